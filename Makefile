@@ -1,0 +1,30 @@
+# Two commands for people: `make test` and `make bench` (and `make run`, once
+# the main window exists). Both install the dependencies and configure first.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps configure build test bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+$(BUILD)/build.ninja: CMakeLists.txt
+	cmake -S . -B $(BUILD) -G Ninja
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+# Every test runs under a virtual display, so that the few window tests
+# (label "gui") find one; the others do not use it.
+test: build
+	cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS) --timeout 300
+
+bench: build
+	@for b in $$(cat $(BUILD)/bench/benchmarks.txt 2>/dev/null); do echo "== $$b"; $(BUILD)/bench/$$b || exit 1; done
+
+clean:
+	rm -rf $(BUILD)

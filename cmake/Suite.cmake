@@ -1,0 +1,51 @@
+# Helpers shared by every folder of the suite.
+#
+# fc_library(<name> [DEPS ...] [PUBLIC_LIBS ...])
+#   One static library from every .cpp/.c file directly in the current folder.
+# fc_tests(<name> [DEPS ...] [LABELS ...] [GUI])
+#   One GoogleTest executable from tests/*.cpp of the current folder; each test
+#   case becomes a CTest test. GUI tests carry the label "gui" and are run under
+#   Xvfb by `make test`.
+# fc_executable(<name> SOURCES ... [DEPS ...])
+#   A deliverable placed in the assembled program folder.
+
+function(fc_library name)
+  cmake_parse_arguments(A "" "" "DEPS;PUBLIC_LIBS;PRIVATE_LIBS;INCLUDES" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${A_INCLUDES})
+  target_link_libraries(${name} PUBLIC ${A_DEPS} ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
+  set_property(GLOBAL APPEND PROPERTY FC_ALL_LIBS ${name})
+endfunction()
+
+function(fc_tests name)
+  cmake_parse_arguments(A "GUI" "" "DEPS;LABELS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    FC_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  set(labels ${A_LABELS})
+  if(A_GUI)
+    list(APPEND labels gui)
+  else()
+    list(APPEND labels unit)
+  endif()
+  gtest_discover_tests(${name}
+    PROPERTIES LABELS "${labels}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+function(fc_executable name)
+  cmake_parse_arguments(A "" "OUTPUT_NAME" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_DEPS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${FC_PROGRAM_DIR})
+  if(A_OUTPUT_NAME)
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME ${A_OUTPUT_NAME})
+  endif()
+endfunction()

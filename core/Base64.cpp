@@ -1,0 +1,71 @@
+#include "core/Base64.h"
+
+#include <array>
+#include <cstdint>
+
+namespace core {
+namespace {
+
+constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// 0..63 for the alphabet, 64 for "=", -1 for everything else.
+constexpr std::array<int16_t, 256> MakeDecodeTable() {
+    std::array<int16_t, 256> t{};
+    for (auto& v : t) v = -1;
+    for (int i = 0; i < 64; ++i) t[static_cast<unsigned char>(Alphabet[i])] = static_cast<int16_t>(i);
+    t['='] = 64;
+    return t;
+}
+constexpr auto DecodeTable = MakeDecodeTable();
+
+}  // namespace
+
+std::string Base64Encode(const std::string& text) {
+    const size_t n = text.size();
+    std::string out;
+    out.reserve(4 * ((n + 2) / 3));
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    size_t i = 0;
+    for (; i + 3 <= n; i += 3) {
+        unsigned b0 = byte(i), b1 = byte(i + 1), b2 = byte(i + 2);
+        out += Alphabet[b0 >> 2];
+        out += Alphabet[((b0 & 3) << 4) | (b1 >> 4)];
+        out += Alphabet[((b1 & 15) << 2) | (b2 >> 6)];
+        out += Alphabet[b2 & 63];
+    }
+    if (n - i == 1) {
+        unsigned b0 = byte(i);
+        out += Alphabet[b0 >> 2];
+        out += Alphabet[(b0 & 3) << 4];
+        out += "==";
+    } else if (n - i == 2) {
+        unsigned b0 = byte(i), b1 = byte(i + 1);
+        out += Alphabet[b0 >> 2];
+        out += Alphabet[((b0 & 3) << 4) | (b1 >> 4)];
+        out += Alphabet[(b1 & 15) << 2];
+        out += '=';
+    }
+    return out;
+}
+
+std::string Base64Decode(const std::string& text) {
+    std::string out;
+    out.reserve(3 * (text.size() / 4));
+    unsigned q[4];
+    int filled = 0;
+    for (char ch : text) {
+        int16_t v = DecodeTable[static_cast<unsigned char>(ch)];
+        if (v < 0) continue;  // blanks, line ends and other strangers
+        q[filled++] = static_cast<unsigned>(v);
+        if (filled < 4) continue;
+        filled = 0;
+        out += static_cast<char>(((q[0] << 2) & 0xFF) | ((q[1] >> 4) & 3));
+        out += static_cast<char>(((q[1] & 15) << 4) | ((q[2] >> 2) & 15));
+        out += static_cast<char>(((q[2] & 3) << 6) | (q[3] & 63));
+        if (q[3] == 64) out.pop_back();
+        if (q[2] == 64) out.pop_back();
+    }
+    return out;
+}
+
+}  // namespace core

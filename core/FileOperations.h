@@ -1,0 +1,68 @@
+#pragma once
+// The file services of the program. Paths are program paths (byte strings in
+// the ANSI code page, "\" separators). No service throws; failed deletes,
+// copies, moves and folder creations leave one line in the error log.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace core {
+
+// A calendar date and time of day; all zero is the zero date-time.
+struct DateTime {
+    int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
+    bool IsZero() const { return Year == 0 && Month == 0 && Day == 0 && Hour == 0 && Minute == 0 && Second == 0; }
+    bool operator==(const DateTime&) const = default;
+};
+
+// The actions of FileOperation.
+enum FileAction : int32_t {
+    FaDeleteFiles = 0,
+    FaDeleteFolderTree = 1,
+    FaCopyFiles = 2,
+    FaMoveFiles = 3,
+    FaCopyFolderTree = 4,
+    FaExtension = 5,
+    FaFolderPart = 6,
+    FaFileName = 7,
+    FaFileNameNoExtension = 8,
+    FaDrivePart = 9,
+    FaPathNoExtension = 10,
+    FaShortFolder = 11,
+};
+
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+bool MakeDir(const std::string& folder);
+std::string FileOperation(int32_t action, const std::string& path1, const std::string& path2 = "");
+bool DeleteFiles(const std::string& path);
+
+std::string GetFileAttributesText(const std::string& path);
+DateTime GetFileCreationTime(const std::string& path);
+DateTime GetFileModifiedTime(const std::string& path);
+DateTime GetFileModifiedDate(const std::string& path);
+int32_t LocalHourOffset();
+
+std::string ReadWholeFile(const std::string& path);
+std::string ReadFileStart(const std::string& path, int32_t n);
+// Replaces the file safely: the text goes to a temporary file beside it, which
+// is then renamed over the old one. False (and the old file untouched) when
+// anything fails.
+bool WriteWholeFile(const std::string& path, const std::string& text);
+// Reads from the 1-based byte position `start` (from the first byte when start
+// is below 1) to the end; a count of -1 is set to the number of bytes read.
+// False when the file is missing, empty or shorter than the start position.
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, int32_t& count, int32_t start);
+bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+// Writes the UTF-16 little-endian mark FF FE and then the bytes.
+bool WriteUtf16FileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+void AppendLineToFile(const std::string& path, const std::string& text);
+
+// This file system has no separate short names: the short form of an existing
+// path is the path itself, and the empty text for a missing one.
+std::string GetShortPath(const std::string& path);
+// The path rebuilt from the names the file system stores; a missing component
+// gives an empty name.
+std::string GetLongPath(const std::string& path);
+
+}  // namespace core

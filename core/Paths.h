@@ -1,0 +1,25 @@
+#pragma once
+// Program paths are byte strings in the system ANSI code page with "\" as the
+// separator; the file system takes UTF-8 with "/". These helpers cross over.
+#include <string>
+#include <string_view>
+
+namespace core {
+
+std::string ToFsPath(std::string_view programPath);
+std::string FromFsPath(std::string_view fsPath);
+
+// Folder + "\" + name, with exactly one separator between them.
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+// A UTF-8 text (a literal of the sources) as a byte string in the ANSI code page.
+std::string AnsiText(std::string_view utf8);
+// A byte string in the ANSI code page as UTF-8 (for the GUI and the file system).
+std::string Utf8Text(std::string_view ansi);
+
+// Case-insensitive comparison of two byte strings in the ANSI code page, as
+// Windows compares file names and extensions.
+bool EqualsNoCase(std::string_view a, std::string_view b);
+std::string LowerAnsi(std::string_view text);
+
+}  // namespace core

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "core/TempProgramFolder.h"
+#include "platform/winapi/FileSystem.h"
+
+using namespace core;
+
+namespace {
+
+class FileServices : public ::testing::Test {
+protected:
+    TempProgramFolder dir;
+
+    std::string P(const std::string& rel) const { return dir / rel; }
+    void Write(const std::string& rel, const std::string& text) { ASSERT_TRUE(WriteWholeFile(P(rel), text)); }
+    std::string Log() const {
+        std::ifstream in(ToFsPath(Core().ErrorLogFile), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+};
+
+TEST_F(FileServices, ExistenceTable) {
+    MakeDir(P("books"));
+    MakeDir(P("empty"));
+    Write("books\\a.txt", "x");
+    Write("books\\b.htm", "y");
+    struct Case {
+        std::string path;
+        bool file, folder;
+    } cases[] = {
+        {P("books"), true, true},               // a folder without separator counts as a file
+        {P("books") + "\\", false, true},       // with a trailing separator it is no file
+        {P("books\\a.txt"), true, true},        // a file counts as a folder too
+        {P("books\\a.txt\\"), false, true},
+        {P("books\\*.*"), true, true},          // matches the folder's own entries
+        {P("empty\\*.*"), true, true},
+        {P("books\\*.txt"), true, true},
+        {P("books\\*.doc"), false, false},
+        {P("books\\?.htm"), true, true},
+        {P("missing"), false, false},
+        {P("missing\\*.*"), false, false},
+        {"", false, false},
+        {"   ", false, false},
+        {"\\", false, false},                   // the root of the file system
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileExists(c.path), c.file) << c.path;
+        EXPECT_EQ(FolderExists(c.path), c.folder) << c.path;
+    }
+}
+
+TEST_F(FileServices, PathParts) {
+    struct Case {
+        int action;
+        std::string path, expected;
+    } cases[] = {
+        {FaExtension, "C:\\b\\name.123456789", "123456789"},
+        {FaExtension, "C:\\b\\name.1234567890", ""},
+        {FaExtension, "C:\\b\\name", ""},
+        {FaExtension, "C:\\my.bk\\nov", "bk\\nov"},  // a dot in a folder name counts
+        {FaExtension, "C:\\my.bookshelf\\novel", ""},
+        {FaFolderPart, "C:\\b\\name.txt", "C:\\b\\"},
+        {FaFolderPart, "name.txt", ""},
+        {FaFileName, "C:\\b\\name.txt", "name.txt"},
+        {FaFileName, "name.txt", "name.txt"},
+        {FaFileName, "C:\\b\\", ""},
+        {FaFileNameNoExtension, "C:\\b\\a.b.txt", "a.b"},
+        {FaFileNameNoExtension, "C:\\b\\abc", "abc"},
+        {FaDrivePart, "C:\\b\\a.txt", "C:\\"},
+        {FaDrivePart, "\\\\server\\share\\a.txt", ""},
+        {FaPathNoExtension, "C:\\b\\a.txt", "C:\\b\\a"},
+        {FaPathNoExtension, "C:\\my.books\\novel", "C:\\my"},
+        {FaPathNoExtension, "C:\\b\\abc", "C:\\b\\abc"},
+        {12, "C:\\b\\a.txt", ""},
+        {-1, "C:\\b\\a.txt", ""},
+        {FaExtension, "", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileOperation(c.action, c.path), c.expected) << c.action << " " << c.path;
+}
+
+TEST_F(FileServices, MakeDirIsOneLevel) {
+    EXPECT_TRUE(MakeDir(P("one")));
+    EXPECT_FALSE(MakeDir(P("one")));  // exists already: nothing logged
+    Write("afile", "x");
+    EXPECT_FALSE(MakeDir(P("afile")));  // a file of that name counts as found
+    EXPECT_EQ(Log(), "");
+    EXPECT_FALSE(MakeDir(P("two\\three\\")));
+    EXPECT_EQ(Log(), "cannot make dir: " + P("two\\three") + "\r\n");
+}
+
+TEST_F(FileServices, CopyIntoTwoMissingLevelsLogsOneLine) {
+    Write("src.txt", "data");
+    EXPECT_EQ(FileOperation(FaCopyFiles, P("src.txt"), P("x\\y\\dst.txt")), "");
+    EXPECT_FALSE(FileExists(P("x\\y\\dst.txt")));
+    EXPECT_EQ(Log(), "cannot make dir: " + P("x\\y") + "\r\n");
+    // One missing level is made.
+    FileOperation(FaCopyFiles, P("src.txt"), P("x\\dst.txt"));
+    EXPECT_EQ(ReadWholeFile(P("x\\dst.txt")), "data");
+}
+
+TEST_F(FileServices, CopyReplacesAndMoveChecksItsTarget) {
+    Write("a.txt", "new");
+    Write("b.txt", "old");
+    FileOperation(FaCopyFiles, P("a.txt"), P("b.txt"));
+    EXPECT_EQ(ReadWholeFile(P("b.txt")), "new");
+
+    Write("c.txt", "c");
+    // A move onto an existing target leaves both files and is not "ok".
+    EXPECT_EQ(FileOperation(FaMoveFiles, P("c.txt"), P("b.txt")), "");
+    EXPECT_EQ(ReadWholeFile(P("c.txt")), "c");
+    EXPECT_EQ(ReadWholeFile(P("b.txt")), "new");
+    EXPECT_NE(Log().find("cannot move file: " + P("c.txt")), std::string::npos);
+
+    EXPECT_EQ(FileOperation(FaMoveFiles, P("c.txt"), P("d.txt")), "ok");
+    EXPECT_FALSE(FileExists(P("c.txt")));
+    EXPECT_EQ(ReadWholeFile(P("d.txt")), "c");
+
+    EXPECT_EQ(FileOperation(FaMoveFiles, "", P("d.txt")), "");
+    EXPECT_EQ(FileOperation(FaMoveFiles, P("d.txt"), ""), "");
+    EXPECT_NE(Log().find("cannot move file: empty string input file name\r\n"), std::string::npos);
+    EXPECT_NE(Log().find("cannot move file: empty string output file name\r\n"), std::string::npos);
+}
+
+TEST_F(FileServices, MaskDeleteLeavesHiddenFilesAndLogs) {
+    MakeDir(P("m"));
+    Write("m\\a.txt", "a");
+    Write("m\\b.txt", "b");
+    ASSERT_TRUE(winapi::SetReadOnly(ToFsPath(P("m\\b.txt")), true));
+    FileOperation(FaDeleteFiles, P("m\\*.*"));
+    EXPECT_FALSE(FileExists(P("m\\a.txt")));
+    EXPECT_FALSE(FileExists(P("m\\b.txt")));  // read-only files go too
+    EXPECT_EQ(Log(), "");
+
+    Write("m\\.hidden", "h");
+    Write("m\\c.txt", "c");
+    FileOperation(FaDeleteFiles, P("m\\*.*"));
+    EXPECT_FALSE(FileExists(P("m\\c.txt")));
+    EXPECT_TRUE(FileExists(P("m\\.hidden")));
+    EXPECT_EQ(Log(), "cannot delete file: " + P("m\\*.*") + "\r\n");
+}
+
+TEST_F(FileServices, DeleteSingleFilesAndFolders) {
+    FileOperation(FaDeleteFiles, P("missing.txt"));
+    EXPECT_EQ(Log(), "");
+    MakeDir(P("f"));
+    FileOperation(FaDeleteFiles, P("f"));
+    EXPECT_TRUE(FolderExists(P("f")));
+    EXPECT_EQ(Log(), "cannot delete file: " + P("f") + "\r\n");
+
+    MakeDir(P("t"));
+    MakeDir(P("t\\sub"));
+    Write("t\\sub\\x.txt", "x");
+    Write("t\\y.txt", "y");
+    FileOperation(FaDeleteFolderTree, P("t"));
+    EXPECT_FALSE(FolderExists(P("t")));
+}
+
+TEST_F(FileServices, CopyFolderTreeReplacesTheDestination) {
+    MakeDir(P("s"));
+    MakeDir(P("s\\sub"));
+    Write("s\\a.txt", "a");
+    Write("s\\sub\\b.txt", "b");
+    MakeDir(P("d"));
+    Write("d\\only-here.txt", "z");
+    EXPECT_EQ(FileOperation(FaCopyFolderTree, P("s"), P("d")), "");
+    EXPECT_EQ(ReadWholeFile(P("d\\a.txt")), "a");
+    EXPECT_EQ(ReadWholeFile(P("d\\sub\\b.txt")), "b");
+    EXPECT_FALSE(FileExists(P("d\\only-here.txt")));
+    EXPECT_EQ(Log(), "");
+}
+
+TEST_F(FileServices, ShorterTextReplacesLongerFile) {
+    Write("w.txt", "a long old content");
+    Write("w.txt", "short");
+    EXPECT_EQ(ReadWholeFile(P("w.txt")), "short");
+    EXPECT_FALSE(WriteWholeFile(P("nofolder\\w.txt"), "x"));
+    EXPECT_EQ(Log(), "");
+}
+
+// A write that fails half way (here: the file-size limit, as a full disk
+// would) must leave the previous file as it was.
+TEST_F(FileServices, FailedWriteKeepsTheOldFile) {
+    Write("keep.txt", "precious");
+    pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit lim = {16, 16};
+        setrlimit(RLIMIT_FSIZE, &lim);
+        bool ok = WriteWholeFile(P("keep.txt"), std::string(4096, 'x'));
+        _exit(ok ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write reported success";
+    EXPECT_EQ(ReadWholeFile(P("keep.txt")), "precious");
+    // No temporary file is left behind.
+    EXPECT_EQ(winapi::FindEntries(dir.Fs(), ".~*").size(), 0u);
+}
+
+TEST_F(FileServices, BytesAndLines) {
+    Write("ten.bin", "0123456789");
+    std::vector<uint8_t> bytes;
+    int32_t count = 5;
+    ASSERT_TRUE(ReadFileBytes(P("ten.bin"), bytes, count, 3));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "23456789");
+    EXPECT_EQ(count, 5);  // only -1 is replaced
+    count = -1;
+    ASSERT_TRUE(ReadFileBytes(P("ten.bin"), bytes, count, 0));
+    EXPECT_EQ(count, 10);
+    EXPECT_FALSE(ReadFileBytes(P("ten.bin"), bytes, count, 11));
+    EXPECT_FALSE(ReadFileBytes(P("none.bin"), bytes, count, 0));
+
+    EXPECT_EQ(ReadFileStart(P("ten.bin"), 4), "0123");
+    ASSERT_TRUE(WriteUtf16FileBytes(P("u.txt"), {'A', 0}));
+    EXPECT_EQ(ReadWholeFile(P("u.txt")), std::string("\xFF\xFE" "A\0", 4));
+
+    AppendLineToFile(P("lines.txt"), "one");
+    AppendLineToFile(P("lines.txt"), "two");
+    EXPECT_EQ(ReadWholeFile(P("lines.txt")), "one\r\ntwo\r\n");
+}
+
+TEST_F(FileServices, AttributeWords) {
+    MakeDir(P(".hid"));
+    ASSERT_TRUE(winapi::SetReadOnly(ToFsPath(P(".hid")), true));
+    EXPECT_EQ(GetFileAttributesText(P(".hid")), "DirectoryHiddenRead only");
+    winapi::SetReadOnly(ToFsPath(P(".hid")), false);
+    Write("r.txt", "r");
+    winapi::SetReadOnly(ToFsPath(P("r.txt")), true);
+    EXPECT_EQ(GetFileAttributesText(P("r.txt")), "ArchiveRead only");
+    EXPECT_EQ(GetFileAttributesText(P("none")), "");
+}
+
+TEST_F(FileServices, TimesCarryTheLocalOffset) {
+    Write("t.txt", "t");
+    DateTime modified = GetFileModifiedTime(P("t.txt"));
+    DateTime date = GetFileModifiedDate(P("t.txt"));
+    EXPECT_FALSE(modified.IsZero());
+    EXPECT_EQ(date.Hour, 0);
+    EXPECT_TRUE(GetFileModifiedTime(P("missing")).IsZero());
+    EXPECT_GE(LocalHourOffset(), -12);
+    EXPECT_LE(LocalHourOffset(), 14);
+}
+
+TEST_F(FileServices, ShortAndLongPaths) {
+    Write("x.txt", "x");
+    EXPECT_EQ(GetShortPath(P("x.txt")), P("x.txt"));
+    EXPECT_EQ(GetShortPath(P("missing")), "");
+    EXPECT_EQ(FileOperation(FaShortFolder, P("x.txt")), dir.Path());
+    EXPECT_EQ(GetLongPath(P("x.txt")), P("x.txt"));
+    std::string missing = GetLongPath(P("gone\\x.txt"));
+    EXPECT_EQ(missing, dir.Path() + "\\\\");
+}
+
+TEST_F(FileServices, CyrillicNamesSurviveTheRoundTrip) {
+    const std::string name = AnsiText("Книга Ёжика.txt");
+    ASSERT_EQ(name.size(), 15u);  // one byte per letter in the ANSI code page
+    EXPECT_EQ(static_cast<unsigned char>(name[0]), 0xCA);
+    Write(name, AnsiText("Привет"));
+    auto entries = winapi::FindEntries(dir.Fs(), "*.txt");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "Книга Ёжика.txt");  // UTF-8 on disk
+    EXPECT_EQ(FromFsPath(entries[0].name), name);
+    EXPECT_EQ(ReadWholeFile(P(name)), "\xCF\xF0\xE8\xE2\xE5\xF2");
+    EXPECT_EQ(ToFsPath(P(name)), dir.Fs() + "/Книга Ёжика.txt");
+}
+
+TEST_F(FileServices, ErrorLogIsLostBeforeStartUp) {
+    Core().ErrorLogFile.clear();
+    MakeDir(P("a\\b"));
+    EXPECT_FALSE(FileExists(P(ErrorLogName)));
+    StartErrorLog();
+    MakeDir(P("a\\b"));
+    EXPECT_TRUE(FileExists(P(ErrorLogName)));
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "platform/winapi/CodePages.h"
+#include "platform/winapi/FileSystem.h"
+
+using namespace winapi;
+
+TEST(Wildcards, MatchesAsTheSystemDoes) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool match;
+    } cases[] = {
+        {"*.*", "noext", true},   {"*.*", ".", true},         {"*.txt", "A.TXT", true},
+        {"*.txt", "a.txt.bak", false}, {"?.htm", "b.htm", true}, {"?.htm", "bb.htm", false},
+        {"a*b*c", "aXXbYc", true}, {"a*b*c", "aXXbYcd", false}, {"name.*", "name", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST(CodePages, AnsiRoundTrip) {
+    std::string all;
+    for (int i = 1; i < 256; ++i)
+        if (i != 0x98) all += static_cast<char>(i);  // 0x98 is undefined in 1251
+    std::string utf8 = AnsiToUtf8(all);
+    EXPECT_EQ(Utf8ToAnsi(utf8), all);
+    EXPECT_EQ(AnsiToUtf8("\xC0\xE0"), "Аа");
+    bool defaulted = false;
+    EXPECT_EQ(Utf8ToSingleByte("a€ü", 1251, '?', &defaulted), "a\x88?");
+    EXPECT_TRUE(defaulted);
+    EXPECT_EQ(Utf8ToSingleByte("ü", 1252), "\xFC");
+}
