@@ -71,9 +71,33 @@ std::string MessageOf(const std::exception& e) {
     return text;
 }
 
+// Every operation works on a copy and keeps it only when it succeeded, so a
+// failure leaves the current picture as it was.
+template <class Operation>
+bool ModifyCopy(Magick::Image& image, bool loaded, std::string& error, Operation operation) {
+    if (!loaded) {
+        error = "No picture loaded";
+        return false;
+    }
+    try {
+        Magick::Image work = image;
+        work.modifyImage();
+        operation(work);
+        image = work;
+        return true;
+    } catch (const std::exception& e) {
+        error = MessageOf(e);
+    } catch (...) {
+        error = "Picture operation failed";
+    }
+    return false;
+}
+
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
         error = "Unable to open file (" + path + ")";
         return false;
     }
@@ -294,32 +318,12 @@ int Picture::PictureHeight() const {
     return impl_->loaded ? static_cast<int>(impl_->image.rows()) : 0;
 }
 
-// Every operation works on a copy and keeps it only when it succeeded, so a
-// failure leaves the current picture as it was.
-#define IMAGING_TRY(body)                              \
-    if (!impl_->loaded) {                              \
-        lastError_ = "No picture loaded";              \
-        return false;                                  \
-    }                                                  \
-    try {                                              \
-        Magick::Image work = impl_->image;             \
-        work.modifyImage();                            \
-        body;                                          \
-        impl_->image = work;                           \
-        return true;                                   \
-    } catch (const std::exception& e) {                \
-        lastError_ = MessageOf(e);                     \
-    } catch (...) {                                    \
-        lastError_ = "Picture operation failed";       \
-    }                                                  \
-    return false;
-
 bool Picture::Rotate(double angle, uint32_t background) {
     const Rgb bg = FromColorValue(background);
-    IMAGING_TRY({
+    return ModifyCopy(impl_->image, impl_->loaded, lastError_, [&](Magick::Image& work) {
         work.backgroundColor(Magick::ColorRGB(bg.Red / 255.0, bg.Green / 255.0, bg.Blue / 255.0));
         work.rotate(angle);
-    })
+    });
 }
 
 bool Picture::ResizePicture(int width, int height) {
@@ -327,11 +331,11 @@ bool Picture::ResizePicture(int width, int height) {
         lastError_ = "Invalid picture size";
         return false;
     }
-    IMAGING_TRY({
+    return ModifyCopy(impl_->image, impl_->loaded, lastError_, [&](Magick::Image& work) {
         Magick::Geometry size(static_cast<unsigned>(width), static_cast<unsigned>(height));
         size.aspect(true);
         work.resize(size);
-    })
+    });
 }
 
 bool Picture::EnlargeCanvas(int width, int height, int position, uint32_t fill) {
@@ -341,7 +345,7 @@ bool Picture::EnlargeCanvas(int width, int height, int position, uint32_t fill) 
     }
     if (position < 0 || position > 8) position = 4;
     const Rgb colour = FromColorValue(fill);
-    IMAGING_TRY({
+    return ModifyCopy(impl_->image, impl_->loaded, lastError_, [&](Magick::Image& work) {
         Magick::Image canvas(Magick::Geometry(width, height),
                              Magick::ColorRGB(colour.Red / 255.0, colour.Green / 255.0,
                                               colour.Blue / 255.0));
@@ -354,7 +358,7 @@ bool Picture::EnlargeCanvas(int width, int height, int position, uint32_t fill) 
         const int y = row == 0 ? 0 : row == 1 ? freeY / 2 : freeY;
         canvas.composite(work, x, y, Magick::OverCompositeOp);
         work = canvas;
-    })
+    });
 }
 
 int64_t Picture::NumberOfColorsUsed() const {
@@ -551,7 +555,7 @@ bool Picture::ChangeColorDepth(int count, int ditherMode, int grey) {
         return false;
     }
     const bool dither = ditherMode != 0;
-    IMAGING_TRY({
+    return ModifyCopy(impl_->image, impl_->loaded, lastError_, [&](Magick::Image& work) {
         if (grey != 0 || count == 1) {
             const int levels = std::clamp(count, 2, 256);
             const int w = static_cast<int>(work.columns());
@@ -565,7 +569,7 @@ bool Picture::ChangeColorDepth(int count, int ditherMode, int grey) {
             work.quantizeDither(dither);
             work.quantize();
         }
-    })
+    });
 }
 
 bool Picture::DecreaseToStandardPalette() {
@@ -586,15 +590,8 @@ bool Picture::DecreaseToStandardPalette() {
         } else {
             const auto& standard = StandardPalette();
             palette.assign(standard.begin(), standard.end());
-            std::map<uint32_t, uint8_t> cache;
-            for (size_t i = 0; i < colours.size(); ++i) {
-                const Rgb c = colours[i];
-                const uint32_t key = (c.Red << 16) | (c.Green << 8) | c.Blue;
-                auto it = cache.find(key);
-                if (it == cache.end())
-                    it = cache.emplace(key, static_cast<uint8_t>(NearestStandardIndex(c))).first;
-                indexes[i] = it->second;
-            }
+            for (size_t i = 0; i < colours.size(); ++i)
+                indexes[i] = static_cast<uint8_t>(NearestStandardIndex(colours[i]));
         }
         work.modifyImage();
         work.classType(Magick::DirectClass);
@@ -657,14 +654,24 @@ bool Picture::SetPixel(int x, int y, Rgb colour, int alpha) {
         lastError_ = "Pixel outside the picture";
         return false;
     }
-    IMAGING_TRY({
-        work.classType(Magick::DirectClass);
-        if (alpha != 255 && !work.matte()) work.matte(true);
-        PixelPacket* p = work.getPixels(x, y, 1, 1);
+    // One pixel changes in place: copying the picture for each one would make
+    // drawing a picture quadratic.
+    try {
+        Magick::Image& image = impl_->image;
+        image.modifyImage();
+        image.classType(Magick::DirectClass);
+        if (alpha != 255 && !image.matte()) image.matte(true);
+        PixelPacket* p = image.getPixels(x, y, 1, 1);
         *p = PacketOf(colour, static_cast<uint8_t>(std::clamp(alpha, 0, 255)));
-        if (!work.matte()) p->opacity = OpaqueOpacity;
-        work.syncPixels();
-    })
+        if (!image.matte()) p->opacity = OpaqueOpacity;
+        image.syncPixels();
+        return true;
+    } catch (const std::exception& e) {
+        lastError_ = MessageOf(e);
+    } catch (...) {
+        lastError_ = "Unable to set the pixel";
+    }
+    return false;
 }
 
 bool Picture::CreatePaletted(int width, int height, const std::vector<Rgb>& palette,

@@ -54,6 +54,22 @@ std::set<uint32_t> ColoursOf(const Picture& p) {
     return colours;
 }
 
+// A 2 x 2 icon of 32 bits per pixel: blue, white above red, green.
+std::string TinyIcon() {
+    std::string b;
+    auto u16 = [&](unsigned v) { b += char(v & 0xFF), b += char(v >> 8); };
+    auto u32 = [&](unsigned v) { u16(v & 0xFFFF), u16(v >> 16); };
+    u16(0), u16(1), u16(1);                        // icon directory, one image
+    b += char(2), b += char(2), b += char(0), b += char(0);
+    u16(1), u16(32), u32(40 + 16 + 8), u32(22);    // planes, bits, size, offset
+    u32(40), u32(2), u32(4), u16(1), u16(32);      // header: height of image and mask
+    u32(0), u32(16), u32(0), u32(0), u32(0), u32(0);
+    const unsigned pixels[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};  // bottom row first
+    for (unsigned px : pixels) u32(px);
+    u32(0), u32(0);                                // AND mask rows, padded
+    return b;
+}
+
 }  // namespace
 
 TEST_F(ImagingTest, ResizeIsExactAndFailedCallsKeepThePicture) {
@@ -246,6 +262,13 @@ TEST_F(ImagingTest, LoadFallsBackOnContentAndRejectsGarbage) {
     ASSERT_TRUE(p.Save(PathOf("pic.tga"), "TGA"));
     ASSERT_TRUE(q.LoadBitmap(PathOf("pic.tga")));
     EXPECT_EQ(q.PictureHeight(), 5);
+
+    { std::ofstream(PathOf("tiny.ico"), std::ios::binary) << TinyIcon(); }
+    ASSERT_TRUE(q.LoadBitmap(PathOf("tiny.ico"))) << q.LastError();
+    EXPECT_EQ(q.PictureWidth(), 2);
+    EXPECT_EQ(q.PixelColor(0, 0), Blue);
+    EXPECT_EQ(q.PixelColor(1, 0), White);
+    EXPECT_EQ(q.PixelColor(0, 1), Red);
 
     { std::ofstream(PathOf("junk.png"), std::ios::binary) << "not a picture at all"; }
     ASSERT_TRUE(q.Load(PathOf("real.png"), "PNG"));
