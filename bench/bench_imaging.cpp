@@ -10,8 +10,8 @@ imaging::Picture PagePicture() {
     constexpr int width = 600, height = 800;
     std::vector<imaging::Rgb> palette;
     for (int i = 0; i < 256; ++i)
-        palette.push_back({static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i),
-                           static_cast<uint8_t>(i * 7)});
+        palette.push_back(
+            {static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i * 7)});
     std::vector<uint8_t> indexes(static_cast<size_t>(width) * height);
     for (size_t i = 0; i < indexes.size(); ++i) indexes[i] = static_cast<uint8_t>(i * 31 % 251);
     imaging::Picture picture;

@@ -13,11 +13,16 @@ enum class Message { Title, Usage, UnknownExtension, ErrorLoading, ErrorSaving }
 
 const char* TextOf(Message message) {
     switch (message) {
-        case Message::Title: return "Strip alpha channel";
-        case Message::Usage: return "usage: %s input-file output-file";
-        case Message::UnknownExtension: return "unknown extension for %s";
-        case Message::ErrorLoading: return "error loading %s";
-        case Message::ErrorSaving: return "error saving %s";
+        case Message::Title:
+            return "Strip alpha channel";
+        case Message::Usage:
+            return "usage: %s input-file output-file";
+        case Message::UnknownExtension:
+            return "unknown extension for %s";
+        case Message::ErrorLoading:
+            return "error loading %s";
+        case Message::ErrorSaving:
+            return "error saving %s";
     }
     return "";
 }
@@ -36,7 +41,9 @@ std::string LowerAscii(std::string text) {
     return text;
 }
 
-int TypeOfName(const std::string& name) { return ImageTypeOf(LowerAscii(ExtensionOf(name))); }
+int TypeOfName(const std::string& name) {
+    return ImageTypeOf(LowerAscii(ExtensionOf(name)));
+}
 
 }  // namespace
 
@@ -61,9 +68,9 @@ int ImageTypeOf(std::string_view extension) {
 }
 
 std::string FormatOfImageType(int code) {
-    static const std::array<const char*, 16> names = {
-        "",    "BMP", "GIF", "JPEG", "PNG", "ICO", "TIFF", "TGA",
-        "PCX", "WBMP", "WMF", "JP2", "JPC", "PGX", "PNM",  "SUN"};
+    static const std::array<const char*, 16> names = {"",     "BMP", "GIF", "JPEG", "PNG", "ICO",
+                                                      "TIFF", "TGA", "PCX", "WBMP", "WMF", "JP2",
+                                                      "JPC",  "PGX", "PNM", "SUN"};
     return code > 0 && code < static_cast<int>(names.size()) ? names[code] : "";
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "clearcast/Clearcast.h"
 #include "platform/imaging/Imaging.h"
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class ClearcastRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("clearcast-" + std::to_string(::getpid()) + "-" +
@@ -59,12 +59,10 @@ TEST(ClearcastNames, ExtensionsAndTypes) {
         int type;
     };
     const Case cases[] = {
-        {"cover.png", "png", 4},         {"a/b.c/pic.jpeg", "jpeg", 3},
-        {"pic.tiff", "tiff", 6},         {"x.j2c", "j2c", 12},
-        {"x.ras", "ras", 15},            {"x.ppm", "ppm", 14},
-        {"x.emf", "emf", 10},            {"noextension", "", 0},
-        {"pics.old/cover", "old/cover", 0}, {"pic.", "", 0},
-        {"pic.png.bak", "bak", 0},       {"pic.jpe", "jpe", 0},
+        {"cover.png", "png", 4}, {"a/b.c/pic.jpeg", "jpeg", 3}, {"pic.tiff", "tiff", 6},
+        {"x.j2c", "j2c", 12},    {"x.ras", "ras", 15},          {"x.ppm", "ppm", 14},
+        {"x.emf", "emf", 10},    {"noextension", "", 0},        {"pics.old/cover", "old/cover", 0},
+        {"pic.", "", 0},         {"pic.png.bak", "bak", 0},     {"pic.jpe", "jpe", 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ExtensionOf(c.path), c.extension) << c.path;
@@ -76,8 +74,9 @@ TEST(ClearcastNames, ExtensionsAndTypes) {
 
 TEST_F(ClearcastRun, UsageAndUnknownExtensions) {
     EXPECT_EQ(Clearcast({}), 1);
-    EXPECT_EQ(messages_, imaging::LibraryVersion() +
-                             "\nStrip alpha channel\nusage: tools/Clearcast input-file output-file\n");
+    EXPECT_EQ(messages_,
+              imaging::LibraryVersion() +
+                  "\nStrip alpha channel\nusage: tools/Clearcast input-file output-file\n");
 
     // Only the input: the missing output's extension is unknown, and the
     // input (which does not even exist) is never read.
@@ -137,8 +136,8 @@ TEST_F(ClearcastRun, TransparencyIsBlendedWithWhite) {
 }
 
 TEST_F(ClearcastRun, PalettePictureWithoutAlphaIsUnchangedEvenInPlace) {
-    const std::vector<Rgb> palette = {{10, 200, 30}, {255, 255, 255}, {7, 7, 99}, {77, 77, 77},
-                                      {1, 2, 3},     {250, 128, 64}};
+    const std::vector<Rgb> palette = {{10, 200, 30}, {255, 255, 255}, {7, 7, 99},
+                                      {77, 77, 77},  {1, 2, 3},       {250, 128, 64}};
     std::vector<uint8_t> indexes;
     for (int i = 0; i < 6 * 4; ++i) indexes.push_back(static_cast<uint8_t>((i * 5) % 6));
     Picture p;

@@ -1,6 +1,7 @@
 #include "platform/imaging/Imaging.h"
 
 #include <Magick++.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,15 +11,14 @@
 #include <map>
 #include <mutex>
 #include <system_error>
-#include <unistd.h>
 
 namespace imaging {
 
 namespace {
 
 using MagickLib::IndexPacket;
-using MagickLib::Quantum;
 using MagickLib::PixelPacket;
+using MagickLib::Quantum;
 
 // Pictures above these sizes are refused before any pixel memory is taken,
 // so that a hostile header cannot ask for gigabytes.
@@ -41,17 +41,22 @@ void InitializeOnce() {
 // file's content.
 bool IsReadableRaster(const std::string& name) {
     static const char* const names[] = {
-        "BMP", "GIF", "GIF87", "JPEG", "JPG", "PNG", "TIFF", "TIF", "ICO", "ICON", "TGA",
-        "PCX", "WBMP", "WMF", "JP2", "JPC", "PGX", "PNM", "PBM", "PGM", "PPM", "PAM",
-        "SUN", "RAS", "XPM", "XBM", "MIFF", "PDB", "VST", "CIN", "MTV", "DCX", "PICT",
-        "SGI", "CUR", "WEBP"};
+        "BMP",  "GIF", "GIF87", "JPEG", "JPG", "PNG", "TIFF", "TIF", "ICO",  "ICON", "TGA", "PCX",
+        "WBMP", "WMF", "JP2",   "JPC",  "PGX", "PNM", "PBM",  "PGM", "PPM",  "PAM",  "SUN", "RAS",
+        "XPM",  "XBM", "MIFF",  "PDB",  "VST", "CIN", "MTV",  "DCX", "PICT", "SGI",  "CUR", "WEBP"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
-uint8_t ToByte(MagickLib::Quantum q) { return static_cast<uint8_t>(ScaleQuantumToChar(q)); }
-MagickLib::Quantum ToQuantum(uint8_t b) { return ScaleCharToQuantum(b); }
+uint8_t ToByte(MagickLib::Quantum q) {
+    return static_cast<uint8_t>(ScaleQuantumToChar(q));
+}
+MagickLib::Quantum ToQuantum(uint8_t b) {
+    return ScaleCharToQuantum(b);
+}
 
-Rgb ColorOf(const PixelPacket& p) { return {ToByte(p.red), ToByte(p.green), ToByte(p.blue)}; }
+Rgb ColorOf(const PixelPacket& p) {
+    return {ToByte(p.red), ToByte(p.green), ToByte(p.blue)};
+}
 
 PixelPacket PacketOf(Rgb c, uint8_t alpha) {
     PixelPacket p{};
@@ -160,7 +165,9 @@ std::string ExtensionOfPath(const std::string& path) {
 }
 
 // Intensity as the library weighs it (ITU-R 601 luma).
-int GreyOf(Rgb c) { return (c.Red * 306 + c.Green * 601 + c.Blue * 117 + 512) >> 10; }
+int GreyOf(Rgb c) {
+    return (c.Red * 306 + c.Green * 601 + c.Blue * 117 + 512) >> 10;
+}
 
 int NearestStandardIndex(Rgb c) {
     const auto& palette = StandardPalette();
@@ -199,7 +206,9 @@ Rgb FromColorValue(uint32_t value) {
             static_cast<uint8_t>((value >> 16) & 0xFF)};
 }
 
-std::string LibraryVersion() { return MagickPackageName " " MagickLibVersionText; }
+std::string LibraryVersion() {
+    return MagickPackageName " " MagickLibVersionText;
+}
 
 const std::array<Rgb, 256>& StandardPalette() {
     static const std::array<Rgb, 256> palette = [] {
@@ -223,23 +232,22 @@ const std::array<Rgb, 256>& StandardPalette() {
 
 std::string SaveFormatName(int code) {
     static const std::map<int, std::string> names = {
-        {1, "JPEG"}, {2, "GIF"},  {3, "PNG"},  {4, "BMP"},  {5, "TIFF"}, {6, "TGA"},
-        {7, "XPM"},  {13, "PBM"}, {14, "PGM"}, {15, "PPM"}, {17, "MIFF"}, {18, "XBM"},
-        {22, "PDB"}, {24, "VST"}, {27, "CIN"}, {32, "MTV"}, {34, "JPEG"}, {44, "PCL"},
-        {45, "WBMP"}};
+        {1, "JPEG"}, {2, "GIF"},  {3, "PNG"},   {4, "BMP"},   {5, "TIFF"}, {6, "TGA"},  {7, "XPM"},
+        {13, "PBM"}, {14, "PGM"}, {15, "PPM"},  {17, "MIFF"}, {18, "XBM"}, {22, "PDB"}, {24, "VST"},
+        {27, "CIN"}, {32, "MTV"}, {34, "JPEG"}, {44, "PCL"},  {45, "WBMP"}};
     const auto it = names.find(code);
     return it == names.end() ? std::string() : it->second;
 }
 
 std::string FormatForExtension(std::string_view extension) {
     static const std::map<std::string, std::string, std::less<>> names = {
-        {"bmp", "BMP"},   {"dib", "BMP"},   {"gif", "GIF"},   {"jpg", "JPEG"},  {"jpeg", "JPEG"},
-        {"jpe", "JPEG"},  {"jif", "JPEG"},  {"png", "PNG"},   {"tif", "TIFF"},  {"tiff", "TIFF"},
-        {"ico", "ICO"},   {"cur", "CUR"},   {"tga", "TGA"},   {"vst", "VST"},   {"pcx", "PCX"},
-        {"wbmp", "WBMP"}, {"wmf", "WMF"},   {"emf", "WMF"},   {"jp2", "JP2"},   {"j2k", "JP2"},
-        {"jpc", "JPC"},   {"j2c", "JPC"},   {"pgx", "PGX"},   {"pnm", "PNM"},   {"pbm", "PBM"},
-        {"pgm", "PGM"},   {"ppm", "PPM"},   {"ras", "SUN"},   {"xpm", "XPM"},   {"xbm", "XBM"},
-        {"mif", "MIFF"},  {"miff", "MIFF"}, {"pdb", "PDB"},   {"cin", "CIN"},   {"mtv", "MTV"}};
+        {"bmp", "BMP"},   {"dib", "BMP"},   {"gif", "GIF"}, {"jpg", "JPEG"}, {"jpeg", "JPEG"},
+        {"jpe", "JPEG"},  {"jif", "JPEG"},  {"png", "PNG"}, {"tif", "TIFF"}, {"tiff", "TIFF"},
+        {"ico", "ICO"},   {"cur", "CUR"},   {"tga", "TGA"}, {"vst", "VST"},  {"pcx", "PCX"},
+        {"wbmp", "WBMP"}, {"wmf", "WMF"},   {"emf", "WMF"}, {"jp2", "JP2"},  {"j2k", "JP2"},
+        {"jpc", "JPC"},   {"j2c", "JPC"},   {"pgx", "PGX"}, {"pnm", "PNM"},  {"pbm", "PBM"},
+        {"pgm", "PGM"},   {"ppm", "PPM"},   {"ras", "SUN"}, {"xpm", "XPM"},  {"xbm", "XBM"},
+        {"mif", "MIFF"},  {"miff", "MIFF"}, {"pdb", "PDB"}, {"cin", "CIN"},  {"mtv", "MTV"}};
     const auto it = names.find(extension);
     return it == names.end() ? std::string() : it->second;
 }
@@ -308,7 +316,9 @@ bool Picture::Load(const std::string& path, const std::string& formatName) {
     return false;
 }
 
-bool Picture::IsEmpty() const { return !impl_->loaded; }
+bool Picture::IsEmpty() const {
+    return !impl_->loaded;
+}
 
 int Picture::PictureWidth() const {
     return impl_->loaded ? static_cast<int>(impl_->image.columns()) : 0;
@@ -346,9 +356,9 @@ bool Picture::EnlargeCanvas(int width, int height, int position, uint32_t fill) 
     if (position < 0 || position > 8) position = 4;
     const Rgb colour = FromColorValue(fill);
     return ModifyCopy(impl_->image, impl_->loaded, lastError_, [&](Magick::Image& work) {
-        Magick::Image canvas(Magick::Geometry(width, height),
-                             Magick::ColorRGB(colour.Red / 255.0, colour.Green / 255.0,
-                                              colour.Blue / 255.0));
+        Magick::Image canvas(
+            Magick::Geometry(width, height),
+            Magick::ColorRGB(colour.Red / 255.0, colour.Green / 255.0, colour.Blue / 255.0));
         const int freeX = width - static_cast<int>(work.columns());
         const int freeY = height - static_cast<int>(work.rows());
         // Columns and rows of the 3 x 3 places: start, centre, end.
@@ -371,7 +381,9 @@ int64_t Picture::NumberOfColorsUsed() const {
     }
 }
 
-int64_t Picture::FileByteSize() const { return fileByteSize_; }
+int64_t Picture::FileByteSize() const {
+    return fileByteSize_;
+}
 
 bool Picture::SaveBitmap(const std::string& path) {
     const std::string name = SaveFormatName(saveFormat_);
@@ -409,7 +421,9 @@ bool Picture::Save(const std::string& path, const std::string& formatName) {
     return true;
 }
 
-bool Picture::HasAlpha() const { return impl_->loaded && impl_->image.matte(); }
+bool Picture::HasAlpha() const {
+    return impl_->loaded && impl_->image.matte();
+}
 
 void Picture::AlphaStrip(Rgb background) {
     if (!HasAlpha()) return;
@@ -577,10 +591,10 @@ bool Picture::DecreaseToStandardPalette() {
     try {
         Magick::Image work = impl_->image;
         const std::vector<Rgb> colours = ReadColours(work);
-        const bool allGrey = !work.matte() &&
-                             std::all_of(colours.begin(), colours.end(), [](Rgb c) {
-                                 return c.Red == c.Green && c.Green == c.Blue;
-                             });
+        const bool allGrey =
+            !work.matte() && std::all_of(colours.begin(), colours.end(), [](Rgb c) {
+                return c.Red == c.Green && c.Green == c.Blue;
+            });
         std::vector<uint8_t> indexes(colours.size());
         std::vector<Rgb> palette;
         if (allGrey) {
@@ -633,9 +647,9 @@ bool Picture::Create(int width, int height, Rgb fill, bool withAlpha) {
         return false;
     }
     try {
-        Magick::Image image(Magick::Geometry(width, height),
-                            Magick::ColorRGB(fill.Red / 255.0, fill.Green / 255.0,
-                                             fill.Blue / 255.0));
+        Magick::Image image(
+            Magick::Geometry(width, height),
+            Magick::ColorRGB(fill.Red / 255.0, fill.Green / 255.0, fill.Blue / 255.0));
         image.classType(Magick::DirectClass);
         image.matte(withAlpha);
         impl_->image = image;

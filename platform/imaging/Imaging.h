@@ -51,7 +51,7 @@ std::string FormatForExtension(std::string_view extension);
 int16_t PngColorType(const std::string& path);
 
 class Picture {
-public:
+  public:
     Picture();
     ~Picture();
     Picture(Picture&&) noexcept;
@@ -139,7 +139,7 @@ public:
 
     const std::string& LastError() const { return lastError_; }
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int saveFormat_ = 3;

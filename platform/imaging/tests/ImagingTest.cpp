@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -18,11 +19,11 @@ const Rgb White{255, 255, 255};
 const Rgb Black{0, 0, 0};
 
 class ImagingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("imaging-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("imaging-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -59,14 +60,15 @@ std::string TinyIcon() {
     std::string b;
     auto u16 = [&](unsigned v) { b += char(v & 0xFF), b += char(v >> 8); };
     auto u32 = [&](unsigned v) { u16(v & 0xFFFF), u16(v >> 16); };
-    u16(0), u16(1), u16(1);                        // icon directory, one image
+    u16(0), u16(1), u16(1);  // icon directory, one image
     b += char(2), b += char(2), b += char(0), b += char(0);
-    u16(1), u16(32), u32(40 + 16 + 8), u32(22);    // planes, bits, size, offset
-    u32(40), u32(2), u32(4), u16(1), u16(32);      // header: height of image and mask
+    u16(1), u16(32), u32(40 + 16 + 8), u32(22);  // planes, bits, size, offset
+    u32(40), u32(2), u32(4), u16(1), u16(32);    // header: height of image and mask
     u32(0), u32(16), u32(0), u32(0), u32(0), u32(0);
-    const unsigned pixels[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};  // bottom row first
+    const unsigned pixels[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF,
+                                0xFFFFFFFF};  // bottom row first
     for (unsigned px : pixels) u32(px);
-    u32(0), u32(0);                                // AND mask rows, padded
+    u32(0), u32(0);  // AND mask rows, padded
     return b;
 }
 
@@ -107,8 +109,8 @@ TEST_F(ImagingTest, GreyLevelsAreEvenStepsFromBlackToWhite) {
     struct Case {
         int count, dither;
     };
-    for (const Case c : {Case{16, 0}, Case{64, 0}, Case{128, 0}, Case{256, 0}, Case{16, 5},
-                         Case{256, 5}}) {
+    for (const Case c :
+         {Case{16, 0}, Case{64, 0}, Case{128, 0}, Case{256, 0}, Case{16, 5}, Case{256, 5}}) {
         SCOPED_TRACE(std::to_string(c.count) + "/" + std::to_string(c.dither));
         Picture p = Gradient(64, 32);
         ASSERT_TRUE(p.ChangeColorDepth(c.count, c.dither, 1));
@@ -189,7 +191,8 @@ TEST_F(ImagingTest, EnlargeCanvasCentresThePicture) {
         int pw, ph, cw, ch, x, y;
     };
     // Odd free space leaves the extra pixel after the picture.
-    for (const Case c : {Case{4, 2, 10, 6, 3, 2}, Case{5, 3, 10, 6, 2, 1}, Case{4, 4, 4, 4, 0, 0}}) {
+    for (const Case c :
+         {Case{4, 2, 10, 6, 3, 2}, Case{5, 3, 10, 6, 2, 1}, Case{4, 4, 4, 4, 0, 0}}) {
         Picture p;
         ASSERT_TRUE(p.Create(c.pw, c.ph, Red));
         ASSERT_TRUE(p.EnlargeCanvas(c.cw, c.ch, 4, 0xFF0000));  // blue, red in the low byte
@@ -277,7 +280,10 @@ TEST_F(ImagingTest, LoadFallsBackOnContentAndRejectsGarbage) {
     EXPECT_EQ(q.PictureWidth(), 7);  // the picture before stays
 
     // Script and vector formats are never picked from the content.
-    { std::ofstream(PathOf("draw.png")) << "push graphic-context\nviewbox 0 0 10 10\npop graphic-context\n"; }
+    {
+        std::ofstream(PathOf("draw.png"))
+            << "push graphic-context\nviewbox 0 0 10 10\npop graphic-context\n";
+    }
     EXPECT_FALSE(q.LoadBitmap(PathOf("draw.png")));
 }
 
