@@ -305,6 +305,9 @@ public:
     // Groups the changes of a composite command into one step.
     void BeginStep();
     void EndStep();
+    // Nodes the document has made since it was loaded (live, detached or
+    // kept by the undo stack).
+    size_t AllocatedNodes() const { return arena_.size(); }
     // Number of changes since load; surfaces re-measure when it moves.
     uint64_t Version() const { return version_; }
 

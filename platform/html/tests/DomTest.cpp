@@ -244,3 +244,23 @@ TEST(Layout, HeadlessGeometryIsPredictable) {
     d.GetElementById("t2")->ScrollIntoView();
     EXPECT_EQ(d.Body()->ScrollTop(), 220);  // as far as the content allows
 }
+
+TEST(Edit, UndoStepsKeepOnlyWhatChanged) {
+    // A large book: attribute edits make no nodes, an outerHTML edit only the
+    // nodes of its new markup, however big the book is.
+    std::string body;
+    for (int i = 0; i < 5000; ++i) body += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Paragraph <B>" + std::to_string(i) + "</B></DIV>";
+    Document d;
+    d.Load("<BODY>" + body + "</BODY>");
+    size_t before = d.AllocatedNodes();
+    for (int k = 0; k < 1000; ++k) d.All(100 + k)->SetAttribute("title", "t");
+    EXPECT_EQ(d.AllocatedNodes(), before);
+    for (int k = 0; k < 1000; ++k) d.All(100 + 2 * k)->SetOuterHtml("<DIV>x</DIV>");
+    EXPECT_LE(d.AllocatedNodes() - before, 2000u + 16u);
+    EXPECT_EQ(d.UndoDepth(), 2000u);
+    while (d.Undo()) {
+    }
+    Document fresh;
+    fresh.Load("<BODY>" + body + "</BODY>");
+    EXPECT_EQ(d.Body()->InnerHtml(), fresh.Body()->InnerHtml());
+}
