@@ -228,7 +228,8 @@ void Document::Load(std::string_view bytes, int codePage) {
 
     GumboOutput* out = gumbo_parse_with_options(&kGumboDefaultOptions, utf8.data(), utf8.size());
     TreeBuilder b{*this};
-    Element* holder = CreateElement("#HOLDER");
+    Element holderElement(this, "#HOLDER");
+    Element* holder = &holderElement;
     b.Build(out->root, holder);
     gumbo_destroy_output(&kGumboDefaultOptions, out);
     root_ = holder->children_.empty() ? CreateElement("HTML") : holder->children_.front()->AsElement();
@@ -264,7 +265,9 @@ std::vector<Node*> Document::ParseFragment(std::string_view utf8, const Element*
     std::string buf(utf8);
     GumboOutput* out = gumbo_parse_with_options(&options, buf.data(), buf.size());
     TreeBuilder b{*this};
-    Element* holder = CreateElement(context ? context->tag_ : std::string("BODY"));
+    // The holder stands for the context; it is not part of the document.
+    Element holderElement(this, context ? context->tag_ : std::string("BODY"));
+    Element* holder = &holderElement;
     holder->known_ = context ? context->known_ : true;
     const GumboNode* root = out->root;
     if (root && root->type == GUMBO_NODE_ELEMENT) {
