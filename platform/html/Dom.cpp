@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/html/Layout.h"
+#include "platform/html/TextModel.h"
 
 namespace html {
 namespace {
@@ -599,6 +600,30 @@ bool Document::Redo() {
     for (const auto& op : step) ApplyOp(op, true);
     inUndo_ = false;
     return true;
+}
+
+bool Document::LastUndoIsPropertyChange() const {
+    if (!CanUndo()) return false;
+    for (const auto& op : undo_[undoPos_ - 1])
+        if (op.kind != UndoOp::Attr) return false;
+    return true;
+}
+
+Element* Document::CloneShallow(const Element* e) {
+    Element* c = CreateElement(e->tag_);
+    c->attrs_ = e->attrs_;
+    c->known_ = e->known_;
+    c->isVoid_ = e->isVoid_;
+    c->writeEndTag_ = e->writeEndTag_;
+    return c;
+}
+
+const TextModel& Document::Model() const {
+    if (!model_ || modelVersion_ != version_) {
+        model_ = std::make_unique<TextModel>(*this);
+        modelVersion_ = version_;
+    }
+    return *model_;
 }
 
 void Document::ClearUndo() {

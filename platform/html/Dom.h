@@ -23,6 +23,7 @@ namespace html {
 class Document;
 class Element;
 class LayoutSurface;
+class TextModel;
 
 enum class NodeKind : uint8_t { Element, Text, Comment };
 
@@ -58,6 +59,9 @@ public:
     // element, the text fragments of a text node.
     int layoutFirst = 0, layoutCount = 0;
     int boxLeft = 0, boxTop = 0, boxWidth = 0, boxHeight = 0;
+    // Place in the document's character model (see TextModel.h).
+    int modelFirst = 0, modelEnd = 0;
+    int runFirst = 0, runCount = 0;
 };
 
 struct Attribute {
@@ -295,6 +299,20 @@ public:
     LayoutSurface& Surface() const;
     Element* ElementFromPoint(int clientX, int clientY) const;
 
+    // The character model of the body, rebuilt after changes.
+    const TextModel& Model() const;
+
+    // The selection: model positions, or one element selected as a control.
+    struct SelectionState {
+        bool Active = false;
+        int Start = 0, End = 0;
+        Element* Control = nullptr;
+    } Sel;
+    // The last undo step changed attributes only (the engine calls it a
+    // property change).
+    bool LastUndoIsPropertyChange() const;
+    Element* CloneShallow(const Element* e);
+
     // Undo: one step per change made through this interface.
     bool CanUndo() const { return undoPos_ > 0; }
     bool CanRedo() const { return undoPos_ < undo_.size(); }
@@ -380,6 +398,8 @@ private:
     bool reloadPending_ = false;
     LayoutSurface* surface_ = nullptr;
     std::unique_ptr<LayoutSurface> ownSurface_;
+    mutable std::unique_ptr<TextModel> model_;
+    mutable uint64_t modelVersion_ = ~0ull;
 };
 
 // A colour as the engine reports it: "#rrggbb" (lower case) for hex and rgb()

@@ -224,6 +224,7 @@ void Document::Load(std::string_view bytes, int codePage) {
     undo_.clear();
     undoPos_ = 0;
     pendingStep_.clear();
+    Sel = SelectionState{};
     Touch();
 
     GumboOutput* out = gumbo_parse_with_options(&kGumboDefaultOptions, utf8.data(), utf8.size());
