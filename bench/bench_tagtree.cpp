@@ -26,14 +26,18 @@ void Run(benchmark::State& state, bool tree) {
     for (auto _ : state) {
         std::string source = book, error;
         bookdoc::CodeViewStyle style;
-        benchmark::DoNotOptimize(
-            bookdoc::BuildHtmlCodeTree(source, dir / "view.htm", tree, error, true, 4, true, style));
+        benchmark::DoNotOptimize(bookdoc::BuildHtmlCodeTree(source, dir / "view.htm", tree, error,
+                                                            true, 4, true, style));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(book.size()));
 }
 
-void BM_TagTreeView(benchmark::State& state) { Run(state, true); }
-void BM_CodeView(benchmark::State& state) { Run(state, false); }
+void BM_TagTreeView(benchmark::State& state) {
+    Run(state, true);
+}
+void BM_CodeView(benchmark::State& state) {
+    Run(state, false);
+}
 BENCHMARK(BM_TagTreeView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CodeView)->Unit(benchmark::kMillisecond);
 

@@ -14,14 +14,18 @@ EditorDisplayState& EditorDisplay() {
     return state;
 }
 
-void ResetEditorDisplay() { EditorDisplay() = EditorDisplayState(); }
+void ResetEditorDisplay() {
+    EditorDisplay() = EditorDisplayState();
+}
 
 LiveDocumentHooks& LiveDocHooks() {
     static LiveDocumentHooks hooks;
     return hooks;
 }
 
-void ResetLiveDocHooks() { LiveDocHooks() = LiveDocumentHooks(); }
+void ResetLiveDocHooks() {
+    LiveDocHooks() = LiveDocumentHooks();
+}
 
 namespace {
 
@@ -34,16 +38,22 @@ html::Document* FileDoc() {
     return hook ? hook() : nullptr;
 }
 
-bool Flag(const std::function<bool()>& hook) { return hook && hook(); }
+bool Flag(const std::function<bool()>& hook) {
+    return hook && hook();
+}
 
 void SetBookSaved(bool saved) {
     if (LiveDocHooks().SetBookSavedFlag) LiveDocHooks().SetBookSavedFlag(saved);
 }
 
-void BeginLongWork(const std::string& status) { core::ShowStatusBusy(status, true, true); }
+void BeginLongWork(const std::string& status) {
+    core::ShowStatusBusy(status, true, true);
+}
 
 // Default pointer, the page box shown again and the status text emptied.
-void EndLongWork() { core::ShowStatusDone("", true, true); }
+void EndLongWork() {
+    core::ShowStatusDone("", true, true);
+}
 
 // Elements whose id is exactly `id`, in document order.
 std::vector<html::Element*> ElementsWithId(html::Document& doc, const std::string& id) {
@@ -75,7 +85,7 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 // The level labels of the section marks, worked out before any mark changes.
 class SectionLabeller {
-public:
+  public:
     SectionLabeller(const std::vector<int>& starts, const std::vector<int>& ends)
         : starts_(starts), ends_(ends), startLabels_(starts.size()), endLabels_(ends.size()) {}
 
@@ -122,7 +132,7 @@ public:
     const std::vector<std::string>& StartLabels() const { return startLabels_; }
     const std::vector<std::string>& EndLabels() const { return endLabels_; }
 
-private:
+  private:
     // Labels the end marks that lie before start i, one level less each; the
     // next start opens at the level of the last section closed.
     bool CloseSectionsBefore(int i) {
@@ -198,18 +208,16 @@ void RestoreSelectionAndScroll() {
     html::Element* body = doc->Body();
     if (!body) return;
     const int top = body->ScrollTop();
-    if (LiveDocHooks().SelectionRange) {
-        std::unique_ptr<LiveTextRange> range = LiveDocHooks().SelectionRange(*doc);
-        if (range && range->BoundingWidth() > 0) range->Select();
-    }
+    html::TextRange range = html::GetSelection(doc).CreateRange();
+    if (range.BoundingWidth() > 0) range.Select();
     if (body->ScrollTop() != top) doc->GetWindow().ScrollTo(0, top);
 }
 
-int32_t GetTextRangeLength(const LiveTextRange& range) {
-    std::unique_ptr<LiveTextRange> copy = range.Duplicate();
-    if (!copy) return 0;
-    const int32_t startMoved = copy->MoveStart(-1000000000);
-    const int32_t endMoved = copy->MoveEnd(-1000000000);
+int32_t GetTextRangeLength(const html::TextRange& range) {
+    if (!range.Doc()) return 0;
+    html::TextRange copy = range.Duplicate();
+    const int32_t startMoved = copy.MoveStart("character", -1000000000);
+    const int32_t endMoved = copy.MoveEnd("character", -1000000000);
     return startMoved - endMoved;
 }
 
@@ -218,14 +226,17 @@ bool GetPictureDropPoint(int32_t& x, int32_t& y) {
     if (LiveDocHooks().ReadDropPointMetrics) m = LiveDocHooks().ReadDropPointMetrics();
     const double tppX = m.TwipsPerPixelX > 0 ? m.TwipsPerPixelX : 15;
     const double tppY = m.TwipsPerPixelY > 0 ? m.TwipsPerPixelY : 15;
-    double dx = m.MouseX - m.MainLeftTwips / tppX - m.BookViewLeft - m.EdgeWidth - m.BorderWidth - 3;
+    double dx =
+        m.MouseX - m.MainLeftTwips / tppX - m.BookViewLeft - m.EdgeWidth - m.BorderWidth - 3;
     double dy = m.MouseY - (m.MainTopTwips + m.CaptionFrameTwips) / tppY - m.BookViewTop;
     if (m.MenuBarShown) dy -= m.MenuHeight;
     x = static_cast<int32_t>(std::nearbyint(dx));
     y = static_cast<int32_t>(std::nearbyint(dy));
     if (x >= 0 && y >= 0) return true;
-    core::MsgInfo(core::Msg("\xD0\xA1" "annot insert the picture\r\nTry to drop the file to same other point",
-                            "Вставка картинки невозможна\r\nПопробуйте перетащить файл в другую точку"));
+    core::MsgInfo(
+        core::Msg("\xD0\xA1"
+                  "annot insert the picture\r\nTry to drop the file to same other point",
+                  "Вставка картинки невозможна\r\nПопробуйте перетащить файл в другую точку"));
     return false;
 }
 
@@ -276,7 +287,8 @@ void ShowHideSections(const std::string& action) {
             for (html::Element* e : ends) endPos.push_back(e->SourceIndex());
             SectionLabeller labeller(startPos, endPos);
             labeller.Run();
-            for (size_t i = starts.size(); i-- > 0;) starts[i]->SetOuterHtml(labeller.StartLabels()[i]);
+            for (size_t i = starts.size(); i-- > 0;)
+                starts[i]->SetOuterHtml(labeller.StartLabels()[i]);
             for (size_t i = ends.size(); i-- > 0;) ends[i]->SetOuterHtml(labeller.EndLabels()[i]);
             EditorDisplay().SectionMarksShown = true;
             SetBookSaved(false);
@@ -347,7 +359,8 @@ void ShowHideNbsp(const std::string& action, bool inner, bool globalsOnly) {
         state.NbspMarkersShown = true;
         state.CurrentNbspText = marker;
         state.CurrentParagraphIndent = marker + marker + marker + marker;
-        state.EmptyParagraphMarkup = "<DIV align=justify>" + state.CurrentParagraphIndent + "</DIV>";
+        state.EmptyParagraphMarkup =
+            "<DIV align=justify>" + state.CurrentParagraphIndent + "</DIV>";
     }
 
     if (!globalsOnly) {
@@ -384,7 +397,8 @@ void InsertAllPageBreaks() {
         if (lastBreakTop > 0 && title->OffsetTop() - lastBreakTop < 400) continue;
         html::Element* before = doc->All(title->SourceIndex() - 1);
         // (never the title's own container, which would take the title with it)
-        if (before && before->Is("DIV") && before->InnerText().empty() && !before->Contains(title)) {
+        if (before && before->Is("DIV") && before->InnerText().empty() &&
+            !before->Contains(title)) {
             before->SetOuterHtml("");
             countStep();
         }

@@ -5,10 +5,10 @@
 // before titles. They work on the document model of platform/html.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "platform/html/Dom.h"
+#include "platform/html/TextRange.h"
 
 namespace bookdoc {
 
@@ -28,19 +28,6 @@ void ResetEditorDisplay();
 // The visible marker of a shown non-breaking space.
 inline constexpr char NbspMarkerCharacter = '\x7F';
 
-// A text range of the editor: moves count characters and answer how far they
-// really went (negative backwards). The selection layer of the view supplies
-// it.
-class LiveTextRange {
-public:
-    virtual ~LiveTextRange() = default;
-    virtual std::unique_ptr<LiveTextRange> Duplicate() const = 0;
-    virtual int32_t MoveStart(int32_t count) = 0;
-    virtual int32_t MoveEnd(int32_t count) = 0;
-    virtual int32_t BoundingWidth() const = 0;
-    virtual void Select() = 0;
-};
-
 // Screen figures of the main window at a picture drop. Positions of the main
 // window and the caption-and-frame height are in twips, the rest in pixels.
 struct DropPointMetrics {
@@ -59,8 +46,6 @@ struct DropPointMetrics {
 struct LiveDocumentHooks {
     // FileDoc: the book document, read afresh on every use; null when none.
     std::function<html::Document*()> FileDoc;
-    // A range made from the document's selection.
-    std::function<std::unique_ptr<LiveTextRange>(html::Document&)> SelectionRange;
     std::function<bool()> FindWindowOpen;
     std::function<bool()> SectionNavigatorOpen;
     std::function<void()> MakeSectionsTree;
@@ -81,7 +66,8 @@ void ResetLiveDocHooks();
 
 void RemoveAllHighlightMarks();
 void RestoreSelectionAndScroll();
-int32_t GetTextRangeLength(const LiveTextRange& range);
+// The number of characters the range covers; the range is left as it was.
+int32_t GetTextRangeLength(const html::TextRange& range);
 bool GetPictureDropPoint(int32_t& x, int32_t& y);
 void CheckSectionMarks();
 // "hide", "remove", anything else shows.

@@ -18,7 +18,9 @@ SourceViewState& SourceViewSettings() {
     return state;
 }
 
-void ResetSourceViewSettings() { SourceViewSettings() = SourceViewState(); }
+void ResetSourceViewSettings() {
+    SourceViewSettings() = SourceViewState();
+}
 
 namespace {
 
@@ -113,7 +115,7 @@ unsigned char UpperTagByte(unsigned char c) {
 // The view file: UTF-16LE text converted from the source's code page, written
 // through a buffer; Size() counts the bytes of the file as finally written.
 class ViewFile {
-public:
+  public:
     ViewFile(const std::string& fsPath, int codePage) : path_(fsPath) {
         table_ = winapi::SingleByteTable(codePage);
         if (!table_) table_ = winapi::SingleByteTable(winapi::AnsiCodePage);
@@ -149,7 +151,8 @@ public:
 
     bool Flush() {
         bool ok = true;
-        if (file_ && !buffer_.empty()) ok = std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size();
+        if (file_ && !buffer_.empty())
+            ok = std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size();
         buffer_.clear();
         if (!ok) failed_ = true;
         return ok;
@@ -192,7 +195,7 @@ public:
         return !failed_;
     }
 
-private:
+  private:
     static constexpr size_t BufferSize = 1 << 20;
     std::string path_;
     std::FILE* file_ = nullptr;
@@ -240,7 +243,8 @@ void MarkBadTreeItem(ViewFile& file, int64_t start, int64_t end) {
     for (size_t i = 0; i + 1 < middleBytes.size(); i += 2)
         middle += static_cast<char16_t>(static_cast<unsigned char>(middleBytes[i]) |
                                         (static_cast<unsigned char>(middleBytes[i + 1]) << 8));
-    std::u16string marked = u"<FONT id=BadTreeStart color=red>" + StripFontTags(middle) + u"</FONT>";
+    std::u16string marked =
+        u"<FONT id=BadTreeStart color=red>" + StripFontTags(middle) + u"</FONT>";
     std::string right;
     if (file.Size() - end >= 2) {
         Report("...getting right...");
@@ -269,7 +273,7 @@ struct OpenTag {
 
 // The tree view's items and their lines.
 class TreeWriter {
-public:
+  public:
     TreeWriter(ViewFile& file) : file_(file) {}
 
     int32_t indent = 0;
@@ -307,7 +311,7 @@ public:
         lineOpen = false;
     }
 
-private:
+  private:
     ViewFile& file_;
 };
 
@@ -325,7 +329,8 @@ int16_t TreeView(std::string& source, ViewFile& file, std::string& errorText, bo
 
     while (true) {
         // Progress: the share of the source scanned, shown at each tenth.
-        double share = length ? static_cast<double>(currentLt + 1) / static_cast<double>(length) * 100.0 : 0.0;
+        double share =
+            length ? static_cast<double>(currentLt + 1) / static_cast<double>(length) * 100.0 : 0.0;
         int percent = static_cast<int>(std::nearbyint(share));
         if (percent % 10 == 0 && percent != lastReported) {
             lastReported = percent;
@@ -487,8 +492,8 @@ std::string GetTagNameAndKind(const std::string& tag, int16_t& kind) {
 }
 
 int16_t BuildHtmlCodeTree(std::string& source, const std::string& viewFile, bool showTree,
-                          std::string& errorText, bool markSpaces, int16_t indentStep,
-                          bool colour, CodeViewStyle& style, int codePage) {
+                          std::string& errorText, bool markSpaces, int16_t indentStep, bool colour,
+                          CodeViewStyle& style, int codePage) {
     const SourceViewState& settings = SourceViewSettings();
     style.FontFamily = settings.FragmentEditorFontName;
     style.FontSize = std::to_string(settings.FragmentEditorFontSize);
@@ -517,8 +522,8 @@ int16_t BuildHtmlCodeTree(std::string& source, const std::string& viewFile, bool
         file.Write("\" http-equiv=\"Content-Type\">");
         file.Write(head);
         file.Write("<BODY id=BodyTag STYLE=\"font-family:");
-        file.Write(style.FontFamily + "; font-size:" + style.FontSize + "; font-weight:" +
-                   style.FontWeight + "; text-align:" + style.TextAlign);
+        file.Write(style.FontFamily + "; font-size:" + style.FontSize +
+                   "; font-weight:" + style.FontWeight + "; text-align:" + style.TextAlign);
         file.Write("; word-wrap: break-word; margin-top:2px; margin-left:2px; margin-right:2px");
         file.Write("\" text=");
         file.Write("\"" + style.TextColor + "\"");
@@ -571,15 +576,12 @@ int16_t BuildHtmlCodeTree(std::string& source, const std::string& viewFile, bool
         }
 
         file.Write("</BODY></HTML>");
-        bool written = file.Close();
-        if (written) {
-            if (std::rename(fsTemp.c_str(), fsPath.c_str()) != 0) {
+        if (file.IsOpen()) {
+            bool written = file.Close();
+            if (!written || std::rename(fsTemp.c_str(), fsPath.c_str()) != 0) {
                 core::WriteErrorLog("cannot write file: " + viewFile);
                 std::remove(fsTemp.c_str());
             }
-        } else {
-            core::WriteErrorLog("cannot write file: " + viewFile);
-            std::remove(fsTemp.c_str());
         }
     }
     Report("tag tree calculation finished");

@@ -16,8 +16,8 @@ namespace bookdoc {
 enum TagKind : int16_t {
     TagOpening = 1,
     TagClosing = 2,
-    TagSingle = 3,        // a tag of SingleTagList (closing ones too)
-    TagSelfClosing = 4,   // holds "/>"
+    TagSingle = 3,       // a tag of SingleTagList (closing ones too)
+    TagSelfClosing = 4,  // holds "/>"
 };
 
 // Results of BuildHtmlCodeTree.
@@ -59,9 +59,8 @@ std::string GetTagNameAndKind(const std::string& tag, int16_t& kind);
 // the view prepares it. `style`'s font family, size and weight are set from the
 // settings on entry. A source of any size is checked to its end.
 int16_t BuildHtmlCodeTree(std::string& source, const std::string& viewFile, bool showTree,
-                          std::string& errorText, bool markSpaces, int16_t indentStep,
-                          bool colour, CodeViewStyle& style,
-                          int codePage = winapi::AnsiCodePage);
+                          std::string& errorText, bool markSpaces, int16_t indentStep, bool colour,
+                          CodeViewStyle& style, int codePage = winapi::AnsiCodePage);
 
 // The entry point by which other windows open the fragment editor.
 void ShowHtmlCodeViewer();

@@ -6,6 +6,8 @@
 #include "bookdoc/LiveDocument.h"
 #include "core/MsgBox.h"
 #include "platform/html/Dom.h"
+#include "platform/html/Layout.h"
+#include "platform/html/TextRange.h"
 
 using namespace bookdoc;
 
@@ -18,17 +20,21 @@ std::string WithoutLineEnds(std::string s) {
     return out;
 }
 
-std::string Page(const std::string& body) { return "<HTML><HEAD></HEAD><BODY>" + body + "</BODY></HTML>"; }
+std::string Page(const std::string& body) {
+    return "<HTML><HEAD></HEAD><BODY>" + body + "</BODY></HTML>";
+}
 
 const std::string Start = "<SPAN id=FbSection></SPAN>";
 const std::string End = "<SPAN id=FbSectionEnd></SPAN>";
-std::string Para(const std::string& text) { return "<DIV align=justify>" + text + "</DIV>"; }
+std::string Para(const std::string& text) {
+    return "<DIV align=justify>" + text + "</DIV>";
+}
 std::string Title(const std::string& text) {
     return "<SPAN id=title><DIV align=center><B>" + text + "</B></DIV></SPAN>";
 }
 
 class LiveDoc : public ::testing::Test {
-protected:
+  protected:
     html::Document doc{1251};
     std::vector<bool> savedFlags;
     int32_t undoSteps = -1;
@@ -74,13 +80,16 @@ protected:
 };
 
 TEST_F(LiveDoc, SectionLabelMarkup) {
-    EXPECT_EQ(MakeSectionLabel(1, "start"),
-              "<SPAN id=FbSection style=\"FONT-WEIGHT: bold; margin-left: 5px; COLOR: #0000FF; "
-              "BACKGROUND-COLOR: #FFFF00\"><DIV align=justify>\x8Bsection\x9B level: 1</DIV></SPAN>");
-    EXPECT_EQ(MakeSectionLabel(-1, "end"),
-              "<SPAN id=FbSectionEnd style=\"FONT-WEIGHT: bold; margin-left: 0px; COLOR: #FF0000; "
-              "BACKGROUND-COLOR: #FFFF00\"><DIV align=justify>\x8B/section\x9B level: -1</DIV></SPAN>");
-    EXPECT_NE(MakeSectionLabel(7, "end").find("margin-left: 35px; COLOR: #8A2BE2"), std::string::npos);
+    EXPECT_EQ(
+        MakeSectionLabel(1, "start"),
+        "<SPAN id=FbSection style=\"FONT-WEIGHT: bold; margin-left: 5px; COLOR: #0000FF; "
+        "BACKGROUND-COLOR: #FFFF00\"><DIV align=justify>\x8Bsection\x9B level: 1</DIV></SPAN>");
+    EXPECT_EQ(
+        MakeSectionLabel(-1, "end"),
+        "<SPAN id=FbSectionEnd style=\"FONT-WEIGHT: bold; margin-left: 0px; COLOR: #FF0000; "
+        "BACKGROUND-COLOR: #FFFF00\"><DIV align=justify>\x8B/section\x9B level: -1</DIV></SPAN>");
+    EXPECT_NE(MakeSectionLabel(7, "end").find("margin-left: 35px; COLOR: #8A2BE2"),
+              std::string::npos);
 }
 
 TEST_F(LiveDoc, SectionLevelsTable) {
@@ -96,21 +105,39 @@ TEST_F(LiveDoc, SectionLevelsTable) {
     } cases[] = {
         {"nested then a second top section",
          Start + Para("a") + Start + Para("b") + End + End + Start + Para("c") + End,
-         {{S, 0, "0px", "#8a2be2"}, {S, 1, "5px", "#0000ff"}, {E, 1, "5px", "#0000ff"},
-          {E, 0, "0px", "#8a2be2"}, {S, 0, "0px", "#8a2be2"}, {E, 0, "0px", "#8a2be2"}}},
+         {{S, 0, "0px", "#8a2be2"},
+          {S, 1, "5px", "#0000ff"},
+          {E, 1, "5px", "#0000ff"},
+          {E, 0, "0px", "#8a2be2"},
+          {S, 0, "0px", "#8a2be2"},
+          {E, 0, "0px", "#8a2be2"}}},
         {"a surplus end mark",
          Start + Para("a") + End + Para("b") + End,
          {{S, 0, "0px", "#8a2be2"}, {E, 0, "0px", "#8a2be2"}, {E, -1, "0px", "#ff0000"}}},
         {"six levels deep",
-         Start + Start + Start + Start + Start + Start + Para("deep") + End + End + End + End + End + End,
-         {{S, 0, "0px", "#8a2be2"}, {S, 1, "5px", "#0000ff"}, {S, 2, "10px", "#1e90ff"},
-          {S, 3, "15px", "#00bfff"}, {S, 4, "20px", "#00ffff"}, {S, 5, "25px", "#8a2be2"},
-          {E, 5, "25px", "#8a2be2"}, {E, 4, "20px", "#00ffff"}, {E, 3, "15px", "#00bfff"},
-          {E, 2, "10px", "#1e90ff"}, {E, 1, "5px", "#0000ff"}, {E, 0, "0px", "#8a2be2"}}},
+         Start + Start + Start + Start + Start + Start + Para("deep") + End + End + End + End +
+             End + End,
+         {{S, 0, "0px", "#8a2be2"},
+          {S, 1, "5px", "#0000ff"},
+          {S, 2, "10px", "#1e90ff"},
+          {S, 3, "15px", "#00bfff"},
+          {S, 4, "20px", "#00ffff"},
+          {S, 5, "25px", "#8a2be2"},
+          {E, 5, "25px", "#8a2be2"},
+          {E, 4, "20px", "#00ffff"},
+          {E, 3, "15px", "#00bfff"},
+          {E, 2, "10px", "#1e90ff"},
+          {E, 1, "5px", "#0000ff"},
+          {E, 0, "0px", "#8a2be2"}}},
         {"starts after the last end nest deeper",
          Start + Para("a") + End + Start + Para("b") + Start + Para("c"),
-         {{S, 0, "0px", "#8a2be2"}, {E, 0, "0px", "#8a2be2"}, {S, 0, "0px", "#8a2be2"}, {S, 1, "5px", "#0000ff"}}},
-        {"ends without starts", Para("a") + End + End, {{E, 0, "0px", "#8a2be2"}, {E, -1, "0px", "#ff0000"}}},
+         {{S, 0, "0px", "#8a2be2"},
+          {E, 0, "0px", "#8a2be2"},
+          {S, 0, "0px", "#8a2be2"},
+          {S, 1, "5px", "#0000ff"}}},
+        {"ends without starts",
+         Para("a") + End + End,
+         {{E, 0, "0px", "#8a2be2"}, {E, -1, "0px", "#ff0000"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,7 +149,9 @@ TEST_F(LiveDoc, SectionLevelsTable) {
         for (size_t i = 0; i < marks.size(); ++i) {
             const std::string word = c.marks[i].id == S ? "section" : "/section";
             EXPECT_EQ(marks[i].id, c.marks[i].id) << i;
-            EXPECT_EQ(marks[i].text, "\x8B" + word + "\x9B level: " + std::to_string(c.marks[i].level)) << i;
+            EXPECT_EQ(marks[i].text,
+                      "\x8B" + word + "\x9B level: " + std::to_string(c.marks[i].level))
+                << i;
             EXPECT_EQ(marks[i].margin, c.marks[i].margin) << i;
             EXPECT_EQ(marks[i].colour, c.marks[i].colour) << i;
         }
@@ -185,13 +214,15 @@ TEST_F(LiveDoc, NonBreakingSpacesShownAndHidden) {
         EXPECT_EQ(WithoutLineEnds(Body()), c.shown);
         EXPECT_TRUE(EditorDisplay().NbspMarkersShown);
         EXPECT_EQ(EditorDisplay().CurrentNbspText, m);
-        EXPECT_EQ(EditorDisplay().EmptyParagraphMarkup, "<DIV align=justify>" + m + m + m + m + "</DIV>");
+        EXPECT_EQ(EditorDisplay().EmptyParagraphMarkup,
+                  "<DIV align=justify>" + m + m + m + m + "</DIV>");
 
         ShowHideNbsp("hide", false, false);
         EXPECT_EQ(Body(), original);
         EXPECT_FALSE(EditorDisplay().NbspMarkersShown);
         EXPECT_EQ(EditorDisplay().CurrentParagraphIndent, "&nbsp;&nbsp;&nbsp;&nbsp;");
-        EXPECT_EQ(EditorDisplay().EmptyParagraphMarkup, "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>");
+        EXPECT_EQ(EditorDisplay().EmptyParagraphMarkup,
+                  "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>");
     }
 
     // loading a book resets the state without touching the document
@@ -220,7 +251,11 @@ TEST_F(LiveDoc, PageBreaksBeforeTitles) {
     } cases[] = {
         {"300 pixels apart", TitlesApart(14), 300, 1, {0}},
         {"400 pixels apart", TitlesApart(19), 400, 2, {0, 1}},
-        {"three close titles after a distant one", TitlesApart(19) + Title("Three") + Title("Four"), 400, 2, {0, 1}},
+        {"three close titles after a distant one",
+         TitlesApart(19) + Title("Three") + Title("Four"),
+         400,
+         2,
+         {0, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,49 +300,73 @@ TEST_F(LiveDoc, PageBreaksWithoutTitlesAndEmptyParagraphs) {
     EXPECT_EQ(doc.GetElementsByTagName("HR").Length(), 1);
 }
 
-// A range over a document of `length` characters.
-class OffsetRange : public LiveTextRange {
-public:
-    OffsetRange(int32_t start, int32_t end, int32_t* selected = nullptr, int width = 10)
-        : start_(start), end_(end), selected_(selected), width_(width) {}
-    std::unique_ptr<LiveTextRange> Duplicate() const override {
-        return std::make_unique<OffsetRange>(start_, end_, selected_, width_);
+TEST_F(LiveDoc, TextRangeLength) {
+    Load(Para("abcde") + Para("fgh"));  // "abcde", CR LF, "fgh"
+    struct Case {
+        int start, end, length;
+    } cases[] = {{3, 3, 0}, {0, 0, 0}, {1, 4, 3}, {0, 10, 10}, {4, 8, 4}};
+    for (const Case& c : cases) {
+        html::TextRange range(&doc, c.start, c.end);
+        EXPECT_EQ(GetTextRangeLength(range), c.length) << c.start << ".." << c.end;
+        EXPECT_EQ(range.Start(), c.start);
+        EXPECT_EQ(range.End(), c.end);
     }
-    int32_t MoveStart(int32_t count) override {
-        int32_t to = std::max(0, start_ + count);
-        int32_t moved = to - start_;
-        start_ = to;
-        if (end_ < start_) end_ = start_;
-        return moved;
-    }
-    int32_t MoveEnd(int32_t count) override {
-        int32_t to = std::max(0, end_ + count);
-        int32_t moved = to - end_;
-        end_ = to;
-        if (start_ > end_) start_ = end_;
-        return moved;
-    }
-    int32_t BoundingWidth() const override { return width_; }
-    void Select() override {
-        if (selected_) *selected_ += 1;
-    }
-    int32_t start_, end_;
+    EXPECT_EQ(GetTextRangeLength(html::TextRange()), 0);
+}
 
-private:
-    int32_t* selected_;
-    int width_;
+// The headless layout whose view jumps when it is asked for its position a
+// second time, as the engine's view does when a selection is made again.
+class JumpingSurface : public html::HeadlessSurface {
+  public:
+    int reads = 0, jumpTo = -1;
+    std::vector<int> scrolledTo;
+    int ScrollTop(html::Document& doc) override {
+        if (++reads == 2 && jumpTo >= 0) html::HeadlessSurface::ScrollTo(doc, 0, jumpTo);
+        return html::HeadlessSurface::ScrollTop(doc);
+    }
+    void ScrollTo(html::Document& doc, int x, int y) override {
+        scrolledTo.push_back(y);
+        html::HeadlessSurface::ScrollTo(doc, x, y);
+    }
 };
 
-TEST_F(LiveDoc, TextRangeLength) {
-    struct Case {
-        int32_t start, end, length;
-    } cases[] = {{7, 7, 0}, {0, 0, 0}, {3, 8, 5}, {0, 12, 12}};
-    for (const Case& c : cases) {
-        OffsetRange range(c.start, c.end);
-        EXPECT_EQ(GetTextRangeLength(range), c.length);
-        EXPECT_EQ(range.start_, c.start);
-        EXPECT_EQ(range.end_, c.end);
-    }
+TEST_F(LiveDoc, SelectionRestoredWithoutJump) {
+    std::string body;
+    for (int i = 0; i < 100; ++i) body += Para("line " + std::to_string(i));
+    Load(body);
+    JumpingSurface surface;
+    doc.SetSurface(&surface);
+    doc.GetWindow().ScrollTo(0, 300);
+    ASSERT_EQ(doc.Body()->ScrollTop(), 300);
+    html::GetSelection(&doc).SelectRange(2, 5);
+    bool findOpen = false;
+    LiveDocHooks().FindWindowOpen = [&] { return findOpen; };
+
+    surface.reads = 0;
+    surface.scrolledTo.clear();
+    surface.jumpTo = 900;
+    RestoreSelectionAndScroll();
+    EXPECT_TRUE(surface.scrolledTo.empty());  // the find window is closed
+
+    findOpen = true;
+    surface.reads = 0;
+    RestoreSelectionAndScroll();
+    EXPECT_EQ(surface.scrolledTo, std::vector<int>{300});  // back to where it was
+    EXPECT_EQ(doc.Body()->ScrollTop(), 300);
+    html::TextRange selected = html::GetSelection(&doc).CreateRange();
+    EXPECT_EQ(selected.Start(), 2);
+    EXPECT_EQ(selected.End(), 5);
+
+    // no jump, no scroll
+    surface.reads = 0;
+    surface.jumpTo = -1;
+    surface.scrolledTo.clear();
+    RestoreSelectionAndScroll();
+    EXPECT_TRUE(surface.scrolledTo.empty());
+
+    LiveDocHooks().FileDoc = [] { return nullptr; };
+    RestoreSelectionAndScroll();
+    doc.SetSurface(nullptr);
 }
 
 TEST_F(LiveDoc, HighlightRemoval) {
@@ -328,59 +387,30 @@ TEST_F(LiveDoc, HighlightRemoval) {
     EXPECT_EQ(doc.GetElementsByTagName("FONT").Item(0)->GetStyle().BackgroundColor(), "#ffb848");
 }
 
-TEST_F(LiveDoc, SelectionRestoredWithoutJump) {
-    std::string body;
-    for (int i = 0; i < 100; ++i) body += Para("line " + std::to_string(i));
-    Load(body);
-    doc.GetWindow().ScrollTo(0, 300);
-    ASSERT_EQ(doc.Body()->ScrollTop(), 300);
-    int32_t selected = 0;
-    int width = 10;
-    bool findOpen = false;
-    LiveDocHooks().FindWindowOpen = [&] { return findOpen; };
-    LiveDocHooks().SelectionRange = [&](html::Document& d) {
-        // selecting again makes the view jump, as the engine does
-        d.GetWindow().ScrollTo(0, 900);
-        return std::make_unique<OffsetRange>(2, 5, &selected, width);
-    };
-    RestoreSelectionAndScroll();
-    EXPECT_EQ(selected, 0);
-    EXPECT_EQ(doc.Body()->ScrollTop(), 300);
-
-    findOpen = true;
-    RestoreSelectionAndScroll();
-    EXPECT_EQ(selected, 1);
-    EXPECT_EQ(doc.Body()->ScrollTop(), 300);
-
-    width = 0;  // a collapsed selection is not selected again
-    RestoreSelectionAndScroll();
-    EXPECT_EQ(selected, 1);
-
-    LiveDocHooks().FileDoc = [] { return nullptr; };
-    RestoreSelectionAndScroll();
-    EXPECT_EQ(selected, 1);
-}
-
 class RecordingBox : public core::IMsgBoxHost {
-public:
+  public:
     int beeps = 0;
     std::vector<std::string> messages;
-    core::PixelSize MeasureLine(const std::string& line) override { return {int(line.size()) * 8, 16}; }
+    core::PixelSize MeasureLine(const std::string& line) override {
+        return {int(line.size()) * 8, 16};
+    }
     int CheckBoxHeight() override { return 17; }
     void Beep() override { ++beeps; }
-    void ShowModalBox(const core::MsgBoxRequest& r, const core::MsgBoxLayout&, std::string&, int16_t&) override {
+    void ShowModalBox(const core::MsgBoxRequest& r, const core::MsgBoxLayout&, std::string&,
+                      int16_t&) override {
         messages.push_back(r.Message);
     }
-    void ShowTextWindow(const std::string&, const std::string&, float, float, bool, bool) override {}
+    void ShowTextWindow(const std::string&, const std::string&, float, float, bool, bool) override {
+    }
 };
 
 TEST_F(LiveDoc, PictureDropPoint) {
     RecordingBox box;
     core::SetMsgBoxHost(&box);
     DropPointMetrics m;
-    m.MainLeftTwips = 1500;      // 100 px
-    m.MainTopTwips = 750;        // 50 px
-    m.CaptionFrameTwips = 450;   // 30 px
+    m.MainLeftTwips = 1500;     // 100 px
+    m.MainTopTwips = 750;       // 50 px
+    m.CaptionFrameTwips = 450;  // 30 px
     m.BookViewLeft = 10;
     m.BookViewTop = 40;
     m.EdgeWidth = 2;
@@ -392,10 +422,9 @@ TEST_F(LiveDoc, PictureDropPoint) {
         int x, y;
     } cases[] = {
         {300, 400, true, true, 184, 261},  // 300-100-10-2-1-3, 400-80-40-19
-        {300, 400, false, true, 184, 280},
-        {116, 139, true, true, 0, 0},      // the view's very corner
-        {115, 300, true, false, -1, 161},  // left of the view
-        {300, 138, true, false, 184, -1},  // above it
+        {300, 400, false, true, 184, 280}, {116, 139, true, true, 0, 0},  // the view's very corner
+        {115, 300, true, false, -1, 161},                                 // left of the view
+        {300, 138, true, false, 184, -1},                                 // above it
     };
     for (const Case& c : cases) {
         m.MouseX = c.mouseX;
@@ -411,7 +440,9 @@ TEST_F(LiveDoc, PictureDropPoint) {
     }
     EXPECT_EQ(box.beeps, 2);
     ASSERT_FALSE(box.messages.empty());
-    EXPECT_EQ(box.messages.back(), "\xD0\xA1" "annot insert the picture\r\nTry to drop the file to same other point");
+    EXPECT_EQ(box.messages.back(),
+              "\xD0\xA1"
+              "annot insert the picture\r\nTry to drop the file to same other point");
     core::SetMsgBoxHost(nullptr);
 }
 

@@ -5,6 +5,7 @@
 
 #include "bookdoc/SourceView.h"
 #include "bookdoc/TagTreeCheck.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/TempProgramFolder.h"
@@ -17,20 +18,28 @@ namespace {
 const std::string NB = "\xC2\xA0";  // a no-break space as it comes back in UTF-8
 const std::string Br = "<FONT class=TgBr>&lt;</FONT>";
 const std::string Ket = "<FONT class=TgBr>&gt;</FONT>";
-std::string Tn(const std::string& name) { return "<FONT class=TgN>" + name + "</FONT>"; }
-std::string Coloured(const std::string& name) { return Br + Tn(name) + Ket; }
-std::string Line(int margin) { return "<DIV style=\"MARGIN-LEFT: " + std::to_string(margin) + "px\">"; }
+std::string Tn(const std::string& name) {
+    return "<FONT class=TgN>" + name + "</FONT>";
+}
+std::string Coloured(const std::string& name) {
+    return Br + Tn(name) + Ket;
+}
+std::string Line(int margin) {
+    return "<DIV style=\"MARGIN-LEFT: " + std::to_string(margin) + "px\">";
+}
 const std::string Red = "<FONT id=BadTreeStart color=red>";
 
 class TagTree : public ::testing::Test {
-protected:
+  protected:
     core::TempProgramFolder dir;
     std::vector<std::string> reports;
     int emptyFileCalls = 0;
 
     TagTree() {
         ResetSourceViewSettings();
-        SourceViewSettings().ReportProgress = [this](const std::string& t) { reports.push_back(t); };
+        SourceViewSettings().ReportProgress = [this](const std::string& t) {
+            reports.push_back(t);
+        };
         SourceViewSettings().WriteEmptyFragmentFile = [this] { ++emptyFileCalls; };
     }
     ~TagTree() override { ResetSourceViewSettings(); }
@@ -45,7 +54,8 @@ protected:
     Run Check(std::string source, bool tree = true, bool markSpaces = false, bool colour = true) {
         std::string error;
         CodeViewStyle style;
-        int16_t r = BuildHtmlCodeTree(source, ViewPath(), tree, error, markSpaces, 4, colour, style);
+        int16_t r =
+            BuildHtmlCodeTree(source, ViewPath(), tree, error, markSpaces, 4, colour, style);
         return {r, error, source};
     }
 
@@ -59,7 +69,8 @@ protected:
         EXPECT_EQ(raw.size() % 2, 0u);
         std::string out;
         for (size_t i = 2; i + 1 < raw.size(); i += 2) {
-            char32_t u = static_cast<unsigned char>(raw[i]) | (static_cast<unsigned char>(raw[i + 1]) << 8);
+            char32_t u =
+                static_cast<unsigned char>(raw[i]) | (static_cast<unsigned char>(raw[i + 1]) << 8);
             winapi::AppendUtf8(out, u);
         }
         return out;
@@ -99,7 +110,8 @@ TEST(SourceViewMarkup, ColourTagMarkupTable) {
              "<FONT class=Quote>\"</FONT></FONT>" +
              Ket},
         {"<A\"x\">", true, Br + Tn("A\"x\"") + Ket},  // no blank: quotes stay bare
-        {"<P  nowrap>", true, Br + Tn("P") + " <FONT class=AtN></FONT> <FONT class=AtN>nowrap</FONT>" + Ket},
+        {"<P  nowrap>", true,
+         Br + Tn("P") + " <FONT class=AtN></FONT> <FONT class=AtN>nowrap</FONT>" + Ket},
         {"<B>", false, "&lt;B&gt;"},
         {"<A href=a&amp;b>", false, "&lt;A href=a&amp;b&gt;"},
     };
@@ -115,17 +127,20 @@ TEST(SourceViewMarkup, HeadHasEveryClassAndNoFinalLineEnd) {
     style.TgNColor = "olive";
     std::string head;
     MakeCodeViewHead(head, style);
-    EXPECT_TRUE(head.starts_with("<HEAD><STYLE>span.Main\r\n\t{font-family:Times New Roman;\r\n"
-                                 "\tfont-size:12;\r\n\tfont-weight:bold;\r\n\ttext-align:left;\r\n"
-                                 "\tcolor:black;\r\n\tpage-break-after:avoid;}\r\n"));
-    EXPECT_NE(head.find("font.TgN\r\n\t{font-weight:normal;\r\n\tcolor:olive;\r\n\tpage-break-after:avoid;}\r\n"),
+    EXPECT_TRUE(
+        head.starts_with("<HEAD><STYLE>span.Main\r\n\t{font-family:Times New Roman;\r\n"
+                         "\tfont-size:12;\r\n\tfont-weight:bold;\r\n\ttext-align:left;\r\n"
+                         "\tcolor:black;\r\n\tpage-break-after:avoid;}\r\n"));
+    EXPECT_NE(head.find("font.TgN\r\n\t{font-weight:normal;\r\n\tcolor:olive;\r\n\tpage-break-"
+                        "after:avoid;}\r\n"),
               std::string::npos);
     EXPECT_NE(head.find("font.Bc\r\n\t{background-color:#DCDCDC;\r\n"), std::string::npos);
     EXPECT_NE(head.find("font.Ent\r\n\t{color:#9370DB;\r\n"), std::string::npos);
     EXPECT_NE(head.find("span.BadTree\r\n\t{color:red;\r\n"), std::string::npos);
     EXPECT_TRUE(head.ends_with("</STYLE>\r\n</HEAD>"));
     size_t lines = 1;
-    for (size_t p = head.find("\r\n"); p != std::string::npos; p = head.find("\r\n", p + 2)) ++lines;
+    for (size_t p = head.find("\r\n"); p != std::string::npos; p = head.find("\r\n", p + 2))
+        ++lines;
     EXPECT_EQ(lines, 38u);
 }
 
@@ -135,13 +150,20 @@ TEST(SourceViewMarkup, TagNameAndKind) {
         std::string tag, name;
         int16_t kind;
     } cases[] = {
-        {"<P align=center>", "P", TagOpening},  {"<p>", "P", TagOpening},
-        {"</p>", "P", TagClosing},              {"</ DIV >", "DIV", TagClosing},
-        {"<BR>", "BR", TagSingle},              {"</BR>", "BR", TagSingle},
-        {"<BR/>", "BR", TagSelfClosing},        {"<P/>", "P", TagSelfClosing},
-        {"<img src=a.jpg>", "IMG", TagSingle},  {"<BASEFONT size=3>", "BASEFONT", TagSingle},
-        {"<!-- note -->", "!--", TagOpening},   {"<!DOCTYPE html>", "!DOCTYPE", TagOpening},
-        {"<>", "", TagOpening},                 {"<  >", "", TagOpening},
+        {"<P align=center>", "P", TagOpening},
+        {"<p>", "P", TagOpening},
+        {"</p>", "P", TagClosing},
+        {"</ DIV >", "DIV", TagClosing},
+        {"<BR>", "BR", TagSingle},
+        {"</BR>", "BR", TagSingle},
+        {"<BR/>", "BR", TagSelfClosing},
+        {"<P/>", "P", TagSelfClosing},
+        {"<img src=a.jpg>", "IMG", TagSingle},
+        {"<BASEFONT size=3>", "BASEFONT", TagSingle},
+        {"<!-- note -->", "!--", TagOpening},
+        {"<!DOCTYPE html>", "!DOCTYPE", TagOpening},
+        {"<>", "", TagOpening},
+        {"<  >", "", TagOpening},
     };
     for (const Case& c : cases) {
         int16_t kind = 0;
@@ -178,12 +200,15 @@ TEST_F(TagTree, PageFrameIsUtf16WithByteOrderMark) {
     ASSERT_GE(raw.size(), 14u);
     EXPECT_EQ(raw.substr(0, 14), std::string("\xFF\xFE<\0H\0T\0M\0L\0>\0", 14));
     std::string text = FileText();
-    EXPECT_TRUE(text.starts_with("<HTML><meta content=\"text/html; charset=unicode\" http-equiv=\"Content-Type\">"
-                                 "<HEAD><STYLE>span.Main\r\n\t{font-family:Arial;"));
-    EXPECT_NE(text.find("</HEAD><BODY id=BodyTag STYLE=\"font-family:Arial; font-size:14; font-weight:normal; "
-                        "text-align:left; word-wrap: break-word; margin-top:2px; margin-left:2px; "
-                        "margin-right:2px\" text=\"navy\" bgColor=\"white\">\r\n"),
-              std::string::npos);
+    EXPECT_TRUE(text.starts_with(
+        "<HTML><meta content=\"text/html; charset=unicode\" http-equiv=\"Content-Type\">"
+        "<HEAD><STYLE>span.Main\r\n\t{font-family:Arial;"));
+    EXPECT_NE(
+        text.find(
+            "</HEAD><BODY id=BodyTag STYLE=\"font-family:Arial; font-size:14; font-weight:normal; "
+            "text-align:left; word-wrap: break-word; margin-top:2px; margin-left:2px; "
+            "margin-right:2px\" text=\"navy\" bgColor=\"white\">\r\n"),
+        std::string::npos);
     EXPECT_NE(text.find("Я</DIV>"), std::string::npos);  // the 1251 letter as U+042F
     EXPECT_TRUE(text.ends_with("</BODY></HTML>"));
     EXPECT_EQ(reports.back(), "tag tree calculation finished");
@@ -194,16 +219,20 @@ TEST_F(TagTree, SoundTreesAndTheirLines) {
         std::string source, body;
     } cases[] = {
         {"<B>x</B>", Line(0) + Coloured("B") + "x</DIV>" + Line(0) + Coloured("/B")},
-        {"<DIV><P>a</P></DIV>", Line(0) + Coloured("DIV") + "</DIV>" + Line(4) + Coloured("P") + "a</DIV>" +
-                                    Line(4) + Coloured("/P") + "</DIV>" + Line(0) + Coloured("/DIV")},
+        {"<DIV><P>a</P></DIV>", Line(0) + Coloured("DIV") + "</DIV>" + Line(4) + Coloured("P") +
+                                    "a</DIV>" + Line(4) + Coloured("/P") + "</DIV>" + Line(0) +
+                                    Coloured("/DIV")},
         {"<p>a</P>", Line(0) + Coloured("p") + "a</DIV>" + Line(0) + Coloured("/P")},
-        {"<BR><BR/></BR><P/>", Line(0) + Coloured("BR") + "</DIV>" + Line(0) + Coloured("BR/") + "</DIV>" +
-                                   Line(0) + Coloured("/BR") + "</DIV>" + Line(0) + Coloured("P/")},
+        {"<BR><BR/></BR><P/>", Line(0) + Coloured("BR") + "</DIV>" + Line(0) + Coloured("BR/") +
+                                   "</DIV>" + Line(0) + Coloured("/BR") + "</DIV>" + Line(0) +
+                                   Coloured("P/")},
         // a tag without a name is dropped, and the text after it starts a line
         {"a<>b", Line(0) + "a</DIV>" + Line(0) + "b</DIV>"},
         // text after the last tag, its outer blanks made visible
-        {"<B>x</B> tail ", Line(0) + Coloured("B") + "x</DIV>" + Line(0) + Coloured("/B") + NB + "tail" + NB + "</DIV>"},
-        {"<I>&nbsp;a</I>", Line(0) + Coloured("I") + "<FONT class=Ent><SPAN>&</SPAN>nbsp;</FONT>a</DIV>" + Line(0) +
+        {"<B>x</B> tail ", Line(0) + Coloured("B") + "x</DIV>" + Line(0) + Coloured("/B") + NB +
+                               "tail" + NB + "</DIV>"},
+        {"<I>&nbsp;a</I>", Line(0) + Coloured("I") +
+                               "<FONT class=Ent><SPAN>&</SPAN>nbsp;</FONT>a</DIV>" + Line(0) +
                                Coloured("/I")},
         // line ends are no part of the tree view
         {"<B>\r\nx</B>\r\n", Line(0) + Coloured("B") + "x</DIV>" + Line(0) + Coloured("/B")},
@@ -244,22 +273,31 @@ TEST_F(TagTree, BadTreesAreReportedAndMarked) {
          "bad tree: <P> does't match to </DIV>",
          {Red + "&lt;/DIV&gt;<SPAN>&</SPAN>amp; &lt;B&gt;</FONT></DIV>"}},
         {"</P>", "bad tree: tag </P> has no pair", {Line(0) + Red + "&lt;/P&gt;</FONT></DIV>"}},
-        {"<DIV><P>a", "bad tree: tags <DIV><P> have no pairs",
+        {"<DIV><P>a",
+         "bad tree: tags <DIV><P> have no pairs",
          {Red + Line(0) + "&lt;DIV&gt;</FONT></DIV>" + Line(4) + Coloured("P") + "a</DIV>"}},
         {"<P>a", "bad tree: tag <P> has no pair", {Red + Line(0) + "&lt;P&gt;</FONT>a</DIV>"}},
-        {"a < b", "bad tree: < bracket has no pair", {Line(0) + "a" + NB + "</DIV>" + Line(0) + Red + "&lt;b</FONT></DIV>"}},
-        {"<!-- note -->", "bad tree: tag <!-- note --> has no pair", {Red + Line(0) + "&lt;!-- note --&gt;</FONT>"}},
+        {"a < b",
+         "bad tree: < bracket has no pair",
+         {Line(0) + "a" + NB + "</DIV>" + Line(0) + Red + "&lt;b</FONT></DIV>"}},
+        {"<!-- note -->",
+         "bad tree: tag <!-- note --> has no pair",
+         {Red + Line(0) + "&lt;!-- note --&gt;</FONT>"}},
         // the inner mismatch marks the innermost open tag
-        {"<DIV><P>a</B>", "bad tree: <P> does't match to </B>", {Red + Line(4) + "&lt;P&gt;</FONT>a</DIV>"}},
+        {"<DIV><P>a</B>",
+         "bad tree: <P> does't match to </B>",
+         {Red + Line(4) + "&lt;P&gt;</FONT>a</DIV>"}},
     };
     for (const Case& c : cases) {
         Run r = Check(c.source);
         EXPECT_EQ(r.result, TreeBad) << c.source;
         EXPECT_EQ(r.error, c.error) << c.source;
         std::string body = Body();
-        for (const std::string& part : c.inBody) EXPECT_NE(body.find(part), std::string::npos) << c.source << "\n" << body;
+        for (const std::string& part : c.inBody)
+            EXPECT_NE(body.find(part), std::string::npos) << c.source << "\n" << body;
         // the first red element is the one the fragment editor finds
-        EXPECT_EQ(body.find("<FONT id=BadTreeStart"), body.find("<FONT id=BadTreeStart color=red>")) << c.source;
+        EXPECT_EQ(body.find("<FONT id=BadTreeStart"), body.find("<FONT id=BadTreeStart color=red>"))
+            << c.source;
     }
 }
 
@@ -273,12 +311,15 @@ TEST_F(TagTree, PlainAndCodeViews) {
         {"plain text", true, false, true, TreePlainView, "plain text"},
         {" ", true, false, true, TreePlainView, NB},
         {"a  b &amp; c", false, true, true, TreePlainView,
-         "a<FONT class=Bc> </FONT><FONT class=Bc>" + NB + "</FONT>b<FONT class=Bc> </FONT>"
-         "<FONT class=Ent><SPAN>&</SPAN>amp;</FONT><FONT class=Bc> </FONT>c"},
+         "a<FONT class=Bc> </FONT><FONT class=Bc>" + NB +
+             "</FONT>b<FONT class=Bc> </FONT>"
+             "<FONT class=Ent><SPAN>&</SPAN>amp;</FONT><FONT class=Bc> </FONT>c"},
         {"<P align=center>a  b</P> \r\n<B>c</B>", false, false, true, TreeSound,
          "<FONT class=TgBr>&lt;P align=center&gt;</FONT>a " + NB +
-             "b<FONT class=TgBr>&lt;/P&gt;</FONT><FONT class=TgBr>&lt;B&gt;</FONT>c<FONT class=TgBr>&lt;/B&gt;</FONT>"},
-        {"x <B>y</B> z", false, false, false, TreeSound, "x" + NB + "&lt;B&gt;y&lt;/B&gt;" + NB + "z"},
+             "b<FONT class=TgBr>&lt;/P&gt;</FONT><FONT class=TgBr>&lt;B&gt;</FONT>c<FONT "
+             "class=TgBr>&lt;/B&gt;</FONT>"},
+        {"x <B>y</B> z", false, false, false, TreeSound,
+         "x" + NB + "&lt;B&gt;y&lt;/B&gt;" + NB + "z"},
         // a bracket without its partner stays visible
         {"a>b", false, false, true, TreeSound, "a&gt;b"},
     };
@@ -289,15 +330,30 @@ TEST_F(TagTree, PlainAndCodeViews) {
     }
 }
 
+TEST_F(TagTree, UnwritableViewFileStillReportsTheCheck) {
+    std::string source = "<P>a</DIV>", error;
+    CodeViewStyle style;
+    const std::string path = dir / "missing\\view.htm";
+    EXPECT_EQ(BuildHtmlCodeTree(source, path, true, error, false, 4, true, style), TreeBad);
+    EXPECT_EQ(error, "bad tree: <P> does't match to </DIV>");
+    EXPECT_FALSE(core::FileExists(path));
+    EXPECT_NE(core::ReadWholeFile(core::Core().ErrorLogFile).find("cannot write file: " + path),
+              std::string::npos);
+    EXPECT_EQ(reports.back(), "tag tree calculation finished");
+}
+
 // A generated book of html0 paragraphs, titles and sections, sound throughout.
 std::string MakeSoundBook(size_t bytes) {
     std::string book = "<DIV id=BookBody>";
     book.reserve(bytes + 1024);
     for (int n = 0; book.size() < bytes; ++n) {
         if (n % 50 == 0)
-            book += "<SPAN id=FbSection></SPAN><SPAN id=title><DIV align=center><FONT color=#001950><B>Chapter " +
-                    std::to_string(n / 50) + "</B></FONT></DIV></SPAN>\r\n";
-        book += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Some <I>text</I> of paragraph " + std::to_string(n) +
+            book +=
+                "<SPAN id=FbSection></SPAN><SPAN id=title><DIV align=center><FONT "
+                "color=#001950><B>Chapter " +
+                std::to_string(n / 50) + "</B></FONT></DIV></SPAN>\r\n";
+        book += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Some <I>text</I> of paragraph " +
+                std::to_string(n) +
                 ", with a <B>bold</B> word and a line break<BR>inside it.</DIV>\r\n";
         if (n % 50 == 49) book += "<SPAN id=FbSectionEnd></SPAN>\r\n";
     }
@@ -315,7 +371,8 @@ TEST_F(TagTree, LargeSoundBookPasses) {
     EXPECT_EQ(r.error, "");
     std::string raw = RawFile();
     EXPECT_EQ(raw.substr(0, 2), "\xFF\xFE");
-    EXPECT_EQ(raw.substr(raw.size() - 28), std::string("<\0/\0B\0O\0D\0Y\0>\0<\0/\0H\0T\0M\0L\0>\0", 28));
+    EXPECT_EQ(raw.substr(raw.size() - 28),
+              std::string("<\0/\0B\0O\0D\0Y\0>\0<\0/\0H\0T\0M\0L\0>\0", 28));
     EXPECT_EQ(raw.find(std::string("B\0a\0d\0T\0r\0e\0e\0S\0t\0a\0r\0t\0", 24)), std::string::npos);
     // the progress line moves in tenths
     std::vector<std::string> progress;
@@ -333,7 +390,8 @@ TEST_F(TagTree, LargeBookWithFaultsAtItsEnd) {
     EXPECT_EQ(r.result, TreeBad);
     EXPECT_EQ(r.error, "bad tree: tags <SPAN><P> have no pairs");
     std::string body = Body();
-    EXPECT_TRUE(body.starts_with(Red + Line(0) + "&lt;SPAN&gt;</FONT></DIV>" + Line(4) + Br + Tn("DIV")))
+    EXPECT_TRUE(
+        body.starts_with(Red + Line(0) + "&lt;SPAN&gt;</FONT></DIV>" + Line(4) + Br + Tn("DIV")))
         << body.substr(0, 300);
     EXPECT_TRUE(body.ends_with(Line(4) + Coloured("P") + "last</DIV>"));
 
