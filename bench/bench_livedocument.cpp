@@ -50,6 +50,17 @@ void BM_ShowHideSections(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowHideSections)->Unit(benchmark::kMillisecond);
 
+void BM_InsertAllPageBreaks(benchmark::State& state) {
+    html::Document doc(1251);
+    const std::string book = Book(static_cast<size_t>(state.range(0)) * 1024 * 1024);
+    doc.Load(book, 1251);
+    bookdoc::LiveDocHooks().FileDoc = [&] { return &doc; };
+    for (auto _ : state) bookdoc::InsertAllPageBreaks();
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(book.size()));
+    bookdoc::ResetLiveDocHooks();
+}
+BENCHMARK(BM_InsertAllPageBreaks)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

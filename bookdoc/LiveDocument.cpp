@@ -390,11 +390,20 @@ void InsertAllPageBreaks() {
         if (hooks.SetUndoStepCount) hooks.SetUndoStepCount(undoSteps);
     };
     if (hooks.SetUndoStepCount) hooks.SetUndoStepCount(0);
-    int lastBreakTop = 0;
-    for (html::Element* title : titles) {
+    // A break shifts everything after it by the same height and nothing
+    // changes between two broken titles, so the distance from the last broken
+    // title is the distance in the layout before any break: one layout for
+    // all titles rather than one per break.
+    std::vector<int> tops;
+    tops.reserve(titles.size());
+    for (html::Element* title : titles) tops.push_back(title->OffsetTop());
+    int lastBreak = -1;
+    bool lastBreakBelowTop = false;  // the last broken title's top, after its break, above 0
+    for (size_t k = 0; k < titles.size(); ++k) {
+        html::Element* title = titles[k];
         if (!title->IsAttached()) continue;
         // A run of titles close together starts one page.
-        if (lastBreakTop > 0 && title->OffsetTop() - lastBreakTop < 400) continue;
+        if (lastBreak >= 0 && lastBreakBelowTop && tops[k] - tops[lastBreak] < 400) continue;
         html::Element* before = doc->All(title->SourceIndex() - 1);
         // (never the title's own container, which would take the title with it)
         if (before && before->Is("DIV") && before->InnerText().empty() &&
@@ -404,7 +413,9 @@ void InsertAllPageBreaks() {
         }
         title->InsertAdjacentHtml("beforeBegin", "<HR>");
         countStep();
-        lastBreakTop = title->OffsetTop();
+        lastBreak = static_cast<int>(k);
+        // Later titles stand lower, so one title below the top settles it.
+        if (!lastBreakBelowTop) lastBreakBelowTop = title->OffsetTop() > 0;
     }
     EndLongWork();
     SetBookSaved(false);

@@ -236,10 +236,10 @@ TEST_F(LiveDoc, NonBreakingSpacesShownAndHidden) {
 
 // Paragraphs of one line each after a title, so that the next title stands
 // `pixels` below the first.
-std::string TitlesApart(int lines) {
+std::string TitlesApart(int lines, const std::string& beforeSecond = "") {
     std::string body = Title("One");
     for (int i = 0; i < lines; ++i) body += Para("line " + std::to_string(i));
-    return body + Title("Two") + Para("end");
+    return body + beforeSecond + Title("Two") + Para("end");
 }
 
 TEST_F(LiveDoc, PageBreaksBeforeTitles) {
@@ -248,14 +248,22 @@ TEST_F(LiveDoc, PageBreaksBeforeTitles) {
         int apart;  // pixels between the two titles before the breaks
         int breaks;
         std::vector<int> titlesAfterBreak;  // 0-based titles with an HR just before
+        int undoSteps;
     } cases[] = {
-        {"300 pixels apart", TitlesApart(14), 300, 1, {0}},
-        {"400 pixels apart", TitlesApart(19), 400, 2, {0, 1}},
+        {"300 pixels apart", TitlesApart(14), 300, 1, {0}, 1},
+        {"400 pixels apart", TitlesApart(19), 400, 2, {0, 1}, 2},
+        {"400 pixels apart, an empty paragraph before the second",
+         TitlesApart(19, "<DIV></DIV>"),
+         400,
+         2,
+         {0, 1},
+         3},
         {"three close titles after a distant one",
          TitlesApart(19) + Title("Three") + Title("Four"),
          400,
          2,
-         {0, 1}},
+         {0, 1},
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -272,7 +280,7 @@ TEST_F(LiveDoc, PageBreaksBeforeTitles) {
             ASSERT_NE(before, nullptr);
             EXPECT_EQ(before->TagName(), "HR") << t;
         }
-        EXPECT_EQ(undoSteps, c.breaks);
+        EXPECT_EQ(undoSteps, c.undoSteps);
         EXPECT_EQ(savedFlags, std::vector<bool>{false});
     }
 }
