@@ -45,7 +45,7 @@ TEST_F(InstancesTest, CountsAsInstancesStartAndClose) {
     EXPECT_TRUE(FolderExists(dir / "Temp"));
     EXPECT_EQ(CounterFile(), "1\r\n1\r\n");
 
-    EXPECT_TRUE(a.AnotherInstanceRunning() == false);
+    EXPECT_FALSE(a.AnotherInstanceRunning());
     EXPECT_EQ(b.Start(), "increase");
     EXPECT_EQ(CounterFile(), "2\r\n2\r\n");
     EXPECT_TRUE(a.AnotherInstanceRunning());
