@@ -15,7 +15,9 @@ GlobalDefinitions& Globals() {
     return g;
 }
 
-void ResetGlobals() { Globals() = GlobalDefinitions{}; }
+void ResetGlobals() {
+    Globals() = GlobalDefinitions{};
+}
 
 DefinitionServices& DefinitionHooks() {
     static DefinitionServices hooks;
@@ -32,7 +34,8 @@ TextList Ansi(std::initializer_list<const char*> utf8) {
 
 void DefaultCp1251Table(TextList& table) {
     table.assign(256, "");
-    for (int n = 0; n < 256; ++n) table[n] = winapi::AnsiToUtf8(std::string(1, static_cast<char>(n)));
+    for (int n = 0; n < 256; ++n)
+        table[n] = winapi::AnsiToUtf8(std::string(1, static_cast<char>(n)));
 }
 
 // A folder below the program folder: created when missing (one level).
@@ -47,27 +50,55 @@ void SetStateValues(GlobalDefinitions& g) {
 }
 
 void SetVocabulary(GlobalDefinitions& g) {
-    g.Fb2GenreCodes = {"sf_history", "sf_",       "sf",       "det_",       "detective", "prose_",  "love_",
-                       "adv_western", "adv_",     "adventure", "adventure", "child_",    "children", "poetry",
-                       "dramaturgy", "antique_", "antique",  "sci_",       "science",   "comp_",   "computers",
-                       "ref_",        "reference", "nonf_",    "nonfiction", "design",   "religion_", "religion",
-                       "humor_",      "humor",    "home_",    "home"};
-    g.Fb2GenreGroups = {"alternative history", "vuvider",    "vuvider",    "detective",  "detective",
-                        "prose",               "love",       "western",    "adventure",  "adventure",
-                        "adventure",           "children",   "children",   "poetry",     "dramaturgy",
-                        "antique",             "antique",    "science",    "science",    "computers",
-                        "computers",           "reference",  "reference",  "nonfiction", "nonfiction",
-                        "design",              "religion",   "religion",   "humor",      "humor",
-                        "home",                "home"};
+    g.Fb2GenreCodes = {"sf_history", "sf_",       "sf",          "det_",    "detective",
+                       "prose_",     "love_",     "adv_western", "adv_",    "adventure",
+                       "adventure",  "child_",    "children",    "poetry",  "dramaturgy",
+                       "antique_",   "antique",   "sci_",        "science", "comp_",
+                       "computers",  "ref_",      "reference",   "nonf_",   "nonfiction",
+                       "design",     "religion_", "religion",    "humor_",  "humor",
+                       "home_",      "home"};
+    g.Fb2GenreGroups = {"alternative history",
+                        "vuvider",
+                        "vuvider",
+                        "detective",
+                        "detective",
+                        "prose",
+                        "love",
+                        "western",
+                        "adventure",
+                        "adventure",
+                        "adventure",
+                        "children",
+                        "children",
+                        "poetry",
+                        "dramaturgy",
+                        "antique",
+                        "antique",
+                        "science",
+                        "science",
+                        "computers",
+                        "computers",
+                        "reference",
+                        "reference",
+                        "nonfiction",
+                        "nonfiction",
+                        "design",
+                        "religion",
+                        "religion",
+                        "humor",
+                        "humor",
+                        "home",
+                        "home"};
     g.ZoomTestFile = JoinPath(g.ProgramFolder, "IeZoomFile.htm");
     g.CssFontSizeNames = {"xx-small", "x-small", "small", "medium", "large", "x-large", "xx-large"};
     g.CssFontSizePoints = {"8", "9", "10", "12", "14", "18", "24"};
     g.HtmlFontSizes = {"1", "2", "3", "4", "5", "6", "7"};
     g.FontStyleNames = {"normal", "bold", "italic"};
-    g.BookLanguageChoices = {"auto", "English", "Russian", "French", "Spanish", "German", "Polish", "Czech"};
+    g.BookLanguageChoices = {"auto",    "English", "Russian", "French",
+                             "Spanish", "German",  "Polish",  "Czech"};
     g.LanguageNames = {"English", "Russian", "French", "Spanish", "German", "Polish", "Czech"};
-    g.LanguageNamesRussian = Ansi({"английский", "русский", "французский", "испанский", "немецкий",
-                                   "польский", "чешский"});
+    g.LanguageNamesRussian = Ansi(
+        {"английский", "русский", "французский", "испанский", "немецкий", "польский", "чешский"});
     g.LanguageCodePages = {"1251", "1251", "1252", "1252", "1252", "1250", "1250"};
     g.LanguageLocaleIds = {"1049", "1049", "1036", "1034", "1031", "1045", "1029"};
     g.LanguageCodes = {"en", "ru", "fr", "sp", "de", "pl", "cs"};
@@ -80,8 +111,8 @@ void SetVocabulary(GlobalDefinitions& g) {
     g.EmptyElementTags = {"IMG", "HR", "BR", "META", "BASEFONT"};
     g.InlineOpenTags = {"<B>", "<I>", "<U>", "<SUB>", "<SUP>"};
     g.InlineCloseTags = {"</B>", "</I>", "</U>", "</SUB>", "</SUP>"};
-    g.BookSpanIds = {"epigraph", "verse", "txtaut", "cite", "annotation", "FCSIGN", "BCONTENTS", "Fb2Description",
-                     "NoteBlock"};
+    g.BookSpanIds = {"epigraph", "verse",     "txtaut",         "cite",     "annotation",
+                     "FCSIGN",   "BCONTENTS", "Fb2Description", "NoteBlock"};
     g.ZoomLevelNames = {"Smallest", "Small", "Medium", "Large", "Largest"};
     g.ZoomLevelNumbers = {"0", "1", "2", "3", "4", "5"};
 }
@@ -108,7 +139,8 @@ void SetSectionMarks(GlobalDefinitions& g) {
 }
 
 void SetHtmlPieces(GlobalDefinitions& g) {
-    g.FontSizeChoices = {"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"};
+    g.FontSizeChoices = {"8",  "9",  "10", "11", "12", "14", "16", "18",
+                         "20", "22", "24", "26", "28", "36", "48", "72"};
     g.EmptyParagraph = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>";
     g.SpacedNbsp = "&nbsp; &nbsp; ";
     g.SpacerParagraph = "<DIV>" + g.SpacedNbsp + "</DIV>";
@@ -145,7 +177,8 @@ void ReadSystemMetrics(GlobalDefinitions& g) {
     read(SmCxScreen, g.ScreenWidthPixels);
     read(SmCyScreen, g.ScreenHeightPixels);
     int32_t vscroll = 0;
-    if (ScreenMetrics().Metric(SmCxVScroll, vscroll)) g.VScrollWidthTwips = vscroll * g.TwipsPerPixelX;
+    if (ScreenMetrics().Metric(SmCxVScroll, vscroll))
+        g.VScrollWidthTwips = vscroll * g.TwipsPerPixelX;
     g.EdgeBorderHeight = static_cast<int16_t>(std::nearbyint(g.EdgeHeight + g.BorderHeight));
     g.WindowChromeHeightTwips = (2 * g.FrameHeight + g.CaptionHeight) * g.TwipsPerPixelY;
     if (DefinitionHooks().InitBookSizeTables) DefinitionHooks().InitBookSizeTables();
@@ -160,19 +193,21 @@ void SetWordLists(GlobalDefinitions& g) {
     g.Fb2ContentMarker = "<InsertFb2ContentHere>";
     g.TxtTitleWords = Ansi({"***", "* * *", "Анонс", "Повесть", "Роман", "http:", "SpellCheck"});
     g.AuthorLineWords =
-        Ansi({"***", "* * *", "http:", "SpellCheck", "onLine", "БИБЛИОТЕКА", "Издательство", "OCR", "Глава",
-              "Анонс", "Повесть", "Роман", "От автора", "@", "Литературный ПОРТАЛ", "Фензин",
-              "Copyright", "Date:", "(с)", "(c)"});
-    g.HeaderLineWords = Ansi({"Литературный", "ПОРТАЛ", "http:", "SpellCheck", "onLine", "БИБЛИОТЕКА",
-                              "Издательство", "OCR", "@", "*", "?", "!", "Фензин"});
-    g.TitleLineWords = Ansi({"***", "* * *", "Анонс", "Повесть", "Роман", "От автора", "http:", "SpellCheck",
-                             "onLine", "БИБЛИОТЕКА", "Издательство", "OCR", "@", "Фензин"});
-    g.JunkLineWords = Ansi({"http:", "ftp:", "Издательство", "SpellCheck", "onLine", "БИБЛИОТЕКА", "OCR",
-                            "Library", "ISBN", " УДК ", "Оцените этот текст", "html", "Last-modified:", "@",
-                            "Фензин"});
-    g.ChapterWords = Ansi({"Глава", "Книга", "Часть", "Пролог", "Эпилог", "Chapter", "Stave", "Prologue",
-                           "Epilog", "Г л а в а", "К н и г а", "Ч а с т ь", "П р о л о г",
-                           "Э п и л о г"});
+        Ansi({"***",        "* * *",        "http:",     "SpellCheck", "onLine",
+              "БИБЛИОТЕКА", "Издательство", "OCR",       "Глава",      "Анонс",
+              "Повесть",    "Роман",        "От автора", "@",          "Литературный ПОРТАЛ",
+              "Фензин",     "Copyright",    "Date:",     "(с)",        "(c)"});
+    g.HeaderLineWords = Ansi({"Литературный", "ПОРТАЛ", "http:", "SpellCheck", "onLine",
+                              "БИБЛИОТЕКА", "Издательство", "OCR", "@", "*", "?", "!", "Фензин"});
+    g.TitleLineWords =
+        Ansi({"***", "* * *", "Анонс", "Повесть", "Роман", "От автора", "http:", "SpellCheck",
+              "onLine", "БИБЛИОТЕКА", "Издательство", "OCR", "@", "Фензин"});
+    g.JunkLineWords = Ansi({"http:", "ftp:", "Издательство", "SpellCheck", "onLine", "БИБЛИОТЕКА",
+                            "OCR", "Library", "ISBN", " УДК ", "Оцените этот текст", "html",
+                            "Last-modified:", "@", "Фензин"});
+    g.ChapterWords =
+        Ansi({"Глава", "Книга", "Часть", "Пролог", "Эпилог", "Chapter", "Stave", "Prologue",
+              "Epilog", "Г л а в а", "К н и г а", "Ч а с т ь", "П р о л о г", "Э п и л о г"});
     g.BookmarkAnchorPrefix = "fcb__";
     g.NoteAnchorPrefix = "fcn__";
     g.LinkAnchorPrefix = "fcl__";
@@ -220,11 +255,13 @@ void SetFoldersAndFiles(GlobalDefinitions& g, bool firstRun) {
     g.ReaderSettingsFile = at("KavoReader.ini");
     g.InputExtensions.clear();
     {
-        const std::string list = "txt;htm;html;shtml;doc;rtf;pdf;lit;prc;pdb;rb;kml;fb2;xml;tcr;html0;cit";
+        const std::string list =
+            "txt;htm;html;shtml;doc;rtf;pdf;lit;prc;pdb;rb;kml;fb2;xml;tcr;html0;cit";
         size_t start = 0;
         while (true) {
             size_t p = list.find(';', start);
-            g.InputExtensions.push_back(list.substr(start, p == std::string::npos ? std::string::npos : p - start));
+            g.InputExtensions.push_back(
+                list.substr(start, p == std::string::npos ? std::string::npos : p - start));
             if (p == std::string::npos) break;
             start = p + 1;
         }
@@ -307,7 +344,8 @@ void SetFoldersAndFiles(GlobalDefinitions& g, bool firstRun) {
     g.FindHistoryFile = JoinPath(g.FindReplaceHistoryFolder, "QFC_HisFind_Uni.hf");
     g.ReplaceHistoryFile = JoinPath(g.FindReplaceHistoryFolder, "QFC_HisReplace_Uni.hr");
     g.RegExpFindHistoryFile = JoinPath(g.FindReplaceHistoryFolder, "QFC_HisFind_Uni_RegExp.rghf");
-    g.RegExpReplaceHistoryFile = JoinPath(g.FindReplaceHistoryFolder, "QFC_HisReplace_Uni_RegExp.rghr");
+    g.RegExpReplaceHistoryFile =
+        JoinPath(g.FindReplaceHistoryFolder, "QFC_HisReplace_Uni_RegExp.rghr");
 
     g.HelpFolder = at("help");
     EnsureFolder(g.HelpFolder);
@@ -328,7 +366,9 @@ void SetFoldersAndFiles(GlobalDefinitions& g, bool firstRun) {
     g.ReaderExternalFontsFile = at("ReaderExternalFonts.dat");
 }
 
-std::string NumberedFolderPath(int n) { return JoinPath(Globals().ProgramFolder, std::to_string(n)); }
+std::string NumberedFolderPath(int n) {
+    return JoinPath(Globals().ProgramFolder, std::to_string(n));
+}
 
 }  // namespace
 
@@ -340,7 +380,8 @@ void InitGlobalDefinitions() {
 
     // 1. The image component is registered before any folder changes.
     const std::string imageComponent = JoinPath(g.ProgramFolder, "GflAx.dll");
-    if (FileExists(imageComponent)) RegisterComServer(DefinitionHooks().MainWindowHandle, imageComponent, true);
+    if (FileExists(imageComponent))
+        RegisterComServer(DefinitionHooks().MainWindowHandle, imageComponent, true);
     // 2.
     if (firstRun) SetStateValues(g);
     // 3.
@@ -358,7 +399,8 @@ void InitGlobalDefinitions() {
         DefaultCp1251Table(g.Cp1251ToUtf8Table);
     // 7.
     float screenWidthTwips = 0;
-    if (ScreenMetrics().ScreenWidthTwips(screenWidthTwips)) g.OffscreenLeft = -2 * screenWidthTwips * g.TwipsPerPixelX;
+    if (ScreenMetrics().ScreenWidthTwips(screenWidthTwips))
+        g.OffscreenLeft = -2 * screenWidthTwips * g.TwipsPerPixelX;
     SetHtmlPieces(g);
     // 8.
     ReadSystemMetrics(g);
@@ -380,7 +422,8 @@ std::string Fb2GenreGroup(const std::string& genre) {
     key = b == std::string::npos ? "" : LowerAnsi(key.substr(b, e - b + 1));
     if (key.empty()) return "";
     for (size_t i = 0; i < g.Fb2GenreCodes.size() && i < g.Fb2GenreGroups.size(); ++i)
-        if (key.compare(0, g.Fb2GenreCodes[i].size(), g.Fb2GenreCodes[i]) == 0) return g.Fb2GenreGroups[i];
+        if (key.compare(0, g.Fb2GenreCodes[i].size(), g.Fb2GenreCodes[i]) == 0)
+            return g.Fb2GenreGroups[i];
     return "";
 }
 

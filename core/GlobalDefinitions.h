@@ -25,48 +25,54 @@ struct GlobalDefinitions {
     TextList Fb2GenreCodes, Fb2GenreGroups;
     TextList CssFontSizeNames, CssFontSizePoints, HtmlFontSizes, FontStyleNames, FontSizeChoices;
     TextList BookLanguageChoices;
-    TextList LanguageNames, LanguageNamesRussian, LanguageCodePages, LanguageLocaleIds, LanguageCodes;
+    TextList LanguageNames, LanguageNamesRussian, LanguageCodePages, LanguageLocaleIds,
+        LanguageCodes;
     TextList PageFrameTags, StructureTags, InlineTags, LineBreakTags, EmptyElementTags;
     TextList InlineOpenTags, InlineCloseTags;
     TextList BookSpanIds, UrlPrefixes;
     TextList ParagraphOpenForms, ParagraphCloseForms;
     TextList BoldItalicTags, BoldItalicEndTags, BoldItalicOpenMarks, BoldItalicCloseMarks;
-    std::string SectionStartMarkHead, SectionEndMarkHead, SectionMarkColourPart, SectionMarkBodyPart,
-        SectionMarkTail;
+    std::string SectionStartMarkHead, SectionEndMarkHead, SectionMarkColourPart,
+        SectionMarkBodyPart, SectionMarkTail;
     TextList SectionMarkColours;
     int16_t SectionMarkColourLast = 0;
-    std::string EmptyParagraph, SpacedNbsp, SpacerParagraph, NbspEntity, NbspIndent, NbspMarkChar, CrLf,
-        Underscore, UnderscoreRule, SentenceEndChars, LineStartChars, NumberingChars;
+    std::string EmptyParagraph, SpacedNbsp, SpacerParagraph, NbspEntity, NbspIndent, NbspMarkChar,
+        CrLf, Underscore, UnderscoreRule, SentenceEndChars, LineStartChars, NumberingChars;
     std::string BookContentMarker, WordContentMarker, WordContentMarkerEscaped, Fb2ContentMarker;
     std::string BookmarkAnchorPrefix, NoteAnchorPrefix, LinkAnchorPrefix, TocAnchorPrefix;
-    std::string DefaultFontFace, DefaultFontSize, DefaultTextColour, DefaultBackColour, DefaultCharset;
+    std::string DefaultFontFace, DefaultFontSize, DefaultTextColour, DefaultBackColour,
+        DefaultCharset;
     std::string PngSignature;
     TextList Cp1251ToUtf8Table;  // 256 entries: the UTF-8 bytes of each code
-    TextList TxtTitleWords, AuthorLineWords, HeaderLineWords, TitleLineWords, JunkLineWords, ChapterWords;
+    TextList TxtTitleWords, AuthorLineWords, HeaderLineWords, TitleLineWords, JunkLineWords,
+        ChapterWords;
 
     // --- folders and files ---
     std::string ProgramFolder, ProgramDrive, SettingsFile, ReaderSettingsFile, SpecialWordsFile,
-        SpecialWordsDefaultFile, CustomDictionaryFile, LastFileFolder, NewBookFile, BookFileTmp, ZoomTestFile,
-        PreviewBitmapFile, TmpImgBaseName, ClipEmptyPage, Fb2DescriptionPage, TreePlusPicture, TreeMinusPicture,
-        Fb2GenreSchemaFile, Fb2UserGenreFile, OrganizerLogFile, MultiBookImageLogFile, MultiBookFolder,
-        MultiBookJobsFolder, MultiBookImageTmpFolder, UnpackedArchiveFolder, UnpackedHtmlsFolder, ClitExeName,
-        LitCoverTmpFolder, BookImageGenresFile, BookImageLineHeightFile, HiebookToolsFolder,
-        ReaderExternalFontsFile, TmpOutFolder, DropbookExe, BookImageIniPage, BookImageIniEmptyPage,
-        ILiadHtmlTmpFile, ToolsFolder, FontsFolder, FontsTmpFolder, PalmScreenBitmap, RocketScreenBitmap,
-        ReaderToolsFolder, ReaderStyleFolder, VarnelToolsFolder, LrsValidatorFolder, LrsSchemaFolder,
-        LrsValidatorTmpOut, CssToolsFolder, GenreFilesFolder, ReaderGenresFile, VarnelGenresFile,
-        RocketGenresFile, FindReplaceHistoryFolder, FindHistoryFile, ReplaceHistoryFile, RegExpFindHistoryFile,
-        RegExpReplaceHistoryFile, HelpFolder, HelpTmpFolder, SelfTeachingFolder, CleanerFolder,
-        UserCleanUpFolder, CleanerTmpPage, CleanerCommentTmpPage, CleanerCommTmpPage;
+        SpecialWordsDefaultFile, CustomDictionaryFile, LastFileFolder, NewBookFile, BookFileTmp,
+        ZoomTestFile, PreviewBitmapFile, TmpImgBaseName, ClipEmptyPage, Fb2DescriptionPage,
+        TreePlusPicture, TreeMinusPicture, Fb2GenreSchemaFile, Fb2UserGenreFile, OrganizerLogFile,
+        MultiBookImageLogFile, MultiBookFolder, MultiBookJobsFolder, MultiBookImageTmpFolder,
+        UnpackedArchiveFolder, UnpackedHtmlsFolder, ClitExeName, LitCoverTmpFolder,
+        BookImageGenresFile, BookImageLineHeightFile, HiebookToolsFolder, ReaderExternalFontsFile,
+        TmpOutFolder, DropbookExe, BookImageIniPage, BookImageIniEmptyPage, ILiadHtmlTmpFile,
+        ToolsFolder, FontsFolder, FontsTmpFolder, PalmScreenBitmap, RocketScreenBitmap,
+        ReaderToolsFolder, ReaderStyleFolder, VarnelToolsFolder, LrsValidatorFolder,
+        LrsSchemaFolder, LrsValidatorTmpOut, CssToolsFolder, GenreFilesFolder, ReaderGenresFile,
+        VarnelGenresFile, RocketGenresFile, FindReplaceHistoryFolder, FindHistoryFile,
+        ReplaceHistoryFile, RegExpFindHistoryFile, RegExpReplaceHistoryFile, HelpFolder,
+        HelpTmpFolder, SelfTeachingFolder, CleanerFolder, UserCleanUpFolder, CleanerTmpPage,
+        CleanerCommentTmpPage, CleanerCommTmpPage;
     std::string OutFolderKavoReader, OutFolderVarnel, OutFolderRocket, OutFolderPalm, OutFolderLit,
-        OutFolderHiebook, OutFolderFb2, OutFolderBookImage, OutFolderImp, OutFolderEbm, OutFolderPsion,
-        OutFolderFc, OutFolderILiad;
+        OutFolderHiebook, OutFolderFb2, OutFolderBookImage, OutFolderImp, OutFolderEbm,
+        OutFolderPsion, OutFolderFc, OutFolderILiad;
     TextList InputExtensions;
 
     // --- screen measures (twips and pixels) ---
     float TwipsPerPixelX = 0, TwipsPerPixelY = 0, OffscreenLeft = 0;
-    float CaptionHeight = 0, BorderWidth = 0, BorderHeight = 0, EdgeWidth = 0, EdgeHeight = 0, FrameWidth = 0,
-          MenuHeight = 0, FrameHeight = 0, FixedFrameHeight = 0, ScreenWidthPixels = 0, ScreenHeightPixels = 0;
+    float CaptionHeight = 0, BorderWidth = 0, BorderHeight = 0, EdgeWidth = 0, EdgeHeight = 0,
+          FrameWidth = 0, MenuHeight = 0, FrameHeight = 0, FixedFrameHeight = 0,
+          ScreenWidthPixels = 0, ScreenHeightPixels = 0;
     float VScrollWidthTwips = 0;
     int16_t EdgeBorderHeight = 0;
     float WindowChromeHeightTwips = 0, DefaultWindowWidth = 0, DefaultWindowHeight = 0;
@@ -74,11 +80,12 @@ struct GlobalDefinitions {
     // --- device screens (device pixels) ---
     int16_t PalmScreenWidth = 0, PalmScreenHeight = 0, PalmTallScreenHeight = 0, PalmSideMargin = 0,
             PalmTopMargin = 0, PalmBottomMargin = 0;
-    int16_t RocketScreenWidth = 0, RocketScreenHeight = 0, RocketSideMargin = 0, RocketTopMargin = 0,
-            RocketBottomMargin = 0;
+    int16_t RocketScreenWidth = 0, RocketScreenHeight = 0, RocketSideMargin = 0,
+            RocketTopMargin = 0, RocketBottomMargin = 0;
     std::string RocketOrientation;
-    int16_t FranklinScreenWidth = 0, FranklinScreenHeight = 0, FranklinLeftMargin = 0, FranklinRightMargin = 0,
-            FranklinTopMargin = 0, FranklinBottomMargin = 0, FranklinTextWidth = 0, FranklinTextHeight = 0;
+    int16_t FranklinScreenWidth = 0, FranklinScreenHeight = 0, FranklinLeftMargin = 0,
+            FranklinRightMargin = 0, FranklinTopMargin = 0, FranklinBottomMargin = 0,
+            FranklinTextWidth = 0, FranklinTextHeight = 0;
     TextList ZoomLevelNames, ZoomLevelNumbers;
 
     // --- state switches: set by the first run only ---

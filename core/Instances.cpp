@@ -43,7 +43,7 @@ int16_t ParseCount(const std::string& line) {
 }
 
 class GuardLock {
-public:
+  public:
     explicit GuardLock(const std::string& fsPath) {
         fd_ = open(fsPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (fd_ >= 0)
@@ -54,13 +54,15 @@ public:
         if (fd_ >= 0) close(fd_);
     }
 
-private:
+  private:
     int fd_ = -1;
 };
 
 }  // namespace
 
-InstanceCounter::~InstanceCounter() { ReleaseHolderLock(); }
+InstanceCounter::~InstanceCounter() {
+    ReleaseHolderLock();
+}
 
 void InstanceCounter::TakeHolderLock() {
     if (holderFd_ >= 0) return;
@@ -96,7 +98,8 @@ void InstanceCounter::Abandon() {
 int InstanceCounter::CountOtherLiveHolders() {
     const std::string folder = FsProgramFolder();
     int live = 0;
-    for (const auto& e : winapi::FindEntries(folder, std::string(HolderPrefix) + "*" + HolderSuffix)) {
+    for (const auto& e :
+         winapi::FindEntries(folder, std::string(HolderPrefix) + "*" + HolderSuffix)) {
         if (e.attributes & winapi::AttrDirectory) continue;
         const std::string path = folder + e.name;
         if (path == holderPath_) continue;
@@ -130,8 +133,8 @@ void InstanceCounter::ReadFile() {
 }
 
 void InstanceCounter::WriteFile() {
-    WriteWholeFile(ProgInstancesFile,
-                   std::to_string(InstancesOpened) + "\r\n" + std::to_string(InstancesRunning) + "\r\n");
+    WriteWholeFile(ProgInstancesFile, std::to_string(InstancesOpened) + "\r\n" +
+                                          std::to_string(InstancesRunning) + "\r\n");
 }
 
 void InstanceCounter::UpdateLocked(const std::string& verb) {
@@ -194,10 +197,13 @@ void ResetInstances() {
     c.InstancesRunning = 0;
 }
 
-void UpdateProgInstances(const std::string& verb) { Instances().Update(verb); }
+void UpdateProgInstances(const std::string& verb) {
+    Instances().Update(verb);
+}
 
 std::string InstanceWorkFolder() {
-    return JoinPath(JoinPath(Core().ProgramFolder, "Temp"), "tmp" + std::to_string(Instances().InstancesOpened));
+    return JoinPath(JoinPath(Core().ProgramFolder, "Temp"),
+                    "tmp" + std::to_string(Instances().InstancesOpened));
 }
 
 }  // namespace core

@@ -16,7 +16,7 @@
 namespace core {
 
 class InstanceCounter {
-public:
+  public:
     InstanceCounter() = default;
     ~InstanceCounter();
     InstanceCounter(const InstanceCounter&) = delete;
@@ -41,7 +41,7 @@ public:
     void Release() { ReleaseHolderLock(); }
     bool Holding() const { return holderFd_ >= 0; }
 
-private:
+  private:
     void UpdateLocked(const std::string& verb);
     int CountOtherLiveHolders();
     void TakeHolderLock();

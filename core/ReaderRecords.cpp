@@ -10,7 +10,9 @@ ReaderRecordState& ReaderRecords() {
     return state;
 }
 
-void ResetReaderRecords() { ReaderRecords() = ReaderRecordState{}; }
+void ResetReaderRecords() {
+    ReaderRecords() = ReaderRecordState{};
+}
 
 void SetDefaultReaderOptions() {
     ReaderOptionRecord& o = ReaderRecords().ReaderOptionsDefault;
@@ -77,12 +79,22 @@ void SetDefaultReaderStyles() {
 }
 
 namespace {
-void PutOption(RecordWriter& w, const ReaderText& v) { w.Text(v); }
-void PutOption(RecordWriter& w, ReaderInt v) { w.Int16(v); }
-void PutOption(RecordWriter& w, const ReaderReserved& v) { w.Bytes(std::string(v.begin(), v.end())); }
+void PutOption(RecordWriter& w, const ReaderText& v) {
+    w.Text(v);
+}
+void PutOption(RecordWriter& w, ReaderInt v) {
+    w.Int16(v);
+}
+void PutOption(RecordWriter& w, const ReaderReserved& v) {
+    w.Bytes(std::string(v.begin(), v.end()));
+}
 
-bool GetOption(RecordReader& r, ReaderText& v) { return r.Text(v); }
-bool GetOption(RecordReader& r, ReaderInt& v) { return r.Int16(v); }
+bool GetOption(RecordReader& r, ReaderText& v) {
+    return r.Text(v);
+}
+bool GetOption(RecordReader& r, ReaderInt& v) {
+    return r.Int16(v);
+}
 bool GetOption(RecordReader& r, ReaderReserved& v) {
     std::string b;
     if (!r.Bytes(b, v.size())) return false;

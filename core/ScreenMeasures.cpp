@@ -21,19 +21,38 @@ bool ScreenMetricsSource::ScreenWidthTwips(float& width) {
 
 bool ScreenMetricsSource::Metric(int index, int32_t& value) {
     switch (index) {
-        case SmCxScreen: value = DefaultScreenWidth; return true;
-        case SmCyScreen: value = DefaultScreenHeight; return true;
-        case SmCxVScroll: value = 17; return true;
-        case SmCyCaption: value = 19; return true;
+        case SmCxScreen:
+            value = DefaultScreenWidth;
+            return true;
+        case SmCyScreen:
+            value = DefaultScreenHeight;
+            return true;
+        case SmCxVScroll:
+            value = 17;
+            return true;
+        case SmCyCaption:
+            value = 19;
+            return true;
         case SmCxBorder:
-        case SmCyBorder: value = 1; return true;
-        case SmCyFixedFrame: value = 3; return true;
-        case SmCyMenu: value = 19; return true;
+        case SmCyBorder:
+            value = 1;
+            return true;
+        case SmCyFixedFrame:
+            value = 3;
+            return true;
+        case SmCyMenu:
+            value = 19;
+            return true;
         case SmCxFrame:
-        case SmCyFrame: value = 4; return true;
+        case SmCyFrame:
+            value = 4;
+            return true;
         case SmCxEdge:
-        case SmCyEdge: value = 2; return true;
-        default: return false;
+        case SmCyEdge:
+            value = 2;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -42,6 +61,8 @@ ScreenMetricsSource& ScreenMetrics() {
     return registered ? *registered : builtIn;
 }
 
-void SetScreenMetricsSource(ScreenMetricsSource* source) { registered = source; }
+void SetScreenMetricsSource(ScreenMetricsSource* source) {
+    registered = source;
+}
 
 }  // namespace core

@@ -23,7 +23,7 @@ enum SystemMetric : int {
 };
 
 class ScreenMetricsSource {
-public:
+  public:
     virtual ~ScreenMetricsSource() = default;
     // False when the value cannot be read; the definition then keeps its value.
     virtual bool TwipsPerPixel(float& x, float& y);

@@ -40,7 +40,8 @@ void RecordWriter::Text(const std::string& v) {
 namespace {
 uint64_t LittleEndian(const std::string& data, size_t pos, int n) {
     uint64_t u = 0;
-    for (int i = 0; i < n; ++i) u |= static_cast<uint64_t>(static_cast<unsigned char>(data[pos + i])) << (8 * i);
+    for (int i = 0; i < n; ++i)
+        u |= static_cast<uint64_t>(static_cast<unsigned char>(data[pos + i])) << (8 * i);
     return u;
 }
 }  // namespace
@@ -111,28 +112,64 @@ void SetDefault(T& field, const V& value) {
 }
 template <typename T>
 void SetDefault(T&, KeepValueTag) {}
-void SetDefault(std::string& field, const char* value) { field = value; }
-void SetDefault(std::string& field, const std::string& value) { field = value; }
+void SetDefault(std::string& field, const char* value) {
+    field = value;
+}
+void SetDefault(std::string& field, const std::string& value) {
+    field = value;
+}
 
-void Put(RecordWriter& w, bool v) { w.Bool(v); }
-void Put(RecordWriter& w, int16_t v) { w.Int16(v); }
-void Put(RecordWriter& w, int32_t v) { w.Int32(v); }
-void Put(RecordWriter& w, float v) { w.Single(v); }
-void Put(RecordWriter& w, double v) { w.Double(v); }
-void Put(RecordWriter& w, const std::string& v) { w.Text(v); }
+void Put(RecordWriter& w, bool v) {
+    w.Bool(v);
+}
+void Put(RecordWriter& w, int16_t v) {
+    w.Int16(v);
+}
+void Put(RecordWriter& w, int32_t v) {
+    w.Int32(v);
+}
+void Put(RecordWriter& w, float v) {
+    w.Single(v);
+}
+void Put(RecordWriter& w, double v) {
+    w.Double(v);
+}
+void Put(RecordWriter& w, const std::string& v) {
+    w.Text(v);
+}
 
-bool Get(RecordReader& r, bool& v) { return r.Bool(v); }
-bool Get(RecordReader& r, int16_t& v) { return r.Int16(v); }
-bool Get(RecordReader& r, int32_t& v) { return r.Int32(v); }
-bool Get(RecordReader& r, float& v) { return r.Single(v); }
-bool Get(RecordReader& r, double& v) { return r.Double(v); }
-bool Get(RecordReader& r, std::string& v) { return r.Text(v); }
+bool Get(RecordReader& r, bool& v) {
+    return r.Bool(v);
+}
+bool Get(RecordReader& r, int16_t& v) {
+    return r.Int16(v);
+}
+bool Get(RecordReader& r, int32_t& v) {
+    return r.Int32(v);
+}
+bool Get(RecordReader& r, float& v) {
+    return r.Single(v);
+}
+bool Get(RecordReader& r, double& v) {
+    return r.Double(v);
+}
+bool Get(RecordReader& r, std::string& v) {
+    return r.Text(v);
+}
 
 // The fewest bytes one element of a list can take.
-constexpr size_t MinSize(const int16_t*) { return 2; }
-constexpr size_t MinSize(const int32_t*) { return 4; }
-constexpr size_t MinSize(const double*) { return 8; }
-constexpr size_t MinSize(const std::string*) { return 2; }
+constexpr size_t MinSize(const int16_t*) {
+    return 2;
+}
+constexpr size_t MinSize(const int32_t*) {
+    return 4;
+}
+constexpr size_t MinSize(const double*) {
+    return 8;
+}
+constexpr size_t MinSize(const std::string*) {
+    return 2;
+}
 
 template <typename T>
 void PutList(RecordWriter& w, const std::vector<T>& list) {
@@ -150,7 +187,8 @@ bool GetList(RecordReader& r, std::vector<T>& list) {
     if (!r.Int32(count) || !r.Int32(lower)) return false;
     if (lower != 1 || count < 1 || count > INT16_MAX) return false;
     // A count beyond what the bytes left can hold is damage, not a size to trust.
-    if (static_cast<uint64_t>(count) * MinSize(static_cast<const T*>(nullptr)) > r.Left()) return false;
+    if (static_cast<uint64_t>(count) * MinSize(static_cast<const T*>(nullptr)) > r.Left())
+        return false;
     list.assign(static_cast<size_t>(count), T{});
     for (T& v : list)
         if (!Get(r, v)) return false;

@@ -17,13 +17,19 @@ SettingsState& Settings() {
     return state;
 }
 
-void ResetSettings() { Settings() = SettingsState{}; }
+void ResetSettings() {
+    Settings() = SettingsState{};
+}
 
 // ---- the main window's stand-in ----
 
-bool SettingsHost::GetWindowBounds(float&, float&, float&, float&) { return false; }
+bool SettingsHost::GetWindowBounds(float&, float&, float&, float&) {
+    return false;
+}
 void SettingsHost::MoveWindow(float, float, float, float) {}
-int16_t SettingsHost::MainWindowState() { return 0; }
+int16_t SettingsHost::MainWindowState() {
+    return 0;
+}
 void SettingsHost::MakeRecentFilesMenu() {}
 
 void SettingsHost::RestoreRecentBookSettings() {
@@ -58,14 +64,17 @@ void SettingsHost::ApplyLanguageSetting() {
     if (s.BookLanguage == "auto") s.BookLanguage = "Russian";
 }
 
-void SettingsHost::ShowMessage(const std::string& text) { WriteErrorLog(text); }
+void SettingsHost::ShowMessage(const std::string& text) {
+    WriteErrorLog(text);
+}
 
 std::string SettingsUpdateMessage() {
     return std::string("   ") + ProgramTitle + " update found\r\nThe default settings will be used";
 }
 
 std::string SettingsReadErrorMessage() {
-    return std::string("Error reading ") + ProgramTitle + ".ini file\r\n The default settings will be used";
+    return std::string("Error reading ") + ProgramTitle +
+           ".ini file\r\n The default settings will be used";
 }
 
 // ---- the device settings file ----
@@ -261,7 +270,9 @@ void RestoreSettings(SettingsHost& mainWindow, bool defaultsOnly, bool keepPosit
     mainWindow.ApplyLanguageSetting();
 }
 
-bool SettingsOwnedByThisRun() { return !Settings().StartedOnDefaultsOnly; }
+bool SettingsOwnedByThisRun() {
+    return !Settings().StartedOnDefaultsOnly;
+}
 
 void SaveSettings(SettingsHost& mainWindow) {
     if (!SettingsOwnedByThisRun()) return;

@@ -61,7 +61,7 @@ void ResetSettings();
 // copies row 1 of the recent-books list into the current book values, takes
 // the language as it stands and sends messages to the error log.
 class SettingsHost {
-public:
+  public:
     virtual ~SettingsHost() = default;
     // The window's bounds in twips; false when there is no window.
     virtual bool GetWindowBounds(float& left, float& top, float& width, float& height);

@@ -9,7 +9,9 @@ SpecialWordsState& KeyWords() {
     return state;
 }
 
-void ResetKeyWords() { KeyWords() = SpecialWordsState{}; }
+void ResetKeyWords() {
+    KeyWords() = SpecialWordsState{};
+}
 
 void LoadSpecialWords(const std::string& path) {
     SpecialWordsState& k = KeyWords();
@@ -23,7 +25,8 @@ void LoadSpecialWords(const std::string& path) {
     while (pos < text.size()) {
         // Lines end with CR LF; a lone CR or LF ends a line too.
         size_t end = text.find_first_of("\r\n", pos);
-        std::string line = text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+        std::string line =
+            text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
         if (end == std::string::npos) {
             pos = text.size();
         } else {

@@ -8,20 +8,26 @@ namespace core {
 namespace {
 ZoomSurface* surface = nullptr;
 
-bool Query(int32_t& level) { return surface && surface->QueryZoom(level); }
+bool Query(int32_t& level) {
+    return surface && surface->QueryZoom(level);
+}
 void Set(int32_t level) {
     if (surface) surface->SetZoom(level);
 }
 }  // namespace
 
-void SetZoomSurface(ZoomSurface* s) { surface = s; }
+void SetZoomSurface(ZoomSurface* s) {
+    surface = s;
+}
 
 ZoomState& Zoom() {
     static ZoomState state;
     return state;
 }
 
-void ResetZoom() { Zoom() = ZoomState{}; }
+void ResetZoom() {
+    Zoom() = ZoomState{};
+}
 
 void StartBrowserZoomTest() {
     Zoom().SavedTextZoom = 1;

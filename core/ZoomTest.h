@@ -12,7 +12,7 @@ namespace core {
 // The hidden zoom-test browser. Levels are those of the engine's zoom command:
 // 0 the smallest text, 4 the largest.
 class ZoomSurface {
-public:
+  public:
     virtual ~ZoomSurface() = default;
     virtual void SetLeft(float twips) = 0;
     // Loads the page; when it has loaded the surface calls HandleZoomTestLoaded.

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class GlobalDefinitionsTest : public ::testing::Test {
-protected:
+  protected:
     TempProgramFolder dir;
     void SetUp() override { ResetGlobals(); }
     void TearDown() override {
@@ -32,7 +32,7 @@ protected:
 };
 
 class FakeScreen : public ScreenMetricsSource {
-public:
+  public:
     bool readable = true;
     bool TwipsPerPixel(float& x, float& y) override {
         x = y = 15;
@@ -45,14 +45,30 @@ public:
     bool Metric(int index, int32_t& v) override {
         if (!readable) return false;
         switch (index) {
-            case SmCxScreen: v = 1280; return true;
-            case SmCyScreen: v = 1024; return true;
-            case SmCyCaption: v = 18; return true;
-            case SmCyFrame: v = 4; return true;
-            case SmCxVScroll: v = 16; return true;
-            case SmCyEdge: v = 2; return true;
-            case SmCyBorder: v = 1; return true;
-            default: v = 3; return true;
+            case SmCxScreen:
+                v = 1280;
+                return true;
+            case SmCyScreen:
+                v = 1024;
+                return true;
+            case SmCyCaption:
+                v = 18;
+                return true;
+            case SmCyFrame:
+                v = 4;
+                return true;
+            case SmCxVScroll:
+                v = 16;
+                return true;
+            case SmCyEdge:
+                v = 2;
+                return true;
+            case SmCyBorder:
+                v = 1;
+                return true;
+            default:
+                v = 3;
+                return true;
         }
     }
 };
@@ -67,17 +83,27 @@ void RecordBookSizePresets() {
 
 TEST_F(GlobalDefinitionsTest, FreshProgramFolderGetsExactlyTheListedFolders) {
     InitGlobalDefinitions();
-    const std::set<std::string> expected = {
-        "Tools",        "Tools/fonts",  "Tools/fonts/tmp", "Tools/Reader", "Tools/Reader/Settings",
-        "Tools/Varnel", "Tools/Varnel/LrsValidator",        "Tools/Varnel/LrsValidator/Schema",
-        "Tools/Css",    "GenreFiles",   "FindReplaceHistory", "help",       "BookCleaner"};
+    const std::set<std::string> expected = {"Tools",
+                                            "Tools/fonts",
+                                            "Tools/fonts/tmp",
+                                            "Tools/Reader",
+                                            "Tools/Reader/Settings",
+                                            "Tools/Varnel",
+                                            "Tools/Varnel/LrsValidator",
+                                            "Tools/Varnel/LrsValidator/Schema",
+                                            "Tools/Css",
+                                            "GenreFiles",
+                                            "FindReplaceHistory",
+                                            "help",
+                                            "BookCleaner"};
     EXPECT_EQ(Folders(), expected);
     // A second run finds them and makes nothing more.
     InitGlobalDefinitions();
     EXPECT_EQ(Folders(), expected);
     EXPECT_EQ(Globals().SettingsFile, dir / "Foliocrafter.ini");
     EXPECT_EQ(Globals().DropbookExe, dir / "TmpOut\\dropbook.exe");
-    EXPECT_EQ(Globals().RegExpReplaceHistoryFile, dir / "FindReplaceHistory\\QFC_HisReplace_Uni_RegExp.rghr");
+    EXPECT_EQ(Globals().RegExpReplaceHistoryFile,
+              dir / "FindReplaceHistory\\QFC_HisReplace_Uni_RegExp.rghr");
     EXPECT_EQ(Globals().Fb2UserGenreFile, dir / "fb2UserGentre.dat");
 }
 
@@ -100,16 +126,23 @@ TEST_F(GlobalDefinitionsTest, OnlyNumberedFoldersTheProgramMadeAreDeleted) {
 
     InitGlobalDefinitions();
     EXPECT_FALSE(FolderExists(dir / "7"));
-    for (const char* name : {"3", "07", "21"}) EXPECT_EQ(ReadWholeFile(dir / (std::string(name) + "\\book.lrf")), "book");
+    for (const char* name : {"3", "07", "21"})
+        EXPECT_EQ(ReadWholeFile(dir / (std::string(name) + "\\book.lrf")), "book");
 }
 
 TEST_F(GlobalDefinitionsTest, VocabularyTables) {
     InitGlobalDefinitions();
     const GlobalDefinitions& g = Globals();
     const std::pair<const char*, const char*> genres[] = {
-        {"sf_history", "alternative history"}, {"sf_social", "vuvider"}, {"sf", "vuvider"},
-        {" SF_Action ", "vuvider"},            {"adv_western", "western"}, {"adv_animal", "adventure"},
-        {"home_cooking", "home"},              {"unknown", ""},            {"", ""},
+        {"sf_history", "alternative history"},
+        {"sf_social", "vuvider"},
+        {"sf", "vuvider"},
+        {" SF_Action ", "vuvider"},
+        {"adv_western", "western"},
+        {"adv_animal", "adventure"},
+        {"home_cooking", "home"},
+        {"unknown", ""},
+        {"", ""},
     };
     for (const auto& [genre, group] : genres) EXPECT_EQ(Fb2GenreGroup(genre), group) << genre;
     EXPECT_EQ(g.Fb2GenreCodes.size(), 32u);
@@ -128,7 +161,8 @@ TEST_F(GlobalDefinitionsTest, VocabularyTables) {
     EXPECT_EQ(g.AuthorLineWords[19], "(c)");
     EXPECT_EQ(g.JunkLineWords[9], " \xD3\xC4\xCA ");
     EXPECT_EQ(g.LineStartChars, "-\x96\x97\"\x93\xAB\x85[{(");
-    EXPECT_EQ(g.SectionStartMarkHead, "<SPAN id=FbSection style=\"FONT-WEIGHT: bold; margin-left: ");
+    EXPECT_EQ(g.SectionStartMarkHead,
+              "<SPAN id=FbSection style=\"FONT-WEIGHT: bold; margin-left: ");
     EXPECT_EQ(g.PngSignature, "\x89PNG");
     EXPECT_EQ(g.Cp1251ToUtf8Table.size(), 256u);
     EXPECT_EQ(g.Cp1251ToUtf8Table[0xC0], "\xD0\x90");  // А
@@ -139,8 +173,14 @@ TEST_F(GlobalDefinitionsTest, InputExtensions) {
     InitGlobalDefinitions();
     EXPECT_EQ(Globals().InputExtensions.size(), 17u);
     const std::pair<const char*, bool> cases[] = {
-        {"C:\\books\\a.HTML0", true}, {"a.txt", true},   {"a.cit", true},      {"a.htm5", false},
-        {"a", false},                 {"dir.x\\a", false}, {"archive.zip", false}, {"a.fb2", true},
+        {"C:\\books\\a.HTML0", true},
+        {"a.txt", true},
+        {"a.cit", true},
+        {"a.htm5", false},
+        {"a", false},
+        {"dir.x\\a", false},
+        {"archive.zip", false},
+        {"a.fb2", true},
     };
     for (const auto& [path, ok] : cases) EXPECT_EQ(IsInputFileExtension(path), ok) << path;
 }

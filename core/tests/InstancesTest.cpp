@@ -12,7 +12,7 @@ using namespace core;
 namespace {
 
 class InstancesTest : public ::testing::Test {
-protected:
+  protected:
     TempProgramFolder dir;
     void TearDown() override { ResetInstances(); }
 
@@ -114,5 +114,6 @@ TEST_F(InstancesTest, MissingOrOddCounterFile) {
 
     // The work folder follows the number of instances opened.
     Instances().Update("increase");
-    EXPECT_EQ(InstanceWorkFolder(), dir / ("Temp\\tmp" + std::to_string(Instances().InstancesOpened)));
+    EXPECT_EQ(InstanceWorkFolder(),
+              dir / ("Temp\\tmp" + std::to_string(Instances().InstancesOpened)));
 }

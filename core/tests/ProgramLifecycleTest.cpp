@@ -39,7 +39,7 @@ int16_t StoredMaxVerseLen(const std::string& file) {
 }
 
 class ProgramLifecycleTest : public ::testing::Test {
-protected:
+  protected:
     TempProgramFolder dir;
     SettingsHost window;
     void SetUp() override { ResetProgramState(); }

@@ -53,19 +53,32 @@ SettingsRecord DefaultRecord() {
 // Fills every field with a value that differs from its default and from the
 // neighbouring fields, so that a field written or read in the wrong place or
 // with the wrong width shows.
-void FillDistinct(bool& v, int no) { v = no % 2 == 0; }
-void FillDistinct(int16_t& v, int no) { v = static_cast<int16_t>(-1000 - no); }
-void FillDistinct(int32_t& v, int no) { v = 70000 + no; }
-void FillDistinct(float& v, int no) { v = no + 0.5f; }
-void FillDistinct(double& v, int no) { v = no + 0.125; }
-void FillDistinct(std::string& v, int no) { v = "f" + std::to_string(no) + AnsiText("ж") + std::string(no % 7, 'x'); }
+void FillDistinct(bool& v, int no) {
+    v = no % 2 == 0;
+}
+void FillDistinct(int16_t& v, int no) {
+    v = static_cast<int16_t>(-1000 - no);
+}
+void FillDistinct(int32_t& v, int no) {
+    v = 70000 + no;
+}
+void FillDistinct(float& v, int no) {
+    v = no + 0.5f;
+}
+void FillDistinct(double& v, int no) {
+    v = no + 0.125;
+}
+void FillDistinct(std::string& v, int no) {
+    v = "f" + std::to_string(no) + AnsiText("ж") + std::string(no % 7, 'x');
+}
 
 }  // namespace
 
 TEST(SettingsRecord, DefaultRecordStartsWithTheFixedFieldsAndHasItsSize) {
     const std::string bytes = EncodeSettingsRecord(DefaultRecord());
-    EXPECT_EQ(Hex(bytes.substr(0, 28)),
-              "FF FF 01 00 01 00 00 00 28 00 00 00 00 00 04 00 61 75 74 6F 00 00 32 00 00 00 23 00");
+    EXPECT_EQ(
+        Hex(bytes.substr(0, 28)),
+        "FF FF 01 00 01 00 00 00 28 00 00 00 00 00 04 00 61 75 74 6F 00 00 32 00 00 00 23 00");
     // 926 bytes of lengths, numbers and list heads, plus the default texts:
     // 821 bytes in the scalar fields and 92 in the one list row.
     EXPECT_EQ(bytes.size(), 1839u);

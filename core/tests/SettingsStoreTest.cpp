@@ -17,7 +17,7 @@ namespace {
 
 // The main window as a recording fake.
 class FakeWindow : public SettingsHost {
-public:
+  public:
     bool hasWindow = true;
     float left = 100, top = 200, width = 9000, height = 6000;
     int16_t state = 0;
@@ -38,7 +38,7 @@ public:
 };
 
 class SettingsStoreTest : public ::testing::Test {
-protected:
+  protected:
     TempProgramFolder dir;
     FakeWindow window;
 
@@ -68,7 +68,9 @@ protected:
         r.BookLanguage = "Russian";
         return EncodeSettingsRecord(r);
     }
-    std::string Stored(const SettingsState& s) { return EncodeSettingsRecord(static_cast<const SettingsRecord&>(s)); }
+    std::string Stored(const SettingsState& s) {
+        return EncodeSettingsRecord(static_cast<const SettingsRecord&>(s));
+    }
 
     void ChangeSomeSettings() {
         SettingsState& s = Settings();
@@ -219,8 +221,10 @@ TEST_F(SettingsStoreTest, ShortOrDamagedFilesGiveAllDefaults) {
         SaveSettings(w);
         EXPECT_TRUE(FileExists(SettingsFile())) << c.what;
     }
-    EXPECT_EQ(SettingsUpdateMessage(), "   Foliocrafter update found\r\nThe default settings will be used");
-    EXPECT_EQ(SettingsReadErrorMessage(), "Error reading Foliocrafter.ini file\r\n The default settings will be used");
+    EXPECT_EQ(SettingsUpdateMessage(),
+              "   Foliocrafter update found\r\nThe default settings will be used");
+    EXPECT_EQ(SettingsReadErrorMessage(),
+              "Error reading Foliocrafter.ini file\r\n The default settings will be used");
 }
 
 TEST_F(SettingsStoreTest, AFurtherInstanceNeverReadsNorWritesTheSettings) {
@@ -248,8 +252,9 @@ TEST_F(SettingsStoreTest, DeviceRecordsBesideTheSettings) {
     RestoreSettings(window, false, false);
     const std::string stored = ReadWholeFile(DeviceFile());
     // The default option record, then the style record.
-    const std::string start = std::string("\x0B\x00", 2) + "full screen" + std::string("\x08\x00", 2) + "advanced" +
-                              std::string("\x08\x00", 2) + "portrait" + std::string("\x01\x00", 2) + "1" +
+    const std::string start = std::string("\x0B\x00", 2) + "full screen" +
+                              std::string("\x08\x00", 2) + "advanced" + std::string("\x08\x00", 2) +
+                              "portrait" + std::string("\x01\x00", 2) + "1" +
                               std::string("\x01\x00", 2) + std::string("\x02\x00", 2) + "10";
     EXPECT_EQ(stored.substr(0, start.size()), start);
     const ReaderRecordState& r = ReaderRecords();

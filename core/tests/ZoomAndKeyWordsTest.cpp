@@ -15,7 +15,7 @@ namespace {
 
 // Records every zoom the program sets; answers queries with `engine`.
 class RecordingSurface : public ZoomSurface {
-public:
+  public:
     int32_t engine = 0;
     bool queryWorks = true;
     int queries = 0;
@@ -43,7 +43,7 @@ public:
 };
 
 class ZoomTestF : public ::testing::Test {
-protected:
+  protected:
     TempProgramFolder dir;
     RecordingSurface surface;
     void SetUp() override {
@@ -119,7 +119,8 @@ TEST_F(ZoomTestF, KeyWordFiles) {
     EXPECT_EQ(KeyWords().SpecialWords, (std::vector<std::string>{"", AnsiText("Глава"), "Part"}));
 
     // Too short, missing, or nothing of two characters: an empty list.
-    const std::pair<const char*, const char*> empties[] = {{"abcd", "4 bytes"}, {"a\r\nb\r\n c \r\n", "short lines"}};
+    const std::pair<const char*, const char*> empties[] = {{"abcd", "4 bytes"},
+                                                           {"a\r\nb\r\n c \r\n", "short lines"}};
     for (const auto& [text, what] : empties) {
         ASSERT_TRUE(WriteWholeFile(file, text));
         LoadSpecialWords(file);
