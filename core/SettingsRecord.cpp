@@ -258,8 +258,11 @@ bool DecodeSettingsRecord(const std::string& bytes, SettingsRecord& out) {
 #undef FC_GET
 #undef FC_GET_LIST
     const size_t rows = s.RecentCaptions.size();
+    // The captions give the number of rows; a longer column is cut to it, a
+    // shorter one lacks rows and is damage.
 #define FC_SAME_LENGTH(no, kind, name) \
-    if (s.name.size() != rows) return false;
+    if (s.name.size() < rows) return false; \
+    s.name.resize(rows);
     FC_SETTINGS_LISTS(FC_SAME_LENGTH)
 #undef FC_SAME_LENGTH
     out = std::move(s);

@@ -363,8 +363,9 @@ void ResizeRecentLists(SettingsRecord& s, size_t rows);
 std::string EncodeSettingsRecord(const SettingsRecord& s);
 // Decodes a whole record; false (and `out` untouched) when the bytes end
 // inside it or a list is malformed: not one dimension, lower bound other than
-// 1, no rows or more than 32767, an element count beyond the bytes left, or
-// lists of unequal length. Bytes after the record are ignored.
+// 1, no rows or more than 32767, an element count beyond the bytes left, or a
+// list shorter than RecentCaptions (longer ones are cut to its length). Bytes
+// after the record are ignored.
 bool DecodeSettingsRecord(const std::string& bytes, SettingsRecord& out);
 
 // Little-endian writer and bounds-checked reader of the record encoding,

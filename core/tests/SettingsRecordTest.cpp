@@ -180,10 +180,17 @@ TEST(SettingsRecord, MalformedListsAreRejected) {
         EXPECT_FALSE(DecodeSettingsRecord(bad, out)) << c.what;
     }
 
-    SettingsRecord uneven = base;
-    uneven.RecentReadLineHeights.push_back(5);
+    // The captions give the rows: a column without all of them is damage, a
+    // longer one is cut.
+    SettingsRecord shortColumn = base;
+    ResizeRecentLists(shortColumn, 2);
+    shortColumn.RecentReadLineHeights.pop_back();
     SettingsRecord out;
-    EXPECT_FALSE(DecodeSettingsRecord(EncodeSettingsRecord(uneven), out));
+    EXPECT_FALSE(DecodeSettingsRecord(EncodeSettingsRecord(shortColumn), out));
+    SettingsRecord longColumn = base;
+    longColumn.RecentReadLineHeights.push_back(5);
+    ASSERT_TRUE(DecodeSettingsRecord(EncodeSettingsRecord(longColumn), out));
+    EXPECT_EQ(out.RecentReadLineHeights, std::vector<int16_t>{120});
 }
 
 TEST(SettingsRecord, DefaultsFollowTheGlobalDefinitions) {
