@@ -15,13 +15,15 @@ namespace {
 // ten pages, and the style section.
 std::u16string MakeBook(int megabytes) {
     const size_t target = static_cast<size_t>(megabytes) << 20;
-    std::string head = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<NyraZentel version=\"1.0\">\r\n"
-                       "<BookInformation><Info version=\"1.0\"><BookInfo><Title>Bench</Title></BookInfo>"
-                       "<DocInfo><Language>ru</Language></DocInfo></Info>\r\n<TOC>\r\n";
+    std::string head =
+        "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<NyraZentel version=\"1.0\">\r\n"
+        "<BookInformation><Info version=\"1.0\"><BookInfo><Title>Bench</Title></BookInfo>"
+        "<DocInfo><Language>ru</Language></DocInfo></Info>\r\n<TOC>\r\n";
     std::string pages, toc, objects;
     const std::string para =
         "<P>      Длинная строка текста с <Bold>жирным</Bold> словом, <Italic>курсивом</Italic> и "
-        "<Span fontsize=\"80\">мелким</Span> шрифтом &amp; знаками &#8212; as the writer makes it.</P>\r\n";
+        "<Span fontsize=\"80\">мелким</Span> шрифтом &amp; знаками &#8212; as the writer makes "
+        "it.</P>\r\n";
     // UTF-16 size so far, counted per piece as the text is UTF-8 here.
     size_t units = typemill::FromUtf8(head).size();
     size_t counted = 0;
@@ -31,26 +33,33 @@ std::u16string MakeBook(int megabytes) {
         counted = pages.size();
         ++n;
         std::string id = std::to_string(n);
-        pages += "<Page pagestyle=\"ps_gen\" objid=\"pg_" + id + "\"><TextBlock textstyle=\"ts_p\" objid=\"tb_" +
-                 id + "\" blockstyle=\"bs_p\"><P/>\r\n";
+        pages += "<Page pagestyle=\"ps_gen\" objid=\"pg_" + id +
+                 "\"><TextBlock textstyle=\"ts_p\" objid=\"tb_" + id +
+                 "\" blockstyle=\"bs_p\"><P/>\r\n";
         for (int k = 0; k < 24; ++k) pages += para;
         if (n % 10 == 0) {
-            toc += "<TocLabel refobj=\"tb_" + id + "\" refpage=\"pg_" + id + "\">Глава " + id + "</TocLabel>\r\n";
-            objects += "<Button objid=\"but_" + id + "\"><JumpTo refobj=\"tb_" + id + "\" refpage=\"pg_" +
-                       id + "\"/></Button>\r\n";
-            pages += "<P><CharButton refobj=\"but_" + id + "\"><EmpLine emplineposition=\"after\" "
+            toc += "<TocLabel refobj=\"tb_" + id + "\" refpage=\"pg_" + id + "\">Глава " + id +
+                   "</TocLabel>\r\n";
+            objects += "<Button objid=\"but_" + id + "\"><JumpTo refobj=\"tb_" + id +
+                       "\" refpage=\"pg_" + id + "\"/></Button>\r\n";
+            pages += "<P><CharButton refobj=\"but_" + id +
+                     "\"><EmpLine emplineposition=\"after\" "
                      "emplinetype=\"solid\">ссылка</EmpLine></CharButton></P>\r\n";
         }
         pages += "</TextBlock></Page>\r\n";
     }
     std::string styles =
-        "<Style><PageStyle stylelabel=\"ps_gen\" objid=\"ps1\" layout=\"LrTb\" textwidth=\"575\" textheight=\"760\"/>"
-        "<TextStyle stylelabel=\"ts_p\" objid=\"ts1\" fontsize=\"100\" fontweight=\"400\" fontfacename=\"Serif\"/>"
+        "<Style><PageStyle stylelabel=\"ps_gen\" objid=\"ps1\" layout=\"LrTb\" textwidth=\"575\" "
+        "textheight=\"760\"/>"
+        "<TextStyle stylelabel=\"ts_p\" objid=\"ts1\" fontsize=\"100\" fontweight=\"400\" "
+        "fontfacename=\"Serif\"/>"
         "<BlockStyle stylelabel=\"bs_p\" objid=\"bs1\" blockwidth=\"575\" blockheight=\"760\"/>"
-        "<BookSetting bindingdirection=\"Lr\" dpi=\"1600\" screenwidth=\"600\" screenheight=\"800\" colordepth=\"24\"/>"
+        "<BookSetting bindingdirection=\"Lr\" dpi=\"1600\" screenwidth=\"600\" "
+        "screenheight=\"800\" colordepth=\"24\"/>"
         "</Style>\r\n";
-    return typemill::FromUtf8(head + toc + "</TOC></BookInformation>\r\n<Main>\r\n" + pages + "</Main>\r\n" +
-                              styles + "<Objects>" + objects + "</Objects></NyraZentel>\r\n");
+    return typemill::FromUtf8(head + toc + "</TOC></BookInformation>\r\n<Main>\r\n" + pages +
+                              "</Main>\r\n" + styles + "<Objects>" + objects +
+                              "</Objects></NyraZentel>\r\n");
 }
 
 void BM_TypemillCompile(benchmark::State& state) {

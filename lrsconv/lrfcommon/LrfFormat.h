@@ -101,23 +101,23 @@ inline constexpr uint16_t StreamContents = 0x51;
 inline constexpr size_t HeaderSize = 88;
 inline constexpr uint16_t LrfVersion = 1000;
 namespace hdr {
-inline constexpr size_t Magic = 0;              // "LRF\0" as UTF-16LE, 8 bytes
-inline constexpr size_t Version = 8;            // 16
-inline constexpr size_t Reserved10 = 10;        // 16
-inline constexpr size_t RootId = 12;            // 32, book attributes object
-inline constexpr size_t ObjectCount = 16;       // 64
-inline constexpr size_t ObjectTableOffset = 24; // 64
-inline constexpr size_t Binding = 36;           // 16: 1 left to right, 16 right to left
-inline constexpr size_t Dpi = 38;               // 16
-inline constexpr size_t ScreenWidth = 42;       // 16
-inline constexpr size_t ScreenHeight = 44;      // 16
-inline constexpr size_t ColorDepth = 46;        // 16
-inline constexpr size_t ContentsId = 68;        // 32
-inline constexpr size_t ContentsOffset = 72;    // 32
-inline constexpr size_t DocInfoLength = 76;     // 16, compressed length + 4
-inline constexpr size_t ThumbnailType = 78;     // 16
-inline constexpr size_t ThumbnailLength = 80;   // 32
-inline constexpr size_t DocInfoPlainLength = 84;// 32
+inline constexpr size_t Magic = 0;                // "LRF\0" as UTF-16LE, 8 bytes
+inline constexpr size_t Version = 8;              // 16
+inline constexpr size_t Reserved10 = 10;          // 16
+inline constexpr size_t RootId = 12;              // 32, book attributes object
+inline constexpr size_t ObjectCount = 16;         // 64
+inline constexpr size_t ObjectTableOffset = 24;   // 64
+inline constexpr size_t Binding = 36;             // 16: 1 left to right, 16 right to left
+inline constexpr size_t Dpi = 38;                 // 16
+inline constexpr size_t ScreenWidth = 42;         // 16
+inline constexpr size_t ScreenHeight = 44;        // 16
+inline constexpr size_t ColorDepth = 46;          // 16
+inline constexpr size_t ContentsId = 68;          // 32
+inline constexpr size_t ContentsOffset = 72;      // 32
+inline constexpr size_t DocInfoLength = 76;       // 16, compressed length + 4
+inline constexpr size_t ThumbnailType = 78;       // 16
+inline constexpr size_t ThumbnailLength = 80;     // 32
+inline constexpr size_t DocInfoPlainLength = 84;  // 32
 }  // namespace hdr
 
 inline constexpr size_t ObjectTableEntrySize = 16;
@@ -125,12 +125,12 @@ inline constexpr uint32_t FirstObjectId = 50;
 
 // How the operand of a tag is laid out.
 enum OperandKind : uint8_t {
-    OperandFixed = 0,     // `size` bytes
-    OperandIdList = 1,    // 16-bit count, then count 32-bit values
-    OperandBytes = 2,     // 16-bit byte length, then the bytes
-    OperandEmpDots = 3,   // 32-bit font id, a whole F516 tag, 16-bit code
-    OperandNone = 4,      // not written at all
-    OperandUnknown = 5,   // not a defined tag code
+    OperandFixed = 0,    // `size` bytes
+    OperandIdList = 1,   // 16-bit count, then count 32-bit values
+    OperandBytes = 2,    // 16-bit byte length, then the bytes
+    OperandEmpDots = 3,  // 32-bit font id, a whole F516 tag, 16-bit code
+    OperandNone = 4,     // not written at all
+    OperandUnknown = 5,  // not a defined tag code
 };
 struct TagOperand {
     OperandKind Kind = OperandUnknown;

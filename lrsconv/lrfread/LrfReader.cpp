@@ -54,57 +54,62 @@ bool ReadOperand(uint16_t code, const uint8_t*& p, const uint8_t* end, Tag& tag,
         return true;
     };
     switch (op.Kind) {
-    case OperandFixed:
-        if (!need(op.Size)) return false;
-        tag.Operand.assign(p, p + op.Size);
-        p += op.Size;
-        return true;
-    case OperandIdList: {
-        if (!need(2)) return false;
-        uint16_t count = GetU16(p);
-        p += 2;
-        if (!need(4ull * count)) return false;
-        for (uint16_t i = 0; i < count; ++i, p += 4) tag.Ids.push_back(GetU32(p));
-        return true;
-    }
-    case OperandBytes: {
-        if (!need(2)) return false;
-        uint16_t len = GetU16(p);
-        p += 2;
-        if (!need(len)) return false;
-        tag.Operand.assign(p, p + len);
-        p += len;
-        return true;
-    }
-    case OperandEmpDots: {
-        // font id, a whole F516 tag, code
-        const uint8_t* start = p;
-        if (!need(8)) return false;
-        if (GetU16(p + 4) != TagFontFaceName) {
-            error = "emphasis-dots record without a font name tag";
-            return false;
+        case OperandFixed:
+            if (!need(op.Size)) return false;
+            tag.Operand.assign(p, p + op.Size);
+            p += op.Size;
+            return true;
+        case OperandIdList: {
+            if (!need(2)) return false;
+            uint16_t count = GetU16(p);
+            p += 2;
+            if (!need(4ull * count)) return false;
+            for (uint16_t i = 0; i < count; ++i, p += 4) tag.Ids.push_back(GetU32(p));
+            return true;
         }
-        uint16_t len = GetU16(p + 6);
-        if (!need(8ull + len + 2)) return false;
-        p += 8 + len + 2;
-        tag.Operand.assign(start, p);
-        return true;
-    }
-    case OperandNone:
-        return true;
-    default:
-        error = "unknown tag code " + Hex4(code);
-        return false;
+        case OperandBytes: {
+            if (!need(2)) return false;
+            uint16_t len = GetU16(p);
+            p += 2;
+            if (!need(len)) return false;
+            tag.Operand.assign(p, p + len);
+            p += len;
+            return true;
+        }
+        case OperandEmpDots: {
+            // font id, a whole F516 tag, code
+            const uint8_t* start = p;
+            if (!need(8)) return false;
+            if (GetU16(p + 4) != TagFontFaceName) {
+                error = "emphasis-dots record without a font name tag";
+                return false;
+            }
+            uint16_t len = GetU16(p + 6);
+            if (!need(8ull + len + 2)) return false;
+            p += 8 + len + 2;
+            tag.Operand.assign(start, p);
+            return true;
+        }
+        case OperandNone:
+            return true;
+        default:
+            error = "unknown tag code " + Hex4(code);
+            return false;
     }
 }
 
 }  // namespace
 
-uint16_t Tag::U16(size_t at) const { return at + 2 <= Operand.size() ? GetU16(&Operand[at]) : 0; }
-uint32_t Tag::U32(size_t at) const { return at + 4 <= Operand.size() ? GetU32(&Operand[at]) : 0; }
+uint16_t Tag::U16(size_t at) const {
+    return at + 2 <= Operand.size() ? GetU16(&Operand[at]) : 0;
+}
+uint32_t Tag::U32(size_t at) const {
+    return at + 4 <= Operand.size() ? GetU32(&Operand[at]) : 0;
+}
 std::u16string Tag::Text() const {
     std::u16string s;
-    for (size_t i = 0; i + 1 < Operand.size(); i += 2) s += static_cast<char16_t>(GetU16(&Operand[i]));
+    for (size_t i = 0; i + 1 < Operand.size(); i += 2)
+        s += static_cast<char16_t>(GetU16(&Operand[i]));
     return s;
 }
 
@@ -346,43 +351,73 @@ std::string TextMarkup(const std::vector<TextItem>& items) {
     for (const TextItem& it : items) {
         if (it.IsText) {
             for (char c : Utf16ToUtf8(it.Text)) {
-                if (c == '<') out += "&lt;";
-                else if (c == '>') out += "&gt;";
-                else if (c == '&') out += "&amp;";
-                else out += c;
+                if (c == '<')
+                    out += "&lt;";
+                else if (c == '>')
+                    out += "&gt;";
+                else if (c == '&')
+                    out += "&amp;";
+                else
+                    out += c;
             }
             continue;
         }
         const Tag& t = it.TagValue;
         switch (t.Code) {
-        case TagParagraphStart: out += "<P>"; break;
-        case TagParagraphEnd: out += "</P>"; break;
-        case TagLineBreak: out += "<CR/>"; break;
-        case TagItalicStart: out += "<Italic>"; break;
-        case TagItalicEnd: out += "</Italic>"; break;
-        case TagSupStart: out += "<Sup>"; break;
-        case TagSupEnd: out += "</Sup>"; break;
-        case TagSubStart: out += "<Sub>"; break;
-        case TagSubEnd: out += "</Sub>"; break;
-        case TagEmpLineStart: out += "<EmpLine>"; break;
-        case TagEmpLineEnd: out += "</EmpLine>"; break;
-        case TagCharButtonStart: out += "<CharButton " + std::to_string(t.U32()) + ">"; break;
-        case TagCharButtonEnd: out += "</CharButton>"; break;
-        default:
-            out += "{" + Hex4(t.Code);
-            if (t.Operand.size() == 2) {
-                out += "=" + std::to_string(t.U16());
-            } else if (t.Operand.size() == 4) {
-                out += "=" + std::to_string(t.U32());
-            } else if (!t.Operand.empty()) {
-                out += ":";
-                char b[4];
-                for (uint8_t v : t.Operand) {
-                    std::snprintf(b, sizeof b, "%02X", v);
-                    out += b;
+            case TagParagraphStart:
+                out += "<P>";
+                break;
+            case TagParagraphEnd:
+                out += "</P>";
+                break;
+            case TagLineBreak:
+                out += "<CR/>";
+                break;
+            case TagItalicStart:
+                out += "<Italic>";
+                break;
+            case TagItalicEnd:
+                out += "</Italic>";
+                break;
+            case TagSupStart:
+                out += "<Sup>";
+                break;
+            case TagSupEnd:
+                out += "</Sup>";
+                break;
+            case TagSubStart:
+                out += "<Sub>";
+                break;
+            case TagSubEnd:
+                out += "</Sub>";
+                break;
+            case TagEmpLineStart:
+                out += "<EmpLine>";
+                break;
+            case TagEmpLineEnd:
+                out += "</EmpLine>";
+                break;
+            case TagCharButtonStart:
+                out += "<CharButton " + std::to_string(t.U32()) + ">";
+                break;
+            case TagCharButtonEnd:
+                out += "</CharButton>";
+                break;
+            default:
+                out += "{" + Hex4(t.Code);
+                if (t.Operand.size() == 2) {
+                    out += "=" + std::to_string(t.U16());
+                } else if (t.Operand.size() == 4) {
+                    out += "=" + std::to_string(t.U32());
+                } else if (!t.Operand.empty()) {
+                    out += ":";
+                    char b[4];
+                    for (uint8_t v : t.Operand) {
+                        std::snprintf(b, sizeof b, "%02X", v);
+                        out += b;
+                    }
                 }
-            }
-            out += "}";
+                out += "}";
         }
     }
     return out;
@@ -391,7 +426,8 @@ std::string TextMarkup(const std::vector<TextItem>& items) {
 std::u16string TextPlain(const std::vector<TextItem>& items) {
     std::u16string out;
     for (const TextItem& it : items) {
-        if (it.IsText) out += it.Text;
+        if (it.IsText)
+            out += it.Text;
         else if (it.TagValue.Code == TagParagraphEnd || it.TagValue.Code == TagLineBreak)
             out += u'\n';
     }
@@ -464,14 +500,30 @@ std::u16string Utf8ToUtf16(std::string_view text) {
         unsigned char c = text[i];
         char32_t cp;
         int extra;
-        if (c < 0x80) { cp = c; extra = 0; }
-        else if ((c >> 5) == 6) { cp = c & 0x1F; extra = 1; }
-        else if ((c >> 4) == 14) { cp = c & 0x0F; extra = 2; }
-        else if ((c >> 3) == 30) { cp = c & 0x07; extra = 3; }
-        else { out += u'\uFFFD'; ++i; continue; }
-        if (extra && i + extra >= text.size()) { out += u'\uFFFD'; break; }
+        if (c < 0x80) {
+            cp = c;
+            extra = 0;
+        } else if ((c >> 5) == 6) {
+            cp = c & 0x1F;
+            extra = 1;
+        } else if ((c >> 4) == 14) {
+            cp = c & 0x0F;
+            extra = 2;
+        } else if ((c >> 3) == 30) {
+            cp = c & 0x07;
+            extra = 3;
+        } else {
+            out += u'\uFFFD';
+            ++i;
+            continue;
+        }
+        if (extra && i + extra >= text.size()) {
+            out += u'\uFFFD';
+            break;
+        }
         ++i;
-        for (int k = 0; k < extra; ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+        for (int k = 0; k < extra; ++k, ++i)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out += static_cast<char16_t>(0xD800 + (cp >> 10));

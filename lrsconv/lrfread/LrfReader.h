@@ -49,8 +49,8 @@ struct Header {
 
 struct Book {
     Header Head;
-    Bytes HeaderBytes;           // the first 88 bytes as stored
-    std::u16string DocumentInfo; // without the byte-order mark
+    Bytes HeaderBytes;            // the first 88 bytes as stored
+    std::u16string DocumentInfo;  // without the byte-order mark
     bool DocumentInfoHasBom = false;
     Bytes Thumbnail;
     std::vector<Object> Objects;  // in object-table order

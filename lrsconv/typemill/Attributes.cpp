@@ -1,8 +1,8 @@
 #include "lrsconv/typemill/Attributes.h"
 
-#include "lrsconv/lrfcommon/LrfFormat.h"
-
 #include <cstdio>
+
+#include "lrsconv/lrfcommon/LrfFormat.h"
 
 namespace typemill {
 
@@ -26,20 +26,34 @@ const TTag BlockAttributeTable[] = {
 };
 
 const TTag TextAttributeTable[] = {
-    {u"fontsize", 0xF511, 2},         {u"fontwidth", 0xF512, 2},
-    {u"fontescapement", 0xF513, 2},   {u"fontorientation", 0xF514, 2},
-    {u"fontweight", 0xF515, 2},       {u"fontfacename", 0xF516, -1},
-    {u"textcolor", 0xF517, -1},       {u"textbgcolor", 0xF518, -1},
-    {u"wordspace", 0xF519, 2},        {u"letterspace", 0xF51A, 2},
-    {u"baselineskip", 0xF51B, 2},     {u"linespace", 0xF51C, 2},
-    {u"parindent", 0xF51D, 2},        {u"parskip", 0xF51E, 2},
-    {u"align", 0xF53C, 2},            {u"column", 0xF53D, 2},
-    {u"columnsep", 0xF53E, 2},        {u"charspace", 0xF5DD, 2},
-    {u"textlinewidth", 0xF5F1, -1},   {u"linecolor", 0xF5F2, -1},
-    {u"rubyalignandadjust", 0xF575, 2}, {u"rubyoverhang", 0xF576, 2},
-    {u"empdotsposition", 0xF577, 2},  {u"empdotscode", 0xF578, -1},
-    {u"emplineposition", 0xF579, 2},  {u"emplinetype", 0xF57A, 2},
-    {u"empdotsfontname", EmpDotsFontCode, -1}, {u"xsize", 0xF5CA, 2},
+    {u"fontsize", 0xF511, 2},
+    {u"fontwidth", 0xF512, 2},
+    {u"fontescapement", 0xF513, 2},
+    {u"fontorientation", 0xF514, 2},
+    {u"fontweight", 0xF515, 2},
+    {u"fontfacename", 0xF516, -1},
+    {u"textcolor", 0xF517, -1},
+    {u"textbgcolor", 0xF518, -1},
+    {u"wordspace", 0xF519, 2},
+    {u"letterspace", 0xF51A, 2},
+    {u"baselineskip", 0xF51B, 2},
+    {u"linespace", 0xF51C, 2},
+    {u"parindent", 0xF51D, 2},
+    {u"parskip", 0xF51E, 2},
+    {u"align", 0xF53C, 2},
+    {u"column", 0xF53D, 2},
+    {u"columnsep", 0xF53E, 2},
+    {u"charspace", 0xF5DD, 2},
+    {u"textlinewidth", 0xF5F1, -1},
+    {u"linecolor", 0xF5F2, -1},
+    {u"rubyalignandadjust", 0xF575, 2},
+    {u"rubyoverhang", 0xF576, 2},
+    {u"empdotsposition", 0xF577, 2},
+    {u"empdotscode", 0xF578, -1},
+    {u"emplineposition", 0xF579, 2},
+    {u"emplinetype", 0xF57A, 2},
+    {u"empdotsfontname", EmpDotsFontCode, -1},
+    {u"xsize", 0xF5CA, 2},
 };
 
 struct EnumWord {
@@ -58,21 +72,28 @@ const EnumRule EnumRules[] = {
     {0xF52A, {{u"show", 0}, {u"empty", 1}}},
     {0xF5DA, {{u"replay", 1}, {u"noreplay", 2}}},
     {0xF533,
-     {{u"horz-fixed", 0x14}, {u"horz-adjustable", 0x12}, {u"vert-fixed", 0x41},
-      {u"hvert-adjustable", 0x21}, {u"block-fixed", 0x44}, {u"block-adjustable", 0x22}}},
+     {{u"horz-fixed", 0x14},
+      {u"horz-adjustable", 0x12},
+      {u"vert-fixed", 0x41},
+      {u"hvert-adjustable", 0x21},
+      {u"block-fixed", 0x44},
+      {u"block-adjustable", 0x22}}},
     {0xF52E, {{u"none", 0}, {u"curve", 2}, {u"square", 1}}},
     {0xF53C, {{u"head", 1}, {u"center", 4}, {u"foot", 8}}},
     {0xF576, {{u"none", 0}, {u"auto", 1}}},
     {0xF577, {{u"before", 1}, {u"after", 2}}},
     {0xF579, {{u"before", 1}, {u"after", 2}}},
-    {0xF57A, {{u"none", 0}, {u"solid", 0x10}, {u"dashed", 0x20}, {u"double", 0x30}, {u"dotted", 0x40}}},
+    {0xF57A,
+     {{u"none", 0}, {u"solid", 0x10}, {u"dashed", 0x20}, {u"double", 0x30}, {u"dotted", 0x40}}},
 };
 
 bool IsColourTag(uint16_t tag) {
     return tag == 0xF537 || tag == 0xF517 || tag == 0xF518 || tag == 0xF5F2 || tag == 0xF534;
 }
 
-bool IsBlankOrControl(char16_t c) { return c <= 0x20; }
+bool IsBlankOrControl(char16_t c) {
+    return c <= 0x20;
+}
 
 bool IsNameChar(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
@@ -137,7 +158,8 @@ std::u16string FromUtf8(std::string_view text) {
             continue;
         }
         char32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
-        for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        for (int k = 1; k <= extra; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         i += extra + 1;
         if (cp >= 0x10000) {
             cp -= 0x10000;
@@ -155,11 +177,16 @@ bool DecodeXmlReferenceAt(std::u16string_view text, size_t& pos, std::u16string&
     if (semi == std::u16string_view::npos || semi - pos > 12) return false;
     std::u16string_view ref = text.substr(pos + 1, semi - pos - 1);
     char32_t cp = 0;
-    if (ref == u"amp") cp = u'&';
-    else if (ref == u"lt") cp = u'<';
-    else if (ref == u"gt") cp = u'>';
-    else if (ref == u"quot") cp = u'"';
-    else if (ref == u"apos") cp = u'\'';
+    if (ref == u"amp")
+        cp = u'&';
+    else if (ref == u"lt")
+        cp = u'<';
+    else if (ref == u"gt")
+        cp = u'>';
+    else if (ref == u"quot")
+        cp = u'"';
+    else if (ref == u"apos")
+        cp = u'\'';
     else if (ref.size() >= 2 && ref[0] == u'#') {
         bool hex = ref[1] == u'x' || ref[1] == u'X';
         size_t i = hex ? 2 : 1;
@@ -168,10 +195,14 @@ bool DecodeXmlReferenceAt(std::u16string_view text, size_t& pos, std::u16string&
         for (; i < ref.size(); ++i) {
             char16_t c = ref[i];
             int d;
-            if (c >= u'0' && c <= u'9') d = c - u'0';
-            else if (hex && c >= u'a' && c <= u'f') d = c - u'a' + 10;
-            else if (hex && c >= u'A' && c <= u'F') d = c - u'A' + 10;
-            else return false;
+            if (c >= u'0' && c <= u'9')
+                d = c - u'0';
+            else if (hex && c >= u'a' && c <= u'f')
+                d = c - u'a' + 10;
+            else if (hex && c >= u'A' && c <= u'F')
+                d = c - u'A' + 10;
+            else
+                return false;
             v = v * (hex ? 16 : 10) + d;
             if (v > 0x10FFFF) return false;
         }
@@ -224,10 +255,14 @@ std::optional<int64_t> ParseNumber(std::u16string_view text) {
     uint64_t v = 0;
     for (char16_t c : t) {
         int d;
-        if (c >= u'0' && c <= u'9') d = c - u'0';
-        else if (hex && c >= u'a' && c <= u'f') d = c - u'a' + 10;
-        else if (hex && c >= u'A' && c <= u'F') d = c - u'A' + 10;
-        else return std::nullopt;
+        if (c >= u'0' && c <= u'9')
+            d = c - u'0';
+        else if (hex && c >= u'a' && c <= u'f')
+            d = c - u'a' + 10;
+        else if (hex && c >= u'A' && c <= u'F')
+            d = c - u'A' + 10;
+        else
+            return std::nullopt;
         uint64_t next = v * (hex ? 16 : 10) + d;
         if (next / (hex ? 16 : 10) != v) return std::nullopt;  // beyond 64 bits
         v = next;
@@ -248,10 +283,14 @@ TTag LookupAttribute(int table, std::u16string_view name) {
         return TTag{};
     };
     switch (table) {
-    case PageTable: return find(PageAttributeTable);
-    case BlockTable: return find(BlockAttributeTable);
-    case TextTable: return find(TextAttributeTable);
-    default: return TTag{};
+        case PageTable:
+            return find(PageAttributeTable);
+        case BlockTable:
+            return find(BlockAttributeTable);
+        case TextTable:
+            return find(TextAttributeTable);
+        default:
+            return TTag{};
     }
 }
 
@@ -294,42 +333,46 @@ void WriteTag(Bytes& out, const TTag& row, int64_t number, std::u16string_view t
         return;
     }
     switch (row.Code) {
-    case 0xF537: case 0xF517: case 0xF518: case 0xF5F2: case 0xF534:
-        PutU16(out, row.Code);
-        PutU32(out, v);  // already in file order
-        break;
-    case 0xF5F1:
-        PutU16(out, row.Code);
-        PutU16(out, static_cast<uint16_t>(v));
-        break;
-    case 0xF529:
-        PutU16(out, row.Code);
-        PutU16(out, static_cast<uint16_t>(v));
-        PutU32(out, 0);
-        break;
-    case 0xF516:
-        PutU16(out, row.Code);
-        PutU16(out, static_cast<uint16_t>(text.size() * 2));
-        PutUtf16(out, text);
-        break;
-    case 0xF578:
-        PutU16(out, 0xF578);
-        PutU32(out, 0);
-        PutU16(out, 0xF516);
-        PutU16(out, 0);
-        PutU16(out, static_cast<uint16_t>(v));
-        break;
-    case EmpDotsFontCode:
-        PutU16(out, 0xF578);
-        PutU16(out, 0);
-        PutU16(out, 0);
-        PutU16(out, 0xF516);
-        PutU16(out, static_cast<uint16_t>(text.size() * 2));
-        PutUtf16(out, text);
-        PutU16(out, 0x002E);
-        break;
-    default:
-        break;
+        case 0xF537:
+        case 0xF517:
+        case 0xF518:
+        case 0xF5F2:
+        case 0xF534:
+            PutU16(out, row.Code);
+            PutU32(out, v);  // already in file order
+            break;
+        case 0xF5F1:
+            PutU16(out, row.Code);
+            PutU16(out, static_cast<uint16_t>(v));
+            break;
+        case 0xF529:
+            PutU16(out, row.Code);
+            PutU16(out, static_cast<uint16_t>(v));
+            PutU32(out, 0);
+            break;
+        case 0xF516:
+            PutU16(out, row.Code);
+            PutU16(out, static_cast<uint16_t>(text.size() * 2));
+            PutUtf16(out, text);
+            break;
+        case 0xF578:
+            PutU16(out, 0xF578);
+            PutU32(out, 0);
+            PutU16(out, 0xF516);
+            PutU16(out, 0);
+            PutU16(out, static_cast<uint16_t>(v));
+            break;
+        case EmpDotsFontCode:
+            PutU16(out, 0xF578);
+            PutU16(out, 0);
+            PutU16(out, 0);
+            PutU16(out, 0xF516);
+            PutU16(out, static_cast<uint16_t>(text.size() * 2));
+            PutUtf16(out, text);
+            PutU16(out, 0x002E);
+            break;
+        default:
+            break;
     }
 }
 
@@ -359,7 +402,8 @@ std::vector<Attribute> ParseAttributes(std::u16string_view t) {
             while (i < n && !IsBlankOrControl(t[i])) ++i;
             value = t.substr(start, i - start);
         }
-        if (!name.empty()) attrs.push_back({std::u16string(name), Trim(DecodeXmlReferences(value))});
+        if (!name.empty())
+            attrs.push_back({std::u16string(name), Trim(DecodeXmlReferences(value))});
     }
     return attrs;
 }
@@ -415,15 +459,20 @@ void EncodeAttributes(int table, Bytes& out, std::u16string_view tagText, Messag
         const std::u16string& value = a.Value;
         if (name == u"rubyalign" || name == u"rubyadjust") {
             bool align = name == u"rubyalign";
-            if (align && value == u"start") ruby += 1;
-            else if (align && value == u"center") ruby += 2;
-            else if (!align && value == u"none") ruby += 0;
-            else if (!align && value == u"line-edge") ruby += 0x10;
+            if (align && value == u"start")
+                ruby += 1;
+            else if (align && value == u"center")
+                ruby += 2;
+            else if (!align && value == u"none")
+                ruby += 0;
+            else if (!align && value == u"line-edge")
+                ruby += 0x10;
             else {
                 log.push_back(IncorrectValue(value, name));
                 return;
             }
-            if (++rubyCount == 2) WriteTag(out, LookupAttribute(table, u"rubyalignandadjust"), ruby, {});
+            if (++rubyCount == 2)
+                WriteTag(out, LookupAttribute(table, u"rubyalignandadjust"), ruby, {});
             continue;
         }
         // A font name for the emphasis dots makes the record; a code beside it is ignored.
@@ -468,11 +517,16 @@ Bytes EncodeBlockSpace(std::u16string_view tagText) {
 Bytes EncodeRuledLine(std::u16string_view tagText, Messages& log) {
     std::u16string type = ReadAttributeValue(u"linetype", tagText);
     uint16_t typeCode;
-    if (type == u"none") typeCode = 0;
-    else if (type == u"solid") typeCode = 0x10;
-    else if (type == u"dashed") typeCode = 0x20;
-    else if (type == u"double") typeCode = 0x30;
-    else if (type == u"dotted") typeCode = 0x40;
+    if (type == u"none")
+        typeCode = 0;
+    else if (type == u"solid")
+        typeCode = 0x10;
+    else if (type == u"dashed")
+        typeCode = 0x20;
+    else if (type == u"double")
+        typeCode = 0x30;
+    else if (type == u"dotted")
+        typeCode = 0x40;
     else {
         log.push_back("Unknown line type");
         return {};

@@ -100,10 +100,9 @@ bool Compiler::LoadFiles() {
 bool Compiler::AssignObjectIds() {
     soloTrees_ = soloStart_ != 0 ? pages_.size() - soloStart_ : 0;
     uint64_t total = pages_.size() + 2 + soloTrees_ + 1 + blocks_.size() + texts_[0].size() +
-                     images_.size() + texts_[1].size() + headers_[0].size() +
-                     headers_[1].size() + buttons_.size() + imageStreams_.size() +
-                     pageStyles_.size() + blockStyles_.size() + textStyles_.size() +
-                     fonts_.size();
+                     images_.size() + texts_[1].size() + headers_[0].size() + headers_[1].size() +
+                     buttons_.size() + imageStreams_.size() + pageStyles_.size() +
+                     blockStyles_.size() + textStyles_.size() + fonts_.size();
     if (FirstObjectId - 1 + total > MaxObjectId) {
         Log.push_back("Too many objects: " + std::to_string(total) + ", a book holds at most " +
                       std::to_string(MaxObjectId - FirstObjectId + 1));
@@ -167,7 +166,8 @@ void Compiler::ResolveReferences() {
         for (int k = 0; k < 2; ++k) {
             for (auto& t : texts_[k]) {
                 auto s = textStyles.Find(t.TextStyle);
-                if (!s) return fail(k == 0 ? "Block style not foundError" : "Block style not found");
+                if (!s)
+                    return fail(k == 0 ? "Block style not foundError" : "Block style not found");
                 t.TextStyleId = textStyles_[*s].Id;
                 t.TextStyleIndex = static_cast<int64_t>(*s);
             }
@@ -252,8 +252,10 @@ std::vector<uint32_t> Compiler::CollectPageObjects(PageRecord& page) {
 
 void Compiler::ReplaceBlockChildIndices() {
     for (BlockRecord& b : blocks_) {
-        if (b.ChildKind == ElImageBlock) b.Child = images_[b.Child].Id;
-        else b.Child = texts_[b.ChildKind == ElTextBlock ? 0 : 1][b.Child].Id;
+        if (b.ChildKind == ElImageBlock)
+            b.Child = images_[b.Child].Id;
+        else
+            b.Child = texts_[b.ChildKind == ElTextBlock ? 0 : 1][b.Child].Id;
     }
 }
 

@@ -18,11 +18,29 @@ struct Range {
 
 // Element kinds of the element table; the index is the dispatch order.
 enum ElementKind : int {
-    ElPage = 0, ElTextBlock = 1, ElSimpleTextBlock = 2, ElImageBlock = 3, ElHeader = 4,
-    ElFooter = 5, ElBookStyle = 6, ElBlockStyle = 7, ElPageStyle = 8, ElBlockSpace = 9,
-    ElBlock = 10, ElTextStyle = 11, ElImageStream = 12, ElSetDefault = 13, ElBookSetting = 14,
-    ElXmlDeclaration = 15, ElTocLabel = 16, ElMainEnd = 17, ElButton = 18, ElRegistFont = 19,
-    ElSoloStart = 20, ElSoloEnd = 21, ElRuledLine = 22,
+    ElPage = 0,
+    ElTextBlock = 1,
+    ElSimpleTextBlock = 2,
+    ElImageBlock = 3,
+    ElHeader = 4,
+    ElFooter = 5,
+    ElBookStyle = 6,
+    ElBlockStyle = 7,
+    ElPageStyle = 8,
+    ElBlockSpace = 9,
+    ElBlock = 10,
+    ElTextStyle = 11,
+    ElImageStream = 12,
+    ElSetDefault = 13,
+    ElBookSetting = 14,
+    ElXmlDeclaration = 15,
+    ElTocLabel = 16,
+    ElMainEnd = 17,
+    ElButton = 18,
+    ElRegistFont = 19,
+    ElSoloStart = 20,
+    ElSoloEnd = 21,
+    ElRuledLine = 22,
 };
 
 inline constexpr uint32_t InlineCodeFlag = 0x01000000;
@@ -39,9 +57,9 @@ struct BlockRecord {
     uint32_t Id = 0;
     uint32_t BlockStyleId = 0;
     uint32_t Index = 0;
-    int ChildKind = 0;      // ElTextBlock, ElSimpleTextBlock or ElImageBlock
-    uint32_t Child = 0;     // index in its kind's store; its id once written
-    int64_t PageIndex = -1; // the page read last before the block
+    int ChildKind = 0;       // ElTextBlock, ElSimpleTextBlock or ElImageBlock
+    uint32_t Child = 0;      // index in its kind's store; its id once written
+    int64_t PageIndex = -1;  // the page read last before the block
     std::u16string BlockStyle, ObjId;
     Range Tags;
 };
@@ -109,7 +127,7 @@ struct InlineCodeRecord {
 
 // Name -> first record index, for lookups that take the first record read.
 class NameIndex {
-public:
+  public:
     template <class Records, class Field>
     void Build(const Records& records, Field field) {
         map_.clear();
@@ -122,19 +140,19 @@ public:
         return it->second;
     }
 
-private:
+  private:
     std::unordered_map<std::u16string, size_t> map_;
 };
 
 class Compiler {
-public:
+  public:
     Compiler(std::u16string_view source, std::filesystem::path sourceFolder)
         : src_(source), folder_(std::move(sourceFolder)) {}
     // False when the run must end without a book.
     bool Run(Bytes& out);
     Messages Log;
 
-private:
+  private:
     // Reading.
     bool ReadSource();
     bool ScanTag(std::u16string& tag);  // false at the end of the input

@@ -1,8 +1,7 @@
 // Reading the LRS source: the tag scanner, the dispatcher and the element
 // handlers that turn elements into records.
-#include "lrsconv/typemill/Compiler.h"
-
 #include "lrsconv/lrfcommon/LrfFormat.h"
+#include "lrsconv/typemill/Compiler.h"
 
 namespace typemill {
 
@@ -15,20 +14,33 @@ struct ElementEntry {
 
 // Dispatch order; "LRFBlock" (the block registry) has no handler.
 const ElementEntry ElementTable[] = {
-    {u"<Page ", ElPage},           {u"<TextBlock ", ElTextBlock},
-    {u"<SimpleTextBlock ", ElSimpleTextBlock}, {u"<ImageBlock ", ElImageBlock},
-    {u"<Header ", ElHeader},       {u"<Footer ", ElFooter},
-    {u"<BookStyle ", ElBookStyle}, {u"<BlockStyle ", ElBlockStyle},
-    {u"<PageStyle ", ElPageStyle}, {u"<BlockSpace ", ElBlockSpace},
-    {u"<TextStyle ", ElTextStyle}, {u"<ImageStream ", ElImageStream},
-    {u"<SetDefault ", ElSetDefault}, {u"<BookSetting ", ElBookSetting},
-    {u"<?xml ", ElXmlDeclaration}, {u"<TocLabel ", ElTocLabel},
-    {u"</Main", ElMainEnd},        {u"<Button ", ElButton},
-    {u"<RegistFont ", ElRegistFont}, {u"<Solo", ElSoloStart},
-    {u"</Solo", ElSoloEnd},        {u"<RuledLine ", ElRuledLine},
+    {u"<Page ", ElPage},
+    {u"<TextBlock ", ElTextBlock},
+    {u"<SimpleTextBlock ", ElSimpleTextBlock},
+    {u"<ImageBlock ", ElImageBlock},
+    {u"<Header ", ElHeader},
+    {u"<Footer ", ElFooter},
+    {u"<BookStyle ", ElBookStyle},
+    {u"<BlockStyle ", ElBlockStyle},
+    {u"<PageStyle ", ElPageStyle},
+    {u"<BlockSpace ", ElBlockSpace},
+    {u"<TextStyle ", ElTextStyle},
+    {u"<ImageStream ", ElImageStream},
+    {u"<SetDefault ", ElSetDefault},
+    {u"<BookSetting ", ElBookSetting},
+    {u"<?xml ", ElXmlDeclaration},
+    {u"<TocLabel ", ElTocLabel},
+    {u"</Main", ElMainEnd},
+    {u"<Button ", ElButton},
+    {u"<RegistFont ", ElRegistFont},
+    {u"<Solo", ElSoloStart},
+    {u"</Solo", ElSoloEnd},
+    {u"<RuledLine ", ElRuledLine},
 };
 
-bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool IsSpace(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
 
 bool IsNameChar(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
@@ -47,9 +59,13 @@ bool Opens(std::u16string_view tag, std::u16string_view opening) {
     return blank ? IsSpace(next) : !IsNameChar(next);
 }
 
-char16_t LowerAscii(char16_t c) { return (c >= u'A' && c <= u'Z') ? c + 32 : c; }
+char16_t LowerAscii(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? c + 32 : c;
+}
 
-std::u16string Str(std::u16string_view s) { return std::u16string(s); }
+std::u16string Str(std::u16string_view s) {
+    return std::u16string(s);
+}
 
 }  // namespace
 
@@ -108,33 +124,62 @@ void Compiler::Dispatch(const std::u16string& tag) {
     for (const ElementEntry& e : ElementTable) {
         if (!Opens(tag, e.Opening)) continue;
         switch (e.Kind) {
-        case ElPage: OnPage(tag); break;
-        case ElTextBlock:
-        case ElSimpleTextBlock: OnTextBlock(e.Kind, tag); break;
-        case ElImageBlock: OnImageBlock(tag); break;
-        case ElHeader:
-        case ElFooter: OnHeaderFooter(e.Kind, tag); break;
-        case ElBookStyle: break;
-        case ElBlockStyle:
-        case ElPageStyle:
-        case ElTextStyle: OnStyle(e.Kind, tag); break;
-        case ElBlockSpace:
-        case ElRuledLine: OnInlineCode(tag); break;
-        case ElImageStream: OnImageStream(tag); break;
-        case ElSetDefault: OnSetDefault(tag); break;
-        case ElBookSetting: OnBookSetting(tag); break;
-        case ElXmlDeclaration:
-            if (!CaptureDocumentInfo()) readError_ = true;
-            break;
-        case ElTocLabel: OnTocLabel(tag); break;
-        case ElMainEnd: inMain_ = false; break;
-        case ElButton: OnButton(tag); break;
-        case ElRegistFont: OnRegistFont(tag); break;
-        case ElSoloStart:
-            inSolo_ = true;
-            soloStart_ = pages_.size();
-            break;
-        case ElSoloEnd: inSolo_ = false; break;
+            case ElPage:
+                OnPage(tag);
+                break;
+            case ElTextBlock:
+            case ElSimpleTextBlock:
+                OnTextBlock(e.Kind, tag);
+                break;
+            case ElImageBlock:
+                OnImageBlock(tag);
+                break;
+            case ElHeader:
+            case ElFooter:
+                OnHeaderFooter(e.Kind, tag);
+                break;
+            case ElBookStyle:
+                break;
+            case ElBlockStyle:
+            case ElPageStyle:
+            case ElTextStyle:
+                OnStyle(e.Kind, tag);
+                break;
+            case ElBlockSpace:
+            case ElRuledLine:
+                OnInlineCode(tag);
+                break;
+            case ElImageStream:
+                OnImageStream(tag);
+                break;
+            case ElSetDefault:
+                OnSetDefault(tag);
+                break;
+            case ElBookSetting:
+                OnBookSetting(tag);
+                break;
+            case ElXmlDeclaration:
+                if (!CaptureDocumentInfo()) readError_ = true;
+                break;
+            case ElTocLabel:
+                OnTocLabel(tag);
+                break;
+            case ElMainEnd:
+                inMain_ = false;
+                break;
+            case ElButton:
+                OnButton(tag);
+                break;
+            case ElRegistFont:
+                OnRegistFont(tag);
+                break;
+            case ElSoloStart:
+                inSolo_ = true;
+                soloStart_ = pages_.size();
+                break;
+            case ElSoloEnd:
+                inSolo_ = false;
+                break;
         }
         return;
     }
@@ -292,7 +337,9 @@ void Compiler::OnStyle(int kind, std::u16string tag) {
     store->push_back(std::move(s));
 }
 
-void Compiler::OnSetDefault(const std::u16string& tag) { bookAttributes_ = Encode(TextTable, tag); }
+void Compiler::OnSetDefault(const std::u16string& tag) {
+    bookAttributes_ = Encode(TextTable, tag);
+}
 
 void Compiler::OnBookSetting(const std::u16string& tag) {
     using lrfcommon::SetU16;
@@ -301,8 +348,10 @@ void Compiler::OnBookSetting(const std::u16string& tag) {
     lrfcommon::SetU32(header_, 32, 0);
     std::fill(header_.begin() + 48, header_.begin() + 68, 0);
     std::u16string binding = ReadAttributeValue(u"bindingdirection", tag);
-    if (binding == u"Lr") SetU16(header_, lrfcommon::hdr::Binding, 1);
-    else if (binding == u"Rl") SetU16(header_, lrfcommon::hdr::Binding, 16);
+    if (binding == u"Lr")
+        SetU16(header_, lrfcommon::hdr::Binding, 1);
+    else if (binding == u"Rl")
+        SetU16(header_, lrfcommon::hdr::Binding, 16);
     SetU16(header_, lrfcommon::hdr::Reserved10, 0);
     struct Field {
         const char16_t* Name;
@@ -316,13 +365,15 @@ void Compiler::OnBookSetting(const std::u16string& tag) {
         std::u16string v = ReadAttributeValue(f.Name, tag);
         // Decimal numbers only here.
         auto n = (!v.empty() && v.find_first_of(u"$xX") == std::u16string::npos) ? ParseNumber(v)
-                                                                                  : std::nullopt;
+                                                                                 : std::nullopt;
         if (!n) {
             Log.push_back("incorrect Book Header reading");
             return;
         }
-        if (f.Width == 4) lrfcommon::SetU32(header_, f.At, static_cast<uint32_t>(*n));
-        else SetU16(header_, f.At, static_cast<uint16_t>(*n));
+        if (f.Width == 4)
+            lrfcommon::SetU32(header_, f.At, static_cast<uint32_t>(*n));
+        else
+            SetU16(header_, f.At, static_cast<uint16_t>(*n));
     }
 }
 

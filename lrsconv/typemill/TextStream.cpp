@@ -12,7 +12,9 @@ namespace {
 
 const char16_t CreditLine[] = u"Compiled with Typemill";
 
-bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool IsSpace(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
 
 // One tag of an encoded tag run: code and the whole tag's bytes.
 struct TagSpan {
@@ -75,7 +77,7 @@ struct Frame {
 };
 
 class TextEncoder {
-public:
+  public:
     TextEncoder(const uint8_t* styleTags, size_t styleSize, Bytes& out, Messages& log)
         : style_(SplitTags(styleTags, styleSize)), out_(out), log_(log) {}
 
@@ -89,8 +91,10 @@ public:
                 if (gt == std::u16string_view::npos) break;
                 std::u16string_view inner = text.substr(i + 1, gt - i - 1);
                 i = gt + 1;
-                if (simple) SimpleTag(inner);
-                else Tag(inner);
+                if (simple)
+                    SimpleTag(inner);
+                else
+                    Tag(inner);
                 continue;
             }
             if (c == u'\r' || c == u'\n') {
@@ -113,7 +117,7 @@ public:
 
     std::function<std::optional<uint32_t>(const std::u16string&)> FindButton;
 
-private:
+  private:
     void Code(uint16_t code) { PutU16(out_, code); }
     void ParagraphStart() {
         Code(TagParagraphStart);
@@ -287,14 +291,16 @@ private:
 
 std::u16string Compiler::TextContent(size_t textIndex, bool simple) const {
     const TextRecord& t = texts_[simple ? 1 : 0][textIndex];
-    std::u16string text(std::u16string_view(textStore_).substr(t.Text.Start, t.Text.End - t.Text.Start));
-    if (lastTextKind_ == (simple ? ElSimpleTextBlock : ElTextBlock) && lastTextIndex_ == textIndex) {
+    std::u16string text(
+        std::u16string_view(textStore_).substr(t.Text.Start, t.Text.End - t.Text.Start));
+    if (lastTextKind_ == (simple ? ElSimpleTextBlock : ElTextBlock) &&
+        lastTextIndex_ == textIndex) {
         if (simple)
             text += std::u16string(u"<CR/><CR/><P>") + CreditLine + u"</P>";
         else
-            text += std::u16string(
-                        u"<CR/><CR/><P><Span fontsize=\"60\" fontwidth=\"-10\"><Italic>") +
-                    CreditLine + u"</Italic></Span></P>";
+            text +=
+                std::u16string(u"<CR/><CR/><P><Span fontsize=\"60\" fontwidth=\"-10\"><Italic>") +
+                CreditLine + u"</Italic></Span></P>";
     }
     return text;
 }

@@ -11,8 +11,8 @@
 namespace typemill {
 
 struct CompileResult {
-    bool Ok = false;                  // false: no book may be written
-    lrfcommon::Bytes Book;            // the LRF file when Ok
+    bool Ok = false;                    // false: no book may be written
+    lrfcommon::Bytes Book;              // the LRF file when Ok
     std::vector<std::string> Messages;  // the lines the program prints, in order
 };
 

@@ -11,11 +11,11 @@ TEST(LrfTagOperands, FormsOfRepresentativeCodes) {
         OperandKind kind;
         int size;
     } cases[] = {
-        {0xF500, OperandFixed, 6},   {0xF501, OperandFixed, 0},  {0xF503, OperandFixed, 4},
-        {0xF511, OperandFixed, 2},   {0xF529, OperandFixed, 6},  {0xF549, OperandFixed, 8},
-        {0xF573, OperandFixed, 10},  {0xF5D7, OperandFixed, 14}, {0xF50B, OperandIdList, 0},
-        {0xF55C, OperandIdList, 0},  {0xF516, OperandBytes, 0},  {0xF55D, OperandBytes, 0},
-        {0xF578, OperandEmpDots, 0}, {0xF5A5, OperandNone, 0},   {0xF5FE, OperandUnknown, -1},
+        {0xF500, OperandFixed, 6},    {0xF501, OperandFixed, 0},    {0xF503, OperandFixed, 4},
+        {0xF511, OperandFixed, 2},    {0xF529, OperandFixed, 6},    {0xF549, OperandFixed, 8},
+        {0xF573, OperandFixed, 10},   {0xF5D7, OperandFixed, 14},   {0xF50B, OperandIdList, 0},
+        {0xF55C, OperandIdList, 0},   {0xF516, OperandBytes, 0},    {0xF55D, OperandBytes, 0},
+        {0xF578, OperandEmpDots, 0},  {0xF5A5, OperandNone, 0},     {0xF5FE, OperandUnknown, -1},
         {0xF4FF, OperandUnknown, -1}, {0xF5FF, OperandUnknown, -1},
     };
     for (const auto& c : cases) {

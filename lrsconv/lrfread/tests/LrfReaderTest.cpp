@@ -85,7 +85,8 @@ struct SmallBook {
         PutBytes(File, obj2);
         while (File.size() % 16) File.push_back(0);
         TableAt = File.size();
-        for (auto [id, at, len] : {std::tuple{50u, TextAt, obj.size()}, {51u, tocAt, obj2.size()}}) {
+        for (auto [id, at, len] :
+             {std::tuple{50u, TextAt, obj.size()}, {51u, tocAt, obj2.size()}}) {
             PutU32(File, id);
             PutU32(File, static_cast<uint32_t>(at));
             PutU32(File, static_cast<uint32_t>(len));
@@ -156,15 +157,13 @@ TEST(LrfReader, RefusesDamagedBooks) {
     } cases[] = {
         {"short file", [](Bytes& f) { f.resize(40); }},
         {"no signature", [](Bytes& f) { f[0] = 'X'; }},
-        {"table beyond the end", [&](Bytes& f) { SetU64(f, hdr::ObjectTableOffset, f.size() + 16); }},
+        {"table beyond the end",
+         [&](Bytes& f) { SetU64(f, hdr::ObjectTableOffset, f.size() + 16); }},
         {"huge object count", [](Bytes& f) { SetU64(f, hdr::ObjectCount, 1ull << 40); }},
-        {"object length beyond the end",
-         [&](Bytes& f) { SetU32(f, sb.TableAt + 8, 0x7FFFFFFF); }},
+        {"object length beyond the end", [&](Bytes& f) { SetU32(f, sb.TableAt + 8, 0x7FFFFFFF); }},
         {"wrong id in table", [&](Bytes& f) { SetU32(f, sb.TableAt, 99); }},
-        {"stream size beyond the object",
-         [&](Bytes& f) { SetU32(f, sb.TextAt + 20, 0xFFFFFF); }},
-        {"huge stated text length",
-         [&](Bytes& f) { SetU32(f, sb.TextAt + 26, 0xFFFFFFF0); }},
+        {"stream size beyond the object", [&](Bytes& f) { SetU32(f, sb.TextAt + 20, 0xFFFFFF); }},
+        {"huge stated text length", [&](Bytes& f) { SetU32(f, sb.TextAt + 26, 0xFFFFFFF0); }},
         {"doc info length beyond the end", [](Bytes& f) { SetU16(f, hdr::DocInfoLength, 0xFFFF); }},
         {"thumbnail beyond the end", [](Bytes& f) { SetU32(f, hdr::ThumbnailLength, 0xFFFFFF); }},
     };

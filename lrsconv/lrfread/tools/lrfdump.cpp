@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
                 h.RootId, static_cast<unsigned long long>(h.ObjectCount),
                 static_cast<unsigned long long>(h.ObjectTableOffset), h.ContentsId,
                 h.ContentsOffset);
-    std::printf("binding %u dpi %u screen %ux%u depth %u thumbnail type %u length %u\n",
-                h.Binding, h.Dpi, h.ScreenWidth, h.ScreenHeight, h.ColorDepth, h.ThumbnailType,
+    std::printf("binding %u dpi %u screen %ux%u depth %u thumbnail type %u length %u\n", h.Binding,
+                h.Dpi, h.ScreenWidth, h.ScreenHeight, h.ColorDepth, h.ThumbnailType,
                 h.ThumbnailLength);
     std::printf("document information:\n%s\n", Utf16ToUtf8(book.DocumentInfo).c_str());
     for (const Object& o : book.Objects) {

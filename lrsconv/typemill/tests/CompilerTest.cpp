@@ -10,7 +10,8 @@ using lrfread::Object;
 namespace {
 
 std::string Page(int n, const std::string& body) {
-    return "<Page pagestyle=\"ps\" objid=\"pg_" + std::to_string(n) + "\">\r\n" + body + "</Page>\r\n";
+    return "<Page pagestyle=\"ps\" objid=\"pg_" + std::to_string(n) + "\">\r\n" + body +
+           "</Page>\r\n";
 }
 std::string Block(const std::string& id, const std::string& content) {
     return "<TextBlock textstyle=\"ts\" objid=\"" + id + "\" blockstyle=\"bs\">" + content +
@@ -18,9 +19,10 @@ std::string Block(const std::string& id, const std::string& content) {
 }
 
 std::string Book3() {
-    std::string s = "<NyraZentel version=\"1.0\">\r\n<BookInformation><TOC>"
-                    "<TocLabel refobj=\"tb_2\" refpage=\"pg_2\">Second</TocLabel></TOC>"
-                    "</BookInformation>\r\n<Main>\r\n";
+    std::string s =
+        "<NyraZentel version=\"1.0\">\r\n<BookInformation><TOC>"
+        "<TocLabel refobj=\"tb_2\" refpage=\"pg_2\">Second</TocLabel></TOC>"
+        "</BookInformation>\r\n<Main>\r\n";
     for (int i = 1; i <= 3; ++i) s += Page(i, Block("tb_" + std::to_string(i), "<P>x</P>"));
     s += "</Main>\r\n";
     s += StyleSection();
@@ -38,9 +40,10 @@ TEST(TypemillNumbering, ThreePagesGetIdsFiftyToSixtyFour) {
     EXPECT_EQ(b.Head.RootId, 55u);
     EXPECT_EQ(b.Head.ContentsId, 53u);
     const std::pair<uint32_t, uint16_t> expected[] = {
-        {50, ObjPage},  {51, ObjPage},  {52, ObjPage},  {53, ObjContents},  {54, ObjPageTree},
-        {55, ObjBookAttributes}, {56, ObjBlock}, {57, ObjBlock}, {58, ObjBlock}, {59, ObjText},
-        {60, ObjText},  {61, ObjText},  {62, ObjPageStyle}, {63, ObjBlockStyle}, {64, ObjTextStyle}};
+        {50, ObjPage},      {51, ObjPage},           {52, ObjPage},     {53, ObjContents},
+        {54, ObjPageTree},  {55, ObjBookAttributes}, {56, ObjBlock},    {57, ObjBlock},
+        {58, ObjBlock},     {59, ObjText},           {60, ObjText},     {61, ObjText},
+        {62, ObjPageStyle}, {63, ObjBlockStyle},     {64, ObjTextStyle}};
     ASSERT_EQ(b.Objects.size(), 15u);
     for (size_t i = 0; i < 15; ++i) {
         EXPECT_EQ(b.Objects[i].Id, expected[i].first);
@@ -68,13 +71,14 @@ TEST(TypemillNumbering, ThreePagesGetIdsFiftyToSixtyFour) {
 }
 
 TEST(TypemillFile, HeaderAndObjectTableAreConsistent) {
-    std::string src = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<NyraZentel><BookInformation>"
-                      "<Info version=\"1.0\"><BookInfo><Title reading=\"\">A &amp; B</Title></BookInfo>"
-                      "<DocInfo><Language>ru</Language><Producer>Other</Producer><SumPage>125</SumPage>"
-                      "</DocInfo></Info></BookInformation><Main>" +
-                      Page(1, Block("tb_1", "<P>Ab</P>")) + "</Main>" + StyleSection() +
-                      "<BookSetting bindingdirection=\"Lr\" dpi=\"1600\" screenwidth=\"600\" "
-                      "screenheight=\"800\" colordepth=\"24\"/></NyraZentel>";
+    std::string src =
+        "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<NyraZentel><BookInformation>"
+        "<Info version=\"1.0\"><BookInfo><Title reading=\"\">A &amp; B</Title></BookInfo>"
+        "<DocInfo><Language>ru</Language><Producer>Other</Producer><SumPage>125</SumPage>"
+        "</DocInfo></Info></BookInformation><Main>" +
+        Page(1, Block("tb_1", "<P>Ab</P>")) + "</Main>" + StyleSection() +
+        "<BookSetting bindingdirection=\"Lr\" dpi=\"1600\" screenwidth=\"600\" "
+        "screenheight=\"800\" colordepth=\"24\"/></NyraZentel>";
     Compiled c = Compile(src);
     ASSERT_TRUE(c.Read);
     const Bytes& f = c.Result.Book;
@@ -114,7 +118,8 @@ TEST(TypemillFile, HeaderAndObjectTableAreConsistent) {
 }
 
 TEST(TypemillFile, NoBookSettingAndNoDeclaration) {
-    Compiled c = Compile("<Main>" + Page(1, Block("tb_1", "<P>Ab</P>")) + "</Main>" + StyleSection());
+    Compiled c =
+        Compile("<Main>" + Page(1, Block("tb_1", "<P>Ab</P>")) + "</Main>" + StyleSection());
     ASSERT_TRUE(c.Read);
     EXPECT_TRUE(c.Book.DocumentInfo.empty());
     EXPECT_TRUE(c.Book.DocumentInfoHasBom);
@@ -123,8 +128,9 @@ TEST(TypemillFile, NoBookSettingAndNoDeclaration) {
 }
 
 TEST(TypemillFile, BadBookSettingNumberKeepsEarlierFields) {
-    Compiled c = Compile("<Main>" + Page(1, Block("tb_1", "<P>a</P>")) + "</Main>" + StyleSection() +
-                         "<BookSetting dpi=\"166\" screenwidth=\"wide\" screenheight=\"800\"/>");
+    Compiled c =
+        Compile("<Main>" + Page(1, Block("tb_1", "<P>a</P>")) + "</Main>" + StyleSection() +
+                "<BookSetting dpi=\"166\" screenwidth=\"wide\" screenheight=\"800\"/>");
     ASSERT_TRUE(c.Read);
     EXPECT_EQ(c.Result.Messages, std::vector<std::string>{"incorrect Book Header reading"});
     EXPECT_EQ(c.Book.Head.Dpi, 166);
@@ -132,7 +138,8 @@ TEST(TypemillFile, BadBookSettingNumberKeepsEarlierFields) {
 }
 
 // The bytes of the first text object's stream, before compression.
-static std::string FirstTextMarkup(const std::string& blocks, const std::string& styles = StyleSection()) {
+static std::string FirstTextMarkup(const std::string& blocks,
+                                   const std::string& styles = StyleSection()) {
     Compiled c = Compile("<Main>" + Page(1, blocks + Block("last", "")) + "</Main>" + styles);
     if (!c.Read) return "<not compiled>";
     return Markup(c.Book.OfType(ObjText).front());
@@ -144,8 +151,7 @@ TEST(TypemillText, ParagraphBytes) {
     ASSERT_TRUE(c.Read);
     const Object* text = c.Book.OfType(ObjText).front();
     EXPECT_EQ(text->StreamFlags, StreamCompressed);
-    EXPECT_EQ(text->StreamData,
-              (Bytes{0xA1, 0xF5, 0, 0, 0, 0, 0x41, 0, 0x62, 0, 0xA2, 0xF5}));
+    EXPECT_EQ(text->StreamData, (Bytes{0xA1, 0xF5, 0, 0, 0, 0, 0x41, 0, 0x62, 0, 0xA2, 0xF5}));
 }
 
 TEST(TypemillText, InlineElements) {
@@ -206,15 +212,17 @@ TEST(TypemillText, SimpleTextParagraphLengths) {
 }
 
 TEST(TypemillText, CharButtons) {
-    std::string objects = "<Objects><Button objid=\"but_1\"><JumpTo refpage=\"pg_1\" refobj=\"tb_t\"/></Button>"
-                          "<Button objid=\"but_12345678901234567890_A\"><JumpTo refobj=\"tb_t\"/></Button>"
-                          "<Button objid=\"but_12345678901234567890_B\"><JumpTo refobj=\"tb_u\"/></Button>"
-                          "</Objects>";
+    std::string objects =
+        "<Objects><Button objid=\"but_1\"><JumpTo refpage=\"pg_1\" refobj=\"tb_t\"/></Button>"
+        "<Button objid=\"but_12345678901234567890_A\"><JumpTo refobj=\"tb_t\"/></Button>"
+        "<Button objid=\"but_12345678901234567890_B\"><JumpTo refobj=\"tb_u\"/></Button>"
+        "</Objects>";
     Compiled c = Compile(
         "<Main>" +
-        Page(1, Block("tb_t", "<P><CharButton refobj=\"but_1\">go</CharButton>"
-                              "<CharButton refobj=\"missing\">no</CharButton>"
-                              "<CharButton refobj=\"but_12345678901234567890_B\">long</CharButton></P>") +
+        Page(1, Block("tb_t",
+                      "<P><CharButton refobj=\"but_1\">go</CharButton>"
+                      "<CharButton refobj=\"missing\">no</CharButton>"
+                      "<CharButton refobj=\"but_12345678901234567890_B\">long</CharButton></P>") +
                     Block("tb_u", "")) +
         "</Main>" + StyleSection() + objects);
     ASSERT_TRUE(c.Read);
@@ -239,15 +247,17 @@ TEST(TypemillReferences, LongNamesDoNotCollide) {
     Compiled c = Compile(
         "<Main><Page pagestyle=\"ps\" objid=\"p1\">"
         "<TextBlock textstyle=\"ts\" objid=\"a\" blockstyle=\"block_style_number_two\"></TextBlock>"
-        "</Page></Main>" + styles);
+        "</Page></Main>" +
+        styles);
     ASSERT_TRUE(c.Read);
     auto blockStyles = c.Book.OfType(ObjBlockStyle);
     EXPECT_EQ(c.Book.OfType(ObjBlock).front()->Find(TagLink)->U32(), blockStyles[1]->Id);
 }
 
 TEST(TypemillReferences, FailureStopsResolutionButWritesTheBook) {
-    std::string src = "<Main>" + Page(1, Block("a", "<P>x</P>")) + "</Main>" +
-                      "<TextStyle stylelabel=\"ts\" objid=\"t\"/><BlockStyle stylelabel=\"bs\" objid=\"b\"/>";
+    std::string src =
+        "<Main>" + Page(1, Block("a", "<P>x</P>")) + "</Main>" +
+        "<TextStyle stylelabel=\"ts\" objid=\"t\"/><BlockStyle stylelabel=\"bs\" objid=\"b\"/>";
     Compiled c = Compile(src);
     ASSERT_TRUE(c.Read);
     EXPECT_EQ(c.Result.Messages, std::vector<std::string>{"Page style not found"});
@@ -299,7 +309,10 @@ TEST(TypemillPages, InlineCodesHeadersAndSolo) {
 TEST(TypemillLimits, TooManyObjectsWritesNothing) {
     std::string src = "<Main>";
     // 65486 objects at most: 22,000 pages with a block and a text each exceed it.
-    for (int i = 0; i < 22000; ++i) src += "<Page pagestyle=\"ps\" objid=\"p\"><TextBlock textstyle=\"ts\" objid=\"t\" blockstyle=\"bs\"></TextBlock>";
+    for (int i = 0; i < 22000; ++i)
+        src +=
+            "<Page pagestyle=\"ps\" objid=\"p\"><TextBlock textstyle=\"ts\" objid=\"t\" "
+            "blockstyle=\"bs\"></TextBlock>";
     src += "</Main>";
     Compiled c = Compile(src + StyleSection());
     EXPECT_FALSE(c.Result.Ok);
@@ -323,33 +336,39 @@ TEST(TypemillFiles, OnlyFilesInsideTheSourceFolderAreRead) {
     auto streams = ok.Book.OfType(ObjImageStream);
     ASSERT_EQ(streams.size(), 1u);
     EXPECT_EQ(streams[0]->StreamFlags, StreamGif);
-    EXPECT_EQ(std::string(streams[0]->StreamData.begin(), streams[0]->StreamData.end()), "GIF89a-picture");
+    EXPECT_EQ(std::string(streams[0]->StreamData.begin(), streams[0]->StreamData.end()),
+              "GIF89a-picture");
     Compiled backslash = Compile(withStream("pics\\a.gif"), folder);
     EXPECT_TRUE(backslash.Read);
 
-    for (const std::string& bad : std::vector<std::string>{"../secret.txt", (dir.Path() / "secret.txt").string(),
-                            "pics/../../secret.txt", "up/secret.txt", "..\\secret.txt"}) {
+    for (const std::string& bad :
+         std::vector<std::string>{"../secret.txt", (dir.Path() / "secret.txt").string(),
+                                  "pics/../../secret.txt", "up/secret.txt", "..\\secret.txt"}) {
         Compiled c = Compile(withStream(bad), folder);
         EXPECT_FALSE(c.Result.Ok) << bad;
         ASSERT_FALSE(c.Result.Messages.empty()) << bad;
-        EXPECT_NE(c.Result.Messages[0].find("is not inside the folder of the source"), std::string::npos);
+        EXPECT_NE(c.Result.Messages[0].find("is not inside the folder of the source"),
+                  std::string::npos);
     }
     Compiled missing = Compile(withStream("pics/none.gif"), folder);
     EXPECT_FALSE(missing.Result.Ok);
-    EXPECT_EQ(missing.Result.Messages, std::vector<std::string>{"Picture File pics/none.gif not found"});
+    EXPECT_EQ(missing.Result.Messages,
+              std::vector<std::string>{"Picture File pics/none.gif not found"});
 }
 
 TEST(TypemillFiles, FontsAndThumbnail) {
     TempDir dir;
     dir.Write("a.ttf", std::string(3000, 'f'));
     dir.Write("cover.jpeg", "jpegbytes");
-    std::string info = "<?xml version=\"1.0\"?><Info><BookInfo></BookInfo><DocInfo>"
-                       "<CThumbnail file=\"cover.jpeg\"/></DocInfo></Info>";
-    std::string fonts = "<RegistFont fontfilename=\"a.ttf\" file=\"a.ttf\" fontname=\"Alpha\"/>"
-                        "<RegistFont fontfilename=\"b.ttf\" file=\"b.ttf\" fontname=\"Beta\"/>"
-                        "<RegistFont fontfilename=\"a.ttf\" file=\"a.ttf\" fontname=\"Gamma\"/>";
-    Compiled c = Compile(info + "<Main>" + Page(1, Block("a", "")) + "</Main>" + StyleSection() + fonts,
-                         dir.Path());
+    std::string info =
+        "<?xml version=\"1.0\"?><Info><BookInfo></BookInfo><DocInfo>"
+        "<CThumbnail file=\"cover.jpeg\"/></DocInfo></Info>";
+    std::string fonts =
+        "<RegistFont fontfilename=\"a.ttf\" file=\"a.ttf\" fontname=\"Alpha\"/>"
+        "<RegistFont fontfilename=\"b.ttf\" file=\"b.ttf\" fontname=\"Beta\"/>"
+        "<RegistFont fontfilename=\"a.ttf\" file=\"a.ttf\" fontname=\"Gamma\"/>";
+    Compiled c = Compile(
+        info + "<Main>" + Page(1, Block("a", "")) + "</Main>" + StyleSection() + fonts, dir.Path());
     ASSERT_TRUE(c.Read);
     EXPECT_EQ(c.Result.Messages, std::vector<std::string>{"Font Fileb.ttf not found"});
     auto fontObjects = c.Book.OfType(ObjFont);
@@ -391,7 +410,9 @@ TEST(TypemillProgram, UsageMissingFileAndSafeOutput) {
     dir.Write("old.lrf", "earlier book");
     dir.Write("bad.lrs", Utf16LeFile("<?xml version=\"1.0\"?><BookInfo>"));
     std::ostringstream out2;
-    EXPECT_EQ(typemill::RunTypemill({(dir.Path() / "bad.lrs").string(), (dir.Path() / "old.lrf").string()}, out2), 1);
+    EXPECT_EQ(typemill::RunTypemill(
+                  {(dir.Path() / "bad.lrs").string(), (dir.Path() / "old.lrf").string()}, out2),
+              1);
     std::ifstream old(dir.Path() / "old.lrf");
     std::string kept((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, "earlier book");

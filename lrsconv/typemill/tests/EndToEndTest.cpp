@@ -122,7 +122,8 @@ TEST(TypemillEndToEnd, CompilesABookAndReadsItBack) {
     EXPECT_EQ(book.Head.ScreenWidth, 600);
     EXPECT_EQ(book.Head.ThumbnailType, StreamGif);
     EXPECT_EQ(std::string(book.Thumbnail.begin(), book.Thumbnail.end()), thumb);
-    EXPECT_NE(book.DocumentInfo.find(u"<Title reading=\"\">Война &amp; мир</Title>"), std::u16string::npos);
+    EXPECT_NE(book.DocumentInfo.find(u"<Title reading=\"\">Война &amp; мир</Title>"),
+              std::u16string::npos);
     EXPECT_NE(book.DocumentInfo.find(u"<Page>3</Page>"), std::u16string::npos);
 
     // Three pages in the page tree, in order.
@@ -136,7 +137,8 @@ TEST(TypemillEndToEnd, CompilesABookAndReadsItBack) {
     // The cover page shows the picture.
     auto blockOf = [&](const Object* page) {
         std::vector<lrfread::Tag> tags;
-        EXPECT_TRUE(lrfread::DecodeTags(page->StreamData.data(), page->StreamData.size(), tags, error));
+        EXPECT_TRUE(
+            lrfread::DecodeTags(page->StreamData.data(), page->StreamData.size(), tags, error));
         return book.Find(tags.at(0).U32());
     };
     auto childOf = [&](const Object* block) {

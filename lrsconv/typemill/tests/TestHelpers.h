@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 // A temporary folder removed at the end of the test.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string tmpl = (fs::temp_directory_path() / "typemill-XXXXXX").string();
         path_ = mkdtemp(tmpl.data());
@@ -33,7 +33,7 @@ public:
         std::ofstream(path_ / name, std::ios::binary) << bytes;
     }
 
-private:
+  private:
     fs::path path_;
 };
 
