@@ -48,7 +48,7 @@ std::optional<fs::path> Compiler::SafePath(const std::u16string& name) {
                       " is not inside the folder of the source and is not read");
         return std::nullopt;
     };
-    if (n.empty()) return refuse();
+    if (n.empty() || n.find('\0') != std::string::npos) return refuse();
     fs::path rel(n);
     if (rel.is_absolute() || rel.has_root_directory() || rel.has_root_name() ||
         (n.size() > 1 && n[1] == ':'))

@@ -59,7 +59,9 @@ bool SaveFile(const fs::path& path, const lrfcommon::Bytes& bytes) {
 
 }  // namespace
 
-int RunTypemill(const std::vector<std::string>& args, std::ostream& out) {
+namespace {
+
+int Run(const std::vector<std::string>& args, std::ostream& out) {
     if (args.size() != 2) {
         out << "Usage: Typemill input_file.lrs output_file.lrf\n";
         return 1;
@@ -87,6 +89,17 @@ int RunTypemill(const std::vector<std::string>& args, std::ostream& out) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int RunTypemill(const std::vector<std::string>& args, std::ostream& out) {
+    try {
+        return Run(args, out);
+    } catch (const std::exception& e) {
+        out << "Typemill failed: " << e.what() << "\n";
+        return 1;
+    }
 }
 
 }  // namespace typemill
