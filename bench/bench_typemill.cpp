@@ -24,7 +24,7 @@ std::u16string MakeBook(int megabytes) {
         "<P>      Длинная строка текста с <Bold>жирным</Bold> словом, <Italic>курсивом</Italic> и "
         "<Span fontsize=\"80\">мелким</Span> шрифтом &amp; знаками &#8212; as the writer makes "
         "it.</P>\r\n";
-    // UTF-16 size so far, counted per piece as the text is UTF-8 here.
+    // UTF-16 size so far, counted page by page as the text is UTF-8 here.
     size_t units = typemill::FromUtf8(head).size();
     size_t counted = 0;
     int n = 0;
