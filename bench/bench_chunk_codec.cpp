@@ -9,7 +9,8 @@ namespace {
 
 std::string BookText(size_t size) {
     const std::string paragraph =
-        "<DIV align=justify>\xA0\xA0\xA0\xA0\xCE\xED \xE2\xEE\xF8\xB8\xEB \xE2 \xEA\xEE\xEC\xED\xE0\xF2\xF3 and "
+        "<DIV align=justify>\xA0\xA0\xA0\xA0\xCE\xED \xE2\xEE\xF8\xB8\xEB \xE2 "
+        "\xEA\xEE\xEC\xED\xE0\xF2\xF3 and "
         "looked at the window for a long time, saying nothing at all.</DIV>";
     std::string text;
     text.reserve(size + paragraph.size());

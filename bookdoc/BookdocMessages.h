@@ -12,9 +12,9 @@ enum class BookdocMsg {
     GenreAlreadyInListStart,  // "the word " ...
     GenreAlreadyInListEnd,    // ... " is already in the list"
     NothingSelected,
-    FileNotFound,    // followed by the path
-    DamagedFile,     // followed by the path
-    CannotWriteFile, // followed by the path
+    FileNotFound,     // followed by the path
+    DamagedFile,      // followed by the path
+    CannotWriteFile,  // followed by the path
 };
 
 std::string MessageText(BookdocMsg id);

@@ -7,12 +7,16 @@
 namespace bookdoc {
 
 inline uint32_t ReadLe32(std::string_view bytes, size_t at) {
-    auto b = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+    auto b = [&](size_t i) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i]));
+    };
     return b(0) | (b(1) << 8) | (b(2) << 16) | (b(3) << 24);
 }
 
 inline uint16_t ReadLe16(std::string_view bytes, size_t at) {
-    auto b = [&](size_t i) { return static_cast<uint16_t>(static_cast<unsigned char>(bytes[at + i])); };
+    auto b = [&](size_t i) {
+        return static_cast<uint16_t>(static_cast<unsigned char>(bytes[at + i]));
+    };
     return static_cast<uint16_t>(b(0) | (b(1) << 8));
 }
 

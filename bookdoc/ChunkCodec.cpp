@@ -90,7 +90,8 @@ bool UncompressChunked(std::string_view packed, std::string& data) {
     size_t at = 8 + 4 * static_cast<size_t>(n);
     for (uint32_t i = 0; i < n; ++i) {
         const uint32_t size = ReadLe32(packed, 8 + 4 * static_cast<size_t>(i));
-        const size_t chunk = (i + 1 < n) ? ChunkSize : length - static_cast<size_t>(ChunkSize) * (n - 1);
+        const size_t chunk =
+            (i + 1 < n) ? ChunkSize : length - static_cast<size_t>(ChunkSize) * (n - 1);
         if (!InflateChunk(packed.substr(at, size), chunk, data)) {
             data.clear();
             return false;
@@ -136,7 +137,8 @@ bool UncompressChunkedFile(const std::string& packedPath, const std::string& out
         core::WriteErrorLog("cannot write file: " + outputPath);
         return false;
     }
-    if (deleteInput && packedPath != outputPath) core::FileOperation(core::FaDeleteFiles, packedPath);
+    if (deleteInput && packedPath != outputPath)
+        core::FileOperation(core::FaDeleteFiles, packedPath);
     return true;
 }
 

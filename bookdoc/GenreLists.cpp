@@ -23,7 +23,9 @@ void Show(const std::string& utf8) {
     if (BookHooks().ShowMessage) BookHooks().ShowMessage(utf8);
 }
 
-std::string MakerFilePath(const char* name) { return core::JoinPath(core::Core().ProgramFolder, name); }
+std::string MakerFilePath(const char* name) {
+    return core::JoinPath(core::Core().ProgramFolder, name);
+}
 
 void WriteMakerFile(const char* name, const std::vector<std::string>& items) {
     const std::string path = MakerFilePath(name);
@@ -57,7 +59,8 @@ void InsertAtTop(MakerList& list, const std::string& item) {
 
 void EraseItem(MakerList& list, size_t i) {
     list.Items.erase(list.Items.begin() + static_cast<std::ptrdiff_t>(i));
-    if (i < list.Selected.size()) list.Selected.erase(list.Selected.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i < list.Selected.size())
+        list.Selected.erase(list.Selected.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 // Index of the first entry equal to the text with letter case ignored, or -1.
@@ -69,8 +72,12 @@ long FindNoCase(const MakerList& list, const std::string& text) {
 
 }  // namespace
 
-std::string GenreFilesFolder() { return core::JoinPath(core::Core().ProgramFolder, "GenreFiles"); }
-std::string GenreFilePath(const char* fileName) { return core::JoinPath(GenreFilesFolder(), fileName); }
+std::string GenreFilesFolder() {
+    return core::JoinPath(core::Core().ProgramFolder, "GenreFiles");
+}
+std::string GenreFilePath(const char* fileName) {
+    return core::JoinPath(GenreFilesFolder(), fileName);
+}
 
 void GenreComboHotKeys(int keyCode, int shift, GenreBox& box) {
     if (shift != 4) return;
@@ -95,7 +102,8 @@ void RemoveGenreFromList(GenreBox& box) {
     const std::string t = TrimBlanks(box.Text);
     if (box.List.empty() || t.empty()) return;
     for (size_t i = box.List.size(); i-- > 0;)
-        if (TrimBlanks(box.List[i]) == t) box.List.erase(box.List.begin() + static_cast<std::ptrdiff_t>(i));
+        if (TrimBlanks(box.List[i]) == t)
+            box.List.erase(box.List.begin() + static_cast<std::ptrdiff_t>(i));
     box.Text = box.List.empty() ? "" : box.List.front();
 }
 
@@ -148,25 +156,45 @@ void SetGenreBoxFromBook(GenreBox& box) {
 }
 
 const std::vector<std::string>& DefaultMakerLanguages() {
-    static const std::vector<std::string> list{"auto",   "English", "Russian", "French",
-                                               "Spanish", "German", "Polish",  "Czech"};
+    static const std::vector<std::string> list{"auto",    "English", "Russian", "French",
+                                               "Spanish", "German",  "Polish",  "Czech"};
     return list;
 }
 
 const std::vector<std::string>& DefaultMakerGenres() {
-    static const std::vector<std::string> list{"art",     "adventure",           "detective", "vuvider",
-                                               "fantasy", "history",             "alternative history",
-                                               "novel",   "romantic novel",      "childish",  "religion",
+    static const std::vector<std::string> list{"art",
+                                               "adventure",
+                                               "detective",
+                                               "vuvider",
+                                               "fantasy",
+                                               "history",
+                                               "alternative history",
+                                               "novel",
+                                               "romantic novel",
+                                               "childish",
+                                               "religion",
                                                "animals"};
     return list;
 }
 
-void WriteDefaultMakerLanguages() { WriteMakerFile(MakerLanguagesFile, DefaultMakerLanguages()); }
-void LoadMakerLanguages(MakerList& langL) { LoadMakerFile(MakerLanguagesFile, langL); }
-void SaveMakerLanguages(const MakerList& langL) { WriteMakerFile(MakerLanguagesFile, langL.Items); }
-void WriteDefaultMakerGenres() { WriteMakerFile(MakerGenresFile, DefaultMakerGenres()); }
-void LoadMakerGenres(MakerList& genresL) { LoadMakerFile(MakerGenresFile, genresL); }
-void SaveMakerGenres(const MakerList& genresL) { WriteMakerFile(MakerGenresFile, genresL.Items); }
+void WriteDefaultMakerLanguages() {
+    WriteMakerFile(MakerLanguagesFile, DefaultMakerLanguages());
+}
+void LoadMakerLanguages(MakerList& langL) {
+    LoadMakerFile(MakerLanguagesFile, langL);
+}
+void SaveMakerLanguages(const MakerList& langL) {
+    WriteMakerFile(MakerLanguagesFile, langL.Items);
+}
+void WriteDefaultMakerGenres() {
+    WriteMakerFile(MakerGenresFile, DefaultMakerGenres());
+}
+void LoadMakerGenres(MakerList& genresL) {
+    LoadMakerFile(MakerGenresFile, genresL);
+}
+void SaveMakerGenres(const MakerList& genresL) {
+    WriteMakerFile(MakerGenresFile, genresL.Items);
+}
 
 void OpenMakerLists(MakerList& genresL, MakerList& langL) {
     if (!core::FileExists(MakerFilePath(MakerGenresFile))) WriteDefaultMakerGenres();
@@ -225,7 +253,8 @@ void MakerGenreAdd(MakerList& genresL) {
 
 void MakerListRemove(MakerList& list) {
     bool any = false;
-    for (size_t i = 0; i < list.Selected.size() && i < list.Items.size(); ++i) any = any || list.Selected[i];
+    for (size_t i = 0; i < list.Selected.size() && i < list.Items.size(); ++i)
+        any = any || list.Selected[i];
     if (!any) {
         Show(MessageText(BookdocMsg::NothingSelected));
         return;

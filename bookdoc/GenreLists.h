@@ -31,7 +31,8 @@ void LoadGenreList(const std::string& path, GenreBox& box, bool takeBookGenre);
 void SaveGenreList(const std::string& path, const GenreBox& box);
 // The open-file dialog gets the filter and the first folder and gives the
 // chosen path, or an empty text for Cancel.
-using OpenFileDialog = std::function<std::string(const std::string& filter, const std::string& folder)>;
+using OpenFileDialog =
+    std::function<std::string(const std::string& filter, const std::string& folder)>;
 void ImportGenreFile(GenreBox& box, const OpenFileDialog& dialog);
 void SetGenreBoxFromBook(GenreBox& box);
 

@@ -18,7 +18,9 @@ void RemoveChars(std::string& text, std::string_view chars) {
     text.swap(out);
 }
 
-void RemoveHeaderChars(std::string& text) { RemoveChars(text, std::string_view("\x03\x04<>", 4)); }
+void RemoveHeaderChars(std::string& text) {
+    RemoveChars(text, std::string_view("\x03\x04<>", 4));
+}
 
 std::string CleanField(const std::string& box) {
     std::string s = TrimBlanks(box);
@@ -62,7 +64,8 @@ std::string MakeFcFileHeader(const FcHeaderFields& boxes, bool compressed) {
     OwnBook().CurrentGenre = genre;
 
     std::string header = std::string(FcHeaderMarker) + " " + (compressed ? "1" : "0");
-    for (const std::string* f : {&author, &title, &genre, &language, &rating, &annotation, &subtitle}) {
+    for (const std::string* f :
+         {&author, &title, &genre, &language, &rating, &annotation, &subtitle}) {
         header += FieldOpen;
         header += *f;
         header += FieldClose;
@@ -105,9 +108,12 @@ std::string MakePictureDataBlock(const std::string& name, std::string_view bytes
     return block;
 }
 
-bool HasFcHeaderMarker(std::string_view text) { return text.substr(0, FcHeaderMarker.size()) == FcHeaderMarker; }
+bool HasFcHeaderMarker(std::string_view text) {
+    return text.substr(0, FcHeaderMarker.size()) == FcHeaderMarker;
+}
 
-void ReadFcFileHeader(const std::string& path, bool fromText, std::string& text, FcHeaderFields& fields) {
+void ReadFcFileHeader(const std::string& path, bool fromText, std::string& text,
+                      FcHeaderFields& fields) {
     if (!fromText) {
         if (!core::FileExists(path)) return;
         text = core::ReadWholeFile(path);
@@ -116,8 +122,8 @@ void ReadFcFileHeader(const std::string& path, bool fromText, std::string& text,
     size_t end = text.find('>');
     if (end == std::string::npos) return;
     std::string_view header(text.data(), end + 1);
-    std::string* out[] = {&fields.Author,   &fields.Title,      &fields.Genre,   &fields.Language,
-                          &fields.Rating,   &fields.Annotation, &fields.Subtitle};
+    std::string* out[] = {&fields.Author, &fields.Title,      &fields.Genre,   &fields.Language,
+                          &fields.Rating, &fields.Annotation, &fields.Subtitle};
     size_t p = 0;
     for (std::string* field : out) {
         size_t open = header.find(FieldOpen, p);
@@ -153,7 +159,8 @@ std::string SafeStoredFileName(std::string_view stored) {
     std::string trimmed = TrimBlanks(name);
     if (trimmed.empty() || trimmed == "." || trimmed == "..") return "";
     for (unsigned char c : trimmed)
-        if (c < 32 || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|') return "";
+        if (c < 32 || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|')
+            return "";
     return trimmed;
 }
 

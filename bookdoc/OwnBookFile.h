@@ -38,7 +38,8 @@ bool HasFcHeaderMarker(std::string_view text);
 // Reads the header fields of the file at path (or of `text` when fromText is
 // set). Fields that are not found keep their values. A missing file changes
 // nothing.
-void ReadFcFileHeader(const std::string& path, bool fromText, std::string& text, FcHeaderFields& fields);
+void ReadFcFileHeader(const std::string& path, bool fromText, std::string& text,
+                      FcHeaderFields& fields);
 
 // The trimmed genre field of an own book file; for a path whose extension is
 // not "html0" the current genre.

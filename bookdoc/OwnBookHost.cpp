@@ -13,10 +13,18 @@ OwnBookHooks& HooksInstance() {
 }
 }  // namespace
 
-OwnBookState& OwnBook() { return StateInstance(); }
-void ResetOwnBook() { StateInstance() = OwnBookState{}; }
+OwnBookState& OwnBook() {
+    return StateInstance();
+}
+void ResetOwnBook() {
+    StateInstance() = OwnBookState{};
+}
 
-OwnBookHooks& BookHooks() { return HooksInstance(); }
-void ResetBookHooks() { HooksInstance() = OwnBookHooks{}; }
+OwnBookHooks& BookHooks() {
+    return HooksInstance();
+}
+void ResetBookHooks() {
+    HooksInstance() = OwnBookHooks{};
+}
 
 }  // namespace bookdoc

@@ -12,10 +12,10 @@ namespace bookdoc {
 
 struct OwnBookState {
     // Set by the main window and the settings before a book is opened or made.
-    std::string BookFolder;     // folder of the open book, no trailing "\"
-    std::string BookBaseName;   // name of the open book's html0 file, no extension
-    std::string InputFilePath;  // the file last opened through the main window
-    std::string CurrentGenre;   // genre of the current book
+    std::string BookFolder;                  // folder of the open book, no trailing "\"
+    std::string BookBaseName;                // name of the open book's html0 file, no extension
+    std::string InputFilePath;               // the file last opened through the main window
+    std::string CurrentGenre;                // genre of the current book
     std::string ImportCleanUpFile = "none";  // cleaner rule file for imported books
     bool RussianInterface = false;
 
@@ -41,12 +41,15 @@ struct OwnBookHooks {
     // text library; ApplyMetaCharset answers whether the text had a usable charset tag
     std::function<bool(std::string& text)> ApplyMetaCharset;
     std::function<void(std::string& text, bool detectOnly)> DetectCharsetAndConvert;
-    std::function<int(const std::string& languageName, const std::string& text)> GetCodePageForLanguageName;
-    std::function<void(const std::string& languageField, const std::string& text, bool keepSetting)> SetBookLanguage;
-    std::function<void(const std::string& htmlPath, const std::string& folder)> CopyHtmlPicturesToFolder;
+    std::function<int(const std::string& languageName, const std::string& text)>
+        GetCodePageForLanguageName;
+    std::function<void(const std::string& languageField, const std::string& text, bool keepSetting)>
+        SetBookLanguage;
+    std::function<void(const std::string& htmlPath, const std::string& folder)>
+        CopyHtmlPicturesToFolder;
     // book cleaner
-    std::function<void(const std::string& ruleFile, std::string& text, int codePage, bool checkInstalled,
-                       const std::string& status)>
+    std::function<void(const std::string& ruleFile, std::string& text, int codePage,
+                       bool checkInstalled, const std::string& status)>
         ApplyCleanUpFile;
     // main window: status panel and the program's message box (UTF-8 text)
     std::function<void(const std::string& text, bool waitCursor, bool hideBox)> ShowStatusBusy;

@@ -22,7 +22,9 @@ struct PictureBlock {
     std::string_view bytes;
 };
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 // The value of the src attribute of a tag text, without its quotes.
 std::string SrcAttribute(std::string_view tag) {
@@ -63,7 +65,8 @@ std::vector<PictureBlock> FindPictureBlocks(std::string_view text, const std::st
         }
         std::string name = SafeStoredFileName(stored);
         if (name.empty())
-            core::WriteErrorLog("picture data without usable name: " + stored + " in " + sourcePath);
+            core::WriteErrorLog("picture data without usable name: " + stored + " in " +
+                                sourcePath);
         else
             blocks.push_back({name, text.substr(g + 1, c - g - 1)});
         p = c;
@@ -105,8 +108,8 @@ bool WriteOrFail(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPath, std::string& folder,
-                     bool viewMode, bool noCleanUp) {
+int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPath,
+                     std::string& folder, bool viewMode, bool noCleanUp) {
     OwnBookState& book = OwnBook();
     OwnBookHooks& hooks = BookHooks();
     book.LastReadError.clear();
@@ -121,7 +124,8 @@ int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPat
         if (!folder.empty() && core::FolderExists(folder)) {
             savedBookFolder = book.BookFolder;
             book.BookFolder = folder;
-            while (book.BookFolder.size() > 1 && book.BookFolder.back() == '\\') book.BookFolder.pop_back();
+            while (book.BookFolder.size() > 1 && book.BookFolder.back() == '\\')
+                book.BookFolder.pop_back();
             folderReplaced = true;
         }
     } else {
@@ -150,11 +154,13 @@ int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPat
     if (!HasFcHeaderMarker(text)) {
         if (hooks.NormalizeHtml0Markup) hooks.NormalizeHtml0Markup(text, false);
         if (viewMode) return WriteOrFail(WithHtmExtension(outputPath), text) ? 0 : Html0Failed;
-        if (hooks.ApplyMetaCharset && !hooks.ApplyMetaCharset(text) && hooks.DetectCharsetAndConvert)
+        if (hooks.ApplyMetaCharset && !hooks.ApplyMetaCharset(text) &&
+            hooks.DetectCharsetAndConvert)
             hooks.DetectCharsetAndConvert(text, false);
         if (!WriteOrFail(core::JoinPath(book.BookFolder, book.BookBaseName + ".html0"), text))
             return Html0Failed;
-        if (hooks.CopyHtmlPicturesToFolder) hooks.CopyHtmlPicturesToFolder(sourcePath, book.BookFolder);
+        if (hooks.CopyHtmlPicturesToFolder)
+            hooks.CopyHtmlPicturesToFolder(sourcePath, book.BookFolder);
         if (!folderReplaced && hooks.SetBookLanguage) hooks.SetBookLanguage("", text, false);
         return 0;
     }
@@ -197,7 +203,8 @@ int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPat
     }
     for (const PictureBlock& pic : pictures) {
         std::string path = core::JoinPath(pictureFolder, pic.name);
-        if (!core::WriteWholeFile(path, std::string(pic.bytes))) core::WriteErrorLog("cannot write file: " + path);
+        if (!core::WriteWholeFile(path, std::string(pic.bytes)))
+            core::WriteErrorLog("cannot write file: " + path);
     }
     text.clear();
     text.shrink_to_fit();
@@ -211,8 +218,10 @@ int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPat
         ReplaceAll(desc, DescriptionOpen);
         ReplaceAll(desc, SpanClose);
         std::string descPath = core::JoinPath(
-            pictureFolder, core::FileOperation(core::FaFileNameNoExtension, outputPath) + "Description.html0");
-        if (!core::WriteWholeFile(descPath, desc)) core::WriteErrorLog("cannot write file: " + descPath);
+            pictureFolder,
+            core::FileOperation(core::FaFileNameNoExtension, outputPath) + "Description.html0");
+        if (!core::WriteWholeFile(descPath, desc))
+            core::WriteErrorLog("cannot write file: " + descPath);
         body.erase(d);
     }
 
@@ -222,11 +231,14 @@ int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPat
     }
     if (hooks.RemoveEmptyDivs) hooks.RemoveEmptyDivs(body, 0);
     if (!viewMode && !noCleanUp && hooks.ApplyCleanUpFile) {
-        int codePage = hooks.GetCodePageForLanguageName ? hooks.GetCodePageForLanguageName(language, body) : -1;
+        int codePage = hooks.GetCodePageForLanguageName
+                           ? hooks.GetCodePageForLanguageName(language, body)
+                           : -1;
         hooks.ApplyCleanUpFile(book.ImportCleanUpFile, body, codePage, true, "");
     }
     if (!WriteOrFail(outputPath, body)) return Html0Failed;
-    if (!viewMode && !folderReplaced && hooks.SetBookLanguage) hooks.SetBookLanguage(language, body, false);
+    if (!viewMode && !folderReplaced && hooks.SetBookLanguage)
+        hooks.SetBookLanguage(language, body, false);
     return result;
 }
 

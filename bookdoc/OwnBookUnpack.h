@@ -19,7 +19,7 @@ inline constexpr int16_t Html0Failed = -1;
 // call when it names an existing folder). View mode writes everything into
 // the output file's folder and sets `folder` to it. Returns 1 for a source
 // with a complete own-file header, 0 for a plain html0 source, Html0Failed.
-int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPath, std::string& folder,
-                     bool viewMode, bool noCleanUp);
+int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPath,
+                     std::string& folder, bool viewMode, bool noCleanUp);
 
 }  // namespace bookdoc

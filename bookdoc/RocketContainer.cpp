@@ -131,7 +131,8 @@ bool WriteRbFile(const std::string& outputPath, const std::vector<std::string>& 
             }
             bytes = core::ReadWholeFile(path);
         }
-        if (offset + bytes.size() + RbClosingBytes > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
+        if (offset + bytes.size() + RbClosingBytes >
+            static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
             core::WriteErrorLog("rb file too large: " + outputPath);
             return false;
         }
@@ -179,7 +180,8 @@ std::string GetRbBodyName(const std::string& containerPath) {
     return BodyNameFromInfo(container, entries);
 }
 
-std::string UnpackRbFile(const std::string& containerPath, const std::string& outputFolder, bool withPages) {
+std::string UnpackRbFile(const std::string& containerPath, const std::string& outputFolder,
+                         bool withPages) {
     OwnBookState& book = OwnBook();
     book.LastReadError.clear();
     if (containerPath.empty() || !core::FileExists(containerPath)) {
@@ -264,7 +266,8 @@ bool ExtractRbFonts(const std::string& containerPath) {
             if (!core::FolderExists(toolsFolder)) core::MakeDir(toolsFolder);
             core::MakeDir(fontFolder);
         }
-        const std::string target = core::JoinPath(fontFolder, e.Name.substr(0, e.Name.size() - 4) + "_sys.rbf");
+        const std::string target =
+            core::JoinPath(fontFolder, e.Name.substr(0, e.Name.size() - 4) + "_sys.rbf");
         if (!core::WriteWholeFile(target, font)) {
             core::WriteErrorLog("cannot write file: " + target);
             return false;

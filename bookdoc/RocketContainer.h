@@ -48,7 +48,8 @@ std::string GetRbBodyName(const std::string& containerPath);
 // outputFolder under their bare file names and returns the main page's path.
 // Entries that are damaged or lie outside the file are passed over and
 // reported in OwnBook().LastReadError.
-std::string UnpackRbFile(const std::string& containerPath, const std::string& outputFolder, bool withPages);
+std::string UnpackRbFile(const std::string& containerPath, const std::string& outputFolder,
+                         bool withPages);
 
 // Writes the device fonts large.rbf and small.rbf of a system container as
 // large_sys.rbf and small_sys.rbf into Tools\fonts. False at the first failure.

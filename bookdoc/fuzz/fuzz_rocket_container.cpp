@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bookdoc::ExtractRbFonts(rb);
 
     for (const auto& e : winapi::FindEntries(dir.Fs(), "*")) {
-        if (e.name == "." || e.name == ".." || e.name == "out" || e.name == "Tools" || e.name == "in.rb" ||
-            e.name == core::ErrorLogName)
+        if (e.name == "." || e.name == ".." || e.name == "out" || e.name == "Tools" ||
+            e.name == "in.rb" || e.name == core::ErrorLogName)
             continue;
         __builtin_trap();
     }

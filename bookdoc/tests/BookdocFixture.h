@@ -14,7 +14,7 @@ namespace bookdoc::fixture {
 
 // A fresh program folder and fresh book state for every test.
 class BookdocTest : public ::testing::Test {
-protected:
+  protected:
     core::TempProgramFolder dir;
 
     BookdocTest() {

@@ -1,6 +1,5 @@
-#include "bookdoc/ChunkCodec.h"
-
 #include "bookdoc/ByteFields.h"
+#include "bookdoc/ChunkCodec.h"
 #include "bookdoc/tests/BookdocFixture.h"
 
 using namespace bookdoc;
@@ -26,7 +25,8 @@ TEST_F(ChunkCodec, RoundTripsAndTableShape) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
-        std::string data = c.random ? fixture::RandomBytes(c.length, 7) : fixture::PatternBytes(c.length);
+        std::string data =
+            c.random ? fixture::RandomBytes(c.length, 7) : fixture::PatternBytes(c.length);
         std::string packed;
         ASSERT_TRUE(CompressChunked(data, packed));
         ASSERT_GE(packed.size(), 8u);

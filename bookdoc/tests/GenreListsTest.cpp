@@ -1,5 +1,4 @@
 #include "bookdoc/GenreLists.h"
-
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/tests/BookdocFixture.h"
 
@@ -9,7 +8,7 @@ using bookdoc::fixture::BookdocTest;
 namespace {
 
 class GenreLists : public BookdocTest {
-protected:
+  protected:
     std::vector<std::string> messages;
     GenreLists() {
         core::MakeDir(GenreFilesFolder());
@@ -26,7 +25,9 @@ TEST_F(GenreLists, LoadingGenreFiles) {
     } cases[] = {
         {"each genre ends with CR", "drama\rpoetry\r", {"drama", "poetry"}},
         {"the piece after the last CR is dropped", "drama\rpoetry", {"drama"}},
-        {"blanks squeezed and trimmed, empty pieces skipped", "  sci   fi \r   \r\rdrama\r", {"sci fi", "drama"}},
+        {"blanks squeezed and trimmed, empty pieces skipped",
+         "  sci   fi \r   \r\rdrama\r",
+         {"sci fi", "drama"}},
         {"CR LF leaves the LF at the start", "drama\r\npoetry\r\n", {"drama", "\npoetry"}},
     };
     for (const Case& c : cases) {
@@ -129,7 +130,8 @@ TEST_F(GenreLists, MakerListsDefaultsAndFiles) {
     EXPECT_EQ(genres.Items.front(), "art");
     EXPECT_EQ(genres.Items.back(), "animals");
     EXPECT_EQ(langs.Items, DefaultMakerLanguages());
-    EXPECT_EQ(Read("FcLanguages.dat"), "auto\r\nEnglish\r\nRussian\r\nFrench\r\nSpanish\r\nGerman\r\nPolish\r\nCzech\r\n");
+    EXPECT_EQ(Read("FcLanguages.dat"),
+              "auto\r\nEnglish\r\nRussian\r\nFrench\r\nSpanish\r\nGerman\r\nPolish\r\nCzech\r\n");
 
     Write("FcGenres.dat", "  one \r\n\r\ntwo\r\n");
     MakerList g2, l2;
@@ -168,8 +170,10 @@ TEST_F(GenreLists, MakerListEvents) {
     EXPECT_EQ(genres.Items, (List{"art", "fantasy"}));
     MakerListRemove(genres);
 
-    EXPECT_EQ(messages, (List{"no word in the \"genre\" box - nothing added", "the word Fantasy is already in the list",
-                              "ENGLISH is already in the list", "nothing selected - nothing removed"}));
+    EXPECT_EQ(messages,
+              (List{"no word in the \"genre\" box - nothing added",
+                    "the word Fantasy is already in the list", "ENGLISH is already in the list",
+                    "nothing selected - nothing removed"}));
     OwnBook().RussianInterface = true;
     messages.clear();
     langs.BoxText = "";

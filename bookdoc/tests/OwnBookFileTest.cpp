@@ -1,7 +1,6 @@
-#include "bookdoc/OwnBookFile.h"
-
 #include "bookdoc/ByteFields.h"
 #include "bookdoc/ChunkCodec.h"
+#include "bookdoc/OwnBookFile.h"
 #include "bookdoc/tests/BookdocFixture.h"
 
 using namespace bookdoc;
@@ -11,12 +10,15 @@ namespace {
 
 class OwnBookFile : public BookdocTest {};
 
-std::string F(const std::string& s) { return "\x03" + s + "\x04"; }
+std::string F(const std::string& s) {
+    return "\x03" + s + "\x04";
+}
 
 TEST_F(OwnBookFile, HeaderFromEmptyBoxes) {
     std::string h = MakeFcFileHeader({}, false);
     EXPECT_EQ(h.size(), 38u);
-    EXPECT_EQ(h, "<!fcfile 0" + F("") + F("") + F("") + F("") + F("not rated") + F("    ") + F("") + ">");
+    EXPECT_EQ(
+        h, "<!fcfile 0" + F("") + F("") + F("") + F("") + F("not rated") + F("    ") + F("") + ">");
     EXPECT_EQ(MakeFcFileHeader({}, true).substr(0, 10), "<!fcfile 1");
 }
 
@@ -31,8 +33,8 @@ TEST_F(OwnBookFile, HeaderFieldsAreCleanedInOrder) {
     boxes.Subtitle = " sub ";
     OwnBook().CurrentGenre = "old";
     std::string h = MakeFcFileHeader(boxes, true);
-    EXPECT_EQ(h, "<!fcfile 1" + F("First line\nSecond line") + F("A bbold/b title") + F("poetry") + F("Russian") +
-                     F("not rated") + F("    Text of it\r\nnext") + F("sub") + ">");
+    EXPECT_EQ(h, "<!fcfile 1" + F("First line\nSecond line") + F("A bbold/b title") + F("poetry") +
+                     F("Russian") + F("not rated") + F("    Text of it\r\nnext") + F("sub") + ">");
     EXPECT_EQ(OwnBook().CurrentGenre, "poetry");
 
     // Read back: the annotation keeps its blanks, the walk returns what is stored.
@@ -52,12 +54,14 @@ TEST_F(OwnBookFile, HeaderReaderConventions) {
         std::string text;
         FcHeaderFields expected;
     } cases[] = {
-        {"three pairs only", "<!fcfile 0" + F("A") + F("T") + F("G") + "><P>",
+        {"three pairs only",
+         "<!fcfile 0" + F("A") + F("T") + F("G") + "><P>",
          {"A", "T", "G", "l0", "r0", "n0", "s0"}},
         {"blank before the marker", " <!fcfile 0" + F("A") + ">", keep},
         {"marker in capitals", "<!FCFILE 0" + F("A") + ">", keep},
         {"no closing bracket", "<!fcfile 0" + F("A"), keep},
-        {"pairs after the header are not read", "<!fcfile 0" + F("A") + ">" + F("T"),
+        {"pairs after the header are not read",
+         "<!fcfile 0" + F("A") + ">" + F("T"),
          {"A", "t0", "g0", "l0", "r0", "n0", "s0"}},
     };
     for (const Case& c : cases) {
@@ -118,7 +122,8 @@ TEST_F(OwnBookFile, CompressedFileLayout) {
     std::string body;
     ASSERT_TRUE(UncompressChunked(std::string_view(rest).substr(0, formLength), body));
     EXPECT_EQ(body, bookText);
-    EXPECT_EQ(rest.substr(formLength), "<!FcPictureData src=\"FcIm__1.png\">PNGDATA<!/FcPictureData>");
+    EXPECT_EQ(rest.substr(formLength),
+              "<!FcPictureData src=\"FcIm__1.png\">PNGDATA<!/FcPictureData>");
 
     // An empty book: count 0, length 0, then the blocks.
     Write("empty.txt", "");
@@ -135,10 +140,17 @@ TEST_F(OwnBookFile, StoredNamesKeepTheirFileNamePartOnly) {
         const char* stored;
         const char* safe;
     } cases[] = {
-        {"FcIm__1.png", "FcIm__1.png"}, {"..\\x.htm", "x.htm"},   {"../../etc/x.png", "x.png"},
-        {"C:x.png", "x.png"},           {"a\\b/c.jpg", "c.jpg"}, {"..", ""},
-        {"pics\\..", ""},               {"", ""},                {"dir\\", ""},
-        {"bad\x01name", ""},            {" spaced.png ", "spaced.png"},
+        {"FcIm__1.png", "FcIm__1.png"},
+        {"..\\x.htm", "x.htm"},
+        {"../../etc/x.png", "x.png"},
+        {"C:x.png", "x.png"},
+        {"a\\b/c.jpg", "c.jpg"},
+        {"..", ""},
+        {"pics\\..", ""},
+        {"", ""},
+        {"dir\\", ""},
+        {"bad\x01name", ""},
+        {" spaced.png ", "spaced.png"},
     };
     for (const Case& c : cases) EXPECT_EQ(SafeStoredFileName(c.stored), c.safe) << c.stored;
 }

@@ -1,7 +1,6 @@
-#include "bookdoc/OwnBookUnpack.h"
-
 #include "bookdoc/ChunkCodec.h"
 #include "bookdoc/OwnBookFile.h"
+#include "bookdoc/OwnBookUnpack.h"
 #include "bookdoc/tests/BookdocFixture.h"
 
 using namespace bookdoc;
@@ -10,10 +9,11 @@ using bookdoc::fixture::BookdocTest;
 namespace {
 
 class OwnBookUnpack : public BookdocTest {
-protected:
+  protected:
     const std::string bookText = "<HTML><BODY><DIV align=justify>\xA0\xA0Text with every byte " +
-                                 fixture::PatternBytes(9000).substr(0, 0) + "</DIV><IMG src=\"FcIm__1.png\">" +
-                                 std::string(6000, 'w') + "</BODY></HTML>";
+                                 fixture::PatternBytes(9000).substr(0, 0) +
+                                 "</DIV><IMG src=\"FcIm__1.png\">" + std::string(6000, 'w') +
+                                 "</BODY></HTML>";
     const std::string description = "<P>kept <SPAN>desc</SPAN></P>";
     const std::string picture1 = fixture::RandomBytes(3000, 1);
     const std::string picture2 = std::string("JPG>\0<with brackets", 19);
@@ -34,9 +34,12 @@ protected:
         b.Language = "English";
         return b;
     }
-    std::string Body() const { return bookText + "<SPAN id=Fb2Description>" + description + "</SPAN>"; }
+    std::string Body() const {
+        return bookText + "<SPAN id=Fb2Description>" + description + "</SPAN>";
+    }
     std::string Trailer() const {
-        return MakePictureDataBlock("FcIm__1.png", picture1) + MakePictureDataBlock("FcIm__2.jpg", picture2);
+        return MakePictureDataBlock("FcIm__1.png", picture1) +
+               MakePictureDataBlock("FcIm__2.jpg", picture2);
     }
     std::string PlainFile() const { return MakeFcFileHeader(Boxes(), false) + Body() + Trailer(); }
     std::string CompressedFile() {
@@ -94,7 +97,9 @@ TEST_F(OwnBookUnpack, ViewModeWritesBesideTheOutputAndKeepsTheBookState) {
 TEST_F(OwnBookUnpack, PlainSourceGoesToTheBookFile) {
     Write("plain.html0", "<P>plain</P>");
     std::string copied;
-    BookHooks().CopyHtmlPicturesToFolder = [&](const std::string& src, const std::string& to) { copied = src + "|" + to; };
+    BookHooks().CopyHtmlPicturesToFolder = [&](const std::string& src, const std::string& to) {
+        copied = src + "|" + to;
+    };
     std::string output = P("work\\ignored.html0");
     std::string folder;
     EXPECT_EQ(Html0ToHtml0(P("plain.html0"), output, folder, false, false), 0);
@@ -106,16 +111,22 @@ TEST_F(OwnBookUnpack, PlainSourceGoesToTheBookFile) {
 TEST_F(OwnBookUnpack, HooksRunInLoadModeOnly) {
     std::vector<std::string> calls;
     BookHooks().NormalizeHtml0Markup = [&](std::string&, bool) { calls.push_back("normalize"); };
-    BookHooks().FormatHtml0SourceLines = [&](std::string& t) { calls.push_back("lines"); t += "\r\n"; };
+    BookHooks().FormatHtml0SourceLines = [&](std::string& t) {
+        calls.push_back("lines");
+        t += "\r\n";
+    };
     BookHooks().RemoveEmptyDivs = [&](std::string&, int) { calls.push_back("divs"); };
     BookHooks().GetCodePageForLanguageName = [&](const std::string& l, const std::string&) {
         calls.push_back("codepage " + l);
         return 1252;
     };
-    BookHooks().ApplyCleanUpFile = [&](const std::string& rule, std::string&, int cp, bool, const std::string&) {
+    BookHooks().ApplyCleanUpFile = [&](const std::string& rule, std::string&, int cp, bool,
+                                       const std::string&) {
         calls.push_back("clean " + rule + " " + std::to_string(cp));
     };
-    BookHooks().SetBookLanguage = [&](const std::string& l, const std::string&, bool) { calls.push_back("lang " + l); };
+    BookHooks().SetBookLanguage = [&](const std::string& l, const std::string&, bool) {
+        calls.push_back("lang " + l);
+    };
     OwnBook().ImportCleanUpFile = "rules.fcr";
     Write("in.html0", PlainFile());
     EXPECT_EQ(Load("in.html0"), 1);
@@ -174,7 +185,8 @@ TEST_F(OwnBookUnpack, DamagedFilesWriteNothing) {
         {"count past the end", set32(good, headerSize, 5000)},
         {"corrupted zlib stream", corrupted},
         {"body with a missing stream", good.substr(0, headerSize) + good.substr(firstBlock)},
-        {"bytes between body and pictures", good.substr(0, firstBlock) + "xx" + good.substr(firstBlock)},
+        {"bytes between body and pictures",
+         good.substr(0, firstBlock) + "xx" + good.substr(firstBlock)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -192,9 +204,10 @@ TEST_F(OwnBookUnpack, DamagedFilesWriteNothing) {
 
 TEST_F(OwnBookUnpack, PictureNamesStayInsideTheFolder) {
     std::string file = MakeFcFileHeader(Boxes(), false) + "<P>b</P>" +
-                       MakePictureDataBlock("..\\escape.png", "A") + MakePictureDataBlock("../../up.jpg", "B") +
-                       MakePictureDataBlock("C:\\abs\\drive.png", "C") + MakePictureDataBlock("..", "D") +
-                       MakePictureDataBlock("ok.png", "E");
+                       MakePictureDataBlock("..\\escape.png", "A") +
+                       MakePictureDataBlock("../../up.jpg", "B") +
+                       MakePictureDataBlock("C:\\abs\\drive.png", "C") +
+                       MakePictureDataBlock("..", "D") + MakePictureDataBlock("ok.png", "E");
     Write("in.html0", file);
     EXPECT_EQ(Load("in.html0"), 1);
     EXPECT_EQ(Read("books\\escape.png"), "A");
@@ -207,7 +220,8 @@ TEST_F(OwnBookUnpack, PictureNamesStayInsideTheFolder) {
 }
 
 TEST_F(OwnBookUnpack, UnclosedPictureBlockEndsTheWalk) {
-    std::string file = MakeFcFileHeader(Boxes(), false) + "<P>b</P>" + MakePictureDataBlock("one.png", "1") +
+    std::string file = MakeFcFileHeader(Boxes(), false) + "<P>b</P>" +
+                       MakePictureDataBlock("one.png", "1") +
                        "<!FcPictureData src=\"two.png\">truncated";
     Write("in.html0", file);
     EXPECT_EQ(Load("in.html0"), 1);

@@ -1,9 +1,8 @@
-#include "bookdoc/RocketContainer.h"
-
 #include <ctime>
 
 #include "bookdoc/ByteFields.h"
 #include "bookdoc/ChunkCodec.h"
+#include "bookdoc/RocketContainer.h"
 #include "bookdoc/tests/BookdocFixture.h"
 
 using namespace bookdoc;
@@ -12,7 +11,7 @@ using bookdoc::fixture::BookdocTest;
 namespace {
 
 class RocketContainer : public BookdocTest {
-protected:
+  protected:
     const std::string infoName = std::string(26, 'i') + ".info";   // 31 characters
     const std::string pngName = std::string(28, 'p') + ".png";     // 32 characters
     const std::string pageName = std::string(35, 'h') + ".html";   // 40 characters
@@ -27,10 +26,12 @@ protected:
         Write("w\\" + infoName, "TITLE=x\nBODY=" + body + "\nEND=1\n");
         Write("w\\" + pageName, page);
         Write("w\\" + pngName, png);
-        EXPECT_TRUE(WriteRbFile(P("book.rb"), {P("w\\" + infoName), P("w\\" + pageName), P("w\\" + pngName)}));
+        EXPECT_TRUE(WriteRbFile(P("book.rb"),
+                                {P("w\\" + infoName), P("w\\" + pageName), P("w\\" + pngName)}));
         return Read("book.rb");
     }
     static std::string Set32(std::string s, size_t at, uint32_t v) {
+        if (at + 4 > s.size()) return s;
         for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
         return s;
     }
@@ -81,8 +82,9 @@ TEST_F(RocketContainer, EntryNames) {
         {std::string(32, 'a'), std::string(32, 'a')},
         {std::string(35, 'b') + ".html", std::string(26, 'b') + ".html"},
         {std::string(40, 'c') + ".png", std::string(27, 'c') + ".png"},
-        {std::string(40, 'd'), std::string(32, 'd')},                       // no extension to keep
-        {"e." + std::string(35, 'x'), ("e." + std::string(35, 'x')).substr(0, 32)},  // extension too long
+        {std::string(40, 'd'), std::string(32, 'd')},  // no extension to keep
+        {"e." + std::string(35, 'x'),
+         ("e." + std::string(35, 'x')).substr(0, 32)},  // extension too long
     };
     for (const Case& c : cases) {
         std::string name = RbEntryName(c.file);
@@ -127,7 +129,8 @@ TEST_F(RocketContainer, MainPageChoice) {
     EXPECT_EQ(UnpackRbFile(P("b.rb"), P("o"), true), P("o\\second.htm"));
     EXPECT_EQ(Read("o\\first.txt"), "text page");
     EXPECT_FALSE(Exists("o\\MENUMARK.HTML"));
-    EXPECT_EQ(OwnBook().UnpackedRbPages, (std::vector<std::string>{P("o\\second.htm"), P("o\\third.html")}));
+    EXPECT_EQ(OwnBook().UnpackedRbPages,
+              (std::vector<std::string>{P("o\\second.htm"), P("o\\third.html")}));
 
     // No BODY line: the first page in table order.
     Write("w\\a.info", "TITLE=t\n");
@@ -151,6 +154,8 @@ TEST_F(RocketContainer, HostileContainers) {
     std::string escaping = good;
     std::string evil = "..\\x.htm";
     escaping.replace(EntryAt(1), 32, evil + std::string(32 - evil.size(), '\0'));
+    const std::string wrapping =
+        Set32(Set32(good, EntryAt(1) + 32, 0x20), EntryAt(1) + 36, 0xFFFFFFF0);
     std::string corruptPage = good;
     corruptPage[ReadLe32(good, EntryAt(1) + 36) + 30] ^= 0x33;
 
@@ -167,8 +172,9 @@ TEST_F(RocketContainer, HostileContainers) {
         bool pictureComesOut;
     } cases[] = {
         {"page offset past the end", Set32(good, EntryAt(1) + 36, 0x7FFFFF00), true},
-        {"page size past the end", Set32(good, EntryAt(1) + 32, static_cast<uint32_t>(good.size())), true},
-        {"offset and size wrapping", Set32(Set32(good, EntryAt(1) + 36, 0xFFFFFFF0), EntryAt(1) + 32, 0x20), true},
+        {"page size past the end", Set32(good, EntryAt(1) + 32, static_cast<uint32_t>(good.size())),
+         true},
+        {"offset and size wrapping", wrapping, true},
         {"corrupted page stream", corruptPage, true},
         {"negative count", Set32(good, 296, 0xFFFFFFFF), false},
         {"negative 16-bit count", Set32(good, 296, 0x8000), false},
@@ -195,7 +201,8 @@ TEST_F(RocketContainer, DeviceFonts) {
     Write("w\\large.rbf", large);
     Write("w\\small.rbf", small);
     Write("w\\other.rbf", "x");
-    ASSERT_TRUE(WriteRbFile(P("sysIcons.rb"), {P("w\\large.rbf"), P("w\\other.rbf"), P("w\\small.rbf")}));
+    ASSERT_TRUE(
+        WriteRbFile(P("sysIcons.rb"), {P("w\\large.rbf"), P("w\\other.rbf"), P("w\\small.rbf")}));
     EXPECT_TRUE(ExtractRbFonts(P("sysIcons.rb")));
     EXPECT_EQ(Read("Tools\\fonts\\large_sys.rbf"), large);
     EXPECT_EQ(Read("Tools\\fonts\\small_sys.rbf"), small);
