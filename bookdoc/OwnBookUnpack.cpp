@@ -168,6 +168,7 @@ int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPat
     int16_t result = 0;
     bool compressed = false;
     std::string language;
+    FcHeaderFields header;
     size_t e = text.find('>');
     if (e != std::string::npos) {
         FcHeaderFields fields;
@@ -178,12 +179,7 @@ int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPat
         text.erase(0, e + 1);
         result = 1;
         language = fields.Language;
-        if (!viewMode) {
-            book.LoadedBookAuthor = fields.Author;
-            book.LoadedBookTitle = fields.Title;
-            book.LoadedBookGenre = fields.Genre;
-            book.LoadedBookLanguage = fields.Language;
-        }
+        header = fields;
     }
 
     // Pictures are found first but written only once the body has proved sound,
@@ -200,6 +196,13 @@ int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPat
         }
     } else {
         body.assign(bodyView);
+    }
+    // The header counts only for a file that proved sound.
+    if (!viewMode) {
+        book.LoadedBookAuthor = header.Author;
+        book.LoadedBookTitle = header.Title;
+        book.LoadedBookGenre = header.Genre;
+        book.LoadedBookLanguage = header.Language;
     }
     for (const PictureBlock& pic : pictures) {
         std::string path = core::JoinPath(pictureFolder, pic.name);

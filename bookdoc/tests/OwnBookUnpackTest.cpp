@@ -194,6 +194,7 @@ TEST_F(OwnBookUnpack, DamagedFilesWriteNothing) {
         EXPECT_EQ(Load("bad.html0"), Html0Failed);
         ExpectNothingWritten();
         EXPECT_NE(OwnBook().LastReadError.find("damaged"), std::string::npos);
+        EXPECT_EQ(OwnBook().LoadedBookAuthor, "");
     }
     Write("books\\mybook.html0", "previous book");
     Write("bad.html0", cases[0].file);
