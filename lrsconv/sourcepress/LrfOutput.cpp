@@ -77,8 +77,8 @@ std::string MakeHeaderBlock(const LrfHeader& header) {
     Print(Format(Msg::StructHeaderSize, {"78"}));
     Print(Format(Msg::StructThumbSize, {"6"}));
     std::string out = header.Fixed;
-    Set16(out, 78, header.ThumbnailType);
     out.resize(88, '\0');
+    Set16(out, 78, header.ThumbnailType);
     Set32(out, 80, static_cast<uint32_t>(header.Thumbnail.size()));
     Set32(out, 84, header.DocInfoLength);
     out += header.DocInfo;
