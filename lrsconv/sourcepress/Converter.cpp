@@ -24,22 +24,35 @@ std::string ReadLrsSource(const std::string& path) {
 
 namespace {
 
-// The text of the first section "<Name>...</Name>", from its first start tag
-// to its last end tag; found by two plain searches so that a large section
-// costs one pass.
-bool SectionText(const std::string& source, const char* name, std::string_view& text) {
-    Found start = Search(std::string("<") + name + ">", source);
+// The last occurrence of an end tag (ASCII letters in any case), or npos.
+size_t LastEndTag(std::string_view source, size_t from, const std::string& endTag) {
+    for (size_t pos = source.size(); pos >= from + endTag.size(); --pos) {
+        size_t at = pos - endTag.size();
+        if (source[at] == '<' && EqualsNoCase(source.substr(at, endTag.size()), endTag)) return at;
+    }
+    return std::string_view::npos;
+}
+
+// A section from its first start tag to its last end tag, as the greedy
+// pattern "<Name>(.*)</Name>" takes it, found by two plain searches so that a
+// large section costs one pass. With `whole` the tags are part of the text.
+bool SectionText(const std::string& source, const std::string& startPattern, const char* name, bool whole,
+                 std::string_view& text) {
+    Found start = Search(startPattern, source);
     if (!start.Ok) return false;
     std::string endTag = std::string("</") + LowerAscii(name) + ">";
     size_t from = start.Positions[0] + start.Groups[0].size();
-    for (size_t pos = source.size(); pos >= from + endTag.size(); --pos) {
-        size_t at = pos - endTag.size();
-        if (source[at] == '<' && EqualsNoCase(std::string_view(source).substr(at, endTag.size()), endTag)) {
-            text = std::string_view(source).substr(from, at - from);
-            return true;
-        }
-    }
-    return false;
+    size_t at = LastEndTag(source, from, endTag);
+    if (at == std::string_view::npos) return false;
+    if (whole)
+        text = std::string_view(source).substr(start.Positions[0], at + endTag.size() - start.Positions[0]);
+    else
+        text = std::string_view(source).substr(from, at - from);
+    return true;
+}
+
+bool SectionText(const std::string& source, const char* name, std::string_view& text) {
+    return SectionText(source, std::string("<") + name + ">", name, false, text);
 }
 
 void Convert(const std::string& inputPath, const std::string& outputPath) {
@@ -63,8 +76,8 @@ void Convert(const std::string& inputPath, const std::string& outputPath) {
     Print(Format(Msg::TocObjectId, {std::to_string(tocId)}));
     Print(Format(Msg::PageTreeObjectId, {std::to_string(pageTreeId)}));
 
-    Found info = Search("(<Info[^>]*>.*</Info>)", source);
-    if (!info.Ok) FatalError(Text(Msg::NoInfoSection));
+    std::string_view info;
+    if (!SectionText(source, "<Info[^>]*>", "Info", true, info)) FatalError(Text(Msg::NoInfoSection));
 
     Print(Text(Msg::Step2));
     std::string_view objects;
@@ -82,7 +95,7 @@ void Convert(const std::string& inputPath, const std::string& outputPath) {
 
     Print(Text(Msg::Step5));
     LrfHeader header = PrepareHeader();
-    MakeDocInfo(info.Group(1), header, State().StyleText);
+    MakeDocInfo(info, header, State().StyleText);
 
     std::string_view main;
     if (!SectionText(source, "Main", main)) FatalError(Text(Msg::NoMainSection));
