@@ -92,8 +92,14 @@ SplitResult SplitSection(std::string_view names, std::string_view text) {
         }
         size_t nameAt = pos + 1;
         if (nameAt < text.size() && text[nameAt] == '/') ++nameAt;
+        // A listed name must be the whole element name: "Page" does not start
+        // a piece at "<PageDiv", which would cut the page it stands in.
         bool listed = any;
-        for (size_t i = 0; !listed && i < list.size(); ++i) listed = StartsWithNoCase(text.substr(0, close), nameAt, list[i]);
+        for (size_t i = 0; !listed && i < list.size(); ++i) {
+            size_t after = nameAt + list[i].size();
+            listed = StartsWithNoCase(text.substr(0, close), nameAt, list[i]) &&
+                     std::string_view(" \t\r\n/>").find(text[after]) != std::string_view::npos;
+        }
         if (listed) tags.emplace_back(pos, close + 1);
         pos = close + 1;
     }

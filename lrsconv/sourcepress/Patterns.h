@@ -35,6 +35,7 @@ std::vector<std::string> Grep(const std::string& pattern, std::string_view text)
 
 // One piece of a split section: it starts with a listed tag and runs up to,
 // not including, the next listed tag. The last tag's piece is the tag alone.
+// Listed names match whole element names, in any letter case.
 struct SplitResult {
     std::vector<std::string_view> Pieces;
     size_t FirstTag = std::string_view::npos;  // offset of the first listed tag

@@ -49,6 +49,13 @@ TEST(SplitSection, GivesThePiecesOfTheSplitPatternInAnyMatchMode) {
     for (auto& [names, text] : cases) EXPECT_EQ(Pieces(names, text), TemplatePieces(names, text)) << text;
 }
 
+TEST(SplitSection, ListedNamesAreWholeElementNames) {
+    std::string text = "<Page objid=\"p\"><PageDiv pain=\"1\"/><TextBlock objid=\"t\">x</TextBlock></Page><page>";
+    std::vector<std::string> expected = {"<Page objid=\"p\"><PageDiv pain=\"1\"/><TextBlock objid=\"t\">x</TextBlock>",
+                                         "</Page>", "<page>"};
+    EXPECT_EQ(Pieces("Page", text), expected);
+}
+
 TEST(ParseTag, ReadsValuesByTheirQuotes) {
     TagParts t = ParseTag("<ImageStream file=\"pics/a|b.png\" encoding=\"PNG\" objid=\"i\"/>\nrest", true);
     ASSERT_TRUE(t.Ok);

@@ -66,12 +66,12 @@ TEST(Sections, HeaderPlacementsEnterThePagesThatUseTheHeader) {
                  "blockstyle=\"bs\">\n<P>Text</P>\n</TextBlock>\n</Page>\n";
     parts.Styles += "<BlockStyle stylelabel=\"hbs\" objid=\"hbs1\" blockwidth=\"600\"/>\n"
                     "<TextStyle stylelabel=\"hts\" objid=\"hts1\" fontsize=\"80\"/>\n";
-    parts.Objects = "<Header objid=\"hd\">\n<PutObj x1=\"10\" y1=\"20\" refobj=\"htb\"/>\n</Header>\n"
-                    "<TextBlock objid=\"htb\" textstyle=\"hts\" blockstyle=\"hbs\">\n<P>Head</P>\n</TextBlock>\n";
+    parts.Objects = "<Header objid=\"hd\">\n<PutObj x1=\"10\" y1=\"20\" refobj=\"h.tb(1)\"/>\n</Header>\n"
+                    "<TextBlock objid=\"h.tb(1)\" textstyle=\"hts\" blockstyle=\"hbs\">\n<P>Head</P>\n</TextBlock>\n";
     LrfBook book = Book(Convert(folder, MakeLrs(parts)));
     auto id = [&](const char* name) {
         // pg1 50, tb1 51, ps1 52, ts1 53, bs1 54, hbs1 55, hts1 56, then the objects.
-        const std::pair<const char*, uint32_t> ids[] = {{"hbs1", 55}, {"hts1", 56}, {"hd", 58}, {"htb", 59}};
+        const std::pair<const char*, uint32_t> ids[] = {{"hbs1", 55}, {"hts1", 56}, {"hd", 58}, {"h.tb(1)", 59}};
         for (auto& [n, v] : ids)
             if (std::string(n) == name) return v;
         return 0u;
@@ -79,11 +79,11 @@ TEST(Sections, HeaderPlacementsEnterThePagesThatUseTheHeader) {
     const LrfObject& header = book.Objects.at(id("hd"));
     EXPECT_EQ(header.Type, 3);
     std::string placement("\x49\xF5\x0A\x00\x14\x00", 6);
-    sourcepress::Put32(placement, id("htb"));
+    sourcepress::Put32(placement, id("h.tb(1)"));
     EXPECT_EQ(header.Stream, placement);
     std::vector<uint32_t> contained = IdList(book.Objects.at(Pg1).Find(0xF50B));
     EXPECT_TRUE(Has(contained, id("hd")));
-    EXPECT_TRUE(Has(contained, id("htb")));
+    EXPECT_TRUE(Has(contained, id("h.tb(1)")));
     EXPECT_TRUE(Has(contained, id("hts1")));
     EXPECT_TRUE(Has(contained, id("hbs1")));
 }
@@ -171,4 +171,21 @@ TEST(Sections, StyleWithoutObjidIsSkipped) {
     int textStyles = 0;
     for (auto& [id, o] : book.Objects) textStyles += o.Type == 11;
     EXPECT_EQ(textStyles, 1);
+}
+
+TEST(Sections, PageCommandsStandInThePageStreamBeforeItsBlocks) {
+    TempFolder folder;
+    LrsParts parts;
+    parts.Main = "<Page pagestyle=\"ps\" objid=\"pg1\"><BlockSpace xspace=\"20\" yspace=\"30\"/>\n"
+                 "<PageDiv pain=\"1\" spacesize=\"2\" linewidth=\"3\" linecolor=\"0x00000000\"/>\n"
+                 "<RuledLine linelength=\"100\" linetype=\"solid\" linewidth=\"2\" linecolor=\"0x00000000\"/>\n"
+                 "<TextBlock textstyle=\"ts\" objid=\"tb1\" blockstyle=\"bs\">\n<P>Text</P>\n</TextBlock>\n</Page>\n";
+    LrfBook book = Book(Convert(folder, MakeLrs(parts)));
+    std::string expected("\x47\xF5\x14\x00\x46\xF5\x1E\x00"
+                         "\x4E\xF5\x01\x00\x02\x00\x00\x00\x03\x00\x00\x00\x00\x00"
+                         "\x73\xF5\x64\x00\x10\x00\x02\x00\x00\x00\x00\x00"
+                         "\x03\xF5\x33\x00\x00\x00",
+                         40);
+    EXPECT_EQ(book.Objects.at(Pg1).Stream, expected);
+    EXPECT_EQ(ReadingText(book), "Text\n");
 }
