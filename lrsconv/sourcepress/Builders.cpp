@@ -21,8 +21,9 @@ namespace tables {
 namespace {
 // Layout values as the LRF format defines them ("TbRl" with a small L).
 const EnumTable Layout = {{65, "TbRl"}, {52, "LrTb"}};
-const EnumTable BlockRule = {{20, "horz-fixed"},     {18, "horz-adjustable"}, {65, "vert-fixed"},
-                             {33, "vert-adjustable"}, {68, "block-fixed"},     {34, "block-adjustable"}};
+const EnumTable BlockRule = {{20, "horz-fixed"},  {18, "horz-adjustable"},
+                             {65, "vert-fixed"},  {33, "vert-adjustable"},
+                             {68, "block-fixed"}, {34, "block-adjustable"}};
 const EnumTable FrameMode = {{0, "none"}, {2, "curve"}, {1, "square"}};
 const EnumTable BgModeBlock = {{0, "fix"}, {1, "scale"}, {2, "tile"}, {3, "centering"}};
 const EnumTable BgModePageStyle = {{0, "scale"}, {1, "fix"}, {2, "tile"}, {3, "centering"}};
@@ -105,7 +106,8 @@ AttributeTable PageRows(const EnumTable* bgModes) {
 
 }  // namespace
 
-const EnumTable LineType = {{0, "none"}, {16, "solid"}, {32, "dashed"}, {48, "double"}, {64, "dotted"}, {19, "unknown13"}};
+const EnumTable LineType = {{0, "none"},    {16, "solid"},  {32, "dashed"},
+                            {48, "double"}, {64, "dotted"}, {19, "unknown13"}};
 
 const AttributeTable Block = {
     {0xF503, "blockstyle", Vk32, false, true},
@@ -148,9 +150,10 @@ const AttributeTable Book = {
 
 const AttributeTable TextBlock = [] {
     AttributeTable t = {{0xF503, "textstyle", Vk32, false, true}};
-    for (const char* name : {"fontsize", "fontwidth", "fontescapement", "fontorientation", "fontfacename", "textcolor",
-                             "textbgcolor", "wordspace", "letterspace", "baselineskip", "parindent", "parskip",
-                             "column", "columnsep", "charspace", "textlinewidth", "linecolor", "align"}) {
+    for (const char* name :
+         {"fontsize", "fontwidth", "fontescapement", "fontorientation", "fontfacename", "textcolor",
+          "textbgcolor", "wordspace", "letterspace", "baselineskip", "parindent", "parskip",
+          "column", "columnsep", "charspace", "textlinewidth", "linecolor", "align"}) {
         for (const AttributeRow& row : TextStyle)
             if (EqualsNoCase(row.Name, name)) t.push_back(row);
     }
@@ -166,12 +169,14 @@ const AttributeTable ImageStream = {{OwnCodeC, "encoding", VkOwn}, {OwnCodeB, "f
 const AttributeTable SoundStream = ImageStream;
 
 const AttributeTable Button = {
-    {0xF561, "buttonFlags", Vk16},    {0xF562, "doBaseButton", VkNone},   {0xF563, "EndBaseButton", VkNone},
-    {0xF564, "doFocusinButton", VkNone}, {0xF565, "EndFocusButton", VkNone}, {0xF566, "doPushButton", VkNone},
-    {0xF567, "EndPushButton", VkNone}, {0xF568, "doUpButton", VkNone},     {0xF569, "EndUpButton", VkNone},
-    {0xF56A, "doStartActions", VkNone}, {0xF56B, "EndActions", VkNone},    {0xF56C, "JumpTo", VkRaw},
-    {0xF56D, "SendMessage", VkRaw},    {0xF56E, "CloseWindow", VkNone},    {0xF5D6, "SoundStop", VkNone},
-    {0xF5F9, "Run", VkRaw},
+    {0xF561, "buttonFlags", Vk16},      {0xF562, "doBaseButton", VkNone},
+    {0xF563, "EndBaseButton", VkNone},  {0xF564, "doFocusinButton", VkNone},
+    {0xF565, "EndFocusButton", VkNone}, {0xF566, "doPushButton", VkNone},
+    {0xF567, "EndPushButton", VkNone},  {0xF568, "doUpButton", VkNone},
+    {0xF569, "EndUpButton", VkNone},    {0xF56A, "doStartActions", VkNone},
+    {0xF56B, "EndActions", VkNone},     {0xF56C, "JumpTo", VkRaw},
+    {0xF56D, "SendMessage", VkRaw},     {0xF56E, "CloseWindow", VkNone},
+    {0xF5D6, "SoundStop", VkNone},      {0xF5F9, "Run", VkRaw},
 };
 
 const AttributeTable Toc = {{OwnCodeC, "refobj", VkOwn}, {OwnCodeB, "refpage", VkOwn}};
@@ -193,7 +198,8 @@ bool IsHexText(const std::string& value) {
 
 }  // namespace
 
-ObjectBuilder::ObjectBuilder(uint16_t type, uint32_t id, ObjectBuilder* owner, const AttributeTable* table)
+ObjectBuilder::ObjectBuilder(uint16_t type, uint32_t id, ObjectBuilder* owner,
+                             const AttributeTable* table)
     : table_(table), type_(type), id_(id), owner_(owner) {
     if (type != 0) {
         TagRecord start(0xF500);
@@ -250,51 +256,53 @@ void ObjectBuilder::AddTag(const AttributeRow& row, const std::string& value, bo
         return LeadingNumber(value);
     };
     switch (row.Kind) {
-    case VkNone:
-        break;
-    case VkByte: {
-        if (value.empty()) return;
-        int64_t n = number();
-        record.SetByte(n < 0 ? static_cast<uint8_t>(n) | 0x80 : static_cast<uint8_t>(n));
-        break;
-    }
-    case Vk16: {
-        if (value.empty()) return;
-        int64_t n = number();
-        uint16_t v = n < 0 ? static_cast<uint16_t>(static_cast<uint16_t>(n) | 0x8000) : static_cast<uint16_t>(n);
-        if (row.Code == 0xF5F1) v = static_cast<uint16_t>(v / 5);
-        record.Set16(v);
-        break;
-    }
-    case Vk32: {
-        if (value.empty()) return;
-        if (IsColourCode(row.Code) && IsHexText(value)) {
-            // A colour written as 0xAARRGGBB keeps its bytes in text order.
-            uint32_t c = static_cast<uint32_t>(std::strtoul(value.c_str() + 2, nullptr, 16));
-            std::string bytes = {static_cast<char>(c >> 24), static_cast<char>((c >> 16) & 0xFF),
-                                 static_cast<char>((c >> 8) & 0xFF), static_cast<char>(c & 0xFF)};
-            record.SetRaw(bytes);
+        case VkNone:
+            break;
+        case VkByte: {
+            if (value.empty()) return;
+            int64_t n = number();
+            record.SetByte(n < 0 ? static_cast<uint8_t>(n) | 0x80 : static_cast<uint8_t>(n));
             break;
         }
-        int64_t n = number();
-        uint32_t v = static_cast<uint32_t>(n);
-        record.Set32(v);
-        if (reference && owner_) owner_->AddContained(v);
-        break;
-    }
-    case VkRaw:
-        record.SetRaw(value);
-        break;
-    case VkOwn:
-        return;
-    case VkText: {
-        std::string utf16 = Utf8ToUtf16(value);
-        if (!value.empty() && utf16.empty()) FatalError(Text(Msg::Utf8ToUnicodeFailed));
-        record.SetRaw(utf16);
-        break;
-    }
-    default:
-        return;
+        case Vk16: {
+            if (value.empty()) return;
+            int64_t n = number();
+            uint16_t v = n < 0 ? static_cast<uint16_t>(static_cast<uint16_t>(n) | 0x8000)
+                               : static_cast<uint16_t>(n);
+            if (row.Code == 0xF5F1) v = static_cast<uint16_t>(v / 5);
+            record.Set16(v);
+            break;
+        }
+        case Vk32: {
+            if (value.empty()) return;
+            if (IsColourCode(row.Code) && IsHexText(value)) {
+                // A colour written as 0xAARRGGBB keeps its bytes in text order.
+                uint32_t c = static_cast<uint32_t>(std::strtoul(value.c_str() + 2, nullptr, 16));
+                std::string bytes = {
+                    static_cast<char>(c >> 24), static_cast<char>((c >> 16) & 0xFF),
+                    static_cast<char>((c >> 8) & 0xFF), static_cast<char>(c & 0xFF)};
+                record.SetRaw(bytes);
+                break;
+            }
+            int64_t n = number();
+            uint32_t v = static_cast<uint32_t>(n);
+            record.Set32(v);
+            if (reference && owner_) owner_->AddContained(v);
+            break;
+        }
+        case VkRaw:
+            record.SetRaw(value);
+            break;
+        case VkOwn:
+            return;
+        case VkText: {
+            std::string utf16 = Utf8ToUtf16(value);
+            if (!value.empty() && utf16.empty()) FatalError(Text(Msg::Utf8ToUnicodeFailed));
+            record.SetRaw(utf16);
+            break;
+        }
+        default:
+            return;
     }
     AddChunk(record.Serialize(), atFront);
 }
@@ -307,8 +315,9 @@ void ObjectBuilder::PackStream() {
     if (noCompress_ != 2 && length > 1024) {
         uLongf packedLength = std::max<uLongf>(compressBound(length), 2 * length);
         std::string packed(packedLength, '\0');
-        int rc = compress2(reinterpret_cast<Bytef*>(packed.data()), &packedLength,
-                           reinterpret_cast<const Bytef*>(data.data()), length, Z_DEFAULT_COMPRESSION);
+        int rc =
+            compress2(reinterpret_cast<Bytef*>(packed.data()), &packedLength,
+                      reinterpret_cast<const Bytef*>(data.data()), length, Z_DEFAULT_COMPRESSION);
         if (rc != Z_OK || packedLength == 0) FatalError(Text(Msg::ZlibFailed));
         if (packedLength < length) {
             streamFlags_ |= StreamCompressed;
@@ -319,7 +328,8 @@ void ObjectBuilder::PackStream() {
             data = std::move(framed);
         }
     }
-    std::string chunk = Tag16(0xF554, streamFlags_) + Tag32(0xF504, static_cast<uint32_t>(data.size())) + Tag(0xF505);
+    std::string chunk = Tag16(0xF554, streamFlags_) +
+                        Tag32(0xF504, static_cast<uint32_t>(data.size())) + Tag(0xF505);
     chunk += data;
     chunk += Tag(0xF506);
     header_.push_back(std::move(chunk));
@@ -339,22 +349,22 @@ std::string ObjectBuilder::Write() {
 
 void BlockBuilder::AddTag(const AttributeRow& row, const std::string& value, bool atFront) {
     switch (row.Code) {
-    case 0xF534:
-        bgcolorGiven_ = true;
-        break;
-    case OwnCodeA:
-        streamRef_ = static_cast<uint32_t>(LeadingNumber(value));
-        return;
-    case OwnCodeB:
-        bgId_ = static_cast<uint32_t>(LeadingNumber(value));
-        bgImage_ = true;
-        return;
-    case OwnCodeC:
-        bgMode_ = static_cast<uint16_t>(EnumValue(row.Enum, value));
-        bgImage_ = true;
-        return;
-    default:
-        break;
+        case 0xF534:
+            bgcolorGiven_ = true;
+            break;
+        case OwnCodeA:
+            streamRef_ = static_cast<uint32_t>(LeadingNumber(value));
+            return;
+        case OwnCodeB:
+            bgId_ = static_cast<uint32_t>(LeadingNumber(value));
+            bgImage_ = true;
+            return;
+        case OwnCodeC:
+            bgMode_ = static_cast<uint16_t>(EnumValue(row.Enum, value));
+            bgImage_ = true;
+            return;
+        default:
+            break;
     }
     ObjectBuilder::AddTag(row, value, atFront);
 }
@@ -408,28 +418,29 @@ std::string PageBuilder::Write() {
 void TextAttrBuilder::AddTag(const AttributeRow& row, const std::string& value, bool atFront) {
     if (row.Kind == VkOwn) {
         switch (row.Code) {
-        case 0xF5F5:  // rubyadjust
-            if (EqualsNoCase(value, "line-edge")) rubyWord_ = static_cast<uint16_t>((rubyWord_ & 0x0F) | 0x10);
-            ruby_ = true;
-            return;
-        case 0xF5F6:  // rubyalign
-            if (EqualsNoCase(value, "start"))
-                rubyWord_ = static_cast<uint16_t>((rubyWord_ & 0xF0) | 1);
-            else if (EqualsNoCase(value, "center"))
-                rubyWord_ = static_cast<uint16_t>((rubyWord_ & 0xF0) | 2);
-            ruby_ = true;
-            return;
-        case 0xF5F7:
-            dotsFontId_ = static_cast<uint32_t>(LeadingNumber(value));
-            return;
-        case 0xF5F8:
-            dotsFontName_ = Utf8ToUtf16(value);
-            return;
-        case 0xF5F9:
-            dotsCode_ = static_cast<uint16_t>(std::strtoul(value.c_str(), nullptr, 16));
-            return;
-        default:
-            return;
+            case 0xF5F5:  // rubyadjust
+                if (EqualsNoCase(value, "line-edge"))
+                    rubyWord_ = static_cast<uint16_t>((rubyWord_ & 0x0F) | 0x10);
+                ruby_ = true;
+                return;
+            case 0xF5F6:  // rubyalign
+                if (EqualsNoCase(value, "start"))
+                    rubyWord_ = static_cast<uint16_t>((rubyWord_ & 0xF0) | 1);
+                else if (EqualsNoCase(value, "center"))
+                    rubyWord_ = static_cast<uint16_t>((rubyWord_ & 0xF0) | 2);
+                ruby_ = true;
+                return;
+            case 0xF5F7:
+                dotsFontId_ = static_cast<uint32_t>(LeadingNumber(value));
+                return;
+            case 0xF5F8:
+                dotsFontName_ = Utf8ToUtf16(value);
+                return;
+            case 0xF5F9:
+                dotsCode_ = static_cast<uint16_t>(std::strtoul(value.c_str(), nullptr, 16));
+                return;
+            default:
+                return;
         }
     }
     ObjectBuilder::AddTag(row, value, atFront);
@@ -479,7 +490,8 @@ std::string ImageBuilder::Write() {
 
 void ImageStreamBuilder::AddTag(const AttributeRow& row, const std::string& value, bool atFront) {
     if (row.Code == OwnCodeC) {
-        static const EnumTable pictures = {{0x11, "JPEG"}, {0x12, "PNG"}, {0x13, "BMP"}, {0x14, "GIF"}};
+        static const EnumTable pictures = {
+            {0x11, "JPEG"}, {0x12, "PNG"}, {0x13, "BMP"}, {0x14, "GIF"}};
         static const EnumTable sounds = {{0x21, "MP3"}, {0x23, "PCM"}, {0x24, "ATRAC"}};
         uint32_t flags = EnumValue(Type() == LotSoundStream ? &sounds : &pictures, value);
         if (flags != 0) SetStreamFlags(static_cast<uint16_t>(flags));
@@ -513,7 +525,8 @@ void TocBuilder::ParseContent(std::string_view label) {
     Put32(entry, refObj_);
     refPage_ = refObj_ = 0;
     std::string text;
-    if (!label.empty() && label != "\r\n" && label != "\r" && label != "\n") text = Utf8ToUtf16(DecodeEntities(label));
+    if (!label.empty() && label != "\r\n" && label != "\r" && label != "\n")
+        text = Utf8ToUtf16(DecodeEntities(label));
     Put16(entry, static_cast<uint32_t>(text.size()));
     entry += text;
     offsets_.push_back(total_);
@@ -532,9 +545,9 @@ std::string TocBuilder::Write() {
 }
 
 bool IsReferenceName(std::string_view lowerName) {
-    static const char* const names[] = {"pagestyle",    "textstyle",    "blockstyle",   "refstream",
-                                        "refobj",       "refbgimage",   "oddheaderid",  "evenheaderid",
-                                        "oddfooterid",  "evenfooterid", "refpage"};
+    static const char* const names[] = {
+        "pagestyle",   "textstyle",    "blockstyle",  "refstream",    "refobj", "refbgimage",
+        "oddheaderid", "evenheaderid", "oddfooterid", "evenfooterid", "refpage"};
     for (const char* n : names)
         if (lowerName == n) return true;
     return false;
@@ -567,7 +580,8 @@ bool BuildObject(ObjectBuilder& object, std::string_view startTag, std::string_v
     auto& list = State().ObjectList;
     list.push_back(ObjectRecord{object.Id(), object.Type(), {}});
     size_t index = list.size() - 1;
-    if (!content.empty() && content != "\r\n" && content != "\r" && content != "\n") object.ParseContent(content);
+    if (!content.empty() && content != "\r\n" && content != "\r" && content != "\n")
+        object.ParseContent(content);
     State().ObjectList[index].Bytes = object.Write();
     return true;
 }

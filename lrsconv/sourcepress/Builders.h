@@ -45,13 +45,13 @@ constexpr uint16_t OwnCodeB = 0xF5FE;
 constexpr uint16_t OwnCodeC = 0xF5FF;
 
 namespace tables {
-extern const AttributeTable Block, Page, PageStyle, TextStyle, Inline, Book, TextBlock, Image, ImageStream,
-    SoundStream, Button, Toc, CharButtonRef, BoxLine;
+extern const AttributeTable Block, Page, PageStyle, TextStyle, Inline, Book, TextBlock, Image,
+    ImageStream, SoundStream, Button, Toc, CharButtonRef, BoxLine;
 extern const EnumTable LineType;
 }  // namespace tables
 
 class ObjectBuilder {
-public:
+  public:
     // Type 0 makes a scratch object that only encodes tags.
     ObjectBuilder(uint16_t type, uint32_t id, ObjectBuilder* owner, const AttributeTable* table);
     virtual ~ObjectBuilder() = default;
@@ -85,11 +85,11 @@ public:
     void SetTable(const AttributeTable* table) { table_ = table; }
     std::string& StreamBytes() { return stream_; }
 
-protected:
+  protected:
     void PackStream();
     const AttributeTable* table_;
 
-private:
+  private:
     uint16_t type_;
     uint32_t id_;
     ObjectBuilder* owner_;
@@ -103,12 +103,13 @@ private:
 };
 
 class BlockBuilder : public ObjectBuilder {
-public:
-    BlockBuilder(uint16_t type, uint32_t id, ObjectBuilder* owner) : ObjectBuilder(type, id, owner, &tables::Block) {}
+  public:
+    BlockBuilder(uint16_t type, uint32_t id, ObjectBuilder* owner)
+        : ObjectBuilder(type, id, owner, &tables::Block) {}
     void AddTag(const AttributeRow& row, const std::string& value, bool atFront) override;
     std::string Write() override;
 
-private:
+  private:
     uint16_t bgMode_ = 0;
     uint32_t bgId_ = 0;
     bool bgImage_ = false;
@@ -117,27 +118,28 @@ private:
 };
 
 class PageBuilder : public ObjectBuilder {
-public:
+  public:
     PageBuilder(uint16_t type, uint32_t id, ObjectBuilder* owner)
-        : ObjectBuilder(type, id, owner, type == LotPageStyle ? &tables::PageStyle : &tables::Page) {}
+        : ObjectBuilder(type, id, owner,
+                        type == LotPageStyle ? &tables::PageStyle : &tables::Page) {}
     void AddTag(const AttributeRow& row, const std::string& value, bool atFront) override;
     std::string Write() override;
     void ParseContent(std::string_view content) override;
 
-private:
+  private:
     uint16_t bgMode_ = 0;
     uint32_t bgId_ = 0;
     bool bgImage_ = false;
 };
 
 class TextAttrBuilder : public ObjectBuilder {
-public:
+  public:
     TextAttrBuilder(uint16_t type, uint32_t id, ObjectBuilder* owner, const AttributeTable* table)
         : ObjectBuilder(type, id, owner, table) {}
     void AddTag(const AttributeRow& row, const std::string& value, bool atFront) override;
     std::string Write() override;
 
-private:
+  private:
     uint16_t rubyWord_ = 1;
     bool ruby_ = false;
     uint32_t dotsFontId_ = 0;
@@ -146,51 +148,53 @@ private:
 };
 
 class TextBuilder : public ObjectBuilder {
-public:
-    TextBuilder(uint16_t type, uint32_t id) : ObjectBuilder(type, id, nullptr, &tables::TextBlock) {}
+  public:
+    TextBuilder(uint16_t type, uint32_t id)
+        : ObjectBuilder(type, id, nullptr, &tables::TextBlock) {}
     void ParseContent(std::string_view content) override;
     void RememberTextStyle(const std::string& raw) override { textStyle_ = raw; }
     // Text as it stands in the LRS: references decoded, then UTF-16LE.
     void AppendText(std::string_view text);
 
-private:
+  private:
     std::string textStyle_;
 };
 
 class ImageBuilder : public ObjectBuilder {
-public:
+  public:
     explicit ImageBuilder(uint32_t id) : ObjectBuilder(LotImage, id, nullptr, &tables::Image) {}
     void SetAttribute(const std::string& name, const std::string& value) override;
     std::string Write() override;
 
-private:
+  private:
     uint16_t x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0, xsize_ = 0, ysize_ = 0;
 };
 
 class ImageStreamBuilder : public ObjectBuilder {
-public:
+  public:
     ImageStreamBuilder(uint16_t type, uint32_t id)
-        : ObjectBuilder(type, id, nullptr, type == LotSoundStream ? &tables::SoundStream : &tables::ImageStream) {}
+        : ObjectBuilder(type, id, nullptr,
+                        type == LotSoundStream ? &tables::SoundStream : &tables::ImageStream) {}
     void AddTag(const AttributeRow& row, const std::string& value, bool atFront) override;
 };
 
 class ButtonBuilder : public ObjectBuilder {
-public:
+  public:
     explicit ButtonBuilder(uint32_t id) : ObjectBuilder(LotButton, id, nullptr, &tables::Button) {}
     void ParseContent(std::string_view content) override;
 
-private:
+  private:
     void ParseActions(std::string_view text);
 };
 
 class TocBuilder : public ObjectBuilder {
-public:
+  public:
     explicit TocBuilder(uint32_t id);
     void AddTag(const AttributeRow& row, const std::string& value, bool atFront) override;
     void ParseContent(std::string_view label) override;
     std::string Write() override;
 
-private:
+  private:
     uint32_t refPage_ = 0, refObj_ = 0;
     uint32_t count_ = 0;
     uint32_t total_ = 0;

@@ -5,7 +5,9 @@
 
 namespace sourcepress {
 
-void FatalError(const std::string& message) { throw FatalErrorSignal{message}; }
+void FatalError(const std::string& message) {
+    throw FatalErrorSignal{message};
+}
 
 ConverterState& State() {
     static ConverterState state;
@@ -46,7 +48,8 @@ void Set32(std::string& out, size_t at, uint32_t value) {
 }
 
 uint16_t Get16(std::string_view bytes, size_t at) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8));
+    return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) |
+                                 (static_cast<uint8_t>(bytes[at + 1]) << 8));
 }
 
 uint32_t Get32(std::string_view bytes, size_t at) {
@@ -87,7 +90,7 @@ void AppendUtf16(std::string& out, uint32_t cp) {
 
 std::string Utf16ToUtf8(std::string_view utf16) {
     size_t units = utf16.size() / 2;
-    // Measured first so that the buffer is right whatever the characters.
+    // Room for the worst case: three bytes for every code unit.
     std::string out;
     out.reserve(units * 3);
     for (size_t i = 0; i < units; ++i) {
@@ -171,7 +174,7 @@ std::string DecodeEntities(std::string_view text) {
             uint32_t cp = 0;
             bool ok = !digits.empty();
             for (char d : digits) {
-                int v = d >= '0' && d <= '9'   ? d - '0'
+                int v = d >= '0' && d <= '9'          ? d - '0'
                         : hex && d >= 'a' && d <= 'f' ? d - 'a' + 10
                         : hex && d >= 'A' && d <= 'F' ? d - 'A' + 10
                                                       : -1;
@@ -199,7 +202,8 @@ std::string DecodeEntities(std::string_view text) {
     return out;
 }
 
-std::string ReplaceAll(std::string_view text, std::string_view sought, std::string_view replacement) {
+std::string ReplaceAll(std::string_view text, std::string_view sought,
+                       std::string_view replacement) {
     if (sought.empty()) return std::string(text);
     std::string out;
     out.reserve(text.size());
@@ -255,7 +259,8 @@ bool ReadReferencedFile(const std::string& name, std::string& bytes) {
     fs::path given(relative);
     if (given.is_absolute() || given.has_root_name()) return false;
     std::error_code ec;
-    fs::path base = fs::weakly_canonical(State().SourceFolder.empty() ? fs::current_path(ec) : State().SourceFolder, ec);
+    fs::path base = fs::weakly_canonical(
+        State().SourceFolder.empty() ? fs::current_path(ec) : State().SourceFolder, ec);
     if (ec) return false;
     if (!base.has_filename()) base = base.parent_path();
     fs::path full = fs::weakly_canonical(base / given, ec);

@@ -70,7 +70,8 @@ std::string Utf8ToUtf16(std::string_view utf8);
 std::string DecodeEntities(std::string_view text);
 // Replaces every occurrence, left to right; the replacement is not searched
 // again.
-std::string ReplaceAll(std::string_view text, std::string_view sought, std::string_view replacement);
+std::string ReplaceAll(std::string_view text, std::string_view sought,
+                       std::string_view replacement);
 
 std::string LowerAscii(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);

@@ -36,8 +36,8 @@ size_t LastEndTag(std::string_view source, size_t from, const std::string& endTa
 // A section from its first start tag to its last end tag, as the greedy
 // pattern "<Name>(.*)</Name>" takes it, found by two plain searches so that a
 // large section costs one pass. With `whole` the tags are part of the text.
-bool SectionText(const std::string& source, const std::string& startPattern, const char* name, bool whole,
-                 std::string_view& text) {
+bool SectionText(const std::string& source, const std::string& startPattern, const char* name,
+                 bool whole, std::string_view& text) {
     Found start = Search(startPattern, source);
     if (!start.Ok) return false;
     std::string endTag = std::string("</") + LowerAscii(name) + ">";
@@ -45,7 +45,8 @@ bool SectionText(const std::string& source, const std::string& startPattern, con
     size_t at = LastEndTag(source, from, endTag);
     if (at == std::string_view::npos) return false;
     if (whole)
-        text = std::string_view(source).substr(start.Positions[0], at + endTag.size() - start.Positions[0]);
+        text = std::string_view(source).substr(start.Positions[0],
+                                               at + endTag.size() - start.Positions[0]);
     else
         text = std::string_view(source).substr(from, at - from);
     return true;
@@ -58,7 +59,8 @@ bool SectionText(const std::string& source, const char* name, std::string_view& 
 void Convert(const std::string& inputPath, const std::string& outputPath) {
     ResetState();
     InitTagTable();
-    State().SourceFolder = std::filesystem::absolute(std::filesystem::path(inputPath)).parent_path();
+    State().SourceFolder =
+        std::filesystem::absolute(std::filesystem::path(inputPath)).parent_path();
 
     Print(Text(Msg::Step1));
     std::string source = ReadLrsSource(inputPath);
@@ -77,7 +79,8 @@ void Convert(const std::string& inputPath, const std::string& outputPath) {
     Print(Format(Msg::PageTreeObjectId, {std::to_string(pageTreeId)}));
 
     std::string_view info;
-    if (!SectionText(source, "<Info[^>]*>", "Info", true, info)) FatalError(Text(Msg::NoInfoSection));
+    if (!SectionText(source, "<Info[^>]*>", "Info", true, info))
+        FatalError(Text(Msg::NoInfoSection));
 
     Print(Text(Msg::Step2));
     std::string_view objects;
@@ -111,7 +114,8 @@ void Convert(const std::string& inputPath, const std::string& outputPath) {
 
 }  // namespace
 
-int ConvertLrsToLrf(const std::string& inputPath, const std::string& outputPath, std::ostream& out) {
+int ConvertLrsToLrf(const std::string& inputPath, const std::string& outputPath,
+                    std::ostream& out) {
     State().Out = &out;
     int code = 0;
     try {

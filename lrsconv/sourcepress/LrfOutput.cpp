@@ -32,13 +32,15 @@ void MakeDocInfo(std::string_view infoText, LrfHeader& header, std::string_view 
     Found thumb = Search("<CThumbnail[ ]+file=\"([^\"]+)\"[^>]+>\n", info);
     if (!thumb.Ok) FatalError(Text(Msg::NoThumbnail));
     std::string name = DecodeEntities(thumb.Group(1));
-    if (!ReadReferencedFile(name, header.Thumbnail)) FatalError(Format(Msg::CantOpenStream, {name}));
+    if (!ReadReferencedFile(name, header.Thumbnail))
+        FatalError(Format(Msg::CantOpenStream, {name}));
     if (header.Thumbnail.empty()) FatalError(Text(Msg::EmptyThumbnail));
     std::string lower = LowerAscii(name);
     uint16_t type = 0;
     if (lower.find(".gif") != std::string::npos) type = 20;
     if (lower.find(".png") != std::string::npos) type = 18;
-    if (lower.find(".jpg") != std::string::npos || lower.find(".jpeg") != std::string::npos) type = 17;
+    if (lower.find(".jpg") != std::string::npos || lower.find(".jpeg") != std::string::npos)
+        type = 17;
     if (lower.find(".bmp") != std::string::npos) type = 19;
     header.ThumbnailType = type;
 
@@ -49,7 +51,8 @@ void MakeDocInfo(std::string_view infoText, LrfHeader& header, std::string_view 
     uLongf packedLength = std::max<uLongf>(compressBound(utf16.size()), 2 * utf16.size());
     header.DocInfo.assign(packedLength, '\0');
     if (compress2(reinterpret_cast<Bytef*>(header.DocInfo.data()), &packedLength,
-                  reinterpret_cast<const Bytef*>(utf16.data()), utf16.size(), Z_DEFAULT_COMPRESSION) != Z_OK ||
+                  reinterpret_cast<const Bytef*>(utf16.data()), utf16.size(),
+                  Z_DEFAULT_COMPRESSION) != Z_OK ||
         packedLength == 0)
         FatalError(Text(Msg::ZlibFailed));
     header.DocInfo.resize(packedLength);
@@ -61,7 +64,8 @@ void MakeDocInfo(std::string_view infoText, LrfHeader& header, std::string_view 
     const std::string& attrs = settings.Group(1);
     Found binding = Search("bindingdirection=\"([^\"]+)\"", attrs);
     // Right-to-left binding is "Rl" (a small L), as the format defines it.
-    header.Fixed[36] = static_cast<char>(binding.Ok && EqualsNoCase(binding.Group(1), "Rl") ? 16 : 1);
+    header.Fixed[36] =
+        static_cast<char>(binding.Ok && EqualsNoCase(binding.Group(1), "Rl") ? 16 : 1);
     auto number = [&](const char* pattern, uint32_t fallback) {
         Found f = Search(pattern, attrs);
         return f.Ok ? static_cast<uint32_t>(LeadingNumber(f.Group(1))) : fallback;
@@ -102,7 +106,8 @@ std::string AssembleLrfFile(LrfHeader& header) {
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].Type == LotPageTree) order.push_back(i);
     for (size_t i = 0; i < list.size(); ++i)
-        if (i != tocIndex && list[i].Type != LotPage && list[i].Type != LotPageTree) order.push_back(i);
+        if (i != tocIndex && list[i].Type != LotPage && list[i].Type != LotPageTree)
+            order.push_back(i);
 
     uint64_t tableOffset = 88 + header.DocInfo.size() + 4 + header.Thumbnail.size();
     uint64_t offset = tableOffset + 16 * order.size();

@@ -8,9 +8,9 @@
 namespace sourcepress {
 
 struct LrfHeader {
-    std::string Fixed;         // the first 78 bytes of the file
-    std::string DocInfo;       // zlib-compressed document information
-    uint32_t DocInfoLength = 0;// uncompressed, in bytes
+    std::string Fixed;           // the first 78 bytes of the file
+    std::string DocInfo;         // zlib-compressed document information
+    uint32_t DocInfoLength = 0;  // uncompressed, in bytes
     std::string Thumbnail;
     uint16_t ThumbnailType = 0;
 };

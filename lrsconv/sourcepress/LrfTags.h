@@ -35,11 +35,11 @@ constexpr uint16_t StreamToc = 0x51;
 
 // Operand kinds of a tag code.
 enum OperandKind : uint8_t {
-    OkFixed = 0,     // a fixed number of bytes
-    OkIdList = 1,    // 16-bit count, then 32-bit values
-    OkString = 2,    // 16-bit byte length, then the bytes
-    OkFontRecord = 3,// 32-bit id, a whole F516 tag, 16-bit code
-    OkNothing = 4,   // not even the tag code is written
+    OkFixed = 0,       // a fixed number of bytes
+    OkIdList = 1,      // 16-bit count, then 32-bit values
+    OkString = 2,      // 16-bit byte length, then the bytes
+    OkFontRecord = 3,  // 32-bit id, a whole F516 tag, 16-bit code
+    OkNothing = 4,     // not even the tag code is written
 };
 
 struct TagOperand {
@@ -56,7 +56,7 @@ const std::string& ObjectTypeName(uint16_t type);
 // The encoder of one tag: made with its operand zero-filled, given a value,
 // then serialized.
 class TagRecord {
-public:
+  public:
     explicit TagRecord(uint16_t code);
     void SetByte(uint8_t value);
     void Set16(uint16_t value);
@@ -64,7 +64,7 @@ public:
     void SetRaw(const std::string& bytes);
     std::string Serialize() const;
 
-private:
+  private:
     uint16_t code_;
     TagOperand operand_;
     std::string fixed_;

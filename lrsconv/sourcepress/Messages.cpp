@@ -11,7 +11,8 @@ using Pair = std::pair<std::string, std::string>;
 
 const std::array<Pair, static_cast<size_t>(Msg::Count)>& Table() {
     static const std::array<Pair, static_cast<size_t>(Msg::Count)> table = {{
-        {"Fatal Error: MFC initialization failed\n", "Критическая ошибка: среда выполнения не запустилась\n"},
+        {"Fatal Error: MFC initialization failed\n",
+         "Критическая ошибка: среда выполнения не запустилась\n"},
         {"\nLRS to LRF Converter v.0.1\n==========================\n\n",
          "\nПреобразователь LRS в LRF v.0.1\n==========================\n\n"},
         {"Usage: Sourcepress.exe input_file.lrs output_file.lrf\n\n",
@@ -34,7 +35,8 @@ const std::array<Pair, static_cast<size_t>(Msg::Count)>& Table() {
         {"TocObjectOffset: %d\n", "Смещение оглавления: %d\n"},
         {"Struct header size: %d\n", "Размер заголовка: %d\n"},
         {"Struct uLRFThumbFileInfo size: %d\n", "Размер сведений о миниатюре: %d\n"},
-        {"ERROR: Internal conversion UNICODE->UTF8 error", "ОШИБКА: исходный файл не прочитан или не преобразован в UTF-8"},
+        {"ERROR: Internal conversion UNICODE->UTF8 error",
+         "ОШИБКА: исходный файл не прочитан или не преобразован в UTF-8"},
         {"ERROR: <Style> section does not found!\n", "ОШИБКА: раздел <Style> не найден!\n"},
         {"ERROR: <Info> section does not found!\n", "ОШИБКА: раздел <Info> не найден!\n"},
         {"ERROR: <Objects> section does not found!\n", "ОШИБКА: раздел <Objects> не найден!\n"},
@@ -42,11 +44,14 @@ const std::array<Pair, static_cast<size_t>(Msg::Count)>& Table() {
         {"ERROR: <Main> section does not found!\n", "ОШИБКА: раздел <Main> не найден!\n"},
         {"ERROR: Objects not found in LRS", "ОШИБКА: в LRS нет объектов"},
         {"ERROR: Objects STYLES not found in LRS", "ОШИБКА: в LRS нет стилей объектов"},
-        {"ERROR: Object references [%s] not found in object map", "ОШИБКА: ссылка [%s] не найдена среди объектов"},
-        {"ERROR: conversion from UTF8 to Unicode failed", "ОШИБКА: не удалось преобразовать UTF-8 в Юникод"},
+        {"ERROR: Object references [%s] not found in object map",
+         "ОШИБКА: ссылка [%s] не найдена среди объектов"},
+        {"ERROR: conversion from UTF8 to Unicode failed",
+         "ОШИБКА: не удалось преобразовать UTF-8 в Юникод"},
         {"FATAL ERROR: ZLIB!", "КРИТИЧЕСКАЯ ОШИБКА: ZLIB!"},
         {"Can't open refered stream file: %s", "Не открывается файл потока: %s"},
-        {"ERROR: Book header not found <SETDEFAULT>", "ОШИБКА: заголовок книги <SETDEFAULT> не найден"},
+        {"ERROR: Book header not found <SETDEFAULT>",
+         "ОШИБКА: заголовок книги <SETDEFAULT> не найден"},
         {"ERROR: Styles not found in LRS", "ОШИБКА: в LRS нет стилей"},
         {"ERROR: Unknown tag in <STYLES>", "ОШИБКА: неизвестный тег в <STYLES>"},
         {"ERROR: Unknown error while parsing style", "ОШИБКА: стиль не разобран"},
@@ -55,7 +60,8 @@ const std::array<Pair, static_cast<size_t>(Msg::Count)>& Table() {
         {"ERROR: Found non existing textstyle id", "ОШИБКА: несуществующий текстовый стиль"},
         {"ERROR: Found non existing blockstyle id", "ОШИБКА: несуществующий стиль блока"},
         {"ERROR: Pages not found in LRS", "ОШИБКА: в LRS нет страниц"},
-        {"ERROR: This button type (SendMessage) does not supported!", "ОШИБКА: этот вид кнопки (SendMessage) не поддерживается!"},
+        {"ERROR: This button type (SendMessage) does not supported!",
+         "ОШИБКА: этот вид кнопки (SendMessage) не поддерживается!"},
         {"ERROR: Unknown style found", "ОШИБКА: неизвестный стиль"},
         {"ERROR: Thumbnail image not found in header", "ОШИБКА: в заголовке нет миниатюры"},
         {"ERROR: Can't read data from thumbnail image", "ОШИБКА: миниатюра не прочитана"},
@@ -67,9 +73,13 @@ const std::array<Pair, static_cast<size_t>(Msg::Count)>& Table() {
 
 }  // namespace
 
-const std::string& Text(Msg id) { return Table()[static_cast<size_t>(id)].first; }
+const std::string& Text(Msg id) {
+    return Table()[static_cast<size_t>(id)].first;
+}
 
-const std::string& RussianText(Msg id) { return Table()[static_cast<size_t>(id)].second; }
+const std::string& RussianText(Msg id) {
+    return Table()[static_cast<size_t>(id)].second;
+}
 
 std::string Format(Msg id, std::initializer_list<std::string> values) {
     const std::string& text = Text(id);

@@ -14,7 +14,8 @@ const boost::regex& Pattern(const std::string& text) {
     static std::unordered_map<std::string, std::unique_ptr<boost::regex>> cache;
     auto it = cache.find(text);
     if (it != cache.end()) return *it->second;
-    auto re = std::make_unique<boost::regex>(text, boost::regex::perl | boost::regex::icase | boost::regex::mod_s);
+    auto re = std::make_unique<boost::regex>(
+        text, boost::regex::perl | boost::regex::icase | boost::regex::mod_s);
     return *cache.emplace(text, std::move(re)).first->second;
 }
 
@@ -53,7 +54,9 @@ Found Search(const std::string& pattern, std::string_view text) {
 
 std::vector<std::string> Grep(const std::string& pattern, std::string_view text) {
     std::vector<std::string> out;
-    boost::regex_iterator<std::string_view::const_iterator> it(text.begin(), text.end(), Pattern(pattern)), end;
+    boost::regex_iterator<std::string_view::const_iterator> it(text.begin(), text.end(),
+                                                               Pattern(pattern)),
+        end;
     for (; it != end; ++it) out.emplace_back((*it)[0].first, (*it)[0].second);
     return out;
 }
@@ -73,7 +76,8 @@ SplitResult SplitSection(std::string_view names, std::string_view text) {
     size_t start = 0;
     for (;;) {
         size_t bar = names.find('|', start);
-        std::string_view name = names.substr(start, bar == std::string_view::npos ? names.npos : bar - start);
+        std::string_view name =
+            names.substr(start, bar == std::string_view::npos ? names.npos : bar - start);
         if (name.empty()) any = true;
         list.push_back(name);
         if (bar == std::string_view::npos) break;
@@ -145,7 +149,8 @@ std::string ElementName(std::string_view text) {
         size_t at = open + 1;
         if (at < text.size() && text[at] == '/') ++at;
         size_t end = text.find_first_of(">/| \t\r\n", at);
-        if (end != std::string_view::npos && end > at && text.substr(at, end - at).find('<') == std::string_view::npos)
+        if (end != std::string_view::npos && end > at &&
+            text.substr(at, end - at).find('<') == std::string_view::npos)
             return std::string(text.substr(at, end - at));
         open = text.find('<', open + 1);
     }
@@ -154,7 +159,9 @@ std::string ElementName(std::string_view text) {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 }  // namespace
 
@@ -177,14 +184,17 @@ bool ReadAttributePairs(std::string_view tag, AttributeList& pairs) {
         if (c == '/' && (i + 1 == tag.size() || tag[i + 1] == '>')) break;
         any = true;
         size_t nameStart = i;
-        while (i < tag.size() && !IsBlank(tag[i]) && tag[i] != '=' && tag[i] != '>' && tag[i] != '"') ++i;
+        while (i < tag.size() && !IsBlank(tag[i]) && tag[i] != '=' && tag[i] != '>' &&
+               tag[i] != '"')
+            ++i;
         std::string_view name = tag.substr(nameStart, i - nameStart);
         if (i < tag.size() && tag[i] == '=' && i + 1 < tag.size() && tag[i + 1] == '"') {
             size_t valueStart = i + 2;
             size_t quote = tag.find('"', valueStart);
             if (quote == std::string_view::npos) break;
             if (!name.empty() && quote > valueStart)
-                pairs.emplace_back(std::string(name), std::string(tag.substr(valueStart, quote - valueStart)));
+                pairs.emplace_back(std::string(name),
+                                   std::string(tag.substr(valueStart, quote - valueStart)));
             i = quote + 1;
         } else if (i < tag.size() && tag[i] != '>') {
             ++i;  // a stray character: go on after it

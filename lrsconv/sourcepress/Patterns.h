@@ -22,8 +22,8 @@ std::string EscapeRegex(std::string_view text);
 
 struct Found {
     bool Ok = false;
-    std::vector<std::string> Groups;     // group 0 is the whole match
-    std::vector<size_t> Positions;       // offset of each group, npos when absent
+    std::vector<std::string> Groups;  // group 0 is the whole match
+    std::vector<size_t> Positions;    // offset of each group, npos when absent
     const std::string& Group(size_t n) const;
 };
 
@@ -48,10 +48,10 @@ SplitResult SplitSection(std::string_view names, std::string_view text);
 // inside a value does not end it.
 struct TagParts {
     bool Ok = false;
-    bool IsEnd = false;       // "</name ...>"
-    bool IsEmpty = false;     // "<name .../>"
-    std::string_view Body;    // element name and attributes, without "<", "/" and ">"
-    std::string_view Rest;    // what follows the tag
+    bool IsEnd = false;     // "</name ...>"
+    bool IsEmpty = false;   // "<name .../>"
+    std::string_view Body;  // element name and attributes, without "<", "/" and ">"
+    std::string_view Rest;  // what follows the tag
 };
 // With dropLineFeed, one line feed directly after the tag is not part of Rest.
 TagParts ParseTag(std::string_view piece, bool dropLineFeed);

@@ -11,15 +11,19 @@ namespace sourcepress {
 
 namespace {
 
-uint32_t NewId() { return ++State().NextId; }
+uint32_t NewId() {
+    return ++State().NextId;
+}
 
-int32_t KindOf(const std::string& name, std::initializer_list<std::pair<const char*, int32_t>> table) {
+int32_t KindOf(const std::string& name,
+               std::initializer_list<std::pair<const char*, int32_t>> table) {
     for (auto& [n, k] : table)
         if (EqualsNoCase(name, n)) return k;
     return 0;
 }
 
-uint32_t ValueOf(const AttributeList& values, std::string_view name, const EnumTable* table = nullptr) {
+uint32_t ValueOf(const AttributeList& values, std::string_view name,
+                 const EnumTable* table = nullptr) {
     for (auto& [n, v] : values) {
         if (n == name) return table ? EnumValue(table, v) : static_cast<uint32_t>(LeadingNumber(v));
     }
@@ -53,59 +57,61 @@ void CommandBuilder::ReadAttributes(std::string_view tagText) {
 }
 
 std::string CommandBuilder::Bytes() const {
-    static const EnumTable positions = {{1, "bottomleft"}, {2, "bottomright"}, {3, "topright"}, {4, "topleft"},
-                                        {5, "base"}};
-    static const EnumTable runOptions = {{0, "normal"}, {1, "opposite"}, {0x10, "center"}, {0x11, "opposite-center"}};
+    static const EnumTable positions = {
+        {1, "bottomleft"}, {2, "bottomright"}, {3, "topright"}, {4, "topleft"}, {5, "base"}};
+    static const EnumTable runOptions = {
+        {0, "normal"}, {1, "opposite"}, {0x10, "center"}, {0x11, "opposite-center"}};
     std::string out;
     switch (kind_) {
-    case CkLocate:
-    case CkBlockSpace:
-        for (auto& [name, value] : values_) {
-            if (name == "pos")
-                out += Tag16(0xF548, EnumValue(&positions, value));
-            else if (name == "xspace")
-                out += Tag16(0xF547, static_cast<uint32_t>(LeadingNumber(value)));
-            else if (name == "yspace")
-                out += Tag16(0xF546, static_cast<uint32_t>(LeadingNumber(value)));
-        }
-        break;
-    case CkPageDiv:
-        Put16(out, 0xF54E);
-        Put16(out, ValueOf(values_, "pain"));
-        Put32(out, ValueOf(values_, "spacesize"));
-        Put16(out, ValueOf(values_, "linewidth"));
-        Put32(out, ColourOf(values_, "linecolor"));
-        break;
-    case CkRuledLine:
-        Put16(out, 0xF573);
-        Put16(out, ValueOf(values_, "linelength"));
-        Put16(out, ValueOf(values_, "linetype", &tables::LineType));
-        Put16(out, ValueOf(values_, "linewidth"));
-        Put32(out, ColourOf(values_, "linecolor"));
-        break;
-    case CkWait:
-        for (auto& [name, value] : values_) out += Tag16(0xF5D4, static_cast<uint32_t>(LeadingNumber(value)));
-        break;
-    case CkSoundStop:
-        out += Tag(0xF5D6);
-        break;
-    case CkPutObj:
-        Put16(out, 0xF549);
-        Put16(out, ValueOf(values_, "x1"));
-        Put16(out, ValueOf(values_, "y1"));
-        Put32(out, ValueOf(values_, "refobj"));
-        break;
-    case CkJumpTo:
-        Put32(out, ValueOf(values_, "refpage"));
-        Put32(out, ValueOf(values_, "refobj"));
-        break;
-    case CkRun:
-        // The run option in the first two bytes, the object in the last four.
-        Put16(out, ValueOf(values_, "runoption", &runOptions));
-        Put32(out, ValueOf(values_, "refobj"));
-        break;
-    default:
-        break;
+        case CkLocate:
+        case CkBlockSpace:
+            for (auto& [name, value] : values_) {
+                if (name == "pos")
+                    out += Tag16(0xF548, EnumValue(&positions, value));
+                else if (name == "xspace")
+                    out += Tag16(0xF547, static_cast<uint32_t>(LeadingNumber(value)));
+                else if (name == "yspace")
+                    out += Tag16(0xF546, static_cast<uint32_t>(LeadingNumber(value)));
+            }
+            break;
+        case CkPageDiv:
+            Put16(out, 0xF54E);
+            Put16(out, ValueOf(values_, "pain"));
+            Put32(out, ValueOf(values_, "spacesize"));
+            Put16(out, ValueOf(values_, "linewidth"));
+            Put32(out, ColourOf(values_, "linecolor"));
+            break;
+        case CkRuledLine:
+            Put16(out, 0xF573);
+            Put16(out, ValueOf(values_, "linelength"));
+            Put16(out, ValueOf(values_, "linetype", &tables::LineType));
+            Put16(out, ValueOf(values_, "linewidth"));
+            Put32(out, ColourOf(values_, "linecolor"));
+            break;
+        case CkWait:
+            for (auto& [name, value] : values_)
+                out += Tag16(0xF5D4, static_cast<uint32_t>(LeadingNumber(value)));
+            break;
+        case CkSoundStop:
+            out += Tag(0xF5D6);
+            break;
+        case CkPutObj:
+            Put16(out, 0xF549);
+            Put16(out, ValueOf(values_, "x1"));
+            Put16(out, ValueOf(values_, "y1"));
+            Put32(out, ValueOf(values_, "refobj"));
+            break;
+        case CkJumpTo:
+            Put32(out, ValueOf(values_, "refpage"));
+            Put32(out, ValueOf(values_, "refobj"));
+            break;
+        case CkRun:
+            // The run option in the first two bytes, the object in the last four.
+            Put16(out, ValueOf(values_, "runoption", &runOptions));
+            Put32(out, ValueOf(values_, "refobj"));
+            break;
+        default:
+            break;
     }
     return out;
 }
@@ -133,7 +139,8 @@ bool ParseStyles(std::string_view styleText) {
         if (EqualsNoCase(name, "PageStyle"))
             object = std::make_unique<PageBuilder>(LotPageStyle, id, nullptr);
         else if (EqualsNoCase(name, "TextStyle"))
-            object = std::make_unique<TextAttrBuilder>(LotTextStyle, id, nullptr, &tables::TextStyle);
+            object =
+                std::make_unique<TextAttrBuilder>(LotTextStyle, id, nullptr, &tables::TextStyle);
         else if (EqualsNoCase(name, "BlockStyle"))
             object = std::make_unique<BlockBuilder>(LotBlockStyle, id, nullptr);
         else
@@ -181,7 +188,8 @@ void CheckPutObjRefs(std::string_view putObjTag, std::string_view objectsText, u
 
 void ParseObjects(std::string_view objectsText) {
     if (objectsText.empty()) return;
-    SplitResult split = SplitSection("TextBlock|SimpleTextBlock|ImageStream|Button|Header|Footer|Import", objectsText);
+    SplitResult split = SplitSection(
+        "TextBlock|SimpleTextBlock|ImageStream|Button|Header|Footer|Import", objectsText);
     bool open = false;
     for (std::string_view piece : split.Pieces) {
         TagParts tag = ParseTag(piece, true);
@@ -204,42 +212,44 @@ void ParseObjects(std::string_view objectsText) {
         std::unique_ptr<ObjectBuilder> object;
         std::string_view content = tag.Rest;
         switch (kind) {
-        case 10:
-        case 29: {
-            uint32_t textId = MakeBlockWrapper(id, nullptr, tag.Body);
-            object = std::make_unique<TextBuilder>(static_cast<uint16_t>(kind), textId);
-            break;
-        }
-        case 3:
-        case 4: {
-            auto block = std::make_unique<BlockBuilder>(static_cast<uint16_t>(kind), id, nullptr);
-            for (const std::string& putObj : Grep("<PutObj[^>]+>", content)) {
-                CheckPutObjRefs(putObj, objectsText, id);
-                CommandBuilder command(CkPutObj);
-                command.ReadAttributes(putObj);
-                block->AddStreamChunk(command.Bytes());
+            case 10:
+            case 29: {
+                uint32_t textId = MakeBlockWrapper(id, nullptr, tag.Body);
+                object = std::make_unique<TextBuilder>(static_cast<uint16_t>(kind), textId);
+                break;
             }
-            content = {};
-            object = std::move(block);
-            break;
-        }
-        case 17:
-        case 23:
-            object = std::make_unique<ImageStreamBuilder>(static_cast<uint16_t>(kind), id);
-            break;
-        case 19:
-            object = std::make_unique<ButtonBuilder>(id);
-            break;
-        default:
-            continue;
+            case 3:
+            case 4: {
+                auto block =
+                    std::make_unique<BlockBuilder>(static_cast<uint16_t>(kind), id, nullptr);
+                for (const std::string& putObj : Grep("<PutObj[^>]+>", content)) {
+                    CheckPutObjRefs(putObj, objectsText, id);
+                    CommandBuilder command(CkPutObj);
+                    command.ReadAttributes(putObj);
+                    block->AddStreamChunk(command.Bytes());
+                }
+                content = {};
+                object = std::move(block);
+                break;
+            }
+            case 17:
+            case 23:
+                object = std::make_unique<ImageStreamBuilder>(static_cast<uint16_t>(kind), id);
+                break;
+            case 19:
+                object = std::make_unique<ButtonBuilder>(id);
+                break;
+            default:
+                continue;
         }
         if (BuildObject(*object, tag.Body, content) && !tag.IsEmpty) open = true;
     }
 }
 
 void PageBuilder::ParseContent(std::string_view content) {
-    SplitResult split = SplitSection("Locate|BlockSpace|PageDiv|RuledLine|Wait|SoundStop|TextBlock|SimpleTextBlock|ImageBlock",
-                                     content);
+    SplitResult split = SplitSection(
+        "Locate|BlockSpace|PageDiv|RuledLine|Wait|SoundStop|TextBlock|SimpleTextBlock|ImageBlock",
+        content);
     bool open = false;
     for (std::string_view piece : split.Pieces) {
         TagParts tag = ParseTag(piece, true);

@@ -23,12 +23,12 @@ enum CommandKind : int32_t {
 
 // Encodes one page command or button action from its tag.
 class CommandBuilder {
-public:
+  public:
     explicit CommandBuilder(int32_t kind) : kind_(kind) {}
     void ReadAttributes(std::string_view tagText);
     std::string Bytes() const;
 
-private:
+  private:
     int32_t kind_;
     AttributeList values_;  // lowercased names, references mapped
 };

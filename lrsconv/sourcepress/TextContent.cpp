@@ -1,20 +1,21 @@
 // The content of a text block: paragraphs, inline spans and the attribute
 // changes that spans make, undone again when they end.
+#include "lrsconv/sourcepress/TextContent.h"
+
 #include <array>
 
 #include "lrsconv/sourcepress/Builders.h"
 #include "lrsconv/sourcepress/Common.h"
 #include "lrsconv/sourcepress/Patterns.h"
-#include "lrsconv/sourcepress/TextContent.h"
 
 namespace sourcepress {
 
 const std::array<const char*, TrackedCount> TrackedNames = {
-    "columnsep",      "rubyalign",       "rubyadjust",   "rubyoverhang", "empdotsposition", "empdotscode",
-    "emplineposition", "charspace",      "textlinewidth", "align",       "linecolor",       "column",
-    "fontsize",       "fontwidth",       "fontescapement", "fontorientation", "fontweight",  "fontfacename",
-    "textcolor",      "wordspace",       "letterspace",  "baselineskip", "linespace",       "parindent",
-    "parskip"};
+    "columnsep",       "rubyalign",       "rubyadjust",   "rubyoverhang",  "empdotsposition",
+    "empdotscode",     "emplineposition", "charspace",    "textlinewidth", "align",
+    "linecolor",       "column",          "fontsize",     "fontwidth",     "fontescapement",
+    "fontorientation", "fontweight",      "fontfacename", "textcolor",     "wordspace",
+    "letterspace",     "baselineskip",    "linespace",    "parindent",     "parskip"};
 
 namespace {
 
@@ -44,14 +45,15 @@ struct InlineSpan {
 };
 
 const InlineSpan InlineSpans[] = {
-    {"italic", 0xF581, 0xF582}, {"yoko", 0xF5B1, 0xF5B2},     {"tate", 0xF5B3, 0xF5B4},
-    {"nekase", 0xF5B5, 0xF5B6}, {"rubi", 0xF5A9, 0xF5AA},     {"oyamoji", 0xF5AB, 0xF5AC},
-    {"rubimoji", 0xF5AD, 0xF5AE}, {"sup", 0xF5B7, 0xF5B8},    {"sub", 0xF5B9, 0xF5BA},
-    {"nobr", 0xF5BB, 0xF5BC},   {"empdots", 0xF5BD, 0xF5BE}, {"cr", 0xF5D2, 0xF5D2},
+    {"italic", 0xF581, 0xF582},   {"yoko", 0xF5B1, 0xF5B2},    {"tate", 0xF5B3, 0xF5B4},
+    {"nekase", 0xF5B5, 0xF5B6},   {"rubi", 0xF5A9, 0xF5AA},    {"oyamoji", 0xF5AB, 0xF5AC},
+    {"rubimoji", 0xF5AD, 0xF5AE}, {"sup", 0xF5B7, 0xF5B8},     {"sub", 0xF5B9, 0xF5BA},
+    {"nobr", 0xF5BB, 0xF5BC},     {"empdots", 0xF5BD, 0xF5BE}, {"cr", 0xF5D2, 0xF5D2},
 };
 
-const char* const SplitList = "Italic|Yoko|Tate|Nekase|Rubi|Oyamoji|Rubimoji|Sup|Sub|NoBR|EmpDots|CR|Bold||"
-                              "Span|CharButton|P|EmpLine|Box";
+const char* const SplitList =
+    "Italic|Yoko|Tate|Nekase|Rubi|Oyamoji|Rubimoji|Sup|Sub|NoBR|EmpDots|CR|Bold||"
+    "Span|CharButton|P|EmpLine|Box";
 
 }  // namespace
 
@@ -60,10 +62,12 @@ void InitTextAttrState(TextAttrState& state, const std::string& styleLabel) {
     auto it = cache.find(styleLabel);
     if (it == cache.end()) {
         if (styleLabel.empty()) FatalError(Text(Msg::UnknownStyle));
-        Found found = Search("<[^>]+stylelabel=\"" + EscapeRegex(styleLabel) + "\"[^>]+>", State().StyleText);
+        Found found =
+            Search("<[^>]+stylelabel=\"" + EscapeRegex(styleLabel) + "\"[^>]+>", State().StyleText);
         if (!found.Ok) FatalError(Text(Msg::UnknownStyle));
         std::vector<std::string> values(TrackedCount);
-        for (auto& [index, value] : TrackedPairs(found.Group(0))) values[static_cast<size_t>(index)] = value;
+        for (auto& [index, value] : TrackedPairs(found.Group(0)))
+            values[static_cast<size_t>(index)] = value;
         it = cache.emplace(styleLabel, std::move(values)).first;
     }
     for (size_t i = 0; i < TrackedCount; ++i) state.Base[i] = state.Current[i] = it->second[i];
@@ -74,12 +78,15 @@ void PushSpan(TextAttrState& state, std::string& elementText, const std::string&
     if (name == "bold") {
         // Twice the weight in force; without a weight bold changes nothing.
         const std::string& weight = state.Current[static_cast<size_t>(TrackedIndex("fontweight"))];
-        elementText = weight.empty() ? "<span>" : "<span fontweight=\"" + std::to_string(2 * LeadingNumber(weight)) + "\">";
+        elementText = weight.empty() ? "<span>"
+                                     : "<span fontweight=\"" +
+                                           std::to_string(2 * LeadingNumber(weight)) + "\">";
     }
     std::string restore;
     for (auto& [index, value] : TrackedPairs(elementText)) {
         std::string& current = state.Current[static_cast<size_t>(index)];
-        restore += std::string(" ") + TrackedNames[static_cast<size_t>(index)] + "=\"" + current + "\"";
+        restore +=
+            std::string(" ") + TrackedNames[static_cast<size_t>(index)] + "=\"" + current + "\"";
         current = value;
     }
     if (!restore.empty()) restore = "<Span " + restore + ">";
@@ -95,7 +102,8 @@ void PopSpan(TextAttrState& state, std::string& out, const std::string& name) {
     for (auto it = state.Saved.rbegin(); it != state.Saved.rend(); ++it) {
         if (it->first != name) continue;
         out = it->second;
-        for (auto& [index, value] : TrackedPairs(out)) state.Current[static_cast<size_t>(index)] = value;
+        for (auto& [index, value] : TrackedPairs(out))
+            state.Current[static_cast<size_t>(index)] = value;
         it->first.clear();
         return;
     }
@@ -140,7 +148,8 @@ void TextBuilder::ParseContent(std::string_view content) {
     for (size_t i = 0; i < split.Pieces.size(); ++i) {
         std::string_view piece = split.Pieces[i];
         TagParts tag = ParseTag(piece, false);
-        std::string_view rest = i + 1 == split.Pieces.size() ? content.substr(split.LastTagEnd) : tag.Rest;
+        std::string_view rest =
+            i + 1 == split.Pieces.size() ? content.substr(split.LastTagEnd) : tag.Rest;
         if (!tag.Ok) {
             AppendText(rest);
             continue;
@@ -154,8 +163,8 @@ void TextBuilder::ParseContent(std::string_view content) {
                 break;
             }
         }
-        if (!handled && (name == "p" || name == "span" || name == "empline" || name == "box" || name == "charbutton" ||
-                         name == "bold")) {
+        if (!handled && (name == "p" || name == "span" || name == "empline" || name == "box" ||
+                         name == "charbutton" || name == "bold")) {
             std::string h = "<" + std::string(tag.Body) + ">";
             if (tag.IsEnd)
                 PopSpan(state, h, name);

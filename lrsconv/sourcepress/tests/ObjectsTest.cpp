@@ -11,7 +11,7 @@ using namespace sourcepress;
 namespace {
 
 class Objects : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetState();
         InitTagTable();
@@ -79,13 +79,23 @@ TEST_F(Objects, TagEncodingRules) {
     style.SetAttribute("fontsize", "abc");
     style.SetAttribute("fontweight", "");
     style.SetAttribute("unknown", "5");
-    EXPECT_EQ(Hex(style.Write()), "00F53C0000000B00" "F1F50500" "12F5F6FF" "11F50000" "01F5");
+    EXPECT_EQ(Hex(style.Write()),
+              "00F53C0000000B00"
+              "F1F50500"
+              "12F5F6FF"
+              "11F50000"
+              "01F5");
 
     ObjectBuilder order(LotPage, 61, nullptr, &tables::Page);
     order.SetAttribute("topmargin", "1");
     order.AddTag({0xF57C, "x", VkRaw}, std::string("\x01\x00\x00\x00", 4), true);
     order.AddTag({0xF50B, "y", VkRaw}, std::string("\x02\x00\x00\x00", 4), true);
-    EXPECT_EQ(Hex(order.Write()), "00F53D0000000200" "0BF5010002000000" "7CF501000000" "21F50100" "01F5");
+    EXPECT_EQ(Hex(order.Write()),
+              "00F53D0000000200"
+              "0BF5010002000000"
+              "7CF501000000"
+              "21F50100"
+              "01F5");
 
     TextAttrBuilder scratch(0, 0, nullptr, &tables::Inline);
     scratch.AddTag({0xF5A5, "k4", VkNone}, "", false);
@@ -149,7 +159,11 @@ TEST_F(Objects, RubyWordAndEmphasisDots) {
     ASSERT_NE(d.Find(0xF575), nullptr);
     EXPECT_EQ(Get16(d.Find(0xF575)->Operand, 0), 0x12);
     ASSERT_NE(d.Find(0xF578), nullptr);
-    EXPECT_EQ(Hex(d.Find(0xF578)->Operand), "09000000" "16F50200" "4600" "CF25");
+    EXPECT_EQ(Hex(d.Find(0xF578)->Operand),
+              "09000000"
+              "16F50200"
+              "4600"
+              "CF25");
 
     TextAttrBuilder start(LotTextStyle, 61, nullptr, &tables::TextStyle);
     start.SetAttribute("rubyalign", "start");
@@ -191,8 +205,8 @@ TEST_F(Objects, StreamFilesAreReadOnlyInsideTheSourceFolder) {
     EXPECT_EQ(bytes, "inside");
     EXPECT_TRUE(ReadReferencedFile("pics\\p.png", bytes));
     for (const std::string& name :
-         {std::string("../secret.png"), std::string("pics/../../secret.png"), outer.File("secret.png").string(),
-          std::string("pics"), std::string("")})
+         {std::string("../secret.png"), std::string("pics/../../secret.png"),
+          outer.File("secret.png").string(), std::string("pics"), std::string("")})
         EXPECT_FALSE(ReadReferencedFile(name, bytes)) << name;
 
     ImageStreamBuilder outside(LotImageStream, 60);

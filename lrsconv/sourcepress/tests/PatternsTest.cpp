@@ -40,24 +40,30 @@ TEST(SplitSection, PieceRunsToTheNextListedTagAndTheLastIsTheTagAlone) {
 
 TEST(SplitSection, GivesThePiecesOfTheSplitPatternInAnyMatchMode) {
     const std::pair<std::string, std::string> cases[] = {
-        {"Page", "<Page objid=\"p1\">a<TextBlock>b</TextBlock></Page>\r\n<Page objid=\"p2\">c</Page>\r\n"},
+        {"Page",
+         "<Page objid=\"p1\">a<TextBlock>b</TextBlock></Page>\r\n<Page objid=\"p2\">c</Page>\r\n"},
         {"Italic|Bold||Span|P", "x<P>Hello <Italic>w</Italic>.</P><CR/>\r\n<P/>end"},
-        {"TextBlock|SimpleTextBlock|Button", "<TextBlock objid=\"t\">\n<P>a</P>\n</TextBlock>\n<Button objid=\"b\"></Button>"},
+        {"TextBlock|SimpleTextBlock|Button",
+         "<TextBlock objid=\"t\">\n<P>a</P>\n</TextBlock>\n<Button objid=\"b\"></Button>"},
         {"A", "no tags at all"},
         {"A", "<A <A>broken</A>"},
     };
-    for (auto& [names, text] : cases) EXPECT_EQ(Pieces(names, text), TemplatePieces(names, text)) << text;
+    for (auto& [names, text] : cases)
+        EXPECT_EQ(Pieces(names, text), TemplatePieces(names, text)) << text;
 }
 
 TEST(SplitSection, ListedNamesAreWholeElementNames) {
-    std::string text = "<Page objid=\"p\"><PageDiv pain=\"1\"/><TextBlock objid=\"t\">x</TextBlock></Page><page>";
-    std::vector<std::string> expected = {"<Page objid=\"p\"><PageDiv pain=\"1\"/><TextBlock objid=\"t\">x</TextBlock>",
-                                         "</Page>", "<page>"};
+    std::string text =
+        "<Page objid=\"p\"><PageDiv pain=\"1\"/><TextBlock objid=\"t\">x</TextBlock></Page><page>";
+    std::vector<std::string> expected = {
+        "<Page objid=\"p\"><PageDiv pain=\"1\"/><TextBlock objid=\"t\">x</TextBlock>", "</Page>",
+        "<page>"};
     EXPECT_EQ(Pieces("Page", text), expected);
 }
 
 TEST(ParseTag, ReadsValuesByTheirQuotes) {
-    TagParts t = ParseTag("<ImageStream file=\"pics/a|b.png\" encoding=\"PNG\" objid=\"i\"/>\nrest", true);
+    TagParts t =
+        ParseTag("<ImageStream file=\"pics/a|b.png\" encoding=\"PNG\" objid=\"i\"/>\nrest", true);
     ASSERT_TRUE(t.Ok);
     EXPECT_TRUE(t.IsEmpty);
     EXPECT_FALSE(t.IsEnd);
@@ -78,9 +84,9 @@ TEST(ParseTag, ReadsValuesByTheirQuotes) {
 
 TEST(DecodeEntities, DecodesEachReferenceOnce) {
     const std::pair<const char*, const char*> cases[] = {
-        {"&amp;lt;", "&lt;"},          {"a &lt;b&gt; &quot;c&quot; &apos;d&apos;", "a <b> \"c\" 'd'"},
-        {"&#1046;&#x416;", "ЖЖ"},      {"&bogus; & &#xZZ; &#;", "&bogus; & &#xZZ; &#;"},
-        {"&amp;amp;", "&amp;"},         {"", ""},
+        {"&amp;lt;", "&lt;"},     {"a &lt;b&gt; &quot;c&quot; &apos;d&apos;", "a <b> \"c\" 'd'"},
+        {"&#1046;&#x416;", "ЖЖ"}, {"&bogus; & &#xZZ; &#;", "&bogus; & &#xZZ; &#;"},
+        {"&amp;amp;", "&amp;"},   {"", ""},
     };
     for (auto& [in, out] : cases) EXPECT_EQ(DecodeEntities(in), out) << in;
 }
@@ -89,7 +95,8 @@ TEST(NumberObjects, RepeatedObjidKeepsItsNumberAndLabelsNameTheirElement) {
     ResetState();
     std::string doc =
         "<A objid=\"a\"/><B objid=\"b\"/><C objid=\"a\"/>"
-        "<TextStyle stylelabel=\"ts\" objid=\"b\" x=\"1\"/><PageStyle stylelabel=\"lonely\" fontsize=\"1\"/>";
+        "<TextStyle stylelabel=\"ts\" objid=\"b\" x=\"1\"/><PageStyle stylelabel=\"lonely\" "
+        "fontsize=\"1\"/>";
     EXPECT_EQ(NumberObjects(doc), 52u);
     EXPECT_EQ(LookupId("a"), 50u);
     EXPECT_EQ(LookupId("b"), 51u);
@@ -122,7 +129,8 @@ TEST(ParseAttributes, KeepsAttributesAfterASlashAndEndsOnUnknownReferences) {
     InitTagTable();
     State().ObjidMap["bs"] = "77";
     BlockBuilder block(LotBlock, 60, nullptr);
-    ASSERT_TRUE(ParseAttributes(block, "<TextBlock note=\"a/b|c\" blockstyle=\"bs\" blockwidth=\"600\" objid=\"x\">"));
+    ASSERT_TRUE(ParseAttributes(
+        block, "<TextBlock note=\"a/b|c\" blockstyle=\"bs\" blockwidth=\"600\" objid=\"x\">"));
     std::string bytes = block.Write();
     EXPECT_NE(bytes.find(Tag32(0xF503, 77)), std::string::npos);
     EXPECT_NE(bytes.find(Tag16(0xF531, 600)), std::string::npos);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <zlib.h>
 
 #include <sstream>
@@ -25,7 +24,9 @@ std::string DocInfoText(const LrfBook& book) {
     return sourcepress::Utf16ToUtf8(out.substr(0, length));
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 }  // namespace
 
@@ -34,8 +35,10 @@ TEST(Program, UsageAndUnreadableInput) {
                       std::vector<std::string>{}}) {
         std::ostringstream out;
         EXPECT_EQ(sourcepress::RunSourcepress(args, out), 1);
-        EXPECT_TRUE(Contains(out.str(), "LRS to LRF Converter v.0.1\n==========================\n\n"));
-        EXPECT_TRUE(Contains(out.str(), "Usage: Sourcepress.exe input_file.lrs output_file.lrf\n\n"));
+        EXPECT_TRUE(
+            Contains(out.str(), "LRS to LRF Converter v.0.1\n==========================\n\n"));
+        EXPECT_TRUE(
+            Contains(out.str(), "Usage: Sourcepress.exe input_file.lrs output_file.lrf\n\n"));
     }
     TempFolder folder;
     RunResult missing = ConvertFile(folder.File("none.lrs"), folder.File("out.lrf"));
@@ -59,7 +62,8 @@ TEST(Program, MissingSectionsFailAndLeaveTheOldOutput) {
         {"<TOC>", "<TOX>", "ERROR: <TOC> section does not found!\n"},
         {"<Objects>", "<Object>", "ERROR: <Objects> section does not found!\n"},
         {"<Info version", "<Inf version", "ERROR: <Info> section does not found!\n"},
-        {"<CThumbnail file=\"thumb.gif\"/>", "<CThumbnail file=\"thumb.gif\">", "ERROR: Thumbnail image not found in header"},
+        {"<CThumbnail file=\"thumb.gif\"/>", "<CThumbnail file=\"thumb.gif\">",
+         "ERROR: Thumbnail image not found in header"},
         {"thumb.gif", "none.gif", "Can't open refered stream file: none.gif"},
         {"<SetDefault ", "<SetDefalt ", "ERROR: Book header not found <SETDEFAULT>"},
         {"<BookSetting ", "<BookSeting ", "ERROR: Document settings not found"},
@@ -93,10 +97,11 @@ TEST(Program, NumbersAndHeaderFields) {
     TempFolder folder;
     LrsParts parts;
     // pg1, tb1, ps1, ts1, bs1, 5, and four more: ten objids in all.
-    parts.Objects = "<ImageStream objid=\"i1\" encoding=\"GIF\" file=\"thumb.gif\"></ImageStream>\n"
-                    "<ImageStream objid=\"i2\" encoding=\"GIF\" file=\"thumb.gif\"></ImageStream>\n"
-                    "<ImageStream objid=\"i3\" encoding=\"GIF\" file=\"thumb.gif\"></ImageStream>\n"
-                    "<ImageStream objid=\"i4\" encoding=\"GIF\" file=\"thumb.gif\"></ImageStream>\n";
+    parts.Objects =
+        "<ImageStream objid=\"i1\" encoding=\"GIF\" file=\"thumb.gif\"></ImageStream>\n"
+        "<ImageStream objid=\"i2\" encoding=\"GIF\" file=\"thumb.gif\"></ImageStream>\n"
+        "<ImageStream objid=\"i3\" encoding=\"GIF\" file=\"thumb.gif\"></ImageStream>\n"
+        "<ImageStream objid=\"i4\" encoding=\"GIF\" file=\"thumb.gif\"></ImageStream>\n";
     RunResult r = Convert(folder, MakeLrs(parts));
     ASSERT_EQ(r.ExitCode, 0) << r.Output;
     EXPECT_TRUE(Contains(r.Output, "Toc Object ID: 61\nPageTree Object ID: 62\n"));
@@ -157,8 +162,9 @@ TEST(Program, ThumbnailTypeFromTheName) {
         sourcepress::ResetState();
         sourcepress::State().SourceFolder = folder.Path();
         sourcepress::LrfHeader header = sourcepress::PrepareHeader();
-        sourcepress::MakeDocInfo(std::string("<Info><CThumbnail file=\"") + name + "\" />\r\n</Info>", header,
-                                 "<BookSetting dpi=\"1\"/>");
+        sourcepress::MakeDocInfo(
+            std::string("<Info><CThumbnail file=\"") + name + "\" />\r\n</Info>", header,
+            "<BookSetting dpi=\"1\"/>");
         EXPECT_EQ(header.ThumbnailType, type) << name;
         EXPECT_EQ(header.Thumbnail, "pic");
     }
@@ -197,7 +203,8 @@ TEST(Program, ObjectOrderContentsPagesTreesThenTheRest) {
     EXPECT_EQ(book.Get32(72), t + 64);
     EXPECT_EQ(book.Get32(68), 61u);
     EXPECT_EQ(book.Get32(12), 60u);
-    EXPECT_TRUE(Contains(sink.str(), "TocObjectID: 61\nTocObjectOffset: 163\nStruct header size: 78\n"));
+    EXPECT_TRUE(
+        Contains(sink.str(), "TocObjectID: 61\nTocObjectOffset: 163\nStruct header size: 78\n"));
 }
 
 TEST(Program, TextRichInWideCharactersConverts) {
@@ -205,8 +212,10 @@ TEST(Program, TextRichInWideCharactersConverts) {
     LrsParts parts;
     std::string wide;
     for (int i = 0; i < 3000; ++i) wide += "漢字";
-    parts.Main = "<Page pagestyle=\"ps\" objid=\"pg1\">\n<TextBlock textstyle=\"ts\" objid=\"tb1\" blockstyle=\"bs\">\n<P>" +
-                 wide + "</P>\n</TextBlock>\n</Page>\n";
+    parts.Main =
+        "<Page pagestyle=\"ps\" objid=\"pg1\">\n<TextBlock textstyle=\"ts\" objid=\"tb1\" "
+        "blockstyle=\"bs\">\n<P>" +
+        wide + "</P>\n</TextBlock>\n</Page>\n";
     RunResult r = Convert(folder, MakeLrs(parts));
     ASSERT_EQ(r.ExitCode, 0) << r.Output;
     LrfBook book = DecodeLrf(r.Lrf);

@@ -17,7 +17,9 @@ std::vector<uint32_t> IdList(const LrfTag* tag) {
     return ids;
 }
 
-bool Has(const std::vector<uint32_t>& ids, uint32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Has(const std::vector<uint32_t>& ids, uint32_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 // Ids in document order from 50: pg1, tb1 (main), then the style objids.
 constexpr uint32_t Pg1 = 50, Tb1 = 51, Ps1 = 52, Ts1 = 53, Bs1 = 54;
@@ -62,16 +64,22 @@ TEST(Sections, TextBlockOnAPageMakesBlockTextAndPageLinks) {
 TEST(Sections, HeaderPlacementsEnterThePagesThatUseTheHeader) {
     TempFolder folder;
     LrsParts parts;
-    parts.Main = "<Page pagestyle=\"ps\" objid=\"pg1\" oddheaderid=\"hd\">\n<TextBlock textstyle=\"ts\" objid=\"tb1\" "
-                 "blockstyle=\"bs\">\n<P>Text</P>\n</TextBlock>\n</Page>\n";
-    parts.Styles += "<BlockStyle stylelabel=\"hbs\" objid=\"hbs1\" blockwidth=\"600\"/>\n"
-                    "<TextStyle stylelabel=\"hts\" objid=\"hts1\" fontsize=\"80\"/>\n";
-    parts.Objects = "<Header objid=\"hd\">\n<PutObj x1=\"10\" y1=\"20\" refobj=\"h.tb(1)\"/>\n</Header>\n"
-                    "<TextBlock objid=\"h.tb(1)\" textstyle=\"hts\" blockstyle=\"hbs\">\n<P>Head</P>\n</TextBlock>\n";
+    parts.Main =
+        "<Page pagestyle=\"ps\" objid=\"pg1\" oddheaderid=\"hd\">\n<TextBlock textstyle=\"ts\" "
+        "objid=\"tb1\" "
+        "blockstyle=\"bs\">\n<P>Text</P>\n</TextBlock>\n</Page>\n";
+    parts.Styles +=
+        "<BlockStyle stylelabel=\"hbs\" objid=\"hbs1\" blockwidth=\"600\"/>\n"
+        "<TextStyle stylelabel=\"hts\" objid=\"hts1\" fontsize=\"80\"/>\n";
+    parts.Objects =
+        "<Header objid=\"hd\">\n<PutObj x1=\"10\" y1=\"20\" refobj=\"h.tb(1)\"/>\n</Header>\n"
+        "<TextBlock objid=\"h.tb(1)\" textstyle=\"hts\" "
+        "blockstyle=\"hbs\">\n<P>Head</P>\n</TextBlock>\n";
     LrfBook book = Book(Convert(folder, MakeLrs(parts)));
     auto id = [&](const char* name) {
         // pg1 50, tb1 51, ps1 52, ts1 53, bs1 54, hbs1 55, hts1 56, then the objects.
-        const std::pair<const char*, uint32_t> ids[] = {{"hbs1", 55}, {"hts1", 56}, {"hd", 58}, {"h.tb(1)", 59}};
+        const std::pair<const char*, uint32_t> ids[] = {
+            {"hbs1", 55}, {"hts1", 56}, {"hd", 58}, {"h.tb(1)", 59}};
         for (auto& [n, v] : ids)
             if (std::string(n) == name) return v;
         return 0u;
@@ -91,7 +99,9 @@ TEST(Sections, HeaderPlacementsEnterThePagesThatUseTheHeader) {
 TEST(Sections, PushButtonWithJump) {
     TempFolder folder;
     LrsParts parts;
-    parts.Objects = "<Button objid=\"b1\">\n<PushButton>\n<JumpTo refpage=\"pg1\" refobj=\"tb1\"/>\n</PushButton>\n</Button>\n";
+    parts.Objects =
+        "<Button objid=\"b1\">\n<PushButton>\n<JumpTo refpage=\"pg1\" "
+        "refobj=\"tb1\"/>\n</PushButton>\n</Button>\n";
     LrfBook book = Book(Convert(folder, MakeLrs(parts)));
     const LrfObject* button = book.First(19);
     ASSERT_NE(button, nullptr);
@@ -106,8 +116,10 @@ TEST(Sections, PushButtonWithJump) {
 TEST(Sections, ContentsEntriesWithEmptyLabels) {
     TempFolder folder;
     LrsParts parts;
-    parts.Toc = "<TocLabel refobj=\"tb1\" refpage=\"pg1\"></TocLabel>\n<TocLabel refobj=\"tb1\" refpage=\"pg1\">"
-                "Глава &amp; конец</TocLabel>\n";
+    parts.Toc =
+        "<TocLabel refobj=\"tb1\" refpage=\"pg1\"></TocLabel>\n<TocLabel refobj=\"tb1\" "
+        "refpage=\"pg1\">"
+        "Глава &amp; конец</TocLabel>\n";
     LrfBook book = Book(Convert(folder, MakeLrs(parts)));
     const LrfObject* toc = book.First(30);
     ASSERT_NE(toc, nullptr);
@@ -133,18 +145,24 @@ TEST(Sections, StructureErrorsEndTheRun) {
     };
     LrsParts base;
     const Case cases[] = {
-        {"<Page pagestyle=\"ps\" objid=\"pg1\">\n<TextBlock textstyle=\"ts\" objid=\"tb1\" blockstyle=\"bs\">\n<P>a</P>\n"
-         "<TextBlock textstyle=\"ts\" objid=\"tb2\" blockstyle=\"bs\">\n<P>b</P>\n</TextBlock>\n</Page>\n",
+        {"<Page pagestyle=\"ps\" objid=\"pg1\">\n<TextBlock textstyle=\"ts\" objid=\"tb1\" "
+         "blockstyle=\"bs\">\n<P>a</P>\n"
+         "<TextBlock textstyle=\"ts\" objid=\"tb2\" "
+         "blockstyle=\"bs\">\n<P>b</P>\n</TextBlock>\n</Page>\n",
          "", base.Styles, "ERROR!!! Error in LRS structure"},
-        {"<Page pagestyle=\"ps\" objid=\"pg1\">\n<TextBlock textstyle=\"ts\" objid=\"tb1\" blockstyle=\"nope\">\n"
+        {"<Page pagestyle=\"ps\" objid=\"pg1\">\n<TextBlock textstyle=\"ts\" objid=\"tb1\" "
+         "blockstyle=\"nope\">\n"
          "<P>a</P>\n</TextBlock>\n</Page>\n",
          "", base.Styles, "ERROR: Object references [nope] not found in object map"},
-        {base.Main, "<Button objid=\"b1\">\n<PushButton>\n<SendMessage/>\n</PushButton>\n</Button>\n", base.Styles,
-         "ERROR: This button type (SendMessage) does not supported!"},
-        {base.Main, "<Header objid=\"hd\">\n<PutObj x1=\"1\" y1=\"1\" refobj=\"ghost\"/>\n</Header>\n", base.Styles,
-         "ERROR: Found link with non existing object"},
+        {base.Main,
+         "<Button objid=\"b1\">\n<PushButton>\n<SendMessage/>\n</PushButton>\n</Button>\n",
+         base.Styles, "ERROR: This button type (SendMessage) does not supported!"},
+        {base.Main,
+         "<Header objid=\"hd\">\n<PutObj x1=\"1\" y1=\"1\" refobj=\"ghost\"/>\n</Header>\n",
+         base.Styles, "ERROR: Found link with non existing object"},
         {base.Main, "", base.Styles + "<Whatever stylelabel=\"w\" objid=\"w1\" a=\"1\"/>\n", ""},
-        {"<Nothing objid=\"pg1\"/><Nothing objid=\"tb1\"/>\n", "", base.Styles, "ERROR: Pages not found in LRS"},
+        {"<Nothing objid=\"pg1\"/><Nothing objid=\"tb1\"/>\n", "", base.Styles,
+         "ERROR: Pages not found in LRS"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -176,16 +194,20 @@ TEST(Sections, StyleWithoutObjidIsSkipped) {
 TEST(Sections, PageCommandsStandInThePageStreamBeforeItsBlocks) {
     TempFolder folder;
     LrsParts parts;
-    parts.Main = "<Page pagestyle=\"ps\" objid=\"pg1\"><BlockSpace xspace=\"20\" yspace=\"30\"/>\n"
-                 "<PageDiv pain=\"1\" spacesize=\"2\" linewidth=\"3\" linecolor=\"0x00000000\"/>\n"
-                 "<RuledLine linelength=\"100\" linetype=\"solid\" linewidth=\"2\" linecolor=\"0x00000000\"/>\n"
-                 "<TextBlock textstyle=\"ts\" objid=\"tb1\" blockstyle=\"bs\">\n<P>Text</P>\n</TextBlock>\n</Page>\n";
+    parts.Main =
+        "<Page pagestyle=\"ps\" objid=\"pg1\"><BlockSpace xspace=\"20\" yspace=\"30\"/>\n"
+        "<PageDiv pain=\"1\" spacesize=\"2\" linewidth=\"3\" linecolor=\"0x00000000\"/>\n"
+        "<RuledLine linelength=\"100\" linetype=\"solid\" linewidth=\"2\" "
+        "linecolor=\"0x00000000\"/>\n"
+        "<TextBlock textstyle=\"ts\" objid=\"tb1\" "
+        "blockstyle=\"bs\">\n<P>Text</P>\n</TextBlock>\n</Page>\n";
     LrfBook book = Book(Convert(folder, MakeLrs(parts)));
-    std::string expected("\x47\xF5\x14\x00\x46\xF5\x1E\x00"
-                         "\x4E\xF5\x01\x00\x02\x00\x00\x00\x03\x00\x00\x00\x00\x00"
-                         "\x73\xF5\x64\x00\x10\x00\x02\x00\x00\x00\x00\x00"
-                         "\x03\xF5\x33\x00\x00\x00",
-                         40);
+    std::string expected(
+        "\x47\xF5\x14\x00\x46\xF5\x1E\x00"
+        "\x4E\xF5\x01\x00\x02\x00\x00\x00\x03\x00\x00\x00\x00\x00"
+        "\x73\xF5\x64\x00\x10\x00\x02\x00\x00\x00\x00\x00"
+        "\x03\xF5\x33\x00\x00\x00",
+        40);
     EXPECT_EQ(book.Objects.at(Pg1).Stream, expected);
     EXPECT_EQ(ReadingText(book), "Text\n");
 }

@@ -27,7 +27,9 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, ec);
 }
 
-std::string ToUtf16(const std::string& utf8) { return sourcepress::Utf8ToUtf16(utf8); }
+std::string ToUtf16(const std::string& utf8) {
+    return sourcepress::Utf8ToUtf16(utf8);
+}
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
@@ -41,21 +43,26 @@ std::string ReadBytes(const fs::path& path) {
 }
 
 std::string TinyGif() {
-    static const unsigned char gif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80,
-                                        0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04,
-                                        0x01, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x01,
-                                        0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+    static const unsigned char gif[] = {
+        0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0xFF, 0xFF,
+        0xFF, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00,
+        0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
     return std::string(reinterpret_cast<const char*>(gif), sizeof gif);
 }
 
 std::string MakeLrs(const LrsParts& p) {
-    std::string s = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<NyraZentel version=\"1.0\">\n<BookInformation>\n"
-                    "<Info version=\"1.0\">\n<BookInfo>\n<Title reading=\"\">T</Title>\n</BookInfo>\n<DocInfo>\n" +
-                    p.Thumbnail + "\n<Language>ru</Language>\n<SumPage>1</SumPage>\n</DocInfo>\n</Info>\n<TOC>\n" + p.Toc +
-                    "</TOC>\n</BookInformation>\n";
+    std::string s =
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<NyraZentel "
+        "version=\"1.0\">\n<BookInformation>\n"
+        "<Info version=\"1.0\">\n<BookInfo>\n<Title "
+        "reading=\"\">T</Title>\n</BookInfo>\n<DocInfo>\n" +
+        p.Thumbnail +
+        "\n<Language>ru</Language>\n<SumPage>1</SumPage>\n</DocInfo>\n</Info>\n<TOC>\n" + p.Toc +
+        "</TOC>\n</BookInformation>\n";
     if (p.WithMain) s += "<Main>\n" + p.Main + "</Main>\n";
-    s += "<Style>\n" + p.Styles + "<BookStyle stylelabel=\"book\" objid=\"5\">\n" + p.SetDefault + "\n" + p.BookSetting +
-         "\n</BookStyle>\n</Style>\n<Objects>\n" + p.Objects + "</Objects>\n</NyraZentel>\n";
+    s += "<Style>\n" + p.Styles + "<BookStyle stylelabel=\"book\" objid=\"5\">\n" + p.SetDefault +
+         "\n" + p.BookSetting + "\n</BookStyle>\n</Style>\n<Objects>\n" + p.Objects +
+         "</Objects>\n</NyraZentel>\n";
     return s;
 }
 
@@ -82,8 +89,12 @@ const LrfTag* LrfObject::Find(uint16_t code) const {
     return nullptr;
 }
 
-uint32_t LrfBook::Get32(size_t at) const { return sourcepress::Get32(Bytes, at); }
-uint16_t LrfBook::Get16(size_t at) const { return sourcepress::Get16(Bytes, at); }
+uint32_t LrfBook::Get32(size_t at) const {
+    return sourcepress::Get32(Bytes, at);
+}
+uint16_t LrfBook::Get16(size_t at) const {
+    return sourcepress::Get16(Bytes, at);
+}
 
 const LrfObject* LrfBook::First(uint16_t type) const {
     for (uint32_t id : TableIds) {
@@ -99,23 +110,24 @@ namespace {
 long OperandLength(const std::string& b, size_t at, uint16_t code) {
     const sourcepress::TagOperand& op = sourcepress::OperandOf(code);
     switch (op.Kind) {
-    case sourcepress::OkFixed:
-        return op.Size;
-    case sourcepress::OkIdList:
-        if (at + 2 > b.size()) return -1;
-        return 2 + 4 * static_cast<long>(sourcepress::Get16(b, at));
-    case sourcepress::OkString:
-        if (at + 2 > b.size()) return -1;
-        return 2 + static_cast<long>(sourcepress::Get16(b, at));
-    case sourcepress::OkFontRecord:
-        if (at + 8 > b.size()) return -1;
-        return 4 + 4 + static_cast<long>(sourcepress::Get16(b, at + 6)) + 2;
-    default:
-        return 0;
+        case sourcepress::OkFixed:
+            return op.Size;
+        case sourcepress::OkIdList:
+            if (at + 2 > b.size()) return -1;
+            return 2 + 4 * static_cast<long>(sourcepress::Get16(b, at));
+        case sourcepress::OkString:
+            if (at + 2 > b.size()) return -1;
+            return 2 + static_cast<long>(sourcepress::Get16(b, at));
+        case sourcepress::OkFontRecord:
+            if (at + 8 > b.size()) return -1;
+            return 4 + 4 + static_cast<long>(sourcepress::Get16(b, at + 6)) + 2;
+        default:
+            return 0;
     }
 }
 
-bool DecodeObject(const std::string& b, size_t start, size_t length, LrfObject& o, std::string& error) {
+bool DecodeObject(const std::string& b, size_t start, size_t length, LrfObject& o,
+                  std::string& error) {
     if (start + length > b.size() || length < 10) {
         error = "object outside the file";
         return false;
@@ -163,7 +175,8 @@ bool DecodeObject(const std::string& b, size_t start, size_t length, LrfObject& 
                 uLongf full = sourcepress::Get32(o.RawStream, 0);
                 std::string out(full, '\0');
                 if (uncompress(reinterpret_cast<Bytef*>(out.data()), &full,
-                               reinterpret_cast<const Bytef*>(o.RawStream.data() + 4), o.RawStream.size() - 4) != Z_OK) {
+                               reinterpret_cast<const Bytef*>(o.RawStream.data() + 4),
+                               o.RawStream.size() - 4) != Z_OK) {
                     error = "stream does not inflate";
                     return false;
                 }
@@ -235,7 +248,8 @@ std::string DescribeTextStream(const std::string& s) {
             if (n > 0) {
                 out += ":";
                 for (long i = 0; i < n && pos + 2 + i < s.size(); ++i) {
-                    std::snprintf(buf, sizeof buf, "%02X", static_cast<unsigned char>(s[pos + 2 + i]));
+                    std::snprintf(buf, sizeof buf, "%02X",
+                                  static_cast<unsigned char>(s[pos + 2 + i]));
                     out += buf;
                 }
             }
@@ -268,7 +282,8 @@ std::string ReadingText(const LrfBook& book) {
                 auto block = book.Objects.find(sourcepress::Get32(ps, p + 2));
                 if (block != book.Objects.end() && block->second.Stream.size() >= 6) {
                     auto child = book.Objects.find(sourcepress::Get32(block->second.Stream, 2));
-                    if (child != book.Objects.end() && (child->second.Type == 10 || child->second.Type == 29)) {
+                    if (child != book.Objects.end() &&
+                        (child->second.Type == 10 || child->second.Type == 29)) {
                         const std::string& ts = child->second.Stream;
                         std::string text;
                         for (size_t q = 0; q + 2 <= ts.size();) {

@@ -14,13 +14,13 @@ namespace fs = std::filesystem;
 
 // A fresh folder under the system's temporary folder, removed at the end.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     const fs::path& Path() const { return path_; }
     fs::path File(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -34,14 +34,20 @@ std::string TinyGif();
 // A complete source around the given parts; the defaults make a book of one
 // page with one text block.
 struct LrsParts {
-    std::string Main = "<Page pagestyle=\"ps\" objid=\"pg1\">\n<TextBlock textstyle=\"ts\" objid=\"tb1\" blockstyle=\"bs\">\n"
-                       "<P>Text</P>\n</TextBlock>\n</Page>\n";
+    std::string Main =
+        "<Page pagestyle=\"ps\" objid=\"pg1\">\n<TextBlock textstyle=\"ts\" objid=\"tb1\" "
+        "blockstyle=\"bs\">\n"
+        "<P>Text</P>\n</TextBlock>\n</Page>\n";
     std::string Styles =
         "<PageStyle stylelabel=\"ps\" objid=\"ps1\" layout=\"LrTb\" textwidth=\"600\"/>\n"
-        "<TextStyle stylelabel=\"ts\" objid=\"ts1\" fontsize=\"100\" fontweight=\"400\" align=\"head\"/>\n"
+        "<TextStyle stylelabel=\"ts\" objid=\"ts1\" fontsize=\"100\" fontweight=\"400\" "
+        "align=\"head\"/>\n"
         "<BlockStyle stylelabel=\"bs\" objid=\"bs1\" blockwidth=\"600\"/>\n";
-    std::string BookSetting = "<BookSetting bindingdirection=\"Lr\" screenwidth=\"600\" screenheight=\"800\" colordepth=\"24\"/>";
-    std::string SetDefault = "<SetDefault rubyalign=\"center\" rubyadjust=\"none\" setwaitprop=\"noreplay\"/>";
+    std::string BookSetting =
+        "<BookSetting bindingdirection=\"Lr\" screenwidth=\"600\" screenheight=\"800\" "
+        "colordepth=\"24\"/>";
+    std::string SetDefault =
+        "<SetDefault rubyalign=\"center\" rubyadjust=\"none\" setwaitprop=\"noreplay\"/>";
     std::string Objects;
     std::string Toc = "<TocLabel refobj=\"tb1\" refpage=\"pg1\">Start</TocLabel>\n";
     std::string Thumbnail = "<CThumbnail file=\"thumb.gif\"/>";
