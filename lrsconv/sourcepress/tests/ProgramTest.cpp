@@ -135,6 +135,29 @@ TEST(Program, NumbersAndHeaderFields) {
     EXPECT_FALSE(Contains(info, "\r"));
 }
 
+TEST(Program, StreamFilesInSubfoldersKeepTheAttributesAfterTheirPath) {
+    TempFolder folder;
+    fs::create_directories(folder.File("pics"));
+    WriteBytes(folder.File("pics/a.gif"), "GIF89a-picture");
+    LrsParts parts;
+    parts.Objects =
+        "<ImageStream file=\"pics/a.gif\" encoding=\"GIF\" objid=\"i1\">\n</ImageStream>\n";
+    RunResult r = Convert(folder, MakeLrs(parts));
+    ASSERT_EQ(r.ExitCode, 0) << r.Output;
+    LrfBook book = DecodeLrf(r.Lrf);
+    const LrfObject* stream = book.First(17);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(stream->StreamFlags, 0x14);
+    EXPECT_EQ(stream->Stream, "GIF89a-picture");
+
+    parts.Objects = "<ImageStream file=\"../a.gif\" encoding=\"GIF\" objid=\"i1\">\n</ImageStream>\n";
+    WriteBytes(folder.Path().parent_path() / "a.gif", "outside");
+    RunResult outside = Convert(folder, MakeLrs(parts));
+    fs::remove(folder.Path().parent_path() / "a.gif");
+    EXPECT_EQ(outside.ExitCode, 1);
+    EXPECT_TRUE(Contains(outside.Output, "\nCan't open refered stream file: ../a.gif"));
+}
+
 TEST(Program, BookSettingValues) {
     const std::pair<const char*, std::pair<int, int>> cases[] = {
         {"<BookSetting bindingdirection=\"Rl\" dpi=\"166\"/>", {16, 166}},
