@@ -150,7 +150,8 @@ TEST(Program, StreamFilesInSubfoldersKeepTheAttributesAfterTheirPath) {
     EXPECT_EQ(stream->StreamFlags, 0x14);
     EXPECT_EQ(stream->Stream, "GIF89a-picture");
 
-    parts.Objects = "<ImageStream file=\"../a.gif\" encoding=\"GIF\" objid=\"i1\">\n</ImageStream>\n";
+    parts.Objects =
+        "<ImageStream file=\"../a.gif\" encoding=\"GIF\" objid=\"i1\">\n</ImageStream>\n";
     WriteBytes(folder.Path().parent_path() / "a.gif", "outside");
     RunResult outside = Convert(folder, MakeLrs(parts));
     fs::remove(folder.Path().parent_path() / "a.gif");

@@ -211,3 +211,14 @@ TEST(Sections, PageCommandsStandInThePageStreamBeforeItsBlocks) {
     EXPECT_EQ(book.Objects.at(Pg1).Stream, expected);
     EXPECT_EQ(ReadingText(book), "Text\n");
 }
+
+TEST(Sections, ElementNamesMatchInAnyLetterCase) {
+    TempFolder folder;
+    LrsParts parts;
+    parts.Main =
+        "<page pagestyle=\"ps\" objid=\"pg1\">\n<textblock textstyle=\"ts\" objid=\"tb1\" "
+        "blockstyle=\"bs\">\n"
+        "<p>low <italic>case</italic></p>\n</TEXTBLOCK>\n</PAGE>\n";
+    LrfBook book = Book(Convert(folder, MakeLrs(parts)));
+    EXPECT_EQ(ReadingText(book), "low case\n");
+}
