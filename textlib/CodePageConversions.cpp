@@ -70,7 +70,8 @@ bool IsUtf8Text(const std::string& text) {
         for (size_t i = start + 1; cutOff && i < text.size(); ++i)
             cutOff = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
         if (cutOff) break;
-        ++misfits;
+        // A text in another page shows itself at once; no need to read on.
+        if (++misfits > 16 && misfits * 100 > sequences) return false;
     }
     return sequences > 0 && misfits * 100 <= sequences;
 }

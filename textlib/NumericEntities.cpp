@@ -112,25 +112,46 @@ std::string ExtendedAsciiToByteEntities(std::string& text) {
 
 bool CodePageToUnicodeEntities(std::string& text, int32_t& codePage) {
     ShowStatusBusy("...converting to unicode...wait please...");
-    bool ok = true;
-    const std::u16string units = winapi::MultiByteToWideChar(codePage, text, &ok);
-    if (!ok) return false;
+    if (!winapi::IsCodePageInstalled(codePage)) return false;
     ShowStatusBusy("...converting to html unicode...wait please...");
     std::string out;
-    out.reserve(text.size() + text.size() / 2);
-    const size_t total = units.size() * 2;
-    size_t i = 0;
-    while (i < units.size()) {
-        char32_t cp = units[i++];
-        // A surrogate pair is one character and gets one reference.
-        if (cp >= 0xD800 && cp <= 0xDBFF && i < units.size() && units[i] >= 0xDC00 && units[i] <= 0xDFFF)
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i++] - 0xDC00);
-        if ((2 * i) % 10000 == 0)
-            ShowStatusBusy("...converting to html unicode..." + std::to_string(2 * i * 100 / total) + "%");
+    out.reserve(text.size() * 2);
+    const size_t total = text.size() * 2;  // as UTF-16 bytes, for the progress
+    auto progress = [&](size_t units) {
+        if ((2 * units) % 10000 == 0)
+            ShowStatusBusy("...converting to html unicode..." + std::to_string(2 * units * 100 / total) + "%");
+    };
+    auto append = [&](char32_t cp) {
         if (cp <= 128) {
             if (cp != 0) out += static_cast<char>(cp);
         } else {
             AppendReference(out, cp);
+        }
+    };
+    if (const char32_t* table = winapi::SingleByteTable(codePage)) {
+        // One ready-made replacement per byte.
+        std::string forms[256];
+        for (int b = 0; b < 256; ++b) {
+            std::string form;
+            std::swap(out, form);
+            append(table[b]);
+            std::swap(out, form);
+            forms[b] = std::move(form);
+        }
+        for (size_t i = 0; i < text.size(); ++i) {
+            progress(i + 1);
+            out += forms[static_cast<unsigned char>(text[i])];
+        }
+    } else {
+        const std::u16string units = winapi::MultiByteToWideChar(codePage, text);
+        size_t i = 0;
+        while (i < units.size()) {
+            char32_t cp = units[i++];
+            // A surrogate pair is one character and gets one reference.
+            if (cp >= 0xD800 && cp <= 0xDBFF && i < units.size() && units[i] >= 0xDC00 && units[i] <= 0xDFFF)
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i++] - 0xDC00);
+            progress(i);
+            append(cp);
         }
     }
     text = std::move(out);
