@@ -12,14 +12,18 @@
 namespace {
 
 const char* const Paragraph =
-    "Рано утром, когда солнце ещё только поднималось над лесом, Ёлкин вышел на крыльцо и посмотрел на реку. "
-    "Туман лежал над водой, и казалось, что вся долина спит под белым покрывалом. Где-то далеко лаяла собака, "
-    "а в соседнем дворе уже стучал топор: старый Яков колол дрова для бани. - Доброе утро, Пётр Ильич! - "
+    "Рано утром, когда солнце ещё только поднималось над лесом, Ёлкин вышел на крыльцо и посмотрел "
+    "на реку. "
+    "Туман лежал над водой, и казалось, что вся долина спит под белым покрывалом. Где-то далеко "
+    "лаяла собака, "
+    "а в соседнем дворе уже стучал топор: старый Яков колол дрова для бани. - Доброе утро, Пётр "
+    "Ильич! - "
     "крикнула с дороги молодая соседка. - Вы не забыли, что сегодня ярмарка?\r\n";
 
 // A Russian book of about `megabytes` MB in the code page.
 std::string MakeBook(int megabytes, int codePage) {
-    const std::string paragraph = winapi::ConvertCodePage(Paragraph, winapi::Utf8CodePage, codePage);
+    const std::string paragraph =
+        winapi::ConvertCodePage(Paragraph, winapi::Utf8CodePage, codePage);
     std::string book;
     book.reserve(static_cast<size_t>(megabytes) << 20);
     while (book.size() < (static_cast<size_t>(megabytes) << 20)) book += paragraph;
@@ -27,8 +31,9 @@ std::string MakeBook(int megabytes, int codePage) {
 }
 
 void Report(benchmark::State& state, size_t bytes) {
-    state.counters["MB/s"] = benchmark::Counter(static_cast<double>(bytes) / 1e6 * static_cast<double>(state.iterations()),
-                                                benchmark::Counter::kIsRate);
+    state.counters["MB/s"] = benchmark::Counter(
+        static_cast<double>(bytes) / 1e6 * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate);
 }
 
 void DetectAndConvert(benchmark::State& state, int codePage) {
@@ -42,9 +47,15 @@ void DetectAndConvert(benchmark::State& state, int codePage) {
     Report(state, book.size());
 }
 
-void BM_DetectAndConvertKoi8r(benchmark::State& state) { DetectAndConvert(state, 20866); }
-void BM_DetectAndConvertUtf8(benchmark::State& state) { DetectAndConvert(state, winapi::Utf8CodePage); }
-void BM_DetectWin1251(benchmark::State& state) { DetectAndConvert(state, 1251); }
+void BM_DetectAndConvertKoi8r(benchmark::State& state) {
+    DetectAndConvert(state, 20866);
+}
+void BM_DetectAndConvertUtf8(benchmark::State& state) {
+    DetectAndConvert(state, winapi::Utf8CodePage);
+}
+void BM_DetectWin1251(benchmark::State& state) {
+    DetectAndConvert(state, 1251);
+}
 
 void BM_CodePageToUnicodeEntities(benchmark::State& state) {
     textlib::ResetTextLib();

@@ -12,16 +12,19 @@ namespace {
 
 std::string MakeHtml(int megabytes) {
     const std::string paragraph = core::AnsiText(
-        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Рано утром, когда <I>солнце</I> ещё только поднималось над "
-        "лесом, Ёлкин вышел на крыльцо и посмотрел на реку. <B>Туман</B> лежал над водой.</DIV>\r\n");
+        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Рано утром, когда <I>солнце</I> ещё только "
+        "поднималось над "
+        "лесом, Ёлкин вышел на крыльцо и посмотрел на реку. <B>Туман</B> лежал над "
+        "водой.</DIV>\r\n");
     std::string html;
     while (html.size() < (static_cast<size_t>(megabytes) << 20)) html += paragraph;
     return html;
 }
 
 void Report(benchmark::State& state, size_t bytes) {
-    state.counters["MB/s"] = benchmark::Counter(static_cast<double>(bytes) / 1e6 * static_cast<double>(state.iterations()),
-                                                benchmark::Counter::kIsRate);
+    state.counters["MB/s"] = benchmark::Counter(
+        static_cast<double>(bytes) / 1e6 * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate);
 }
 
 void BM_RemoveTags(benchmark::State& state) {
@@ -33,7 +36,8 @@ void BM_RemoveTags(benchmark::State& state) {
 void BM_IgnoreCaseCyrillicWithGroup(benchmark::State& state) {
     const std::string html = MakeHtml(static_cast<int>(state.range(0)));
     const std::string pattern = core::AnsiText("(ТУМАН|СОЛНЦЕ)");
-    for (auto _ : state) benchmark::DoNotOptimize(core::RegExpReplace(html, pattern, "<U>$1</U>", false));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(core::RegExpReplace(html, pattern, "<U>$1</U>", false));
     Report(state, html.size());
 }
 

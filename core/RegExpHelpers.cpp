@@ -34,8 +34,9 @@ std::string ClassMember(char c) {
 
 }  // namespace
 
-std::string RegExpReplace(const std::string& text, const std::string& pattern, const std::string& replacement,
-                          bool caseSensitive, bool countMatches, int32_t* count, bool multiLine) {
+std::string RegExpReplace(const std::string& text, const std::string& pattern,
+                          const std::string& replacement, bool caseSensitive, bool countMatches,
+                          int32_t* count, bool multiLine) {
     regexp::RegExp r = MakeRegExp(pattern, caseSensitive, multiLine);
     if (countMatches) {
         const long n = r.Count(text);
@@ -52,7 +53,8 @@ int32_t RegExpCount(const std::string& pattern, const std::string& text, bool ca
     return n < 0 ? 0 : static_cast<int32_t>(n);
 }
 
-std::string EscapeAnglesInMatches(std::string& text, const std::string& pattern, bool caseSensitive) {
+std::string EscapeAnglesInMatches(std::string& text, const std::string& pattern,
+                                  bool caseSensitive) {
     std::vector<regexp::Match> matches;
     if (!MakeRegExp(pattern, caseSensitive).Execute(text, matches)) return text;
     // Each match value is escaped wherever it occurs; a value met again is
@@ -72,14 +74,15 @@ std::string EscapeAnglesInMatches(std::string& text, const std::string& pattern,
     return text;
 }
 
-void RemoveSpansBetween(std::string& text, const std::string& startMarker, const std::string& endMarker,
-                        bool caseSensitive) {
+void RemoveSpansBetween(std::string& text, const std::string& startMarker,
+                        const std::string& endMarker, bool caseSensitive) {
     if (endMarker.empty()) return;
     // The markers are literal texts: their characters never act as pattern
     // syntax.
     const std::string start = regexp::Escape(startMarker);
     if (endMarker.size() == 1) {
-        const std::string pattern = start + "[^" + ClassMember(endMarker[0]) + "]*" + regexp::Escape(endMarker);
+        const std::string pattern =
+            start + "[^" + ClassMember(endMarker[0]) + "]*" + regexp::Escape(endMarker);
         text = RegExpReplace(text, pattern, "", caseSensitive);
     } else {
         text = ReplaceText(text, endMarker, std::string(1, '\x02'), caseSensitive ? 0 : 1);

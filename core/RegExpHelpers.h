@@ -10,8 +10,9 @@ namespace core {
 // The text with every match of the pattern replaced ($1.. substituted). When
 // countMatches is true, `count` (when given) receives the number of matches.
 // A pattern the object rejects leaves the text unchanged and count as it was.
-std::string RegExpReplace(const std::string& text, const std::string& pattern, const std::string& replacement,
-                          bool caseSensitive, bool countMatches = false, int32_t* count = nullptr,
+std::string RegExpReplace(const std::string& text, const std::string& pattern,
+                          const std::string& replacement, bool caseSensitive,
+                          bool countMatches = false, int32_t* count = nullptr,
                           bool multiLine = false);
 
 // The number of matches; 0 when the pattern is rejected.
@@ -19,14 +20,15 @@ int32_t RegExpCount(const std::string& pattern, const std::string& text, bool ca
 
 // Every match's text, wherever it occurs, gets "<" and ">" written as "&lt;"
 // and "&gt;". The text is written back and returned.
-std::string EscapeAnglesInMatches(std::string& text, const std::string& pattern, bool caseSensitive);
+std::string EscapeAnglesInMatches(std::string& text, const std::string& pattern,
+                                  bool caseSensitive);
 
 // Deletes every span from the start marker to the nearest following end
 // marker, both included; an end marker of two or more characters that no
 // start marker precedes goes too. The markers are literal texts; the
 // character 2 serves as a temporary marker and is removed from the text.
-void RemoveSpansBetween(std::string& text, const std::string& startMarker, const std::string& endMarker,
-                        bool caseSensitive);
+void RemoveSpansBetween(std::string& text, const std::string& startMarker,
+                        const std::string& endMarker, bool caseSensitive);
 
 // Removes every table, row and cell tag (header cells stay).
 void RemoveTableTags(std::string& html, bool caseSensitive);

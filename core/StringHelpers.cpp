@@ -19,7 +19,9 @@ TextServices& CoreTextServices() {
     return services;
 }
 
-void ResetCoreTextServices() { CoreTextServices() = TextServices{}; }
+void ResetCoreTextServices() {
+    CoreTextServices() = TextServices{};
+}
 
 namespace {
 
@@ -36,7 +38,9 @@ std::string LowerCopy(std::string_view text) {
 }
 
 // Half-way values go to the even neighbour, as the platform rounds.
-double RoundHalfEven(double v) { return std::nearbyint(v); }
+double RoundHalfEven(double v) {
+    return std::nearbyint(v);
+}
 
 const std::string Blank = " ";
 
@@ -56,8 +60,9 @@ std::mt19937& RandomGenerator() {
     // Seeded once: names drawn in quick succession must differ.
     static std::mt19937 generator = [] {
         std::random_device device;
-        std::seed_seq seed{device(), device(),
-                           static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())};
+        std::seed_seq seed{
+            device(), device(),
+            static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())};
         return std::mt19937(seed);
     }();
     return generator;
@@ -68,10 +73,13 @@ std::mutex& RandomMutex() {
     return mutex;
 }
 
-double Draw() { return std::uniform_real_distribution<double>(0.0, 1.0)(RandomGenerator()); }
+double Draw() {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(RandomGenerator());
+}
 
 std::string FillLetters(std::string out, size_t length) {
-    while (out.size() < length) out += static_cast<char>(static_cast<int>(std::floor(25 * Draw())) + 97);
+    while (out.size() < length)
+        out += static_cast<char>(static_cast<int>(std::floor(25 * Draw())) + 97);
     return out;
 }
 
@@ -83,7 +91,8 @@ void ReadElement(int32_t startPos, int32_t& endPos, std::string& text, const std
     const int32_t size = static_cast<int32_t>(source.size());
     int32_t end = static_cast<int32_t>(FindText(source, endTag, static_cast<size_t>(startPos)));
     if (end > 0) {
-        int32_t next = static_cast<int32_t>(FindText(source, startTag, static_cast<size_t>(startPos) + 1));
+        int32_t next =
+            static_cast<int32_t>(FindText(source, startTag, static_cast<size_t>(startPos) + 1));
         // An inner element of the same kind opening before the end tag takes
         // that end tag; the outer one closes at the next.
         while (end != 0 && next != 0 && next <= end) {
@@ -95,7 +104,9 @@ void ReadElement(int32_t startPos, int32_t& endPos, std::string& text, const std
         endPos = end;
         if (kind == 2) {
             const int32_t from = startPos + startTagLength;
-            text = from < end ? source.substr(static_cast<size_t>(from - 1), static_cast<size_t>(end - from)) : "";
+            text = from < end ? source.substr(static_cast<size_t>(from - 1),
+                                              static_cast<size_t>(end - from))
+                              : "";
         } else {
             const size_t length = static_cast<size_t>(end - startPos) + endTag.size();
             text = source.substr(static_cast<size_t>(startPos - 1), length);
@@ -124,8 +135,8 @@ void ReplaceDashes(std::string& html, const std::function<int32_t()>& useLongDas
 
 }  // namespace
 
-std::string ReplaceText(std::string_view text, std::string_view find, std::string_view replacement, int compareMode,
-                        size_t maxReplacements) {
+std::string ReplaceText(std::string_view text, std::string_view find, std::string_view replacement,
+                        int compareMode, size_t maxReplacements) {
     if (find.empty() || text.size() < find.size() || maxReplacements == 0) return std::string(text);
     std::string loweredText, loweredFind;
     std::string_view hay = text, needle = find;
@@ -160,9 +171,10 @@ size_t FindText(std::string_view text, std::string_view sought, size_t start, in
         return q == std::string_view::npos ? 0 : q + 1;
     }
     const unsigned char* lower = AnsiLower();
-    auto it = std::search(text.begin() + static_cast<std::ptrdiff_t>(start - 1), text.end(), sought.begin(),
-                          sought.end(), [lower](char a, char b) {
-                              return lower[static_cast<unsigned char>(a)] == lower[static_cast<unsigned char>(b)];
+    auto it = std::search(text.begin() + static_cast<std::ptrdiff_t>(start - 1), text.end(),
+                          sought.begin(), sought.end(), [lower](char a, char b) {
+                              return lower[static_cast<unsigned char>(a)] ==
+                                     lower[static_cast<unsigned char>(b)];
                           });
     return it == text.end() ? 0 : static_cast<size_t>(it - text.begin()) + 1;
 }
@@ -185,7 +197,9 @@ int32_t CountSubstring(const std::string& text, const std::string& sought, bool 
         needle = loweredSought;
     }
     int32_t count = 0;
-    for (size_t q = hay.find(needle); q != std::string_view::npos; q = hay.find(needle, q + needle.size())) ++count;
+    for (size_t q = hay.find(needle); q != std::string_view::npos;
+         q = hay.find(needle, q + needle.size()))
+        ++count;
     return count;
 }
 
@@ -193,7 +207,8 @@ int32_t CountSubstringVar(const std::string& text, const std::string& sought, bo
     return CountSubstring(text, sought, caseSensitive);
 }
 
-int32_t CountOccurrencesByInStr(const std::string& text, const std::string& sought, bool caseSensitive) {
+int32_t CountOccurrencesByInStr(const std::string& text, const std::string& sought,
+                                bool caseSensitive) {
     if (sought.empty()) return 0;
     int32_t count = 0;
     size_t p = FindText(text, sought, 1, caseSensitive ? 0 : 1);
@@ -223,7 +238,8 @@ bool HasNOccurrences(const std::string& text, const std::string& sought, int32_t
     }
 }
 
-int32_t InStrAnyOf(const std::string& text, const std::vector<std::string>& list, int32_t compareMode) {
+int32_t InStrAnyOf(const std::string& text, const std::vector<std::string>& list,
+                   int32_t compareMode) {
     for (const auto& element : list) {
         const size_t p = FindText(text, element, 1, compareMode);
         if (p > 0) return static_cast<int32_t>(p);
@@ -231,7 +247,8 @@ int32_t InStrAnyOf(const std::string& text, const std::vector<std::string>& list
     return 0;
 }
 
-bool FindValueInArray(const std::string& value, const std::vector<std::string>& list, int32_t& index) {
+bool FindValueInArray(const std::string& value, const std::vector<std::string>& list,
+                      int32_t& index) {
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i] == value) {
             index = static_cast<int32_t>(i);
@@ -241,8 +258,8 @@ bool FindValueInArray(const std::string& value, const std::vector<std::string>& 
     return false;
 }
 
-std::string ExtractSpanBetween(const std::string& text, const std::string& startMarker, const std::string& endMarker,
-                               bool caseSensitive) {
+std::string ExtractSpanBetween(const std::string& text, const std::string& startMarker,
+                               const std::string& endMarker, bool caseSensitive) {
     const int mode = caseSensitive ? 0 : 1;
     const size_t s = FindText(text, startMarker, 1, mode);
     if (s == 0) return {};
@@ -251,8 +268,8 @@ std::string ExtractSpanBetween(const std::string& text, const std::string& start
     return text.substr(s - 1, e - s + endMarker.size());
 }
 
-std::vector<std::string> SplitNonBlank(const std::string& text, int32_t delimiterCode, int32_t& count,
-                                       const std::string& trimFlag) {
+std::vector<std::string> SplitNonBlank(const std::string& text, int32_t delimiterCode,
+                                       int32_t& count, const std::string& trimFlag) {
     count = 0;
     std::vector<std::string> pieces;
     if (delimiterCode < 0 || delimiterCode > 255) return pieces;
@@ -275,7 +292,8 @@ std::vector<std::string> SplitNonBlank(const std::string& text, int32_t delimite
     return pieces;
 }
 
-std::vector<std::string> SplitIntoWords(const std::string& text, int16_t& count, const std::string& splitDashes,
+std::vector<std::string> SplitIntoWords(const std::string& text, int16_t& count,
+                                        const std::string& splitDashes,
                                         const std::string& keepPunct) {
     std::string t = ReplaceText(text, "\t", " ");
     t = ReplaceText(t, "\r\n", " ");
@@ -307,11 +325,13 @@ std::vector<std::string> SplitIntoWords(const std::string& text, int16_t& count,
 
 int16_t CountCapitalizedWords(const std::string& text) {
     std::string t = text;
-    std::erase_if(t, [](char c) { return c == '"' || c == '.' || c == '*' || c == '-' || c == '(' || c == ')'; });
+    std::erase_if(t, [](char c) {
+        return c == '"' || c == '.' || c == '*' || c == '-' || c == '(' || c == ')';
+    });
     if (t.empty()) return 0;
     const auto& upperForLocale = CoreTextServices().ToUpperCaseForLocale;
     const unsigned char* upper = winapi::UpperCaseTable(winapi::AnsiCodePage);
-    int16_t count = 0;
+    int32_t count = 0;
     size_t p = 0;
     for (;;) {
         const size_t q = t.find(' ', p);
@@ -320,19 +340,25 @@ int16_t CountCapitalizedWords(const std::string& text) {
             ++count;
         } else {
             const std::string first = piece.substr(0, 1);
-            const std::string up = upperForLocale ? upperForLocale(first)
-                                                  : std::string(1, static_cast<char>(upper[static_cast<unsigned char>(first[0])]));
+            const std::string up =
+                upperForLocale
+                    ? upperForLocale(first)
+                    : std::string(1,
+                                  static_cast<char>(upper[static_cast<unsigned char>(first[0])]));
             if (up == first) ++count;
         }
         if (q == std::string::npos) break;
         p = q + 1;
     }
-    return count;
+    return static_cast<int16_t>(std::min(count, 32767));
 }
 
 std::string RotateNameWords(const std::string& mode, std::string& name, const std::string& text,
-                            const std::string& msgRussian, const std::string& msgEnglish, bool silent) {
-    auto blankOnly = [](const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; };
+                            const std::string& msgRussian, const std::string& msgEnglish,
+                            bool silent) {
+    auto blankOnly = [](const std::string& s) {
+        return s.find_first_not_of(' ') == std::string::npos;
+    };
     const auto& services = CoreTextServices();
     if (blankOnly(text)) {
         if (!silent && services.ShowInformation) {
@@ -431,7 +457,9 @@ bool IsCheckedValue(const std::string& value) {
     return v == 1;
 }
 
-bool IsUncheckedValue(const std::string& value) { return !IsCheckedValue(value); }
+bool IsUncheckedValue(const std::string& value) {
+    return !IsCheckedValue(value);
+}
 
 namespace {
 // The normalised text of the two loose parsers, written back to the caller;
@@ -519,7 +547,8 @@ std::string RandomDigitString(int16_t length) {
     std::lock_guard<std::mutex> lock(RandomMutex());
     for (int draws = 1; out.size() < n && draws <= 600; ++draws) {
         const int c = static_cast<int>(std::floor(73 * Draw())) + 48;
-        if (c >= 48 && c <= 57 && (out.empty() || out.back() != static_cast<char>(c))) out += static_cast<char>(c);
+        if (c >= 48 && c <= 57 && (out.empty() || out.back() != static_cast<char>(c)))
+            out += static_cast<char>(c);
     }
     return FillLetters(std::move(out), n);
 }
@@ -548,9 +577,13 @@ std::string MakeValidFileName(std::string& name, bool dropGuillemets, int32_t& m
     return name;
 }
 
-void PalmReplaceDashes(std::string& html) { ReplaceDashes(html, CoreTextServices().PalmUseLongDashes); }
+void PalmReplaceDashes(std::string& html) {
+    ReplaceDashes(html, CoreTextServices().PalmUseLongDashes);
+}
 
-void FranklinReplaceDashes(std::string& html) { ReplaceDashes(html, CoreTextServices().FranklinUseLongDashes); }
+void FranklinReplaceDashes(std::string& html) {
+    ReplaceDashes(html, CoreTextServices().FranklinUseLongDashes);
+}
 
 void CutCreatedWithSubtitle(std::string& fb2) {
     const size_t p = FindText(fb2, "<subtitle>This file was created");
@@ -568,18 +601,21 @@ void RemoveEmptyJustifiedDivs(std::string& html) {
     html = ReplaceText(html, "<DIV align=justify></DIV>", "");
 }
 
-void ReadElementAsParagraph(int32_t startPos, int32_t& endPos, std::string& text, const std::string& source,
-                            const std::string& startTag, const std::string& endTag) {
+void ReadElementAsParagraph(int32_t startPos, int32_t& endPos, std::string& text,
+                            const std::string& source, const std::string& startTag,
+                            const std::string& endTag) {
     ReadElement(startPos, endPos, text, source, startTag, endTag, 0);
 }
 
-void ReadElementAsPlainText(int32_t startPos, int32_t& endPos, std::string& text, const std::string& source,
-                            const std::string& startTag, const std::string& endTag) {
+void ReadElementAsPlainText(int32_t startPos, int32_t& endPos, std::string& text,
+                            const std::string& source, const std::string& startTag,
+                            const std::string& endTag) {
     ReadElement(startPos, endPos, text, source, startTag, endTag, 1);
 }
 
-void ReadElementContent(int32_t startPos, int32_t& endPos, std::string& text, const std::string& source,
-                        const std::string& startTag, const std::string& endTag) {
+void ReadElementContent(int32_t startPos, int32_t& endPos, std::string& text,
+                        const std::string& source, const std::string& startTag,
+                        const std::string& endTag) {
     ReadElement(startPos, endPos, text, source, startTag, endTag, 2);
 }
 

@@ -23,30 +23,36 @@ std::string ReplaceText(std::string_view text, std::string_view find, std::strin
                         int compareMode = 0, size_t maxReplacements = std::string::npos);
 // The position of `sought` at or after `start`, or 0. An empty `sought` is
 // found at `start`; a start beyond the end finds nothing.
-size_t FindText(std::string_view text, std::string_view sought, size_t start = 1, int compareMode = 0);
+size_t FindText(std::string_view text, std::string_view sought, size_t start = 1,
+                int compareMode = 0);
 std::string TrimBlanks(std::string_view text);
 
 // Counting and searching.
 int32_t CountSubstring(const std::string& text, const std::string& sought, bool caseSensitive);
 int32_t CountSubstringVar(const std::string& text, const std::string& sought, bool caseSensitive);
-int32_t CountOccurrencesByInStr(const std::string& text, const std::string& sought, bool caseSensitive);
+int32_t CountOccurrencesByInStr(const std::string& text, const std::string& sought,
+                                bool caseSensitive);
 bool OccursTwice(const std::string& text, const std::string& sought, int32_t start);
 bool HasNOccurrences(const std::string& text, const std::string& sought, int32_t n, int32_t start,
                      int32_t compareMode);
-int32_t InStrAnyOf(const std::string& text, const std::vector<std::string>& list, int32_t compareMode);
+int32_t InStrAnyOf(const std::string& text, const std::vector<std::string>& list,
+                   int32_t compareMode);
 // `index` is the vector index of the first equal element.
-bool FindValueInArray(const std::string& value, const std::vector<std::string>& list, int32_t& index);
+bool FindValueInArray(const std::string& value, const std::vector<std::string>& list,
+                      int32_t& index);
 std::string ExtractSpanBetween(const std::string& text, const std::string& startMarker,
                                const std::string& endMarker, bool caseSensitive);
 
 // Splitting and words. A delimiter code outside 0..255 gives no pieces.
-std::vector<std::string> SplitNonBlank(const std::string& text, int32_t delimiterCode, int32_t& count,
-                                       const std::string& trimFlag);
-std::vector<std::string> SplitIntoWords(const std::string& text, int16_t& count, const std::string& splitDashes,
+std::vector<std::string> SplitNonBlank(const std::string& text, int32_t delimiterCode,
+                                       int32_t& count, const std::string& trimFlag);
+std::vector<std::string> SplitIntoWords(const std::string& text, int16_t& count,
+                                        const std::string& splitDashes,
                                         const std::string& keepPunct);
 int16_t CountCapitalizedWords(const std::string& text);
 std::string RotateNameWords(const std::string& mode, std::string& name, const std::string& text,
-                            const std::string& msgRussian, const std::string& msgEnglish, bool silent);
+                            const std::string& msgRussian, const std::string& msgEnglish,
+                            bool silent);
 
 // Numbers and identifiers.
 // The leading number of a text as the platform's Val reads it: blanks, tabs
@@ -74,11 +80,14 @@ void RemoveEmptyJustifiedDivs(std::string& html);
 // position of the closing `endTag` (or the content's length when there is
 // none). ReadElementContent takes the start tag's last character from
 // `endPos` as passed.
-void ReadElementAsParagraph(int32_t startPos, int32_t& endPos, std::string& text, const std::string& source,
-                            const std::string& startTag, const std::string& endTag);
-void ReadElementAsPlainText(int32_t startPos, int32_t& endPos, std::string& text, const std::string& source,
-                            const std::string& startTag, const std::string& endTag);
-void ReadElementContent(int32_t startPos, int32_t& endPos, std::string& text, const std::string& source,
-                        const std::string& startTag, const std::string& endTag);
+void ReadElementAsParagraph(int32_t startPos, int32_t& endPos, std::string& text,
+                            const std::string& source, const std::string& startTag,
+                            const std::string& endTag);
+void ReadElementAsPlainText(int32_t startPos, int32_t& endPos, std::string& text,
+                            const std::string& source, const std::string& startTag,
+                            const std::string& endTag);
+void ReadElementContent(int32_t startPos, int32_t& endPos, std::string& text,
+                        const std::string& source, const std::string& startTag,
+                        const std::string& endTag);
 
 }  // namespace core

@@ -12,11 +12,13 @@ namespace core {
 
 struct TextServices {
     // Text library primitives.
-    std::function<std::string(std::string& text, const std::string& symbol, const std::string& separator,
-                              bool exact)>
+    std::function<std::string(std::string& text, const std::string& symbol,
+                              const std::string& separator, bool exact)>
         CollapseRepeatedSymbol;
-    std::function<bool(const std::string& text, bool removeNbspEntity, bool removeLineEnds)> IsEmptyText;
-    std::function<std::string(std::string& text, int32_t& maxLength, bool trim, bool ellipsis)> ShortenTextAtWord;
+    std::function<bool(const std::string& text, bool removeNbspEntity, bool removeLineEnds)>
+        IsEmptyText;
+    std::function<std::string(std::string& text, int32_t& maxLength, bool trim, bool ellipsis)>
+        ShortenTextAtWord;
     std::function<std::string(const std::string& text)> ToUpperCaseForLocale;
     // The code page of the book text (the book language's), for letter case
     // in regular expressions; the ANSI code page when empty.

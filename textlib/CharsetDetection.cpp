@@ -28,7 +28,8 @@ int Cp1251Letter(char32_t cp) {
 void PlaceLetters(std::vector<uint8_t>& table, int first, std::string_view utf8) {
     size_t pos = 0;
     int b = first;
-    while (pos < utf8.size()) table[b++] = static_cast<uint8_t>(Cp1251Letter(winapi::DecodeUtf8(utf8, pos)));
+    while (pos < utf8.size())
+        table[b++] = static_cast<uint8_t>(Cp1251Letter(winapi::DecodeUtf8(utf8, pos)));
 }
 
 void PlaceRange(std::vector<uint8_t>& table, int from, int to, int target) {
@@ -47,11 +48,13 @@ MacEvidence WeighMacAgainst1251(const std::array<size_t, 256>& counts) {
     MacEvidence e;
     // Capitals in Mac Cyrillic; in Windows-1251 undefined or letters of
     // other languages.
-    for (int b : {0x80, 0x81, 0x83, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x98, 0x9A, 0x9C, 0x9D, 0x9E, 0x9F, 0xDF})
+    for (int b : {0x80, 0x81, 0x83, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x98, 0x9A, 0x9C, 0x9D,
+                  0x9E, 0x9F, 0xDF})
         e.mac += counts[b];
     // Capitals in Windows-1251; in Mac Cyrillic mathematical signs and
     // letters of other languages.
-    for (int b : {0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xCB, 0xCC, 0xCD, 0xCE, 0xCF, 0xD6, 0xD8, 0xD9, 0xDA, 0xDB})
+    for (int b : {0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xCB, 0xCC, 0xCD, 0xCE, 0xCF, 0xD6,
+                  0xD8, 0xD9, 0xDA, 0xDB})
         e.win1251 += counts[b];
     return e;
 }
@@ -86,39 +89,43 @@ void DetectCharsetAndConvert(std::string& text, bool detectOnly) {
     } else {
         sample = text;
     }
+    sample = CleanCharsetSample(std::move(sample));
+    if (sample.size() < ShortestText) return;
+    const std::string charset = CharsetFromMarkerShares(sample, sample.size());
+    BookCharset() = charset;
+
+    if (!detectOnly &&
+        (charset == "Koi8r" || charset == "CP866" || charset == "iso" || charset == "MacCyr"))
+        ConvertCyrillicToCp1251(text, charset);
+}
+
+std::string CleanCharsetSample(std::string sample) {
     core::RemoveSpansBetween(sample, "<HEAD", "</HEAD>", false);
     core::RemoveSpansBetween(sample, "<STYLE", "</STYLE>", false);
     sample = core::RegExpReplace(sample, "<[^>]*>", "", false);
-    sample = core::RegExpReplace(sample, "&[^;]{0,8};", "", false);
-    const size_t d = sample.size();
-    if (d < ShortestText) return;
+    return core::RegExpReplace(sample, "&[^;]{0,8};", "", false);
+}
 
+std::string CharsetFromMarkerShares(const std::string& cleanedSample, size_t length) {
+    if (length == 0) return "Win1251";
     std::array<size_t, 256> counts{};
-    for (char c : sample) ++counts[static_cast<unsigned char>(c)];
-    auto share = [&](int b) { return static_cast<double>(counts[b]) * 100.0 / static_cast<double>(d); };
-
-    std::string charset = "Win1251";
-    if (share(224) > 4 && share(255) > 1) {
-        charset = "Win1251";
-    } else if (share(193) > 4 && share(207) > 4) {
-        charset = "Koi8r";
-    } else if (share(160) > 4 && share(207) < 0.1) {
-        charset = "CP866";
-    } else if (share(97) > 4) {
-        charset = "Win1252";
-    } else if (share(208) > 4) {
-        charset = "iso";
-    } else if (share(224) > 3 && share(255) < 0.001) {
+    for (char c : cleanedSample) ++counts[static_cast<unsigned char>(c)];
+    auto share = [&](int b) {
+        return static_cast<double>(counts[b]) * 100.0 / static_cast<double>(length);
+    };
+    if (share(224) > 4 && share(255) > 1) return "Win1251";
+    if (share(193) > 4 && share(207) > 4) return "Koi8r";
+    if (share(160) > 4 && share(207) < 0.1) return "CP866";
+    if (share(97) > 4) return "Win1252";
+    if (share(208) > 4) return "iso";
+    if (share(224) > 3 && share(255) < 0.001) {
         // A text without "я" may be Mac Cyrillic, or Windows-1251 that just
         // lacks the letter: only the letters that the two pages place apart
         // can tell, and a text that reads as Windows-1251 stays so.
         const MacEvidence e = WeighMacAgainst1251(counts);
-        if (e.mac > e.win1251) charset = "MacCyr";
+        if (e.mac > e.win1251) return "MacCyr";
     }
-    BookCharset() = charset;
-
-    if (!detectOnly && (charset == "Koi8r" || charset == "CP866" || charset == "iso" || charset == "MacCyr"))
-        ConvertCyrillicToCp1251(text, charset);
+    return "Win1251";
 }
 
 int32_t CharsetNameToCodePage(const std::string& charsetName) {
@@ -143,7 +150,8 @@ void ConvertCyrillicToCp1251(std::string& text, const std::string& charsetName) 
 
 void BuildCyrillicToCp1251Table(const std::string& charsetName, std::vector<uint8_t>& table) {
     table.assign(256, 0);
-    const bool known = charsetName == "Koi8r" || charsetName == "iso" || charsetName == "CP866" || charsetName == "MacCyr";
+    const bool known = charsetName == "Koi8r" || charsetName == "iso" || charsetName == "CP866" ||
+                       charsetName == "MacCyr";
     if (!known) return;
     for (int b = 0; b < 128; ++b) table[b] = static_cast<uint8_t>(b);
     for (int b = 128; b < 256; ++b) table[b] = ' ';
@@ -184,9 +192,10 @@ void BuildCyrillicToCp1251Table(const std::string& charsetName, std::vector<uint
         table[0xDD] = 0xA8;
         table[0xDE] = 0xB8;
         const std::pair<int, int> signs[] = {
-            {0xA1, 0xB0}, {0xA4, 0xA7}, {0xA5, 0x95}, {0xA8, 0xAE}, {0xA9, 0xA9}, {0xAA, 0x99}, {0xB1, 0xB1},
-            {0xC7, 0xAB}, {0xC8, 0xBB}, {0xC9, 0x85}, {0xCA, 0xA0}, {0xD0, 0x96}, {0xD1, 0x97}, {0xD2, 0x93},
-            {0xD3, 0x94}, {0xD4, 0x91}, {0xD5, 0x92}, {0xD7, 0x84}, {0xDC, 0xB9}, {0xFF, 0xA4},
+            {0xA1, 0xB0}, {0xA4, 0xA7}, {0xA5, 0x95}, {0xA8, 0xAE}, {0xA9, 0xA9},
+            {0xAA, 0x99}, {0xB1, 0xB1}, {0xC7, 0xAB}, {0xC8, 0xBB}, {0xC9, 0x85},
+            {0xCA, 0xA0}, {0xD0, 0x96}, {0xD1, 0x97}, {0xD2, 0x93}, {0xD3, 0x94},
+            {0xD4, 0x91}, {0xD5, 0x92}, {0xD7, 0x84}, {0xDC, 0xB9}, {0xFF, 0xA4},
         };
         for (const auto& [from, to] : signs) table[from] = static_cast<uint8_t>(to);
     }

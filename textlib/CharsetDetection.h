@@ -15,6 +15,18 @@ namespace textlib {
 // `detectOnly`, converts it. UTF-8 is converted even when `detectOnly`.
 void DetectCharsetAndConvert(std::string& text, bool detectOnly);
 
+// The sample of a detection cleaned for counting: every span from "<HEAD" to
+// "</HEAD>" and from "<STYLE" to "</STYLE>", every tag and every entity of up
+// to eight characters removed (letter case ignored).
+std::string CleanCharsetSample(std::string sample);
+
+// The charset that the shares of the marker bytes in a cleaned sample give,
+// each share a percentage of `length` characters: the first of the rules
+// "Win1251", "Koi8r", "CP866", "Win1252", "iso", "MacCyr" that holds, else
+// "Win1251". The weak Mac Cyrillic rule (no "я", over 3 % "а") holds only when
+// the letters that the two pages place apart speak for Mac Cyrillic.
+std::string CharsetFromMarkerShares(const std::string& cleanedSample, size_t length);
+
 // "Koi8r" 20866, "iso" 28595, "CP866" 866, "MacCyr" 10007; 0 for any other.
 int32_t CharsetNameToCodePage(const std::string& charsetName);
 

@@ -10,9 +10,13 @@
 namespace textlib {
 namespace {
 
-void RemoveNuls(std::string& text) { std::erase(text, '\0'); }
+void RemoveNuls(std::string& text) {
+    std::erase(text, '\0');
+}
 
-bool Convertible(int32_t codePage) { return winapi::IsCodePageInstalled(codePage); }
+bool Convertible(int32_t codePage) {
+    return winapi::IsCodePageInstalled(codePage);
+}
 
 // Code points of a UTF-8 text; malformed bytes give U+FFFD.
 template <class F>
@@ -38,7 +42,9 @@ void AppendReference(std::string& out, uint32_t code) {
 
 }  // namespace
 
-bool IsUnicodeText(const std::string& text) { return winapi::IsTextUnicode(text); }
+bool IsUnicodeText(const std::string& text) {
+    return winapi::IsTextUnicode(text);
+}
 
 bool HasNumericEntities(const std::string& text) {
     for (size_t p = text.find("&#"); p != std::string::npos; p = text.find("&#", p + 1))
@@ -65,7 +71,10 @@ bool IsUtf8Text(const std::string& text) {
         }
         // A sequence cut off by the end of the text (callers pass the start
         // of a file) is no misfit.
-        const size_t needed = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        const size_t needed = (c & 0xE0) == 0xC0   ? 2
+                              : (c & 0xF0) == 0xE0 ? 3
+                              : (c & 0xF8) == 0xF0 ? 4
+                                                   : 0;
         bool cutOff = needed > 0 && start + needed > text.size();
         for (size_t i = start + 1; cutOff && i < text.size(); ++i)
             cutOff = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
@@ -76,7 +85,9 @@ bool IsUtf8Text(const std::string& text) {
     return sequences > 0 && misfits * 100 <= sequences;
 }
 
-bool IsCodePageInstalled(int32_t codePage) { return winapi::IsCodePageInstalled(codePage); }
+bool IsCodePageInstalled(int32_t codePage) {
+    return winapi::IsCodePageInstalled(codePage);
+}
 
 bool CodePageToCp1251(std::string& text, int32_t codePage) {
     if (!IsCodePageInstalled(codePage)) return false;
@@ -134,24 +145,28 @@ std::string UnicodeToNumericEntities(const std::string& text) {
 
 void EncodeTextForCodePage(std::string& text, int32_t codePage) {
     const bool ownPage = IsCodePageInstalled(codePage) && !DocumentUsesSystemCodePage();
-    text = winapi::ConvertCodePage(text, winapi::Utf8CodePage, ownPage ? codePage : winapi::AnsiCodePage);
+    text = winapi::ConvertCodePage(text, winapi::Utf8CodePage,
+                                   ownPage ? codePage : winapi::AnsiCodePage);
     RemoveNuls(text);
 }
 
 bool StringToCodePageBytes(const std::string& text, int32_t codePage, std::vector<uint8_t>& bytes) {
     if (text.empty()) return false;
     bool ok = true;
-    const std::string converted = winapi::ConvertCodePage(text, winapi::Utf8CodePage, codePage, '?', nullptr, &ok);
+    const std::string converted =
+        winapi::ConvertCodePage(text, winapi::Utf8CodePage, codePage, '?', nullptr, &ok);
     bytes.assign(converted.begin(), converted.end());
     return true;
 }
 
-void UnicodeToCodePageChars(std::string& value, int32_t codePage, bool testInstalled, bool throughFile) {
+void UnicodeToCodePageChars(std::string& value, int32_t codePage, bool testInstalled,
+                            bool throughFile) {
     (void)throughFile;
     if (value.empty()) return;
     if (testInstalled && !IsCodePageInstalled(codePage)) return;
     bool ok = true;
-    std::string converted = winapi::ConvertCodePage(value, winapi::Utf8CodePage, codePage, '?', nullptr, &ok);
+    std::string converted =
+        winapi::ConvertCodePage(value, winapi::Utf8CodePage, codePage, '?', nullptr, &ok);
     if (ok) value = std::move(converted);
 }
 

@@ -52,7 +52,8 @@ bool StringToCodePageBytes(const std::string& text, int32_t codePage, std::vecto
 // for an empty value, for a code page that cannot be converted, or when
 // `testInstalled` is set and the page is not installed. `throughFile` gives
 // the same result: no work file is used.
-void UnicodeToCodePageChars(std::string& value, int32_t codePage, bool testInstalled, bool throughFile);
+void UnicodeToCodePageChars(std::string& value, int32_t codePage, bool testInstalled,
+                            bool throughFile);
 // Rewrites the file with EF BB BF in front (a second call adds a second mark).
 // True when the file exists afterwards; false for a missing file.
 bool WriteUtf8Bom(const std::string& path);

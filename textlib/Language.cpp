@@ -29,7 +29,8 @@ int32_t GetLanguageCodePage() {
 
 std::string SetDetectedCharsetFromCodePage(int32_t& codePage) {
     if (codePage == -1) codePage = GetLanguageCodePage();
-    const std::string name = codePage == 1252 ? "Win1252" : (codePage == 1250 ? "Win1250" : "Win1251");
+    const std::string name =
+        codePage == 1252 ? "Win1252" : (codePage == 1250 ? "Win1250" : "Win1251");
     BookCharset() = name;
     return name;
 }
@@ -46,7 +47,9 @@ int32_t GetCurrentCodePage(bool defaultTo1251) {
     return defaultTo1251 ? 1251 : 0;
 }
 
-bool DocumentUsesSystemCodePage() { return GetCurrentCodePage(false) == winapi::AnsiCodePage; }
+bool DocumentUsesSystemCodePage() {
+    return GetCurrentCodePage(false) == winapi::AnsiCodePage;
+}
 
 std::string ToUpperCaseForLocale(const std::string& text) {
     int32_t codePage = 1251;

@@ -36,7 +36,8 @@ bool ReadReference(const std::string& text, size_t pos, uint32_t& number, size_t
 // stands. With `ampersand`, "&amp;" becomes "&" in the same pass. Reports
 // progress every 1000 references when `status` is given.
 template <class Decode>
-std::string DecodeReferences(const std::string& text, bool ampersand, Decode&& decode, const char* status = nullptr) {
+std::string DecodeReferences(const std::string& text, bool ampersand, Decode&& decode,
+                             const char* status = nullptr) {
     std::string out;
     out.reserve(text.size());
     const size_t total = status ? static_cast<size_t>(core::CountSubstring(text, "&#", true)) : 0;
@@ -99,7 +100,8 @@ std::string ExtendedAsciiToByteEntities(std::string& text) {
     const size_t n = text.size();
     for (size_t i = 1; i <= n; ++i) {
         if (i % 1000 == 0)
-            ShowStatusBusy("...converting extended ASCII to html..." + std::to_string(i * 100 / n) + "%");
+            ShowStatusBusy("...converting extended ASCII to html..." + std::to_string(i * 100 / n) +
+                           "%");
         const unsigned char b = static_cast<unsigned char>(text[i - 1]);
         if (b > 127)
             AppendReference(out, b);
@@ -119,7 +121,8 @@ bool CodePageToUnicodeEntities(std::string& text, int32_t& codePage) {
     const size_t total = text.size() * 2;  // as UTF-16 bytes, for the progress
     auto progress = [&](size_t units) {
         if ((2 * units) % 10000 == 0)
-            ShowStatusBusy("...converting to html unicode..." + std::to_string(2 * units * 100 / total) + "%");
+            ShowStatusBusy("...converting to html unicode..." +
+                           std::to_string(2 * units * 100 / total) + "%");
     };
     auto append = [&](char32_t cp) {
         if (cp <= 128) {
@@ -148,7 +151,8 @@ bool CodePageToUnicodeEntities(std::string& text, int32_t& codePage) {
         while (i < units.size()) {
             char32_t cp = units[i++];
             // A surrogate pair is one character and gets one reference.
-            if (cp >= 0xD800 && cp <= 0xDBFF && i < units.size() && units[i] >= 0xDC00 && units[i] <= 0xDFFF)
+            if (cp >= 0xD800 && cp <= 0xDBFF && i < units.size() && units[i] >= 0xDC00 &&
+                units[i] <= 0xDFFF)
                 cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i++] - 0xDC00);
             progress(i);
             append(cp);
@@ -159,7 +163,8 @@ bool CodePageToUnicodeEntities(std::string& text, int32_t& codePage) {
 }
 
 std::string HtmlUnicodeEntitiesToCp1251(std::string& text) {
-    if (const auto& replaceTypographic = TextLib().ReplaceNonStandardHtmlCodes) replaceTypographic(text, false, false);
+    if (const auto& replaceTypographic = TextLib().ReplaceNonStandardHtmlCodes)
+        replaceTypographic(text, false, false);
     ShowStatusBusy("...converting from html unicode: preparing table...");
     ShowStatusBusy("...converting from html unicode...wait please...");
     if (text.empty()) return text;

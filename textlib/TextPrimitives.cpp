@@ -12,7 +12,8 @@ namespace {
 // as repeating the pair-to-one replacement, in one pass.
 std::string CollapseSingle(const std::string& text, char symbol, bool exact) {
     const unsigned char* lower = winapi::LowerCaseTable(winapi::AnsiCodePage);
-    const unsigned char key = exact ? static_cast<unsigned char>(symbol) : lower[static_cast<unsigned char>(symbol)];
+    const unsigned char key =
+        exact ? static_cast<unsigned char>(symbol) : lower[static_cast<unsigned char>(symbol)];
     auto isSymbol = [&](char c) {
         const unsigned char u = static_cast<unsigned char>(c);
         return (exact ? u : lower[u]) == key;
@@ -38,8 +39,8 @@ std::string CollapseSingle(const std::string& text, char symbol, bool exact) {
 
 }  // namespace
 
-std::string CollapseRepeatedSymbol(std::string& text, const std::string& symbol, const std::string& separator,
-                                   bool exact) {
+std::string CollapseRepeatedSymbol(std::string& text, const std::string& symbol,
+                                   const std::string& separator, bool exact) {
     if (symbol.empty() && separator.empty()) return text;
     if (symbol.size() == 1 && separator.empty()) {
         text = CollapseSingle(text, symbol[0], exact);
@@ -61,7 +62,8 @@ bool IsEmptyText(const std::string& text, bool removeNbspEntity, bool removeLine
     for (char c : text) {
         if (c == '\t' || c == ' ' || c == '\r' || c == '\n' || c == '\xA0') continue;
         // Anything that cannot belong to "&nbsp;" settles it at once.
-        if (!removeNbspEntity || std::string_view("&nbsp;").find(c) == std::string_view::npos) return false;
+        if (!removeNbspEntity || std::string_view("&nbsp;").find(c) == std::string_view::npos)
+            return false;
         rest += c;
     }
     if (rest.empty()) return true;

@@ -15,7 +15,7 @@ namespace {
 // The helpers call the text library's primitives through the registered
 // services, as the program does after start-up.
 class StringHelpers : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetCoreTextServices();
         textlib::ResetTextLib();
@@ -73,11 +73,13 @@ TEST_F(StringHelpers, SplittingAndWords) {
     EXPECT_TRUE(pieces.empty());
 
     int16_t words = 0;
-    EXPECT_EQ(SplitIntoWords("one-two, three", words, "", ""), (std::vector<std::string>{"", "one-two", "three"}));
+    EXPECT_EQ(SplitIntoWords("one-two, three", words, "", ""),
+              (std::vector<std::string>{"", "one-two", "three"}));
     EXPECT_EQ(words, 2);
     EXPECT_EQ(SplitIntoWords("one-two, three", words, "x", ""),
               (std::vector<std::string>{"", "one", "two", "three"}));
-    EXPECT_EQ(SplitIntoWords("a,\tb!\r\nc", words, "", "keep"), (std::vector<std::string>{"", "a,", "b!", "c"}));
+    EXPECT_EQ(SplitIntoWords("a,\tb!\r\nc", words, "", "keep"),
+              (std::vector<std::string>{"", "a,", "b!", "c"}));
 
     EXPECT_EQ(CountCapitalizedWords("Ann  met Bob"), 3);
     EXPECT_EQ(CountCapitalizedWords(AnsiText("Иван встретил Петра")), 2);
@@ -89,11 +91,13 @@ TEST_F(StringHelpers, RotateNameWords) {
     EXPECT_EQ(RotateNameWords("left", name, "Ivan Petrov", "", "", true), "Petrov Ivan");
     EXPECT_EQ(name, "Ivan Petrov");
     name = "";
-    EXPECT_EQ(RotateNameWords("right", name, "Ivan Ivanovich Petrov", "", "", true), "Petrov Ivan Ivanovich");
+    EXPECT_EQ(RotateNameWords("right", name, "Ivan Ivanovich Petrov", "", "", true),
+              "Petrov Ivan Ivanovich");
     name = "Single";
     EXPECT_EQ(RotateNameWords("left", name, "by Single", "", "", true), "");
     name = "Anna  Lind";
-    EXPECT_EQ(RotateNameWords("left", name, "Book by Anna  Lind", "", "", true), "Book by Lind Anna");
+    EXPECT_EQ(RotateNameWords("left", name, "Book by Anna  Lind", "", "", true),
+              "Book by Lind Anna");
     EXPECT_EQ(name, "Anna Lind");
 
     std::string shown;
@@ -132,9 +136,13 @@ TEST_F(StringHelpers, NumbersAndIdentifiers) {
     EXPECT_DOUBLE_EQ(LeadingNumber("abc"), 0);
 
     EXPECT_FLOAT_EQ(GetMsieVersion(), -1);
-    CoreTextServices().BrowserAppVersion = [] { return std::string("4.0 (compatible; MSIE 6.0; Windows NT 5.1)"); };
+    CoreTextServices().BrowserAppVersion = [] {
+        return std::string("4.0 (compatible; MSIE 6.0; Windows NT 5.1)");
+    };
     EXPECT_FLOAT_EQ(GetMsieVersion(), 6.0f);
-    CoreTextServices().BrowserAppVersion = [] { return std::string("5.0 (X11; Linux) AppleWebKit"); };
+    CoreTextServices().BrowserAppVersion = [] {
+        return std::string("5.0 (X11; Linux) AppleWebKit");
+    };
     EXPECT_FLOAT_EQ(GetMsieVersion(), -1);
 
     const std::string guid = MakeGuidString();
@@ -190,14 +198,16 @@ TEST_F(StringHelpers, DeviceCleanUps) {
     PalmReplaceDashes(html);
     EXPECT_EQ(html, "a \x97 b \x97 c");
 
-    std::string fb2 = "<body><section>x<subtitle>This file was created by y</subtitle></section></body>";
+    std::string fb2 =
+        "<body><section>x<subtitle>This file was created by y</subtitle></section></body>";
     CutCreatedWithSubtitle(fb2);
     EXPECT_EQ(fb2, "<body><section>x</section></body>");
     std::string plain = "<body>nothing here</body>";
     CutCreatedWithSubtitle(plain);
     EXPECT_EQ(plain, "<body>nothing here</body>");
 
-    std::string divs = "<div ALIGN=justify>&nbsp;&nbsp; </div><DIV align=justify></DIV><DIV align=justify>x</DIV>";
+    std::string divs =
+        "<div ALIGN=justify>&nbsp;&nbsp; </div><DIV align=justify></DIV><DIV align=justify>x</DIV>";
     RemoveEmptyJustifiedDivs(divs);
     EXPECT_EQ(divs, "<DIV align=justify>x</DIV>");
 }
@@ -232,7 +242,8 @@ TEST_F(StringHelpers, ElementReaders) {
 
 TEST_F(StringHelpers, RegExpWrappers) {
     EXPECT_EQ(RegExpReplace("ivan petrov", "(\\w+) (\\w+)", "$2 $1", true), "petrov ivan");
-    EXPECT_EQ(RegExpReplace(AnsiText("Ёлка и ЁЛКА"), AnsiText("ёлка"), "X", false), AnsiText("X и X"));
+    EXPECT_EQ(RegExpReplace(AnsiText("Ёлка и ЁЛКА"), AnsiText("ёлка"), "X", false),
+              AnsiText("X и X"));
     int32_t count = 7;
     EXPECT_EQ(RegExpReplace("a<b>c<d>", "<[^>]*>", "", true, true, &count), "ac");
     EXPECT_EQ(count, 2);
@@ -248,7 +259,8 @@ TEST_F(StringHelpers, RegExpWrappers) {
     EXPECT_EQ(html, "a<TH>h</TH>");
 
     std::string code = "see <b>x</b> and <b>x</b>";
-    EXPECT_EQ(EscapeAnglesInMatches(code, "<b>x</b>", true), "see &lt;b&gt;x&lt;/b&gt; and &lt;b&gt;x&lt;/b&gt;");
+    EXPECT_EQ(EscapeAnglesInMatches(code, "<b>x</b>", true),
+              "see &lt;b&gt;x&lt;/b&gt; and &lt;b&gt;x&lt;/b&gt;");
 }
 
 TEST_F(StringHelpers, RemoveSpansBetween) {

@@ -1,7 +1,6 @@
 #include "platform/regexp/RegExp.h"
 
 #include <boost/regex.hpp>
-
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -16,15 +15,18 @@ namespace {
 // of the book's code page; these fold through the code page's case table.
 template <int CodePageT>
 class CodePageTraits : public boost::cpp_regex_traits<char> {
-public:
-    CodePageTraits() : lower_(winapi::LowerCaseTable(CodePageT)), upper_(winapi::UpperCaseTable(CodePageT)) {}
+  public:
+    CodePageTraits()
+        : lower_(winapi::LowerCaseTable(CodePageT)), upper_(winapi::UpperCaseTable(CodePageT)) {}
     char translate(char c) const { return c; }
-    char translate_nocase(char c) const { return static_cast<char>(lower_[static_cast<unsigned char>(c)]); }
+    char translate_nocase(char c) const {
+        return static_cast<char>(lower_[static_cast<unsigned char>(c)]);
+    }
     char translate(char c, bool icase) const { return icase ? translate_nocase(c) : c; }
     char tolower(char c) const { return translate_nocase(c); }
     char toupper(char c) const { return static_cast<char>(upper_[static_cast<unsigned char>(c)]); }
 
-private:
+  private:
     const unsigned char* lower_;
     const unsigned char* upper_;
 };
@@ -38,9 +40,13 @@ struct Compiled {
     std::string error;
 };
 
-int FoldingCodePage(int codePage) { return (codePage == 1250 || codePage == 1252) ? codePage : 1251; }
+int FoldingCodePage(int codePage) {
+    return (codePage == 1250 || codePage == 1252) ? codePage : 1251;
+}
 
-bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 int HexValue(std::string_view s) {
     int v = 0;
     for (char c : s) v = v * 16 + (c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
@@ -70,7 +76,9 @@ int UnicodeEscapeByte(int codePoint, int codePage) {
 }
 
 // Escapes of the dialect that are not a single character.
-bool IsClassEscape(char c) { return c == 'd' || c == 'D' || c == 'w' || c == 'W' || c == 's' || c == 'S'; }
+bool IsClassEscape(char c) {
+    return c == 'd' || c == 'D' || c == 'w' || c == 'W' || c == 's' || c == 'S';
+}
 
 // One member of a bracket expression: a byte value, or a piece copied as it
 // stands (a class escape, a back reference, a \u escape the page lacks).
@@ -104,13 +112,27 @@ ClassItem ReadClassItem(std::string_view p, size_t& i, int codePage) {
     }
     i += 2;
     switch (x) {
-        case 'n': item.value = 10; break;
-        case 'r': item.value = 13; break;
-        case 't': item.value = 9; break;
-        case 'f': item.value = 12; break;
-        case 'v': item.value = 11; break;
-        case 'b': item.value = 8; break;
-        case '0': item.value = 0; break;
+        case 'n':
+            item.value = 10;
+            break;
+        case 'r':
+            item.value = 13;
+            break;
+        case 't':
+            item.value = 9;
+            break;
+        case 'f':
+            item.value = 12;
+            break;
+        case 'v':
+            item.value = 11;
+            break;
+        case 'b':
+            item.value = 8;
+            break;
+        case '0':
+            item.value = 0;
+            break;
         default:
             if (IsClassEscape(x) || (x >= '1' && x <= '9'))
                 item.verbatim = std::string("\\") + x;
@@ -133,8 +155,8 @@ std::string ToBoostPattern(std::string_view p, bool ignoreCase, int codePage) {
         const char c = p[i];
         if (c == '\\' && i + 1 < p.size()) {
             const char x = p[i + 1];
-            if (x == 'u' && i + 6 <= p.size() && IsHex(p[i + 2]) && IsHex(p[i + 3]) && IsHex(p[i + 4]) &&
-                IsHex(p[i + 5])) {
+            if (x == 'u' && i + 6 <= p.size() && IsHex(p[i + 2]) && IsHex(p[i + 3]) &&
+                IsHex(p[i + 4]) && IsHex(p[i + 5])) {
                 const int b = UnicodeEscapeByte(HexValue(p.substr(i + 2, 4)), codePage);
                 if (b >= 0)
                     EmitByte(out, b);
@@ -347,8 +369,9 @@ std::vector<ReplacementPiece> ParseReplacement(std::string_view repl, size_t gro
             i += 2;
         } else if (n == '&' || n == '`' || n == '\'') {
             flush();
-            pieces.push_back({n == '&' ? ReplacementPiece::Whole
-                                       : (n == '`' ? ReplacementPiece::Before : ReplacementPiece::After),
+            pieces.push_back({n == '&'
+                                  ? ReplacementPiece::Whole
+                                  : (n == '`' ? ReplacementPiece::Before : ReplacementPiece::After),
                               "", 0});
             i += 2;
         } else if (n >= '0' && n <= '9') {
@@ -379,10 +402,12 @@ std::vector<ReplacementPiece> ParseReplacement(std::string_view repl, size_t gro
 
 }  // namespace
 
-bool RegExp::ForEachMatch(std::string_view text, const std::function<void(size_t, size_t)>& onMatch) const {
+bool RegExp::ForEachMatch(std::string_view text,
+                          const std::function<void(size_t, size_t)>& onMatch) const {
     return WithRegex(*this, error_, [&](const auto& re) {
         Walk(re, text, Global, [&](const boost::match_results<const char*>& m) {
-            onMatch(static_cast<size_t>(m[0].first - text.data()), static_cast<size_t>(m[0].second - m[0].first));
+            onMatch(static_cast<size_t>(m[0].first - text.data()),
+                    static_cast<size_t>(m[0].second - m[0].first));
         });
     });
 }
@@ -396,7 +421,8 @@ bool RegExp::Execute(std::string_view text, std::vector<Match>& matches) const {
             match.Length = static_cast<size_t>(m[0].second - m[0].first);
             match.Value.assign(m[0].first, m[0].second);
             for (size_t g = 1; g < m.size(); ++g)
-                match.SubMatches.push_back(m[g].matched ? std::string(m[g].first, m[g].second) : std::string());
+                match.SubMatches.push_back(m[g].matched ? std::string(m[g].first, m[g].second)
+                                                        : std::string());
             found.push_back(std::move(match));
         });
     });
@@ -419,12 +445,15 @@ long RegExp::Count(std::string_view text) const {
     return count;
 }
 
-bool RegExp::Replace(std::string_view text, std::string_view replacement, std::string& result) const {
+bool RegExp::Replace(std::string_view text, std::string_view replacement,
+                     std::string& result) const {
     std::string out;
     const bool ok = WithRegex(*this, error_, [&](const auto& re) {
         const auto pieces = ParseReplacement(replacement, re.mark_count());
-        const bool plain = pieces.empty() || (pieces.size() == 1 && pieces[0].kind == ReplacementPiece::Literal);
-        const std::string_view plainText = pieces.empty() ? std::string_view() : std::string_view(pieces[0].text);
+        const bool plain =
+            pieces.empty() || (pieces.size() == 1 && pieces[0].kind == ReplacementPiece::Literal);
+        const std::string_view plainText =
+            pieces.empty() ? std::string_view() : std::string_view(pieces[0].text);
         out.reserve(text.size());
         const char* copied = text.data();
         const char* end = text.data() + text.size();
@@ -437,10 +466,18 @@ bool RegExp::Replace(std::string_view text, std::string_view replacement, std::s
             }
             for (const auto& piece : pieces) {
                 switch (piece.kind) {
-                    case ReplacementPiece::Literal: out += piece.text; break;
-                    case ReplacementPiece::Whole: out.append(m[0].first, m[0].second); break;
-                    case ReplacementPiece::Before: out.append(text.data(), m[0].first); break;
-                    case ReplacementPiece::After: out.append(m[0].second, end); break;
+                    case ReplacementPiece::Literal:
+                        out += piece.text;
+                        break;
+                    case ReplacementPiece::Whole:
+                        out.append(m[0].first, m[0].second);
+                        break;
+                    case ReplacementPiece::Before:
+                        out.append(text.data(), m[0].first);
+                        break;
+                    case ReplacementPiece::After:
+                        out.append(m[0].second, end);
+                        break;
                     case ReplacementPiece::Group:
                         if (piece.group < m.size() && m[piece.group].matched)
                             out.append(m[piece.group].first, m[piece.group].second);

@@ -32,7 +32,7 @@ struct Match {
 };
 
 class RegExp {
-public:
+  public:
     std::string Pattern;
     bool IgnoreCase = false;
     bool Global = false;
@@ -40,8 +40,12 @@ public:
     int CodePage = 1251;
 
     RegExp() = default;
-    explicit RegExp(std::string pattern, bool ignoreCase = false, bool global = false, bool multiLine = false)
-        : Pattern(std::move(pattern)), IgnoreCase(ignoreCase), Global(global), MultiLine(multiLine) {}
+    explicit RegExp(std::string pattern, bool ignoreCase = false, bool global = false,
+                    bool multiLine = false)
+        : Pattern(std::move(pattern)),
+          IgnoreCase(ignoreCase),
+          Global(global),
+          MultiLine(multiLine) {}
 
     // Every match (or the first one without Global). False for a bad pattern.
     bool Execute(std::string_view text, std::vector<Match>& matches) const;
@@ -55,12 +59,13 @@ public:
     bool Replace(std::string_view text, std::string_view replacement, std::string& result) const;
     // Calls `onMatch(offset, length)` for each match in order. False for a bad
     // pattern.
-    bool ForEachMatch(std::string_view text, const std::function<void(size_t, size_t)>& onMatch) const;
+    bool ForEachMatch(std::string_view text,
+                      const std::function<void(size_t, size_t)>& onMatch) const;
 
     // Why the last call failed ("" after a success).
     const std::string& Error() const { return error_; }
 
-private:
+  private:
     mutable std::string error_;
 };
 

@@ -35,7 +35,9 @@ struct SingleBytePage {
 
 // The Windows pages leave a few bytes undefined; the platform maps those to
 // the C1 control of the same value, so that every byte survives a round trip.
-bool IsWindowsPage(int codePage) { return codePage >= 1250 && codePage <= 1258; }
+bool IsWindowsPage(int codePage) {
+    return codePage >= 1250 && codePage <= 1258;
+}
 
 std::unique_ptr<SingleBytePage> BuildPage(int codePage, const std::string& name) {
     iconv_t cd = iconv_open("UTF-32LE", name.c_str());
@@ -82,7 +84,9 @@ std::unique_ptr<SingleBytePage> BuildPage(int codePage, const std::string& name)
     return page;
 }
 
-bool IsUnicodePage(int codePage) { return codePage == Utf8CodePage || codePage == Utf16CodePage; }
+bool IsUnicodePage(int codePage) {
+    return codePage == Utf8CodePage || codePage == Utf16CodePage;
+}
 
 // The table of a single-byte code page, built once.
 const SingleBytePage* LoadCodePage(int codePage) {
@@ -155,26 +159,44 @@ const std::array<unsigned char, 256>& AsciiCaseTable(bool lower) {
 
 std::string CodePageIconvName(int codePage) {
     switch (codePage) {
-        case 1250: return "CP1250";
-        case 1251: return "CP1251";
-        case 1252: return "CP1252";
-        case 1253: return "CP1253";
-        case 1254: return "CP1254";
-        case 1257: return "CP1257";
-        case 866: return "CP866";
-        case 437: return "CP437";
-        case 20866: return "KOI8-R";
-        case 21866: return "KOI8-U";
-        case 28591: return "ISO-8859-1";
-        case 28592: return "ISO-8859-2";
-        case 28595: return "ISO-8859-5";
+        case 1250:
+            return "CP1250";
+        case 1251:
+            return "CP1251";
+        case 1252:
+            return "CP1252";
+        case 1253:
+            return "CP1253";
+        case 1254:
+            return "CP1254";
+        case 1257:
+            return "CP1257";
+        case 866:
+            return "CP866";
+        case 437:
+            return "CP437";
+        case 20866:
+            return "KOI8-R";
+        case 21866:
+            return "KOI8-U";
+        case 28591:
+            return "ISO-8859-1";
+        case 28592:
+            return "ISO-8859-2";
+        case 28595:
+            return "ISO-8859-5";
         // The platform's 10007 is the older Mac Cyrillic (0xA2 is the cent
         // sign), which iconv keeps under this name.
-        case 10007: return "CP10007";
-        case 10000: return "MACINTOSH";
-        case 65001: return "UTF-8";
-        case 1200: return "UTF-16LE";
-        default: return "";
+        case 10007:
+            return "CP10007";
+        case 10000:
+            return "MACINTOSH";
+        case 65001:
+            return "UTF-8";
+        case 1200:
+            return "UTF-16LE";
+        default:
+            return "";
     }
 }
 
@@ -220,7 +242,8 @@ char32_t ToLowerCodePoint(char32_t cp) {
     if (cp == 0x38E || cp == 0x38F) return cp + 63;
     if (cp >= 0x400 && cp <= 0x40F) return cp + 80;
     if (cp >= 0x410 && cp <= 0x42F) return cp + 32;
-    if ((cp >= 0x460 && cp <= 0x481) || (cp >= 0x48A && cp <= 0x4BF) || (cp >= 0x4D0 && cp <= 0x4FF))
+    if ((cp >= 0x460 && cp <= 0x481) || (cp >= 0x48A && cp <= 0x4BF) ||
+        (cp >= 0x4D0 && cp <= 0x4FF))
         return (cp & 1) ? cp : cp + 1;
     if (cp >= 0x4C1 && cp <= 0x4CE) return (cp & 1) ? cp + 1 : cp;
     return cp;
@@ -243,7 +266,8 @@ char32_t ToUpperCodePoint(char32_t cp) {
     if (cp == 0x3CD || cp == 0x3CE) return cp - 63;
     if (cp >= 0x430 && cp <= 0x44F) return cp - 32;
     if (cp >= 0x450 && cp <= 0x45F) return cp - 80;
-    if ((cp >= 0x460 && cp <= 0x481) || (cp >= 0x48A && cp <= 0x4BF) || (cp >= 0x4D0 && cp <= 0x4FF))
+    if ((cp >= 0x460 && cp <= 0x481) || (cp >= 0x48A && cp <= 0x4BF) ||
+        (cp >= 0x4D0 && cp <= 0x4FF))
         return (cp & 1) ? cp - 1 : cp;
     if (cp >= 0x4C1 && cp <= 0x4CE) return (cp & 1) ? cp : cp - 1;
     return cp;
@@ -280,12 +304,13 @@ std::u16string MultiByteToWideChar(int codePage, std::string_view bytes, bool* o
         return out;
     }
     out.resize(bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i) out[i] = static_cast<char16_t>(page->toUnicode[static_cast<unsigned char>(bytes[i])]);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        out[i] = static_cast<char16_t>(page->toUnicode[static_cast<unsigned char>(bytes[i])]);
     return out;
 }
 
-std::string WideCharToMultiByte(int codePage, std::u16string_view units, char defaultChar, bool* usedDefault,
-                                bool* ok) {
+std::string WideCharToMultiByte(int codePage, std::u16string_view units, char defaultChar,
+                                bool* usedDefault, bool* ok) {
     std::string out;
     bool defaulted = false;
     if (ok) *ok = true;
@@ -329,8 +354,8 @@ std::string WideCharToMultiByte(int codePage, std::u16string_view units, char de
     return out;
 }
 
-std::string ConvertCodePage(std::string_view bytes, int fromCodePage, int toCodePage, char defaultChar,
-                            bool* usedDefault, bool* ok) {
+std::string ConvertCodePage(std::string_view bytes, int fromCodePage, int toCodePage,
+                            char defaultChar, bool* usedDefault, bool* ok) {
     if (usedDefault) *usedDefault = false;
     if (ok) *ok = true;
     const SingleBytePage* from = LoadCodePage(fromCodePage);
@@ -391,7 +416,8 @@ std::string ConvertCodePage(std::string_view bytes, int fromCodePage, int toCode
     } else if (fromCodePage == Utf8CodePage && toCodePage == Utf8CodePage) {
         out = SanitizeUtf8(bytes);
     } else {
-        out = WideCharToMultiByte(toCodePage, MultiByteToWideChar(fromCodePage, bytes), defaultChar, &defaulted);
+        out = WideCharToMultiByte(toCodePage, MultiByteToWideChar(fromCodePage, bytes), defaultChar,
+                                  &defaulted);
     }
     if (usedDefault) *usedDefault = defaulted;
     return out;
@@ -406,8 +432,10 @@ std::string SingleByteToUtf8(std::string_view bytes, int codePage) {
     return out;
 }
 
-std::string Utf8ToSingleByte(std::string_view utf8, int codePage, char defaultChar, bool* usedDefault) {
-    if (LoadCodePage(codePage)) return ConvertCodePage(utf8, Utf8CodePage, codePage, defaultChar, usedDefault);
+std::string Utf8ToSingleByte(std::string_view utf8, int codePage, char defaultChar,
+                             bool* usedDefault) {
+    if (LoadCodePage(codePage))
+        return ConvertCodePage(utf8, Utf8CodePage, codePage, defaultChar, usedDefault);
     // Without a table the characters up to U+00FF are taken as Latin-1.
     std::string out;
     bool defaulted = false;

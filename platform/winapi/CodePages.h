@@ -37,8 +37,9 @@ std::string WideCharToMultiByte(int codePage, std::u16string_view units, char de
 
 // Bytes of one code page -> bytes of another, without an intermediate string
 // when both are single-byte pages. Same rules as the two calls above.
-std::string ConvertCodePage(std::string_view bytes, int fromCodePage, int toCodePage, char defaultChar = '?',
-                            bool* usedDefault = nullptr, bool* ok = nullptr);
+std::string ConvertCodePage(std::string_view bytes, int fromCodePage, int toCodePage,
+                            char defaultChar = '?', bool* usedDefault = nullptr,
+                            bool* ok = nullptr);
 
 // Byte string in a single-byte code page -> UTF-8 (a shorthand of
 // ConvertCodePage; without a table the bytes are taken as Latin-1).
@@ -51,8 +52,12 @@ std::string Utf8ToSingleByte(std::string_view utf8, int codePage, char defaultCh
                              bool* usedDefault = nullptr);
 
 // Shorthands for the system ANSI code page.
-inline std::string AnsiToUtf8(std::string_view bytes) { return SingleByteToUtf8(bytes, AnsiCodePage); }
-inline std::string Utf8ToAnsi(std::string_view utf8) { return Utf8ToSingleByte(utf8, AnsiCodePage); }
+inline std::string AnsiToUtf8(std::string_view bytes) {
+    return SingleByteToUtf8(bytes, AnsiCodePage);
+}
+inline std::string Utf8ToAnsi(std::string_view utf8) {
+    return Utf8ToSingleByte(utf8, AnsiCodePage);
+}
 
 // The Unicode code point of each byte of a single-byte code page; nullptr when
 // the code page is not a known single-byte one.

@@ -21,7 +21,7 @@ std::string ReadFixture(const std::string& name) {
 }
 
 class CharsetDetection : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetTextLib();
         core::ResetCoreTextServices();
@@ -42,8 +42,9 @@ TEST_F(CharsetDetection, RussianFixtureInEveryEncodingComesBackAsTheOriginal) {
         const char* file;
         const char* charset;
     } cases[] = {
-        {"russian-1251.txt", "Win1251"}, {"russian-koi8r.txt", "Koi8r"},   {"russian-cp866.txt", "CP866"},
-        {"russian-iso.txt", "iso"},      {"russian-maccyr.txt", "MacCyr"}, {"russian-utf8.txt", "Win1251"},
+        {"russian-1251.txt", "Win1251"},  {"russian-koi8r.txt", "Koi8r"},
+        {"russian-cp866.txt", "CP866"},   {"russian-iso.txt", "iso"},
+        {"russian-maccyr.txt", "MacCyr"}, {"russian-utf8.txt", "Win1251"},
     };
     for (const auto& c : cases) {
         std::string text = ReadFixture(c.file);
@@ -69,7 +70,8 @@ TEST_F(CharsetDetection, DetectOnlyLeavesCyrillicPagesButStillConvertsUtf8) {
 TEST_F(CharsetDetection, Windows1251WithoutYaStaysWindows1251) {
     // Plenty of "а" and no "я": the old weak rule took this for Mac Cyrillic
     // and turned its capitals into signs.
-    const std::string text = core::AnsiText("Мама мыла раму. Папа читал газету. Бабушка пекла пироги на кухне.");
+    const std::string text =
+        core::AnsiText("Мама мыла раму. Папа читал газету. Бабушка пекла пироги на кухне.");
     std::string converted = text;
     DetectCharsetAndConvert(converted, false);
     EXPECT_EQ(BookCharset(), "Win1251");
@@ -81,7 +83,7 @@ TEST_F(CharsetDetection, BookLanguageDecidesWithoutLookingAtTheText) {
     struct Case {
         const char* language;
         const char* charset;
-    } cases[] = {{"German", "Win1252"}, {"French", "Win1252"}, {"Polish", "Win1250"},
+    } cases[] = {{"German", "Win1252"}, {"French", "Win1252"},  {"Polish", "Win1250"},
                  {"Czech", "Win1250"},  {"russian", "Win1252"}, {"Russian", "Koi8r"}};
     for (const auto& c : cases) {
         BookLanguage() = c.language;
@@ -98,8 +100,8 @@ TEST_F(CharsetDetection, ShortAndWesternTextsAreLeftAsTheyAre) {
     } cases[] = {
         {"The quick brown fox jumps over a lazy dog; a cat naps as a bat flaps about.", "Win1252"},
         {core::AnsiText("Коротко я"), "Win1251"},  // 9 characters: not examined
-        {"<HTML><HEAD><TITLE>" + core::AnsiText("Заголовок книги о лошадях") + "</TITLE></HEAD><BODY>" +
-             core::AnsiText("Дом") + "</BODY></HTML>",
+        {"<HTML><HEAD><TITLE>" + core::AnsiText("Заголовок книги о лошадях") +
+             "</TITLE></HEAD><BODY>" + core::AnsiText("Дом") + "</BODY></HTML>",
          "Win1251"},  // under 10 characters outside head and tags
     };
     for (const auto& c : cases) {
@@ -159,10 +161,12 @@ TEST_F(CharsetDetection, BuiltInTablesMapTheListedSignsAndBlankTheRest) {
         const char* charset;
         int from, to;
     } cases[] = {
-        {"Koi8r", 0x81, 0x7C},  {"Koi8r", 0x9A, 0xA0},  {"Koi8r", 0xBF, 0xA9},  {"Koi8r", 0x9C, 0x20},
-        {"CP866", 0xC4, 0x97},  {"CP866", 0xFC, 0xB9},  {"CP866", 0xB0, 0x20},  {"CP866", 0xF2, 0x20},
-        {"iso", 0x85, 0x85},    {"iso", 0xF0, 0xB9},    {"iso", 0xFD, 0xA7},    {"iso", 0xA2, 0x20},
-        {"MacCyr", 0xC9, 0x85}, {"MacCyr", 0xDF, 0xFF}, {"MacCyr", 0xFF, 0xA4}, {"MacCyr", 0xA0, 0x20},
+        {"Koi8r", 0x81, 0x7C},  {"Koi8r", 0x9A, 0xA0},  {"Koi8r", 0xBF, 0xA9},
+        {"Koi8r", 0x9C, 0x20},  {"CP866", 0xC4, 0x97},  {"CP866", 0xFC, 0xB9},
+        {"CP866", 0xB0, 0x20},  {"CP866", 0xF2, 0x20},  {"iso", 0x85, 0x85},
+        {"iso", 0xF0, 0xB9},    {"iso", 0xFD, 0xA7},    {"iso", 0xA2, 0x20},
+        {"MacCyr", 0xC9, 0x85}, {"MacCyr", 0xDF, 0xFF}, {"MacCyr", 0xFF, 0xA4},
+        {"MacCyr", 0xA0, 0x20},
     };
     for (const auto& c : cases) {
         std::vector<uint8_t> table;

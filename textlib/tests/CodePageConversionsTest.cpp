@@ -32,7 +32,7 @@ std::string Utf16(std::u16string_view units) {
 }
 
 class CodePageConversions : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetTextLib(); }
     void TearDown() override { ResetTextLib(); }
 };
@@ -45,8 +45,9 @@ TEST_F(CodePageConversions, Cp1251ToUtf8Table) {
     struct Case {
         int byte;
         const char* hex;
-    } cases[] = {{192, "D0 90"}, {255, "D1 8F"}, {168, "D0 81"}, {185, "E2 84 96"},
-                 {136, "E2 82 AC"}, {152, "C2 98"}, {65, "41"},  {160, "C2 A0"}, {133, "E2 80 A6"}};
+    } cases[] = {{192, "D0 90"},    {255, "D1 8F"},    {168, "D0 81"},
+                 {185, "E2 84 96"}, {136, "E2 82 AC"}, {152, "C2 98"},
+                 {65, "41"},        {160, "C2 A0"},    {133, "E2 80 A6"}};
     for (const auto& c : cases) EXPECT_EQ(Hex(table[c.byte]), c.hex) << c.byte;
 }
 
@@ -58,13 +59,14 @@ TEST_F(CodePageConversions, IsUtf8TextValidatesTheSequences) {
     } cases[] = {
         {core::AnsiText(russianUtf8), false},
         {russianUtf8, true},
-        {russianUtf8 + " \xE2\x89\x88", true},  // a character 1251 lacks does not make it less UTF-8
-        {"Caf\xC3\xA9 cr\xC3\xA8me", true},     // Western letters only
+        {russianUtf8 + " \xE2\x89\x88",
+         true},                              // a character 1251 lacks does not make it less UTF-8
+        {"Caf\xC3\xA9 cr\xC3\xA8me", true},  // Western letters only
         {"plain ASCII text", false},
         {"", false},
-        {"\xD0", false},                         // one 1251 letter
-        {"\xD0\x9F\xD1", true},                  // cut off in the middle of a letter at the end
-        {"\xD0\x9F\xD1 x", false},               // broken inside the text
+        {"\xD0", false},            // one 1251 letter
+        {"\xD0\x9F\xD1", true},     // cut off in the middle of a letter at the end
+        {"\xD0\x9F\xD1 x", false},  // broken inside the text
         {"\xC0\x80 overlong", false},
         {"\xED\xA0\x80 surrogate", false},
     };

@@ -9,7 +9,7 @@ using namespace textlib;
 namespace {
 
 class NumericEntities : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetTextLib(); }
     void TearDown() override { ResetTextLib(); }
 };
@@ -40,7 +40,7 @@ TEST_F(NumericEntities, HtmlReferencesDecodeByCodePointIntoA1251Book) {
         {"&#1040;&#1103;", "\xC0\xFF"},
         {"&#1025;&#1105;", "\xA8\xB8"},
         {"&#8212;&#8470;&#171;", "\x97\xB9\xAB"},
-        {"&#150;", "\x96"},  // 128-159 read as the HTML standard reads them
+        {"&#150;", "\x96"},    // 128-159 read as the HTML standard reads them
         {"&#233;", "&#233;"},  // é is no letter of Windows-1251
         {"&#60;&#945;", "&#60;&#945;"},
         {"&amp;#1040;", "&#1040;"},  // decoded once

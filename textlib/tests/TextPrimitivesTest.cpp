@@ -36,9 +36,9 @@ TEST(TextPrimitives, IsEmptyText) {
         bool entity;
         bool empty;
     } cases[] = {
-        {"", false, true},           {" \t\r\n\xA0", false, true}, {"&nbsp;", false, false},
-        {" &nbsp; ", true, true},    {"&NBSP;", true, false},      {"&nb sp;", true, true},
-        {"&nbsp;x", true, false},    {"a", true, false},
+        {"", false, true},        {" \t\r\n\xA0", false, true}, {"&nbsp;", false, false},
+        {" &nbsp; ", true, true}, {"&NBSP;", true, false},      {"&nb sp;", true, true},
+        {"&nbsp;x", true, false}, {"a", true, false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsEmptyText(c.text, c.entity, true), c.empty) << c.text;
 }
@@ -72,8 +72,8 @@ TEST(Language, CodePagesAndCharsetNames) {
     struct Case {
         const char* language;
         int32_t codePage;
-    } cases[] = {{"auto", 1251}, {"English", 1251}, {"Russian", 1251}, {"french", 1251},
-                 {"French", 1252}, {"German", 1252}, {"Polish", 1250}, {"Czech", 1250}};
+    } cases[] = {{"auto", 1251},   {"English", 1251}, {"Russian", 1251}, {"french", 1251},
+                 {"French", 1252}, {"German", 1252},  {"Polish", 1250},  {"Czech", 1250}};
     for (const auto& c : cases) {
         BookLanguage() = c.language;
         EXPECT_EQ(GetLanguageCodePage(), c.codePage) << c.language;

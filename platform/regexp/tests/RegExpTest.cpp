@@ -8,9 +8,12 @@ using regexp::RegExp;
 namespace {
 
 // Source literals are UTF-8; the object works on code-page bytes.
-std::string B(std::string_view utf8, int codePage = 1251) { return winapi::Utf8ToSingleByte(utf8, codePage); }
+std::string B(std::string_view utf8, int codePage = 1251) {
+    return winapi::Utf8ToSingleByte(utf8, codePage);
+}
 
-bool Matches(const std::string& pattern, const std::string& text, bool ignoreCase, int codePage = 1251) {
+bool Matches(const std::string& pattern, const std::string& text, bool ignoreCase,
+             int codePage = 1251) {
     RegExp r(pattern, ignoreCase);
     r.CodePage = codePage;
     bool found = false;
@@ -127,7 +130,10 @@ TEST(RegExpDialect, EscapesAndClassesAsTheDialectReadsThem) {
     EXPECT_TRUE(Matches("\\u00E9", "\xE9", false, 1252));
     EXPECT_TRUE(Matches("[\\u0410-\\u042F]", "\xC4", false));
     EXPECT_FALSE(Matches("\\w", "\xE0", false));  // \w is ASCII only
-    EXPECT_TRUE(Matches("a.c", "a\xA0" "c", false));
+    EXPECT_TRUE(Matches("a.c",
+                        "a\xA0"
+                        "c",
+                        false));
     EXPECT_FALSE(Matches("a.c", "a\nc", false));
     EXPECT_TRUE(Matches("[[]", "[", false));
     EXPECT_TRUE(Matches("\\A", "A", false));  // an identity escape, not the start anchor

@@ -35,7 +35,8 @@ TEST(CodePageTables, ConversionsBetweenPages) {
         {"\x00\xD8"s, 1200, 65001, "\xEF\xBF\xBD"},  // a lone surrogate
         {"a\xFF", 65001, 65001, "a\xEF\xBF\xBD"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ConvertCodePage(c.bytes, c.from, c.to), c.out) << c.from << "->" << c.to;
+    for (const auto& c : cases)
+        EXPECT_EQ(ConvertCodePage(c.bytes, c.from, c.to), c.out) << c.from << "->" << c.to;
     bool ok = true;
     EXPECT_EQ(ConvertCodePage("x", 4242, 1251, '?', nullptr, &ok), "");
     EXPECT_FALSE(ok);
@@ -48,13 +49,16 @@ TEST(CodePageTables, LetterCaseOfEachPage) {
         int codePage;
         unsigned char upper, lower;
     } pairs[] = {
-        {1251, 0xC0, 0xE0}, {1251, 0xDF, 0xFF}, {1251, 0xA8, 0xB8}, {1251, 0x80, 0x90}, {1251, 0xA5, 0xB4},
-        {1252, 0xC9, 0xE9}, {1252, 0x8C, 0x9C}, {1252, 0x9F, 0xFF}, {1250, 0x8C, 0x9C}, {1250, 0xA3, 0xB3},
-        {1250, 0xA5, 0xB9}, {1250, 0x8E, 0x9E}, {1251, 'Q', 'q'},
+        {1251, 0xC0, 0xE0}, {1251, 0xDF, 0xFF}, {1251, 0xA8, 0xB8}, {1251, 0x80, 0x90},
+        {1251, 0xA5, 0xB4}, {1252, 0xC9, 0xE9}, {1252, 0x8C, 0x9C}, {1252, 0x9F, 0xFF},
+        {1250, 0x8C, 0x9C}, {1250, 0xA3, 0xB3}, {1250, 0xA5, 0xB9}, {1250, 0x8E, 0x9E},
+        {1251, 'Q', 'q'},
     };
     for (const auto& p : pairs) {
-        EXPECT_EQ(LowerCaseTable(p.codePage)[p.upper], p.lower) << p.codePage << " " << int(p.upper);
-        EXPECT_EQ(UpperCaseTable(p.codePage)[p.lower], p.upper) << p.codePage << " " << int(p.lower);
+        EXPECT_EQ(LowerCaseTable(p.codePage)[p.upper], p.lower)
+            << p.codePage << " " << int(p.upper);
+        EXPECT_EQ(UpperCaseTable(p.codePage)[p.lower], p.upper)
+            << p.codePage << " " << int(p.lower);
     }
     // Caseless bytes stay: the ellipsis, ß and the multiplication sign.
     EXPECT_EQ(LowerCaseTable(1251)[0x85], 0x85);
