@@ -181,16 +181,18 @@ std::string ToBoostPattern(std::string_view p, bool ignoreCase, int codePage) {
             ++i;
             continue;
         }
-        // A bracket expression.
-        out += '[';
+        // A bracket expression. "[]" never matches and "[^]" matches any
+        // character, as in the dialect.
         ++i;
-        if (i < p.size() && p[i] == '^') {
-            out += '^';
+        const bool negated = i < p.size() && p[i] == '^';
+        if (negated) ++i;
+        if (i < p.size() && p[i] == ']') {
+            out += negated ? "[\\s\\S]" : "(?!)";
             ++i;
+            continue;
         }
-        bool first = true;
-        while (i < p.size() && !(p[i] == ']' && !first)) {
-            first = false;
+        out += negated ? "[^" : "[";
+        while (i < p.size() && p[i] != ']') {
             ClassItem a = ReadClassItem(p, i, codePage);
             const bool range = i + 1 < p.size() && p[i] == '-' && p[i + 1] != ']';
             if (range) {
@@ -207,13 +209,14 @@ std::string ToBoostPattern(std::string_view p, bool ignoreCase, int codePage) {
                     i = j;
                     continue;
                 }
-                // Anything else (a class escape as an end, a reversed range)
-                // goes to the engine as written and fails or matches there.
+                // A class escape at either end makes the "-" a literal, as in
+                // the dialect; a reversed range goes on to the engine, which
+                // rejects it.
                 if (a.value >= 0)
                     EmitByte(out, a.value);
                 else
                     out += a.verbatim;
-                out += '-';
+                out += (a.value >= 0 && b.value >= 0) ? "-" : "\\-";
                 if (b.value >= 0)
                     EmitByte(out, b.value);
                 else

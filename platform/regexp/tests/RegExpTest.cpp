@@ -137,6 +137,10 @@ TEST(RegExpDialect, EscapesAndClassesAsTheDialectReadsThem) {
     EXPECT_FALSE(Matches("a.c", "a\nc", false));
     EXPECT_TRUE(Matches("[[]", "[", false));
     EXPECT_TRUE(Matches("\\A", "A", false));  // an identity escape, not the start anchor
+    EXPECT_TRUE(Matches("a[^]b", "a\nb", false));
+    EXPECT_FALSE(Matches("a[]b", "ab", false));
+    EXPECT_TRUE(Matches("^[\\d-z]+$", "1-z", false));
+    EXPECT_FALSE(Matches("^[\\d-z]+$", "y", false));
 }
 
 TEST(RegExpErrors, BadPatternIsReportedAndChangesNothing) {
