@@ -4,10 +4,12 @@
 #include <functional>
 #include <sstream>
 
+#include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/SpecialWords.h"
+#include "core/TempProgramFolder.h"
 #include "core/TextServices.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextStructure.h"
@@ -340,4 +342,24 @@ TEST_F(TextStructure, LineEndHyphen) {
         EXPECT_EQ(RemoveLineEndHyphen(line, removed), c.result) << c.line;
         EXPECT_EQ(removed, c.removed) << c.line;
     }
+}
+
+TEST_F(TextStructure, PicturesOfAnHtmlFileAreCopied) {
+    core::TempProgramFolder folder;
+    core::MakeDir(folder / "book");
+    core::MakeDir(folder / "book\\pics");
+    core::MakeDir(folder / "out");
+    core::WriteWholeFile(folder / "book\\pics\\a.jpg", "jpeg");
+    core::WriteWholeFile(folder / "book\\b.png", "png");
+    core::WriteWholeFile(folder / "book\\late.gif", "gif");
+    const std::string html = folder / "book\\page.htm";
+    core::WriteWholeFile(html,
+                         "<p><img alt=x src=\"pics/a.jpg\"></p><IMG SRC=b.png><img src=missing.jpg>"
+                         "<img src=http://host/c.jpg><img src=late.gif");
+    CopyHtmlPicturesToFolder(html, folder / "out");
+    EXPECT_EQ(core::ReadWholeFile(folder / "out\\a.jpg"), "jpeg");
+    EXPECT_EQ(core::ReadWholeFile(folder / "out\\b.png"), "png");
+    // The scan stops at a tag without its ">".
+    EXPECT_FALSE(core::FileExists(folder / "out\\late.gif"));
+    EXPECT_FALSE(core::FileExists(folder / "out\\missing.jpg"));
 }
