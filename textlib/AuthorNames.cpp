@@ -36,9 +36,14 @@ std::string WithoutDots(std::string text) {
 }
 
 bool IsParticle(const std::string& word) {
-    static const std::vector<std::string> particles = {
-        core::AnsiText("ван"), core::AnsiText("де"), core::AnsiText("дю"), core::AnsiText("ле"),
-        "van", "de", "du", "le"};
+    static const std::vector<std::string> particles = {core::AnsiText("ван"),
+                                                       core::AnsiText("де"),
+                                                       core::AnsiText("дю"),
+                                                       core::AnsiText("ле"),
+                                                       "van",
+                                                       "de",
+                                                       "du",
+                                                       "le"};
     const std::string lower = core::LowerAnsi(word);
     for (const auto& p : particles)
         if (lower == p) return true;

@@ -212,8 +212,8 @@ void ApplyLanguageSetting() {
 void SetBookLanguage(const std::string& language, const std::string& text, bool keepDialog) {
     std::string candidate = "auto";
     if (!language.empty()) {
-        for (const auto& choice : {"auto", "English", "Russian", "French", "Spanish", "German",
-                                   "Polish", "Czech"}) {
+        for (const auto& choice :
+             {"auto", "English", "Russian", "French", "Spanish", "German", "Polish", "Czech"}) {
             if (core::EqualsNoCase(choice, language)) {
                 candidate = choice;
                 break;

@@ -205,9 +205,9 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
         return false;
     } else if (n <= 4 && isDigit19(c)) {
         heading = true;
-    } else if (n <= 20 && (StartsWith(s, "***") || StartsWith(s, "* * *") ||
-                           core::FindText(s, "xxx", 1, 1) == 1 ||
-                           core::FindText(s, "x x x", 1, 1) == 1)) {
+    } else if (n <= 20 &&
+               (StartsWith(s, "***") || StartsWith(s, "* * *") ||
+                core::FindText(s, "xxx", 1, 1) == 1 || core::FindText(s, "x x x", 1, 1) == 1)) {
         g.SubtitleCandidate = true;
         heading = true;
     } else if (n <= 20 && std::count(s.begin(), s.end(), '*') > 2) {
@@ -307,11 +307,9 @@ bool DetectTxtTitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLine
         for (size_t i = 1; i < block.size(); ++i) {
             const std::string& b = block[i];
             if (static_cast<int>(b.size()) >= width) return fail();
-            if (!g.TitleJustWritten &&
-                (FirstCode(b) == '-' || EndsWithAny(b, {',', ':', ';'})))
+            if (!g.TitleJustWritten && (FirstCode(b) == '-' || EndsWithAny(b, {',', ':', ';'})))
                 return fail();
-            if (b.find('.') != std::string::npos && b.find(',') != std::string::npos)
-                return fail();
+            if (b.find('.') != std::string::npos && b.find(',') != std::string::npos) return fail();
         }
         if (std::count(block.back().begin(), block.back().end(), '.') > 1) return fail();
 
@@ -332,8 +330,9 @@ bool DetectTxtEpigraphOrVerse(TxtInputFile& in, TxtImportWriter& out, int16_t ma
     const core::SettingsState& settings = core::Settings();
     if (!SettingOn(settings.FindEpigraphs)) return false;
     TxtImportState& g = TxtImport();
-    const size_t maxLen = lineLength != 0 ? static_cast<size_t>(lineLength)
-                                          : static_cast<size_t>(std::max<int16_t>(0, settings.MaxEpigraphLen));
+    const size_t maxLen = lineLength != 0
+                              ? static_cast<size_t>(lineLength)
+                              : static_cast<size_t>(std::max<int16_t>(0, settings.MaxEpigraphLen));
     bool written = false;
     size_t n = 0;
     size_t restore = in.Position();
@@ -527,7 +526,8 @@ void CopyHtmlPicturesToFolder(const std::string& htmlPath, const std::string& fo
         const std::string src = SrcValue(html.substr(at, close - at));
         at = close + 1;
         if (src.empty()) continue;
-        const std::string picture = resolve ? resolve(src, htmlPath) : ResolveNearHtml(src, htmlPath);
+        const std::string picture =
+            resolve ? resolve(src, htmlPath) : ResolveNearHtml(src, htmlPath);
         if (picture.empty()) continue;
         core::FileOperation(2, picture, core::JoinPath(folder, core::FileOperation(7, picture)));
     }

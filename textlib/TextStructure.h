@@ -42,8 +42,8 @@ class TxtImportWriter {
   public:
     virtual ~TxtImportWriter() = default;
     virtual void WriteTxtParagraph(TxtInputFile& in, const std::string& line, bool flag) = 0;
-    virtual void WriteTxtTitle(TxtInputFile& in, const std::string& line, bool unused,
-                               bool noBreak, bool& subtitle, bool force) = 0;
+    virtual void WriteTxtTitle(TxtInputFile& in, const std::string& line, bool unused, bool noBreak,
+                               bool& subtitle, bool force) = 0;
     virtual void WriteTxtEpigraphBlock(TxtInputFile& in, const std::vector<std::string>& lines,
                                        bool asParagraphs, bool withAuthor, int16_t count) = 0;
     virtual void WriteTxtVerseBlock(TxtInputFile& in, const std::vector<std::string>& lines,

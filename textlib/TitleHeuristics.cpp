@@ -23,10 +23,11 @@ bool IsLowerCaseLetterCode(unsigned char c) {
 const std::vector<std::string>& NonAuthorMarkers() {
     static const std::vector<std::string> builtIn = [] {
         std::vector<std::string> list;
-        for (const char* m : {"***", "* * *", "http:", "SpellCheck", "onLine", "БИБЛИОТЕКА",
-                              "Издательство", "OCR", "Глава", "Анонс", "Повесть", "Роман",
-                              "От автора", "@", "Литературный ПОРТАЛ", "Фензин", "Copyright",
-                              "Date:", "(с)", "(c)"})
+        for (const char* m :
+             {"***",        "* * *",        "http:",     "SpellCheck", "onLine",
+              "БИБЛИОТЕКА", "Издательство", "OCR",       "Глава",      "Анонс",
+              "Повесть",    "Роман",        "От автора", "@",          "Литературный ПОРТАЛ",
+              "Фензин",     "Copyright",    "Date:",     "(с)",        "(c)"})
             list.push_back(core::AnsiText(m));
         return list;
     }();

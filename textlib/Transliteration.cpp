@@ -7,10 +7,10 @@ namespace {
 
 // Index: Windows-1251 code minus 192 (А .. Я, then а .. я).
 constexpr const char* Latin[64] = {
-    "A",  "B", "V", "G",  "D",  "E",  "Sz", "Z", "I", "Y", "K",  "L",  "M", "N",  "O",  "P",
-    "R",  "S", "T", "U",  "F",  "H",  "Z",  "Ch", "Sh", "Sh", " ", "I", "'", "E", "Iu", "Ia",
-    "a",  "b", "v", "g",  "d",  "e",  "sz", "z", "i", "y", "k",  "l",  "m", "n",  "o",  "p",
-    "r",  "s", "t", "u",  "f",  "h",  "z",  "ch", "sh", "sh", " ", "i", "'", "e", "iu", "ia",
+    "A", "B", "V", "G", "D", "E", "Sz", "Z",  "I",  "Y",  "K", "L", "M", "N", "O",  "P",
+    "R", "S", "T", "U", "F", "H", "Z",  "Ch", "Sh", "Sh", " ", "I", "'", "E", "Iu", "Ia",
+    "a", "b", "v", "g", "d", "e", "sz", "z",  "i",  "y",  "k", "l", "m", "n", "o",  "p",
+    "r", "s", "t", "u", "f", "h", "z",  "ch", "sh", "sh", " ", "i", "'", "e", "iu", "ia",
 };
 
 }  // namespace

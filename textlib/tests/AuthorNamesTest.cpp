@@ -31,7 +31,9 @@ class AuthorNames : public ::testing::Test {
 
 // "First/Middle/Last; First/Middle/Last" with "-" for an empty part.
 std::string Describe(const std::vector<AuthorName>& table, int16_t count) {
-    auto part = [](const std::string& p) { return p.empty() ? std::string("-") : core::Utf8Text(p); };
+    auto part = [](const std::string& p) {
+        return p.empty() ? std::string("-") : core::Utf8Text(p);
+    };
     std::string out;
     for (int i = 1; i <= count; ++i) {
         if (i > 1) out += "; ";
@@ -93,12 +95,8 @@ TEST_F(AuthorNames, RewritingTheNames) {
         const char* before;
         const char* after;
     } initials[] = {
-        {"Седов А.", "А. Седов"},
-        {"Седов А. Б.", "Б. Седов А."},
-        {"А.Б.Седов", "А. Б. Седов"},
-        {"Седов А.Б.", "Седов А. Б"},
-        {"Олег Седов", "Олег Седов"},
-        {"Седов А .", "А. Седов"},
+        {"Седов А.", "А. Седов"},     {"Седов А. Б.", "Б. Седов А."}, {"А.Б.Седов", "А. Б. Седов"},
+        {"Седов А.Б.", "Седов А. Б"}, {"Олег Седов", "Олег Седов"},   {"Седов А .", "А. Седов"},
     };
     for (const auto& c : initials) {
         std::string author = AnsiText(c.before);
@@ -167,8 +165,7 @@ TEST_F(AuthorNames, AuthorLineTests) {
         {"And then the road went down to the river where nobody waited", false},
         {"And then the road went down to the river where nobody waited,", true},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(IsNotAuthorLine(AnsiText(c.line)), c.notAuthor) << c.line;
+    for (const auto& c : cases) EXPECT_EQ(IsNotAuthorLine(AnsiText(c.line)), c.notAuthor) << c.line;
 
     EXPECT_TRUE(IsEnclosedLine("(1998)"));
     EXPECT_TRUE(IsEnclosedLine("  \"Quiet Harbour\" "));

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/TempProgramFolder.h"
 #include "core/TextServices.h"
-#include "core/FileOperations.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/CharsetDetection.h"
 #include "textlib/Language.h"
@@ -74,9 +74,8 @@ TEST_F(BookLanguage, LanguageGettersFollowTheTableWithExactNames) {
         EXPECT_EQ(GetLanguageCharsetName(), c.charsetName) << c.language;
         EXPECT_EQ(GetLanguageFontCharset(), c.fontCharset) << c.language;
         EXPECT_EQ(SetLocaleIdForLanguage(), c.localeId) << c.language;
-        EXPECT_EQ(MakeCharsetMetaTag(false),
-                  std::string("<meta content=\"text/html; charset=") + c.charsetName +
-                      "\" http-equiv=\"Content-Type\">");
+        EXPECT_EQ(MakeCharsetMetaTag(false), std::string("<meta content=\"text/html; charset=") +
+                                                 c.charsetName + "\" http-equiv=\"Content-Type\">");
     }
     EXPECT_EQ(MakeCharsetMetaTag(true),
               "<meta content=\"text/html; charset=windows-1251\" http-equiv=\"Content-Type\">");
@@ -111,7 +110,9 @@ TEST_F(BookLanguage, LanguageNameLookups) {
     EXPECT_EQ(GetCodePageForLanguageName("Klingon", ""), 1251);
     // An empty name detects the language of the text.
     BookCharset() = "Win1252";
-    EXPECT_EQ(GetCodePageForLanguageName("", "Ma" + Repeat("\xF1", 3) + "ana por la ma\xF1" "ana"),
+    EXPECT_EQ(GetCodePageForLanguageName("", "Ma" + Repeat("\xF1", 3) +
+                                                 "ana por la ma\xF1"
+                                                 "ana"),
               1252);
 }
 
@@ -162,7 +163,8 @@ TEST_F(BookLanguage, SetBookLanguageStoresTheListSpellingAndRussianAsAuto) {
     struct Case {
         const char* name;
         const char* stored;
-    } cases[] = {{"czech", "Czech"}, {"RUSSIAN", "auto"}, {"Klingon", "auto"}, {"GERMAN", "German"}};
+    } cases[] = {
+        {"czech", "Czech"}, {"RUSSIAN", "auto"}, {"Klingon", "auto"}, {"GERMAN", "German"}};
     for (const auto& c : cases) {
         SetBookLanguage(c.name, "", false);
         EXPECT_EQ(textlib::BookLanguage(), c.stored) << c.name;
@@ -192,8 +194,14 @@ TEST_F(BookLanguage, CaseMappingUsesTheCodePageOfTheLocale) {
               AnsiText("Олег\tСедов И\r\nAnna"));
     // Polish in code page 1250: ś (156) and Ś (140); French in 1252: é and É.
     SetLanguage("Polish");
-    EXPECT_EQ(ToUpperCaseForLocale("\x9C" "ciana"), "\x8C" "CIANA");
-    EXPECT_EQ(ToProperCaseForLocale("\x8C" "CIANA"), "\x8C" "ciana");
+    EXPECT_EQ(ToUpperCaseForLocale("\x9C"
+                                   "ciana"),
+              "\x8C"
+              "CIANA");
+    EXPECT_EQ(ToProperCaseForLocale("\x8C"
+                                    "CIANA"),
+              "\x8C"
+              "ciana");
     SetLanguage("French");
     EXPECT_EQ(ToLowerCaseForLocale("\xC9T\xC9"), "\xE9t\xE9");
 }
@@ -217,9 +225,10 @@ TEST_F(BookLanguage, MetaCharsetIsReadFromTheFirstContentMetaElement) {
     std::string utf8 = "<meta content=\"text/html; charset=utf-8\" http-equiv=\"Content-Type\">" +
                        std::string("Жизнь");
     EXPECT_TRUE(ApplyMetaCharset(utf8));
-    EXPECT_EQ(utf8, "<meta content=\"text/html; charset=windows-1251\" "
-                    "http-equiv=\"Content-Type\">" +
-                        AnsiText("Жизнь"));
+    EXPECT_EQ(utf8,
+              "<meta content=\"text/html; charset=windows-1251\" "
+              "http-equiv=\"Content-Type\">" +
+                  AnsiText("Жизнь"));
 }
 
 TEST_F(BookLanguage, SetControlsFontFillsAnEmptyNameAndDropsAMissingCharset) {
@@ -272,7 +281,8 @@ TEST_F(BookLanguage, DetectBookLanguageThresholds) {
         {filler + "\xE9\xE9", "French"},
         {filler + "&eacute;\xE9", "English"},  // the entity is cleaned away
     };
-    for (auto& c : cases) EXPECT_EQ(DetectBookLanguage(c.text, false, false, true, false), c.language);
+    for (auto& c : cases)
+        EXPECT_EQ(DetectBookLanguage(c.text, false, false, true, false), c.language);
 
     BookCharset() = "Win1250";
     std::string polish = filler + "\x9C\x9C";
@@ -352,9 +362,14 @@ TEST_F(BookLanguage, TransliterationOfWindows1251Text) {
         const char* cyrillic;
         const char* latin;
     } cases[] = {
-        {"Жизнь", "Szizn'"}, {"Щука", "Shuka"},  {"Ёлка", "Elka"},
-        {"объект", "ob ekt"}, {"Юля", "Iulia"}, {"Book 2: Война", "Book 2: Voyna"},
-        {"", ""},            {"ЦЫПЛЯТА", "ZIPLIaTA"},
+        {"Жизнь", "Szizn'"},
+        {"Щука", "Shuka"},
+        {"Ёлка", "Elka"},
+        {"объект", "ob ekt"},
+        {"Юля", "Iulia"},
+        {"Book 2: Война", "Book 2: Voyna"},
+        {"", ""},
+        {"ЦЫПЛЯТА", "ZIPLIaTA"},
     };
     for (const auto& c : cases) EXPECT_EQ(TransliterateCyrillic(AnsiText(c.cyrillic)), c.latin);
     for (const char* charset : {"windows-1252", "utf-8"}) {

@@ -77,8 +77,9 @@ using Detector = std::function<bool(TxtInputFile&, TxtImportWriter&)>;
 // What the detector wrote and returned, then every line the importer reads
 // after it, for the fixture with CR LF, LF and CR line ends; the three must
 // agree, and the first is returned.
-std::vector<std::string> RunInAllLineEnds(const std::string& fixture, const Detector& detect,
-                             const std::function<void()>& prepare = [] {}) {
+std::vector<std::string> RunInAllLineEnds(
+    const std::string& fixture, const Detector& detect,
+    const std::function<void()>& prepare = [] {}) {
     std::vector<std::vector<std::string>> results;
     for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
         prepare();
@@ -163,7 +164,9 @@ TEST_F(TextStructure, HeadingRules) {
         {"- - - - - - - - - - - -", false, false, false},
         {"Contents:", false, false, false},
         {"FC JOINED FILE N=2:", true, true, false},
-        {"\x85" "and so on", false, false, false},
+        {"\x85"
+         "and so on",
+         false, false, false},
         {"", false, false, false},
     };
     for (const auto& c : cases) {
@@ -194,9 +197,9 @@ TEST_F(TextStructure, HeadingRules) {
 
 TEST_F(TextStructure, HeadingBlockIsWrittenAndTheClosingBlankLineReadAgain) {
     bool written = false;
-    const auto log = RunInAllLineEnds("structure-heading-block.txt", [&](TxtInputFile& in, TxtImportWriter& out) {
-        return TitleBlock(in, out, 2, &written);
-    });
+    const auto log = RunInAllLineEnds(
+        "structure-heading-block.txt",
+        [&](TxtInputFile& in, TxtImportWriter& out) { return TitleBlock(in, out, 2, &written); });
     EXPECT_TRUE(written);
     EXPECT_EQ(log, Lines({"title:Part One", "title:The Quiet Harbour", "=false", "read:",
                           "read:It was a calm morning, and the boats were still in the bay."}));
@@ -220,16 +223,20 @@ TEST_F(TextStructure, NineBlankLinesAreSkippedAndTheTenthFails) {
 }
 
 TEST_F(TextStructure, FailedLookAheadReadsTheSameLinesAgain) {
-    const std::vector<std::string> untouched = {
-        "=false", "read:", "read:Some ordinary paragraph text that goes on,",
-        "read:and on for a while", "read:", "read:More text here."};
-    EXPECT_EQ(RunInAllLineEnds("structure-no-heading.txt",
+    const std::vector<std::string> untouched = {"=false",
+                                                "read:",
+                                                "read:Some ordinary paragraph text that goes on,",
+                                                "read:and on for a while",
+                                                "read:",
+                                                "read:More text here."};
+    EXPECT_EQ(RunInAllLineEnds(
+                  "structure-no-heading.txt",
                   [](TxtInputFile& in, TxtImportWriter& out) { return TitleBlock(in, out, 2); }),
               untouched);
     EXPECT_EQ(RunInAllLineEnds("structure-no-heading.txt",
-                  [](TxtInputFile& in, TxtImportWriter& out) {
-                      return DetectTxtEpigraphOrVerse(in, out, 16, 0, false, false);
-                  }),
+                               [](TxtInputFile& in, TxtImportWriter& out) {
+                                   return DetectTxtEpigraphOrVerse(in, out, 16, 0, false, false);
+                               }),
               untouched);
     // A marker line ends the look-ahead before it is consumed.
     TxtInputFile in("\nPart One\nSecond\x01 line\n\n");
@@ -246,12 +253,12 @@ TEST_F(TextStructure, HeadingBlockTests) {
         bool written;
     } cases[] = {
         {"\nPart One\nThe Harbour\n\nx\n", 2, true},
-        {"\nPart One\nThe Harbour\nAgain\n\nx\n", 2, false},       // three lines
-        {"\n- Part One\nThe Harbour\n\nx\n", 2, false},            // dialogue dash
-        {"\nPart One,\nThe Harbour\n\nx\n", 2, false},             // ends with ","
-        {"\nPart One\nA. B. Smith\n\nx\n", 2, false},              // two "." in the last line
-        {"\nPart One. Again, here\n\nx\n", 2, false},              // "." and ","
-        {"\nPart One", 2, false},                                  // the end of the file
+        {"\nPart One\nThe Harbour\nAgain\n\nx\n", 2, false},  // three lines
+        {"\n- Part One\nThe Harbour\n\nx\n", 2, false},       // dialogue dash
+        {"\nPart One,\nThe Harbour\n\nx\n", 2, false},        // ends with ","
+        {"\nPart One\nA. B. Smith\n\nx\n", 2, false},         // two "." in the last line
+        {"\nPart One. Again, here\n\nx\n", 2, false},         // "." and ","
+        {"\nPart One", 2, false},                             // the end of the file
     };
     for (const auto& c : cases) {
         TxtInputFile in(c.text);
@@ -289,9 +296,10 @@ TEST_F(TextStructure, EpigraphAfterATitleAndVerseOtherwise) {
                                "W. Shakespeare",
                                "=false", "read:", "read:The story began on a Monday."}));
 
-    const auto verse = RunInAllLineEnds("structure-verse.txt", [](TxtInputFile& in, TxtImportWriter& out) {
-        return DetectTxtEpigraphOrVerse(in, out, 16, 0, false, false);
-    });
+    const auto verse =
+        RunInAllLineEnds("structure-verse.txt", [](TxtInputFile& in, TxtImportWriter& out) {
+            return DetectTxtEpigraphOrVerse(in, out, 16, 0, false, false);
+        });
     EXPECT_EQ(verse, Lines({"verse:The wind is high,|The night is long,|I walk the sky|"
                             "And sing my song.",
                             "=false", "read:", "read:The story began on a Monday."}));
@@ -303,6 +311,28 @@ TEST_F(TextStructure, EpigraphAfterATitleAndVerseOtherwise) {
     EXPECT_FALSE(DetectTxtEpigraphOrVerse(in, out, 16, 0, false, false));
     EXPECT_TRUE(out.log.empty());
     EXPECT_EQ(in.Position(), 0u);
+}
+
+TEST_F(TextStructure, EpigraphSearchHandsOverToHeadings) {
+    auto detect = [](TxtInputFile& in, TxtImportWriter& out) {
+        return DetectTxtEpigraphOrVerse(in, out, 16, 0, false, false);
+    };
+    auto afterTitle = [] { TxtImport().EpigraphAllowed = true; };
+    // A heading on the way: the heading search takes over from there.
+    EXPECT_EQ(RunInAllLineEnds("structure-epigraph-meets-title.txt", detect, afterTitle),
+              Lines({"title:CHAPTER TWO", "=false", "read:", "read:It was late."}));
+    // A short block after a written epigraph that is no epigraph is tried as
+    // a block of headings.
+    EXPECT_EQ(RunInAllLineEnds("structure-epigraph-then-headings.txt", detect, afterTitle),
+              Lines({"epigraph/author:To be or not,|That is all.|W. Shakespeare",
+                     "title:Part two", "title:the return", "=false", "read:",
+                     "read:Text, text, text, and more text here."}));
+    // Long lines that do not all start with a capital are joined, a lost
+    // hyphen joining without a blank.
+    EXPECT_EQ(RunInAllLineEnds("structure-epigraph-joined.txt", detect, afterTitle),
+              Lines({"epigraph/author:the first line of an epigraph that goes onward and into "
+                     "the second line|Anna Lind",
+                     "=false", "read:", "read:The story began."}));
 }
 
 TEST_F(TextStructure, VerseLines) {
@@ -317,11 +347,11 @@ TEST_F(TextStructure, VerseLines) {
                      "=true", "read:", "read:The story began on a Monday."}));
     EXPECT_EQ(RunInAllLineEnds("structure-verse-too-long.txt", fromFirstLine),
               Lines({"par:The wind is high above the hills tonight,", "par:The night is long,",
-                     "par:I walk the sky", "par:And sing my song.", "=true", "read:",
-                     "read:The story began on a Monday."}));
+                     "par:I walk the sky", "par:And sing my song.", "=true",
+                     "read:", "read:The story began on a Monday."}));
     EXPECT_EQ(RunInAllLineEnds("structure-three-lines.txt", fromFirstLine),
-              Lines({"=false", "read:The night is long,", "read:I walk the sky", "read:",
-                     "read:The story began on a Monday."}));
+              Lines({"=false", "read:The night is long,", "read:I walk the sky",
+                     "read:", "read:The story began on a Monday."}));
 }
 
 TEST_F(TextStructure, LineEndHyphen) {
@@ -330,10 +360,8 @@ TEST_F(TextStructure, LineEndHyphen) {
         const char* result;
         bool removed;
     } cases[] = {
-        {"a word-", "a word", true},
-        {"a word -", "a word -", false},
-        {"a  word-  ", "a word", true},
-        {"-", "-", false},
+        {"a word-", "a word", true},       {"a word -", "a word -", false},
+        {"a  word-  ", "a word", true},    {"-", "-", false},
         {"no hyphen", "no hyphen", false},
     };
     for (const auto& c : cases) {
