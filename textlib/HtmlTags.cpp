@@ -324,17 +324,30 @@ bool IsEmptyAfterTagStrip(const std::string& line) {
     return IsEmptyText(t, false, true);
 }
 
+namespace {
+
+// The blank before (or after) every occurrence of the tag becomes the
+// protected blank 8; the tag itself keeps its letter case.
+void ProtectBlank(std::string& text, const std::string& tag, bool before, int mode) {
+    const std::string sought = before ? " " + tag : tag + " ";
+    for (size_t p = core::FindText(text, sought, 1, mode); p != 0;
+         p = core::FindText(text, sought, p + sought.size(), mode))
+        text[before ? p - 1 : p - 1 + tag.size()] = '\b';
+}
+
+}  // namespace
+
 void RemoveBlanksBetweenTags(std::string& text, bool exactCase, bool paragraphEnd) {
     const int mode = exactCase ? 0 : 1;
     static const char* const inlineTags[] = {"<B>",   "</B>",   "<I>", "</I>", "<SUP>", "</SUP>",
                                              "<SUB>", "</SUB>", "<U>", "</U>", "</A>",  "</FONT>"};
     for (const char* tag : inlineTags) {
-        text = core::ReplaceText(text, std::string(" ") + tag, std::string("\b") + tag, mode);
-        text = core::ReplaceText(text, std::string(tag) + " ", std::string(tag) + "\b", mode);
+        ProtectBlank(text, tag, true, mode);
+        ProtectBlank(text, tag, false, mode);
     }
-    if (!paragraphEnd) text = core::ReplaceText(text, " </p>", "\b</p>");
-    text = core::ReplaceText(text, " <A", "\b<A", mode);
-    text = core::ReplaceText(text, " <FONT", "\b<FONT", mode);
+    if (!paragraphEnd) ProtectBlank(text, "</p>", true, 0);
+    ProtectBlank(text, "<A", true, mode);
+    ProtectBlank(text, "<FONT", true, mode);
     text = core::ReplaceText(text, "> <", "><");
     std::replace(text.begin(), text.end(), '\b', ' ');
 }
