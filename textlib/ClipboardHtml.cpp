@@ -112,7 +112,8 @@ void FormatClipboardHtml(std::string& html) {
         std::replace(t.begin(), t.end(), '\x96', '-');
         std::replace(t.begin(), t.end(), '\x97', '-');
         ShowStatusBusy("...formatting clipboard data...making elements...");
-        const std::string& titleColor = core::Settings().TitleColor;
+        const std::string titleColor =
+            core::Settings().TitleColor.empty() ? "#001950" : core::Settings().TitleColor;
         std::string out;
         out.reserve(t.size() + t.size() / 4);
         size_t from = 0;
