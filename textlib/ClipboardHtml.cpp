@@ -17,8 +17,7 @@ namespace {
 constexpr char KeptOpen = '\x01', KeptClose = '\x02', TitleMark = '\x03';
 const char* const Indent = "&nbsp;&nbsp;&nbsp;&nbsp;";
 
-void Replace(std::string& text, std::string_view find, std::string_view replacement,
-             int mode = 0) {
+void Replace(std::string& text, std::string_view find, std::string_view replacement, int mode = 0) {
     if (core::FindText(text, find, 1, mode) != 0)
         text = core::ReplaceText(text, find, replacement, mode);
 }
@@ -35,7 +34,8 @@ std::string KeepPictureAndLinkTags(const std::string& text) {
     size_t copied = 0;
     for (size_t lt = text.find('<'); lt != std::string::npos; lt = text.find('<', lt + 1)) {
         size_t nameLength = 0;
-        if (text.compare(lt + 1, 3, "IMG") == 0 && lt + 4 < text.size() && IsTagNameEnd(text[lt + 4]))
+        if (text.compare(lt + 1, 3, "IMG") == 0 && lt + 4 < text.size() &&
+            IsTagNameEnd(text[lt + 4]))
             nameLength = 3;
         else if (text.compare(lt + 1, 1, "A") == 0 && lt + 2 < text.size() &&
                  IsTagNameEnd(text[lt + 2]))
@@ -83,12 +83,24 @@ void FormatClipboardHtml(std::string& html) {
     if (core::Settings().KeepEmptyLinesOnPaste == 1) Replace(t, "</P>", "\r", 1);
     t = core::RegExpReplace(t, "<BR[^>]*>", "\r", false);
     t = core::RegExpReplace(t, "<HR[^>]*>", "\r", false);
-    static const char* const inlineTags[][2] = {
-        {"<STRONG>", "\x01" "B\x02"}, {"</STRONG>", "\x01/B\x02"}, {"<EM>", "\x01I\x02"},
-        {"</EM>", "\x01/I\x02"},      {"<B>", "\x01" "B\x02"},     {"</B>", "\x01/B\x02"},
-        {"<I>", "\x01I\x02"},         {"</I>", "\x01/I\x02"},      {"<SUB>", "\x01SUB\x02"},
-        {"</SUB>", "\x01/SUB\x02"},   {"<SUP>", "\x01SUP\x02"},    {"</SUP>", "\x01/SUP\x02"},
-        {"<U>", "\x01U\x02"},         {"</U>", "\x01/U\x02"}};
+    static const char* const inlineTags[][2] = {{"<STRONG>",
+                                                 "\x01"
+                                                 "B\x02"},
+                                                {"</STRONG>", "\x01/B\x02"},
+                                                {"<EM>", "\x01I\x02"},
+                                                {"</EM>", "\x01/I\x02"},
+                                                {"<B>",
+                                                 "\x01"
+                                                 "B\x02"},
+                                                {"</B>", "\x01/B\x02"},
+                                                {"<I>", "\x01I\x02"},
+                                                {"</I>", "\x01/I\x02"},
+                                                {"<SUB>", "\x01SUB\x02"},
+                                                {"</SUB>", "\x01/SUB\x02"},
+                                                {"<SUP>", "\x01SUP\x02"},
+                                                {"</SUP>", "\x01/SUP\x02"},
+                                                {"<U>", "\x01U\x02"},
+                                                {"</U>", "\x01/U\x02"}};
     for (const auto& tag : inlineTags) Replace(t, tag[0], tag[1]);
     t = KeepPictureAndLinkTags(t);
     Replace(t, "</A>", "\x01/A\x02");

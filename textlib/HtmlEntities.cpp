@@ -58,10 +58,32 @@ const std::unordered_map<std::string_view, Named>& NamedEntities() {
 // references.
 bool IsWesternSlavicLetter(uint32_t n) {
     switch (n) {
-        case 260: case 261: case 262: case 263: case 280: case 281: case 282: case 283:
-        case 321: case 322: case 323: case 324: case 344: case 345: case 346: case 347:
-        case 352: case 353: case 366: case 367: case 377: case 378: case 379: case 380:
-        case 381: case 382:
+        case 260:
+        case 261:
+        case 262:
+        case 263:
+        case 280:
+        case 281:
+        case 282:
+        case 283:
+        case 321:
+        case 322:
+        case 323:
+        case 324:
+        case 344:
+        case 345:
+        case 346:
+        case 347:
+        case 352:
+        case 353:
+        case 366:
+        case 367:
+        case 377:
+        case 378:
+        case 379:
+        case 380:
+        case 381:
+        case 382:
             return true;
         default:
             return false;

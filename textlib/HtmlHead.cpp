@@ -71,8 +71,10 @@ void ExtractHtmlTitle(std::string& html) {
     state.AuthorTitleFromHtml = true;
     const size_t dot = state.CurrentAuthor.rfind('.');
     if (dot != std::string::npos) {
-        state.CurrentTitle = core::TrimBlanks(std::string_view(state.CurrentAuthor).substr(dot + 1));
-        state.CurrentAuthor = core::TrimBlanks(std::string_view(state.CurrentAuthor).substr(0, dot));
+        state.CurrentTitle =
+            core::TrimBlanks(std::string_view(state.CurrentAuthor).substr(dot + 1));
+        state.CurrentAuthor =
+            core::TrimBlanks(std::string_view(state.CurrentAuthor).substr(0, dot));
     }
 }
 
@@ -83,12 +85,14 @@ void RemoveHtmlHeadAndBlocks(std::string& html, bool caseSensitive) {
     RemoveTagBlocks(html, "<script", "</script>", caseSensitive, 500, 200, false);
     if (core::Settings().RemoveTables == 1)
         RemoveTagBlocks(html, "<table", "</table>", caseSensitive, 500, 200, false);
+    // Pictures and links stay in the book: nothing of them may run script.
+    KeepSafePictureAndLinkTags(html);
 }
 
 void RemoveBlanksBetweenFb2Tags(std::string& fb2) {
-    static const char* const inlineTags[] = {"<strong>", "</strong>", "<emphasis>", "</emphasis>",
-                                             "<sup>",    "</sup>",    "<sub>",      "</sub>",
-                                             "</a>",     "<strikethrough>", "</strikethrough>"};
+    static const char* const inlineTags[] = {
+        "<strong>", "</strong>", "<emphasis>", "</emphasis>",     "<sup>",           "</sup>",
+        "<sub>",    "</sub>",    "</a>",       "<strikethrough>", "</strikethrough>"};
     for (const char* tag : inlineTags) {
         fb2 = core::ReplaceText(fb2, std::string(" ") + tag, std::string("\b") + tag);
         fb2 = core::ReplaceText(fb2, std::string(tag) + " ", std::string(tag) + "\b");

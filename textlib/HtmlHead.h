@@ -14,7 +14,8 @@ namespace textlib {
 void ExtractHtmlTitle(std::string& html);
 
 // Removes the head, every "<!...>", form and script blocks and, when the
-// "remove tables" input setting is ticked, tables.
+// "remove tables" input setting is ticked, tables; IMG and A tags keep only
+// their safe attributes.
 void RemoveHtmlHeadAndBlocks(std::string& html, bool caseSensitive);
 
 // Removes a single blank between two tags, keeping those next to inline tags.

@@ -37,14 +37,13 @@ std::string WithoutTrailingBackslash(std::string folder) {
 }
 
 bool IsPictureFile(const std::string& path) {
-    static const char* const types[] = {"jpg", "jpeg", "jpe", "gif", "png", "bmp", "tif",
-                                        "tiff", "wmf", "emf", "ico", "svg", "webp", "pcx"};
+    static const char* const types[] = {"jpg",  "jpeg", "jpe", "gif", "png", "bmp",  "tif",
+                                        "tiff", "wmf",  "emf", "ico", "svg", "webp", "pcx"};
     const std::string name = FileNamePart(path);
     const size_t dot = name.rfind('.');
     if (dot == std::string::npos) return false;
     const std::string ext = core::LowerAnsi(std::string_view(name).substr(dot + 1));
-    return std::any_of(std::begin(types), std::end(types),
-                       [&](const char* t) { return ext == t; });
+    return std::any_of(std::begin(types), std::end(types), [&](const char* t) { return ext == t; });
 }
 
 fs::path Canonical(const std::string& programPath) {
@@ -127,14 +126,18 @@ std::string ResolvePicturePath(const std::string& source, bool urlFlag,
     std::vector<std::string> candidates;
     auto tryPath = [&](const std::string& candidate) { return finder.Accept(candidate); };
     if (tryPath(s.BookFolder + "\\" + p)) return s.BookFolder + "\\" + p;
-    if (!baseFolder.empty() && tryPath(FolderPart(baseFolder) + p)) return FolderPart(baseFolder) + p;
+    if (!baseFolder.empty() && tryPath(FolderPart(baseFolder) + p))
+        return FolderPart(baseFolder) + p;
     if (!searchFolder.empty()) {
         const std::string found = SearchTree(searchFolder, name);
         if (tryPath(found)) return found;
     }
     if (const std::string found = SearchTree(s.BookFolder, name); tryPath(found)) return found;
-    candidates = {s.LoadedBookFolder + name, s.InputFolder + name, s.InputFolder + p,
-                  s.BookFolder + "\\" + name, FolderPart(s.InputFilePath) + name,
+    candidates = {s.LoadedBookFolder + name,
+                  s.InputFolder + name,
+                  s.InputFolder + p,
+                  s.BookFolder + "\\" + name,
+                  FolderPart(s.InputFilePath) + name,
                   FolderPart(s.InputFilePath) + p};
     if (std::count(p.begin(), p.end(), '\\') >= 2) {
         const std::string folder = WithoutTrailingBackslash(FolderPart(p));

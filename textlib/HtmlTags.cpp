@@ -1,6 +1,7 @@
 #include "textlib/HtmlTags.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
@@ -48,16 +49,16 @@ std::string CrLfToBlank(const std::string& text) {
 
 }  // namespace
 
-void GetHtmlElement(const std::string& text, const std::string& startTag,
-                    const std::string& endTag, int32_t& startPos, int32_t& endPos,
-                    std::string& element, std::string& elementText, bool stripTags,
-                    bool caseSensitive, bool nested, bool squeezeBlanks) {
+void GetHtmlElement(const std::string& text, const std::string& startTag, const std::string& endTag,
+                    int32_t& startPos, int32_t& endPos, std::string& element,
+                    std::string& elementText, bool stripTags, bool caseSensitive, bool nested,
+                    bool squeezeBlanks) {
     element.clear();
     elementText.clear();
     std::string bareStart;
     if (nested) bareStart = core::ReplaceText(startTag, ">", "");
-    const size_t start = Find(text, startTag, static_cast<size_t>(std::max(startPos, 1)),
-                              caseSensitive);
+    const size_t start =
+        Find(text, startTag, static_cast<size_t>(std::max(startPos, 1)), caseSensitive);
     startPos = static_cast<int32_t>(start);
     if (start == 0 || endTag.empty()) {
         startPos = -1;
@@ -86,8 +87,7 @@ void GetHtmlElement(const std::string& text, const std::string& startTag,
     elementText = std::move(t);
 }
 
-std::string GetAttributeValue(const std::string& tag, const std::string& name,
-                              bool caseSensitive) {
+std::string GetAttributeValue(const std::string& tag, const std::string& name, bool caseSensitive) {
     if (name.empty()) return "";
     std::string t = core::ReplaceText(core::ReplaceText(tag, "%20", " "), "\r\n", " ");
     t = Squeezed(std::move(t));
@@ -162,8 +162,7 @@ void GetTagAttributes(const std::string& tag, const std::vector<std::string>& na
     }
 }
 
-std::string GetHtmlElementById(const std::string& html, const std::string& id,
-                               bool caseSensitive) {
+std::string GetHtmlElementById(const std::string& html, const std::string& id, bool caseSensitive) {
     const size_t p = Find(html, "id=" + id, 1, caseSensitive);
     if (p == 0) return "";
     const size_t lt = FindBack(html, '<', p);
@@ -230,8 +229,8 @@ std::string GetSpanBetweenMarkers(const std::string& text, const std::string& st
                                   const std::string& endMarker, int32_t startPos,
                                   bool caseSensitive) {
     if (startMarker.empty() || endMarker.empty()) return "";
-    const size_t s = Find(text, startMarker, static_cast<size_t>(std::max(startPos, 1)),
-                          caseSensitive);
+    const size_t s =
+        Find(text, startMarker, static_cast<size_t>(std::max(startPos, 1)), caseSensitive);
     if (s == 0) return "";
     const size_t e = Find(text, endMarker, s + 1, caseSensitive);
     if (e == 0) return "";
@@ -400,9 +399,9 @@ bool IsScriptValue(const std::string& value) {
         if (static_cast<unsigned char>(c) > ' ') v += c;
     v = core::LowerAnsi(v);
     // Entities could spell out the scheme; a value holding any is not trusted.
-    return v.find("javascript:") != std::string::npos ||
-           v.find("vbscript:") != std::string::npos || v.find("expression(") != std::string::npos ||
-           v.find("&#") != std::string::npos || v.rfind("data:text", 0) == 0;
+    return v.find("javascript:") != std::string::npos || v.find("vbscript:") != std::string::npos ||
+           v.find("expression(") != std::string::npos || v.find("&#") != std::string::npos ||
+           v.rfind("data:text", 0) == 0;
 }
 
 }  // namespace
@@ -413,8 +412,8 @@ std::string KeepSafeTagAttributes(const std::string& tagText) {
            tagText[nameEnd] != '\r' && tagText[nameEnd] != '\n' && tagText[nameEnd] != '/')
         ++nameEnd;
     const std::string name = core::LowerAnsi(std::string_view(tagText).substr(0, nameEnd));
-    static const std::vector<std::string> imgKeep = {"src",    "alt",    "width", "height", "align",
-                                                     "border", "style",  "name",  "id"};
+    static const std::vector<std::string> imgKeep = {"src",    "alt",   "width", "height", "align",
+                                                     "border", "style", "name",  "id"};
     static const std::vector<std::string> linkKeep = {"href", "name", "id"};
     const std::vector<std::string>* keep = nullptr;
     if (name == "img")
@@ -432,6 +431,31 @@ std::string KeepSafeTagAttributes(const std::string& tagText) {
         out += a.text;
     }
     return out;
+}
+
+void KeepSafePictureAndLinkTags(std::string& html) {
+    std::string out;
+    size_t copied = 0;
+    for (size_t lt = html.find('<'); lt != std::string::npos; lt = html.find('<', lt + 1)) {
+        size_t nameEnd = lt + 1;
+        while (nameEnd < html.size() && std::isalpha(static_cast<unsigned char>(html[nameEnd])))
+            ++nameEnd;
+        const std::string name =
+            core::LowerAnsi(std::string_view(html).substr(lt + 1, nameEnd - lt - 1));
+        if (name != "img" && name != "a") continue;
+        const size_t gt = html.find('>', nameEnd);
+        if (gt == std::string::npos) break;
+        const std::string inner = html.substr(lt + 1, gt - lt - 1);
+        const std::string safe = KeepSafeTagAttributes(inner);
+        if (safe == inner) continue;
+        out.append(html, copied, lt + 1 - copied);
+        out += safe;
+        copied = gt;
+        lt = gt;
+    }
+    if (copied == 0) return;
+    out.append(html, copied, std::string::npos);
+    html = std::move(out);
 }
 
 }  // namespace textlib

@@ -16,25 +16,23 @@ namespace textlib {
 // missing) and `endPos` points behind the end tag (0 when it is missing).
 // With `stripTags`, `elementText` is the element with every tag, "&nbsp;" and
 // no-break space as a blank, trimmed and squeezed when `squeezeBlanks`.
-void GetHtmlElement(const std::string& text, const std::string& startTag,
-                    const std::string& endTag, int32_t& startPos, int32_t& endPos,
-                    std::string& element, std::string& elementText, bool stripTags,
-                    bool caseSensitive, bool nested, bool squeezeBlanks);
+void GetHtmlElement(const std::string& text, const std::string& startTag, const std::string& endTag,
+                    int32_t& startPos, int32_t& endPos, std::string& element,
+                    std::string& elementText, bool stripTags, bool caseSensitive, bool nested,
+                    bool squeezeBlanks);
 
 // The value of one attribute (or style declaration, with a name followed by
 // ": ") of a tag; "" when it has none. Double quotes go (kept for "value" and
 // "id="); a file URL becomes a path; an href keeps the anchor after "#";
 // width and height lose "px".
-std::string GetAttributeValue(const std::string& tag, const std::string& name,
-                              bool caseSensitive);
+std::string GetAttributeValue(const std::string& tag, const std::string& name, bool caseSensitive);
 
 // For every name found in the tag, the text after it up to the next blank.
 void GetTagAttributes(const std::string& tag, const std::vector<std::string>& names,
                       std::vector<std::string>& values);
 
 // The whole element whose start tag holds "id=" + id; nesting not followed.
-std::string GetHtmlElementById(const std::string& html, const std::string& id,
-                               bool caseSensitive);
+std::string GetHtmlElementById(const std::string& html, const std::string& id, bool caseSensitive);
 
 // Every element with "id=" + id: its attribute `property` (with
 // `attributeFlag`), its inner text ("InnerText") or its inner HTML; results
@@ -74,5 +72,7 @@ void RemoveBlanksBetweenTags(std::string& text, bool exactCase, bool paragraphEn
 // "vbscript:" or script-bearing style value go. Any other tag comes back
 // unchanged.
 std::string KeepSafeTagAttributes(const std::string& tagText);
+// Every IMG and A start tag of the HTML (any letter case) rewritten so.
+void KeepSafePictureAndLinkTags(std::string& html);
 
 }  // namespace textlib

@@ -101,7 +101,6 @@ bool IsEmptyText(const std::string& text, bool removeNbspEntity, bool removeLine
     return core::ReplaceText(rest, "&nbsp;", "").empty();
 }
 
-
 namespace {
 
 std::string Without(std::string_view text, std::string_view chars) {
@@ -230,8 +229,7 @@ std::string ShortenTextAtWord(std::string& text, int32_t& maxLength, bool trim, 
     return Shorten(text, maxLength, trim, ellipsis, false, 1);
 }
 
-std::string ShortenTextTailAtWord(std::string& text, int32_t& maxLength, bool trim,
-                                  bool ellipsis) {
+std::string ShortenTextTailAtWord(std::string& text, int32_t& maxLength, bool trim, bool ellipsis) {
     return Shorten(text, maxLength, trim, ellipsis, true, 2);
 }
 
@@ -351,7 +349,7 @@ std::string GetLinkAnchorName(const std::string& target) {
 }
 
 bool HasParagraphEndTag(const std::string& line) {
-    static const char* const tags[] = {"</DIV>", "</P>",    "<dd>",   "</PRE>", "</H>",
+    static const char* const tags[] = {"</DIV>", "</P>",   "<dd>",   "</PRE>", "</H>",
                                        "<dir>",  "</BODY", "</HTML", "<BR"};
     for (const char* tag : tags)
         if (core::FindText(line, tag, 1, 1) != 0) return true;

@@ -58,8 +58,8 @@ class TagShelter {
             const size_t gt = text_.find('>', lt + 1);
             if (gt == std::string::npos) break;
             const char next = lt + 1 < text_.size() ? text_[lt + 1] : '\0';
-            const bool tagLike = std::isalpha(static_cast<unsigned char>(next)) || next == '/' ||
-                                 next == '!';
+            const bool tagLike =
+                std::isalpha(static_cast<unsigned char>(next)) || next == '/' || next == '!';
             if (!tagLike) {
                 out.append(text_, copied, lt + 1 - copied);
                 copied = lt + 1;

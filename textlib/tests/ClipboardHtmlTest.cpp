@@ -46,7 +46,9 @@ TEST(ClipboardHtml, FormatsParagraphsAndTitles) {
         {"<H1>Only heading</H1>", 0, Par + "Only heading</DIV>"},
         {" <P> </P>\r\n&nbsp;<BR> ", 0, ""},
         {"a<BR><BR><BR><BR>b", 0, Par + "a</DIV>" + Empty + Par + "b</DIV>"},
-        {"<P>&lt;B&gt; shown</P>", 0, Par + "\x8B" "B\x9B shown</DIV>"},
+        {"<P>&lt;B&gt; shown</P>", 0,
+         Par + "\x8B"
+               "B\x9B shown</DIV>"},
         {"x<BR>- said he", 0, Par + "x</DIV>" + Par + "-&nbsp;said he</DIV>"},
         {"<SPAN>s</SPAN><FONT color=red>f</FONT><TABLE><TR><TD>t</TD></TR></TABLE>", 0,
          Par + "sft</DIV>"},

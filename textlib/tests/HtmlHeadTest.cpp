@@ -21,8 +21,8 @@ TEST(HtmlHead, ExtractHtmlTitle) {
         {"<TITLE>Poems</TITLE><H1>Poems</H1>", "<TITLE></TITLE><H1></H1>", " Poems ", "", true},
         {"<TITLE></TITLE><H1>x</H1>", "<TITLE></TITLE><H1>x</H1>", "", "", false},
         {"<TITLE>Open", "<TITLE>Open", "", "", false},
-        {std::string(1001, ' ') + "<TITLE>Late</TITLE>", std::string(1001, ' ') + "<TITLE>Late</TITLE>",
-         "", "", false},
+        {std::string(1001, ' ') + "<TITLE>Late</TITLE>",
+         std::string(1001, ' ') + "<TITLE>Late</TITLE>", "", "", false},
     };
     for (const auto& c : cases) {
         ResetHtmlText();
@@ -55,6 +55,11 @@ TEST(HtmlHead, RemoveHtmlHeadAndBlocks) {
         RemoveHtmlHeadAndBlocks(text, false);
         EXPECT_EQ(text, c.out);
     }
+    std::string pictures =
+        "<img src=a.jpg onload=steal()><a HREF=\"vbscript:x\" name=n>l</a><A href=#x>ok</A><abbr "
+        "onclick=y>";
+    RemoveHtmlHeadAndBlocks(pictures, false);
+    EXPECT_EQ(pictures, "<img src=a.jpg><a name=n>l</a><A href=#x>ok</A><abbr onclick=y>");
     core::ResetSettings();
 }
 

@@ -52,10 +52,10 @@ TEST_F(PicturePaths, FindsPicturesInTheBookAndInputFolders) {
 
 TEST_F(PicturePaths, NeverAnswersFilesOutsideOrOfOtherTypes) {
     const std::string cases[] = {
-        prog / "outside\\secret.jpg",                // absolute, outside every folder
-        "..\\outside\\secret.jpg",                   // climbs out of the input folder
-        prog / "input\\..\\outside\\secret.jpg",     // ".." inside an absolute path
-        prog / "book\\notes.txt",                    // not a picture
+        prog / "outside\\secret.jpg",             // absolute, outside every folder
+        "..\\outside\\secret.jpg",                // climbs out of the input folder
+        prog / "input\\..\\outside\\secret.jpg",  // ".." inside an absolute path
+        prog / "book\\notes.txt",                 // not a picture
         "notes.txt",
     };
     for (const auto& source : cases) {
@@ -77,7 +77,8 @@ TEST_F(PicturePaths, ShortenPicturePaths) {
                                         "C:\\old\\gone.jpg", "plain.jpg"};
     };
     std::string html =
-        "<IMG src=\"C:\\old\\pic.jpg\"><IMG src=\"D:\\x y\\pic.jpg\"><IMG src=\"C:\\old\\gone.jpg\">";
+        "<IMG src=\"C:\\old\\pic.jpg\"><IMG src=\"D:\\x y\\pic.jpg\"><IMG "
+        "src=\"C:\\old\\gone.jpg\">";
     ShortenPicturePaths(html);
     EXPECT_EQ(html, "<IMG src=\"pic.jpg\"><IMG src=\"pic.jpg\"><IMG src=\"C:\\old\\gone.jpg\">");
 }
@@ -112,7 +113,8 @@ TEST(HtmlLinks, PlainText) {
     EXPECT_EQ(HtmlToPlainText("a\r\nb", false), "a\r\nb");
     EXPECT_EQ(Utf8HtmlToPlainText("<B>&lt;x&gt;\xC2\xA0y</B>", false), "x y");
     EXPECT_EQ(HtmlBodyToPlainText("<HEAD><TITLE>t</TITLE></HEAD><BODY>\r\n<P>a&nbsp;b</P> \r\nc"),
-              "a\xA0" "b c");
+              "a\xA0"
+              "b c");
     EXPECT_EQ(HtmlBodyToPlainText("<P>x</P>\r\ny"), "x\ry");
     EXPECT_EQ(HtmlBodyToPlainText("<BODY><BASEFONT size=3>z"), "z");
 }
@@ -124,7 +126,7 @@ TEST(HtmlLinks, FontSizeKeywords) {
     keyword = "12pt";
     EXPECT_EQ(FontSizeKeywordToNumber(keyword), 3);
     const std::pair<double, const char*> numbers[] = {
-        {0, "xx-small"}, {1, "xx-small"}, {2, "x-small"}, {6, "x-large"}, {7, "xx-large"},
-        {9, "xx-large"}, {2.5, "xx-large"}};
+        {0, "xx-small"}, {1, "xx-small"}, {2, "x-small"},   {6, "x-large"},
+        {7, "xx-large"}, {9, "xx-large"}, {2.5, "xx-large"}};
     for (const auto& [n, k] : numbers) EXPECT_EQ(FontSizeNumberToKeyword(n), k) << n;
 }

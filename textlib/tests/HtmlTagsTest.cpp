@@ -27,7 +27,8 @@ TEST(HtmlTags, GetAttributeValue) {
         {"<IMG src=\"file:///C:/My%20Books/a.jpg\">", "src", "C:\\My Books\\a.jpg"},
         {"<IMG src=\"a.jpg>", "src", ""},  // no closing quote
     };
-    for (const auto& c : cases) EXPECT_EQ(GetAttributeValue(c.tag, c.name, false), c.value) << c.tag << " " << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(GetAttributeValue(c.tag, c.name, false), c.value) << c.tag << " " << c.name;
     EXPECT_EQ(GetAttributeValue("<IMG SRC=a.jpg>", "src", true), "");
 }
 
@@ -49,7 +50,8 @@ TEST(HtmlTags, GetHtmlElementFollowsNesting) {
     for (const auto& c : cases) {
         int32_t start = 1, end = 0;
         std::string element, text;
-        GetHtmlElement(html, "<DIV", "</DIV>", start, end, element, text, true, true, c.nested, true);
+        GetHtmlElement(html, "<DIV", "</DIV>", start, end, element, text, true, true, c.nested,
+                       true);
         EXPECT_EQ(element, c.element);
         EXPECT_EQ(start, 2);
         EXPECT_EQ(end, static_cast<int32_t>(2 + c.element.size()));
@@ -121,7 +123,8 @@ TEST(HtmlTags, RemoveTagBlocks) {
         {"a<S>1<S>2</S>3</S>b<S>4</S>c", 500, false, "abc"},
         {"a<s>1</S>b", 500, false, "ab"},
         // One block honoured with nesting, the rest by plain span removal.
-        {"a<S>1<S>2</S>3</S>b<S>4<S>5</S>6</S>c", 1, false, "ab6c"},  // an end tag without its start goes too
+        {"a<S>1<S>2</S>3</S>b<S>4<S>5</S>6</S>c", 1, false,
+         "ab6c"},  // an end tag without its start goes too
         {"a<S>1<S>2</S>3</S>b<S>4</S>c", 1, true, "ab<S>4</S>c"},
         {"a<S>1<S>2</S>b", 500, false, "ab"},  // unbalanced: span removal
     };

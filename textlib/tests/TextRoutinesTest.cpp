@@ -28,9 +28,9 @@ TEST(TextRoutines, CollapseRepeatedSymbolMatchesRepeatedPasses) {
         std::string symbol, separator, alphabet;
         bool exact;
     } cases[] = {
-        {" ", "", " ab", true},        {"\r\r", "", "\r\na", true}, {"<BR>", "", "<BR>x", true},
-        {"x", "", "xXy", false},       {"ab", ",", "ab,", true},    {"", "ab", "ab", true},
-        {"aa", "", "aAb", false},      {"-", " ", "- x", true},
+        {" ", "", " ab", true},   {"\r\r", "", "\r\na", true}, {"<BR>", "", "<BR>x", true},
+        {"x", "", "xXy", false},  {"ab", ",", "ab,", true},    {"", "ab", "ab", true},
+        {"aa", "", "aAb", false}, {"-", " ", "- x", true},
     };
     std::mt19937 random(7);
     for (const auto& c : cases) {
@@ -194,7 +194,8 @@ TEST(TextRoutines, TagAndEntityScannersMatchTheirPatterns) {
         const int length = static_cast<int>(random() % 30);
         for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
         EXPECT_EQ(ReplaceTags(text, "_"), core::RegExpReplace(text, "<[^>]*>", "_", true)) << text;
-        EXPECT_EQ(ReplaceEntityForms(text, "_"), core::RegExpReplace(text, "&[^;]{0,8};", "_", true))
+        EXPECT_EQ(ReplaceEntityForms(text, "_"),
+                  core::RegExpReplace(text, "&[^;]{0,8};", "_", true))
             << text;
     }
 }

@@ -15,9 +15,15 @@ TEST(Typography, ReplaceNonStandardSymbols) {
     } cases[] = {
         {"----", false, "--"},
         {"---", false, "--"},
-        {"&lt;B&gt;x", false, "\x8B" "B\x9Bx"},
-        {"a\xA0" "b", false, "a b"},
-        {"a\xA0" "b", true, "a&nbsp;b"},
+        {"&lt;B&gt;x", false,
+         "\x8B"
+         "B\x9Bx"},
+        {"a\xA0"
+         "b",
+         false, "a b"},
+        {"a\xA0"
+         "b",
+         true, "a&nbsp;b"},
         {"\x96\x97\xAD\t&#8212;&#8220;q&#8221;", false, "- -\x93q\x94"},
         {"====", false, "--"},
     };
@@ -68,7 +74,9 @@ TEST(Typography, CorrectPunctuation) {
         {1, false, true, "\"\"x\"\"", "\"\"x\"\""},
         {1, false, false, "__ and ___ and -----", "__ and " + rule + " and " + rule},
         {1, false, false, "&nbsp;-&nbsp;---", "&nbsp;" + rule},
-        {1, false, false, "a \x85. \xAB b \xBB", "a\x85 \xAB" "b\xBB"},
+        {1, false, false, "a \x85. \xAB b \xBB",
+         "a\x85 \xAB"
+         "b\xBB"},
         // Markup stays as written: only the text between tags changes.
         {1, false, false, "<IMG alt=\"\" src=\"a ,b.jpg\"> x \"\" , y",
          "<IMG alt=\"\" src=\"a ,b.jpg\"> x \", y"},
