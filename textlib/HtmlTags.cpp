@@ -393,15 +393,20 @@ std::vector<Attribute> ParseAttributes(const std::string& tag, size_t pos) {
     return list;
 }
 
-bool IsScriptValue(const std::string& value) {
+// True for a value of href, src or style that could run script. Entities
+// could spell out a scheme, so such a value holding any is not trusted.
+bool IsScriptValue(const std::string& name, const std::string& value) {
+    if (name != "href" && name != "src" && name != "style") return false;
     std::string v;
     for (char c : value)
         if (static_cast<unsigned char>(c) > ' ') v += c;
     v = core::LowerAnsi(v);
-    // Entities could spell out the scheme; a value holding any is not trusted.
-    return v.find("javascript:") != std::string::npos || v.find("vbscript:") != std::string::npos ||
-           v.find("expression(") != std::string::npos || v.find("&#") != std::string::npos ||
-           v.rfind("data:text", 0) == 0;
+    if (v.find("script:") != std::string::npos || v.find("expression(") != std::string::npos ||
+        v.find("&#") != std::string::npos)
+        return true;
+    // CSS escapes could spell out a scheme too.
+    if (name == "style" && v.find('\\') != std::string::npos) return true;
+    return v.rfind("data:", 0) == 0 && (name != "src" || v.rfind("data:image/", 0) != 0);
 }
 
 }  // namespace
@@ -425,7 +430,7 @@ std::string KeepSafeTagAttributes(const std::string& tagText) {
     std::string out = tagText.substr(0, nameEnd);
     for (const Attribute& a : ParseAttributes(tagText, nameEnd)) {
         if (std::find(keep->begin(), keep->end(), a.name) == keep->end()) continue;
-        if (IsScriptValue(a.value)) continue;
+        if (IsScriptValue(a.name, a.value)) continue;
         if (a.text.find_first_of("<>") != std::string::npos) continue;
         out += ' ';
         out += a.text;

@@ -172,6 +172,12 @@ TEST(HtmlTags, KeepSafeTagAttributes) {
         {"IMG src=x.png style=\"width: expression(alert(1))\"", "IMG src=x.png"},
         {"IMG SRC='b.gif' ALT=\"a picture\" /", "IMG SRC='b.gif' ALT=\"a picture\""},
         {"B class=x", "B class=x"},
+        {"IMG alt=\"caf&#233; javascript:\" src=\"data:image/png;base64,AA\"",
+         "IMG alt=\"caf&#233; javascript:\" src=\"data:image/png;base64,AA\""},
+        {"A href=\"data:text/html,x\" id=i", "A id=i"},
+        {"IMG src=\"C:\\pics\\a.jpg\" style=\"background: url(java\\73 cript:x)\"",
+         "IMG src=\"C:\\pics\\a.jpg\""},
+        {"A href=\"java&#115;cript:x\"", "A"},
     };
     for (const auto& c : cases) EXPECT_EQ(KeepSafeTagAttributes(c.tag), c.out) << c.tag;
 }

@@ -64,14 +64,17 @@ TEST(TextRoutines, EmptyTextFamily) {
     for (const auto& c : html)
         EXPECT_EQ(IsEmptyHtmlText(c.text, c.entity, c.tags), c.empty) << c.text;
 
-    const std::string tags80 = "<DIV>" + std::string(70, ' ') + "</DIV>";
-    ASSERT_EQ(tags80.size(), 81u);
-    EXPECT_FALSE(IsTagOnlyLine(tags80));
-    EXPECT_TRUE(IsTagOnlyLine(tags80.substr(1 + 0, 0) + "<DIV>" + std::string(69, ' ') + "</DIV>"));
-    EXPECT_TRUE(IsTagOnlyLine(""));
-    EXPECT_FALSE(IsTagOnlyLine("<B>\t</B>"));
-    EXPECT_FALSE(IsTagOnlyLine("\xA0"));
-    EXPECT_TRUE(IsTagOnlyLine("<B> </B>\r\n"));
+    const std::pair<std::string, bool> tagOnly[] = {
+        {"<DIV>" + std::string(69, ' ') + "</DIV>", true},   // 80 characters
+        {"<DIV>" + std::string(70, ' ') + "</DIV>", false},  // 81 characters
+        {"", true},
+        {"<B> </B>\r\n", true},
+        {"<B>\t</B>", false},
+        {"\xA0", false},
+        {"<B>x</B>", false},
+    };
+    for (const auto& [line, expected] : tagOnly)
+        EXPECT_EQ(IsTagOnlyLine(line), expected) << line.size() << " " << line;
 
     EXPECT_TRUE(IsBlankLine(""));
     EXPECT_TRUE(IsBlankLine("   "));
