@@ -1,16 +1,19 @@
 // HTML handled as text over a generated 5 MB book: entity replacement,
 // squeezing blank and empty-paragraph runs, tag stripping and the clipboard
-// formatting. Each is one pass, so the MB/s figure should not fall with size.
+// formatting and the punctuation correction. Each is one pass, so the MB/s figure should not fall
+// with size.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "core/SettingsStore.h"
 #include "textlib/ClipboardHtml.h"
 #include "textlib/HtmlEntities.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
+#include "textlib/Typography.h"
 
 namespace {
 
@@ -87,8 +90,22 @@ void BM_FormatClipboardHtml(benchmark::State& state) {
     Report(state, book.size());
 }
 
+void BM_CorrectPunctuation(benchmark::State& state) {
+    core::ResetSettings();
+    core::Settings().CleanBookGarbageIn = 1;
+    const std::string book = MakeBook(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::string text = book;
+        textlib::CorrectPunctuation(text, true, false, false);
+        benchmark::DoNotOptimize(text);
+    }
+    Report(state, book.size());
+    core::ResetSettings();
+}
+
 }  // namespace
 
+BENCHMARK(BM_CorrectPunctuation)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplaceHtmlEntities)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CollapseBlanks)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CollapseLineBreakTags)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
