@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <random>
+#include <set>
 
 #include "bookdoc/MakerText.h"
 #include "bookdoc/OwnBookFile.h"
@@ -243,6 +244,9 @@ void DefaultAppendFb2DescriptionSpan(std::string& html) {
 
 void DefaultMakePictureDataBlocks(std::string& html, std::string& blocks, bool, const std::string&) {
     blocks.clear();
+    std::set<std::string> stored;
+    std::string out;
+    out.reserve(html.size());
     int counter = 0;
     size_t p = 0;
     for (;;) {
@@ -252,29 +256,27 @@ void DefaultMakePictureDataBlocks(std::string& html, std::string& blocks, bool, 
         if (g == std::string::npos) break;
         ++counter;
         core::ShowStatusBusy(" ...arranging pictures... " + std::to_string(counter));
+        out.append(html, p, a - p);
         std::string tag = html.substr(a, g - a + 1);
+        p = g + 1;
         size_t vs = 0, vl = 0;
         const std::string src = TagAttribute(tag, "src", &vs, &vl);
         const std::string file = MakerHooks().ResolvePicturePath(src);
+        const std::string lower = core::LowerAnsi(src);
         if (!file.empty()) {
-            std::string ext = core::LowerAnsi(core::FileOperation(core::FaExtension, file));
+            const std::string ext = core::LowerAnsi(core::FileOperation(core::FaExtension, file));
             const std::string name = "FcIm__" + std::to_string(counter) + "." + ext;
-            const std::string opening =
-                std::string(PictureBlockStart) + " src=\"" + name + "\">";
-            if (blocks.find(opening) == std::string::npos)
-                blocks += MakePictureDataBlock(name, core::ReadWholeFile(file));
+            if (stored.insert(name).second) blocks += MakePictureDataBlock(name, core::ReadWholeFile(file));
             tag.replace(vs, vl, name);
-            html.replace(a, g - a + 1, tag);
-            p = a + tag.size();
-        } else if (StartsWith(core::LowerAnsi(src), "http:/") ||
-                   StartsWith(core::LowerAnsi(src), "https:/") ||
-                   StartsWith(core::LowerAnsi(src), "ftp:/")) {
-            p = g + 1;
-        } else {
-            html.erase(a, g - a + 1);
-            p = a;
+            out += tag;
+        } else if (StartsWith(lower, "http:/") || StartsWith(lower, "https:/") ||
+                   StartsWith(lower, "ftp:/")) {
+            out += tag;
         }
+        // Any other picture that is missing leaves the book.
     }
+    out.append(html, p, std::string::npos);
+    html.swap(out);
 }
 
 }  // namespace bookdoc
