@@ -282,6 +282,9 @@ TEST(Commands, BrowserCommandsAndClipboardData) {
     for (int z = 0; z <= 4; ++z) EXPECT_TRUE(b.ExecWB(19, 0, z));
     EXPECT_FALSE(b.ExecWB(19, 0, 5));
     EXPECT_EQ(b.Zoom(), 4);
+    int level = -1;
+    EXPECT_TRUE(b.ExecWB(19, 2, -1, &level));
+    EXPECT_EQ(level, 4);
     GetSelection(d).SelectControl(d->GetElementById("t"));
     EXPECT_EQ(GetSelection(d).CreateControlRange().Item(0)->TagName(), "TABLE");
     // Pointer events carry the element under the point.
