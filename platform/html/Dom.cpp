@@ -129,6 +129,26 @@ ElementCollection Element::All() const {
     return ElementCollection(std::move(v));
 }
 
+ElementCollection Element::Rows() const {
+    std::vector<Element*> v;
+    for (Node* n : children_) {
+        Element* e = n->AsElement();
+        if (!e) continue;
+        if (e->tag_ == "TR") v.push_back(e);
+        else if (e->tag_ == "TBODY" || e->tag_ == "THEAD" || e->tag_ == "TFOOT")
+            for (Node* r : e->children_)
+                if (r->IsElement() && r->AsElement()->tag_ == "TR") v.push_back(r->AsElement());
+    }
+    return ElementCollection(std::move(v));
+}
+
+ElementCollection Element::Cells() const {
+    std::vector<Element*> v;
+    for (Node* n : children_)
+        if (n->IsElement() && (n->AsElement()->tag_ == "TD" || n->AsElement()->tag_ == "TH")) v.push_back(n->AsElement());
+    return ElementCollection(std::move(v));
+}
+
 // ---------------------------------------------------------------- attributes
 
 const std::string* Element::FindAttributeUtf8(std::string_view name) const {

@@ -155,6 +155,9 @@ public:
     Element* ParentElement() const { return Parent(); }
     ElementCollection Children() const;
     ElementCollection All() const;
+    // A table's rows (through its sections) and a row's cells.
+    ElementCollection Rows() const;
+    ElementCollection Cells() const;
     const std::vector<Node*>& ChildNodes() const { return children_; }
     bool Contains(const Node* n) const;
     bool IsAttached() const;
