@@ -18,7 +18,9 @@ std::string SavedBook(size_t size) {
     text.reserve(size + 4096);
     for (size_t i = 0; text.size() < size; ++i) {
         text += paragraph;
-        if (i % 40 == 0) text += "<DIV align=center><IMG src=\"http://pictures/" + std::to_string(i) + ".png\"></DIV>\r\n";
+        if (i % 40 == 0)
+            text += "<DIV align=center><IMG src=\"http://pictures/" + std::to_string(i) +
+                    ".png\"></DIV>\r\n";
         if (i % 97 == 0) text += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>\r\n";
     }
     return text + "</BODY></HTML>\r\n";
@@ -32,7 +34,8 @@ void BM_PrepareFcBookText(benchmark::State& state) {
         bookdoc::PrepareFcBookText(text, blocks, 4, false, true, "");
         benchmark::DoNotOptimize(text.data());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(book.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(book.size()));
 }
 
 }  // namespace

@@ -107,10 +107,9 @@ std::vector<AuthorName> DefaultSplitAuthorNames(const std::string& authors) {
 std::string DefaultTransliterateCyrillic(const std::string& text) {
     // The letters of code page 1251 from 192 (А) to 223 (Я); small letters
     // are 32 above.
-    static const char* const Latin[32] = {"a", "b", "v", "g", "d",  "e", "zh", "z",
-                                          "i", "y", "k", "l", "m",  "n", "o",  "p",
-                                          "r", "s", "t", "u", "f",  "kh", "ts", "ch",
-                                          "sh", "shch", "", "y", "", "e", "yu", "ya"};
+    static const char* const Latin[32] = {
+        "a", "b", "v", "g", "d", "e",  "zh", "z",  "i",  "y",    "k", "l", "m", "n", "o",  "p",
+        "r", "s", "t", "u", "f", "kh", "ts", "ch", "sh", "shch", "",  "y", "",  "e", "yu", "ya"};
     std::string out;
     out.reserve(text.size() + text.size() / 4);
     for (char ch : text) {
@@ -162,8 +161,8 @@ std::string DefaultMakeValidFileName(const std::string& nameIn, bool dropGuillem
 }
 
 std::string DefaultRandomDigitString(int length) {
-    static std::mt19937 gen(static_cast<unsigned>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    static std::mt19937 gen(
+        static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::string out;
     while (static_cast<int>(out.size()) < length) {
         char d = static_cast<char>('0' + gen() % 10);
@@ -191,7 +190,7 @@ std::string DefaultHtmlToPlainText(const std::string& htmlIn, bool joinLines) {
 }
 
 void DefaultRemoveBlanksBetweenTags(std::string& html) {
-    static const char* const Inline[] = {"<B>",   "</B>", "<I>", "</I>", "<SUP>", "</SUP>",
+    static const char* const Inline[] = {"<B>",   "</B>",   "<I>", "</I>", "<SUP>", "</SUP>",
                                          "<SUB>", "</SUB>", "<U>", "</U>", "</A>",  "</FONT>"};
     for (const char* tag : Inline) {
         std::string t(tag);
@@ -214,7 +213,8 @@ std::string DefaultResolvePicturePath(const std::string& src) {
     if (f != std::string::npos) clean.erase(f, 8);
     ReplaceAllText(clean, "/", "\\");
     candidates.push_back(clean);
-    std::string name = clean.substr(clean.rfind('\\') == std::string::npos ? 0 : clean.rfind('\\') + 1);
+    std::string name =
+        clean.substr(clean.rfind('\\') == std::string::npos ? 0 : clean.rfind('\\') + 1);
     const std::string& folder = OwnBook().BookFolder;
     if (!folder.empty()) {
         candidates.push_back(core::JoinPath(folder, clean));
@@ -242,7 +242,8 @@ void DefaultAppendFb2DescriptionSpan(std::string& html) {
     html += "<SPAN id=Fb2Description>" + core::ReadWholeFile(path) + "</SPAN>";
 }
 
-void DefaultMakePictureDataBlocks(std::string& html, std::string& blocks, bool, const std::string&) {
+void DefaultMakePictureDataBlocks(std::string& html, std::string& blocks, bool,
+                                  const std::string&) {
     blocks.clear();
     std::set<std::string> stored;
     std::string out;
@@ -266,7 +267,8 @@ void DefaultMakePictureDataBlocks(std::string& html, std::string& blocks, bool, 
         if (!file.empty()) {
             const std::string ext = core::LowerAnsi(core::FileOperation(core::FaExtension, file));
             const std::string name = "FcIm__" + std::to_string(counter) + "." + ext;
-            if (stored.insert(name).second) blocks += MakePictureDataBlock(name, core::ReadWholeFile(file));
+            if (stored.insert(name).second)
+                blocks += MakePictureDataBlock(name, core::ReadWholeFile(file));
             tag.replace(vs, vl, name);
             out += tag;
         } else if (StartsWith(lower, "http:/") || StartsWith(lower, "https:/") ||

@@ -105,7 +105,8 @@ void ReplaceWordNoCase(std::string& text, std::string_view word) {
 // punctuation , . % / \ ! ? ~ removed; empty words dropped.
 std::vector<std::string> SeriesWords(std::string text) {
     for (char& c : text)
-        if (c == '\t' || c == '\r' || c == '\n' || c == '_' || c == '-' || c == '\x96' || c == '\x97')
+        if (c == '\t' || c == '\r' || c == '\n' || c == '_' || c == '-' || c == '\x96' ||
+            c == '\x97')
             c = ' ';
     std::vector<std::string> words;
     std::string word;

@@ -49,7 +49,8 @@ void MakeOrganizerLogFile(const std::string& text) {
 }
 
 std::string GenreFolderName(const std::string& genre) {
-    std::string name = MakerHooks().MakeValidFileName(core::LowerAnsi(TrimBlanks(genre)), false, 100);
+    std::string name =
+        MakerHooks().MakeValidFileName(core::LowerAnsi(TrimBlanks(genre)), false, 100);
     // Windows drops trailing dots and blanks; a name of dots alone would
     // climb out of the library.
     name = TrimEnds(name, ". ");

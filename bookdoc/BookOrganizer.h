@@ -12,7 +12,7 @@ namespace bookdoc {
 
 // What a run shows in the organizer window.
 class IOrganizerView {
-public:
+  public:
     virtual ~IOrganizerView() = default;
     // The search path box (also shows the folder being searched).
     virtual void ShowSearchPath(const std::string& folder) = 0;
@@ -39,7 +39,7 @@ std::string GenreFolderName(const std::string& genre);
 std::string FreeTargetPath(const std::string& folder, const std::string& fileName);
 
 class BookOrganizer : public core::ISearchWindow {
-public:
+  public:
     explicit BookOrganizer(IOrganizerView& view) : view_(view) {}
 
     // One run ("find"). The settings OrganizerLibraryPath and
@@ -63,7 +63,7 @@ public:
     static int32_t FoundBooks() { return core::FolderSearch().OrganizerBooksFound; }
     static int32_t CatalogedBooks() { return core::FolderSearch().OrganizerBooksCataloged; }
 
-private:
+  private:
     IOrganizerView& view_;
     std::string libraryPath_;
     std::string searchStart_;

@@ -174,7 +174,8 @@ bool SetSelectedPictureAsCover() {
     const std::string path = MakerHooks().GetSelectedPicturePath();
     if (path.empty()) return false;
     const CoverTakers& t = OpenCoverTakers();
-    for (const auto* take : {&t.Rocket, &t.Lit, &t.Palm, &t.Hiebook, &t.Fb2, &t.BookImg, &t.Franklin})
+    for (const auto* take :
+         {&t.Rocket, &t.Lit, &t.Palm, &t.Hiebook, &t.Fb2, &t.BookImg, &t.Franklin})
         if (*take) (*take)(path);
     return false;
 }

@@ -40,9 +40,8 @@ std::string MakeWorkFolder() {
     const std::string tmpOut = TmpOutFolder();
     if (!core::FolderExists(tmpOut)) core::MakeDir(tmpOut);
     for (int attempt = 0; attempt < 20; ++attempt) {
-        const std::string folder =
-            core::JoinPath(tmpOut, "FcMake_" + std::to_string(getpid()) + "_" +
-                                       MakerHooks().RandomDigitString(8));
+        const std::string folder = core::JoinPath(
+            tmpOut, "FcMake_" + std::to_string(getpid()) + "_" + MakerHooks().RandomDigitString(8));
         if (!core::FileExists(folder) && core::MakeDir(folder)) return folder;
     }
     return "";
@@ -124,8 +123,9 @@ void PrepareFcBookText(std::string& text, std::string& blocks, int indent, bool 
     for (const char* empty : {"<DIV align=justify>\xA0</DIV>", "<DIV align=justify></DIV>",
                               "<DIV align=center>\xA0</DIV>", "<DIV align=center></DIV>"})
         ReplaceAllText(text, empty, "<BR>");
-    ReplaceAllText(text, "<DIV align=justify>",
-                   "<DIV align=justify>" + std::string(static_cast<size_t>(Clamp06(indent)), '\xA0'));
+    ReplaceAllText(
+        text, "<DIV align=justify>",
+        "<DIV align=justify>" + std::string(static_cast<size_t>(Clamp06(indent)), '\xA0'));
     hooks.RemoveBlanksBetweenTags(text);
     ReplaceAllText(text, " </DIV>", "</DIV>");
     if (hyphenate) {
@@ -161,7 +161,8 @@ void FcFileMaker::Close() {
     CloseMakerLists(B.GenresL, B.LangL);
     BookMaker().FcMakerOpen = false;
     core::SettingsState& s = core::Settings();
-    s.FcFileParIndent = static_cast<int16_t>(ParagraphIndentFromBox(B.ParIndB, Clamp06(s.FcFileParIndent)));
+    s.FcFileParIndent =
+        static_cast<int16_t>(ParagraphIndentFromBox(B.ParIndB, Clamp06(s.FcFileParIndent)));
     s.FcFileHyphenate = B.HyphenateB ? 1 : 0;
     s.FcFileKeepPictureSize = B.KeepPictureSizeB ? 1 : 0;
     s.FcFileCompress = B.CompressB ? 1 : 0;
@@ -209,7 +210,8 @@ void FcFileMaker::MakeFcFileName(int latin) {
     }
     std::string name;
     if (B.OrigFileNameB) {
-        name = TrimBlanks(core::FileOperation(core::FaFileNameNoExtension, BookMaker().BookFilePath));
+        name =
+            TrimBlanks(core::FileOperation(core::FaFileNameNoExtension, BookMaker().BookFilePath));
         if (name.empty()) name = "untitled";
     } else {
         const std::string title = TrimBlanks(B.TitBox);
@@ -296,9 +298,10 @@ void FcFileMaker::CreateFcAbstract() {
 }
 
 std::string FcFileMaker::GetFcAbstractFromFb2() {
-    const std::string path = core::JoinPath(
-        OwnBook().BookFolder,
-        core::FileOperation(core::FaFileNameNoExtension, BookMaker().BookFilePath) + "Description.html0");
+    const std::string path =
+        core::JoinPath(OwnBook().BookFolder,
+                       core::FileOperation(core::FaFileNameNoExtension, BookMaker().BookFilePath) +
+                           "Description.html0");
     if (OwnBook().BookFolder.empty() || !core::FileExists(path)) return "";
     const std::string text = core::ReadWholeFile(path);
     size_t ann = text.find("Annotation");
@@ -363,8 +366,8 @@ bool FcFileMaker::SaveFcFile() {
         FcHeaderFields fields{B.AuthBox, B.TitBox,    B.GenreBox, B.LangBox,
                               B.RatingB, B.AbstractT, B.SubTitBox};
         if (B.CompressB) {
-            const std::string unc =
-                core::JoinPath(work, core::FileOperation(core::FaFileNameNoExtension, name) + ".unc");
+            const std::string unc = core::JoinPath(
+                work, core::FileOperation(core::FaFileNameNoExtension, name) + ".unc");
             written = core::WriteWholeFile(unc, text) &&
                       WriteCompressedFcFile(unc, output, blocks, fields);
         } else {
@@ -376,7 +379,8 @@ bool FcFileMaker::SaveFcFile() {
         B.FileSavedL = FileSavedLabel;
         B.FileSavedB = output;
         OutputName = output;
-        MakerHooks().PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"));
+        MakerHooks().PlaySoundFile(
+            core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"));
         MakerHooks().RefreshBookMakerWindows(false);
     } else {
         written = false;

@@ -40,7 +40,7 @@ void PrepareFcBookText(std::string& text, std::string& blocks, int indent, bool 
                        bool keepPictureSizes, const std::string& workFolder);
 
 class FcFileMaker {
-public:
+  public:
     FcMakerBoxes B;
     // The output file name, and after a save the output path.
     std::string OutputName;
@@ -63,7 +63,7 @@ public:
     // "clean fc path" after the user agreed.
     void CleanFcPath();
 
-private:
+  private:
     std::string GetSeriesTag();
     void FillAuthorTitle();
 };

@@ -22,12 +22,13 @@ const Pair Texts[] = {
      "Выберите директорию для поиска книг Foliocrafter (*.html0)"},
     {MakerMsg::ChooseLibraryPath, "Choose the library path to put cataloged Foliocrafter books",
      "Выберите директорию для систематизированных книг Foliocrafter"},
-    {MakerMsg::PathNotChosen, "Error\r\nThe path was not chosen", "Ошибка\r\nНе выбрана директория"},
+    {MakerMsg::PathNotChosen, "Error\r\nThe path was not chosen",
+     "Ошибка\r\nНе выбрана директория"},
     {MakerMsg::CannotCreateLibraryPath, "Error\r\ncannot create library path",
      "Ошибка\r\nНевозможно создать директорию библиотеки"},
     {MakerMsg::SearchPathMissing, "search path does not exists", "директория поиска не существует"},
-    {MakerMsg::UnsupportedImageFormat, "not supported image format: ",
-     "неподдерживаемый формат картинки: "},
+    {MakerMsg::UnsupportedImageFormat,
+     "not supported image format: ", "неподдерживаемый формат картинки: "},
 };
 }  // namespace
 

@@ -55,7 +55,8 @@ BookOrganizerF::BookOrganizerF(wxWindow* owner)
     StopB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { BookOrganizer::Stop(); });
     ShowLogB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         if (core::FileExists(OrganizerLogFile()))
-            wxLaunchDefaultApplication(wxString::FromUTF8(core::ToFsPath(OrganizerLogFile()).c_str()));
+            wxLaunchDefaultApplication(
+                wxString::FromUTF8(core::ToFsPath(OrganizerLogFile()).c_str()));
     });
     SearchPathB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseFolder(false); });
     LibraryPathB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseFolder(true); });
@@ -71,17 +72,18 @@ void BookOrganizerF::FindBooks() {
 
 void BookOrganizerF::ChooseFolder(bool library) {
     wxTextCtrl* box = library ? LibraryPathT : SearchPathT;
-    wxDirDialog dialog(this,
-                       Utf8ToWx(MakerText(library ? MakerMsg::ChooseLibraryPath
-                                                  : MakerMsg::ChooseSearchPath)),
-                       wxString::FromUTF8(core::ToFsPath(WxToAnsi(box->GetValue())).c_str()));
+    wxDirDialog dialog(
+        this,
+        Utf8ToWx(MakerText(library ? MakerMsg::ChooseLibraryPath : MakerMsg::ChooseSearchPath)),
+        wxString::FromUTF8(core::ToFsPath(WxToAnsi(box->GetValue())).c_str()));
     if (dialog.ShowModal() != wxID_OK) return;
     const std::string chosen = core::FromFsPath(std::string(dialog.GetPath().utf8_str()));
     if (chosen.empty() || !core::FolderExists(chosen)) {
         ShowMessage(MakerText(MakerMsg::PathNotChosen));
         return;
     }
-    (library ? core::Settings().OrganizerLibraryPath : core::Settings().OrganizerSearchPath) = chosen;
+    (library ? core::Settings().OrganizerLibraryPath : core::Settings().OrganizerSearchPath) =
+        chosen;
     box->SetValue(AnsiToWx(chosen));
 }
 

@@ -8,7 +8,7 @@
 namespace bookdoc {
 
 class BookOrganizerF : public wxFrame, public IOrganizerView {
-public:
+  public:
     explicit BookOrganizerF(wxWindow* owner);
 
     wxTextCtrl* SearchPathT = nullptr;
@@ -32,7 +32,7 @@ public:
     void Beep() override;
     void ShowMessage(const std::string& message) override;
 
-private:
+  private:
     void ChooseFolder(bool library);
     void OnClose(wxCloseEvent& event);
     BookOrganizer organizer_{*this};

@@ -18,16 +18,17 @@ const char* const CoverFilter =
     "Portable Network Graphics|*.png|WMF - Windows Metafile|*.wmf";
 
 class CoverDropTarget : public wxFileDropTarget {
-public:
+  public:
     explicit CoverDropTarget(CoverPictureFrame* frame) : frame_(frame) {}
     bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override {
         std::vector<std::string> files;
-        for (const wxString& n : names) files.push_back(core::FromFsPath(std::string(n.utf8_str())));
+        for (const wxString& n : names)
+            files.push_back(core::FromFsPath(std::string(n.utf8_str())));
         frame_->DropCoverPicture(files);
         return true;
     }
 
-private:
+  private:
     CoverPictureFrame* frame_;
 };
 
@@ -52,8 +53,8 @@ CoverPictureFrame::CoverPictureFrame(wxWindow* parent, wxWindowID id, const wxPo
     Box = new wxStaticBox(this, wxID_ANY, "");
     Caption = new wxStaticText(this, wxID_ANY, "book cover picture");
     Preview = new wxStaticBitmap(this, wxID_ANY, wxNullBitmap);
-    Hint = new wxStaticText(this, wxID_ANY, "drag and drop \npicture file here\n", wxDefaultPosition,
-                            wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    Hint = new wxStaticText(this, wxID_ANY, "drag and drop \npicture file here\n",
+                            wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
     BrowseB = new wxButton(this, wxID_ANY, "browse");
     RemoveB = new wxButton(this, wxID_ANY, "remove");
     // A file may be dropped on the box, the preview or the hint.

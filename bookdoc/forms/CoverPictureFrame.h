@@ -13,9 +13,10 @@
 namespace bookdoc {
 
 class CoverPictureFrame : public wxPanel {
-public:
+  public:
     CoverPictureFrame(wxWindow* parent, wxWindowID id = wxID_ANY,
-                      const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(220, 300));
+                      const wxPoint& pos = wxDefaultPosition,
+                      const wxSize& size = wxSize(220, 300));
 
     wxStaticBox* Box = nullptr;
     wxStaticText* Caption = nullptr;
@@ -40,7 +41,7 @@ public:
     // cover when its format is supported, otherwise the cover is cleared.
     void InsertCoverFromFc(const std::string& path);
 
-private:
+  private:
     CoverFrameRects Rects() const;
     void Apply(const CoverFrameRects& r);
     void Relayout(wxSizeEvent& event);

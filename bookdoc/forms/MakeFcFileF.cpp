@@ -43,8 +43,7 @@ MakeFcFileF* MakeFcFileF::Show(wxWindow* owner) {
 
 MakeFcFileF::MakeFcFileF(wxWindow* owner)
     : wxFrame(owner, wxID_ANY, Utf8ToWx(MakerText(MakerMsg::MakerCaption)), wxDefaultPosition,
-              wxDefaultSize,
-              wxDEFAULT_FRAME_STYLE & ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX)),
+              wxDefaultSize, wxDEFAULT_FRAME_STYLE & ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX)),
       Timer_SetFocus(this) {
     BuildControls();
     maker_.Open();
@@ -98,7 +97,8 @@ void MakeFcFileF::BuildControls() {
     GenreDefaultB = new wxButton(panel, wxID_ANY, "default");
     KeepGenreB = new wxCheckBox(panel, wxID_ANY, "keep genre");
     auto* genreButtons = new wxBoxSizer(wxHORIZONTAL);
-    for (wxButton* b : {GenreAddB, GenreRemoveB, GenreDefaultB}) genreButtons->Add(b, 0, wxRIGHT, 2);
+    for (wxButton* b : {GenreAddB, GenreRemoveB, GenreDefaultB})
+        genreButtons->Add(b, 0, wxRIGHT, 2);
     genre->Add(new wxStaticText(panel, wxID_ANY, "genre"));
     genre->Add(GenreBox, 0, wxEXPAND);
     genre->Add(GenresL, 1, wxEXPAND);
@@ -134,7 +134,8 @@ void MakeFcFileF::BuildControls() {
     HyphenateB = new wxCheckBox(panel, wxID_ANY, "hyphenate");
     KeepPictureSizeB = new wxCheckBox(panel, wxID_ANY, "keep picture sizes");
     auto* rating = new wxBoxSizer(wxHORIZONTAL);
-    rating->Add(new wxStaticText(panel, wxID_ANY, "rating"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    rating->Add(new wxStaticText(panel, wxID_ANY, "rating"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
+                4);
     rating->Add(RatingB);
     auto* indent = new wxBoxSizer(wxHORIZONTAL);
     indent->Add(ParIndL, 0, wxALIGN_CENTER_VERTICAL);

@@ -9,7 +9,7 @@
 namespace bookdoc {
 
 class MakeFcFileF : public wxFrame {
-public:
+  public:
     // The window of the program, made on first use; "make", "cancel" and
     // closing drop it, so the next opening starts fresh.
     static MakeFcFileF* Show(wxWindow* owner);
@@ -52,7 +52,7 @@ public:
     // "make": saves, then closes the window. True when the file was written.
     bool MakeFile();
 
-private:
+  private:
     explicit MakeFcFileF(wxWindow* owner);
     ~MakeFcFileF() override;
     void BuildControls();

@@ -22,7 +22,7 @@ std::string Par(const std::string& text) {
 }
 
 class MetadataTest : public ::testing::Test {
-protected:
+  protected:
     MetadataTest() {
         ResetBookMaker();
         ResetMakerHooks();
@@ -33,8 +33,8 @@ protected:
         ResetMakerHooks();
     }
     void Load(const std::string& body) {
-        doc.Load("<HTML><HEAD><META content=\"text/html; charset=windows-1251\"></HEAD><BODY>" + body +
-                     "</BODY></HTML>",
+        doc.Load("<HTML><HEAD><META content=\"text/html; charset=windows-1251\"></HEAD><BODY>" +
+                     body + "</BODY></HTML>",
                  1251);
     }
     html::Document doc{1251};
@@ -82,16 +82,18 @@ TEST_F(MetadataTest, SeriesStatementAboveAndBelowTheFirstTitle) {
         std::string subtitle;
     };
     const Case cases[] = {
-        {"under the book title", Author + std::string(Title) + Subtitle("(Harbour Tales - 3)") +
-                                     Par("a") + ChapterTitle("One") + Par("b"),
+        {"under the book title",
+         Author + std::string(Title) + Subtitle("(Harbour Tales - 3)") + Par("a") +
+             ChapterTitle("One") + Par("b"),
          "(Harbour Tales - 3)"},
         {"under the first chapter title",
-         Author + std::string(Title) + Par("a") + ChapterTitle("One") + Subtitle("(Harbour Tales - 3)") +
-             Par("b"),
+         Author + std::string(Title) + Par("a") + ChapterTitle("One") +
+             Subtitle("(Harbour Tales - 3)") + Par("b"),
          ""},
-        {"no chapter title", Author + std::string(Title) + Par("a") + Subtitle("(Tales 2)"), "(Tales 2)"},
-        {"not in brackets", Author + std::string(Title) + Subtitle("Harbour Tales 3") + ChapterTitle("One"),
-         ""},
+        {"no chapter title", Author + std::string(Title) + Par("a") + Subtitle("(Tales 2)"),
+         "(Tales 2)"},
+        {"not in brackets",
+         Author + std::string(Title) + Subtitle("Harbour Tales 3") + ChapterTitle("One"), ""},
         {"no subtitle", Author + std::string(Title) + ChapterTitle("One"), ""},
     };
     for (const Case& c : cases) {
@@ -131,8 +133,7 @@ TEST_F(MetadataTest, AnnotationTextAndParagraphs) {
          Par("") + Par("Second <B>part</B>.") + "</SPAN>" + Par("text"));
     // Each paragraph keeps its indent as blanks; the empty one stays a line.
     EXPECT_EQ(GetAnnotationText(), "First part of it.\r\n    \r\n    Second part.\r\n");
-    EXPECT_EQ(GetAnnotationParagraphs(),
-              "<p>First part of it.</p>\r\n<p>Second part.</p>\r\n");
+    EXPECT_EQ(GetAnnotationParagraphs(), "<p>First part of it.</p>\r\n<p>Second part.</p>\r\n");
     Load(Author);
     EXPECT_EQ(GetAnnotationText(), "");
     EXPECT_EQ(GetAnnotationParagraphs(), "");

@@ -12,7 +12,7 @@ namespace bookdoc {
 namespace {
 
 class TestView : public IOrganizerView {
-public:
+  public:
     void ShowSearchPath(const std::string& folder) override { searchBox = folder; }
     void SetInfoLine(const std::string& text) override { info = text; }
     void EnableStop(bool e) override { stop = e; }
@@ -24,7 +24,7 @@ public:
 };
 
 class OrganizerTest : public fixture::BookdocTest {
-protected:
+  protected:
     OrganizerTest() {
         core::ResetGlobals();
         core::ResetFolderSearch();
@@ -85,10 +85,10 @@ TEST_F(OrganizerTest, FilesBooksByGenreKeepsNamesaksAndStaysInsideTheLibrary) {
 
     const std::string log = core::ReadWholeFile(OrganizerLogFile());
     ASSERT_TRUE(log.starts_with("       Book Organizer log file. Date: "));
-    const std::string records =
-        P("in\\") + "Harbour.html0\r\nmoved to\r\n" + Lib("fantasy\\Harbour.html0") + "\r\n\r\n" +
-        P("in\\a\\") + "Harbour.html0\r\nmoved to\r\n" + Lib("fantasy\\Harbour (2).html0") +
-        "\r\n\r\n";
+    const std::string records = P("in\\") + "Harbour.html0\r\nmoved to\r\n" +
+                                Lib("fantasy\\Harbour.html0") + "\r\n\r\n" + P("in\\a\\") +
+                                "Harbour.html0\r\nmoved to\r\n" +
+                                Lib("fantasy\\Harbour (2).html0") + "\r\n\r\n";
     EXPECT_NE(log.find("\r\n\r\n" + records), std::string::npos) << log;
     EXPECT_NE(log.find(P("in\\b\\") + "Evil.html0\r\nmoved to\r\n" + Lib("evil\\Evil.html0") +
                        "\r\n\r\n"),
@@ -131,7 +131,8 @@ TEST_F(OrganizerTest, MissingFoldersStopTheRunBeforeAnythingChanges) {
     // A library whose parent does not exist cannot be made (one level only).
     EXPECT_FALSE(organizer.Run(P("in"), P("no\\such\\lib"), true));
     ASSERT_EQ(view.messages.size(), 1u);
-    EXPECT_EQ(view.messages[0], "Error\r\ncannot create library path\r\n" + core::Utf8Text(P("no\\such\\lib")));
+    EXPECT_EQ(view.messages[0],
+              "Error\r\ncannot create library path\r\n" + core::Utf8Text(P("no\\such\\lib")));
     EXPECT_EQ(core::Settings().OrganizerLibraryPath, "unchanged");
 
     EXPECT_FALSE(organizer.Run(P("nowhere"), Lib(), true));
@@ -143,10 +144,14 @@ TEST_F(OrganizerTest, MissingFoldersStopTheRunBeforeAnythingChanges) {
 TEST(OrganizerNames, GenreFolderNames) {
     ResetMakerHooks();
     const std::pair<const char*, const char*> cases[] = {
-        {"Fantasy", "fantasy"},       {"  Science Fiction ", "science fiction"},
-        {"..\\..\\evil", "evil"},     {"../x/y", "x y"},
-        {"a:b|c", "a b c"},           {"..", ""},
-        {" . ", ""},                  {"<poetry>", "poetry"},
+        {"Fantasy", "fantasy"},
+        {"  Science Fiction ", "science fiction"},
+        {"..\\..\\evil", "evil"},
+        {"../x/y", "x y"},
+        {"a:b|c", "a b c"},
+        {"..", ""},
+        {" . ", ""},
+        {"<poetry>", "poetry"},
     };
     for (const auto& [genre, folder] : cases) EXPECT_EQ(GenreFolderName(genre), folder) << genre;
 }

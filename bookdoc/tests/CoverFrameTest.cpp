@@ -8,7 +8,7 @@ namespace bookdoc {
 namespace {
 
 class CoverTest : public fixture::BookdocTest {
-protected:
+  protected:
     CoverTest() {
         ResetMakerHooks();
         ResetBookMaker();
@@ -38,15 +38,17 @@ TEST_F(CoverTest, SkipsTheProgramsInlinePicturesAndStopsAtTheHeading) {
     for (int i = 0; i < 11; ++i) elevenInline += Img("second.png", "_InLineImg_");
     const Case cases[] = {
         {"skips marked pictures",
-         Img("second.png", "_InLineImg_") + Img("second.png", "_TeachingLangBut_") + Img("cover.jpg") +
-             "<H2 id=BookAuthor align=center>A</H2>",
+         Img("second.png", "_InLineImg_") + Img("second.png", "_TeachingLangBut_") +
+             Img("cover.jpg") + "<H2 id=BookAuthor align=center>A</H2>",
          "cover.jpg"},
         {"picture after the heading", "<H2 id=BookAuthor>A</H2>" + Img("cover.jpg"), ""},
         {"eleven marked pictures first", elevenInline + Img("cover.jpg") + "<H2>A</H2>", ""},
         {"ten marked pictures first",
-         elevenInline.substr(Img("second.png", "_InLineImg_").size()) + Img("cover.jpg") + "<H2>A</H2>",
+         elevenInline.substr(Img("second.png", "_InLineImg_").size()) + Img("cover.jpg") +
+             "<H2>A</H2>",
          "cover.jpg"},
-        {"missing candidate, later one exists", Img("gone.jpg") + Img("cover.jpg") + "<H2>A</H2>", ""},
+        {"missing candidate, later one exists", Img("gone.jpg") + Img("cover.jpg") + "<H2>A</H2>",
+         ""},
         {"no picture", "<H2>A</H2>", ""},
     };
     for (const Case& c : cases) {
@@ -72,7 +74,8 @@ TEST_F(CoverTest, TextWithoutHeadingNeedsMoreThan5200Characters) {
     for (size_t start : {size_t(4999), size_t(5000)}) {
         std::string html = std::string(start, 'x') + img + std::string(400, 'y');
         std::string tag;
-        EXPECT_EQ(FindBookCoverPicture(html, tag, true), start == 4999 ? P("cover.jpg") : "") << start;
+        EXPECT_EQ(FindBookCoverPicture(html, tag, true), start == 4999 ? P("cover.jpg") : "")
+            << start;
         EXPECT_EQ(html.find("<IMG") == std::string::npos, start == 4999) << "removed " << start;
     }
 }
@@ -88,7 +91,8 @@ TEST_F(CoverTest, CoverTagTakenOutOfTheBookText) {
     const Case cases[] = {
         {"wrapper whole", "a<DIV align=center>" + tag + "</DIV>b", true, "ab"},
         {"blanks inside the wrapper", "a<DIV align=center> " + tag + " </DIV>b", true, "ab"},
-        {"nbsp inside the wrapper", "a<DIV align=center>&nbsp;" + tag + "&nbsp;</DIV>b", true, "ab"},
+        {"nbsp inside the wrapper", "a<DIV align=center>&nbsp;" + tag + "&nbsp;</DIV>b", true,
+         "ab"},
         {"no wrapper, blank beside", "a " + tag + " b", true, "ab"},
         {"flag off keeps the wrapper", "a<DIV align=center>" + tag + "</DIV>b", false,
          "a<DIV align=center></DIV>b"},
@@ -138,7 +142,8 @@ TEST_F(CoverTest, SelectedPictureGoesToEveryOpenWindowInOrder) {
     EXPECT_TRUE(calls.empty());
     MakerHooks().GetSelectedPicturePath = [] { return std::string("pic.png"); };
     EXPECT_FALSE(SetSelectedPictureAsCover());
-    EXPECT_EQ(calls, (std::vector<std::string>{"rocket pic.png", "fb2 pic.png", "franklin pic.png"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"rocket pic.png", "fb2 pic.png", "franklin pic.png"}));
 }
 
 TEST(CoverLayout, EmptyFrameAndShownPreview) {

@@ -19,7 +19,7 @@ std::string Fixture(const std::string& name) {
 }
 
 class MakerTest : public fixture::BookdocTest {
-protected:
+  protected:
     MakerTest() {
         core::ResetGlobals();
         core::ResetSettings();
@@ -54,14 +54,16 @@ TEST_F(MakerTest, OutputFileNames) {
         int latin;
         std::string expected;
     };
-    LoadDocument("<H2 id=BookAuthor>x</H2><H2 id=BookTitle>y</H2><SPAN id=subtitle><DIV "
-                 "align=center><FONT>(Quiet Harbour 3)</FONT></DIV></SPAN>");
+    LoadDocument(
+        "<H2 id=BookAuthor>x</H2><H2 id=BookTitle>y</H2><SPAN id=subtitle><DIV "
+        "align=center><FONT>(Quiet Harbour 3)</FONT></DIV></SPAN>");
     const Case cases[] = {
         {"author and title", "Quiet Harbour", "Anna Lind", "", false, 0, "Lind Anna_Quiet Harbour"},
         {"series tag", "Quiet Harbour", "Anna Lind", "(Quiet Harbour 3)", false, 0,
          "Lind Anna_(qh3) Quiet Harbour"},
         {"no author", " Quiet Harbour ", "", "", false, 0, "Quiet Harbour"},
-        {"forbidden characters", "War: \"Peace\"?", "Anna Lind", "", false, 0, "Lind Anna_War Peace"},
+        {"forbidden characters", "War: \"Peace\"?", "Anna Lind", "", false, 0,
+         "Lind Anna_War Peace"},
         {"empty title", "  ", "Anna Lind", "", false, 0, "untitled"},
         {"original file name", "Quiet Harbour", "Anna Lind", "", true, 1, "Book"},
         {"latin", "\xD2\xE8\xF5\xE0\xFF", "\xC0\xED\xED\xE0 \xCB\xE8\xED\xE4", "", false, 1,
@@ -90,9 +92,10 @@ TEST_F(MakerTest, OutputFileNames) {
 }
 
 TEST(MakerIndent, ParagraphIndentBox) {
-    const std::pair<const char*, int> cases[] = {{"0", 0}, {"6", 6}, {"x", 4},  {"", 4},
+    const std::pair<const char*, int> cases[] = {{"0", 0},   {"6", 6},   {"x", 4}, {"", 4},
                                                  {"2.5", 2}, {"3.5", 4}, {"9", 6}, {"-2", 0}};
-    for (const auto& [box, indent] : cases) EXPECT_EQ(ParagraphIndentFromBox(box, 4), indent) << box;
+    for (const auto& [box, indent] : cases)
+        EXPECT_EQ(ParagraphIndentFromBox(box, 4), indent) << box;
 }
 
 TEST_F(MakerTest, GoldenPlainAndCompressedSave) {
@@ -127,7 +130,8 @@ TEST_F(MakerTest, GoldenPlainAndCompressedSave) {
     const size_t blocks = packed.find("<!FcPictureData");
     ASSERT_NE(blocks, std::string::npos);
     std::string body;
-    ASSERT_TRUE(UncompressChunked(std::string_view(packed).substr(headerEnd, blocks - headerEnd), body));
+    ASSERT_TRUE(
+        UncompressChunked(std::string_view(packed).substr(headerEnd, blocks - headerEnd), body));
     const size_t goldenBlocks = golden.find("<!FcPictureData");
     EXPECT_EQ(body, golden.substr(headerEnd, goldenBlocks - headerEnd));
     EXPECT_EQ(packed.substr(blocks), golden.substr(goldenBlocks));
@@ -172,9 +176,10 @@ TEST_F(MakerTest, UnreadableBookIsNotSavedEmpty) {
 }
 
 TEST_F(MakerTest, HeaderOfTheOpenedFileAndAnnotationOfTheBook) {
-    LoadDocument("<H2 id=BookAuthor>Anna Lind</H2><SPAN id=annotation><DIV align=center>"
-                 "<FONT>Annotation</FONT></DIV><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;First "
-                 "&amp; only.</DIV><DIV align=justify>Second.</DIV></SPAN>");
+    LoadDocument(
+        "<H2 id=BookAuthor>Anna Lind</H2><SPAN id=annotation><DIV align=center>"
+        "<FONT>Annotation</FONT></DIV><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;First "
+        "&amp; only.</DIV><DIV align=justify>Second.</DIV></SPAN>");
     FcHeaderFields f;
     f.Genre = "Poetry";
     f.Language = "Russian";
@@ -207,7 +212,8 @@ TEST_F(MakerTest, HeaderOfTheOpenedFileAndAnnotationOfTheBook) {
 TEST_F(MakerTest, AnnotationOfTheKeptDescription) {
     Write("book\\BookDescription.html0",
           "<DIV>Annotation</DIV><DIV align=justify>First &amp; line.</DIV>\r\n<DIV align=justify> "
-          "</DIV><DIV align=justify><I>Second</I> line.</DIV><DIV align=justify><FONT>end</FONT></DIV>");
+          "</DIV><DIV align=justify><I>Second</I> line.</DIV><DIV "
+          "align=justify><FONT>end</FONT></DIV>");
     EXPECT_EQ(maker.GetFcAbstractFromFb2(), "    First line.\r\n    Second line.\r\n");
     Write("book\\BookDescription.html0", "<DIV>no markers</DIV>");
     EXPECT_EQ(maker.GetFcAbstractFromFb2(), "");

@@ -17,7 +17,7 @@
 namespace {
 
 class WxEnvironment : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         static int argc = 1;
         static char name[] = "bookdocforms_tests";
@@ -120,7 +120,8 @@ TEST(CoverFrameWindow, DroppedPictureShownAndRemoved) {
     bookdoc::MakerHooks().ShowMessage = [&](const std::string& m) { messages.push_back(m); };
 
     auto* frame = new wxFrame(nullptr, wxID_ANY, "export");
-    auto* cover = new bookdoc::CoverPictureFrame(frame, wxID_ANY, wxDefaultPosition, wxSize(220, 300));
+    auto* cover =
+        new bookdoc::CoverPictureFrame(frame, wxID_ANY, wxDefaultPosition, wxSize(220, 300));
     frame->Show();
     EXPECT_TRUE(cover->Hint->IsShown());
 
