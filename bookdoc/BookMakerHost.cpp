@@ -11,6 +11,7 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
+#include "core/MsgBox.h"
 #include "core/Paths.h"
 
 namespace bookdoc {
@@ -45,7 +46,7 @@ BookMakerHooks Defaults() {
     h.ShowHideReaderOverlays = [](const std::string&) {};
     h.PlaySoundFile = [](const std::string&) {};
     h.ShowFormForChosenEbookType = [](const std::string&) {};
-    h.ShowMessage = [](const std::string&) {};
+    h.ShowMessage = [](const std::string& m) { core::MsgInfo(m); };
     return h;
 }
 

@@ -75,7 +75,8 @@ struct BookMakerHooks {
     std::function<void(const std::string& showOrHide)> ShowHideReaderOverlays;
     std::function<void(const std::string& wavPath)> PlaySoundFile;
     std::function<void(const std::string& ebookType)> ShowFormForChosenEbookType;
-    // Tells the user about a picture format the preview cannot show (UTF-8).
+    // Tells the user about a picture format the preview cannot show (UTF-8);
+    // the program's message box by default.
     std::function<void(const std::string& message)> ShowMessage;
 };
 

@@ -2,7 +2,9 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/MakerMessages.h"
+#include "bookdoc/OwnBookHost.h"
 #include "bookdoc/forms/FormText.h"
+#include "core/MsgBox.h"
 #include "core/SettingsStore.h"
 
 namespace bookdoc {
@@ -45,6 +47,9 @@ MakeFcFileF::MakeFcFileF(wxWindow* owner)
     : wxFrame(owner, wxID_ANY, Utf8ToWx(MakerText(MakerMsg::MakerCaption)), wxDefaultPosition,
               wxDefaultSize, wxDEFAULT_FRAME_STYLE & ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX)),
       Timer_SetFocus(this) {
+    // The genre and language lists report through the program's message box.
+    if (!BookHooks().ShowMessage)
+        BookHooks().ShowMessage = [](const std::string& m) { core::MsgInfo(m); };
     BuildControls();
     maker_.Open();
     FromModel();

@@ -143,3 +143,34 @@ TEST(CoverFrameWindow, DroppedPictureShownAndRemoved) {
     Pump();
     bookdoc::ResetMakerHooks();
 }
+
+TEST(BookOrganizerWindow, FindFilesTheBooksAndStoresThePaths) {
+    core::TempProgramFolder dir;
+    core::ResetGlobals();
+    core::ResetSettings();
+    bookdoc::ResetMakerHooks();
+    core::MakeDir(dir / "in");
+    bookdoc::FcHeaderFields fields;
+    fields.Genre = "Poetry";
+    core::WriteWholeFile(dir / "in\\Verse.html0",
+                         bookdoc::MakeFcFileHeader(fields, false) + "<HTML></HTML>");
+    core::Settings().OrganizerSearchPath = dir / "in";
+    core::Settings().OrganizerLibraryPath = dir / "lib";
+
+    auto* window = new bookdoc::BookOrganizerF(nullptr);
+    window->Show();
+    EXPECT_EQ(window->SearchPathT->GetValue(),
+              wxString::FromUTF8(core::Utf8Text(dir / "in").c_str()));
+    EXPECT_FALSE(window->StopB->IsEnabled());
+    window->MoveBooksB->SetValue(false);
+    Click(window->FindB);
+    EXPECT_EQ(window->InfoL->GetLabel(), "books found: 1 books cataloged: 1");
+    EXPECT_TRUE(window->ShowLogB->IsEnabled());
+    EXPECT_TRUE(core::FileExists(dir / "lib\\poetry\\Verse.html0"));
+    EXPECT_TRUE(core::FileExists(dir / "in\\Verse.html0"));
+    window->Close(true);
+    Pump();
+    EXPECT_EQ(core::Settings().OrganizerMoveBooks, 0);
+    core::ResetSettings();
+    core::ResetGlobals();
+}
