@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Paths.h"
 #include "platform/winapi/CodePages.h"
 #include "textlib/TextLibState.h"
 
