@@ -8,7 +8,9 @@
 #include <mutex>
 #include <random>
 
+#include "core/MsgBox.h"
 #include "core/RegExpHelpers.h"
+#include "core/SettingsStore.h"
 #include "core/TextServices.h"
 #include "platform/winapi/CodePages.h"
 
@@ -359,12 +361,8 @@ std::string RotateNameWords(const std::string& mode, std::string& name, const st
     auto blankOnly = [](const std::string& s) {
         return s.find_first_not_of(' ') == std::string::npos;
     };
-    const auto& services = CoreTextServices();
     if (blankOnly(text)) {
-        if (!silent && services.ShowInformation) {
-            const bool russian = services.RusHelp && services.RusHelp();
-            services.ShowInformation(russian ? msgRussian : msgEnglish);
-        }
+        if (!silent) MsgInfo(Settings().RusHelp ? msgRussian : msgEnglish);
         return {};
     }
     if (blankOnly(name)) name = text;
