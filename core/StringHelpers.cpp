@@ -128,8 +128,12 @@ void ReadElement(int32_t startPos, int32_t& endPos, std::string& text, const std
     }
 }
 
-void ReplaceDashes(std::string& html, const std::function<int32_t()>& useLongDashes) {
-    if (!useLongDashes || useLongDashes() != 1) return;
+// The export window's "use long dashes" box when the window has registered
+// it, else the setting the box shows.
+void ReplaceDashes(std::string& html, const std::function<int32_t()>& useLongDashesBox,
+                   int32_t storedSetting) {
+    const int32_t useLongDashes = useLongDashesBox ? useLongDashesBox() : storedSetting;
+    if (useLongDashes != 1) return;
     Collapse(html);
     html = ReplaceText(html, " - ", " \x97 ");
     html = ReplaceText(html, "&nbsp;-&nbsp;", " \x97 ");
@@ -576,11 +580,11 @@ std::string MakeValidFileName(std::string& name, bool dropGuillemets, int32_t& m
 }
 
 void PalmReplaceDashes(std::string& html) {
-    ReplaceDashes(html, CoreTextServices().PalmUseLongDashes);
+    ReplaceDashes(html, CoreTextServices().PalmUseLongDashes, Settings().PalmUseLongDashes);
 }
 
 void FranklinReplaceDashes(std::string& html) {
-    ReplaceDashes(html, CoreTextServices().FranklinUseLongDashes);
+    ReplaceDashes(html, CoreTextServices().FranklinUseLongDashes, Settings().FranklinUseLongDashes);
 }
 
 void CutCreatedWithSubtitle(std::string& fb2) {

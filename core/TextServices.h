@@ -27,7 +27,7 @@ struct TextServices {
     // Conversion pipeline: tags and word-processor marks out of a text.
     std::function<void(std::string& text, bool keepCode25)> StripTagsAndWordMarks;
     // The "use long dashes" boxes of the Palm and Franklin export windows
-    // (1 when ticked).
+    // (1 when ticked); unset, the settings the boxes show are read.
     std::function<int32_t()> PalmUseLongDashes;
     std::function<int32_t()> FranklinUseLongDashes;
     // The version text of the editing surface's browser (navigator.appVersion).

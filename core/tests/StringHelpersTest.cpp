@@ -225,6 +225,10 @@ TEST_F(StringHelpers, DeviceCleanUps) {
     CoreTextServices().PalmUseLongDashes = [] { return 1; };
     PalmReplaceDashes(html);
     EXPECT_EQ(html, "a \x97 b \x97 c");
+    std::string franklin = "x - y";
+    Settings().FranklinUseLongDashes = 1;  // no window: the stored setting
+    FranklinReplaceDashes(franklin);
+    EXPECT_EQ(franklin, "x \x97 y");
 
     std::string fb2 =
         "<body><section>x<subtitle>This file was created by y</subtitle></section></body>";
