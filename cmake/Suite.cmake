@@ -49,3 +49,17 @@ function(fc_executable name)
     set_target_properties(${name} PROPERTIES OUTPUT_NAME ${A_OUTPUT_NAME})
   endif()
 endfunction()
+
+# fc_use_wx(): makes the interface target `fcwx` (wxWidgets core, base, webview
+# and the rest of the standard set) available once.
+function(fc_use_wx)
+  if(TARGET fcwx)
+    return()
+  endif()
+  find_package(wxWidgets REQUIRED COMPONENTS webview std)
+  add_library(fcwx INTERFACE IMPORTED GLOBAL)
+  target_include_directories(fcwx INTERFACE ${wxWidgets_INCLUDE_DIRS})
+  target_compile_definitions(fcwx INTERFACE ${wxWidgets_DEFINITIONS})
+  target_compile_options(fcwx INTERFACE ${wxWidgets_CXX_FLAGS})
+  target_link_libraries(fcwx INTERFACE ${wxWidgets_LIBRARIES})
+endfunction()

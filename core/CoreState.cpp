@@ -2,6 +2,7 @@
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "platform/winapi/Registry.h"
 
 namespace core {
 
@@ -16,6 +17,8 @@ void SetProgramFolder(const std::string& fsFolder) {
     std::string folder = FromFsPath(fsFolder);
     while (folder.size() > 1 && folder.back() == '\\') folder.pop_back();
     Core().ProgramFolder = folder;
+    // The registry of this system is a file of the program folder.
+    winapi::SetRegistryStoreFile(ToFsPath(JoinPath(folder, "Registry.dat")));
 }
 
 void StartErrorLog() {

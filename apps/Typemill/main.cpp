@@ -1,0 +1,11 @@
+// Typemill: compiles one LRS book source into one LRF book.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "lrsconv/typemill/Typemill.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return typemill::RunTypemill(args, std::cout);
+}

@@ -1,0 +1,307 @@
+#include "core/SettingsStore.h"
+
+#include <cmath>
+
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/ReaderRecords.h"
+#include "core/SpecialWords.h"
+#include "core/ZoomTest.h"
+
+namespace core {
+
+SettingsState& Settings() {
+    static SettingsState state;
+    return state;
+}
+
+void ResetSettings() {
+    Settings() = SettingsState{};
+}
+
+// ---- the main window's stand-in ----
+
+bool SettingsHost::GetWindowBounds(float&, float&, float&, float&) {
+    return false;
+}
+void SettingsHost::MoveWindow(float, float, float, float) {}
+int16_t SettingsHost::MainWindowState() {
+    return 0;
+}
+void SettingsHost::MakeRecentFilesMenu() {}
+
+void SettingsHost::RestoreRecentBookSettings() {
+    SettingsState& s = Settings();
+    if (s.RecentCaptions.empty()) return;
+    auto at = [](const auto& list, auto fallback) { return list.empty() ? fallback : list[0]; };
+    s.BookTitle = at(s.RecentTitles, std::string());
+    s.BookAuthor = at(s.RecentAuthors, std::string());
+    double share = at(s.RecentScrollShares, 0.0);
+    s.BookScrollShare = std::isfinite(share) ? share : 0.0;
+    s.ScrollType = at(s.RecentScrollTypes, std::string("MS"));
+    s.EditStyle = {at(s.RecentEditZooms, 1),
+                   at(s.RecentEditTextColors, std::string()),
+                   at(s.RecentEditBackColors, std::string()),
+                   at(s.RecentEditFontFaces, std::string()),
+                   at(s.RecentEditFontSizes, std::string()),
+                   at(s.RecentEditFontWeights, std::string())};
+    s.ReadStyle = {at(s.RecentReadZooms, 2),
+                   at(s.RecentReadTextColors, std::string()),
+                   at(s.RecentReadBackColors, std::string()),
+                   at(s.RecentReadFontFaces, std::string()),
+                   at(s.RecentReadFontSizes, std::string()),
+                   at(s.RecentReadFontWeights, std::string())};
+    s.ReadSideMargin = at(s.RecentReadSideMargins, int16_t{10});
+    s.ReadTopMargin = at(s.RecentReadTopMargins, int16_t{12});
+    s.ReadZoomValue = at(s.RecentReadZoomValues, int16_t{5});
+    s.ReadLineHeight = at(s.RecentReadLineHeights, int16_t{120});
+}
+
+void SettingsHost::ApplyLanguageSetting() {
+    SettingsState& s = Settings();
+    if (s.BookLanguage == "auto") s.BookLanguage = "Russian";
+}
+
+void SettingsHost::ShowMessage(const std::string& text) {
+    WriteErrorLog(text);
+}
+
+std::string SettingsUpdateMessage() {
+    return std::string("   ") + ProgramTitle + " update found\r\nThe default settings will be used";
+}
+
+std::string SettingsReadErrorMessage() {
+    return std::string("Error reading ") + ProgramTitle +
+           ".ini file\r\n The default settings will be used";
+}
+
+// ---- the device settings file ----
+
+void SaveDeviceSettings(bool resetToDefaults) {
+    ReaderRecordState& r = ReaderRecords();
+    if (resetToDefaults) {
+        r.ReaderStyles = r.ReaderStylesDefault;
+        r.ReaderOptions = r.ReaderOptionsDefault;
+    }
+    const std::string& file = Globals().ReaderSettingsFile;
+    if (file.empty()) return;
+    RecordWriter w;
+    WriteReaderOptions(w, r.ReaderOptions);
+    WriteReaderStyles(w, r.ReaderStyles);
+    const std::string& data = w.Data();
+    WriteFileBytes(file, std::vector<uint8_t>(data.begin(), data.end()));
+}
+
+void LoadDeviceSettings(bool defaultsOnly) {
+    ReaderRecordState& r = ReaderRecords();
+    SetDefaultReaderStyles();
+    r.ReaderStyles = r.ReaderStylesDefault;
+    SetDefaultReaderOptions();
+    r.ReaderOptions = r.ReaderOptionsDefault;
+    const std::string& file = Globals().ReaderSettingsFile;
+    if (!defaultsOnly && !file.empty() && FileExists(file)) {
+        const std::string bytes = ReadWholeFile(file);
+        if (bytes.size() > 100) {
+            RecordReader rd(bytes);
+            ReaderOptionRecord options;
+            ReaderStyleRecord styles;
+            if (ReadReaderOptions(rd, options) && ReadReaderStyles(rd, styles)) {
+                r.ReaderOptions = std::move(options);
+                r.ReaderStyles = std::move(styles);
+                return;
+            }
+        }
+    }
+    SaveDeviceSettings(true);
+}
+
+// ---- defaults ----
+
+void SetDefaultIliadSettings() {
+    SettingsState& s = Settings();
+    s.IliadFileType = "pdf";
+    s.IliadPdfPrinter = "PDFCreator";
+    s.IliadJustify = 1;
+    s.IliadHyphenate = 1;
+    s.IliadParIndent = 4;
+    s.IliadSeparatePars = 0;
+    s.IliadFontName = "MS Sans Serif";
+    s.IliadBold = 1;
+    s.IliadHeaderSize = "20";
+    s.IliadTitleSize = "16";
+    s.IliadSubTitleSize = "14";
+    s.IliadTextSize = "11";
+    s.IliadFootNoteSize = "10";
+    s.IliadFootNoteItalic = 1;
+    s.IliadMarLeft = 1.0f;
+    s.IliadMarRight = 1.0f;
+    s.IliadMarTop = 3.0f;
+    s.IliadMarBot = 0.0f;
+    s.IliadPgWidth = 124.0f;
+    s.IliadPgHeight = 152.0f;
+    s.IliadPageBreaks = 1;
+    s.IliadMakeFootnotes = 1;
+    s.IliadGrayScale = 0;
+    s.IliadLineHeight = "95%";
+    s.IliadDashes = "as it is";
+    s.IliadFileAuthorLast = 1;
+    s.IliadFileAuthorFirst = 0;
+    s.IliadFileBookSerie = 1;
+    s.IliadCoverPicture = "full screen";
+    s.IliadShowPreview = 1;
+}
+
+namespace {
+
+void SetAllDefaults(SettingsState& s) {
+    const GlobalDefinitions& g = Globals();
+    SetRecordDefaults(s, g);
+
+    s.ReadingZoomValue = 10;
+    s.EditStyleDefault = {1, "000000", "FFFFFF", "Times New Roman", "small", "normal"};
+    s.TargetScrollTop = 0;
+    s.BookScrollShare = 0;
+    s.EditStyle = s.EditStyleDefault;
+    s.ReadStyleDefault = {2, "000000", "#F0F8FF", "Times New Roman", "small", "bold"};
+    s.ReadStyle = s.ReadStyleDefault;
+    s.ReadSideMarginDefault = 10;
+    s.ReadTopMarginDefault = 12;
+    s.ReadZoomValueDefault = 5;
+    s.ReadLineHeightDefault = 120;
+    s.ReadZoomValue = s.ReadZoomValueDefault;
+    s.ReadSideMargin = s.ReadSideMarginDefault;
+    s.ReadTopMargin = s.ReadTopMarginDefault;
+    s.ReadLineHeight = s.ReadLineHeightDefault;
+    s.LinkGo = "single click";
+    s.ProgressForeColorDefault = "&H00FF0000";
+    s.ProgressBackColorDefault = "&H00FFFFFF";
+    s.ProgressForeColor = s.ProgressForeColorDefault;
+    s.ProgressBackColor = s.ProgressBackColorDefault;
+    s.AlarmOn = 0;
+    s.AlarmHour = "23";
+    s.AlarmMinute = "50";
+    s.HyphenateOnLoad = 0;
+    s.BookTitle.clear();
+    s.BookAuthor.clear();
+    s.RecentMenuCount = 0;
+    s.RecentCount = 1;
+
+    s.AnnotationColor = "#808000";
+    s.CiteColor = "#008000";
+    s.NoteBlockColor = "#9400D3";
+    s.ILiadOutputFolder = g.OutFolderILiad;
+    s.GoodParEndsDefault = s.GoodParEnds;
+    s.HelpZoomIndex = 0;
+    s.AutoScrollShown = 0;
+    SetDefaultIliadSettings();
+
+    // Row 1 of the recent-books list from the values just set.
+    SetDefaultRecentRow(s);
+    s.RecentTitles[0] = s.BookTitle;
+    s.RecentAuthors[0] = s.BookAuthor;
+    s.RecentScrollTypes[0] = s.ScrollType;
+    s.RecentEditZooms[0] = s.EditStyle.Zoom;
+    s.RecentEditTextColors[0] = s.EditStyle.TextColor;
+    s.RecentEditBackColors[0] = s.EditStyle.BackColor;
+    s.RecentEditFontFaces[0] = s.EditStyle.FontFace;
+    s.RecentEditFontSizes[0] = s.EditStyle.FontSize;
+    s.RecentEditFontWeights[0] = s.EditStyle.FontWeight;
+    s.RecentReadZooms[0] = s.ReadStyle.Zoom;
+    s.RecentReadTextColors[0] = s.ReadStyle.TextColor;
+    s.RecentReadBackColors[0] = s.ReadStyle.BackColor;
+    s.RecentReadFontFaces[0] = s.ReadStyle.FontFace;
+    s.RecentReadFontSizes[0] = s.ReadStyle.FontSize;
+    s.RecentReadFontWeights[0] = s.ReadStyle.FontWeight;
+    s.RecentReadSideMargins[0] = s.ReadSideMarginDefault;
+    s.RecentReadTopMargins[0] = s.ReadTopMarginDefault;
+    s.RecentReadZoomValues[0] = s.ReadZoomValueDefault;
+    s.RecentReadLineHeights[0] = s.ReadLineHeightDefault;
+}
+
+// Reads the settings file over the defaults. False when the file was
+// rejected (after its message and deletion).
+bool ReadSettingsFile(SettingsHost& mainWindow, SettingsState& s) {
+    const std::string& file = Globals().SettingsFile;
+    const std::string bytes = ReadWholeFile(file);
+    if (bytes.size() <= 100) {
+        mainWindow.ShowMessage(SettingsUpdateMessage());
+        FileOperation(FaDeleteFiles, file);
+        return false;
+    }
+    SettingsRecord record;
+    if (!DecodeSettingsRecord(bytes, record)) {
+        mainWindow.ShowMessage(SettingsReadErrorMessage());
+        FileOperation(FaDeleteFiles, file);
+        return false;
+    }
+    static_cast<SettingsRecord&>(s) = std::move(record);
+    s.RecentCount = static_cast<int16_t>(s.RecentCaptions.size());
+    return true;
+}
+
+}  // namespace
+
+void RestoreSettings(SettingsHost& mainWindow, bool defaultsOnly, bool keepPosition) {
+    SettingsState& s = Settings();
+    LoadDeviceSettings(false);
+    s.StartedOnDefaultsOnly = defaultsOnly;
+
+    SetAllDefaults(s);
+    const std::string& file = Globals().SettingsFile;
+    if (!defaultsOnly && !file.empty() && FileExists(file)) {
+        // A rejected file leaves no value behind: every default is set again.
+        if (!ReadSettingsFile(mainWindow, s)) SetAllDefaults(s);
+    }
+
+    s.EditorModeFlag = s.EditorMode;
+    if (!keepPosition) {
+        mainWindow.MoveWindow(s.MainLeft, s.MainTop, s.MainWidth, s.MainHeight);
+        s.RecentMenuCount = s.RecentCount;
+        mainWindow.MakeRecentFilesMenu();
+    }
+    LoadSpecialWords(Globals().SpecialWordsFile);
+    s.RocketLibrarianFolder = FileOperation(FaFolderPart, s.RocketLibrarianPath);
+    s.EbookLibrarianFolder = FileOperation(FaFolderPart, s.EbookLibrarianPath);
+    s.EditorModeFlag = s.EditorMode;
+    mainWindow.RestoreRecentBookSettings();
+    Zoom().BookTextZoom = s.EditStyle.Zoom;
+    mainWindow.ApplyLanguageSetting();
+}
+
+bool SettingsOwnedByThisRun() {
+    return !Settings().StartedOnDefaultsOnly;
+}
+
+void SaveSettings(SettingsHost& mainWindow) {
+    if (!SettingsOwnedByThisRun()) return;
+    const GlobalDefinitions& g = Globals();
+    SaveDeviceSettings(false);
+    SettingsState& s = Settings();
+    SettingsRecord record = s;
+
+    float left = 0, top = 0, width = 0, height = 0;
+    if (mainWindow.GetWindowBounds(left, top, width, height)) {
+        if (mainWindow.MainWindowState() == 2) {
+            // Maximised: stored one pixel in from every edge, so that the next
+            // start shows a normal window of about that size.
+            left += g.TwipsPerPixelX;
+            top += g.TwipsPerPixelY;
+            width -= 2 * g.TwipsPerPixelX;
+            height -= 2 * g.TwipsPerPixelY;
+        }
+        record.MainLeft = left;
+        record.MainTop = top;
+        record.MainWidth = width;
+        record.MainHeight = height;
+    }
+    const size_t rows = s.RecentCount < 1 ? 1 : static_cast<size_t>(s.RecentCount);
+    ResizeRecentLists(record, rows);
+
+    if (g.SettingsFile.empty()) return;
+    const std::string data = EncodeSettingsRecord(record);
+    WriteFileBytes(g.SettingsFile, std::vector<uint8_t>(data.begin(), data.end()));
+}
+
+}  // namespace core

@@ -1,0 +1,102 @@
+#pragma once
+// The live settings of the main program and their save and restore: every
+// field of the settings record has a variable of the same name in Settings(),
+// beside a few values that the restore sets but the file does not keep.
+// Foliocrafter.ini holds one settings record; KavoReader.ini holds the second
+// reader's option and style records. Both are replaced safely (temporary file
+// and rename), so a failed write leaves the previous file.
+#include <cstdint>
+#include <string>
+
+#include "core/SettingsRecord.h"
+
+namespace core {
+
+// One view style of a book: editor view or reader view.
+struct ViewStyle {
+    int32_t Zoom = 0;
+    std::string TextColor, BackColor, FontFace, FontSize, FontWeight;
+    bool operator==(const ViewStyle&) const = default;
+};
+
+struct SettingsState : SettingsRecord {
+    // The rows of the recent-books list (never below 1) and of its menu.
+    int16_t RecentCount = 1;
+    int16_t RecentMenuCount = 0;
+    // Reading view and current book.
+    int32_t ReadingZoomValue = 0;
+    ViewStyle EditStyleDefault, EditStyle, ReadStyleDefault, ReadStyle;
+    double TargetScrollTop = 0, BookScrollShare = 0;
+    int16_t ReadSideMarginDefault = 0, ReadTopMarginDefault = 0, ReadZoomValueDefault = 0,
+            ReadLineHeightDefault = 0;
+    int16_t ReadSideMargin = 0, ReadTopMargin = 0, ReadZoomValue = 0, ReadLineHeight = 0;
+    std::string LinkGo;
+    std::string ProgressForeColorDefault, ProgressBackColorDefault;
+    int16_t AlarmOn = 0;
+    std::string AlarmHour, AlarmMinute;
+    int16_t HyphenateOnLoad = 0;
+    std::string BookTitle, BookAuthor;
+    // Element colours that are not stored.
+    std::string AnnotationColor, CiteColor, NoteBlockColor;
+    std::string ILiadOutputFolder;
+    std::string GoodParEndsDefault;
+    int16_t HelpZoomIndex = 0;
+    int16_t AutoScrollShown = 0;
+    // Folders of the outside librarian programs (with the closing "\").
+    std::string RocketLibrarianFolder, EbookLibrarianFolder;
+    // True in the editor mode, false in the reader mode.
+    bool EditorModeFlag = true;
+
+    // True when this run started on the defaults without reading the settings
+    // file because another instance was running. Such a run never writes the
+    // file: its defaults would overwrite the user's settings.
+    bool StartedOnDefaultsOnly = false;
+};
+
+SettingsState& Settings();
+void ResetSettings();
+
+// The main window as the settings restore and save see it. The base class
+// stands in until the window layer exists: it has no window and no menu,
+// copies row 1 of the recent-books list into the current book values, takes
+// the language as it stands and sends messages to the error log.
+class SettingsHost {
+  public:
+    virtual ~SettingsHost() = default;
+    // The window's bounds in twips; false when there is no window.
+    virtual bool GetWindowBounds(float& left, float& top, float& width, float& height);
+    virtual void MoveWindow(float left, float top, float width, float height);
+    // The state the window's closing code recorded; 2 means maximised.
+    virtual int16_t MainWindowState();
+    virtual void MakeRecentFilesMenu();
+    virtual void RestoreRecentBookSettings();
+    // Sets BookLanguage from the settings dialog's language box ("auto" is
+    // stored as "Russian") and the locale id of the book language.
+    virtual void ApplyLanguageSetting();
+    // An information box with one OK button and the program title as caption.
+    virtual void ShowMessage(const std::string& text);
+};
+
+// The messages of the restore (English only: the language is not yet read).
+std::string SettingsUpdateMessage();
+std::string SettingsReadErrorMessage();
+
+// Start-up: every setting gets its default, then (unless defaultsOnly) the
+// settings file is read over them; a file of 100 bytes or less, or one that
+// cannot be decoded, is deleted after a message and the defaults stand.
+void RestoreSettings(SettingsHost& mainWindow, bool defaultsOnly, bool keepPosition);
+// Shutdown: writes the device file and the settings file. Does nothing in a
+// run that started on the defaults only.
+void SaveSettings(SettingsHost& mainWindow);
+// Whether this run may write the settings at its shutdown: the one run that
+// read (or, on a first start, created) the settings does, whether or not
+// other instances still run; a run that started on the defaults never does.
+bool SettingsOwnedByThisRun();
+
+void SaveDeviceSettings(bool resetToDefaults);
+void LoadDeviceSettings(bool defaultsOnly);
+
+// The iLiad output settings to their defaults.
+void SetDefaultIliadSettings();
+
+}  // namespace core

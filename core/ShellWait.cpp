@@ -1,0 +1,230 @@
+#include "core/ShellWait.h"
+
+#include <unistd.h>
+
+#include "core/FileOperations.h"
+#include "core/InterfaceLanguage.h"
+#include "core/MainWindowHost.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "platform/winapi/EventLoop.h"
+#include "platform/winapi/Process.h"
+
+namespace core {
+namespace {
+
+const std::string CrLf = "\r\n";
+
+bool IsStillActive(uint32_t code) { return code == winapi::StillActive; }
+
+// The program of a command line as a file-system path: the current folder is
+// searched first, and a Windows ".exe" ending may be missing here.
+std::string ResolveProgram(const std::string& fsProgram) {
+    auto exists = [](const std::string& p) { return access(p.c_str(), X_OK) == 0; };
+    std::vector<std::string> candidates;
+    if (fsProgram.find('/') == std::string::npos) candidates.push_back("./" + fsProgram);
+    candidates.push_back(fsProgram);
+    for (const auto& c : std::vector<std::string>(candidates)) {
+        if (c.size() > 4 && EqualsNoCase(c.substr(c.size() - 4), ".exe"))
+            candidates.push_back(c.substr(0, c.size() - 4));
+        else
+            candidates.push_back(c + ".exe");
+    }
+    for (const auto& c : candidates)
+        if (exists(c)) return c;
+    return fsProgram;
+}
+
+// Runs the loop until the tool ends; `onPass` may end the wait early by
+// returning false (the wait then reports false).
+bool PollUntilEnded(int32_t pid, const std::function<bool()>& onPass) {
+    while (true) {
+        uint32_t code = winapi::GetProcessExitCode(pid);
+        winapi::PumpMessages();
+        if (!IsStillActive(code)) return true;
+        if (onPass && !onPass()) return false;
+        winapi::PollPause();
+    }
+}
+
+void SwitchTimer(const std::function<void(bool)>& timer, bool on) {
+    if (timer) timer(on);
+}
+
+void RunWithTimer(const std::string& command, const std::function<void(bool)>& timer) {
+    ShellWait().ToolRunStartTime = static_cast<int32_t>(winapi::TimeGetTime());
+    SwitchTimer(timer, true);
+    int32_t pid = StartCommandLine(command, winapi::SwHide);
+    if (pid) PollUntilEnded(pid, nullptr);
+    SwitchTimer(timer, false);
+}
+
+// The seconds time-out of a run: the time of day with its wrap at midnight.
+class SecondsDeadline {
+public:
+    explicit SecondsDeadline(int32_t timeout) : timeout_(timeout) {
+        start_ = static_cast<double>(static_cast<long long>(winapi::TimeOfDaySeconds() + 0.5));
+        if (timeout_ > 0) {
+            end_ = start_ + timeout_;
+            if (end_ >= 86400) {
+                end_ -= 86400;
+                wrapped_ = true;
+            }
+        }
+    }
+    bool Passed() const {
+        if (timeout_ <= 0) return false;
+        double now = winapi::TimeOfDaySeconds();
+        if (now <= end_) return false;
+        return !wrapped_ || now < start_;
+    }
+
+private:
+    int32_t timeout_;
+    double start_ = 0, end_ = 0;
+    bool wrapped_ = false;
+};
+
+bool RunWithSecondsTimeout(const std::string& command, int32_t timeout, int32_t style) {
+    int32_t pid = StartCommandLine(command, style);
+    if (!pid) return false;
+    SecondsDeadline deadline(timeout);
+    bool ended = PollUntilEnded(pid, [&] { return !deadline.Passed(); });
+    if (!ended) winapi::TerminateProcess(pid);
+    return ended;
+}
+
+struct PromptTexts {
+    std::string statusPrefix;
+    std::string timeoutCaption;
+    std::string english, russian;
+    bool tryShortTitle;
+};
+
+bool RunWithTimeoutPrompt(const std::string& command, float timeoutSeconds, std::string& consoleTitle,
+                          const PromptTexts& texts) {
+    uint32_t start = winapi::TimeGetTime();
+    int64_t limit = static_cast<int64_t>(timeoutSeconds * 1000.0f);
+    int32_t pid = StartCommandLine(command, winapi::SwMinimized);
+    if (!pid) return false;
+    while (true) {
+        int64_t elapsed = static_cast<int64_t>(static_cast<uint32_t>(winapi::TimeGetTime() - start));
+        int64_t remaining = limit - elapsed;
+        ShowStatusBusy(texts.statusPrefix + std::to_string(remaining / 1000) + " seconds left for time out", false,
+                       false);
+        uint32_t code = winapi::GetProcessExitCode(pid);
+        winapi::PumpMessages();
+        if (elapsed > limit && !consoleTitle.empty()) {
+            intptr_t window = winapi::FindWindowByTitle(consoleTitle);
+            if (!window && texts.tryShortTitle) window = winapi::FindWindowByTitle(GetShortPath(consoleTitle));
+            winapi::ShowWindowNormal(window);
+            winapi::SetWindowTitle(window, texts.timeoutCaption);
+            winapi::MoveWindowTopmost(window, 0, 0);
+            ShowStatusBusy(texts.timeoutCaption, false, false);
+            std::string title, first = "stop";
+            MyMsgBox(Msg(texts.english, texts.russian), title, first, "", "", 0, 0, "continue", "", false, false, "0");
+            if (MsgBoxResult().MsgBoxAnswer == "yes") {
+                winapi::TerminateProcess(pid);
+                winapi::PostCloseMessage(window);
+                return false;
+            }
+            consoleTitle.clear();
+            start = winapi::TimeGetTime();
+            limit = 100000;
+        }
+        if (!IsStillActive(code)) return true;
+        winapi::PollPause();
+    }
+}
+
+}  // namespace
+
+ShellWaitState& ShellWait() {
+    static ShellWaitState state;
+    return state;
+}
+
+void ResetShellWait() { ShellWait() = ShellWaitState{}; }
+
+int32_t StartCommandLine(const std::string& commandLine, int32_t showStyle) {
+    std::vector<std::string> args = winapi::SplitCommandLine(commandLine);
+    if (args.empty()) return 0;
+    for (auto& a : args) a = ToFsPath(a);
+    args[0] = ResolveProgram(args[0]);
+    return winapi::StartProcess(args, static_cast<winapi::ShowStyle>(showStyle));
+}
+
+void RunAndWaitWithValidatorTimer(const std::string& command) { RunWithTimer(command, ShellWait().ValidatorTimer); }
+void RunAndWaitWithLrfTimer(const std::string& command) { RunWithTimer(command, ShellWait().MakeLrfTimer); }
+
+void RunAndWait(const std::string& command) {
+    int32_t pid = StartCommandLine(command, winapi::SwHide);
+    if (pid) PollUntilEnded(pid, nullptr);
+}
+
+bool RunAndWaitTimeoutWithTimer(const std::string& command, int32_t timeoutSeconds, const std::string&,
+                                bool useTimer) {
+    if (useTimer) {
+        ShellWait().ToolRunStartTime = static_cast<int32_t>(winapi::TimeGetTime());
+        SwitchTimer(ShellWait().MakeLrfTimer, true);
+    }
+    bool result = RunWithSecondsTimeout(command, timeoutSeconds, winapi::SwHide);
+    if (useTimer) SwitchTimer(ShellWait().MakeLrfTimer, false);
+    return result;
+}
+
+bool RunAndWaitTimeout(const std::string& command, int32_t timeoutSeconds, const std::string& showFlag) {
+    return RunWithSecondsTimeout(command, timeoutSeconds, showFlag.empty() ? winapi::SwHide : winapi::SwNormal);
+}
+
+bool RunDropbookAndWait(const std::string& command, float timeoutSeconds, const std::string& consoleTitle) {
+    const uint32_t start = winapi::TimeGetTime();
+    const int64_t limit = static_cast<int64_t>(timeoutSeconds * 1000.0f);
+    int32_t pid = StartCommandLine(command, winapi::SwMinNoActive);
+    if (!pid) return false;
+    intptr_t window = winapi::FindWindowByTitle(consoleTitle);
+    winapi::SetWindowTitle(window, Msg("close this window when the word \"done\" appears",
+                                       "когда появится слово \"done\", закройте это окно"));
+    winapi::MoveWindowTopmost(window, 0, 0);
+    bool ended = PollUntilEnded(pid, [&] {
+        return static_cast<int64_t>(static_cast<uint32_t>(winapi::TimeGetTime() - start)) <= limit;
+    });
+    if (!ended) {
+        winapi::PostCloseMessage(window);
+        winapi::TerminateProcess(pid);
+    }
+    return ended;
+}
+
+bool RunAndWaitShown(const std::string& command) {
+    int32_t pid = StartCommandLine(command, winapi::SwNormal);
+    if (!pid) return false;
+    return PollUntilEnded(pid, nullptr);
+}
+
+bool RunPalmToolWithTimeoutPrompt(const std::string& command, float timeoutSeconds, std::string& consoleTitle) {
+    PromptTexts texts{"...unpacking file...", "Palm file processing: time out",
+                      "cannot unpack the whole book: time out" + CrLf +
+                          "to stop unpacking: press \"stop\" and close \"Palm file processing: time out\" window" +
+                          CrLf + "to continue unpacking: press \"continue\"",
+                      "невозможно распаковать всю книгу: время закончилось" + CrLf +
+                          "остановить распаковку: нажмите \"stop\" и закройте окно \"Palm file processing: time out\"" +
+                          CrLf + "продолжить распаковку: нажмите \"continue\"",
+                      false};
+    return RunWithTimeoutPrompt(command, timeoutSeconds, consoleTitle, texts);
+}
+
+bool RunHiBuilderWithTimeoutPrompt(const std::string& command, float timeoutSeconds, std::string& consoleTitle) {
+    PromptTexts texts{"...making hiebook file...", "hiebook file processing: time out",
+                      "original hiebook software is qiute slow" + CrLf + "if you are tired to wait: press \"stop\"" +
+                          CrLf + "if you want to continue: press \"continue\" and wait" + CrLf +
+                          "sorry for inconvenience: I had no time to rewrite this primitive HiBuilder" + CrLf,
+                      "оригинальный hiebook софт работает очень медленно" + CrLf +
+                          "если Вы хотите закончить: нажмите \"stop\"" + CrLf +
+                          "если Вы хотите продолжить: нажмите \"continue\" и ждите" + CrLf +
+                          "извините за неудобство: у меня не было времени переписать этот примитивный HiBuilder" + CrLf,
+                      true};
+    return RunWithTimeoutPrompt(command, timeoutSeconds, consoleTitle, texts);
+}
+
+}  // namespace core

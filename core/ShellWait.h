@@ -1,0 +1,51 @@
+#pragma once
+// Runners of outside programs: start a command line and wait until the program
+// ends while the window keeps processing its messages. Commands are split into
+// an argument list and started without a shell. The runners do not set the
+// working folder: callers make their work folder current and test the output
+// file themselves.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace core {
+
+struct ShellWaitState {
+    // Millisecond counter at the start of the last timer-driven run.
+    int32_t ToolRunStartTime = 0;
+    // The progress timers of the LRF export window and of the LRS validator,
+    // switched on while a tool runs (registered by those windows).
+    std::function<void(bool)> MakeLrfTimer;
+    std::function<void(bool)> ValidatorTimer;
+};
+ShellWaitState& ShellWait();
+void ResetShellWait();
+
+// Starts a command line (program paths and arguments as byte strings in the
+// ANSI code page, "\" separators). The program is looked for in the current
+// folder first, as the callers expect, also without an ".exe" ending. Returns
+// the process id or 0.
+int32_t StartCommandLine(const std::string& commandLine, int32_t showStyle);
+
+void RunAndWaitWithValidatorTimer(const std::string& command);
+void RunAndWaitWithLrfTimer(const std::string& command);
+void RunAndWait(const std::string& command);
+
+// Seconds runners: True when the tool ended; a time-out (T > 0) stops the tool
+// and gives False. A time-out of 0 waits as long as the tool runs.
+bool RunAndWaitTimeoutWithTimer(const std::string& command, int32_t timeoutSeconds, const std::string& ignored,
+                                bool useTimer);
+bool RunAndWaitTimeout(const std::string& command, int32_t timeoutSeconds, const std::string& showFlag);
+
+// The eReader compiler: True when it ended by itself within the limit; after
+// the limit it is stopped and the result is False.
+bool RunDropbookAndWait(const std::string& command, float timeoutSeconds, const std::string& consoleTitle);
+bool RunAndWaitShown(const std::string& command);
+
+// Prompting runners: after the limit the user is asked "stop" or "continue"
+// (once per run); "continue" gives another 100 seconds and then waits until the
+// tool ends. False when stopped or not started.
+bool RunPalmToolWithTimeoutPrompt(const std::string& command, float timeoutSeconds, std::string& consoleTitle);
+bool RunHiBuilderWithTimeoutPrompt(const std::string& command, float timeoutSeconds, std::string& consoleTitle);
+
+}  // namespace core

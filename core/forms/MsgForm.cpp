@@ -1,0 +1,147 @@
+#include "core/forms/MsgForm.h"
+
+#include <wx/evtloop.h>
+
+#include "platform/winapi/EventLoop.h"
+
+namespace core {
+namespace {
+
+MsgForm*& CurrentSlot() {
+    static MsgForm* current = nullptr;
+    return current;
+}
+
+wxString U(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
+
+// Positions in twips become pixels at 15 twips a pixel.
+constexpr float TwipsPerPixel = 15.0f;
+
+MsgFormTextF*& TextWindowSlot() {
+    static MsgFormTextF* window = nullptr;
+    return window;
+}
+
+}  // namespace
+
+wxFont MessageFont() {
+    wxFont font = *wxNORMAL_FONT;
+    font.SetWeight(wxFONTWEIGHT_BOLD);
+    return font;
+}
+
+MsgForm* MsgForm::Current() { return CurrentSlot(); }
+
+MsgForm::MsgForm(wxWindow* owner, const MsgBoxRequest& request, const MsgBoxLayout& layout)
+    : wxDialog(owner, wxID_ANY, U(request.Title), wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU) {
+    SetClientSize(layout.WindowWidth, layout.WindowHeight);
+    long style = wxST_NO_AUTORESIZE;
+    style |= request.Alignment == MsgAlign::Left    ? wxALIGN_LEFT
+             : request.Alignment == MsgAlign::Right ? wxALIGN_RIGHT
+                                                    : wxALIGN_CENTRE_HORIZONTAL;
+    // Creation order gives the tab order: the first button takes the focus.
+    BoxBut = new wxButton(this, wxID_ANY, U(request.FirstButton), wxPoint(layout.FirstButton.Left, layout.FirstButton.Top),
+                          wxSize(layout.FirstButton.Width, layout.FirstButton.Height));
+    But2 = new wxButton(this, wxID_ANY, U(request.SecondButton),
+                        wxPoint(layout.SecondButton.Left, layout.SecondButton.Top),
+                        wxSize(layout.SecondButton.Width, layout.SecondButton.Height));
+    But2->Show(layout.HasSecondButton);
+    DoNotShowB = new wxCheckBox(this, wxID_ANY, U(request.CheckBox), wxPoint(layout.CheckBox.Left, layout.CheckBox.Top),
+                                wxSize(layout.CheckBox.Width, layout.CheckBox.Height));
+    DoNotShowB->Show(layout.HasCheckBox);
+    text1 = new wxStaticText(this, wxID_ANY, U(request.Message), wxPoint(layout.Label.Left, layout.Label.Top),
+                             wxSize(layout.Label.Width, layout.Label.Height), style);
+    text1->SetFont(MessageFont());
+    text1->SetForegroundColour(wxColour(request.TextColor & 0xFF, (request.TextColor >> 8) & 0xFF,
+                                        (request.TextColor >> 16) & 0xFF));
+    if (request.Left <= 0) {
+        CentreOnScreen();
+    } else {
+        Move(static_cast<int>(request.Left / TwipsPerPixel), static_cast<int>(request.Top / TwipsPerPixel));
+    }
+    BoxBut->Bind(wxEVT_BUTTON, &MsgForm::OnFirst, this);
+    But2->Bind(wxEVT_BUTTON, &MsgForm::OnSecond, this);
+    Bind(wxEVT_CLOSE_WINDOW, &MsgForm::OnClose, this);
+    // Esc does nothing: neither button is the cancel button.
+    SetEscapeId(wxID_NONE);
+    BoxBut->SetFocus();
+}
+
+void MsgForm::OnFirst(wxCommandEvent&) {
+    CheckState = DoNotShowB->GetValue() ? 1 : 0;
+    Answer = "yes";
+    EndModal(wxID_OK);
+}
+
+void MsgForm::OnSecond(wxCommandEvent&) {
+    CheckState = DoNotShowB->GetValue() ? 1 : 0;
+    Answer = "no";
+    EndModal(wxID_OK);
+}
+
+void MsgForm::OnClose(wxCloseEvent&) {
+    CheckState = DoNotShowB->GetValue() ? 1 : 0;
+    Answer.clear();
+    EndModal(wxID_CANCEL);
+}
+
+MsgFormTextF::MsgFormTextF(wxWindow* owner)
+    : wxFrame(owner, wxID_ANY, "", wxDefaultPosition, wxSize(347, 213),
+              wxDEFAULT_FRAME_STYLE | (owner ? wxFRAME_FLOAT_ON_PARENT : 0)) {
+    MsgTxt = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                            wxTE_MULTILINE | wxHSCROLL | wxTE_READONLY);
+    SetClientSize(347, 213);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+        TextWindowSlot() = nullptr;
+        e.Skip();
+    });
+}
+
+PixelSize WxMsgBoxHost::MeasureLine(const std::string& line) {
+    wxScreenDC dc;
+    dc.SetFont(MessageFont());
+    wxCoord w = 0, h = 0;
+    dc.GetTextExtent(line.empty() ? wxString(" ") : U(line), &w, &h);
+    if (line.empty()) w = 0;
+    return {w, h};
+}
+
+int WxMsgBoxHost::CheckBoxHeight() { return 17; }
+
+void WxMsgBoxHost::Beep() { wxBell(); }
+
+void WxMsgBoxHost::ShowModalBox(const MsgBoxRequest& request, const MsgBoxLayout& layout, std::string& answer,
+                                int16_t& checkState) {
+    MsgForm form(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, request, layout);
+    CurrentSlot() = &form;
+    form.ShowModal();
+    CurrentSlot() = nullptr;
+    answer = form.Answer;
+    checkState = form.CheckState;
+}
+
+void WxMsgBoxHost::ShowTextWindow(const std::string& text, const std::string& title, float left, float top,
+                                  bool owned, bool beep) {
+    MsgFormTextF*& window = TextWindowSlot();
+    if (!window) window = new MsgFormTextF(owned && wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+    window->SetTitle(U(title));
+    if (left <= 0 || top <= 0) {
+        window->CentreOnScreen();
+    } else {
+        window->Move(static_cast<int>(left / TwipsPerPixel), static_cast<int>(top / TwipsPerPixel));
+    }
+    window->Show();
+    window->MsgTxt->SetValue(U(text));
+    if (beep) wxBell();
+}
+
+void InstallWxServices() {
+    static WxMsgBoxHost host;
+    SetMsgBoxHost(&host);
+    winapi::SetMessagePump([] {
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_ALL);
+    });
+}
+
+}  // namespace core

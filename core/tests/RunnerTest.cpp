@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "core/FileOperations.h"
+#include "core/MainWindowHost.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/ShellWait.h"
+#include "core/TempProgramFolder.h"
+#include "core/WaitFunction.h"
+#include "platform/winapi/EventLoop.h"
+#include "platform/winapi/Process.h"
+
+using namespace core;
+
+namespace {
+
+// A message box that answers with a scripted button and records what it was
+// asked.
+class ScriptedBox : public IMsgBoxHost {
+public:
+    std::string answer;
+    std::vector<MsgBoxRequest> asked;
+    PixelSize MeasureLine(const std::string& line) override { return {static_cast<int>(line.size()) * 7, 13}; }
+    int CheckBoxHeight() override { return 17; }
+    void Beep() override {}
+    void ShowModalBox(const MsgBoxRequest& r, const MsgBoxLayout&, std::string& a, int16_t&) override {
+        asked.push_back(r);
+        a = answer;
+    }
+    void ShowTextWindow(const std::string&, const std::string&, float, float, bool, bool) override {}
+};
+
+class StatusRecorder : public IMainWindow {
+public:
+    std::vector<std::string> texts;
+    std::function<void(const std::string&)> onText;
+    void SetStatusPanelText(const std::string& key, const std::string& text) override {
+        if (key != "msg") return;
+        texts.push_back(text);
+        if (onText) onText(text);
+    }
+    std::string StatusPanelText(const std::string&) const override { return texts.empty() ? "" : texts.back(); }
+    void SetBusyPointer(bool) override {}
+    void SetPageNumBoxVisible(bool) override {}
+    void SetCaption(const std::string&) override {}
+    WindowShowState ShowState() const override { return WindowShowState::Normal; }
+    int32_t ClientWidthTwips() const override { return 0; }
+    void SwitchTimerOn(const std::string&) override {}
+    void SetControlBackColor(const std::string&, int32_t) override {}
+    void SetControlTextColor(const std::string&, int32_t) override {}
+    void FocusBookView() override {}
+};
+
+// A fake millisecond clock that advances by a step at every reading, so that
+// long time-outs pass in a few real milliseconds.
+struct FakeClock {
+    uint32_t now;
+    uint32_t step;
+};
+
+class Runners : public ::testing::Test {
+protected:
+    TempProgramFolder dir;
+    ScriptedBox box;
+    StatusRecorder status;
+    std::string oldCwd;
+
+    void SetUp() override {
+        SetMsgBoxHost(&box);
+        SetMainWindow(&status);
+        ResetShellWait();
+        char buf[4096];
+        oldCwd = getcwd(buf, sizeof buf);
+        ASSERT_EQ(chdir(dir.Fs().c_str()), 0);
+        winapi::SetPollPause([] { usleep(1000); });
+    }
+    void TearDown() override {
+        chdir(oldCwd.c_str());
+        SetMsgBoxHost(nullptr);
+        SetMainWindow(nullptr);
+        winapi::SetMillisecondClock(nullptr);
+        winapi::SetTimeOfDayClock(nullptr);
+        winapi::SetPollPause(nullptr);
+    }
+    // Writes a small tool script into the program folder (the current folder).
+    void Tool(const std::string& name, const std::string& body) {
+        std::ofstream out(dir.Fs() + "/" + name);
+        out << "#!/bin/sh\n" << body << "\n";
+        out.close();
+        chmod((dir.Fs() + "/" + name).c_str(), 0755);
+    }
+};
+
+TEST_F(Runners, CommandLinesSplitAsTheSystemDoes) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(winapi::SplitCommandLine("tool a b"), (V{"tool", "a", "b"}));
+    EXPECT_EQ(winapi::SplitCommandLine("\"my tool\" \"a b\"  c"), (V{"my tool", "a b", "c"}));
+    EXPECT_EQ(winapi::SplitCommandLine("t C:\\dir\\file \"x\"\"y\""), (V{"t", "C:\\dir\\file", "x\"y"}));
+    EXPECT_EQ(winapi::SplitCommandLine("t a\\\"b"), (V{"t", "a\"b"}));
+    EXPECT_EQ(winapi::SplitCommandLine("t \"; rm -rf /\""), (V{"t", "; rm -rf /"}));
+}
+
+TEST_F(Runners, ToolThatEndsAtOnce) {
+    Tool("quick.exe", "echo done > out.txt");
+    RunAndWait("quick.exe");  // found in the current folder without ".exe"
+    EXPECT_EQ(ReadWholeFile(dir / "out.txt"), "done\n");
+    EXPECT_TRUE(RunAndWaitTimeout("quick", 0, ""));
+    EXPECT_TRUE(RunAndWaitShown("quick"));
+    EXPECT_FALSE(RunAndWaitTimeout("missing-tool", 0, ""));
+    // Arguments are handed over as they are, never through a shell.
+    Tool("args", "printf '%s|' \"$@\" > args.txt");
+    RunAndWait("args \"a b\" ;echo $HOME");
+    EXPECT_EQ(ReadWholeFile(dir / "args.txt"), "a b|;echo|$HOME|");
+}
+
+TEST_F(Runners, TimerRunnersSwitchTheirTimer) {
+    Tool("quick", "exit 0");
+    std::vector<bool> switches;
+    ShellWait().MakeLrfTimer = [&](bool on) { switches.push_back(on); };
+    RunAndWaitWithLrfTimer("quick");
+    EXPECT_TRUE(RunAndWaitTimeoutWithTimer("quick", 0, "", true));
+    EXPECT_EQ(switches, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(Runners, SecondsTimeOutStopsTheTool) {
+    Tool("slow", "exec sleep 30");
+    double tod = 1000;
+    winapi::SetTimeOfDayClock([&] { return tod += 0.5; });
+    EXPECT_FALSE(RunAndWaitTimeout("slow", 2, ""));  // the tool is stopped, the caller told
+}
+
+TEST_F(Runners, SecondsTimeOutWrapsAtMidnight) {
+    Tool("slow", "exec sleep 30");
+    // Start at 86390 with 20 seconds: the end is 10 seconds after midnight.
+    std::vector<double> seen;
+    double tod = 86390;
+    winapi::SetTimeOfDayClock([&] {
+        double t = tod;
+        seen.push_back(t);
+        tod += 1;
+        if (tod >= 86400) tod -= 86400;
+        return t;
+    });
+    EXPECT_FALSE(RunAndWaitTimeout("slow", 20, ""));
+    // The last reading that ended the wait lies after midnight, past 10.
+    ASSERT_FALSE(seen.empty());
+    EXPECT_GT(seen.back(), 10);
+    EXPECT_LT(seen.back(), 12);
+}
+
+TEST_F(Runners, PromptStopsTheToolOnStop) {
+    Tool("slow", "exec sleep 30");
+    uint32_t ms = 0;
+    winapi::SetMillisecondClock([&] { return ms += 250; });
+    box.answer = "yes";  // "stop"
+    std::string title = "slow";
+    EXPECT_FALSE(RunPalmToolWithTimeoutPrompt("slow", 10, title));
+    ASSERT_EQ(box.asked.size(), 1u);
+    EXPECT_EQ(box.asked[0].FirstButton, "stop");
+    EXPECT_EQ(box.asked[0].SecondButton, "continue");
+    EXPECT_EQ(box.asked[0].Message.substr(0, 38), "cannot unpack the whole book: time out");
+    // The status bar counted down from 10 seconds.
+    ASSERT_FALSE(status.texts.empty());
+    EXPECT_EQ(status.texts.front(), "...unpacking file...9 seconds left for time out");
+    EXPECT_NE(std::find(status.texts.begin(), status.texts.end(), "Palm file processing: time out"),
+              status.texts.end());
+}
+
+TEST_F(Runners, ContinueGivesOneHundredSecondsOnce) {
+    // The tool runs until the test lets it go.
+    Tool("slow", "while [ ! -f stop.flag ]; do sleep 0.01; done");
+    uint32_t ms = 0;
+    winapi::SetMillisecondClock([&] { return ms += 1000; });
+    box.answer = "no";  // "continue"
+    std::string title = "slow";
+    // After continuing, the runner waits as long as the tool runs: the second
+    // countdown runs past zero, then the tool ends by itself.
+    status.onText = [&](const std::string& text) {
+        if (text.find("-5 seconds") != std::string::npos) WriteWholeFile(dir / "stop.flag", "");
+    };
+    EXPECT_TRUE(RunHiBuilderWithTimeoutPrompt("slow", 5, title));
+    EXPECT_EQ(box.asked.size(), 1u);  // one prompt per run
+    EXPECT_EQ(title, "");             // the caller's title is emptied
+    bool restarted = false;
+    for (const auto& t : status.texts)
+        if (t == "...making hiebook file...99 seconds left for time out") restarted = true;
+    EXPECT_TRUE(restarted);
+}
+
+TEST_F(Runners, DropbookIsStoppedAfterItsLimitOnly) {
+    Tool("dropbook", "echo x > tmp.pdb; exec sleep 30");
+    uint32_t ms = 0;
+    winapi::SetMillisecondClock([&] { return ms += 100; });
+    // The output file alone does not end the wait; the limit does.
+    EXPECT_FALSE(RunDropbookAndWait("dropbook", 5, "dropbook"));
+    EXPECT_GE(ms, 5000u);
+    Tool("quickbook", "echo x > tmp.pdb");
+    EXPECT_TRUE(RunDropbookAndWait("quickbook", 5, "quickbook"));
+}
+
+TEST(Waits, MillisecondClockWrapsAtMidnight) {
+    // The counter wraps from 2^32 - 1 to 0 during the pause.
+    uint32_t ms = 0xFFFFFF00u;
+    int pumps = 0;
+    winapi::SetMillisecondClock([&] { return ms += 16; });
+    winapi::SetMessagePump([&] { ++pumps; });
+    winapi::SetPollPause([] {});
+    WaitMs(500);
+    EXPECT_GE(pumps, 500 / 16 - 2);
+    EXPECT_LE(pumps, 500 / 16 + 2);
+    pumps = 0;
+    EXPECT_EQ(WaitWithMessagePump(0), WaitTimeout);
+    EXPECT_EQ(pumps, 1);
+    WaitMs(0);
+    EXPECT_EQ(pumps, 2);
+    winapi::SetMillisecondClock(nullptr);
+    winapi::SetMessagePump(nullptr);
+    winapi::SetPollPause(nullptr);
+}
+
+}  // namespace

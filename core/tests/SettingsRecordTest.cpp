@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/SettingsRecord.h"
+
+using namespace core;
+
+namespace {
+
+// Global definitions as a program in C:\FC would have them.
+GlobalDefinitions FixedGlobals() {
+    GlobalDefinitions g;
+    g.ProgramFolder = "C:\\FC";
+    g.ProgramDrive = "C:\\";
+    g.TwipsPerPixelX = g.TwipsPerPixelY = 15;
+    g.CaptionHeight = 19;
+    g.DefaultWindowWidth = 755 * 15;
+    g.DefaultWindowHeight = 550 * 15;
+    g.OutFolderVarnel = "C:\\FC\\Kavo Varnel";
+    g.OutFolderRocket = "C:\\FC\\rb";
+    g.OutFolderLit = "C:\\FC\\Lit";
+    g.OutFolderPalm = "C:\\FC\\Palm";
+    g.OutFolderHiebook = "C:\\FC\\Hiebook";
+    g.OutFolderFb2 = "C:\\FC\\fb2";
+    g.OutFolderImp = "C:\\FC\\Imp";
+    g.OutFolderBookImage = "C:\\FC\\BookImg";
+    g.OutFolderEbm = "C:\\FC\\EBM";
+    g.OutFolderPsion = "C:\\FC\\Psion";
+    g.OutFolderFc = "C:\\FC\\fc";
+    return g;
+}
+
+std::string Hex(const std::string& bytes) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (!out.empty()) out += ' ';
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+SettingsRecord DefaultRecord() {
+    SettingsRecord s;
+    SetRecordDefaults(s, FixedGlobals());
+    return s;
+}
+
+// Fills every field with a value that differs from its default and from the
+// neighbouring fields, so that a field written or read in the wrong place or
+// with the wrong width shows.
+void FillDistinct(bool& v, int no) {
+    v = no % 2 == 0;
+}
+void FillDistinct(int16_t& v, int no) {
+    v = static_cast<int16_t>(-1000 - no);
+}
+void FillDistinct(int32_t& v, int no) {
+    v = 70000 + no;
+}
+void FillDistinct(float& v, int no) {
+    v = no + 0.5f;
+}
+void FillDistinct(double& v, int no) {
+    v = no + 0.125;
+}
+void FillDistinct(std::string& v, int no) {
+    v = "f" + std::to_string(no) + AnsiText("ж") + std::string(no % 7, 'x');
+}
+
+}  // namespace
+
+TEST(SettingsRecord, DefaultRecordStartsWithTheFixedFieldsAndHasItsSize) {
+    const std::string bytes = EncodeSettingsRecord(DefaultRecord());
+    EXPECT_EQ(
+        Hex(bytes.substr(0, 28)),
+        "FF FF 01 00 01 00 00 00 28 00 00 00 00 00 04 00 61 75 74 6F 00 00 32 00 00 00 23 00");
+    // 926 bytes of lengths, numbers and list heads, plus the default texts:
+    // 821 bytes in the scalar fields and 92 in the one list row.
+    EXPECT_EQ(bytes.size(), 1839u);
+}
+
+TEST(SettingsRecord, EmptyTextsAndOneRowGiveTheBareLayout) {
+    SettingsRecord s;
+    ResizeRecentLists(s, 1);
+    EXPECT_EQ(EncodeSettingsRecord(s).size(), 926u);
+}
+
+TEST(SettingsRecord, KindsAndListsAreEncodedAsStored) {
+    SettingsRecord s = DefaultRecord();
+    s.KeepBookFormat = true;
+    s.WordDetectTitlesByKewords = 1;
+    s.ReformatHTML = false;
+    EXPECT_EQ(Hex(EncodeSettingsRecord(s).substr(0, 4)), "FF FF 01 00");
+
+    // A list of three rows: 01 00, the count, the lower bound 1, the elements.
+    ResizeRecentLists(s, 3);
+    s.RecentReadLineHeights = {120, -2, 300};
+    const std::string bytes = EncodeSettingsRecord(s);
+    EXPECT_EQ(Hex(bytes.substr(bytes.size() - 16)),
+              "01 00 03 00 00 00 01 00 00 00 78 00 FE FF 2C 01");
+    // The rotation angle is one 8-byte double.
+    SettingsRecord a = DefaultRecord(), b = DefaultRecord();
+    b.BookImgRotateAngle = 90.0;
+    const std::string ea = EncodeSettingsRecord(a), eb = EncodeSettingsRecord(b);
+    ASSERT_EQ(ea.size(), eb.size());
+    size_t first = 0;
+    while (ea[first] == eb[first]) ++first;
+    size_t last = ea.size() - 1;
+    while (ea[last] == eb[last]) --last;
+    double ninety = 90.0;
+    EXPECT_EQ(eb.substr(last - 7, 8), std::string(reinterpret_cast<const char*>(&ninety), 8));
+    EXPECT_LE(last - first, 7u);
+}
+
+TEST(SettingsRecord, EveryFieldAndEveryListRowSurvivesARoundTrip) {
+    SettingsRecord s;
+#define FILL(no, kind, name, def) FillDistinct(s.name, no);
+    FC_SETTINGS_FIELDS(FILL)
+#undef FILL
+    ResizeRecentLists(s, 3);
+    for (int row = 0; row < 3; ++row) {
+#define FILL_ROW(no, kind, name) FillDistinct(s.name[row], no * 10 + row);
+        FC_SETTINGS_LISTS(FILL_ROW)
+#undef FILL_ROW
+    }
+    SettingsRecord back;
+    ASSERT_TRUE(DecodeSettingsRecord(EncodeSettingsRecord(s), back));
+#define CHECK(no, kind, name, def) EXPECT_EQ(back.name, s.name) << "field " << no << " " #name;
+#define CHECK_LIST(no, kind, name) EXPECT_EQ(back.name, s.name) << "list " << no << " " #name;
+    FC_SETTINGS_FIELDS(CHECK)
+    FC_SETTINGS_LISTS(CHECK_LIST)
+#undef CHECK
+#undef CHECK_LIST
+}
+
+TEST(SettingsRecord, EveryTruncationIsRejectedAndLeavesTheTargetAlone) {
+    const std::string bytes = EncodeSettingsRecord(DefaultRecord());
+    for (size_t n = 0; n < bytes.size(); ++n) {
+        SettingsRecord target;
+        target.LastFormatType = "untouched";
+        ASSERT_FALSE(DecodeSettingsRecord(bytes.substr(0, n), target)) << n;
+        ASSERT_EQ(target.LastFormatType, "untouched");
+    }
+    // Bytes after the record do not matter.
+    SettingsRecord back;
+    EXPECT_TRUE(DecodeSettingsRecord(bytes + "tail", back));
+    EXPECT_EQ(back.IliadShowPreview, 1);
+}
+
+TEST(SettingsRecord, MalformedListsAreRejected) {
+    const SettingsRecord base = DefaultRecord();
+    const std::string good = EncodeSettingsRecord(base);
+    // The head of the first list: where the scalars end.
+    SettingsRecord noLists = base;
+    ResizeRecentLists(noLists, 0);
+    const std::string scalars = EncodeSettingsRecord(noLists);
+    const size_t head = scalars.size() - 23 * 10;
+    ASSERT_EQ(Hex(good.substr(head, 10)), "01 00 01 00 00 00 01 00 00 00");
+
+    struct Case {
+        const char* what;
+        size_t offset;
+        std::string bytes;
+    } cases[] = {
+        {"two dimensions", head, std::string("\x02\x00", 2)},
+        {"lower bound 0", head + 6, std::string("\x00\x00\x00\x00", 4)},
+        {"no rows", head + 2, std::string("\x00\x00\x00\x00", 4)},
+        {"count beyond the file", head + 2, std::string("\xFF\xFF\xFF\x7F", 4)},
+        {"negative count", head + 2, std::string("\xFF\xFF\xFF\xFF", 4)},
+    };
+    for (const auto& c : cases) {
+        std::string bad = good;
+        bad.replace(c.offset, c.bytes.size(), c.bytes);
+        SettingsRecord out;
+        EXPECT_FALSE(DecodeSettingsRecord(bad, out)) << c.what;
+    }
+
+    // The captions give the rows: a column without all of them is damage, a
+    // longer one is cut.
+    SettingsRecord shortColumn = base;
+    ResizeRecentLists(shortColumn, 2);
+    shortColumn.RecentReadLineHeights.pop_back();
+    SettingsRecord out;
+    EXPECT_FALSE(DecodeSettingsRecord(EncodeSettingsRecord(shortColumn), out));
+    SettingsRecord longColumn = base;
+    longColumn.RecentReadLineHeights.push_back(5);
+    ASSERT_TRUE(DecodeSettingsRecord(EncodeSettingsRecord(longColumn), out));
+    EXPECT_EQ(out.RecentReadLineHeights, std::vector<int16_t>{120});
+}
+
+TEST(SettingsRecord, DefaultsFollowTheGlobalDefinitions) {
+    const SettingsRecord s = DefaultRecord();
+    EXPECT_EQ(s.MainWidth, 11325.0f);
+    EXPECT_EQ(s.MainHeight, 8250.0f);
+    EXPECT_EQ(s.OpenFolder, "C:\\");
+    EXPECT_EQ(s.CitesSaveFolder, "C:\\FC\\Citations\\");
+    EXPECT_EQ(s.OrganizerLibraryPath, "C:\\\\Foliocrafter Library");
+    EXPECT_EQ(s.LrfOutputFolder, "C:\\FC\\Kavo Varnel");
+    EXPECT_EQ(s.FloatToolbarLeft, 10.0f + 8 * 15);
+    EXPECT_EQ(s.FloatToolbarTop, 10.0f + (19 + 36) * 15);
+    EXPECT_EQ(s.CorrectorToolbarLeft, 10.0f + 11325);
+    EXPECT_EQ(s.CorrectorToolbarTop, 10.0f);
+    EXPECT_EQ(s.GoodParEnds, ".?!;:chr(133)");
+    EXPECT_EQ(s.RecentCaptions, std::vector<std::string>{"Empty"});
+    EXPECT_EQ(s.RecentReadBackColors, std::vector<std::string>{"#F0F8FF"});
+
+    // The spare numbers have no default: they keep what they hold.
+    SettingsRecord kept;
+    kept.SpareInt1 = 7;
+    SetRecordDefaults(kept, FixedGlobals());
+    EXPECT_EQ(kept.SpareInt1, 7);
+}

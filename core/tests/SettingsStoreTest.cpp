@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/ReaderRecords.h"
+#include "core/SettingsStore.h"
+#include "core/SpecialWords.h"
+#include "core/TempProgramFolder.h"
+#include "core/ZoomTest.h"
+
+using namespace core;
+
+namespace {
+
+// The main window as a recording fake.
+class FakeWindow : public SettingsHost {
+  public:
+    bool hasWindow = true;
+    float left = 100, top = 200, width = 9000, height = 6000;
+    int16_t state = 0;
+    int moves = 0, menus = 0;
+    std::vector<std::string> messages;
+
+    bool GetWindowBounds(float& l, float& t, float& w, float& h) override {
+        l = left, t = top, w = width, h = height;
+        return hasWindow;
+    }
+    void MoveWindow(float l, float t, float w, float h) override {
+        ++moves;
+        left = l, top = t, width = w, height = h;
+    }
+    int16_t MainWindowState() override { return state; }
+    void MakeRecentFilesMenu() override { ++menus; }
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+};
+
+class SettingsStoreTest : public ::testing::Test {
+  protected:
+    TempProgramFolder dir;
+    FakeWindow window;
+
+    void SetUp() override { Fresh(); }
+    void TearDown() override {
+        ResetSettings();
+        ResetReaderRecords();
+        ResetGlobals();
+        ResetKeyWords();
+        ResetZoom();
+    }
+    // A program start as far as the settings are concerned.
+    void Fresh() {
+        ResetSettings();
+        ResetReaderRecords();
+        ResetGlobals();
+        InitGlobalDefinitions();
+    }
+    std::string SettingsFile() const { return Globals().SettingsFile; }
+    std::string DeviceFile() const { return Globals().ReaderSettingsFile; }
+
+    // The defaults as a started program holds them, in stored form: the
+    // language "auto" is applied as "Russian".
+    std::string DefaultBytes() {
+        SettingsRecord r;
+        SetRecordDefaults(r, Globals());
+        r.BookLanguage = "Russian";
+        return EncodeSettingsRecord(r);
+    }
+    std::string Stored(const SettingsState& s) {
+        return EncodeSettingsRecord(static_cast<const SettingsRecord&>(s));
+    }
+
+    void ChangeSomeSettings() {
+        SettingsState& s = Settings();
+        s.KeepBookFormat = false;
+        s.MaxVerseLen = 77;
+        s.BookLanguage = "German";
+        s.FcFileParIndent = 6;
+        s.LrfTextSize = 12.5f;
+        s.BookImgRotateAngle = 270.0;
+        s.SpareInt2 = -5;
+        s.SpareLongB = 123456;
+        s.RusHelp = true;
+        s.IliadPgHeight = 160;
+        s.EditorMode = false;
+        s.RocketLibrarianPath = "D:\\Rocket\\Librarian.exe";
+        s.RecentCount = 3;
+        ResizeRecentLists(s, 3);
+        for (int i = 0; i < 3; ++i) {
+            s.RecentCaptions[i] = AnsiText("Книга ") + std::to_string(i + 1);
+            s.RecentTitles[i] = "Title " + std::to_string(i + 1);
+            s.RecentScrollShares[i] = 0.25 * i;
+            s.RecentEditZooms[i] = 3;
+            s.RecentReadLineHeights[i] = static_cast<int16_t>(100 + i);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(SettingsStoreTest, FirstStartRunsOnDefaultsAndWritesAtShutdown) {
+    RestoreSettings(window, false, false);
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_FALSE(FileExists(SettingsFile()));
+    // The device file is written at once with the default records.
+    EXPECT_TRUE(FileExists(DeviceFile()));
+    EXPECT_TRUE(Stored(Settings()) == DefaultBytes());
+    EXPECT_EQ(window.moves, 1);
+    EXPECT_EQ(window.left, 10.0f);
+    EXPECT_EQ(window.width, Globals().DefaultWindowWidth);
+    EXPECT_EQ(window.menus, 1);
+    EXPECT_EQ(Settings().RecentMenuCount, 1);
+    EXPECT_EQ(Settings().BookLanguage, "Russian");  // "auto" is stored as Russian
+    EXPECT_EQ(Settings().AnnotationColor, "#808000");
+    EXPECT_EQ(Settings().RocketLibrarianFolder, "C:\\Program Files\\NuvoMedia\\RocketLibrarian\\");
+    EXPECT_EQ(Settings().ReadStyle.BackColor, "#F0F8FF");
+    EXPECT_EQ(Settings().ReadLineHeight, 120);
+    EXPECT_TRUE(Settings().EditorModeFlag);
+    EXPECT_EQ(Zoom().BookTextZoom, 1);
+
+    SaveSettings(window);
+    ASSERT_TRUE(FileExists(SettingsFile()));
+    SettingsRecord back;
+    ASSERT_TRUE(DecodeSettingsRecord(ReadWholeFile(SettingsFile()), back));
+    EXPECT_EQ(back.BookLanguage, "Russian");
+    EXPECT_EQ(back.MainLeft, 10.0f);  // the window's own bounds
+}
+
+TEST_F(SettingsStoreTest, EverySettingSurvivesARestart) {
+    RestoreSettings(window, false, false);
+    ChangeSomeSettings();
+    window.left = 300;
+    window.height = 7000;
+    SaveSettings(window);
+    SettingsState before = Settings();
+    before.MainLeft = 300;
+    before.MainTop = window.top;
+    before.MainWidth = window.width;
+    before.MainHeight = 7000;
+
+    Fresh();
+    FakeWindow next;
+    RestoreSettings(next, false, false);
+    EXPECT_TRUE(next.messages.empty());
+    EXPECT_TRUE(Stored(Settings()) == Stored(before));
+    EXPECT_EQ(Settings().FcFileParIndent, 6);
+    EXPECT_EQ(Settings().SpareInt2, -5);
+    EXPECT_EQ(Settings().RecentCount, 3);
+    EXPECT_EQ(Settings().RecentMenuCount, 3);
+    EXPECT_EQ(next.menus, 1);
+    EXPECT_EQ(next.left, 300);
+    EXPECT_EQ(next.height, 7000);
+    EXPECT_FALSE(Settings().EditorModeFlag);
+    // Row 1 of the recent list becomes the current book's view.
+    EXPECT_EQ(Settings().BookTitle, "Title 1");
+    EXPECT_EQ(Settings().EditStyle.Zoom, 3);
+    EXPECT_EQ(Zoom().BookTextZoom, 3);
+    EXPECT_EQ(Settings().ReadLineHeight, 100);
+    EXPECT_EQ(Settings().RocketLibrarianFolder, "D:\\Rocket\\");
+
+    // keepPosition: the window stays and the menu is not rebuilt.
+    Fresh();
+    FakeWindow kept;
+    RestoreSettings(kept, false, true);
+    EXPECT_EQ(kept.moves, 0);
+    EXPECT_EQ(kept.menus, 0);
+}
+
+TEST_F(SettingsStoreTest, AMaximisedWindowIsStoredOnePixelIn) {
+    RestoreSettings(window, false, false);
+    window.state = 2;
+    window.left = -60;
+    window.top = -60;
+    window.width = 19320;
+    window.height = 14520;
+    SaveSettings(window);
+    SettingsRecord back;
+    ASSERT_TRUE(DecodeSettingsRecord(ReadWholeFile(SettingsFile()), back));
+    const float px = Globals().TwipsPerPixelX, py = Globals().TwipsPerPixelY;
+    EXPECT_EQ(back.MainLeft, -60 + px);
+    EXPECT_EQ(back.MainTop, -60 + py);
+    EXPECT_EQ(back.MainWidth, 19320 - 2 * px);
+    EXPECT_EQ(back.MainHeight, 14520 - 2 * py);
+}
+
+TEST_F(SettingsStoreTest, ShortOrDamagedFilesGiveAllDefaults) {
+    // A valid file with every value changed, to cut and damage.
+    RestoreSettings(window, false, false);
+    ChangeSomeSettings();
+    Settings().SpareInt1 = 0;
+    SaveSettings(window);
+    const std::string good = ReadWholeFile(SettingsFile());
+    const std::string defaults = DefaultBytes();
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"100 bytes: an old version", good.substr(0, 100), SettingsUpdateMessage()},
+        {"101 bytes: read, and found damaged", good.substr(0, 101), SettingsReadErrorMessage()},
+        {"cut inside the list", good.substr(0, good.size() - 3), SettingsReadErrorMessage()},
+        {"cut in the middle", good.substr(0, good.size() / 2), SettingsReadErrorMessage()},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        ASSERT_TRUE(WriteWholeFile(SettingsFile(), c.bytes));
+        FakeWindow w;
+        RestoreSettings(w, false, false);
+        ASSERT_EQ(w.messages.size(), 1u) << c.what;
+        EXPECT_EQ(w.messages[0], c.message) << c.what;
+        EXPECT_FALSE(FileExists(SettingsFile())) << c.what;
+        // Nothing of the damaged file survives, not even what came before the
+        // damage.
+        EXPECT_TRUE(Stored(Settings()) == defaults) << c.what;
+        EXPECT_EQ(Settings().RecentCount, 1) << c.what;
+        EXPECT_EQ(w.width, Globals().DefaultWindowWidth) << c.what;
+        // The next shutdown writes the file anew.
+        SaveSettings(w);
+        EXPECT_TRUE(FileExists(SettingsFile())) << c.what;
+    }
+    EXPECT_EQ(SettingsUpdateMessage(),
+              "   Foliocrafter update found\r\nThe default settings will be used");
+    EXPECT_EQ(SettingsReadErrorMessage(),
+              "Error reading Foliocrafter.ini file\r\n The default settings will be used");
+}
+
+TEST_F(SettingsStoreTest, AFurtherInstanceNeverReadsNorWritesTheSettings) {
+    RestoreSettings(window, false, false);
+    ChangeSomeSettings();
+    SaveSettings(window);
+    const std::string users = ReadWholeFile(SettingsFile());
+    EXPECT_TRUE(SettingsOwnedByThisRun());
+
+    // Another instance was running: it starts on the defaults ...
+    Fresh();
+    FakeWindow second;
+    RestoreSettings(second, true, false);
+    EXPECT_EQ(Settings().MaxVerseLen, 35);
+    EXPECT_EQ(second.left, 10.0f);
+    EXPECT_EQ(second.width, Globals().DefaultWindowWidth);
+    EXPECT_FALSE(SettingsOwnedByThisRun());
+    // ... and closing it leaves the user's settings as they were.
+    Settings().MaxVerseLen = 99;
+    SaveSettings(second);
+    EXPECT_TRUE(ReadWholeFile(SettingsFile()) == users);
+}
+
+TEST_F(SettingsStoreTest, DeviceRecordsBesideTheSettings) {
+    RestoreSettings(window, false, false);
+    const std::string stored = ReadWholeFile(DeviceFile());
+    // The default option record, then the style record.
+    const std::string start = std::string("\x0B\x00", 2) + "full screen" +
+                              std::string("\x08\x00", 2) + "advanced" + std::string("\x08\x00", 2) +
+                              "portrait" + std::string("\x01\x00", 2) + "1" +
+                              std::string("\x01\x00", 2) + std::string("\x02\x00", 2) + "10";
+    EXPECT_EQ(stored.substr(0, start.size()), start);
+    const ReaderRecordState& r = ReaderRecords();
+    EXPECT_EQ(r.ReaderOptions.OutputPath, dir / "Kavo Reader");
+    EXPECT_EQ(r.ReaderStyles.At(RePar, RaStyle), "bold");
+    EXPECT_EQ(r.ReaderStyles.Slots[70], "Dutch801 Rm BT Roman");
+    EXPECT_EQ(r.ReaderStyles.Slots[10 * RaSize + ReTxtAut], "90");
+    // 23 texts, 16 numbers and 6 reserved bytes; 90 texts.
+    RecordWriter w;
+    WriteReaderOptions(w, ReaderOptionRecord{});
+    EXPECT_EQ(w.Data().size(), 84u);
+
+    // Changed records are written at shutdown and read at the next start.
+    ReaderRecords().ReaderOptions.MarLeft = "25";
+    ReaderRecords().ReaderOptions.OptReservedBytes = {1, 2, 3, 4, 5, 6};
+    ReaderRecords().ReaderStyles.At(ReCite, RaFont) = AnsiText("Шрифт");
+    ReaderRecords().ReaderStyles.Slots[89] = "reserved";
+    SaveSettings(window);
+    const ReaderRecordState saved = ReaderRecords();
+    Fresh();
+    LoadDeviceSettings(false);
+    EXPECT_EQ(ReaderRecords().ReaderOptions, saved.ReaderOptions);
+    EXPECT_EQ(ReaderRecords().ReaderStyles, saved.ReaderStyles);
+
+    // Too short or cut: the defaults, written back.
+    const std::string changed = ReadWholeFile(DeviceFile());
+    for (const std::string& bad : {changed.substr(0, 100), changed.substr(0, changed.size() - 1)}) {
+        ASSERT_TRUE(WriteWholeFile(DeviceFile(), bad));
+        Fresh();
+        LoadDeviceSettings(false);
+        EXPECT_EQ(ReaderRecords().ReaderOptions.MarLeft, "10");
+        EXPECT_TRUE(ReadWholeFile(DeviceFile()) == stored);
+    }
+}

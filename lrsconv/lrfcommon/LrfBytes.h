@@ -1,0 +1,68 @@
+#pragma once
+// Little-endian byte buffers and zlib helpers for LRF writers and readers.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace lrfcommon {
+
+using Bytes = std::vector<uint8_t>;
+
+inline void PutU8(Bytes& b, uint8_t v) {
+    b.push_back(v);
+}
+inline void PutU16(Bytes& b, uint16_t v) {
+    b.push_back(static_cast<uint8_t>(v));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+}
+inline void PutU32(Bytes& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+inline void PutU64(Bytes& b, uint64_t v) {
+    for (int i = 0; i < 8; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+// A 32-bit value stored most significant byte first (colours).
+inline void PutU32Big(Bytes& b, uint32_t v) {
+    for (int i = 3; i >= 0; --i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+inline void PutBytes(Bytes& b, const uint8_t* p, size_t n) {
+    b.insert(b.end(), p, p + n);
+}
+inline void PutBytes(Bytes& b, const Bytes& more) {
+    b.insert(b.end(), more.begin(), more.end());
+}
+void PutUtf16(Bytes& b, std::u16string_view text);
+
+inline void SetU16(Bytes& b, size_t at, uint16_t v) {
+    b[at] = static_cast<uint8_t>(v);
+    b[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+inline void SetU32(Bytes& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+inline void SetU64(Bytes& b, size_t at, uint64_t v) {
+    for (int i = 0; i < 8; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+// Readers: the caller has checked that the bytes are there.
+inline uint16_t GetU16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+inline uint32_t GetU32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+inline uint64_t GetU64(const uint8_t* p) {
+    return static_cast<uint64_t>(GetU32(p)) | (static_cast<uint64_t>(GetU32(p + 4)) << 32);
+}
+
+// zlib format at the default level.
+Bytes ZlibCompress(const uint8_t* data, size_t n);
+inline Bytes ZlibCompress(const Bytes& b) {
+    return ZlibCompress(b.data(), b.size());
+}
+// Inflates zlib data whose uncompressed length is known; nothing when the data
+// are damaged or do not inflate to exactly that length.
+std::optional<Bytes> ZlibInflate(const uint8_t* data, size_t n, size_t expectedLength);
+
+}  // namespace lrfcommon

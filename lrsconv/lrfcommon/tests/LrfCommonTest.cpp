@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "lrsconv/lrfcommon/LrfBytes.h"
+#include "lrsconv/lrfcommon/LrfFormat.h"
+
+using namespace lrfcommon;
+
+TEST(LrfTagOperands, FormsOfRepresentativeCodes) {
+    struct Case {
+        uint16_t code;
+        OperandKind kind;
+        int size;
+    } cases[] = {
+        {0xF500, OperandFixed, 6},    {0xF501, OperandFixed, 0},    {0xF503, OperandFixed, 4},
+        {0xF511, OperandFixed, 2},    {0xF529, OperandFixed, 6},    {0xF549, OperandFixed, 8},
+        {0xF573, OperandFixed, 10},   {0xF5D7, OperandFixed, 14},   {0xF50B, OperandIdList, 0},
+        {0xF55C, OperandIdList, 0},   {0xF516, OperandBytes, 0},    {0xF55D, OperandBytes, 0},
+        {0xF578, OperandEmpDots, 0},  {0xF5A5, OperandNone, 0},     {0xF5FE, OperandUnknown, -1},
+        {0xF4FF, OperandUnknown, -1}, {0xF5FF, OperandUnknown, -1},
+    };
+    for (const auto& c : cases) {
+        TagOperand op = TagOperandOf(c.code);
+        EXPECT_EQ(op.Kind, c.kind) << std::hex << c.code;
+        EXPECT_EQ(op.Size, c.size) << std::hex << c.code;
+    }
+}
+
+TEST(LrfBytes, LittleEndianAndColours) {
+    Bytes b;
+    PutU16(b, 0xF511);
+    PutU32(b, 0x01020304);
+    PutU32Big(b, 0xFF000000);
+    EXPECT_EQ(b, (Bytes{0x11, 0xF5, 0x04, 0x03, 0x02, 0x01, 0xFF, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(GetU32(b.data() + 2), 0x01020304u);
+}
+
+TEST(LrfBytes, ZlibRoundTripAndDamage) {
+    Bytes plain;
+    for (int i = 0; i < 5000; ++i) plain.push_back(static_cast<uint8_t>(i % 7));
+    Bytes packed = ZlibCompress(plain);
+    ASSERT_FALSE(packed.empty());
+    auto back = ZlibInflate(packed.data(), packed.size(), plain.size());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, plain);
+    // A wrong expected length or cut data is refused.
+    EXPECT_FALSE(ZlibInflate(packed.data(), packed.size(), plain.size() - 1).has_value());
+    EXPECT_FALSE(ZlibInflate(packed.data(), packed.size(), plain.size() + 1).has_value());
+    EXPECT_FALSE(ZlibInflate(packed.data(), packed.size() / 2, plain.size()).has_value());
+}
+
+TEST(LrfPictureTypes, ByExtension) {
+    EXPECT_EQ(PictureTypeOfExtension(".jpeg"), StreamJpeg);
+    EXPECT_EQ(PictureTypeOfExtension(".JPG"), 0);
+    EXPECT_EQ(PictureTypeOfExtension(".Png"), StreamPng);
+    EXPECT_EQ(PictureTypeOfExtension(".gif"), StreamGif);
+    EXPECT_EQ(PictureTypeOfExtension(""), 0);
+}

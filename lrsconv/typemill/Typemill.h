@@ -1,0 +1,30 @@
+#pragma once
+// The LRS to LRF compiler of the Typemill program.
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lrsconv/lrfcommon/LrfBytes.h"
+
+namespace typemill {
+
+struct CompileResult {
+    bool Ok = false;                    // false: no book may be written
+    lrfcommon::Bytes Book;              // the LRF file when Ok
+    std::vector<std::string> Messages;  // the lines the program prints, in order
+};
+
+// Compiles an LRS source given as UTF-16 code units. Pictures, fonts and the
+// thumbnail are read from `sourceFolder` and the folders below it only.
+CompileResult CompileLrs(std::u16string_view source, const std::filesystem::path& sourceFolder);
+
+// The LRS file's bytes as UTF-16LE code units (an odd last byte is dropped).
+std::u16string Utf16FromBytes(std::string_view bytes);
+
+// The program: `Typemill input.lrs output.lrf`. Prints its lines to `out` and
+// returns the exit code (0 when the book was written).
+int RunTypemill(const std::vector<std::string>& args, std::ostream& out);
+
+}  // namespace typemill

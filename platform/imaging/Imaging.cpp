@@ -1,0 +1,717 @@
+#include "platform/imaging/Imaging.h"
+
+#include <Magick++.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <system_error>
+
+namespace imaging {
+
+namespace {
+
+using MagickLib::IndexPacket;
+using MagickLib::PixelPacket;
+using MagickLib::Quantum;
+
+// Pictures above these sizes are refused before any pixel memory is taken,
+// so that a hostile header cannot ask for gigabytes.
+constexpr int64_t MaxFileBytes = int64_t{512} << 20;
+constexpr int64_t MaxSide = 32768;
+constexpr int64_t MaxPixels = int64_t{100} << 20;
+
+void InitializeOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Magick::InitializeMagick(nullptr);
+        MagickLib::SetMagickResourceLimit(MagickLib::WidthResource, MaxSide);
+        MagickLib::SetMagickResourceLimit(MagickLib::HeightResource, MaxSide);
+        MagickLib::SetMagickResourceLimit(MagickLib::PixelsResource, MaxPixels);
+    });
+}
+
+// Decoders that content recognition may pick. Formats that read other files
+// or run scripts (vector and text formats, scripting) are never chosen from a
+// file's content.
+bool IsReadableRaster(const std::string& name) {
+    static const char* const names[] = {
+        "BMP",  "GIF", "GIF87", "JPEG", "JPG", "PNG", "TIFF", "TIF", "ICO",  "ICON", "TGA", "PCX",
+        "WBMP", "WMF", "JP2",   "JPC",  "PGX", "PNM", "PBM",  "PGM", "PPM",  "PAM",  "SUN", "RAS",
+        "XPM",  "XBM", "MIFF",  "PDB",  "VST", "CIN", "MTV",  "DCX", "PICT", "SGI",  "CUR", "WEBP"};
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+uint8_t ToByte(MagickLib::Quantum q) {
+    return static_cast<uint8_t>(ScaleQuantumToChar(q));
+}
+MagickLib::Quantum ToQuantum(uint8_t b) {
+    return ScaleCharToQuantum(b);
+}
+
+Rgb ColorOf(const PixelPacket& p) {
+    return {ToByte(p.red), ToByte(p.green), ToByte(p.blue)};
+}
+
+PixelPacket PacketOf(Rgb c, uint8_t alpha) {
+    PixelPacket p{};
+    p.red = ToQuantum(c.Red);
+    p.green = ToQuantum(c.Green);
+    p.blue = ToQuantum(c.Blue);
+    // The library keeps opacity, the inverse of alpha.
+    p.opacity = static_cast<MagickLib::Quantum>(MaxRGB - ToQuantum(alpha));
+    return p;
+}
+
+std::string MessageOf(const std::exception& e) {
+    std::string text = e.what();
+    // Magick++ prefixes the library's text with its own tag; keep the text.
+    const std::string tag = "Magick: ";
+    if (text.rfind(tag, 0) == 0) text.erase(0, tag.size());
+    return text;
+}
+
+// Every operation works on a copy and keeps it only when it succeeded, so a
+// failure leaves the current picture as it was.
+template <class Operation>
+bool ModifyCopy(Magick::Image& image, bool loaded, std::string& error, Operation operation) {
+    if (!loaded) {
+        error = "No picture loaded";
+        return false;
+    }
+    try {
+        Magick::Image work = image;
+        work.modifyImage();
+        operation(work);
+        image = work;
+        return true;
+    } catch (const std::exception& e) {
+        error = MessageOf(e);
+    } catch (...) {
+        error = "Picture operation failed";
+    }
+    return false;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
+        error = "Unable to open file (" + path + ")";
+        return false;
+    }
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0 || size > MaxFileBytes) {
+        error = "File too large (" + path + ")";
+        return false;
+    }
+    in.seekg(0);
+    bytes.resize(static_cast<size_t>(size));
+    if (size > 0 && !in.read(bytes.data(), size)) {
+        error = "Unable to read file (" + path + ")";
+        return false;
+    }
+    return true;
+}
+
+// The bytes go to a file beside the target, which then replaces it whole.
+bool WriteFileSafely(const std::string& path, const void* data, size_t size, std::string& error) {
+    namespace fs = std::filesystem;
+    const std::string temp = path + ".~" + std::to_string(::getpid()) + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            error = "Unable to open file (" + path + ")";
+            return false;
+        }
+        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+        out.close();
+        if (!out) {
+            std::error_code ec;
+            fs::remove(temp, ec);
+            error = "Unable to write file (" + path + ")";
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, path, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        error = "Unable to write file (" + path + ")";
+        return false;
+    }
+    return true;
+}
+
+std::string LowerAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string ExtensionOfPath(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    return LowerAscii(path.substr(dot + 1));
+}
+
+// Intensity as the library weighs it (ITU-R 601 luma).
+int GreyOf(Rgb c) {
+    return (c.Red * 306 + c.Green * 601 + c.Blue * 117 + 512) >> 10;
+}
+
+int NearestStandardIndex(Rgb c) {
+    const auto& palette = StandardPalette();
+    auto distance = [&](int i) {
+        const int dr = palette[i].Red - c.Red;
+        const int dg = palette[i].Green - c.Green;
+        const int db = palette[i].Blue - c.Blue;
+        return dr * dr + dg * dg + db * db;
+    };
+    // The nearest cube entry is the nearest level in each channel; only the
+    // grey ramp needs a search, and its nearest entry is that of the mean.
+    auto level = [](int v) { return (v + 25) / 51; };
+    int best = 36 * level(c.Red) + 6 * level(c.Green) + level(c.Blue);
+    int bestDistance = distance(best);
+    const int mean = (c.Red + c.Green + c.Blue + 1) / 3;
+    for (int i = 216; i < 256; ++i) {
+        if (std::abs(palette[i].Red - mean) > 6) continue;
+        const int d = distance(i);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+struct Picture::Impl {
+    Magick::Image image;
+    bool loaded = false;
+};
+
+Rgb FromColorValue(uint32_t value) {
+    return {static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>((value >> 8) & 0xFF),
+            static_cast<uint8_t>((value >> 16) & 0xFF)};
+}
+
+std::string LibraryVersion() {
+    return MagickPackageName " " MagickLibVersionText;
+}
+
+const std::array<Rgb, 256>& StandardPalette() {
+    static const std::array<Rgb, 256> palette = [] {
+        std::array<Rgb, 256> p{};
+        int n = 0;
+        for (int r = 0; r < 6; ++r)
+            for (int g = 0; g < 6; ++g)
+                for (int b = 0; b < 6; ++b)
+                    p[n++] = {static_cast<uint8_t>(r * 51), static_cast<uint8_t>(g * 51),
+                              static_cast<uint8_t>(b * 51)};
+        // 46 even grey steps of which the cube already holds every ninth.
+        for (int i = 0; i <= 45; ++i) {
+            if (i % 9 == 0) continue;
+            const auto v = static_cast<uint8_t>((i * 255 + 22) / 45);
+            p[n++] = {v, v, v};
+        }
+        return p;
+    }();
+    return palette;
+}
+
+std::string SaveFormatName(int code) {
+    static const std::map<int, std::string> names = {
+        {1, "JPEG"}, {2, "GIF"},  {3, "PNG"},   {4, "BMP"},   {5, "TIFF"}, {6, "TGA"},  {7, "XPM"},
+        {13, "PBM"}, {14, "PGM"}, {15, "PPM"},  {17, "MIFF"}, {18, "XBM"}, {22, "PDB"}, {24, "VST"},
+        {27, "CIN"}, {32, "MTV"}, {34, "JPEG"}, {44, "PCL"},  {45, "WBMP"}};
+    const auto it = names.find(code);
+    return it == names.end() ? std::string() : it->second;
+}
+
+std::string FormatForExtension(std::string_view extension) {
+    static const std::map<std::string, std::string, std::less<>> names = {
+        {"bmp", "BMP"},   {"dib", "BMP"},   {"gif", "GIF"}, {"jpg", "JPEG"}, {"jpeg", "JPEG"},
+        {"jpe", "JPEG"},  {"jif", "JPEG"},  {"png", "PNG"}, {"tif", "TIFF"}, {"tiff", "TIFF"},
+        {"ico", "ICO"},   {"cur", "CUR"},   {"tga", "TGA"}, {"vst", "VST"},  {"pcx", "PCX"},
+        {"wbmp", "WBMP"}, {"wmf", "WMF"},   {"emf", "WMF"}, {"jp2", "JP2"},  {"j2k", "JP2"},
+        {"jpc", "JPC"},   {"j2c", "JPC"},   {"pgx", "PGX"}, {"pnm", "PNM"},  {"pbm", "PBM"},
+        {"pgm", "PGM"},   {"ppm", "PPM"},   {"ras", "SUN"}, {"xpm", "XPM"},  {"xbm", "XBM"},
+        {"mif", "MIFF"},  {"miff", "MIFF"}, {"pdb", "PDB"}, {"cin", "CIN"},  {"mtv", "MTV"}};
+    const auto it = names.find(extension);
+    return it == names.end() ? std::string() : it->second;
+}
+
+int16_t PngColorType(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[26] = {};
+    if (!in || !in.read(reinterpret_cast<char*>(head), sizeof head)) return -1;
+    static const unsigned char signature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+    if (!std::equal(signature, signature + 8, head)) return -1;
+    if (std::string(reinterpret_cast<char*>(head) + 12, 4) != "IHDR") return -1;
+    const int type = head[25];
+    return type <= 6 ? static_cast<int16_t>(type) : int16_t{-1};
+}
+
+// The library is started before the first image object is made.
+Picture::Picture() : impl_((InitializeOnce(), std::make_unique<Impl>())) {}
+Picture::~Picture() = default;
+Picture::Picture(Picture&&) noexcept = default;
+Picture& Picture::operator=(Picture&&) noexcept = default;
+
+bool Picture::LoadBitmap(const std::string& path) {
+    return Load(path, FormatForExtension(ExtensionOfPath(path)));
+}
+
+bool Picture::Load(const std::string& path, const std::string& formatName) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes, lastError_)) return false;
+    auto decode = [&](const std::string& format, std::string& error) -> bool {
+        try {
+            Magick::Image image;
+            image.quiet(true);
+            image.magick(format);
+            image.read(Magick::Blob(bytes.data(), bytes.size()));
+            if (image.columns() == 0 || image.rows() == 0) {
+                error = "No picture in file (" + path + ")";
+                return false;
+            }
+            impl_->image = image;
+            impl_->loaded = true;
+            return true;
+        } catch (const std::exception& e) {
+            error = MessageOf(e);
+        } catch (...) {
+            error = "Unable to read picture (" + path + ")";
+        }
+        return false;
+    };
+    std::string firstError;
+    if (!formatName.empty() && decode(formatName, firstError)) {
+        fileByteSize_ = static_cast<int64_t>(bytes.size());
+        return true;
+    }
+    const char* named = MagickLib::GetImageMagick(
+        reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    const std::string detected = named ? named : "";
+    std::string secondError;
+    if (!detected.empty() && detected != formatName && IsReadableRaster(detected) &&
+        decode(detected, secondError)) {
+        fileByteSize_ = static_cast<int64_t>(bytes.size());
+        return true;
+    }
+    if (firstError.empty()) firstError = secondError;
+    if (firstError.empty()) firstError = "No decoder for this picture (" + path + ")";
+    lastError_ = firstError;
+    return false;
+}
+
+bool Picture::IsEmpty() const {
+    return !impl_->loaded;
+}
+
+int Picture::PictureWidth() const {
+    return impl_->loaded ? static_cast<int>(impl_->image.columns()) : 0;
+}
+
+int Picture::PictureHeight() const {
+    return impl_->loaded ? static_cast<int>(impl_->image.rows()) : 0;
+}
+
+bool Picture::Rotate(double angle, uint32_t background) {
+    const Rgb bg = FromColorValue(background);
+    return ModifyCopy(impl_->image, impl_->loaded, lastError_, [&](Magick::Image& work) {
+        work.backgroundColor(Magick::ColorRGB(bg.Red / 255.0, bg.Green / 255.0, bg.Blue / 255.0));
+        work.rotate(angle);
+    });
+}
+
+bool Picture::ResizePicture(int width, int height) {
+    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide) {
+        lastError_ = "Invalid picture size";
+        return false;
+    }
+    return ModifyCopy(impl_->image, impl_->loaded, lastError_, [&](Magick::Image& work) {
+        Magick::Geometry size(static_cast<unsigned>(width), static_cast<unsigned>(height));
+        size.aspect(true);
+        work.resize(size);
+    });
+}
+
+bool Picture::EnlargeCanvas(int width, int height, int position, uint32_t fill) {
+    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide) {
+        lastError_ = "Invalid canvas size";
+        return false;
+    }
+    if (position < 0 || position > 8) position = 4;
+    const Rgb colour = FromColorValue(fill);
+    return ModifyCopy(impl_->image, impl_->loaded, lastError_, [&](Magick::Image& work) {
+        Magick::Image canvas(
+            Magick::Geometry(width, height),
+            Magick::ColorRGB(colour.Red / 255.0, colour.Green / 255.0, colour.Blue / 255.0));
+        const int freeX = width - static_cast<int>(work.columns());
+        const int freeY = height - static_cast<int>(work.rows());
+        // Columns and rows of the 3 x 3 places: start, centre, end.
+        const int column = position % 3;
+        const int row = position / 3;
+        const int x = column == 0 ? 0 : column == 1 ? freeX / 2 : freeX;
+        const int y = row == 0 ? 0 : row == 1 ? freeY / 2 : freeY;
+        canvas.composite(work, x, y, Magick::OverCompositeOp);
+        work = canvas;
+    });
+}
+
+int64_t Picture::NumberOfColorsUsed() const {
+    if (!impl_->loaded) return 0;
+    try {
+        Magick::Image copy = impl_->image;
+        return static_cast<int64_t>(copy.totalColors());
+    } catch (...) {
+        return 0;
+    }
+}
+
+int64_t Picture::FileByteSize() const {
+    return fileByteSize_;
+}
+
+bool Picture::SaveBitmap(const std::string& path) {
+    const std::string name = SaveFormatName(saveFormat_);
+    if (name.empty()) {
+        lastError_ = "No encoder for save format " + std::to_string(saveFormat_);
+        return false;
+    }
+    return Save(path, name);
+}
+
+bool Picture::Save(const std::string& path, const std::string& formatName) {
+    if (!impl_->loaded) {
+        lastError_ = "No picture loaded";
+        return false;
+    }
+    Magick::Blob blob;
+    try {
+        Magick::Image work = impl_->image;
+        work.quiet(true);
+        work.magick(formatName);
+        work.write(&blob);
+    } catch (const std::exception& e) {
+        lastError_ = MessageOf(e);
+        return false;
+    } catch (...) {
+        lastError_ = "Unable to write picture (" + path + ")";
+        return false;
+    }
+    if (blob.length() == 0) {
+        lastError_ = "Nothing written (" + path + ")";
+        return false;
+    }
+    if (!WriteFileSafely(path, blob.data(), blob.length(), lastError_)) return false;
+    fileByteSize_ = static_cast<int64_t>(blob.length());
+    return true;
+}
+
+bool Picture::HasAlpha() const {
+    return impl_->loaded && impl_->image.matte();
+}
+
+void Picture::AlphaStrip(Rgb background) {
+    if (!HasAlpha()) return;
+    try {
+        Magick::Image work = impl_->image;
+        work.modifyImage();
+        work.classType(Magick::DirectClass);
+        const int w = static_cast<int>(work.columns());
+        const int h = static_cast<int>(work.rows());
+        for (int y = 0; y < h; ++y) {
+            PixelPacket* row = work.getPixels(0, y, w, 1);
+            for (int x = 0; x < w; ++x) {
+                PixelPacket& p = row[x];
+                const int a = 255 - ToByte(p.opacity);
+                const int a1 = 256 - a;
+                auto blend = [&](MagickLib::Quantum q, uint8_t bg) {
+                    return ToQuantum(static_cast<uint8_t>((ToByte(q) * a + bg * a1) >> 8));
+                };
+                p.red = blend(p.red, background.Red);
+                p.green = blend(p.green, background.Green);
+                p.blue = blend(p.blue, background.Blue);
+                p.opacity = OpaqueOpacity;
+            }
+            work.syncPixels();
+        }
+        work.matte(false);
+        impl_->image = work;
+    } catch (const std::exception& e) {
+        lastError_ = MessageOf(e);
+    } catch (...) {
+        lastError_ = "Unable to strip the alpha channel";
+    }
+}
+
+bool Picture::IsPaletted() const {
+    if (!impl_->loaded) return false;
+    const MagickLib::Image* im = impl_->image.constImage();
+    return im->storage_class == MagickLib::PseudoClass && im->colors > 0 && im->colors <= 256;
+}
+
+int Picture::PaletteSize() const {
+    return IsPaletted() ? static_cast<int>(impl_->image.constImage()->colors) : 0;
+}
+
+Rgb Picture::PaletteEntry(int index) const {
+    if (index < 0 || index >= PaletteSize()) return {};
+    return ColorOf(impl_->image.constImage()->colormap[index]);
+}
+
+int Picture::PixelIndex(int x, int y) const {
+    if (!IsPaletted() || x < 0 || y < 0 || x >= PictureWidth() || y >= PictureHeight()) return -1;
+    try {
+        Magick::Image copy = impl_->image;
+        copy.getConstPixels(x, y, 1, 1);
+        const IndexPacket* index = copy.getConstIndexes();
+        return index ? static_cast<int>(*index) : -1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+namespace {
+
+// Replaces the picture's pixels by a palette and one index per pixel.
+void SetIndexedPixels(Magick::Image& image, const std::vector<Rgb>& palette,
+                      const std::vector<uint8_t>& indexes) {
+    image.modifyImage();
+    MagickLib::Image* im = image.image();
+    if (!MagickLib::AllocateImageColormap(im, static_cast<unsigned long>(palette.size())))
+        throw std::runtime_error("Unable to allocate a palette");
+    for (size_t i = 0; i < palette.size(); ++i) im->colormap[i] = PacketOf(palette[i], 255);
+    const int w = static_cast<int>(image.columns());
+    const int h = static_cast<int>(image.rows());
+    for (int y = 0; y < h; ++y) {
+        PixelPacket* row = image.getPixels(0, y, w, 1);
+        IndexPacket* rowIndexes = image.getIndexes();
+        for (int x = 0; x < w; ++x) {
+            const uint8_t index = indexes[static_cast<size_t>(y) * w + x];
+            rowIndexes[x] = index;
+            row[x] = im->colormap[index];
+        }
+        image.syncPixels();
+    }
+    image.matte(false);
+}
+
+std::vector<Rgb> ReadColours(Magick::Image& image) {
+    const int w = static_cast<int>(image.columns());
+    const int h = static_cast<int>(image.rows());
+    std::vector<Rgb> colours;
+    colours.reserve(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const PixelPacket* row = image.getConstPixels(0, y, w, 1);
+        for (int x = 0; x < w; ++x) colours.push_back(ColorOf(row[x]));
+    }
+    return colours;
+}
+
+std::vector<Rgb> GreyRamp(int levels) {
+    std::vector<Rgb> ramp(levels);
+    for (int i = 0; i < levels; ++i) {
+        const auto v = static_cast<uint8_t>((i * 255 + (levels - 1) / 2) / (levels - 1));
+        ramp[i] = {v, v, v};
+    }
+    return ramp;
+}
+
+// Grey levels from the pixels' intensities; with dithering the rounding error
+// of each pixel is spread over its neighbours (Floyd-Steinberg).
+std::vector<uint8_t> GreyIndexes(const std::vector<Rgb>& colours, int w, int h, int levels,
+                                 bool dither) {
+    std::vector<uint8_t> indexes(colours.size());
+    std::vector<float> current(w + 2, 0.0f), next(w + 2, 0.0f);
+    const float step = 255.0f / static_cast<float>(levels - 1);
+    for (int y = 0; y < h; ++y) {
+        std::fill(next.begin(), next.end(), 0.0f);
+        for (int x = 0; x < w; ++x) {
+            const size_t at = static_cast<size_t>(y) * w + x;
+            float value = static_cast<float>(GreyOf(colours[at]));
+            if (dither) value += current[x + 1];
+            int level = static_cast<int>(std::lround(value / step));
+            level = std::clamp(level, 0, levels - 1);
+            indexes[at] = static_cast<uint8_t>(level);
+            if (dither) {
+                const float error = value - static_cast<float>(level) * step;
+                current[x + 2] += error * 7.0f / 16.0f;
+                next[x] += error * 3.0f / 16.0f;
+                next[x + 1] += error * 5.0f / 16.0f;
+                next[x + 2] += error * 1.0f / 16.0f;
+            }
+        }
+        std::swap(current, next);
+    }
+    return indexes;
+}
+
+}  // namespace
+
+bool Picture::ChangeColorDepth(int count, int ditherMode, int grey) {
+    if (count == 0 && grey == 0) return impl_->loaded;
+    if (count < 0) {
+        lastError_ = "Invalid colour count";
+        return false;
+    }
+    const bool dither = ditherMode != 0;
+    return ModifyCopy(impl_->image, impl_->loaded, lastError_, [&](Magick::Image& work) {
+        if (grey != 0 || count == 1) {
+            const int levels = std::clamp(count, 2, 256);
+            const int w = static_cast<int>(work.columns());
+            const int h = static_cast<int>(work.rows());
+            const std::vector<Rgb> colours = ReadColours(work);
+            work.classType(Magick::DirectClass);
+            SetIndexedPixels(work, GreyRamp(levels), GreyIndexes(colours, w, h, levels, dither));
+        } else {
+            work.quantizeColorSpace(Magick::RGBColorspace);
+            work.quantizeColors(static_cast<unsigned>(std::min(count, 256)));
+            work.quantizeDither(dither);
+            work.quantize();
+        }
+    });
+}
+
+bool Picture::DecreaseToStandardPalette() {
+    if (!impl_->loaded || IsPaletted()) return false;
+    try {
+        Magick::Image work = impl_->image;
+        const std::vector<Rgb> colours = ReadColours(work);
+        const bool allGrey =
+            !work.matte() && std::all_of(colours.begin(), colours.end(), [](Rgb c) {
+                return c.Red == c.Green && c.Green == c.Blue;
+            });
+        std::vector<uint8_t> indexes(colours.size());
+        std::vector<Rgb> palette;
+        if (allGrey) {
+            // A grey picture is 8 bits per pixel already: index = grey value.
+            palette = GreyRamp(256);
+            for (size_t i = 0; i < colours.size(); ++i) indexes[i] = colours[i].Red;
+        } else {
+            const auto& standard = StandardPalette();
+            palette.assign(standard.begin(), standard.end());
+            for (size_t i = 0; i < colours.size(); ++i)
+                indexes[i] = static_cast<uint8_t>(NearestStandardIndex(colours[i]));
+        }
+        work.modifyImage();
+        work.classType(Magick::DirectClass);
+        SetIndexedPixels(work, palette, indexes);
+        impl_->image = work;
+        return true;
+    } catch (const std::exception& e) {
+        lastError_ = MessageOf(e);
+    } catch (...) {
+        lastError_ = "Unable to reduce the colours";
+    }
+    return false;
+}
+
+Rgb Picture::PixelColor(int x, int y) const {
+    if (!impl_->loaded || x < 0 || y < 0 || x >= PictureWidth() || y >= PictureHeight()) return {};
+    try {
+        Magick::Image copy = impl_->image;
+        return ColorOf(*copy.getConstPixels(x, y, 1, 1));
+    } catch (...) {
+        return {};
+    }
+}
+
+int Picture::PixelAlpha(int x, int y) const {
+    if (!impl_->loaded || x < 0 || y < 0 || x >= PictureWidth() || y >= PictureHeight()) return 0;
+    if (!impl_->image.matte()) return 255;
+    try {
+        Magick::Image copy = impl_->image;
+        return 255 - ToByte(copy.getConstPixels(x, y, 1, 1)->opacity);
+    } catch (...) {
+        return 0;
+    }
+}
+
+bool Picture::Create(int width, int height, Rgb fill, bool withAlpha) {
+    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide) {
+        lastError_ = "Invalid picture size";
+        return false;
+    }
+    try {
+        Magick::Image image(
+            Magick::Geometry(width, height),
+            Magick::ColorRGB(fill.Red / 255.0, fill.Green / 255.0, fill.Blue / 255.0));
+        image.classType(Magick::DirectClass);
+        image.matte(withAlpha);
+        impl_->image = image;
+        impl_->loaded = true;
+        return true;
+    } catch (const std::exception& e) {
+        lastError_ = MessageOf(e);
+    } catch (...) {
+        lastError_ = "Unable to make a picture";
+    }
+    return false;
+}
+
+bool Picture::SetPixel(int x, int y, Rgb colour, int alpha) {
+    if (!impl_->loaded || x < 0 || y < 0 || x >= PictureWidth() || y >= PictureHeight()) {
+        lastError_ = "Pixel outside the picture";
+        return false;
+    }
+    // One pixel changes in place: copying the picture for each one would make
+    // drawing a picture quadratic.
+    try {
+        Magick::Image& image = impl_->image;
+        image.modifyImage();
+        image.classType(Magick::DirectClass);
+        if (alpha != 255 && !image.matte()) image.matte(true);
+        PixelPacket* p = image.getPixels(x, y, 1, 1);
+        *p = PacketOf(colour, static_cast<uint8_t>(std::clamp(alpha, 0, 255)));
+        if (!image.matte()) p->opacity = OpaqueOpacity;
+        image.syncPixels();
+        return true;
+    } catch (const std::exception& e) {
+        lastError_ = MessageOf(e);
+    } catch (...) {
+        lastError_ = "Unable to set the pixel";
+    }
+    return false;
+}
+
+bool Picture::CreatePaletted(int width, int height, const std::vector<Rgb>& palette,
+                             const std::vector<uint8_t>& indexes) {
+    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide || palette.empty() ||
+        palette.size() > 256 || indexes.size() != static_cast<size_t>(width) * height) {
+        lastError_ = "Invalid palette picture";
+        return false;
+    }
+    for (uint8_t index : indexes)
+        if (index >= palette.size()) {
+            lastError_ = "Palette index out of range";
+            return false;
+        }
+    try {
+        Magick::Image image(Magick::Geometry(width, height), Magick::Color("white"));
+        image.classType(Magick::DirectClass);
+        SetIndexedPixels(image, palette, indexes);
+        impl_->image = image;
+        impl_->loaded = true;
+        return true;
+    } catch (const std::exception& e) {
+        lastError_ = MessageOf(e);
+    } catch (...) {
+        lastError_ = "Unable to make a picture";
+    }
+    return false;
+}
+
+}  // namespace imaging

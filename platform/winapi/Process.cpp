@@ -1,0 +1,134 @@
+#include "platform/winapi/Process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+#include <mutex>
+
+extern char** environ;
+
+namespace winapi {
+namespace {
+
+std::mutex& Lock() {
+    static std::mutex m;
+    return m;
+}
+
+// Exit codes of processes that were reaped while being polled.
+std::map<int32_t, uint32_t>& Finished() {
+    static std::map<int32_t, uint32_t> codes;
+    return codes;
+}
+
+uint32_t CodeOfStatus(int status) {
+    if (WIFEXITED(status)) return static_cast<uint32_t>(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return 128u + static_cast<uint32_t>(WTERMSIG(status));
+    return 0xFFFFFFFF;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitCommandLine(const std::string& line) {
+    std::vector<std::string> args;
+    size_t i = 0;
+    const size_t n = line.size();
+    while (i < n) {
+        while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (i >= n) break;
+        std::string arg;
+        bool inQuotes = false;
+        while (i < n && (inQuotes || (line[i] != ' ' && line[i] != '\t'))) {
+            if (line[i] == '\\') {
+                size_t slashes = 0;
+                while (i < n && line[i] == '\\') {
+                    ++slashes;
+                    ++i;
+                }
+                if (i < n && line[i] == '"') {
+                    arg.append(slashes / 2, '\\');
+                    if (slashes % 2) {
+                        arg += '"';
+                        ++i;
+                    }
+                } else {
+                    arg.append(slashes, '\\');
+                }
+            } else if (line[i] == '"') {
+                if (inQuotes && i + 1 < n && line[i + 1] == '"') {
+                    arg += '"';
+                    i += 2;
+                } else {
+                    inQuotes = !inQuotes;
+                    ++i;
+                }
+            } else {
+                arg += line[i++];
+            }
+        }
+        args.push_back(arg);
+    }
+    return args;
+}
+
+int32_t StartProcess(const std::vector<std::string>& args, ShowStyle) {
+    if (args.empty() || args[0].empty()) return 0;
+    // A program that is missing or not executable fails here, not in the child.
+    const std::string& program = args[0];
+    if (program.find('/') != std::string::npos && access(program.c_str(), X_OK) != 0) return 0;
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // Hidden tools do not write into the program's terminal.
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return 0;
+    return static_cast<int32_t>(pid);
+}
+
+uint32_t GetProcessExitCode(int32_t pid) {
+    if (pid <= 0) return 0xFFFFFFFF;
+    std::lock_guard<std::mutex> lock(Lock());
+    auto it = Finished().find(pid);
+    if (it != Finished().end()) return it->second;
+    int status = 0;
+    pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == 0) return StillActive;
+    if (r == pid) {
+        uint32_t code = CodeOfStatus(status);
+        Finished()[pid] = code;
+        return code;
+    }
+    return 0xFFFFFFFF;
+}
+
+bool TerminateProcess(int32_t pid) {
+    if (pid <= 0) return false;
+    {
+        std::lock_guard<std::mutex> lock(Lock());
+        if (Finished().count(pid)) return true;
+    }
+    if (kill(pid, SIGKILL) != 0) return false;
+    int status = 0;
+    pid_t r = waitpid(pid, &status, 0);
+    std::lock_guard<std::mutex> lock(Lock());
+    if (r == pid) Finished()[pid] = CodeOfStatus(status);
+    return true;
+}
+
+intptr_t FindWindowByTitle(const std::string&) { return 0; }
+void SetWindowTitle(intptr_t, const std::string&) {}
+void MoveWindowTopmost(intptr_t, int32_t, int32_t) {}
+void ShowWindowNormal(intptr_t) {}
+void PostCloseMessage(intptr_t) {}
+
+}  // namespace winapi

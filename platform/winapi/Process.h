@@ -1,0 +1,44 @@
+#pragma once
+// Processes of the platform: outside programs are started from an argument
+// list (never through a shell), their exit code is polled, and they can be
+// terminated. Console-window calls (find, retitle, move, close by title) have
+// no meaning for the terminal programs of this system: they are kept so that
+// callers read as before, and they find no window.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace winapi {
+
+// Window styles of a started program, as the callers pass them.
+enum ShowStyle : int32_t { SwHide = 0, SwNormal = 1, SwMinimized = 2, SwMinNoActive = 6 };
+
+// The exit code reported for a process that is still running.
+inline constexpr uint32_t StillActive = 259;
+
+// Splits a command line into arguments with the system's rules: blanks
+// separate, double quotes group (a doubled quote inside quotes is a quote),
+// backslashes are literal except before a quote.
+std::vector<std::string> SplitCommandLine(const std::string& commandLine);
+
+// Starts a program; args[0] is the program. Returns the process id, or 0 when
+// it could not be started (missing program, not executable).
+int32_t StartProcess(const std::vector<std::string>& args, ShowStyle style = SwHide);
+
+// The exit code of a started process: StillActive while it runs; the code it
+// ended with; 128 + the signal for a process ended by a signal. A process id
+// that is not ours gives 0xFFFFFFFF.
+uint32_t GetProcessExitCode(int32_t pid);
+
+// Ends a running process (and reaps it).
+bool TerminateProcess(int32_t pid);
+
+// Console windows: none exist here, so nothing is found (0) and the calls that
+// take a window do nothing.
+intptr_t FindWindowByTitle(const std::string& title);
+void SetWindowTitle(intptr_t window, const std::string& title);
+void MoveWindowTopmost(intptr_t window, int32_t left, int32_t top);
+void ShowWindowNormal(intptr_t window);
+void PostCloseMessage(intptr_t window);
+
+}  // namespace winapi
