@@ -21,6 +21,10 @@ void Object::Open(WritingContext& context, RegistryEntry& entry, uint16_t type) 
 
 int Object::WriteObject(std::string& objects) {
     if (!entry_) return -1;
+    // A stream is always closed, also when its element never ended.
+    if (stream_.size() < 4 || GetU16(stream_, stream_.size() - 2) != 0xF506) {
+        if (stream_.size() > 2 || alwaysStream_) PutU16(stream_, 0xF506);
+    }
     size_t offset = objects.size();
     objects += info_;
     std::string packed;
