@@ -2,7 +2,9 @@
 // Anchor files handed in by the caller: each tree or page record becomes one
 // anchor object that lists the objects (and text positions) it points at.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "zentel/Registry.h"
@@ -26,11 +28,49 @@ public:
     // images, buttons and simple texts), or 0.
     uint32_t ResolveAnchorTarget(const std::string& name);
 
+    // The byte position after `count` characters of the text (or the block
+    // list's text) of that name; appends the attribute snapshot to `out`.
+    uint32_t FindAnchorPosition(const std::string& name, uint32_t count, std::string& out);
+
+    struct TreeItem {
+        std::string target;
+        uint16_t value = 0;
+    };
+    struct PageItem {
+        std::string first, second;
+        uint32_t a = 0, b = 0, c = 0;
+    };
+    template <typename Item>
+    struct Record {
+        std::string name;
+        std::vector<Item> items;
+    };
+
 private:
+    // An object as the anchor scanner sees it: its bytes with the stream
+    // unpacked in place, and where the stream data lies.
+    struct PlainObject {
+        bool ok = false;
+        std::string bytes;
+        size_t streamStart = 0;
+        size_t streamLength = 0;
+        bool hasStream = false;
+    };
+    const PlainObject& Plain(size_t index);
+    uint32_t TextRoute(size_t index, uint32_t count, std::string& out);
+    uint32_t BlockListRoute(size_t index, uint32_t count, std::string& out);
+    void IndexRegistry();
+
     ObjectRegistry& registry_;
     std::string treeFile_;
     std::string pageFile_;
     std::vector<RegistryEntry> entries_;
+    std::vector<Record<TreeItem>> trees_;
+    std::vector<Record<PageItem>> pages_;
+    const std::string* objects_ = nullptr;
+    std::unordered_map<std::string, std::vector<size_t>> byName_;
+    std::unordered_map<uint32_t, size_t> byId_;
+    std::map<size_t, PlainObject> plain_;
 };
 
 }  // namespace zentel

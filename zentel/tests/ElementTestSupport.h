@@ -41,6 +41,15 @@ inline uint32_t IdOf(const std::string& lrfFile, const lrfread::Book& book, uint
     return index < list.size() ? list[index]->Id : 0;
 }
 
+inline std::string BookWith(const std::string& pageBody, const std::string& styles = "",
+                     const std::string& objects = "<Objects></Objects>\n") {
+    return Head() + "<Main>\n<Page pagestyle=\"ps_gen\" objid=\"pg_1\">" + pageBody + "</Page>\n</Main>\n" +
+           Styles(styles) + objects + "</NyraZentel>\n";
+}
+
+inline const std::string Text1 =
+    "<TextBlock textstyle=\"ts_p\" objid=\"tb_1\" blockstyle=\"bs_p\"><P>x</P></TextBlock>";
+
 // The shared parsers, reachable from tests.
 struct ParserProbe : zentel::Object {
     zentel::WritingContext context;

@@ -61,15 +61,6 @@ TEST(Parsers, SharedSettersCheckTheirValues) {
     EXPECT_EQ(p.Set("evenfooterid", "7"), Tag32(0xF50A, 77));
 }
 
-std::string BookWith(const std::string& pageBody, const std::string& styles = "",
-                     const std::string& objects = "<Objects></Objects>\n") {
-    return Head() + "<Main>\n<Page pagestyle=\"ps_gen\" objid=\"pg_1\">" + pageBody + "</Page>\n</Main>\n" +
-           Styles(styles) + objects + "</NyraZentel>\n";
-}
-
-const std::string Text1 =
-    "<TextBlock textstyle=\"ts_p\" objid=\"tb_1\" blockstyle=\"bs_p\"><P>x</P></TextBlock>";
-
 TEST(Writing, PlainBookDecodesPageByPage) {
     Workspace ws;
     lrfread::Book book = CompileAndRead(ws, PlainBook(4));
