@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/xml/SaxReader.h"
@@ -31,6 +32,7 @@ struct WritingContext {
     TextStyleRegistry* textStyles = nullptr;
     ReferenceTree* tree = nullptr;
     const std::vector<RegistryEntry>* anchors = nullptr;
+    std::unordered_map<std::string, uint32_t> anchorIds;  // first entry per name
     std::string pending;                // character data since the last object start
     int32_t textCompression = 1;
     int32_t pcmCompression = 1;

@@ -166,10 +166,8 @@ int ContainerObject::Locate(const Element& e, std::string& out) {
 
 uint32_t ContainerObject::FindAnchorId(std::string_view prefix, std::string_view key) const {
     if (!context_ || !context_->anchors) return 0;
-    std::string name = std::string(prefix) + std::string(key);
-    for (const RegistryEntry& e : *context_->anchors)
-        if (e.name == name) return e.id;
-    return 0;
+    auto it = context_->anchorIds.find(std::string(prefix) + std::string(key));
+    return it == context_->anchorIds.end() ? 0 : it->second;
 }
 
 namespace {

@@ -120,6 +120,8 @@ public:
         context_.textStyles = setup.textStyles;
         context_.tree = setup.tree;
         context_.anchors = setup.anchors;
+        if (setup.anchors)
+            for (const RegistryEntry& e : *setup.anchors) context_.anchorIds.emplace(e.name, e.id);
         context_.textCompression = setup.textCompression;
         context_.pcmCompression = setup.pcmCompression;
         context_.bmpCompression = setup.bmpCompression;
