@@ -15,27 +15,38 @@ namespace {
 
 std::string GeneratedBook(int objects) {
     std::string lrs =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<NyraZentel version=\"1.0\">\n<BookInformation>\n"
-        "<Info version=\"1.0\"><BookInfo><Title reading=\"\">Bench</Title><Author reading=\"\">A</Author>"
-        "<BookID>FB1</BookID></BookInfo><DocInfo><CThumbnail file=\"thumb.gif\"/></DocInfo></Info>\n"
-        "<TOC><TocLabel refobj=\"tb_1\" refpage=\"pg_1\">First</TocLabel></TOC>\n</BookInformation>\n<Main>\n";
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<NyraZentel "
+        "version=\"1.0\">\n<BookInformation>\n"
+        "<Info version=\"1.0\"><BookInfo><Title reading=\"\">Bench</Title><Author "
+        "reading=\"\">A</Author>"
+        "<BookID>FB1</BookID></BookInfo><DocInfo><CThumbnail "
+        "file=\"thumb.gif\"/></DocInfo></Info>\n"
+        "<TOC><TocLabel refobj=\"tb_1\" "
+        "refpage=\"pg_1\">First</TocLabel></TOC>\n</BookInformation>\n<Main>\n";
     // Each page brings a page, a block and a text object.
     int pages = objects / 3;
     for (int i = 1; i <= pages; ++i) {
         std::string n = std::to_string(i);
-        lrs += "<Page pagestyle=\"ps\" objid=\"pg_" + n + "\"><BlockSpace xspace=\"10\" yspace=\"20\"/>"
-               "<TextBlock textstyle=\"ts\" objid=\"tb_" + n + "\" blockstyle=\"bs\">"
-               "<P>Line one of page " + n + " with some words in it.</P><CR/><P>Line two.</P>"
+        lrs += "<Page pagestyle=\"ps\" objid=\"pg_" + n +
+               "\"><BlockSpace xspace=\"10\" yspace=\"20\"/>"
+               "<TextBlock textstyle=\"ts\" objid=\"tb_" +
+               n +
+               "\" blockstyle=\"bs\">"
+               "<P>Line one of page " +
+               n +
+               " with some words in it.</P><CR/><P>Line two.</P>"
                "</TextBlock></Page>\n";
     }
-    lrs += "</Main>\n<Style>\n"
-           "<PageStyle stylelabel=\"ps\" objid=\"ps1\" textwidth=\"600\" textheight=\"780\"/>\n"
-           "<TextStyle stylelabel=\"ts\" objid=\"ts1\" fontsize=\"100\"/>\n"
-           "<BlockStyle stylelabel=\"bs\" objid=\"bs1\" blockwidth=\"600\" blockheight=\"780\""
-           " blockrule=\"horz-adjustable\"/>\n"
-           "<BookStyle stylelabel=\"book\" objid=\"5\"><BookSetting bindingdirection=\"Lr\" dpi=\"1600\""
-           " screenwidth=\"600\" screenheight=\"800\" colordepth=\"24\"/></BookStyle>\n"
-           "</Style>\n<Objects></Objects>\n</NyraZentel>\n";
+    lrs +=
+        "</Main>\n<Style>\n"
+        "<PageStyle stylelabel=\"ps\" objid=\"ps1\" textwidth=\"600\" textheight=\"780\"/>\n"
+        "<TextStyle stylelabel=\"ts\" objid=\"ts1\" fontsize=\"100\"/>\n"
+        "<BlockStyle stylelabel=\"bs\" objid=\"bs1\" blockwidth=\"600\" blockheight=\"780\""
+        " blockrule=\"horz-adjustable\"/>\n"
+        "<BookStyle stylelabel=\"book\" objid=\"5\"><BookSetting bindingdirection=\"Lr\" "
+        "dpi=\"1600\""
+        " screenwidth=\"600\" screenheight=\"800\" colordepth=\"24\"/></BookStyle>\n"
+        "</Style>\n<Objects></Objects>\n</NyraZentel>\n";
     return lrs;
 }
 

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <set>
 
-#include "zentel/LrfFile.h"
 #include "zentel/Log.h"
+#include "zentel/LrfFile.h"
 #include "zentel/Text.h"
 
 namespace zentel {
@@ -13,7 +13,7 @@ namespace {
 
 // Sequential little-endian reads with a check against the file's size.
 class Cursor {
-public:
+  public:
     explicit Cursor(const std::string& data) : data_(data) {}
     bool U16(uint16_t& v) {
         if (pos_ + 2 > data_.size()) return false;
@@ -32,13 +32,14 @@ public:
         uint16_t length;
         if (!U16(length) || pos_ + length > data_.size()) return false;
         std::u16string wide;
-        for (size_t i = 0; i + 1 < length; i += 2) wide += static_cast<char16_t>(GetU16(data_, pos_ + i));
+        for (size_t i = 0; i + 1 < length; i += 2)
+            wide += static_cast<char16_t>(GetU16(data_, pos_ + i));
         pos_ += length;
         name = ToUtf8(wide);
         return true;
     }
 
-private:
+  private:
     const std::string& data_;
     size_t pos_ = 0;
 };
@@ -57,13 +58,31 @@ std::string ReadAnchorFile(const std::string& path) {
 // Operand sizes of the tags that the scans step over.
 size_t ListScanOperand(uint16_t w) {
     switch (w) {
-        case 0xF500: case 0xF529: return 6;
-        case 0xF502: case 0xF503: case 0xF504: case 0xF534: case 0xF537: case 0xF544: case 0xF545:
+        case 0xF500:
+        case 0xF529:
+            return 6;
+        case 0xF502:
+        case 0xF503:
+        case 0xF504:
+        case 0xF534:
+        case 0xF537:
+        case 0xF544:
+        case 0xF545:
             return 4;
-        case 0xF52E: case 0xF531: case 0xF532: case 0xF533: case 0xF535: case 0xF536:
-        case 0xF538: case 0xF539: case 0xF53A: case 0xF554: case 0xF55E:
+        case 0xF52E:
+        case 0xF531:
+        case 0xF532:
+        case 0xF533:
+        case 0xF535:
+        case 0xF536:
+        case 0xF538:
+        case 0xF539:
+        case 0xF53A:
+        case 0xF554:
+        case 0xF55E:
             return 2;
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -72,8 +91,9 @@ const uint16_t SnapshotOrder[] = {0xF51B, 0xF5DD, 0xF578, 0xF577, 0xF57A, 0xF579
                                   0xF51D, 0xF51E, 0xF575, 0xF576, 0xF518, 0xF517, 0xF519};
 
 bool Recorded2(uint16_t w) {
-    return (w >= 0xF511 && w <= 0xF515) || (w >= 0xF519 && w <= 0xF51E) || (w >= 0xF575 && w <= 0xF577) ||
-           w == 0xF579 || w == 0xF57A || w == 0xF5CC || w == 0xF5DD || w == 0xF5F1;
+    return (w >= 0xF511 && w <= 0xF515) || (w >= 0xF519 && w <= 0xF51E) ||
+           (w >= 0xF575 && w <= 0xF577) || w == 0xF579 || w == 0xF57A || w == 0xF5CC ||
+           w == 0xF5DD || w == 0xF5F1;
 }
 
 }  // namespace
@@ -115,8 +135,8 @@ int AnchorReader::ReadAnchorFiles() {
                 if (!c.Name(record.name) || !c.U16(items)) return -1;
                 for (uint16_t k = 0; k < items; ++k) {
                     PageItem item;
-                    if (!c.Name(item.first) || !c.Name(item.second) || !c.U32(item.a) || !c.U32(item.b) ||
-                        !c.U32(item.c))
+                    if (!c.Name(item.first) || !c.Name(item.second) || !c.U32(item.a) ||
+                        !c.U32(item.b) || !c.U32(item.c))
                         return -1;
                     record.items.push_back(std::move(item));
                 }
@@ -186,7 +206,8 @@ const AnchorReader::PlainObject& AnchorReader::Plain(size_t index) {
             if (flags & 0x100) {
                 if (data.size() < 4) return p;
                 std::string unpacked;
-                if (!InflateBuffer(std::string_view(data).substr(4), GetU32(data, 0), unpacked)) return p;
+                if (!InflateBuffer(std::string_view(data).substr(4), GetU32(data, 0), unpacked))
+                    return p;
                 data = std::move(unpacked);
             } else if (flags != 0) {
                 return p;
@@ -243,7 +264,8 @@ uint32_t AnchorReader::TextRoute(size_t index, uint32_t count, std::string& out)
             i += 2;
         } else if (w == 0xF503 || w == 0xF5A7) {
             i += 4;
-        } else if ((w >= 0xF53C && w <= 0xF53E) || w == 0xF554 || w == 0xF5C3 || w == 0xF5C6 || w == 0xF5C8) {
+        } else if ((w >= 0xF53C && w <= 0xF53E) || w == 0xF554 || w == 0xF5C3 || w == 0xF5C6 ||
+                   w == 0xF5C8) {
             i += 2;
         } else if (w == 0xF5A1) {
             i += 4;
@@ -296,9 +318,12 @@ uint32_t AnchorReader::TextRoute(size_t index, uint32_t count, std::string& out)
             break;
         }
         size_t length = 4;
-        if (tag == 0xF517 || tag == 0xF518 || tag == 0xF5F2) length = 6;
-        else if (tag == 0xF516) length = 4 + GetU16(p.bytes, at + 2);
-        else if (tag == 0xF578 && at + 10 <= p.bytes.size()) length = 12 + GetU16(p.bytes, at + 8);
+        if (tag == 0xF517 || tag == 0xF518 || tag == 0xF5F2)
+            length = 6;
+        else if (tag == 0xF516)
+            length = 4 + GetU16(p.bytes, at + 2);
+        else if (tag == 0xF578 && at + 10 <= p.bytes.size())
+            length = 12 + GetU16(p.bytes, at + 8);
         if (at + length > p.bytes.size()) {
             position = 0;
             break;
@@ -334,7 +359,8 @@ uint32_t AnchorReader::BlockListRoute(size_t index, uint32_t count, std::string&
     uint32_t target = 0;
     for (size_t i = p.streamStart; i + 2 <= p.streamStart + p.streamLength;) {
         uint16_t w = GetU16(p.bytes, i);
-        if ((w == 0xF502 || w == 0xF503 || w == 0xF504 || w == 0xF534 || w == 0xF537) && i + 6 <= p.bytes.size())
+        if ((w == 0xF502 || w == 0xF503 || w == 0xF504 || w == 0xF534 || w == 0xF537) &&
+            i + 6 <= p.bytes.size())
             target = GetU32(p.bytes, i + 2);
         i += 2 + ListScanOperand(w);
     }
@@ -345,7 +371,8 @@ uint32_t AnchorReader::BlockListRoute(size_t index, uint32_t count, std::string&
     return TextRoute(it->second, count, out);
 }
 
-uint32_t AnchorReader::FindAnchorPosition(const std::string& name, uint32_t count, std::string& out) {
+uint32_t AnchorReader::FindAnchorPosition(const std::string& name, uint32_t count,
+                                          std::string& out) {
     if (name.empty()) return 0;
     auto it = byName_.find(name);
     if (it != byName_.end()) {
@@ -353,8 +380,10 @@ uint32_t AnchorReader::FindAnchorPosition(const std::string& name, uint32_t coun
             uint16_t type = registry_.At(i).type;
             size_t mark = out.size();
             uint32_t position = 0;
-            if (type == 9) position = BlockListRoute(i, count, out);
-            else if (type == 10 || type == 29) position = TextRoute(i, count, out);
+            if (type == 9)
+                position = BlockListRoute(i, count, out);
+            else if (type == 10 || type == 29)
+                position = TextRoute(i, count, out);
             if (position) return position;
             out.resize(mark);
         }

@@ -12,7 +12,7 @@
 namespace zentel {
 
 class AnchorReader {
-public:
+  public:
     AnchorReader(ObjectRegistry& registry, std::string treeFile, std::string pageFile)
         : registry_(registry), treeFile_(std::move(treeFile)), pageFile_(std::move(pageFile)) {}
 
@@ -46,7 +46,7 @@ public:
         std::vector<Item> items;
     };
 
-private:
+  private:
     // An object as the anchor scanner sees it: its bytes with the stream
     // unpacked in place, and where the stream data lies.
     struct PlainObject {

@@ -8,10 +8,10 @@ namespace {
 
 // The style link and the attributes shared by blocks and block lists.
 class BlockBase : public ContainerObject {
-public:
+  public:
     explicit BlockBase(bool streamAlways) : ContainerObject(streamAlways) {}
 
-protected:
+  protected:
     int StyleLink(const Element& e) {
         const std::string* style = FindAttribute(e, "blockstyle");
         if (!style) return 0;
@@ -40,21 +40,31 @@ protected:
         if (n == "bgcolor") {
             PutU16(info_, 0xF534);
             PutU32(info_, ParseColour(v));
-        } else if (n == "blockheight") tag16(0xF532, ParseUnsigned16(v));
-        else if (n == "blockwidth") tag16(0xF531, ParseUnsigned16(v));
-        else if (n == "footskip") tag16(0xF53A, static_cast<uint16_t>(ParseSigned16(v)));
+        } else if (n == "blockheight")
+            tag16(0xF532, ParseUnsigned16(v));
+        else if (n == "blockwidth")
+            tag16(0xF531, ParseUnsigned16(v));
+        else if (n == "footskip")
+            tag16(0xF53A, static_cast<uint16_t>(ParseSigned16(v)));
         else if (n == "framecolor") {
             PutU16(info_, 0xF537);
             PutU32(info_, ParseColour(v));
         } else if (n == "framemode") {
-            if (v == "square" || v == "curve") tag16(0xF52E, v == "square" ? 1 : 2);
-            else LogWarning(Line(), "Invalid value framemode. Command Cancel");
-        } else if (n == "framewidth") tag16(0xF536, ParseUnsigned16(v));
-        else if (n == "sidemargin") tag16(0xF539, ParseUnsigned16(v));
-        else if (n == "topskip") tag16(0xF538, ParseUnsigned16(v));
+            if (v == "square" || v == "curve")
+                tag16(0xF52E, v == "square" ? 1 : 2);
+            else
+                LogWarning(Line(), "Invalid value framemode. Command Cancel");
+        } else if (n == "framewidth")
+            tag16(0xF536, ParseUnsigned16(v));
+        else if (n == "sidemargin")
+            tag16(0xF539, ParseUnsigned16(v));
+        else if (n == "topskip")
+            tag16(0xF538, ParseUnsigned16(v));
         else if (n == "layout") {
-            if (v == "TbRl" || v == "LrTb") tag16(0xF535, v == "TbRl" ? 0x41 : 0x34);
-            else LogWarning(Line(), "Invalid value layout. Command cancel");
+            if (v == "TbRl" || v == "LrTb")
+                tag16(0xF535, v == "TbRl" ? 0x41 : 0x34);
+            else
+                LogWarning(Line(), "Invalid value layout. Command cancel");
         } else if (n == "blockrule") {
             uint16_t value = rule(v);
             if (value) tag16(0xF533, value);
@@ -81,7 +91,7 @@ protected:
 };
 
 class BlockObject : public BlockBase {
-public:
+  public:
     BlockObject() : BlockBase(true) {}
 
     int StartCommand(const Element& e) override {
@@ -103,8 +113,10 @@ public:
                 haveMode = mode != 0;
             } else if (a.localName == "refbgimage") {
                 RegistryEntry* img = FindObjectByName(a.value);
-                if (!img) LogWarning(Line(), "Can not find Image object. Command cancel");
-                else if (img->type != 12) LogWarning(Line(), "Invalid Object Type. Command cancel");
+                if (!img)
+                    LogWarning(Line(), "Can not find Image object. Command cancel");
+                else if (img->type != 12)
+                    LogWarning(Line(), "Invalid Object Type. Command cancel");
                 else {
                     imageId = img->id;
                     haveImage = true;
@@ -144,12 +156,12 @@ public:
         return 0;
     }
 
-private:
+  private:
     uint16_t content_ = 0;
 };
 
 class BlockList : public BlockBase {
-public:
+  public:
     BlockList() : BlockBase(false) {}
 
     int StartCommand(const Element& e) override {
@@ -173,7 +185,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     int ListId(const std::string* value, const char* notFound, uint32_t& id) {
         id = 0;
         if (!value || ParseUnsigned(*value) == 0) return 0;
@@ -198,9 +210,11 @@ private:
         }
         if (StyleLink(e) != 0) return -1;
         uint32_t parent = 0, child = 0;
-        if (ListId(FindAttribute(e, "parentblocklist"), "Can not find BlockList object.", parent) != 0)
+        if (ListId(FindAttribute(e, "parentblocklist"), "Can not find BlockList object.", parent) !=
+            0)
             return -1;
-        if (ListId(FindAttribute(e, "childblocklist"), "Can not find blockList object.", child) != 0)
+        if (ListId(FindAttribute(e, "childblocklist"), "Can not find blockList object.", child) !=
+            0)
             return -1;
         mode_ = parent && child ? 17 : parent ? 16 : child ? 1 : 0;
         if (mode_ == 0) {
@@ -233,8 +247,10 @@ private:
                     haveImage = true;
                 } else {
                     RegistryEntry* img = FindObjectByName(a.value);
-                    if (!img) LogWarning(Line(), "Can not find Image object. Command cancel");
-                    else if (img->type != 12) LogWarning(Line(), "Invalid Object Type. Command cancel");
+                    if (!img)
+                        LogWarning(Line(), "Can not find Image object. Command cancel");
+                    else if (img->type != 12)
+                        LogWarning(Line(), "Invalid Object Type. Command cancel");
                     else {
                         imageId = img->id;
                         haveImage = true;
@@ -275,14 +291,15 @@ private:
 };
 
 class MiniPage : public BlockBase {
-public:
+  public:
     MiniPage() : BlockBase(true) {}
 
     int StartCommand(const Element& e) override {
         if (buttonFlag_ || nestedFlag_) return 0;
         const std::string_view n = e.name;
         if (n == "MiniPage") return Start(e);
-        if (n == "TextBlock" || n == "SimpleTextBlock" || n == "ImageBlock") return BlockLink(e, stream_);
+        if (n == "TextBlock" || n == "SimpleTextBlock" || n == "ImageBlock")
+            return BlockLink(e, stream_);
         if (n == "ButtonBlock") {
             int rc = BlockLink(e, stream_);
             buttonFlag_ = true;
@@ -319,28 +336,37 @@ public:
         return 0;
     }
 
-private:
+  private:
     int Start(const Element& e) {
         uint16_t width = 0, height = 0, layout = 0, frameWidth = 0, frameMode = 0, bgMode = 0;
         uint32_t bgColor = 0xFF, frameColor = 0, imageId = 0;
         for (const auto& a : *e.attributes) {
             const std::string& n = a.localName;
             const std::string& v = a.value;
-            if (n == "minipagewidth") width = ParseUnsigned16(v);
-            else if (n == "minipageheight") height = ParseUnsigned16(v);
-            else if (n == "bgcolor") bgColor = ParseColour(v);
+            if (n == "minipagewidth")
+                width = ParseUnsigned16(v);
+            else if (n == "minipageheight")
+                height = ParseUnsigned16(v);
+            else if (n == "bgcolor")
+                bgColor = ParseColour(v);
             else if (n == "layout") {
-                if (v == "TbRl") layout = 0x41;
-                else if (v == "LrTb") layout = 0x34;
+                if (v == "TbRl")
+                    layout = 0x41;
+                else if (v == "LrTb")
+                    layout = 0x34;
                 else {
                     LogWarning(Line(), "Invalid value layout. Set Default value");
                     layout = 0x34;
                 }
-            } else if (n == "framewidth") frameWidth = ParseUnsigned16(v);
-            else if (n == "framecolor") frameColor = ParseColour(v);
+            } else if (n == "framewidth")
+                frameWidth = ParseUnsigned16(v);
+            else if (n == "framecolor")
+                frameColor = ParseColour(v);
             else if (n == "framemode") {
-                if (v == "square") frameMode = 1;
-                else if (v == "curve") frameMode = 2;
+                if (v == "square")
+                    frameMode = 1;
+                else if (v == "curve")
+                    frameMode = 2;
                 else {
                     LogWarning(Line(), "Invalid value framemode. Set default value");
                     frameMode = 1;
@@ -355,9 +381,12 @@ private:
                 imageId = 0;
                 if (ParseUnsigned(v) != 0) {
                     RegistryEntry* img = FindObjectByName(v);
-                    if (!img) LogWarning(Line(), "Can not find Image object. Command cancel");
-                    else if (img->type != 12) LogWarning(Line(), "Invalid Object Type. Command cancel");
-                    else imageId = img->id;
+                    if (!img)
+                        LogWarning(Line(), "Can not find Image object. Command cancel");
+                    else if (img->type != 12)
+                        LogWarning(Line(), "Invalid Object Type. Command cancel");
+                    else
+                        imageId = img->id;
                 }
             }
         }

@@ -14,8 +14,12 @@ std::string& Folder() {
 }
 }  // namespace
 
-void SetBookFolder(std::string folder) { Folder() = std::move(folder); }
-const std::string& BookFolder() { return Folder(); }
+void SetBookFolder(std::string folder) {
+    Folder() = std::move(folder);
+}
+const std::string& BookFolder() {
+    return Folder();
+}
 
 bool ResolveBookFile(std::string_view name, std::string& fsPath) {
     fsPath.clear();

@@ -33,7 +33,15 @@ bool CreateParser() {
     return true;
 }
 
-void ReleaseParser() { Zentel().parser.reset(); }
+void ReleaseParser() {
+    // The host's current directory is its own again, also when a source was
+    // named but never compiled.
+    BookParser* p = Zentel().parser.get();
+    if (p && p->directoryChanged && !p->savedDirectory.empty() &&
+        ::chdir(p->savedDirectory.c_str()) != 0) {
+    }
+    Zentel().parser.reset();
+}
 
 namespace {
 const char* const NoSuchFile = "指定されたファイルが存在しません";
@@ -52,14 +60,14 @@ std::string AbsolutePath(const std::string& path) {
 // The directory saved at creation is the current one again when the compile
 // ends, whichever way it ends.
 class DirectoryRestorer {
-public:
+  public:
     explicit DirectoryRestorer(std::string dir) : dir_(std::move(dir)) {}
     ~DirectoryRestorer() {
         if (!dir_.empty() && ::chdir(dir_.c_str()) != 0) {
         }
     }
 
-private:
+  private:
     std::string dir_;
 };
 
@@ -99,8 +107,7 @@ int32_t SetXmlFileName(BookParser& parser, const std::string& path) {
     }
     parser.sourceFullPath = AbsolutePath(path);
     fs::path folder = fs::path(parser.sourceFullPath).parent_path();
-    if (::chdir(folder.c_str()) != 0) {
-    }
+    if (::chdir(folder.c_str()) == 0) parser.directoryChanged = true;
     return static_cast<int32_t>(Utf16Length(path));
 }
 
@@ -121,6 +128,7 @@ std::string DefaultThumbnailPath() {
 
 int32_t ParseDocument(BookParser& p, const std::string& sourcePath) {
     DirectoryRestorer restorer(p.savedDirectory);
+    p.directoryChanged = false;
     p.textCompression = p.pcmCompression = p.bmpCompression = 1;
 
     if (p.sourceName.empty()) {

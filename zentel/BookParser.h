@@ -10,8 +10,8 @@
 namespace zentel {
 
 struct BookParser {
-    std::string sourceName;        // file-system path as given (UTF-8)
-    std::string sourceFullPath;    // absolute, taken before the directory changes
+    std::string sourceName;      // file-system path as given (UTF-8)
+    std::string sourceFullPath;  // absolute, taken before the directory changes
     std::string outputName;
     std::string treeAnchorFile;
     std::string pageAnchorFile;
@@ -19,7 +19,8 @@ struct BookParser {
     int32_t textCompression = 0;
     int32_t pcmCompression = 0;
     int32_t bmpCompression = 0;
-    std::string savedDirectory;    // current directory at creation
+    std::string savedDirectory;     // current directory at creation
+    bool directoryChanged = false;  // by SetXmlFileName, until a compile or release restores it
     ObjectRegistry registry;
     StyleLabelList styleLabels;
     BookSettingRecord bookSetting;
@@ -27,7 +28,7 @@ struct BookParser {
     uint32_t tocId = 0;
     uint32_t tocOffset = 0;
     uint32_t tableOffset = 0;
-    std::u16string outputNameWide; // the buffer handed out by GetLrfFileName
+    std::u16string outputNameWide;  // the buffer handed out by GetLrfFileName
 };
 
 // Process-wide state of the library.

@@ -7,10 +7,10 @@
 namespace zentel {
 
 class ContainerObject : public Object {
-public:
+  public:
     explicit ContainerObject(bool streamAlways) { alwaysStream_ = streamAlways; }
 
-protected:
+  protected:
     // 0xF503 and the id of objid + "_ZTBLOCK"; nothing for an element
     // without attributes; -1 without objid. `written` tells whether a link
     // was written.

@@ -59,7 +59,9 @@ const std::string* Object::FindAttribute(const Element& e, std::string_view name
     return nullptr;
 }
 
-int Object::Line() const { return CurrentLine(); }
+int Object::Line() const {
+    return CurrentLine();
+}
 
 uint32_t Object::ParseColour(std::string_view text) {
     std::string upper(text);
@@ -156,21 +158,21 @@ struct NumberTag {
     bool isSigned;
 };
 const NumberTag NumberTags[] = {
-    {"fontsize", 0xF511, true},      {"fontwidth", 0xF512, true},
+    {"fontsize", 0xF511, true},       {"fontwidth", 0xF512, true},
     {"fontescapement", 0xF513, true}, {"fontorientation", 0xF514, true},
-    {"wordspace", 0xF519, true},     {"letterspace", 0xF51A, true},
-    {"baselineskip", 0xF51B, true},  {"linespace", 0xF51C, true},
-    {"parindent", 0xF51D, true},     {"parskip", 0xF51E, true},
-    {"topmargin", 0xF521, true},     {"headheight", 0xF522, true},
-    {"headsep", 0xF523, true},       {"oddsidemargin", 0xF524, true},
-    {"textheight", 0xF525, false},   {"textwidth", 0xF526, false},
-    {"footspace", 0xF527, true},     {"footheight", 0xF528, true},
+    {"wordspace", 0xF519, true},      {"letterspace", 0xF51A, true},
+    {"baselineskip", 0xF51B, true},   {"linespace", 0xF51C, true},
+    {"parindent", 0xF51D, true},      {"parskip", 0xF51E, true},
+    {"topmargin", 0xF521, true},      {"headheight", 0xF522, true},
+    {"headsep", 0xF523, true},        {"oddsidemargin", 0xF524, true},
+    {"textheight", 0xF525, false},    {"textwidth", 0xF526, false},
+    {"footspace", 0xF527, true},      {"footheight", 0xF528, true},
     {"evensidemargin", 0xF52C, true}, {"blockwidth", 0xF531, false},
-    {"blockheight", 0xF532, false},  {"framewidth", 0xF536, false},
-    {"topskip", 0xF538, false},      {"sidemargin", 0xF539, false},
-    {"footskip", 0xF53A, true},      {"columnsep", 0xF53E, true},
-    {"yspace", 0xF546, true},        {"xspace", 0xF547, true},
-    {"time", 0xF5D4, true},          {"charspace", 0xF5DD, true},
+    {"blockheight", 0xF532, false},   {"framewidth", 0xF536, false},
+    {"topskip", 0xF538, false},       {"sidemargin", 0xF539, false},
+    {"footskip", 0xF53A, true},       {"columnsep", 0xF53E, true},
+    {"yspace", 0xF546, true},         {"xspace", 0xF547, true},
+    {"time", 0xF5D4, true},           {"charspace", 0xF5DD, true},
 };
 }  // namespace
 
@@ -279,7 +281,11 @@ int Object::SetCommonAttribute(std::string& out, std::string_view name, const st
         PutU16(out, v);
     } else if (name == "emplinetype") {
         if (!Keyword(value,
-                     {{"none", 0}, {"solid", 0x10}, {"dashed", 0x20}, {"double", 0x30}, {"dotted", 0x40}},
+                     {{"none", 0},
+                      {"solid", 0x10},
+                      {"dashed", 0x20},
+                      {"double", 0x30},
+                      {"dotted", 0x40}},
                      v)) {
             LogWarning(Line(), "Invalidate value emplinetype. Command Cancel.");
             return 0;

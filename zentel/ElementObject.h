@@ -33,7 +33,7 @@ struct WritingContext {
     ReferenceTree* tree = nullptr;
     const std::vector<RegistryEntry>* anchors = nullptr;
     std::unordered_map<std::string, uint32_t> anchorIds;  // first entry per name
-    std::string pending;                // character data since the last object start
+    std::string pending;  // character data since the last object start
     int32_t textCompression = 1;
     int32_t pcmCompression = 1;
     int32_t bmpCompression = 1;
@@ -42,7 +42,7 @@ struct WritingContext {
 };
 
 class Object {
-public:
+  public:
     virtual ~Object() = default;
     virtual int EndCommand(std::string_view name) { return 0; }
     virtual int StartCommand(const Element& e) { return 0; }
@@ -57,7 +57,7 @@ public:
     const std::string& InfoBytes() const { return info_; }
     const std::string& StreamBytes() const { return stream_; }
 
-protected:
+  protected:
     // Value parsers and lookups shared by the element classes.
     static const std::string* FindAttribute(const Element& e, std::string_view name);
     uint32_t ParseColour(std::string_view text);
@@ -90,7 +90,7 @@ protected:
 
 // Always writes its stream part, also an empty one.
 class StreamObject : public Object {
-public:
+  public:
     StreamObject() { alwaysStream_ = true; }
 };
 

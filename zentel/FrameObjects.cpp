@@ -7,7 +7,7 @@ namespace zentel {
 namespace {
 
 class HeaderFooter : public ContainerObject {
-public:
+  public:
     explicit HeaderFooter(bool header) : ContainerObject(true), header_(header) {}
 
     int StartCommand(const Element& e) override {
@@ -35,7 +35,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     uint16_t Number(const Element& e, const char* name) {
         const std::string* v = FindAttribute(e, name);
         return v ? ParseUnsigned16(*v) : 0;
@@ -47,16 +47,22 @@ private:
         std::string layout = "LrTb", bgColor, frameWidth, frameColor, frameMode = "square";
         for (const auto& a : *e.attributes) {
             const std::string& n = a.localName;
-            if (n == "layout") layout = a.value;
-            else if (n == "bgcolor") bgColor = a.value;
-            else if (n == "framewidth") frameWidth = a.value;
-            else if (n == "framecolor") frameColor = a.value;
-            else if (n == "framemode") frameMode = a.value;
+            if (n == "layout")
+                layout = a.value;
+            else if (n == "bgcolor")
+                bgColor = a.value;
+            else if (n == "framewidth")
+                frameWidth = a.value;
+            else if (n == "framecolor")
+                frameColor = a.value;
+            else if (n == "framemode")
+                frameMode = a.value;
             else if (n != "objid" && n != label)
                 LogWarning(Line(), "Invalid attributes <" + own + " " + n + ">");
         }
         PutU16(info_, 0xF535);
-        if (layout == "LrTb" || layout == "TbRl") PutU16(info_, layout == "LrTb" ? 0x34 : 0x41);
+        if (layout == "LrTb" || layout == "TbRl")
+            PutU16(info_, layout == "LrTb" ? 0x34 : 0x41);
         else {
             LogWarning(Line(), "Invalid attributes <" + own + " layout> Set Default value.");
             PutU16(info_, 0x34);
@@ -68,7 +74,8 @@ private:
         PutU16(info_, 0xF537);
         PutU32(info_, frameColor.empty() ? 0u : ParseColour(frameColor));
         PutU16(info_, 0xF52E);
-        if (frameMode == "square" || frameMode == "curve") PutU16(info_, frameMode == "square" ? 1 : 2);
+        if (frameMode == "square" || frameMode == "curve")
+            PutU16(info_, frameMode == "square" ? 1 : 2);
         else {
             LogWarning(Line(), "Invalid attribute <" + own + " framemode>");
             PutU16(info_, 1);
@@ -84,8 +91,10 @@ private:
             if (a.localName == "refobj") {
                 ref = a.value;
                 haveRef = true;
-            } else if (a.localName == "x1") x1 = ParseSigned16(a.value);
-            else if (a.localName == "y1") y1 = ParseSigned16(a.value);
+            } else if (a.localName == "x1")
+                x1 = ParseSigned16(a.value);
+            else if (a.localName == "y1")
+                y1 = ParseSigned16(a.value);
         }
         uint32_t id = 0;
         if (haveRef) {
@@ -166,8 +175,10 @@ private:
                 mask |= 0x10;
                 PutU16(stream_, 0xF5F2);
                 PutU32(stream_, ParseColour(a.value));
-            } else if (n == "x1") x1 = ParseUnsigned16(a.value);
-            else if (n == "y1") y1 = ParseUnsigned16(a.value);
+            } else if (n == "x1")
+                x1 = ParseUnsigned16(a.value);
+            else if (n == "y1")
+                y1 = ParseUnsigned16(a.value);
         }
         uint16_t restore = previousMask_ & ~mask;
         if (restore & 3) {
@@ -203,14 +214,15 @@ private:
 };
 
 class Window : public ContainerObject {
-public:
+  public:
     Window() : ContainerObject(true) {}
 
     int StartCommand(const Element& e) override {
         if (buttonFlag_ || nestedFlag_) return 0;
         const std::string_view n = e.name;
         if (n == "Window") return Start(e);
-        if (n == "TextBlock" || n == "SimpleTextBlock" || n == "ImageBlock") return BlockLink(e, stream_);
+        if (n == "TextBlock" || n == "SimpleTextBlock" || n == "ImageBlock")
+            return BlockLink(e, stream_);
         if (n == "ButtonBlock") {
             int rc = BlockLink(e, stream_);
             buttonFlag_ = true;
@@ -246,32 +258,40 @@ public:
         return 0;
     }
 
-private:
+  private:
     int Start(const Element& e) {
         uint16_t width = 0, height = 0, layout = 0x34, wait = 2;
         for (const auto& a : *e.attributes) {
             const std::string& n = a.localName;
             const std::string& v = a.value;
-            if (n == "windowwidth") width = ParseUnsigned16(v);
-            else if (n == "windowheight") height = ParseUnsigned16(v);
+            if (n == "windowwidth")
+                width = ParseUnsigned16(v);
+            else if (n == "windowheight")
+                height = ParseUnsigned16(v);
             else if (n == "layout") {
-                if (v == "LrTb") layout = 0x34;
-                else if (v == "TbRl") layout = 0x41;
+                if (v == "LrTb")
+                    layout = 0x34;
+                else if (v == "TbRl")
+                    layout = 0x41;
                 else {
                     LogWarning(Line(), "Invalid value layout. Set Default value.");
                     layout = 0x34;
                 }
             } else if (n == "setwaitprop") {
-                if (v == "replay") wait = 1;
-                else if (v == "noreplay") wait = 2;
+                if (v == "replay")
+                    wait = 1;
+                else if (v == "noreplay")
+                    wait = 2;
                 else {
                     LogWarning(Line(), "Invalid value setwaitprop. Set Default value.");
                     wait = 2;
                 }
             }
         }
-        for (auto [tag, v] : {std::pair<uint16_t, uint16_t>{0xF5DB, width}, {0xF5DC, height},
-                              {0xF535, layout}, {0xF5DA, wait}}) {
+        for (auto [tag, v] : {std::pair<uint16_t, uint16_t>{0xF5DB, width},
+                              {0xF5DC, height},
+                              {0xF535, layout},
+                              {0xF5DA, wait}}) {
             PutU16(info_, tag);
             PutU16(info_, v);
         }
@@ -280,17 +300,18 @@ private:
 };
 
 class PopUpWin : public ContainerObject {
-public:
+  public:
     PopUpWin() : ContainerObject(false) {}
     int StartCommand(const Element& e) override {
         const std::string_view n = e.name;
-        if (n == "TextBlock" || n == "SimpleTextBlock" || n == "ImageBlock") return BlockLink(e, info_);
+        if (n == "TextBlock" || n == "SimpleTextBlock" || n == "ImageBlock")
+            return BlockLink(e, info_);
         return 0;
     }
 };
 
 class CanvasObject : public ContainerObject {
-public:
+  public:
     CanvasObject() : ContainerObject(true) {}
 
     int StartCommand(const Element& e) override {
@@ -319,7 +340,8 @@ public:
             return 0;
         }
         if (n == "MoveObj") {
-            uint16_t x0 = Number(e, "x0"), y0 = Number(e, "y0"), x1 = Number(e, "x1"), y1 = Number(e, "y1");
+            uint16_t x0 = Number(e, "x0"), y0 = Number(e, "y0"), x1 = Number(e, "x1"),
+                     y1 = Number(e, "y1");
             const std::string* t = FindAttribute(e, "time");
             int16_t time = t ? ParseSigned16(*t) : 0;
             if (!InBounds(x0, y0) || !InBounds(x1, y1)) return -1;
@@ -334,7 +356,8 @@ public:
             return 0;
         }
         if (n == "Wait") {
-            if (const std::string* t = FindAttribute(e, "time")) SetCommonAttribute(stream_, "time", *t, false);
+            if (const std::string* t = FindAttribute(e, "time"))
+                SetCommonAttribute(stream_, "time", *t, false);
             return 0;
         }
         if (n == "SoundStop") {
@@ -363,7 +386,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     uint16_t Number(const Element& e, const char* name) {
         const std::string* v = FindAttribute(e, name);
         return v ? ParseUnsigned16(*v) : 0;
@@ -404,42 +427,57 @@ private:
         for (const auto& a : *e.attributes) {
             const std::string& n = a.localName;
             const std::string& v = a.value;
-            if (n == "canvaswidth") width = ParseUnsigned16(v);
-            else if (n == "canvasheight") height = ParseUnsigned16(v);
+            if (n == "canvaswidth")
+                width = ParseUnsigned16(v);
+            else if (n == "canvasheight")
+                height = ParseUnsigned16(v);
             else if (n == "blockrule") {
-                if (v == "block-fixed") rule = 0x44;
-                else if (v == "block-adjustable") rule = 0x22;
+                if (v == "block-fixed")
+                    rule = 0x44;
+                else if (v == "block-adjustable")
+                    rule = 0x22;
                 else {
                     LogWarning(Line(), "Invalid value blockrule. Set Dfault value");
                     rule = 0x44;
                 }
-            } else if (n == "bgcolor") bgColor = ParseColour(v);
+            } else if (n == "bgcolor")
+                bgColor = ParseColour(v);
             else if (n == "layout") {
-                if (v == "LrTb") layout = 0x34;
-                else if (v == "TbRl") layout = 0x41;
+                if (v == "LrTb")
+                    layout = 0x34;
+                else if (v == "TbRl")
+                    layout = 0x41;
                 else {
                     LogWarning(Line(), "Invalid value layout. Set Default value");
                     layout = 0x34;
                 }
-            } else if (n == "framewidth") frameWidth = ParseUnsigned16(v);
-            else if (n == "framecolor") frameColor = ParseColour(v);
+            } else if (n == "framewidth")
+                frameWidth = ParseUnsigned16(v);
+            else if (n == "framecolor")
+                frameColor = ParseColour(v);
             else if (n == "framemode") {
-                if (v == "square") frameMode = 1;
-                else if (v == "curve") frameMode = 2;
+                if (v == "square")
+                    frameMode = 1;
+                else if (v == "curve")
+                    frameMode = 2;
                 else {
                     LogWarning(Line(), "Invalid value framemode. Set Default value");
                     frameMode = 1;
                 }
             } else if (n == "setwaitprop") {
-                if (v == "replay") waitProp = 1;
-                else if (v == "noreplay") waitProp = 2;
+                if (v == "replay")
+                    waitProp = 1;
+                else if (v == "noreplay")
+                    waitProp = 2;
                 else {
                     LogWarning(Line(), "Invalid value setwaitprop. Set Default value.");
                     waitProp = 1;
                 }
             } else if (n == "setwaitsync") {
-                if (v == "sync") waitSync = 0;
-                else if (v == "async") waitSync = 16;
+                if (v == "sync")
+                    waitSync = 0;
+                else if (v == "async")
+                    waitSync = 16;
                 else {
                     LogWarning(Line(), "Invalid value setwaitsync. Set Default value.");
                     waitSync = 0;
@@ -528,8 +566,10 @@ private:
             } else if (n == "arrowtype" && line) {
                 mask |= 1;
                 arrowType = ParseArrowType(a.value);
-            } else if (n == "x1") x1 = ParseUnsigned16(a.value);
-            else if (n == "y1") y1 = ParseUnsigned16(a.value);
+            } else if (n == "x1")
+                x1 = ParseUnsigned16(a.value);
+            else if (n == "y1")
+                y1 = ParseUnsigned16(a.value);
         }
         if (!InBounds(x1, y1)) return -1;
         if (line && (mask & 3)) {
@@ -569,11 +609,16 @@ private:
 
 std::unique_ptr<Object> MakeFrameObject(uint16_t type) {
     switch (type) {
-        case 3: return std::make_unique<HeaderFooter>(true);
-        case 4: return std::make_unique<HeaderFooter>(false);
-        case 13: return std::make_unique<CanvasObject>();
-        case 20: return std::make_unique<Window>();
-        default: return std::make_unique<PopUpWin>();
+        case 3:
+            return std::make_unique<HeaderFooter>(true);
+        case 4:
+            return std::make_unique<HeaderFooter>(false);
+        case 13:
+            return std::make_unique<CanvasObject>();
+        case 20:
+            return std::make_unique<Window>();
+        default:
+            return std::make_unique<PopUpWin>();
     }
 }
 

@@ -9,22 +9,22 @@
 namespace zentel {
 
 class DefaultContentHandler : public xml::SaxContentHandler {
-public:
+  public:
     void SetDocumentLocator(const xml::SaxLocator* locator) override { locator_ = locator; }
 
-protected:
+  protected:
     int LocatorLine() const { return locator_ ? locator_->LineNumber() : 0; }
     const xml::SaxLocator* locator_ = nullptr;
 };
 
 class ValidationHandler : public DefaultContentHandler {
-public:
+  public:
     int StartElement(std::string_view localName, std::string_view qName,
                      const xml::SaxAttributes& attributes) override;
     int EndElement(std::string_view localName, std::string_view qName) override;
     int EndDocument() override;
 
-private:
+  private:
     std::vector<std::string> stack_;
 };
 

@@ -14,10 +14,10 @@ using MessageProc = void (*)(int32_t message, intptr_t wParam, const char16_t* t
 struct LogState {
     MessageProc messageProc = nullptr;  // stays across parser creations
     int32_t messageId = 0;
-    int outputFd = 0;                   // 0: none
+    int outputFd = 0;  // 0: none
     int32_t errorCount = 0;
     int32_t warningCount = 0;
-    int currentLine = 0;                // line of the element being handled
+    int currentLine = 0;  // line of the element being handled
 };
 
 LogState& Log();
@@ -29,6 +29,8 @@ int32_t LogError(int line, std::string_view message);
 int32_t LogWarning(int line, std::string_view message);
 
 // The line of the element being handled, for the element classes' messages.
-inline int CurrentLine() { return Log().currentLine; }
+inline int CurrentLine() {
+    return Log().currentLine;
+}
 
 }  // namespace zentel

@@ -60,11 +60,16 @@ bool InflateBuffer(std::string_view packed, size_t size, std::string& out) {
 uint16_t ThumbnailType(std::string_view bytes) {
     if (bytes.size() < 2) return 0;
     switch (GetU16(bytes, 0)) {
-        case 0xD8FF: return 17;
-        case 0x5089: return 18;
-        case 0x4D42: return 19;
-        case 0x4947: return 20;
-        default: return 0;
+        case 0xD8FF:
+            return 17;
+        case 0x5089:
+            return 18;
+        case 0x4D42:
+            return 19;
+        case 0x4947:
+            return 20;
+        default:
+            return 0;
     }
 }
 

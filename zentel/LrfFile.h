@@ -30,7 +30,9 @@ bool InflateBuffer(std::string_view packed, size_t size, std::string& out);
 uint16_t ThumbnailType(std::string_view bytes);
 
 // Padding that ends on a multiple of 16, 16 bytes when already aligned.
-inline size_t PaddingFor(size_t position) { return 16 - position % 16; }
+inline size_t PaddingFor(size_t position) {
+    return 16 - position % 16;
+}
 
 // The header block: fixed fields, compressed document information, the
 // thumbnail and the padding. False (with a logged error) when the compressed

@@ -20,16 +20,21 @@ bool ReadBookFile(const std::string& name, std::string& bytes, std::string& path
 uint16_t PictureType(std::string_view bytes) {
     if (bytes.size() < 2) return 0;
     switch (GetU16(bytes, 0)) {
-        case 0xD8FF: return 0x11;
-        case 0x5089: return 0x12;
-        case 0x4D42: return 0x13;
-        case 0x4947: return 0x14;
-        default: return 0;
+        case 0xD8FF:
+            return 0x11;
+        case 0x5089:
+            return 0x12;
+        case 0x4D42:
+            return 0x13;
+        case 0x4947:
+            return 0x14;
+        default:
+            return 0;
     }
 }
 
 class ImageObject : public Object {
-public:
+  public:
     int StartCommand(const Element& e) override {
         if (e.name != "Image" && e.name != "ImageBlock") return 0;
         uint32_t picture = 0;
@@ -48,12 +53,18 @@ public:
                     LogWarning(Line(), "Invalid Object Type. Command cancel");
                 else
                     picture = o->id;
-            } else if (n == "x0") x0 = ParseUnsigned16(v);
-            else if (n == "y0") y0 = ParseUnsigned16(v);
-            else if (n == "x1") x1 = ParseUnsigned16(v);
-            else if (n == "y1") y1 = ParseUnsigned16(v);
-            else if (n == "xsize") xsize = ParseUnsigned16(v);
-            else if (n == "ysize") ysize = ParseUnsigned16(v);
+            } else if (n == "x0")
+                x0 = ParseUnsigned16(v);
+            else if (n == "y0")
+                y0 = ParseUnsigned16(v);
+            else if (n == "x1")
+                x1 = ParseUnsigned16(v);
+            else if (n == "y1")
+                y1 = ParseUnsigned16(v);
+            else if (n == "xsize")
+                xsize = ParseUnsigned16(v);
+            else if (n == "ysize")
+                ysize = ParseUnsigned16(v);
         }
         PutU16(info_, 0xF54A);
         for (uint16_t v : {x0, y0, x1, y1}) PutU16(info_, v);
@@ -78,16 +89,21 @@ public:
 };
 
 class ImageStream : public StreamObject {
-public:
+  public:
     int StartCommand(const Element& e) override {
         if (e.name != "ImageStream") return 0;
         std::string file;
         uint16_t declared = 0;
         for (const auto& a : *e.attributes) {
-            if (a.localName == "file") file = a.value;
+            if (a.localName == "file")
+                file = a.value;
             else if (a.localName == "encoding") {
                 const std::string& v = a.value;
-                declared = v == "JPEG" ? 0x11 : v == "PNG" ? 0x12 : v == "BMP" ? 0x13 : v == "GIF" ? 0x14 : 0;
+                declared = v == "JPEG"  ? 0x11
+                           : v == "PNG" ? 0x12
+                           : v == "BMP" ? 0x13
+                           : v == "GIF" ? 0x14
+                                        : 0;
                 if (declared == 0) LogWarning(Line(), "Invalid value encoding. ");
             }
         }
@@ -121,22 +137,29 @@ public:
         return 0;
     }
 
-private:
+  private:
     uint16_t flags_ = 0;
 };
 
 class Font : public StreamObject {
-public:
+  public:
     int StartCommand(const Element& e) override {
         if (e.name != "Font" && e.name != "RegistFont") return 0;
         std::string file, fileName, fontName, encoding;
         for (const auto& a : *e.attributes) {
-            if (a.localName == "file") file = a.value;
-            else if (a.localName == "fontfilename") fileName = a.value;
-            else if (a.localName == "fontname") fontName = a.value;
-            else if (a.localName == "encoding") encoding = a.value;
+            if (a.localName == "file")
+                file = a.value;
+            else if (a.localName == "fontfilename")
+                fileName = a.value;
+            else if (a.localName == "fontname")
+                fontName = a.value;
+            else if (a.localName == "encoding")
+                encoding = a.value;
         }
-        fontType_ = encoding == "TTF" ? 0x41 : encoding == "OTF" ? 0x44 : encoding == "BF" ? 0x42 : 0;
+        fontType_ = encoding == "TTF"   ? 0x41
+                    : encoding == "OTF" ? 0x44
+                    : encoding == "BF"  ? 0x42
+                                        : 0;
         if (fontType_ == 0) {
             LogError(Line(), "Invalid value encoding.");
             return -1;
@@ -166,13 +189,13 @@ public:
         return 0;
     }
 
-private:
+  private:
     uint16_t fontType_ = 0;
 };
 
 // References shared by buttons and the table of contents.
 class LinkingObject : public StreamObject {
-protected:
+  protected:
     uint32_t ImageRef(const std::string& name) {
         RegistryEntry* o = FindObjectByName(name);
         if (!o) {
@@ -192,7 +215,8 @@ protected:
             LogError(Line(), "Can not find object. ");
             return 0;
         }
-        if (o->type == 3 || o->type == 4 || o->type == 13 || o->type == 8 || o->type == 9) return o->id;
+        if (o->type == 3 || o->type == 4 || o->type == 13 || o->type == 8 || o->type == 9)
+            return o->id;
         RegistryEntry* block = FindObjectByName(*name + "_ZTBLOCK");
         if (!block) {
             LogError(Line(), "Can not find object.");
@@ -220,7 +244,7 @@ protected:
 };
 
 class Button : public LinkingObject {
-public:
+  public:
     Button() { alwaysStream_ = false; }
 
     int StartCommand(const Element& e) override {
@@ -274,7 +298,8 @@ public:
     }
 
     int EndCommand(std::string_view n) override {
-        if (n == "BaseButton") PutU16(info_, 0xF563);
+        if (n == "BaseButton")
+            PutU16(info_, 0xF563);
         else if (n == "FocusinButton" || n == "PushButton" || n == "UpButton") {
             PutU16(info_, 0xF56B);
             PutU16(info_, n == "FocusinButton" ? 0xF565 : n == "PushButton" ? 0xF567 : 0xF569);
@@ -285,15 +310,20 @@ public:
         return 0;
     }
 
-private:
+  private:
     int Run(const Element& e) {
         uint16_t option = 0;
         if (const std::string* v = FindAttribute(e, "runoption")) {
-            if (*v == "normal") option = 0;
-            else if (*v == "opposite") option = 1;
-            else if (*v == "center") option = 0x10;
-            else if (*v == "opposite-center") option = 0x11;
-            else LogWarning(Line(), "Invalid value runoption. Set Default value.");
+            if (*v == "normal")
+                option = 0;
+            else if (*v == "opposite")
+                option = 1;
+            else if (*v == "center")
+                option = 0x10;
+            else if (*v == "opposite-center")
+                option = 0x11;
+            else
+                LogWarning(Line(), "Invalid value runoption. Set Default value.");
         }
         uint32_t id = 0;
         if (const std::string* ref = FindAttribute(e, "refobj")) {
@@ -302,8 +332,10 @@ private:
                 LogError(Line(), "Can not find object.");
             } else {
                 bool ok = o->type == 20 || o->type == 22 || (kind_ != 0x40 && o->type == 21);
-                if (ok) id = o->id;
-                else LogError(Line(), "Invalid Object Type.");
+                if (ok)
+                    id = o->id;
+                else
+                    LogError(Line(), "Invalid Object Type.");
             }
         }
         if (!id) return -1;
@@ -320,15 +352,21 @@ private:
             if (a.localName == "messagelabel") messageLabel_ = a.value;
         }
         if (const std::string* v = FindAttribute(e, "messagetype")) {
-            if (*v == "any") type = 0;
-            else if (*v == "cid") type = 0x11;
-            else if (*v == "url") type = 0x12;
-            else if (*v == "path") type = 0x13;
+            if (*v == "any")
+                type = 0;
+            else if (*v == "cid")
+                type = 0x11;
+            else if (*v == "url")
+                type = 0x12;
+            else if (*v == "path")
+                type = 0x13;
             else if (*v == "pass") {
                 LogWarning(Line(), "古いバージョンのコマンドが使われています");
                 type = 0x13;
-            } else if (*v == "exec") type = 0x20;
-            else if (*v == "close") type = 0x30;
+            } else if (*v == "exec")
+                type = 0x20;
+            else if (*v == "close")
+                type = 0x30;
             else {
                 LogError(Line(), "Invalid value messagetype.");
                 return -1;
@@ -345,7 +383,7 @@ private:
 };
 
 class Sound : public Object {
-public:
+  public:
     int StartCommand(const Element& e) override {
         if (e.name != "Sound") return 0;
         uint16_t times = 1, playMode = 0;
@@ -353,10 +391,13 @@ public:
         for (const auto& a : *e.attributes) {
             const std::string& n = a.localName;
             const std::string& v = a.value;
-            if (n == "times") times = ParseUnsigned16(v);
+            if (n == "times")
+                times = ParseUnsigned16(v);
             else if (n == "playmode") {
-                if (v == "sync") playMode = 0;
-                else if (v == "async") playMode = 1;
+                if (v == "sync")
+                    playMode = 0;
+                else if (v == "async")
+                    playMode = 1;
                 else {
                     LogWarning(Line(), "Invalid value playmode. Set Default value.");
                     playMode = 0;
@@ -391,13 +432,14 @@ public:
 };
 
 class SoundStream : public StreamObject {
-public:
+  public:
     int StartCommand(const Element& e) override {
         if (e.name != "SoundStream") return 0;
         std::string file;
         bool haveEncoding = false;
         for (const auto& a : *e.attributes) {
-            if (a.localName == "file") file = a.value;
+            if (a.localName == "file")
+                file = a.value;
             else if (a.localName == "encoding") {
                 haveEncoding = true;
                 const std::string& v = a.value;
@@ -436,7 +478,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     // The RIFF chunks up to "data": its offset and length; the format
     // values from "fmt " when present. False past the end of the file.
     static bool WalkChunks(const std::string& b, size_t& dataAt, uint32_t& dataLength,
@@ -496,15 +538,18 @@ private:
 };
 
 class Import : public StreamObject {
-public:
+  public:
     int StartCommand(const Element& e) override {
         const std::string_view n = e.name;
         if (n == "Import") {
             const std::string* t = FindAttribute(e, "importtype");
             uint16_t type = 0;
-            if (t && *t == "ImageStream") type = 0x11;
-            else if (t && *t == "SoundStream") type = 0x17;
-            else LogWarning(Line(), "Invalid import type.");
+            if (t && *t == "ImageStream")
+                type = 0x11;
+            else if (t && *t == "SoundStream")
+                type = 0x17;
+            else
+                LogWarning(Line(), "Invalid import type.");
             if (type == 0) {
                 LogError(Line(), "Invalid value importtype.");
                 return -1;
@@ -517,9 +562,12 @@ public:
             bool obj = n == "ObjLink";
             uint16_t access = 0;
             if (const std::string* v = FindAttribute(e, "accesstype")) {
-                if (*v == "url") access = 1;
-                else if (*v == "cid" && obj) access = 2;
-                else if (*v == "path") access = 3;
+                if (*v == "url")
+                    access = 1;
+                else if (*v == "cid" && obj)
+                    access = 2;
+                else if (*v == "path")
+                    access = 3;
                 else if (*v == "pass") {
                     LogWarning(Line(), "古いバージョンのコマンドが使われています");
                     access = 3;
@@ -555,12 +603,12 @@ public:
         return 0;
     }
 
-private:
+  private:
     uint32_t link_ = 0;
 };
 
 class TOCObject : public LinkingObject {
-public:
+  public:
     int StartCommand(const Element& e) override {
         if (e.name == "TOC") {
             PutU16(info_, 0xF554);
@@ -607,7 +655,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     uint32_t count_ = 0;
     uint32_t next_ = 0;
     size_t tableAt_ = 0;
@@ -618,15 +666,24 @@ private:
 
 std::unique_ptr<Object> MakeMediaObject(uint16_t type) {
     switch (type) {
-        case 12: return std::make_unique<ImageObject>();
-        case 17: return std::make_unique<ImageStream>();
-        case 25: return std::make_unique<Font>();
-        case 19: return std::make_unique<Button>();
-        case 22: return std::make_unique<Sound>();
-        case 23: return std::make_unique<SoundStream>();
-        case 18: return std::make_unique<Import>();
-        case 30: return std::make_unique<TOCObject>();
-        default: return std::make_unique<StreamObject>();  // object information
+        case 12:
+            return std::make_unique<ImageObject>();
+        case 17:
+            return std::make_unique<ImageStream>();
+        case 25:
+            return std::make_unique<Font>();
+        case 19:
+            return std::make_unique<Button>();
+        case 22:
+            return std::make_unique<Sound>();
+        case 23:
+            return std::make_unique<SoundStream>();
+        case 18:
+            return std::make_unique<Import>();
+        case 30:
+            return std::make_unique<TOCObject>();
+        default:
+            return std::make_unique<StreamObject>();  // object information
     }
 }
 

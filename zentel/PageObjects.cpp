@@ -46,7 +46,8 @@ int ContainerObject::BlockSpace(const Element& e, std::string& out) {
     return 0;
 }
 
-int ContainerObject::Wait(const Element& e, std::string& out, const char* missing, bool ignoreBare) {
+int ContainerObject::Wait(const Element& e, std::string& out, const char* missing,
+                          bool ignoreBare) {
     const std::string* time = FindAttribute(e, "time");
     if (!time) {
         if (ignoreBare && e.Count() == 0) return 0;
@@ -129,15 +130,21 @@ int ContainerObject::Locate(const Element& e, std::string& out) {
     uint16_t xspace = 0, yspace = 0, pos = 0;
     bool posGiven = false;
     for (const auto& a : *e.attributes) {
-        if (a.localName == "xspace") xspace = ParseUnsigned16(a.value);
-        else if (a.localName == "yspace") yspace = ParseUnsigned16(a.value);
+        if (a.localName == "xspace")
+            xspace = ParseUnsigned16(a.value);
+        else if (a.localName == "yspace")
+            yspace = ParseUnsigned16(a.value);
         else if (a.localName == "pos") {
             posGiven = true;
             const std::string& v = a.value;
-            if (v == "bottomleft") pos = 1;
-            else if (v == "bottomright") pos = 2;
-            else if (v == "topright") pos = 3;
-            else if (v == "base") pos = 5;
+            if (v == "bottomleft")
+                pos = 1;
+            else if (v == "bottomright")
+                pos = 2;
+            else if (v == "topright")
+                pos = 3;
+            else if (v == "base")
+                pos = 5;
             else if (v == "topeft") {
                 LogWarning(Line(), "Invalid value pos. 暫定対応");
                 pos = 1;
@@ -173,7 +180,7 @@ uint32_t ContainerObject::FindAnchorId(std::string_view prefix, std::string_view
 namespace {
 
 class PageTree : public ContainerObject {
-public:
+  public:
     PageTree() : ContainerObject(false) {}
     int StartCommand(const Element& e) override {
         if (e.name == "Main" || e.name == "Pages") {
@@ -204,7 +211,7 @@ public:
 };
 
 class PageObject : public ContainerObject {
-public:
+  public:
     PageObject() : ContainerObject(true) {}
 
     int StartCommand(const Element& e) override {
@@ -217,7 +224,8 @@ public:
             return 0;
         }
         if (n == "Show") return Show(e);
-        if (n == "TextBlock" || n == "SimpleTextBlock" || n == "ImageBlock") return BlockLink(e, stream_);
+        if (n == "TextBlock" || n == "SimpleTextBlock" || n == "ImageBlock")
+            return BlockLink(e, stream_);
         if (n == "ButtonBlock") {
             int rc = BlockLink(e, stream_);
             buttonFlag_ = true;
@@ -257,7 +265,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     int StartPage(const Element& e) {
         const std::string* objid = FindAttribute(e, "objid");
         if (!objid) {
@@ -306,8 +314,10 @@ private:
                 if (n != r.name) continue;
                 done = true;
                 RegistryEntry* obj = FindObjectByName(v);
-                if (!obj) LogWarning(Line(), "Can not find Object");
-                else if (obj->type != r.type) LogWarning(Line(), "Invalid attributes [" + n + "]");
+                if (!obj)
+                    LogWarning(Line(), "Can not find Object");
+                else if (obj->type != r.type)
+                    LogWarning(Line(), "Invalid attributes [" + n + "]");
                 else {
                     PutU16(info_, r.tag);
                     PutU32(info_, obj->id);
@@ -317,11 +327,10 @@ private:
             static const struct {
                 const char* name;
                 uint16_t tag;
-            } numbers[] = {{"evensidemargin", 0xF52C}, {"oddsidemargin", 0xF524},
-                           {"topmargin", 0xF521},      {"headheight", 0xF522},
-                           {"headsep", 0xF523},        {"footspace", 0xF527},
-                           {"footheight", 0xF528},     {"textheight", 0xF525},
-                           {"textwidth", 0xF526}};
+            } numbers[] = {
+                {"evensidemargin", 0xF52C}, {"oddsidemargin", 0xF524}, {"topmargin", 0xF521},
+                {"headheight", 0xF522},     {"headsep", 0xF523},       {"footspace", 0xF527},
+                {"footheight", 0xF528},     {"textheight", 0xF525},    {"textwidth", 0xF526}};
             for (const auto& t : numbers) {
                 if (n != t.name) continue;
                 done = true;
@@ -362,13 +371,16 @@ private:
                 haveMode = true;
             } else if (n == "refbgimage") {
                 RegistryEntry* img = FindObjectByName(v);
-                if (img && img->type == 12) imageId = img->id;
-                else LogWarning(Line(), "Invalid Object Type");
+                if (img && img->type == 12)
+                    imageId = img->id;
+                else
+                    LogWarning(Line(), "Invalid Object Type");
             }
         }
         if (imageId != 0) {
             uint16_t mode = 0;
-            if (haveMode) mode = bgMode == "fix" ? 1 : bgMode == "tile" ? 2 : bgMode == "centering" ? 3 : 0;
+            if (haveMode)
+                mode = bgMode == "fix" ? 1 : bgMode == "tile" ? 2 : bgMode == "centering" ? 3 : 0;
             if (mode == 0) {
                 LogWarning(Line(), "Invalid attributes [bgimagemode]");
             } else {

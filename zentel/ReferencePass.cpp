@@ -8,7 +8,7 @@ namespace zentel {
 namespace {
 
 class RefTreeHandler : public DefaultContentHandler {
-public:
+  public:
     RefTreeHandler(StyleLabelList& labels, ReferenceTree& tree) : labels_(labels), tree_(tree) {}
 
     int StartDocument() override {
@@ -41,7 +41,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     // Maximum open levels, as the element stack has always had.
     static constexpr size_t MaxLevels = 254;
 
@@ -64,8 +64,12 @@ private:
     // The style's object label, or nullptr after logging the error.
     const std::string* StyleCheck(const std::string& value, uint16_t kind) {
         if (const StyleLabelEntry* e = labels_.Find(value, kind)) return &e->objectLabel;
-        static const char* const messages[] = {"", "", "", "Invalid blockstyle name",
-                                               "Invalid textstyle name", "Invalid spanstyle name"};
+        static const char* const messages[] = {"",
+                                               "",
+                                               "",
+                                               "Invalid blockstyle name",
+                                               "Invalid textstyle name",
+                                               "Invalid spanstyle name"};
         LogError(line_, messages[kind]);
         return nullptr;
     }

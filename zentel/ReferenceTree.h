@@ -17,7 +17,7 @@ struct ReferenceNode {
 };
 
 class ReferenceTree {
-public:
+  public:
     ReferenceNode* AddNode(std::string_view name, uint32_t id);
     // The first node with that name and id, or nullptr.
     ReferenceNode* FindNode(std::string_view name, uint32_t id);
@@ -34,7 +34,7 @@ public:
     // the list does not fit the 16-bit count.
     int WriteObjectList(std::string_view name, std::string& out);
 
-private:
+  private:
     std::deque<ReferenceNode> nodes_;
     std::unordered_map<std::string, std::vector<ReferenceNode*>> byName_;
 };

@@ -29,8 +29,10 @@ int RegistrationHandler::StartDocument() {
 
 int RegistrationHandler::Characters(std::string_view text) {
     for (char c : text) {
-        if (c == '\n') buffer_ += "\r\n";
-        else buffer_ += c;
+        if (c == '\n')
+            buffer_ += "\r\n";
+        else
+            buffer_ += c;
     }
     return 0;
 }
@@ -52,12 +54,23 @@ std::string Escape(std::string_view text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -81,7 +94,9 @@ bool IsAlnum(char c) {
 const char* const IdeographicSpace = "\xE3\x80\x80";
 }  // namespace
 
-void RegistrationHandler::WriteEscaped(std::string_view text) { WriteDocText(Escape(text)); }
+void RegistrationHandler::WriteEscaped(std::string_view text) {
+    WriteDocText(Escape(text));
+}
 
 int RegistrationHandler::ReadingStart(std::string_view element, const xml::SaxAttributes& attrs,
                                       bool lineEnd, bool spaceBeforeClose) {
@@ -94,10 +109,12 @@ int RegistrationHandler::ReadingStart(std::string_view element, const xml::SaxAt
         WriteDocText("<" + name + " reading=\"" + Escape(*reading) + "\">");
     } else {
         LogWarning(line_, "<" + name + " reading> not Found");
-        std::string tag = "<" + name + " reading=\"" + IdeographicSpace + "\"" +
-                          (spaceBeforeClose ? " >" : ">");
-        if (lineEnd) WriteDocLine(tag);
-        else WriteDocText(tag);
+        std::string tag =
+            "<" + name + " reading=\"" + IdeographicSpace + "\"" + (spaceBeforeClose ? " >" : ">");
+        if (lineEnd)
+            WriteDocLine(tag);
+        else
+            WriteDocText(tag);
     }
     // Publisher keeps what was collected before it.
     if (element != "Publisher") buffer_.clear();
@@ -123,13 +140,15 @@ int RegistrationHandler::BookIdEnd() {
         error = "BookIDは、先頭に\"FB\"をつけなければなりません。付け直してください。";
     } else {
         if (Utf16Length(id) > 16) {
-            LogWarning(0,
-                       "BookIDは、１６桁以下の英数字を使ってください。末尾をカットして処理を続行します。");
+            LogWarning(
+                0,
+                "BookIDは、１６桁以下の英数字を使ってください。末尾をカットして処理を続行します。");
             id = Utf16Prefix(id, 16);
         }
         if (Utf16Length(id) < 3) {
             error =
-                "BookIDは、３桁以上(\"FB\"を含め)の英数字を使ってください。BookIDを記入して再度書き出しをしてください。";
+                "BookIDは、３桁以上(\"FB\"を含め)"
+                "の英数字を使ってください。BookIDを記入して再度書き出しをしてください。";
         } else {
             for (char c : id)
                 if (!IsAlnum(c)) {
@@ -171,10 +190,18 @@ int RegistrationHandler::BookSettingStart(const xml::SaxAttributes& attrs) {
             continue;
         }
         switch (f.kind) {
-            case 0: setting_.colorDepth = static_cast<uint8_t>(n & 0xFF); break;
-            case 1: setting_.dpi = static_cast<uint16_t>(n & 0xFFFF); break;
-            case 2: setting_.screenHeight = static_cast<uint16_t>(n & 0xFFFF); break;
-            case 3: setting_.screenWidth = static_cast<uint16_t>(n & 0xFFFF); break;
+            case 0:
+                setting_.colorDepth = static_cast<uint8_t>(n & 0xFF);
+                break;
+            case 1:
+                setting_.dpi = static_cast<uint16_t>(n & 0xFFFF);
+                break;
+            case 2:
+                setting_.screenHeight = static_cast<uint16_t>(n & 0xFFFF);
+                break;
+            case 3:
+                setting_.screenWidth = static_cast<uint16_t>(n & 0xFFFF);
+                break;
         }
     }
     const std::string* dir = FindAttr(attrs, "bindingdirection");
@@ -296,8 +323,14 @@ int RegistrationHandler::HandleStart(std::string_view n, const xml::SaxAttribute
         }
         return 0;
     }
-    if (n == "BookInfo") { WriteDocLine("<BookInfo>"); return 0; }
-    if (n == "DocInfo") { WriteDocLine("<DocInfo>"); return 0; }
+    if (n == "BookInfo") {
+        WriteDocLine("<BookInfo>");
+        return 0;
+    }
+    if (n == "DocInfo") {
+        WriteDocLine("<DocInfo>");
+        return 0;
+    }
     if (n == "Title" || n == "Author" || n == "Label") return ReadingStart(n, a, true, true);
     if (n == "Publisher") return ReadingStart(n, a, false, false);
     if (n == "BookID" || n == "Category" || n == "Classification" || n == "FreeText" ||
@@ -312,8 +345,10 @@ int RegistrationHandler::HandleStart(std::string_view n, const xml::SaxAttribute
         return 0;
     }
     if (n == "CThumbnail") {
-        if (const std::string* file = FindAttr(a, "file")) thumbnailName_ = *file;
-        else LogLine("サムネイルファイルが指定されていません。とりあえずダミーを使います。");
+        if (const std::string* file = FindAttr(a, "file"))
+            thumbnailName_ = *file;
+        else
+            LogLine("サムネイルファイルが指定されていません。とりあえずダミーを使います。");
         buffer_.clear();
         return 0;
     }
@@ -374,8 +409,8 @@ int RegistrationHandler::HandleStart(std::string_view n, const xml::SaxAttribute
         return 0;
     }
     if (n == "RegistFont") {
-        std::string name = "__RFONT" + AttrOr(a, "fontfilename") + AttrOr(a, "fontname") +
-                           AttrOr(a, "file");
+        std::string name =
+            "__RFONT" + AttrOr(a, "fontfilename") + AttrOr(a, "fontname") + AttrOr(a, "file");
         registry_.Append(RegistryEntry{25, 0, 0, 0, name, 0});
         tree_.AddNode(name, 0);
         return 0;
@@ -387,10 +422,22 @@ int RegistrationHandler::HandleStart(std::string_view n, const xml::SaxAttribute
     if (n == "Image") return RegisterObject(n, a, 12);
     if (n == "Text") return RegisterObject(n, a, 10);
     if (n == "SimpleText") return RegisterObject(n, a, 29);
-    if (n == "BaseButton") { buttonStates_ |= 0x01; return 0; }
-    if (n == "FocusinButton") { buttonStates_ |= 0x04; return 0; }
-    if (n == "PushButton") { buttonStates_ |= 0x10; return 0; }
-    if (n == "UpButton") { buttonStates_ |= 0x40; return 0; }
+    if (n == "BaseButton") {
+        buttonStates_ |= 0x01;
+        return 0;
+    }
+    if (n == "FocusinButton") {
+        buttonStates_ |= 0x04;
+        return 0;
+    }
+    if (n == "PushButton") {
+        buttonStates_ |= 0x10;
+        return 0;
+    }
+    if (n == "UpButton") {
+        buttonStates_ |= 0x40;
+        return 0;
+    }
     if (n == "Import") return RegisterObject(n, a, 18);
     return 0;
 }

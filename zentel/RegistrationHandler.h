@@ -13,7 +13,7 @@
 namespace zentel {
 
 class RegistrationHandler : public DefaultContentHandler {
-public:
+  public:
     RegistrationHandler(ObjectRegistry& registry, StyleLabelList& styleLabels, ReferenceTree& tree,
                         TextStyleRegistry& textStyles, std::string producerName,
                         std::string defaultThumbnail);
@@ -32,7 +32,7 @@ public:
     const std::string& DocInfo() const { return docInfo_; }
     const std::string& ThumbnailPath() const { return thumbnailPath_; }
 
-private:
+  private:
     int HandleStart(std::string_view name, const xml::SaxAttributes& attrs);
     int HandleEnd(std::string_view name);
     int RegisterObject(std::string_view element, const xml::SaxAttributes& attrs, uint16_t type);

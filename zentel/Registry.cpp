@@ -64,8 +64,8 @@ uint32_t ObjectRegistry::NumberObjectsOfType(uint32_t firstId, uint16_t type) {
 }
 
 uint32_t ObjectRegistry::NumberObjects(ReferenceTree* tree) {
-    static const uint16_t order[] = {2,  30, 1,  28, 6,  8,  10, 12, 13, 19, 29, 9, 3,
-                                     4,  17, 20, 21, 22, 23, 25, 26, 5,  7,  11, 14, 18};
+    static const uint16_t order[] = {2, 30, 1,  28, 6,  8,  10, 12, 13, 19, 29, 9,  3,
+                                     4, 17, 20, 21, 22, 23, 25, 26, 5,  7,  11, 14, 18};
     // One stable partition by the rank of each type: the same result as
     // moving each type group to the end in turn.
     int rank[256];
@@ -75,8 +75,10 @@ uint32_t ObjectRegistry::NumberObjects(ReferenceTree* tree) {
     std::vector<RegistryEntry> others;
     for (RegistryEntry& e : entries_) {
         int r = e.type < 256 ? rank[e.type] : -1;
-        if (r < 0) others.push_back(std::move(e));
-        else groups[r].push_back(std::move(e));
+        if (r < 0)
+            others.push_back(std::move(e));
+        else
+            groups[r].push_back(std::move(e));
     }
     uint32_t next = 50;
     entries_ = std::move(others);

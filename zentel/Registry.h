@@ -22,7 +22,7 @@ struct RegistryEntry {
 };
 
 class ObjectRegistry {
-public:
+  public:
     void Append(RegistryEntry entry);
     void AppendEntries(const std::vector<RegistryEntry>& entries);
     size_t Count() const { return entries_.size(); }
@@ -48,7 +48,7 @@ public:
 
     void Clear();
 
-private:
+  private:
     void Reindex();
     std::vector<RegistryEntry> entries_;
     std::unordered_map<std::string, size_t> byName_;
@@ -63,7 +63,7 @@ struct StyleLabelEntry {
 };
 
 class StyleLabelList {
-public:
+  public:
     void Append(StyleLabelEntry entry);
     size_t Count() const { return entries_.size(); }
     const StyleLabelEntry& At(size_t i) const { return entries_[i]; }
@@ -73,7 +73,7 @@ public:
     const StyleLabelEntry* Find(std::string_view label, uint16_t kind) const;
     void Clear();
 
-private:
+  private:
     std::vector<StyleLabelEntry> entries_;
     std::unordered_map<std::string, size_t> byLabel_;
     std::unordered_map<std::string, size_t> byLabelKind_;

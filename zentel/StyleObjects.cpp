@@ -30,7 +30,7 @@ const std::initializer_list<KV> BgImageModes = {{"fix", 1}, {"tile", 2}, {"cente
 const std::initializer_list<KV> Layouts = {{"TbRl", 0x41}, {"LrTb", 0x34}};
 
 class BlockAtr : public Object {
-public:
+  public:
     int StartCommand(const Element& e) override {
         if (e.name != "BlockStyle") return 0;
         uint16_t width = 0, height = 0, rule = 0, layout = 0, frameWidth = 0, frameMode = 0;
@@ -40,26 +40,41 @@ public:
         for (const auto& a : *e.attributes) {
             const std::string& n = a.localName;
             const std::string& v = a.value;
-            if (n == "blockwidth") width = ParseUnsigned16(v);
-            else if (n == "blockheight") height = ParseUnsigned16(v);
+            if (n == "blockwidth")
+                width = ParseUnsigned16(v);
+            else if (n == "blockheight")
+                height = ParseUnsigned16(v);
             else if (n == "blockrule")
                 rule = KeywordOr(v,
-                                 {{"horz-fixed", 0x14}, {"horz-adjustable", 0x12}, {"vert-fixed", 0x41},
-                                  {"vert-adjustable", 0x21}, {"block-fixed", 0x44}, {"block-adjustable", 0x22}},
+                                 {{"horz-fixed", 0x14},
+                                  {"horz-adjustable", 0x12},
+                                  {"vert-fixed", 0x41},
+                                  {"vert-adjustable", 0x21},
+                                  {"block-fixed", 0x44},
+                                  {"block-adjustable", 0x22}},
                                  0x12, "Invalid value blockrule. Set Default value");
-            else if (n == "bgcolor") bgColor = ParseColour(v);
-            else if (n == "layout") layout = KeywordOr(v, Layouts, 0x34, "Invalid value layout. Set Default value");
-            else if (n == "framewidth") frameWidth = ParseUnsigned16(v);
-            else if (n == "framecolor") frameColor = ParseColour(v);
+            else if (n == "bgcolor")
+                bgColor = ParseColour(v);
+            else if (n == "layout")
+                layout = KeywordOr(v, Layouts, 0x34, "Invalid value layout. Set Default value");
+            else if (n == "framewidth")
+                frameWidth = ParseUnsigned16(v);
+            else if (n == "framecolor")
+                frameColor = ParseColour(v);
             else if (n == "framemode")
                 frameMode = KeywordOr(v, {{"square", 1}, {"curve", 2}}, 1,
                                       "Invalid value framemode. Set Default value");
-            else if (n == "topskip") topSkip = ParseUnsigned16(v);
-            else if (n == "sidemargin") sideMargin = ParseUnsigned16(v);
-            else if (n == "footskip") footSkip = ParseUnsigned16(v);
+            else if (n == "topskip")
+                topSkip = ParseUnsigned16(v);
+            else if (n == "sidemargin")
+                sideMargin = ParseUnsigned16(v);
+            else if (n == "footskip")
+                footSkip = ParseUnsigned16(v);
             else if (n == "bgimagemode")
-                bgMode = KeywordOr(v, BgImageModes, 1, "Invalid value bgimagemode. Set Default value");
-            else if (n == "refbgimage") bgImage = v;
+                bgMode =
+                    KeywordOr(v, BgImageModes, 1, "Invalid value bgimagemode. Set Default value");
+            else if (n == "refbgimage")
+                bgImage = v;
         }
         uint32_t imageId = 0;
         if (ParseUnsigned(bgImage) != 0) {
@@ -107,7 +122,7 @@ public:
 };
 
 class PageAtr : public Object {
-public:
+  public:
     int StartCommand(const Element& e) override {
         if (e.name != "PageStyle") return 0;
         int result = 0;
@@ -118,26 +133,39 @@ public:
         for (const auto& a : *e.attributes) {
             const std::string& n = a.localName;
             const std::string& v = a.value;
-            if (n == "topmargin") top = ParseUnsigned16(v);
-            else if (n == "headheight") headHeight = ParseUnsigned16(v);
-            else if (n == "headsep") headSep = ParseUnsigned16(v);
-            else if (n == "oddsidemargin") oddSide = ParseUnsigned16(v);
-            else if (n == "evensidemargin") evenSide = ParseUnsigned16(v);
-            else if (n == "textheight") textHeight = ParseUnsigned16(v);
-            else if (n == "textwidth") textWidth = ParseUnsigned16(v);
-            else if (n == "footspace") footSpace = ParseUnsigned16(v);
-            else if (n == "footheight") footHeight = ParseUnsigned16(v);
-            else if (n == "layout") layout = KeywordOr(v, {{"LrTb", 0x34}, {"TbRl", 0x41}}, 0x34, "Invalid value layout. Set Default value");
+            if (n == "topmargin")
+                top = ParseUnsigned16(v);
+            else if (n == "headheight")
+                headHeight = ParseUnsigned16(v);
+            else if (n == "headsep")
+                headSep = ParseUnsigned16(v);
+            else if (n == "oddsidemargin")
+                oddSide = ParseUnsigned16(v);
+            else if (n == "evensidemargin")
+                evenSide = ParseUnsigned16(v);
+            else if (n == "textheight")
+                textHeight = ParseUnsigned16(v);
+            else if (n == "textwidth")
+                textWidth = ParseUnsigned16(v);
+            else if (n == "footspace")
+                footSpace = ParseUnsigned16(v);
+            else if (n == "footheight")
+                footHeight = ParseUnsigned16(v);
+            else if (n == "layout")
+                layout = KeywordOr(v, {{"LrTb", 0x34}, {"TbRl", 0x41}}, 0x34,
+                                   "Invalid value layout. Set Default value");
             else if (n == "pageposition")
                 position = KeywordOr(v, {{"any", 0}, {"upper", 1}, {"lower", 2}}, 0,
                                      "Invalid value pageposition. Set Default value");
             else if (n == "setemptyview")
-                emptyView = KeywordOr(v, {{"show", 1}, {"empty", 0}}, 1, "Invalid value emptyview. Set Default value");
+                emptyView = KeywordOr(v, {{"show", 1}, {"empty", 0}}, 1,
+                                      "Invalid value emptyview. Set Default value");
             else if (n == "setwaitprop")
                 waitProp = KeywordOr(v, {{"replay", 1}, {"noreplay", 2}}, 0,
                                      "Invalid value setwaitprop. Command cancel.");
             else if (n == "bgimagemode")
-                bgMode = KeywordOr(v, BgImageModes, 1, "Invalid value bgimagemode. Set Default value");
+                bgMode =
+                    KeywordOr(v, BgImageModes, 1, "Invalid value bgimagemode. Set Default value");
             else if (n == "refbgimage") {
                 imageId = 0;
                 if (ParseUnsigned(v) != 0) {
@@ -182,9 +210,8 @@ public:
     }
 };
 
-
 class TextAtr : public Object {
-public:
+  public:
     int StartCommand(const Element& e) override {
         if (e.name != "TextStyle") return 0;
         int16_t fontSize = 0, fontWidth = -10, escapement = 0, orientation = 0, wordSpace = 0;
@@ -197,31 +224,47 @@ public:
         for (const auto& a : *e.attributes) {
             const std::string& n = a.localName;
             const std::string& v = a.value;
-            if (n == "fontsize") fontSize = ParseSigned16(v);
-            else if (n == "fontwidth") fontWidth = ParseSigned16(v);
-            else if (n == "fontescapement") escapement = ParseSigned16(v);
-            else if (n == "fontorientation") orientation = ParseSigned16(v);
+            if (n == "fontsize")
+                fontSize = ParseSigned16(v);
+            else if (n == "fontwidth")
+                fontWidth = ParseSigned16(v);
+            else if (n == "fontescapement")
+                escapement = ParseSigned16(v);
+            else if (n == "fontorientation")
+                orientation = ParseSigned16(v);
             else if (n == "fontweight") {
                 fontWeight = ParseUnsigned16(v);
                 if (fontWeight < 1 || fontWeight > 1000) {
                     LogWarning(Line(), "Invalid value fontweight.[1-1000] Set default value.");
                     fontWeight = 400;
                 }
-            } else if (n == "fontfacename") faceName = v;
-            else if (n == "textcolor") textColor = ParseColour(v);
-            else if (n == "textbgcolor") textBgColor = ParseColour(v);
-            else if (n == "wordspace") wordSpace = ParseSigned16(v);
-            else if (n == "letterspace") letterSpace = ParseSigned16(v);
-            else if (n == "charspace") charSpace = ParseSigned16(v);
-            else if (n == "baselineskip") baselineSkip = ParseSigned16(v);
-            else if (n == "linespace") lineSpace = ParseSigned16(v);
-            else if (n == "parindent") parIndent = ParseSigned16(v);
-            else if (n == "parskip") parSkip = ParseSigned16(v);
-            else if (n == "textlinewidth") lineWidth = LineWidthToDots(ParseUnsigned16(v));
+            } else if (n == "fontfacename")
+                faceName = v;
+            else if (n == "textcolor")
+                textColor = ParseColour(v);
+            else if (n == "textbgcolor")
+                textBgColor = ParseColour(v);
+            else if (n == "wordspace")
+                wordSpace = ParseSigned16(v);
+            else if (n == "letterspace")
+                letterSpace = ParseSigned16(v);
+            else if (n == "charspace")
+                charSpace = ParseSigned16(v);
+            else if (n == "baselineskip")
+                baselineSkip = ParseSigned16(v);
+            else if (n == "linespace")
+                lineSpace = ParseSigned16(v);
+            else if (n == "parindent")
+                parIndent = ParseSigned16(v);
+            else if (n == "parskip")
+                parSkip = ParseSigned16(v);
+            else if (n == "textlinewidth")
+                lineWidth = LineWidthToDots(ParseUnsigned16(v));
             else if (n == "linewidth") {
                 LogWarning(0, "古いバージョンのコマンドが使われています");
                 lineWidth = LineWidthToDots(ParseUnsigned16(v));
-            } else if (n == "linecolor") lineColor = ParseColour(v);
+            } else if (n == "linecolor")
+                lineColor = ParseColour(v);
             else if (n == "align")
                 align = KeywordOr(v, {{"head", 1}, {"center", 4}, {"foot", 8}}, 1,
                                   "Invalid value align. Set Defaultvalue");
@@ -231,21 +274,28 @@ public:
                     LogWarning(Line(), "Invalid value column. Set default value.");
                     column = 1;
                 }
-            } else if (n == "columnsep") columnSep = ParseSigned16(v);
+            } else if (n == "columnsep")
+                columnSep = ParseSigned16(v);
             else if (n == "rubyalign")
-                rubyAlign = KeywordOr(v, {{"start", 1}, {"center", 2}}, 0, "Invalid value rubyalign. Command Cancel.");
+                rubyAlign = KeywordOr(v, {{"start", 1}, {"center", 2}}, 0,
+                                      "Invalid value rubyalign. Command Cancel.");
             else if (n == "rubyadjust")
                 rubyAdjust = KeywordOr(v, {{"none", 0}, {"line-edge", 0x10}}, 0,
                                        "Invalid value rubyadjust. Set Default value.");
-            else if (n == "empdotscode") empDotsCode = ParseUnsigned16(v);
-            else if (n == "empdotsfontname") empFontName = v;
+            else if (n == "empdotscode")
+                empDotsCode = ParseUnsigned16(v);
+            else if (n == "empdotsfontname")
+                empFontName = v;
             else if (n == "refempdotsfont") {
                 empFont = 0;
                 if (ParseUnsigned(v) != 0) {
                     RegistryEntry* f = FindObjectByName(v);
-                    if (!f) LogWarning(Line(), "Can not find Object");
-                    else if (f->type != 25) LogWarning(Line(), "Invalid Object Type. Command cancel");
-                    else empFont = f->id;
+                    if (!f)
+                        LogWarning(Line(), "Can not find Object");
+                    else if (f->type != 25)
+                        LogWarning(Line(), "Invalid Object Type. Command cancel");
+                    else
+                        empFont = f->id;
                 }
             } else if (n == "empdotsposition" || n == "emplinetype" || n == "emplineposition" ||
                        n == "rubyoverhang") {
@@ -293,7 +343,7 @@ public:
 };
 
 class BookAtr : public Object {
-public:
+  public:
     int StartCommand(const Element& e) override {
         if (e.name == "BookStyle") {
             RegistryEntry* tree = FindObjectByName("ZTMAINPAGETREE");
@@ -318,7 +368,8 @@ public:
             const std::string* f2 = FindAttribute(e, "fontname");
             const std::string* f3 = FindAttribute(e, "file");
             if (!f1 || !f2 || !f3 || f1->empty() || f2->empty() || f3->empty()) {
-                LogError(Line(), " fontfilename, fontname, filename のすべてが設定されていません。");
+                LogError(Line(),
+                         " fontfilename, fontname, filename のすべてが設定されていません。");
                 return -1;
             }
             RegistryEntry* font = FindObjectByName("__RFONT" + *f1 + *f2 + *f3);
@@ -338,7 +389,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     void WriteDefaults(const xml::SaxAttributes* attrs) {
         uint16_t rubyAlign = 1, rubyAdjust = 0, rubyOverhang = 0, empPos = 1, empCode = 0x3001;
         uint16_t linePos = 1, lineType = 0, waitProp = 2;
@@ -349,7 +400,8 @@ private:
                 const std::string& n = a.localName;
                 const std::string& v = a.value;
                 if (n == "rubyalign")
-                    rubyAlign = KeywordOr(v, {{"start", 1}, {"center", 2}}, 1, "Invalid value rubyalign. Set Default value.");
+                    rubyAlign = KeywordOr(v, {{"start", 1}, {"center", 2}}, 1,
+                                          "Invalid value rubyalign. Set Default value.");
                 else if (n == "rubyadjust")
                     rubyAdjust = KeywordOr(v, {{"none", 0}, {"line-edge", 0x10}}, 0,
                                            "Invalid value rubyadjust. Set Default value.");
@@ -363,17 +415,27 @@ private:
                     fontId = 0;
                     if (ParseUnsigned(v) != 0) {
                         RegistryEntry* f = FindObjectByName(v);
-                        if (!f) LogError(Line(), "Can not find Font object.");
-                        else if (f->type != 25) LogError(Line(), "Invalid Object Type.");
-                        else fontId = f->id;
+                        if (!f)
+                            LogError(Line(), "Can not find Font object.");
+                        else if (f->type != 25)
+                            LogError(Line(), "Invalid Object Type.");
+                        else
+                            fontId = f->id;
                     }
-                } else if (n == "empdotsfontname") faceName = v;
-                else if (n == "empdotscode") empCode = ParseUnsigned16(v);
+                } else if (n == "empdotsfontname")
+                    faceName = v;
+                else if (n == "empdotscode")
+                    empCode = ParseUnsigned16(v);
                 else if (n == "emplineposition")
                     linePos = KeywordOr(v, {{"before", 1}, {"after", 2}}, 1,
                                         "Invalid value emplineposition. Set Default value.");
                 else if (n == "emplinetype")
-                    lineType = KeywordOr(v, {{"none", 0}, {"solid", 0x10}, {"dashed", 0x20}, {"double", 0x30}, {"dotted", 0x40}},
+                    lineType = KeywordOr(v,
+                                         {{"none", 0},
+                                          {"solid", 0x10},
+                                          {"dashed", 0x20},
+                                          {"double", 0x30},
+                                          {"dotted", 0x40}},
                                          0, "Invalid value linetype. Set Default value.");
                 else if (n == "setwaitprop")
                     waitProp = KeywordOr(v, {{"replay", 1}, {"noreplay", 2}}, 2,
@@ -401,15 +463,18 @@ private:
 };
 
 class ParagraphAtr : public Object {
-public:
+  public:
     int StartCommand(const Element& e) override {
         if (e.name != "eSound") return 0;
         uint32_t id = 0;
         if (const std::string* ref = FindAttribute(e, "refstream")) {
             RegistryEntry* s = FindObjectByName(*ref);
-            if (!s) LogWarning(Line(), "Can not find object. Command cancel");
-            else if (s->type != 23) LogWarning(Line(), "Invalid Object Type. Command cancel");
-            else id = s->id;
+            if (!s)
+                LogWarning(Line(), "Can not find object. Command cancel");
+            else if (s->type != 23)
+                LogWarning(Line(), "Invalid Object Type. Command cancel");
+            else
+                id = s->id;
         }
         if (id == 0) {
             LogError(Line(), "Invalid reference <eSound refstream>");
@@ -425,11 +490,16 @@ public:
 
 std::unique_ptr<Object> MakeStyleObject(uint16_t type) {
     switch (type) {
-        case 5: return std::make_unique<PageAtr>();
-        case 7: return std::make_unique<BlockAtr>();
-        case 11: return std::make_unique<TextAtr>();
-        case 14: return std::make_unique<ParagraphAtr>();
-        case 28: return std::make_unique<BookAtr>();
+        case 5:
+            return std::make_unique<PageAtr>();
+        case 7:
+            return std::make_unique<BlockAtr>();
+        case 11:
+            return std::make_unique<TextAtr>();
+        case 14:
+            return std::make_unique<ParagraphAtr>();
+        case 28:
+            return std::make_unique<BookAtr>();
     }
     return nullptr;
 }

@@ -102,10 +102,14 @@ int64_t ParseNumber(std::string_view text) {
     for (; i < text.size(); ++i) {
         int d;
         char c = text[i];
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else break;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            break;
         if (d >= base) break;
         if (value < (uint64_t(1) << 40)) value = value * base + d;
     }
@@ -113,7 +117,9 @@ int64_t ParseNumber(std::string_view text) {
     return negative ? -v : v;
 }
 
-uint32_t ParseUnsigned(std::string_view text) { return static_cast<uint32_t>(ParseNumber(text)); }
+uint32_t ParseUnsigned(std::string_view text) {
+    return static_cast<uint32_t>(ParseNumber(text));
+}
 int16_t ParseSigned16(std::string_view text) {
     return static_cast<int16_t>(static_cast<uint16_t>(ParseNumber(text) & 0xFFFF));
 }

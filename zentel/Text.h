@@ -29,7 +29,9 @@ uint16_t ParseUnsigned16(std::string_view text);
 std::string Hex(uint32_t value, int width = 0);
 
 // Little-endian writers that append to a byte buffer.
-inline void PutU8(std::string& out, uint8_t v) { out += static_cast<char>(v); }
+inline void PutU8(std::string& out, uint8_t v) {
+    out += static_cast<char>(v);
+}
 inline void PutU16(std::string& out, uint16_t v) {
     out += static_cast<char>(v & 0xFF);
     out += static_cast<char>(v >> 8);
@@ -49,7 +51,8 @@ inline uint16_t GetU16(std::string_view in, size_t pos) {
                                  (static_cast<uint8_t>(in[pos + 1]) << 8));
 }
 inline uint32_t GetU32(std::string_view in, size_t pos) {
-    return static_cast<uint32_t>(GetU16(in, pos)) | (static_cast<uint32_t>(GetU16(in, pos + 2)) << 16);
+    return static_cast<uint32_t>(GetU16(in, pos)) |
+           (static_cast<uint32_t>(GetU16(in, pos + 2)) << 16);
 }
 
 }  // namespace zentel

@@ -5,11 +5,11 @@
 namespace zentel {
 namespace {
 const char* const Names[TextAttributeCount] = {
-    "baselineskip", "charspace",    "empdotscode",   "empdotsfontname", "empdotsposition",
-    "emplineposition", "emplinetype", "fontfacename", "fontsize",       "fontweight",
-    "fontwidth",    "letterspace",  "linecolor",     "linespace",       "textlinewidth",
-    "parindent",    "parskip",      "refempdotsfont", "rubyadjust",     "rubyalign",
-    "rubyoverhang", "textbgcolor",  "textcolor",     "wordspace"};
+    "baselineskip",    "charspace",   "empdotscode",    "empdotsfontname", "empdotsposition",
+    "emplineposition", "emplinetype", "fontfacename",   "fontsize",        "fontweight",
+    "fontwidth",       "letterspace", "linecolor",      "linespace",       "textlinewidth",
+    "parindent",       "parskip",     "refempdotsfont", "rubyadjust",      "rubyalign",
+    "rubyoverhang",    "textbgcolor", "textcolor",      "wordspace"};
 }  // namespace
 
 int TextAttributeIndexOf(std::string_view name) {
@@ -18,7 +18,9 @@ int TextAttributeIndexOf(std::string_view name) {
     return -1;
 }
 
-const char* TextAttributeName(int index) { return Names[index]; }
+const char* TextAttributeName(int index) {
+    return Names[index];
+}
 
 std::string TextAttributeStacks::PopValue(int i) {
     if (stacks_[i].empty()) return {};
@@ -52,7 +54,8 @@ void TextAttributeStacks::EffectiveLayer(TextAttributeValues& record) const {
 
 bool TextStyleRegistry::RegisterStyleAttributes(const xml::SaxAttributes& attributes) {
     if (entries_.size() >= Capacity) {
-        LogError(CurrentLine(), "Too many style elements (at most " + std::to_string(Capacity) + ")");
+        LogError(CurrentLine(),
+                 "Too many style elements (at most " + std::to_string(Capacity) + ")");
         return false;
     }
     auto entry = std::make_unique<TextAttributeStacks>();
@@ -96,9 +99,12 @@ const TextAttributeStacks* TextStyleRegistry::FindTextStyle(std::string_view lab
 const TextAttributeStacks* TextStyleRegistry::FindSpanStyle(std::string_view label) const {
     return Find(3, label, false);
 }
-const TextAttributeStacks* TextStyleRegistry::FindBookStyle() const { return Find(1, {}, true); }
+const TextAttributeStacks* TextStyleRegistry::FindBookStyle() const {
+    return Find(1, {}, true);
+}
 
-void TextStyleRegistry::ResolveTextStyle(TextAttributeStacks& target, std::string_view label) const {
+void TextStyleRegistry::ResolveTextStyle(TextAttributeStacks& target,
+                                         std::string_view label) const {
     const TextAttributeStacks* t = FindTextStyle(label);
     const TextAttributeStacks* b = FindBookStyle();
     for (int i = 0; i < TextAttributeCount; ++i) {

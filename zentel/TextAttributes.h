@@ -14,11 +14,29 @@ namespace zentel {
 
 inline constexpr int TextAttributeCount = 24;
 enum TextAttributeIndex {
-    AttrBaselineSkip = 0, AttrCharSpace, AttrEmpDotsCode, AttrEmpDotsFontName,
-    AttrEmpDotsPosition, AttrEmpLinePosition, AttrEmpLineType, AttrFontFaceName,
-    AttrFontSize, AttrFontWeight, AttrFontWidth, AttrLetterSpace, AttrLineColor,
-    AttrLineSpace, AttrTextLineWidth, AttrParIndent, AttrParSkip, AttrRefEmpDotsFont,
-    AttrRubyAdjust, AttrRubyAlign, AttrRubyOverhang, AttrTextBgColor, AttrTextColor,
+    AttrBaselineSkip = 0,
+    AttrCharSpace,
+    AttrEmpDotsCode,
+    AttrEmpDotsFontName,
+    AttrEmpDotsPosition,
+    AttrEmpLinePosition,
+    AttrEmpLineType,
+    AttrFontFaceName,
+    AttrFontSize,
+    AttrFontWeight,
+    AttrFontWidth,
+    AttrLetterSpace,
+    AttrLineColor,
+    AttrLineSpace,
+    AttrTextLineWidth,
+    AttrParIndent,
+    AttrParSkip,
+    AttrRefEmpDotsFont,
+    AttrRubyAdjust,
+    AttrRubyAlign,
+    AttrRubyOverhang,
+    AttrTextBgColor,
+    AttrTextColor,
     AttrWordSpace
 };
 
@@ -29,7 +47,7 @@ const char* TextAttributeName(int index);
 using TextAttributeValues = std::array<std::string, TextAttributeCount>;
 
 class TextAttributeStacks {
-public:
+  public:
     void PushValue(int i, const std::string& value) { stacks_[i].push_back(value); }
     std::string PopValue(int i);
     std::string TopValue(int i) const;
@@ -45,20 +63,22 @@ public:
     uint16_t Kind() const { return kind_; }
     void SetKind(uint16_t kind) { kind_ = kind; }
 
-private:
+  private:
     std::array<std::vector<std::string>, TextAttributeCount> stacks_;
     std::string label_;
     uint16_t kind_ = 0;
 };
 
 class TextStyleRegistry {
-public:
+  public:
     static constexpr size_t Capacity = 4096;
 
     // Adds an entry filled from a style element's attributes; false (with a
     // logged error, nothing added) when the table is full.
     bool RegisterStyleAttributes(const xml::SaxAttributes& attributes);
-    TextAttributeStacks* CurrentEntry() { return entries_.empty() ? nullptr : entries_.back().get(); }
+    TextAttributeStacks* CurrentEntry() {
+        return entries_.empty() ? nullptr : entries_.back().get();
+    }
     void SetKind(TextAttributeStacks* entry, uint16_t kind) {
         if (entry) entry->SetKind(kind);
         indexValid_ = false;
@@ -75,7 +95,7 @@ public:
         indexValid_ = false;
     }
 
-private:
+  private:
     const TextAttributeStacks* Find(uint16_t kind, std::string_view label, bool anyLabel) const;
     std::vector<std::unique_ptr<TextAttributeStacks>> entries_;
     mutable std::unordered_map<std::string, const TextAttributeStacks*> index_;

@@ -11,7 +11,7 @@ const char* const OldLineWidth = "古いバージョンのコマンドが使わ�
 
 // Shared by text and simple text: style link, ruby parsers, fonts, Gaiji.
 class TextBase : public StreamObject {
-protected:
+  protected:
     // 0xF503 and the text style's id into the info; the style entry's label
     // through `label`. -1 after the error.
     int StyleLink(const Element& e, std::string* label) {
@@ -68,7 +68,8 @@ protected:
         std::string face;
         bool haveFace = false;
         for (const auto& a : *e.attributes) {
-            if (a.localName == "code") code = ParseUnsigned16(a.value);
+            if (a.localName == "code")
+                code = ParseUnsigned16(a.value);
             else if (a.localName == "fontfacename") {
                 face = a.value;
                 haveFace = true;
@@ -76,9 +77,12 @@ protected:
                 fontId = 0;
                 if (ParseUnsigned(a.value) != 0) {
                     RegistryEntry* f = FindObjectByName(a.value);
-                    if (!f) LogError(Line(), notFound);
-                    else if (f->type != 25) LogError(Line(), "Invalid Object Type.");
-                    else fontId = f->id;
+                    if (!f)
+                        LogError(Line(), notFound);
+                    else if (f->type != 25)
+                        LogError(Line(), "Invalid Object Type.");
+                    else
+                        fontId = f->id;
                 }
             }
         }
@@ -108,7 +112,7 @@ protected:
 };
 
 class TextObject : public TextBase {
-public:
+  public:
     int StartCommand(const Element& e) override {
         const std::string_view n = e.name;
         if (n == "TextBlock" || n == "Text") return StartTextBlock(e);
@@ -200,14 +204,14 @@ public:
         return 0;
     }
 
-private:
+  private:
     static uint16_t FlushEndTag(std::string_view n) {
         static const struct {
             const char* name;
             uint16_t tag;
-        } table[] = {{"Oyamoji", 0xF5AC}, {"Rubimoji", 0xF5AE}, {"Yoko", 0xF5B2},
-                     {"Tate", 0xF5B4},    {"Nekase", 0xF5B6},   {"Sup", 0xF5B8},
-                     {"Sub", 0xF5BA},     {"NoBR", 0xF5BC},     {"Italic", 0xF582},
+        } table[] = {{"Oyamoji", 0xF5AC},    {"Rubimoji", 0xF5AE}, {"Yoko", 0xF5B2},
+                     {"Tate", 0xF5B4},       {"Nekase", 0xF5B6},   {"Sup", 0xF5B8},
+                     {"Sub", 0xF5BA},        {"NoBR", 0xF5BC},     {"Italic", 0xF582},
                      {"CharButton", 0xF5A8}, {"DrawChar", 0xF5C4}, {"Box", 0xF5C7},
                      {"AutoSpacing", 0xF5C9}};
         for (const auto& t : table)
@@ -252,12 +256,24 @@ private:
             if (i < 0) continue;
             record[i] = v;
             switch (i) {
-                case AttrRubyAlign: rubyAlign = ParseRubyAlign(v, "Invalid value rubyalign. Command Cancel."); break;
-                case AttrRubyAdjust: rubyAdjust = ParseRubyAdjust(v); break;
-                case AttrEmpDotsCode: empCode = ParseUnsigned16(v); break;
-                case AttrEmpDotsFontName: empFace = v; break;
-                case AttrRefEmpDotsFont: empFont = FindFontId(v); break;
-                default: SetCommonAttribute(info_, n, v, true); break;
+                case AttrRubyAlign:
+                    rubyAlign = ParseRubyAlign(v, "Invalid value rubyalign. Command Cancel.");
+                    break;
+                case AttrRubyAdjust:
+                    rubyAdjust = ParseRubyAdjust(v);
+                    break;
+                case AttrEmpDotsCode:
+                    empCode = ParseUnsigned16(v);
+                    break;
+                case AttrEmpDotsFontName:
+                    empFace = v;
+                    break;
+                case AttrRefEmpDotsFont:
+                    empFont = FindFontId(v);
+                    break;
+                default:
+                    SetCommonAttribute(info_, n, v, true);
+                    break;
             }
         }
         if (rubyAlign != 0) {
@@ -292,13 +308,27 @@ private:
             if (i < 0) continue;
             record[i] = v;
             switch (i) {
-                case AttrEmpDotsPosition: WriteTextAttribute(i, v); break;
-                case AttrEmpDotsCode: empCode = ParseUnsigned16(v); break;
-                case AttrEmpDotsFontName: empFace = v; break;
-                case AttrRefEmpDotsFont: empRef = v; break;
-                case AttrRubyAlign: rubyAlign = ParseRubyAlign(v, "Invalid value rubyalign. Command Cancel."); break;
-                case AttrRubyAdjust: rubyAdjust = ParseRubyAdjust(v); break;
-                default: SetCommonAttribute(stream_, n, v, true); break;
+                case AttrEmpDotsPosition:
+                    WriteTextAttribute(i, v);
+                    break;
+                case AttrEmpDotsCode:
+                    empCode = ParseUnsigned16(v);
+                    break;
+                case AttrEmpDotsFontName:
+                    empFace = v;
+                    break;
+                case AttrRefEmpDotsFont:
+                    empRef = v;
+                    break;
+                case AttrRubyAlign:
+                    rubyAlign = ParseRubyAlign(v, "Invalid value rubyalign. Command Cancel.");
+                    break;
+                case AttrRubyAdjust:
+                    rubyAdjust = ParseRubyAdjust(v);
+                    break;
+                default:
+                    SetCommonAttribute(stream_, n, v, true);
+                    break;
             }
         }
         GroupsAndPush(record, rubyAlign, rubyAdjust, empCode, empFace, empRef);
@@ -325,9 +355,12 @@ private:
         uint32_t sound = 0;
         if (const std::string* ref = FindAttribute(e, "refesound")) {
             RegistryEntry* s = FindObjectByName(*ref);
-            if (!s) LogWarning(Line(), "Can not find eSound object. Command cancel");
-            else if (s->type != 14) LogWarning(Line(), "Invalid Object Type. Command cancel");
-            else sound = s->id;
+            if (!s)
+                LogWarning(Line(), "Can not find eSound object. Command cancel");
+            else if (s->type != 14)
+                LogWarning(Line(), "Invalid Object Type. Command cancel");
+            else
+                sound = s->id;
         }
         PutU16(stream_, 0xF5A1);
         PutU32(stream_, sound);
@@ -357,12 +390,24 @@ private:
             if (i < 0) continue;
             record[i] = v;
             switch (i) {
-                case AttrEmpDotsCode: empCode = ParseUnsigned16(v); break;
-                case AttrEmpDotsFontName: empFace = v; break;
-                case AttrRefEmpDotsFont: empRef = v; break;
-                case AttrRubyAlign: rubyAlign = ParseRubyAlign(v, "Invalid value rubyalign. Command Cancel."); break;
-                case AttrRubyAdjust: rubyAdjust = ParseRubyAdjust(v); break;
-                default: WriteTextAttribute(i, v); break;
+                case AttrEmpDotsCode:
+                    empCode = ParseUnsigned16(v);
+                    break;
+                case AttrEmpDotsFontName:
+                    empFace = v;
+                    break;
+                case AttrRefEmpDotsFont:
+                    empRef = v;
+                    break;
+                case AttrRubyAlign:
+                    rubyAlign = ParseRubyAlign(v, "Invalid value rubyalign. Command Cancel.");
+                    break;
+                case AttrRubyAdjust:
+                    rubyAdjust = ParseRubyAdjust(v);
+                    break;
+                default:
+                    WriteTextAttribute(i, v);
+                    break;
             }
         }
         GroupsAndPush(record, rubyAlign, rubyAdjust, empCode, empFace, empRef);
@@ -377,10 +422,10 @@ private:
                 s->TopLayer(record);
         }
         static const char* const accepted[] = {
-            "fontsize", "fontwidth", "fontweight", "textcolor", "textbgcolor", "wordspace",
-            "charspace", "letterspace", "rubyalign", "rubyadjust", "rubyoverhang",
-            "empdotsposition", "empdotscode", "emplineposition", "emplinetype", "linecolor",
-            "textlinewidth", "fontfacename", "empdotsfontname", "refempdotsfont"};
+            "fontsize",     "fontwidth",       "fontweight",   "textcolor",       "textbgcolor",
+            "wordspace",    "charspace",       "letterspace",  "rubyalign",       "rubyadjust",
+            "rubyoverhang", "empdotsposition", "empdotscode",  "emplineposition", "emplinetype",
+            "linecolor",    "textlinewidth",   "fontfacename", "empdotsfontname", "refempdotsfont"};
         for (const auto& a : *e.attributes) {
             std::string n = a.localName;
             if (n == "linewidth") {
@@ -390,9 +435,12 @@ private:
             bool ok = false;
             for (const char* name : accepted) ok = ok || n == name;
             if (!ok) continue;
-            if (n == "rubyalign") ParseRubyAlign(a.value, "Invalid value rubyalign. Command Cancel.");
-            else if (n == "rubyadjust") ParseRubyAdjust(a.value);
-            else if (n == "refempdotsfont") FindFontId(a.value);
+            if (n == "rubyalign")
+                ParseRubyAlign(a.value, "Invalid value rubyalign. Command Cancel.");
+            else if (n == "rubyadjust")
+                ParseRubyAdjust(a.value);
+            else if (n == "refempdotsfont")
+                FindFontId(a.value);
             record[TextAttributeIndexOf(n)] = a.value;
         }
         stacks_.PushLayer(record);
@@ -448,7 +496,8 @@ private:
         return 0;
     }
 
-    void WriteEmphasisDots(const std::string& code, const std::string& face, const std::string& ref) {
+    void WriteEmphasisDots(const std::string& code, const std::string& face,
+                           const std::string& ref) {
         uint32_t font = FindFontId(ref);
         uint16_t c = ParseUnsigned16(code);
         if (c == 0) return;
@@ -475,8 +524,12 @@ private:
             PutU32(stream_, ParseColour(v));
         };
         switch (i) {
-            case AttrBaselineSkip: s16(0xF51B); break;
-            case AttrCharSpace: s16(0xF5DD); break;
+            case AttrBaselineSkip:
+                s16(0xF51B);
+                break;
+            case AttrCharSpace:
+                s16(0xF5DD);
+                break;
             case AttrEmpDotsPosition:
                 if (v == "before" || v == "after") {
                     PutU16(stream_, 0xF577);
@@ -487,9 +540,11 @@ private:
                 break;
             case AttrEmpLinePosition:
                 PutU16(stream_, 0xF579);
-                if (v == "before") PutU16(stream_, 1);
+                if (v == "before")
+                    PutU16(stream_, 1);
                 else {
-                    if (v != "after") LogWarning(Line(), "Invalid value emplineposition. Set Default value.");
+                    if (v != "after")
+                        LogWarning(Line(), "Invalid value emplineposition. Set Default value.");
                     PutU16(stream_, 2);
                 }
                 break;
@@ -497,7 +552,11 @@ private:
                 static const struct {
                     const char* n;
                     uint16_t v;
-                } types[] = {{"none", 0}, {"solid", 0x10}, {"dashed", 0x20}, {"double", 0x30}, {"dotted", 0x40}};
+                } types[] = {{"none", 0},
+                             {"solid", 0x10},
+                             {"dashed", 0x20},
+                             {"double", 0x30},
+                             {"dotted", 0x40}};
                 bool found = false;
                 for (const auto& t : types)
                     if (v == t.n) {
@@ -512,21 +571,35 @@ private:
                 PutU16(stream_, 0xF516);
                 WriteTagString(stream_, v);
                 break;
-            case AttrFontSize: s16(0xF511); break;
+            case AttrFontSize:
+                s16(0xF511);
+                break;
             case AttrFontWeight:
                 PutU16(stream_, 0xF515);
                 PutU16(stream_, ParseUnsigned16(v));
                 break;
-            case AttrFontWidth: s16(0xF512); break;
-            case AttrLetterSpace: s16(0xF51A); break;
-            case AttrLineColor: colour(0xF5F2); break;
-            case AttrLineSpace: s16(0xF51C); break;
+            case AttrFontWidth:
+                s16(0xF512);
+                break;
+            case AttrLetterSpace:
+                s16(0xF51A);
+                break;
+            case AttrLineColor:
+                colour(0xF5F2);
+                break;
+            case AttrLineSpace:
+                s16(0xF51C);
+                break;
             case AttrTextLineWidth:
                 PutU16(stream_, 0xF5F1);
                 PutU16(stream_, LineWidthToDots(ParseUnsigned16(v)));
                 break;
-            case AttrParIndent: s16(0xF51D); break;
-            case AttrParSkip: s16(0xF51E); break;
+            case AttrParIndent:
+                s16(0xF51D);
+                break;
+            case AttrParSkip:
+                s16(0xF51E);
+                break;
             case AttrRubyOverhang:
                 if (v == "auto" || v == "none") {
                     PutU16(stream_, 0xF576);
@@ -535,10 +608,17 @@ private:
                     LogWarning(Line(), "Invalid value rubyoverhang. Command cancel.");
                 }
                 break;
-            case AttrTextBgColor: colour(0xF518); break;
-            case AttrTextColor: colour(0xF517); break;
-            case AttrWordSpace: s16(0xF519); break;
-            default: break;  // the emphasis and ruby groups
+            case AttrTextBgColor:
+                colour(0xF518);
+                break;
+            case AttrTextColor:
+                colour(0xF517);
+                break;
+            case AttrWordSpace:
+                s16(0xF519);
+                break;
+            default:
+                break;  // the emphasis and ruby groups
         }
     }
 
@@ -547,7 +627,8 @@ private:
             if (r[i].empty()) continue;
             if (i == AttrEmpDotsCode) {
                 if (!r[AttrEmpDotsFontName].empty() && !r[AttrRefEmpDotsFont].empty())
-                    WriteEmphasisDots(r[AttrEmpDotsCode], r[AttrEmpDotsFontName], r[AttrRefEmpDotsFont]);
+                    WriteEmphasisDots(r[AttrEmpDotsCode], r[AttrEmpDotsFontName],
+                                      r[AttrRefEmpDotsFont]);
             } else if (i == AttrRubyAdjust) {
                 if (!r[AttrRubyAlign].empty()) WriteRuby(r[AttrRubyAlign], r[AttrRubyAdjust]);
             } else if (i != AttrEmpDotsFontName && i != AttrRefEmpDotsFont && i != AttrRubyAlign) {
@@ -584,9 +665,12 @@ private:
         uint32_t id = 0;
         if (ref) {
             RegistryEntry* b = FindObjectByName(*ref);
-            if (!b) LogError(Line(), "Can not find Object.");
-            else if (b->type != 19) LogError(Line(), "Invalid Object Type.");
-            else id = b->id;
+            if (!b)
+                LogError(Line(), "Can not find Object.");
+            else if (b->type != 19)
+                LogError(Line(), "Invalid Object Type.");
+            else
+                id = b->id;
         }
         if (id == 0) return -1;
         PutU16(stream_, 0xF5A7);
@@ -668,7 +752,7 @@ private:
 };
 
 class SimpleTextObject : public TextBase {
-public:
+  public:
     int StartCommand(const Element& e) override {
         const std::string_view n = e.name;
         if (n == "SimpleTextBlock" || n == "SimpleText") return Start(e);
@@ -707,7 +791,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     // The pending text as tagged runs; a run's length field holds at most
     // 32767 characters, so longer text becomes several runs.
     void FlushSimpleText() {
@@ -717,7 +801,8 @@ private:
         while (pos < text.size()) {
             size_t n = std::min<size_t>(32767, text.size() - pos);
             // Never split a surrogate pair across two runs.
-            if (n < text.size() - pos && text[pos + n - 1] >= 0xD800 && text[pos + n - 1] < 0xDC00) --n;
+            if (n < text.size() - pos && text[pos + n - 1] >= 0xD800 && text[pos + n - 1] < 0xDC00)
+                --n;
             PutU16(stream_, 0xF5CC);
             PutU16(stream_, static_cast<uint16_t>(n * 2));
             for (size_t i = 0; i < n; ++i) PutU16(stream_, text[pos + i]);
@@ -736,10 +821,10 @@ private:
         if (e.Count() > 0 && StyleLink(e, nullptr) != 0) return -1;
         uint16_t rubyAlign = 0, rubyAdjust = 0;
         static const char* const written[] = {
-            "fontsize", "fontwidth", "fontescapement", "fontorientation", "fontfacename",
-            "textcolor", "textbgcolor", "wordspace", "letterspace", "charspace", "baselineskip",
-            "linespace", "parindent", "parskip", "rubyoverhang", "textlinewidth", "linecolor",
-            "fontweight"};
+            "fontsize",      "fontwidth",   "fontescapement", "fontorientation", "fontfacename",
+            "textcolor",     "textbgcolor", "wordspace",      "letterspace",     "charspace",
+            "baselineskip",  "linespace",   "parindent",      "parskip",         "rubyoverhang",
+            "textlinewidth", "linecolor",   "fontweight"};
         for (const auto& a : *e.attributes) {
             const std::string& n = a.localName;
             if (n == "linewidth") {

@@ -12,17 +12,37 @@ namespace zentel {
 
 std::unique_ptr<Object> MakeElementObject(uint16_t type) {
     switch (type) {
-        case 5: case 7: case 11: case 14: case 28:
+        case 5:
+        case 7:
+        case 11:
+        case 14:
+        case 28:
             return MakeStyleObject(type);
-        case 1: case 2:
+        case 1:
+        case 2:
             return MakePageObject(type);
-        case 6: case 8: case 9:
+        case 6:
+        case 8:
+        case 9:
             return MakeBlockObject(type);
-        case 10: case 29:
+        case 10:
+        case 29:
             return MakeTextObject(type);
-        case 12: case 17: case 25: case 18: case 19: case 22: case 23: case 26: case 30:
+        case 12:
+        case 17:
+        case 25:
+        case 18:
+        case 19:
+        case 22:
+        case 23:
+        case 26:
+        case 30:
             return MakeMediaObject(type);
-        case 3: case 4: case 13: case 20: case 21:
+        case 3:
+        case 4:
+        case 13:
+        case 20:
+        case 21:
             return MakeFrameObject(type);
         default:
             break;
@@ -34,7 +54,7 @@ std::unique_ptr<Object> MakeElementObject(uint16_t type) {
 namespace {
 
 class Manager {
-public:
+  public:
     Manager(WritingContext& context, std::string& objects) : context_(context), objects_(objects) {}
 
     int CreateObject(uint16_t type, std::string name) {
@@ -83,7 +103,7 @@ public:
         return failures;
     }
 
-private:
+  private:
     static constexpr size_t MaxOpen = 32;
     WritingContext& context_;
     std::string& objects_;
@@ -96,14 +116,21 @@ struct ObjectKind {
     uint16_t second;  // 0: one object
 };
 const ObjectKind Kinds[] = {
-    {"BlockList", 9, 0},  {"BlockStyle", 7, 0}, {"ButtonBlock", 6, 19}, {"Button", 19, 0},
-    {"Canvas", 13, 0},    {"eSound", 14, 0},    {"Font", 25, 0},        {"Footer", 4, 0},
-    {"Header", 3, 0},     {"ImageBlock", 6, 12}, {"Image", 12, 0},      {"MiniPage", 8, 0},
-    {"Page", 2, 0},       {"PageStyle", 5, 0},  {"PopUpWin", 21, 0},    {"SimpleTextBlock", 6, 29},
-    {"SimpleText", 29, 0}, {"Sound", 22, 0},    {"TextBlock", 6, 10},   {"Text", 10, 0},
-    {"TextStyle", 11, 0}, {"Window", 20, 0},    {"Main", 1, 0},         {"Pages", 1, 0},
-    {"TOC", 30, 0},       {"BookStyle", 28, 0}, {"ImageStream", 17, 0}, {"SoundStream", 23, 0},
-    {"RegistFont", 25, 0}, {"Import", 18, 0},
+    {"BlockList", 9, 0},    {"BlockStyle", 7, 0},
+    {"ButtonBlock", 6, 19}, {"Button", 19, 0},
+    {"Canvas", 13, 0},      {"eSound", 14, 0},
+    {"Font", 25, 0},        {"Footer", 4, 0},
+    {"Header", 3, 0},       {"ImageBlock", 6, 12},
+    {"Image", 12, 0},       {"MiniPage", 8, 0},
+    {"Page", 2, 0},         {"PageStyle", 5, 0},
+    {"PopUpWin", 21, 0},    {"SimpleTextBlock", 6, 29},
+    {"SimpleText", 29, 0},  {"Sound", 22, 0},
+    {"TextBlock", 6, 10},   {"Text", 10, 0},
+    {"TextStyle", 11, 0},   {"Window", 20, 0},
+    {"Main", 1, 0},         {"Pages", 1, 0},
+    {"TOC", 30, 0},         {"BookStyle", 28, 0},
+    {"ImageStream", 17, 0}, {"SoundStream", 23, 0},
+    {"RegistFont", 25, 0},  {"Import", 18, 0},
 };
 
 const ObjectKind* KindOf(std::string_view name) {
@@ -113,7 +140,7 @@ const ObjectKind* KindOf(std::string_view name) {
 }
 
 class WritingHandler : public DefaultContentHandler {
-public:
+  public:
     WritingHandler(const WritingSetup& setup, std::string& objects) : objects_(objects) {
         context_.registry = setup.registry;
         context_.styleLabels = setup.styleLabels;
@@ -190,7 +217,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     int Fail() {
         if (manager_) {
             manager_->CloseAllObjects();
@@ -201,8 +228,8 @@ private:
 
     // The registry name of the object of that type for the element, or ""
     // after logging why there is none.
-    std::optional<std::string> RegistryNameFor(std::string_view element, const xml::SaxAttributes& a,
-                                uint16_t type) {
+    std::optional<std::string> RegistryNameFor(std::string_view element,
+                                               const xml::SaxAttributes& a, uint16_t type) {
         int line = CurrentLine();
         if (type == 30) return "__ZTTOCID";
         if (type == 1) {

@@ -16,7 +16,7 @@ std::string_view View(const xmlChar* text) {
 }
 
 class Session : public SaxLocator {
-public:
+  public:
     explicit Session(SaxContentHandler& handler) : handler_(handler) {}
 
     int LineNumber() const override { return ctxt_ ? xmlSAX2GetLineNumber(ctxt_) : 0; }
@@ -64,7 +64,7 @@ public:
         return result;
     }
 
-private:
+  private:
     // Callbacks get the user data, which is this session.
     static Session* S(void* ctx) { return static_cast<Session*>(ctx); }
 

@@ -18,13 +18,13 @@ using SaxAttributes = std::vector<SaxAttribute>;
 
 // Where the reader stands in the document.
 class SaxLocator {
-public:
+  public:
     virtual ~SaxLocator() = default;
     virtual int LineNumber() const = 0;
 };
 
 class SaxContentHandler {
-public:
+  public:
     virtual ~SaxContentHandler() = default;
     virtual void SetDocumentLocator(const SaxLocator* locator) {}
     virtual int StartDocument() { return 0; }
@@ -41,8 +41,8 @@ public:
 
 struct SaxResult {
     bool ok = false;
-    bool aborted = false;    // a handler ended the parse
-    std::string message;     // the XML error, when there was one
+    bool aborted = false;  // a handler ended the parse
+    std::string message;   // the XML error, when there was one
     int line = 0;
 };
 

@@ -1,6 +1,4 @@
 // The exported C interface. No exception leaves the library.
-#include "zentel/ZentelParser.h"
-
 #include <libxml/parser.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "zentel/BookParser.h"
 #include "zentel/Log.h"
 #include "zentel/Text.h"
+#include "zentel/ZentelParser.h"
 
 using namespace zentel;
 
@@ -17,7 +16,9 @@ std::string Arg(const char16_t* text) {
     std::u16string_view v(text);
     return ToUtf8(v);
 }
-BookParser* P() { return Zentel().parser.get(); }
+BookParser* P() {
+    return Zentel().parser.get();
+}
 }  // namespace
 
 extern "C" {
@@ -27,7 +28,9 @@ int32_t MSXML_InitInstance(void) {
     return 1;
 }
 
-int32_t MSXML_Release(void) { return 1; }
+int32_t MSXML_Release(void) {
+    return 1;
+}
 
 int32_t ZTP_Create(void) {
     try {
@@ -79,9 +82,15 @@ static int32_t Swap(int32_t BookParser::*field, int32_t flag) {
     return previous;
 }
 
-int32_t ZTP_SetTextCompressionFlag(int32_t flag) { return Swap(&BookParser::textCompression, flag); }
-int32_t ZTP_SetPCMCompressionFlag(int32_t flag) { return Swap(&BookParser::pcmCompression, flag); }
-int32_t ZTP_SetBMPCompressionFlag(int32_t flag) { return Swap(&BookParser::bmpCompression, flag); }
+int32_t ZTP_SetTextCompressionFlag(int32_t flag) {
+    return Swap(&BookParser::textCompression, flag);
+}
+int32_t ZTP_SetPCMCompressionFlag(int32_t flag) {
+    return Swap(&BookParser::pcmCompression, flag);
+}
+int32_t ZTP_SetBMPCompressionFlag(int32_t flag) {
+    return Swap(&BookParser::bmpCompression, flag);
+}
 
 int32_t ZTP_SetProducerName(const char16_t* name) {
     if (P()) P()->producerName = Arg(name);
@@ -103,7 +112,9 @@ int32_t ZTP_SetOutputFD(int32_t fd) {
     return 0;
 }
 
-int32_t ZTP_GetVersion(void) { return 1000; }
+int32_t ZTP_GetVersion(void) {
+    return 1000;
+}
 
 int32_t ZTP_ParseDocument(const char16_t* path) {
     try {

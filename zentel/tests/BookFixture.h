@@ -37,20 +37,25 @@ inline std::string Head(const std::string& extraInfo = "", const std::string& to
 
 inline std::string Styles(const std::string& extra = "") {
     return "<Style>\n"
-           "<PageStyle stylelabel=\"ps_gen\" objid=\"ps1\" setemptyview=\"empty\" setwaitprop=\"noreplay\""
+           "<PageStyle stylelabel=\"ps_gen\" objid=\"ps1\" setemptyview=\"empty\" "
+           "setwaitprop=\"noreplay\""
            " pageposition=\"any\" bgimagemode=\"fix\" evensidemargin=\"0\" oddsidemargin=\"0\""
            " footheight=\"0\" footspace=\"0\" headheight=\"0\" headsep=\"0\" layout=\"LrTb\""
            " textheight=\"780\" textwidth=\"600\" topmargin=\"0\"/>\n"
-           "<TextStyle stylelabel=\"ts_p\" objid=\"ts_p1\" fontfacename=\"Vellumin-Mincho\" fontsize=\"100\""
-           " fontwidth=\"-10\" textcolor=\"0x00000000\" baselineskip=\"120\" align=\"head\" fontweight=\"400\"/>\n"
+           "<TextStyle stylelabel=\"ts_p\" objid=\"ts_p1\" fontfacename=\"Vellumin-Mincho\" "
+           "fontsize=\"100\""
+           " fontwidth=\"-10\" textcolor=\"0x00000000\" baselineskip=\"120\" align=\"head\" "
+           "fontweight=\"400\"/>\n"
            "<BlockStyle stylelabel=\"bs_p\" objid=\"bs_p1\" blockwidth=\"580\" blockheight=\"780\""
            " blockrule=\"horz-adjustable\" layout=\"LrTb\" framemode=\"square\" topskip=\"0\""
            " sidemargin=\"10\" footskip=\"0\" bgimagemode=\"fix\"/>\n"
            "<BookStyle stylelabel=\"book\" objid=\"5\">\n"
-           "<SetDefault rubyalign=\"center\" rubyoverhang=\"none\" rubyadjust=\"none\" empdotsposition=\"before\""
+           "<SetDefault rubyalign=\"center\" rubyoverhang=\"none\" rubyadjust=\"none\" "
+           "empdotsposition=\"before\""
            " empdotscode=\"0x30fb\" emplineposition=\"after\" emplinetype=\"solid\""
            " empdotsfontname=\"Vellumin-Mincho\" setwaitprop=\"noreplay\"/>\n"
-           "<BookSetting bindingdirection=\"Lr\" dpi=\"1600\" screenwidth=\"600\" screenheight=\"800\""
+           "<BookSetting bindingdirection=\"Lr\" dpi=\"1600\" screenwidth=\"600\" "
+           "screenheight=\"800\""
            " colordepth=\"24\"/>\n"
            "</BookStyle>\n" +
            extra + "</Style>\n";
@@ -58,17 +63,20 @@ inline std::string Styles(const std::string& extra = "") {
 
 inline std::string Page(int n, const std::string& body) {
     std::string id = std::to_string(n);
-    return "<Page pagestyle=\"ps_gen\" objid=\"pg_" + id + "\"><BlockSpace xspace=\"10\" yspace=\"20\"/>"
-           "<TextBlock textstyle=\"ts_p\" objid=\"tb_" + id + "\" blockstyle=\"bs_p\">\n" + body +
-           "</TextBlock></Page>\n";
+    return "<Page pagestyle=\"ps_gen\" objid=\"pg_" + id +
+           "\"><BlockSpace xspace=\"10\" yspace=\"20\"/>"
+           "<TextBlock textstyle=\"ts_p\" objid=\"tb_" +
+           id + "\" blockstyle=\"bs_p\">\n" + body + "</TextBlock></Page>\n";
 }
 
 // A plain book of `pages` pages with a table of contents.
 inline std::string PlainBook(int pages, const std::string& objects = "<Objects></Objects>\n") {
-    std::string toc = "<TOC>\n<TocLabel refobj=\"tb_1\" refpage=\"pg_1\">First Page</TocLabel>\n</TOC>\n";
+    std::string toc =
+        "<TOC>\n<TocLabel refobj=\"tb_1\" refpage=\"pg_1\">First Page</TocLabel>\n</TOC>\n";
     std::string body = Head("", toc) + "<Main>\n";
     for (int i = 1; i <= pages; ++i)
-        body += Page(i, "<P>Page " + std::to_string(i) + " line one.</P><CR/><P>Second line.</P>\n");
+        body +=
+            Page(i, "<P>Page " + std::to_string(i) + " line one.</P><CR/><P>Second line.</P>\n");
     body += "</Main>\n" + Styles() + objects + "</NyraZentel>\n";
     return body;
 }
@@ -94,7 +102,7 @@ inline void CaptureLine(int32_t, intptr_t, const char16_t* text) {
 
 // A temporary folder with the book's files; compiles through the library.
 class Workspace {
-public:
+  public:
     Workspace() {
         folder_ = winapi::MakeTempFolder("zentel-");
         // A GIF thumbnail beside the book, as the main program's writer puts it.
@@ -139,7 +147,7 @@ public:
         return all;
     }
 
-private:
+  private:
     std::string folder_;
     std::string output_;
 };

@@ -33,8 +33,8 @@ TEST(ObjectRegistry, NumbersByTypeOrderAndGivesTreeIds) {
     std::vector<std::pair<std::string, uint32_t>> got;
     for (const auto& e : reg.Entries()) got.emplace_back(e.name, e.id);
     std::vector<std::pair<std::string, uint32_t>> want = {
-        {"odd", 0}, {"pg_1", 50}, {"pg_2", 51}, {"pg_3", 52}, {"__ZTTOCID", 53},
-        {"ZTMAINPAGETREE", 54}, {"5", 55}};
+        {"odd", 0},        {"pg_1", 50},           {"pg_2", 51}, {"pg_3", 52},
+        {"__ZTTOCID", 53}, {"ZTMAINPAGETREE", 54}, {"5", 55}};
     EXPECT_EQ(got, want);
     EXPECT_EQ(tree.FindFirst("pg_2")->id, 51u);
     EXPECT_EQ(reg.Find("5")->id, 55u);
@@ -73,7 +73,8 @@ TEST(ReferenceTree, WalksDepthFirstListingEachObjectOnce) {
 TEST(ReferenceTree, ObjectListOverSixteenBitsFails) {
     ReferenceTree tree;
     auto* page = tree.AddNode("page", 1);
-    for (uint32_t i = 0; i < 70000; ++i) ReferenceTree::AddChildLink(page, tree.AddNode("o", 100 + i));
+    for (uint32_t i = 0; i < 70000; ++i)
+        ReferenceTree::AddChildLink(page, tree.AddNode("o", 100 + i));
     std::string out;
     EXPECT_EQ(tree.WriteObjectList("page", out), -1);
     EXPECT_TRUE(out.empty());
@@ -85,8 +86,12 @@ std::string Assemble(size_t headerSize, const std::vector<size_t>& sizes, Assemb
     std::string objects;
     uint32_t id = 50;
     for (size_t size : sizes) {
-        RegistryEntry e{static_cast<uint16_t>(id == 50 ? 28 : 2), static_cast<uint32_t>(objects.size()),
-                        static_cast<uint32_t>(size), id, "o" + std::to_string(id), 0};
+        RegistryEntry e{static_cast<uint16_t>(id == 50 ? 28 : 2),
+                        static_cast<uint32_t>(objects.size()),
+                        static_cast<uint32_t>(size),
+                        id,
+                        "o" + std::to_string(id),
+                        0};
         std::string o = Tag(0xF500) + Tag(static_cast<uint16_t>(id)) + Tag(0) + Tag(e.type);
         o.append(size - 10, 'x');
         o += Tag(0xF501);
@@ -236,7 +241,9 @@ TEST(Compile, DocumentInformationIsTheExactText) {
         "</BookInfo>\r\n<DocInfo>\r\n"
         "<Language>ru</Language>\r\n"
         "<Creator>Foliocrafter</Creator>\r\n"
-        "<CreationDate> " + std::string(date) + " </CreationDate>\r\n"
+        "<CreationDate> " +
+        std::string(date) +
+        " </CreationDate>\r\n"
         "<Producer>Fc &amp; Co [_P]</Producer>\r\n"
         "<Page>3</Page>\r\n</DocInfo>\r\n</Info>\r\n";
     EXPECT_EQ(book.DocInfo(), Utf16LeBytes(expected));
@@ -267,8 +274,8 @@ TEST(Compile, RegistrationFailuresEndTheCompile) {
     std::string dup = PlainBook(2);
     dup.replace(dup.find("objid=\"tb_2\""), 12, "objid=\"tb_1\"");
     std::string noBookStyle = PlainBook(1);
-    noBookStyle.replace(noBookStyle.find("<BookStyle"), noBookStyle.find("</BookStyle>") + 12 -
-                                                           noBookStyle.find("<BookStyle"), "");
+    noBookStyle.replace(noBookStyle.find("<BookStyle"),
+                        noBookStyle.find("</BookStyle>") + 12 - noBookStyle.find("<BookStyle"), "");
     std::string badId = PlainBook(1);
     badId.replace(badId.find("FB123"), 5, "FB_12");
     std::string noThumb = PlainBook(1);
@@ -297,6 +304,15 @@ TEST(Compile, CurrentDirectoryIsRestoredOnEveryPath) {
     ws.Compile("<broken");
     EXPECT_EQ(std::filesystem::current_path().string(), before);
     ws.Compile(PlainBook(1));
+    EXPECT_EQ(std::filesystem::current_path().string(), before);
+    // Naming the source moves into its folder; releasing without a compile
+    // comes back.
+    CreateParser();
+    EXPECT_EQ(SetXmlFileName(*Zentel().parser, ws.Path("book.lrs")),
+              static_cast<int32_t>(ws.Path("book.lrs").size()));
+    EXPECT_EQ(std::filesystem::current_path().string(),
+              std::filesystem::canonical(ws.Path("")).string());
+    ReleaseParser();
     EXPECT_EQ(std::filesystem::current_path().string(), before);
 }
 

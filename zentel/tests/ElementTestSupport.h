@@ -42,9 +42,9 @@ inline uint32_t IdOf(const std::string& lrfFile, const lrfread::Book& book, uint
 }
 
 inline std::string BookWith(const std::string& pageBody, const std::string& styles = "",
-                     const std::string& objects = "<Objects></Objects>\n") {
-    return Head() + "<Main>\n<Page pagestyle=\"ps_gen\" objid=\"pg_1\">" + pageBody + "</Page>\n</Main>\n" +
-           Styles(styles) + objects + "</NyraZentel>\n";
+                            const std::string& objects = "<Objects></Objects>\n") {
+    return Head() + "<Main>\n<Page pagestyle=\"ps_gen\" objid=\"pg_1\">" + pageBody +
+           "</Page>\n</Main>\n" + Styles(styles) + objects + "</NyraZentel>\n";
 }
 
 inline const std::string Text1 =

@@ -16,7 +16,8 @@ TEST(Parsers, NumbersTakeTheirBaseFromTheText) {
     struct Case {
         const char* text;
         int64_t value;
-    } cases[] = {{"010", 8}, {"0x10", 16}, {"  42abc", 42}, {"-5", -5}, {"abc", 0}, {"", 0}, {"0", 0}};
+    } cases[] = {{"010", 8}, {"0x10", 16}, {"  42abc", 42}, {"-5", -5},
+                 {"abc", 0}, {"", 0},      {"0", 0}};
     for (const Case& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
     EXPECT_EQ(ParseUnsigned16("0x12345"), 0x2345);
     EXPECT_EQ(ParseSigned16("-5"), -5);
@@ -55,7 +56,8 @@ TEST(Parsers, SharedSettersCheckTheirValues) {
         {"xspace", "-3", Tag16(0xF547, 0xFFFD)},
         {"fontfacename", "Ab", Tag16(0xF516, 4) + W(u"Ab")},
     };
-    for (const Case& c : cases) EXPECT_EQ(p.Set(c.name, c.value), c.bytes) << c.name << "=" << c.value;
+    for (const Case& c : cases)
+        EXPECT_EQ(p.Set(c.name, c.value), c.bytes) << c.name << "=" << c.value;
     p.registry.Append({4, 0, 0, 77, "7", 0});
     EXPECT_EQ(p.Set("evenheaderid", "7"), "");  // a footer is not a header
     EXPECT_EQ(p.Set("evenfooterid", "7"), Tag32(0xF50A, 77));
@@ -78,7 +80,8 @@ TEST(Writing, PlainBookDecodesPageByPage) {
         EXPECT_EQ(page->Find(0xF57C)->U32(), tree->Id);
         std::vector<lrfread::Tag> stream;
         std::string error;
-        ASSERT_TRUE(lrfread::DecodeTags(page->StreamData.data(), page->StreamData.size(), stream, error));
+        ASSERT_TRUE(
+            lrfread::DecodeTags(page->StreamData.data(), page->StreamData.size(), stream, error));
         uint32_t blockId = 0;
         for (const auto& t : stream)
             if (t.Code == 0xF503) blockId = t.U32();
@@ -86,7 +89,8 @@ TEST(Writing, PlainBookDecodesPageByPage) {
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(block->Type, 6);
         std::vector<lrfread::Tag> blockStream;
-        ASSERT_TRUE(lrfread::DecodeTags(block->StreamData.data(), block->StreamData.size(), blockStream, error));
+        ASSERT_TRUE(lrfread::DecodeTags(block->StreamData.data(), block->StreamData.size(),
+                                        blockStream, error));
         ASSERT_EQ(blockStream.size(), 1u);
         const lrfread::Object* text = book.Find(blockStream[0].U32());
         ASSERT_NE(text, nullptr);
@@ -127,15 +131,19 @@ struct FailCase {
 TEST(Writing, RefusedElementsFailTheCompile) {
     const FailCase cases[] = {
         {"horz-fixed without width",
-         BookWith(Text1, "<BlockStyle stylelabel=\"bad\" objid=\"bs9\" blockrule=\"horz-fixed\"/>\n"),
+         BookWith(Text1,
+                  "<BlockStyle stylelabel=\"bad\" objid=\"bs9\" blockrule=\"horz-fixed\"/>\n"),
          "blockwidthの指定とblockruleの値が対応しません。"},
-        {"page without style", Head() + "<Main><Page objid=\"pg_1\"></Page></Main>" + Styles() + "</NyraZentel>",
+        {"page without style",
+         Head() + "<Main><Page objid=\"pg_1\"></Page></Main>" + Styles() + "</NyraZentel>",
          "PageStyleの指定がありません。"},
-        {"unknown text style", BookWith("<TextBlock textstyle=\"nope\" objid=\"t\"><P>x</P></TextBlock>"),
+        {"unknown text style",
+         BookWith("<TextBlock textstyle=\"nope\" objid=\"t\"><P>x</P></TextBlock>"),
          "Invalid textstyle name"},
         {"text block with objid only", BookWith("<TextBlock objid=\"t\"><P>x</P></TextBlock>"),
          "Can not find TextStyle object."},
-        {"block list without lists", BookWith("<MiniPage objid=\"m\"><BlockList objid=\"bl\"/></MiniPage>"),
+        {"block list without lists",
+         BookWith("<MiniPage objid=\"m\"><BlockList objid=\"bl\"/></MiniPage>"),
          "parent id and child id can not find."},
     };
     for (const FailCase& c : cases) {
@@ -168,8 +176,9 @@ TEST(Writing, TemplateRegionsAreSkipped) {
     Workspace ws;
     // Inside the template: a duplicate objid, an unknown style, a page
     // without style: none of it counts.
-    std::string lrs = BookWith(Text1 + "<Template><TextBlock textstyle=\"nope\" objid=\"tb_1\"/>"
-                                       "<Page objid=\"x\"/></Template>");
+    std::string lrs = BookWith(Text1 +
+                               "<Template><TextBlock textstyle=\"nope\" objid=\"tb_1\"/>"
+                               "<Page objid=\"x\"/></Template>");
     lrfread::Book book = CompileAndRead(ws, lrs);
     EXPECT_EQ(book.OfType(2).size(), 1u);
     EXPECT_EQ(book.OfType(10).size(), 1u);
@@ -177,27 +186,26 @@ TEST(Writing, TemplateRegionsAreSkipped) {
 
 TEST(Writing, MiniPageAndContainerCommands) {
     Workspace ws;
-    std::string body =
-        Text1 +
-        "<MiniPage objid=\"m1\"><Locate pos=\"base\" xspace=\"10\"/><Locate/>"
-        "<PageDiv pain=\"3\" linecolor=\"0x11223344\"/>"
-        "<PageDiv pain=\"12\" spacesize=\"1\" linetype=\"solid\" linewidth=\"2\"/>"
-        "<RuledLine linelength=\"5\" linetype=\"dashed\"/>"
-        "<RuledLine linelength=\"5\" linetype=\"dashed\" linewidth=\"1\"/>"
-        "<BlockSpace yspace=\"-5\" xspace=\"3\"/>"
-        "<TextBlock textstyle=\"ts_p\" objid=\"tb_m\"/></MiniPage>";
+    std::string body = Text1 +
+                       "<MiniPage objid=\"m1\"><Locate pos=\"base\" xspace=\"10\"/><Locate/>"
+                       "<PageDiv pain=\"3\" linecolor=\"0x11223344\"/>"
+                       "<PageDiv pain=\"12\" spacesize=\"1\" linetype=\"solid\" linewidth=\"2\"/>"
+                       "<RuledLine linelength=\"5\" linetype=\"dashed\"/>"
+                       "<RuledLine linelength=\"5\" linetype=\"dashed\" linewidth=\"1\"/>"
+                       "<BlockSpace yspace=\"-5\" xspace=\"3\"/>"
+                       "<TextBlock textstyle=\"ts_p\" objid=\"tb_m\"/></MiniPage>";
     lrfread::Book book = CompileAndRead(ws, BookWith(body));
     std::string file = ReadFile(ws.Output());
     const lrfread::Object* mini = book.OfType(8).at(0);
-    EXPECT_EQ(InfoOf(file, mini->Id),
-              Tag16(0xF541, 0) + Tag16(0xF542, 0) + Tag32(0xF534, 0xFF) + Tag16(0xF535, 0) +
-                  Tag16(0xF536, 0) + Tag32(0xF537, 0) + Tag16(0xF52E, 0) + Tag16(0xF529, 0) +
-                  Tag(0) + Tag(0) + Tag16(0xF554, 0));
+    EXPECT_EQ(InfoOf(file, mini->Id), Tag16(0xF541, 0) + Tag16(0xF542, 0) + Tag32(0xF534, 0xFF) +
+                                          Tag16(0xF535, 0) + Tag16(0xF536, 0) + Tag32(0xF537, 0) +
+                                          Tag16(0xF52E, 0) + Tag16(0xF529, 0) + Tag(0) + Tag(0) +
+                                          Tag16(0xF554, 0));
     EXPECT_EQ(StreamOf(file, mini->Id),
-              Tag(0xF54D) + Tag16(0xF547, 10) +
-                  Tag16(0xF54E, 3) + Tag(0) + Tag(0) + Tag(0) + std::string("\x11\x22\x33\x44") +
-                  Tag16(0xF573, 5) + Tag(0x20) + Tag(1) + Tag(0) + Tag(0) +
-                  Tag16(0xF546, 0xFFFB) + Tag16(0xF547, 3) + Tag32(0xF503, book.OfType(6).at(1)->Id));
+              Tag(0xF54D) + Tag16(0xF547, 10) + Tag16(0xF54E, 3) + Tag(0) + Tag(0) + Tag(0) +
+                  std::string("\x11\x22\x33\x44") + Tag16(0xF573, 5) + Tag(0x20) + Tag(1) + Tag(0) +
+                  Tag(0) + Tag16(0xF546, 0xFFFB) + Tag16(0xF547, 3) +
+                  Tag32(0xF503, book.OfType(6).at(1)->Id));
     EXPECT_TRUE(Workspace::Logged("PageDiv command is not completed. Command cancel."));
     EXPECT_TRUE(Workspace::Logged("RuledLine command is not completed. Command cancel."));
     // The page links the mini page in its stream.

@@ -106,7 +106,8 @@ std::vector<std::string> PageTexts(const lrfread::Book& book) {
         for (const auto& t : tags) {
             const lrfread::Object* block = t.Code == 0xF503 ? book.Find(t.U32()) : nullptr;
             if (!block || block->StreamData.size() < 6) continue;
-            const lrfread::Object* content = book.Find(lrfcommon::GetU32(block->StreamData.data() + 2));
+            const lrfread::Object* content =
+                book.Find(lrfcommon::GetU32(block->StreamData.data() + 2));
             if (!content || content->Type != 10) continue;
             std::vector<lrfread::TextItem> items;
             EXPECT_TRUE(lrfread::DecodeTextStream(content->StreamData, items, error)) << error;
@@ -132,8 +133,8 @@ TEST(EndToEnd, ThreeCompilersGiveTheSameReadingText) {
 
     // The outside converter's stand-in.
     std::string tool = (std::filesystem::path(ZENTEL_LIBRARY).parent_path() / "lrs2lrf").string();
-    std::string cmd = "'" + tool + "' '" + ws.Path("tmp.lrs") + "' '" + ws.Path("tool.lrf") + "' > '" +
-                      ws.Path("tool.log") + "'";
+    std::string cmd = "'" + tool + "' '" + ws.Path("tmp.lrs") + "' '" + ws.Path("tool.lrf") +
+                      "' > '" + ws.Path("tool.log") + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadFile(ws.Path("tool.log"));
     lrfread::Book viaTool = Read(ws.Path("tool.lrf"));
 
@@ -169,10 +170,12 @@ TEST(EndToEnd, ThreeCompilersGiveTheSameReadingText) {
     ASSERT_NE(jump, nullptr);
     EXPECT_EQ(jump->U32(0), viaTool.OfType(2).at(2)->Id);
     std::vector<lrfread::ContentsEntry> toc;
-    ASSERT_TRUE(lrfread::DecodeContents(viaTool.Find(viaTool.Head.ContentsId)->StreamData, toc, error));
+    ASSERT_TRUE(
+        lrfread::DecodeContents(viaTool.Find(viaTool.Head.ContentsId)->StreamData, toc, error));
     ASSERT_EQ(toc.size(), 3u);
     EXPECT_EQ(toc[2].Label, u"Глава 2 <конец>");
-    EXPECT_NE(viaTool.DocumentInfo.find(u"<Title reading=\"\">Война &amp; мир</Title>"), std::u16string::npos);
+    EXPECT_NE(viaTool.DocumentInfo.find(u"<Title reading=\"\">Война &amp; мир</Title>"),
+              std::u16string::npos);
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ TEST(Exports, OutsideConverterCompilesThroughTheCInterface) {
     EXPECT_EQ(r.parseResult, 1) << r.log;
     EXPECT_EQ(r.lastMessage, 0x402);
     EXPECT_EQ(std::string(r.outputName), ws.Path("book.lrf"));
-    EXPECT_NE(std::string(r.log).find("Output File Name : " + ws.Path("book.lrf")), std::string::npos);
+    EXPECT_NE(std::string(r.log).find("Output File Name : " + ws.Path("book.lrf")),
+              std::string::npos);
     EXPECT_EQ(std::filesystem::current_path().string(), before);
     LrfBook book = ReadLrf(ReadFile(ws.Path("book.lrf")));
     EXPECT_EQ(book.error, "");
@@ -42,8 +43,8 @@ TEST(Exports, Lrs2lrfStandInMakesTheBook) {
     Workspace ws;
     WriteFile(ws.Path("in.lrs"), PlainBook(1));
     std::string tool = std::filesystem::path(ZENTEL_LIBRARY).parent_path() / "lrs2lrf";
-    std::string cmd = "'" + tool + "' '" + ws.Path("in.lrs") + "' '" + ws.Path("out.lrf") + "' > '" +
-                      ws.Path("log.txt") + "'";
+    std::string cmd = "'" + tool + "' '" + ws.Path("in.lrs") + "' '" + ws.Path("out.lrf") +
+                      "' > '" + ws.Path("log.txt") + "'";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << ReadFile(ws.Path("log.txt"));
     EXPECT_EQ(ReadLrf(ReadFile(ws.Path("out.lrf"))).error, "");
     EXPECT_NE(ReadFile(ws.Path("log.txt")).find("\r\n"), std::string::npos);

@@ -11,9 +11,12 @@
 namespace zentel_test {
 
 inline uint16_t U16(const std::string& d, size_t p) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(d[p]) | (static_cast<uint8_t>(d[p + 1]) << 8));
+    return static_cast<uint16_t>(static_cast<uint8_t>(d[p]) |
+                                 (static_cast<uint8_t>(d[p + 1]) << 8));
 }
-inline uint32_t U32(const std::string& d, size_t p) { return U16(d, p) | (uint32_t(U16(d, p + 2)) << 16); }
+inline uint32_t U32(const std::string& d, size_t p) {
+    return U16(d, p) | (uint32_t(U16(d, p + 2)) << 16);
+}
 
 inline std::string Inflate(const std::string& packed, size_t size) {
     std::string out(size, '\0');
@@ -125,7 +128,9 @@ inline std::string Tag(uint16_t code) {
     s += static_cast<char>(code >> 8);
     return s;
 }
-inline std::string Tag16(uint16_t code, uint16_t v) { return Tag(code) + Tag(v); }
+inline std::string Tag16(uint16_t code, uint16_t v) {
+    return Tag(code) + Tag(v);
+}
 inline std::string Tag32(uint16_t code, uint32_t v) {
     return Tag(code) + Tag(static_cast<uint16_t>(v & 0xFFFF)) + Tag(static_cast<uint16_t>(v >> 16));
 }

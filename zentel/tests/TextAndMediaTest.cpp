@@ -37,12 +37,12 @@ TEST(TextStreams, ParagraphsLineBreaksAndRestoredAttributes) {
         std::string content;
         std::string stream;
     } cases[] = {
-        {"paragraph with a line break", "<P>a<CR/>b</P>", P0 + W(u"a") + Tag(0xF5D2) + W(u"b") + Tag(0xF5A2)},
+        {"paragraph with a line break", "<P>a<CR/>b</P>",
+         P0 + W(u"a") + Tag(0xF5D2) + W(u"b") + Tag(0xF5A2)},
         {"text between paragraphs is dropped", "<P>a</P>\n\t<P>b</P>",
          P0 + W(u"a") + Tag(0xF5A2) + P0 + W(u"b") + Tag(0xF5A2)},
         {"line feed and tab inside text", "<P>a\n\tb</P>", P0 + W(u"a b") + Tag(0xF5A2)},
-        {"paragraph size restored to the style's",
-         "<P fontsize=\"120\">x</P>",
+        {"paragraph size restored to the style's", "<P fontsize=\"120\">x</P>",
          Tag16(0xF511, 120) + P0 + W(u"x") + Tag16(0xF511, 100) + Tag(0xF5A2)},
         {"bold restores the weight", "<P>a<Bold>b</Bold></P>",
          P0 + W(u"a") + Tag16(0xF515, 800) + W(u"b") + Tag16(0xF515, 400) + Tag(0xF5A2)},
@@ -53,12 +53,14 @@ TEST(TextStreams, ParagraphsLineBreaksAndRestoredAttributes) {
          "<SetText fontsize=\"90\"/><P><Span fontsize=\"150\">s</Span></P>",
          Tag16(0xF511, 90) + P0 + Tag16(0xF511, 150) + W(u"s") + Tag16(0xF511, 90) + Tag(0xF5A2)},
         {"italic and sup", "<P><Italic>i</Italic><Sup>2</Sup></P>",
-         P0 + Tag(0xF581) + W(u"i") + Tag(0xF582) + Tag(0xF5B7) + W(u"2") + Tag(0xF5B8) + Tag(0xF5A2)},
+         P0 + Tag(0xF581) + W(u"i") + Tag(0xF582) + Tag(0xF5B7) + W(u"2") + Tag(0xF5B8) +
+             Tag(0xF5A2)},
         {"space in hexadecimal and octal", "<P><Space xsize=\"0x10\"/><Space xsize=\"010\"/></P>",
          P0 + Tag16(0xF5CA, 16) + Tag16(0xF5CA, 8) + Tag(0xF5A2)},
         {"box without attributes", "<P><Box>b</Box></P>",
          P0 + Tag16(0xF5C6, 0) + W(u"b") + Tag(0xF5C7) + Tag(0xF5A2)},
-        {"cyrillic and references", "<P>Ёж &amp; &#8212;</P>", P0 + W(u"Ёж & \u2014") + Tag(0xF5A2)},
+        {"cyrillic and references", "<P>Ёж &amp; &#8212;</P>",
+         P0 + W(u"Ёж & \u2014") + Tag(0xF5A2)},
     };
     for (const Case& c : cases) EXPECT_EQ(TextStreamOf(TextBlock(c.content)), c.stream) << c.what;
 }
@@ -68,7 +70,8 @@ TEST(TextStreams, RefusedInlineElements) {
         {"<P><Space xsize=\"0\"/></P>", "Invalid value xsize."},
         {"<P><Gaiji code=\"1\">g</Gaiji></P>", "Irregular Gaiji Command."},
         {"<P><CharButton refobj=\"nothing\">x</CharButton></P>", "Can not find Object."},
-        {"<P><Plot refobj=\"nothing\" xsize=\"1\" ysize=\"1\">x</Plot></P>", "Can not find Object."},
+        {"<P><Plot refobj=\"nothing\" xsize=\"1\" ysize=\"1\">x</Plot></P>",
+         "Can not find Object."},
     };
     for (auto& c : cases) {
         Workspace ws;
@@ -78,15 +81,17 @@ TEST(TextStreams, RefusedInlineElements) {
 }
 
 TEST(SimpleText, RunsAreTaggedAndLongRunsSplit) {
-    std::string body = "<SimpleTextBlock textstyle=\"ts_p\" objid=\"st\" blockstyle=\"bs_p\">"
-                       "<P>a<CR/>b</P><P></P></SimpleTextBlock>";
-    EXPECT_EQ(TextStreamOf(Text1 + body, "", 29),
-              P0 + Tag16(0xF5CC, 2) + W(u"a") + Tag(0xF5D2) + Tag16(0xF5CC, 2) + W(u"b") + Tag(0xF5A2) + P0 +
-                  Tag(0xF5A2));
+    std::string body =
+        "<SimpleTextBlock textstyle=\"ts_p\" objid=\"st\" blockstyle=\"bs_p\">"
+        "<P>a<CR/>b</P><P></P></SimpleTextBlock>";
+    EXPECT_EQ(TextStreamOf(Text1 + body, "", 29), P0 + Tag16(0xF5CC, 2) + W(u"a") + Tag(0xF5D2) +
+                                                      Tag16(0xF5CC, 2) + W(u"b") + Tag(0xF5A2) +
+                                                      P0 + Tag(0xF5A2));
     std::string longText(40000, 'x');
-    std::string stream = TextStreamOf(
-        Text1 + "<SimpleTextBlock textstyle=\"ts_p\" objid=\"st\"><P>" + longText + "</P></SimpleTextBlock>", "",
-        29);
+    std::string stream =
+        TextStreamOf(Text1 + "<SimpleTextBlock textstyle=\"ts_p\" objid=\"st\"><P>" + longText +
+                         "</P></SimpleTextBlock>",
+                     "", 29);
     ASSERT_EQ(stream.size(), 6 + 4 + 32767 * 2 + 4 + 7233 * 2 + 2);
     EXPECT_EQ(U16(stream, 6), 0xF5CC);
     EXPECT_EQ(U16(stream, 8), 65534);
@@ -95,10 +100,12 @@ TEST(SimpleText, RunsAreTaggedAndLongRunsSplit) {
 }
 
 std::string ImageBook(const std::string& encoding, const std::string& file) {
-    return BookWith(Text1 + "<ImageBlock objid=\"pic\" refstream=\"im\" x1=\"2\" y1=\"2\" xsize=\"2\" ysize=\"2\"/>",
+    return BookWith(Text1 +
+                        "<ImageBlock objid=\"pic\" refstream=\"im\" x1=\"2\" y1=\"2\" xsize=\"2\" "
+                        "ysize=\"2\"/>",
                     "",
-                    "<Objects><ImageStream objid=\"im\" encoding=\"" + encoding + "\" file=\"" + file +
-                        "\"/></Objects>\n");
+                    "<Objects><ImageStream objid=\"im\" encoding=\"" + encoding + "\" file=\"" +
+                        file + "\"/></Objects>\n");
 }
 
 TEST(Pictures, EncodingIsCheckedAndOnlyBmpIsPacked) {
@@ -144,8 +151,9 @@ TEST(Pictures, EncodingIsCheckedAndOnlyBmpIsPacked) {
 
 TEST(Contents, OffsetsCountFromTheEndOfTheTable) {
     Workspace ws;
-    std::string toc = "<TOC>\n<TocLabel refobj=\"tb_1\" refpage=\"pg_1\">ab</TocLabel>\n"
-                      "<TocLabel refobj=\"tb_1\" refpage=\"pg_1\">c</TocLabel>\n</TOC>\n";
+    std::string toc =
+        "<TOC>\n<TocLabel refobj=\"tb_1\" refpage=\"pg_1\">ab</TocLabel>\n"
+        "<TocLabel refobj=\"tb_1\" refpage=\"pg_1\">c</TocLabel>\n</TOC>\n";
     std::string lrs = Head("", toc) + "<Main>\n<Page pagestyle=\"ps_gen\" objid=\"pg_1\">" + Text1 +
                       "</Page>\n</Main>\n" + Styles() + "</NyraZentel>\n";
     lrfread::Book book = CompileAndRead(ws, lrs);
@@ -168,13 +176,15 @@ TEST(Contents, OffsetsCountFromTheEndOfTheTable) {
 
 TEST(Contents, LabelsBeyondTheCountAreRefused) {
     Workspace ws;
-    std::string toc = "<TOC><TocLabel refobj=\"tb_1\" refpage=\"pg_1\">a</TocLabel></TOC>\n"
-                      "<TOC><TocLabel refobj=\"tb_1\" refpage=\"pg_1\">b</TocLabel>"
-                      "<TocLabel refobj=\"tb_1\" refpage=\"pg_1\">c</TocLabel></TOC>\n";
+    std::string toc =
+        "<TOC><TocLabel refobj=\"tb_1\" refpage=\"pg_1\">a</TocLabel></TOC>\n"
+        "<TOC><TocLabel refobj=\"tb_1\" refpage=\"pg_1\">b</TocLabel>"
+        "<TocLabel refobj=\"tb_1\" refpage=\"pg_1\">c</TocLabel></TOC>\n";
     std::string lrs = Head("", toc) + "<Main>\n<Page pagestyle=\"ps_gen\" objid=\"pg_1\">" + Text1 +
                       "</Page>\n</Main>\n" + Styles() + "</NyraZentel>\n";
     EXPECT_EQ(ws.Compile(lrs), 0);
-    EXPECT_TRUE(Workspace::Logged("More TocLabel elements than the TOC counted")) << Workspace::AllLines();
+    EXPECT_TRUE(Workspace::Logged("More TocLabel elements than the TOC counted"))
+        << Workspace::AllLines();
 }
 
 TEST(Canvas, CommandsStayInsideTheCanvas) {
@@ -185,14 +195,17 @@ TEST(Canvas, CommandsStayInsideTheCanvas) {
     } cases[] = {{"LrTb", "600", true}, {"LrTb", "601", false}, {"TbRl", "600", false}};
     for (const Case& c : cases) {
         Workspace ws;
-        std::string canvas = std::string("<Canvas objid=\"cv\" canvaswidth=\"600\" canvasheight=\"800\" layout=\"") +
-                             c.layout + "\"><Moveto x1=\"" + c.x1 + "\" y1=\"800\"/></Canvas>";
+        std::string canvas =
+            std::string("<Canvas objid=\"cv\" canvaswidth=\"600\" canvasheight=\"800\" layout=\"") +
+            c.layout + "\"><Moveto x1=\"" + c.x1 + "\" y1=\"800\"/></Canvas>";
         EXPECT_EQ(ws.Compile(BookWith(Text1 + canvas)), c.ok ? 1 : 0) << c.layout << " " << c.x1;
-        EXPECT_EQ(Workspace::Logged("指定した値がＣａｎｖａｓをはみ出ています"), !c.ok) << c.layout << " " << c.x1;
+        EXPECT_EQ(Workspace::Logged("指定した値がＣａｎｖａｓをはみ出ています"), !c.ok)
+            << c.layout << " " << c.x1;
     }
     Workspace ws;
     std::string canvas =
-        "<Canvas objid=\"cv\"><CanvasSetting arrowtype=\"both\"/><Lineto linecolor=\"0x01020304\" x1=\"0\" y1=\"0\"/>"
+        "<Canvas objid=\"cv\"><CanvasSetting arrowtype=\"both\"/><Lineto linecolor=\"0x01020304\" "
+        "x1=\"0\" y1=\"0\"/>"
         "<Lineto/></Canvas>";
     lrfread::Book book = CompileAndRead(ws, BookWith(Text1 + canvas));
     const lrfread::Object* cv = book.OfType(13).at(0);
@@ -204,10 +217,12 @@ TEST(Canvas, CommandsStayInsideTheCanvas) {
 
 TEST(Frames, FootersAndPlacedBlocks) {
     Workspace ws;
-    std::string footer = "<Footer objid=\"ft\"><PutObj refobj=\"tb_f\" x1=\"-2\" y1=\"3\"/></Footer>";
-    std::string page = "<Page pagestyle=\"ps_gen\" objid=\"pg_1\" oddfooterid=\"ft\">" + Text1 + "</Page>";
-    std::string lrs = Head() + "<Main>\n" + page + "\n</Main>\n" + Styles() +
-                      "<Objects>" + footer + TextBlock("<P>f</P>", "tb_f") + "</Objects>\n</NyraZentel>\n";
+    std::string footer =
+        "<Footer objid=\"ft\"><PutObj refobj=\"tb_f\" x1=\"-2\" y1=\"3\"/></Footer>";
+    std::string page =
+        "<Page pagestyle=\"ps_gen\" objid=\"pg_1\" oddfooterid=\"ft\">" + Text1 + "</Page>";
+    std::string lrs = Head() + "<Main>\n" + page + "\n</Main>\n" + Styles() + "<Objects>" + footer +
+                      TextBlock("<P>f</P>", "tb_f") + "</Objects>\n</NyraZentel>\n";
     lrfread::Book book = CompileAndRead(ws, lrs);
     const lrfread::Object* f = book.OfType(4).at(0);
     std::string file = ReadFile(ws.Output());
@@ -219,7 +234,9 @@ TEST(Frames, FootersAndPlacedBlocks) {
 }
 
 // Anchor files: u16 count, then per record a counted UTF-16 name and items.
-std::string Counted(const std::u16string& s) { return Tag(static_cast<uint16_t>(s.size() * 2)) + W(s); }
+std::string Counted(const std::u16string& s) {
+    return Tag(static_cast<uint16_t>(s.size() * 2)) + W(s);
+}
 
 TEST(Anchors, RecordsAreNumberedAfterTheObjects) {
     Workspace ws;
@@ -247,11 +264,10 @@ TEST(Anchors, RecordsAreNumberedAfterTheObjects) {
 TEST(Anchors, PageAnchorFindsThePositionInTheText) {
     Workspace ws;
     std::string tree = Tag(1) + Counted(u"MAINPAGETREE") + Tag(1) + Counted(u"tb_1") + Tag(7);
-    std::string page = Tag(1) + Counted(u"pg_1") + Tag(2) +
-                       Counted(u"tb_1") + Counted(u"") + Tag32(0, 0x10005).substr(2) + Tag32(0, 9).substr(2) +
-                       Tag32(0, 3).substr(2) +
-                       Counted(u"tb_1") + Counted(u"") + Tag32(0, 1).substr(2) + Tag32(0, 2).substr(2) +
-                       Tag32(0, 0).substr(2);
+    std::string page = Tag(1) + Counted(u"pg_1") + Tag(2) + Counted(u"tb_1") + Counted(u"") +
+                       Tag32(0, 0x10005).substr(2) + Tag32(0, 9).substr(2) + Tag32(0, 3).substr(2) +
+                       Counted(u"tb_1") + Counted(u"") + Tag32(0, 1).substr(2) +
+                       Tag32(0, 2).substr(2) + Tag32(0, 0).substr(2);
     WriteFile(ws.Path("tree.anc"), tree);
     WriteFile(ws.Path("page.anc"), page);
     std::string lrs = BookWith(TextBlock("<P fontsize=\"120\">xyz<CR/></P>"));
@@ -282,10 +298,10 @@ TEST(Anchors, PageAnchorFindsThePositionInTheText) {
     std::string ps(anchors[1]->StreamData.begin(), anchors[1]->StreamData.end());
     // Item 1: after x, y, z of the paragraph (behind F511 120 and F5A1 0);
     // the snapshot holds the font size in force there.
-    std::string item1 = Tag32(0, block).substr(2) + Tag32(0, 0).substr(2) + Tag32(0, 16).substr(2) + Tag(5) +
-                        Tag(9) + Tag32(0, 4).substr(2) + Tag16(0xF511, 120);
-    std::string item2 = Tag32(0, block).substr(2) + Tag32(0, 0).substr(2) + Tag32(0, 0).substr(2) + Tag(1) +
-                        Tag(2) + Tag32(0, 0).substr(2);
+    std::string item1 = Tag32(0, block).substr(2) + Tag32(0, 0).substr(2) + Tag32(0, 16).substr(2) +
+                        Tag(5) + Tag(9) + Tag32(0, 4).substr(2) + Tag16(0xF511, 120);
+    std::string item2 = Tag32(0, block).substr(2) + Tag32(0, 0).substr(2) + Tag32(0, 0).substr(2) +
+                        Tag(1) + Tag(2) + Tag32(0, 0).substr(2);
     EXPECT_EQ(ps, Tag(2) + Tag(0) + item1 + item2);
     // Anchor objects come last in the table, after 32 unlisted zero bytes.
     EXPECT_EQ(book.Objects.back().Id, anchors[1]->Id);

@@ -1,6 +1,6 @@
-#include "platform/xml/SaxReader.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/xml/SaxReader.h"
 
 namespace {
 
@@ -9,8 +9,14 @@ struct Recorder : xml::SaxContentHandler {
     std::string log;
     std::string stopAt;
     void SetDocumentLocator(const xml::SaxLocator* l) override { locator = l; }
-    int StartDocument() override { log += "[doc"; return 0; }
-    int EndDocument() override { log += "doc]"; return 0; }
+    int StartDocument() override {
+        log += "[doc";
+        return 0;
+    }
+    int EndDocument() override {
+        log += "doc]";
+        return 0;
+    }
     int StartElement(std::string_view local, std::string_view q,
                      const xml::SaxAttributes& attrs) override {
         log += "<" + std::string(q) + "@" + std::to_string(locator->LineNumber());
@@ -22,7 +28,10 @@ struct Recorder : xml::SaxContentHandler {
         log += "</" + std::string(q) + ">";
         return 0;
     }
-    int Characters(std::string_view t) override { log += t; return 0; }
+    int Characters(std::string_view t) override {
+        log += t;
+        return 0;
+    }
 };
 
 TEST(SaxReader, EventsWithLinesAndDecodedReferences) {
@@ -63,8 +72,8 @@ TEST(SaxReader, ExternalEntitiesAreNotLoaded) {
     Recorder r;
     auto res = xml::ParseSaxMemory(
         "<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><a>&e;</a>", r);
-    EXPECT_EQ(r.log.find("root"), std::string::npos);
-    (void)res;
+    EXPECT_FALSE(res.ok);
+    EXPECT_EQ(r.log.find("root:"), std::string::npos);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ static void OnLine(int32_t message, intptr_t wParam, const char16_t* text) {
     current->log[used] = 0;
 }
 
-#define LOAD(name) fn_##name = (__typeof__(fn_##name))dlsym(lib, #name); if (!fn_##name) return 0
+#define LOAD(name)                                        \
+    fn_##name = (__typeof__(fn_##name))dlsym(lib, #name); \
+    if (!fn_##name) return 0
 
 int RunClient(const char* libPath, const char16_t* source, const char16_t* missing,
               struct ClientReport* r) {
