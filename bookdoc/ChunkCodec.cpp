@@ -1,0 +1,150 @@
+#include "bookdoc/ChunkCodec.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "bookdoc/ByteFields.h"
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+
+namespace bookdoc {
+
+namespace {
+
+// Inflates one chunk into exactly `length` bytes appended to `out`.
+bool InflateChunk(std::string_view stream, size_t length, std::string& out) {
+    size_t at = out.size();
+    out.resize(at + length);
+    uLongf got = static_cast<uLongf>(length);
+    int rc = uncompress(reinterpret_cast<Bytef*>(out.data() + at), &got,
+                        reinterpret_cast<const Bytef*>(stream.data()),
+                        static_cast<uLong>(stream.size()));
+    // Z_BUF_ERROR means the stream holds more than the chunk may; a short
+    // result means it holds less. Both are damage.
+    return rc == Z_OK && got == length;
+}
+
+bool ReadSource(const std::string& path, std::string& bytes) {
+    if (path.empty() || !core::FileExists(path)) return false;
+    bytes = core::ReadWholeFile(path);
+    return true;
+}
+
+}  // namespace
+
+bool CompressChunked(std::string_view data, std::string& packed) {
+    packed.clear();
+    if (data.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) return false;
+    const size_t n = (data.size() + ChunkSize - 1) / ChunkSize;
+    std::vector<uint32_t> sizes;
+    sizes.reserve(n);
+    std::string streams;
+    streams.reserve(data.size() / 2 + 64);
+    std::vector<Bytef> buffer(compressBound(ChunkSize));
+    for (size_t p = 0; p < data.size(); p += ChunkSize) {
+        size_t s = std::min<size_t>(ChunkSize, data.size() - p);
+        uLongf got = static_cast<uLongf>(buffer.size());
+        if (compress(buffer.data(), &got, reinterpret_cast<const Bytef*>(data.data() + p),
+                     static_cast<uLong>(s)) != Z_OK)
+            return false;
+        sizes.push_back(static_cast<uint32_t>(got));
+        streams.append(reinterpret_cast<const char*>(buffer.data()), got);
+    }
+    packed.reserve(8 + 4 * n + streams.size());
+    AppendLe32(packed, static_cast<uint32_t>(n));
+    AppendLe32(packed, static_cast<uint32_t>(data.size()));
+    for (uint32_t s : sizes) AppendLe32(packed, s);
+    packed += streams;
+    return true;
+}
+
+int64_t ChunkedFormLength(std::string_view packed) {
+    if (packed.size() < 8) return -1;
+    const uint32_t n = ReadLe32(packed, 0);
+    // Signed numbers in the form: a negative count or length is damage.
+    if (n > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) return -1;
+    const uint64_t tableEnd = 8 + 4 * static_cast<uint64_t>(n);
+    if (tableEnd > packed.size()) return -1;
+    uint64_t total = tableEnd;
+    for (uint32_t i = 0; i < n; ++i) {
+        total += ReadLe32(packed, 8 + 4 * static_cast<size_t>(i));
+        if (total > packed.size()) return -1;
+    }
+    return static_cast<int64_t>(total);
+}
+
+bool UncompressChunked(std::string_view packed, std::string& data) {
+    data.clear();
+    const int64_t formLength = ChunkedFormLength(packed);
+    if (formLength < 0) return false;
+    const uint32_t n = ReadLe32(packed, 0);
+    const uint32_t length = ReadLe32(packed, 4);
+    if (length > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) return false;
+    // The count follows from the length; anything else is a damaged table.
+    if (n != (static_cast<uint64_t>(length) + ChunkSize - 1) / ChunkSize) return false;
+    // A hostile length must not reserve memory that the data cannot fill.
+    data.reserve(std::min<uint64_t>(length, 64 * static_cast<uint64_t>(packed.size())));
+    size_t at = 8 + 4 * static_cast<size_t>(n);
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t size = ReadLe32(packed, 8 + 4 * static_cast<size_t>(i));
+        const size_t chunk =
+            (i + 1 < n) ? ChunkSize : length - static_cast<size_t>(ChunkSize) * (n - 1);
+        if (!InflateChunk(packed.substr(at, size), chunk, data)) {
+            data.clear();
+            return false;
+        }
+        at += size;
+    }
+    return true;
+}
+
+bool CompressChunkedFile(const std::string& sourcePath, const std::string& outputPath) {
+    std::string source;
+    if (!ReadSource(sourcePath, source)) {
+        core::WriteErrorLog("cannot read file: " + sourcePath);
+        return false;
+    }
+    std::string packed;
+    if (!CompressChunked(source, packed)) {
+        core::WriteErrorLog("cannot compress file: " + sourcePath);
+        return false;
+    }
+    if (!core::WriteWholeFile(outputPath, packed)) {
+        core::WriteErrorLog("cannot write file: " + outputPath);
+        return false;
+    }
+    return true;
+}
+
+bool UncompressChunkedFile(const std::string& packedPath, const std::string& outputPath,
+                           bool deleteInput) {
+    std::string packed;
+    if (!ReadSource(packedPath, packed)) {
+        core::WriteErrorLog("cannot read file: " + packedPath);
+        return false;
+    }
+    std::string data;
+    if (!UncompressChunked(packed, data)) {
+        core::WriteErrorLog("damaged compressed data: " + packedPath);
+        return false;
+    }
+    // The safe write replaces the output in one step, so an in-place call
+    // needs no separate delete of the input.
+    if (!core::WriteWholeFile(outputPath, data)) {
+        core::WriteErrorLog("cannot write file: " + outputPath);
+        return false;
+    }
+    if (deleteInput && packedPath != outputPath)
+        core::FileOperation(core::FaDeleteFiles, packedPath);
+    return true;
+}
+
+bool UncompressFcFileBody(const std::string& packedPath, const std::string& outputPath,
+                          bool deleteInput) {
+    return UncompressChunkedFile(packedPath, outputPath, deleteInput);
+}
+
+}  // namespace bookdoc

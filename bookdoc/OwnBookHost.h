@@ -1,0 +1,62 @@
+#pragma once
+// The state of the open book that the own-book-file and container routines
+// read and write, and the routines of other parts of the program that they
+// call (the html0 dialect, the text library, the book cleaner, the main
+// window). Those parts fill the hooks at start-up; an empty hook is a step
+// that is passed over, so the routines here work (and are tested) alone.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bookdoc {
+
+struct OwnBookState {
+    // Set by the main window and the settings before a book is opened or made.
+    std::string BookFolder;                  // folder of the open book, no trailing "\"
+    std::string BookBaseName;                // name of the open book's html0 file, no extension
+    std::string InputFilePath;               // the file last opened through the main window
+    std::string CurrentGenre;                // genre of the current book
+    std::string ImportCleanUpFile = "none";  // cleaner rule file for imported books
+    bool RussianInterface = false;
+
+    // What the header of the last own book file loaded for editing stated.
+    std::string LoadedBookAuthor, LoadedBookTitle, LoadedBookGenre, LoadedBookLanguage;
+
+    // Full paths of the HTML pages written by the last container unpacking.
+    std::vector<std::string> UnpackedRbPages{""};
+
+    // Why the last reading of an own book file or container failed, in the
+    // interface language (UTF-8); empty when it went well.
+    std::string LastReadError;
+};
+
+OwnBookState& OwnBook();
+void ResetOwnBook();
+
+struct OwnBookHooks {
+    // html0 dialect
+    std::function<void(std::string& text, bool keep)> NormalizeHtml0Markup;
+    std::function<void(std::string& text)> FormatHtml0SourceLines;
+    std::function<void(std::string& text, int limit)> RemoveEmptyDivs;
+    // text library; ApplyMetaCharset answers whether the text had a usable charset tag
+    std::function<bool(std::string& text)> ApplyMetaCharset;
+    std::function<void(std::string& text, bool detectOnly)> DetectCharsetAndConvert;
+    std::function<int(const std::string& languageName, const std::string& text)>
+        GetCodePageForLanguageName;
+    std::function<void(const std::string& languageField, const std::string& text, bool keepSetting)>
+        SetBookLanguage;
+    std::function<void(const std::string& htmlPath, const std::string& folder)>
+        CopyHtmlPicturesToFolder;
+    // book cleaner
+    std::function<void(const std::string& ruleFile, std::string& text, int codePage,
+                       bool checkInstalled, const std::string& status)>
+        ApplyCleanUpFile;
+    // main window: status panel and the program's message box (UTF-8 text)
+    std::function<void(const std::string& text, bool waitCursor, bool hideBox)> ShowStatusBusy;
+    std::function<void(const std::string& message)> ShowMessage;
+};
+
+OwnBookHooks& BookHooks();
+void ResetBookHooks();
+
+}  // namespace bookdoc

@@ -1,0 +1,242 @@
+#include "bookdoc/ChunkCodec.h"
+#include "bookdoc/OwnBookFile.h"
+#include "bookdoc/OwnBookUnpack.h"
+#include "bookdoc/tests/BookdocFixture.h"
+
+using namespace bookdoc;
+using bookdoc::fixture::BookdocTest;
+
+namespace {
+
+class OwnBookUnpack : public BookdocTest {
+  protected:
+    const std::string bookText = "<HTML><BODY><DIV align=justify>\xA0\xA0Text with every byte " +
+                                 fixture::PatternBytes(9000).substr(0, 0) +
+                                 "</DIV><IMG src=\"FcIm__1.png\">" + std::string(6000, 'w') +
+                                 "</BODY></HTML>";
+    const std::string description = "<P>kept <SPAN>desc</SPAN></P>";
+    const std::string picture1 = fixture::RandomBytes(3000, 1);
+    const std::string picture2 = std::string("JPG>\0<with brackets", 19);
+
+    OwnBookUnpack() {
+        MakeDir("books");
+        MakeDir("work");
+        OwnBook().BookFolder = P("books");
+        OwnBook().BookBaseName = "mybook";
+    }
+    void MakeDir(const std::string& rel) { core::MakeDir(P(rel)); }
+
+    FcHeaderFields Boxes() const {
+        FcHeaderFields b;
+        b.Author = "Author Name";
+        b.Title = "The Title";
+        b.Genre = "novel";
+        b.Language = "English";
+        return b;
+    }
+    std::string Body() const {
+        return bookText + "<SPAN id=Fb2Description>" + description + "</SPAN>";
+    }
+    std::string Trailer() const {
+        return MakePictureDataBlock("FcIm__1.png", picture1) +
+               MakePictureDataBlock("FcIm__2.jpg", picture2);
+    }
+    std::string PlainFile() const { return MakeFcFileHeader(Boxes(), false) + Body() + Trailer(); }
+    std::string CompressedFile() {
+        Write("src.txt", Body());
+        EXPECT_TRUE(WriteCompressedFcFile(P("src.txt"), P("packed.html0"), Trailer(), Boxes()));
+        return Read("packed.html0");
+    }
+    int16_t Load(const std::string& rel, std::string folder = "") {
+        return Html0ToHtml0(P(rel), P("books\\mybook.html0"), folder, false, false);
+    }
+    void ExpectNothingWritten() {
+        EXPECT_FALSE(Exists("books\\mybook.html0"));
+        EXPECT_FALSE(Exists("books\\FcIm__1.png"));
+        EXPECT_FALSE(Exists("books\\FcIm__2.jpg"));
+        EXPECT_FALSE(Exists("books\\mybookDescription.html0"));
+    }
+};
+
+TEST_F(OwnBookUnpack, CompressedAndPlainFilesGiveTheSameBook) {
+    for (bool compressed : {true, false}) {
+        SCOPED_TRACE(compressed);
+        Write("in.html0", compressed ? CompressedFile() : PlainFile());
+        OwnBook().LoadedBookGenre = "stale";
+        EXPECT_EQ(Load("in.html0"), 1);
+        EXPECT_EQ(Read("books\\mybook.html0"), bookText);
+        EXPECT_EQ(Read("books\\FcIm__1.png"), picture1);
+        EXPECT_EQ(Read("books\\FcIm__2.jpg"), picture2);
+        EXPECT_EQ(Read("books\\mybookDescription.html0"), "<P>kept <SPAN>desc</P>");
+        EXPECT_EQ(OwnBook().LoadedBookAuthor, "Author Name");
+        EXPECT_EQ(OwnBook().LoadedBookTitle, "The Title");
+        EXPECT_EQ(OwnBook().LoadedBookGenre, "novel");
+        EXPECT_EQ(OwnBook().LoadedBookLanguage, "English");
+        EXPECT_EQ(OwnBook().LastReadError, "");
+        core::FileOperation(core::FaDeleteFiles, P("books\\*.*"));
+    }
+}
+
+TEST_F(OwnBookUnpack, ViewModeWritesBesideTheOutputAndKeepsTheBookState) {
+    Write("in.html0", CompressedFile());
+    std::string folder;
+    EXPECT_EQ(Html0ToHtml0(P("in.html0"), P("view\\page.htm"), folder, true, true), 1);
+    EXPECT_EQ(folder, P("view") + "\\");
+    EXPECT_EQ(Read("view\\page.htm"), bookText);
+    EXPECT_EQ(Read("view\\FcIm__2.jpg"), picture2);
+    EXPECT_EQ(Read("view\\pageDescription.html0"), "<P>kept <SPAN>desc</P>");
+    EXPECT_EQ(OwnBook().LoadedBookAuthor, "");
+    EXPECT_FALSE(Exists("books\\FcIm__1.png"));
+
+    // A plain source in view mode is written with the extension htm.
+    Write("plain.html0", "<P>plain</P>");
+    EXPECT_EQ(Html0ToHtml0(P("plain.html0"), P("view\\other.html0"), folder, true, true), 0);
+    EXPECT_EQ(Read("view\\other.htm"), "<P>plain</P>");
+}
+
+TEST_F(OwnBookUnpack, PlainSourceGoesToTheBookFile) {
+    Write("plain.html0", "<P>plain</P>");
+    std::string copied;
+    BookHooks().CopyHtmlPicturesToFolder = [&](const std::string& src, const std::string& to) {
+        copied = src + "|" + to;
+    };
+    std::string output = P("work\\ignored.html0");
+    std::string folder;
+    EXPECT_EQ(Html0ToHtml0(P("plain.html0"), output, folder, false, false), 0);
+    EXPECT_EQ(Read("books\\mybook.html0"), "<P>plain</P>");
+    EXPECT_FALSE(Exists("work\\ignored.html0"));
+    EXPECT_EQ(copied, P("plain.html0") + "|" + P("books"));
+}
+
+TEST_F(OwnBookUnpack, HooksRunInLoadModeOnly) {
+    std::vector<std::string> calls;
+    BookHooks().NormalizeHtml0Markup = [&](std::string&, bool) { calls.push_back("normalize"); };
+    BookHooks().FormatHtml0SourceLines = [&](std::string& t) {
+        calls.push_back("lines");
+        t += "\r\n";
+    };
+    BookHooks().RemoveEmptyDivs = [&](std::string&, int) { calls.push_back("divs"); };
+    BookHooks().GetCodePageForLanguageName = [&](const std::string& l, const std::string&) {
+        calls.push_back("codepage " + l);
+        return 1252;
+    };
+    BookHooks().ApplyCleanUpFile = [&](const std::string& rule, std::string&, int cp, bool,
+                                       const std::string&) {
+        calls.push_back("clean " + rule + " " + std::to_string(cp));
+    };
+    BookHooks().SetBookLanguage = [&](const std::string& l, const std::string&, bool) {
+        calls.push_back("lang " + l);
+    };
+    OwnBook().ImportCleanUpFile = "rules.fcr";
+    Write("in.html0", PlainFile());
+    EXPECT_EQ(Load("in.html0"), 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"normalize", "lines", "divs", "codepage English",
+                                               "clean rules.fcr 1252", "lang English"}));
+    EXPECT_EQ(Read("books\\mybook.html0"), bookText + "\r\n");
+
+    // A folder that exists stands in for the book folder and is put back.
+    calls.clear();
+    EXPECT_EQ(Load("in.html0", P("work")), 1);
+    EXPECT_EQ(Read("work\\FcIm__1.png"), picture1);
+    EXPECT_EQ(OwnBook().BookFolder, P("books"));
+    EXPECT_EQ(calls.back(), "clean rules.fcr 1252");
+
+    // A missing folder leaves the book folder and the language is set.
+    calls.clear();
+    EXPECT_EQ(Load("in.html0", P("nowhere")), 1);
+    EXPECT_EQ(calls.back(), "lang English");
+
+    calls.clear();
+    std::string folder;
+    EXPECT_EQ(Html0ToHtml0(P("in.html0"), P("view\\v.htm"), folder, true, false), 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"normalize", "divs"}));
+}
+
+TEST_F(OwnBookUnpack, MissingSourceIsReported) {
+    EXPECT_EQ(Load("missing.html0"), Html0Failed);
+    ExpectNothingWritten();
+    EXPECT_NE(OwnBook().LastReadError.find("file not found"), std::string::npos);
+    OwnBook().RussianInterface = true;
+    std::string folder;
+    EXPECT_EQ(Html0ToHtml0(P("missing.html0"), P("view\\v.htm"), folder, true, true), Html0Failed);
+    EXPECT_FALSE(Exists("view\\v.htm"));
+    EXPECT_NE(OwnBook().LastReadError.find("файл не найден"), std::string::npos);
+}
+
+// Damaged compressed bodies are refused whole: no working file, no pictures,
+// no description, and an existing working file stays as it was.
+TEST_F(OwnBookUnpack, DamagedFilesWriteNothing) {
+    const std::string good = CompressedFile();
+    const size_t headerSize = MakeFcFileHeader(Boxes(), true).size();
+    const size_t firstBlock = good.find("<!FcPictureData");
+    auto set32 = [](std::string s, size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        return s;
+    };
+    std::string corrupted = good;
+    corrupted[headerSize + 8 + 4 * 2 + 20] ^= 0x40;
+    struct Case {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        {"truncated inside the body", good.substr(0, headerSize + 30)},
+        {"truncated inside the table", good.substr(0, headerSize + 6)},
+        {"chunk size past the end", set32(good, headerSize + 8, 0x00FFFFFF)},
+        {"count past the end", set32(good, headerSize, 5000)},
+        {"corrupted zlib stream", corrupted},
+        {"body with a missing stream", good.substr(0, headerSize) + good.substr(firstBlock)},
+        {"bytes between body and pictures",
+         good.substr(0, firstBlock) + "xx" + good.substr(firstBlock)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("bad.html0", c.file);
+        EXPECT_EQ(Load("bad.html0"), Html0Failed);
+        ExpectNothingWritten();
+        EXPECT_NE(OwnBook().LastReadError.find("damaged"), std::string::npos);
+        EXPECT_EQ(OwnBook().LoadedBookAuthor, "");
+    }
+    Write("books\\mybook.html0", "previous book");
+    Write("bad.html0", cases[0].file);
+    EXPECT_EQ(Load("bad.html0"), Html0Failed);
+    EXPECT_EQ(Read("books\\mybook.html0"), "previous book");
+    EXPECT_NE(Log().find("damaged Foliocrafter file: "), std::string::npos);
+}
+
+TEST_F(OwnBookUnpack, PictureNamesStayInsideTheFolder) {
+    std::string file = MakeFcFileHeader(Boxes(), false) + "<P>b</P>" +
+                       MakePictureDataBlock("..\\escape.png", "A") +
+                       MakePictureDataBlock("../../up.jpg", "B") +
+                       MakePictureDataBlock("C:\\abs\\drive.png", "C") +
+                       MakePictureDataBlock("..", "D") + MakePictureDataBlock("ok.png", "E");
+    Write("in.html0", file);
+    EXPECT_EQ(Load("in.html0"), 1);
+    EXPECT_EQ(Read("books\\escape.png"), "A");
+    EXPECT_EQ(Read("books\\up.jpg"), "B");
+    EXPECT_EQ(Read("books\\drive.png"), "C");
+    EXPECT_EQ(Read("books\\ok.png"), "E");
+    EXPECT_FALSE(Exists("escape.png"));
+    EXPECT_FALSE(core::FileExists(core::FileOperation(core::FaFolderPart, P("x")) + "..\\up.jpg"));
+    EXPECT_EQ(Read("books\\mybook.html0"), "<P>b</P>");
+}
+
+TEST_F(OwnBookUnpack, UnclosedPictureBlockEndsTheWalk) {
+    std::string file = MakeFcFileHeader(Boxes(), false) + "<P>b</P>" +
+                       MakePictureDataBlock("one.png", "1") +
+                       "<!FcPictureData src=\"two.png\">truncated";
+    Write("in.html0", file);
+    EXPECT_EQ(Load("in.html0"), 1);
+    EXPECT_EQ(Read("books\\one.png"), "1");
+    EXPECT_FALSE(Exists("books\\two.png"));
+    EXPECT_EQ(Read("books\\mybook.html0"), "<P>b</P>");
+    EXPECT_NE(Log().find("incomplete picture data: two.png"), std::string::npos);
+}
+
+TEST_F(OwnBookUnpack, HeaderWithoutClosingBracketIsAPlainBody) {
+    Write("in.html0", "<!fcfile 1\x03no end");
+    EXPECT_EQ(Load("in.html0"), 0);
+    EXPECT_EQ(Read("books\\mybook.html0"), "<!fcfile 1\x03no end");
+    EXPECT_EQ(OwnBook().LoadedBookAuthor, "");
+}
+
+}  // namespace
