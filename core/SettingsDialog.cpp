@@ -2,18 +2,14 @@
 
 #include <cfenv>
 #include <cmath>
-#include <type_traits>
 
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
-#include "core/MainWindowHost.h"
+#include "core/Form1Functions.h"
 #include "core/Paths.h"
 #include "core/SpecialWords.h"
 
 namespace core {
-
-// The interface-language switch behind UseRussian().
-bool& RussianInterfaceFlag();
 
 namespace {
 
@@ -42,8 +38,6 @@ std::string TrimBlanks(const std::string& text) {
 
 int16_t ClampLength(int16_t v) { return v > 150 ? 150 : v < 5 ? 5 : v; }
 
-void SyncInterfaceLanguage() { RussianInterfaceFlag() = Settings().RusHelp; }
-
 }  // namespace
 
 SettingsDialogState& SettingsDialogFlags() {
@@ -59,10 +53,6 @@ SettingsDialogServices& SettingsDialogHooks() {
 }
 
 void ResetSettingsDialogHooks() { SettingsDialogHooks() = SettingsDialogServices{}; }
-
-std::string LanguagePanelText(const std::string& bookLanguage) {
-    return bookLanguage == "auto" ? "lang: auto" : bookLanguage;
-}
 
 const std::vector<SettingsControlInfo>& SettingsDialogControls() {
     static const std::vector<SettingsControlInfo> table = {
@@ -235,14 +225,19 @@ void SettingsDialogLogic::Open() {
     s.MaxVerseLen = ClampLength(s.MaxVerseLen);
     copies_.clear();
     for (const SettingsControlInfo& c : SettingsDialogControls()) {
-        std::visit(
-            [&](auto member) {
-                if constexpr (!std::is_same_v<decltype(member), std::monostate>)
-                    copies_.emplace_back(&c, FieldValue(s.*member));
-            },
-            c.Field);
+        FieldCopy copy;
+        copy.Info = &c;
+        if (auto b = std::get_if<bool S::*>(&c.Field))
+            copy.Bool = s.**b;
+        else if (auto f = std::get_if<int16_t S::*>(&c.Field))
+            copy.Number = s.**f;
+        else if (auto t = std::get_if<std::string S::*>(&c.Field))
+            copy.Text = s.**t;
+        else
+            continue;
+        copies_.push_back(std::move(copy));
     }
-    SettingsDialogFlags().BookReloadOpen = false;
+    Form1().BookReloadOpen = false;
     Ctl("MultiLangSupB").Value = s.MultiLangSup == 1 ? 1 : 0;
     ApplyKeywordFont();
     LanguageItems = g.BookLanguageChoices;
@@ -306,8 +301,6 @@ void SettingsDialogLogic::RunClick(const std::string& name) {
         }
     } else if (name == "MultiLangSupB") {
         ApplyKeywordFont();
-    } else if (name == "RusHelp") {
-        SyncInterfaceLanguage();
     }
 }
 
@@ -387,7 +380,6 @@ void SettingsDialogLogic::ReadSettingsFromDialog() {
     s.MaxVerseLen = ClampLength(s.MaxVerseLen);
     s.LastFormatType = TrimBlanks(Text("LastFormatTypeL"));
     s.BookLanguage = Text("BookLanguageL");
-    SyncInterfaceLanguage();
 }
 
 void SettingsDialogLogic::Done() {
@@ -400,20 +392,14 @@ void SettingsDialogLogic::Done() {
 
 void SettingsDialogLogic::Cancel() {
     SettingsState& s = Settings();
-    for (const auto& [info, value] : copies_) {
-        std::visit(
-            [&](auto member) {
-                using M = decltype(member);
-                if constexpr (std::is_same_v<M, bool S::*>)
-                    s.*member = std::get<bool>(value);
-                else if constexpr (std::is_same_v<M, int16_t S::*>)
-                    s.*member = std::get<int16_t>(value);
-                else if constexpr (std::is_same_v<M, std::string S::*>)
-                    s.*member = std::get<std::string>(value);
-            },
-            info->Field);
+    for (const FieldCopy& copy : copies_) {
+        if (auto b = std::get_if<bool S::*>(&copy.Info->Field))
+            s.**b = copy.Bool;
+        else if (auto f = std::get_if<int16_t S::*>(&copy.Info->Field))
+            s.**f = copy.Number;
+        else if (auto t = std::get_if<std::string S::*>(&copy.Info->Field))
+            s.**t = copy.Text;
     }
-    SyncInterfaceLanguage();
     LoadSpecialWords(Globals().SpecialWordsFile);
     Close();
 }
@@ -428,7 +414,7 @@ void SettingsDialogLogic::Reload() {
     LoadSpecialWords(Globals().SpecialWordsFile);
     Close();
     if (canReopen) {
-        SettingsDialogFlags().BookReloadOpen = true;
+        Form1().BookReloadOpen = true;
         if (SettingsDialogHooks().ShowBook) SettingsDialogHooks().ShowBook(path);
     }
 }
@@ -490,7 +476,6 @@ void SettingsDialogLogic::DefaultAll() {
     flagBox("MultiLangSupB", &S::MultiLangSup, 0);
     flagBox("UseWordForLitB", &S::UseWordForLit, 0);
     flagBox("DocRtfAdvancedB", &S::DocRtfAdvanced, 1);
-    SyncInterfaceLanguage();
     ApplyKeywordFont();
 }
 
@@ -513,14 +498,6 @@ void SettingsDialogLogic::SetColors() {
 void SettingsDialogLogic::ApplyKeywordFont() {
     const SettingsState& s = Settings();
     KeywordsFont = KeywordListFont(s.MultiLangSup, s.BookLanguage);
-}
-
-void SettingsDialogLogic::ShowInputLanguagePanel() {
-    if (SettingsDialogHooks().ShowInputLanguagePanel) {
-        SettingsDialogHooks().ShowInputLanguagePanel();
-    } else if (IMainWindow* w = MainWindow()) {
-        w->SetStatusPanelText("Lang", Utf8Text(LanguagePanelText(Settings().BookLanguage)));
-    }
 }
 
 void SettingsDialogLogic::Close() {

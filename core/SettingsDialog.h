@@ -19,19 +19,14 @@ namespace core {
 struct SettingsDialogState {
     // True from the dialog's opening until it closes.
     bool SettingsDialogOpen = false;
-    // Set by the reload button just before the book is reopened, so that the
-    // book loader knows why it loads.
-    bool BookReloadOpen = false;
 };
 SettingsDialogState& SettingsDialogFlags();
 void ResetSettingsDialogFlags();
 
 // Routines and windows of other subsystems that the dialog calls; each does
-// nothing until its subsystem registers it, except ShowInputLanguagePanel,
-// whose default writes the "Lang" panel of the main window.
+// nothing until its subsystem registers it.
 struct SettingsDialogServices {
     std::function<void()> SetLocaleIdForLanguage;
-    std::function<void()> ShowInputLanguagePanel;
     // The quick-help window: Russian page, English page, title.
     std::function<void(const std::string&, const std::string&, const std::string&)> ShowCurrentHelp;
     std::function<void()> CloseHelpWindow;
@@ -39,14 +34,12 @@ struct SettingsDialogServices {
     std::function<void()> CheckWordVersion;
     // The element-colour window, modal.
     std::function<void()> ShowColorElements;
-    // Opens a book as the current one, importing it again.
+    // Opens a book as the current one, importing it again; the reload button
+    // sets Form1().BookReloadOpen before it calls this.
     std::function<void(const std::string& path)> ShowBook;
 };
 SettingsDialogServices& SettingsDialogHooks();
 void ResetSettingsDialogHooks();
-
-// The "Lang" panel text for a book language.
-std::string LanguagePanelText(const std::string& bookLanguage);
 
 enum class SettingsControlKind { CheckBox, CaptionBox, TextBox, ComboBox };
 // When a check box's field follows the box: Click on every change (also one
@@ -149,11 +142,16 @@ private:
     void RunClick(const std::string& name);
     void RunRelease(const std::string& name);
     void StoreBox(const SettingsControlInfo& info);
-    void ShowInputLanguagePanel();
 
     std::map<std::string, Control> controls_;
-    using FieldValue = std::variant<bool, int16_t, std::string>;
-    std::vector<std::pair<const SettingsControlInfo*, FieldValue>> copies_;
+    // The fields as they were at opening, for cancel.
+    struct FieldCopy {
+        const SettingsControlInfo* Info = nullptr;
+        bool Bool = false;
+        int16_t Number = 0;
+        std::string Text;
+    };
+    std::vector<FieldCopy> copies_;
     bool closed_ = false;
 };
 
