@@ -63,7 +63,9 @@ void KeywordEditor::Remove() {
     std::erase_if(List1, [](const Entry& e) { return e.Selected; });
 }
 
-void KeywordEditor::Clear() { List1.clear(); }
+void KeywordEditor::Clear() {
+    List1.clear();
+}
 
 void KeywordEditor::DefaultKeyWords() {
     List1.clear();

@@ -20,7 +20,7 @@ struct KeywordFont {
 KeywordFont KeywordListFont(int16_t multiLangSup, const std::string& bookLanguage);
 
 class KeywordEditor {
-public:
+  public:
     struct Entry {
         std::string Text;  // byte string in the ANSI code page
         bool Selected = false;

@@ -23,10 +23,13 @@ std::string TrimBlanks(const std::string& text) {
 }
 
 // Paths go into messages as the user sees them.
-std::string Shown(const std::string& path) { return ToFsPath(path); }
+std::string Shown(const std::string& path) {
+    return ToFsPath(path);
+}
 
 void ReportPathNotChosen() {
-    MsgInfo(Msg("Error" + CrLf + "The path was not chosen", "Ошибка" + CrLf + "Не выбрана директория"));
+    MsgInfo(
+        Msg("Error" + CrLf + "The path was not chosen", "Ошибка" + CrLf + "Не выбрана директория"));
 }
 
 void ReportFolderForbidden(const std::string& path) {
@@ -60,38 +63,64 @@ const std::vector<std::string>& EbookTypeListTexts() {
 std::string& OutputFolderVariable(int index) {
     SettingsState& s = Settings();
     switch (index) {
-        case 0: return s.FcFileOutputFolder;
-        case 1: return s.BookImgOutputFolder;
-        case 2: return s.Fb2OutputFolder;
-        case 3: return s.EbmOutputFolder;
-        case 4: return s.ImpOutputFolder;
-        case 5: return s.HiebookOutputFolder;
-        case 6: return s.ILiadOutputFolder;
-        case 7: return s.LitOutputFolder;
-        case 8: return s.PalmOutputFolder;
-        case 9: return s.PsionOutputFolder;
-        case 10: return s.RbOutputFolder;
-        case 11: return s.LrfOutputFolder;
-        default: return ReaderRecords().ReaderOptions.OutputPath;
+        case 0:
+            return s.FcFileOutputFolder;
+        case 1:
+            return s.BookImgOutputFolder;
+        case 2:
+            return s.Fb2OutputFolder;
+        case 3:
+            return s.EbmOutputFolder;
+        case 4:
+            return s.ImpOutputFolder;
+        case 5:
+            return s.HiebookOutputFolder;
+        case 6:
+            return s.ILiadOutputFolder;
+        case 7:
+            return s.LitOutputFolder;
+        case 8:
+            return s.PalmOutputFolder;
+        case 9:
+            return s.PsionOutputFolder;
+        case 10:
+            return s.RbOutputFolder;
+        case 11:
+            return s.LrfOutputFolder;
+        default:
+            return ReaderRecords().ReaderOptions.OutputPath;
     }
 }
 
 const std::string& DefaultOutputFolder(int index) {
     const GlobalDefinitions& g = Globals();
     switch (index) {
-        case 0: return g.OutFolderFc;
-        case 1: return g.OutFolderBookImage;
-        case 2: return g.OutFolderFb2;
-        case 3: return g.OutFolderEbm;
-        case 4: return g.OutFolderImp;
-        case 5: return g.OutFolderHiebook;
-        case 6: return g.OutFolderILiad;
-        case 7: return g.OutFolderLit;
-        case 8: return g.OutFolderPalm;
-        case 9: return g.OutFolderPsion;
-        case 10: return g.OutFolderRocket;
-        case 11: return g.OutFolderVarnel;
-        default: return g.OutFolderKavoReader;
+        case 0:
+            return g.OutFolderFc;
+        case 1:
+            return g.OutFolderBookImage;
+        case 2:
+            return g.OutFolderFb2;
+        case 3:
+            return g.OutFolderEbm;
+        case 4:
+            return g.OutFolderImp;
+        case 5:
+            return g.OutFolderHiebook;
+        case 6:
+            return g.OutFolderILiad;
+        case 7:
+            return g.OutFolderLit;
+        case 8:
+            return g.OutFolderPalm;
+        case 9:
+            return g.OutFolderPsion;
+        case 10:
+            return g.OutFolderRocket;
+        case 11:
+            return g.OutFolderVarnel;
+        default:
+            return g.OutFolderKavoReader;
     }
 }
 
@@ -118,7 +147,8 @@ void OutputFolderLogic::ShowFormForChosenEbookType(const std::string& ebookType)
     for (int i = 0; i < OutputFolderTypeCount; ++i) {
         DefaultOutputFolders.push_back(DefaultOutputFolder(i));
         const std::string& current = OutputFolderVariable(i);
-        CurrentOutputFolders.push_back(TrimBlanks(current).empty() ? DefaultOutputFolders[i] : current);
+        CurrentOutputFolders.push_back(TrimBlanks(current).empty() ? DefaultOutputFolders[i]
+                                                                   : current);
     }
     int index = 0;
     if (!ebookType.empty()) {
@@ -153,11 +183,14 @@ void OutputFolderLogic::SelectType(int index) {
 
 void OutputFolderLogic::ChangeDir() {
     if (eBookTypeL.empty()) {
-        MsgInfo(Msg("Error" + CrLf + "\"e-book type\" list is empty", "Ошибка" + CrLf + "Список \"e-book type\" пуст"));
+        MsgInfo(Msg("Error" + CrLf + "\"e-book type\" list is empty",
+                    "Ошибка" + CrLf + "Список \"e-book type\" пуст"));
         return;
     }
     const std::string selected =
-        SelectedIndex >= 0 && SelectedIndex < static_cast<int>(eBookTypeL.size()) ? eBookTypeL[SelectedIndex] : "";
+        SelectedIndex >= 0 && SelectedIndex < static_cast<int>(eBookTypeL.size())
+            ? eBookTypeL[SelectedIndex]
+            : "";
     const std::string folder = BrowseForFolder("Choose output path for \"" + selected + "\" files");
     if (folder == "0") return;
     if (!FolderExists(folder)) {
@@ -213,7 +246,8 @@ void OutputFolderLogic::DefaultAll() {
 }
 
 void OutputFolderLogic::ApplyOutputFolder(int index) {
-    if (index < 0 || index >= OutputFolderTypeCount || index >= static_cast<int>(CurrentOutputFolders.size()))
+    if (index < 0 || index >= OutputFolderTypeCount ||
+        index >= static_cast<int>(CurrentOutputFolders.size()))
         return;
     OutputFolderVariable(index) = CurrentOutputFolders[index];
 }

@@ -24,7 +24,7 @@ const std::string& DefaultOutputFolder(int index);
 bool IsForbiddenOutputFolder(const std::string& path);
 
 class OutputFolderLogic {
-public:
+  public:
     std::vector<std::string> EbookTypeNames, CurrentOutputFolders, DefaultOutputFolders;
 
     // The controls: the type list with its selected index (-1 none), the

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/FileOperations.h"
-#include "core/GlobalDefinitions.h"
 #include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SpecialWords.h"
 
@@ -36,7 +36,9 @@ std::string TrimBlanks(const std::string& text) {
     return text.substr(b, e - b + 1);
 }
 
-int16_t ClampLength(int16_t v) { return v > 150 ? 150 : v < 5 ? 5 : v; }
+int16_t ClampLength(int16_t v) {
+    return v > 150 ? 150 : v < 5 ? 5 : v;
+}
 
 }  // namespace
 
@@ -45,74 +47,94 @@ SettingsDialogState& SettingsDialogFlags() {
     return state;
 }
 
-void ResetSettingsDialogFlags() { SettingsDialogFlags() = SettingsDialogState{}; }
+void ResetSettingsDialogFlags() {
+    SettingsDialogFlags() = SettingsDialogState{};
+}
 
 SettingsDialogServices& SettingsDialogHooks() {
     static SettingsDialogServices hooks;
     return hooks;
 }
 
-void ResetSettingsDialogHooks() { SettingsDialogHooks() = SettingsDialogServices{}; }
+void ResetSettingsDialogHooks() {
+    SettingsDialogHooks() = SettingsDialogServices{};
+}
 
 const std::vector<SettingsControlInfo>& SettingsDialogControls() {
     static const std::vector<SettingsControlInfo> table = {
-        {"KeepBookFormatB", K::CheckBox, "keep original format", F::Input, &S::KeepBookFormat, E::Click},
+        {"KeepBookFormatB", K::CheckBox, "keep original format", F::Input, &S::KeepBookFormat,
+         E::Click},
         {"WordDetectTitlesByKewordsB", K::CheckBox, "detect titles by keywords", F::Input,
          &S::WordDetectTitlesByKewords, E::Click},
-        {"AlwaysUseKeywordsB", K::CheckBox, "detect titles by style keywords", F::Input, &S::AlwaysUseKeywords,
-         E::Click},
+        {"AlwaysUseKeywordsB", K::CheckBox, "detect titles by style keywords", F::Input,
+         &S::AlwaysUseKeywords, E::Click},
         {"WordHtmlDetectTitlesByBoldB", K::CheckBox, "detect titles by bold style", F::Input,
          &S::WordHtmlDetectTitlesByBold, E::Click},
         {"Check3", K::CaptionBox, "max title length", F::Input, {}, E::None},
         {"MaxWordTitleLengthT", K::TextBox, "", F::Input, &S::MaxWordTitleLength, E::Read},
-        {"WordHtmlKeepAllBreaksB", K::CheckBox, "keep empty lines", F::Input, &S::WordHtmlKeepAllBreaks, E::Click},
-        {"ReformatHTMLB", K::CheckBox, "re-format completely", F::Input, &S::ReformatHTML, E::Click},
+        {"WordHtmlKeepAllBreaksB", K::CheckBox, "keep empty lines", F::Input,
+         &S::WordHtmlKeepAllBreaks, E::Click},
+        {"ReformatHTMLB", K::CheckBox, "re-format completely", F::Input, &S::ReformatHTML,
+         E::Click},
         {"Check1", K::CaptionBox, "text formatting", F::Input, {}, E::None},
         {"LastFormatTypeL", K::ComboBox, "", F::Input, &S::LastFormatType, E::Read},
-        {"TxtKeepPicturesB", K::CheckBox, "keep pictures", F::Input, &S::TxtKeepPictures, E::Release},
-        {"TxtKeepBookmarksLinksB", K::CheckBox, "keep bookmarks and links", F::Input, &S::TxtKeepBookmarksLinks,
+        {"TxtKeepPicturesB", K::CheckBox, "keep pictures", F::Input, &S::TxtKeepPictures,
          E::Release},
+        {"TxtKeepBookmarksLinksB", K::CheckBox, "keep bookmarks and links", F::Input,
+         &S::TxtKeepBookmarksLinks, E::Release},
         {"TxtKeepStylesB", K::CheckBox, "keep styles", F::Input, &S::TxtKeepStyles, E::Release},
-        {"FindEpigraphsB", K::CheckBox, "find epigraphs, max length", F::Input, &S::FindEpigraphs, E::Click},
+        {"FindEpigraphsB", K::CheckBox, "find epigraphs, max length", F::Input, &S::FindEpigraphs,
+         E::Click},
         {"MaxEpigraphLenB", K::TextBox, "", F::Input, &S::MaxEpigraphLen, E::Read},
         {"FindVersesB", K::CheckBox, "find verses, max length", F::Input, &S::FindVerses, E::Click},
         {"MaxVerseLenB", K::TextBox, "", F::Input, &S::MaxVerseLen, E::Read},
         {"Bookmarks", K::CheckBox, "make chapter bookmarks", F::Hidden, &S::Bookmarks, E::Click},
         {"Contents", K::CheckBox, "make TOC", F::Input, &S::Contents, E::Click},
-        {"InsertPageBreaksB", K::CheckBox, "insert page breaks", F::Input, &S::InsertPageBreaks, E::Click},
+        {"InsertPageBreaksB", K::CheckBox, "insert page breaks", F::Input, &S::InsertPageBreaks,
+         E::Click},
         {"RemoveTablesB", K::CheckBox, "remove tables", F::Input, &S::RemoveTables, E::Release},
-        {"ConvertTablesToTextB", K::CheckBox, "convert tables to text", F::Input, &S::ConvertTablesToText,
+        {"ConvertTablesToTextB", K::CheckBox, "convert tables to text", F::Input,
+         &S::ConvertTablesToText, E::Release},
+        {"ConvertTablesToHtmlB", K::CheckBox, "convert tables to html", F::Input,
+         &S::ConvertTablesToHtml, E::Release},
+        {"RemoveBookmarksInB", K::CheckBox, "remove bookmarks and links", F::Input,
+         &S::RemoveBookmarksIn, E::Release},
+        {"RemoveWebLinksInB", K::CheckBox, "remove Web links", F::Input, &S::RemoveWebLinksIn,
          E::Release},
-        {"ConvertTablesToHtmlB", K::CheckBox, "convert tables to html", F::Input, &S::ConvertTablesToHtml,
+        {"RemovePicturesInB", K::CheckBox, "remove pictures", F::Input, &S::RemovePicturesIn,
          E::Release},
-        {"RemoveBookmarksInB", K::CheckBox, "remove bookmarks and links", F::Input, &S::RemoveBookmarksIn,
+        {"CleanBookGarbageInB", K::CheckBox, "clean book garbage", F::Input, &S::CleanBookGarbageIn,
          E::Release},
-        {"RemoveWebLinksInB", K::CheckBox, "remove Web links", F::Input, &S::RemoveWebLinksIn, E::Release},
-        {"RemovePicturesInB", K::CheckBox, "remove pictures", F::Input, &S::RemovePicturesIn, E::Release},
-        {"CleanBookGarbageInB", K::CheckBox, "clean book garbage", F::Input, &S::CleanBookGarbageIn, E::Release},
         {"check2", K::CaptionBox, "book language", F::Input, {}, E::None},
         {"BookLanguageL", K::ComboBox, "", F::Input, &S::BookLanguage, E::Read},
-        {"RemoveTablesOutB", K::CheckBox, "remove tables", F::Output, &S::RemoveTablesOut, E::Release},
-        {"ConvertTablesToTextOutB", K::CheckBox, "convert tables to text", F::Output, &S::ConvertTablesToTextOut,
+        {"RemoveTablesOutB", K::CheckBox, "remove tables", F::Output, &S::RemoveTablesOut,
          E::Release},
-        {"RemoveBookmarksOutB", K::CheckBox, "remove bookmarks and links", F::Output, &S::RemoveBookmarksOut,
+        {"ConvertTablesToTextOutB", K::CheckBox, "convert tables to text", F::Output,
+         &S::ConvertTablesToTextOut, E::Release},
+        {"RemoveBookmarksOutB", K::CheckBox, "remove bookmarks and links", F::Output,
+         &S::RemoveBookmarksOut, E::Click},
+        {"RemovePicturesOutB", K::CheckBox, "remove pictures", F::Output, &S::RemovePicturesOut,
          E::Click},
-        {"RemovePicturesOutB", K::CheckBox, "remove pictures", F::Output, &S::RemovePicturesOut, E::Click},
-        {"DocRtfAdvancedB", K::CheckBox, "doc and rtf advanced export", F::Output, &S::DocRtfAdvanced, E::Click},
-        {"UseWordForLitB", K::CheckBox, "use MS Word to make lit-files", F::Output, &S::UseWordForLit, E::Click},
+        {"DocRtfAdvancedB", K::CheckBox, "doc and rtf advanced export", F::Output,
+         &S::DocRtfAdvanced, E::Click},
+        {"UseWordForLitB", K::CheckBox, "use MS Word to make lit-files", F::Output,
+         &S::UseWordForLit, E::Click},
         {"Fb2SectionsImportB", K::CheckBox, "section import (for experts only!)", F::Vuvider,
          &S::Fb2SectionsImport, E::Click},
-        {"KeepEmptyLinesOnPasteB", K::CheckBox, "keep empty lines on paste", F::Editor, &S::KeepEmptyLinesOnPaste,
+        {"KeepEmptyLinesOnPasteB", K::CheckBox, "keep empty lines on paste", F::Editor,
+         &S::KeepEmptyLinesOnPaste, E::Click},
+        {"LoadLastFileB", K::CheckBox, "load last book at startup", F::Program, &S::LoadLastFile,
          E::Click},
-        {"LoadLastFileB", K::CheckBox, "load last book at startup", F::Program, &S::LoadLastFile, E::Click},
-        {"NoFinishedBook", K::CheckBox, "don't load finished book at startup", F::Program, &S::NoFinishedBook,
-         E::Click},
+        {"NoFinishedBook", K::CheckBox, "don't load finished book at startup", F::Program,
+         &S::NoFinishedBook, E::Click},
         {"PopUpNotesB", K::CheckBox, "pop-up notes", F::Program, &S::PopUpNotes, E::Click},
         {"WinPlaySoundsB", K::CheckBox, "play sounds", F::Program, &S::WinPlaySounds, E::Click},
         {"RusHelp", K::CheckBox, "russian help", F::Program, &S::RusHelp, E::Click},
-        {"NotSavedB", K::CheckBox, "show \"file not saved\" warning", F::Program, &S::NotSaved, E::Click},
+        {"NotSavedB", K::CheckBox, "show \"file not saved\" warning", F::Program, &S::NotSaved,
+         E::Click},
         {"FCspell", K::CheckBox, "use Foliocrafter spell check", F::Program, &S::FCspell, E::Click},
-        {"MultiLangSupB", K::CheckBox, "MultiLanguage support", F::Program, &S::MultiLangSup, E::Click},
+        {"MultiLangSupB", K::CheckBox, "MultiLanguage support", F::Program, &S::MultiLangSup,
+         E::Click},
     };
     return table;
 }
@@ -124,22 +146,32 @@ const SettingsControlInfo* FindSettingsControl(const std::string& name) {
 }
 
 const std::vector<std::string>& KeepFormatGroup() {
-    static const std::vector<std::string> group = {
-        "WordDetectTitlesByKewordsB", "AlwaysUseKeywordsB", "WordHtmlDetectTitlesByBoldB", "Check3",
-        "MaxWordTitleLengthT",        "WordHtmlKeepAllBreaksB", "RemoveTablesB",         "ConvertTablesToTextB",
-        "ConvertTablesToHtmlB",       "RemoveBookmarksInB",     "RemoveWebLinksInB",     "RemovePicturesInB"};
+    static const std::vector<std::string> group = {"WordDetectTitlesByKewordsB",
+                                                   "AlwaysUseKeywordsB",
+                                                   "WordHtmlDetectTitlesByBoldB",
+                                                   "Check3",
+                                                   "MaxWordTitleLengthT",
+                                                   "WordHtmlKeepAllBreaksB",
+                                                   "RemoveTablesB",
+                                                   "ConvertTablesToTextB",
+                                                   "ConvertTablesToHtmlB",
+                                                   "RemoveBookmarksInB",
+                                                   "RemoveWebLinksInB",
+                                                   "RemovePicturesInB"};
     return group;
 }
 
 const std::vector<std::string>& ReformatGroup() {
     static const std::vector<std::string> group = {
-        "Check1",         "LastFormatTypeL", "TxtKeepPicturesB", "TxtKeepBookmarksLinksB", "TxtKeepStylesB",
-        "FindEpigraphsB", "MaxEpigraphLenB", "FindVersesB",      "MaxVerseLenB"};
+        "Check1",         "LastFormatTypeL", "TxtKeepPicturesB", "TxtKeepBookmarksLinksB",
+        "TxtKeepStylesB", "FindEpigraphsB",  "MaxEpigraphLenB",  "FindVersesB",
+        "MaxVerseLenB"};
     return group;
 }
 
 const std::vector<std::string>& FormatTypeChoices() {
-    static const std::vector<std::string> items = {"auto", "tabulators", "line ends", "simple", "advanced"};
+    static const std::vector<std::string> items = {"auto", "tabulators", "line ends", "simple",
+                                                   "advanced"};
     return items;
 }
 
@@ -206,7 +238,9 @@ SettingsDialogLogic::~SettingsDialogLogic() {
     if (LoadedSlot() == this) LoadedSlot() = nullptr;
 }
 
-SettingsDialogLogic* SettingsDialogLogic::Loaded() { return LoadedSlot(); }
+SettingsDialogLogic* SettingsDialogLogic::Loaded() {
+    return LoadedSlot();
+}
 
 const SettingsDialogLogic::Control& SettingsDialogLogic::At(const std::string& name) const {
     static const Control none;
@@ -214,7 +248,9 @@ const SettingsDialogLogic::Control& SettingsDialogLogic::At(const std::string& n
     return it == controls_.end() ? none : it->second;
 }
 
-SettingsDialogLogic::Control& SettingsDialogLogic::Ctl(const std::string& name) { return controls_[name]; }
+SettingsDialogLogic::Control& SettingsDialogLogic::Ctl(const std::string& name) {
+    return controls_[name];
+}
 
 void SettingsDialogLogic::Open() {
     SettingsState& s = Settings();
@@ -270,8 +306,8 @@ void SettingsDialogLogic::ClickBox(const std::string& name) {
 void SettingsDialogLogic::StoreBox(const SettingsControlInfo& info) {
     SettingsState& s = Settings();
     const int v = At(info.Name).Value;
-    if (auto b = std::get_if<bool S::*>(&info.Field)) s.**b = v != 0;
-    if (auto f = std::get_if<int16_t S::*>(&info.Field)) s.**f = static_cast<int16_t>(v);
+    if (auto b = std::get_if<bool S::*>(&info.Field)) s.** b = v != 0;
+    if (auto f = std::get_if<int16_t S::*>(&info.Field)) s.** f = static_cast<int16_t>(v);
 }
 
 void SettingsDialogLogic::RunClick(const std::string& name) {
@@ -331,7 +367,8 @@ void SettingsDialogLogic::RunRelease(const std::string& name) {
 void SettingsDialogLogic::ChooseLanguage(const std::string& language) {
     Ctl("BookLanguageL").Text = language;
     Settings().BookLanguage = language;
-    if (SettingsDialogHooks().SetLocaleIdForLanguage) SettingsDialogHooks().SetLocaleIdForLanguage();
+    if (SettingsDialogHooks().SetLocaleIdForLanguage)
+        SettingsDialogHooks().SetLocaleIdForLanguage();
     ShowInputLanguagePanel();
     ApplyKeywordFont();
 }
@@ -373,7 +410,7 @@ void SettingsDialogLogic::ReadSettingsFromDialog() {
             StoreBox(c);
         } else if (auto f = std::get_if<int16_t S::*>(&c.Field)) {
             int16_t v;
-            if (ReadDialogNumber(Text(c.Name), v)) s.**f = v;
+            if (ReadDialogNumber(Text(c.Name), v)) s.** f = v;
         }
     }
     s.MaxEpigraphLen = ClampLength(s.MaxEpigraphLen);
@@ -384,7 +421,8 @@ void SettingsDialogLogic::ReadSettingsFromDialog() {
 
 void SettingsDialogLogic::Done() {
     ReadSettingsFromDialog();
-    if (SettingsDialogHooks().SetLocaleIdForLanguage) SettingsDialogHooks().SetLocaleIdForLanguage();
+    if (SettingsDialogHooks().SetLocaleIdForLanguage)
+        SettingsDialogHooks().SetLocaleIdForLanguage();
     Keywords.SaveKeywordList();
     LoadSpecialWords(Globals().SpecialWordsFile);
     Close();
@@ -394,11 +432,11 @@ void SettingsDialogLogic::Cancel() {
     SettingsState& s = Settings();
     for (const FieldCopy& copy : copies_) {
         if (auto b = std::get_if<bool S::*>(&copy.Info->Field))
-            s.**b = copy.Bool;
+            s.** b = copy.Bool;
         else if (auto f = std::get_if<int16_t S::*>(&copy.Info->Field))
-            s.**f = copy.Number;
+            s.** f = copy.Number;
         else if (auto t = std::get_if<std::string S::*>(&copy.Info->Field))
-            s.**t = copy.Text;
+            s.** t = copy.Text;
     }
     LoadSpecialWords(Globals().SpecialWordsFile);
     Close();
@@ -522,7 +560,8 @@ void SetSettingsDialogLanguageText(const std::string& language) {
 }
 
 void SetSettingsDialogRusHelpBox(bool ticked) {
-    if (SettingsDialogLogic* d = SettingsDialogLogic::Loaded()) d->SetBoxByCode("RusHelp", ticked ? 1 : 0);
+    if (SettingsDialogLogic* d = SettingsDialogLogic::Loaded())
+        d->SetBoxByCode("RusHelp", ticked ? 1 : 0);
 }
 
 }  // namespace core

@@ -48,8 +48,8 @@ enum class SettingsControlKind { CheckBox, CaptionBox, TextBox, ComboBox };
 enum class SettingsEvent { Click, Release, Read, None };
 enum class SettingsFrame { Input, Output, Vuvider, Editor, Program, Hidden };
 
-using SettingsFieldRef = std::variant<std::monostate, bool SettingsState::*, int16_t SettingsState::*,
-                                      std::string SettingsState::*>;
+using SettingsFieldRef = std::variant<std::monostate, bool SettingsState::*,
+                                      int16_t SettingsState::*, std::string SettingsState::*>;
 
 struct SettingsControlInfo {
     const char* Name;
@@ -79,7 +79,7 @@ bool ReadDialogNumber(const std::string& text, int16_t& value);
 void PlaceSettingsDialog(const FormRect& mainWindow, FormRect& dialog, float twipsPerPixelY);
 
 class SettingsDialogLogic {
-public:
+  public:
     struct Control {
         int Value = 0;  // check boxes: 0 or 1
         std::string Text;
@@ -137,7 +137,7 @@ public:
     void Close();
     bool Closed() const { return closed_; }
 
-private:
+  private:
     Control& Ctl(const std::string& name);
     void RunClick(const std::string& name);
     void RunRelease(const std::string& name);

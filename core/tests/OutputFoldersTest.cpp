@@ -14,20 +14,24 @@ using namespace core;
 namespace {
 
 class MessageRecorder : public IMsgBoxHost {
-public:
+  public:
     std::vector<std::string> messages;
-    PixelSize MeasureLine(const std::string& line) override { return {static_cast<int>(line.size()) * 7, 13}; }
+    PixelSize MeasureLine(const std::string& line) override {
+        return {static_cast<int>(line.size()) * 7, 13};
+    }
     int CheckBoxHeight() override { return 17; }
     void Beep() override {}
-    void ShowModalBox(const MsgBoxRequest& r, const MsgBoxLayout&, std::string& a, int16_t&) override {
+    void ShowModalBox(const MsgBoxRequest& r, const MsgBoxLayout&, std::string& a,
+                      int16_t&) override {
         messages.push_back(r.Message);
         a = "yes";
     }
-    void ShowTextWindow(const std::string&, const std::string&, float, float, bool, bool) override {}
+    void ShowTextWindow(const std::string&, const std::string&, float, float, bool, bool) override {
+    }
 };
 
 class OutputFoldersTest : public ::testing::Test {
-protected:
+  protected:
     TempProgramFolder dir;
     MessageRecorder box;
     // A folder outside the program folder for the user's books.
@@ -61,8 +65,8 @@ protected:
 };
 
 TEST_F(OutputFoldersTest, ThirteenTypesWithTheirDefaults) {
-    const char* folders[] = {"fc",   "BookImg", "fb2",   "EBM", "Imp", "Hiebook",     "iLiad",
-                             "Lit",  "Palm",    "Psion", "rb",  "Kavo Varnel", "Kavo Reader"};
+    const char* folders[] = {"fc",  "BookImg", "fb2",   "EBM", "Imp",         "Hiebook",    "iLiad",
+                             "Lit", "Palm",    "Psion", "rb",  "Kavo Varnel", "Kavo Reader"};
     OutputFolderLogic w;
     w.ShowFormForChosenEbookType("");
     ASSERT_EQ(w.EbookTypeNames.size(), 13u);
@@ -183,7 +187,8 @@ TEST_F(OutputFoldersTest, DefaultResetsAllThirteen) {
     w.ShowFormForChosenEbookType("iLiad");
     w.SelectType(-1);
     w.DefaultAll();
-    for (int i = 0; i < OutputFolderTypeCount; ++i) EXPECT_EQ(OutputFolderVariable(i), DefaultOutputFolder(i)) << i;
+    for (int i = 0; i < OutputFolderTypeCount; ++i)
+        EXPECT_EQ(OutputFolderVariable(i), DefaultOutputFolder(i)) << i;
     EXPECT_EQ(w.SelectedIndex, 0);
     EXPECT_EQ(w.eBookDirT, dir / "fc");
 }

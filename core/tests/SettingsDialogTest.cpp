@@ -15,20 +15,24 @@ using namespace core;
 namespace {
 
 class MessageRecorder : public IMsgBoxHost {
-public:
+  public:
     std::vector<std::string> messages;
-    PixelSize MeasureLine(const std::string& line) override { return {static_cast<int>(line.size()) * 7, 13}; }
+    PixelSize MeasureLine(const std::string& line) override {
+        return {static_cast<int>(line.size()) * 7, 13};
+    }
     int CheckBoxHeight() override { return 17; }
     void Beep() override {}
-    void ShowModalBox(const MsgBoxRequest& r, const MsgBoxLayout&, std::string& a, int16_t&) override {
+    void ShowModalBox(const MsgBoxRequest& r, const MsgBoxLayout&, std::string& a,
+                      int16_t&) override {
         messages.push_back(r.Message);
         a = "yes";
     }
-    void ShowTextWindow(const std::string&, const std::string&, float, float, bool, bool) override {}
+    void ShowTextWindow(const std::string&, const std::string&, float, float, bool, bool) override {
+    }
 };
 
 class SettingsDialogTest : public ::testing::Test {
-protected:
+  protected:
     TempProgramFolder dir;
     MessageRecorder box;
     std::vector<std::string> shownBooks;
@@ -45,7 +49,9 @@ protected:
         SettingsHost host;
         RestoreSettings(host, true, false);
         SetMsgBoxHost(&box);
-        SettingsDialogHooks().ShowBook = [this](const std::string& path) { shownBooks.push_back(path); };
+        SettingsDialogHooks().ShowBook = [this](const std::string& path) {
+            shownBooks.push_back(path);
+        };
         WriteWholeFile(Globals().SpecialWordsFile, "Chapter\r\nPart one\r\n");
         WriteWholeFile(Globals().SpecialWordsDefaultFile, "Book\r\nx\r\n  Section  \r\n");
     }
@@ -139,7 +145,7 @@ TEST_F(SettingsDialogTest, NumbersAreReadAndClamped) {
         int16_t title;     // no clamp
     };
     const Case cases[] = {
-        {"200", 150, 200}, {"2", 5, 2},       {"abc", 5, 0},     {" 1 2x", 12, 12},
+        {"200", 150, 200}, {"2", 5, 2},         {"abc", 5, 0},       {" 1 2x", 12, 12},
         {"2.5", 5, 2},     {"100.5", 100, 100}, {"101.5", 102, 102}, {"-7", 5, -7},
     };
     for (const Case& c : cases) {
@@ -207,7 +213,8 @@ TEST_F(SettingsDialogTest, DefaultLeavesBoxesAndGroupsMatchingTheFields) {
         if (auto b = std::get_if<bool SettingsState::*>(&c.Field)) {
             EXPECT_EQ(d.Box(c.Name), Settings().**b ? 1 : 0) << c.Name;
         } else if (c.Kind == SettingsControlKind::CheckBox) {
-            EXPECT_EQ(d.Box(c.Name), Settings().*std::get<int16_t SettingsState::*>(c.Field)) << c.Name;
+            EXPECT_EQ(d.Box(c.Name), Settings().*std::get<int16_t SettingsState::*>(c.Field))
+                << c.Name;
         }
     }
     EXPECT_TRUE(d.Enabled("AlwaysUseKeywordsB"));
@@ -346,7 +353,9 @@ TEST_F(SettingsDialogTest, ReloadReopensTheBookUnderTheNewSettings) {
 TEST_F(SettingsDialogTest, HelpPagesFollowTheProgramFolder) {
     std::vector<std::string> help;
     SettingsDialogHooks().ShowCurrentHelp = [&](const std::string& ru, const std::string& en,
-                                                const std::string& title) { help = {ru, en, title}; };
+                                                const std::string& title) {
+        help = {ru, en, title};
+    };
     int closed = 0;
     SettingsDialogHooks().CloseHelpWindow = [&] { ++closed; };
     {
