@@ -553,15 +553,19 @@ std::string SettingsDialogLanguageText() {
 }
 
 void SetSettingsDialogLanguageText(const std::string& language) {
-    if (SettingsDialogLogic* d = SettingsDialogLogic::Loaded())
+    if (SettingsDialogLogic* d = SettingsDialogLogic::Loaded()) {
         d->TypeText("BookLanguageL", language);
-    else
+        if (d->ControlsChanged) d->ControlsChanged();
+    } else {
         Settings().BookLanguage = language;
+    }
 }
 
 void SetSettingsDialogRusHelpBox(bool ticked) {
-    if (SettingsDialogLogic* d = SettingsDialogLogic::Loaded())
+    if (SettingsDialogLogic* d = SettingsDialogLogic::Loaded()) {
         d->SetBoxByCode("RusHelp", ticked ? 1 : 0);
+        if (d->ControlsChanged) d->ControlsChanged();
+    }
 }
 
 }  // namespace core

@@ -114,6 +114,9 @@ class SettingsDialogLogic {
 
     // The items of the language box.
     std::vector<std::string> LanguageItems;
+    // Called after another part of the program changed a control, so that
+    // the window shows it.
+    std::function<void()> ControlsChanged;
     // The title key-word block and its display font.
     KeywordEditor Keywords;
     KeywordFont KeywordsFont;

@@ -74,6 +74,7 @@ InputSettingsF::InputSettingsF(wxWindow* mainWindow)
         CentreOnScreen();
     }
     Bind(wxEVT_CLOSE_WINDOW, &InputSettingsF::OnClose, this);
+    Logic.ControlsChanged = [this] { SyncFromLogic(); };
 }
 
 InputSettingsF::~InputSettingsF() {
