@@ -40,6 +40,31 @@ void ReportNotValid(const std::string& path) {
     MsgInfo(Shown(path) + CrLf + Msg("not valid directory path", "Неправильное имя директории"));
 }
 
+// The path with "." and ".." steps and doubled separators resolved, so that a
+// roundabout spelling of a folder is recognised.
+std::string ResolveSteps(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t pos = 0;
+    while (pos <= path.size()) {
+        size_t end = path.find('\\', pos);
+        if (end == std::string::npos) end = path.size();
+        const std::string part = path.substr(pos, end - pos);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        pos = end + 1;
+    }
+    const bool absolute = !path.empty() && path[0] == '\\';
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0 || absolute) out += '\\';
+        out += parts[i];
+    }
+    return out;
+}
+
 }  // namespace
 
 const std::vector<std::string>& EbookTypeListTexts() {
@@ -125,8 +150,9 @@ const std::string& DefaultOutputFolder(int index) {
 }
 
 bool IsForbiddenOutputFolder(const std::string& path) {
-    if (IsProgramFolder(path)) return true;
-    std::string p = LowerAnsi(TrimBlanks(path));
+    const std::string resolved = ResolveSteps(TrimBlanks(path));
+    if (IsProgramFolder(path) || IsProgramFolder(resolved)) return true;
+    std::string p = LowerAnsi(resolved);
     const std::string prefix = LowerAnsi(Core().ProgramFolder) + "\\";
     if (prefix.size() < 2 || p.compare(0, prefix.size(), prefix) != 0) return false;
     std::string first = p.substr(prefix.size());

@@ -149,6 +149,9 @@ TEST_F(OutputFoldersTest, SetRefusesBadAndForbiddenFolders) {
     }
     // The missing middle level left its line in the error log.
     EXPECT_NE(ReadWholeFile(Core().ErrorLogFile).find("cannot make dir: "), std::string::npos);
+    // Roundabout spellings are seen through.
+    EXPECT_TRUE(IsForbiddenOutputFolder(dir / "help\\..\\3\\x"));
+    EXPECT_TRUE(IsForbiddenOutputFolder(dir / "books\\.\\..\\\\sounds"));
     // Folders of the program that are not its own may take books.
     EXPECT_FALSE(IsForbiddenOutputFolder(dir / "21"));
     EXPECT_FALSE(IsForbiddenOutputFolder(dir / "03"));
