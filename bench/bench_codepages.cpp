@@ -1,0 +1,95 @@
+// Charset detection with conversion and numeric-reference conversion over
+// generated books of 1 and 5 MB; the MB/s figure should hold at both sizes.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/winapi/CodePages.h"
+#include "textlib/CharsetDetection.h"
+#include "textlib/NumericEntities.h"
+#include "textlib/TextLibState.h"
+
+namespace {
+
+const char* const Paragraph =
+    "Рано утром, когда солнце ещё только поднималось над лесом, Ёлкин вышел на крыльцо и посмотрел "
+    "на реку. "
+    "Туман лежал над водой, и казалось, что вся долина спит под белым покрывалом. Где-то далеко "
+    "лаяла собака, "
+    "а в соседнем дворе уже стучал топор: старый Яков колол дрова для бани. - Доброе утро, Пётр "
+    "Ильич! - "
+    "крикнула с дороги молодая соседка. - Вы не забыли, что сегодня ярмарка?\r\n";
+
+// A Russian book of about `megabytes` MB in the code page.
+std::string MakeBook(int megabytes, int codePage) {
+    const std::string paragraph =
+        winapi::ConvertCodePage(Paragraph, winapi::Utf8CodePage, codePage);
+    std::string book;
+    book.reserve(static_cast<size_t>(megabytes) << 20);
+    while (book.size() < (static_cast<size_t>(megabytes) << 20)) book += paragraph;
+    return book;
+}
+
+void Report(benchmark::State& state, size_t bytes) {
+    state.counters["MB/s"] = benchmark::Counter(
+        static_cast<double>(bytes) / 1e6 * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate);
+}
+
+void DetectAndConvert(benchmark::State& state, int codePage) {
+    textlib::ResetTextLib();
+    const std::string book = MakeBook(static_cast<int>(state.range(0)), codePage);
+    for (auto _ : state) {
+        std::string text = book;
+        textlib::DetectCharsetAndConvert(text, false);
+        benchmark::DoNotOptimize(text);
+    }
+    Report(state, book.size());
+}
+
+void BM_DetectAndConvertKoi8r(benchmark::State& state) {
+    DetectAndConvert(state, 20866);
+}
+void BM_DetectAndConvertUtf8(benchmark::State& state) {
+    DetectAndConvert(state, winapi::Utf8CodePage);
+}
+void BM_DetectWin1251(benchmark::State& state) {
+    DetectAndConvert(state, 1251);
+}
+
+void BM_CodePageToUnicodeEntities(benchmark::State& state) {
+    textlib::ResetTextLib();
+    const std::string book = MakeBook(static_cast<int>(state.range(0)), 1251);
+    for (auto _ : state) {
+        std::string text = book;
+        int32_t codePage = 1251;
+        textlib::CodePageToUnicodeEntities(text, codePage);
+        benchmark::DoNotOptimize(text);
+    }
+    Report(state, book.size());
+}
+
+void BM_HtmlUnicodeEntitiesToCp1251(benchmark::State& state) {
+    textlib::ResetTextLib();
+    // Every Cyrillic letter as a reference: about 5 bytes of text per letter.
+    std::string book = MakeBook(static_cast<int>(state.range(0)), 1251);
+    int32_t codePage = 1251;
+    textlib::CodePageToUnicodeEntities(book, codePage);
+    book.resize(static_cast<size_t>(state.range(0)) << 20);
+    for (auto _ : state) {
+        std::string text = book;
+        textlib::HtmlUnicodeEntitiesToCp1251(text);
+        benchmark::DoNotOptimize(text);
+    }
+    Report(state, book.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_DetectAndConvertKoi8r)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetectAndConvertUtf8)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetectWin1251)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CodePageToUnicodeEntities)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HtmlUnicodeEntitiesToCp1251)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
