@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/html/Clipboard.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextModel.h"
 
@@ -200,6 +201,8 @@ void Window::ScrollTo(int x, int y) {
         doc_->FireWindowEvent(e);
     }
 }
+
+Clipboard& Window::ClipboardData() const { return ActiveClipboard(); }
 
 void Window::ScrollBy(int dx, int dy) {
     LayoutSurface& s = doc_->Surface();
@@ -438,6 +441,20 @@ bool Document::FireEvent(Event& e) {
     bool ok = Fire(e);
     LeaveDispatch();
     return ok;
+}
+
+bool Document::FirePointerEvent(const std::string& type, int clientX, int clientY, int button, bool shift,
+                                bool ctrl, bool alt) {
+    Event e;
+    e.Type = type;
+    e.X = e.ClientX = clientX;
+    e.Y = e.ClientY = clientY;
+    e.Button = button;
+    e.ShiftKey = shift;
+    e.CtrlKey = ctrl;
+    e.AltKey = alt;
+    e.SrcElement = ElementFromPoint(clientX, clientY);
+    return FireEvent(e);
 }
 
 bool Document::FireWindowEvent(Event& e) {

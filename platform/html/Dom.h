@@ -229,9 +229,14 @@ private:
     Event* current_ = nullptr;
 };
 
+class Clipboard;
+
 class Window : public EventTarget {
 public:
     explicit Window(Document* d) : doc_(d) {}
+    // window.clipboardData: getData/setData with "Text" (and the other formats
+    // of the active clipboard).
+    Clipboard& ClipboardData() const;
     void ScrollTo(int x, int y);
     void ScrollBy(int dx, int dy);
     Event* CurrentEventObject() const { return CurrentEvent(); }
@@ -335,6 +340,10 @@ public:
 
     // Event dispatch with the engine's queued re-load after designMode.
     bool FireEvent(Event& e);
+    // A pointer or key event at a client point, as the view would send it:
+    // x/y and clientX/clientY, and srcElement from the hit test.
+    bool FirePointerEvent(const std::string& type, int clientX, int clientY, int button = 1,
+                          bool shift = false, bool ctrl = false, bool alt = false);
     bool FireWindowEvent(Event& e);
     // Handlers of the host control (BeforeNavigate2, DocumentComplete) run
     // inside such a scope, so that a re-load they start comes after them.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/html/Browser.h"
 #include "platform/html/Clipboard.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextModel.h"
@@ -260,4 +261,34 @@ TEST(Geometry, RectsAndPointsOnTheHeadlessSurface) {
     EXPECT_EQ(f.d.ElementFromPoint(34, 5)->Id(), "p1");
     TextRange caret = f.At(4);
     EXPECT_EQ(caret.BoundingWidth(), 0);
+}
+
+TEST(Commands, BrowserCommandsAndClipboardData) {
+    Browser b;
+    b.NavigateToText("page", kBook);
+    Document* d = b.GetDocument();
+    MemoryClipboard clip;
+    SetActiveClipboard(&clip);
+    d->GetWindow().ClipboardData().SetData("Text", "pasted");
+    TextRange r(d, 0, 0);
+    r.FindText("quick");
+    r.Select();
+    EXPECT_TRUE(b.ExecWB(13));
+    EXPECT_EQ(d->GetElementById("p1")->InnerText(), "The pasted brown fox. It jumps!");
+    EXPECT_TRUE(b.ExecWB(15));
+    EXPECT_EQ(d->GetElementById("p1")->InnerText(), "The quick brown fox. It jumps!");
+    EXPECT_TRUE(b.ExecWB(16));
+    EXPECT_EQ(d->GetElementById("p1")->InnerText(), "The pasted brown fox. It jumps!");
+    for (int z = 0; z <= 4; ++z) EXPECT_TRUE(b.ExecWB(19, 0, z));
+    EXPECT_FALSE(b.ExecWB(19, 0, 5));
+    EXPECT_EQ(b.Zoom(), 4);
+    GetSelection(d).SelectControl(d->GetElementById("t"));
+    EXPECT_EQ(GetSelection(d).CreateControlRange().Item(0)->TagName(), "TABLE");
+    // Pointer events carry the element under the point.
+    Element* src = nullptr;
+    d->On("mousedown", [&](Event& e) { src = e.SrcElement; });
+    d->FirePointerEvent("mousedown", 10, 5);
+    ASSERT_NE(src, nullptr);
+    EXPECT_EQ(src->Id(), "p1");
+    SetActiveClipboard(nullptr);
 }
