@@ -1,13 +1,9 @@
 #include "core/InterfaceLanguage.h"
 
+#include "core/SettingsStore.h"
+
 namespace core {
 
-// Set from the settings record's RusHelp field.
-bool& RussianInterfaceFlag() {
-    static bool russian = false;
-    return russian;
-}
-
-bool UseRussian() { return RussianInterfaceFlag(); }
+bool UseRussian() { return Settings().RusHelp; }
 
 }  // namespace core

@@ -1,6 +1,10 @@
 #include "core/forms/MsgForm.h"
 
 #include <wx/evtloop.h>
+#include <wx/sound.h>
+
+#include "core/MiscFunctions.h"
+#include "core/Paths.h"
 
 #include "platform/winapi/EventLoop.h"
 
@@ -142,6 +146,17 @@ void InstallWxServices() {
     winapi::SetMessagePump([] {
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_ALL);
     });
+    Misc().Beep = [] { wxBell(); };
+    // A missing sound file or a machine without sound plays nothing.
+    Misc().PlaySound = [](const std::string& file) {
+#if wxUSE_SOUND
+        wxLogNull quiet;
+        wxSound sound(wxString::FromUTF8(ToFsPath(file).c_str()));
+        return sound.IsOk() && sound.Play(wxSOUND_SYNC);
+#else
+        return false;
+#endif
+    };
 }
 
 }  // namespace core

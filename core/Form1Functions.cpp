@@ -1,0 +1,190 @@
+#include "core/Form1Functions.h"
+
+#include <cstdlib>
+
+#include "core/ColorOperation.h"
+#include "core/MainWindowHost.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/WaitFunction.h"
+
+namespace core {
+namespace {
+
+template <typename F, typename... Args>
+void Call(const F& f, Args&&... args) {
+    if (f) f(std::forward<Args>(args)...);
+}
+
+// Row 1 of a recent-books list (the current book) is the list's first element.
+void SetFirst(std::vector<std::string>& list, const std::string& value) {
+    if (list.empty()) list.resize(1);
+    list[0] = value;
+}
+
+}  // namespace
+
+Form1State& Form1() {
+    static Form1State state;
+    return state;
+}
+
+void ResetForm1() { Form1() = Form1State{}; }
+
+PostLoadServices& PostLoad() {
+    static PostLoadServices services;
+    return services;
+}
+
+void ClearLoadFlags() {
+    Form1State& f = Form1();
+    f.FirstRunBookOpen = f.EmptyBookOpen = f.NewFileOpen = f.RecentFileOpen = f.BookReloadOpen = false;
+    f.ReencodeOpen = f.LastBookOpen = f.ShowBookRunning = f.LinkNavigationOpen = false;
+}
+
+void HandleDocumentReady() {
+    Form1State& f = Form1();
+    PostLoadServices& s = PostLoad();
+    f.ElementListStale = true;
+    f.UndoStepCount = 0;
+    f.RedoStepCount = 0;
+    if (f.FirstRunBookPending) {
+        f.FirstRunBookPending = false;
+        Call(s.ApplyReaderStyle, true);
+        Call(s.ResetScrollToTop, true);
+        WaitMs(100);
+        Call(s.ShowToolFloat, false);
+        ClearLoadFlags();
+    } else if (f.StartupLoadPending) {
+        Call(s.ApplyReaderStyle, false);
+        Call(s.RestoreReadingPosition);
+        WaitMs(100);
+        RefreshToolWindowsAfterLoad(false);
+        ClearLoadFlags();
+    } else if (f.LoadedDocumentUrl.find("FoliocrafterBlank.htm") != std::string::npos) {
+        Call(s.ApplyReaderStyle, true);
+        Call(s.ResetScrollToTop, true);
+        ClearLoadFlags();
+        Call(s.UpdateProgressBarForPosition, 0.0);
+    } else if (f.EmptyBookPending) {
+        Call(s.ApplyReaderStyle, true);
+        Call(s.ResetScrollToTop, true);
+        ClearLoadFlags();
+        if (IMainWindow* w = MainWindow()) w->SwitchTimerOn("TimerBlank");
+        RefreshToolWindowsAfterLoad(true);
+        Call(s.UpdateProgressBarForPosition, 0.0);
+    } else if (f.NewFileOpen) {
+        Call(s.ApplyReaderStyle, false);
+        Call(s.ResetScrollToTop, false);
+        ClearLoadFlags();
+        RefreshToolWindowsAfterLoad(true);
+        Call(s.UpdateProgressBarForPosition, 0.0);
+    } else {
+        Call(s.StoreBookFontSettings);
+        Call(s.ApplyReaderStyle, false);
+        Call(s.RestoreReadingPosition);
+        ClearLoadFlags();
+        Call(s.UpdateProgressBarForPosition, Settings().TargetScrollTop);
+    }
+    Call(s.RememberReadingPosition, true, true);
+    f.StartupLoadPending = false;
+    IMainWindow* w = MainWindow();
+    if (w) w->SetCaption(f.BookWindowCaption);
+    if (!Settings().EditorModeFlag && f.HorizontalBarShown) Call(s.UpdatePageCovers);
+    if (Settings().Fb2SectionsImport == 1) Call(s.ShowHideSections, std::string("show"));
+    Call(s.RefreshViewMenu);
+    if (w) w->SetStatusPanelText("SymNum", "");
+    if (Settings().CorrectorToolbarOpen) Call(s.ClearToolFloatElementName);
+}
+
+void RefreshToolWindowsAfterLoad(bool keepToolbar) {
+    Form1State& f = Form1();
+    PostLoadServices& s = PostLoad();
+    if (!keepToolbar && Settings().CorrectorToolbarOpen) {
+        Call(s.UnloadToolFloat);
+        Call(s.ShowToolFloat, f.CorrectorToolbarOwned);
+        if (Settings().EditorModeFlag) Call(s.FocusToolFloat);
+    }
+    Call(s.ResetCorrectorToolbar);
+    if (IMainWindow* w = MainWindow()) w->SwitchTimerOn("TimerRefreshBookMakers");
+    if (f.SectionEditorShown) Call(s.Fb2SectionEditor_RefreshTitles);
+    if (f.EmptyBookPending) {
+        f.EmptyBookPending = false;
+        if (IMainWindow* w = MainWindow()) w->SwitchTimerOn("TimerBlank");
+    }
+}
+
+void ArrangeMainWindowOnResize() {
+    Form1State& f = Form1();
+    PostLoadServices& s = PostLoad();
+    if (!f.MainWindowResizedOnce) {
+        f.MainWindowResizedOnce = true;
+        return;
+    }
+    IMainWindow* w = MainWindow();
+    const WindowShowState state = w ? w->ShowState() : WindowShowState::Normal;
+    if (state == WindowShowState::Minimized) {
+        f.FloatToolbarHiddenByMinimize = true;
+        ShowHideFloatingToolbar("unload", false);
+    } else if (state == WindowShowState::Normal && f.FloatToolbarHiddenByMinimize) {
+        ShowHideFloatingToolbar("load", false);
+    }
+    if (state == WindowShowState::Minimized) return;
+    f.FloatToolbarHiddenByMinimize = false;
+    if (!f.StartupLoadPending) Call(s.SetTempBookmark, true);
+    if (w) f.MainClientWidth = std::abs(w->ClientWidthTwips());
+    Call(s.ArrangeBookScreen, false, false, true);
+    f.LayoutChanged = true;
+    if (w) w->FocusBookView();
+}
+
+void ShowHideFloatingToolbar(const std::string& action, bool showNow) {
+    PostLoadServices& s = PostLoad();
+    if (showNow && Settings().CorrectorToolbarOpen) {
+        Call(s.ShowToolFloat, Form1().CorrectorToolbarOwned);
+        return;
+    }
+    if (Settings().CorrectorToolbarOpen && !Form1().CorrectorToolbarOwned)
+        Call(s.SetToolFloatVisible, action != "unload");
+}
+
+void SetBookTextColor(const std::string& color) {
+    Form1State& f = Form1();
+    if (Settings().EditorModeFlag) {
+        f.EditorTextColor = color;
+        SetFirst(Settings().RecentEditTextColors, color);
+    } else {
+        f.ReaderTextColor = color;
+        SetFirst(Settings().RecentReadTextColors, color);
+        if (IMainWindow* w = MainWindow()) w->SetControlTextColor("ArPgNumB", HtmlColorToRgbValue(color));
+    }
+}
+
+void SetBookBackColor(const std::string& color) {
+    Form1State& f = Form1();
+    IMainWindow* w = MainWindow();
+    const int32_t value = HtmlColorToRgbValue(color);
+    if (w) {
+        w->SetControlBackColor("BottomScreen", value);
+        w->SetControlBackColor("TopScreen", value);
+    }
+    if (Settings().EditorModeFlag) {
+        f.EditorBackColor = color;
+        SetFirst(Settings().RecentEditBackColors, color);
+    } else {
+        f.ReaderBackColor = color;
+        SetFirst(Settings().RecentReadBackColors, color);
+        if (w)
+            for (const char* c : {"ArStatusCover", "ArToolbarCover", "ArVerBorCover", "ArPgNumB", "TimeL", "TotalPagesL"})
+                w->SetControlBackColor(c, value);
+    }
+}
+
+void ShowInputLanguagePanel() {
+    IMainWindow* w = MainWindow();
+    if (!w) return;
+    const std::string& lang = Settings().BookLanguage;
+    w->SetStatusPanelText("Lang", lang == "auto" ? "lang: auto" : Utf8Text(lang));
+}
+
+}  // namespace core

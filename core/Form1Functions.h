@@ -1,0 +1,74 @@
+#pragma once
+// What the main window and every long operation share after a book has been
+// loaded: the load-reason flags and the post-load handling, the re-arranging
+// after a resize, the editor and reader colours and the language panel.
+// Operations of subsystems above the core (reading view, corrector toolbar,
+// section editor, view menu) are reached through PostLoad(), which those
+// subsystems fill in at start-up; an empty entry is skipped.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace core {
+
+struct Form1State {
+    std::string EditorTextColor, EditorBackColor, ReaderTextColor, ReaderBackColor;
+    bool MainWindowResizedOnce = false;
+    bool FloatToolbarHiddenByMinimize = false;
+    int32_t MainClientWidth = 0;
+    bool LayoutChanged = false;
+
+    // Load-reason flags, set by the book-opening code before a load.
+    bool StartupLoadPending = false, FirstRunBookPending = false, FirstRunBookOpen = false,
+         EmptyBookPending = false, EmptyBookOpen = false, NewFileOpen = false, RecentFileOpen = false,
+         BookReloadOpen = false, ReencodeOpen = false, LastBookOpen = false, ShowBookRunning = false,
+         LinkNavigationOpen = false;
+
+    // Values of other windows that the post-load handling reads or resets.
+    int32_t UndoStepCount = 0, RedoStepCount = 0;
+    bool ElementListStale = false;
+    std::string LoadedDocumentUrl;
+    std::string BookWindowCaption;
+    bool CorrectorToolbarOwned = false;
+    bool SectionEditorShown = false;
+    bool HorizontalBarShown = false;
+};
+Form1State& Form1();
+void ResetForm1();
+
+struct PostLoadServices {
+    // Reading view.
+    std::function<void(bool)> ApplyReaderStyle;
+    std::function<void(bool)> ResetScrollToTop;
+    std::function<void()> RestoreReadingPosition;
+    std::function<void(double)> UpdateProgressBarForPosition;
+    std::function<void()> StoreBookFontSettings;
+    std::function<void(bool, bool)> RememberReadingPosition;
+    std::function<void()> UpdatePageCovers;
+    std::function<void(bool)> SetTempBookmark;
+    std::function<void(bool, bool, bool)> ArrangeBookScreen;
+    // The floating corrector toolbar ToolFloatF.
+    std::function<void(bool owned)> ShowToolFloat;
+    std::function<void()> UnloadToolFloat;
+    std::function<void(bool)> SetToolFloatVisible;
+    std::function<void()> FocusToolFloat;
+    std::function<void()> ClearToolFloatElementName;
+    std::function<void()> ResetCorrectorToolbar;
+    // The section editor, the section marks and the view menu.
+    std::function<void()> Fb2SectionEditor_RefreshTitles;
+    std::function<void(const std::string&)> ShowHideSections;
+    std::function<void()> RefreshViewMenu;
+};
+PostLoadServices& PostLoad();
+
+void ClearLoadFlags();
+void HandleDocumentReady();
+void RefreshToolWindowsAfterLoad(bool keepToolbar);
+void ArrangeMainWindowOnResize();
+void ShowHideFloatingToolbar(const std::string& action, bool showNow);
+// Colours as six hexadecimal digits RRGGBB.
+void SetBookTextColor(const std::string& color);
+void SetBookBackColor(const std::string& color);
+void ShowInputLanguagePanel();
+
+}  // namespace core

@@ -1,0 +1,121 @@
+#include "core/MiscFunctions.h"
+
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/ShellWait.h"
+
+namespace core {
+
+const char* const ProgramOwnFolders[14] = {"BookCleaner", "Citations",  "Downloads", "Novelfix",   "Kyr Dozevi",
+                                           "FindReplaceHistory", "GenreFiles", "help", "HiTools", "icons",
+                                           "LastFile",  "sounds",     "Tools",     "UserCleanUp"};
+
+namespace {
+const std::string CrLf = "\r\n";
+}
+
+MiscHooks& Misc() {
+    static MiscHooks hooks;
+    return hooks;
+}
+
+std::string& CurrentBookFile() {
+    static std::string path;
+    return path;
+}
+
+void AskToSaveChanges() {
+    GlobalDefinitions& g = Globals();
+    if (g.BookSaved) return;
+    auto save = [] {
+        if (Misc().SaveCurrentHTML) Misc().SaveCurrentHTML(CurrentBookFile());
+    };
+    if (!Settings().NotSaved) {
+        save();
+        g.BookSaved = true;
+        return;
+    }
+    std::string title = Msg("Foliocrafter message", "Foliocrafter предупреждение");
+    std::string first = Msg("yes", "да");
+    MyMsgBox(Msg("Current file has been changed" + CrLf + "Do you want to save the changes?",
+                 "в файл были внесены изменения" + CrLf + "хотите их записать?"),
+             title, first, "", "", 0, 0, Msg("no", "нет"),
+             Msg("save changes without prompt", "сохранять изменеия без предупреждения"), false, false, "0");
+    // The answer to the question decides; the information box that may follow
+    // must not change it.
+    const std::string answer = MsgBoxResult().MsgBoxAnswer;
+    if (MsgBoxResult().MsgBoxCheckState == 1) {
+        Settings().NotSaved = false;
+        MsgInfo(Msg("\"file not saved\" warning was disabled" + CrLf + "you can turn it on again from \"Settings\" menu",
+                    "предупреждение \"файл не записан\" дезактивировано" + CrLf +
+                        "его можно снова активировать из меню \"Settings\" "),
+                Msg("Foliocrafter message", "Foliocrafter сообшение"));
+    }
+    if (answer == "yes") save();
+    g.BookSaved = true;
+}
+
+std::string AskToEnableMultiLang() {
+    if (Misc().DetectFileCharset && Misc().DetectFileCharset(CurrentBookFile()) == "Win1252") return "no";
+    MsgBoxResult().MsgBoxAnswer.clear();
+    MsgAsk(Msg("the book contains symbols which are not supported by the device" + CrLf +
+                   "Do you want to switch on the MultiLang support?",
+               "книга содержит символы, неподдерживаемые устройством" + CrLf +
+                   "Хотите включить многоязыковую поддержку?"),
+           "", Msg("yes", "да"), Msg("no", "нет"));
+    return MsgBoxResult().MsgBoxAnswer;
+}
+
+bool IsProgramFolder(const std::string& path) {
+    std::string p = path;
+    size_t b = p.find_first_not_of(' '), e = p.find_last_not_of(' ');
+    p = b == std::string::npos ? "" : p.substr(b, e - b + 1);
+    p = LowerAnsi(p);
+    const std::string f = LowerAnsi(Core().ProgramFolder);
+    if (p.find(f) == std::string::npos) return false;
+    while (p.size() >= 2 && p.back() == '\\') p.pop_back();
+    if (p.size() < 2) return false;
+    if (p == f) return true;
+    for (const char* name : ProgramOwnFolders)
+        if (p == f + "\\" + LowerAnsi(name)) return true;
+    return false;
+}
+
+bool WarnIfFileInUse(const std::string& path, bool tryDelete, std::string& russianMessage,
+                     std::string& englishMessage) {
+    if (tryDelete) {
+        FileOperation(FaDeleteFiles, path);
+        if (!FileExists(path)) return false;
+    }
+    const std::string shown = Utf8Text(path);
+    if (russianMessage.empty())
+        russianMessage = "Файл" + CrLf + shown + CrLf + "открыт в какой-то программе" + CrLf +
+                         "Закройте его и попробуйте еще раз";
+    if (englishMessage.empty())
+        englishMessage = "File" + CrLf + shown + CrLf + "is open in some program" + CrLf + "Close it and try again";
+    MsgInfo(UseRussian() ? russianMessage : englishMessage);
+    return true;
+}
+
+void ShellIfExists(const std::string& programPath, int32_t windowStyle) {
+    if (FileExists(programPath)) {
+        StartCommandLine("\"" + programPath + "\"", windowStyle);
+        return;
+    }
+    MsgInfo(Msg("cannot find file", "файл не найден") + CrLf + Utf8Text(programPath));
+}
+
+void PlaySoundFile(const std::string& soundFile, bool beepOnly) {
+    if (beepOnly) {
+        if (Misc().Beep) Misc().Beep();
+        return;
+    }
+    if (Settings().WinPlaySounds == 1 && Misc().PlaySound) Misc().PlaySound(soundFile);
+}
+
+}  // namespace core

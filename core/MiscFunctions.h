@@ -1,0 +1,41 @@
+#pragma once
+// Small services that many commands share: the offer to save the book, the
+// multi-language question, the program-folder test, the file-in-use warning,
+// starting a companion program and the program's sounds.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace core {
+
+// What these services need of the main window and the text library; the main
+// program registers them at start-up.
+struct MiscHooks {
+    // Writes the book in the editor as an html0 file to the path.
+    std::function<void(const std::string&)> SaveCurrentHTML;
+    // The charset name of a file's text ("Win1251", "Win1252", ...).
+    std::function<std::string(const std::string&)> DetectFileCharset;
+    // Plays a sound file and returns when it has finished (false: not played).
+    std::function<bool(const std::string&)> PlaySound;
+    std::function<void()> Beep;
+};
+MiscHooks& Misc();
+
+// The path of the book file in the editor (set by the book loading and saving).
+std::string& CurrentBookFile();
+
+// The folder names under the program folder that belong to the program.
+extern const char* const ProgramOwnFolders[14];
+
+void AskToSaveChanges();
+// "yes", "no" or empty (the box closed without a button).
+std::string AskToEnableMultiLang();
+bool IsProgramFolder(const std::string& path);
+// True when the message was shown; false when the file could be deleted.
+bool WarnIfFileInUse(const std::string& path, bool tryDelete, std::string& russianMessage,
+                     std::string& englishMessage);
+// Starts the program (not waiting) when it exists, else says it is missing.
+void ShellIfExists(const std::string& programPath, int32_t windowStyle);
+void PlaySoundFile(const std::string& soundFile, bool beepOnly);
+
+}  // namespace core

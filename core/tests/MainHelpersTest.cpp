@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include "core/FileOperations.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MainWindowHost.h"
+#include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
+#include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
+#include "platform/winapi/EventLoop.h"
+
+using namespace core;
+
+namespace {
+
+// Answers the boxes in turn and records them.
+class ScriptedBoxes : public IMsgBoxHost {
+public:
+    std::vector<std::pair<std::string, int16_t>> answers;  // answer, check state
+    std::vector<MsgBoxRequest> shown;
+    PixelSize MeasureLine(const std::string& line) override { return {static_cast<int>(line.size()) * 7, 13}; }
+    int CheckBoxHeight() override { return 17; }
+    void Beep() override {}
+    void ShowModalBox(const MsgBoxRequest& r, const MsgBoxLayout&, std::string& a, int16_t& c) override {
+        size_t i = shown.size();
+        shown.push_back(r);
+        if (i < answers.size()) {
+            a = answers[i].first;
+            c = answers[i].second;
+        }
+    }
+    void ShowTextWindow(const std::string&, const std::string&, float, float, bool, bool) override {}
+};
+
+class FakeMain : public IMainWindow {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::map<std::string, std::string> panels;
+    std::map<std::string, int32_t> back, text;
+    WindowShowState state = WindowShowState::Normal;
+    std::string caption;
+    void SetStatusPanelText(const std::string& key, const std::string& t) override { panels[key] = t; }
+    std::string StatusPanelText(const std::string& key) const override {
+        auto it = panels.find(key);
+        return it == panels.end() ? "" : it->second;
+    }
+    void SetBusyPointer(bool) override {}
+    void SetPageNumBoxVisible(bool) override {}
+    void SetCaption(const std::string& c) override { caption = c; }
+    WindowShowState ShowState() const override { return state; }
+    int32_t ClientWidthTwips() const override { return -9000; }
+    void SwitchTimerOn(const std::string& t) override {
+        if (log) log->push_back("timer " + t);
+    }
+    void SetControlBackColor(const std::string& c, int32_t v) override { back[c] = v; }
+    void SetControlTextColor(const std::string& c, int32_t v) override { text[c] = v; }
+    void FocusBookView() override {
+        if (log) log->push_back("focus view");
+    }
+};
+
+class Helpers : public ::testing::Test {
+protected:
+    TempProgramFolder dir;
+    ScriptedBoxes boxes;
+    FakeMain main;
+    std::vector<std::string> log;
+    void SetUp() override {
+        ResetSettings();
+        ResetGlobals();
+        ResetForm1();
+        PostLoad() = PostLoadServices{};
+        Misc() = MiscHooks{};
+        SetMsgBoxHost(&boxes);
+        main.log = &log;
+        SetMainWindow(&main);
+        winapi::SetPollPause([] {});
+        // Every reading-view and toolbar service records its call.
+        auto& s = PostLoad();
+        s.ApplyReaderStyle = [this](bool b) { log.push_back(std::string("ApplyReaderStyle ") + (b ? "1" : "0")); };
+        s.ResetScrollToTop = [this](bool b) { log.push_back(std::string("ResetScrollToTop ") + (b ? "1" : "0")); };
+        s.RestoreReadingPosition = [this] { log.push_back("RestoreReadingPosition"); };
+        s.UpdateProgressBarForPosition = [this](double p) { log.push_back("UpdateProgressBar " + std::to_string(int(p))); };
+        s.StoreBookFontSettings = [this] { log.push_back("StoreBookFontSettings"); };
+        s.RememberReadingPosition = [this](bool, bool) { log.push_back("RememberReadingPosition"); };
+        s.ShowToolFloat = [this](bool owned) { log.push_back(std::string("ShowToolFloat ") + (owned ? "owned" : "free")); };
+        s.UnloadToolFloat = [this] { log.push_back("UnloadToolFloat"); };
+        s.SetToolFloatVisible = [this](bool v) { log.push_back(std::string("ToolFloat visible ") + (v ? "1" : "0")); };
+        s.ResetCorrectorToolbar = [this] { log.push_back("ResetCorrectorToolbar"); };
+        s.SetTempBookmark = [this](bool) { log.push_back("SetTempBookmark"); };
+        s.ArrangeBookScreen = [this](bool, bool, bool) { log.push_back("ArrangeBookScreen"); };
+    }
+    void TearDown() override {
+        SetMsgBoxHost(nullptr);
+        SetMainWindow(nullptr);
+        winapi::SetPollPause(nullptr);
+    }
+    std::vector<std::string> Branch() {
+        std::vector<std::string> out;
+        for (const auto& l : log)
+            if (l != "RememberReadingPosition" && l.rfind("timer", 0) != 0) out.push_back(l);
+        return out;
+    }
+};
+
+TEST_F(Helpers, AskToSaveKeepsTheAnswerToTheQuestion) {
+    int saves = 0;
+    Misc().SaveCurrentHTML = [&](const std::string&) { ++saves; };
+    Globals().BookSaved = true;
+    AskToSaveChanges();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(saves, 0);
+
+    // Tick the box and answer "no": the information box's "yes" must not save.
+    Globals().BookSaved = false;
+    Settings().NotSaved = true;
+    boxes.answers = {{"no", 1}, {"yes", 0}};
+    AskToSaveChanges();
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(saves, 0);
+    EXPECT_FALSE(Settings().NotSaved);
+    EXPECT_TRUE(Globals().BookSaved);
+
+    // With the warning switched off the book is saved without a box.
+    Globals().BookSaved = false;
+    AskToSaveChanges();
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+TEST_F(Helpers, ProgramFolderTest) {
+    const std::string f = Core().ProgramFolder;
+    struct Case {
+        std::string path;
+        bool own;
+    } cases[] = {
+        {f, true},           {"  " + LowerAnsi(f) + "\\\\", true}, {f + "\\help\\", true}, {f + "\\HELP", true},
+        {f + "\\help\\x", false}, {f + "\\TmpOut", false},       {"\\elsewhere", false},   {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsProgramFolder(c.path), c.own) << c.path;
+}
+
+TEST_F(Helpers, FileInUseAndMissingPrograms) {
+    WriteWholeFile(dir / "out.lrf", "x");
+    std::string ru, en;
+    EXPECT_FALSE(WarnIfFileInUse(dir / "out.lrf", true, ru, en));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(WarnIfFileInUse(dir / "out.lrf", false, ru, en));
+    EXPECT_EQ(en.substr(0, 6), "File\r\n");
+    ShellIfExists(dir / "Quireview.exe", 1);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].Message.substr(0, 16), "cannot find file");
+}
+
+TEST_F(Helpers, DocumentReadyBranchOrder) {
+    struct Case {
+        std::function<void()> set;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {[] {
+             Form1().FirstRunBookPending = true;
+             Form1().StartupLoadPending = true;
+         },
+         {"ApplyReaderStyle 1", "ResetScrollToTop 1", "ShowToolFloat free"}},
+        {[] { Form1().StartupLoadPending = true; },
+         {"ApplyReaderStyle 0", "RestoreReadingPosition", "UnloadToolFloat", "ShowToolFloat free",
+          "ResetCorrectorToolbar"}},
+        {[] {
+             Form1().LoadedDocumentUrl = "file:///x/FoliocrafterBlank.htm";
+             Form1().RecentFileOpen = true;
+         },
+         {"ApplyReaderStyle 1", "ResetScrollToTop 1", "UpdateProgressBar 0"}},
+        {[] { Form1().EmptyBookPending = true; },
+         {"ApplyReaderStyle 1", "ResetScrollToTop 1", "ResetCorrectorToolbar", "UpdateProgressBar 0"}},
+        {[] { Form1().NewFileOpen = true; },
+         {"ApplyReaderStyle 0", "ResetScrollToTop 0", "ResetCorrectorToolbar", "UpdateProgressBar 0"}},
+        {[] { Settings().TargetScrollTop = 420; },
+         {"StoreBookFontSettings", "ApplyReaderStyle 0", "RestoreReadingPosition", "UpdateProgressBar 420"}},
+    };
+    for (auto& c : cases) {
+        ResetForm1();
+        log.clear();
+        Settings().CorrectorToolbarOpen = true;
+        c.set();
+        Form1().BookWindowCaption = "Book - Foliocrafter";
+        HandleDocumentReady();
+        EXPECT_EQ(Branch(), c.expected);
+        EXPECT_FALSE(Form1().StartupLoadPending);
+        EXPECT_FALSE(Form1().FirstRunBookPending);
+        EXPECT_TRUE(Form1().ElementListStale);
+        EXPECT_EQ(main.caption, "Book - Foliocrafter");
+        EXPECT_EQ(main.StatusPanelText("SymNum"), "");
+    }
+}
+
+TEST_F(Helpers, ResizeAndColours) {
+    Settings().CorrectorToolbarOpen = true;
+    ArrangeMainWindowOnResize();  // the first call only notes it
+    EXPECT_TRUE(log.empty());
+    main.state = WindowShowState::Minimized;
+    ArrangeMainWindowOnResize();
+    EXPECT_EQ(log, (std::vector<std::string>{"ToolFloat visible 0"}));
+    main.state = WindowShowState::Normal;
+    log.clear();
+    ArrangeMainWindowOnResize();
+    EXPECT_EQ(log, (std::vector<std::string>{"ToolFloat visible 1", "SetTempBookmark", "ArrangeBookScreen", "focus view"}));
+    EXPECT_EQ(Form1().MainClientWidth, 9000);
+    EXPECT_TRUE(Form1().LayoutChanged);
+
+    Settings().EditorModeFlag = false;
+    SetBookBackColor("FF8000");
+    EXPECT_EQ(main.back["TimeL"], 33023);
+    EXPECT_EQ(main.back["TopScreen"], 33023);
+    EXPECT_EQ(Form1().ReaderBackColor, "FF8000");
+    EXPECT_EQ(Settings().RecentReadBackColors[0], "FF8000");
+    SetBookTextColor("zzzzzz");
+    EXPECT_EQ(main.text["ArPgNumB"], 0);  // an invalid colour is black
+
+    Settings().BookLanguage = "auto";
+    ShowInputLanguagePanel();
+    EXPECT_EQ(main.StatusPanelText("Lang"), "lang: auto");
+    Settings().BookLanguage = "Auto";
+    ShowInputLanguagePanel();
+    EXPECT_EQ(main.StatusPanelText("Lang"), "Auto");
+}
+
+}  // namespace
