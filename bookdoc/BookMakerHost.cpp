@@ -1,6 +1,5 @@
 #include "bookdoc/BookMakerHost.h"
 
-#include <chrono>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -11,8 +10,12 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
+#include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/StringHelpers.h"
+#include "textlib/Language.h"
+#include "textlib/TextLibState.h"
 
 namespace bookdoc {
 
@@ -27,10 +30,18 @@ BookMakerHooks Defaults() {
     BookMakerHooks h;
     h.SplitAuthorNames = DefaultSplitAuthorNames;
     h.TransliterateCyrillic = DefaultTransliterateCyrillic;
-    h.MakeValidFileName = DefaultMakeValidFileName;
-    h.RandomDigitString = DefaultRandomDigitString;
+    h.MakeValidFileName = [](const std::string& name, bool dropGuillemets, int maxLength) {
+        std::string n = name;
+        int32_t most = maxLength;
+        return core::MakeValidFileName(n, dropGuillemets, most);
+    };
+    h.RandomDigitString = [](int length) {
+        return core::RandomDigitString(static_cast<int16_t>(length));
+    };
     h.DetectBookLanguageName = [](const std::string&) { return std::string(); };
-    h.GetCurrentCodePage = [] { return 0; };
+    h.DetectedCharset = [] { return textlib::BookCharset(); };
+    h.GetCurrentCodePage = [] { return static_cast<int>(textlib::GetCurrentCodePage(false)); };
+    // The document model already gives texts in the document's code page.
     h.EncodeTextForCodePage = [](std::string&, int) {};
     h.HtmlToPlainText = DefaultHtmlToPlainText;
     h.RemoveBlanksBetweenTags = DefaultRemoveBlanksBetweenTags;
@@ -44,8 +55,7 @@ BookMakerHooks Defaults() {
     h.GetSelectedPicturePath = [] { return std::string(); };
     h.RefreshBookMakerWindows = [](bool) {};
     h.ShowHideReaderOverlays = [](const std::string&) {};
-    h.PlaySoundFile = [](const std::string&) {};
-    h.ShowFormForChosenEbookType = [](const std::string&) {};
+    h.PlaySoundFile = [](const std::string& wav) { core::PlaySoundFile(wav, false); };
     h.ShowMessage = [](const std::string& m) { core::MsgInfo(m); };
     return h;
 }
@@ -129,46 +139,6 @@ std::string DefaultTransliterateCyrillic(const std::string& text) {
         }
         if (upper && !piece.empty()) piece[0] = static_cast<char>(piece[0] - 32);
         out += piece;
-    }
-    return out;
-}
-
-std::string DefaultMakeValidFileName(const std::string& nameIn, bool dropGuillemets,
-                                     int maxLength) {
-    std::string name;
-    name.reserve(nameIn.size());
-    for (char ch : nameIn) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '?' || c == '&' || c == '*') continue;
-        if (c == 160 || c == '\\' || c == '/' || c == ':' || c == '|' || c < 32) {
-            name += ' ';
-        } else if (c == '\'') {
-            name += static_cast<char>(146);
-        } else if (dropGuillemets && (c == 171 || c == 187 || c == 139 || c == 155)) {
-            name += ' ';
-        } else {
-            name += ch;
-        }
-    }
-    SqueezeRuns(name, " ");
-    name = TrimBlanks(name);
-    if (maxLength > 0 && name.size() > static_cast<size_t>(maxLength)) {
-        name.resize(static_cast<size_t>(maxLength));
-        size_t blank = name.rfind(' ');
-        if (blank != std::string::npos) name.resize(blank + 1);
-        name += "...";
-    }
-    return name;
-}
-
-std::string DefaultRandomDigitString(int length) {
-    static std::mt19937 gen(
-        static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::string out;
-    while (static_cast<int>(out.size()) < length) {
-        char d = static_cast<char>('0' + gen() % 10);
-        if (!out.empty() && out.back() == d) continue;
-        out += d;
     }
     return out;
 }

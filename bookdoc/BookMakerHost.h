@@ -27,8 +27,6 @@ struct BookMakerState {
     // The open book's html0 file and the HTML file shown in the editor.
     std::string BookFilePath;
     std::string EditorHtmlFile;
-    // The detected charset of the current book ("Win1251", "Win1252", ...).
-    std::string DetectedCharset = "Win1251";
     // The live book document of the main window; null while none is shown.
     html::Document* FileDoc = nullptr;
 };
@@ -48,6 +46,9 @@ struct BookMakerHooks {
     std::function<std::string(const std::string& name, bool dropGuillemets, int maxLength)>
         MakeValidFileName;
     std::function<std::string(int length)> RandomDigitString;
+    // The charset that the detection recorded for the current book
+    // ("Win1251", "Win1252", "Win1250").
+    std::function<std::string()> DetectedCharset;
     // The normalised language name detected for a book file ("" when unknown).
     std::function<std::string(const std::string& bookPath)> DetectBookLanguageName;
     // The code page of the editor document (0: not known) and the re-encoding
@@ -74,7 +75,6 @@ struct BookMakerHooks {
     std::function<void(bool)> RefreshBookMakerWindows;
     std::function<void(const std::string& showOrHide)> ShowHideReaderOverlays;
     std::function<void(const std::string& wavPath)> PlaySoundFile;
-    std::function<void(const std::string& ebookType)> ShowFormForChosenEbookType;
     // Tells the user about a picture format the preview cannot show (UTF-8);
     // the program's message box by default.
     std::function<void(const std::string& message)> ShowMessage;
@@ -88,10 +88,6 @@ void ResetMakerHooks();
 
 std::vector<AuthorName> DefaultSplitAuthorNames(const std::string& authors);
 std::string DefaultTransliterateCyrillic(const std::string& text);
-// Forbidden characters removed or made blanks, blanks squeezed and trimmed,
-// and a name longer than maxLength cut at a word with "..." appended.
-std::string DefaultMakeValidFileName(const std::string& name, bool dropGuillemets, int maxLength);
-std::string DefaultRandomDigitString(int length);
 std::string DefaultHtmlToPlainText(const std::string& html, bool joinLines);
 void DefaultRemoveBlanksBetweenTags(std::string& html);
 std::string DefaultResolvePicturePath(const std::string& src);

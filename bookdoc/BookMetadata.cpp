@@ -148,7 +148,7 @@ std::string GetBookTitleText() {
 std::string GetBookAuthor(std::string& author) {
     const std::string fromDoc = GetBookAuthorText();
     if (!fromDoc.empty()) author = fromDoc;
-    const std::string& charset = BookMaker().DetectedCharset;
+    const std::string charset = MakerHooks().DetectedCharset();
     if (charset != "Win1252" && charset != "Win1250") {
         std::vector<AuthorName> names = MakerHooks().SplitAuthorNames(author);
         if (!names.empty()) {

@@ -53,8 +53,9 @@ std::string GenreFolderName(const std::string& genre) {
         MakerHooks().MakeValidFileName(core::LowerAnsi(TrimBlanks(genre)), false, 100);
     // Windows drops trailing dots and blanks; a name of dots alone would
     // climb out of the library.
-    name = TrimEnds(name, ". ");
     RemoveChars(name, "<>");
+    SqueezeRuns(name, " ");
+    name = TrimEnds(name, ". ");
     return name;
 }
 

@@ -5,6 +5,7 @@
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/SettingsStore.h"
+#include "core/forms/SetPathF.h"
 
 namespace bookdoc {
 
@@ -71,20 +72,16 @@ void BookOrganizerF::FindBooks() {
 }
 
 void BookOrganizerF::ChooseFolder(bool library) {
-    wxTextCtrl* box = library ? LibraryPathT : SearchPathT;
-    wxDirDialog dialog(
-        this,
-        Utf8ToWx(MakerText(library ? MakerMsg::ChooseLibraryPath : MakerMsg::ChooseSearchPath)),
-        wxString::FromUTF8(core::ToFsPath(WxToAnsi(box->GetValue())).c_str()));
-    if (dialog.ShowModal() != wxID_OK) return;
-    const std::string chosen = core::FromFsPath(std::string(dialog.GetPath().utf8_str()));
+    const std::string chosen = core::BrowseForFolder(
+        MakerText(library ? MakerMsg::ChooseLibraryPath : MakerMsg::ChooseSearchPath));
+    if (chosen == "0") return;
     if (chosen.empty() || !core::FolderExists(chosen)) {
         ShowMessage(MakerText(MakerMsg::PathNotChosen));
         return;
     }
     (library ? core::Settings().OrganizerLibraryPath : core::Settings().OrganizerSearchPath) =
         chosen;
-    box->SetValue(AnsiToWx(chosen));
+    (library ? LibraryPathT : SearchPathT)->SetValue(AnsiToWx(chosen));
 }
 
 void BookOrganizerF::ShowSearchPath(const std::string& folder) {

@@ -6,6 +6,7 @@
 #include "bookdoc/forms/FormText.h"
 #include "core/MsgBox.h"
 #include "core/SettingsStore.h"
+#include "core/forms/SetPathF.h"
 
 namespace bookdoc {
 
@@ -217,8 +218,8 @@ void MakeFcFileF::BuildControls() {
     command(LangAddB, [](FcMakerBoxes& m) { MakerLanguageAdd(m.LangL); });
     command(LangRemoveB, [](FcMakerBoxes& m) { MakerListRemove(m.LangL); });
 
-    SetFcPathB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        MakerHooks().ShowFormForChosenEbookType("Foliocrafter (html0)");
+    SetFcPathB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        core::ShowFormForChosenEbookType("Foliocrafter (html0)", false, GetParent());
     });
     DeleteFilesB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         const std::string question = MakerText(MakerMsg::CleanFcPathQuestion) + "\r\n" +

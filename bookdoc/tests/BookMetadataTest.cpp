@@ -53,7 +53,7 @@ TEST_F(MetadataTest, AuthorAndTitleHeadings) {
     // the box's own text is cleaned and returned.
     Load(std::string(Title) + Par("text"));
     EXPECT_EQ(GetBookAuthorText(), "");
-    BookMaker().DetectedCharset = "Win1252";
+    MakerHooks().DetectedCharset = [] { return std::string("Win1252"); };
     box = "  Anna &amp; <B>Lind</B> ";
     EXPECT_EQ(GetBookAuthor(box), "Anna Lind");
     EXPECT_EQ(box, "  Anna &amp; <B>Lind</B> ");
@@ -69,9 +69,9 @@ TEST_F(MetadataTest, AuthorAndTitleHeadings) {
 TEST_F(MetadataTest, AuthorOfCyrillicAndWesternBooks) {
     Load("<H2 id=BookAuthor align=center>Anna Maria Lind, Olof Berg</H2>" + std::string(Title));
     std::string box;
-    BookMaker().DetectedCharset = "Win1251";
+    MakerHooks().DetectedCharset = [] { return std::string("Win1251"); };
     EXPECT_EQ(GetBookAuthor(box), "Anna Maria Lind");
-    BookMaker().DetectedCharset = "Win1252";
+    MakerHooks().DetectedCharset = [] { return std::string("Win1252"); };
     EXPECT_EQ(GetBookAuthor(box), "Anna Maria Lind, Olof Berg");
 }
 

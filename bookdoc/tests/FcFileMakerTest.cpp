@@ -10,6 +10,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "platform/html/Dom.h"
+#include "textlib/TextLibState.h"
 
 namespace bookdoc {
 namespace {
@@ -25,6 +26,7 @@ class MakerTest : public fixture::BookdocTest {
         core::ResetSettings();
         ResetBookMaker();
         ResetMakerHooks();
+        textlib::RegisterCoreTextServices();
         core::MakeDir(P("book"));
         Write("book\\Book.html0", Fixture("Book.html0"));
         Write("book\\pic.png", Fixture("pic.png"));
