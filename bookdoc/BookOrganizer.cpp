@@ -65,10 +65,11 @@ std::string FreeTargetPath(const std::string& folder, const std::string& fileNam
     size_t dot = fileName.rfind('.');
     const std::string stem = dot == std::string::npos ? fileName : fileName.substr(0, dot);
     const std::string ext = dot == std::string::npos ? "" : fileName.substr(dot);
-    for (int n = 2;; ++n) {
+    for (int n = 2; n < 100000; ++n) {
         target = core::JoinPath(folder, stem + " (" + std::to_string(n) + ")" + ext);
         if (!core::FileExists(target)) return target;
     }
+    return "";
 }
 
 bool BookOrganizer::Run(const std::string& searchPathBox, const std::string& libraryPathBox,
@@ -146,6 +147,7 @@ void BookOrganizer::OrganizeFcFile(const std::string& path) {
     // The same book filed by an earlier run is not filed twice.
     if (core::FileExists(first) && core::ReadWholeFile(first) == core::ReadWholeFile(path)) return;
     const std::string target = FreeTargetPath(genreFolder, fileName);
+    if (target.empty()) return;
     core::FileOperation(moveBooks_ ? core::FaMoveFiles : core::FaCopyFiles, path, target);
     const bool done = core::FileExists(target) && (!moveBooks_ || !core::FileExists(path));
     if (!done) return;

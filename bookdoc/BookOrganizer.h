@@ -35,7 +35,7 @@ void MakeOrganizerLogFile(const std::string& text);
 std::string GenreFolderName(const std::string& genre);
 
 // The target for a book in a folder: folder + "\" + fileName when no file is
-// there, otherwise the first free "name (n).ext" (n from 2).
+// there, otherwise the first free "name (n).ext" (n from 2); "" when none is.
 std::string FreeTargetPath(const std::string& folder, const std::string& fileName);
 
 class BookOrganizer : public core::ISearchWindow {
