@@ -142,6 +142,9 @@ bool CodePageToUnicodeEntities(std::string& text, int32_t& codePage) {
             std::swap(out, form);
             forms[b] = std::move(form);
         }
+        size_t size = 0;
+        for (char c : text) size += forms[static_cast<unsigned char>(c)].size();
+        out.reserve(size);
         for (size_t i = 0; i < text.size(); ++i) {
             progress(i + 1);
             out += forms[static_cast<unsigned char>(text[i])];

@@ -62,6 +62,9 @@ public:
     // Place in the document's character model (see TextModel.h).
     int modelFirst = 0, modelEnd = 0;
     int runFirst = 0, runCount = 0;
+    // For a child of the body: how far its subtree's figures have moved since
+    // they were written (added when read, see TextModel::First).
+    int modelShift = 0, runShift = 0;
 };
 
 struct Attribute {
@@ -152,6 +155,9 @@ public:
     Element* ParentElement() const { return Parent(); }
     ElementCollection Children() const;
     ElementCollection All() const;
+    // A table's rows (through its sections) and a row's cells.
+    ElementCollection Rows() const;
+    ElementCollection Cells() const;
     const std::vector<Node*>& ChildNodes() const { return children_; }
     bool Contains(const Node* n) const;
     bool IsAttached() const;
@@ -229,9 +235,14 @@ private:
     Event* current_ = nullptr;
 };
 
+class Clipboard;
+
 class Window : public EventTarget {
 public:
     explicit Window(Document* d) : doc_(d) {}
+    // window.clipboardData: getData/setData with "Text" (and the other formats
+    // of the active clipboard).
+    Clipboard& ClipboardData() const;
     void ScrollTo(int x, int y);
     void ScrollBy(int dx, int dy);
     Event* CurrentEventObject() const { return CurrentEvent(); }
@@ -335,6 +346,10 @@ public:
 
     // Event dispatch with the engine's queued re-load after designMode.
     bool FireEvent(Event& e);
+    // A pointer or key event at a client point, as the view would send it:
+    // x/y and clientX/clientY, and srcElement from the hit test.
+    bool FirePointerEvent(const std::string& type, int clientX, int clientY, int button = 1,
+                          bool shift = false, bool ctrl = false, bool alt = false);
     bool FireWindowEvent(Event& e);
     // Handlers of the host control (BeforeNavigate2, DocumentComplete) run
     // inside such a scope, so that a re-load they start comes after them.
@@ -400,6 +415,11 @@ private:
     std::unique_ptr<LayoutSurface> ownSurface_;
     mutable std::unique_ptr<TextModel> model_;
     mutable uint64_t modelVersion_ = ~0ull;
+    // Children of the body whose text changed since the model was built.
+    mutable std::vector<Node*> modelDirty_;
+    mutable bool modelFull_ = true;
+    void MarkText(Node* n);
+    void MarkBodyLevel(Node* a, Node* b, Node* c);
 };
 
 // A colour as the engine reports it: "#rrggbb" (lower case) for hex and rgb()

@@ -69,11 +69,23 @@ private:
     int MovePoint(int pos, std::string_view unit, int count, int& moved) const;
 };
 
+// The control range of a selected picture or table.
+struct ControlRange {
+    std::vector<Element*> Items;
+    int Length() const { return static_cast<int>(Items.size()); }
+    Element* Item(int i) const { return i >= 0 && i < Length() ? Items[i] : nullptr; }
+};
+
 // The document's selection: a text range, or a control selection of one
 // element (a picture, a table).
 class Selection {
 public:
     explicit Selection(Document* doc) : doc_(doc) {}
+    ControlRange CreateControlRange() const {
+        ControlRange r;
+        if (Element* e = ControlItem()) r.Items.push_back(e);
+        return r;
+    }
     // "None", "Text" or "Control".
     std::string Type() const;
     TextRange CreateRange() const;
