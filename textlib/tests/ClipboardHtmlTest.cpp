@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DefaultSettings.h"
 #include "core/SettingsStore.h"
 #include "textlib/ClipboardHtml.h"
 #include "textlib/HtmlTextState.h"
@@ -18,12 +19,12 @@ std::string Title(const std::string& text) {
 }
 
 std::string Format(std::string html, int16_t keepEmptyLines = 0) {
-    core::ResetSettings();
+    RestoreDefaultSettings();
     core::Settings().KeepEmptyLinesOnPaste = keepEmptyLines;
     ResetHtmlText();
     ResetTextLib();
     FormatClipboardHtml(html);
-    core::ResetSettings();
+    RestoreDefaultSettings();
     return html;
 }
 

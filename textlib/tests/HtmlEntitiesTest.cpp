@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "DefaultSettings.h"
+#include "core/MainWindowHost.h"
+#include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "textlib/HtmlEntities.h"
 #include "textlib/TextLibState.h"
@@ -7,6 +10,25 @@
 using namespace textlib;
 
 namespace {
+
+// A main window that only keeps its status texts.
+class StatusWindow : public core::IMainWindow {
+  public:
+    void SetStatusPanelText(const std::string& key, const std::string& text) override {
+        if (key == "msg") shown += text;
+    }
+    std::string StatusPanelText(const std::string&) const override { return shown; }
+    void SetBusyPointer(bool) override {}
+    void SetPageNumBoxVisible(bool) override {}
+    void SetCaption(const std::string&) override {}
+    core::WindowShowState ShowState() const override { return core::WindowShowState::Normal; }
+    int32_t ClientWidthTwips() const override { return 0; }
+    void SwitchTimerOn(const std::string&) override {}
+    void SetControlBackColor(const std::string&, int32_t) override {}
+    void SetControlTextColor(const std::string&, int32_t) override {}
+    void FocusBookView() override {}
+    std::string shown;
+};
 
 struct EntityCase {
     const char* language;
@@ -50,6 +72,7 @@ TEST(HtmlEntities, DecodesOnceByCodePoint) {
     };
     for (const auto& c : cases) ExpectDecoded(c);
     ResetTextLib();
+    RestoreDefaultSettings();
 }
 
 TEST(HtmlEntities, TypographicReferencesGoThroughTheEditingReplacement) {
@@ -59,18 +82,21 @@ TEST(HtmlEntities, TypographicReferencesGoThroughTheEditingReplacement) {
         quietSeen = quiet && !dashes;
         text = core::ReplaceText(text, "&#8212;", "-");
     };
-    std::string statuses;
-    TextLib().ShowStatusBusy = [&](const std::string& s) { statuses += s; };
+    StatusWindow window;
+    core::SetMainWindow(&window);
     std::string text = "a&#8212;b &amp;#8212;";
     ReplaceHtmlEntities(text);
     EXPECT_EQ(text, "a-b &#8212;");
     EXPECT_TRUE(quietSeen);
 
-    statuses.clear();
+    EXPECT_NE(window.shown.find("...replacing html entities..."), std::string::npos);
+    window.shown.clear();
     std::string plain = "no ampersand";
     ReplaceHtmlEntities(plain);
-    EXPECT_EQ(statuses, "");  // the status bar keeps what it showed
+    EXPECT_EQ(window.shown, "");  // the status bar keeps what it showed
+    core::SetMainWindow(nullptr);
     ResetTextLib();
+    RestoreDefaultSettings();
 }
 
 TEST(HtmlEntities, AnsiToHtmlEntities) {
@@ -82,4 +108,5 @@ TEST(HtmlEntities, AnsiToHtmlEntities) {
     BookLanguage() = "Polish";  // the byte 163 of this code page is not the pound sign
     EXPECT_EQ(AnsiToHtmlEntities("\xA3\xE9"), "&#321;&eacute;");
     ResetTextLib();
+    RestoreDefaultSettings();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DefaultSettings.h"
 #include "core/SettingsStore.h"
 #include "textlib/HtmlHead.h"
 #include "textlib/HtmlTextState.h"
@@ -38,7 +39,7 @@ TEST(HtmlHead, ExtractHtmlTitle) {
 }
 
 TEST(HtmlHead, RemoveHtmlHeadAndBlocks) {
-    core::ResetSettings();
+    RestoreDefaultSettings();
     const std::string html =
         "<!DOCTYPE html><html><HEAD><title>t</title></head><body><!-- a > b -->"
         "<form><form>f</form></form>x<SCRIPT>s</script><table><tr><td>t</td></tr></table></body>";
@@ -60,7 +61,7 @@ TEST(HtmlHead, RemoveHtmlHeadAndBlocks) {
         "onclick=y>";
     RemoveHtmlHeadAndBlocks(pictures, false);
     EXPECT_EQ(pictures, "<img src=a.jpg><a name=n>l</a><A href=#x>ok</A><abbr onclick=y>");
-    core::ResetSettings();
+    RestoreDefaultSettings();
 }
 
 TEST(HtmlHead, RemoveBlanksBetweenFb2Tags) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DefaultSettings.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "textlib/TextLibState.h"
@@ -55,11 +56,12 @@ TEST(Typography, FixPunctuationSpacing) {
         EXPECT_EQ(text, c.out) << c.language << ": " << c.text;
     }
     ResetTextLib();
+    RestoreDefaultSettings();
 }
 
 TEST(Typography, CorrectPunctuation) {
     ResetTextLib();
-    core::ResetSettings();
+    RestoreDefaultSettings();
     const std::string rule(20, '_');
     struct Case {
         int16_t garbage;
@@ -89,8 +91,9 @@ TEST(Typography, CorrectPunctuation) {
         CorrectPunctuation(text, true, c.spacingOnly, c.keepQuotes);
         EXPECT_EQ(text, c.out) << c.text;
     }
-    core::ResetSettings();
+    RestoreDefaultSettings();
     ResetTextLib();
+    RestoreDefaultSettings();
 }
 
 TEST(Typography, JoinSpacedChapterWord) {
