@@ -123,7 +123,6 @@ std::string ResolvePicturePath(const std::string& source, bool urlFlag,
         if (finder.Accept(p)) return p;
     }
     const std::string name = FileNamePart(p);
-    std::vector<std::string> candidates;
     auto tryPath = [&](const std::string& candidate) { return finder.Accept(candidate); };
     if (tryPath(s.BookFolder + "\\" + p)) return s.BookFolder + "\\" + p;
     if (!baseFolder.empty() && tryPath(FolderPart(baseFolder) + p))
@@ -133,12 +132,12 @@ std::string ResolvePicturePath(const std::string& source, bool urlFlag,
         if (tryPath(found)) return found;
     }
     if (const std::string found = SearchTree(s.BookFolder, name); tryPath(found)) return found;
-    candidates = {s.LoadedBookFolder + name,
-                  s.InputFolder + name,
-                  s.InputFolder + p,
-                  s.BookFolder + "\\" + name,
-                  FolderPart(s.InputFilePath) + name,
-                  FolderPart(s.InputFilePath) + p};
+    std::vector<std::string> candidates = {s.LoadedBookFolder + name,
+                                           s.InputFolder + name,
+                                           s.InputFolder + p,
+                                           s.BookFolder + "\\" + name,
+                                           FolderPart(s.InputFilePath) + name,
+                                           FolderPart(s.InputFilePath) + p};
     if (std::count(p.begin(), p.end(), '\\') >= 2) {
         const std::string folder = WithoutTrailingBackslash(FolderPart(p));
         const std::string parent = FileNamePart(folder);

@@ -1,6 +1,7 @@
 #include "textlib/Typography.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "core/GlobalDefinitions.h"
