@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/GlobalDefinitions.h"
 #include "core/StringHelpers.h"
 #include "platform/winapi/CodePages.h"
 
@@ -305,8 +306,11 @@ bool IsDigitOrRomanCode(int32_t code) {
     return IsDigitCode(code) || code == 73 || code == 86 || code == 88;
 }
 
+// The numbering characters of the global definitions: the digits 0 to 8 and
+// I, X, V (a chapter number never ends in 9 there).
 bool IsNumberingChar(const std::string& text) {
-    return std::string_view("0123456789IXV").find(text) != std::string_view::npos;
+    const std::string& chars = core::Globals().NumberingChars;
+    return std::string_view(chars.empty() ? "012345678IXV" : chars).find(text) != std::string_view::npos;
 }
 
 int16_t CountUpperCaseLetters(const std::string& text, int16_t limit) {
