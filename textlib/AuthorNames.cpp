@@ -4,6 +4,7 @@
 
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "textlib/HtmlTextState.h"
 #include "textlib/TextPrimitives.h"
 
 namespace textlib {
@@ -87,15 +88,6 @@ std::string TouchLastName(std::string last) {
 }
 
 }  // namespace
-
-AuthorTitleState& AuthorTitle() {
-    static AuthorTitleState state;
-    return state;
-}
-
-void ResetAuthorTitle() {
-    AuthorTitle() = AuthorTitleState{};
-}
 
 std::vector<AuthorName> SplitAuthorNames(const std::string& authors, int16_t& count) {
     count = 0;
@@ -182,7 +174,7 @@ bool MakeAuthorsLastNameFirst(std::string& authors) {
 }
 
 bool RemoveOtherWorksSuffix() {
-    std::string& author = AuthorTitle().CurrentAuthor;
+    std::string& author = HtmlText().CurrentAuthor;
     const size_t at = core::FindText(author, core::AnsiText(": Другие Произведения"), 1, 1);
     if (at == 0) return false;
     const std::string before = core::TrimBlanks(author.substr(0, at - 1));
@@ -204,7 +196,7 @@ void MoveFirstWordToEnd(std::string& text, const std::string& direction) {
 }
 
 bool NormalizeBookAuthorNames() {
-    std::string& author = AuthorTitle().CurrentAuthor;
+    std::string& author = HtmlText().CurrentAuthor;
     if (author.empty()) return false;
     const bool cut = RemoveOtherWorksSuffix();
     int16_t count = 0;

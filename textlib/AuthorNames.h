@@ -11,14 +11,6 @@
 
 namespace textlib {
 
-// The author and title found for the current book (the importers, the HTML
-// title and the line heuristics fill them).
-struct AuthorTitleState {
-    std::string CurrentAuthor, CurrentTitle;
-};
-AuthorTitleState& AuthorTitle();
-void ResetAuthorTitle();
-
 struct AuthorName {
     std::string First, Middle, Last;
     bool operator==(const AuthorName&) const = default;
@@ -32,7 +24,7 @@ std::vector<AuthorName> SplitAuthorNames(const std::string& authors, int16_t& co
 // nothing is left.
 bool MakeAuthorsLastNameFirst(std::string& authors);
 
-// CurrentAuthor rewritten as first-middle-last names joined by ", "; false
+// CurrentAuthor (HtmlText()) rewritten as first-middle-last names joined by ", "; false
 // when it is empty or a name part holds "??".
 bool NormalizeBookAuthorNames();
 

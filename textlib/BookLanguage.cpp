@@ -1,11 +1,15 @@
 #include "textlib/BookLanguage.h"
 
+#include <optional>
+
 #include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "core/SystemInfo.h"
 #include "platform/winapi/CodePages.h"
 #include "textlib/CodePageConversions.h"
+#include "textlib/HtmlTags.h"
 #include "textlib/Language.h"
 #include "textlib/LanguageDetect.h"
 #include "textlib/TextLibState.h"
@@ -33,34 +37,53 @@ std::string DocumentCharset() {
     return charsetOf ? charsetOf() : std::string();
 }
 
-const LanguageRow* FindLanguageRow(const std::string& language, bool anyCase) {
-    for (const auto& row : TextLib().LanguageTable) {
-        if (anyCase ? core::EqualsNoCase(row.EnglishName, language) : row.EnglishName == language)
-            return &row;
+struct LanguageRow {
+    std::string EnglishName, RussianName, CodePage, LocaleId, Code;
+};
+
+// The language table of the global definitions; before the start-up has
+// filled it (and in tests) the same seven rows from here.
+std::vector<LanguageRow> LanguageRows() {
+    const auto& g = core::Globals();
+    std::vector<LanguageRow> rows;
+    const size_t n = g.LanguageNames.size();
+    if (n > 0 && g.LanguageNamesRussian.size() >= n && g.LanguageCodePages.size() >= n &&
+        g.LanguageLocaleIds.size() >= n && g.LanguageCodes.size() >= n) {
+        for (size_t i = 0; i < n; ++i)
+            rows.push_back({g.LanguageNames[i], g.LanguageNamesRussian[i], g.LanguageCodePages[i],
+                            g.LanguageLocaleIds[i], g.LanguageCodes[i]});
+        return rows;
     }
-    return nullptr;
+    const char* builtIn[][5] = {
+        {"English", "английский", "1251", "1049", "en"},
+        {"Russian", "русский", "1251", "1049", "ru"},
+        {"French", "французский", "1252", "1036", "fr"},
+        {"Spanish", "испанский", "1252", "1034", "sp"},
+        {"German", "немецкий", "1252", "1031", "de"},
+        {"Polish", "польский", "1250", "1045", "pl"},
+        {"Czech", "чешский", "1250", "1029", "cs"},
+    };
+    for (const auto& r : builtIn) rows.push_back({r[0], core::AnsiText(r[1]), r[2], r[3], r[4]});
+    return rows;
+}
+
+std::optional<LanguageRow> FindLanguageRow(const std::string& language, bool anyCase) {
+    for (auto& row : LanguageRows()) {
+        if (anyCase ? core::EqualsNoCase(row.EnglishName, language) : row.EnglishName == language)
+            return row;
+    }
+    return std::nullopt;
 }
 
 // The charset value of the first "<meta content=" element, lower-cased; ""
-// when there is none. The value ends at a quote, blank, ";" or ">".
+// when there is none.
 std::string MetaCharsetValue(const std::string& html) {
-    const size_t start = core::FindText(html, "<meta content=", 1, 1);
-    if (start == 0) return {};
-    const size_t end = html.find('>', start - 1);
-    if (end == std::string::npos) return {};
-    const std::string element = html.substr(start - 1, end - start + 2);
-    const size_t at = core::FindText(element, "charset=", 1, 1);
-    if (at == 0) return {};
-    size_t p = at - 1 + 8;
-    if (p < element.size() && (element[p] == '"' || element[p] == '\'')) ++p;
-    std::string value;
-    while (p < element.size()) {
-        const char c = element[p];
-        if (c == '"' || c == '\'' || c == ' ' || c == ';' || c == '>') break;
-        value += c;
-        ++p;
-    }
-    return core::LowerAnsi(value);
+    int32_t startPos = 1, endPos = 0;
+    std::string element, elementText;
+    GetHtmlElement(html, "<meta content=", ">", startPos, endPos, element, elementText, false,
+                   false, false, false);
+    if (startPos < 1 || element.empty()) return {};
+    return core::LowerAnsi(GetAttributeValue(element, "charset", false));
 }
 
 std::string MapCase(const std::string& text, const unsigned char* table) {
@@ -129,7 +152,7 @@ std::string MakeDocumentCharsetMetaTag() {
 }
 
 std::string GetLanguageCharsetName() {
-    const LanguageRow* row = FindLanguageRow(BookLanguage(), false);
+    const auto row = FindLanguageRow(BookLanguage(), false);
     return row ? "windows-" + row->CodePage : "windows-1251";
 }
 
@@ -139,12 +162,12 @@ int16_t GetLanguageFontCharset() {
 }
 
 std::string GetLanguageRussianName(const std::string& language) {
-    const LanguageRow* row = FindLanguageRow(language, false);
-    return row ? core::AnsiText(row->RussianName) : std::string();
+    const auto row = FindLanguageRow(language, false);
+    return row ? row->RussianName : std::string();
 }
 
 std::string GetLanguageCode(const std::string& language) {
-    if (const LanguageRow* row = FindLanguageRow(language, false)) return row->Code;
+    if (const auto row = FindLanguageRow(language, false)) return row->Code;
     return BookCharset() == "Win1252" ? "en" : "ru";
 }
 
@@ -159,22 +182,21 @@ int32_t GetCodePageForLanguageName(const std::string& language, const std::strin
         std::string copy = text;
         name = DetectBookLanguage(copy, false, false, true, false);
     }
-    const LanguageRow* row = FindLanguageRow(name, true);
+    const auto row = FindLanguageRow(name, true);
     return row ? ToNumber(row->CodePage) : 1251;
 }
 
 int32_t SetLocaleIdForLanguage() {
     int32_t& locale = TextLib().BookLocaleId;
     locale = 1049;
-    if (const LanguageRow* row = FindLanguageRow(BookLanguage(), false))
-        locale = ToNumber(row->LocaleId);
+    if (const auto row = FindLanguageRow(BookLanguage(), false)) locale = ToNumber(row->LocaleId);
     // The port's default locale goes with its ANSI code page.
     BookLanguageGlobals().SystemLocaleId = 1049;
     return locale;
 }
 
 int32_t LocaleCodePage() {
-    for (const auto& row : TextLib().LanguageTable)
+    for (const auto& row : LanguageRows())
         if (ToNumber(row.LocaleId) == TextLib().BookLocaleId) return ToNumber(row.CodePage);
     return 1251;
 }

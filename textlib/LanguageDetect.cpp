@@ -100,12 +100,6 @@ std::string DetectBookLanguage(std::string& text, bool readFile, bool settingOnl
     return LanguageOfSample(*subject, codePage);
 }
 
-std::string TakeCharsetSample(const std::string& text) {
-    if (text.size() <= SampleLength) return text;
-    const size_t p = text.find('>', SampleLength - 1);
-    return p != std::string::npos ? text.substr(0, p + 2) : text.substr(0, SampleLength);
-}
-
 std::string DetectFileCharset(const std::string& path) {
     if (path.empty() || !core::FileExists(path)) return "Win1251";
     std::string& fileText = LanguageDetectGlobals().InputFileText;

@@ -31,8 +31,4 @@ std::string DetectBookLanguage(std::string& text, bool readFile, bool settingOnl
 // "iso" or "MacCyr". The file's text is left in InputFileText.
 std::string DetectFileCharset(const std::string& path);
 
-// The first 10000 characters of a text as the charset detection samples it:
-// cut at the end of the tag that crosses the limit, so that no half tag stays.
-std::string TakeCharsetSample(const std::string& text);
-
 }  // namespace textlib

@@ -9,6 +9,8 @@
 #include "core/SpecialWords.h"
 #include "core/StringHelpers.h"
 #include "platform/winapi/CodePages.h"
+#include "textlib/HtmlLinks.h"
+#include "textlib/HtmlTags.h"
 #include "textlib/TextPrimitives.h"
 #include "textlib/TitleHeuristics.h"
 
@@ -20,16 +22,8 @@ constexpr unsigned char LeftGuillemet = 171;
 constexpr unsigned char LeftAngleQuote = 139;
 constexpr int BlankLinesAllowed = 10;
 
-bool IsUpperCaseLetter(unsigned char c) {
-    return (c >= 65 && c <= 90) || (c >= 192 && c <= 223);
-}
-
 unsigned char FirstCode(const std::string& s) {
     return s.empty() ? 0 : static_cast<unsigned char>(s.front());
-}
-
-bool IsBlankLine(const std::string& line) {
-    return line.find_first_not_of(' ') == std::string::npos;
 }
 
 int CountUpper(const std::string& s) {
@@ -110,40 +104,6 @@ bool AuthorMarks(const std::string& last) {
         return true;
     if (BeginsWithAny(last, {'(', '[', '{', LeftGuillemet, LeftAngleQuote})) return true;
     return CountUpper(last) >= 2;
-}
-
-// The src value of a tag's text ("" when it has none).
-std::string SrcValue(const std::string& tag) {
-    size_t at = 0;
-    for (;;) {
-        at = core::FindText(tag, "src", at + 1, 1);
-        if (at == 0) return {};
-        const unsigned char before = at >= 2 ? static_cast<unsigned char>(tag[at - 2]) : ' ';
-        size_t p = at - 1 + 3;
-        while (p < tag.size() && tag[p] == ' ') ++p;
-        if ((before == ' ' || before == '\t' || before == '\r' || before == '\n') &&
-            p < tag.size() && tag[p] == '=') {
-            ++p;
-            while (p < tag.size() && tag[p] == ' ') ++p;
-            if (p < tag.size() && (tag[p] == '"' || tag[p] == '\'')) {
-                const char quote = tag[p];
-                const size_t end = tag.find(quote, p + 1);
-                return tag.substr(p + 1, (end == std::string::npos ? tag.size() : end) - p - 1);
-            }
-            const size_t end = tag.find_first_of(" \t\r\n>", p);
-            return tag.substr(p, (end == std::string::npos ? tag.size() : end) - p);
-        }
-    }
-}
-
-std::string ResolveNearHtml(const std::string& src, const std::string& htmlPath) {
-    std::string path = src;
-    if (core::FindText(path, "file:///", 1, 1) == 1) path = path.substr(8);
-    if (path.empty() || core::FindText(path, "://", 1, 1) != 0) return {};
-    std::replace(path.begin(), path.end(), '/', '\\');
-    const bool absolute = path.front() == '\\' || path.find(':') != std::string::npos;
-    if (!absolute) path = core::JoinPath(core::FileOperation(6, htmlPath), path);
-    return core::FileExists(path) ? path : std::string();
 }
 
 }  // namespace
@@ -518,16 +478,17 @@ namespace textlib {
 void CopyHtmlPicturesToFolder(const std::string& htmlPath, const std::string& folder) {
     const std::string html = core::ReadWholeFile(htmlPath);
     if (html.empty() || core::FindText(html, "<IMG ", 1, 1) == 0) return;
-    const auto& resolve = TxtImport().ResolvePicturePath;
     size_t at = 1;
     while ((at = core::FindText(html, "<IMG", at, 1)) != 0) {
         const size_t close = html.find('>', at - 1);
         if (close == std::string::npos) return;
-        const std::string src = SrcValue(html.substr(at, close - at));
+        // The whole tag with its ">", so that an unquoted src at its end keeps
+        // an end.
+        const std::string src =
+            GetAttributeValue(html.substr(at - 1, close - at + 2), "src", false);
         at = close + 1;
         if (src.empty()) continue;
-        const std::string picture =
-            resolve ? resolve(src, htmlPath) : ResolveNearHtml(src, htmlPath);
+        const std::string picture = ResolvePicturePath(src, true, htmlPath, true, "");
         if (picture.empty()) continue;
         core::FileOperation(2, picture, core::JoinPath(folder, core::FileOperation(7, picture)));
     }

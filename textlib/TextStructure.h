@@ -8,7 +8,6 @@
 // the start of the blank line that closed it: line starts are remembered, so
 // CR LF, LF-only and CR-only files give the same result.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,11 +55,6 @@ struct TxtImportState {
     bool TitleJustWritten = false;
     bool EpigraphAllowed = false;
     bool SubtitleCandidate = false;
-    // The path of the existing picture file that an IMG src of the HTML file
-    // names ("" when there is none); unbound, a src is read relative to the
-    // HTML file's folder.
-    std::function<std::string(const std::string& src, const std::string& htmlPath)>
-        ResolvePicturePath;
 };
 TxtImportState& TxtImport();
 void ResetTxtImport();

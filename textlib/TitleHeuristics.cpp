@@ -7,16 +7,13 @@
 #include "core/StringHelpers.h"
 #include "textlib/AuthorNames.h"
 #include "textlib/BookLanguage.h"
+#include "textlib/HtmlTextState.h"
 #include "textlib/Language.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
 
 namespace textlib {
 namespace {
-
-bool IsLowerCaseLetterCode(unsigned char c) {
-    return (c >= 97 && c <= 122) || c >= 224;
-}
 
 // The markers of lines that are no author's name; the global list when the
 // start-up has filled it.
@@ -60,7 +57,7 @@ bool AllPartsCapitalised(const std::vector<AuthorName>& table, int16_t count) {
     return true;
 }
 
-void Swap(AuthorTitleState& s) {
+void Swap(HtmlTextState& s) {
     std::swap(s.CurrentAuthor, s.CurrentTitle);
 }
 
@@ -83,7 +80,7 @@ bool IsNotAuthorLine(const std::string& line) {
         if (s.find(' ') == std::string::npos) return true;
     }
     if (s.size() <= 40) return false;
-    if (IsLowerCaseLetterCode(static_cast<unsigned char>(s.front()))) return true;
+    if (IsLowerCaseLetter(static_cast<unsigned char>(s.front()))) return true;
     if (core::CountCapitalizedWords(s) == 0) return true;
     return s.back() == ',';
 }
@@ -96,7 +93,7 @@ bool IsEnclosedLine(const std::string& line) {
 }
 
 bool SplitAuthorTitleAtDot() {
-    AuthorTitleState& g = AuthorTitle();
+    HtmlTextState& g = HtmlText();
     const size_t dot = g.CurrentAuthor.rfind('.');
     if (dot == std::string::npos) return false;
     g.CurrentTitle = core::TrimBlanks(g.CurrentAuthor.substr(dot + 1));
@@ -105,7 +102,7 @@ bool SplitAuthorTitleAtDot() {
 }
 
 bool SplitAuthorTitleAtDash() {
-    AuthorTitleState& g = AuthorTitle();
+    HtmlTextState& g = HtmlText();
     const size_t at = g.CurrentAuthor.find(" - ");
     if (at == std::string::npos) return false;
     const std::string left = core::TrimBlanks(g.CurrentAuthor.substr(0, at));
@@ -133,7 +130,7 @@ void RemoveNameParticles(std::string& text) {
 }
 
 bool FixAuthorTitleOrder() {
-    AuthorTitleState& g = AuthorTitle();
+    HtmlTextState& g = HtmlText();
     const std::string& author = g.CurrentAuthor;
     const std::string& title = g.CurrentTitle;
     if (author.empty() || title.empty()) return false;

@@ -3,7 +3,8 @@
 // author and title among the first lines of a text: can a line be an author
 // line, is it wholly bracketed or quoted, where does a line holding both
 // author and title split, and were author and title found in the wrong
-// order. The split and swap routines work on CurrentAuthor and CurrentTitle.
+// order. The split and swap routines work on CurrentAuthor and CurrentTitle
+// (HtmlText()).
 #include <string>
 
 namespace textlib {

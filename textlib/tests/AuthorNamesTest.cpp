@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "DefaultSettings.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/TextServices.h"
 #include "textlib/AuthorNames.h"
 #include "textlib/BookLanguage.h"
+#include "textlib/HtmlTextState.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TitleHeuristics.h"
 
@@ -17,14 +19,16 @@ class AuthorNames : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetTextLib();
-        ResetAuthorTitle();
+        ResetHtmlText();
         core::ResetGlobals();
+        RestoreDefaultSettings();
         core::ResetCoreTextServices();
         RegisterCoreTextServices();
     }
     void TearDown() override {
         ResetTextLib();
-        ResetAuthorTitle();
+        ResetHtmlText();
+        RestoreDefaultSettings();
         core::ResetCoreTextServices();
     }
 };
@@ -104,13 +108,13 @@ TEST_F(AuthorNames, RewritingTheNames) {
         EXPECT_EQ(core::Utf8Text(author), c.after) << c.before;
     }
 
-    AuthorTitle().CurrentAuthor = AnsiText("Седов Олег: другие произведения");
+    HtmlText().CurrentAuthor = AnsiText("Седов Олег: другие произведения");
     EXPECT_TRUE(NormalizeBookAuthorNames());
-    EXPECT_EQ(core::Utf8Text(AuthorTitle().CurrentAuthor), "Олег Седов");
-    AuthorTitle().CurrentAuthor = AnsiText("Олег Седов, Анна Л??д");
+    EXPECT_EQ(core::Utf8Text(HtmlText().CurrentAuthor), "Олег Седов");
+    HtmlText().CurrentAuthor = AnsiText("Олег Седов, Анна Л??д");
     EXPECT_FALSE(NormalizeBookAuthorNames());
-    EXPECT_EQ(core::Utf8Text(AuthorTitle().CurrentAuthor), "Олег Седов, Анна Л??д");
-    AuthorTitle().CurrentAuthor = "";
+    EXPECT_EQ(core::Utf8Text(HtmlText().CurrentAuthor), "Олег Седов, Анна Л??д");
+    HtmlText().CurrentAuthor = "";
     EXPECT_FALSE(NormalizeBookAuthorNames());
 
     std::string words = "Sedov&nbsp;Oleg\xA0Petrovich";
@@ -175,7 +179,7 @@ TEST_F(AuthorNames, AuthorLineTests) {
 }
 
 TEST_F(AuthorNames, SplittingAuthorAndTitle) {
-    AuthorTitleState& g = AuthorTitle();
+    HtmlTextState& g = HtmlText();
     g.CurrentAuthor = "Orlov A.S. Poems";
     EXPECT_TRUE(SplitAuthorTitleAtDot());
     EXPECT_EQ(g.CurrentAuthor, "Orlov A.S");
@@ -236,10 +240,10 @@ TEST_F(AuthorNames, FixAuthorTitleOrder) {
         {"", "Олег Седов", false},
     };
     for (const auto& c : cases) {
-        AuthorTitle().CurrentAuthor = AnsiText(c.author);
-        AuthorTitle().CurrentTitle = AnsiText(c.title);
+        HtmlText().CurrentAuthor = AnsiText(c.author);
+        HtmlText().CurrentTitle = AnsiText(c.title);
         EXPECT_EQ(FixAuthorTitleOrder(), c.swapped) << c.author;
-        EXPECT_EQ(core::Utf8Text(AuthorTitle().CurrentAuthor), c.swapped ? c.title : c.author);
-        EXPECT_EQ(core::Utf8Text(AuthorTitle().CurrentTitle), c.swapped ? c.author : c.title);
+        EXPECT_EQ(core::Utf8Text(HtmlText().CurrentAuthor), c.swapped ? c.title : c.author);
+        EXPECT_EQ(core::Utf8Text(HtmlText().CurrentTitle), c.swapped ? c.author : c.title);
     }
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "DefaultSettings.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/TempProgramFolder.h"
@@ -27,6 +28,8 @@ class BookLanguage : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetTextLib();
+        core::ResetGlobals();
+        RestoreDefaultSettings();
         ResetBookLanguageGlobals();
         ResetLanguageDetectGlobals();
         core::ResetCoreTextServices();
@@ -34,6 +37,7 @@ class BookLanguage : public ::testing::Test {
     }
     void TearDown() override {
         ResetTextLib();
+        RestoreDefaultSettings();
         ResetBookLanguageGlobals();
         ResetLanguageDetectGlobals();
         core::ResetCoreTextServices();

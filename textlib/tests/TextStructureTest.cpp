@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 
+#include "DefaultSettings.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -11,6 +12,7 @@
 #include "core/SpecialWords.h"
 #include "core/TempProgramFolder.h"
 #include "core/TextServices.h"
+#include "textlib/HtmlTextState.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextStructure.h"
 
@@ -106,8 +108,9 @@ class TextStructure : public ::testing::Test {
     void SetUp() override {
         ResetTextLib();
         ResetTxtImport();
+        ResetHtmlText();
         core::ResetGlobals();
-        core::ResetSettings();
+        RestoreDefaultSettings();
         core::ResetKeyWords();
         core::ResetCoreTextServices();
         RegisterCoreTextServices();
@@ -266,7 +269,9 @@ TEST_F(TextStructure, HeadingBlockTests) {
         bool written = false;
         DetectTxtTitleBlock(in, out, c.maxLines, 60, written);
         EXPECT_EQ(written, c.written) << c.text;
-        if (!c.written) EXPECT_EQ(in.Position(), 0u) << c.text;
+        if (!c.written) {
+            EXPECT_EQ(in.Position(), 0u) << c.text;
+        }
     }
 
     // An enclosed line at the start of the text is a subtitle without a break.
@@ -324,9 +329,9 @@ TEST_F(TextStructure, EpigraphSearchHandsOverToHeadings) {
     // A short block after a written epigraph that is no epigraph is tried as
     // a block of headings.
     EXPECT_EQ(RunInAllLineEnds("structure-epigraph-then-headings.txt", detect, afterTitle),
-              Lines({"epigraph/author:To be or not,|That is all.|W. Shakespeare",
-                     "title:Part two", "title:the return", "=false", "read:",
-                     "read:Text, text, text, and more text here."}));
+              Lines({"epigraph/author:To be or not,|That is all.|W. Shakespeare", "title:Part two",
+                     "title:the return", "=false",
+                     "read:", "read:Text, text, text, and more text here."}));
     // Long lines that do not all start with a capital are joined, a lost
     // hyphen joining without a blank.
     EXPECT_EQ(RunInAllLineEnds("structure-epigraph-joined.txt", detect, afterTitle),
