@@ -40,27 +40,42 @@ std::string ShortDateNow() {
     return buf;
 }
 
-// True when nothing a reader would see is left in the text: tags, entities
-// of blanks, blanks and line ends only.
-bool HasNoVisibleText(const std::string& text, size_t maxVisible = 0) {
+// True when what follows the signature sentence is what the program writes
+// after it: at most a few short centred lines (address and date) and no other
+// visible text.
+bool OnlySignatureLinesFollow(const std::string& tail) {
+    constexpr int MaxLines = 3;
+    constexpr size_t MaxText = 200;
+    int runs = 0;
     size_t visible = 0;
-    bool inTag = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inTag) {
-            if (c == '>') inTag = false;
-            continue;
-        }
+    bool inRun = false, centred = true;
+    for (size_t i = 0; i < tail.size(); ++i) {
+        const char c = tail[i];
         if (c == '<') {
-            inTag = true;
+            const size_t gt = tail.find('>', i);
+            if (gt == std::string::npos) return false;
+            const std::string tag = core::LowerAnsi(tail.substr(i, gt - i + 1));
+            if (tag.compare(0, 2, "</") != 0 && tag.compare(0, 3, "<br") != 0 &&
+                tag.compare(0, 5, "<span") != 0)
+                centred = tag.find("align=center") != std::string::npos || tag == "<center>";
+            else if (tag.compare(0, 2, "</") == 0 && tag != "</span>" && tag != "</font>" &&
+                     tag != "</b>" && tag != "</i>")
+                centred = false;
+            inRun = false;
+            i = gt;
             continue;
         }
-        if (c == ' ' || c == '\r' || c == '\n' || c == '\t' || c == '\xA0' || c == '\x7F') continue;
-        if (c == '&' && text.compare(i, 6, "&nbsp;") == 0) {
+        if (c == ' ' || c == '\r' || c == '\n' || c == '\t' || c == '\xA0' || c == '\x7F') {
+            inRun = false;
+            continue;
+        }
+        if (c == '&' && tail.compare(i, 6, "&nbsp;") == 0) {
             i += 5;
             continue;
         }
-        if (++visible > maxVisible) return false;
+        if (!centred || ++visible > MaxText) return false;
+        if (!inRun && ++runs > MaxLines) return false;
+        inRun = true;
     }
     return true;
 }
@@ -74,10 +89,6 @@ std::string WithoutDescriptionBlock(const std::string& tail) {
     if (c == std::string::npos) return tail.substr(0, d);
     return tail.substr(0, d) + tail.substr(c + 7);
 }
-
-// The two lines that follow the signature sentence in the program's block
-// (address and date) are the only visible text allowed after it.
-constexpr size_t MaxSignatureTailText = 200;
 
 }  // namespace
 
@@ -166,8 +177,12 @@ void RemoveSignatureBlock(std::string& text) {
             if (lt != std::string::npos && text[lt + 1] != '/') cut = lt;
         }
     }
-    const size_t afterSentence = lower.find(bareLower, cut) + bareLower.size();
-    if (!HasNoVisibleText(WithoutDescriptionBlock(text.substr(afterSentence)), MaxSignatureTailText))
+    const size_t sentence = lower.find(bareLower, cut);
+    // The sentence must begin its own line and close the book.
+    if (sentence != cut && text[sentence - 1] != '>') return;
+    std::string tail = WithoutDescriptionBlock(text.substr(sentence + bareLower.size()));
+    const size_t lineEnd = core::FindText(tail, "</", 1, 0);
+    if (lineEnd == 0 || !OnlySignatureLinesFollow(tail.substr(lineEnd - 1)))
         return;  // book text follows: the sentence is quoted, not a signature
     text.erase(cut);
 }
