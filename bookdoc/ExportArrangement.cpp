@@ -31,8 +31,10 @@ void TablesToParagraphsStandIn(std::string& html) {
     html = core::RegExpReplace(html, "<(TR|CAPTION)(\\s[^>]*)?>",
                                "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;", false);
     html = core::RegExpReplace(html, "</(TR|CAPTION)>", "</DIV>", false);
+    // Cells of a row are parted by a blank.
+    html = core::RegExpReplace(html, "</T[DH]>(?=\\s*<T[DH])", " ", false);
     html = core::RegExpReplace(html, "</?(TABLE|TBODY|THEAD|TFOOT|TD|TH|COLGROUP|COL)(\\s[^>]*)?>",
-                               " ", false);
+                               "", false);
 }
 
 void RemoveControlCharacters(std::string& text) {
