@@ -214,6 +214,28 @@ void BM_ThousandReplacements(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandReplacements)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Layout after edits: a page break before every title, each placed after
+// reading the title's offsetTop (as the page-break command does).
+void BM_PageBreaksBeforeTitles(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        html::Document d;
+        d.Load(Book());
+        state.ResumeTiming();
+        html::ElementCollection titles = d.AllNamed("title");
+        int last = 0;
+        for (html::Element* t : titles) {
+            int top = t->OffsetTop();
+            if (last > 0 && top - last < 400) continue;
+            t->InsertAdjacentHtml("beforeBegin", "<HR>");
+            last = t->OffsetTop();
+        }
+        benchmark::DoNotOptimize(last);
+        state.counters["titles"] = titles.Length();
+    }
+}
+BENCHMARK(BM_PageBreaksBeforeTitles)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 BENCHMARK_MAIN();

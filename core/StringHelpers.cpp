@@ -8,7 +8,9 @@
 #include <mutex>
 #include <random>
 
+#include "core/MsgBox.h"
 #include "core/RegExpHelpers.h"
+#include "core/SettingsStore.h"
 #include "core/TextServices.h"
 #include "platform/winapi/CodePages.h"
 
@@ -126,8 +128,12 @@ void ReadElement(int32_t startPos, int32_t& endPos, std::string& text, const std
     }
 }
 
-void ReplaceDashes(std::string& html, const std::function<int32_t()>& useLongDashes) {
-    if (!useLongDashes || useLongDashes() != 1) return;
+// The export window's "use long dashes" box when the window has registered
+// it, else the setting the box shows.
+void ReplaceDashes(std::string& html, const std::function<int32_t()>& useLongDashesBox,
+                   int32_t storedSetting) {
+    const int32_t useLongDashes = useLongDashesBox ? useLongDashesBox() : storedSetting;
+    if (useLongDashes != 1) return;
     Collapse(html);
     html = ReplaceText(html, " - ", " \x97 ");
     html = ReplaceText(html, "&nbsp;-&nbsp;", " \x97 ");
@@ -359,12 +365,8 @@ std::string RotateNameWords(const std::string& mode, std::string& name, const st
     auto blankOnly = [](const std::string& s) {
         return s.find_first_not_of(' ') == std::string::npos;
     };
-    const auto& services = CoreTextServices();
     if (blankOnly(text)) {
-        if (!silent && services.ShowInformation) {
-            const bool russian = services.RusHelp && services.RusHelp();
-            services.ShowInformation(russian ? msgRussian : msgEnglish);
-        }
+        if (!silent) MsgInfo(Settings().RusHelp ? msgRussian : msgEnglish);
         return {};
     }
     if (blankOnly(name)) name = text;
@@ -578,11 +580,11 @@ std::string MakeValidFileName(std::string& name, bool dropGuillemets, int32_t& m
 }
 
 void PalmReplaceDashes(std::string& html) {
-    ReplaceDashes(html, CoreTextServices().PalmUseLongDashes);
+    ReplaceDashes(html, CoreTextServices().PalmUseLongDashes, Settings().PalmUseLongDashes);
 }
 
 void FranklinReplaceDashes(std::string& html) {
-    ReplaceDashes(html, CoreTextServices().FranklinUseLongDashes);
+    ReplaceDashes(html, CoreTextServices().FranklinUseLongDashes, Settings().FranklinUseLongDashes);
 }
 
 void CutCreatedWithSubtitle(std::string& fb2) {

@@ -1,7 +1,7 @@
 #pragma once
 // Services of higher folders that the core string helpers call: the text
-// library's primitives, the conversion pipeline's tag stripping, the message
-// box, the export windows' dash options and the browser's version text. Each
+// library's primitives, the conversion pipeline's tag stripping, the export
+// windows' dash options and the browser's version text. Each
 // folder fills its own entries at start-up (the text library through
 // textlib::RegisterCoreTextServices); an entry left empty makes the step that
 // needs it be skipped, as a failing step is.
@@ -26,12 +26,8 @@ struct TextServices {
 
     // Conversion pipeline: tags and word-processor marks out of a text.
     std::function<void(std::string& text, bool keepCode25)> StripTagsAndWordMarks;
-    // The interface language (the settings field RusHelp) and the program's
-    // plain information box.
-    std::function<bool()> RusHelp;
-    std::function<void(const std::string& message)> ShowInformation;
     // The "use long dashes" boxes of the Palm and Franklin export windows
-    // (1 when ticked).
+    // (1 when ticked); unset, the settings the boxes show are read.
     std::function<int32_t()> PalmUseLongDashes;
     std::function<int32_t()> FranklinUseLongDashes;
     // The version text of the editing surface's browser (navigator.appVersion).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
 #include "platform/winapi/CodePages.h"
 #include "textlib/Language.h"
 #include "textlib/TextLibState.h"
@@ -190,7 +191,7 @@ void BuildCp1251ToUtf8Table(std::vector<std::string>& table) {
 }
 
 const std::vector<std::string>& Cp1251ToUtf8Table() {
-    auto& table = TextLib().Cp1251ToUtf8Table;
+    auto& table = core::Globals().Cp1251ToUtf8Table;
     if (table.size() != 256) BuildCp1251ToUtf8Table(table);
     return table;
 }

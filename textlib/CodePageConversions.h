@@ -60,7 +60,7 @@ bool WriteUtf8Bom(const std::string& path);
 // Redimensions the table to 0..255: entry b is the UTF-8 form of the
 // Windows-1251 character of byte b (152, undefined there, gives C2 98).
 void BuildCp1251ToUtf8Table(std::vector<std::string>& table);
-// The program-wide table, built on first use.
+// The program-wide table of the global definitions, built on first use.
 const std::vector<std::string>& Cp1251ToUtf8Table();
 
 }  // namespace textlib

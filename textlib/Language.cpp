@@ -2,12 +2,41 @@
 
 #include <algorithm>
 
-#include "core/Paths.h"
+#include "core/GlobalDefinitions.h"
 #include "platform/winapi/CodePages.h"
 #include "textlib/TextLibState.h"
 
 namespace textlib {
 namespace {
+
+// The language table of the global definitions: English name, code page and
+// locale id of each language. Before the start-up has filled it (and in
+// tests) the same seven rows are taken from here.
+struct LanguageRow {
+    const char* name;
+    const char* codePage;
+    const char* localeId;
+};
+constexpr LanguageRow BuiltInLanguages[] = {
+    {"English", "1251", "1049"}, {"Russian", "1251", "1049"}, {"French", "1252", "1036"},
+    {"Spanish", "1252", "1034"}, {"German", "1252", "1031"},  {"Polish", "1250", "1045"},
+    {"Czech", "1250", "1029"},
+};
+
+// Calls f(name, codePage, localeId) for each row in order until it answers
+// true.
+template <class F>
+void ForEachLanguage(F&& f) {
+    const auto& g = core::Globals();
+    if (!g.LanguageNames.empty() && g.LanguageCodePages.size() >= g.LanguageNames.size() &&
+        g.LanguageLocaleIds.size() >= g.LanguageNames.size()) {
+        for (size_t i = 0; i < g.LanguageNames.size(); ++i)
+            if (f(g.LanguageNames[i], g.LanguageCodePages[i], g.LanguageLocaleIds[i])) return;
+        return;
+    }
+    for (const auto& row : BuiltInLanguages)
+        if (f(std::string(row.name), std::string(row.codePage), std::string(row.localeId))) return;
+}
 
 int32_t ToNumber(const std::string& text) {
     int32_t v = 0;
@@ -22,9 +51,13 @@ int32_t ToNumber(const std::string& text) {
 
 int32_t GetLanguageCodePage() {
     const std::string& language = BookLanguage();
-    for (const auto& row : TextLib().LanguageTable)
-        if (row.EnglishName == language) return ToNumber(row.CodePage);
-    return 1251;
+    int32_t codePage = 1251;
+    ForEachLanguage([&](const std::string& name, const std::string& page, const std::string&) {
+        if (name != language) return false;
+        codePage = ToNumber(page);
+        return true;
+    });
+    return codePage;
 }
 
 std::string SetDetectedCharsetFromCodePage(int32_t& codePage) {
@@ -53,12 +86,12 @@ bool DocumentUsesSystemCodePage() {
 
 std::string ToUpperCaseForLocale(const std::string& text) {
     int32_t codePage = 1251;
-    for (const auto& row : TextLib().LanguageTable) {
-        if (ToNumber(row.LocaleId) == TextLib().BookLocaleId) {
-            codePage = ToNumber(row.CodePage);
-            break;
-        }
-    }
+    const int32_t localeId = TextLib().BookLocaleId;
+    ForEachLanguage([&](const std::string&, const std::string& page, const std::string& locale) {
+        if (ToNumber(locale) != localeId) return false;
+        codePage = ToNumber(page);
+        return true;
+    });
     const unsigned char* upper = winapi::UpperCaseTable(codePage);
     std::string out(text);
     for (char& c : out) c = static_cast<char>(upper[static_cast<unsigned char>(c)]);

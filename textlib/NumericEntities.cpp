@@ -14,23 +14,6 @@ void AppendReference(std::string& out, uint32_t code) {
     out += ';';
 }
 
-// Reads "&#" digits ";" at text[pos]; the number and the length of the
-// reference, or false for anything else (hexadecimal, no ";", no digits).
-bool ReadReference(const std::string& text, size_t pos, uint32_t& number, size_t& length) {
-    size_t i = pos + 2;
-    uint32_t n = 0;
-    size_t digits = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        if (digits < 9) n = n * 10 + static_cast<uint32_t>(text[i] - '0');
-        ++digits;
-        ++i;
-    }
-    if (digits == 0 || digits > 9 || i >= text.size() || text[i] != ';') return false;
-    number = n;
-    length = i + 1 - pos;
-    return true;
-}
-
 // One pass over the text: `decode(number, out)` writes the replacement of a
 // reference and answers true, or answers false to keep the reference as it
 // stands. With `ampersand`, "&amp;" becomes "&" in the same pass. Reports
@@ -71,6 +54,25 @@ std::string DecodeReferences(const std::string& text, bool ampersand, Decode&& d
     return out;
 }
 
+}  // namespace
+
+// Reads "&#" digits ";" at text[pos]; the number and the length of the
+// reference, or false for anything else (hexadecimal, no ";", no digits).
+bool ReadReference(const std::string& text, size_t pos, uint32_t& number, size_t& length) {
+    size_t i = pos + 2;
+    uint32_t n = 0;
+    size_t digits = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        if (digits < 9) n = n * 10 + static_cast<uint32_t>(text[i] - '0');
+        ++digits;
+        ++i;
+    }
+    if (digits == 0 || digits > 9 || i >= text.size() || text[i] != ';') return false;
+    number = n;
+    length = i + 1 - pos;
+    return true;
+}
+
 // The code point a reference names, with the references 128-159 read as the
 // HTML standard reads them (the characters of Windows-1252 at those bytes).
 char32_t ReferencedCodePoint(uint32_t number) {
@@ -89,7 +91,6 @@ bool DecodeIntoCodePage(uint32_t number, int32_t codePage, std::string& out) {
     return true;
 }
 
-}  // namespace
 
 std::string ExtendedAsciiToByteEntities(std::string& text) {
     ShowStatusBusy("...converting extended ASCII to html: preparing table...");
@@ -141,6 +142,9 @@ bool CodePageToUnicodeEntities(std::string& text, int32_t& codePage) {
             std::swap(out, form);
             forms[b] = std::move(form);
         }
+        size_t size = 0;
+        for (char c : text) size += forms[static_cast<unsigned char>(c)].size();
+        out.reserve(size);
         for (size_t i = 0; i < text.size(); ++i) {
             progress(i + 1);
             out += forms[static_cast<unsigned char>(text[i])];

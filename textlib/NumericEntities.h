@@ -4,10 +4,20 @@
 // reference numbered 1040 is the letter А), used by the HTML-derived formats,
 // and as a byte value of the working code page, used by the IMP and Hiebook
 // formats, which write byte values. Every routine is one pass over the text.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace textlib {
+
+// The decoding shared with the entity conversions of HTML.
+// Reads a decimal reference ("&#" digits ";") at text[pos]: its number and
+// length, or false for anything else (hexadecimal, no ";", no digits).
+bool ReadReference(const std::string& text, size_t pos, uint32_t& number, size_t& length);
+// The code point a reference names (128-159 read as the HTML standard reads them).
+char32_t ReferencedCodePoint(uint32_t number);
+// The byte of the referenced character in a code page; false when the page lacks it.
+bool DecodeIntoCodePage(uint32_t number, int32_t codePage, std::string& out);
 
 // Every byte above 127 becomes the reference of its byte value; "&nbsp;"
 // becomes "&#160;"; NUL characters go. Written back and returned.

@@ -1,27 +1,19 @@
 #include "textlib/TextLibState.h"
 
+#include "core/GlobalDefinitions.h"
+#include "core/MainWindowHost.h"
+#include "core/SettingsStore.h"
 #include "core/TextServices.h"
+#include "textlib/CodePageConversions.h"
 #include "textlib/Language.h"
 #include "textlib/TextPrimitives.h"
 
 namespace textlib {
-
 namespace {
 
 TextLibState DefaultState() {
     TextLibState s;
-    s.BookLanguage = []() -> std::string& { return TextLib().OwnBookLanguage; };
-    s.BookCharset = []() -> std::string& { return TextLib().OwnBookCharset; };
     s.DocumentCharset = [] { return TextLib().OwnDocumentCharset; };
-    s.LanguageTable = {
-        {"English", "английский", "1251", "204", "1049", "en"},
-        {"Russian", "русский", "1251", "204", "1049", "ru"},
-        {"French", "французский", "1252", "0", "1036", "fr"},
-        {"Spanish", "испанский", "1252", "0", "1034", "sp"},
-        {"German", "немецкий", "1252", "0", "1031", "de"},
-        {"Polish", "польский", "1250", "238", "1045", "pl"},
-        {"Czech", "чешский", "1250", "238", "1029", "cs"},
-    };
     return s;
 }
 
@@ -37,15 +29,14 @@ void ResetTextLib() {
 }
 
 std::string& BookLanguage() {
-    return TextLib().BookLanguage();
+    return core::Settings().BookLanguage;
 }
 std::string& BookCharset() {
-    return TextLib().BookCharset();
+    return core::Settings().BookCharset;
 }
 
 void ShowStatusBusy(const std::string& text) {
-    const auto& show = TextLib().ShowStatusBusy;
-    if (show) show(text);
+    core::ShowStatusBusy(text);
 }
 
 void RegisterCoreTextServices() {
@@ -65,6 +56,7 @@ void RegisterCoreTextServices() {
         return ToUpperCaseForLocale(text);
     };
     services.BookCodePage = [] { return GetLanguageCodePage(); };
+    core::DefinitionHooks().BuildCp1251ToUtf8Table = &BuildCp1251ToUtf8Table;
 }
 
 }  // namespace textlib

@@ -2,8 +2,11 @@
 
 #include <set>
 
+#include "core/GlobalDefinitions.h"
+#include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
+#include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "core/TextServices.h"
 #include "textlib/TextLibState.h"
@@ -18,12 +21,33 @@ class StringHelpers : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetCoreTextServices();
+        ResetSettings();
+        SetRecordDefaults(Settings(), Globals());
         textlib::ResetTextLib();
         textlib::RegisterCoreTextServices();
     }
     void TearDown() override {
         ResetCoreTextServices();
+        ResetSettings();
+        SetRecordDefaults(Settings(), Globals());
         textlib::ResetTextLib();
+    }
+};
+
+// Records the messages instead of showing them.
+class RecordingMsgBoxHost : public IMsgBoxHost {
+  public:
+    std::vector<std::string> Shown;
+    PixelSize MeasureLine(const std::string& line) override {
+        return {static_cast<int>(line.size()) * 7, 14};
+    }
+    int CheckBoxHeight() override { return 17; }
+    void Beep() override {}
+    void ShowModalBox(const MsgBoxRequest& request, const MsgBoxLayout&, std::string&,
+                      int16_t&) override {
+        Shown.push_back(request.Message);
+    }
+    void ShowTextWindow(const std::string&, const std::string&, float, float, bool, bool) override {
     }
 };
 
@@ -100,14 +124,18 @@ TEST_F(StringHelpers, RotateNameWords) {
               "Book by Lind Anna");
     EXPECT_EQ(name, "Anna Lind");
 
-    std::string shown;
-    CoreTextServices().ShowInformation = [&](const std::string& message) { shown = message; };
-    CoreTextServices().RusHelp = [] { return true; };
+    // A blank text: the caller's message in the interface language, or
+    // nothing when silent; the name stays.
+    RecordingMsgBoxHost host;
+    SetMsgBoxHost(&host);
+    Settings().RusHelp = true;
     EXPECT_EQ(RotateNameWords("left", name, "   ", "ru", "en", false), "");
-    EXPECT_EQ(shown, "ru");
-    shown.clear();
+    Settings().RusHelp = false;
+    EXPECT_EQ(RotateNameWords("left", name, "", "ru", "en", false), "");
     EXPECT_EQ(RotateNameWords("left", name, "", "ru", "en", true), "");
-    EXPECT_EQ(shown, "");
+    SetMsgBoxHost(nullptr);
+    EXPECT_EQ(host.Shown, (std::vector<std::string>{"ru", "en"}));
+    EXPECT_EQ(name, "Anna Lind");
 }
 
 TEST_F(StringHelpers, NumbersAndIdentifiers) {
@@ -197,6 +225,10 @@ TEST_F(StringHelpers, DeviceCleanUps) {
     CoreTextServices().PalmUseLongDashes = [] { return 1; };
     PalmReplaceDashes(html);
     EXPECT_EQ(html, "a \x97 b \x97 c");
+    std::string franklin = "x - y";
+    Settings().FranklinUseLongDashes = 1;  // no window: the stored setting
+    FranklinReplaceDashes(franklin);
+    EXPECT_EQ(franklin, "x \x97 y");
 
     std::string fb2 =
         "<body><section>x<subtitle>This file was created by y</subtitle></section></body>";

@@ -40,7 +40,7 @@ std::string Browser::FilePathOfUrl(const std::string& url) {
     return p;
 }
 
-bool Browser::ExecWB(int command, int, int value) {
+bool Browser::ExecWB(int command, int, int value, int* result) {
     Document* d = doc_.get();
     switch (command) {
         case 11: return ExecCommand(d, "Cut");
@@ -48,9 +48,15 @@ bool Browser::ExecWB(int command, int, int value) {
         case 13: return ExecCommand(d, "Paste");
         case 15: return d->Undo();
         case 16: return d->Redo();
+        case 33: return ExecCommand(d, "Delete");
         case 19:
-            if (value < 0 || value > 4) return false;
+            if (value < 0) {
+                if (result) *result = zoom_;
+                return true;
+            }
+            if (value > 4) return false;
             zoom_ = value;
+            if (result) *result = zoom_;
             return true;
     }
     return false;

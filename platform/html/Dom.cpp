@@ -129,6 +129,26 @@ ElementCollection Element::All() const {
     return ElementCollection(std::move(v));
 }
 
+ElementCollection Element::Rows() const {
+    std::vector<Element*> v;
+    for (Node* n : children_) {
+        Element* e = n->AsElement();
+        if (!e) continue;
+        if (e->tag_ == "TR") v.push_back(e);
+        else if (e->tag_ == "TBODY" || e->tag_ == "THEAD" || e->tag_ == "TFOOT")
+            for (Node* r : e->children_)
+                if (r->IsElement() && r->AsElement()->tag_ == "TR") v.push_back(r->AsElement());
+    }
+    return ElementCollection(std::move(v));
+}
+
+ElementCollection Element::Cells() const {
+    std::vector<Element*> v;
+    for (Node* n : children_)
+        if (n->IsElement() && (n->AsElement()->tag_ == "TD" || n->AsElement()->tag_ == "TH")) v.push_back(n->AsElement());
+    return ElementCollection(std::move(v));
+}
+
 // ---------------------------------------------------------------- attributes
 
 const std::string* Element::FindAttributeUtf8(std::string_view name) const {
@@ -490,6 +510,12 @@ void Document::InsertChild(Element* parent, size_t pos, Node* child) {
     parent->children_.insert(parent->children_.begin() + static_cast<long>(pos), child);
     child->parent_ = parent;
     IndexInsert(child);
+    if (parent == Body()) {
+        const auto& k = parent->children_;
+        MarkBodyLevel(child, pos > 0 ? k[pos - 1] : nullptr, pos + 1 < k.size() ? k[pos + 1] : nullptr);
+    } else {
+        MarkText(parent);
+    }
     Touch();
     Record({UndoOp::Insert, parent, pos, child, {}, {}, {}});
 }
@@ -501,6 +527,11 @@ void Document::RemoveChild(Node* child) {
     auto it = std::find(kids.begin(), kids.end(), child);
     if (it == kids.end()) return;
     size_t pos = static_cast<size_t>(it - kids.begin());
+    if (parent == Body()) {
+        MarkBodyLevel(child, pos > 0 ? kids[pos - 1] : nullptr, pos + 1 < kids.size() ? kids[pos + 1] : nullptr);
+    } else {
+        MarkText(parent);
+    }
     IndexRemove(child);
     kids.erase(it);
     child->parent_ = nullptr;
@@ -541,6 +572,7 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name, std::optional
 
 void Document::SetTextUtf8(Node* text, std::string utf8) {
     UndoOp op{UndoOp::Text, nullptr, 0, text, {}, text->data_, utf8};
+    MarkText(text);
     text->data_ = std::move(utf8);
     Touch();
     Record(std::move(op));
@@ -595,6 +627,7 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
             break;
         }
         case UndoOp::Text:
+            MarkText(op.node);
             op.node->data_ = forward ? *op.after : *op.before;
             Touch();
             break;
@@ -636,11 +669,32 @@ Element* Document::CloneShallow(const Element* e) {
 }
 
 const TextModel& Document::Model() const {
-    if (!model_ || modelVersion_ != version_) {
+    if (!model_ || modelFull_) {
         model_ = std::make_unique<TextModel>(*this);
-        modelVersion_ = version_;
+    } else if (modelVersion_ != version_ && !modelDirty_.empty()) {
+        if (!model_->Update(modelDirty_)) model_ = std::make_unique<TextModel>(*this);
     }
+    modelDirty_.clear();
+    modelFull_ = false;
+    modelVersion_ = version_;
     return *model_;
+}
+
+void Document::MarkText(Node* n) {
+    if (modelFull_) return;
+    Element* body = Body();
+    Node* top = n;
+    while (top && top->parent_ != body) top = top->parent_;
+    if (!top) return;
+    modelDirty_.push_back(top);
+    if (modelDirty_.size() > 256) modelFull_ = true;
+}
+
+void Document::MarkBodyLevel(Node* a, Node* b, Node* c) {
+    if (modelFull_) return;
+    for (Node* n : {a, b, c})
+        if (n) modelDirty_.push_back(n);
+    if (modelDirty_.size() > 256) modelFull_ = true;
 }
 
 void Document::ClearUndo() {

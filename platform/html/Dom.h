@@ -62,6 +62,9 @@ public:
     // Place in the document's character model (see TextModel.h).
     int modelFirst = 0, modelEnd = 0;
     int runFirst = 0, runCount = 0;
+    // For a child of the body: how far its subtree's figures have moved since
+    // they were written (added when read, see TextModel::First).
+    int modelShift = 0, runShift = 0;
 };
 
 struct Attribute {
@@ -152,6 +155,9 @@ public:
     Element* ParentElement() const { return Parent(); }
     ElementCollection Children() const;
     ElementCollection All() const;
+    // A table's rows (through its sections) and a row's cells.
+    ElementCollection Rows() const;
+    ElementCollection Cells() const;
     const std::vector<Node*>& ChildNodes() const { return children_; }
     bool Contains(const Node* n) const;
     bool IsAttached() const;
@@ -409,6 +415,11 @@ private:
     std::unique_ptr<LayoutSurface> ownSurface_;
     mutable std::unique_ptr<TextModel> model_;
     mutable uint64_t modelVersion_ = ~0ull;
+    // Children of the body whose text changed since the model was built.
+    mutable std::vector<Node*> modelDirty_;
+    mutable bool modelFull_ = true;
+    void MarkText(Node* n);
+    void MarkBodyLevel(Node* a, Node* b, Node* c);
 };
 
 // A colour as the engine reports it: "#rrggbb" (lower case) for hex and rgb()

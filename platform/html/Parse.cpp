@@ -7,6 +7,7 @@
 
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
+#include "platform/html/TextModel.h"
 
 namespace html {
 namespace {
@@ -225,6 +226,9 @@ void Document::Load(std::string_view bytes, int codePage) {
     undoPos_ = 0;
     pendingStep_.clear();
     Sel = SelectionState{};
+    model_.reset();
+    modelDirty_.clear();
+    modelFull_ = true;
     Touch();
 
     GumboOutput* out = gumbo_parse_with_options(&kGumboDefaultOptions, utf8.data(), utf8.size());

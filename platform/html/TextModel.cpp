@@ -35,40 +35,55 @@ char32_t Decode(const std::string& s, size_t& i) {
 
 class Builder {
 public:
-    Builder(std::u32string& text, std::vector<TextRun>& runs) : text_(text), runs_(runs) {}
+    Builder(std::u32string& text, std::vector<TextRun>& runs, int base, int runBase)
+        : text_(text), runs_(runs), base_(base), runBase_(runBase) {}
 
-    void Walk(Element* root) {
-        // Iterative walk with enter/leave events.
+    BoundaryState Snapshot(Element* body) const {
+        BoundaryState s;
+        s.lineStart = lineStart_;
+        s.pendingBreak = pendingBreak_;
+        s.pendingSpace = pendingSpace_;
+        s.spaceByte = pendingSpaceByte_;
+        s.spaceEnd = pendingSpaceEnd_;
+        s.bodyWaiting = std::find(waiting_.begin(), waiting_.end(), body) != waiting_.end();
+        s.len = Len();
+        s.runs = RunCount();
+        return s;
+    }
+    void Restore(const BoundaryState& s, Element* body) {
+        lineStart_ = s.lineStart;
+        pendingBreak_ = s.pendingBreak;
+        pendingSpace_ = s.pendingSpace;
+        pendingSpaceByte_ = s.spaceByte;
+        pendingSpaceEnd_ = s.spaceEnd;
+        waiting_.clear();
+        if (s.bodyWaiting) waiting_.push_back(body);
+    }
+    void BeginBody(Element* body) { Enter(body); }
+    void EndBody(Element* body) { Leave(body, true); }
+
+    // One child of the body, with everything inside it.
+    void WalkTop(Node* top) {
         struct Frame {
             Element* e;
             size_t next;
             bool block, pre;
         };
         std::vector<Frame> stack;
-        Enter(root);
-        stack.push_back({root, 0, true, false});
-        while (!stack.empty()) {
-            Frame& f = stack.back();
-            if (f.next >= f.e->ChildNodes().size()) {
-                Leave(f.e, f.block);
-                stack.pop_back();
-                continue;
-            }
-            Node* c = f.e->ChildNodes()[f.next++];
-            bool pre = f.pre;
+        auto visit = [&](Node* c, bool pre) {
             if (c->IsText()) {
                 Text(c, pre);
-                continue;
+                return;
             }
             Element* e = c->AsElement();
             if (!e) {
                 c->modelFirst = c->modelEnd = Len();
-                continue;
+                return;
             }
             const std::string& t = e->TagName();
             if (IsHidden(t)) {
                 MarkEmpty(e);
-                continue;
+                return;
             }
             if (t == "BR") {
                 Enter(e);
@@ -81,32 +96,47 @@ public:
                 Resolve();
                 Emit(TextRun::Break, e, U"\r\n", 0, 0);
                 Leave(e, false);
-                continue;
+                return;
             }
             if (IsReplaced(t)) {
                 Enter(e);
                 Content();
                 Emit(TextRun::Object, e, U" ", 0, 0);
                 Leave(e, false);
-                continue;
+                return;
             }
             bool block = e->IsKnown() && IsBlockTag(t);
             if (block) Break(e);
             Enter(e);
             stack.push_back({e, 0, block, pre || t == "PRE" || t == "XMP" || t == "LISTING"});
+        };
+        visit(top, false);
+        while (!stack.empty()) {
+            Frame& f = stack.back();
+            if (f.next >= f.e->ChildNodes().size()) {
+                Element* e = f.e;
+                bool block = f.block;
+                stack.pop_back();
+                Leave(e, block);
+                continue;
+            }
+            Node* c = f.e->ChildNodes()[f.next++];
+            visit(c, f.pre);
         }
     }
 
 private:
     std::u32string& text_;
     std::vector<TextRun>& runs_;
+    int base_, runBase_;
     std::vector<Node*> waiting_;  // entered, first character not yet known
     Node* pendingSpace_ = nullptr;
     int pendingSpaceByte_ = 0, pendingSpaceEnd_ = 0;
     Node* pendingBreak_ = nullptr;
     bool lineStart_ = true;
 
-    int Len() const { return static_cast<int>(text_.size()); }
+    int Len() const { return base_ + static_cast<int>(text_.size()); }
+    int RunCount() const { return runBase_ + static_cast<int>(runs_.size()); }
 
     void Enter(Node* n) {
         n->modelFirst = -1;
@@ -151,7 +181,6 @@ private:
         text_ += s;
         runs_.push_back(r);
         lineStart_ = k == TextRun::Break;
-        if (k == TextRun::Object) lineStart_ = false;
     }
 
     void AppendText(Node* n, char32_t c, int bs, int be) {
@@ -172,7 +201,7 @@ private:
 
     void Text(Node* n, bool pre) {
         n->modelFirst = -1;
-        n->runFirst = static_cast<int>(runs_.size());
+        n->runFirst = RunCount();
         waiting_.push_back(n);
         const std::string& s = n->Data();
         size_t i = 0;
@@ -202,7 +231,7 @@ private:
         }
         if (n->modelFirst < 0) n->modelFirst = Len();
         n->modelEnd = Len();
-        n->runCount = static_cast<int>(runs_.size()) - n->runFirst;
+        n->runCount = RunCount() - n->runFirst;
         auto it = std::find(waiting_.begin(), waiting_.end(), n);
         if (it != waiting_.end()) waiting_.erase(it);
     }
@@ -226,12 +255,102 @@ char32_t FoldCase(char32_t c) {
     return c;
 }
 
-TextModel::TextModel(const Document& doc) : doc_(doc) {
+TextModel::TextModel(const Document& doc) : doc_(doc), body_(doc.Body()) {
     Element* body = doc.Body();
     if (!body) return;
-    text_.reserve(1024);
-    Builder b(text_, runs_);
-    b.Walk(body);
+    Builder b(text_, runs_, 0, 0);
+    b.BeginBody(body);
+    for (Node* c : body->ChildNodes()) {
+        states_[c] = b.Snapshot(body);
+        c->modelShift = c->runShift = 0;
+        b.WalkTop(c);
+    }
+    b.EndBody(body);
+}
+
+TextModel::~TextModel() = default;
+
+bool TextModel::Update(const std::vector<Node*>& dirty) {
+    Element* body = doc_.Body();
+    if (!body || body != body_) return false;
+    const auto& kids = body->ChildNodes();
+    const int n = static_cast<int>(kids.size());
+    int a = n, b = -1;
+    for (Node* d : dirty) {
+        states_.erase(d);
+        if (d->Parent() != body) continue;
+        int i = d->IndexInParent();
+        a = std::min(a, i);
+        b = std::max(b, i);
+    }
+    if (b < 0) {
+        // Only removals at the ends, or nothing that the model shows.
+        if (n == 0) return false;
+        a = 0;
+        b = 0;
+    }
+    while (a > 0 && !states_.count(kids[a])) --a;
+    BoundaryState start;
+    auto it0 = states_.find(kids[a]);
+    if (it0 != states_.end()) start = it0->second;
+    else a = 0;
+    if (a == 0 && it0 == states_.end()) start = BoundaryState{};
+
+    std::u32string text;
+    std::vector<TextRun> runs;
+    Builder bld(text, runs, start.len, start.runs);
+    if (a == 0 && it0 == states_.end()) bld.BeginBody(body);
+    else bld.Restore(start, body);
+    std::vector<std::pair<Node*, BoundaryState>> fresh;
+    int j = a;
+    for (int k = a; k <= b && k < n; ++k) kids[k]->modelShift = kids[k]->runShift = 0;
+    int oldEndLen = Length(), oldEndRuns = static_cast<int>(runs_.size());
+    for (; j < n; ++j) {
+        Node* c = kids[j];
+        BoundaryState cur = bld.Snapshot(body);
+        if (j > b) {
+            auto it = states_.find(c);
+            if (it != states_.end() && it->second.Same(cur)) {
+                oldEndLen = it->second.len;
+                oldEndRuns = it->second.runs;
+                break;
+            }
+        }
+        fresh.emplace_back(c, cur);
+        c->modelShift = c->runShift = 0;
+        bld.WalkTop(c);
+    }
+    if (j == n) bld.EndBody(body);
+    const int delta = start.len + static_cast<int>(text.size()) - oldEndLen;
+    const int runsDelta = start.runs + static_cast<int>(runs.size()) - oldEndRuns;
+    text_.replace(static_cast<size_t>(start.len), static_cast<size_t>(oldEndLen - start.len), text);
+    runs_.erase(runs_.begin() + start.runs, runs_.begin() + oldEndRuns);
+    runs_.insert(runs_.begin() + start.runs, runs.begin(), runs.end());
+    for (size_t k = static_cast<size_t>(start.runs) + runs.size(); k < runs_.size(); ++k) runs_[k].start += delta;
+    for (int k = j; k < n; ++k) {
+        auto it = states_.find(kids[k]);
+        if (it != states_.end()) {
+            it->second.len += delta;
+            it->second.runs += runsDelta;
+        }
+        kids[k]->modelShift += delta;
+        kids[k]->runShift += runsDelta;
+    }
+    for (auto& f : fresh) states_[f.first] = f.second;
+    if (j < n) body->modelEnd += delta;
+    return true;
+}
+
+int TextModel::ShiftOf(const Node* n) const {
+    const Node* t = n;
+    while (t && t->Parent() != body_) t = t->Parent();
+    return t ? t->modelShift : 0;
+}
+
+int TextModel::RunFirst(const Node* n) const {
+    const Node* t = n;
+    while (t && t->Parent() != body_) t = t->Parent();
+    return n->runFirst + (t ? t->runShift : 0);
 }
 
 int TextModel::RunAt(int i) const {
@@ -255,7 +374,8 @@ int TextModel::ByteOfChar(const TextRun& r, int k) const {
 }
 
 int TextModel::IndexOfTextPoint(const Node* text, size_t off) const {
-    for (int k = text->runFirst; k < text->runFirst + text->runCount && k < static_cast<int>(runs_.size()); ++k) {
+    const int first = RunFirst(text);
+    for (int k = first; k < first + text->runCount && k < static_cast<int>(runs_.size()); ++k) {
         const TextRun& r = runs_[k];
         if (r.node != text) continue;
         if (static_cast<int>(off) <= r.byteStart) return r.start;
@@ -264,7 +384,7 @@ int TextModel::IndexOfTextPoint(const Node* text, size_t off) const {
                 if (ByteOfChar(r, c + 1) > static_cast<int>(off)) return r.start + c + (ByteOfChar(r, c) < static_cast<int>(off) ? 1 : 0);
         }
     }
-    return text->modelEnd;
+    return End(text);
 }
 
 DomPoint TextModel::PointAt(int index, bool forward) const {
@@ -302,10 +422,10 @@ int TextModel::IndexOfPoint(const DomPoint& p, bool forward) const {
     if (!p.node) return 0;
     if (p.node->IsText()) return IndexOfTextPoint(p.node, p.offset);
     Element* e = p.node->AsElement();
-    if (!e) return forward ? p.node->modelFirst : p.node->modelEnd;
+    if (!e) return forward ? First(p.node) : End(p.node);
     const auto& kids = e->ChildNodes();
-    if (p.offset < kids.size()) return forward ? kids[p.offset]->modelFirst : (p.offset == 0 ? e->modelFirst : kids[p.offset - 1]->modelEnd);
-    return kids.empty() ? e->modelFirst : kids.back()->modelEnd;
+    if (p.offset < kids.size()) return forward ? First(kids[p.offset]) : (p.offset == 0 ? First(e) : End(kids[p.offset - 1]));
+    return kids.empty() ? First(e) : End(kids.back());
 }
 
 std::string TextModel::TextBetween(int a, int b) const {

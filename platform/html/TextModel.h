@@ -14,6 +14,7 @@
 //   with the blanks after it; a line end is a word of its own. A sentence
 //   ends after ".", "!" or "?" and the blanks after them, and at a line end.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/html/Dom.h"
@@ -35,9 +36,30 @@ struct DomPoint {
     size_t offset = 0;
 };
 
+// The builder's state between two children of the body: what a partial
+// rebuild starts from and where it may stop.
+struct BoundaryState {
+    bool lineStart = true;
+    Node* pendingBreak = nullptr;
+    Node* pendingSpace = nullptr;
+    int spaceByte = 0, spaceEnd = 0;
+    bool bodyWaiting = true;
+    int len = 0, runs = 0;
+    bool Same(const BoundaryState& o) const {
+        return lineStart == o.lineStart && pendingBreak == o.pendingBreak && pendingSpace == o.pendingSpace &&
+               spaceByte == o.spaceByte && spaceEnd == o.spaceEnd && bodyWaiting == o.bodyWaiting;
+    }
+};
+
+
 class TextModel {
 public:
     explicit TextModel(const Document& doc);
+    ~TextModel();
+    // Brings the model up to date after changes inside or around the given
+    // children of the body (only the changed stretch is rebuilt); false when
+    // a whole rebuild is needed.
+    bool Update(const std::vector<Node*>& dirty);
     int Length() const { return static_cast<int>(text_.size()); }
     const std::u32string& Chars() const { return text_; }
     const std::vector<TextRun>& Runs() const { return runs_; }
@@ -53,13 +75,21 @@ public:
     DomPoint PointAt(int index, bool forward) const;
     // Model index of a tree point.
     int IndexOfPoint(const DomPoint& p, bool forward) const;
+    // A node's first and end model index and its first run.
+    int First(const Node* n) const { return n->modelFirst + ShiftOf(n); }
+    int End(const Node* n) const { return n->modelEnd + ShiftOf(n); }
+    int RunFirst(const Node* n) const;
     // Encoded text between two indexes.
     std::string TextBetween(int a, int b) const;
 
 private:
+    int ShiftOf(const Node* n) const;
     const Document& doc_;
+    const Element* body_;
     std::u32string text_;
     std::vector<TextRun> runs_;
+    // The builder's state before each child of the body.
+    std::unordered_map<const Node*, BoundaryState> states_;
 };
 
 bool IsWordChar(char32_t c);

@@ -285,9 +285,9 @@ bool TextRange::Expand(std::string_view unit) {
 
 bool TextRange::MoveToElementText(const Element* e) {
     if (!e || !e->IsAttached()) return false;
-    doc_->Model();
-    start_ = e->modelFirst;
-    end_ = std::max(e->modelFirst, e->modelEnd);
+    const TextModel& m = doc_->Model();
+    start_ = m.First(e);
+    end_ = std::max(m.First(e), m.End(e));
     return true;
 }
 
@@ -442,22 +442,22 @@ std::string TextRange::HtmlText() const {
         bool firstWritten = true;
         for (const Node* c : kids) {
             if (c->IsText()) {
-                if (c->modelEnd <= s || c->modelFirst >= e) continue;
+                if (m.End(c) <= s || m.First(c) >= e) continue;
                 int bs = 0, be = static_cast<int>(c->Data().size());
                 if (c == a.node) bs = static_cast<int>(a.offset);
                 if (c == b.node) be = static_cast<int>(b.offset);
-                if (c->modelFirst < s && c != a.node) continue;
+                if (m.First(c) < s && c != a.node) continue;
                 if (be > bs) d.GetCodec().EncodeMarkup(std::string_view(c->Data()).substr(bs, be - bs), out, Codec::Escape::Text);
                 firstWritten = false;
                 continue;
             }
             const Element* ce = c->AsElement();
             if (!ce) continue;
-            bool empty = ce->modelFirst == ce->modelEnd;
-            bool inside = empty ? (ce->modelFirst > s && ce->modelFirst < e) || (ce->modelFirst == e && ce->TagName() == "HR")
-                                : (ce->modelEnd > s && ce->modelFirst < e);
+            const int cf = m.First(ce), ceEnd = m.End(ce);
+            bool empty = cf == ceEnd;
+            bool inside = empty ? (cf > s && cf < e) || (cf == e && ce->TagName() == "HR") : (ceEnd > s && cf < e);
             if (!inside) continue;
-            bool whole = ce->modelFirst >= s && ce->modelEnd <= e;
+            bool whole = cf >= s && ceEnd <= e;
             if (!firstWritten && ce->IsKnown() && IsBlockFormattedTag(ce->TagName())) out += "\r\n";
             firstWritten = false;
             if (whole) {
@@ -769,7 +769,7 @@ bool TextRange::ExecCommand(std::string_view command, bool, std::string_view val
                 bool formatting = t == "B" || t == "I" || t == "U" || t == "STRIKE" || t == "S" || t == "SUB" ||
                                   t == "SUP" || t == "FONT" || t == "STRONG" || t == "EM" || t == "BIG" ||
                                   t == "SMALL" || t == "TT";
-                if (formatting && w->modelFirst >= s && w->modelEnd <= e &&
+                if (formatting && d.Model().First(w) >= s && d.Model().End(w) <= e &&
                     std::find(wrappers.begin(), wrappers.end(), w) == wrappers.end())
                     wrappers.push_back(w);
             }
@@ -865,9 +865,9 @@ void Selection::SelectControl(Element* e) {
     doc_->Sel.Control = e;
     doc_->Sel.Active = true;
     if (e) {
-        doc_->Model();
-        doc_->Sel.Start = e->modelFirst;
-        doc_->Sel.End = e->modelEnd;
+        const TextModel& m = doc_->Model();
+        doc_->Sel.Start = m.First(e);
+        doc_->Sel.End = m.End(e);
     }
 }
 

@@ -91,15 +91,30 @@ bool IsUnicodePage(int codePage) {
 // The table of a single-byte code page, built once.
 const SingleBytePage* LoadCodePage(int codePage) {
     if (IsUnicodePage(codePage)) return nullptr;
+    // Pages live as long as the program; the last one a thread used is
+    // found again without the lock (per-character lookups ask for it often).
+    thread_local int lastCodePage = 0;
+    thread_local const SingleBytePage* lastPage = nullptr;
+    if (lastPage && codePage == lastCodePage) return lastPage;
     static std::mutex mutex;
     static std::map<int, std::unique_ptr<SingleBytePage>> cache;
     std::lock_guard<std::mutex> lock(mutex);
     auto it = cache.find(codePage);
-    if (it != cache.end()) return it->second.get();
+    if (it != cache.end()) {
+        if (it->second) {
+            lastCodePage = codePage;
+            lastPage = it->second.get();
+        }
+        return it->second.get();
+    }
     std::string name = CodePageIconvName(codePage);
     std::unique_ptr<SingleBytePage> page = name.empty() ? nullptr : BuildPage(codePage, name);
     const SingleBytePage* result = page.get();
     cache[codePage] = std::move(page);
+    if (result) {
+        lastCodePage = codePage;
+        lastPage = result;
+    }
     return result;
 }
 

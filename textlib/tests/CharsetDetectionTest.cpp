@@ -3,7 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
+#include "core/SettingsStore.h"
 #include "core/TextServices.h"
 #include "textlib/CharsetDetection.h"
 #include "textlib/CodePageConversions.h"
@@ -24,11 +26,15 @@ class CharsetDetection : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetTextLib();
+        core::ResetSettings();
+        core::SetRecordDefaults(core::Settings(), core::Globals());
         core::ResetCoreTextServices();
         RegisterCoreTextServices();
     }
     void TearDown() override {
         ResetTextLib();
+        core::ResetSettings();
+        core::SetRecordDefaults(core::Settings(), core::Globals());
         core::ResetCoreTextServices();
     }
 };

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
+#include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "platform/winapi/CodePages.h"
 #include "textlib/CodePageConversions.h"
@@ -33,8 +35,16 @@ std::string Utf16(std::u16string_view units) {
 
 class CodePageConversions : public ::testing::Test {
   protected:
-    void SetUp() override { ResetTextLib(); }
-    void TearDown() override { ResetTextLib(); }
+    void SetUp() override {
+        ResetTextLib();
+        core::ResetSettings();
+        core::SetRecordDefaults(core::Settings(), core::Globals());
+    }
+    void TearDown() override {
+        ResetTextLib();
+        core::ResetSettings();
+        core::SetRecordDefaults(core::Settings(), core::Globals());
+    }
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
+#include "core/SettingsStore.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextLibState.h"
 
@@ -10,8 +12,16 @@ namespace {
 
 class NumericEntities : public ::testing::Test {
   protected:
-    void SetUp() override { ResetTextLib(); }
-    void TearDown() override { ResetTextLib(); }
+    void SetUp() override {
+        ResetTextLib();
+        core::ResetSettings();
+        core::SetRecordDefaults(core::Settings(), core::Globals());
+    }
+    void TearDown() override {
+        ResetTextLib();
+        core::ResetSettings();
+        core::SetRecordDefaults(core::Settings(), core::Globals());
+    }
 };
 
 struct Case {

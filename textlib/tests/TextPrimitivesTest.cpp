@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
+#include "core/SettingsStore.h"
 #include "textlib/Language.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
@@ -69,6 +71,8 @@ TEST(TextPrimitives, ShortenTextAtWord) {
 
 TEST(Language, CodePagesAndCharsetNames) {
     ResetTextLib();
+    core::ResetSettings();
+    core::SetRecordDefaults(core::Settings(), core::Globals());
     struct Case {
         const char* language;
         int32_t codePage;
@@ -95,12 +99,18 @@ TEST(Language, CodePagesAndCharsetNames) {
     TextLib().OwnDocumentCharset = "Windows-1251";
     EXPECT_TRUE(DocumentUsesSystemCodePage());
     ResetTextLib();
+    core::ResetSettings();
+    core::SetRecordDefaults(core::Settings(), core::Globals());
 }
 
 TEST(Language, UpperCaseFollowsTheBookLocale) {
     ResetTextLib();
+    core::ResetSettings();
+    core::SetRecordDefaults(core::Settings(), core::Globals());
     EXPECT_EQ(ToUpperCaseForLocale(core::AnsiText("ёжик и éa")), core::AnsiText("ЁЖИК И éA"));
     TextLib().BookLocaleId = 1036;  // French: the letters of Windows-1252
     EXPECT_EQ(ToUpperCaseForLocale("\xE9t\xE9 \xFF"), "\xC9T\xC9 \x9F");
     ResetTextLib();
+    core::ResetSettings();
+    core::SetRecordDefaults(core::Settings(), core::Globals());
 }

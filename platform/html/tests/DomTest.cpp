@@ -124,6 +124,8 @@ TEST(Edit, SetMarkupResultsAndRefusals) {
     // A table row written through outerHTML parses in its table context.
     d->Body()->SetInnerHtml("<TABLE><TR id=r><TD>1</TD></TR></TABLE>");
     ASSERT_TRUE(d->GetElementById("r")->SetOuterHtml("<TR><TD>2</TD><TD>3</TD></TR>"));
+    EXPECT_EQ(d->Tags("TABLE").Item(0)->Rows().Length(), 1);
+    EXPECT_EQ(d->Tags("TABLE").Item(0)->Rows().Item(0)->Cells().Length(), 2);
     EXPECT_EQ(d->Body()->InnerHtml(), "<TABLE><TBODY><TR><TD>2</TD>\r\n<TD>3</TD></TR></TBODY></TABLE>");
 }
 

@@ -282,6 +282,9 @@ TEST(Commands, BrowserCommandsAndClipboardData) {
     for (int z = 0; z <= 4; ++z) EXPECT_TRUE(b.ExecWB(19, 0, z));
     EXPECT_FALSE(b.ExecWB(19, 0, 5));
     EXPECT_EQ(b.Zoom(), 4);
+    int level = -1;
+    EXPECT_TRUE(b.ExecWB(19, 2, -1, &level));
+    EXPECT_EQ(level, 4);
     GetSelection(d).SelectControl(d->GetElementById("t"));
     EXPECT_EQ(GetSelection(d).CreateControlRange().Item(0)->TagName(), "TABLE");
     // Pointer events carry the element under the point.
@@ -291,4 +294,38 @@ TEST(Commands, BrowserCommandsAndClipboardData) {
     ASSERT_NE(src, nullptr);
     EXPECT_EQ(src->Id(), "p1");
     SetActiveClipboard(nullptr);
+}
+
+// After each change the model is brought up to date piecewise; it must be
+// what a build from scratch gives.
+TEST(Range, PiecewiseModelUpdatesMatchAFullBuild) {
+    Fixture f;
+    Document& d = f.d;
+    std::vector<std::function<void()>> edits = {
+        [&] { TextRange r(&d, 0, 0); r.FindText("brown"); r.SetText("red"); },
+        [&] { TextRange r(&d, 0, 0); r.FindText("Wise"); r.PasteHtml("<B>Very</B> wise"); },
+        [&] { d.GetElementById("p2")->SetOuterHtml("<DIV id=p2>Other</DIV><BR><DIV>x  y</DIV>"); },
+        [&] { d.GetElementById("p3")->InsertAdjacentHtml("beforeBegin", "tail text <I>it</I> "); },
+        [&] { d.Undo(); },
+        [&] { d.Undo(); },
+        [&] { d.Redo(); },
+        [&] { TextRange r(&d, 5, 40); r.SetText(""); },
+        [&] { d.GetElementById("t")->SetOuterHtml(""); },
+        [&] { TextRange r(&d, 0, 0); r.FindText("Last"); r.PasteHtml("<DIV>block</DIV><DIV>two</DIV>"); },
+        [&] { d.Body()->InsertAdjacentHtml("afterBegin", "  lead "); },
+        [&] { d.Body()->InsertAdjacentHtml("beforeEnd", "<BR>end"); },
+        [&] { while (d.Undo()) {} },
+    };
+    for (size_t k = 0; k < edits.size(); ++k) {
+        edits[k]();
+        std::u32string incremental = d.Model().Chars();
+        std::vector<std::pair<int, int>> positions;
+        for (int i = 0; i < d.AllLength(); ++i)
+            positions.emplace_back(d.Model().First(d.All(i)), d.Model().End(d.All(i)));
+        TextModel fresh(d);
+        EXPECT_TRUE(fresh.Chars() == incremental) << "edit " << k;
+        for (int i = 0; i < d.AllLength(); ++i)
+            EXPECT_EQ(positions[i], std::make_pair(fresh.First(d.All(i)), fresh.End(d.All(i)))) << "edit " << k << " " << d.All(i)->TagName();
+        EXPECT_EQ(d.Body()->InnerText(), fresh.TextBetween(0, fresh.Length())) << "edit " << k;
+    }
 }
