@@ -3,7 +3,9 @@
 #include <ctime>
 
 #include "bookdoc/Html0Dialect.h"
-#include "bookdoc/Html0TextStandIns.h"
+#include "textlib/HtmlHead.h"
+#include "textlib/HtmlLinks.h"
+#include "textlib/HtmlTags.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookHost.h"
 #include "core/CoreState.h"
@@ -16,7 +18,7 @@
 
 namespace bookdoc {
 
-namespace txt = textstand;
+namespace txt = textlib;
 using html0::Replace;
 using html0::Squeeze;
 
@@ -266,17 +268,9 @@ std::string GetSelectedPicturePath() {
     Replace(tag, "%20", " ");
     const std::string src = txt::GetAttributeValue(tag, "src", false);
     if (src.empty()) return "";
-    std::string path;
-    if (Html0Services().ResolvePicturePath) {
-        path = Html0Services().ResolvePicturePath(src);
-    } else {
-        path = src;
-        if (!core::FileExists(path)) {
-            const size_t slash = src.find_last_of("\\/");
-            const std::string name = slash == std::string::npos ? src : src.substr(slash + 1);
-            path = core::JoinPath(OwnBook().BookFolder, name);
-        }
-    }
+    const std::string path = Html0Services().ResolvePicturePath
+                                 ? Html0Services().ResolvePicturePath(src)
+                                 : txt::ResolvePicturePath(src, false, "", false, "");
     return !path.empty() && core::FileExists(path) ? path : "";
 }
 

@@ -4,7 +4,9 @@
 #include <unordered_set>
 
 #include "bookdoc/Html0Dialect.h"
-#include "bookdoc/Html0TextStandIns.h"
+#include "textlib/HtmlHead.h"
+#include "textlib/HtmlLinks.h"
+#include "textlib/HtmlTags.h"
 #include "bookdoc/LiveDocument.h"
 #include "core/MainWindowHost.h"
 #include "core/RegExpHelpers.h"
@@ -13,7 +15,7 @@
 
 namespace bookdoc {
 
-namespace txt = textstand;
+namespace txt = textlib;
 using html0::Replace;
 using html0::Squeeze;
 

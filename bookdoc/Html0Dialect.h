@@ -47,8 +47,8 @@ struct Html0ServiceHooks {
     // live document (stand-in: the windows-1251 tag).
     std::function<std::string()> MakeCharsetMetaTag;
     std::function<std::string()> MakeDocumentCharsetMetaTag;
-    // Text library: the full path of the picture an IMG source means, "" when
-    // missing (stand-in: the source itself, then the name in the book folder).
+    // The full path of the picture an IMG source means, "" when missing
+    // (default: the text library's picture finder).
     std::function<std::string(const std::string& source)> ResolvePicturePath;
     // The current date as the system writes a short date (stand-in: dd.mm.yyyy).
     std::function<std::string()> ShortDate;

@@ -1,14 +1,16 @@
 #include "bookdoc/ImportProtection.h"
 
 #include "bookdoc/Html0Dialect.h"
-#include "bookdoc/Html0TextStandIns.h"
+#include "textlib/HtmlHead.h"
+#include "textlib/HtmlLinks.h"
+#include "textlib/HtmlTags.h"
 #include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 
 namespace bookdoc {
 
-namespace txt = textstand;
+namespace txt = textlib;
 using html0::Replace;
 
 namespace {

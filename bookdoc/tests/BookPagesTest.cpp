@@ -2,6 +2,7 @@
 #include "bookdoc/tests/Html0Fixture.h"
 #include "core/StringHelpers.h"
 #include "platform/html/TextRange.h"
+#include "textlib/HtmlTextState.h"
 
 namespace bookdoc {
 namespace {
@@ -148,7 +149,7 @@ TEST_F(LiveBookTest, AnchorStylesGo) {
 
 TEST_F(LiveBookTest, SelectedPicturePath) {
     Write("cover pic.jpg", "jpeg");
-    OwnBook().BookFolder = dir.Path();
+    textlib::HtmlText().BookFolder = dir.Path();
     doc.Load("<HTML><BODY><DIV>text</DIV><DIV align=center><IMG src=\"cover%20pic.jpg\"></DIV>"
              "<DIV><IMG src=\"gone.jpg\"></DIV></BODY></HTML>",
              1251);

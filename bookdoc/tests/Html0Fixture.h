@@ -10,6 +10,7 @@
 #include "bookdoc/tests/BookdocFixture.h"
 #include "core/FileOperations.h"
 #include "core/SettingsStore.h"
+#include "textlib/HtmlTextState.h"
 
 namespace bookdoc::fixture {
 
@@ -25,6 +26,7 @@ class Html0Test : public BookdocTest {
         ResetHtml0Services();
         ResetImportMarkup();
         ResetLiveDocHooks();
+        textlib::ResetHtmlText();
         Html0Services().ShortDate = [] { return std::string("16.12.2026"); };
     }
 
