@@ -1,5 +1,6 @@
 #include "bookdoc/Html0Dialect.h"
 
+#include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookHost.h"
@@ -29,6 +30,7 @@ void RegisterHtml0BookHooks() {
         int32_t l = limit;
         RemoveEmptyDivs(text, l);
     };
+    MakerHooks().GetSelectedPicturePath = [] { return GetSelectedPicturePath(); };
 }
 
 namespace html0 {

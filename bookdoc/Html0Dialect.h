@@ -60,7 +60,8 @@ struct Html0ServiceHooks {
 Html0ServiceHooks& Html0Services();
 void ResetHtml0Services();
 
-// Fills the html0 entries of BookHooks() with the routines of this file.
+// Fills the html0 entries of BookHooks() and the selected-picture hook of the
+// maker windows with the routines of these files.
 void RegisterHtml0BookHooks();
 
 // Canonical letter case of the structure markers and anchor prefixes.

@@ -114,6 +114,13 @@ TEST_F(Html0Test, PageFiles) {
               std::string::npos);
 }
 
+TEST_F(Html0Test, ErrorLogIsCreatedAndAppended) {
+    core::FileOperation(0, core::Core().ErrorLogFile);
+    core::WriteErrorLog("first");
+    core::WriteErrorLog("second");
+    EXPECT_EQ(Log(), "first\r\nsecond\r\n");
+}
+
 TEST_F(Html0Test, SavedSourceFormatters) {
     std::string t = "<SPAN \r\nid=title><DIV \r\nalign=center>T  &lt;x&gt;</DIV></SPAN>\r\n\r\n<H2 "
                     "\r\nid=BookTitle>B</H2> <BR>x";

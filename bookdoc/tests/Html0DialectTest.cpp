@@ -1,3 +1,4 @@
+#include "bookdoc/BookMakerHost.h"
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/OwnBookHost.h"
 #include "bookdoc/tests/Html0Fixture.h"
@@ -94,12 +95,15 @@ TEST_F(Html0Test, NormalizeFileRewritesInPlaceAndHooksAreRegistered) {
     EXPECT_FALSE(NormalizeHtml0File(P("missing.html0")));
     EXPECT_FALSE(Exists("missing.html0"));
 
+    ResetMakerHooks();
     RegisterHtml0BookHooks();
+    EXPECT_EQ(MakerHooks().GetSelectedPicturePath(), "");  // no live book
     ASSERT_TRUE(BookHooks().NormalizeHtml0Markup && BookHooks().FormatHtml0SourceLines &&
                 BookHooks().RemoveEmptyDivs);
     std::string t = "<DIV></DIV>x";
     BookHooks().RemoveEmptyDivs(t, 0);
     EXPECT_EQ(t, "x");
+    ResetMakerHooks();
 }
 
 }  // namespace

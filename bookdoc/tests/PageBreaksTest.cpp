@@ -66,6 +66,9 @@ TEST_F(Html0Test, BookImageBreaksBeforeEveryTitle) {
     t = "a<SPAN id=title>";
     InsertBookImagePageBreaks(t, 0, markup);
     EXPECT_EQ(t, "a" + markup + "<SPAN id=title>");
+    t = "a<SPAN id=title>z";
+    InsertBookImagePageBreaks(t, 0, markup);
+    EXPECT_EQ(t, "a" + markup + "<SPAN id=title>z");
 }
 
 TEST_F(Html0Test, ImportBreaksOnlyWithTheSetting) {
