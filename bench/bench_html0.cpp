@@ -25,8 +25,9 @@ std::string Book(size_t bytes) {
         if (n % 10 == 0) body += "<A href=\"#FcToc_" + std::to_string(n / 400 * 40) + "\">back</A>";
         body += ".</DIV>\r\n";
         if (n % 25 == 0)
-            body += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>\r\n<SPAN id=cite><FONT "
-                    "color=#008000><DIV style=\"MARGIN: 0\">\tcited</DIV></FONT></SPAN>\r\n";
+            body +=
+                "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>\r\n<SPAN id=cite><FONT "
+                "color=#008000><DIV style=\"MARGIN: 0\">\tcited</DIV></FONT></SPAN>\r\n";
     }
     std::string text = body + "</BODY></HTML>";
     bookdoc::AppendSignatureBlock(text, true);
@@ -47,9 +48,7 @@ void BM_ArrangeHtmlForExport(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(book.size()));
 }
-BENCHMARK(BM_ArrangeHtmlForExport)
-    ->ArgsProduct({{1, 5}, {0, 1, 2}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArrangeHtmlForExport)->ArgsProduct({{1, 5}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 template <typename F>
 void RunPass(benchmark::State& state, F pass) {
@@ -76,7 +75,8 @@ void BM_SavedSourceLines(benchmark::State& state) {
 BENCHMARK(BM_SavedSourceLines)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
 void BM_InsertPageBreaksByTitles(benchmark::State& state) {
-    RunPass(state, [](std::string& t) { bookdoc::InsertPageBreaksByTitles(t, 2000, true, false, 1); });
+    RunPass(state,
+            [](std::string& t) { bookdoc::InsertPageBreaksByTitles(t, 2000, true, false, 1); });
 }
 BENCHMARK(BM_InsertPageBreaksByTitles)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 

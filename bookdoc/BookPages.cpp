@@ -3,9 +3,6 @@
 #include <ctime>
 
 #include "bookdoc/Html0Dialect.h"
-#include "textlib/HtmlHead.h"
-#include "textlib/HtmlLinks.h"
-#include "textlib/HtmlTags.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookHost.h"
 #include "core/CoreState.h"
@@ -15,6 +12,9 @@
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "platform/html/TextRange.h"
+#include "textlib/HtmlHead.h"
+#include "textlib/HtmlLinks.h"
+#include "textlib/HtmlTags.h"
 
 namespace bookdoc {
 
@@ -114,13 +114,14 @@ std::string MakeHtmlBodyHeader(const std::string& backColor, const std::string& 
     }
     head += "<BODY style=\"FONT-WEIGHT:" + fontWeight + "; FONT-SIZE:" + fontSize +
             "; MARGIN-BOTTOM:" + bottomMargin + "; LINE-HEIGHT:" + lineHeight +
-            "; FONT-FAMILY:" + fontFamily + "\" text=" + textColor + " bgColor=" + backColor +
-            ">" + CrLf;
+            "; FONT-FAMILY:" + fontFamily + "\" text=" + textColor + " bgColor=" + backColor + ">" +
+            CrLf;
     return head;
 }
 
 bool MakeBlankPageFile(const std::string& path) {
-    std::string text = "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV></BODY></HTML>";
+    std::string text =
+        "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV></BODY></HTML>";
     std::string target = path;
     const std::string clipPage = InProgramFolder("FcClipEmpty.htm");
     if (!path.empty() && (path == clipPage || path == core::Globals().ClipEmptyPage))
@@ -130,10 +131,10 @@ bool MakeBlankPageFile(const std::string& path) {
 }
 
 bool MakeEmptyBookFile() {
-    const std::string head = MakeHtmlBodyHeader("#FFFFFF", "#000000", "3", "Times New Roman",
-                                                 false, "normal", "245px", "normal", false, "");
-    const std::string text = head + FirstParagraphMarkup + CrLf + LastParagraphMarkup + CrLf +
-                             "</BODY></HTML>";
+    const std::string head = MakeHtmlBodyHeader("#FFFFFF", "#000000", "3", "Times New Roman", false,
+                                                "normal", "245px", "normal", false, "");
+    const std::string text =
+        head + FirstParagraphMarkup + CrLf + LastParagraphMarkup + CrLf + "</BODY></HTML>";
     const std::string path = InProgramFolder("NewBook.html0");
     core::FileOperation(0, path);
     return core::WriteWholeFile(path, text);
@@ -167,7 +168,8 @@ void RemoveSignatureBlock(std::string& text) {
         s = lower.rfind(spanLower, s - 1);
     }
     // Books signed before the span existed: the signature lines end the book.
-    const std::string lineLower = core::LowerAnsi(std::string("<DIV align=center>") + SignatureSentence);
+    const std::string lineLower =
+        core::LowerAnsi(std::string("<DIV align=center>") + SignatureSentence);
     const std::string bareLower = core::LowerAnsi(SignatureSentence);
     size_t cut = lower.rfind(lineLower);
     if (cut == std::string::npos) {
@@ -206,9 +208,9 @@ void FormatSavedHtmlLines(std::string& text) {
 }
 
 namespace {
-const char* const LineSpanOpenings[] = {"<SPAN id=title>",  "<SPAN id=subtitle>",
+const char* const LineSpanOpenings[] = {"<SPAN id=title>",    "<SPAN id=subtitle>",
                                         "<SPAN id=epigraph>", "<SPAN id=cite>",
-                                        "<SPAN id=verse>",  "<SPAN id=txtaut>"};
+                                        "<SPAN id=verse>",    "<SPAN id=txtaut>"};
 }
 
 void AddLineEndsAtElements(std::string& text, bool keepEntities) {

@@ -4,14 +4,14 @@
 #include <unordered_set>
 
 #include "bookdoc/Html0Dialect.h"
-#include "textlib/HtmlHead.h"
-#include "textlib/HtmlLinks.h"
-#include "textlib/HtmlTags.h"
 #include "bookdoc/LiveDocument.h"
 #include "core/MainWindowHost.h"
 #include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "textlib/HtmlHead.h"
+#include "textlib/HtmlLinks.h"
+#include "textlib/HtmlTags.h"
 
 namespace bookdoc {
 
@@ -21,7 +21,9 @@ using html0::Squeeze;
 
 namespace {
 
-void Status(const std::string& text) { core::ShowStatusBusy(text, false, false); }
+void Status(const std::string& text) {
+    core::ShowStatusBusy(text, false, false);
+}
 
 void DeleteMatches(std::string& text, const std::string& pattern, bool caseSensitive) {
     text = core::RegExpReplace(text, pattern, "", caseSensitive);
@@ -89,9 +91,9 @@ void ArrangeHtmlForExport(std::string& text, bool removeNonUsedTags, bool remove
     Replace(text, "<DIV align=justify>&nbsp;</DIV>", "<BR>");
     Replace(text, "<DIV align=justify> </DIV>", "<BR>");
     Replace(text, ShortLastParagraphMarkup, "");
-    for (const char* tag : {"<BCONTENTS>", "</BCONTENTS>", "<FCSIGN>", "</FCSIGN>", "</FB2TEXTEND>",
-                            "<InsertBookContentHere>", "<InsertFb2ContentHere>",
-                            "<InsertBookContentHere_From_Word>"})
+    for (const char* tag :
+         {"<BCONTENTS>", "</BCONTENTS>", "<FCSIGN>", "</FCSIGN>", "</FB2TEXTEND>",
+          "<InsertBookContentHere>", "<InsertFb2ContentHere>", "<InsertBookContentHere_From_Word>"})
         Replace(text, tag, "", true);
     Replace(text, "<H2 id=BookAuthor align=center>", "<H2 align=center>", true);
     Replace(text, "<H2 id=BookTitle align=center>", "<H2 align=center>", true);
@@ -264,7 +266,8 @@ void RewriteLinks(const std::string& src, const LinkIndex& index, std::string& o
             if (name.rfind(ReverseAnchorPrefix, 0) == 0) {
                 out += tag;
                 pos = gt + 1;
-            } else if (index.targets.count(name) || index.targets.count(ReverseAnchorPrefix + name)) {
+            } else if (index.targets.count(name) ||
+                       index.targets.count(ReverseAnchorPrefix + name)) {
                 if (close == std::string::npos) {
                     out += tag;
                     pos = gt + 1;

@@ -19,8 +19,12 @@ Html0ServiceHooks& ServicesStore() {
 }
 }  // namespace
 
-Html0ServiceHooks& Html0Services() { return ServicesStore(); }
-void ResetHtml0Services() { ServicesStore() = Html0ServiceHooks{}; }
+Html0ServiceHooks& Html0Services() {
+    return ServicesStore();
+}
+void ResetHtml0Services() {
+    ServicesStore() = Html0ServiceHooks{};
+}
 
 void RegisterHtml0BookHooks() {
     auto& h = BookHooks();
@@ -39,8 +43,7 @@ void Squeeze(std::string& text, const std::string& what) {
     textlib::CollapseRepeatedSymbol(text, what, "", true);
 }
 
-void Replace(std::string& text, const std::string& find, const std::string& with,
-             bool ignoreCase) {
+void Replace(std::string& text, const std::string& find, const std::string& with, bool ignoreCase) {
     if (find.empty()) return;
     if (ignoreCase) {
         text = core::ReplaceText(text, find, with, 1);
@@ -73,7 +76,7 @@ size_t MatchingClose(const std::string& text, size_t open, const std::string& op
 
 void NormalizeHtml0MarkerCase(std::string& text) {
     static const char* const markers[] = {
-        "<SPAN id=BCONTENTS>", "<H2 id=BookAuthor", "<H2 id=BookTitle",  "<SPAN id=title>",
+        "<SPAN id=BCONTENTS>", "<H2 id=BookAuthor",  "<H2 id=BookTitle", "<SPAN id=title>",
         "<SPAN id=subtitle>",  "<SPAN id=epigraph>", "<SPAN id=cite>",   "<SPAN id=verse>",
         "<SPAN id=txtaut>",    "<SPAN id=FCSIGN>"};
     for (const char* m : markers) html0::Replace(text, m, m, true);

@@ -19,7 +19,8 @@ inline constexpr const char* FirstParagraphMarkup =
     "<DIV id=FirstPar align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Start to type here</DIV>";
 inline constexpr const char* LastParagraphMarkup =
     "<DIV id=LastPar align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>";
-inline constexpr const char* ShortLastParagraphMarkup = "<DIV id=LastPar align=justify>&nbsp;</DIV>";
+inline constexpr const char* ShortLastParagraphMarkup =
+    "<DIV id=LastPar align=justify>&nbsp;</DIV>";
 inline constexpr const char* ReverseAnchorPrefix = "FcRev_";
 inline constexpr const char* CrLf = "\r\n";
 // The signature sentence of the block the program appends to every book.

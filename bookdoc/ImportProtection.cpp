@@ -1,12 +1,12 @@
 #include "bookdoc/ImportProtection.h"
 
 #include "bookdoc/Html0Dialect.h"
-#include "textlib/HtmlHead.h"
-#include "textlib/HtmlLinks.h"
-#include "textlib/HtmlTags.h"
 #include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "textlib/HtmlHead.h"
+#include "textlib/HtmlLinks.h"
+#include "textlib/HtmlTags.h"
 
 namespace bookdoc {
 
@@ -26,8 +26,8 @@ std::string Mark(char open, const std::string& body, char close) {
 // Block ends become line ends, every other tag goes, common entities decoded.
 void ExtractTextStandIn(std::string& html) {
     html = core::RegExpReplace(html, "\r?\n", " ", true);
-    html = core::RegExpReplace(html, "<(BR|/P|/DIV|/H[1-6]|/TR|/LI|P|DIV)(\\s[^>]*)?>", "\r\n",
-                               false);
+    html =
+        core::RegExpReplace(html, "<(BR|/P|/DIV|/H[1-6]|/TR|/LI|P|DIV)(\\s[^>]*)?>", "\r\n", false);
     html = core::RegExpReplace(html, "<[^>]*>", "", true);
     Replace(html, "&quot;", "\"");
     Replace(html, "&amp;", "&");
@@ -57,15 +57,15 @@ bool ProtectCommon(std::string& text) {
     const auto& s = core::Settings();
     if (s.TxtKeepStyles != 0) {
         static const std::pair<const char*, const char*> styles[] = {
-            {"<STRONG>", "B"}, {"</STRONG>", "/B"}, {"<B>", "B"},   {"</B>", "/B"},
-            {"<I>", "I"},      {"</I>", "/I"},      {"<EM>", "I"},  {"</EM>", "/I"},
+            {"<STRONG>", "B"}, {"</STRONG>", "/B"}, {"<B>", "B"},  {"</B>", "/B"},
+            {"<I>", "I"},      {"</I>", "/I"},      {"<EM>", "I"}, {"</EM>", "/I"},
             {"<U>", "U"},      {"</U>", "/U"}};
         for (const auto& [tag, letters] : styles)
             Replace(text, tag, Mark(StyleOpenMark, letters, StyleCloseMark), true);
     }
     if (s.TxtKeepBookmarksLinks != 0) {
-        text = core::RegExpReplace(text, "<A([^>]*)>",
-                                   Mark(LinkOpenMark, "A$1", LinkCloseMark), false);
+        text = core::RegExpReplace(text, "<A([^>]*)>", Mark(LinkOpenMark, "A$1", LinkCloseMark),
+                                   false);
         Replace(text, "</A>", Mark(LinkOpenMark, "/A", LinkCloseMark), true);
     }
     return true;
@@ -74,7 +74,8 @@ bool ProtectCommon(std::string& text) {
 bool SetFlagsAndResult(const std::string& text) {
     auto& st = State();
     if (text.find("<IMG") != std::string::npos) st.ImportHasPictures = true;
-    if (text.find(std::string(1, LinkOpenMark) + "A") != std::string::npos) st.ImportHasLinks = true;
+    if (text.find(std::string(1, LinkOpenMark) + "A") != std::string::npos)
+        st.ImportHasLinks = true;
     for (const char* letter : {"B", "I", "U"})
         if (text.find(std::string(1, StyleOpenMark) + letter) != std::string::npos)
             st.ImportHasStyles = true;
@@ -84,8 +85,12 @@ bool SetFlagsAndResult(const std::string& text) {
 
 }  // namespace
 
-ImportMarkupState& ImportMarkup() { return State(); }
-void ResetImportMarkup() { State() = ImportMarkupState{}; }
+ImportMarkupState& ImportMarkup() {
+    return State();
+}
+void ResetImportMarkup() {
+    State() = ImportMarkupState{};
+}
 
 bool ProtectTxtMarkup(std::string& text) {
     if (!ProtectCommon(text)) return false;

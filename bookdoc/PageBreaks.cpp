@@ -23,8 +23,8 @@ void InsertPageBreaksByTitles(std::string& text, int32_t minDistance, bool noPro
     std::string out;
     out.reserve(length + length / 64);
     const std::string title = TitleSpanStart;
-    size_t copied = 0;          // 0-based: what is already in `out`
-    int64_t lastBreak = 0;      // 1-based position of the last break's title
+    size_t copied = 0;      // 0-based: what is already in `out`
+    int64_t lastBreak = 0;  // 1-based position of the last break's title
     bool firstPlaced = false;
     int lastPercent = -1;
     for (size_t f0 = text.find(title); f0 != std::string::npos; f0 = text.find(title, f0 + 1)) {
@@ -67,8 +67,8 @@ void InsertBookImagePageBreaks(std::string& text, int32_t unused, std::string& b
     for (;;) {
         ++counter;
         if (counter % 64 == 1)
-            core::ShowStatusBusy("...book image: preparing page breaks..." + std::to_string(counter),
-                                 false, false);
+            core::ShowStatusBusy(
+                "...book image: preparing page breaks..." + std::to_string(counter), false, false);
         const size_t f = text.find(TitleSpanStart, p);
         if (f == std::string::npos) break;
         const size_t g = text.find('>', f);

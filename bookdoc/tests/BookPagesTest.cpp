@@ -30,8 +30,9 @@ TEST_F(Html0Test, SignatureBlockForms) {
 
 TEST_F(Html0Test, RemoveSignatureBlock) {
     const std::string book = Para("one") + Para("two");
-    const std::string oldLines = "<DIV align=center>" + Sentence + "</DIV>\r\n" +
-                                 "<DIV align=center>me@there</DIV>\r\n<DIV align=center>1.1.2005</DIV>\r\n";
+    const std::string oldLines =
+        "<DIV align=center>" + Sentence + "</DIV>\r\n" +
+        "<DIV align=center>me@there</DIV>\r\n<DIV align=center>1.1.2005</DIV>\r\n";
     struct Case {
         const char* what;
         std::string text, expected;
@@ -84,10 +85,11 @@ TEST_F(Html0Test, PageHeads) {
     EXPECT_EQ(MakeHtmlBodyHeader("#EEEEEE", "#111111", "245px", "Arial", false, "bold", "0", "1.2",
                                  true, "koi8-r"),
               body);
-    EXPECT_EQ(MakeHtmlBodyHeader("#EEEEEE", "#111111", "245px", "Arial", false, "bold", "0", "1.2",
-                                 false, "koi8-r"),
-              "<HTML>\r\n<meta content=\"text/html; charset=koi8-r\" http-equiv=\"Content-Type\">\r\n" +
-                  body);
+    EXPECT_EQ(
+        MakeHtmlBodyHeader("#EEEEEE", "#111111", "245px", "Arial", false, "bold", "0", "1.2", false,
+                           "koi8-r"),
+        "<HTML>\r\n<meta content=\"text/html; charset=koi8-r\" http-equiv=\"Content-Type\">\r\n" +
+            body);
     Html0Services().MakeDocumentCharsetMetaTag = [] { return std::string("<doc>"); };
     Html0Services().MakeCharsetMetaTag = [] { return std::string("<lang>"); };
     EXPECT_EQ(MakeHtmlBodyHeader("a", "b", "c", "d", true, "e", "f", "g", false, "").substr(0, 15),
@@ -122,11 +124,13 @@ TEST_F(Html0Test, ErrorLogIsCreatedAndAppended) {
 }
 
 TEST_F(Html0Test, SavedSourceFormatters) {
-    std::string t = "<SPAN \r\nid=title><DIV \r\nalign=center>T  &lt;x&gt;</DIV></SPAN>\r\n\r\n<H2 "
-                    "\r\nid=BookTitle>B</H2> <BR>x";
+    std::string t =
+        "<SPAN \r\nid=title><DIV \r\nalign=center>T  &lt;x&gt;</DIV></SPAN>\r\n\r\n<H2 "
+        "\r\nid=BookTitle>B</H2> <BR>x";
     FormatSavedHtmlLines(t);
-    EXPECT_EQ(t, "<SPAN id=title><DIV align=center>T \x8Bx\x9B</DIV>\r\n</SPAN>\r\n<H2 "
-                 "id=BookTitle>B</H2>\r\n<BR>\r\nx");
+    EXPECT_EQ(t,
+              "<SPAN id=title><DIV align=center>T \x8Bx\x9B</DIV>\r\n</SPAN>\r\n<H2 "
+              "id=BookTitle>B</H2>\r\n<BR>\r\nx");
 
     std::string keep = "&lt;<SPAN id=verse>a</SPAN>";
     AddLineEndsAtElements(keep, true);
@@ -145,9 +149,10 @@ class LiveBookTest : public Html0Test {
 };
 
 TEST_F(LiveBookTest, AnchorStylesGo) {
-    doc.Load("<HTML><BODY><A name=a1 style=\"COLOR: blue\">x</A><A href=\"#a1\" "
-             "style=\"COLOR: red\">y</A></BODY></HTML>",
-             1251);
+    doc.Load(
+        "<HTML><BODY><A name=a1 style=\"COLOR: blue\">x</A><A href=\"#a1\" "
+        "style=\"COLOR: red\">y</A></BODY></HTML>",
+        1251);
     RemoveAnchorStyles();
     const std::string body = doc.Body()->InnerHtml();
     EXPECT_EQ(body.find("blue"), std::string::npos);
@@ -157,9 +162,10 @@ TEST_F(LiveBookTest, AnchorStylesGo) {
 TEST_F(LiveBookTest, SelectedPicturePath) {
     Write("cover pic.jpg", "jpeg");
     textlib::HtmlText().BookFolder = dir.Path();
-    doc.Load("<HTML><BODY><DIV>text</DIV><DIV align=center><IMG src=\"cover%20pic.jpg\"></DIV>"
-             "<DIV><IMG src=\"gone.jpg\"></DIV></BODY></HTML>",
-             1251);
+    doc.Load(
+        "<HTML><BODY><DIV>text</DIV><DIV align=center><IMG src=\"cover%20pic.jpg\"></DIV>"
+        "<DIV><IMG src=\"gone.jpg\"></DIV></BODY></HTML>",
+        1251);
     auto images = doc.Images();
     ASSERT_EQ(images.Length(), 2);
     html::GetSelection(&doc).SelectControl(images.Item(0));

@@ -33,12 +33,14 @@ TEST_F(Html0Test, ArrangeTablesFollowTheOutputSettings) {
 
 TEST_F(Html0Test, ArrangeParagraphsLinksPicturesAndCharacters) {
     std::string t =
-        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;"
+        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV><DIV "
+        "align=justify>&nbsp;&nbsp;&nbsp;&nbsp;"
         "One \r\ntwo<A style=\"COLOR: blue\" href=\"#x\">l</A><IMG src=p.jpg>\x01\t\x1F</DIV>"
         "<DIV align=justify> </DIV><B></B><DIV id=LastPar align=justify>&nbsp;</DIV>";
     ArrangeHtmlForExport(t, NothingExtra);
-    EXPECT_EQ(t, "<BR><DIV align=justify>&nbsp;One two<A href=\"#x\">l</A><IMG src=p.jpg>\x01\t\x1F"
-                 "</DIV><BR> ");
+    EXPECT_EQ(t,
+              "<BR><DIV align=justify>&nbsp;One two<A href=\"#x\">l</A><IMG src=p.jpg>\x01\t\x1F"
+              "</DIV><BR> ");
 
     auto& s = core::Settings();
     s.RemoveBookmarksOut = 1;
@@ -58,11 +60,13 @@ TEST_F(Html0Test, ArrangeFlagsRemoveTheirTagGroups) {
         std::string expected;
     };
     const Case cases[] = {
-        {NothingExtra, "<HTML><BODY text=#000000><BASEFONT size=3><Pagewalker1 x><SPAN id=cite>"
-                       "<FONT color=red><DIV style=\"MARGIN: 0\">c</DIV></FONT></SPAN><HR>"
-                       "<SPAN id=title>t</SPAN></BASEFONT></BODY></HTML>"},
-        {ExportRows::VuviderBook, "<SPAN id=cite><DIV align=justify>c</DIV></SPAN>"
-                                  "<SPAN id=former_title>t</SPAN>"},
+        {NothingExtra,
+         "<HTML><BODY text=#000000><BASEFONT size=3><Pagewalker1 x><SPAN id=cite>"
+         "<FONT color=red><DIV style=\"MARGIN: 0\">c</DIV></FONT></SPAN><HR>"
+         "<SPAN id=title>t</SPAN></BASEFONT></BODY></HTML>"},
+        {ExportRows::VuviderBook,
+         "<SPAN id=cite><DIV align=justify>c</DIV></SPAN>"
+         "<SPAN id=former_title>t</SPAN>"},
         {ExportRows::MsReaderLit, "<FONT color=red><DIV align=justify>c</DIV></FONT><HR>t"},
     };
     for (const auto& c : cases) {

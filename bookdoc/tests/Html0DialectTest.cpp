@@ -16,8 +16,8 @@ TEST_F(Html0Test, RemoveEmptyDivsTakesOnlyTheFirstPairBeforeTheLimit) {
     const std::string pad398(398, 'x'), pad399(399, 'x');
     const Case cases[] = {
         {"<DIV> </DIV><DIV>a</DIV><DIV></DIV>", "<DIV>a</DIV><DIV></DIV>"},
-        {pad398 + "<DIV></DIV>", pad398},                   // starts at 399
-        {pad399 + "<DIV></DIV>", pad399 + "<DIV></DIV>"},   // starts at 400: stays
+        {pad398 + "<DIV></DIV>", pad398},                  // starts at 399
+        {pad399 + "<DIV></DIV>", pad399 + "<DIV></DIV>"},  // starts at 400: stays
         {"no pair", "no pair"},
     };
     for (const auto& c : cases) {
@@ -62,7 +62,8 @@ TEST_F(Html0Test, NormalizeMarkupKeepFlagOnlyDropsTheLeadingEmptyBlock) {
 
 TEST_F(Html0Test, SectionMarksGoWithTheirLabelsButNotTheTextBetween) {
     const std::string book =
-        "<SPAN id=FbSection><SPAN style=\"COLOR: red\"><DIV align=justify>\x8B" "1\x9B</DIV></SPAN>"
+        "<SPAN id=FbSection><SPAN style=\"COLOR: red\"><DIV align=justify>\x8B"
+        "1\x9B</DIV></SPAN>"
         "</SPAN><DIV>kept text</DIV>\r\n<SPAN id=FbSectionEnd>\r\nlabel\r\n</SPAN><DIV>after</DIV>";
     std::string t = book;
     NormalizeHtml0Markup(t, false);

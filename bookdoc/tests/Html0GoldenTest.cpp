@@ -37,10 +37,10 @@ TEST_F(Html0Golden, SavedSourceLines) {
     RemoveSignatureBlock(body);
     AppendSignatureBlock(body, true);
     AddLineEndsAtElements(body, false);
-    const std::string saved = MakeHtmlBodyHeader("#FFFFFF", "#000000", "3", "Times New Roman",
-                                                 false, "normal", "245px", "normal", false,
-                                                 "windows-1251") +
-                              body + "</BODY></HTML>";
+    const std::string saved =
+        MakeHtmlBodyHeader("#FFFFFF", "#000000", "3", "Times New Roman", false, "normal", "245px",
+                           "normal", false, "windows-1251") +
+        body + "</BODY></HTML>";
     ExpectGolden("saved.html0", saved);
     EXPECT_EQ(body.find("\r\n\r\n"), std::string::npos);
 

@@ -28,8 +28,9 @@ TEST_F(ImportProtectionTest, KeptMarkupComesBackAsItWas) {
         "<span>plain</span> &lt;x&gt;</p></body></html>";
     ASSERT_TRUE(ProtectTxtMarkup(t));
     EXPECT_EQ(t.find('<'), std::string::npos);
-    EXPECT_EQ(Restored(t), "\r\n<B>one</B> and <B>two</B> <I>i</I><U>u</U>"
-                           "<A href=\"b.htm#n\" name=k>link</A> plain \x8Bx\x9B\r\n");
+    EXPECT_EQ(Restored(t),
+              "\r\n<B>one</B> and <B>two</B> <I>i</I><U>u</U>"
+              "<A href=\"b.htm#n\" name=k>link</A> plain \x8Bx\x9B\r\n");
     const auto& m = ImportMarkup();
     EXPECT_TRUE(m.ImportHasStyles && m.ImportHasLinks && m.ImportHasMarkup);
     EXPECT_FALSE(m.ImportHasPictures);
@@ -63,11 +64,17 @@ TEST_F(ImportProtectionTest, TextWithoutTagsOrKeptMarkup) {
 TEST_F(ImportProtectionTest, PdfTextKeepsItsOtherTags) {
     std::string t = "<p><B>b</B><img src=x.png></p>";
     ASSERT_TRUE(ProtectPdfTextMarkup(t));
-    EXPECT_EQ(t, "<p>\x14" "B\x15" "b\x14/B\x15<img src=x.png></p>");
+    EXPECT_EQ(t,
+              "<p>\x14"
+              "B\x15"
+              "b\x14/B\x15<img src=x.png></p>");
 }
 
 TEST_F(ImportProtectionTest, MarkedRunsAndPictureLines) {
-    std::string line = "a\x02skip\x03" "b\x06two\x07" "c\x02open";
+    std::string line =
+        "a\x02skip\x03"
+        "b\x06two\x07"
+        "c\x02open";
     EXPECT_EQ(RemoveMarkedRunsTwoKinds(line), line);  // no markup in the import
     std::string copy = line;
     RemoveMarkedRuns(copy);
@@ -77,7 +84,9 @@ TEST_F(ImportProtectionTest, MarkedRunsAndPictureLines) {
     m.ImportHasMarkup = true;
     EXPECT_EQ(RemoveMarkedRunsTwoKinds(line), "abc\x02open");
     RemoveMarkedRuns(copy);
-    EXPECT_EQ(copy, "ab\x06two\x07" "c\x02open");
+    EXPECT_EQ(copy,
+              "ab\x06two\x07"
+              "c\x02open");
 
     EXPECT_FALSE(HasImgTag("<IMG src=a>"));
     m.ImportHasPictures = true;

@@ -30,7 +30,9 @@ TEST_F(Html0Test, BreaksByTitlesKeepTheirDistance) {
         {"first title at 1000", TitlesAt({1000}), 1000, {1000}},
         {"2000 after the last break: none", TitlesAt({1000, 3000}), 1000, {1000}},
         {"2001 after the last break: one", TitlesAt({1000, 3001}), 1000, {1000, 3001}},
-        {"distance from the last break, not the last title", TitlesAt({1, 1500, 2002, 4003}), 1,
+        {"distance from the last break, not the last title",
+         TitlesAt({1, 1500, 2002, 4003}),
+         1,
          {1, 2002, 4003}},
     };
     for (const auto& c : cases) {
