@@ -1,0 +1,73 @@
+#pragma once
+// Brings a saved html0 book into the plain HTML an exporter translates, and
+// the small routines exporters use to take parts out of the book.
+#include <cstdint>
+#include <string>
+
+namespace bookdoc {
+
+// What one exporter asks of ArrangeHtmlForExport.
+struct ExportArrangeFlags {
+    bool RemoveNonUsedTags = true;
+    bool RemoveStyleTags = true;
+    bool RemoveFontTags = true;
+    bool RemoveBadCharacters = true;
+    bool RemoveOwnSpanTags = false;
+    bool RemovePageBreaks = false;
+    bool KeepFormerTitles = false;
+};
+
+// The rows of the exporters.
+namespace ExportRows {
+inline constexpr ExportArrangeFlags EReaderPml{true, true, true, true, false, false, false};
+inline constexpr ExportArrangeFlags PalmDoc{true, true, true, true, false, true, false};
+inline constexpr ExportArrangeFlags MobiPocket{true, true, false, true, true, false, false};
+inline constexpr ExportArrangeFlags MsReaderLit{true, true, false, true, true, false, false};
+inline constexpr ExportArrangeFlags VuviderBook{true, true, true, true, false, true, true};
+inline constexpr ExportArrangeFlags Hiebook{true, true, true, true, true, true, false};
+inline constexpr ExportArrangeFlags Imp{true, true, false, true, true, false, false};
+inline constexpr ExportArrangeFlags Franklin{true, true, false, true, true, false, false};
+inline constexpr ExportArrangeFlags Psion{true, true, true, true, false, true, false};
+inline constexpr ExportArrangeFlags PlainText{true, true, true, true, false, true, false};
+inline constexpr ExportArrangeFlags LrsBook{true, true, true, true, false, true, false};
+inline constexpr ExportArrangeFlags ILiad{true, true, true, true, false, true, false};
+// Rocket eBook: own spans by a window option.
+inline constexpr ExportArrangeFlags Rocket(bool removeOwnSpans) {
+    return {true, true, true, true, removeOwnSpans, false, false};
+}
+}  // namespace ExportRows
+
+void ArrangeHtmlForExport(std::string& text, bool removeNonUsedTags, bool removeStyleTags,
+                          bool removeFontTags, bool removeBadCharacters, bool removeOwnSpanTags,
+                          bool removePageBreaks, bool keepFormerTitles);
+inline void ArrangeHtmlForExport(std::string& text, const ExportArrangeFlags& f) {
+    ArrangeHtmlForExport(text, f.RemoveNonUsedTags, f.RemoveStyleTags, f.RemoveFontTags,
+                         f.RemoveBadCharacters, f.RemoveOwnSpanTags, f.RemovePageBreaks,
+                         f.KeepFormerTitles);
+}
+
+// The text up to the first "<DIV" at or after the 1-based start position.
+std::string CutAtNextDiv(const std::string& text, int32_t startPos);
+// The element that carries the id (as HTML, or as plain text with line
+// breaks read as blanks); with `remove` it is deleted from the book.
+std::string ExtractElementById(std::string& text, const std::string& id, bool remove,
+                               bool plainText);
+// The first subtitle span when it starts within the first 1000 characters
+// and its text stands in parentheses; "" otherwise.
+std::string ExtractBookSubtitleSpan(std::string& text, bool remove);
+// The VuviderBook description link line; "" when absent.
+std::string ExtractFb2DescriptionLink(std::string& text, bool remove);
+
+// Every link to a present target gets a reverse anchor before it, every
+// target that a link points to a back-link around its text; links and
+// anchors without a partner lose their A tags and keep their text. One pass.
+void MakeReverseLinks(std::string& text);
+// Replaces the A element at the 1-based position (and every identical later
+// one) by its content; false when no "</A>" follows.
+bool UnwrapLinkAt(std::string& text, const std::string& openingTag, int32_t position);
+// Turns the named anchor at the position into an empty anchor and a link back
+// to the reverse anchor; `nextPosition` is where the search goes on.
+void MakeBackLinkAt(std::string& text, const std::string& openingTag, std::string& newMarkup,
+                    const std::string& anchorName, int32_t& nextPosition, int32_t position);
+
+}  // namespace bookdoc

@@ -1,0 +1,148 @@
+#include "bookdoc/Html0Dialect.h"
+
+#include "bookdoc/BookMakerHost.h"
+#include "bookdoc/BookPages.h"
+#include "bookdoc/LiveDocument.h"
+#include "bookdoc/OwnBookHost.h"
+#include "core/FileOperations.h"
+#include "core/RegExpHelpers.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "textlib/TextPrimitives.h"
+
+namespace bookdoc {
+
+namespace {
+Html0ServiceHooks& ServicesStore() {
+    static Html0ServiceHooks hooks;
+    return hooks;
+}
+}  // namespace
+
+Html0ServiceHooks& Html0Services() {
+    return ServicesStore();
+}
+void ResetHtml0Services() {
+    ServicesStore() = Html0ServiceHooks{};
+}
+
+void RegisterHtml0BookHooks() {
+    auto& h = BookHooks();
+    h.NormalizeHtml0Markup = [](std::string& text, bool keep) { NormalizeHtml0Markup(text, keep); };
+    h.FormatHtml0SourceLines = [](std::string& text) { FormatHtml0SourceLines(text); };
+    h.RemoveEmptyDivs = [](std::string& text, int limit) {
+        int32_t l = limit;
+        RemoveEmptyDivs(text, l);
+    };
+    MakerHooks().GetSelectedPicturePath = [] { return GetSelectedPicturePath(); };
+}
+
+namespace html0 {
+
+void Squeeze(std::string& text, const std::string& what) {
+    textlib::CollapseRepeatedSymbol(text, what, "", true);
+}
+
+void Replace(std::string& text, const std::string& find, const std::string& with, bool ignoreCase) {
+    if (find.empty()) return;
+    if (ignoreCase) {
+        text = core::ReplaceText(text, find, with, 1);
+    } else if (text.find(find) != std::string::npos) {
+        text = core::ReplaceText(text, find, with, 0);
+    }
+}
+
+size_t MatchingClose(const std::string& text, size_t open, const std::string& openStart,
+                     const std::string& close) {
+    size_t depth = 0;
+    size_t pos = open + 1;
+    for (;;) {
+        const size_t c = text.find(close, pos);
+        if (c == std::string::npos) return std::string::npos;
+        const size_t o = text.find(openStart, pos);
+        if (o != std::string::npos && o < c) {
+            ++depth;
+            pos = o + 1;
+        } else if (depth == 0) {
+            return c;
+        } else {
+            --depth;
+            pos = c + close.size();
+        }
+    }
+}
+
+}  // namespace html0
+
+void NormalizeHtml0MarkerCase(std::string& text) {
+    static const char* const markers[] = {
+        "<SPAN id=BCONTENTS>", "<H2 id=BookAuthor",  "<H2 id=BookTitle", "<SPAN id=title>",
+        "<SPAN id=subtitle>",  "<SPAN id=epigraph>", "<SPAN id=cite>",   "<SPAN id=verse>",
+        "<SPAN id=txtaut>",    "<SPAN id=FCSIGN>"};
+    for (const char* m : markers) html0::Replace(text, m, m, true);
+    if (core::FindText(text, "<A ", 1, 1) == 0) return;
+    html0::Replace(text, "id=fcb__", "id=fcb__", true);
+    html0::Replace(text, "name=fcn__", "name=fcn__", true);
+    html0::Replace(text, "id=fcl__", "id=fcl__", true);
+    html0::Replace(text, "href=\"#fcn__", "href=\"#fcn__", true);
+}
+
+namespace {
+// Deletes every mark that starts with `mark` together with its content up to
+// its own closing tag (nested spans followed).
+void DeleteSpanMarks(std::string& text, const std::string& mark) {
+    if (text.find(mark) == std::string::npos) return;
+    std::string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    for (;;) {
+        const size_t m = text.find(mark, pos);
+        if (m == std::string::npos) break;
+        const size_t c = html0::MatchingClose(text, m, "<SPAN", "</SPAN>");
+        if (c == std::string::npos) break;  // an unclosed mark stays
+        out.append(text, pos, m - pos);
+        pos = c + 7;
+    }
+    out.append(text, pos, std::string::npos);
+    text.swap(out);
+}
+}  // namespace
+
+void NormalizeHtml0Markup(std::string& text, bool keep) {
+    if (!keep) {
+        text = core::RegExpReplace(text, "<BASEFONT[^>]*>", "", false);
+        html0::Replace(text, "</BASEFONT>", "", true);
+        html0::Replace(text, "id=former_title", "id=title");
+        html0::Replace(text, "<BR>", EditorDisplay().EmptyParagraphMarkup, true);
+        if (core::Settings().Fb2SectionsImport == 0) {
+            DeleteSpanMarks(text, "<SPAN id=FbSection>");
+            DeleteSpanMarks(text, "<SPAN id=FbSectionEnd>");
+        }
+        html0::Squeeze(text, CrLf);
+    }
+    int32_t limit = 0;
+    RemoveEmptyDivs(text, limit);
+}
+
+bool NormalizeHtml0File(const std::string& path) {
+    if (!core::FileExists(path)) return false;
+    std::string text = core::ReadWholeFile(path);
+    NormalizeHtml0Markup(text, false);
+    return core::WriteWholeFile(path, text);
+}
+
+void RemoveEmptyDivs(std::string& text, int32_t& limit) {
+    if (limit == 0) limit = 400;
+    html0::Replace(text, "<DIV> </DIV>", "<DIV></DIV>");
+    const size_t p = text.find("<DIV></DIV>");
+    if (p != std::string::npos && static_cast<int64_t>(p) + 1 < limit) text.erase(p, 11);
+}
+
+std::string BrToEmptyParagraphs(std::string& text) {
+    html0::Replace(text, "<BR>", "\r\n<BR>");
+    html0::Squeeze(text, CrLf);
+    html0::Replace(text, "<BR>", EditorDisplay().EmptyParagraphMarkup);
+    return text;
+}
+
+}  // namespace bookdoc
