@@ -237,45 +237,4 @@ void NormalizeAuthorInitials(std::string& author) {
     author = text;
 }
 
-void SplitSeriesStatement(const std::string& statement, std::string& name, std::string& number) {
-    name.clear();
-    number.clear();
-    std::string text = statement;
-    std::replace(text.begin(), text.end(), '\t', ' ');
-    std::erase(text, '"');
-    text = core::TrimBlanks(text);
-    if (text.size() < 3 || text.front() != '(' || text.back() != ')') return;
-    const std::string inner = core::TrimBlanks(text.substr(1, text.size() - 2));
-    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    auto cleanName = [](std::string n) {
-        n = core::TrimBlanks(n);
-        if (!n.empty() && n.back() == '-') n.pop_back();
-        return n;
-    };
-    const size_t lastBlank = inner.rfind(' ');
-    const size_t lastDash = inner.rfind('-');
-    if (lastBlank != std::string::npos) {
-        const std::string candidate = inner.substr(lastBlank + 1);
-        // A "-" followed by at most four characters means a number after a
-        // dash (such as "Name-12"), which the dash rule reads.
-        const size_t dash = candidate.find('-');
-        const bool shortDashTail = dash != std::string::npos && candidate.size() - dash - 1 <= 4;
-        if (!candidate.empty() && !shortDashTail && isDigit(candidate.back())) {
-            name = cleanName(lastDash != std::string::npos ? inner.substr(0, lastDash)
-                                                           : inner.substr(0, lastBlank));
-            number = core::TrimBlanks(candidate);
-            return;
-        }
-    }
-    if (lastDash != std::string::npos) {
-        const std::string candidate = core::TrimBlanks(inner.substr(lastDash + 1));
-        if (!candidate.empty() && isDigit(candidate.back())) {
-            name = cleanName(inner.substr(0, lastDash));
-            number = candidate;
-            return;
-        }
-    }
-    name = inner;
-}
-
 }  // namespace textlib

@@ -40,10 +40,4 @@ void MoveFirstWordToEnd(std::string& text, const std::string& direction);
 // short initial is written with the initial first.
 void NormalizeAuthorInitials(std::string& author);
 
-// A series statement such as "(Name - 3)", "(Name 3)" or "(Name-12)" taken
-// apart into the series name and number; both empty unless the statement is
-// bracketed and at least 3 characters long. Tabs count as blanks and double
-// quotes are dropped.
-void SplitSeriesStatement(const std::string& statement, std::string& name, std::string& number);
-
 }  // namespace textlib

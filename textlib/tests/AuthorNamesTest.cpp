@@ -125,29 +125,6 @@ TEST_F(AuthorNames, RewritingTheNames) {
     EXPECT_EQ(one, " Sedov ");
 }
 
-TEST_F(AuthorNames, SeriesStatements) {
-    struct Case {
-        const char* statement;
-        const char* name;
-        const char* number;
-    } cases[] = {
-        {"(Name - 3)", "Name", "3"},
-        {"(Name 3)", "Name", "3"},
-        {"(Name-12)", "Name", "12"},
-        {"(Long Series Name-12)", "Long Series Name", "12"},
-        {"(\"Quiet\tHarbour\" 7)", "Quiet Harbour", "7"},
-        {"(Quiet Harbour)", "Quiet Harbour", ""},
-        {"()", "", ""},
-        {"(Name 3", "", ""},
-    };
-    for (const auto& c : cases) {
-        std::string name = "x", number = "y";
-        SplitSeriesStatement(c.statement, name, number);
-        EXPECT_EQ(name, c.name) << c.statement;
-        EXPECT_EQ(number, c.number) << c.statement;
-    }
-}
-
 TEST_F(AuthorNames, AuthorLineTests) {
     struct Case {
         const char* line;
