@@ -82,14 +82,7 @@ void DetectCharsetAndConvert(std::string& text, bool detectOnly) {
     }
     if (text.size() < ShortestText) return;
 
-    std::string sample;
-    if (text.size() > SampleLength) {
-        const size_t p = text.find('>', SampleLength - 1);
-        sample = p != std::string::npos ? text.substr(0, p + 2) : text.substr(0, SampleLength);
-    } else {
-        sample = text;
-    }
-    sample = CleanCharsetSample(std::move(sample));
+    const std::string sample = CleanCharsetSample(TakeCharsetSample(text));
     if (sample.size() < ShortestText) return;
     const std::string charset = CharsetFromMarkerShares(sample, sample.size());
     BookCharset() = charset;
@@ -97,6 +90,12 @@ void DetectCharsetAndConvert(std::string& text, bool detectOnly) {
     if (!detectOnly &&
         (charset == "Koi8r" || charset == "CP866" || charset == "iso" || charset == "MacCyr"))
         ConvertCyrillicToCp1251(text, charset);
+}
+
+std::string TakeCharsetSample(const std::string& text) {
+    if (text.size() <= SampleLength) return text;
+    const size_t p = text.find('>', SampleLength - 1);
+    return p != std::string::npos ? text.substr(0, p + 2) : text.substr(0, SampleLength);
 }
 
 std::string CleanCharsetSample(std::string sample) {

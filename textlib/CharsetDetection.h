@@ -15,6 +15,10 @@ namespace textlib {
 // `detectOnly`, converts it. UTF-8 is converted even when `detectOnly`.
 void DetectCharsetAndConvert(std::string& text, bool detectOnly);
 
+// The first 10000 characters of a text as the detection samples them, the
+// tag that crosses the limit kept whole.
+std::string TakeCharsetSample(const std::string& text);
+
 // The sample of a detection cleaned for counting: every span from "<HEAD" to
 // "</HEAD>" and from "<STYLE" to "</STYLE>", every tag and every entity of up
 // to eight characters removed (letter case ignored).

@@ -1,0 +1,114 @@
+#include "textlib/LanguageDetect.h"
+
+#include <array>
+
+#include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "textlib/BookLanguage.h"
+#include "textlib/CharsetDetection.h"
+#include "textlib/TextLibState.h"
+
+namespace textlib {
+namespace {
+
+constexpr size_t SampleLength = 10000;
+constexpr size_t ShortestText = 10;
+
+using Counts = std::array<size_t, 256>;
+
+Counts CountBytes(const std::string& text) {
+    Counts counts{};
+    for (char c : text) ++counts[static_cast<unsigned char>(c)];
+    return counts;
+}
+
+bool AnyMoreThanOne(const Counts& counts, std::initializer_list<int> bytes) {
+    for (int b : bytes)
+        if (counts[b] > 1) return true;
+    return false;
+}
+
+std::string LanguageOfSample(const std::string& text, const std::string& codePage) {
+    if (text.size() < ShortestText) return "English";
+    const std::string cleaned = CleanCharsetSample(text.substr(0, SampleLength));
+    const Counts counts = CountBytes(cleaned);
+    if (codePage == "Win1251") {
+        if (cleaned.empty()) return "English";
+        // Strictly more than 1 % Latin "a".
+        return counts['a'] * 100 > cleaned.size() ? "English" : "Russian";
+    }
+    if (codePage == "Win1252") {
+        if (AnyMoreThanOne(counts, {241, 209})) return "Spanish";
+        if (AnyMoreThanOne(counts, {228, 246, 252, 223, 196, 214, 220})) return "German";
+        if (AnyMoreThanOne(counts, {224, 225, 226, 232, 233, 234, 236, 237, 238, 242, 243, 244, 249,
+                                    250, 251, 192, 193, 194, 200, 201, 202, 204, 205, 206, 219}))
+            return "French";
+        return "English";
+    }
+    if (codePage == "Win1250") {
+        if (AnyMoreThanOne(counts, {156, 185})) return "Polish";
+        if (AnyMoreThanOne(counts, {225, 233})) return "Czech";
+        return "English";
+    }
+    return "English";
+}
+
+}  // namespace
+
+LanguageDetectState& LanguageDetectGlobals() {
+    static LanguageDetectState state;
+    return state;
+}
+
+void ResetLanguageDetectGlobals() {
+    LanguageDetectGlobals() = LanguageDetectState{};
+}
+
+std::string DetectBookLanguage(std::string& text, bool readFile, bool settingOnly,
+                               bool forceDetection, bool fromDocument) {
+    // The caller's variable is only read: a path given with readFile stays.
+    std::string codePage;
+    if (fromDocument) {
+        const auto& charsetOf = TextLib().DocumentCharset;
+        codePage = CharsetNameToWinName(core::LowerAnsi(charsetOf ? charsetOf() : std::string()));
+    } else {
+        codePage = BookCharset();
+    }
+
+    const LanguageDetectState& g = LanguageDetectGlobals();
+    std::string fileText;
+    const std::string* subject = &text;
+    if (g.MultiBookImageRun && g.MultiBookImageRun()) {
+        if (readFile) {
+            fileText = core::ReadWholeFile(text);
+            subject = &fileText;
+        }
+        if (g.OwnBookFileLanguage) {
+            const std::string language = g.OwnBookFileLanguage(*subject);
+            if (!language.empty()) return language;
+        }
+        codePage = GetMetaCharsetWinName(*subject);
+    } else {
+        const std::string& setting = BookLanguage();
+        if (settingOnly) return core::EqualsNoCase(setting, "auto") ? "English" : setting;
+        if (!forceDetection && !core::EqualsNoCase(setting, "auto")) return setting;
+        if (readFile) {
+            fileText = core::ReadWholeFile(text);
+            subject = &fileText;
+        }
+    }
+    return LanguageOfSample(*subject, codePage);
+}
+
+std::string DetectFileCharset(const std::string& path) {
+    if (path.empty() || !core::FileExists(path)) return "Win1251";
+    std::string& fileText = LanguageDetectGlobals().InputFileText;
+    fileText = core::ReadWholeFile(path);
+    if (fileText.size() < ShortestText) return "Win1251";
+    // The same sample, cleaning and shares as the import's detection.
+    const std::string cleaned = CleanCharsetSample(TakeCharsetSample(fileText));
+    if (cleaned.size() < ShortestText) return "Win1251";
+    return CharsetFromMarkerShares(cleaned, cleaned.size());
+}
+
+}  // namespace textlib

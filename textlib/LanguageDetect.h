@@ -1,0 +1,34 @@
+#pragma once
+// Guessing a book's language from marker letters, and a file's charset from
+// marker bytes. Both look at the first 10000 characters only, cleaned of head,
+// style blocks, tags and entities by the same cleaning as the import's
+// charset detection, and the file guess applies the same rules to the same
+// shares, so that the two never disagree on one file.
+#include <functional>
+#include <string>
+
+namespace textlib {
+
+struct LanguageDetectState {
+    // The whole text of the input file that DetectFileCharset examined last.
+    std::string InputFileText;
+    // True while the multi-book image maker works through its list.
+    std::function<bool()> MultiBookImageRun;
+    // The language field of an own book file's header read from the text
+    // ("" when the text is no own book file or the field is empty).
+    std::function<std::string(const std::string& text)> OwnBookFileLanguage;
+};
+LanguageDetectState& LanguageDetectGlobals();
+void ResetLanguageDetectGlobals();
+
+// "English", "Russian", "French", "Spanish", "German", "Polish", "Czech", the
+// book language, or an own book file's language. With `readFile`, `text` is
+// the path of the file to examine (and holds it again on return).
+std::string DetectBookLanguage(std::string& text, bool readFile, bool settingOnly,
+                               bool forceDetection, bool fromDocument);
+
+// "Win1251" (also for a missing or short file), "Koi8r", "CP866", "Win1252",
+// "iso" or "MacCyr". The file's text is left in InputFileText.
+std::string DetectFileCharset(const std::string& path);
+
+}  // namespace textlib

@@ -1,0 +1,497 @@
+#include "textlib/TextStructure.h"
+
+#include <algorithm>
+
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/SpecialWords.h"
+#include "core/StringHelpers.h"
+#include "platform/winapi/CodePages.h"
+#include "textlib/HtmlLinks.h"
+#include "textlib/HtmlTags.h"
+#include "textlib/TextPrimitives.h"
+#include "textlib/TitleHeuristics.h"
+
+namespace textlib {
+namespace {
+
+constexpr unsigned char Ellipsis = 133;
+constexpr unsigned char LeftGuillemet = 171;
+constexpr unsigned char LeftAngleQuote = 139;
+constexpr int BlankLinesAllowed = 10;
+
+unsigned char FirstCode(const std::string& s) {
+    return s.empty() ? 0 : static_cast<unsigned char>(s.front());
+}
+
+int CountUpper(const std::string& s) {
+    int n = 0;
+    for (char c : s)
+        if (IsUpperCaseLetter(static_cast<unsigned char>(c))) ++n;
+    return n;
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) {
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool EndsWithAny(const std::string& s, std::initializer_list<unsigned char> chars) {
+    if (s.empty()) return false;
+    for (unsigned char c : chars)
+        if (static_cast<unsigned char>(s.back()) == c) return true;
+    return false;
+}
+
+bool BeginsWithAny(const std::string& s, std::initializer_list<unsigned char> chars) {
+    for (unsigned char c : chars)
+        if (FirstCode(s) == c) return true;
+    return false;
+}
+
+// One of the marks found (its first occurrence at or after the 1-based
+// start) at a position p with 2 <= p < length - 2.
+bool MarkInside(const std::string& s, unsigned char mark, size_t start) {
+    const size_t p = core::FindText(s, std::string(1, static_cast<char>(mark)), start);
+    const size_t len = s.size();
+    return p >= 2 && len >= 2 && p < len - 2;
+}
+
+// A look-ahead read: false at the end of the file and at a marker line.
+bool ReadAhead(TxtInputFile& in, std::string& line) {
+    if (!in.ReadLine(line)) return false;
+    return line.find('\x01') == std::string::npos;
+}
+
+bool HoldsMarkTwice(const std::string& s) {
+    for (const char* mark : {"!", "?", ":", ";", "-", ".", "\x85"})
+        if (core::CountSubstring(s, mark, true) >= 2) return true;
+    return false;
+}
+
+bool SettingOn(int16_t flag) {
+    return flag != 0;
+}
+
+// The capital-start check over lines 1..n of a block: false in `allCap` when
+// a line does not start as a verse line does; `failed` for an opening bracket
+// on the first line.
+bool CapitalStart(const std::vector<std::string>& lines, size_t n, bool& failed) {
+    failed = false;
+    bool allCap = true;
+    for (size_t i = 1; i <= n && allCap; ++i) {
+        const unsigned char k = FirstCode(lines[i]);
+        if (!IsUpperCaseLetter(k)) allCap = false;
+        if (k == '-' || k == LeftGuillemet) allCap = true;
+        if (i == n && (k == '(' || k == '[' || k == '{')) allCap = true;
+        if (i == 1) {
+            if (k == '(' || k == '[' || k == '{') {
+                failed = true;
+                return false;
+            }
+            if (k == '"' || k == '.' || k == Ellipsis) allCap = true;
+        }
+    }
+    return allCap;
+}
+
+// Does the last line of an epigraph or verse name its author? The marks test
+// and what follows it, shared by the detectors.
+bool AuthorMarks(const std::string& last) {
+    if (MarkInside(last, '"', 1) || MarkInside(last, LeftGuillemet, 1) ||
+        MarkInside(last, LeftAngleQuote, 2) || MarkInside(last, '.', 2))
+        return true;
+    if (BeginsWithAny(last, {'(', '[', '{', LeftGuillemet, LeftAngleQuote})) return true;
+    return CountUpper(last) >= 2;
+}
+
+}  // namespace
+
+bool TxtInputFile::Open(const std::string& path) {
+    content_ = core::ReadWholeFile(path);
+    pos_ = lastLineStart_ = 0;
+    return !content_.empty() || core::FileExists(path);
+}
+
+bool TxtInputFile::ReadLine(std::string& line) {
+    line.clear();
+    if (pos_ >= content_.size()) return false;
+    lastLineStart_ = pos_;
+    const size_t end = content_.find_first_of("\r\n", pos_);
+    if (end == std::string::npos) {
+        line = content_.substr(pos_);
+        pos_ = content_.size();
+        return true;
+    }
+    line = content_.substr(pos_, end - pos_);
+    pos_ = end + 1;
+    if (content_[end] == '\r' && pos_ < content_.size() && content_[pos_] == '\n') ++pos_;
+    return true;
+}
+
+TxtImportState& TxtImport() {
+    static TxtImportState state;
+    return state;
+}
+
+void ResetTxtImport() {
+    TxtImport() = TxtImportState{};
+}
+
+bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::string& line,
+                        const std::string& pendingText) {
+    TxtImportState& g = TxtImport();
+    g.SubtitleCandidate = false;
+    const std::string s = core::TrimBlanks(line);
+    const size_t n = s.size();
+    const unsigned char c = FirstCode(s);
+    bool heading = false;
+    bool force = false;
+
+    auto isDigit19 = [](unsigned char k) { return k >= '1' && k <= '9'; };
+    if (s.find("FC JOINED FILE N=") != std::string::npos) {
+        g.SubtitleCandidate = true;
+        heading = true;
+    } else if (n < 1) {
+        return false;
+    } else if (s.back() == ':' || s.back() == ';') {
+        return false;
+    } else if ((n <= 40 && StartsWith(s, "_______")) ||
+               (n <= 20 && (StartsWith(s, "---") || StartsWith(s, "- - -")))) {
+        g.SubtitleCandidate = true;
+        heading = force = true;
+    } else if (c == '-' || c == Ellipsis) {
+        return false;
+    } else if (n <= 4 && isDigit19(c)) {
+        heading = true;
+    } else if (n <= 20 &&
+               (StartsWith(s, "***") || StartsWith(s, "* * *") ||
+                core::FindText(s, "xxx", 1, 1) == 1 || core::FindText(s, "x x x", 1, 1) == 1)) {
+        g.SubtitleCandidate = true;
+        heading = true;
+    } else if (n <= 20 && std::count(s.begin(), s.end(), '*') > 2) {
+        if (s.find('/') != std::string::npos || (c >= 97 && c <= 122) || c >= 224) return false;
+        g.SubtitleCandidate = true;
+        heading = true;
+    } else {
+        const core::SpecialWordsState& keyWords = core::KeyWords();
+        if (n < 40 && keyWords.SpecialWordsLoaded) {
+            for (size_t i = 1; i < keyWords.SpecialWords.size() && !heading; ++i) {
+                const std::string& word = keyWords.SpecialWords[i];
+                if (!word.empty() && StartsWith(s, word)) heading = true;
+            }
+        }
+        if (!heading && n < 15) {
+            for (const std::string& word : core::Globals().ChapterWords)
+                if (!word.empty() && core::FindText(s, word, 1, 1) == 1) heading = true;
+        }
+        if (!heading && n <= 80) {
+            const unsigned char* upper = winapi::UpperCaseTable(winapi::AnsiCodePage);
+            std::string upperForm = s;
+            for (char& ch : upperForm)
+                ch = static_cast<char>(upper[static_cast<unsigned char>(ch)]);
+            const bool startOk = c == '"' || c == '*' || c == LeftGuillemet ||
+                                 (c >= '0' && c <= '9') || IsUpperCaseLetter(c);
+            if (upperForm == s && startOk) heading = true;
+        }
+        if (!heading) {
+            if (n > 40 || n <= 4) return false;
+            if (!isDigit19(c)) return false;
+            const auto dots = std::count(s.begin(), s.end(), '.');
+            const auto commas = std::count(s.begin(), s.end(), ',');
+            if (dots > 2) return false;
+            if (dots == 2 && commas >= 2) return false;
+            if (s[1] == '.')
+                heading = true;
+            else if (isDigit19(static_cast<unsigned char>(s[1])) && s[2] == '.' && s[3] == ' ')
+                heading = true;
+            else
+                return false;
+        }
+    }
+
+    if (pendingText.empty()) out.WriteTxtTitle(in, s, false, false, g.SubtitleCandidate, force);
+    g.TitleJustWritten = true;
+    return true;
+}
+
+bool DetectTxtTitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLines, int16_t width,
+                         bool& blockWritten) {
+    TxtImportState& g = TxtImport();
+    size_t restore = in.Position();
+    auto fail = [&]() {
+        in.Seek(restore);
+        g.TitleJustWritten = false;
+        return false;
+    };
+
+    std::string line;
+    if (!ReadAhead(in, line)) return fail();
+    if (blockWritten && !IsBlankLine(line)) return fail();
+    int counter = 1;
+    for (;;) {
+        while (IsBlankLine(line)) {
+            if (++counter > BlankLinesAllowed) return fail();
+            if (!ReadAhead(in, line)) return fail();
+        }
+        if (g.AtTextStart) {
+            g.AtTextStart = false;
+            const std::string trimmed = core::TrimBlanks(line);
+            if (static_cast<int>(trimmed.size()) < width && IsEnclosedLine(trimmed)) {
+                bool subtitle = true;
+                out.WriteTxtTitle(in, trimmed, false, true, subtitle, true);
+                g.TitleJustWritten = false;
+                return true;
+            }
+        }
+        if (DetectTxtTitleLine(in, out, line, "")) {
+            restore = in.Position();
+            if (!ReadAhead(in, line)) return fail();
+            g.TitleJustWritten = true;
+            counter = 1;
+            continue;
+        }
+
+        // The block of non-blank lines up to the next blank line.
+        std::vector<std::string> block{""};
+        block.push_back(core::TrimBlanks(line));
+        for (;;) {
+            if (!ReadAhead(in, line)) return fail();
+            if (IsBlankLine(line)) break;
+            if (static_cast<int>(block.size()) - 1 >= maxLines) return fail();
+            block.push_back(core::TrimBlanks(line));
+        }
+        if (static_cast<int>(block.size()) - 1 > maxLines) return fail();
+
+        for (size_t i = 1; i < block.size(); ++i) {
+            const std::string& b = block[i];
+            if (static_cast<int>(b.size()) >= width) return fail();
+            if (!g.TitleJustWritten && (FirstCode(b) == '-' || EndsWithAny(b, {',', ':', ';'})))
+                return fail();
+            if (b.find('.') != std::string::npos && b.find(',') != std::string::npos) return fail();
+        }
+        if (std::count(block.back().begin(), block.back().end(), '.') > 1) return fail();
+
+        for (size_t i = 1; i < block.size(); ++i) {
+            bool subtitle = false;
+            out.WriteTxtTitle(in, block[i], false, false, subtitle, false);
+        }
+        blockWritten = true;
+        // Back to the blank line that closed the block, so that the importer
+        // reads it again.
+        restore = in.LastLineStart();
+        counter = -1;
+    }
+}
+
+bool DetectTxtEpigraphOrVerse(TxtInputFile& in, TxtImportWriter& out, int16_t maxLines,
+                              int16_t lineLength, bool needBlankFirst, bool noShortLimit) {
+    const core::SettingsState& settings = core::Settings();
+    if (!SettingOn(settings.FindEpigraphs)) return false;
+    TxtImportState& g = TxtImport();
+    const size_t maxLen = lineLength != 0
+                              ? static_cast<size_t>(lineLength)
+                              : static_cast<size_t>(std::max<int16_t>(0, settings.MaxEpigraphLen));
+    bool written = false;
+    size_t n = 0;
+    size_t restore = in.Position();
+    auto fail = [&]() {
+        in.Seek(restore);
+        if ((n == 1 || n == 2) && written) {
+            bool flag = false;
+            return DetectTxtTitleBlock(in, out, static_cast<int16_t>(n), 60, flag);
+        }
+        return false;
+    };
+
+    std::string line;
+    if (!ReadAhead(in, line)) return fail();
+    if (needBlankFirst && !IsBlankLine(line)) return fail();
+    int counter = 1;
+    for (;;) {
+        while (IsBlankLine(line)) {
+            if (++counter > BlankLinesAllowed) return fail();
+            if (!ReadAhead(in, line)) return fail();
+        }
+        if (!noShortLimit && counter == 1) maxLines = 3;
+        if (DetectTxtTitleLine(in, out, core::TrimBlanks(line), "")) {
+            bool flag = false;
+            DetectTxtTitleBlock(in, out, 1, 60, flag);
+            return false;
+        }
+
+        std::vector<std::string> lines{""};
+        int indented = 0, notIndented = 0;
+        for (;;) {
+            if (static_cast<int>(lines.size()) - 1 >= maxLines) return fail();
+            (FirstCode(line) == ' ' ? indented : notIndented)++;
+            lines.push_back(core::TrimBlanks(line));
+            if (!ReadAhead(in, line)) return fail();
+            if (IsBlankLine(line)) break;
+        }
+
+        if (indented >= 2 && notIndented >= 2) return fail();
+        n = lines.size() - 1;
+        if (n < 2) return fail();
+        for (size_t i = 1; i < n; ++i)
+            if (CountUpper(lines[i]) > 4) return fail();
+        const std::string& lastLine = lines[n];
+        if (!IsUpperCaseLetter(FirstCode(lastLine)) &&
+            !BeginsWithAny(lastLine, {'(', '[', '{', LeftGuillemet}))
+            return fail();
+
+        size_t longest = 0;
+        for (size_t i = 1; i <= n; ++i) longest = std::max(longest, lines[i].size());
+        bool bracketFirst = false;
+        const bool allCap = CapitalStart(lines, n, bracketFirst);
+        if (bracketFirst) return fail();
+
+        bool epigraph = true;
+        if (allCap && !(g.EpigraphAllowed && n <= 3)) {
+            bool marksTwice = false;
+            for (size_t i = 1; i < n && !marksTwice; ++i) marksTwice = HoldsMarkTwice(lines[i]);
+            if (!(CountUpper(lastLine) >= 2 && n == 2) && !marksTwice) {
+                bool author;
+                if (lastLine.find_first_of("?!") != std::string::npos)
+                    author = false;
+                else if (EndsWithAny(lastLine, {Ellipsis, '!', '?', ':', ';', '-'}))
+                    author = false;
+                else
+                    author = AuthorMarks(lastLine);
+                out.WriteTxtVerseBlock(in, lines, false, author, 0);
+                g.EpigraphAllowed = false;
+                epigraph = false;
+            }
+        }
+        if (epigraph) {
+            if (n > 6 || longest > maxLen) return fail();
+            if (!allCap && longest > 40) {
+                bool lostHyphen = false;
+                std::string joined = RemoveLineEndHyphen(lines[1], lostHyphen);
+                for (size_t i = 2; i < n; ++i) {
+                    bool lost = false;
+                    const std::string part = RemoveLineEndHyphen(lines[i], lost);
+                    joined += lostHyphen ? part : " " + part;
+                    lostHyphen = lost;
+                }
+                const std::string last = lines[n];
+                lines = {"", joined, last};
+                n = 2;
+            }
+            const std::string& last = lines[n];
+            bool author = false;
+            if (last.size() <= 40) {
+                if (last.find(' ') == std::string::npos && IsUpperCaseLetter(FirstCode(last)))
+                    author = true;
+                else
+                    author = AuthorMarks(last);
+            }
+            if (g.EpigraphAllowed) {
+                out.WriteTxtEpigraphBlock(in, lines, false, author, static_cast<int16_t>(n));
+            } else if (allCap) {
+                out.WriteTxtVerseBlock(in, lines, false, author, static_cast<int16_t>(n));
+                g.EpigraphAllowed = false;
+            } else {
+                return fail();
+            }
+        }
+        written = true;
+        restore = in.LastLineStart();
+        counter = -1;
+    }
+}
+
+bool DetectTxtVerseLines(TxtInputFile& in, TxtImportWriter& out, const std::string& currentLine) {
+    const core::SettingsState& settings = core::Settings();
+    if (!SettingOn(settings.FindVerses)) return false;
+    const size_t restore = in.Position();
+    auto fail = [&]() {
+        in.Seek(restore);
+        return false;
+    };
+    const size_t maxVerseLen = static_cast<size_t>(std::max<int16_t>(0, settings.MaxVerseLen));
+
+    std::vector<std::string> lines{""};
+    int indented = 0, notIndented = 0;
+    bool tooLong = false;
+    std::string line = currentLine;
+    for (;;) {
+        if (lines.size() - 1 >= 35) return fail();
+        (FirstCode(line) == ' ' ? indented : notIndented)++;
+        const std::string t = core::TrimBlanks(line);
+        if (t.size() > maxVerseLen) tooLong = true;
+        if (!IsUpperCaseLetter(FirstCode(t)) && FirstCode(t) != Ellipsis) return fail();
+        lines.push_back(t);
+        if (!ReadAhead(in, line)) return fail();
+        if (IsBlankLine(line)) break;
+    }
+    const size_t n = lines.size() - 1;
+    if (n <= 3) return fail();
+    if (indented != 0 && notIndented != 0) return fail();
+
+    if (tooLong) {
+        for (size_t i = 1; i <= n; ++i) out.WriteTxtParagraph(in, lines[i], false);
+        in.Seek(in.LastLineStart());
+        return true;
+    }
+    for (size_t i = 1; i < n; ++i)
+        if (CountUpper(lines[i]) >= 3 || HoldsMarkTwice(lines[i])) return fail();
+    const std::string& last = lines[n];
+    if (!IsUpperCaseLetter(FirstCode(last)) && !BeginsWithAny(last, {'(', '[', '{', LeftGuillemet}))
+        return fail();
+    bool bracketFirst = false;
+    if (!CapitalStart(lines, n, bracketFirst) || bracketFirst) return fail();
+
+    bool author;
+    if (EndsWithAny(last, {Ellipsis, '!', '?', ':', ';', '-'}))
+        author = false;
+    else if (MarkInside(last, '"', 1) || MarkInside(last, LeftAngleQuote, 1) ||
+             MarkInside(last, LeftGuillemet, 2) || MarkInside(last, '.', 2))
+        author = true;
+    else if (BeginsWithAny(last, {'(', '[', '{', LeftAngleQuote, LeftGuillemet}))
+        author = true;
+    else
+        author = CountUpper(last) >= 2;
+    out.WriteTxtVerseBlock(in, lines, false, author, 0);
+    in.Seek(in.LastLineStart());
+    return true;
+}
+
+std::string RemoveLineEndHyphen(std::string& line, bool& hyphenRemoved) {
+    hyphenRemoved = false;
+    std::string t = core::ReplaceText(line, "\r\n", " ");
+    CollapseRepeatedSymbol(t, " ", "", true);
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    if (t.size() >= 2 && t.back() == '-' && t[t.size() - 2] != ' ') {
+        t.pop_back();
+        line = t;
+        hyphenRemoved = true;
+    }
+    return line;
+}
+
+}  // namespace textlib
+
+namespace textlib {
+
+void CopyHtmlPicturesToFolder(const std::string& htmlPath, const std::string& folder) {
+    const std::string html = core::ReadWholeFile(htmlPath);
+    if (html.empty() || core::FindText(html, "<IMG ", 1, 1) == 0) return;
+    size_t at = 1;
+    while ((at = core::FindText(html, "<IMG", at, 1)) != 0) {
+        const size_t close = html.find('>', at - 1);
+        if (close == std::string::npos) return;
+        // The whole tag with its ">", so that an unquoted src at its end keeps
+        // an end.
+        const std::string src =
+            GetAttributeValue(html.substr(at - 1, close - at + 2), "src", false);
+        at = close + 1;
+        if (src.empty()) continue;
+        const std::string picture = ResolvePicturePath(src, true, htmlPath, true, "");
+        if (picture.empty()) continue;
+        core::FileOperation(2, picture, core::JoinPath(folder, core::FileOperation(7, picture)));
+    }
+}
+
+}  // namespace textlib

@@ -1,0 +1,82 @@
+#pragma once
+// Structure of a plain text found while the plain-text importer converts it
+// line by line: headings, blocks of heading lines, epigraphs and verses. The
+// detectors look ahead from the importer's position in the open text file,
+// write what they recognise through the importer's writers, and otherwise put
+// the file back where they found it, so that the importer reads the same
+// lines again as paragraphs. After a written block the file is put back to
+// the start of the blank line that closed it: line starts are remembered, so
+// CR LF, LF-only and CR-only files give the same result.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace textlib {
+
+// The text file open for sequential line reading (the whole file in memory).
+class TxtInputFile {
+  public:
+    TxtInputFile() = default;
+    explicit TxtInputFile(std::string content) : content_(std::move(content)) {}
+    // Reads the file at a program path; false (and an empty file) when it
+    // cannot be read.
+    bool Open(const std::string& path);
+    // The next line without its line end (CR LF, LF or CR); false at the end.
+    bool ReadLine(std::string& line);
+    bool AtEnd() const { return pos_ >= content_.size(); }
+    size_t Position() const { return pos_; }
+    void Seek(size_t position) { pos_ = position < content_.size() ? position : content_.size(); }
+    // Where the line last read began.
+    size_t LastLineStart() const { return lastLineStart_; }
+
+  private:
+    std::string content_;
+    size_t pos_ = 0;
+    size_t lastLineStart_ = 0;
+};
+
+// The plain-text importer's writers to its open html0 file. Lines of a block
+// are numbered from 1 (element 0 unused); a count of 0 means all lines.
+class TxtImportWriter {
+  public:
+    virtual ~TxtImportWriter() = default;
+    virtual void WriteTxtParagraph(TxtInputFile& in, const std::string& line, bool flag) = 0;
+    virtual void WriteTxtTitle(TxtInputFile& in, const std::string& line, bool unused, bool noBreak,
+                               bool& subtitle, bool force) = 0;
+    virtual void WriteTxtEpigraphBlock(TxtInputFile& in, const std::vector<std::string>& lines,
+                                       bool asParagraphs, bool withAuthor, int16_t count) = 0;
+    virtual void WriteTxtVerseBlock(TxtInputFile& in, const std::vector<std::string>& lines,
+                                    bool asParagraphs, bool& withAuthor, int16_t count) = 0;
+};
+
+// Flags shared with the importer.
+struct TxtImportState {
+    bool AtTextStart = false;
+    bool TitleJustWritten = false;
+    bool EpigraphAllowed = false;
+    bool SubtitleCandidate = false;
+};
+TxtImportState& TxtImport();
+void ResetTxtImport();
+
+// True when the line is a heading; it is written only when `pendingText` is
+// empty.
+bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::string& line,
+                        const std::string& pendingText);
+// A block of short heading lines after blank lines. True only when an
+// enclosed heading at the start of the text was written; `blockWritten` tells
+// whether a block of heading lines was.
+bool DetectTxtTitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLines, int16_t width,
+                         bool& blockWritten);
+// Epigraph and verse blocks ahead (off unless the FindEpigraphs setting).
+bool DetectTxtEpigraphOrVerse(TxtInputFile& in, TxtImportWriter& out, int16_t maxLines,
+                              int16_t lineLength, bool needBlankFirst, bool noShortLimit);
+// Whether the block that starts with the line just read is a verse (off
+// unless the FindVerses setting); true when the block was written.
+bool DetectTxtVerseLines(TxtInputFile& in, TxtImportWriter& out, const std::string& currentLine);
+// A word-break hyphen at the line end removed.
+std::string RemoveLineEndHyphen(std::string& line, bool& hyphenRemoved);
+// Copies every picture that an IMG tag of the HTML file names into the folder.
+void CopyHtmlPicturesToFolder(const std::string& htmlPath, const std::string& folder);
+
+}  // namespace textlib

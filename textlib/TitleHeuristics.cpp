@@ -1,0 +1,163 @@
+#include "textlib/TitleHeuristics.h"
+
+#include <vector>
+
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/StringHelpers.h"
+#include "textlib/AuthorNames.h"
+#include "textlib/BookLanguage.h"
+#include "textlib/HtmlTextState.h"
+#include "textlib/Language.h"
+#include "textlib/TextLibState.h"
+#include "textlib/TextPrimitives.h"
+
+namespace textlib {
+namespace {
+
+// The markers of lines that are no author's name; the global list when the
+// start-up has filled it.
+const std::vector<std::string>& NonAuthorMarkers() {
+    static const std::vector<std::string> builtIn = [] {
+        std::vector<std::string> list;
+        for (const char* m :
+             {"***",        "* * *",        "http:",     "SpellCheck", "onLine",
+              "БИБЛИОТЕКА", "Издательство", "OCR",       "Глава",      "Анонс",
+              "Повесть",    "Роман",        "От автора", "@",          "Литературный ПОРТАЛ",
+              "Фензин",     "Copyright",    "Date:",     "(с)",        "(c)"})
+            list.push_back(core::AnsiText(m));
+        return list;
+    }();
+    const auto& global = core::Globals().AuthorLineWords;
+    return global.empty() ? builtIn : global;
+}
+
+std::string Squeezed(std::string text) {
+    CollapseRepeatedSymbol(text, " ", "", true);
+    return core::TrimBlanks(text);
+}
+
+bool EntirelyUpper(const std::string& text) {
+    return ToUpperCaseForLocale(text) == text;
+}
+bool EntirelyLower(const std::string& text) {
+    return ToLowerCaseForLocale(text) == text;
+}
+bool BeginsWithCapital(const std::string& text) {
+    const std::string first = text.substr(0, 1);
+    return ToUpperCaseForLocale(first) == first;
+}
+
+bool AllPartsCapitalised(const std::vector<AuthorName>& table, int16_t count) {
+    if (count < 1) return false;
+    for (int i = 1; i <= count; ++i) {
+        for (const std::string* part : {&table[i].First, &table[i].Middle, &table[i].Last})
+            if (!part->empty() && !BeginsWithCapital(*part)) return false;
+    }
+    return true;
+}
+
+void Swap(HtmlTextState& s) {
+    std::swap(s.CurrentAuthor, s.CurrentTitle);
+}
+
+}  // namespace
+
+bool IsNotAuthorLine(const std::string& line) {
+    const std::string s = core::TrimBlanks(line);
+    if (IsEmptyText(s, false, true) || s.size() < 2) return true;
+    const size_t c = core::FindText(s, "(C)", 1, 1);
+    if (c == 1 || c == 2) return true;
+    if (std::string("-_+%$").find(s.front()) != std::string::npos) return true;
+    if ((s.front() == '"' && s.back() == '"') || (s.front() == '(' && s.back() == ')')) return true;
+
+    const std::string roman = core::AnsiText("Роман");
+    const std::string novella = core::AnsiText("Повесть");
+    for (const std::string& marker : NonAuthorMarkers()) {
+        if (marker.empty() || core::FindText(s, marker, 1, 1) == 0) continue;
+        if (core::FindText(s, roman, 1, 1) == 0 && core::FindText(s, novella, 1, 1) == 0)
+            return true;
+        if (s.find(' ') == std::string::npos) return true;
+    }
+    if (s.size() <= 40) return false;
+    if (IsLowerCaseLetter(static_cast<unsigned char>(s.front()))) return true;
+    if (core::CountCapitalizedWords(s) == 0) return true;
+    return s.back() == ',';
+}
+
+bool IsEnclosedLine(const std::string& line) {
+    if (IsEmptyText(line, false, true)) return false;
+    const std::string s = core::TrimBlanks(line);
+    if (s.size() < 2) return false;
+    return (s.front() == '(' && s.back() == ')') || (s.front() == '"' && s.back() == '"');
+}
+
+bool SplitAuthorTitleAtDot() {
+    HtmlTextState& g = HtmlText();
+    const size_t dot = g.CurrentAuthor.rfind('.');
+    if (dot == std::string::npos) return false;
+    g.CurrentTitle = core::TrimBlanks(g.CurrentAuthor.substr(dot + 1));
+    g.CurrentAuthor = core::TrimBlanks(g.CurrentAuthor.substr(0, dot));
+    return true;
+}
+
+bool SplitAuthorTitleAtDash() {
+    HtmlTextState& g = HtmlText();
+    const size_t at = g.CurrentAuthor.find(" - ");
+    if (at == std::string::npos) return false;
+    const std::string left = core::TrimBlanks(g.CurrentAuthor.substr(0, at));
+    const std::string right = core::TrimBlanks(g.CurrentAuthor.substr(at + 3));
+    std::string copy = left;
+    RemoveNameParticles(copy);
+    if (copy != ToProperCaseForLocale(copy)) return false;
+    g.CurrentAuthor = left;
+    g.CurrentTitle = right;
+    return true;
+}
+
+void RemoveNameParticles(std::string& text) {
+    for (char& c : text)
+        if (c == ',' || c == '.' || c == ';' || c == '!' || c == '?') c = ' ';
+    for (const char* word : {" and ", "van ", "de ", "d'"})
+        text = core::ReplaceText(text, word, " ", 1);
+    text = Squeezed(text);
+    const std::string& language = BookLanguage();
+    if (language == "auto" || language == "English" || language == "Russian") {
+        for (const char* word : {" и ", "ван ", "де ", "д'"})
+            text = core::ReplaceText(text, core::AnsiText(word), " ", 1);
+    }
+    text = Squeezed(text);
+}
+
+bool FixAuthorTitleOrder() {
+    HtmlTextState& g = HtmlText();
+    const std::string& author = g.CurrentAuthor;
+    const std::string& title = g.CurrentTitle;
+    if (author.empty() || title.empty()) return false;
+    if ((EntirelyUpper(author) && EntirelyUpper(title)) ||
+        (EntirelyLower(author) && EntirelyLower(title)))
+        return false;
+
+    int16_t count = 0;
+    std::vector<AuthorName> names = SplitAuthorNames(author, count);
+    if (!AllPartsCapitalised(names, count)) {
+        names = SplitAuthorNames(title, count);
+        if (AllPartsCapitalised(names, count)) {
+            Swap(g);
+            return true;
+        }
+    }
+    if (!EntirelyUpper(author)) return false;
+    names = SplitAuthorNames(title, count);
+    for (int i = 1; i <= count; ++i) {
+        const AuthorName& a = names[i];
+        if (a.First.empty() || !BeginsWithCapital(a.First)) return false;
+        if (!a.Last.empty() && EntirelyUpper(a.Last)) {
+            Swap(g);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace textlib

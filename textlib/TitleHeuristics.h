@@ -1,0 +1,29 @@
+#pragma once
+// Tests and repairs that the importers use while they look for the book's
+// author and title among the first lines of a text: can a line be an author
+// line, is it wholly bracketed or quoted, where does a line holding both
+// author and title split, and were author and title found in the wrong
+// order. The split and swap routines work on CurrentAuthor and CurrentTitle
+// (HtmlText()).
+#include <string>
+
+namespace textlib {
+
+// True when the line cannot be an author's name.
+bool IsNotAuthorLine(const std::string& line);
+// True when the trimmed line (2 characters or more) is wrapped in parentheses
+// or in double quotes.
+bool IsEnclosedLine(const std::string& line);
+// CurrentAuthor split at its last ".": the part after it becomes the title.
+bool SplitAuthorTitleAtDot();
+// CurrentAuthor split at its first " - " when the part before it reads as
+// capitalised person names.
+bool SplitAuthorTitleAtDash();
+// Punctuation, joining words and name particles removed, so that a list of
+// names can be tested for proper case.
+void RemoveNameParticles(std::string& text);
+// Swaps CurrentAuthor and CurrentTitle when the title reads as names and the
+// author does not.
+bool FixAuthorTitleOrder();
+
+}  // namespace textlib

@@ -1,0 +1,13 @@
+#pragma once
+// Russian text in Latin letters, for file names and book names that reading
+// devices accept. Works only while the editor document is in Windows-1251;
+// every other text passes through unchanged.
+#include <string>
+
+namespace textlib {
+
+// Each Cyrillic letter becomes one or two Latin letters (Ж "Sz", Ц "Z",
+// Щ "Sh", Ъ a blank, Ь an apostrophe); everything else is kept.
+std::string TransliterateCyrillic(const std::string& text);
+
+}  // namespace textlib

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "DefaultSettings.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/TextServices.h"
+#include "textlib/AuthorNames.h"
+#include "textlib/BookLanguage.h"
+#include "textlib/HtmlTextState.h"
+#include "textlib/TextLibState.h"
+#include "textlib/TitleHeuristics.h"
+
+using namespace textlib;
+using core::AnsiText;
+
+namespace {
+
+class AuthorNames : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetTextLib();
+        ResetHtmlText();
+        core::ResetGlobals();
+        RestoreDefaultSettings();
+        core::ResetCoreTextServices();
+        RegisterCoreTextServices();
+    }
+    void TearDown() override {
+        ResetTextLib();
+        ResetHtmlText();
+        RestoreDefaultSettings();
+        core::ResetCoreTextServices();
+    }
+};
+
+// "First/Middle/Last; First/Middle/Last" with "-" for an empty part.
+std::string Describe(const std::vector<AuthorName>& table, int16_t count) {
+    auto part = [](const std::string& p) {
+        return p.empty() ? std::string("-") : core::Utf8Text(p);
+    };
+    std::string out;
+    for (int i = 1; i <= count; ++i) {
+        if (i > 1) out += "; ";
+        out += part(table[i].First) + "/" + part(table[i].Middle) + "/" + part(table[i].Last);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(AuthorNames, SplitAuthorNamesTable) {
+    struct Case {
+        const char* authors;
+        int16_t count;
+        const char* rows;
+    } cases[] = {
+        {"", 0, ""},
+        {"   ", 0, ""},
+        {"Анна Линд, Олег Седов", 2, "Анна/-/Линд; Олег/-/Седов"},
+        {"Ludwig van Berne", 1, "Ludwig/-/van Berne"},
+        {"Jean Paul de Marne", 1, "Jean/Paul/de Marne"},
+        {"Jean Paul Marc Lebrun", 1, "Jean/Paul Marc/Lebrun"},
+        {"Пётр Орлов-Белый", 1, "Пётр/-/Орлов-Белый"},
+        {"Олег Седов (ред.)", 1, "Олег/-/Седов (ред.)"},
+        {"Олег Седов(ред.)", 1, "Олег/-/Седов (ред.)"},
+        {"Седов(ред.)", 1, "Седов(ред.)/-/-"},
+        {"A. Linde, B. Moor", 2, "A./-/Linde; B./-/Moor"},
+        {"A. Linde and B. Moor", 2, "A/-/Linde; B/-/Moor"},
+        {"Анна и Олег Дроздовы", 2, "Анна/-/Дроздов; Олег/-/Дроздов"},
+        {"Ирина и Павел Заречные", 2, "Ирина/-/Заречный; Павел/-/Заречный"},
+        {"ИРИНА И ПАВЕЛ ЗАРЕЧНЫЕ", 2, "ИРИНА/-/ЗАРЕЧНЫЙ; ПАВЕЛ/-/ЗАРЕЧНЫЙ"},
+        {"Лось и Орлов", 2, "Лось/-/Орлов; Орлов/-/Орлов"},
+        {"Анна и Олег Петрович Седов", 2, "Анна/-/-; Олег/-/Петрович"},
+        {"Anna Lind and Oleg Moor and Ivan Sedov", 2, "Anna/-/Lind; Oleg/-/Moor"},
+        {"Anna Lind, Oleg Moor and Ivan Sedov", 2, "Anna/-/Lind,; Ivan/-/Sedov"},
+        {"ИВАН СЕДОВ", 1, "ИВАН/-/СЕДОВ"},
+        {"Анна Линд,", 2, "Анна/-/Линд; -/-/-"},
+        // Blank runs squeezed and the ends trimmed first.
+        {"  Jean   Paul de  Marne ", 1, "Jean/Paul/de Marne"},
+    };
+    for (const auto& c : cases) {
+        const std::string authors = AnsiText(c.authors);
+        int16_t count = -1;
+        const auto table = SplitAuthorNames(authors, count);
+        EXPECT_EQ(count, c.count) << c.authors;
+        EXPECT_EQ(Describe(table, count), c.rows) << c.authors;
+    }
+}
+
+TEST_F(AuthorNames, RewritingTheNames) {
+    std::string authors = "Anna Lind, Oleg Sidorov";
+    EXPECT_TRUE(MakeAuthorsLastNameFirst(authors));
+    EXPECT_EQ(authors, "Lind Anna, Sidorov Oleg");
+    std::string nothing = "   ";
+    EXPECT_FALSE(MakeAuthorsLastNameFirst(nothing));
+    EXPECT_EQ(nothing, "   ");
+
+    struct Case {
+        const char* before;
+        const char* after;
+    } initials[] = {
+        {"Седов А.", "А. Седов"},     {"Седов А. Б.", "Б. Седов А."}, {"А.Б.Седов", "А. Б. Седов"},
+        {"Седов А.Б.", "Седов А. Б"}, {"Олег Седов", "Олег Седов"},   {"Седов А .", "А. Седов"},
+    };
+    for (const auto& c : initials) {
+        std::string author = AnsiText(c.before);
+        NormalizeAuthorInitials(author);
+        EXPECT_EQ(core::Utf8Text(author), c.after) << c.before;
+    }
+
+    HtmlText().CurrentAuthor = AnsiText("Седов Олег: другие произведения");
+    EXPECT_TRUE(NormalizeBookAuthorNames());
+    EXPECT_EQ(core::Utf8Text(HtmlText().CurrentAuthor), "Олег Седов");
+    HtmlText().CurrentAuthor = AnsiText("Олег Седов, Анна Л??д");
+    EXPECT_FALSE(NormalizeBookAuthorNames());
+    EXPECT_EQ(core::Utf8Text(HtmlText().CurrentAuthor), "Олег Седов, Анна Л??д");
+    HtmlText().CurrentAuthor = "";
+    EXPECT_FALSE(NormalizeBookAuthorNames());
+
+    std::string words = "Sedov&nbsp;Oleg\xA0Petrovich";
+    MoveFirstWordToEnd(words, "left");
+    EXPECT_EQ(words, "Oleg Petrovich Sedov");
+    std::string one = " Sedov ";
+    MoveFirstWordToEnd(one, "left");
+    EXPECT_EQ(one, " Sedov ");
+}
+
+TEST_F(AuthorNames, AuthorLineTests) {
+    struct Case {
+        const char* line;
+        bool notAuthor;
+    } cases[] = {
+        {"", true},
+        {"  \xC2\xA0 ", true},
+        {"A", true},
+        {"(c) 1998 Anna Lind", true},
+        {" (C)1998", true},
+        {"- Anna Lind", true},
+        {"\"Anna Lind\"", true},
+        {"Анна Линд", false},
+        {"Анна Линд. Роман", false},
+        {"Глава 1", true},
+        {"Роман", true},  // a marker without a blank
+        {"www.site.com onLine", true},
+        {"and then the road went down to the river where nobody waited", true},
+        {"And then the road went down to the river where nobody waited", false},
+        {"And then the road went down to the river where nobody waited,", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsNotAuthorLine(AnsiText(c.line)), c.notAuthor) << c.line;
+
+    EXPECT_TRUE(IsEnclosedLine("(1998)"));
+    EXPECT_TRUE(IsEnclosedLine("  \"Quiet Harbour\" "));
+    EXPECT_FALSE(IsEnclosedLine("("));
+    EXPECT_FALSE(IsEnclosedLine("(1998"));
+    EXPECT_FALSE(IsEnclosedLine("   "));
+}
+
+TEST_F(AuthorNames, SplittingAuthorAndTitle) {
+    HtmlTextState& g = HtmlText();
+    g.CurrentAuthor = "Orlov A.S. Poems";
+    EXPECT_TRUE(SplitAuthorTitleAtDot());
+    EXPECT_EQ(g.CurrentAuthor, "Orlov A.S");
+    EXPECT_EQ(g.CurrentTitle, "Poems");
+    g.CurrentAuthor = "Orlov.";
+    EXPECT_TRUE(SplitAuthorTitleAtDot());
+    EXPECT_EQ(g.CurrentAuthor, "Orlov");
+    EXPECT_EQ(g.CurrentTitle, "");
+    g.CurrentAuthor = "Orlov";
+    g.CurrentTitle = "kept";
+    EXPECT_FALSE(SplitAuthorTitleAtDot());
+    EXPECT_EQ(g.CurrentTitle, "kept");
+
+    struct Case {
+        const char* text;
+        bool split;
+        const char* author;
+        const char* title;
+    } dashes[] = {
+        {"Олег Седов - Тихая гавань", true, "Олег Седов", "Тихая гавань"},
+        {"ОЛЕГ СЕДОВ - Тихая гавань", false, "ОЛЕГ СЕДОВ - Тихая гавань", ""},
+        {"Ludwig van Berne, Anna d'Arc and Jean de Marne - Poems", true,
+         "Ludwig van Berne, Anna d'Arc and Jean de Marne", "Poems"},
+        {"Анна и Олег Дроздовы - Сказки", true, "Анна и Олег Дроздовы", "Сказки"},
+        {" - Untitled", true, "", "Untitled"},
+        {"No dash here", false, "No dash here", ""},
+    };
+    for (const auto& c : dashes) {
+        g.CurrentAuthor = AnsiText(c.text);
+        g.CurrentTitle = "";
+        EXPECT_EQ(SplitAuthorTitleAtDash(), c.split) << c.text;
+        EXPECT_EQ(core::Utf8Text(g.CurrentAuthor), c.author) << c.text;
+        EXPECT_EQ(core::Utf8Text(g.CurrentTitle), c.title) << c.text;
+    }
+
+    // Cyrillic particles only go for the languages written in Cyrillic.
+    std::string names = AnsiText("Анна де Марн и Олег");
+    textlib::BookLanguage() = "French";
+    RemoveNameParticles(names);
+    EXPECT_EQ(core::Utf8Text(names), "Анна де Марн и Олег");
+    textlib::BookLanguage() = "auto";
+    RemoveNameParticles(names);
+    EXPECT_EQ(core::Utf8Text(names), "Анна Марн Олег");
+}
+
+TEST_F(AuthorNames, FixAuthorTitleOrder) {
+    struct Case {
+        const char* author;
+        const char* title;
+        bool swapped;
+    } cases[] = {
+        {"ТИХАЯ ГАВАНЬ", "ОЛЕГ СЕДОВ", false},
+        {"тихая гавань", "олег седов", false},
+        {"тихая гавань", "Олег Седов", true},
+        {"Олег Седов", "Тихая гавань", false},
+        {"ТИХАЯ ГАВАНЬ", "Олег СЕДОВ", true},
+        {"ТИХАЯ ГАВАНЬ", "олег СЕДОВ", false},
+        {"", "Олег Седов", false},
+    };
+    for (const auto& c : cases) {
+        HtmlText().CurrentAuthor = AnsiText(c.author);
+        HtmlText().CurrentTitle = AnsiText(c.title);
+        EXPECT_EQ(FixAuthorTitleOrder(), c.swapped) << c.author;
+        EXPECT_EQ(core::Utf8Text(HtmlText().CurrentAuthor), c.swapped ? c.title : c.author);
+        EXPECT_EQ(core::Utf8Text(HtmlText().CurrentTitle), c.swapped ? c.author : c.title);
+    }
+}

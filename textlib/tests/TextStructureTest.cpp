@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "DefaultSettings.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/SpecialWords.h"
+#include "core/TempProgramFolder.h"
+#include "core/TextServices.h"
+#include "textlib/HtmlTextState.h"
+#include "textlib/TextLibState.h"
+#include "textlib/TextStructure.h"
+
+using namespace textlib;
+
+namespace {
+
+// The importer's writers as a log, with the flag effects the importer's own
+// writers have.
+class RecordingWriter : public TxtImportWriter {
+  public:
+    std::vector<std::string> log;
+
+    void WriteTxtParagraph(TxtInputFile&, const std::string& line, bool) override {
+        log.push_back("par:" + line);
+    }
+    void WriteTxtTitle(TxtInputFile&, const std::string& line, bool, bool noBreak, bool& subtitle,
+                       bool force) override {
+        log.push_back(std::string(subtitle ? "subtitle" : "title") + (noBreak ? "/nobreak" : "") +
+                      (force ? "/force" : "") + ":" + line);
+        TxtImport().EpigraphAllowed = !subtitle;
+        subtitle = false;
+    }
+    void WriteTxtEpigraphBlock(TxtInputFile&, const std::vector<std::string>& lines, bool,
+                               bool withAuthor, int16_t count) override {
+        log.push_back("epigraph" + Block(lines, withAuthor, count));
+        TxtImport().EpigraphAllowed = true;
+    }
+    void WriteTxtVerseBlock(TxtInputFile&, const std::vector<std::string>& lines, bool,
+                            bool& withAuthor, int16_t count) override {
+        log.push_back("verse" + Block(lines, withAuthor, count));
+        TxtImport().EpigraphAllowed = false;
+    }
+
+  private:
+    static std::string Block(const std::vector<std::string>& lines, bool author, int16_t count) {
+        const size_t last = count == 0 ? lines.size() - 1 : static_cast<size_t>(count);
+        std::string s = author ? "/author:" : ":";
+        for (size_t i = 1; i <= last; ++i) s += (i > 1 ? "|" : "") + lines[i];
+        return s;
+    }
+};
+
+std::string ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(FC_TEST_DATA) + "/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string WithLineEnds(const std::string& lfText, const std::string& lineEnd) {
+    std::string out;
+    for (char c : lfText) {
+        if (c == '\n')
+            out += lineEnd;
+        else
+            out += c;
+    }
+    return out;
+}
+
+using Detector = std::function<bool(TxtInputFile&, TxtImportWriter&)>;
+
+// What the detector wrote and returned, then every line the importer reads
+// after it, for the fixture with CR LF, LF and CR line ends; the three must
+// agree, and the first is returned.
+std::vector<std::string> RunInAllLineEnds(
+    const std::string& fixture, const Detector& detect,
+    const std::function<void()>& prepare = [] {}) {
+    std::vector<std::vector<std::string>> results;
+    for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
+        prepare();
+        TxtInputFile in(WithLineEnds(ReadFixture(fixture), lineEnd));
+        RecordingWriter out;
+        const bool result = detect(in, out);
+        std::vector<std::string> log = out.log;
+        log.push_back(result ? "=true" : "=false");
+        std::string line;
+        while (in.ReadLine(line)) log.push_back("read:" + line);
+        results.push_back(log);
+    }
+    EXPECT_EQ(results[0], results[1]) << fixture << ": LF-only differs from CR LF";
+    EXPECT_EQ(results[0], results[2]) << fixture << ": CR-only differs from CR LF";
+    return results[0];
+}
+
+std::vector<std::string> Lines(std::initializer_list<const char*> lines) {
+    return {lines.begin(), lines.end()};
+}
+
+class TextStructure : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetTextLib();
+        ResetTxtImport();
+        ResetHtmlText();
+        core::ResetGlobals();
+        RestoreDefaultSettings();
+        core::ResetKeyWords();
+        core::ResetCoreTextServices();
+        RegisterCoreTextServices();
+        core::Globals().ChapterWords = {"Chapter", core::AnsiText("Глава"), "Stave"};
+        core::Settings().FindEpigraphs = 1;
+        core::Settings().FindVerses = 1;
+        core::Settings().MaxEpigraphLen = 50;
+        core::Settings().MaxVerseLen = 35;
+    }
+    void TearDown() override {
+        ResetTextLib();
+        ResetTxtImport();
+        core::ResetGlobals();
+        core::ResetSettings();
+        core::ResetKeyWords();
+        core::ResetCoreTextServices();
+    }
+};
+
+bool TitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLines, bool* written = nullptr) {
+    bool blockWritten = false;
+    const bool result = DetectTxtTitleBlock(in, out, maxLines, 60, blockWritten);
+    if (written) *written = blockWritten;
+    return result;
+}
+
+}  // namespace
+
+TEST_F(TextStructure, HeadingRules) {
+    struct Case {
+        const char* line;
+        bool heading;
+        bool subtitle;
+        bool force;
+    } cases[] = {
+        {"CHAPTER ONE", true, false, false},
+        {"Chapter one.", true, false, false},
+        {"THE END OF IT ALL", true, false, false},
+        {"Chapter one of the book", false, false, false},
+        {"1. Introduction", true, false, false},
+        {"1.2.3. Scope", false, false, false},
+        {"1.2. Scope, part, two", false, false, false},
+        {"12. End", true, false, false},
+        {"12 End", false, false, false},
+        {"12", true, false, false},
+        {"* * *", true, true, false},
+        {"***", true, true, false},
+        {"x X x", true, true, false},
+        {"A*B*C*", true, true, false},
+        {"a*b*c*", false, false, false},
+        {"A*B*C*/D", false, false, false},
+        {"- - -", true, true, true},
+        {"_______ end", true, true, true},
+        {"- - - - - - - - - - - -", false, false, false},
+        {"Contents:", false, false, false},
+        {"FC JOINED FILE N=2:", true, true, false},
+        {"\x85"
+         "and so on",
+         false, false, false},
+        {"", false, false, false},
+    };
+    for (const auto& c : cases) {
+        TxtInputFile in;
+        RecordingWriter out;
+        ResetTxtImport();
+        EXPECT_EQ(DetectTxtTitleLine(in, out, std::string("  ") + c.line, ""), c.heading) << c.line;
+        EXPECT_EQ(TxtImport().TitleJustWritten, c.heading) << c.line;
+        if (!c.heading) {
+            EXPECT_TRUE(out.log.empty()) << c.line;
+            continue;
+        }
+        ASSERT_EQ(out.log.size(), 1u) << c.line;
+        const std::string expected = std::string(c.subtitle ? "subtitle" : "title") +
+                                     (c.force ? "/force" : "") + ":" + c.line;
+        EXPECT_EQ(out.log[0], expected);
+    }
+
+    // A title key word makes a longer line a heading; pending text holds the
+    // heading back.
+    core::KeyWords().SpecialWords = {"", "Chapter one"};
+    core::KeyWords().SpecialWordsLoaded = true;
+    TxtInputFile in;
+    RecordingWriter out;
+    EXPECT_TRUE(DetectTxtTitleLine(in, out, "Chapter one of the book", "pending"));
+    EXPECT_TRUE(out.log.empty());
+}
+
+TEST_F(TextStructure, HeadingBlockIsWrittenAndTheClosingBlankLineReadAgain) {
+    bool written = false;
+    const auto log = RunInAllLineEnds(
+        "structure-heading-block.txt",
+        [&](TxtInputFile& in, TxtImportWriter& out) { return TitleBlock(in, out, 2, &written); });
+    EXPECT_TRUE(written);
+    EXPECT_EQ(log, Lines({"title:Part One", "title:The Quiet Harbour", "=false", "read:",
+                          "read:It was a calm morning, and the boats were still in the bay."}));
+}
+
+TEST_F(TextStructure, NineBlankLinesAreSkippedAndTheTenthFails) {
+    auto detect = [](TxtInputFile& in, TxtImportWriter& out) { return TitleBlock(in, out, 2); };
+    EXPECT_EQ(RunInAllLineEnds("structure-nine-blanks.txt", detect),
+              Lines({"title:Part One", "=false", "read:", "read:It was a calm morning."}));
+    const auto failed = RunInAllLineEnds("structure-ten-blanks.txt", detect);
+    ASSERT_GE(failed.size(), 2u);
+    EXPECT_EQ(failed[0], "=false");
+    EXPECT_EQ(failed.size(), 1u + 10 + 3);  // every line read again from the start
+    EXPECT_EQ(failed[11], "read:Part One");
+
+    // The epigraph search counts blank lines the same way.
+    auto epigraph = [](TxtInputFile& in, TxtImportWriter& out) {
+        return DetectTxtEpigraphOrVerse(in, out, 16, 0, false, false);
+    };
+    EXPECT_EQ(RunInAllLineEnds("structure-ten-blanks.txt", epigraph).size(), 1u + 10 + 3);
+}
+
+TEST_F(TextStructure, FailedLookAheadReadsTheSameLinesAgain) {
+    const std::vector<std::string> untouched = {"=false",
+                                                "read:",
+                                                "read:Some ordinary paragraph text that goes on,",
+                                                "read:and on for a while",
+                                                "read:",
+                                                "read:More text here."};
+    EXPECT_EQ(RunInAllLineEnds(
+                  "structure-no-heading.txt",
+                  [](TxtInputFile& in, TxtImportWriter& out) { return TitleBlock(in, out, 2); }),
+              untouched);
+    EXPECT_EQ(RunInAllLineEnds("structure-no-heading.txt",
+                               [](TxtInputFile& in, TxtImportWriter& out) {
+                                   return DetectTxtEpigraphOrVerse(in, out, 16, 0, false, false);
+                               }),
+              untouched);
+    // A marker line ends the look-ahead before it is consumed.
+    TxtInputFile in("\nPart One\nSecond\x01 line\n\n");
+    RecordingWriter out;
+    EXPECT_FALSE(TitleBlock(in, out, 2));
+    EXPECT_TRUE(out.log.empty());
+    EXPECT_EQ(in.Position(), 0u);
+}
+
+TEST_F(TextStructure, HeadingBlockTests) {
+    struct Case {
+        const char* text;
+        int16_t maxLines;
+        bool written;
+    } cases[] = {
+        {"\nPart One\nThe Harbour\n\nx\n", 2, true},
+        {"\nPart One\nThe Harbour\nAgain\n\nx\n", 2, false},  // three lines
+        {"\n- Part One\nThe Harbour\n\nx\n", 2, false},       // dialogue dash
+        {"\nPart One,\nThe Harbour\n\nx\n", 2, false},        // ends with ","
+        {"\nPart One\nA. B. Smith\n\nx\n", 2, false},         // two "." in the last line
+        {"\nPart One. Again, here\n\nx\n", 2, false},         // "." and ","
+        {"\nPart One", 2, false},                             // the end of the file
+    };
+    for (const auto& c : cases) {
+        TxtInputFile in(c.text);
+        RecordingWriter out;
+        bool written = false;
+        DetectTxtTitleBlock(in, out, c.maxLines, 60, written);
+        EXPECT_EQ(written, c.written) << c.text;
+        if (!c.written) {
+            EXPECT_EQ(in.Position(), 0u) << c.text;
+        }
+    }
+
+    // An enclosed line at the start of the text is a subtitle without a break.
+    TxtImport().AtTextStart = true;
+    TxtInputFile in("(A novel)\n\nText.\n");
+    RecordingWriter out;
+    bool written = false;
+    EXPECT_TRUE(DetectTxtTitleBlock(in, out, 2, 60, written));
+    EXPECT_EQ(out.log, Lines({"subtitle/nobreak/force:(A novel)"}));
+    EXPECT_FALSE(TxtImport().AtTextStart);
+
+    // After a heading line a dash-led line may follow in the block.
+    TxtInputFile after("\nCHAPTER ONE\n- the harbour -\n\nx\n");
+    RecordingWriter out2;
+    DetectTxtTitleBlock(after, out2, 2, 60, written);
+    EXPECT_EQ(out2.log, Lines({"title:CHAPTER ONE", "title:- the harbour -"}));
+}
+
+TEST_F(TextStructure, EpigraphAfterATitleAndVerseOtherwise) {
+    const auto epigraph = RunInAllLineEnds(
+        "structure-epigraph.txt",
+        [](TxtInputFile& in, TxtImportWriter& out) {
+            return DetectTxtEpigraphOrVerse(in, out, 16, 0, false, false);
+        },
+        [] { TxtImport().EpigraphAllowed = true; });
+    EXPECT_EQ(epigraph, Lines({"epigraph/author:To be or not to be,|That is the question.|"
+                               "W. Shakespeare",
+                               "=false", "read:", "read:The story began on a Monday."}));
+
+    const auto verse =
+        RunInAllLineEnds("structure-verse.txt", [](TxtInputFile& in, TxtImportWriter& out) {
+            return DetectTxtEpigraphOrVerse(in, out, 16, 0, false, false);
+        });
+    EXPECT_EQ(verse, Lines({"verse:The wind is high,|The night is long,|I walk the sky|"
+                            "And sing my song.",
+                            "=false", "read:", "read:The story began on a Monday."}));
+
+    // Off unless the setting asks for it.
+    core::Settings().FindEpigraphs = 0;
+    TxtInputFile in(ReadFixture("structure-verse.txt"));
+    RecordingWriter out;
+    EXPECT_FALSE(DetectTxtEpigraphOrVerse(in, out, 16, 0, false, false));
+    EXPECT_TRUE(out.log.empty());
+    EXPECT_EQ(in.Position(), 0u);
+}
+
+TEST_F(TextStructure, EpigraphSearchHandsOverToHeadings) {
+    auto detect = [](TxtInputFile& in, TxtImportWriter& out) {
+        return DetectTxtEpigraphOrVerse(in, out, 16, 0, false, false);
+    };
+    auto afterTitle = [] { TxtImport().EpigraphAllowed = true; };
+    // A heading on the way: the heading search takes over from there.
+    EXPECT_EQ(RunInAllLineEnds("structure-epigraph-meets-title.txt", detect, afterTitle),
+              Lines({"title:CHAPTER TWO", "=false", "read:", "read:It was late."}));
+    // A short block after a written epigraph that is no epigraph is tried as
+    // a block of headings.
+    EXPECT_EQ(RunInAllLineEnds("structure-epigraph-then-headings.txt", detect, afterTitle),
+              Lines({"epigraph/author:To be or not,|That is all.|W. Shakespeare", "title:Part two",
+                     "title:the return", "=false",
+                     "read:", "read:Text, text, text, and more text here."}));
+    // Long lines that do not all start with a capital are joined, a lost
+    // hyphen joining without a blank.
+    EXPECT_EQ(RunInAllLineEnds("structure-epigraph-joined.txt", detect, afterTitle),
+              Lines({"epigraph/author:the first line of an epigraph that goes onward and into "
+                     "the second line|Anna Lind",
+                     "=false", "read:", "read:The story began."}));
+}
+
+TEST_F(TextStructure, VerseLines) {
+    // The importer has just read the first line of the block.
+    auto fromFirstLine = [](TxtInputFile& in, TxtImportWriter& out) {
+        std::string first;
+        in.ReadLine(first);
+        return DetectTxtVerseLines(in, out, first);
+    };
+    EXPECT_EQ(RunInAllLineEnds("structure-verse-lines.txt", fromFirstLine),
+              Lines({"verse:The wind is high,|The night is long,|I walk the sky|And sing my song.",
+                     "=true", "read:", "read:The story began on a Monday."}));
+    EXPECT_EQ(RunInAllLineEnds("structure-verse-too-long.txt", fromFirstLine),
+              Lines({"par:The wind is high above the hills tonight,", "par:The night is long,",
+                     "par:I walk the sky", "par:And sing my song.", "=true",
+                     "read:", "read:The story began on a Monday."}));
+    EXPECT_EQ(RunInAllLineEnds("structure-three-lines.txt", fromFirstLine),
+              Lines({"=false", "read:The night is long,", "read:I walk the sky",
+                     "read:", "read:The story began on a Monday."}));
+}
+
+TEST_F(TextStructure, LineEndHyphen) {
+    struct Case {
+        const char* line;
+        const char* result;
+        bool removed;
+    } cases[] = {
+        {"a word-", "a word", true},       {"a word -", "a word -", false},
+        {"a  word-  ", "a word", true},    {"-", "-", false},
+        {"no hyphen", "no hyphen", false},
+    };
+    for (const auto& c : cases) {
+        std::string line = c.line;
+        bool removed = !c.removed;
+        EXPECT_EQ(RemoveLineEndHyphen(line, removed), c.result) << c.line;
+        EXPECT_EQ(removed, c.removed) << c.line;
+    }
+}
+
+TEST_F(TextStructure, PicturesOfAnHtmlFileAreCopied) {
+    core::TempProgramFolder folder;
+    core::MakeDir(folder / "book");
+    core::MakeDir(folder / "book\\pics");
+    core::MakeDir(folder / "out");
+    core::WriteWholeFile(folder / "book\\pics\\a.jpg", "jpeg");
+    core::WriteWholeFile(folder / "book\\b.png", "png");
+    core::WriteWholeFile(folder / "book\\late.gif", "gif");
+    const std::string html = folder / "book\\page.htm";
+    core::WriteWholeFile(html,
+                         "<p><img alt=x src=\"pics/a.jpg\"></p><IMG SRC=b.png><img src=missing.jpg>"
+                         "<img src=http://host/c.jpg><img src=late.gif");
+    CopyHtmlPicturesToFolder(html, folder / "out");
+    EXPECT_EQ(core::ReadWholeFile(folder / "out\\a.jpg"), "jpeg");
+    EXPECT_EQ(core::ReadWholeFile(folder / "out\\b.png"), "png");
+    // The scan stops at a tag without its ">".
+    EXPECT_FALSE(core::FileExists(folder / "out\\late.gif"));
+    EXPECT_FALSE(core::FileExists(folder / "out\\missing.jpg"));
+}
