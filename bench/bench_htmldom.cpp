@@ -1,0 +1,145 @@
+// The document model on a generated 5 MB html0 book: loading, reading the
+// body markup, editing with undo. Loading plus one body innerHTML read is
+// compared with gumbo's own parse of the same text in the same run.
+#include <benchmark/benchmark.h>
+#include <gumbo.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/html/Dom.h"
+#include "platform/winapi/CodePages.h"
+
+namespace {
+
+const std::string& Book() {
+    static std::string book = [] {
+        std::string para = winapi::Utf8ToAnsi(
+            "Он шёл по улице, думая о том, что завтра будет новый день, и что всё ещё можно исправить; "
+            "ветер гнал листья вдоль тротуара, а фонари зажигались один за другим. ");
+        std::string s = "<HTML>\r\n<META http-equiv=Content-Type content=\"text/html; charset=windows-1251\">\r\n"
+                        "<BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:3\" text=#000000 bgColor=#FFFFFF>\r\n"
+                        "<H2 id=BookAuthor align=center><FONT color=#ff0000><B>Author</B></FONT></H2>\r\n"
+                        "<H2 id=BookTitle align=center><FONT color=#B90000><B>Title</B></FONT></H2>\r\n";
+        int n = 0;
+        while (s.size() < 5 * 1024 * 1024) {
+            if (n % 60 == 0)
+                s += "<SPAN id=title><DIV align=center><FONT color=#001950><B>Chapter " + std::to_string(n / 60) +
+                     "</B></FONT></DIV></SPAN>\r\n";
+            if (n % 120 == 1)
+                s += "<SPAN id=epigraph><I><FONT color=#0000CD><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;" +
+                     para + "</DIV></FONT></I></SPAN>\r\n";
+            if (n % 200 == 2) s += "<DIV align=center><IMG src=\"pic" + std::to_string(n) + ".jpg\"></DIV>\r\n";
+            s += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;" + para + "<B>" + std::to_string(n) + "</B> " +
+                 para + "</DIV>\r\n";
+            ++n;
+        }
+        s += "</BODY></HTML>";
+        return s;
+    }();
+    return book;
+}
+
+const std::string& BookUtf8() {
+    static std::string u = winapi::AnsiToUtf8(Book());
+    return u;
+}
+
+double GumboSeconds() {
+    auto t0 = std::chrono::steady_clock::now();
+    GumboOutput* out = gumbo_parse_with_options(&kGumboDefaultOptions, BookUtf8().data(), BookUtf8().size());
+    gumbo_destroy_output(&kGumboDefaultOptions, out);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_GumboParse(benchmark::State& state) {
+    for (auto _ : state) {
+        GumboOutput* out = gumbo_parse_with_options(&kGumboDefaultOptions, BookUtf8().data(), BookUtf8().size());
+        benchmark::DoNotOptimize(out);
+        gumbo_destroy_output(&kGumboDefaultOptions, out);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Book().size()));
+}
+BENCHMARK(BM_GumboParse)->Unit(benchmark::kMillisecond);
+
+void BM_Load(benchmark::State& state) {
+    for (auto _ : state) {
+        html::Document d;
+        d.Load(Book());
+        benchmark::DoNotOptimize(d.AllLength());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Book().size()));
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+
+void BM_BodyInnerHtml(benchmark::State& state) {
+    html::Document d;
+    d.Load(Book());
+    for (auto _ : state) benchmark::DoNotOptimize(d.Body()->InnerHtml());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Book().size()));
+}
+BENCHMARK(BM_BodyInnerHtml)->Unit(benchmark::kMillisecond);
+
+// Load plus one body innerHTML read against gumbo's parse of the same text;
+// the counter "ratio" must stay at or below 4.
+void BM_LoadAndReadVsGumbo(benchmark::State& state) {
+    double ours = 0, gumbo = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        {
+            html::Document d;
+            d.Load(Book());
+            benchmark::DoNotOptimize(d.Body()->InnerHtml());
+        }
+        ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        gumbo += GumboSeconds();
+    }
+    state.counters["ratio"] = ours / gumbo;
+}
+BENCHMARK(BM_LoadAndReadVsGumbo)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_OuterHtmlEditAndUndo(benchmark::State& state) {
+    html::Document d;
+    d.Load(Book());
+    html::ElementCollection divs = d.GetElementsByTagName("DIV");
+    html::Element* target = divs.Item(divs.Length() / 2);
+    int index = target->SourceIndex();
+    for (auto _ : state) {
+        html::Element* e = d.All(index);
+        e->SetOuterHtml("<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Replaced <B>text</B>.</DIV>");
+        benchmark::DoNotOptimize(d.All(index)->SourceIndex());
+        d.Undo();
+        d.ClearUndo();
+    }
+}
+BENCHMARK(BM_OuterHtmlEditAndUndo)->Unit(benchmark::kMicrosecond);
+
+// A thousand edits spread over the book (each found by source index, as the
+// editor does), then a thousand undos. "nodes" counts what the steps kept.
+void BM_ThousandEditsAndUndos(benchmark::State& state) {
+    html::Document d;
+    d.Load(Book());
+    const int count = d.AllLength();
+    size_t before = d.AllocatedNodes();
+    for (auto _ : state) {
+        for (int k = 0; k < 1000; ++k) {
+            int i = 10 + static_cast<int>((static_cast<long long>(k) * 7919) % (count - 20));
+            html::Element* e = d.All(i);
+            while (e && e->TagName() != "DIV") e = e->Parent();
+            if (!e || e == d.Body()) continue;
+            if (k % 3 == 0) e->SetOuterHtml("<DIV align=justify>Edit " + std::to_string(k) + "</DIV>");
+            else if (k % 3 == 1) e->InsertAdjacentHtml("afterEnd", "<HR>");
+            else e->SetAttribute("align", "center");
+            benchmark::DoNotOptimize(e->SourceIndex());
+        }
+        while (d.Undo()) {
+        }
+        d.ClearUndo();
+    }
+    state.counters["nodes"] = static_cast<double>(d.AllocatedNodes() - before) / state.iterations();
+}
+BENCHMARK(BM_ThousandEditsAndUndos)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,88 @@
+#include "platform/html/Browser.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/winapi/CodePages.h"
+
+namespace html {
+
+Browser::Browser() : Browser(std::make_unique<HeadlessSurface>()) {}
+
+Browser::Browser(std::unique_ptr<LayoutSurface> surface)
+    : surface_(std::move(surface)), doc_(std::make_unique<Document>()) {
+    doc_->SetSurface(surface_.get());
+}
+
+std::string Browser::FilePathOfUrl(const std::string& url) {
+    std::string p = url;
+    if (p.rfind("file:", 0) == 0) {
+        p.erase(0, 5);
+        while (p.rfind("//", 0) == 0 || (p.size() > 1 && p[0] == '/' && p[1] == '/')) p.erase(0, 1);
+        // "%20" and friends
+        std::string d;
+        for (size_t i = 0; i < p.size(); ++i) {
+            if (p[i] == '%' && i + 2 < p.size() && std::isxdigit(static_cast<unsigned char>(p[i + 1])) &&
+                std::isxdigit(static_cast<unsigned char>(p[i + 2]))) {
+                d += static_cast<char>(std::stoi(p.substr(i + 1, 2), nullptr, 16));
+                i += 2;
+            } else {
+                d += p[i];
+            }
+        }
+        p = d;
+        if (!p.empty() && p[0] != '/') p = "/" + p;
+        return p;
+    }
+    if (p.find("://") != std::string::npos || p.rfind("about:", 0) == 0 || p.rfind("res:", 0) == 0) return "";
+    return p;
+}
+
+bool Browser::Navigate(const std::string& url) {
+    bool cancel = false;
+    if (BeforeNavigate2) BeforeNavigate2(url, cancel);
+    if (cancel) return false;
+    std::string bytes;
+    bool isFile = false;
+    std::string path = FilePathOfUrl(url);
+    if (!path.empty()) {
+        for (char& c : path)
+            if (c == '\\') c = '/';
+        std::filesystem::path fsPath(winapi::AnsiToUtf8(path));
+        std::ifstream in(fsPath, std::ios::binary);
+        if (in) {
+            std::ostringstream ss;
+            ss << in.rdbuf();
+            bytes = ss.str();
+            isFile = true;
+        }
+    }
+    return Complete(url, bytes, isFile);
+}
+
+bool Browser::NavigateToText(const std::string& url, std::string_view bytes) {
+    bool cancel = false;
+    if (BeforeNavigate2) BeforeNavigate2(url, cancel);
+    if (cancel) return false;
+    return Complete(url, bytes, false);
+}
+
+bool Browser::Complete(const std::string& url, std::string_view bytes, bool) {
+    auto doc = std::make_unique<Document>();
+    doc->SetSurface(surface_.get());
+    doc->Load(bytes.empty() ? std::string_view("<HTML><BODY></BODY></HTML>") : bytes);
+    doc->SetUrl(url);
+    previous_ = std::move(doc_);
+    doc_ = std::move(doc);
+    url_ = url;
+    surface_->Invalidate(*doc_);
+    surface_->ScrollTo(*doc_, 0, 0);
+    Document* d = doc_.get();
+    d->EnterDispatch();
+    if (DocumentComplete) DocumentComplete(url);
+    d->LeaveDispatch();
+    return true;
+}
+
+}  // namespace html

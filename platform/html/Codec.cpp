@@ -1,0 +1,223 @@
+#include "platform/html/Codec.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/winapi/CodePages.h"
+
+namespace html {
+namespace {
+
+// Reverse tables (BMP code point -> byte) built once per code page.
+const unsigned char* ReverseTable(int codePage, const char32_t* table) {
+    static std::mutex mutex;
+    static std::map<int, std::unique_ptr<std::vector<unsigned char>>> cache;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto& slot = cache[codePage];
+    if (!slot) {
+        slot = std::make_unique<std::vector<unsigned char>>(0x10000, 0);
+        for (int b = 255; b >= 1; --b) {
+            char32_t cp = table[b];
+            if (cp != 0xFFFD && cp < 0x10000) (*slot)[cp] = static_cast<unsigned char>(b);
+        }
+    }
+    return slot->data();
+}
+
+inline void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 sequence starting at s[i] (not ASCII); advances i.
+inline char32_t NextCodePoint(std::string_view s, size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+    if (len == 0 || i + len > s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    char32_t cp = c & (0x3F >> (len - 1));
+    for (int k = 1; k < len; ++k) {
+        unsigned char d = static_cast<unsigned char>(s[i + k]);
+        if ((d & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    i += len;
+    return cp;
+}
+
+void AppendReference(std::string& out, char32_t cp) {
+    out += "&#";
+    out += std::to_string(static_cast<unsigned long>(cp));
+    out += ';';
+}
+
+}  // namespace
+
+Codec::Codec(int codePage) : codePage_(codePage), table_(nullptr), reverse_(nullptr) {
+    if (codePage != 65001) table_ = winapi::SingleByteTable(codePage);
+    if (!table_ && codePage != 65001) {
+        codePage_ = 1251;
+        table_ = winapi::SingleByteTable(1251);
+    }
+    if (table_) reverse_ = ReverseTable(codePage_, table_);
+    else codePage_ = 65001;
+}
+
+void Codec::Decode(std::string_view bytes, std::string& out) const {
+    out.reserve(out.size() + bytes.size() + bytes.size() / 2);
+    for (char ch : bytes) {
+        unsigned char b = static_cast<unsigned char>(ch);
+        if (IsKeptControl(b)) AppendUtf8(out, KeptControlBase + b);
+        else if (b < 0x80 || !table_) out += ch;
+        else AppendUtf8(out, table_[b]);
+    }
+}
+
+void Codec::Encode(std::string_view utf8, std::string& out, bool references) const {
+    if (!table_) {
+        // Only the kept control characters need translating back.
+        size_t i = 0;
+        while (i < utf8.size()) {
+            unsigned char c = static_cast<unsigned char>(utf8[i]);
+            if (c < 0x80) {
+                out += static_cast<char>(c);
+                ++i;
+                continue;
+            }
+            size_t start = i;
+            char32_t cp = NextCodePoint(utf8, i);
+            if (cp >= KeptControlBase && cp < KeptControlBase + 0x80) out += static_cast<char>(cp - KeptControlBase);
+            else out.append(utf8.data() + start, i - start);
+        }
+        return;
+    }
+    out.reserve(out.size() + utf8.size());
+    size_t i = 0;
+    while (i < utf8.size()) {
+        unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        char32_t cp = NextCodePoint(utf8, i);
+        if (cp >= KeptControlBase && cp < KeptControlBase + 0x80) {
+            out += static_cast<char>(cp - KeptControlBase);
+            continue;
+        }
+        unsigned char b = cp < 0x10000 ? reverse_[cp] : 0;
+        if (b) out += static_cast<char>(b);
+        else if (references) AppendReference(out, cp);
+        else out += '?';
+    }
+}
+
+void Codec::EncodeMarkup(std::string_view utf8, std::string& out, Escape mode) const {
+    out.reserve(out.size() + utf8.size() + 16);
+    size_t i = 0;
+    const size_t n = utf8.size();
+    while (i < n) {
+        // Copy a run of plain ASCII at once.
+        size_t start = i;
+        while (i < n) {
+            unsigned char c = static_cast<unsigned char>(utf8[i]);
+            if (c >= 0x80 || c == '&' || c == '<' || c == '>' || c == '"' || c == '\n' || c == '\r') break;
+            ++i;
+        }
+        out.append(utf8.data() + start, i - start);
+        if (i >= n) break;
+        unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            ++i;
+            if (mode == Escape::Raw) {
+                if (c == '\n') out += "\r\n";
+                else if (c != '\r') out += static_cast<char>(c);
+                else out += '\r';
+                continue;
+            }
+            switch (c) {
+                case '&': out += "&amp;"; break;
+                case '<': out += mode == Escape::Text ? "&lt;" : "<"; break;
+                case '>': out += mode == Escape::Text ? "&gt;" : ">"; break;
+                case '"': out += mode == Escape::AttributeQuoted ? "&quot;" : "\""; break;
+                case '\n': out += "\r\n"; break;
+                case '\r': out += '\r'; break;
+            }
+            continue;
+        }
+        size_t seqStart = i;
+        char32_t cp = NextCodePoint(utf8, i);
+        if (cp >= KeptControlBase && cp < KeptControlBase + 0x80) {
+            out += static_cast<char>(cp - KeptControlBase);
+            continue;
+        }
+        if (cp == 0xA0 && mode != Escape::Raw) {
+            out += "&nbsp;";
+            continue;
+        }
+        if (!table_) {
+            out.append(utf8.data() + seqStart, i - seqStart);
+            continue;
+        }
+        unsigned char b = cp < 0x10000 ? reverse_[cp] : 0;
+        if (b) out += static_cast<char>(b);
+        else AppendReference(out, cp);
+    }
+}
+
+int CodePageFromCharset(std::string_view charset) {
+    std::string s;
+    for (char c : charset)
+        if (c != ' ' && c != '"' && c != '\'') s += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    static const std::map<std::string, int> names = {
+        {"windows-1251", 1251}, {"cp1251", 1251}, {"win-1251", 1251}, {"x-cp1251", 1251},
+        {"windows-1252", 1252}, {"cp1252", 1252}, {"iso-8859-1", 1252}, {"latin1", 1252},
+        {"us-ascii", 1252},     {"windows-1250", 1250}, {"cp1250", 1250}, {"iso-8859-2", 28592},
+        {"windows-1253", 1253}, {"windows-1254", 1254}, {"windows-1257", 1257},
+        {"koi8-r", 20866},      {"koi8-u", 21866},      {"iso-8859-5", 28595}, {"cp866", 866},
+        {"ibm866", 866},        {"x-mac-cyrillic", 10007}, {"utf-8", 65001}, {"utf8", 65001},
+    };
+    auto it = names.find(s);
+    return it == names.end() ? 0 : it->second;
+}
+
+std::string CharsetFromCodePage(int codePage) {
+    switch (codePage) {
+        case 1250: return "windows-1250";
+        case 1251: return "windows-1251";
+        case 1252: return "windows-1252";
+        case 1253: return "windows-1253";
+        case 1254: return "windows-1254";
+        case 1257: return "windows-1257";
+        case 20866: return "koi8-r";
+        case 21866: return "koi8-u";
+        case 28592: return "iso-8859-2";
+        case 28595: return "iso-8859-5";
+        case 866: return "cp866";
+        case 10007: return "x-mac-cyrillic";
+        case 65001: return "utf-8";
+    }
+    return "windows-1251";
+}
+
+}  // namespace html

@@ -1,0 +1,396 @@
+#pragma once
+// The book's document model: a mutable element tree with the habits of the
+// HTML engine that the editor was written against. The tree holds UTF-8; every
+// text that crosses this interface is a byte string in the document's code
+// page. Elements are owned by their document and stay valid (possibly
+// detached) until the document is destroyed, so that a caller may keep an
+// element across edits, as it could with the engine's objects.
+//
+// Every change made through this interface is one step of the document's undo
+// stack; a step records only what it changed.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/html/Codec.h"
+
+namespace html {
+
+class Document;
+class Element;
+class LayoutSurface;
+
+enum class NodeKind : uint8_t { Element, Text, Comment };
+
+class Node {
+public:
+    virtual ~Node() = default;
+    NodeKind Kind() const { return kind_; }
+    bool IsElement() const { return kind_ == NodeKind::Element; }
+    bool IsText() const { return kind_ == NodeKind::Text; }
+    Element* Parent() const { return parent_; }
+    Document& Doc() const { return *doc_; }
+    Element* AsElement();
+    const Element* AsElement() const;
+    // Text or comment content (UTF-8); a comment keeps its whole source form.
+    const std::string& Data() const { return data_; }
+    // Position among the parent's children; -1 when detached.
+    int IndexInParent() const;
+
+protected:
+    Node(NodeKind kind, Document* doc) : kind_(kind), doc_(doc) {}
+
+private:
+    friend class Document;
+    friend class Element;
+    friend struct TreeBuilder;
+    NodeKind kind_;
+    Element* parent_ = nullptr;
+    Document* doc_;
+    std::string data_;
+
+public:
+    // Layout bookkeeping of the surface that measured this node: the box of an
+    // element, the text fragments of a text node.
+    int layoutFirst = 0, layoutCount = 0;
+    int boxLeft = 0, boxTop = 0, boxWidth = 0, boxHeight = 0;
+};
+
+struct Attribute {
+    std::string Name;   // as written
+    std::string Value;  // UTF-8
+    bool NoValue = false;  // written as a bare name
+};
+
+struct Rect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    int Right() const { return Left + Width; }
+    int Bottom() const { return Top + Height; }
+    bool operator==(const Rect&) const = default;
+};
+
+// A snapshot of elements in document order.
+class ElementCollection {
+public:
+    ElementCollection() = default;
+    explicit ElementCollection(std::vector<Element*> items) : items_(std::move(items)) {}
+    int Length() const { return static_cast<int>(items_.size()); }
+    Element* Item(int i) const { return i >= 0 && i < Length() ? items_[i] : nullptr; }
+    bool Empty() const { return items_.empty(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+    std::vector<Element*>& Items() { return items_; }
+
+private:
+    std::vector<Element*> items_;
+};
+
+// The inline style of an element, read and written as the engine reports it:
+// property names upper case in cssText, colours as "#rrggbb".
+class Style {
+public:
+    explicit Style(Element* e) : e_(e) {}
+    std::string CssText() const;
+    bool SetCssText(std::string_view css);
+    // `name` either as in CSS ("background-color") or in script form
+    // ("backgroundColor"); "" when not set.
+    std::string Get(std::string_view name) const;
+    bool Set(std::string_view name, std::string_view value);
+    std::string BackgroundColor() const { return Get("background-color"); }
+    bool SetBackgroundColor(std::string_view v) { return Set("background-color", v); }
+    std::string Color() const { return Get("color"); }
+
+private:
+    Element* e_;
+};
+
+class Element : public Node {
+public:
+    // Tag name as the engine reports it: upper case, unknown tags as written.
+    const std::string& TagName() const { return tag_; }
+    const std::string& NodeName() const { return tag_; }
+    bool Is(std::string_view upperTag) const { return tag_ == upperTag; }
+
+    std::string Id() const { return GetAttribute("id"); }
+    bool SetId(std::string_view v) { return SetAttribute("id", v); }
+    std::string Name() const { return GetAttribute("name"); }
+    std::string ClassName() const { return GetAttribute("class"); }
+
+    // Attributes (names compared ignoring case; values in the code page).
+    bool HasAttribute(std::string_view name) const;
+    std::string GetAttribute(std::string_view name) const;
+    bool SetAttribute(std::string_view name, std::string_view value);
+    bool RemoveAttribute(std::string_view name);
+    const std::vector<Attribute>& Attributes() const { return attrs_; }
+    const std::string* FindAttributeUtf8(std::string_view name) const;
+
+    Style GetStyle() { return Style(this); }
+
+    std::string InnerHtml() const;
+    bool SetInnerHtml(std::string_view html);
+    std::string OuterHtml() const;
+    // "" removes the element; the element object is then detached.
+    bool SetOuterHtml(std::string_view html);
+    std::string InnerText() const;
+    bool SetInnerText(std::string_view text);
+    std::string OuterText() const { return InnerText(); }
+    bool SetOuterText(std::string_view text);
+    // where: "beforeBegin", "afterBegin", "beforeEnd", "afterEnd" (any case).
+    bool InsertAdjacentHtml(std::string_view where, std::string_view html);
+    bool InsertAdjacentText(std::string_view where, std::string_view text);
+
+    // Index in the document's `all` collection; -1 when detached.
+    int SourceIndex() const;
+    Element* ParentElement() const { return Parent(); }
+    ElementCollection Children() const;
+    ElementCollection All() const;
+    const std::vector<Node*>& ChildNodes() const { return children_; }
+    bool Contains(const Node* n) const;
+    bool IsAttached() const;
+
+    // Layout figures from the document's surface (pixels, relative to the body).
+    int OffsetTop() const;
+    int OffsetLeft() const;
+    int OffsetWidth() const;
+    int OffsetHeight() const;
+    Rect BoundingRect() const;
+    // For the body these are the view's; for other elements their box.
+    int ScrollTop() const;
+    bool SetScrollTop(int v);
+    int ScrollLeft() const;
+    bool SetScrollLeft(int v);
+    int ScrollHeight() const;
+    int ScrollWidth() const;
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void ScrollIntoView(bool alignTop = true);
+
+    // Flags of the element's form in markup.
+    bool IsVoid() const { return isVoid_; }
+    bool IsKnown() const { return known_; }
+
+private:
+    friend class Document;
+    friend class Node;
+    friend struct TreeBuilder;
+    friend class Style;
+    Element(Document* doc, std::string tag);
+    std::string tag_;
+    std::vector<Attribute> attrs_;
+    std::vector<Node*> children_;
+    mutable int srcIdx_ = -1;
+    bool known_ = true;       // a tag of the engine's vocabulary
+    bool isVoid_ = false;     // no content and no end tag
+    bool writeEndTag_ = true; // unknown tags keep the form they were written in
+    bool BlockFormatted() const;
+};
+
+// An event as the handlers see it. Setting returnValue to false cancels the
+// engine's default action.
+struct Event {
+    std::string Type;
+    int X = 0, Y = 0, ClientX = 0, ClientY = 0;
+    int Button = 0;  // 1 left, 2 right, 4 middle
+    bool AltKey = false, CtrlKey = false, ShiftKey = false;
+    int KeyCode = 0;
+    Element* SrcElement = nullptr;
+    std::optional<bool> ReturnValue;
+    bool Cancelled() const { return ReturnValue.has_value() && !*ReturnValue; }
+};
+
+using EventHandler = std::function<void(Event&)>;
+
+// Subscriptions by event name ("keydown", "mousedown", ...; no "on" prefix).
+class EventTarget {
+public:
+    int On(std::string type, EventHandler handler);
+    void Off(int id);
+    // Runs the handlers in subscription order; true when the default action
+    // may go ahead.
+    bool Fire(Event& e);
+    Event* CurrentEvent() const { return current_; }
+
+private:
+    struct Entry {
+        int id;
+        std::string type;
+        EventHandler handler;
+    };
+    std::vector<Entry> entries_;
+    int nextId_ = 1;
+    Event* current_ = nullptr;
+};
+
+class Window : public EventTarget {
+public:
+    explicit Window(Document* d) : doc_(d) {}
+    void ScrollTo(int x, int y);
+    void ScrollBy(int dx, int dy);
+    Event* CurrentEventObject() const { return CurrentEvent(); }
+
+private:
+    Document* doc_;
+};
+
+class Document : public EventTarget {
+public:
+    explicit Document(int codePage = 1251);
+    ~Document();
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+
+    // Replaces the whole content with a parsed page. With codePage 0 the page's
+    // charset meta tag decides (the system code page when there is none).
+    void Load(std::string_view bytes, int codePage = 0);
+    int CodePage() const { return codec_.CodePage(); }
+    const Codec& GetCodec() const { return codec_; }
+    // The charset as the engine reports it ("windows-1251").
+    std::string Charset() const;
+    bool SetCharset(std::string_view name);
+
+    Element* DocumentElement() const { return root_; }
+    Element* Head() const;
+    Element* Body() const;
+
+    // The `all` collection.
+    int AllLength() const;
+    Element* All(int sourceIndex) const;
+    // all(name): elements whose id or name is `name`.
+    ElementCollection AllNamed(std::string_view name) const;
+    // all.tags(name)
+    ElementCollection Tags(std::string_view tagName) const { return GetElementsByTagName(tagName); }
+    Element* GetElementById(std::string_view id) const;
+    // As in the engine, finds elements by id as well as by name.
+    ElementCollection GetElementsByName(std::string_view name) const;
+    ElementCollection GetElementsByTagName(std::string_view tagName) const;
+    ElementCollection Anchors() const;
+    ElementCollection Links() const;
+    ElementCollection Images() const;
+
+    std::string BgColor() const;
+    bool SetBgColor(std::string_view v);
+    std::string FgColor() const;
+    bool SetFgColor(std::string_view v);
+    std::string Title() const;
+    const std::string& Url() const { return url_; }
+    void SetUrl(std::string url) { url_ = std::move(url); }
+
+    // "On" / "Off". Switching it makes the engine load the document again: the
+    // ready state goes "loading" and back to "complete" (readystatechange) and
+    // the window gets "load"; inside an event handler this happens after the
+    // outermost handler has returned.
+    const std::string& DesignMode() const { return designMode_; }
+    void SetDesignMode(std::string_view mode);
+    const std::string& ReadyState() const { return readyState_; }
+
+    Window& GetWindow() { return window_; }
+
+    // Layout.
+    void SetSurface(LayoutSurface* surface);  // null: the headless one
+    LayoutSurface& Surface() const;
+    Element* ElementFromPoint(int clientX, int clientY) const;
+
+    // Undo: one step per change made through this interface.
+    bool CanUndo() const { return undoPos_ > 0; }
+    bool CanRedo() const { return undoPos_ < undo_.size(); }
+    bool Undo();
+    bool Redo();
+    void ClearUndo();
+    size_t UndoDepth() const { return undoPos_; }
+    // Groups the changes of a composite command into one step.
+    void BeginStep();
+    void EndStep();
+    // Nodes the document has made since it was loaded (live, detached or
+    // kept by the undo stack).
+    size_t AllocatedNodes() const { return arena_.size(); }
+    // Number of changes since load; surfaces re-measure when it moves.
+    uint64_t Version() const { return version_; }
+
+    // Conversions at the interface.
+    std::string ToUtf8(std::string_view bytes) const { return codec_.Decode(bytes); }
+    std::string FromUtf8(std::string_view utf8) const { return codec_.Encode(utf8, true); }
+
+    // Event dispatch with the engine's queued re-load after designMode.
+    bool FireEvent(Event& e);
+    bool FireWindowEvent(Event& e);
+    // Handlers of the host control (BeforeNavigate2, DocumentComplete) run
+    // inside such a scope, so that a re-load they start comes after them.
+    void EnterDispatch() { ++dispatchDepth_; }
+    void LeaveDispatch();
+
+    // --- tree primitives (used by the layer itself) ---
+    Element* CreateElement(std::string_view upperTag);
+    Node* CreateText(std::string utf8);
+    Node* CreateComment(std::string source);
+    void InsertChild(Element* parent, size_t pos, Node* child);
+    void RemoveChild(Node* child);
+    void SetAttributeUtf8(Element* e, std::string_view name, std::optional<std::string> value);
+    void SetTextUtf8(Node* text, std::string utf8);
+    // Parses a fragment in the context of `context` (its tag decides the
+    // parsing rules); the nodes are new and detached.
+    std::vector<Node*> ParseFragment(std::string_view utf8, const Element* context);
+    void SerializeNode(const Node* n, std::string& out, bool first) const;
+    void SerializeChildren(const Element* e, std::string& out) const;
+
+private:
+    friend class Element;
+    friend struct TreeBuilder;
+    struct UndoOp {
+        enum Kind : uint8_t { Insert, Remove, Attr, Text } kind;
+        Element* parent = nullptr;
+        size_t pos = 0;
+        Node* node = nullptr;
+        std::string name;
+        std::optional<std::string> before, after;
+    };
+    using UndoStep = std::vector<UndoOp>;
+
+    template <class T, class... A>
+    T* Make(A&&... a);
+    void ApplyOp(const UndoOp& op, bool forward);
+    void Record(UndoOp op);
+    void IndexInsert(Node* subtree);
+    void IndexRemove(Node* subtree);
+    void RefreshIndex() const;
+    void RebuildIndex();
+    void Touch() { ++version_; }
+    void FlushPending();
+
+    Codec codec_;
+    std::vector<std::unique_ptr<Node>> arena_;
+    Element* root_ = nullptr;
+    std::string url_;
+    std::string designMode_ = "Off";
+    std::string readyState_ = "complete";
+    Window window_{this};
+    mutable std::vector<Element*> all_;
+    mutable size_t indexValid_ = 0;
+    std::vector<UndoStep> undo_;
+    size_t undoPos_ = 0;
+    int stepDepth_ = 0;
+    bool inUndo_ = false;
+    UndoStep pendingStep_;
+    uint64_t version_ = 0;
+    int dispatchDepth_ = 0;
+    bool reloadPending_ = false;
+    LayoutSurface* surface_ = nullptr;
+    std::unique_ptr<LayoutSurface> ownSurface_;
+};
+
+// A colour as the engine reports it: "#rrggbb" (lower case) for hex and rgb()
+// forms, other values (names) lower-cased.
+std::string NormalizeColor(std::string_view value);
+
+// Tag classes of the engine's vocabulary.
+bool IsVoidTag(std::string_view upperTag);
+// Elements before whose start tag the engine writes CR LF.
+bool IsBlockFormattedTag(std::string_view upperTag);
+// Elements laid out as blocks.
+bool IsBlockTag(std::string_view upperTag);
+
+}  // namespace html

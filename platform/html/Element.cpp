@@ -1,0 +1,377 @@
+// Element operations of the engine's object model and the engine's way of
+// writing markup.
+#include <algorithm>
+
+#include "platform/html/Dom.h"
+#include "platform/html/Layout.h"
+
+namespace html {
+namespace {
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// A value the engine writes without quotes.
+bool IsSimpleValue(const std::string& v) {
+    if (v.empty()) return false;
+    for (size_t i = 0; i < v.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(v[i]);
+        if (c >= 0x80) {
+            if (c == 0xC2 && i + 1 < v.size() && static_cast<unsigned char>(v[i + 1]) == 0xA0) return false;
+            continue;
+        }
+        if (!std::isalnum(c) && c != '#' && c != '-' && c != '_' && c != '.') return false;
+    }
+    return true;
+}
+
+bool IsRawTextTag(const std::string& t) {
+    return t == "SCRIPT" || t == "STYLE" || t == "XMP" || t == "PLAINTEXT" || t == "NOEMBED" ||
+           t == "NOFRAMES" || t == "IFRAME";
+}
+
+bool IsProtectedTag(const std::string& t) { return t == "HTML" || t == "HEAD" || t == "BODY"; }
+
+// A whole-document-changing step guard.
+struct Step {
+    Document& d;
+    explicit Step(Document& doc) : d(doc) { d.BeginStep(); }
+    ~Step() { d.EndStep(); }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- writing markup
+
+void Document::SerializeNode(const Node* n, std::string& out, bool) const {
+    switch (n->Kind()) {
+        case NodeKind::Text: {
+            const Element* p = n->Parent();
+            bool raw = p && IsRawTextTag(p->tag_);
+            codec_.EncodeMarkup(n->data_, out, raw ? Codec::Escape::Raw : Codec::Escape::Text);
+            return;
+        }
+        case NodeKind::Comment:
+            codec_.EncodeMarkup(n->data_, out, Codec::Escape::Raw);
+            return;
+        case NodeKind::Element:
+            break;
+    }
+    // Iterative: deep trees must not exhaust the stack.
+    struct Frame {
+        const Element* e;
+        size_t next;
+    };
+    std::vector<Frame> stack;
+    auto open = [&](const Element* e) {
+        out += '<';
+        out += e->tag_;
+        for (const auto& a : e->attrs_) {
+            out += ' ';
+            codec_.EncodeMarkup(a.Name, out, Codec::Escape::Raw);
+            if (a.NoValue) continue;
+            out += '=';
+            bool quote = !IsSimpleValue(a.Value) || EqualNoCase(a.Name, "href");
+            if (quote) {
+                out += '"';
+                codec_.EncodeMarkup(a.Value, out, Codec::Escape::AttributeQuoted);
+                out += '"';
+            } else {
+                codec_.EncodeMarkup(a.Value, out, Codec::Escape::AttributeBare);
+            }
+        }
+        out += '>';
+    };
+    auto close = [&](const Element* e) {
+        if (e->isVoid_ || !e->writeEndTag_) return;
+        out += "</";
+        out += e->tag_;
+        out += '>';
+    };
+    const Element* start = n->AsElement();
+    open(start);
+    stack.push_back({start, 0});
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        if (f.e->isVoid_ || f.next >= f.e->children_.size()) {
+            close(f.e);
+            stack.pop_back();
+            continue;
+        }
+        size_t i = f.next++;
+        const Node* c = f.e->children_[i];
+        if (!c->IsElement()) {
+            SerializeNode(c, out, false);
+            continue;
+        }
+        const Element* ce = c->AsElement();
+        if (i > 0 && ce->BlockFormatted()) out += "\r\n";
+        open(ce);
+        stack.push_back({ce, 0});
+    }
+}
+
+void Document::SerializeChildren(const Element* e, std::string& out) const {
+    const auto& kids = e->children_;
+    for (size_t i = 0; i < kids.size(); ++i) {
+        const Node* c = kids[i];
+        if (i > 0 && c->IsElement() && c->AsElement()->BlockFormatted()) out += "\r\n";
+        SerializeNode(c, out, i == 0);
+    }
+}
+
+std::string Element::InnerHtml() const {
+    std::string out;
+    if (isVoid_) return out;
+    Doc().SerializeChildren(this, out);
+    return out;
+}
+
+std::string Element::OuterHtml() const {
+    std::string out;
+    Doc().SerializeNode(this, out, true);
+    return out;
+}
+
+// ---------------------------------------------------------------- changing markup
+
+bool Element::SetInnerHtml(std::string_view html) {
+    if (isVoid_ || tag_ == "HTML") return false;
+    Document& d = Doc();
+    std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), this);
+    Step step(d);
+    while (!children_.empty()) d.RemoveChild(children_.back());
+    for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(this, i, nodes[i]);
+    return true;
+}
+
+bool Element::SetOuterHtml(std::string_view html) {
+    Element* p = Parent();
+    if (!p || IsProtectedTag(tag_)) return false;
+    Document& d = Doc();
+    std::vector<Node*> nodes = html.empty() ? std::vector<Node*>{} : d.ParseFragment(d.ToUtf8(html), p);
+    Step step(d);
+    size_t pos = static_cast<size_t>(IndexInParent());
+    d.RemoveChild(this);
+    for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(p, pos + i, nodes[i]);
+    return true;
+}
+
+bool Element::InsertAdjacentHtml(std::string_view where, std::string_view html) {
+    Document& d = Doc();
+    Element* target;
+    size_t pos;
+    if (EqualNoCase(where, "beforeBegin") || EqualNoCase(where, "afterEnd")) {
+        target = Parent();
+        if (!target || IsProtectedTag(tag_)) return false;
+        pos = static_cast<size_t>(IndexInParent()) + (EqualNoCase(where, "afterEnd") ? 1 : 0);
+    } else if (EqualNoCase(where, "afterBegin") || EqualNoCase(where, "beforeEnd")) {
+        if (isVoid_) return false;
+        target = this;
+        pos = EqualNoCase(where, "afterBegin") ? 0 : children_.size();
+    } else {
+        return false;
+    }
+    std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), target);
+    if (nodes.empty()) return true;
+    Step step(d);
+    for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(target, pos + i, nodes[i]);
+    return true;
+}
+
+namespace {
+
+// Text set through innerText: each line end becomes a BR, as in the engine.
+std::vector<Node*> TextToNodes(Document& d, std::string_view bytes) {
+    std::string utf8 = d.ToUtf8(bytes);
+    std::vector<Node*> nodes;
+    size_t start = 0;
+    for (size_t i = 0; i <= utf8.size(); ++i) {
+        bool end = i == utf8.size();
+        if (!end && utf8[i] != '\r' && utf8[i] != '\n') continue;
+        if (i > start) nodes.push_back(d.CreateText(utf8.substr(start, i - start)));
+        if (end) break;
+        if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
+        nodes.push_back(d.CreateElement("BR"));
+        start = i + 1;
+    }
+    return nodes;
+}
+
+}  // namespace
+
+bool Element::SetInnerText(std::string_view text) {
+    if (isVoid_ || tag_ == "HTML") return false;
+    Document& d = Doc();
+    std::vector<Node*> nodes = TextToNodes(d, text);
+    Step step(d);
+    while (!children_.empty()) d.RemoveChild(children_.back());
+    for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(this, i, nodes[i]);
+    return true;
+}
+
+bool Element::SetOuterText(std::string_view text) {
+    Element* p = Parent();
+    if (!p || IsProtectedTag(tag_)) return false;
+    Document& d = Doc();
+    std::vector<Node*> nodes = TextToNodes(d, text);
+    Step step(d);
+    size_t pos = static_cast<size_t>(IndexInParent());
+    d.RemoveChild(this);
+    for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(p, pos + i, nodes[i]);
+    return true;
+}
+
+bool Element::InsertAdjacentText(std::string_view where, std::string_view text) {
+    Document& d = Doc();
+    Element* target;
+    size_t pos;
+    if (EqualNoCase(where, "beforeBegin") || EqualNoCase(where, "afterEnd")) {
+        target = Parent();
+        if (!target || IsProtectedTag(tag_)) return false;
+        pos = static_cast<size_t>(IndexInParent()) + (EqualNoCase(where, "afterEnd") ? 1 : 0);
+    } else if (EqualNoCase(where, "afterBegin") || EqualNoCase(where, "beforeEnd")) {
+        if (isVoid_) return false;
+        target = this;
+        pos = EqualNoCase(where, "afterBegin") ? 0 : children_.size();
+    } else {
+        return false;
+    }
+    if (text.empty()) return true;
+    Step step(d);
+    d.InsertChild(target, pos, d.CreateText(d.ToUtf8(text)));
+    return true;
+}
+
+// ---------------------------------------------------------------- text
+
+namespace {
+
+// The rendered text of a subtree: blanks collapse, a block starts and ends a
+// line (CR LF), BR is CR LF, no-break spaces stay.
+class TextWriter {
+public:
+    std::string out;
+    void Walk(const Node* n, bool pre) {
+        if (n->IsText()) {
+            Text(n->Data(), pre);
+            return;
+        }
+        const Element* e = n->AsElement();
+        if (!e) return;
+        const std::string& t = e->TagName();
+        if (t == "HEAD" || t == "SCRIPT" || t == "STYLE" || t == "TITLE") return;
+        if (t == "BR") {
+            TrimBlank();
+            out += "\r\n";
+            space_ = false;
+            return;
+        }
+        bool block = e->IsKnown() && IsBlockTag(t);
+        if (block) Break();
+        bool p = pre || t == "PRE" || t == "XMP" || t == "LISTING";
+        for (const Node* c : e->ChildNodes()) Walk(c, p);
+        if (block) Break();
+    }
+    void Finish() { TrimBlank(); }
+
+private:
+    bool space_ = false;
+    bool pendingBreak_ = false;
+    void Break() {
+        if (!out.empty()) pendingBreak_ = true;
+        space_ = false;
+    }
+    void TrimBlank() {
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+    }
+    void Emit() {
+        if (pendingBreak_) {
+            TrimBlank();
+            if (!(out.size() >= 2 && out.compare(out.size() - 2, 2, "\r\n") == 0) && !out.empty()) out += "\r\n";
+            pendingBreak_ = false;
+            space_ = false;
+        }
+        if (space_) {
+            if (!out.empty() && !(out.back() == '\n')) out += ' ';
+            space_ = false;
+        }
+    }
+    void Text(const std::string& s, bool pre) {
+        for (char c : s) {
+            if (!pre && (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f')) {
+                space_ = true;
+                continue;
+            }
+            Emit();
+            if (pre && c == '\n') out += "\r\n";
+            else out += c;
+        }
+    }
+};
+
+}  // namespace
+
+std::string Element::InnerText() const {
+    TextWriter w;
+    bool pre = false;
+    for (const Element* p = this; p; p = p->Parent())
+        if (p->TagName() == "PRE") pre = true;
+    for (const Node* c : children_) w.Walk(c, pre || tag_ == "PRE");
+    w.Finish();
+    return Doc().GetCodec().Encode(w.out, false);
+}
+
+// ---------------------------------------------------------------- layout figures
+
+int Element::OffsetTop() const { return Doc().Surface().ElementBox(Doc(), *this).Top; }
+int Element::OffsetLeft() const { return Doc().Surface().ElementBox(Doc(), *this).Left; }
+int Element::OffsetWidth() const { return Doc().Surface().ElementBox(Doc(), *this).Width; }
+int Element::OffsetHeight() const { return Doc().Surface().ElementBox(Doc(), *this).Height; }
+Rect Element::BoundingRect() const {
+    Rect r = Doc().Surface().ElementBox(Doc(), *this);
+    r.Top -= Doc().Surface().ScrollTop(Doc());
+    r.Left -= Doc().Surface().ScrollLeft(Doc());
+    return r;
+}
+
+namespace {
+bool IsViewElement(const Element* e) { return e->TagName() == "BODY" || e->TagName() == "HTML"; }
+}  // namespace
+
+int Element::ScrollTop() const { return IsViewElement(this) ? Doc().Surface().ScrollTop(Doc()) : 0; }
+int Element::ScrollLeft() const { return IsViewElement(this) ? Doc().Surface().ScrollLeft(Doc()) : 0; }
+
+bool Element::SetScrollTop(int v) {
+    if (!IsViewElement(this)) return false;
+    Doc().GetWindow().ScrollTo(ScrollLeft(), v);
+    return true;
+}
+
+bool Element::SetScrollLeft(int v) {
+    if (!IsViewElement(this)) return false;
+    Doc().GetWindow().ScrollTo(v, ScrollTop());
+    return true;
+}
+
+int Element::ScrollHeight() const {
+    return IsViewElement(this) ? Doc().Surface().ContentHeight(Doc()) : OffsetHeight();
+}
+int Element::ScrollWidth() const {
+    return IsViewElement(this) ? Doc().Surface().ContentWidth(Doc()) : OffsetWidth();
+}
+int Element::ClientWidth() const {
+    return IsViewElement(this) ? Doc().Surface().ClientWidth(Doc()) : OffsetWidth();
+}
+int Element::ClientHeight() const {
+    return IsViewElement(this) ? Doc().Surface().ClientHeight(Doc()) : OffsetHeight();
+}
+
+void Element::ScrollIntoView(bool alignTop) { Doc().Surface().ScrollIntoView(Doc(), *this, alignTop); }
+
+}  // namespace html

@@ -1,0 +1,426 @@
+#include "platform/html/Layout.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace html {
+namespace {
+
+bool IsHiddenTag(const std::string& t) {
+    return t == "HEAD" || t == "SCRIPT" || t == "STYLE" || t == "TITLE" || t == "META" || t == "LINK" ||
+           t == "NOSCRIPT" || t == "BASE";
+}
+
+bool IsCollapsible(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+int LeadingNumber(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    int v = 0;
+    bool any = false;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        v = v * 10 + (s[i] - '0');
+        any = true;
+        ++i;
+        if (v > 100000) break;
+    }
+    return any ? v : -1;
+}
+
+void SetBox(const Node* n, int l, int t, int w, int h) {
+    auto* m = const_cast<Node*>(n);
+    m->boxLeft = l;
+    m->boxTop = t;
+    m->boxWidth = w;
+    m->boxHeight = h;
+}
+
+struct Extent {
+    bool any = false;
+    int l = 0, t = 0, r = 0, b = 0;
+    void Add(int L, int T, int W, int H) {
+        if (!any) {
+            l = L, t = T, r = L + W, b = T + H;
+            any = true;
+        } else {
+            l = std::min(l, L), t = std::min(t, T), r = std::max(r, L + W), b = std::max(b, T + H);
+        }
+    }
+    void Add(const Extent& e) {
+        if (e.any) Add(e.l, e.t, e.r - e.l, e.b - e.t);
+    }
+};
+
+class Flow {
+public:
+    Flow(const HeadlessMetrics& m, std::vector<TextFragment>& frags) : m_(m), frags_(frags) {}
+
+    int Y() const { return lineOpen_ ? lineTop_ + lineH_ : y_; }
+
+    Extent Block(const Element* e, int left, int width) {
+        CloseLine();
+        int top = y_;
+        const std::string& tag = e->TagName();
+        if (tag == "HR") {
+            y_ += m_.RuleHeight;
+        } else if (tag == "TABLE") {
+            Table(e, left, width);
+        } else {
+            int savedL = left_, savedR = right_;
+            bool savedPre = pre_;
+            left_ = left;
+            right_ = left + width;
+            if (tag == "PRE" || tag == "XMP" || tag == "LISTING") pre_ = true;
+            for (const Node* c : e->ChildNodes()) Child(c);
+            CloseLine();
+            left_ = savedL, right_ = savedR, pre_ = savedPre;
+        }
+        SetBox(e, left, top, width, y_ - top);
+        Extent x;
+        x.Add(left, top, width, y_ - top);
+        return x;
+    }
+
+    Extent Child(const Node* n) {
+        Extent x;
+        if (n->IsText()) return Text(n);
+        const Element* e = n->AsElement();
+        if (!e) return x;
+        const std::string& tag = e->TagName();
+        if (IsHiddenTag(tag)) {
+            SetBox(e, 0, 0, 0, 0);
+            return x;
+        }
+        if (e->IsKnown() && IsBlockTag(tag)) return Block(e, left_, right_ - left_);
+        if (tag == "BR") {
+            int top = lineOpen_ ? lineTop_ : y_;
+            SetBox(e, lineOpen_ ? penX_ : left_, top, 0, m_.LineHeight);
+            if (lineOpen_) CloseLine();
+            else y_ += m_.LineHeight;
+            pendingSpace_ = false;
+            return x;
+        }
+        if (tag == "IMG" || tag == "INPUT" || tag == "BUTTON" || tag == "SELECT" || tag == "TEXTAREA" ||
+            tag == "IFRAME" || tag == "OBJECT" || tag == "EMBED") {
+            int w, h;
+            PictureSize(e, w, h);
+            Place(w, h);
+            SetBox(e, penX_ - w, lineTop_, w, h);
+            x.Add(penX_ - w, lineTop_, w, h);
+            return x;
+        }
+        for (const Node* c : e->ChildNodes()) x.Add(Child(c));
+        if (x.any) SetBox(e, x.l, x.t, x.r - x.l, x.b - x.t);
+        else SetBox(e, lineOpen_ ? penX_ : left_, lineOpen_ ? lineTop_ : y_, 0, 0);
+        return x;
+    }
+
+    void CloseLine() {
+        if (lineOpen_) {
+            FlushFragment();
+            y_ = lineTop_ + lineH_;
+            lineOpen_ = false;
+        }
+        pendingSpace_ = false;
+    }
+
+    void Begin(int width) {
+        left_ = 0;
+        right_ = width;
+    }
+
+private:
+    const HeadlessMetrics& m_;
+    std::vector<TextFragment>& frags_;
+    int y_ = 0, left_ = 0, right_ = 0;
+    bool lineOpen_ = false;
+    int lineTop_ = 0, lineH_ = 0, penX_ = 0;
+    bool pendingSpace_ = false;
+    bool pre_ = false;
+    // The fragment being built on the current line.
+    const Node* fragNode_ = nullptr;
+    int fragStart_ = 0, fragEnd_ = 0, fragLeft_ = 0;
+
+    void OpenLine() {
+        if (lineOpen_) return;
+        lineOpen_ = true;
+        lineTop_ = y_;
+        lineH_ = m_.LineHeight;
+        penX_ = left_;
+        pendingSpace_ = false;
+    }
+
+    // Places a box of w x h on the current line, wrapping when it does not fit.
+    void Place(int w, int h) {
+        FlushFragment();
+        if (lineOpen_ && penX_ > left_ && penX_ + (pendingSpace_ ? m_.CharWidth : 0) + w > right_) CloseLine();
+        OpenLine();
+        if (pendingSpace_) penX_ += m_.CharWidth;
+        pendingSpace_ = false;
+        penX_ += w;
+        lineH_ = std::max(lineH_, h);
+    }
+
+    void FlushFragment() {
+        if (!fragNode_) return;
+        TextFragment f;
+        f.Text = fragNode_;
+        f.StartByte = fragStart_;
+        f.EndByte = fragEnd_;
+        f.Left = fragLeft_;
+        f.Top = lineTop_;
+        f.Width = penX_ - fragLeft_;
+        f.Height = m_.LineHeight;
+        frags_.push_back(f);
+        fragNode_ = nullptr;
+    }
+
+    void PictureSize(const Element* e, int& w, int& h) {
+        w = h = -1;
+        if (const std::string* v = e->FindAttributeUtf8("width")) w = LeadingNumber(*v);
+        if (const std::string* v = e->FindAttributeUtf8("height")) h = LeadingNumber(*v);
+        if (e->HasAttribute("style")) {
+            Style st(const_cast<Element*>(e));
+            int sw = LeadingNumber(st.Get("width")), sh = LeadingNumber(st.Get("height"));
+            if (sw >= 0) w = sw;
+            if (sh >= 0) h = sh;
+        }
+        if (w < 0) w = e->TagName() == "IMG" ? m_.PictureWidth : 100;
+        if (h < 0) h = e->TagName() == "IMG" ? m_.PictureHeight : m_.LineHeight;
+    }
+
+    Extent Text(const Node* n) {
+        Extent x;
+        const std::string& s = n->Data();
+        int firstFrag = static_cast<int>(frags_.size());
+        size_t i = 0;
+        const size_t len = s.size();
+        while (i < len) {
+            unsigned char c = static_cast<unsigned char>(s[i]);
+            if (!pre_ && IsCollapsible(c)) {
+                if (lineOpen_ && penX_ > left_) pendingSpace_ = true;
+                ++i;
+                continue;
+            }
+            if (pre_ && c == '\n') {
+                if (lineOpen_) CloseLine();
+                else y_ += m_.LineHeight;
+                ++i;
+                continue;
+            }
+            // A word: up to the next collapsible blank.
+            size_t wordStart = i;
+            int chars = 0;
+            while (i < len) {
+                unsigned char d = static_cast<unsigned char>(s[i]);
+                if (!pre_ && IsCollapsible(d)) break;
+                if (pre_ && d == '\n') break;
+                ++i;
+                while (i < len && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+                ++chars;
+            }
+            PlaceWord(n, s, wordStart, i, chars);
+        }
+        FlushFragment();
+        int count = static_cast<int>(frags_.size()) - firstFrag;
+        auto* m = const_cast<Node*>(n);
+        m->layoutFirst = firstFrag;
+        m->layoutCount = count;
+        for (int k = firstFrag; k < firstFrag + count; ++k) {
+            const auto& f = frags_[k];
+            x.Add(f.Left, f.Top, f.Width, f.Height);
+        }
+        return x;
+    }
+
+    void PlaceWord(const Node* n, const std::string& s, size_t start, size_t end, int chars) {
+        const int cw = m_.CharWidth;
+        int space = pendingSpace_ ? cw : 0;
+        if (lineOpen_ && penX_ > left_ && penX_ + space + chars * cw > right_) {
+            CloseLine();
+            space = 0;
+        }
+        OpenLine();
+        int room = std::max(1, (right_ - penX_ - space) / cw);
+        if (chars > room && penX_ == left_) {
+            // A word longer than the line breaks between characters.
+            size_t i = start;
+            while (i < end) {
+                OpenLine();
+                int fit = std::max(1, (right_ - penX_) / cw);
+                size_t j = i;
+                int k = 0;
+                while (j < end && k < fit) {
+                    ++j;
+                    while (j < end && (static_cast<unsigned char>(s[j]) & 0xC0) == 0x80) ++j;
+                    ++k;
+                }
+                Extend(n, static_cast<int>(i), static_cast<int>(j), k * cw, 0);
+                i = j;
+                if (i < end) CloseLine();
+            }
+            return;
+        }
+        Extend(n, static_cast<int>(start), static_cast<int>(end), chars * cw, space);
+        pendingSpace_ = false;
+    }
+
+    // Adds a run of this text node to the current line's fragment.
+    void Extend(const Node* n, int start, int end, int width, int space) {
+        if (fragNode_ != n) {
+            FlushFragment();
+            fragNode_ = n;
+            fragStart_ = start;
+            fragLeft_ = penX_ + space;
+        }
+        penX_ += space + width;
+        fragEnd_ = end;
+    }
+
+    void Table(const Element* table, int left, int width) {
+        std::vector<const Element*> rows;
+        std::vector<const Element*> sections;
+        for (const Node* c : table->ChildNodes()) {
+            const Element* e = c->AsElement();
+            if (!e) continue;
+            if (e->TagName() == "CAPTION") {
+                Block(e, left, width);
+            } else if (e->TagName() == "TR") {
+                rows.push_back(e);
+            } else if (e->TagName() == "TBODY" || e->TagName() == "THEAD" || e->TagName() == "TFOOT") {
+                sections.push_back(e);
+                SetBox(e, left, y_, width, 0);
+                int top = y_;
+                for (const Node* r : e->ChildNodes())
+                    if (r->IsElement() && r->AsElement()->TagName() == "TR") Row(r->AsElement(), left, width);
+                SetBox(e, left, top, width, y_ - top);
+            } else {
+                SetBox(e, left, y_, 0, 0);
+            }
+        }
+        for (const Element* r : rows) Row(r, left, width);
+    }
+
+    void Row(const Element* row, int left, int width) {
+        std::vector<const Element*> cells;
+        for (const Node* c : row->ChildNodes())
+            if (c->IsElement() && (c->AsElement()->TagName() == "TD" || c->AsElement()->TagName() == "TH"))
+                cells.push_back(c->AsElement());
+        int top = y_;
+        int bottom = top + (cells.empty() ? 0 : m_.LineHeight);
+        int n = static_cast<int>(cells.size());
+        for (int i = 0; i < n; ++i) {
+            int cl = left + (width * i) / n, cr = left + (width * (i + 1)) / n;
+            y_ = top;
+            Block(cells[i], cl, cr - cl);
+            bottom = std::max(bottom, y_);
+        }
+        for (const Element* c : cells) SetBox(c, c->boxLeft, top, c->boxWidth, bottom - top);
+        y_ = bottom;
+        SetBox(row, left, top, width, bottom - top);
+    }
+};
+
+Element* Hit(const Element* e, int x, int y, const std::vector<TextFragment>& frags) {
+    for (const Node* c : e->ChildNodes()) {
+        if (c->IsText()) {
+            for (int k = c->layoutFirst; k < c->layoutFirst + c->layoutCount; ++k) {
+                const auto& f = frags[k];
+                if (x >= f.Left && x < f.Left + f.Width && y >= f.Top && y < f.Top + f.Height)
+                    return const_cast<Element*>(e);
+            }
+            continue;
+        }
+        const Element* ce = c->AsElement();
+        if (!ce || ce->boxWidth <= 0 || ce->boxHeight <= 0) continue;
+        if (x < ce->boxLeft || x >= ce->boxLeft + ce->boxWidth || y < ce->boxTop || y >= ce->boxTop + ce->boxHeight)
+            continue;
+        if (Element* r = Hit(ce, x, y, frags)) return r;
+        const std::string& t = ce->TagName();
+        if ((ce->IsKnown() && IsBlockTag(t)) || t == "IMG" || t == "INPUT" || t == "BUTTON" || t == "SELECT" ||
+            t == "TEXTAREA" || t == "IFRAME" || t == "OBJECT" || t == "EMBED")
+            return const_cast<Element*>(ce);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void LayoutSurface::ScrollIntoView(Document& doc, const Element& e, bool alignTop) {
+    Rect r = ElementBox(doc, e);
+    int y = alignTop ? r.Top : r.Bottom() - ClientHeight(doc);
+    doc.GetWindow().ScrollTo(ScrollLeft(doc), y);
+}
+
+void HeadlessSurface::SetClientSize(int width, int height) {
+    m_.ClientWidth = width;
+    m_.ClientHeight = height;
+    laidOut_ = nullptr;
+}
+
+void HeadlessSurface::Ensure(Document& doc) {
+    if (laidOut_ == &doc && version_ == doc.Version()) return;
+    Layout(doc);
+}
+
+void HeadlessSurface::Layout(Document& doc) {
+    frags_.clear();
+    Flow flow(m_, frags_);
+    flow.Begin(m_.ClientWidth);
+    Element* root = doc.DocumentElement();
+    Element* body = doc.Body();
+    contentHeight_ = 0;
+    if (body) {
+        flow.Block(body, 0, m_.ClientWidth);
+        contentHeight_ = body->boxHeight;
+        SetBox(body, 0, 0, m_.ClientWidth, std::max(contentHeight_, m_.ClientHeight));
+    }
+    SetBox(root, 0, 0, m_.ClientWidth, std::max(contentHeight_, m_.ClientHeight));
+    laidOut_ = &doc;
+    version_ = doc.Version();
+    int maxTop = std::max(0, contentHeight_ - m_.ClientHeight);
+    scrollTop_ = std::clamp(scrollTop_, 0, maxTop);
+}
+
+Rect HeadlessSurface::ElementBox(Document& doc, const Element& e) {
+    if (!e.IsAttached()) return {};
+    Ensure(doc);
+    return {e.boxLeft, e.boxTop, e.boxWidth, e.boxHeight};
+}
+
+int HeadlessSurface::ContentWidth(Document& doc) { return m_.ClientWidth; }
+
+int HeadlessSurface::ContentHeight(Document& doc) {
+    Ensure(doc);
+    return std::max(contentHeight_, m_.ClientHeight);
+}
+
+int HeadlessSurface::ScrollTop(Document& doc) {
+    Ensure(doc);
+    return scrollTop_;
+}
+
+int HeadlessSurface::ScrollLeft(Document& doc) { return scrollLeft_; }
+
+void HeadlessSurface::ScrollTo(Document& doc, int x, int y) {
+    Ensure(doc);
+    scrollTop_ = std::clamp(y, 0, std::max(0, contentHeight_ - m_.ClientHeight));
+    scrollLeft_ = 0;
+}
+
+Element* HeadlessSurface::ElementFromPoint(Document& doc, int clientX, int clientY) {
+    if (clientX < 0 || clientY < 0 || clientX >= m_.ClientWidth || clientY >= m_.ClientHeight) return nullptr;
+    Ensure(doc);
+    Element* body = doc.Body();
+    if (!body) return doc.DocumentElement();
+    int x = clientX + scrollLeft_, y = clientY + scrollTop_;
+    Element* r = Hit(body, x, y, frags_);
+    return r ? r : body;
+}
+
+const std::vector<TextFragment>& HeadlessSurface::Fragments(Document& doc) {
+    Ensure(doc);
+    return frags_;
+}
+
+}  // namespace html

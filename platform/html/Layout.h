@@ -1,0 +1,85 @@
+#pragma once
+// Where layout figures come from. The document model asks a surface for the
+// boxes of elements, the view's size and scroll position and hit tests; the
+// visible view implements this from real layout, the headless surface below
+// from a fixed, predictable block layout for tests and batch work.
+#include <cstdint>
+#include <vector>
+
+#include "platform/html/Dom.h"
+
+namespace html {
+
+class LayoutSurface {
+public:
+    virtual ~LayoutSurface() = default;
+    // The document changed in a way the surface cannot see by itself.
+    virtual void Invalidate(Document& doc) {}
+    // The element's box relative to the body's content origin.
+    virtual Rect ElementBox(Document& doc, const Element& e) = 0;
+    virtual int ContentWidth(Document& doc) = 0;
+    virtual int ContentHeight(Document& doc) = 0;
+    virtual int ClientWidth(Document& doc) = 0;
+    virtual int ClientHeight(Document& doc) = 0;
+    virtual int ScrollTop(Document& doc) = 0;
+    virtual int ScrollLeft(Document& doc) = 0;
+    virtual void ScrollTo(Document& doc, int x, int y) = 0;
+    // Client coordinates; null when the point lies outside the view.
+    virtual Element* ElementFromPoint(Document& doc, int clientX, int clientY) = 0;
+    virtual void ScrollIntoView(Document& doc, const Element& e, bool alignTop);
+};
+
+struct HeadlessMetrics {
+    int ClientWidth = 800;
+    int ClientHeight = 600;
+    int CharWidth = 8;
+    int LineHeight = 20;
+    int RuleHeight = 10;     // HR
+    int PictureWidth = 32;   // IMG without a size
+    int PictureHeight = 32;
+};
+
+// One laid-out run of a text node on one line.
+struct TextFragment {
+    const Node* Text = nullptr;
+    int StartByte = 0, EndByte = 0;  // UTF-8 offsets in the node's data
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// Deterministic block layout: blocks stack without margins, inline content
+// flows into lines of fixed-width characters wrapped at word boundaries within
+// the client width, runs of blanks collapse to one, BR ends a line (or makes an
+// empty one), pictures take their width and height attributes or style, table
+// cells share their row's width equally.
+class HeadlessSurface : public LayoutSurface {
+public:
+    explicit HeadlessSurface(HeadlessMetrics m = {}) : m_(m) {}
+    const HeadlessMetrics& Metrics() const { return m_; }
+    void SetClientSize(int width, int height);
+
+    Rect ElementBox(Document& doc, const Element& e) override;
+    int ContentWidth(Document& doc) override;
+    int ContentHeight(Document& doc) override;
+    int ClientWidth(Document& doc) override { return m_.ClientWidth; }
+    int ClientHeight(Document& doc) override { return m_.ClientHeight; }
+    int ScrollTop(Document& doc) override;
+    int ScrollLeft(Document& doc) override;
+    void ScrollTo(Document& doc, int x, int y) override;
+    Element* ElementFromPoint(Document& doc, int clientX, int clientY) override;
+    void Invalidate(Document& doc) override { laidOut_ = nullptr; }
+
+    // The text fragments of the last layout, in document order.
+    const std::vector<TextFragment>& Fragments(Document& doc);
+    void Ensure(Document& doc);
+
+private:
+    HeadlessMetrics m_;
+    const Document* laidOut_ = nullptr;
+    uint64_t version_ = 0;
+    int contentHeight_ = 0;
+    int scrollTop_ = 0, scrollLeft_ = 0;
+    std::vector<TextFragment> frags_;
+    void Layout(Document& doc);
+};
+
+}  // namespace html

@@ -1,0 +1,285 @@
+// Parsing pages and fragments: gumbo parses, the tree is ours. After the
+// parse the tree is brought to the engine's habits (see Document::Load).
+#include <gumbo.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/html/Dom.h"
+#include "platform/html/Layout.h"
+
+namespace html {
+namespace {
+
+std::string UpperAscii(std::string_view s) {
+    std::string r(s);
+    for (char& c : r)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return r;
+}
+
+bool IsWhitespaceOnly(const std::string& s) {
+    for (char c : s)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f') return false;
+    return true;
+}
+
+bool IsTableContext(const std::string& t) {
+    return t == "TABLE" || t == "TBODY" || t == "THEAD" || t == "TFOOT" || t == "TR" || t == "COLGROUP";
+}
+
+// The charset named by a meta tag of the page, found by a byte scan (the page
+// is ASCII-compatible in every code page the books use).
+std::string SniffCharset(std::string_view bytes) {
+    size_t limit = std::min<size_t>(bytes.size(), 64 * 1024);
+    std::string head(bytes.substr(0, limit));
+    for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    size_t pos = 0;
+    while ((pos = head.find("<meta", pos)) != std::string::npos) {
+        size_t end = head.find('>', pos);
+        if (end == std::string::npos) break;
+        std::string tag = head.substr(pos, end - pos);
+        size_t cs = tag.find("charset");
+        if (cs != std::string::npos) {
+            size_t i = cs + 7;
+            while (i < tag.size() && (tag[i] == ' ' || tag[i] == '=' || tag[i] == '"' || tag[i] == '\'')) ++i;
+            size_t j = i;
+            while (j < tag.size() && tag[j] != '"' && tag[j] != '\'' && tag[j] != ';' && tag[j] != ' ' &&
+                   tag[j] != '/')
+                ++j;
+            if (j > i) return tag.substr(i, j - i);
+        }
+        pos = end;
+    }
+    return "";
+}
+
+}  // namespace
+
+struct TreeBuilder {
+    Document& doc;
+
+    Element* MakeElement(const GumboElement& ge) {
+        std::string tag;
+        bool known = true;
+        if (ge.tag == GUMBO_TAG_UNKNOWN) {
+            GumboStringPiece piece = ge.original_tag;
+            gumbo_tag_from_original_text(&piece);
+            tag.assign(piece.data ? piece.data : "", piece.data ? piece.length : 0);
+            known = false;
+            if (tag.empty()) tag = "UNKNOWN";
+        } else {
+            tag = UpperAscii(gumbo_normalized_tagname(ge.tag));
+        }
+        Element* e = doc.CreateElement(tag);
+        e->known_ = known;
+        if (!known) {
+            e->isVoid_ = false;
+            // The engine keeps an unknown tag as it was written: an empty
+            // element unless its end tag was written too.
+            e->writeEndTag_ = ge.original_end_tag.length > 0;
+        }
+        if (tag == "BASEFONT") e->isVoid_ = false;
+        for (unsigned i = 0; i < ge.attributes.length; ++i) {
+            auto* a = static_cast<GumboAttribute*>(ge.attributes.data[i]);
+            Attribute at;
+            if (a->original_name.length > 0) at.Name.assign(a->original_name.data, a->original_name.length);
+            else at.Name = a->name;
+            at.Value = a->value;
+            if (at.Value.empty() && a->original_name.length > 0) {
+                // A bare name: no '=' follows it in the source.
+                const char* q = a->original_name.data + a->original_name.length;
+                while (*q == ' ' || *q == '\t' || *q == '\n' || *q == '\r' || *q == '\f') ++q;
+                at.NoValue = *q != '=';
+            }
+            e->attrs_.push_back(std::move(at));
+        }
+        return e;
+    }
+
+    Node* MakeLeaf(const GumboNode* g) {
+        if (g->type == GUMBO_NODE_COMMENT) {
+            const GumboText& t = g->v.text;
+            std::string src;
+            if (t.original_text.length > 0) src.assign(t.original_text.data, t.original_text.length);
+            else src = std::string("<!--") + t.text + "-->";
+            return doc.CreateComment(std::move(src));
+        }
+        return doc.CreateText(g->v.text.text);
+    }
+
+    // Builds our copy of a gumbo subtree under `parent` (iteratively: broken
+    // markup may nest very deep).
+    void Build(const GumboNode* groot, Element* parent) {
+        struct Item {
+            const GumboNode* g;
+            Element* parent;
+        };
+        std::vector<Item> stack{{groot, parent}};
+        while (!stack.empty()) {
+            Item it = stack.back();
+            stack.pop_back();
+            const GumboNode* g = it.g;
+            if (g->type == GUMBO_NODE_ELEMENT || g->type == GUMBO_NODE_TEMPLATE) {
+                Element* e = MakeElement(g->v.element);
+                Append(it.parent, e);
+                const GumboVector& kids = g->v.element.children;
+                for (unsigned i = kids.length; i-- > 0;)
+                    stack.push_back({static_cast<const GumboNode*>(kids.data[i]), e});
+            } else if (g->type == GUMBO_NODE_TEXT || g->type == GUMBO_NODE_WHITESPACE ||
+                       g->type == GUMBO_NODE_CDATA || g->type == GUMBO_NODE_COMMENT) {
+                Append(it.parent, MakeLeaf(g));
+            }
+        }
+    }
+
+    static void Append(Element* parent, Node* n) {
+        parent->children_.push_back(n);
+        n->parent_ = parent;
+    }
+
+    // The engine's habits that the HTML5 rules of the parser do not share.
+    void Adjust(Element* top) {
+        std::vector<Element*> order;
+        {
+            std::vector<Element*> stack{top};
+            while (!stack.empty()) {
+                Element* e = stack.back();
+                stack.pop_back();
+                order.push_back(e);
+                for (auto it = e->children_.rbegin(); it != e->children_.rend(); ++it)
+                    if ((*it)->IsElement()) stack.push_back((*it)->AsElement());
+            }
+        }
+        // Deepest first, so that hoisted content is itself already adjusted.
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            Element* e = *it;
+            if (!e->known_ && !e->writeEndTag_ && !e->children_.empty()) {
+                // An unknown tag without its end tag holds nothing.
+                Hoist(e);
+            }
+            if (e->tag_ == "BASEFONT" && e->parent_) {
+                // BASEFONT holds everything after it up to the end of its parent.
+                auto& sib = e->parent_->children_;
+                auto pos = std::find(sib.begin(), sib.end(), e);
+                for (auto k = pos + 1; k != sib.end(); ++k) Append(e, *k);
+                sib.erase(pos + 1, sib.end());
+            }
+        }
+        for (Element* e : order) TrimFormattingWhitespace(e);
+    }
+
+    static void Hoist(Element* e) {
+        Element* p = e->parent_;
+        if (!p) return;
+        auto& sib = p->children_;
+        auto pos = std::find(sib.begin(), sib.end(), e);
+        std::vector<Node*> kids = std::move(e->children_);
+        e->children_.clear();
+        for (Node* k : kids) k->parent_ = p;
+        sib.insert(pos + 1, kids.begin(), kids.end());
+    }
+
+    // The line end before a block start tag is the engine's own formatting:
+    // the serializer writes it again, so the tree does not keep it.
+    static void TrimFormattingWhitespace(Element* e) {
+        auto& kids = e->children_;
+        bool table = IsTableContext(e->tag_);
+        std::vector<Node*> keep;
+        keep.reserve(kids.size());
+        for (size_t i = 0; i < kids.size(); ++i) {
+            Node* n = kids[i];
+            if (n->IsText()) {
+                if (table && IsWhitespaceOnly(n->data_)) {
+                    n->parent_ = nullptr;
+                    continue;
+                }
+                Node* next = i + 1 < kids.size() ? kids[i + 1] : nullptr;
+                if (next && next->IsElement() && next->AsElement()->BlockFormatted() && !n->data_.empty() &&
+                    n->data_.back() == '\n')
+                    n->data_.pop_back();
+                if (!next && e->tag_ == "BODY" && IsWhitespaceOnly(n->data_)) n->data_.clear();
+                if (n->data_.empty()) {
+                    n->parent_ = nullptr;
+                    continue;
+                }
+            }
+            keep.push_back(n);
+        }
+        kids.swap(keep);
+    }
+};
+
+void Document::Load(std::string_view bytes, int codePage) {
+    if (codePage == 0) {
+        codePage = CodePageFromCharset(SniffCharset(bytes));
+        if (codePage == 0) codePage = 1251;
+    }
+    codec_ = Codec(codePage);
+    std::string utf8 = codec_.Decode(bytes);
+
+    arena_.clear();
+    all_.clear();
+    indexValid_ = 0;
+    undo_.clear();
+    undoPos_ = 0;
+    pendingStep_.clear();
+    Touch();
+
+    GumboOutput* out = gumbo_parse_with_options(&kGumboDefaultOptions, utf8.data(), utf8.size());
+    TreeBuilder b{*this};
+    Element holderElement(this, "#HOLDER");
+    Element* holder = &holderElement;
+    b.Build(out->root, holder);
+    gumbo_destroy_output(&kGumboDefaultOptions, out);
+    root_ = holder->children_.empty() ? CreateElement("HTML") : holder->children_.front()->AsElement();
+    root_->parent_ = nullptr;
+    holder->children_.clear();
+    if (!Head()) {
+        Element* h = CreateElement("HEAD");
+        root_->children_.insert(root_->children_.begin(), h);
+        h->parent_ = root_;
+    }
+    if (!Body()) {
+        Element* bd = CreateElement("BODY");
+        TreeBuilder::Append(root_, bd);
+    }
+    b.Adjust(root_);
+    RebuildIndex();
+    if (surface_) surface_->Invalidate(*this);
+}
+
+std::vector<Node*> Document::ParseFragment(std::string_view utf8, const Element* context) {
+    GumboOptions options = kGumboDefaultOptions;
+    GumboTag ctx = GUMBO_TAG_BODY;
+    if (context && context->known_) {
+        std::string lower = context->tag_;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        ctx = gumbo_tag_enum(lower.c_str());
+        if (ctx == GUMBO_TAG_UNKNOWN || ctx == GUMBO_TAG_HTML) ctx = GUMBO_TAG_BODY;
+    } else if (context) {
+        ctx = GUMBO_TAG_DIV;
+    }
+    options.fragment_context = ctx;
+    options.fragment_namespace = GUMBO_NAMESPACE_HTML;
+    std::string buf(utf8);
+    GumboOutput* out = gumbo_parse_with_options(&options, buf.data(), buf.size());
+    TreeBuilder b{*this};
+    // The holder stands for the context; it is not part of the document.
+    Element holderElement(this, context ? context->tag_ : std::string("BODY"));
+    Element* holder = &holderElement;
+    holder->known_ = context ? context->known_ : true;
+    const GumboNode* root = out->root;
+    if (root && root->type == GUMBO_NODE_ELEMENT) {
+        const GumboVector& kids = root->v.element.children;
+        for (unsigned i = 0; i < kids.length; ++i) b.Build(static_cast<const GumboNode*>(kids.data[i]), holder);
+    }
+    gumbo_destroy_output(&options, out);
+    b.Adjust(holder);
+    std::vector<Node*> nodes = std::move(holder->children_);
+    holder->children_.clear();
+    for (Node* n : nodes) n->parent_ = nullptr;
+    return nodes;
+}
+
+}  // namespace html

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include "platform/html/Browser.h"
+#include "platform/html/Dom.h"
+#include "platform/html/Layout.h"
+
+using namespace html;
+
+namespace {
+
+const char* kBook =
+    "<HTML><META http-equiv=Content-Type content=\"text/html; charset=windows-1251\">"
+    "<BODY text=#000000 bgColor=#FFFFFF>"
+    "<H2 id=BookAuthor align=center><FONT color=#ff0000><B>Author</B></FONT></H2>\r\n"
+    "<H2 id=BookTitle align=center><FONT color=#B90000><B>Title</B></FONT></H2>\r\n"
+    "<SPAN id=title><DIV align=center><FONT color=#001950><B>One</B></FONT></DIV></SPAN>\r\n"
+    "<DIV id=p1 align=justify>&nbsp;&nbsp;&nbsp;&nbsp;First <A name=fcn__1>para</A>.</DIV>\r\n"
+    "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Second<BR>line.</DIV>\r\n"
+    "<SPAN id=title><DIV align=center><FONT color=#001950><B>Two</B></FONT></DIV></SPAN>\r\n"
+    "<DIV align=center><IMG src=\"pic.jpg\" width=200 height=100></DIV>\r\n"
+    "</BODY></HTML>";
+
+std::unique_ptr<Document> Book() {
+    auto d = std::make_unique<Document>();
+    d->Load(kBook);
+    return d;
+}
+
+}  // namespace
+
+TEST(Lookup, AllAndSourceIndexFollowDocumentOrder) {
+    auto d = Book();
+    ASSERT_EQ(d->All(0), d->DocumentElement());
+    for (int i = 0; i < d->AllLength(); ++i) EXPECT_EQ(d->All(i)->SourceIndex(), i);
+    EXPECT_EQ(d->All(1)->TagName(), "HEAD");
+
+    // all(id) gives one element or several.
+    EXPECT_EQ(d->AllNamed("BookAuthor").Length(), 1);
+    ElementCollection titles = d->AllNamed("title");
+    ASSERT_EQ(titles.Length(), 2);
+    EXPECT_LT(titles.Item(0)->SourceIndex(), titles.Item(1)->SourceIndex());
+    EXPECT_EQ(d->GetElementById("title"), titles.Item(0));
+    // getElementsByName finds by id too, as the engine does.
+    EXPECT_EQ(d->GetElementsByName("BookTitle").Length(), 1);
+    EXPECT_EQ(d->GetElementsByName("fcn__1").Item(0)->TagName(), "A");
+    EXPECT_EQ(d->Tags("h2").Length(), 2);
+    EXPECT_EQ(d->GetElementsByTagName("DIV").Length(), 5);
+    EXPECT_EQ(d->Anchors().Length(), 1);
+    EXPECT_EQ(d->Images().Length(), 1);
+    EXPECT_EQ(d->BgColor(), "#ffffff");
+    EXPECT_EQ(d->FgColor(), "#000000");
+
+    // Insertions and removals keep the index in document order.
+    Element* second = titles.Item(1);
+    int before = second->SourceIndex();
+    ASSERT_TRUE(second->InsertAdjacentHtml("beforeBegin", "<HR><DIV align=justify><B>x</B></DIV>"));
+    EXPECT_EQ(second->SourceIndex(), before + 3);
+    EXPECT_EQ(d->All(before)->TagName(), "HR");
+    EXPECT_EQ(d->All(before + 2)->TagName(), "B");
+    ASSERT_TRUE(d->GetElementById("p1")->SetOuterHtml(""));
+    EXPECT_EQ(second->SourceIndex(), before + 3 - 2);
+    for (int i = 0; i < d->AllLength(); ++i) EXPECT_EQ(d->All(i)->SourceIndex(), i);
+    EXPECT_EQ(d->GetElementById("p1"), nullptr);
+}
+
+TEST(Edit, EveryChangeIsOneUndoStepRestoringTheExactMarkup) {
+    auto d = Book();
+    Element* body = d->Body();
+    const std::string original = body->InnerHtml();
+    struct Change {
+        const char* what;
+        std::function<bool(Document&)> apply;
+    } changes[] = {
+        {"outerHTML", [](Document& x) { return x.GetElementById("p1")->SetOuterHtml("<DIV align=center>New</DIV><HR>"); }},
+        {"outerHTML removes", [](Document& x) { return x.GetElementById("p1")->SetOuterHtml(""); }},
+        {"innerHTML", [](Document& x) { return x.GetElementById("p1")->SetInnerHtml("<I>it</I>alic"); }},
+        {"body innerHTML", [](Document& x) { return x.Body()->SetInnerHtml("<DIV>all new</DIV>"); }},
+        {"beforeBegin", [](Document& x) { return x.GetElementById("p1")->InsertAdjacentHtml("beforeBegin", "<HR>"); }},
+        {"afterBegin", [](Document& x) { return x.GetElementById("p1")->InsertAdjacentHtml("afterBegin", "<B>b</B>"); }},
+        {"beforeEnd", [](Document& x) { return x.GetElementById("p1")->InsertAdjacentHtml("beforeEnd", "z"); }},
+        {"afterEnd", [](Document& x) { return x.GetElementById("p1")->InsertAdjacentHtml("afterEnd", "<DIV>q</DIV>"); }},
+        {"attribute set", [](Document& x) { return x.GetElementById("p1")->SetAttribute("align", "center"); }},
+        {"attribute removed", [](Document& x) { return x.GetElementById("p1")->RemoveAttribute("id"); }},
+        {"attribute added", [](Document& x) { return x.GetElementById("p1")->SetAttribute("name", "n1"); }},
+        {"style", [](Document& x) { return x.GetElementById("p1")->GetStyle().Set("backgroundColor", "#FFB848"); }},
+        {"innerText", [](Document& x) { return x.GetElementById("p1")->SetInnerText("a\r\nb"); }},
+        {"outerText", [](Document& x) { return x.GetElementById("p1")->SetOuterText("plain"); }},
+    };
+    for (const auto& c : changes) {
+        ASSERT_TRUE(c.apply(*d)) << c.what;
+        const std::string changed = d->Body()->InnerHtml();
+        EXPECT_NE(changed, original) << c.what;
+        ASSERT_TRUE(d->CanUndo()) << c.what;
+        ASSERT_TRUE(d->Undo()) << c.what;
+        EXPECT_EQ(d->Body()->InnerHtml(), original) << c.what;
+        EXPECT_FALSE(d->CanUndo()) << c.what;
+        ASSERT_TRUE(d->Redo()) << c.what;
+        EXPECT_EQ(d->Body()->InnerHtml(), changed) << c.what;
+        d->Undo();
+        for (int i = 0; i < d->AllLength(); ++i) ASSERT_EQ(d->All(i)->SourceIndex(), i) << c.what;
+    }
+    // A new change drops what could be redone.
+    d->GetElementById("p1")->SetAttribute("align", "left");
+    d->Undo();
+    d->GetElementById("p1")->SetAttribute("align", "right");
+    EXPECT_FALSE(d->CanRedo());
+}
+
+TEST(Edit, SetMarkupResultsAndRefusals) {
+    auto d = Book();
+    Element* p1 = d->GetElementById("p1");
+    p1->SetInnerHtml("a<DIV>b</DIV>");
+    EXPECT_EQ(p1->OuterHtml(), "<DIV id=p1 align=justify>a\r\n<DIV>b</DIV></DIV>");
+    EXPECT_EQ(p1->InnerText(), "a\r\nb");
+    EXPECT_FALSE(d->Body()->SetOuterHtml("<DIV></DIV>"));
+    EXPECT_FALSE(d->Body()->InsertAdjacentHtml("beforeBegin", "x"));
+    EXPECT_FALSE(p1->InsertAdjacentHtml("nowhere", "x"));
+    EXPECT_FALSE(d->Images().Item(0)->SetInnerHtml("x"));
+    // Setting outerHTML detaches the old element, which stays readable.
+    ASSERT_TRUE(p1->SetOuterHtml("<DIV id=p2>new</DIV>"));
+    EXPECT_EQ(p1->SourceIndex(), -1);
+    EXPECT_EQ(p1->Parent(), nullptr);
+    EXPECT_EQ(d->GetElementById("p2")->InnerText(), "new");
+    // A table row written through outerHTML parses in its table context.
+    d->Body()->SetInnerHtml("<TABLE><TR id=r><TD>1</TD></TR></TABLE>");
+    ASSERT_TRUE(d->GetElementById("r")->SetOuterHtml("<TR><TD>2</TD><TD>3</TD></TR>"));
+    EXPECT_EQ(d->Body()->InnerHtml(), "<TABLE><TBODY><TR><TD>2</TD>\r\n<TD>3</TD></TR></TBODY></TABLE>");
+}
+
+TEST(Text, InnerTextJoinsBlocksAndBreaksWithLineEnds) {
+    auto d = Book();
+    EXPECT_EQ(d->GetElementById("BookAuthor")->InnerText(), "Author");
+    EXPECT_EQ(d->GetElementById("p1")->InnerText(), "\xa0\xa0\xa0\xa0" "First para.");
+    Document t;
+    t.Load("<BODY><SPAN id=a><DIV>one  two\r\n three</DIV><DIV>x<BR>y</DIV></SPAN></BODY>");
+    EXPECT_EQ(t.GetElementById("a")->InnerText(), "one two three\r\nx\r\ny");
+}
+
+TEST(Style, ReportedAsTheEngineReportsIt) {
+    Document d;
+    d.Load("<BODY><FONT id=f style=\"background-color:#FFB848; font-weight : bold\">x</FONT></BODY>");
+    Element* f = d.GetElementById("f");
+    EXPECT_EQ(f->GetStyle().BackgroundColor(), "#ffb848");
+    EXPECT_EQ(f->GetStyle().Get("fontWeight"), "bold");
+    EXPECT_EQ(f->GetStyle().CssText(), "BACKGROUND-COLOR: #ffb848; FONT-WEIGHT: bold");
+    f->GetStyle().SetBackgroundColor("");
+    EXPECT_EQ(f->OuterHtml(), "<FONT id=f style=\"FONT-WEIGHT: bold\">x</FONT>");
+    f->GetStyle().Set("color", "rgb(255, 0, 16)");
+    EXPECT_EQ(f->GetStyle().Color(), "#ff0010");
+    f->GetStyle().SetCssText("");
+    EXPECT_EQ(f->OuterHtml(), "<FONT id=f>x</FONT>");
+    EXPECT_EQ(NormalizeColor("#ABC"), "#aabbcc");
+}
+
+TEST(Events, ReturnValueCancelsTheDefaultAction) {
+    Document d;
+    std::vector<std::string> seen;
+    d.On("onkeydown", [&](Event& e) {
+        seen.push_back("first");
+        if (e.KeyCode == 46) e.ReturnValue = false;
+    });
+    int second = d.On("keydown", [&](Event& e) { seen.push_back("second"); });
+    Event del;
+    del.Type = "keydown";
+    del.KeyCode = 46;
+    EXPECT_FALSE(d.FireEvent(del));
+    Event a;
+    a.Type = "keydown";
+    a.KeyCode = 65;
+    EXPECT_TRUE(d.FireEvent(a));
+    d.Off(second);
+    Event b = a;
+    b.ReturnValue.reset();
+    d.FireEvent(b);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second", "first", "second", "first"}));
+    // The window's current event is the one being handled.
+    int scrolls = 0;
+    d.GetWindow().On("scroll", [&](Event&) { ++scrolls; });
+    d.Body()->SetInnerHtml(std::string(200, 'x') + "<DIV>" + std::string(20000, 'y') + "</DIV>");
+    d.GetWindow().ScrollTo(0, 100);
+    d.GetWindow().ScrollTo(0, 100);
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_EQ(d.Body()->ScrollTop(), 100);
+}
+
+TEST(Events, DesignModeReloadsAfterTheHandlerThatAskedForIt) {
+    // Document complete switches design mode on; the engine's readystatechange
+    // "complete" and the window's load follow once that handler has returned.
+    Browser b;
+    std::vector<std::string> log;
+    std::string dir = ::testing::TempDir();
+    std::string path = dir + "/book.htm";
+    FILE* f = fopen(path.c_str(), "wb");
+    fputs(kBook, f);
+    fclose(f);
+    b.BeforeNavigate2 = [&](const std::string& url, bool& cancel) {
+        log.push_back("before " + url.substr(url.size() - 3));
+        cancel = url.find("about:blank") != std::string::npos;
+    };
+    b.DocumentComplete = [&](const std::string&) {
+        Document* d = b.GetDocument();
+        d->On("readystatechange", [&, d](Event&) { log.push_back("ready " + d->ReadyState() + " " + d->DesignMode()); });
+        d->GetWindow().On("load", [&](Event&) { log.push_back("load"); });
+        d->SetDesignMode("On");
+        log.push_back("complete");
+    };
+    EXPECT_FALSE(b.Navigate("about:blank"));
+    EXPECT_TRUE(b.Navigate(path));
+    EXPECT_EQ(log, (std::vector<std::string>{"before ank", "before htm", "complete", "ready complete On", "load"}));
+    EXPECT_EQ(b.GetDocument()->Charset(), "windows-1251");
+    EXPECT_EQ(b.GetDocument()->GetElementById("BookTitle")->InnerText(), "Title");
+}
+
+TEST(Layout, HeadlessGeometryIsPredictable) {
+    Document d;
+    HeadlessSurface s;  // 800 x 600, characters 8 x 20
+    d.SetSurface(&s);
+    d.Load("<BODY><DIV id=a>" + std::string(150, 'x') + "</DIV><DIV id=b>short</DIV><BR id=br>"
+           "<DIV id=c align=center><IMG id=i src=a.jpg width=300 height=50></DIV><HR id=h>"
+           "<SPAN id=s><DIV id=s1>one</DIV><DIV id=s2>two</DIV></SPAN></BODY>");
+    auto box = [&](const char* id) { Element* e = d.GetElementById(id); return Rect{e->OffsetLeft(), e->OffsetTop(), e->OffsetWidth(), e->OffsetHeight()}; };
+    EXPECT_EQ(box("a"), (Rect{0, 0, 800, 40}));   // 150 characters wrap at 100
+    EXPECT_EQ(box("b"), (Rect{0, 40, 800, 20}));
+    EXPECT_EQ(box("c"), (Rect{0, 80, 800, 50}));  // the BR made an empty line
+    EXPECT_EQ(box("i"), (Rect{0, 80, 300, 50}));
+    EXPECT_EQ(box("h"), (Rect{0, 130, 800, 10}));
+    EXPECT_EQ(box("s"), (Rect{0, 140, 800, 40}));
+    EXPECT_EQ(box("s2").Top, 160);
+    EXPECT_EQ(d.Body()->ScrollHeight(), 600);
+    EXPECT_EQ(d.ElementFromPoint(10, 45)->Id(), "b");
+    EXPECT_EQ(d.ElementFromPoint(700, 45)->Id(), "b");
+    EXPECT_EQ(d.ElementFromPoint(10, 65)->TagName(), "BODY");  // the empty line of the BR
+    EXPECT_EQ(d.ElementFromPoint(10, 90)->Id(), "i");
+    EXPECT_EQ(d.ElementFromPoint(10, 165)->Id(), "s2");
+    EXPECT_EQ(d.ElementFromPoint(10, 700), nullptr);
+    // Edits move what follows.
+    d.GetElementById("b")->InsertAdjacentHtml("afterEnd", "<DIV>one more line</DIV>");
+    EXPECT_EQ(box("c").Top, 100);
+    // Titles 400 pixels apart: scrolling and scrollIntoView.
+    d.Body()->SetInnerHtml("<DIV id=t1>x</DIV>" + std::string(40, 'y') + "<BR><BR><BR><BR><BR><BR><BR><BR><BR><BR>"
+                           "<BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR>"
+                           "<BR><BR><BR><BR><BR><BR><BR><BR><DIV id=t2>z</DIV>");
+    EXPECT_EQ(d.GetElementById("t2")->OffsetTop() - d.GetElementById("t1")->OffsetTop(), 800);
+    d.GetElementById("t2")->ScrollIntoView();
+    EXPECT_EQ(d.Body()->ScrollTop(), 220);  // as far as the content allows
+}
+
+TEST(Edit, UndoStepsKeepOnlyWhatChanged) {
+    // A large book: attribute edits make no nodes, an outerHTML edit only the
+    // nodes of its new markup, however big the book is.
+    std::string body;
+    for (int i = 0; i < 5000; ++i) body += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Paragraph <B>" + std::to_string(i) + "</B></DIV>";
+    Document d;
+    d.Load("<BODY>" + body + "</BODY>");
+    size_t before = d.AllocatedNodes();
+    for (int k = 0; k < 1000; ++k) d.All(100 + k)->SetAttribute("title", "t");
+    EXPECT_EQ(d.AllocatedNodes(), before);
+    for (int k = 0; k < 1000; ++k) d.All(100 + 2 * k)->SetOuterHtml("<DIV>x</DIV>");
+    EXPECT_LE(d.AllocatedNodes() - before, 2000u + 16u);
+    EXPECT_EQ(d.UndoDepth(), 2000u);
+    while (d.Undo()) {
+    }
+    Document fresh;
+    fresh.Load("<BODY>" + body + "</BODY>");
+    EXPECT_EQ(d.Body()->InnerHtml(), fresh.Body()->InnerHtml());
+}
