@@ -1,7 +1,9 @@
 #include "mainwin/MainState.h"
 
 #include "core/CoreState.h"
+#include "core/FileOperations.h"
 #include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
 #include "core/Paths.h"
 
@@ -42,5 +44,27 @@ void PublishLoadFlagsToCore() {
 std::string InputCopyFolder() { return core::JoinPath(core::InstanceWorkFolder(), "InputCopy"); }
 
 std::string BlankPagePath() { return core::JoinPath(core::Core().ProgramFolder, "FoliocrafterBlank.htm"); }
+
+}  // namespace mainwin
+
+namespace mainwin {
+
+void MakeBlankPageFile(const std::string& path) {
+    const std::string target = path.empty() ? BlankPagePath() : path;
+    const bool pastePage = core::EqualsNoCase(core::FileOperation(core::FaFileName, target), "FcClipEmpty.htm");
+    core::WriteWholeFile(target, pastePage ? "<HTML><BODY></BODY></HTML>"
+                                           : "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV></BODY></HTML>");
+}
+
+void UseInstanceWorkFolders() {
+    core::GlobalDefinitions& g = core::Globals();
+    const std::string work = core::InstanceWorkFolder();
+    g.UnpackedArchiveFolder = core::JoinPath(work, "UnpackedArchive");
+    g.TmpOutFolder = core::JoinPath(work, "TmpOut");
+    g.DropbookExe = core::JoinPath(g.TmpOutFolder, "dropbook.exe");
+    g.BookImageIniPage = core::JoinPath(g.TmpOutFolder, "BookImageIni.htm");
+    g.BookImageIniEmptyPage = core::JoinPath(g.TmpOutFolder, "BookImageIniEmpty.htm");
+    g.ILiadHtmlTmpFile = core::JoinPath(g.TmpOutFolder, "iLiadHtmlTmp.htm");
+}
 
 }  // namespace mainwin

@@ -66,5 +66,11 @@ void PublishLoadFlagsToCore();
 std::string InputCopyFolder();
 // The blank book page in the program folder.
 std::string BlankPagePath();
+// Writes the blank book page to the path ("" for BlankPagePath()); the paste
+// page FcClipEmpty.htm gets an empty body.
+void MakeBlankPageFile(const std::string& path);
+// Points the archive and output work folders of the global definitions into
+// this instance's work folder, so that instances never share them.
+void UseInstanceWorkFolders();
 
 }  // namespace mainwin
