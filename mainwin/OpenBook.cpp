@@ -86,6 +86,14 @@ std::string OpenCitationFile(std::string& inputPath) {
     return target;
 }
 
+// Until the HTML importer registers, only the program's own blank page is
+// taken as it is; other HTML gets no working file.
+std::string AcceptBlankPage(std::string& inputPath) {
+    if (!core::EqualsNoCase(inputPath, BlankPagePath())) return "";
+    MainWin().AcceptHtmlAsIs = true;
+    return inputPath;
+}
+
 ImporterEntry Row(std::vector<std::string> ext, const char* status, bool reports = false) {
     ImporterEntry e;
     e.Extensions = std::move(ext);
@@ -110,6 +118,7 @@ std::vector<ImporterEntry> DefaultImporters() {
     t.push_back(Row({"rb"}, "...converting rb to html...", true));
     t.push_back(Row({"lit"}, "...converting lit to html...", true));
     t.push_back(Row({"htm", "html", "shtml"}, "...preparing html..."));
+    t.back().Convert = AcceptBlankPage;
     t.push_back(Row({"txt"}, "...converting txt to html..."));
     t.push_back(Row({"doc"}, "...converting doc to html..."));
     return t;

@@ -123,6 +123,21 @@ TEST_F(ShowBook, MissingImporterSaysCannotConvertAndLeavesNoFolder) {
     EXPECT_TRUE(core::FileExists(first));
 }
 
+TEST_F(ShowBook, OnlyTheBlankPageIsTakenAsHtmlBeforeTheImporterLands) {
+    MakeBlankPageFile("");
+    FakeSurface surface;
+    std::string blank = BlankPagePath();
+    Show_book(blank, surface);
+    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(surface.urls.size(), 1u);
+    EXPECT_EQ(ProgramPathOfUrl(surface.urls[0]), BlankPagePath());
+    std::string page = Write("page.htm", "<HTML><BODY>a page</BODY></HTML>");
+    Show_book(page, surface);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("cannot convert to Foliocrafter format", 0), 0u);
+    EXPECT_EQ(surface.urls.size(), 1u);
+}
+
 TEST_F(ShowBook, RegisteredImporterFailureEndsQuietlyAndRestoresTheInput) {
     std::string input = Write("b.pdf", "%PDF-1.4 a pretend pdf");
     RegisterImporter("pdf", [](std::string& p) {
