@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/html/Dom.h"
+#include "platform/html/TextModel.h"
+#include "platform/html/TextRange.h"
 #include "platform/winapi/CodePages.h"
 
 namespace {
@@ -139,6 +141,100 @@ void BM_ThousandEditsAndUndos(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(d.AllocatedNodes() - before) / state.iterations();
 }
 BENCHMARK(BM_ThousandEditsAndUndos)->Unit(benchmark::kMillisecond);
+
+// Text ranges: the character model of the whole book, a search for a word
+// near its end, a thousand character moves, selecting all and reading its
+// markup, and a thousand replacements (each one an edit and a model update).
+void BM_TextModelBuild(benchmark::State& state) {
+    html::Document d;
+    d.Load(Book());
+    for (auto _ : state) {
+        html::TextModel m(d);
+        benchmark::DoNotOptimize(m.Length());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Book().size()));
+}
+BENCHMARK(BM_TextModelBuild)->Unit(benchmark::kMillisecond);
+
+void BM_FindTextNearEnd(benchmark::State& state) {
+    html::Document d;
+    d.Load(Book());
+    html::Element* last = d.GetElementsByTagName("DIV").Items().back();
+    last->InsertAdjacentHtml("beforeEnd", " Zanzibar");
+    std::string word = "zanzibar";
+    for (auto _ : state) {
+        html::TextRange r = html::CreateTextRange(&d);
+        bool found = r.FindText(word, 1000000000, 2);
+        if (!found) state.SkipWithError("not found");
+        benchmark::DoNotOptimize(r.Start());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Book().size()));
+}
+BENCHMARK(BM_FindTextNearEnd)->Unit(benchmark::kMillisecond);
+
+void BM_ThousandCharacterMoves(benchmark::State& state) {
+    html::Document d;
+    d.Load(Book());
+    html::TextRange r = html::CreateTextRange(&d);
+    r.Collapse(true);
+    r.Move("character", 2000000);
+    for (auto _ : state) {
+        for (int k = 0; k < 1000; ++k) r.Move("character", (k & 1) ? -1 : 1);
+        benchmark::DoNotOptimize(r.Start());
+    }
+}
+BENCHMARK(BM_ThousandCharacterMoves)->Unit(benchmark::kMicrosecond);
+
+void BM_SelectAllHtmlText(benchmark::State& state) {
+    html::Document d;
+    d.Load(Book());
+    for (auto _ : state) {
+        html::ExecCommand(&d, "SelectAll");
+        benchmark::DoNotOptimize(html::GetSelection(&d).CreateRange().HtmlText());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Book().size()));
+}
+BENCHMARK(BM_SelectAllHtmlText)->Unit(benchmark::kMillisecond);
+
+void BM_ThousandReplacements(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        html::Document d;
+        d.Load(Book());
+        state.ResumeTiming();
+        html::TextRange r = html::CreateTextRange(&d);
+        r.Collapse(true);
+        int done = 0;
+        while (done < 1000 && r.FindText(winapi::Utf8ToAnsi("ветер"), 1000000000, 0)) {
+            r.SetText("wind");
+            ++done;
+        }
+        benchmark::DoNotOptimize(done);
+    }
+}
+BENCHMARK(BM_ThousandReplacements)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Layout after edits: a page break before every title, each placed after
+// reading the title's offsetTop (as the page-break command does).
+void BM_PageBreaksBeforeTitles(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        html::Document d;
+        d.Load(Book());
+        state.ResumeTiming();
+        html::ElementCollection titles = d.AllNamed("title");
+        int last = 0;
+        for (html::Element* t : titles) {
+            int top = t->OffsetTop();
+            if (last > 0 && top - last < 400) continue;
+            t->InsertAdjacentHtml("beforeBegin", "<HR>");
+            last = t->OffsetTop();
+        }
+        benchmark::DoNotOptimize(last);
+        state.counters["titles"] = titles.Length();
+    }
+}
+BENCHMARK(BM_PageBreaksBeforeTitles)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/html/TextRange.h"
 #include "platform/winapi/CodePages.h"
 
 namespace html {
@@ -37,6 +38,28 @@ std::string Browser::FilePathOfUrl(const std::string& url) {
     }
     if (p.find("://") != std::string::npos || p.rfind("about:", 0) == 0 || p.rfind("res:", 0) == 0) return "";
     return p;
+}
+
+bool Browser::ExecWB(int command, int, int value, int* result) {
+    Document* d = doc_.get();
+    switch (command) {
+        case 11: return ExecCommand(d, "Cut");
+        case 12: return ExecCommand(d, "Copy");
+        case 13: return ExecCommand(d, "Paste");
+        case 15: return d->Undo();
+        case 16: return d->Redo();
+        case 33: return ExecCommand(d, "Delete");
+        case 19:
+            if (value < 0) {
+                if (result) *result = zoom_;
+                return true;
+            }
+            if (value > 4) return false;
+            zoom_ = value;
+            if (result) *result = zoom_;
+            return true;
+    }
+    return false;
 }
 
 bool Browser::Navigate(const std::string& url) {

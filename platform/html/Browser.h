@@ -30,6 +30,14 @@ public:
     // program itself), with the same events.
     bool NavigateToText(const std::string& url, std::string_view bytes);
 
+    // The control's commands: 11 cut, 12 copy, 13 paste, 15 undo, 16 redo,
+    // 33 delete on the current document; 19 zoom: with a value 0 (smallest)
+    // to 4 (largest) it sets the text zoom, without one (-1) it reports the
+    // current level in `result`. The option (prompt or not) changes nothing
+    // here. False when the command is unknown or did nothing.
+    bool ExecWB(int command, int option = 0, int value = -1, int* result = nullptr);
+    int Zoom() const { return zoom_; }
+
     std::function<void(const std::string& url, bool& cancel)> BeforeNavigate2;
     std::function<void(const std::string& url)> DocumentComplete;
 
@@ -42,6 +50,7 @@ private:
     std::unique_ptr<Document> doc_;
     std::unique_ptr<Document> previous_;  // kept one load longer for handlers still holding it
     std::string url_;
+    int zoom_ = 2;
     bool Complete(const std::string& url, std::string_view bytes, bool isFile);
 };
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/html/Clipboard.h"
 #include "platform/html/Layout.h"
+#include "platform/html/TextModel.h"
 
 namespace html {
 namespace {
@@ -127,6 +129,26 @@ ElementCollection Element::All() const {
     return ElementCollection(std::move(v));
 }
 
+ElementCollection Element::Rows() const {
+    std::vector<Element*> v;
+    for (Node* n : children_) {
+        Element* e = n->AsElement();
+        if (!e) continue;
+        if (e->tag_ == "TR") v.push_back(e);
+        else if (e->tag_ == "TBODY" || e->tag_ == "THEAD" || e->tag_ == "TFOOT")
+            for (Node* r : e->children_)
+                if (r->IsElement() && r->AsElement()->tag_ == "TR") v.push_back(r->AsElement());
+    }
+    return ElementCollection(std::move(v));
+}
+
+ElementCollection Element::Cells() const {
+    std::vector<Element*> v;
+    for (Node* n : children_)
+        if (n->IsElement() && (n->AsElement()->tag_ == "TD" || n->AsElement()->tag_ == "TH")) v.push_back(n->AsElement());
+    return ElementCollection(std::move(v));
+}
+
 // ---------------------------------------------------------------- attributes
 
 const std::string* Element::FindAttributeUtf8(std::string_view name) const {
@@ -199,6 +221,8 @@ void Window::ScrollTo(int x, int y) {
         doc_->FireWindowEvent(e);
     }
 }
+
+Clipboard& Window::ClipboardData() const { return ActiveClipboard(); }
 
 void Window::ScrollBy(int dx, int dy) {
     LayoutSurface& s = doc_->Surface();
@@ -439,6 +463,20 @@ bool Document::FireEvent(Event& e) {
     return ok;
 }
 
+bool Document::FirePointerEvent(const std::string& type, int clientX, int clientY, int button, bool shift,
+                                bool ctrl, bool alt) {
+    Event e;
+    e.Type = type;
+    e.X = e.ClientX = clientX;
+    e.Y = e.ClientY = clientY;
+    e.Button = button;
+    e.ShiftKey = shift;
+    e.CtrlKey = ctrl;
+    e.AltKey = alt;
+    e.SrcElement = ElementFromPoint(clientX, clientY);
+    return FireEvent(e);
+}
+
 bool Document::FireWindowEvent(Event& e) {
     EnterDispatch();
     bool ok = window_.Fire(e);
@@ -472,6 +510,12 @@ void Document::InsertChild(Element* parent, size_t pos, Node* child) {
     parent->children_.insert(parent->children_.begin() + static_cast<long>(pos), child);
     child->parent_ = parent;
     IndexInsert(child);
+    if (parent == Body()) {
+        const auto& k = parent->children_;
+        MarkBodyLevel(child, pos > 0 ? k[pos - 1] : nullptr, pos + 1 < k.size() ? k[pos + 1] : nullptr);
+    } else {
+        MarkText(parent);
+    }
     Touch();
     Record({UndoOp::Insert, parent, pos, child, {}, {}, {}});
 }
@@ -483,6 +527,11 @@ void Document::RemoveChild(Node* child) {
     auto it = std::find(kids.begin(), kids.end(), child);
     if (it == kids.end()) return;
     size_t pos = static_cast<size_t>(it - kids.begin());
+    if (parent == Body()) {
+        MarkBodyLevel(child, pos > 0 ? kids[pos - 1] : nullptr, pos + 1 < kids.size() ? kids[pos + 1] : nullptr);
+    } else {
+        MarkText(parent);
+    }
     IndexRemove(child);
     kids.erase(it);
     child->parent_ = nullptr;
@@ -517,12 +566,14 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name, std::optional
     } else {
         return;
     }
+    MarkText(e, false);
     Touch();
     Record(std::move(op));
 }
 
 void Document::SetTextUtf8(Node* text, std::string utf8) {
     UndoOp op{UndoOp::Text, nullptr, 0, text, {}, text->data_, utf8};
+    MarkText(text);
     text->data_ = std::move(utf8);
     Touch();
     Record(std::move(op));
@@ -556,6 +607,7 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
             break;
         case UndoOp::Attr: {
             Element* e = op.node->AsElement();
+            MarkText(e, false);
             const auto& v = forward ? op.after : op.before;
             auto& attrs = e->attrs_;
             auto it = std::find_if(attrs.begin(), attrs.end(),
@@ -577,6 +629,7 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
             break;
         }
         case UndoOp::Text:
+            MarkText(op.node);
             op.node->data_ = forward ? *op.after : *op.before;
             Touch();
             break;
@@ -599,6 +652,68 @@ bool Document::Redo() {
     for (const auto& op : step) ApplyOp(op, true);
     inUndo_ = false;
     return true;
+}
+
+bool Document::LastUndoIsPropertyChange() const {
+    if (!CanUndo()) return false;
+    for (const auto& op : undo_[undoPos_ - 1])
+        if (op.kind != UndoOp::Attr) return false;
+    return true;
+}
+
+Element* Document::CloneShallow(const Element* e) {
+    Element* c = CreateElement(e->tag_);
+    c->attrs_ = e->attrs_;
+    c->known_ = e->known_;
+    c->isVoid_ = e->isVoid_;
+    c->writeEndTag_ = e->writeEndTag_;
+    return c;
+}
+
+const TextModel& Document::Model() const {
+    if (!model_ || modelFull_) {
+        model_ = std::make_unique<TextModel>(*this);
+    } else if (modelVersion_ != version_ && !modelDirty_.empty()) {
+        if (!model_->Update(modelDirty_)) model_ = std::make_unique<TextModel>(*this);
+    }
+    modelDirty_.clear();
+    modelFull_ = false;
+    modelVersion_ = version_;
+    return *model_;
+}
+
+void Document::MarkText(Node* n, bool text) {
+    if (modelFull_ && layoutFull_) return;
+    Element* body = Body();
+    Node* top = n;
+    while (top && top->parent_ != body) top = top->parent_;
+    if (!top) return;
+    if (text && !modelFull_) {
+        modelDirty_.push_back(top);
+        if (modelDirty_.size() > 256) modelFull_ = true;
+    }
+    if (!layoutFull_) {
+        layoutDirty_.push_back(top);
+        if (layoutDirty_.size() > 256) layoutFull_ = true;
+    }
+}
+
+void Document::MarkBodyLevel(Node* a, Node* b, Node* c) {
+    for (Node* n : {a, b, c}) {
+        if (!n) continue;
+        if (!modelFull_) modelDirty_.push_back(n);
+        if (!layoutFull_) layoutDirty_.push_back(n);
+    }
+    if (modelDirty_.size() > 256) modelFull_ = true;
+    if (layoutDirty_.size() > 256) layoutFull_ = true;
+}
+
+bool Document::TakeLayoutChanges(std::vector<Node*>& out) const {
+    bool full = layoutFull_;
+    out.swap(layoutDirty_);
+    layoutDirty_.clear();
+    layoutFull_ = false;
+    return full;
 }
 
 void Document::ClearUndo() {

@@ -23,6 +23,7 @@ namespace html {
 class Document;
 class Element;
 class LayoutSurface;
+class TextModel;
 
 enum class NodeKind : uint8_t { Element, Text, Comment };
 
@@ -58,6 +59,14 @@ public:
     // element, the text fragments of a text node.
     int layoutFirst = 0, layoutCount = 0;
     int boxLeft = 0, boxTop = 0, boxWidth = 0, boxHeight = 0;
+    // Place in the document's character model (see TextModel.h).
+    int modelFirst = 0, modelEnd = 0;
+    int runFirst = 0, runCount = 0;
+    // For a child of the body: how far its subtree's figures have moved since
+    // they were written (added when read, see TextModel::First).
+    int modelShift = 0, runShift = 0;
+    // The same for the layout: vertical move and fragment index move.
+    int layoutShiftY = 0, fragShift = 0;
 };
 
 struct Attribute {
@@ -148,6 +157,9 @@ public:
     Element* ParentElement() const { return Parent(); }
     ElementCollection Children() const;
     ElementCollection All() const;
+    // A table's rows (through its sections) and a row's cells.
+    ElementCollection Rows() const;
+    ElementCollection Cells() const;
     const std::vector<Node*>& ChildNodes() const { return children_; }
     bool Contains(const Node* n) const;
     bool IsAttached() const;
@@ -225,9 +237,14 @@ private:
     Event* current_ = nullptr;
 };
 
+class Clipboard;
+
 class Window : public EventTarget {
 public:
     explicit Window(Document* d) : doc_(d) {}
+    // window.clipboardData: getData/setData with "Text" (and the other formats
+    // of the active clipboard).
+    Clipboard& ClipboardData() const;
     void ScrollTo(int x, int y);
     void ScrollBy(int dx, int dy);
     Event* CurrentEventObject() const { return CurrentEvent(); }
@@ -295,6 +312,20 @@ public:
     LayoutSurface& Surface() const;
     Element* ElementFromPoint(int clientX, int clientY) const;
 
+    // The character model of the body, rebuilt after changes.
+    const TextModel& Model() const;
+
+    // The selection: model positions, or one element selected as a control.
+    struct SelectionState {
+        bool Active = false;
+        int Start = 0, End = 0;
+        Element* Control = nullptr;
+    } Sel;
+    // The last undo step changed attributes only (the engine calls it a
+    // property change).
+    bool LastUndoIsPropertyChange() const;
+    Element* CloneShallow(const Element* e);
+
     // Undo: one step per change made through this interface.
     bool CanUndo() const { return undoPos_ > 0; }
     bool CanRedo() const { return undoPos_ < undo_.size(); }
@@ -317,6 +348,10 @@ public:
 
     // Event dispatch with the engine's queued re-load after designMode.
     bool FireEvent(Event& e);
+    // A pointer or key event at a client point, as the view would send it:
+    // x/y and clientX/clientY, and srcElement from the hit test.
+    bool FirePointerEvent(const std::string& type, int clientX, int clientY, int button = 1,
+                          bool shift = false, bool ctrl = false, bool alt = false);
     bool FireWindowEvent(Event& e);
     // Handlers of the host control (BeforeNavigate2, DocumentComplete) run
     // inside such a scope, so that a re-load they start comes after them.
@@ -380,6 +415,22 @@ private:
     bool reloadPending_ = false;
     LayoutSurface* surface_ = nullptr;
     std::unique_ptr<LayoutSurface> ownSurface_;
+    mutable std::unique_ptr<TextModel> model_;
+    mutable uint64_t modelVersion_ = ~0ull;
+    // Children of the body whose text changed since the model was built.
+    mutable std::vector<Node*> modelDirty_;
+    mutable bool modelFull_ = true;
+    mutable std::vector<Node*> layoutDirty_;
+    mutable bool layoutFull_ = true;
+    void MarkText(Node* n, bool text = true);
+    void MarkBodyLevel(Node* a, Node* b, Node* c);
+
+public:
+    // Children of the body whose layout may have changed since the last call
+    // (the surface's incremental layout); true when everything may have.
+    bool TakeLayoutChanges(std::vector<Node*>& out) const;
+
+private:
 };
 
 // A colour as the engine reports it: "#rrggbb" (lower case) for hex and rgb()

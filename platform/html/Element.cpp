@@ -268,8 +268,17 @@ public:
         if (t == "HEAD" || t == "SCRIPT" || t == "STYLE" || t == "TITLE") return;
         if (t == "BR") {
             TrimBlank();
+            if (pendingBreak_) out += "\r\n";
+            pendingBreak_ = false;
             out += "\r\n";
             space_ = false;
+            return;
+        }
+        if (t == "IMG" || t == "INPUT" || t == "BUTTON" || t == "SELECT" || t == "TEXTAREA" || t == "IFRAME" ||
+            t == "OBJECT" || t == "EMBED") {
+            // A picture counts as one character, a blank, as in text ranges.
+            Emit();
+            out += ' ';
             return;
         }
         bool block = e->IsKnown() && IsBlockTag(t);
@@ -287,9 +296,8 @@ private:
         if (!out.empty()) pendingBreak_ = true;
         space_ = false;
     }
-    void TrimBlank() {
-        while (!out.empty() && out.back() == ' ') out.pop_back();
-    }
+    // Blanks are written only before what follows them, so nothing trails.
+    void TrimBlank() {}
     void Emit() {
         if (pendingBreak_) {
             TrimBlank();

@@ -7,6 +7,7 @@
 
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
+#include "platform/html/TextModel.h"
 
 namespace html {
 namespace {
@@ -224,6 +225,12 @@ void Document::Load(std::string_view bytes, int codePage) {
     undo_.clear();
     undoPos_ = 0;
     pendingStep_.clear();
+    Sel = SelectionState{};
+    model_.reset();
+    modelDirty_.clear();
+    modelFull_ = true;
+    layoutDirty_.clear();
+    layoutFull_ = true;
     Touch();
 
     GumboOutput* out = gumbo_parse_with_options(&kGumboDefaultOptions, utf8.data(), utf8.size());

@@ -1,0 +1,455 @@
+#include "platform/html/TextModel.h"
+
+#include <algorithm>
+
+namespace html {
+namespace {
+
+bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+bool IsReplaced(const std::string& t) {
+    return t == "IMG" || t == "INPUT" || t == "BUTTON" || t == "SELECT" || t == "TEXTAREA" || t == "IFRAME" ||
+           t == "OBJECT" || t == "EMBED";
+}
+
+bool IsHidden(const std::string& t) {
+    return t == "HEAD" || t == "SCRIPT" || t == "STYLE" || t == "TITLE" || t == "META" || t == "LINK";
+}
+
+char32_t Decode(const std::string& s, size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+        ++i;
+        return c;
+    }
+    int len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    if (len == 1 || i + len > s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    char32_t cp = c & (0x3F >> (len - 1));
+    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += len;
+    return cp;
+}
+
+class Builder {
+public:
+    Builder(std::u32string& text, std::vector<TextRun>& runs, int base, int runBase)
+        : text_(text), runs_(runs), base_(base), runBase_(runBase) {}
+
+    BoundaryState Snapshot(Element* body) const {
+        BoundaryState s;
+        s.lineStart = lineStart_;
+        s.pendingBreak = pendingBreak_;
+        s.pendingSpace = pendingSpace_;
+        s.spaceByte = pendingSpaceByte_;
+        s.spaceEnd = pendingSpaceEnd_;
+        s.bodyWaiting = std::find(waiting_.begin(), waiting_.end(), body) != waiting_.end();
+        s.len = Len();
+        s.runs = RunCount();
+        return s;
+    }
+    void Restore(const BoundaryState& s, Element* body) {
+        lineStart_ = s.lineStart;
+        pendingBreak_ = s.pendingBreak;
+        pendingSpace_ = s.pendingSpace;
+        pendingSpaceByte_ = s.spaceByte;
+        pendingSpaceEnd_ = s.spaceEnd;
+        waiting_.clear();
+        if (s.bodyWaiting) waiting_.push_back(body);
+    }
+    void BeginBody(Element* body) { Enter(body); }
+    void EndBody(Element* body) { Leave(body, true); }
+
+    // One child of the body, with everything inside it.
+    void WalkTop(Node* top) {
+        struct Frame {
+            Element* e;
+            size_t next;
+            bool block, pre;
+        };
+        std::vector<Frame> stack;
+        auto visit = [&](Node* c, bool pre) {
+            if (c->IsText()) {
+                Text(c, pre);
+                return;
+            }
+            Element* e = c->AsElement();
+            if (!e) {
+                c->modelFirst = c->modelEnd = Len();
+                return;
+            }
+            const std::string& t = e->TagName();
+            if (IsHidden(t)) {
+                MarkEmpty(e);
+                return;
+            }
+            if (t == "BR") {
+                Enter(e);
+                pendingSpace_ = nullptr;
+                if (pendingBreak_) {
+                    Node* b = pendingBreak_;
+                    pendingBreak_ = nullptr;
+                    Emit(TextRun::Break, b, U"\r\n", 0, 0);
+                }
+                Resolve();
+                Emit(TextRun::Break, e, U"\r\n", 0, 0);
+                Leave(e, false);
+                return;
+            }
+            if (IsReplaced(t)) {
+                Enter(e);
+                Content();
+                Emit(TextRun::Object, e, U" ", 0, 0);
+                Leave(e, false);
+                return;
+            }
+            bool block = e->IsKnown() && IsBlockTag(t);
+            if (block) Break(e);
+            Enter(e);
+            stack.push_back({e, 0, block, pre || t == "PRE" || t == "XMP" || t == "LISTING"});
+        };
+        visit(top, false);
+        while (!stack.empty()) {
+            Frame& f = stack.back();
+            if (f.next >= f.e->ChildNodes().size()) {
+                Element* e = f.e;
+                bool block = f.block;
+                stack.pop_back();
+                Leave(e, block);
+                continue;
+            }
+            Node* c = f.e->ChildNodes()[f.next++];
+            visit(c, f.pre);
+        }
+    }
+
+private:
+    std::u32string& text_;
+    std::vector<TextRun>& runs_;
+    int base_, runBase_;
+    std::vector<Node*> waiting_;  // entered, first character not yet known
+    Node* pendingSpace_ = nullptr;
+    int pendingSpaceByte_ = 0, pendingSpaceEnd_ = 0;
+    Node* pendingBreak_ = nullptr;
+    bool lineStart_ = true;
+
+    int Len() const { return base_ + static_cast<int>(text_.size()); }
+    int RunCount() const { return runBase_ + static_cast<int>(runs_.size()); }
+
+    void Enter(Node* n) {
+        n->modelFirst = -1;
+        waiting_.push_back(n);
+    }
+    void Leave(Node* n, bool block) {
+        if (n->modelFirst < 0) n->modelFirst = Len();
+        n->modelEnd = Len();
+        auto it = std::find(waiting_.begin(), waiting_.end(), n);
+        if (it != waiting_.end()) waiting_.erase(it);
+        if (block) Break(n);
+    }
+    void MarkEmpty(Node* n) { n->modelFirst = n->modelEnd = Len(); }
+
+    void Break(Node* at) {
+        if (!lineStart_ && !pendingBreak_) pendingBreak_ = at;
+        pendingSpace_ = nullptr;
+    }
+
+    // Emits what is pending before a content character.
+    void Content() {
+        if (pendingBreak_) {
+            Node* b = pendingBreak_;
+            pendingBreak_ = nullptr;
+            Emit(TextRun::Break, b, U"\r\n", 0, 0);
+        } else if (pendingSpace_) {
+            Node* s = pendingSpace_;
+            pendingSpace_ = nullptr;
+            AppendText(s, U' ', pendingSpaceByte_, pendingSpaceEnd_);
+        }
+        Resolve();
+    }
+
+    void Resolve() {
+        for (Node* w : waiting_)
+            if (w->modelFirst < 0) w->modelFirst = Len();
+        waiting_.clear();
+    }
+
+    void Emit(TextRun::Kind k, Node* n, const char32_t* s, int bs, int be) {
+        TextRun r{k, n, Len(), static_cast<int>(std::char_traits<char32_t>::length(s)), bs, be};
+        text_ += s;
+        runs_.push_back(r);
+        lineStart_ = k == TextRun::Break;
+    }
+
+    void AppendText(Node* n, char32_t c, int bs, int be) {
+        if (!runs_.empty()) {
+            TextRun& last = runs_.back();
+            if (last.kind == TextRun::Text && last.node == n && last.byteEnd == bs) {
+                last.byteEnd = be;
+                ++last.count;
+                text_ += c;
+                lineStart_ = false;
+                return;
+            }
+        }
+        runs_.push_back({TextRun::Text, n, Len(), 1, bs, be});
+        text_ += c;
+        lineStart_ = false;
+    }
+
+    void Text(Node* n, bool pre) {
+        n->modelFirst = -1;
+        n->runFirst = RunCount();
+        waiting_.push_back(n);
+        const std::string& s = n->Data();
+        size_t i = 0;
+        while (i < s.size()) {
+            unsigned char c = static_cast<unsigned char>(s[i]);
+            if (!pre && IsBlank(c)) {
+                size_t j = i;
+                while (j < s.size() && IsBlank(static_cast<unsigned char>(s[j]))) ++j;
+                if (!lineStart_ && !pendingBreak_ && !pendingSpace_) {
+                    pendingSpace_ = n;
+                    pendingSpaceByte_ = static_cast<int>(i);
+                    pendingSpaceEnd_ = static_cast<int>(j);
+                }
+                i = j;
+                continue;
+            }
+            if (pre && c == '\n') {
+                Content();
+                Emit(TextRun::Break, n, U"\r\n", static_cast<int>(i), static_cast<int>(i + 1));
+                ++i;
+                continue;
+            }
+            size_t start = i;
+            char32_t cp = Decode(s, i);
+            Content();
+            AppendText(n, cp, static_cast<int>(start), static_cast<int>(i));
+        }
+        if (n->modelFirst < 0) n->modelFirst = Len();
+        n->modelEnd = Len();
+        n->runCount = RunCount() - n->runFirst;
+        auto it = std::find(waiting_.begin(), waiting_.end(), n);
+        if (it != waiting_.end()) waiting_.erase(it);
+    }
+};
+
+}  // namespace
+
+bool IsWordChar(char32_t c) {
+    if (c < 0x80) return std::isalnum(static_cast<int>(c)) || c == '_';
+    if (c == 0xA0 || (c >= 0x2000 && c <= 0x206F) || c == 0xAB || c == 0xBB || c == 0xFFFD) return false;
+    if (c >= 0xF700 && c < 0xF780) return false;
+    return true;
+}
+
+char32_t FoldCase(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+    if (c >= 0x410 && c <= 0x42F) return c + 32;
+    if (c >= 0x400 && c <= 0x40F) return c + 80;
+    if (c >= 0x100 && c <= 0x17F && (c % 2) == 0) return c + 1;
+    return c;
+}
+
+TextModel::TextModel(const Document& doc) : doc_(doc), body_(doc.Body()) {
+    Element* body = doc.Body();
+    if (!body) return;
+    Builder b(text_, runs_, 0, 0);
+    b.BeginBody(body);
+    for (Node* c : body->ChildNodes()) {
+        states_[c] = b.Snapshot(body);
+        c->modelShift = c->runShift = 0;
+        b.WalkTop(c);
+    }
+    b.EndBody(body);
+}
+
+TextModel::~TextModel() = default;
+
+bool TextModel::Update(const std::vector<Node*>& dirty) {
+    Element* body = doc_.Body();
+    if (!body || body != body_) return false;
+    const auto& kids = body->ChildNodes();
+    const int n = static_cast<int>(kids.size());
+    int a = n, b = -1;
+    for (Node* d : dirty) {
+        states_.erase(d);
+        if (d->Parent() != body) continue;
+        int i = d->IndexInParent();
+        a = std::min(a, i);
+        b = std::max(b, i);
+    }
+    if (b < 0) {
+        // Only removals at the ends, or nothing that the model shows.
+        if (n == 0) return false;
+        a = 0;
+        b = 0;
+    }
+    while (a > 0 && !states_.count(kids[a])) --a;
+    BoundaryState start;
+    auto it0 = states_.find(kids[a]);
+    if (it0 != states_.end()) start = it0->second;
+    else a = 0;
+    if (a == 0 && it0 == states_.end()) start = BoundaryState{};
+
+    std::u32string text;
+    std::vector<TextRun> runs;
+    Builder bld(text, runs, start.len, start.runs);
+    if (a == 0 && it0 == states_.end()) bld.BeginBody(body);
+    else bld.Restore(start, body);
+    std::vector<std::pair<Node*, BoundaryState>> fresh;
+    int j = a;
+    for (int k = a; k <= b && k < n; ++k) kids[k]->modelShift = kids[k]->runShift = 0;
+    int oldEndLen = Length(), oldEndRuns = static_cast<int>(runs_.size());
+    for (; j < n; ++j) {
+        Node* c = kids[j];
+        BoundaryState cur = bld.Snapshot(body);
+        if (j > b) {
+            auto it = states_.find(c);
+            if (it != states_.end() && it->second.Same(cur)) {
+                oldEndLen = it->second.len;
+                oldEndRuns = it->second.runs;
+                break;
+            }
+        }
+        fresh.emplace_back(c, cur);
+        c->modelShift = c->runShift = 0;
+        bld.WalkTop(c);
+    }
+    if (j == n) bld.EndBody(body);
+    const int delta = start.len + static_cast<int>(text.size()) - oldEndLen;
+    const int runsDelta = start.runs + static_cast<int>(runs.size()) - oldEndRuns;
+    text_.replace(static_cast<size_t>(start.len), static_cast<size_t>(oldEndLen - start.len), text);
+    runs_.erase(runs_.begin() + start.runs, runs_.begin() + oldEndRuns);
+    runs_.insert(runs_.begin() + start.runs, runs.begin(), runs.end());
+    for (size_t k = static_cast<size_t>(start.runs) + runs.size(); k < runs_.size(); ++k) runs_[k].start += delta;
+    for (int k = j; k < n; ++k) {
+        auto it = states_.find(kids[k]);
+        if (it != states_.end()) {
+            it->second.len += delta;
+            it->second.runs += runsDelta;
+        }
+        kids[k]->modelShift += delta;
+        kids[k]->runShift += runsDelta;
+    }
+    for (auto& f : fresh) states_[f.first] = f.second;
+    if (j < n) body->modelEnd += delta;
+    return true;
+}
+
+int TextModel::ShiftOf(const Node* n) const {
+    const Node* t = n;
+    while (t && t->Parent() != body_) t = t->Parent();
+    return t ? t->modelShift : 0;
+}
+
+int TextModel::RunFirst(const Node* n) const {
+    const Node* t = n;
+    while (t && t->Parent() != body_) t = t->Parent();
+    return n->runFirst + (t ? t->runShift : 0);
+}
+
+int TextModel::RunAt(int i) const {
+    if (i < 0 || i >= Length()) return -1;
+    auto it = std::upper_bound(runs_.begin(), runs_.end(), i, [](int v, const TextRun& r) { return v < r.start; });
+    return static_cast<int>(it - runs_.begin()) - 1;
+}
+
+int TextModel::ByteOfChar(const TextRun& r, int k) const {
+    const std::string& s = r.node->Data();
+    size_t i = static_cast<size_t>(r.byteStart);
+    for (int n = 0; n < k && i < static_cast<size_t>(r.byteEnd); ++n) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (IsBlank(c) && c != '\n') {
+            while (i < static_cast<size_t>(r.byteEnd) && IsBlank(static_cast<unsigned char>(s[i]))) ++i;
+        } else {
+            Decode(s, i);
+        }
+    }
+    return static_cast<int>(i);
+}
+
+int TextModel::IndexOfTextPoint(const Node* text, size_t off) const {
+    const int first = RunFirst(text);
+    for (int k = first; k < first + text->runCount && k < static_cast<int>(runs_.size()); ++k) {
+        const TextRun& r = runs_[k];
+        if (r.node != text) continue;
+        if (static_cast<int>(off) <= r.byteStart) return r.start;
+        if (static_cast<int>(off) < r.byteEnd) {
+            for (int c = 0; c < r.count; ++c)
+                if (ByteOfChar(r, c + 1) > static_cast<int>(off)) return r.start + c + (ByteOfChar(r, c) < static_cast<int>(off) ? 1 : 0);
+        }
+    }
+    return End(text);
+}
+
+DomPoint TextModel::PointAt(int index, bool forward) const {
+    Element* body = doc_.Body();
+    index = std::clamp(index, 0, Length());
+    if (forward) {
+        for (int k = std::max(0, RunAt(index)); k < static_cast<int>(runs_.size()); ++k) {
+            const TextRun& r = runs_[k];
+            if (r.start + r.count <= index && r.kind != TextRun::Break) continue;
+            if (r.kind == TextRun::Text) {
+                int c = std::max(0, index - r.start);
+                return {r.node, static_cast<size_t>(ByteOfChar(r, c))};
+            }
+            if (r.kind == TextRun::Object && r.start >= index)
+                return {r.node->Parent(), static_cast<size_t>(r.node->IndexInParent())};
+        }
+        return {body, body->ChildNodes().size()};
+    }
+    if (index == 0) return {body, 0};
+    for (int k = RunAt(index - 1); k >= 0; --k) {
+        const TextRun& r = runs_[k];
+        if (r.kind == TextRun::Text) {
+            int c = std::min(r.count, index - r.start);
+            return {r.node, static_cast<size_t>(ByteOfChar(r, c))};
+        }
+        if (r.kind == TextRun::Object) return {r.node->Parent(), static_cast<size_t>(r.node->IndexInParent() + 1)};
+        if (r.kind == TextRun::Break && r.node->AsElement() && r.node->AsElement()->TagName() == "BR" &&
+            r.start + r.count <= index)
+            return {r.node->Parent(), static_cast<size_t>(r.node->IndexInParent() + 1)};
+    }
+    return {body, 0};
+}
+
+int TextModel::IndexOfPoint(const DomPoint& p, bool forward) const {
+    if (!p.node) return 0;
+    if (p.node->IsText()) return IndexOfTextPoint(p.node, p.offset);
+    Element* e = p.node->AsElement();
+    if (!e) return forward ? First(p.node) : End(p.node);
+    const auto& kids = e->ChildNodes();
+    if (p.offset < kids.size()) return forward ? First(kids[p.offset]) : (p.offset == 0 ? First(e) : End(kids[p.offset - 1]));
+    return kids.empty() ? First(e) : End(kids.back());
+}
+
+std::string TextModel::TextBetween(int a, int b) const {
+    a = std::clamp(a, 0, Length());
+    b = std::clamp(b, a, Length());
+    std::string utf8;
+    for (int i = a; i < b; ++i) {
+        char32_t cp = text_[i];
+        if (cp < 0x80) utf8 += static_cast<char>(cp);
+        else if (cp < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (cp >> 6));
+            utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            utf8 += static_cast<char>(0xE0 | (cp >> 12));
+            utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xF0 | (cp >> 18));
+            utf8 += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return doc_.GetCodec().Encode(utf8, false);
+}
+
+}  // namespace html

@@ -1,0 +1,98 @@
+#pragma once
+// The one character model of the layer: what text ranges count, move over,
+// return as `text` and search with findText, and what innerText agrees with.
+//
+// - Text: blanks (space, tab, CR, LF) collapse as they are laid out: a run of
+//   them is one blank, none at the start of a line or before a line end.
+//   A no-break space is a character of its own.
+// - A block boundary with text on both sides, and every BR, is a line end:
+//   the two characters CR LF, each counted by character moves, so that moving
+//   over a range counts exactly the length of its text.
+// - A picture (and any other replaced element) is one character, a blank in
+//   `text`.
+// - A word is a run of letters and digits, or a run of other marks, together
+//   with the blanks after it; a line end is a word of its own. A sentence
+//   ends after ".", "!" or "?" and the blanks after them, and at a line end.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/html/Dom.h"
+
+namespace html {
+
+struct TextRun {
+    enum Kind : uint8_t { Text, Break, Object } kind;
+    Node* node;          // text node; BR or block element; replaced element
+    int start;           // first model index
+    int count;           // model characters
+    int byteStart, byteEnd;  // Text: the bytes of the node the run covers
+};
+
+// A point of the tree: before child `offset` of an element, or at byte
+// `offset` of a text node.
+struct DomPoint {
+    Node* node = nullptr;
+    size_t offset = 0;
+};
+
+// The builder's state between two children of the body: what a partial
+// rebuild starts from and where it may stop.
+struct BoundaryState {
+    bool lineStart = true;
+    Node* pendingBreak = nullptr;
+    Node* pendingSpace = nullptr;
+    int spaceByte = 0, spaceEnd = 0;
+    bool bodyWaiting = true;
+    int len = 0, runs = 0;
+    bool Same(const BoundaryState& o) const {
+        return lineStart == o.lineStart && pendingBreak == o.pendingBreak && pendingSpace == o.pendingSpace &&
+               spaceByte == o.spaceByte && spaceEnd == o.spaceEnd && bodyWaiting == o.bodyWaiting;
+    }
+};
+
+
+class TextModel {
+public:
+    explicit TextModel(const Document& doc);
+    ~TextModel();
+    // Brings the model up to date after changes inside or around the given
+    // children of the body (only the changed stretch is rebuilt); false when
+    // a whole rebuild is needed.
+    bool Update(const std::vector<Node*>& dirty);
+    int Length() const { return static_cast<int>(text_.size()); }
+    const std::u32string& Chars() const { return text_; }
+    const std::vector<TextRun>& Runs() const { return runs_; }
+    // Run holding model index i (i < Length()), or -1.
+    int RunAt(int i) const;
+    // Byte offset in the run's text node of its k-th character.
+    int ByteOfChar(const TextRun& r, int k) const;
+    // Model index of a byte offset of a text node (forward: the first
+    // character at or after it).
+    int IndexOfTextPoint(const Node* text, size_t byteOffset) const;
+    // Tree point of a model index. `forward`: the point before the next
+    // character (a range start); otherwise after the previous one (a range end).
+    DomPoint PointAt(int index, bool forward) const;
+    // Model index of a tree point.
+    int IndexOfPoint(const DomPoint& p, bool forward) const;
+    // A node's first and end model index and its first run.
+    int First(const Node* n) const { return n->modelFirst + ShiftOf(n); }
+    int End(const Node* n) const { return n->modelEnd + ShiftOf(n); }
+    int RunFirst(const Node* n) const;
+    // Encoded text between two indexes.
+    std::string TextBetween(int a, int b) const;
+
+private:
+    int ShiftOf(const Node* n) const;
+    const Document& doc_;
+    const Element* body_;
+    std::u32string text_;
+    std::vector<TextRun> runs_;
+    // The builder's state before each child of the body.
+    std::unordered_map<const Node*, BoundaryState> states_;
+};
+
+bool IsWordChar(char32_t c);
+char32_t FoldCase(char32_t c);
+
+}  // namespace html

@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include "platform/html/Browser.h"
+#include "platform/html/Clipboard.h"
+#include "platform/html/Dom.h"
+#include "platform/html/TextModel.h"
+#include "platform/html/TextRange.h"
+
+using namespace html;
+
+namespace {
+
+// A small book: paragraphs, a title span, an epigraph, a picture, a table.
+const char* kBook =
+    "<HTML><BODY>"
+    "<DIV id=p1 align=justify>The quick brown fox. It jumps!</DIV>\r\n"
+    "<SPAN id=title><DIV align=center><FONT color=#001950><B>Chapter One</B></FONT></DIV></SPAN>\r\n"
+    "<SPAN id=epigraph><I><FONT color=#0000CD><DIV id=e1 align=justify>Wise words here.</DIV></FONT></I></SPAN>\r\n"
+    "<DIV id=p2 align=justify>Second   paragraph,  with <B>bold</B> text.</DIV>\r\n"
+    "<DIV id=pic align=center><IMG src=\"a.jpg\" width=40 height=40></DIV>\r\n"
+    "<TABLE id=t><TR><TD>c1</TD><TD>c2</TD></TR></TABLE>\r\n"
+    "<DIV id=p3 align=justify>Last.</DIV>"
+    "</BODY></HTML>";
+
+const std::string kText =
+    "The quick brown fox. It jumps!\r\nChapter One\r\nWise words here.\r\nSecond paragraph, with bold text.\r\n"
+    " \r\nc1\r\nc2\r\nLast.";
+
+struct Fixture {
+    Document d;
+    Fixture() { d.Load(kBook); }
+    TextRange All() { return CreateTextRange(&d); }
+    TextRange At(int pos) { return TextRange(&d, pos, pos); }
+};
+
+int GetTextRangeLength(const TextRange& r) {
+    TextRange a = r.Duplicate();
+    int s = a.MoveStart("character", -1000000000);
+    int e = a.MoveEnd("character", -1000000000);
+    return s - e;
+}
+
+}  // namespace
+
+TEST(Range, TextMovesAndComparisonsAgree) {
+    Fixture f;
+    TextRange all = f.All();
+    EXPECT_EQ(all.Text(), kText);
+    EXPECT_EQ(GetTextRangeLength(all), static_cast<int>(kText.size()));
+    EXPECT_EQ(f.d.Body()->InnerText(), kText);
+    // Every sub-range: its length by moves is the length of its text.
+    for (int s = 0; s < static_cast<int>(kText.size()); s += 7)
+        for (int e = s; e <= static_cast<int>(kText.size()); e += 11) {
+            TextRange r(&f.d, s, e);
+            EXPECT_EQ(GetTextRangeLength(r), static_cast<int>(r.Text().size())) << s << " " << e;
+            EXPECT_EQ(r.Text(), kText.substr(s, e - s));
+        }
+    EXPECT_EQ(GetTextRangeLength(f.At(5)), 0);
+    TextRange a = f.At(3), b = f.At(9);
+    EXPECT_EQ(a.CompareEndPoints("StartToStart", b), -1);
+    EXPECT_EQ(b.CompareEndPoints("EndToStart", a), 1);
+    EXPECT_EQ(a.CompareEndPoints("StartToEnd", a), 0);
+}
+
+TEST(Range, MoveExpandSetEndPointAndFind) {
+    Fixture f;
+    struct Case {
+        const char* what;
+        std::function<int(TextRange&)> act;
+        int result;
+        const char* text;
+    } cases[] = {
+        {"word forward", [](TextRange& r) { return r.MoveEnd("word", 1); }, 1, "The "},
+        {"two words", [](TextRange& r) { return r.MoveEnd("word", 2); }, 2, "The quick "},
+        {"word with mark", [](TextRange& r) { r.MoveStart("word", 3); return r.MoveEnd("word", 2); }, 2, "fox. "},
+        {"sentence", [](TextRange& r) { return r.MoveEnd("sentence", 1); }, 1, "The quick brown fox. "},
+        {"characters", [](TextRange& r) { r.MoveStart("character", 4); return r.MoveEnd("character", 5); }, 5, "quick"},
+        {"over a line end", [](TextRange& r) { r.MoveStart("character", 28); return r.MoveEnd("character", 5); }, 5, "s!\r\nC"},
+        {"expand word", [](TextRange& r) { r.MoveStart("character", 6); r.Collapse(); return int(r.Expand("word")); }, 1, "quick "},
+        {"textedit", [](TextRange& r) { return r.MoveEnd("textedit", 1); }, 1, nullptr},
+        {"back past the start", [](TextRange& r) { return r.MoveStart("character", -5); }, 0, ""},
+        {"find", [](TextRange& r) { r.MoveEnd("textedit", 1); return int(r.FindText("BOLD")); }, 1, "bold"},
+        {"find match case", [](TextRange& r) { r.MoveEnd("textedit", 1); return int(r.FindText("BOLD", 1000000, 4)); }, 0, nullptr},
+        {"find whole word", [](TextRange& r) { r.MoveEnd("textedit", 1); return int(r.FindText("words", 1000000, 2)); }, 1, "words"},
+        {"no whole word", [](TextRange& r) { r.MoveEnd("textedit", 1); return int(r.FindText("word", 1000000, 2)); }, 0, nullptr},
+        {"find backward", [](TextRange& r) { r.MoveEnd("textedit", 1); r.Collapse(false); return int(r.FindText("t", -1000000)); }, 1, "t"},
+    };
+    for (const auto& c : cases) {
+        TextRange r = f.At(0);
+        EXPECT_EQ(c.act(r), c.result) << c.what;
+        if (c.text) EXPECT_EQ(r.Text(), c.text) << c.what;
+    }
+    // The whole-word search skips "words" and finds "word" nowhere else.
+    TextRange w = f.All();
+    EXPECT_FALSE(w.FindText("word", 1000000, 2) && w.Text() != "word");
+
+    TextRange para = f.At(0);
+    ASSERT_TRUE(para.MoveToElementText(f.d.GetElementById("p2")));
+    EXPECT_EQ(para.Text(), "Second paragraph, with bold text.");
+    EXPECT_EQ(para.HtmlText(), "Second   paragraph,  with <B>bold</B> text.");
+    EXPECT_EQ(para.ParentElement()->Id(), "p2");
+    TextRange first = f.At(0);
+    first.MoveToElementText(f.d.GetElementById("p1"));
+    first.SetEndPoint("EndToEnd", para);
+    EXPECT_EQ(first.Text().substr(0, 12), "The quick br");
+    EXPECT_NE(first.HtmlText().find("<SPAN id=title><DIV align=center>"), std::string::npos) << first.HtmlText();
+    EXPECT_EQ(first.HtmlText().rfind("<DIV id=p2 align=justify>Second", 0), std::string::npos);
+    TextRange inner = para.Duplicate();
+    inner.MoveStart("character", 3);
+    EXPECT_TRUE(para.InRange(inner));
+    EXPECT_FALSE(inner.InRange(para));
+    EXPECT_TRUE(para.IsEqual(para.Duplicate()));
+}
+
+TEST(Range, PasteHtmlKeepsTheTreeValidAndUndoesInOneStep) {
+    struct Case {
+        const char* what;
+        std::function<void(TextRange&, Document&)> select;
+        const char* html;
+        const char* expectFragment;
+    } cases[] = {
+        {"across two paragraphs",
+         [](TextRange& r, Document& d) {
+             r.MoveToElementText(d.GetElementById("p1"));
+             r.MoveStart("character", 4);
+             TextRange e(&d, 0, 0);
+             e.MoveToElementText(d.GetElementById("e1"));
+             r.SetEndPoint("EndToStart", e);
+             r.MoveEnd("character", 5);
+         },
+         "<I>new</I>", "<DIV id=p1 align=justify>The <I>new</I></DIV><SPAN id=epigraph><I><FONT color=#0000CD><DIV id=e1 align=justify>words here.</DIV>"},
+        {"a title into a paragraph",
+         [](TextRange& r, Document& d) {
+             r.MoveToElementText(d.GetElementById("p3"));
+             r.MoveStart("character", 2);
+             r.Collapse();
+         },
+         "<SPAN id=title><DIV align=center>T</DIV></SPAN>",
+         "<DIV id=p3 align=justify>La</DIV><SPAN id=title><DIV align=center>T</DIV></SPAN>\r\n<DIV id=p3 align=justify>st.</DIV>"},
+        {"a picture",
+         [](TextRange& r, Document& d) {
+             r.MoveToElementText(d.GetElementById("p3"));
+             r.MoveStart("character", 4);
+             r.Collapse();
+         },
+         "<IMG src=b.jpg>", "<DIV id=p3 align=justify>Last<IMG src=b.jpg>.</DIV>"},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        const std::string before = f.d.Body()->InnerHtml();
+        TextRange r = f.At(0);
+        c.select(r, f.d);
+        ASSERT_TRUE(r.PasteHtml(c.html)) << c.what;
+        std::string after = f.d.Body()->InnerHtml();
+        EXPECT_NE(after.find(c.expectFragment), std::string::npos) << c.what << "\n" << after;
+        // Valid: writing and reading back gives the same tree.
+        Document again;
+        again.Load("<BODY>" + after + "</BODY>");
+        EXPECT_EQ(again.Body()->InnerHtml(), after) << c.what;
+        EXPECT_TRUE(r.IsCollapsed());
+        ASSERT_TRUE(f.d.Undo());
+        EXPECT_EQ(f.d.Body()->InnerHtml(), before) << c.what;
+        EXPECT_FALSE(f.d.CanUndo());
+    }
+}
+
+TEST(Range, TextSetLeavesTheRangeAfterTheNewText) {
+    Fixture f;
+    TextRange r = f.At(0);
+    ASSERT_TRUE(r.FindText("quick"));
+    r.SetText("slow");
+    EXPECT_TRUE(r.IsCollapsed());
+    r.MoveStart("character", -4);
+    EXPECT_EQ(r.Text(), "slow");
+    EXPECT_EQ(f.d.GetElementById("p1")->InnerHtml(), "The slow brown fox. It jumps!");
+}
+
+TEST(Commands, FormattingWritesTheEngineMarkup) {
+    Fixture f;
+    TextRange r = f.At(0);
+    r.MoveToElementText(f.d.GetElementById("p1"));
+    r.MoveStart("character", 4);
+    TextRange e = f.At(0);
+    e.MoveToElementText(f.d.GetElementById("p2"));
+    r.SetEndPoint("EndToStart", e);
+    r.MoveEnd("character", 6);
+    r.Select();
+    ASSERT_TRUE(ExecCommand(&f.d, "Bold"));
+    // Inside each paragraph, never around the blocks.
+    EXPECT_EQ(f.d.GetElementById("p1")->OuterHtml(), "<DIV id=p1 align=justify>The <B>quick brown fox. It jumps!</B></DIV>");
+    EXPECT_EQ(f.d.GetElementById("p2")->InnerHtml(), "<B>Second</B>   paragraph,  with <B>bold</B> text.");
+    EXPECT_EQ(f.d.GetElementById("e1")->InnerHtml(), "<B>Wise words here.</B>");
+    EXPECT_TRUE(QueryCommandState(&f.d, "Bold"));
+    EXPECT_EQ(QueryCommandText(&f.d, "Undo"), "Undo");
+    f.d.Undo();
+
+    TextRange w = f.At(0);
+    w.FindText("brown");
+    w.Select();
+    ExecCommand(&f.d, "FontSize", false, "5");
+    EXPECT_EQ(f.d.GetElementById("p1")->InnerHtml(), "The quick <FONT size=5>brown</FONT> fox. It jumps!");
+    w = f.At(0);
+    w.FindText("brown");
+    w.Select();
+    ExecCommand(&f.d, "ForeColor", false, "#FF0000");
+    EXPECT_EQ(f.d.GetElementById("p1")->InnerHtml(), "The quick <FONT size=5 color=#ff0000>brown</FONT> fox. It jumps!");
+    EXPECT_EQ(QueryCommandValue(&f.d, "ForeColor"), "#ff0000");
+    ExecCommand(&f.d, "BackColor", false, "#ffb848");
+    EXPECT_EQ(f.d.GetElementById("p1")->InnerHtml(),
+              "The quick <FONT size=5 color=#ff0000 style=\"BACKGROUND-COLOR: #ffb848\">brown</FONT> fox. It jumps!");
+    EXPECT_EQ(QueryCommandText(&f.d, "Undo"), "Undo Property Change");
+    ExecCommand(&f.d, "RemoveFormat");
+    EXPECT_EQ(f.d.GetElementById("p1")->InnerHtml(), "The quick brown fox. It jumps!");
+    while (f.d.Undo()) {
+    }
+    EXPECT_EQ(QueryCommandText(&f.d, "Undo"), "Can't Undo");
+    EXPECT_EQ(QueryCommandText(&f.d, "Redo"), "Redo");
+}
+
+TEST(Commands, SelectionClipboardAndDelete) {
+    Fixture f;
+    Selection sel = GetSelection(&f.d);
+    EXPECT_EQ(sel.Type(), "None");
+    TextRange r = f.At(0);
+    r.FindText("quick ");
+    r.Select();
+    EXPECT_EQ(sel.Type(), "Text");
+    MemoryClipboard clip;
+    SetActiveClipboard(&clip);
+    ASSERT_TRUE(ExecCommand(&f.d, "Cut"));
+    EXPECT_EQ(clip.GetData("Text"), "quick ");
+    EXPECT_EQ(f.d.GetElementById("p1")->InnerText(), "The brown fox. It jumps!");
+    TextRange end = f.At(0);
+    end.MoveToElementText(f.d.GetElementById("p3"));
+    end.Collapse(false);
+    end.Select();
+    ExecCommand(&f.d, "Paste");
+    EXPECT_EQ(f.d.GetElementById("p3")->InnerHtml(), "Last.quick ");
+    // A picture selected as a control; clear removes it in one step.
+    sel.SelectControl(f.d.Images().Item(0));
+    EXPECT_EQ(sel.Type(), "Control");
+    EXPECT_TRUE(sel.Clear());
+    EXPECT_EQ(f.d.Images().Length(), 0);
+    f.d.Undo();
+    EXPECT_EQ(f.d.Images().Length(), 1);
+    SetActiveClipboard(nullptr);
+}
+
+TEST(Geometry, RectsAndPointsOnTheHeadlessSurface) {
+    Fixture f;
+    TextRange r = f.At(0);
+    r.FindText("quick");
+    std::vector<Rect> rects = r.GetClientRects();
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0], (Rect{32, 0, 40, 20}));
+    EXPECT_EQ(r.BoundingWidth(), 40);
+    TextRange p = f.At(0);
+    ASSERT_TRUE(p.MoveToPoint(34, 5));
+    p.MoveEnd("character", 5);
+    EXPECT_EQ(p.Text(), "quick");
+    EXPECT_EQ(f.d.ElementFromPoint(34, 5)->Id(), "p1");
+    TextRange caret = f.At(4);
+    EXPECT_EQ(caret.BoundingWidth(), 0);
+}
+
+TEST(Commands, BrowserCommandsAndClipboardData) {
+    Browser b;
+    b.NavigateToText("page", kBook);
+    Document* d = b.GetDocument();
+    MemoryClipboard clip;
+    SetActiveClipboard(&clip);
+    d->GetWindow().ClipboardData().SetData("Text", "pasted");
+    TextRange r(d, 0, 0);
+    r.FindText("quick");
+    r.Select();
+    EXPECT_TRUE(b.ExecWB(13));
+    EXPECT_EQ(d->GetElementById("p1")->InnerText(), "The pasted brown fox. It jumps!");
+    EXPECT_TRUE(b.ExecWB(15));
+    EXPECT_EQ(d->GetElementById("p1")->InnerText(), "The quick brown fox. It jumps!");
+    EXPECT_TRUE(b.ExecWB(16));
+    EXPECT_EQ(d->GetElementById("p1")->InnerText(), "The pasted brown fox. It jumps!");
+    for (int z = 0; z <= 4; ++z) EXPECT_TRUE(b.ExecWB(19, 0, z));
+    EXPECT_FALSE(b.ExecWB(19, 0, 5));
+    EXPECT_EQ(b.Zoom(), 4);
+    int level = -1;
+    EXPECT_TRUE(b.ExecWB(19, 2, -1, &level));
+    EXPECT_EQ(level, 4);
+    GetSelection(d).SelectControl(d->GetElementById("t"));
+    EXPECT_EQ(GetSelection(d).CreateControlRange().Item(0)->TagName(), "TABLE");
+    // Pointer events carry the element under the point.
+    Element* src = nullptr;
+    d->On("mousedown", [&](Event& e) { src = e.SrcElement; });
+    d->FirePointerEvent("mousedown", 10, 5);
+    ASSERT_NE(src, nullptr);
+    EXPECT_EQ(src->Id(), "p1");
+    SetActiveClipboard(nullptr);
+}
+
+// After each change the model is brought up to date piecewise; it must be
+// what a build from scratch gives.
+TEST(Range, PiecewiseModelUpdatesMatchAFullBuild) {
+    Fixture f;
+    Document& d = f.d;
+    std::vector<std::function<void()>> edits = {
+        [&] { TextRange r(&d, 0, 0); r.FindText("brown"); r.SetText("red"); },
+        [&] { TextRange r(&d, 0, 0); r.FindText("Wise"); r.PasteHtml("<B>Very</B> wise"); },
+        [&] { d.GetElementById("p2")->SetOuterHtml("<DIV id=p2>Other</DIV><BR><DIV>x  y</DIV>"); },
+        [&] { d.GetElementById("p3")->InsertAdjacentHtml("beforeBegin", "tail text <I>it</I> "); },
+        [&] { d.Undo(); },
+        [&] { d.Undo(); },
+        [&] { d.Redo(); },
+        [&] { TextRange r(&d, 5, 40); r.SetText(""); },
+        [&] { d.GetElementById("t")->SetOuterHtml(""); },
+        [&] { TextRange r(&d, 0, 0); r.FindText("Last"); r.PasteHtml("<DIV>block</DIV><DIV>two</DIV>"); },
+        [&] { d.Body()->InsertAdjacentHtml("afterBegin", "  lead "); },
+        [&] { d.Body()->InsertAdjacentHtml("beforeEnd", "<BR>end"); },
+        [&] { while (d.Undo()) {} },
+    };
+    for (size_t k = 0; k < edits.size(); ++k) {
+        edits[k]();
+        std::u32string incremental = d.Model().Chars();
+        std::vector<std::pair<int, int>> positions;
+        for (int i = 0; i < d.AllLength(); ++i)
+            positions.emplace_back(d.Model().First(d.All(i)), d.Model().End(d.All(i)));
+        TextModel fresh(d);
+        EXPECT_TRUE(fresh.Chars() == incremental) << "edit " << k;
+        for (int i = 0; i < d.AllLength(); ++i)
+            EXPECT_EQ(positions[i], std::make_pair(fresh.First(d.All(i)), fresh.End(d.All(i)))) << "edit " << k << " " << d.All(i)->TagName();
+        EXPECT_EQ(d.Body()->InnerText(), fresh.TextBetween(0, fresh.Length())) << "edit " << k;
+    }
+}
