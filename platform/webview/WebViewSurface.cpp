@@ -10,6 +10,7 @@
 #include <wx/evtloop.h>
 #include <wx/log.h>
 
+#include "platform/html/TextRange.h"
 #include "platform/webview/BridgeScript.h"
 #include "platform/webview/JsonArray.h"
 
@@ -261,6 +262,7 @@ void WebViewSurface::HandleMessage(const std::string& json) {
         split((*items)[1], selection_.AnchorBlock, selection_.AnchorOffset);
         split((*items)[2], selection_.FocusBlock, selection_.FocusOffset);
         selection_.Text = (*items)[3];
+        SelectInModel();
     }
 }
 
@@ -314,6 +316,22 @@ void WebViewSurface::ApplyViewEdit(const std::vector<std::string>& items) {
         InitView();
     }
     if (OnViewEdited) OnViewEdited();
+}
+
+int WebViewSurface::ModelPosition(int block, int offset) {
+    if (block < 0 || static_cast<size_t>(block) >= pushed_.size()) return -1;
+    html::Node* n = pushed_[block].first;
+    if (!n->IsElement()) return -1;
+    html::TextRange r = html::CreateTextRange(doc_);
+    if (!r.MoveToElementText(n->AsElement())) return -1;
+    return std::min(r.Start() + std::max(0, offset), r.End());
+}
+
+void WebViewSurface::SelectInModel() {
+    const int a = ModelPosition(selection_.AnchorBlock, selection_.AnchorOffset);
+    const int f = ModelPosition(selection_.FocusBlock, selection_.FocusOffset);
+    if (a < 0 || f < 0) return;
+    html::GetSelection(doc_).SelectRange(std::min(a, f), std::max(a, f));
 }
 
 bool WebViewSurface::PathOf(const html::Node& n, std::vector<int>& path) {

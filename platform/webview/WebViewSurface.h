@@ -27,7 +27,7 @@
 
 namespace webview {
 
-// The selection as the view reports it: top-block index and character offset
+// The selection as the view reports it (the model's selection follows it): top-block index and character offset
 // of its anchor and focus (-1 when outside the blocks), and its text (UTF-8).
 struct ViewSelection {
     int AnchorBlock = -1, AnchorOffset = 0, FocusBlock = -1, FocusOffset = 0;
@@ -97,6 +97,10 @@ class WebViewSurface : public html::LayoutSurface {
     void HandleMessage(const std::string& json);
     void ApplyViewEdit(const std::vector<std::string>& items);
     bool InitView();
+    // The model position of a character offset in a top block; -1 outside.
+    int ModelPosition(int block, int offset);
+    // The view's selection becomes the model's.
+    void SelectInModel();
     bool Metrics(int (&m)[6]);
     // Path of the node below its top block: top index, then child indexes.
     bool PathOf(const html::Node& n, std::vector<int>& path);

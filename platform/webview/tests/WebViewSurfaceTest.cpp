@@ -7,6 +7,7 @@
 #include <wx/wx.h>
 
 #include "platform/html/Dom.h"
+#include "platform/html/TextRange.h"
 #include "platform/webview/JsonArray.h"
 #include "platform/webview/WebViewSurface.h"
 
@@ -84,6 +85,10 @@ TEST_F(ViewTest, EditsFlowBothWaysAndLayoutComesFromTheView) {
     EXPECT_NE(fifth->AsElement()->InnerText().find("TYPED"), std::string::npos) << fifth->AsElement()->InnerText();
     EXPECT_EQ(static_cast<int>(webview::WebViewSurface::TopBlocks(doc).size()), blocks);
     EXPECT_EQ(surface->Selection().FocusBlock, 5);
+    // The caret after the typed text is the model's selection too.
+    html::TextRange caret = html::GetSelection(&doc).CreateRange();
+    EXPECT_TRUE(caret.IsCollapsed());
+    EXPECT_EQ(caret.ParentElement(), fifth);
 
     // A command on the model reaches the view for the changed block only.
     html::Element* tenth = webview::WebViewSurface::TopBlocks(doc)[10]->AsElement();
