@@ -23,6 +23,7 @@
 #include "mainwin/Navigation.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/StartUp.h"
+#include "mainwin/WindowEvents.h"
 
 namespace mainwin {
 namespace {
@@ -74,6 +75,8 @@ Form1::Form1()
       TimerBlank(this, IdBlank),
       SyncTimer(this, IdSyncTimer) {
     bookSurface_ = std::make_unique<BookSurfaceAdapter>(*this);
+    paste_ = std::make_unique<html::Browser>();
+    if (WindowHooks().SetTopMenuCaptions) WindowHooks().SetTopMenuCaptions();
     auto* file = new wxMenu;
     file->Append(wxID_OPEN, "open\tCtrl+O");
     file->Append(wxID_SAVE, "save\tCtrl+S");
@@ -111,6 +114,9 @@ Form1::Form1()
     Bind(wxEVT_MENU, &Form1::OnSave, this, wxID_SAVE);
     Bind(wxEVT_MENU, &Form1::OnExit, this, wxID_EXIT);
     Bind(wxEVT_CLOSE_WINDOW, &Form1::OnClose, this);
+    Bind(wxEVT_ACTIVATE, &Form1::OnActivate, this);
+    Bind(wxEVT_SIZE, &Form1::OnSize, this);
+    surface_->View()->Bind(wxEVT_SIZE, &Form1::OnBookViewSize, this);
     Bind(wxEVT_TIMER, &Form1::OnSyncTimer, this, IdSyncTimer);
     Bind(wxEVT_TIMER, &Form1::OnTimerWBDrop, this, IdWBDrop);
     Bind(wxEVT_TIMER, &Form1::OnTimerReadyState, this, IdReadyState);
@@ -127,6 +133,7 @@ Form1::~Form1() {
     core::Misc().SaveCurrentHTML = nullptr;
     if (WindowHooked) core::UnhookWindow(this);
     // The view's handlers go before the view itself.
+    if (surface_) surface_->View()->Unbind(wxEVT_SIZE, &Form1::OnBookViewSize, this);
     browser_.reset();
 }
 
@@ -141,8 +148,17 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     SecondInstance = verb == "increase";
     UseInstanceWorkFolders();
     m.LastOpenFolder = core::Settings().OpenFolder;
-    MakeBlankPageFile(core::JoinPath(core::Core().ProgramFolder, "FcClipEmpty.htm"));
-    GetMenuBar()->Show(core::Settings().ShowUpperMenu);
+    if (WindowHooks().SetUpMainToolbar) WindowHooks().SetUpMainToolbar();
+    const std::string pastePage = core::Globals().ClipEmptyPage.empty()
+                                      ? core::JoinPath(core::Core().ProgramFolder, "FcClipEmpty.htm")
+                                      : core::Globals().ClipEmptyPage;
+    MakeBlankPageFile(pastePage);
+    paste_->Navigate(FileUrl(pastePage));
+    const std::string menu = core::Settings().ShowUpperMenu ? "show" : "hide";
+    if (WindowHooks().HideShowUpperMenu)
+        WindowHooks().HideShowUpperMenu(menu);
+    else
+        GetMenuBar()->Show(menu == "show");
     SetCaption(Msg(MsgId::LoadingFoliocrafter));
 
     FirstBookChoice first = ChooseFirstBook(commandLine, SecondInstance);
@@ -287,6 +303,24 @@ void Form1::OnTimerBlank(wxTimerEvent&) {
 void Form1::OnSyncTimer(wxTimerEvent&) {
     // Changes that commands made on the model reach the view.
     surface_->SyncToView();
+}
+
+void Form1::OnActivate(wxActivateEvent& e) {
+    if (e.GetActive())
+        OnMainWindowActivate();
+    else
+        OnMainWindowDeactivate();
+    e.Skip();
+}
+
+void Form1::OnSize(wxSizeEvent& e) {
+    core::ArrangeMainWindowOnResize();
+    e.Skip();
+}
+
+void Form1::OnBookViewSize(wxSizeEvent& e) {
+    HTW_onresize(BookWindowResizeCount);
+    e.Skip();
 }
 
 // ---- commands

@@ -38,6 +38,9 @@ class Form1 : public wxFrame,
     void SaveCurrentHTML(const std::string& path);
 
     html::Browser& HTMLread() { return *browser_; }
+    // The hidden paste browser and its document.
+    html::Browser& DhPaste() { return *paste_; }
+    html::Document* PasteDoc() const { return paste_->GetDocument(); }
     webview::WebViewSurface& BookView() { return *surface_; }
     html::Document* FileDoc() const { return browser_->GetDocument(); }
     bool DocumentReady() const { return readyCount_ > 0; }
@@ -84,6 +87,9 @@ class Form1 : public wxFrame,
     void OnExit(wxCommandEvent&);
     void OnClose(wxCloseEvent&);
     void OnSyncTimer(wxTimerEvent&);
+    void OnActivate(wxActivateEvent&);
+    void OnSize(wxSizeEvent&);
+    void OnBookViewSize(wxSizeEvent&);
     void OnTimerWBDrop(wxTimerEvent&);
     void OnTimerReadyState(wxTimerEvent&);
     void OnTimerHtwFocus(wxTimerEvent&);
@@ -96,6 +102,7 @@ class Form1 : public wxFrame,
 
     webview::WebViewSurface* surface_ = nullptr;  // owned by browser_
     std::unique_ptr<html::Browser> browser_;
+    std::unique_ptr<html::Browser> paste_;
     wxStatusBar* Status = nullptr;
     wxToolBar* Toolbar1 = nullptr;
     wxTimer TimerWBDrop, TimerReadyState, TimerHtwFocus, TimerRefreshBookMakers, TimerBlank, SyncTimer;
@@ -107,6 +114,7 @@ class Form1 : public wxFrame,
     bool closing_ = false;
     std::string DroppedFilePath;
     int readyCount_ = 0;
+    int16_t BookWindowResizeCount = 0;
     int handlerDoc_ = 0;
 };
 

@@ -109,3 +109,24 @@ TEST_F(FirstBook, ChoiceTable) {
 
 }  // namespace
 }  // namespace mainwin::testing
+
+#include "mainwin/WindowEvents.h"
+
+namespace mainwin::testing {
+namespace {
+
+TEST(BookWindowResize, EverySecondEventLaysThePagesOut) {
+    int nudges = 0, timers = 0;
+    WindowHooks().NudgeScroll = [&] { ++nudges; };
+    WindowHooks().TimerBookScreen = [&] { ++timers; };
+    int16_t count = 0;
+    const bool expected[] = {false, true, false, true, false};
+    for (bool e : expected) EXPECT_EQ(HTW_onresize(count), e);
+    EXPECT_EQ(nudges, 2);
+    EXPECT_EQ(timers, 2);
+    EXPECT_EQ(count, 1);
+    WindowHooks() = {};
+}
+
+}  // namespace
+}  // namespace mainwin::testing
