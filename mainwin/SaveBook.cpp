@@ -25,21 +25,33 @@ bool StartsNoCase(const std::string& s, size_t pos, std::string_view pat) {
     return true;
 }
 
-// Every occurrence of `from` (case-insensitive unless exact) replaced, one pass.
+// The next position at or after `pos` where `pat` begins (case-insensitive
+// unless exact); npos when none. Candidates are found by the first character.
+size_t FindFrom(const std::string& s, size_t pos, std::string_view pat, bool exact) {
+    if (exact) return s.find(pat, pos);
+    const char first[3] = {static_cast<char>(std::tolower(static_cast<unsigned char>(pat[0]))), Up(pat[0]), 0};
+    while (true) {
+        pos = first[0] == first[1] ? s.find(first[0], pos) : s.find_first_of(first, pos);
+        if (pos == std::string::npos || StartsNoCase(s, pos, pat)) return pos;
+        ++pos;
+    }
+}
+
+// Every occurrence of `from` replaced, one pass.
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to, bool exact) {
     if (from.empty()) return;
+    size_t hit = FindFrom(s, 0, from, exact);
+    if (hit == std::string::npos) return;
     std::string out;
     out.reserve(s.size());
-    size_t i = 0;
-    while (i < s.size()) {
-        bool hit = exact ? s.compare(i, from.size(), from) == 0 : StartsNoCase(s, i, from);
-        if (hit) {
-            out += to;
-            i += from.size();
-        } else {
-            out += s[i++];
-        }
+    size_t done = 0;
+    while (hit != std::string::npos) {
+        out.append(s, done, hit - done);
+        out += to;
+        done = hit + from.size();
+        hit = FindFrom(s, done, from, exact);
     }
+    out.append(s, done, std::string::npos);
     s.swap(out);
 }
 
@@ -48,17 +60,16 @@ void ReplaceAll(std::string& s, std::string_view from, std::string_view to, bool
 void DeleteTags(std::string& s, std::string_view prefix) {
     std::string out;
     out.reserve(s.size());
-    size_t i = 0;
-    while (i < s.size()) {
-        if (s[i] == '<' && StartsNoCase(s, i, prefix)) {
-            size_t end = s.find('>', i + prefix.size());
-            if (end != std::string::npos) {
-                i = end + 1;
-                continue;
-            }
-        }
-        out += s[i++];
+    size_t done = 0, hit = FindFrom(s, 0, prefix, false);
+    while (hit != std::string::npos) {
+        const size_t end = s.find('>', hit + prefix.size());
+        if (end == std::string::npos) break;
+        out.append(s, done, hit - done);
+        done = end + 1;
+        hit = FindFrom(s, done, prefix, false);
     }
+    if (done == 0) return;
+    out.append(s, done, std::string::npos);
     s.swap(out);
 }
 
@@ -85,38 +96,44 @@ std::string MakeHtmlBodyHeader(const std::string& backColor, const std::string& 
 void DefaultLineEnds(std::string& html) {
     std::string out;
     out.reserve(html.size() + html.size() / 16);
-    for (size_t i = 0; i < html.size();) {
+    size_t done = 0;
+    for (size_t i = html.find('<'); i != std::string::npos; i = html.find('<', i + 1)) {
         if (StartsNoCase(html, i, "<BR")) {
             const char n = i + 3 < html.size() ? html[i + 3] : '>';
-            if (n == '>' || n == ' ' || n == '/') out += "\r\n";
+            if (n == '>' || n == ' ' || n == '/') {
+                out.append(html, done, i - done);
+                out += "\r\n";
+                done = i;
+            }
+            continue;
         }
         size_t after = 0;
-        if (StartsNoCase(html, i, "</DIV>")) after = 6;
-        else if (StartsNoCase(html, i, "</H") && i + 5 < html.size() + 1 && i + 4 < html.size() &&
-                 html[i + 3] >= '1' && html[i + 3] <= '6' && html[i + 4] == '>')
+        if (StartsNoCase(html, i, "</DIV>"))
+            after = 6;
+        else if (StartsNoCase(html, i, "</H") && i + 4 < html.size() && html[i + 3] >= '1' && html[i + 3] <= '6' &&
+                 html[i + 4] == '>')
             after = 5;
         if (after) {
-            out.append(html, i, after);
+            out.append(html, done, i + after - done);
             out += "\r\n";
-            i += after;
-        } else {
-            out += html[i++];
+            done = i + after;
         }
     }
+    out.append(html, done, std::string::npos);
     html.swap(out);
 }
 
 void CollapseLineEnds(std::string& html) {
     std::string out;
     out.reserve(html.size());
-    for (size_t i = 0; i < html.size();) {
-        if (html.compare(i, 2, "\r\n") == 0) {
-            out += "\r\n";
-            while (html.compare(i, 2, "\r\n") == 0) i += 2;
-        } else {
-            out += html[i++];
-        }
+    size_t done = 0;
+    for (size_t i = html.find("\r\n"); i != std::string::npos; i = html.find("\r\n", i)) {
+        out.append(html, done, i + 2 - done);
+        i += 2;
+        while (html.compare(i, 2, "\r\n") == 0) i += 2;
+        done = i;
     }
+    out.append(html, done, std::string::npos);
     html.swap(out);
 }
 
@@ -127,11 +144,8 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
     ReplaceAll(text, " \r\n", " ", true);
     ReplaceAll(text, "\r\n", "", true);
     if (h.FormatSavedHtmlLines) h.FormatSavedHtmlLines(text);
-    for (size_t i = 0; i + 7 <= text.size(); ++i)
-        if (StartsNoCase(text, i, "</HEAD>")) {
-            text.erase(0, i + 7);
-            break;
-        }
+    const size_t head = FindFrom(text, 0, "</HEAD>", false);
+    if (head != std::string::npos) text.erase(0, head + 7);
     // The temporary bookmark anchor, in the engine's form and quoted.
     ReplaceAll(text, "<A id=()*^^^%^*></A>", "", false);
     ReplaceAll(text, "<A id=\"()*^^^%^*\"></A>", "", false);
