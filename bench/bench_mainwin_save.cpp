@@ -12,9 +12,11 @@ namespace {
 std::string Serialised(size_t size) {
     std::string text = "<HTML><HEAD><TITLE>Book</TITLE></HEAD>\r\n<BODY>";
     for (size_t i = 0; text.size() < size; ++i)
-        text += "\r\n<DIV align=justify>\x7f\x7f\x7f\x7f\xCE\xED \xE2\xEE\xF8\xB8\xEB <EM>and</EM> looked at the "
-                "<STRONG>window</STRONG> for a long time, \r\nsaying nothing " +
-                std::to_string(i) + ".<BR>Line</DIV>";
+        text +=
+            "\r\n<DIV align=justify>\x7f\x7f\x7f\x7f\xCE\xED \xE2\xEE\xF8\xB8\xEB <EM>and</EM> "
+            "looked at the "
+            "<STRONG>window</STRONG> for a long time, \r\nsaying nothing " +
+            std::to_string(i) + ".<BR>Line</DIV>";
     return text + "</BODY></HTML>";
 }
 
@@ -25,7 +27,8 @@ void BM_SaveRewrite(benchmark::State& state) {
         std::string out = mainwin::MakeSavedHtml0(text, look, false);
         benchmark::DoNotOptimize(out.data());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(text.size()));
 }
 
 void BM_SerialiseModel(benchmark::State& state) {
@@ -36,7 +39,8 @@ void BM_SerialiseModel(benchmark::State& state) {
         std::string out = doc.DocumentElement()->OuterHtml();
         benchmark::DoNotOptimize(out.data());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(text.size()));
 }
 
 }  // namespace

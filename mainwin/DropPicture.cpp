@@ -14,7 +14,8 @@ std::function<bool(const std::string&, int, int)>& DroppedPictureHook() {
     return hook;
 }
 
-bool InsertDroppedPictureFile(html::Document& doc, const std::string& picturePath, html::Element* atPoint) {
+bool InsertDroppedPictureFile(html::Document& doc, const std::string& picturePath,
+                              html::Element* atPoint) {
     imaging::Picture picture;
     if (!picture.LoadBitmap(core::ToFsPath(picturePath))) return false;
     const std::string name = core::FileOperation(core::FaFileName, picturePath);
@@ -28,10 +29,13 @@ bool InsertDroppedPictureFile(html::Document& doc, const std::string& picturePat
     html::Element* body = doc.Body();
     if (!body) return false;
     html::Element* top = atPoint;
-    while (top && top->Parent() && top->Parent() != body && !top->Parent()->Is("BASEFONT")) top = top->Parent();
-    const std::string img = "<IMG src=\"" + src + "\" width=" + std::to_string(picture.PictureWidth()) +
+    while (top && top->Parent() && top->Parent() != body && !top->Parent()->Is("BASEFONT"))
+        top = top->Parent();
+    const std::string img = "<IMG src=\"" + src +
+                            "\" width=" + std::to_string(picture.PictureWidth()) +
                             " height=" + std::to_string(picture.PictureHeight()) + ">";
-    bool ok = top && top != body ? top->InsertAdjacentHtml("afterEnd", img) : body->InsertAdjacentHtml("beforeEnd", img);
+    bool ok = top && top != body ? top->InsertAdjacentHtml("afterEnd", img)
+                                 : body->InsertAdjacentHtml("beforeEnd", img);
     if (ok) core::Globals().BookSaved = false;
     return ok;
 }

@@ -14,12 +14,15 @@ MainWinState& MainWin() {
     return state;
 }
 
-void ResetMainWin() { MainWin() = MainWinState{}; }
+void ResetMainWin() {
+    MainWin() = MainWinState{};
+}
 
 void ClearLoadFlags() {
     MainWinState& m = MainWin();
     m.EncodingReload = m.EmptyBookPending = m.ProgramNavigation = m.NewFileOpening = false;
-    m.RestoringLastBook = m.ReloadingBook = m.OpeningFromRecentList = m.ReimportFromRecentList = false;
+    m.RestoringLastBook = m.ReloadingBook = m.OpeningFromRecentList = m.ReimportFromRecentList =
+        false;
     m.FirstRunSample = false;
     core::ClearLoadFlags();
     core::Form1().StartupLoadPending = core::Form1().FirstRunBookPending = false;
@@ -41,9 +44,13 @@ void PublishLoadFlagsToCore() {
     f.LoadedDocumentUrl = m.LoadedUrl;
 }
 
-std::string InputCopyFolder() { return core::JoinPath(core::InstanceWorkFolder(), "InputCopy"); }
+std::string InputCopyFolder() {
+    return core::JoinPath(core::InstanceWorkFolder(), "InputCopy");
+}
 
-std::string BlankPagePath() { return core::JoinPath(core::Core().ProgramFolder, "FoliocrafterBlank.htm"); }
+std::string BlankPagePath() {
+    return core::JoinPath(core::Core().ProgramFolder, "FoliocrafterBlank.htm");
+}
 
 }  // namespace mainwin
 
@@ -51,9 +58,12 @@ namespace mainwin {
 
 void MakeBlankPageFile(const std::string& path) {
     const std::string target = path.empty() ? BlankPagePath() : path;
-    const bool pastePage = core::EqualsNoCase(core::FileOperation(core::FaFileName, target), "FcClipEmpty.htm");
-    core::WriteWholeFile(target, pastePage ? "<HTML><BODY></BODY></HTML>"
-                                           : "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV></BODY></HTML>");
+    const bool pastePage =
+        core::EqualsNoCase(core::FileOperation(core::FaFileName, target), "FcClipEmpty.htm");
+    core::WriteWholeFile(
+        target,
+        pastePage ? "<HTML><BODY></BODY></HTML>"
+                  : "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV></BODY></HTML>");
 }
 
 void UseInstanceWorkFolders() {

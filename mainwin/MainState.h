@@ -16,7 +16,8 @@ struct CurrentBookRecord {
     std::string ScrollType = "MS";
     int32_t EditorZoom = 1;
     std::string EditorTextColor = "000000", EditorBackColor = "FFFFFF";
-    std::string EditorFontFace = "Times New Roman", EditorFontSize = "small", EditorFontWeight = "normal";
+    std::string EditorFontFace = "Times New Roman", EditorFontSize = "small",
+                EditorFontWeight = "normal";
 };
 
 struct MainWinState {

@@ -15,10 +15,12 @@ const Pair Table[] = {
     {MsgId::WebBrowsing, "Web browsing is not currenly supported: ", nullptr},
     {MsgId::FileNotFound, "File not found: ", nullptr},
     {MsgId::EmptyFile, "Empty file: ", nullptr},
-    {MsgId::NotSupportedFormat, "Not supported input file format: ", "Неподдерживаемый формат входного файла: "},
+    {MsgId::NotSupportedFormat,
+     "Not supported input file format: ", "Неподдерживаемый формат входного файла: "},
     {MsgId::FileNotFoundLower, "file not found: ", "файл не найден: "},
     {MsgId::FileNotFoundNoColon, "file not found", nullptr},
-    {MsgId::CannotConvert, "cannot convert to Foliocrafter format", "преобразование в формат Foliocrafter невозможно"},
+    {MsgId::CannotConvert, "cannot convert to Foliocrafter format",
+     "преобразование в формат Foliocrafter невозможно"},
     {MsgId::ErrorProcessing, "error processing file", nullptr},
     {MsgId::LastFileNotFound, "Last loaded file not found: ", nullptr},
     {MsgId::LoadingFoliocrafter, " ...loading Foliocrafter...", nullptr},
@@ -37,6 +39,8 @@ std::string MsgIn(MsgId id, bool russian) {
     return "";
 }
 
-std::string Msg(MsgId id) { return MsgIn(id, core::Settings().RusHelp); }
+std::string Msg(MsgId id) {
+    return MsgIn(id, core::Settings().RusHelp);
+}
 
 }  // namespace mainwin

@@ -35,7 +35,8 @@ NavDecision CheckNavigation(const std::string& url, bool& ignoreNextComplete) {
         return d;
     }
     std::string path = ProgramPathOfUrl(url);
-    if (path.empty() && url.find("://") == std::string::npos && !url.empty() && url.rfind("about:", 0) != 0)
+    if (path.empty() && url.find("://") == std::string::npos && !url.empty() &&
+        url.rfind("about:", 0) != 0)
         path = url;
     if (!m.ProgramNavigation && !path.empty() && core::FileExists(path)) {
         ignoreNextComplete = true;

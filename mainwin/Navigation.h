@@ -7,12 +7,12 @@
 namespace mainwin {
 
 enum class NavAction {
-    Proceed,      // an ordinary navigation: "...loading book..."
+    Proceed,        // an ordinary navigation: "...loading book..."
     PassUnchecked,  // an encoding reload
-    Refuse,       // cancelled, nothing else (a drop while an empty book is made)
-    DropPicture,  // cancelled; insert the picture at the drop point
-    DropBook,     // cancelled; TimerWBDrop opens DroppedFilePath
-    ShowBlank,    // cancelled; the blank book page is opened instead
+    Refuse,         // cancelled, nothing else (a drop while an empty book is made)
+    DropPicture,    // cancelled; insert the picture at the drop point
+    DropBook,       // cancelled; TimerWBDrop opens DroppedFilePath
+    ShowBlank,      // cancelled; the blank book page is opened instead
 };
 
 struct NavDecision {

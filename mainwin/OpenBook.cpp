@@ -21,7 +21,8 @@
 namespace mainwin {
 namespace {
 
-const char* const InputExtensionList = "txt;htm;html;shtml;doc;rtf;pdf;lit;prc;pdb;rb;kml;fb2;xml;tcr;html0;cit";
+const char* const InputExtensionList =
+    "txt;htm;html;shtml;doc;rtf;pdf;lit;prc;pdb;rb;kml;fb2;xml;tcr;html0;cit";
 
 template <typename F, typename... A>
 void Call(const F& f, A&&... a) {
@@ -135,7 +136,9 @@ std::vector<ImporterEntry>& Importers() {
     return table;
 }
 
-void ResetImporters() { Importers() = DefaultImporters(); }
+void ResetImporters() {
+    Importers() = DefaultImporters();
+}
 
 ImporterEntry* FindImporter(const std::string& extension) {
     for (ImporterEntry& e : Importers())
@@ -144,7 +147,8 @@ ImporterEntry* FindImporter(const std::string& extension) {
     return nullptr;
 }
 
-bool RegisterImporter(const std::string& extension, std::function<std::string(std::string&)> convert) {
+bool RegisterImporter(const std::string& extension,
+                      std::function<std::string(std::string&)> convert) {
     ImporterEntry* e = FindImporter(extension);
     if (!e) return false;
     e->Convert = std::move(convert);
@@ -191,7 +195,8 @@ std::string ProgramPathOfUrl(const std::string& url) {
     while (p.size() > 1 && p[0] == '/' && p[1] == '/') p.erase(0, 1);
     std::string d;
     for (size_t i = 0; i < p.size(); ++i) {
-        if (p[i] == '%' && i + 2 < p.size() && std::isxdigit(static_cast<unsigned char>(p[i + 1])) &&
+        if (p[i] == '%' && i + 2 < p.size() &&
+            std::isxdigit(static_cast<unsigned char>(p[i + 1])) &&
             std::isxdigit(static_cast<unsigned char>(p[i + 2]))) {
             d += static_cast<char>(std::stoi(p.substr(i + 1, 2), nullptr, 16));
             i += 2;
@@ -214,7 +219,9 @@ void CheckInputArchveFile(std::string& path, std::string& extension, bool& found
         else
             Call(a.UnpackRarArchive, p);
     };
-    auto gotBook = [&] { return !m.ArchiveBookPath.empty() && core::FileExists(m.ArchiveBookPath); };
+    auto gotBook = [&] {
+        return !m.ArchiveBookPath.empty() && core::FileExists(m.ArchiveBookPath);
+    };
     bool got = false;
     if (extension == "zip") {
         Call(a.UnpackZipArchive, path);
@@ -266,7 +273,8 @@ void CheckInputFile(std::string& path, std::string& extension, bool& ok) {
         m.InputExtension = extension = LowerExtension(path);
     }
     if (extension == "lit") {
-        std::string clit = core::Globals().ClitExeName.empty() ? "clit.exe" : core::Globals().ClitExeName;
+        std::string clit =
+            core::Globals().ClitExeName.empty() ? "clit.exe" : core::Globals().ClitExeName;
         if (!core::FileExists(core::JoinPath(core::Core().ProgramFolder, clit))) {
             ShowMainMessage(Msg(MsgId::FileNotFoundLower) + "\r\n" + "clit.exe");
             return;
@@ -372,7 +380,8 @@ void Show_book(std::string& path, IBookSurface& surface) {
         m.LoadedLengthText = std::to_string(FileLength(working));
         m.CurrentBook.BookName = core::FileOperation(core::FaFileNameNoExtension, working);
         core::CurrentBookFile() = working;
-        if (!m.ReloadingBook && !m.OpeningFromRecentList && !m.RestoringLastBook) Call(h.AddNewRecentEntry);
+        if (!m.ReloadingBook && !m.OpeningFromRecentList && !m.RestoringLastBook)
+            Call(h.AddNewRecentEntry);
         if (m.DroppedOnControls) {
             m.DroppedOnControls = false;
             m.LastOpenFolder = core::FileOperation(
@@ -439,7 +448,8 @@ void Show_book(std::string& path, IBookSurface& surface) {
                                                  ? core::JoinPath(programFolder, "LastFile")
                                                  : core::Globals().LastFileFolder;
                     for (const auto& entry : std::filesystem::directory_iterator(
-                             core::ToFsPath(last), std::filesystem::directory_options::skip_permission_denied)) {
+                             core::ToFsPath(last),
+                             std::filesystem::directory_options::skip_permission_denied)) {
                         if (!entry.is_regular_file()) continue;
                         const std::string name = core::FromFsPath(entry.path().filename().string());
                         core::FileOperation(core::FaCopyFiles, core::JoinPath(last, name),
@@ -459,7 +469,8 @@ void Show_book(std::string& path, IBookSurface& surface) {
                         if (core::FileExists(expected)) m.AcceptHtmlAsIs = true;
                     }
                     if (!expected.empty() && !core::FileExists(expected)) {
-                        ShowMainMessage(Msg(MsgId::FileNotFoundNoColon) + "\r\n" + core::Utf8Text(expected));
+                        ShowMainMessage(Msg(MsgId::FileNotFoundNoColon) + "\r\n" +
+                                        core::Utf8Text(expected));
                         abort();
                     } else {
                         working = expected;

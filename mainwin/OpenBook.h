@@ -41,7 +41,8 @@ struct ImporterEntry {
 std::vector<ImporterEntry>& Importers();
 ImporterEntry* FindImporter(const std::string& extension);
 // Fills the routine of the row that holds `extension`; false when none does.
-bool RegisterImporter(const std::string& extension, std::function<std::string(std::string&)> convert);
+bool RegisterImporter(const std::string& extension,
+                      std::function<std::string(std::string&)> convert);
 void ResetImporters();
 
 // Archive input; filled by the archive subsystem. The unpackers leave the

@@ -16,7 +16,9 @@
 namespace mainwin {
 namespace {
 
-char Up(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char Up(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
 
 bool StartsNoCase(const std::string& s, size_t pos, std::string_view pat) {
     if (pos + pat.size() > s.size()) return false;
@@ -29,7 +31,8 @@ bool StartsNoCase(const std::string& s, size_t pos, std::string_view pat) {
 // unless exact); npos when none. Candidates are found by the first character.
 size_t FindFrom(const std::string& s, size_t pos, std::string_view pat, bool exact) {
     if (exact) return s.find(pat, pos);
-    const char first[3] = {static_cast<char>(std::tolower(static_cast<unsigned char>(pat[0]))), Up(pat[0]), 0};
+    const char first[3] = {static_cast<char>(std::tolower(static_cast<unsigned char>(pat[0]))),
+                           Up(pat[0]), 0};
     while (true) {
         pos = first[0] == first[1] ? s.find(first[0], pos) : s.find_first_of(first, pos);
         if (pos == std::string::npos || StartsNoCase(s, pos, pat)) return pos;
@@ -81,15 +84,16 @@ SaveHooks& SaveHook() {
 }
 
 std::string MakeHtmlBodyHeader(const std::string& backColor, const std::string& textColor,
-                               const std::string& fontSize, const std::string& fontFamily, bool noMetaTag,
-                               const std::string& weight, const std::string& bottomMargin,
-                               const std::string& lineHeight, const std::string& charset) {
+                               const std::string& fontSize, const std::string& fontFamily,
+                               bool noMetaTag, const std::string& weight,
+                               const std::string& bottomMargin, const std::string& lineHeight,
+                               const std::string& charset) {
     std::string h = "<HTML>";
     if (!noMetaTag && !charset.empty())
         h += "<META http-equiv=Content-Type content=\"text/html; charset=" + charset + "\">";
-    h += "<BODY style=\"FONT-WEIGHT:" + weight + "; FONT-SIZE:" + fontSize + "; MARGIN-BOTTOM:" + bottomMargin +
-         "; LINE-HEIGHT:" + lineHeight + "; FONT-FAMILY:" + fontFamily + "\" text=" + textColor +
-         " bgColor=" + backColor + ">\r\n";
+    h += "<BODY style=\"FONT-WEIGHT:" + weight + "; FONT-SIZE:" + fontSize +
+         "; MARGIN-BOTTOM:" + bottomMargin + "; LINE-HEIGHT:" + lineHeight +
+         "; FONT-FAMILY:" + fontFamily + "\" text=" + textColor + " bgColor=" + backColor + ">\r\n";
     return h;
 }
 
@@ -110,8 +114,8 @@ void DefaultLineEnds(std::string& html) {
         size_t after = 0;
         if (StartsNoCase(html, i, "</DIV>"))
             after = 6;
-        else if (StartsNoCase(html, i, "</H") && i + 4 < html.size() && html[i + 3] >= '1' && html[i + 3] <= '6' &&
-                 html[i + 4] == '>')
+        else if (StartsNoCase(html, i, "</H") && i + 4 < html.size() && html[i + 3] >= '1' &&
+                 html[i + 3] <= '6' && html[i + 4] == '>')
             after = 5;
         if (after) {
             out.append(html, done, i + after - done);
@@ -149,7 +153,8 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
     // The temporary bookmark anchor, in the engine's form and quoted.
     ReplaceAll(text, "<A id=()*^^^%^*></A>", "", false);
     ReplaceAll(text, "<A id=\"()*^^^%^*\"></A>", "", false);
-    for (const char* p : {"<!DOCTYPE", "<PAGEWALKER", "<HTML", "</HTML", "<BODY"}) DeleteTags(text, p);
+    for (const char* p : {"<!DOCTYPE", "<PAGEWALKER", "<HTML", "</HTML", "<BODY"})
+        DeleteTags(text, p);
     ReplaceAll(text, "</BODY>", "", false);
     DeleteTags(text, "<META");
     DeleteTags(text, "<BASEFONT");
@@ -162,8 +167,9 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
     ReplaceAll(text, "<STRONG>", "<B>", true);
     ReplaceAll(text, "</STRONG>", "</B>", true);
     const std::string size = core::LowerAnsi(look.FontSize);
-    text = MakeHtmlBodyHeader(look.BackColor, look.TextColor, size, look.FontFace, look.Charset.empty(),
-                              core::LowerAnsi(look.FontWeight), "245px", "normal", look.Charset) +
+    text = MakeHtmlBodyHeader(look.BackColor, look.TextColor, size, look.FontFace,
+                              look.Charset.empty(), core::LowerAnsi(look.FontWeight), "245px",
+                              "normal", look.Charset) +
            text;
     if (reformatCompletely) {
         if (h.RemoveSignatureBlock) h.RemoveSignatureBlock(text);

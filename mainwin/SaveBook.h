@@ -37,9 +37,10 @@ SaveHooks& SaveHook();
 
 // "<HTML>" + optional charset meta tag + the BODY opening with the look.
 std::string MakeHtmlBodyHeader(const std::string& backColor, const std::string& textColor,
-                               const std::string& fontSize, const std::string& fontFamily, bool noMetaTag,
-                               const std::string& weight, const std::string& bottomMargin,
-                               const std::string& lineHeight, const std::string& charset);
+                               const std::string& fontSize, const std::string& fontFamily,
+                               bool noMetaTag, const std::string& weight,
+                               const std::string& bottomMargin, const std::string& lineHeight,
+                               const std::string& charset);
 
 // The default line layout: a line end after block ends and headings, before
 // line breaks.

@@ -20,7 +20,9 @@ std::string FileFromCommandLine(const std::string& commandLine) {
 
 namespace {
 
-FirstBookChoice Blank() { return {FirstBookKind::BlankPage, BlankPagePath(), "", ""}; }
+FirstBookChoice Blank() {
+    return {FirstBookKind::BlankPage, BlankPagePath(), "", ""};
+}
 
 }  // namespace
 
@@ -53,7 +55,8 @@ FirstBookChoice ChooseFirstBook(const std::string& commandLine, bool& secondInst
         m.FirstRunActions = true;
         std::string folder = core::Globals().SelfTeachingFolder;
         if (folder.empty())
-            folder = core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "help"), "Self Teaching");
+            folder =
+                core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "help"), "Self Teaching");
         const std::string sample = core::JoinPath(folder, "FirstEbookEng.html0");
         if (core::FileExists(sample)) return {FirstBookKind::SampleBook, sample, "", ""};
         return Blank();

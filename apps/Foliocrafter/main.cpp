@@ -1,11 +1,11 @@
 // Foliocrafter: the book editor. The main window starts the program.
-#include <clocale>
-#include <filesystem>
-#include <string>
-
 #include <wx/app.h>
 #include <wx/log.h>
 #include <wx/stdpaths.h>
+
+#include <clocale>
+#include <filesystem>
+#include <string>
 
 #include "core/CoreState.h"
 #include "core/Paths.h"
@@ -20,7 +20,8 @@ class FoliocrafterApp : public wxApp {
     bool OnInit() override {
         // Script warnings go to stderr, not into modal boxes.
         delete wxLog::SetActiveTarget(new wxLogStderr);
-        const std::filesystem::path exe(std::string(wxStandardPaths::Get().GetExecutablePath().utf8_str()));
+        const std::filesystem::path exe(
+            std::string(wxStandardPaths::Get().GetExecutablePath().utf8_str()));
         core::SetProgramFolder(exe.parent_path().string());
         core::InstallWxServices();
 

@@ -36,14 +36,23 @@ int PanelIndex(const std::string& key) {
     return -1;
 }
 
-enum { IdSyncTimer = wxID_HIGHEST + 1, IdWBDrop, IdReadyState, IdHtwFocus, IdRefreshBookMakers, IdBlank };
+enum {
+    IdSyncTimer = wxID_HIGHEST + 1,
+    IdWBDrop,
+    IdReadyState,
+    IdHtwFocus,
+    IdRefreshBookMakers,
+    IdBlank
+};
 
 class BookSurfaceAdapter : public IBookSurface {
   public:
     explicit BookSurfaceAdapter(Form1& f) : f_(f) {}
     void FocusMainWindow() override { f_.Raise(); }
     bool HasDocument() override { return f_.FileDoc() && f_.FileDoc()->Body(); }
-    bool SwitchDesignOffAndWait(int timeoutMs) override { return f_.SwitchDesignOffAndWait(timeoutMs); }
+    bool SwitchDesignOffAndWait(int timeoutMs) override {
+        return f_.SwitchDesignOffAndWait(timeoutMs);
+    }
     void Navigate(const std::string& url) override { f_.NavigateBook(url); }
 
   private:
@@ -87,8 +96,10 @@ Form1::Form1()
     SetMenuBar(bar);
 
     Toolbar1 = CreateToolBar(wxTB_HORIZONTAL | wxTB_TEXT);
-    Toolbar1->AddTool(wxID_OPEN, "open", wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_TOOLBAR), "open book");
-    Toolbar1->AddTool(wxID_SAVE, "save", wxArtProvider::GetBitmap(wxART_FILE_SAVE, wxART_TOOLBAR), "save book");
+    Toolbar1->AddTool(wxID_OPEN, "open", wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_TOOLBAR),
+                      "open book");
+    Toolbar1->AddTool(wxID_SAVE, "save", wxArtProvider::GetBitmap(wxART_FILE_SAVE, wxART_TOOLBAR),
+                      "save book");
     Toolbar1->Realize();
 
     Status = CreateStatusBar(4);
@@ -98,7 +109,9 @@ Form1::Form1()
     auto surface = std::make_unique<webview::WebViewSurface>(this);
     surface_ = surface.get();
     browser_ = std::make_unique<html::Browser>(std::move(surface));
-    browser_->BeforeNavigate2 = [this](const std::string& url, bool& cancel) { BeforeNavigate2(url, cancel); };
+    browser_->BeforeNavigate2 = [this](const std::string& url, bool& cancel) {
+        BeforeNavigate2(url, cancel);
+    };
     browser_->DocumentComplete = [this](const std::string& url) { DocumentComplete(url); };
     surface_->OnViewNavigating = [this](const std::string& url) { browser_->Navigate(url); };
     surface_->OnViewEdited = [] { core::Globals().BookSaved = false; };
@@ -149,9 +162,10 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     UseInstanceWorkFolders();
     m.LastOpenFolder = core::Settings().OpenFolder;
     if (WindowHooks().SetUpMainToolbar) WindowHooks().SetUpMainToolbar();
-    const std::string pastePage = core::Globals().ClipEmptyPage.empty()
-                                      ? core::JoinPath(core::Core().ProgramFolder, "FcClipEmpty.htm")
-                                      : core::Globals().ClipEmptyPage;
+    const std::string pastePage =
+        core::Globals().ClipEmptyPage.empty()
+            ? core::JoinPath(core::Core().ProgramFolder, "FcClipEmpty.htm")
+            : core::Globals().ClipEmptyPage;
     MakeBlankPageFile(pastePage);
     paste_->Navigate(FileUrl(pastePage));
     const std::string menu = core::Settings().ShowUpperMenu ? "show" : "hide";
@@ -174,7 +188,9 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     WindowHooked = true;
 }
 
-void Form1::Show_book(std::string& path) { mainwin::Show_book(path, *bookSurface_); }
+void Form1::Show_book(std::string& path) {
+    mainwin::Show_book(path, *bookSurface_);
+}
 
 void Form1::SaveCurrentHTML(const std::string& path) {
     surface_->ProcessMessages();
@@ -183,7 +199,9 @@ void Form1::SaveCurrentHTML(const std::string& path) {
 
 // ---- the book view's navigations and loading chain
 
-void Form1::NavigateBook(const std::string& url) { browser_->Navigate(url); }
+void Form1::NavigateBook(const std::string& url) {
+    browser_->Navigate(url);
+}
 
 void Form1::BeforeNavigate2(const std::string& url, bool& cancel) {
     NavDecision d = CheckNavigation(url, IgnoreNextComplete);
@@ -212,7 +230,8 @@ void Form1::BeforeNavigate2(const std::string& url, bool& cancel) {
         case NavAction::Proceed:
             SetStatusPanelText("msg", Msg(MsgId::LoadingBook));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -232,7 +251,8 @@ void Form1::DocumentComplete(const std::string& url) {
     doc->GetWindow().On("load", [this](html::Event&) { TimerReadyState.StartOnce(10); });
     doc->SetDesignMode("On");
     const std::string path = ProgramPathOfUrl(url);
-    const std::string base = path.empty() ? "" : FileUrl(core::FileOperation(core::FaFolderPart, path));
+    const std::string base =
+        path.empty() ? "" : FileUrl(core::FileOperation(core::FaFolderPart, path));
     surface_->ShowDocument(*doc, base);
 }
 
@@ -290,13 +310,17 @@ void Form1::OnTimerHtwFocus(wxTimerEvent&) {
     FocusBookView();
 }
 
-void Form1::OnTimerRefreshBookMakers(wxTimerEvent&) { TimerRefreshBookMakers.Stop(); }
+void Form1::OnTimerRefreshBookMakers(wxTimerEvent&) {
+    TimerRefreshBookMakers.Stop();
+}
 
 void Form1::OnTimerBlank(wxTimerEvent&) {
     TimerBlank.Stop();
     surface_->Script(
-        "(function(){var e=document.getElementById('FirstPar'); if(!e) return ''; var r=document.createRange(); "
-        "r.selectNodeContents(e); r.collapse(false); var s=getSelection(); s.removeAllRanges(); s.addRange(r); "
+        "(function(){var e=document.getElementById('FirstPar'); if(!e) return ''; var "
+        "r=document.createRange(); "
+        "r.selectNodeContents(e); r.collapse(false); var s=getSelection(); s.removeAllRanges(); "
+        "s.addRange(r); "
         "return 'ok';})()");
 }
 
@@ -336,7 +360,8 @@ void Form1::OpenDroppedFiles(const wxArrayString& files, bool onControls) {
 void Form1::OnOpen(wxCommandEvent&) {
     const MainWinState& m = MainWin();
     wxFileDialog dlg(this, "open book", wxString::FromUTF8(core::ToFsPath(m.LastOpenFolder)), "",
-                     "books|*.html0;*.htm;*.html;*.shtml;*.txt;*.fb2;*.xml;*.rtf;*.doc;*.pdf;*.lit;*.prc;*.pdb;*.rb;"
+                     "books|*.html0;*.htm;*.html;*.shtml;*.txt;*.fb2;*.xml;*.rtf;*.doc;*.pdf;*.lit;"
+                     "*.prc;*.pdb;*.rb;"
                      "*.kml;*.tcr;*.cit;*.zip;*.rar|all files|*",
                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dlg.ShowModal() != wxID_OK) return;
@@ -346,9 +371,13 @@ void Form1::OnOpen(wxCommandEvent&) {
     Show_book(path);
 }
 
-void Form1::OnSave(wxCommandEvent&) { SaveCurrentHTML(MainWin().CurrentBook.LoadedPath); }
+void Form1::OnSave(wxCommandEvent&) {
+    SaveCurrentHTML(MainWin().CurrentBook.LoadedPath);
+}
 
-void Form1::OnExit(wxCommandEvent&) { Close(); }
+void Form1::OnExit(wxCommandEvent&) {
+    Close();
+}
 
 void Form1::OnClose(wxCloseEvent& e) {
     if (closing_) {
@@ -388,7 +417,9 @@ void Form1::SetBusyPointer(bool busy) {
         wxEndBusyCursor();
 }
 
-void Form1::SetCaption(const std::string& caption) { SetTitle(wxString::FromUTF8(caption.c_str())); }
+void Form1::SetCaption(const std::string& caption) {
+    SetTitle(wxString::FromUTF8(caption.c_str()));
+}
 
 core::WindowShowState Form1::ShowState() const {
     if (IsIconized()) return core::WindowShowState::Minimized;
@@ -396,12 +427,17 @@ core::WindowShowState Form1::ShowState() const {
     return core::WindowShowState::Normal;
 }
 
-int32_t Form1::ClientWidthTwips() const { return GetClientSize().x * 15; }
+int32_t Form1::ClientWidthTwips() const {
+    return GetClientSize().x * 15;
+}
 
 void Form1::SwitchTimerOn(const std::string& timer) {
-    if (timer == "TimerBlank") TimerBlank.StartOnce(200);
-    else if (timer == "TimerRefreshBookMakers") TimerRefreshBookMakers.StartOnce(200);
-    else if (timer == "TimerReadyState") TimerReadyState.StartOnce(10);
+    if (timer == "TimerBlank")
+        TimerBlank.StartOnce(200);
+    else if (timer == "TimerRefreshBookMakers")
+        TimerRefreshBookMakers.StartOnce(200);
+    else if (timer == "TimerReadyState")
+        TimerReadyState.StartOnce(10);
 }
 
 void Form1::FocusBookView() {

@@ -4,11 +4,11 @@
 // loading chain. It starts the program (StartUpMainWindow), opens books
 // (Show_book) and saves them (SaveCurrentHTML); what its handlers compute
 // lives in the mainwin library.
-#include <memory>
-#include <string>
-
 #include <wx/frame.h>
 #include <wx/timer.h>
+
+#include <memory>
+#include <string>
 
 #include "core/MainWindowHost.h"
 #include "core/SettingsStore.h"
@@ -105,7 +105,8 @@ class Form1 : public wxFrame,
     std::unique_ptr<html::Browser> paste_;
     wxStatusBar* Status = nullptr;
     wxToolBar* Toolbar1 = nullptr;
-    wxTimer TimerWBDrop, TimerReadyState, TimerHtwFocus, TimerRefreshBookMakers, TimerBlank, SyncTimer;
+    wxTimer TimerWBDrop, TimerReadyState, TimerHtwFocus, TimerRefreshBookMakers, TimerBlank,
+        SyncTimer;
     bool SecondInstance = false;
     bool WindowHooked = false;
     bool IgnoreNextComplete = false;

@@ -1,7 +1,6 @@
-#include "mainwin/Navigation.h"
-
 #include "Fixture.h"
 #include "mainwin/DropPicture.h"
+#include "mainwin/Navigation.h"
 #include "platform/html/Dom.h"
 
 namespace mainwin::testing {
@@ -70,9 +69,11 @@ TEST_F(NavigationCheck, DropsAndSpecialModes) {
 
 TEST_F(NavigationCheck, DroppedPictureGoesBesideTheBookAndIntoTheDocument) {
     // A 2 x 3 pixel BMP.
-    std::string bmp = std::string("BM") + std::string(4, '\0') + std::string(4, '\0') + std::string("\x36\0\0\0", 4) +
-                      std::string("\x28\0\0\0", 4) + std::string("\x02\0\0\0", 4) + std::string("\x03\0\0\0", 4) +
-                      std::string("\x01\0\x18\0", 4) + std::string(24, '\0') + std::string(24, '\x7f');
+    std::string bmp = std::string("BM") + std::string(4, '\0') + std::string(4, '\0') +
+                      std::string("\x36\0\0\0", 4) + std::string("\x28\0\0\0", 4) +
+                      std::string("\x02\0\0\0", 4) + std::string("\x03\0\0\0", 4) +
+                      std::string("\x01\0\x18\0", 4) + std::string(24, '\0') +
+                      std::string(24, '\x7f');
     const std::string picture = Write("drop.bmp", bmp);
     MainWin().BookFolder = folder / "book";
     core::MakeDir(MainWin().BookFolder);
@@ -82,7 +83,8 @@ TEST_F(NavigationCheck, DroppedPictureGoesBesideTheBookAndIntoTheDocument) {
     ASSERT_TRUE(InsertDroppedPictureFile(doc, picture, doc.GetElementById("a")));
     EXPECT_FALSE(core::Globals().BookSaved);
     EXPECT_TRUE(core::FileExists(core::JoinPath(MainWin().BookFolder, "drop.bmp")));
-    EXPECT_EQ(doc.Body()->InnerHtml(), "<DIV id=a>one</DIV><IMG src=drop.bmp width=2 height=3>\r\n<DIV id=b>two</DIV>")
+    EXPECT_EQ(doc.Body()->InnerHtml(),
+              "<DIV id=a>one</DIV><IMG src=drop.bmp width=2 height=3>\r\n<DIV id=b>two</DIV>")
         << doc.Body()->InnerHtml();
     EXPECT_FALSE(InsertDroppedPictureFile(doc, Write("bad.png", "not a picture"), nullptr));
 }

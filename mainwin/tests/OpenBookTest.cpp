@@ -30,7 +30,8 @@ TEST_F(InputCheck, MessagesTable) {
     } cases[] = {
         {"http://example.org/book.txt", false, "Web browsing is not currenly supported: \r\n"},
         {"ftp://example.org/book.txt", false, "Web browsing is not currenly supported: \r\n"},
-        {"HTTP://example.org/book.txt", false, "File not found: \r\n"},  // only lower case is a web address
+        {"HTTP://example.org/book.txt", false,
+         "File not found: \r\n"},  // only lower case is a web address
         {folder / "missing.txt", false, "File not found: \r\n"},
         {nine, false, "Empty file: \r\n"},
         {ten, true, ""},
@@ -78,13 +79,15 @@ TEST_F(InputCheck, UnknownExtensionIsTriedAsArchive) {
     EXPECT_EQ(messages[0], "Not supported input file format: \r\n" + core::Utf8Text(other));
     core::Settings().RusHelp = true;
     CheckInputFile(path, ext, ok);
-    EXPECT_EQ(messages.back(), "Неподдерживаемый формат входного файла: \r\n" + core::Utf8Text(other));
+    EXPECT_EQ(messages.back(),
+              "Неподдерживаемый формат входного файла: \r\n" + core::Utf8Text(other));
 }
 
 class ShowBook : public MainwinTest {};
 
 TEST_F(ShowBook, OwnBookFileOpensIntoAFreshBookFolder) {
-    std::string path = Write("My #1 100%.html0", "<HTML><BODY><DIV align=justify>Text of the book</DIV></BODY></HTML>");
+    std::string path = Write("My #1 100%.html0",
+                             "<HTML><BODY><DIV align=justify>Text of the book</DIV></BODY></HTML>");
     MainWin().NewFileOpening = true;
     FakeSurface surface;
     Show_book(path, surface);

@@ -8,18 +8,20 @@ class SaveBook : public MainwinTest {};
 
 TEST_F(SaveBook, GoldenHtml0) {
     html::Document doc;
-    doc.Load(core::AnsiText("<HTML><HEAD><TITLE>Книга</TITLE><META name=x content=y></HEAD>"
-                            "<BODY bgColor=#ffffff><DIV align=justify>\x7f\x7f\x7f\x7fОдин <EM>two</EM> "
-                            "<STRONG>three</STRONG><A id=\"()*^^^%^*\"></A></DIV>\r\n\r\n"
-                            "<DIV align=justify>Second<BR>line</DIV><H2 id=BookTitle align=center>T</H2>"
-                            "<A style=\"COLOR: blue\" href=\"#x\">link</A></BODY></HTML>"),
-             1251);
+    doc.Load(
+        core::AnsiText("<HTML><HEAD><TITLE>Книга</TITLE><META name=x content=y></HEAD>"
+                       "<BODY bgColor=#ffffff><DIV align=justify>\x7f\x7f\x7f\x7fОдин <EM>two</EM> "
+                       "<STRONG>three</STRONG><A id=\"()*^^^%^*\"></A></DIV>\r\n\r\n"
+                       "<DIV align=justify>Second<BR>line</DIV><H2 id=BookTitle align=center>T</H2>"
+                       "<A style=\"COLOR: blue\" href=\"#x\">link</A></BODY></HTML>"),
+        1251);
     const std::string path = Write("book.html0", "old contents");
     core::Globals().BookSaved = false;
     ASSERT_TRUE(SaveCurrentHTML(path, doc));
     EXPECT_TRUE(core::Globals().BookSaved);
     const std::string expected = core::AnsiText(
-        "<HTML><BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:small; MARGIN-BOTTOM:245px; LINE-HEIGHT:normal; "
+        "<HTML><BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:small; MARGIN-BOTTOM:245px; "
+        "LINE-HEIGHT:normal; "
         "FONT-FAMILY:Times New Roman\" text=000000 bgColor=FFFFFF>\r\n"
         "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Один <I>two</I> <B>three</B></DIV>\r\n"
         "<DIV align=justify>Second\r\n<BR>line</DIV>\r\n"
@@ -43,7 +45,8 @@ TEST_F(SaveBook, FailedWriteKeepsTheFileAndTheFlag) {
 
 TEST_F(SaveBook, Utf8BookKeepsItsCharset) {
     html::Document doc;
-    doc.Load("<HTML><HEAD><META charset=utf-8></HEAD><BODY><DIV>日本 Ёж</DIV></BODY></HTML>", 65001);
+    doc.Load("<HTML><HEAD><META charset=utf-8></HEAD><BODY><DIV>日本 Ёж</DIV></BODY></HTML>",
+             65001);
     const std::string path = folder / "u.html0";
     ASSERT_TRUE(SaveCurrentHTML(path, doc));
     const std::string saved = core::ReadWholeFile(path);

@@ -1,7 +1,6 @@
-#include "mainwin/StartUp.h"
-
 #include "Fixture.h"
 #include "mainwin/MainwinMessages.h"
+#include "mainwin/StartUp.h"
 
 namespace mainwin::testing {
 namespace {
@@ -40,7 +39,8 @@ TEST_F(FirstBook, CommandLineWinsAndPreparesANewFile) {
 
 TEST_F(FirstBook, ChoiceTable) {
     const std::string ini = folder / "Foliocrafter.ini";
-    const std::string sampleFolder = core::JoinPath(core::JoinPath(folder.Path(), "help"), "Self Teaching");
+    const std::string sampleFolder =
+        core::JoinPath(core::JoinPath(folder.Path(), "help"), "Self Teaching");
     const std::string sample = core::JoinPath(sampleFolder, "FirstEbookEng.html0");
     const std::string last = folder / "last.html0";
     struct Case {
@@ -52,16 +52,26 @@ TEST_F(FirstBook, ChoiceTable) {
         FirstBookKind kind;
         bool message;
     } cases[] = {
-        {"second instance", true, true, true, true, true, "last", 0, 0, FirstBookKind::BlankPage, false},
-        {"last-book option off", false, false, false, true, true, "last", 0, 0, FirstBookKind::BlankPage, false},
-        {"no settings file", false, true, false, true, true, "last", 0, 0, FirstBookKind::SampleBook, false},
-        {"no settings, no sample", false, true, false, false, true, "last", 0, 0, FirstBookKind::BlankPage, false},
-        {"empty entry", false, true, true, true, true, "Empty", 0, 0, FirstBookKind::BlankPage, false},
-        {"finished, option on", false, true, true, true, true, "last", 0.9995, 1, FirstBookKind::BlankPage, false},
-        {"finished, option off", false, true, true, true, true, "last", 0.9995, 0, FirstBookKind::LastBook, false},
-        {"exactly 0.999", false, true, true, true, true, "last", 0.999, 1, FirstBookKind::LastBook, false},
-        {"missing last book", false, true, true, true, false, "last", 0, 0, FirstBookKind::BlankPage, true},
-        {"last book", false, true, true, true, true, "last", 0.5, 0, FirstBookKind::LastBook, false},
+        {"second instance", true, true, true, true, true, "last", 0, 0, FirstBookKind::BlankPage,
+         false},
+        {"last-book option off", false, false, false, true, true, "last", 0, 0,
+         FirstBookKind::BlankPage, false},
+        {"no settings file", false, true, false, true, true, "last", 0, 0,
+         FirstBookKind::SampleBook, false},
+        {"no settings, no sample", false, true, false, false, true, "last", 0, 0,
+         FirstBookKind::BlankPage, false},
+        {"empty entry", false, true, true, true, true, "Empty", 0, 0, FirstBookKind::BlankPage,
+         false},
+        {"finished, option on", false, true, true, true, true, "last", 0.9995, 1,
+         FirstBookKind::BlankPage, false},
+        {"finished, option off", false, true, true, true, true, "last", 0.9995, 0,
+         FirstBookKind::LastBook, false},
+        {"exactly 0.999", false, true, true, true, true, "last", 0.999, 1, FirstBookKind::LastBook,
+         false},
+        {"missing last book", false, true, true, true, false, "last", 0, 0,
+         FirstBookKind::BlankPage, true},
+        {"last book", false, true, true, true, true, "last", 0.5, 0, FirstBookKind::LastBook,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,7 +97,9 @@ TEST_F(FirstBook, ChoiceTable) {
         EXPECT_FALSE(second);
         EXPECT_EQ(r.Kind, c.kind);
         switch (c.kind) {
-            case FirstBookKind::BlankPage: EXPECT_EQ(r.Path, BlankPagePath()); break;
+            case FirstBookKind::BlankPage:
+                EXPECT_EQ(r.Path, BlankPagePath());
+                break;
             case FirstBookKind::SampleBook:
                 EXPECT_EQ(r.Path, sample);
                 EXPECT_TRUE(MainWin().FirstRunSample);
@@ -98,7 +110,8 @@ TEST_F(FirstBook, ChoiceTable) {
                 EXPECT_TRUE(MainWin().RestoringLastBook);
                 EXPECT_EQ(r.Caption, " ...loading last book...");
                 break;
-            default: break;
+            default:
+                break;
         }
         if (c.message)
             EXPECT_EQ(r.Message, "Last loaded file not found: \r\n" + core::Utf8Text(last));

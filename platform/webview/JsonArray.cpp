@@ -29,10 +29,14 @@ bool Hex4(std::string_view s, size_t i, uint32_t& v) {
     for (size_t k = i; k < i + 4; ++k) {
         char c = s[k];
         v <<= 4;
-        if (c >= '0' && c <= '9') v |= c - '0';
-        else if (c >= 'a' && c <= 'f') v |= c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') v |= c - 'A' + 10;
-        else return false;
+        if (c >= '0' && c <= '9')
+            v |= c - '0';
+        else if (c >= 'a' && c <= 'f')
+            v |= c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            v |= c - 'A' + 10;
+        else
+            return false;
     }
     return true;
 }
@@ -69,16 +73,27 @@ std::optional<std::vector<std::string>> ParseJsonArray(std::string_view s) {
                 if (i >= s.size()) return std::nullopt;
                 char e = s[i++];
                 switch (e) {
-                    case 'n': item += '\n'; break;
-                    case 'r': item += '\r'; break;
-                    case 't': item += '\t'; break;
-                    case 'b': item += '\b'; break;
-                    case 'f': item += '\f'; break;
+                    case 'n':
+                        item += '\n';
+                        break;
+                    case 'r':
+                        item += '\r';
+                        break;
+                    case 't':
+                        item += '\t';
+                        break;
+                    case 'b':
+                        item += '\b';
+                        break;
+                    case 'f':
+                        item += '\f';
+                        break;
                     case 'u': {
                         uint32_t v = 0;
                         if (!Hex4(s, i, v)) return std::nullopt;
                         i += 4;
-                        if (v >= 0xD800 && v < 0xDC00 && i + 6 <= s.size() && s[i] == '\\' && s[i + 1] == 'u') {
+                        if (v >= 0xD800 && v < 0xDC00 && i + 6 <= s.size() && s[i] == '\\' &&
+                            s[i + 1] == 'u') {
                             uint32_t lo = 0;
                             if (Hex4(s, i + 2, lo) && lo >= 0xDC00 && lo < 0xE000) {
                                 v = 0x10000 + ((v - 0xD800) << 10) + (lo - 0xDC00);
@@ -88,7 +103,8 @@ std::optional<std::vector<std::string>> ParseJsonArray(std::string_view s) {
                         AppendUtf8(item, v);
                         break;
                     }
-                    default: item += e;
+                    default:
+                        item += e;
                 }
             }
             if (!closed) return std::nullopt;
@@ -113,11 +129,21 @@ void AppendJsonString(std::string& out, std::string_view s) {
     out += '"';
     for (unsigned char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     out += "\\u00";

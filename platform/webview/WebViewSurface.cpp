@@ -1,24 +1,24 @@
 #include "platform/webview/WebViewSurface.h"
 
 #include <dlfcn.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/log.h>
 
 #include <chrono>
 #include <cstring>
 #include <thread>
 
-#include <wx/app.h>
-#include <wx/evtloop.h>
-#include <wx/log.h>
-
 #include "platform/html/TextRange.h"
 #include "platform/webview/BridgeScript.h"
 #include "platform/webview/JsonArray.h"
 
-
 namespace webview {
 namespace {
 
-bool IsBaseFont(const html::Node* n) { return n->IsElement() && n->AsElement()->Is("BASEFONT"); }
+bool IsBaseFont(const html::Node* n) {
+    return n->IsElement() && n->AsElement()->Is("BASEFONT");
+}
 
 void CollectBlocks(html::Element* container, std::vector<html::Node*>& out) {
     for (html::Node* n : container->ChildNodes()) {
@@ -32,9 +32,12 @@ void CollectBlocks(html::Element* container, std::vector<html::Node*>& out) {
 std::string EscapeAttr(const std::string& v) {
     std::string o;
     for (char c : v) {
-        if (c == '"') o += "&quot;";
-        else if (c == '&') o += "&amp;";
-        else o += c;
+        if (c == '"')
+            o += "&quot;";
+        else if (c == '&')
+            o += "&amp;";
+        else
+            o += c;
     }
     return o;
 }
@@ -102,7 +105,8 @@ bool WebViewSurface::PumpUntil(const std::function<bool()>& pred, int timeoutMs)
     while (!pred()) {
         if (std::chrono::steady_clock::now() > end) return false;
         using IterateFn = int (*)(void*, int);
-        static auto iterate = reinterpret_cast<IterateFn>(dlsym(RTLD_DEFAULT, "g_main_context_iteration"));
+        static auto iterate =
+            reinterpret_cast<IterateFn>(dlsym(RTLD_DEFAULT, "g_main_context_iteration"));
         if (!iterate || !iterate(nullptr, 0)) {
             if (wxTheApp) wxTheApp->ProcessPendingEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -144,7 +148,8 @@ bool WebViewSurface::ShowDocument(html::Document& doc, const std::string& baseUr
     page += "></body></html>";
     loaded_ = false;
     pageLoading_ = true;
-    view_->SetPage(wxString::FromUTF8(page.data(), page.size()), wxString::FromUTF8(baseUrl.c_str()));
+    view_->SetPage(wxString::FromUTF8(page.data(), page.size()),
+                   wxString::FromUTF8(baseUrl.c_str()));
     const bool ok = PumpUntil([this] { return loaded_; }, timeoutMs);
     pageLoading_ = false;
     if (!ok) return false;
@@ -199,7 +204,8 @@ int WebViewSurface::SyncToView() {
     std::vector<std::string> items(blocks.size());
     for (size_t i = 0; i < blocks.size(); ++i) items[i] = BlockItem(doc, blocks[i]);
     size_t p = 0, s = 0;
-    while (p < blocks.size() && p < pushed_.size() && blocks[p] == pushed_[p].first && items[p] == pushed_[p].second)
+    while (p < blocks.size() && p < pushed_.size() && blocks[p] == pushed_[p].first &&
+           items[p] == pushed_[p].second)
         ++p;
     while (s < blocks.size() - p && s < pushed_.size() - p &&
            blocks[blocks.size() - 1 - s] == pushed_[pushed_.size() - 1 - s].first &&
@@ -228,9 +234,13 @@ int WebViewSurface::SyncToView() {
     return static_cast<int>(added);
 }
 
-void WebViewSurface::OnLoaded(wxWebViewEvent&) { loaded_ = true; }
+void WebViewSurface::OnLoaded(wxWebViewEvent&) {
+    loaded_ = true;
+}
 
-void WebViewSurface::OnError(wxWebViewEvent&) { loaded_ = true; }
+void WebViewSurface::OnError(wxWebViewEvent&) {
+    loaded_ = true;
+}
 
 void WebViewSurface::OnNavigating(wxWebViewEvent& e) {
     if (pageLoading_) return;
@@ -415,10 +425,12 @@ html::Element* WebViewSurface::ElementFromPoint(html::Document& doc, int clientX
     if (&doc != doc_) return nullptr;
     SyncToView();
     std::string r;
-    if (!Script("fc.path(" + std::to_string(clientX) + "," + std::to_string(clientY) + ")", &r) || r.empty())
+    if (!Script("fc.path(" + std::to_string(clientX) + "," + std::to_string(clientY) + ")", &r) ||
+        r.empty())
         return nullptr;
     auto path = ParseInts(r);
-    if (path.empty() || path[0] < 0 || static_cast<size_t>(path[0]) >= pushed_.size()) return nullptr;
+    if (path.empty() || path[0] < 0 || static_cast<size_t>(path[0]) >= pushed_.size())
+        return nullptr;
     html::Node* n = pushed_[path[0]].first;
     for (size_t i = 1; i < path.size() && n && n->IsElement(); ++i) {
         const auto& kids = n->AsElement()->ChildNodes();
@@ -434,19 +446,29 @@ void WebViewSurface::SetZoom(int level) {
     view_->SetZoom(static_cast<wxWebViewZoom>(zoom_));
 }
 
-int WebViewSurface::Zoom() const { return zoom_; }
+int WebViewSurface::Zoom() const {
+    return zoom_;
+}
 
 bool WebViewSurface::CapturePage(const html::Rect& region, wxImage& out, int timeoutMs) {
-    auto snapshot = reinterpret_cast<SnapshotFn>(dlsym(RTLD_DEFAULT, "webkit_web_view_get_snapshot"));
-    auto finish = reinterpret_cast<SnapshotFinishFn>(dlsym(RTLD_DEFAULT, "webkit_web_view_get_snapshot_finish"));
-    auto width = reinterpret_cast<SurfaceIntFn>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_width"));
-    auto height = reinterpret_cast<SurfaceIntFn>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_height"));
-    auto stride = reinterpret_cast<SurfaceIntFn>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_stride"));
-    auto data = reinterpret_cast<SurfaceDataFn>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_data"));
+    auto snapshot =
+        reinterpret_cast<SnapshotFn>(dlsym(RTLD_DEFAULT, "webkit_web_view_get_snapshot"));
+    auto finish = reinterpret_cast<SnapshotFinishFn>(
+        dlsym(RTLD_DEFAULT, "webkit_web_view_get_snapshot_finish"));
+    auto width =
+        reinterpret_cast<SurfaceIntFn>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_width"));
+    auto height =
+        reinterpret_cast<SurfaceIntFn>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_height"));
+    auto stride =
+        reinterpret_cast<SurfaceIntFn>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_stride"));
+    auto data =
+        reinterpret_cast<SurfaceDataFn>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_data"));
     auto flush = reinterpret_cast<SurfaceVoidFn>(dlsym(RTLD_DEFAULT, "cairo_surface_flush"));
     auto destroy = reinterpret_cast<SurfaceVoidFn>(dlsym(RTLD_DEFAULT, "cairo_surface_destroy"));
     void* native = view_ ? view_->GetNativeBackend() : nullptr;
-    if (!snapshot || !finish || !width || !height || !stride || !data || !flush || !destroy || !native) return false;
+    if (!snapshot || !finish || !width || !height || !stride || !data || !flush || !destroy ||
+        !native)
+        return false;
     SnapshotWait wait;
     wait.finish = finish;
     snapshot(native, 0 /* visible region */, 0, nullptr, &SnapshotReady, &wait);

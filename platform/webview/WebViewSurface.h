@@ -12,6 +12,9 @@
 // Calls into the view's script run a nested event loop; they never overlap:
 // a call made while one runs gets no answer, and script messages that arrive
 // meanwhile are queued and handled after it.
+#include <wx/image.h>
+#include <wx/webview.h>
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -19,16 +22,13 @@
 #include <utility>
 #include <vector>
 
-#include <wx/image.h>
-#include <wx/webview.h>
-
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
 
 namespace webview {
 
-// The selection as the view reports it (the model's selection follows it): top-block index and character offset
-// of its anchor and focus (-1 when outside the blocks), and its text (UTF-8).
+// The selection as the view reports it (the model's selection follows it): top-block index and
+// character offset of its anchor and focus (-1 when outside the blocks), and its text (UTF-8).
 struct ViewSelection {
     int AnchorBlock = -1, AnchorOffset = 0, FocusBlock = -1, FocusOffset = 0;
     std::string Text;

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
-
-#include <clocale>
-
 #include <wx/log.h>
 #include <wx/wx.h>
+
+#include <clocale>
 
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -36,11 +35,14 @@ class WxEnvironment : public ::testing::Environment {
 
 const auto* const env = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
 
-bool Pump(const std::function<bool()>& pred, int ms = 10000) { return webview::WebViewSurface::PumpUntil(pred, ms); }
+bool Pump(const std::function<bool()>& pred, int ms = 10000) {
+    return webview::WebViewSurface::PumpUntil(pred, ms);
+}
 
 // A 2 x 2 pixel BMP.
 std::string SmallBmp() {
-    std::string h = std::string("BM") + std::string(8, '\0') + std::string("\x36\0\0\0\x28\0\0\0", 8) +
+    std::string h = std::string("BM") + std::string(8, '\0') +
+                    std::string("\x36\0\0\0\x28\0\0\0", 8) +
                     std::string("\x02\0\0\0\x02\0\0\0\x01\0\x18\0", 12) + std::string(24, '\0');
     return h + std::string(16, '\x40');
 }
@@ -57,9 +59,11 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     mainwin::OpenHooks().ShowMessage = [&](const std::string& t) { messages.push_back(t); };
 
     const std::string book = folder / "first book.html0";
-    core::WriteWholeFile(book, "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>"
-                               "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;First paragraph.</DIV>"
-                               "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Second paragraph.</DIV></BODY></HTML>");
+    core::WriteWholeFile(
+        book,
+        "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>"
+        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;First paragraph.</DIV>"
+        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Second paragraph.</DIV></BODY></HTML>");
     const std::string second = folder / "second.html0";
     core::WriteWholeFile(second, "<HTML><BODY><DIV align=justify>Another book</DIV></BODY></HTML>");
     const std::string picture = folder / "pic.bmp";
@@ -103,7 +107,8 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
 
     // A refused navigation shows the blank page.
     form->HTMLread().Navigate("about:blank");
-    ASSERT_TRUE(Pump([&] { return mainwin::MainWin().CurrentBook.BookName == "FoliocrafterBlank"; }));
+    ASSERT_TRUE(
+        Pump([&] { return mainwin::MainWin().CurrentBook.BookName == "FoliocrafterBlank"; }));
     EXPECT_TRUE(messages.empty()) << messages[0];
 
     form->Close(true);

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-
-#include <clocale>
-
 #include <wx/frame.h>
 #include <wx/log.h>
 #include <wx/wx.h>
+
+#include <clocale>
 
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
@@ -33,7 +32,8 @@ const auto* const env = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
 // About 2 MB of paragraphs, Cyrillic in the code page.
 std::string BigBook() {
     std::string html = "<HTML><HEAD><TITLE>Big</TITLE></HEAD><BODY>";
-    const std::string para = "\xcf\xf0\xe8\xe2\xe5\xf2 some words of a long paragraph for the view, again and again. ";
+    const std::string para =
+        "\xcf\xf0\xe8\xe2\xe5\xf2 some words of a long paragraph for the view, again and again. ";
     int n = 0;
     while (html.size() < 2'000'000) {
         html += "\r\n<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;" + std::to_string(n++) + " ";
@@ -76,13 +76,16 @@ TEST_F(ViewTest, EditsFlowBothWaysAndLayoutComesFromTheView) {
     EXPECT_EQ(ViewScript("document.designMode"), "on");
 
     // The user types into paragraph 5: the model holds the edit.
-    ViewScript("(function(){var t=fc.known[5].firstChild; var r=document.createRange(); r.setStart(t,4); "
-               "r.collapse(true); var s=getSelection(); s.removeAllRanges(); s.addRange(r); "
-               "document.execCommand('insertText', false, 'TYPED'); return 'ok';})()");
-    ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return surface->ViewEditsTaken() > 0; }, 5000));
+    ViewScript(
+        "(function(){var t=fc.known[5].firstChild; var r=document.createRange(); r.setStart(t,4); "
+        "r.collapse(true); var s=getSelection(); s.removeAllRanges(); s.addRange(r); "
+        "document.execCommand('insertText', false, 'TYPED'); return 'ok';})()");
+    ASSERT_TRUE(
+        webview::WebViewSurface::PumpUntil([&] { return surface->ViewEditsTaken() > 0; }, 5000));
     html::Node* fifth = webview::WebViewSurface::TopBlocks(doc)[5];
     ASSERT_TRUE(fifth->IsElement());
-    EXPECT_NE(fifth->AsElement()->InnerText().find("TYPED"), std::string::npos) << fifth->AsElement()->InnerText();
+    EXPECT_NE(fifth->AsElement()->InnerText().find("TYPED"), std::string::npos)
+        << fifth->AsElement()->InnerText();
     EXPECT_EQ(static_cast<int>(webview::WebViewSurface::TopBlocks(doc).size()), blocks);
     EXPECT_EQ(surface->Selection().FocusBlock, 5);
     // The caret after the typed text is the model's selection too.
@@ -100,7 +103,8 @@ TEST_F(ViewTest, EditsFlowBothWaysAndLayoutComesFromTheView) {
     // Layout figures: the model's offsetTop is the view's.
     for (int i : {0, 10, blocks / 2}) {
         html::Element* e = webview::WebViewSurface::TopBlocks(doc)[i]->AsElement();
-        const std::string viewTop = ViewScript("String(fc.known[" + std::to_string(i) + "].offsetTop)");
+        const std::string viewTop =
+            ViewScript("String(fc.known[" + std::to_string(i) + "].offsetTop)");
         EXPECT_EQ(std::to_string(e->OffsetTop()), viewTop) << i;
     }
     EXPECT_GT(doc.Body()->ScrollHeight(), 10000);
@@ -115,7 +119,8 @@ TEST_F(ViewTest, EditsFlowBothWaysAndLayoutComesFromTheView) {
 }
 
 TEST(JsonArray, ReadsStringsNumbersAndEscapes) {
-    auto v = webview::ParseJsonArray(R"(["edit", 3, 0, "h<DIV>\"a\"\\\n\u0416\ud83d\ude00</DIV>"])");
+    auto v =
+        webview::ParseJsonArray(R"(["edit", 3, 0, "h<DIV>\"a\"\\\n\u0416\ud83d\ude00</DIV>"])");
     ASSERT_TRUE(v.has_value());
     ASSERT_EQ(v->size(), 4u);
     EXPECT_EQ((*v)[1], "3");
