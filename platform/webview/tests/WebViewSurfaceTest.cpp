@@ -100,6 +100,20 @@ TEST_F(ViewTest, EditsFlowBothWaysAndLayoutComesFromTheView) {
     EXPECT_EQ(ViewScript("fc.known[10].innerHTML"), "changed <b>by</b> the model");
     EXPECT_EQ(surface->ViewEditsTaken(), 1);  // the push did not come back as an edit
 
+    // A structural command: one block removed, two put in its place.
+    html::Element* twentieth = webview::WebViewSurface::TopBlocks(doc)[20]->AsElement();
+    ASSERT_TRUE(twentieth->SetOuterHtml("<DIV id=n1>new one</DIV><DIV id=n2>new two</DIV>"));
+    EXPECT_EQ(surface->SyncToView(), 2);
+    const auto now = webview::WebViewSurface::TopBlocks(doc);
+    EXPECT_EQ(ViewScript("String(fc.known.length)"), std::to_string(now.size()));
+    for (int i : {19, 20, 21, 22}) {
+        ASSERT_TRUE(now[i]->IsElement());
+        EXPECT_EQ(ViewScript("fc.known[" + std::to_string(i) + "].textContent.replace(/ +$/, '')"),
+                  doc.ToUtf8(now[i]->AsElement()->InnerText()))
+            << i;
+    }
+    EXPECT_EQ(ViewScript("document.getElementById('n2').textContent"), "new two");
+
     // Layout figures: the model's offsetTop is the view's.
     for (int i : {0, 10, blocks / 2}) {
         html::Element* e = webview::WebViewSurface::TopBlocks(doc)[i]->AsElement();
@@ -116,6 +130,20 @@ TEST_F(ViewTest, EditsFlowBothWaysAndLayoutComesFromTheView) {
     ASSERT_TRUE(surface->CapturePage({0, 0, 200, 100}, shot));
     EXPECT_EQ(shot.GetWidth(), 200);
     EXPECT_EQ(shot.GetHeight(), 100);
+}
+
+TEST_F(ViewTest, BlocksInsideTheBaseFontContainerAreEditedInPlace) {
+    html::Document doc;
+    doc.Load("<HTML><BODY><DIV>before</DIV><BASEFONT size=3><DIV>one</DIV><DIV>two</DIV></BODY></HTML>", 1251);
+    doc.SetSurface(surface.get());
+    doc.SetDesignMode("On");
+    ASSERT_EQ(webview::WebViewSurface::TopBlocks(doc).size(), 3u);
+    ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
+    ViewScript("(function(){fc.known[2].firstChild.data='two edited'; return 'ok';})()");
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return surface->ViewEditsTaken() > 0; }, 5000));
+    html::Element* basefont = doc.GetElementsByTagName("BASEFONT").Item(0);
+    ASSERT_NE(basefont, nullptr);
+    EXPECT_EQ(basefont->InnerHtml(), "<DIV>one</DIV>\r\n<DIV>two edited</DIV>");
 }
 
 TEST(JsonArray, ReadsStringsNumbersAndEscapes) {
