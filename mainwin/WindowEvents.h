@@ -16,6 +16,10 @@ struct WindowServices {
     std::function<void()> TimerBookScreen;
     // Edit operations.
     std::function<void(bool restore)> ReselectWithoutScrolling;
+    // The refresh after a load: the charset of the document, then the open
+    // export windows (with False).
+    std::function<void()> SetCharsetFromDocument;
+    std::function<void(bool)> RefreshBookMakerWindows;
     // Menus and toolbar.
     std::function<void()> SetTopMenuCaptions;
     std::function<void()> SetUpMainToolbar;
