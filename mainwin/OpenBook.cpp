@@ -125,6 +125,41 @@ std::vector<ImporterEntry> DefaultImporters() {
     return t;
 }
 
+// Until the recent-files list registers its own: the opened book becomes row
+// 1 of the stored list (an older row of the same input goes, at most 20 stay).
+void AddCurrentBookAsFirstRecentRow() {
+    core::SettingsState& s = core::Settings();
+    const CurrentBookRecord& b = MainWin().CurrentBook;
+    for (size_t i = s.RecentCaptions.size(); i-- > 0;) {
+        const bool same = i < s.RecentOpenedPaths.size() &&
+                          core::EqualsNoCase(s.RecentOpenedPaths[i], b.InputPath);
+        const bool empty = s.RecentCaptions[i] == "Empty" || s.RecentCaptions[i].empty();
+        if (!same && !empty) continue;
+#define FC_ERASE_ROW(no, kind, name) \
+    if (i < s.name.size()) s.name.erase(s.name.begin() + static_cast<long>(i));
+        FC_SETTINGS_LISTS(FC_ERASE_ROW)
+#undef FC_ERASE_ROW
+    }
+#define FC_INSERT_ROW(no, kind, name) s.name.insert(s.name.begin(), core::Settings##kind{});
+    FC_SETTINGS_LISTS(FC_INSERT_ROW)
+#undef FC_INSERT_ROW
+    s.RecentOpenedPaths[0] = b.InputPath;
+    s.RecentBookFiles[0] = b.LoadedPath;
+    s.RecentCaptions[0] = b.BookName;
+    s.RecentTitles[0] = b.Title;
+    s.RecentAuthors[0] = b.Author;
+    s.RecentScrollShares[0] = 0.0;
+    s.RecentScrollTypes[0] = b.ScrollType;
+    s.RecentEditZooms[0] = b.EditorZoom;
+    s.RecentEditTextColors[0] = b.EditorTextColor;
+    s.RecentEditBackColors[0] = b.EditorBackColor;
+    s.RecentEditFontFaces[0] = b.EditorFontFace;
+    s.RecentEditFontSizes[0] = b.EditorFontSize;
+    s.RecentEditFontWeights[0] = b.EditorFontWeight;
+    if (s.RecentCaptions.size() > 20) core::ResizeRecentLists(s, 20);
+    s.RecentCount = static_cast<int16_t>(s.RecentCaptions.size());
+}
+
 void SetStatus(const std::string& text) {
     if (core::IMainWindow* w = core::MainWindow()) w->SetStatusPanelText("msg", text);
 }
@@ -380,8 +415,12 @@ void Show_book(std::string& path, IBookSurface& surface) {
         m.LoadedLengthText = std::to_string(FileLength(working));
         m.CurrentBook.BookName = core::FileOperation(core::FaFileNameNoExtension, working);
         core::CurrentBookFile() = working;
-        if (!m.ReloadingBook && !m.OpeningFromRecentList && !m.RestoringLastBook)
-            Call(h.AddNewRecentEntry);
+        if (!m.ReloadingBook && !m.OpeningFromRecentList && !m.RestoringLastBook) {
+            if (h.AddNewRecentEntry)
+                h.AddNewRecentEntry();
+            else
+                AddCurrentBookAsFirstRecentRow();
+        }
         if (m.DroppedOnControls) {
             m.DroppedOnControls = false;
             m.LastOpenFolder = core::FileOperation(

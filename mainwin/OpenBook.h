@@ -61,6 +61,8 @@ struct OpenBookHooks {
     std::function<void(const std::string& action)> ShowHideReaderOverlays;
     std::function<void(const std::string& path)> HyphenateBookOnLoad;
     std::function<void(const std::string& path)> NormalizeHtml0File;
+    // Without one, the opened book simply becomes row 1 of the stored list.
+    // Without one, the opened book simply becomes row 1 of the stored list.
     std::function<void()> AddNewRecentEntry;
     std::function<void(int row)> RemoveRecentEntry;
     std::function<void()> SaveBookStateToRecentList;

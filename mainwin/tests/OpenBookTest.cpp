@@ -139,6 +139,9 @@ TEST_F(ShowBook, OnlyTheBlankPageIsTakenAsHtmlBeforeTheImporterLands) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("cannot convert to Foliocrafter format", 0), 0u);
     EXPECT_EQ(surface.urls.size(), 1u);
+    // The failed opening leaves the name of the book that stays open.
+    EXPECT_EQ(MainWin().CurrentBook.BookName, "FoliocrafterBlank");
+    EXPECT_EQ(core::Settings().RecentCaptions.size(), 1u);
 }
 
 TEST_F(ShowBook, RegisteredImporterFailureEndsQuietlyAndRestoresTheInput) {

@@ -105,6 +105,17 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     ASSERT_TRUE(form->BookView().Script("document.body.innerText", &text));
     EXPECT_NE(text.find("Another book"), std::string::npos) << text;
 
+    // A dropped text file is opened 200 ms later (its importer has not
+    // landed yet, so the opening ends in the "cannot convert" message).
+    const std::string text1 = folder / "plain.txt";
+    core::WriteWholeFile(text1, "A plain text book that has no importer yet.");
+    form->HTMLread().Navigate(mainwin::FileUrl(text1));
+    EXPECT_TRUE(messages.empty());
+    ASSERT_TRUE(Pump([&] { return !messages.empty(); }, 3000));
+    EXPECT_EQ(messages[0], "cannot convert to Foliocrafter format\r\n" + core::Utf8Text(text1));
+    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "second");
+    messages.clear();
+
     // A refused navigation shows the blank page.
     form->HTMLread().Navigate("about:blank");
     ASSERT_TRUE(
