@@ -312,6 +312,9 @@ void Form1::OnTimerHtwFocus(wxTimerEvent&) {
 
 void Form1::OnTimerRefreshBookMakers(wxTimerEvent&) {
     TimerRefreshBookMakers.Stop();
+    WindowServices& s = WindowHooks();
+    if (s.SetCharsetFromDocument) s.SetCharsetFromDocument();
+    if (s.RefreshBookMakerWindows) s.RefreshBookMakerWindows(false);
 }
 
 void Form1::OnTimerBlank(wxTimerEvent&) {
