@@ -24,6 +24,7 @@
 #include "mainwin/SaveBook.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/WindowEvents.h"
+#include "platform/html/TextRange.h"
 
 namespace mainwin {
 namespace {
@@ -319,12 +320,17 @@ void Form1::OnTimerRefreshBookMakers(wxTimerEvent&) {
 
 void Form1::OnTimerBlank(wxTimerEvent&) {
     TimerBlank.Stop();
-    surface_->Script(
-        "(function(){var e=document.getElementById('FirstPar'); if(!e) return ''; var "
-        "r=document.createRange(); "
-        "r.selectNodeContents(e); r.collapse(false); var s=getSelection(); s.removeAllRanges(); "
-        "s.addRange(r); "
-        "return 'ok';})()");
+    html::Document* doc = FileDoc();
+    if (!doc) return;
+    html::Element* first = doc->GetElementById("FirstPar");
+    if (!first) return;
+    // The caret at the end of the first paragraph's text, one character back.
+    html::TextRange r = html::GetSelection(doc).CreateRange();
+    if (!r.MoveToElementText(doc->All(first->SourceIndex()))) return;
+    r.Collapse(false);
+    r.Move("character", -1);
+    r.Select();
+    surface_->ShowModelSelection();
 }
 
 void Form1::OnSyncTimer(wxTimerEvent&) {

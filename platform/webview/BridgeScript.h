@@ -83,6 +83,19 @@ fc.path = function(x, y){
   var i=fc.known.indexOf(e); if (i<0) return '';
   path.unshift(i); return path.join(',');
 };
+fc.point = function(i, off){
+  var top=fc.known[i]; if (!top) return null;
+  if (top.nodeType===3) return [top, Math.min(off, top.data.length)];
+  var w=document.createTreeWalker(top, NodeFilter.SHOW_TEXT), t, last=null;
+  while ((t=w.nextNode())){ last=t; if (off<=t.data.length) return [t, off]; off-=t.data.length; }
+  return last ? [last, last.data.length] : [top, 0];
+};
+fc.select = function(i, a, j, b){
+  var p=fc.point(i, a), q=fc.point(j, b); if (!p || !q) return '';
+  var r=document.createRange(); r.setStart(p[0], p[1]); r.setEnd(q[0], q[1]);
+  var s=window.getSelection(); s.removeAllRanges(); s.addRange(r);
+  return 'ok';
+};
 fc.metrics = function(){
   var d=document.documentElement, b=document.body;
   return [b.scrollWidth, b.scrollHeight, window.innerWidth, window.innerHeight, window.scrollY, window.scrollX].join(',');

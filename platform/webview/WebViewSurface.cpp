@@ -337,6 +337,36 @@ int WebViewSurface::ModelPosition(int block, int offset) {
     return std::min(r.Start() + std::max(0, offset), r.End());
 }
 
+bool WebViewSurface::BlockOfPosition(int position, int& block, int& offset) {
+    html::TextRange at(doc_, position, position);
+    const html::Node* n = at.ParentElement();
+    while (n) {
+        for (size_t i = 0; i < pushed_.size(); ++i)
+            if (pushed_[i].first == n) {
+                html::TextRange whole = html::CreateTextRange(doc_);
+                if (!n->IsElement() || !whole.MoveToElementText(n->AsElement())) return false;
+                block = static_cast<int>(i);
+                offset = std::max(0, position - whole.Start());
+                return true;
+            }
+        n = n->Parent();
+    }
+    return false;
+}
+
+bool WebViewSurface::ShowModelSelection() {
+    if (!doc_) return false;
+    SyncToView();
+    html::TextRange r = html::GetSelection(doc_).CreateRange();
+    int a = 0, ao = 0, f = 0, fo = 0;
+    if (!BlockOfPosition(r.Start(), a, ao) || !BlockOfPosition(r.End(), f, fo)) return false;
+    std::string ok;
+    return Script("fc.select(" + std::to_string(a) + "," + std::to_string(ao) + "," +
+                      std::to_string(f) + "," + std::to_string(fo) + ")",
+                  &ok) &&
+           ok == "ok";
+}
+
 void WebViewSurface::SelectInModel() {
     const int a = ModelPosition(selection_.AnchorBlock, selection_.AnchorOffset);
     const int f = ModelPosition(selection_.FocusBlock, selection_.FocusOffset);

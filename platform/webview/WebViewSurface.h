@@ -48,6 +48,8 @@ class WebViewSurface : public html::LayoutSurface {
     // Pushes what changed in the model since the last exchange to the view.
     // Returns the number of blocks sent.
     int SyncToView();
+    // Shows the model's selection (a text range) in the view.
+    bool ShowModelSelection();
     // Handles queued messages of the view (edits, selection).
     void ProcessMessages();
     // Waits (processing events) until pred holds or the time runs out.
@@ -99,6 +101,8 @@ class WebViewSurface : public html::LayoutSurface {
     bool InitView();
     // The model position of a character offset in a top block; -1 outside.
     int ModelPosition(int block, int offset);
+    // The top block that holds a model position and the offset in it.
+    bool BlockOfPosition(int position, int& block, int& offset);
     // The view's selection becomes the model's.
     void SelectInModel();
     bool Metrics(int (&m)[6]);

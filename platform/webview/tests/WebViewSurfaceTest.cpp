@@ -93,6 +93,15 @@ TEST_F(ViewTest, EditsFlowBothWaysAndLayoutComesFromTheView) {
     EXPECT_TRUE(caret.IsCollapsed());
     EXPECT_EQ(caret.ParentElement(), fifth);
 
+    // A selection made on the model is shown by the view.
+    html::TextRange sel = html::CreateTextRange(&doc);
+    ASSERT_TRUE(sel.MoveToElementText(webview::WebViewSurface::TopBlocks(doc)[30]->AsElement()));
+    sel.Collapse(true);
+    sel.Move("character", 8);
+    sel.Select();
+    ASSERT_TRUE(surface->ShowModelSelection());
+    EXPECT_EQ(ViewScript("fc.pos(getSelection().anchorNode, getSelection().anchorOffset)"), "30:8");
+
     // A command on the model reaches the view for the changed block only.
     html::Element* tenth = webview::WebViewSurface::TopBlocks(doc)[10]->AsElement();
     ASSERT_TRUE(tenth->SetInnerHtml("changed <B>by</B> the model"));
@@ -134,13 +143,16 @@ TEST_F(ViewTest, EditsFlowBothWaysAndLayoutComesFromTheView) {
 
 TEST_F(ViewTest, BlocksInsideTheBaseFontContainerAreEditedInPlace) {
     html::Document doc;
-    doc.Load("<HTML><BODY><DIV>before</DIV><BASEFONT size=3><DIV>one</DIV><DIV>two</DIV></BODY></HTML>", 1251);
+    doc.Load(
+        "<HTML><BODY><DIV>before</DIV><BASEFONT size=3><DIV>one</DIV><DIV>two</DIV></BODY></HTML>",
+        1251);
     doc.SetSurface(surface.get());
     doc.SetDesignMode("On");
     ASSERT_EQ(webview::WebViewSurface::TopBlocks(doc).size(), 3u);
     ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
     ViewScript("(function(){fc.known[2].firstChild.data='two edited'; return 'ok';})()");
-    ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return surface->ViewEditsTaken() > 0; }, 5000));
+    ASSERT_TRUE(
+        webview::WebViewSurface::PumpUntil([&] { return surface->ViewEditsTaken() > 0; }, 5000));
     html::Element* basefont = doc.GetElementsByTagName("BASEFONT").Item(0);
     ASSERT_NE(basefont, nullptr);
     EXPECT_EQ(basefont->InnerHtml(), "<DIV>one</DIV>\r\n<DIV>two edited</DIV>");
