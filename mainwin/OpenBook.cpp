@@ -327,7 +327,28 @@ void New_File_Open() {
     m.ScrollChangeGuard = 1;
 }
 
+namespace {
+void ShowBookSteps(std::string& path, IBookSurface& surface);
+}
+
 void Show_book(std::string& path, IBookSurface& surface) {
+    // Nothing that fails inside leaves the opening.
+    try {
+        ShowBookSteps(path, surface);
+    } catch (const std::exception& e) {
+        core::WriteErrorLog(std::string("book opening failed: ") + e.what());
+        ClearLoadFlags();
+        core::ShowStatusDone("", true, true);
+    } catch (...) {
+        core::WriteErrorLog("book opening failed: " + path);
+        ClearLoadFlags();
+        core::ShowStatusDone("", true, true);
+    }
+}
+
+namespace {
+
+void ShowBookSteps(std::string& path, IBookSurface& surface) {
     MainWinState& m = MainWin();
     OpenBookHooks& h = OpenHooks();
     const std::string& programFolder = core::Core().ProgramFolder;
@@ -486,11 +507,13 @@ void Show_book(std::string& path, IBookSurface& surface) {
                     const std::string last = core::Globals().LastFileFolder.empty()
                                                  ? core::JoinPath(programFolder, "LastFile")
                                                  : core::Globals().LastFileFolder;
-                    for (const auto& entry : std::filesystem::directory_iterator(
-                             core::ToFsPath(last),
-                             std::filesystem::directory_options::skip_permission_denied)) {
-                        if (!entry.is_regular_file()) continue;
-                        const std::string name = core::FromFsPath(entry.path().filename().string());
+                    std::error_code ec;
+                    std::filesystem::directory_iterator it(
+                        core::ToFsPath(last),
+                        std::filesystem::directory_options::skip_permission_denied, ec);
+                    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+                        if (!it->is_regular_file(ec)) continue;
+                        const std::string name = core::FromFsPath(it->path().filename().string());
                         core::FileOperation(core::FaCopyFiles, core::JoinPath(last, name),
                                             core::JoinPath(m.BookFolder, name));
                     }
@@ -549,5 +572,7 @@ void Show_book(std::string& path, IBookSurface& surface) {
     m.AcceptHtmlAsIs = false;
     core::ShowStatusDone("", true, true);
 }
+
+}  // namespace
 
 }  // namespace mainwin

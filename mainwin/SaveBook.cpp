@@ -184,7 +184,22 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
     return text;
 }
 
+namespace {
+bool SaveSteps(const std::string& path, html::Document& doc);
+}
+
 bool SaveCurrentHTML(const std::string& path, html::Document& doc) {
+    try {
+        return SaveSteps(path, doc);
+    } catch (...) {
+        core::WriteErrorLog("cannot save file: " + path);
+        return false;
+    }
+}
+
+namespace {
+
+bool SaveSteps(const std::string& path, html::Document& doc) {
     SaveHooks& h = SaveHook();
     MainWinState& m = MainWin();
     // Link colouring added for display is not saved.
@@ -217,5 +232,7 @@ bool SaveCurrentHTML(const std::string& path, html::Document& doc) {
     std::filesystem::current_path(core::ToFsPath(core::Core().ProgramFolder), ec);
     return ok;
 }
+
+}  // namespace
 
 }  // namespace mainwin

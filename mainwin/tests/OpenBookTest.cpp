@@ -171,3 +171,51 @@ TEST(FileUrls, RoundTripOfAwkwardNames) {
 
 }  // namespace
 }  // namespace mainwin::testing
+
+namespace mainwin::testing {
+namespace {
+
+class LastBook : public MainwinTest {};
+
+TEST_F(LastBook, RestoredFromTheLastFileFolderWithoutANewRecentRow) {
+    const std::string input =
+        Write("story.html0", "<HTML><BODY><DIV>the story as it was opened</DIV></BODY></HTML>");
+    core::MakeDir(folder / "LastFile");
+    core::WriteWholeFile(core::JoinPath(folder / "LastFile", "story.html0"),
+                         "<HTML><BODY><DIV>the story as it was left</DIV></BODY></HTML>");
+    core::WriteWholeFile(core::JoinPath(folder / "LastFile", "pic.png"), "picture bytes");
+    std::vector<std::string> normalized;
+    OpenHooks().NormalizeHtml0File = [&](const std::string& p) { normalized.push_back(p); };
+    core::Settings().RecentCaptions = {"story"};
+    core::Settings().RecentOpenedPaths = {input};
+    MainWin().RestoringLastBook = true;
+    FakeSurface surface;
+    std::string path = input;
+    Show_book(path, surface);
+    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(surface.urls.size(), 1u);
+    const std::string working = core::JoinPath(MainWin().BookFolder, "story.html0");
+    EXPECT_EQ(normalized, std::vector<std::string>{working});
+    EXPECT_EQ(core::ReadWholeFile(working),
+              "<HTML><BODY><DIV>the story as it was left</DIV></BODY></HTML>");
+    EXPECT_TRUE(core::FileExists(core::JoinPath(MainWin().BookFolder, "pic.png")));
+    EXPECT_EQ(MainWin().CurrentBook.InputPath, input);
+    EXPECT_EQ(core::Settings().RecentCaptions, std::vector<std::string>{"story"});
+}
+
+TEST_F(LastBook, MissingLastFileFolderIsReportedNotThrown) {
+    const std::string input =
+        Write("story.html0", "<HTML><BODY><DIV>the story</DIV></BODY></HTML>");
+    MainWin().RestoringLastBook = true;
+    FakeSurface surface;
+    std::string path = input;
+    Show_book(path, surface);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "file not found\r\n" +
+                               core::Utf8Text(core::JoinPath(MainWin().BookFolder, "story.html0")));
+    EXPECT_TRUE(surface.urls.empty());
+    EXPECT_FALSE(MainWin().RestoringLastBook);
+}
+
+}  // namespace
+}  // namespace mainwin::testing
