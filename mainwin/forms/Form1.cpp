@@ -76,6 +76,21 @@ class FileDrop : public wxFileDropTarget {
     bool onControls_;
 };
 
+// Files dropped onto the book view; other data (text dragged inside the
+// book) stays with the view.
+class ViewFileDrop : public wxFileDropTarget {
+  public:
+    explicit ViewFileDrop(Form1& f) : f_(f) {}
+    bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& files) override {
+        if (files.empty()) return false;
+        f_.DropOntoBookView(x, y, core::FromFsPath(std::string(files[0].utf8_str())));
+        return true;
+    }
+
+  private:
+    Form1& f_;
+};
+
 Form1::Form1()
     : wxFrame(nullptr, wxID_ANY, "Foliocrafter", wxDefaultPosition, wxSize(1000, 760)),
       TimerWBDrop(this, IdWBDrop),
@@ -121,6 +136,7 @@ Form1::Form1()
     SetSizer(sizer);
 
     SetDropTarget(new FileDrop(*this, false));
+    surface_->View()->SetDropTarget(new ViewFileDrop(*this));
     Toolbar1->SetDropTarget(new FileDrop(*this, true));
     Status->SetDropTarget(new FileDrop(*this, true));
 
@@ -210,7 +226,9 @@ void Form1::BeforeNavigate2(const std::string& url, bool& cancel) {
     switch (d.Action) {
         case NavAction::DropPicture: {
             html::Document* doc = FileDoc();
-            const wxPoint p = surface_->View()->ScreenToClient(wxGetMousePosition());
+            const wxPoint p = dropPoint_.x >= 0
+                                  ? dropPoint_
+                                  : surface_->View()->ScreenToClient(wxGetMousePosition());
             if (DroppedPictureHook())
                 DroppedPictureHook()(d.DroppedFilePath, p.x, p.y);
             else if (doc)
@@ -234,6 +252,12 @@ void Form1::BeforeNavigate2(const std::string& url, bool& cancel) {
         default:
             break;
     }
+}
+
+void Form1::DropOntoBookView(int x, int y, const std::string& programPath) {
+    dropPoint_ = wxPoint(x, y);
+    browser_->Navigate(FileUrl(programPath));
+    dropPoint_ = wxPoint(-1, -1);
 }
 
 void Form1::DocumentComplete(const std::string& url) {

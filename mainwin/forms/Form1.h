@@ -76,6 +76,9 @@ class Form1 : public wxFrame,
     // What Show_book needs of the book view.
     IBookSurface& BookSurface() { return *bookSurface_; }
     bool SwitchDesignOffAndWait(int timeoutMs);
+    // A file dropped onto the book view at a point of the view: it goes the
+    // way of the engine's own drop, a navigation to the file.
+    void DropOntoBookView(int x, int y, const std::string& programPath);
     void NavigateBook(const std::string& url);
 
   private:
@@ -116,6 +119,7 @@ class Form1 : public wxFrame,
     std::string DroppedFilePath;
     int readyCount_ = 0;
     int16_t BookWindowResizeCount = 0;
+    wxPoint dropPoint_{-1, -1};
     int handlerDoc_ = 0;
 };
 

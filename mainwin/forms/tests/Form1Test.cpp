@@ -81,7 +81,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     EXPECT_EQ(form->FileDoc()->DesignMode(), "On");
 
     // A picture dropped onto the view goes into the book, and so into the view.
-    form->HTMLread().Navigate(mainwin::FileUrl(picture));
+    form->DropOntoBookView(20, 20, picture);
     EXPECT_EQ(form->FileDoc()->Images().Length(), 1);
     EXPECT_FALSE(core::Globals().BookSaved);
     form->BookView().SyncToView();
@@ -97,7 +97,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
 
     // A book file dropped onto the view opens 200 ms later.
     const int ready = form->ReadyCount();
-    form->HTMLread().Navigate(mainwin::FileUrl(second));
+    form->DropOntoBookView(20, 60, second);
     EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "first book");
     ASSERT_TRUE(Pump([&] { return form->ReadyCount() > ready; }));
     EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "second");
@@ -109,7 +109,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     // landed yet, so the opening ends in the "cannot convert" message).
     const std::string text1 = folder / "plain.txt";
     core::WriteWholeFile(text1, "A plain text book that has no importer yet.");
-    form->HTMLread().Navigate(mainwin::FileUrl(text1));
+    form->DropOntoBookView(20, 60, text1);
     EXPECT_TRUE(messages.empty());
     ASSERT_TRUE(Pump([&] { return !messages.empty(); }, 3000));
     EXPECT_EQ(messages[0], "cannot convert to Foliocrafter format\r\n" + core::Utf8Text(text1));
