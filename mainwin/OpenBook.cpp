@@ -207,24 +207,25 @@ void ShowMainMessage(const std::string& utf8Text) {
         core::MsgInfo(utf8Text);
 }
 
-std::string FileUrl(const std::string& programPath) {
+namespace {
+
+std::string PercentEncode(const std::string& bytes) {
     static const char* hex = "0123456789ABCDEF";
-    const std::string fs = core::ToFsPath(programPath);
-    std::string url = "file://";
-    if (fs.empty() || fs[0] != '/') url += '/';
-    for (unsigned char c : fs) {
+    std::string out;
+    for (unsigned char c : bytes) {
         if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            url += static_cast<char>(c);
+            out += static_cast<char>(c);
         } else {
-            url += '%';
-            url += hex[c >> 4];
-            url += hex[c & 15];
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
         }
     }
-    return url;
+    return out;
 }
 
-std::string ProgramPathOfUrl(const std::string& url) {
+// The path part of a "file:" url with its escapes undone; "" for other urls.
+std::string FileUrlPath(const std::string& url) {
     if (url.rfind("file:", 0) != 0) return "";
     std::string p = url.substr(5);
     while (p.size() > 1 && p[0] == '/' && p[1] == '/') p.erase(0, 1);
@@ -239,7 +240,38 @@ std::string ProgramPathOfUrl(const std::string& url) {
             d += p[i];
         }
     }
-    return core::FromFsPath(d);
+    return d;
+}
+
+std::string UrlOfPath(std::string path) {
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    return std::string("file://") + (path.empty() || path[0] != '/' ? "/" : "") +
+           PercentEncode(path);
+}
+
+}  // namespace
+
+std::string FileUrl(const std::string& programPath) {
+    return UrlOfPath(programPath);
+}
+
+std::string ProgramPathOfUrl(const std::string& url) {
+    std::string d = FileUrlPath(url);
+    for (char& c : d)
+        if (c == '/') c = '\\';
+    // "\C:\x" names the drive path "C:\x".
+    if (d.size() >= 3 && d[0] == '\\' && d[2] == ':') d.erase(0, 1);
+    return d;
+}
+
+std::string ViewFileUrl(const std::string& programPath) {
+    return UrlOfPath(core::ToFsPath(programPath));
+}
+
+std::string ProgramPathOfViewUrl(const std::string& url) {
+    const std::string d = FileUrlPath(url);
+    return d.empty() ? "" : core::FromFsPath(d);
 }
 
 void CheckInputArchveFile(std::string& path, std::string& extension, bool& found) {

@@ -88,10 +88,14 @@ inline constexpr int DesignOffTimeoutMs = 5000;
 // Opens the book. The path may be replaced by a book out of an archive.
 void Show_book(std::string& path, IBookSurface& surface);
 
-// The url of a local file: "file://" and the file-system path with every byte
-// outside the unreserved set percent-encoded ("#" and "%" included).
+// The url of a local file as the book model takes it: "file://" and the
+// program path (code-page bytes, "/" separators) with every byte outside the
+// unreserved set percent-encoded ("#" and "%" included).
 std::string FileUrl(const std::string& programPath);
-// The program path of a "file:" url ("" for other urls).
+// The program path of such a url ("" for other urls).
 std::string ProgramPathOfUrl(const std::string& url);
+// The same for the web view, whose urls escape the UTF-8 file-system path.
+std::string ViewFileUrl(const std::string& programPath);
+std::string ProgramPathOfViewUrl(const std::string& url);
 
 }  // namespace mainwin

@@ -129,7 +129,10 @@ Form1::Form1()
         BeforeNavigate2(url, cancel);
     };
     browser_->DocumentComplete = [this](const std::string& url) { DocumentComplete(url); };
-    surface_->OnViewNavigating = [this](const std::string& url) { browser_->Navigate(url); };
+    surface_->OnViewNavigating = [this](const std::string& url) {
+        const std::string path = ProgramPathOfViewUrl(url);
+        browser_->Navigate(path.empty() ? url : FileUrl(path));
+    };
     surface_->OnViewEdited = [] { core::Globals().BookSaved = false; };
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(surface_->View(), 1, wxEXPAND);
@@ -277,7 +280,7 @@ void Form1::DocumentComplete(const std::string& url) {
     doc->SetDesignMode("On");
     const std::string path = ProgramPathOfUrl(url);
     const std::string base =
-        path.empty() ? "" : FileUrl(core::FileOperation(core::FaFolderPart, path));
+        path.empty() ? "" : ViewFileUrl(core::FileOperation(core::FaFolderPart, path));
     surface_->ShowDocument(*doc, base);
 }
 

@@ -1,5 +1,6 @@
 #include "Fixture.h"
 #include "mainwin/Navigation.h"
+#include "platform/html/Browser.h"
 
 namespace mainwin::testing {
 namespace {
@@ -161,12 +162,22 @@ TEST_F(ShowBook, RegisteredImporterFailureEndsQuietlyAndRestoresTheInput) {
 }
 
 TEST(FileUrls, RoundTripOfAwkwardNames) {
-    for (std::string p : {"\\tmp\\a b\\c#d.html0", "\\tmp\\100%.htm", "\\tmp\\x?y&z.htm"}) {
+    for (std::string p :
+         {std::string("\\tmp\\a b\\c#d.html0"), std::string("\\tmp\\100%.htm"),
+          std::string("\\tmp\\x?y&z.htm"), core::AnsiText("\\tmp\\книга #2.html0")}) {
         const std::string url = FileUrl(p);
         EXPECT_EQ(url.rfind("file:///", 0), 0u);
         EXPECT_EQ(url.find_first_of("#? &", 8), std::string::npos) << url;
         EXPECT_EQ(ProgramPathOfUrl(url), p);
+        // The model reads the same file from it.
+        std::string modelPath = html::Browser::FilePathOfUrl(url);
+        for (char& c : modelPath)
+            if (c == '/') c = '\\';
+        EXPECT_EQ(modelPath, p);
+        EXPECT_EQ(ProgramPathOfViewUrl(ViewFileUrl(p)), p);
     }
+    EXPECT_EQ(ViewFileUrl(core::AnsiText("\\t\\я")), "file:///t/%D1%8F");
+    EXPECT_EQ(ProgramPathOfUrl("file:///C:/books/a.txt"), "C:\\books\\a.txt");
 }
 
 }  // namespace

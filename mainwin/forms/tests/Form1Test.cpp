@@ -58,7 +58,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     mainwin::OpenHooks() = {};
     mainwin::OpenHooks().ShowMessage = [&](const std::string& t) { messages.push_back(t); };
 
-    const std::string book = folder / "first book.html0";
+    const std::string book = folder / core::AnsiText("первая книга.html0");
     core::WriteWholeFile(
         book,
         "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>"
@@ -74,7 +74,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     form->StartUpMainWindow(book);
     ASSERT_TRUE(Pump([&] { return form->ReadyCount() >= 1; }));
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "first book");
+    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, core::AnsiText("первая книга"));
     std::string text;
     ASSERT_TRUE(form->BookView().Script("document.body.innerText", &text));
     EXPECT_NE(text.find("Second paragraph."), std::string::npos) << text;
@@ -87,6 +87,14 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     form->BookView().SyncToView();
     ASSERT_TRUE(form->BookView().Script("String(document.images.length)", &text));
     EXPECT_EQ(text, "1");
+    // The view finds the picture beside the book (its base url is the book folder).
+    EXPECT_TRUE(Pump(
+        [&] {
+            std::string w;
+            return form->BookView().Script("String(document.images[0].naturalWidth)", &w) &&
+                   w == "2";
+        },
+        5000));
 
     // Saving writes the model, picture included.
     form->SaveCurrentHTML(mainwin::MainWin().CurrentBook.LoadedPath);
@@ -98,7 +106,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     // A book file dropped onto the view opens 200 ms later.
     const int ready = form->ReadyCount();
     form->DropOntoBookView(20, 60, second);
-    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "first book");
+    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, core::AnsiText("первая книга"));
     ASSERT_TRUE(Pump([&] { return form->ReadyCount() > ready; }));
     EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "second");
     EXPECT_EQ(mainwin::MainWin().BookFolderCount, 2);
