@@ -133,6 +133,8 @@ std::string WebViewSurface::BlockItem(html::Document& doc, const html::Node* n) 
 bool WebViewSurface::ShowDocument(html::Document& doc, const std::string& baseUrl, int timeoutMs) {
     doc_ = &doc;
     baseUrl_ = baseUrl;
+    ready_ = false;
+    queue_.clear();
     pushed_.clear();
     std::string page = "<html><head><meta charset=\"utf-8\">";
     if (html::Element* head = doc.Head())
@@ -173,7 +175,8 @@ bool WebViewSurface::InitView() {
     std::string count;
     const bool ok = Script(js, &count);
     syncedVersion_ = doc.Version();
-    return ok && count == std::to_string(blocks.size());
+    ready_ = ok && count == std::to_string(blocks.size());
+    return ready_;
 }
 
 bool WebViewSurface::Script(const std::string& js, std::string* result) {
@@ -196,7 +199,7 @@ void WebViewSurface::ProcessMessages() {
 }
 
 int WebViewSurface::SyncToView() {
-    if (!doc_ || inScript_) return 0;
+    if (!doc_ || inScript_ || !ready_) return 0;
     ProcessMessages();
     html::Document& doc = *doc_;
     if (doc.Version() == syncedVersion_) return 0;
@@ -258,7 +261,7 @@ void WebViewSurface::OnMessage(wxWebViewEvent& e) {
 
 void WebViewSurface::HandleMessage(const std::string& json) {
     auto items = ParseJsonArray(json);
-    if (!items || items->empty() || !doc_) return;
+    if (!items || items->empty() || !doc_ || !ready_) return;
     const std::string& kind = (*items)[0];
     if (kind == "edit") {
         ApplyViewEdit(*items);

@@ -113,6 +113,8 @@ class WebViewSurface : public html::LayoutSurface {
     html::Document* doc_ = nullptr;
     std::string baseUrl_;
     bool loaded_ = false;
+    // The view holds the shown document's blocks (false while a page loads).
+    bool ready_ = false;
     bool pageLoading_ = false;
     bool inScript_ = false;
     std::deque<std::string> queue_;
