@@ -69,7 +69,7 @@ const EnumRule EnumRules[] = {
     {0xF529, {{u"fix", 0}, {u"tile", 2}, {u"centered", 3}}},
     {0xF535, {{u"LrTb", 0x34}, {u"TbRl", 0x41}}},
     {0xF52B, {{u"any", 0}, {u"upper", 1}, {u"lower", 2}}},
-    {0xF52A, {{u"show", 0}, {u"empty", 1}}},
+    {0xF52A, {{u"show", 1}, {u"empty", 0}}},  // the values of the LRF format
     {0xF5DA, {{u"replay", 1}, {u"noreplay", 2}}},
     {0xF533,
      {{u"horz-fixed", 0x14},

@@ -1,6 +1,12 @@
 #pragma once
-// Code-page services of the platform: the system ANSI code page of this port
-// and conversions between single-byte code pages and UTF-8.
+// Code-page services of the platform: the system ANSI code page of this port,
+// conversions between the code pages the suite reads and writes (single-byte
+// pages, UTF-8 and UTF-16LE), "is this code page installed", the statistical
+// UTF-16 test and the letter-case tables of the single-byte pages.
+//
+// Single-byte pages convert through 256-entry tables that are built once from
+// iconv; UTF-8 and UTF-16 are converted by our own code. Everything works in
+// memory and may be called from any thread.
 #include <string>
 #include <string_view>
 
@@ -8,9 +14,35 @@ namespace winapi {
 
 // The system ANSI code page of this port.
 inline constexpr int AnsiCodePage = 1251;
+inline constexpr int Utf8CodePage = 65001;
+// UTF-16 little-endian; it has no byte conversion of its own here, but
+// IsCodePageInstalled knows it.
+inline constexpr int Utf16CodePage = 1200;
 
-// Byte string in a single-byte code page -> UTF-8. Bytes that the code page
-// does not define become U+FFFD.
+// True when the code page can be converted (the platform's "GetCPInfo
+// succeeds"): the single-byte pages of the suite, UTF-8 and UTF-16LE.
+bool IsCodePageInstalled(int codePage);
+
+// Bytes of a code page -> UTF-16 units. Bytes a single-byte Windows page
+// leaves undefined become the C1 control of the same value, as the platform
+// does; malformed UTF-8 becomes U+FFFD. `ok` (when given) is false when the
+// code page cannot be converted, and the result is then empty.
+std::u16string MultiByteToWideChar(int codePage, std::string_view bytes, bool* ok = nullptr);
+
+// UTF-16 units -> bytes of a code page. A character the page lacks becomes
+// `defaultChar`; `usedDefault` (when given) tells whether that happened. For
+// UTF-8 a lone surrogate becomes U+FFFD. `ok` as above.
+std::string WideCharToMultiByte(int codePage, std::u16string_view units, char defaultChar = '?',
+                                bool* usedDefault = nullptr, bool* ok = nullptr);
+
+// Bytes of one code page -> bytes of another, without an intermediate string
+// when both are single-byte pages. Same rules as the two calls above.
+std::string ConvertCodePage(std::string_view bytes, int fromCodePage, int toCodePage,
+                            char defaultChar = '?', bool* usedDefault = nullptr,
+                            bool* ok = nullptr);
+
+// Byte string in a single-byte code page -> UTF-8 (a shorthand of
+// ConvertCodePage; without a table the bytes are taken as Latin-1).
 std::string SingleByteToUtf8(std::string_view bytes, int codePage);
 
 // UTF-8 -> byte string in a single-byte code page. A character that the code
@@ -20,12 +52,35 @@ std::string Utf8ToSingleByte(std::string_view utf8, int codePage, char defaultCh
                              bool* usedDefault = nullptr);
 
 // Shorthands for the system ANSI code page.
-inline std::string AnsiToUtf8(std::string_view bytes) { return SingleByteToUtf8(bytes, AnsiCodePage); }
-inline std::string Utf8ToAnsi(std::string_view utf8) { return Utf8ToSingleByte(utf8, AnsiCodePage); }
+inline std::string AnsiToUtf8(std::string_view bytes) {
+    return SingleByteToUtf8(bytes, AnsiCodePage);
+}
+inline std::string Utf8ToAnsi(std::string_view utf8) {
+    return Utf8ToSingleByte(utf8, AnsiCodePage);
+}
 
-// The Unicode code point of each byte of a single-byte code page (0xFFFD for an
-// undefined byte); nullptr when the code page is not a known single-byte one.
+// The Unicode code point of each byte of a single-byte code page; nullptr when
+// the code page is not a known single-byte one.
 const char32_t* SingleByteTable(int codePage);
+
+// The byte of a code point in a single-byte code page, or -1 when the page
+// lacks it (or is not a single-byte page).
+int CodePointToByte(int codePage, char32_t codePoint);
+
+// Letter case within a single-byte code page: entry b is the byte of the
+// lower-case (upper-case) form of the character of byte b, or b itself when
+// it has none in the page. Never nullptr: an unknown page gives ASCII tables.
+const unsigned char* LowerCaseTable(int codePage);
+const unsigned char* UpperCaseTable(int codePage);
+
+// Simple one-to-one case mapping of a code point (Latin, Greek, Cyrillic).
+char32_t ToLowerCodePoint(char32_t cp);
+char32_t ToUpperCodePoint(char32_t cp);
+
+// The platform's statistical test for UTF-16LE text: true when the bytes look
+// like UTF-16LE prose (alphabetic scripts: the high bytes stay in the few
+// values of one script block and its punctuation) or begin with FF FE.
+bool IsTextUnicode(std::string_view bytes);
 
 // The iconv name of a code page number, or "" when it is not supported.
 std::string CodePageIconvName(int codePage);
@@ -36,5 +91,9 @@ void AppendUtf8(std::string& out, char32_t cp);
 // Decodes one UTF-8 sequence at text[pos]; advances pos. Returns 0xFFFFFFFF for
 // a malformed sequence (pos then advances by one byte).
 char32_t DecodeUtf8(std::string_view text, size_t& pos);
+
+// True when the whole text is well-formed UTF-8 (shortest forms, no
+// surrogates, nothing past U+10FFFF).
+bool IsValidUtf8(std::string_view text);
 
 }  // namespace winapi

@@ -28,6 +28,8 @@ TEST(TypemillAttributes, EncodesTagsAndReportsBadValues) {
          {0x17, 0xF5, 0x11, 0x22, 0x33, 0x44},
          {}},
         {PageTable, u"<PageStyle bgimagemode=\"fix\"", {0x29, 0xF5, 0, 0, 0, 0, 0, 0}, {}},
+        {PageTable, u"<PageStyle setemptyview=\"show\"", {0x2A, 0xF5, 1, 0}, {}},
+        {PageTable, u"<PageStyle setemptyview=\"empty\"", {0x2A, 0xF5, 0, 0}, {}},
         {BlockTable, u"<BlockStyle bgimagemode=\"fix\"", {0x29, 0xF5, 1, 0, 0, 0, 0, 0}, {}},
         {TextTable, u"<TextStyle textlinewidth=\"5\"", {0xF1, 0xF5, 1, 0}, {}},
         {TextTable, u"<TextStyle textlinewidth=\"12\"", {0xF1, 0xF5, 2, 0}, {}},

@@ -1,0 +1,98 @@
+#pragma once
+// The state of the open book and the routines of other parts of the program
+// that the own-book-file maker, the cover frame, the book organizer and the
+// metadata readers use. The text library, the html0 dialect routines, the
+// editing operations and the main window fill the hooks at start-up; until
+// they do, each hook has a plain default that does the job simply (or does
+// nothing where only the other part can do it), so that these routines work
+// and are tested alone.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace html {
+class Document;
+}
+
+namespace bookdoc {
+
+struct BookMakerState {
+    // Set by the own-book-file maker window while it is open.
+    bool FcMakerOpen = false;
+    // The "original file name" box of the maker, kept for the program run only.
+    int16_t FcOriginalFileName = 0;
+    // True while the MultiBook window is open.
+    bool MultiBookWindowOpen = false;
+    // The open book's html0 file and the HTML file shown in the editor.
+    std::string BookFilePath;
+    std::string EditorHtmlFile;
+    // The live book document of the main window; null while none is shown.
+    html::Document* FileDoc = nullptr;
+};
+
+BookMakerState& BookMaker();
+void ResetBookMaker();
+
+// One row of the author name table.
+struct AuthorName {
+    std::string First, Middle, Last;
+};
+
+struct BookMakerHooks {
+    // --- text library ---
+    std::function<std::vector<AuthorName>(const std::string& authors)> SplitAuthorNames;
+    std::function<std::string(const std::string& text)> TransliterateCyrillic;
+    std::function<std::string(const std::string& name, bool dropGuillemets, int maxLength)>
+        MakeValidFileName;
+    std::function<std::string(int length)> RandomDigitString;
+    // The charset that the detection recorded for the current book
+    // ("Win1251", "Win1252", "Win1250").
+    std::function<std::string()> DetectedCharset;
+    // The normalised language name detected for a book file ("" when unknown).
+    std::function<std::string(const std::string& bookPath)> DetectBookLanguageName;
+    // The code page of the editor document (0: not known) and the re-encoding
+    // of a text for it.
+    std::function<int()> GetCurrentCodePage;
+    std::function<void(std::string& text, int codePage)> EncodeTextForCodePage;
+    std::function<std::string(const std::string& html, bool joinLines)> HtmlToPlainText;
+    std::function<void(std::string& html)> RemoveBlanksBetweenTags;
+    // The full path of an existing picture named by an IMG src, or "".
+    std::function<std::string(const std::string& src)> ResolvePicturePath;
+
+    // --- editing operations, hyphenation, importers ---
+    std::function<void(std::string& html, bool quiet, bool dropPageBreaks)> PrepareBookHtmlForSave;
+    std::function<void(std::string& html)> AppendFb2DescriptionSpan;
+    // Packs the pictures of the book HTML into picture blocks and rewrites the
+    // IMG sources; work files go into workFolder.
+    std::function<void(std::string& html, std::string& blocks, bool keepPictureSizes,
+                       const std::string& workFolder)>
+        MakePictureDataBlocks;
+    std::function<void(std::string& html)> InsertSoftHyphens;
+
+    // --- main window and other windows ---
+    std::function<std::string()> GetSelectedPicturePath;
+    std::function<void(bool)> RefreshBookMakerWindows;
+    std::function<void(const std::string& showOrHide)> ShowHideReaderOverlays;
+    std::function<void(const std::string& wavPath)> PlaySoundFile;
+    // Tells the user about a picture format the preview cannot show (UTF-8);
+    // the program's message box by default.
+    std::function<void(const std::string& message)> ShowMessage;
+};
+
+// The hooks, with their defaults in place.
+BookMakerHooks& MakerHooks();
+void ResetMakerHooks();
+
+// --- the defaults, usable on their own ---
+
+std::vector<AuthorName> DefaultSplitAuthorNames(const std::string& authors);
+std::string DefaultTransliterateCyrillic(const std::string& text);
+std::string DefaultHtmlToPlainText(const std::string& html, bool joinLines);
+void DefaultRemoveBlanksBetweenTags(std::string& html);
+std::string DefaultResolvePicturePath(const std::string& src);
+void DefaultAppendFb2DescriptionSpan(std::string& html);
+void DefaultMakePictureDataBlocks(std::string& html, std::string& blocks, bool keepPictureSizes,
+                                  const std::string& workFolder);
+
+}  // namespace bookdoc

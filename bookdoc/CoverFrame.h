@@ -1,0 +1,81 @@
+#pragma once
+// The cover picture of the export windows: the search for the book's cover in
+// the book HTML, the removal of the cover's IMG tag before an export, the
+// layout of the cover frame, and the hand-over of a picture selected in the
+// editor to the open export windows. The frame itself is a control of
+// bookdoc/forms.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bookdoc {
+
+// The full path of the book's cover picture: the first IMG near the start of
+// the book, before the first "<H2", that is not one of the program's own
+// inline pictures, when its file exists. The tag found goes out in `tag`; with
+// `remove` set the tag is taken out of the HTML.
+std::string FindBookCoverPicture(std::string& html, std::string& tag, bool remove);
+
+// True when the tag shows the cover picture (its src resolves to the cover
+// path exactly); the tag, and with `withWrapper` its centred DIV, is then
+// taken out of the HTML.
+bool IsCoverImageTag(std::string& html, const std::string& coverPath, const std::string& tag,
+                     bool withWrapper);
+
+// "" when the preview can show the picture's format; otherwise "error", after
+// the user was told.
+std::string CheckPictureForPreview(const std::string& path);
+
+// The cover found in the HTML file shown in the editor; the tag goes out in
+// coverTag (empty when there is no cover).
+std::string CoverFromEditorFile(std::string& coverTag);
+
+// The first file of dropped data as the cover path, or "" when its format is
+// not accepted (the user was told).
+std::string CoverFromDroppedFiles(const std::vector<std::string>& files);
+
+// --- layout ---
+
+struct FrameRect {
+    float Left = 0, Top = 0, Width = 0, Height = 0;
+    bool operator==(const FrameRect&) const = default;
+};
+
+struct CoverFrameRects {
+    FrameRect Preview, Box, Caption, Hint, Browse, Remove;
+};
+
+// The empty frame: the preview fills nine tenths of the box above the
+// buttons, the hint is centred on it and the caption on the box. `px` is the
+// length of one pixel in the rectangles' unit (vertical).
+void ArrangeCoverFrame(CoverFrameRects& r, float px);
+
+// The bounds within which a picture is scaled for the preview.
+struct PreviewBounds {
+    float SmallestWidth = 0, LargestWidth = 0, LargestHeight = 0;
+};
+PreviewBounds CoverPreviewBounds(const CoverFrameRects& r, float pxX, float pxY);
+
+// A picture's size scaled for the preview, proportions kept: first to the
+// largest height, then widened to the smallest width, narrowed to the largest
+// width and lowered to the largest height.
+void ScalePictureToBounds(float& width, float& height, const PreviewBounds& bounds);
+
+// The shown preview (its size kept), hint and caption centred on the box.
+void CentreCoverPreview(CoverFrameRects& r, float px);
+
+// --- the export windows that take a cover from the editor ---
+
+// Each open window registers its insert-cover method and clears it when it
+// closes.
+struct CoverTakers {
+    std::function<void(const std::string&)> Rocket, Lit, Palm, Hiebook, Fb2, BookImg, Franklin;
+};
+CoverTakers& OpenCoverTakers();
+
+// Hands the picture selected in the editor to every open export window, in
+// the order Rocket, MS Reader, Palm, Hiebook, VuviderBook, picture books,
+// Franklin. Always false.
+bool SetSelectedPictureAsCover();
+
+}  // namespace bookdoc

@@ -1,0 +1,424 @@
+#include "bookdoc/LiveDocument.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/InterfaceLanguage.h"
+#include "core/MainWindowHost.h"
+#include "core/MsgBox.h"
+
+namespace bookdoc {
+
+EditorDisplayState& EditorDisplay() {
+    static EditorDisplayState state;
+    return state;
+}
+
+void ResetEditorDisplay() {
+    EditorDisplay() = EditorDisplayState();
+}
+
+LiveDocumentHooks& LiveDocHooks() {
+    static LiveDocumentHooks hooks;
+    return hooks;
+}
+
+void ResetLiveDocHooks() {
+    LiveDocHooks() = LiveDocumentHooks();
+}
+
+namespace {
+
+const char* const HighlightColour = "#ffb848";
+const char* const LevelColours[] = {"#8A2BE2", "#0000FF", "#1E90FF", "#00BFFF", "#00FFFF"};
+const char* const UnbalancedColour = "#FF0000";
+
+html::Document* FileDoc() {
+    auto& hook = LiveDocHooks().FileDoc;
+    return hook ? hook() : nullptr;
+}
+
+bool Flag(const std::function<bool()>& hook) {
+    return hook && hook();
+}
+
+void SetBookSaved(bool saved) {
+    if (LiveDocHooks().SetBookSavedFlag) LiveDocHooks().SetBookSavedFlag(saved);
+}
+
+void BeginLongWork(const std::string& status) {
+    core::ShowStatusBusy(status, true, true);
+}
+
+// Default pointer, the page box shown again and the status text emptied.
+void EndLongWork() {
+    core::ShowStatusDone("", true, true);
+}
+
+// Elements whose id is exactly `id`, in document order.
+std::vector<html::Element*> ElementsWithId(html::Document& doc, const std::string& id) {
+    std::vector<html::Element*> out;
+    for (html::Element* e : doc.AllNamed(id))
+        if (e->Id() == id) out.push_back(e);
+    return out;
+}
+
+std::string Trimmed(const std::string& text) {
+    size_t a = text.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    size_t b = text.find_last_not_of(' ');
+    return text.substr(a, b - a + 1);
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    if (from.empty() || text.find(from) == std::string::npos) return;
+    std::string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    for (size_t hit; (hit = text.find(from, pos)) != std::string::npos; pos = hit + from.size()) {
+        out.append(text, pos, hit - pos);
+        out += to;
+    }
+    out.append(text, pos, std::string::npos);
+    text = std::move(out);
+}
+
+// The level labels of the section marks, worked out before any mark changes.
+class SectionLabeller {
+  public:
+    SectionLabeller(const std::vector<int>& starts, const std::vector<int>& ends)
+        : starts_(starts), ends_(ends), startLabels_(starts.size()), endLabels_(ends.size()) {}
+
+    void Run() {
+        const int nS = static_cast<int>(starts_.size());
+        const int nE = static_cast<int>(ends_.size());
+        long long e = 0;
+        for (int i = 0; i < nS; ++i) {
+            if (i == nS - 1) {
+                CloseSectionsBefore(i);
+                startLabels_[i] = MakeSectionLabel(Level(), "start");
+                break;
+            }
+            const long long s = starts_[i], n = starts_[i + 1];
+            while (true) {
+                if (!noMoreEnds_) {
+                    if (j_ < nE) {
+                        e = ends_[j_];
+                    } else {
+                        e = 1000000000;
+                        noMoreEnds_ = true;
+                    }
+                }
+                if (s < e && n < e) {
+                    // the next section opens inside this one
+                    startLabels_[i] = MakeSectionLabel(Level(), "start");
+                    ++level_;
+                    break;
+                }
+                if (e >= s) {
+                    startLabels_[i] = MakeSectionLabel(Level(), "start");
+                    break;
+                }
+                CloseSectionsBefore(i);
+            }
+        }
+        if (!noMoreEnds_)
+            for (; j_ < nE; ++j_) {
+                endLabels_[j_] = MakeSectionLabel(Level(), "end");
+                --level_;
+            }
+    }
+
+    const std::vector<std::string>& StartLabels() const { return startLabels_; }
+    const std::vector<std::string>& EndLabels() const { return endLabels_; }
+
+  private:
+    // Labels the end marks that lie before start i, one level less each; the
+    // next start opens at the level of the last section closed.
+    bool CloseSectionsBefore(int i) {
+        if (noMoreEnds_) return false;
+        const int nE = static_cast<int>(ends_.size());
+        int l = level_;
+        bool labelled = false;
+        while (j_ < nE && ends_[j_] < starts_[i]) {
+            endLabels_[j_] = MakeSectionLabel(static_cast<int16_t>(l), "end");
+            level_ = l;
+            ++j_;
+            labelled = true;
+            if (j_ >= nE) break;
+            --l;
+        }
+        return labelled;
+    }
+
+    int16_t Level() const { return static_cast<int16_t>(level_); }
+
+    const std::vector<int>& starts_;
+    const std::vector<int>& ends_;
+    std::vector<std::string> startLabels_, endLabels_;
+    int level_ = 0;
+    int j_ = 0;
+    bool noMoreEnds_ = false;
+};
+
+void RemoveHrElements(html::Document& doc) {
+    html::ElementCollection rules = doc.GetElementsByTagName("HR");
+    for (int i = rules.Length() - 1; i >= 0; --i) rules.Item(i)->SetOuterHtml("");
+}
+
+}  // namespace
+
+std::string MakeSectionLabel(int16_t level, const std::string& kind) {
+    std::string indent, colour;
+    if (level < 0) {
+        indent = "0";
+        colour = UnbalancedColour;
+    } else {
+        indent = std::to_string(level * 5);
+        colour = LevelColours[level <= 4 ? level : 0];
+    }
+    const bool start = kind == "start";
+    std::string label = "<SPAN id=";
+    label += start ? "FbSection" : "FbSectionEnd";
+    label += " style=\"FONT-WEIGHT: bold; margin-left: " + indent + "px; COLOR: " + colour +
+             "; BACKGROUND-COLOR: #FFFF00\"><DIV align=justify>";
+    label += '\x8B';
+    label += start ? "section" : "/section";
+    label += '\x9B';
+    label += " level: " + std::to_string(level) + "</DIV></SPAN>";
+    return label;
+}
+
+void RemoveAllHighlightMarks() {
+    html::Document* doc = FileDoc();
+    if (!doc) return;
+    // The find commands' own highlight colour as the page's background means
+    // there is nothing to tell apart.
+    if (doc->BgColor() == HighlightColour) return;
+    html::ElementCollection fonts = doc->GetElementsByTagName("FONT");
+    for (int i = fonts.Length() - 1; i >= 0; --i) {
+        html::Style style = fonts.Item(i)->GetStyle();
+        if (style.BackgroundColor() == HighlightColour) style.SetBackgroundColor("");
+    }
+}
+
+void RestoreSelectionAndScroll() {
+    html::Document* doc = FileDoc();
+    if (!doc || !Flag(LiveDocHooks().FindWindowOpen)) return;
+    html::Element* body = doc->Body();
+    if (!body) return;
+    const int top = body->ScrollTop();
+    html::TextRange range = html::GetSelection(doc).CreateRange();
+    if (range.BoundingWidth() > 0) range.Select();
+    if (body->ScrollTop() != top) doc->GetWindow().ScrollTo(0, top);
+}
+
+int32_t GetTextRangeLength(const html::TextRange& range) {
+    if (!range.Doc()) return 0;
+    html::TextRange copy = range.Duplicate();
+    const int32_t startMoved = copy.MoveStart("character", -1000000000);
+    const int32_t endMoved = copy.MoveEnd("character", -1000000000);
+    return startMoved - endMoved;
+}
+
+bool GetPictureDropPoint(int32_t& x, int32_t& y) {
+    DropPointMetrics m;
+    if (LiveDocHooks().ReadDropPointMetrics) m = LiveDocHooks().ReadDropPointMetrics();
+    const double tppX = m.TwipsPerPixelX > 0 ? m.TwipsPerPixelX : 15;
+    const double tppY = m.TwipsPerPixelY > 0 ? m.TwipsPerPixelY : 15;
+    double dx =
+        m.MouseX - m.MainLeftTwips / tppX - m.BookViewLeft - m.EdgeWidth - m.BorderWidth - 3;
+    double dy = m.MouseY - (m.MainTopTwips + m.CaptionFrameTwips) / tppY - m.BookViewTop;
+    if (m.MenuBarShown) dy -= m.MenuHeight;
+    x = static_cast<int32_t>(std::nearbyint(dx));
+    y = static_cast<int32_t>(std::nearbyint(dy));
+    if (x >= 0 && y >= 0) return true;
+    core::MsgInfo(
+        core::Msg("\xD0\xA1"
+                  "annot insert the picture\r\nTry to drop the file to same other point",
+                  "Вставка картинки невозможна\r\nПопробуйте перетащить файл в другую точку"));
+    return false;
+}
+
+void CheckSectionMarks() {
+    EditorDisplayState& state = EditorDisplay();
+    state.SectionMarksShown = false;
+    state.BookHasSectionMarks = false;
+    html::Document* doc = FileDoc();
+    if (!doc) return;
+    std::vector<html::Element*> starts = ElementsWithId(*doc, "FbSection");
+    std::vector<html::Element*> ends = ElementsWithId(*doc, "FbSectionEnd");
+    if (starts.empty() && ends.empty()) return;
+    state.BookHasSectionMarks = true;
+    if (!starts.empty())
+        state.SectionMarksShown = !Trimmed(starts.front()->InnerText()).empty();
+    else
+        state.SectionMarksShown = !Trimmed(ends.front()->InnerText()).empty();
+}
+
+void ShowHideSections(const std::string& action) {
+    LiveDocumentHooks& hooks = LiveDocHooks();
+    html::Document* doc = FileDoc();
+    std::vector<html::Element*> starts, ends;
+    if (doc) {
+        starts = ElementsWithId(*doc, "FbSection");
+        ends = ElementsWithId(*doc, "FbSectionEnd");
+    }
+    if (!starts.empty() || !ends.empty()) {
+        bool flag = true;
+        if (hooks.SetTempBookmark) hooks.SetTempBookmark(flag);
+        BeginLongWork("...looking for sections...wait, please...");
+        if (action == "hide" || action == "remove") {
+            const bool hide = action == "hide";
+            if (!starts.empty()) {
+                for (auto it = starts.rbegin(); it != starts.rend(); ++it)
+                    (*it)->SetOuterHtml(hide ? "<SPAN id=FbSection></SPAN>" : "");
+                SetBookSaved(false);
+            }
+            if (!ends.empty()) {
+                for (auto it = ends.rbegin(); it != ends.rend(); ++it)
+                    (*it)->SetOuterHtml(hide ? "<SPAN id=FbSectionEnd></SPAN>" : "");
+                SetBookSaved(false);
+            }
+            EditorDisplay().SectionMarksShown = false;
+        } else {
+            std::vector<int> startPos, endPos;
+            for (html::Element* e : starts) startPos.push_back(e->SourceIndex());
+            for (html::Element* e : ends) endPos.push_back(e->SourceIndex());
+            SectionLabeller labeller(startPos, endPos);
+            labeller.Run();
+            for (size_t i = starts.size(); i-- > 0;)
+                starts[i]->SetOuterHtml(labeller.StartLabels()[i]);
+            for (size_t i = ends.size(); i-- > 0;) ends[i]->SetOuterHtml(labeller.EndLabels()[i]);
+            EditorDisplay().SectionMarksShown = true;
+            SetBookSaved(false);
+        }
+        EndLongWork();
+        if (hooks.StartTempBookmarkTimer) hooks.StartTempBookmarkTimer();
+    }
+    if (hooks.EnableSectionMenus)
+        hooks.EnableSectionMenus();
+    else
+        CheckSectionMarks();
+    if (Flag(hooks.SectionNavigatorOpen) && hooks.MakeSectionsTree) hooks.MakeSectionsTree();
+}
+
+void ShowHideNbsp(const std::string& action, bool inner, bool globalsOnly) {
+    LiveDocumentHooks& hooks = LiveDocHooks();
+    html::Document* doc = globalsOnly ? nullptr : FileDoc();
+    html::Element* body = doc ? doc->Body() : nullptr;
+    std::string markup;
+    if (!globalsOnly) {
+        bool flag = true;
+        if (hooks.SetTempBookmark) hooks.SetTempBookmark(flag);
+        BeginLongWork("...looking for non-broken spaces...wait, please...");
+        if (body) markup = body->InnerHtml();
+    }
+    const std::string marker(1, NbspMarkerCharacter);
+    EditorDisplayState& state = EditorDisplay();
+
+    if (action != "show") {
+        if (body) {
+            ReplaceAll(markup, marker, "&nbsp;");
+            body->SetInnerHtml(markup);
+        }
+        state.NbspMarkersShown = false;
+        state.CurrentNbspText = "&nbsp;";
+        state.CurrentParagraphIndent = "&nbsp;&nbsp;&nbsp;&nbsp;";
+        state.EmptyParagraphMarkup = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>";
+    } else {
+        if (body && inner) {
+            // The run of spaces that opens a justified paragraph stays as it
+            // is, however long; every other one becomes a marker.
+            ReplaceAll(markup, marker, "&nbsp;");
+            static const std::string Paragraph = "<DIV align=justify>";
+            static const std::string Entity = "&nbsp;";
+            std::string out;
+            out.reserve(markup.size());
+            size_t pos = 0;
+            while (pos < markup.size()) {
+                if (markup.compare(pos, Paragraph.size(), Paragraph) == 0) {
+                    out += Paragraph;
+                    pos += Paragraph.size();
+                    while (markup.compare(pos, Entity.size(), Entity) == 0) {
+                        out += Entity;
+                        pos += Entity.size();
+                    }
+                } else if (markup.compare(pos, Entity.size(), Entity) == 0) {
+                    out += marker;
+                    pos += Entity.size();
+                } else {
+                    out += markup[pos++];
+                }
+            }
+            body->SetInnerHtml(out);
+        } else if (body) {
+            ReplaceAll(markup, "&nbsp;", marker);
+            body->SetInnerHtml(markup);
+        }
+        state.NbspMarkersShown = true;
+        state.CurrentNbspText = marker;
+        state.CurrentParagraphIndent = marker + marker + marker + marker;
+        state.EmptyParagraphMarkup =
+            "<DIV align=justify>" + state.CurrentParagraphIndent + "</DIV>";
+    }
+
+    if (!globalsOnly) {
+        EndLongWork();
+        if (hooks.StartTempBookmarkTimer) hooks.StartTempBookmarkTimer();
+    }
+}
+
+void InsertAllPageBreaks() {
+    LiveDocumentHooks& hooks = LiveDocHooks();
+    html::Document* doc = FileDoc();
+    if (!doc) return;
+    if (hooks.RemoveAllPageBreaks)
+        hooks.RemoveAllPageBreaks();
+    else
+        RemoveHrElements(*doc);
+    std::vector<html::Element*> titles = ElementsWithId(*doc, "title");
+    if (titles.empty()) return;
+
+    if (core::IMainWindow* w = core::MainWindow()) {
+        w->SetBusyPointer(true);
+        w->SetPageNumBoxVisible(false);
+    }
+    int32_t undoSteps = 0;
+    auto countStep = [&] {
+        ++undoSteps;
+        if (hooks.SetUndoStepCount) hooks.SetUndoStepCount(undoSteps);
+    };
+    if (hooks.SetUndoStepCount) hooks.SetUndoStepCount(0);
+    // A break shifts everything after it by the same height and nothing
+    // changes between two broken titles, so the distance from the last broken
+    // title is the distance in the layout before any break: one layout for
+    // all titles rather than one per break.
+    std::vector<int> tops;
+    tops.reserve(titles.size());
+    for (html::Element* title : titles) tops.push_back(title->OffsetTop());
+    int lastBreak = -1;
+    bool lastBreakBelowTop = false;  // the last broken title's top, after its break, above 0
+    for (size_t k = 0; k < titles.size(); ++k) {
+        html::Element* title = titles[k];
+        if (!title->IsAttached()) continue;
+        // A run of titles close together starts one page.
+        if (lastBreak >= 0 && lastBreakBelowTop && tops[k] - tops[lastBreak] < 400) continue;
+        html::Element* before = doc->All(title->SourceIndex() - 1);
+        // (never the title's own container, which would take the title with it)
+        if (before && before->Is("DIV") && before->InnerText().empty() &&
+            !before->Contains(title)) {
+            before->SetOuterHtml("");
+            countStep();
+        }
+        title->InsertAdjacentHtml("beforeBegin", "<HR>");
+        countStep();
+        lastBreak = static_cast<int>(k);
+        // Later titles stand lower, so one title below the top settles it.
+        if (!lastBreakBelowTop) lastBreakBelowTop = title->OffsetTop() > 0;
+    }
+    EndLongWork();
+    SetBookSaved(false);
+}
+
+}  // namespace bookdoc

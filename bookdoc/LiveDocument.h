@@ -1,0 +1,83 @@
+#pragma once
+// Commands that change or measure the live book document of the editor:
+// highlight removal, selection restore, text-range length, the drop point of
+// a picture, section labels, visible non-breaking spaces and page breaks
+// before titles. They work on the document model of platform/html.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/html/Dom.h"
+#include "platform/html/TextRange.h"
+
+namespace bookdoc {
+
+// What new markup writes while the editor shows or hides its marks.
+struct EditorDisplayState {
+    bool BookHasSectionMarks = false;
+    bool SectionMarksShown = false;
+    bool NbspMarkersShown = false;
+    std::string CurrentNbspText = "&nbsp;";
+    std::string CurrentParagraphIndent = "&nbsp;&nbsp;&nbsp;&nbsp;";
+    std::string EmptyParagraphMarkup = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>";
+};
+
+EditorDisplayState& EditorDisplay();
+void ResetEditorDisplay();
+
+// The visible marker of a shown non-breaking space.
+inline constexpr char NbspMarkerCharacter = '\x7F';
+
+// Screen figures of the main window at a picture drop. Positions of the main
+// window and the caption-and-frame height are in twips, the rest in pixels.
+struct DropPointMetrics {
+    int32_t MouseX = 0, MouseY = 0;
+    double MainLeftTwips = 0, MainTopTwips = 0;
+    int32_t BookViewLeft = 0, BookViewTop = 0;  // the book view in the main window's client area
+    int32_t EdgeWidth = 2, BorderWidth = 1, MenuHeight = 19;
+    double TwipsPerPixelX = 15, TwipsPerPixelY = 15;
+    double CaptionFrameTwips = 0;  // (2 x frame + caption) x twips per pixel
+    bool MenuBarShown = true;
+};
+
+// What these commands need of the windows above them. Each window registers
+// its part at start-up; an empty hook is passed over (the page-break removal
+// and the section menus then have plain stand-ins here).
+struct LiveDocumentHooks {
+    // FileDoc: the book document, read afresh on every use; null when none.
+    std::function<html::Document*()> FileDoc;
+    std::function<bool()> FindWindowOpen;
+    std::function<bool()> SectionNavigatorOpen;
+    std::function<void()> MakeSectionsTree;
+    // Enables the section commands; calls CheckSectionMarks itself.
+    std::function<void()> EnableSectionMenus;
+    std::function<void(bool& flag)> SetTempBookmark;
+    std::function<void()> StartTempBookmarkTimer;
+    // Removes every HR of the book with its own progress text.
+    std::function<void()> RemoveAllPageBreaks;
+    // BookSavedFlag of the main window and UndoStepCount of the corrector.
+    std::function<void(bool saved)> SetBookSavedFlag;
+    std::function<void(int32_t count)> SetUndoStepCount;
+    std::function<DropPointMetrics()> ReadDropPointMetrics;
+};
+
+LiveDocumentHooks& LiveDocHooks();
+void ResetLiveDocHooks();
+
+void RemoveAllHighlightMarks();
+void RestoreSelectionAndScroll();
+// The number of characters the range covers; the range is left as it was.
+int32_t GetTextRangeLength(const html::TextRange& range);
+bool GetPictureDropPoint(int32_t& x, int32_t& y);
+void CheckSectionMarks();
+// "hide", "remove", anything else shows.
+void ShowHideSections(const std::string& action);
+// "show", anything else hides; `inner` shows only the spaces inside the text;
+// `globalsOnly` sets the display state without touching the document.
+void ShowHideNbsp(const std::string& action, bool inner, bool globalsOnly);
+void InsertAllPageBreaks();
+// The label that stands in a section mark while labels are shown; kind "start"
+// or "end"; the guillemets are the bytes 139 and 155 of the book's code page.
+std::string MakeSectionLabel(int16_t level, const std::string& kind);
+
+}  // namespace bookdoc

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+#include <wx/wx.h>
+
+#include "bookdoc/BookMakerHost.h"
+#include "bookdoc/OwnBookFile.h"
+#include "bookdoc/OwnBookHost.h"
+#include "bookdoc/forms/BookOrganizerF.h"
+#include "bookdoc/forms/CoverPictureFrame.h"
+#include "bookdoc/forms/MakeFcFileF.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
+#include "core/forms/MsgForm.h"
+#include "platform/html/Dom.h"
+
+namespace {
+
+class WxEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "bookdocforms_tests";
+        static char* argv[] = {name, nullptr};
+        wxApp::SetInstance(new wxApp);
+        ASSERT_TRUE(wxEntryStart(argc, argv));
+        wxTheApp->CallOnInit();
+        core::InstallWxServices();
+    }
+    void TearDown() override { wxEntryCleanup(); }
+};
+
+const auto* const env = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
+
+std::string Fixture(const std::string& name) {
+    // The book fixtures of the logic tests.
+    std::string data = FC_TEST_DATA;
+    data.replace(data.rfind("/forms/tests/data"), 17, "/tests/data");
+    return core::ReadWholeFile(core::FromFsPath(data + "/maker/" + name));
+}
+
+void Click(wxButton* b) {
+    wxCommandEvent click(wxEVT_BUTTON, b->GetId());
+    click.SetEventObject(b);
+    b->GetEventHandler()->ProcessEvent(click);
+}
+
+void Pump() {
+    for (int i = 0; i < 5; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+    }
+}
+
+}  // namespace
+
+TEST(MakeFcFileWindow, OpensOnTheLoadedBookAndSavesIt) {
+    core::TempProgramFolder dir;
+    core::ResetGlobals();
+    core::ResetSettings();
+    bookdoc::ResetBookMaker();
+    bookdoc::ResetMakerHooks();
+    bookdoc::ResetOwnBook();
+    core::MakeDir(dir / "book");
+    const std::string book = Fixture("Book.html0");
+    ASSERT_FALSE(book.empty());
+    core::WriteWholeFile(dir / "book\\Book.html0", book);
+    core::WriteWholeFile(dir / "book\\pic.png", Fixture("pic.png"));
+    bookdoc::OwnBook().BookFolder = dir / "book";
+    bookdoc::BookMaker().BookFilePath = dir / "book\\Book.html0";
+    html::Document doc(1251);
+    doc.Load(book, 1251);
+    bookdoc::BookMaker().FileDoc = &doc;
+    core::Settings().FcFileOutputFolder = dir / "fc";
+    core::Settings().FcFileCompress = 0;
+
+    auto* window = bookdoc::MakeFcFileF::Show(nullptr);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(bookdoc::BookMaker().FcMakerOpen);
+    EXPECT_EQ(window->TitBox->GetValue(), "Quiet Harbour");
+    EXPECT_EQ(window->AuthBox->GetValue(), "Anna Lind");
+    EXPECT_EQ(window->FileSavedB->GetValue(), "Lind Anna_Quiet Harbour");
+    EXPECT_EQ(window->AbstractT->GetValue(), "    A town by the sea.\r\n");
+    EXPECT_FALSE(window->ParIndB->IsEnabled());
+    EXPECT_GT(window->GenresL->GetCount(), 0u);
+
+    // Typing a title renames the file.
+    window->TitBox->SetValue("Still Harbour");
+    EXPECT_EQ(window->FileSavedB->GetValue(), "Lind Anna_Still Harbour");
+    window->GenreBox->SetValue("Sea Tales");
+
+    Click(window->MakeFcFileB);
+    Pump();
+    EXPECT_EQ(bookdoc::MakeFcFileF::Current(), nullptr);
+    EXPECT_FALSE(bookdoc::BookMaker().FcMakerOpen);
+    const std::string saved = core::ReadWholeFile(dir / "fc\\Lind Anna_Still Harbour.html0");
+    ASSERT_TRUE(bookdoc::HasFcHeaderMarker(saved));
+    bookdoc::FcHeaderFields fields;
+    std::string text = saved;
+    bookdoc::ReadFcFileHeader("", true, text, fields);
+    EXPECT_EQ(fields.Title, "Still Harbour");
+    EXPECT_EQ(fields.Genre, "Sea Tales");
+    EXPECT_NE(saved.find("<!FcPictureData src=\"FcIm__1.png\">"), std::string::npos);
+    EXPECT_EQ(bookdoc::OwnBook().CurrentGenre, "Sea Tales");
+
+    bookdoc::ResetBookMaker();
+    bookdoc::ResetOwnBook();
+    core::ResetSettings();
+    core::ResetGlobals();
+}
+
+TEST(CoverFrameWindow, DroppedPictureShownAndRemoved) {
+    core::TempProgramFolder dir;
+    bookdoc::ResetMakerHooks();
+    wxInitAllImageHandlers();
+    wxImage image(40, 80);
+    const std::string png = dir / "cover.png";
+    ASSERT_TRUE(image.SaveFile(wxString::FromUTF8(core::ToFsPath(png).c_str()), wxBITMAP_TYPE_PNG));
+    std::vector<std::string> messages;
+    bookdoc::MakerHooks().ShowMessage = [&](const std::string& m) { messages.push_back(m); };
+
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "export");
+    auto* cover =
+        new bookdoc::CoverPictureFrame(frame, wxID_ANY, wxDefaultPosition, wxSize(220, 300));
+    frame->Show();
+    EXPECT_TRUE(cover->Hint->IsShown());
+
+    cover->DropCoverPicture({png});
+    EXPECT_EQ(cover->CoverPath, png);
+    EXPECT_FALSE(cover->Hint->IsShown());
+    const wxSize shown = cover->Preview->GetSize();
+    EXPECT_GT(shown.y, 0);
+    EXPECT_NEAR(shown.x * 2, shown.y, 2);  // proportions kept
+
+    // A text file is refused: no cover, no picture left in the preview.
+    cover->DropCoverPicture({dir / "notes.txt"});
+    EXPECT_EQ(cover->CoverPath, "");
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(cover->Preview->GetBitmap().IsOk());
+    EXPECT_TRUE(cover->Hint->IsShown());
+
+    frame->Destroy();
+    Pump();
+    bookdoc::ResetMakerHooks();
+}
+
+TEST(BookOrganizerWindow, FindFilesTheBooksAndStoresThePaths) {
+    core::TempProgramFolder dir;
+    core::ResetGlobals();
+    core::ResetSettings();
+    bookdoc::ResetMakerHooks();
+    core::MakeDir(dir / "in");
+    bookdoc::FcHeaderFields fields;
+    fields.Genre = "Poetry";
+    core::WriteWholeFile(dir / "in\\Verse.html0",
+                         bookdoc::MakeFcFileHeader(fields, false) + "<HTML></HTML>");
+    core::Settings().OrganizerSearchPath = dir / "in";
+    core::Settings().OrganizerLibraryPath = dir / "lib";
+
+    auto* window = new bookdoc::BookOrganizerF(nullptr);
+    window->Show();
+    EXPECT_EQ(window->SearchPathT->GetValue(),
+              wxString::FromUTF8(core::Utf8Text(dir / "in").c_str()));
+    EXPECT_FALSE(window->StopB->IsEnabled());
+    window->MoveBooksB->SetValue(false);
+    Click(window->FindB);
+    EXPECT_EQ(window->InfoL->GetLabel(), "books found: 1 books cataloged: 1");
+    EXPECT_TRUE(window->ShowLogB->IsEnabled());
+    EXPECT_TRUE(core::FileExists(dir / "lib\\poetry\\Verse.html0"));
+    EXPECT_TRUE(core::FileExists(dir / "in\\Verse.html0"));
+    window->Close(true);
+    Pump();
+    EXPECT_EQ(core::Settings().OrganizerMoveBooks, 0);
+    core::ResetSettings();
+    core::ResetGlobals();
+}

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "bookdoc/BookMakerHost.h"
+#include "bookdoc/BookMetadata.h"
+#include "platform/html/Dom.h"
+
+namespace bookdoc {
+namespace {
+
+const char* const Author = "<H2 id=BookAuthor align=center>Anna Lind</H2>";
+const char* const Title = "<H2 id=BookTitle align=center>Quiet Harbour</H2>";
+
+std::string Subtitle(const std::string& text) {
+    return "<SPAN id=subtitle><DIV align=center><FONT color=#007373>" + text +
+           "</FONT></DIV></SPAN>";
+}
+std::string ChapterTitle(const std::string& text) {
+    return "<SPAN id=title><DIV align=center><FONT color=#001950>" + text + "</FONT></DIV></SPAN>";
+}
+std::string Par(const std::string& text) {
+    return "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;" + text + "</DIV>";
+}
+
+class MetadataTest : public ::testing::Test {
+  protected:
+    MetadataTest() {
+        ResetBookMaker();
+        ResetMakerHooks();
+        BookMaker().FileDoc = &doc;
+    }
+    ~MetadataTest() override {
+        ResetBookMaker();
+        ResetMakerHooks();
+    }
+    void Load(const std::string& body) {
+        doc.Load("<HTML><HEAD><META content=\"text/html; charset=windows-1251\"></HEAD><BODY>" +
+                     body + "</BODY></HTML>",
+                 1251);
+    }
+    html::Document doc{1251};
+};
+
+TEST_F(MetadataTest, AuthorAndTitleHeadings) {
+    Load(std::string("<H2 id=BookAuthor align=center>Anna<BR>Lind</H2>") + Title + Par("text"));
+    // A line break inside the heading joins its lines with nothing between.
+    EXPECT_EQ(GetBookAuthorText(), "AnnaLind");
+    EXPECT_EQ(GetBookTitleText(), "Quiet Harbour");
+    std::string box = "typed";
+    EXPECT_EQ(GetBookTitle(box), "Quiet Harbour");
+    EXPECT_EQ(box, "Quiet Harbour");
+
+    // Without an author heading the first H2, being the title, gives nothing:
+    // the box's own text is cleaned and returned.
+    Load(std::string(Title) + Par("text"));
+    EXPECT_EQ(GetBookAuthorText(), "");
+    MakerHooks().DetectedCharset = [] { return std::string("Win1252"); };
+    box = "  Anna &amp; <B>Lind</B> ";
+    EXPECT_EQ(GetBookAuthor(box), "Anna Lind");
+    EXPECT_EQ(box, "  Anna &amp; <B>Lind</B> ");
+    box = "   ";
+    EXPECT_EQ(GetBookAuthor(box), "   ");
+
+    // Plain H2 headings without ids: first the author, second the title.
+    Load("<H2>Anna Lind</H2><H2>Quiet Harbour</H2>");
+    EXPECT_EQ(GetBookAuthorText(), "Anna Lind");
+    EXPECT_EQ(GetBookTitleText(), "Quiet Harbour");
+}
+
+TEST_F(MetadataTest, AuthorOfCyrillicAndWesternBooks) {
+    Load("<H2 id=BookAuthor align=center>Anna Maria Lind, Olof Berg</H2>" + std::string(Title));
+    std::string box;
+    MakerHooks().DetectedCharset = [] { return std::string("Win1251"); };
+    EXPECT_EQ(GetBookAuthor(box), "Anna Maria Lind");
+    MakerHooks().DetectedCharset = [] { return std::string("Win1252"); };
+    EXPECT_EQ(GetBookAuthor(box), "Anna Maria Lind, Olof Berg");
+}
+
+TEST_F(MetadataTest, SeriesStatementAboveAndBelowTheFirstTitle) {
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string subtitle;
+    };
+    const Case cases[] = {
+        {"under the book title",
+         Author + std::string(Title) + Subtitle("(Harbour Tales - 3)") + Par("a") +
+             ChapterTitle("One") + Par("b"),
+         "(Harbour Tales - 3)"},
+        {"under the first chapter title",
+         Author + std::string(Title) + Par("a") + ChapterTitle("One") +
+             Subtitle("(Harbour Tales - 3)") + Par("b"),
+         ""},
+        {"no chapter title", Author + std::string(Title) + Par("a") + Subtitle("(Tales 2)"),
+         "(Tales 2)"},
+        {"not in brackets",
+         Author + std::string(Title) + Subtitle("Harbour Tales 3") + ChapterTitle("One"), ""},
+        {"no subtitle", Author + std::string(Title) + ChapterTitle("One"), ""},
+    };
+    for (const Case& c : cases) {
+        Load(c.body);
+        EXPECT_EQ(GetBookSubtitle(), c.subtitle) << c.name;
+    }
+}
+
+TEST_F(MetadataTest, SeriesNameNumberAndShortTag) {
+    struct Case {
+        std::string subtitle, name, number, tag;
+    };
+    const Case cases[] = {
+        {"(Harbour Tales - 3)", "Harbour Tales", "3", "(ht3)"},
+        {"(Harbour Tales 3)", "Harbour Tales", "3", "(ht3)"},
+        {"(Harbour-12)", "Harbour", "12", "(h12)"},
+        {"(Long Harbour-12)", "Long Harbour", "12", "(lh12)"},
+        {"(Harbour Tales)", "Harbour Tales", "", "(h)"},
+        {"(The Harbour 3)", "The Harbour", "3", "(h3)"},
+        {"(Harbour\t4)", "Harbour", "4", "(h4)"},
+        {"(x)", "x", "", ""},
+        {"(Harbour", "", "", ""},
+        {"(.,)", ".,", "", ""},
+    };
+    for (const Case& c : cases) {
+        Load(Author + std::string(Title) + Subtitle(c.subtitle) + ChapterTitle("One"));
+        std::string name = "old", number = "old";
+        GetSeriesFromSubtitle(name, number);
+        EXPECT_EQ(name, c.name) << c.subtitle;
+        EXPECT_EQ(number, c.number) << c.subtitle;
+        EXPECT_EQ(MakeSeriesShortTag(), c.tag) << c.subtitle;
+    }
+}
+
+TEST_F(MetadataTest, AnnotationTextAndParagraphs) {
+    Load(Author + std::string(Title) + "<SPAN id=annotation>" + Par("First part&nbsp;of it.") +
+         Par("") + Par("Second <B>part</B>.") + "</SPAN>" + Par("text"));
+    // Each paragraph keeps its indent as blanks; the empty one stays a line.
+    EXPECT_EQ(GetAnnotationText(), "First part of it.\r\n    \r\n    Second part.\r\n");
+    EXPECT_EQ(GetAnnotationParagraphs(), "<p>First part of it.</p>\r\n<p>Second part.</p>\r\n");
+    Load(Author);
+    EXPECT_EQ(GetAnnotationText(), "");
+    EXPECT_EQ(GetAnnotationParagraphs(), "");
+    BookMaker().FileDoc = nullptr;
+    EXPECT_EQ(GetBookAuthorText(), "");
+    EXPECT_EQ(GetBookSubtitle(), "");
+}
+
+TEST(MetadataText, HeadingsMovedToTheTop) {
+    std::string html = std::string("<P>a</P>") + Title + "<P>b</P>" + Author + "<P>c</P>";
+    MoveBookTitleAuthorToTop(html);
+    EXPECT_EQ(html, std::string(Author) + Title + "<P>a</P><P>b</P><P>c</P>");
+    std::string plain = "<P>a</P>";
+    MoveBookTitleAuthorToTop(plain);
+    EXPECT_EQ(plain, "<P>a</P>");
+}
+
+}  // namespace
+}  // namespace bookdoc

@@ -1,0 +1,93 @@
+#pragma once
+// The program's toolbox of small text operations on byte strings (code page
+// 1251 unless said otherwise): substring counting and searching, splitting,
+// lenient numbers, file-name cleaning, random names, a GUID text, clean-ups
+// for device output and the readers that lift one HTML element out of a
+// file's content.
+//
+// Positions are 1-based and 0 means "not found". Compare mode 0 is exact,
+// compare mode 1 ignores letter case (the letters of the ANSI code page);
+// a caseSensitive flag of true selects mode 0. "Trim" removes blanks only.
+// Arrays from the splitters hold their pieces at 1..count with an empty
+// element 0.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+// Every non-overlapping occurrence of `find`, scanning from the start,
+// replaced by `replacement`, in the compare mode given.
+std::string ReplaceText(std::string_view text, std::string_view find, std::string_view replacement,
+                        int compareMode = 0, size_t maxReplacements = std::string::npos);
+// The position of `sought` at or after `start`, or 0. An empty `sought` is
+// found at `start`; a start beyond the end finds nothing.
+size_t FindText(std::string_view text, std::string_view sought, size_t start = 1,
+                int compareMode = 0);
+std::string TrimBlanks(std::string_view text);
+
+// Counting and searching.
+int32_t CountSubstring(const std::string& text, const std::string& sought, bool caseSensitive);
+int32_t CountSubstringVar(const std::string& text, const std::string& sought, bool caseSensitive);
+int32_t CountOccurrencesByInStr(const std::string& text, const std::string& sought,
+                                bool caseSensitive);
+bool OccursTwice(const std::string& text, const std::string& sought, int32_t start);
+bool HasNOccurrences(const std::string& text, const std::string& sought, int32_t n, int32_t start,
+                     int32_t compareMode);
+int32_t InStrAnyOf(const std::string& text, const std::vector<std::string>& list,
+                   int32_t compareMode);
+// `index` is the vector index of the first equal element.
+bool FindValueInArray(const std::string& value, const std::vector<std::string>& list,
+                      int32_t& index);
+std::string ExtractSpanBetween(const std::string& text, const std::string& startMarker,
+                               const std::string& endMarker, bool caseSensitive);
+
+// Splitting and words. A delimiter code outside 0..255 gives no pieces.
+std::vector<std::string> SplitNonBlank(const std::string& text, int32_t delimiterCode,
+                                       int32_t& count, const std::string& trimFlag);
+std::vector<std::string> SplitIntoWords(const std::string& text, int16_t& count,
+                                        const std::string& splitDashes,
+                                        const std::string& keepPunct);
+int16_t CountCapitalizedWords(const std::string& text);
+std::string RotateNameWords(const std::string& mode, std::string& name, const std::string& text,
+                            const std::string& msgRussian, const std::string& msgEnglish,
+                            bool silent);
+
+// Numbers and identifiers.
+// The leading number of a text as the platform's Val reads it: blanks, tabs
+// and line feeds are skipped, "&H" and "&O" read hexadecimal and octal.
+double LeadingNumber(std::string_view text);
+bool IsCheckedValue(const std::string& value);
+bool IsUncheckedValue(const std::string& value);
+int16_t ParseLooseInteger(std::string& text);
+float ParseLooseSingle(std::string& text);
+float GetMsieVersion();
+std::string MakeGuidString();
+std::string RandomAlnumString(int16_t length, bool allowUpper);
+std::string RandomDigitString(int16_t length);
+
+// Clean-ups for names and device output.
+std::string MakeValidFileName(std::string& name, bool dropGuillemets, int32_t& maxLength);
+void PalmReplaceDashes(std::string& html);
+void FranklinReplaceDashes(std::string& html);
+void CutCreatedWithSubtitle(std::string& fb2);
+void RemoveEmptyJustifiedDivs(std::string& html);
+
+// Element readers. `source` is the whole content of the open file, one byte
+// per character, so positions in it are byte positions of the file; the
+// element starts with `startTag` at `startPos`. On return `endPos` is the
+// position of the closing `endTag` (or the content's length when there is
+// none). ReadElementContent takes the start tag's last character from
+// `endPos` as passed.
+void ReadElementAsParagraph(int32_t startPos, int32_t& endPos, std::string& text,
+                            const std::string& source, const std::string& startTag,
+                            const std::string& endTag);
+void ReadElementAsPlainText(int32_t startPos, int32_t& endPos, std::string& text,
+                            const std::string& source, const std::string& startTag,
+                            const std::string& endTag);
+void ReadElementContent(int32_t startPos, int32_t& endPos, std::string& text,
+                        const std::string& source, const std::string& startTag,
+                        const std::string& endTag);
+
+}  // namespace core

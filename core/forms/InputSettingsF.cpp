@@ -1,0 +1,348 @@
+#include "core/forms/InputSettingsF.h"
+
+#include "core/Paths.h"
+#include "core/forms/SetPathF.h"
+
+namespace core {
+namespace {
+
+InputSettingsF*& InstanceSlot() {
+    static InputSettingsF* instance = nullptr;
+    return instance;
+}
+
+wxString U(const std::string& s) {
+    return wxString::FromUTF8(s.c_str());
+}
+// Texts of the controls are UTF-8; the settings keep byte strings.
+wxString FromAnsi(const std::string& s) {
+    return U(Utf8Text(s));
+}
+std::string ToAnsi(const wxString& s) {
+    return AnsiText(std::string(s.utf8_str()));
+}
+
+const char* FrameCaption(SettingsFrame frame) {
+    switch (frame) {
+        case SettingsFrame::Input:
+            return "input file settings";
+        case SettingsFrame::Output:
+            return "output file settings";
+        case SettingsFrame::Vuvider:
+            return "vuvider book";
+        case SettingsFrame::Editor:
+            return "editor settings";
+        case SettingsFrame::Program:
+            return "program settings";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+SettingsWindowServices& SettingsWindowHooks() {
+    static SettingsWindowServices hooks;
+    return hooks;
+}
+
+InputSettingsF* InputSettingsF::Instance() {
+    return InstanceSlot();
+}
+
+InputSettingsF::InputSettingsF(wxWindow* mainWindow)
+    : wxDialog(mainWindow, wxID_ANY, " Settings", wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU),
+      mainWindow_(mainWindow) {
+    InstanceSlot() = this;
+    BuildControls();
+    Logic.Open();
+    auto* language = static_cast<wxComboBox*>(Controls["BookLanguageL"]);
+    language->Clear();
+    for (const std::string& item : Logic.LanguageItems) language->Append(FromAnsi(item));
+    SyncFromLogic();
+    Fit();
+    if (mainWindow) {
+        const wxRect main = mainWindow->GetRect();
+        FormRect dialog{0, 0, static_cast<float>(GetSize().x), static_cast<float>(GetSize().y)};
+        // Pixels throughout: one twip a pixel.
+        PlaceSettingsDialog({static_cast<float>(main.x), static_cast<float>(main.y),
+                             static_cast<float>(main.width), static_cast<float>(main.height)},
+                            dialog, 1.0f);
+        Move(static_cast<int>(dialog.Left), static_cast<int>(dialog.Top));
+    } else {
+        CentreOnScreen();
+    }
+    Bind(wxEVT_CLOSE_WINDOW, &InputSettingsF::OnClose, this);
+    Logic.ControlsChanged = [this] { SyncFromLogic(); };
+}
+
+InputSettingsF::~InputSettingsF() {
+    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+}
+
+wxCheckBox* InputSettingsF::Box(const std::string& name) const {
+    auto it = Controls.find(name);
+    return it == Controls.end() ? nullptr : dynamic_cast<wxCheckBox*>(it->second);
+}
+
+void InputSettingsF::BuildControls() {
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    std::map<SettingsFrame, wxStaticBoxSizer*> frames;
+    for (SettingsFrame f : {SettingsFrame::Input, SettingsFrame::Output, SettingsFrame::Vuvider,
+                            SettingsFrame::Editor, SettingsFrame::Program}) {
+        frames[f] = new wxStaticBoxSizer(wxVERTICAL, this, FrameCaption(f));
+        if (f != SettingsFrame::Input) right->Add(frames[f], 0, wxEXPAND | wxALL, 3);
+    }
+    columns->Add(frames[SettingsFrame::Input], 1, wxEXPAND | wxALL, 3);
+    columns->Add(right, 1, wxEXPAND);
+
+    // The key-word block heads the input column.
+    wxStaticBox* input = frames[SettingsFrame::Input]->GetStaticBox();
+    Text2 = new wxTextCtrl(input, wxID_ANY, "key words", wxDefaultPosition, wxDefaultSize,
+                           wxTE_READONLY | wxTE_CENTRE);
+    Text2->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    Text1 = new wxTextCtrl(input, wxID_ANY);
+    List1 = new wxListBox(input, wxID_ANY, wxDefaultPosition, wxSize(-1, 70), 0, nullptr,
+                          wxLB_EXTENDED);
+    auto* keyButtons = new wxBoxSizer(wxHORIZONTAL);
+    Add = new wxButton(input, wxID_ANY, "add", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    Remove =
+        new wxButton(input, wxID_ANY, "remove", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    clear = new wxButton(input, wxID_ANY, "clear", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    DefaultKeyWordsB =
+        new wxButton(input, wxID_ANY, "default", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    for (wxButton* b : {Add, Remove, clear, DefaultKeyWordsB}) keyButtons->Add(b, 1, wxRIGHT, 2);
+    for (wxWindow* w : {static_cast<wxWindow*>(Text2), static_cast<wxWindow*>(Text1),
+                        static_cast<wxWindow*>(List1)})
+        frames[SettingsFrame::Input]->Add(w, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2);
+    frames[SettingsFrame::Input]->Add(keyButtons, 0, wxEXPAND | wxALL, 2);
+
+    // The bound controls in table order; a text or drop-down box shares the
+    // row of the control before it.
+    const std::vector<SettingsControlInfo>& table = SettingsDialogControls();
+    wxBoxSizer* row = nullptr;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const SettingsControlInfo& c = table[i];
+        const std::string name = c.Name;
+        if (c.Frame == SettingsFrame::Hidden) {
+            auto* hidden = new wxCheckBox(this, wxID_ANY, c.Caption);
+            hidden->Hide();
+            hidden->Bind(wxEVT_CHECKBOX, [this, name](wxCommandEvent&) { OnBox(name); });
+            Controls[name] = hidden;
+            continue;
+        }
+        wxStaticBoxSizer* frame = frames[c.Frame];
+        wxWindow* parent = frame->GetStaticBox();
+        wxWindow* control = nullptr;
+        switch (c.Kind) {
+            case SettingsControlKind::CheckBox: {
+                auto* box = new wxCheckBox(parent, wxID_ANY, c.Caption);
+                box->Bind(wxEVT_CHECKBOX, [this, name](wxCommandEvent&) { OnBox(name); });
+                control = box;
+                break;
+            }
+            case SettingsControlKind::CaptionBox:
+                control = new wxStaticText(parent, wxID_ANY, c.Caption);
+                break;
+            case SettingsControlKind::TextBox: {
+                auto* text =
+                    new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxSize(50, -1));
+                text->Bind(wxEVT_TEXT, [this, name](wxCommandEvent&) { OnText(name); });
+                control = text;
+                break;
+            }
+            case SettingsControlKind::ComboBox: {
+                wxArrayString items;
+                if (name == "LastFormatTypeL")
+                    for (const std::string& item : FormatTypeChoices()) items.Add(U(item));
+                auto* combo = new wxComboBox(parent, wxID_ANY, "", wxDefaultPosition,
+                                             wxSize(120, -1), items, wxCB_DROPDOWN);
+                combo->Bind(wxEVT_TEXT, [this, name](wxCommandEvent&) { OnText(name); });
+                if (name == "BookLanguageL")
+                    combo->Bind(wxEVT_COMBOBOX, &InputSettingsF::OnLanguageChosen, this);
+                control = combo;
+                break;
+            }
+        }
+        Controls[name] = control;
+        const bool pairsWithNext =
+            i + 1 < table.size() && (table[i + 1].Kind == SettingsControlKind::TextBox ||
+                                     table[i + 1].Kind == SettingsControlKind::ComboBox);
+        const bool pairsWithPrevious =
+            c.Kind == SettingsControlKind::TextBox || c.Kind == SettingsControlKind::ComboBox;
+        if (pairsWithPrevious && row) {
+            row->Add(control, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+            row = nullptr;
+        } else if (pairsWithNext) {
+            row = new wxBoxSizer(wxHORIZONTAL);
+            row->Add(control, 1, wxALIGN_CENTER_VERTICAL);
+            frame->Add(row, 0, wxEXPAND | wxALL, 2);
+        } else {
+            frame->Add(control, 0, wxALL, 2);
+        }
+    }
+
+    auto buttonRow = [](wxStaticBoxSizer* frame, wxButton* a, wxButton* b) {
+        auto* r = new wxBoxSizer(wxHORIZONTAL);
+        r->Add(a, 1, wxRIGHT, 4);
+        r->Add(b, 1);
+        frame->Add(r, 0, wxEXPAND | wxALL, 2);
+    };
+    wxStaticBox* output = frames[SettingsFrame::Output]->GetStaticBox();
+    SetColorsB = new wxButton(output, wxID_ANY, "set colors");
+    SetPathB = new wxButton(output, wxID_ANY, "set path");
+    buttonRow(frames[SettingsFrame::Output], SetColorsB, SetPathB);
+    wxStaticBox* program = frames[SettingsFrame::Program]->GetStaticBox();
+    SetIconsB = new wxButton(program, wxID_ANY, "set icons");
+    MsWordCheckB = new wxButton(program, wxID_ANY, "system check");
+    MsWordCheckB->SetBackgroundColour(wxColour(255, 255, 192));
+    buttonRow(frames[SettingsFrame::Program], SetIconsB, MsWordCheckB);
+
+    auto* bottom = new wxBoxSizer(wxHORIZONTAL);
+    Done = new wxButton(this, wxID_ANY, "done");
+    Cancel = new wxButton(this, wxID_ANY, "cancel");
+    reload = new wxButton(this, wxID_ANY, "reload file");
+    DefaultAllB = new wxButton(this, wxID_ANY, "default");
+    HelpBut = new wxButton(this, wxID_ANY, "help");
+    for (wxButton* b : {Done, Cancel, reload, DefaultAllB, HelpBut}) bottom->Add(b, 1, wxALL, 3);
+
+    top->Add(columns, 1, wxEXPAND | wxALL, 3);
+    top->Add(bottom, 0, wxEXPAND | wxALL, 3);
+    SetSizer(top);
+
+    Text1->Bind(wxEVT_TEXT,
+                [this](wxCommandEvent&) { Logic.Keywords.Text1 = ToAnsi(Text1->GetValue()); });
+    List1->Bind(wxEVT_LISTBOX, &InputSettingsF::OnKeywordSelection, this);
+    auto keywordButton = [this](wxButton* b, void (KeywordEditor::*action)()) {
+        b->Bind(wxEVT_BUTTON, [this, action](wxCommandEvent&) {
+            (Logic.Keywords.*action)();
+            SyncKeywords();
+        });
+    };
+    keywordButton(Add, &KeywordEditor::Add);
+    keywordButton(Remove, &KeywordEditor::Remove);
+    keywordButton(clear, &KeywordEditor::Clear);
+    keywordButton(DefaultKeyWordsB, &KeywordEditor::DefaultKeyWords);
+
+    Done->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        Logic.Done();
+        Unload();
+    });
+    Cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        Logic.Cancel();
+        Unload();
+    });
+    reload->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        Logic.Reload();
+        Unload();
+    });
+    DefaultAllB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        Logic.DefaultAll();
+        SyncFromLogic();
+    });
+    HelpBut->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Logic.Help(); });
+    MsWordCheckB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        wxBusyCursor wait;
+        Logic.SystemCheck();
+    });
+    SetColorsB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Logic.SetColors(); });
+    SetPathB->Bind(wxEVT_BUTTON,
+                   [this](wxCommandEvent&) { ShowFormForChosenEbookType("", false, mainWindow_); });
+    SetIconsB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (SettingsWindowHooks().ShowToolbarCustomise)
+            SettingsWindowHooks().ShowToolbarCustomise(this);
+    });
+}
+
+void InputSettingsF::SyncFromLogic() {
+    for (const SettingsControlInfo& c : SettingsDialogControls()) {
+        wxWindow* w = Controls[c.Name];
+        const SettingsDialogLogic::Control& state = Logic.At(c.Name);
+        if (auto* box = dynamic_cast<wxCheckBox*>(w)) {
+            if (box->GetValue() != (state.Value != 0)) box->SetValue(state.Value != 0);
+        } else if (auto* entry = dynamic_cast<wxTextEntry*>(w)) {
+            const wxString text = FromAnsi(state.Text);
+            if (entry->GetValue() != text) entry->ChangeValue(text);
+        }
+        if (w->IsEnabled() != state.Enabled) w->Enable(state.Enabled);
+    }
+    SyncKeywords();
+}
+
+void InputSettingsF::SyncKeywords() {
+    const std::vector<KeywordEditor::Entry>& entries = Logic.Keywords.List1;
+    wxArrayString items;
+    for (const KeywordEditor::Entry& e : entries) items.Add(FromAnsi(e.Text));
+    if (List1->GetStrings() != items) List1->Set(items);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (List1->IsSelected(static_cast<int>(i)) != entries[i].Selected) {
+            if (entries[i].Selected)
+                List1->SetSelection(static_cast<int>(i));
+            else
+                List1->Deselect(static_cast<int>(i));
+        }
+    }
+    const KeywordFont& f = Logic.KeywordsFont;
+    wxFont font(wxFontInfo(f.Size).FaceName(U(f.Name)));
+    if (List1->GetFont() != font) {
+        List1->SetFont(font);
+        Text1->SetFont(font);
+        List1->Refresh();
+    }
+}
+
+void InputSettingsF::OnBox(const std::string& name) {
+    Logic.ClickBox(name);
+    SyncFromLogic();
+}
+
+void InputSettingsF::OnText(const std::string& name) {
+    auto* entry = dynamic_cast<wxTextEntry*>(Controls[name]);
+    if (entry) Logic.TypeText(name, ToAnsi(entry->GetValue()));
+}
+
+void InputSettingsF::OnLanguageChosen(wxCommandEvent& event) {
+    Logic.ChooseLanguage(ToAnsi(event.GetString()));
+    SyncFromLogic();
+}
+
+void InputSettingsF::OnKeywordSelection(wxCommandEvent&) {
+    std::vector<KeywordEditor::Entry>& entries = Logic.Keywords.List1;
+    for (size_t i = 0; i < entries.size() && i < List1->GetCount(); ++i)
+        entries[i].Selected = List1->IsSelected(static_cast<int>(i));
+}
+
+void InputSettingsF::FocusLanguageBox() {
+    Controls["BookLanguageL"]->SetFocus();
+}
+
+void InputSettingsF::OnClose(wxCloseEvent&) {
+    Logic.Close();
+    Unload();
+}
+
+void InputSettingsF::Unload() {
+    // The next opening starts from the settings again.
+    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (IsModal())
+        EndModal(wxID_OK);
+    else
+        Destroy();
+}
+
+void ShowInputSettingsF(wxWindow* mainWindow, bool modal) {
+    InputSettingsF* dialog = InputSettingsF::Instance();
+    if (!dialog) dialog = new InputSettingsF(mainWindow);
+    if (modal && !dialog->IsShown()) {
+        dialog->ShowModal();
+        dialog->Destroy();
+    } else {
+        dialog->Show();
+        dialog->Raise();
+    }
+}
+
+}  // namespace core

@@ -1,0 +1,460 @@
+#include <gtest/gtest.h>
+
+#include "core/FileOperations.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
+#include "core/MsgBox.h"
+#include "core/ReaderRecords.h"
+#include "core/SettingsDialog.h"
+#include "core/SpecialWords.h"
+#include "core/TempProgramFolder.h"
+
+using namespace core;
+
+namespace {
+
+class MessageRecorder : public IMsgBoxHost {
+  public:
+    std::vector<std::string> messages;
+    PixelSize MeasureLine(const std::string& line) override {
+        return {static_cast<int>(line.size()) * 7, 13};
+    }
+    int CheckBoxHeight() override { return 17; }
+    void Beep() override {}
+    void ShowModalBox(const MsgBoxRequest& r, const MsgBoxLayout&, std::string& a,
+                      int16_t&) override {
+        messages.push_back(r.Message);
+        a = "yes";
+    }
+    void ShowTextWindow(const std::string&, const std::string&, float, float, bool, bool) override {
+    }
+};
+
+class SettingsDialogTest : public ::testing::Test {
+  protected:
+    TempProgramFolder dir;
+    MessageRecorder box;
+    std::vector<std::string> shownBooks;
+
+    void SetUp() override {
+        ResetSettings();
+        ResetReaderRecords();
+        ResetGlobals();
+        ResetKeyWords();
+        ResetForm1();
+        ResetSettingsDialogFlags();
+        ResetSettingsDialogHooks();
+        InitGlobalDefinitions();
+        SettingsHost host;
+        RestoreSettings(host, true, false);
+        SetMsgBoxHost(&box);
+        SettingsDialogHooks().ShowBook = [this](const std::string& path) {
+            shownBooks.push_back(path);
+        };
+        WriteWholeFile(Globals().SpecialWordsFile, "Chapter\r\nPart one\r\n");
+        WriteWholeFile(Globals().SpecialWordsDefaultFile, "Book\r\nx\r\n  Section  \r\n");
+    }
+    void TearDown() override {
+        SetMsgBoxHost(nullptr);
+        ResetSettingsDialogHooks();
+        ResetSettingsDialogFlags();
+        ResetKeyWords();
+        ResetForm1();
+        ResetSettings();
+        ResetReaderRecords();
+        ResetGlobals();
+    }
+    // The 42 fields of the dialog as stored bytes, to compare whole states.
+    static std::string Fields() {
+        return EncodeSettingsRecord(static_cast<const SettingsRecord&>(Settings())).substr(0, 200);
+    }
+};
+
+TEST_F(SettingsDialogTest, FormatChoiceSwitchesTheTwoGroups) {
+    ASSERT_EQ(KeepFormatGroup().size(), 12u);
+    ASSERT_EQ(ReformatGroup().size(), 9u);
+    SettingsDialogLogic d;
+    d.Open();
+    EXPECT_TRUE(SettingsDialogFlags().SettingsDialogOpen);
+    auto groupState = [&](const std::vector<std::string>& group, bool enabled) {
+        for (const std::string& name : group) EXPECT_EQ(d.Enabled(name), enabled) << name;
+    };
+    // The defaults keep the original format.
+    groupState(KeepFormatGroup(), true);
+    groupState(ReformatGroup(), false);
+    EXPECT_TRUE(d.Enabled("CleanBookGarbageInB"));
+
+    d.ClickBox("ReformatHTMLB");
+    EXPECT_TRUE(Settings().ReformatHTML);
+    EXPECT_FALSE(Settings().KeepBookFormat);
+    EXPECT_EQ(d.Box("KeepBookFormatB"), 0);
+    groupState(KeepFormatGroup(), false);
+    groupState(ReformatGroup(), true);
+
+    // Unticking leaves the enabling as it was.
+    d.ClickBox("ReformatHTMLB");
+    EXPECT_FALSE(Settings().ReformatHTML);
+    groupState(ReformatGroup(), true);
+    groupState(KeepFormatGroup(), false);
+    // A disabled box cannot be clicked.
+    d.ClickBox("RemoveTablesB");
+    EXPECT_EQ(d.Box("RemoveTablesB"), 1);
+
+    d.ClickBox("KeepBookFormatB");
+    EXPECT_TRUE(Settings().KeepBookFormat);
+    groupState(KeepFormatGroup(), true);
+    groupState(ReformatGroup(), false);
+    d.Close();
+    EXPECT_FALSE(SettingsDialogFlags().SettingsDialogOpen);
+}
+
+TEST_F(SettingsDialogTest, OpeningCleansUpAndAppliesClickEffects) {
+    SettingsState& s = Settings();
+    s.KeepBookFormat = true;
+    s.ReformatHTML = true;
+    s.Contents = true;
+    s.Bookmarks = false;
+    s.LastFormatType = " \t\xA0";
+    s.MaxEpigraphLen = 400;
+    s.MaxVerseLen = -3;
+    Form1().BookReloadOpen = true;
+    SettingsDialogLogic d;
+    d.Open();
+    EXPECT_FALSE(s.ReformatHTML);
+    EXPECT_EQ(d.Box("ReformatHTMLB"), 0);
+    EXPECT_TRUE(s.Bookmarks);
+    EXPECT_EQ(d.Box("Bookmarks"), 1);
+    EXPECT_EQ(s.LastFormatType, "auto");
+    EXPECT_EQ(d.Text("MaxEpigraphLenB"), "150");
+    EXPECT_EQ(d.Text("MaxVerseLenB"), "5");
+    EXPECT_FALSE(Form1().BookReloadOpen);
+    EXPECT_EQ(d.LanguageItems.front(), "auto");
+    EXPECT_EQ(d.Keywords.Texts(), (std::vector<std::string>{"Chapter", "Part one"}));
+
+    // Done at once changes nothing more.
+    const std::string before = Fields();
+    d.Done();
+    EXPECT_EQ(Fields(), before);
+}
+
+TEST_F(SettingsDialogTest, NumbersAreReadAndClamped) {
+    struct Case {
+        const char* typed;
+        int16_t epigraph;  // through the 5..150 clamp
+        int16_t title;     // no clamp
+    };
+    const Case cases[] = {
+        {"200", 150, 200}, {"2", 5, 2},         {"abc", 5, 0},       {" 1 2x", 12, 12},
+        {"2.5", 5, 2},     {"100.5", 100, 100}, {"101.5", 102, 102}, {"-7", 5, -7},
+    };
+    for (const Case& c : cases) {
+        SettingsDialogLogic d;
+        d.Open();
+        d.TypeText("MaxEpigraphLenB", c.typed);
+        d.TypeText("MaxVerseLenB", c.typed);
+        d.TypeText("MaxWordTitleLengthT", c.typed);
+        d.Done();
+        EXPECT_EQ(Settings().MaxEpigraphLen, c.epigraph) << c.typed;
+        EXPECT_EQ(Settings().MaxVerseLen, c.epigraph) << c.typed;
+        EXPECT_EQ(Settings().MaxWordTitleLength, c.title) << c.typed;
+    }
+    // A number beyond 16 bits leaves the field as it was.
+    Settings().MaxWordTitleLength = 33;
+    SettingsDialogLogic d;
+    d.Open();
+    d.TypeText("MaxWordTitleLengthT", "70000");
+    d.TypeText("LastFormatTypeL", "  simple ");
+    d.TypeText("BookLanguageL", " German");
+    d.Done();
+    EXPECT_EQ(Settings().MaxWordTitleLength, 33);
+    EXPECT_EQ(Settings().LastFormatType, "simple");
+    EXPECT_EQ(Settings().BookLanguage, " German");
+}
+
+TEST_F(SettingsDialogTest, DefaultButtonDiffersFromStartupInFourFields) {
+    SettingsState& s = Settings();
+    s.KeepBookFormat = false;
+    s.ReformatHTML = true;
+    s.MultiLangSup = 1;
+    s.RusHelp = true;
+    s.BookLanguage = "German";
+    ASSERT_EQ(s.AlwaysUseKeywords, 1);
+    SettingsDialogLogic d;
+    d.Open();
+    d.DefaultAll();
+    EXPECT_EQ(d.Text("MaxWordTitleLengthT"), "40");
+    d.TypeText("MaxWordTitleLengthT", d.Text("MaxWordTitleLengthT"));
+    d.Done();
+    EXPECT_EQ(s.AlwaysUseKeywords, 0);
+    EXPECT_EQ(s.RemoveTables, 0);
+    EXPECT_EQ(s.ConvertTablesToText, 1);
+    EXPECT_EQ(s.NoFinishedBook, 1);
+    EXPECT_TRUE(s.KeepBookFormat);
+    EXPECT_FALSE(s.ReformatHTML);
+    EXPECT_FALSE(s.RusHelp);
+    EXPECT_FALSE(UseRussian());
+    EXPECT_EQ(s.MultiLangSup, 0);
+    EXPECT_EQ(s.BookLanguage, "auto");
+    EXPECT_EQ(s.MaxWordTitleLength, 40);
+    EXPECT_EQ(s.MaxEpigraphLen, 50);
+    EXPECT_EQ(s.MaxVerseLen, 35);
+    EXPECT_TRUE(s.NotSaved);
+    EXPECT_EQ(s.DocRtfAdvanced, 1);
+}
+
+TEST_F(SettingsDialogTest, DefaultLeavesBoxesAndGroupsMatchingTheFields) {
+    Settings().KeepBookFormat = false;
+    Settings().ReformatHTML = true;
+    SettingsDialogLogic d;
+    d.Open();
+    d.DefaultAll();
+    for (const SettingsControlInfo& c : SettingsDialogControls()) {
+        if (auto b = std::get_if<bool SettingsState::*>(&c.Field)) {
+            EXPECT_EQ(d.Box(c.Name), Settings().**b ? 1 : 0) << c.Name;
+        } else if (c.Kind == SettingsControlKind::CheckBox) {
+            EXPECT_EQ(d.Box(c.Name), Settings().*std::get<int16_t SettingsState::*>(c.Field))
+                << c.Name;
+        }
+    }
+    EXPECT_TRUE(d.Enabled("AlwaysUseKeywordsB"));
+    EXPECT_FALSE(d.Enabled("TxtKeepStylesB"));
+    EXPECT_EQ(d.KeywordsFont, (KeywordFont{"MS Sans Serif", 8, 0}));
+}
+
+TEST_F(SettingsDialogTest, CancelRestoresEveryField) {
+    SettingsState& s = Settings();
+    s.ReformatHTML = true;
+    s.KeepBookFormat = false;
+    s.LastFormatType = "simple";
+    SettingsDialogLogic d;
+    d.Open();
+    const std::string before = Fields();
+    for (const SettingsControlInfo& c : SettingsDialogControls())
+        if (c.Kind == SettingsControlKind::CheckBox) d.ClickBox(c.Name);
+    d.ChooseLanguage("Polish");
+    d.DefaultAll();
+    d.ClickBox("Contents");
+    d.Keywords.DefaultKeyWords();
+    ASSERT_NE(Fields(), before);
+    ASSERT_EQ(KeyWords().SpecialWords[1], "Book");
+    d.Cancel();
+    EXPECT_EQ(Fields(), before);
+    EXPECT_EQ(s.BookLanguage, "Russian");
+    EXPECT_EQ(KeyWords().SpecialWords[1], "Chapter");
+    EXPECT_EQ(ReadWholeFile(Globals().SpecialWordsFile), "Chapter\r\nPart one\r\n");
+    EXPECT_FALSE(SettingsDialogFlags().SettingsDialogOpen);
+}
+
+TEST_F(SettingsDialogTest, ClickSideEffects) {
+    SettingsState& s = Settings();
+    SettingsDialogLogic d;
+    d.Open();
+    // "make TOC" on ticks the hidden bookmarks box; off leaves it.
+    ASSERT_FALSE(s.Bookmarks);
+    d.ClickBox("Contents");
+    EXPECT_TRUE(s.Contents);
+    EXPECT_TRUE(s.Bookmarks);
+    d.ClickBox("Contents");
+    EXPECT_FALSE(s.Contents);
+    EXPECT_TRUE(s.Bookmarks);
+
+    // At most one input table box stays ticked; clicking the ticked one
+    // leaves none. "remove tables" starts ticked.
+    ASSERT_EQ(d.Box("RemoveTablesB"), 1);
+    const char* tables[] = {"ConvertTablesToTextB", "ConvertTablesToHtmlB", "RemoveTablesB"};
+    for (const char* t : tables) {
+        d.ClickBox(t);
+        int ticked = 0;
+        for (const char* u : tables) ticked += d.Box(u);
+        EXPECT_EQ(ticked, 1) << t;
+        EXPECT_EQ(d.Box(t), 1);
+    }
+    EXPECT_EQ(s.RemoveTables, 1);
+    EXPECT_EQ(s.ConvertTablesToHtml + s.ConvertTablesToText, 0);
+    d.ClickBox("RemoveTablesB");
+    EXPECT_EQ(s.RemoveTables + s.ConvertTablesToText + s.ConvertTablesToHtml, 0);
+
+    // The two output table boxes exclude each other.
+    d.ClickBox("RemoveTablesOutB");
+    d.ClickBox("ConvertTablesToTextOutB");
+    EXPECT_EQ(s.RemoveTablesOut, 0);
+    EXPECT_EQ(s.ConvertTablesToTextOut, 1);
+    EXPECT_EQ(d.Box("RemoveTablesOutB"), 0);
+
+    // A release box set by code does not reach its field until done.
+    d.SetBoxByCode("TxtKeepStylesB", 1);
+    EXPECT_EQ(s.TxtKeepStyles, 0);
+    // Russian help switches the message language at once.
+    d.ClickBox("RusHelp");
+    EXPECT_TRUE(UseRussian());
+    d.Done();
+    EXPECT_EQ(s.TxtKeepStyles, 1);
+    EXPECT_TRUE(UseRussian());
+    s.RusHelp = false;
+    SettingsDialogLogic().Cancel();
+}
+
+TEST_F(SettingsDialogTest, LanguageChoiceAndKeywordFont) {
+    Settings().MultiLangSup = 1;
+    Settings().BookLanguage = "German";
+    SettingsDialogLogic d;
+    d.Open();
+    EXPECT_EQ(d.KeywordsFont, (KeywordFont{"MS Sans Serif", 8, 0}));
+    int localeCalls = 0;
+    SettingsDialogHooks().SetLocaleIdForLanguage = [&] { ++localeCalls; };
+    d.ChooseLanguage("Russian");
+    EXPECT_EQ(Settings().BookLanguage, "Russian");
+    EXPECT_EQ(localeCalls, 1);
+    EXPECT_EQ(d.KeywordsFont, (KeywordFont{"Times New Roman", 9, 204}));
+    d.ClickBox("MultiLangSupB");
+    EXPECT_EQ(d.KeywordsFont, (KeywordFont{"MS Sans Serif", 8, 0}));
+    // Other parts of the program reach the language box.
+    SetSettingsDialogLanguageText("French");
+    EXPECT_EQ(SettingsDialogLanguageText(), "French");
+    EXPECT_EQ(Settings().BookLanguage, "Russian");
+    d.Close();
+    EXPECT_EQ(SettingsDialogLanguageText(), "Russian");
+}
+
+TEST_F(SettingsDialogTest, ReloadReopensTheBookUnderTheNewSettings) {
+    SettingsState& s = Settings();
+    const std::string book = dir / "book.txt";
+    WriteWholeFile(book, "text");
+    s.RecentOpenedPaths[0] = book;
+    s.RecentCaptions[0] = "book";
+    SettingsDialogLogic d;
+    d.Open();
+    d.TypeText("MaxVerseLenB", "60");
+    d.Keywords.Text1 = "Epilogue";
+    d.Keywords.Add();
+    d.Reload();
+    EXPECT_EQ(s.MaxVerseLen, 60);
+    EXPECT_EQ(ReadWholeFile(Globals().SpecialWordsFile), "Chapter\r\nPart one\r\nEpilogue\r\n");
+    EXPECT_EQ(KeyWords().SpecialWords.back(), "Epilogue");
+    EXPECT_EQ(shownBooks, std::vector<std::string>{book});
+    EXPECT_TRUE(Form1().BookReloadOpen);
+    EXPECT_TRUE(d.Closed());
+
+    // An empty list, or a book that is gone, reopens nothing.
+    for (const char* caption : {"Empty", "book"}) {
+        shownBooks.clear();
+        Form1().BookReloadOpen = false;
+        s.RecentCaptions[0] = caption;
+        if (std::string(caption) == "book") FileOperation(FaDeleteFiles, book);
+        SettingsDialogLogic again;
+        again.Open();
+        again.Reload();
+        EXPECT_TRUE(shownBooks.empty()) << caption;
+        EXPECT_FALSE(Form1().BookReloadOpen) << caption;
+    }
+}
+
+TEST_F(SettingsDialogTest, HelpPagesFollowTheProgramFolder) {
+    std::vector<std::string> help;
+    SettingsDialogHooks().ShowCurrentHelp = [&](const std::string& ru, const std::string& en,
+                                                const std::string& title) {
+        help = {ru, en, title};
+    };
+    int closed = 0;
+    SettingsDialogHooks().CloseHelpWindow = [&] { ++closed; };
+    {
+        SettingsDialogLogic d;
+        d.Open();
+        d.Help();
+    }  // the dialog goes away: the closing steps run once
+    EXPECT_EQ(help, (std::vector<std::string>{dir / "help\\CrafterSettingsHelpRus.htm",
+                                              dir / "help\\CrafterSettingsHelpEng.htm",
+                                              "Settings \"Quick Help\""}));
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(SettingsDialogPlacement, CentredOverTheMainWindow) {
+    FormRect dialog{0, 0, 5970, 8670};
+    PlaceSettingsDialog({1000, 500, 12000, 9000}, dialog, 15);
+    EXPECT_FLOAT_EQ(dialog.Left, 1000 + (12000 - 5970) / 2.0f);
+    EXPECT_FLOAT_EQ(dialog.Top, 500 + 54 * 15);
+}
+
+// The key-word block.
+
+class KeywordEditorTest : public SettingsDialogTest {};
+
+TEST_F(KeywordEditorTest, AddRefusesEmptyWordsAndWordsInsideEntries) {
+    LoadSpecialWords(Globals().SpecialWordsFile);
+    KeywordEditor k;
+    k.FillKeywordList();
+    struct Case {
+        const char* typed;
+        const char* message;  // empty: added
+    };
+    const Case cases[] = {
+        {"   ", "no word - nothing added"},
+        {"one", "the word one is already in the list"},
+        {" Part ", "the word Part is already in the list"},
+        {"part", ""},
+        {"Prologue", ""},
+    };
+    for (const Case& c : cases) {
+        box.messages.clear();
+        const size_t count = k.List1.size();
+        k.Text1 = c.typed;
+        k.Add();
+        if (*c.message) {
+            EXPECT_EQ(box.messages, std::vector<std::string>{c.message}) << c.typed;
+            EXPECT_EQ(k.List1.size(), count);
+        } else {
+            EXPECT_TRUE(box.messages.empty()) << c.typed;
+            EXPECT_EQ(k.List1.back().Text, c.typed);
+        }
+        EXPECT_EQ(k.Text1, c.typed);  // the entry box keeps its text
+    }
+}
+
+TEST_F(KeywordEditorTest, RemoveClearAndSave) {
+    KeywordEditor k;
+    k.List1 = {{"a1", true}, {" b2 ", false}, {"c3", true}, {"d4", true}};
+    k.Remove();
+    EXPECT_EQ(k.Texts(), (std::vector<std::string>{" b2 "}));
+    box.messages.clear();
+    k.Remove();
+    EXPECT_EQ(box.messages, std::vector<std::string>{"nothing selected - nothing removed"});
+    k.SaveKeywordList();
+    EXPECT_EQ(ReadWholeFile(Globals().SpecialWordsFile), "b2\r\n");
+    k.Clear();
+    EXPECT_TRUE(k.List1.empty());
+
+    // A list of one empty entry writes one empty line, read back as no words.
+    ResetKeyWords();
+    KeywordEditor empty;
+    empty.FillKeywordList();
+    ASSERT_EQ(empty.Texts(), std::vector<std::string>{""});
+    empty.SaveKeywordList();
+    LoadSpecialWords(Globals().SpecialWordsFile);
+    EXPECT_FALSE(KeyWords().SpecialWordsLoaded);
+}
+
+TEST_F(KeywordEditorTest, DefaultReplacesTheProgramListAtOnce) {
+    SettingsDialogLogic d;
+    d.Open();
+    d.Keywords.DefaultKeyWords();
+    // One-character lines are skipped, the others trimmed.
+    EXPECT_EQ(d.Keywords.Texts(), (std::vector<std::string>{"Book", "Section"}));
+    EXPECT_EQ(KeyWords().SpecialWords, (std::vector<std::string>{"", "Book", "Section"}));
+    // Closed by its close box: the program keeps the default list, the file
+    // keeps the old one.
+    d.Close();
+    EXPECT_EQ(KeyWords().SpecialWords[1], "Book");
+    EXPECT_EQ(ReadWholeFile(Globals().SpecialWordsFile), "Chapter\r\nPart one\r\n");
+}
+
+TEST(KeywordFontRule, ByMultiLanguageSupportAndBookLanguage) {
+    const KeywordFont sans{"MS Sans Serif", 8, 0}, times{"Times New Roman", 9, 204};
+    EXPECT_EQ(KeywordListFont(0, "Russian"), sans);
+    EXPECT_EQ(KeywordListFont(1, "auto"), times);
+    EXPECT_EQ(KeywordListFont(1, "English"), times);
+    EXPECT_EQ(KeywordListFont(1, "russian"), sans);
+    EXPECT_EQ(KeywordListFont(1, "German"), sans);
+}
+
+}  // namespace

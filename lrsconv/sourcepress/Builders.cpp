@@ -1,0 +1,589 @@
+#include "lrsconv/sourcepress/Builders.h"
+
+#include <zlib.h>
+
+#include <cstdlib>
+
+#include "lrsconv/sourcepress/Common.h"
+#include "lrsconv/sourcepress/Patterns.h"
+
+namespace sourcepress {
+
+uint32_t EnumValue(const EnumTable* table, std::string_view name) {
+    if (!table || name.empty()) return 0;
+    for (const EnumEntry& e : *table)
+        if (EqualsNoCase(e.Name, name)) return e.Value;
+    return 0;
+}
+
+namespace tables {
+
+namespace {
+// Layout values as the LRF format defines them ("TbRl" with a small L).
+const EnumTable Layout = {{65, "TbRl"}, {52, "LrTb"}};
+const EnumTable BlockRule = {{20, "horz-fixed"},  {18, "horz-adjustable"},
+                             {65, "vert-fixed"},  {33, "vert-adjustable"},
+                             {68, "block-fixed"}, {34, "block-adjustable"}};
+const EnumTable FrameMode = {{0, "none"}, {2, "curve"}, {1, "square"}};
+const EnumTable BgModeBlock = {{0, "fix"}, {1, "scale"}, {2, "tile"}, {3, "centering"}};
+const EnumTable BgModePageStyle = {{0, "scale"}, {1, "fix"}, {2, "tile"}, {3, "centering"}};
+const EnumTable PagePosition = {{0, "any"}, {1, "upper"}, {2, "lower"}};
+const EnumTable EmptyView = {{0, "empty"}, {1, "show"}};
+const EnumTable WaitProp = {{1, "replay"}, {2, "noreplay"}};
+const EnumTable Align = {{1, "head"}, {4, "center"}, {8, "foot"}};
+const EnumTable BeforeAfter = {{1, "before"}, {2, "after"}};
+
+AttributeTable TextStyleRows(bool withInline) {
+    AttributeTable t = {
+        {0xF511, "fontsize", Vk16},
+        {0xF512, "fontwidth", Vk16},
+        {0xF513, "fontescapement", Vk16},
+        {0xF514, "fontorientation", Vk16},
+        {0xF515, "fontweight", Vk16},
+        {0xF516, "fontfacename", VkText},
+        {0xF517, "textcolor", Vk32},
+        {0xF518, "textbgcolor", Vk32},
+        {0xF519, "wordspace", Vk16},
+        {0xF51A, "letterspace", Vk16},
+        {0xF51B, "baselineskip", Vk16},
+        {0xF51D, "parindent", Vk16},
+        {0xF51E, "parskip", Vk16},
+        {0xF53D, "column", Vk16},
+        {0xF53E, "columnsep", Vk16},
+        {0xF5DD, "charspace", Vk16},
+        {0xF5F1, "textlinewidth", Vk16},
+        {0xF5F2, "linecolor", Vk32},
+        {0xF53C, "align", Vk16, true, false, &Align},
+        {0xF51C, "linespace", Vk16},
+        {0xF576, "rubyoverhang", Vk16},
+        {0xF5DA, "setwaitprop", Vk16, true, false, &WaitProp},
+        {0xF577, "empdotsposition", Vk16, true, false, &BeforeAfter},
+        {0xF579, "emplineposition", Vk16, true, false, &BeforeAfter},
+        {0xF57A, "emplinetype", Vk16, true, false, &LineType},
+        {0xF575, "rubyAlignAndAdjust", Vk16},
+        {0xF5F6, "rubyalign", VkOwn},
+        {0xF5F5, "rubyadjust", VkOwn},
+        {0xF5F7, "refempdotsfont", VkOwn},
+        {0xF5F8, "empdotsfontname", VkOwn},
+        {0xF5F9, "empdotscode", VkOwn},
+    };
+    if (withInline) {
+        t.push_back({0xF5A1, "BeginParagraph", VkNone});
+        t.push_back({0xF5A2, "EndParagraph", VkNone});
+        t.push_back({0xF5C1, "BeginEmpLine", VkNone});
+        t.push_back({0xF5C2, "EndEmpLine", VkNone});
+        t.push_back({0xF5A8, "EndCharButton", VkNone});
+        t.push_back({0xF5C7, "EndBox", VkNone});
+    }
+    return t;
+}
+
+AttributeTable PageRows(const EnumTable* bgModes) {
+    return {
+        {0xF503, "pagestyle", Vk32, false, true},
+        {0xF57C, "parentPageTree", Vk32},
+        {0xF507, "oddheaderid", Vk32, false, true},
+        {0xF508, "evenheaderid", Vk32, false, true},
+        {0xF509, "oddfooterid", Vk32, false, true},
+        {0xF50A, "evenfooterid", Vk32, false, true},
+        {0xF521, "topmargin", Vk16},
+        {0xF522, "headheight", Vk16},
+        {0xF523, "headsep", Vk16},
+        {0xF524, "oddsidemargin", Vk16},
+        {0xF52C, "evensidemargin", Vk16},
+        {0xF525, "textheight", Vk16},
+        {0xF526, "textwidth", Vk16},
+        {0xF527, "footspace", Vk16},
+        {0xF528, "footheight", Vk16},
+        {0xF535, "layout", Vk16, true, false, &Layout},
+        {0xF52B, "pageposition", Vk16, true, false, &PagePosition},
+        {0xF52A, "setemptyview", Vk16, true, false, &EmptyView},
+        {0xF5DA, "setwaitprop", Vk16, true, false, &WaitProp},
+        {OwnCodeC, "bgimagemode", VkOwn, true, false, bgModes},
+        {OwnCodeB, "refbgimage", VkOwn},
+    };
+}
+
+}  // namespace
+
+const EnumTable LineType = {{0, "none"},    {16, "solid"},  {32, "dashed"},
+                            {48, "double"}, {64, "dotted"}, {19, "unknown13"}};
+
+const AttributeTable Block = {
+    {0xF503, "blockstyle", Vk32, false, true},
+    {0xF531, "blockwidth", Vk16},
+    {0xF532, "blockheight", Vk16},
+    {0xF533, "blockrule", Vk16, true, false, &BlockRule},
+    {0xF534, "bgcolor", Vk32},
+    {0xF535, "layout", Vk16, true, false, &Layout},
+    {0xF536, "framewidth", Vk16},
+    {0xF537, "framecolor", Vk32},
+    {0xF52E, "framemode", Vk16, true, false, &FrameMode},
+    {0xF538, "topskip", Vk16},
+    {0xF539, "sidemargin", Vk16},
+    {0xF53A, "footskip", Vk16},
+    {OwnCodeC, "bgimagemode", VkOwn, true, false, &BgModeBlock},
+    {OwnCodeB, "refbgimage", VkOwn},
+    {OwnCodeA, "refstream", VkOwn},
+};
+
+const AttributeTable Page = PageRows(&BgModeBlock);
+const AttributeTable PageStyle = PageRows(&BgModePageStyle);
+const AttributeTable TextStyle = TextStyleRows(false);
+const AttributeTable Inline = TextStyleRows(true);
+
+const AttributeTable Book = {
+    {0xF57B, "pageTreeId", Vk32},
+    {0xF576, "rubyoverhang", Vk16},
+    {0xF5DA, "setwaitprop", Vk16, true, false, &WaitProp},
+    {0xF577, "empdotsposition", Vk16, true, false, &BeforeAfter},
+    {0xF579, "emplineposition", Vk16, true, false, &BeforeAfter},
+    {0xF57A, "emplinetype", Vk16, true, false, &LineType},
+    {0xF575, "rubyAlignAndAdjust", Vk16},
+    {0xF5F6, "rubyalign", VkOwn},
+    {0xF5F5, "rubyadjust", VkOwn},
+    {0xF5F7, "refempdotsfont", VkOwn},
+    {0xF5F8, "empdotsfontname", VkOwn},
+    {0xF5F9, "empdotscode", VkOwn},
+    {0xF5D8, "FontLinkList", Vk32},
+};
+
+const AttributeTable TextBlock = [] {
+    AttributeTable t = {{0xF503, "textstyle", Vk32, false, true}};
+    for (const char* name :
+         {"fontsize", "fontwidth", "fontescapement", "fontorientation", "fontfacename", "textcolor",
+          "textbgcolor", "wordspace", "letterspace", "baselineskip", "parindent", "parskip",
+          "column", "columnsep", "charspace", "textlinewidth", "linecolor", "align"}) {
+        for (const AttributeRow& row : TextStyle)
+            if (EqualsNoCase(row.Name, name)) t.push_back(row);
+    }
+    return t;
+}();
+
+const AttributeTable Image = {
+    {0xF54C, "refimport", Vk32, false, true},
+    {0xF54C, "refstream", Vk32, false, true},
+};
+
+const AttributeTable ImageStream = {{OwnCodeC, "encoding", VkOwn}, {OwnCodeB, "file", VkOwn}};
+const AttributeTable SoundStream = ImageStream;
+
+const AttributeTable Button = {
+    {0xF561, "buttonFlags", Vk16},      {0xF562, "doBaseButton", VkNone},
+    {0xF563, "EndBaseButton", VkNone},  {0xF564, "doFocusinButton", VkNone},
+    {0xF565, "EndFocusButton", VkNone}, {0xF566, "doPushButton", VkNone},
+    {0xF567, "EndPushButton", VkNone},  {0xF568, "doUpButton", VkNone},
+    {0xF569, "EndUpButton", VkNone},    {0xF56A, "doStartActions", VkNone},
+    {0xF56B, "EndActions", VkNone},     {0xF56C, "JumpTo", VkRaw},
+    {0xF56D, "SendMessage", VkRaw},     {0xF56E, "CloseWindow", VkNone},
+    {0xF5D6, "SoundStop", VkNone},      {0xF5F9, "Run", VkRaw},
+};
+
+const AttributeTable Toc = {{OwnCodeC, "refobj", VkOwn}, {OwnCodeB, "refpage", VkOwn}};
+
+const AttributeTable CharButtonRef = {{0xF5A7, "refobj", Vk32, false, true}};
+const AttributeTable BoxLine = {{0xF5C6, "linetype", Vk16, true, false, &LineType}};
+
+}  // namespace tables
+
+namespace {
+
+bool IsColourCode(uint16_t code) {
+    return code == 0xF517 || code == 0xF518 || code == 0xF534 || code == 0xF537 || code == 0xF5F2;
+}
+
+bool IsHexText(const std::string& value) {
+    return value.size() > 2 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X');
+}
+
+}  // namespace
+
+ObjectBuilder::ObjectBuilder(uint16_t type, uint32_t id, ObjectBuilder* owner,
+                             const AttributeTable* table)
+    : table_(table), type_(type), id_(id), owner_(owner) {
+    if (type != 0) {
+        TagRecord start(0xF500);
+        std::string operand;
+        Put32(operand, id);
+        Put16(operand, type);
+        start.SetRaw(operand);
+        header_.push_back(start.Serialize());
+    }
+    if (owner && id != 0) owner->AddContained(id);
+}
+
+void ObjectBuilder::SetAttribute(const std::string& name, const std::string& value) {
+    if (!table_) return;
+    for (const AttributeRow& row : *table_) {
+        if (EqualsNoCase(row.Name, name)) {
+            AddTag(row, value, false);
+            return;
+        }
+    }
+}
+
+void ObjectBuilder::AddChunk(std::string bytes, bool atFront) {
+    if (bytes.empty()) return;
+    if (atFront && !header_.empty())
+        header_.insert(header_.begin() + 1, std::move(bytes));
+    else
+        header_.push_back(std::move(bytes));
+}
+
+void ObjectBuilder::AddStreamChunk(std::string_view bytes) {
+    stream_.append(bytes);
+    hasStream_ = true;
+}
+
+void ObjectBuilder::AddContained(uint32_t id) {
+    if (containedSet_.insert(id).second) contained_.push_back(id);
+}
+
+void ObjectBuilder::AppendContained(uint32_t id) {
+    containedSet_.insert(id);
+    contained_.push_back(id);
+}
+
+void ObjectBuilder::AddTag(const AttributeRow& row, const std::string& value, bool atFront) {
+    bool reference = row.IsRef;
+    if (row.Code == 0xF503) {
+        atFront = true;
+        reference = true;
+    }
+    TagRecord record(row.Code);
+    auto number = [&]() -> int64_t {
+        if (row.IsEnum && row.Enum) return EnumValue(row.Enum, value);
+        return LeadingNumber(value);
+    };
+    switch (row.Kind) {
+        case VkNone:
+            break;
+        case VkByte: {
+            if (value.empty()) return;
+            int64_t n = number();
+            record.SetByte(n < 0 ? static_cast<uint8_t>(n) | 0x80 : static_cast<uint8_t>(n));
+            break;
+        }
+        case Vk16: {
+            if (value.empty()) return;
+            int64_t n = number();
+            uint16_t v = n < 0 ? static_cast<uint16_t>(static_cast<uint16_t>(n) | 0x8000)
+                               : static_cast<uint16_t>(n);
+            if (row.Code == 0xF5F1) v = static_cast<uint16_t>(v / 5);
+            record.Set16(v);
+            break;
+        }
+        case Vk32: {
+            if (value.empty()) return;
+            if (IsColourCode(row.Code) && IsHexText(value)) {
+                // A colour written as 0xAARRGGBB keeps its bytes in text order.
+                uint32_t c = static_cast<uint32_t>(std::strtoul(value.c_str() + 2, nullptr, 16));
+                std::string bytes = {
+                    static_cast<char>(c >> 24), static_cast<char>((c >> 16) & 0xFF),
+                    static_cast<char>((c >> 8) & 0xFF), static_cast<char>(c & 0xFF)};
+                record.SetRaw(bytes);
+                break;
+            }
+            int64_t n = number();
+            uint32_t v = static_cast<uint32_t>(n);
+            record.Set32(v);
+            if (reference && owner_) owner_->AddContained(v);
+            break;
+        }
+        case VkRaw:
+            record.SetRaw(value);
+            break;
+        case VkOwn:
+            return;
+        case VkText: {
+            std::string utf16 = Utf8ToUtf16(value);
+            if (!value.empty() && utf16.empty()) FatalError(Text(Msg::Utf8ToUnicodeFailed));
+            record.SetRaw(utf16);
+            break;
+        }
+        default:
+            return;
+    }
+    AddChunk(record.Serialize(), atFront);
+}
+
+void ObjectBuilder::PackStream() {
+    if (!hasStream_) return;
+    std::string data = std::move(stream_);
+    stream_.clear();
+    size_t length = data.size();
+    if (noCompress_ != 2 && length > 1024) {
+        uLongf packedLength = std::max<uLongf>(compressBound(length), 2 * length);
+        std::string packed(packedLength, '\0');
+        int rc =
+            compress2(reinterpret_cast<Bytef*>(packed.data()), &packedLength,
+                      reinterpret_cast<const Bytef*>(data.data()), length, Z_DEFAULT_COMPRESSION);
+        if (rc != Z_OK || packedLength == 0) FatalError(Text(Msg::ZlibFailed));
+        if (packedLength < length) {
+            streamFlags_ |= StreamCompressed;
+            std::string framed;
+            framed.reserve(packedLength + 4);
+            Put32(framed, static_cast<uint32_t>(length));
+            framed.append(packed.data(), packedLength);
+            data = std::move(framed);
+        }
+    }
+    std::string chunk = Tag16(0xF554, streamFlags_) +
+                        Tag32(0xF504, static_cast<uint32_t>(data.size())) + Tag(0xF505);
+    chunk += data;
+    chunk += Tag(0xF506);
+    header_.push_back(std::move(chunk));
+    hasStream_ = false;
+}
+
+std::string ObjectBuilder::Write() {
+    PackStream();
+    if (type_ != 0) header_.push_back(Tag(0xF501));
+    std::string out;
+    size_t total = 0;
+    for (const std::string& c : header_) total += c.size();
+    out.reserve(total);
+    for (const std::string& c : header_) out += c;
+    return out;
+}
+
+void BlockBuilder::AddTag(const AttributeRow& row, const std::string& value, bool atFront) {
+    switch (row.Code) {
+        case 0xF534:
+            bgcolorGiven_ = true;
+            break;
+        case OwnCodeA:
+            streamRef_ = static_cast<uint32_t>(LeadingNumber(value));
+            return;
+        case OwnCodeB:
+            bgId_ = static_cast<uint32_t>(LeadingNumber(value));
+            bgImage_ = true;
+            return;
+        case OwnCodeC:
+            bgMode_ = static_cast<uint16_t>(EnumValue(row.Enum, value));
+            bgImage_ = true;
+            return;
+        default:
+            break;
+    }
+    ObjectBuilder::AddTag(row, value, atFront);
+}
+
+std::string BlockBuilder::Write() {
+    if (!bgcolorGiven_) AddChunk(Tag32(0xF534, 255), false);
+    if (bgImage_) {
+        std::string operand;
+        Put16(operand, bgMode_);
+        Put32(operand, bgId_);
+        TagRecord r(0xF529);
+        r.SetRaw(operand);
+        AddChunk(r.Serialize(), false);
+    }
+    if (Owner() && streamRef_ != 0) Owner()->AppendContained(streamRef_);
+    return ObjectBuilder::Write();
+}
+
+void PageBuilder::AddTag(const AttributeRow& row, const std::string& value, bool atFront) {
+    if (row.Code == OwnCodeB) {
+        bgId_ = static_cast<uint32_t>(LeadingNumber(value));
+        bgImage_ = true;
+        return;
+    }
+    if (row.Code == OwnCodeC) {
+        bgMode_ = static_cast<uint16_t>(EnumValue(row.Enum, value));
+        bgImage_ = true;
+        return;
+    }
+    ObjectBuilder::AddTag(row, value, atFront);
+    if (row.Code >= 0xF507 && row.Code <= 0xF50A) {
+        auto& registry = State().HeaderRefRegistry;
+        auto it = registry.find(static_cast<uint32_t>(LeadingNumber(value)));
+        if (it != registry.end())
+            for (uint32_t id : it->second) AddContained(id);
+    }
+}
+
+std::string PageBuilder::Write() {
+    if (bgImage_) {
+        std::string operand;
+        Put16(operand, bgMode_);
+        Put32(operand, bgId_);
+        TagRecord r(0xF529);
+        r.SetRaw(operand);
+        AddChunk(r.Serialize(), false);
+    }
+    return ObjectBuilder::Write();
+}
+
+void TextAttrBuilder::AddTag(const AttributeRow& row, const std::string& value, bool atFront) {
+    if (row.Kind == VkOwn) {
+        switch (row.Code) {
+            case 0xF5F5:  // rubyadjust
+                if (EqualsNoCase(value, "line-edge"))
+                    rubyWord_ = static_cast<uint16_t>((rubyWord_ & 0x0F) | 0x10);
+                ruby_ = true;
+                return;
+            case 0xF5F6:  // rubyalign
+                if (EqualsNoCase(value, "start"))
+                    rubyWord_ = static_cast<uint16_t>((rubyWord_ & 0xF0) | 1);
+                else if (EqualsNoCase(value, "center"))
+                    rubyWord_ = static_cast<uint16_t>((rubyWord_ & 0xF0) | 2);
+                ruby_ = true;
+                return;
+            case 0xF5F7:
+                dotsFontId_ = static_cast<uint32_t>(LeadingNumber(value));
+                return;
+            case 0xF5F8:
+                dotsFontName_ = Utf8ToUtf16(value);
+                return;
+            case 0xF5F9:
+                dotsCode_ = static_cast<uint16_t>(std::strtoul(value.c_str(), nullptr, 16));
+                return;
+            default:
+                return;
+        }
+    }
+    ObjectBuilder::AddTag(row, value, atFront);
+}
+
+std::string TextAttrBuilder::Write() {
+    if (ruby_) AddChunk(Tag16(0xF575, rubyWord_), false);
+    if (!dotsFontName_.empty() || dotsCode_ != 0) {
+        TagRecord r(0xF578);
+        r.Set32(dotsFontId_);
+        r.SetRaw(dotsFontName_);
+        r.Set16(dotsCode_);
+        AddChunk(r.Serialize(), false);
+    }
+    return ObjectBuilder::Write();
+}
+
+void ImageBuilder::SetAttribute(const std::string& name, const std::string& value) {
+    uint16_t v = static_cast<uint16_t>(LeadingNumber(value));
+    if (EqualsNoCase(name, "x0"))
+        x0_ = v;
+    else if (EqualsNoCase(name, "y0"))
+        y0_ = v;
+    else if (EqualsNoCase(name, "x1"))
+        x1_ = v;
+    else if (EqualsNoCase(name, "y1"))
+        y1_ = v;
+    else if (EqualsNoCase(name, "xsize"))
+        xsize_ = v;
+    else if (EqualsNoCase(name, "ysize"))
+        ysize_ = v;
+    else
+        ObjectBuilder::SetAttribute(name, value);
+}
+
+std::string ImageBuilder::Write() {
+    std::string rect, size;
+    for (uint16_t v : {x0_, y0_, x1_, y1_}) Put16(rect, v);
+    for (uint16_t v : {xsize_, ysize_}) Put16(size, v);
+    TagRecord r(0xF54A), s(0xF54B);
+    r.SetRaw(rect);
+    s.SetRaw(size);
+    AddChunk(r.Serialize(), false);
+    AddChunk(s.Serialize(), false);
+    return ObjectBuilder::Write();
+}
+
+void ImageStreamBuilder::AddTag(const AttributeRow& row, const std::string& value, bool atFront) {
+    if (row.Code == OwnCodeC) {
+        static const EnumTable pictures = {
+            {0x11, "JPEG"}, {0x12, "PNG"}, {0x13, "BMP"}, {0x14, "GIF"}};
+        static const EnumTable sounds = {{0x21, "MP3"}, {0x23, "PCM"}, {0x24, "ATRAC"}};
+        uint32_t flags = EnumValue(Type() == LotSoundStream ? &sounds : &pictures, value);
+        if (flags != 0) SetStreamFlags(static_cast<uint16_t>(flags));
+        return;
+    }
+    if (row.Code == OwnCodeB) {
+        std::string bytes;
+        if (!ReadReferencedFile(value, bytes)) FatalError(Format(Msg::CantOpenStream, {value}));
+        AddStreamChunk(bytes);
+        return;
+    }
+    ObjectBuilder::AddTag(row, value, atFront);
+}
+
+TocBuilder::TocBuilder(uint32_t id) : ObjectBuilder(LotToc, id, nullptr, &tables::Toc) {
+    SetHasStream(true);
+    SetStreamFlags(StreamToc);
+    SetNoCompress(2);
+}
+
+void TocBuilder::AddTag(const AttributeRow& row, const std::string& value, bool atFront) {
+    if (row.Code == OwnCodeC)
+        refObj_ = static_cast<uint32_t>(LeadingNumber(value));
+    else if (row.Code == OwnCodeB)
+        refPage_ = static_cast<uint32_t>(LeadingNumber(value));
+}
+
+void TocBuilder::ParseContent(std::string_view label) {
+    std::string entry;
+    Put32(entry, refPage_);
+    Put32(entry, refObj_);
+    refPage_ = refObj_ = 0;
+    std::string text;
+    if (!label.empty() && label != "\r\n" && label != "\r" && label != "\n")
+        text = Utf8ToUtf16(DecodeEntities(label));
+    Put16(entry, static_cast<uint32_t>(text.size()));
+    entry += text;
+    offsets_.push_back(total_);
+    total_ += static_cast<uint32_t>(entry.size());
+    ++count_;
+    AddStreamChunk(entry);
+}
+
+std::string TocBuilder::Write() {
+    std::string head;
+    Put32(head, count_);
+    for (uint32_t o : offsets_) Put32(head, o);
+    StreamBytes().insert(0, head);
+    SetHasStream(true);
+    return ObjectBuilder::Write();
+}
+
+bool IsReferenceName(std::string_view lowerName) {
+    static const char* const names[] = {
+        "pagestyle",   "textstyle",    "blockstyle",  "refstream",    "refobj", "refbgimage",
+        "oddheaderid", "evenheaderid", "oddfooterid", "evenfooterid", "refpage"};
+    for (const char* n : names)
+        if (lowerName == n) return true;
+    return false;
+}
+
+std::string MapReference(const std::string& value) {
+    auto& map = State().ObjidMap;
+    auto it = map.find(value);
+    if (it == map.end()) FatalError(Format(Msg::UnknownReference, {value}));
+    return it->second;
+}
+
+bool ParseAttributes(ObjectBuilder& object, std::string_view tagText) {
+    AttributeList pairs;
+    if (!ReadAttributePairs(tagText, pairs)) return false;
+    for (auto& [name, raw] : pairs) {
+        if (EqualsNoCase(name, "objid")) continue;
+        std::string lower = LowerAscii(name);
+        std::string value = DecodeEntities(raw);
+        if (lower == "textstyle") object.RememberTextStyle(raw);
+        if (IsReferenceName(lower)) value = MapReference(value);
+        object.SetAttribute(lower, value);
+    }
+    return true;
+}
+
+bool BuildObject(ObjectBuilder& object, std::string_view startTag, std::string_view content) {
+    if (ObjectTypeName(object.Type()).empty()) return false;
+    if (!ParseAttributes(object, startTag)) return false;
+    auto& list = State().ObjectList;
+    list.push_back(ObjectRecord{object.Id(), object.Type(), {}});
+    size_t index = list.size() - 1;
+    if (!content.empty() && content != "\r\n" && content != "\r" && content != "\n")
+        object.ParseContent(content);
+    State().ObjectList[index].Bytes = object.Write();
+    return true;
+}
+
+}  // namespace sourcepress

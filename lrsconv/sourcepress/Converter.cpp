@@ -1,0 +1,147 @@
+#include "lrsconv/sourcepress/Converter.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "lrsconv/sourcepress/Builders.h"
+#include "lrsconv/sourcepress/Common.h"
+#include "lrsconv/sourcepress/LrfOutput.h"
+#include "lrsconv/sourcepress/LrfTags.h"
+#include "lrsconv/sourcepress/Numbering.h"
+#include "lrsconv/sourcepress/Patterns.h"
+#include "lrsconv/sourcepress/Sections.h"
+
+namespace sourcepress {
+
+std::string ReadLrsSource(const std::string& path) {
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    if (!in) return {};
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return {};
+    return Utf16ToUtf8(bytes);
+}
+
+namespace {
+
+// The last occurrence of an end tag (ASCII letters in any case), or npos.
+size_t LastEndTag(std::string_view source, size_t from, const std::string& endTag) {
+    for (size_t pos = source.size(); pos >= from + endTag.size(); --pos) {
+        size_t at = pos - endTag.size();
+        if (source[at] == '<' && EqualsNoCase(source.substr(at, endTag.size()), endTag)) return at;
+    }
+    return std::string_view::npos;
+}
+
+// A section from its first start tag to its last end tag, as the greedy
+// pattern "<Name>(.*)</Name>" takes it, found by two plain searches so that a
+// large section costs one pass. With `whole` the tags are part of the text.
+bool SectionText(const std::string& source, const std::string& startPattern, const char* name,
+                 bool whole, std::string_view& text) {
+    Found start = Search(startPattern, source);
+    if (!start.Ok) return false;
+    std::string endTag = std::string("</") + LowerAscii(name) + ">";
+    size_t from = start.Positions[0] + start.Groups[0].size();
+    size_t at = LastEndTag(source, from, endTag);
+    if (at == std::string_view::npos) return false;
+    if (whole)
+        text = std::string_view(source).substr(start.Positions[0],
+                                               at + endTag.size() - start.Positions[0]);
+    else
+        text = std::string_view(source).substr(from, at - from);
+    return true;
+}
+
+bool SectionText(const std::string& source, const char* name, std::string_view& text) {
+    return SectionText(source, std::string("<") + name + ">", name, false, text);
+}
+
+void Convert(const std::string& inputPath, const std::string& outputPath) {
+    ResetState();
+    InitTagTable();
+    State().SourceFolder =
+        std::filesystem::absolute(std::filesystem::path(inputPath)).parent_path();
+
+    Print(Text(Msg::Step1));
+    std::string source = ReadLrsSource(inputPath);
+    if (source.empty()) FatalError(Text(Msg::SourceUnreadable));
+
+    std::string_view style;
+    if (!SectionText(source, "Style", style)) FatalError(Text(Msg::NoStyleSection));
+    State().StyleText = std::string(style);
+
+    Print(Text(Msg::CalculatingObjects));
+    uint32_t next = NumberObjects(source);
+    uint32_t tocId = next + 1;
+    uint32_t pageTreeId = next + 2;
+    State().NextId = pageTreeId;
+    Print(Format(Msg::TocObjectId, {std::to_string(tocId)}));
+    Print(Format(Msg::PageTreeObjectId, {std::to_string(pageTreeId)}));
+
+    std::string_view info;
+    if (!SectionText(source, "<Info[^>]*>", "Info", true, info))
+        FatalError(Text(Msg::NoInfoSection));
+
+    Print(Text(Msg::Step2));
+    std::string_view objects;
+    if (!SectionText(source, "Objects", objects)) FatalError(Text(Msg::NoObjectsSection));
+    ParseObjects(objects);
+
+    Print(Text(Msg::Step3));
+    MakeBookAttributes(State().StyleText, pageTreeId);
+    ParseStyles(State().StyleText);
+
+    Print(Text(Msg::Step4));
+    std::string_view toc;
+    if (!SectionText(source, "TOC", toc)) FatalError(Text(Msg::NoTocSection));
+    MakeToc(tocId, toc);
+
+    Print(Text(Msg::Step5));
+    LrfHeader header = PrepareHeader();
+    MakeDocInfo(info, header, State().StyleText);
+
+    std::string_view main;
+    if (!SectionText(source, "Main", main)) FatalError(Text(Msg::NoMainSection));
+
+    Print(Text(Msg::Step6));
+    MakePages(main, pageTreeId);
+
+    Print(Text(Msg::Step7));
+    Print(Text(Msg::FinalStep));
+    WriteLrfFile(header, outputPath);
+    Print(Text(Msg::Completed));
+}
+
+}  // namespace
+
+int ConvertLrsToLrf(const std::string& inputPath, const std::string& outputPath,
+                    std::ostream& out) {
+    State().Out = &out;
+    int code = 0;
+    try {
+        Convert(inputPath, outputPath);
+    } catch (const FatalErrorSignal& e) {
+        out << "\n" << e.Message;
+        code = 1;
+    } catch (const std::exception& e) {
+        // A pattern that the engine gives up on, or memory running out.
+        out << "\nERROR: " << e.what();
+        code = 1;
+    }
+    out.flush();
+    ResetState();
+    State().Out = nullptr;
+    return code;
+}
+
+int RunSourcepress(const std::vector<std::string>& args, std::ostream& out) {
+    out << Text(Msg::Banner);
+    if (args.size() != 2) {
+        out << Text(Msg::Usage);
+        out.flush();
+        return 1;
+    }
+    return ConvertLrsToLrf(args[0], args[1], out);
+}
+
+}  // namespace sourcepress

@@ -1,0 +1,53 @@
+#include "lrsconv/sourcepress/Numbering.h"
+
+#include "lrsconv/sourcepress/Common.h"
+#include "lrsconv/sourcepress/Patterns.h"
+
+namespace sourcepress {
+
+uint32_t LookupId(const std::string& key) {
+    auto& map = State().ObjidMap;
+    auto it = map.find(key);
+    if (it == map.end()) return 0;
+    return static_cast<uint32_t>(LeadingNumber(it->second));
+}
+
+uint32_t ObjidOf(std::string_view text) {
+    AttributeList pairs;
+    ReadAttributePairs(text, pairs);
+    for (auto& [name, value] : pairs)
+        if (EqualsNoCase(name, "objid")) return LookupId(DecodeEntities(value));
+    return 0;
+}
+
+uint32_t NumberObjects(std::string_view document) {
+    auto& map = State().ObjidMap;
+    map.clear();
+    std::vector<std::string> matches = Grep("objid=\"([^\"]+)\"", document);
+    if (matches.empty()) FatalError(Text(Msg::NoObjects));
+    map.reserve(matches.size() * 2);
+    uint32_t counter = 50;
+    for (std::string& match : matches) {
+        std::string key = match;
+        if (key.size() > 1) key = ReplaceAll(key, "\"", "");
+        if (key.size() > 1) key = ReplaceAll(key, "objid=", "");
+        key = DecodeEntities(key);
+        if (map.emplace(key, std::to_string(counter)).second) ++counter;
+    }
+    NumberStyleLabels(document);
+    return counter;
+}
+
+void NumberStyleLabels(std::string_view document) {
+    std::vector<std::string> matches = Grep("<[^>]+stylelabel=\"([^\"]+)\"[^>]+>", document);
+    if (matches.empty()) FatalError(Text(Msg::NoStyleLabels));
+    auto& map = State().ObjidMap;
+    for (const std::string& match : matches) {
+        Found label = Search("stylelabel=\"([^\"]+)\"", match);
+        if (!label.Ok) continue;
+        std::string key = DecodeEntities(label.Group(1));
+        if (map.find(key) == map.end()) map.emplace(key, std::to_string(ObjidOf(match)));
+    }
+}
+
+}  // namespace sourcepress

@@ -1,0 +1,219 @@
+// The content of a text block: paragraphs, inline spans and the attribute
+// changes that spans make, undone again when they end.
+#include "lrsconv/sourcepress/TextContent.h"
+
+#include <array>
+
+#include "lrsconv/sourcepress/Builders.h"
+#include "lrsconv/sourcepress/Common.h"
+#include "lrsconv/sourcepress/Patterns.h"
+
+namespace sourcepress {
+
+const std::array<const char*, TrackedCount> TrackedNames = {
+    "columnsep",       "rubyalign",       "rubyadjust",   "rubyoverhang",  "empdotsposition",
+    "empdotscode",     "emplineposition", "charspace",    "textlinewidth", "align",
+    "linecolor",       "column",          "fontsize",     "fontwidth",     "fontescapement",
+    "fontorientation", "fontweight",      "fontfacename", "textcolor",     "wordspace",
+    "letterspace",     "baselineskip",    "linespace",    "parindent",     "parskip"};
+
+namespace {
+
+int TrackedIndex(std::string_view lowerName) {
+    for (size_t i = 0; i < TrackedNames.size(); ++i)
+        if (lowerName == TrackedNames[i]) return static_cast<int>(i);
+    return -1;
+}
+
+// The tracked attributes of an element text, as (index, raw value) pairs.
+std::vector<std::pair<int, std::string>> TrackedPairs(std::string_view elementText) {
+    std::vector<std::pair<int, std::string>> out;
+    AttributeList pairs;
+    ReadAttributePairs(elementText, pairs);
+    for (auto& [name, value] : pairs) {
+        if (EqualsNoCase(name, "objid")) continue;
+        int index = TrackedIndex(LowerAscii(name));
+        if (index >= 0) out.emplace_back(index, value);
+    }
+    return out;
+}
+
+struct InlineSpan {
+    const char* Name;
+    uint16_t Start;
+    uint16_t End;
+};
+
+const InlineSpan InlineSpans[] = {
+    {"italic", 0xF581, 0xF582},   {"yoko", 0xF5B1, 0xF5B2},    {"tate", 0xF5B3, 0xF5B4},
+    {"nekase", 0xF5B5, 0xF5B6},   {"rubi", 0xF5A9, 0xF5AA},    {"oyamoji", 0xF5AB, 0xF5AC},
+    {"rubimoji", 0xF5AD, 0xF5AE}, {"sup", 0xF5B7, 0xF5B8},     {"sub", 0xF5B9, 0xF5BA},
+    {"nobr", 0xF5BB, 0xF5BC},     {"empdots", 0xF5BD, 0xF5BE}, {"cr", 0xF5D2, 0xF5D2},
+};
+
+const char* const SplitList =
+    "Italic|Yoko|Tate|Nekase|Rubi|Oyamoji|Rubimoji|Sup|Sub|NoBR|EmpDots|CR|Bold||"
+    "Span|CharButton|P|EmpLine|Box";
+
+}  // namespace
+
+void InitTextAttrState(TextAttrState& state, const std::string& styleLabel) {
+    auto& cache = State().StyleValues;
+    auto it = cache.find(styleLabel);
+    if (it == cache.end()) {
+        if (styleLabel.empty()) FatalError(Text(Msg::UnknownStyle));
+        Found found =
+            Search("<[^>]+stylelabel=\"" + EscapeRegex(styleLabel) + "\"[^>]+>", State().StyleText);
+        if (!found.Ok) FatalError(Text(Msg::UnknownStyle));
+        std::vector<std::string> values(TrackedCount);
+        for (auto& [index, value] : TrackedPairs(found.Group(0)))
+            values[static_cast<size_t>(index)] = value;
+        it = cache.emplace(styleLabel, std::move(values)).first;
+    }
+    for (size_t i = 0; i < TrackedCount; ++i) state.Base[i] = state.Current[i] = it->second[i];
+    state.Saved.clear();
+}
+
+void PushSpan(TextAttrState& state, std::string& elementText, const std::string& name) {
+    if (name == "bold") {
+        // Twice the weight in force; without a weight bold changes nothing.
+        const std::string& weight = state.Current[static_cast<size_t>(TrackedIndex("fontweight"))];
+        elementText = weight.empty() ? "<span>"
+                                     : "<span fontweight=\"" +
+                                           std::to_string(2 * LeadingNumber(weight)) + "\">";
+    }
+    std::string restore;
+    for (auto& [index, value] : TrackedPairs(elementText)) {
+        std::string& current = state.Current[static_cast<size_t>(index)];
+        restore +=
+            std::string(" ") + TrackedNames[static_cast<size_t>(index)] + "=\"" + current + "\"";
+        current = value;
+    }
+    if (!restore.empty()) restore = "<Span " + restore + ">";
+    state.Saved.emplace_back(name, restore);
+}
+
+void PopSpan(TextAttrState& state, std::string& out, const std::string& name) {
+    if (name == "p") {
+        RestoreAll(state, out);
+        state.Saved.clear();
+        return;
+    }
+    for (auto it = state.Saved.rbegin(); it != state.Saved.rend(); ++it) {
+        if (it->first != name) continue;
+        out = it->second;
+        for (auto& [index, value] : TrackedPairs(out))
+            state.Current[static_cast<size_t>(index)] = value;
+        it->first.clear();
+        return;
+    }
+}
+
+void RestoreAll(TextAttrState& state, std::string& out) {
+    out.clear();
+    for (size_t i = 0; i < TrackedCount; ++i) {
+        if (state.Current[i] == state.Base[i]) continue;
+        out += std::string(" ") + TrackedNames[i] + "=\"" + state.Base[i] + "\"";
+        state.Current[i] = state.Base[i];
+    }
+    if (!out.empty()) out = "<Span " + out + " >";
+}
+
+void TextBuilder::AppendText(std::string_view text) {
+    if (text.empty() || text == "\r\n" || text == "\r" || text == "\n") return;
+    std::string decoded = DecodeEntities(text);
+    std::string_view view = decoded;
+    if (view.size() >= 3) {
+        if (view[0] == '\n')
+            view.remove_prefix(1);
+        else if (view[0] == '\r')
+            view.remove_prefix(2);
+    }
+    std::string utf16 = Utf8ToUtf16(view);
+    SetHasStream(true);
+    if (!utf16.empty()) AddStreamChunk(utf16);
+}
+
+void TextBuilder::ParseContent(std::string_view content) {
+    if (content.empty()) return;
+    TextAttrState state;
+    InitTextAttrState(state, textStyle_);
+    SplitResult split = SplitSection(SplitList, content);
+    if (split.Pieces.empty()) {
+        AppendText(content);
+        return;
+    }
+    // Text in front of the first tag and after the last one is book text too.
+    AppendText(content.substr(0, split.FirstTag));
+    for (size_t i = 0; i < split.Pieces.size(); ++i) {
+        std::string_view piece = split.Pieces[i];
+        TagParts tag = ParseTag(piece, false);
+        std::string_view rest =
+            i + 1 == split.Pieces.size() ? content.substr(split.LastTagEnd) : tag.Rest;
+        if (!tag.Ok) {
+            AppendText(rest);
+            continue;
+        }
+        std::string name = LowerAscii(ElementName(piece));
+        bool handled = false;
+        for (const InlineSpan& span : InlineSpans) {
+            if (name == span.Name) {
+                AddStreamChunk(Tag(tag.IsEnd ? span.End : span.Start));
+                handled = true;
+                break;
+            }
+        }
+        if (!handled && (name == "p" || name == "span" || name == "empline" || name == "box" ||
+                         name == "charbutton" || name == "bold")) {
+            std::string h = "<" + std::string(tag.Body) + ">";
+            if (tag.IsEnd)
+                PopSpan(state, h, name);
+            else
+                PushSpan(state, h, name);
+            TextAttrBuilder scratch(0, 0, nullptr, &tables::Inline);
+            ParseAttributes(scratch, h);
+            if (name == "p") {
+                scratch.SetAttribute(tag.IsEnd ? "EndParagraph" : "BeginParagraph", "");
+            } else if (name == "empline") {
+                scratch.SetAttribute(tag.IsEnd ? "EndEmpLine" : "BeginEmpLine", "");
+            } else if (name == "charbutton") {
+                if (tag.IsEnd) {
+                    scratch.SetAttribute("EndCharButton", "");
+                } else {
+                    scratch.SetTable(&tables::CharButtonRef);
+                    ParseAttributes(scratch, "<" + std::string(tag.Body) + ">");
+                }
+            } else if (name == "box") {
+                if (tag.IsEnd) {
+                    scratch.SetAttribute("EndBox", "");
+                } else {
+                    scratch.SetTable(&tables::BoxLine);
+                    ParseAttributes(scratch, "<" + std::string(tag.Body) + ">");
+                }
+            }
+            std::string bytes = scratch.Write();
+            if (!bytes.empty()) AddStreamChunk(bytes);
+            if (tag.IsEmpty) {
+                if (name == "p")
+                    AddStreamChunk(Tag(0xF5A2));
+                else if (name == "charbutton")
+                    AddStreamChunk(Tag(0xF5A8));
+                else if (name == "box")
+                    AddStreamChunk(Tag(0xF5C7));
+                else if (name == "empline")
+                    AddStreamChunk(Tag(0xF5C2));
+                std::string r;
+                PopSpan(state, r, name);
+                if (!r.empty()) {
+                    TextAttrBuilder restore(0, 0, nullptr, &tables::Inline);
+                    ParseAttributes(restore, r);
+                    std::string restoreBytes = restore.Write();
+                    if (!restoreBytes.empty()) AddStreamChunk(restoreBytes);
+                }
+            }
+        }
+        AppendText(rest);
+    }
+}
+
+}  // namespace sourcepress

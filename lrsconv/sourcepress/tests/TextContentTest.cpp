@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "lrsconv/sourcepress/Builders.h"
+#include "lrsconv/sourcepress/Common.h"
+
+using namespace sourcepress;
+
+namespace {
+
+// The text stream that a content makes in a block whose style carries the
+// given attributes.
+std::string Content(const std::string& content, const std::string& styleAttributes,
+                    const std::string& label = "ts") {
+    ResetState();
+    InitTagTable();
+    State().StyleText =
+        "\n<TextStyle stylelabel=\"" + label + "\" objid=\"t1\" " + styleAttributes + "/>\n";
+    State().ObjidMap[label] = "60";
+    State().ObjidMap["but"] = "70";
+    TextBuilder text(LotText, 99);
+    text.RememberTextStyle(label);
+    text.ParseContent(content);
+    std::string out = sptest::DescribeTextStream(text.StreamBytes());
+    ResetState();
+    return out;
+}
+
+const char* const P = "{F5A1:00000000}";
+
+}  // namespace
+
+TEST(TextContent, InlineElementsBecomeTextTags) {
+    struct Case {
+        const char* Content;
+        const char* Style;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {"<P>Word</P>", "fontsize=\"100\"", std::string(P) + "Word{F5A2}"},
+        {"<P><Span fontsize=\"120\">big</Span> small</P>", "fontsize=\"100\"",
+         std::string(P) + "{F511:7800}big{F511:6400} small{F5A2}"},
+        {"<P><Bold>b</Bold></P>", "fontweight=\"400\"",
+         std::string(P) + "{F515:2003}b{F515:9001}{F5A2}"},
+        {"<P><Bold>b</Bold></P>", "fontsize=\"100\"", std::string(P) + "b{F5A2}"},
+        {"<P><Span fontsize=\"120\" fontweight=\"700\">a</P><P>b</P>",
+         "fontsize=\"100\" fontweight=\"400\"",
+         std::string(P) + "{F511:7800}{F515:BC02}a{F511:6400}{F515:9001}{F5A2}" + P + "b{F5A2}"},
+        {"<P>a<CR/>&amp;lt;</P>", "fontsize=\"100\"", std::string(P) + "a{F5D2}&lt;{F5A2}"},
+        {"<P>Hello <Italic>world</Italic>.</P>", "fontsize=\"100\"",
+         std::string(P) + "Hello {F581}world{F582}.{F5A2}"},
+        {"<P/>", "fontsize=\"100\"", std::string(P) + "{F5A2}"},
+        {"<P><Span textcolor=\"0x00FF0000\">red</Span></P>", "textcolor=\"0x00000000\"",
+         std::string(P) + "{F517:00FF0000}red{F517:00000000}{F5A2}"},
+        {"<P><CharButton refobj=\"but\">go</CharButton></P>", "fontsize=\"100\"",
+         std::string(P) + "{F5A7:46000000}go{F5A8}{F5A2}"},
+        {"<P><Sup>2</Sup><NoU>x</NoU></P>", "fontsize=\"100\"",
+         std::string(P) + "{F5B7}2{F5B8}x{F5A2}"},
+        {"<P><EmpLine emplineposition=\"after\" emplinetype=\"solid\">u</EmpLine></P>",
+         "fontsize=\"100\"", std::string(P) + "{F579:0200}{F57A:1000}{F5C1}u{F5C2}{F5A2}"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Content(c.Content, c.Style), c.Expected) << c.Content;
+}
+
+TEST(TextContent, TextBeforeTheFirstTagAndAfterTheLastIsKept) {
+    EXPECT_EQ(Content("Lead <P>x</P> tail", "fontsize=\"100\""),
+              std::string("Lead ") + P + "x{F5A2} tail");
+    EXPECT_EQ(Content("only text", "fontsize=\"100\""), "only text");
+    // Line ends between elements are not text.
+    EXPECT_EQ(Content("\r\n<P>x</P><CR/>\r\n", "fontsize=\"100\""),
+              std::string(P) + "x{F5A2}{F5D2}");
+}
+
+TEST(TextContent, StyleLabelsAreMatchedLiterally) {
+    EXPECT_EQ(Content("<P><Bold>b</Bold></P>", "fontweight=\"400\"", "ts(1)+"),
+              std::string(P) + "{F515:2003}b{F515:9001}{F5A2}");
+}
+
+TEST(TextContent, ContentWithoutAKnownStyleEndsTheRun) {
+    ResetState();
+    InitTagTable();
+    State().StyleText = "<TextStyle stylelabel=\"other\" objid=\"t1\" fontsize=\"1\"/>";
+    for (const char* label : {"ts", ""}) {
+        TextBuilder text(LotText, 99);
+        text.RememberTextStyle(label);
+        try {
+            text.ParseContent("<P>x</P>");
+            FAIL() << label;
+        } catch (const FatalErrorSignal& e) {
+            EXPECT_EQ(e.Message, "ERROR: Unknown style found");
+        }
+    }
+    ResetState();
+}

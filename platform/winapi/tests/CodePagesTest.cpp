@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "platform/winapi/CodePages.h"
+
+using namespace winapi;
+using namespace std::string_literals;
+
+TEST(CodePageTables, EveryWindowsByteSurvivesTheRoundTrip) {
+    for (int codePage : {1250, 1251, 1252}) {
+        std::string all;
+        for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+        const std::u16string units = MultiByteToWideChar(codePage, all);
+        ASSERT_EQ(units.size(), 256u);
+        bool defaulted = true;
+        EXPECT_EQ(WideCharToMultiByte(codePage, units, '?', &defaulted), all) << codePage;
+        EXPECT_FALSE(defaulted);
+    }
+    EXPECT_EQ(MultiByteToWideChar(1251, "\x98")[0], u'\x0098');  // undefined in 1251
+}
+
+TEST(CodePageTables, ConversionsBetweenPages) {
+    struct Case {
+        std::string bytes;
+        int from, to;
+        std::string out;
+    } cases[] = {
+        {"\xC0\xFF\xA8", 1251, 20866, "\xE1\xD1\xB3"},  // А я Ё in KOI8-R
+        {"\xC0\xFF\xA8", 1251, 866, "\x80\xEF\xF0"},
+        {"\xC0\xFF\xA8", 1251, 28595, "\xB0\xEF\xA1"},
+        {"\xC0\xFF\xA8", 1251, 10007, "\x80\xDF\xDD"},
+        {"\xC0\xFF", 1251, 65001, "\xD0\x90\xD1\x8F"},
+        {"\xE9", 1252, 1251, "?"},
+        {"\xD0\x90\xF0\x9F\x98\x80", 65001, 1200, "\x10\x04\x3D\xD8\x00\xDE"s},
+        {"\x10\x04\x3D\xD8\x00\xDE"s, 1200, 65001, "\xD0\x90\xF0\x9F\x98\x80"},
+        {"\x00\xD8"s, 1200, 65001, "\xEF\xBF\xBD"},  // a lone surrogate
+        {"a\xFF", 65001, 65001, "a\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ConvertCodePage(c.bytes, c.from, c.to), c.out) << c.from << "->" << c.to;
+    bool ok = true;
+    EXPECT_EQ(ConvertCodePage("x", 4242, 1251, '?', nullptr, &ok), "");
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(IsCodePageInstalled(4242));
+    EXPECT_TRUE(IsCodePageInstalled(1200));
+}
+
+TEST(CodePageTables, LetterCaseOfEachPage) {
+    struct Case {
+        int codePage;
+        unsigned char upper, lower;
+    } pairs[] = {
+        {1251, 0xC0, 0xE0}, {1251, 0xDF, 0xFF}, {1251, 0xA8, 0xB8}, {1251, 0x80, 0x90},
+        {1251, 0xA5, 0xB4}, {1252, 0xC9, 0xE9}, {1252, 0x8C, 0x9C}, {1252, 0x9F, 0xFF},
+        {1250, 0x8C, 0x9C}, {1250, 0xA3, 0xB3}, {1250, 0xA5, 0xB9}, {1250, 0x8E, 0x9E},
+        {1251, 'Q', 'q'},
+    };
+    for (const auto& p : pairs) {
+        EXPECT_EQ(LowerCaseTable(p.codePage)[p.upper], p.lower)
+            << p.codePage << " " << int(p.upper);
+        EXPECT_EQ(UpperCaseTable(p.codePage)[p.lower], p.upper)
+            << p.codePage << " " << int(p.lower);
+    }
+    // Caseless bytes stay: the ellipsis, ß and the multiplication sign.
+    EXPECT_EQ(LowerCaseTable(1251)[0x85], 0x85);
+    EXPECT_EQ(UpperCaseTable(1252)[0xDF], 0xDF);
+    EXPECT_EQ(LowerCaseTable(1252)[0xD7], 0xD7);
+}

@@ -1,0 +1,177 @@
+#include "platform/xml/SaxReader.h"
+
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace xml {
+namespace {
+
+std::string_view View(const xmlChar* text) {
+    return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
+}
+
+class Session : public SaxLocator {
+  public:
+    explicit Session(SaxContentHandler& handler) : handler_(handler) {}
+
+    int LineNumber() const override { return ctxt_ ? xmlSAX2GetLineNumber(ctxt_) : 0; }
+
+    SaxResult Run(std::string_view data) {
+        SaxResult result;
+        if (data.size() > static_cast<size_t>(INT32_MAX)) {
+            result.message = "document too large";
+            return result;
+        }
+        ctxt_ = xmlCreateMemoryParserCtxt(data.data(), static_cast<int>(data.size()));
+        if (!ctxt_) {
+            result.message = "cannot create the XML reader";
+            return result;
+        }
+        xmlSAXHandler sax;
+        std::memset(&sax, 0, sizeof sax);
+        sax.initialized = XML_SAX2_MAGIC;
+        sax.setDocumentLocator = &Session::OnLocator;
+        sax.startDocument = &Session::OnStartDocument;
+        sax.endDocument = &Session::OnEndDocument;
+        sax.startElementNs = &Session::OnStartElement;
+        sax.endElementNs = &Session::OnEndElement;
+        sax.characters = &Session::OnCharacters;
+        sax.cdataBlock = &Session::OnCharacters;
+        sax.ignorableWhitespace = &Session::OnIgnorable;
+        sax.processingInstruction = &Session::OnPi;
+        sax.serror = &Session::OnError;
+        if (ctxt_->sax && ctxt_->sax != reinterpret_cast<xmlSAXHandler*>(&xmlDefaultSAXHandler))
+            xmlFree(ctxt_->sax);
+        ctxt_->sax = &sax;
+        ctxt_->userData = this;
+        // Predefined entities and character references are substituted; no
+        // DTD is loaded and nothing is fetched from the network.
+        xmlCtxtUseOptions(ctxt_, XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_NOWARNING);
+        ctxt_->userData = this;
+        xmlParseDocument(ctxt_);
+        result.ok = ctxt_->wellFormed && !aborted_ && error_.empty();
+        result.aborted = aborted_;
+        result.message = error_;
+        result.line = errorLine_;
+        ctxt_->sax = nullptr;
+        xmlFreeParserCtxt(ctxt_);
+        ctxt_ = nullptr;
+        return result;
+    }
+
+  private:
+    // Callbacks get the user data, which is this session.
+    static Session* S(void* ctx) { return static_cast<Session*>(ctx); }
+
+    void Check(int rc) {
+        if (rc != 0 && !aborted_) {
+            aborted_ = true;
+            xmlStopParser(ctxt_);
+        }
+    }
+    bool Stopped() const { return aborted_; }
+
+    static void OnLocator(void* ctx, xmlSAXLocatorPtr) {
+        Session* s = S(ctx);
+        s->handler_.SetDocumentLocator(s);
+    }
+    static void OnStartDocument(void* ctx) {
+        Session* s = S(ctx);
+        if (!s->Stopped()) s->Check(s->handler_.StartDocument());
+    }
+    static void OnEndDocument(void* ctx) {
+        Session* s = S(ctx);
+        if (!s->Stopped() && s->error_.empty()) s->Check(s->handler_.EndDocument());
+    }
+    static void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix,
+                               const xmlChar* uri, int nbNamespaces, const xmlChar** namespaces,
+                               int nbAttributes, int nbDefaulted, const xmlChar** attributes) {
+        Session* s = S(ctx);
+        if (s->Stopped()) return;
+        std::string qName = QName(prefix, localname);
+        SaxAttributes attrs;
+        attrs.reserve(nbAttributes);
+        for (int i = 0; i < nbAttributes; ++i) {
+            const xmlChar** a = attributes + i * 5;
+            SaxAttribute attr;
+            attr.localName = std::string(View(a[0]));
+            attr.qName = QName(a[1], a[0]);
+            attr.value.assign(reinterpret_cast<const char*>(a[3]), a[4] - a[3]);
+            attrs.push_back(std::move(attr));
+        }
+        s->Check(s->handler_.StartElement(View(localname), qName, attrs));
+    }
+    static void OnEndElement(void* ctx, const xmlChar* localname, const xmlChar* prefix,
+                             const xmlChar* uri) {
+        Session* s = S(ctx);
+        if (s->Stopped()) return;
+        std::string qName = QName(prefix, localname);
+        s->Check(s->handler_.EndElement(View(localname), qName));
+    }
+    static void OnCharacters(void* ctx, const xmlChar* ch, int len) {
+        Session* s = S(ctx);
+        if (s->Stopped()) return;
+        s->Check(s->handler_.Characters(std::string_view(reinterpret_cast<const char*>(ch), len)));
+    }
+    static void OnIgnorable(void* ctx, const xmlChar* ch, int len) {
+        Session* s = S(ctx);
+        if (s->Stopped()) return;
+        s->Check(s->handler_.IgnorableWhitespace(
+            std::string_view(reinterpret_cast<const char*>(ch), len)));
+    }
+    static void OnPi(void* ctx, const xmlChar* target, const xmlChar* data) {
+        Session* s = S(ctx);
+        if (s->Stopped()) return;
+        s->Check(s->handler_.ProcessingInstruction(View(target), View(data)));
+    }
+    static void OnError(void* ctx, xmlError* error) {
+        Session* s = S(ctx);
+        if (!error || error->level < XML_ERR_ERROR) return;
+        if (s->error_.empty()) {
+            s->error_ = error->message ? error->message : "XML error";
+            while (!s->error_.empty() && (s->error_.back() == '\n' || s->error_.back() == '\r'))
+                s->error_.pop_back();
+            s->errorLine_ = error->line;
+        }
+    }
+    static std::string QName(const xmlChar* prefix, const xmlChar* local) {
+        std::string q;
+        if (prefix) {
+            q = std::string(View(prefix));
+            q += ':';
+        }
+        q += View(local);
+        return q;
+    }
+
+    SaxContentHandler& handler_;
+    xmlParserCtxtPtr ctxt_ = nullptr;
+    bool aborted_ = false;
+    std::string error_;
+    int errorLine_ = 0;
+};
+
+}  // namespace
+
+SaxResult ParseSaxMemory(std::string_view data, SaxContentHandler& handler) {
+    Session session(handler);
+    return session.Run(data);
+}
+
+SaxResult ParseSaxFile(const std::string& fsPath, SaxContentHandler& handler) {
+    std::ifstream in(fsPath, std::ios::binary);
+    if (!in) {
+        SaxResult r;
+        r.message = "cannot open " + fsPath;
+        return r;
+    }
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ParseSaxMemory(data, handler);
+}
+
+}  // namespace xml

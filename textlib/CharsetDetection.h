@@ -1,0 +1,43 @@
+#pragma once
+// Which charset a freshly read text is in, and Russian texts brought into the
+// working code page: UTF-8 into the book language's page, KOI8-R, code page
+// 866, ISO 8859-5 and Mac Cyrillic into Windows-1251. The result is left in
+// BookCharset: "Win1251", "Win1252", "Win1250", "Koi8r", "CP866", "iso" or
+// "MacCyr".
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace textlib {
+
+// Detects the charset of the text (from marker-letter shares of its first
+// 10000 characters without head, style, tags and entities) and, unless
+// `detectOnly`, converts it. UTF-8 is converted even when `detectOnly`.
+void DetectCharsetAndConvert(std::string& text, bool detectOnly);
+
+// The sample of a detection cleaned for counting: every span from "<HEAD" to
+// "</HEAD>" and from "<STYLE" to "</STYLE>", every tag and every entity of up
+// to eight characters removed (letter case ignored).
+std::string CleanCharsetSample(std::string sample);
+
+// The charset that the shares of the marker bytes in a cleaned sample give,
+// each share a percentage of `length` characters: the first of the rules
+// "Win1251", "Koi8r", "CP866", "Win1252", "iso", "MacCyr" that holds, else
+// "Win1251". The weak Mac Cyrillic rule (no "я", over 3 % "а") holds only when
+// the letters that the two pages place apart speak for Mac Cyrillic.
+std::string CharsetFromMarkerShares(const std::string& cleanedSample, size_t length);
+
+// "Koi8r" 20866, "iso" 28595, "CP866" 866, "MacCyr" 10007; 0 for any other.
+int32_t CharsetNameToCodePage(const std::string& charsetName);
+
+// The text converted from that charset to Windows-1251: by the system's
+// conversion when it has the code page, else by the built-in table.
+void ConvertCyrillicToCp1251(std::string& text, const std::string& charsetName);
+
+// The built-in table of a charset ("Koi8r", "iso", "CP866" or "MacCyr", exact
+// case): entry b is the Windows-1251 byte written for byte b. The Russian
+// letters map to their letters, a few signs to theirs, every other byte of
+// the upper half to a blank. Any other name leaves all 256 entries zero.
+void BuildCyrillicToCp1251Table(const std::string& charsetName, std::vector<uint8_t>& table);
+
+}  // namespace textlib

@@ -1,0 +1,466 @@
+#include "textlib/HtmlTags.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/Paths.h"
+#include "core/RegExpHelpers.h"
+#include "core/StringHelpers.h"
+#include "textlib/TextPrimitives.h"
+
+namespace textlib {
+namespace {
+
+size_t Find(const std::string& text, std::string_view sought, size_t start, bool caseSensitive) {
+    if (start < 1) start = 1;
+    return core::FindText(text, sought, start, caseSensitive ? 0 : 1);
+}
+
+// Last occurrence of a character at or before a 1-based position, or 0.
+size_t FindBack(const std::string& text, char c, size_t position) {
+    if (position == 0 || text.empty()) return 0;
+    const size_t at = text.rfind(c, std::min(position, text.size()) - 1);
+    return at == std::string::npos ? 0 : at + 1;
+}
+
+// 1-based, inclusive of `from`, exclusive of `to`.
+std::string Mid(const std::string& text, size_t from, size_t to) {
+    if (from < 1 || to <= from || from > text.size()) return "";
+    return text.substr(from - 1, to - from);
+}
+
+size_t CountLiteral(const std::string& text, const std::string& sought, bool caseSensitive) {
+    if (sought.empty()) return 0;
+    size_t count = 0;
+    for (size_t p = Find(text, sought, 1, caseSensitive); p != 0;
+         p = Find(text, sought, p + sought.size(), caseSensitive))
+        ++count;
+    return count;
+}
+
+std::string Squeezed(std::string text) {
+    CollapseRepeatedSymbol(text, " ", "", true);
+    return text;
+}
+
+std::string CrLfToBlank(const std::string& text) {
+    return core::ReplaceText(core::ReplaceText(text, " \r\n", " "), "\r\n", " ");
+}
+
+}  // namespace
+
+void GetHtmlElement(const std::string& text, const std::string& startTag, const std::string& endTag,
+                    int32_t& startPos, int32_t& endPos, std::string& element,
+                    std::string& elementText, bool stripTags, bool caseSensitive, bool nested,
+                    bool squeezeBlanks) {
+    element.clear();
+    elementText.clear();
+    std::string bareStart;
+    if (nested) bareStart = core::ReplaceText(startTag, ">", "");
+    const size_t start =
+        Find(text, startTag, static_cast<size_t>(std::max(startPos, 1)), caseSensitive);
+    startPos = static_cast<int32_t>(start);
+    if (start == 0 || endTag.empty()) {
+        startPos = -1;
+        endPos = -1;
+        return;
+    }
+    size_t from = start;
+    for (;;) {
+        size_t end = Find(text, endTag, from + 1, caseSensitive);
+        endPos = static_cast<int32_t>(end);
+        if (end == 0) return;
+        end += endTag.size();
+        endPos = static_cast<int32_t>(end);
+        element = Mid(text, start, end);
+        if (!nested) break;
+        if (CountLiteral(element, bareStart, caseSensitive) ==
+            CountLiteral(element, endTag, caseSensitive))
+            break;
+        from = end - 1;
+    }
+    if (!stripTags) return;
+    std::string t = ReplaceTags(element, " ");
+    t = core::ReplaceText(t, "&nbsp;", " ");
+    std::replace(t.begin(), t.end(), '\xA0', ' ');
+    if (squeezeBlanks) t = core::TrimBlanks(Squeezed(core::TrimBlanks(t)));
+    elementText = std::move(t);
+}
+
+std::string GetAttributeValue(const std::string& tag, const std::string& name, bool caseSensitive) {
+    if (name.empty()) return "";
+    std::string t = core::ReplaceText(core::ReplaceText(tag, "%20", " "), "\r\n", " ");
+    t = Squeezed(std::move(t));
+    const size_t p = Find(t, name, 1, caseSensitive);
+    if (p <= 1) return "";  // absent, or with no character before it
+    const size_t k = p + name.size();
+    auto at = [&](size_t i) -> char { return i >= 1 && i <= t.size() ? t[i - 1] : '\0'; };
+    const char b = at(p - 1), c1 = at(k), c2 = at(k + 1);
+    std::string raw;
+    if (c1 == '=' && c2 == '\'') {
+        const size_t q = Find(t, "'", k + 2, true);
+        if (q == 0) return "";
+        raw = Mid(t, k + 2, q);
+    } else if (c1 == ':' && c2 == ' ') {
+        size_t q = Find(t, ";", k, true);
+        if (q == 0) q = Find(t, "'", k, true);
+        if (q == 0 && t.find('"') != std::string::npos) q = Find(t, "\"", k, true);
+        if (q == 0) q = Find(t, ">", k, true);
+        if (q == 0 || q < k + 2) return "";
+        raw = Mid(t, k + 2, q);
+    } else if (c1 == '=' && c2 == '"') {
+        const size_t q = Find(t, "\"", k + 2, true);
+        if (q == 0) return "";
+        raw = Mid(t, k + 2, q);
+    } else if (b == ' ' && c1 == '=') {
+        size_t q = Find(t, " ", k + 1, true);
+        if (q == 0) q = Find(t, ">", k + 1, true);
+        if (q == 0) return "";
+        raw = Mid(t, k + 1, q);
+    } else if (c1 == '"' && name.back() == '=') {
+        const size_t q = Find(t, "\"", k + 2, true);
+        if (q != 0) {
+            raw = Mid(t, k, q + 1);
+            std::string noBlanks = raw;
+            std::erase(noBlanks, ' ');
+            if ((noBlanks.size() > 2 && core::TrimBlanks(raw).find(' ') != std::string::npos) ||
+                raw.find_first_of(":;") != std::string::npos)
+                raw.clear();
+        }
+    } else {
+        return "";
+    }
+    const std::string lowerName = core::LowerAnsi(name);
+    if (lowerName != "value" && lowerName != "id=") std::erase(raw, '"');
+    // "%" stays: it belongs to values such as width=50%.
+    if (Find(raw, "file:///", 1, false) != 0) {
+        raw = core::ReplaceText(raw, "%20", " ");
+        raw = core::ReplaceText(raw, "file:///", "", 1);
+        std::replace(raw.begin(), raw.end(), '/', '\\');
+    }
+    if (Find(name, "href", 1, caseSensitive) != 0) {
+        const size_t hash = raw.rfind('#');
+        if (hash != std::string::npos) raw.erase(0, hash + 1);
+        std::erase(raw, '#');
+    }
+    if (lowerName == "width" || lowerName == "height")
+        raw = core::TrimBlanks(core::ReplaceText(raw, "px", "", 1));
+    return raw;
+}
+
+void GetTagAttributes(const std::string& tag, const std::vector<std::string>& names,
+                      std::vector<std::string>& values) {
+    if (values.size() < names.size()) values.resize(names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        const size_t p = Find(tag, names[i], 1, true);
+        if (p == 0 || names[i].empty()) continue;
+        const size_t q = Find(tag, " ", p + 2, true);
+        const size_t last = q > p + 2 ? q - 1 : tag.size() - 1;  // inclusive, 1-based
+        std::string value = Mid(tag, p + names[i].size() + 1, last + 1);
+        std::erase(value, '"');
+        values[i] = std::move(value);
+    }
+}
+
+std::string GetHtmlElementById(const std::string& html, const std::string& id, bool caseSensitive) {
+    const size_t p = Find(html, "id=" + id, 1, caseSensitive);
+    if (p == 0) return "";
+    const size_t lt = FindBack(html, '<', p);
+    const size_t gt = Find(html, ">", p, true);
+    const size_t sp = lt ? Find(html, " ", lt, true) : 0;
+    if (lt == 0 || gt == 0 || sp == 0) return "";
+    const std::string close = "</" + core::TrimBlanks(Mid(html, lt + 1, sp)) + ">";
+    const size_t e = Find(html, close, lt, caseSensitive);
+    if (e == 0) return "";
+    return Mid(html, lt, e + close.size());
+}
+
+void GetElementsById(const std::string& html, const std::string& id, int32_t& count,
+                     const std::string& property, bool attributeFlag,
+                     std::vector<std::string>& results, bool caseSensitive) {
+    count = 0;
+    results.assign(2, "");
+    const std::string sought = "id=" + id;
+    size_t from = 1;
+    // No cap on the number of results: every element with the id is reported.
+    for (;;) {
+        const size_t p = Find(html, sought, from, caseSensitive);
+        if (p == 0) break;
+        const size_t lt = FindBack(html, '<', p);
+        if (lt == 0) {
+            from = p + 2;
+            continue;
+        }
+        const size_t gt = Find(html, ">", p, true);
+        if (gt == 0) break;
+        std::string value;
+        if (attributeFlag) {
+            const std::string tag = core::TrimBlanks(CrLfToBlank(Mid(html, lt, gt + 1)));
+            value = GetAttributeValue(tag, property, caseSensitive);
+            from = gt;
+        } else {
+            const size_t sp = Find(html, " ", lt, true);
+            if (sp == 0) {
+                from = p + 2;
+                continue;
+            }
+            const std::string close = "</" + core::TrimBlanks(Mid(html, lt + 1, sp)) + ">";
+            const size_t e = Find(html, close, lt, caseSensitive);
+            if (e == 0) {
+                from = p + 2;
+                continue;
+            }
+            value = Mid(html, gt + 1, e);
+            if (property == "InnerText") {
+                value = core::TrimBlanks(CrLfToBlank(value));
+                value = core::ReplaceText(core::ReplaceText(value, "&lt;", "<"), "&gt;", ">");
+                value = ReplaceTags(ReplaceEntityForms(value, " ", std::string::npos), " ");
+                value = core::TrimBlanks(Squeezed(std::move(value)));
+            }
+            from = e + 2;
+        }
+        ++count;
+        if (results.size() <= static_cast<size_t>(count)) results.resize(count + 1);
+        results[count] = std::move(value);
+    }
+}
+
+std::string GetSpanBetweenMarkers(const std::string& text, const std::string& startMarker,
+                                  const std::string& endMarker, int32_t startPos,
+                                  bool caseSensitive) {
+    if (startMarker.empty() || endMarker.empty()) return "";
+    const size_t s =
+        Find(text, startMarker, static_cast<size_t>(std::max(startPos, 1)), caseSensitive);
+    if (s == 0) return "";
+    const size_t e = Find(text, endMarker, s + 1, caseSensitive);
+    if (e == 0) return "";
+    return Mid(text, s, e + endMarker.size());
+}
+
+std::string GetTagAtPosition(const std::string& text, int32_t position) {
+    if (position <= 0) return "";
+    const size_t lt = FindBack(text, '<', static_cast<size_t>(position));
+    const size_t gt = Find(text, ">", static_cast<size_t>(position), true);
+    if (lt == 0 || gt == 0) return "";
+    return Mid(text, lt, gt + 1);
+}
+
+void ReplaceMarkedSpans(std::string& text, const std::string& startMarker,
+                        const std::string& endMarker, const std::string& replacement,
+                        bool caseSensitive) {
+    if (startMarker.empty() || endMarker.empty()) return;
+    // Built into a new text, so that many spans cost one pass.
+    std::string out;
+    size_t copied = 1;
+    size_t from = 1;
+    for (;;) {
+        const size_t s = Find(text, startMarker, from, caseSensitive);
+        if (s <= 1) break;
+        const size_t e = Find(text, endMarker, s, caseSensitive);
+        if (e == 0) break;
+        out += Mid(text, copied, s);
+        out += replacement;
+        copied = e + endMarker.size();
+        from = copied;
+    }
+    if (copied == 1) return;
+    if (copied <= text.size()) out.append(text, copied - 1, std::string::npos);
+    text = std::move(out);
+}
+
+void RemoveTagBlocks(std::string& text, const std::string& startTag, const std::string& endTag,
+                     bool caseSensitive, int16_t maxBlocks, int16_t maxNesting, bool noFallback) {
+    if (startTag.empty() || endTag.empty()) return;
+    std::string out;
+    size_t copied = 1;  // text before `copied` is settled
+    int removed = 0;
+    bool failed = false;
+    bool done = false;
+    while (removed < maxBlocks) {
+        const size_t s = Find(text, startTag, copied, caseSensitive);
+        if (s == 0) {
+            done = true;
+            break;
+        }
+        size_t e = Find(text, endTag, s, caseSensitive);
+        if (e <= s) {
+            failed = true;
+            break;
+        }
+        size_t next = s + 1;
+        int depth = 0;
+        for (;;) {
+            if (depth > maxNesting) {
+                failed = true;
+                break;
+            }
+            const size_t s2 = Find(text, startTag, next, caseSensitive);
+            if (s2 == 0 || s2 >= e) break;
+            ++depth;
+            e = Find(text, endTag, e + 1, caseSensitive);
+            if (e == 0) {
+                failed = true;
+                break;
+            }
+            next = s2 + 1;
+        }
+        if (failed) break;
+        out += Mid(text, copied, s);
+        copied = e + endTag.size();
+        ++removed;
+    }
+    if (copied > 1) {
+        if (copied <= text.size()) out.append(text, copied - 1, std::string::npos);
+        text = std::move(out);
+    }
+    if (!done && !failed && removed >= maxBlocks && !noFallback) failed = true;
+    if (failed) core::RemoveSpansBetween(text, startTag, endTag, caseSensitive);
+}
+
+bool IsEmptyAfterTagStrip(const std::string& line) {
+    std::string t = core::ReplaceText(core::ReplaceText(line, "&lt;", "<"), "&gt;", ">");
+    t = ReplaceEntityForms(ReplaceTags(t, ""), "");
+    return IsEmptyText(t, false, true);
+}
+
+namespace {
+
+// The blank before (or after) every occurrence of the tag becomes the
+// protected blank 8; the tag itself keeps its letter case.
+void ProtectBlank(std::string& text, const std::string& tag, bool before, int mode) {
+    const std::string sought = before ? " " + tag : tag + " ";
+    for (size_t p = core::FindText(text, sought, 1, mode); p != 0;
+         p = core::FindText(text, sought, p + sought.size(), mode))
+        text[before ? p - 1 : p - 1 + tag.size()] = '\b';
+}
+
+}  // namespace
+
+void RemoveBlanksBetweenTags(std::string& text, bool exactCase, bool paragraphEnd) {
+    const int mode = exactCase ? 0 : 1;
+    static const char* const inlineTags[] = {"<B>",   "</B>",   "<I>", "</I>", "<SUP>", "</SUP>",
+                                             "<SUB>", "</SUB>", "<U>", "</U>", "</A>",  "</FONT>"};
+    for (const char* tag : inlineTags) {
+        ProtectBlank(text, tag, true, mode);
+        ProtectBlank(text, tag, false, mode);
+    }
+    if (!paragraphEnd) ProtectBlank(text, "</p>", true, 0);
+    ProtectBlank(text, "<A", true, mode);
+    ProtectBlank(text, "<FONT", true, mode);
+    text = core::ReplaceText(text, "> <", "><");
+    std::replace(text.begin(), text.end(), '\b', ' ');
+}
+
+namespace {
+
+struct Attribute {
+    std::string name, text;  // text: the attribute as written, value included
+    std::string value;       // without quotes
+};
+
+// The attributes of a tag text that starts with the tag name.
+std::vector<Attribute> ParseAttributes(const std::string& tag, size_t pos) {
+    std::vector<Attribute> list;
+    const size_t n = tag.size();
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (pos < n) {
+        while (pos < n && (blank(tag[pos]) || tag[pos] == '/')) ++pos;
+        if (pos >= n) break;
+        const size_t nameStart = pos;
+        while (pos < n && !blank(tag[pos]) && tag[pos] != '=' && tag[pos] != '/') ++pos;
+        Attribute a;
+        a.name = core::LowerAnsi(std::string_view(tag).substr(nameStart, pos - nameStart));
+        size_t look = pos;
+        while (look < n && blank(tag[look])) ++look;
+        if (look < n && tag[look] == '=') {
+            pos = look + 1;
+            while (pos < n && blank(tag[pos])) ++pos;
+            if (pos < n && (tag[pos] == '"' || tag[pos] == '\'')) {
+                const char quote = tag[pos];
+                const size_t close = tag.find(quote, pos + 1);
+                const size_t end = close == std::string::npos ? n : close;
+                a.value = tag.substr(pos + 1, end - pos - 1);
+                pos = close == std::string::npos ? n : close + 1;
+            } else {
+                const size_t valueStart = pos;
+                while (pos < n && !blank(tag[pos])) ++pos;
+                a.value = tag.substr(valueStart, pos - valueStart);
+            }
+        }
+        a.text = tag.substr(nameStart, pos - nameStart);
+        if (!a.name.empty()) list.push_back(std::move(a));
+    }
+    return list;
+}
+
+// True for a value of href, src or style that could run script. Entities
+// could spell out a scheme, so such a value holding any is not trusted.
+bool IsScriptValue(const std::string& name, const std::string& value) {
+    if (name != "href" && name != "src" && name != "style") return false;
+    std::string v;
+    for (char c : value)
+        if (static_cast<unsigned char>(c) > ' ') v += c;
+    v = core::LowerAnsi(v);
+    if (v.find("script:") != std::string::npos || v.find("expression(") != std::string::npos ||
+        v.find("&#") != std::string::npos)
+        return true;
+    // CSS escapes could spell out a scheme too.
+    if (name == "style" && v.find('\\') != std::string::npos) return true;
+    return v.rfind("data:", 0) == 0 && (name != "src" || v.rfind("data:image/", 0) != 0);
+}
+
+}  // namespace
+
+std::string KeepSafeTagAttributes(const std::string& tagText) {
+    size_t nameEnd = 0;
+    while (nameEnd < tagText.size() && tagText[nameEnd] != ' ' && tagText[nameEnd] != '\t' &&
+           tagText[nameEnd] != '\r' && tagText[nameEnd] != '\n' && tagText[nameEnd] != '/')
+        ++nameEnd;
+    const std::string name = core::LowerAnsi(std::string_view(tagText).substr(0, nameEnd));
+    static const std::vector<std::string> imgKeep = {"src",    "alt",   "width", "height", "align",
+                                                     "border", "style", "name",  "id"};
+    static const std::vector<std::string> linkKeep = {"href", "name", "id"};
+    const std::vector<std::string>* keep = nullptr;
+    if (name == "img")
+        keep = &imgKeep;
+    else if (name == "a")
+        keep = &linkKeep;
+    else
+        return tagText;
+    std::string out = tagText.substr(0, nameEnd);
+    for (const Attribute& a : ParseAttributes(tagText, nameEnd)) {
+        if (std::find(keep->begin(), keep->end(), a.name) == keep->end()) continue;
+        if (IsScriptValue(a.name, a.value)) continue;
+        if (a.text.find_first_of("<>") != std::string::npos) continue;
+        out += ' ';
+        out += a.text;
+    }
+    return out;
+}
+
+void KeepSafePictureAndLinkTags(std::string& html) {
+    std::string out;
+    size_t copied = 0;
+    for (size_t lt = html.find('<'); lt != std::string::npos; lt = html.find('<', lt + 1)) {
+        size_t nameEnd = lt + 1;
+        while (nameEnd < html.size() && std::isalpha(static_cast<unsigned char>(html[nameEnd])))
+            ++nameEnd;
+        const std::string name =
+            core::LowerAnsi(std::string_view(html).substr(lt + 1, nameEnd - lt - 1));
+        if (name != "img" && name != "a") continue;
+        const size_t gt = html.find('>', nameEnd);
+        if (gt == std::string::npos) break;
+        const std::string inner = html.substr(lt + 1, gt - lt - 1);
+        const std::string safe = KeepSafeTagAttributes(inner);
+        if (safe == inner) continue;
+        out.append(html, copied, lt + 1 - copied);
+        out += safe;
+        copied = gt;
+        lt = gt;
+    }
+    if (copied == 0) return;
+    out.append(html, copied, std::string::npos);
+    html = std::move(out);
+}
+
+}  // namespace textlib

@@ -1,0 +1,32 @@
+#pragma once
+// What the HTML routines of the text library read of the open book and set
+// for the importers: the folders of the book and of its input (set by the
+// main window), the pictures of the editor document, the author and title
+// taken from an HTML title, and the editor's empty paragraph.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace textlib {
+
+struct HtmlTextState {
+    // Program paths. BookFolder has no trailing "\"; LoadedBookFolder and
+    // InputFolder end with one.
+    std::string BookFolder, LoadedBookFolder, InputFolder, InputFilePath, SourceDocumentPath;
+    // The src values of the editor document's IMG elements, in document
+    // order; empty while no document is bound.
+    std::function<std::vector<std::string>()> DocumentImageSources;
+
+    std::string CurrentAuthor, CurrentTitle;
+    // True while CurrentAuthor and CurrentTitle came from an HTML title.
+    bool AuthorTitleFromHtml = false;
+
+    // The empty paragraph the editor writes (it changes while no-break spaces
+    // are shown).
+    std::string EmptyParagraphMarkup = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>";
+};
+
+HtmlTextState& HtmlText();
+void ResetHtmlText();
+
+}  // namespace textlib

@@ -1,0 +1,228 @@
+#include "textlib/NumericEntities.h"
+
+#include "core/StringHelpers.h"
+#include "platform/winapi/CodePages.h"
+#include "textlib/Language.h"
+#include "textlib/TextLibState.h"
+
+namespace textlib {
+namespace {
+
+void AppendReference(std::string& out, uint32_t code) {
+    out += "&#";
+    out += std::to_string(code);
+    out += ';';
+}
+
+// One pass over the text: `decode(number, out)` writes the replacement of a
+// reference and answers true, or answers false to keep the reference as it
+// stands. With `ampersand`, "&amp;" becomes "&" in the same pass. Reports
+// progress every 1000 references when `status` is given.
+template <class Decode>
+std::string DecodeReferences(const std::string& text, bool ampersand, Decode&& decode,
+                             const char* status = nullptr) {
+    std::string out;
+    out.reserve(text.size());
+    const size_t total = status ? static_cast<size_t>(core::CountSubstring(text, "&#", true)) : 0;
+    size_t handled = 0;
+    size_t copied = 0;
+    size_t pos = text.find('&');
+    while (pos != std::string::npos) {
+        size_t length = 0;
+        std::string replacement;
+        bool replaced = false;
+        if (ampersand && text.compare(pos, 5, "&amp;") == 0) {
+            replacement = "&";
+            length = 5;
+            replaced = true;
+        } else if (pos + 1 < text.size() && text[pos + 1] == '#') {
+            if (status && ++handled % 1000 == 0 && total > 0)
+                ShowStatusBusy(status + std::to_string(handled * 100 / total) + "%");
+            uint32_t number = 0;
+            if (ReadReference(text, pos, number, length)) replaced = decode(number, replacement);
+        }
+        if (replaced) {
+            out.append(text, copied, pos - copied);
+            out += replacement;
+            copied = pos + length;
+            pos = text.find('&', copied);
+        } else {
+            pos = text.find('&', pos + 1);
+        }
+    }
+    out.append(text, copied, std::string::npos);
+    return out;
+}
+
+}  // namespace
+
+// Reads "&#" digits ";" at text[pos]; the number and the length of the
+// reference, or false for anything else (hexadecimal, no ";", no digits).
+bool ReadReference(const std::string& text, size_t pos, uint32_t& number, size_t& length) {
+    size_t i = pos + 2;
+    uint32_t n = 0;
+    size_t digits = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        if (digits < 9) n = n * 10 + static_cast<uint32_t>(text[i] - '0');
+        ++digits;
+        ++i;
+    }
+    if (digits == 0 || digits > 9 || i >= text.size() || text[i] != ';') return false;
+    number = n;
+    length = i + 1 - pos;
+    return true;
+}
+
+// The code point a reference names, with the references 128-159 read as the
+// HTML standard reads them (the characters of Windows-1252 at those bytes).
+char32_t ReferencedCodePoint(uint32_t number) {
+    if (number >= 128 && number <= 159) {
+        const char32_t* cp1252 = winapi::SingleByteTable(1252);
+        if (cp1252) return cp1252[number];
+    }
+    return number;
+}
+
+// The byte of the referenced character in the book's code page.
+bool DecodeIntoCodePage(uint32_t number, int32_t codePage, std::string& out) {
+    const int b = winapi::CodePointToByte(codePage, ReferencedCodePoint(number));
+    if (b < 0) return false;
+    out = std::string(1, static_cast<char>(b));
+    return true;
+}
+
+
+std::string ExtendedAsciiToByteEntities(std::string& text) {
+    ShowStatusBusy("...converting extended ASCII to html: preparing table...");
+    text = core::ReplaceText(text, "&nbsp;", "&#160;");
+    if (text.empty()) return text;
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    const size_t n = text.size();
+    for (size_t i = 1; i <= n; ++i) {
+        if (i % 1000 == 0)
+            ShowStatusBusy("...converting extended ASCII to html..." + std::to_string(i * 100 / n) +
+                           "%");
+        const unsigned char b = static_cast<unsigned char>(text[i - 1]);
+        if (b > 127)
+            AppendReference(out, b);
+        else if (b != 0)
+            out += static_cast<char>(b);
+    }
+    text = std::move(out);
+    return text;
+}
+
+bool CodePageToUnicodeEntities(std::string& text, int32_t& codePage) {
+    ShowStatusBusy("...converting to unicode...wait please...");
+    if (!winapi::IsCodePageInstalled(codePage)) return false;
+    ShowStatusBusy("...converting to html unicode...wait please...");
+    std::string out;
+    out.reserve(text.size() * 2);
+    const size_t total = text.size() * 2;  // as UTF-16 bytes, for the progress
+    auto progress = [&](size_t units) {
+        if ((2 * units) % 10000 == 0)
+            ShowStatusBusy("...converting to html unicode..." +
+                           std::to_string(2 * units * 100 / total) + "%");
+    };
+    auto append = [&](char32_t cp) {
+        if (cp <= 128) {
+            if (cp != 0) out += static_cast<char>(cp);
+        } else {
+            AppendReference(out, cp);
+        }
+    };
+    if (const char32_t* table = winapi::SingleByteTable(codePage)) {
+        // One ready-made replacement per byte.
+        std::string forms[256];
+        for (int b = 0; b < 256; ++b) {
+            std::string form;
+            std::swap(out, form);
+            append(table[b]);
+            std::swap(out, form);
+            forms[b] = std::move(form);
+        }
+        size_t size = 0;
+        for (char c : text) size += forms[static_cast<unsigned char>(c)].size();
+        out.reserve(size);
+        for (size_t i = 0; i < text.size(); ++i) {
+            progress(i + 1);
+            out += forms[static_cast<unsigned char>(text[i])];
+        }
+    } else {
+        const std::u16string units = winapi::MultiByteToWideChar(codePage, text);
+        size_t i = 0;
+        while (i < units.size()) {
+            char32_t cp = units[i++];
+            // A surrogate pair is one character and gets one reference.
+            if (cp >= 0xD800 && cp <= 0xDBFF && i < units.size() && units[i] >= 0xDC00 &&
+                units[i] <= 0xDFFF)
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i++] - 0xDC00);
+            progress(i);
+            append(cp);
+        }
+    }
+    text = std::move(out);
+    return true;
+}
+
+std::string HtmlUnicodeEntitiesToCp1251(std::string& text) {
+    if (const auto& replaceTypographic = TextLib().ReplaceNonStandardHtmlCodes)
+        replaceTypographic(text, false, false);
+    ShowStatusBusy("...converting from html unicode: preparing table...");
+    ShowStatusBusy("...converting from html unicode...wait please...");
+    if (text.empty()) return text;
+    const int32_t codePage = GetLanguageCodePage();
+    text = DecodeReferences(
+        text, true,
+        [codePage](uint32_t number, std::string& out) {
+            if (number == 38) {
+                out = "&";
+                return true;
+            }
+            if (number == 160) {
+                out = "&nbsp;";
+                return true;
+            }
+            if (number == 173) {
+                out.clear();
+                return true;
+            }
+            if (number < 127) return false;
+            return DecodeIntoCodePage(number, codePage, out);
+        },
+        "...converting from html unicode...");
+    return text;
+}
+
+std::string CyrillicEntitiesToCp1251(std::string& text) {
+    ShowStatusBusy("...converting from unicode...");
+    const int32_t codePage = GetLanguageCodePage();
+    text = DecodeReferences(text, false, [codePage](uint32_t number, std::string& out) {
+        if (number == 160) {
+            out = "&nbsp;";
+            return true;
+        }
+        const bool letter = (number >= 1040 && number <= 1103) || number == 1025 || number == 1105;
+        const bool sign = number >= 127 && number <= 191 && number != 168 && number != 184;
+        if (!letter && !sign) return false;
+        return DecodeIntoCodePage(number, codePage, out);
+    });
+    return text;
+}
+
+std::string ByteEntitiesToExtendedAscii(std::string& text) {
+    ShowStatusBusy("...converting unicode to Win1251...");
+    text = DecodeReferences(text, false, [](uint32_t number, std::string& out) {
+        if (number == 160) {
+            out = " ";
+            return true;
+        }
+        if (number < 127 || number > 255) return false;
+        out = std::string(1, static_cast<char>(number));
+        return true;
+    });
+    return text;
+}
+
+}  // namespace textlib

@@ -1,0 +1,47 @@
+#pragma once
+// Byte strings to decimal numeric character references ("&#" number ";") and
+// back. Two readings of the number exist: as a Unicode code point (the
+// reference numbered 1040 is the letter А), used by the HTML-derived formats,
+// and as a byte value of the working code page, used by the IMP and Hiebook
+// formats, which write byte values. Every routine is one pass over the text.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace textlib {
+
+// The decoding shared with the entity conversions of HTML.
+// Reads a decimal reference ("&#" digits ";") at text[pos]: its number and
+// length, or false for anything else (hexadecimal, no ";", no digits).
+bool ReadReference(const std::string& text, size_t pos, uint32_t& number, size_t& length);
+// The code point a reference names (128-159 read as the HTML standard reads them).
+char32_t ReferencedCodePoint(uint32_t number);
+// The byte of the referenced character in a code page; false when the page lacks it.
+bool DecodeIntoCodePage(uint32_t number, int32_t codePage, std::string& out);
+
+// Every byte above 127 becomes the reference of its byte value; "&nbsp;"
+// becomes "&#160;"; NUL characters go. Written back and returned.
+std::string ExtendedAsciiToByteEntities(std::string& text);
+
+// The text's bytes, read in `codePage`, with every character above 128
+// written as the reference of its code point. False, and the text unchanged,
+// when the code page cannot be converted.
+bool CodePageToUnicodeEntities(std::string& text, int32_t& codePage);
+
+// References of characters the book's code page (the book language's) holds
+// become those bytes, read as Unicode code points (the references 128-159
+// as the HTML standard reads them: 150 is the en dash). "&#160;" becomes
+// "&nbsp;", "&#173;" goes, "&amp;" and "&#38;" become "&". Decoded once: the
+// result is not decoded again, so "&amp;#1040;" gives "&#1040;". References
+// below 127, hexadecimal ones and characters the code page lacks stay.
+std::string HtmlUnicodeEntitiesToCp1251(std::string& text);
+
+// The same decoding for the Cyrillic letters (1040-1103, 1025, 1105) and the
+// references 127-191 but 168 and 184; "&#160;" becomes "&nbsp;". Every other
+// reference stays.
+std::string CyrillicEntitiesToCp1251(std::string& text);
+
+// References 127-255 become the byte of that value; "&#160;" becomes a blank.
+std::string ByteEntitiesToExtendedAscii(std::string& text);
+
+}  // namespace textlib

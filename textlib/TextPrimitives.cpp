@@ -1,0 +1,367 @@
+#include "textlib/TextPrimitives.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/GlobalDefinitions.h"
+#include "core/StringHelpers.h"
+#include "platform/winapi/CodePages.h"
+
+namespace textlib {
+namespace {
+
+// Every run of the one-byte symbol becomes a single symbol: the same result
+// as repeating the pair-to-one replacement, in one pass.
+std::string CollapseSingle(const std::string& text, char symbol, bool exact) {
+    const unsigned char* lower = winapi::LowerCaseTable(winapi::AnsiCodePage);
+    const unsigned char key =
+        exact ? static_cast<unsigned char>(symbol) : lower[static_cast<unsigned char>(symbol)];
+    auto isSymbol = [&](char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return (exact ? u : lower[u]) == key;
+    };
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        if (!isSymbol(text[i])) {
+            out += text[i++];
+            continue;
+        }
+        size_t j = i + 1;
+        while (j < text.size() && isSymbol(text[j])) ++j;
+        if (j - i == 1)
+            out += text[i];  // a lone symbol keeps its own letter case
+        else
+            out += symbol;
+        i = j;
+    }
+    return out;
+}
+
+// The general case. Repeated left-to-right passes of pair-to-one stop at a
+// text without the pair; so does this stack: after every character added the
+// tail is reduced while it ends with the pair, and the symbol put back is fed
+// in character by character so that it may complete a further pair.
+std::string CollapseRuns(const std::string& text, const std::string& symbol,
+                         const std::string& separator, bool exact) {
+    const std::string sought = separator.empty() ? symbol + symbol : symbol + separator + symbol;
+    const unsigned char* lower = winapi::LowerCaseTable(winapi::AnsiCodePage);
+    auto same = [&](char a, char b) {
+        const unsigned char x = static_cast<unsigned char>(a), y = static_cast<unsigned char>(b);
+        return exact ? x == y : lower[x] == lower[y];
+    };
+    auto endsWithSought = [&](const std::string& out) {
+        if (out.size() < sought.size()) return false;
+        const size_t base = out.size() - sought.size();
+        for (size_t k = sought.size(); k-- > 0;)
+            if (!same(out[base + k], sought[k])) return false;
+        return true;
+    };
+    std::string out;
+    out.reserve(text.size());
+    std::string pending;
+    for (char c : text) {
+        pending.assign(1, c);
+        size_t next = 0;
+        while (next < pending.size()) {
+            out += pending[next++];
+            if (!endsWithSought(out)) continue;
+            out.resize(out.size() - sought.size());
+            pending = symbol + pending.substr(next);
+            next = 0;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string CollapseRepeatedSymbol(std::string& text, const std::string& symbol,
+                                   const std::string& separator, bool exact) {
+    if (symbol.empty() && separator.empty()) return text;
+    if (symbol.size() == 1 && separator.empty()) {
+        text = CollapseSingle(text, symbol[0], exact);
+        return text;
+    }
+    text = CollapseRuns(text, symbol, separator, exact);
+    return text;
+}
+
+bool IsEmptyText(const std::string& text, bool removeNbspEntity, bool removeLineEnds) {
+    if (text.empty()) return true;
+    std::string rest;
+    for (char c : text) {
+        if (c == '\t' || c == ' ' || c == '\r' || c == '\n' || c == '\xA0') continue;
+        // Anything that cannot belong to "&nbsp;" settles it at once.
+        if (!removeNbspEntity || std::string_view("&nbsp;").find(c) == std::string_view::npos)
+            return false;
+        rest += c;
+    }
+    if (rest.empty()) return true;
+    return core::ReplaceText(rest, "&nbsp;", "").empty();
+}
+
+namespace {
+
+std::string Without(std::string_view text, std::string_view chars) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (chars.find(c) == std::string_view::npos) out += c;
+    return out;
+}
+
+bool NothingLeftBut(std::string_view text, bool (*allowed)(unsigned char)) {
+    for (char c : text)
+        if (!allowed(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// The cut part of the shortening routines; `fromEnd` takes the last
+// characters, `cut` 0 none, 1 after the last blank, 2 after the first blank.
+std::string Shorten(std::string& text, int32_t maxLength, bool trim, bool ellipsis, bool fromEnd,
+                    int cut) {
+    std::erase(text, '\r');
+    std::erase(text, '\n');
+    const size_t max = maxLength > 0 ? static_cast<size_t>(maxLength) : 0;
+    if (text.size() <= max) return trim ? core::TrimBlanks(text) : text;
+    std::string part = fromEnd ? text.substr(text.size() - max) : text.substr(0, max);
+    if (cut == 1) {
+        const size_t blank = part.rfind(' ');
+        if (blank != std::string::npos && blank + 1 < part.size()) part.resize(blank + 1);
+    } else if (cut == 2) {
+        const size_t blank = part.find(' ');
+        if (blank != std::string::npos && blank + 1 < part.size()) part.erase(0, blank + 1);
+    }
+    if (trim) part = core::TrimBlanks(part);
+    if (ellipsis) part += "...";
+    return part;
+}
+
+}  // namespace
+
+std::string ReplaceTags(std::string_view text, std::string_view replacement) {
+    std::string out;
+    out.reserve(text.size());
+    size_t copied = 0;
+    size_t lt = text.find('<');
+    while (lt != std::string_view::npos) {
+        const size_t gt = text.find('>', lt + 1);
+        if (gt == std::string_view::npos) break;  // no later "<" can close either
+        out.append(text, copied, lt - copied);
+        out += replacement;
+        copied = gt + 1;
+        lt = text.find('<', copied);
+    }
+    out.append(text, copied, std::string_view::npos);
+    return out;
+}
+
+std::string ReplaceEntityForms(std::string_view text, std::string_view replacement,
+                               size_t maxName) {
+    std::string out;
+    out.reserve(text.size());
+    size_t copied = 0;
+    size_t amp = text.find('&');
+    while (amp != std::string_view::npos) {
+        const size_t limit =
+            maxName >= text.size() ? text.size() : std::min(text.size(), amp + 2 + maxName);
+        size_t semi = std::string_view::npos;
+        for (size_t i = amp + 1; i < limit; ++i)
+            if (text[i] == ';') {
+                semi = i;
+                break;
+            }
+        if (semi == std::string_view::npos) {
+            amp = text.find('&', amp + 1);
+            continue;
+        }
+        out.append(text, copied, amp - copied);
+        out += replacement;
+        copied = semi + 1;
+        amp = text.find('&', copied);
+    }
+    out.append(text, copied, std::string_view::npos);
+    return out;
+}
+
+bool IsEmptyHtmlText(const std::string& text, bool removeNbspEntity, bool stripTags) {
+    std::string rest = Without(text, "\t \r\n\xA0");
+    if (stripTags) {
+        rest = core::ReplaceText(rest, "&lt;", "<");
+        rest = core::ReplaceText(rest, "&gt;", ">");
+        rest = ReplaceTags(rest, "");
+        rest = ReplaceEntityForms(rest, " ");
+    }
+    if (removeNbspEntity) rest = core::ReplaceText(rest, "&nbsp;", "");
+    return rest.empty();
+}
+
+bool IsTagOnlyLine(const std::string& line) {
+    if (line.size() >= 81) return false;
+    std::string rest = line;
+    if (rest.find_first_of("<>") != std::string::npos)
+        rest = core::TrimBlanks(ReplaceTags(rest, ""));
+    rest = Without(rest, " \r\n");
+    return rest.empty();
+}
+
+bool IsBlankLine(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+bool IsEmptyTextNoControls(const std::string& text) {
+    std::string rest = Without(text, "\t ");
+    rest = core::ReplaceText(rest, "\r\n", "");
+    rest = core::ReplaceText(rest, "&nbsp;", "");
+    return NothingLeftBut(rest, [](unsigned char c) { return c == 0xA0 || c <= 29; });
+}
+
+bool IsEmptyWordText(const std::string& text) {
+    std::string rest = Without(text, "\t ");
+    rest = core::ReplaceText(rest, "\r\n", "");
+    return NothingLeftBut(rest, [](unsigned char c) {
+        return c == 0xA0 || (c >= 1 && c <= 4) || (c >= 20 && c <= 25);
+    });
+}
+
+std::string ShortenTextAtWord(std::string& text, int32_t& maxLength, bool trim, bool ellipsis) {
+    return Shorten(text, maxLength, trim, ellipsis, false, 1);
+}
+
+std::string ShortenTextTailAtWord(std::string& text, int32_t& maxLength, bool trim, bool ellipsis) {
+    return Shorten(text, maxLength, trim, ellipsis, true, 2);
+}
+
+std::string ShortenTextExact(std::string& text, int32_t& maxLength, bool trim, bool ellipsis) {
+    return Shorten(text, maxLength, trim, ellipsis, false, 0);
+}
+
+void UnderscoresToItalic(std::string& line, bool removeOnly) {
+    size_t from = 1;  // 1-based positions, as the rule is stated
+    for (int round = 0; round < 100; ++round) {
+        const size_t p = core::FindText(line, "_", from);
+        if (p == 0) return;
+        const size_t blank = line.rfind(' ', p - 1);
+        const size_t b = blank == std::string::npos ? 0 : blank + 1;
+        if (p - b != 1 && p - b != 2) return;
+        size_t e = core::FindText(line, " ", p + 1);
+        if (e == 0) e = line.size() + 1;
+        if (core::FindText(line.substr(0, e - 1), "_", p + 1) == 0) return;
+        const std::string word = line.substr(b, e - 1 - b);
+        std::string newWord = Without(word, "_");
+        if (!removeOnly) newWord = "<I>" + newWord + "</I>";
+        const size_t at = line.find(word);
+        if (at != std::string::npos) line.replace(at, word.size(), newWord);
+        from = e + newWord.size() - word.size();
+    }
+}
+
+void NormalizeLineBreaks(std::string& text, bool join) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    // One pass: CR LF, a lone CR and a lone LF each give one CR LF.
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\x01') continue;
+        if (c == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            out += "\r\n";
+        } else if (c == '\n') {
+            out += "\r\n";
+        } else {
+            out += c;
+        }
+    }
+    if (join) {
+        std::string joined;
+        joined.reserve(out.size());
+        for (size_t i = 0; i < out.size(); ++i) {
+            if (out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n') {
+                if (!joined.empty() && joined.back() == '>')
+                    joined += "\r\n";
+                else
+                    joined += ' ';
+                ++i;
+            } else {
+                joined += out[i];
+            }
+        }
+        out = std::move(joined);
+    }
+    text = std::move(out);
+}
+
+bool IsUpperCaseLetter(int32_t code) {
+    return (code >= 65 && code <= 90) || (code >= 192 && code <= 223);
+}
+bool IsLowerCaseLetter(int32_t code) {
+    return (code >= 97 && code <= 122) || (code >= 224 && code <= 255);
+}
+bool IsDigitCode(int32_t code) {
+    return code >= 48 && code <= 57;
+}
+bool IsDigitOrRomanCode(int32_t code) {
+    return IsDigitCode(code) || code == 73 || code == 86 || code == 88;
+}
+
+// The numbering characters of the global definitions: the digits 0 to 8 and
+// I, X, V (a chapter number never ends in 9 there).
+bool IsNumberingChar(const std::string& text) {
+    const std::string& chars = core::Globals().NumberingChars;
+    return std::string_view(chars.empty() ? "012345678IXV" : chars).find(text) != std::string_view::npos;
+}
+
+int16_t CountUpperCaseLetters(const std::string& text, int16_t limit) {
+    int16_t count = 0;
+    for (char c : text) {
+        if (IsUpperCaseLetter(static_cast<unsigned char>(c))) ++count;
+        if (count > limit) break;
+    }
+    return count;
+}
+
+std::string ToAnsiCharacters(const std::string& text) {
+    return text;
+}
+
+std::string GetCharKind(const std::string& text) {
+    if (text.empty()) return "";
+    const char c = text[0];
+    if (c == '.') return "point";
+    if (c >= '1' && c <= '9') return "digit";
+    if (c == ' ') return "space";
+    return "";
+}
+
+std::string FormatThousands(int64_t number) {
+    const std::string digits = std::to_string(number);
+    if (digits.size() <= 3) return digits;
+    std::string out;
+    size_t head = digits.size() % 3;
+    if (head == 0) head = 3;
+    out = digits.substr(0, head);
+    for (size_t i = head; i < digits.size(); i += 3) out += " " + digits.substr(i, 3);
+    return out;
+}
+
+std::string GetLinkAnchorName(const std::string& target) {
+    const size_t hash = target.rfind('#');
+    if (hash == std::string::npos) return target;
+    return core::TrimBlanks(std::string_view(target).substr(hash + 1));
+}
+
+bool HasParagraphEndTag(const std::string& line) {
+    static const char* const tags[] = {"</DIV>", "</P>",   "<dd>",   "</PRE>", "</H>",
+                                       "<dir>",  "</BODY", "</HTML", "<BR"};
+    for (const char* tag : tags)
+        if (core::FindText(line, tag, 1, 1) != 0) return true;
+    return false;
+}
+
+bool IsDocumentDirty(const IPersistDocument* document) {
+    return document == nullptr || document->IsDirty() != 1;
+}
+
+}  // namespace textlib

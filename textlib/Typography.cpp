@@ -1,0 +1,174 @@
+#include "textlib/Typography.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/RegExpHelpers.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "textlib/TextLibState.h"
+#include "textlib/TextPrimitives.h"
+
+namespace textlib {
+namespace {
+
+constexpr char Ellipsis = '\x85';
+constexpr char LeftGuillemet = '\xAB', RightGuillemet = '\xBB';
+constexpr char LeftAngle = '\x8B', RightAngle = '\x9B';
+
+void Replace(std::string& text, std::string_view find, std::string_view replacement) {
+    if (text.find(find) != std::string::npos) text = core::ReplaceText(text, find, replacement);
+}
+
+void Squeeze(std::string& text, char c) {
+    if (text.find(std::string(2, c)) != std::string::npos)
+        CollapseRepeatedSymbol(text, std::string(1, c), "", true);
+}
+
+std::string SeparatorLine() {
+    const std::string& line = core::Globals().UnderscoreRule;
+    return line.empty() ? std::string(20, '_') : line;
+}
+
+void RemoveBlanksAroundMarks(std::string& text) {
+    static const char* const pairs[][2] = {{" .", "."}, {" ,", ","}, {" :", ":"}, {" ;", ";"},
+                                           {" !", "!"}, {" ?", "?"}, {"( ", "("}, {" )", ")"},
+                                           {"[ ", "["}, {" ]", "]"}, {"{ ", "{"}, {" }", "}"}};
+    for (const auto& pair : pairs) Replace(text, pair[0], pair[1]);
+}
+
+void GuillemetSpacing(std::string& text) {
+    if (BookLanguage() == "German") return;
+    Replace(text, "\xAB ", "\xAB");
+    Replace(text, " \xBB", "\xBB");
+}
+
+// Tags are set aside as the marker 1 while the text between them changes,
+// and put back in order afterwards.
+class TagShelter {
+  public:
+    explicit TagShelter(std::string& text) : text_(text) {
+        std::erase(text_, '\x01');
+        std::string out;
+        out.reserve(text_.size());
+        size_t copied = 0;
+        for (size_t lt = text_.find('<'); lt != std::string::npos; lt = text_.find('<', copied)) {
+            const size_t gt = text_.find('>', lt + 1);
+            if (gt == std::string::npos) break;
+            const char next = lt + 1 < text_.size() ? text_[lt + 1] : '\0';
+            const bool tagLike =
+                std::isalpha(static_cast<unsigned char>(next)) || next == '/' || next == '!';
+            if (!tagLike) {
+                out.append(text_, copied, lt + 1 - copied);
+                copied = lt + 1;
+                continue;
+            }
+            out.append(text_, copied, lt - copied);
+            out += '\x01';
+            tags_.emplace_back(text_, lt, gt + 1 - lt);
+            copied = gt + 1;
+        }
+        out.append(text_, copied, std::string::npos);
+        text_ = std::move(out);
+    }
+    ~TagShelter() {
+        if (tags_.empty()) return;
+        std::string out;
+        out.reserve(text_.size() + text_.size() / 2);
+        size_t next = 0;
+        for (char c : text_) {
+            if (c == '\x01' && next < tags_.size())
+                out += tags_[next++];
+            else
+                out += c;
+        }
+        text_ = std::move(out);
+    }
+
+  private:
+    std::string& text_;
+    std::vector<std::string> tags_;
+};
+
+}  // namespace
+
+std::string ReplaceNonStandardSymbols(std::string& text, bool keepNbsp) {
+    ShowStatusBusy("...replacing non-standard symbols...");
+    Replace(text, "&lt;", "\x8B");
+    Replace(text, "&gt;", "\x9B");
+    if (keepNbsp)
+        Replace(text, "\xA0", "&nbsp;");
+    else
+        std::replace(text.begin(), text.end(), '\xA0', ' ');
+    std::replace(text.begin(), text.end(), '\x96', '-');
+    std::replace(text.begin(), text.end(), '\x97', '-');
+    std::erase(text, '\xAD');
+    Replace(text, "&#8212;", "-");
+    Replace(text, "&#8216;", "\x91");
+    Replace(text, "&#8217;", "\x92");
+    Replace(text, "&#8220;", "\x93");
+    Replace(text, "&#8221;", "\x94");
+    Replace(text, "--", "-");
+    Replace(text, "==", "-");
+    std::replace(text.begin(), text.end(), '\t', ' ');
+    return text;
+}
+
+void FixPunctuationSpacing(std::string& text) {
+    Squeeze(text, ' ');
+    Replace(text, std::string(1, Ellipsis), "...");
+    std::replace(text.begin(), text.end(), '\\', '/');
+    RemoveBlanksAroundMarks(text);
+    GuillemetSpacing(text);
+    Squeeze(text, LeftGuillemet);
+    Squeeze(text, RightGuillemet);
+    Replace(text, "\x8B ", "\x8B");
+    Replace(text, " \x9B", "\x9B");
+    Squeeze(text, ' ');
+}
+
+void CorrectPunctuation(std::string& text, bool squeeze, bool spacingOnly, bool keepQuotes) {
+    const bool garbage = core::Settings().CleanBookGarbageIn != 0;
+    if (!squeeze && !spacingOnly && !garbage) return;
+    TagShelter shelter(text);
+    if (squeeze) Squeeze(text, ' ');
+    if (!spacingOnly && !garbage) return;
+    RemoveBlanksAroundMarks(text);
+    if (spacingOnly) return;
+    const std::string ellipsis(1, Ellipsis);
+    Replace(text, "...", ellipsis);
+    Squeeze(text, Ellipsis);
+    if (!keepQuotes) Squeeze(text, '"');
+    Replace(text, " \x85", ellipsis);
+    Replace(text, "\xAB ", "\xAB");
+    Replace(text, "\x8B ", "\x8B");
+    Replace(text, " \xBB", "\xBB");
+    Replace(text, " \x9B", "\x9B");
+    Replace(text, "\x85.", ellipsis);
+    Replace(text, "\x85..", ellipsis);
+    Replace(text, ".\x85", ellipsis);
+    Replace(text, "..\x85", ellipsis);
+    Squeeze(text, Ellipsis);
+    GuillemetSpacing(text);
+    Squeeze(text, LeftGuillemet);
+    Squeeze(text, RightGuillemet);
+    Squeeze(text, LeftAngle);
+    Squeeze(text, RightAngle);
+    const std::string separator = SeparatorLine();
+    if (text.find("___") != std::string::npos)
+        text = core::RegExpReplace(text, "__+_", separator, true);
+    if (text.find("---") != std::string::npos)
+        text = core::RegExpReplace(text, "--+-", separator, true);
+    Replace(text, "&nbsp;-&nbsp;" + separator, "&nbsp;" + separator);
+}
+
+void JoinSpacedChapterWord(std::string& text) {
+    static const std::string spaced = core::AnsiText("Г л а в а");
+    static const std::string solid = core::AnsiText("Глава");
+    if (core::FindText(text, spaced, 1, 1) != 0) text = core::ReplaceText(text, spaced, solid, 1);
+}
+
+}  // namespace textlib

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/TextServices.h"
+#include "textlib/CharsetDetection.h"
+#include "textlib/CodePageConversions.h"
+#include "textlib/TextLibState.h"
+
+using namespace textlib;
+
+namespace {
+
+std::string ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(FC_TEST_DATA) + "/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class CharsetDetection : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetTextLib();
+        core::ResetSettings();
+        core::SetRecordDefaults(core::Settings(), core::Globals());
+        core::ResetCoreTextServices();
+        RegisterCoreTextServices();
+    }
+    void TearDown() override {
+        ResetTextLib();
+        core::ResetSettings();
+        core::SetRecordDefaults(core::Settings(), core::Globals());
+        core::ResetCoreTextServices();
+    }
+};
+
+}  // namespace
+
+TEST_F(CharsetDetection, RussianFixtureInEveryEncodingComesBackAsTheOriginal) {
+    const std::string original = ReadFixture("russian-1251.txt");
+    ASSERT_GT(original.size(), 1000u);
+    struct Case {
+        const char* file;
+        const char* charset;
+    } cases[] = {
+        {"russian-1251.txt", "Win1251"},  {"russian-koi8r.txt", "Koi8r"},
+        {"russian-cp866.txt", "CP866"},   {"russian-iso.txt", "iso"},
+        {"russian-maccyr.txt", "MacCyr"}, {"russian-utf8.txt", "Win1251"},
+    };
+    for (const auto& c : cases) {
+        std::string text = ReadFixture(c.file);
+        DetectCharsetAndConvert(text, false);
+        EXPECT_EQ(BookCharset(), c.charset) << c.file;
+        EXPECT_TRUE(text == original) << c.file << " was not converted back byte for byte";
+    }
+}
+
+TEST_F(CharsetDetection, DetectOnlyLeavesCyrillicPagesButStillConvertsUtf8) {
+    std::string koi = ReadFixture("russian-koi8r.txt");
+    const std::string before = koi;
+    DetectCharsetAndConvert(koi, true);
+    EXPECT_EQ(BookCharset(), "Koi8r");
+    EXPECT_EQ(koi, before);
+
+    std::string utf8 = ReadFixture("russian-utf8.txt");
+    DetectCharsetAndConvert(utf8, true);
+    EXPECT_EQ(BookCharset(), "Win1251");
+    EXPECT_EQ(utf8, ReadFixture("russian-1251.txt"));
+}
+
+TEST_F(CharsetDetection, Windows1251WithoutYaStaysWindows1251) {
+    // Plenty of "а" and no "я": the old weak rule took this for Mac Cyrillic
+    // and turned its capitals into signs.
+    const std::string text =
+        core::AnsiText("Мама мыла раму. Папа читал газету. Бабушка пекла пироги на кухне.");
+    std::string converted = text;
+    DetectCharsetAndConvert(converted, false);
+    EXPECT_EQ(BookCharset(), "Win1251");
+    EXPECT_EQ(converted, text);
+}
+
+TEST_F(CharsetDetection, BookLanguageDecidesWithoutLookingAtTheText) {
+    const std::string koi = ReadFixture("russian-koi8r.txt");
+    struct Case {
+        const char* language;
+        const char* charset;
+    } cases[] = {{"German", "Win1252"}, {"French", "Win1252"},  {"Polish", "Win1250"},
+                 {"Czech", "Win1250"},  {"russian", "Win1252"}, {"Russian", "Koi8r"}};
+    for (const auto& c : cases) {
+        BookLanguage() = c.language;
+        std::string text = koi;
+        DetectCharsetAndConvert(text, true);
+        EXPECT_EQ(BookCharset(), c.charset) << c.language;
+    }
+}
+
+TEST_F(CharsetDetection, ShortAndWesternTextsAreLeftAsTheyAre) {
+    struct Case {
+        std::string text;
+        const char* charset;
+    } cases[] = {
+        {"The quick brown fox jumps over a lazy dog; a cat naps as a bat flaps about.", "Win1252"},
+        {core::AnsiText("Коротко я"), "Win1251"},  // 9 characters: not examined
+        {"<HTML><HEAD><TITLE>" + core::AnsiText("Заголовок книги о лошадях") +
+             "</TITLE></HEAD><BODY>" + core::AnsiText("Дом") + "</BODY></HTML>",
+         "Win1251"},  // under 10 characters outside head and tags
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        DetectCharsetAndConvert(text, false);
+        EXPECT_EQ(BookCharset(), c.charset) << c.text;
+        EXPECT_EQ(text, c.text);
+    }
+}
+
+TEST_F(CharsetDetection, MarkupOfALongTextIsNotCountedAndHeadIsIgnored) {
+    // A KOI8-R head full of letters, then Windows-1251 prose: only the body
+    // of the first 10000 characters counts.
+    std::string koiHead;
+    for (int i = 0; i < 6; ++i) koiHead += ReadFixture("russian-koi8r.txt");
+    std::string body = ReadFixture("russian-1251.txt");
+    std::string html = "<HTML><HEAD><STYLE>p{}</STYLE><TITLE>" + koiHead + "</TITLE></HEAD><BODY>";
+    while (html.size() < 20000) html += "<P>" + body + "</P>";
+    std::string text = html;
+    DetectCharsetAndConvert(text, false);
+    EXPECT_EQ(BookCharset(), "Win1251");
+    EXPECT_EQ(text, html);
+}
+
+TEST_F(CharsetDetection, WesternUtf8IsConvertedIntoTheBookCodePage) {
+    BookLanguage() = "French";
+    std::string text = "Le caf\xC3\xA9 est tr\xC3\xA8s bon.";
+    DetectCharsetAndConvert(text, false);
+    EXPECT_EQ(BookCharset(), "Win1252");
+    EXPECT_EQ(text, "Le caf\xE9 est tr\xE8s bon.");
+}
+
+TEST_F(CharsetDetection, BuiltInTablesAgreeWithTheSystemOnTheRussianText) {
+    const std::string original = ReadFixture("russian-1251.txt");
+    struct Case {
+        const char* file;
+        const char* charset;
+    } cases[] = {{"russian-koi8r.txt", "Koi8r"},
+                 {"russian-cp866.txt", "CP866"},
+                 {"russian-iso.txt", "iso"},
+                 {"russian-maccyr.txt", "MacCyr"}};
+    for (const auto& c : cases) {
+        std::vector<uint8_t> table;
+        BuildCyrillicToCp1251Table(c.charset, table);
+        ASSERT_EQ(table.size(), 256u);
+        std::string text = ReadFixture(c.file);
+        for (char& ch : text) ch = static_cast<char>(table[static_cast<unsigned char>(ch)]);
+        EXPECT_TRUE(text == original) << c.charset;
+    }
+    std::vector<uint8_t> table;
+    BuildCyrillicToCp1251Table("koi8r", table);  // names are exact
+    EXPECT_EQ(table, std::vector<uint8_t>(256, 0));
+}
+
+TEST_F(CharsetDetection, BuiltInTablesMapTheListedSignsAndBlankTheRest) {
+    struct Case {
+        const char* charset;
+        int from, to;
+    } cases[] = {
+        {"Koi8r", 0x81, 0x7C},  {"Koi8r", 0x9A, 0xA0},  {"Koi8r", 0xBF, 0xA9},
+        {"Koi8r", 0x9C, 0x20},  {"CP866", 0xC4, 0x97},  {"CP866", 0xFC, 0xB9},
+        {"CP866", 0xB0, 0x20},  {"CP866", 0xF2, 0x20},  {"iso", 0x85, 0x85},
+        {"iso", 0xF0, 0xB9},    {"iso", 0xFD, 0xA7},    {"iso", 0xA2, 0x20},
+        {"MacCyr", 0xC9, 0x85}, {"MacCyr", 0xDF, 0xFF}, {"MacCyr", 0xFF, 0xA4},
+        {"MacCyr", 0xA0, 0x20},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> table;
+        BuildCyrillicToCp1251Table(c.charset, table);
+        EXPECT_EQ(table[c.from], c.to) << c.charset << " " << c.from;
+        EXPECT_EQ(table['A'], 'A');
+    }
+}
+
+TEST_F(CharsetDetection, CharsetNamesToCodePages) {
+    EXPECT_EQ(CharsetNameToCodePage("Koi8r"), 20866);
+    EXPECT_EQ(CharsetNameToCodePage("iso"), 28595);
+    EXPECT_EQ(CharsetNameToCodePage("CP866"), 866);
+    EXPECT_EQ(CharsetNameToCodePage("MacCyr"), 10007);
+    EXPECT_EQ(CharsetNameToCodePage("Win1251"), 0);
+}

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "textlib/HtmlTags.h"
+
+using namespace textlib;
+
+TEST(HtmlTags, GetAttributeValue) {
+    const std::string img = "<IMG src=\"my pic.jpg\" width=120px border=0>";
+    struct Case {
+        std::string tag, name;
+        std::string value;
+    } cases[] = {
+        {img, "src", "my pic.jpg"},
+        {img, "width", "120"},
+        {img, "height", ""},
+        {img, "src=", ""},  // a quoted value with a blank is refused by the name= form
+        {"<IMG src=\"pic.jpg\" width=12>", "src=", "pic.jpg"},
+        {"<IMG border=0 src=pic.jpg>", "src", "pic.jpg"},
+        {"<A href=\"other.htm#note5\">", "href", "note5"},
+        {"<INPUT id=v value=a\"b\">", "value", "a\"b\""},
+        {"<INPUT id=v name=a\"b\">", "name", "ab"},
+        {"<SPAN style=\"COLOR: red; FONT-SIZE: 12px\">", "COLOR", "red"},
+        {"<SPAN style=\"FONT-SIZE: 12px\">", "FONT-SIZE", "12px"},
+        {"width=5 x", "width", ""},  // the name at the very start
+        {"<TD width=50%>", "width", "50%"},
+        {"<IMG src='a%20b.png'>", "src", "a b.png"},
+        {"<IMG src=\"file:///C:/My%20Books/a.jpg\">", "src", "C:\\My Books\\a.jpg"},
+        {"<IMG src=\"a.jpg>", "src", ""},  // no closing quote
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetAttributeValue(c.tag, c.name, false), c.value) << c.tag << " " << c.name;
+    EXPECT_EQ(GetAttributeValue("<IMG SRC=a.jpg>", "src", true), "");
+}
+
+TEST(HtmlTags, GetTagAttributes) {
+    std::vector<std::string> values = {"old", "old"};
+    GetTagAttributes("<IMG src=\"a.jpg\" width=10>", {"src", "height"}, values);
+    EXPECT_EQ(values[0], "a.jpg");
+    EXPECT_EQ(values[1], "old");
+    GetTagAttributes("<IMG width=10>", {"width"}, values);
+    EXPECT_EQ(values[0], "10");
+}
+
+TEST(HtmlTags, GetHtmlElementFollowsNesting) {
+    const std::string html = "x<DIV a><DIV b>in</DIV>out</DIV>y";
+    struct Case {
+        bool nested;
+        std::string element;
+    } cases[] = {{false, "<DIV a><DIV b>in</DIV>"}, {true, "<DIV a><DIV b>in</DIV>out</DIV>"}};
+    for (const auto& c : cases) {
+        int32_t start = 1, end = 0;
+        std::string element, text;
+        GetHtmlElement(html, "<DIV", "</DIV>", start, end, element, text, true, true, c.nested,
+                       true);
+        EXPECT_EQ(element, c.element);
+        EXPECT_EQ(start, 2);
+        EXPECT_EQ(end, static_cast<int32_t>(2 + c.element.size()));
+    }
+    int32_t start = 1, end = 0;
+    std::string element, text;
+    GetHtmlElement("<P>a&nbsp; <B>b</B>  </P>", "<P>", "</P>", start, end, element, text, true,
+                   true, false, true);
+    EXPECT_EQ(text, "a b");
+    GetHtmlElement("no tags", "<P>", "</P>", start, end, element, text, true, true, false, true);
+    EXPECT_EQ(start, -1);
+    EXPECT_EQ(end, -1);
+    start = 1;
+    GetHtmlElement("<P>open", "<P>", "</P>", start, end, element, text, true, true, false, true);
+    EXPECT_EQ(start, 1);
+    EXPECT_EQ(end, 0);
+    EXPECT_EQ(element, "");
+}
+
+TEST(HtmlTags, ElementsById) {
+    EXPECT_EQ(GetHtmlElementById("a<SPAN id=title>T</SPAN>", "title", true),
+              "<SPAN id=title>T</SPAN>");
+    EXPECT_EQ(GetHtmlElementById("a<SPAN id=x>T</SPAN>", "title", true), "");
+
+    std::string html;
+    for (int i = 0; i < 250; ++i)
+        html += "<SPAN id=note width=" + std::to_string(i) + ">N&amp;" + std::to_string(i) +
+                " <B>b</B></SPAN>\r\n";
+    int32_t count = 0;
+    std::vector<std::string> results;
+    GetElementsById(html, "note", count, "InnerText", false, results, true);
+    ASSERT_EQ(count, 250);  // no cap on the number of results
+    EXPECT_EQ(results[1], "N 0 b");
+    EXPECT_EQ(results[250], "N 249 b");
+    GetElementsById(html, "note", count, "width", true, results, true);
+    ASSERT_EQ(count, 250);
+    EXPECT_EQ(results[7], "6");
+    GetElementsById(html, "note", count, "innerHTML", false, results, true);
+    EXPECT_EQ(results[1], "N&amp;0 <B>b</B>");
+}
+
+TEST(HtmlTags, SpansAndMarkers) {
+    EXPECT_EQ(GetSpanBetweenMarkers("ab[x]c[y]", "[", "]", 4, true), "[y]");
+    EXPECT_EQ(GetSpanBetweenMarkers("ab[x", "[", "]", 1, true), "");
+    EXPECT_EQ(GetTagAtPosition("a<B id=1>b", 5), "<B id=1>");
+    EXPECT_EQ(GetTagAtPosition("a<B id=1>b", 0), "");
+
+    struct Case {
+        std::string text, out;
+    } cases[] = {
+        {"a[1]b[2]c", "a#b#c"},
+        {"[1]b[2]c", "[1]b[2]c"},  // a start marker at the first character stops the work
+        {"a[1b", "a[1b"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        ReplaceMarkedSpans(text, "[", "]", "#", true);
+        EXPECT_EQ(text, c.out);
+    }
+}
+
+TEST(HtmlTags, RemoveTagBlocks) {
+    struct Case {
+        std::string text;
+        int16_t maxBlocks;
+        bool noFallback;
+        std::string out;
+    } cases[] = {
+        {"a<S>1<S>2</S>3</S>b<S>4</S>c", 500, false, "abc"},
+        {"a<s>1</S>b", 500, false, "ab"},
+        // One block honoured with nesting, the rest by plain span removal.
+        {"a<S>1<S>2</S>3</S>b<S>4<S>5</S>6</S>c", 1, false,
+         "ab6c"},  // an end tag without its start goes too
+        {"a<S>1<S>2</S>3</S>b<S>4</S>c", 1, true, "ab<S>4</S>c"},
+        {"a<S>1<S>2</S>b", 500, false, "ab"},  // unbalanced: span removal
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        RemoveTagBlocks(text, "<S>", "</S>", false, c.maxBlocks, 200, c.noFallback);
+        EXPECT_EQ(text, c.out) << c.text;
+    }
+}
+
+TEST(HtmlTags, EmptyAfterTagStripAndBlanksBetweenTags) {
+    EXPECT_TRUE(IsEmptyAfterTagStrip("<DIV>&nbsp;</DIV>"));
+    EXPECT_TRUE(IsEmptyAfterTagStrip("&lt;B&gt;\r\n"));
+    EXPECT_FALSE(IsEmptyAfterTagStrip("<DIV>x</DIV>"));
+
+    struct Case {
+        std::string text;
+        bool exact, paragraphEnd;
+        std::string out;
+    } cases[] = {
+        {"<DIV> <DIV>", true, true, "<DIV><DIV>"},
+        {"</B> <DIV>", true, true, "</B> <DIV>"},
+        {"<DIV>\b<DIV>", true, true, "<DIV> <DIV>"},
+        {"</b> <DIV>", true, true, "</b><DIV>"},
+        {"</b> <DIV>", false, true, "</b> <DIV>"},  // letter case kept
+        {"<P>x </p>", true, false, "<P>x </p>"},
+        {"<DIV> <A href=x>", true, true, "<DIV> <A href=x>"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        RemoveBlanksBetweenTags(text, c.exact, c.paragraphEnd);
+        EXPECT_EQ(text, c.out) << c.text;
+    }
+}
+
+TEST(HtmlTags, KeepSafeTagAttributes) {
+    struct Case {
+        std::string tag, out;
+    } cases[] = {
+        {"IMG src=\"a.jpg\" onerror=\"alert(1)\" width=10 style=\"border: 0\"",
+         "IMG src=\"a.jpg\" width=10 style=\"border: 0\""},
+        {"A href=\"javascript:alert(1)\" name=n onclick=x", "A name=n"},
+        {"A href=\" JaVa\tScript:x\"", "A"},
+        {"A href=\"#note1\" style=\"color: red\"", "A href=\"#note1\""},
+        {"IMG src=x.png style=\"width: expression(alert(1))\"", "IMG src=x.png"},
+        {"IMG SRC='b.gif' ALT=\"a picture\" /", "IMG SRC='b.gif' ALT=\"a picture\""},
+        {"B class=x", "B class=x"},
+        {"IMG alt=\"caf&#233; javascript:\" src=\"data:image/png;base64,AA\"",
+         "IMG alt=\"caf&#233; javascript:\" src=\"data:image/png;base64,AA\""},
+        {"A href=\"data:text/html,x\" id=i", "A id=i"},
+        {"IMG src=\"C:\\pics\\a.jpg\" style=\"background: url(java\\73 cript:x)\"",
+         "IMG src=\"C:\\pics\\a.jpg\""},
+        {"A href=\"java&#115;cript:x\"", "A"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(KeepSafeTagAttributes(c.tag), c.out) << c.tag;
+}

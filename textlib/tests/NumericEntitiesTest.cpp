@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "textlib/NumericEntities.h"
+#include "textlib/TextLibState.h"
+
+using namespace textlib;
+
+namespace {
+
+class NumericEntities : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetTextLib();
+        core::ResetSettings();
+        core::SetRecordDefaults(core::Settings(), core::Globals());
+    }
+    void TearDown() override {
+        ResetTextLib();
+        core::ResetSettings();
+        core::SetRecordDefaults(core::Settings(), core::Globals());
+    }
+};
+
+struct Case {
+    std::string in;
+    std::string out;
+};
+
+}  // namespace
+
+TEST_F(NumericEntities, ExtendedAsciiToByteEntities) {
+    const Case cases[] = {
+        {"\xC0\xFF", "&#192;&#255;"},
+        {"a&nbsp;b", "a&#160;b"},
+        {std::string("x\0y", 3), "xy"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.in;
+        EXPECT_EQ(ExtendedAsciiToByteEntities(text), c.out);
+        EXPECT_EQ(text, c.out);
+    }
+}
+
+TEST_F(NumericEntities, HtmlReferencesDecodeByCodePointIntoA1251Book) {
+    const Case cases[] = {
+        {"&#1040;&#1103;", "\xC0\xFF"},
+        {"&#1025;&#1105;", "\xA8\xB8"},
+        {"&#8212;&#8470;&#171;", "\x97\xB9\xAB"},
+        {"&#150;", "\x96"},    // 128-159 read as the HTML standard reads them
+        {"&#233;", "&#233;"},  // é is no letter of Windows-1251
+        {"&#60;&#945;", "&#60;&#945;"},
+        {"&amp;#1040;", "&#1040;"},  // decoded once
+        {"a &amp; b &#38; c", "a & b & c"},
+        {"&#x410;", "&#x410;"},
+        {"&#160;x&#173;y", "&nbsp;xy"},
+        {"tail &#1040", "tail &#1040"},
+        {"&#1040;&#", "\xC0&#"},
+        {"no references", "no references"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.in;
+        EXPECT_EQ(HtmlUnicodeEntitiesToCp1251(text), c.out) << c.in;
+        EXPECT_EQ(text, c.out);
+    }
+}
+
+TEST_F(NumericEntities, HtmlReferencesDecodeIntoA1252Book) {
+    BookLanguage() = "French";
+    std::string text = "caf&#233; &#1040; &#8364;";
+    EXPECT_EQ(HtmlUnicodeEntitiesToCp1251(text), "caf\xE9 &#1040; \x80");
+}
+
+TEST_F(NumericEntities, TypographicReplacementRunsFirstWhenBound) {
+    TextLib().ReplaceNonStandardHtmlCodes = [](std::string& text, bool quiet, bool dashes) {
+        EXPECT_FALSE(quiet);
+        EXPECT_FALSE(dashes);
+        if (text == "&#8722;") text = "-";
+    };
+    std::string text = "&#8722;";
+    EXPECT_EQ(HtmlUnicodeEntitiesToCp1251(text), "-");
+}
+
+TEST_F(NumericEntities, CyrillicEntitiesToCp1251) {
+    const Case cases[] = {
+        {"&#1040;&#150;&#171;", "\xC0\x96\xAB"},
+        {"&#168;&#184;&#233;&#1024;", "&#168;&#184;&#233;&#1024;"},
+        {"&#160;", "&nbsp;"},
+        {"&#161;", "&#161;"},  // ¡ is not in Windows-1251: byte 161 would be Ў
+        {"&amp;#1040;", "&amp;#1040;"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.in;
+        EXPECT_EQ(CyrillicEntitiesToCp1251(text), c.out) << c.in;
+    }
+}
+
+TEST_F(NumericEntities, ByteEntitiesToExtendedAscii) {
+    const Case cases[] = {
+        {"&#160;&#233;&#1040;", " \xE9&#1040;"},
+        {"&#168;&#184;&#127;&#255;&#256;&#126;", "\xA8\xB8\x7F\xFF&#256;&#126;"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.in;
+        EXPECT_EQ(ByteEntitiesToExtendedAscii(text), c.out) << c.in;
+    }
+}
+
+TEST_F(NumericEntities, CodePageToUnicodeEntities) {
+    struct CpCase {
+        std::string in;
+        int32_t codePage;
+        std::string out;
+    } cases[] = {
+        {"\xC0\xFF", 1251, "&#1040;&#1103;"},
+        {"\x97", 1251, "&#8212;"},
+        {"plain text", 1251, "plain text"},
+        {"\xE9", 1252, "&#233;"},
+        {"\xD0\x80", 65001, "&#1024;"},
+        {"\xEF\xBF\xBD\xF0\x9F\x98\x80", 65001, "&#65533;&#128512;"},
+        {std::string("a\0b", 3), 1251, "ab"},
+    };
+    for (auto& c : cases) {
+        std::string text = c.in;
+        EXPECT_TRUE(CodePageToUnicodeEntities(text, c.codePage));
+        EXPECT_EQ(text, c.out) << c.in;
+    }
+    std::string text = "x\xC0";
+    int32_t unknown = 12345;
+    EXPECT_FALSE(CodePageToUnicodeEntities(text, unknown));
+    EXPECT_EQ(text, "x\xC0");
+}
+
+TEST_F(NumericEntities, RoundTripOfA1251Text) {
+    std::string original;
+    for (int b = 32; b < 256; ++b)
+        if (b != 160 && b != 173 && b != 152 && b != '&') original += static_cast<char>(b);
+    std::string text = original;
+    int32_t codePage = 1251;
+    ASSERT_TRUE(CodePageToUnicodeEntities(text, codePage));
+    EXPECT_EQ(text.find('\xC0'), std::string::npos);
+    EXPECT_EQ(HtmlUnicodeEntitiesToCp1251(text), original);
+}

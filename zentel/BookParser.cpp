@@ -1,0 +1,250 @@
+#include "zentel/BookParser.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "zentel/Anchors.h"
+#include "zentel/BookFiles.h"
+#include "zentel/Handlers.h"
+#include "zentel/Log.h"
+#include "zentel/Passes.h"
+#include "zentel/RegistrationHandler.h"
+#include "zentel/Text.h"
+
+namespace zentel {
+namespace fs = std::filesystem;
+
+ZentelState& Zentel() {
+    static ZentelState state;
+    return state;
+}
+
+bool CreateParser() {
+    ReleaseParser();
+    auto parser = std::make_unique<BookParser>();
+    std::error_code ec;
+    parser->savedDirectory = fs::current_path(ec).string();
+    ResetLogForParser();
+    Zentel().parser = std::move(parser);
+    return true;
+}
+
+void ReleaseParser() {
+    // The host's current directory is its own again, also when a source was
+    // named but never compiled.
+    BookParser* p = Zentel().parser.get();
+    if (p && p->directoryChanged && !p->savedDirectory.empty() &&
+        ::chdir(p->savedDirectory.c_str()) != 0) {
+    }
+    Zentel().parser.reset();
+}
+
+namespace {
+const char* const NoSuchFile = "指定されたファイルが存在しません";
+
+bool Readable(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return static_cast<bool>(in) && fs::is_regular_file(path);
+}
+
+std::string AbsolutePath(const std::string& path) {
+    std::error_code ec;
+    fs::path p = fs::absolute(path, ec);
+    return ec ? path : p.lexically_normal().string();
+}
+
+// The directory saved at creation is the current one again when the compile
+// ends, whichever way it ends.
+class DirectoryRestorer {
+  public:
+    explicit DirectoryRestorer(std::string dir) : dir_(std::move(dir)) {}
+    ~DirectoryRestorer() {
+        if (!dir_.empty() && ::chdir(dir_.c_str()) != 0) {
+        }
+    }
+
+  private:
+    std::string dir_;
+};
+
+bool WriteOutputFile(const std::string& path, const std::string& data) {
+    std::string temp = path + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(data.data(), static_cast<std::streamsize>(data.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+void DiscardOutput(const BookParser& p) {
+    LogLine("次のファイルを削除します。:: " + p.outputName);
+    std::error_code ec;
+    fs::remove(p.outputName, ec);
+}
+}  // namespace
+
+int32_t SetXmlFileName(BookParser& parser, const std::string& path) {
+    parser.sourceName = path;
+    parser.sourceFullPath.clear();
+    if (!Readable(path)) {
+        LogLine(NoSuchFile);
+        return -1;
+    }
+    parser.sourceFullPath = AbsolutePath(path);
+    fs::path folder = fs::path(parser.sourceFullPath).parent_path();
+    if (::chdir(folder.c_str()) == 0) parser.directoryChanged = true;
+    return static_cast<int32_t>(Utf16Length(path));
+}
+
+std::string DeriveOutputName(const std::string& sourcePath) {
+    size_t sep = sourcePath.find_last_of("\\/");
+    size_t nameStart = sep == std::string::npos ? 0 : sep + 1;
+    size_t dot = sourcePath.rfind('.');
+    if (dot == std::string::npos || dot < nameStart) return sourcePath + ".lrf";
+    return sourcePath.substr(0, dot) + ".lrf";
+}
+
+std::string DefaultThumbnailPath() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return "thumb.jpg";
+    return (exe.parent_path() / "thumb.jpg").string();
+}
+
+int32_t ParseDocument(BookParser& p, const std::string& sourcePath) {
+    DirectoryRestorer restorer(p.savedDirectory);
+    p.directoryChanged = false;
+    p.textCompression = p.pcmCompression = p.bmpCompression = 1;
+
+    if (p.sourceName.empty()) {
+        p.sourceName = sourcePath;
+        if (!Readable(p.sourceName)) {
+            LogLine(NoSuchFile);
+            return 0;
+        }
+    }
+    if (p.sourceFullPath.empty()) {
+        if (!Readable(p.sourceName)) {
+            LogLine(NoSuchFile);
+            return 0;
+        }
+        p.sourceFullPath = AbsolutePath(p.sourceName);
+    }
+    std::string source;
+    if (!ReadFileBytes(p.sourceFullPath, source)) {
+        LogLine(NoSuchFile);
+        return 0;
+    }
+    SetBookFolder(fs::path(p.sourceFullPath).parent_path().string());
+
+    if (p.outputName.empty()) p.outputName = DeriveOutputName(p.sourceFullPath);
+    LogLine("Input File Name : " + p.sourceName);
+    LogLine("Output File Name : " + p.outputName);
+    // The book is written only when complete; a stale file of that name
+    // goes now, so that no failed compile leaves a book behind.
+    {
+        int fd = ::open(p.outputName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (fd < 0) {
+            LogError(0, "LRFファイルを作成できません");
+            LogLine("強制終了");
+            return 0;
+        }
+        ::close(fd);
+        std::error_code ec;
+        fs::remove(p.outputName, ec);
+    }
+
+    ReferenceTree tree;
+    TextStyleRegistry textStyles;
+    AnchorReader anchors(p.registry, p.treeAnchorFile, p.pageAnchorFile);
+    auto abort = [&]() {
+        LogLine("強制終了");
+        textStyles.ReleaseAll();
+        DiscardOutput(p);
+        return 0;
+    };
+
+    {
+        ValidationHandler validation;
+        LogLine("ファイルの整合性をチェックします");
+        if (!RunPass(source, validation)) {
+            LogLine("強制終了");
+            return 0;
+        }
+        LogLine("整合性のチェック完了");
+    }
+
+    std::string file;
+    {
+        RegistrationHandler registration(p.registry, p.styleLabels, tree, textStyles,
+                                         p.producerName, DefaultThumbnailPath());
+        if (!RunPass(source, registration)) return abort();
+        p.bookSetting = registration.BookSetting();
+        file = registration.HeaderBlock();
+    }
+    if (file.empty()) return abort();
+
+    p.registry.ClearObjectIds();
+    if (!RunReferencePass(source, p.styleLabels, tree)) return abort();
+
+    bool anchorsOn = true;
+    if (anchors.ReadAnchorFiles() != 0) {
+        LogWarning(0, "アンカー情報の取得に失敗しました");
+        anchorsOn = false;
+    }
+    uint32_t r = p.registry.NumberObjects(&tree);
+    if (anchorsOn) anchors.NumberAnchors(r + 10);
+
+    std::string objects;
+    WritingSetup setup;
+    setup.registry = &p.registry;
+    setup.styleLabels = &p.styleLabels;
+    setup.textStyles = &textStyles;
+    setup.tree = &tree;
+    setup.anchors = anchorsOn ? &anchors.Entries() : nullptr;
+    setup.textCompression = p.textCompression;
+    setup.pcmCompression = p.pcmCompression;
+    setup.bmpCompression = p.bmpCompression;
+    setup.bookSetting = p.bookSetting;
+    if (!RunWritingPass(source, setup, objects)) return abort();
+
+    if (anchorsOn) {
+        if (anchors.WriteAnchorObjects(objects) != 0) return abort();
+        p.registry.AppendEntries(anchors.Entries());
+    }
+
+    AssembleResult assembled = AssembleLrfFile(p.registry, objects, file);
+    if (!assembled.ok) return abort();
+    p.rootId = assembled.rootId;
+    p.tocId = assembled.tocId;
+    p.tocOffset = assembled.tocOffset;
+    p.tableOffset = assembled.tableOffset;
+    if (p.rootId == 0) {
+        LogError(0, "BookStyle not Found: the book has no root object");
+        return abort();
+    }
+    if (!WriteOutputFile(p.outputName, file)) {
+        LogError(0, "LRFファイルを作成できません");
+        return abort();
+    }
+    LogLine("正常終了");
+    textStyles.ReleaseAll();
+    return 1;
+}
+
+}  // namespace zentel

@@ -1,0 +1,35 @@
+#pragma once
+// Pages, mini pages, windows and pop-up windows list what they show: links
+// to blocks and nested containers, and layout commands.
+#include "zentel/ElementObject.h"
+#include "zentel/Text.h"
+
+namespace zentel {
+
+class ContainerObject : public Object {
+  public:
+    explicit ContainerObject(bool streamAlways) { alwaysStream_ = streamAlways; }
+
+  protected:
+    // 0xF503 and the id of objid + "_ZTBLOCK"; nothing for an element
+    // without attributes; -1 without objid. `written` tells whether a link
+    // was written.
+    int BlockLink(const Element& e, std::string& out, bool* written = nullptr);
+    // The same with the objid itself (canvas, mini page, block list).
+    int ContainerLink(const Element& e, std::string& out, bool* written = nullptr);
+    int BlockSpace(const Element& e, std::string& out);
+    int PageDiv(const Element& e, std::string& out);
+    int RuledLine(const Element& e, std::string& out);
+    int Locate(const Element& e, std::string& out);
+    static void SoundStop(std::string& out) { PutU16(out, 0xF5D6); }
+    // 0xF5D4 and the time; `missing` is the error without `time` (an
+    // element without any attribute is ignored when `ignoreBare`).
+    int Wait(const Element& e, std::string& out, const char* missing, bool ignoreBare);
+
+    uint32_t FindAnchorId(std::string_view prefix, std::string_view key) const;
+
+    bool buttonFlag_ = false;
+    bool nestedFlag_ = false;
+};
+
+}  // namespace zentel

@@ -1,0 +1,625 @@
+// Headers, footers, windows, pop-up windows and canvases.
+#include "zentel/Containers.h"
+#include "zentel/Log.h"
+#include "zentel/Text.h"
+
+namespace zentel {
+namespace {
+
+class HeaderFooter : public ContainerObject {
+  public:
+    explicit HeaderFooter(bool header) : ContainerObject(true), header_(header) {}
+
+    int StartCommand(const Element& e) override {
+        const std::string_view n = e.name;
+        const char* own = header_ ? "Header" : "Footer";
+        if (n == own) return Start(e);
+        if (n == "PutObj") return PutObj(e);
+        if (n == "CanvasSetting") return CanvasSetting(e);
+        if (n == "Moveto") {
+            PutU16(stream_, 0xF5F5);
+            PutU16(stream_, Number(e, "x1"));
+            PutU16(stream_, Number(e, "y1"));
+            return 0;
+        }
+        if (n == "Lineto" || n == "DrawBox" || n == "DrawEllipse") return Draw(e);
+        return 0;
+    }
+
+    int EndCommand(std::string_view n) override {
+        if (n == (header_ ? "Header" : "Footer")) {
+            PutU16(info_, 0xF554);
+            PutU16(info_, streamFlags_);
+            PutU16(stream_, 0xF506);
+        }
+        return 0;
+    }
+
+  private:
+    uint16_t Number(const Element& e, const char* name) {
+        const std::string* v = FindAttribute(e, name);
+        return v ? ParseUnsigned16(*v) : 0;
+    }
+
+    int Start(const Element& e) {
+        std::string own = header_ ? "Header" : "Footer";
+        std::string label = header_ ? "headerlabel" : "footerlabel";
+        std::string layout = "LrTb", bgColor, frameWidth, frameColor, frameMode = "square";
+        for (const auto& a : *e.attributes) {
+            const std::string& n = a.localName;
+            if (n == "layout")
+                layout = a.value;
+            else if (n == "bgcolor")
+                bgColor = a.value;
+            else if (n == "framewidth")
+                frameWidth = a.value;
+            else if (n == "framecolor")
+                frameColor = a.value;
+            else if (n == "framemode")
+                frameMode = a.value;
+            else if (n != "objid" && n != label)
+                LogWarning(Line(), "Invalid attributes <" + own + " " + n + ">");
+        }
+        PutU16(info_, 0xF535);
+        if (layout == "LrTb" || layout == "TbRl")
+            PutU16(info_, layout == "LrTb" ? 0x34 : 0x41);
+        else {
+            LogWarning(Line(), "Invalid attributes <" + own + " layout> Set Default value.");
+            PutU16(info_, 0x34);
+        }
+        PutU16(info_, 0xF534);
+        PutU32(info_, bgColor.empty() ? 0xFFu : ParseColour(bgColor));
+        PutU16(info_, 0xF536);
+        PutU16(info_, frameWidth.empty() ? 0 : ParseUnsigned16(frameWidth));
+        PutU16(info_, 0xF537);
+        PutU32(info_, frameColor.empty() ? 0u : ParseColour(frameColor));
+        PutU16(info_, 0xF52E);
+        if (frameMode == "square" || frameMode == "curve")
+            PutU16(info_, frameMode == "square" ? 1 : 2);
+        else {
+            LogWarning(Line(), "Invalid attribute <" + own + " framemode>");
+            PutU16(info_, 1);
+        }
+        return 0;
+    }
+
+    int PutObj(const Element& e) {
+        std::string ref;
+        bool haveRef = false;
+        int16_t x1 = 0, y1 = 0;
+        for (const auto& a : *e.attributes) {
+            if (a.localName == "refobj") {
+                ref = a.value;
+                haveRef = true;
+            } else if (a.localName == "x1")
+                x1 = ParseSigned16(a.value);
+            else if (a.localName == "y1")
+                y1 = ParseSigned16(a.value);
+        }
+        uint32_t id = 0;
+        if (haveRef) {
+            RegistryEntry* block = FindObjectByName(ref + "_ZTBLOCK");
+            RegistryEntry* content = FindObjectByName(ref);
+            if (block && block->type == 6 && !(content && content->type == 19)) id = block->id;
+        }
+        if (id == 0) {
+            LogError(0, header_ ? "ヘッダーに配置できないタイプのオブジェクトが指定されました。"
+                                : "フッターに配置できないタイプのオブジェクトが指定されました。");
+            return -1;
+        }
+        PutU16(stream_, 0xF549);
+        PutU16(stream_, static_cast<uint16_t>(x1));
+        PutU16(stream_, static_cast<uint16_t>(y1));
+        PutU32(stream_, id);
+        return 0;
+    }
+
+    int CanvasSetting(const Element& e) {
+        bool typeGiven = false;
+        uint16_t lineType = 0, arrowType = 0;
+        for (const auto& a : *e.attributes) {
+            const std::string& n = a.localName;
+            if (n == "fillcolor") {
+                fill_ = ParseColour(a.value);
+                PutU16(stream_, 0xF5F3);
+                PutU32(stream_, fill_);
+            } else if (n == "linecolor") {
+                lineColor_ = ParseColour(a.value);
+                PutU16(stream_, 0xF5F2);
+                PutU32(stream_, lineColor_);
+            } else if (n == "linewidth") {
+                lineWidth_ = ParseUnsigned16(a.value);
+                PutU16(stream_, 0xF5F1);
+                PutU16(stream_, lineWidth_);
+            } else if (n == "linetype") {
+                lineType = ParseLineTypeNoNone(a.value);
+                typeGiven = true;
+            } else if (n == "arrowtype") {
+                arrowType = ParseArrowType(a.value);
+                typeGiven = true;
+            }
+        }
+        if (typeGiven) {
+            lineType_ = lineType;
+            arrowType_ = arrowType;
+            PutU16(stream_, 0xF5F4);
+            PutU16(stream_, lineType | arrowType);
+        }
+        return 0;
+    }
+
+    int Draw(const Element& e) {
+        bool line = e.name == "Lineto";
+        uint16_t mask = 0, lineType = 0, arrowType = 0, x1 = 0, y1 = 0;
+        for (const auto& a : *e.attributes) {
+            const std::string& n = a.localName;
+            if (n == "arrowtype" && line) {
+                arrowType = ParseArrowType(a.value);
+                mask |= 1;
+            } else if (n == "linetype") {
+                lineType = ParseLineTypeNoNone(a.value);
+                mask |= 2;
+                if (!line) {
+                    PutU16(stream_, 0xF5F4);
+                    PutU16(stream_, lineType);
+                }
+            } else if (n == "linewidth") {
+                mask |= 4;
+                PutU16(stream_, 0xF5F1);
+                PutU16(stream_, ParseUnsigned16(a.value));
+            } else if (n == "fillcolor" && !line) {
+                mask |= 8;
+                PutU16(stream_, 0xF5F3);
+                PutU32(stream_, ParseColour(a.value));
+            } else if (n == "linecolor") {
+                mask |= 0x10;
+                PutU16(stream_, 0xF5F2);
+                PutU32(stream_, ParseColour(a.value));
+            } else if (n == "x1")
+                x1 = ParseUnsigned16(a.value);
+            else if (n == "y1")
+                y1 = ParseUnsigned16(a.value);
+        }
+        uint16_t restore = previousMask_ & ~mask;
+        if (restore & 3) {
+            PutU16(stream_, 0xF5F4);
+            PutU16(stream_, lineType_ | arrowType_);
+        }
+        if (restore & 4) {
+            PutU16(stream_, 0xF5F1);
+            PutU16(stream_, lineWidth_);
+        }
+        if (restore & 8) {
+            PutU16(stream_, 0xF5F3);
+            PutU32(stream_, fill_);
+        }
+        if (restore & 0x10) {
+            PutU16(stream_, 0xF5F2);
+            PutU32(stream_, lineColor_);
+        }
+        previousMask_ = mask;
+        if (line && (mask & 3)) {
+            PutU16(stream_, 0xF5F4);
+            PutU16(stream_, lineType | arrowType);
+        }
+        PutU16(stream_, line ? 0xF5F6 : e.name == "DrawBox" ? 0xF5F7 : 0xF5F8);
+        PutU16(stream_, x1);
+        PutU16(stream_, y1);
+        return 0;
+    }
+
+    bool header_;
+    uint16_t arrowType_ = 0, lineType_ = 0, lineWidth_ = 0, previousMask_ = 0;
+    uint32_t fill_ = 0, lineColor_ = 0;
+};
+
+class Window : public ContainerObject {
+  public:
+    Window() : ContainerObject(true) {}
+
+    int StartCommand(const Element& e) override {
+        if (buttonFlag_ || nestedFlag_) return 0;
+        const std::string_view n = e.name;
+        if (n == "Window") return Start(e);
+        if (n == "TextBlock" || n == "SimpleTextBlock" || n == "ImageBlock")
+            return BlockLink(e, stream_);
+        if (n == "ButtonBlock") {
+            int rc = BlockLink(e, stream_);
+            buttonFlag_ = true;
+            return rc;
+        }
+        if (n == "Canvas" || n == "MiniPage") {
+            bool written = false;
+            int rc = ContainerLink(e, stream_, &written);
+            if (written) nestedFlag_ = true;
+            return rc;
+        }
+        if (n == "BlockSpace") return BlockSpace(e, stream_);
+        if (n == "Wait") return Wait(e, stream_, "Can not find time attribute", false);
+        if (n == "SoundStop") {
+            SoundStop(stream_);
+            return 0;
+        }
+        if (n == "PageDiv") return PageDiv(e, stream_);
+        if (n == "RuledLine") return RuledLine(e, stream_);
+        return 0;
+    }
+
+    int EndCommand(std::string_view n) override {
+        if (n == "Window") {
+            PutU16(info_, 0xF554);
+            PutU16(info_, streamFlags_);
+            PutU16(stream_, 0xF506);
+        } else if (n == "MiniPage" || n == "Canvas") {
+            nestedFlag_ = false;
+        } else if (n == "ButtonBlock") {
+            buttonFlag_ = false;
+        }
+        return 0;
+    }
+
+  private:
+    int Start(const Element& e) {
+        uint16_t width = 0, height = 0, layout = 0x34, wait = 2;
+        for (const auto& a : *e.attributes) {
+            const std::string& n = a.localName;
+            const std::string& v = a.value;
+            if (n == "windowwidth")
+                width = ParseUnsigned16(v);
+            else if (n == "windowheight")
+                height = ParseUnsigned16(v);
+            else if (n == "layout") {
+                if (v == "LrTb")
+                    layout = 0x34;
+                else if (v == "TbRl")
+                    layout = 0x41;
+                else {
+                    LogWarning(Line(), "Invalid value layout. Set Default value.");
+                    layout = 0x34;
+                }
+            } else if (n == "setwaitprop") {
+                if (v == "replay")
+                    wait = 1;
+                else if (v == "noreplay")
+                    wait = 2;
+                else {
+                    LogWarning(Line(), "Invalid value setwaitprop. Set Default value.");
+                    wait = 2;
+                }
+            }
+        }
+        for (auto [tag, v] : {std::pair<uint16_t, uint16_t>{0xF5DB, width},
+                              {0xF5DC, height},
+                              {0xF535, layout},
+                              {0xF5DA, wait}}) {
+            PutU16(info_, tag);
+            PutU16(info_, v);
+        }
+        return 0;
+    }
+};
+
+class PopUpWin : public ContainerObject {
+  public:
+    PopUpWin() : ContainerObject(false) {}
+    int StartCommand(const Element& e) override {
+        const std::string_view n = e.name;
+        if (n == "TextBlock" || n == "SimpleTextBlock" || n == "ImageBlock")
+            return BlockLink(e, info_);
+        return 0;
+    }
+};
+
+class CanvasObject : public ContainerObject {
+  public:
+    CanvasObject() : ContainerObject(true) {}
+
+    int StartCommand(const Element& e) override {
+        const std::string_view n = e.name;
+        if (n == "Canvas") return Start(e);
+        if (n == "ViewPoint") {
+            uint16_t x0 = Number(e, "x0"), y0 = Number(e, "y0");
+            if (!InBounds(x0, y0)) return -1;
+            PutU16(stream_, 0xF55B);
+            PutU16(stream_, x0);
+            PutU16(stream_, y0);
+            return 0;
+        }
+        if (n == "PutObj") {
+            uint16_t x1 = Number(e, "x1"), y1 = Number(e, "y1");
+            if (!InBounds(x1, y1)) return -1;
+            uint32_t id = ObjectId(FindAttribute(e, "refobj"), true);
+            if (!id) {
+                LogError(Line(), "Invalid reference <PutObj refobj>");
+                return -1;
+            }
+            PutU16(stream_, 0xF549);
+            PutU16(stream_, x1);
+            PutU16(stream_, y1);
+            PutU32(stream_, id);
+            return 0;
+        }
+        if (n == "MoveObj") {
+            uint16_t x0 = Number(e, "x0"), y0 = Number(e, "y0"), x1 = Number(e, "x1"),
+                     y1 = Number(e, "y1");
+            const std::string* t = FindAttribute(e, "time");
+            int16_t time = t ? ParseSigned16(*t) : 0;
+            if (!InBounds(x0, y0) || !InBounds(x1, y1)) return -1;
+            uint32_t id = ObjectId(FindAttribute(e, "refobj"), false);
+            if (!id) {
+                LogError(Line(), "Invalid reference <MoveObj refobj>");
+                return -1;
+            }
+            PutU16(stream_, 0xF5D7);
+            for (uint16_t v : {x0, y0, x1, y1, static_cast<uint16_t>(time)}) PutU16(stream_, v);
+            PutU32(stream_, id);
+            return 0;
+        }
+        if (n == "Wait") {
+            if (const std::string* t = FindAttribute(e, "time"))
+                SetCommonAttribute(stream_, "time", *t, false);
+            return 0;
+        }
+        if (n == "SoundStop") {
+            SoundStop(stream_);
+            return 0;
+        }
+        if (n == "CanvasSetting") return Setting(e);
+        if (n == "Moveto") {
+            uint16_t x1 = Number(e, "x1"), y1 = Number(e, "y1");
+            if (!InBounds(x1, y1)) return -1;
+            PutU16(stream_, 0xF5F5);
+            PutU16(stream_, x1);
+            PutU16(stream_, y1);
+            return 0;
+        }
+        if (n == "Lineto" || n == "DrawBox" || n == "DrawEllipse") return Draw(e);
+        return 0;
+    }
+
+    int EndCommand(std::string_view n) override {
+        if (n == "Canvas") {
+            PutU16(info_, 0xF554);
+            PutU16(info_, 0);
+            PutU16(stream_, 0xF506);
+        }
+        return 0;
+    }
+
+  private:
+    uint16_t Number(const Element& e, const char* name) {
+        const std::string* v = FindAttribute(e, name);
+        return v ? ParseUnsigned16(*v) : 0;
+    }
+
+    bool InBounds(uint16_t x, uint16_t y) {
+        if (x > widthLimit_ || y > heightLimit_) {
+            LogError(Line(), "指定した値がＣａｎｖａｓをはみ出ています");
+            return false;
+        }
+        return true;
+    }
+
+    uint32_t ObjectId(const std::string* name, bool soundAllowed) {
+        if (!name) return 0;
+        RegistryEntry* o = FindObjectByName(*name);
+        if (!o) {
+            LogWarning(Line(), "Can not find object. Command cancel");
+            return 0;
+        }
+        if (o->type == 21 || o->type == 6 || (soundAllowed && o->type == 22)) return o->id;
+        if (o->type == 10 || o->type == 29 || o->type == 12 || o->type == 19) {
+            RegistryEntry* block = FindObjectByName(*name + "_ZTBLOCK");
+            if (!block) {
+                LogWarning(Line(), "Can not find object. Command cancel");
+                return 0;
+            }
+            if (block->type == 6) return block->id;
+        }
+        LogWarning(Line(), "Invalid Object Type. Command cancel");
+        return 0;
+    }
+
+    int Start(const Element& e) {
+        uint16_t width = 0, height = 0, rule = 0x44, layout = 0x34, frameWidth = 0, frameMode = 1;
+        uint16_t waitProp = 1, waitSync = 0;
+        uint32_t bgColor = 0xFF, frameColor = 0;
+        for (const auto& a : *e.attributes) {
+            const std::string& n = a.localName;
+            const std::string& v = a.value;
+            if (n == "canvaswidth")
+                width = ParseUnsigned16(v);
+            else if (n == "canvasheight")
+                height = ParseUnsigned16(v);
+            else if (n == "blockrule") {
+                if (v == "block-fixed")
+                    rule = 0x44;
+                else if (v == "block-adjustable")
+                    rule = 0x22;
+                else {
+                    LogWarning(Line(), "Invalid value blockrule. Set Dfault value");
+                    rule = 0x44;
+                }
+            } else if (n == "bgcolor")
+                bgColor = ParseColour(v);
+            else if (n == "layout") {
+                if (v == "LrTb")
+                    layout = 0x34;
+                else if (v == "TbRl")
+                    layout = 0x41;
+                else {
+                    LogWarning(Line(), "Invalid value layout. Set Default value");
+                    layout = 0x34;
+                }
+            } else if (n == "framewidth")
+                frameWidth = ParseUnsigned16(v);
+            else if (n == "framecolor")
+                frameColor = ParseColour(v);
+            else if (n == "framemode") {
+                if (v == "square")
+                    frameMode = 1;
+                else if (v == "curve")
+                    frameMode = 2;
+                else {
+                    LogWarning(Line(), "Invalid value framemode. Set Default value");
+                    frameMode = 1;
+                }
+            } else if (n == "setwaitprop") {
+                if (v == "replay")
+                    waitProp = 1;
+                else if (v == "noreplay")
+                    waitProp = 2;
+                else {
+                    LogWarning(Line(), "Invalid value setwaitprop. Set Default value.");
+                    waitProp = 1;
+                }
+            } else if (n == "setwaitsync") {
+                if (v == "sync")
+                    waitSync = 0;
+                else if (v == "async")
+                    waitSync = 16;
+                else {
+                    LogWarning(Line(), "Invalid value setwaitsync. Set Default value.");
+                    waitSync = 0;
+                }
+            }
+        }
+        auto tag16 = [&](uint16_t tag, uint16_t v) {
+            PutU16(info_, tag);
+            PutU16(info_, v);
+        };
+        tag16(0xF551, width);
+        tag16(0xF552, height);
+        tag16(0xF533, rule);
+        PutU16(info_, 0xF534);
+        PutU32(info_, bgColor);
+        tag16(0xF535, layout);
+        tag16(0xF536, frameWidth);
+        PutU16(info_, 0xF537);
+        PutU32(info_, frameColor);
+        tag16(0xF52E, frameMode);
+        tag16(0xF5DA, waitProp | waitSync);
+        widthLimit_ = layout == 0x41 ? height : width;
+        heightLimit_ = layout == 0x41 ? width : height;
+        return 0;
+    }
+
+    int Setting(const Element& e) {
+        mask_ = 0;
+        bool typeGiven = false, lineGiven = false, arrowGiven = false;
+        uint16_t lineType = 0x10, arrowType = 0;
+        for (const auto& a : *e.attributes) {
+            const std::string& n = a.localName;
+            if (n == "fillcolor") {
+                fill_ = ParseColour(a.value);
+                PutU16(stream_, 0xF5F3);
+                PutU32(stream_, fill_);
+            } else if (n == "linecolor") {
+                lineColor_ = ParseColour(a.value);
+                PutU16(stream_, 0xF5F2);
+                PutU32(stream_, lineColor_);
+            } else if (n == "linewidth") {
+                lineWidth_ = ParseUnsigned16(a.value);
+                PutU16(stream_, 0xF5F1);
+                PutU16(stream_, lineWidth_);
+            } else if (n == "linetype") {
+                lineType = ParseLineTypeNoNone(a.value);
+                typeGiven = lineGiven = true;
+            } else if (n == "arrowtype") {
+                arrowType = ParseArrowType(a.value);
+                typeGiven = arrowGiven = true;
+            }
+        }
+        if (typeGiven) {
+            lineType_ = lineGiven ? lineType : 0x10;
+            arrowType_ = arrowGiven ? arrowType : 0;
+            PutU16(stream_, 0xF5F4);
+            PutU16(stream_, lineType_ | arrowType_);
+        }
+        return 0;
+    }
+
+    int Draw(const Element& e) {
+        bool line = e.name == "Lineto";
+        uint16_t mask = 0, lineType = 0x10, arrowType = 0, x1 = 0, y1 = 0;
+        for (const auto& a : *e.attributes) {
+            const std::string& n = a.localName;
+            if (n == "linecolor") {
+                mask |= 0x10;
+                PutU16(stream_, 0xF5F2);
+                PutU32(stream_, ParseColour(a.value));
+            } else if (n == "linewidth") {
+                mask |= 4;
+                PutU16(stream_, 0xF5F1);
+                PutU16(stream_, ParseUnsigned16(a.value));
+            } else if (n == "fillcolor" && !line) {
+                mask |= 8;
+                PutU16(stream_, 0xF5F3);
+                PutU32(stream_, ParseColour(a.value));
+            } else if (n == "linetype") {
+                mask |= 2;
+                lineType = ParseLineTypeNoNone(a.value);
+                if (!line) {
+                    PutU16(stream_, 0xF5F4);
+                    PutU16(stream_, lineType);
+                }
+            } else if (n == "arrowtype" && line) {
+                mask |= 1;
+                arrowType = ParseArrowType(a.value);
+            } else if (n == "x1")
+                x1 = ParseUnsigned16(a.value);
+            else if (n == "y1")
+                y1 = ParseUnsigned16(a.value);
+        }
+        if (!InBounds(x1, y1)) return -1;
+        if (line && (mask & 3)) {
+            PutU16(stream_, 0xF5F4);
+            PutU16(stream_, ((mask & 2) ? lineType : 0x10) | ((mask & 1) ? arrowType : 0));
+        }
+        PutU16(stream_, line ? 0xF5F6 : e.name == "DrawBox" ? 0xF5F7 : 0xF5F8);
+        PutU16(stream_, x1);
+        PutU16(stream_, y1);
+        uint16_t restore = mask_ & ~mask;
+        if (restore & 3) {
+            PutU16(stream_, 0xF5F4);
+            PutU16(stream_, lineType_ | arrowType_);
+        }
+        if (restore & 4) {
+            PutU16(stream_, 0xF5F1);
+            PutU16(stream_, lineWidth_);
+        }
+        if (restore & 8) {
+            PutU16(stream_, 0xF5F3);
+            PutU32(stream_, fill_);
+        }
+        if (restore & 0x10) {
+            PutU16(stream_, 0xF5F2);
+            PutU32(stream_, lineColor_);
+        }
+        mask_ = mask;
+        return 0;
+    }
+
+    uint16_t widthLimit_ = 0, heightLimit_ = 0;
+    uint16_t arrowType_ = 0, lineType_ = 0x10, lineWidth_ = 0, mask_ = 0;
+    uint32_t fill_ = 0, lineColor_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Object> MakeFrameObject(uint16_t type) {
+    switch (type) {
+        case 3:
+            return std::make_unique<HeaderFooter>(true);
+        case 4:
+            return std::make_unique<HeaderFooter>(false);
+        case 13:
+            return std::make_unique<CanvasObject>();
+        case 20:
+            return std::make_unique<Window>();
+        default:
+            return std::make_unique<PopUpWin>();
+    }
+}
+
+}  // namespace zentel

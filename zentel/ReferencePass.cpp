@@ -1,0 +1,218 @@
+// The reference pass: links between the objects of the book, and the check
+// of every style reference against the style labels.
+#include "zentel/Handlers.h"
+#include "zentel/Log.h"
+#include "zentel/Passes.h"
+
+namespace zentel {
+namespace {
+
+class RefTreeHandler : public DefaultContentHandler {
+  public:
+    RefTreeHandler(StyleLabelList& labels, ReferenceTree& tree) : labels_(labels), tree_(tree) {}
+
+    int StartDocument() override {
+        inContainer_ = false;
+        active_ = true;
+        levels_.clear();
+        pushed_.clear();
+        return 0;
+    }
+
+    int StartElement(std::string_view n, std::string_view, const xml::SaxAttributes& a) override {
+        line_ = LocatorLine();
+        Log().currentLine = line_;
+        if (!active_) return 0;
+        pushed_.push_back(false);
+        int rc = Handle(n, a);
+        return rc;
+    }
+
+    int EndElement(std::string_view n, std::string_view) override {
+        if (!active_) {
+            if (n == "Template") active_ = true;
+            return 0;
+        }
+        if (!pushed_.empty()) {
+            if (pushed_.back() && !levels_.empty()) levels_.pop_back();
+            pushed_.pop_back();
+        }
+        if (n == "Page" || n == "Window" || n == "PopUpWin") inContainer_ = false;
+        return 0;
+    }
+
+  private:
+    // Maximum open levels, as the element stack has always had.
+    static constexpr size_t MaxLevels = 254;
+
+    ReferenceNode* Find(const std::string& name) { return tree_.FindNode(name, 0); }
+    ReferenceNode* Top() { return levels_.empty() ? nullptr : levels_.back(); }
+    void Link(ReferenceNode* from, ReferenceNode* to) {
+        // A reference to no known object adds nothing.
+        if (from && to) ReferenceTree::AddChildLink(from, to);
+    }
+    bool Push(ReferenceNode* node) {
+        if (levels_.size() >= MaxLevels) {
+            LogError(line_, "Elements are nested too deeply (more than " +
+                                std::to_string(MaxLevels) + " levels)");
+            return false;
+        }
+        levels_.push_back(node);
+        pushed_.back() = true;
+        return true;
+    }
+    // The style's object label, or nullptr after logging the error.
+    const std::string* StyleCheck(const std::string& value, uint16_t kind) {
+        if (const StyleLabelEntry* e = labels_.Find(value, kind)) return &e->objectLabel;
+        static const char* const messages[] = {"",
+                                               "",
+                                               "",
+                                               "Invalid blockstyle name",
+                                               "Invalid textstyle name",
+                                               "Invalid spanstyle name"};
+        LogError(line_, messages[kind]);
+        return nullptr;
+    }
+    void LinkIfGiven(ReferenceNode* from, const xml::SaxAttributes& a, const char* attr) {
+        std::string v = AttrOr(a, attr);
+        if (!v.empty()) Link(from, Find(v));
+    }
+
+    int Handle(std::string_view n, const xml::SaxAttributes& a) {
+        std::string objid = AttrOr(a, "objid");
+        if (n == "Page") {
+            inContainer_ = true;
+            if (!Push(Find(objid))) return 1;
+            for (const char* attr :
+                 {"evenheaderid", "evenfooterid", "oddheaderid", "oddfooterid", "refbgimage"})
+                LinkIfGiven(Top(), a, attr);
+        } else if (n == "Window" || n == "PopUpWin") {
+            inContainer_ = true;
+            if (!objid.empty() && !Push(Find(objid))) return 1;
+        } else if (n == "Header" || n == "Footer" || n == "Button" || n == "BookStyle") {
+            if (!objid.empty() && !Push(Find(objid))) return 1;
+        } else if (n == "Sound" || n == "Image" || n == "eSound") {
+            if (!objid.empty() && !Push(Find(objid))) return 1;
+            LinkIfGiven(Top(), a, "refstream");
+        } else if (n == "Canvas" || n == "MiniPage") {
+            ReferenceNode* node = Find(objid);
+            if (inContainer_) Link(Top(), node);
+            if (!Push(node)) return 1;
+            if (n == "MiniPage") LinkIfGiven(Top(), a, "refbgimage");
+        } else if (n == "ButtonBlock") {
+            ReferenceNode* block = Find(objid + "_ZTBLOCK");
+            if (inContainer_) Link(Top(), block);
+            if (!Push(Find(objid))) return 1;
+            std::string bs = AttrOr(a, "blockstyle");
+            if (!bs.empty()) {
+                const std::string* s = StyleCheck(bs, 3);
+                if (!s) return 1;
+                Link(block, Find(*s));
+            }
+            LinkIfGiven(Top(), a, "refbgimage");
+        } else if (n == "ImageBlock") {
+            ReferenceNode* block = Find(objid + "_ZTBLOCK");
+            if (inContainer_) Link(Top(), block);
+            if (!Push(block)) return 1;
+            std::string bs = AttrOr(a, "blockstyle");
+            if (!bs.empty()) {
+                const std::string* s = StyleCheck(bs, 3);
+                if (!s) return 1;
+                Link(block, Find(*s));
+            }
+            LinkIfGiven(block, a, "refbgimage");
+            LinkIfGiven(block, a, "refstream");
+        } else if (n == "TextBlock" || n == "SimpleTextBlock") {
+            ReferenceNode* content = Find(objid);
+            std::string ts = AttrOr(a, "textstyle");
+            if (!ts.empty()) {
+                const std::string* s = StyleCheck(ts, 4);
+                if (!s) return 1;
+                Link(content, Find(*s));
+            }
+            LinkIfGiven(content, a, "refempdotsfont");
+            ReferenceNode* block = Find(objid + "_ZTBLOCK");
+            if (inContainer_) Link(Top(), block);
+            if (!Push(block)) return 1;
+            std::string bs = AttrOr(a, "blockstyle");
+            if (!bs.empty()) {
+                const std::string* s = StyleCheck(bs, 3);
+                if (!s) return 1;
+                Link(block, Find(*s));
+            }
+            LinkIfGiven(block, a, "refbgimage");
+        } else if (n == "Text" || n == "SimpleText") {
+            if (!Push(Find(objid))) return 1;
+            std::string ts = AttrOr(a, "textstyle");
+            if (!ts.empty()) {
+                const std::string* s = StyleCheck(ts, 4);
+                if (!s) return 1;
+                Link(Top(), Find(*s));
+            }
+            LinkIfGiven(Top(), a, "refempdotsfont");
+        } else if (n == "BlockStyle" || n == "PageStyle") {
+            LinkIfGiven(Find(objid), a, "refbgimage");
+        } else if (n == "TextStyle") {
+            LinkIfGiven(Find(objid), a, "refempdotsfont");
+        } else if (n == "Span") {
+            std::string ss = AttrOr(a, "spanstyle");
+            if (!ss.empty() && !StyleCheck(ss, 5)) return 1;
+            LinkIfGiven(Top(), a, "refempdotsfont");
+        } else if (n == "SetDefault" || n == "EmpDots") {
+            LinkIfGiven(Top(), a, "refempdotsfont");
+        } else if (n == "PutObj") {
+            std::string v = AttrOr(a, "refobj");
+            if (!v.empty()) {
+                ReferenceNode* node = Find(v + "_ZTBLOCK");
+                if (!node) node = Find(v);
+                Link(Top(), node);
+            }
+        } else if (n == "MoveObj" || n == "Gaiji" || n == "CharButton" || n == "Plot" ||
+                   n == "PlotText" || n == "Run") {
+            LinkIfGiven(Top(), a, "refobj");
+        } else if (n == "P") {
+            LinkIfGiven(Top(), a, "refesound");
+        } else if (n == "BaseButton" || n == "FocusinButton" || n == "PushButton" ||
+                   n == "UpButton") {
+            LinkIfGiven(Top(), a, "refimage");
+        } else if (n == "RegistFont") {
+            Link(Top(), Find("__RFONT" + AttrOr(a, "fontfilename") + AttrOr(a, "fontname") +
+                             AttrOr(a, "file")));
+        } else if (n == "Objects") {
+            if (!Push(nullptr)) return 1;
+        } else if (n == "Template") {
+            active_ = false;
+            pushed_.pop_back();
+        }
+        return 0;
+    }
+
+    StyleLabelList& labels_;
+    ReferenceTree& tree_;
+    int line_ = 0;
+    bool inContainer_ = false;
+    bool active_ = true;
+    std::vector<ReferenceNode*> levels_;
+    std::vector<bool> pushed_;  // per open element: whether it opened a level
+};
+
+}  // namespace
+
+bool RunPass(std::string_view source, xml::SaxContentHandler& handler) {
+    xml::SaxResult result = xml::ParseSaxMemory(source, handler);
+    if (!result.ok) {
+        LogLine("ファイルが正しくありません");
+        if (!result.aborted && !result.message.empty())
+            LogLine("XML: " + result.message +
+                    (result.line ? " [line: " + std::to_string(result.line) + "]" : ""));
+        return false;
+    }
+    return true;
+}
+
+bool RunReferencePass(std::string_view source, StyleLabelList& styleLabels, ReferenceTree& tree) {
+    RefTreeHandler handler(styleLabels, tree);
+    return RunPass(source, handler);
+}
+
+}  // namespace zentel

@@ -1,0 +1,80 @@
+#pragma once
+// The registration pass: registers every object of the book under its type
+// and name, collects style labels, text styles and the reference tree's
+// nodes, and builds the document information and the header block.
+#include <string>
+
+#include "zentel/Handlers.h"
+#include "zentel/LrfFile.h"
+#include "zentel/ReferenceTree.h"
+#include "zentel/Registry.h"
+#include "zentel/TextAttributes.h"
+
+namespace zentel {
+
+class RegistrationHandler : public DefaultContentHandler {
+  public:
+    RegistrationHandler(ObjectRegistry& registry, StyleLabelList& styleLabels, ReferenceTree& tree,
+                        TextStyleRegistry& textStyles, std::string producerName,
+                        std::string defaultThumbnail);
+
+    int StartDocument() override;
+    int EndDocument() override;
+    int StartElement(std::string_view localName, std::string_view qName,
+                     const xml::SaxAttributes& attributes) override;
+    int EndElement(std::string_view localName, std::string_view qName) override;
+    int Characters(std::string_view text) override;
+
+    const BookSettingRecord& BookSetting() const { return setting_; }
+    // The header block, once the pass has succeeded.
+    const std::string& HeaderBlock() const { return header_; }
+    // The document information as written (UTF-16LE).
+    const std::string& DocInfo() const { return docInfo_; }
+    const std::string& ThumbnailPath() const { return thumbnailPath_; }
+
+  private:
+    int HandleStart(std::string_view name, const xml::SaxAttributes& attrs);
+    int HandleEnd(std::string_view name);
+    int RegisterObject(std::string_view element, const xml::SaxAttributes& attrs, uint16_t type);
+    int RegisterTwoObjects(std::string_view element, const xml::SaxAttributes& attrs,
+                           uint16_t contentType);
+    int RegisterStyle(std::string_view element, const xml::SaxAttributes& attrs, uint16_t type,
+                      uint16_t labelKind, uint16_t textKind);
+    int PageTree(std::string name);
+
+    // Document information.
+    void WriteDocText(std::string_view text);
+    void WriteDocLine(std::string_view text);
+    void WriteEscaped(std::string_view text);
+    int ReadingStart(std::string_view element, const xml::SaxAttributes& attrs, bool lineEnd,
+                     bool spaceBeforeClose);
+    void LengthCheck(std::string_view element, std::string_view text, size_t limit);
+    void EndWithBuffer(std::string_view element);
+    int BookIdEnd();
+    int BookSettingStart(const xml::SaxAttributes& attrs);
+
+    ObjectRegistry& registry_;
+    StyleLabelList& styleLabels_;
+    ReferenceTree& tree_;
+    TextStyleRegistry& textStyles_;
+    std::string producer_;
+    std::string defaultThumbnail_;
+
+    int line_ = 0;
+    bool enabled_ = true;
+    int failureSum_ = 0;
+    long pageTreeIndex_ = -1;  // entry whose value counts pages
+    long tocIndex_ = -1;
+    int soloNumber_ = 0;
+    uint16_t buttonStates_ = 0;
+    bool docClosed_ = false;
+
+    std::string buffer_;   // character data, UTF-8, line feeds as CR LF
+    std::string docInfo_;  // UTF-16LE
+    std::string thumbnailName_;
+    std::string thumbnailPath_;
+    BookSettingRecord setting_;
+    std::string header_;
+};
+
+}  // namespace zentel

@@ -1,0 +1,141 @@
+#include "zentel/Text.h"
+
+#include <cctype>
+
+#include "platform/winapi/CodePages.h"
+
+namespace zentel {
+
+size_t Utf16Length(std::string_view utf8) {
+    size_t n = 0;
+    for (size_t pos = 0; pos < utf8.size();) {
+        char32_t cp = winapi::DecodeUtf8(utf8, pos);
+        n += (cp != 0xFFFFFFFF && cp >= 0x10000) ? 2 : 1;
+    }
+    return n;
+}
+
+void AppendUtf16Le(std::string& out, std::string_view utf8) {
+    out.reserve(out.size() + utf8.size() * 2);
+    for (size_t pos = 0; pos < utf8.size();) {
+        char32_t cp = winapi::DecodeUtf8(utf8, pos);
+        if (cp == 0xFFFFFFFF) cp = 0xFFFD;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            PutU16(out, static_cast<uint16_t>(0xD800 + (cp >> 10)));
+            PutU16(out, static_cast<uint16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            PutU16(out, static_cast<uint16_t>(cp));
+        }
+    }
+}
+
+std::string Utf16LeBytes(std::string_view utf8) {
+    std::string out;
+    AppendUtf16Le(out, utf8);
+    return out;
+}
+
+std::u16string ToUtf16(std::string_view utf8) {
+    std::u16string out;
+    for (size_t pos = 0; pos < utf8.size();) {
+        char32_t cp = winapi::DecodeUtf8(utf8, pos);
+        if (cp == 0xFFFFFFFF) cp = 0xFFFD;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (cp >> 10));
+            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(cp);
+        }
+    }
+    return out;
+}
+
+std::string ToUtf8(std::u16string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t cp = text[i];
+        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] < 0xE000) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp < 0xE000) {
+            cp = 0xFFFD;
+        }
+        winapi::AppendUtf8(out, cp);
+    }
+    return out;
+}
+
+std::string Utf16Prefix(std::string_view utf8, size_t units) {
+    size_t n = 0, pos = 0;
+    while (pos < utf8.size()) {
+        size_t start = pos;
+        char32_t cp = winapi::DecodeUtf8(utf8, pos);
+        size_t w = (cp != 0xFFFFFFFF && cp >= 0x10000) ? 2 : 1;
+        if (n + w > units) return std::string(utf8.substr(0, start));
+        n += w;
+    }
+    return std::string(utf8);
+}
+
+int64_t ParseNumber(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    int base = 10;
+    if (i < text.size() && text[i] == '0') {
+        if (i + 2 < text.size() + 0 && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            base = 16;
+            i += 2;
+        } else {
+            base = 8;
+        }
+    }
+    uint64_t value = 0;
+    for (; i < text.size(); ++i) {
+        int d;
+        char c = text[i];
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            break;
+        if (d >= base) break;
+        if (value < (uint64_t(1) << 40)) value = value * base + d;
+    }
+    int64_t v = static_cast<int64_t>(value);
+    return negative ? -v : v;
+}
+
+uint32_t ParseUnsigned(std::string_view text) {
+    return static_cast<uint32_t>(ParseNumber(text));
+}
+int16_t ParseSigned16(std::string_view text) {
+    return static_cast<int16_t>(static_cast<uint16_t>(ParseNumber(text) & 0xFFFF));
+}
+uint16_t ParseUnsigned16(std::string_view text) {
+    return static_cast<uint16_t>(ParseNumber(text) & 0xFFFF);
+}
+
+std::string Hex(uint32_t value, int width) {
+    static const char digits[] = "0123456789abcdef";
+    std::string s;
+    do {
+        s.insert(s.begin(), digits[value & 0xF]);
+        value >>= 4;
+    } while (value);
+    while (static_cast<int>(s.size()) < width) s.insert(s.begin(), '0');
+    return s;
+}
+
+}  // namespace zentel
