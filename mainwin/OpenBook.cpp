@@ -17,6 +17,7 @@
 #include "core/ZoomTest.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
+#include "textlib/HtmlTextState.h"
 
 namespace mainwin {
 namespace {
@@ -468,6 +469,12 @@ void ShowBookSteps(std::string& path, IBookSurface& surface) {
         m.LoadedLengthText = std::to_string(FileLength(working));
         m.CurrentBook.BookName = core::FileOperation(core::FaFileNameNoExtension, working);
         core::CurrentBookFile() = working;
+        // The text library's view of the open book.
+        textlib::HtmlTextState& t = textlib::HtmlText();
+        t.BookFolder = NoSlash(m.BookFolder);
+        t.LoadedBookFolder = m.LoadedFolder;
+        t.InputFolder = m.InputFolder;
+        t.InputFilePath = m.CurrentBook.InputPath;
         if (!m.ReloadingBook && !m.OpeningFromRecentList && !m.RestoringLastBook) {
             if (h.AddNewRecentEntry)
                 h.AddNewRecentEntry();

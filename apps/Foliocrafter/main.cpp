@@ -12,6 +12,7 @@
 #include "core/forms/MsgForm.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/forms/Form1.h"
+#include "textlib/TextLibState.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ class FoliocrafterApp : public wxApp {
             std::string(wxStandardPaths::Get().GetExecutablePath().utf8_str()));
         core::SetProgramFolder(exe.parent_path().string());
         core::InstallWxServices();
+        textlib::RegisterCoreTextServices();
 
         // The command line as one text, as the program expects it; the file
         // it names becomes a full program path.

@@ -9,6 +9,8 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include <vector>
+
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -25,6 +27,8 @@
 #include "mainwin/StartUp.h"
 #include "mainwin/WindowEvents.h"
 #include "platform/html/TextRange.h"
+#include "textlib/HtmlLinks.h"
+#include "textlib/HtmlTextState.h"
 
 namespace mainwin {
 namespace {
@@ -157,6 +161,16 @@ Form1::Form1()
     Bind(wxEVT_TIMER, &Form1::OnTimerRefreshBookMakers, this, IdRefreshBookMakers);
     Bind(wxEVT_TIMER, &Form1::OnTimerBlank, this, IdBlank);
     SyncTimer.Start(150);
+
+    // The text library's steps of the save, over the pictures of the book.
+    textlib::HtmlText().DocumentImageSources = [this] {
+        std::vector<std::string> sources;
+        if (html::Document* doc = FileDoc())
+            for (html::Element* img : doc->Images()) sources.push_back(img->GetAttribute("src"));
+        return sources;
+    };
+    SaveHook().ShortenPicturePaths = [](std::string& html) { textlib::ShortenPicturePaths(html); };
+    SaveHook().MakeFileLinksLocal = [](std::string& html) { textlib::MakeFileLinksLocal(html); };
 }
 
 Form1::~Form1() {
@@ -165,6 +179,9 @@ Form1::~Form1() {
     core::SetZoomSurface(nullptr);
     core::Misc().SaveCurrentHTML = nullptr;
     if (WindowHooked) core::UnhookWindow(this);
+    textlib::HtmlText().DocumentImageSources = nullptr;
+    SaveHook().ShortenPicturePaths = nullptr;
+    SaveHook().MakeFileLinksLocal = nullptr;
     // The view's handlers go before the view itself.
     if (surface_) surface_->View()->Unbind(wxEVT_SIZE, &Form1::OnBookViewSize, this);
     browser_.reset();
