@@ -133,9 +133,12 @@ Form1::Form1()
         BeforeNavigate2(url, cancel);
     };
     browser_->DocumentComplete = [this](const std::string& url) { DocumentComplete(url); };
+    // The view follows no link by itself (the program follows links on its
+    // own); a file it is asked to open, as by a drop, goes to the book's
+    // navigation check.
     surface_->OnViewNavigating = [this](const std::string& url) {
         const std::string path = ProgramPathOfViewUrl(url);
-        browser_->Navigate(path.empty() ? url : FileUrl(path));
+        if (!path.empty()) browser_->Navigate(FileUrl(path));
     };
     surface_->OnViewEdited = [] { core::Globals().BookSaved = false; };
     auto* sizer = new wxBoxSizer(wxVERTICAL);
