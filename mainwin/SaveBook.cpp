@@ -5,6 +5,7 @@
 
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
+#include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
@@ -214,7 +215,10 @@ bool SaveSteps(const std::string& path, html::Document& doc) {
     // The model serialises in the document's own code page, so the bytes
     // need no guessing of their encoding.
     std::string text = doc.DocumentElement() ? doc.DocumentElement()->OuterHtml() : std::string();
-    if (h.StoreBookFontSettings) h.StoreBookFontSettings();
+    if (h.StoreBookFontSettings)
+        h.StoreBookFontSettings();
+    else if (core::PostLoad().StoreBookFontSettings)
+        core::PostLoad().StoreBookFontSettings();
     SaveLook look;
     look.FontFace = m.CurrentBook.EditorFontFace;
     look.FontSize = m.CurrentBook.EditorFontSize;

@@ -24,6 +24,7 @@ TEST_F(InputCheck, MessagesTable) {
     const std::string nine = Write("nine.txt", "123456789");
     const std::string ten = Write("ten.txt", "1234567890");
     const std::string caps = Write("BIG.TXT", "some text for the check");
+    const std::string lit = Write("book.lit", "ITOLITLS and more bytes");
     struct Case {
         std::string path;
         bool ok;
@@ -37,6 +38,7 @@ TEST_F(InputCheck, MessagesTable) {
         {nine, false, "Empty file: \r\n"},
         {ten, true, ""},
         {caps, true, ""},
+        {lit, false, ""},  // no clit.exe beside the program
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -45,7 +47,10 @@ TEST_F(InputCheck, MessagesTable) {
         bool ok = true;
         CheckInputFile(c.path, ext, ok);
         EXPECT_EQ(ok, c.ok);
-        if (c.message.empty()) {
+        if (c.path == lit) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0], "file not found: \r\nclit.exe");
+        } else if (c.message.empty()) {
             EXPECT_TRUE(messages.empty());
             EXPECT_EQ(ext, "txt");
         } else {
