@@ -266,7 +266,6 @@ void WebViewSurface::HandleMessage(const std::string& json) {
     if (kind == "edit") {
         ApplyViewEdit(*items);
     } else if (kind == "sel" && items->size() >= 4) {
-        auto a = ParseInts((*items)[1]), f = ParseInts((*items)[2]);
         auto split = [](const std::string& t, int& block, int& off) {
             size_t c = t.find(':');
             block = std::atoi(t.substr(0, c).c_str());
