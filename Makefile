@@ -1,9 +1,9 @@
-# Two commands for people: `make test` and `make bench` (and `make run`, once
-# the main window exists). Both install the dependencies and configure first.
+# Commands for people: `make run`, `make test` and `make bench`. Each installs
+# the dependencies and configures first.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test bench clean
+.PHONY: all deps configure build test bench clean run
 
 all: build
 
@@ -25,6 +25,12 @@ test: build
 
 bench: build
 	@for b in $$(cat $(BUILD)/bench/benchmarks.txt 2>/dev/null); do echo "== $$b"; $(BUILD)/bench/$$b || exit 1; done
+
+# Builds the program folder build/Foliocrafter/ (every executable and the
+# resources) and starts Foliocrafter on the sample book.
+SAMPLE_BOOK = $(BUILD)/Foliocrafter/help/Self Teaching/FirstEbookEng.html0
+run: build
+	"$(BUILD)/Foliocrafter/Foliocrafter" "$(SAMPLE_BOOK)"
 
 clean:
 	rm -rf $(BUILD)

@@ -566,6 +566,7 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name, std::optional
     } else {
         return;
     }
+    MarkText(e, false);
     Touch();
     Record(std::move(op));
 }
@@ -606,6 +607,7 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
             break;
         case UndoOp::Attr: {
             Element* e = op.node->AsElement();
+            MarkText(e, false);
             const auto& v = forward ? op.after : op.before;
             auto& attrs = e->attrs_;
             auto it = std::find_if(attrs.begin(), attrs.end(),
@@ -680,21 +682,38 @@ const TextModel& Document::Model() const {
     return *model_;
 }
 
-void Document::MarkText(Node* n) {
-    if (modelFull_) return;
+void Document::MarkText(Node* n, bool text) {
+    if (modelFull_ && layoutFull_) return;
     Element* body = Body();
     Node* top = n;
     while (top && top->parent_ != body) top = top->parent_;
     if (!top) return;
-    modelDirty_.push_back(top);
-    if (modelDirty_.size() > 256) modelFull_ = true;
+    if (text && !modelFull_) {
+        modelDirty_.push_back(top);
+        if (modelDirty_.size() > 256) modelFull_ = true;
+    }
+    if (!layoutFull_) {
+        layoutDirty_.push_back(top);
+        if (layoutDirty_.size() > 256) layoutFull_ = true;
+    }
 }
 
 void Document::MarkBodyLevel(Node* a, Node* b, Node* c) {
-    if (modelFull_) return;
-    for (Node* n : {a, b, c})
-        if (n) modelDirty_.push_back(n);
+    for (Node* n : {a, b, c}) {
+        if (!n) continue;
+        if (!modelFull_) modelDirty_.push_back(n);
+        if (!layoutFull_) layoutDirty_.push_back(n);
+    }
     if (modelDirty_.size() > 256) modelFull_ = true;
+    if (layoutDirty_.size() > 256) layoutFull_ = true;
+}
+
+bool Document::TakeLayoutChanges(std::vector<Node*>& out) const {
+    bool full = layoutFull_;
+    out.swap(layoutDirty_);
+    layoutDirty_.clear();
+    layoutFull_ = false;
+    return full;
 }
 
 void Document::ClearUndo() {

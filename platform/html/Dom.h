@@ -65,6 +65,8 @@ public:
     // For a child of the body: how far its subtree's figures have moved since
     // they were written (added when read, see TextModel::First).
     int modelShift = 0, runShift = 0;
+    // The same for the layout: vertical move and fragment index move.
+    int layoutShiftY = 0, fragShift = 0;
 };
 
 struct Attribute {
@@ -418,8 +420,17 @@ private:
     // Children of the body whose text changed since the model was built.
     mutable std::vector<Node*> modelDirty_;
     mutable bool modelFull_ = true;
-    void MarkText(Node* n);
+    mutable std::vector<Node*> layoutDirty_;
+    mutable bool layoutFull_ = true;
+    void MarkText(Node* n, bool text = true);
     void MarkBodyLevel(Node* a, Node* b, Node* c);
+
+public:
+    // Children of the body whose layout may have changed since the last call
+    // (the surface's incremental layout); true when everything may have.
+    bool TakeLayoutChanges(std::vector<Node*>& out) const;
+
+private:
 };
 
 // A colour as the engine reports it: "#rrggbb" (lower case) for hex and rgb()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace html {
 namespace {
@@ -51,9 +52,30 @@ struct Extent {
     }
 };
 
+}  // namespace
+
+namespace {
+
 class Flow {
 public:
-    Flow(const HeadlessMetrics& m, std::vector<TextFragment>& frags) : m_(m), frags_(frags) {}
+    Flow(const HeadlessMetrics& m, std::vector<TextFragment>& frags, int fragBase = 0)
+        : m_(m), frags_(frags), fragBase_(fragBase) {}
+
+    FlowState Snapshot() const {
+        return {y_, lineTop_, lineH_, penX_, fragBase_ + static_cast<int>(frags_.size()), lineOpen_, pendingSpace_};
+    }
+    void Restore(const FlowState& s) {
+        y_ = s.y;
+        lineTop_ = s.lineTop;
+        lineH_ = s.lineH;
+        penX_ = s.penX;
+        lineOpen_ = s.lineOpen;
+        pendingSpace_ = s.pendingSpace;
+    }
+    int FinishBody() {
+        CloseLine();
+        return y_;
+    }
 
     int Y() const { return lineOpen_ ? lineTop_ + lineH_ : y_; }
 
@@ -132,6 +154,7 @@ public:
 private:
     const HeadlessMetrics& m_;
     std::vector<TextFragment>& frags_;
+    int fragBase_ = 0;
     int y_ = 0, left_ = 0, right_ = 0;
     bool lineOpen_ = false;
     int lineTop_ = 0, lineH_ = 0, penX_ = 0;
@@ -224,7 +247,7 @@ private:
         FlushFragment();
         int count = static_cast<int>(frags_.size()) - firstFrag;
         auto* m = const_cast<Node*>(n);
-        m->layoutFirst = firstFrag;
+        m->layoutFirst = fragBase_ + firstFrag;
         m->layoutCount = count;
         for (int k = firstFrag; k < firstFrag + count; ++k) {
             const auto& f = frags_[k];
@@ -321,21 +344,30 @@ private:
     }
 };
 
-Element* Hit(const Element* e, int x, int y, const std::vector<TextFragment>& frags) {
+// Hit test below `e`; `dy` and `df` are the moves of the body child that
+// holds it (zero below the body's children until one is entered).
+Element* Hit(const Element* e, int x, int y, const std::vector<TextFragment>& frags, const Element* body, int dy,
+             int df) {
     for (const Node* c : e->ChildNodes()) {
+        int cdy = dy, cdf = df;
+        if (e == body) {
+            cdy = c->layoutShiftY;
+            cdf = c->fragShift;
+        }
         if (c->IsText()) {
-            for (int k = c->layoutFirst; k < c->layoutFirst + c->layoutCount; ++k) {
+            for (int k = c->layoutFirst + cdf; k < c->layoutFirst + cdf + c->layoutCount; ++k) {
                 const auto& f = frags[k];
-                if (x >= f.Left && x < f.Left + f.Width && y >= f.Top && y < f.Top + f.Height)
+                int top = f.Top + cdy;
+                if (x >= f.Left && x < f.Left + f.Width && y >= top && y < top + f.Height)
                     return const_cast<Element*>(e);
             }
             continue;
         }
         const Element* ce = c->AsElement();
         if (!ce || ce->boxWidth <= 0 || ce->boxHeight <= 0) continue;
-        if (x < ce->boxLeft || x >= ce->boxLeft + ce->boxWidth || y < ce->boxTop || y >= ce->boxTop + ce->boxHeight)
-            continue;
-        if (Element* r = Hit(ce, x, y, frags)) return r;
+        int top = ce->boxTop + cdy;
+        if (x < ce->boxLeft || x >= ce->boxLeft + ce->boxWidth || y < top || y >= top + ce->boxHeight) continue;
+        if (Element* r = Hit(ce, x, y, frags, body, cdy, cdf)) return r;
         const std::string& t = ce->TagName();
         if ((ce->IsKnown() && IsBlockTag(t)) || t == "IMG" || t == "INPUT" || t == "BUTTON" || t == "SELECT" ||
             t == "TEXTAREA" || t == "IFRAME" || t == "OBJECT" || t == "EMBED")
@@ -359,33 +391,171 @@ void HeadlessSurface::SetClientSize(int width, int height) {
 }
 
 void HeadlessSurface::Ensure(Document& doc) {
-    if (laidOut_ == &doc && version_ == doc.Version()) return;
-    Layout(doc);
+    std::vector<Node*> dirty;
+    bool full = doc.TakeLayoutChanges(dirty);
+    if (laidOut_ != &doc || full) {
+        Layout(doc);
+        return;
+    }
+    if (version_ == doc.Version()) return;
+    if (!dirty.empty() && !Update(doc, dirty)) Layout(doc);
+    version_ = doc.Version();
 }
 
 void HeadlessSurface::Layout(Document& doc) {
     frags_.clear();
-    Flow flow(m_, frags_);
-    flow.Begin(m_.ClientWidth);
+    states_.clear();
     Element* root = doc.DocumentElement();
     Element* body = doc.Body();
     contentHeight_ = 0;
     if (body) {
-        flow.Block(body, 0, m_.ClientWidth);
-        contentHeight_ = body->boxHeight;
-        SetBox(body, 0, 0, m_.ClientWidth, std::max(contentHeight_, m_.ClientHeight));
+        Flow flow(m_, frags_);
+        flow.Begin(m_.ClientWidth);
+        for (Node* c : body->ChildNodes()) {
+            states_[c] = flow.Snapshot();
+            c->layoutShiftY = c->fragShift = 0;
+            flow.Child(c);
+        }
+        contentHeight_ = flow.FinishBody();
     }
-    SetBox(root, 0, 0, m_.ClientWidth, std::max(contentHeight_, m_.ClientHeight));
+    FinishRoot(doc);
     laidOut_ = &doc;
     version_ = doc.Version();
-    int maxTop = std::max(0, contentHeight_ - m_.ClientHeight);
-    scrollTop_ = std::clamp(scrollTop_, 0, maxTop);
+}
+
+void HeadlessSurface::FinishRoot(Document& doc) {
+    Element* body = doc.Body();
+    int h = std::max(contentHeight_, m_.ClientHeight);
+    if (body) SetBox(body, 0, 0, m_.ClientWidth, h);
+    SetBox(doc.DocumentElement(), 0, 0, m_.ClientWidth, h);
+    scrollTop_ = std::clamp(scrollTop_, 0, std::max(0, contentHeight_ - m_.ClientHeight));
+}
+
+// Lays out again only the changed stretch of the body's children, from the
+// last unchanged child before it to the first one after it whose flow state
+// has only moved; what follows moves with it.
+bool HeadlessSurface::Update(Document& doc, const std::vector<Node*>& dirty) {
+    Element* body = doc.Body();
+    if (!body) return false;
+    const auto& kids = body->ChildNodes();
+    const int n = static_cast<int>(kids.size());
+    if (n == 0) return false;
+    int a = n, b = -1;
+    for (Node* d : dirty) {
+        states_.erase(d);
+        if (d->Parent() != body) continue;
+        int i = d->IndexInParent();
+        a = std::min(a, i);
+        b = std::max(b, i);
+    }
+    if (b < 0) a = b = 0;
+    while (a > 0 && !states_.count(kids[a])) --a;
+    FlowState start;
+    auto it0 = states_.find(kids[a]);
+    if (it0 != states_.end()) start = it0->second;
+    else if (a != 0) return false;
+    std::vector<TextFragment> frags;
+    Flow flow(m_, frags, start.frags);
+    flow.Begin(m_.ClientWidth);
+    flow.Restore(start);
+    std::vector<std::pair<Node*, FlowState>> fresh;
+    int j = a, dy = 0;
+    int oldEnd = static_cast<int>(frags_.size());
+    for (; j < n; ++j) {
+        Node* c = kids[j];
+        FlowState cur = flow.Snapshot();
+        if (j > b) {
+            auto it = states_.find(c);
+            if (it != states_.end() && it->second.SameMoved(cur, cur.y - it->second.y)) {
+                dy = cur.y - it->second.y;
+                oldEnd = it->second.frags;
+                break;
+            }
+        }
+        fresh.emplace_back(c, cur);
+        c->layoutShiftY = c->fragShift = 0;
+        flow.Child(c);
+    }
+    const int fragDelta = start.frags + static_cast<int>(frags.size()) - oldEnd;
+    frags_.erase(frags_.begin() + start.frags, frags_.begin() + oldEnd);
+    frags_.insert(frags_.begin() + start.frags, frags.begin(), frags.end());
+    for (int k = j; k < n; ++k) {
+        auto it = states_.find(kids[k]);
+        if (it != states_.end()) {
+            it->second.y += dy;
+            it->second.lineTop += dy;
+            it->second.frags += fragDelta;
+        }
+        kids[k]->layoutShiftY += dy;
+        kids[k]->fragShift += fragDelta;
+    }
+    for (auto& f : fresh) states_[f.first] = f.second;
+    if (j == n) contentHeight_ = flow.FinishBody();
+    else contentHeight_ += dy;
+    FinishRoot(doc);
+    return true;
+}
+
+int HeadlessSurface::ShiftYOf(const Document& doc, const Node* n) const {
+    const Element* body = doc.Body();
+    const Node* t = n;
+    while (t && t->Parent() != body) t = t->Parent();
+    return t ? t->layoutShiftY : 0;
+}
+
+int HeadlessSurface::FragShiftOf(const Document& doc, const Node* n) const {
+    const Element* body = doc.Body();
+    const Node* t = n;
+    while (t && t->Parent() != body) t = t->Parent();
+    return t ? t->fragShift : 0;
+}
+
+std::vector<TextFragment> HeadlessSurface::FragmentsOf(Document& doc, const Node* text) {
+    Ensure(doc);
+    std::vector<TextFragment> out;
+    int df = FragShiftOf(doc, text), dy = ShiftYOf(doc, text);
+    for (int k = text->layoutFirst + df; k < text->layoutFirst + df + text->layoutCount; ++k) {
+        if (k < 0 || k >= static_cast<int>(frags_.size())) break;
+        TextFragment f = frags_[k];
+        f.Top += dy;
+        out.push_back(f);
+    }
+    return out;
+}
+
+bool HeadlessSurface::NearestFragment(Document& doc, int x, int y, TextFragment& out) {
+    Ensure(doc);
+    const TextFragment* best = nullptr;
+    long bestDist = std::numeric_limits<long>::max();
+    int bestDy = 0;
+    const Node* lastNode = nullptr;
+    int dy = 0;
+    for (const auto& f : frags_) {
+        if (f.Text != lastNode) {
+            dy = ShiftYOf(doc, f.Text);
+            lastNode = f.Text;
+        }
+        int top = f.Top + dy;
+        long ddy = y < top ? top - y : (y >= top + f.Height ? y - (top + f.Height) + 1 : 0);
+        long ddx = x < f.Left ? f.Left - x : (x > f.Left + f.Width ? x - (f.Left + f.Width) : 0);
+        long dist = ddy * 100000 + ddx;
+        if (dist < bestDist) {
+            bestDist = dist;
+            best = &f;
+            bestDy = dy;
+        }
+        if (dist == 0) break;
+    }
+    if (!best) return false;
+    out = *best;
+    out.Top += bestDy;
+    return true;
 }
 
 Rect HeadlessSurface::ElementBox(Document& doc, const Element& e) {
     if (!e.IsAttached()) return {};
     Ensure(doc);
-    return {e.boxLeft, e.boxTop, e.boxWidth, e.boxHeight};
+    return {e.boxLeft, e.boxTop + ShiftYOf(doc, &e), e.boxWidth, e.boxHeight};
 }
 
 int HeadlessSurface::ContentWidth(Document& doc) { return m_.ClientWidth; }
@@ -414,13 +584,9 @@ Element* HeadlessSurface::ElementFromPoint(Document& doc, int clientX, int clien
     Element* body = doc.Body();
     if (!body) return doc.DocumentElement();
     int x = clientX + scrollLeft_, y = clientY + scrollTop_;
-    Element* r = Hit(body, x, y, frags_);
+    Element* r = Hit(body, x, y, frags_, body, 0, 0);
     return r ? r : body;
 }
 
-const std::vector<TextFragment>& HeadlessSurface::Fragments(Document& doc) {
-    Ensure(doc);
-    return frags_;
-}
 
 }  // namespace html

@@ -4,6 +4,7 @@
 // visible view implements this from real layout, the headless surface below
 // from a fixed, predictable block layout for tests and batch work.
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/html/Dom.h"
@@ -28,6 +29,18 @@ public:
     virtual Element* ElementFromPoint(Document& doc, int clientX, int clientY) = 0;
     virtual void ScrollIntoView(Document& doc, const Element& e, bool alignTop);
 };
+
+// The flow's state between two children of the body.
+struct FlowState {
+    int y = 0, lineTop = 0, lineH = 0, penX = 0, frags = 0;
+    bool lineOpen = false, pendingSpace = false;
+    // Equal but for a move down by dy.
+    bool SameMoved(const FlowState& o, int dy) const {
+        return lineOpen == o.lineOpen && pendingSpace == o.pendingSpace && penX == o.penX && lineH == o.lineH &&
+               y + dy == o.y && (!lineOpen || lineTop + dy == o.lineTop);
+    }
+};
+
 
 struct HeadlessMetrics {
     int ClientWidth = 800;
@@ -68,11 +81,18 @@ public:
     Element* ElementFromPoint(Document& doc, int clientX, int clientY) override;
     void Invalidate(Document& doc) override { laidOut_ = nullptr; }
 
-    // The text fragments of the last layout, in document order.
-    const std::vector<TextFragment>& Fragments(Document& doc);
+    // The laid-out fragments of a text node; the fragment nearest a point of
+    // the document (false when nothing is laid out).
+    std::vector<TextFragment> FragmentsOf(Document& doc, const Node* text);
+    bool NearestFragment(Document& doc, int x, int y, TextFragment& out);
     void Ensure(Document& doc);
 
 private:
+    std::unordered_map<const Node*, FlowState> states_;
+    bool Update(Document& doc, const std::vector<Node*>& dirty);
+    void FinishRoot(Document& doc);
+    int ShiftYOf(const Document& doc, const Node* n) const;
+    int FragShiftOf(const Document& doc, const Node* n) const;
     HeadlessMetrics m_;
     const Document* laidOut_ = nullptr;
     uint64_t version_ = 0;

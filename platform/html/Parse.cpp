@@ -229,6 +229,8 @@ void Document::Load(std::string_view bytes, int codePage) {
     model_.reset();
     modelDirty_.clear();
     modelFull_ = true;
+    layoutDirty_.clear();
+    layoutFull_ = true;
     Touch();
 
     GumboOutput* out = gumbo_parse_with_options(&kGumboDefaultOptions, utf8.data(), utf8.size());

@@ -296,23 +296,12 @@ bool TextRange::MoveToPoint(int clientX, int clientY) {
     auto* headless = dynamic_cast<HeadlessSurface*>(&surf);
     if (!headless) return false;
     int x = clientX + surf.ScrollLeft(*doc_), y = clientY + surf.ScrollTop(*doc_);
-    const auto& frags = headless->Fragments(*doc_);
-    const TextFragment* best = nullptr;
-    long bestDist = LONG_MAX;
-    for (const auto& f : frags) {
-        long dy = y < f.Top ? f.Top - y : (y >= f.Top + f.Height ? y - (f.Top + f.Height) + 1 : 0);
-        long dx = x < f.Left ? f.Left - x : (x > f.Left + f.Width ? x - (f.Left + f.Width) : 0);
-        long dist = dy * 100000 + dx;
-        if (dist < bestDist) {
-            bestDist = dist;
-            best = &f;
-        }
-        if (dist == 0) break;
-    }
-    if (!best) {
+    TextFragment nearest;
+    if (!headless->NearestFragment(*doc_, x, y, nearest)) {
         start_ = end_ = 0;
         return false;
     }
+    const TextFragment* best = &nearest;
     int cw = headless->Metrics().CharWidth;
     const std::string& s = best->Text->Data();
     int want = std::clamp((x - best->Left + cw / 2) / cw, 0, CharsBetween(s, best->StartByte, best->EndByte));
@@ -554,7 +543,6 @@ std::vector<Rect> TextRange::GetClientRects() const {
     std::vector<Rect> out;
     auto* headless = dynamic_cast<HeadlessSurface*>(&doc_->Surface());
     if (!headless) return out;
-    const auto& frags = headless->Fragments(*doc_);
     const TextModel& m = doc_->Model();
     int s = Start(), e = End();
     int cw = headless->Metrics().CharWidth;
@@ -574,8 +562,7 @@ std::vector<Rect> TextRange::GetClientRects() const {
     auto caretAt = [&](int pos) {
         DomPoint p = m.PointAt(pos, !(pos > 0 && !IsBreakChar(m.Chars()[pos - 1])));
         if (p.node && p.node->IsText()) {
-            for (int k = p.node->layoutFirst; k < p.node->layoutFirst + p.node->layoutCount; ++k) {
-                const auto& f = frags[k];
+            for (const auto& f : headless->FragmentsOf(*doc_, p.node)) {
                 if (static_cast<int>(p.offset) >= f.StartByte && static_cast<int>(p.offset) <= f.EndByte) {
                     int x = f.Left + cw * CharsBetween(p.node->Data(), f.StartByte, static_cast<int>(p.offset));
                     addRect({x, f.Top, 0, f.Height});
@@ -593,8 +580,8 @@ std::vector<Rect> TextRange::GetClientRects() const {
         const TextRun& r = m.Runs()[k];
         if (r.start >= e) break;
         if (r.kind == TextRun::Object) {
-            const Node* o = r.node;
-            addRect({o->boxLeft, o->boxTop, o->boxWidth, o->boxHeight});
+            Rect box = headless->ElementBox(*doc_, *r.node->AsElement());
+            addRect(box);
             continue;
         }
         if (r.kind != TextRun::Text) continue;
@@ -602,8 +589,7 @@ std::vector<Rect> TextRange::GetClientRects() const {
         if (b <= a) continue;
         int ba = m.ByteOfChar(r, a), bb = m.ByteOfChar(r, b);
         const Node* t = r.node;
-        for (int f = t->layoutFirst; f < t->layoutFirst + t->layoutCount; ++f) {
-            const auto& fr = frags[f];
+        for (const auto& fr : headless->FragmentsOf(*doc_, t)) {
             int lo = std::max(ba, fr.StartByte), hi = std::min(bb, fr.EndByte);
             if (hi <= lo) continue;
             int x0 = fr.Left + cw * CharsBetween(t->Data(), fr.StartByte, lo);

@@ -266,3 +266,48 @@ TEST(Edit, UndoStepsKeepOnlyWhatChanged) {
     fresh.Load("<BODY>" + body + "</BODY>");
     EXPECT_EQ(d.Body()->InnerHtml(), fresh.Body()->InnerHtml());
 }
+
+// Layout after edits is redone only where the book changed; the figures must
+// be those of a layout from scratch.
+TEST(Layout, PiecewiseLayoutMatchesAFullOne) {
+    std::string body;
+    for (int i = 0; i < 40; ++i)
+        body += "<DIV id=d" + std::to_string(i) + " align=justify>Paragraph " + std::to_string(i) + " " +
+                std::string(static_cast<size_t>(i * 7 % 150), 'w') + "</DIV>" + (i % 5 == 0 ? "<BR>" : "") +
+                (i % 7 == 0 ? "loose <B>inline</B> " : "");
+    Document d;
+    HeadlessSurface s;
+    d.SetSurface(&s);
+    d.Load("<BODY>" + body + "</BODY>");
+    d.Body()->ScrollHeight();
+    std::vector<std::function<void()>> edits = {
+        [&] { d.GetElementById("d3")->InsertAdjacentHtml("beforeBegin", "<HR>"); },
+        [&] { d.GetElementById("d10")->SetInnerHtml(std::string(300, 'x')); },
+        [&] { d.GetElementById("d20")->SetOuterHtml(""); },
+        [&] { d.GetElementById("d21")->InsertAdjacentHtml("afterEnd", "more <I>loose</I> text"); },
+        [&] { d.GetElementById("d30")->SetAttribute("id", "d30b"); },
+        [&] { d.Body()->InsertAdjacentHtml("afterBegin", "<IMG src=a.jpg width=50 height=90>"); },
+        [&] { d.Undo(); },
+        [&] { d.Undo(); },
+        [&] { d.Redo(); },
+        [&] { d.GetElementById("d39")->InsertAdjacentHtml("afterEnd", "<TABLE><TR><TD>a</TD><TD>b</TD></TR></TABLE>"); },
+    };
+    for (size_t k = 0; k < edits.size(); ++k) {
+        edits[k]();
+        std::vector<Rect> boxes;
+        for (int i = 0; i < d.AllLength(); ++i)
+            boxes.push_back({d.All(i)->OffsetLeft(), d.All(i)->OffsetTop(), d.All(i)->OffsetWidth(), d.All(i)->OffsetHeight()});
+        int height = d.Body()->ScrollHeight();
+        std::vector<Element*> hits;
+        for (int y = 0; y < 600; y += 13) hits.push_back(d.ElementFromPoint(100, y));
+        HeadlessSurface fresh;
+        d.SetSurface(&fresh);
+        for (int i = 0; i < d.AllLength(); ++i)
+            EXPECT_EQ(boxes[i], (Rect{d.All(i)->OffsetLeft(), d.All(i)->OffsetTop(), d.All(i)->OffsetWidth(), d.All(i)->OffsetHeight()}))
+                << "edit " << k << " element " << i << " " << d.All(i)->TagName();
+        EXPECT_EQ(height, d.Body()->ScrollHeight()) << "edit " << k;
+        for (int y = 0, n = 0; y < 600; y += 13, ++n) EXPECT_EQ(hits[n], d.ElementFromPoint(100, y)) << "edit " << k << " y " << y;
+        d.SetSurface(&s);
+        d.Body()->ScrollHeight();  // laid out again in full, so the next edit goes piecewise
+    }
+}

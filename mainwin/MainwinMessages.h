@@ -1,0 +1,31 @@
+#pragma once
+// The main window's messages and captions: (English, Russian) UTF-8 pairs,
+// chosen by the interface-language setting. A message without a Russian
+// wording is shown in English in both languages.
+#include <string>
+
+namespace mainwin {
+
+enum class MsgId {
+    WebBrowsing,
+    FileNotFound,
+    EmptyFile,
+    NotSupportedFormat,
+    FileNotFoundLower,
+    FileNotFoundNoColon,
+    CannotConvert,
+    ErrorProcessing,
+    LastFileNotFound,
+    LoadingFoliocrafter,
+    LoadingLastBook,
+    PreparingBook,
+    LoadingBook,
+    SaveCaption,
+    SaveWait,
+};
+
+// The text in the interface language (Settings().RusHelp).
+std::string Msg(MsgId id);
+std::string MsgIn(MsgId id, bool russian);
+
+}  // namespace mainwin

@@ -1,0 +1,61 @@
+#include "mainwin/Navigation.h"
+
+#include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "mainwin/MainState.h"
+#include "mainwin/OpenBook.h"
+
+namespace mainwin {
+
+bool IsRefusedUrl(const std::string& url) {
+    return url.empty() || url.rfind("http:///", 0) == 0 || url.rfind("ftp:///", 0) == 0 ||
+           url.find("::{") != std::string::npos || url.rfind("res://", 0) == 0 ||
+           url.find("about:blank") != std::string::npos || url.rfind("\\\\", 0) == 0;
+}
+
+bool IsBrowserPictureFormat(const std::string& path) {
+    const std::string ext = core::LowerAnsi(core::FileOperation(core::FaExtension, path));
+    for (const char* e : {"bmp", "cur", "emf", "gif", "ico", "jpg", "png", "wmf", "jpeg"})
+        if (ext == e) return true;
+    return false;
+}
+
+NavDecision CheckNavigation(const std::string& url, bool& ignoreNextComplete) {
+    MainWinState& m = MainWin();
+    NavDecision d;
+    if (m.EmptyBookPending && !m.ProgramNavigation) {
+        ignoreNextComplete = true;
+        m.ProgramNavigation = false;
+        d.Action = NavAction::Refuse;
+        d.Cancel = true;
+        return d;
+    }
+    if (m.EncodingReload) {
+        d.Action = NavAction::PassUnchecked;
+        return d;
+    }
+    std::string path = ProgramPathOfUrl(url);
+    if (path.empty() && url.find("://") == std::string::npos && !url.empty() &&
+        url.rfind("about:", 0) != 0)
+        path = url;
+    if (!m.ProgramNavigation && !path.empty() && core::FileExists(path)) {
+        ignoreNextComplete = true;
+        d.Cancel = true;
+        d.DroppedFilePath = path;
+        d.Action = IsBrowserPictureFormat(path) ? NavAction::DropPicture : NavAction::DropBook;
+    } else if (IsRefusedUrl(url)) {
+        const bool enc = m.EncodingReload, empty = m.EmptyBookPending;
+        ClearLoadFlags();
+        m.EncodingReload = enc;
+        m.EmptyBookPending = empty;
+        d.Cancel = true;
+        d.Action = NavAction::ShowBlank;
+    } else {
+        ignoreNextComplete = false;
+        d.Action = NavAction::Proceed;
+    }
+    m.ProgramNavigation = false;
+    return d;
+}
+
+}  // namespace mainwin

@@ -1,0 +1,33 @@
+#pragma once
+// The navigation check of the book view and the drop onto it: which
+// navigations pass, which are refused (the blank page is shown instead), and
+// what a dropped file becomes.
+#include <string>
+
+namespace mainwin {
+
+enum class NavAction {
+    Proceed,        // an ordinary navigation: "...loading book..."
+    PassUnchecked,  // an encoding reload
+    Refuse,         // cancelled, nothing else (a drop while an empty book is made)
+    DropPicture,    // cancelled; insert the picture at the drop point
+    DropBook,       // cancelled; TimerWBDrop opens DroppedFilePath
+    ShowBlank,      // cancelled; the blank book page is opened instead
+};
+
+struct NavDecision {
+    NavAction Action = NavAction::Proceed;
+    bool Cancel = false;
+    std::string DroppedFilePath;
+};
+
+// True for the urls the book view must never show.
+bool IsRefusedUrl(const std::string& url);
+// Picture files the engine shows (bmp, cur, emf, gif, ico, jpg, png, wmf, jpeg).
+bool IsBrowserPictureFormat(const std::string& path);
+
+// The check run before every navigation of the book view. Updates the
+// load flags of MainWin() and IgnoreNextComplete as the engine's handler does.
+NavDecision CheckNavigation(const std::string& url, bool& ignoreNextComplete);
+
+}  // namespace mainwin

@@ -1,0 +1,617 @@
+#include "mainwin/OpenBook.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "bookdoc/OwnBookHost.h"
+#include "bookdoc/OwnBookUnpack.h"
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Instances.h"
+#include "core/MainWindowHost.h"
+#include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/ZoomTest.h"
+#include "mainwin/MainState.h"
+#include "mainwin/MainwinMessages.h"
+#include "textlib/HtmlTextState.h"
+
+namespace mainwin {
+namespace {
+
+const char* const InputExtensionList =
+    "txt;htm;html;shtml;doc;rtf;pdf;lit;prc;pdb;rb;kml;fb2;xml;tcr;html0;cit";
+
+template <typename F, typename... A>
+void Call(const F& f, A&&... a) {
+    if (f) f(std::forward<A>(a)...);
+}
+
+int64_t FileLength(const std::string& path) {
+    std::error_code ec;
+    auto n = std::filesystem::file_size(core::ToFsPath(path), ec);
+    return ec ? -1 : static_cast<int64_t>(n);
+}
+
+std::string LowerExtension(const std::string& path) {
+    return core::LowerAnsi(core::FileOperation(core::FaExtension, path));
+}
+
+bool InList(const std::string& ext, const std::string& list) {
+    size_t pos = 0;
+    while (pos <= list.size()) {
+        size_t semi = list.find(';', pos);
+        if (semi == std::string::npos) semi = list.size();
+        if (list.compare(pos, semi - pos, ext) == 0 && !ext.empty()) return true;
+        pos = semi + 1;
+    }
+    return false;
+}
+
+std::string WithSlash(const std::string& folder) {
+    return !folder.empty() && folder.back() == '\\' ? folder : folder + "\\";
+}
+
+std::string NoSlash(std::string folder) {
+    if (folder.size() > 1 && folder.back() == '\\') folder.pop_back();
+    return folder;
+}
+
+// The own book file: unpacked into the book folder as BookName.html0.
+std::string OpenOwnBookFile(std::string& inputPath) {
+    MainWinState& m = MainWin();
+    const std::string target = core::JoinPath(m.BookFolder, m.CurrentBook.BookName + ".html0");
+    const std::string savedLoaded = m.LoadedFolder;
+    m.LoadedFolder = WithSlash(m.BookFolder);
+    bookdoc::OwnBook().BookFolder = NoSlash(m.BookFolder);
+    bookdoc::OwnBook().BookBaseName = m.CurrentBook.BookName;
+    bookdoc::OwnBook().InputFilePath = inputPath;
+    std::string folder = m.BookFolder;
+    const int16_t r = bookdoc::Html0ToHtml0(inputPath, target, folder, false, false);
+    m.LoadedFolder = savedLoaded;
+    if (r == bookdoc::Html0Failed) {
+        const std::string why = bookdoc::OwnBook().LastReadError;
+        if (!why.empty()) core::WriteErrorLog(core::AnsiText(why));
+        return "";
+    }
+    return target;
+}
+
+std::string OpenCitationFile(std::string& inputPath) {
+    MainWinState& m = MainWin();
+    m.CurrentBook.BookName += " (citations)";
+    const std::string target = core::JoinPath(m.BookFolder, m.CurrentBook.BookName + ".html0");
+    core::FileOperation(core::FaCopyFiles, inputPath, target);
+    return target;
+}
+
+// Until the HTML importer registers, only the program's own blank page is
+// taken as it is; other HTML gets no working file.
+std::string AcceptBlankPage(std::string& inputPath) {
+    if (!core::EqualsNoCase(inputPath, BlankPagePath())) return "";
+    MainWin().AcceptHtmlAsIs = true;
+    return inputPath;
+}
+
+ImporterEntry Row(std::vector<std::string> ext, const char* status, bool reports = false) {
+    ImporterEntry e;
+    e.Extensions = std::move(ext);
+    e.StatusText = status;
+    e.ReportsFailure = reports;
+    return e;
+}
+
+std::vector<ImporterEntry> DefaultImporters() {
+    std::vector<ImporterEntry> t;
+    t.push_back(Row({"html0"}, "...loading Foliocrafter file..."));
+    t.back().Convert = OpenOwnBookFile;
+    t.push_back(Row({"cit"}, "...loading citation file..."));
+    t.back().Convert = OpenCitationFile;
+    t.push_back(Row({"pdf"}, "...converting pdf to html...", true));
+    t.push_back(Row({"tcr"}, "...converting tcr to html...", true));
+    t.push_back(Row({"pdb", "prc"}, "...converting Palm file to html...", true));
+    t.push_back(Row({"kml"}, "...converting hiebook file to html...", true));
+    t.push_back(Row({"xml"}, "...converting xml to html..."));
+    t.push_back(Row({"fb2"}, "...converting fb2 to html..."));
+    t.push_back(Row({"rtf"}, "...converting rtf to html..."));
+    t.push_back(Row({"rb"}, "...converting rb to html...", true));
+    t.push_back(Row({"lit"}, "...converting lit to html...", true));
+    t.push_back(Row({"htm", "html", "shtml"}, "...preparing html..."));
+    t.back().Convert = AcceptBlankPage;
+    t.push_back(Row({"txt"}, "...converting txt to html..."));
+    t.push_back(Row({"doc"}, "...converting doc to html..."));
+    return t;
+}
+
+// Until the recent-files list registers its own: the opened book becomes row
+// 1 of the stored list (an older row of the same input goes, at most 20 stay).
+void AddCurrentBookAsFirstRecentRow() {
+    core::SettingsState& s = core::Settings();
+    const CurrentBookRecord& b = MainWin().CurrentBook;
+    for (size_t i = s.RecentCaptions.size(); i-- > 0;) {
+        const bool same = i < s.RecentOpenedPaths.size() &&
+                          core::EqualsNoCase(s.RecentOpenedPaths[i], b.InputPath);
+        const bool empty = s.RecentCaptions[i] == "Empty" || s.RecentCaptions[i].empty();
+        if (!same && !empty) continue;
+#define FC_ERASE_ROW(no, kind, name) \
+    if (i < s.name.size()) s.name.erase(s.name.begin() + static_cast<long>(i));
+        FC_SETTINGS_LISTS(FC_ERASE_ROW)
+#undef FC_ERASE_ROW
+    }
+#define FC_INSERT_ROW(no, kind, name) s.name.insert(s.name.begin(), core::Settings##kind{});
+    FC_SETTINGS_LISTS(FC_INSERT_ROW)
+#undef FC_INSERT_ROW
+    s.RecentOpenedPaths[0] = b.InputPath;
+    s.RecentBookFiles[0] = b.LoadedPath;
+    s.RecentCaptions[0] = b.BookName;
+    s.RecentTitles[0] = b.Title;
+    s.RecentAuthors[0] = b.Author;
+    s.RecentScrollShares[0] = 0.0;
+    s.RecentScrollTypes[0] = b.ScrollType;
+    s.RecentEditZooms[0] = b.EditorZoom;
+    s.RecentEditTextColors[0] = b.EditorTextColor;
+    s.RecentEditBackColors[0] = b.EditorBackColor;
+    s.RecentEditFontFaces[0] = b.EditorFontFace;
+    s.RecentEditFontSizes[0] = b.EditorFontSize;
+    s.RecentEditFontWeights[0] = b.EditorFontWeight;
+    if (s.RecentCaptions.size() > 20) core::ResizeRecentLists(s, 20);
+    s.RecentCount = static_cast<int16_t>(s.RecentCaptions.size());
+}
+
+void SetStatus(const std::string& text) {
+    if (core::IMainWindow* w = core::MainWindow()) w->SetStatusPanelText("msg", text);
+}
+
+}  // namespace
+
+std::vector<ImporterEntry>& Importers() {
+    static std::vector<ImporterEntry> table = DefaultImporters();
+    return table;
+}
+
+void ResetImporters() {
+    Importers() = DefaultImporters();
+}
+
+ImporterEntry* FindImporter(const std::string& extension) {
+    for (ImporterEntry& e : Importers())
+        for (const std::string& x : e.Extensions)
+            if (x == extension) return &e;
+    return nullptr;
+}
+
+bool RegisterImporter(const std::string& extension,
+                      std::function<std::string(std::string&)> convert) {
+    ImporterEntry* e = FindImporter(extension);
+    if (!e) return false;
+    e->Convert = std::move(convert);
+    return true;
+}
+
+ArchiveServices& Archives() {
+    static ArchiveServices s;
+    return s;
+}
+
+OpenBookHooks& OpenHooks() {
+    static OpenBookHooks h;
+    return h;
+}
+
+void ShowMainMessage(const std::string& utf8Text) {
+    if (OpenHooks().ShowMessage)
+        OpenHooks().ShowMessage(utf8Text);
+    else
+        core::MsgInfo(utf8Text);
+}
+
+namespace {
+
+std::string PercentEncode(const std::string& bytes) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+// The path part of a "file:" url with its escapes undone; "" for other urls.
+std::string FileUrlPath(const std::string& url) {
+    if (url.rfind("file:", 0) != 0) return "";
+    std::string p = url.substr(5);
+    while (p.size() > 1 && p[0] == '/' && p[1] == '/') p.erase(0, 1);
+    std::string d;
+    for (size_t i = 0; i < p.size(); ++i) {
+        if (p[i] == '%' && i + 2 < p.size() &&
+            std::isxdigit(static_cast<unsigned char>(p[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(p[i + 2]))) {
+            d += static_cast<char>(std::stoi(p.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            d += p[i];
+        }
+    }
+    return d;
+}
+
+std::string UrlOfPath(std::string path) {
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    return std::string("file://") + (path.empty() || path[0] != '/' ? "/" : "") +
+           PercentEncode(path);
+}
+
+}  // namespace
+
+std::string FileUrl(const std::string& programPath) {
+    return UrlOfPath(programPath);
+}
+
+std::string ProgramPathOfUrl(const std::string& url) {
+    std::string d = FileUrlPath(url);
+    for (char& c : d)
+        if (c == '/') c = '\\';
+    // "\C:\x" names the drive path "C:\x".
+    if (d.size() >= 3 && d[0] == '\\' && d[2] == ':') d.erase(0, 1);
+    return d;
+}
+
+std::string ViewFileUrl(const std::string& programPath) {
+    return UrlOfPath(core::ToFsPath(programPath));
+}
+
+std::string ProgramPathOfViewUrl(const std::string& url) {
+    const std::string d = FileUrlPath(url);
+    return d.empty() ? "" : core::FromFsPath(d);
+}
+
+void CheckInputArchveFile(std::string& path, std::string& extension, bool& found) {
+    found = false;
+    MainWinState& m = MainWin();
+    m.ArchiveBookPath.clear();
+    ArchiveServices& a = Archives();
+    auto isZip = [&](const std::string& p) { return a.IsZipFile && a.IsZipFile(p); };
+    auto unpackRar = [&](const std::string& p) {
+        if (isZip(p))
+            Call(a.UnpackZipArchive, p);
+        else
+            Call(a.UnpackRarArchive, p);
+    };
+    auto gotBook = [&] {
+        return !m.ArchiveBookPath.empty() && core::FileExists(m.ArchiveBookPath);
+    };
+    bool got = false;
+    if (extension == "zip") {
+        Call(a.UnpackZipArchive, path);
+        got = gotBook();
+    } else if (extension == "rar") {
+        unpackRar(path);
+        got = gotBook();
+    }
+    if (!got) {
+        const std::string head = core::ReadFileStart(path, 10);
+        if (head.rfind("Rar!", 0) == 0) {
+            unpackRar(path);
+        } else if (head.size() >= 5 && head.compare(0, 5, std::string("PK\x03\x04\x14", 5)) == 0) {
+            Call(a.UnpackZipArchive, path);
+        } else {
+            return;
+        }
+        if (!gotBook()) return;
+    }
+    m.InputFromArchive = true;
+    path = m.ArchiveBookPath;
+    found = true;
+}
+
+void CheckInputFile(std::string& path, std::string& extension, bool& ok) {
+    ok = false;
+    MainWinState& m = MainWin();
+    const std::string shown = "\r\n" + core::Utf8Text(path);
+    if (path.rfind("http", 0) == 0 || path.rfind("ftp", 0) == 0) {
+        ShowMainMessage(Msg(MsgId::WebBrowsing) + shown);
+        return;
+    }
+    if (!core::FileExists(path)) {
+        ShowMainMessage(Msg(MsgId::FileNotFound) + shown);
+        return;
+    }
+    if (FileLength(path) < 10) {
+        ShowMainMessage(Msg(MsgId::EmptyFile) + shown);
+        return;
+    }
+    m.InputExtension = extension = LowerExtension(path);
+    if (!InList(extension, InputExtensionList)) {
+        bool found = false;
+        CheckInputArchveFile(path, extension, found);
+        if (!found) {
+            ShowMainMessage(Msg(MsgId::NotSupportedFormat) + shown);
+            return;
+        }
+        m.InputExtension = extension = LowerExtension(path);
+    }
+    if (extension == "lit") {
+        std::string clit =
+            core::Globals().ClitExeName.empty() ? "clit.exe" : core::Globals().ClitExeName;
+        if (!core::FileExists(core::JoinPath(core::Core().ProgramFolder, clit))) {
+            ShowMainMessage(Msg(MsgId::FileNotFoundLower) + "\r\n" + "clit.exe");
+            return;
+        }
+    }
+    m.CurrentBook.BookName = core::FileOperation(core::FaFileNameNoExtension, path);
+    ok = true;
+}
+
+void New_File_Open() {
+    MainWinState& m = MainWin();
+    Call(OpenHooks().SaveBookStateToRecentList);
+    m.EntryPositionShare = 0;
+    m.NewFileOpening = true;
+    m.ScrollChangeGuard = 1;
+}
+
+namespace {
+void ShowBookSteps(std::string& path, IBookSurface& surface);
+}
+
+void Show_book(std::string& path, IBookSurface& surface) {
+    // Nothing that fails inside leaves the opening.
+    try {
+        ShowBookSteps(path, surface);
+    } catch (const std::exception& e) {
+        core::WriteErrorLog(std::string("book opening failed: ") + e.what());
+        ClearLoadFlags();
+        core::ShowStatusDone("", true, true);
+    } catch (...) {
+        core::WriteErrorLog("book opening failed: " + path);
+        ClearLoadFlags();
+        core::ShowStatusDone("", true, true);
+    }
+}
+
+namespace {
+
+void ShowBookSteps(std::string& path, IBookSurface& surface) {
+    MainWinState& m = MainWin();
+    OpenBookHooks& h = OpenHooks();
+    const std::string& programFolder = core::Core().ProgramFolder;
+
+    // Phase 1: preparation.
+    surface.FocusMainWindow();
+    core::ShowStatusBusy(Msg(MsgId::PreparingBook), true, true);
+    Call(h.ShowHideNbsp, "hide");
+    core::ApplyBrowserZoom(false);
+    m.AcceptHtmlAsIs = false;
+    m.InputFromArchive = false;
+    m.LastPastedPictureNumber = -1;
+    const std::string oldInputFolder = m.InputFolder, oldInputExtension = m.InputExtension;
+    const std::string pathAsPassed = path;
+    if (!m.RestoringLastBook) m.BookGenre.clear();
+    m.NbspMarksShown = false;
+    Call(h.ReadCleanUpFileType);
+    m.PictureSourcePath.clear();
+    m.CurrentBook.Title.clear();
+    m.CurrentBook.Author.clear();
+    m.ProgramNavigation = true;
+
+    std::string extension;
+    bool ok = false;
+    std::string working;
+    bool loaded = false;
+    const std::string copyFolder = InputCopyFolder();
+    std::string safetyCopy;
+
+    auto abort = [&] {
+        Call(h.ShowHideReaderOverlays, "hide");
+        SetStatus("");
+        m.InputFolder = oldInputFolder;
+        m.InputExtension = oldInputExtension;
+        m.OpeningFromRecentList = m.RestoringLastBook = m.ReloadingBook = m.NewFileOpening = false;
+        m.ProgramNavigation = m.ReimportFromRecentList = m.FirstRunSample = false;
+    };
+
+    // The load (phase 4) from its step `from`.
+    auto load = [&](int from) {
+        if (from <= 1 && !core::FileExists(working)) {
+            ShowMainMessage(Msg(MsgId::CannotConvert) + "\r\n" + core::Utf8Text(path));
+            core::FileOperation(core::FaDeleteFolderTree, m.BookFolder);
+            --m.BookFolderCount;
+            const auto& names = core::Settings().RecentCaptions;
+            m.CurrentBook.BookName = names.empty() ? "" : names[0];
+            abort();
+            return;
+        }
+        if (from <= 2) {
+            const bool helpBook = path.find("PagewalkerHelp.htm") != std::string::npos;
+            if (LowerExtension(working) != "html0" && !m.AcceptHtmlAsIs && !helpBook) {
+                ShowMainMessage(Msg(MsgId::ErrorProcessing));
+                abort();
+                return;
+            }
+            bool facts = true;
+            if (m.NewFileOpening || m.FirstRunSample || helpBook) {
+                m.CurrentBook.InputPath = path;
+            } else {
+                const core::SettingsState& s = core::Settings();
+                const std::string in1 = s.RecentOpenedPaths.empty() ? "" : s.RecentOpenedPaths[0];
+                const std::string ld1 = s.RecentBookFiles.empty() ? "" : s.RecentBookFiles[0];
+                if (core::FileExists(in1))
+                    m.CurrentBook.InputPath = in1;
+                else if (core::FileExists(ld1))
+                    m.CurrentBook.InputPath = ld1;
+                else {
+                    Call(h.RemoveRecentEntry, 1);
+                    facts = false;
+                }
+            }
+            if (facts) {
+                const std::string& in = m.CurrentBook.InputPath;
+                m.InputFolder = core::FileOperation(core::FaFolderPart, in);
+                m.InputExtension = LowerExtension(in);
+                m.InputCreated = core::GetFileCreationTime(in);
+                m.InputModified = core::GetFileModifiedTime(in);
+                m.InputLength = FileLength(in);
+            }
+        }
+        m.CurrentBook.LoadedPath = working;
+        m.LoadedFolder = core::FileOperation(core::FaFolderPart, working);
+        m.LoadedExtension = LowerExtension(working);
+        m.LoadedLengthText = std::to_string(FileLength(working));
+        m.CurrentBook.BookName = core::FileOperation(core::FaFileNameNoExtension, working);
+        core::CurrentBookFile() = working;
+        // The text library's view of the open book.
+        textlib::HtmlTextState& t = textlib::HtmlText();
+        t.BookFolder = NoSlash(m.BookFolder);
+        t.LoadedBookFolder = m.LoadedFolder;
+        t.InputFolder = m.InputFolder;
+        t.InputFilePath = m.CurrentBook.InputPath;
+        if (!m.ReloadingBook && !m.OpeningFromRecentList && !m.RestoringLastBook) {
+            if (h.AddNewRecentEntry)
+                h.AddNewRecentEntry();
+            else
+                AddCurrentBookAsFirstRecentRow();
+        }
+        if (m.DroppedOnControls) {
+            m.DroppedOnControls = false;
+            m.LastOpenFolder = core::FileOperation(
+                core::FaFolderPart, m.InputFromArchive ? pathAsPassed : m.CurrentBook.InputPath);
+        }
+        Call(h.HyphenateBookOnLoad, working);
+        Call(h.ShowHideReaderOverlays, "hide");
+        if (surface.HasDocument() && !surface.SwitchDesignOffAndWait(DesignOffTimeoutMs))
+            core::WriteErrorLog("design mode switch timed out: " + working);
+        m.ProgramNavigation = true;
+        surface.Navigate(FileUrl(working));
+        SetStatus("");
+        loaded = true;
+    };
+
+    CheckInputFile(path, extension, ok);
+    if (!ok) {
+        abort();
+    } else {
+        // Phase 2: the safety copy and the book folder.
+        m.InputFolder = core::FileOperation(core::FaFolderPart, path);
+        m.InputExtension = LowerExtension(path);
+        m.PictureSourcePath = path;
+        Call(h.ShowHideReaderOverlays, "show");
+        core::MakeDir(core::JoinPath(programFolder, "Temp"));
+        core::MakeDir(core::InstanceWorkFolder());
+        core::FileOperation(core::FaDeleteFolderTree, copyFolder);
+        core::MakeDir(copyFolder);
+        safetyCopy = core::JoinPath(copyFolder, core::FileOperation(core::FaFileName, path));
+        core::FileOperation(core::FaCopyFiles, path, safetyCopy);
+        m.InputExtension = extension;
+        m.DescriptionSourcePath = path;
+        if (m.EditorMode) surface.SetPageNumBoxVisible(false);
+
+        bool dispatch = true, newFolder = true;
+        if (!m.ReimportFromRecentList) {
+            if (m.OpeningFromRecentList) {
+                working = path;
+                m.AcceptHtmlAsIs = true;
+                dispatch = newFolder = false;
+                load(1);
+            } else if (m.ReloadingBook) {
+                m.AcceptHtmlAsIs = true;
+                newFolder = false;
+            }
+        }
+        if (newFolder) {
+            ++m.BookFolderCount;
+            m.InstanceTempFolder = core::InstanceWorkFolder();
+            m.BookFolder = core::JoinPath(m.InstanceTempFolder, std::to_string(m.BookFolderCount));
+            core::MakeDir(m.InstanceTempFolder);
+            core::MakeDir(m.BookFolder);
+            if (!m.ReimportFromRecentList) {
+                if (m.EmptyBookPending) {
+                    m.RestoringLastBook = m.DroppedOnControls = false;
+                    m.CurrentBook.InputPath = path;
+                    working = core::JoinPath(m.BookFolder, m.CurrentBook.BookName + ".html0");
+                    core::FileOperation(core::FaCopyFiles, path, working);
+                    dispatch = false;
+                    load(3);
+                } else if (m.RestoringLastBook) {
+                    dispatch = false;
+                    const std::string last = core::Globals().LastFileFolder.empty()
+                                                 ? core::JoinPath(programFolder, "LastFile")
+                                                 : core::Globals().LastFileFolder;
+                    std::error_code ec;
+                    std::filesystem::directory_iterator it(
+                        core::ToFsPath(last),
+                        std::filesystem::directory_options::skip_permission_denied, ec);
+                    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+                        if (!it->is_regular_file(ec)) continue;
+                        const std::string name = core::FromFsPath(it->path().filename().string());
+                        core::FileOperation(core::FaCopyFiles, core::JoinPath(last, name),
+                                            core::JoinPath(m.BookFolder, name));
+                    }
+                    std::string expected;
+                    if (m.InputExtension == "html0") {
+                        expected = core::JoinPath(m.BookFolder, m.CurrentBook.BookName + ".html0");
+                        if (core::FileExists(expected)) {
+                            const std::string keep = m.LoadedFolder;
+                            m.LoadedFolder = WithSlash(m.BookFolder);
+                            Call(h.NormalizeHtml0File, expected);
+                            m.LoadedFolder = keep;
+                        }
+                    } else if (m.InputExtension == "htm") {
+                        expected = core::JoinPath(m.BookFolder, m.CurrentBook.BookName + ".htm");
+                        if (core::FileExists(expected)) m.AcceptHtmlAsIs = true;
+                    }
+                    if (!expected.empty() && !core::FileExists(expected)) {
+                        ShowMainMessage(Msg(MsgId::FileNotFoundNoColon) + "\r\n" +
+                                        core::Utf8Text(expected));
+                        abort();
+                    } else {
+                        working = expected;
+                        load(1);
+                    }
+                }
+            }
+        }
+        if (dispatch && !loaded && ok) {
+            // Phase 3: the importer by extension.
+            ImporterEntry* imp = FindImporter(m.InputExtension);
+            bool failed = false;
+            if (imp) {
+                SetStatus(imp->StatusText);
+                if (imp->Convert) {
+                    imp->Failed = false;
+                    working = imp->Convert(path);
+                    if (imp->ReportsFailure && imp->Failed) {
+                        imp->Failed = false;
+                        failed = true;
+                    }
+                }
+            }
+            if (failed)
+                abort();
+            else
+                load(1);
+        }
+    }
+
+    // Phase 6: the end.
+    m.DroppedOnControls = false;
+    m.ImportTextBuffer.clear();
+    if (!safetyCopy.empty() && core::FileExists(safetyCopy) && !core::FileExists(path))
+        core::FileOperation(core::FaCopyFiles, safetyCopy, path);
+    core::FileOperation(core::FaDeleteFolderTree, copyFolder);
+    m.AcceptHtmlAsIs = false;
+    core::ShowStatusDone("", true, true);
+}
+
+}  // namespace
+
+}  // namespace mainwin

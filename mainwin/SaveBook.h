@@ -1,0 +1,59 @@
+#pragma once
+// Saving the open book: the document model is serialised in its own code
+// page and rewritten into the canonical html0 form, then written safely over
+// the working file.
+#include <functional>
+#include <string>
+
+namespace html {
+class Document;
+}
+
+namespace mainwin {
+
+// The book's look that the new opening of the saved file carries.
+struct SaveLook {
+    std::string FontFace = "Times New Roman", FontSize = "small", FontWeight = "normal";
+    std::string TextColor = "000000", BackColor = "FFFFFF";
+    // The charset written into the opening ("" for none: the system code page).
+    std::string Charset;
+};
+
+// Steps of other subsystems; empty ones are skipped, AddLineEndsAtElements
+// falls back to the line layout below.
+struct SaveHooks {
+    std::function<void(std::string&)> ShortenPicturePaths;
+    std::function<void(std::string&)> FormatSavedHtmlLines;
+    std::function<void(std::string&)> MakeFileLinksLocal;
+    std::function<void(std::string&)> RemoveSignatureBlock;
+    std::function<void(std::string&, bool)> AppendSignatureBlock;
+    std::function<void(std::string&, bool)> AddLineEndsAtElements;
+    // Reads the live document's font and colours into the current book.
+    std::function<void()> StoreBookFontSettings;
+    // The wait window: shown with caption and text (UTF-8), hidden with "".
+    std::function<void(const std::string& caption, const std::string& text)> ShowWaitWindow;
+};
+SaveHooks& SaveHook();
+
+// "<HTML>" + optional charset meta tag + the BODY opening with the look.
+std::string MakeHtmlBodyHeader(const std::string& backColor, const std::string& textColor,
+                               const std::string& fontSize, const std::string& fontFamily,
+                               bool noMetaTag, const std::string& weight,
+                               const std::string& bottomMargin, const std::string& lineHeight,
+                               const std::string& charset);
+
+// The default line layout: a line end after block ends and headings, before
+// line breaks.
+void DefaultLineEnds(std::string& html);
+// Runs of CR LF collapsed to one, in one pass.
+void CollapseLineEnds(std::string& html);
+
+// The rewriting of a serialised document into html0 (everything between the
+// engine's save and the write).
+std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformatCompletely);
+
+// Saves the document to the path (its working file). Sets BookSaved only when
+// the file was written; the old file stays when the write fails.
+bool SaveCurrentHTML(const std::string& path, html::Document& doc);
+
+}  // namespace mainwin

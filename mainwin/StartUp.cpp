@@ -1,0 +1,78 @@
+#include "mainwin/StartUp.h"
+
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "mainwin/MainState.h"
+#include "mainwin/MainwinMessages.h"
+
+namespace mainwin {
+
+std::string FileFromCommandLine(const std::string& commandLine) {
+    if (commandLine.empty()) return "";
+    std::string name = commandLine;
+    if (name[0] == '"') name = name.size() >= 2 ? name.substr(1, name.size() - 2) : "";
+    if (name.size() >= 3 && core::LowerAnsi(name.substr(0, 3)) == "-r ") name = name.substr(3);
+    return name;
+}
+
+namespace {
+
+FirstBookChoice Blank() {
+    return {FirstBookKind::BlankPage, BlankPagePath(), "", ""};
+}
+
+}  // namespace
+
+FirstBookChoice ChooseFirstBook(const std::string& commandLine, bool& secondInstance) {
+    MainWinState& m = MainWin();
+    if (!commandLine.empty()) {
+        secondInstance = false;
+        const std::string name = FileFromCommandLine(commandLine);
+        m.EntryPositionShare = 0;
+        m.CurrentBook.EditorZoom = 1;
+        m.CurrentBook.EditorTextColor = "000000";
+        m.CurrentBook.EditorBackColor = "FFFFFF";
+        m.CurrentBook.ScrollType = "MS";
+        m.ScrollChangeGuard = 1;
+        m.NewFileOpening = true;
+        m.CurrentBook.InputPath = name;
+        return {FirstBookKind::CommandLine, core::GetLongPath(name), "", ""};
+    }
+    if (secondInstance) {
+        secondInstance = false;
+        m.RestoringLastBook = false;
+        return Blank();
+    }
+    m.RestoringLastBook = false;
+    const core::SettingsState& s = core::Settings();
+    if (!s.LoadLastFile) return Blank();
+    const std::string settingsFile = core::JoinPath(core::Core().ProgramFolder, "Foliocrafter.ini");
+    if (!core::FileExists(settingsFile)) {
+        m.FirstRunSample = true;
+        m.FirstRunActions = true;
+        std::string folder = core::Globals().SelfTeachingFolder;
+        if (folder.empty())
+            folder =
+                core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "help"), "Self Teaching");
+        const std::string sample = core::JoinPath(folder, "FirstEbookEng.html0");
+        if (core::FileExists(sample)) return {FirstBookKind::SampleBook, sample, "", ""};
+        return Blank();
+    }
+    const std::string name = s.RecentCaptions.empty() ? "" : s.RecentCaptions[0];
+    if (name.empty() || name == "Empty") return Blank();
+    const double share = s.RecentScrollShares.empty() ? 0.0 : s.RecentScrollShares[0];
+    if (share > 0.999 && s.NoFinishedBook == 1) return Blank();
+    const std::string loaded = s.RecentBookFiles.empty() ? "" : s.RecentBookFiles[0];
+    if (!core::FileExists(loaded)) {
+        FirstBookChoice c = Blank();
+        c.Message = Msg(MsgId::LastFileNotFound) + "\r\n" + core::Utf8Text(loaded);
+        return c;
+    }
+    m.RestoringLastBook = true;
+    return {FirstBookKind::LastBook, loaded, "", Msg(MsgId::LoadingLastBook)};
+}
+
+}  // namespace mainwin

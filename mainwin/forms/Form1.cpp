@@ -1,0 +1,538 @@
+#include "mainwin/forms/Form1.h"
+
+#include <wx/artprov.h>
+#include <wx/dnd.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+
+#include <vector>
+
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/ProgramLifecycle.h"
+#include "mainwin/DropPicture.h"
+#include "mainwin/MainState.h"
+#include "mainwin/MainwinMessages.h"
+#include "mainwin/Navigation.h"
+#include "mainwin/SaveBook.h"
+#include "mainwin/StartUp.h"
+#include "mainwin/WindowEvents.h"
+#include "platform/html/TextRange.h"
+#include "textlib/HtmlLinks.h"
+#include "textlib/HtmlTextState.h"
+
+namespace mainwin {
+namespace {
+
+const char* const PanelKeys[] = {"msg", "SymNum", "TotPg", "Lang"};
+
+int PanelIndex(const std::string& key) {
+    for (int i = 0; i < 4; ++i)
+        if (key == PanelKeys[i]) return i;
+    return -1;
+}
+
+enum {
+    IdSyncTimer = wxID_HIGHEST + 1,
+    IdWBDrop,
+    IdReadyState,
+    IdHtwFocus,
+    IdRefreshBookMakers,
+    IdBlank
+};
+
+class BookSurfaceAdapter : public IBookSurface {
+  public:
+    explicit BookSurfaceAdapter(Form1& f) : f_(f) {}
+    void FocusMainWindow() override { f_.Raise(); }
+    bool HasDocument() override { return f_.FileDoc() && f_.FileDoc()->Body(); }
+    bool SwitchDesignOffAndWait(int timeoutMs) override {
+        return f_.SwitchDesignOffAndWait(timeoutMs);
+    }
+    void Navigate(const std::string& url) override { f_.NavigateBook(url); }
+
+  private:
+    Form1& f_;
+};
+
+}  // namespace
+
+// Files dropped onto the window itself, its toolbar or its status bar.
+class FileDrop : public wxFileDropTarget {
+  public:
+    FileDrop(Form1& f, bool onControls) : f_(f), onControls_(onControls) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override {
+        f_.OpenDroppedFiles(files, onControls_);
+        return true;
+    }
+
+  private:
+    Form1& f_;
+    bool onControls_;
+};
+
+// Files dropped onto the book view; other data (text dragged inside the
+// book) stays with the view.
+class ViewFileDrop : public wxFileDropTarget {
+  public:
+    explicit ViewFileDrop(Form1& f) : f_(f) {}
+    bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& files) override {
+        if (files.empty()) return false;
+        f_.DropOntoBookView(x, y, core::FromFsPath(std::string(files[0].utf8_str())));
+        return true;
+    }
+
+  private:
+    Form1& f_;
+};
+
+Form1::Form1()
+    : wxFrame(nullptr, wxID_ANY, "Foliocrafter", wxDefaultPosition, wxSize(1000, 760)),
+      TimerWBDrop(this, IdWBDrop),
+      TimerReadyState(this, IdReadyState),
+      TimerHtwFocus(this, IdHtwFocus),
+      TimerRefreshBookMakers(this, IdRefreshBookMakers),
+      TimerBlank(this, IdBlank),
+      SyncTimer(this, IdSyncTimer) {
+    bookSurface_ = std::make_unique<BookSurfaceAdapter>(*this);
+    paste_ = std::make_unique<html::Browser>();
+    if (WindowHooks().SetTopMenuCaptions) WindowHooks().SetTopMenuCaptions();
+    auto* file = new wxMenu;
+    file->Append(wxID_OPEN, "open\tCtrl+O");
+    file->Append(wxID_SAVE, "save\tCtrl+S");
+    file->AppendSeparator();
+    file->Append(wxID_EXIT, "exit");
+    auto* bar = new wxMenuBar;
+    bar->Append(file, "File");
+    SetMenuBar(bar);
+
+    Toolbar1 = CreateToolBar(wxTB_HORIZONTAL | wxTB_TEXT);
+    Toolbar1->AddTool(wxID_OPEN, "open", wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_TOOLBAR),
+                      "open book");
+    Toolbar1->AddTool(wxID_SAVE, "save", wxArtProvider::GetBitmap(wxART_FILE_SAVE, wxART_TOOLBAR),
+                      "save book");
+    Toolbar1->Realize();
+
+    Status = CreateStatusBar(4);
+    const int widths[] = {-3, -2, -1, -1};
+    Status->SetStatusWidths(4, widths);
+
+    auto surface = std::make_unique<webview::WebViewSurface>(this);
+    surface_ = surface.get();
+    browser_ = std::make_unique<html::Browser>(std::move(surface));
+    browser_->BeforeNavigate2 = [this](const std::string& url, bool& cancel) {
+        BeforeNavigate2(url, cancel);
+    };
+    browser_->DocumentComplete = [this](const std::string& url) { DocumentComplete(url); };
+    // The view follows no link by itself (the program follows links on its
+    // own); a file it is asked to open, as by a drop, goes to the book's
+    // navigation check.
+    surface_->OnViewNavigating = [this](const std::string& url) {
+        const std::string path = ProgramPathOfViewUrl(url);
+        if (!path.empty()) browser_->Navigate(FileUrl(path));
+    };
+    surface_->OnViewEdited = [] { core::Globals().BookSaved = false; };
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(surface_->View(), 1, wxEXPAND);
+    SetSizer(sizer);
+
+    SetDropTarget(new FileDrop(*this, false));
+    surface_->View()->SetDropTarget(new ViewFileDrop(*this));
+    Toolbar1->SetDropTarget(new FileDrop(*this, true));
+    Status->SetDropTarget(new FileDrop(*this, true));
+
+    Bind(wxEVT_MENU, &Form1::OnOpen, this, wxID_OPEN);
+    Bind(wxEVT_MENU, &Form1::OnSave, this, wxID_SAVE);
+    Bind(wxEVT_MENU, &Form1::OnExit, this, wxID_EXIT);
+    Bind(wxEVT_CLOSE_WINDOW, &Form1::OnClose, this);
+    Bind(wxEVT_ACTIVATE, &Form1::OnActivate, this);
+    Bind(wxEVT_SIZE, &Form1::OnSize, this);
+    surface_->View()->Bind(wxEVT_SIZE, &Form1::OnBookViewSize, this);
+    Bind(wxEVT_TIMER, &Form1::OnSyncTimer, this, IdSyncTimer);
+    Bind(wxEVT_TIMER, &Form1::OnTimerWBDrop, this, IdWBDrop);
+    Bind(wxEVT_TIMER, &Form1::OnTimerReadyState, this, IdReadyState);
+    Bind(wxEVT_TIMER, &Form1::OnTimerHtwFocus, this, IdHtwFocus);
+    Bind(wxEVT_TIMER, &Form1::OnTimerRefreshBookMakers, this, IdRefreshBookMakers);
+    Bind(wxEVT_TIMER, &Form1::OnTimerBlank, this, IdBlank);
+    SyncTimer.Start(150);
+
+    // The text library's steps of the save, over the pictures of the book.
+    textlib::HtmlText().DocumentImageSources = [this] {
+        std::vector<std::string> sources;
+        if (html::Document* doc = FileDoc())
+            for (html::Element* img : doc->Images()) sources.push_back(img->GetAttribute("src"));
+        return sources;
+    };
+    SaveHook().ShortenPicturePaths = [](std::string& html) { textlib::ShortenPicturePaths(html); };
+    SaveHook().MakeFileLinksLocal = [](std::string& html) { textlib::MakeFileLinksLocal(html); };
+}
+
+Form1::~Form1() {
+    SyncTimer.Stop();
+    if (core::MainWindow() == this) core::SetMainWindow(nullptr);
+    core::SetZoomSurface(nullptr);
+    core::Misc().SaveCurrentHTML = nullptr;
+    if (WindowHooked) core::UnhookWindow(this);
+    textlib::HtmlText().DocumentImageSources = nullptr;
+    SaveHook().ShortenPicturePaths = nullptr;
+    SaveHook().MakeFileLinksLocal = nullptr;
+    // The view's handlers go before the view itself.
+    if (surface_) surface_->View()->Unbind(wxEVT_SIZE, &Form1::OnBookViewSize, this);
+    browser_.reset();
+}
+
+void Form1::StartUpMainWindow(const std::string& commandLine) {
+    MainWinState& m = MainWin();
+    core::SetMainWindow(this);
+    core::SetZoomSurface(this);
+    core::Misc().SaveCurrentHTML = [this](const std::string& p) { SaveCurrentHTML(p); };
+    m.FirstLoadAfterStart = true;
+    MakeBlankPageFile("");
+    const std::string verb = core::StartCoreServices(*this);
+    SecondInstance = verb == "increase";
+    UseInstanceWorkFolders();
+    m.LastOpenFolder = core::Settings().OpenFolder;
+    if (WindowHooks().SetUpMainToolbar) WindowHooks().SetUpMainToolbar();
+    const std::string pastePage =
+        core::Globals().ClipEmptyPage.empty()
+            ? core::JoinPath(core::Core().ProgramFolder, "FcClipEmpty.htm")
+            : core::Globals().ClipEmptyPage;
+    MakeBlankPageFile(pastePage);
+    paste_->Navigate(FileUrl(pastePage));
+    const std::string menu = core::Settings().ShowUpperMenu ? "show" : "hide";
+    if (WindowHooks().HideShowUpperMenu)
+        WindowHooks().HideShowUpperMenu(menu);
+    else
+        GetMenuBar()->Show(menu == "show");
+    SetCaption(Msg(MsgId::LoadingFoliocrafter));
+
+    FirstBookChoice first = ChooseFirstBook(commandLine, SecondInstance);
+    if (!first.Message.empty()) core::MsgInfo(first.Message);
+    if (!first.Caption.empty()) {
+        SetCaption(first.Caption);
+        Update();
+    }
+    std::string path = first.Path;
+    Show_book(path);
+
+    core::HookWindow(this, this);
+    WindowHooked = true;
+}
+
+void Form1::Show_book(std::string& path) {
+    mainwin::Show_book(path, *bookSurface_);
+}
+
+void Form1::SaveCurrentHTML(const std::string& path) {
+    surface_->ProcessMessages();
+    if (html::Document* doc = FileDoc()) mainwin::SaveCurrentHTML(path, *doc);
+}
+
+// ---- the book view's navigations and loading chain
+
+void Form1::NavigateBook(const std::string& url) {
+    browser_->Navigate(url);
+}
+
+void Form1::BeforeNavigate2(const std::string& url, bool& cancel) {
+    NavDecision d = CheckNavigation(url, IgnoreNextComplete);
+    cancel = d.Cancel;
+    switch (d.Action) {
+        case NavAction::DropPicture: {
+            html::Document* doc = FileDoc();
+            const wxPoint p = dropPoint_.x >= 0
+                                  ? dropPoint_
+                                  : surface_->View()->ScreenToClient(wxGetMousePosition());
+            if (DroppedPictureHook())
+                DroppedPictureHook()(d.DroppedFilePath, p.x, p.y);
+            else if (doc)
+                InsertDroppedPictureFile(*doc, d.DroppedFilePath, doc->ElementFromPoint(p.x, p.y));
+            DroppedFilePath.clear();
+            break;
+        }
+        case NavAction::DropBook:
+            DroppedFilePath = d.DroppedFilePath;
+            TimerWBDrop.StartOnce(200);
+            break;
+        case NavAction::ShowBlank:
+            CallAfter([this] {
+                std::string blank = BlankPagePath();
+                Show_book(blank);
+            });
+            break;
+        case NavAction::Proceed:
+            SetStatusPanelText("msg", Msg(MsgId::LoadingBook));
+            break;
+        default:
+            break;
+    }
+}
+
+void Form1::DropOntoBookView(int x, int y, const std::string& programPath) {
+    dropPoint_ = wxPoint(x, y);
+    browser_->Navigate(FileUrl(programPath));
+    dropPoint_ = wxPoint(-1, -1);
+}
+
+void Form1::DocumentComplete(const std::string& url) {
+    MainWinState& m = MainWin();
+    if (IgnoreNextComplete) {
+        IgnoreNextComplete = false;
+        ClearLoadFlags();
+        return;
+    }
+    html::Document* doc = FileDoc();
+    if (!doc) return;
+    m.LoadedUrl = url;
+    core::Globals().BookSaved = true;
+    SetStatusPanelText("TotPg", "");
+    doc->On("readystatechange", [this](html::Event&) { OnReadyStateChange(); });
+    doc->GetWindow().On("load", [this](html::Event&) { TimerReadyState.StartOnce(10); });
+    doc->SetDesignMode("On");
+    const std::string path = ProgramPathOfUrl(url);
+    const std::string base =
+        path.empty() ? "" : ViewFileUrl(core::FileOperation(core::FaFolderPart, path));
+    surface_->ShowDocument(*doc, base);
+}
+
+void Form1::OnReadyStateChange() {
+    html::Document* doc = FileDoc();
+    if (!doc || doc->ReadyState() != "complete") return;
+    if (doc->DesignMode() == "Off") {
+        DesignOffComplete = true;
+        return;
+    }
+    MainWinState& m = MainWin();
+    PublishLoadFlagsToCore();
+    core::HandleDocumentReady();
+    ClearLoadFlags();
+    m.FirstLoadAfterStart = false;
+    m.FirstRunActions = false;
+    if (m.NewEmptyBook) {
+        m.NewEmptyBook = false;
+        TimerBlank.StartOnce(200);
+    }
+    SetCaption("Foliocrafter - " + core::Utf8Text(m.CurrentBook.BookName));
+    ++readyCount_;
+}
+
+bool Form1::SwitchDesignOffAndWait(int timeoutMs) {
+    html::Document* doc = FileDoc();
+    DesignOffComplete = false;
+    // A document already out of design mode does not load again.
+    if (!doc || doc->DesignMode() == "Off") return true;
+    doc->SetDesignMode("Off");
+    return webview::WebViewSurface::PumpUntil([this] { return DesignOffComplete; }, timeoutMs);
+}
+
+void Form1::OnTimerWBDrop(wxTimerEvent&) {
+    TimerWBDrop.Stop();
+    MainWinState& m = MainWin();
+    if (OpenHooks().SaveBookStateToRecentList) OpenHooks().SaveBookStateToRecentList();
+    m.EntryPositionShare = 0;
+    m.NewFileOpening = true;
+    m.ScrollChangeGuard = 1;
+    std::string path = DroppedFilePath;
+    Show_book(path);
+}
+
+void Form1::OnTimerReadyState(wxTimerEvent&) {
+    TimerReadyState.Stop();
+    const MainWinState& m = MainWin();
+    if (!m.HelpWindowOpen) TimerHtwFocus.StartOnce(50);
+    if (core::PostLoad().UpdatePageCovers) core::PostLoad().UpdatePageCovers();
+    if (!m.FirstLoadAfterStart) TimerRefreshBookMakers.StartOnce(200);
+}
+
+void Form1::OnTimerHtwFocus(wxTimerEvent&) {
+    TimerHtwFocus.Stop();
+    FocusBookView();
+}
+
+void Form1::OnTimerRefreshBookMakers(wxTimerEvent&) {
+    TimerRefreshBookMakers.Stop();
+    WindowServices& s = WindowHooks();
+    if (s.SetCharsetFromDocument) s.SetCharsetFromDocument();
+    if (s.RefreshBookMakerWindows) s.RefreshBookMakerWindows(false);
+}
+
+void Form1::OnTimerBlank(wxTimerEvent&) {
+    TimerBlank.Stop();
+    html::Document* doc = FileDoc();
+    if (!doc) return;
+    html::Element* first = doc->GetElementById("FirstPar");
+    if (!first) return;
+    // The caret at the end of the first paragraph's text, one character back.
+    html::TextRange r = html::GetSelection(doc).CreateRange();
+    if (!r.MoveToElementText(doc->All(first->SourceIndex()))) return;
+    r.Collapse(false);
+    r.Move("character", -1);
+    r.Select();
+    surface_->ShowModelSelection();
+}
+
+void Form1::OnSyncTimer(wxTimerEvent&) {
+    // Changes that commands made on the model reach the view.
+    surface_->SyncToView();
+}
+
+void Form1::OnActivate(wxActivateEvent& e) {
+    if (e.GetActive())
+        OnMainWindowActivate();
+    else
+        OnMainWindowDeactivate();
+    e.Skip();
+}
+
+void Form1::OnSize(wxSizeEvent& e) {
+    core::ArrangeMainWindowOnResize();
+    e.Skip();
+}
+
+void Form1::OnBookViewSize(wxSizeEvent& e) {
+    HTW_onresize(BookWindowResizeCount);
+    e.Skip();
+}
+
+// ---- commands
+
+void Form1::OpenDroppedFiles(const wxArrayString& files, bool onControls) {
+    if (files.empty()) return;
+    New_File_Open();
+    if (onControls) MainWin().DroppedOnControls = true;
+    std::string path = core::FromFsPath(std::string(files[0].utf8_str()));
+    Show_book(path);
+}
+
+void Form1::OnOpen(wxCommandEvent&) {
+    const MainWinState& m = MainWin();
+    wxFileDialog dlg(this, "open book", wxString::FromUTF8(core::ToFsPath(m.LastOpenFolder)), "",
+                     "books|*.html0;*.htm;*.html;*.shtml;*.txt;*.fb2;*.xml;*.rtf;*.doc;*.pdf;*.lit;"
+                     "*.prc;*.pdb;*.rb;"
+                     "*.kml;*.tcr;*.cit;*.zip;*.rar|all files|*",
+                     wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dlg.ShowModal() != wxID_OK) return;
+    std::string path = core::FromFsPath(std::string(dlg.GetPath().utf8_str()));
+    MainWin().LastOpenFolder = core::FileOperation(core::FaFolderPart, path);
+    New_File_Open();
+    Show_book(path);
+}
+
+void Form1::OnSave(wxCommandEvent&) {
+    SaveCurrentHTML(MainWin().CurrentBook.LoadedPath);
+}
+
+void Form1::OnExit(wxCommandEvent&) {
+    Close();
+}
+
+void Form1::OnClose(wxCloseEvent& e) {
+    if (closing_) {
+        e.Skip();
+        return;
+    }
+    closing_ = true;
+    surface_->ProcessMessages();
+    core::AskToSaveChanges();
+    core::Settings().OpenFolder = MainWin().LastOpenFolder;
+    core::StopCoreServices(*this);
+    if (WindowHooked) {
+        core::UnhookWindow(this);
+        WindowHooked = false;
+    }
+    Destroy();
+}
+
+// ---- IMainWindow
+
+void Form1::SetStatusPanelText(const std::string& key, const std::string& text) {
+    const int i = PanelIndex(key);
+    if (i >= 0 && Status) Status->SetStatusText(wxString::FromUTF8(text.c_str()), i);
+}
+
+std::string Form1::StatusPanelText(const std::string& key) const {
+    const int i = PanelIndex(key);
+    return i >= 0 && Status ? std::string(Status->GetStatusText(i).utf8_str()) : "";
+}
+
+void Form1::SetBusyPointer(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy)
+        wxBeginBusyCursor();
+    else
+        wxEndBusyCursor();
+}
+
+void Form1::SetCaption(const std::string& caption) {
+    SetTitle(wxString::FromUTF8(caption.c_str()));
+}
+
+core::WindowShowState Form1::ShowState() const {
+    if (IsIconized()) return core::WindowShowState::Minimized;
+    if (IsMaximized()) return core::WindowShowState::Maximized;
+    return core::WindowShowState::Normal;
+}
+
+int32_t Form1::ClientWidthTwips() const {
+    return GetClientSize().x * 15;
+}
+
+void Form1::SwitchTimerOn(const std::string& timer) {
+    if (timer == "TimerBlank")
+        TimerBlank.StartOnce(200);
+    else if (timer == "TimerRefreshBookMakers")
+        TimerRefreshBookMakers.StartOnce(200);
+    else if (timer == "TimerReadyState")
+        TimerReadyState.StartOnce(10);
+}
+
+void Form1::FocusBookView() {
+    if (surface_ && surface_->View()) surface_->View()->SetFocus();
+}
+
+// ---- SettingsHost
+
+bool Form1::GetWindowBounds(float& left, float& top, float& width, float& height) {
+    const wxRect r = GetRect();
+    left = r.x * 15.0f;
+    top = r.y * 15.0f;
+    width = r.width * 15.0f;
+    height = r.height * 15.0f;
+    return true;
+}
+
+void Form1::MoveWindow(float left, float top, float width, float height) {
+    if (width < 300 * 15 || height < 200 * 15) return;
+    SetSize(static_cast<int>(left / 15), static_cast<int>(top / 15), static_cast<int>(width / 15),
+            static_cast<int>(height / 15));
+}
+
+// ---- ZoomSurface
+
+void Form1::Navigate(const std::string&) {
+    // The test page of the engine's zoom loads at once: the view keeps no
+    // zoom of its own between runs.
+    core::HandleZoomTestLoaded();
+}
+
+bool Form1::QueryZoom(int32_t& level) {
+    level = surface_->Zoom();
+    return true;
+}
+
+bool Form1::SetZoom(int32_t level) {
+    surface_->SetZoom(level);
+    return true;
+}
+
+}  // namespace mainwin

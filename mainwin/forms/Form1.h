@@ -1,0 +1,126 @@
+#pragma once
+// The main window: the book view HTMLread (the document model shown by the
+// editable web view), the toolbar, the status bar and the timers of the
+// loading chain. It starts the program (StartUpMainWindow), opens books
+// (Show_book) and saves them (SaveCurrentHTML); what its handlers compute
+// lives in the mainwin library.
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+#include <memory>
+#include <string>
+
+#include "core/MainWindowHost.h"
+#include "core/SettingsStore.h"
+#include "core/ZoomTest.h"
+#include "core/forms/HookWinSubs.h"
+#include "mainwin/OpenBook.h"
+#include "platform/html/Browser.h"
+#include "platform/webview/WebViewSurface.h"
+
+class wxStatusBar;
+class wxToolBar;
+
+namespace mainwin {
+
+class Form1 : public wxFrame,
+              public core::IMainWindow,
+              public core::SettingsHost,
+              public core::ZoomSurface,
+              public core::IHookSink {
+  public:
+    Form1();
+    ~Form1() override;
+
+    // The start-up routine; the command line as the program got it.
+    void StartUpMainWindow(const std::string& commandLine);
+    void Show_book(std::string& path);
+    void SaveCurrentHTML(const std::string& path);
+
+    html::Browser& HTMLread() { return *browser_; }
+    // The hidden paste browser and its document.
+    html::Browser& DhPaste() { return *paste_; }
+    html::Document* PasteDoc() const { return paste_->GetDocument(); }
+    webview::WebViewSurface& BookView() { return *surface_; }
+    html::Document* FileDoc() const { return browser_->GetDocument(); }
+    bool DocumentReady() const { return readyCount_ > 0; }
+    int ReadyCount() const { return readyCount_; }
+
+    // IMainWindow
+    void SetStatusPanelText(const std::string& key, const std::string& text) override;
+    std::string StatusPanelText(const std::string& key) const override;
+    void SetBusyPointer(bool busy) override;
+    void SetPageNumBoxVisible(bool visible) override {}
+    void SetCaption(const std::string& caption) override;
+    core::WindowShowState ShowState() const override;
+    int32_t ClientWidthTwips() const override;
+    void SwitchTimerOn(const std::string& timer) override;
+    void SetControlBackColor(const std::string&, int32_t) override {}
+    void SetControlTextColor(const std::string&, int32_t) override {}
+    void FocusBookView() override;
+
+    // SettingsHost
+    bool GetWindowBounds(float& left, float& top, float& width, float& height) override;
+    void MoveWindow(float left, float top, float width, float height) override;
+
+    // ZoomSurface: the engine's text zoom is the book view's.
+    void SetLeft(float) override {}
+    void Navigate(const std::string& path) override;
+    bool QueryZoom(int32_t& level) override;
+    bool SetZoom(int32_t level) override;
+
+    // IHookSink
+    void WindowProc(intptr_t& hwnd, int32_t& message, intptr_t& wParam, intptr_t& lParam,
+                    intptr_t& result) override {}
+
+    // What Show_book needs of the book view.
+    IBookSurface& BookSurface() { return *bookSurface_; }
+    bool SwitchDesignOffAndWait(int timeoutMs);
+    // A file dropped onto the book view at a point of the view: it goes the
+    // way of the engine's own drop, a navigation to the file.
+    void DropOntoBookView(int x, int y, const std::string& programPath);
+    void NavigateBook(const std::string& url);
+
+  private:
+    void BeforeNavigate2(const std::string& url, bool& cancel);
+    void DocumentComplete(const std::string& url);
+    void OnReadyStateChange();
+    void OnOpen(wxCommandEvent&);
+    void OnSave(wxCommandEvent&);
+    void OnExit(wxCommandEvent&);
+    void OnClose(wxCloseEvent&);
+    void OnSyncTimer(wxTimerEvent&);
+    void OnActivate(wxActivateEvent&);
+    void OnSize(wxSizeEvent&);
+    void OnBookViewSize(wxSizeEvent&);
+    void OnTimerWBDrop(wxTimerEvent&);
+    void OnTimerReadyState(wxTimerEvent&);
+    void OnTimerHtwFocus(wxTimerEvent&);
+    void OnTimerRefreshBookMakers(wxTimerEvent&);
+    void OnTimerBlank(wxTimerEvent&);
+    void OpenDroppedFiles(const wxArrayString& files, bool onControls);
+    friend class FileDrop;
+
+    std::unique_ptr<IBookSurface> bookSurface_;
+
+    webview::WebViewSurface* surface_ = nullptr;  // owned by browser_
+    std::unique_ptr<html::Browser> browser_;
+    std::unique_ptr<html::Browser> paste_;
+    wxStatusBar* Status = nullptr;
+    wxToolBar* Toolbar1 = nullptr;
+    wxTimer TimerWBDrop, TimerReadyState, TimerHtwFocus, TimerRefreshBookMakers, TimerBlank,
+        SyncTimer;
+    bool SecondInstance = false;
+    bool WindowHooked = false;
+    bool IgnoreNextComplete = false;
+    bool DesignOffComplete = false;
+    bool busy_ = false;
+    bool closing_ = false;
+    std::string DroppedFilePath;
+    int readyCount_ = 0;
+    int16_t BookWindowResizeCount = 0;
+    wxPoint dropPoint_{-1, -1};
+    int handlerDoc_ = 0;
+};
+
+}  // namespace mainwin

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+#include <wx/log.h>
+#include <wx/wx.h>
+
+#include <clocale>
+
+#include "core/FileOperations.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Instances.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
+#include "core/forms/MsgForm.h"
+#include "mainwin/MainState.h"
+#include "mainwin/OpenBook.h"
+#include "mainwin/forms/Form1.h"
+
+namespace {
+
+class WxEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        setlocale(LC_CTYPE, "C.UTF-8");
+        static int argc = 1;
+        static char name[] = "mainwinforms_tests";
+        static char* argv[] = {name, nullptr};
+        wxApp::SetInstance(new wxApp);
+        ASSERT_TRUE(wxEntryStart(argc, argv));
+        wxTheApp->CallOnInit();
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+    }
+    void TearDown() override { wxEntryCleanup(); }
+};
+
+const auto* const env = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
+
+bool Pump(const std::function<bool()>& pred, int ms = 10000) {
+    return webview::WebViewSurface::PumpUntil(pred, ms);
+}
+
+// A 2 x 2 pixel BMP.
+std::string SmallBmp() {
+    std::string h = std::string("BM") + std::string(8, '\0') +
+                    std::string("\x36\0\0\0\x28\0\0\0", 8) +
+                    std::string("\x02\0\0\0\x02\0\0\0\x01\0\x18\0", 12) + std::string(24, '\0');
+    return h + std::string(16, '\x40');
+}
+
+TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
+    core::TempProgramFolder folder;
+    mainwin::ResetMainWin();
+    core::ResetForm1();
+    core::ResetGlobals();
+    core::ResetSettings();
+    core::ResetInstances();
+    std::vector<std::string> messages;
+    mainwin::OpenHooks() = {};
+    mainwin::OpenHooks().ShowMessage = [&](const std::string& t) { messages.push_back(t); };
+
+    const std::string book = folder / core::AnsiText("первая книга.html0");
+    core::WriteWholeFile(
+        book,
+        "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>"
+        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;First paragraph.</DIV>"
+        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Second paragraph.</DIV></BODY></HTML>");
+    const std::string second = folder / "second.html0";
+    core::WriteWholeFile(second, "<HTML><BODY><DIV align=justify>Another book</DIV></BODY></HTML>");
+    const std::string picture = folder / "pic.bmp";
+    core::WriteWholeFile(picture, SmallBmp());
+
+    auto* form = new mainwin::Form1;
+    form->Show();
+    form->StartUpMainWindow(book);
+    ASSERT_TRUE(Pump([&] { return form->ReadyCount() >= 1; }));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, core::AnsiText("первая книга"));
+    std::string text;
+    ASSERT_TRUE(form->BookView().Script("document.body.innerText", &text));
+    EXPECT_NE(text.find("Second paragraph."), std::string::npos) << text;
+    EXPECT_EQ(form->FileDoc()->DesignMode(), "On");
+
+    // A picture dropped onto the view goes into the book, and so into the view.
+    form->DropOntoBookView(20, 20, picture);
+    EXPECT_EQ(form->FileDoc()->Images().Length(), 1);
+    EXPECT_FALSE(core::Globals().BookSaved);
+    form->BookView().SyncToView();
+    ASSERT_TRUE(form->BookView().Script("String(document.images.length)", &text));
+    EXPECT_EQ(text, "1");
+    // The view finds the picture beside the book (its base url is the book folder).
+    EXPECT_TRUE(Pump(
+        [&] {
+            std::string w;
+            return form->BookView().Script("String(document.images[0].naturalWidth)", &w) &&
+                   w == "2";
+        },
+        5000));
+
+    // Saving writes the model, picture included.
+    form->SaveCurrentHTML(mainwin::MainWin().CurrentBook.LoadedPath);
+    EXPECT_TRUE(core::Globals().BookSaved);
+    const std::string saved = core::ReadWholeFile(mainwin::MainWin().CurrentBook.LoadedPath);
+    EXPECT_NE(saved.find("<IMG src=pic.bmp width=2 height=2>"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Second paragraph."), std::string::npos);
+
+    // A book file dropped onto the view opens 200 ms later.
+    const int ready = form->ReadyCount();
+    form->DropOntoBookView(20, 60, second);
+    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, core::AnsiText("первая книга"));
+    ASSERT_TRUE(Pump([&] { return form->ReadyCount() > ready; }));
+    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "second");
+    EXPECT_EQ(mainwin::MainWin().BookFolderCount, 2);
+    ASSERT_TRUE(form->BookView().Script("document.body.innerText", &text));
+    EXPECT_NE(text.find("Another book"), std::string::npos) << text;
+
+    // A dropped text file is opened 200 ms later (its importer has not
+    // landed yet, so the opening ends in the "cannot convert" message).
+    const std::string text1 = folder / "plain.txt";
+    core::WriteWholeFile(text1, "A plain text book that has no importer yet.");
+    form->DropOntoBookView(20, 60, text1);
+    EXPECT_TRUE(messages.empty());
+    ASSERT_TRUE(Pump([&] { return !messages.empty(); }, 3000));
+    EXPECT_EQ(messages[0], "cannot convert to Foliocrafter format\r\n" + core::Utf8Text(text1));
+    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "second");
+    messages.clear();
+
+    // A refused navigation shows the blank page.
+    form->HTMLread().Navigate("about:blank");
+    ASSERT_TRUE(
+        Pump([&] { return mainwin::MainWin().CurrentBook.BookName == "FoliocrafterBlank"; }));
+    EXPECT_TRUE(messages.empty()) << messages[0];
+
+    form->Close(true);
+    Pump([] { return false; }, 100);
+    EXPECT_TRUE(core::FileExists(folder / "Foliocrafter.ini"));
+    mainwin::OpenHooks() = {};
+    core::Instances().Release();
+    core::ResetInstances();
+}
+
+}  // namespace

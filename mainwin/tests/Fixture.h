@@ -1,0 +1,55 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Instances.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
+#include "mainwin/MainState.h"
+#include "mainwin/OpenBook.h"
+#include "mainwin/SaveBook.h"
+
+namespace mainwin::testing {
+
+// A program folder of its own, default settings and the main window's state
+// reset; messages are collected instead of shown.
+class MainwinTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetMainWin();
+        core::ResetForm1();
+        core::ResetGlobals();
+        core::ResetSettings();
+        core::ResetInstances();
+        ResetImporters();
+        Archives() = {};
+        OpenHooks() = {};
+        SaveHook() = {};
+        OpenHooks().ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        core::SettingsHost host;
+        core::RestoreSettings(host, true, true);
+        core::Instances().Update("ini");
+    }
+    void TearDown() override {
+        core::Instances().Release();
+        core::ResetInstances();
+        OpenHooks() = {};
+        Archives() = {};
+    }
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const std::string p = folder / name;
+        core::WriteWholeFile(p, bytes);
+        return p;
+    }
+    core::TempProgramFolder folder;
+    std::vector<std::string> messages;
+};
+
+}  // namespace mainwin::testing

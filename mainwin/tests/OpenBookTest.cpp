@@ -1,0 +1,237 @@
+#include "Fixture.h"
+#include "mainwin/Navigation.h"
+#include "platform/html/Browser.h"
+
+namespace mainwin::testing {
+namespace {
+
+class FakeSurface : public IBookSurface {
+  public:
+    bool HasDocument() override { return hasDocument; }
+    bool SwitchDesignOffAndWait(int) override {
+        ++designOffWaits;
+        return true;
+    }
+    void Navigate(const std::string& url) override { urls.push_back(url); }
+    bool hasDocument = true;
+    int designOffWaits = 0;
+    std::vector<std::string> urls;
+};
+
+class InputCheck : public MainwinTest {};
+
+TEST_F(InputCheck, MessagesTable) {
+    const std::string nine = Write("nine.txt", "123456789");
+    const std::string ten = Write("ten.txt", "1234567890");
+    const std::string caps = Write("BIG.TXT", "some text for the check");
+    const std::string lit = Write("book.lit", "ITOLITLS and more bytes");
+    struct Case {
+        std::string path;
+        bool ok;
+        std::string message;  // prefix of the message, "" for none
+    } cases[] = {
+        {"http://example.org/book.txt", false, "Web browsing is not currenly supported: \r\n"},
+        {"ftp://example.org/book.txt", false, "Web browsing is not currenly supported: \r\n"},
+        {"HTTP://example.org/book.txt", false,
+         "File not found: \r\n"},  // only lower case is a web address
+        {folder / "missing.txt", false, "File not found: \r\n"},
+        {nine, false, "Empty file: \r\n"},
+        {ten, true, ""},
+        {caps, true, ""},
+        {lit, false, ""},  // no clit.exe beside the program
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        messages.clear();
+        std::string ext;
+        bool ok = true;
+        CheckInputFile(c.path, ext, ok);
+        EXPECT_EQ(ok, c.ok);
+        if (c.path == lit) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0], "file not found: \r\nclit.exe");
+        } else if (c.message.empty()) {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(ext, "txt");
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0], c.message + core::Utf8Text(c.path));
+        }
+    }
+}
+
+TEST_F(InputCheck, UnknownExtensionIsTriedAsArchive) {
+    const std::string zipLike = Write("book.bin", std::string("PK\x03\x04\x14\0\0\0\0\0\0\0", 12));
+    const std::string other = Write("book.xyz", "just some bytes, no archive");
+    const std::string inner = Write("inner.fb2", "<FictionBook>enough bytes</FictionBook>");
+    std::vector<std::string> unpacked;
+    Archives().UnpackZipArchive = [&](const std::string& p) {
+        unpacked.push_back(p);
+        MainWin().ArchiveBookPath = inner;
+    };
+    std::string path = zipLike, ext;
+    bool ok = false;
+    CheckInputFile(path, ext, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(unpacked, std::vector<std::string>{zipLike});
+    EXPECT_EQ(path, inner);
+    EXPECT_EQ(ext, "fb2");
+    EXPECT_TRUE(MainWin().InputFromArchive);
+
+    path = other;
+    CheckInputFile(path, ext, ok);
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Not supported input file format: \r\n" + core::Utf8Text(other));
+    core::Settings().RusHelp = true;
+    CheckInputFile(path, ext, ok);
+    EXPECT_EQ(messages.back(),
+              "Неподдерживаемый формат входного файла: \r\n" + core::Utf8Text(other));
+}
+
+class ShowBook : public MainwinTest {};
+
+TEST_F(ShowBook, OwnBookFileOpensIntoAFreshBookFolder) {
+    std::string path = Write("My #1 100%.html0",
+                             "<HTML><BODY><DIV align=justify>Text of the book</DIV></BODY></HTML>");
+    MainWin().NewFileOpening = true;
+    FakeSurface surface;
+    Show_book(path, surface);
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    ASSERT_EQ(surface.urls.size(), 1u);
+    const MainWinState& m = MainWin();
+    EXPECT_EQ(m.BookFolderCount, 1);
+    EXPECT_EQ(m.CurrentBook.LoadedPath, core::JoinPath(m.BookFolder, "My #1 100%.html0"));
+    EXPECT_TRUE(core::FileExists(m.CurrentBook.LoadedPath));
+    EXPECT_EQ(m.CurrentBook.InputPath, path);
+    EXPECT_EQ(m.InputExtension, "html0");
+    EXPECT_EQ(surface.designOffWaits, 1);
+    // The url names the working file exactly: "#" and "%" are encoded.
+    EXPECT_EQ(surface.urls[0].find('#'), std::string::npos);
+    EXPECT_EQ(ProgramPathOfUrl(surface.urls[0]), m.CurrentBook.LoadedPath);
+    EXPECT_TRUE(m.ProgramNavigation);
+    // The safety copy is this instance's and is gone after the call.
+    EXPECT_NE(InputCopyFolder().find("tmp"), std::string::npos);
+    EXPECT_FALSE(core::FolderExists(InputCopyFolder()));
+}
+
+TEST_F(ShowBook, MissingImporterSaysCannotConvertAndLeavesNoFolder) {
+    std::string first = Write("a.txt", "plain text of a book");
+    FakeSurface surface;
+    for (int i = 0; i < 2; ++i) {
+        std::string path = first;
+        MainWin().NewFileOpening = true;
+        Show_book(path, surface);
+    }
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "cannot convert to Foliocrafter format\r\n" + core::Utf8Text(first));
+    EXPECT_EQ(MainWin().BookFolderCount, 0);
+    EXPECT_FALSE(core::FolderExists(core::JoinPath(core::InstanceWorkFolder(), "1")));
+    EXPECT_TRUE(surface.urls.empty());
+    EXPECT_FALSE(MainWin().NewFileOpening);
+    EXPECT_TRUE(core::FileExists(first));
+}
+
+TEST_F(ShowBook, OnlyTheBlankPageIsTakenAsHtmlBeforeTheImporterLands) {
+    MakeBlankPageFile("");
+    FakeSurface surface;
+    std::string blank = BlankPagePath();
+    Show_book(blank, surface);
+    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(surface.urls.size(), 1u);
+    EXPECT_EQ(ProgramPathOfUrl(surface.urls[0]), BlankPagePath());
+    std::string page = Write("page.htm", "<HTML><BODY>a page</BODY></HTML>");
+    Show_book(page, surface);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("cannot convert to Foliocrafter format", 0), 0u);
+    EXPECT_EQ(surface.urls.size(), 1u);
+    // The failed opening leaves the name of the book that stays open.
+    EXPECT_EQ(MainWin().CurrentBook.BookName, "FoliocrafterBlank");
+    EXPECT_EQ(core::Settings().RecentCaptions.size(), 1u);
+}
+
+TEST_F(ShowBook, RegisteredImporterFailureEndsQuietlyAndRestoresTheInput) {
+    std::string input = Write("b.pdf", "%PDF-1.4 a pretend pdf");
+    RegisterImporter("pdf", [](std::string& p) {
+        core::FileOperation(core::FaDeleteFiles, p);  // an importer that consumed its input
+        FindImporter("pdf")->Failed = true;
+        return std::string();
+    });
+    FakeSurface surface;
+    std::string path = input;
+    Show_book(path, surface);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(surface.urls.empty());
+    EXPECT_FALSE(FindImporter("pdf")->Failed);
+    EXPECT_TRUE(core::FileExists(input));  // put back from the safety copy
+}
+
+TEST(FileUrls, RoundTripOfAwkwardNames) {
+    for (std::string p :
+         {std::string("\\tmp\\a b\\c#d.html0"), std::string("\\tmp\\100%.htm"),
+          std::string("\\tmp\\x?y&z.htm"), core::AnsiText("\\tmp\\книга #2.html0")}) {
+        const std::string url = FileUrl(p);
+        EXPECT_EQ(url.rfind("file:///", 0), 0u);
+        EXPECT_EQ(url.find_first_of("#? &", 8), std::string::npos) << url;
+        EXPECT_EQ(ProgramPathOfUrl(url), p);
+        // The model reads the same file from it.
+        std::string modelPath = html::Browser::FilePathOfUrl(url);
+        for (char& c : modelPath)
+            if (c == '/') c = '\\';
+        EXPECT_EQ(modelPath, p);
+        EXPECT_EQ(ProgramPathOfViewUrl(ViewFileUrl(p)), p);
+    }
+    EXPECT_EQ(ViewFileUrl(core::AnsiText("\\t\\я")), "file:///t/%D1%8F");
+    EXPECT_EQ(ProgramPathOfUrl("file:///C:/books/a.txt"), "C:\\books\\a.txt");
+}
+
+}  // namespace
+}  // namespace mainwin::testing
+
+namespace mainwin::testing {
+namespace {
+
+class LastBook : public MainwinTest {};
+
+TEST_F(LastBook, RestoredFromTheLastFileFolderWithoutANewRecentRow) {
+    const std::string input =
+        Write("story.html0", "<HTML><BODY><DIV>the story as it was opened</DIV></BODY></HTML>");
+    core::MakeDir(folder / "LastFile");
+    core::WriteWholeFile(core::JoinPath(folder / "LastFile", "story.html0"),
+                         "<HTML><BODY><DIV>the story as it was left</DIV></BODY></HTML>");
+    core::WriteWholeFile(core::JoinPath(folder / "LastFile", "pic.png"), "picture bytes");
+    std::vector<std::string> normalized;
+    OpenHooks().NormalizeHtml0File = [&](const std::string& p) { normalized.push_back(p); };
+    core::Settings().RecentCaptions = {"story"};
+    core::Settings().RecentOpenedPaths = {input};
+    MainWin().RestoringLastBook = true;
+    FakeSurface surface;
+    std::string path = input;
+    Show_book(path, surface);
+    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(surface.urls.size(), 1u);
+    const std::string working = core::JoinPath(MainWin().BookFolder, "story.html0");
+    EXPECT_EQ(normalized, std::vector<std::string>{working});
+    EXPECT_EQ(core::ReadWholeFile(working),
+              "<HTML><BODY><DIV>the story as it was left</DIV></BODY></HTML>");
+    EXPECT_TRUE(core::FileExists(core::JoinPath(MainWin().BookFolder, "pic.png")));
+    EXPECT_EQ(MainWin().CurrentBook.InputPath, input);
+    EXPECT_EQ(core::Settings().RecentCaptions, std::vector<std::string>{"story"});
+}
+
+TEST_F(LastBook, MissingLastFileFolderIsReportedNotThrown) {
+    const std::string input =
+        Write("story.html0", "<HTML><BODY><DIV>the story</DIV></BODY></HTML>");
+    MainWin().RestoringLastBook = true;
+    FakeSurface surface;
+    std::string path = input;
+    Show_book(path, surface);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "file not found\r\n" +
+                               core::Utf8Text(core::JoinPath(MainWin().BookFolder, "story.html0")));
+    EXPECT_TRUE(surface.urls.empty());
+    EXPECT_FALSE(MainWin().RestoringLastBook);
+}
+
+}  // namespace
+}  // namespace mainwin::testing

@@ -1,0 +1,67 @@
+#include "Fixture.h"
+#include "platform/html/Dom.h"
+
+namespace mainwin::testing {
+namespace {
+
+class SaveBook : public MainwinTest {};
+
+TEST_F(SaveBook, GoldenHtml0) {
+    html::Document doc;
+    doc.Load(
+        core::AnsiText("<HTML><HEAD><TITLE>Книга</TITLE><META name=x content=y></HEAD>"
+                       "<BODY bgColor=#ffffff><DIV align=justify>\x7f\x7f\x7f\x7fОдин <EM>two</EM> "
+                       "<STRONG>three</STRONG><A id=\"()*^^^%^*\"></A></DIV>\r\n\r\n"
+                       "<DIV align=justify>Second<BR>line</DIV><H2 id=BookTitle align=center>T</H2>"
+                       "<A style=\"COLOR: blue\" href=\"#x\">link</A></BODY></HTML>"),
+        1251);
+    const std::string path = Write("book.html0", "old contents");
+    core::Globals().BookSaved = false;
+    ASSERT_TRUE(SaveCurrentHTML(path, doc));
+    EXPECT_TRUE(core::Globals().BookSaved);
+    const std::string expected = core::AnsiText(
+        "<HTML><BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:small; MARGIN-BOTTOM:245px; "
+        "LINE-HEIGHT:normal; "
+        "FONT-FAMILY:Times New Roman\" text=000000 bgColor=FFFFFF>\r\n"
+        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Один <I>two</I> <B>three</B></DIV>\r\n"
+        "<DIV align=justify>Second\r\n<BR>line</DIV>\r\n"
+        "<H2 id=BookTitle align=center>T</H2>\r\n"
+        "<A href=\"#x\">link</A>\r\n</BODY></HTML>");
+    const std::string saved = core::ReadWholeFile(path);
+    EXPECT_EQ(saved, expected);
+    EXPECT_EQ(saved.find("\r\n\r\n"), std::string::npos);
+    // Anchors lose their style in the live document too.
+    EXPECT_FALSE(doc.GetElementsByTagName("A").Item(1)->HasAttribute("style"));
+}
+
+TEST_F(SaveBook, FailedWriteKeepsTheFileAndTheFlag) {
+    html::Document doc;
+    doc.Load("<HTML><BODY><DIV>x</DIV></BODY></HTML>", 1251);
+    const std::string sub = folder / "gone";
+    core::Globals().BookSaved = false;
+    EXPECT_FALSE(SaveCurrentHTML(core::JoinPath(sub, "book.html0"), doc));
+    EXPECT_FALSE(core::Globals().BookSaved);
+}
+
+TEST_F(SaveBook, Utf8BookKeepsItsCharset) {
+    html::Document doc;
+    doc.Load("<HTML><HEAD><META charset=utf-8></HEAD><BODY><DIV>日本 Ёж</DIV></BODY></HTML>",
+             65001);
+    const std::string path = folder / "u.html0";
+    ASSERT_TRUE(SaveCurrentHTML(path, doc));
+    const std::string saved = core::ReadWholeFile(path);
+    EXPECT_NE(saved.find("charset=utf-8"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<DIV>日本 Ёж</DIV>"), std::string::npos) << saved;
+}
+
+TEST(SaveLines, CollapseAndLayout) {
+    std::string s = "a\r\n\r\n\r\nb\r\nc";
+    CollapseLineEnds(s);
+    EXPECT_EQ(s, "a\r\nb\r\nc");
+    s = "<DIV>a<BR>b<BRX></DIV><H3>t</H3>";
+    DefaultLineEnds(s);
+    EXPECT_EQ(s, "<DIV>a\r\n<BR>b<BRX></DIV>\r\n<H3>t</H3>\r\n");
+}
+
+}  // namespace
+}  // namespace mainwin::testing

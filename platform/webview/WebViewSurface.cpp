@@ -1,0 +1,532 @@
+#include "platform/webview/WebViewSurface.h"
+
+#include <dlfcn.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/log.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "platform/html/TextRange.h"
+#include "platform/webview/BridgeScript.h"
+#include "platform/webview/JsonArray.h"
+
+namespace webview {
+namespace {
+
+bool IsBaseFont(const html::Node* n) {
+    return n->IsElement() && n->AsElement()->Is("BASEFONT");
+}
+
+void CollectBlocks(html::Element* container, std::vector<html::Node*>& out) {
+    for (html::Node* n : container->ChildNodes()) {
+        if (IsBaseFont(n))
+            CollectBlocks(n->AsElement(), out);
+        else
+            out.push_back(n);
+    }
+}
+
+std::string EscapeAttr(const std::string& v) {
+    std::string o;
+    for (char c : v) {
+        if (c == '"')
+            o += "&quot;";
+        else if (c == '&')
+            o += "&amp;";
+        else
+            o += c;
+    }
+    return o;
+}
+
+std::vector<int> ParseInts(const std::string& s) {
+    std::vector<int> v;
+    size_t i = 0;
+    while (i < s.size()) {
+        size_t j = s.find(',', i);
+        if (j == std::string::npos) j = s.size();
+        try {
+            v.push_back(static_cast<int>(std::stod(s.substr(i, j - i))));
+        } catch (...) {
+            v.push_back(0);
+        }
+        i = j + 1;
+    }
+    return v;
+}
+
+// The snapshot call of the engine, reached through the native view.
+using SnapshotFn = void (*)(void* view, int region, int options, void* cancellable,
+                            void (*callback)(void*, void*, void*), void* userData);
+using SnapshotFinishFn = void* (*)(void* view, void* result, void** error);
+using SurfaceIntFn = int (*)(void*);
+using SurfaceDataFn = unsigned char* (*)(void*);
+using SurfaceVoidFn = void (*)(void*);
+
+struct SnapshotWait {
+    void* surface = nullptr;
+    bool done = false;
+    SnapshotFinishFn finish = nullptr;
+};
+
+void SnapshotReady(void* source, void* result, void* userData) {
+    auto* w = static_cast<SnapshotWait*>(userData);
+    void* error = nullptr;
+    w->surface = w->finish(source, result, &error);
+    w->done = true;
+}
+
+}  // namespace
+
+WebViewSurface::WebViewSurface(wxWindow* parent, wxWindowID id) {
+    view_ = wxWebView::New(parent, id);
+    view_->AddScriptMessageHandler("fcview");
+    view_->EnableContextMenu(true);
+    view_->Bind(wxEVT_WEBVIEW_LOADED, &WebViewSurface::OnLoaded, this);
+    view_->Bind(wxEVT_WEBVIEW_ERROR, &WebViewSurface::OnError, this);
+    view_->Bind(wxEVT_WEBVIEW_NAVIGATING, &WebViewSurface::OnNavigating, this);
+    view_->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &WebViewSurface::OnMessage, this);
+}
+
+WebViewSurface::~WebViewSurface() {
+    if (view_) {
+        view_->Unbind(wxEVT_WEBVIEW_LOADED, &WebViewSurface::OnLoaded, this);
+        view_->Unbind(wxEVT_WEBVIEW_ERROR, &WebViewSurface::OnError, this);
+        view_->Unbind(wxEVT_WEBVIEW_NAVIGATING, &WebViewSurface::OnNavigating, this);
+        view_->Unbind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &WebViewSurface::OnMessage, this);
+    }
+}
+
+bool WebViewSurface::PumpUntil(const std::function<bool()>& pred, int timeoutMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        using IterateFn = int (*)(void*, int);
+        static auto iterate =
+            reinterpret_cast<IterateFn>(dlsym(RTLD_DEFAULT, "g_main_context_iteration"));
+        if (!iterate || !iterate(nullptr, 0)) {
+            if (wxTheApp) wxTheApp->ProcessPendingEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    return true;
+}
+
+std::vector<html::Node*> WebViewSurface::TopBlocks(html::Document& doc) {
+    std::vector<html::Node*> out;
+    if (html::Element* body = doc.Body()) CollectBlocks(body, out);
+    return out;
+}
+
+std::string WebViewSurface::BlockItem(html::Document& doc, const html::Node* n) {
+    if (n->IsElement()) return "h" + doc.ToUtf8(n->AsElement()->OuterHtml());
+    if (n->IsText()) return "t" + n->Data();
+    std::string c = n->Data();
+    if (c.rfind("<!--", 0) == 0) c = c.substr(4);
+    if (c.size() >= 3 && c.compare(c.size() - 3, 3, "-->") == 0) c.resize(c.size() - 3);
+    return "c" + c;
+}
+
+bool WebViewSurface::ShowDocument(html::Document& doc, const std::string& baseUrl, int timeoutMs) {
+    doc_ = &doc;
+    baseUrl_ = baseUrl;
+    ready_ = false;
+    queue_.clear();
+    pushed_.clear();
+    std::string page = "<html><head><meta charset=\"utf-8\">";
+    if (html::Element* head = doc.Head())
+        for (html::Node* n : head->ChildNodes())
+            if (n->IsElement() && (n->AsElement()->Is("STYLE") || n->AsElement()->Is("TITLE")))
+                page += doc.ToUtf8(n->AsElement()->OuterHtml());
+    page += "<style>body{word-wrap:break-word}</style><script>";
+    page += BridgeScript;
+    page += "</script></head><body";
+    if (html::Element* body = doc.Body())
+        for (const html::Attribute& a : body->Attributes())
+            page += " " + a.Name + (a.NoValue ? "" : "=\"" + EscapeAttr(a.Value) + "\"");
+    page += "></body></html>";
+    loaded_ = false;
+    pageLoading_ = true;
+    view_->SetPage(wxString::FromUTF8(page.data(), page.size()),
+                   wxString::FromUTF8(baseUrl.c_str()));
+    const bool ok = PumpUntil([this] { return loaded_; }, timeoutMs);
+    pageLoading_ = false;
+    if (!ok) return false;
+    return InitView();
+}
+
+bool WebViewSurface::InitView() {
+    html::Document& doc = *doc_;
+    std::vector<html::Node*> blocks = TopBlocks(doc);
+    std::string js = "fc.start(); fc.init([";
+    js.reserve(1 << 20);
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        std::string item = BlockItem(doc, blocks[i]);
+        if (i) js += ',';
+        AppendJsonString(js, item);
+        pushed_.emplace_back(blocks[i], std::move(item));
+    }
+    js += "], ";
+    js += doc.DesignMode() == "On" ? "true" : "false";
+    js += ")";
+    std::string count;
+    const bool ok = Script(js, &count);
+    syncedVersion_ = doc.Version();
+    ready_ = ok && count == std::to_string(blocks.size());
+    return ready_;
+}
+
+bool WebViewSurface::Script(const std::string& js, std::string* result) {
+    if (inScript_ || !view_) return false;
+    inScript_ = true;
+    wxString out;
+    bool ok = view_->RunScript(wxString::FromUTF8(js.data(), js.size()), &out);
+    inScript_ = false;
+    if (result) *result = std::string(out.utf8_str());
+    ProcessMessages();
+    return ok;
+}
+
+void WebViewSurface::ProcessMessages() {
+    while (!queue_.empty() && !inScript_) {
+        std::string m = std::move(queue_.front());
+        queue_.pop_front();
+        HandleMessage(m);
+    }
+}
+
+int WebViewSurface::SyncToView() {
+    if (!doc_ || inScript_ || !ready_) return 0;
+    ProcessMessages();
+    html::Document& doc = *doc_;
+    if (doc.Version() == syncedVersion_) return 0;
+    std::vector<html::Node*> blocks = TopBlocks(doc);
+    std::vector<std::string> items(blocks.size());
+    for (size_t i = 0; i < blocks.size(); ++i) items[i] = BlockItem(doc, blocks[i]);
+    size_t p = 0, s = 0;
+    while (p < blocks.size() && p < pushed_.size() && blocks[p] == pushed_[p].first &&
+           items[p] == pushed_[p].second)
+        ++p;
+    while (s < blocks.size() - p && s < pushed_.size() - p &&
+           blocks[blocks.size() - 1 - s] == pushed_[pushed_.size() - 1 - s].first &&
+           items[blocks.size() - 1 - s] == pushed_[pushed_.size() - 1 - s].second)
+        ++s;
+    const size_t removed = pushed_.size() - s - p;
+    const size_t added = blocks.size() - s - p;
+    syncedVersion_ = doc.Version();
+    if (removed == 0 && added == 0) return 0;
+    std::string js = "fc.replace(" + std::to_string(p) + "," + std::to_string(removed) + ",[";
+    for (size_t i = p; i < p + added; ++i) {
+        if (i > p) js += ',';
+        AppendJsonString(js, items[i]);
+    }
+    js += "])";
+    std::vector<std::pair<html::Node*, std::string>> fresh;
+    fresh.reserve(blocks.size());
+    for (size_t i = 0; i < blocks.size(); ++i) fresh.emplace_back(blocks[i], std::move(items[i]));
+    pushed_.swap(fresh);
+    std::string count;
+    if (!Script(js, &count) || count != std::to_string(pushed_.size())) {
+        // The view parsed a block into more or fewer nodes: show it whole again.
+        pushed_.clear();
+        InitView();
+    }
+    return static_cast<int>(added);
+}
+
+void WebViewSurface::OnLoaded(wxWebViewEvent&) {
+    loaded_ = true;
+}
+
+void WebViewSurface::OnError(wxWebViewEvent&) {
+    loaded_ = true;
+}
+
+void WebViewSurface::OnNavigating(wxWebViewEvent& e) {
+    if (pageLoading_) return;
+    const std::string url(e.GetURL().utf8_str());
+    if (url.rfind("data:", 0) == 0) return;
+    e.Veto();
+    if (OnViewNavigating) OnViewNavigating(url);
+}
+
+void WebViewSurface::OnMessage(wxWebViewEvent& e) {
+    std::string m(e.GetString().utf8_str());
+    queue_.push_back(std::move(m));
+    if (!inScript_) ProcessMessages();
+}
+
+void WebViewSurface::HandleMessage(const std::string& json) {
+    auto items = ParseJsonArray(json);
+    if (!items || items->empty() || !doc_ || !ready_) return;
+    const std::string& kind = (*items)[0];
+    if (kind == "edit") {
+        ApplyViewEdit(*items);
+    } else if (kind == "sel" && items->size() >= 4) {
+        auto split = [](const std::string& t, int& block, int& off) {
+            size_t c = t.find(':');
+            block = std::atoi(t.substr(0, c).c_str());
+            off = c == std::string::npos ? 0 : std::atoi(t.substr(c + 1).c_str());
+        };
+        split((*items)[1], selection_.AnchorBlock, selection_.AnchorOffset);
+        split((*items)[2], selection_.FocusBlock, selection_.FocusOffset);
+        selection_.Text = (*items)[3];
+        SelectInModel();
+    }
+}
+
+void WebViewSurface::ApplyViewEdit(const std::vector<std::string>& items) {
+    html::Document& doc = *doc_;
+    if (items.size() < 3) return;
+    const size_t p = static_cast<size_t>(std::max(0, std::atoi(items[1].c_str())));
+    const size_t removed = static_cast<size_t>(std::max(0, std::atoi(items[2].c_str())));
+    if (p + removed > pushed_.size()) {
+        pushed_.clear();
+        InitView();
+        return;
+    }
+    html::Element* body = doc.Body();
+    if (!body) return;
+    html::Node* anchor = p + removed < pushed_.size() ? pushed_[p + removed].first : nullptr;
+    html::Element* endParent = pushed_.empty() ? body : pushed_.back().first->Parent();
+    if (!endParent) endParent = body;
+    doc.BeginStep();
+    for (size_t i = p; i < p + removed; ++i) doc.RemoveChild(pushed_[i].first);
+    html::Element* parent = anchor && anchor->Parent() ? anchor->Parent() : endParent;
+    size_t pos = anchor && anchor->Parent() ? static_cast<size_t>(anchor->IndexInParent())
+                                            : parent->ChildNodes().size();
+    std::vector<html::Node*> fresh;
+    bool oneEach = true;
+    for (size_t i = 3; i < items.size(); ++i) {
+        const std::string& it = items[i];
+        if (it.empty()) continue;
+        std::vector<html::Node*> nodes;
+        if (it[0] == 't')
+            nodes.push_back(doc.CreateText(it.substr(1)));
+        else if (it[0] == 'c')
+            nodes.push_back(doc.CreateComment("<!--" + it.substr(1) + "-->"));
+        else
+            nodes = doc.ParseFragment(std::string_view(it).substr(1), parent);
+        if (nodes.size() != 1) oneEach = false;
+        for (html::Node* n : nodes) {
+            doc.InsertChild(parent, pos++, n);
+            fresh.push_back(n);
+        }
+    }
+    doc.EndStep();
+    std::vector<std::pair<html::Node*, std::string>> now(pushed_.begin(), pushed_.begin() + p);
+    for (html::Node* n : fresh) now.emplace_back(n, BlockItem(doc, n));
+    now.insert(now.end(), pushed_.begin() + p + removed, pushed_.end());
+    pushed_.swap(now);
+    syncedVersion_ = doc.Version();
+    ++editsTaken_;
+    if (!oneEach) {
+        pushed_.clear();
+        InitView();
+    }
+    if (OnViewEdited) OnViewEdited();
+}
+
+int WebViewSurface::ModelPosition(int block, int offset) {
+    if (block < 0 || static_cast<size_t>(block) >= pushed_.size()) return -1;
+    html::Node* n = pushed_[block].first;
+    if (!n->IsElement()) return -1;
+    html::TextRange r = html::CreateTextRange(doc_);
+    if (!r.MoveToElementText(n->AsElement())) return -1;
+    return std::min(r.Start() + std::max(0, offset), r.End());
+}
+
+bool WebViewSurface::BlockOfPosition(int position, int& block, int& offset) {
+    html::TextRange at(doc_, position, position);
+    const html::Node* n = at.ParentElement();
+    while (n) {
+        for (size_t i = 0; i < pushed_.size(); ++i)
+            if (pushed_[i].first == n) {
+                html::TextRange whole = html::CreateTextRange(doc_);
+                if (!n->IsElement() || !whole.MoveToElementText(n->AsElement())) return false;
+                block = static_cast<int>(i);
+                offset = std::max(0, position - whole.Start());
+                return true;
+            }
+        n = n->Parent();
+    }
+    return false;
+}
+
+bool WebViewSurface::ShowModelSelection() {
+    if (!doc_) return false;
+    SyncToView();
+    html::TextRange r = html::GetSelection(doc_).CreateRange();
+    int a = 0, ao = 0, f = 0, fo = 0;
+    if (!BlockOfPosition(r.Start(), a, ao) || !BlockOfPosition(r.End(), f, fo)) return false;
+    std::string ok;
+    return Script("fc.select(" + std::to_string(a) + "," + std::to_string(ao) + "," +
+                      std::to_string(f) + "," + std::to_string(fo) + ")",
+                  &ok) &&
+           ok == "ok";
+}
+
+void WebViewSurface::SelectInModel() {
+    const int a = ModelPosition(selection_.AnchorBlock, selection_.AnchorOffset);
+    const int f = ModelPosition(selection_.FocusBlock, selection_.FocusOffset);
+    if (a < 0 || f < 0) return;
+    html::GetSelection(doc_).SelectRange(std::min(a, f), std::max(a, f));
+}
+
+bool WebViewSurface::PathOf(const html::Node& n, std::vector<int>& path) {
+    path.clear();
+    const html::Node* cur = &n;
+    while (cur) {
+        for (size_t i = 0; i < pushed_.size(); ++i)
+            if (pushed_[i].first == cur) {
+                path.insert(path.begin(), static_cast<int>(i));
+                return true;
+            }
+        if (!cur->Parent()) return false;
+        path.insert(path.begin(), cur->IndexInParent());
+        cur = cur->Parent();
+    }
+    return false;
+}
+
+void WebViewSurface::Invalidate(html::Document&) {}
+
+html::Rect WebViewSurface::ElementBox(html::Document& doc, const html::Element& e) {
+    if (&doc != doc_) return {};
+    SyncToView();
+    std::vector<int> path;
+    if (!PathOf(e, path)) {
+        if (&e == doc.Body() || &e == doc.DocumentElement()) {
+            int m[6];
+            if (Metrics(m)) return {0, 0, m[0], m[1]};
+        }
+        return {};
+    }
+    std::string js = "fc.box([";
+    for (size_t i = 0; i < path.size(); ++i) js += (i ? "," : "") + std::to_string(path[i]);
+    js += "])";
+    std::string r;
+    if (!Script(js, &r)) return {};
+    auto v = ParseInts(r);
+    if (v.size() != 4) return {};
+    return {v[0], v[1], v[2], v[3]};
+}
+
+bool WebViewSurface::Metrics(int (&m)[6]) {
+    std::string r;
+    if (!Script("fc.metrics()", &r)) return false;
+    auto v = ParseInts(r);
+    if (v.size() != 6) return false;
+    for (int i = 0; i < 6; ++i) m[i] = v[i];
+    return true;
+}
+
+int WebViewSurface::ContentWidth(html::Document&) {
+    int m[6];
+    return Metrics(m) ? m[0] : 0;
+}
+int WebViewSurface::ContentHeight(html::Document&) {
+    int m[6];
+    return Metrics(m) ? m[1] : 0;
+}
+int WebViewSurface::ClientWidth(html::Document&) {
+    int m[6];
+    return Metrics(m) ? m[2] : 0;
+}
+int WebViewSurface::ClientHeight(html::Document&) {
+    int m[6];
+    return Metrics(m) ? m[3] : 0;
+}
+int WebViewSurface::ScrollTop(html::Document&) {
+    int m[6];
+    return Metrics(m) ? m[4] : 0;
+}
+int WebViewSurface::ScrollLeft(html::Document&) {
+    int m[6];
+    return Metrics(m) ? m[5] : 0;
+}
+
+void WebViewSurface::ScrollTo(html::Document&, int x, int y) {
+    Script("window.scrollTo(" + std::to_string(x) + "," + std::to_string(y) + ")");
+}
+
+html::Element* WebViewSurface::ElementFromPoint(html::Document& doc, int clientX, int clientY) {
+    if (&doc != doc_) return nullptr;
+    SyncToView();
+    std::string r;
+    if (!Script("fc.path(" + std::to_string(clientX) + "," + std::to_string(clientY) + ")", &r) ||
+        r.empty())
+        return nullptr;
+    auto path = ParseInts(r);
+    if (path.empty() || path[0] < 0 || static_cast<size_t>(path[0]) >= pushed_.size())
+        return nullptr;
+    html::Node* n = pushed_[path[0]].first;
+    for (size_t i = 1; i < path.size() && n && n->IsElement(); ++i) {
+        const auto& kids = n->AsElement()->ChildNodes();
+        if (path[i] < 0 || static_cast<size_t>(path[i]) >= kids.size()) break;
+        n = kids[path[i]];
+    }
+    while (n && !n->IsElement()) n = n->Parent();
+    return n ? n->AsElement() : nullptr;
+}
+
+void WebViewSurface::SetZoom(int level) {
+    zoom_ = std::clamp(level, 0, 4);
+    view_->SetZoom(static_cast<wxWebViewZoom>(zoom_));
+}
+
+int WebViewSurface::Zoom() const {
+    return zoom_;
+}
+
+bool WebViewSurface::CapturePage(const html::Rect& region, wxImage& out, int timeoutMs) {
+    auto snapshot =
+        reinterpret_cast<SnapshotFn>(dlsym(RTLD_DEFAULT, "webkit_web_view_get_snapshot"));
+    auto finish = reinterpret_cast<SnapshotFinishFn>(
+        dlsym(RTLD_DEFAULT, "webkit_web_view_get_snapshot_finish"));
+    auto width =
+        reinterpret_cast<SurfaceIntFn>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_width"));
+    auto height =
+        reinterpret_cast<SurfaceIntFn>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_height"));
+    auto stride =
+        reinterpret_cast<SurfaceIntFn>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_stride"));
+    auto data =
+        reinterpret_cast<SurfaceDataFn>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_data"));
+    auto flush = reinterpret_cast<SurfaceVoidFn>(dlsym(RTLD_DEFAULT, "cairo_surface_flush"));
+    auto destroy = reinterpret_cast<SurfaceVoidFn>(dlsym(RTLD_DEFAULT, "cairo_surface_destroy"));
+    void* native = view_ ? view_->GetNativeBackend() : nullptr;
+    if (!snapshot || !finish || !width || !height || !stride || !data || !flush || !destroy ||
+        !native)
+        return false;
+    SnapshotWait wait;
+    wait.finish = finish;
+    snapshot(native, 0 /* visible region */, 0, nullptr, &SnapshotReady, &wait);
+    if (!PumpUntil([&] { return wait.done; }, timeoutMs) || !wait.surface) return false;
+    flush(wait.surface);
+    const int w = width(wait.surface), h = height(wait.surface), st = stride(wait.surface);
+    const unsigned char* px = data(wait.surface);
+    if (w <= 0 || h <= 0 || !px) {
+        destroy(wait.surface);
+        return false;
+    }
+    const int x0 = std::clamp(region.Left, 0, w), y0 = std::clamp(region.Top, 0, h);
+    const int x1 = region.Width > 0 ? std::clamp(region.Left + region.Width, x0, w) : w;
+    const int y1 = region.Height > 0 ? std::clamp(region.Top + region.Height, y0, h) : h;
+    out.Create(std::max(1, x1 - x0), std::max(1, y1 - y0), false);
+    unsigned char* rgb = out.GetData();
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* s = px + y * st + x * 4;  // BGRA in memory
+            unsigned char* d = rgb + ((y - y0) * (x1 - x0) + (x - x0)) * 3;
+            d[0] = s[2];
+            d[1] = s[1];
+            d[2] = s[0];
+        }
+    destroy(wait.surface);
+    return true;
+}
+
+}  // namespace webview

@@ -1,0 +1,129 @@
+#pragma once
+// The visible, editable view of a book document. The document model is the
+// truth: the view shows it, the user's edits and selection come back into it
+// (the view reports the changed range of its top blocks and the model takes
+// those blocks), changes made on the model are pushed to the view for the
+// changed blocks only, and layout questions of the model are answered from
+// the view's real layout.
+//
+// Top blocks are the children of the body, with a BASEFONT container of the
+// model opened up into its children (the view keeps no such container).
+//
+// Calls into the view's script run a nested event loop; they never overlap:
+// a call made while one runs gets no answer, and script messages that arrive
+// meanwhile are queued and handled after it.
+#include <wx/image.h>
+#include <wx/webview.h>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/html/Dom.h"
+#include "platform/html/Layout.h"
+
+namespace webview {
+
+// The selection as the view reports it (the model's selection follows it): top-block index and
+// character offset of its anchor and focus (-1 when outside the blocks), and its text (UTF-8).
+struct ViewSelection {
+    int AnchorBlock = -1, AnchorOffset = 0, FocusBlock = -1, FocusOffset = 0;
+    std::string Text;
+};
+
+class WebViewSurface : public html::LayoutSurface {
+  public:
+    explicit WebViewSurface(wxWindow* parent, wxWindowID id = wxID_ANY);
+    ~WebViewSurface() override;
+
+    wxWebView* View() const { return view_; }
+
+    // Shows the document; returns when the view holds it (false after the
+    // time limit). Pictures and links resolve against baseUrl.
+    bool ShowDocument(html::Document& doc, const std::string& baseUrl, int timeoutMs = 20000);
+    html::Document* Shown() const { return doc_; }
+    // Pushes what changed in the model since the last exchange to the view.
+    // Returns the number of blocks sent.
+    int SyncToView();
+    // Shows the model's selection (a text range) in the view.
+    bool ShowModelSelection();
+    // Handles queued messages of the view (edits, selection).
+    void ProcessMessages();
+    // Waits (processing events) until pred holds or the time runs out.
+    static bool PumpUntil(const std::function<bool()>& pred, int timeoutMs);
+
+    // Runs a script and returns its result; false when it failed or another
+    // script is running.
+    bool Script(const std::string& js, std::string* result = nullptr);
+
+    const ViewSelection& Selection() const { return selection_; }
+    // Edits of the view that the model has taken.
+    int ViewEditsTaken() const { return editsTaken_; }
+    std::function<void()> OnViewEdited;
+    // Navigations the view starts by itself (a dropped file, a link): the url;
+    // the view does not follow them.
+    std::function<void(const std::string& url)> OnViewNavigating;
+
+    // The engine's text-zoom levels 0 (smallest) to 4 (largest).
+    void SetZoom(int level);
+    int Zoom() const;
+    // A picture of a region of the visible page (view pixels); false when the
+    // engine gave none within the time limit.
+    bool CapturePage(const html::Rect& region, wxImage& out, int timeoutMs = 5000);
+
+    // LayoutSurface.
+    void Invalidate(html::Document& doc) override;
+    html::Rect ElementBox(html::Document& doc, const html::Element& e) override;
+    int ContentWidth(html::Document& doc) override;
+    int ContentHeight(html::Document& doc) override;
+    int ClientWidth(html::Document& doc) override;
+    int ClientHeight(html::Document& doc) override;
+    int ScrollTop(html::Document& doc) override;
+    int ScrollLeft(html::Document& doc) override;
+    void ScrollTo(html::Document& doc, int x, int y) override;
+    html::Element* ElementFromPoint(html::Document& doc, int clientX, int clientY) override;
+
+    // The model's top blocks in order.
+    static std::vector<html::Node*> TopBlocks(html::Document& doc);
+    // A top block as the view gets it: 'h' + outer HTML, 't' + text, 'c' + comment (UTF-8).
+    static std::string BlockItem(html::Document& doc, const html::Node* n);
+
+  private:
+    void OnLoaded(wxWebViewEvent& e);
+    void OnError(wxWebViewEvent& e);
+    void OnNavigating(wxWebViewEvent& e);
+    void OnMessage(wxWebViewEvent& e);
+    void HandleMessage(const std::string& json);
+    void ApplyViewEdit(const std::vector<std::string>& items);
+    bool InitView();
+    // The model position of a character offset in a top block; -1 outside.
+    int ModelPosition(int block, int offset);
+    // The top block that holds a model position and the offset in it.
+    bool BlockOfPosition(int position, int& block, int& offset);
+    // The view's selection becomes the model's.
+    void SelectInModel();
+    bool Metrics(int (&m)[6]);
+    // Path of the node below its top block: top index, then child indexes.
+    bool PathOf(const html::Node& n, std::vector<int>& path);
+
+    wxWebView* view_ = nullptr;
+    html::Document* doc_ = nullptr;
+    std::string baseUrl_;
+    bool loaded_ = false;
+    // The view holds the shown document's blocks (false while a page loads).
+    bool ready_ = false;
+    bool pageLoading_ = false;
+    bool inScript_ = false;
+    std::deque<std::string> queue_;
+    // The blocks both sides agree on, with what the view was given for each.
+    std::vector<std::pair<html::Node*, std::string>> pushed_;
+    uint64_t syncedVersion_ = 0;
+    ViewSelection selection_;
+    int editsTaken_ = 0;
+    int zoom_ = 2;
+};
+
+}  // namespace webview
