@@ -10,9 +10,9 @@
 #include "core/CoreState.h"
 #include "core/Paths.h"
 #include "core/forms/MsgForm.h"
+#include "mainwin/ServiceBindings.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/forms/Form1.h"
-#include "textlib/TextLibState.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ class FoliocrafterApp : public wxApp {
             std::string(wxStandardPaths::Get().GetExecutablePath().utf8_str()));
         core::SetProgramFolder(exe.parent_path().string());
         core::InstallWxServices();
-        textlib::RegisterCoreTextServices();
+        mainwin::BindSuiteServices();
 
         // The command line as one text, as the program expects it; the file
         // it names becomes a full program path.
