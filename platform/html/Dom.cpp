@@ -78,6 +78,24 @@ bool IsBlockTag(std::string_view t) {
                       "P", "PRE", "TABLE", "TBODY", "TD", "TFOOT", "TH", "THEAD", "TR", "UL", "XMP", "LISTING"});
 }
 
+bool FitsInParent(const Element* parent, const Node* child) {
+    const std::string& p = parent->TagName();
+    bool table = p == "TABLE", section = p == "TBODY" || p == "THEAD" || p == "TFOOT", row = p == "TR",
+         colgroup = p == "COLGROUP";
+    if (!table && !section && !row && !colgroup) return true;
+    if (child->Kind() == NodeKind::Comment) return true;
+    if (child->IsText()) {
+        for (char c : child->Data())
+            if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
+        return true;
+    }
+    const std::string& t = child->AsElement()->TagName();
+    if (table) return t == "CAPTION" || t == "COLGROUP" || t == "COL" || t == "THEAD" || t == "TBODY" || t == "TFOOT" || t == "TR";
+    if (section) return t == "TR";
+    if (row) return t == "TD" || t == "TH";
+    return t == "COL";
+}
+
 // ---------------------------------------------------------------- Node
 
 Element* Node::AsElement() { return kind_ == NodeKind::Element ? static_cast<Element*>(this) : nullptr; }

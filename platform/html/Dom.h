@@ -437,6 +437,10 @@ private:
 // forms, other values (names) lower-cased.
 std::string NormalizeColor(std::string_view value);
 
+// Whether `child` may stand directly in `parent` as the engine's tables allow
+// (rows in sections, cells in rows); anything may stand in other elements.
+bool FitsInParent(const Element* parent, const Node* child);
+
 // Tag classes of the engine's vocabulary.
 bool IsVoidTag(std::string_view upperTag);
 // Elements before whose start tag the engine writes CR LF.

@@ -106,10 +106,15 @@ std::vector<Piece> CoveredPieces(const Document& d, int s, int e) {
         int a = std::max(s, r.start) - r.start, b = std::min(e, r.start + r.count) - r.start;
         if (b <= a) continue;
         int ba = m.ByteOfChar(r, a), bb = m.ByteOfChar(r, b);
-        if (!out.empty() && out.back().text == r.node && out.back().byteEnd == ba)
-            out.back().byteEnd = bb;
-        else
+        // One piece per text node: a node's runs may be apart only by blanks
+        // that collapsed, which the piece may as well cover.
+        auto same = std::find_if(out.begin(), out.end(), [&](const Piece& p) { return p.text == r.node; });
+        if (same != out.end()) {
+            same->byteStart = std::min(same->byteStart, ba);
+            same->byteEnd = std::max(same->byteEnd, bb);
+        } else {
             out.push_back({r.node, ba, bb});
+        }
     }
     return out;
 }
@@ -124,6 +129,7 @@ std::vector<Element*> WrapPieces(Document& d, const std::vector<Piece>& pieces, 
         Element* parent = t->Parent();
         if (!parent) continue;
         std::string data = t->Data();
+        if (p.byteEnd > static_cast<int>(data.size()) || p.byteStart > p.byteEnd) continue;
         size_t pos = static_cast<size_t>(t->IndexInParent());
         std::string left = data.substr(0, p.byteStart), mid = data.substr(p.byteStart, p.byteEnd - p.byteStart),
                     right = data.substr(p.byteEnd);

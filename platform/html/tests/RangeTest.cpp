@@ -3,6 +3,7 @@
 #include "platform/html/Browser.h"
 #include "platform/html/Clipboard.h"
 #include "platform/html/Dom.h"
+#include "platform/html/Layout.h"
 #include "platform/html/TextModel.h"
 #include "platform/html/TextRange.h"
 
@@ -327,5 +328,70 @@ TEST(Range, PiecewiseModelUpdatesMatchAFullBuild) {
         for (int i = 0; i < d.AllLength(); ++i)
             EXPECT_EQ(positions[i], std::make_pair(fresh.First(d.All(i)), fresh.End(d.All(i)))) << "edit " << k << " " << d.All(i)->TagName();
         EXPECT_EQ(d.Body()->InnerText(), fresh.TextBetween(0, fresh.Length())) << "edit " << k;
+    }
+}
+
+#ifndef FC_MIXED_STEPS
+#define FC_MIXED_STEPS 150
+#define FC_MIXED_SEED 12345
+#endif
+constexpr int kSteps = FC_MIXED_STEPS;
+constexpr unsigned kSeed = FC_MIXED_SEED;
+
+// Many mixed edits in a fixed pseudo-random order: after each one the tree
+// still writes and reads back to itself, the `all` index is in order, and the
+// piecewise character model is what a fresh build gives.
+TEST(Range, MixedEditsKeepTreeIndexAndModelSound) {
+    Fixture f;
+    Document& d = f.d;
+    HeadlessSurface surface;
+    d.SetSurface(&surface);
+    unsigned seed = kSeed;
+    auto next = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+    };
+    const char* snippets[] = {"<B>b</B>", "plain", "<DIV align=justify>para</DIV>", "<HR>", "<IMG src=x.gif>",
+                              "<SPAN id=title><DIV align=center>T</DIV></SPAN>", "a<BR>b", ""};
+    for (int step = 0; step < kSteps; ++step) {
+        std::string before = d.Body()->InnerHtml();
+        int len = d.Model().Length();
+        int s = len ? next(len + 1) : 0, e = std::min(len, s + next(30));
+        TextRange r(&d, s, e);
+        switch (next(7)) {
+            case 0: r.SetText("txt "); break;
+            case 1: r.PasteHtml(snippets[next(8)]); break;
+            case 2: r.Select(); ExecCommand(&d, "Bold"); break;
+            case 3: r.Select(); ExecCommand(&d, "ForeColor", false, "#123456"); break;
+            case 4: d.Undo(); break;
+            case 5: d.Redo(); break;
+            case 6: {
+                int i = 3 + (d.AllLength() > 4 ? next(d.AllLength() - 3) : 0);
+                if (Element* el = d.All(i)) el->InsertAdjacentHtml(next(2) ? "afterEnd" : "beforeBegin", snippets[next(8)]);
+                break;
+            }
+        }
+        std::string html = d.Body()->InnerHtml();
+        // Blanks at the very end of the body are not kept by a parse.
+        while (!html.empty() && (html.back() == ' ' || html.back() == '\n' || html.back() == '\r')) html.pop_back();
+        Document again;
+        again.Load("<BODY>" + html + "</BODY>");
+        ASSERT_EQ(again.Body()->InnerHtml(), html) << "step " << step << "\nbefore: " << before;
+        for (int i = 0; i < d.AllLength(); ++i) ASSERT_EQ(d.All(i)->SourceIndex(), i) << "step " << step;
+        std::u32string incremental = d.Model().Chars();
+        TextModel fresh(d);
+        ASSERT_TRUE(fresh.Chars() == incremental) << "step " << step;
+        ASSERT_EQ(d.Body()->InnerText(), fresh.TextBetween(0, fresh.Length())) << "step " << step << " " << html;
+        // The layout, updated piecewise, against one made from scratch.
+        std::vector<Rect> boxes;
+        for (int i = 0; i < d.AllLength(); ++i)
+            boxes.push_back({d.All(i)->OffsetLeft(), d.All(i)->OffsetTop(), d.All(i)->OffsetWidth(), d.All(i)->OffsetHeight()});
+        HeadlessSurface full;
+        d.SetSurface(&full);
+        for (int i = 0; i < d.AllLength(); ++i)
+            ASSERT_EQ(boxes[i], (Rect{d.All(i)->OffsetLeft(), d.All(i)->OffsetTop(), d.All(i)->OffsetWidth(), d.All(i)->OffsetHeight()}))
+                << "step " << step << " element " << i;
+        d.SetSurface(&surface);
+        d.Body()->ScrollHeight();
     }
 }
