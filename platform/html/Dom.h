@@ -388,6 +388,7 @@ private:
     template <class T, class... A>
     T* Make(A&&... a);
     void ApplyOp(const UndoOp& op, bool forward);
+    void LoadPage(std::string_view bytes, int codePage);
     void Record(UndoOp op);
     void IndexInsert(Node* subtree);
     void IndexRemove(Node* subtree);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/html/Dom.h"
+#include "platform/html/Guard.h"
 #include "platform/html/Layout.h"
 
 namespace html {
@@ -152,51 +153,57 @@ std::string Element::OuterHtml() const {
 // ---------------------------------------------------------------- changing markup
 
 bool Element::SetInnerHtml(std::string_view html) {
-    if (isVoid_ || tag_ == "HTML") return false;
-    Document& d = Doc();
-    std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), this);
-    // As in the engine, table parts take only what belongs in them.
-    if (!AllFit(this, nodes)) return false;
-    Step step(d);
-    while (!children_.empty()) d.RemoveChild(children_.back());
-    for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(this, i, nodes[i]);
-    return true;
+    return Guarded([&]() -> bool {
+        if (isVoid_ || tag_ == "HTML") return false;
+        Document& d = Doc();
+        std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), this);
+        // As in the engine, table parts take only what belongs in them.
+        if (!AllFit(this, nodes)) return false;
+        Step step(d);
+        while (!children_.empty()) d.RemoveChild(children_.back());
+        for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(this, i, nodes[i]);
+        return true;
+    });
 }
 
 bool Element::SetOuterHtml(std::string_view html) {
-    Element* p = Parent();
-    if (!p || IsProtectedTag(tag_)) return false;
-    Document& d = Doc();
-    std::vector<Node*> nodes = html.empty() ? std::vector<Node*>{} : d.ParseFragment(d.ToUtf8(html), p);
-    if (!AllFit(p, nodes)) return false;
-    Step step(d);
-    size_t pos = static_cast<size_t>(IndexInParent());
-    d.RemoveChild(this);
-    for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(p, pos + i, nodes[i]);
-    return true;
+    return Guarded([&]() -> bool {
+        Element* p = Parent();
+        if (!p || IsProtectedTag(tag_)) return false;
+        Document& d = Doc();
+        std::vector<Node*> nodes = html.empty() ? std::vector<Node*>{} : d.ParseFragment(d.ToUtf8(html), p);
+        if (!AllFit(p, nodes)) return false;
+        Step step(d);
+        size_t pos = static_cast<size_t>(IndexInParent());
+        d.RemoveChild(this);
+        for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(p, pos + i, nodes[i]);
+        return true;
+    });
 }
 
 bool Element::InsertAdjacentHtml(std::string_view where, std::string_view html) {
-    Document& d = Doc();
-    Element* target;
-    size_t pos;
-    if (EqualNoCase(where, "beforeBegin") || EqualNoCase(where, "afterEnd")) {
-        target = Parent();
-        if (!target || IsProtectedTag(tag_)) return false;
-        pos = static_cast<size_t>(IndexInParent()) + (EqualNoCase(where, "afterEnd") ? 1 : 0);
-    } else if (EqualNoCase(where, "afterBegin") || EqualNoCase(where, "beforeEnd")) {
-        if (isVoid_) return false;
-        target = this;
-        pos = EqualNoCase(where, "afterBegin") ? 0 : children_.size();
-    } else {
-        return false;
-    }
-    std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), target);
-    if (nodes.empty()) return true;
-    if (!AllFit(target, nodes)) return false;
-    Step step(d);
-    for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(target, pos + i, nodes[i]);
-    return true;
+    return Guarded([&]() -> bool {
+        Document& d = Doc();
+        Element* target;
+        size_t pos;
+        if (EqualNoCase(where, "beforeBegin") || EqualNoCase(where, "afterEnd")) {
+            target = Parent();
+            if (!target || IsProtectedTag(tag_)) return false;
+            pos = static_cast<size_t>(IndexInParent()) + (EqualNoCase(where, "afterEnd") ? 1 : 0);
+        } else if (EqualNoCase(where, "afterBegin") || EqualNoCase(where, "beforeEnd")) {
+            if (isVoid_) return false;
+            target = this;
+            pos = EqualNoCase(where, "afterBegin") ? 0 : children_.size();
+        } else {
+            return false;
+        }
+        std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), target);
+        if (nodes.empty()) return true;
+        if (!AllFit(target, nodes)) return false;
+        Step step(d);
+        for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(target, pos + i, nodes[i]);
+        return true;
+    });
 }
 
 namespace {
@@ -221,50 +228,56 @@ std::vector<Node*> TextToNodes(Document& d, std::string_view bytes) {
 }  // namespace
 
 bool Element::SetInnerText(std::string_view text) {
-    if (isVoid_ || tag_ == "HTML") return false;
-    Document& d = Doc();
-    std::vector<Node*> nodes = TextToNodes(d, text);
-    if (!AllFit(this, nodes)) return false;
-    Step step(d);
-    while (!children_.empty()) d.RemoveChild(children_.back());
-    for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(this, i, nodes[i]);
-    return true;
+    return Guarded([&]() -> bool {
+        if (isVoid_ || tag_ == "HTML") return false;
+        Document& d = Doc();
+        std::vector<Node*> nodes = TextToNodes(d, text);
+        if (!AllFit(this, nodes)) return false;
+        Step step(d);
+        while (!children_.empty()) d.RemoveChild(children_.back());
+        for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(this, i, nodes[i]);
+        return true;
+    });
 }
 
 bool Element::SetOuterText(std::string_view text) {
-    Element* p = Parent();
-    if (!p || IsProtectedTag(tag_)) return false;
-    Document& d = Doc();
-    std::vector<Node*> nodes = TextToNodes(d, text);
-    if (!AllFit(p, nodes)) return false;
-    Step step(d);
-    size_t pos = static_cast<size_t>(IndexInParent());
-    d.RemoveChild(this);
-    for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(p, pos + i, nodes[i]);
-    return true;
+    return Guarded([&]() -> bool {
+        Element* p = Parent();
+        if (!p || IsProtectedTag(tag_)) return false;
+        Document& d = Doc();
+        std::vector<Node*> nodes = TextToNodes(d, text);
+        if (!AllFit(p, nodes)) return false;
+        Step step(d);
+        size_t pos = static_cast<size_t>(IndexInParent());
+        d.RemoveChild(this);
+        for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(p, pos + i, nodes[i]);
+        return true;
+    });
 }
 
 bool Element::InsertAdjacentText(std::string_view where, std::string_view text) {
-    Document& d = Doc();
-    Element* target;
-    size_t pos;
-    if (EqualNoCase(where, "beforeBegin") || EqualNoCase(where, "afterEnd")) {
-        target = Parent();
-        if (!target || IsProtectedTag(tag_)) return false;
-        pos = static_cast<size_t>(IndexInParent()) + (EqualNoCase(where, "afterEnd") ? 1 : 0);
-    } else if (EqualNoCase(where, "afterBegin") || EqualNoCase(where, "beforeEnd")) {
-        if (isVoid_) return false;
-        target = this;
-        pos = EqualNoCase(where, "afterBegin") ? 0 : children_.size();
-    } else {
-        return false;
-    }
-    if (text.empty()) return true;
-    Node* t = d.CreateText(d.ToUtf8(text));
-    if (!FitsInParent(target, t)) return false;
-    Step step(d);
-    d.InsertChild(target, pos, t);
-    return true;
+    return Guarded([&]() -> bool {
+        Document& d = Doc();
+        Element* target;
+        size_t pos;
+        if (EqualNoCase(where, "beforeBegin") || EqualNoCase(where, "afterEnd")) {
+            target = Parent();
+            if (!target || IsProtectedTag(tag_)) return false;
+            pos = static_cast<size_t>(IndexInParent()) + (EqualNoCase(where, "afterEnd") ? 1 : 0);
+        } else if (EqualNoCase(where, "afterBegin") || EqualNoCase(where, "beforeEnd")) {
+            if (isVoid_) return false;
+            target = this;
+            pos = EqualNoCase(where, "afterBegin") ? 0 : children_.size();
+        } else {
+            return false;
+        }
+        if (text.empty()) return true;
+        Node* t = d.CreateText(d.ToUtf8(text));
+        if (!FitsInParent(target, t)) return false;
+        Step step(d);
+        d.InsertChild(target, pos, t);
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------- text

@@ -5,6 +5,7 @@
 
 #include "platform/html/Clipboard.h"
 #include "platform/html/Editing.h"
+#include "platform/html/Guard.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextModel.h"
 
@@ -497,33 +498,37 @@ Boundary ReplaceContent(Document& d, int s, int e) {
 }  // namespace
 
 bool TextRange::SetText(std::string_view text) {
-    Document& d = *doc_;
-    StepGuard g(d);
-    Boundary at = ReplaceContent(d, Start(), End());
-    std::vector<Node*> nodes;
-    std::string utf8 = d.ToUtf8(text);
-    size_t from = 0;
-    for (size_t i = 0; i <= utf8.size(); ++i) {
-        if (i < utf8.size() && utf8[i] != '\r' && utf8[i] != '\n') continue;
-        if (i > from) nodes.push_back(d.CreateText(utf8.substr(from, i - from)));
-        if (i == utf8.size()) break;
-        if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
-        nodes.push_back(d.CreateElement("BR"));
-        from = i + 1;
-    }
-    Boundary after = InsertAt(d, at, nodes);
-    start_ = end_ = IndexAfter(d, after);
-    return true;
+    return Guarded([&]() -> bool {
+        Document& d = *doc_;
+        StepGuard g(d);
+        Boundary at = ReplaceContent(d, Start(), End());
+        std::vector<Node*> nodes;
+        std::string utf8 = d.ToUtf8(text);
+        size_t from = 0;
+        for (size_t i = 0; i <= utf8.size(); ++i) {
+            if (i < utf8.size() && utf8[i] != '\r' && utf8[i] != '\n') continue;
+            if (i > from) nodes.push_back(d.CreateText(utf8.substr(from, i - from)));
+            if (i == utf8.size()) break;
+            if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
+            nodes.push_back(d.CreateElement("BR"));
+            from = i + 1;
+        }
+        Boundary after = InsertAt(d, at, nodes);
+        start_ = end_ = IndexAfter(d, after);
+        return true;
+    });
 }
 
 bool TextRange::PasteHtml(std::string_view html) {
-    Document& d = *doc_;
-    StepGuard g(d);
-    Boundary at = ReplaceContent(d, Start(), End());
-    std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), at.parent);
-    Boundary after = InsertAt(d, at, nodes);
-    start_ = end_ = IndexAfter(d, after);
-    return true;
+    return Guarded([&]() -> bool {
+        Document& d = *doc_;
+        StepGuard g(d);
+        Boundary at = ReplaceContent(d, Start(), End());
+        std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), at.parent);
+        Boundary after = InsertAt(d, at, nodes);
+        start_ = end_ = IndexAfter(d, after);
+        return true;
+    });
 }
 
 void TextRange::Select() const {
@@ -722,100 +727,102 @@ std::string TextRange::QueryCommandValue(std::string_view command) const {
 }
 
 bool TextRange::ExecCommand(std::string_view command, bool, std::string_view value) {
-    Document& d = *doc_;
-    int s = Start(), e = End();
-    if (const char* tag = InlineTagOf(command)) {
-        std::vector<Piece> pieces = CoveredPieces(d, s, e);
-        if (pieces.empty()) return true;
-        StepGuard g(d);
-        if (QueryCommandState(command)) {
+    return Guarded([&]() -> bool {
+        Document& d = *doc_;
+        int s = Start(), e = End();
+        if (const char* tag = InlineTagOf(command)) {
+            std::vector<Piece> pieces = CoveredPieces(d, s, e);
+            if (pieces.empty()) return true;
+            StepGuard g(d);
+            if (QueryCommandState(command)) {
+                std::vector<Element*> wrappers;
+                for (const Piece& p : pieces)
+                    if (Element* w = InlineAncestor(p.text, TagsFor(tag)))
+                        if (std::find(wrappers.begin(), wrappers.end(), w) == wrappers.end()) wrappers.push_back(w);
+                for (Element* w : wrappers) Unwrap(d, w);
+            } else {
+                WrapPieces(d, pieces, tag, {});
+            }
+            return true;
+        }
+        std::string v = d.ToUtf8(value);
+        if (EqualNoCase(command, "FontName") || EqualNoCase(command, "FontSize") || EqualNoCase(command, "ForeColor") ||
+            EqualNoCase(command, "BackColor")) {
+            std::vector<Piece> pieces = CoveredPieces(d, s, e);
+            if (pieces.empty()) return true;
+            StepGuard g(d);
+            if (EqualNoCase(command, "FontName")) ApplyFont(d, pieces, "face", v);
+            else if (EqualNoCase(command, "FontSize")) ApplyFont(d, pieces, "size", FontSizeWord(std::atoi(v.c_str())));
+            else if (EqualNoCase(command, "ForeColor")) ApplyFont(d, pieces, "color", ColorValue(v));
+            else ApplyFont(d, pieces, "style", ColorValue(v));
+            return true;
+        }
+        if (EqualNoCase(command, "RemoveFormat")) {
+            std::vector<Piece> pieces = CoveredPieces(d, s, e);
+            StepGuard g(d);
             std::vector<Element*> wrappers;
             for (const Piece& p : pieces)
-                if (Element* w = InlineAncestor(p.text, TagsFor(tag)))
-                    if (std::find(wrappers.begin(), wrappers.end(), w) == wrappers.end()) wrappers.push_back(w);
+                for (Element* w = p.text->Parent(); w && !(w->IsKnown() && IsBlockTag(w->TagName())); w = w->Parent()) {
+                    const std::string& t = w->TagName();
+                    bool formatting = t == "B" || t == "I" || t == "U" || t == "STRIKE" || t == "S" || t == "SUB" ||
+                                      t == "SUP" || t == "FONT" || t == "STRONG" || t == "EM" || t == "BIG" ||
+                                      t == "SMALL" || t == "TT";
+                    if (formatting && d.Model().First(w) >= s && d.Model().End(w) <= e &&
+                        std::find(wrappers.begin(), wrappers.end(), w) == wrappers.end())
+                        wrappers.push_back(w);
+                }
             for (Element* w : wrappers) Unwrap(d, w);
-        } else {
-            WrapPieces(d, pieces, tag, {});
+            return true;
         }
-        return true;
-    }
-    std::string v = d.ToUtf8(value);
-    if (EqualNoCase(command, "FontName") || EqualNoCase(command, "FontSize") || EqualNoCase(command, "ForeColor") ||
-        EqualNoCase(command, "BackColor")) {
-        std::vector<Piece> pieces = CoveredPieces(d, s, e);
-        if (pieces.empty()) return true;
-        StepGuard g(d);
-        if (EqualNoCase(command, "FontName")) ApplyFont(d, pieces, "face", v);
-        else if (EqualNoCase(command, "FontSize")) ApplyFont(d, pieces, "size", FontSizeWord(std::atoi(v.c_str())));
-        else if (EqualNoCase(command, "ForeColor")) ApplyFont(d, pieces, "color", ColorValue(v));
-        else ApplyFont(d, pieces, "style", ColorValue(v));
-        return true;
-    }
-    if (EqualNoCase(command, "RemoveFormat")) {
-        std::vector<Piece> pieces = CoveredPieces(d, s, e);
-        StepGuard g(d);
-        std::vector<Element*> wrappers;
-        for (const Piece& p : pieces)
-            for (Element* w = p.text->Parent(); w && !(w->IsKnown() && IsBlockTag(w->TagName())); w = w->Parent()) {
-                const std::string& t = w->TagName();
-                bool formatting = t == "B" || t == "I" || t == "U" || t == "STRIKE" || t == "S" || t == "SUB" ||
-                                  t == "SUP" || t == "FONT" || t == "STRONG" || t == "EM" || t == "BIG" ||
-                                  t == "SMALL" || t == "TT";
-                if (formatting && d.Model().First(w) >= s && d.Model().End(w) <= e &&
-                    std::find(wrappers.begin(), wrappers.end(), w) == wrappers.end())
-                    wrappers.push_back(w);
+        if (EqualNoCase(command, "CreateLink")) {
+            std::vector<Piece> pieces = CoveredPieces(d, s, e);
+            if (pieces.empty()) return false;
+            StepGuard g(d);
+            WrapPieces(d, pieces, "A", {{"href", v}});
+            return true;
+        }
+        if (EqualNoCase(command, "Unlink")) {
+            std::vector<Piece> pieces = CoveredPieces(d, s, e);
+            StepGuard g(d);
+            std::vector<Element*> links;
+            for (const Piece& p : pieces)
+                if (Element* a = InlineAncestor(p.text, {"A"}))
+                    if (std::find(links.begin(), links.end(), a) == links.end()) links.push_back(a);
+            for (Element* a : links) Unwrap(d, a);
+            return true;
+        }
+        if (EqualNoCase(command, "Delete")) {
+            if (s == e) {
+                if (e >= TextEnd(&d)) return false;
+                end_ = e + 1;
+                if (d.Model().Chars()[e] == '\r' && e + 2 <= TextEnd(&d)) end_ = e + 2;
             }
-        for (Element* w : wrappers) Unwrap(d, w);
-        return true;
-    }
-    if (EqualNoCase(command, "CreateLink")) {
-        std::vector<Piece> pieces = CoveredPieces(d, s, e);
-        if (pieces.empty()) return false;
-        StepGuard g(d);
-        WrapPieces(d, pieces, "A", {{"href", v}});
-        return true;
-    }
-    if (EqualNoCase(command, "Unlink")) {
-        std::vector<Piece> pieces = CoveredPieces(d, s, e);
-        StepGuard g(d);
-        std::vector<Element*> links;
-        for (const Piece& p : pieces)
-            if (Element* a = InlineAncestor(p.text, {"A"}))
-                if (std::find(links.begin(), links.end(), a) == links.end()) links.push_back(a);
-        for (Element* a : links) Unwrap(d, a);
-        return true;
-    }
-    if (EqualNoCase(command, "Delete")) {
-        if (s == e) {
-            if (e >= TextEnd(&d)) return false;
-            end_ = e + 1;
-            if (d.Model().Chars()[e] == '\r' && e + 2 <= TextEnd(&d)) end_ = e + 2;
+            return SetText("");
         }
-        return SetText("");
-    }
-    if (EqualNoCase(command, "Copy") || EqualNoCase(command, "Cut")) {
-        Clipboard& cb = ActiveClipboard();
-        cb.Clear();
-        cb.SetData("Text", Text());
-        cb.SetData("HTML Format", HtmlText());
-        if (EqualNoCase(command, "Cut") && s != e) SetText("");
-        return true;
-    }
-    if (EqualNoCase(command, "Paste")) {
-        Clipboard& cb = ActiveClipboard();
-        if (cb.HasFormat("HTML Format")) return PasteHtml(cb.GetData("HTML Format"));
-        if (cb.HasFormat("Text")) return SetText(cb.GetData("Text"));
+        if (EqualNoCase(command, "Copy") || EqualNoCase(command, "Cut")) {
+            Clipboard& cb = ActiveClipboard();
+            cb.Clear();
+            cb.SetData("Text", Text());
+            cb.SetData("HTML Format", HtmlText());
+            if (EqualNoCase(command, "Cut") && s != e) SetText("");
+            return true;
+        }
+        if (EqualNoCase(command, "Paste")) {
+            Clipboard& cb = ActiveClipboard();
+            if (cb.HasFormat("HTML Format")) return PasteHtml(cb.GetData("HTML Format"));
+            if (cb.HasFormat("Text")) return SetText(cb.GetData("Text"));
+            return false;
+        }
+        if (EqualNoCase(command, "SelectAll")) {
+            start_ = 0;
+            end_ = TextEnd(&d);
+            Select();
+            return true;
+        }
+        if (EqualNoCase(command, "Undo")) return d.Undo();
+        if (EqualNoCase(command, "Redo")) return d.Redo();
         return false;
-    }
-    if (EqualNoCase(command, "SelectAll")) {
-        start_ = 0;
-        end_ = TextEnd(&d);
-        Select();
-        return true;
-    }
-    if (EqualNoCase(command, "Undo")) return d.Undo();
-    if (EqualNoCase(command, "Redo")) return d.Redo();
-    return false;
+    });
 }
 
 // ---------------------------------------------------------------- selection
