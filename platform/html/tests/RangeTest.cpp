@@ -70,13 +70,18 @@ TEST(Range, MoveExpandSetEndPointAndFind) {
         std::function<int(TextRange&)> act;
         int result;
         const char* text;
+        const char* html = nullptr;
     } cases[] = {
         {"word forward", [](TextRange& r) { return r.MoveEnd("word", 1); }, 1, "The "},
         {"two words", [](TextRange& r) { return r.MoveEnd("word", 2); }, 2, "The quick "},
         {"word with mark", [](TextRange& r) { r.MoveStart("word", 3); return r.MoveEnd("word", 2); }, 2, "fox. "},
         {"sentence", [](TextRange& r) { return r.MoveEnd("sentence", 1); }, 1, "The quick brown fox. "},
         {"characters", [](TextRange& r) { r.MoveStart("character", 4); return r.MoveEnd("character", 5); }, 5, "quick"},
-        {"over a line end", [](TextRange& r) { r.MoveStart("character", 28); return r.MoveEnd("character", 5); }, 5, "s!\r\nC"},
+        {"over a line end", [](TextRange& r) { r.MoveStart("character", 28); return r.MoveEnd("character", 5); }, 5, "s!\r\nC",
+         "<DIV id=p1 align=justify>s!</DIV>\r\n<SPAN id=title><DIV align=center><FONT color=#001950><B>C</B></FONT></DIV></SPAN>"},
+        {"a picture counts one", [](TextRange& r) { r.FindText("text."); r.Collapse(false); r.MoveStart("character", 2); return r.MoveEnd("character", 3); }, 3, " \r\n",
+         "<IMG src=a.jpg width=40 height=40>"},
+        {"bold word", [](TextRange& r) { r.FindText("bold"); return r.MoveEnd("word", 1); }, 1, "bold ", "<B>bold</B> "},
         {"expand word", [](TextRange& r) { r.MoveStart("character", 6); r.Collapse(); return int(r.Expand("word")); }, 1, "quick "},
         {"textedit", [](TextRange& r) { return r.MoveEnd("textedit", 1); }, 1, nullptr},
         {"back past the start", [](TextRange& r) { return r.MoveStart("character", -5); }, 0, ""},
@@ -90,6 +95,7 @@ TEST(Range, MoveExpandSetEndPointAndFind) {
         TextRange r = f.At(0);
         EXPECT_EQ(c.act(r), c.result) << c.what;
         if (c.text) EXPECT_EQ(r.Text(), c.text) << c.what;
+        if (c.html) EXPECT_EQ(r.HtmlText(), c.html) << c.what;
     }
     // The whole-word search skips "words" and finds "word" nowhere else.
     TextRange w = f.All();
@@ -262,6 +268,15 @@ TEST(Geometry, RectsAndPointsOnTheHeadlessSurface) {
     EXPECT_EQ(f.d.ElementFromPoint(34, 5)->Id(), "p1");
     TextRange caret = f.At(4);
     EXPECT_EQ(caret.BoundingWidth(), 0);
+    // A range over a wrapped line has one rectangle per line.
+    f.d.GetElementById("p3")->SetInnerHtml(std::string(120, 'z'));
+    TextRange wrap = f.At(0);
+    wrap.MoveToElementText(f.d.GetElementById("p3"));
+    std::vector<Rect> lines = wrap.GetClientRects();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].Width, 800);
+    EXPECT_EQ(lines[1].Width, 160);
+    EXPECT_EQ(lines[1].Top - lines[0].Top, 20);
 }
 
 TEST(Commands, BrowserCommandsAndClipboardData) {
