@@ -130,7 +130,7 @@ bool Element::Contains(const Node* n) const {
 
 int Element::SourceIndex() const {
     if (!IsAttached()) return -1;
-    Doc().RefreshIndex();
+    Doc().RefreshIndexTo(this);
     return srcIdx_;
 }
 
@@ -317,6 +317,21 @@ void Document::RefreshIndex() const {
     indexValid_ = all_.size();
 }
 
+// Numbers the index only as far as `e`: edits that move forward through the
+// book then cost what lies between them, not the rest of the book each time.
+void Document::RefreshIndexTo(const Element* e) const {
+    int k = e->srcIdx_;
+    if (k >= 0 && static_cast<size_t>(k) < indexValid_ && all_[static_cast<size_t>(k)] == e) return;
+    for (size_t i = indexValid_; i < all_.size(); ++i) {
+        all_[i]->srcIdx_ = static_cast<int>(i);
+        if (all_[i] == e) {
+            indexValid_ = i + 1;
+            return;
+        }
+    }
+    indexValid_ = all_.size();
+}
+
 void Document::IndexInsert(Node* subtree) {
     if (!subtree->IsElement()) return;
     Element* e = subtree->AsElement();
@@ -333,7 +348,7 @@ void Document::IndexInsert(Node* subtree) {
             break;
         }
     }
-    RefreshIndex();
+    RefreshIndexTo(prev);
     size_t pos = static_cast<size_t>(prev->srcIdx_) + 1;
     std::vector<Element*> added;
     CollectElements(subtree, added);
@@ -345,7 +360,7 @@ void Document::IndexRemove(Node* subtree) {
     if (!subtree->IsElement()) return;
     Element* e = subtree->AsElement();
     if (!e->IsAttached()) return;
-    RefreshIndex();
+    RefreshIndexTo(e);
     size_t pos = static_cast<size_t>(e->srcIdx_);
     std::vector<Element*> removed;
     CollectElements(subtree, removed);

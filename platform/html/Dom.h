@@ -393,6 +393,7 @@ private:
     void IndexInsert(Node* subtree);
     void IndexRemove(Node* subtree);
     void RefreshIndex() const;
+    void RefreshIndexTo(const Element* e) const;
     void RebuildIndex();
     void Touch() { ++version_; }
     void FlushPending();

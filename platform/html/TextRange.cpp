@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/html/Clipboard.h"
 #include "platform/html/Editing.h"
@@ -98,6 +100,7 @@ struct Piece {
 std::vector<Piece> CoveredPieces(const Document& d, int s, int e) {
     const TextModel& m = d.Model();
     std::vector<Piece> out;
+    std::unordered_map<const Node*, size_t> where;
     int k = m.RunAt(s);
     if (k < 0) return out;
     for (; k < static_cast<int>(m.Runs().size()); ++k) {
@@ -109,11 +112,13 @@ std::vector<Piece> CoveredPieces(const Document& d, int s, int e) {
         int ba = m.ByteOfChar(r, a), bb = m.ByteOfChar(r, b);
         // One piece per text node: a node's runs may be apart only by blanks
         // that collapsed, which the piece may as well cover.
-        auto same = std::find_if(out.begin(), out.end(), [&](const Piece& p) { return p.text == r.node; });
-        if (same != out.end()) {
-            same->byteStart = std::min(same->byteStart, ba);
-            same->byteEnd = std::max(same->byteEnd, bb);
+        auto same = where.find(r.node);
+        if (same != where.end()) {
+            Piece& p = out[same->second];
+            p.byteStart = std::min(p.byteStart, ba);
+            p.byteEnd = std::max(p.byteEnd, bb);
         } else {
+            where[r.node] = out.size();
             out.push_back({r.node, ba, bb});
         }
     }
@@ -146,6 +151,11 @@ std::vector<Element*> WrapPieces(Document& d, const std::vector<Piece>& pieces, 
         made.push_back(w);
     }
     return made;
+}
+
+// Adds an element once, keeping the order of first appearance.
+void AddOnce(std::vector<Element*>& list, std::unordered_set<Element*>& seen, Element* e) {
+    if (seen.insert(e).second) list.push_back(e);
 }
 
 void Unwrap(Document& d, Element* e) {
@@ -736,9 +746,9 @@ bool TextRange::ExecCommand(std::string_view command, bool, std::string_view val
             StepGuard g(d);
             if (QueryCommandState(command)) {
                 std::vector<Element*> wrappers;
+                std::unordered_set<Element*> seen;
                 for (const Piece& p : pieces)
-                    if (Element* w = InlineAncestor(p.text, TagsFor(tag)))
-                        if (std::find(wrappers.begin(), wrappers.end(), w) == wrappers.end()) wrappers.push_back(w);
+                    if (Element* w = InlineAncestor(p.text, TagsFor(tag))) AddOnce(wrappers, seen, w);
                 for (Element* w : wrappers) Unwrap(d, w);
             } else {
                 WrapPieces(d, pieces, tag, {});
@@ -761,15 +771,14 @@ bool TextRange::ExecCommand(std::string_view command, bool, std::string_view val
             std::vector<Piece> pieces = CoveredPieces(d, s, e);
             StepGuard g(d);
             std::vector<Element*> wrappers;
+            std::unordered_set<Element*> seen;
             for (const Piece& p : pieces)
                 for (Element* w = p.text->Parent(); w && !(w->IsKnown() && IsBlockTag(w->TagName())); w = w->Parent()) {
                     const std::string& t = w->TagName();
                     bool formatting = t == "B" || t == "I" || t == "U" || t == "STRIKE" || t == "S" || t == "SUB" ||
                                       t == "SUP" || t == "FONT" || t == "STRONG" || t == "EM" || t == "BIG" ||
                                       t == "SMALL" || t == "TT";
-                    if (formatting && d.Model().First(w) >= s && d.Model().End(w) <= e &&
-                        std::find(wrappers.begin(), wrappers.end(), w) == wrappers.end())
-                        wrappers.push_back(w);
+                    if (formatting && d.Model().First(w) >= s && d.Model().End(w) <= e) AddOnce(wrappers, seen, w);
                 }
             for (Element* w : wrappers) Unwrap(d, w);
             return true;
@@ -785,9 +794,9 @@ bool TextRange::ExecCommand(std::string_view command, bool, std::string_view val
             std::vector<Piece> pieces = CoveredPieces(d, s, e);
             StepGuard g(d);
             std::vector<Element*> links;
+            std::unordered_set<Element*> seen;
             for (const Piece& p : pieces)
-                if (Element* a = InlineAncestor(p.text, {"A"}))
-                    if (std::find(links.begin(), links.end(), a) == links.end()) links.push_back(a);
+                if (Element* a = InlineAncestor(p.text, {"A"})) AddOnce(links, seen, a);
             for (Element* a : links) Unwrap(d, a);
             return true;
         }

@@ -94,8 +94,12 @@ TEST(Range, MoveExpandSetEndPointAndFind) {
     for (const auto& c : cases) {
         TextRange r = f.At(0);
         EXPECT_EQ(c.act(r), c.result) << c.what;
-        if (c.text) EXPECT_EQ(r.Text(), c.text) << c.what;
-        if (c.html) EXPECT_EQ(r.HtmlText(), c.html) << c.what;
+        if (c.text) {
+            EXPECT_EQ(r.Text(), c.text) << c.what;
+        }
+        if (c.html) {
+            EXPECT_EQ(r.HtmlText(), c.html) << c.what;
+        }
     }
     // The whole-word search skips "words" and finds "word" nowhere else.
     TextRange w = f.All();
