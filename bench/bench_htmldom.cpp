@@ -214,6 +214,20 @@ void BM_ThousandReplacements(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandReplacements)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Bold over the whole book: one command, one undo step.
+void BM_BoldWholeBook(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        html::Document d;
+        d.Load(Book());
+        state.ResumeTiming();
+        html::ExecCommand(&d, "SelectAll");
+        html::ExecCommand(&d, "Bold");
+        benchmark::DoNotOptimize(d.UndoDepth());
+    }
+}
+BENCHMARK(BM_BoldWholeBook)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Layout after edits: a page break before every title, each placed after
 // reading the title's offsetTop (as the page-break command does).
 void BM_PageBreaksBeforeTitles(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/html/Guard.h"
 #include "platform/html/TextRange.h"
 #include "platform/winapi/CodePages.h"
 
@@ -63,32 +64,36 @@ bool Browser::ExecWB(int command, int, int value, int* result) {
 }
 
 bool Browser::Navigate(const std::string& url) {
-    bool cancel = false;
-    if (BeforeNavigate2) BeforeNavigate2(url, cancel);
-    if (cancel) return false;
-    std::string bytes;
-    bool isFile = false;
-    std::string path = FilePathOfUrl(url);
-    if (!path.empty()) {
-        for (char& c : path)
-            if (c == '\\') c = '/';
-        std::filesystem::path fsPath(winapi::AnsiToUtf8(path));
-        std::ifstream in(fsPath, std::ios::binary);
-        if (in) {
-            std::ostringstream ss;
-            ss << in.rdbuf();
-            bytes = ss.str();
-            isFile = true;
+    return Guarded([&]() -> bool {
+        bool cancel = false;
+        if (BeforeNavigate2) BeforeNavigate2(url, cancel);
+        if (cancel) return false;
+        std::string bytes;
+        bool isFile = false;
+        std::string path = FilePathOfUrl(url);
+        if (!path.empty()) {
+            for (char& c : path)
+                if (c == '\\') c = '/';
+            std::filesystem::path fsPath(winapi::AnsiToUtf8(path));
+            std::ifstream in(fsPath, std::ios::binary);
+            if (in) {
+                std::ostringstream ss;
+                ss << in.rdbuf();
+                bytes = ss.str();
+                isFile = true;
+            }
         }
-    }
-    return Complete(url, bytes, isFile);
+        return Complete(url, bytes, isFile);
+    });
 }
 
 bool Browser::NavigateToText(const std::string& url, std::string_view bytes) {
-    bool cancel = false;
-    if (BeforeNavigate2) BeforeNavigate2(url, cancel);
-    if (cancel) return false;
-    return Complete(url, bytes, false);
+    return Guarded([&]() -> bool {
+        bool cancel = false;
+        if (BeforeNavigate2) BeforeNavigate2(url, cancel);
+        if (cancel) return false;
+        return Complete(url, bytes, false);
+    });
 }
 
 bool Browser::Complete(const std::string& url, std::string_view bytes, bool) {

@@ -78,6 +78,24 @@ bool IsBlockTag(std::string_view t) {
                       "P", "PRE", "TABLE", "TBODY", "TD", "TFOOT", "TH", "THEAD", "TR", "UL", "XMP", "LISTING"});
 }
 
+bool FitsInParent(const Element* parent, const Node* child) {
+    const std::string& p = parent->TagName();
+    bool table = p == "TABLE", section = p == "TBODY" || p == "THEAD" || p == "TFOOT", row = p == "TR",
+         colgroup = p == "COLGROUP";
+    if (!table && !section && !row && !colgroup) return true;
+    if (child->Kind() == NodeKind::Comment) return true;
+    if (child->IsText()) {
+        for (char c : child->Data())
+            if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
+        return true;
+    }
+    const std::string& t = child->AsElement()->TagName();
+    if (table) return t == "CAPTION" || t == "COLGROUP" || t == "COL" || t == "THEAD" || t == "TBODY" || t == "TFOOT" || t == "TR";
+    if (section) return t == "TR";
+    if (row) return t == "TD" || t == "TH";
+    return t == "COL";
+}
+
 // ---------------------------------------------------------------- Node
 
 Element* Node::AsElement() { return kind_ == NodeKind::Element ? static_cast<Element*>(this) : nullptr; }
@@ -112,7 +130,7 @@ bool Element::Contains(const Node* n) const {
 
 int Element::SourceIndex() const {
     if (!IsAttached()) return -1;
-    Doc().RefreshIndex();
+    Doc().RefreshIndexTo(this);
     return srcIdx_;
 }
 
@@ -299,6 +317,21 @@ void Document::RefreshIndex() const {
     indexValid_ = all_.size();
 }
 
+// Numbers the index only as far as `e`: edits that move forward through the
+// book then cost what lies between them, not the rest of the book each time.
+void Document::RefreshIndexTo(const Element* e) const {
+    int k = e->srcIdx_;
+    if (k >= 0 && static_cast<size_t>(k) < indexValid_ && all_[static_cast<size_t>(k)] == e) return;
+    for (size_t i = indexValid_; i < all_.size(); ++i) {
+        all_[i]->srcIdx_ = static_cast<int>(i);
+        if (all_[i] == e) {
+            indexValid_ = i + 1;
+            return;
+        }
+    }
+    indexValid_ = all_.size();
+}
+
 void Document::IndexInsert(Node* subtree) {
     if (!subtree->IsElement()) return;
     Element* e = subtree->AsElement();
@@ -315,7 +348,7 @@ void Document::IndexInsert(Node* subtree) {
             break;
         }
     }
-    RefreshIndex();
+    RefreshIndexTo(prev);
     size_t pos = static_cast<size_t>(prev->srcIdx_) + 1;
     std::vector<Element*> added;
     CollectElements(subtree, added);
@@ -327,7 +360,7 @@ void Document::IndexRemove(Node* subtree) {
     if (!subtree->IsElement()) return;
     Element* e = subtree->AsElement();
     if (!e->IsAttached()) return;
-    RefreshIndex();
+    RefreshIndexTo(e);
     size_t pos = static_cast<size_t>(e->srcIdx_);
     std::vector<Element*> removed;
     CollectElements(subtree, removed);

@@ -388,10 +388,12 @@ private:
     template <class T, class... A>
     T* Make(A&&... a);
     void ApplyOp(const UndoOp& op, bool forward);
+    void LoadPage(std::string_view bytes, int codePage);
     void Record(UndoOp op);
     void IndexInsert(Node* subtree);
     void IndexRemove(Node* subtree);
     void RefreshIndex() const;
+    void RefreshIndexTo(const Element* e) const;
     void RebuildIndex();
     void Touch() { ++version_; }
     void FlushPending();
@@ -436,6 +438,10 @@ private:
 // A colour as the engine reports it: "#rrggbb" (lower case) for hex and rgb()
 // forms, other values (names) lower-cased.
 std::string NormalizeColor(std::string_view value);
+
+// Whether `child` may stand directly in `parent` as the engine's tables allow
+// (rows in sections, cells in rows); anything may stand in other elements.
+bool FitsInParent(const Element* parent, const Node* child);
 
 // Tag classes of the engine's vocabulary.
 bool IsVoidTag(std::string_view upperTag);

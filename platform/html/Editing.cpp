@@ -167,6 +167,13 @@ Boundary DeleteBetween(Document& d, DomPoint start, DomPoint end) {
 }
 
 Boundary InsertAt(Document& d, Boundary at, const std::vector<Node*>& nodes) {
+    // Inside a table's structure (between rows or cells) only table parts
+    // fit; anything else goes after the table.
+    if (!std::all_of(nodes.begin(), nodes.end(), [&](const Node* n) { return FitsInParent(at.parent, n); })) {
+        Element* table = at.parent;
+        while (table && table->TagName() != "TABLE") table = table->Parent();
+        if (table && table->Parent()) at = {table->Parent(), NextSibling(table)};
+    }
     bool blocks = std::any_of(nodes.begin(), nodes.end(), HasBlock);
     std::set<Element*> split;
     if (blocks) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/html/Dom.h"
+#include "platform/html/Guard.h"
 #include "platform/html/Layout.h"
 
 namespace html {
@@ -38,6 +39,12 @@ bool IsRawTextTag(const std::string& t) {
 bool IsProtectedTag(const std::string& t) { return t == "HTML" || t == "HEAD" || t == "BODY"; }
 
 // A whole-document-changing step guard.
+bool AllFit(const Element* parent, const std::vector<Node*>& nodes) {
+    for (const Node* n : nodes)
+        if (!FitsInParent(parent, n)) return false;
+    return true;
+}
+
 struct Step {
     Document& d;
     explicit Step(Document& doc) : d(doc) { d.BeginStep(); }
@@ -66,6 +73,7 @@ void Document::SerializeNode(const Node* n, std::string& out, bool) const {
     struct Frame {
         const Element* e;
         size_t next;
+        bool wrote;  // a sibling before the next child wrote something
     };
     std::vector<Frame> stack;
     auto open = [&](const Element* e) {
@@ -95,7 +103,7 @@ void Document::SerializeNode(const Node* n, std::string& out, bool) const {
     };
     const Element* start = n->AsElement();
     open(start);
-    stack.push_back({start, 0});
+    stack.push_back({start, 0, false});
     while (!stack.empty()) {
         Frame& f = stack.back();
         if (f.e->isVoid_ || f.next >= f.e->children_.size()) {
@@ -105,22 +113,26 @@ void Document::SerializeNode(const Node* n, std::string& out, bool) const {
         }
         size_t i = f.next++;
         const Node* c = f.e->children_[i];
+        bool wrote = f.wrote;
+        if (!c->IsText() || !c->data_.empty()) f.wrote = true;
         if (!c->IsElement()) {
             SerializeNode(c, out, false);
             continue;
         }
         const Element* ce = c->AsElement();
-        if (i > 0 && ce->BlockFormatted()) out += "\r\n";
+        if (wrote && ce->BlockFormatted()) out += "\r\n";
         open(ce);
-        stack.push_back({ce, 0});
+        stack.push_back({ce, 0, false});
     }
 }
 
 void Document::SerializeChildren(const Element* e, std::string& out) const {
     const auto& kids = e->children_;
+    bool wrote = false;
     for (size_t i = 0; i < kids.size(); ++i) {
         const Node* c = kids[i];
-        if (i > 0 && c->IsElement() && c->AsElement()->BlockFormatted()) out += "\r\n";
+        if (wrote && c->IsElement() && c->AsElement()->BlockFormatted()) out += "\r\n";
+        if (!c->IsText() || !c->data_.empty()) wrote = true;
         SerializeNode(c, out, i == 0);
     }
 }
@@ -141,47 +153,57 @@ std::string Element::OuterHtml() const {
 // ---------------------------------------------------------------- changing markup
 
 bool Element::SetInnerHtml(std::string_view html) {
-    if (isVoid_ || tag_ == "HTML") return false;
-    Document& d = Doc();
-    std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), this);
-    Step step(d);
-    while (!children_.empty()) d.RemoveChild(children_.back());
-    for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(this, i, nodes[i]);
-    return true;
+    return Guarded([&]() -> bool {
+        if (isVoid_ || tag_ == "HTML") return false;
+        Document& d = Doc();
+        std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), this);
+        // As in the engine, table parts take only what belongs in them.
+        if (!AllFit(this, nodes)) return false;
+        Step step(d);
+        while (!children_.empty()) d.RemoveChild(children_.back());
+        for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(this, i, nodes[i]);
+        return true;
+    });
 }
 
 bool Element::SetOuterHtml(std::string_view html) {
-    Element* p = Parent();
-    if (!p || IsProtectedTag(tag_)) return false;
-    Document& d = Doc();
-    std::vector<Node*> nodes = html.empty() ? std::vector<Node*>{} : d.ParseFragment(d.ToUtf8(html), p);
-    Step step(d);
-    size_t pos = static_cast<size_t>(IndexInParent());
-    d.RemoveChild(this);
-    for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(p, pos + i, nodes[i]);
-    return true;
+    return Guarded([&]() -> bool {
+        Element* p = Parent();
+        if (!p || IsProtectedTag(tag_)) return false;
+        Document& d = Doc();
+        std::vector<Node*> nodes = html.empty() ? std::vector<Node*>{} : d.ParseFragment(d.ToUtf8(html), p);
+        if (!AllFit(p, nodes)) return false;
+        Step step(d);
+        size_t pos = static_cast<size_t>(IndexInParent());
+        d.RemoveChild(this);
+        for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(p, pos + i, nodes[i]);
+        return true;
+    });
 }
 
 bool Element::InsertAdjacentHtml(std::string_view where, std::string_view html) {
-    Document& d = Doc();
-    Element* target;
-    size_t pos;
-    if (EqualNoCase(where, "beforeBegin") || EqualNoCase(where, "afterEnd")) {
-        target = Parent();
-        if (!target || IsProtectedTag(tag_)) return false;
-        pos = static_cast<size_t>(IndexInParent()) + (EqualNoCase(where, "afterEnd") ? 1 : 0);
-    } else if (EqualNoCase(where, "afterBegin") || EqualNoCase(where, "beforeEnd")) {
-        if (isVoid_) return false;
-        target = this;
-        pos = EqualNoCase(where, "afterBegin") ? 0 : children_.size();
-    } else {
-        return false;
-    }
-    std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), target);
-    if (nodes.empty()) return true;
-    Step step(d);
-    for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(target, pos + i, nodes[i]);
-    return true;
+    return Guarded([&]() -> bool {
+        Document& d = Doc();
+        Element* target;
+        size_t pos;
+        if (EqualNoCase(where, "beforeBegin") || EqualNoCase(where, "afterEnd")) {
+            target = Parent();
+            if (!target || IsProtectedTag(tag_)) return false;
+            pos = static_cast<size_t>(IndexInParent()) + (EqualNoCase(where, "afterEnd") ? 1 : 0);
+        } else if (EqualNoCase(where, "afterBegin") || EqualNoCase(where, "beforeEnd")) {
+            if (isVoid_) return false;
+            target = this;
+            pos = EqualNoCase(where, "afterBegin") ? 0 : children_.size();
+        } else {
+            return false;
+        }
+        std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), target);
+        if (nodes.empty()) return true;
+        if (!AllFit(target, nodes)) return false;
+        Step step(d);
+        for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(target, pos + i, nodes[i]);
+        return true;
+    });
 }
 
 namespace {
@@ -206,46 +228,56 @@ std::vector<Node*> TextToNodes(Document& d, std::string_view bytes) {
 }  // namespace
 
 bool Element::SetInnerText(std::string_view text) {
-    if (isVoid_ || tag_ == "HTML") return false;
-    Document& d = Doc();
-    std::vector<Node*> nodes = TextToNodes(d, text);
-    Step step(d);
-    while (!children_.empty()) d.RemoveChild(children_.back());
-    for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(this, i, nodes[i]);
-    return true;
+    return Guarded([&]() -> bool {
+        if (isVoid_ || tag_ == "HTML") return false;
+        Document& d = Doc();
+        std::vector<Node*> nodes = TextToNodes(d, text);
+        if (!AllFit(this, nodes)) return false;
+        Step step(d);
+        while (!children_.empty()) d.RemoveChild(children_.back());
+        for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(this, i, nodes[i]);
+        return true;
+    });
 }
 
 bool Element::SetOuterText(std::string_view text) {
-    Element* p = Parent();
-    if (!p || IsProtectedTag(tag_)) return false;
-    Document& d = Doc();
-    std::vector<Node*> nodes = TextToNodes(d, text);
-    Step step(d);
-    size_t pos = static_cast<size_t>(IndexInParent());
-    d.RemoveChild(this);
-    for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(p, pos + i, nodes[i]);
-    return true;
+    return Guarded([&]() -> bool {
+        Element* p = Parent();
+        if (!p || IsProtectedTag(tag_)) return false;
+        Document& d = Doc();
+        std::vector<Node*> nodes = TextToNodes(d, text);
+        if (!AllFit(p, nodes)) return false;
+        Step step(d);
+        size_t pos = static_cast<size_t>(IndexInParent());
+        d.RemoveChild(this);
+        for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(p, pos + i, nodes[i]);
+        return true;
+    });
 }
 
 bool Element::InsertAdjacentText(std::string_view where, std::string_view text) {
-    Document& d = Doc();
-    Element* target;
-    size_t pos;
-    if (EqualNoCase(where, "beforeBegin") || EqualNoCase(where, "afterEnd")) {
-        target = Parent();
-        if (!target || IsProtectedTag(tag_)) return false;
-        pos = static_cast<size_t>(IndexInParent()) + (EqualNoCase(where, "afterEnd") ? 1 : 0);
-    } else if (EqualNoCase(where, "afterBegin") || EqualNoCase(where, "beforeEnd")) {
-        if (isVoid_) return false;
-        target = this;
-        pos = EqualNoCase(where, "afterBegin") ? 0 : children_.size();
-    } else {
-        return false;
-    }
-    if (text.empty()) return true;
-    Step step(d);
-    d.InsertChild(target, pos, d.CreateText(d.ToUtf8(text)));
-    return true;
+    return Guarded([&]() -> bool {
+        Document& d = Doc();
+        Element* target;
+        size_t pos;
+        if (EqualNoCase(where, "beforeBegin") || EqualNoCase(where, "afterEnd")) {
+            target = Parent();
+            if (!target || IsProtectedTag(tag_)) return false;
+            pos = static_cast<size_t>(IndexInParent()) + (EqualNoCase(where, "afterEnd") ? 1 : 0);
+        } else if (EqualNoCase(where, "afterBegin") || EqualNoCase(where, "beforeEnd")) {
+            if (isVoid_) return false;
+            target = this;
+            pos = EqualNoCase(where, "afterBegin") ? 0 : children_.size();
+        } else {
+            return false;
+        }
+        if (text.empty()) return true;
+        Node* t = d.CreateText(d.ToUtf8(text));
+        if (!FitsInParent(target, t)) return false;
+        Step step(d);
+        d.InsertChild(target, pos, t);
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------- text
@@ -292,8 +324,9 @@ public:
 private:
     bool space_ = false;
     bool pendingBreak_ = false;
+    bool AtLineStart() const { return out.empty() || (out.size() >= 2 && out.compare(out.size() - 2, 2, "\r\n") == 0); }
     void Break() {
-        if (!out.empty()) pendingBreak_ = true;
+        if (!AtLineStart()) pendingBreak_ = true;
         space_ = false;
     }
     // Blanks are written only before what follows them, so nothing trails.

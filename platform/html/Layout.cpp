@@ -405,7 +405,6 @@ void HeadlessSurface::Ensure(Document& doc) {
 void HeadlessSurface::Layout(Document& doc) {
     frags_.clear();
     states_.clear();
-    Element* root = doc.DocumentElement();
     Element* body = doc.Body();
     contentHeight_ = 0;
     if (body) {

@@ -212,6 +212,15 @@ struct TreeBuilder {
 };
 
 void Document::Load(std::string_view bytes, int codePage) {
+    try {
+        LoadPage(bytes, codePage);
+    } catch (const std::exception&) {
+        // A page that cannot be held loads as an empty one.
+        LoadPage("<HTML><BODY></BODY></HTML>", codePage ? codePage : 1251);
+    }
+}
+
+void Document::LoadPage(std::string_view bytes, int codePage) {
     if (codePage == 0) {
         codePage = CodePageFromCharset(SniffCharset(bytes));
         if (codePage == 0) codePage = 1251;

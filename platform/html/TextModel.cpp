@@ -57,7 +57,9 @@ public:
         pendingSpaceByte_ = s.spaceByte;
         pendingSpaceEnd_ = s.spaceEnd;
         waiting_.clear();
+        spaceOwners_.clear();
         if (s.bodyWaiting) waiting_.push_back(body);
+        if (s.bodyWaiting && s.pendingSpace) spaceOwners_.push_back(body);
     }
     void BeginBody(Element* body) { Enter(body); }
     void EndBody(Element* body) { Leave(body, true); }
@@ -130,6 +132,7 @@ private:
     std::vector<TextRun>& runs_;
     int base_, runBase_;
     std::vector<Node*> waiting_;  // entered, first character not yet known
+    std::vector<Node*> spaceOwners_;  // those of them entered before the pending blank
     Node* pendingSpace_ = nullptr;
     int pendingSpaceByte_ = 0, pendingSpaceEnd_ = 0;
     Node* pendingBreak_ = nullptr;
@@ -165,8 +168,12 @@ private:
         } else if (pendingSpace_) {
             Node* s = pendingSpace_;
             pendingSpace_ = nullptr;
+            // The blank belongs to what was open when it was met.
+            for (Node* w : spaceOwners_)
+                if (w->modelFirst < 0) w->modelFirst = Len();
             AppendText(s, U' ', pendingSpaceByte_, pendingSpaceEnd_);
         }
+        spaceOwners_.clear();
         Resolve();
     }
 
@@ -214,6 +221,7 @@ private:
                     pendingSpace_ = n;
                     pendingSpaceByte_ = static_cast<int>(i);
                     pendingSpaceEnd_ = static_cast<int>(j);
+                    spaceOwners_ = waiting_;
                 }
                 i = j;
                 continue;

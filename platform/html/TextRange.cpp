@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/html/Clipboard.h"
 #include "platform/html/Editing.h"
+#include "platform/html/Guard.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextModel.h"
 
@@ -97,6 +100,7 @@ struct Piece {
 std::vector<Piece> CoveredPieces(const Document& d, int s, int e) {
     const TextModel& m = d.Model();
     std::vector<Piece> out;
+    std::unordered_map<const Node*, size_t> where;
     int k = m.RunAt(s);
     if (k < 0) return out;
     for (; k < static_cast<int>(m.Runs().size()); ++k) {
@@ -106,10 +110,17 @@ std::vector<Piece> CoveredPieces(const Document& d, int s, int e) {
         int a = std::max(s, r.start) - r.start, b = std::min(e, r.start + r.count) - r.start;
         if (b <= a) continue;
         int ba = m.ByteOfChar(r, a), bb = m.ByteOfChar(r, b);
-        if (!out.empty() && out.back().text == r.node && out.back().byteEnd == ba)
-            out.back().byteEnd = bb;
-        else
+        // One piece per text node: a node's runs may be apart only by blanks
+        // that collapsed, which the piece may as well cover.
+        auto same = where.find(r.node);
+        if (same != where.end()) {
+            Piece& p = out[same->second];
+            p.byteStart = std::min(p.byteStart, ba);
+            p.byteEnd = std::max(p.byteEnd, bb);
+        } else {
+            where[r.node] = out.size();
             out.push_back({r.node, ba, bb});
+        }
     }
     return out;
 }
@@ -124,6 +135,7 @@ std::vector<Element*> WrapPieces(Document& d, const std::vector<Piece>& pieces, 
         Element* parent = t->Parent();
         if (!parent) continue;
         std::string data = t->Data();
+        if (p.byteEnd > static_cast<int>(data.size()) || p.byteStart > p.byteEnd) continue;
         size_t pos = static_cast<size_t>(t->IndexInParent());
         std::string left = data.substr(0, p.byteStart), mid = data.substr(p.byteStart, p.byteEnd - p.byteStart),
                     right = data.substr(p.byteEnd);
@@ -139,6 +151,11 @@ std::vector<Element*> WrapPieces(Document& d, const std::vector<Piece>& pieces, 
         made.push_back(w);
     }
     return made;
+}
+
+// Adds an element once, keeping the order of first appearance.
+void AddOnce(std::vector<Element*>& list, std::unordered_set<Element*>& seen, Element* e) {
+    if (seen.insert(e).second) list.push_back(e);
 }
 
 void Unwrap(Document& d, Element* e) {
@@ -491,33 +508,37 @@ Boundary ReplaceContent(Document& d, int s, int e) {
 }  // namespace
 
 bool TextRange::SetText(std::string_view text) {
-    Document& d = *doc_;
-    StepGuard g(d);
-    Boundary at = ReplaceContent(d, Start(), End());
-    std::vector<Node*> nodes;
-    std::string utf8 = d.ToUtf8(text);
-    size_t from = 0;
-    for (size_t i = 0; i <= utf8.size(); ++i) {
-        if (i < utf8.size() && utf8[i] != '\r' && utf8[i] != '\n') continue;
-        if (i > from) nodes.push_back(d.CreateText(utf8.substr(from, i - from)));
-        if (i == utf8.size()) break;
-        if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
-        nodes.push_back(d.CreateElement("BR"));
-        from = i + 1;
-    }
-    Boundary after = InsertAt(d, at, nodes);
-    start_ = end_ = IndexAfter(d, after);
-    return true;
+    return Guarded([&]() -> bool {
+        Document& d = *doc_;
+        StepGuard g(d);
+        Boundary at = ReplaceContent(d, Start(), End());
+        std::vector<Node*> nodes;
+        std::string utf8 = d.ToUtf8(text);
+        size_t from = 0;
+        for (size_t i = 0; i <= utf8.size(); ++i) {
+            if (i < utf8.size() && utf8[i] != '\r' && utf8[i] != '\n') continue;
+            if (i > from) nodes.push_back(d.CreateText(utf8.substr(from, i - from)));
+            if (i == utf8.size()) break;
+            if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
+            nodes.push_back(d.CreateElement("BR"));
+            from = i + 1;
+        }
+        Boundary after = InsertAt(d, at, nodes);
+        start_ = end_ = IndexAfter(d, after);
+        return true;
+    });
 }
 
 bool TextRange::PasteHtml(std::string_view html) {
-    Document& d = *doc_;
-    StepGuard g(d);
-    Boundary at = ReplaceContent(d, Start(), End());
-    std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), at.parent);
-    Boundary after = InsertAt(d, at, nodes);
-    start_ = end_ = IndexAfter(d, after);
-    return true;
+    return Guarded([&]() -> bool {
+        Document& d = *doc_;
+        StepGuard g(d);
+        Boundary at = ReplaceContent(d, Start(), End());
+        std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), at.parent);
+        Boundary after = InsertAt(d, at, nodes);
+        start_ = end_ = IndexAfter(d, after);
+        return true;
+    });
 }
 
 void TextRange::Select() const {
@@ -716,100 +737,101 @@ std::string TextRange::QueryCommandValue(std::string_view command) const {
 }
 
 bool TextRange::ExecCommand(std::string_view command, bool, std::string_view value) {
-    Document& d = *doc_;
-    int s = Start(), e = End();
-    if (const char* tag = InlineTagOf(command)) {
-        std::vector<Piece> pieces = CoveredPieces(d, s, e);
-        if (pieces.empty()) return true;
-        StepGuard g(d);
-        if (QueryCommandState(command)) {
-            std::vector<Element*> wrappers;
-            for (const Piece& p : pieces)
-                if (Element* w = InlineAncestor(p.text, TagsFor(tag)))
-                    if (std::find(wrappers.begin(), wrappers.end(), w) == wrappers.end()) wrappers.push_back(w);
-            for (Element* w : wrappers) Unwrap(d, w);
-        } else {
-            WrapPieces(d, pieces, tag, {});
-        }
-        return true;
-    }
-    std::string v = d.ToUtf8(value);
-    if (EqualNoCase(command, "FontName") || EqualNoCase(command, "FontSize") || EqualNoCase(command, "ForeColor") ||
-        EqualNoCase(command, "BackColor")) {
-        std::vector<Piece> pieces = CoveredPieces(d, s, e);
-        if (pieces.empty()) return true;
-        StepGuard g(d);
-        if (EqualNoCase(command, "FontName")) ApplyFont(d, pieces, "face", v);
-        else if (EqualNoCase(command, "FontSize")) ApplyFont(d, pieces, "size", FontSizeWord(std::atoi(v.c_str())));
-        else if (EqualNoCase(command, "ForeColor")) ApplyFont(d, pieces, "color", ColorValue(v));
-        else ApplyFont(d, pieces, "style", ColorValue(v));
-        return true;
-    }
-    if (EqualNoCase(command, "RemoveFormat")) {
-        std::vector<Piece> pieces = CoveredPieces(d, s, e);
-        StepGuard g(d);
-        std::vector<Element*> wrappers;
-        for (const Piece& p : pieces)
-            for (Element* w = p.text->Parent(); w && !(w->IsKnown() && IsBlockTag(w->TagName())); w = w->Parent()) {
-                const std::string& t = w->TagName();
-                bool formatting = t == "B" || t == "I" || t == "U" || t == "STRIKE" || t == "S" || t == "SUB" ||
-                                  t == "SUP" || t == "FONT" || t == "STRONG" || t == "EM" || t == "BIG" ||
-                                  t == "SMALL" || t == "TT";
-                if (formatting && d.Model().First(w) >= s && d.Model().End(w) <= e &&
-                    std::find(wrappers.begin(), wrappers.end(), w) == wrappers.end())
-                    wrappers.push_back(w);
+    return Guarded([&]() -> bool {
+        Document& d = *doc_;
+        int s = Start(), e = End();
+        if (const char* tag = InlineTagOf(command)) {
+            std::vector<Piece> pieces = CoveredPieces(d, s, e);
+            if (pieces.empty()) return true;
+            StepGuard g(d);
+            if (QueryCommandState(command)) {
+                std::vector<Element*> wrappers;
+                std::unordered_set<Element*> seen;
+                for (const Piece& p : pieces)
+                    if (Element* w = InlineAncestor(p.text, TagsFor(tag))) AddOnce(wrappers, seen, w);
+                for (Element* w : wrappers) Unwrap(d, w);
+            } else {
+                WrapPieces(d, pieces, tag, {});
             }
-        for (Element* w : wrappers) Unwrap(d, w);
-        return true;
-    }
-    if (EqualNoCase(command, "CreateLink")) {
-        std::vector<Piece> pieces = CoveredPieces(d, s, e);
-        if (pieces.empty()) return false;
-        StepGuard g(d);
-        WrapPieces(d, pieces, "A", {{"href", v}});
-        return true;
-    }
-    if (EqualNoCase(command, "Unlink")) {
-        std::vector<Piece> pieces = CoveredPieces(d, s, e);
-        StepGuard g(d);
-        std::vector<Element*> links;
-        for (const Piece& p : pieces)
-            if (Element* a = InlineAncestor(p.text, {"A"}))
-                if (std::find(links.begin(), links.end(), a) == links.end()) links.push_back(a);
-        for (Element* a : links) Unwrap(d, a);
-        return true;
-    }
-    if (EqualNoCase(command, "Delete")) {
-        if (s == e) {
-            if (e >= TextEnd(&d)) return false;
-            end_ = e + 1;
-            if (d.Model().Chars()[e] == '\r' && e + 2 <= TextEnd(&d)) end_ = e + 2;
+            return true;
         }
-        return SetText("");
-    }
-    if (EqualNoCase(command, "Copy") || EqualNoCase(command, "Cut")) {
-        Clipboard& cb = ActiveClipboard();
-        cb.Clear();
-        cb.SetData("Text", Text());
-        cb.SetData("HTML Format", HtmlText());
-        if (EqualNoCase(command, "Cut") && s != e) SetText("");
-        return true;
-    }
-    if (EqualNoCase(command, "Paste")) {
-        Clipboard& cb = ActiveClipboard();
-        if (cb.HasFormat("HTML Format")) return PasteHtml(cb.GetData("HTML Format"));
-        if (cb.HasFormat("Text")) return SetText(cb.GetData("Text"));
+        std::string v = d.ToUtf8(value);
+        if (EqualNoCase(command, "FontName") || EqualNoCase(command, "FontSize") || EqualNoCase(command, "ForeColor") ||
+            EqualNoCase(command, "BackColor")) {
+            std::vector<Piece> pieces = CoveredPieces(d, s, e);
+            if (pieces.empty()) return true;
+            StepGuard g(d);
+            if (EqualNoCase(command, "FontName")) ApplyFont(d, pieces, "face", v);
+            else if (EqualNoCase(command, "FontSize")) ApplyFont(d, pieces, "size", FontSizeWord(std::atoi(v.c_str())));
+            else if (EqualNoCase(command, "ForeColor")) ApplyFont(d, pieces, "color", ColorValue(v));
+            else ApplyFont(d, pieces, "style", ColorValue(v));
+            return true;
+        }
+        if (EqualNoCase(command, "RemoveFormat")) {
+            std::vector<Piece> pieces = CoveredPieces(d, s, e);
+            StepGuard g(d);
+            std::vector<Element*> wrappers;
+            std::unordered_set<Element*> seen;
+            for (const Piece& p : pieces)
+                for (Element* w = p.text->Parent(); w && !(w->IsKnown() && IsBlockTag(w->TagName())); w = w->Parent()) {
+                    const std::string& t = w->TagName();
+                    bool formatting = t == "B" || t == "I" || t == "U" || t == "STRIKE" || t == "S" || t == "SUB" ||
+                                      t == "SUP" || t == "FONT" || t == "STRONG" || t == "EM" || t == "BIG" ||
+                                      t == "SMALL" || t == "TT";
+                    if (formatting && d.Model().First(w) >= s && d.Model().End(w) <= e) AddOnce(wrappers, seen, w);
+                }
+            for (Element* w : wrappers) Unwrap(d, w);
+            return true;
+        }
+        if (EqualNoCase(command, "CreateLink")) {
+            std::vector<Piece> pieces = CoveredPieces(d, s, e);
+            if (pieces.empty()) return false;
+            StepGuard g(d);
+            WrapPieces(d, pieces, "A", {{"href", v}});
+            return true;
+        }
+        if (EqualNoCase(command, "Unlink")) {
+            std::vector<Piece> pieces = CoveredPieces(d, s, e);
+            StepGuard g(d);
+            std::vector<Element*> links;
+            std::unordered_set<Element*> seen;
+            for (const Piece& p : pieces)
+                if (Element* a = InlineAncestor(p.text, {"A"})) AddOnce(links, seen, a);
+            for (Element* a : links) Unwrap(d, a);
+            return true;
+        }
+        if (EqualNoCase(command, "Delete")) {
+            if (s == e) {
+                if (e >= TextEnd(&d)) return false;
+                end_ = e + 1;
+                if (d.Model().Chars()[e] == '\r' && e + 2 <= TextEnd(&d)) end_ = e + 2;
+            }
+            return SetText("");
+        }
+        if (EqualNoCase(command, "Copy") || EqualNoCase(command, "Cut")) {
+            Clipboard& cb = ActiveClipboard();
+            cb.Clear();
+            cb.SetData("Text", Text());
+            cb.SetData("HTML Format", HtmlText());
+            if (EqualNoCase(command, "Cut") && s != e) SetText("");
+            return true;
+        }
+        if (EqualNoCase(command, "Paste")) {
+            Clipboard& cb = ActiveClipboard();
+            if (cb.HasFormat("HTML Format")) return PasteHtml(cb.GetData("HTML Format"));
+            if (cb.HasFormat("Text")) return SetText(cb.GetData("Text"));
+            return false;
+        }
+        if (EqualNoCase(command, "SelectAll")) {
+            start_ = 0;
+            end_ = TextEnd(&d);
+            Select();
+            return true;
+        }
+        if (EqualNoCase(command, "Undo")) return d.Undo();
+        if (EqualNoCase(command, "Redo")) return d.Redo();
         return false;
-    }
-    if (EqualNoCase(command, "SelectAll")) {
-        start_ = 0;
-        end_ = TextEnd(&d);
-        Select();
-        return true;
-    }
-    if (EqualNoCase(command, "Undo")) return d.Undo();
-    if (EqualNoCase(command, "Redo")) return d.Redo();
-    return false;
+    });
 }
 
 // ---------------------------------------------------------------- selection

@@ -3,6 +3,7 @@
 #include "platform/html/Browser.h"
 #include "platform/html/Clipboard.h"
 #include "platform/html/Dom.h"
+#include "platform/html/Layout.h"
 #include "platform/html/TextModel.h"
 #include "platform/html/TextRange.h"
 
@@ -69,13 +70,18 @@ TEST(Range, MoveExpandSetEndPointAndFind) {
         std::function<int(TextRange&)> act;
         int result;
         const char* text;
+        const char* html = nullptr;
     } cases[] = {
         {"word forward", [](TextRange& r) { return r.MoveEnd("word", 1); }, 1, "The "},
         {"two words", [](TextRange& r) { return r.MoveEnd("word", 2); }, 2, "The quick "},
         {"word with mark", [](TextRange& r) { r.MoveStart("word", 3); return r.MoveEnd("word", 2); }, 2, "fox. "},
         {"sentence", [](TextRange& r) { return r.MoveEnd("sentence", 1); }, 1, "The quick brown fox. "},
         {"characters", [](TextRange& r) { r.MoveStart("character", 4); return r.MoveEnd("character", 5); }, 5, "quick"},
-        {"over a line end", [](TextRange& r) { r.MoveStart("character", 28); return r.MoveEnd("character", 5); }, 5, "s!\r\nC"},
+        {"over a line end", [](TextRange& r) { r.MoveStart("character", 28); return r.MoveEnd("character", 5); }, 5, "s!\r\nC",
+         "<DIV id=p1 align=justify>s!</DIV>\r\n<SPAN id=title><DIV align=center><FONT color=#001950><B>C</B></FONT></DIV></SPAN>"},
+        {"a picture counts one", [](TextRange& r) { r.FindText("text."); r.Collapse(false); r.MoveStart("character", 2); return r.MoveEnd("character", 3); }, 3, " \r\n",
+         "<IMG src=a.jpg width=40 height=40>"},
+        {"bold word", [](TextRange& r) { r.FindText("bold"); return r.MoveEnd("word", 1); }, 1, "bold ", "<B>bold</B> "},
         {"expand word", [](TextRange& r) { r.MoveStart("character", 6); r.Collapse(); return int(r.Expand("word")); }, 1, "quick "},
         {"textedit", [](TextRange& r) { return r.MoveEnd("textedit", 1); }, 1, nullptr},
         {"back past the start", [](TextRange& r) { return r.MoveStart("character", -5); }, 0, ""},
@@ -88,7 +94,12 @@ TEST(Range, MoveExpandSetEndPointAndFind) {
     for (const auto& c : cases) {
         TextRange r = f.At(0);
         EXPECT_EQ(c.act(r), c.result) << c.what;
-        if (c.text) EXPECT_EQ(r.Text(), c.text) << c.what;
+        if (c.text) {
+            EXPECT_EQ(r.Text(), c.text) << c.what;
+        }
+        if (c.html) {
+            EXPECT_EQ(r.HtmlText(), c.html) << c.what;
+        }
     }
     // The whole-word search skips "words" and finds "word" nowhere else.
     TextRange w = f.All();
@@ -261,6 +272,15 @@ TEST(Geometry, RectsAndPointsOnTheHeadlessSurface) {
     EXPECT_EQ(f.d.ElementFromPoint(34, 5)->Id(), "p1");
     TextRange caret = f.At(4);
     EXPECT_EQ(caret.BoundingWidth(), 0);
+    // A range over a wrapped line has one rectangle per line.
+    f.d.GetElementById("p3")->SetInnerHtml(std::string(120, 'z'));
+    TextRange wrap = f.At(0);
+    wrap.MoveToElementText(f.d.GetElementById("p3"));
+    std::vector<Rect> lines = wrap.GetClientRects();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].Width, 800);
+    EXPECT_EQ(lines[1].Width, 160);
+    EXPECT_EQ(lines[1].Top - lines[0].Top, 20);
 }
 
 TEST(Commands, BrowserCommandsAndClipboardData) {
@@ -327,5 +347,70 @@ TEST(Range, PiecewiseModelUpdatesMatchAFullBuild) {
         for (int i = 0; i < d.AllLength(); ++i)
             EXPECT_EQ(positions[i], std::make_pair(fresh.First(d.All(i)), fresh.End(d.All(i)))) << "edit " << k << " " << d.All(i)->TagName();
         EXPECT_EQ(d.Body()->InnerText(), fresh.TextBetween(0, fresh.Length())) << "edit " << k;
+    }
+}
+
+#ifndef FC_MIXED_STEPS
+#define FC_MIXED_STEPS 150
+#define FC_MIXED_SEED 12345
+#endif
+constexpr int kSteps = FC_MIXED_STEPS;
+constexpr unsigned kSeed = FC_MIXED_SEED;
+
+// Many mixed edits in a fixed pseudo-random order: after each one the tree
+// still writes and reads back to itself, the `all` index is in order, and the
+// piecewise character model is what a fresh build gives.
+TEST(Range, MixedEditsKeepTreeIndexAndModelSound) {
+    Fixture f;
+    Document& d = f.d;
+    HeadlessSurface surface;
+    d.SetSurface(&surface);
+    unsigned seed = kSeed;
+    auto next = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+    };
+    const char* snippets[] = {"<B>b</B>", "plain", "<DIV align=justify>para</DIV>", "<HR>", "<IMG src=x.gif>",
+                              "<SPAN id=title><DIV align=center>T</DIV></SPAN>", "a<BR>b", ""};
+    for (int step = 0; step < kSteps; ++step) {
+        std::string before = d.Body()->InnerHtml();
+        int len = d.Model().Length();
+        int s = len ? next(len + 1) : 0, e = std::min(len, s + next(30));
+        TextRange r(&d, s, e);
+        switch (next(7)) {
+            case 0: r.SetText("txt "); break;
+            case 1: r.PasteHtml(snippets[next(8)]); break;
+            case 2: r.Select(); ExecCommand(&d, "Bold"); break;
+            case 3: r.Select(); ExecCommand(&d, "ForeColor", false, "#123456"); break;
+            case 4: d.Undo(); break;
+            case 5: d.Redo(); break;
+            case 6: {
+                int i = 3 + (d.AllLength() > 4 ? next(d.AllLength() - 3) : 0);
+                if (Element* el = d.All(i)) el->InsertAdjacentHtml(next(2) ? "afterEnd" : "beforeBegin", snippets[next(8)]);
+                break;
+            }
+        }
+        std::string html = d.Body()->InnerHtml();
+        // Blanks at the very end of the body are not kept by a parse.
+        while (!html.empty() && (html.back() == ' ' || html.back() == '\n' || html.back() == '\r')) html.pop_back();
+        Document again;
+        again.Load("<BODY>" + html + "</BODY>");
+        ASSERT_EQ(again.Body()->InnerHtml(), html) << "step " << step << "\nbefore: " << before;
+        for (int i = 0; i < d.AllLength(); ++i) ASSERT_EQ(d.All(i)->SourceIndex(), i) << "step " << step;
+        std::u32string incremental = d.Model().Chars();
+        TextModel fresh(d);
+        ASSERT_TRUE(fresh.Chars() == incremental) << "step " << step;
+        ASSERT_EQ(d.Body()->InnerText(), fresh.TextBetween(0, fresh.Length())) << "step " << step << " " << html;
+        // The layout, updated piecewise, against one made from scratch.
+        std::vector<Rect> boxes;
+        for (int i = 0; i < d.AllLength(); ++i)
+            boxes.push_back({d.All(i)->OffsetLeft(), d.All(i)->OffsetTop(), d.All(i)->OffsetWidth(), d.All(i)->OffsetHeight()});
+        HeadlessSurface full;
+        d.SetSurface(&full);
+        for (int i = 0; i < d.AllLength(); ++i)
+            ASSERT_EQ(boxes[i], (Rect{d.All(i)->OffsetLeft(), d.All(i)->OffsetTop(), d.All(i)->OffsetWidth(), d.All(i)->OffsetHeight()}))
+                << "step " << step << " element " << i;
+        d.SetSurface(&surface);
+        d.Body()->ScrollHeight();
     }
 }
