@@ -36,10 +36,13 @@ PostLoadServices& PostLoad() {
     return services;
 }
 
+// StartupLoadPending, FirstRunActions and NewEmptyBook stay: the post-load
+// handling clears them itself.
 void ClearLoadFlags() {
     Form1State& f = Form1();
-    f.FirstRunBookOpen = f.EmptyBookOpen = f.NewFileOpen = f.RecentFileOpen = f.BookReloadOpen = false;
-    f.ReencodeOpen = f.LastBookOpen = f.ShowBookRunning = f.LinkNavigationOpen = false;
+    f.FirstRunSample = f.EmptyBookPending = f.NewFileOpening = f.OpeningFromRecentList = false;
+    f.ReloadingBook = f.EncodingReload = f.RestoringLastBook = false;
+    f.ShowBookRunning = f.LinkNavigationOpen = false;
 }
 
 void HandleDocumentReady() {
@@ -48,8 +51,8 @@ void HandleDocumentReady() {
     f.ElementListStale = true;
     f.UndoStepCount = 0;
     f.RedoStepCount = 0;
-    if (f.FirstRunBookPending) {
-        f.FirstRunBookPending = false;
+    if (f.FirstRunActions) {
+        f.FirstRunActions = false;
         Call(s.ApplyReaderStyle, true);
         Call(s.ResetScrollToTop, true);
         WaitMs(100);
@@ -66,14 +69,14 @@ void HandleDocumentReady() {
         Call(s.ResetScrollToTop, true);
         ClearLoadFlags();
         Call(s.UpdateProgressBarForPosition, 0.0);
-    } else if (f.EmptyBookPending) {
+    } else if (f.NewEmptyBook) {
         Call(s.ApplyReaderStyle, true);
         Call(s.ResetScrollToTop, true);
         ClearLoadFlags();
         if (IMainWindow* w = MainWindow()) w->SwitchTimerOn("TimerBlank");
         RefreshToolWindowsAfterLoad(true);
         Call(s.UpdateProgressBarForPosition, 0.0);
-    } else if (f.NewFileOpen) {
+    } else if (f.NewFileOpening) {
         Call(s.ApplyReaderStyle, false);
         Call(s.ResetScrollToTop, false);
         ClearLoadFlags();
@@ -108,8 +111,8 @@ void RefreshToolWindowsAfterLoad(bool keepToolbar) {
     Call(s.ResetCorrectorToolbar);
     if (IMainWindow* w = MainWindow()) w->SwitchTimerOn("TimerRefreshBookMakers");
     if (f.SectionEditorShown) Call(s.Fb2SectionEditor_RefreshTitles);
-    if (f.EmptyBookPending) {
-        f.EmptyBookPending = false;
+    if (f.NewEmptyBook) {
+        f.NewEmptyBook = false;
         if (IMainWindow* w = MainWindow()) w->SwitchTimerOn("TimerBlank");
     }
 }

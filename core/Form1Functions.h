@@ -1,6 +1,6 @@
 #pragma once
 // What the main window and every long operation share after a book has been
-// loaded: the load-reason flags and the post-load handling, the re-arranging
+// loaded: the load-mode flags and the post-load handling, the re-arranging
 // after a resize, the editor and reader colours and the language panel.
 // Operations of subsystems above the core (reading view, corrector toolbar,
 // section editor, view menu) are reached through PostLoad(), which those
@@ -18,11 +18,25 @@ struct Form1State {
     int32_t MainClientWidth = 0;
     bool LayoutChanged = false;
 
-    // Load-reason flags, set by the book-opening code before a load.
-    bool StartupLoadPending = false, FirstRunBookPending = false, FirstRunBookOpen = false,
-         EmptyBookPending = false, EmptyBookOpen = false, NewFileOpen = false, RecentFileOpen = false,
-         BookReloadOpen = false, ReencodeOpen = false, LastBookOpen = false, ShowBookRunning = false,
-         LinkNavigationOpen = false;
+    // Load-mode flags: the main window's book-opening code sets them before a
+    // load; its loader and navigation handling and the post-load handling
+    // here read them. One copy for the whole program.
+    bool NewFileOpening = false;         // the book comes from outside the program
+    bool FirstRunSample = false;         // start-up opens the first-run sample book
+    bool FirstRunActions = false;        // the post-load handling runs the first-run actions
+    bool RestoringLastBook = false;      // start-up reopens the last book
+    bool OpeningFromRecentList = false;  // loaded from the recent list without conversion
+    bool ReloadingBook = false;          // the reload commands
+    bool EncodingReload = false;         // re-reading the text in another code page
+    // The empty-book commands set both: the loader and the navigation check
+    // read EmptyBookPending, the post-load handling NewEmptyBook (TimerBlank).
+    bool EmptyBookPending = false, NewEmptyBook = false;
+    // Not the main window's FirstLoadAfterStart: derived before each post-load
+    // handling from FirstLoadAfterStart, RestoringLastBook and FirstRunSample,
+    // so it is set only for the restored last book of the first load.
+    bool StartupLoadPending = false;
+    // Read by the book loader only.
+    bool ShowBookRunning = false, LinkNavigationOpen = false;
 
     // Values of other windows that the post-load handling reads or resets.
     int32_t UndoStepCount = 0, RedoStepCount = 0;

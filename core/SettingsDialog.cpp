@@ -273,7 +273,7 @@ void SettingsDialogLogic::Open() {
             continue;
         copies_.push_back(std::move(copy));
     }
-    Form1().BookReloadOpen = false;
+    Form1().ReloadingBook = false;
     Ctl("MultiLangSupB").Value = s.MultiLangSup == 1 ? 1 : 0;
     ApplyKeywordFont();
     LanguageItems = g.BookLanguageChoices;
@@ -452,7 +452,7 @@ void SettingsDialogLogic::Reload() {
     LoadSpecialWords(Globals().SpecialWordsFile);
     Close();
     if (canReopen) {
-        Form1().BookReloadOpen = true;
+        Form1().ReloadingBook = true;
         if (SettingsDialogHooks().ShowBook) SettingsDialogHooks().ShowBook(path);
     }
 }

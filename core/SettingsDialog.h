@@ -35,7 +35,7 @@ struct SettingsDialogServices {
     // The element-colour window, modal.
     std::function<void()> ShowColorElements;
     // Opens a book as the current one, importing it again; the reload button
-    // sets Form1().BookReloadOpen before it calls this.
+    // sets Form1().ReloadingBook before it calls this.
     std::function<void(const std::string& path)> ShowBook;
 };
 SettingsDialogServices& SettingsDialogHooks();

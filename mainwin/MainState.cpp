@@ -20,27 +20,15 @@ void ResetMainWin() {
 
 void ClearLoadFlags() {
     MainWinState& m = MainWin();
-    m.EncodingReload = m.EmptyBookPending = m.ProgramNavigation = m.NewFileOpening = false;
-    m.RestoringLastBook = m.ReloadingBook = m.OpeningFromRecentList = m.ReimportFromRecentList =
-        false;
-    m.FirstRunSample = false;
+    m.ProgramNavigation = m.ReimportFromRecentList = false;
     core::ClearLoadFlags();
-    core::Form1().StartupLoadPending = core::Form1().FirstRunBookPending = false;
-    core::Form1().EmptyBookPending = false;
+    core::Form1().StartupLoadPending = false;
 }
 
 void PublishLoadFlagsToCore() {
     const MainWinState& m = MainWin();
     core::Form1State& f = core::Form1();
-    f.StartupLoadPending = m.FirstLoadAfterStart && !m.FirstRunSample && m.RestoringLastBook;
-    f.FirstRunBookPending = m.FirstRunActions;
-    f.FirstRunBookOpen = m.FirstRunSample;
-    f.EmptyBookPending = m.NewEmptyBook;
-    f.NewFileOpen = m.NewFileOpening;
-    f.RecentFileOpen = m.OpeningFromRecentList;
-    f.BookReloadOpen = m.ReloadingBook;
-    f.ReencodeOpen = m.EncodingReload;
-    f.LastBookOpen = m.RestoringLastBook;
+    f.StartupLoadPending = m.FirstLoadAfterStart && !f.FirstRunSample && f.RestoringLastBook;
     f.LoadedDocumentUrl = m.LoadedUrl;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's program-wide state: the open book, the facts about its
-// input, the load-mode flags that every road into Show_book sets first, and
+// input, the pending-load flags only the main window reads (the load-mode
+// flags that every road into Show_book sets first are in core::Form1()), and
 // the book-folder counter. Tests reset it through ResetMainWin().
 #include <cstdint>
 #include <string>
@@ -24,11 +25,11 @@ struct MainWinState {
     CurrentBookRecord CurrentBook;
     double EntryPositionShare = 0;
 
-    // Load-mode flags and the other pending-load flags.
-    bool NewFileOpening = false, FirstRunSample = false, RestoringLastBook = false,
-         OpeningFromRecentList = false, ReimportFromRecentList = false, ReloadingBook = false,
-         EmptyBookPending = false, ProgramNavigation = false, EncodingReload = false,
-         NewEmptyBook = false, FirstLoadAfterStart = false, FirstRunActions = false;
+    // The pending-load flags only the main window reads; the load-mode flags
+    // that the post-load handling reads too live in core::Form1().
+    bool ReimportFromRecentList = false, ProgramNavigation = false;
+    // From the start of start-up until the first document is ready.
+    bool FirstLoadAfterStart = false;
 
     // BookSaved is core::Globals().BookSaved, shared with the save prompt.
     bool EditorMode = true;
@@ -57,9 +58,11 @@ struct MainWinState {
 MainWinState& MainWin();
 void ResetMainWin();
 
-// Clears every pending-load flag (ours and the core's post-load copies).
+// Clears every pending-load flag, ours and the shared ones in core::Form1(),
+// except FirstRunActions and NewEmptyBook, which the post-load handling clears.
 void ClearLoadFlags();
-// Hands our load flags to the core's post-load handling before it runs.
+// Gives the core's post-load handling what it reads under its own terms (the
+// derived StartupLoadPending and the loaded url) before it runs.
 void PublishLoadFlagsToCore();
 
 // The safety-copy folder of this instance: Temp\tmp<n>\InputCopy. Per

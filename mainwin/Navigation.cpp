@@ -1,6 +1,7 @@
 #include "mainwin/Navigation.h"
 
 #include "core/FileOperations.h"
+#include "core/Form1Functions.h"
 #include "core/Paths.h"
 #include "mainwin/MainState.h"
 #include "mainwin/OpenBook.h"
@@ -22,15 +23,16 @@ bool IsBrowserPictureFormat(const std::string& path) {
 
 NavDecision CheckNavigation(const std::string& url, bool& ignoreNextComplete) {
     MainWinState& m = MainWin();
+    core::Form1State& f = core::Form1();
     NavDecision d;
-    if (m.EmptyBookPending && !m.ProgramNavigation) {
+    if (f.EmptyBookPending && !m.ProgramNavigation) {
         ignoreNextComplete = true;
         m.ProgramNavigation = false;
         d.Action = NavAction::Refuse;
         d.Cancel = true;
         return d;
     }
-    if (m.EncodingReload) {
+    if (f.EncodingReload) {
         d.Action = NavAction::PassUnchecked;
         return d;
     }
@@ -44,10 +46,10 @@ NavDecision CheckNavigation(const std::string& url, bool& ignoreNextComplete) {
         d.DroppedFilePath = path;
         d.Action = IsBrowserPictureFormat(path) ? NavAction::DropPicture : NavAction::DropBook;
     } else if (IsRefusedUrl(url)) {
-        const bool enc = m.EncodingReload, empty = m.EmptyBookPending;
+        const bool enc = f.EncodingReload, empty = f.EmptyBookPending;
         ClearLoadFlags();
-        m.EncodingReload = enc;
-        m.EmptyBookPending = empty;
+        f.EncodingReload = enc;
+        f.EmptyBookPending = empty;
         d.Cancel = true;
         d.Action = NavAction::ShowBlank;
     } else {

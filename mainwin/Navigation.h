@@ -27,7 +27,8 @@ bool IsRefusedUrl(const std::string& url);
 bool IsBrowserPictureFormat(const std::string& path);
 
 // The check run before every navigation of the book view. Updates the
-// load flags of MainWin() and IgnoreNextComplete as the engine's handler does.
+// load flags (ours and core::Form1()'s) and IgnoreNextComplete as the
+// engine's handler does.
 NavDecision CheckNavigation(const std::string& url, bool& ignoreNextComplete);
 
 }  // namespace mainwin

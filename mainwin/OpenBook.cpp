@@ -7,6 +7,7 @@
 #include "bookdoc/OwnBookUnpack.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
+#include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
 #include "core/MainWindowHost.h"
@@ -354,9 +355,10 @@ void CheckInputFile(std::string& path, std::string& extension, bool& ok) {
 
 void New_File_Open() {
     MainWinState& m = MainWin();
+    core::Form1State& f = core::Form1();
     Call(OpenHooks().SaveBookStateToRecentList);
     m.EntryPositionShare = 0;
-    m.NewFileOpening = true;
+    f.NewFileOpening = true;
     m.ScrollChangeGuard = 1;
 }
 
@@ -383,6 +385,7 @@ namespace {
 
 void ShowBookSteps(std::string& path, IBookSurface& surface) {
     MainWinState& m = MainWin();
+    core::Form1State& f = core::Form1();
     OpenBookHooks& h = OpenHooks();
     const std::string& programFolder = core::Core().ProgramFolder;
 
@@ -396,7 +399,7 @@ void ShowBookSteps(std::string& path, IBookSurface& surface) {
     m.LastPastedPictureNumber = -1;
     const std::string oldInputFolder = m.InputFolder, oldInputExtension = m.InputExtension;
     const std::string pathAsPassed = path;
-    if (!m.RestoringLastBook) m.BookGenre.clear();
+    if (!f.RestoringLastBook) m.BookGenre.clear();
     m.NbspMarksShown = false;
     Call(h.ReadCleanUpFileType);
     m.PictureSourcePath.clear();
@@ -416,8 +419,8 @@ void ShowBookSteps(std::string& path, IBookSurface& surface) {
         SetStatus("");
         m.InputFolder = oldInputFolder;
         m.InputExtension = oldInputExtension;
-        m.OpeningFromRecentList = m.RestoringLastBook = m.ReloadingBook = m.NewFileOpening = false;
-        m.ProgramNavigation = m.ReimportFromRecentList = m.FirstRunSample = false;
+        f.OpeningFromRecentList = f.RestoringLastBook = f.ReloadingBook = f.NewFileOpening = false;
+        m.ProgramNavigation = m.ReimportFromRecentList = f.FirstRunSample = false;
     };
 
     // The load (phase 4) from its step `from`.
@@ -439,7 +442,7 @@ void ShowBookSteps(std::string& path, IBookSurface& surface) {
                 return;
             }
             bool facts = true;
-            if (m.NewFileOpening || m.FirstRunSample || helpBook) {
+            if (f.NewFileOpening || f.FirstRunSample || helpBook) {
                 m.CurrentBook.InputPath = path;
             } else {
                 const core::SettingsState& s = core::Settings();
@@ -475,7 +478,7 @@ void ShowBookSteps(std::string& path, IBookSurface& surface) {
         t.LoadedBookFolder = m.LoadedFolder;
         t.InputFolder = m.InputFolder;
         t.InputFilePath = m.CurrentBook.InputPath;
-        if (!m.ReloadingBook && !m.OpeningFromRecentList && !m.RestoringLastBook) {
+        if (!f.ReloadingBook && !f.OpeningFromRecentList && !f.RestoringLastBook) {
             if (h.AddNewRecentEntry)
                 h.AddNewRecentEntry();
             else
@@ -517,12 +520,12 @@ void ShowBookSteps(std::string& path, IBookSurface& surface) {
 
         bool dispatch = true, newFolder = true;
         if (!m.ReimportFromRecentList) {
-            if (m.OpeningFromRecentList) {
+            if (f.OpeningFromRecentList) {
                 working = path;
                 m.AcceptHtmlAsIs = true;
                 dispatch = newFolder = false;
                 load(1);
-            } else if (m.ReloadingBook) {
+            } else if (f.ReloadingBook) {
                 m.AcceptHtmlAsIs = true;
                 newFolder = false;
             }
@@ -534,14 +537,14 @@ void ShowBookSteps(std::string& path, IBookSurface& surface) {
             core::MakeDir(m.InstanceTempFolder);
             core::MakeDir(m.BookFolder);
             if (!m.ReimportFromRecentList) {
-                if (m.EmptyBookPending) {
-                    m.RestoringLastBook = m.DroppedOnControls = false;
+                if (f.EmptyBookPending) {
+                    f.RestoringLastBook = m.DroppedOnControls = false;
                     m.CurrentBook.InputPath = path;
                     working = core::JoinPath(m.BookFolder, m.CurrentBook.BookName + ".html0");
                     core::FileOperation(core::FaCopyFiles, path, working);
                     dispatch = false;
                     load(3);
-                } else if (m.RestoringLastBook) {
+                } else if (f.RestoringLastBook) {
                     dispatch = false;
                     const std::string last = core::Globals().LastFileFolder.empty()
                                                  ? core::JoinPath(programFolder, "LastFile")

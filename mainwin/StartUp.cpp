@@ -2,6 +2,7 @@
 
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
+#include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
@@ -28,6 +29,7 @@ FirstBookChoice Blank() {
 
 FirstBookChoice ChooseFirstBook(const std::string& commandLine, bool& secondInstance) {
     MainWinState& m = MainWin();
+    core::Form1State& f = core::Form1();
     if (!commandLine.empty()) {
         secondInstance = false;
         const std::string name = FileFromCommandLine(commandLine);
@@ -37,22 +39,22 @@ FirstBookChoice ChooseFirstBook(const std::string& commandLine, bool& secondInst
         m.CurrentBook.EditorBackColor = "FFFFFF";
         m.CurrentBook.ScrollType = "MS";
         m.ScrollChangeGuard = 1;
-        m.NewFileOpening = true;
+        f.NewFileOpening = true;
         m.CurrentBook.InputPath = name;
         return {FirstBookKind::CommandLine, core::GetLongPath(name), "", ""};
     }
     if (secondInstance) {
         secondInstance = false;
-        m.RestoringLastBook = false;
+        f.RestoringLastBook = false;
         return Blank();
     }
-    m.RestoringLastBook = false;
+    f.RestoringLastBook = false;
     const core::SettingsState& s = core::Settings();
     if (!s.LoadLastFile) return Blank();
     const std::string settingsFile = core::JoinPath(core::Core().ProgramFolder, "Foliocrafter.ini");
     if (!core::FileExists(settingsFile)) {
-        m.FirstRunSample = true;
-        m.FirstRunActions = true;
+        f.FirstRunSample = true;
+        f.FirstRunActions = true;
         std::string folder = core::Globals().SelfTeachingFolder;
         if (folder.empty())
             folder =
@@ -71,7 +73,7 @@ FirstBookChoice ChooseFirstBook(const std::string& commandLine, bool& secondInst
         c.Message = Msg(MsgId::LastFileNotFound) + "\r\n" + core::Utf8Text(loaded);
         return c;
     }
-    m.RestoringLastBook = true;
+    f.RestoringLastBook = true;
     return {FirstBookKind::LastBook, loaded, "", Msg(MsgId::LoadingLastBook)};
 }
 

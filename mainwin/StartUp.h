@@ -20,8 +20,8 @@ struct FirstBookChoice {
     std::string Caption;  // the window caption to set first ("" keeps it)
 };
 
-// Decides the first book and sets the load flags of MainWin() for it (the
-// command-line branch also prepares the current-book values of a new file).
+// Decides the first book and sets the load-mode flags of core::Form1() for it
+// (the command-line branch also prepares the current-book values of a new file).
 // `secondInstance` is cleared as the start-up does.
 FirstBookChoice ChooseFirstBook(const std::string& commandLine, bool& secondInstance);
 

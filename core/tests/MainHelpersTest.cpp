@@ -159,7 +159,7 @@ TEST_F(Helpers, DocumentReadyBranchOrder) {
         std::vector<std::string> expected;
     } cases[] = {
         {[] {
-             Form1().FirstRunBookPending = true;
+             Form1().FirstRunActions = true;
              Form1().StartupLoadPending = true;
          },
          {"ApplyReaderStyle 1", "ResetScrollToTop 1", "ShowToolFloat free"}},
@@ -168,12 +168,12 @@ TEST_F(Helpers, DocumentReadyBranchOrder) {
           "ResetCorrectorToolbar"}},
         {[] {
              Form1().LoadedDocumentUrl = "file:///x/FoliocrafterBlank.htm";
-             Form1().RecentFileOpen = true;
+             Form1().OpeningFromRecentList = true;
          },
          {"ApplyReaderStyle 1", "ResetScrollToTop 1", "UpdateProgressBar 0"}},
-        {[] { Form1().EmptyBookPending = true; },
+        {[] { Form1().NewEmptyBook = true; },
          {"ApplyReaderStyle 1", "ResetScrollToTop 1", "ResetCorrectorToolbar", "UpdateProgressBar 0"}},
-        {[] { Form1().NewFileOpen = true; },
+        {[] { Form1().NewFileOpening = true; },
          {"ApplyReaderStyle 0", "ResetScrollToTop 0", "ResetCorrectorToolbar", "UpdateProgressBar 0"}},
         {[] { Settings().TargetScrollTop = 420; },
          {"StoreBookFontSettings", "ApplyReaderStyle 0", "RestoreReadingPosition", "UpdateProgressBar 420"}},
@@ -187,7 +187,7 @@ TEST_F(Helpers, DocumentReadyBranchOrder) {
         HandleDocumentReady();
         EXPECT_EQ(Branch(), c.expected);
         EXPECT_FALSE(Form1().StartupLoadPending);
-        EXPECT_FALSE(Form1().FirstRunBookPending);
+        EXPECT_FALSE(Form1().FirstRunActions);
         EXPECT_TRUE(Form1().ElementListStale);
         EXPECT_EQ(main.caption, "Book - Foliocrafter");
         EXPECT_EQ(main.StatusPanelText("SymNum"), "");

@@ -118,7 +118,7 @@ TEST_F(SettingsDialogTest, OpeningCleansUpAndAppliesClickEffects) {
     s.LastFormatType = " \t\xA0";
     s.MaxEpigraphLen = 400;
     s.MaxVerseLen = -3;
-    Form1().BookReloadOpen = true;
+    Form1().ReloadingBook = true;
     SettingsDialogLogic d;
     d.Open();
     EXPECT_FALSE(s.ReformatHTML);
@@ -128,7 +128,7 @@ TEST_F(SettingsDialogTest, OpeningCleansUpAndAppliesClickEffects) {
     EXPECT_EQ(s.LastFormatType, "auto");
     EXPECT_EQ(d.Text("MaxEpigraphLenB"), "150");
     EXPECT_EQ(d.Text("MaxVerseLenB"), "5");
-    EXPECT_FALSE(Form1().BookReloadOpen);
+    EXPECT_FALSE(Form1().ReloadingBook);
     EXPECT_EQ(d.LanguageItems.front(), "auto");
     EXPECT_EQ(d.Keywords.Texts(), (std::vector<std::string>{"Chapter", "Part one"}));
 
@@ -333,20 +333,20 @@ TEST_F(SettingsDialogTest, ReloadReopensTheBookUnderTheNewSettings) {
     EXPECT_EQ(ReadWholeFile(Globals().SpecialWordsFile), "Chapter\r\nPart one\r\nEpilogue\r\n");
     EXPECT_EQ(KeyWords().SpecialWords.back(), "Epilogue");
     EXPECT_EQ(shownBooks, std::vector<std::string>{book});
-    EXPECT_TRUE(Form1().BookReloadOpen);
+    EXPECT_TRUE(Form1().ReloadingBook);
     EXPECT_TRUE(d.Closed());
 
     // An empty list, or a book that is gone, reopens nothing.
     for (const char* caption : {"Empty", "book"}) {
         shownBooks.clear();
-        Form1().BookReloadOpen = false;
+        Form1().ReloadingBook = false;
         s.RecentCaptions[0] = caption;
         if (std::string(caption) == "book") FileOperation(FaDeleteFiles, book);
         SettingsDialogLogic again;
         again.Open();
         again.Reload();
         EXPECT_TRUE(shownBooks.empty()) << caption;
-        EXPECT_FALSE(Form1().BookReloadOpen) << caption;
+        EXPECT_FALSE(Form1().ReloadingBook) << caption;
     }
 }
 

@@ -312,13 +312,14 @@ void Form1::OnReadyStateChange() {
         return;
     }
     MainWinState& m = MainWin();
+    core::Form1State& f = core::Form1();
     PublishLoadFlagsToCore();
     core::HandleDocumentReady();
     ClearLoadFlags();
     m.FirstLoadAfterStart = false;
-    m.FirstRunActions = false;
-    if (m.NewEmptyBook) {
-        m.NewEmptyBook = false;
+    f.FirstRunActions = false;
+    if (f.NewEmptyBook) {
+        f.NewEmptyBook = false;
         TimerBlank.StartOnce(200);
     }
     SetCaption("Foliocrafter - " + core::Utf8Text(m.CurrentBook.BookName));
@@ -337,9 +338,10 @@ bool Form1::SwitchDesignOffAndWait(int timeoutMs) {
 void Form1::OnTimerWBDrop(wxTimerEvent&) {
     TimerWBDrop.Stop();
     MainWinState& m = MainWin();
+    core::Form1State& f = core::Form1();
     if (OpenHooks().SaveBookStateToRecentList) OpenHooks().SaveBookStateToRecentList();
     m.EntryPositionShare = 0;
-    m.NewFileOpening = true;
+    f.NewFileOpening = true;
     m.ScrollChangeGuard = 1;
     std::string path = DroppedFilePath;
     Show_book(path);

@@ -29,13 +29,13 @@ TEST_F(NavigationCheck, GuardTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
         MainWin().ProgramNavigation = c.program;
-        MainWin().NewFileOpening = true;
+        core::Form1().NewFileOpening = true;
         bool ignore = !true;
         NavDecision d = CheckNavigation(c.url, ignore);
         EXPECT_EQ(d.Action, c.action);
         EXPECT_EQ(d.Cancel, c.action != NavAction::Proceed);
         EXPECT_FALSE(MainWin().ProgramNavigation);
-        if (c.action == NavAction::ShowBlank) EXPECT_FALSE(MainWin().NewFileOpening);
+        if (c.action == NavAction::ShowBlank) EXPECT_FALSE(core::Form1().NewFileOpening);
         if (c.action == NavAction::DropBook) {
             EXPECT_TRUE(ignore);
             EXPECT_EQ(d.DroppedFilePath, book);
@@ -51,15 +51,15 @@ TEST_F(NavigationCheck, DropsAndSpecialModes) {
     EXPECT_TRUE(ignore);
 
     // While an empty book is made, a drop is refused without anything else.
-    MainWin().EmptyBookPending = true;
+    core::Form1().EmptyBookPending = true;
     ignore = false;
     d = CheckNavigation(FileUrl(picture), ignore);
     EXPECT_EQ(d.Action, NavAction::Refuse);
     EXPECT_TRUE(ignore);
-    MainWin().EmptyBookPending = false;
+    core::Form1().EmptyBookPending = false;
 
     // An encoding reload passes unchecked and keeps ProgramNavigation.
-    MainWin().EncodingReload = true;
+    core::Form1().EncodingReload = true;
     MainWin().ProgramNavigation = true;
     d = CheckNavigation("about:blank", ignore);
     EXPECT_EQ(d.Action, NavAction::PassUnchecked);

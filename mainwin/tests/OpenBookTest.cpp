@@ -94,7 +94,7 @@ class ShowBook : public MainwinTest {};
 TEST_F(ShowBook, OwnBookFileOpensIntoAFreshBookFolder) {
     std::string path = Write("My #1 100%.html0",
                              "<HTML><BODY><DIV align=justify>Text of the book</DIV></BODY></HTML>");
-    MainWin().NewFileOpening = true;
+    core::Form1().NewFileOpening = true;
     FakeSurface surface;
     Show_book(path, surface);
     EXPECT_TRUE(messages.empty()) << messages[0];
@@ -115,12 +115,33 @@ TEST_F(ShowBook, OwnBookFileOpensIntoAFreshBookFolder) {
     EXPECT_FALSE(core::FolderExists(InputCopyFolder()));
 }
 
+// The reload commands (the settings dialog's among them) set the flag in the
+// core; the loader must see it: same book folder, no new recent row.
+TEST_F(ShowBook, ReloadKeepsTheBookFolderAndTheRecentList) {
+    int recentRows = 0;
+    OpenHooks().AddNewRecentEntry = [&] { ++recentRows; };
+    std::string path = Write("book.html0", "<HTML><BODY>Text of the book</BODY></HTML>");
+    core::Form1().NewFileOpening = true;
+    FakeSurface surface;
+    Show_book(path, surface);
+    ClearLoadFlags();
+    ASSERT_EQ(MainWin().BookFolderCount, 1);
+    ASSERT_EQ(recentRows, 1);
+    core::Form1().ReloadingBook = true;
+    std::string again = path;
+    Show_book(again, surface);
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_EQ(surface.urls.size(), 2u);
+    EXPECT_EQ(MainWin().BookFolderCount, 1);
+    EXPECT_EQ(recentRows, 1);
+}
+
 TEST_F(ShowBook, MissingImporterSaysCannotConvertAndLeavesNoFolder) {
     std::string first = Write("a.txt", "plain text of a book");
     FakeSurface surface;
     for (int i = 0; i < 2; ++i) {
         std::string path = first;
-        MainWin().NewFileOpening = true;
+        core::Form1().NewFileOpening = true;
         Show_book(path, surface);
     }
     ASSERT_EQ(messages.size(), 2u);
@@ -128,7 +149,7 @@ TEST_F(ShowBook, MissingImporterSaysCannotConvertAndLeavesNoFolder) {
     EXPECT_EQ(MainWin().BookFolderCount, 0);
     EXPECT_FALSE(core::FolderExists(core::JoinPath(core::InstanceWorkFolder(), "1")));
     EXPECT_TRUE(surface.urls.empty());
-    EXPECT_FALSE(MainWin().NewFileOpening);
+    EXPECT_FALSE(core::Form1().NewFileOpening);
     EXPECT_TRUE(core::FileExists(first));
 }
 
@@ -204,7 +225,7 @@ TEST_F(LastBook, RestoredFromTheLastFileFolderWithoutANewRecentRow) {
     OpenHooks().NormalizeHtml0File = [&](const std::string& p) { normalized.push_back(p); };
     core::Settings().RecentCaptions = {"story"};
     core::Settings().RecentOpenedPaths = {input};
-    MainWin().RestoringLastBook = true;
+    core::Form1().RestoringLastBook = true;
     FakeSurface surface;
     std::string path = input;
     Show_book(path, surface);
@@ -222,7 +243,7 @@ TEST_F(LastBook, RestoredFromTheLastFileFolderWithoutANewRecentRow) {
 TEST_F(LastBook, MissingLastFileFolderIsReportedNotThrown) {
     const std::string input =
         Write("story.html0", "<HTML><BODY><DIV>the story</DIV></BODY></HTML>");
-    MainWin().RestoringLastBook = true;
+    core::Form1().RestoringLastBook = true;
     FakeSurface surface;
     std::string path = input;
     Show_book(path, surface);
@@ -230,7 +251,7 @@ TEST_F(LastBook, MissingLastFileFolderIsReportedNotThrown) {
     EXPECT_EQ(messages[0], "file not found\r\n" +
                                core::Utf8Text(core::JoinPath(MainWin().BookFolder, "story.html0")));
     EXPECT_TRUE(surface.urls.empty());
-    EXPECT_FALSE(MainWin().RestoringLastBook);
+    EXPECT_FALSE(core::Form1().RestoringLastBook);
 }
 
 }  // namespace

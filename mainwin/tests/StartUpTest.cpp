@@ -31,7 +31,7 @@ TEST_F(FirstBook, CommandLineWinsAndPreparesANewFile) {
     FirstBookChoice c = ChooseFirstBook("\"/books/my book.txt\"", second);
     EXPECT_EQ(c.Kind, FirstBookKind::CommandLine);
     EXPECT_FALSE(second);
-    EXPECT_TRUE(MainWin().NewFileOpening);
+    EXPECT_TRUE(core::Form1().NewFileOpening);
     EXPECT_EQ(MainWin().CurrentBook.InputPath, "/books/my book.txt");
     EXPECT_EQ(MainWin().CurrentBook.EditorZoom, 1);
     EXPECT_EQ(MainWin().ScrollChangeGuard, 1);
@@ -76,6 +76,7 @@ TEST_F(FirstBook, ChoiceTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetMainWin();
+        core::ResetForm1();
         core::FileOperation(core::FaDeleteFiles, ini);
         core::FileOperation(core::FaDeleteFolderTree, core::JoinPath(folder.Path(), "help"));
         core::FileOperation(core::FaDeleteFiles, last);
@@ -102,12 +103,12 @@ TEST_F(FirstBook, ChoiceTable) {
                 break;
             case FirstBookKind::SampleBook:
                 EXPECT_EQ(r.Path, sample);
-                EXPECT_TRUE(MainWin().FirstRunSample);
-                EXPECT_TRUE(MainWin().FirstRunActions);
+                EXPECT_TRUE(core::Form1().FirstRunSample);
+                EXPECT_TRUE(core::Form1().FirstRunActions);
                 break;
             case FirstBookKind::LastBook:
                 EXPECT_EQ(r.Path, last);
-                EXPECT_TRUE(MainWin().RestoringLastBook);
+                EXPECT_TRUE(core::Form1().RestoringLastBook);
                 EXPECT_EQ(r.Caption, " ...loading last book...");
                 break;
             default:
