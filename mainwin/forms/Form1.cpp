@@ -19,6 +19,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/ProgramLifecycle.h"
+#include "core/SettingsDialog.h"
 #include "mainwin/DropPicture.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
@@ -181,6 +182,7 @@ Form1::~Form1() {
     if (core::MainWindow() == this) core::SetMainWindow(nullptr);
     core::SetZoomSurface(nullptr);
     core::Misc().SaveCurrentHTML = nullptr;
+    core::SettingsDialogHooks().ShowBook = nullptr;
     if (WindowHooked) core::UnhookWindow(this);
     textlib::HtmlText().DocumentImageSources = nullptr;
     SaveHook().ShortenPicturePaths = nullptr;
@@ -195,6 +197,11 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     core::SetMainWindow(this);
     core::SetZoomSurface(this);
     core::Misc().SaveCurrentHTML = [this](const std::string& p) { SaveCurrentHTML(p); };
+    // The settings dialog's reload opens the book again through this window.
+    core::SettingsDialogHooks().ShowBook = [this](const std::string& p) {
+        std::string path = p;
+        Show_book(path);
+    };
     m.FirstLoadAfterStart = true;
     MakeBlankPageFile("");
     const std::string verb = core::StartCoreServices(*this);

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "core/SettingsDialog.h"
 #include <wx/log.h>
 #include <wx/wx.h>
 
@@ -79,6 +81,8 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     ASSERT_TRUE(form->BookView().Script("document.body.innerText", &text));
     EXPECT_NE(text.find("Second paragraph."), std::string::npos) << text;
     EXPECT_EQ(form->FileDoc()->DesignMode(), "On");
+    // The settings dialog's reload reaches this window.
+    EXPECT_TRUE(static_cast<bool>(core::SettingsDialogHooks().ShowBook));
 
     // A picture dropped onto the view goes into the book, and so into the view.
     form->DropOntoBookView(20, 20, picture);
