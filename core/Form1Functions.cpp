@@ -64,7 +64,7 @@ void HandleDocumentReady() {
         WaitMs(100);
         RefreshToolWindowsAfterLoad(false);
         ClearLoadFlags();
-    } else if (f.LoadedDocumentUrl.find("FoliocrafterBlank.htm") != std::string::npos) {
+    } else if (f.LoadedUrl.find("FoliocrafterBlank.htm") != std::string::npos) {
         Call(s.ApplyReaderStyle, true);
         Call(s.ResetScrollToTop, true);
         ClearLoadFlags();

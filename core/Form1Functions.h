@@ -41,7 +41,7 @@ struct Form1State {
     // Values of other windows that the post-load handling reads or resets.
     int32_t UndoStepCount = 0, RedoStepCount = 0;
     bool ElementListStale = false;
-    std::string LoadedDocumentUrl;
+    std::string LoadedUrl;
     std::string BookWindowCaption;
     bool CorrectorToolbarOwned = false;
     bool SectionEditorShown = false;

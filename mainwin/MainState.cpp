@@ -29,7 +29,6 @@ void PublishLoadFlagsToCore() {
     const MainWinState& m = MainWin();
     core::Form1State& f = core::Form1();
     f.StartupLoadPending = m.FirstLoadAfterStart && !f.FirstRunSample && f.RestoringLastBook;
-    f.LoadedDocumentUrl = m.LoadedUrl;
 }
 
 std::string InputCopyFolder() {

@@ -49,7 +49,6 @@ struct MainWinState {
 
     std::string BookGenre;
     std::string ImportTextBuffer;
-    std::string LoadedUrl;
     int ScrollChangeGuard = 0;
     int LastPastedPictureNumber = -1;
     bool NbspMarksShown = false;

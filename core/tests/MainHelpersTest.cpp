@@ -167,7 +167,7 @@ TEST_F(Helpers, DocumentReadyBranchOrder) {
          {"ApplyReaderStyle 0", "RestoreReadingPosition", "UnloadToolFloat", "ShowToolFloat free",
           "ResetCorrectorToolbar"}},
         {[] {
-             Form1().LoadedDocumentUrl = "file:///x/FoliocrafterBlank.htm";
+             Form1().LoadedUrl = "file:///x/FoliocrafterBlank.htm";
              Form1().OpeningFromRecentList = true;
          },
          {"ApplyReaderStyle 1", "ResetScrollToTop 1", "UpdateProgressBar 0"}},

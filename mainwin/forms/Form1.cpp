@@ -299,7 +299,7 @@ void Form1::DocumentComplete(const std::string& url) {
     }
     html::Document* doc = FileDoc();
     if (!doc) return;
-    m.LoadedUrl = url;
+    core::Form1().LoadedUrl = url;
     core::Globals().BookSaved = true;
     SetStatusPanelText("TotPg", "");
     doc->On("readystatechange", [this](html::Event&) { OnReadyStateChange(); });
