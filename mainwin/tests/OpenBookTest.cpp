@@ -63,7 +63,7 @@ TEST_F(InputCheck, MessagesTable) {
 TEST_F(InputCheck, UnknownExtensionIsTriedAsArchive) {
     const std::string zipLike = Write("book.bin", std::string("PK\x03\x04\x14\0\0\0\0\0\0\0", 12));
     const std::string other = Write("book.xyz", "just some bytes, no archive");
-    const std::string inner = Write("inner.fb2", "<FictionBook>enough bytes</FictionBook>");
+    const std::string inner = Write("inner.fb2", "<VuviderBook>enough bytes</VuviderBook>");
     std::vector<std::string> unpacked;
     Archives().UnpackZipArchive = [&](const std::string& p) {
         unpacked.push_back(p);
