@@ -291,7 +291,6 @@ void Form1::DropOntoBookView(int x, int y, const std::string& programPath) {
 }
 
 void Form1::DocumentComplete(const std::string& url) {
-    MainWinState& m = MainWin();
     if (IgnoreNextComplete) {
         IgnoreNextComplete = false;
         ClearLoadFlags();

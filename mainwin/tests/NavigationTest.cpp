@@ -30,12 +30,14 @@ TEST_F(NavigationCheck, GuardTable) {
         SCOPED_TRACE(c.url);
         MainWin().ProgramNavigation = c.program;
         core::Form1().NewFileOpening = true;
-        bool ignore = !true;
+        bool ignore = false;
         NavDecision d = CheckNavigation(c.url, ignore);
         EXPECT_EQ(d.Action, c.action);
         EXPECT_EQ(d.Cancel, c.action != NavAction::Proceed);
         EXPECT_FALSE(MainWin().ProgramNavigation);
-        if (c.action == NavAction::ShowBlank) EXPECT_FALSE(core::Form1().NewFileOpening);
+        if (c.action == NavAction::ShowBlank) {
+            EXPECT_FALSE(core::Form1().NewFileOpening);
+        }
         if (c.action == NavAction::DropBook) {
             EXPECT_TRUE(ignore);
             EXPECT_EQ(d.DroppedFilePath, book);

@@ -191,6 +191,13 @@ private:
     friend struct TreeBuilder;
     friend class Style;
     Element(Document* doc, std::string tag);
+    // The shared steps of the inner, outer and adjacent edits: one undo step
+    // each, refused (false) when table parts would take what does not belong.
+    bool ReplaceChildrenWith(const std::vector<Node*>& nodes);
+    bool ReplaceSelfWith(const std::vector<Node*>& nodes);
+    // The parent and index that an adjacent insertion goes to; false for an
+    // unknown place or one this element cannot give.
+    bool AdjacentPlace(std::string_view where, Element*& target, size_t& pos);
     std::string tag_;
     std::vector<Attribute> attrs_;
     std::vector<Node*> children_;

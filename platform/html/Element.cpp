@@ -156,14 +156,45 @@ bool Element::SetInnerHtml(std::string_view html) {
     return Guarded([&]() -> bool {
         if (isVoid_ || tag_ == "HTML") return false;
         Document& d = Doc();
-        std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), this);
-        // As in the engine, table parts take only what belongs in them.
-        if (!AllFit(this, nodes)) return false;
-        Step step(d);
-        while (!children_.empty()) d.RemoveChild(children_.back());
-        for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(this, i, nodes[i]);
-        return true;
+        return ReplaceChildrenWith(d.ParseFragment(d.ToUtf8(html), this));
     });
+}
+
+bool Element::ReplaceChildrenWith(const std::vector<Node*>& nodes) {
+    // As in the engine, table parts take only what belongs in them.
+    if (!AllFit(this, nodes)) return false;
+    Document& d = Doc();
+    Step step(d);
+    while (!children_.empty()) d.RemoveChild(children_.back());
+    for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(this, i, nodes[i]);
+    return true;
+}
+
+bool Element::ReplaceSelfWith(const std::vector<Node*>& nodes) {
+    Element* p = Parent();
+    if (!AllFit(p, nodes)) return false;
+    Document& d = Doc();
+    Step step(d);
+    size_t pos = static_cast<size_t>(IndexInParent());
+    d.RemoveChild(this);
+    for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(p, pos + i, nodes[i]);
+    return true;
+}
+
+bool Element::AdjacentPlace(std::string_view where, Element*& target, size_t& pos) {
+    if (EqualNoCase(where, "beforeBegin") || EqualNoCase(where, "afterEnd")) {
+        target = Parent();
+        if (!target || IsProtectedTag(tag_)) return false;
+        pos = static_cast<size_t>(IndexInParent()) + (EqualNoCase(where, "afterEnd") ? 1 : 0);
+        return true;
+    }
+    if (EqualNoCase(where, "afterBegin") || EqualNoCase(where, "beforeEnd")) {
+        if (isVoid_) return false;
+        target = this;
+        pos = EqualNoCase(where, "afterBegin") ? 0 : children_.size();
+        return true;
+    }
+    return false;
 }
 
 bool Element::SetOuterHtml(std::string_view html) {
@@ -171,32 +202,16 @@ bool Element::SetOuterHtml(std::string_view html) {
         Element* p = Parent();
         if (!p || IsProtectedTag(tag_)) return false;
         Document& d = Doc();
-        std::vector<Node*> nodes = html.empty() ? std::vector<Node*>{} : d.ParseFragment(d.ToUtf8(html), p);
-        if (!AllFit(p, nodes)) return false;
-        Step step(d);
-        size_t pos = static_cast<size_t>(IndexInParent());
-        d.RemoveChild(this);
-        for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(p, pos + i, nodes[i]);
-        return true;
+        return ReplaceSelfWith(html.empty() ? std::vector<Node*>{} : d.ParseFragment(d.ToUtf8(html), p));
     });
 }
 
 bool Element::InsertAdjacentHtml(std::string_view where, std::string_view html) {
     return Guarded([&]() -> bool {
         Document& d = Doc();
-        Element* target;
-        size_t pos;
-        if (EqualNoCase(where, "beforeBegin") || EqualNoCase(where, "afterEnd")) {
-            target = Parent();
-            if (!target || IsProtectedTag(tag_)) return false;
-            pos = static_cast<size_t>(IndexInParent()) + (EqualNoCase(where, "afterEnd") ? 1 : 0);
-        } else if (EqualNoCase(where, "afterBegin") || EqualNoCase(where, "beforeEnd")) {
-            if (isVoid_) return false;
-            target = this;
-            pos = EqualNoCase(where, "afterBegin") ? 0 : children_.size();
-        } else {
-            return false;
-        }
+        Element* target = nullptr;
+        size_t pos = 0;
+        if (!AdjacentPlace(where, target, pos)) return false;
         std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), target);
         if (nodes.empty()) return true;
         if (!AllFit(target, nodes)) return false;
@@ -231,12 +246,7 @@ bool Element::SetInnerText(std::string_view text) {
     return Guarded([&]() -> bool {
         if (isVoid_ || tag_ == "HTML") return false;
         Document& d = Doc();
-        std::vector<Node*> nodes = TextToNodes(d, text);
-        if (!AllFit(this, nodes)) return false;
-        Step step(d);
-        while (!children_.empty()) d.RemoveChild(children_.back());
-        for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(this, i, nodes[i]);
-        return true;
+        return ReplaceChildrenWith(TextToNodes(d, text));
     });
 }
 
@@ -245,32 +255,16 @@ bool Element::SetOuterText(std::string_view text) {
         Element* p = Parent();
         if (!p || IsProtectedTag(tag_)) return false;
         Document& d = Doc();
-        std::vector<Node*> nodes = TextToNodes(d, text);
-        if (!AllFit(p, nodes)) return false;
-        Step step(d);
-        size_t pos = static_cast<size_t>(IndexInParent());
-        d.RemoveChild(this);
-        for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(p, pos + i, nodes[i]);
-        return true;
+        return ReplaceSelfWith(TextToNodes(d, text));
     });
 }
 
 bool Element::InsertAdjacentText(std::string_view where, std::string_view text) {
     return Guarded([&]() -> bool {
         Document& d = Doc();
-        Element* target;
-        size_t pos;
-        if (EqualNoCase(where, "beforeBegin") || EqualNoCase(where, "afterEnd")) {
-            target = Parent();
-            if (!target || IsProtectedTag(tag_)) return false;
-            pos = static_cast<size_t>(IndexInParent()) + (EqualNoCase(where, "afterEnd") ? 1 : 0);
-        } else if (EqualNoCase(where, "afterBegin") || EqualNoCase(where, "beforeEnd")) {
-            if (isVoid_) return false;
-            target = this;
-            pos = EqualNoCase(where, "afterBegin") ? 0 : children_.size();
-        } else {
-            return false;
-        }
+        Element* target = nullptr;
+        size_t pos = 0;
+        if (!AdjacentPlace(where, target, pos)) return false;
         if (text.empty()) return true;
         Node* t = d.CreateText(d.ToUtf8(text));
         if (!FitsInParent(target, t)) return false;
