@@ -350,27 +350,15 @@ class MiniPage : public BlockBase {
             else if (n == "bgcolor")
                 bgColor = ParseColour(v);
             else if (n == "layout") {
-                if (v == "TbRl")
-                    layout = 0x41;
-                else if (v == "LrTb")
-                    layout = 0x34;
-                else {
-                    LogWarning(Line(), "Invalid value layout. Set Default value");
-                    layout = 0x34;
-                }
+                layout = KeywordOrDefault(v, {{"TbRl", 0x41}, {"LrTb", 0x34}}, 0x34,
+                                          "Invalid value layout. Set Default value");
             } else if (n == "framewidth")
                 frameWidth = ParseUnsigned16(v);
             else if (n == "framecolor")
                 frameColor = ParseColour(v);
             else if (n == "framemode") {
-                if (v == "square")
-                    frameMode = 1;
-                else if (v == "curve")
-                    frameMode = 2;
-                else {
-                    LogWarning(Line(), "Invalid value framemode. Set default value");
-                    frameMode = 1;
-                }
+                frameMode = KeywordOrDefault(v, {{"square", 1}, {"curve", 2}}, 1,
+                                             "Invalid value framemode. Set default value");
             } else if (n == "bgimagemode") {
                 bgMode = v == "fix" ? 1 : v == "tile" ? 2 : v == "centering" ? 3 : 0;
                 if (bgMode == 0) {

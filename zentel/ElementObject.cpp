@@ -63,6 +63,13 @@ int Object::Line() const {
     return CurrentLine();
 }
 
+uint16_t Object::KeywordOrDefault(std::string_view text, std::initializer_list<KeywordValue> table,
+                                  uint16_t fallback, const char* warning) const {
+    uint16_t value = fallback;
+    if (!Keyword(text, table, value)) LogWarning(Line(), warning);
+    return value;
+}
+
 uint32_t Object::ParseColour(std::string_view text) {
     std::string upper(text);
     for (char& c : upper)
@@ -138,20 +145,6 @@ void Object::WriteTagString(std::string& out, std::string_view text) {
 }
 
 namespace {
-struct KeywordValue {
-    const char* text;
-    uint16_t value;
-};
-
-bool Keyword(std::string_view text, std::initializer_list<KeywordValue> table, uint16_t& value) {
-    for (const KeywordValue& k : table)
-        if (text == k.text) {
-            value = k.value;
-            return true;
-        }
-    return false;
-}
-
 struct NumberTag {
     const char* name;
     uint16_t tag;

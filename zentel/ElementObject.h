@@ -14,6 +14,7 @@
 #include "zentel/LrfFile.h"
 #include "zentel/ReferenceTree.h"
 #include "zentel/Registry.h"
+#include "zentel/Text.h"
 #include "zentel/TextAttributes.h"
 
 namespace zentel {
@@ -78,6 +79,10 @@ class Object {
     void WriteText(std::string& out);
     static void WriteTagString(std::string& out, std::string_view text);
     int Line() const;
+    // The code of a keyword value by its table; an unknown value logs the
+    // warning and gives the fallback.
+    uint16_t KeywordOrDefault(std::string_view text, std::initializer_list<KeywordValue> table,
+                              uint16_t fallback, const char* warning) const;
 
     WritingContext* context_ = nullptr;
     RegistryEntry* entry_ = nullptr;

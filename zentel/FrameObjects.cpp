@@ -6,6 +6,29 @@
 namespace zentel {
 namespace {
 
+// A drawing command's own line type, width and colours hold for that command
+// only: afterwards the settings in force are written again, for each of the
+// bits in `restore` (3 line and arrow type, 4 width, 8 fill, 0x10 line colour).
+void PutRestoredDrawing(std::string& stream, uint16_t restore, uint16_t lineAndArrow,
+                        uint16_t lineWidth, uint32_t fill, uint32_t lineColor) {
+    if (restore & 3) {
+        PutU16(stream, 0xF5F4);
+        PutU16(stream, lineAndArrow);
+    }
+    if (restore & 4) {
+        PutU16(stream, 0xF5F1);
+        PutU16(stream, lineWidth);
+    }
+    if (restore & 8) {
+        PutU16(stream, 0xF5F3);
+        PutU32(stream, fill);
+    }
+    if (restore & 0x10) {
+        PutU16(stream, 0xF5F2);
+        PutU32(stream, lineColor);
+    }
+}
+
 class HeaderFooter : public ContainerObject {
   public:
     explicit HeaderFooter(bool header) : ContainerObject(true), header_(header) {}
@@ -180,23 +203,8 @@ class HeaderFooter : public ContainerObject {
             else if (n == "y1")
                 y1 = ParseUnsigned16(a.value);
         }
-        uint16_t restore = previousMask_ & ~mask;
-        if (restore & 3) {
-            PutU16(stream_, 0xF5F4);
-            PutU16(stream_, lineType_ | arrowType_);
-        }
-        if (restore & 4) {
-            PutU16(stream_, 0xF5F1);
-            PutU16(stream_, lineWidth_);
-        }
-        if (restore & 8) {
-            PutU16(stream_, 0xF5F3);
-            PutU32(stream_, fill_);
-        }
-        if (restore & 0x10) {
-            PutU16(stream_, 0xF5F2);
-            PutU32(stream_, lineColor_);
-        }
+        PutRestoredDrawing(stream_, previousMask_ & ~mask, lineType_ | arrowType_, lineWidth_,
+                           fill_, lineColor_);
         previousMask_ = mask;
         if (line && (mask & 3)) {
             PutU16(stream_, 0xF5F4);
@@ -269,23 +277,11 @@ class Window : public ContainerObject {
             else if (n == "windowheight")
                 height = ParseUnsigned16(v);
             else if (n == "layout") {
-                if (v == "LrTb")
-                    layout = 0x34;
-                else if (v == "TbRl")
-                    layout = 0x41;
-                else {
-                    LogWarning(Line(), "Invalid value layout. Set Default value.");
-                    layout = 0x34;
-                }
+                layout = KeywordOrDefault(v, {{"LrTb", 0x34}, {"TbRl", 0x41}}, 0x34,
+                                          "Invalid value layout. Set Default value.");
             } else if (n == "setwaitprop") {
-                if (v == "replay")
-                    wait = 1;
-                else if (v == "noreplay")
-                    wait = 2;
-                else {
-                    LogWarning(Line(), "Invalid value setwaitprop. Set Default value.");
-                    wait = 2;
-                }
+                wait = KeywordOrDefault(v, {{"replay", 1}, {"noreplay", 2}}, 2,
+                                        "Invalid value setwaitprop. Set Default value.");
             }
         }
         for (auto [tag, v] : {std::pair<uint16_t, uint16_t>{0xF5DB, width},
@@ -432,56 +428,26 @@ class CanvasObject : public ContainerObject {
             else if (n == "canvasheight")
                 height = ParseUnsigned16(v);
             else if (n == "blockrule") {
-                if (v == "block-fixed")
-                    rule = 0x44;
-                else if (v == "block-adjustable")
-                    rule = 0x22;
-                else {
-                    LogWarning(Line(), "Invalid value blockrule. Set Dfault value");
-                    rule = 0x44;
-                }
+                rule = KeywordOrDefault(v, {{"block-fixed", 0x44}, {"block-adjustable", 0x22}},
+                                        0x44, "Invalid value blockrule. Set Dfault value");
             } else if (n == "bgcolor")
                 bgColor = ParseColour(v);
             else if (n == "layout") {
-                if (v == "LrTb")
-                    layout = 0x34;
-                else if (v == "TbRl")
-                    layout = 0x41;
-                else {
-                    LogWarning(Line(), "Invalid value layout. Set Default value");
-                    layout = 0x34;
-                }
+                layout = KeywordOrDefault(v, {{"LrTb", 0x34}, {"TbRl", 0x41}}, 0x34,
+                                          "Invalid value layout. Set Default value");
             } else if (n == "framewidth")
                 frameWidth = ParseUnsigned16(v);
             else if (n == "framecolor")
                 frameColor = ParseColour(v);
             else if (n == "framemode") {
-                if (v == "square")
-                    frameMode = 1;
-                else if (v == "curve")
-                    frameMode = 2;
-                else {
-                    LogWarning(Line(), "Invalid value framemode. Set Default value");
-                    frameMode = 1;
-                }
+                frameMode = KeywordOrDefault(v, {{"square", 1}, {"curve", 2}}, 1,
+                                             "Invalid value framemode. Set Default value");
             } else if (n == "setwaitprop") {
-                if (v == "replay")
-                    waitProp = 1;
-                else if (v == "noreplay")
-                    waitProp = 2;
-                else {
-                    LogWarning(Line(), "Invalid value setwaitprop. Set Default value.");
-                    waitProp = 1;
-                }
+                waitProp = KeywordOrDefault(v, {{"replay", 1}, {"noreplay", 2}}, 1,
+                                            "Invalid value setwaitprop. Set Default value.");
             } else if (n == "setwaitsync") {
-                if (v == "sync")
-                    waitSync = 0;
-                else if (v == "async")
-                    waitSync = 16;
-                else {
-                    LogWarning(Line(), "Invalid value setwaitsync. Set Default value.");
-                    waitSync = 0;
-                }
+                waitSync = KeywordOrDefault(v, {{"sync", 0}, {"async", 16}}, 0,
+                                            "Invalid value setwaitsync. Set Default value.");
             }
         }
         auto tag16 = [&](uint16_t tag, uint16_t v) {
@@ -579,23 +545,8 @@ class CanvasObject : public ContainerObject {
         PutU16(stream_, line ? 0xF5F6 : e.name == "DrawBox" ? 0xF5F7 : 0xF5F8);
         PutU16(stream_, x1);
         PutU16(stream_, y1);
-        uint16_t restore = mask_ & ~mask;
-        if (restore & 3) {
-            PutU16(stream_, 0xF5F4);
-            PutU16(stream_, lineType_ | arrowType_);
-        }
-        if (restore & 4) {
-            PutU16(stream_, 0xF5F1);
-            PutU16(stream_, lineWidth_);
-        }
-        if (restore & 8) {
-            PutU16(stream_, 0xF5F3);
-            PutU32(stream_, fill_);
-        }
-        if (restore & 0x10) {
-            PutU16(stream_, 0xF5F2);
-            PutU32(stream_, lineColor_);
-        }
+        PutRestoredDrawing(stream_, mask_ & ~mask, lineType_ | arrowType_, lineWidth_, fill_,
+                           lineColor_);
         mask_ = mask;
         return 0;
     }

@@ -394,14 +394,8 @@ class Sound : public Object {
             if (n == "times")
                 times = ParseUnsigned16(v);
             else if (n == "playmode") {
-                if (v == "sync")
-                    playMode = 0;
-                else if (v == "async")
-                    playMode = 1;
-                else {
-                    LogWarning(Line(), "Invalid value playmode. Set Default value.");
-                    playMode = 0;
-                }
+                playMode = KeywordOrDefault(v, {{"sync", 0}, {"async", 1}}, 0,
+                                            "Invalid value playmode. Set Default value.");
             } else if (n == "refstream" || n == "refimport") {
                 bool isStream = n == "refstream";
                 RegistryEntry* o = FindObjectByName(v);

@@ -2,6 +2,7 @@
 // Text and number helpers of the compiler library. Names and values of the
 // book source are held as UTF-8; the LRF file carries UTF-16LE.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,21 @@ uint16_t ParseUnsigned16(std::string_view text);
 std::string Hex(uint32_t value, int width = 0);
 
 // Little-endian writers that append to a byte buffer.
+// The code of a keyword value by its table; false (value untouched) for an
+// unknown text.
+struct KeywordValue {
+    const char* text;
+    uint16_t value;
+};
+inline bool Keyword(std::string_view text, std::initializer_list<KeywordValue> table, uint16_t& value) {
+    for (const KeywordValue& k : table)
+        if (text == k.text) {
+            value = k.value;
+            return true;
+        }
+    return false;
+}
+
 inline void PutU8(std::string& out, uint8_t v) {
     out += static_cast<char>(v);
 }
