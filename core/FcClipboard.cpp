@@ -29,25 +29,9 @@ T GetRaw(const uint8_t* p) {
 }
 
 std::vector<uint8_t> Utf16Bytes(const std::string& ansi) {
-    std::string utf8 = winapi::AnsiToUtf8(ansi);
-    std::vector<uint8_t> out;
-    size_t pos = 0;
-    while (pos < utf8.size()) {
-        char32_t cp = winapi::DecodeUtf8(utf8, pos);
-        if (cp == 0xFFFFFFFF) cp = 0xFFFD;
-        auto unit = [&](uint16_t u) {
-            out.push_back(static_cast<uint8_t>(u));
-            out.push_back(static_cast<uint8_t>(u >> 8));
-        };
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            unit(static_cast<uint16_t>(0xD800 + (cp >> 10)));
-            unit(static_cast<uint16_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            unit(static_cast<uint16_t>(cp));
-        }
-    }
-    return out;
+    const std::string bytes = winapi::WideCharToMultiByte(
+        winapi::Utf16CodePage, winapi::MultiByteToWideChar(winapi::AnsiCodePage, ansi));
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 ClipError MakeError(const std::string& source, const std::string& description) {

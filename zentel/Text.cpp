@@ -16,18 +16,8 @@ size_t Utf16Length(std::string_view utf8) {
 }
 
 void AppendUtf16Le(std::string& out, std::string_view utf8) {
-    out.reserve(out.size() + utf8.size() * 2);
-    for (size_t pos = 0; pos < utf8.size();) {
-        char32_t cp = winapi::DecodeUtf8(utf8, pos);
-        if (cp == 0xFFFFFFFF) cp = 0xFFFD;
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            PutU16(out, static_cast<uint16_t>(0xD800 + (cp >> 10)));
-            PutU16(out, static_cast<uint16_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            PutU16(out, static_cast<uint16_t>(cp));
-        }
-    }
+    out += winapi::WideCharToMultiByte(winapi::Utf16CodePage,
+                                       winapi::MultiByteToWideChar(winapi::Utf8CodePage, utf8));
 }
 
 std::string Utf16LeBytes(std::string_view utf8) {
@@ -37,35 +27,11 @@ std::string Utf16LeBytes(std::string_view utf8) {
 }
 
 std::u16string ToUtf16(std::string_view utf8) {
-    std::u16string out;
-    for (size_t pos = 0; pos < utf8.size();) {
-        char32_t cp = winapi::DecodeUtf8(utf8, pos);
-        if (cp == 0xFFFFFFFF) cp = 0xFFFD;
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(cp);
-        }
-    }
-    return out;
+    return winapi::MultiByteToWideChar(winapi::Utf8CodePage, utf8);
 }
 
 std::string ToUtf8(std::u16string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char32_t cp = text[i];
-        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] < 0xE000) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (cp >= 0xD800 && cp < 0xE000) {
-            cp = 0xFFFD;
-        }
-        winapi::AppendUtf8(out, cp);
-    }
-    return out;
+    return winapi::WideCharToMultiByte(winapi::Utf8CodePage, text);
 }
 
 std::string Utf16Prefix(std::string_view utf8, size_t units) {

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/winapi/CodePages.h"
+
 namespace sourcepress {
 
 void FatalError(const std::string& message) {
@@ -58,23 +60,7 @@ uint32_t Get32(std::string_view bytes, size_t at) {
 
 namespace {
 
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
+void AppendUtf8(std::string& out, uint32_t cp) { winapi::AppendUtf8(out, cp); }
 
 void AppendUtf16(std::string& out, uint32_t cp) {
     if (cp >= 0x10000) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/winapi/CodePages.h"
+
 namespace html {
 namespace {
 
@@ -441,21 +443,7 @@ std::string TextModel::TextBetween(int a, int b) const {
     b = std::clamp(b, a, Length());
     std::string utf8;
     for (int i = a; i < b; ++i) {
-        char32_t cp = text_[i];
-        if (cp < 0x80) utf8 += static_cast<char>(cp);
-        else if (cp < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (cp >> 6));
-            utf8 += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            utf8 += static_cast<char>(0xE0 | (cp >> 12));
-            utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xF0 | (cp >> 18));
-            utf8 += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (cp & 0x3F));
-        }
+        winapi::AppendUtf8(utf8, text_[i]);
     }
     return doc_.GetCodec().Encode(utf8, false);
 }
