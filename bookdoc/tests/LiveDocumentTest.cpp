@@ -8,6 +8,7 @@
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextRange.h"
+#include "core/ScriptedMsgBox.h"
 
 using namespace bookdoc;
 
@@ -395,25 +396,8 @@ TEST_F(LiveDoc, HighlightRemoval) {
     EXPECT_EQ(doc.GetElementsByTagName("FONT").Item(0)->GetStyle().BackgroundColor(), "#ffb848");
 }
 
-class RecordingBox : public core::IMsgBoxHost {
-  public:
-    int beeps = 0;
-    std::vector<std::string> messages;
-    core::PixelSize MeasureLine(const std::string& line) override {
-        return {int(line.size()) * 8, 16};
-    }
-    int CheckBoxHeight() override { return 17; }
-    void Beep() override { ++beeps; }
-    void ShowModalBox(const core::MsgBoxRequest& r, const core::MsgBoxLayout&, std::string&,
-                      int16_t&) override {
-        messages.push_back(r.Message);
-    }
-    void ShowTextWindow(const std::string&, const std::string&, float, float, bool, bool) override {
-    }
-};
-
 TEST_F(LiveDoc, PictureDropPoint) {
-    RecordingBox box;
+    core::ScriptedMsgBox box;
     core::SetMsgBoxHost(&box);
     DropPointMetrics m;
     m.MainLeftTwips = 1500;     // 100 px
@@ -440,15 +424,15 @@ TEST_F(LiveDoc, PictureDropPoint) {
         m.MenuBarShown = c.menu;
         LiveDocHooks().ReadDropPointMetrics = [&] { return m; };
         int32_t x = -99, y = -99;
-        size_t shown = box.messages.size();
+        size_t shown = box.Messages.size();
         EXPECT_EQ(GetPictureDropPoint(x, y), c.ok) << c.mouseX << "," << c.mouseY;
         EXPECT_EQ(x, c.x);
         EXPECT_EQ(y, c.y);
-        EXPECT_EQ(box.messages.size(), shown + (c.ok ? 0 : 1));
+        EXPECT_EQ(box.Messages.size(), shown + (c.ok ? 0 : 1));
     }
-    EXPECT_EQ(box.beeps, 2);
-    ASSERT_FALSE(box.messages.empty());
-    EXPECT_EQ(box.messages.back(),
+    EXPECT_EQ(box.Beeps, 2);
+    ASSERT_FALSE(box.Messages.empty());
+    EXPECT_EQ(box.Messages.back(),
               "\xD0\xA1"
               "annot insert the picture\r\nTry to drop the file to same other point");
     core::SetMsgBoxHost(nullptr);

@@ -6,6 +6,7 @@
 #include "core/FormPlacement.h"
 #include "core/MsgBox.h"
 #include "core/TempProgramFolder.h"
+#include "core/ScriptedMsgBox.h"
 
 using namespace core;
 
@@ -40,38 +41,23 @@ TEST(MsgBoxLayout, FollowsItsTexts) {
 }
 
 namespace {
-class ScriptedBox : public IMsgBoxHost {
-public:
-    std::string answer;
-    int16_t check = 0;
-    MsgBoxRequest last;
-    PixelSize MeasureLine(const std::string& line) override { return {static_cast<int>(line.size()) * 7, 13}; }
-    int CheckBoxHeight() override { return 17; }
-    void Beep() override {}
-    void ShowModalBox(const MsgBoxRequest& r, const MsgBoxLayout&, std::string& a, int16_t& c) override {
-        last = r;
-        a = answer;
-        c = check;
-    }
-    void ShowTextWindow(const std::string&, const std::string&, float, float, bool, bool) override {}
-};
 }  // namespace
 
 TEST(MsgBox, DefaultsAndAnswers) {
-    ScriptedBox box;
+    ScriptedMsgBox box;
     SetMsgBoxHost(&box);
     MsgBoxResult().MsgBoxAnswer = "stale";
     std::string title, first;
-    box.answer = "yes";
+    box.DefaultAnswer = "yes";
     MyMsgBox("text", title, first, "", "left", 0, 0, "", "", false, true, "&HFF");
     EXPECT_EQ(title, "Foliocrafter ");  // defaults written back
     EXPECT_EQ(first, "ok");
-    EXPECT_EQ(box.last.TextColor, 255);
-    EXPECT_EQ(box.last.Alignment, MsgAlign::Left);
+    EXPECT_EQ(box.Shown.back().TextColor, 255);
+    EXPECT_EQ(box.Shown.back().Alignment, MsgAlign::Left);
     EXPECT_EQ(MsgBoxResult().MsgBoxAnswer, "yes");
 
-    box.answer = "";  // closed with the close box, check box ticked
-    box.check = 1;
+    box.DefaultAnswer = "";  // closed with the close box, check box ticked
+    box.DefaultCheck = 1;
     MsgAsk("save?", "t", "yes", "no", "do not ask");
     EXPECT_EQ(MsgBoxResult().MsgBoxAnswer, "");
     EXPECT_EQ(MsgBoxResult().MsgBoxCheckState, 1);

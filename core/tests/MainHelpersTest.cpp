@@ -9,29 +9,11 @@
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "platform/winapi/EventLoop.h"
+#include "core/ScriptedMsgBox.h"
 
 using namespace core;
 
 namespace {
-
-// Answers the boxes in turn and records them.
-class ScriptedBoxes : public IMsgBoxHost {
-public:
-    std::vector<std::pair<std::string, int16_t>> answers;  // answer, check state
-    std::vector<MsgBoxRequest> shown;
-    PixelSize MeasureLine(const std::string& line) override { return {static_cast<int>(line.size()) * 7, 13}; }
-    int CheckBoxHeight() override { return 17; }
-    void Beep() override {}
-    void ShowModalBox(const MsgBoxRequest& r, const MsgBoxLayout&, std::string& a, int16_t& c) override {
-        size_t i = shown.size();
-        shown.push_back(r);
-        if (i < answers.size()) {
-            a = answers[i].first;
-            c = answers[i].second;
-        }
-    }
-    void ShowTextWindow(const std::string&, const std::string&, float, float, bool, bool) override {}
-};
 
 class FakeMain : public IMainWindow {
 public:
@@ -63,7 +45,7 @@ public:
 class Helpers : public ::testing::Test {
 protected:
     TempProgramFolder dir;
-    ScriptedBoxes boxes;
+    ScriptedMsgBox boxes;
     FakeMain main;
     std::vector<std::string> log;
     void SetUp() override {
@@ -109,15 +91,15 @@ TEST_F(Helpers, AskToSaveKeepsTheAnswerToTheQuestion) {
     Misc().SaveCurrentHTML = [&](const std::string&) { ++saves; };
     Globals().BookSaved = true;
     AskToSaveChanges();
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.Shown.empty());
     EXPECT_EQ(saves, 0);
 
     // Tick the box and answer "no": the information box's "yes" must not save.
     Globals().BookSaved = false;
     Settings().NotSaved = true;
-    boxes.answers = {{"no", 1}, {"yes", 0}};
+    boxes.Answers = {{"no", 1}, {"yes", 0}};
     AskToSaveChanges();
-    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.Shown.size(), 2u);
     EXPECT_EQ(saves, 0);
     EXPECT_FALSE(Settings().NotSaved);
     EXPECT_TRUE(Globals().BookSaved);
@@ -126,7 +108,7 @@ TEST_F(Helpers, AskToSaveKeepsTheAnswerToTheQuestion) {
     Globals().BookSaved = false;
     AskToSaveChanges();
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.Shown.size(), 2u);
 }
 
 TEST_F(Helpers, ProgramFolderTest) {
@@ -145,12 +127,12 @@ TEST_F(Helpers, FileInUseAndMissingPrograms) {
     WriteWholeFile(dir / "out.lrf", "x");
     std::string ru, en;
     EXPECT_FALSE(WarnIfFileInUse(dir / "out.lrf", true, ru, en));
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.Shown.empty());
     EXPECT_TRUE(WarnIfFileInUse(dir / "out.lrf", false, ru, en));
     EXPECT_EQ(en.substr(0, 6), "File\r\n");
     ShellIfExists(dir / "Quireview.exe", 1);
-    ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1].Message.substr(0, 16), "cannot find file");
+    ASSERT_EQ(boxes.Shown.size(), 2u);
+    EXPECT_EQ(boxes.Shown[1].Message.substr(0, 16), "cannot find file");
 }
 
 TEST_F(Helpers, DocumentReadyBranchOrder) {

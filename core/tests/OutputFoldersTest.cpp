@@ -8,32 +8,16 @@
 #include "core/ReaderRecords.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
+#include "core/ScriptedMsgBox.h"
 
 using namespace core;
 
 namespace {
 
-class MessageRecorder : public IMsgBoxHost {
-  public:
-    std::vector<std::string> messages;
-    PixelSize MeasureLine(const std::string& line) override {
-        return {static_cast<int>(line.size()) * 7, 13};
-    }
-    int CheckBoxHeight() override { return 17; }
-    void Beep() override {}
-    void ShowModalBox(const MsgBoxRequest& r, const MsgBoxLayout&, std::string& a,
-                      int16_t&) override {
-        messages.push_back(r.Message);
-        a = "yes";
-    }
-    void ShowTextWindow(const std::string&, const std::string&, float, float, bool, bool) override {
-    }
-};
-
 class OutputFoldersTest : public ::testing::Test {
   protected:
     TempProgramFolder dir;
-    MessageRecorder box;
+    ScriptedMsgBox box;
     // A folder outside the program folder for the user's books.
     TempProgramFolder books;
 
@@ -48,6 +32,7 @@ class OutputFoldersTest : public ::testing::Test {
         InitGlobalDefinitions();
         SettingsHost host;
         RestoreSettings(host, true, false);
+        box.DefaultAnswer = "yes";
         SetMsgBoxHost(&box);
     }
     void TearDown() override {
@@ -106,7 +91,7 @@ TEST_F(OutputFoldersTest, SetStoresTheCheckedFolder) {
     const std::string target = Books("imp books");
     w.eBookDirT = "  " + target + "\\ ";
     w.Set();
-    EXPECT_TRUE(box.messages.empty());
+    EXPECT_TRUE(box.Messages.empty());
     EXPECT_EQ(Settings().ImpOutputFolder, target);
     EXPECT_EQ(w.CurrentOutputFolders[4], target);
     EXPECT_EQ(Settings().BookImgOutputFolder, dir / "BookImg");
@@ -141,10 +126,10 @@ TEST_F(OutputFoldersTest, SetRefusesBadAndForbiddenFolders) {
     for (const Case& c : cases) {
         OutputFolderLogic w;
         w.ShowFormForChosenEbookType("Psion");
-        box.messages.clear();
+        box.Messages.clear();
         w.eBookDirT = c.typed;
         w.Set();
-        EXPECT_EQ(box.messages, std::vector<std::string>{Message(c.shown, c.line)}) << c.typed;
+        EXPECT_EQ(box.Messages, std::vector<std::string>{Message(c.shown, c.line)}) << c.typed;
         EXPECT_EQ(Settings().PsionOutputFolder, dir / "Psion") << c.typed;
     }
     // The missing middle level left its line in the error log.
@@ -169,14 +154,14 @@ TEST_F(OutputFoldersTest, BrowsedFolder) {
     answer = "0";
     w.ChangeDir();
     EXPECT_EQ(title, "Choose output path for \"Hiebook (kml)\" files");
-    EXPECT_TRUE(box.messages.empty());
+    EXPECT_TRUE(box.Messages.empty());
     answer = Books("missing");
     w.ChangeDir();
-    EXPECT_EQ(box.messages, std::vector<std::string>{"Error\r\nThe path was not chosen"});
+    EXPECT_EQ(box.Messages, std::vector<std::string>{"Error\r\nThe path was not chosen"});
     answer = dir / "sounds";
     MakeDir(answer);
     w.ChangeDir();
-    EXPECT_EQ(box.messages.back(), Message(answer, "is forbidden for e-book output"));
+    EXPECT_EQ(box.Messages.back(), Message(answer, "is forbidden for e-book output"));
     EXPECT_EQ(Settings().HiebookOutputFolder, dir / "Hiebook");
     answer = Books();
     w.ChangeDir();

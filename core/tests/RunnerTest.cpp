@@ -13,26 +13,11 @@
 #include "core/WaitFunction.h"
 #include "platform/winapi/EventLoop.h"
 #include "platform/winapi/Process.h"
+#include "core/ScriptedMsgBox.h"
 
 using namespace core;
 
 namespace {
-
-// A message box that answers with a scripted button and records what it was
-// asked.
-class ScriptedBox : public IMsgBoxHost {
-public:
-    std::string answer;
-    std::vector<MsgBoxRequest> asked;
-    PixelSize MeasureLine(const std::string& line) override { return {static_cast<int>(line.size()) * 7, 13}; }
-    int CheckBoxHeight() override { return 17; }
-    void Beep() override {}
-    void ShowModalBox(const MsgBoxRequest& r, const MsgBoxLayout&, std::string& a, int16_t&) override {
-        asked.push_back(r);
-        a = answer;
-    }
-    void ShowTextWindow(const std::string&, const std::string&, float, float, bool, bool) override {}
-};
 
 class StatusRecorder : public IMainWindow {
 public:
@@ -65,7 +50,7 @@ struct FakeClock {
 class Runners : public ::testing::Test {
 protected:
     TempProgramFolder dir;
-    ScriptedBox box;
+    ScriptedMsgBox box;
     StatusRecorder status;
     std::string oldCwd;
 
@@ -156,13 +141,13 @@ TEST_F(Runners, PromptStopsTheToolOnStop) {
     Tool("slow", "exec sleep 30");
     uint32_t ms = 0;
     winapi::SetMillisecondClock([&] { return ms += 250; });
-    box.answer = "yes";  // "stop"
+    box.DefaultAnswer = "yes";  // "stop"
     std::string title = "slow";
     EXPECT_FALSE(RunPalmToolWithTimeoutPrompt("slow", 10, title));
-    ASSERT_EQ(box.asked.size(), 1u);
-    EXPECT_EQ(box.asked[0].FirstButton, "stop");
-    EXPECT_EQ(box.asked[0].SecondButton, "continue");
-    EXPECT_EQ(box.asked[0].Message.substr(0, 38), "cannot unpack the whole book: time out");
+    ASSERT_EQ(box.Shown.size(), 1u);
+    EXPECT_EQ(box.Shown[0].FirstButton, "stop");
+    EXPECT_EQ(box.Shown[0].SecondButton, "continue");
+    EXPECT_EQ(box.Shown[0].Message.substr(0, 38), "cannot unpack the whole book: time out");
     // The status bar counted down from 10 seconds.
     ASSERT_FALSE(status.texts.empty());
     EXPECT_EQ(status.texts.front(), "...unpacking file...9 seconds left for time out");
@@ -175,7 +160,7 @@ TEST_F(Runners, ContinueGivesOneHundredSecondsOnce) {
     Tool("slow", "while [ ! -f stop.flag ]; do sleep 0.01; done");
     uint32_t ms = 0;
     winapi::SetMillisecondClock([&] { return ms += 1000; });
-    box.answer = "no";  // "continue"
+    box.DefaultAnswer = "no";  // "continue"
     std::string title = "slow";
     // After continuing, the runner waits as long as the tool runs: the second
     // countdown runs past zero, then the tool ends by itself.
@@ -183,7 +168,7 @@ TEST_F(Runners, ContinueGivesOneHundredSecondsOnce) {
         if (text.find("-5 seconds") != std::string::npos) WriteWholeFile(dir / "stop.flag", "");
     };
     EXPECT_TRUE(RunHiBuilderWithTimeoutPrompt("slow", 5, title));
-    EXPECT_EQ(box.asked.size(), 1u);  // one prompt per run
+    EXPECT_EQ(box.Shown.size(), 1u);  // one prompt per run
     EXPECT_EQ(title, "");             // the caller's title is emptied
     bool restarted = false;
     for (const auto& t : status.texts)

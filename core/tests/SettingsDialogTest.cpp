@@ -9,32 +9,16 @@
 #include "core/SettingsDialog.h"
 #include "core/SpecialWords.h"
 #include "core/TempProgramFolder.h"
+#include "core/ScriptedMsgBox.h"
 
 using namespace core;
 
 namespace {
 
-class MessageRecorder : public IMsgBoxHost {
-  public:
-    std::vector<std::string> messages;
-    PixelSize MeasureLine(const std::string& line) override {
-        return {static_cast<int>(line.size()) * 7, 13};
-    }
-    int CheckBoxHeight() override { return 17; }
-    void Beep() override {}
-    void ShowModalBox(const MsgBoxRequest& r, const MsgBoxLayout&, std::string& a,
-                      int16_t&) override {
-        messages.push_back(r.Message);
-        a = "yes";
-    }
-    void ShowTextWindow(const std::string&, const std::string&, float, float, bool, bool) override {
-    }
-};
-
 class SettingsDialogTest : public ::testing::Test {
   protected:
     TempProgramFolder dir;
-    MessageRecorder box;
+    ScriptedMsgBox box;
     std::vector<std::string> shownBooks;
 
     void SetUp() override {
@@ -48,6 +32,7 @@ class SettingsDialogTest : public ::testing::Test {
         InitGlobalDefinitions();
         SettingsHost host;
         RestoreSettings(host, true, false);
+        box.DefaultAnswer = "yes";
         SetMsgBoxHost(&box);
         SettingsDialogHooks().ShowBook = [this](const std::string& path) {
             shownBooks.push_back(path);
@@ -396,15 +381,15 @@ TEST_F(KeywordEditorTest, AddRefusesEmptyWordsAndWordsInsideEntries) {
         {"Prologue", ""},
     };
     for (const Case& c : cases) {
-        box.messages.clear();
+        box.Messages.clear();
         const size_t count = k.List1.size();
         k.Text1 = c.typed;
         k.Add();
         if (*c.message) {
-            EXPECT_EQ(box.messages, std::vector<std::string>{c.message}) << c.typed;
+            EXPECT_EQ(box.Messages, std::vector<std::string>{c.message}) << c.typed;
             EXPECT_EQ(k.List1.size(), count);
         } else {
-            EXPECT_TRUE(box.messages.empty()) << c.typed;
+            EXPECT_TRUE(box.Messages.empty()) << c.typed;
             EXPECT_EQ(k.List1.back().Text, c.typed);
         }
         EXPECT_EQ(k.Text1, c.typed);  // the entry box keeps its text
@@ -416,9 +401,9 @@ TEST_F(KeywordEditorTest, RemoveClearAndSave) {
     k.List1 = {{"a1", true}, {" b2 ", false}, {"c3", true}, {"d4", true}};
     k.Remove();
     EXPECT_EQ(k.Texts(), (std::vector<std::string>{" b2 "}));
-    box.messages.clear();
+    box.Messages.clear();
     k.Remove();
-    EXPECT_EQ(box.messages, std::vector<std::string>{"nothing selected - nothing removed"});
+    EXPECT_EQ(box.Messages, std::vector<std::string>{"nothing selected - nothing removed"});
     k.SaveKeywordList();
     EXPECT_EQ(ReadWholeFile(Globals().SpecialWordsFile), "b2\r\n");
     k.Clear();

@@ -10,6 +10,7 @@
 #include "core/StringHelpers.h"
 #include "core/TextServices.h"
 #include "textlib/TextLibState.h"
+#include "core/ScriptedMsgBox.h"
 
 using namespace core;
 
@@ -31,23 +32,6 @@ class StringHelpers : public ::testing::Test {
         ResetSettings();
         SetRecordDefaults(Settings(), Globals());
         textlib::ResetTextLib();
-    }
-};
-
-// Records the messages instead of showing them.
-class RecordingMsgBoxHost : public IMsgBoxHost {
-  public:
-    std::vector<std::string> Shown;
-    PixelSize MeasureLine(const std::string& line) override {
-        return {static_cast<int>(line.size()) * 7, 14};
-    }
-    int CheckBoxHeight() override { return 17; }
-    void Beep() override {}
-    void ShowModalBox(const MsgBoxRequest& request, const MsgBoxLayout&, std::string&,
-                      int16_t&) override {
-        Shown.push_back(request.Message);
-    }
-    void ShowTextWindow(const std::string&, const std::string&, float, float, bool, bool) override {
     }
 };
 
@@ -126,7 +110,7 @@ TEST_F(StringHelpers, RotateNameWords) {
 
     // A blank text: the caller's message in the interface language, or
     // nothing when silent; the name stays.
-    RecordingMsgBoxHost host;
+    ScriptedMsgBox host;
     SetMsgBoxHost(&host);
     Settings().RusHelp = true;
     EXPECT_EQ(RotateNameWords("left", name, "   ", "ru", "en", false), "");
@@ -134,7 +118,7 @@ TEST_F(StringHelpers, RotateNameWords) {
     EXPECT_EQ(RotateNameWords("left", name, "", "ru", "en", false), "");
     EXPECT_EQ(RotateNameWords("left", name, "", "ru", "en", true), "");
     SetMsgBoxHost(nullptr);
-    EXPECT_EQ(host.Shown, (std::vector<std::string>{"ru", "en"}));
+    EXPECT_EQ(host.Messages, (std::vector<std::string>{"ru", "en"}));
     EXPECT_EQ(name, "Anna Lind");
 }
 

@@ -11,27 +11,11 @@
 #include "core/TempProgramFolder.h"
 #include "core/forms/InputSettingsF.h"
 #include "core/forms/SetPathF.h"
+#include "core/ScriptedMsgBox.h"
 
 using namespace core;
 
 namespace {
-
-// Any message box would wait for a user: record it instead.
-class MessageRecorder : public IMsgBoxHost {
-  public:
-    std::vector<std::string> messages;
-    PixelSize MeasureLine(const std::string& line) override {
-        return {static_cast<int>(line.size()) * 7, 13};
-    }
-    int CheckBoxHeight() override { return 17; }
-    void Beep() override {}
-    void ShowModalBox(const MsgBoxRequest& r, const MsgBoxLayout&, std::string&,
-                      int16_t&) override {
-        messages.push_back(r.Message);
-    }
-    void ShowTextWindow(const std::string&, const std::string&, float, float, bool, bool) override {
-    }
-};
 
 void Send(wxWindow* control, wxEventType type) {
     wxCommandEvent event(type, control->GetId());
@@ -42,7 +26,7 @@ void Send(wxWindow* control, wxEventType type) {
 class SettingsWindows : public ::testing::Test {
   protected:
     TempProgramFolder dir;
-    MessageRecorder box;
+    ScriptedMsgBox box;
     IMsgBoxHost* previous = nullptr;
 
     void SetUp() override {
@@ -91,7 +75,7 @@ TEST_F(SettingsWindows, SettingsDialogTakesABoxANumberAndAWord) {
     EXPECT_TRUE(Settings().ReformatHTML);
     EXPECT_EQ(Settings().MaxVerseLen, 150);
     EXPECT_EQ(ReadWholeFile(Globals().SpecialWordsFile), "Chapter\r\nEpilogue\r\n");
-    EXPECT_TRUE(box.messages.empty());
+    EXPECT_TRUE(box.Messages.empty());
 }
 
 TEST_F(SettingsWindows, OutputFolderWindowSetsTheTypedFolder) {
@@ -105,7 +89,7 @@ TEST_F(SettingsWindows, OutputFolderWindowSetsTheTypedFolder) {
     EXPECT_EQ(std::string(w->eBookDirT->GetValue().utf8_str()), ToFsPath(dir / "Lit"));
     w->eBookDirT->SetValue(wxString::FromUTF8(ToFsPath(books) + "/ "));
     Send(w->SetB, wxEVT_BUTTON);
-    EXPECT_TRUE(box.messages.empty());
+    EXPECT_TRUE(box.Messages.empty());
     EXPECT_EQ(Settings().LitOutputFolder, books);
     Send(w->ExitB, wxEVT_BUTTON);
     EXPECT_EQ(SetPathF::Instance(), nullptr);
