@@ -13,24 +13,11 @@
 #include "core/TempProgramFolder.h"
 #include "core/forms/MsgForm.h"
 #include "platform/html/Dom.h"
+#include "platform/webview/tests/WxTestEnvironment.h"
 
 namespace {
 
-class WxEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "bookdocforms_tests";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        ASSERT_TRUE(wxEntryStart(argc, argv));
-        wxTheApp->CallOnInit();
-        core::InstallWxServices();
-    }
-    void TearDown() override { wxEntryCleanup(); }
-};
-
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
+const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment(core::InstallWxServices));
 
 std::string Fixture(const std::string& name) {
     // The book fixtures of the logic tests.

@@ -3,24 +3,11 @@
 
 #include "core/MsgBox.h"
 #include "core/forms/MsgForm.h"
+#include "platform/webview/tests/WxTestEnvironment.h"
 
 namespace {
 
-class WxEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "coreforms_tests";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        ASSERT_TRUE(wxEntryStart(argc, argv));
-        wxTheApp->CallOnInit();
-        core::InstallWxServices();
-    }
-    void TearDown() override { wxEntryCleanup(); }
-};
-
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
+const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment(core::InstallWxServices));
 
 }  // namespace
 

@@ -17,25 +17,11 @@
 #include "mainwin/MainState.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
+#include "platform/webview/tests/WxTestEnvironment.h"
 
 namespace {
 
-class WxEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        setlocale(LC_CTYPE, "C.UTF-8");
-        static int argc = 1;
-        static char name[] = "mainwinforms_tests";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        ASSERT_TRUE(wxEntryStart(argc, argv));
-        wxTheApp->CallOnInit();
-        delete wxLog::SetActiveTarget(new wxLogStderr);
-    }
-    void TearDown() override { wxEntryCleanup(); }
-};
-
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
+const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
 
 bool Pump(const std::function<bool()>& pred, int ms = 10000) {
     return webview::WebViewSurface::PumpUntil(pred, ms);

@@ -9,25 +9,11 @@
 #include "platform/html/TextRange.h"
 #include "platform/webview/JsonArray.h"
 #include "platform/webview/WebViewSurface.h"
+#include "platform/webview/tests/WxTestEnvironment.h"
 
 namespace {
 
-class WxEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        setlocale(LC_CTYPE, "C.UTF-8");
-        static int argc = 1;
-        static char name[] = "webview_tests";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        ASSERT_TRUE(wxEntryStart(argc, argv));
-        wxTheApp->CallOnInit();
-        delete wxLog::SetActiveTarget(new wxLogStderr);
-    }
-    void TearDown() override { wxEntryCleanup(); }
-};
-
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
+const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
 
 // About 2 MB of paragraphs, Cyrillic in the code page.
 std::string BigBook() {
