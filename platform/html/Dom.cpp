@@ -6,6 +6,7 @@
 #include "platform/html/Clipboard.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextModel.h"
+#include "platform/html/Ascii.h"
 
 namespace html {
 namespace {
@@ -14,14 +15,6 @@ std::string Upper(std::string_view s) {
     std::string r(s);
     for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return r;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 bool InList(std::string_view tag, std::initializer_list<const char*> list) {

@@ -5,17 +5,10 @@
 #include "platform/html/Dom.h"
 #include "platform/html/Guard.h"
 #include "platform/html/Layout.h"
+#include "platform/html/Ascii.h"
 
 namespace html {
 namespace {
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 // A value the engine writes without quotes.
 bool IsSimpleValue(const std::string& v) {
