@@ -1,6 +1,7 @@
 #include "core/FolderSearch.h"
 
 #include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
 #include "core/WaitFunction.h"
@@ -8,16 +9,6 @@
 
 namespace core {
 namespace {
-
-const char* const DefaultInputExtensions[] = {"txt", "htm", "html", "shtml", "doc", "rtf",  "pdf", "lit", "prc",
-                                              "pdb", "rb",  "kml",  "fb2",   "xml", "tcr", "html0", "cit"};
-
-bool DefaultIsInputFileExtension(const std::string& path) {
-    std::string ext = LowerAnsi(FileOperation(FaExtension, path));
-    for (const char* e : DefaultInputExtensions)
-        if (ext == e) return true;
-    return false;
-}
 
 struct Entry {
     std::string name;
@@ -94,17 +85,12 @@ bool FindFileInTreeImpl(const std::string& folderIn, const std::string& fileName
 }  // namespace
 
 FolderSearchState& FolderSearch() {
-    static FolderSearchState state = [] {
-        FolderSearchState s;
-        s.IsInputFileExtension = DefaultIsInputFileExtension;
-        return s;
-    }();
+    static FolderSearchState state;
     return state;
 }
 
 void ResetFolderSearch() {
     FolderSearch() = FolderSearchState{};
-    FolderSearch().IsInputFileExtension = DefaultIsInputFileExtension;
 }
 
 std::string CutAtNul(const std::string& text) {
@@ -230,8 +216,7 @@ void CollectInputFilesInTree(const std::string& folderIn, const std::string& mas
         if (e.folder) continue;
         const std::string path = folder + e.name;
         s.FoundFilePath = path;
-        bool isInput = s.IsInputFileExtension ? s.IsInputFileExtension(path) : DefaultIsInputFileExtension(path);
-        if (!isInput) continue;
+        if (!IsInputFileExtension(path)) continue;
         ++s.CollectedInputFileCount;
         s.CollectedInputFiles.resize(static_cast<size_t>(s.CollectedInputFileCount) + 1);
         s.CollectedInputFiles[static_cast<size_t>(s.CollectedInputFileCount)] = path;

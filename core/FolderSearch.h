@@ -3,7 +3,6 @@
 // the recursive searches of the search, join and organizer windows. Searches
 // report through FoundFilePath, which also carries the cancel request.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,9 +17,6 @@ struct FolderSearchState {
     // Index 0 is not used.
     std::vector<std::string> CollectedInputFiles{""};
     int32_t CollectedInputFileCount = 0;
-    // Whether a path has one of the program's input extensions; the main
-    // window provides it (the default knows the input extension list).
-    std::function<bool(const std::string&)> IsInputFileExtension;
 };
 FolderSearchState& FolderSearch();
 void ResetFolderSearch();

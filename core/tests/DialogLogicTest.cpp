@@ -3,6 +3,7 @@
 #include "core/ColorOperation.h"
 #include "core/FileOperations.h"
 #include "core/FolderSearch.h"
+#include "core/GlobalDefinitions.h"
 #include "core/FormPlacement.h"
 #include "core/MsgBox.h"
 #include "core/TempProgramFolder.h"
@@ -140,6 +141,8 @@ protected:
     TempProgramFolder dir;
     void SetUp() override {
         ResetFolderSearch();
+        ResetGlobals();
+        Globals().InputExtensions = {"txt", "htm", "fb2"};
         MakeDir(dir / "t");
         MakeDir(dir / "t\\sub");
         MakeDir(dir / "t\\sub2");
