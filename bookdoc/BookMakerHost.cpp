@@ -56,7 +56,6 @@ BookMakerHooks Defaults() {
     h.RefreshBookMakerWindows = [](bool) {};
     h.ShowHideReaderOverlays = [](const std::string&) {};
     h.PlaySoundFile = [](const std::string& wav) { core::PlaySoundFile(wav, false); };
-    h.ShowMessage = [](const std::string& m) { core::MsgInfo(m); };
     return h;
 }
 

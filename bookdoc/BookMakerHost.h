@@ -75,9 +75,6 @@ struct BookMakerHooks {
     std::function<void(bool)> RefreshBookMakerWindows;
     std::function<void(const std::string& showOrHide)> ShowHideReaderOverlays;
     std::function<void(const std::string& wavPath)> PlaySoundFile;
-    // Tells the user about a picture format the preview cannot show (UTF-8);
-    // the program's message box by default.
-    std::function<void(const std::string& message)> ShowMessage;
 };
 
 // The hooks, with their defaults in place.

@@ -5,6 +5,7 @@
 #include "bookdoc/MakerText.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/MsgBox.h"
 
 namespace bookdoc {
 
@@ -101,7 +102,7 @@ std::string CheckPictureForPreview(const std::string& path) {
     const std::string ext = core::LowerAnsi(core::FileOperation(core::FaExtension, path));
     for (const char* a : Accepted)
         if (ext == a) return "";
-    MakerHooks().ShowMessage(MakerText(MakerMsg::UnsupportedImageFormat) + core::Utf8Text(path));
+    core::MsgInfo(MakerText(MakerMsg::UnsupportedImageFormat) + core::Utf8Text(path));
     return "error";
 }
 

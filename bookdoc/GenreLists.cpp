@@ -6,6 +6,7 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/MsgBox.h"
 
 namespace bookdoc {
 
@@ -20,7 +21,7 @@ std::string SqueezeBlanks(const std::string& text) {
 }
 
 void Show(const std::string& utf8) {
-    if (BookHooks().ShowMessage) BookHooks().ShowMessage(utf8);
+    core::MsgInfo(utf8);
 }
 
 std::string MakerFilePath(const char* name) {

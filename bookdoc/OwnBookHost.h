@@ -51,9 +51,6 @@ struct OwnBookHooks {
     std::function<void(const std::string& ruleFile, std::string& text, int codePage,
                        bool checkInstalled, const std::string& status)>
         ApplyCleanUpFile;
-    // main window: status panel and the program's message box (UTF-8 text)
-    std::function<void(const std::string& text, bool waitCursor, bool hideBox)> ShowStatusBusy;
-    std::function<void(const std::string& message)> ShowMessage;
 };
 
 OwnBookHooks& BookHooks();

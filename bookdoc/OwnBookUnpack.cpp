@@ -9,6 +9,7 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/MainWindowHost.h"
 
 namespace bookdoc {
 
@@ -229,7 +230,7 @@ int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPat
     }
 
     if (!viewMode) {
-        if (hooks.ShowStatusBusy) hooks.ShowStatusBusy("...inserting line ends...", false, false);
+        core::ShowStatusBusy("...inserting line ends...", false, false);
         if (hooks.FormatHtml0SourceLines) hooks.FormatHtml0SourceLines(body);
     }
     if (hooks.RemoveEmptyDivs) hooks.RemoveEmptyDivs(body, 0);

@@ -202,12 +202,7 @@ OpenBookHooks& OpenHooks() {
     return h;
 }
 
-void ShowMainMessage(const std::string& utf8Text) {
-    if (OpenHooks().ShowMessage)
-        OpenHooks().ShowMessage(utf8Text);
-    else
-        core::MsgInfo(utf8Text);
-}
+void ShowMainMessage(const std::string& utf8Text) { core::MsgInfo(utf8Text); }
 
 namespace {
 

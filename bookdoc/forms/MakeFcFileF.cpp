@@ -49,8 +49,6 @@ MakeFcFileF::MakeFcFileF(wxWindow* owner)
               wxDefaultSize, wxDEFAULT_FRAME_STYLE & ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX)),
       Timer_SetFocus(this) {
     // The genre and language lists report through the program's message box.
-    if (!BookHooks().ShowMessage)
-        BookHooks().ShowMessage = [](const std::string& m) { core::MsgInfo(m); };
     BuildControls();
     maker_.Open();
     FromModel();

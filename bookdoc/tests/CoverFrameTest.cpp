@@ -3,6 +3,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/CoverFrame.h"
 #include "bookdoc/tests/BookdocFixture.h"
+#include "core/ScriptedMsgBox.h"
 
 namespace bookdoc {
 namespace {
@@ -15,9 +16,10 @@ class CoverTest : public fixture::BookdocTest {
         OwnBook().BookFolder = dir.Path();
         Write("cover.jpg", "jpeg bytes");
         Write("second.png", "png bytes");
-        MakerHooks().ShowMessage = [this](const std::string& m) { messages.push_back(m); };
+        core::SetMsgBoxHost(&box);
     }
     ~CoverTest() override {
+        core::SetMsgBoxHost(nullptr);
         ResetMakerHooks();
         ResetBookMaker();
         OpenCoverTakers() = CoverTakers{};
@@ -25,7 +27,8 @@ class CoverTest : public fixture::BookdocTest {
     static std::string Img(const std::string& src, const std::string& id = "") {
         return "<IMG " + (id.empty() ? "" : "id=" + id + " ") + "src=\"" + src + "\">";
     }
-    std::vector<std::string> messages;
+    core::ScriptedMsgBox box;
+    std::vector<std::string>& messages = box.Messages;
 };
 
 TEST_F(CoverTest, SkipsTheProgramsInlinePicturesAndStopsAtTheHeading) {

@@ -1,6 +1,7 @@
 #include "bookdoc/GenreLists.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/tests/BookdocFixture.h"
+#include "core/ScriptedMsgBox.h"
 
 using namespace bookdoc;
 using bookdoc::fixture::BookdocTest;
@@ -9,11 +10,13 @@ namespace {
 
 class GenreLists : public BookdocTest {
   protected:
-    std::vector<std::string> messages;
+    core::ScriptedMsgBox box;
+    std::vector<std::string>& messages = box.Messages;
     GenreLists() {
         core::MakeDir(GenreFilesFolder());
-        BookHooks().ShowMessage = [this](const std::string& m) { messages.push_back(m); };
+        core::SetMsgBoxHost(&box);
     }
+    ~GenreLists() override { core::SetMsgBoxHost(nullptr); }
     using List = std::vector<std::string>;
 };
 

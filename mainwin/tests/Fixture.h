@@ -15,6 +15,7 @@
 #include "mainwin/MainState.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/SaveBook.h"
+#include "core/ScriptedMsgBox.h"
 
 namespace mainwin::testing {
 
@@ -32,7 +33,7 @@ class MainwinTest : public ::testing::Test {
         Archives() = {};
         OpenHooks() = {};
         SaveHook() = {};
-        OpenHooks().ShowMessage = [this](const std::string& t) { messages.push_back(t); };
+        core::SetMsgBoxHost(&box);
         core::SettingsHost host;
         core::RestoreSettings(host, true, true);
         core::Instances().Update("ini");
@@ -42,6 +43,7 @@ class MainwinTest : public ::testing::Test {
         core::ResetInstances();
         OpenHooks() = {};
         Archives() = {};
+        core::SetMsgBoxHost(nullptr);
     }
     std::string Write(const std::string& name, const std::string& bytes) {
         const std::string p = folder / name;
@@ -49,7 +51,8 @@ class MainwinTest : public ::testing::Test {
         return p;
     }
     core::TempProgramFolder folder;
-    std::vector<std::string> messages;
+    core::ScriptedMsgBox box;
+    std::vector<std::string>& messages = box.Messages;
 };
 
 }  // namespace mainwin::testing

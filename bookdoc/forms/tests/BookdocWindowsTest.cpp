@@ -14,6 +14,7 @@
 #include "core/forms/MsgForm.h"
 #include "platform/html/Dom.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
+#include "core/ScriptedMsgBox.h"
 
 namespace {
 
@@ -103,8 +104,10 @@ TEST(CoverFrameWindow, DroppedPictureShownAndRemoved) {
     wxImage image(40, 80);
     const std::string png = dir / "cover.png";
     ASSERT_TRUE(image.SaveFile(wxString::FromUTF8(core::ToFsPath(png).c_str()), wxBITMAP_TYPE_PNG));
-    std::vector<std::string> messages;
-    bookdoc::MakerHooks().ShowMessage = [&](const std::string& m) { messages.push_back(m); };
+    core::ScriptedMsgBox box;
+    std::vector<std::string>& messages = box.Messages;
+    core::IMsgBoxHost* windowBoxes = core::MsgBoxHost();
+    core::SetMsgBoxHost(&box);
 
     auto* frame = new wxFrame(nullptr, wxID_ANY, "export");
     auto* cover =
@@ -126,6 +129,7 @@ TEST(CoverFrameWindow, DroppedPictureShownAndRemoved) {
     EXPECT_FALSE(cover->Preview->GetBitmap().IsOk());
     EXPECT_TRUE(cover->Hint->IsShown());
 
+    core::SetMsgBoxHost(windowBoxes);
     frame->Destroy();
     Pump();
     bookdoc::ResetMakerHooks();

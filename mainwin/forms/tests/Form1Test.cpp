@@ -18,6 +18,7 @@
 #include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
+#include "core/ScriptedMsgBox.h"
 
 namespace {
 
@@ -42,9 +43,11 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     core::ResetGlobals();
     core::ResetSettings();
     core::ResetInstances();
-    std::vector<std::string> messages;
+    core::ScriptedMsgBox box;
+    std::vector<std::string>& messages = box.Messages;
+    core::IMsgBoxHost* windowBoxes = core::MsgBoxHost();
+    core::SetMsgBoxHost(&box);
     mainwin::OpenHooks() = {};
-    mainwin::OpenHooks().ShowMessage = [&](const std::string& t) { messages.push_back(t); };
 
     const std::string book = folder / core::AnsiText("первая книга.html0");
     core::WriteWholeFile(
@@ -124,6 +127,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     Pump([] { return false; }, 100);
     EXPECT_TRUE(core::FileExists(folder / "Foliocrafter.ini"));
     mainwin::OpenHooks() = {};
+    core::SetMsgBoxHost(windowBoxes);
     core::Instances().Release();
     core::ResetInstances();
 }
