@@ -16,6 +16,8 @@
 #include "core/StringHelpers.h"
 #include "textlib/Language.h"
 #include "textlib/TextLibState.h"
+#include "textlib/HtmlLinks.h"
+#include "textlib/LanguageDetect.h"
 
 namespace bookdoc {
 
@@ -28,24 +30,14 @@ BookMakerState& StateInstance() {
 
 BookMakerHooks Defaults() {
     BookMakerHooks h;
-    h.SplitAuthorNames = DefaultSplitAuthorNames;
-    h.TransliterateCyrillic = DefaultTransliterateCyrillic;
-    h.MakeValidFileName = [](const std::string& name, bool dropGuillemets, int maxLength) {
-        std::string n = name;
-        int32_t most = maxLength;
-        return core::MakeValidFileName(n, dropGuillemets, most);
+    h.DetectBookLanguageName = [](const std::string& bookPath) {
+        std::string path = bookPath;
+        return textlib::DetectBookLanguage(path, true, false, true, false);
     };
-    h.RandomDigitString = [](int length) {
-        return core::RandomDigitString(static_cast<int16_t>(length));
-    };
-    h.DetectBookLanguageName = [](const std::string&) { return std::string(); };
     h.DetectedCharset = [] { return textlib::BookCharset(); };
     h.GetCurrentCodePage = [] { return static_cast<int>(textlib::GetCurrentCodePage(false)); };
     // The document model already gives texts in the document's code page.
     h.EncodeTextForCodePage = [](std::string&, int) {};
-    h.HtmlToPlainText = DefaultHtmlToPlainText;
-    h.RemoveBlanksBetweenTags = DefaultRemoveBlanksBetweenTags;
-    h.ResolvePicturePath = DefaultResolvePicturePath;
     h.PrepareBookHtmlForSave = [](std::string& html, bool, bool) {
         ReplaceAllText(html, "\r\n ", " ");
     };
@@ -64,20 +56,6 @@ BookMakerHooks& HooksInstance() {
     return hooks;
 }
 
-std::vector<std::string> SplitWords(const std::string& text) {
-    std::vector<std::string> words;
-    size_t p = 0;
-    while (p < text.size()) {
-        size_t a = text.find_first_not_of(" \t\r\n", p);
-        if (a == std::string::npos) break;
-        size_t b = text.find_first_of(" \t\r\n", a);
-        if (b == std::string::npos) b = text.size();
-        words.push_back(text.substr(a, b - a));
-        p = b;
-    }
-    return words;
-}
-
 }  // namespace
 
 BookMakerState& BookMaker() {
@@ -94,112 +72,21 @@ void ResetMakerHooks() {
     HooksInstance() = Defaults();
 }
 
-std::vector<AuthorName> DefaultSplitAuthorNames(const std::string& authors) {
-    std::vector<AuthorName> names;
-    size_t p = 0;
-    while (p <= authors.size()) {
-        size_t e = authors.find_first_of(",;", p);
-        if (e == std::string::npos) e = authors.size();
-        std::vector<std::string> words = SplitWords(authors.substr(p, e - p));
-        if (!words.empty()) {
-            AuthorName n;
-            n.Last = words.back();
-            if (words.size() >= 2) n.First = words.front();
-            for (size_t i = 1; i + 1 < words.size(); ++i)
-                n.Middle += (n.Middle.empty() ? "" : " ") + words[i];
-            names.push_back(n);
-        }
-        p = e + 1;
-    }
-    return names;
+std::vector<AuthorName> SplitAuthorList(const std::string& authors) {
+    int16_t count = 0;
+    std::vector<AuthorName> rows = textlib::SplitAuthorNames(authors, count);
+    const size_t end = std::min(rows.size(), static_cast<size_t>(count) + 1);
+    if (end <= 1) return {};
+    return std::vector<AuthorName>(rows.begin() + 1, rows.begin() + end);
 }
 
-std::string DefaultTransliterateCyrillic(const std::string& text) {
-    // The letters of code page 1251 from 192 (А) to 223 (Я); small letters
-    // are 32 above.
-    static const char* const Latin[32] = {
-        "a", "b", "v", "g", "d", "e",  "zh", "z",  "i",  "y",    "k", "l", "m", "n", "o",  "p",
-        "r", "s", "t", "u", "f", "kh", "ts", "ch", "sh", "shch", "",  "y", "",  "e", "yu", "ya"};
-    std::string out;
-    out.reserve(text.size() + text.size() / 4);
-    for (char ch : text) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        std::string piece;
-        bool upper = false;
-        if (c >= 192) {
-            upper = c < 224;
-            piece = Latin[(c - 192) % 32];
-        } else if (c == 168 || c == 184) {
-            upper = c == 168;
-            piece = "e";
-        } else {
-            out += ch;
-            continue;
-        }
-        if (upper && !piece.empty()) piece[0] = static_cast<char>(piece[0] - 32);
-        out += piece;
-    }
-    return out;
-}
-
-std::string DefaultHtmlToPlainText(const std::string& htmlIn, bool joinLines) {
-    std::string html = htmlIn;
-    if (joinLines) {
-        ReplaceAllText(html, "\r\n", " ");
-        ReplaceAllText(html, "\r", " ");
-        ReplaceAllText(html, "\n", " ");
-        SqueezeRuns(html, " ");
-    }
-    ReplaceAllText(html, "&lt;", "<");
-    ReplaceAllText(html, "&gt;", ">");
-    ReplaceTags(html, "");
-    ReplaceAllText(html, "&nbsp;", " ");
-    ReplaceAllText(html, "\xA0", " ");
-    ReplaceEntities(html, 8, "");
-    return html;
-}
-
-void DefaultRemoveBlanksBetweenTags(std::string& html) {
-    static const char* const Inline[] = {"<B>",   "</B>",   "<I>", "</I>", "<SUP>", "</SUP>",
-                                         "<SUB>", "</SUB>", "<U>", "</U>", "</A>",  "</FONT>"};
-    for (const char* tag : Inline) {
-        std::string t(tag);
-        ReplaceAllText(html, " " + t, "\x08" + t);
-        ReplaceAllText(html, t + " ", t + "\x08");
-    }
-    ReplaceAllText(html, " <A", "\x08<A");
-    ReplaceAllText(html, " <FONT", "\x08<FONT");
-    ReplaceAllText(html, "> <", "><");
-    ReplaceAllText(html, "\x08", " ");
-}
-
-std::string DefaultResolvePicturePath(const std::string& src) {
-    if (src.empty()) return "";
-    std::string p = src;
-    std::vector<std::string> candidates{p};
-    std::string clean = p;
-    ReplaceAllText(clean, "%20", " ");
-    size_t f = FindNoCase(clean, "file:///");
-    if (f != std::string::npos) clean.erase(f, 8);
-    ReplaceAllText(clean, "/", "\\");
-    candidates.push_back(clean);
-    std::string name =
-        clean.substr(clean.rfind('\\') == std::string::npos ? 0 : clean.rfind('\\') + 1);
-    const std::string& folder = OwnBook().BookFolder;
-    if (!folder.empty()) {
-        candidates.push_back(core::JoinPath(folder, clean));
-        candidates.push_back(core::JoinPath(folder, name));
-    }
+std::string ResolveBookPicture(const std::string& src) {
+    // The book folder and the folder of the file shown in the editor are where
+    // the book's pictures lie.
     const std::string& shown = BookMaker().EditorHtmlFile;
-    if (!shown.empty())
-        candidates.push_back(core::FileOperation(core::FaFolderPart, shown) + clean);
-    for (const std::string& c : candidates) {
-        // A relative candidate would resolve against the working folder.
-        if (c.empty() || (c[0] != '\\' && c.find(":\\") == std::string::npos)) continue;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(core::ToFsPath(c), ec)) return c;
-    }
-    return "";
+    const std::string& book = OwnBook().BookFolder;
+    return textlib::ResolvePicturePath(src, false, book.empty() ? "" : book + "\\", true,
+                                       shown.empty() ? "" : core::FileOperation(core::FaFolderPart, shown));
 }
 
 void DefaultAppendFb2DescriptionSpan(std::string& html) {
@@ -232,7 +119,7 @@ void DefaultMakePictureDataBlocks(std::string& html, std::string& blocks, bool,
         p = g + 1;
         size_t vs = 0, vl = 0;
         const std::string src = TagAttribute(tag, "src", &vs, &vl);
-        const std::string file = MakerHooks().ResolvePicturePath(src);
+        const std::string file = ResolveBookPicture(src);
         const std::string lower = core::LowerAnsi(src);
         if (!file.empty()) {
             const std::string ext = core::LowerAnsi(core::FileOperation(core::FaExtension, file));

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "textlib/AuthorNames.h"
+
 namespace html {
 class Document;
 }
@@ -34,18 +36,14 @@ struct BookMakerState {
 BookMakerState& BookMaker();
 void ResetBookMaker();
 
-// One row of the author name table.
-struct AuthorName {
-    std::string First, Middle, Last;
-};
+using textlib::AuthorName;
+
+// The authors of an author text, in order (the text library's split without
+// its empty row 0).
+std::vector<AuthorName> SplitAuthorList(const std::string& authors);
 
 struct BookMakerHooks {
-    // --- text library ---
-    std::function<std::vector<AuthorName>(const std::string& authors)> SplitAuthorNames;
-    std::function<std::string(const std::string& text)> TransliterateCyrillic;
-    std::function<std::string(const std::string& name, bool dropGuillemets, int maxLength)>
-        MakeValidFileName;
-    std::function<std::string(int length)> RandomDigitString;
+    // --- text library (tests put fixed answers here) ---
     // The charset that the detection recorded for the current book
     // ("Win1251", "Win1252", "Win1250").
     std::function<std::string()> DetectedCharset;
@@ -55,10 +53,6 @@ struct BookMakerHooks {
     // of a text for it.
     std::function<int()> GetCurrentCodePage;
     std::function<void(std::string& text, int codePage)> EncodeTextForCodePage;
-    std::function<std::string(const std::string& html, bool joinLines)> HtmlToPlainText;
-    std::function<void(std::string& html)> RemoveBlanksBetweenTags;
-    // The full path of an existing picture named by an IMG src, or "".
-    std::function<std::string(const std::string& src)> ResolvePicturePath;
 
     // --- editing operations, hyphenation, importers ---
     std::function<void(std::string& html, bool quiet, bool dropPageBreaks)> PrepareBookHtmlForSave;
@@ -83,11 +77,9 @@ void ResetMakerHooks();
 
 // --- the defaults, usable on their own ---
 
-std::vector<AuthorName> DefaultSplitAuthorNames(const std::string& authors);
-std::string DefaultTransliterateCyrillic(const std::string& text);
-std::string DefaultHtmlToPlainText(const std::string& html, bool joinLines);
-void DefaultRemoveBlanksBetweenTags(std::string& html);
-std::string DefaultResolvePicturePath(const std::string& src);
+// The picture file an IMG source of the book means, "" when there is none:
+// only picture files inside the book's own folders are answered.
+std::string ResolveBookPicture(const std::string& src);
 void DefaultAppendFb2DescriptionSpan(std::string& html);
 void DefaultMakePictureDataBlocks(std::string& html, std::string& blocks, bool keepPictureSizes,
                                   const std::string& workFolder);

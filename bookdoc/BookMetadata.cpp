@@ -7,6 +7,7 @@
 #include "bookdoc/OwnBookFile.h"
 #include "core/Paths.h"
 #include "platform/html/Dom.h"
+#include "textlib/HtmlLinks.h"
 
 namespace bookdoc {
 
@@ -150,7 +151,7 @@ std::string GetBookAuthor(std::string& author) {
     if (!fromDoc.empty()) author = fromDoc;
     const std::string charset = MakerHooks().DetectedCharset();
     if (charset != "Win1252" && charset != "Win1250") {
-        std::vector<AuthorName> names = MakerHooks().SplitAuthorNames(author);
+        std::vector<AuthorName> names = SplitAuthorList(author);
         if (!names.empty()) {
             std::string joined;
             for (const std::string* part : {&names[0].First, &names[0].Middle, &names[0].Last})
@@ -249,7 +250,7 @@ std::string GetAnnotationText() {
     ReplaceAllText(s, "\r\n", "");
     ReplaceAllText(s, "</DIV>", "\r\n");
     SqueezeRuns(s, " ");
-    s = TrimBlanks(MakerHooks().HtmlToPlainText(s, false));
+    s = TrimBlanks(textlib::HtmlToPlainText(s, false));
     EncodeForDocument(s);
     return s;
 }

@@ -11,6 +11,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
 
 namespace bookdoc {
 
@@ -49,8 +50,9 @@ void MakeOrganizerLogFile(const std::string& text) {
 }
 
 std::string GenreFolderName(const std::string& genre) {
-    std::string name =
-        MakerHooks().MakeValidFileName(core::LowerAnsi(TrimBlanks(genre)), false, 100);
+    std::string name = core::LowerAnsi(TrimBlanks(genre));
+    int32_t most = 100;
+    name = core::MakeValidFileName(name, false, most);
     // Windows drops trailing dots and blanks; a name of dots alone would
     // climb out of the library.
     RemoveChars(name, "<>");

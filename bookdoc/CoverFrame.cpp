@@ -19,7 +19,7 @@ constexpr int MostTagsLookedAt = 11;
 std::string ResolveTagPicture(const std::string& tag) {
     const std::string src = TagAttribute(tag, "src");
     if (src.empty()) return "";
-    return MakerHooks().ResolvePicturePath(src);
+    return ResolveBookPicture(src);
 }
 
 void RemoveFirst(std::string& text, const std::string& piece) {

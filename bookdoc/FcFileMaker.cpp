@@ -20,6 +20,9 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "platform/html/Dom.h"
+#include "core/StringHelpers.h"
+#include "textlib/HtmlTags.h"
+#include "textlib/Transliteration.h"
 
 namespace bookdoc {
 
@@ -41,7 +44,7 @@ std::string MakeWorkFolder() {
     if (!core::FolderExists(tmpOut)) core::MakeDir(tmpOut);
     for (int attempt = 0; attempt < 20; ++attempt) {
         const std::string folder = core::JoinPath(
-            tmpOut, "FcMake_" + std::to_string(getpid()) + "_" + MakerHooks().RandomDigitString(8));
+            tmpOut, "FcMake_" + std::to_string(getpid()) + "_" + core::RandomDigitString(8));
         if (!core::FileExists(folder) && core::MakeDir(folder)) return folder;
     }
     return "";
@@ -126,7 +129,7 @@ void PrepareFcBookText(std::string& text, std::string& blocks, int indent, bool 
     ReplaceAllText(
         text, "<DIV align=justify>",
         "<DIV align=justify>" + std::string(static_cast<size_t>(Clamp06(indent)), '\xA0'));
-    hooks.RemoveBlanksBetweenTags(text);
+    textlib::RemoveBlanksBetweenTags(text, true, true);
     ReplaceAllText(text, " </DIV>", "</DIV>");
     if (hyphenate) {
         RemoveChars(text, "\xAD");
@@ -221,7 +224,7 @@ void FcFileMaker::MakeFcFileName(int latin) {
         } else {
             name = title;
             if (!TrimBlanks(B.AuthBox).empty()) {
-                const std::vector<AuthorName> names = MakerHooks().SplitAuthorNames(B.AuthBox);
+                const std::vector<AuthorName> names = SplitAuthorList(B.AuthBox);
                 if (!names.empty()) {
                     std::string last = names[0].Last;
                     size_t blank = last.find(' ');
@@ -232,8 +235,11 @@ void FcFileMaker::MakeFcFileName(int latin) {
                 }
             }
         }
-        name = MakerHooks().MakeValidFileName(name, false, 100);
-        if (latin == 1) name = MakerHooks().TransliterateCyrillic(name);
+        {
+            int32_t most = 100;
+            name = core::MakeValidFileName(name, false, most);
+        }
+        if (latin == 1) name = textlib::TransliterateCyrillic(name);
     }
     B.FileSavedB = name;
     OutputName = name;
@@ -357,7 +363,7 @@ bool FcFileMaker::SaveFcFile() {
         size_t cut = typed.find_last_of("\\/");
         std::string name = TrimBlanks(cut == std::string::npos ? typed : typed.substr(cut + 1));
         if (name.empty() || name == "." || name == "..")
-            name = "untitled_" + MakerHooks().RandomDigitString(16);
+            name = "untitled_" + core::RandomDigitString(16);
         if (core::LowerAnsi(core::FileOperation(core::FaExtension, name)) != "html0" ||
             name.find('.') == std::string::npos)
             name += ".html0";

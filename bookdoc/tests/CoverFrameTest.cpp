@@ -4,6 +4,7 @@
 #include "bookdoc/CoverFrame.h"
 #include "bookdoc/tests/BookdocFixture.h"
 #include "core/ScriptedMsgBox.h"
+#include "platform/winapi/FileSystem.h"
 
 namespace bookdoc {
 namespace {
@@ -30,6 +31,20 @@ class CoverTest : public fixture::BookdocTest {
     core::ScriptedMsgBox box;
     std::vector<std::string>& messages = box.Messages;
 };
+
+// A book from elsewhere may name any file as a picture: only picture files
+// of the book's own folders are taken.
+TEST_F(CoverTest, PicturesOutsideTheBookAreNotTaken) {
+    const std::string elsewhere = winapi::MakeTempFolder("fc-elsewhere-");
+    const std::string outside = core::JoinPath(core::FromFsPath(elsewhere), "x.png");
+    ASSERT_TRUE(core::WriteWholeFile(outside, "png bytes"));
+    EXPECT_EQ(ResolveBookPicture(outside), "");
+    winapi::RemoveTree(elsewhere);
+    EXPECT_EQ(ResolveBookPicture("..\\..\\x.png"), "");
+    Write("notes.txt", "text");
+    EXPECT_EQ(ResolveBookPicture("notes.txt"), "");
+    EXPECT_EQ(ResolveBookPicture("second.png"), P("second.png"));
+}
 
 TEST_F(CoverTest, SkipsTheProgramsInlinePicturesAndStopsAtTheHeading) {
     struct Case {

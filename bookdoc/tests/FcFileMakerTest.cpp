@@ -69,7 +69,7 @@ TEST_F(MakerTest, OutputFileNames) {
         {"empty title", "  ", "Anna Lind", "", false, 0, "untitled"},
         {"original file name", "Quiet Harbour", "Anna Lind", "", true, 1, "Book"},
         {"latin", "\xD2\xE8\xF5\xE0\xFF", "\xC0\xED\xED\xE0 \xCB\xE8\xED\xE4", "", false, 1,
-         "Lind Anna_Tikhaya"},
+         "Lind Anna_Tihaia"},  // the text library's transliteration table
     };
     for (const Case& c : cases) {
         maker.B.TitBox = c.title;
