@@ -15,6 +15,7 @@
 #include "textlib/HtmlHead.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/BookLanguage.h"
 
 namespace bookdoc {
 
@@ -108,7 +109,11 @@ std::string MakeHtmlBodyHeader(const std::string& backColor, const std::string& 
             auto& s = Html0Services();
             const auto& maker =
                 useDocumentCharset ? s.MakeDocumentCharsetMetaTag : s.MakeCharsetMetaTag;
-            meta = maker ? maker() : CharsetMetaTag("windows-1251");
+            if (maker)
+                meta = maker();
+            else
+                meta = useDocumentCharset ? textlib::MakeDocumentCharsetMetaTag()
+                                          : textlib::MakeCharsetMetaTag(false);
         }
         head = std::string("<HTML>") + CrLf + meta + CrLf;
     }

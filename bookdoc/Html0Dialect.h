@@ -45,7 +45,7 @@ struct Html0ServiceHooks {
                               const std::string& prefix)>
         RelocateImgTagPicture;
     // Text library: the charset meta tags of the book language and of the
-    // live document (stand-in: the windows-1251 tag).
+    // live document (default: the text library's).
     std::function<std::string()> MakeCharsetMetaTag;
     std::function<std::string()> MakeDocumentCharsetMetaTag;
     // The full path of the picture an IMG source means, "" when missing
