@@ -4,6 +4,7 @@
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "core/TempProgramFolder.h"
+#include "bookdoc/OwnBookFile.h"
 #include "mainwin/ServiceBindings.h"
 #include "textlib/LanguageDetect.h"
 
@@ -14,5 +15,12 @@ TEST(ServiceBindings, HooksReachTheTextLibrary) {
     mainwin::BindSuiteServices();
     ASSERT_TRUE(core::Misc().DetectFileCharset);
     EXPECT_EQ(core::Misc().DetectFileCharset(dir / "missing.txt"), "Win1251");
+    // The language of an own book file comes from its header.
     ASSERT_TRUE(textlib::LanguageDetectGlobals().OwnBookFileLanguage);
+    bookdoc::FcHeaderFields fields;
+    fields.Author = "Anna Lind";
+    fields.Title = "Quiet Harbour";
+    fields.Language = "French";
+    const std::string header = bookdoc::MakeFcFileHeader(fields, false);
+    EXPECT_EQ(textlib::LanguageDetectGlobals().OwnBookFileLanguage(header + "<HTML></HTML>"), "French");
 }
