@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test bench clean run
+.PHONY: all deps configure build test bench clean run format check-format
 
 all: build
 
@@ -18,9 +18,16 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The tree must be formatted with .clang-format before anything else is run.
+check-format: deps
+	@scripts/check-format
+
+format:
+	@scripts/check-format --fix
+
 # Every test runs under a virtual display, so that the few window tests
 # (label "gui") find one; the others do not use it.
-test: build
+test: check-format build
 	cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS) --timeout 300
 
 bench: build

@@ -17,23 +17,28 @@ namespace {
 const std::string& Book() {
     static std::string book = [] {
         std::string para = winapi::Utf8ToAnsi(
-            "Он шёл по улице, думая о том, что завтра будет новый день, и что всё ещё можно исправить; "
+            "Он шёл по улице, думая о том, что завтра будет новый день, и что всё ещё можно "
+            "исправить; "
             "ветер гнал листья вдоль тротуара, а фонари зажигались один за другим. ");
-        std::string s = "<HTML>\r\n<META http-equiv=Content-Type content=\"text/html; charset=windows-1251\">\r\n"
-                        "<BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:3\" text=#000000 bgColor=#FFFFFF>\r\n"
-                        "<H2 id=BookAuthor align=center><FONT color=#ff0000><B>Author</B></FONT></H2>\r\n"
-                        "<H2 id=BookTitle align=center><FONT color=#B90000><B>Title</B></FONT></H2>\r\n";
+        std::string s =
+            "<HTML>\r\n<META http-equiv=Content-Type content=\"text/html; "
+            "charset=windows-1251\">\r\n"
+            "<BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:3\" text=#000000 bgColor=#FFFFFF>\r\n"
+            "<H2 id=BookAuthor align=center><FONT color=#ff0000><B>Author</B></FONT></H2>\r\n"
+            "<H2 id=BookTitle align=center><FONT color=#B90000><B>Title</B></FONT></H2>\r\n";
         int n = 0;
         while (s.size() < 5 * 1024 * 1024) {
             if (n % 60 == 0)
-                s += "<SPAN id=title><DIV align=center><FONT color=#001950><B>Chapter " + std::to_string(n / 60) +
-                     "</B></FONT></DIV></SPAN>\r\n";
+                s += "<SPAN id=title><DIV align=center><FONT color=#001950><B>Chapter " +
+                     std::to_string(n / 60) + "</B></FONT></DIV></SPAN>\r\n";
             if (n % 120 == 1)
-                s += "<SPAN id=epigraph><I><FONT color=#0000CD><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;" +
+                s += "<SPAN id=epigraph><I><FONT color=#0000CD><DIV "
+                     "align=justify>&nbsp;&nbsp;&nbsp;&nbsp;" +
                      para + "</DIV></FONT></I></SPAN>\r\n";
-            if (n % 200 == 2) s += "<DIV align=center><IMG src=\"pic" + std::to_string(n) + ".jpg\"></DIV>\r\n";
-            s += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;" + para + "<B>" + std::to_string(n) + "</B> " +
-                 para + "</DIV>\r\n";
+            if (n % 200 == 2)
+                s += "<DIV align=center><IMG src=\"pic" + std::to_string(n) + ".jpg\"></DIV>\r\n";
+            s += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;" + para + "<B>" + std::to_string(n) +
+                 "</B> " + para + "</DIV>\r\n";
             ++n;
         }
         s += "</BODY></HTML>";
@@ -49,14 +54,16 @@ const std::string& BookUtf8() {
 
 double GumboSeconds() {
     auto t0 = std::chrono::steady_clock::now();
-    GumboOutput* out = gumbo_parse_with_options(&kGumboDefaultOptions, BookUtf8().data(), BookUtf8().size());
+    GumboOutput* out =
+        gumbo_parse_with_options(&kGumboDefaultOptions, BookUtf8().data(), BookUtf8().size());
     gumbo_destroy_output(&kGumboDefaultOptions, out);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
 void BM_GumboParse(benchmark::State& state) {
     for (auto _ : state) {
-        GumboOutput* out = gumbo_parse_with_options(&kGumboDefaultOptions, BookUtf8().data(), BookUtf8().size());
+        GumboOutput* out =
+            gumbo_parse_with_options(&kGumboDefaultOptions, BookUtf8().data(), BookUtf8().size());
         benchmark::DoNotOptimize(out);
         gumbo_destroy_output(&kGumboDefaultOptions, out);
     }
@@ -129,9 +136,12 @@ void BM_ThousandEditsAndUndos(benchmark::State& state) {
             html::Element* e = d.All(i);
             while (e && e->TagName() != "DIV") e = e->Parent();
             if (!e || e == d.Body()) continue;
-            if (k % 3 == 0) e->SetOuterHtml("<DIV align=justify>Edit " + std::to_string(k) + "</DIV>");
-            else if (k % 3 == 1) e->InsertAdjacentHtml("afterEnd", "<HR>");
-            else e->SetAttribute("align", "center");
+            if (k % 3 == 0)
+                e->SetOuterHtml("<DIV align=justify>Edit " + std::to_string(k) + "</DIV>");
+            else if (k % 3 == 1)
+                e->InsertAdjacentHtml("afterEnd", "<HR>");
+            else
+                e->SetAttribute("align", "center");
             benchmark::DoNotOptimize(e->SourceIndex());
         }
         while (d.Undo()) {

@@ -14,10 +14,10 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
-#include "textlib/Language.h"
-#include "textlib/TextLibState.h"
 #include "textlib/HtmlLinks.h"
+#include "textlib/Language.h"
 #include "textlib/LanguageDetect.h"
+#include "textlib/TextLibState.h"
 
 namespace bookdoc {
 
@@ -85,8 +85,9 @@ std::string ResolveBookPicture(const std::string& src) {
     // the book's pictures lie.
     const std::string& shown = BookMaker().EditorHtmlFile;
     const std::string& book = OwnBook().BookFolder;
-    return textlib::ResolvePicturePath(src, false, book.empty() ? "" : book + "\\", true,
-                                       shown.empty() ? "" : core::FileOperation(core::FaFolderPart, shown));
+    return textlib::ResolvePicturePath(
+        src, false, book.empty() ? "" : book + "\\", true,
+        shown.empty() ? "" : core::FileOperation(core::FaFolderPart, shown));
 }
 
 void DefaultAppendFb2DescriptionSpan(std::string& html) {

@@ -12,10 +12,10 @@
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "platform/html/TextRange.h"
+#include "textlib/BookLanguage.h"
 #include "textlib/HtmlHead.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
-#include "textlib/BookLanguage.h"
 
 namespace bookdoc {
 

@@ -4,8 +4,8 @@
 #include "bookdoc/MakerMessages.h"
 #include "bookdoc/MakerText.h"
 #include "core/FileOperations.h"
-#include "core/Paths.h"
 #include "core/MsgBox.h"
+#include "core/Paths.h"
 
 namespace bookdoc {
 

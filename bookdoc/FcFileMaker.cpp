@@ -19,8 +19,8 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
-#include "platform/html/Dom.h"
 #include "core/StringHelpers.h"
+#include "platform/html/Dom.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/Transliteration.h"
 

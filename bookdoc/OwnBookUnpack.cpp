@@ -8,8 +8,8 @@
 #include "bookdoc/OwnBookHost.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
-#include "core/Paths.h"
 #include "core/MainWindowHost.h"
+#include "core/Paths.h"
 
 namespace bookdoc {
 

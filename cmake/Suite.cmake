@@ -7,7 +7,8 @@
 #   case becomes a CTest test. GUI tests carry the label "gui" and are run under
 #   Xvfb by `make test`.
 # fc_executable(<name> SOURCES ... [DEPS ...])
-#   A deliverable placed in the assembled program folder.
+#   A deliverable placed in the assembled program folder: target fc_<name>,
+#   file <name>.
 
 function(fc_library name)
   cmake_parse_arguments(A "" "" "DEPS;PUBLIC_LIBS;PRIVATE_LIBS;INCLUDES" ${ARGN})
@@ -42,12 +43,14 @@ endfunction()
 
 function(fc_executable name)
   cmake_parse_arguments(A "" "OUTPUT_NAME" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_DEPS})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${FC_PROGRAM_DIR})
-  if(A_OUTPUT_NAME)
-    set_target_properties(${name} PROPERTIES OUTPUT_NAME ${A_OUTPUT_NAME})
+  set(target fc_${name})
+  add_executable(${target} ${A_SOURCES})
+  target_link_libraries(${target} PRIVATE ${A_DEPS})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${FC_PROGRAM_DIR})
+  if(NOT A_OUTPUT_NAME)
+    set(A_OUTPUT_NAME ${name})
   endif()
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${A_OUTPUT_NAME})
 endfunction()
 
 # fc_use_wx(): makes the interface target `fcwx` (wxWidgets core, base, webview

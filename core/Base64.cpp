@@ -12,7 +12,8 @@ constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxy
 constexpr std::array<int16_t, 256> MakeDecodeTable() {
     std::array<int16_t, 256> t{};
     for (auto& v : t) v = -1;
-    for (int i = 0; i < 64; ++i) t[static_cast<unsigned char>(Alphabet[i])] = static_cast<int16_t>(i);
+    for (int i = 0; i < 64; ++i)
+        t[static_cast<unsigned char>(Alphabet[i])] = static_cast<int16_t>(i);
     t['='] = 64;
     return t;
 }

@@ -16,9 +16,13 @@ bool HexPair(const std::string& t, size_t at, int& value) {
     return true;
 }
 
-std::string LastSix(const std::string& color) { return color.size() > 6 ? color.substr(color.size() - 6) : color; }
+std::string LastSix(const std::string& color) {
+    return color.size() > 6 ? color.substr(color.size() - 6) : color;
+}
 
-std::string Padded(const std::string& t) { return std::string(6 - t.size(), '0') + t; }
+std::string Padded(const std::string& t) {
+    return std::string(6 - t.size(), '0') + t;
+}
 
 }  // namespace
 

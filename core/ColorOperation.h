@@ -12,6 +12,8 @@ void HtmlColorToBytes(std::string& color, uint8_t& blue, uint8_t& green, uint8_t
 void HtmlColorToIntegers(const std::string& color, int16_t& blue, int16_t& green, int16_t& red);
 // red + 256 * green + 65536 * blue; the text is cut as by HtmlColorToBytes.
 int32_t HtmlColorToRgb(std::string& color);
-inline int32_t HtmlColorToRgbValue(std::string color) { return HtmlColorToRgb(color); }
+inline int32_t HtmlColorToRgbValue(std::string color) {
+    return HtmlColorToRgb(color);
+}
 
 }  // namespace core

@@ -11,7 +11,9 @@ CoreState& Core() {
     return state;
 }
 
-void ResetCore() { Core() = CoreState{}; }
+void ResetCore() {
+    Core() = CoreState{};
+}
 
 void SetProgramFolder(const std::string& fsFolder) {
     std::string folder = FromFsPath(fsFolder);

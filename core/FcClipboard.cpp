@@ -161,7 +161,9 @@ uint32_t GetClipboardFormatId(const std::string& formatName) {
     return n;
 }
 
-void SetBrowserCopyCommand(std::function<bool()> copy) { BrowserCopy() = std::move(copy); }
+void SetBrowserCopyCommand(std::function<bool()> copy) {
+    BrowserCopy() = std::move(copy);
+}
 
 bool SetFcClipboardData(const std::string& formatName, const ClipValue& value, bool alsoStandard,
                         bool standardByBrowserCopy, intptr_t, ClipError* error) {
@@ -177,14 +179,16 @@ bool SetFcClipboardData(const std::string& formatName, const ClipValue& value, b
     clip.Close();
     if (alsoStandard) {
         if (standardByBrowserCopy) {
-            if (BrowserCopy() && !BrowserCopy()()) return fail(source + " - Failed to copy the selection");
+            if (BrowserCopy() && !BrowserCopy()())
+                return fail(source + " - Failed to copy the selection");
         } else {
             if (!clip.Open()) return fail(source + " - Failed to open the clipboard");
             clip.SetText(StandardText(value));
             clip.Close();
         }
     }
-    if (GetClipboardFormatId(formatName) == 0) return fail(source + " - Failed to register data type");
+    if (GetClipboardFormatId(formatName) == 0)
+        return fail(source + " - Failed to register data type");
     std::vector<uint8_t> block;
     if (!EncodeFcClipboardBlock(value, block)) return fail(source + " - Unsupported Data Type");
     if (!clip.Open()) return fail(source + " - Failed to open the clipboard");
@@ -193,7 +197,8 @@ bool SetFcClipboardData(const std::string& formatName, const ClipValue& value, b
     return true;
 }
 
-ClipValue GetClipboardDataOwner(const std::string& formatName, bool& found, intptr_t, ClipError* error) {
+ClipValue GetClipboardDataOwner(const std::string& formatName, bool& found, intptr_t,
+                                ClipError* error) {
     const std::string source = "modClipBoard::GetClipboardDataOwner()";
     winapi::IClipboard& clip = winapi::Clipboard();
     GetClipboardFormatId(formatName);

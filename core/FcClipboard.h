@@ -20,8 +20,8 @@ struct ClipDate {
 };
 
 // The kinds a value may have; text is a byte string in the ANSI code page.
-using ClipValue = std::variant<std::monostate, int16_t, int32_t, float, double, ClipCurrency, ClipDate, std::string,
-                               bool, uint8_t, std::vector<uint8_t>>;
+using ClipValue = std::variant<std::monostate, int16_t, int32_t, float, double, ClipCurrency,
+                               ClipDate, std::string, bool, uint8_t, std::vector<uint8_t>>;
 
 enum ClipKind : uint16_t {
     ClipInteger = 2,
@@ -61,7 +61,8 @@ void SetBrowserCopyCommand(std::function<bool()> copy);
 // Puts the value on the (emptied) clipboard in the private format, after the
 // standard data when asked. False with `error` filled on failure.
 bool SetFcClipboardData(const std::string& formatName, const ClipValue& value, bool alsoStandard,
-                        bool standardByBrowserCopy, intptr_t ownerWindow, ClipError* error = nullptr);
+                        bool standardByBrowserCopy, intptr_t ownerWindow,
+                        ClipError* error = nullptr);
 
 // The value in the private format; `found` tells whether the format was there.
 ClipValue GetClipboardDataOwner(const std::string& formatName, bool& found, intptr_t ownerWindow,

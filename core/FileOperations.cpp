@@ -23,9 +23,13 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-bool EndsWithBackslash(const std::string& s) { return !s.empty() && s.back() == '\\'; }
+bool EndsWithBackslash(const std::string& s) {
+    return !s.empty() && s.back() == '\\';
+}
 
-bool IsMaskPath(const std::string& s) { return !s.empty() && s.back() == '*'; }
+bool IsMaskPath(const std::string& s) {
+    return !s.empty() && s.back() == '*';
+}
 
 // Folder part (through its "\") and the name pattern of a mask path.
 void SplitMask(const std::string& mask, std::string& folder, std::string& pattern) {
@@ -44,7 +48,8 @@ void SplitMask(const std::string& mask, std::string& folder, std::string& patter
 std::vector<std::string> ListNormalFiles(const std::string& folder, const std::string& pattern) {
     std::vector<std::string> names;
     for (const auto& e : winapi::FindEntries(ToFsPath(folder), pattern)) {
-        if (e.attributes & (winapi::AttrDirectory | winapi::AttrHidden | winapi::AttrSystem)) continue;
+        if (e.attributes & (winapi::AttrDirectory | winapi::AttrHidden | winapi::AttrSystem))
+            continue;
         names.push_back(FromFsPath(e.name));
     }
     return names;
@@ -57,7 +62,9 @@ bool AnyFileMatches(const std::string& folder, const std::string& pattern) {
     return false;
 }
 
-void SetNormal(const std::string& path) { winapi::SetNormalAttributes(ToFsPath(path)); }
+void SetNormal(const std::string& path) {
+    winapi::SetNormalAttributes(ToFsPath(path));
+}
 
 bool ReadOnlyFile(const std::string& fsPath) {
     uint32_t a = winapi::GetAttributes(fsPath);
@@ -66,11 +73,12 @@ bool ReadOnlyFile(const std::string& fsPath) {
 
 // Writes bytes to a temporary file beside the target and renames it over the
 // target; the old file survives any failure.
-bool SafeWrite(const std::string& fsPath, const char* data, size_t size, const char* prefix = nullptr,
-               size_t prefixSize = 0) {
+bool SafeWrite(const std::string& fsPath, const char* data, size_t size,
+               const char* prefix = nullptr, size_t prefixSize = 0) {
     if (fsPath.empty() || winapi::IsDirectory(fsPath)) return false;
     std::string folder = winapi::FsFolderOf(fsPath);
-    std::string tmp = folder + ".~" + winapi::FsNameOf(fsPath) + "." + std::to_string(getpid()) + ".tmp";
+    std::string tmp =
+        folder + ".~" + winapi::FsNameOf(fsPath) + "." + std::to_string(getpid()) + ".tmp";
     int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     auto writeAll = [fd](const char* p, size_t n) {
@@ -123,7 +131,8 @@ bool CopyOrMoveFiles(const std::string& source, std::string destination, bool mo
         if (!EndsWithBackslash(destination)) destination += '\\';
         if (!FolderExists(destination)) MakeDir(destination);
         size_t p = source.rfind("*.*");
-        std::string srcFolder = p == std::string::npos ? source.substr(0, source.rfind('\\') + 1) : source.substr(0, p);
+        std::string srcFolder =
+            p == std::string::npos ? source.substr(0, source.rfind('\\') + 1) : source.substr(0, p);
         std::string folder, pattern;
         SplitMask(source, folder, pattern);
         for (const auto& name : ListNormalFiles(folder, pattern)) {
@@ -131,7 +140,8 @@ bool CopyOrMoveFiles(const std::string& source, std::string destination, bool mo
             std::string from = srcFolder + name;
             std::string to = destination + name;
             SetNormal(from);
-            bool ok = move ? MoveOneFile(ToFsPath(from), ToFsPath(to)) : CopyOneFile(ToFsPath(from), ToFsPath(to));
+            bool ok = move ? MoveOneFile(ToFsPath(from), ToFsPath(to))
+                           : CopyOneFile(ToFsPath(from), ToFsPath(to));
             if (!ok) every = false;
             SetNormal(to);
         }
@@ -155,7 +165,8 @@ bool DeleteFolderTree(std::string folder) {
     const std::string fsFolder = ToFsPath(folder);
     // The runtime's delete by mask leaves read-only, hidden and busy files.
     for (const auto& e : winapi::FindEntries(fsFolder, "*.*")) {
-        if (e.attributes & (winapi::AttrDirectory | winapi::AttrHidden | winapi::AttrSystem | winapi::AttrReadOnly))
+        if (e.attributes & (winapi::AttrDirectory | winapi::AttrHidden | winapi::AttrSystem |
+                            winapi::AttrReadOnly))
             continue;
         unlink((fsFolder + e.name).c_str());
     }
@@ -199,7 +210,8 @@ DateTime FileTime(const std::string& path, bool creation) {
     if (fs.size() > 1 && fs.back() == '/') fs.pop_back();
     std::time_t created = 0, modified = 0;
     if (!winapi::GetFileTimes(fs, created, modified)) return {};
-    std::time_t t = (creation ? created : modified) + static_cast<std::time_t>(LocalHourOffset()) * 3600;
+    std::time_t t =
+        (creation ? created : modified) + static_cast<std::time_t>(LocalHourOffset()) * 3600;
     std::tm tm{};
     gmtime_r(&t, &tm);
     return FromTm(tm);
@@ -307,7 +319,8 @@ std::string FileOperation(int32_t action, const std::string& path1, const std::s
                 WriteErrorLog("cannot copy folder: empty string output folder");
                 return "";
             }
-            if (!CopyFolderTree(path1, path2)) WriteErrorLog("cannot copy folder: " + path1 + "->" + path2);
+            if (!CopyFolderTree(path1, path2))
+                WriteErrorLog("cannot copy folder: " + path1 + "->" + path2);
             return "";
         case FaExtension: {
             if (path1.empty()) return "";
@@ -367,8 +380,12 @@ std::string GetFileAttributesText(const std::string& path) {
     return out;
 }
 
-DateTime GetFileCreationTime(const std::string& path) { return FileTime(path, true); }
-DateTime GetFileModifiedTime(const std::string& path) { return FileTime(path, false); }
+DateTime GetFileCreationTime(const std::string& path) {
+    return FileTime(path, true);
+}
+DateTime GetFileModifiedTime(const std::string& path) {
+    return FileTime(path, false);
+}
 
 DateTime GetFileModifiedDate(const std::string& path) {
     if (!FileExists(path)) return {};
@@ -421,7 +438,8 @@ bool WriteWholeFile(const std::string& path, const std::string& text) {
     return SafeWrite(ToFsPath(path), text.data(), text.size());
 }
 
-bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, int32_t& count, int32_t start) {
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, int32_t& count,
+                   int32_t start) {
     std::string fs = ToFsPath(path);
     if (!winapi::IsRegularFile(fs)) return false;
     std::ifstream in(fs, std::ios::binary);
@@ -446,7 +464,8 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) 
 bool WriteUtf16FileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     if (path.empty()) return false;
     static const char bom[2] = {'\xFF', '\xFE'};
-    return SafeWrite(ToFsPath(path), reinterpret_cast<const char*>(bytes.data()), bytes.size(), bom, 2);
+    return SafeWrite(ToFsPath(path), reinterpret_cast<const char*>(bytes.data()), bytes.size(), bom,
+                     2);
 }
 
 void AppendLineToFile(const std::string& path, const std::string& text) {

@@ -11,7 +11,9 @@ namespace core {
 // A calendar date and time of day; all zero is the zero date-time.
 struct DateTime {
     int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
-    bool IsZero() const { return Year == 0 && Month == 0 && Day == 0 && Hour == 0 && Minute == 0 && Second == 0; }
+    bool IsZero() const {
+        return Year == 0 && Month == 0 && Day == 0 && Hour == 0 && Minute == 0 && Second == 0;
+    }
     bool operator==(const DateTime&) const = default;
 };
 
@@ -52,7 +54,8 @@ bool WriteWholeFile(const std::string& path, const std::string& text);
 // Reads from the 1-based byte position `start` (from the first byte when start
 // is below 1) to the end; a count of -1 is set to the number of bytes read.
 // False when the file is missing, empty or shorter than the start position.
-bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, int32_t& count, int32_t start);
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, int32_t& count,
+                   int32_t start);
 bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 // Writes the UTF-16 little-endian mark FF FE and then the bytes.
 bool WriteUtf16FileBytes(const std::string& path, const std::vector<uint8_t>& bytes);

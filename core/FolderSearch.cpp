@@ -30,7 +30,9 @@ std::vector<std::string> SubFolders(const std::string& folder) {
     return out;
 }
 
-bool Canceled() { return FolderSearch().FoundFilePath == FileSearchCanceled; }
+bool Canceled() {
+    return FolderSearch().FoundFilePath == FileSearchCanceled;
+}
 
 void Pointer(bool busy) {
     if (IMainWindow* w = MainWindow()) w->SetBusyPointer(busy);
@@ -38,7 +40,8 @@ void Pointer(bool busy) {
 
 enum class WalkKind { Organizer, FindBook };
 
-void RecursiveSearch(const std::string& folderIn, const std::string& mask, ISearchWindow& window, WalkKind kind) {
+void RecursiveSearch(const std::string& folderIn, const std::string& mask, ISearchWindow& window,
+                     WalkKind kind) {
     if (Canceled()) {
         Pointer(false);
         return;
@@ -54,8 +57,9 @@ void RecursiveSearch(const std::string& folderIn, const std::string& mask, ISear
         if (kind == WalkKind::Organizer) {
             window.OrganizeFcFile(path);
             ++FolderSearch().OrganizerBooksFound;
-            window.SetInfoLabel("books found: " + std::to_string(FolderSearch().OrganizerBooksFound) +
-                                " books cataloged: " + std::to_string(FolderSearch().OrganizerBooksCataloged));
+            window.SetInfoLabel(
+                "books found: " + std::to_string(FolderSearch().OrganizerBooksFound) +
+                " books cataloged: " + std::to_string(FolderSearch().OrganizerBooksCataloged));
         } else {
             window.AddFound(path);
             window.SetInfoLabel("found: " + std::to_string(window.FoundCount()));
@@ -69,7 +73,8 @@ void RecursiveSearch(const std::string& folderIn, const std::string& mask, ISear
     WaitWithMessagePump(0);
 }
 
-bool FindFileInTreeImpl(const std::string& folderIn, const std::string& fileName, std::string& found) {
+bool FindFileInTreeImpl(const std::string& folderIn, const std::string& fileName,
+                        std::string& found) {
     const std::string folder = AddTrailingBackslash(folderIn);
     for (const auto& e : Find(folder, fileName)) {
         if (e.folder) continue;
@@ -119,8 +124,8 @@ std::vector<std::string> ListFiles(const std::string& mask, int32_t& count) {
     return result;
 }
 
-void MoveOrCopyFiles(const std::string& sourceFolder, const std::string& destinationFolder, const std::string& mask,
-                     const std::string& verb) {
+void MoveOrCopyFiles(const std::string& sourceFolder, const std::string& destinationFolder,
+                     const std::string& mask, const std::string& verb) {
     int32_t count = 0;
     auto files = ListFiles(sourceFolder + "\\" + mask, count);
     for (int32_t i = 1; i <= count; ++i) {
@@ -142,8 +147,8 @@ std::string GetDriveTypeName(std::string& drive) {
     return "Drive Doesn't Exist";
 }
 
-void ListFilesToControls(std::string folder, IListControl& names, const std::string& mask, IListControl* paths,
-                         bool recurse) {
+void ListFilesToControls(std::string folder, IListControl& names, const std::string& mask,
+                         IListControl* paths, bool recurse) {
     folder = AddTrailingBackslash(folder);
     for (const auto& e : Find(folder, mask)) {
         if (e.folder) continue;
@@ -151,18 +156,22 @@ void ListFilesToControls(std::string folder, IListControl& names, const std::str
         if (paths) paths->AddItem(folder + e.name);
     }
     if (!recurse) return;
-    for (const auto& sub : SubFolders(folder)) ListFilesToControls(folder + sub, names, mask, paths, true);
+    for (const auto& sub : SubFolders(folder))
+        ListFilesToControls(folder + sub, names, mask, paths, true);
 }
 
-void SearchBooksForOrganizer(const std::string& folder, const std::string& mask, ISearchWindow& window) {
+void SearchBooksForOrganizer(const std::string& folder, const std::string& mask,
+                             ISearchWindow& window) {
     RecursiveSearch(folder, mask, window, WalkKind::Organizer);
 }
 
-void SearchBooksForFindBook(const std::string& folder, const std::string& mask, ISearchWindow& window) {
+void SearchBooksForFindBook(const std::string& folder, const std::string& mask,
+                            ISearchWindow& window) {
     RecursiveSearch(folder, mask, window, WalkKind::FindBook);
 }
 
-void SearchFilesForJoin(const std::string& folderIn, const std::string& mask, ISearchWindow& window) {
+void SearchFilesForJoin(const std::string& folderIn, const std::string& mask,
+                        ISearchWindow& window) {
     if (Canceled()) {
         Pointer(false);
         return;
@@ -184,7 +193,8 @@ void SearchFilesForJoin(const std::string& folderIn, const std::string& mask, IS
     WaitWithMessagePump(0);
 }
 
-void SearchFileForFindFile(const std::string& folderIn, const std::string& fileName, ISearchWindow& window) {
+void SearchFileForFindFile(const std::string& folderIn, const std::string& fileName,
+                           ISearchWindow& window) {
     if (Canceled()) {
         Pointer(false);
         WaitWithMessagePump(0);

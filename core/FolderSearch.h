@@ -23,7 +23,7 @@ void ResetFolderSearch();
 
 // A list control, reached through its AddItem.
 class IListControl {
-public:
+  public:
     virtual ~IListControl() = default;
     virtual void AddItem(const std::string& item) = 0;
     virtual int32_t ListCount() const = 0;
@@ -31,7 +31,7 @@ public:
 
 // What a search window shows while it searches.
 class ISearchWindow {
-public:
+  public:
     virtual ~ISearchWindow() = default;
     // The folder text box (SearchInB, SearchPathT).
     virtual void ShowSearchFolder(const std::string& folder) = 0;
@@ -47,17 +47,20 @@ public:
 // Paths of the files of a mask, at indexes 1..count (index 0 empty; no
 // elements at all when nothing matches).
 std::vector<std::string> ListFiles(const std::string& mask, int32_t& count);
-void MoveOrCopyFiles(const std::string& sourceFolder, const std::string& destinationFolder, const std::string& mask,
-                     const std::string& verb);
+void MoveOrCopyFiles(const std::string& sourceFolder, const std::string& destinationFolder,
+                     const std::string& mask, const std::string& verb);
 // "Removable Drive", "Fixed Drive", ... ; the drive text is normalised.
 std::string GetDriveTypeName(std::string& drive);
-void ListFilesToControls(std::string folder, IListControl& names, const std::string& mask, IListControl* paths,
-                         bool recurse);
+void ListFilesToControls(std::string folder, IListControl& names, const std::string& mask,
+                         IListControl* paths, bool recurse);
 
-void SearchBooksForOrganizer(const std::string& folder, const std::string& mask, ISearchWindow& window);
-void SearchBooksForFindBook(const std::string& folder, const std::string& mask, ISearchWindow& window);
+void SearchBooksForOrganizer(const std::string& folder, const std::string& mask,
+                             ISearchWindow& window);
+void SearchBooksForFindBook(const std::string& folder, const std::string& mask,
+                            ISearchWindow& window);
 void SearchFilesForJoin(const std::string& folder, const std::string& mask, ISearchWindow& window);
-void SearchFileForFindFile(const std::string& folder, const std::string& fileName, ISearchWindow& window);
+void SearchFileForFindFile(const std::string& folder, const std::string& fileName,
+                           ISearchWindow& window);
 void CollectInputFilesInTree(const std::string& folder, const std::string& mask);
 void FindFileInTreeToGlobal(const std::string& folder, const std::string& fileName);
 std::string FindFileInTree(const std::string& folder, const std::string& fileName);

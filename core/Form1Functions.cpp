@@ -29,7 +29,9 @@ Form1State& Form1() {
     return state;
 }
 
-void ResetForm1() { Form1() = Form1State{}; }
+void ResetForm1() {
+    Form1() = Form1State{};
+}
 
 PostLoadServices& PostLoad() {
     static PostLoadServices services;
@@ -159,7 +161,8 @@ void SetBookTextColor(const std::string& color) {
     } else {
         f.ReaderTextColor = color;
         SetFirst(Settings().RecentReadTextColors, color);
-        if (IMainWindow* w = MainWindow()) w->SetControlTextColor("ArPgNumB", HtmlColorToRgbValue(color));
+        if (IMainWindow* w = MainWindow())
+            w->SetControlTextColor("ArPgNumB", HtmlColorToRgbValue(color));
     }
 }
 
@@ -178,7 +181,8 @@ void SetBookBackColor(const std::string& color) {
         f.ReaderBackColor = color;
         SetFirst(Settings().RecentReadBackColors, color);
         if (w)
-            for (const char* c : {"ArStatusCover", "ArToolbarCover", "ArVerBorCover", "ArPgNumB", "TimeL", "TotalPagesL"})
+            for (const char* c : {"ArStatusCover", "ArToolbarCover", "ArVerBorCover", "ArPgNumB",
+                                  "TimeL", "TotalPagesL"})
                 w->SetControlBackColor(c, value);
     }
 }

@@ -2,33 +2,98 @@
 
 namespace core {
 
-bool PlaceFormRelative(const FormRect& ref, FormRect& form, int32_t mode, float dx, float dy, float W, float H) {
+bool PlaceFormRelative(const FormRect& ref, FormRect& form, int32_t mode, float dx, float dy,
+                       float W, float H) {
     const float L0 = ref.Left, T0 = ref.Top, W0 = ref.Width, H0 = ref.Height;
     const float R0 = L0 + W0, B0 = T0 + H0, W1 = form.Width, H1 = form.Height;
     float x = 0, y = 0;
     switch (mode) {
-        case LeftToRightTopToTop: x = R0; y = T0; break;
-        case LeftToRightTopToBottom: x = R0; y = B0; break;
-        case LeftToLeftTopToBottom: x = L0; y = B0; break;
-        case LeftToRightBottomToBottom: x = R0; y = B0 - H1; break;
-        case LeftToLeftBottomToBottom: x = L0; y = B0 - H1; break;
-        case ScreenLeftTop: x = 0; y = 0; break;
-        case ScreenLeftBottom: x = 0; y = H - H1; break;
-        case ScreenRightTop: x = W - W1; y = 0; break;
-        case ScreenRightBottom: x = W - W1; y = H - H1; break;
-        case ScreenCenter: x = (W - W1) / 2; y = (H - H1) / 2; break;
-        case ScreenXorCenterVerTop: x = (W - W1) / 2; y = 0; break;
-        case ScreenXorCenterVerBottom: x = (W - W1) / 2; y = H - H1; break;
-        case ScreenVerCenterHorLeft: x = 0; y = (H - H1) / 2; break;
-        case ScreenVerCenterHorRight: x = W - W1; y = (H - H1) / 2; break;
-        case ParentCenter: x = L0 + (W0 - W1) / 2; y = T0 + (H0 - H1) / 2; break;
-        case ParentXorCenterTopToTop: x = L0 + (W0 - W1) / 2; y = T0; break;
-        case ParentXorCenterTopToBottom: x = L0 + (W0 - W1) / 2; y = B0; break;
-        case ParentXorCenterBottomToBottom: x = L0 + (W0 - W1) / 2; y = B0 - H1; break;
-        case ParentVerCenterLeftToLeft: x = L0; y = T0 + (H0 - H1) / 2; break;
-        case ParentVerCenterLeftToRight: x = R0; y = T0 + (H0 - H1) / 2; break;
-        case ParentVerCenterRightToRight: x = R0 - W1; y = T0 + (H0 - H1) / 2; break;
-        default: return false;
+        case LeftToRightTopToTop:
+            x = R0;
+            y = T0;
+            break;
+        case LeftToRightTopToBottom:
+            x = R0;
+            y = B0;
+            break;
+        case LeftToLeftTopToBottom:
+            x = L0;
+            y = B0;
+            break;
+        case LeftToRightBottomToBottom:
+            x = R0;
+            y = B0 - H1;
+            break;
+        case LeftToLeftBottomToBottom:
+            x = L0;
+            y = B0 - H1;
+            break;
+        case ScreenLeftTop:
+            x = 0;
+            y = 0;
+            break;
+        case ScreenLeftBottom:
+            x = 0;
+            y = H - H1;
+            break;
+        case ScreenRightTop:
+            x = W - W1;
+            y = 0;
+            break;
+        case ScreenRightBottom:
+            x = W - W1;
+            y = H - H1;
+            break;
+        case ScreenCenter:
+            x = (W - W1) / 2;
+            y = (H - H1) / 2;
+            break;
+        case ScreenXorCenterVerTop:
+            x = (W - W1) / 2;
+            y = 0;
+            break;
+        case ScreenXorCenterVerBottom:
+            x = (W - W1) / 2;
+            y = H - H1;
+            break;
+        case ScreenVerCenterHorLeft:
+            x = 0;
+            y = (H - H1) / 2;
+            break;
+        case ScreenVerCenterHorRight:
+            x = W - W1;
+            y = (H - H1) / 2;
+            break;
+        case ParentCenter:
+            x = L0 + (W0 - W1) / 2;
+            y = T0 + (H0 - H1) / 2;
+            break;
+        case ParentXorCenterTopToTop:
+            x = L0 + (W0 - W1) / 2;
+            y = T0;
+            break;
+        case ParentXorCenterTopToBottom:
+            x = L0 + (W0 - W1) / 2;
+            y = B0;
+            break;
+        case ParentXorCenterBottomToBottom:
+            x = L0 + (W0 - W1) / 2;
+            y = B0 - H1;
+            break;
+        case ParentVerCenterLeftToLeft:
+            x = L0;
+            y = T0 + (H0 - H1) / 2;
+            break;
+        case ParentVerCenterLeftToRight:
+            x = R0;
+            y = T0 + (H0 - H1) / 2;
+            break;
+        case ParentVerCenterRightToRight:
+            x = R0 - W1;
+            y = T0 + (H0 - H1) / 2;
+            break;
+        default:
+            return false;
     }
     x += dx;
     y += dy;

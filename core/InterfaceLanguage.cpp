@@ -4,6 +4,8 @@
 
 namespace core {
 
-bool UseRussian() { return Settings().RusHelp; }
+bool UseRussian() {
+    return Settings().RusHelp;
+}
 
 }  // namespace core

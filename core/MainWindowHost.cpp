@@ -8,8 +8,12 @@ IMainWindow*& Slot() {
 }
 }  // namespace
 
-void SetMainWindow(IMainWindow* window) { Slot() = window; }
-IMainWindow* MainWindow() { return Slot(); }
+void SetMainWindow(IMainWindow* window) {
+    Slot() = window;
+}
+IMainWindow* MainWindow() {
+    return Slot();
+}
 
 void ShowStatusBusy(const std::string& text, bool hourglass, bool hideBox) {
     IMainWindow* w = MainWindow();

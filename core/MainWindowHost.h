@@ -9,7 +9,7 @@ namespace core {
 enum class WindowShowState { Normal, Minimized, Maximized };
 
 class IMainWindow {
-public:
+  public:
     virtual ~IMainWindow() = default;
     // Status-bar panels by key: "msg", "Lang", "SymNum". Texts are UTF-8.
     virtual void SetStatusPanelText(const std::string& key, const std::string& text) = 0;

@@ -11,9 +11,10 @@
 
 namespace core {
 
-const char* const ProgramOwnFolders[14] = {"BookCleaner", "Citations",  "Downloads", "Novelfix",   "Kyr Dozevi",
-                                           "FindReplaceHistory", "GenreFiles", "help", "HiTools", "icons",
-                                           "LastFile",  "sounds",     "Tools",     "UserCleanUp"};
+const char* const ProgramOwnFolders[14] = {
+    "BookCleaner",        "Citations",  "Downloads", "Novelfix",   "Kyr Dozevi",
+    "FindReplaceHistory", "GenreFiles", "help",      "HiTools",    "icons",
+    "LastFile",           "sounds",     "Tools",     "UserCleanUp"};
 
 namespace {
 const std::string CrLf = "\r\n";
@@ -45,13 +46,15 @@ void AskToSaveChanges() {
     MyMsgBox(Msg("Current file has been changed" + CrLf + "Do you want to save the changes?",
                  "в файл были внесены изменения" + CrLf + "хотите их записать?"),
              title, first, "", "", 0, 0, Msg("no", "нет"),
-             Msg("save changes without prompt", "сохранять изменеия без предупреждения"), false, false, "0");
+             Msg("save changes without prompt", "сохранять изменеия без предупреждения"), false,
+             false, "0");
     // The answer to the question decides; the information box that may follow
     // must not change it.
     const std::string answer = MsgBoxResult().MsgBoxAnswer;
     if (MsgBoxResult().MsgBoxCheckState == 1) {
         Settings().NotSaved = false;
-        MsgInfo(Msg("\"file not saved\" warning was disabled" + CrLf + "you can turn it on again from \"Settings\" menu",
+        MsgInfo(Msg("\"file not saved\" warning was disabled" + CrLf +
+                        "you can turn it on again from \"Settings\" menu",
                     "предупреждение \"файл не записан\" дезактивировано" + CrLf +
                         "его можно снова активировать из меню \"Settings\" "),
                 Msg("Foliocrafter message", "Foliocrafter сообшение"));
@@ -61,7 +64,8 @@ void AskToSaveChanges() {
 }
 
 std::string AskToEnableMultiLang() {
-    if (Misc().DetectFileCharset && Misc().DetectFileCharset(CurrentBookFile()) == "Win1252") return "no";
+    if (Misc().DetectFileCharset && Misc().DetectFileCharset(CurrentBookFile()) == "Win1252")
+        return "no";
     MsgBoxResult().MsgBoxAnswer.clear();
     MsgAsk(Msg("the book contains symbols which are not supported by the device" + CrLf +
                    "Do you want to switch on the MultiLang support?",
@@ -97,7 +101,8 @@ bool WarnIfFileInUse(const std::string& path, bool tryDelete, std::string& russi
         russianMessage = "Файл" + CrLf + shown + CrLf + "открыт в какой-то программе" + CrLf +
                          "Закройте его и попробуйте еще раз";
     if (englishMessage.empty())
-        englishMessage = "File" + CrLf + shown + CrLf + "is open in some program" + CrLf + "Close it and try again";
+        englishMessage = "File" + CrLf + shown + CrLf + "is open in some program" + CrLf +
+                         "Close it and try again";
     MsgInfo(UseRussian() ? russianMessage : englishMessage);
     return true;
 }

@@ -25,14 +25,22 @@ MsgBoxState& MsgBoxResult() {
     return state;
 }
 
-void SetMsgBoxHost(IMsgBoxHost* host) { HostSlot() = host; }
-IMsgBoxHost* MsgBoxHost() { return HostSlot(); }
+void SetMsgBoxHost(IMsgBoxHost* host) {
+    HostSlot() = host;
+}
+IMsgBoxHost* MsgBoxHost() {
+    return HostSlot();
+}
 
-void SetProgramTitle(const std::string& title) { ProgramTitle() = title; }
-std::string DefaultMsgBoxTitle() { return ProgramTitle() + " "; }
+void SetProgramTitle(const std::string& title) {
+    ProgramTitle() = title;
+}
+std::string DefaultMsgBoxTitle() {
+    return ProgramTitle() + " ";
+}
 
-MsgBoxLayout LayoutMsgBox(PixelSize message, bool hasCheckBox, int checkCaptionWidth, int checkBoxHeight,
-                          bool hasSecondButton) {
+MsgBoxLayout LayoutMsgBox(PixelSize message, bool hasCheckBox, int checkCaptionWidth,
+                          int checkBoxHeight, bool hasSecondButton) {
     MsgBoxLayout l;
     const int cw = hasCheckBox ? checkCaptionWidth + 15 : 0;
     const int ch = hasCheckBox ? checkBoxHeight + 2 : 0;
@@ -72,8 +80,9 @@ std::vector<std::string> MessageLines(const std::string& message) {
     return lines;
 }
 
-MsgBoxLayout LayoutMsgBoxForTexts(const std::string& message, const std::string& checkCaption, bool hasSecondButton,
-                                  int checkBoxHeight, const LineMeasure& measure) {
+MsgBoxLayout LayoutMsgBoxForTexts(const std::string& message, const std::string& checkCaption,
+                                  bool hasSecondButton, int checkBoxHeight,
+                                  const LineMeasure& measure) {
     PixelSize text;
     auto lines = MessageLines(message);
     for (const auto& line : lines) {
@@ -83,7 +92,8 @@ MsgBoxLayout LayoutMsgBoxForTexts(const std::string& message, const std::string&
     }
     int checkWidth = 0;
     if (!checkCaption.empty()) checkWidth = measure(checkCaption).Width;
-    MsgBoxLayout l = LayoutMsgBox(text, !checkCaption.empty(), checkWidth, checkBoxHeight, hasSecondButton);
+    MsgBoxLayout l =
+        LayoutMsgBox(text, !checkCaption.empty(), checkWidth, checkBoxHeight, hasSecondButton);
     l.LineCount = static_cast<int>(lines.size());
     return l;
 }
@@ -94,9 +104,10 @@ int32_t ParseColorNumber(const std::string& text) {
     return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
 }
 
-void MyMsgBox(const std::string& message, std::string& title, std::string& firstButton, const std::string&,
-              const std::string& alignment, float left, float top, const std::string& secondButton,
-              const std::string& checkBox, bool, bool silent, const std::string& textColor) {
+void MyMsgBox(const std::string& message, std::string& title, std::string& firstButton,
+              const std::string&, const std::string& alignment, float left, float top,
+              const std::string& secondButton, const std::string& checkBox, bool, bool silent,
+              const std::string& textColor) {
     MsgBoxState& result = MsgBoxResult();
     MsgBoxRequest request;
     request.TextColor = ParseColorNumber(textColor);
@@ -109,14 +120,17 @@ void MyMsgBox(const std::string& message, std::string& title, std::string& first
     request.Message = message;
     request.Title = title;
     request.FirstButton = firstButton;
-    request.Alignment = alignment == "left" ? MsgAlign::Left : alignment == "right" ? MsgAlign::Right : MsgAlign::Center;
+    request.Alignment = alignment == "left"    ? MsgAlign::Left
+                        : alignment == "right" ? MsgAlign::Right
+                                               : MsgAlign::Center;
     request.Left = left;
     request.Top = top;
     request.SecondButton = secondButton;
     request.CheckBox = checkBox;
     request.Silent = silent;
-    MsgBoxLayout layout = LayoutMsgBoxForTexts(message, checkBox, !secondButton.empty(), host->CheckBoxHeight(),
-                                               [host](const std::string& line) { return host->MeasureLine(line); });
+    MsgBoxLayout layout =
+        LayoutMsgBoxForTexts(message, checkBox, !secondButton.empty(), host->CheckBoxHeight(),
+                             [host](const std::string& line) { return host->MeasureLine(line); });
     if (!silent) host->Beep();
     host->ShowModalBox(request, layout, result.MsgBoxAnswer, result.MsgBoxCheckState);
 }
@@ -132,10 +146,12 @@ void MsgAsk(const std::string& message, const std::string& title, const std::str
     MyMsgBox(message, t, first, "", "", 0, 0, secondButton, checkBox, false, false, "0");
 }
 
-void MyMsgText(const std::string& text, const std::string& title, float left, float top, bool owned, bool beep) {
+void MyMsgText(const std::string& text, const std::string& title, float left, float top, bool owned,
+               bool beep) {
     IMsgBoxHost* host = MsgBoxHost();
     if (!host) return;
-    host->ShowTextWindow(text, title.empty() ? DefaultMsgBoxTitle() : title, left, top, owned, beep);
+    host->ShowTextWindow(text, title.empty() ? DefaultMsgBoxTitle() : title, left, top, owned,
+                         beep);
 }
 
 }  // namespace core

@@ -43,15 +43,16 @@ struct MsgBoxLayout {
 // The layout from the measured sizes: the message's width and height, the check
 // box caption's width (measured in the message's font) and the check box's own
 // height.
-MsgBoxLayout LayoutMsgBox(PixelSize message, bool hasCheckBox, int checkCaptionWidth, int checkBoxHeight,
-                          bool hasSecondButton);
+MsgBoxLayout LayoutMsgBox(PixelSize message, bool hasCheckBox, int checkCaptionWidth,
+                          int checkBoxHeight, bool hasSecondButton);
 
 // The layout from the texts, measuring each line with the given function
 // (width and height of one line in the message's bold font). Lines break only
 // at the line ends of the text.
 using LineMeasure = std::function<PixelSize(const std::string& line)>;
-MsgBoxLayout LayoutMsgBoxForTexts(const std::string& message, const std::string& checkCaption, bool hasSecondButton,
-                                  int checkBoxHeight, const LineMeasure& measure);
+MsgBoxLayout LayoutMsgBoxForTexts(const std::string& message, const std::string& checkCaption,
+                                  bool hasSecondButton, int checkBoxHeight,
+                                  const LineMeasure& measure);
 
 // Splits a message at CR LF, lone CR or lone LF.
 std::vector<std::string> MessageLines(const std::string& message);
@@ -74,7 +75,7 @@ struct MsgBoxRequest {
 };
 
 class IMsgBoxHost {
-public:
+  public:
     virtual ~IMsgBoxHost() = default;
     // The size of one line of the message in its bold font.
     virtual PixelSize MeasureLine(const std::string& line) = 0;
@@ -83,11 +84,11 @@ public:
     virtual void Beep() = 0;
     // Shows the box modally and returns when it is closed; sets answer ("yes",
     // "no" or empty) and the check box state.
-    virtual void ShowModalBox(const MsgBoxRequest& request, const MsgBoxLayout& layout, std::string& answer,
-                              int16_t& checkState) = 0;
+    virtual void ShowModalBox(const MsgBoxRequest& request, const MsgBoxLayout& layout,
+                              std::string& answer, int16_t& checkState) = 0;
     // Shows a long text in its own window without waiting.
-    virtual void ShowTextWindow(const std::string& text, const std::string& title, float left, float top,
-                                bool owned, bool beep) = 0;
+    virtual void ShowTextWindow(const std::string& text, const std::string& title, float left,
+                                float top, bool owned, bool beep) = 0;
 };
 
 void SetMsgBoxHost(IMsgBoxHost* host);
@@ -100,16 +101,19 @@ void SetProgramTitle(const std::string& title);
 
 // The twelve-argument box of the program. The title and the first caption get
 // their defaults written back.
-void MyMsgBox(const std::string& message, std::string& title, std::string& firstButton, const std::string& reserved,
-              const std::string& alignment, float left, float top, const std::string& secondButton,
-              const std::string& checkBox, bool reserved2, bool silent, const std::string& textColor);
+void MyMsgBox(const std::string& message, std::string& title, std::string& firstButton,
+              const std::string& reserved, const std::string& alignment, float left, float top,
+              const std::string& secondButton, const std::string& checkBox, bool reserved2,
+              bool silent, const std::string& textColor);
 
 // The common short forms: information (one "ok" button) and a question with two
 // buttons and an optional check box; both centred, with a beep, black text.
-void MsgInfo(const std::string& message, const std::string& title = "", const std::string& alignment = "");
+void MsgInfo(const std::string& message, const std::string& title = "",
+             const std::string& alignment = "");
 void MsgAsk(const std::string& message, const std::string& title, const std::string& firstButton,
             const std::string& secondButton, const std::string& checkBox = "");
 
-void MyMsgText(const std::string& text, const std::string& title, float left, float top, bool owned, bool beep);
+void MyMsgText(const std::string& text, const std::string& title, float left, float top, bool owned,
+               bool beep);
 
 }  // namespace core

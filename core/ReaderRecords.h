@@ -14,16 +14,49 @@ class RecordReader;
 
 // O(kind, name) in stored order: Text (16-bit length and bytes), Int (16-bit)
 // or Reserved (6 raw bytes).
-#define FC_READER_OPTION_FIELDS(O)                                                                             \
-    O(Text, CoverPictureStyle) O(Text, BookStyle) O(Text, PageOrientation) O(Text, PagesPerScreen)            \
-    O(Int, ExtFontsSupport) O(Text, MarLeft) O(Text, MarRight) O(Text, MarTop) O(Text, MarBot)                \
-    O(Text, LineSpace) O(Text, WordSpace) O(Text, Dashes) O(Text, ImageColor) O(Int, Toc) O(Text, TocOpt)     \
-    O(Int, PageBreaks) O(Int, PageHeaders) O(Int, PageFooters) O(Int, HyphenateBook) O(Int, SeparatePars)     \
-    O(Int, AutoLoadBook) O(Text, BookId) O(Text, OutputPath) O(Text, HeaderFooterAlign)                       \
-    O(Text, HeaderFooterStyle) O(Int, SkipCoverPage) O(Int, SkipFrontPage) O(Text, ImageSize)                 \
-    O(Int, UserPageBreaks) O(Int, LatinToc) O(Int, SplitLongTitles) O(Int, StartBookAuthorFromLastName)       \
-    O(Int, BookSeriePos) O(Text, FooterTxt) O(Text, HeaderTxt) O(Int, IncludeSubtitlesToFooter)               \
-    O(Reserved, OptReservedBytes) O(Text, OptReserved1) O(Text, OptReserved2) O(Text, OptReserved3)
+// clang-format off
+#define FC_READER_OPTION_FIELDS(O)      \
+    O(Text, CoverPictureStyle)          \
+    O(Text, BookStyle)                  \
+    O(Text, PageOrientation)            \
+    O(Text, PagesPerScreen)             \
+    O(Int, ExtFontsSupport)             \
+    O(Text, MarLeft)                    \
+    O(Text, MarRight)                   \
+    O(Text, MarTop)                     \
+    O(Text, MarBot)                     \
+    O(Text, LineSpace)                  \
+    O(Text, WordSpace)                  \
+    O(Text, Dashes)                     \
+    O(Text, ImageColor)                 \
+    O(Int, Toc)                         \
+    O(Text, TocOpt)                     \
+    O(Int, PageBreaks)                  \
+    O(Int, PageHeaders)                 \
+    O(Int, PageFooters)                 \
+    O(Int, HyphenateBook)               \
+    O(Int, SeparatePars)                \
+    O(Int, AutoLoadBook)                \
+    O(Text, BookId)                     \
+    O(Text, OutputPath)                 \
+    O(Text, HeaderFooterAlign)          \
+    O(Text, HeaderFooterStyle)          \
+    O(Int, SkipCoverPage)               \
+    O(Int, SkipFrontPage)               \
+    O(Text, ImageSize)                  \
+    O(Int, UserPageBreaks)              \
+    O(Int, LatinToc)                    \
+    O(Int, SplitLongTitles)             \
+    O(Int, StartBookAuthorFromLastName) \
+    O(Int, BookSeriePos)                \
+    O(Text, FooterTxt)                  \
+    O(Text, HeaderTxt)                  \
+    O(Int, IncludeSubtitlesToFooter)    \
+    O(Reserved, OptReservedBytes)       \
+    O(Text, OptReserved1)               \
+    O(Text, OptReserved2)               \
+    O(Text, OptReserved3)
+// clang-format on
 
 using ReaderText = std::string;
 using ReaderInt = int16_t;
@@ -39,7 +72,19 @@ struct ReaderOptionRecord {
 // Eleven book elements with seven text attributes each, and thirteen reserved
 // texts: 90 slots. Attribute a of element e (0..9) is slot 10 * a + e; the
 // book author's attributes are slots 70 to 76.
-enum ReaderElement { ReFront, RePar, ReTit, ReSubTit, ReEpig, ReVerse, ReTxtAut, ReAnnot, ReCite, ReTable, ReBAut };
+enum ReaderElement {
+    ReFront,
+    RePar,
+    ReTit,
+    ReSubTit,
+    ReEpig,
+    ReVerse,
+    ReTxtAut,
+    ReAnnot,
+    ReCite,
+    ReTable,
+    ReBAut
+};
 enum ReaderAttribute { RaFont, RaFontSize, RaInd, RaAlign, RaStyle, RaShift, RaSize };
 
 struct ReaderStyleRecord {
@@ -49,7 +94,9 @@ struct ReaderStyleRecord {
         return element == ReBAut ? 70 + attribute : 10 * attribute + element;
     }
     std::string& At(int element, int attribute) { return Slots[SlotOf(element, attribute)]; }
-    const std::string& At(int element, int attribute) const { return Slots[SlotOf(element, attribute)]; }
+    const std::string& At(int element, int attribute) const {
+        return Slots[SlotOf(element, attribute)];
+    }
     bool operator==(const ReaderStyleRecord&) const = default;
 };
 

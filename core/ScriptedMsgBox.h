@@ -10,7 +10,7 @@
 namespace core {
 
 class ScriptedMsgBox : public IMsgBoxHost {
-public:
+  public:
     // Every request in order, and their messages alone.
     std::vector<MsgBoxRequest> Shown;
     std::vector<std::string> Messages;
@@ -36,7 +36,8 @@ public:
         answer = turn < Answers.size() ? Answers[turn].first : DefaultAnswer;
         checkState = turn < Answers.size() ? Answers[turn].second : DefaultCheck;
     }
-    void ShowTextWindow(const std::string&, const std::string&, float, float, bool, bool) override {}
+    void ShowTextWindow(const std::string&, const std::string&, float, float, bool, bool) override {
+    }
 };
 
 }  // namespace core

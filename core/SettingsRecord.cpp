@@ -260,7 +260,7 @@ bool DecodeSettingsRecord(const std::string& bytes, SettingsRecord& out) {
     const size_t rows = s.RecentCaptions.size();
     // The captions give the number of rows; a longer column is cut to it, a
     // shorter one lacks rows and is damage.
-#define FC_SAME_LENGTH(no, kind, name) \
+#define FC_SAME_LENGTH(no, kind, name)      \
     if (s.name.size() < rows) return false; \
     s.name.resize(rows);
     FC_SETTINGS_LISTS(FC_SAME_LENGTH)

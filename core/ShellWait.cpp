@@ -15,7 +15,9 @@ namespace {
 
 const std::string CrLf = "\r\n";
 
-bool IsStillActive(uint32_t code) { return code == winapi::StillActive; }
+bool IsStillActive(uint32_t code) {
+    return code == winapi::StillActive;
+}
 
 // The program of a command line as a file-system path: the current folder is
 // searched first, and a Windows ".exe" ending may be missing here.
@@ -61,7 +63,7 @@ void RunWithTimer(const std::string& command, const std::function<void(bool)>& t
 
 // The seconds time-out of a run: the time of day with its wrap at midnight.
 class SecondsDeadline {
-public:
+  public:
     explicit SecondsDeadline(int32_t timeout) : timeout_(timeout) {
         start_ = static_cast<double>(static_cast<long long>(winapi::TimeOfDaySeconds() + 0.5));
         if (timeout_ > 0) {
@@ -79,7 +81,7 @@ public:
         return !wrapped_ || now < start_;
     }
 
-private:
+  private:
     int32_t timeout_;
     double start_ = 0, end_ = 0;
     bool wrapped_ = false;
@@ -101,28 +103,32 @@ struct PromptTexts {
     bool tryShortTitle;
 };
 
-bool RunWithTimeoutPrompt(const std::string& command, float timeoutSeconds, std::string& consoleTitle,
-                          const PromptTexts& texts) {
+bool RunWithTimeoutPrompt(const std::string& command, float timeoutSeconds,
+                          std::string& consoleTitle, const PromptTexts& texts) {
     uint32_t start = winapi::TimeGetTime();
     int64_t limit = static_cast<int64_t>(timeoutSeconds * 1000.0f);
     int32_t pid = StartCommandLine(command, winapi::SwMinimized);
     if (!pid) return false;
     while (true) {
-        int64_t elapsed = static_cast<int64_t>(static_cast<uint32_t>(winapi::TimeGetTime() - start));
+        int64_t elapsed =
+            static_cast<int64_t>(static_cast<uint32_t>(winapi::TimeGetTime() - start));
         int64_t remaining = limit - elapsed;
-        ShowStatusBusy(texts.statusPrefix + std::to_string(remaining / 1000) + " seconds left for time out", false,
-                       false);
+        ShowStatusBusy(
+            texts.statusPrefix + std::to_string(remaining / 1000) + " seconds left for time out",
+            false, false);
         uint32_t code = winapi::GetProcessExitCode(pid);
         winapi::PumpMessages();
         if (elapsed > limit && !consoleTitle.empty()) {
             intptr_t window = winapi::FindWindowByTitle(consoleTitle);
-            if (!window && texts.tryShortTitle) window = winapi::FindWindowByTitle(GetShortPath(consoleTitle));
+            if (!window && texts.tryShortTitle)
+                window = winapi::FindWindowByTitle(GetShortPath(consoleTitle));
             winapi::ShowWindowNormal(window);
             winapi::SetWindowTitle(window, texts.timeoutCaption);
             winapi::MoveWindowTopmost(window, 0, 0);
             ShowStatusBusy(texts.timeoutCaption, false, false);
             std::string title, first = "stop";
-            MyMsgBox(Msg(texts.english, texts.russian), title, first, "", "", 0, 0, "continue", "", false, false, "0");
+            MyMsgBox(Msg(texts.english, texts.russian), title, first, "", "", 0, 0, "continue", "",
+                     false, false, "0");
             if (MsgBoxResult().MsgBoxAnswer == "yes") {
                 winapi::TerminateProcess(pid);
                 winapi::PostCloseMessage(window);
@@ -144,7 +150,9 @@ ShellWaitState& ShellWait() {
     return state;
 }
 
-void ResetShellWait() { ShellWait() = ShellWaitState{}; }
+void ResetShellWait() {
+    ShellWait() = ShellWaitState{};
+}
 
 int32_t StartCommandLine(const std::string& commandLine, int32_t showStyle) {
     std::vector<std::string> args = winapi::SplitCommandLine(commandLine);
@@ -154,16 +162,20 @@ int32_t StartCommandLine(const std::string& commandLine, int32_t showStyle) {
     return winapi::StartProcess(args, static_cast<winapi::ShowStyle>(showStyle));
 }
 
-void RunAndWaitWithValidatorTimer(const std::string& command) { RunWithTimer(command, ShellWait().ValidatorTimer); }
-void RunAndWaitWithLrfTimer(const std::string& command) { RunWithTimer(command, ShellWait().MakeLrfTimer); }
+void RunAndWaitWithValidatorTimer(const std::string& command) {
+    RunWithTimer(command, ShellWait().ValidatorTimer);
+}
+void RunAndWaitWithLrfTimer(const std::string& command) {
+    RunWithTimer(command, ShellWait().MakeLrfTimer);
+}
 
 void RunAndWait(const std::string& command) {
     int32_t pid = StartCommandLine(command, winapi::SwHide);
     if (pid) PollUntilEnded(pid, nullptr);
 }
 
-bool RunAndWaitTimeoutWithTimer(const std::string& command, int32_t timeoutSeconds, const std::string&,
-                                bool useTimer) {
+bool RunAndWaitTimeoutWithTimer(const std::string& command, int32_t timeoutSeconds,
+                                const std::string&, bool useTimer) {
     if (useTimer) {
         ShellWait().ToolRunStartTime = static_cast<int32_t>(winapi::TimeGetTime());
         SwitchTimer(ShellWait().MakeLrfTimer, true);
@@ -173,11 +185,14 @@ bool RunAndWaitTimeoutWithTimer(const std::string& command, int32_t timeoutSecon
     return result;
 }
 
-bool RunAndWaitTimeout(const std::string& command, int32_t timeoutSeconds, const std::string& showFlag) {
-    return RunWithSecondsTimeout(command, timeoutSeconds, showFlag.empty() ? winapi::SwHide : winapi::SwNormal);
+bool RunAndWaitTimeout(const std::string& command, int32_t timeoutSeconds,
+                       const std::string& showFlag) {
+    return RunWithSecondsTimeout(command, timeoutSeconds,
+                                 showFlag.empty() ? winapi::SwHide : winapi::SwNormal);
 }
 
-bool RunDropbookAndWait(const std::string& command, float timeoutSeconds, const std::string& consoleTitle) {
+bool RunDropbookAndWait(const std::string& command, float timeoutSeconds,
+                        const std::string& consoleTitle) {
     const uint32_t start = winapi::TimeGetTime();
     const int64_t limit = static_cast<int64_t>(timeoutSeconds * 1000.0f);
     int32_t pid = StartCommandLine(command, winapi::SwMinNoActive);
@@ -202,28 +217,35 @@ bool RunAndWaitShown(const std::string& command) {
     return PollUntilEnded(pid, nullptr);
 }
 
-bool RunPalmToolWithTimeoutPrompt(const std::string& command, float timeoutSeconds, std::string& consoleTitle) {
+bool RunPalmToolWithTimeoutPrompt(const std::string& command, float timeoutSeconds,
+                                  std::string& consoleTitle) {
     PromptTexts texts{"...unpacking file...", "Palm file processing: time out",
                       "cannot unpack the whole book: time out" + CrLf +
-                          "to stop unpacking: press \"stop\" and close \"Palm file processing: time out\" window" +
+                          "to stop unpacking: press \"stop\" and close \"Palm file processing: "
+                          "time out\" window" +
                           CrLf + "to continue unpacking: press \"continue\"",
                       "невозможно распаковать всю книгу: время закончилось" + CrLf +
-                          "остановить распаковку: нажмите \"stop\" и закройте окно \"Palm file processing: time out\"" +
+                          "остановить распаковку: нажмите \"stop\" и закройте окно \"Palm file "
+                          "processing: time out\"" +
                           CrLf + "продолжить распаковку: нажмите \"continue\"",
                       false};
     return RunWithTimeoutPrompt(command, timeoutSeconds, consoleTitle, texts);
 }
 
-bool RunHiBuilderWithTimeoutPrompt(const std::string& command, float timeoutSeconds, std::string& consoleTitle) {
-    PromptTexts texts{"...making hiebook file...", "hiebook file processing: time out",
-                      "original hiebook software is qiute slow" + CrLf + "if you are tired to wait: press \"stop\"" +
-                          CrLf + "if you want to continue: press \"continue\" and wait" + CrLf +
-                          "sorry for inconvenience: I had no time to rewrite this primitive HiBuilder" + CrLf,
-                      "оригинальный hiebook софт работает очень медленно" + CrLf +
-                          "если Вы хотите закончить: нажмите \"stop\"" + CrLf +
-                          "если Вы хотите продолжить: нажмите \"continue\" и ждите" + CrLf +
-                          "извините за неудобство: у меня не было времени переписать этот примитивный HiBuilder" + CrLf,
-                      true};
+bool RunHiBuilderWithTimeoutPrompt(const std::string& command, float timeoutSeconds,
+                                   std::string& consoleTitle) {
+    PromptTexts texts{
+        "...making hiebook file...", "hiebook file processing: time out",
+        "original hiebook software is qiute slow" + CrLf +
+            "if you are tired to wait: press \"stop\"" + CrLf +
+            "if you want to continue: press \"continue\" and wait" + CrLf +
+            "sorry for inconvenience: I had no time to rewrite this primitive HiBuilder" + CrLf,
+        "оригинальный hiebook софт работает очень медленно" + CrLf +
+            "если Вы хотите закончить: нажмите \"stop\"" + CrLf +
+            "если Вы хотите продолжить: нажмите \"continue\" и ждите" + CrLf +
+            "извините за неудобство: у меня не было времени переписать этот примитивный HiBuilder" +
+            CrLf,
+        true};
     return RunWithTimeoutPrompt(command, timeoutSeconds, consoleTitle, texts);
 }
 

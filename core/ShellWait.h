@@ -33,19 +33,23 @@ void RunAndWait(const std::string& command);
 
 // Seconds runners: True when the tool ended; a time-out (T > 0) stops the tool
 // and gives False. A time-out of 0 waits as long as the tool runs.
-bool RunAndWaitTimeoutWithTimer(const std::string& command, int32_t timeoutSeconds, const std::string& ignored,
-                                bool useTimer);
-bool RunAndWaitTimeout(const std::string& command, int32_t timeoutSeconds, const std::string& showFlag);
+bool RunAndWaitTimeoutWithTimer(const std::string& command, int32_t timeoutSeconds,
+                                const std::string& ignored, bool useTimer);
+bool RunAndWaitTimeout(const std::string& command, int32_t timeoutSeconds,
+                       const std::string& showFlag);
 
 // The eReader compiler: True when it ended by itself within the limit; after
 // the limit it is stopped and the result is False.
-bool RunDropbookAndWait(const std::string& command, float timeoutSeconds, const std::string& consoleTitle);
+bool RunDropbookAndWait(const std::string& command, float timeoutSeconds,
+                        const std::string& consoleTitle);
 bool RunAndWaitShown(const std::string& command);
 
 // Prompting runners: after the limit the user is asked "stop" or "continue"
 // (once per run); "continue" gives another 100 seconds and then waits until the
 // tool ends. False when stopped or not started.
-bool RunPalmToolWithTimeoutPrompt(const std::string& command, float timeoutSeconds, std::string& consoleTitle);
-bool RunHiBuilderWithTimeoutPrompt(const std::string& command, float timeoutSeconds, std::string& consoleTitle);
+bool RunPalmToolWithTimeoutPrompt(const std::string& command, float timeoutSeconds,
+                                  std::string& consoleTitle);
+bool RunHiBuilderWithTimeoutPrompt(const std::string& command, float timeoutSeconds,
+                                   std::string& consoleTitle);
 
 }  // namespace core

@@ -8,7 +8,9 @@
 
 namespace core {
 
-int16_t GetWindowsMajorVersion() { return 10; }
+int16_t GetWindowsMajorVersion() {
+    return 10;
+}
 
 void RegisterComServer(int32_t, const std::string&, bool) {}
 

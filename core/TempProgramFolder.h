@@ -10,7 +10,7 @@
 namespace core {
 
 class TempProgramFolder {
-public:
+  public:
     TempProgramFolder() {
         fsFolder_ = winapi::MakeTempFolder("fc-prog-");
         ResetCore();
@@ -30,7 +30,7 @@ public:
     // A program path inside the folder.
     std::string operator/(const std::string& name) const { return JoinPath(Path(), name); }
 
-private:
+  private:
     std::string fsFolder_;
 };
 

@@ -12,7 +12,8 @@ constexpr uint32_t KeyWrite = 0x20006;
 constexpr uint32_t KeyAllAccess = 0xF003F;
 
 std::string DataText(const std::vector<uint8_t>& data, size_t size) {
-    std::string s(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(std::min(size, data.size())));
+    std::string s(data.begin(),
+                  data.begin() + static_cast<std::ptrdiff_t>(std::min(size, data.size())));
     return s;
 }
 
@@ -36,13 +37,14 @@ std::string HexPairs(const std::vector<uint8_t>& data, uint32_t size) {
 
 int32_t Dword(const std::vector<uint8_t>& data) {
     uint32_t v = 0;
-    for (size_t i = 0; i < 4 && i < data.size(); ++i) v |= static_cast<uint32_t>(data[i]) << (8 * i);
+    for (size_t i = 0; i < 4 && i < data.size(); ++i)
+        v |= static_cast<uint32_t>(data[i]) << (8 * i);
     return static_cast<int32_t>(v);
 }
 
 // Reads a value with a starting buffer and one retry at the reported size.
-int32_t Query(HKEY key, const std::string& name, uint32_t& type, std::vector<uint8_t>& data, uint32_t& size,
-              uint32_t buffer, int32_t* secondResult = nullptr) {
+int32_t Query(HKEY key, const std::string& name, uint32_t& type, std::vector<uint8_t>& data,
+              uint32_t& size, uint32_t buffer, int32_t* secondResult = nullptr) {
     size = buffer;
     int32_t r = RegQueryValueEx(key, name, type, data, size);
     if (r == ERROR_MORE_DATA) {
@@ -61,7 +63,9 @@ RegValue Convert(uint32_t type, const std::vector<uint8_t>& data, uint32_t size,
             if (forGet && size == 0) return {};
             return ExpandEnvironmentStrings(SzText(data, size));
         case REG_BINARY:
-            if (forGet) return std::vector<uint8_t>(data.begin(), data.begin() + std::min<size_t>(size, data.size()));
+            if (forGet)
+                return std::vector<uint8_t>(data.begin(),
+                                            data.begin() + std::min<size_t>(size, data.size()));
             return HexPairs(data, size);
         case REG_DWORD:
             return Dword(data);
@@ -86,8 +90,10 @@ bool Bytes(const RegValue& value, int32_t type, std::vector<uint8_t>& out) {
         case REG_EXPAND_SZ:
         case REG_MULTI_SZ: {
             std::string s;
-            if (auto p = std::get_if<std::string>(&value)) s = *p;
-            else if (auto i = std::get_if<int32_t>(&value)) s = std::to_string(*i);
+            if (auto p = std::get_if<std::string>(&value))
+                s = *p;
+            else if (auto i = std::get_if<int32_t>(&value))
+                s = std::to_string(*i);
             out.assign(s.begin(), s.end());
             return true;
         }
@@ -103,10 +109,12 @@ bool Bytes(const RegValue& value, int32_t type, std::vector<uint8_t>& out) {
             return false;
         case REG_DWORD: {
             uint32_t v = 0;
-            if (auto i = std::get_if<int32_t>(&value)) v = static_cast<uint32_t>(*i);
-            else if (auto s = std::get_if<std::string>(&value)) v = static_cast<uint32_t>(std::strtoll(s->c_str(), nullptr, 10));
-            out = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-                   static_cast<uint8_t>(v >> 24)};
+            if (auto i = std::get_if<int32_t>(&value))
+                v = static_cast<uint32_t>(*i);
+            else if (auto s = std::get_if<std::string>(&value))
+                v = static_cast<uint32_t>(std::strtoll(s->c_str(), nullptr, 10));
+            out = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
+                   static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
             return true;
         }
         default:
@@ -156,7 +164,8 @@ int32_t clsRegistry::DeleteValue(const std::string& valueName) {
 std::vector<std::string> clsRegistry::EnumRegistryKeys(HKEY rootKey, const std::string& keyName) {
     std::vector<std::string> names;
     HKEY key = rootKey;
-    if (!keyName.empty() && RegOpenKeyEx(rootKey, keyName, KeyRead, key) != ERROR_SUCCESS) return names;
+    if (!keyName.empty() && RegOpenKeyEx(rootKey, keyName, KeyRead, key) != ERROR_SUCCESS)
+        return names;
     for (uint32_t i = 0;; ++i) {
         std::string name;
         if (RegEnumKeyEx(key, i, name) != ERROR_SUCCESS) break;
@@ -166,11 +175,12 @@ std::vector<std::string> clsRegistry::EnumRegistryKeys(HKEY rootKey, const std::
     return names;
 }
 
-std::vector<std::pair<std::string, RegValue>> clsRegistry::EnumRegistryValues(HKEY rootKey,
-                                                                              const std::string& keyName) {
+std::vector<std::pair<std::string, RegValue>> clsRegistry::EnumRegistryValues(
+    HKEY rootKey, const std::string& keyName) {
     std::vector<std::pair<std::string, RegValue>> values;
     HKEY key = rootKey;
-    if (!keyName.empty() && RegOpenKeyEx(rootKey, keyName, KeyRead, key) != ERROR_SUCCESS) return values;
+    if (!keyName.empty() && RegOpenKeyEx(rootKey, keyName, KeyRead, key) != ERROR_SUCCESS)
+        return values;
     for (uint32_t i = 0;; ++i) {
         std::string name;
         uint32_t type = 0, size = 4096;
@@ -197,7 +207,8 @@ RegValue clsRegistry::GetRegistryValue(const std::string& valueName, const RegVa
     return v;
 }
 
-bool clsRegistry::SetRegistryValue(const std::string& valueName, const RegValue& value, int32_t valueType) {
+bool clsRegistry::SetRegistryValue(const std::string& valueName, const RegValue& value,
+                                   int32_t valueType) {
     HKEY key = 0;
     if (RegOpenKeyEx(hkey, CompleteKey(), KeyWrite, key) != ERROR_SUCCESS) return false;
     std::vector<uint8_t> data;
@@ -212,11 +223,14 @@ bool clsRegistry::SetRegistryValue(const std::string& valueName, const RegValue&
 }
 
 RegValue clsRegistry::ReadRemoteRegistryValue(const std::string& machineName, HKEY rootKey,
-                                              const std::string& valueName, const std::string* subKey) {
+                                              const std::string& valueName,
+                                              const std::string* subKey) {
     HKEY remote = 0;
-    if (RegConnectRegistry(machineName, rootKey, remote) != ERROR_SUCCESS) return std::string("Error!");
+    if (RegConnectRegistry(machineName, rootKey, remote) != ERROR_SUCCESS)
+        return std::string("Error!");
     HKEY key = 0;
-    if (RegOpenKeyEx(remote, subKey ? *subKey : CompleteKey(), KeyAllAccess, key) != ERROR_SUCCESS) return {};
+    if (RegOpenKeyEx(remote, subKey ? *subKey : CompleteKey(), KeyAllAccess, key) != ERROR_SUCCESS)
+        return {};
     uint32_t type = 0, size = 0;
     std::vector<uint8_t> data;
     int32_t second = -1;
@@ -227,8 +241,9 @@ RegValue clsRegistry::ReadRemoteRegistryValue(const std::string& machineName, HK
     return Convert(type, data, size, true);
 }
 
-bool clsRegistry::WriteRemoteRegistryValue(const std::string& machineName, HKEY rootKey, const std::string& valueName,
-                                           const RegValue& value, int32_t valueType, const std::string* subKey) {
+bool clsRegistry::WriteRemoteRegistryValue(const std::string& machineName, HKEY rootKey,
+                                           const std::string& valueName, const RegValue& value,
+                                           int32_t valueType, const std::string* subKey) {
     HKEY remote = 0;
     if (RegConnectRegistry(machineName, rootKey, remote) != ERROR_SUCCESS) return false;
     HKEY key = 0;

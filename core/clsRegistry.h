@@ -17,7 +17,7 @@ namespace core {
 using RegValue = std::variant<std::monostate, std::string, std::vector<uint8_t>, int32_t>;
 
 class clsRegistry {
-public:
+  public:
     const std::string& ErrorMsg() const { return errorMsg_; }
     winapi::HKEY hkey = 0;
     std::string KeyRoot;
@@ -30,18 +30,21 @@ public:
     int32_t DeleteKey(const std::string& subKey);
     int32_t DeleteValue(const std::string& valueName);
     std::vector<std::string> EnumRegistryKeys(winapi::HKEY rootKey, const std::string& keyName);
-    std::vector<std::pair<std::string, RegValue>> EnumRegistryValues(winapi::HKEY rootKey, const std::string& keyName);
+    std::vector<std::pair<std::string, RegValue>> EnumRegistryValues(winapi::HKEY rootKey,
+                                                                     const std::string& keyName);
     RegValue GetRegistryValue(const std::string& valueName, const RegValue& defaultValue = {});
     bool SetRegistryValue(const std::string& valueName, const RegValue& value, int32_t valueType);
     // "Error!" (a text) when the computer cannot be reached.
     RegValue ReadRemoteRegistryValue(const std::string& machineName, winapi::HKEY rootKey,
-                                     const std::string& valueName, const std::string* subKey = nullptr);
-    bool WriteRemoteRegistryValue(const std::string& machineName, winapi::HKEY rootKey, const std::string& valueName,
-                                  const RegValue& value, int32_t valueType, const std::string* subKey = nullptr);
+                                     const std::string& valueName,
+                                     const std::string* subKey = nullptr);
+    bool WriteRemoteRegistryValue(const std::string& machineName, winapi::HKEY rootKey,
+                                  const std::string& valueName, const RegValue& value,
+                                  int32_t valueType, const std::string* subKey = nullptr);
     static std::string TrimNull(std::string& text);
     static std::string GetCompleteKey(const std::string& key);
 
-private:
+  private:
     void SetError(int32_t code);
     std::string CompleteKey() const { return GetCompleteKey(KeyRoot + "\\" + Subkey); }
     std::string errorMsg_;

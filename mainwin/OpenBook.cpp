@@ -202,7 +202,9 @@ OpenBookHooks& OpenHooks() {
     return h;
 }
 
-void ShowMainMessage(const std::string& utf8Text) { core::MsgInfo(utf8Text); }
+void ShowMainMessage(const std::string& utf8Text) {
+    core::MsgInfo(utf8Text);
+}
 
 namespace {
 

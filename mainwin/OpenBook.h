@@ -67,7 +67,6 @@ struct OpenBookHooks {
     std::function<void(int row)> RemoveRecentEntry;
     std::function<void()> SaveBookStateToRecentList;
     // The program's message box (UTF-8); the default is core::MsgInfo.
-
 };
 OpenBookHooks& OpenHooks();
 

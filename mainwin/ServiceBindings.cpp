@@ -14,7 +14,9 @@ void BindSuiteServices() {
     textlib::RegisterCoreTextServices();
     bookdoc::RegisterHtml0BookHooks();
 
-    core::Misc().DetectFileCharset = [](const std::string& path) { return textlib::DetectFileCharset(path); };
+    core::Misc().DetectFileCharset = [](const std::string& path) {
+        return textlib::DetectFileCharset(path);
+    };
     core::SettingsDialogHooks().SetLocaleIdForLanguage = [] { textlib::SetLocaleIdForLanguage(); };
 
     // The own book file's header tells its language.

@@ -91,7 +91,6 @@ bool DecodeIntoCodePage(uint32_t number, int32_t codePage, std::string& out) {
     return true;
 }
 
-
 std::string ExtendedAsciiToByteEntities(std::string& text) {
     ShowStatusBusy("...converting extended ASCII to html: preparing table...");
     text = core::ReplaceText(text, "&nbsp;", "&#160;");

@@ -310,7 +310,8 @@ bool IsDigitOrRomanCode(int32_t code) {
 // I, X, V (a chapter number never ends in 9 there).
 bool IsNumberingChar(const std::string& text) {
     const std::string& chars = core::Globals().NumberingChars;
-    return std::string_view(chars.empty() ? "012345678IXV" : chars).find(text) != std::string_view::npos;
+    return std::string_view(chars.empty() ? "012345678IXV" : chars).find(text) !=
+           std::string_view::npos;
 }
 
 int16_t CountUpperCaseLetters(const std::string& text, int16_t limit) {

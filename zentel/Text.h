@@ -36,7 +36,8 @@ struct KeywordValue {
     const char* text;
     uint16_t value;
 };
-inline bool Keyword(std::string_view text, std::initializer_list<KeywordValue> table, uint16_t& value) {
+inline bool Keyword(std::string_view text, std::initializer_list<KeywordValue> table,
+                    uint16_t& value) {
     for (const KeywordValue& k : table)
         if (text == k.text) {
             value = k.value;

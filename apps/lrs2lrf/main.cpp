@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "zentel/ZentelParser.h"
 #include "platform/winapi/CodePages.h"
+#include "zentel/ZentelParser.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "core/MsgBox.h"
+#include "core/ScriptedMsgBox.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextRange.h"
-#include "core/ScriptedMsgBox.h"
 
 using namespace bookdoc;
 

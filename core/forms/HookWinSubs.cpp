@@ -17,7 +17,8 @@ std::map<intptr_t, Hook>& Hooks() {
 }
 
 intptr_t Pack(int low, int high) {
-    return static_cast<intptr_t>((static_cast<uint32_t>(high & 0xFFFF) << 16) | static_cast<uint32_t>(low & 0xFFFF));
+    return static_cast<intptr_t>((static_cast<uint32_t>(high & 0xFFFF) << 16) |
+                                 static_cast<uint32_t>(low & 0xFFFF));
 }
 
 void Deliver(wxWindow* window, int32_t message, intptr_t lParam, wxEvent& event) {
@@ -37,7 +38,9 @@ void Deliver(wxWindow* window, int32_t message, intptr_t lParam, wxEvent& event)
 
 }  // namespace
 
-intptr_t WindowHandle(wxWindow* window) { return reinterpret_cast<intptr_t>(window); }
+intptr_t WindowHandle(wxWindow* window) {
+    return reinterpret_cast<intptr_t>(window);
+}
 
 void HookWindow(wxWindow* window, IHookSink* sink) {
     Hook& hook = Hooks()[WindowHandle(window)];

@@ -13,7 +13,7 @@ inline constexpr int32_t WM_SIZE = 5;
 inline constexpr int32_t WM_MOVING = 0x216;
 
 class IHookSink {
-public:
+  public:
     virtual ~IHookSink() = default;
     // The window, the message, its two parameters and the result. lParam
     // carries the new position (WM_MOVE: x low word, y high word) or size.

@@ -5,7 +5,6 @@
 
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
-
 #include "platform/winapi/EventLoop.h"
 
 namespace core {
@@ -16,7 +15,9 @@ MsgForm*& CurrentSlot() {
     return current;
 }
 
-wxString U(const std::string& s) { return wxString::FromUTF8(s.c_str()); }
+wxString U(const std::string& s) {
+    return wxString::FromUTF8(s.c_str());
+}
 
 // Positions in twips become pixels at 15 twips a pixel.
 constexpr float TwipsPerPixel = 15.0f;
@@ -34,7 +35,9 @@ wxFont MessageFont() {
     return font;
 }
 
-MsgForm* MsgForm::Current() { return CurrentSlot(); }
+MsgForm* MsgForm::Current() {
+    return CurrentSlot();
+}
 
 MsgForm::MsgForm(wxWindow* owner, const MsgBoxRequest& request, const MsgBoxLayout& layout)
     : wxDialog(owner, wxID_ANY, U(request.Title), wxDefaultPosition, wxDefaultSize,
@@ -45,16 +48,19 @@ MsgForm::MsgForm(wxWindow* owner, const MsgBoxRequest& request, const MsgBoxLayo
              : request.Alignment == MsgAlign::Right ? wxALIGN_RIGHT
                                                     : wxALIGN_CENTRE_HORIZONTAL;
     // Creation order gives the tab order: the first button takes the focus.
-    BoxBut = new wxButton(this, wxID_ANY, U(request.FirstButton), wxPoint(layout.FirstButton.Left, layout.FirstButton.Top),
+    BoxBut = new wxButton(this, wxID_ANY, U(request.FirstButton),
+                          wxPoint(layout.FirstButton.Left, layout.FirstButton.Top),
                           wxSize(layout.FirstButton.Width, layout.FirstButton.Height));
     But2 = new wxButton(this, wxID_ANY, U(request.SecondButton),
                         wxPoint(layout.SecondButton.Left, layout.SecondButton.Top),
                         wxSize(layout.SecondButton.Width, layout.SecondButton.Height));
     But2->Show(layout.HasSecondButton);
-    DoNotShowB = new wxCheckBox(this, wxID_ANY, U(request.CheckBox), wxPoint(layout.CheckBox.Left, layout.CheckBox.Top),
+    DoNotShowB = new wxCheckBox(this, wxID_ANY, U(request.CheckBox),
+                                wxPoint(layout.CheckBox.Left, layout.CheckBox.Top),
                                 wxSize(layout.CheckBox.Width, layout.CheckBox.Height));
     DoNotShowB->Show(layout.HasCheckBox);
-    text1 = new wxStaticText(this, wxID_ANY, U(request.Message), wxPoint(layout.Label.Left, layout.Label.Top),
+    text1 = new wxStaticText(this, wxID_ANY, U(request.Message),
+                             wxPoint(layout.Label.Left, layout.Label.Top),
                              wxSize(layout.Label.Width, layout.Label.Height), style);
     text1->SetFont(MessageFont());
     text1->SetForegroundColour(wxColour(request.TextColor & 0xFF, (request.TextColor >> 8) & 0xFF,
@@ -62,7 +68,8 @@ MsgForm::MsgForm(wxWindow* owner, const MsgBoxRequest& request, const MsgBoxLayo
     if (request.Left <= 0) {
         CentreOnScreen();
     } else {
-        Move(static_cast<int>(request.Left / TwipsPerPixel), static_cast<int>(request.Top / TwipsPerPixel));
+        Move(static_cast<int>(request.Left / TwipsPerPixel),
+             static_cast<int>(request.Top / TwipsPerPixel));
     }
     BoxBut->Bind(wxEVT_BUTTON, &MsgForm::OnFirst, this);
     But2->Bind(wxEVT_BUTTON, &MsgForm::OnSecond, this);
@@ -111,12 +118,16 @@ PixelSize WxMsgBoxHost::MeasureLine(const std::string& line) {
     return {w, h};
 }
 
-int WxMsgBoxHost::CheckBoxHeight() { return 17; }
+int WxMsgBoxHost::CheckBoxHeight() {
+    return 17;
+}
 
-void WxMsgBoxHost::Beep() { wxBell(); }
+void WxMsgBoxHost::Beep() {
+    wxBell();
+}
 
-void WxMsgBoxHost::ShowModalBox(const MsgBoxRequest& request, const MsgBoxLayout& layout, std::string& answer,
-                                int16_t& checkState) {
+void WxMsgBoxHost::ShowModalBox(const MsgBoxRequest& request, const MsgBoxLayout& layout,
+                                std::string& answer, int16_t& checkState) {
     MsgForm form(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, request, layout);
     CurrentSlot() = &form;
     form.ShowModal();
@@ -125,8 +136,8 @@ void WxMsgBoxHost::ShowModalBox(const MsgBoxRequest& request, const MsgBoxLayout
     checkState = form.CheckState;
 }
 
-void WxMsgBoxHost::ShowTextWindow(const std::string& text, const std::string& title, float left, float top,
-                                  bool owned, bool beep) {
+void WxMsgBoxHost::ShowTextWindow(const std::string& text, const std::string& title, float left,
+                                  float top, bool owned, bool beep) {
     MsgFormTextF*& window = TextWindowSlot();
     if (!window) window = new MsgFormTextF(owned && wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
     window->SetTitle(U(title));
@@ -144,7 +155,8 @@ void InstallWxServices() {
     static WxMsgBoxHost host;
     SetMsgBoxHost(&host);
     winapi::SetMessagePump([] {
-        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_ALL);
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+            loop->YieldFor(wxEVT_CATEGORY_ALL);
     });
     Misc().Beep = [] { wxBell(); };
     // A missing sound file or a machine without sound plays nothing.

@@ -8,7 +8,7 @@
 namespace core {
 
 class MsgForm : public wxDialog {
-public:
+  public:
     MsgForm(wxWindow* owner, const MsgBoxRequest& request, const MsgBoxLayout& layout);
 
     wxCheckBox* DoNotShowB = nullptr;
@@ -22,14 +22,14 @@ public:
     std::string Answer;
     int16_t CheckState = 0;
 
-private:
+  private:
     void OnFirst(wxCommandEvent&);
     void OnSecond(wxCommandEvent&);
     void OnClose(wxCloseEvent&);
 };
 
 class MsgFormTextF : public wxFrame {
-public:
+  public:
     explicit MsgFormTextF(wxWindow* owner);
     wxTextCtrl* MsgTxt = nullptr;
 };
@@ -37,14 +37,14 @@ public:
 // The box host of the GUI programs; installs itself as the core's host and
 // makes the core's waits process wx events.
 class WxMsgBoxHost : public IMsgBoxHost {
-public:
+  public:
     PixelSize MeasureLine(const std::string& line) override;
     int CheckBoxHeight() override;
     void Beep() override;
     void ShowModalBox(const MsgBoxRequest& request, const MsgBoxLayout& layout, std::string& answer,
                       int16_t& checkState) override;
-    void ShowTextWindow(const std::string& text, const std::string& title, float left, float top, bool owned,
-                        bool beep) override;
+    void ShowTextWindow(const std::string& text, const std::string& title, float left, float top,
+                        bool owned, bool beep) override;
 };
 
 // Registers WxMsgBoxHost and a message pump over the running wx event loop.

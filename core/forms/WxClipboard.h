@@ -5,7 +5,7 @@
 namespace core {
 
 class WxClipboard : public winapi::IClipboard {
-public:
+  public:
     bool Open() override;
     void Close() override;
     void Empty() override;
@@ -17,7 +17,7 @@ public:
     bool HasFormat(const std::string& formatName) override;
     std::optional<std::vector<uint8_t>> GetFormat(const std::string& formatName) override;
 
-private:
+  private:
     // What this program has put on the clipboard since it was last emptied:
     // every Set* hands the whole set over again, so the formats stay together.
     void Publish();

@@ -3,17 +3,19 @@
 #include "core/ColorOperation.h"
 #include "core/FileOperations.h"
 #include "core/FolderSearch.h"
-#include "core/GlobalDefinitions.h"
 #include "core/FormPlacement.h"
+#include "core/GlobalDefinitions.h"
 #include "core/MsgBox.h"
-#include "core/TempProgramFolder.h"
 #include "core/ScriptedMsgBox.h"
+#include "core/TempProgramFolder.h"
 
 using namespace core;
 
 TEST(MsgBoxLayout, FollowsItsTexts) {
     // A fixed-width font: 7 pixels a character, 13 a line.
-    auto measure = [](const std::string& line) { return PixelSize{static_cast<int>(line.size()) * 7, 13}; };
+    auto measure = [](const std::string& line) {
+        return PixelSize{static_cast<int>(line.size()) * 7, 13};
+    };
     MsgBoxLayout one = LayoutMsgBoxForTexts("Book saved", "", false, 17, measure);
     EXPECT_EQ(one.LineCount, 1);
     EXPECT_EQ(one.Label, (PixelRect{5, 5, 70 + 15, 13}));
@@ -22,8 +24,9 @@ TEST(MsgBoxLayout, FollowsItsTexts) {
     EXPECT_EQ(one.FirstButton, (PixelRect{(100 - 60) / 2, 73 - 25 - 27, 60, 25}));
     EXPECT_FALSE(one.HasSecondButton);
 
-    MsgBoxLayout two = LayoutMsgBoxForTexts("Current file has been changed\r\nDo you want to save the changes?",
-                                            "save changes without prompt", true, 17, measure);
+    MsgBoxLayout two =
+        LayoutMsgBoxForTexts("Current file has been changed\r\nDo you want to save the changes?",
+                             "save changes without prompt", true, 17, measure);
     EXPECT_EQ(two.LineCount, 2);
     const int tw = 32 * 7 + 15;  // the longer line
     const int ch = 17 + 2;
@@ -35,14 +38,14 @@ TEST(MsgBoxLayout, FollowsItsTexts) {
     EXPECT_EQ(two.CheckBox, (PixelRect{5, two.WindowHeight - ch - 25, tw, ch}));
 
     // A check box caption wider than the message sets the width.
-    MsgBoxLayout wide = LayoutMsgBoxForTexts("ok?", "do not show this warning again, ever", true, 17, measure);
+    MsgBoxLayout wide =
+        LayoutMsgBoxForTexts("ok?", "do not show this warning again, ever", true, 17, measure);
     EXPECT_EQ(wide.WindowWidth, 36 * 7 + 15 + 15);
     // No minimum width: a short text gives a box narrower than two buttons.
     EXPECT_LT(LayoutMsgBoxForTexts("?", "", true, 17, measure).WindowWidth, 128);
 }
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 TEST(MsgBox, DefaultsAndAnswers) {
     ScriptedMsgBox box;
@@ -75,8 +78,9 @@ TEST(Colors, HtmlColorTexts) {
         int32_t rgb;
         std::string cut;
     } cases[] = {
-        {"#FF8000", 33023, "FF8000"}, {"ff8000", 33023, "ff8000"}, {"F00", 3840, "F00"},
-        {"#00FF00", 65280, "00FF00"}, {"#zz0000", 0, "zz0000"},   {"xx#0000FF", 255 * 65536, "0000FF"},
+        {"#FF8000", 33023, "FF8000"}, {"ff8000", 33023, "ff8000"},
+        {"F00", 3840, "F00"},         {"#00FF00", 65280, "00FF00"},
+        {"#zz0000", 0, "zz0000"},     {"xx#0000FF", 255 * 65536, "0000FF"},
     };
     for (auto c : cases) {
         EXPECT_EQ(HtmlColorToRgb(c.text), c.rgb) << c.text;
@@ -96,10 +100,11 @@ TEST(Placement, ModesAndClamping) {
         int32_t mode;
         float dx, x, y;
     } cases[] = {
-        {0, 0, 300, 100},  {1, 0, 300, 200},  {2, 0, 100, 200},  {3, 0, 300, 150},  {4, 0, 100, 150},
-        {5, 0, 0, 0},      {6, 0, 0, 750},    {7, 0, 900, 0},    {8, 0, 900, 750},  {9, 0, 450, 375},
-        {10, 0, 450, 0},   {11, 0, 450, 750}, {12, 0, 0, 375},   {13, 0, 900, 375}, {14, 0, 150, 125},
-        {15, 0, 150, 100}, {16, 0, 150, 200}, {17, 0, 150, 150}, {18, 0, 100, 125}, {19, 0, 300, 125},
+        {0, 0, 300, 100},  {1, 0, 300, 200},   {2, 0, 100, 200},  {3, 0, 300, 150},
+        {4, 0, 100, 150},  {5, 0, 0, 0},       {6, 0, 0, 750},    {7, 0, 900, 0},
+        {8, 0, 900, 750},  {9, 0, 450, 375},   {10, 0, 450, 0},   {11, 0, 450, 750},
+        {12, 0, 0, 375},   {13, 0, 900, 375},  {14, 0, 150, 125}, {15, 0, 150, 100},
+        {16, 0, 150, 200}, {17, 0, 150, 150},  {18, 0, 100, 125}, {19, 0, 300, 125},
         {20, 0, 200, 125}, {8, 100, 900, 750},  // clamped back to the screen
     };
     for (const auto& c : cases) {
@@ -124,7 +129,7 @@ TEST(Placement, ModesAndClamping) {
 
 namespace {
 class ListRecorder : public IListControl, public ISearchWindow {
-public:
+  public:
     std::vector<std::string> items, folders;
     std::string label;
     void AddItem(const std::string& item) override { items.push_back(item); }
@@ -137,7 +142,7 @@ public:
 }  // namespace
 
 class Searches : public ::testing::Test {
-protected:
+  protected:
     TempProgramFolder dir;
     void SetUp() override {
         ResetFolderSearch();

@@ -17,11 +17,13 @@ using namespace core;
 namespace {
 
 class FileServices : public ::testing::Test {
-protected:
+  protected:
     TempProgramFolder dir;
 
     std::string P(const std::string& rel) const { return dir / rel; }
-    void Write(const std::string& rel, const std::string& text) { ASSERT_TRUE(WriteWholeFile(P(rel), text)); }
+    void Write(const std::string& rel, const std::string& text) {
+        ASSERT_TRUE(WriteWholeFile(P(rel), text));
+    }
     std::string Log() const {
         std::ifstream in(ToFsPath(Core().ErrorLogFile), std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -37,11 +39,11 @@ TEST_F(FileServices, ExistenceTable) {
         std::string path;
         bool file, folder;
     } cases[] = {
-        {P("books"), true, true},               // a folder without separator counts as a file
-        {P("books") + "\\", false, true},       // with a trailing separator it is no file
-        {P("books\\a.txt"), true, true},        // a file counts as a folder too
+        {P("books"), true, true},          // a folder without separator counts as a file
+        {P("books") + "\\", false, true},  // with a trailing separator it is no file
+        {P("books\\a.txt"), true, true},   // a file counts as a folder too
         {P("books\\a.txt\\"), false, true},
-        {P("books\\*.*"), true, true},          // matches the folder's own entries
+        {P("books\\*.*"), true, true},  // matches the folder's own entries
         {P("empty\\*.*"), true, true},
         {P("books\\*.txt"), true, true},
         {P("books\\*.doc"), false, false},
@@ -50,7 +52,7 @@ TEST_F(FileServices, ExistenceTable) {
         {P("missing\\*.*"), false, false},
         {"", false, false},
         {"   ", false, false},
-        {"\\", false, false},                   // the root of the file system
+        {"\\", false, false},  // the root of the file system
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FileExists(c.path), c.file) << c.path;
@@ -84,7 +86,8 @@ TEST_F(FileServices, PathParts) {
         {-1, "C:\\b\\a.txt", ""},
         {FaExtension, "", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(FileOperation(c.action, c.path), c.expected) << c.action << " " << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(FileOperation(c.action, c.path), c.expected) << c.action << " " << c.path;
 }
 
 TEST_F(FileServices, MakeDirIsOneLevel) {
@@ -222,7 +225,9 @@ TEST_F(FileServices, BytesAndLines) {
 
     EXPECT_EQ(ReadFileStart(P("ten.bin"), 4), "0123");
     ASSERT_TRUE(WriteUtf16FileBytes(P("u.txt"), {'A', 0}));
-    EXPECT_EQ(ReadWholeFile(P("u.txt")), std::string("\xFF\xFE" "A\0", 4));
+    EXPECT_EQ(ReadWholeFile(P("u.txt")), std::string("\xFF\xFE"
+                                                     "A\0",
+                                                     4));
 
     AppendLineToFile(P("lines.txt"), "one");
     AppendLineToFile(P("lines.txt"), "two");

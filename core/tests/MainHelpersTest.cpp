@@ -6,23 +6,25 @@
 #include "core/MainWindowHost.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
+#include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "platform/winapi/EventLoop.h"
-#include "core/ScriptedMsgBox.h"
 
 using namespace core;
 
 namespace {
 
 class FakeMain : public IMainWindow {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     std::map<std::string, std::string> panels;
     std::map<std::string, int32_t> back, text;
     WindowShowState state = WindowShowState::Normal;
     std::string caption;
-    void SetStatusPanelText(const std::string& key, const std::string& t) override { panels[key] = t; }
+    void SetStatusPanelText(const std::string& key, const std::string& t) override {
+        panels[key] = t;
+    }
     std::string StatusPanelText(const std::string& key) const override {
         auto it = panels.find(key);
         return it == panels.end() ? "" : it->second;
@@ -43,7 +45,7 @@ public:
 };
 
 class Helpers : public ::testing::Test {
-protected:
+  protected:
     TempProgramFolder dir;
     ScriptedMsgBox boxes;
     FakeMain main;
@@ -60,15 +62,27 @@ protected:
         winapi::SetPollPause([] {});
         // Every reading-view and toolbar service records its call.
         auto& s = PostLoad();
-        s.ApplyReaderStyle = [this](bool b) { log.push_back(std::string("ApplyReaderStyle ") + (b ? "1" : "0")); };
-        s.ResetScrollToTop = [this](bool b) { log.push_back(std::string("ResetScrollToTop ") + (b ? "1" : "0")); };
+        s.ApplyReaderStyle = [this](bool b) {
+            log.push_back(std::string("ApplyReaderStyle ") + (b ? "1" : "0"));
+        };
+        s.ResetScrollToTop = [this](bool b) {
+            log.push_back(std::string("ResetScrollToTop ") + (b ? "1" : "0"));
+        };
         s.RestoreReadingPosition = [this] { log.push_back("RestoreReadingPosition"); };
-        s.UpdateProgressBarForPosition = [this](double p) { log.push_back("UpdateProgressBar " + std::to_string(int(p))); };
+        s.UpdateProgressBarForPosition = [this](double p) {
+            log.push_back("UpdateProgressBar " + std::to_string(int(p)));
+        };
         s.StoreBookFontSettings = [this] { log.push_back("StoreBookFontSettings"); };
-        s.RememberReadingPosition = [this](bool, bool) { log.push_back("RememberReadingPosition"); };
-        s.ShowToolFloat = [this](bool owned) { log.push_back(std::string("ShowToolFloat ") + (owned ? "owned" : "free")); };
+        s.RememberReadingPosition = [this](bool, bool) {
+            log.push_back("RememberReadingPosition");
+        };
+        s.ShowToolFloat = [this](bool owned) {
+            log.push_back(std::string("ShowToolFloat ") + (owned ? "owned" : "free"));
+        };
         s.UnloadToolFloat = [this] { log.push_back("UnloadToolFloat"); };
-        s.SetToolFloatVisible = [this](bool v) { log.push_back(std::string("ToolFloat visible ") + (v ? "1" : "0")); };
+        s.SetToolFloatVisible = [this](bool v) {
+            log.push_back(std::string("ToolFloat visible ") + (v ? "1" : "0"));
+        };
         s.ResetCorrectorToolbar = [this] { log.push_back("ResetCorrectorToolbar"); };
         s.SetTempBookmark = [this](bool) { log.push_back("SetTempBookmark"); };
         s.ArrangeBookScreen = [this](bool, bool, bool) { log.push_back("ArrangeBookScreen"); };
@@ -117,8 +131,14 @@ TEST_F(Helpers, ProgramFolderTest) {
         std::string path;
         bool own;
     } cases[] = {
-        {f, true},           {"  " + LowerAnsi(f) + "\\\\", true}, {f + "\\help\\", true}, {f + "\\HELP", true},
-        {f + "\\help\\x", false}, {f + "\\TmpOut", false},       {"\\elsewhere", false},   {"", false},
+        {f, true},
+        {"  " + LowerAnsi(f) + "\\\\", true},
+        {f + "\\help\\", true},
+        {f + "\\HELP", true},
+        {f + "\\help\\x", false},
+        {f + "\\TmpOut", false},
+        {"\\elsewhere", false},
+        {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsProgramFolder(c.path), c.own) << c.path;
 }
@@ -154,11 +174,14 @@ TEST_F(Helpers, DocumentReadyBranchOrder) {
          },
          {"ApplyReaderStyle 1", "ResetScrollToTop 1", "UpdateProgressBar 0"}},
         {[] { Form1().NewEmptyBook = true; },
-         {"ApplyReaderStyle 1", "ResetScrollToTop 1", "ResetCorrectorToolbar", "UpdateProgressBar 0"}},
+         {"ApplyReaderStyle 1", "ResetScrollToTop 1", "ResetCorrectorToolbar",
+          "UpdateProgressBar 0"}},
         {[] { Form1().NewFileOpening = true; },
-         {"ApplyReaderStyle 0", "ResetScrollToTop 0", "ResetCorrectorToolbar", "UpdateProgressBar 0"}},
+         {"ApplyReaderStyle 0", "ResetScrollToTop 0", "ResetCorrectorToolbar",
+          "UpdateProgressBar 0"}},
         {[] { Settings().TargetScrollTop = 420; },
-         {"StoreBookFontSettings", "ApplyReaderStyle 0", "RestoreReadingPosition", "UpdateProgressBar 420"}},
+         {"StoreBookFontSettings", "ApplyReaderStyle 0", "RestoreReadingPosition",
+          "UpdateProgressBar 420"}},
     };
     for (auto& c : cases) {
         ResetForm1();
@@ -186,7 +209,8 @@ TEST_F(Helpers, ResizeAndColours) {
     main.state = WindowShowState::Normal;
     log.clear();
     ArrangeMainWindowOnResize();
-    EXPECT_EQ(log, (std::vector<std::string>{"ToolFloat visible 1", "SetTempBookmark", "ArrangeBookScreen", "focus view"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"ToolFloat visible 1", "SetTempBookmark",
+                                             "ArrangeBookScreen", "focus view"}));
     EXPECT_EQ(Form1().MainClientWidth, 9000);
     EXPECT_TRUE(Form1().LayoutChanged);
 

@@ -6,9 +6,9 @@
 #include "core/OutputFolders.h"
 #include "core/Paths.h"
 #include "core/ReaderRecords.h"
+#include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
-#include "core/ScriptedMsgBox.h"
 
 using namespace core;
 

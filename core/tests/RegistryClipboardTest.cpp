@@ -35,7 +35,8 @@ TEST(Registry, KeysAndValuesOfEveryType) {
     winapi::ReloadRegistryStore();
     EXPECT_EQ(std::get<std::string>(reg.GetRegistryValue("UseFixPapersize")), "1");
     EXPECT_EQ(std::get<std::string>(reg.GetRegistryValue("Path")), "/home/reader\\books");
-    EXPECT_EQ(std::get<std::vector<uint8_t>>(reg.GetRegistryValue("Bin")), (std::vector<uint8_t>{10, 255, 1}));
+    EXPECT_EQ(std::get<std::vector<uint8_t>>(reg.GetRegistryValue("Bin")),
+              (std::vector<uint8_t>{10, 255, 1}));
     EXPECT_EQ(std::get<int32_t>(reg.GetRegistryValue("Count")), -7);
     EXPECT_EQ(std::get<std::string>(reg.GetRegistryValue("List")), std::string("a\0b", 3));
     EXPECT_EQ(std::get<std::string>(reg.GetRegistryValue("Empty", std::string("dflt"))), "dflt");
@@ -59,8 +60,11 @@ TEST(Registry, KeysAndValuesOfEveryType) {
     winapi::ReloadRegistryStore();
     EXPECT_TRUE(reg.EnumRegistryKeys(HKEY_CURRENT_USER, "Software\\PDFCreator").empty());
 
-    EXPECT_EQ(std::get<std::string>(reg.ReadRemoteRegistryValue("\\\\far-away", HKEY_CURRENT_USER, "x")), "Error!");
-    EXPECT_FALSE(reg.WriteRemoteRegistryValue("\\\\far-away", HKEY_CURRENT_USER, "x", std::string("1"), 1));
+    EXPECT_EQ(
+        std::get<std::string>(reg.ReadRemoteRegistryValue("\\\\far-away", HKEY_CURRENT_USER, "x")),
+        "Error!");
+    EXPECT_FALSE(
+        reg.WriteRemoteRegistryValue("\\\\far-away", HKEY_CURRENT_USER, "x", std::string("1"), 1));
     EXPECT_EQ(clsRegistry::GetCompleteKey("a\\b\\\\"), "a\\b");
     std::string t("ab\0cd", 5);
     EXPECT_EQ(clsRegistry::TrimNull(t), "ab");
@@ -73,9 +77,15 @@ TEST(PrivateClipboard, BlocksOfEveryKind) {
         ClipValue value;
         size_t blockSize;
     } cases[] = {
-        {std::string("abc"), 2 * 3 + 7}, {int32_t{123456}, 11},     {int16_t{-2}, 9},
-        {float{1.5f}, 11},               {double{2.25}, 15},        {ClipCurrency{12345}, 15},
-        {ClipDate{45000.5}, 15},         {true, 9},                 {uint8_t{200}, 8},
+        {std::string("abc"), 2 * 3 + 7},
+        {int32_t{123456}, 11},
+        {int16_t{-2}, 9},
+        {float{1.5f}, 11},
+        {double{2.25}, 15},
+        {ClipCurrency{12345}, 15},
+        {ClipDate{45000.5}, 15},
+        {true, 9},
+        {uint8_t{200}, 8},
         {std::vector<uint8_t>{10, 255, 1}, 10},
     };
     for (const auto& c : cases) {
@@ -85,7 +95,8 @@ TEST(PrivateClipboard, BlocksOfEveryKind) {
         EXPECT_EQ(block.back(), 0);
         ClipValue back;
         ASSERT_TRUE(DecodeFcClipboardBlock(block, back));
-        if (std::holds_alternative<std::string>(c.value) || std::holds_alternative<std::vector<uint8_t>>(c.value)) {
+        if (std::holds_alternative<std::string>(c.value) ||
+            std::holds_alternative<std::vector<uint8_t>>(c.value)) {
             auto bytes = std::get<std::vector<uint8_t>>(back);  // data and one zero
             EXPECT_EQ(bytes.size(), block.size() - 6);
             EXPECT_EQ(bytes.back(), 0);
@@ -136,7 +147,8 @@ TEST(PrivateClipboard, SetAndGet) {
     // A foreign program's block that lies about its length.
     clip.SetFormat("!FC", {8, 0, 0x10, 0, 0, 0, 'a', 0});
     ClipError readErr;
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(GetClipboardDataOwner("FC", found, 0, &readErr)));
+    EXPECT_TRUE(
+        std::holds_alternative<std::monostate>(GetClipboardDataOwner("FC", found, 0, &readErr)));
     EXPECT_EQ(readErr.Description, "modClipBoard::GetClipboardDataOwner() - Unsupported Data Type");
     winapi::SetClipboard(nullptr);
 }

@@ -8,19 +8,19 @@
 #include "core/MainWindowHost.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/ScriptedMsgBox.h"
 #include "core/ShellWait.h"
 #include "core/TempProgramFolder.h"
 #include "core/WaitFunction.h"
 #include "platform/winapi/EventLoop.h"
 #include "platform/winapi/Process.h"
-#include "core/ScriptedMsgBox.h"
 
 using namespace core;
 
 namespace {
 
 class StatusRecorder : public IMainWindow {
-public:
+  public:
     std::vector<std::string> texts;
     std::function<void(const std::string&)> onText;
     void SetStatusPanelText(const std::string& key, const std::string& text) override {
@@ -28,7 +28,9 @@ public:
         texts.push_back(text);
         if (onText) onText(text);
     }
-    std::string StatusPanelText(const std::string&) const override { return texts.empty() ? "" : texts.back(); }
+    std::string StatusPanelText(const std::string&) const override {
+        return texts.empty() ? "" : texts.back();
+    }
     void SetBusyPointer(bool) override {}
     void SetPageNumBoxVisible(bool) override {}
     void SetCaption(const std::string&) override {}
@@ -48,7 +50,7 @@ struct FakeClock {
 };
 
 class Runners : public ::testing::Test {
-protected:
+  protected:
     TempProgramFolder dir;
     ScriptedMsgBox box;
     StatusRecorder status;
@@ -84,7 +86,8 @@ TEST_F(Runners, CommandLinesSplitAsTheSystemDoes) {
     using V = std::vector<std::string>;
     EXPECT_EQ(winapi::SplitCommandLine("tool a b"), (V{"tool", "a", "b"}));
     EXPECT_EQ(winapi::SplitCommandLine("\"my tool\" \"a b\"  c"), (V{"my tool", "a b", "c"}));
-    EXPECT_EQ(winapi::SplitCommandLine("t C:\\dir\\file \"x\"\"y\""), (V{"t", "C:\\dir\\file", "x\"y"}));
+    EXPECT_EQ(winapi::SplitCommandLine("t C:\\dir\\file \"x\"\"y\""),
+              (V{"t", "C:\\dir\\file", "x\"y"}));
     EXPECT_EQ(winapi::SplitCommandLine("t a\\\"b"), (V{"t", "a\"b"}));
     EXPECT_EQ(winapi::SplitCommandLine("t \"; rm -rf /\""), (V{"t", "; rm -rf /"}));
 }

@@ -6,10 +6,10 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/ReaderRecords.h"
+#include "core/ScriptedMsgBox.h"
 #include "core/SettingsDialog.h"
 #include "core/SpecialWords.h"
 #include "core/TempProgramFolder.h"
-#include "core/ScriptedMsgBox.h"
 
 using namespace core;
 

@@ -6,11 +6,11 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
+#include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "core/TextServices.h"
 #include "textlib/TextLibState.h"
-#include "core/ScriptedMsgBox.h"
 
 using namespace core;
 

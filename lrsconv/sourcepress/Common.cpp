@@ -60,7 +60,9 @@ uint32_t Get32(std::string_view bytes, size_t at) {
 
 namespace {
 
-void AppendUtf8(std::string& out, uint32_t cp) { winapi::AppendUtf8(out, cp); }
+void AppendUtf8(std::string& out, uint32_t cp) {
+    winapi::AppendUtf8(out, cp);
+}
 
 void AppendUtf16(std::string& out, uint32_t cp) {
     if (cp >= 0x10000) {

@@ -10,12 +10,12 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
 #include "core/Paths.h"
+#include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "mainwin/MainState.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/SaveBook.h"
-#include "core/ScriptedMsgBox.h"
 
 namespace mainwin::testing {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "bookdoc/OwnBookFile.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "core/TempProgramFolder.h"
-#include "bookdoc/OwnBookFile.h"
 #include "mainwin/ServiceBindings.h"
 #include "textlib/LanguageDetect.h"
 
@@ -22,5 +22,6 @@ TEST(ServiceBindings, HooksReachTheTextLibrary) {
     fields.Title = "Quiet Harbour";
     fields.Language = "French";
     const std::string header = bookdoc::MakeFcFileHeader(fields, false);
-    EXPECT_EQ(textlib::LanguageDetectGlobals().OwnBookFileLanguage(header + "<HTML></HTML>"), "French");
+    EXPECT_EQ(textlib::LanguageDetectGlobals().OwnBookFileLanguage(header + "<HTML></HTML>"),
+              "French");
 }

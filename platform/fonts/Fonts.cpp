@@ -17,21 +17,36 @@ FcConfig* Config() {
 
 const char* LanguageOfCharset(int charset) {
     switch (charset) {
-        case 0: return "en";
-        case 204: return "ru";
-        case 238: return "pl";
-        case 161: return "el";
-        case 162: return "tr";
-        case 186: return "lt";
-        case 177: return "he";
-        case 178: return "ar";
-        case 222: return "th";
-        case 163: return "vi";
-        case 128: return "ja";
-        case 129: return "ko";
-        case 134: return "zh-cn";
-        case 136: return "zh-tw";
-        default: return nullptr;
+        case 0:
+            return "en";
+        case 204:
+            return "ru";
+        case 238:
+            return "pl";
+        case 161:
+            return "el";
+        case 162:
+            return "tr";
+        case 186:
+            return "lt";
+        case 177:
+            return "he";
+        case 178:
+            return "ar";
+        case 222:
+            return "th";
+        case 163:
+            return "vi";
+        case 128:
+            return "ja";
+        case 129:
+            return "ko";
+        case 134:
+            return "zh-cn";
+        case 136:
+            return "zh-tw";
+        default:
+            return nullptr;
     }
 }
 
@@ -51,7 +66,8 @@ bool FontSupportsCharset(const std::string& familyUtf8, int charset) {
         for (int i = 0; i < set->nfont && !ok; ++i) {
             FcChar8* family = nullptr;
             bool nameMatches = false;
-            for (int k = 0; FcPatternGetString(set->fonts[i], FC_FAMILY, k, &family) == FcResultMatch; ++k)
+            for (int k = 0;
+                 FcPatternGetString(set->fonts[i], FC_FAMILY, k, &family) == FcResultMatch; ++k)
                 if (familyUtf8 == reinterpret_cast<const char*>(family)) nameMatches = true;
             if (!nameMatches) continue;
             if (!lang) {

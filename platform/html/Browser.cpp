@@ -25,7 +25,8 @@ std::string Browser::FilePathOfUrl(const std::string& url) {
         // "%20" and friends
         std::string d;
         for (size_t i = 0; i < p.size(); ++i) {
-            if (p[i] == '%' && i + 2 < p.size() && std::isxdigit(static_cast<unsigned char>(p[i + 1])) &&
+            if (p[i] == '%' && i + 2 < p.size() &&
+                std::isxdigit(static_cast<unsigned char>(p[i + 1])) &&
                 std::isxdigit(static_cast<unsigned char>(p[i + 2]))) {
                 d += static_cast<char>(std::stoi(p.substr(i + 1, 2), nullptr, 16));
                 i += 2;
@@ -37,19 +38,26 @@ std::string Browser::FilePathOfUrl(const std::string& url) {
         if (!p.empty() && p[0] != '/') p = "/" + p;
         return p;
     }
-    if (p.find("://") != std::string::npos || p.rfind("about:", 0) == 0 || p.rfind("res:", 0) == 0) return "";
+    if (p.find("://") != std::string::npos || p.rfind("about:", 0) == 0 || p.rfind("res:", 0) == 0)
+        return "";
     return p;
 }
 
 bool Browser::ExecWB(int command, int, int value, int* result) {
     Document* d = doc_.get();
     switch (command) {
-        case 11: return ExecCommand(d, "Cut");
-        case 12: return ExecCommand(d, "Copy");
-        case 13: return ExecCommand(d, "Paste");
-        case 15: return d->Undo();
-        case 16: return d->Redo();
-        case 33: return ExecCommand(d, "Delete");
+        case 11:
+            return ExecCommand(d, "Cut");
+        case 12:
+            return ExecCommand(d, "Copy");
+        case 13:
+            return ExecCommand(d, "Paste");
+        case 15:
+            return d->Undo();
+        case 16:
+            return d->Redo();
+        case 33:
+            return ExecCommand(d, "Delete");
         case 19:
             if (value < 0) {
                 if (result) *result = zoom_;

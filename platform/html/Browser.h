@@ -12,7 +12,7 @@
 namespace html {
 
 class Browser {
-public:
+  public:
     Browser();
     explicit Browser(std::unique_ptr<LayoutSurface> surface);
 
@@ -45,7 +45,7 @@ public:
     // separators and in the system code page; "" for other urls.
     static std::string FilePathOfUrl(const std::string& url);
 
-private:
+  private:
     std::unique_ptr<LayoutSurface> surface_;
     std::unique_ptr<Document> doc_;
     std::unique_ptr<Document> previous_;  // kept one load longer for handlers still holding it

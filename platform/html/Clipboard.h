@@ -8,7 +8,7 @@
 namespace html {
 
 class Clipboard {
-public:
+  public:
     virtual ~Clipboard() = default;
     virtual std::string GetData(const std::string& format) = 0;
     virtual bool SetData(const std::string& format, const std::string& data) = 0;
@@ -17,7 +17,7 @@ public:
 };
 
 class MemoryClipboard : public Clipboard {
-public:
+  public:
     std::string GetData(const std::string& format) override {
         auto it = data_.find(format);
         return it == data_.end() ? std::string() : it->second;
@@ -29,7 +29,7 @@ public:
     bool HasFormat(const std::string& format) override { return data_.count(format) > 0; }
     void Clear() override { data_.clear(); }
 
-private:
+  private:
     std::map<std::string, std::string> data_;
 };
 

@@ -63,17 +63,22 @@ Codec::Codec(int codePage) : codePage_(codePage), table_(nullptr), reverse_(null
         codePage_ = 1251;
         table_ = winapi::SingleByteTable(1251);
     }
-    if (table_) reverse_ = ReverseTable(codePage_, table_);
-    else codePage_ = 65001;
+    if (table_)
+        reverse_ = ReverseTable(codePage_, table_);
+    else
+        codePage_ = 65001;
 }
 
 void Codec::Decode(std::string_view bytes, std::string& out) const {
     out.reserve(out.size() + bytes.size() + bytes.size() / 2);
     for (char ch : bytes) {
         unsigned char b = static_cast<unsigned char>(ch);
-        if (IsKeptControl(b)) AppendUtf8(out, KeptControlBase + b);
-        else if (b < 0x80 || !table_) out += ch;
-        else AppendUtf8(out, table_[b]);
+        if (IsKeptControl(b))
+            AppendUtf8(out, KeptControlBase + b);
+        else if (b < 0x80 || !table_)
+            out += ch;
+        else
+            AppendUtf8(out, table_[b]);
     }
 }
 
@@ -90,8 +95,10 @@ void Codec::Encode(std::string_view utf8, std::string& out, bool references) con
             }
             size_t start = i;
             char32_t cp = NextCodePoint(utf8, i);
-            if (cp >= KeptControlBase && cp < KeptControlBase + 0x80) out += static_cast<char>(cp - KeptControlBase);
-            else out.append(utf8.data() + start, i - start);
+            if (cp >= KeptControlBase && cp < KeptControlBase + 0x80)
+                out += static_cast<char>(cp - KeptControlBase);
+            else
+                out.append(utf8.data() + start, i - start);
         }
         return;
     }
@@ -110,9 +117,12 @@ void Codec::Encode(std::string_view utf8, std::string& out, bool references) con
             continue;
         }
         unsigned char b = cp < 0x10000 ? reverse_[cp] : 0;
-        if (b) out += static_cast<char>(b);
-        else if (references) AppendReference(out, cp);
-        else out += '?';
+        if (b)
+            out += static_cast<char>(b);
+        else if (references)
+            AppendReference(out, cp);
+        else
+            out += '?';
     }
 }
 
@@ -125,7 +135,8 @@ void Codec::EncodeMarkup(std::string_view utf8, std::string& out, Escape mode) c
         size_t start = i;
         while (i < n) {
             unsigned char c = static_cast<unsigned char>(utf8[i]);
-            if (c >= 0x80 || c == '&' || c == '<' || c == '>' || c == '"' || c == '\n' || c == '\r') break;
+            if (c >= 0x80 || c == '&' || c == '<' || c == '>' || c == '"' || c == '\n' || c == '\r')
+                break;
             ++i;
         }
         out.append(utf8.data() + start, i - start);
@@ -134,18 +145,33 @@ void Codec::EncodeMarkup(std::string_view utf8, std::string& out, Escape mode) c
         if (c < 0x80) {
             ++i;
             if (mode == Escape::Raw) {
-                if (c == '\n') out += "\r\n";
-                else if (c != '\r') out += static_cast<char>(c);
-                else out += '\r';
+                if (c == '\n')
+                    out += "\r\n";
+                else if (c != '\r')
+                    out += static_cast<char>(c);
+                else
+                    out += '\r';
                 continue;
             }
             switch (c) {
-                case '&': out += "&amp;"; break;
-                case '<': out += mode == Escape::Text ? "&lt;" : "<"; break;
-                case '>': out += mode == Escape::Text ? "&gt;" : ">"; break;
-                case '"': out += mode == Escape::AttributeQuoted ? "&quot;" : "\""; break;
-                case '\n': out += "\r\n"; break;
-                case '\r': out += '\r'; break;
+                case '&':
+                    out += "&amp;";
+                    break;
+                case '<':
+                    out += mode == Escape::Text ? "&lt;" : "<";
+                    break;
+                case '>':
+                    out += mode == Escape::Text ? "&gt;" : ">";
+                    break;
+                case '"':
+                    out += mode == Escape::AttributeQuoted ? "&quot;" : "\"";
+                    break;
+                case '\n':
+                    out += "\r\n";
+                    break;
+                case '\r':
+                    out += '\r';
+                    break;
             }
             continue;
         }
@@ -164,22 +190,27 @@ void Codec::EncodeMarkup(std::string_view utf8, std::string& out, Escape mode) c
             continue;
         }
         unsigned char b = cp < 0x10000 ? reverse_[cp] : 0;
-        if (b) out += static_cast<char>(b);
-        else AppendReference(out, cp);
+        if (b)
+            out += static_cast<char>(b);
+        else
+            AppendReference(out, cp);
     }
 }
 
 int CodePageFromCharset(std::string_view charset) {
     std::string s;
     for (char c : charset)
-        if (c != ' ' && c != '"' && c != '\'') s += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c != ' ' && c != '"' && c != '\'')
+            s += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     static const std::map<std::string, int> names = {
-        {"windows-1251", 1251}, {"cp1251", 1251}, {"win-1251", 1251}, {"x-cp1251", 1251},
-        {"windows-1252", 1252}, {"cp1252", 1252}, {"iso-8859-1", 1252}, {"latin1", 1252},
-        {"us-ascii", 1252},     {"windows-1250", 1250}, {"cp1250", 1250}, {"iso-8859-2", 28592},
+        {"windows-1251", 1251}, {"cp1251", 1251},       {"win-1251", 1251},
+        {"x-cp1251", 1251},     {"windows-1252", 1252}, {"cp1252", 1252},
+        {"iso-8859-1", 1252},   {"latin1", 1252},       {"us-ascii", 1252},
+        {"windows-1250", 1250}, {"cp1250", 1250},       {"iso-8859-2", 28592},
         {"windows-1253", 1253}, {"windows-1254", 1254}, {"windows-1257", 1257},
-        {"koi8-r", 20866},      {"koi8-u", 21866},      {"iso-8859-5", 28595}, {"cp866", 866},
-        {"ibm866", 866},        {"x-mac-cyrillic", 10007}, {"utf-8", 65001}, {"utf8", 65001},
+        {"koi8-r", 20866},      {"koi8-u", 21866},      {"iso-8859-5", 28595},
+        {"cp866", 866},         {"ibm866", 866},        {"x-mac-cyrillic", 10007},
+        {"utf-8", 65001},       {"utf8", 65001},
     };
     auto it = names.find(s);
     return it == names.end() ? 0 : it->second;
@@ -187,19 +218,32 @@ int CodePageFromCharset(std::string_view charset) {
 
 std::string CharsetFromCodePage(int codePage) {
     switch (codePage) {
-        case 1250: return "windows-1250";
-        case 1251: return "windows-1251";
-        case 1252: return "windows-1252";
-        case 1253: return "windows-1253";
-        case 1254: return "windows-1254";
-        case 1257: return "windows-1257";
-        case 20866: return "koi8-r";
-        case 21866: return "koi8-u";
-        case 28592: return "iso-8859-2";
-        case 28595: return "iso-8859-5";
-        case 866: return "cp866";
-        case 10007: return "x-mac-cyrillic";
-        case 65001: return "utf-8";
+        case 1250:
+            return "windows-1250";
+        case 1251:
+            return "windows-1251";
+        case 1252:
+            return "windows-1252";
+        case 1253:
+            return "windows-1253";
+        case 1254:
+            return "windows-1254";
+        case 1257:
+            return "windows-1257";
+        case 20866:
+            return "koi8-r";
+        case 21866:
+            return "koi8-u";
+        case 28592:
+            return "iso-8859-2";
+        case 28595:
+            return "iso-8859-5";
+        case 866:
+            return "cp866";
+        case 10007:
+            return "x-mac-cyrillic";
+        case 65001:
+            return "utf-8";
     }
     return "windows-1251";
 }

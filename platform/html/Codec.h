@@ -17,7 +17,7 @@ inline bool IsKeptControl(unsigned char b) {
 }
 
 class Codec {
-public:
+  public:
     explicit Codec(int codePage = 1251);
     int CodePage() const { return codePage_; }
     bool IsUtf8() const { return table_ == nullptr; }
@@ -44,10 +44,10 @@ public:
     // page lacks.
     void EncodeMarkup(std::string_view utf8, std::string& out, Escape mode) const;
 
-private:
+  private:
     int codePage_;
-    const char32_t* table_;            // byte -> code point; null for UTF-8
-    const unsigned char* reverse_;     // code point (BMP) -> byte, 0 = none
+    const char32_t* table_;         // byte -> code point; null for UTF-8
+    const unsigned char* reverse_;  // code point (BMP) -> byte, 0 = none
 };
 
 // The code page that a charset name stands for (windows-1251, utf-8, koi8-r,

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/html/Ascii.h"
 #include "platform/html/Clipboard.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextModel.h"
-#include "platform/html/Ascii.h"
 
 namespace html {
 namespace {
@@ -54,27 +54,33 @@ void CollectElements(Node* n, std::vector<Element*>& out) {
 }  // namespace
 
 bool IsVoidTag(std::string_view t) {
-    return InList(t, {"AREA", "BASE", "BR", "COL", "EMBED", "HR", "IMG", "INPUT", "KEYGEN", "LINK", "META",
-                      "PARAM", "SOURCE", "TRACK", "WBR", "FRAME", "ISINDEX", "BGSOUND", "SPACER"});
+    return InList(
+        t, {"AREA", "BASE", "BR", "COL", "EMBED", "HR", "IMG", "INPUT", "KEYGEN", "LINK", "META",
+            "PARAM", "SOURCE", "TRACK", "WBR", "FRAME", "ISINDEX", "BGSOUND", "SPACER"});
 }
 
 bool IsBlockFormattedTag(std::string_view t) {
-    return InList(t, {"ADDRESS", "BLOCKQUOTE", "BODY", "CAPTION", "CENTER", "COLGROUP", "DD", "DIR", "DIV",
-                      "DL", "DT", "FIELDSET", "FORM", "FRAMESET", "H1", "H2", "H3", "H4", "H5", "H6", "HEAD",
-                      "HR", "LI", "LINK", "MENU", "META", "OL", "P", "PRE", "TABLE", "TBODY", "TD", "TFOOT",
-                      "TH", "THEAD", "TITLE", "TR", "UL", "XMP", "LISTING", "NOFRAMES"});
+    return InList(t,
+                  {"ADDRESS", "BLOCKQUOTE", "BODY",  "CAPTION", "CENTER",   "COLGROUP", "DD",
+                   "DIR",     "DIV",        "DL",    "DT",      "FIELDSET", "FORM",     "FRAMESET",
+                   "H1",      "H2",         "H3",    "H4",      "H5",       "H6",       "HEAD",
+                   "HR",      "LI",         "LINK",  "MENU",    "META",     "OL",       "P",
+                   "PRE",     "TABLE",      "TBODY", "TD",      "TFOOT",    "TH",       "THEAD",
+                   "TITLE",   "TR",         "UL",    "XMP",     "LISTING",  "NOFRAMES"});
 }
 
 bool IsBlockTag(std::string_view t) {
-    return InList(t, {"ADDRESS", "BLOCKQUOTE", "BODY", "CAPTION", "CENTER", "DD", "DIR", "DIV", "DL", "DT",
-                      "FIELDSET", "FORM", "H1", "H2", "H3", "H4", "H5", "H6", "HR", "HTML", "LI", "MENU", "OL",
-                      "P", "PRE", "TABLE", "TBODY", "TD", "TFOOT", "TH", "THEAD", "TR", "UL", "XMP", "LISTING"});
+    return InList(
+        t, {"ADDRESS", "BLOCKQUOTE", "BODY", "CAPTION", "CENTER", "DD", "DIR", "DIV",    "DL",
+            "DT",      "FIELDSET",   "FORM", "H1",      "H2",     "H3", "H4",  "H5",     "H6",
+            "HR",      "HTML",       "LI",   "MENU",    "OL",     "P",  "PRE", "TABLE",  "TBODY",
+            "TD",      "TFOOT",      "TH",   "THEAD",   "TR",     "UL", "XMP", "LISTING"});
 }
 
 bool FitsInParent(const Element* parent, const Node* child) {
     const std::string& p = parent->TagName();
-    bool table = p == "TABLE", section = p == "TBODY" || p == "THEAD" || p == "TFOOT", row = p == "TR",
-         colgroup = p == "COLGROUP";
+    bool table = p == "TABLE", section = p == "TBODY" || p == "THEAD" || p == "TFOOT",
+         row = p == "TR", colgroup = p == "COLGROUP";
     if (!table && !section && !row && !colgroup) return true;
     if (child->Kind() == NodeKind::Comment) return true;
     if (child->IsText()) {
@@ -83,7 +89,9 @@ bool FitsInParent(const Element* parent, const Node* child) {
         return true;
     }
     const std::string& t = child->AsElement()->TagName();
-    if (table) return t == "CAPTION" || t == "COLGROUP" || t == "COL" || t == "THEAD" || t == "TBODY" || t == "TFOOT" || t == "TR";
+    if (table)
+        return t == "CAPTION" || t == "COLGROUP" || t == "COL" || t == "THEAD" || t == "TBODY" ||
+               t == "TFOOT" || t == "TR";
     if (section) return t == "TR";
     if (row) return t == "TD" || t == "TH";
     return t == "COL";
@@ -91,7 +99,9 @@ bool FitsInParent(const Element* parent, const Node* child) {
 
 // ---------------------------------------------------------------- Node
 
-Element* Node::AsElement() { return kind_ == NodeKind::Element ? static_cast<Element*>(this) : nullptr; }
+Element* Node::AsElement() {
+    return kind_ == NodeKind::Element ? static_cast<Element*>(this) : nullptr;
+}
 const Element* Node::AsElement() const {
     return kind_ == NodeKind::Element ? static_cast<const Element*>(this) : nullptr;
 }
@@ -103,11 +113,14 @@ int Node::IndexInParent() const {
     return it == kids.end() ? -1 : static_cast<int>(it - kids.begin());
 }
 
-Element::Element(Document* doc, std::string tag) : Node(NodeKind::Element, doc), tag_(std::move(tag)) {
+Element::Element(Document* doc, std::string tag)
+    : Node(NodeKind::Element, doc), tag_(std::move(tag)) {
     isVoid_ = IsVoidTag(tag_);
 }
 
-bool Element::BlockFormatted() const { return known_ && IsBlockFormattedTag(tag_); }
+bool Element::BlockFormatted() const {
+    return known_ && IsBlockFormattedTag(tag_);
+}
 
 bool Element::IsAttached() const {
     const Element* e = this;
@@ -145,7 +158,8 @@ ElementCollection Element::Rows() const {
     for (Node* n : children_) {
         Element* e = n->AsElement();
         if (!e) continue;
-        if (e->tag_ == "TR") v.push_back(e);
+        if (e->tag_ == "TR")
+            v.push_back(e);
         else if (e->tag_ == "TBODY" || e->tag_ == "THEAD" || e->tag_ == "TFOOT")
             for (Node* r : e->children_)
                 if (r->IsElement() && r->AsElement()->tag_ == "TR") v.push_back(r->AsElement());
@@ -156,7 +170,8 @@ ElementCollection Element::Rows() const {
 ElementCollection Element::Cells() const {
     std::vector<Element*> v;
     for (Node* n : children_)
-        if (n->IsElement() && (n->AsElement()->tag_ == "TD" || n->AsElement()->tag_ == "TH")) v.push_back(n->AsElement());
+        if (n->IsElement() && (n->AsElement()->tag_ == "TD" || n->AsElement()->tag_ == "TH"))
+            v.push_back(n->AsElement());
     return ElementCollection(std::move(v));
 }
 
@@ -168,7 +183,9 @@ const std::string* Element::FindAttributeUtf8(std::string_view name) const {
     return nullptr;
 }
 
-bool Element::HasAttribute(std::string_view name) const { return FindAttributeUtf8(name) != nullptr; }
+bool Element::HasAttribute(std::string_view name) const {
+    return FindAttributeUtf8(name) != nullptr;
+}
 
 std::string Element::GetAttribute(std::string_view name) const {
     const std::string* v = FindAttributeUtf8(name);
@@ -203,7 +220,8 @@ int EventTarget::On(std::string type, EventHandler handler) {
 }
 
 void EventTarget::Off(int id) {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; }),
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                  [id](const Entry& e) { return e.id == id; }),
                    entries_.end());
 }
 
@@ -233,7 +251,9 @@ void Window::ScrollTo(int x, int y) {
     }
 }
 
-Clipboard& Window::ClipboardData() const { return ActiveClipboard(); }
+Clipboard& Window::ClipboardData() const {
+    return ActiveClipboard();
+}
 
 void Window::ScrollBy(int dx, int dy) {
     LayoutSurface& s = doc_->Surface();
@@ -254,7 +274,9 @@ T* Document::Make(A&&... a) {
     return static_cast<T*>(arena_.back().get());
 }
 
-Element* Document::CreateElement(std::string_view upperTag) { return Make<Element>(this, std::string(upperTag)); }
+Element* Document::CreateElement(std::string_view upperTag) {
+    return Make<Element>(this, std::string(upperTag));
+}
 
 Node* Document::CreateText(std::string utf8) {
     struct TextNode : Node {
@@ -282,12 +304,15 @@ Element* Document::Head() const {
 
 Element* Document::Body() const {
     for (Node* n : root_->children_)
-        if (n->IsElement() && (n->AsElement()->tag_ == "BODY" || n->AsElement()->tag_ == "FRAMESET"))
+        if (n->IsElement() &&
+            (n->AsElement()->tag_ == "BODY" || n->AsElement()->tag_ == "FRAMESET"))
             return n->AsElement();
     return nullptr;
 }
 
-std::string Document::Charset() const { return CharsetFromCodePage(codec_.CodePage()); }
+std::string Document::Charset() const {
+    return CharsetFromCodePage(codec_.CodePage());
+}
 
 bool Document::SetCharset(std::string_view name) {
     int cp = CodePageFromCharset(name);
@@ -358,13 +383,18 @@ void Document::IndexRemove(Node* subtree) {
     std::vector<Element*> removed;
     CollectElements(subtree, removed);
     for (Element* r : removed) r->srcIdx_ = -1;
-    all_.erase(all_.begin() + static_cast<long>(pos), all_.begin() + static_cast<long>(pos + removed.size()));
+    all_.erase(all_.begin() + static_cast<long>(pos),
+               all_.begin() + static_cast<long>(pos + removed.size()));
     indexValid_ = std::min(indexValid_, pos);
 }
 
-int Document::AllLength() const { return static_cast<int>(all_.size()); }
+int Document::AllLength() const {
+    return static_cast<int>(all_.size());
+}
 
-Element* Document::All(int i) const { return i >= 0 && i < AllLength() ? all_[i] : nullptr; }
+Element* Document::All(int i) const {
+    return i >= 0 && i < AllLength() ? all_[i] : nullptr;
+}
 
 ElementCollection Document::AllNamed(std::string_view name) const {
     std::string u = ToUtf8(name);
@@ -420,7 +450,9 @@ ElementCollection Document::Links() const {
     return ElementCollection(std::move(v));
 }
 
-ElementCollection Document::Images() const { return GetElementsByTagName("IMG"); }
+ElementCollection Document::Images() const {
+    return GetElementsByTagName("IMG");
+}
 
 std::string Document::BgColor() const {
     Element* b = Body();
@@ -489,8 +521,8 @@ bool Document::FireEvent(Event& e) {
     return ok;
 }
 
-bool Document::FirePointerEvent(const std::string& type, int clientX, int clientY, int button, bool shift,
-                                bool ctrl, bool alt) {
+bool Document::FirePointerEvent(const std::string& type, int clientX, int clientY, int button,
+                                bool shift, bool ctrl, bool alt) {
     Event e;
     e.Type = type;
     e.X = e.ClientX = clientX;
@@ -538,7 +570,8 @@ void Document::InsertChild(Element* parent, size_t pos, Node* child) {
     IndexInsert(child);
     if (parent == Body()) {
         const auto& k = parent->children_;
-        MarkBodyLevel(child, pos > 0 ? k[pos - 1] : nullptr, pos + 1 < k.size() ? k[pos + 1] : nullptr);
+        MarkBodyLevel(child, pos > 0 ? k[pos - 1] : nullptr,
+                      pos + 1 < k.size() ? k[pos + 1] : nullptr);
     } else {
         MarkText(parent);
     }
@@ -554,7 +587,8 @@ void Document::RemoveChild(Node* child) {
     if (it == kids.end()) return;
     size_t pos = static_cast<size_t>(it - kids.begin());
     if (parent == Body()) {
-        MarkBodyLevel(child, pos > 0 ? kids[pos - 1] : nullptr, pos + 1 < kids.size() ? kids[pos + 1] : nullptr);
+        MarkBodyLevel(child, pos > 0 ? kids[pos - 1] : nullptr,
+                      pos + 1 < kids.size() ? kids[pos + 1] : nullptr);
     } else {
         MarkText(parent);
     }
@@ -565,7 +599,8 @@ void Document::RemoveChild(Node* child) {
     Record({UndoOp::Remove, parent, pos, child, {}, {}, {}});
 }
 
-void Document::SetAttributeUtf8(Element* e, std::string_view name, std::optional<std::string> value) {
+void Document::SetAttributeUtf8(Element* e, std::string_view name,
+                                std::optional<std::string> value) {
     auto& attrs = e->attrs_;
     size_t pos = attrs.size();
     for (size_t i = 0; i < attrs.size(); ++i)
@@ -610,7 +645,9 @@ void Document::Record(UndoOp op) {
     pendingStep_.push_back(std::move(op));
 }
 
-void Document::BeginStep() { ++stepDepth_; }
+void Document::BeginStep() {
+    ++stepDepth_;
+}
 
 void Document::EndStep() {
     if (stepDepth_ == 0 || --stepDepth_ > 0) return;
@@ -624,20 +661,25 @@ void Document::EndStep() {
 void Document::ApplyOp(const UndoOp& op, bool forward) {
     switch (op.kind) {
         case UndoOp::Insert:
-            if (forward) InsertChild(op.parent, op.pos, op.node);
-            else RemoveChild(op.node);
+            if (forward)
+                InsertChild(op.parent, op.pos, op.node);
+            else
+                RemoveChild(op.node);
             break;
         case UndoOp::Remove:
-            if (forward) RemoveChild(op.node);
-            else InsertChild(op.parent, op.pos, op.node);
+            if (forward)
+                RemoveChild(op.node);
+            else
+                InsertChild(op.parent, op.pos, op.node);
             break;
         case UndoOp::Attr: {
             Element* e = op.node->AsElement();
             MarkText(e, false);
             const auto& v = forward ? op.after : op.before;
             auto& attrs = e->attrs_;
-            auto it = std::find_if(attrs.begin(), attrs.end(),
-                                   [&](const Attribute& a) { return EqualNoCase(a.Name, op.name); });
+            auto it = std::find_if(attrs.begin(), attrs.end(), [&](const Attribute& a) {
+                return EqualNoCase(a.Name, op.name);
+            });
             if (!v) {
                 if (it != attrs.end()) attrs.erase(it);
             } else {
@@ -648,7 +690,8 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
                     it->NoValue = bare;
                 } else {
                     size_t pos = std::min(op.pos, attrs.size());
-                    attrs.insert(attrs.begin() + static_cast<long>(pos), Attribute{op.name, value, bare});
+                    attrs.insert(attrs.begin() + static_cast<long>(pos),
+                                 Attribute{op.name, value, bare});
                 }
             }
             Touch();

@@ -28,7 +28,7 @@ class TextModel;
 enum class NodeKind : uint8_t { Element, Text, Comment };
 
 class Node {
-public:
+  public:
     virtual ~Node() = default;
     NodeKind Kind() const { return kind_; }
     bool IsElement() const { return kind_ == NodeKind::Element; }
@@ -42,10 +42,10 @@ public:
     // Position among the parent's children; -1 when detached.
     int IndexInParent() const;
 
-protected:
+  protected:
     Node(NodeKind kind, Document* doc) : kind_(kind), doc_(doc) {}
 
-private:
+  private:
     friend class Document;
     friend class Element;
     friend struct TreeBuilder;
@@ -54,7 +54,7 @@ private:
     Document* doc_;
     std::string data_;
 
-public:
+  public:
     // Layout bookkeeping of the surface that measured this node: the box of an
     // element, the text fragments of a text node.
     int layoutFirst = 0, layoutCount = 0;
@@ -70,8 +70,8 @@ public:
 };
 
 struct Attribute {
-    std::string Name;   // as written
-    std::string Value;  // UTF-8
+    std::string Name;      // as written
+    std::string Value;     // UTF-8
     bool NoValue = false;  // written as a bare name
 };
 
@@ -84,7 +84,7 @@ struct Rect {
 
 // A snapshot of elements in document order.
 class ElementCollection {
-public:
+  public:
     ElementCollection() = default;
     explicit ElementCollection(std::vector<Element*> items) : items_(std::move(items)) {}
     int Length() const { return static_cast<int>(items_.size()); }
@@ -94,14 +94,14 @@ public:
     auto end() const { return items_.end(); }
     std::vector<Element*>& Items() { return items_; }
 
-private:
+  private:
     std::vector<Element*> items_;
 };
 
 // The inline style of an element, read and written as the engine reports it:
 // property names upper case in cssText, colours as "#rrggbb".
 class Style {
-public:
+  public:
     explicit Style(Element* e) : e_(e) {}
     std::string CssText() const;
     bool SetCssText(std::string_view css);
@@ -113,12 +113,12 @@ public:
     bool SetBackgroundColor(std::string_view v) { return Set("background-color", v); }
     std::string Color() const { return Get("color"); }
 
-private:
+  private:
     Element* e_;
 };
 
 class Element : public Node {
-public:
+  public:
     // Tag name as the engine reports it: upper case, unknown tags as written.
     const std::string& TagName() const { return tag_; }
     const std::string& NodeName() const { return tag_; }
@@ -185,7 +185,7 @@ public:
     bool IsVoid() const { return isVoid_; }
     bool IsKnown() const { return known_; }
 
-private:
+  private:
     friend class Document;
     friend class Node;
     friend struct TreeBuilder;
@@ -202,9 +202,9 @@ private:
     std::vector<Attribute> attrs_;
     std::vector<Node*> children_;
     mutable int srcIdx_ = -1;
-    bool known_ = true;       // a tag of the engine's vocabulary
-    bool isVoid_ = false;     // no content and no end tag
-    bool writeEndTag_ = true; // unknown tags keep the form they were written in
+    bool known_ = true;        // a tag of the engine's vocabulary
+    bool isVoid_ = false;      // no content and no end tag
+    bool writeEndTag_ = true;  // unknown tags keep the form they were written in
     bool BlockFormatted() const;
 };
 
@@ -225,7 +225,7 @@ using EventHandler = std::function<void(Event&)>;
 
 // Subscriptions by event name ("keydown", "mousedown", ...; no "on" prefix).
 class EventTarget {
-public:
+  public:
     int On(std::string type, EventHandler handler);
     void Off(int id);
     // Runs the handlers in subscription order; true when the default action
@@ -233,7 +233,7 @@ public:
     bool Fire(Event& e);
     Event* CurrentEvent() const { return current_; }
 
-private:
+  private:
     struct Entry {
         int id;
         std::string type;
@@ -247,7 +247,7 @@ private:
 class Clipboard;
 
 class Window : public EventTarget {
-public:
+  public:
     explicit Window(Document* d) : doc_(d) {}
     // window.clipboardData: getData/setData with "Text" (and the other formats
     // of the active clipboard).
@@ -256,17 +256,16 @@ public:
     void ScrollBy(int dx, int dy);
     Event* CurrentEventObject() const { return CurrentEvent(); }
 
-private:
+  private:
     Document* doc_;
 };
 
 class Document : public EventTarget {
-public:
+  public:
     explicit Document(int codePage = 1251);
     ~Document();
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
-
 
     // Replaces the whole content with a parsed page. With codePage 0 the page's
     // charset meta tag decides (the system code page when there is none).
@@ -379,7 +378,7 @@ public:
     void SerializeNode(const Node* n, std::string& out, bool first) const;
     void SerializeChildren(const Element* e, std::string& out) const;
 
-private:
+  private:
     friend class Element;
     friend struct TreeBuilder;
     struct UndoOp {
@@ -434,12 +433,12 @@ private:
     void MarkText(Node* n, bool text = true);
     void MarkBodyLevel(Node* a, Node* b, Node* c);
 
-public:
+  public:
     // Children of the body whose layout may have changed since the last call
     // (the surface's incremental layout); true when everything may have.
     bool TakeLayoutChanges(std::vector<Node*>& out) const;
 
-private:
+  private:
 };
 
 // A colour as the engine reports it: "#rrggbb" (lower case) for hex and rgb()

@@ -22,7 +22,8 @@ Node* PrevSibling(Node* n) {
 }
 
 size_t IndexOf(const Boundary& b) {
-    return b.before ? static_cast<size_t>(b.before->IndexInParent()) : b.parent->ChildNodes().size();
+    return b.before ? static_cast<size_t>(b.before->IndexInParent())
+                    : b.parent->ChildNodes().size();
 }
 
 bool HasBlock(const Node* n) {
@@ -36,8 +37,8 @@ bool HasBlock(const Node* n) {
 
 bool IsParagraphBlock(const Element* e) {
     const std::string& t = e->TagName();
-    return t == "DIV" || t == "P" || t == "H1" || t == "H2" || t == "H3" || t == "H4" || t == "H5" || t == "H6" ||
-           t == "CENTER" || t == "BLOCKQUOTE" || t == "PRE";
+    return t == "DIV" || t == "P" || t == "H1" || t == "H2" || t == "H3" || t == "H4" ||
+           t == "H5" || t == "H6" || t == "CENTER" || t == "BLOCKQUOTE" || t == "PRE";
 }
 
 // Moves a place up to the level of `ancestor`, splitting the elements on the
@@ -140,13 +141,15 @@ Boundary DeleteBetween(Document& d, DomPoint start, DomPoint end) {
     // Join the halves that now meet: deleting across a paragraph end joins
     // the two paragraphs.
     Boundary at{c, eb.before};
-    Node* left = eb.before ? PrevSibling(eb.before) : (c->ChildNodes().empty() ? nullptr : c->ChildNodes().back());
+    Node* left = eb.before ? PrevSibling(eb.before)
+                           : (c->ChildNodes().empty() ? nullptr : c->ChildNodes().back());
     Node* right = eb.before;
-    while (left && right && left->IsElement() && right->IsElement() && split.count(left->AsElement()) &&
-           split.count(right->AsElement())) {
+    while (left && right && left->IsElement() && right->IsElement() &&
+           split.count(left->AsElement()) && split.count(right->AsElement())) {
         Element* l = left->AsElement();
         Element* r = right->AsElement();
-        bool mergeable = l->TagName() == r->TagName() || (IsParagraphBlock(l) && IsParagraphBlock(r));
+        bool mergeable =
+            l->TagName() == r->TagName() || (IsParagraphBlock(l) && IsParagraphBlock(r));
         if (!mergeable) break;
         Node* lastOfLeft = l->ChildNodes().empty() ? nullptr : l->ChildNodes().back();
         std::vector<Node*> moving = r->ChildNodes();
@@ -157,7 +160,8 @@ Boundary DeleteBetween(Document& d, DomPoint start, DomPoint end) {
         right = moving.empty() ? nullptr : moving.front();
     }
     // The caret stays at the end of what is left before the deletion.
-    while (left && left->IsElement() && split.count(left->AsElement()) && !left->AsElement()->IsVoid()) {
+    while (left && left->IsElement() && split.count(left->AsElement()) &&
+           !left->AsElement()->IsVoid()) {
         Element* l = left->AsElement();
         at = {l, nullptr};
         left = l->ChildNodes().empty() ? nullptr : l->ChildNodes().back();
@@ -169,7 +173,8 @@ Boundary DeleteBetween(Document& d, DomPoint start, DomPoint end) {
 Boundary InsertAt(Document& d, Boundary at, const std::vector<Node*>& nodes) {
     // Inside a table's structure (between rows or cells) only table parts
     // fit; anything else goes after the table.
-    if (!std::all_of(nodes.begin(), nodes.end(), [&](const Node* n) { return FitsInParent(at.parent, n); })) {
+    if (!std::all_of(nodes.begin(), nodes.end(),
+                     [&](const Node* n) { return FitsInParent(at.parent, n); })) {
         Element* table = at.parent;
         while (table && table->TagName() != "TABLE") table = table->Parent();
         if (table && table->Parent()) at = {table->Parent(), NextSibling(table)};

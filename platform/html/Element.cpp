@@ -2,10 +2,10 @@
 // writing markup.
 #include <algorithm>
 
+#include "platform/html/Ascii.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Guard.h"
 #include "platform/html/Layout.h"
-#include "platform/html/Ascii.h"
 
 namespace html {
 namespace {
@@ -16,7 +16,8 @@ bool IsSimpleValue(const std::string& v) {
     for (size_t i = 0; i < v.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(v[i]);
         if (c >= 0x80) {
-            if (c == 0xC2 && i + 1 < v.size() && static_cast<unsigned char>(v[i + 1]) == 0xA0) return false;
+            if (c == 0xC2 && i + 1 < v.size() && static_cast<unsigned char>(v[i + 1]) == 0xA0)
+                return false;
             continue;
         }
         if (!std::isalnum(c) && c != '#' && c != '-' && c != '_' && c != '.') return false;
@@ -29,7 +30,9 @@ bool IsRawTextTag(const std::string& t) {
            t == "NOFRAMES" || t == "IFRAME";
 }
 
-bool IsProtectedTag(const std::string& t) { return t == "HTML" || t == "HEAD" || t == "BODY"; }
+bool IsProtectedTag(const std::string& t) {
+    return t == "HTML" || t == "HEAD" || t == "BODY";
+}
 
 // A whole-document-changing step guard.
 bool AllFit(const Element* parent, const std::vector<Node*>& nodes) {
@@ -195,7 +198,8 @@ bool Element::SetOuterHtml(std::string_view html) {
         Element* p = Parent();
         if (!p || IsProtectedTag(tag_)) return false;
         Document& d = Doc();
-        return ReplaceSelfWith(html.empty() ? std::vector<Node*>{} : d.ParseFragment(d.ToUtf8(html), p));
+        return ReplaceSelfWith(html.empty() ? std::vector<Node*>{}
+                                            : d.ParseFragment(d.ToUtf8(html), p));
     });
 }
 
@@ -274,7 +278,7 @@ namespace {
 // The rendered text of a subtree: blanks collapse, a block starts and ends a
 // line (CR LF), BR is CR LF, no-break spaces stay.
 class TextWriter {
-public:
+  public:
     std::string out;
     void Walk(const Node* n, bool pre) {
         if (n->IsText()) {
@@ -293,8 +297,8 @@ public:
             space_ = false;
             return;
         }
-        if (t == "IMG" || t == "INPUT" || t == "BUTTON" || t == "SELECT" || t == "TEXTAREA" || t == "IFRAME" ||
-            t == "OBJECT" || t == "EMBED") {
+        if (t == "IMG" || t == "INPUT" || t == "BUTTON" || t == "SELECT" || t == "TEXTAREA" ||
+            t == "IFRAME" || t == "OBJECT" || t == "EMBED") {
             // A picture counts as one character, a blank, as in text ranges.
             Emit();
             out += ' ';
@@ -308,10 +312,12 @@ public:
     }
     void Finish() { TrimBlank(); }
 
-private:
+  private:
     bool space_ = false;
     bool pendingBreak_ = false;
-    bool AtLineStart() const { return out.empty() || (out.size() >= 2 && out.compare(out.size() - 2, 2, "\r\n") == 0); }
+    bool AtLineStart() const {
+        return out.empty() || (out.size() >= 2 && out.compare(out.size() - 2, 2, "\r\n") == 0);
+    }
     void Break() {
         if (!AtLineStart()) pendingBreak_ = true;
         space_ = false;
@@ -321,7 +327,8 @@ private:
     void Emit() {
         if (pendingBreak_) {
             TrimBlank();
-            if (!(out.size() >= 2 && out.compare(out.size() - 2, 2, "\r\n") == 0) && !out.empty()) out += "\r\n";
+            if (!(out.size() >= 2 && out.compare(out.size() - 2, 2, "\r\n") == 0) && !out.empty())
+                out += "\r\n";
             pendingBreak_ = false;
             space_ = false;
         }
@@ -337,8 +344,10 @@ private:
                 continue;
             }
             Emit();
-            if (pre && c == '\n') out += "\r\n";
-            else out += c;
+            if (pre && c == '\n')
+                out += "\r\n";
+            else
+                out += c;
         }
     }
 };
@@ -357,10 +366,18 @@ std::string Element::InnerText() const {
 
 // ---------------------------------------------------------------- layout figures
 
-int Element::OffsetTop() const { return Doc().Surface().ElementBox(Doc(), *this).Top; }
-int Element::OffsetLeft() const { return Doc().Surface().ElementBox(Doc(), *this).Left; }
-int Element::OffsetWidth() const { return Doc().Surface().ElementBox(Doc(), *this).Width; }
-int Element::OffsetHeight() const { return Doc().Surface().ElementBox(Doc(), *this).Height; }
+int Element::OffsetTop() const {
+    return Doc().Surface().ElementBox(Doc(), *this).Top;
+}
+int Element::OffsetLeft() const {
+    return Doc().Surface().ElementBox(Doc(), *this).Left;
+}
+int Element::OffsetWidth() const {
+    return Doc().Surface().ElementBox(Doc(), *this).Width;
+}
+int Element::OffsetHeight() const {
+    return Doc().Surface().ElementBox(Doc(), *this).Height;
+}
 Rect Element::BoundingRect() const {
     Rect r = Doc().Surface().ElementBox(Doc(), *this);
     r.Top -= Doc().Surface().ScrollTop(Doc());
@@ -369,11 +386,17 @@ Rect Element::BoundingRect() const {
 }
 
 namespace {
-bool IsViewElement(const Element* e) { return e->TagName() == "BODY" || e->TagName() == "HTML"; }
+bool IsViewElement(const Element* e) {
+    return e->TagName() == "BODY" || e->TagName() == "HTML";
+}
 }  // namespace
 
-int Element::ScrollTop() const { return IsViewElement(this) ? Doc().Surface().ScrollTop(Doc()) : 0; }
-int Element::ScrollLeft() const { return IsViewElement(this) ? Doc().Surface().ScrollLeft(Doc()) : 0; }
+int Element::ScrollTop() const {
+    return IsViewElement(this) ? Doc().Surface().ScrollTop(Doc()) : 0;
+}
+int Element::ScrollLeft() const {
+    return IsViewElement(this) ? Doc().Surface().ScrollLeft(Doc()) : 0;
+}
 
 bool Element::SetScrollTop(int v) {
     if (!IsViewElement(this)) return false;
@@ -400,6 +423,8 @@ int Element::ClientHeight() const {
     return IsViewElement(this) ? Doc().Surface().ClientHeight(Doc()) : OffsetHeight();
 }
 
-void Element::ScrollIntoView(bool alignTop) { Doc().Surface().ScrollIntoView(Doc(), *this, alignTop); }
+void Element::ScrollIntoView(bool alignTop) {
+    Doc().Surface().ScrollIntoView(Doc(), *this, alignTop);
+}
 
 }  // namespace html

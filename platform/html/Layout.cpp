@@ -8,11 +8,13 @@ namespace html {
 namespace {
 
 bool IsHiddenTag(const std::string& t) {
-    return t == "HEAD" || t == "SCRIPT" || t == "STYLE" || t == "TITLE" || t == "META" || t == "LINK" ||
-           t == "NOSCRIPT" || t == "BASE";
+    return t == "HEAD" || t == "SCRIPT" || t == "STYLE" || t == "TITLE" || t == "META" ||
+           t == "LINK" || t == "NOSCRIPT" || t == "BASE";
 }
 
-bool IsCollapsible(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+bool IsCollapsible(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
 
 int LeadingNumber(const std::string& s) {
     size_t i = 0;
@@ -57,12 +59,13 @@ struct Extent {
 namespace {
 
 class Flow {
-public:
+  public:
     Flow(const HeadlessMetrics& m, std::vector<TextFragment>& frags, int fragBase = 0)
         : m_(m), frags_(frags), fragBase_(fragBase) {}
 
     FlowState Snapshot() const {
-        return {y_, lineTop_, lineH_, penX_, fragBase_ + static_cast<int>(frags_.size()), lineOpen_, pendingSpace_};
+        return {y_,        lineTop_,     lineH_, penX_, fragBase_ + static_cast<int>(frags_.size()),
+                lineOpen_, pendingSpace_};
     }
     void Restore(const FlowState& s) {
         y_ = s.y;
@@ -117,13 +120,15 @@ public:
         if (tag == "BR") {
             int top = lineOpen_ ? lineTop_ : y_;
             SetBox(e, lineOpen_ ? penX_ : left_, top, 0, m_.LineHeight);
-            if (lineOpen_) CloseLine();
-            else y_ += m_.LineHeight;
+            if (lineOpen_)
+                CloseLine();
+            else
+                y_ += m_.LineHeight;
             pendingSpace_ = false;
             return x;
         }
-        if (tag == "IMG" || tag == "INPUT" || tag == "BUTTON" || tag == "SELECT" || tag == "TEXTAREA" ||
-            tag == "IFRAME" || tag == "OBJECT" || tag == "EMBED") {
+        if (tag == "IMG" || tag == "INPUT" || tag == "BUTTON" || tag == "SELECT" ||
+            tag == "TEXTAREA" || tag == "IFRAME" || tag == "OBJECT" || tag == "EMBED") {
             int w, h;
             PictureSize(e, w, h);
             Place(w, h);
@@ -132,8 +137,10 @@ public:
             return x;
         }
         for (const Node* c : e->ChildNodes()) x.Add(Child(c));
-        if (x.any) SetBox(e, x.l, x.t, x.r - x.l, x.b - x.t);
-        else SetBox(e, lineOpen_ ? penX_ : left_, lineOpen_ ? lineTop_ : y_, 0, 0);
+        if (x.any)
+            SetBox(e, x.l, x.t, x.r - x.l, x.b - x.t);
+        else
+            SetBox(e, lineOpen_ ? penX_ : left_, lineOpen_ ? lineTop_ : y_, 0, 0);
         return x;
     }
 
@@ -151,7 +158,7 @@ public:
         right_ = width;
     }
 
-private:
+  private:
     const HeadlessMetrics& m_;
     std::vector<TextFragment>& frags_;
     int fragBase_ = 0;
@@ -176,7 +183,8 @@ private:
     // Places a box of w x h on the current line, wrapping when it does not fit.
     void Place(int w, int h) {
         FlushFragment();
-        if (lineOpen_ && penX_ > left_ && penX_ + (pendingSpace_ ? m_.CharWidth : 0) + w > right_) CloseLine();
+        if (lineOpen_ && penX_ > left_ && penX_ + (pendingSpace_ ? m_.CharWidth : 0) + w > right_)
+            CloseLine();
         OpenLine();
         if (pendingSpace_) penX_ += m_.CharWidth;
         pendingSpace_ = false;
@@ -226,8 +234,10 @@ private:
                 continue;
             }
             if (pre_ && c == '\n') {
-                if (lineOpen_) CloseLine();
-                else y_ += m_.LineHeight;
+                if (lineOpen_)
+                    CloseLine();
+                else
+                    y_ += m_.LineHeight;
                 ++i;
                 continue;
             }
@@ -310,12 +320,14 @@ private:
                 Block(e, left, width);
             } else if (e->TagName() == "TR") {
                 rows.push_back(e);
-            } else if (e->TagName() == "TBODY" || e->TagName() == "THEAD" || e->TagName() == "TFOOT") {
+            } else if (e->TagName() == "TBODY" || e->TagName() == "THEAD" ||
+                       e->TagName() == "TFOOT") {
                 sections.push_back(e);
                 SetBox(e, left, y_, width, 0);
                 int top = y_;
                 for (const Node* r : e->ChildNodes())
-                    if (r->IsElement() && r->AsElement()->TagName() == "TR") Row(r->AsElement(), left, width);
+                    if (r->IsElement() && r->AsElement()->TagName() == "TR")
+                        Row(r->AsElement(), left, width);
                 SetBox(e, left, top, width, y_ - top);
             } else {
                 SetBox(e, left, y_, 0, 0);
@@ -327,7 +339,8 @@ private:
     void Row(const Element* row, int left, int width) {
         std::vector<const Element*> cells;
         for (const Node* c : row->ChildNodes())
-            if (c->IsElement() && (c->AsElement()->TagName() == "TD" || c->AsElement()->TagName() == "TH"))
+            if (c->IsElement() &&
+                (c->AsElement()->TagName() == "TD" || c->AsElement()->TagName() == "TH"))
                 cells.push_back(c->AsElement());
         int top = y_;
         int bottom = top + (cells.empty() ? 0 : m_.LineHeight);
@@ -346,8 +359,8 @@ private:
 
 // Hit test below `e`; `dy` and `df` are the moves of the body child that
 // holds it (zero below the body's children until one is entered).
-Element* Hit(const Element* e, int x, int y, const std::vector<TextFragment>& frags, const Element* body, int dy,
-             int df) {
+Element* Hit(const Element* e, int x, int y, const std::vector<TextFragment>& frags,
+             const Element* body, int dy, int df) {
     for (const Node* c : e->ChildNodes()) {
         int cdy = dy, cdf = df;
         if (e == body) {
@@ -366,11 +379,13 @@ Element* Hit(const Element* e, int x, int y, const std::vector<TextFragment>& fr
         const Element* ce = c->AsElement();
         if (!ce || ce->boxWidth <= 0 || ce->boxHeight <= 0) continue;
         int top = ce->boxTop + cdy;
-        if (x < ce->boxLeft || x >= ce->boxLeft + ce->boxWidth || y < top || y >= top + ce->boxHeight) continue;
+        if (x < ce->boxLeft || x >= ce->boxLeft + ce->boxWidth || y < top ||
+            y >= top + ce->boxHeight)
+            continue;
         if (Element* r = Hit(ce, x, y, frags, body, cdy, cdf)) return r;
         const std::string& t = ce->TagName();
-        if ((ce->IsKnown() && IsBlockTag(t)) || t == "IMG" || t == "INPUT" || t == "BUTTON" || t == "SELECT" ||
-            t == "TEXTAREA" || t == "IFRAME" || t == "OBJECT" || t == "EMBED")
+        if ((ce->IsKnown() && IsBlockTag(t)) || t == "IMG" || t == "INPUT" || t == "BUTTON" ||
+            t == "SELECT" || t == "TEXTAREA" || t == "IFRAME" || t == "OBJECT" || t == "EMBED")
             return const_cast<Element*>(ce);
     }
     return nullptr;
@@ -451,8 +466,10 @@ bool HeadlessSurface::Update(Document& doc, const std::vector<Node*>& dirty) {
     while (a > 0 && !states_.count(kids[a])) --a;
     FlowState start;
     auto it0 = states_.find(kids[a]);
-    if (it0 != states_.end()) start = it0->second;
-    else if (a != 0) return false;
+    if (it0 != states_.end())
+        start = it0->second;
+    else if (a != 0)
+        return false;
     std::vector<TextFragment> frags;
     Flow flow(m_, frags, start.frags);
     flow.Begin(m_.ClientWidth);
@@ -489,8 +506,10 @@ bool HeadlessSurface::Update(Document& doc, const std::vector<Node*>& dirty) {
         kids[k]->fragShift += fragDelta;
     }
     for (auto& f : fresh) states_[f.first] = f.second;
-    if (j == n) contentHeight_ = flow.FinishBody();
-    else contentHeight_ += dy;
+    if (j == n)
+        contentHeight_ = flow.FinishBody();
+    else
+        contentHeight_ += dy;
     FinishRoot(doc);
     return true;
 }
@@ -557,7 +576,9 @@ Rect HeadlessSurface::ElementBox(Document& doc, const Element& e) {
     return {e.boxLeft, e.boxTop + ShiftYOf(doc, &e), e.boxWidth, e.boxHeight};
 }
 
-int HeadlessSurface::ContentWidth(Document& doc) { return m_.ClientWidth; }
+int HeadlessSurface::ContentWidth(Document& doc) {
+    return m_.ClientWidth;
+}
 
 int HeadlessSurface::ContentHeight(Document& doc) {
     Ensure(doc);
@@ -569,7 +590,9 @@ int HeadlessSurface::ScrollTop(Document& doc) {
     return scrollTop_;
 }
 
-int HeadlessSurface::ScrollLeft(Document& doc) { return scrollLeft_; }
+int HeadlessSurface::ScrollLeft(Document& doc) {
+    return scrollLeft_;
+}
 
 void HeadlessSurface::ScrollTo(Document& doc, int x, int y) {
     Ensure(doc);
@@ -578,7 +601,8 @@ void HeadlessSurface::ScrollTo(Document& doc, int x, int y) {
 }
 
 Element* HeadlessSurface::ElementFromPoint(Document& doc, int clientX, int clientY) {
-    if (clientX < 0 || clientY < 0 || clientX >= m_.ClientWidth || clientY >= m_.ClientHeight) return nullptr;
+    if (clientX < 0 || clientY < 0 || clientX >= m_.ClientWidth || clientY >= m_.ClientHeight)
+        return nullptr;
     Ensure(doc);
     Element* body = doc.Body();
     if (!body) return doc.DocumentElement();
@@ -586,6 +610,5 @@ Element* HeadlessSurface::ElementFromPoint(Document& doc, int clientX, int clien
     Element* r = Hit(body, x, y, frags_, body, 0, 0);
     return r ? r : body;
 }
-
 
 }  // namespace html

@@ -12,7 +12,7 @@
 namespace html {
 
 class LayoutSurface {
-public:
+  public:
     virtual ~LayoutSurface() = default;
     // The document changed in a way the surface cannot see by itself.
     virtual void Invalidate(Document& doc) {}
@@ -36,19 +36,18 @@ struct FlowState {
     bool lineOpen = false, pendingSpace = false;
     // Equal but for a move down by dy.
     bool SameMoved(const FlowState& o, int dy) const {
-        return lineOpen == o.lineOpen && pendingSpace == o.pendingSpace && penX == o.penX && lineH == o.lineH &&
-               y + dy == o.y && (!lineOpen || lineTop + dy == o.lineTop);
+        return lineOpen == o.lineOpen && pendingSpace == o.pendingSpace && penX == o.penX &&
+               lineH == o.lineH && y + dy == o.y && (!lineOpen || lineTop + dy == o.lineTop);
     }
 };
-
 
 struct HeadlessMetrics {
     int ClientWidth = 800;
     int ClientHeight = 600;
     int CharWidth = 8;
     int LineHeight = 20;
-    int RuleHeight = 10;     // HR
-    int PictureWidth = 32;   // IMG without a size
+    int RuleHeight = 10;    // HR
+    int PictureWidth = 32;  // IMG without a size
     int PictureHeight = 32;
 };
 
@@ -65,7 +64,7 @@ struct TextFragment {
 // empty one), pictures take their width and height attributes or style, table
 // cells share their row's width equally.
 class HeadlessSurface : public LayoutSurface {
-public:
+  public:
     explicit HeadlessSurface(HeadlessMetrics m = {}) : m_(m) {}
     const HeadlessMetrics& Metrics() const { return m_; }
     void SetClientSize(int width, int height);
@@ -87,7 +86,7 @@ public:
     bool NearestFragment(Document& doc, int x, int y, TextFragment& out);
     void Ensure(Document& doc);
 
-private:
+  private:
     std::unordered_map<const Node*, FlowState> states_;
     bool Update(Document& doc, const std::vector<Node*>& dirty);
     void FinishRoot(Document& doc);

@@ -26,7 +26,8 @@ bool IsWhitespaceOnly(const std::string& s) {
 }
 
 bool IsTableContext(const std::string& t) {
-    return t == "TABLE" || t == "TBODY" || t == "THEAD" || t == "TFOOT" || t == "TR" || t == "COLGROUP";
+    return t == "TABLE" || t == "TBODY" || t == "THEAD" || t == "TFOOT" || t == "TR" ||
+           t == "COLGROUP";
 }
 
 // The charset named by a meta tag of the page, found by a byte scan (the page
@@ -43,10 +44,12 @@ std::string SniffCharset(std::string_view bytes) {
         size_t cs = tag.find("charset");
         if (cs != std::string::npos) {
             size_t i = cs + 7;
-            while (i < tag.size() && (tag[i] == ' ' || tag[i] == '=' || tag[i] == '"' || tag[i] == '\'')) ++i;
+            while (i < tag.size() &&
+                   (tag[i] == ' ' || tag[i] == '=' || tag[i] == '"' || tag[i] == '\''))
+                ++i;
             size_t j = i;
-            while (j < tag.size() && tag[j] != '"' && tag[j] != '\'' && tag[j] != ';' && tag[j] != ' ' &&
-                   tag[j] != '/')
+            while (j < tag.size() && tag[j] != '"' && tag[j] != '\'' && tag[j] != ';' &&
+                   tag[j] != ' ' && tag[j] != '/')
                 ++j;
             if (j > i) return tag.substr(i, j - i);
         }
@@ -84,8 +87,10 @@ struct TreeBuilder {
         for (unsigned i = 0; i < ge.attributes.length; ++i) {
             auto* a = static_cast<GumboAttribute*>(ge.attributes.data[i]);
             Attribute at;
-            if (a->original_name.length > 0) at.Name.assign(a->original_name.data, a->original_name.length);
-            else at.Name = a->name;
+            if (a->original_name.length > 0)
+                at.Name.assign(a->original_name.data, a->original_name.length);
+            else
+                at.Name = a->name;
             at.Value = a->value;
             if (at.Value.empty() && a->original_name.length > 0) {
                 // A bare name: no '=' follows it in the source.
@@ -102,8 +107,10 @@ struct TreeBuilder {
         if (g->type == GUMBO_NODE_COMMENT) {
             const GumboText& t = g->v.text;
             std::string src;
-            if (t.original_text.length > 0) src.assign(t.original_text.data, t.original_text.length);
-            else src = std::string("<!--") + t.text + "-->";
+            if (t.original_text.length > 0)
+                src.assign(t.original_text.data, t.original_text.length);
+            else
+                src = std::string("<!--") + t.text + "-->";
             return doc.CreateComment(std::move(src));
         }
         return doc.CreateText(g->v.text.text);
@@ -196,8 +203,8 @@ struct TreeBuilder {
                     continue;
                 }
                 Node* next = i + 1 < kids.size() ? kids[i + 1] : nullptr;
-                if (next && next->IsElement() && next->AsElement()->BlockFormatted() && !n->data_.empty() &&
-                    n->data_.back() == '\n')
+                if (next && next->IsElement() && next->AsElement()->BlockFormatted() &&
+                    !n->data_.empty() && n->data_.back() == '\n')
                     n->data_.pop_back();
                 if (!next && e->tag_ == "BODY" && IsWhitespaceOnly(n->data_)) n->data_.clear();
                 if (n->data_.empty()) {
@@ -248,7 +255,8 @@ void Document::LoadPage(std::string_view bytes, int codePage) {
     Element* holder = &holderElement;
     b.Build(out->root, holder);
     gumbo_destroy_output(&kGumboDefaultOptions, out);
-    root_ = holder->children_.empty() ? CreateElement("HTML") : holder->children_.front()->AsElement();
+    root_ =
+        holder->children_.empty() ? CreateElement("HTML") : holder->children_.front()->AsElement();
     root_->parent_ = nullptr;
     holder->children_.clear();
     if (!Head()) {
@@ -288,7 +296,8 @@ std::vector<Node*> Document::ParseFragment(std::string_view utf8, const Element*
     const GumboNode* root = out->root;
     if (root && root->type == GUMBO_NODE_ELEMENT) {
         const GumboVector& kids = root->v.element.children;
-        for (unsigned i = 0; i < kids.length; ++i) b.Build(static_cast<const GumboNode*>(kids.data[i]), holder);
+        for (unsigned i = 0; i < kids.length; ++i)
+            b.Build(static_cast<const GumboNode*>(kids.data[i]), holder);
     }
     gumbo_destroy_output(&options, out);
     b.Adjust(holder);

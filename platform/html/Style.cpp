@@ -17,7 +17,8 @@ struct Decl {
 std::string Trim(std::string_view s) {
     size_t a = 0, b = s.size();
     while (a < b && (s[a] == ' ' || s[a] == '\t' || s[a] == '\n' || s[a] == '\r')) ++a;
-    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\n' || s[b - 1] == '\r')) --b;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\n' || s[b - 1] == '\r'))
+        --b;
     return std::string(s.substr(a, b - a));
 }
 
@@ -86,8 +87,8 @@ std::vector<Decl> ParseDecls(std::string_view css) {
 
 bool IsColorProperty(const std::string& name) {
     return name == "color" || name == "background-color" || name == "border-color" ||
-           name == "border-top-color" || name == "border-bottom-color" || name == "border-left-color" ||
-           name == "border-right-color";
+           name == "border-top-color" || name == "border-bottom-color" ||
+           name == "border-left-color" || name == "border-right-color";
 }
 
 std::string Format(const std::vector<Decl>& decls) {
@@ -125,8 +126,8 @@ std::string NormalizeColor(std::string_view value) {
         if (std::sscanf(v.c_str(), "rgb(%d ,%d ,%d )", &r, &g, &b) == 3 ||
             std::sscanf(v.c_str(), "rgb(%d,%d,%d)", &r, &g, &b) == 3) {
             char buf[8];
-            std::snprintf(buf, sizeof buf, "#%02x%02x%02x", std::clamp(r, 0, 255), std::clamp(g, 0, 255),
-                          std::clamp(b, 0, 255));
+            std::snprintf(buf, sizeof buf, "#%02x%02x%02x", std::clamp(r, 0, 255),
+                          std::clamp(g, 0, 255), std::clamp(b, 0, 255));
             return buf;
         }
     }
@@ -153,7 +154,8 @@ std::string Style::Get(std::string_view name) const {
     if (!v) return "";
     std::string n = CssName(name);
     for (const auto& d : ParseDecls(*v))
-        if (d.name == n) return e_->Doc().FromUtf8(IsColorProperty(n) ? NormalizeColor(d.value) : d.value);
+        if (d.name == n)
+            return e_->Doc().FromUtf8(IsColorProperty(n) ? NormalizeColor(d.value) : d.value);
     return "";
 }
 
@@ -168,14 +170,17 @@ bool Style::Set(std::string_view name, std::string_view value) {
     for (auto it = decls.begin(); it != decls.end(); ++it)
         if (it->name == n) {
             found = true;
-            if (v.empty()) decls.erase(it);
-            else it->value = v;
+            if (v.empty())
+                decls.erase(it);
+            else
+                it->value = v;
             break;
         }
     if (!found && !v.empty()) decls.push_back({n, v});
     std::string text = Format(decls);
     d.BeginStep();
-    d.SetAttributeUtf8(e_, cur ? "style" : "style", text.empty() ? std::nullopt : std::optional<std::string>(text));
+    d.SetAttributeUtf8(e_, cur ? "style" : "style",
+                       text.empty() ? std::nullopt : std::optional<std::string>(text));
     d.EndStep();
     return true;
 }

@@ -7,15 +7,18 @@
 namespace html {
 namespace {
 
-bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+bool IsBlank(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
 
 bool IsReplaced(const std::string& t) {
-    return t == "IMG" || t == "INPUT" || t == "BUTTON" || t == "SELECT" || t == "TEXTAREA" || t == "IFRAME" ||
-           t == "OBJECT" || t == "EMBED";
+    return t == "IMG" || t == "INPUT" || t == "BUTTON" || t == "SELECT" || t == "TEXTAREA" ||
+           t == "IFRAME" || t == "OBJECT" || t == "EMBED";
 }
 
 bool IsHidden(const std::string& t) {
-    return t == "HEAD" || t == "SCRIPT" || t == "STYLE" || t == "TITLE" || t == "META" || t == "LINK";
+    return t == "HEAD" || t == "SCRIPT" || t == "STYLE" || t == "TITLE" || t == "META" ||
+           t == "LINK";
 }
 
 char32_t Decode(const std::string& s, size_t& i) {
@@ -36,7 +39,7 @@ char32_t Decode(const std::string& s, size_t& i) {
 }
 
 class Builder {
-public:
+  public:
     Builder(std::u32string& text, std::vector<TextRun>& runs, int base, int runBase)
         : text_(text), runs_(runs), base_(base), runBase_(runBase) {}
 
@@ -129,11 +132,11 @@ public:
         }
     }
 
-private:
+  private:
     std::u32string& text_;
     std::vector<TextRun>& runs_;
     int base_, runBase_;
-    std::vector<Node*> waiting_;  // entered, first character not yet known
+    std::vector<Node*> waiting_;      // entered, first character not yet known
     std::vector<Node*> spaceOwners_;  // those of them entered before the pending blank
     Node* pendingSpace_ = nullptr;
     int pendingSpaceByte_ = 0, pendingSpaceEnd_ = 0;
@@ -251,7 +254,8 @@ private:
 
 bool IsWordChar(char32_t c) {
     if (c < 0x80) return std::isalnum(static_cast<int>(c)) || c == '_';
-    if (c == 0xA0 || (c >= 0x2000 && c <= 0x206F) || c == 0xAB || c == 0xBB || c == 0xFFFD) return false;
+    if (c == 0xA0 || (c >= 0x2000 && c <= 0x206F) || c == 0xAB || c == 0xBB || c == 0xFFFD)
+        return false;
     if (c >= 0xF700 && c < 0xF780) return false;
     return true;
 }
@@ -302,15 +306,19 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
     while (a > 0 && !states_.count(kids[a])) --a;
     BoundaryState start;
     auto it0 = states_.find(kids[a]);
-    if (it0 != states_.end()) start = it0->second;
-    else a = 0;
+    if (it0 != states_.end())
+        start = it0->second;
+    else
+        a = 0;
     if (a == 0 && it0 == states_.end()) start = BoundaryState{};
 
     std::u32string text;
     std::vector<TextRun> runs;
     Builder bld(text, runs, start.len, start.runs);
-    if (a == 0 && it0 == states_.end()) bld.BeginBody(body);
-    else bld.Restore(start, body);
+    if (a == 0 && it0 == states_.end())
+        bld.BeginBody(body);
+    else
+        bld.Restore(start, body);
     std::vector<std::pair<Node*, BoundaryState>> fresh;
     int j = a;
     for (int k = a; k <= b && k < n; ++k) kids[k]->modelShift = kids[k]->runShift = 0;
@@ -336,7 +344,8 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
     text_.replace(static_cast<size_t>(start.len), static_cast<size_t>(oldEndLen - start.len), text);
     runs_.erase(runs_.begin() + start.runs, runs_.begin() + oldEndRuns);
     runs_.insert(runs_.begin() + start.runs, runs.begin(), runs.end());
-    for (size_t k = static_cast<size_t>(start.runs) + runs.size(); k < runs_.size(); ++k) runs_[k].start += delta;
+    for (size_t k = static_cast<size_t>(start.runs) + runs.size(); k < runs_.size(); ++k)
+        runs_[k].start += delta;
     for (int k = j; k < n; ++k) {
         auto it = states_.find(kids[k]);
         if (it != states_.end()) {
@@ -365,7 +374,8 @@ int TextModel::RunFirst(const Node* n) const {
 
 int TextModel::RunAt(int i) const {
     if (i < 0 || i >= Length()) return -1;
-    auto it = std::upper_bound(runs_.begin(), runs_.end(), i, [](int v, const TextRun& r) { return v < r.start; });
+    auto it = std::upper_bound(runs_.begin(), runs_.end(), i,
+                               [](int v, const TextRun& r) { return v < r.start; });
     return static_cast<int>(it - runs_.begin()) - 1;
 }
 
@@ -375,7 +385,8 @@ int TextModel::ByteOfChar(const TextRun& r, int k) const {
     for (int n = 0; n < k && i < static_cast<size_t>(r.byteEnd); ++n) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         if (IsBlank(c) && c != '\n') {
-            while (i < static_cast<size_t>(r.byteEnd) && IsBlank(static_cast<unsigned char>(s[i]))) ++i;
+            while (i < static_cast<size_t>(r.byteEnd) && IsBlank(static_cast<unsigned char>(s[i])))
+                ++i;
         } else {
             Decode(s, i);
         }
@@ -391,7 +402,8 @@ int TextModel::IndexOfTextPoint(const Node* text, size_t off) const {
         if (static_cast<int>(off) <= r.byteStart) return r.start;
         if (static_cast<int>(off) < r.byteEnd) {
             for (int c = 0; c < r.count; ++c)
-                if (ByteOfChar(r, c + 1) > static_cast<int>(off)) return r.start + c + (ByteOfChar(r, c) < static_cast<int>(off) ? 1 : 0);
+                if (ByteOfChar(r, c + 1) > static_cast<int>(off))
+                    return r.start + c + (ByteOfChar(r, c) < static_cast<int>(off) ? 1 : 0);
         }
     }
     return End(text);
@@ -420,9 +432,10 @@ DomPoint TextModel::PointAt(int index, bool forward) const {
             int c = std::min(r.count, index - r.start);
             return {r.node, static_cast<size_t>(ByteOfChar(r, c))};
         }
-        if (r.kind == TextRun::Object) return {r.node->Parent(), static_cast<size_t>(r.node->IndexInParent() + 1)};
-        if (r.kind == TextRun::Break && r.node->AsElement() && r.node->AsElement()->TagName() == "BR" &&
-            r.start + r.count <= index)
+        if (r.kind == TextRun::Object)
+            return {r.node->Parent(), static_cast<size_t>(r.node->IndexInParent() + 1)};
+        if (r.kind == TextRun::Break && r.node->AsElement() &&
+            r.node->AsElement()->TagName() == "BR" && r.start + r.count <= index)
             return {r.node->Parent(), static_cast<size_t>(r.node->IndexInParent() + 1)};
     }
     return {body, 0};
@@ -434,7 +447,9 @@ int TextModel::IndexOfPoint(const DomPoint& p, bool forward) const {
     Element* e = p.node->AsElement();
     if (!e) return forward ? First(p.node) : End(p.node);
     const auto& kids = e->ChildNodes();
-    if (p.offset < kids.size()) return forward ? First(kids[p.offset]) : (p.offset == 0 ? First(e) : End(kids[p.offset - 1]));
+    if (p.offset < kids.size())
+        return forward ? First(kids[p.offset])
+                       : (p.offset == 0 ? First(e) : End(kids[p.offset - 1]));
     return kids.empty() ? First(e) : End(kids.back());
 }
 

@@ -23,9 +23,9 @@ namespace html {
 
 struct TextRun {
     enum Kind : uint8_t { Text, Break, Object } kind;
-    Node* node;          // text node; BR or block element; replaced element
-    int start;           // first model index
-    int count;           // model characters
+    Node* node;              // text node; BR or block element; replaced element
+    int start;               // first model index
+    int count;               // model characters
     int byteStart, byteEnd;  // Text: the bytes of the node the run covers
 };
 
@@ -46,14 +46,14 @@ struct BoundaryState {
     bool bodyWaiting = true;
     int len = 0, runs = 0;
     bool Same(const BoundaryState& o) const {
-        return lineStart == o.lineStart && pendingBreak == o.pendingBreak && pendingSpace == o.pendingSpace &&
-               spaceByte == o.spaceByte && spaceEnd == o.spaceEnd && bodyWaiting == o.bodyWaiting;
+        return lineStart == o.lineStart && pendingBreak == o.pendingBreak &&
+               pendingSpace == o.pendingSpace && spaceByte == o.spaceByte &&
+               spaceEnd == o.spaceEnd && bodyWaiting == o.bodyWaiting;
     }
 };
 
-
 class TextModel {
-public:
+  public:
     explicit TextModel(const Document& doc);
     ~TextModel();
     // Brings the model up to date after changes inside or around the given
@@ -82,7 +82,7 @@ public:
     // Encoded text between two indexes.
     std::string TextBetween(int a, int b) const;
 
-private:
+  private:
     int ShiftOf(const Node* n) const;
     const Document& doc_;
     const Element* body_;

@@ -5,12 +5,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/html/Ascii.h"
 #include "platform/html/Clipboard.h"
 #include "platform/html/Editing.h"
 #include "platform/html/Guard.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextModel.h"
-#include "platform/html/Ascii.h"
 
 namespace html {
 namespace {
@@ -32,15 +32,20 @@ std::u32string ToU32(std::string_view utf8) {
             continue;
         }
         char32_t cp = c & (0x3F >> (len - 1));
-        for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        for (int k = 1; k < len; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
         r += cp;
         i += len;
     }
     return r;
 }
 
-bool IsBreakChar(char32_t c) { return c == '\r' || c == '\n'; }
-bool IsSpace(char32_t c) { return c == ' '; }
+bool IsBreakChar(char32_t c) {
+    return c == '\r' || c == '\n';
+}
+bool IsSpace(char32_t c) {
+    return c == ' ';
+}
 
 // 0 blank, 1 line end, 2 word character, 3 other mark
 int CharClass(char32_t c) {
@@ -72,7 +77,9 @@ bool IsSentenceStart(const std::u32string& t, int p) {
     return t[q] == '.' || t[q] == '!' || t[q] == '?' || t[q] == 0x2026;
 }
 
-int TextEnd(const Document* d) { return d->Model().Length(); }
+int TextEnd(const Document* d) {
+    return d->Model().Length();
+}
 
 // Whether a node lies inside a tag of the set, below the block that holds it.
 Element* InlineAncestor(Node* n, std::initializer_list<const char*> tags) {
@@ -120,7 +127,8 @@ std::vector<Piece> CoveredPieces(const Document& d, int s, int e) {
 
 // Wraps each covered piece of text in a new element (upper-case tag and
 // attributes as given); returns the new elements.
-std::vector<Element*> WrapPieces(Document& d, const std::vector<Piece>& pieces, const std::string& tag,
+std::vector<Element*> WrapPieces(Document& d, const std::vector<Piece>& pieces,
+                                 const std::string& tag,
                                  const std::vector<std::pair<std::string, std::string>>& attrs) {
     std::vector<Element*> made;
     for (const Piece& p : pieces) {
@@ -130,7 +138,8 @@ std::vector<Element*> WrapPieces(Document& d, const std::vector<Piece>& pieces, 
         std::string data = t->Data();
         if (p.byteEnd > static_cast<int>(data.size()) || p.byteStart > p.byteEnd) continue;
         size_t pos = static_cast<size_t>(t->IndexInParent());
-        std::string left = data.substr(0, p.byteStart), mid = data.substr(p.byteStart, p.byteEnd - p.byteStart),
+        std::string left = data.substr(0, p.byteStart),
+                    mid = data.substr(p.byteStart, p.byteEnd - p.byteStart),
                     right = data.substr(p.byteEnd);
         Element* w = d.CreateElement(tag);
         for (const auto& a : attrs) d.SetAttributeUtf8(w, a.first, a.second);
@@ -171,7 +180,9 @@ int CharsBetween(const std::string& s, int a, int b) {
     for (int i = a; i < b;) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
-            while (i < b && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r' || s[i] == '\f')) ++i;
+            while (i < b &&
+                   (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r' || s[i] == '\f'))
+                ++i;
             ++n;
             continue;
         }
@@ -190,8 +201,12 @@ TextRange::TextRange(Document* doc, int start, int end) : doc_(doc), start_(star
     if (start_ > end_) std::swap(start_, end_);
 }
 
-int TextRange::Start() const { return doc_ ? std::clamp(start_, 0, TextEnd(doc_)) : 0; }
-int TextRange::End() const { return doc_ ? std::clamp(end_, Start(), TextEnd(doc_)) : 0; }
+int TextRange::Start() const {
+    return doc_ ? std::clamp(start_, 0, TextEnd(doc_)) : 0;
+}
+int TextRange::End() const {
+    return doc_ ? std::clamp(end_, Start(), TextEnd(doc_)) : 0;
+}
 
 void TextRange::Collapse(bool toStart) {
     int s = Start(), e = End();
@@ -314,12 +329,15 @@ bool TextRange::MoveToPoint(int clientX, int clientY) {
     const TextFragment* best = &nearest;
     int cw = headless->Metrics().CharWidth;
     const std::string& s = best->Text->Data();
-    int want = std::clamp((x - best->Left + cw / 2) / cw, 0, CharsBetween(s, best->StartByte, best->EndByte));
+    int want = std::clamp((x - best->Left + cw / 2) / cw, 0,
+                          CharsBetween(s, best->StartByte, best->EndByte));
     int b = best->StartByte, k = 0;
     while (k < want && b < best->EndByte) {
         unsigned char c = static_cast<unsigned char>(s[b]);
         if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-            while (b < best->EndByte && (s[b] == ' ' || s[b] == '\t' || s[b] == '\n' || s[b] == '\r')) ++b;
+            while (b < best->EndByte &&
+                   (s[b] == ' ' || s[b] == '\t' || s[b] == '\n' || s[b] == '\r'))
+                ++b;
         } else {
             ++b;
             while (b < best->EndByte && (static_cast<unsigned char>(s[b]) & 0xC0) == 0x80) ++b;
@@ -337,7 +355,8 @@ bool ParseHow(std::string_view how, bool& thisStart, bool& otherStart) {
     size_t to = how.find("To");
     if (to == std::string_view::npos) return false;
     std::string_view a = how.substr(0, to), b = how.substr(to + 2);
-    if (!(EqualNoCase(a, "Start") || EqualNoCase(a, "End")) || !(EqualNoCase(b, "Start") || EqualNoCase(b, "End")))
+    if (!(EqualNoCase(a, "Start") || EqualNoCase(a, "End")) ||
+        !(EqualNoCase(b, "Start") || EqualNoCase(b, "End")))
         return false;
     thisStart = EqualNoCase(a, "Start");
     otherStart = EqualNoCase(b, "Start");
@@ -367,8 +386,12 @@ int TextRange::CompareEndPoints(std::string_view how, const TextRange& other) co
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
-bool TextRange::InRange(const TextRange& o) const { return o.Start() >= Start() && o.End() <= End(); }
-bool TextRange::IsEqual(const TextRange& o) const { return o.Start() == Start() && o.End() == End(); }
+bool TextRange::InRange(const TextRange& o) const {
+    return o.Start() >= Start() && o.End() <= End();
+}
+bool TextRange::IsEqual(const TextRange& o) const {
+    return o.Start() == Start() && o.End() == End();
+}
 
 bool TextRange::FindText(std::string_view text, int count, int flags) {
     if (text.empty()) return false;
@@ -413,7 +436,9 @@ bool TextRange::FindText(std::string_view text, int count, int flags) {
     return false;
 }
 
-std::string TextRange::Text() const { return doc_->Model().TextBetween(Start(), End()); }
+std::string TextRange::Text() const {
+    return doc_->Model().TextBetween(Start(), End());
+}
 
 // ---------------------------------------------------------------- markup of a range
 
@@ -446,7 +471,9 @@ std::string TextRange::HtmlText() const {
                 if (c == a.node) bs = static_cast<int>(a.offset);
                 if (c == b.node) be = static_cast<int>(b.offset);
                 if (m.First(c) < s && c != a.node) continue;
-                if (be > bs) d.GetCodec().EncodeMarkup(std::string_view(c->Data()).substr(bs, be - bs), out, Codec::Escape::Text);
+                if (be > bs)
+                    d.GetCodec().EncodeMarkup(std::string_view(c->Data()).substr(bs, be - bs), out,
+                                              Codec::Escape::Text);
                 firstWritten = false;
                 continue;
             }
@@ -454,7 +481,8 @@ std::string TextRange::HtmlText() const {
             if (!ce) continue;
             const int cf = m.First(ce), ceEnd = m.End(ce);
             bool empty = cf == ceEnd;
-            bool inside = empty ? (cf > s && cf < e) || (cf == e && ce->TagName() == "HR") : (ceEnd > s && cf < e);
+            bool inside = empty ? (cf > s && cf < e) || (cf == e && ce->TagName() == "HR")
+                                : (ceEnd > s && cf < e);
             if (!inside) continue;
             bool whole = cf >= s && ceEnd <= e;
             if (!firstWritten && ce->IsKnown() && IsBlockFormattedTag(ce->TagName())) out += "\r\n";
@@ -488,7 +516,8 @@ Boundary InsertionPlace(Document& d, int pos) {
 
 int IndexAfter(Document& d, const Boundary& b) {
     const TextModel& m = d.Model();
-    size_t i = b.before ? static_cast<size_t>(b.before->IndexInParent()) : b.parent->ChildNodes().size();
+    size_t i =
+        b.before ? static_cast<size_t>(b.before->IndexInParent()) : b.parent->ChildNodes().size();
     return m.IndexOfPoint({b.parent, i}, false);
 }
 
@@ -577,8 +606,10 @@ std::vector<Rect> TextRange::GetClientRects() const {
         DomPoint p = m.PointAt(pos, !(pos > 0 && !IsBreakChar(m.Chars()[pos - 1])));
         if (p.node && p.node->IsText()) {
             for (const auto& f : headless->FragmentsOf(*doc_, p.node)) {
-                if (static_cast<int>(p.offset) >= f.StartByte && static_cast<int>(p.offset) <= f.EndByte) {
-                    int x = f.Left + cw * CharsBetween(p.node->Data(), f.StartByte, static_cast<int>(p.offset));
+                if (static_cast<int>(p.offset) >= f.StartByte &&
+                    static_cast<int>(p.offset) <= f.EndByte) {
+                    int x = f.Left + cw * CharsBetween(p.node->Data(), f.StartByte,
+                                                       static_cast<int>(p.offset));
                     addRect({x, f.Top, 0, f.Height});
                     return;
                 }
@@ -651,7 +682,8 @@ const char* InlineTagOf(std::string_view cmd) {
 
 std::initializer_list<const char*> TagsFor(std::string_view tag) {
     static const std::initializer_list<const char*> b = {"B", "STRONG"}, i = {"I", "EM"}, u = {"U"},
-                                                    s = {"STRIKE", "S"}, sup = {"SUP"}, sub = {"SUB"};
+                                                    s = {"STRIKE", "S"}, sup = {"SUP"},
+                                                    sub = {"SUB"};
     if (tag == "B") return b;
     if (tag == "I") return i;
     if (tag == "U") return u;
@@ -667,20 +699,24 @@ const char* FontSizeWord(int n) {
 
 // The FONT markup the engine writes for the font commands: an existing FONT
 // that holds exactly the piece gets the attribute, otherwise a new FONT wraps it.
-void ApplyFont(Document& d, const std::vector<Piece>& pieces, const std::string& attr, const std::string& value) {
+void ApplyFont(Document& d, const std::vector<Piece>& pieces, const std::string& attr,
+               const std::string& value) {
     std::vector<Piece> toWrap;
     for (const Piece& p : pieces) {
         Element* parent = p.text->Parent();
-        if (parent && parent->TagName() == "FONT" && parent->ChildNodes().size() == 1 && p.byteStart == 0 &&
-            p.byteEnd == static_cast<int>(p.text->Data().size())) {
-            if (attr == "style") Style(parent).Set("background-color", d.FromUtf8(value));
-            else d.SetAttributeUtf8(parent, attr, value);
+        if (parent && parent->TagName() == "FONT" && parent->ChildNodes().size() == 1 &&
+            p.byteStart == 0 && p.byteEnd == static_cast<int>(p.text->Data().size())) {
+            if (attr == "style")
+                Style(parent).Set("background-color", d.FromUtf8(value));
+            else
+                d.SetAttributeUtf8(parent, attr, value);
         } else {
             toWrap.push_back(p);
         }
     }
     if (attr == "style") {
-        for (Element* w : WrapPieces(d, toWrap, "FONT", {})) Style(w).Set("background-color", d.FromUtf8(value));
+        for (Element* w : WrapPieces(d, toWrap, "FONT", {}))
+            Style(w).Set("background-color", d.FromUtf8(value));
     } else {
         WrapPieces(d, toWrap, "FONT", {{attr, value}});
     }
@@ -709,19 +745,21 @@ bool TextRange::QueryCommandState(std::string_view command) const {
 std::string TextRange::QueryCommandValue(std::string_view command) const {
     DomPoint p = doc_->Model().PointAt(Start(), true);
     if (!p.node) return "";
-    const char* attr = EqualNoCase(command, "FontName") ? "face"
-                       : EqualNoCase(command, "FontSize") ? "size"
+    const char* attr = EqualNoCase(command, "FontName")    ? "face"
+                       : EqualNoCase(command, "FontSize")  ? "size"
                        : EqualNoCase(command, "ForeColor") ? "color"
                                                            : nullptr;
     if (EqualNoCase(command, "BackColor")) {
-        for (Element* e = p.node->IsElement() ? p.node->AsElement() : p.node->Parent(); e; e = e->Parent()) {
+        for (Element* e = p.node->IsElement() ? p.node->AsElement() : p.node->Parent(); e;
+             e = e->Parent()) {
             std::string v = Style(e).BackgroundColor();
             if (!v.empty()) return v;
         }
         return "";
     }
     if (!attr) return "";
-    for (Element* e = p.node->IsElement() ? p.node->AsElement() : p.node->Parent(); e; e = e->Parent())
+    for (Element* e = p.node->IsElement() ? p.node->AsElement() : p.node->Parent(); e;
+         e = e->Parent())
         if (e->TagName() == "FONT" && e->HasAttribute(attr)) {
             std::string v = e->GetAttribute(attr);
             return std::string(attr) == "color" ? NormalizeColor(v) : v;
@@ -741,7 +779,8 @@ bool TextRange::ExecCommand(std::string_view command, bool, std::string_view val
                 std::vector<Element*> wrappers;
                 std::unordered_set<Element*> seen;
                 for (const Piece& p : pieces)
-                    if (Element* w = InlineAncestor(p.text, TagsFor(tag))) AddOnce(wrappers, seen, w);
+                    if (Element* w = InlineAncestor(p.text, TagsFor(tag)))
+                        AddOnce(wrappers, seen, w);
                 for (Element* w : wrappers) Unwrap(d, w);
             } else {
                 WrapPieces(d, pieces, tag, {});
@@ -749,15 +788,19 @@ bool TextRange::ExecCommand(std::string_view command, bool, std::string_view val
             return true;
         }
         std::string v = d.ToUtf8(value);
-        if (EqualNoCase(command, "FontName") || EqualNoCase(command, "FontSize") || EqualNoCase(command, "ForeColor") ||
-            EqualNoCase(command, "BackColor")) {
+        if (EqualNoCase(command, "FontName") || EqualNoCase(command, "FontSize") ||
+            EqualNoCase(command, "ForeColor") || EqualNoCase(command, "BackColor")) {
             std::vector<Piece> pieces = CoveredPieces(d, s, e);
             if (pieces.empty()) return true;
             StepGuard g(d);
-            if (EqualNoCase(command, "FontName")) ApplyFont(d, pieces, "face", v);
-            else if (EqualNoCase(command, "FontSize")) ApplyFont(d, pieces, "size", FontSizeWord(std::atoi(v.c_str())));
-            else if (EqualNoCase(command, "ForeColor")) ApplyFont(d, pieces, "color", ColorValue(v));
-            else ApplyFont(d, pieces, "style", ColorValue(v));
+            if (EqualNoCase(command, "FontName"))
+                ApplyFont(d, pieces, "face", v);
+            else if (EqualNoCase(command, "FontSize"))
+                ApplyFont(d, pieces, "size", FontSizeWord(std::atoi(v.c_str())));
+            else if (EqualNoCase(command, "ForeColor"))
+                ApplyFont(d, pieces, "color", ColorValue(v));
+            else
+                ApplyFont(d, pieces, "style", ColorValue(v));
             return true;
         }
         if (EqualNoCase(command, "RemoveFormat")) {
@@ -766,12 +809,15 @@ bool TextRange::ExecCommand(std::string_view command, bool, std::string_view val
             std::vector<Element*> wrappers;
             std::unordered_set<Element*> seen;
             for (const Piece& p : pieces)
-                for (Element* w = p.text->Parent(); w && !(w->IsKnown() && IsBlockTag(w->TagName())); w = w->Parent()) {
+                for (Element* w = p.text->Parent();
+                     w && !(w->IsKnown() && IsBlockTag(w->TagName())); w = w->Parent()) {
                     const std::string& t = w->TagName();
-                    bool formatting = t == "B" || t == "I" || t == "U" || t == "STRIKE" || t == "S" || t == "SUB" ||
-                                      t == "SUP" || t == "FONT" || t == "STRONG" || t == "EM" || t == "BIG" ||
-                                      t == "SMALL" || t == "TT";
-                    if (formatting && d.Model().First(w) >= s && d.Model().End(w) <= e) AddOnce(wrappers, seen, w);
+                    bool formatting = t == "B" || t == "I" || t == "U" || t == "STRIKE" ||
+                                      t == "S" || t == "SUB" || t == "SUP" || t == "FONT" ||
+                                      t == "STRONG" || t == "EM" || t == "BIG" || t == "SMALL" ||
+                                      t == "TT";
+                    if (formatting && d.Model().First(w) >= s && d.Model().End(w) <= e)
+                        AddOnce(wrappers, seen, w);
                 }
             for (Element* w : wrappers) Unwrap(d, w);
             return true;
@@ -836,7 +882,9 @@ std::string Selection::Type() const {
     return r.IsCollapsed() ? "None" : "Text";
 }
 
-TextRange Selection::CreateRange() const { return TextRange(doc_, doc_->Sel.Start, doc_->Sel.End); }
+TextRange Selection::CreateRange() const {
+    return TextRange(doc_, doc_->Sel.Start, doc_->Sel.End);
+}
 
 Element* Selection::ControlItem() const {
     return doc_->Sel.Control && doc_->Sel.Control->IsAttached() ? doc_->Sel.Control : nullptr;
@@ -860,7 +908,9 @@ bool Selection::Clear() {
     return true;
 }
 
-void Selection::SelectRange(int start, int end) { TextRange(doc_, start, end).Select(); }
+void Selection::SelectRange(int start, int end) {
+    TextRange(doc_, start, end).Select();
+}
 
 void Selection::SelectControl(Element* e) {
     doc_->Sel.Control = e;
@@ -872,16 +922,20 @@ void Selection::SelectControl(Element* e) {
     }
 }
 
-TextRange CreateTextRange(Document* doc) { return TextRange(doc, 0, doc->Model().Length()); }
-Selection GetSelection(Document* doc) { return Selection(doc); }
+TextRange CreateTextRange(Document* doc) {
+    return TextRange(doc, 0, doc->Model().Length());
+}
+Selection GetSelection(Document* doc) {
+    return Selection(doc);
+}
 
 bool ExecCommand(Document* doc, std::string_view command, bool showUi, std::string_view value) {
     Selection sel(doc);
     if (EqualNoCase(command, "Delete") && sel.ControlItem()) return sel.Clear();
     TextRange r = sel.CreateRange();
     bool ok = r.ExecCommand(command, showUi, value);
-    if (EqualNoCase(command, "Delete") || EqualNoCase(command, "Cut") || EqualNoCase(command, "Paste") ||
-        EqualNoCase(command, "SelectAll"))
+    if (EqualNoCase(command, "Delete") || EqualNoCase(command, "Cut") ||
+        EqualNoCase(command, "Paste") || EqualNoCase(command, "SelectAll"))
         r.Select();
     return ok;
 }
@@ -897,7 +951,8 @@ std::string QueryCommandValue(Document* doc, std::string_view command) {
 bool QueryCommandEnabled(Document* doc, std::string_view command) {
     if (EqualNoCase(command, "Undo")) return doc->CanUndo();
     if (EqualNoCase(command, "Redo")) return doc->CanRedo();
-    if (EqualNoCase(command, "Paste")) return ActiveClipboard().HasFormat("Text") || ActiveClipboard().HasFormat("HTML Format");
+    if (EqualNoCase(command, "Paste"))
+        return ActiveClipboard().HasFormat("Text") || ActiveClipboard().HasFormat("HTML Format");
     return true;
 }
 
@@ -918,7 +973,11 @@ MemoryClipboard& DefaultClipboard() {
 Clipboard* activeClipboard = nullptr;
 }  // namespace
 
-Clipboard& ActiveClipboard() { return activeClipboard ? *activeClipboard : DefaultClipboard(); }
-void SetActiveClipboard(Clipboard* clipboard) { activeClipboard = clipboard; }
+Clipboard& ActiveClipboard() {
+    return activeClipboard ? *activeClipboard : DefaultClipboard();
+}
+void SetActiveClipboard(Clipboard* clipboard) {
+    activeClipboard = clipboard;
+}
 
 }  // namespace html

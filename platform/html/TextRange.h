@@ -11,7 +11,7 @@
 namespace html {
 
 class TextRange {
-public:
+  public:
     TextRange() = default;
     TextRange(Document* doc, int start, int end);
     Document* Doc() const { return doc_; }
@@ -62,7 +62,7 @@ public:
     bool QueryCommandState(std::string_view command) const;
     std::string QueryCommandValue(std::string_view command) const;
 
-private:
+  private:
     friend class Selection;
     Document* doc_ = nullptr;
     int start_ = 0, end_ = 0;
@@ -79,7 +79,7 @@ struct ControlRange {
 // The document's selection: a text range, or a control selection of one
 // element (a picture, a table).
 class Selection {
-public:
+  public:
     explicit Selection(Document* doc) : doc_(doc) {}
     ControlRange CreateControlRange() const {
         ControlRange r;
@@ -96,7 +96,7 @@ public:
     void SelectRange(int start, int end);
     void SelectControl(Element* e);
 
-private:
+  private:
     Document* doc_;
 };
 
@@ -104,7 +104,8 @@ TextRange CreateTextRange(Document* doc);  // the whole body
 Selection GetSelection(Document* doc);
 
 // Document commands (execCommand on the document acts on the selection).
-bool ExecCommand(Document* doc, std::string_view command, bool showUi = false, std::string_view value = "");
+bool ExecCommand(Document* doc, std::string_view command, bool showUi = false,
+                 std::string_view value = "");
 bool QueryCommandState(Document* doc, std::string_view command);
 std::string QueryCommandValue(Document* doc, std::string_view command);
 bool QueryCommandEnabled(Document* doc, std::string_view command);

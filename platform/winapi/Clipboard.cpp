@@ -16,7 +16,9 @@ IClipboard& Clipboard() {
     return Slot() ? *Slot() : memory;
 }
 
-void SetClipboard(IClipboard* clipboard) { Slot() = clipboard; }
+void SetClipboard(IClipboard* clipboard) {
+    Slot() = clipboard;
+}
 
 uint32_t RegisterClipboardFormat(const std::string& name) {
     static std::mutex mutex;

@@ -10,7 +10,7 @@
 namespace winapi {
 
 class IClipboard {
-public:
+  public:
     virtual ~IClipboard() = default;
     // Opening fails while another program holds the clipboard.
     virtual bool Open() = 0;
@@ -28,7 +28,7 @@ public:
 };
 
 class MemoryClipboard : public IClipboard {
-public:
+  public:
     bool Open() override { return !lockedByOther; }
     void Close() override {}
     void Empty() override {
@@ -61,7 +61,7 @@ public:
     // Stands for another program that keeps the clipboard open.
     bool lockedByOther = false;
 
-private:
+  private:
     std::optional<std::string> text_, html_;
     std::vector<std::pair<std::string, std::vector<uint8_t>>> formats_;
 };

@@ -25,12 +25,15 @@ void PumpMessages() {
     if (State().pump) State().pump();
 }
 
-void SetMessagePump(std::function<void()> pump) { State().pump = std::move(pump); }
+void SetMessagePump(std::function<void()> pump) {
+    State().pump = std::move(pump);
+}
 
 uint32_t TimeGetTime() {
     if (State().ms) return State().ms();
     auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    return static_cast<uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
 double TimeOfDaySeconds() {
@@ -43,8 +46,12 @@ double TimeOfDaySeconds() {
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ts.tv_nsec / 1e9;
 }
 
-void SetMillisecondClock(std::function<uint32_t()> clock) { State().ms = std::move(clock); }
-void SetTimeOfDayClock(std::function<double()> clock) { State().tod = std::move(clock); }
+void SetMillisecondClock(std::function<uint32_t()> clock) {
+    State().ms = std::move(clock);
+}
+void SetTimeOfDayClock(std::function<double()> clock) {
+    State().tod = std::move(clock);
+}
 
 void PollPause() {
     if (State().pause) {
@@ -54,6 +61,8 @@ void PollPause() {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
-void SetPollPause(std::function<void()> pause) { State().pause = std::move(pause); }
+void SetPollPause(std::function<void()> pause) {
+    State().pause = std::move(pause);
+}
 
 }  // namespace winapi

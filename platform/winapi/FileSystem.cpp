@@ -14,7 +14,9 @@
 namespace winapi {
 namespace {
 
-char Fold(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Fold(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 bool MatchFrom(const std::string& p, size_t pi, const std::string& n, size_t ni) {
     // Iterative wildcard match with one back-track point per "*".
@@ -51,7 +53,9 @@ uint32_t AttributesOf(const std::string& name, const struct stat& st) {
 
 }  // namespace
 
-bool HasWildcards(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+bool HasWildcards(const std::string& name) {
+    return name.find_first_of("*?") != std::string::npos;
+}
 
 bool WildcardMatch(const std::string& pattern, const std::string& name) {
     if (pattern == "*.*" || pattern == "*") return true;
@@ -114,7 +118,9 @@ uint32_t GetAttributes(const std::string& path) {
     return AttributesOf(FsNameOf(name), st);
 }
 
-bool SetNormalAttributes(const std::string& path) { return SetReadOnly(path, false); }
+bool SetNormalAttributes(const std::string& path) {
+    return SetReadOnly(path, false);
+}
 
 bool SetReadOnly(const std::string& path, bool readOnly) {
     struct stat st;

@@ -125,7 +125,9 @@ bool TerminateProcess(int32_t pid) {
     return true;
 }
 
-intptr_t FindWindowByTitle(const std::string&) { return 0; }
+intptr_t FindWindowByTitle(const std::string&) {
+    return 0;
+}
 void SetWindowTitle(intptr_t, const std::string&) {}
 void MoveWindowTopmost(intptr_t, int32_t, int32_t) {}
 void ShowWindowNormal(intptr_t) {}

@@ -1,5 +1,7 @@
 #include "platform/winapi/Registry.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -8,8 +10,6 @@
 #include <memory>
 #include <mutex>
 #include <sstream>
-
-#include <unistd.h>
 
 namespace winapi {
 namespace {
@@ -73,7 +73,8 @@ Key* Child(Key* key, const std::string& name, bool create) {
 }
 
 Key* Resolve(HKEY handle) {
-    if (handle >= HKEY_CLASSES_ROOT && handle <= HKEY_USERS) return &S().roots[handle - HKEY_CLASSES_ROOT];
+    if (handle >= HKEY_CLASSES_ROOT && handle <= HKEY_USERS)
+        return &S().roots[handle - HKEY_CLASSES_ROOT];
     auto it = S().handles.find(handle);
     return it == S().handles.end() ? nullptr : it->second;
 }
@@ -99,14 +100,16 @@ std::string Hex(const std::string& s) {
 
 std::string Unhex(const std::string& s) {
     std::string out;
-    for (size_t i = 0; i + 1 < s.size(); i += 2) out += static_cast<char>(std::stoi(s.substr(i, 2), nullptr, 16));
+    for (size_t i = 0; i + 1 < s.size(); i += 2)
+        out += static_cast<char>(std::stoi(s.substr(i, 2), nullptr, 16));
     return out;
 }
 
 void Write(std::ostream& out, const Key& key, const std::string& path) {
     out << "K " << Hex(path) << "\n";
     for (const auto& v : key.values)
-        out << "V " << v.type << " " << Hex(v.name) << " " << Hex(std::string(v.data.begin(), v.data.end())) << "\n";
+        out << "V " << v.type << " " << Hex(v.name) << " "
+            << Hex(std::string(v.data.begin(), v.data.end())) << "\n";
     for (const auto& c : key.children) Write(out, *c, path + "\\" + c->name);
 }
 
@@ -271,8 +274,8 @@ int32_t RegEnumKeyEx(HKEY handle, uint32_t index, std::string& name) {
     return ERROR_SUCCESS;
 }
 
-int32_t RegEnumValue(HKEY handle, uint32_t index, std::string& name, uint32_t& type, std::vector<uint8_t>& data,
-                     uint32_t& dataSize) {
+int32_t RegEnumValue(HKEY handle, uint32_t index, std::string& name, uint32_t& type,
+                     std::vector<uint8_t>& data, uint32_t& dataSize) {
     std::lock_guard<std::mutex> lock(S().mutex);
     Load();
     Key* key = Resolve(handle);
@@ -290,8 +293,8 @@ int32_t RegEnumValue(HKEY handle, uint32_t index, std::string& name, uint32_t& t
     return ERROR_SUCCESS;
 }
 
-int32_t RegQueryValueEx(HKEY handle, const std::string& valueName, uint32_t& type, std::vector<uint8_t>& data,
-                        uint32_t& dataSize) {
+int32_t RegQueryValueEx(HKEY handle, const std::string& valueName, uint32_t& type,
+                        std::vector<uint8_t>& data, uint32_t& dataSize) {
     std::lock_guard<std::mutex> lock(S().mutex);
     Load();
     Key* key = Resolve(handle);
@@ -308,7 +311,8 @@ int32_t RegQueryValueEx(HKEY handle, const std::string& valueName, uint32_t& typ
     return ERROR_SUCCESS;
 }
 
-int32_t RegSetValueEx(HKEY handle, const std::string& valueName, uint32_t type, const std::vector<uint8_t>& data) {
+int32_t RegSetValueEx(HKEY handle, const std::string& valueName, uint32_t type,
+                      const std::vector<uint8_t>& data) {
     std::lock_guard<std::mutex> lock(S().mutex);
     Load();
     Key* key = Resolve(handle);
@@ -326,22 +330,32 @@ int32_t RegSetValueEx(HKEY handle, const std::string& valueName, uint32_t type, 
 
 int32_t RegConnectRegistry(const std::string& machineName, HKEY root, HKEY& result) {
     result = 0;
-    if (!machineName.empty() && machineName != "." && Lower(machineName) != "localhost") return ERROR_BAD_NETPATH;
+    if (!machineName.empty() && machineName != "." && Lower(machineName) != "localhost")
+        return ERROR_BAD_NETPATH;
     result = root;
     return ERROR_SUCCESS;
 }
 
 std::string FormatSystemMessage(int32_t code) {
     switch (code) {
-        case ERROR_SUCCESS: return "The operation completed successfully.\r\n";
-        case ERROR_FILE_NOT_FOUND: return "The system cannot find the file specified.\r\n";
-        case ERROR_ACCESS_DENIED: return "Access is denied.\r\n";
-        case ERROR_INVALID_HANDLE: return "The handle is invalid.\r\n";
-        case ERROR_BAD_NETPATH: return "The network path was not found.\r\n";
-        case ERROR_INVALID_PARAMETER: return "The parameter is incorrect.\r\n";
-        case ERROR_MORE_DATA: return "More data is available.\r\n";
-        case ERROR_NO_MORE_ITEMS: return "No more data is available.\r\n";
-        default: return "";
+        case ERROR_SUCCESS:
+            return "The operation completed successfully.\r\n";
+        case ERROR_FILE_NOT_FOUND:
+            return "The system cannot find the file specified.\r\n";
+        case ERROR_ACCESS_DENIED:
+            return "Access is denied.\r\n";
+        case ERROR_INVALID_HANDLE:
+            return "The handle is invalid.\r\n";
+        case ERROR_BAD_NETPATH:
+            return "The network path was not found.\r\n";
+        case ERROR_INVALID_PARAMETER:
+            return "The parameter is incorrect.\r\n";
+        case ERROR_MORE_DATA:
+            return "More data is available.\r\n";
+        case ERROR_NO_MORE_ITEMS:
+            return "No more data is available.\r\n";
+        default:
+            return "";
     }
 }
 

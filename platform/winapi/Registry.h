@@ -48,11 +48,12 @@ int32_t RegEnumKeyEx(HKEY key, uint32_t index, std::string& name);
 // Name, type and data of the value at an index. With a data buffer smaller
 // than the data (`dataSize` in: the buffer's size; out: the data's size) the
 // result is ERROR_MORE_DATA.
-int32_t RegEnumValue(HKEY key, uint32_t index, std::string& name, uint32_t& type, std::vector<uint8_t>& data,
-                     uint32_t& dataSize);
-int32_t RegQueryValueEx(HKEY key, const std::string& valueName, uint32_t& type, std::vector<uint8_t>& data,
-                        uint32_t& dataSize);
-int32_t RegSetValueEx(HKEY key, const std::string& valueName, uint32_t type, const std::vector<uint8_t>& data);
+int32_t RegEnumValue(HKEY key, uint32_t index, std::string& name, uint32_t& type,
+                     std::vector<uint8_t>& data, uint32_t& dataSize);
+int32_t RegQueryValueEx(HKEY key, const std::string& valueName, uint32_t& type,
+                        std::vector<uint8_t>& data, uint32_t& dataSize);
+int32_t RegSetValueEx(HKEY key, const std::string& valueName, uint32_t type,
+                      const std::vector<uint8_t>& data);
 // Only this computer's registry exists: any other machine is unreachable.
 int32_t RegConnectRegistry(const std::string& machineName, HKEY root, HKEY& result);
 

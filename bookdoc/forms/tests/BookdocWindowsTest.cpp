@@ -9,16 +9,17 @@
 #include "bookdoc/forms/MakeFcFileF.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "core/forms/MsgForm.h"
 #include "platform/html/Dom.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
-#include "core/ScriptedMsgBox.h"
 
 namespace {
 
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment(core::InstallWxServices));
+const auto* const env =
+    ::testing::AddGlobalTestEnvironment(new WxTestEnvironment(core::InstallWxServices));
 
 std::string Fixture(const std::string& name) {
     // The book fixtures of the logic tests.

@@ -8,7 +8,8 @@ namespace {
 struct RecordingSink : core::IHookSink {
     std::vector<int32_t> messages;
     intptr_t lastMove = 0;
-    void WindowProc(intptr_t& hwnd, int32_t& message, intptr_t& wParam, intptr_t& lParam, intptr_t& result) override {
+    void WindowProc(intptr_t& hwnd, int32_t& message, intptr_t& wParam, intptr_t& lParam,
+                    intptr_t& result) override {
         messages.push_back(message);
         if (message == core::WM_MOVE) lastMove = lParam;
         result = core::CallOldWindowProc(hwnd, message, wParam, lParam);

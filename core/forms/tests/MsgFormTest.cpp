@@ -7,7 +7,8 @@
 
 namespace {
 
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment(core::InstallWxServices));
+const auto* const env =
+    ::testing::AddGlobalTestEnvironment(new WxTestEnvironment(core::InstallWxServices));
 
 }  // namespace
 
@@ -24,8 +25,8 @@ TEST(MsgFormWindow, SecondButtonWithTickedBox) {
         click.SetEventObject(form->But2);
         form->But2->GetEventHandler()->ProcessEvent(click);
     });
-    core::MsgAsk("Current file has been changed\r\nDo you want to save the changes?", "Foliocrafter message", "yes",
-                 "no", "save changes without prompt");
+    core::MsgAsk("Current file has been changed\r\nDo you want to save the changes?",
+                 "Foliocrafter message", "yes", "no", "save changes without prompt");
     EXPECT_EQ(core::MsgBoxResult().MsgBoxAnswer, "no");
     EXPECT_EQ(core::MsgBoxResult().MsgBoxCheckState, 1);
 }

@@ -6,12 +6,12 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/ReaderRecords.h"
+#include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/SpecialWords.h"
 #include "core/TempProgramFolder.h"
 #include "core/forms/InputSettingsF.h"
 #include "core/forms/SetPathF.h"
-#include "core/ScriptedMsgBox.h"
 
 using namespace core;
 

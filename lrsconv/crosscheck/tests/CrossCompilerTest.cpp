@@ -35,7 +35,8 @@ std::string ReadingText(const std::string& lrfPath) {
         out += line + "\n";
     }
     // The credit paragraph leaves its empty lines at the end.
-    while (out.size() > 1 && out[out.size() - 1] == '\n' && out[out.size() - 2] == '\n') out.pop_back();
+    while (out.size() > 1 && out[out.size() - 1] == '\n' && out[out.size() - 2] == '\n')
+        out.pop_back();
     return out;
 }
 
@@ -48,7 +49,8 @@ TEST(LrsCompilers, SameReadingTextFromTheSameSource) {
     const std::string source = work + "/tale.lrs";
     std::ostringstream log;
     ASSERT_EQ(typemill::RunTypemill({source, work + "/typemill.lrf"}, log), 0) << log.str();
-    ASSERT_EQ(sourcepress::RunSourcepress({source, work + "/sourcepress.lrf"}, log), 0) << log.str();
+    ASSERT_EQ(sourcepress::RunSourcepress({source, work + "/sourcepress.lrf"}, log), 0)
+        << log.str();
     const std::string a = ReadingText(work + "/typemill.lrf");
     const std::string b = ReadingText(work + "/sourcepress.lrf");
     EXPECT_NE(a.find("Жили-были дед да баба"), std::string::npos) << a;

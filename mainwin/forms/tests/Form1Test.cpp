@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-
-#include "core/SettingsDialog.h"
 #include <wx/log.h>
 #include <wx/wx.h>
 
@@ -11,6 +9,8 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
 #include "core/Paths.h"
+#include "core/ScriptedMsgBox.h"
+#include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "core/forms/MsgForm.h"
@@ -18,7 +18,6 @@
 #include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
-#include "core/ScriptedMsgBox.h"
 
 namespace {
 

@@ -71,18 +71,39 @@ TEST(Edit, EveryChangeIsOneUndoStepRestoringTheExactMarkup) {
         const char* what;
         std::function<bool(Document&)> apply;
     } changes[] = {
-        {"outerHTML", [](Document& x) { return x.GetElementById("p1")->SetOuterHtml("<DIV align=center>New</DIV><HR>"); }},
+        {"outerHTML",
+         [](Document& x) {
+             return x.GetElementById("p1")->SetOuterHtml("<DIV align=center>New</DIV><HR>");
+         }},
         {"outerHTML removes", [](Document& x) { return x.GetElementById("p1")->SetOuterHtml(""); }},
-        {"innerHTML", [](Document& x) { return x.GetElementById("p1")->SetInnerHtml("<I>it</I>alic"); }},
-        {"body innerHTML", [](Document& x) { return x.Body()->SetInnerHtml("<DIV>all new</DIV>"); }},
-        {"beforeBegin", [](Document& x) { return x.GetElementById("p1")->InsertAdjacentHtml("beforeBegin", "<HR>"); }},
-        {"afterBegin", [](Document& x) { return x.GetElementById("p1")->InsertAdjacentHtml("afterBegin", "<B>b</B>"); }},
-        {"beforeEnd", [](Document& x) { return x.GetElementById("p1")->InsertAdjacentHtml("beforeEnd", "z"); }},
-        {"afterEnd", [](Document& x) { return x.GetElementById("p1")->InsertAdjacentHtml("afterEnd", "<DIV>q</DIV>"); }},
-        {"attribute set", [](Document& x) { return x.GetElementById("p1")->SetAttribute("align", "center"); }},
-        {"attribute removed", [](Document& x) { return x.GetElementById("p1")->RemoveAttribute("id"); }},
-        {"attribute added", [](Document& x) { return x.GetElementById("p1")->SetAttribute("name", "n1"); }},
-        {"style", [](Document& x) { return x.GetElementById("p1")->GetStyle().Set("backgroundColor", "#FFB848"); }},
+        {"innerHTML",
+         [](Document& x) { return x.GetElementById("p1")->SetInnerHtml("<I>it</I>alic"); }},
+        {"body innerHTML",
+         [](Document& x) { return x.Body()->SetInnerHtml("<DIV>all new</DIV>"); }},
+        {"beforeBegin",
+         [](Document& x) {
+             return x.GetElementById("p1")->InsertAdjacentHtml("beforeBegin", "<HR>");
+         }},
+        {"afterBegin",
+         [](Document& x) {
+             return x.GetElementById("p1")->InsertAdjacentHtml("afterBegin", "<B>b</B>");
+         }},
+        {"beforeEnd",
+         [](Document& x) { return x.GetElementById("p1")->InsertAdjacentHtml("beforeEnd", "z"); }},
+        {"afterEnd",
+         [](Document& x) {
+             return x.GetElementById("p1")->InsertAdjacentHtml("afterEnd", "<DIV>q</DIV>");
+         }},
+        {"attribute set",
+         [](Document& x) { return x.GetElementById("p1")->SetAttribute("align", "center"); }},
+        {"attribute removed",
+         [](Document& x) { return x.GetElementById("p1")->RemoveAttribute("id"); }},
+        {"attribute added",
+         [](Document& x) { return x.GetElementById("p1")->SetAttribute("name", "n1"); }},
+        {"style",
+         [](Document& x) {
+             return x.GetElementById("p1")->GetStyle().Set("backgroundColor", "#FFB848");
+         }},
         {"innerText", [](Document& x) { return x.GetElementById("p1")->SetInnerText("a\r\nb"); }},
         {"outerText", [](Document& x) { return x.GetElementById("p1")->SetOuterText("plain"); }},
     };
@@ -126,13 +147,16 @@ TEST(Edit, SetMarkupResultsAndRefusals) {
     ASSERT_TRUE(d->GetElementById("r")->SetOuterHtml("<TR><TD>2</TD><TD>3</TD></TR>"));
     EXPECT_EQ(d->Tags("TABLE").Item(0)->Rows().Length(), 1);
     EXPECT_EQ(d->Tags("TABLE").Item(0)->Rows().Item(0)->Cells().Length(), 2);
-    EXPECT_EQ(d->Body()->InnerHtml(), "<TABLE><TBODY><TR><TD>2</TD>\r\n<TD>3</TD></TR></TBODY></TABLE>");
+    EXPECT_EQ(d->Body()->InnerHtml(),
+              "<TABLE><TBODY><TR><TD>2</TD>\r\n<TD>3</TD></TR></TBODY></TABLE>");
 }
 
 TEST(Text, InnerTextJoinsBlocksAndBreaksWithLineEnds) {
     auto d = Book();
     EXPECT_EQ(d->GetElementById("BookAuthor")->InnerText(), "Author");
-    EXPECT_EQ(d->GetElementById("p1")->InnerText(), "\xa0\xa0\xa0\xa0" "First para.");
+    EXPECT_EQ(d->GetElementById("p1")->InnerText(),
+              "\xa0\xa0\xa0\xa0"
+              "First para.");
     Document t;
     t.Load("<BODY><SPAN id=a><DIV>one  two\r\n three</DIV><DIV>x<BR>y</DIV></SPAN></BODY>");
     EXPECT_EQ(t.GetElementById("a")->InnerText(), "one two three\r\nx\r\ny");
@@ -140,7 +164,8 @@ TEST(Text, InnerTextJoinsBlocksAndBreaksWithLineEnds) {
 
 TEST(Style, ReportedAsTheEngineReportsIt) {
     Document d;
-    d.Load("<BODY><FONT id=f style=\"background-color:#FFB848; font-weight : bold\">x</FONT></BODY>");
+    d.Load(
+        "<BODY><FONT id=f style=\"background-color:#FFB848; font-weight : bold\">x</FONT></BODY>");
     Element* f = d.GetElementById("f");
     EXPECT_EQ(f->GetStyle().BackgroundColor(), "#ffb848");
     EXPECT_EQ(f->GetStyle().Get("fontWeight"), "bold");
@@ -201,14 +226,17 @@ TEST(Events, DesignModeReloadsAfterTheHandlerThatAskedForIt) {
     };
     b.DocumentComplete = [&](const std::string&) {
         Document* d = b.GetDocument();
-        d->On("readystatechange", [&, d](Event&) { log.push_back("ready " + d->ReadyState() + " " + d->DesignMode()); });
+        d->On("readystatechange", [&, d](Event&) {
+            log.push_back("ready " + d->ReadyState() + " " + d->DesignMode());
+        });
         d->GetWindow().On("load", [&](Event&) { log.push_back("load"); });
         d->SetDesignMode("On");
         log.push_back("complete");
     };
     EXPECT_FALSE(b.Navigate("about:blank"));
     EXPECT_TRUE(b.Navigate(path));
-    EXPECT_EQ(log, (std::vector<std::string>{"before ank", "before htm", "complete", "ready complete On", "load"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"before ank", "before htm", "complete",
+                                             "ready complete On", "load"}));
     EXPECT_EQ(b.GetDocument()->Charset(), "windows-1251");
     EXPECT_EQ(b.GetDocument()->GetElementById("BookTitle")->InnerText(), "Title");
 }
@@ -217,11 +245,15 @@ TEST(Layout, HeadlessGeometryIsPredictable) {
     Document d;
     HeadlessSurface s;  // 800 x 600, characters 8 x 20
     d.SetSurface(&s);
-    d.Load("<BODY><DIV id=a>" + std::string(150, 'x') + "</DIV><DIV id=b>short</DIV><BR id=br>"
+    d.Load("<BODY><DIV id=a>" + std::string(150, 'x') +
+           "</DIV><DIV id=b>short</DIV><BR id=br>"
            "<DIV id=c align=center><IMG id=i src=a.jpg width=300 height=50></DIV><HR id=h>"
            "<SPAN id=s><DIV id=s1>one</DIV><DIV id=s2>two</DIV></SPAN></BODY>");
-    auto box = [&](const char* id) { Element* e = d.GetElementById(id); return Rect{e->OffsetLeft(), e->OffsetTop(), e->OffsetWidth(), e->OffsetHeight()}; };
-    EXPECT_EQ(box("a"), (Rect{0, 0, 800, 40}));   // 150 characters wrap at 100
+    auto box = [&](const char* id) {
+        Element* e = d.GetElementById(id);
+        return Rect{e->OffsetLeft(), e->OffsetTop(), e->OffsetWidth(), e->OffsetHeight()};
+    };
+    EXPECT_EQ(box("a"), (Rect{0, 0, 800, 40}));  // 150 characters wrap at 100
     EXPECT_EQ(box("b"), (Rect{0, 40, 800, 20}));
     EXPECT_EQ(box("c"), (Rect{0, 80, 800, 50}));  // the BR made an empty line
     EXPECT_EQ(box("i"), (Rect{0, 80, 300, 50}));
@@ -239,9 +271,11 @@ TEST(Layout, HeadlessGeometryIsPredictable) {
     d.GetElementById("b")->InsertAdjacentHtml("afterEnd", "<DIV>one more line</DIV>");
     EXPECT_EQ(box("c").Top, 100);
     // Titles 400 pixels apart: scrolling and scrollIntoView.
-    d.Body()->SetInnerHtml("<DIV id=t1>x</DIV>" + std::string(40, 'y') + "<BR><BR><BR><BR><BR><BR><BR><BR><BR><BR>"
-                           "<BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR>"
-                           "<BR><BR><BR><BR><BR><BR><BR><BR><DIV id=t2>z</DIV>");
+    d.Body()->SetInnerHtml(
+        "<DIV id=t1>x</DIV>" + std::string(40, 'y') +
+        "<BR><BR><BR><BR><BR><BR><BR><BR><BR><BR>"
+        "<BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR>"
+        "<BR><BR><BR><BR><BR><BR><BR><BR><DIV id=t2>z</DIV>");
     EXPECT_EQ(d.GetElementById("t2")->OffsetTop() - d.GetElementById("t1")->OffsetTop(), 800);
     d.GetElementById("t2")->ScrollIntoView();
     EXPECT_EQ(d.Body()->ScrollTop(), 220);  // as far as the content allows
@@ -251,7 +285,9 @@ TEST(Edit, UndoStepsKeepOnlyWhatChanged) {
     // A large book: attribute edits make no nodes, an outerHTML edit only the
     // nodes of its new markup, however big the book is.
     std::string body;
-    for (int i = 0; i < 5000; ++i) body += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Paragraph <B>" + std::to_string(i) + "</B></DIV>";
+    for (int i = 0; i < 5000; ++i)
+        body += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Paragraph <B>" + std::to_string(i) +
+                "</B></DIV>";
     Document d;
     d.Load("<BODY>" + body + "</BODY>");
     size_t before = d.AllocatedNodes();
@@ -272,9 +308,9 @@ TEST(Edit, UndoStepsKeepOnlyWhatChanged) {
 TEST(Layout, PiecewiseLayoutMatchesAFullOne) {
     std::string body;
     for (int i = 0; i < 40; ++i)
-        body += "<DIV id=d" + std::to_string(i) + " align=justify>Paragraph " + std::to_string(i) + " " +
-                std::string(static_cast<size_t>(i * 7 % 150), 'w') + "</DIV>" + (i % 5 == 0 ? "<BR>" : "") +
-                (i % 7 == 0 ? "loose <B>inline</B> " : "");
+        body += "<DIV id=d" + std::to_string(i) + " align=justify>Paragraph " + std::to_string(i) +
+                " " + std::string(static_cast<size_t>(i * 7 % 150), 'w') + "</DIV>" +
+                (i % 5 == 0 ? "<BR>" : "") + (i % 7 == 0 ? "loose <B>inline</B> " : "");
     Document d;
     HeadlessSurface s;
     d.SetSurface(&s);
@@ -290,23 +326,29 @@ TEST(Layout, PiecewiseLayoutMatchesAFullOne) {
         [&] { d.Undo(); },
         [&] { d.Undo(); },
         [&] { d.Redo(); },
-        [&] { d.GetElementById("d39")->InsertAdjacentHtml("afterEnd", "<TABLE><TR><TD>a</TD><TD>b</TD></TR></TABLE>"); },
+        [&] {
+            d.GetElementById("d39")->InsertAdjacentHtml(
+                "afterEnd", "<TABLE><TR><TD>a</TD><TD>b</TD></TR></TABLE>");
+        },
     };
     for (size_t k = 0; k < edits.size(); ++k) {
         edits[k]();
         std::vector<Rect> boxes;
         for (int i = 0; i < d.AllLength(); ++i)
-            boxes.push_back({d.All(i)->OffsetLeft(), d.All(i)->OffsetTop(), d.All(i)->OffsetWidth(), d.All(i)->OffsetHeight()});
+            boxes.push_back({d.All(i)->OffsetLeft(), d.All(i)->OffsetTop(), d.All(i)->OffsetWidth(),
+                             d.All(i)->OffsetHeight()});
         int height = d.Body()->ScrollHeight();
         std::vector<Element*> hits;
         for (int y = 0; y < 600; y += 13) hits.push_back(d.ElementFromPoint(100, y));
         HeadlessSurface fresh;
         d.SetSurface(&fresh);
         for (int i = 0; i < d.AllLength(); ++i)
-            EXPECT_EQ(boxes[i], (Rect{d.All(i)->OffsetLeft(), d.All(i)->OffsetTop(), d.All(i)->OffsetWidth(), d.All(i)->OffsetHeight()}))
+            EXPECT_EQ(boxes[i], (Rect{d.All(i)->OffsetLeft(), d.All(i)->OffsetTop(),
+                                      d.All(i)->OffsetWidth(), d.All(i)->OffsetHeight()}))
                 << "edit " << k << " element " << i << " " << d.All(i)->TagName();
         EXPECT_EQ(height, d.Body()->ScrollHeight()) << "edit " << k;
-        for (int y = 0, n = 0; y < 600; y += 13, ++n) EXPECT_EQ(hits[n], d.ElementFromPoint(100, y)) << "edit " << k << " y " << y;
+        for (int y = 0, n = 0; y < 600; y += 13, ++n)
+            EXPECT_EQ(hits[n], d.ElementFromPoint(100, y)) << "edit " << k << " y " << y;
         d.SetSurface(&s);
         d.Body()->ScrollHeight();  // laid out again in full, so the next edit goes piecewise
     }

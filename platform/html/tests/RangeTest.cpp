@@ -15,8 +15,10 @@ namespace {
 const char* kBook =
     "<HTML><BODY>"
     "<DIV id=p1 align=justify>The quick brown fox. It jumps!</DIV>\r\n"
-    "<SPAN id=title><DIV align=center><FONT color=#001950><B>Chapter One</B></FONT></DIV></SPAN>\r\n"
-    "<SPAN id=epigraph><I><FONT color=#0000CD><DIV id=e1 align=justify>Wise words here.</DIV></FONT></I></SPAN>\r\n"
+    "<SPAN id=title><DIV align=center><FONT color=#001950><B>Chapter "
+    "One</B></FONT></DIV></SPAN>\r\n"
+    "<SPAN id=epigraph><I><FONT color=#0000CD><DIV id=e1 align=justify>Wise words "
+    "here.</DIV></FONT></I></SPAN>\r\n"
     "<DIV id=p2 align=justify>Second   paragraph,  with <B>bold</B> text.</DIV>\r\n"
     "<DIV id=pic align=center><IMG src=\"a.jpg\" width=40 height=40></DIV>\r\n"
     "<TABLE id=t><TR><TD>c1</TD><TD>c2</TD></TR></TABLE>\r\n"
@@ -24,7 +26,8 @@ const char* kBook =
     "</BODY></HTML>";
 
 const std::string kText =
-    "The quick brown fox. It jumps!\r\nChapter One\r\nWise words here.\r\nSecond paragraph, with bold text.\r\n"
+    "The quick brown fox. It jumps!\r\nChapter One\r\nWise words here.\r\nSecond paragraph, with "
+    "bold text.\r\n"
     " \r\nc1\r\nc2\r\nLast.";
 
 struct Fixture {
@@ -74,22 +77,82 @@ TEST(Range, MoveExpandSetEndPointAndFind) {
     } cases[] = {
         {"word forward", [](TextRange& r) { return r.MoveEnd("word", 1); }, 1, "The "},
         {"two words", [](TextRange& r) { return r.MoveEnd("word", 2); }, 2, "The quick "},
-        {"word with mark", [](TextRange& r) { r.MoveStart("word", 3); return r.MoveEnd("word", 2); }, 2, "fox. "},
-        {"sentence", [](TextRange& r) { return r.MoveEnd("sentence", 1); }, 1, "The quick brown fox. "},
-        {"characters", [](TextRange& r) { r.MoveStart("character", 4); return r.MoveEnd("character", 5); }, 5, "quick"},
-        {"over a line end", [](TextRange& r) { r.MoveStart("character", 28); return r.MoveEnd("character", 5); }, 5, "s!\r\nC",
-         "<DIV id=p1 align=justify>s!</DIV>\r\n<SPAN id=title><DIV align=center><FONT color=#001950><B>C</B></FONT></DIV></SPAN>"},
-        {"a picture counts one", [](TextRange& r) { r.FindText("text."); r.Collapse(false); r.MoveStart("character", 2); return r.MoveEnd("character", 3); }, 3, " \r\n",
-         "<IMG src=a.jpg width=40 height=40>"},
-        {"bold word", [](TextRange& r) { r.FindText("bold"); return r.MoveEnd("word", 1); }, 1, "bold ", "<B>bold</B> "},
-        {"expand word", [](TextRange& r) { r.MoveStart("character", 6); r.Collapse(); return int(r.Expand("word")); }, 1, "quick "},
+        {"word with mark",
+         [](TextRange& r) {
+             r.MoveStart("word", 3);
+             return r.MoveEnd("word", 2);
+         },
+         2, "fox. "},
+        {"sentence", [](TextRange& r) { return r.MoveEnd("sentence", 1); }, 1,
+         "The quick brown fox. "},
+        {"characters",
+         [](TextRange& r) {
+             r.MoveStart("character", 4);
+             return r.MoveEnd("character", 5);
+         },
+         5, "quick"},
+        {"over a line end",
+         [](TextRange& r) {
+             r.MoveStart("character", 28);
+             return r.MoveEnd("character", 5);
+         },
+         5, "s!\r\nC",
+         "<DIV id=p1 align=justify>s!</DIV>\r\n<SPAN id=title><DIV align=center><FONT "
+         "color=#001950><B>C</B></FONT></DIV></SPAN>"},
+        {"a picture counts one",
+         [](TextRange& r) {
+             r.FindText("text.");
+             r.Collapse(false);
+             r.MoveStart("character", 2);
+             return r.MoveEnd("character", 3);
+         },
+         3, " \r\n", "<IMG src=a.jpg width=40 height=40>"},
+        {"bold word",
+         [](TextRange& r) {
+             r.FindText("bold");
+             return r.MoveEnd("word", 1);
+         },
+         1, "bold ", "<B>bold</B> "},
+        {"expand word",
+         [](TextRange& r) {
+             r.MoveStart("character", 6);
+             r.Collapse();
+             return int(r.Expand("word"));
+         },
+         1, "quick "},
         {"textedit", [](TextRange& r) { return r.MoveEnd("textedit", 1); }, 1, nullptr},
         {"back past the start", [](TextRange& r) { return r.MoveStart("character", -5); }, 0, ""},
-        {"find", [](TextRange& r) { r.MoveEnd("textedit", 1); return int(r.FindText("BOLD")); }, 1, "bold"},
-        {"find match case", [](TextRange& r) { r.MoveEnd("textedit", 1); return int(r.FindText("BOLD", 1000000, 4)); }, 0, nullptr},
-        {"find whole word", [](TextRange& r) { r.MoveEnd("textedit", 1); return int(r.FindText("words", 1000000, 2)); }, 1, "words"},
-        {"no whole word", [](TextRange& r) { r.MoveEnd("textedit", 1); return int(r.FindText("word", 1000000, 2)); }, 0, nullptr},
-        {"find backward", [](TextRange& r) { r.MoveEnd("textedit", 1); r.Collapse(false); return int(r.FindText("t", -1000000)); }, 1, "t"},
+        {"find",
+         [](TextRange& r) {
+             r.MoveEnd("textedit", 1);
+             return int(r.FindText("BOLD"));
+         },
+         1, "bold"},
+        {"find match case",
+         [](TextRange& r) {
+             r.MoveEnd("textedit", 1);
+             return int(r.FindText("BOLD", 1000000, 4));
+         },
+         0, nullptr},
+        {"find whole word",
+         [](TextRange& r) {
+             r.MoveEnd("textedit", 1);
+             return int(r.FindText("words", 1000000, 2));
+         },
+         1, "words"},
+        {"no whole word",
+         [](TextRange& r) {
+             r.MoveEnd("textedit", 1);
+             return int(r.FindText("word", 1000000, 2));
+         },
+         0, nullptr},
+        {"find backward",
+         [](TextRange& r) {
+             r.MoveEnd("textedit", 1);
+             r.Collapse(false);
+             return int(r.FindText("t", -1000000));
+         },
+         1, "t"},
     };
     for (const auto& c : cases) {
         TextRange r = f.At(0);
@@ -114,7 +177,8 @@ TEST(Range, MoveExpandSetEndPointAndFind) {
     first.MoveToElementText(f.d.GetElementById("p1"));
     first.SetEndPoint("EndToEnd", para);
     EXPECT_EQ(first.Text().substr(0, 12), "The quick br");
-    EXPECT_NE(first.HtmlText().find("<SPAN id=title><DIV align=center>"), std::string::npos) << first.HtmlText();
+    EXPECT_NE(first.HtmlText().find("<SPAN id=title><DIV align=center>"), std::string::npos)
+        << first.HtmlText();
     EXPECT_EQ(first.HtmlText().rfind("<DIV id=p2 align=justify>Second", 0), std::string::npos);
     TextRange inner = para.Duplicate();
     inner.MoveStart("character", 3);
@@ -139,7 +203,9 @@ TEST(Range, PasteHtmlKeepsTheTreeValidAndUndoesInOneStep) {
              r.SetEndPoint("EndToStart", e);
              r.MoveEnd("character", 5);
          },
-         "<I>new</I>", "<DIV id=p1 align=justify>The <I>new</I></DIV><SPAN id=epigraph><I><FONT color=#0000CD><DIV id=e1 align=justify>words here.</DIV>"},
+         "<I>new</I>",
+         "<DIV id=p1 align=justify>The <I>new</I></DIV><SPAN id=epigraph><I><FONT "
+         "color=#0000CD><DIV id=e1 align=justify>words here.</DIV>"},
         {"a title into a paragraph",
          [](TextRange& r, Document& d) {
              r.MoveToElementText(d.GetElementById("p3"));
@@ -147,7 +213,8 @@ TEST(Range, PasteHtmlKeepsTheTreeValidAndUndoesInOneStep) {
              r.Collapse();
          },
          "<SPAN id=title><DIV align=center>T</DIV></SPAN>",
-         "<DIV id=p3 align=justify>La</DIV><SPAN id=title><DIV align=center>T</DIV></SPAN>\r\n<DIV id=p3 align=justify>st.</DIV>"},
+         "<DIV id=p3 align=justify>La</DIV><SPAN id=title><DIV align=center>T</DIV></SPAN>\r\n<DIV "
+         "id=p3 align=justify>st.</DIV>"},
         {"a picture",
          [](TextRange& r, Document& d) {
              r.MoveToElementText(d.GetElementById("p3"));
@@ -198,8 +265,10 @@ TEST(Commands, FormattingWritesTheEngineMarkup) {
     r.Select();
     ASSERT_TRUE(ExecCommand(&f.d, "Bold"));
     // Inside each paragraph, never around the blocks.
-    EXPECT_EQ(f.d.GetElementById("p1")->OuterHtml(), "<DIV id=p1 align=justify>The <B>quick brown fox. It jumps!</B></DIV>");
-    EXPECT_EQ(f.d.GetElementById("p2")->InnerHtml(), "<B>Second</B>   paragraph,  with <B>bold</B> text.");
+    EXPECT_EQ(f.d.GetElementById("p1")->OuterHtml(),
+              "<DIV id=p1 align=justify>The <B>quick brown fox. It jumps!</B></DIV>");
+    EXPECT_EQ(f.d.GetElementById("p2")->InnerHtml(),
+              "<B>Second</B>   paragraph,  with <B>bold</B> text.");
     EXPECT_EQ(f.d.GetElementById("e1")->InnerHtml(), "<B>Wise words here.</B>");
     EXPECT_TRUE(QueryCommandState(&f.d, "Bold"));
     EXPECT_EQ(QueryCommandText(&f.d, "Undo"), "Undo");
@@ -209,16 +278,19 @@ TEST(Commands, FormattingWritesTheEngineMarkup) {
     w.FindText("brown");
     w.Select();
     ExecCommand(&f.d, "FontSize", false, "5");
-    EXPECT_EQ(f.d.GetElementById("p1")->InnerHtml(), "The quick <FONT size=5>brown</FONT> fox. It jumps!");
+    EXPECT_EQ(f.d.GetElementById("p1")->InnerHtml(),
+              "The quick <FONT size=5>brown</FONT> fox. It jumps!");
     w = f.At(0);
     w.FindText("brown");
     w.Select();
     ExecCommand(&f.d, "ForeColor", false, "#FF0000");
-    EXPECT_EQ(f.d.GetElementById("p1")->InnerHtml(), "The quick <FONT size=5 color=#ff0000>brown</FONT> fox. It jumps!");
+    EXPECT_EQ(f.d.GetElementById("p1")->InnerHtml(),
+              "The quick <FONT size=5 color=#ff0000>brown</FONT> fox. It jumps!");
     EXPECT_EQ(QueryCommandValue(&f.d, "ForeColor"), "#ff0000");
     ExecCommand(&f.d, "BackColor", false, "#ffb848");
     EXPECT_EQ(f.d.GetElementById("p1")->InnerHtml(),
-              "The quick <FONT size=5 color=#ff0000 style=\"BACKGROUND-COLOR: #ffb848\">brown</FONT> fox. It jumps!");
+              "The quick <FONT size=5 color=#ff0000 style=\"BACKGROUND-COLOR: "
+              "#ffb848\">brown</FONT> fox. It jumps!");
     EXPECT_EQ(QueryCommandText(&f.d, "Undo"), "Undo Property Change");
     ExecCommand(&f.d, "RemoveFormat");
     EXPECT_EQ(f.d.GetElementById("p1")->InnerHtml(), "The quick brown fox. It jumps!");
@@ -322,19 +394,37 @@ TEST(Range, PiecewiseModelUpdatesMatchAFullBuild) {
     Fixture f;
     Document& d = f.d;
     std::vector<std::function<void()>> edits = {
-        [&] { TextRange r(&d, 0, 0); r.FindText("brown"); r.SetText("red"); },
-        [&] { TextRange r(&d, 0, 0); r.FindText("Wise"); r.PasteHtml("<B>Very</B> wise"); },
+        [&] {
+            TextRange r(&d, 0, 0);
+            r.FindText("brown");
+            r.SetText("red");
+        },
+        [&] {
+            TextRange r(&d, 0, 0);
+            r.FindText("Wise");
+            r.PasteHtml("<B>Very</B> wise");
+        },
         [&] { d.GetElementById("p2")->SetOuterHtml("<DIV id=p2>Other</DIV><BR><DIV>x  y</DIV>"); },
         [&] { d.GetElementById("p3")->InsertAdjacentHtml("beforeBegin", "tail text <I>it</I> "); },
         [&] { d.Undo(); },
         [&] { d.Undo(); },
         [&] { d.Redo(); },
-        [&] { TextRange r(&d, 5, 40); r.SetText(""); },
+        [&] {
+            TextRange r(&d, 5, 40);
+            r.SetText("");
+        },
         [&] { d.GetElementById("t")->SetOuterHtml(""); },
-        [&] { TextRange r(&d, 0, 0); r.FindText("Last"); r.PasteHtml("<DIV>block</DIV><DIV>two</DIV>"); },
+        [&] {
+            TextRange r(&d, 0, 0);
+            r.FindText("Last");
+            r.PasteHtml("<DIV>block</DIV><DIV>two</DIV>");
+        },
         [&] { d.Body()->InsertAdjacentHtml("afterBegin", "  lead "); },
         [&] { d.Body()->InsertAdjacentHtml("beforeEnd", "<BR>end"); },
-        [&] { while (d.Undo()) {} },
+        [&] {
+            while (d.Undo()) {
+            }
+        },
     };
     for (size_t k = 0; k < edits.size(); ++k) {
         edits[k]();
@@ -345,7 +435,8 @@ TEST(Range, PiecewiseModelUpdatesMatchAFullBuild) {
         TextModel fresh(d);
         EXPECT_TRUE(fresh.Chars() == incremental) << "edit " << k;
         for (int i = 0; i < d.AllLength(); ++i)
-            EXPECT_EQ(positions[i], std::make_pair(fresh.First(d.All(i)), fresh.End(d.All(i)))) << "edit " << k << " " << d.All(i)->TagName();
+            EXPECT_EQ(positions[i], std::make_pair(fresh.First(d.All(i)), fresh.End(d.All(i))))
+                << "edit " << k << " " << d.All(i)->TagName();
         EXPECT_EQ(d.Body()->InnerText(), fresh.TextBetween(0, fresh.Length())) << "edit " << k;
     }
 }
@@ -370,45 +461,71 @@ TEST(Range, MixedEditsKeepTreeIndexAndModelSound) {
         seed = seed * 1103515245u + 12345u;
         return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
     };
-    const char* snippets[] = {"<B>b</B>", "plain", "<DIV align=justify>para</DIV>", "<HR>", "<IMG src=x.gif>",
-                              "<SPAN id=title><DIV align=center>T</DIV></SPAN>", "a<BR>b", ""};
+    const char* snippets[] = {"<B>b</B>",
+                              "plain",
+                              "<DIV align=justify>para</DIV>",
+                              "<HR>",
+                              "<IMG src=x.gif>",
+                              "<SPAN id=title><DIV align=center>T</DIV></SPAN>",
+                              "a<BR>b",
+                              ""};
     for (int step = 0; step < kSteps; ++step) {
         std::string before = d.Body()->InnerHtml();
         int len = d.Model().Length();
         int s = len ? next(len + 1) : 0, e = std::min(len, s + next(30));
         TextRange r(&d, s, e);
         switch (next(7)) {
-            case 0: r.SetText("txt "); break;
-            case 1: r.PasteHtml(snippets[next(8)]); break;
-            case 2: r.Select(); ExecCommand(&d, "Bold"); break;
-            case 3: r.Select(); ExecCommand(&d, "ForeColor", false, "#123456"); break;
-            case 4: d.Undo(); break;
-            case 5: d.Redo(); break;
+            case 0:
+                r.SetText("txt ");
+                break;
+            case 1:
+                r.PasteHtml(snippets[next(8)]);
+                break;
+            case 2:
+                r.Select();
+                ExecCommand(&d, "Bold");
+                break;
+            case 3:
+                r.Select();
+                ExecCommand(&d, "ForeColor", false, "#123456");
+                break;
+            case 4:
+                d.Undo();
+                break;
+            case 5:
+                d.Redo();
+                break;
             case 6: {
                 int i = 3 + (d.AllLength() > 4 ? next(d.AllLength() - 3) : 0);
-                if (Element* el = d.All(i)) el->InsertAdjacentHtml(next(2) ? "afterEnd" : "beforeBegin", snippets[next(8)]);
+                if (Element* el = d.All(i))
+                    el->InsertAdjacentHtml(next(2) ? "afterEnd" : "beforeBegin", snippets[next(8)]);
                 break;
             }
         }
         std::string html = d.Body()->InnerHtml();
         // Blanks at the very end of the body are not kept by a parse.
-        while (!html.empty() && (html.back() == ' ' || html.back() == '\n' || html.back() == '\r')) html.pop_back();
+        while (!html.empty() && (html.back() == ' ' || html.back() == '\n' || html.back() == '\r'))
+            html.pop_back();
         Document again;
         again.Load("<BODY>" + html + "</BODY>");
         ASSERT_EQ(again.Body()->InnerHtml(), html) << "step " << step << "\nbefore: " << before;
-        for (int i = 0; i < d.AllLength(); ++i) ASSERT_EQ(d.All(i)->SourceIndex(), i) << "step " << step;
+        for (int i = 0; i < d.AllLength(); ++i)
+            ASSERT_EQ(d.All(i)->SourceIndex(), i) << "step " << step;
         std::u32string incremental = d.Model().Chars();
         TextModel fresh(d);
         ASSERT_TRUE(fresh.Chars() == incremental) << "step " << step;
-        ASSERT_EQ(d.Body()->InnerText(), fresh.TextBetween(0, fresh.Length())) << "step " << step << " " << html;
+        ASSERT_EQ(d.Body()->InnerText(), fresh.TextBetween(0, fresh.Length()))
+            << "step " << step << " " << html;
         // The layout, updated piecewise, against one made from scratch.
         std::vector<Rect> boxes;
         for (int i = 0; i < d.AllLength(); ++i)
-            boxes.push_back({d.All(i)->OffsetLeft(), d.All(i)->OffsetTop(), d.All(i)->OffsetWidth(), d.All(i)->OffsetHeight()});
+            boxes.push_back({d.All(i)->OffsetLeft(), d.All(i)->OffsetTop(), d.All(i)->OffsetWidth(),
+                             d.All(i)->OffsetHeight()});
         HeadlessSurface full;
         d.SetSurface(&full);
         for (int i = 0; i < d.AllLength(); ++i)
-            ASSERT_EQ(boxes[i], (Rect{d.All(i)->OffsetLeft(), d.All(i)->OffsetTop(), d.All(i)->OffsetWidth(), d.All(i)->OffsetHeight()}))
+            ASSERT_EQ(boxes[i], (Rect{d.All(i)->OffsetLeft(), d.All(i)->OffsetTop(),
+                                      d.All(i)->OffsetWidth(), d.All(i)->OffsetHeight()}))
                 << "step " << step << " element " << i;
         d.SetSurface(&surface);
         d.Body()->ScrollHeight();

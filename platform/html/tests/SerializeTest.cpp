@@ -7,7 +7,9 @@ using namespace html;
 
 namespace {
 
-std::string A(const char* utf8) { return winapi::Utf8ToAnsi(utf8); }
+std::string A(const char* utf8) {
+    return winapi::Utf8ToAnsi(utf8);
+}
 
 std::string BodyRoundTrip(const std::string& markup) {
     Document d;
@@ -21,13 +23,16 @@ std::string BodyRoundTrip(const std::string& markup) {
 TEST(Serialize, CanonicalMarkupRoundTrips) {
     const std::string cases[] = {
         A("<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Текст абзаца.</DIV>"),
-        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;One</DIV>\r\n<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Two</DIV>",
+        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;One</DIV>\r\n<DIV "
+        "align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Two</DIV>",
         "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>",
         "<H2 id=BookAuthor align=center><FONT color=#ff0000><B>Author</B></FONT></H2>\r\n"
         "<H2 id=BookTitle align=center><FONT color=#B90000><B>Title</B></FONT></H2>",
         "<SPAN id=title><DIV align=center><FONT color=#001950><B>Chapter 1</B></FONT></DIV></SPAN>",
-        "<SPAN id=epigraph><I><FONT color=#0000CD><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;One</DIV>\r\n"
-        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Two</DIV>\r\n<SPAN id=txtaut><FONT color=#A52A2A>"
+        "<SPAN id=epigraph><I><FONT color=#0000CD><DIV "
+        "align=justify>&nbsp;&nbsp;&nbsp;&nbsp;One</DIV>\r\n"
+        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Two</DIV>\r\n<SPAN id=txtaut><FONT "
+        "color=#A52A2A>"
         "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Who</DIV></FONT></SPAN></FONT></I></SPAN>",
         "<DIV align=center><IMG style=\"WIDTH: 100; HEIGHT: 50\" src=\"pic 1.jpg\"></DIV>",
         "<DIV align=center><IMG src=minus.gif></DIV>",
@@ -35,14 +40,18 @@ TEST(Serialize, CanonicalMarkupRoundTrips) {
         "<DIV align=justify><A name=fcn__1>Name</A> and <A href=\"#fcn__1\">link</A></DIV>",
         "<DIV align=justify>line<BR id=KeepBr>next</DIV>",
         "<DIV align=justify>a</DIV>\r\n<HR>\r\n<DIV align=justify>b</DIV>",
-        "<TABLE border=1 width=\"100%\"><TBODY><TR><TD>a</TD>\r\n<TD>b</TD></TR>\r\n<TR><TD>c</TD>\r\n<TD>d</TD>"
+        "<TABLE border=1 "
+        "width=\"100%\"><TBODY><TR><TD>a</TD>\r\n<TD>b</TD></TR>\r\n<TR><TD>c</TD>\r\n<TD>d</TD>"
         "</TR></TBODY></TABLE>",
-        "<SPAN id=FbSection style=\"FONT-WEIGHT: bold; margin-left: 5px; COLOR: #0000FF; BACKGROUND-COLOR: "
+        "<SPAN id=FbSection style=\"FONT-WEIGHT: bold; margin-left: 5px; COLOR: #0000FF; "
+        "BACKGROUND-COLOR: "
         "#FFFF00\"><DIV align=justify>\x8bsection\x9b level: 1</DIV></SPAN>",
-        "<SPAN id=FB2TEXTEND></SPAN><InsertBookContentHere>\r\n<DIV id=LastPar align=justify>\x7f\x7f\x01\x14</DIV>",
+        "<SPAN id=FB2TEXTEND></SPAN><InsertBookContentHere>\r\n<DIV id=LastPar "
+        "align=justify>\x7f\x7f\x01\x14</DIV>",
         "<DIV align=justify>a &lt; b &amp; c &gt; d</DIV><!-- kept as written -->",
         "<DIV title=\"say &quot;hi&quot;\" class=c1>x</DIV>",
-        "<DIV align=center><A id=\"Vuvider_Book_Description||link\" href=\"#Vuvider_Book_Description_Name_False\">"
+        "<DIV align=center><A id=\"Vuvider_Book_Description||link\" "
+        "href=\"#Vuvider_Book_Description_Name_False\">"
         "Vuvider Book Description</A></DIV>",
         "text before\r\n<SPAN id=title><DIV align=center>T</DIV></SPAN>",
         "<INPUT type=checkbox checked>",
@@ -78,8 +87,9 @@ TEST(Serialize, WritingIsStableAndEngineShaped) {
 TEST(Serialize, CodePageKeepsForeignCharactersAsReferences) {
     // A 1251 book holding a character that 1251 lacks (an ideograph and a
     // Latin letter with caron): kept as numeric references, never as "?".
-    std::string page = A("<HTML><META http-equiv=Content-Type content=\"text/html; charset=windows-1251\">"
-                         "<BODY><DIV align=justify>Слово &#20013; и &#269;</DIV></BODY></HTML>");
+    std::string page =
+        A("<HTML><META http-equiv=Content-Type content=\"text/html; charset=windows-1251\">"
+          "<BODY><DIV align=justify>Слово &#20013; и &#269;</DIV></BODY></HTML>");
     Document d;
     d.Load(page);
     EXPECT_EQ(d.CodePage(), 1251);
@@ -99,8 +109,10 @@ TEST(Serialize, CodePageKeepsForeignCharactersAsReferences) {
 
 TEST(Serialize, CharsetComesFromTheMetaTag) {
     Document d;
-    d.Load("<HTML><HEAD><META http-equiv=Content-Type content=\"text/html; charset=windows-1252\"></HEAD>"
-           "<BODY>caf\xe9</BODY></HTML>");
+    d.Load(
+        "<HTML><HEAD><META http-equiv=Content-Type content=\"text/html; "
+        "charset=windows-1252\"></HEAD>"
+        "<BODY>caf\xe9</BODY></HTML>");
     EXPECT_EQ(d.CodePage(), 1252);
     EXPECT_EQ(d.Body()->InnerHtml(), "caf\xe9");
     Document u;

@@ -12,8 +12,9 @@
 #include <utility>
 
 class WxTestEnvironment : public ::testing::Environment {
-public:
-    explicit WxTestEnvironment(std::function<void()> afterInit = {}) : afterInit_(std::move(afterInit)) {}
+  public:
+    explicit WxTestEnvironment(std::function<void()> afterInit = {})
+        : afterInit_(std::move(afterInit)) {}
     void SetUp() override {
         setlocale(LC_CTYPE, "C.UTF-8");
         static int argc = 1;
@@ -27,6 +28,6 @@ public:
     }
     void TearDown() override { wxEntryCleanup(); }
 
-private:
+  private:
     std::function<void()> afterInit_;
 };

@@ -11,11 +11,12 @@ TEST(Wildcards, MatchesAsTheSystemDoes) {
         const char* name;
         bool match;
     } cases[] = {
-        {"*.*", "noext", true},   {"*.*", ".", true},         {"*.txt", "A.TXT", true},
-        {"*.txt", "a.txt.bak", false}, {"?.htm", "b.htm", true}, {"?.htm", "bb.htm", false},
-        {"a*b*c", "aXXbYc", true}, {"a*b*c", "aXXbYcd", false}, {"name.*", "name", true},
+        {"*.*", "noext", true},        {"*.*", ".", true},          {"*.txt", "A.TXT", true},
+        {"*.txt", "a.txt.bak", false}, {"?.htm", "b.htm", true},    {"?.htm", "bb.htm", false},
+        {"a*b*c", "aXXbYc", true},     {"a*b*c", "aXXbYcd", false}, {"name.*", "name", true},
     };
-    for (const auto& c : cases) EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
 TEST(CodePages, AnsiRoundTrip) {
