@@ -1,8 +1,6 @@
 #include "lrsconv/sourcepress/Converter.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "lrsconv/sourcepress/Builders.h"
 #include "lrsconv/sourcepress/Common.h"
@@ -11,14 +9,13 @@
 #include "lrsconv/sourcepress/Numbering.h"
 #include "lrsconv/sourcepress/Patterns.h"
 #include "lrsconv/sourcepress/Sections.h"
+#include "platform/winapi/InputLimits.h"
 
 namespace sourcepress {
 
 std::string ReadLrsSource(const std::string& path) {
-    std::ifstream in(std::filesystem::path(path), std::ios::binary);
-    if (!in) return {};
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return {};
+    std::string bytes, message;
+    if (!winapi::ReadInputFile(path, winapi::MaxBookSourceBytes, bytes, message)) return {};
     return Utf16ToUtf8(bytes);
 }
 
@@ -63,6 +60,9 @@ void Convert(const std::string& inputPath, const std::string& outputPath) {
         std::filesystem::absolute(std::filesystem::path(inputPath)).parent_path();
 
     Print(Text(Msg::Step1));
+    // Refused before a byte is read, so that a huge file costs nothing.
+    winapi::InputSizeCheck size = winapi::CheckInputSize(inputPath, winapi::MaxBookSourceBytes);
+    if (size.TooLarge) FatalError(Format(Msg::SourceTooLarge, {size.Message}));
     std::string source = ReadLrsSource(inputPath);
     if (source.empty()) FatalError(Text(Msg::SourceUnreadable));
 

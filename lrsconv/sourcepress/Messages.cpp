@@ -67,6 +67,7 @@ const std::array<Pair, static_cast<size_t>(Msg::Count)>& Table() {
         {"ERROR: Can't read data from thumbnail image", "ОШИБКА: миниатюра не прочитана"},
         {"ERROR: Document settings not found", "ОШИБКА: настройки документа не найдены"},
         {"ERROR: Can't write output file: %s", "ОШИБКА: не удалось записать выходной файл: %s"},
+        {"ERROR: Source file too large: %s", "ОШИБКА: исходный файл слишком велик: %s"},
     }};
     return table;
 }

@@ -55,6 +55,7 @@ enum class Msg {
     EmptyThumbnail,
     NoDocumentSettings,
     CantWriteOutput,
+    SourceTooLarge,
     Count
 };
 
