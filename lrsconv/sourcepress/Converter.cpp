@@ -53,6 +53,34 @@ bool SectionText(const std::string& source, const char* name, std::string_view& 
     return SectionText(source, std::string("<") + name + ">", name, false, text);
 }
 
+// The section runs from the first Info start tag to the last end tag: it is
+// one element only when the first one stays open until that last end tag.
+bool SingleInfoRoot(std::string_view info) {
+    std::string lower = LowerAscii(info);
+    auto nameEnds = [&](size_t at) {
+        return at >= lower.size() ||
+               std::string_view(" \t\r\n/>").find(lower[at]) != std::string_view::npos;
+    };
+    // A start tag such as <Information> also opens the section: no check then.
+    if (lower.compare(0, 5, "<info") != 0 || !nameEnds(5)) return true;
+    int depth = 0;
+    for (size_t at = lower.find('<'); at != std::string::npos; at = lower.find('<', at + 1)) {
+        bool end = lower.compare(at, 6, "</info") == 0 && nameEnds(at + 6);
+        bool start = lower.compare(at, 5, "<info") == 0 && nameEnds(at + 5);
+        if (start) {
+            size_t close = lower.find('>', at);
+            if (close != std::string::npos && lower[close - 1] == '/') {
+                if (depth == 0) return false;  // a whole Info element of its own
+                continue;
+            }
+            ++depth;
+        } else if (end) {
+            if (--depth == 0) return lower.find('<', at + 1) == std::string::npos;
+        }
+    }
+    return depth == 0;
+}
+
 void Convert(const std::string& inputPath, const std::string& outputPath) {
     ResetState();
     InitTagTable();
@@ -81,6 +109,7 @@ void Convert(const std::string& inputPath, const std::string& outputPath) {
     std::string_view info;
     if (!SectionText(source, "<Info[^>]*>", "Info", true, info))
         FatalError(Text(Msg::NoInfoSection));
+    if (!SingleInfoRoot(info)) FatalError(Text(Msg::InfoTwoRoots));
 
     Print(Text(Msg::Step2));
     std::string_view objects;
@@ -106,6 +135,7 @@ void Convert(const std::string& inputPath, const std::string& outputPath) {
     Print(Text(Msg::Step6));
     MakePages(main, pageTreeId);
 
+    CheckReferences();
     Print(Text(Msg::Step7));
     Print(Text(Msg::FinalStep));
     WriteLrfFile(header, outputPath);

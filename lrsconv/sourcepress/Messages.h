@@ -56,6 +56,9 @@ enum class Msg {
     NoDocumentSettings,
     CantWriteOutput,
     SourceTooLarge,
+    DuplicateObjectId,
+    DanglingReference,
+    InfoTwoRoots,
     Count
 };
 
