@@ -10,6 +10,7 @@ enum class MsgId {
     WebBrowsing,
     FileNotFound,
     EmptyFile,
+    FileTooLarge,  // "%1" is the limit in MB
     NotSupportedFormat,
     FileNotFoundLower,
     FileNotFoundNoColon,

@@ -18,6 +18,7 @@
 #include "core/ZoomTest.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
+#include "platform/winapi/InputLimits.h"
 #include "textlib/HtmlTextState.h"
 
 namespace mainwin {
@@ -326,6 +327,13 @@ void CheckInputFile(std::string& path, std::string& extension, bool& ok) {
     }
     if (FileLength(path) < 10) {
         ShowMainMessage(Msg(MsgId::EmptyFile) + shown);
+        return;
+    }
+    // Refused from its size alone, before any importer reads it whole.
+    if (static_cast<uint64_t>(FileLength(path)) > winapi::MaxBookFileBytes) {
+        std::string text = Msg(MsgId::FileTooLarge);
+        text.replace(text.find("%1"), 2, std::to_string(winapi::MaxBookFileBytes >> 20));
+        ShowMainMessage(text + shown);
         return;
     }
     m.InputExtension = extension = LowerExtension(path);
