@@ -5,6 +5,7 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/StringHelpers.h"
 
 namespace bookdoc {
 
@@ -28,16 +29,6 @@ std::string CleanField(const std::string& box) {
     return s;
 }
 
-std::string ReplaceCrLfByLf(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i];
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string TrimBlanks(std::string_view text) {
@@ -48,7 +39,7 @@ std::string TrimBlanks(std::string_view text) {
 }
 
 std::string MakeFcFileHeader(const FcHeaderFields& boxes, bool compressed) {
-    std::string author = ReplaceCrLfByLf(TrimBlanks(boxes.Author));
+    std::string author = core::ReplaceAllCopy(TrimBlanks(boxes.Author), "\r\n", "\n");
     RemoveHeaderChars(author);
     std::string title = CleanField(boxes.Title);
     std::string genre = CleanField(boxes.Genre);

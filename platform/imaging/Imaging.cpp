@@ -11,6 +11,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/winapi/StringKit.h"
+
 namespace imaging {
 
 namespace {
@@ -149,18 +151,11 @@ bool WriteFileSafely(const std::string& path, const void* data, size_t size, std
     return true;
 }
 
-std::string LowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 std::string ExtensionOfPath(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     const size_t dot = path.find_last_of('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-    return LowerAscii(path.substr(dot + 1));
+    return winapi::LowerAscii(path.substr(dot + 1));
 }
 
 // Intensity as the library weighs it (ITU-R 601 luma).
