@@ -32,7 +32,8 @@ bool EqualsNoCaseAscii(std::string_view a, std::string_view b) {
 }
 
 bool EqualsFolded(std::string_view a, std::string_view b, const unsigned char* fold) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [fold](char x, char y) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [fold](char x, char y) {
                return fold[static_cast<unsigned char>(x)] == fold[static_cast<unsigned char>(y)];
            });
 }
