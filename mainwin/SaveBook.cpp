@@ -1,6 +1,5 @@
 #include "mainwin/SaveBook.h"
 
-#include <cctype>
 #include <filesystem>
 
 #include "core/CoreState.h"
@@ -10,6 +9,7 @@
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
 #include "platform/html/Dom.h"
@@ -17,46 +17,11 @@
 namespace mainwin {
 namespace {
 
-char Up(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
+using core::ReplaceAll;
 
 bool StartsNoCase(const std::string& s, size_t pos, std::string_view pat) {
-    if (pos + pat.size() > s.size()) return false;
-    for (size_t i = 0; i < pat.size(); ++i)
-        if (Up(s[pos + i]) != Up(pat[i])) return false;
-    return true;
-}
-
-// The next position at or after `pos` where `pat` begins (case-insensitive
-// unless exact); npos when none. Candidates are found by the first character.
-size_t FindFrom(const std::string& s, size_t pos, std::string_view pat, bool exact) {
-    if (exact) return s.find(pat, pos);
-    const char first[3] = {static_cast<char>(std::tolower(static_cast<unsigned char>(pat[0]))),
-                           Up(pat[0]), 0};
-    while (true) {
-        pos = first[0] == first[1] ? s.find(first[0], pos) : s.find_first_of(first, pos);
-        if (pos == std::string::npos || StartsNoCase(s, pos, pat)) return pos;
-        ++pos;
-    }
-}
-
-// Every occurrence of `from` replaced, one pass.
-void ReplaceAll(std::string& s, std::string_view from, std::string_view to, bool exact) {
-    if (from.empty()) return;
-    size_t hit = FindFrom(s, 0, from, exact);
-    if (hit == std::string::npos) return;
-    std::string out;
-    out.reserve(s.size());
-    size_t done = 0;
-    while (hit != std::string::npos) {
-        out.append(s, done, hit - done);
-        out += to;
-        done = hit + from.size();
-        hit = FindFrom(s, done, from, exact);
-    }
-    out.append(s, done, std::string::npos);
-    s.swap(out);
+    return pos <= s.size() &&
+           core::EqualsNoCaseAscii(std::string_view(s).substr(pos, pat.size()), pat);
 }
 
 // Deletes every "<prefix" ... ">" (the regular expression prefix[^>]*>, case
@@ -64,13 +29,13 @@ void ReplaceAll(std::string& s, std::string_view from, std::string_view to, bool
 void DeleteTags(std::string& s, std::string_view prefix) {
     std::string out;
     out.reserve(s.size());
-    size_t done = 0, hit = FindFrom(s, 0, prefix, false);
+    size_t done = 0, hit = core::FindNoCaseAscii(s, prefix);
     while (hit != std::string::npos) {
         const size_t end = s.find('>', hit + prefix.size());
         if (end == std::string::npos) break;
         out.append(s, done, hit - done);
         done = end + 1;
-        hit = FindFrom(s, done, prefix, false);
+        hit = core::FindNoCaseAscii(s, prefix, done);
     }
     if (done == 0) return;
     out.append(s, done, std::string::npos);
@@ -144,29 +109,29 @@ void CollapseLineEnds(std::string& html) {
 
 std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformatCompletely) {
     SaveHooks& h = SaveHook();
-    ReplaceAll(text, "\x7f", "&nbsp;", true);
+    ReplaceAll(text, "\x7f", "&nbsp;");
     if (h.ShortenPicturePaths) h.ShortenPicturePaths(text);
-    ReplaceAll(text, " \r\n", " ", true);
-    ReplaceAll(text, "\r\n", "", true);
+    ReplaceAll(text, " \r\n", " ");
+    ReplaceAll(text, "\r\n", "");
     if (h.FormatSavedHtmlLines) h.FormatSavedHtmlLines(text);
-    const size_t head = FindFrom(text, 0, "</HEAD>", false);
+    const size_t head = core::FindNoCaseAscii(text, "</HEAD>");
     if (head != std::string::npos) text.erase(0, head + 7);
     // The temporary bookmark anchor, in the engine's form and quoted.
-    ReplaceAll(text, "<A id=()*^^^%^*></A>", "", false);
-    ReplaceAll(text, "<A id=\"()*^^^%^*\"></A>", "", false);
+    ReplaceAll(text, "<A id=()*^^^%^*></A>", "", core::AsciiLowerTable());
+    ReplaceAll(text, "<A id=\"()*^^^%^*\"></A>", "", core::AsciiLowerTable());
     for (const char* p : {"<!DOCTYPE", "<PAGEWALKER", "<HTML", "</HTML", "<BODY"})
         DeleteTags(text, p);
-    ReplaceAll(text, "</BODY>", "", false);
+    ReplaceAll(text, "</BODY>", "", core::AsciiLowerTable());
     DeleteTags(text, "<META");
     DeleteTags(text, "<BASEFONT");
-    ReplaceAll(text, "</BASEFONT>", "", false);
-    ReplaceAll(text, "style=\"COLOR: blue\" href=", "href=", true);
-    ReplaceAll(text, "style=\"COLOR: brown\" href=", "href=", true);
+    ReplaceAll(text, "</BASEFONT>", "", core::AsciiLowerTable());
+    ReplaceAll(text, "style=\"COLOR: blue\" href=", "href=");
+    ReplaceAll(text, "style=\"COLOR: brown\" href=", "href=");
     if (h.MakeFileLinksLocal) h.MakeFileLinksLocal(text);
-    ReplaceAll(text, "<EM>", "<I>", true);
-    ReplaceAll(text, "</EM>", "</I>", true);
-    ReplaceAll(text, "<STRONG>", "<B>", true);
-    ReplaceAll(text, "</STRONG>", "</B>", true);
+    ReplaceAll(text, "<EM>", "<I>");
+    ReplaceAll(text, "</EM>", "</I>");
+    ReplaceAll(text, "<STRONG>", "<B>");
+    ReplaceAll(text, "</STRONG>", "</B>");
     const std::string size = core::LowerAnsi(look.FontSize);
     text = MakeHtmlBodyHeader(look.BackColor, look.TextColor, size, look.FontFace,
                               look.Charset.empty(), core::LowerAnsi(look.FontWeight), "245px",
