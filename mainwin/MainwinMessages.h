@@ -22,6 +22,7 @@ enum class MsgId {
     LoadingBook,
     SaveCaption,
     SaveWait,
+    SavedInWorkingFile,
 };
 
 // The text in the interface language (Settings().RusHelp).
