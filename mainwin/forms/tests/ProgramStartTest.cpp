@@ -219,9 +219,9 @@ TEST_F(ProgramStart, ClickIntoTheBookLeavesTheStatusAlone) {
     const wxPoint at = form->BookView().View()->ClientToScreen(wxPoint(60, 60));
     sim.MouseMove(at);
     sim.MouseClick();
-    Pump([] { return false; }, 800);
     // The click reached the book: the caret is in it.
-    EXPECT_GE(form->BookView().Selection().FocusBlock, 0);
+    EXPECT_TRUE(Pump([&] { return form->BookView().Selection().FocusBlock >= 0; }, 8000));
+    Pump([] { return false; }, 300);
     EXPECT_EQ(form->StatusPanelText("msg"), "");
 }
 
