@@ -45,7 +45,8 @@ int StackingPosition(wxWindow* w) {
     using QueryTreeFn = int (*)(void*, unsigned long, unsigned long*, unsigned long*,
                                 unsigned long**, unsigned int*);
     using FreeFn = int (*)(void*);
-    auto widgetWindow = reinterpret_cast<WidgetWindowFn>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    auto widgetWindow =
+        reinterpret_cast<WidgetWindowFn>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
     auto xid = reinterpret_cast<XidFn>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
     auto display = reinterpret_cast<DisplayFn>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
     auto root = reinterpret_cast<RootFn>(dlsym(RTLD_DEFAULT, "XDefaultRootWindow"));
@@ -177,7 +178,8 @@ TEST_F(ProgramStart, MissingFileMessageHoldsItsNameAndTheTitleComesBack) {
     std::string book = core::FromFsPath(Book("story.html0", SmallBook));
     form->Show_book(book);
     ASSERT_TRUE(Ready());
-    std::string text = core::FromFsPath(Book("plain.txt", "A plain text book that has no importer."));
+    std::string text =
+        core::FromFsPath(Book("plain.txt", "A plain text book that has no importer."));
     form->Show_book(text);
     ASSERT_EQ(boxes.Seen.size(), 2u);
     EXPECT_EQ(std::string(form->GetTitle().utf8_str()), "Foliocrafter - story");
