@@ -7,7 +7,6 @@
 #include "lrsconv/sourcepress/Builders.h"
 #include "lrsconv/sourcepress/Common.h"
 #include "lrsconv/sourcepress/LrfOutput.h"
-#include "lrsconv/sourcepress/LrfTags.h"
 #include "lrsconv/sourcepress/Numbering.h"
 #include "lrsconv/sourcepress/Patterns.h"
 #include "lrsconv/sourcepress/Sections.h"
@@ -58,7 +57,6 @@ bool SectionText(const std::string& source, const char* name, std::string_view& 
 
 void Convert(const std::string& inputPath, const std::string& outputPath) {
     ResetState();
-    InitTagTable();
     State().SourceFolder =
         std::filesystem::absolute(std::filesystem::path(inputPath)).parent_path();
 

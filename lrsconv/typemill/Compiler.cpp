@@ -486,13 +486,13 @@ void Compiler::WriteLrfBook(Bytes& out) {
         Bytes body;
         PutU16(body, TagButtonFlags);
         PutU16(body, 0x0010);
-        PutU16(body, 0xF566);
-        PutU16(body, 0xF56A);
+        PutU16(body, TagPushButtonStart);
+        PutU16(body, TagActionsStart);
         PutU16(body, TagJumpTo);
         PutU32(body, b.PageId);
         PutU32(body, b.BlockId);
-        PutU16(body, 0xF56B);
-        PutU16(body, 0xF567);
+        PutU16(body, TagActionsEnd);
+        PutU16(body, TagPushButtonEnd);
         AppendObject(out, b.Id, ObjButton, body);
     }
 
