@@ -4,9 +4,11 @@
 #include <limits>
 #include <vector>
 
+#include "bookdoc/BookFileRead.h"
 #include "bookdoc/ByteFields.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
+#include "platform/winapi/InputLimits.h"
 #include "platform/zlib/Zlib.h"
 
 namespace bookdoc {
@@ -14,16 +16,11 @@ namespace bookdoc {
 namespace {
 
 bool ReadSource(const std::string& path, std::string& bytes) {
-    if (path.empty() || !core::FileExists(path)) return false;
-    bytes = core::ReadWholeFile(path);
-    return true;
+    return core::ReadWholeFileWithin(path, winapi::MaxBookFileBytes, bytes) ==
+           core::ReadOutcome::Read;
 }
 
-}  // namespace
-
-bool CompressChunked(std::string_view data, std::string& packed) {
-    packed.clear();
-    if (data.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) return false;
+bool CompressChunks(std::string_view data, std::string& packed) {
     const size_t n = (data.size() + ChunkSize - 1) / ChunkSize;
     std::vector<uint32_t> sizes;
     sizes.reserve(n);
@@ -40,6 +37,33 @@ bool CompressChunked(std::string_view data, std::string& packed) {
     for (uint32_t s : sizes) AppendLe32(packed, s);
     packed += streams;
     return true;
+}
+
+// Inflates the n chunks of a form whose table has been checked.
+bool InflateChunks(std::string_view packed, uint32_t n, uint32_t length, std::string& data) {
+    // A hostile length must not reserve memory that the data cannot fill.
+    data.reserve(std::min<uint64_t>(length, 64 * static_cast<uint64_t>(packed.size())));
+    size_t at = 8 + 4 * static_cast<size_t>(n);
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t size = ReadLe32(packed, 8 + 4 * static_cast<size_t>(i));
+        const size_t chunk =
+            (i + 1 < n) ? ChunkSize : length - static_cast<size_t>(ChunkSize) * (n - 1);
+        // A chunk that holds more or less than its share is damage.
+        if (!zlib::Uncompress(packed.substr(at, size), chunk, data)) return false;
+        at += size;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CompressChunked(std::string_view data, std::string& packed) {
+    packed.clear();
+    if (data.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) return false;
+    if (LoggedOnOutOfMemory("compress", false, [&] { return CompressChunks(data, packed); }))
+        return true;
+    packed.clear();
+    return false;
 }
 
 int64_t ChunkedFormLength(std::string_view packed) {
@@ -63,37 +87,35 @@ bool UncompressChunked(std::string_view packed, std::string& data) {
     if (formLength < 0) return false;
     const uint32_t n = ReadLe32(packed, 0);
     const uint32_t length = ReadLe32(packed, 4);
-    if (length > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) return false;
+    // No book is larger than a book file may be, whatever the form says.
+    if (length > winapi::MaxBookFileBytes) return false;
     // The count follows from the length; anything else is a damaged table.
     if (n != (static_cast<uint64_t>(length) + ChunkSize - 1) / ChunkSize) return false;
-    // A hostile length must not reserve memory that the data cannot fill.
-    data.reserve(std::min<uint64_t>(length, 64 * static_cast<uint64_t>(packed.size())));
-    size_t at = 8 + 4 * static_cast<size_t>(n);
-    for (uint32_t i = 0; i < n; ++i) {
-        const uint32_t size = ReadLe32(packed, 8 + 4 * static_cast<size_t>(i));
-        const size_t chunk =
-            (i + 1 < n) ? ChunkSize : length - static_cast<size_t>(ChunkSize) * (n - 1);
-        // A chunk that holds more or less than its share is damage.
-        if (!zlib::Uncompress(packed.substr(at, size), chunk, data)) {
-            data.clear();
-            return false;
-        }
-        at += size;
-    }
-    return true;
+    if (LoggedOnOutOfMemory("uncompress", false,
+                            [&] { return InflateChunks(packed, n, length, data); }))
+        return true;
+    data.clear();
+    data.shrink_to_fit();
+    return false;
 }
 
-bool CompressChunkedFile(const std::string& sourcePath, const std::string& outputPath) {
+bool PackFileChunked(const std::string& sourcePath, std::string& packed) {
+    packed.clear();
     std::string source;
     if (!ReadSource(sourcePath, source)) {
         core::WriteErrorLog("cannot read file: " + sourcePath);
         return false;
     }
-    std::string packed;
     if (!CompressChunked(source, packed)) {
         core::WriteErrorLog("cannot compress file: " + sourcePath);
         return false;
     }
+    return true;
+}
+
+bool CompressChunkedFile(const std::string& sourcePath, const std::string& outputPath) {
+    std::string packed;
+    if (!PackFileChunked(sourcePath, packed)) return false;
     if (!core::WriteWholeFile(outputPath, packed)) {
         core::WriteErrorLog("cannot write file: " + outputPath);
         return false;

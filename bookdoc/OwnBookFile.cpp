@@ -1,10 +1,12 @@
 #include "bookdoc/OwnBookFile.h"
 
+#include "bookdoc/BookFileRead.h"
 #include "bookdoc/ChunkCodec.h"
 #include "bookdoc/OwnBookHost.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/StringHelpers.h"
 
 namespace bookdoc {
 
@@ -28,14 +30,19 @@ std::string CleanField(const std::string& box) {
     return s;
 }
 
-std::string ReplaceCrLfByLf(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i];
+bool WriteCompressedFile(const std::string& sourcePath, const std::string& outputPath,
+                         const std::string& trailer, const FcHeaderFields& boxes) {
+    std::string packed;
+    if (!PackFileChunked(sourcePath, packed)) return false;
+    std::string file = MakeFcFileHeader(boxes, true);
+    file.reserve(file.size() + packed.size() + trailer.size());
+    file += packed;
+    file += trailer;
+    if (!core::WriteWholeFile(outputPath, file)) {
+        core::WriteErrorLog("cannot write file: " + outputPath);
+        return false;
     }
-    return out;
+    return true;
 }
 
 }  // namespace
@@ -48,7 +55,7 @@ std::string TrimBlanks(std::string_view text) {
 }
 
 std::string MakeFcFileHeader(const FcHeaderFields& boxes, bool compressed) {
-    std::string author = ReplaceCrLfByLf(TrimBlanks(boxes.Author));
+    std::string author = core::ReplaceAllCopy(TrimBlanks(boxes.Author), "\r\n", "\n");
     RemoveHeaderChars(author);
     std::string title = CleanField(boxes.Title);
     std::string genre = CleanField(boxes.Genre);
@@ -76,24 +83,9 @@ std::string MakeFcFileHeader(const FcHeaderFields& boxes, bool compressed) {
 
 bool WriteCompressedFcFile(const std::string& sourcePath, const std::string& outputPath,
                            const std::string& trailer, const FcHeaderFields& boxes) {
-    if (sourcePath.empty() || !core::FileExists(sourcePath)) {
-        core::WriteErrorLog("cannot read file: " + sourcePath);
-        return false;
-    }
-    std::string packed;
-    if (!CompressChunked(core::ReadWholeFile(sourcePath), packed)) {
-        core::WriteErrorLog("cannot compress file: " + sourcePath);
-        return false;
-    }
-    std::string file = MakeFcFileHeader(boxes, true);
-    file.reserve(file.size() + packed.size() + trailer.size());
-    file += packed;
-    file += trailer;
-    if (!core::WriteWholeFile(outputPath, file)) {
-        core::WriteErrorLog("cannot write file: " + outputPath);
-        return false;
-    }
-    return true;
+    return LoggedOnOutOfMemory(outputPath, false, [&] {
+        return WriteCompressedFile(sourcePath, outputPath, trailer, boxes);
+    });
 }
 
 std::string MakePictureDataBlock(const std::string& name, std::string_view bytes) {

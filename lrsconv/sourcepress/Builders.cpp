@@ -562,6 +562,7 @@ std::string MapReference(const std::string& value) {
     auto& map = State().ObjidMap;
     auto it = map.find(value);
     if (it == map.end()) FatalError(Format(Msg::UnknownReference, {value}));
+    State().References.emplace(static_cast<uint32_t>(LeadingNumber(it->second)), value);
     return it->second;
 }
 
