@@ -1,7 +1,5 @@
 #include "bookdoc/ChunkCodec.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -11,23 +9,11 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "platform/winapi/InputLimits.h"
+#include "platform/zlib/Zlib.h"
 
 namespace bookdoc {
 
 namespace {
-
-// Inflates one chunk into exactly `length` bytes appended to `out`.
-bool InflateChunk(std::string_view stream, size_t length, std::string& out) {
-    size_t at = out.size();
-    out.resize(at + length);
-    uLongf got = static_cast<uLongf>(length);
-    int rc = uncompress(reinterpret_cast<Bytef*>(out.data() + at), &got,
-                        reinterpret_cast<const Bytef*>(stream.data()),
-                        static_cast<uLong>(stream.size()));
-    // Z_BUF_ERROR means the stream holds more than the chunk may; a short
-    // result means it holds less. Both are damage.
-    return rc == Z_OK && got == length;
-}
 
 bool ReadSource(const std::string& path, std::string& bytes) {
     return core::ReadWholeFileWithin(path, winapi::MaxBookFileBytes, bytes) ==
@@ -40,15 +26,10 @@ bool CompressChunks(std::string_view data, std::string& packed) {
     sizes.reserve(n);
     std::string streams;
     streams.reserve(data.size() / 2 + 64);
-    std::vector<Bytef> buffer(compressBound(ChunkSize));
     for (size_t p = 0; p < data.size(); p += ChunkSize) {
-        size_t s = std::min<size_t>(ChunkSize, data.size() - p);
-        uLongf got = static_cast<uLongf>(buffer.size());
-        if (compress(buffer.data(), &got, reinterpret_cast<const Bytef*>(data.data() + p),
-                     static_cast<uLong>(s)) != Z_OK)
-            return false;
-        sizes.push_back(static_cast<uint32_t>(got));
-        streams.append(reinterpret_cast<const char*>(buffer.data()), got);
+        const size_t before = streams.size();
+        if (!zlib::Compress(data.substr(p, ChunkSize), streams)) return false;
+        sizes.push_back(static_cast<uint32_t>(streams.size() - before));
     }
     packed.reserve(8 + 4 * n + streams.size());
     AppendLe32(packed, static_cast<uint32_t>(n));
@@ -67,7 +48,8 @@ bool InflateChunks(std::string_view packed, uint32_t n, uint32_t length, std::st
         const uint32_t size = ReadLe32(packed, 8 + 4 * static_cast<size_t>(i));
         const size_t chunk =
             (i + 1 < n) ? ChunkSize : length - static_cast<size_t>(ChunkSize) * (n - 1);
-        if (!InflateChunk(packed.substr(at, size), chunk, data)) return false;
+        // A chunk that holds more or less than its share is damage.
+        if (!zlib::Uncompress(packed.substr(at, size), chunk, data)) return false;
         at += size;
     }
     return true;

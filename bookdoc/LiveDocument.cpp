@@ -6,6 +6,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MainWindowHost.h"
 #include "core/MsgBox.h"
+#include "core/StringHelpers.h"
 
 namespace bookdoc {
 
@@ -70,18 +71,7 @@ std::string Trimmed(const std::string& text) {
     return text.substr(a, b - a + 1);
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    if (from.empty() || text.find(from) == std::string::npos) return;
-    std::string out;
-    out.reserve(text.size());
-    size_t pos = 0;
-    for (size_t hit; (hit = text.find(from, pos)) != std::string::npos; pos = hit + from.size()) {
-        out.append(text, pos, hit - pos);
-        out += to;
-    }
-    out.append(text, pos, std::string::npos);
-    text = std::move(out);
-}
+using core::ReplaceAll;
 
 // The level labels of the section marks, worked out before any mark changes.
 class SectionLabeller {

@@ -6,6 +6,7 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/StringHelpers.h"
 
 namespace bookdoc {
 
@@ -27,16 +28,6 @@ std::string CleanField(const std::string& box) {
     std::string s = TrimBlanks(box);
     RemoveHeaderChars(s);
     return s;
-}
-
-std::string ReplaceCrLfByLf(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i];
-    }
-    return out;
 }
 
 bool WriteCompressedFile(const std::string& sourcePath, const std::string& outputPath,
@@ -64,7 +55,7 @@ std::string TrimBlanks(std::string_view text) {
 }
 
 std::string MakeFcFileHeader(const FcHeaderFields& boxes, bool compressed) {
-    std::string author = ReplaceCrLfByLf(TrimBlanks(boxes.Author));
+    std::string author = core::ReplaceAllCopy(TrimBlanks(boxes.Author), "\r\n", "\n");
     RemoveHeaderChars(author);
     std::string title = CleanField(boxes.Title);
     std::string genre = CleanField(boxes.Genre);

@@ -13,6 +13,7 @@
 #include "core/MainWindowHost.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/StringHelpers.h"
 
 namespace bookdoc {
 
@@ -26,17 +27,15 @@ struct PictureBlock {
     std::string_view bytes;
 };
 
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
+using core::LowerAsciiChar;
 
 // The value of the src attribute of a tag text, without its quotes.
 std::string SrcAttribute(std::string_view tag) {
     for (size_t i = 0; i + 4 <= tag.size(); ++i) {
         bool boundary = i == 0 || tag[i - 1] == ' ' || tag[i - 1] == '\t' || tag[i - 1] == '\r' ||
                         tag[i - 1] == '\n';
-        if (!boundary || LowerAscii(tag[i]) != 's' || LowerAscii(tag[i + 1]) != 'r' ||
-            LowerAscii(tag[i + 2]) != 'c' || tag[i + 3] != '=')
+        if (!boundary || LowerAsciiChar(tag[i]) != 's' || LowerAsciiChar(tag[i + 1]) != 'r' ||
+            LowerAsciiChar(tag[i + 2]) != 'c' || tag[i + 3] != '=')
             continue;
         size_t v = i + 4;
         if (v < tag.size() && (tag[v] == '"' || tag[v] == '\'')) {
@@ -110,20 +109,6 @@ void ReportUnwrittenPictures(const std::vector<std::string>& names) {
         text += "\r\n" + utf8 + (name.size() > Shown ? "..." : "");
     }
     core::MsgInfo(text);
-}
-
-void ReplaceAll(std::string& text, std::string_view what) {
-    std::string out;
-    out.reserve(text.size());
-    size_t p = 0;
-    for (;;) {
-        size_t f = text.find(what, p);
-        if (f == std::string::npos) break;
-        out.append(text, p, f - p);
-        p = f + what.size();
-    }
-    out.append(text, p, std::string::npos);
-    text.swap(out);
 }
 
 std::string WithHtmExtension(const std::string& path) {
@@ -237,8 +222,8 @@ void TakeDescription(std::string& body, const std::string& outputPath,
     size_t d = body.find(DescriptionOpen);
     if (d == std::string::npos) return;
     std::string desc = body.substr(d);
-    ReplaceAll(desc, DescriptionOpen);
-    ReplaceAll(desc, SpanClose);
+    core::ReplaceAll(desc, DescriptionOpen, "");
+    core::ReplaceAll(desc, SpanClose, "");
     std::string descPath =
         core::JoinPath(pictureFolder, core::FileOperation(core::FaFileNameNoExtension, outputPath) +
                                           "Description.html0");

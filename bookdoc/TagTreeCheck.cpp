@@ -10,6 +10,7 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/StringHelpers.h"
 
 namespace bookdoc {
 
@@ -31,21 +32,7 @@ void Report(const std::string& text) {
     if (hook) hook(text);
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    if (from.empty() || text.find(from) == std::string::npos) return;
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    size_t pos = 0;
-    while (true) {
-        size_t hit = text.find(from, pos);
-        if (hit == std::string::npos) break;
-        out.append(text, pos, hit - pos);
-        out += to;
-        pos = hit + from.size();
-    }
-    out.append(text, pos, std::string::npos);
-    text = std::move(out);
-}
+using core::ReplaceAll;
 
 // Every "&" followed by at most ten characters other than ";" and a ";"
 // becomes prefix + what follows the "&" up to the ";" + suffix.
@@ -105,20 +92,14 @@ void MakeVisible(std::string& piece, bool markSpaces, bool colour) {
         WrapEntities(piece, "<SPAN>&</SPAN>", "");
 }
 
-unsigned char UpperTagByte(unsigned char c) {
-    if (c >= 'a' && c <= 'z') return c - 32;
-    if (c >= 0xE0) return c - 32;
-    if (c == 0xB8) return 0xA8;
-    return c;
-}
-
 // The view file: UTF-16LE text converted from the source's code page, written
 // through a buffer; Size() counts the bytes of the file as finally written.
 class ViewFile {
   public:
-    ViewFile(const std::string& fsPath, int codePage) : path_(fsPath) {
-        table_ = winapi::SingleByteTable(codePage);
-        if (!table_) table_ = winapi::SingleByteTable(winapi::AnsiCodePage);
+    // A page without a single-byte table is read as the system ANSI page.
+    ViewFile(const std::string& fsPath, int codePage)
+        : path_(fsPath),
+          codePage_(winapi::SingleByteTable(codePage) ? codePage : winapi::AnsiCodePage) {
         file_ = std::fopen(path_.c_str(), "w+b");
         buffer_.reserve(BufferSize + 16);
     }
@@ -128,6 +109,7 @@ class ViewFile {
 
     bool IsOpen() const { return file_ != nullptr; }
     int64_t Size() const { return size_; }
+    int CodePage() const { return codePage_; }
 
     void WriteBytes(std::string_view bytes) {
         buffer_ += bytes;
@@ -137,16 +119,7 @@ class ViewFile {
 
     // Text of the source's code page, as UTF-16LE.
     void Write(std::string_view text) {
-        size_t used = buffer_.size();
-        buffer_.resize(used + 2 * text.size());
-        char* out = buffer_.data() + used;
-        for (unsigned char c : text) {
-            char32_t u = table_[c];
-            *out++ = static_cast<char>(u & 0xFF);
-            *out++ = static_cast<char>((u >> 8) & 0xFF);
-        }
-        size_ += 2 * static_cast<int64_t>(text.size());
-        if (buffer_.size() >= BufferSize) Flush();
+        WriteBytes(winapi::ConvertCodePage(text, codePage_, winapi::Utf16CodePage));
     }
 
     bool Flush() {
@@ -199,7 +172,7 @@ class ViewFile {
     static constexpr size_t BufferSize = 1 << 20;
     std::string path_;
     std::FILE* file_ = nullptr;
-    const char32_t* table_ = nullptr;
+    int codePage_ = winapi::AnsiCodePage;
     std::string buffer_;
     int64_t size_ = 0;
     bool failed_ = false;
@@ -238,11 +211,7 @@ void MarkBadTreeItem(ViewFile& file, int64_t start, int64_t end) {
     Report("...getting middle...");
     std::string middleBytes = file.ReadBack(start, end - start);
     Report("...replacing middle...");
-    std::u16string middle;
-    middle.reserve(middleBytes.size() / 2);
-    for (size_t i = 0; i + 1 < middleBytes.size(); i += 2)
-        middle += static_cast<char16_t>(static_cast<unsigned char>(middleBytes[i]) |
-                                        (static_cast<unsigned char>(middleBytes[i + 1]) << 8));
+    const std::u16string middle = winapi::MultiByteToWideChar(winapi::Utf16CodePage, middleBytes);
     std::u16string marked =
         u"<FONT id=BadTreeStart color=red>" + StripFontTags(middle) + u"</FONT>";
     std::string right;
@@ -252,12 +221,7 @@ void MarkBadTreeItem(ViewFile& file, int64_t start, int64_t end) {
     }
     Report("...writting left...");
     Report("...writting middle...");
-    std::string tail;
-    tail.reserve(marked.size() * 2 + right.size());
-    for (char16_t u : marked) {
-        tail += static_cast<char>(u & 0xFF);
-        tail += static_cast<char>(u >> 8);
-    }
+    std::string tail = winapi::WideCharToMultiByte(winapi::Utf16CodePage, marked);
     if (!right.empty()) Report("...writting right...");
     tail += right;
     file.RewriteTail(start, tail);
@@ -364,7 +328,7 @@ int16_t TreeView(std::string& source, ViewFile& file, std::string& errorText, bo
 
         std::string tag = src.substr(lt, gt - lt + 1);
         int16_t kind = 0;
-        std::string name = GetTagNameAndKind(tag, kind);
+        std::string name = GetTagNameAndKind(tag, kind, file.CodePage());
         if (!name.empty()) {
             if (kind == TagSingle || kind == TagSelfClosing) {
                 std::string markup = tag;
@@ -457,7 +421,7 @@ void CodeView(std::string& source, ViewFile& file, bool markSpaces, bool colour)
 
 }  // namespace
 
-std::string GetTagNameAndKind(const std::string& tag, int16_t& kind) {
+std::string GetTagNameAndKind(const std::string& tag, int16_t& kind, int codePage) {
     if (tag.find("</") != std::string::npos)
         kind = TagClosing;
     else if (tag.find("/>") != std::string::npos)
@@ -480,7 +444,7 @@ std::string GetTagNameAndKind(const std::string& tag, int16_t& kind) {
     }
     size_t blank = name.find(' ');
     if (blank != std::string::npos) name.resize(blank);
-    for (char& c : name) c = static_cast<char>(UpperTagByte(static_cast<unsigned char>(c)));
+    name = core::UpperInCodePage(name, codePage);
 
     if (kind != TagSelfClosing)
         for (const std::string& single : SourceViewSettings().SingleTagList)

@@ -30,6 +30,7 @@ const Pair Table[] = {
     {MsgId::LoadingBook, "...loading book...", nullptr},
     {MsgId::SaveCaption, " Foliocrafter \"Save file\"", nullptr},
     {MsgId::SaveWait, "\r\n...saving file and settings...\r\nwait please", nullptr},
+    {MsgId::SavedInWorkingFile, "saved in the working file: ", "сохранено в рабочем файле: "},
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ enum class MsgId {
     LoadingBook,
     SaveCaption,
     SaveWait,
+    SavedInWorkingFile,
 };
 
 // The text in the interface language (Settings().RusHelp).

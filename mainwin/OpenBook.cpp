@@ -91,11 +91,16 @@ std::string OpenCitationFile(std::string& inputPath) {
 }
 
 // Until the HTML importer registers, only the program's own blank page is
-// taken as it is; other HTML gets no working file.
+// taken as it is (a copy in the book folder, as an importer's result, so that
+// the close can keep it); other HTML gets no working file.
 std::string AcceptBlankPage(std::string& inputPath) {
     if (!core::EqualsNoCase(inputPath, BlankPagePath())) return "";
-    MainWin().AcceptHtmlAsIs = true;
-    return inputPath;
+    MainWinState& m = MainWin();
+    m.AcceptHtmlAsIs = true;
+    const std::string working =
+        core::JoinPath(m.BookFolder, core::FileOperation(core::FaFileName, inputPath));
+    core::FileOperation(core::FaCopyFiles, inputPath, working);
+    return working;
 }
 
 ImporterEntry Row(std::vector<std::string> ext, const char* status, bool reports = false) {

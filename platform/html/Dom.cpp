@@ -11,12 +11,6 @@
 namespace html {
 namespace {
 
-std::string Upper(std::string_view s) {
-    std::string r(s);
-    for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return r;
-}
-
 bool InList(std::string_view tag, std::initializer_list<const char*> list) {
     for (const char* t : list)
         if (tag == t) return true;
@@ -213,7 +207,7 @@ bool Element::RemoveAttribute(std::string_view name) {
 // ---------------------------------------------------------------- events
 
 int EventTarget::On(std::string type, EventHandler handler) {
-    for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    type = LowerAscii(type);
     if (type.rfind("on", 0) == 0) type.erase(0, 2);
     entries_.push_back({nextId_, std::move(type), std::move(handler)});
     return nextId_++;
@@ -227,7 +221,7 @@ void EventTarget::Off(int id) {
 
 bool EventTarget::Fire(Event& e) {
     std::string type = e.Type;
-    for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    type = LowerAscii(type);
     if (type.rfind("on", 0) == 0) type.erase(0, 2);
     Event* saved = current_;
     current_ = &e;
@@ -430,7 +424,7 @@ ElementCollection Document::GetElementsByName(std::string_view name) const {
 ElementCollection Document::GetElementsByTagName(std::string_view tagName) const {
     std::vector<Element*> v;
     if (tagName == "*") return ElementCollection(all_);
-    std::string u = Upper(tagName);
+    std::string u = UpperAscii(tagName);
     for (Element* e : all_)
         if (e->tag_ == u || (!e->known_ && EqualNoCase(e->tag_, u))) v.push_back(e);
     return ElementCollection(std::move(v));
