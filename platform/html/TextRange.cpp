@@ -54,7 +54,7 @@ int CharClass(char32_t c) {
     return IsWordChar(c) ? 2 : 3;
 }
 
-bool IsWordStart(const std::u32string& t, int p) {
+bool IsWordStart(const CharSeq& t, int p) {
     int n = static_cast<int>(t.size());
     if (p <= 0 || p >= n) return true;
     char32_t c = t[p], b = t[p - 1];
@@ -65,7 +65,7 @@ bool IsWordStart(const std::u32string& t, int p) {
     return CharClass(c) != CharClass(b);
 }
 
-bool IsSentenceStart(const std::u32string& t, int p) {
+bool IsSentenceStart(const CharSeq& t, int p) {
     int n = static_cast<int>(t.size());
     if (p <= 0 || p >= n) return true;
     if (t[p] == '\n' && t[p - 1] == '\r') return false;
@@ -103,8 +103,8 @@ std::vector<Piece> CoveredPieces(const Document& d, int s, int e) {
     std::unordered_map<const Node*, size_t> where;
     int k = m.RunAt(s);
     if (k < 0) return out;
-    for (; k < static_cast<int>(m.Runs().size()); ++k) {
-        const TextRun& r = m.Runs()[k];
+    for (; k < m.RunCount(); ++k) {
+        const TextRun r = m.Run(k);
         if (r.start >= e) break;
         if (r.kind != TextRun::Text) continue;
         int a = std::max(s, r.start) - r.start, b = std::min(e, r.start + r.count) - r.start;
@@ -215,7 +215,7 @@ void TextRange::Collapse(bool toStart) {
 
 int TextRange::MovePoint(int pos, std::string_view unit, int count, int& moved) const {
     const TextModel& m = doc_->Model();
-    const std::u32string& t = m.Chars();
+    const CharSeq& t = m.Chars();
     int n = m.Length();
     moved = 0;
     if (EqualNoCase(unit, "character")) {
@@ -285,7 +285,7 @@ int TextRange::MoveEnd(std::string_view unit, int count) {
 bool TextRange::Expand(std::string_view unit) {
     int s = Start(), e = End();
     const TextModel& m = doc_->Model();
-    const std::u32string& t = m.Chars();
+    const CharSeq& t = m.Chars();
     int n = m.Length();
     int ns = s, ne = e;
     if (EqualNoCase(unit, "character")) {
@@ -395,7 +395,7 @@ bool TextRange::IsEqual(const TextRange& o) const {
 
 bool TextRange::FindText(std::string_view text, int count, int flags) {
     if (text.empty()) return false;
-    const std::u32string& t = doc_->Model().Chars();
+    const CharSeq& t = doc_->Model().Chars();
     std::u32string needle = ToU32(doc_->ToUtf8(text));
     bool matchCase = (flags & 4) != 0, whole = (flags & 2) != 0;
     if (!matchCase)
@@ -621,8 +621,8 @@ std::vector<Rect> TextRange::GetClientRects() const {
         return out;
     }
     int k = m.RunAt(s);
-    for (; k >= 0 && k < static_cast<int>(m.Runs().size()); ++k) {
-        const TextRun& r = m.Runs()[k];
+    for (; k >= 0 && k < m.RunCount(); ++k) {
+        const TextRun r = m.Run(k);
         if (r.start >= e) break;
         if (r.kind == TextRun::Object) {
             Rect box = headless->ElementBox(*doc_, *r.node->AsElement());
