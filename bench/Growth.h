@@ -4,8 +4,8 @@
 // than the small one (10 for a command that costs what the book holds).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <string>
 
@@ -24,25 +24,32 @@ inline std::map<std::string, std::map<int, Totals>>& Table() {
     return table;
 }
 
+// The processor time of this thread: on a shared machine the wall clock
+// counts the other programs' time too.
+inline double ThreadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 // Times one iteration's command; the set-up around it is not counted.
 class Timer {
   public:
     Timer(const char* name, int mb) : name_(name), mb_(mb) {}
     ~Timer() {
         Totals& t = Table()[name_][mb_];
-        t.seconds += std::chrono::duration<double>(Clock::now() - start_).count();
+        t.seconds += ThreadSeconds() - start_;
         ++t.iterations;
     }
 
   private:
-    using Clock = std::chrono::steady_clock;
     const char* name_;
     int mb_;
-    Clock::time_point start_ = Clock::now();
+    double start_ = ThreadSeconds();
 };
 
 inline void PrintGrowth() {
-    std::printf("\nGrowth from %d to %d MB (time per iteration):\n", SmallMb, BigMb);
+    std::printf("\nGrowth from %d to %d MB (processor time per iteration):\n", SmallMb, BigMb);
     for (const auto& [name, sizes] : Table()) {
         auto small = sizes.find(SmallMb), big = sizes.find(BigMb);
         if (small == sizes.end() || big == sizes.end() || small->second.iterations == 0 ||

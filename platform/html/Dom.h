@@ -9,6 +9,7 @@
 // Every change made through this interface is one step of the document's undo
 // stack; a step records only what it changed.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -429,7 +430,9 @@ class Document : public EventTarget {
         std::optional<std::string> before, after;
         std::shared_ptr<std::vector<SpliceDone>> splices;
     };
-    using UndoStep = std::vector<UndoOp>;
+    // A deque: a step of a whole-book command holds hundreds of thousands of
+    // operations, which a vector would copy each time it grows.
+    using UndoStep = std::deque<UndoOp>;
 
     template <class T, class... A>
     T* Make(A&&... a);

@@ -25,6 +25,11 @@ class GapBuffer {
         data_.assign(items.begin(), items.end());
         gapStart_ = gapEnd_ = data_.size();
     }
+    // Takes the items over without copying them.
+    void Adopt(std::vector<T>&& items) {
+        data_ = std::move(items);
+        gapStart_ = gapEnd_ = data_.size();
+    }
 
     // Replaces the items [pos, pos + count) with `items`; the hole then
     // follows them. `cross(item, forward)` is called for each item that

@@ -440,7 +440,7 @@ void HeadlessSurface::Layout(Document& doc) {
         }
         contentHeight_ = flow.FinishBody();
     }
-    frags_.Assign(frags);
+    frags_.Adopt(std::move(frags));
     FinishRoot(doc);
     laidOut_ = &doc;
     version_ = doc.Version();

@@ -40,7 +40,7 @@ char32_t Decode(const std::string& s, size_t& i) {
 
 class Builder {
   public:
-    Builder(std::u32string& text, std::vector<TextRun>& runs, int base, int runBase)
+    Builder(std::vector<char32_t>& text, std::vector<TextRun>& runs, int base, int runBase)
         : text_(text), runs_(runs), base_(base), runBase_(runBase) {}
 
     BoundaryState Snapshot(Element* body) const {
@@ -133,7 +133,7 @@ class Builder {
     }
 
   private:
-    std::u32string& text_;
+    std::vector<char32_t>& text_;
     std::vector<TextRun>& runs_;
     int base_, runBase_;
     std::vector<Node*> waiting_;      // entered, first character not yet known
@@ -190,7 +190,7 @@ class Builder {
 
     void Emit(TextRun::Kind k, Node* n, const char32_t* s, int bs, int be) {
         TextRun r{k, n, Len(), static_cast<int>(std::char_traits<char32_t>::length(s)), bs, be};
-        text_ += s;
+        for (const char32_t* c = s; *c; ++c) text_.push_back(*c);
         runs_.push_back(r);
         lineStart_ = k == TextRun::Break;
     }
@@ -201,13 +201,13 @@ class Builder {
             if (last.kind == TextRun::Text && last.node == n && last.byteEnd == bs) {
                 last.byteEnd = be;
                 ++last.count;
-                text_ += c;
+                text_.push_back(c);
                 lineStart_ = false;
                 return;
             }
         }
         runs_.push_back({TextRun::Text, n, Len(), 1, bs, be});
-        text_ += c;
+        text_.push_back(c);
         lineStart_ = false;
     }
 
@@ -250,6 +250,21 @@ class Builder {
     }
 };
 
+// The bytes of text under an element and two for each element: no fewer
+// than the characters of its model.
+size_t TextBytes(const Element* top) {
+    size_t n = 0;
+    std::vector<const Node*> stack{top};
+    while (!stack.empty()) {
+        const Node* x = stack.back();
+        stack.pop_back();
+        n += x->IsText() ? x->Data().size() : 2;
+        if (const Element* e = x->AsElement())
+            for (const Node* c : e->ChildNodes()) stack.push_back(c);
+    }
+    return n;
+}
+
 }  // namespace
 
 bool IsWordChar(char32_t c) {
@@ -273,7 +288,10 @@ TextModel::TextModel(const Document& doc) : doc_(doc), body_(doc.Body()) {
     Element* body = doc.Body();
     writer_ = doc.ModelWriter = doc.NewWriterMark();
     if (!body) return;
-    std::u32string text;
+    // Room for the whole text at once: a big book's model is tens of
+    // megabytes, and growing it step by step copies it again and again.
+    std::vector<char32_t> text;
+    text.reserve(TextBytes(body));
     std::vector<TextRun> runs;
     Builder b(text, runs, 0, 0);
     b.BeginBody(body);
@@ -284,8 +302,8 @@ TextModel::TextModel(const Document& doc) : doc_(doc), body_(doc.Body()) {
         b.WalkTop(c);
     }
     b.EndBody(body);
-    text_.Assign(text);
-    runs_.Assign(runs);
+    text_.Adopt(std::move(text));
+    runs_.Adopt(std::move(runs));
 }
 
 TextModel::~TextModel() = default;
@@ -318,7 +336,7 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
     else
         start = StateOf(kids[a], it0->second);
 
-    std::u32string text;
+    std::vector<char32_t> text;
     std::vector<TextRun> runs;
     Builder bld(text, runs, start.len, start.runs);
     if (fromTop)
