@@ -1,6 +1,7 @@
 #include "bookdoc/OwnBookFile.h"
 
 #include "bookdoc/ChunkCodec.h"
+#include "bookdoc/MakerText.h"
 #include "bookdoc/OwnBookHost.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -10,14 +11,6 @@
 namespace bookdoc {
 
 namespace {
-
-void RemoveChars(std::string& text, std::string_view chars) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (chars.find(c) == std::string_view::npos) out += c;
-    text.swap(out);
-}
 
 void RemoveHeaderChars(std::string& text) {
     RemoveChars(text, std::string_view("\x03\x04<>", 4));
@@ -30,13 +23,6 @@ std::string CleanField(const std::string& box) {
 }
 
 }  // namespace
-
-std::string TrimBlanks(std::string_view text) {
-    size_t a = text.find_first_not_of(' ');
-    if (a == std::string_view::npos) return "";
-    size_t b = text.find_last_not_of(' ');
-    return std::string(text.substr(a, b - a + 1));
-}
 
 std::string MakeFcFileHeader(const FcHeaderFields& boxes, bool compressed) {
     std::string author = core::ReplaceAllCopy(TrimBlanks(boxes.Author), "\r\n", "\n");
