@@ -21,6 +21,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "platform/html/Dom.h"
+#include "platform/winapi/InputLimits.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/Transliteration.h"
 
@@ -352,8 +353,9 @@ bool FcFileMaker::SaveFcFile() {
     std::string output;
     const std::string& bookPath = BookMaker().BookFilePath;
     // A book that cannot be read is not saved as an empty one.
-    if (!work.empty() && !bookPath.empty() && core::FileExists(bookPath)) {
-        std::string text = core::ReadWholeFile(bookPath);
+    std::string text;
+    if (!work.empty() && core::ReadWholeFileWithin(bookPath, winapi::MaxBookFileBytes, text) ==
+                             core::ReadOutcome::Read) {
         std::string blocks;
         PrepareFcBookText(text, blocks, indent, B.HyphenateB, B.KeepPictureSizeB, work);
 

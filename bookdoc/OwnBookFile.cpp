@@ -1,5 +1,6 @@
 #include "bookdoc/OwnBookFile.h"
 
+#include "bookdoc/BookFileRead.h"
 #include "bookdoc/ChunkCodec.h"
 #include "bookdoc/MakerText.h"
 #include "bookdoc/OwnBookHost.h"
@@ -20,6 +21,21 @@ std::string CleanField(const std::string& box) {
     std::string s = TrimBlanks(box);
     RemoveHeaderChars(s);
     return s;
+}
+
+bool WriteCompressedFile(const std::string& sourcePath, const std::string& outputPath,
+                         const std::string& trailer, const FcHeaderFields& boxes) {
+    std::string packed;
+    if (!PackFileChunked(sourcePath, packed)) return false;
+    std::string file = MakeFcFileHeader(boxes, true);
+    file.reserve(file.size() + packed.size() + trailer.size());
+    file += packed;
+    file += trailer;
+    if (!core::WriteWholeFile(outputPath, file)) {
+        core::WriteErrorLog("cannot write file: " + outputPath);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -53,24 +69,9 @@ std::string MakeFcFileHeader(const FcHeaderFields& boxes, bool compressed) {
 
 bool WriteCompressedFcFile(const std::string& sourcePath, const std::string& outputPath,
                            const std::string& trailer, const FcHeaderFields& boxes) {
-    if (sourcePath.empty() || !core::FileExists(sourcePath)) {
-        core::WriteErrorLog("cannot read file: " + sourcePath);
-        return false;
-    }
-    std::string packed;
-    if (!CompressChunked(core::ReadWholeFile(sourcePath), packed)) {
-        core::WriteErrorLog("cannot compress file: " + sourcePath);
-        return false;
-    }
-    std::string file = MakeFcFileHeader(boxes, true);
-    file.reserve(file.size() + packed.size() + trailer.size());
-    file += packed;
-    file += trailer;
-    if (!core::WriteWholeFile(outputPath, file)) {
-        core::WriteErrorLog("cannot write file: " + outputPath);
-        return false;
-    }
-    return true;
+    return LoggedOnOutOfMemory(outputPath, false, [&] {
+        return WriteCompressedFile(sourcePath, outputPath, trailer, boxes);
+    });
 }
 
 std::string MakePictureDataBlock(const std::string& name, std::string_view bytes) {

@@ -19,6 +19,7 @@
 #include "core/ZoomTest.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
+#include "platform/winapi/InputLimits.h"
 #include "textlib/HtmlTextState.h"
 
 namespace mainwin {
@@ -91,11 +92,16 @@ std::string OpenCitationFile(std::string& inputPath) {
 }
 
 // Until the HTML importer registers, only the program's own blank page is
-// taken as it is; other HTML gets no working file.
+// taken as it is (a copy in the book folder, as an importer's result, so that
+// the close can keep it); other HTML gets no working file.
 std::string AcceptBlankPage(std::string& inputPath) {
     if (!core::EqualsNoCase(inputPath, BlankPagePath())) return "";
-    MainWin().AcceptHtmlAsIs = true;
-    return inputPath;
+    MainWinState& m = MainWin();
+    m.AcceptHtmlAsIs = true;
+    const std::string working =
+        core::JoinPath(m.BookFolder, core::FileOperation(core::FaFileName, inputPath));
+    core::FileOperation(core::FaCopyFiles, inputPath, working);
+    return working;
 }
 
 ImporterEntry Row(std::vector<std::string> ext, const char* status, bool reports = false) {
@@ -316,6 +322,13 @@ void CheckInputFile(std::string& path, std::string& extension, bool& ok) {
     }
     if (FileLength(path) < 10) {
         ShowMainMessage(Msg(MsgId::EmptyFile) + shown);
+        return;
+    }
+    // Refused from its size alone, before any importer reads it whole.
+    if (static_cast<uint64_t>(FileLength(path)) > winapi::MaxBookFileBytes) {
+        std::string text = Msg(MsgId::FileTooLarge);
+        text.replace(text.find("%1"), 2, std::to_string(winapi::MaxBookFileBytes >> 20));
+        ShowMainMessage(text + shown);
         return;
     }
     m.InputExtension = extension = LowerExtension(path);

@@ -2,10 +2,13 @@
 
 #include <filesystem>
 
+#include "bookdoc/FcFileMaker.h"
+#include "bookdoc/OwnBookFile.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
+#include "core/Instances.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
@@ -152,6 +155,50 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
 
 namespace {
 bool SaveSteps(const std::string& path, html::Document& doc);
+
+// An own book file gets the saved book in its own form: its header fields,
+// compression and picture blocks.
+bool WriteOwnBookFile(const std::string& input, std::string text) {
+    bookdoc::FcHeaderFields fields;
+    std::string head = core::ReadFileStart(input, 16);
+    bookdoc::ReadFcFileHeader(input, false, head, fields);
+    const bool compressed = head.size() > 9 && head[9] == '1';
+    const std::string work =
+        core::JoinPath(core::InstanceWorkFolder(), "writeback" + core::RandomDigitString(8));
+    if (!core::MakeDir(work)) return false;
+    std::string blocks;
+    bookdoc::PrepareFcBookText(text, blocks, core::Settings().FcFileParIndent, false, true, work);
+    bool ok = false;
+    if (compressed) {
+        const std::string unc = core::JoinPath(work, "book.unc");
+        ok = core::WriteWholeFile(unc, text) &&
+             bookdoc::WriteCompressedFcFile(unc, input, blocks, fields);
+    } else {
+        ok = core::WriteWholeFile(input, bookdoc::MakeFcFileHeader(fields, false) + text + blocks);
+    }
+    core::FileOperation(core::FaDeleteFolderTree, work);
+    return ok;
+}
+
+}  // namespace
+
+void KeepSavedBookInInputFile(const std::string& workingPath, const std::string& savedText) {
+    const CurrentBookRecord& b = MainWin().CurrentBook;
+    const std::string& input = b.InputPath;
+    if (input.empty() || core::EqualsNoCase(input, workingPath)) return;
+    const bool html0 = core::LowerAnsi(core::FileOperation(core::FaExtension, input)) == "html0";
+    if (!html0 || !core::FileExists(input)) {
+        // Imported books stay in the working file until they are saved as
+        // something else: say where that is.
+        if (core::IMainWindow* w = core::MainWindow())
+            w->SetStatusPanelText("msg",
+                                  Msg(MsgId::SavedInWorkingFile) + core::Utf8Text(workingPath));
+        return;
+    }
+    const bool own = bookdoc::HasFcHeaderMarker(core::ReadFileStart(input, 16));
+    const bool ok =
+        own ? WriteOwnBookFile(input, savedText) : core::WriteWholeFile(input, savedText);
+    if (!ok) core::WriteErrorLog("cannot save file: " + input);
 }
 
 bool SaveCurrentHTML(const std::string& path, html::Document& doc) {
@@ -196,7 +243,10 @@ bool SaveSteps(const std::string& path, html::Document& doc) {
     if (!ok) core::WriteErrorLog("cannot save file: " + path);
     if (h.ShowWaitWindow) h.ShowWaitWindow("", "");
     if (core::IMainWindow* w = core::MainWindow()) w->SetBusyPointer(false);
-    if (ok) core::Globals().BookSaved = true;
+    if (ok) {
+        core::Globals().BookSaved = true;
+        KeepSavedBookInInputFile(path, out);
+    }
     std::error_code ec;
     std::filesystem::current_path(core::ToFsPath(core::Core().ProgramFolder), ec);
     return ok;

@@ -1,9 +1,8 @@
 #include "zentel/Anchors.h"
 
-#include <fstream>
-#include <iterator>
 #include <set>
 
+#include "platform/winapi/InputLimits.h"
 #include "zentel/Log.h"
 #include "zentel/LrfFile.h"
 #include "zentel/Text.h"
@@ -47,12 +46,12 @@ class Cursor {
 // The file's bytes; a file that cannot be opened counts as empty, and the
 // log says so.
 std::string ReadAnchorFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        LogWarning(0, "The anchor file cannot be opened and counts as empty: " + path);
+    std::string bytes, message;
+    if (!winapi::ReadInputFile(path, winapi::MaxBookFileBytes, bytes, message)) {
+        LogWarning(0, "The anchor file cannot be read and counts as empty: " + message);
         return {};
     }
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return bytes;
 }
 
 // Operand sizes of the tags that the scans step over.

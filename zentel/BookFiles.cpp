@@ -1,8 +1,6 @@
 #include "zentel/BookFiles.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace zentel {
 namespace fs = std::filesystem;
@@ -44,13 +42,15 @@ bool ResolveBookFile(std::string_view name, std::string& fsPath) {
     return true;
 }
 
-bool ReadFileBytes(const std::string& fsPath, std::string& bytes) {
+bool ReadFileBytes(const std::string& fsPath, std::string& bytes, uint64_t limit,
+                   std::string* message) {
+    bytes.clear();
     std::error_code ec;
     if (!fs::is_regular_file(fsPath, ec)) return false;
-    std::ifstream in(fsPath, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    std::string reason;
+    bool ok = winapi::ReadInputFile(fsPath, limit, bytes, reason);
+    if (message) *message = reason;
+    return ok;
 }
 
 }  // namespace zentel

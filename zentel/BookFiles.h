@@ -1,8 +1,11 @@
 #pragma once
 // Files that the book source names (thumbnail, pictures, sounds, fonts) are
 // read only from inside the folder tree of the source document.
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "platform/winapi/InputLimits.h"
 
 namespace zentel {
 
@@ -14,7 +17,11 @@ const std::string& BookFolder();
 // it leads outside that folder tree (then `fsPath` is empty).
 bool ResolveBookFile(std::string_view name, std::string& fsPath);
 
-// Reads a whole file; false when it cannot be read.
-bool ReadFileBytes(const std::string& fsPath, std::string& bytes);
+// Reads a whole regular file in one read of its known size; false when it
+// cannot be read or is over the limit (a book's pictures, sounds and fonts go
+// into the book file whole, so the book file's limit bounds them). The reason
+// goes to `message` when one is given.
+bool ReadFileBytes(const std::string& fsPath, std::string& bytes,
+                   uint64_t limit = winapi::MaxBookFileBytes, std::string* message = nullptr);
 
 }  // namespace zentel

@@ -91,6 +91,22 @@ bool WriteOutputFile(const std::string& path, const std::string& data) {
     return true;
 }
 
+// The whole source in one read; a file over the limit is refused before it
+// is read, and the log says why.
+bool ReadSource(const std::string& fsPath, std::string& source) {
+    winapi::InputSizeCheck size = winapi::CheckInputSize(fsPath, winapi::MaxBookSourceBytes);
+    if (size.TooLarge) {
+        LogError(0, "The source file is too large: " + size.Message);
+        LogLine("強制終了");
+        return false;
+    }
+    std::string message;
+    if (ReadFileBytes(fsPath, source, winapi::MaxBookSourceBytes, &message)) return true;
+    LogLine(NoSuchFile);
+    if (!message.empty()) LogLine(message);
+    return false;
+}
+
 void DiscardOutput(const BookParser& p) {
     LogLine("次のファイルを削除します。:: " + p.outputName);
     std::error_code ec;
@@ -146,10 +162,7 @@ int32_t ParseDocument(BookParser& p, const std::string& sourcePath) {
         p.sourceFullPath = AbsolutePath(p.sourceName);
     }
     std::string source;
-    if (!ReadFileBytes(p.sourceFullPath, source)) {
-        LogLine(NoSuchFile);
-        return 0;
-    }
+    if (!ReadSource(p.sourceFullPath, source)) return 0;
     SetBookFolder(fs::path(p.sourceFullPath).parent_path().string());
 
     if (p.outputName.empty()) p.outputName = DeriveOutputName(p.sourceFullPath);

@@ -1,7 +1,6 @@
 #pragma once
-// Little-endian byte buffers and zlib helpers for LRF writers and readers.
+// Little-endian byte buffers for LRF writers and readers.
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -55,14 +54,5 @@ inline uint32_t GetU32(const uint8_t* p) {
 inline uint64_t GetU64(const uint8_t* p) {
     return static_cast<uint64_t>(GetU32(p)) | (static_cast<uint64_t>(GetU32(p + 4)) << 32);
 }
-
-// zlib format at the default level.
-Bytes ZlibCompress(const uint8_t* data, size_t n);
-inline Bytes ZlibCompress(const Bytes& b) {
-    return ZlibCompress(b.data(), b.size());
-}
-// Inflates zlib data whose uncompressed length is known; nothing when the data
-// are damaged or do not inflate to exactly that length.
-std::optional<Bytes> ZlibInflate(const uint8_t* data, size_t n, size_t expectedLength);
 
 }  // namespace lrfcommon

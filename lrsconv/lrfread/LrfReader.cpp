@@ -6,6 +6,7 @@
 
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/zlib/Zlib.h"
 
 namespace lrfread {
 
@@ -27,12 +28,11 @@ bool InflateStated(const uint8_t* p, size_t n, Bytes& out, std::string& error, c
         error = std::string(what) + ": implausible uncompressed length " + std::to_string(stated);
         return false;
     }
-    auto plain = ZlibInflate(p + 4, n - 4, static_cast<size_t>(stated));
-    if (!plain) {
+    out.clear();
+    if (!zlib::Uncompress(zlib::AsView(p + 4, n - 4), static_cast<size_t>(stated), out)) {
         error = std::string(what) + ": damaged compressed data";
         return false;
     }
-    out = std::move(*plain);
     return true;
 }
 
@@ -267,13 +267,14 @@ bool ReadBook(const Bytes& file, Book& book, std::string& error) {
         error = "implausible document information length";
         return false;
     }
-    auto info = ZlibInflate(h + HeaderSize, infoPacked, hd.DocInfoPlainLength);
-    if (!info) {
+    Bytes plainInfo;
+    if (!zlib::Uncompress(zlib::AsView(h + HeaderSize, infoPacked), hd.DocInfoPlainLength,
+                          plainInfo)) {
         error = "damaged document information";
         return false;
     }
-    for (size_t i = 0; i + 1 < info->size(); i += 2) {
-        char16_t c = static_cast<char16_t>(GetU16(&(*info)[i]));
+    for (size_t i = 0; i + 1 < plainInfo.size(); i += 2) {
+        char16_t c = static_cast<char16_t>(GetU16(&plainInfo[i]));
         if (i == 0 && c == 0xFEFF) {
             book.DocumentInfoHasBom = true;
             continue;

@@ -1,11 +1,10 @@
 #include "lrsconv/sourcepress/Builders.h"
 
-#include <zlib.h>
-
 #include <cstdlib>
 
 #include "lrsconv/sourcepress/Common.h"
 #include "lrsconv/sourcepress/Patterns.h"
+#include "platform/zlib/Zlib.h"
 
 namespace sourcepress {
 
@@ -313,18 +312,11 @@ void ObjectBuilder::PackStream() {
     stream_.clear();
     size_t length = data.size();
     if (noCompress_ != 2 && length > 1024) {
-        uLongf packedLength = std::max<uLongf>(compressBound(length), 2 * length);
-        std::string packed(packedLength, '\0');
-        int rc =
-            compress2(reinterpret_cast<Bytef*>(packed.data()), &packedLength,
-                      reinterpret_cast<const Bytef*>(data.data()), length, Z_DEFAULT_COMPRESSION);
-        if (rc != Z_OK || packedLength == 0) FatalError(Text(Msg::ZlibFailed));
-        if (packedLength < length) {
+        std::string framed;
+        Put32(framed, static_cast<uint32_t>(length));
+        if (!zlib::Compress(data, framed)) FatalError(Text(Msg::ZlibFailed));
+        if (framed.size() - 4 < length) {
             streamFlags_ |= StreamCompressed;
-            std::string framed;
-            framed.reserve(packedLength + 4);
-            Put32(framed, static_cast<uint32_t>(length));
-            framed.append(packed.data(), packedLength);
             data = std::move(framed);
         }
     }
@@ -557,6 +549,7 @@ std::string MapReference(const std::string& value) {
     auto& map = State().ObjidMap;
     auto it = map.find(value);
     if (it == map.end()) FatalError(Format(Msg::UnknownReference, {value}));
+    State().References.emplace(static_cast<uint32_t>(LeadingNumber(it->second)), value);
     return it->second;
 }
 

@@ -1,9 +1,7 @@
 #include "lrsconv/sourcepress/Common.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/InputLimits.h"
 
 namespace sourcepress {
 
@@ -260,10 +258,9 @@ bool ReadReferencedFile(const std::string& name, std::string& bytes) {
         if (f == full.end() || *b != *f) return false;
     }
     if (f == full.end() || !fs::is_regular_file(full, ec)) return false;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    // A named file goes into the book whole: the book file's limit bounds it.
+    std::string message;
+    return winapi::ReadInputFile(full.string(), winapi::MaxBookFileBytes, bytes, message);
 }
 
 }  // namespace sourcepress

@@ -31,6 +31,9 @@ struct ObjectRecord {
 // Everything one conversion run keeps; made empty at the start of a run.
 struct ConverterState {
     std::unordered_map<std::string, std::string> ObjidMap;
+    // Every id that an attribute referred to, with the first value that named
+    // it; checked against the built objects before the file is written.
+    std::unordered_map<uint32_t, std::string> References;
     std::vector<ObjectRecord> ObjectList;
     uint32_t NextId = 0;
     // Header or footer id -> the ids its placed objects bring into a page.

@@ -1,8 +1,6 @@
 #include "lrsconv/sourcepress/Converter.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "lrsconv/sourcepress/Builders.h"
 #include "lrsconv/sourcepress/Common.h"
@@ -11,14 +9,13 @@
 #include "lrsconv/sourcepress/Numbering.h"
 #include "lrsconv/sourcepress/Patterns.h"
 #include "lrsconv/sourcepress/Sections.h"
+#include "platform/winapi/InputLimits.h"
 
 namespace sourcepress {
 
 std::string ReadLrsSource(const std::string& path) {
-    std::ifstream in(std::filesystem::path(path), std::ios::binary);
-    if (!in) return {};
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return {};
+    std::string bytes, message;
+    if (!winapi::ReadInputFile(path, winapi::MaxBookSourceBytes, bytes, message)) return {};
     return Utf16ToUtf8(bytes);
 }
 
@@ -56,6 +53,34 @@ bool SectionText(const std::string& source, const char* name, std::string_view& 
     return SectionText(source, std::string("<") + name + ">", name, false, text);
 }
 
+// The section runs from the first Info start tag to the last end tag: it is
+// one element only when the first one stays open until that last end tag.
+bool SingleInfoRoot(std::string_view info) {
+    std::string lower = LowerAscii(info);
+    auto nameEnds = [&](size_t at) {
+        return at >= lower.size() ||
+               std::string_view(" \t\r\n/>").find(lower[at]) != std::string_view::npos;
+    };
+    // A start tag such as <Information> also opens the section: no check then.
+    if (lower.compare(0, 5, "<info") != 0 || !nameEnds(5)) return true;
+    int depth = 0;
+    for (size_t at = lower.find('<'); at != std::string::npos; at = lower.find('<', at + 1)) {
+        bool end = lower.compare(at, 6, "</info") == 0 && nameEnds(at + 6);
+        bool start = lower.compare(at, 5, "<info") == 0 && nameEnds(at + 5);
+        if (start) {
+            size_t close = lower.find('>', at);
+            if (close != std::string::npos && lower[close - 1] == '/') {
+                if (depth == 0) return false;  // a whole Info element of its own
+                continue;
+            }
+            ++depth;
+        } else if (end) {
+            if (--depth == 0) return lower.find('<', at + 1) == std::string::npos;
+        }
+    }
+    return depth == 0;
+}
+
 void Convert(const std::string& inputPath, const std::string& outputPath) {
     ResetState();
     InitTagTable();
@@ -63,6 +88,9 @@ void Convert(const std::string& inputPath, const std::string& outputPath) {
         std::filesystem::absolute(std::filesystem::path(inputPath)).parent_path();
 
     Print(Text(Msg::Step1));
+    // Refused before a byte is read, so that a huge file costs nothing.
+    winapi::InputSizeCheck size = winapi::CheckInputSize(inputPath, winapi::MaxBookSourceBytes);
+    if (size.TooLarge) FatalError(Format(Msg::SourceTooLarge, {size.Message}));
     std::string source = ReadLrsSource(inputPath);
     if (source.empty()) FatalError(Text(Msg::SourceUnreadable));
 
@@ -81,6 +109,7 @@ void Convert(const std::string& inputPath, const std::string& outputPath) {
     std::string_view info;
     if (!SectionText(source, "<Info[^>]*>", "Info", true, info))
         FatalError(Text(Msg::NoInfoSection));
+    if (!SingleInfoRoot(info)) FatalError(Text(Msg::InfoTwoRoots));
 
     Print(Text(Msg::Step2));
     std::string_view objects;
@@ -106,6 +135,7 @@ void Convert(const std::string& inputPath, const std::string& outputPath) {
     Print(Text(Msg::Step6));
     MakePages(main, pageTreeId);
 
+    CheckReferences();
     Print(Text(Msg::Step7));
     Print(Text(Msg::FinalStep));
     WriteLrfFile(header, outputPath);

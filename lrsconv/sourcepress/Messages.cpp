@@ -67,6 +67,12 @@ const std::array<Pair, static_cast<size_t>(Msg::Count)>& Table() {
         {"ERROR: Can't read data from thumbnail image", "ОШИБКА: миниатюра не прочитана"},
         {"ERROR: Document settings not found", "ОШИБКА: настройки документа не найдены"},
         {"ERROR: Can't write output file: %s", "ОШИБКА: не удалось записать выходной файл: %s"},
+        {"ERROR: Source file too large: %s", "ОШИБКА: исходный файл слишком велик: %s"},
+        {"ERROR: Object id [%s] is defined twice", "ОШИБКА: номер объекта [%s] задан дважды"},
+        {"ERROR: Object references [%s] point to no object",
+         "ОШИБКА: ссылка [%s] не указывает ни на один объект"},
+        {"ERROR: <Info> section holds more than one root element",
+         "ОШИБКА: в разделе <Info> больше одного корневого элемента"},
     }};
     return table;
 }

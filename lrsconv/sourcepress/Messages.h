@@ -55,6 +55,10 @@ enum class Msg {
     EmptyThumbnail,
     NoDocumentSettings,
     CantWriteOutput,
+    SourceTooLarge,
+    DuplicateObjectId,
+    DanglingReference,
+    InfoTwoRoots,
     Count
 };
 

@@ -1,5 +1,7 @@
 #include "lrsconv/sourcepress/Numbering.h"
 
+#include <unordered_set>
+
 #include "lrsconv/sourcepress/Common.h"
 #include "lrsconv/sourcepress/Patterns.h"
 
@@ -32,10 +34,21 @@ uint32_t NumberObjects(std::string_view document) {
         if (key.size() > 1) key = ReplaceAll(key, "\"", "");
         if (key.size() > 1) key = ReplaceAll(key, "objid=", "");
         key = DecodeEntities(key);
-        if (map.emplace(key, std::to_string(counter)).second) ++counter;
+        // Two objects of one id would leave every reference to it ambiguous.
+        if (!map.emplace(key, std::to_string(counter)).second)
+            FatalError(Format(Msg::DuplicateObjectId, {key}));
+        ++counter;
     }
     NumberStyleLabels(document);
     return counter;
+}
+
+void CheckReferences() {
+    std::unordered_set<uint32_t> built;
+    built.reserve(State().ObjectList.size());
+    for (const ObjectRecord& record : State().ObjectList) built.insert(record.Id);
+    for (const auto& [id, value] : State().References)
+        if (built.count(id) == 0) FatalError(Format(Msg::DanglingReference, {value}));
 }
 
 void NumberStyleLabels(std::string_view document) {

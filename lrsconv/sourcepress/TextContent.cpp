@@ -72,6 +72,7 @@ void InitTextAttrState(TextAttrState& state, const std::string& styleLabel) {
     }
     for (size_t i = 0; i < TrackedCount; ++i) state.Base[i] = state.Current[i] = it->second[i];
     state.Saved.clear();
+    state.Open.clear();
 }
 
 void PushSpan(TextAttrState& state, std::string& elementText, const std::string& name) {
@@ -90,6 +91,7 @@ void PushSpan(TextAttrState& state, std::string& elementText, const std::string&
         current = value;
     }
     if (!restore.empty()) restore = "<Span " + restore + ">";
+    state.Open[name].push_back(state.Saved.size());
     state.Saved.emplace_back(name, restore);
 }
 
@@ -97,16 +99,21 @@ void PopSpan(TextAttrState& state, std::string& out, const std::string& name) {
     if (name == "p") {
         RestoreAll(state, out);
         state.Saved.clear();
+        state.Open.clear();
         return;
     }
-    for (auto it = state.Saved.rbegin(); it != state.Saved.rend(); ++it) {
-        if (it->first != name) continue;
-        out = it->second;
-        for (auto& [index, value] : TrackedPairs(out))
-            state.Current[static_cast<size_t>(index)] = value;
-        it->first.clear();
-        return;
-    }
+    // The most recent unused entry of this name.
+    auto open = state.Open.find(name);
+    if (open == state.Open.end() || open->second.empty()) return;
+    auto& entry = state.Saved[open->second.back()];
+    open->second.pop_back();
+    out = entry.second;
+    for (auto& [index, value] : TrackedPairs(out))
+        state.Current[static_cast<size_t>(index)] = value;
+    entry.first.clear();
+    // Used entries at the end can never be found again: dropping them keeps
+    // nested spans from piling up.
+    while (!state.Saved.empty() && state.Saved.back().first.empty()) state.Saved.pop_back();
 }
 
 void RestoreAll(TextAttrState& state, std::string& out) {

@@ -3,6 +3,7 @@
 // the block's text style and the spans that changed them.
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct TextAttrState {
     std::array<std::string, TrackedCount> Current;
     // (lowercase element name, restore text); an empty name marks a used entry.
     std::vector<std::pair<std::string, std::string>> Saved;
+    // Element name -> the positions in Saved of its unused entries, the most
+    // recent last, so that a close finds its entry without a scan.
+    std::unordered_map<std::string, std::vector<size_t>> Open;
 };
 
 // Ends the run when the label names no element of the style section.

@@ -3,8 +3,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <new>
 
 #include "lrsconv/lrfcommon/LrfFormat.h"
+#include "platform/zlib/Zlib.h"
 
 namespace typemill {
 
@@ -286,10 +288,16 @@ void Compiler::AppendObject(Bytes& out, uint32_t id, uint16_t type, const Bytes&
 
 namespace {
 
+// zlib fails only when memory runs out; the compile then ends as it does for
+// any other allocation that fails.
+void Compress(const Bytes& plain, Bytes& out) {
+    if (!zlib::Compress(zlib::AsView(plain), out)) throw std::bad_alloc();
+}
+
 Bytes CompressStream(const Bytes& plain) {
     Bytes out;
     PutU32(out, static_cast<uint32_t>(plain.size()));
-    PutBytes(out, ZlibCompress(plain));
+    Compress(plain, out);
     return out;
 }
 
@@ -315,7 +323,8 @@ void Compiler::WriteLrfBook(Bytes& out) {
     Bytes info;
     PutU16(info, 0xFEFF);
     PutUtf16(info, documentInfo_);
-    Bytes packedInfo = ZlibCompress(info);
+    Bytes packedInfo;
+    Compress(info, packedInfo);
     if (packedInfo.size() + 4 > 0xFFFF) {
         Log.push_back("The book information is too long");
         return;

@@ -21,6 +21,7 @@
 #include "core/ProgramLifecycle.h"
 #include "core/SettingsDialog.h"
 #include "mainwin/DropPicture.h"
+#include "mainwin/LastBook.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
 #include "mainwin/Navigation.h"
@@ -236,7 +237,13 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
 }
 
 void Form1::Show_book(std::string& path) {
+    navigated_ = false;
     mainwin::Show_book(path, *bookSurface_);
+    // A failed opening leaves the shown book as it was: so are its title and status.
+    if (!navigated_) {
+        SetCaption(shownCaption_);
+        SetStatusPanelText("msg", "");
+    }
 }
 
 void Form1::SaveCurrentHTML(const std::string& path) {
@@ -247,6 +254,7 @@ void Form1::SaveCurrentHTML(const std::string& path) {
 // ---- the book view's navigations and loading chain
 
 void Form1::NavigateBook(const std::string& url) {
+    navigated_ = true;
     browser_->Navigate(url);
 }
 
@@ -328,7 +336,8 @@ void Form1::OnReadyStateChange() {
         f.NewEmptyBook = false;
         TimerBlank.StartOnce(200);
     }
-    SetCaption("Foliocrafter - " + core::Utf8Text(m.CurrentBook.BookName));
+    shownCaption_ = "Foliocrafter - " + core::Utf8Text(m.CurrentBook.BookName);
+    SetCaption(shownCaption_);
     ++readyCount_;
 }
 
@@ -452,6 +461,7 @@ void Form1::OnClose(wxCloseEvent& e) {
     surface_->ProcessMessages();
     core::AskToSaveChanges();
     core::Settings().OpenFolder = MainWin().LastOpenFolder;
+    if (core::SettingsOwnedByThisRun()) KeepLastBook();
     core::StopCoreServices(*this);
     if (WindowHooked) {
         core::UnhookWindow(this);

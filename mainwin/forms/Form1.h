@@ -121,6 +121,10 @@ class Form1 : public wxFrame,
     int16_t BookWindowResizeCount = 0;
     wxPoint dropPoint_{-1, -1};
     int handlerDoc_ = 0;
+    // The title of the book the view shows, and whether the last opening got
+    // as far as loading its book.
+    std::string shownCaption_ = "Foliocrafter";
+    bool navigated_ = false;
 };
 
 }  // namespace mainwin

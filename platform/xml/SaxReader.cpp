@@ -4,9 +4,8 @@
 #include <libxml/parserInternals.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+
+#include "platform/winapi/InputLimits.h"
 
 namespace xml {
 namespace {
@@ -50,8 +49,11 @@ class Session : public SaxLocator {
         ctxt_->sax = &sax;
         ctxt_->userData = this;
         // Predefined entities and character references are substituted; no
-        // DTD is loaded and nothing is fetched from the network.
-        xmlCtxtUseOptions(ctxt_, XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_NOWARNING);
+        // DTD is loaded and nothing is fetched from the network. Big books
+        // pass the parser's default limits (10,000,000 bytes of lookup, 256
+        // levels of nesting): the readers' own size limit bounds the input.
+        xmlCtxtUseOptions(ctxt_,
+                          XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
         ctxt_->userData = this;
         xmlParseDocument(ctxt_);
         result.ok = ctxt_->wellFormed && !aborted_ && error_.empty();
@@ -164,13 +166,12 @@ SaxResult ParseSaxMemory(std::string_view data, SaxContentHandler& handler) {
 }
 
 SaxResult ParseSaxFile(const std::string& fsPath, SaxContentHandler& handler) {
-    std::ifstream in(fsPath, std::ios::binary);
-    if (!in) {
+    std::string data, message;
+    if (!winapi::ReadInputFile(fsPath, winapi::MaxBookSourceBytes, data, message)) {
         SaxResult r;
-        r.message = "cannot open " + fsPath;
+        r.message = message;
         return r;
     }
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return ParseSaxMemory(data, handler);
 }
 

@@ -50,7 +50,8 @@ struct SaxResult {
 // byte-order mark or the declaration). No network, no external entities.
 SaxResult ParseSaxMemory(std::string_view data, SaxContentHandler& handler);
 
-// Reads the file and parses it; a file that cannot be read fails with a message.
+// Reads the file and parses it; a file that cannot be read, or one over the
+// book sources' size limit, fails with a message.
 SaxResult ParseSaxFile(const std::string& fsPath, SaxContentHandler& handler);
 
 }  // namespace xml

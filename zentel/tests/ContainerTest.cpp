@@ -298,6 +298,40 @@ TEST(Compile, RegistrationFailuresEndTheCompile) {
     }
 }
 
+// A reference that names no object stops the compile (an id defined twice
+// is refused at registration, above).
+TEST(Compile, ReferencesThatResolveToNothingEndTheCompile) {
+    struct Case {
+        const char* what;
+        std::string from, to;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"contents object", "refobj=\"tb_1\" refpage", "refobj=\"ghost\" refpage",
+         "ＴＯＣの指定が異常です。"},
+        {"contents page", "refpage=\"pg_1\">First", "refpage=\"ghost\">First",
+         "ＴＯＣの指定が異常です。"},
+        {"page style", "pagestyle=\"ps_gen\" objid=\"pg_1\"", "pagestyle=\"ghost\" objid=\"pg_1\"",
+         "Can not find PageStyle object."},
+        {"block style", "objid=\"tb_1\" blockstyle=\"bs_p\"", "objid=\"tb_1\" blockstyle=\"ghost\"",
+         "Invalid blockstyle name"},
+        {"jump target", "</Objects>",
+         "<Button objid=\"but_1\"><PushButton><JumpTo refpage=\"ghost\" refobj=\"tb_1\"/>"
+         "</PushButton></Button></Objects>",
+         "Can not find object."},
+    };
+    for (const Case& c : cases) {
+        Workspace ws;
+        std::string lrs = PlainBook(2);
+        ASSERT_NE(lrs.find(c.from), std::string::npos) << c.what;
+        lrs.replace(lrs.find(c.from), c.from.size(), c.to);
+        EXPECT_EQ(ws.Compile(lrs), 0) << c.what;
+        EXPECT_TRUE(Workspace::Logged(c.message)) << c.what << "\n" << Workspace::AllLines();
+        EXPECT_TRUE(Workspace::Logged("強制終了")) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(ws.Path("book.lrf"))) << c.what;
+    }
+}
+
 TEST(Compile, CurrentDirectoryIsRestoredOnEveryPath) {
     std::string before = std::filesystem::current_path().string();
     Workspace ws;

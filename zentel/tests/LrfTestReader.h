@@ -1,12 +1,12 @@
 #pragma once
 // A small reader of LRF books for the tests: header, object table, objects
 // and their tags.
-#include <zlib.h>
-
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "platform/zlib/Zlib.h"
 
 namespace zentel_test {
 
@@ -19,12 +19,8 @@ inline uint32_t U32(const std::string& d, size_t p) {
 }
 
 inline std::string Inflate(const std::string& packed, size_t size) {
-    std::string out(size, '\0');
-    uLongf len = static_cast<uLongf>(size);
-    if (uncompress(reinterpret_cast<Bytef*>(out.data()), &len,
-                   reinterpret_cast<const Bytef*>(packed.data()), packed.size()) != Z_OK)
-        return "<inflate failed>";
-    out.resize(len);
+    std::string out;
+    if (!zlib::Uncompress(packed, size, out)) return "<inflate failed>";
     return out;
 }
 

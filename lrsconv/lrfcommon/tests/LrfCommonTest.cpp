@@ -34,20 +34,6 @@ TEST(LrfBytes, LittleEndianAndColours) {
     EXPECT_EQ(GetU32(b.data() + 2), 0x01020304u);
 }
 
-TEST(LrfBytes, ZlibRoundTripAndDamage) {
-    Bytes plain;
-    for (int i = 0; i < 5000; ++i) plain.push_back(static_cast<uint8_t>(i % 7));
-    Bytes packed = ZlibCompress(plain);
-    ASSERT_FALSE(packed.empty());
-    auto back = ZlibInflate(packed.data(), packed.size(), plain.size());
-    ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(*back, plain);
-    // A wrong expected length or cut data is refused.
-    EXPECT_FALSE(ZlibInflate(packed.data(), packed.size(), plain.size() - 1).has_value());
-    EXPECT_FALSE(ZlibInflate(packed.data(), packed.size(), plain.size() + 1).has_value());
-    EXPECT_FALSE(ZlibInflate(packed.data(), packed.size() / 2, plain.size()).has_value());
-}
-
 TEST(LrfPictureTypes, ByExtension) {
     EXPECT_EQ(PictureTypeOfExtension(".jpeg"), StreamJpeg);
     EXPECT_EQ(PictureTypeOfExtension(".JPG"), 0);

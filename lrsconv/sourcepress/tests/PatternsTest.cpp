@@ -91,23 +91,23 @@ TEST(DecodeEntities, DecodesEachReferenceOnce) {
     for (auto& [in, out] : cases) EXPECT_EQ(DecodeEntities(in), out) << in;
 }
 
-TEST(NumberObjects, RepeatedObjidKeepsItsNumberAndLabelsNameTheirElement) {
+TEST(NumberObjects, ObjidsInOrderAndLabelsNameTheirElement) {
     ResetState();
     std::string doc =
-        "<A objid=\"a\"/><B objid=\"b\"/><C objid=\"a\"/>"
-        "<TextStyle stylelabel=\"ts\" objid=\"b\" x=\"1\"/><PageStyle stylelabel=\"lonely\" "
+        "<A objid=\"a\"/><B objid=\"b\"/>"
+        "<TextStyle stylelabel=\"ts\" objid=\"c\" x=\"1\"/><PageStyle stylelabel=\"lonely\" "
         "fontsize=\"1\"/>";
-    EXPECT_EQ(NumberObjects(doc), 52u);
+    EXPECT_EQ(NumberObjects(doc), 53u);
     EXPECT_EQ(LookupId("a"), 50u);
     EXPECT_EQ(LookupId("b"), 51u);
-    EXPECT_EQ(LookupId("ts"), 51u);
+    EXPECT_EQ(LookupId("ts"), 52u);
     EXPECT_EQ(State().ObjidMap.at("lonely"), "0");
     EXPECT_EQ(LookupId("missing"), 0u);
     EXPECT_EQ(ObjidOf("<C objid=\"a\">"), 50u);
     ResetState();
 }
 
-TEST(NumberObjects, FailsWithoutObjidsOrStyleLabels) {
+TEST(NumberObjects, FailsWithoutObjidsOrStyleLabelsAndOnARepeatedObjid) {
     ResetState();
     try {
         NumberObjects("<A/>");
@@ -120,6 +120,12 @@ TEST(NumberObjects, FailsWithoutObjidsOrStyleLabels) {
         FAIL();
     } catch (const FatalErrorSignal& e) {
         EXPECT_EQ(e.Message, "ERROR: Objects STYLES not found in LRS");
+    }
+    try {
+        NumberObjects("<A objid=\"a\"/><B objid=\"b\"/><C objid=\"a\"/>");
+        FAIL();
+    } catch (const FatalErrorSignal& e) {
+        EXPECT_EQ(e.Message, "ERROR: Object id [a] is defined twice");
     }
     ResetState();
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <sstream>
 
@@ -9,6 +8,7 @@
 #include "lrsconv/sourcepress/Converter.h"
 #include "lrsconv/sourcepress/LrfOutput.h"
 #include "lrsconv/sourcepress/LrfTags.h"
+#include "platform/zlib/Zlib.h"
 
 using namespace sptest;
 
@@ -16,12 +16,10 @@ namespace {
 
 std::string DocInfoText(const LrfBook& book) {
     uint16_t d = book.Get16(76);
-    uLongf length = book.Get32(84);
-    std::string out(length, '\0');
-    if (uncompress(reinterpret_cast<Bytef*>(out.data()), &length,
-                   reinterpret_cast<const Bytef*>(book.Bytes.data() + 88), d - 4) != Z_OK)
+    std::string out;
+    if (!zlib::Uncompress(std::string_view(book.Bytes).substr(88, d - 4), book.Get32(84), out))
         return "(broken)";
-    return sourcepress::Utf16ToUtf8(out.substr(0, length));
+    return sourcepress::Utf16ToUtf8(out);
 }
 
 bool Contains(const std::string& text, const std::string& part) {

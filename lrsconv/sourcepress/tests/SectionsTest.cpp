@@ -181,6 +181,46 @@ TEST(Sections, StructureErrorsEndTheRun) {
     }
 }
 
+// A reference must reach a built object and an id must name one object;
+// the document information must be one element. Each stops the run with a
+// message naming it, and the old book stays.
+TEST(Sections, DanglingReferencesAndTwiceDefinedIdsEndTheRun) {
+    struct Case {
+        const char* What;
+        std::string From, To, Message;
+    };
+    LrsParts base;
+    const std::string block = "<TextBlock textstyle=\"ts\" objid=\"tb1\"";
+    const Case cases[] = {
+        {"unknown id", "refobj=\"tb1\"", "refobj=\"ghost\"",
+         "ERROR: Object references [ghost] not found in object map"},
+        {"id of an element that makes no object", "refobj=\"tb1\"", "refobj=\"imp\"",
+         "ERROR: Object references [imp] point to no object"},
+        {"style label without an objid", block, "<TextBlock textstyle=\"loose\" objid=\"tb1\"",
+         "ERROR: Object references [loose] point to no object"},
+        {"page id twice", "</Page>\n", "</Page>\n<Page pagestyle=\"ps\" objid=\"pg1\">\n</Page>\n",
+         "ERROR: Object id [pg1] is defined twice"},
+        {"block id that a style has", block, "<TextBlock textstyle=\"ts\" objid=\"ts1\"",
+         "ERROR: Object id [ts1] is defined twice"},
+        {"two information roots", "</Info>\n", "</Info>\n<Info version=\"1.0\"></Info>\n",
+         "ERROR: <Info> section holds more than one root element"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        WriteBytes(folder.File("out.lrf"), "old book");
+        LrsParts parts;
+        parts.Styles += "<TextStyle stylelabel=\"loose\" fontsize=\"1\"/>\n";
+        parts.Objects = "<Import objid=\"imp\" file=\"x.lrs\"/>\n";
+        std::string lrs = MakeLrs(parts);
+        ASSERT_NE(lrs.find(c.From), std::string::npos) << c.What;
+        lrs.replace(lrs.find(c.From), c.From.size(), c.To);
+        RunResult r = Convert(folder, lrs);
+        EXPECT_EQ(r.ExitCode, 1) << c.What;
+        EXPECT_NE(r.Output.find("\n" + c.Message), std::string::npos) << c.What << "\n" << r.Output;
+        EXPECT_EQ(r.Lrf, "old book") << c.What;
+    }
+}
+
 TEST(Sections, StyleWithoutObjidIsSkipped) {
     TempFolder folder;
     LrsParts parts;

@@ -1,7 +1,5 @@
 #include "TestSupport.h"
 
-#include <zlib.h>
-
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -11,6 +9,7 @@
 #include "lrsconv/sourcepress/Common.h"
 #include "lrsconv/sourcepress/Converter.h"
 #include "lrsconv/sourcepress/LrfTags.h"
+#include "platform/zlib/Zlib.h"
 
 namespace sptest {
 
@@ -172,15 +171,13 @@ bool DecodeObject(const std::string& b, size_t start, size_t length, LrfObject& 
             pos += 2;
             o.Stream = o.RawStream;
             if (o.StreamFlags & 0x100) {
-                uLongf full = sourcepress::Get32(o.RawStream, 0);
-                std::string out(full, '\0');
-                if (uncompress(reinterpret_cast<Bytef*>(out.data()), &full,
-                               reinterpret_cast<const Bytef*>(o.RawStream.data() + 4),
-                               o.RawStream.size() - 4) != Z_OK) {
+                o.Stream.clear();
+                if (o.RawStream.size() < 4 ||
+                    !zlib::Uncompress(std::string_view(o.RawStream).substr(4),
+                                      sourcepress::Get32(o.RawStream, 0), o.Stream)) {
                     error = "stream does not inflate";
                     return false;
                 }
-                o.Stream = out.substr(0, full);
             }
             continue;
         }

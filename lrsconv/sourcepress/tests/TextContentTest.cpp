@@ -58,6 +58,15 @@ TEST(TextContent, InlineElementsBecomeTextTags) {
          std::string(P) + "{F5B7}2{F5B8}x{F5A2}"},
         {"<P><EmpLine emplineposition=\"after\" emplinetype=\"solid\">u</EmpLine></P>",
          "fontsize=\"100\"", std::string(P) + "{F579:0200}{F57A:1000}{F5C1}u{F5C2}{F5A2}"},
+        // Nested spans close innermost first, each restoring what it changed.
+        {"<P><Bold><Bold><Bold>x</Bold></Bold></Bold></P>", "fontweight=\"400\"",
+         std::string(P) +
+             "{F515:2003}{F515:4006}{F515:800C}x{F515:4006}{F515:2003}{F515:9001}{F5A2}"},
+        // A close finds its own span under a later one; a close without an
+        // open span of its name changes nothing.
+        {"<P><Span fontsize=\"120\">a<Bold>b</Span>c</Bold>d</Span>e</P>",
+         "fontsize=\"100\" fontweight=\"400\"",
+         std::string(P) + "{F511:7800}a{F515:2003}b{F511:6400}c{F515:9001}de{F5A2}"},
     };
     for (const Case& c : cases) EXPECT_EQ(Content(c.Content, c.Style), c.Expected) << c.Content;
 }

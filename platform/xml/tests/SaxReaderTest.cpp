@@ -77,3 +77,45 @@ TEST(SaxReader, ExternalEntitiesAreNotLoaded) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts elements and text bytes, without keeping them.
+struct Counter : xml::SaxContentHandler {
+    size_t elements = 0;
+    size_t textBytes = 0;
+    int StartElement(std::string_view, std::string_view, const xml::SaxAttributes&) override {
+        ++elements;
+        return 0;
+    }
+    int Characters(std::string_view t) override {
+        textBytes += t.size();
+        return 0;
+    }
+};
+
+// Books of tens of megabytes (past the parser's default lookup limit of
+// 10,000,000 bytes) and inline spans nested deeper than its default of 256
+// levels parse; UTF-16 as the book sources are saved, and UTF-8.
+TEST(SaxReader, BigAndDeepDocumentsParse) {
+    const size_t paragraphs = 200000, depth = 1000;
+    std::string utf8 = "<?xml version=\"1.0\"?><book>";
+    for (size_t i = 0; i < paragraphs; ++i) utf8 += "<P>Some words of a paragraph</P>\n";
+    for (size_t i = 0; i < depth; ++i) utf8 += "<Bold>";
+    for (size_t i = 0; i < depth; ++i) utf8 += "</Bold>";
+    utf8 += "</book>";
+    std::string utf16 = "\xFF\xFE";
+    for (char c : std::string("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") + utf8.substr(21)) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    for (const std::string* data : {&utf8, &utf16}) {
+        Counter c;
+        xml::SaxResult result = xml::ParseSaxMemory(*data, c);
+        EXPECT_TRUE(result.ok) << data->size() << ": " << result.message;
+        EXPECT_EQ(c.elements, 1 + paragraphs + depth);
+        EXPECT_EQ(c.textBytes, paragraphs * 26);
+    }
+}
+
+}  // namespace

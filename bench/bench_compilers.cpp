@@ -1,0 +1,221 @@
+// The three LRS compilers on one generated book of 20 MB (UTF-16LE, as the
+// main program saves it), each from the source file to the book file, timed
+// against a zlib compression of the same bytes measured in the same run: the
+// ratio says how far a compiler stands from a plain pass over its input.
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "lrsconv/sourcepress/Converter.h"
+#include "lrsconv/typemill/Typemill.h"
+#include "platform/winapi/CodePages.h"
+#include "platform/winapi/FileSystem.h"
+#include "zentel/BookParser.h"
+
+namespace {
+
+constexpr size_t BookBytes = size_t{20} << 20;
+
+const std::string Gif(
+    "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00,"
+    "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+    43);
+
+std::string Utf16Le(const std::string& utf8) {
+    std::u16string wide = winapi::MultiByteToWideChar(winapi::Utf8CodePage, utf8);
+    std::string out;
+    out.reserve(wide.size() * 2);
+    for (char16_t c : wide) {
+        out += static_cast<char>(c & 0xFF);
+        out += static_cast<char>(c >> 8);
+    }
+    return out;
+}
+
+const char* const Head = R"(<?xml version="1.0" encoding="UTF-16"?>
+<NyraZentel version="1.0">
+<Property/>
+<BookInformation>
+<Info version="1.0">
+<BookInfo>
+<Title reading="">Война &amp; мир</Title>
+<Author reading="">Лев Толстой</Author>
+<BookID>FBabc123</BookID>
+<Category>Genre: prose</Category>
+<FreeText></FreeText>
+</BookInfo>
+<DocInfo>
+<CThumbnail file="thumb.gif"/>
+<Language>ru</Language>
+<Creator>Foliocrafter</Creator>
+<CreationDate>01.02.2026</CreationDate>
+<Producer>Foliocrafter</Producer>
+<SumPage>%PAGES%</SumPage>
+</DocInfo>
+</Info>
+<TOC>
+<TocLabel refobj="im_cov" refpage="pg_cov">Book Cover</TocLabel>
+)";
+
+const char* const Cover =
+    R"(<Page pagestyle="ps_cov" objid="pg_cov"><ImageBlock x0="0" y0="0" x1="600" y1="800" )"
+    R"(xsize="600" ysize="800" refstream="streem_cov" objid="im_cov" topskip="0" )"
+    R"(sidemargin="0" blockstyle="bs_cov">
+</ImageBlock>
+</Page>
+)";
+
+const char* const Tail = R"(</Main>
+<Style>
+<PageStyle stylelabel="ps_gen" objid="ps1" setemptyview="empty" setwaitprop="noreplay" pageposition="any" bgimagemode="fix" evensidemargin="0" oddsidemargin="0" footheight="0" footspace="0" headheight="0" headsep="0" layout="LrTb" textheight="760" textwidth="575" topmargin="0"/>
+<TextStyle stylelabel="ts_p" objid="ts_p1" fontfacename="Vellumin" fontsize="100" fontwidth="-10" wordspace="25" fontescapement="0" fontorientation="0" textcolor="0x00000000" letterspace="0" charspace="0" baselineskip="120" linespace="0" parindent="0" parskip="0" rubyalign="start" rubyoverhang="none" rubyadjust="none" empdotsposition="before" empdotscode="0xfe46" emplineposition="before" emplinetype="none" column="1" columnsep="0" align="head" textlinewidth="10" linecolor="0x00000000" fontweight="400"/>
+<BlockStyle stylelabel="bs_p" objid="bs_p1" blockwidth="575" blockheight="760" blockrule="horz-adjustable" layout="LrTb" framecolor="0x00000000" framemode="square" framewidth="0" topskip="0" sidemargin="0" footskip="0" bgimagemode="fix"/>
+<PageStyle stylelabel="ps_cov" objid="ps_covim" setemptyview="show" setwaitprop="noreplay" pageposition="any" bgimagemode="fix" textwidth="600" textheight="800" evensidemargin="0" oddsidemargin="0" topmargin="0" footheight="0" footspace="0" headheight="0" headsep="0" layout="LrTb"/>
+<BlockStyle stylelabel="bs_cov" objid="bs_covim" blockwidth="600" blockheight="800" sidemargin="0" topskip="0" blockrule="horz-adjustable" layout="LrTb" framecolor="0x00000000" framemode="square" framewidth="0" footskip="0" bgimagemode="fix"/>
+<BookStyle stylelabel="book" objid="5">
+<SetDefault rubyalign="center" rubyoverhang="none" rubyadjust="none" empdotsposition="before" empdotscode="0x30fb" emplineposition="after" emplinetype="solid" empdotsfontname="Mincho" setwaitprop="noreplay"/>
+<BookSetting bindingdirection="Lr" dpi="1600" screenwidth="600" screenheight="800" colordepth="24"/>
+</BookStyle>
+</Style>
+<Objects>
+<ImageStream encoding="GIF" file="cover.gif" objid="streem_cov">
+</ImageStream>
+)";
+
+// One page of paragraphs with bold, italic and sized spans, a footnote link
+// (a character button) on every tenth page, as the LRS writer makes them.
+std::string BookPage(int n, std::string& toc, std::string& objects) {
+    const std::string para =
+        "<P>      Длинная строка текста с <Bold>жирным</Bold> словом, <Italic>курсивом</Italic> "
+        "и <Span fontsize=\"80\">мелким</Span> шрифтом &amp; знаками &#8212; as the writer "
+        "makes it.</P>\n";
+    std::string id = std::to_string(n);
+    std::string page = "<Page pagestyle=\"ps_gen\" objid=\"pg_" + id +
+                       "\"><TextBlock textstyle=\"ts_p\" objid=\"tb_" + id +
+                       "\" blockstyle=\"bs_p\"><P/>\n<P>Глава " + id + "</P>\n";
+    for (int k = 0; k < 24; ++k) page += para;
+    if (n % 10 == 0) {
+        toc += "<TocLabel refobj=\"tb_" + id + "\" refpage=\"pg_" + id + "\">Глава " + id +
+               "</TocLabel>\n";
+        objects += "<Button objid=\"but_" + id + "\">\n<PushButton>\n<JumpTo refpage=\"pg_" + id +
+                   "\" refobj=\"tb_" + id + "\"/>\n</PushButton>\n</Button>\n";
+        page += "<P><CharButton refobj=\"but_" + id +
+                "\"><EmpLine emplineposition=\"after\" emplinetype=\"solid\">ссылка</EmpLine>"
+                "</CharButton></P><CR/>\n";
+    }
+    return page + "</TextBlock>\n</Page>\n";
+}
+
+// The whole book as UTF-16LE bytes with a byte-order mark, about `bytes` long.
+std::string MakeBook(size_t bytes) {
+    std::string pages, toc, objects;
+    size_t size = 0;
+    int n = 0;
+    while (size < bytes) {
+        std::string page = BookPage(++n, toc, objects);
+        size += 2 * winapi::MultiByteToWideChar(winapi::Utf8CodePage, page).size();
+        pages += page;
+    }
+    std::string head = Head;
+    head.replace(head.find("%PAGES%"), 7, std::to_string(n + 1));
+    return "\xFF\xFE" + Utf16Le(head + toc + "</TOC>\n</BookInformation>\n<Main>\n" + Cover +
+                                pages + Tail + objects + "</Objects>\n</NyraZentel>\n");
+}
+
+// The book and its pictures in a folder of their own, made once.
+struct BookFolder {
+    std::string Folder;
+    std::string Source;
+    std::string Bytes;
+    BookFolder() {
+        Folder = winapi::MakeTempFolder("compilers-bench-");
+        Source = Folder + "/book.lrs";
+        Bytes = MakeBook(BookBytes);
+        std::ofstream(Source, std::ios::binary) << Bytes;
+        std::ofstream(Folder + "/thumb.gif", std::ios::binary) << Gif;
+        std::ofstream(Folder + "/cover.gif", std::ios::binary) << Gif;
+    }
+    ~BookFolder() { winapi::RemoveTree(Folder); }
+};
+
+BookFolder& Book() {
+    static BookFolder book;
+    return book;
+}
+
+double Seconds(const std::function<bool()>& run, bool& ok) {
+    auto start = std::chrono::steady_clock::now();
+    ok = run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The reference: zlib's one-call compression at its default level.
+bool Compress(const std::string& bytes) {
+    uLongf size = compressBound(bytes.size());
+    std::string out(size, '\0');
+    return compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                     reinterpret_cast<const Bytef*>(bytes.data()), bytes.size(),
+                     Z_DEFAULT_COMPRESSION) == Z_OK;
+}
+
+bool RunTypemill() {
+    std::ostringstream sink;
+    return typemill::RunTypemill({Book().Source, Book().Folder + "/typemill.lrf"}, sink) == 0;
+}
+
+bool RunSourcepress() {
+    std::ostringstream sink;
+    return sourcepress::ConvertLrsToLrf(Book().Source, Book().Folder + "/sourcepress.lrf", sink) ==
+           0;
+}
+
+bool RunZentel() {
+    zentel::CreateParser();
+    zentel::BookParser& parser = *zentel::Zentel().parser;
+    parser.outputName = Book().Folder + "/zentel.lrf";
+    bool ok = zentel::ParseDocument(parser, Book().Source) == 1;
+    zentel::ReleaseParser();
+    return ok;
+}
+
+void CompileAgainstZlib(benchmark::State& state, const char* name, bool (*compile)()) {
+    const std::string& bytes = Book().Bytes;
+    double compiler = 0, zlib = 0;
+    for (auto _ : state) {
+        bool ok = false, packed = false;
+        zlib += Seconds([&] { return Compress(bytes); }, packed);
+        compiler += Seconds(compile, ok);
+        if (!ok || !packed) state.SkipWithError("the compile failed");
+    }
+    double mb = static_cast<double>(bytes.size()) / (1 << 20);
+    double ratio = compiler / zlib;
+    state.counters["MB"] = mb;
+    state.counters["ratio_to_zlib"] = ratio;
+    std::printf("%s: %.1f MB of LRS in %.0f ms, zlib %.0f ms, ratio %.1fx\n", name, mb,
+                compiler * 1000 / state.iterations(), zlib * 1000 / state.iterations(), ratio);
+}
+
+void BM_Typemill(benchmark::State& state) {
+    CompileAgainstZlib(state, "Typemill", &RunTypemill);
+}
+void BM_Sourcepress(benchmark::State& state) {
+    CompileAgainstZlib(state, "Sourcepress", &RunSourcepress);
+}
+void BM_ZentelParser(benchmark::State& state) {
+    CompileAgainstZlib(state, "ZentelParser", &RunZentel);
+}
+
+BENCHMARK(BM_Typemill)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Sourcepress)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ZentelParser)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();
