@@ -64,13 +64,6 @@ std::vector<html::Element*> ElementsWithId(html::Document& doc, const std::strin
     return out;
 }
 
-std::string Trimmed(const std::string& text) {
-    size_t a = text.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    size_t b = text.find_last_not_of(' ');
-    return text.substr(a, b - a + 1);
-}
-
 using core::ReplaceAll;
 
 // The level labels of the section marks, worked out before any mark changes.
@@ -241,9 +234,9 @@ void CheckSectionMarks() {
     if (starts.empty() && ends.empty()) return;
     state.BookHasSectionMarks = true;
     if (!starts.empty())
-        state.SectionMarksShown = !Trimmed(starts.front()->InnerText()).empty();
+        state.SectionMarksShown = !core::TrimBlanks(starts.front()->InnerText()).empty();
     else
-        state.SectionMarksShown = !Trimmed(ends.front()->InnerText()).empty();
+        state.SectionMarksShown = !core::TrimBlanks(ends.front()->InnerText()).empty();
 }
 
 void ShowHideSections(const std::string& action) {

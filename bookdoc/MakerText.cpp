@@ -1,5 +1,7 @@
 #include "bookdoc/MakerText.h"
 
+#include "textlib/TextPrimitives.h"
+
 namespace bookdoc {
 
 void SqueezeRuns(std::string& text, std::string_view piece) {
@@ -19,40 +21,13 @@ void SqueezeRuns(std::string& text, std::string_view piece) {
     text.swap(out);
 }
 
+// In place, over the text library's scanners.
 void ReplaceTags(std::string& text, std::string_view with) {
-    std::string out;
-    out.reserve(text.size());
-    size_t p = 0;
-    for (;;) {
-        size_t lt = text.find('<', p);
-        if (lt == std::string::npos) break;
-        size_t gt = text.find('>', lt + 1);
-        if (gt == std::string::npos) break;
-        out.append(text, p, lt - p);
-        out += with;
-        p = gt + 1;
-    }
-    out.append(text, p, std::string::npos);
-    text.swap(out);
+    text = textlib::ReplaceTags(text, with);
 }
 
 void ReplaceEntities(std::string& text, size_t maxInner, std::string_view with) {
-    std::string out;
-    out.reserve(text.size());
-    size_t p = 0;
-    while (p < text.size()) {
-        if (text[p] == '&') {
-            size_t q = p + 1;
-            while (q < text.size() && q - p - 1 <= maxInner && text[q] != ';') ++q;
-            if (q < text.size() && text[q] == ';' && q - p - 1 <= maxInner) {
-                out += with;
-                p = q + 1;
-                continue;
-            }
-        }
-        out += text[p++];
-    }
-    text.swap(out);
+    text = textlib::ReplaceEntityForms(text, with, maxInner);
 }
 
 void RemoveChars(std::string& text, std::string_view chars) {

@@ -2,6 +2,7 @@
 
 #include "bookdoc/BookFileRead.h"
 #include "bookdoc/ChunkCodec.h"
+#include "bookdoc/MakerText.h"
 #include "bookdoc/OwnBookHost.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -11,14 +12,6 @@
 namespace bookdoc {
 
 namespace {
-
-void RemoveChars(std::string& text, std::string_view chars) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (chars.find(c) == std::string_view::npos) out += c;
-    text.swap(out);
-}
 
 void RemoveHeaderChars(std::string& text) {
     RemoveChars(text, std::string_view("\x03\x04<>", 4));
@@ -46,13 +39,6 @@ bool WriteCompressedFile(const std::string& sourcePath, const std::string& outpu
 }
 
 }  // namespace
-
-std::string TrimBlanks(std::string_view text) {
-    size_t a = text.find_first_not_of(' ');
-    if (a == std::string_view::npos) return "";
-    size_t b = text.find_last_not_of(' ');
-    return std::string(text.substr(a, b - a + 1));
-}
 
 std::string MakeFcFileHeader(const FcHeaderFields& boxes, bool compressed) {
     std::string author = core::ReplaceAllCopy(TrimBlanks(boxes.Author), "\r\n", "\n");

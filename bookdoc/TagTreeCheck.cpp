@@ -448,13 +448,7 @@ std::string GetTagNameAndKind(const std::string& tag, int16_t& kind, int codePag
         if (c != '<' && c != '>') name += c;
     size_t slash = name.find('/');
     if (slash != std::string::npos) name.erase(slash, 1);
-    size_t first = name.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        name.clear();
-    } else {
-        size_t last = name.find_last_not_of(' ');
-        name = name.substr(first, last - first + 1);
-    }
+    name = core::TrimBlanks(name);
     size_t blank = name.find(' ');
     if (blank != std::string::npos) name.resize(blank);
     name = core::UpperInCodePage(name, codePage);

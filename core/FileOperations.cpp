@@ -12,18 +12,12 @@
 
 #include "core/CoreState.h"
 #include "core/Paths.h"
+#include "core/StringHelpers.h"
 #include "platform/winapi/FileSystem.h"
 #include "platform/winapi/InputLimits.h"
 
 namespace core {
 namespace {
-
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
 
 bool EndsWithBackslash(const std::string& s) {
     return !s.empty() && s.back() == '\\';
@@ -222,8 +216,8 @@ DateTime FileTime(const std::string& path, bool creation) {
 }  // namespace
 
 bool FileExists(const std::string& path) {
-    if (Trim(path).empty()) return false;
-    if (Trim(FileOperation(FaFileName, path)).empty()) return false;
+    if (TrimBlanks(path).empty()) return false;
+    if (TrimBlanks(FileOperation(FaFileName, path)).empty()) return false;
     std::string p = path;
     if (p.size() >= 4 && EndsWithBackslash(p)) p.pop_back();
     return winapi::FindEntryExists(ToFsPath(p));

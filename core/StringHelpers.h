@@ -23,6 +23,7 @@ namespace core {
 // lives in the platform layer, where the code-page tables are; the folders
 // above take it from here.
 using winapi::AsciiLowerTable;
+using winapi::DecodePercentEscapes;
 using winapi::EqualsFolded;
 using winapi::EqualsNoCaseAscii;
 using winapi::FindFolded;

@@ -15,6 +15,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
 #include "core/ZoomTest.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
@@ -234,18 +235,7 @@ std::string FileUrlPath(const std::string& url) {
     if (url.rfind("file:", 0) != 0) return "";
     std::string p = url.substr(5);
     while (p.size() > 1 && p[0] == '/' && p[1] == '/') p.erase(0, 1);
-    std::string d;
-    for (size_t i = 0; i < p.size(); ++i) {
-        if (p[i] == '%' && i + 2 < p.size() &&
-            std::isxdigit(static_cast<unsigned char>(p[i + 1])) &&
-            std::isxdigit(static_cast<unsigned char>(p[i + 2]))) {
-            d += static_cast<char>(std::stoi(p.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            d += p[i];
-        }
-    }
-    return d;
+    return core::DecodePercentEscapes(p);
 }
 
 std::string UrlOfPath(std::string path) {

@@ -51,4 +51,8 @@ std::string ReplaceAllCopy(std::string_view text, std::string_view find,
 void ReplaceAll(std::string& text, std::string_view find, std::string_view replacement,
                 const unsigned char* fold = nullptr);
 
+// Every "%" and two hexadecimal digits of a url replaced by the byte they
+// give; a "%" without two digits stays as it is.
+std::string DecodePercentEscapes(std::string_view text);
+
 }  // namespace winapi

@@ -56,3 +56,11 @@ TEST(StringKit, LetterCase) {
     EXPECT_EQ(UpperInCodePage("\xFF", 1252), "\x9F");
     EXPECT_EQ(LowerInCodePage("\xAA", 1251), "\xBA");
 }
+
+TEST(StringKit, PercentEscapesOfUrls) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/a%20b%2Fc", "/a b/c"}, {"%e0%C0", "\xE0\xC0"}, {"100%", "100%"}, {"%2", "%2"},
+        {"%zz%41", "%zzA"},       {"%%41", "%A"},
+    };
+    for (const auto& [url, bytes] : cases) EXPECT_EQ(DecodePercentEscapes(url), bytes) << url;
+}
