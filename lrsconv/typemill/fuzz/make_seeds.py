@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the seed sources of the Typemill fuzz target into a folder: the
-books of the compiler tests as UTF-16LE files with a byte-order mark."""
+"""Writes the seed sources of the Typemill fuzz target (corpus/fuzz_typemill
+beside this script, or the folder given): the books of the compiler tests as
+UTF-16LE files with a byte-order mark."""
 import pathlib
 import shutil
 import sys
 
 root = pathlib.Path(__file__).resolve().parents[3]
-out = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "typemill-seeds")
+here = pathlib.Path(__file__).resolve().parent
+out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else here / "corpus" / "fuzz_typemill"
 out.mkdir(parents=True, exist_ok=True)
 
 STYLES = ('<Style>\r\n<PageStyle stylelabel="ps" objid="ps1" layout="LrTb" textwidth="600" '
