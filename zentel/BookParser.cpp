@@ -161,8 +161,12 @@ int32_t ParseDocument(BookParser& p, const std::string& sourcePath) {
         }
         p.sourceFullPath = AbsolutePath(p.sourceName);
     }
-    std::string source;
-    if (!ReadSource(p.sourceFullPath, source)) return 0;
+    BookSource source;
+    {
+        std::string bytes;
+        if (!ReadSource(p.sourceFullPath, bytes)) return 0;
+        source = PrepareSource(std::move(bytes));
+    }
     SetBookFolder(fs::path(p.sourceFullPath).parent_path().string());
 
     if (p.outputName.empty()) p.outputName = DeriveOutputName(p.sourceFullPath);

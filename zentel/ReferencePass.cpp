@@ -1,8 +1,10 @@
 // The reference pass: links between the objects of the book, and the check
 // of every style reference against the style labels.
+#include "platform/winapi/CodePages.h"
 #include "zentel/Handlers.h"
 #include "zentel/Log.h"
 #include "zentel/Passes.h"
+#include "zentel/Text.h"
 
 namespace zentel {
 namespace {
@@ -198,8 +200,47 @@ class RefTreeHandler : public DefaultContentHandler {
 
 }  // namespace
 
-bool RunPass(std::string_view source, xml::SaxContentHandler& handler) {
-    xml::SaxResult result = xml::ParseSaxMemory(source, handler);
+namespace {
+
+bool IsUtf16Le(std::string_view bytes) {
+    if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') return true;
+    return bytes.size() >= 4 && bytes.substr(0, 4) == std::string_view("<\0?\0", 4);
+}
+
+// The code units of UTF-16LE bytes; false at a surrogate without its pair.
+bool Utf16Units(std::string_view bytes, std::u16string& units) {
+    units.resize(bytes.size() / 2);
+    for (size_t i = 0; i < units.size(); ++i)
+        units[i] = static_cast<char16_t>(GetU16(bytes, 2 * i));
+    for (size_t i = 0; i < units.size(); ++i) {
+        char16_t u = units[i];
+        if (u < 0xD800 || u > 0xDFFF) continue;
+        bool paired =
+            u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF;
+        if (!paired) return false;
+        ++i;
+    }
+    return bytes.size() % 2 == 0;
+}
+
+}  // namespace
+
+BookSource PrepareSource(std::string fileBytes) {
+    BookSource source;
+    std::u16string units;
+    if (IsUtf16Le(fileBytes) && Utf16Units(fileBytes, units)) {
+        fileBytes.clear();
+        fileBytes.shrink_to_fit();
+        source.bytes = winapi::WideCharToMultiByte(winapi::Utf8CodePage, units);
+        source.encoding = xml::SaxEncoding::Utf8;
+    } else {
+        source.bytes = std::move(fileBytes);
+    }
+    return source;
+}
+
+bool RunPass(const BookSource& source, xml::SaxContentHandler& handler) {
+    xml::SaxResult result = xml::ParseSaxMemory(source.bytes, handler, source.encoding);
     if (!result.ok) {
         LogLine("ファイルが正しくありません");
         if (!result.aborted && !result.message.empty())
@@ -210,7 +251,7 @@ bool RunPass(std::string_view source, xml::SaxContentHandler& handler) {
     return true;
 }
 
-bool RunReferencePass(std::string_view source, StyleLabelList& styleLabels, ReferenceTree& tree) {
+bool RunReferencePass(const BookSource& source, StyleLabelList& styleLabels, ReferenceTree& tree) {
     RefTreeHandler handler(styleLabels, tree);
     return RunPass(source, handler);
 }

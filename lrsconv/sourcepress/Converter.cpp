@@ -1,5 +1,7 @@
 #include "lrsconv/sourcepress/Converter.h"
 
+#include <string.h>
+
 #include <filesystem>
 
 #include "lrsconv/sourcepress/Builders.h"
@@ -23,34 +25,55 @@ namespace {
 
 // The last occurrence of an end tag (ASCII letters in any case), or npos.
 size_t LastEndTag(std::string_view source, size_t from, const std::string& endTag) {
-    for (size_t pos = source.size(); pos >= from + endTag.size(); --pos) {
-        size_t at = pos - endTag.size();
-        if (source[at] == '<' && EqualsNoCase(source.substr(at, endTag.size()), endTag)) return at;
+    size_t end = source.size();
+    while (end >= from + endTag.size()) {
+        const void* found = memrchr(source.data() + from, '<', end - from);
+        if (!found) break;
+        size_t at = static_cast<size_t>(static_cast<const char*>(found) - source.data());
+        if (at + endTag.size() <= source.size() &&
+            EqualsNoCase(source.substr(at, endTag.size()), endTag))
+            return at;
+        end = at;
     }
     return std::string_view::npos;
 }
 
+// The first start tag "<Name>" (letters in any case), or with attributes
+// "<Name[^>]*>": its offset and length, or npos.
+std::pair<size_t, size_t> FirstStartTag(std::string_view source, std::string_view name,
+                                        bool attributes) {
+    for (size_t at = source.find('<'); at != std::string_view::npos;
+         at = source.find('<', at + 1)) {
+        size_t after = at + 1 + name.size();
+        if (after > source.size() || !EqualsNoCase(source.substr(at + 1, name.size()), name))
+            continue;
+        size_t close = attributes ? source.find('>', after) : after;
+        if (close < source.size() && source[close] == '>') return {at, close + 1 - at};
+        if (attributes) break;  // no ">" further on: no start tag at all
+    }
+    return {std::string_view::npos, 0};
+}
+
 // A section from its first start tag to its last end tag, as the greedy
 // pattern "<Name>(.*)</Name>" takes it, found by two plain searches so that a
-// large section costs one pass. With `whole` the tags are part of the text.
-bool SectionText(const std::string& source, const std::string& startPattern, const char* name,
-                 bool whole, std::string_view& text) {
-    Found start = Search(startPattern, source);
-    if (!start.Ok) return false;
+// large section costs one pass. With `whole` the tags are part of the text
+// (and the start tag may carry attributes).
+bool SectionText(const std::string& source, const char* name, bool whole, std::string_view& text) {
+    auto [start, length] = FirstStartTag(source, name, whole);
+    if (start == std::string_view::npos) return false;
     std::string endTag = std::string("</") + LowerAscii(name) + ">";
-    size_t from = start.Positions[0] + start.Groups[0].size();
+    size_t from = start + length;
     size_t at = LastEndTag(source, from, endTag);
     if (at == std::string_view::npos) return false;
     if (whole)
-        text = std::string_view(source).substr(start.Positions[0],
-                                               at + endTag.size() - start.Positions[0]);
+        text = std::string_view(source).substr(start, at + endTag.size() - start);
     else
         text = std::string_view(source).substr(from, at - from);
     return true;
 }
 
 bool SectionText(const std::string& source, const char* name, std::string_view& text) {
-    return SectionText(source, std::string("<") + name + ">", name, false, text);
+    return SectionText(source, name, false, text);
 }
 
 // The section runs from the first Info start tag to the last end tag: it is
@@ -107,8 +130,7 @@ void Convert(const std::string& inputPath, const std::string& outputPath) {
     Print(Format(Msg::PageTreeObjectId, {std::to_string(pageTreeId)}));
 
     std::string_view info;
-    if (!SectionText(source, "<Info[^>]*>", "Info", true, info))
-        FatalError(Text(Msg::NoInfoSection));
+    if (!SectionText(source, "Info", true, info)) FatalError(Text(Msg::NoInfoSection));
     if (!SingleInfoRoot(info)) FatalError(Text(Msg::InfoTwoRoots));
 
     Print(Text(Msg::Step2));
