@@ -104,19 +104,8 @@ bool SingleInfoRoot(std::string_view info) {
     return depth == 0;
 }
 
-void Convert(const std::string& inputPath, const std::string& outputPath) {
-    ResetState();
-    InitTagTable();
-    State().SourceFolder =
-        std::filesystem::absolute(std::filesystem::path(inputPath)).parent_path();
-
-    Print(Text(Msg::Step1));
-    // Refused before a byte is read, so that a huge file costs nothing.
-    winapi::InputSizeCheck size = winapi::CheckInputSize(inputPath, winapi::MaxBookSourceBytes);
-    if (size.TooLarge) FatalError(Format(Msg::SourceTooLarge, {size.Message}));
-    std::string source = ReadLrsSource(inputPath);
-    if (source.empty()) FatalError(Text(Msg::SourceUnreadable));
-
+// The sections and objects of the source, steps 1 to 5: the header made.
+LrfHeader BuildSections(const std::string& source, uint32_t& pageTreeId) {
     std::string_view style;
     if (!SectionText(source, "Style", style)) FatalError(Text(Msg::NoStyleSection));
     State().StyleText = std::string(style);
@@ -124,7 +113,7 @@ void Convert(const std::string& inputPath, const std::string& outputPath) {
     Print(Text(Msg::CalculatingObjects));
     uint32_t next = NumberObjects(source);
     uint32_t tocId = next + 1;
-    uint32_t pageTreeId = next + 2;
+    pageTreeId = next + 2;
     State().NextId = pageTreeId;
     Print(Format(Msg::TocObjectId, {std::to_string(tocId)}));
     Print(Format(Msg::PageTreeObjectId, {std::to_string(pageTreeId)}));
@@ -150,7 +139,13 @@ void Convert(const std::string& inputPath, const std::string& outputPath) {
     Print(Text(Msg::Step5));
     LrfHeader header = PrepareHeader();
     MakeDocInfo(info, header, State().StyleText);
+    return header;
+}
 
+// The book's bytes from the source text (UTF-8); every failure ends the run.
+std::string BuildBook(const std::string& source) {
+    uint32_t pageTreeId = 0;
+    LrfHeader header = BuildSections(source, pageTreeId);
     std::string_view main;
     if (!SectionText(source, "Main", main)) FatalError(Text(Msg::NoMainSection));
 
@@ -160,18 +155,34 @@ void Convert(const std::string& inputPath, const std::string& outputPath) {
     CheckReferences();
     Print(Text(Msg::Step7));
     Print(Text(Msg::FinalStep));
-    WriteLrfFile(header, outputPath);
+    return AssembleLrfFile(header);
+}
+
+void StartRun(const std::filesystem::path& sourceFolder) {
+    ResetState();
+    InitTagTable();
+    State().SourceFolder = std::filesystem::absolute(sourceFolder);
+    Print(Text(Msg::Step1));
+}
+
+void Convert(const std::string& inputPath, const std::string& outputPath) {
+    StartRun(std::filesystem::absolute(std::filesystem::path(inputPath)).parent_path());
+    // Refused before a byte is read, so that a huge file costs nothing.
+    winapi::InputSizeCheck size = winapi::CheckInputSize(inputPath, winapi::MaxBookSourceBytes);
+    if (size.TooLarge) FatalError(Format(Msg::SourceTooLarge, {size.Message}));
+    std::string source = ReadLrsSource(inputPath);
+    if (source.empty()) FatalError(Text(Msg::SourceUnreadable));
+    WriteLrfBytes(BuildBook(source), outputPath);
     Print(Text(Msg::Completed));
 }
 
-}  // namespace
-
-int ConvertLrsToLrf(const std::string& inputPath, const std::string& outputPath,
-                    std::ostream& out) {
+// Runs a conversion step and turns its failure into the exit code.
+template <typename Step>
+int RunGuarded(std::ostream& out, Step step) {
     State().Out = &out;
     int code = 0;
     try {
-        Convert(inputPath, outputPath);
+        step();
     } catch (const FatalErrorSignal& e) {
         out << "\n" << e.Message;
         code = 1;
@@ -184,6 +195,29 @@ int ConvertLrsToLrf(const std::string& inputPath, const std::string& outputPath,
     ResetState();
     State().Out = nullptr;
     return code;
+}
+
+}  // namespace
+
+int ConvertLrsBytes(std::string_view lrsBytes, const std::filesystem::path& sourceFolder,
+                    std::string& lrf, std::ostream& out) {
+    lrf.clear();
+    int code = RunGuarded(out, [&] {
+        StartRun(sourceFolder);
+        if (lrsBytes.size() > winapi::MaxBookSourceBytes)
+            FatalError(Format(Msg::SourceTooLarge, {std::to_string(lrsBytes.size())}));
+        std::string source = Utf16ToUtf8(lrsBytes);
+        if (source.empty()) FatalError(Text(Msg::SourceUnreadable));
+        lrf = BuildBook(source);
+        Print(Text(Msg::Completed));
+    });
+    if (code != 0) lrf.clear();
+    return code;
+}
+
+int ConvertLrsToLrf(const std::string& inputPath, const std::string& outputPath,
+                    std::ostream& out) {
+    return RunGuarded(out, [&] { Convert(inputPath, outputPath); });
 }
 
 int RunSourcepress(const std::vector<std::string>& args, std::ostream& out) {
