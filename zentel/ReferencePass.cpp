@@ -1,5 +1,7 @@
 // The reference pass: links between the objects of the book, and the check
 // of every style reference against the style labels.
+#include <algorithm>
+
 #include "platform/winapi/CodePages.h"
 #include "zentel/Handlers.h"
 #include "zentel/Log.h"
@@ -207,11 +209,8 @@ bool IsUtf16Le(std::string_view bytes) {
     return bytes.size() >= 4 && bytes.substr(0, 4) == std::string_view("<\0?\0", 4);
 }
 
-// The code units of UTF-16LE bytes; false at a surrogate without its pair.
-bool Utf16Units(std::string_view bytes, std::u16string& units) {
-    units.resize(bytes.size() / 2);
-    for (size_t i = 0; i < units.size(); ++i)
-        units[i] = static_cast<char16_t>(GetU16(bytes, 2 * i));
+// True when every surrogate of the units stands in a pair.
+bool SurrogatesPaired(std::u16string_view units) {
     for (size_t i = 0; i < units.size(); ++i) {
         char16_t u = units[i];
         if (u < 0xD800 || u > 0xDFFF) continue;
@@ -220,18 +219,37 @@ bool Utf16Units(std::string_view bytes, std::u16string& units) {
         if (!paired) return false;
         ++i;
     }
-    return bytes.size() % 2 == 0;
+    return true;
+}
+
+// UTF-16LE bytes as UTF-8, a piece at a time so that the whole source never
+// stands in memory a third time; false at a surrogate without its pair.
+bool Utf16LeToUtf8(std::string_view bytes, std::string& utf8) {
+    constexpr size_t PieceUnits = size_t{1} << 16;
+    if (bytes.size() % 2 != 0) return false;
+    const size_t units = bytes.size() / 2;
+    utf8.clear();
+    utf8.reserve(bytes.size());
+    std::u16string piece;
+    for (size_t at = 0; at < units;) {
+        size_t n = std::min(units - at, PieceUnits);
+        piece.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            piece[i] = static_cast<char16_t>(GetU16(bytes, 2 * (at + i)));
+        // A pair split by the piece's end goes whole into the next piece.
+        if (at + n < units && piece.back() >= 0xD800 && piece.back() <= 0xDBFF) piece.pop_back();
+        if (!SurrogatesPaired(piece)) return false;
+        utf8 += winapi::WideCharToMultiByte(winapi::Utf8CodePage, piece);
+        at += piece.size();
+    }
+    return true;
 }
 
 }  // namespace
 
 BookSource PrepareSource(std::string fileBytes) {
     BookSource source;
-    std::u16string units;
-    if (IsUtf16Le(fileBytes) && Utf16Units(fileBytes, units)) {
-        fileBytes.clear();
-        fileBytes.shrink_to_fit();
-        source.bytes = winapi::WideCharToMultiByte(winapi::Utf8CodePage, units);
+    if (IsUtf16Le(fileBytes) && Utf16LeToUtf8(fileBytes, source.bytes)) {
         source.encoding = xml::SaxEncoding::Utf8;
     } else {
         source.bytes = std::move(fileBytes);
