@@ -39,7 +39,7 @@ BookMakerHooks Defaults() {
     // The document model already gives texts in the document's code page.
     h.EncodeTextForCodePage = [](std::string&, int) {};
     h.PrepareBookHtmlForSave = [](std::string& html, bool, bool) {
-        ReplaceAllText(html, "\r\n ", " ");
+        core::ReplaceAll(html, "\r\n ", " ");
     };
     h.AppendFb2DescriptionSpan = DefaultAppendFb2DescriptionSpan;
     h.MakePictureDataBlocks = DefaultMakePictureDataBlocks;

@@ -18,7 +18,7 @@ html::Document* Doc() {
 }
 
 std::string NoLineBreaks(std::string text) {
-    ReplaceAllText(text, "\r\n", "");
+    core::ReplaceAll(text, "\r\n", "");
     return text;
 }
 
@@ -59,13 +59,13 @@ bool IsEmptyLines(const std::string& text) {
 // become blanks too, and trimming at the end is the caller's choice.
 std::string CleanMetaLine(const std::string& text, bool trimAtEnd) {
     std::string s = TrimBlanks(text);
-    ReplaceAllText(s, "&lt;", "<");
-    ReplaceAllText(s, "&gt;", ">");
+    core::ReplaceAll(s, "&lt;", "<");
+    core::ReplaceAll(s, "&gt;", ">");
     ReplaceTags(s, " ");
     ReplaceEntities(s, 8, " ");
     SqueezeRuns(s, " ");
     s = TrimBlanks(s);
-    ReplaceAllText(s, "\r\n", " ");
+    core::ReplaceAll(s, "\r\n", " ");
     SqueezeRuns(s, " ");
     return trimAtEnd ? TrimBlanks(s) : s;
 }
@@ -76,30 +76,6 @@ html::Element* SecondInside(const char* id) {
     html::Element* e = doc->AllNamed(id).Item(0);
     if (!e) return nullptr;
     return e->All().Item(1);
-}
-
-char LowerByte(char c) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (c >= 'A' && c <= 'Z') return static_cast<char>(c + 32);
-    if (u >= 192 && u <= 223) return static_cast<char>(u + 32);  // Cyrillic capitals
-    if (u == 168) return static_cast<char>(184);
-    return c;
-}
-
-// Every occurrence of `word` (ASCII letter case ignored) replaced by a blank.
-void ReplaceWordNoCase(std::string& text, std::string_view word) {
-    std::string out;
-    out.reserve(text.size());
-    size_t p = 0;
-    for (;;) {
-        size_t f = FindNoCase(text, word, p);
-        if (f == std::string::npos) break;
-        out.append(text, p, f - p);
-        out += ' ';
-        p = f + word.size();
-    }
-    out.append(text, p, std::string::npos);
-    text.swap(out);
 }
 
 // The words of a text split at blanks, dashes and underscores, with the
@@ -191,7 +167,7 @@ void GetSeriesFromSubtitle(std::string& seriesName, std::string& seriesNumber) {
     seriesNumber.clear();
     std::string s = GetBookSubtitle();
     if (s.empty()) return;
-    ReplaceAllText(s, "\t", " ");
+    core::ReplaceAll(s, "\t", " ");
     RemoveChars(s, "\"");
     s = TrimBlanks(s);
     if (s.size() < 3 || s.front() != '(' || s.back() != ')') return;
@@ -226,17 +202,18 @@ std::string MakeSeriesShortTag() {
     const std::string s = GetBookSubtitle();
     if (s.size() <= 3 || s.front() != '(' || s.back() != ')') return "";
     std::string inner = TrimBlanks(s.substr(1, s.size() - 2));
-    ReplaceWordNoCase(inner, "the ");
+    core::ReplaceAll(inner, "the ", " ", core::AsciiLowerTable());
     inner = TrimBlanks(inner);
-    ReplaceWordNoCase(inner, "a ");
+    core::ReplaceAll(inner, "a ", " ", core::AsciiLowerTable());
     inner = TrimBlanks(inner);
     const std::vector<std::string> words = SeriesWords(inner);
     // Brackets holding punctuation alone leave no word to make a tag from.
     if (words.empty() || inner.empty()) return "";
     const std::string number = words.back().size() <= 3 ? words.back() : "";
     std::string tag = "(";
-    tag += LowerByte(inner[0]);
-    if (words.size() != 2 && words.size() >= 2) tag += LowerByte(words[words.size() - 2][0]);
+    tag += core::LowerAnsi(inner.substr(0, 1));
+    if (words.size() != 2 && words.size() >= 2)
+        tag += core::LowerAnsi(words[words.size() - 2].substr(0, 1));
     tag += number + ")";
     return TrimBlanks(tag);
 }
@@ -246,9 +223,9 @@ std::string GetAnnotationText() {
     if (!e) return "";
     std::string s = e->OuterHtml();
     if (s.empty()) return "";
-    ReplaceAllText(s, " \r\n", " ");
-    ReplaceAllText(s, "\r\n", "");
-    ReplaceAllText(s, "</DIV>", "\r\n");
+    core::ReplaceAll(s, " \r\n", " ");
+    core::ReplaceAll(s, "\r\n", "");
+    core::ReplaceAll(s, "</DIV>", "\r\n");
     SqueezeRuns(s, " ");
     s = TrimBlanks(textlib::HtmlToPlainText(s, false));
     EncodeForDocument(s);
@@ -258,15 +235,15 @@ std::string GetAnnotationText() {
 std::string GetAnnotationParagraphs() {
     std::string s = GetAnnotationText();
     if (s.empty()) return "";
-    ReplaceAllText(s, "\r\n", "</p><p>");
+    core::ReplaceAll(s, "\r\n", "</p><p>");
     s = "<p>" + s + "</p>";
     SqueezeRuns(s, " ");
-    ReplaceAllText(s, "<p> ", "<p>");
-    ReplaceAllText(s, " <p>", "<p>");
-    ReplaceAllText(s, "</p> ", "</p>");
-    ReplaceAllText(s, " </p>", "</p>");
-    ReplaceAllText(s, "<p></p>", "");
-    ReplaceAllText(s, "</p>", "</p>\r\n");
+    core::ReplaceAll(s, "<p> ", "<p>");
+    core::ReplaceAll(s, " <p>", "<p>");
+    core::ReplaceAll(s, "</p> ", "</p>");
+    core::ReplaceAll(s, " </p>", "</p>");
+    core::ReplaceAll(s, "<p></p>", "");
+    core::ReplaceAll(s, "</p>", "</p>\r\n");
     return TrimBlanks(s);
 }
 

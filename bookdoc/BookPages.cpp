@@ -216,31 +216,32 @@ namespace {
 const char* const LineSpanOpenings[] = {"<SPAN id=title>",    "<SPAN id=subtitle>",
                                         "<SPAN id=epigraph>", "<SPAN id=cite>",
                                         "<SPAN id=verse>",    "<SPAN id=txtaut>"};
+
+// Blanks squeezed, and line ends put before the line spans and around span
+// ends and breaks: the first steps of both line layouts of the source.
+void LineEndsAroundSpansAndBreaks(std::string& text) {
+    Squeeze(text, " ");
+    txt::RemoveBlanksBetweenTags(text, true, true);
+    Replace(text, "\r\n ", "\r\n");
+    for (const char* o : LineSpanOpenings) Replace(text, o, std::string(CrLf) + o);
+    Replace(text, "</SPAN>", "\r\n</SPAN>\r\n");
+    Replace(text, "<BR>", "\r\n<BR>\r\n");
 }
+}  // namespace
 
 void AddLineEndsAtElements(std::string& text, bool keepEntities) {
     if (!keepEntities) {
         Replace(text, "&lt;", "\x8B");
         Replace(text, "&gt;", "\x9B");
     }
-    Squeeze(text, " ");
-    txt::RemoveBlanksBetweenTags(text, true, true);
-    Replace(text, "\r\n ", "\r\n");
-    for (const char* o : LineSpanOpenings) Replace(text, o, std::string(CrLf) + o);
-    Replace(text, "</SPAN>", "\r\n</SPAN>\r\n");
-    Replace(text, "<BR>", "\r\n<BR>\r\n");
+    LineEndsAroundSpansAndBreaks(text);
     text = core::RegExpReplace(text, "(</H[^>]*>)", "\r\n$1\r\n", false);
     Replace(text, "</DIV>", "</DIV>\r\n");
     Squeeze(text, CrLf);
 }
 
 std::string FormatHtml0SourceLines(std::string& text) {
-    Squeeze(text, " ");
-    txt::RemoveBlanksBetweenTags(text, true, true);
-    Replace(text, "\r\n ", "\r\n");
-    for (const char* o : LineSpanOpenings) Replace(text, o, std::string(CrLf) + o);
-    Replace(text, "</SPAN>", "\r\n</SPAN>\r\n");
-    Replace(text, "<BR>", "\r\n<BR>\r\n");
+    LineEndsAroundSpansAndBreaks(text);
     Replace(text, "<DIV", "\r\n<DIV");
     Squeeze(text, CrLf);
     Replace(text, "\xA0", "&nbsp;");

@@ -1,6 +1,7 @@
 #include "bookdoc/BookdocMessages.h"
 
 #include "bookdoc/OwnBookHost.h"
+#include "core/Paths.h"
 
 namespace bookdoc {
 
@@ -24,6 +25,14 @@ const Pair Messages[] = {
     {BookdocMsg::FileNotFound, "file not found: ", "файл не найден: "},
     {BookdocMsg::DamagedFile, "the file is damaged: ", "файл повреждён: "},
     {BookdocMsg::CannotWriteFile, "cannot write file: ", "не удалось записать файл: "},
+    {BookdocMsg::FileTooLarge,
+     "the file is larger than %1 MB and is not opened: ", "файл больше %1 МБ и не открыт: "},
+    {BookdocMsg::CannotReadFile, "cannot read file: ", "не удалось прочитать файл: "},
+    {BookdocMsg::NotEnoughMemory,
+     "not enough memory to open the file: ", "недостаточно памяти, чтобы открыть файл: "},
+    {BookdocMsg::CannotWritePicture,
+     "the book is open, but this picture of it could not be written: ",
+     "книга открыта, но эту картинку из неё записать не удалось: "},
 };
 }  // namespace
 
@@ -31,6 +40,13 @@ std::string MessageText(BookdocMsg id) {
     for (const Pair& p : Messages)
         if (p.id == id) return OwnBook().RussianInterface ? p.russian : p.english;
     return "";
+}
+
+std::string FileTooLargeText(const std::string& path, uint64_t limit) {
+    std::string text = MessageText(BookdocMsg::FileTooLarge);
+    const size_t at = text.find("%1");
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(limit >> 20));
+    return text + core::Utf8Text(path);
 }
 
 }  // namespace bookdoc

@@ -1,6 +1,7 @@
 #pragma once
 // Messages of the book-document routines as (English, Russian) UTF-8 pairs,
 // chosen by the interface language.
+#include <cstdint>
 #include <string>
 
 namespace bookdoc {
@@ -12,11 +13,18 @@ enum class BookdocMsg {
     GenreAlreadyInListStart,  // "the word " ...
     GenreAlreadyInListEnd,    // ... " is already in the list"
     NothingSelected,
-    FileNotFound,     // followed by the path
-    DamagedFile,      // followed by the path
-    CannotWriteFile,  // followed by the path
+    FileNotFound,        // followed by the path
+    DamagedFile,         // followed by the path
+    CannotWriteFile,     // followed by the path
+    FileTooLarge,        // "%1" is the limit in MB; followed by the path
+    CannotReadFile,      // followed by the path
+    NotEnoughMemory,     // followed by the path
+    CannotWritePicture,  // followed by the picture's name
 };
 
 std::string MessageText(BookdocMsg id);
+
+// The FileTooLarge message for a file at path and a limit in bytes.
+std::string FileTooLargeText(const std::string& path, uint64_t limit);
 
 }  // namespace bookdoc

@@ -21,6 +21,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "platform/html/Dom.h"
+#include "platform/winapi/InputLimits.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/Transliteration.h"
 
@@ -111,26 +112,26 @@ void PrepareFcBookText(std::string& text, std::string& blocks, int indent, bool 
     hooks.PrepareBookHtmlForSave(text, false, false);
     hooks.AppendFb2DescriptionSpan(text);
     core::ShowStatusBusy(" ...removing non-used tags...");
-    ReplaceAllText(text, "id=former_title", "id=title");
+    core::ReplaceAll(text, "id=former_title", "id=title");
     for (const char* mark : {"<SPAN id=FbSection></SPAN>", "<SPAN id=FbSection>\r\n</SPAN>",
                              "<SPAN id=FbSectionEnd></SPAN>", "<SPAN id=FbSectionEnd>\r\n</SPAN>"})
-        ReplaceAllText(text, mark, "");
+        core::ReplaceAll(text, mark, "");
     RemoveFcHeader(text);
     hooks.MakePictureDataBlocks(text, blocks, keepPictureSizes, workFolder);
 
-    ReplaceAllText(text, "&nbsp;&nbsp;&nbsp;&nbsp;", "");
-    ReplaceAllText(text, "&nbsp;", "\xA0");
+    core::ReplaceAll(text, "&nbsp;&nbsp;&nbsp;&nbsp;", "");
+    core::ReplaceAll(text, "&nbsp;", "\xA0");
     SqueezeRuns(text, "\xA0");
-    ReplaceAllText(text, "\r\n", " ");
+    core::ReplaceAll(text, "\r\n", " ");
     SqueezeRuns(text, " ");
     for (const char* empty : {"<DIV align=justify>\xA0</DIV>", "<DIV align=justify></DIV>",
                               "<DIV align=center>\xA0</DIV>", "<DIV align=center></DIV>"})
-        ReplaceAllText(text, empty, "<BR>");
-    ReplaceAllText(
+        core::ReplaceAll(text, empty, "<BR>");
+    core::ReplaceAll(
         text, "<DIV align=justify>",
         "<DIV align=justify>" + std::string(static_cast<size_t>(Clamp06(indent)), '\xA0'));
     textlib::RemoveBlanksBetweenTags(text, true, true);
-    ReplaceAllText(text, " </DIV>", "</DIV>");
+    core::ReplaceAll(text, " </DIV>", "</DIV>");
     if (hyphenate) {
         RemoveChars(text, "\xAD");
         hooks.InsertSoftHyphens(text);
@@ -276,13 +277,13 @@ void FcFileMaker::CreateFcAbstract() {
     std::string s = e->OuterHtml();
     if (s.empty()) return;
     RemoveChars(s, "\x03\x04");
-    ReplaceAllText(s, "\r\n", " ");
-    ReplaceAllText(s, "\xA0", " ");
-    ReplaceAllText(s, "&nbsp;", " ");
+    core::ReplaceAll(s, "\r\n", " ");
+    core::ReplaceAll(s, "\xA0", " ");
+    core::ReplaceAll(s, "&nbsp;", " ");
     SqueezeRuns(s, " ");
     ReplaceEntities(s, 10, "");
-    ReplaceAllText(s, "<DIV align=justify> </DIV>", "");
-    ReplaceAllText(s, "<DIV align=justify></DIV>", "");
+    core::ReplaceAll(s, "<DIV align=justify> </DIV>", "");
+    core::ReplaceAll(s, "<DIV align=justify></DIV>", "");
     // Only the content of the annotation span.
     const std::string open = "<SPAN id=annotation>";
     size_t a = s.find(open);
@@ -292,13 +293,13 @@ void FcFileMaker::CreateFcAbstract() {
     ReplaceBlocks(s, "<DIV align=center>", "</DIV>");
     ReplaceBlocks(s, "<SPAN", "</SPAN>");
     ReplaceBlocks(s, "<H2", "</H2>");
-    ReplaceAllText(s, "</DIV>", "\r\n");
+    core::ReplaceAll(s, "</DIV>", "\r\n");
     ReplaceTags(s, "");
     SqueezeRuns(s, "\r\n");
     SqueezeRuns(s, " ");
-    ReplaceAllText(s, "\r\n ", "\r\n");
+    core::ReplaceAll(s, "\r\n ", "\r\n");
     SqueezeRuns(s, "\r\n");
-    ReplaceAllText(s, "\r\n", "\r\n    ");
+    core::ReplaceAll(s, "\r\n", "\r\n    ");
     MakerHooks().EncodeTextForCodePage(s, MakerHooks().GetCurrentCodePage());
     B.AbstractT = "    " + TrimBlanks(s);
 }
@@ -320,9 +321,9 @@ std::string FcFileMaker::GetFcAbstractFromFb2() {
     if (centre != std::string::npos && centre < end) end = centre;
     std::string s = text.substr(start, end - start);
     RemoveChars(s, std::string_view("\0", 1));
-    ReplaceAllText(s, "\r\n", "");
-    ReplaceAllText(s, "</DIV>", std::string_view("\0", 1));
-    ReplaceAllText(s, "&nbsp;", " ");
+    core::ReplaceAll(s, "\r\n", "");
+    core::ReplaceAll(s, "</DIV>", std::string_view("\0", 1));
+    core::ReplaceAll(s, "&nbsp;", " ");
     SqueezeRuns(s, " ");
     ReplaceEntities(s, 10, "");
     ReplaceTags(s, " ");
@@ -352,8 +353,9 @@ bool FcFileMaker::SaveFcFile() {
     std::string output;
     const std::string& bookPath = BookMaker().BookFilePath;
     // A book that cannot be read is not saved as an empty one.
-    if (!work.empty() && !bookPath.empty() && core::FileExists(bookPath)) {
-        std::string text = core::ReadWholeFile(bookPath);
+    std::string text;
+    if (!work.empty() && core::ReadWholeFileWithin(bookPath, winapi::MaxBookFileBytes, text) ==
+                             core::ReadOutcome::Read) {
         std::string blocks;
         PrepareFcBookText(text, blocks, indent, B.HyphenateB, B.KeepPictureSizeB, work);
 

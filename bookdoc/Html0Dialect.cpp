@@ -44,12 +44,7 @@ void Squeeze(std::string& text, const std::string& what) {
 }
 
 void Replace(std::string& text, const std::string& find, const std::string& with, bool ignoreCase) {
-    if (find.empty()) return;
-    if (ignoreCase) {
-        text = core::ReplaceText(text, find, with, 1);
-    } else if (text.find(find) != std::string::npos) {
-        text = core::ReplaceText(text, find, with, 0);
-    }
+    core::ReplaceAll(text, find, with, ignoreCase ? core::AnsiLowerTable() : nullptr);
 }
 
 size_t MatchingClose(const std::string& text, size_t open, const std::string& openStart,

@@ -6,6 +6,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MainWindowHost.h"
 #include "core/MsgBox.h"
+#include "core/StringHelpers.h"
 
 namespace bookdoc {
 
@@ -63,25 +64,7 @@ std::vector<html::Element*> ElementsWithId(html::Document& doc, const std::strin
     return out;
 }
 
-std::string Trimmed(const std::string& text) {
-    size_t a = text.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    size_t b = text.find_last_not_of(' ');
-    return text.substr(a, b - a + 1);
-}
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    if (from.empty() || text.find(from) == std::string::npos) return;
-    std::string out;
-    out.reserve(text.size());
-    size_t pos = 0;
-    for (size_t hit; (hit = text.find(from, pos)) != std::string::npos; pos = hit + from.size()) {
-        out.append(text, pos, hit - pos);
-        out += to;
-    }
-    out.append(text, pos, std::string::npos);
-    text = std::move(out);
-}
+using core::ReplaceAll;
 
 // The level labels of the section marks, worked out before any mark changes.
 class SectionLabeller {
@@ -163,7 +146,7 @@ class SectionLabeller {
 
 void RemoveHrElements(html::Document& doc) {
     html::ElementCollection rules = doc.GetElementsByTagName("HR");
-    for (int i = rules.Length() - 1; i >= 0; --i) rules.Item(i)->SetOuterHtml("");
+    html::SetOuterHtmlEach(doc, rules.Items(), std::vector<std::string>(rules.Items().size()));
 }
 
 }  // namespace
@@ -251,9 +234,9 @@ void CheckSectionMarks() {
     if (starts.empty() && ends.empty()) return;
     state.BookHasSectionMarks = true;
     if (!starts.empty())
-        state.SectionMarksShown = !Trimmed(starts.front()->InnerText()).empty();
+        state.SectionMarksShown = !core::TrimBlanks(starts.front()->InnerText()).empty();
     else
-        state.SectionMarksShown = !Trimmed(ends.front()->InnerText()).empty();
+        state.SectionMarksShown = !core::TrimBlanks(ends.front()->InnerText()).empty();
 }
 
 void ShowHideSections(const std::string& action) {
@@ -268,16 +251,22 @@ void ShowHideSections(const std::string& action) {
         bool flag = true;
         if (hooks.SetTempBookmark) hooks.SetTempBookmark(flag);
         BeginLongWork("...looking for sections...wait, please...");
+        // Each list is replaced from its last mark to its first, in one pass
+        // over the book.
         if (action == "hide" || action == "remove") {
             const bool hide = action == "hide";
             if (!starts.empty()) {
-                for (auto it = starts.rbegin(); it != starts.rend(); ++it)
-                    (*it)->SetOuterHtml(hide ? "<SPAN id=FbSection></SPAN>" : "");
+                html::SetOuterHtmlEach(
+                    *doc, starts,
+                    std::vector<std::string>(starts.size(),
+                                             hide ? "<SPAN id=FbSection></SPAN>" : ""));
                 SetBookSaved(false);
             }
             if (!ends.empty()) {
-                for (auto it = ends.rbegin(); it != ends.rend(); ++it)
-                    (*it)->SetOuterHtml(hide ? "<SPAN id=FbSectionEnd></SPAN>" : "");
+                html::SetOuterHtmlEach(
+                    *doc, ends,
+                    std::vector<std::string>(ends.size(),
+                                             hide ? "<SPAN id=FbSectionEnd></SPAN>" : ""));
                 SetBookSaved(false);
             }
             EditorDisplay().SectionMarksShown = false;
@@ -287,9 +276,8 @@ void ShowHideSections(const std::string& action) {
             for (html::Element* e : ends) endPos.push_back(e->SourceIndex());
             SectionLabeller labeller(startPos, endPos);
             labeller.Run();
-            for (size_t i = starts.size(); i-- > 0;)
-                starts[i]->SetOuterHtml(labeller.StartLabels()[i]);
-            for (size_t i = ends.size(); i-- > 0;) ends[i]->SetOuterHtml(labeller.EndLabels()[i]);
+            html::SetOuterHtmlEach(*doc, starts, labeller.StartLabels());
+            html::SetOuterHtmlEach(*doc, ends, labeller.EndLabels());
             EditorDisplay().SectionMarksShown = true;
             SetBookSaved(false);
         }

@@ -1,29 +1,8 @@
 #include "bookdoc/MakerText.h"
 
+#include "textlib/TextPrimitives.h"
+
 namespace bookdoc {
-
-namespace {
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
-}  // namespace
-
-void ReplaceAllText(std::string& text, std::string_view what, std::string_view with) {
-    if (what.empty()) return;
-    size_t f = text.find(what);
-    if (f == std::string::npos) return;
-    std::string out;
-    out.reserve(text.size());
-    size_t p = 0;
-    while (f != std::string::npos) {
-        out.append(text, p, f - p);
-        out += with;
-        p = f + what.size();
-        f = text.find(what, p);
-    }
-    out.append(text, p, std::string::npos);
-    text.swap(out);
-}
 
 void SqueezeRuns(std::string& text, std::string_view piece) {
     if (piece.empty()) return;
@@ -42,40 +21,13 @@ void SqueezeRuns(std::string& text, std::string_view piece) {
     text.swap(out);
 }
 
+// In place, over the text library's scanners.
 void ReplaceTags(std::string& text, std::string_view with) {
-    std::string out;
-    out.reserve(text.size());
-    size_t p = 0;
-    for (;;) {
-        size_t lt = text.find('<', p);
-        if (lt == std::string::npos) break;
-        size_t gt = text.find('>', lt + 1);
-        if (gt == std::string::npos) break;
-        out.append(text, p, lt - p);
-        out += with;
-        p = gt + 1;
-    }
-    out.append(text, p, std::string::npos);
-    text.swap(out);
+    text = textlib::ReplaceTags(text, with);
 }
 
 void ReplaceEntities(std::string& text, size_t maxInner, std::string_view with) {
-    std::string out;
-    out.reserve(text.size());
-    size_t p = 0;
-    while (p < text.size()) {
-        if (text[p] == '&') {
-            size_t q = p + 1;
-            while (q < text.size() && q - p - 1 <= maxInner && text[q] != ';') ++q;
-            if (q < text.size() && text[q] == ';' && q - p - 1 <= maxInner) {
-                out += with;
-                p = q + 1;
-                continue;
-            }
-        }
-        out += text[p++];
-    }
-    text.swap(out);
+    text = textlib::ReplaceEntityForms(text, with, maxInner);
 }
 
 void RemoveChars(std::string& text, std::string_view chars) {
@@ -94,20 +46,10 @@ bool EndsWith(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
-size_t FindNoCase(std::string_view text, std::string_view what, size_t from) {
-    if (what.empty()) return from <= text.size() ? from : std::string_view::npos;
-    for (size_t i = from; i + what.size() <= text.size(); ++i) {
-        size_t k = 0;
-        while (k < what.size() && LowerAscii(text[i + k]) == LowerAscii(what[k])) ++k;
-        if (k == what.size()) return i;
-    }
-    return std::string_view::npos;
-}
-
 std::string TagAttribute(std::string_view tag, std::string_view name, size_t* valueStart,
                          size_t* valueLength) {
     size_t i = 0;
-    while ((i = FindNoCase(tag, name, i)) != std::string_view::npos) {
+    while ((i = core::FindNoCaseAscii(tag, name, i)) != std::string_view::npos) {
         size_t after = i + name.size();
         bool boundary = i > 0 && (tag[i - 1] == ' ' || tag[i - 1] == '\t' || tag[i - 1] == '\r' ||
                                   tag[i - 1] == '\n');

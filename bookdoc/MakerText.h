@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/StringHelpers.h"
+
 namespace bookdoc {
 
-// Every occurrence of `what` replaced by `with`, left to right, exact.
-void ReplaceAllText(std::string& text, std::string_view what, std::string_view with);
 // Every run of `piece` squeezed to one `piece`.
 void SqueezeRuns(std::string& text, std::string_view piece);
 // Every tag ("<" up to the next ">") replaced by `with`.
@@ -19,8 +19,6 @@ void ReplaceEntities(std::string& text, size_t maxInner, std::string_view with);
 void RemoveChars(std::string& text, std::string_view chars);
 bool StartsWith(std::string_view text, std::string_view head);
 bool EndsWith(std::string_view text, std::string_view tail);
-// Position of `what` in text from `from`, ASCII letter case ignored.
-size_t FindNoCase(std::string_view text, std::string_view what, size_t from = 0);
 // The value of an attribute of a tag ("src", "id"...): quoted or bare, name
 // compared without regard to case; "" when missing. valueStart/valueLength
 // give where the raw value (without quotes) stands in the tag.

@@ -1,22 +1,17 @@
 #include "bookdoc/OwnBookFile.h"
 
+#include "bookdoc/BookFileRead.h"
 #include "bookdoc/ChunkCodec.h"
+#include "bookdoc/MakerText.h"
 #include "bookdoc/OwnBookHost.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/StringHelpers.h"
 
 namespace bookdoc {
 
 namespace {
-
-void RemoveChars(std::string& text, std::string_view chars) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (chars.find(c) == std::string_view::npos) out += c;
-    text.swap(out);
-}
 
 void RemoveHeaderChars(std::string& text) {
     RemoveChars(text, std::string_view("\x03\x04<>", 4));
@@ -28,27 +23,25 @@ std::string CleanField(const std::string& box) {
     return s;
 }
 
-std::string ReplaceCrLfByLf(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i];
+bool WriteCompressedFile(const std::string& sourcePath, const std::string& outputPath,
+                         const std::string& trailer, const FcHeaderFields& boxes) {
+    std::string packed;
+    if (!PackFileChunked(sourcePath, packed)) return false;
+    std::string file = MakeFcFileHeader(boxes, true);
+    file.reserve(file.size() + packed.size() + trailer.size());
+    file += packed;
+    file += trailer;
+    if (!core::WriteWholeFile(outputPath, file)) {
+        core::WriteErrorLog("cannot write file: " + outputPath);
+        return false;
     }
-    return out;
+    return true;
 }
 
 }  // namespace
 
-std::string TrimBlanks(std::string_view text) {
-    size_t a = text.find_first_not_of(' ');
-    if (a == std::string_view::npos) return "";
-    size_t b = text.find_last_not_of(' ');
-    return std::string(text.substr(a, b - a + 1));
-}
-
 std::string MakeFcFileHeader(const FcHeaderFields& boxes, bool compressed) {
-    std::string author = ReplaceCrLfByLf(TrimBlanks(boxes.Author));
+    std::string author = core::ReplaceAllCopy(TrimBlanks(boxes.Author), "\r\n", "\n");
     RemoveHeaderChars(author);
     std::string title = CleanField(boxes.Title);
     std::string genre = CleanField(boxes.Genre);
@@ -76,24 +69,9 @@ std::string MakeFcFileHeader(const FcHeaderFields& boxes, bool compressed) {
 
 bool WriteCompressedFcFile(const std::string& sourcePath, const std::string& outputPath,
                            const std::string& trailer, const FcHeaderFields& boxes) {
-    if (sourcePath.empty() || !core::FileExists(sourcePath)) {
-        core::WriteErrorLog("cannot read file: " + sourcePath);
-        return false;
-    }
-    std::string packed;
-    if (!CompressChunked(core::ReadWholeFile(sourcePath), packed)) {
-        core::WriteErrorLog("cannot compress file: " + sourcePath);
-        return false;
-    }
-    std::string file = MakeFcFileHeader(boxes, true);
-    file.reserve(file.size() + packed.size() + trailer.size());
-    file += packed;
-    file += trailer;
-    if (!core::WriteWholeFile(outputPath, file)) {
-        core::WriteErrorLog("cannot write file: " + outputPath);
-        return false;
-    }
-    return true;
+    return LoggedOnOutOfMemory(outputPath, false, [&] {
+        return WriteCompressedFile(sourcePath, outputPath, trailer, boxes);
+    });
 }
 
 std::string MakePictureDataBlock(const std::string& name, std::string_view bytes) {
@@ -140,10 +118,12 @@ std::string GetFcFileGenre(const std::string& path) {
     size_t dot = name.rfind('.');
     std::string ext = dot == std::string::npos ? "" : core::LowerAnsi(name.substr(dot + 1));
     if (ext != "html0") return OwnBook().CurrentGenre;
-    FcHeaderFields fields;
-    std::string text;
-    ReadFcFileHeader(path, false, text, fields);
-    return TrimBlanks(fields.Genre);
+    return LoggedOnOutOfMemory(path, std::string(), [&] {
+        FcHeaderFields fields;
+        std::string text;
+        ReadFcFileHeader(path, false, text, fields);
+        return TrimBlanks(fields.Genre);
+    });
 }
 
 void RemoveFcHeader(std::string& text) {

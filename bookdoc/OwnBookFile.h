@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/StringHelpers.h"
+
 namespace bookdoc {
 
 inline constexpr std::string_view FcHeaderMarker = "<!fcfile";
@@ -53,7 +55,7 @@ void RemoveFcHeader(std::string& text);
 // characters), so that a stored name never leaves its target folder.
 std::string SafeStoredFileName(std::string_view stored);
 
-// Blanks (code 32 only) trimmed at both ends.
-std::string TrimBlanks(std::string_view text);
+// Blanks (code 32 only) trimmed at both ends: the core's.
+using core::TrimBlanks;
 
 }  // namespace bookdoc

@@ -1,7 +1,9 @@
 #include "bookdoc/OwnBookUnpack.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "bookdoc/BookFileRead.h"
 #include "bookdoc/BookdocMessages.h"
 #include "bookdoc/ChunkCodec.h"
 #include "bookdoc/OwnBookFile.h"
@@ -9,7 +11,9 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
+#include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/StringHelpers.h"
 
 namespace bookdoc {
 
@@ -23,17 +27,15 @@ struct PictureBlock {
     std::string_view bytes;
 };
 
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
+using core::LowerAsciiChar;
 
 // The value of the src attribute of a tag text, without its quotes.
 std::string SrcAttribute(std::string_view tag) {
     for (size_t i = 0; i + 4 <= tag.size(); ++i) {
         bool boundary = i == 0 || tag[i - 1] == ' ' || tag[i - 1] == '\t' || tag[i - 1] == '\r' ||
                         tag[i - 1] == '\n';
-        if (!boundary || LowerAscii(tag[i]) != 's' || LowerAscii(tag[i + 1]) != 'r' ||
-            LowerAscii(tag[i + 2]) != 'c' || tag[i + 3] != '=')
+        if (!boundary || LowerAsciiChar(tag[i]) != 's' || LowerAsciiChar(tag[i + 1]) != 'r' ||
+            LowerAsciiChar(tag[i + 2]) != 'c' || tag[i + 3] != '=')
             continue;
         size_t v = i + 4;
         if (v < tag.size() && (tag[v] == '"' || tag[v] == '\'')) {
@@ -48,10 +50,16 @@ std::string SrcAttribute(std::string_view tag) {
     return "";
 }
 
-// The picture blocks of the text, in order. A block without its closing
-// marker ends the walk: its bytes are incomplete.
-std::vector<PictureBlock> FindPictureBlocks(std::string_view text, const std::string& sourcePath) {
+// The picture blocks of the text, in order, and the stored names of the
+// blocks whose name cannot be used. A block without its closing marker ends
+// the walk: its bytes are incomplete.
+struct PictureScan {
     std::vector<PictureBlock> blocks;
+    std::vector<std::string> unusable;
+};
+
+PictureScan FindPictureBlocks(std::string_view text, const std::string& sourcePath) {
+    PictureScan scan;
     size_t p = 0;
     for (;;) {
         size_t a = text.find(PictureBlockStart, p);
@@ -65,28 +73,42 @@ std::vector<PictureBlock> FindPictureBlocks(std::string_view text, const std::st
             break;
         }
         std::string name = SafeStoredFileName(stored);
-        if (name.empty())
+        if (name.empty()) {
             core::WriteErrorLog("picture data without usable name: " + stored + " in " +
                                 sourcePath);
-        else
-            blocks.push_back({name, text.substr(g + 1, c - g - 1)});
+            scan.unusable.push_back(stored);
+        } else {
+            scan.blocks.push_back({name, text.substr(g + 1, c - g - 1)});
+        }
         p = c;
     }
-    return blocks;
+    return scan;
 }
 
-void ReplaceAll(std::string& text, std::string_view what) {
-    std::string out;
-    out.reserve(text.size());
-    size_t p = 0;
-    for (;;) {
-        size_t f = text.find(what, p);
-        if (f == std::string::npos) break;
-        out.append(text, p, f - p);
-        p = f + what.size();
+// Writes the pictures into the folder; adds the name of every picture that
+// could not be written to `failed`.
+void WritePictures(const PictureScan& scan, const std::string& folder,
+                   std::vector<std::string>& failed) {
+    failed = scan.unusable;
+    for (const PictureBlock& pic : scan.blocks) {
+        std::string path = core::JoinPath(folder, pic.name);
+        if (core::WriteWholeFile(path, std::string(pic.bytes))) continue;
+        core::WriteErrorLog("cannot write file: " + path);
+        failed.push_back(pic.name);
     }
-    out.append(text, p, std::string::npos);
-    text.swap(out);
+}
+
+// Tells the user which pictures of the book could not be written: the book
+// opens without them. Names are shortened so that the box fits the screen.
+void ReportUnwrittenPictures(const std::vector<std::string>& names) {
+    if (names.empty()) return;
+    constexpr size_t Shown = 80;
+    std::string text = MessageText(BookdocMsg::CannotWritePicture);
+    for (const std::string& name : names) {
+        std::string utf8 = core::Utf8Text(name.size() > Shown ? name.substr(0, Shown) : name);
+        text += "\r\n" + utf8 + (name.size() > Shown ? "..." : "");
+    }
+    core::MsgInfo(text);
 }
 
 std::string WithHtmExtension(const std::string& path) {
@@ -109,30 +131,133 @@ bool WriteOrFail(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPath,
-                     std::string& folder, bool viewMode, bool noCleanUp) {
-    OwnBookState& book = OwnBook();
-    OwnBookHooks& hooks = BookHooks();
-    book.LastReadError.clear();
+namespace {
 
-    bool folderReplaced = false;
-    std::string savedBookFolder;
-    if (!viewMode) {
-        book.LoadedBookAuthor.clear();
-        book.LoadedBookTitle.clear();
-        book.LoadedBookGenre.clear();
-        book.LoadedBookLanguage.clear();
-        if (!folder.empty() && core::FolderExists(folder)) {
-            savedBookFolder = book.BookFolder;
-            book.BookFolder = folder;
-            while (book.BookFolder.size() > 1 && book.BookFolder.back() == '\\')
-                book.BookFolder.pop_back();
-            folderReplaced = true;
-        }
-    } else {
+// Step 1: the LoadedBook values, and the folder that takes the place of the
+// book folder for the call (restored by the caller's guard).
+bool PrepareFolders(const std::string& outputPath, std::string& folder, bool viewMode) {
+    OwnBookState& book = OwnBook();
+    if (viewMode) {
         folder = core::FileOperation(core::FaFolderPart, outputPath);
         if (!folder.empty() && !core::FolderExists(folder)) core::MakeDir(folder);
+        return false;
     }
+    book.LoadedBookAuthor.clear();
+    book.LoadedBookTitle.clear();
+    book.LoadedBookGenre.clear();
+    book.LoadedBookLanguage.clear();
+    if (folder.empty() || !core::FolderExists(folder)) return false;
+    book.BookFolder = folder;
+    while (book.BookFolder.size() > 1 && book.BookFolder.back() == '\\') book.BookFolder.pop_back();
+    return true;
+}
+
+// Step 3: a source without header.
+int16_t PreparePlainSource(std::string& text, const std::string& sourcePath,
+                           const std::string& outputPath, bool viewMode, bool folderReplaced) {
+    OwnBookState& book = OwnBook();
+    OwnBookHooks& hooks = BookHooks();
+    if (hooks.NormalizeHtml0Markup) hooks.NormalizeHtml0Markup(text, false);
+    if (viewMode) return WriteOrFail(WithHtmExtension(outputPath), text) ? 0 : Html0Failed;
+    if (hooks.ApplyMetaCharset && !hooks.ApplyMetaCharset(text) && hooks.DetectCharsetAndConvert)
+        hooks.DetectCharsetAndConvert(text, false);
+    if (!WriteOrFail(core::JoinPath(book.BookFolder, book.BookBaseName + ".html0"), text))
+        return Html0Failed;
+    if (hooks.CopyHtmlPicturesToFolder) hooks.CopyHtmlPicturesToFolder(sourcePath, book.BookFolder);
+    if (!folderReplaced && hooks.SetBookLanguage) hooks.SetBookLanguage("", text, false);
+    return 0;
+}
+
+// What the header of an own book file said.
+struct HeaderFacts {
+    bool found = false;
+    bool compressed = false;
+    FcHeaderFields fields;
+};
+
+// Step 4: takes the header off the text.
+HeaderFacts TakeHeader(std::string& text) {
+    HeaderFacts facts;
+    size_t e = text.find('>');
+    if (e == std::string::npos) return facts;
+    std::string headerText = text.substr(0, e + 1);
+    ReadFcFileHeader("", true, headerText, facts.fields);
+    char flag = text.size() > 9 ? text[9] : '0';
+    facts.compressed = flag >= '1' && flag <= '9';
+    facts.found = true;
+    text.erase(0, e + 1);
+    return facts;
+}
+
+// Steps 5 to 7: the body of the book, once it has proved sound, and the
+// pictures; `text` is used up. False for a damaged compressed body, when
+// nothing has been written.
+bool TakeBodyAndPictures(std::string& text, const HeaderFacts& header,
+                         const std::string& sourcePath, const std::string& pictureFolder,
+                         std::string& body, std::vector<std::string>& unwritten) {
+    const PictureScan pictures = FindPictureBlocks(text, sourcePath);
+    const size_t first = std::min(text.find(PictureBlockStart), text.size());
+    if (header.compressed) {
+        std::string_view packed = std::string_view(text).substr(0, first);
+        if (!UncompressChunked(packed, body) ||
+            ChunkedFormLength(packed) != static_cast<int64_t>(packed.size())) {
+            Fail(BookdocMsg::DamagedFile, sourcePath, "damaged Foliocrafter file: ");
+            return false;
+        }
+    }
+    WritePictures(pictures, pictureFolder, unwritten);
+    if (!header.compressed) {
+        // The plain body is the text itself: no second copy of a large book.
+        text.resize(first);
+        body = std::move(text);
+    }
+    text.clear();
+    text.shrink_to_fit();
+    return true;
+}
+
+// Step 10: the kept description goes to its own file.
+void TakeDescription(std::string& body, const std::string& outputPath,
+                     const std::string& pictureFolder) {
+    size_t d = body.find(DescriptionOpen);
+    if (d == std::string::npos) return;
+    std::string desc = body.substr(d);
+    core::ReplaceAll(desc, DescriptionOpen, "");
+    core::ReplaceAll(desc, SpanClose, "");
+    std::string descPath =
+        core::JoinPath(pictureFolder, core::FileOperation(core::FaFileNameNoExtension, outputPath) +
+                                          "Description.html0");
+    if (!core::WriteWholeFile(descPath, desc))
+        core::WriteErrorLog("cannot write file: " + descPath);
+    body.erase(d);
+}
+
+// Steps 8, 9 and 11 to 13: the body prepared for the editor or the viewer.
+void PrepareBody(std::string& body, const std::string& language, const std::string& outputPath,
+                 const std::string& pictureFolder, bool viewMode, bool noCleanUp) {
+    OwnBookState& book = OwnBook();
+    OwnBookHooks& hooks = BookHooks();
+    if (hooks.NormalizeHtml0Markup) hooks.NormalizeHtml0Markup(body, false);
+    if (!viewMode && hooks.ApplyMetaCharset) hooks.ApplyMetaCharset(body);
+    TakeDescription(body, outputPath, pictureFolder);
+    if (!viewMode) {
+        core::ShowStatusBusy("...inserting line ends...", false, false);
+        if (hooks.FormatHtml0SourceLines) hooks.FormatHtml0SourceLines(body);
+    }
+    if (hooks.RemoveEmptyDivs) hooks.RemoveEmptyDivs(body, 0);
+    if (!viewMode && !noCleanUp && hooks.ApplyCleanUpFile) {
+        int codePage = hooks.GetCodePageForLanguageName
+                           ? hooks.GetCodePageForLanguageName(language, body)
+                           : -1;
+        hooks.ApplyCleanUpFile(book.ImportCleanUpFile, body, codePage, true, "");
+    }
+}
+
+int16_t UnpackHtml0(const std::string& sourcePath, const std::string& outputPath,
+                    std::string& folder, bool viewMode, bool noCleanUp) {
+    OwnBookState& book = OwnBook();
+    const std::string savedBookFolder = book.BookFolder;
+    const bool folderReplaced = PrepareFolders(outputPath, folder, viewMode);
     // Every way out puts the book folder back.
     struct Restore {
         bool active;
@@ -145,105 +270,44 @@ int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPat
 
     const std::string pictureFolder = viewMode ? folder : book.BookFolder;
 
-    // A missing source is not an empty book.
-    if (sourcePath.empty() || !core::FileExists(sourcePath)) {
-        Fail(BookdocMsg::FileNotFound, sourcePath, "cannot read file: ");
+    // A missing source is not an empty book; nor is one too large to read.
+    std::string text;
+    if (!ReadBookFile(sourcePath, text)) {
+        core::WriteErrorLog("cannot read file: " + sourcePath);
         return Html0Failed;
     }
-    std::string text = core::ReadWholeFile(sourcePath);
+    if (!HasFcHeaderMarker(text))
+        return PreparePlainSource(text, sourcePath, outputPath, viewMode, folderReplaced);
 
-    if (!HasFcHeaderMarker(text)) {
-        if (hooks.NormalizeHtml0Markup) hooks.NormalizeHtml0Markup(text, false);
-        if (viewMode) return WriteOrFail(WithHtmExtension(outputPath), text) ? 0 : Html0Failed;
-        if (hooks.ApplyMetaCharset && !hooks.ApplyMetaCharset(text) &&
-            hooks.DetectCharsetAndConvert)
-            hooks.DetectCharsetAndConvert(text, false);
-        if (!WriteOrFail(core::JoinPath(book.BookFolder, book.BookBaseName + ".html0"), text))
-            return Html0Failed;
-        if (hooks.CopyHtmlPicturesToFolder)
-            hooks.CopyHtmlPicturesToFolder(sourcePath, book.BookFolder);
-        if (!folderReplaced && hooks.SetBookLanguage) hooks.SetBookLanguage("", text, false);
-        return 0;
-    }
-
-    int16_t result = 0;
-    bool compressed = false;
-    std::string language;
-    FcHeaderFields header;
-    size_t e = text.find('>');
-    if (e != std::string::npos) {
-        FcHeaderFields fields;
-        std::string headerText = text.substr(0, e + 1);
-        ReadFcFileHeader("", true, headerText, fields);
-        char flag = text.size() > 9 ? text[9] : '0';
-        compressed = flag >= '1' && flag <= '9';
-        text.erase(0, e + 1);
-        result = 1;
-        language = fields.Language;
-        header = fields;
-    }
-
-    // Pictures are found first but written only once the body has proved sound,
-    // so a damaged file leaves nothing behind.
-    std::vector<PictureBlock> pictures = FindPictureBlocks(text, sourcePath);
+    const HeaderFacts header = TakeHeader(text);
     std::string body;
-    size_t first = text.find(PictureBlockStart);
-    std::string_view bodyView = std::string_view(text).substr(0, first);
-    if (compressed) {
-        if (!UncompressChunked(bodyView, body) ||
-            ChunkedFormLength(bodyView) != static_cast<int64_t>(bodyView.size())) {
-            Fail(BookdocMsg::DamagedFile, sourcePath, "damaged Foliocrafter file: ");
-            return Html0Failed;
-        }
-    } else {
-        body.assign(bodyView);
-    }
+    std::vector<std::string> unwritten;
+    if (!TakeBodyAndPictures(text, header, sourcePath, pictureFolder, body, unwritten))
+        return Html0Failed;
     // The header counts only for a file that proved sound.
     if (!viewMode) {
-        book.LoadedBookAuthor = header.Author;
-        book.LoadedBookTitle = header.Title;
-        book.LoadedBookGenre = header.Genre;
-        book.LoadedBookLanguage = header.Language;
+        book.LoadedBookAuthor = header.fields.Author;
+        book.LoadedBookTitle = header.fields.Title;
+        book.LoadedBookGenre = header.fields.Genre;
+        book.LoadedBookLanguage = header.fields.Language;
     }
-    for (const PictureBlock& pic : pictures) {
-        std::string path = core::JoinPath(pictureFolder, pic.name);
-        if (!core::WriteWholeFile(path, std::string(pic.bytes)))
-            core::WriteErrorLog("cannot write file: " + path);
-    }
-    text.clear();
-    text.shrink_to_fit();
-
-    if (hooks.NormalizeHtml0Markup) hooks.NormalizeHtml0Markup(body, false);
-    if (!viewMode && hooks.ApplyMetaCharset) hooks.ApplyMetaCharset(body);
-
-    size_t d = body.find(DescriptionOpen);
-    if (d != std::string::npos) {
-        std::string desc = body.substr(d);
-        ReplaceAll(desc, DescriptionOpen);
-        ReplaceAll(desc, SpanClose);
-        std::string descPath = core::JoinPath(
-            pictureFolder,
-            core::FileOperation(core::FaFileNameNoExtension, outputPath) + "Description.html0");
-        if (!core::WriteWholeFile(descPath, desc))
-            core::WriteErrorLog("cannot write file: " + descPath);
-        body.erase(d);
-    }
-
-    if (!viewMode) {
-        core::ShowStatusBusy("...inserting line ends...", false, false);
-        if (hooks.FormatHtml0SourceLines) hooks.FormatHtml0SourceLines(body);
-    }
-    if (hooks.RemoveEmptyDivs) hooks.RemoveEmptyDivs(body, 0);
-    if (!viewMode && !noCleanUp && hooks.ApplyCleanUpFile) {
-        int codePage = hooks.GetCodePageForLanguageName
-                           ? hooks.GetCodePageForLanguageName(language, body)
-                           : -1;
-        hooks.ApplyCleanUpFile(book.ImportCleanUpFile, body, codePage, true, "");
-    }
+    const std::string& language = header.fields.Language;
+    PrepareBody(body, language, outputPath, pictureFolder, viewMode, noCleanUp);
     if (!WriteOrFail(outputPath, body)) return Html0Failed;
-    if (!viewMode && !folderReplaced && hooks.SetBookLanguage)
-        hooks.SetBookLanguage(language, body, false);
-    return result;
+    if (!viewMode && !folderReplaced && BookHooks().SetBookLanguage)
+        BookHooks().SetBookLanguage(language, body, false);
+    ReportUnwrittenPictures(unwritten);
+    return header.found ? 1 : 0;
+}
+
+}  // namespace
+
+int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPath,
+                     std::string& folder, bool viewMode, bool noCleanUp) {
+    OwnBook().LastReadError.clear();
+    return OrOnOutOfMemory(sourcePath, Html0Failed, [&] {
+        return UnpackHtml0(sourcePath, outputPath, folder, viewMode, noCleanUp);
+    });
 }
 
 }  // namespace bookdoc

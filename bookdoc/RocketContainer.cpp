@@ -3,6 +3,7 @@
 #include <ctime>
 #include <limits>
 
+#include "bookdoc/BookFileRead.h"
 #include "bookdoc/BookdocMessages.h"
 #include "bookdoc/ByteFields.h"
 #include "bookdoc/ChunkCodec.h"
@@ -39,8 +40,10 @@ void NoteDamage(const std::string& containerPath, const std::string& what) {
 }
 
 bool ReadContainer(const std::string& path, std::string& container, std::vector<RbEntry>& entries) {
-    if (path.empty() || !core::FileExists(path)) return false;
-    container = core::ReadWholeFile(path);
+    if (!ReadBookFile(path, container)) {
+        core::WriteErrorLog("cannot read file: " + path);
+        return false;
+    }
     if (!ReadRbTable(container, entries)) {
         NoteDamage(path, "table of contents");
         return false;
@@ -109,7 +112,9 @@ std::string RbEntryName(const std::string& fileName) {
     return fileName.substr(0, RbNameSize);
 }
 
-bool WriteRbFile(const std::string& outputPath, const std::vector<std::string>& entryFiles) {
+namespace {
+
+bool WriteContainer(const std::string& outputPath, const std::vector<std::string>& entryFiles) {
     const size_t n = entryFiles.size();
     if (n > RbMaxEntries) {
         core::WriteErrorLog("too many entries for rb file: " + outputPath);
@@ -173,15 +178,21 @@ bool WriteRbFile(const std::string& outputPath, const std::vector<std::string>& 
     return true;
 }
 
+}  // namespace
+
 std::string GetRbBodyName(const std::string& containerPath) {
-    std::string container;
-    std::vector<RbEntry> entries;
-    if (!ReadContainer(containerPath, container, entries)) return "";
-    return BodyNameFromInfo(container, entries);
+    return OrOnOutOfMemory(containerPath, std::string(), [&] {
+        std::string container;
+        std::vector<RbEntry> entries;
+        if (!ReadContainer(containerPath, container, entries)) return std::string();
+        return BodyNameFromInfo(container, entries);
+    });
 }
 
-std::string UnpackRbFile(const std::string& containerPath, const std::string& outputFolder,
-                         bool withPages) {
+namespace {
+
+std::string UnpackContainer(const std::string& containerPath, const std::string& outputFolder,
+                            bool withPages) {
     OwnBookState& book = OwnBook();
     book.LastReadError.clear();
     if (containerPath.empty() || !core::FileExists(containerPath)) {
@@ -246,7 +257,7 @@ std::string UnpackRbFile(const std::string& containerPath, const std::string& ou
     return mainPage.empty() ? firstPage : mainPage;
 }
 
-bool ExtractRbFonts(const std::string& containerPath) {
+bool ExtractFonts(const std::string& containerPath) {
     std::string container;
     std::vector<RbEntry> entries;
     if (!ReadContainer(containerPath, container, entries)) return false;
@@ -274,6 +285,23 @@ bool ExtractRbFonts(const std::string& containerPath) {
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool WriteRbFile(const std::string& outputPath, const std::vector<std::string>& entryFiles) {
+    return LoggedOnOutOfMemory(outputPath, false,
+                               [&] { return WriteContainer(outputPath, entryFiles); });
+}
+
+std::string UnpackRbFile(const std::string& containerPath, const std::string& outputFolder,
+                         bool withPages) {
+    return OrOnOutOfMemory(containerPath, std::string(),
+                           [&] { return UnpackContainer(containerPath, outputFolder, withPages); });
+}
+
+bool ExtractRbFonts(const std::string& containerPath) {
+    return OrOnOutOfMemory(containerPath, false, [&] { return ExtractFonts(containerPath); });
 }
 
 }  // namespace bookdoc

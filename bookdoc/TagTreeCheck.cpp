@@ -10,6 +10,7 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/StringHelpers.h"
 
 namespace bookdoc {
 
@@ -31,21 +32,7 @@ void Report(const std::string& text) {
     if (hook) hook(text);
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    if (from.empty() || text.find(from) == std::string::npos) return;
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    size_t pos = 0;
-    while (true) {
-        size_t hit = text.find(from, pos);
-        if (hit == std::string::npos) break;
-        out.append(text, pos, hit - pos);
-        out += to;
-        pos = hit + from.size();
-    }
-    out.append(text, pos, std::string::npos);
-    text = std::move(out);
-}
+using core::ReplaceAll;
 
 // Every "&" followed by at most ten characters other than ";" and a ";"
 // becomes prefix + what follows the "&" up to the ";" + suffix.
@@ -105,20 +92,14 @@ void MakeVisible(std::string& piece, bool markSpaces, bool colour) {
         WrapEntities(piece, "<SPAN>&</SPAN>", "");
 }
 
-unsigned char UpperTagByte(unsigned char c) {
-    if (c >= 'a' && c <= 'z') return c - 32;
-    if (c >= 0xE0) return c - 32;
-    if (c == 0xB8) return 0xA8;
-    return c;
-}
-
 // The view file: UTF-16LE text converted from the source's code page, written
 // through a buffer; Size() counts the bytes of the file as finally written.
 class ViewFile {
   public:
-    ViewFile(const std::string& fsPath, int codePage) : path_(fsPath) {
-        table_ = winapi::SingleByteTable(codePage);
-        if (!table_) table_ = winapi::SingleByteTable(winapi::AnsiCodePage);
+    // A page without a single-byte table is read as the system ANSI page.
+    ViewFile(const std::string& fsPath, int codePage)
+        : path_(fsPath),
+          codePage_(winapi::SingleByteTable(codePage) ? codePage : winapi::AnsiCodePage) {
         file_ = std::fopen(path_.c_str(), "w+b");
         buffer_.reserve(BufferSize + 16);
     }
@@ -128,6 +109,7 @@ class ViewFile {
 
     bool IsOpen() const { return file_ != nullptr; }
     int64_t Size() const { return size_; }
+    int CodePage() const { return codePage_; }
 
     void WriteBytes(std::string_view bytes) {
         buffer_ += bytes;
@@ -135,18 +117,14 @@ class ViewFile {
         if (buffer_.size() >= BufferSize) Flush();
     }
 
-    // Text of the source's code page, as UTF-16LE.
+    // Text of the source's code page, as UTF-16LE; a long text goes out in
+    // pieces, so that the buffer never holds more than its own size.
     void Write(std::string_view text) {
-        size_t used = buffer_.size();
-        buffer_.resize(used + 2 * text.size());
-        char* out = buffer_.data() + used;
-        for (unsigned char c : text) {
-            char32_t u = table_[c];
-            *out++ = static_cast<char>(u & 0xFF);
-            *out++ = static_cast<char>((u >> 8) & 0xFF);
+        while (!text.empty()) {
+            std::string_view piece = text.substr(0, BufferSize / 2);
+            text.remove_prefix(piece.size());
+            WriteBytes(winapi::ConvertCodePage(piece, codePage_, winapi::Utf16CodePage));
         }
-        size_ += 2 * static_cast<int64_t>(text.size());
-        if (buffer_.size() >= BufferSize) Flush();
     }
 
     bool Flush() {
@@ -199,7 +177,7 @@ class ViewFile {
     static constexpr size_t BufferSize = 1 << 20;
     std::string path_;
     std::FILE* file_ = nullptr;
-    const char32_t* table_ = nullptr;
+    int codePage_ = winapi::AnsiCodePage;
     std::string buffer_;
     int64_t size_ = 0;
     bool failed_ = false;
@@ -238,11 +216,7 @@ void MarkBadTreeItem(ViewFile& file, int64_t start, int64_t end) {
     Report("...getting middle...");
     std::string middleBytes = file.ReadBack(start, end - start);
     Report("...replacing middle...");
-    std::u16string middle;
-    middle.reserve(middleBytes.size() / 2);
-    for (size_t i = 0; i + 1 < middleBytes.size(); i += 2)
-        middle += static_cast<char16_t>(static_cast<unsigned char>(middleBytes[i]) |
-                                        (static_cast<unsigned char>(middleBytes[i + 1]) << 8));
+    const std::u16string middle = winapi::MultiByteToWideChar(winapi::Utf16CodePage, middleBytes);
     std::u16string marked =
         u"<FONT id=BadTreeStart color=red>" + StripFontTags(middle) + u"</FONT>";
     std::string right;
@@ -252,12 +226,7 @@ void MarkBadTreeItem(ViewFile& file, int64_t start, int64_t end) {
     }
     Report("...writting left...");
     Report("...writting middle...");
-    std::string tail;
-    tail.reserve(marked.size() * 2 + right.size());
-    for (char16_t u : marked) {
-        tail += static_cast<char>(u & 0xFF);
-        tail += static_cast<char>(u >> 8);
-    }
+    std::string tail = winapi::WideCharToMultiByte(winapi::Utf16CodePage, marked);
     if (!right.empty()) Report("...writting right...");
     tail += right;
     file.RewriteTail(start, tail);
@@ -364,7 +333,7 @@ int16_t TreeView(std::string& source, ViewFile& file, std::string& errorText, bo
 
         std::string tag = src.substr(lt, gt - lt + 1);
         int16_t kind = 0;
-        std::string name = GetTagNameAndKind(tag, kind);
+        std::string name = GetTagNameAndKind(tag, kind, file.CodePage());
         if (!name.empty()) {
             if (kind == TagSingle || kind == TagSelfClosing) {
                 std::string markup = tag;
@@ -419,6 +388,18 @@ int16_t TreeView(std::string& source, ViewFile& file, std::string& errorText, bo
     return TreeBad;
 }
 
+// Writes text whose brackets stand as the marks 1 and 2: a bracket without
+// its partner is shown as written, never dropped.
+void WriteBrackets(ViewFile& file, std::string_view text) {
+    while (!text.empty()) {
+        size_t mark = text.find_first_of("\x01\x02");
+        file.Write(text.substr(0, mark));
+        if (mark == std::string_view::npos) break;
+        file.Write(text[mark] == '\x01' ? "&lt;" : "&gt;");
+        text.remove_prefix(mark + 1);
+    }
+}
+
 void CodeView(std::string& source, ViewFile& file, bool markSpaces, bool colour) {
     ReplaceAll(source, " \r\n", "");
     ReplaceAll(source, "\r\n", "");
@@ -431,33 +412,29 @@ void CodeView(std::string& source, ViewFile& file, bool markSpaces, bool colour)
     ReplaceAll(source, " \x01", std::string(1, Nbsp) + "\x01");
     ReplaceAll(source, "\x02 ", std::string("\x02") + Nbsp);
     MakeVisible(source, markSpaces, colour);
+    // Written straight to the file, piece by piece, rather than built as
+    // another copy of the whole text.
+    const std::string_view src = source;
+    size_t pos = 0;
     if (colour) {
-        std::string out;
-        out.reserve(source.size() + source.size() / 2);
-        size_t pos = 0;
-        while (pos < source.size()) {
-            size_t open = source.find('\x01', pos);
+        while (pos < src.size()) {
+            size_t open = src.find('\x01', pos);
             if (open == std::string::npos) break;
-            size_t close = source.find('\x02', open + 1);
+            size_t close = src.find('\x02', open + 1);
             if (close == std::string::npos) break;
-            out.append(source, pos, open - pos);
-            out += "<FONT class=TgBr>&lt;";
-            out.append(source, open + 1, close - open - 1);
-            out += "&gt;</FONT>";
+            WriteBrackets(file, src.substr(pos, open - pos));
+            file.Write("<FONT class=TgBr>&lt;");
+            WriteBrackets(file, src.substr(open + 1, close - open - 1));
+            file.Write("&gt;</FONT>");
             pos = close + 1;
         }
-        out.append(source, pos, std::string::npos);
-        source = std::move(out);
     }
-    // A bracket without its partner is shown as written, never dropped.
-    ReplaceAll(source, "\x01", "&lt;");
-    ReplaceAll(source, "\x02", "&gt;");
-    file.Write(source);
+    WriteBrackets(file, src.substr(pos));
 }
 
 }  // namespace
 
-std::string GetTagNameAndKind(const std::string& tag, int16_t& kind) {
+std::string GetTagNameAndKind(const std::string& tag, int16_t& kind, int codePage) {
     if (tag.find("</") != std::string::npos)
         kind = TagClosing;
     else if (tag.find("/>") != std::string::npos)
@@ -471,16 +448,10 @@ std::string GetTagNameAndKind(const std::string& tag, int16_t& kind) {
         if (c != '<' && c != '>') name += c;
     size_t slash = name.find('/');
     if (slash != std::string::npos) name.erase(slash, 1);
-    size_t first = name.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        name.clear();
-    } else {
-        size_t last = name.find_last_not_of(' ');
-        name = name.substr(first, last - first + 1);
-    }
+    name = core::TrimBlanks(name);
     size_t blank = name.find(' ');
     if (blank != std::string::npos) name.resize(blank);
-    for (char& c : name) c = static_cast<char>(UpperTagByte(static_cast<unsigned char>(c)));
+    name = core::UpperInCodePage(name, codePage);
 
     if (kind != TagSelfClosing)
         for (const std::string& single : SourceViewSettings().SingleTagList)

@@ -50,9 +50,10 @@ struct SourceViewState {
 SourceViewState& SourceViewSettings();
 void ResetSourceViewSettings();
 
-// The tag's name (upper case, first word, without brackets and the first "/")
-// and its kind.
-std::string GetTagNameAndKind(const std::string& tag, int16_t& kind);
+// The tag's name (upper case in `codePage`, first word, without brackets and
+// the first "/") and its kind.
+std::string GetTagNameAndKind(const std::string& tag, int16_t& kind,
+                              int codePage = winapi::AnsiCodePage);
 
 // Writes the view of `source` into `viewFile` (a program path) and checks the
 // tag tree. `source` is a byte string in `codePage`; it is changed in place as

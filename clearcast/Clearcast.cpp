@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/imaging/Imaging.h"
+#include "platform/winapi/StringKit.h"
 
 namespace clearcast {
 
@@ -35,14 +36,8 @@ std::string Format(Message message, const std::string& name) {
     return text;
 }
 
-std::string LowerAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 int TypeOfName(const std::string& name) {
-    return ImageTypeOf(LowerAscii(ExtensionOf(name)));
+    return ImageTypeOf(winapi::LowerAscii(ExtensionOf(name)));
 }
 
 }  // namespace

@@ -8,20 +8,16 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <new>
 
 #include "core/CoreState.h"
 #include "core/Paths.h"
+#include "core/StringHelpers.h"
 #include "platform/winapi/FileSystem.h"
+#include "platform/winapi/InputLimits.h"
 
 namespace core {
 namespace {
-
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
 
 bool EndsWithBackslash(const std::string& s) {
     return !s.empty() && s.back() == '\\';
@@ -220,8 +216,8 @@ DateTime FileTime(const std::string& path, bool creation) {
 }  // namespace
 
 bool FileExists(const std::string& path) {
-    if (Trim(path).empty()) return false;
-    if (Trim(FileOperation(FaFileName, path)).empty()) return false;
+    if (TrimBlanks(path).empty()) return false;
+    if (TrimBlanks(FileOperation(FaFileName, path)).empty()) return false;
     std::string p = path;
     if (p.size() >= 4 && EndsWithBackslash(p)) p.pop_back();
     return winapi::FindEntryExists(ToFsPath(p));
@@ -407,20 +403,22 @@ int32_t LocalHourOffset() {
     return static_cast<int32_t>(floorDiv(localAsUtc, 3600) - floorDiv(now, 3600));
 }
 
+ReadOutcome ReadWholeFileWithin(const std::string& path, uint64_t limit, std::string& text) {
+    text.clear();
+    if (!FileExists(path)) return ReadOutcome::Missing;
+    const std::string fs = ToFsPath(path);
+    if (!winapi::IsRegularFile(fs)) return ReadOutcome::Missing;
+    const winapi::InputSizeCheck check = winapi::CheckInputSize(fs, limit);
+    std::string message = check.Message;
+    if (check.Ok && winapi::ReadInputFile(fs, limit, text, message)) return ReadOutcome::Read;
+    WriteErrorLog(AnsiText(message));
+    return check.TooLarge ? ReadOutcome::TooLarge : ReadOutcome::Failed;
+}
+
 std::string ReadWholeFile(const std::string& path) {
-    if (!FileExists(path)) return "";
-    std::string fs = ToFsPath(path);
-    if (!winapi::IsRegularFile(fs)) return "";
-    std::ifstream in(fs, std::ios::binary);
-    if (!in) return "";
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size <= 0) return "";
-    std::string data(static_cast<size_t>(size), '\0');
-    in.seekg(0);
-    in.read(data.data(), size);
-    data.resize(static_cast<size_t>(in.gcount()));
-    return data;
+    std::string text;
+    ReadWholeFileWithin(path, winapi::MaxBookFileBytes, text);
+    return text;
 }
 
 std::string ReadFileStart(const std::string& path, int32_t n) {
@@ -449,8 +447,18 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, int32_t
     long long n = start >= 1 ? length - start + 1 : length;
     long long from = start >= 1 ? start - 1 : 0;
     if (n <= 0 || length <= 0) return false;
+    if (static_cast<uint64_t>(n) > winapi::MaxBookFileBytes) {
+        WriteErrorLog(AnsiText(
+            winapi::TooLargeMessage(fs, static_cast<uint64_t>(n), winapi::MaxBookFileBytes)));
+        return false;
+    }
     if (count == -1) count = static_cast<int32_t>(n);
-    bytes.assign(static_cast<size_t>(n), 0);
+    try {
+        bytes.assign(static_cast<size_t>(n), 0);
+    } catch (const std::bad_alloc&) {
+        WriteErrorLog("not enough memory to read file: " + path);
+        return false;
+    }
     in.seekg(from);
     in.read(reinterpret_cast<char*>(bytes.data()), n);
     return in.gcount() == n;

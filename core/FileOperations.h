@@ -45,7 +45,18 @@ DateTime GetFileModifiedTime(const std::string& path);
 DateTime GetFileModifiedDate(const std::string& path);
 int32_t LocalHourOffset();
 
+// The whole file, or an empty text when it is missing, is not a regular file,
+// is larger than a book file may be (no file the program reads whole is
+// larger) or cannot be read; the last two leave a line in the error log.
 std::string ReadWholeFile(const std::string& path);
+
+// How a bounded whole-file read ended.
+enum class ReadOutcome { Read, Missing, TooLarge, Failed };
+// Reads the whole file when it holds at most `limit` bytes; the size is
+// looked at before a byte is read. Any outcome but Read leaves `text` empty;
+// TooLarge and Failed (unreadable, not enough memory) leave a line in the
+// error log.
+ReadOutcome ReadWholeFileWithin(const std::string& path, uint64_t limit, std::string& text);
 std::string ReadFileStart(const std::string& path, int32_t n);
 // Replaces the file safely: the text goes to a temporary file beside it, which
 // is then renamed over the old one. False (and the old file untouched) when
@@ -53,7 +64,8 @@ std::string ReadFileStart(const std::string& path, int32_t n);
 bool WriteWholeFile(const std::string& path, const std::string& text);
 // Reads from the 1-based byte position `start` (from the first byte when start
 // is below 1) to the end; a count of -1 is set to the number of bytes read.
-// False when the file is missing, empty or shorter than the start position.
+// False when the file is missing, empty or shorter than the start position,
+// or when the bytes to read are more than a book file may hold.
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, int32_t& count,
                    int32_t start);
 bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);

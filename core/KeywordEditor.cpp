@@ -6,18 +6,10 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SpecialWords.h"
+#include "core/StringHelpers.h"
 
 namespace core {
-namespace {
-
-std::string TrimBlanks(const std::string& text) {
-    size_t b = text.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    size_t e = text.find_last_not_of(' ');
-    return text.substr(b, e - b + 1);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 KeywordFont KeywordListFont(int16_t multiLangSup, const std::string& bookLanguage) {
     if (multiLangSup == 1 &&

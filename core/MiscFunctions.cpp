@@ -8,6 +8,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
+#include "core/StringHelpers.h"
 
 namespace core {
 
@@ -76,10 +77,7 @@ std::string AskToEnableMultiLang() {
 }
 
 bool IsProgramFolder(const std::string& path) {
-    std::string p = path;
-    size_t b = p.find_first_not_of(' '), e = p.find_last_not_of(' ');
-    p = b == std::string::npos ? "" : p.substr(b, e - b + 1);
-    p = LowerAnsi(p);
+    std::string p = LowerAnsi(TrimBlanks(path));
     const std::string f = LowerAnsi(Core().ProgramFolder);
     if (p.find(f) == std::string::npos) return false;
     while (p.size() >= 2 && p.back() == '\\') p.pop_back();

@@ -9,18 +9,12 @@
 #include "core/Paths.h"
 #include "core/ReaderRecords.h"
 #include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
 
 namespace core {
 namespace {
 
 const std::string CrLf = "\r\n";
-
-std::string TrimBlanks(const std::string& text) {
-    size_t b = text.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    size_t e = text.find_last_not_of(' ');
-    return text.substr(b, e - b + 1);
-}
 
 // Paths go into messages as the user sees them.
 std::string Shown(const std::string& path) {

@@ -8,6 +8,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SpecialWords.h"
+#include "core/StringHelpers.h"
 
 namespace core {
 
@@ -27,13 +28,6 @@ bool IsBlankText(const std::string& text) {
     for (char c : text)
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\xA0') return false;
     return true;
-}
-
-std::string TrimBlanks(const std::string& text) {
-    size_t b = text.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    size_t e = text.find_last_not_of(' ');
-    return text.substr(b, e - b + 1);
 }
 
 int16_t ClampLength(int16_t v) {

@@ -1,6 +1,7 @@
 #include "core/SpecialWords.h"
 
 #include "core/FileOperations.h"
+#include "core/StringHelpers.h"
 
 namespace core {
 
@@ -33,9 +34,7 @@ void LoadSpecialWords(const std::string& path) {
             pos = end + 1;
             if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
         }
-        size_t b = line.find_first_not_of(' ');
-        size_t e = line.find_last_not_of(' ');
-        line = b == std::string::npos ? "" : line.substr(b, e - b + 1);
+        line = TrimBlanks(line);
         if (line.size() < 2) continue;
         k.SpecialWordsLoaded = true;
         if (k.SpecialWords.size() <= next) k.SpecialWords.resize(next + 1);

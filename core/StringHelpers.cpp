@@ -27,16 +27,8 @@ void ResetCoreTextServices() {
 
 namespace {
 
-const unsigned char* AnsiLower() {
-    static const unsigned char* table = winapi::LowerCaseTable(winapi::AnsiCodePage);
-    return table;
-}
-
 std::string LowerCopy(std::string_view text) {
-    const unsigned char* lower = AnsiLower();
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(lower[static_cast<unsigned char>(c)]);
-    return out;
+    return winapi::MapBytes(text, AnsiLowerTable());
 }
 
 // Half-way values go to the even neighbour, as the platform rounds.
@@ -141,48 +133,23 @@ void ReplaceDashes(std::string& html, const std::function<int32_t()>& useLongDas
 
 }  // namespace
 
+const unsigned char* AnsiLowerTable() {
+    static const unsigned char* table = winapi::LowerCaseTable(winapi::AnsiCodePage);
+    return table;
+}
+
 std::string ReplaceText(std::string_view text, std::string_view find, std::string_view replacement,
                         int compareMode, size_t maxReplacements) {
-    if (find.empty() || text.size() < find.size() || maxReplacements == 0) return std::string(text);
-    std::string loweredText, loweredFind;
-    std::string_view hay = text, needle = find;
-    if (compareMode != 0) {
-        loweredText = LowerCopy(text);
-        loweredFind = LowerCopy(find);
-        hay = loweredText;
-        needle = loweredFind;
-    }
-    size_t pos = 0, count = 0;
-    size_t q = hay.find(needle, pos);
-    if (q == std::string_view::npos) return std::string(text);
-    std::string out;
-    out.reserve(text.size());
-    while (q != std::string_view::npos && count < maxReplacements) {
-        out.append(text.substr(pos, q - pos));
-        out.append(replacement);
-        pos = q + find.size();
-        ++count;
-        q = hay.find(needle, pos);
-    }
-    out.append(text.substr(pos));
-    return out;
+    return winapi::ReplaceAllCopy(text, find, replacement,
+                                  compareMode != 0 ? AnsiLowerTable() : nullptr, maxReplacements);
 }
 
 size_t FindText(std::string_view text, std::string_view sought, size_t start, int compareMode) {
     if (start < 1) start = 1;
     if (start > text.size()) return 0;
-    if (sought.empty()) return start;
-    if (compareMode == 0) {
-        const size_t q = text.find(sought, start - 1);
-        return q == std::string_view::npos ? 0 : q + 1;
-    }
-    const unsigned char* lower = AnsiLower();
-    auto it = std::search(text.begin() + static_cast<std::ptrdiff_t>(start - 1), text.end(),
-                          sought.begin(), sought.end(), [lower](char a, char b) {
-                              return lower[static_cast<unsigned char>(a)] ==
-                                     lower[static_cast<unsigned char>(b)];
-                          });
-    return it == text.end() ? 0 : static_cast<size_t>(it - text.begin()) + 1;
+    const size_t q =
+        winapi::FindFolded(text, sought, start - 1, compareMode != 0 ? AnsiLowerTable() : nullptr);
+    return q == std::string_view::npos ? 0 : q + 1;
 }
 
 std::string TrimBlanks(std::string_view text) {

@@ -15,7 +15,30 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/winapi/StringKit.h"
+
 namespace core {
+
+// The suite's byte-string toolkit (letter case, folded search, replace-all)
+// lives in the platform layer, where the code-page tables are; the folders
+// above take it from here.
+using winapi::AsciiLowerTable;
+using winapi::DecodePercentEscapes;
+using winapi::EqualsFolded;
+using winapi::EqualsNoCaseAscii;
+using winapi::FindFolded;
+using winapi::FindNoCaseAscii;
+using winapi::LowerAscii;
+using winapi::LowerAsciiChar;
+using winapi::LowerInCodePage;
+using winapi::ReplaceAll;
+using winapi::ReplaceAllCopy;
+using winapi::UpperAscii;
+using winapi::UpperAsciiChar;
+using winapi::UpperInCodePage;
+
+// The folding table of the system ANSI code page (compare mode 1).
+const unsigned char* AnsiLowerTable();
 
 // Every non-overlapping occurrence of `find`, scanning from the start,
 // replaced by `replacement`, in the compare mode given.

@@ -15,6 +15,7 @@ const Pair Table[] = {
     {MsgId::WebBrowsing, "Web browsing is not currenly supported: ", nullptr},
     {MsgId::FileNotFound, "File not found: ", nullptr},
     {MsgId::EmptyFile, "Empty file: ", nullptr},
+    {MsgId::FileTooLarge, "File larger than %1 MB, not opened: ", "Файл больше %1 МБ, не открыт: "},
     {MsgId::NotSupportedFormat,
      "Not supported input file format: ", "Неподдерживаемый формат входного файла: "},
     {MsgId::FileNotFoundLower, "file not found: ", "файл не найден: "},
@@ -29,6 +30,7 @@ const Pair Table[] = {
     {MsgId::LoadingBook, "...loading book...", nullptr},
     {MsgId::SaveCaption, " Foliocrafter \"Save file\"", nullptr},
     {MsgId::SaveWait, "\r\n...saving file and settings...\r\nwait please", nullptr},
+    {MsgId::SavedInWorkingFile, "saved in the working file: ", "сохранено в рабочем файле: "},
 };
 
 }  // namespace

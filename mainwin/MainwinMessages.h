@@ -10,6 +10,7 @@ enum class MsgId {
     WebBrowsing,
     FileNotFound,
     EmptyFile,
+    FileTooLarge,  // "%1" is the limit in MB
     NotSupportedFormat,
     FileNotFoundLower,
     FileNotFoundNoColon,
@@ -22,6 +23,7 @@ enum class MsgId {
     LoadingBook,
     SaveCaption,
     SaveWait,
+    SavedInWorkingFile,
 };
 
 // The text in the interface language (Settings().RusHelp).

@@ -15,9 +15,11 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
 #include "core/ZoomTest.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
+#include "platform/winapi/InputLimits.h"
 #include "textlib/HtmlTextState.h"
 
 namespace mainwin {
@@ -90,11 +92,16 @@ std::string OpenCitationFile(std::string& inputPath) {
 }
 
 // Until the HTML importer registers, only the program's own blank page is
-// taken as it is; other HTML gets no working file.
+// taken as it is (a copy in the book folder, as an importer's result, so that
+// the close can keep it); other HTML gets no working file.
 std::string AcceptBlankPage(std::string& inputPath) {
     if (!core::EqualsNoCase(inputPath, BlankPagePath())) return "";
-    MainWin().AcceptHtmlAsIs = true;
-    return inputPath;
+    MainWinState& m = MainWin();
+    m.AcceptHtmlAsIs = true;
+    const std::string working =
+        core::JoinPath(m.BookFolder, core::FileOperation(core::FaFileName, inputPath));
+    core::FileOperation(core::FaCopyFiles, inputPath, working);
+    return working;
 }
 
 ImporterEntry Row(std::vector<std::string> ext, const char* status, bool reports = false) {
@@ -228,18 +235,7 @@ std::string FileUrlPath(const std::string& url) {
     if (url.rfind("file:", 0) != 0) return "";
     std::string p = url.substr(5);
     while (p.size() > 1 && p[0] == '/' && p[1] == '/') p.erase(0, 1);
-    std::string d;
-    for (size_t i = 0; i < p.size(); ++i) {
-        if (p[i] == '%' && i + 2 < p.size() &&
-            std::isxdigit(static_cast<unsigned char>(p[i + 1])) &&
-            std::isxdigit(static_cast<unsigned char>(p[i + 2]))) {
-            d += static_cast<char>(std::stoi(p.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            d += p[i];
-        }
-    }
-    return d;
+    return core::DecodePercentEscapes(p);
 }
 
 std::string UrlOfPath(std::string path) {
@@ -326,6 +322,13 @@ void CheckInputFile(std::string& path, std::string& extension, bool& ok) {
     }
     if (FileLength(path) < 10) {
         ShowMainMessage(Msg(MsgId::EmptyFile) + shown);
+        return;
+    }
+    // Refused from its size alone, before any importer reads it whole.
+    if (static_cast<uint64_t>(FileLength(path)) > winapi::MaxBookFileBytes) {
+        std::string text = Msg(MsgId::FileTooLarge);
+        text.replace(text.find("%1"), 2, std::to_string(winapi::MaxBookFileBytes >> 20));
+        ShowMainMessage(text + shown);
         return;
     }
     m.InputExtension = extension = LowerExtension(path);

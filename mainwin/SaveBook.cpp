@@ -1,15 +1,18 @@
 #include "mainwin/SaveBook.h"
 
-#include <cctype>
 #include <filesystem>
 
+#include "bookdoc/FcFileMaker.h"
+#include "bookdoc/OwnBookFile.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
+#include "core/Instances.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
 #include "platform/html/Dom.h"
@@ -17,46 +20,11 @@
 namespace mainwin {
 namespace {
 
-char Up(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
+using core::ReplaceAll;
 
 bool StartsNoCase(const std::string& s, size_t pos, std::string_view pat) {
-    if (pos + pat.size() > s.size()) return false;
-    for (size_t i = 0; i < pat.size(); ++i)
-        if (Up(s[pos + i]) != Up(pat[i])) return false;
-    return true;
-}
-
-// The next position at or after `pos` where `pat` begins (case-insensitive
-// unless exact); npos when none. Candidates are found by the first character.
-size_t FindFrom(const std::string& s, size_t pos, std::string_view pat, bool exact) {
-    if (exact) return s.find(pat, pos);
-    const char first[3] = {static_cast<char>(std::tolower(static_cast<unsigned char>(pat[0]))),
-                           Up(pat[0]), 0};
-    while (true) {
-        pos = first[0] == first[1] ? s.find(first[0], pos) : s.find_first_of(first, pos);
-        if (pos == std::string::npos || StartsNoCase(s, pos, pat)) return pos;
-        ++pos;
-    }
-}
-
-// Every occurrence of `from` replaced, one pass.
-void ReplaceAll(std::string& s, std::string_view from, std::string_view to, bool exact) {
-    if (from.empty()) return;
-    size_t hit = FindFrom(s, 0, from, exact);
-    if (hit == std::string::npos) return;
-    std::string out;
-    out.reserve(s.size());
-    size_t done = 0;
-    while (hit != std::string::npos) {
-        out.append(s, done, hit - done);
-        out += to;
-        done = hit + from.size();
-        hit = FindFrom(s, done, from, exact);
-    }
-    out.append(s, done, std::string::npos);
-    s.swap(out);
+    return pos <= s.size() &&
+           core::EqualsNoCaseAscii(std::string_view(s).substr(pos, pat.size()), pat);
 }
 
 // Deletes every "<prefix" ... ">" (the regular expression prefix[^>]*>, case
@@ -64,13 +32,13 @@ void ReplaceAll(std::string& s, std::string_view from, std::string_view to, bool
 void DeleteTags(std::string& s, std::string_view prefix) {
     std::string out;
     out.reserve(s.size());
-    size_t done = 0, hit = FindFrom(s, 0, prefix, false);
+    size_t done = 0, hit = core::FindNoCaseAscii(s, prefix);
     while (hit != std::string::npos) {
         const size_t end = s.find('>', hit + prefix.size());
         if (end == std::string::npos) break;
         out.append(s, done, hit - done);
         done = end + 1;
-        hit = FindFrom(s, done, prefix, false);
+        hit = core::FindNoCaseAscii(s, prefix, done);
     }
     if (done == 0) return;
     out.append(s, done, std::string::npos);
@@ -144,29 +112,29 @@ void CollapseLineEnds(std::string& html) {
 
 std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformatCompletely) {
     SaveHooks& h = SaveHook();
-    ReplaceAll(text, "\x7f", "&nbsp;", true);
+    ReplaceAll(text, "\x7f", "&nbsp;");
     if (h.ShortenPicturePaths) h.ShortenPicturePaths(text);
-    ReplaceAll(text, " \r\n", " ", true);
-    ReplaceAll(text, "\r\n", "", true);
+    ReplaceAll(text, " \r\n", " ");
+    ReplaceAll(text, "\r\n", "");
     if (h.FormatSavedHtmlLines) h.FormatSavedHtmlLines(text);
-    const size_t head = FindFrom(text, 0, "</HEAD>", false);
+    const size_t head = core::FindNoCaseAscii(text, "</HEAD>");
     if (head != std::string::npos) text.erase(0, head + 7);
     // The temporary bookmark anchor, in the engine's form and quoted.
-    ReplaceAll(text, "<A id=()*^^^%^*></A>", "", false);
-    ReplaceAll(text, "<A id=\"()*^^^%^*\"></A>", "", false);
+    ReplaceAll(text, "<A id=()*^^^%^*></A>", "", core::AsciiLowerTable());
+    ReplaceAll(text, "<A id=\"()*^^^%^*\"></A>", "", core::AsciiLowerTable());
     for (const char* p : {"<!DOCTYPE", "<PAGEWALKER", "<HTML", "</HTML", "<BODY"})
         DeleteTags(text, p);
-    ReplaceAll(text, "</BODY>", "", false);
+    ReplaceAll(text, "</BODY>", "", core::AsciiLowerTable());
     DeleteTags(text, "<META");
     DeleteTags(text, "<BASEFONT");
-    ReplaceAll(text, "</BASEFONT>", "", false);
-    ReplaceAll(text, "style=\"COLOR: blue\" href=", "href=", true);
-    ReplaceAll(text, "style=\"COLOR: brown\" href=", "href=", true);
+    ReplaceAll(text, "</BASEFONT>", "", core::AsciiLowerTable());
+    ReplaceAll(text, "style=\"COLOR: blue\" href=", "href=");
+    ReplaceAll(text, "style=\"COLOR: brown\" href=", "href=");
     if (h.MakeFileLinksLocal) h.MakeFileLinksLocal(text);
-    ReplaceAll(text, "<EM>", "<I>", true);
-    ReplaceAll(text, "</EM>", "</I>", true);
-    ReplaceAll(text, "<STRONG>", "<B>", true);
-    ReplaceAll(text, "</STRONG>", "</B>", true);
+    ReplaceAll(text, "<EM>", "<I>");
+    ReplaceAll(text, "</EM>", "</I>");
+    ReplaceAll(text, "<STRONG>", "<B>");
+    ReplaceAll(text, "</STRONG>", "</B>");
     const std::string size = core::LowerAnsi(look.FontSize);
     text = MakeHtmlBodyHeader(look.BackColor, look.TextColor, size, look.FontFace,
                               look.Charset.empty(), core::LowerAnsi(look.FontWeight), "245px",
@@ -187,6 +155,50 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
 
 namespace {
 bool SaveSteps(const std::string& path, html::Document& doc);
+
+// An own book file gets the saved book in its own form: its header fields,
+// compression and picture blocks.
+bool WriteOwnBookFile(const std::string& input, std::string text) {
+    bookdoc::FcHeaderFields fields;
+    std::string head = core::ReadFileStart(input, 16);
+    bookdoc::ReadFcFileHeader(input, false, head, fields);
+    const bool compressed = head.size() > 9 && head[9] == '1';
+    const std::string work =
+        core::JoinPath(core::InstanceWorkFolder(), "writeback" + core::RandomDigitString(8));
+    if (!core::MakeDir(work)) return false;
+    std::string blocks;
+    bookdoc::PrepareFcBookText(text, blocks, core::Settings().FcFileParIndent, false, true, work);
+    bool ok = false;
+    if (compressed) {
+        const std::string unc = core::JoinPath(work, "book.unc");
+        ok = core::WriteWholeFile(unc, text) &&
+             bookdoc::WriteCompressedFcFile(unc, input, blocks, fields);
+    } else {
+        ok = core::WriteWholeFile(input, bookdoc::MakeFcFileHeader(fields, false) + text + blocks);
+    }
+    core::FileOperation(core::FaDeleteFolderTree, work);
+    return ok;
+}
+
+}  // namespace
+
+void KeepSavedBookInInputFile(const std::string& workingPath, const std::string& savedText) {
+    const CurrentBookRecord& b = MainWin().CurrentBook;
+    const std::string& input = b.InputPath;
+    if (input.empty() || core::EqualsNoCase(input, workingPath)) return;
+    const bool html0 = core::LowerAnsi(core::FileOperation(core::FaExtension, input)) == "html0";
+    if (!html0 || !core::FileExists(input)) {
+        // Imported books stay in the working file until they are saved as
+        // something else: say where that is.
+        if (core::IMainWindow* w = core::MainWindow())
+            w->SetStatusPanelText("msg",
+                                  Msg(MsgId::SavedInWorkingFile) + core::Utf8Text(workingPath));
+        return;
+    }
+    const bool own = bookdoc::HasFcHeaderMarker(core::ReadFileStart(input, 16));
+    const bool ok =
+        own ? WriteOwnBookFile(input, savedText) : core::WriteWholeFile(input, savedText);
+    if (!ok) core::WriteErrorLog("cannot save file: " + input);
 }
 
 bool SaveCurrentHTML(const std::string& path, html::Document& doc) {
@@ -231,7 +243,10 @@ bool SaveSteps(const std::string& path, html::Document& doc) {
     if (!ok) core::WriteErrorLog("cannot save file: " + path);
     if (h.ShowWaitWindow) h.ShowWaitWindow("", "");
     if (core::IMainWindow* w = core::MainWindow()) w->SetBusyPointer(false);
-    if (ok) core::Globals().BookSaved = true;
+    if (ok) {
+        core::Globals().BookSaved = true;
+        KeepSavedBookInInputFile(path, out);
+    }
     std::error_code ec;
     std::filesystem::current_path(core::ToFsPath(core::Core().ProgramFolder), ec);
     return ok;

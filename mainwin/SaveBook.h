@@ -52,6 +52,12 @@ void CollapseLineEnds(std::string& html);
 // engine's save and the write).
 std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformatCompletely);
 
+// After a save of the working file: a book opened from an html0 file (plain
+// or own book file) gets the saved text in that file too, written safely;
+// for a book imported from another format the status bar says where it was
+// saved.
+void KeepSavedBookInInputFile(const std::string& workingPath, const std::string& savedText);
+
 // Saves the document to the path (its working file). Sets BookSaved only when
 // the file was written; the old file stays when the write fails.
 bool SaveCurrentHTML(const std::string& path, html::Document& doc);

@@ -41,7 +41,10 @@ FirstBookChoice ChooseFirstBook(const std::string& commandLine, bool& secondInst
         m.ScrollChangeGuard = 1;
         f.NewFileOpening = true;
         m.CurrentBook.InputPath = name;
-        return {FirstBookKind::CommandLine, core::GetLongPath(name), "", ""};
+        // The long form of a name that does not exist would lose the name,
+        // which the opening's "not found" message is to show.
+        const std::string longName = core::FileExists(name) ? core::GetLongPath(name) : name;
+        return {FirstBookKind::CommandLine, longName, "", ""};
     }
     if (secondInstance) {
         secondInstance = false;

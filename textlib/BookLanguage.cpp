@@ -26,12 +26,6 @@ int32_t ToNumber(const std::string& text) {
     return v;
 }
 
-std::string AsciiLower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return text;
-}
-
 std::string DocumentCharset() {
     const auto& charsetOf = TextLib().DocumentCharset;
     return charsetOf ? charsetOf() : std::string();
@@ -86,12 +80,6 @@ std::string MetaCharsetValue(const std::string& html) {
     return core::LowerAnsi(GetAttributeValue(element, "charset", false));
 }
 
-std::string MapCase(const std::string& text, const unsigned char* table) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
-    return out;
-}
-
 }  // namespace
 
 BookLanguageState& BookLanguageGlobals() {
@@ -130,7 +118,7 @@ int32_t GetDocumentCodePage(const std::string& documentCharset) {
 }
 
 int16_t GetDocumentFontCharset() {
-    const std::string charset = AsciiLower(DocumentCharset());
+    const std::string charset = core::LowerAscii(DocumentCharset());
     if (charset == "windows-1251") return 204;
     if (charset == "windows-1250") return 238;
     return 0;
@@ -202,7 +190,7 @@ int32_t LocaleCodePage() {
 }
 
 std::string ToLowerCaseForLocale(const std::string& text) {
-    return MapCase(text, winapi::LowerCaseTable(LocaleCodePage()));
+    return core::LowerInCodePage(text, LocaleCodePage());
 }
 
 std::string ToProperCaseForLocale(const std::string& text) {

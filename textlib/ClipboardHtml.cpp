@@ -17,10 +17,7 @@ namespace {
 constexpr char KeptOpen = '\x01', KeptClose = '\x02', TitleMark = '\x03';
 const char* const Indent = "&nbsp;&nbsp;&nbsp;&nbsp;";
 
-void Replace(std::string& text, std::string_view find, std::string_view replacement, int mode = 0) {
-    if (core::FindText(text, find, 1, mode) != 0)
-        text = core::ReplaceText(text, find, replacement, mode);
-}
+using core::ReplaceAll;
 
 bool IsTagNameEnd(char c) {
     return c == ' ' || c == '>' || c == '\r' || c == '\n' || c == '\t' || c == '/';
@@ -63,9 +60,9 @@ void SqueezeAndTrim(std::string& text) {
 
 void FormatClipboardHtml(std::string& html) {
     std::string& t = html;
-    Replace(t, "&lt;", "\x8B");
-    Replace(t, "&gt;", "\x9B");
-    Replace(t, "&nbsp;", " ");
+    ReplaceAll(t, "&lt;", "\x8B");
+    ReplaceAll(t, "&gt;", "\x9B");
+    ReplaceAll(t, "&nbsp;", " ");
     std::replace(t.begin(), t.end(), '\xA0', ' ');
     ShowStatusBusy("...formatting clipboard data...removing bad tags...");
     core::RemoveSpansBetween(t, "<HEAD", "</HEAD>", false);
@@ -77,10 +74,11 @@ void FormatClipboardHtml(std::string& html) {
 
     ShowStatusBusy("...formatting clipboard data...making styles...");
     std::erase_if(t, [](char c) { return c == KeptOpen || c == KeptClose || c == TitleMark; });
-    Replace(t, "\r\n", "\r");
-    Replace(t, " \r", " ");
+    ReplaceAll(t, "\r\n", "\r");
+    ReplaceAll(t, " \r", " ");
     std::erase(t, '\n');
-    if (core::Settings().KeepEmptyLinesOnPaste == 1) Replace(t, "</P>", "\r", 1);
+    if (core::Settings().KeepEmptyLinesOnPaste == 1)
+        ReplaceAll(t, "</P>", "\r", core::AnsiLowerTable());
     t = core::RegExpReplace(t, "<BR[^>]*>", "\r", false);
     t = core::RegExpReplace(t, "<HR[^>]*>", "\r", false);
     static const char* const inlineTags[][2] = {{"<STRONG>",
@@ -101,18 +99,18 @@ void FormatClipboardHtml(std::string& html) {
                                                 {"</SUP>", "\x01/SUP\x02"},
                                                 {"<U>", "\x01U\x02"},
                                                 {"</U>", "\x01/U\x02"}};
-    for (const auto& tag : inlineTags) Replace(t, tag[0], tag[1]);
+    for (const auto& tag : inlineTags) ReplaceAll(t, tag[0], tag[1]);
     t = KeepPictureAndLinkTags(t);
-    Replace(t, "</A>", "\x01/A\x02");
+    ReplaceAll(t, "</A>", "\x01/A\x02");
     for (const char* heading : {"<H1", "<H2", "<H3", "<H4", "<H5", "<H6"})
-        Replace(t, heading, "\x03<H");
-    Replace(t, " align=center", ">\x03<");
-    Replace(t, " align=\"center\"", ">\x03<");
+        ReplaceAll(t, heading, "\x03<H");
+    ReplaceAll(t, " align=center", ">\x03<");
+    ReplaceAll(t, " align=\"center\"", ">\x03<");
     t = ReplaceTags(t, "");
     std::replace(t.begin(), t.end(), KeptOpen, '<');
     std::replace(t.begin(), t.end(), KeptClose, '>');
     SqueezeAndTrim(t);
-    Replace(t, " \r", "\r");
+    ReplaceAll(t, " \r", "\r");
     CollapseRepeatedSymbol(t, "\r\r", "", true);
     SqueezeAndTrim(t);
 
@@ -157,11 +155,11 @@ void FormatClipboardHtml(std::string& html) {
             {"&nbsp; <I>", "&nbsp;<I>"},
             {"<I> -&nbsp;", "<I>-&nbsp;"},
             {"&nbsp;<I> ", "&nbsp;<I>"}};
-        for (const auto& pair : tidy) Replace(t, pair[0], pair[1]);
+        for (const auto& pair : tidy) ReplaceAll(t, pair[0], pair[1]);
     }
     std::erase(t, TitleMark);
     CollapseRepeatedSymbol(t, "<BR>", "", true);
-    Replace(t, "<BR>", HtmlText().EmptyParagraphMarkup);
+    ReplaceAll(t, "<BR>", HtmlText().EmptyParagraphMarkup);
 }
 
 }  // namespace textlib

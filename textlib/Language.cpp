@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GlobalDefinitions.h"
+#include "core/StringHelpers.h"
 #include "platform/winapi/CodePages.h"
 #include "textlib/TextLibState.h"
 
@@ -70,9 +71,7 @@ std::string SetDetectedCharsetFromCodePage(int32_t& codePage) {
 
 int32_t GetCurrentCodePage(bool defaultTo1251) {
     const auto& charsetOf = TextLib().DocumentCharset;
-    std::string charset = charsetOf ? charsetOf() : std::string();
-    std::transform(charset.begin(), charset.end(), charset.begin(),
-                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; });
+    const std::string charset = core::LowerAscii(charsetOf ? charsetOf() : std::string());
     if (charset == "windows-1251") return 1251;
     if (charset == "windows-1252") return 1252;
     if (charset == "windows-1250") return 1250;
@@ -92,10 +91,7 @@ std::string ToUpperCaseForLocale(const std::string& text) {
         codePage = ToNumber(page);
         return true;
     });
-    const unsigned char* upper = winapi::UpperCaseTable(codePage);
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
-    return out;
+    return core::UpperInCodePage(text, codePage);
 }
 
 }  // namespace textlib

@@ -19,9 +19,7 @@ constexpr char Ellipsis = '\x85';
 constexpr char LeftGuillemet = '\xAB', RightGuillemet = '\xBB';
 constexpr char LeftAngle = '\x8B', RightAngle = '\x9B';
 
-void Replace(std::string& text, std::string_view find, std::string_view replacement) {
-    if (text.find(find) != std::string::npos) text = core::ReplaceText(text, find, replacement);
-}
+using core::ReplaceAll;
 
 void Squeeze(std::string& text, char c) {
     if (text.find(std::string(2, c)) != std::string::npos)
@@ -37,13 +35,13 @@ void RemoveBlanksAroundMarks(std::string& text) {
     static const char* const pairs[][2] = {{" .", "."}, {" ,", ","}, {" :", ":"}, {" ;", ";"},
                                            {" !", "!"}, {" ?", "?"}, {"( ", "("}, {" )", ")"},
                                            {"[ ", "["}, {" ]", "]"}, {"{ ", "{"}, {" }", "}"}};
-    for (const auto& pair : pairs) Replace(text, pair[0], pair[1]);
+    for (const auto& pair : pairs) ReplaceAll(text, pair[0], pair[1]);
 }
 
 void GuillemetSpacing(std::string& text) {
     if (BookLanguage() == "German") return;
-    Replace(text, "\xAB ", "\xAB");
-    Replace(text, " \xBB", "\xBB");
+    ReplaceAll(text, "\xAB ", "\xAB");
+    ReplaceAll(text, " \xBB", "\xBB");
 }
 
 // Tags are set aside as the marker 1 while the text between them changes,
@@ -97,36 +95,36 @@ class TagShelter {
 
 std::string ReplaceNonStandardSymbols(std::string& text, bool keepNbsp) {
     ShowStatusBusy("...replacing non-standard symbols...");
-    Replace(text, "&lt;", "\x8B");
-    Replace(text, "&gt;", "\x9B");
+    ReplaceAll(text, "&lt;", "\x8B");
+    ReplaceAll(text, "&gt;", "\x9B");
     if (keepNbsp)
-        Replace(text, "\xA0", "&nbsp;");
+        ReplaceAll(text, "\xA0", "&nbsp;");
     else
         std::replace(text.begin(), text.end(), '\xA0', ' ');
     std::replace(text.begin(), text.end(), '\x96', '-');
     std::replace(text.begin(), text.end(), '\x97', '-');
     std::erase(text, '\xAD');
-    Replace(text, "&#8212;", "-");
-    Replace(text, "&#8216;", "\x91");
-    Replace(text, "&#8217;", "\x92");
-    Replace(text, "&#8220;", "\x93");
-    Replace(text, "&#8221;", "\x94");
-    Replace(text, "--", "-");
-    Replace(text, "==", "-");
+    ReplaceAll(text, "&#8212;", "-");
+    ReplaceAll(text, "&#8216;", "\x91");
+    ReplaceAll(text, "&#8217;", "\x92");
+    ReplaceAll(text, "&#8220;", "\x93");
+    ReplaceAll(text, "&#8221;", "\x94");
+    ReplaceAll(text, "--", "-");
+    ReplaceAll(text, "==", "-");
     std::replace(text.begin(), text.end(), '\t', ' ');
     return text;
 }
 
 void FixPunctuationSpacing(std::string& text) {
     Squeeze(text, ' ');
-    Replace(text, std::string(1, Ellipsis), "...");
+    ReplaceAll(text, std::string(1, Ellipsis), "...");
     std::replace(text.begin(), text.end(), '\\', '/');
     RemoveBlanksAroundMarks(text);
     GuillemetSpacing(text);
     Squeeze(text, LeftGuillemet);
     Squeeze(text, RightGuillemet);
-    Replace(text, "\x8B ", "\x8B");
-    Replace(text, " \x9B", "\x9B");
+    ReplaceAll(text, "\x8B ", "\x8B");
+    ReplaceAll(text, " \x9B", "\x9B");
     Squeeze(text, ' ');
 }
 
@@ -139,18 +137,18 @@ void CorrectPunctuation(std::string& text, bool squeeze, bool spacingOnly, bool 
     RemoveBlanksAroundMarks(text);
     if (spacingOnly) return;
     const std::string ellipsis(1, Ellipsis);
-    Replace(text, "...", ellipsis);
+    ReplaceAll(text, "...", ellipsis);
     Squeeze(text, Ellipsis);
     if (!keepQuotes) Squeeze(text, '"');
-    Replace(text, " \x85", ellipsis);
-    Replace(text, "\xAB ", "\xAB");
-    Replace(text, "\x8B ", "\x8B");
-    Replace(text, " \xBB", "\xBB");
-    Replace(text, " \x9B", "\x9B");
-    Replace(text, "\x85.", ellipsis);
-    Replace(text, "\x85..", ellipsis);
-    Replace(text, ".\x85", ellipsis);
-    Replace(text, "..\x85", ellipsis);
+    ReplaceAll(text, " \x85", ellipsis);
+    ReplaceAll(text, "\xAB ", "\xAB");
+    ReplaceAll(text, "\x8B ", "\x8B");
+    ReplaceAll(text, " \xBB", "\xBB");
+    ReplaceAll(text, " \x9B", "\x9B");
+    ReplaceAll(text, "\x85.", ellipsis);
+    ReplaceAll(text, "\x85..", ellipsis);
+    ReplaceAll(text, ".\x85", ellipsis);
+    ReplaceAll(text, "..\x85", ellipsis);
     Squeeze(text, Ellipsis);
     GuillemetSpacing(text);
     Squeeze(text, LeftGuillemet);
@@ -162,7 +160,7 @@ void CorrectPunctuation(std::string& text, bool squeeze, bool spacingOnly, bool 
         text = core::RegExpReplace(text, "__+_", separator, true);
     if (text.find("---") != std::string::npos)
         text = core::RegExpReplace(text, "--+-", separator, true);
-    Replace(text, "&nbsp;-&nbsp;" + separator, "&nbsp;" + separator);
+    ReplaceAll(text, "&nbsp;-&nbsp;" + separator, "&nbsp;" + separator);
 }
 
 void JoinSpacedChapterWord(std::string& text) {

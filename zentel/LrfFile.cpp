@@ -1,73 +1,45 @@
 #include "zentel/LrfFile.h"
 
-#include <zlib.h>
-
+#include "lrsconv/lrfcommon/LrfFormat.h"
+#include "platform/zlib/Zlib.h"
 #include "zentel/Log.h"
 #include "zentel/Text.h"
 
 namespace zentel {
 
+using namespace lrfcommon;
+
 bool CompressData(std::string_view data, std::string& out) {
-    z_stream zs{};
-    if (deflateInit(&zs, Z_DEFAULT_COMPRESSION) != Z_OK) {
-        LogError(0, "zlib: deflateInit failed");
-        return false;
-    }
     PutU32(out, static_cast<uint32_t>(data.size()));
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    zs.avail_in = static_cast<uInt>(data.size());
-    char buffer[16384];
-    int rc;
-    do {
-        zs.next_out = reinterpret_cast<Bytef*>(buffer);
-        zs.avail_out = sizeof buffer;
-        rc = deflate(&zs, Z_FINISH);
-        if (rc == Z_STREAM_ERROR) {
-            deflateEnd(&zs);
-            LogError(0, "zlib: deflate failed");
-            return false;
-        }
-        out.append(buffer, sizeof buffer - zs.avail_out);
-    } while (rc != Z_STREAM_END);
-    if (deflateEnd(&zs) != Z_OK) {
-        LogError(0, "zlib: deflateEnd failed");
-        return false;
-    }
-    return true;
+    if (zlib::Compress(data, out)) return true;
+    out.resize(out.size() - 4);
+    LogError(0, "zlib: compression failed");
+    return false;
 }
 
 bool PackStream(std::string_view data, std::string& out) {
-    PutU16(out, 0xF505);
+    PutU16(out, TagStreamStart);
     if (!CompressData(data, out)) return false;
-    PutU16(out, 0xF506);
+    PutU16(out, TagStreamEnd);
     return true;
 }
 
 bool InflateBuffer(std::string_view packed, size_t size, std::string& out) {
-    out.assign(size, '\0');
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK) return false;
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
-    zs.avail_in = static_cast<uInt>(packed.size());
-    zs.next_out = reinterpret_cast<Bytef*>(out.data());
-    zs.avail_out = static_cast<uInt>(size);
-    int rc = inflate(&zs, Z_FINISH);
-    bool ok = rc == Z_STREAM_END && zs.total_out == size;
-    inflateEnd(&zs);
-    return ok;
+    out.clear();
+    return zlib::Uncompress(packed, size, out);
 }
 
 uint16_t ThumbnailType(std::string_view bytes) {
     if (bytes.size() < 2) return 0;
     switch (GetU16(bytes, 0)) {
         case 0xD8FF:
-            return 17;
+            return StreamJpeg;
         case 0x5089:
-            return 18;
+            return StreamPng;
         case 0x4D42:
-            return 19;
+            return StreamBmp;
         case 0x4947:
-            return 20;
+            return StreamGif;
         default:
             return 0;
     }
@@ -131,8 +103,8 @@ AssembleResult AssembleLrfFile(ObjectRegistry& registry, std::string_view object
         PutU32(table, e.offset);
         PutU32(table, e.size);
         PutU32(table, 0);
-        if (e.type == 28) r.rootId = e.id;
-        if (e.type == 30) {
+        if (e.type == ObjBookAttributes) r.rootId = e.id;
+        if (e.type == ObjContents) {
             r.tocId = e.id;
             r.tocOffset = e.offset;
         }

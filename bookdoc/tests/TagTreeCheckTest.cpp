@@ -51,11 +51,12 @@ class TagTree : public ::testing::Test {
         std::string error;
         std::string source;  // as the call left it
     };
-    Run Check(std::string source, bool tree = true, bool markSpaces = false, bool colour = true) {
+    Run Check(std::string source, bool tree = true, bool markSpaces = false, bool colour = true,
+              int codePage = winapi::AnsiCodePage) {
         std::string error;
         CodeViewStyle style;
-        int16_t r =
-            BuildHtmlCodeTree(source, ViewPath(), tree, error, markSpaces, 4, colour, style);
+        int16_t r = BuildHtmlCodeTree(source, ViewPath(), tree, error, markSpaces, 4, colour, style,
+                                      codePage);
         return {r, error, source};
     }
 
@@ -172,6 +173,12 @@ TEST(SourceViewMarkup, TagNameAndKind) {
     }
 }
 
+TEST(TagTreeNames, NamesAreUpperCasedInTheGivenCodePage) {
+    int16_t kind = 0;
+    EXPECT_EQ(GetTagNameAndKind("<\xFF\xBA>", kind), "\xDF\xAA");        // я є in 1251
+    EXPECT_EQ(GetTagNameAndKind("<\xFF\xBA>", kind, 1252), "\x9F\xBA");  // ÿ º in 1252
+}
+
 TEST_F(TagTree, EmptySourceWritesNothing) {
     core::WriteWholeFile(ViewPath(), "old view");
     Run r = Check("");
@@ -243,6 +250,15 @@ TEST_F(TagTree, SoundTreesAndTheirLines) {
         EXPECT_EQ(r.error, "") << c.source;
         EXPECT_EQ(Body(), c.body) << c.source;
     }
+}
+
+// The closing tag matches its start tag in the source's own code page, and the
+// view shows the source's characters.
+TEST_F(TagTree, TagNamesMatchInTheSourcesCodePage) {
+    const std::string source = "<\xFF>x</\x9F>";  // ÿ and Ÿ in 1252, я and џ in 1251
+    EXPECT_EQ(Check(source, true, false, true, 1252).result, TreeSound);
+    EXPECT_NE(Body().find("\xC3\xBF"), std::string::npos);  // ÿ as UTF-8
+    EXPECT_NE(Check(source, true, false, true, 1251).result, TreeSound);
 }
 
 TEST_F(TagTree, PreparationRenamesStrongAndEmphasis) {

@@ -130,6 +130,12 @@ void WxMsgBoxHost::ShowModalBox(const MsgBoxRequest& request, const MsgBoxLayout
                                 std::string& answer, int16_t& checkState) {
     MsgForm form(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, request, layout);
     CurrentSlot() = &form;
+    // A window manager may map the box under a main window that is still
+    // coming up: once it is shown it goes on top and takes the keyboard.
+    form.CallAfter([&form] {
+        form.Raise();
+        form.BoxBut->SetFocus();
+    });
     form.ShowModal();
     CurrentSlot() = nullptr;
     answer = form.Answer;

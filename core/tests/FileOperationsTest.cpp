@@ -11,6 +11,7 @@
 #include "core/Paths.h"
 #include "core/TempProgramFolder.h"
 #include "platform/winapi/FileSystem.h"
+#include "platform/winapi/InputLimits.h"
 
 using namespace core;
 
@@ -232,6 +233,55 @@ TEST_F(FileServices, BytesAndLines) {
     AppendLineToFile(P("lines.txt"), "one");
     AppendLineToFile(P("lines.txt"), "two");
     EXPECT_EQ(ReadWholeFile(P("lines.txt")), "one\r\ntwo\r\n");
+}
+
+// A file over the limit is refused from its size alone: the sparse file
+// below would need 512 MB of memory if its bytes were read.
+TEST_F(FileServices, WholeFileReadersRefuseAFileOverTheLimit) {
+    const std::string big = P("big.html0");
+    Write("big.html0", "");
+    ASSERT_EQ(::truncate(ToFsPath(big).c_str(), static_cast<off_t>(winapi::MaxBookFileBytes + 1)),
+              0);
+    std::string text = "old";
+    EXPECT_EQ(ReadWholeFileWithin(big, winapi::MaxBookFileBytes, text), ReadOutcome::TooLarge);
+    EXPECT_EQ(text, "");
+    EXPECT_NE(Log().find("files over 512 MB are refused"), std::string::npos) << Log();
+    EXPECT_EQ(ReadWholeFile(big), "");
+    std::vector<uint8_t> bytes;
+    int32_t count = -1;
+    EXPECT_FALSE(ReadFileBytes(big, bytes, count, 0));
+    EXPECT_TRUE(bytes.empty());
+
+    Write("small.txt", "12345");
+    EXPECT_EQ(ReadWholeFileWithin(P("small.txt"), 4, text), ReadOutcome::TooLarge);
+    EXPECT_EQ(ReadWholeFileWithin(P("small.txt"), 5, text), ReadOutcome::Read);
+    EXPECT_EQ(text, "12345");
+    EXPECT_EQ(ReadWholeFileWithin(P("none.txt"), 5, text), ReadOutcome::Missing);
+    EXPECT_EQ(ReadWholeFileWithin(P(""), 5, text), ReadOutcome::Missing);
+}
+
+// A file under the limit that does not fit in memory is a failed read, not an
+// escaping std::bad_alloc (run in a child whose address space is capped).
+TEST_F(FileServices, WholeFileReadOutOfMemoryFails) {
+    const std::string big = P("big.txt");
+    Write("big.txt", "");
+    ASSERT_EQ(::truncate(ToFsPath(big).c_str(), 256 << 20), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t now = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+        struct rlimit lim = {now + (64 << 20), now + (64 << 20)};
+        setrlimit(RLIMIT_AS, &lim);
+        std::string text;
+        ReadOutcome r = ReadWholeFileWithin(big, winapi::MaxBookFileBytes, text);
+        _exit(r == ReadOutcome::Failed && text.empty() && ReadWholeFile(big).empty() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the read did not return";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(Log().find("not enough memory"), std::string::npos) << Log();
 }
 
 TEST_F(FileServices, AttributeWords) {

@@ -6,12 +6,18 @@
 
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/zlib/Zlib.h"
 
 namespace lrfread {
 
 using namespace lrfcommon;
 
 namespace {
+
+// UTF-16LE bytes as code units; an odd last byte is left out.
+std::u16string Utf16Units(const uint8_t* p, size_t n) {
+    return winapi::MultiByteToWideChar(winapi::Utf16CodePage, zlib::AsView(p, n));
+}
 
 // Stated uncompressed lengths beyond this, or beyond what zlib can reach from
 // the compressed size, are refused before any memory is taken.
@@ -27,12 +33,11 @@ bool InflateStated(const uint8_t* p, size_t n, Bytes& out, std::string& error, c
         error = std::string(what) + ": implausible uncompressed length " + std::to_string(stated);
         return false;
     }
-    auto plain = ZlibInflate(p + 4, n - 4, static_cast<size_t>(stated));
-    if (!plain) {
+    out.clear();
+    if (!zlib::Uncompress(zlib::AsView(p + 4, n - 4), static_cast<size_t>(stated), out)) {
         error = std::string(what) + ": damaged compressed data";
         return false;
     }
-    out = std::move(*plain);
     return true;
 }
 
@@ -108,10 +113,7 @@ uint32_t Tag::U32(size_t at) const {
     return at + 4 <= Operand.size() ? GetU32(&Operand[at]) : 0;
 }
 std::u16string Tag::Text() const {
-    std::u16string s;
-    for (size_t i = 0; i + 1 < Operand.size(); i += 2)
-        s += static_cast<char16_t>(GetU16(&Operand[i]));
-    return s;
+    return Utf16Units(Operand.data(), Operand.size());
 }
 
 const Tag* Object::Find(uint16_t code) const {
@@ -267,18 +269,16 @@ bool ReadBook(const Bytes& file, Book& book, std::string& error) {
         error = "implausible document information length";
         return false;
     }
-    auto info = ZlibInflate(h + HeaderSize, infoPacked, hd.DocInfoPlainLength);
-    if (!info) {
+    Bytes plainInfo;
+    if (!zlib::Uncompress(zlib::AsView(h + HeaderSize, infoPacked), hd.DocInfoPlainLength,
+                          plainInfo)) {
         error = "damaged document information";
         return false;
     }
-    for (size_t i = 0; i + 1 < info->size(); i += 2) {
-        char16_t c = static_cast<char16_t>(GetU16(&(*info)[i]));
-        if (i == 0 && c == 0xFEFF) {
-            book.DocumentInfoHasBom = true;
-            continue;
-        }
-        book.DocumentInfo += c;
+    book.DocumentInfo = Utf16Units(plainInfo.data(), plainInfo.size());
+    if (!book.DocumentInfo.empty() && book.DocumentInfo[0] == 0xFEFF) {
+        book.DocumentInfoHasBom = true;
+        book.DocumentInfo.erase(0, 1);
     }
     size_t thumbAt = HeaderSize + infoPacked;
     if (hd.ThumbnailLength > file.size() - thumbAt) {
@@ -460,8 +460,7 @@ bool DecodeContents(const Bytes& data, std::vector<ContentsEntry>& entries, std:
             error = "contents label longer than the stream";
             return false;
         }
-        for (size_t k = 0; k + 1 < len; k += 2)
-            e.Label += static_cast<char16_t>(GetU16(&data[at + 10 + k]));
+        e.Label = Utf16Units(&data[at + 10], len);
         entries.push_back(std::move(e));
     }
     return true;

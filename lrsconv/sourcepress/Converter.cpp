@@ -7,7 +7,6 @@
 #include "lrsconv/sourcepress/Builders.h"
 #include "lrsconv/sourcepress/Common.h"
 #include "lrsconv/sourcepress/LrfOutput.h"
-#include "lrsconv/sourcepress/LrfTags.h"
 #include "lrsconv/sourcepress/Numbering.h"
 #include "lrsconv/sourcepress/Patterns.h"
 #include "lrsconv/sourcepress/Sections.h"
@@ -160,7 +159,6 @@ std::string BuildBook(const std::string& source) {
 
 void StartRun(const std::filesystem::path& sourceFolder) {
     ResetState();
-    InitTagTable();
     State().SourceFolder = std::filesystem::absolute(sourceFolder);
     Print(Text(Msg::Step1));
 }

@@ -1,15 +1,16 @@
 #include "lrsconv/sourcepress/LrfOutput.h"
 
-#include <zlib.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "lrsconv/sourcepress/Common.h"
-#include "lrsconv/sourcepress/LrfTags.h"
 #include "lrsconv/sourcepress/Patterns.h"
+#include "lrsconv/sourcepress/TagRecord.h"
+#include "platform/zlib/Zlib.h"
 
 namespace sourcepress {
+
+using namespace lrfcommon;
 
 namespace {
 
@@ -48,16 +49,10 @@ void MakeDocInfo(std::string_view infoText, LrfHeader& header, std::string_view 
     info = ReplaceAll("<?xml version=\"1.0\"?>" + info, "SumPage", "Page");
     std::string utf16 = Utf8ToUtf16(info);
     header.DocInfoLength = static_cast<uint32_t>(utf16.size());
-    uLongf packedLength = std::max<uLongf>(compressBound(utf16.size()), 2 * utf16.size());
-    header.DocInfo.assign(packedLength, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(header.DocInfo.data()), &packedLength,
-                  reinterpret_cast<const Bytef*>(utf16.data()), utf16.size(),
-                  Z_DEFAULT_COMPRESSION) != Z_OK ||
-        packedLength == 0)
-        FatalError(Text(Msg::ZlibFailed));
-    header.DocInfo.resize(packedLength);
+    header.DocInfo.clear();
+    if (!zlib::Compress(utf16, header.DocInfo)) FatalError(Text(Msg::ZlibFailed));
     // The field holding its length is 16 bits wide.
-    if (packedLength + 4 > 0xFFFF) FatalError(Text(Msg::ZlibFailed));
+    if (header.DocInfo.size() + 4 > 0xFFFF) FatalError(Text(Msg::ZlibFailed));
 
     Found settings = Search("<BookSetting([^>]+)>", styleText);
     if (!settings.Ok) FatalError(Text(Msg::NoDocumentSettings));
@@ -96,17 +91,17 @@ std::string AssembleLrfFile(LrfHeader& header) {
     std::vector<size_t> order;
     order.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].Type == LotToc) {
+        if (list[i].Type == ObjContents) {
             order.push_back(i);
             break;
         }
     size_t tocIndex = order.empty() ? list.size() : order.front();
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].Type == LotPage) order.push_back(i);
+        if (list[i].Type == ObjPage) order.push_back(i);
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].Type == LotPageTree) order.push_back(i);
+        if (list[i].Type == ObjPageTree) order.push_back(i);
     for (size_t i = 0; i < list.size(); ++i)
-        if (i != tocIndex && list[i].Type != LotPage && list[i].Type != LotPageTree)
+        if (i != tocIndex && list[i].Type != ObjPage && list[i].Type != ObjPageTree)
             order.push_back(i);
 
     uint64_t tableOffset = 88 + header.DocInfo.size() + 4 + header.Thumbnail.size();

@@ -9,6 +9,7 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/CoreState.h"
@@ -21,6 +22,7 @@
 #include "core/ProgramLifecycle.h"
 #include "core/SettingsDialog.h"
 #include "mainwin/DropPicture.h"
+#include "mainwin/LastBook.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
 #include "mainwin/Navigation.h"
@@ -142,6 +144,7 @@ Form1::Form1()
         if (!path.empty()) browser_->Navigate(FileUrl(path));
     };
     surface_->OnViewEdited = [] { core::Globals().BookSaved = false; };
+    surface_->OnViewCommand = [this](const std::string& command) { OnViewCommand(command); };
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(surface_->View(), 1, wxEXPAND);
     SetSizer(sizer);
@@ -236,7 +239,13 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
 }
 
 void Form1::Show_book(std::string& path) {
+    navigated_ = false;
     mainwin::Show_book(path, *bookSurface_);
+    // A failed opening leaves the shown book as it was: so are its title and status.
+    if (!navigated_) {
+        SetCaption(shownCaption_);
+        SetStatusPanelText("msg", "");
+    }
 }
 
 void Form1::SaveCurrentHTML(const std::string& path) {
@@ -247,6 +256,7 @@ void Form1::SaveCurrentHTML(const std::string& path) {
 // ---- the book view's navigations and loading chain
 
 void Form1::NavigateBook(const std::string& url) {
+    navigated_ = true;
     browser_->Navigate(url);
 }
 
@@ -328,7 +338,8 @@ void Form1::OnReadyStateChange() {
         f.NewEmptyBook = false;
         TimerBlank.StartOnce(200);
     }
-    SetCaption("Foliocrafter - " + core::Utf8Text(m.CurrentBook.BookName));
+    shownCaption_ = "Foliocrafter - " + core::Utf8Text(m.CurrentBook.BookName);
+    SetCaption(shownCaption_);
     ++readyCount_;
 }
 
@@ -393,6 +404,20 @@ void Form1::OnSyncTimer(wxTimerEvent&) {
     surface_->SyncToView();
 }
 
+void Form1::OnViewCommand(const std::string& command) {
+    if (command == "undo" || command == "redo") {
+        // The model's undo steps hold the user's typing; the view follows.
+        if (browser_->ExecWB(command == "undo" ? 15 : 16)) {
+            core::Globals().BookSaved = false;
+            surface_->SyncToView();
+        }
+    } else if (command == "zoomin" || command == "zoomout") {
+        int32_t& level = core::Zoom().BookTextZoom;
+        level = std::clamp(level + (command == "zoomin" ? 1 : -1), 0, 4);
+        core::ApplyBrowserZoom(false);
+    }
+}
+
 void Form1::OnActivate(wxActivateEvent& e) {
     if (e.GetActive())
         OnMainWindowActivate();
@@ -404,6 +429,12 @@ void Form1::OnActivate(wxActivateEvent& e) {
 void Form1::OnSize(wxSizeEvent& e) {
     core::ArrangeMainWindowOnResize();
     e.Skip();
+}
+
+void Form1::WindowProc(intptr_t& hwnd, int32_t& message, intptr_t& wParam, intptr_t& lParam,
+                       intptr_t& result) {
+    if (hwnd != core::WindowHandle(this)) return;
+    result = core::CallOldWindowProc(hwnd, message, wParam, lParam);
 }
 
 void Form1::OnBookViewSize(wxSizeEvent& e) {
@@ -452,6 +483,7 @@ void Form1::OnClose(wxCloseEvent& e) {
     surface_->ProcessMessages();
     core::AskToSaveChanges();
     core::Settings().OpenFolder = MainWin().LastOpenFolder;
+    if (core::SettingsOwnedByThisRun()) KeepLastBook();
     core::StopCoreServices(*this);
     if (WindowHooked) {
         core::UnhookWindow(this);

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "Fixture.h"
 #include "mainwin/Navigation.h"
 #include "platform/html/Browser.h"
@@ -25,6 +27,9 @@ TEST_F(InputCheck, MessagesTable) {
     const std::string ten = Write("ten.txt", "1234567890");
     const std::string caps = Write("BIG.TXT", "some text for the check");
     const std::string lit = Write("book.lit", "ITOLITLS and more bytes");
+    // A book file over the limit, as a sparse file: its bytes are never read.
+    const std::string big = Write("big.html0", "");
+    ASSERT_EQ(::truncate(core::ToFsPath(big).c_str(), (512 << 20) + 1), 0);
     struct Case {
         std::string path;
         bool ok;
@@ -36,6 +41,7 @@ TEST_F(InputCheck, MessagesTable) {
          "File not found: \r\n"},  // only lower case is a web address
         {folder / "missing.txt", false, "File not found: \r\n"},
         {nine, false, "Empty file: \r\n"},
+        {big, false, "File larger than 512 MB, not opened: \r\n"},
         {ten, true, ""},
         {caps, true, ""},
         {lit, false, ""},  // no clit.exe beside the program
@@ -160,7 +166,9 @@ TEST_F(ShowBook, OnlyTheBlankPageIsTakenAsHtmlBeforeTheImporterLands) {
     Show_book(blank, surface);
     EXPECT_TRUE(messages.empty());
     ASSERT_EQ(surface.urls.size(), 1u);
-    EXPECT_EQ(ProgramPathOfUrl(surface.urls[0]), BlankPagePath());
+    // The page is taken as an importer's result: its copy in the book folder.
+    EXPECT_EQ(ProgramPathOfUrl(surface.urls[0]),
+              core::JoinPath(MainWin().BookFolder, "FoliocrafterBlank.htm"));
     std::string page = Write("page.htm", "<HTML><BODY>a page</BODY></HTML>");
     Show_book(page, surface);
     ASSERT_EQ(messages.size(), 1u);

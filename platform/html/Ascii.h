@@ -1,17 +1,18 @@
 #pragma once
-// Letter case of tag, attribute and command names (ASCII only).
-#include <cctype>
+// Letter case of tag, attribute and command names (ASCII only), from the
+// suite's string toolkit.
 #include <string_view>
+
+#include "platform/winapi/StringKit.h"
 
 namespace html {
 
+using winapi::LowerAscii;
+using winapi::LowerAsciiChar;
+using winapi::UpperAscii;
+
 inline bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+    return winapi::EqualsNoCaseAscii(a, b);
 }
 
 }  // namespace html

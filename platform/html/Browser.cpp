@@ -7,6 +7,7 @@
 #include "platform/html/Guard.h"
 #include "platform/html/TextRange.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/StringKit.h"
 
 namespace html {
 
@@ -22,19 +23,7 @@ std::string Browser::FilePathOfUrl(const std::string& url) {
     if (p.rfind("file:", 0) == 0) {
         p.erase(0, 5);
         while (p.rfind("//", 0) == 0 || (p.size() > 1 && p[0] == '/' && p[1] == '/')) p.erase(0, 1);
-        // "%20" and friends
-        std::string d;
-        for (size_t i = 0; i < p.size(); ++i) {
-            if (p[i] == '%' && i + 2 < p.size() &&
-                std::isxdigit(static_cast<unsigned char>(p[i + 1])) &&
-                std::isxdigit(static_cast<unsigned char>(p[i + 2]))) {
-                d += static_cast<char>(std::stoi(p.substr(i + 1, 2), nullptr, 16));
-                i += 2;
-            } else {
-                d += p[i];
-            }
-        }
-        p = d;
+        p = winapi::DecodePercentEscapes(p);  // "%20" and friends
         if (!p.empty() && p[0] != '/') p = "/" + p;
         return p;
     }

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/html/Ascii.h"
 #include "platform/winapi/CodePages.h"
 
 namespace html {
@@ -200,8 +201,7 @@ void Codec::EncodeMarkup(std::string_view utf8, std::string& out, Escape mode) c
 int CodePageFromCharset(std::string_view charset) {
     std::string s;
     for (char c : charset)
-        if (c != ' ' && c != '"' && c != '\'')
-            s += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c != ' ' && c != '"' && c != '\'') s += LowerAsciiChar(c);
     static const std::map<std::string, int> names = {
         {"windows-1251", 1251}, {"cp1251", 1251},       {"win-1251", 1251},
         {"x-cp1251", 1251},     {"windows-1252", 1252}, {"cp1252", 1252},

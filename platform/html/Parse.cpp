@@ -5,19 +5,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/html/Ascii.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextModel.h"
 
 namespace html {
 namespace {
-
-std::string UpperAscii(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return r;
-}
 
 bool IsWhitespaceOnly(const std::string& s) {
     for (char c : s)
@@ -34,8 +28,7 @@ bool IsTableContext(const std::string& t) {
 // is ASCII-compatible in every code page the books use).
 std::string SniffCharset(std::string_view bytes) {
     size_t limit = std::min<size_t>(bytes.size(), 64 * 1024);
-    std::string head(bytes.substr(0, limit));
-    for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string head = LowerAscii(bytes.substr(0, limit));
     size_t pos = 0;
     while ((pos = head.find("<meta", pos)) != std::string::npos) {
         size_t end = head.find('>', pos);
@@ -235,9 +228,8 @@ void Document::LoadPage(std::string_view bytes, int codePage) {
     codec_ = Codec(codePage);
     std::string utf8 = codec_.Decode(bytes);
 
+    order_.Clear();
     arena_.clear();
-    all_.clear();
-    indexValid_ = 0;
     undo_.clear();
     undoPos_ = 0;
     pendingStep_.clear();
@@ -277,8 +269,7 @@ std::vector<Node*> Document::ParseFragment(std::string_view utf8, const Element*
     GumboOptions options = kGumboDefaultOptions;
     GumboTag ctx = GUMBO_TAG_BODY;
     if (context && context->known_) {
-        std::string lower = context->tag_;
-        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::string lower = LowerAscii(context->tag_);
         ctx = gumbo_tag_enum(lower.c_str());
         if (ctx == GUMBO_TAG_UNKNOWN || ctx == GUMBO_TAG_HTML) ctx = GUMBO_TAG_BODY;
     } else if (context) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/html/Ascii.h"
 #include "platform/html/Dom.h"
 
 namespace html {
@@ -20,12 +21,6 @@ std::string Trim(std::string_view s) {
     while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\n' || s[b - 1] == '\r'))
         --b;
     return std::string(s.substr(a, b - a));
-}
-
-std::string Lower(std::string_view s) {
-    std::string r(s);
-    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return r;
 }
 
 // "backgroundColor" -> "background-color"; CSS names pass unchanged.
@@ -68,7 +63,7 @@ std::vector<Decl> ParseDecls(std::string_view css) {
         std::string_view d = css.substr(i, j - i);
         size_t colon = d.find(':');
         if (colon != std::string_view::npos) {
-            std::string name = Lower(Trim(d.substr(0, colon)));
+            std::string name = LowerAscii(Trim(d.substr(0, colon)));
             std::string value = Trim(d.substr(colon + 1));
             if (!name.empty()) {
                 bool replaced = false;
@@ -95,7 +90,7 @@ std::string Format(const std::vector<Decl>& decls) {
     std::string r;
     for (const auto& d : decls) {
         if (!r.empty()) r += "; ";
-        for (char c : d.name) r += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        r += UpperAscii(d.name);
         r += ": ";
         r += IsColorProperty(d.name) ? NormalizeColor(d.value) : d.value;
     }
@@ -107,7 +102,7 @@ std::string Format(const std::vector<Decl>& decls) {
 // Colours as the engine reports them: "#rrggbb" in lower case for hex and
 // rgb() forms; names as written, in lower case.
 std::string NormalizeColor(std::string_view value) {
-    std::string v = Lower(Trim(value));
+    std::string v = LowerAscii(Trim(value));
     auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
     if (v.size() == 7 && v[0] == '#') {
         for (size_t i = 1; i < 7; ++i)

@@ -9,7 +9,10 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <system_error>
+
+#include "platform/winapi/StringKit.h"
 
 namespace imaging {
 
@@ -75,6 +78,22 @@ std::string MessageOf(const std::exception& e) {
     return text;
 }
 
+// Runs a step of the image library, which reports failures by exceptions.
+// An exception gives `fallback`; its message (or `failure` when it has none)
+// goes to `error` when one is given, and the queries that report nothing
+// pass none.
+template <class Result, class Step>
+Result Guard(Result fallback, std::string* error, std::string_view failure, Step step) {
+    try {
+        return step();
+    } catch (const std::exception& e) {
+        if (error) *error = MessageOf(e);
+    } catch (...) {
+        if (error) *error = std::string(failure);
+    }
+    return fallback;
+}
+
 // Every operation works on a copy and keeps it only when it succeeded, so a
 // failure leaves the current picture as it was.
 template <class Operation>
@@ -83,18 +102,13 @@ bool ModifyCopy(Magick::Image& image, bool loaded, std::string& error, Operation
         error = "No picture loaded";
         return false;
     }
-    try {
+    return Guard(false, &error, "Picture operation failed", [&] {
         Magick::Image work = image;
         work.modifyImage();
         operation(work);
         image = work;
         return true;
-    } catch (const std::exception& e) {
-        error = MessageOf(e);
-    } catch (...) {
-        error = "Picture operation failed";
-    }
-    return false;
+    });
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
@@ -149,18 +163,11 @@ bool WriteFileSafely(const std::string& path, const void* data, size_t size, std
     return true;
 }
 
-std::string LowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 std::string ExtensionOfPath(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     const size_t dot = path.find_last_of('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-    return LowerAscii(path.substr(dot + 1));
+    return winapi::LowerAscii(path.substr(dot + 1));
 }
 
 // Intensity as the library weighs it (ITU-R 601 luma).
@@ -276,7 +283,7 @@ bool Picture::Load(const std::string& path, const std::string& formatName) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes, lastError_)) return false;
     auto decode = [&](const std::string& format, std::string& error) -> bool {
-        try {
+        return Guard(false, &error, "Unable to read picture (" + path + ")", [&] {
             Magick::Image image;
             image.quiet(true);
             image.magick(format);
@@ -288,12 +295,7 @@ bool Picture::Load(const std::string& path, const std::string& formatName) {
             impl_->image = image;
             impl_->loaded = true;
             return true;
-        } catch (const std::exception& e) {
-            error = MessageOf(e);
-        } catch (...) {
-            error = "Unable to read picture (" + path + ")";
-        }
-        return false;
+        });
     };
     std::string firstError;
     if (!formatName.empty() && decode(formatName, firstError)) {
@@ -372,12 +374,10 @@ bool Picture::EnlargeCanvas(int width, int height, int position, uint32_t fill) 
 
 int64_t Picture::NumberOfColorsUsed() const {
     if (!impl_->loaded) return 0;
-    try {
+    return Guard<int64_t>(0, nullptr, {}, [&] {
         Magick::Image copy = impl_->image;
         return static_cast<int64_t>(copy.totalColors());
-    } catch (...) {
-        return 0;
-    }
+    });
 }
 
 int64_t Picture::FileByteSize() const {
@@ -399,18 +399,14 @@ bool Picture::Save(const std::string& path, const std::string& formatName) {
         return false;
     }
     Magick::Blob blob;
-    try {
+    const bool encoded = Guard(false, &lastError_, "Unable to write picture (" + path + ")", [&] {
         Magick::Image work = impl_->image;
         work.quiet(true);
         work.magick(formatName);
         work.write(&blob);
-    } catch (const std::exception& e) {
-        lastError_ = MessageOf(e);
-        return false;
-    } catch (...) {
-        lastError_ = "Unable to write picture (" + path + ")";
-        return false;
-    }
+        return true;
+    });
+    if (!encoded) return false;
     if (blob.length() == 0) {
         lastError_ = "Nothing written (" + path + ")";
         return false;
@@ -426,7 +422,7 @@ bool Picture::HasAlpha() const {
 
 void Picture::AlphaStrip(Rgb background) {
     if (!HasAlpha()) return;
-    try {
+    Guard(false, &lastError_, "Unable to strip the alpha channel", [&] {
         Magick::Image work = impl_->image;
         work.modifyImage();
         work.classType(Magick::DirectClass);
@@ -450,11 +446,8 @@ void Picture::AlphaStrip(Rgb background) {
         }
         work.matte(false);
         impl_->image = work;
-    } catch (const std::exception& e) {
-        lastError_ = MessageOf(e);
-    } catch (...) {
-        lastError_ = "Unable to strip the alpha channel";
-    }
+        return true;
+    });
 }
 
 bool Picture::IsPaletted() const {
@@ -474,14 +467,12 @@ Rgb Picture::PaletteEntry(int index) const {
 
 int Picture::PixelIndex(int x, int y) const {
     if (!IsPaletted() || x < 0 || y < 0 || x >= PictureWidth() || y >= PictureHeight()) return -1;
-    try {
+    return Guard(-1, nullptr, {}, [&] {
         Magick::Image copy = impl_->image;
         copy.getConstPixels(x, y, 1, 1);
         const IndexPacket* index = copy.getConstIndexes();
         return index ? static_cast<int>(*index) : -1;
-    } catch (...) {
-        return -1;
-    }
+    });
 }
 
 namespace {
@@ -587,7 +578,7 @@ bool Picture::ChangeColorDepth(int count, int ditherMode, int grey) {
 
 bool Picture::DecreaseToStandardPalette() {
     if (!impl_->loaded || IsPaletted()) return false;
-    try {
+    return Guard(false, &lastError_, "Unable to reduce the colours", [&] {
         Magick::Image work = impl_->image;
         const std::vector<Rgb> colours = ReadColours(work);
         const bool allGrey =
@@ -611,33 +602,24 @@ bool Picture::DecreaseToStandardPalette() {
         SetIndexedPixels(work, palette, indexes);
         impl_->image = work;
         return true;
-    } catch (const std::exception& e) {
-        lastError_ = MessageOf(e);
-    } catch (...) {
-        lastError_ = "Unable to reduce the colours";
-    }
-    return false;
+    });
 }
 
 Rgb Picture::PixelColor(int x, int y) const {
     if (!impl_->loaded || x < 0 || y < 0 || x >= PictureWidth() || y >= PictureHeight()) return {};
-    try {
+    return Guard(Rgb{}, nullptr, {}, [&] {
         Magick::Image copy = impl_->image;
         return ColorOf(*copy.getConstPixels(x, y, 1, 1));
-    } catch (...) {
-        return {};
-    }
+    });
 }
 
 int Picture::PixelAlpha(int x, int y) const {
     if (!impl_->loaded || x < 0 || y < 0 || x >= PictureWidth() || y >= PictureHeight()) return 0;
     if (!impl_->image.matte()) return 255;
-    try {
+    return Guard(0, nullptr, {}, [&] {
         Magick::Image copy = impl_->image;
         return 255 - ToByte(copy.getConstPixels(x, y, 1, 1)->opacity);
-    } catch (...) {
-        return 0;
-    }
+    });
 }
 
 bool Picture::Create(int width, int height, Rgb fill, bool withAlpha) {
@@ -645,7 +627,7 @@ bool Picture::Create(int width, int height, Rgb fill, bool withAlpha) {
         lastError_ = "Invalid picture size";
         return false;
     }
-    try {
+    return Guard(false, &lastError_, "Unable to make a picture", [&] {
         Magick::Image image(
             Magick::Geometry(width, height),
             Magick::ColorRGB(fill.Red / 255.0, fill.Green / 255.0, fill.Blue / 255.0));
@@ -654,12 +636,7 @@ bool Picture::Create(int width, int height, Rgb fill, bool withAlpha) {
         impl_->image = image;
         impl_->loaded = true;
         return true;
-    } catch (const std::exception& e) {
-        lastError_ = MessageOf(e);
-    } catch (...) {
-        lastError_ = "Unable to make a picture";
-    }
-    return false;
+    });
 }
 
 bool Picture::SetPixel(int x, int y, Rgb colour, int alpha) {
@@ -669,7 +646,7 @@ bool Picture::SetPixel(int x, int y, Rgb colour, int alpha) {
     }
     // One pixel changes in place: copying the picture for each one would make
     // drawing a picture quadratic.
-    try {
+    return Guard(false, &lastError_, "Unable to set the pixel", [&] {
         Magick::Image& image = impl_->image;
         image.modifyImage();
         image.classType(Magick::DirectClass);
@@ -679,12 +656,7 @@ bool Picture::SetPixel(int x, int y, Rgb colour, int alpha) {
         if (!image.matte()) p->opacity = OpaqueOpacity;
         image.syncPixels();
         return true;
-    } catch (const std::exception& e) {
-        lastError_ = MessageOf(e);
-    } catch (...) {
-        lastError_ = "Unable to set the pixel";
-    }
-    return false;
+    });
 }
 
 bool Picture::CreatePaletted(int width, int height, const std::vector<Rgb>& palette,
@@ -699,19 +671,14 @@ bool Picture::CreatePaletted(int width, int height, const std::vector<Rgb>& pale
             lastError_ = "Palette index out of range";
             return false;
         }
-    try {
+    return Guard(false, &lastError_, "Unable to make a picture", [&] {
         Magick::Image image(Magick::Geometry(width, height), Magick::Color("white"));
         image.classType(Magick::DirectClass);
         SetIndexedPixels(image, palette, indexes);
         impl_->image = image;
         impl_->loaded = true;
         return true;
-    } catch (const std::exception& e) {
-        lastError_ = MessageOf(e);
-    } catch (...) {
-        lastError_ = "Unable to make a picture";
-    }
-    return false;
+    });
 }
 
 }  // namespace imaging

@@ -15,8 +15,8 @@ namespace winapi {
 // The system ANSI code page of this port.
 inline constexpr int AnsiCodePage = 1251;
 inline constexpr int Utf8CodePage = 65001;
-// UTF-16 little-endian; it has no byte conversion of its own here, but
-// IsCodePageInstalled knows it.
+// UTF-16 little-endian: its bytes are the units' low and high bytes, and the
+// conversions below take it like any other page.
 inline constexpr int Utf16CodePage = 1200;
 
 // True when the code page can be converted (the platform's "GetCPInfo

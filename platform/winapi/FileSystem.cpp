@@ -6,23 +6,20 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/winapi/StringKit.h"
+
 namespace winapi {
 namespace {
-
-char Fold(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
 
 bool MatchFrom(const std::string& p, size_t pi, const std::string& n, size_t ni) {
     // Iterative wildcard match with one back-track point per "*".
     size_t starP = std::string::npos, starN = 0;
     while (ni < n.size()) {
-        if (pi < p.size() && (p[pi] == '?' || Fold(p[pi]) == Fold(n[ni]))) {
+        if (pi < p.size() && (p[pi] == '?' || LowerAsciiChar(p[pi]) == LowerAsciiChar(n[ni]))) {
             ++pi;
             ++ni;
         } else if (pi < p.size() && p[pi] == '*') {

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/winapi/StringKit.h"
+
 namespace winapi {
 namespace {
 
@@ -25,13 +27,6 @@ struct Key {
     std::vector<std::unique_ptr<Key>> children;
     std::vector<Value> values;
 };
-
-std::string Lower(const std::string& s) {
-    std::string out = s;
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return out;
-}
 
 struct Store {
     std::mutex mutex;
@@ -63,9 +58,9 @@ std::vector<std::string> SplitPath(const std::string& path) {
 }
 
 Key* Child(Key* key, const std::string& name, bool create) {
-    const std::string l = Lower(name);
+    const std::string l = LowerAscii(name);
     for (auto& c : key->children)
-        if (Lower(c->name) == l) return c.get();
+        if (LowerAscii(c->name) == l) return c.get();
     if (!create) return nullptr;
     key->children.push_back(std::make_unique<Key>());
     key->children.back()->name = name;
@@ -80,9 +75,9 @@ Key* Resolve(HKEY handle) {
 }
 
 Value* FindValue(Key* key, const std::string& name) {
-    const std::string l = Lower(name);
+    const std::string l = LowerAscii(name);
     for (auto& v : key->values)
-        if (Lower(v.name) == l) return &v;
+        if (LowerAscii(v.name) == l) return &v;
     return nullptr;
 }
 
@@ -235,9 +230,9 @@ int32_t RegDeleteKey(HKEY root, const std::string& subKey) {
         parent = Child(parent, parts[i], false);
         if (!parent) return ERROR_FILE_NOT_FOUND;
     }
-    const std::string l = Lower(parts.back());
+    const std::string l = LowerAscii(parts.back());
     for (auto it = parent->children.begin(); it != parent->children.end(); ++it) {
-        if (Lower((*it)->name) != l) continue;
+        if (LowerAscii((*it)->name) != l) continue;
         if (!(*it)->children.empty()) return ERROR_ACCESS_DENIED;
         Key* gone = it->get();
         for (auto h = S().handles.begin(); h != S().handles.end();)
@@ -254,9 +249,9 @@ int32_t RegDeleteValue(HKEY handle, const std::string& valueName) {
     Load();
     Key* key = Resolve(handle);
     if (!key) return ERROR_INVALID_HANDLE;
-    const std::string l = Lower(valueName);
+    const std::string l = LowerAscii(valueName);
     for (auto it = key->values.begin(); it != key->values.end(); ++it) {
-        if (Lower(it->name) != l) continue;
+        if (LowerAscii(it->name) != l) continue;
         key->values.erase(it);
         Save();
         return ERROR_SUCCESS;
@@ -330,7 +325,7 @@ int32_t RegSetValueEx(HKEY handle, const std::string& valueName, uint32_t type,
 
 int32_t RegConnectRegistry(const std::string& machineName, HKEY root, HKEY& result) {
     result = 0;
-    if (!machineName.empty() && machineName != "." && Lower(machineName) != "localhost")
+    if (!machineName.empty() && machineName != "." && LowerAscii(machineName) != "localhost")
         return ERROR_BAD_NETPATH;
     result = root;
     return ERROR_SUCCESS;

@@ -1,12 +1,13 @@
 #pragma once
 // A small reader of LRF books for the tests: header, object table, objects
 // and their tags.
-#include <zlib.h>
-
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "lrsconv/lrfcommon/LrfFormat.h"
+#include "platform/zlib/Zlib.h"
 
 namespace zentel_test {
 
@@ -19,12 +20,8 @@ inline uint32_t U32(const std::string& d, size_t p) {
 }
 
 inline std::string Inflate(const std::string& packed, size_t size) {
-    std::string out(size, '\0');
-    uLongf len = static_cast<uLongf>(size);
-    if (uncompress(reinterpret_cast<Bytef*>(out.data()), &len,
-                   reinterpret_cast<const Bytef*>(packed.data()), packed.size()) != Z_OK)
-        return "<inflate failed>";
-    out.resize(len);
+    std::string out;
+    if (!zlib::Uncompress(packed, size, out)) return "<inflate failed>";
     return out;
 }
 
@@ -87,14 +84,15 @@ inline LrfBook ReadLrf(const std::string& file) {
         }
         o.bytes = file.substr(o.offset, o.size);
         o.type = U16(o.bytes, 6);
-        // Walk to 0xF504 (stream) or the end: the info part has tags of
+        // Walk to the stream size tag or the end: the info part has tags of
         // various sizes, so find the stream from the end instead.
         size_t end = o.bytes.size() - 2;
         size_t infoEnd = end;
-        if (end >= 2 && U16(o.bytes, end - 2) == 0xF506) {
-            // Search the 0xF504 whose size matches.
+        if (end >= 2 && U16(o.bytes, end - 2) == lrfcommon::TagStreamEnd) {
+            // Search the stream size tag whose size matches.
             for (size_t p = 8; p + 8 <= end; p += 2) {
-                if (U16(o.bytes, p) == 0xF504 && U16(o.bytes, p + 6) == 0xF505 &&
+                if (U16(o.bytes, p) == lrfcommon::TagStreamSize &&
+                    U16(o.bytes, p + 6) == lrfcommon::TagStreamStart &&
                     p + 8 + U32(o.bytes, p + 2) + 2 == end) {
                     o.hasStream = true;
                     o.stream = o.bytes.substr(p + 8, U32(o.bytes, p + 2));
@@ -105,7 +103,7 @@ inline LrfBook ReadLrf(const std::string& file) {
         }
         o.info = o.bytes.substr(8, infoEnd - 8);
         for (size_t p = 0; p + 4 <= o.info.size(); p += 2)
-            if (U16(o.info, p) == 0xF554) o.streamFlags = U16(o.info, p + 2);
+            if (U16(o.info, p) == lrfcommon::TagStreamFlags) o.streamFlags = U16(o.info, p + 2);
         book.byId[o.id] = book.objects.size();
         book.objects.push_back(std::move(o));
     }

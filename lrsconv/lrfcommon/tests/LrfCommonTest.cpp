@@ -34,24 +34,20 @@ TEST(LrfBytes, LittleEndianAndColours) {
     EXPECT_EQ(GetU32(b.data() + 2), 0x01020304u);
 }
 
-TEST(LrfBytes, ZlibRoundTripAndDamage) {
-    Bytes plain;
-    for (int i = 0; i < 5000; ++i) plain.push_back(static_cast<uint8_t>(i % 7));
-    Bytes packed = ZlibCompress(plain);
-    ASSERT_FALSE(packed.empty());
-    auto back = ZlibInflate(packed.data(), packed.size(), plain.size());
-    ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(*back, plain);
-    // A wrong expected length or cut data is refused.
-    EXPECT_FALSE(ZlibInflate(packed.data(), packed.size(), plain.size() - 1).has_value());
-    EXPECT_FALSE(ZlibInflate(packed.data(), packed.size(), plain.size() + 1).has_value());
-    EXPECT_FALSE(ZlibInflate(packed.data(), packed.size() / 2, plain.size()).has_value());
-}
-
 TEST(LrfPictureTypes, ByExtension) {
     EXPECT_EQ(PictureTypeOfExtension(".jpeg"), StreamJpeg);
     EXPECT_EQ(PictureTypeOfExtension(".JPG"), 0);
     EXPECT_EQ(PictureTypeOfExtension(".Png"), StreamPng);
     EXPECT_EQ(PictureTypeOfExtension(".gif"), StreamGif);
     EXPECT_EQ(PictureTypeOfExtension(""), 0);
+}
+
+TEST(LrfEmpDots, OneLayoutForEveryBuffer) {
+    Bytes bytes;
+    PutEmpDots(bytes, 0x01020304, std::u16string_view(u"Ab"), 0x25CF);
+    EXPECT_EQ(bytes, (Bytes{0x78, 0xF5, 0x04, 0x03, 0x02, 0x01, 0x16, 0xF5, 0x04, 0x00, 'A', 0x00,
+                            'b', 0x00, 0xCF, 0x25}));
+    std::string text;
+    PutEmpDots(text, 0x01020304, std::string_view("A\0b\0", 4), 0x25CF);
+    EXPECT_EQ(text, std::string(bytes.begin(), bytes.end()));
 }

@@ -6,11 +6,18 @@
 #include "lrsconv/lrfcommon/LrfBytes.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
+#include "platform/zlib/Zlib.h"
 
 using namespace lrfread;
 using namespace lrfcommon;
 
 namespace {
+
+Bytes Packed(const Bytes& plain) {
+    Bytes packed;
+    EXPECT_TRUE(zlib::Compress(zlib::AsView(plain), packed));
+    return packed;
+}
 
 Bytes TextStream(std::u16string_view text) {
     Bytes s;
@@ -35,7 +42,7 @@ struct SmallBook {
         Bytes info;
         PutU16(info, 0xFEFF);
         PutUtf16(info, u"<Info/>");
-        Bytes packedInfo = ZlibCompress(info);
+        Bytes packedInfo = Packed(info);
         SetU16(File, hdr::DocInfoLength, static_cast<uint16_t>(packedInfo.size() + 4));
         SetU32(File, hdr::DocInfoPlainLength, static_cast<uint32_t>(info.size()));
         PutBytes(File, packedInfo);
@@ -43,7 +50,7 @@ struct SmallBook {
         Bytes plain = TextStream(text);
         Bytes data;
         PutU32(data, static_cast<uint32_t>(plain.size()));
-        PutBytes(data, ZlibCompress(plain));
+        PutBytes(data, Packed(plain));
         Bytes obj;
         PutU16(obj, TagObjectStart);
         PutU32(obj, 50);

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <sstream>
 
 #include "TestSupport.h"
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/sourcepress/Builders.h"
 #include "lrsconv/sourcepress/Common.h"
 #include "lrsconv/sourcepress/Converter.h"
 #include "lrsconv/sourcepress/LrfOutput.h"
-#include "lrsconv/sourcepress/LrfTags.h"
+#include "lrsconv/sourcepress/TagRecord.h"
+#include "platform/zlib/Zlib.h"
+
+using namespace lrfcommon;
 
 using namespace sptest;
 
@@ -16,12 +19,10 @@ namespace {
 
 std::string DocInfoText(const LrfBook& book) {
     uint16_t d = book.Get16(76);
-    uLongf length = book.Get32(84);
-    std::string out(length, '\0');
-    if (uncompress(reinterpret_cast<Bytef*>(out.data()), &length,
-                   reinterpret_cast<const Bytef*>(book.Bytes.data() + 88), d - 4) != Z_OK)
+    std::string out;
+    if (!zlib::Uncompress(std::string_view(book.Bytes).substr(88, d - 4), book.Get32(84), out))
         return "(broken)";
-    return sourcepress::Utf16ToUtf8(out.substr(0, length));
+    return sourcepress::Utf16ToUtf8(out);
 }
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -197,7 +198,6 @@ TEST(Program, ThumbnailTypeFromTheName) {
 
 TEST(Program, ObjectOrderContentsPagesTreesThenTheRest) {
     sourcepress::ResetState();
-    sourcepress::InitTagTable();
     auto& list = sourcepress::State().ObjectList;
     auto object = [](uint32_t id, uint16_t type, size_t size) {
         sourcepress::ObjectBuilder o(type, id, nullptr, nullptr);

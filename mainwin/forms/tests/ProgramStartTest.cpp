@@ -1,0 +1,339 @@
+// The editor as a person meets it: every case starts the program the way the
+// program starts (its application object's start routine, real message
+// boxes) in a temporary program folder.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/wx.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Instances.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
+#include "core/forms/MsgForm.h"
+#include "mainwin/MainState.h"
+#include "mainwin/OpenBook.h"
+#include "mainwin/forms/Form1.h"
+#include "mainwin/forms/ProgramStart.h"
+#include "platform/webview/tests/WxTestEnvironment.h"
+
+namespace {
+
+const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
+
+bool Pump(const std::function<bool()>& pred, int ms = 10000) {
+    return webview::WebViewSurface::PumpUntil(pred, ms);
+}
+
+// The X stacking position of a top-level window among the screen's windows
+// (higher is nearer the viewer); -1 when it cannot be read.
+int StackingPosition(wxWindow* w) {
+    using WidgetWindowFn = void* (*)(void*);
+    using XidFn = unsigned long (*)(void*);
+    using DisplayFn = void* (*)();
+    using RootFn = unsigned long (*)(void*);
+    using QueryTreeFn = int (*)(void*, unsigned long, unsigned long*, unsigned long*,
+                                unsigned long**, unsigned int*);
+    using FreeFn = int (*)(void*);
+    auto widgetWindow =
+        reinterpret_cast<WidgetWindowFn>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    auto xid = reinterpret_cast<XidFn>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+    auto display = reinterpret_cast<DisplayFn>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
+    auto root = reinterpret_cast<RootFn>(dlsym(RTLD_DEFAULT, "XDefaultRootWindow"));
+    auto queryTree = reinterpret_cast<QueryTreeFn>(dlsym(RTLD_DEFAULT, "XQueryTree"));
+    auto xfree = reinterpret_cast<FreeFn>(dlsym(RTLD_DEFAULT, "XFree"));
+    if (!widgetWindow || !xid || !display || !root || !queryTree || !xfree || !w) return -1;
+    void* gdkWindow = widgetWindow(w->GetHandle());
+    void* dpy = display();
+    if (!gdkWindow || !dpy) return -1;
+    const unsigned long id = xid(gdkWindow);
+    unsigned long rootRet = 0, parentRet = 0, *children = nullptr;
+    unsigned int n = 0;
+    if (!queryTree(dpy, root(dpy), &rootRet, &parentRet, &children, &n)) return -1;
+    int at = -1;
+    for (unsigned int i = 0; i < n; ++i)
+        if (children[i] == id) at = static_cast<int>(i);
+    if (children) xfree(children);
+    return at;
+}
+
+// What a message box showed, and how it stood when it was up.
+struct SeenBox {
+    std::string Text;
+    bool AboveMainWindow = false;
+    bool HasFocus = false;
+};
+
+// Answers every box of the program (the first button) after looking at it.
+class BoxWatcher : public wxTimer {
+  public:
+    std::vector<SeenBox> Seen;
+    BoxWatcher() { Start(50); }
+    void Notify() override {
+        core::MsgForm* box = core::MsgForm::Current();
+        if (!box || !box->IsShown()) return;
+        SeenBox s;
+        s.Text = std::string(box->text1->GetLabel().utf8_str());
+        wxWindow* main = box->GetParent();
+        const int boxAt = StackingPosition(box), mainAt = StackingPosition(main);
+        s.AboveMainWindow = main && boxAt >= 0 && mainAt >= 0 && boxAt > mainAt;
+        for (wxWindow* f = wxWindow::FindFocus(); f; f = f->GetParent())
+            if (f == box) s.HasFocus = true;
+        Seen.push_back(s);
+        box->EndModal(wxID_OK);
+    }
+};
+
+class ProgramStart : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        mainwin::ResetMainWin();
+        core::ResetForm1();
+        core::ResetGlobals();
+        core::ResetSettings();
+        core::ResetInstances();
+        mainwin::OpenHooks() = {};
+    }
+    void TearDown() override {
+        if (form) Close();
+        core::Instances().Release();
+        core::ResetInstances();
+    }
+    mainwin::Form1* Start(const std::vector<std::string>& args) {
+        mainwin::ResetMainWin();
+        core::ResetForm1();
+        core::ResetGlobals();
+        form = mainwin::StartFoliocrafter({folder.Fs(), args});
+        return form;
+    }
+    bool Ready(int count = 1) {
+        return Pump([&] { return form->ReadyCount() >= count; });
+    }
+    void Close() {
+        form->Close(true);
+        Pump([] { return false; }, 150);
+        form = nullptr;
+    }
+    std::string ViewText() {
+        std::string text;
+        EXPECT_TRUE(form->BookView().Script("document.body.innerText", &text));
+        return text;
+    }
+    // A book file in the folder, named as a file-system path for the command line.
+    std::string Book(const std::string& name, const std::string& html) {
+        const std::string path = folder / name;
+        core::WriteWholeFile(path, html);
+        return core::ToFsPath(path);
+    }
+
+    core::TempProgramFolder folder;
+    mainwin::Form1* form = nullptr;
+    BoxWatcher boxes;
+};
+
+const char* const SmallBook =
+    "<HTML><BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:3; MARGIN-BOTTOM:245px\">"
+    "<H2 id=BookTitle align=center>Title</H2>"
+    "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;First paragraph.</DIV>"
+    "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Second paragraph.</DIV></BODY></HTML>";
+
+TEST_F(ProgramStart, StartUpBoxIsOnTopWithTheFocus) {
+    // The last book of the previous run is gone: the start-up says so in a box.
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    Close();
+    ASSERT_TRUE(core::FolderExists(folder / "LastFile"));
+    core::FileOperation(core::FaDeleteFolderTree, folder / "LastFile");
+    Start({});
+    ASSERT_TRUE(Ready());
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_NE(boxes.Seen[0].Text.find("Last loaded file not found"), std::string::npos);
+    EXPECT_TRUE(boxes.Seen[0].AboveMainWindow);
+    EXPECT_TRUE(boxes.Seen[0].HasFocus);
+}
+
+TEST_F(ProgramStart, MissingFileMessageHoldsItsNameAndTheTitleComesBack) {
+    const std::string missing = core::ToFsPath(folder / "no such book.html0");
+    Start({missing});
+    Pump([&] { return !boxes.Seen.empty(); }, 5000);
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_NE(boxes.Seen[0].Text.find("no such book.html0"), std::string::npos)
+        << boxes.Seen[0].Text;
+    Pump([] { return false; }, 300);
+    EXPECT_EQ(std::string(form->GetTitle().utf8_str()), "Foliocrafter");
+    EXPECT_EQ(form->StatusPanelText("msg"), "");
+
+    // A book opens; a text file that cannot be converted leaves it shown,
+    // with its title and an empty status.
+    std::string book = core::FromFsPath(Book("story.html0", SmallBook));
+    form->Show_book(book);
+    ASSERT_TRUE(Ready());
+    std::string text =
+        core::FromFsPath(Book("plain.txt", "A plain text book that has no importer."));
+    form->Show_book(text);
+    ASSERT_EQ(boxes.Seen.size(), 2u);
+    EXPECT_EQ(std::string(form->GetTitle().utf8_str()), "Foliocrafter - story");
+    EXPECT_EQ(form->StatusPanelText("msg"), "");
+    EXPECT_NE(ViewText().find("Second paragraph."), std::string::npos);
+}
+
+TEST_F(ProgramStart, SavedEditsStayInTheOpenedFileAfterARestart) {
+    const std::string book = Book("story.html0", SmallBook);
+    Start({book});
+    ASSERT_TRUE(Ready());
+    // The user types into the second paragraph and saves.
+    ASSERT_TRUE(form->BookView().Script(
+        "(function(){var t=fc.known[2].lastChild; var r=document.createRange(); "
+        "r.setStart(t,t.data.length); r.collapse(true); var s=getSelection(); "
+        "s.removeAllRanges(); s.addRange(r); document.execCommand('insertText', false, ' TYPED'); "
+        "return 'ok';})()"));
+    ASSERT_TRUE(Pump([&] { return form->BookView().ViewEditsTaken() > 0; }, 5000));
+    wxCommandEvent save(wxEVT_MENU, wxID_SAVE);
+    form->GetEventHandler()->ProcessEvent(save);
+    EXPECT_NE(core::ReadWholeFile(folder / "story.html0").find("Second paragraph. TYPED"),
+              std::string::npos);
+    Close();
+    EXPECT_TRUE(boxes.Seen.empty());
+
+    // The next start reopens the book with the edit, without a box.
+    Start({});
+    ASSERT_TRUE(Ready());
+    EXPECT_NE(ViewText().find("TYPED"), std::string::npos);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+TEST_F(ProgramStart, ClickIntoTheBookLeavesTheStatusAlone) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    Pump([] { return false; }, 500);
+    EXPECT_EQ(form->StatusPanelText("msg"), "");
+    wxUIActionSimulator sim;
+    const wxPoint at = form->BookView().View()->ClientToScreen(wxPoint(60, 60));
+    sim.MouseMove(at);
+    sim.MouseClick();
+    // The click reached the book: the caret is in it.
+    EXPECT_TRUE(Pump([&] { return form->BookView().Selection().FocusBlock >= 0; }, 8000));
+    Pump([] { return false; }, 300);
+    EXPECT_EQ(form->StatusPanelText("msg"), "");
+}
+
+// Keys go to the window under the pointer (there is no window manager to
+// give the focus): the pointer rests on the book view, which gets a click.
+void PointAtView(mainwin::Form1* form, wxUIActionSimulator& sim) {
+    wxWindow* view = form->BookView().View();
+    sim.MouseMove(view->ClientToScreen(wxPoint(view->GetSize().x / 2, view->GetSize().y - 20)));
+    sim.MouseClick();
+    view->SetFocus();
+    Pump([] { return false; }, 200);
+}
+
+// The text of the model's top block i and of the view's.
+std::string ModelBlockText(mainwin::Form1* form, int i) {
+    auto blocks = webview::WebViewSurface::TopBlocks(*form->FileDoc());
+    return blocks[i]->IsElement() ? form->FileDoc()->ToUtf8(blocks[i]->AsElement()->InnerText())
+                                  : "";
+}
+
+TEST_F(ProgramStart, UnitlessFontSizesAreReadableAndZoomKeysReachTheView) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    webview::WebViewSurface& view = form->BookView();
+    auto lineHeight = [&] {
+        std::string h;
+        EXPECT_TRUE(view.Script("String(fc.known[2].getBoundingClientRect().height)", &h));
+        return std::atof(h.c_str()) * view.View()->GetZoomFactor();
+    };
+    const double normal = lineHeight();
+    EXPECT_GE(normal, 12.0);
+    std::string size;
+    EXPECT_TRUE(view.Script("getComputedStyle(document.body).fontSize", &size));
+    EXPECT_EQ(size, "16px");  // the HTML font size 3
+    // The model and the file keep the book's own size.
+    EXPECT_NE(form->FileDoc()->Body()->GetAttribute("style").find("FONT-SIZE:3"),
+              std::string::npos);
+
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    sim.Char('=', wxMOD_CONTROL);
+    ASSERT_TRUE(Pump([&] { return lineHeight() > normal + 1; }, 5000));
+    sim.Char('-', wxMOD_CONTROL);
+    ASSERT_TRUE(Pump([&] { return lineHeight() < normal + 1; }, 5000));
+    view.Script(
+        "window.dispatchEvent(new WheelEvent('wheel', {deltaY: 100, ctrlKey: true, cancelable: "
+        "true})); 'ok'");
+    EXPECT_TRUE(Pump([&] { return lineHeight() < normal - 1; }, 5000));
+}
+
+TEST_F(ProgramStart, BookViewFillsTheWindowAtEverySize) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    std::string last;
+    for (wxSize size : {wxSize(1200, 950), wxSize(640, 420), wxSize(1000, 760)}) {
+        form->SetSize(size);
+        wxWebView* view = form->BookView().View();
+        auto fills = [&] {
+            const wxSize client = form->GetClientSize();
+            const wxSize shown = view->GetSize();
+            std::string inner;
+            form->BookView().Script("window.innerWidth + 'x' + window.innerHeight", &inner);
+            const double z = view->GetZoomFactor();
+            const int w = static_cast<int>(std::atoi(inner.c_str()) * z + 0.5);
+            const int h =
+                static_cast<int>(std::atoi(inner.substr(inner.find('x') + 1).c_str()) * z + 0.5);
+            last = std::to_string(client.x) + "," + std::to_string(client.y) + " " +
+                   std::to_string(shown.x) + "," + std::to_string(shown.y) + " " + inner;
+            return shown.x == client.x && shown.y == client.y && std::abs(w - shown.x) <= 2 &&
+                   std::abs(h - shown.y) <= 2;
+        };
+        EXPECT_TRUE(Pump(fills, 5000)) << size.x << "x" << size.y << ": " << last;
+    }
+}
+
+TEST_F(ProgramStart, CtrlZUndoesTypingInModelAndView) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    webview::WebViewSurface& view = form->BookView();
+    const std::string before = ModelBlockText(form, 2);
+    // The caret at the end of the second paragraph; the user types.
+    ASSERT_TRUE(
+        view.Script("(function(){var t=fc.known[2].lastChild; var r=document.createRange(); "
+                    "r.setStart(t,t.data.length); r.collapse(true); var s=getSelection(); "
+                    "s.removeAllRanges(); s.addRange(r); return 'ok';})()"));
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    ASSERT_TRUE(
+        view.Script("(function(){var t=fc.known[2].lastChild; var r=document.createRange(); "
+                    "r.setStart(t,t.data.length); r.collapse(true); var s=getSelection(); "
+                    "s.removeAllRanges(); s.addRange(r); return 'ok';})()"));
+    sim.Text("xyz");
+    ASSERT_TRUE(Pump([&] { return ModelBlockText(form, 2) == before + "xyz"; }, 8000))
+        << ModelBlockText(form, 2);
+    for (int i = 0; i < 3; ++i) sim.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(Pump([&] { return ModelBlockText(form, 2) == before; }, 8000))
+        << ModelBlockText(form, 2);
+    std::string shown;
+    EXPECT_TRUE(Pump(
+        [&] {
+            return view.Script("fc.known[2].textContent", &shown) &&
+                   shown.find("xyz") == std::string::npos &&
+                   shown.find("Second paragraph.") != std::string::npos;
+        },
+        5000))
+        << shown;
+    // Redo brings the last undone letter back.
+    sim.Char('y', wxMOD_CONTROL);
+    EXPECT_TRUE(Pump([&] { return ModelBlockText(form, 2) == before + "x"; }, 8000))
+        << ModelBlockText(form, 2);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+// The suite's one set of small byte-string operations: ASCII letter case,
+// letter case through a code page's tables, and the one-pass search and
+// replace-all, exact or through a case-folding table. It sits beside the
+// code pages because case folding needs their tables and because the
+// platform layers themselves compare names without regard to case; the
+// core's string helpers re-export it for the folders above.
+//
+// A folding table maps each byte to the byte it compares as (an entry of
+// LowerCaseTable, or AsciiLowerTable); nullptr means an exact comparison.
+// Positions are 0-based; npos means "not found".
+#include <string>
+#include <string_view>
+
+namespace winapi {
+
+// ASCII letters only; every other byte stays as it is.
+char LowerAsciiChar(char c);
+char UpperAsciiChar(char c);
+std::string LowerAscii(std::string_view text);
+std::string UpperAscii(std::string_view text);
+bool EqualsNoCaseAscii(std::string_view a, std::string_view b);
+
+// The folding table of ASCII letters (A-Z compare as a-z).
+const unsigned char* AsciiLowerTable();
+
+// Equal after folding both through the table.
+bool EqualsFolded(std::string_view a, std::string_view b, const unsigned char* fold);
+
+// Each byte of the text through a 256-entry table.
+std::string MapBytes(std::string_view text, const unsigned char* table);
+// Letter case within a single-byte code page (ASCII for an unknown page).
+std::string LowerInCodePage(std::string_view text, int codePage);
+std::string UpperInCodePage(std::string_view text, int codePage);
+
+// The position of `sought` at or after `from`. An empty `sought` is found at
+// `from` when `from` is within the text (or at its end).
+size_t FindFolded(std::string_view text, std::string_view sought, size_t from = 0,
+                  const unsigned char* fold = nullptr);
+inline size_t FindNoCaseAscii(std::string_view text, std::string_view sought, size_t from = 0) {
+    return FindFolded(text, sought, from, AsciiLowerTable());
+}
+
+// Every non-overlapping occurrence of `find`, scanning once from the start,
+// replaced by `replacement` (at most `maxCount` of them). An empty `find`
+// changes nothing.
+std::string ReplaceAllCopy(std::string_view text, std::string_view find,
+                           std::string_view replacement, const unsigned char* fold = nullptr,
+                           size_t maxCount = std::string::npos);
+// The same in place; the text is left untouched when `find` does not occur.
+void ReplaceAll(std::string& text, std::string_view find, std::string_view replacement,
+                const unsigned char* fold = nullptr);
+
+// Every "%" and two hexadecimal digits of a url replaced by the byte they
+// give; a "%" without two digits stays as it is.
+std::string DecodePercentEscapes(std::string_view text);
+
+}  // namespace winapi

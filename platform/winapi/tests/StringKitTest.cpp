@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "platform/winapi/CodePages.h"
+#include "platform/winapi/StringKit.h"
+
+using namespace winapi;
+
+TEST(StringKit, ReplaceAllScansOnceLeftToRight) {
+    const unsigned char* ansi = LowerCaseTable(AnsiCodePage);
+    struct Case {
+        std::string text, find, with;
+        const unsigned char* fold;
+        size_t maxCount;
+        std::string out;
+    } cases[] = {
+        {"a-b-c", "-", "--", nullptr, std::string::npos, "a--b--c"},
+        {"aaaa", "aa", "a", nullptr, std::string::npos, "aa"},  // no re-scan of output
+        {"aaa", "aa", "b", nullptr, std::string::npos, "ba"},   // no overlaps
+        {"x<BR>y<br>", "<br>", "|", nullptr, std::string::npos, "x<BR>y|"},
+        {"x<BR>y<br>", "<br>", "|", AsciiLowerTable(), std::string::npos, "x|y|"},
+        {"\xC0\xE0", "\xE0", "-", AsciiLowerTable(), std::string::npos, "\xC0-"},
+        {"\xC0\xE0", "\xE0", "-", ansi, std::string::npos, "--"},  // Cyrillic А а
+        {"a.a.a", ".", "", nullptr, 1, "aa.a"},
+        {"abc", "", "x", nullptr, std::string::npos, "abc"},
+        {"ab", "abc", "x", nullptr, std::string::npos, "ab"},
+        {"", "a", "x", nullptr, std::string::npos, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReplaceAllCopy(c.text, c.find, c.with, c.fold, c.maxCount), c.out) << c.text;
+        if (c.maxCount != std::string::npos) continue;
+        std::string inPlace = c.text;
+        ReplaceAll(inPlace, c.find, c.with, c.fold);
+        EXPECT_EQ(inPlace, c.out) << c.text;
+    }
+}
+
+TEST(StringKit, FindFoldedPositions) {
+    EXPECT_EQ(FindFolded("Hello hello", "hello"), 6u);
+    EXPECT_EQ(FindNoCaseAscii("Hello hello", "HELLO"), 0u);
+    EXPECT_EQ(FindNoCaseAscii("Hello hello", "HELLO", 1), 6u);
+    EXPECT_EQ(FindNoCaseAscii("abc", "x"), std::string::npos);
+    EXPECT_EQ(FindNoCaseAscii("abc", "", 3), 3u);
+    EXPECT_EQ(FindNoCaseAscii("abc", "", 4), std::string::npos);
+    EXPECT_EQ(FindNoCaseAscii("abc", "c", 9), std::string::npos);
+}
+
+TEST(StringKit, LetterCase) {
+    EXPECT_EQ(LowerAscii("AbZ\xC0"), "abz\xC0");
+    EXPECT_EQ(UpperAscii("aBz\xE0"), "ABZ\xE0");
+    EXPECT_TRUE(EqualsNoCaseAscii("Content-Type", "content-TYPE"));
+    EXPECT_FALSE(EqualsNoCaseAscii("\xC0", "\xE0"));
+    EXPECT_FALSE(EqualsNoCaseAscii("ab", "abc"));
+    EXPECT_TRUE(EqualsFolded("\xC0\xA8", "\xE0\xB8", LowerCaseTable(1251)));
+    // The same byte is a different letter in each page.
+    EXPECT_EQ(UpperInCodePage("\xFF", 1251), "\xDF");
+    EXPECT_EQ(UpperInCodePage("\xFF", 1252), "\x9F");
+    EXPECT_EQ(LowerInCodePage("\xAA", 1251), "\xBA");
+}
+
+TEST(StringKit, PercentEscapesOfUrls) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/a%20b%2Fc", "/a b/c"}, {"%e0%C0", "\xE0\xC0"}, {"100%", "100%"}, {"%2", "%2"},
+        {"%zz%41", "%zzA"},       {"%%41", "%A"},
+    };
+    for (const auto& [url, bytes] : cases) EXPECT_EQ(DecodePercentEscapes(url), bytes) << url;
+}
