@@ -2,11 +2,13 @@
 // main program saves it), each from the source file to the book file, timed
 // against a zlib compression of the same bytes measured in the same run: the
 // ratio says how far a compiler stands from a plain pass over its input.
+// Times are processor times of the running thread.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -89,18 +91,40 @@ const char* const Tail = R"(</Main>
 </ImageStream>
 )";
 
+// Words of running text, drawn in a fixed pseudo-random order so that the
+// book compresses as prose does rather than as one paragraph repeated.
+std::string Sentence(uint32_t& seed, int words) {
+    static const char* const vocabulary[] = {
+        "дед",       "баба",    "курочка", "яичко",     "золотое", "простое", "мышка", "бежала",
+        "хвостиком", "махнула", "упало",   "разбилось", "плачет",  "не",      "плачь", "снесу",
+        "тебе",      "другое",  "жили",    "были",      "у",       "них",     "и",     "да",
+        "the",       "old",     "man",     "woman",     "hen",     "laid",    "an",    "egg",
+        "golden",    "mouse",   "ran",     "by",        "tail",    "fell",    "broke", "wept",
+        "дорога",    "лесом",   "полем",   "река",      "берег",   "ночью",   "утром", "свет"};
+    const uint32_t count = sizeof vocabulary / sizeof vocabulary[0];
+    std::string out;
+    for (int i = 0; i < words; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        if (i > 0) out += (seed >> 28) == 0 ? ", " : " ";
+        out += vocabulary[(seed >> 8) % count];
+    }
+    return out;
+}
+
 // One page of paragraphs with bold, italic and sized spans, a footnote link
 // (a character button) on every tenth page, as the LRS writer makes them.
-std::string BookPage(int n, std::string& toc, std::string& objects) {
-    const std::string para =
-        "<P>      Длинная строка текста с <Bold>жирным</Bold> словом, <Italic>курсивом</Italic> "
-        "и <Span fontsize=\"80\">мелким</Span> шрифтом &amp; знаками &#8212; as the writer "
-        "makes it.</P>\n";
+std::string BookPage(int n, uint32_t& seed, bool prose, std::string& toc, std::string& objects) {
     std::string id = std::to_string(n);
     std::string page = "<Page pagestyle=\"ps_gen\" objid=\"pg_" + id +
                        "\"><TextBlock textstyle=\"ts_p\" objid=\"tb_" + id +
                        "\" blockstyle=\"bs_p\"><P/>\n<P>Глава " + id + "</P>\n";
-    for (int k = 0; k < 24; ++k) page += para;
+    for (int k = 0; k < 24; ++k) {
+        if (!prose) seed = 1;  // the same paragraph again and again
+        page += "<P>      " + Sentence(seed, 8) + " <Bold>" + Sentence(seed, 1) + "</Bold> " +
+                Sentence(seed, 6) + ", <Italic>" + Sentence(seed, 2) + "</Italic> " +
+                Sentence(seed, 5) + " <Span fontsize=\"80\">" + Sentence(seed, 1) +
+                "</Span> &amp; " + Sentence(seed, 4) + " &#8212; " + Sentence(seed, 6) + ".</P>\n";
+    }
     if (n % 10 == 0) {
         toc += "<TocLabel refobj=\"tb_" + id + "\" refpage=\"pg_" + id + "\">Глава " + id +
                "</TocLabel>\n";
@@ -114,12 +138,13 @@ std::string BookPage(int n, std::string& toc, std::string& objects) {
 }
 
 // The whole book as UTF-16LE bytes with a byte-order mark, about `bytes` long.
-std::string MakeBook(size_t bytes) {
+std::string MakeBook(size_t bytes, bool prose) {
     std::string pages, toc, objects;
     size_t size = 0;
     int n = 0;
+    uint32_t seed = 1;
     while (size < bytes) {
-        std::string page = BookPage(++n, toc, objects);
+        std::string page = BookPage(++n, seed, prose, toc, objects);
         size += 2 * winapi::MultiByteToWideChar(winapi::Utf8CodePage, page).size();
         pages += page;
     }
@@ -134,10 +159,10 @@ struct BookFolder {
     std::string Folder;
     std::string Source;
     std::string Bytes;
-    BookFolder() {
+    explicit BookFolder(bool prose) {
         Folder = winapi::MakeTempFolder("compilers-bench-");
         Source = Folder + "/book.lrs";
-        Bytes = MakeBook(BookBytes);
+        Bytes = MakeBook(BookBytes, prose);
         std::ofstream(Source, std::ios::binary) << Bytes;
         std::ofstream(Folder + "/thumb.gif", std::ios::binary) << Gif;
         std::ofstream(Folder + "/cover.gif", std::ios::binary) << Gif;
@@ -145,15 +170,31 @@ struct BookFolder {
     ~BookFolder() { winapi::RemoveTree(Folder); }
 };
 
+// The book of the running benchmark: prose, or one paragraph repeated (which
+// zlib compresses several times faster, so its ratios come out higher).
+BookFolder* CurrentBook = nullptr;
+
 BookFolder& Book() {
-    static BookFolder book;
-    return book;
+    return *CurrentBook;
+}
+
+BookFolder& BookOfKind(bool prose) {
+    static BookFolder proseBook(true), repeatedBook(false);
+    return prose ? proseBook : repeatedBook;
+}
+
+// Processor time of this thread: on a busy machine wall time swings with
+// the other work, while both sides of the ratio run on this one thread.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 double Seconds(const std::function<bool()>& run, bool& ok) {
-    auto start = std::chrono::steady_clock::now();
+    double start = ThreadSeconds();
     ok = run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return ThreadSeconds() - start;
 }
 
 // The reference: zlib's one-call compression at its default level.
@@ -185,21 +226,25 @@ bool RunZentel() {
     return ok;
 }
 
+// The shortest of the runs on each side, which is the least disturbed by
+// the rest of the machine.
 void CompileAgainstZlib(benchmark::State& state, const char* name, bool (*compile)()) {
+    bool prose = state.range(0) == 1;
+    CurrentBook = &BookOfKind(prose);
     const std::string& bytes = Book().Bytes;
-    double compiler = 0, zlib = 0;
+    double compiler = 1e9, zlib = 1e9;
     for (auto _ : state) {
         bool ok = false, packed = false;
-        zlib += Seconds([&] { return Compress(bytes); }, packed);
-        compiler += Seconds(compile, ok);
+        zlib = std::min(zlib, Seconds([&] { return Compress(bytes); }, packed));
+        compiler = std::min(compiler, Seconds(compile, ok));
         if (!ok || !packed) state.SkipWithError("the compile failed");
     }
     double mb = static_cast<double>(bytes.size()) / (1 << 20);
     double ratio = compiler / zlib;
     state.counters["MB"] = mb;
     state.counters["ratio_to_zlib"] = ratio;
-    std::printf("%s: %.1f MB of LRS in %.0f ms, zlib %.0f ms, ratio %.1fx\n", name, mb,
-                compiler * 1000 / state.iterations(), zlib * 1000 / state.iterations(), ratio);
+    std::printf("%s: %.1f MB of LRS (%s) in %.0f ms, zlib %.0f ms, ratio %.1fx\n", name, mb,
+                prose ? "prose" : "one paragraph repeated", compiler * 1000, zlib * 1000, ratio);
 }
 
 void BM_Typemill(benchmark::State& state) {
@@ -212,9 +257,9 @@ void BM_ZentelParser(benchmark::State& state) {
     CompileAgainstZlib(state, "ZentelParser", &RunZentel);
 }
 
-BENCHMARK(BM_Typemill)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_Sourcepress)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ZentelParser)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Typemill)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Sourcepress)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ZentelParser)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -142,6 +142,86 @@ std::string DefaultThumbnailPath() {
     return (exe.parent_path() / "thumb.jpg").string();
 }
 
+namespace {
+
+// The object-writing pass and the anchors: every object into `objects`.
+bool WriteObjects(BookParser& p, const BookSource& source, ReferenceTree& tree,
+                  TextStyleRegistry& textStyles, std::string& objects) {
+    AnchorReader anchors(p.registry, p.treeAnchorFile, p.pageAnchorFile);
+    bool anchorsOn = true;
+    if (anchors.ReadAnchorFiles() != 0) {
+        LogWarning(0, "アンカー情報の取得に失敗しました");
+        anchorsOn = false;
+    }
+    uint32_t r = p.registry.NumberObjects(&tree);
+    if (anchorsOn) anchors.NumberAnchors(r + 10);
+
+    WritingSetup setup;
+    setup.registry = &p.registry;
+    setup.styleLabels = &p.styleLabels;
+    setup.textStyles = &textStyles;
+    setup.tree = &tree;
+    setup.anchors = anchorsOn ? &anchors.Entries() : nullptr;
+    setup.textCompression = p.textCompression;
+    setup.pcmCompression = p.pcmCompression;
+    setup.bmpCompression = p.bmpCompression;
+    setup.bookSetting = p.bookSetting;
+    if (!RunWritingPass(source, setup, objects)) return false;
+    if (anchorsOn) {
+        if (anchors.WriteAnchorObjects(objects) != 0) return false;
+        p.registry.AppendEntries(anchors.Entries());
+    }
+    return true;
+}
+
+// Registration, references and objects, then the file around them.
+bool BuildBook(BookParser& p, const BookSource& source, TextStyleRegistry& textStyles,
+               std::string& file) {
+    ReferenceTree tree;
+    {
+        RegistrationHandler registration(p.registry, p.styleLabels, tree, textStyles,
+                                         p.producerName, DefaultThumbnailPath());
+        if (!RunPass(source, registration)) return false;
+        p.bookSetting = registration.BookSetting();
+        file = registration.HeaderBlock();
+    }
+    if (file.empty()) return false;
+    p.registry.ClearObjectIds();
+    if (!RunReferencePass(source, p.styleLabels, tree)) return false;
+    std::string objects;
+    if (!WriteObjects(p, source, tree, textStyles, objects)) return false;
+
+    AssembleResult assembled = AssembleLrfFile(p.registry, objects, file);
+    if (!assembled.ok) return false;
+    p.rootId = assembled.rootId;
+    p.tocId = assembled.tocId;
+    p.tocOffset = assembled.tocOffset;
+    p.tableOffset = assembled.tableOffset;
+    if (p.rootId == 0) {
+        LogError(0, "BookStyle not Found: the book has no root object");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+CompileOutcome CompileBook(BookParser& p, const BookSource& source, std::string& file) {
+    file.clear();
+    {
+        ValidationHandler validation;
+        LogLine("ファイルの整合性をチェックします");
+        if (!RunPass(source, validation)) return CompileOutcome::Invalid;
+        LogLine("整合性のチェック完了");
+    }
+    TextStyleRegistry textStyles;
+    bool built = BuildBook(p, source, textStyles, file);
+    textStyles.ReleaseAll();
+    if (built) return CompileOutcome::Done;
+    file.clear();
+    return CompileOutcome::Aborted;
+}
+
 int32_t ParseDocument(BookParser& p, const std::string& sourcePath) {
     DirectoryRestorer restorer(p.savedDirectory);
     p.directoryChanged = false;
@@ -161,8 +241,12 @@ int32_t ParseDocument(BookParser& p, const std::string& sourcePath) {
         }
         p.sourceFullPath = AbsolutePath(p.sourceName);
     }
-    std::string source;
-    if (!ReadSource(p.sourceFullPath, source)) return 0;
+    BookSource source;
+    {
+        std::string bytes;
+        if (!ReadSource(p.sourceFullPath, bytes)) return 0;
+        source = PrepareSource(std::move(bytes));
+    }
     SetBookFolder(fs::path(p.sourceFullPath).parent_path().string());
 
     if (p.outputName.empty()) p.outputName = DeriveOutputName(p.sourceFullPath);
@@ -182,81 +266,25 @@ int32_t ParseDocument(BookParser& p, const std::string& sourcePath) {
         fs::remove(p.outputName, ec);
     }
 
-    ReferenceTree tree;
-    TextStyleRegistry textStyles;
-    AnchorReader anchors(p.registry, p.treeAnchorFile, p.pageAnchorFile);
-    auto abort = [&]() {
-        LogLine("強制終了");
-        textStyles.ReleaseAll();
-        DiscardOutput(p);
-        return 0;
-    };
-
-    {
-        ValidationHandler validation;
-        LogLine("ファイルの整合性をチェックします");
-        if (!RunPass(source, validation)) {
+    std::string file;
+    switch (CompileBook(p, source, file)) {
+        case CompileOutcome::Invalid:
             LogLine("強制終了");
             return 0;
-        }
-        LogLine("整合性のチェック完了");
-    }
-
-    std::string file;
-    {
-        RegistrationHandler registration(p.registry, p.styleLabels, tree, textStyles,
-                                         p.producerName, DefaultThumbnailPath());
-        if (!RunPass(source, registration)) return abort();
-        p.bookSetting = registration.BookSetting();
-        file = registration.HeaderBlock();
-    }
-    if (file.empty()) return abort();
-
-    p.registry.ClearObjectIds();
-    if (!RunReferencePass(source, p.styleLabels, tree)) return abort();
-
-    bool anchorsOn = true;
-    if (anchors.ReadAnchorFiles() != 0) {
-        LogWarning(0, "アンカー情報の取得に失敗しました");
-        anchorsOn = false;
-    }
-    uint32_t r = p.registry.NumberObjects(&tree);
-    if (anchorsOn) anchors.NumberAnchors(r + 10);
-
-    std::string objects;
-    WritingSetup setup;
-    setup.registry = &p.registry;
-    setup.styleLabels = &p.styleLabels;
-    setup.textStyles = &textStyles;
-    setup.tree = &tree;
-    setup.anchors = anchorsOn ? &anchors.Entries() : nullptr;
-    setup.textCompression = p.textCompression;
-    setup.pcmCompression = p.pcmCompression;
-    setup.bmpCompression = p.bmpCompression;
-    setup.bookSetting = p.bookSetting;
-    if (!RunWritingPass(source, setup, objects)) return abort();
-
-    if (anchorsOn) {
-        if (anchors.WriteAnchorObjects(objects) != 0) return abort();
-        p.registry.AppendEntries(anchors.Entries());
-    }
-
-    AssembleResult assembled = AssembleLrfFile(p.registry, objects, file);
-    if (!assembled.ok) return abort();
-    p.rootId = assembled.rootId;
-    p.tocId = assembled.tocId;
-    p.tocOffset = assembled.tocOffset;
-    p.tableOffset = assembled.tableOffset;
-    if (p.rootId == 0) {
-        LogError(0, "BookStyle not Found: the book has no root object");
-        return abort();
+        case CompileOutcome::Aborted:
+            LogLine("強制終了");
+            DiscardOutput(p);
+            return 0;
+        case CompileOutcome::Done:
+            break;
     }
     if (!WriteOutputFile(p.outputName, file)) {
         LogError(0, "LRFファイルを作成できません");
-        return abort();
+        LogLine("強制終了");
+        DiscardOutput(p);
+        return 0;
     }
     LogLine("正常終了");
-    textStyles.ReleaseAll();
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "zentel/LrfFile.h"
+#include "zentel/Passes.h"
 #include "zentel/Registry.h"
 
 namespace zentel {
@@ -48,6 +49,15 @@ int32_t SetXmlFileName(BookParser& parser, const std::string& path);
 
 // The compile: 1 on success, 0 on failure.
 int32_t ParseDocument(BookParser& parser, const std::string& sourcePath);
+
+enum class CompileOutcome {
+    Done,     // `file` holds the book
+    Invalid,  // the source is not well-formed XML
+    Aborted,  // the source is well-formed but cannot be compiled (logged)
+};
+// The passes of a compile over a prepared source, with the book file made in
+// memory; the files the source names are read from the book folder.
+CompileOutcome CompileBook(BookParser& parser, const BookSource& source, std::string& file);
 
 // The output name derived from a source path: the extension of the file-name
 // part replaced by ".lrf" (appended when there is none); "\" and "/" both

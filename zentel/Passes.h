@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/xml/SaxReader.h"
 #include "zentel/LrfFile.h"
 #include "zentel/ReferenceTree.h"
 #include "zentel/Registry.h"
@@ -11,12 +12,24 @@
 
 namespace zentel {
 
+// The book source as the passes read it. Every pass parses the whole source,
+// so a UTF-16LE source is converted to UTF-8 once, not once per pass.
+struct BookSource {
+    std::string bytes;
+    xml::SaxEncoding encoding = xml::SaxEncoding::Detect;
+};
+
+// The source from the file's bytes: a UTF-16LE source (by its byte-order mark
+// or its first characters) becomes UTF-8; any other, and a UTF-16 source with
+// a lone surrogate (which the reader then reports), stays as it is.
+BookSource PrepareSource(std::string fileBytes);
+
 // Runs one parse of the source with a handler; logs "ファイルが正しくありません"
 // (and the reader's own message) when the parse fails.
-bool RunPass(std::string_view source, xml::SaxContentHandler& handler);
+bool RunPass(const BookSource& source, xml::SaxContentHandler& handler);
 
 // Reference pass: adds the links between objects and checks style labels.
-bool RunReferencePass(std::string_view source, StyleLabelList& styleLabels, ReferenceTree& tree);
+bool RunReferencePass(const BookSource& source, StyleLabelList& styleLabels, ReferenceTree& tree);
 
 struct WritingSetup {
     ObjectRegistry* registry = nullptr;
@@ -32,6 +45,6 @@ struct WritingSetup {
 
 // Object-writing pass: every element object is appended to `objects`, and
 // its registry entry receives its offset and size there.
-bool RunWritingPass(std::string_view source, const WritingSetup& setup, std::string& objects);
+bool RunWritingPass(const BookSource& source, const WritingSetup& setup, std::string& objects);
 
 }  // namespace zentel

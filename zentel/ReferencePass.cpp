@@ -1,8 +1,12 @@
 // The reference pass: links between the objects of the book, and the check
 // of every style reference against the style labels.
+#include <algorithm>
+
+#include "platform/winapi/CodePages.h"
 #include "zentel/Handlers.h"
 #include "zentel/Log.h"
 #include "zentel/Passes.h"
+#include "zentel/Text.h"
 
 namespace zentel {
 namespace {
@@ -198,8 +202,63 @@ class RefTreeHandler : public DefaultContentHandler {
 
 }  // namespace
 
-bool RunPass(std::string_view source, xml::SaxContentHandler& handler) {
-    xml::SaxResult result = xml::ParseSaxMemory(source, handler);
+namespace {
+
+bool IsUtf16Le(std::string_view bytes) {
+    if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') return true;
+    return bytes.size() >= 4 && bytes.substr(0, 4) == std::string_view("<\0?\0", 4);
+}
+
+// True when every surrogate of the units stands in a pair.
+bool SurrogatesPaired(std::u16string_view units) {
+    for (size_t i = 0; i < units.size(); ++i) {
+        char16_t u = units[i];
+        if (u < 0xD800 || u > 0xDFFF) continue;
+        bool paired =
+            u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF;
+        if (!paired) return false;
+        ++i;
+    }
+    return true;
+}
+
+// UTF-16LE bytes as UTF-8, a piece at a time so that the whole source never
+// stands in memory a third time; false at a surrogate without its pair.
+bool Utf16LeToUtf8(std::string_view bytes, std::string& utf8) {
+    constexpr size_t PieceUnits = size_t{1} << 16;
+    if (bytes.size() % 2 != 0) return false;
+    const size_t units = bytes.size() / 2;
+    utf8.clear();
+    utf8.reserve(bytes.size());
+    std::u16string piece;
+    for (size_t at = 0; at < units;) {
+        size_t n = std::min(units - at, PieceUnits);
+        piece.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            piece[i] = static_cast<char16_t>(GetU16(bytes, 2 * (at + i)));
+        // A pair split by the piece's end goes whole into the next piece.
+        if (at + n < units && piece.back() >= 0xD800 && piece.back() <= 0xDBFF) piece.pop_back();
+        if (!SurrogatesPaired(piece)) return false;
+        utf8 += winapi::WideCharToMultiByte(winapi::Utf8CodePage, piece);
+        at += piece.size();
+    }
+    return true;
+}
+
+}  // namespace
+
+BookSource PrepareSource(std::string fileBytes) {
+    BookSource source;
+    if (IsUtf16Le(fileBytes) && Utf16LeToUtf8(fileBytes, source.bytes)) {
+        source.encoding = xml::SaxEncoding::Utf8;
+    } else {
+        source.bytes = std::move(fileBytes);
+    }
+    return source;
+}
+
+bool RunPass(const BookSource& source, xml::SaxContentHandler& handler) {
+    xml::SaxResult result = xml::ParseSaxMemory(source.bytes, handler, source.encoding);
     if (!result.ok) {
         LogLine("ファイルが正しくありません");
         if (!result.aborted && !result.message.empty())
@@ -210,7 +269,7 @@ bool RunPass(std::string_view source, xml::SaxContentHandler& handler) {
     return true;
 }
 
-bool RunReferencePass(std::string_view source, StyleLabelList& styleLabels, ReferenceTree& tree) {
+bool RunReferencePass(const BookSource& source, StyleLabelList& styleLabels, ReferenceTree& tree) {
     RefTreeHandler handler(styleLabels, tree);
     return RunPass(source, handler);
 }

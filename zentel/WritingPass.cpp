@@ -297,7 +297,7 @@ class WritingHandler : public DefaultContentHandler {
 
 }  // namespace
 
-bool RunWritingPass(std::string_view source, const WritingSetup& setup, std::string& objects) {
+bool RunWritingPass(const BookSource& source, const WritingSetup& setup, std::string& objects) {
     WritingHandler handler(setup, objects);
     return RunPass(source, handler);
 }

@@ -74,24 +74,67 @@ void AppendUtf16(std::string& out, uint32_t cp) {
 
 }  // namespace
 
-std::string Utf16ToUtf8(std::string_view utf16) {
+namespace {
+
+// Writes one code point as UTF-8 at `out`; the bytes written.
+size_t PutUtf8(char* out, uint32_t cp) {
+    if (cp < 0x80) {
+        out[0] = static_cast<char>(cp);
+        return 1;
+    }
+    if (cp < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (cp >> 6));
+        out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    if (cp < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (cp >> 12));
+        out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (cp >> 18));
+    out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 4;
+}
+
+}  // namespace
+
+namespace {
+
+// Calls put(code point) for each character of UTF-16LE bytes; a lone
+// surrogate is U+FFFD.
+template <typename Put>
+void EachUtf16(std::string_view utf16, Put put) {
     size_t units = utf16.size() / 2;
-    // Room for the worst case: three bytes for every code unit.
-    std::string out;
-    out.reserve(units * 3);
     for (size_t i = 0; i < units; ++i) {
         uint32_t u = Get16(utf16, i * 2);
         if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
             uint32_t low = Get16(utf16, (i + 1) * 2);
             if (low >= 0xDC00 && low <= 0xDFFF) {
-                AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                put(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
                 ++i;
                 continue;
             }
         }
-        if (u >= 0xD800 && u <= 0xDFFF) u = 0xFFFD;
-        AppendUtf8(out, u);
+        put(u >= 0xD800 && u <= 0xDFFF ? 0xFFFD : u);
     }
+}
+
+}  // namespace
+
+std::string Utf16ToUtf8(std::string_view utf16) {
+    // The whole source goes through here: one pass measures, the second
+    // writes into a text of exactly that size.
+    size_t size = 0;
+    EachUtf16(utf16, [&](uint32_t cp) {
+        size += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+    });
+    std::string out(size, '\0');
+    size_t at = 0;
+    EachUtf16(utf16, [&](uint32_t cp) { at += PutUtf8(&out[at], cp); });
     return out;
 }
 
@@ -101,11 +144,15 @@ std::string Utf8ToUtf16(std::string_view utf8) {
     size_t i = 0;
     while (i < utf8.size()) {
         uint8_t c = static_cast<uint8_t>(utf8[i]);
+        if (c < 0x80) {  // the common case, without the general path
+            out.push_back(static_cast<char>(c));
+            out.push_back('\0');
+            ++i;
+            continue;
+        }
         uint32_t cp = 0xFFFD;
         size_t len = 1;
-        if (c < 0x80) {
-            cp = c;
-        } else if (c >= 0xC2 && c < 0xF5) {
+        if (c >= 0xC2 && c < 0xF5) {
             size_t need = c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
             uint32_t value = c & (need == 2 ? 0x1F : need == 3 ? 0x0F : 0x07);
             bool ok = i + need <= utf8.size();
@@ -126,6 +173,7 @@ std::string Utf8ToUtf16(std::string_view utf8) {
 }
 
 std::string DecodeEntities(std::string_view text) {
+    if (text.find('&') == std::string_view::npos) return std::string(text);
     std::string out;
     out.reserve(text.size());
     size_t i = 0;

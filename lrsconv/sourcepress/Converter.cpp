@@ -1,5 +1,7 @@
 #include "lrsconv/sourcepress/Converter.h"
 
+#include <string.h>
+
 #include <filesystem>
 
 #include "lrsconv/sourcepress/Builders.h"
@@ -22,34 +24,55 @@ namespace {
 
 // The last occurrence of an end tag (ASCII letters in any case), or npos.
 size_t LastEndTag(std::string_view source, size_t from, const std::string& endTag) {
-    for (size_t pos = source.size(); pos >= from + endTag.size(); --pos) {
-        size_t at = pos - endTag.size();
-        if (source[at] == '<' && EqualsNoCase(source.substr(at, endTag.size()), endTag)) return at;
+    size_t end = source.size();
+    while (end >= from + endTag.size()) {
+        const void* found = memrchr(source.data() + from, '<', end - from);
+        if (!found) break;
+        size_t at = static_cast<size_t>(static_cast<const char*>(found) - source.data());
+        if (at + endTag.size() <= source.size() &&
+            EqualsNoCase(source.substr(at, endTag.size()), endTag))
+            return at;
+        end = at;
     }
     return std::string_view::npos;
 }
 
+// The first start tag "<Name>" (letters in any case), or with attributes
+// "<Name[^>]*>": its offset and length, or npos.
+std::pair<size_t, size_t> FirstStartTag(std::string_view source, std::string_view name,
+                                        bool attributes) {
+    for (size_t at = source.find('<'); at != std::string_view::npos;
+         at = source.find('<', at + 1)) {
+        size_t after = at + 1 + name.size();
+        if (after > source.size() || !EqualsNoCase(source.substr(at + 1, name.size()), name))
+            continue;
+        size_t close = attributes ? source.find('>', after) : after;
+        if (close < source.size() && source[close] == '>') return {at, close + 1 - at};
+        if (attributes) break;  // no ">" further on: no start tag at all
+    }
+    return {std::string_view::npos, 0};
+}
+
 // A section from its first start tag to its last end tag, as the greedy
 // pattern "<Name>(.*)</Name>" takes it, found by two plain searches so that a
-// large section costs one pass. With `whole` the tags are part of the text.
-bool SectionText(const std::string& source, const std::string& startPattern, const char* name,
-                 bool whole, std::string_view& text) {
-    Found start = Search(startPattern, source);
-    if (!start.Ok) return false;
+// large section costs one pass. With `whole` the tags are part of the text
+// (and the start tag may carry attributes).
+bool SectionText(const std::string& source, const char* name, bool whole, std::string_view& text) {
+    auto [start, length] = FirstStartTag(source, name, whole);
+    if (start == std::string_view::npos) return false;
     std::string endTag = std::string("</") + LowerAscii(name) + ">";
-    size_t from = start.Positions[0] + start.Groups[0].size();
+    size_t from = start + length;
     size_t at = LastEndTag(source, from, endTag);
     if (at == std::string_view::npos) return false;
     if (whole)
-        text = std::string_view(source).substr(start.Positions[0],
-                                               at + endTag.size() - start.Positions[0]);
+        text = std::string_view(source).substr(start, at + endTag.size() - start);
     else
         text = std::string_view(source).substr(from, at - from);
     return true;
 }
 
 bool SectionText(const std::string& source, const char* name, std::string_view& text) {
-    return SectionText(source, std::string("<") + name + ">", name, false, text);
+    return SectionText(source, name, false, text);
 }
 
 // The section runs from the first Info start tag to the last end tag: it is
@@ -80,18 +103,8 @@ bool SingleInfoRoot(std::string_view info) {
     return depth == 0;
 }
 
-void Convert(const std::string& inputPath, const std::string& outputPath) {
-    ResetState();
-    State().SourceFolder =
-        std::filesystem::absolute(std::filesystem::path(inputPath)).parent_path();
-
-    Print(Text(Msg::Step1));
-    // Refused before a byte is read, so that a huge file costs nothing.
-    winapi::InputSizeCheck size = winapi::CheckInputSize(inputPath, winapi::MaxBookSourceBytes);
-    if (size.TooLarge) FatalError(Format(Msg::SourceTooLarge, {size.Message}));
-    std::string source = ReadLrsSource(inputPath);
-    if (source.empty()) FatalError(Text(Msg::SourceUnreadable));
-
+// The sections and objects of the source, steps 1 to 5: the header made.
+LrfHeader BuildSections(const std::string& source, uint32_t& pageTreeId) {
     std::string_view style;
     if (!SectionText(source, "Style", style)) FatalError(Text(Msg::NoStyleSection));
     State().StyleText = std::string(style);
@@ -99,14 +112,13 @@ void Convert(const std::string& inputPath, const std::string& outputPath) {
     Print(Text(Msg::CalculatingObjects));
     uint32_t next = NumberObjects(source);
     uint32_t tocId = next + 1;
-    uint32_t pageTreeId = next + 2;
+    pageTreeId = next + 2;
     State().NextId = pageTreeId;
     Print(Format(Msg::TocObjectId, {std::to_string(tocId)}));
     Print(Format(Msg::PageTreeObjectId, {std::to_string(pageTreeId)}));
 
     std::string_view info;
-    if (!SectionText(source, "<Info[^>]*>", "Info", true, info))
-        FatalError(Text(Msg::NoInfoSection));
+    if (!SectionText(source, "Info", true, info)) FatalError(Text(Msg::NoInfoSection));
     if (!SingleInfoRoot(info)) FatalError(Text(Msg::InfoTwoRoots));
 
     Print(Text(Msg::Step2));
@@ -126,7 +138,13 @@ void Convert(const std::string& inputPath, const std::string& outputPath) {
     Print(Text(Msg::Step5));
     LrfHeader header = PrepareHeader();
     MakeDocInfo(info, header, State().StyleText);
+    return header;
+}
 
+// The book's bytes from the source text (UTF-8); every failure ends the run.
+std::string BuildBook(const std::string& source) {
+    uint32_t pageTreeId = 0;
+    LrfHeader header = BuildSections(source, pageTreeId);
     std::string_view main;
     if (!SectionText(source, "Main", main)) FatalError(Text(Msg::NoMainSection));
 
@@ -136,18 +154,33 @@ void Convert(const std::string& inputPath, const std::string& outputPath) {
     CheckReferences();
     Print(Text(Msg::Step7));
     Print(Text(Msg::FinalStep));
-    WriteLrfFile(header, outputPath);
+    return AssembleLrfFile(header);
+}
+
+void StartRun(const std::filesystem::path& sourceFolder) {
+    ResetState();
+    State().SourceFolder = std::filesystem::absolute(sourceFolder);
+    Print(Text(Msg::Step1));
+}
+
+void Convert(const std::string& inputPath, const std::string& outputPath) {
+    StartRun(std::filesystem::absolute(std::filesystem::path(inputPath)).parent_path());
+    // Refused before a byte is read, so that a huge file costs nothing.
+    winapi::InputSizeCheck size = winapi::CheckInputSize(inputPath, winapi::MaxBookSourceBytes);
+    if (size.TooLarge) FatalError(Format(Msg::SourceTooLarge, {size.Message}));
+    std::string source = ReadLrsSource(inputPath);
+    if (source.empty()) FatalError(Text(Msg::SourceUnreadable));
+    WriteLrfBytes(BuildBook(source), outputPath);
     Print(Text(Msg::Completed));
 }
 
-}  // namespace
-
-int ConvertLrsToLrf(const std::string& inputPath, const std::string& outputPath,
-                    std::ostream& out) {
+// Runs a conversion step and turns its failure into the exit code.
+template <typename Step>
+int RunGuarded(std::ostream& out, Step step) {
     State().Out = &out;
     int code = 0;
     try {
-        Convert(inputPath, outputPath);
+        step();
     } catch (const FatalErrorSignal& e) {
         out << "\n" << e.Message;
         code = 1;
@@ -160,6 +193,29 @@ int ConvertLrsToLrf(const std::string& inputPath, const std::string& outputPath,
     ResetState();
     State().Out = nullptr;
     return code;
+}
+
+}  // namespace
+
+int ConvertLrsBytes(std::string_view lrsBytes, const std::filesystem::path& sourceFolder,
+                    std::string& lrf, std::ostream& out) {
+    lrf.clear();
+    int code = RunGuarded(out, [&] {
+        StartRun(sourceFolder);
+        if (lrsBytes.size() > winapi::MaxBookSourceBytes)
+            FatalError(Format(Msg::SourceTooLarge, {std::to_string(lrsBytes.size())}));
+        std::string source = Utf16ToUtf8(lrsBytes);
+        if (source.empty()) FatalError(Text(Msg::SourceUnreadable));
+        lrf = BuildBook(source);
+        Print(Text(Msg::Completed));
+    });
+    if (code != 0) lrf.clear();
+    return code;
+}
+
+int ConvertLrsToLrf(const std::string& inputPath, const std::string& outputPath,
+                    std::ostream& out) {
+    return RunGuarded(out, [&] { Convert(inputPath, outputPath); });
 }
 
 int RunSourcepress(const std::vector<std::string>& args, std::ostream& out) {

@@ -133,8 +133,11 @@ std::string AssembleLrfFile(LrfHeader& header) {
 }
 
 void WriteLrfFile(LrfHeader& header, const std::string& outputPath) {
+    WriteLrfBytes(AssembleLrfFile(header), outputPath);
+}
+
+void WriteLrfBytes(const std::string& bytes, const std::string& outputPath) {
     namespace fs = std::filesystem;
-    std::string bytes = AssembleLrfFile(header);
     fs::path target(outputPath);
     fs::path temp = target;
     temp += ".sourcepress-tmp";

@@ -23,5 +23,7 @@ std::string AssembleLrfFile(LrfHeader& header);
 // Writes the file safely (a temporary file renamed over the target); ends the
 // run with a message when that fails.
 void WriteLrfFile(LrfHeader& header, const std::string& outputPath);
+// The same for a file already assembled.
+void WriteLrfBytes(const std::string& bytes, const std::string& outputPath);
 
 }  // namespace sourcepress

@@ -22,10 +22,33 @@ uint32_t ObjidOf(std::string_view text) {
     return 0;
 }
 
+namespace {
+
+// The matches of the pattern objid="([^"]+)" (letters in any case) in order,
+// each search starting where the previous match ended: found by the "=" and
+// quote that every match holds, as the whole source is searched.
+std::vector<std::string> ObjidMatches(std::string_view document) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (size_t eq = document.find("=\"", from); eq != std::string_view::npos;
+         eq = document.find("=\"", eq + 1)) {
+        if (eq < from + 5 || !EqualsNoCase(document.substr(eq - 5, 5), "objid")) continue;
+        size_t close = document.find('"', eq + 2);
+        if (close == std::string_view::npos) break;
+        if (close == eq + 2) continue;  // an empty value does not match
+        out.emplace_back(document.substr(eq - 5, close + 1 - (eq - 5)));
+        from = close + 1;
+        eq = close;
+    }
+    return out;
+}
+
+}  // namespace
+
 uint32_t NumberObjects(std::string_view document) {
     auto& map = State().ObjidMap;
     map.clear();
-    std::vector<std::string> matches = Grep("objid=\"([^\"]+)\"", document);
+    std::vector<std::string> matches = ObjidMatches(document);
     if (matches.empty()) FatalError(Text(Msg::NoObjects));
     map.reserve(matches.size() * 2);
     uint32_t counter = 50;

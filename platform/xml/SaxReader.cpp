@@ -20,7 +20,7 @@ class Session : public SaxLocator {
 
     int LineNumber() const override { return ctxt_ ? xmlSAX2GetLineNumber(ctxt_) : 0; }
 
-    SaxResult Run(std::string_view data) {
+    SaxResult Run(std::string_view data, SaxEncoding encoding) {
         SaxResult result;
         if (data.size() > static_cast<size_t>(INT32_MAX)) {
             result.message = "document too large";
@@ -52,8 +52,10 @@ class Session : public SaxLocator {
         // DTD is loaded and nothing is fetched from the network. Big books
         // pass the parser's default limits (10,000,000 bytes of lookup, 256
         // levels of nesting): the readers' own size limit bounds the input.
-        xmlCtxtUseOptions(ctxt_,
-                          XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_HUGE);
+        int options = XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_HUGE;
+        // A copy converted to UTF-8 keeps the declaration of its original.
+        if (encoding == SaxEncoding::Utf8) options |= XML_PARSE_IGNORE_ENC;
+        xmlCtxtUseOptions(ctxt_, options);
         ctxt_->userData = this;
         xmlParseDocument(ctxt_);
         result.ok = ctxt_->wellFormed && !aborted_ && error_.empty();
@@ -160,9 +162,9 @@ class Session : public SaxLocator {
 
 }  // namespace
 
-SaxResult ParseSaxMemory(std::string_view data, SaxContentHandler& handler) {
+SaxResult ParseSaxMemory(std::string_view data, SaxContentHandler& handler, SaxEncoding encoding) {
     Session session(handler);
-    return session.Run(data);
+    return session.Run(data, encoding);
 }
 
 SaxResult ParseSaxFile(const std::string& fsPath, SaxContentHandler& handler) {

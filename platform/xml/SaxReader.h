@@ -46,9 +46,15 @@ struct SaxResult {
     int line = 0;
 };
 
-// Parses a document held in memory (any encoding that libxml2 detects from a
-// byte-order mark or the declaration). No network, no external entities.
-SaxResult ParseSaxMemory(std::string_view data, SaxContentHandler& handler);
+// How the bytes of a document are encoded.
+enum class SaxEncoding {
+    Detect,  // by a byte-order mark or the declaration
+    Utf8,    // UTF-8 already, whatever the declaration says (a converted copy)
+};
+
+// Parses a document held in memory. No network, no external entities.
+SaxResult ParseSaxMemory(std::string_view data, SaxContentHandler& handler,
+                         SaxEncoding encoding = SaxEncoding::Detect);
 
 // Reads the file and parses it; a file that cannot be read, or one over the
 // book sources' size limit, fails with a message.

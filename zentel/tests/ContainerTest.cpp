@@ -259,6 +259,34 @@ TEST(Compile, MalformedSourceLeavesNoOutput) {
     EXPECT_FALSE(std::filesystem::exists(ws.Path("book.lrf")));
 }
 
+// A UTF-16LE source is converted once before the passes: with or without
+// its byte-order mark it makes the same book as its UTF-8 form, and a lone
+// surrogate still fails the compile.
+TEST(Compile, Utf16SourcesMakeTheSameBookAsUtf8) {
+    std::string utf8 = PlainBook(2);
+    std::string declared = utf8;
+    declared.replace(declared.find("UTF-8"), 5, "UTF-16");
+    std::string units = Utf16LeBytes(declared);
+    std::string broken = units;
+    size_t at = Utf16LeBytes(declared.substr(0, declared.find("line one"))).size();
+    broken[at] = '\x00';
+    broken[at + 1] = '\xD8';  // a high surrogate without its pair
+    std::string book;
+    {
+        Workspace ws;
+        ASSERT_EQ(ws.Compile(utf8), 1) << Workspace::AllLines();
+        book = ReadFile(ws.Output());
+    }
+    for (const std::string& source : {"\xFF\xFE" + units, units}) {
+        Workspace ws;
+        ASSERT_EQ(ws.Compile(source), 1) << Workspace::AllLines();
+        EXPECT_EQ(ReadFile(ws.Output()), book);
+    }
+    Workspace ws;
+    EXPECT_EQ(ws.Compile("\xFF\xFE" + broken), 0);
+    EXPECT_TRUE(Workspace::Logged("ファイルが正しくありません")) << Workspace::AllLines();
+}
+
 TEST(Compile, MissingSourceFails) {
     Workspace ws;
     EXPECT_EQ(ws.CompileFile(ws.Path("absent.lrs")), 0);

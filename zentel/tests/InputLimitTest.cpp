@@ -7,6 +7,7 @@
 
 #include "BookFixture.h"
 #include "lrsconv/sourcepress/Converter.h"
+#include "lrsconv/typemill/Typemill.h"
 #include "platform/winapi/InputLimits.h"
 
 using namespace zentel_test;
@@ -31,6 +32,12 @@ TEST(InputLimit, CompilersRefuseASourceJustOverTheLimit) {
              bool ok = sourcepress::ConvertLrsToLrf(in, out, console) == 0;
              return Outcome{ok, console.str()};
          }},
+        {"Typemill",
+         [](Workspace&, const std::string& in, const std::string& out) {
+             std::ostringstream console;
+             bool ok = typemill::RunTypemill({in, out}, console) == 0;
+             return Outcome{ok, console.str()};
+         }},
         {"ZentelParser",
          [](Workspace& ws, const std::string& in, const std::string&) {
              bool ok = ws.CompileFile(in) == 1;
@@ -46,7 +53,7 @@ TEST(InputLimit, CompilersRefuseASourceJustOverTheLimit) {
         WriteFile(out, "old book");
         Outcome outcome = compiler.Run(ws, in, out);
         EXPECT_FALSE(outcome.Ok) << compiler.Name;
-        EXPECT_NE(outcome.Report.find("too large"), std::string::npos)
+        EXPECT_NE(outcome.Report.find("files over 512 MB are refused"), std::string::npos)
             << compiler.Name << ": " << outcome.Report;
         EXPECT_NE(outcome.Report.find(std::to_string(size) + " bytes"), std::string::npos)
             << compiler.Name << ": " << outcome.Report;

@@ -296,3 +296,19 @@ TEST(Program, TheSampleBookCompiles) {
     EXPECT_EQ(book.Get16(42), 600);
     EXPECT_TRUE(Contains(DocInfoText(book), "<Page>3</Page>"));
 }
+
+TEST(Program, ConversionInMemoryMakesTheFilesBook) {
+    TempFolder folder;
+    RunResult byFile = ConvertFile(fs::path(FC_TEST_DATA) / "tale.lrs", folder.File("tale.lrf"));
+    ASSERT_EQ(byFile.ExitCode, 0) << byFile.Output;
+    std::ostringstream console;
+    std::string lrf;
+    EXPECT_EQ(sourcepress::ConvertLrsBytes(ReadBytes(fs::path(FC_TEST_DATA) / "tale.lrs"),
+                                           FC_TEST_DATA, lrf, console),
+              0)
+        << console.str();
+    EXPECT_EQ(lrf, byFile.Lrf);
+    EXPECT_TRUE(Contains(console.str(), "Completed!\n"));
+    EXPECT_EQ(sourcepress::ConvertLrsBytes("<", FC_TEST_DATA, lrf, console), 1);
+    EXPECT_TRUE(lrf.empty());
+}
