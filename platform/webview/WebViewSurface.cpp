@@ -194,6 +194,9 @@ std::string WebViewSurface::PageHead(html::Document& doc) const {
         for (html::Node* n : head->ChildNodes())
             if (n->IsElement() && (n->AsElement()->Is("STYLE") || n->AsElement()->Is("TITLE")))
                 page += doc.ToUtf8(n->AsElement()->OuterHtml());
+    // Nothing is laid out while the engine parses the book: one layout
+    // follows when the view takes its blocks.
+    page += "<style id=fcwait>body{display:none}</style>";
     page += "<style>body{word-wrap:break-word}";
     page += UnitlessFontSizeRules();
     page += "</style><script>";
