@@ -147,8 +147,8 @@ pid_t StartDisplay() {
     if (std::getenv("DISPLAY")) return 0;
     const std::string number = std::to_string(200 + getpid() % 500);
     const std::string display = ":" + number;
-    char* argv[] = {const_cast<char*>("Xvfb"), const_cast<char*>(display.c_str()),
-                    const_cast<char*>("-screen"), const_cast<char*>("0"),
+    char* argv[] = {const_cast<char*>("Xvfb"),         const_cast<char*>(display.c_str()),
+                    const_cast<char*>("-screen"),      const_cast<char*>("0"),
                     const_cast<char*>("1280x1024x24"), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "Xvfb", nullptr, nullptr, argv, environ) != 0) return 0;
@@ -165,18 +165,20 @@ int main(int argc, char** argv) {
     const pid_t display = StartDisplay();
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     const Figures base = Child(self, 0);
-    std::printf("program base (blank page): %.2f s to the painted view, %ld kB main, %ld kB with "
-                "the engine's processes\n",
-                base.Seconds, base.MainKb, base.TreeKb);
+    std::printf(
+        "program base (blank page): %.2f s to the painted view, %ld kB main, %ld kB with "
+        "the engine's processes\n",
+        base.Seconds, base.MainKb, base.TreeKb);
     int failed = 0;
     for (size_t mb : {1, 5}) {
         const size_t size = mb << 20;
         const Figures f = Child(self, size);
         const double overMain = (f.MainKb - base.MainKb) * 1024.0 / static_cast<double>(size);
         const double overTree = (f.TreeKb - base.TreeKb) * 1024.0 / static_cast<double>(size);
-        std::printf("%zu MB book: %.2f s from start to the painted view%s; memory over the base: "
-                    "%.1fx the book (main process), %.1fx (with the engine's processes)\n",
-                    mb, f.Seconds, f.Painted ? "" : " (NOT painted)", overMain, overTree);
+        std::printf(
+            "%zu MB book: %.2f s from start to the painted view%s; memory over the base: "
+            "%.1fx the book (main process), %.1fx (with the engine's processes)\n",
+            mb, f.Seconds, f.Painted ? "" : " (NOT painted)", overMain, overTree);
         if (!f.Painted) failed = 1;
     }
     if (display) {
