@@ -570,8 +570,11 @@ html::Element* WebViewSurface::ElementFromPoint(html::Document& doc, int clientX
 }
 
 void WebViewSurface::SetZoom(int level) {
+    // The engine's text sizes, smallest to largest, as page zoom factors;
+    // the default size of a book (level 1) stays readable.
+    static const float Factors[] = {0.8f, 0.9f, 1.0f, 1.15f, 1.3f};
     zoom_ = std::clamp(level, 0, 4);
-    view_->SetZoom(static_cast<wxWebViewZoom>(zoom_));
+    view_->SetZoomFactor(Factors[zoom_]);
 }
 
 int WebViewSurface::Zoom() const {
