@@ -2,10 +2,11 @@
 #
 # fc_library(<name> [DEPS ...] [PUBLIC_LIBS ...])
 #   One static library from every .cpp/.c file directly in the current folder.
-# fc_tests(<name> [DEPS ...] [LABELS ...] [GUI])
+# fc_tests(<name> [DEPS ...] [LABELS ...] [GUI] [SERIAL])
 #   One GoogleTest executable from tests/*.cpp of the current folder; each test
 #   case becomes a CTest test. GUI tests carry the label "gui" and are run under
-#   Xvfb by `make test`.
+#   Xvfb by `make test`. SERIAL tests run alone (those that move the pointer
+#   and press keys on the one display).
 # fc_executable(<name> SOURCES ... [DEPS ...])
 #   A deliverable placed in the assembled program folder: target fc_<name>,
 #   file <name>.
@@ -21,7 +22,7 @@ function(fc_library name)
 endfunction()
 
 function(fc_tests name)
-  cmake_parse_arguments(A "GUI" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "GUI;SERIAL" "" "DEPS;LABELS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT srcs)
     return()
@@ -36,8 +37,12 @@ function(fc_tests name)
   else()
     list(APPEND labels unit)
   endif()
+  set(serial FALSE)
+  if(A_SERIAL)
+    set(serial TRUE)
+  endif()
   gtest_discover_tests(${name}
-    PROPERTIES LABELS "${labels}"
+    PROPERTIES LABELS "${labels}" RUN_SERIAL ${serial}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -68,12 +68,15 @@ fc.replace = function(p, removed, items){
   obs.takeRecords(); fc.applying=false;
   return String(fc.known.length);
 };
+function shown(){ var w=document.getElementById('fcwait'); if (w) w.parentNode.removeChild(w); }
 fc.adopt = function(design){
+  shown();
   fc.known = Array.prototype.slice.call(document.body.childNodes);
   document.designMode = design ? 'on' : 'off';
   return String(fc.known.length);
 };
 fc.init = function(items, design){
+  shown();
   fc.applying=true;
   var b=document.body; while (b.firstChild) b.removeChild(b.firstChild);
   fc.known=[];

@@ -1,6 +1,5 @@
 #pragma once
-// The messages of the view's script are JSON arrays of strings and numbers;
-// this reads exactly that much of JSON.
+// The messages of the view's script are JSON arrays of strings and numbers.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -194,6 +194,9 @@ std::string WebViewSurface::PageHead(html::Document& doc) const {
         for (html::Node* n : head->ChildNodes())
             if (n->IsElement() && (n->AsElement()->Is("STYLE") || n->AsElement()->Is("TITLE")))
                 page += doc.ToUtf8(n->AsElement()->OuterHtml());
+    // Nothing is laid out while the engine parses the book: one layout
+    // follows when the view takes its blocks.
+    page += "<style id=fcwait>body{display:none}</style>";
     page += "<style>body{word-wrap:break-word}";
     page += UnitlessFontSizeRules();
     page += "</style><script>";
@@ -567,8 +570,11 @@ html::Element* WebViewSurface::ElementFromPoint(html::Document& doc, int clientX
 }
 
 void WebViewSurface::SetZoom(int level) {
+    // The engine's text sizes, smallest to largest, as page zoom factors;
+    // the default size of a book (level 1) stays readable.
+    static const float Factors[] = {0.8f, 0.9f, 1.0f, 1.15f, 1.3f};
     zoom_ = std::clamp(level, 0, 4);
-    view_->SetZoom(static_cast<wxWebViewZoom>(zoom_));
+    view_->SetZoomFactor(Factors[zoom_]);
 }
 
 int WebViewSurface::Zoom() const {

@@ -1,0 +1,189 @@
+// The window's open of a book, from the program's start to the painted view,
+// for a 1 MB and a 5 MB book, with the memory the book costs over the
+// program's own base (the main process and the engine's processes, resident
+// sizes). Needs a display: without one it starts its own virtual display.
+// Each figure comes from a fresh process (this program started again).
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <wx/app.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/FileOperations.h"
+#include "core/Instances.h"
+#include "core/TempProgramFolder.h"
+#include "mainwin/forms/Form1.h"
+#include "mainwin/forms/ProgramStart.h"
+
+extern char** environ;
+
+namespace {
+
+std::string Book(size_t size) {
+    std::string html =
+        "<HTML><BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:3; MARGIN-BOTTOM:245px\">\r\n"
+        "<H2 id=BookTitle align=center>A long book</H2>";
+    for (size_t i = 0; html.size() < size; ++i)
+        html += "\r\n<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;\xCE\xED \xE2\xEE\xF8\xB8\xEB " +
+                std::to_string(i) +
+                " and looked at the <B>window</B> for a long time, saying nothing, while the "
+                "rain went on and the lamps of the street came on one after another.</DIV>";
+    return html + "\r\n</BODY></HTML>";
+}
+
+long ResidentKb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+// The resident size of the process and of every process below it (the
+// engine's web and network processes).
+long TreeResidentKb(pid_t root) {
+    long total = ResidentKb(root);
+    for (const auto& e : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = e.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(e.path() / "stat");
+        std::string all;
+        std::getline(stat, all);
+        const size_t close = all.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(all.substr(close + 2));
+        char state = 0;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        if (parent == root) total += TreeResidentKb(std::stoi(name));
+    }
+    return total;
+}
+
+// One run in this process: starts the program (on the book when a size is
+// given), waits for the painted view and prints "seconds main-kB tree-kB".
+int RunOnce(size_t size) {
+    setlocale(LC_CTYPE, "C.UTF-8");
+    static int argc = 1;
+    static char name[] = "bench_view_open";
+    static char* argv[] = {name, nullptr};
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv)) return 1;
+    wxTheApp->CallOnInit();
+    core::TempProgramFolder folder;
+    std::vector<std::string> args;
+    if (size) {
+        const std::string book = folder / "book.html0";
+        core::WriteWholeFile(book, Book(size));
+        args.push_back(core::ToFsPath(book));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    mainwin::Form1* form = mainwin::StartFoliocrafter({folder.Fs(), args});
+    const bool ready =
+        webview::WebViewSurface::PumpUntil([&] { return form->ReadyCount() >= 1; }, 120000);
+    wxImage shot;
+    const bool painted = ready && form->BookView().CapturePage({0, 0, 64, 64}, shot, 60000);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    webview::WebViewSurface::PumpUntil([] { return false; }, 500);
+    std::printf("%.3f %ld %ld %d\n", seconds, ResidentKb(getpid()), TreeResidentKb(getpid()),
+                painted ? 1 : 0);
+    std::fflush(stdout);
+    core::Instances().Release();
+    std::_Exit(0);
+}
+
+struct Figures {
+    double Seconds = 0;
+    long MainKb = 0, TreeKb = 0;
+    bool Painted = false;
+};
+
+Figures Child(const std::string& self, size_t size) {
+    int out[2];
+    Figures f;
+    if (pipe(out) != 0) return f;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string arg = std::to_string(size);
+    char* argv[] = {const_cast<char*>(self.c_str()), const_cast<char*>("--run"),
+                    const_cast<char*>(arg.c_str()), nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (rc != 0) {
+        close(out[0]);
+        return f;
+    }
+    std::string text;
+    char buf[256];
+    ssize_t n;
+    while ((n = read(out[0], buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    int painted = 0;
+    std::sscanf(text.c_str(), "%lf %ld %ld %d", &f.Seconds, &f.MainKb, &f.TreeKb, &painted);
+    f.Painted = painted == 1;
+    return f;
+}
+
+// A virtual display of our own when there is none; its process id or 0.
+pid_t StartDisplay() {
+    if (std::getenv("DISPLAY")) return 0;
+    const std::string number = std::to_string(200 + getpid() % 500);
+    const std::string display = ":" + number;
+    char* argv[] = {const_cast<char*>("Xvfb"),         const_cast<char*>(display.c_str()),
+                    const_cast<char*>("-screen"),      const_cast<char*>("0"),
+                    const_cast<char*>("1280x1024x24"), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "Xvfb", nullptr, nullptr, argv, environ) != 0) return 0;
+    for (int i = 0; i < 100 && !std::filesystem::exists("/tmp/.X11-unix/X" + number); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    setenv("DISPLAY", display.c_str(), 1);
+    return pid;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--run") return RunOnce(std::stoul(argv[2]));
+    const pid_t display = StartDisplay();
+    const std::string self = std::filesystem::canonical("/proc/self/exe").string();
+    const Figures base = Child(self, 0);
+    std::printf(
+        "program base (blank page): %.2f s to the painted view, %ld kB main, %ld kB with "
+        "the engine's processes\n",
+        base.Seconds, base.MainKb, base.TreeKb);
+    int failed = 0;
+    for (size_t mb : {1, 5}) {
+        const size_t size = mb << 20;
+        const Figures f = Child(self, size);
+        const double overMain = (f.MainKb - base.MainKb) * 1024.0 / static_cast<double>(size);
+        const double overTree = (f.TreeKb - base.TreeKb) * 1024.0 / static_cast<double>(size);
+        std::printf(
+            "%zu MB book: %.2f s from start to the painted view%s; memory over the base: "
+            "%.1fx the book (main process), %.1fx (with the engine's processes)\n",
+            mb, f.Seconds, f.Painted ? "" : " (NOT painted)", overMain, overTree);
+        if (!f.Painted) failed = 1;
+    }
+    if (display) {
+        kill(display, SIGTERM);
+        waitpid(display, nullptr, 0);
+    }
+    return failed;
+}
