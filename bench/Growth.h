@@ -14,8 +14,10 @@ namespace growth {
 inline constexpr int SmallMb = 1;
 inline constexpr int BigMb = 10;
 
+// The fastest iteration stands for the size: on a shared machine the others
+// carry what other programs did to the caches meanwhile.
 struct Totals {
-    double seconds = 0;
+    double seconds = 0;  // of the fastest iteration
     long iterations = 0;
 };
 
@@ -38,7 +40,8 @@ class Timer {
     Timer(const char* name, int mb) : name_(name), mb_(mb) {}
     ~Timer() {
         Totals& t = Table()[name_][mb_];
-        t.seconds += ThreadSeconds() - start_;
+        double took = ThreadSeconds() - start_;
+        if (t.iterations == 0 || took < t.seconds) t.seconds = took;
         ++t.iterations;
     }
 
@@ -49,14 +52,14 @@ class Timer {
 };
 
 inline void PrintGrowth() {
-    std::printf("\nGrowth from %d to %d MB (processor time per iteration):\n", SmallMb, BigMb);
+    std::printf("\nGrowth from %d to %d MB (processor time of the fastest iteration):\n", SmallMb,
+                BigMb);
     for (const auto& [name, sizes] : Table()) {
         auto small = sizes.find(SmallMb), big = sizes.find(BigMb);
         if (small == sizes.end() || big == sizes.end() || small->second.iterations == 0 ||
             big->second.iterations == 0)
             continue;
-        double a = small->second.seconds / small->second.iterations;
-        double b = big->second.seconds / big->second.iterations;
+        double a = small->second.seconds, b = big->second.seconds;
         std::printf("  %-28s %9.1f ms %9.1f ms  growth %6.1fx\n", name.c_str(), a * 1e3, b * 1e3,
                     a > 0 ? b / a : 0.0);
     }

@@ -250,7 +250,7 @@ void BM_ThousandReplacements(benchmark::State& state) {
 BENCHMARK(BM_ThousandReplacements)
     ->Arg(growth::SmallMb)
     ->Arg(growth::BigMb)
-    ->Iterations(2)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 // Bold over the whole book: one command, one undo step.
@@ -270,7 +270,7 @@ void BM_BoldWholeBook(benchmark::State& state) {
 BENCHMARK(BM_BoldWholeBook)
     ->Arg(growth::SmallMb)
     ->Arg(growth::BigMb)
-    ->Iterations(2)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 // Layout after edits: a page break before every title, each placed after
@@ -298,7 +298,7 @@ void BM_PageBreaksBeforeTitles(benchmark::State& state) {
 BENCHMARK(BM_PageBreaksBeforeTitles)
     ->Arg(growth::SmallMb)
     ->Arg(growth::BigMb)
-    ->Iterations(2)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

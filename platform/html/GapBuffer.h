@@ -3,11 +3,49 @@
 // it, which costs the distance from the last change rather than the length
 // of what follows. Edits that walk through a book one after another thus
 // cost the book once, not once per edit.
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 namespace html {
+
+// Big buffers ask for huge pages: the model of a big book is tens of
+// megabytes, and faulting it in page by page costs more than building it.
+template <class T>
+struct BigBufferAllocator {
+    using value_type = T;
+    static constexpr size_t HugePage = size_t{2} << 20;
+    static constexpr size_t HugeFrom = 4 * HugePage;
+    BigBufferAllocator() = default;
+    template <class U>
+    BigBufferAllocator(const BigBufferAllocator<U>&) {}
+    T* allocate(size_t n) {
+        const size_t bytes = n * sizeof(T);
+        if (bytes < HugeFrom) return static_cast<T*>(::operator new(bytes));
+        const size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
+        void* p = std::aligned_alloc(HugePage, rounded);
+        if (!p) throw std::bad_alloc();
+        madvise(p, rounded, MADV_HUGEPAGE);  // a hint: refused, the pages are ordinary
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, size_t n) {
+        if (n * sizeof(T) < HugeFrom)
+            ::operator delete(p);
+        else
+            std::free(p);
+    }
+    template <class U>
+    bool operator==(const BigBufferAllocator<U>&) const {
+        return true;
+    }
+};
+
+template <class T>
+using BigVector = std::vector<T, BigBufferAllocator<T>>;
 
 template <class T>
 class GapBuffer {
@@ -26,7 +64,7 @@ class GapBuffer {
         gapStart_ = gapEnd_ = data_.size();
     }
     // Takes the items over without copying them.
-    void Adopt(std::vector<T>&& items) {
+    void Adopt(BigVector<T>&& items) {
         data_ = std::move(items);
         gapStart_ = gapEnd_ = data_.size();
     }
@@ -44,7 +82,7 @@ class GapBuffer {
     }
 
   private:
-    std::vector<T> data_;
+    BigVector<T> data_;
     size_t gapStart_ = 0, gapEnd_ = 0;
 
     template <class Cross>

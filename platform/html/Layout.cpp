@@ -60,7 +60,7 @@ namespace {
 
 class Flow {
   public:
-    Flow(const HeadlessMetrics& m, std::vector<TextFragment>& frags, int fragBase = 0)
+    Flow(const HeadlessMetrics& m, BigVector<TextFragment>& frags, int fragBase = 0)
         : m_(m), frags_(frags), fragBase_(fragBase) {}
 
     FlowState Snapshot() const {
@@ -160,7 +160,7 @@ class Flow {
 
   private:
     const HeadlessMetrics& m_;
-    std::vector<TextFragment>& frags_;
+    BigVector<TextFragment>& frags_;
     int fragBase_ = 0;
     int y_ = 0, left_ = 0, right_ = 0;
     bool lineOpen_ = false;
@@ -424,7 +424,7 @@ void HeadlessSurface::Ensure(Document& doc) {
 
 void HeadlessSurface::Layout(Document& doc) {
     writer_ = doc.LayoutWriter = doc.NewWriterMark();
-    std::vector<TextFragment> frags;
+    BigVector<TextFragment> frags;
     states_.clear();
     pendingY_ = pendingFrags_ = 0;
     Element* body = doc.Body();
@@ -479,7 +479,7 @@ bool HeadlessSurface::Update(Document& doc, const std::vector<Node*>& dirty) {
         start = StateOf(kids[a], it0->second);
     else if (a != 0)
         return false;
-    std::vector<TextFragment> frags;
+    BigVector<TextFragment> frags;
     Flow flow(m_, frags, start.frags);
     flow.Begin(m_.ClientWidth);
     flow.Restore(start);

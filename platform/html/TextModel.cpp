@@ -40,7 +40,7 @@ char32_t Decode(const std::string& s, size_t& i) {
 
 class Builder {
   public:
-    Builder(std::vector<char32_t>& text, std::vector<TextRun>& runs, int base, int runBase)
+    Builder(BigVector<char32_t>& text, BigVector<TextRun>& runs, int base, int runBase)
         : text_(text), runs_(runs), base_(base), runBase_(runBase) {}
 
     BoundaryState Snapshot(Element* body) const {
@@ -133,8 +133,8 @@ class Builder {
     }
 
   private:
-    std::vector<char32_t>& text_;
-    std::vector<TextRun>& runs_;
+    BigVector<char32_t>& text_;
+    BigVector<TextRun>& runs_;
     int base_, runBase_;
     std::vector<Node*> waiting_;      // entered, first character not yet known
     std::vector<Node*> spaceOwners_;  // those of them entered before the pending blank
@@ -290,9 +290,9 @@ TextModel::TextModel(const Document& doc) : doc_(doc), body_(doc.Body()) {
     if (!body) return;
     // Room for the whole text at once: a big book's model is tens of
     // megabytes, and growing it step by step copies it again and again.
-    std::vector<char32_t> text;
+    BigVector<char32_t> text;
     text.reserve(TextBytes(body));
-    std::vector<TextRun> runs;
+    BigVector<TextRun> runs;
     Builder b(text, runs, 0, 0);
     b.BeginBody(body);
     for (Node* c : body->ChildNodes()) {
@@ -336,8 +336,8 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
     else
         start = StateOf(kids[a], it0->second);
 
-    std::vector<char32_t> text;
-    std::vector<TextRun> runs;
+    BigVector<char32_t> text;
+    BigVector<TextRun> runs;
     Builder bld(text, runs, start.len, start.runs);
     if (fromTop)
         bld.BeginBody(body);
