@@ -26,9 +26,12 @@ format:
 	@scripts/check-format --fix
 
 # Every test runs under a virtual display, so that the few window tests
-# (label "gui") find one; the others do not use it.
+# (label "gui") find one; the others do not use it. The smoke run of the fuzz
+# targets (label "fuzz") comes last, alone: it builds its own clang build
+# folder with the given number of jobs.
 test: check-format build
-	cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS) --timeout 300
+	cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS) --timeout 300 -LE fuzz
+	cd $(BUILD) && JOBS=$(JOBS) ctest --output-on-failure -L fuzz
 
 bench: build
 	@for b in $$(cat $(BUILD)/bench/benchmarks.txt 2>/dev/null); do echo "== $$b"; $(BUILD)/bench/$$b || exit 1; done

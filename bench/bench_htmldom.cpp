@@ -1,12 +1,15 @@
 // The document model on a generated 5 MB html0 book: loading, reading the
 // body markup, editing with undo. Loading plus one body innerHTML read is
-// compared with gumbo's own parse of the same text in the same run.
+// compared with gumbo's own parse of the same text in the same run. The
+// whole-book commands run on books of 1 and 10 MB and print their growth.
 #include <benchmark/benchmark.h>
 #include <gumbo.h>
 
 #include <chrono>
+#include <map>
 #include <string>
 
+#include "bench/Growth.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextModel.h"
 #include "platform/html/TextRange.h"
@@ -14,8 +17,8 @@
 
 namespace {
 
-const std::string& Book() {
-    static std::string book = [] {
+std::string MakeBook(size_t bytes) {
+    {
         std::string para = winapi::Utf8ToAnsi(
             "Он шёл по улице, думая о том, что завтра будет новый день, и что всё ещё можно "
             "исправить; "
@@ -27,7 +30,7 @@ const std::string& Book() {
             "<H2 id=BookAuthor align=center><FONT color=#ff0000><B>Author</B></FONT></H2>\r\n"
             "<H2 id=BookTitle align=center><FONT color=#B90000><B>Title</B></FONT></H2>\r\n";
         int n = 0;
-        while (s.size() < 5 * 1024 * 1024) {
+        while (s.size() < bytes) {
             if (n % 60 == 0)
                 s += "<SPAN id=title><DIV align=center><FONT color=#001950><B>Chapter " +
                      std::to_string(n / 60) + "</B></FONT></DIV></SPAN>\r\n";
@@ -43,8 +46,14 @@ const std::string& Book() {
         }
         s += "</BODY></HTML>";
         return s;
-    }();
-    return book;
+    }
+}
+
+const std::string& Book(int mb = 5) {
+    static std::map<int, std::string> books;
+    std::string& b = books[mb];
+    if (b.empty()) b = MakeBook(static_cast<size_t>(mb) * 1024 * 1024);
+    return b;
 }
 
 const std::string& BookUtf8() {
@@ -167,20 +176,26 @@ void BM_TextModelBuild(benchmark::State& state) {
 BENCHMARK(BM_TextModelBuild)->Unit(benchmark::kMillisecond);
 
 void BM_FindTextNearEnd(benchmark::State& state) {
+    const int mb = static_cast<int>(state.range(0));
     html::Document d;
-    d.Load(Book());
+    d.Load(Book(mb));
     html::Element* last = d.GetElementsByTagName("DIV").Items().back();
     last->InsertAdjacentHtml("beforeEnd", " Zanzibar");
     std::string word = "zanzibar";
     for (auto _ : state) {
+        growth::Timer timer("FindTextNearEnd", mb);
         html::TextRange r = html::CreateTextRange(&d);
         bool found = r.FindText(word, 1000000000, 2);
         if (!found) state.SkipWithError("not found");
         benchmark::DoNotOptimize(r.Start());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Book().size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Book(mb).size()));
 }
-BENCHMARK(BM_FindTextNearEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindTextNearEnd)
+    ->Arg(growth::SmallMb)
+    ->Arg(growth::BigMb)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ThousandCharacterMoves(benchmark::State& state) {
     html::Document d;
@@ -196,22 +211,32 @@ void BM_ThousandCharacterMoves(benchmark::State& state) {
 BENCHMARK(BM_ThousandCharacterMoves)->Unit(benchmark::kMicrosecond);
 
 void BM_SelectAllHtmlText(benchmark::State& state) {
+    const int mb = static_cast<int>(state.range(0));
     html::Document d;
-    d.Load(Book());
+    d.Load(Book(mb));
     for (auto _ : state) {
+        growth::Timer timer("SelectAllHtmlText", mb);
         html::ExecCommand(&d, "SelectAll");
         benchmark::DoNotOptimize(html::GetSelection(&d).CreateRange().HtmlText());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Book().size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Book(mb).size()));
 }
-BENCHMARK(BM_SelectAllHtmlText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectAllHtmlText)
+    ->Arg(growth::SmallMb)
+    ->Arg(growth::BigMb)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
+// A thousand replacements of a word near the start of the book, each found
+// after the last (each one an edit and a model update).
 void BM_ThousandReplacements(benchmark::State& state) {
+    const int mb = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         html::Document d;
-        d.Load(Book());
+        d.Load(Book(mb));
         state.ResumeTiming();
+        growth::Timer timer("ThousandReplacements", mb);
         html::TextRange r = html::CreateTextRange(&d);
         r.Collapse(true);
         int done = 0;
@@ -222,30 +247,42 @@ void BM_ThousandReplacements(benchmark::State& state) {
         benchmark::DoNotOptimize(done);
     }
 }
-BENCHMARK(BM_ThousandReplacements)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ThousandReplacements)
+    ->Arg(growth::SmallMb)
+    ->Arg(growth::BigMb)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 
 // Bold over the whole book: one command, one undo step.
 void BM_BoldWholeBook(benchmark::State& state) {
+    const int mb = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         html::Document d;
-        d.Load(Book());
+        d.Load(Book(mb));
         state.ResumeTiming();
+        growth::Timer timer("BoldWholeBook", mb);
         html::ExecCommand(&d, "SelectAll");
         html::ExecCommand(&d, "Bold");
         benchmark::DoNotOptimize(d.UndoDepth());
     }
 }
-BENCHMARK(BM_BoldWholeBook)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BoldWholeBook)
+    ->Arg(growth::SmallMb)
+    ->Arg(growth::BigMb)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 
 // Layout after edits: a page break before every title, each placed after
 // reading the title's offsetTop (as the page-break command does).
 void BM_PageBreaksBeforeTitles(benchmark::State& state) {
+    const int mb = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         html::Document d;
-        d.Load(Book());
+        d.Load(Book(mb));
         state.ResumeTiming();
+        growth::Timer timer("PageBreaksBeforeTitles", mb);
         html::ElementCollection titles = d.AllNamed("title");
         int last = 0;
         for (html::Element* t : titles) {
@@ -258,8 +295,12 @@ void BM_PageBreaksBeforeTitles(benchmark::State& state) {
         state.counters["titles"] = titles.Length();
     }
 }
-BENCHMARK(BM_PageBreaksBeforeTitles)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PageBreaksBeforeTitles)
+    ->Arg(growth::SmallMb)
+    ->Arg(growth::BigMb)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+GROWTH_BENCHMARK_MAIN()

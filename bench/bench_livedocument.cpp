@@ -1,9 +1,12 @@
-// Whole-book commands of the editor on a generated 5 MB book in the document
-// model: non-breaking spaces shown and hidden, section labels shown and hidden.
+// Whole-book commands of the editor on generated books of 1 and 10 MB in the
+// document model: non-breaking spaces shown and hidden, section labels shown
+// and hidden, page breaks before every title. Each prints its growth from the
+// small book to the big one.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "bench/Growth.h"
 #include "bookdoc/LiveDocument.h"
 #include "platform/html/Dom.h"
 
@@ -22,45 +25,63 @@ std::string Book(size_t bytes) {
     return "<HTML><BODY>" + body + "</BODY></HTML>";
 }
 
+// The book of the benchmark's size argument, loaded afresh for each run.
+struct LoadedBook {
+    html::Document doc{1251};
+    std::string book;
+    int mb;
+    explicit LoadedBook(const benchmark::State& state) : mb(static_cast<int>(state.range(0))) {
+        book = Book(static_cast<size_t>(mb) * 1024 * 1024);
+        doc.Load(book, 1251);
+        bookdoc::LiveDocHooks().FileDoc = [this] { return &doc; };
+    }
+    ~LoadedBook() { bookdoc::ResetLiveDocHooks(); }
+};
+
 void BM_ShowHideNbsp(benchmark::State& state) {
-    html::Document doc(1251);
-    const std::string book = Book(5 * 1024 * 1024);
-    doc.Load(book, 1251);
-    bookdoc::LiveDocHooks().FileDoc = [&] { return &doc; };
+    LoadedBook b(state);
     for (auto _ : state) {
+        growth::Timer timer("ShowHideNbsp", b.mb);
         bookdoc::ShowHideNbsp("show", true, false);
         bookdoc::ShowHideNbsp("hide", false, false);
     }
-    state.SetBytesProcessed(state.iterations() * 2 * static_cast<int64_t>(book.size()));
-    bookdoc::ResetLiveDocHooks();
+    state.SetBytesProcessed(state.iterations() * 2 * static_cast<int64_t>(b.book.size()));
 }
-BENCHMARK(BM_ShowHideNbsp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowHideNbsp)
+    ->Arg(growth::SmallMb)
+    ->Arg(growth::BigMb)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ShowHideSections(benchmark::State& state) {
-    html::Document doc(1251);
-    const std::string book = Book(5 * 1024 * 1024);
-    doc.Load(book, 1251);
-    bookdoc::LiveDocHooks().FileDoc = [&] { return &doc; };
+    LoadedBook b(state);
     for (auto _ : state) {
+        growth::Timer timer("ShowHideSections", b.mb);
         bookdoc::ShowHideSections("show");
         bookdoc::ShowHideSections("hide");
     }
-    state.SetBytesProcessed(state.iterations() * 2 * static_cast<int64_t>(book.size()));
-    bookdoc::ResetLiveDocHooks();
+    state.SetBytesProcessed(state.iterations() * 2 * static_cast<int64_t>(b.book.size()));
 }
-BENCHMARK(BM_ShowHideSections)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowHideSections)
+    ->Arg(growth::SmallMb)
+    ->Arg(growth::BigMb)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_InsertAllPageBreaks(benchmark::State& state) {
-    html::Document doc(1251);
-    const std::string book = Book(static_cast<size_t>(state.range(0)) * 1024 * 1024);
-    doc.Load(book, 1251);
-    bookdoc::LiveDocHooks().FileDoc = [&] { return &doc; };
-    for (auto _ : state) bookdoc::InsertAllPageBreaks();
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(book.size()));
-    bookdoc::ResetLiveDocHooks();
+    LoadedBook b(state);
+    for (auto _ : state) {
+        growth::Timer timer("InsertAllPageBreaks", b.mb);
+        bookdoc::InsertAllPageBreaks();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(b.book.size()));
 }
-BENCHMARK(BM_InsertAllPageBreaks)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertAllPageBreaks)
+    ->Arg(growth::SmallMb)
+    ->Arg(growth::BigMb)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+GROWTH_BENCHMARK_MAIN()

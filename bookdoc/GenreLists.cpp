@@ -24,6 +24,14 @@ void Show(const std::string& utf8) {
     core::MsgInfo(utf8);
 }
 
+// The text of a list file; empty, after a message, for a file over the limit.
+std::string ReadListFile(const std::string& path) {
+    std::string text;
+    if (core::ReadWholeFileWithin(path, MaxListFileBytes, text) == core::ReadOutcome::TooLarge)
+        Show(FileTooLargeText(path, MaxListFileBytes));
+    return text;
+}
+
 std::string MakerFilePath(const char* name) {
     return core::JoinPath(core::Core().ProgramFolder, name);
 }
@@ -40,7 +48,7 @@ void WriteMakerFile(const char* name, const std::vector<std::string>& items) {
 void LoadMakerFile(const char* name, MakerList& list) {
     list.Items.clear();
     list.Selected.clear();
-    const std::string text = core::ReadWholeFile(MakerFilePath(name));
+    const std::string text = ReadListFile(MakerFilePath(name));
     size_t p = 0;
     while (p < text.size()) {
         size_t e = text.find('\n', p);
@@ -111,7 +119,7 @@ void RemoveGenreFromList(GenreBox& box) {
 void LoadGenreList(const std::string& path, GenreBox& box, bool takeBookGenre) {
     box.List.clear();
     if (path.empty() || !core::FileExists(path)) return;
-    const std::string text = core::ReadWholeFile(path);
+    const std::string text = ReadListFile(path);
     size_t p = 0;
     for (;;) {
         size_t cr = text.find('\r', p);

@@ -3,6 +3,7 @@
 // one carriage return) and the language and genre lists of the own-book-file
 // maker window (FcLanguages.dat, FcGenres.dat: one entry a CR LF line). The
 // windows hold the controls; these routines work on the box's text and list.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@ struct GenreBox {
     std::string Text;
     std::vector<std::string> List;
 };
+
+// The largest genre or maker list file that is read: a list of some tens of
+// words fits many times over, and a file chosen by mistake (a book, a
+// picture) is refused with a message rather than read whole.
+inline constexpr uint64_t MaxListFileBytes = uint64_t{1} << 20;
 
 // The genre files of the export windows, in the GenreFiles folder.
 inline constexpr const char* RocketGenresFile = "RocketGenres.gen";

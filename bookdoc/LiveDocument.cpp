@@ -146,7 +146,7 @@ class SectionLabeller {
 
 void RemoveHrElements(html::Document& doc) {
     html::ElementCollection rules = doc.GetElementsByTagName("HR");
-    for (int i = rules.Length() - 1; i >= 0; --i) rules.Item(i)->SetOuterHtml("");
+    html::SetOuterHtmlEach(doc, rules.Items(), std::vector<std::string>(rules.Items().size()));
 }
 
 }  // namespace
@@ -251,16 +251,22 @@ void ShowHideSections(const std::string& action) {
         bool flag = true;
         if (hooks.SetTempBookmark) hooks.SetTempBookmark(flag);
         BeginLongWork("...looking for sections...wait, please...");
+        // Each list is replaced from its last mark to its first, in one pass
+        // over the book.
         if (action == "hide" || action == "remove") {
             const bool hide = action == "hide";
             if (!starts.empty()) {
-                for (auto it = starts.rbegin(); it != starts.rend(); ++it)
-                    (*it)->SetOuterHtml(hide ? "<SPAN id=FbSection></SPAN>" : "");
+                html::SetOuterHtmlEach(
+                    *doc, starts,
+                    std::vector<std::string>(starts.size(),
+                                             hide ? "<SPAN id=FbSection></SPAN>" : ""));
                 SetBookSaved(false);
             }
             if (!ends.empty()) {
-                for (auto it = ends.rbegin(); it != ends.rend(); ++it)
-                    (*it)->SetOuterHtml(hide ? "<SPAN id=FbSectionEnd></SPAN>" : "");
+                html::SetOuterHtmlEach(
+                    *doc, ends,
+                    std::vector<std::string>(ends.size(),
+                                             hide ? "<SPAN id=FbSectionEnd></SPAN>" : ""));
                 SetBookSaved(false);
             }
             EditorDisplay().SectionMarksShown = false;
@@ -270,9 +276,8 @@ void ShowHideSections(const std::string& action) {
             for (html::Element* e : ends) endPos.push_back(e->SourceIndex());
             SectionLabeller labeller(startPos, endPos);
             labeller.Run();
-            for (size_t i = starts.size(); i-- > 0;)
-                starts[i]->SetOuterHtml(labeller.StartLabels()[i]);
-            for (size_t i = ends.size(); i-- > 0;) ends[i]->SetOuterHtml(labeller.EndLabels()[i]);
+            html::SetOuterHtmlEach(*doc, starts, labeller.StartLabels());
+            html::SetOuterHtmlEach(*doc, ends, labeller.EndLabels());
             EditorDisplay().SectionMarksShown = true;
             SetBookSaved(false);
         }

@@ -118,10 +118,12 @@ std::string GetFcFileGenre(const std::string& path) {
     size_t dot = name.rfind('.');
     std::string ext = dot == std::string::npos ? "" : core::LowerAnsi(name.substr(dot + 1));
     if (ext != "html0") return OwnBook().CurrentGenre;
-    FcHeaderFields fields;
-    std::string text;
-    ReadFcFileHeader(path, false, text, fields);
-    return TrimBlanks(fields.Genre);
+    return LoggedOnOutOfMemory(path, std::string(), [&] {
+        FcHeaderFields fields;
+        std::string text;
+        ReadFcFileHeader(path, false, text, fields);
+        return TrimBlanks(fields.Genre);
+    });
 }
 
 void RemoveFcHeader(std::string& text) {

@@ -117,9 +117,14 @@ class ViewFile {
         if (buffer_.size() >= BufferSize) Flush();
     }
 
-    // Text of the source's code page, as UTF-16LE.
+    // Text of the source's code page, as UTF-16LE; a long text goes out in
+    // pieces, so that the buffer never holds more than its own size.
     void Write(std::string_view text) {
-        WriteBytes(winapi::ConvertCodePage(text, codePage_, winapi::Utf16CodePage));
+        while (!text.empty()) {
+            std::string_view piece = text.substr(0, BufferSize / 2);
+            text.remove_prefix(piece.size());
+            WriteBytes(winapi::ConvertCodePage(piece, codePage_, winapi::Utf16CodePage));
+        }
     }
 
     bool Flush() {
@@ -383,6 +388,18 @@ int16_t TreeView(std::string& source, ViewFile& file, std::string& errorText, bo
     return TreeBad;
 }
 
+// Writes text whose brackets stand as the marks 1 and 2: a bracket without
+// its partner is shown as written, never dropped.
+void WriteBrackets(ViewFile& file, std::string_view text) {
+    while (!text.empty()) {
+        size_t mark = text.find_first_of("\x01\x02");
+        file.Write(text.substr(0, mark));
+        if (mark == std::string_view::npos) break;
+        file.Write(text[mark] == '\x01' ? "&lt;" : "&gt;");
+        text.remove_prefix(mark + 1);
+    }
+}
+
 void CodeView(std::string& source, ViewFile& file, bool markSpaces, bool colour) {
     ReplaceAll(source, " \r\n", "");
     ReplaceAll(source, "\r\n", "");
@@ -395,28 +412,24 @@ void CodeView(std::string& source, ViewFile& file, bool markSpaces, bool colour)
     ReplaceAll(source, " \x01", std::string(1, Nbsp) + "\x01");
     ReplaceAll(source, "\x02 ", std::string("\x02") + Nbsp);
     MakeVisible(source, markSpaces, colour);
+    // Written straight to the file, piece by piece, rather than built as
+    // another copy of the whole text.
+    const std::string_view src = source;
+    size_t pos = 0;
     if (colour) {
-        std::string out;
-        out.reserve(source.size() + source.size() / 2);
-        size_t pos = 0;
-        while (pos < source.size()) {
-            size_t open = source.find('\x01', pos);
+        while (pos < src.size()) {
+            size_t open = src.find('\x01', pos);
             if (open == std::string::npos) break;
-            size_t close = source.find('\x02', open + 1);
+            size_t close = src.find('\x02', open + 1);
             if (close == std::string::npos) break;
-            out.append(source, pos, open - pos);
-            out += "<FONT class=TgBr>&lt;";
-            out.append(source, open + 1, close - open - 1);
-            out += "&gt;</FONT>";
+            WriteBrackets(file, src.substr(pos, open - pos));
+            file.Write("<FONT class=TgBr>&lt;");
+            WriteBrackets(file, src.substr(open + 1, close - open - 1));
+            file.Write("&gt;</FONT>");
             pos = close + 1;
         }
-        out.append(source, pos, std::string::npos);
-        source = std::move(out);
     }
-    // A bracket without its partner is shown as written, never dropped.
-    ReplaceAll(source, "\x01", "&lt;");
-    ReplaceAll(source, "\x02", "&gt;");
-    file.Write(source);
+    WriteBrackets(file, src.substr(pos));
 }
 
 }  // namespace

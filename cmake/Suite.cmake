@@ -66,3 +66,41 @@ function(fc_use_wx)
   target_compile_options(fcwx INTERFACE ${wxWidgets_CXX_FLAGS})
   target_link_libraries(fcwx INTERFACE ${wxWidgets_LIBRARIES})
 endfunction()
+
+# The libFuzzer targets are built only in a separate clang build configured
+# with -DFC_FUZZ=ON (scripts/fuzz-smoke makes one); the normal build only
+# registers the smoke run as the CTest test `fuzz_smoke` (label "fuzz"),
+# which `make test` runs after the other tests.
+option(FC_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+if(NOT FC_FUZZ)
+  add_test(NAME fuzz_smoke
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/fuzz-smoke ${CMAKE_BINARY_DIR}-fuzz)
+  set_tests_properties(fuzz_smoke PROPERTIES LABELS fuzz TIMEOUT 900)
+endif()
+
+# fc_fuzz_target(<name> SOURCE <file> DEPS ... [CORPUS <folder>])
+#   A libFuzzer target of the FC_FUZZ build, with its seed corpus. Every target
+#   is listed in fuzz-targets.txt of the build folder (name, executable and
+#   corpus, separated by tabs, a line), from which scripts/fuzz-smoke builds
+#   and runs them all. The libraries under test add
+#   -fsanitize=fuzzer-no-link,address themselves.
+function(fc_fuzz_target name)
+  cmake_parse_arguments(A "" "SOURCE;CORPUS" "DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCE})
+  target_link_libraries(${name} PRIVATE ${A_DEPS})
+  target_compile_options(${name} PRIVATE -O1 -gline-tables-only -fsanitize=fuzzer,address)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
+  get_property(listed GLOBAL PROPERTY FC_FUZZ_TARGETS)
+  if(NOT listed)
+    # Written once every folder has defined its targets.
+    cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL fc_write_fuzz_list)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY FC_FUZZ_TARGETS
+    "${name}\t$<TARGET_FILE:${name}>\t${A_CORPUS}")
+endfunction()
+
+function(fc_write_fuzz_list)
+  get_property(listed GLOBAL PROPERTY FC_FUZZ_TARGETS)
+  string(REPLACE ";" "\n" lines "${listed}")
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz-targets.txt CONTENT "${lines}\n")
+endfunction()

@@ -2,12 +2,15 @@
 
 #include <set>
 
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "platform/winapi/InputLimits.h"
 #include "zentel/Log.h"
 #include "zentel/LrfFile.h"
 #include "zentel/Text.h"
 
 namespace zentel {
+
+using namespace lrfcommon;
 namespace {
 
 // Sequential little-endian reads with a check against the file's size.
@@ -57,42 +60,45 @@ std::string ReadAnchorFile(const std::string& path) {
 // Operand sizes of the tags that the scans step over.
 size_t ListScanOperand(uint16_t w) {
     switch (w) {
-        case 0xF500:
-        case 0xF529:
+        case TagObjectStart:
+        case TagBgImage:
             return 6;
-        case 0xF502:
-        case 0xF503:
-        case 0xF504:
-        case 0xF534:
-        case 0xF537:
-        case 0xF544:
-        case 0xF545:
+        case TagObjectAnchor:
+        case TagLink:
+        case TagStreamSize:
+        case TagBlockBgColor:
+        case TagFrameColor:
+        case TagParentBlockList:
+        case TagChildBlockList:
             return 4;
-        case 0xF52E:
-        case 0xF531:
-        case 0xF532:
-        case 0xF533:
-        case 0xF535:
-        case 0xF536:
-        case 0xF538:
-        case 0xF539:
-        case 0xF53A:
-        case 0xF554:
-        case 0xF55E:
+        case TagFrameMode:
+        case TagBlockWidth:
+        case TagBlockHeight:
+        case TagBlockRule:
+        case TagLayout:
+        case TagFrameWidth:
+        case TagTopSkip:
+        case TagSideMargin:
+        case TagFootSkip:
+        case TagStreamFlags:
+        case TagBlockListLength:
             return 2;
         default:
             return 0;
     }
 }
 
-const uint16_t SnapshotOrder[] = {0xF51B, 0xF5DD, 0xF578, 0xF577, 0xF57A, 0xF579, 0xF513, 0xF516,
-                                  0xF514, 0xF511, 0xF515, 0xF512, 0xF51A, 0xF5F2, 0xF51C, 0xF5F1,
-                                  0xF51D, 0xF51E, 0xF575, 0xF576, 0xF518, 0xF517, 0xF519};
+const uint16_t SnapshotOrder[] = {
+    TagBaselineSkip,    TagCharSpace,      TagEmpDotsCode,  TagEmpDotsPosition, TagEmpLineType,
+    TagEmpLinePosition, TagFontEscapement, TagFontFaceName, TagFontOrientation, TagFontSize,
+    TagFontWeight,      TagFontWidth,      TagLetterSpace,  TagLineColor,       TagLineSpace,
+    TagLineWidth,       TagParIndent,      TagParSkip,      TagRubyAlign,       TagRubyOverhang,
+    TagTextBgColor,     TagTextColor,      TagWordSpace};
 
 bool Recorded2(uint16_t w) {
-    return (w >= 0xF511 && w <= 0xF515) || (w >= 0xF519 && w <= 0xF51E) ||
-           (w >= 0xF575 && w <= 0xF577) || w == 0xF579 || w == 0xF57A || w == 0xF5CC ||
-           w == 0xF5DD || w == 0xF5F1;
+    return (w >= TagFontSize && w <= TagFontWeight) || (w >= TagWordSpace && w <= TagParSkip) ||
+           (w >= TagRubyAlign && w <= TagEmpDotsPosition) || w == TagEmpLinePosition ||
+           w == TagEmpLineType || w == TagParagraphLength || w == TagCharSpace || w == TagLineWidth;
 }
 
 }  // namespace
@@ -116,7 +122,8 @@ int AnchorReader::ReadAnchorFiles() {
                     if (!c.Name(item.target) || !c.U16(item.value)) return -1;
                     record.items.push_back(std::move(item));
                 }
-                entries_.push_back(RegistryEntry{26, 0, 0, 0, "__ZTANCTREE_" + record.name, 1});
+                entries_.push_back(
+                    RegistryEntry{ObjAnchor, 0, 0, 0, "__ZTANCTREE_" + record.name, 1});
                 trees_.push_back(std::move(record));
             }
         }
@@ -139,7 +146,8 @@ int AnchorReader::ReadAnchorFiles() {
                         return -1;
                     record.items.push_back(std::move(item));
                 }
-                entries_.push_back(RegistryEntry{26, 0, 0, 0, "__ZTANCPAGE_" + record.name, 2});
+                entries_.push_back(
+                    RegistryEntry{ObjAnchor, 0, 0, 0, "__ZTANCPAGE_" + record.name, 2});
                 pages_.push_back(std::move(record));
             }
         }
@@ -173,7 +181,8 @@ uint32_t AnchorReader::ResolveAnchorTarget(const std::string& name) {
     for (size_t i : it->second) {
         const RegistryEntry& e = registry_.At(i);
         uint32_t id = 0;
-        if (e.type == 10 || e.type == 12 || e.type == 19 || e.type == 29)
+        if (e.type == ObjText || e.type == ObjImage || e.type == ObjButton ||
+            e.type == ObjSimpleText)
             id = ResolveAnchorTarget(name + "_ZTBLOCK");
         else
             id = e.id;
@@ -191,13 +200,15 @@ const AnchorReader::PlainObject& AnchorReader::Plain(size_t index) {
     const RegistryEntry& e = registry_.At(index);
     if (!objects_ || uint64_t(e.offset) + e.size > objects_->size()) return p;
     std::string bytes = objects_->substr(e.offset, e.size);
-    // Find the stream: 0xF504 size, 0xF505 ... 0xF506 just before 0xF501.
+    // Find the stream: TagStreamSize size, TagStreamStart ... TagStreamEnd just before
+    // TagObjectEnd.
     uint16_t flags = 0;
     size_t pos = 8;
     while (pos + 2 <= bytes.size()) {
         uint16_t w = GetU16(bytes, pos);
-        if (w == 0xF554 && pos + 4 <= bytes.size()) flags = GetU16(bytes, pos + 2);
-        if (w == 0xF504 && pos + 8 <= bytes.size() && GetU16(bytes, pos + 6) == 0xF505) {
+        if (w == TagStreamFlags && pos + 4 <= bytes.size()) flags = GetU16(bytes, pos + 2);
+        if (w == TagStreamSize && pos + 8 <= bytes.size() &&
+            GetU16(bytes, pos + 6) == TagStreamStart) {
             uint32_t size = GetU32(bytes, pos + 2);
             size_t start = pos + 8;
             if (start + uint64_t(size) > bytes.size()) return p;
@@ -212,8 +223,8 @@ const AnchorReader::PlainObject& AnchorReader::Plain(size_t index) {
                 return p;
             }
             p.bytes = bytes.substr(0, start) + data;
-            PutU16(p.bytes, 0xF506);
-            PutU16(p.bytes, 0xF501);
+            PutU16(p.bytes, TagStreamEnd);
+            PutU16(p.bytes, TagObjectEnd);
             p.streamStart = start;
             p.streamLength = data.size();
             p.hasStream = true;
@@ -241,61 +252,63 @@ uint32_t AnchorReader::TextRoute(size_t index, uint32_t count, std::string& out)
         uint16_t w = GetU16(data, i);
         size_t tagAt = i;
         i += 2;
-        if (w == 0xF501 || w == 0xF506) break;
+        if (w == TagObjectEnd || w == TagStreamEnd) break;
         auto record = [&] { recorded[w] = (p.streamStart + tagAt) / 2; };
         if (Recorded2(w)) {
             if (!need(2)) break;
             record();
             i += 2;
-        } else if (w == 0xF517 || w == 0xF518 || w == 0xF5F2) {
+        } else if (w == TagTextColor || w == TagTextBgColor || w == TagLineColor) {
             if (!need(4)) break;
             record();
             i += 4;
-        } else if (w == 0xF516) {
+        } else if (w == TagFontFaceName) {
             if (!need(2)) break;
             record();
             i += 2 + GetU16(data, i);
-        } else if (w == 0xF578) {
+        } else if (w == TagEmpDotsCode) {
             if (!need(8)) break;
             record();
             i += 6;
             i += 2 + GetU16(data, i);
             i += 2;
-        } else if (w == 0xF503 || w == 0xF5A7) {
+        } else if (w == TagLink || w == TagCharButtonStart) {
             i += 4;
-        } else if ((w >= 0xF53C && w <= 0xF53E) || w == 0xF554 || w == 0xF5C3 || w == 0xF5C6 ||
-                   w == 0xF5C8) {
+        } else if ((w >= TagAlign && w <= TagColumnSep) || w == TagStreamFlags ||
+                   w == TagDrawCharStart || w == TagBoxStart || w == TagAutoSpacingStart) {
             i += 2;
-        } else if (w == 0xF5A1) {
+        } else if (w == TagParagraphStart) {
             i += 4;
             inside = true;
-        } else if (w == 0xF5A6 || w == 0xF5AB || w == 0xF5AE) {
+        } else if (w == TagGaijiEnd || w == TagOyamojiStart || w == TagRubimojiEnd) {
             inside = true;
-        } else if (w == 0xF5A2 || w == 0xF5AC || w == 0xF5AD) {
+        } else if (w == TagParagraphEnd || w == TagOyamojiEnd || w == TagRubimojiStart) {
             inside = false;
-        } else if (w == 0xF505 || w == 0xF581 || w == 0xF582 || (w >= 0xF5A8 && w <= 0xF5AA) ||
-                   (w >= 0xF5B1 && w <= 0xF5BE) || w == 0xF5C1 || w == 0xF5C2 || w == 0xF5C4 ||
-                   w == 0xF5C7 || w == 0xF5C9) {
-        } else if (w == 0xF5D2) {
+        } else if (w == TagStreamStart || w == TagItalicStart || w == TagItalicEnd ||
+                   (w >= TagCharButtonEnd && w <= TagRubiEnd) ||
+                   (w >= TagYokoStart && w <= TagEmpDotsEnd) || w == TagEmpLineStart ||
+                   w == TagEmpLineEnd || w == TagDrawCharEnd || w == TagBoxEnd ||
+                   w == TagAutoSpacingEnd) {
+        } else if (w == TagLineBreak) {
             ++counted;
-        } else if (w == 0xF5C5 || w == 0xF5CA) {
+        } else if (w == TagFill || w == TagCharSpaceWidth) {
             i += 2;
             if (inside) ++counted;
-        } else if (w == 0xF5D9) {
+        } else if (w == TagPlotText) {
             i += 8;
             if (inside) ++counted;
-        } else if (w == 0xF5D1) {
+        } else if (w == TagPlot) {
             i += 10;
             if (need(2)) i += 2 + GetU16(data, i);
             if (inside) ++counted;
-        } else if (w == 0xF5A5) {
+        } else if (w == TagGaijiStart) {
             i += 6;
             if (need(2)) i += 2 + GetU16(data, i);
             i += 2;
             if (need(2)) i += 2 + GetU16(data, i);
             if (inside) ++counted;
             inside = false;
-        } else if (w == 0xF5CB) {
+        } else if (w == TagOrgText) {
             if (need(2)) i += 2 + GetU16(data, i);
             if (need(2)) i += 2 + GetU16(data, i);
         } else if (inside) {
@@ -317,11 +330,11 @@ uint32_t AnchorReader::TextRoute(size_t index, uint32_t count, std::string& out)
             break;
         }
         size_t length = 4;
-        if (tag == 0xF517 || tag == 0xF518 || tag == 0xF5F2)
+        if (tag == TagTextColor || tag == TagTextBgColor || tag == TagLineColor)
             length = 6;
-        else if (tag == 0xF516)
+        else if (tag == TagFontFaceName)
             length = 4 + GetU16(p.bytes, at + 2);
-        else if (tag == 0xF578 && at + 10 <= p.bytes.size())
+        else if (tag == TagEmpDotsCode && at + 10 <= p.bytes.size())
             length = 12 + GetU16(p.bytes, at + 8);
         if (at + length > p.bytes.size()) {
             position = 0;
@@ -344,8 +357,8 @@ uint32_t AnchorReader::BlockListRoute(size_t index, uint32_t count, std::string&
         uint32_t parent = 0;
         for (size_t i = 8; i + 2 <= p.bytes.size();) {
             uint16_t w = GetU16(p.bytes, i);
-            if (w == 0xF505) break;
-            if (w == 0xF544 && i + 6 <= p.bytes.size()) parent = GetU32(p.bytes, i + 2);
+            if (w == TagStreamStart) break;
+            if (w == TagParentBlockList && i + 6 <= p.bytes.size()) parent = GetU32(p.bytes, i + 2);
             i += 2 + ListScanOperand(w);
         }
         if (parent == 0) break;
@@ -358,7 +371,8 @@ uint32_t AnchorReader::BlockListRoute(size_t index, uint32_t count, std::string&
     uint32_t target = 0;
     for (size_t i = p.streamStart; i + 2 <= p.streamStart + p.streamLength;) {
         uint16_t w = GetU16(p.bytes, i);
-        if ((w == 0xF502 || w == 0xF503 || w == 0xF504 || w == 0xF534 || w == 0xF537) &&
+        if ((w == TagObjectAnchor || w == TagLink || w == TagStreamSize || w == TagBlockBgColor ||
+             w == TagFrameColor) &&
             i + 6 <= p.bytes.size())
             target = GetU32(p.bytes, i + 2);
         i += 2 + ListScanOperand(w);
@@ -366,7 +380,7 @@ uint32_t AnchorReader::BlockListRoute(size_t index, uint32_t count, std::string&
     auto it = byId_.find(target);
     if (it == byId_.end()) return 0;
     uint16_t type = registry_.At(it->second).type;
-    if (type != 10 && type != 29) return 0;
+    if (type != ObjText && type != ObjSimpleText) return 0;
     return TextRoute(it->second, count, out);
 }
 
@@ -379,9 +393,9 @@ uint32_t AnchorReader::FindAnchorPosition(const std::string& name, uint32_t coun
             uint16_t type = registry_.At(i).type;
             size_t mark = out.size();
             uint32_t position = 0;
-            if (type == 9)
+            if (type == ObjBlockList)
                 position = BlockListRoute(i, count, out);
-            else if (type == 10 || type == 29)
+            else if (type == ObjText || type == ObjSimpleText)
                 position = TextRoute(i, count, out);
             if (position) return position;
             out.resize(mark);
@@ -399,7 +413,7 @@ int AnchorReader::WriteAnchorObjects(std::string& objects) {
     objects.append(32, '\0');
     for (RegistryEntry& entry : entries_) {
         size_t offset = objects.size();
-        PutU16(objects, 0xF500);
+        PutU16(objects, TagObjectStart);
         PutU32(objects, entry.id);
         PutU16(objects, 26);
         int failed = 0;
@@ -407,28 +421,28 @@ int AnchorReader::WriteAnchorObjects(std::string& objects) {
             for (const auto& record : trees_) {
                 if ("__ZTANCTREE_" + record.name != entry.name) continue;
                 uint32_t m = static_cast<uint32_t>(record.items.size());
-                PutU16(objects, 0xF554);
+                PutU16(objects, TagStreamFlags);
                 PutU16(objects, 0x81);
-                PutU16(objects, 0xF504);
+                PutU16(objects, TagStreamSize);
                 PutU32(objects, m * 6 + 4);
-                PutU16(objects, 0xF505);
+                PutU16(objects, TagStreamStart);
                 PutU16(objects, static_cast<uint16_t>(m));
                 PutU16(objects, 0);
                 for (const TreeItem& item : record.items) {
                     PutU32(objects, ResolveAnchorTarget(item.target));
                     PutU16(objects, item.value);
                 }
-                PutU16(objects, 0xF506);
+                PutU16(objects, TagStreamEnd);
             }
         } else {
             for (const auto& record : pages_) {
                 if ("__ZTANCPAGE_" + record.name != entry.name) continue;
-                PutU16(objects, 0xF554);
+                PutU16(objects, TagStreamFlags);
                 PutU16(objects, 0x82);
-                PutU16(objects, 0xF504);
+                PutU16(objects, TagStreamSize);
                 size_t sizeAt = objects.size();
                 PutU32(objects, 0);
-                PutU16(objects, 0xF505);
+                PutU16(objects, TagStreamStart);
                 size_t p0 = objects.size();
                 PutU16(objects, static_cast<uint16_t>(record.items.size()));
                 PutU16(objects, 0);
@@ -463,14 +477,14 @@ int AnchorReader::WriteAnchorObjects(std::string& objects) {
                     SetU32(objects, positionAt, position);
                 }
                 SetU32(objects, sizeAt, static_cast<uint32_t>(objects.size() - p0));
-                PutU16(objects, 0xF506);
+                PutU16(objects, TagStreamEnd);
             }
         }
         if (failed) {
             objects_ = nullptr;
             return failed;
         }
-        PutU16(objects, 0xF501);
+        PutU16(objects, TagObjectEnd);
         entry.offset = static_cast<uint32_t>(offset);
         entry.size = static_cast<uint32_t>(objects.size() - offset);
     }

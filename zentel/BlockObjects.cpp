@@ -1,9 +1,12 @@
 // Blocks, block lists and mini pages.
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "zentel/Containers.h"
 #include "zentel/Log.h"
 #include "zentel/Text.h"
 
 namespace zentel {
+
+using namespace lrfcommon;
 namespace {
 
 // The style link and the attributes shared by blocks and block lists.
@@ -20,11 +23,11 @@ class BlockBase : public ContainerObject {
             LogError(Line(), "Can not find BlockStyle object.");
             return -1;
         }
-        if (s->type != 7) {
+        if (s->type != ObjBlockStyle) {
             LogError(Line(), "Invalid Object Type.");
             return -1;
         }
-        PutU16(info_, 0xF503);
+        PutU16(info_, TagLink);
         PutU32(info_, s->id);
         return 0;
     }
@@ -38,36 +41,36 @@ class BlockBase : public ContainerObject {
             PutU16(info_, value);
         };
         if (n == "bgcolor") {
-            PutU16(info_, 0xF534);
+            PutU16(info_, TagBlockBgColor);
             PutU32(info_, ParseColour(v));
         } else if (n == "blockheight")
-            tag16(0xF532, ParseUnsigned16(v));
+            tag16(TagBlockHeight, ParseUnsigned16(v));
         else if (n == "blockwidth")
-            tag16(0xF531, ParseUnsigned16(v));
+            tag16(TagBlockWidth, ParseUnsigned16(v));
         else if (n == "footskip")
-            tag16(0xF53A, static_cast<uint16_t>(ParseSigned16(v)));
+            tag16(TagFootSkip, static_cast<uint16_t>(ParseSigned16(v)));
         else if (n == "framecolor") {
-            PutU16(info_, 0xF537);
+            PutU16(info_, TagFrameColor);
             PutU32(info_, ParseColour(v));
         } else if (n == "framemode") {
             if (v == "square" || v == "curve")
-                tag16(0xF52E, v == "square" ? 1 : 2);
+                tag16(TagFrameMode, v == "square" ? 1 : 2);
             else
                 LogWarning(Line(), "Invalid value framemode. Command Cancel");
         } else if (n == "framewidth")
-            tag16(0xF536, ParseUnsigned16(v));
+            tag16(TagFrameWidth, ParseUnsigned16(v));
         else if (n == "sidemargin")
-            tag16(0xF539, ParseUnsigned16(v));
+            tag16(TagSideMargin, ParseUnsigned16(v));
         else if (n == "topskip")
-            tag16(0xF538, ParseUnsigned16(v));
+            tag16(TagTopSkip, ParseUnsigned16(v));
         else if (n == "layout") {
             if (v == "TbRl" || v == "LrTb")
-                tag16(0xF535, v == "TbRl" ? 0x41 : 0x34);
+                tag16(TagLayout, v == "TbRl" ? 0x41 : 0x34);
             else
                 LogWarning(Line(), "Invalid value layout. Command cancel");
         } else if (n == "blockrule") {
             uint16_t value = rule(v);
-            if (value) tag16(0xF533, value);
+            if (value) tag16(TagBlockRule, value);
         }
     }
 
@@ -81,7 +84,7 @@ class BlockBase : public ContainerObject {
 
     void BackgroundTag(bool haveMode, uint16_t mode, bool haveImage, uint32_t imageId) {
         if (haveMode && haveImage) {
-            PutU16(info_, 0xF529);
+            PutU16(info_, TagBgImage);
             PutU16(info_, mode);
             PutU32(info_, imageId);
         } else if (haveMode || haveImage) {
@@ -95,10 +98,10 @@ class BlockObject : public BlockBase {
     BlockObject() : BlockBase(true) {}
 
     int StartCommand(const Element& e) override {
-        uint16_t content = e.name == "TextBlock"         ? 10
-                           : e.name == "SimpleTextBlock" ? 29
-                           : e.name == "ButtonBlock"     ? 19
-                           : e.name == "ImageBlock"      ? 12
+        uint16_t content = e.name == "TextBlock"         ? ObjText
+                           : e.name == "SimpleTextBlock" ? ObjSimpleText
+                           : e.name == "ButtonBlock"     ? ObjButton
+                           : e.name == "ImageBlock"      ? ObjImage
                                                          : 0;
         if (!content) return 0;
         content_ = content;
@@ -115,7 +118,7 @@ class BlockObject : public BlockBase {
                 RegistryEntry* img = FindObjectByName(a.value);
                 if (!img)
                     LogWarning(Line(), "Can not find Image object. Command cancel");
-                else if (img->type != 12)
+                else if (img->type != ObjImage)
                     LogWarning(Line(), "Invalid Object Type. Command cancel");
                 else {
                     imageId = img->id;
@@ -144,15 +147,15 @@ class BlockObject : public BlockBase {
     int EndCommand(std::string_view n) override {
         if (n != "TextBlock" && n != "SimpleTextBlock" && n != "ButtonBlock" && n != "ImageBlock")
             return 0;
-        PutU16(info_, 0xF554);
+        PutU16(info_, TagStreamFlags);
         PutU16(info_, 0);
         std::string name = entry_->name;
         for (size_t p; (p = name.find("_ZTBLOCK")) != std::string::npos;) name.erase(p, 8);
         if (uint32_t id = FindStyleId(name)) {
-            PutU16(stream_, 0xF503);
+            PutU16(stream_, TagLink);
             PutU32(stream_, id);
         }
-        PutU16(stream_, 0xF506);
+        PutU16(stream_, TagStreamEnd);
         return 0;
     }
 
@@ -178,9 +181,9 @@ class BlockList : public BlockBase {
 
     int EndCommand(std::string_view n) override {
         if (n == "BlockList" && mode_ == 1) {
-            PutU16(info_, 0xF554);
+            PutU16(info_, TagStreamFlags);
             PutU16(info_, 0);
-            PutU16(stream_, 0xF506);
+            PutU16(stream_, TagStreamEnd);
         }
         return 0;
     }
@@ -194,7 +197,7 @@ class BlockList : public BlockBase {
             LogError(Line(), notFound);
             return -1;
         }
-        if (list->type != 9) {
+        if (list->type != ObjBlockList) {
             LogError(Line(), "Invalid Object Type.");
             return -1;
         }
@@ -221,9 +224,9 @@ class BlockList : public BlockBase {
             LogError(Line(), "parent id and child id can not find.");
             return -1;
         }
-        PutU16(info_, 0xF544);
+        PutU16(info_, TagParentBlockList);
         PutU32(info_, parent);
-        PutU16(info_, 0xF545);
+        PutU16(info_, TagChildBlockList);
         PutU32(info_, child);
         if (mode_ == 1) {
             const std::string* length = FindAttribute(e, "blocklistlength");
@@ -231,7 +234,7 @@ class BlockList : public BlockBase {
                 LogError(Line(), "Can not find blocklistlength.");
                 return -1;
             }
-            PutU16(info_, 0xF55E);
+            PutU16(info_, TagBlockListLength);
             PutU16(info_, ParseUnsigned16(*length));
         }
         uint16_t bgMode = 0;
@@ -249,7 +252,7 @@ class BlockList : public BlockBase {
                     RegistryEntry* img = FindObjectByName(a.value);
                     if (!img)
                         LogWarning(Line(), "Can not find Image object. Command cancel");
-                    else if (img->type != 12)
+                    else if (img->type != ObjImage)
                         LogWarning(Line(), "Invalid Object Type. Command cancel");
                     else {
                         imageId = img->id;
@@ -325,9 +328,9 @@ class MiniPage : public BlockBase {
 
     int EndCommand(std::string_view n) override {
         if (n == "MiniPage") {
-            PutU16(info_, 0xF554);
+            PutU16(info_, TagStreamFlags);
             PutU16(info_, 0);
-            PutU16(stream_, 0xF506);
+            PutU16(stream_, TagStreamEnd);
         } else if (n == "ButtonBlock") {
             buttonFlag_ = false;
         } else if (n == "Canvas") {
@@ -371,7 +374,7 @@ class MiniPage : public BlockBase {
                     RegistryEntry* img = FindObjectByName(v);
                     if (!img)
                         LogWarning(Line(), "Can not find Image object. Command cancel");
-                    else if (img->type != 12)
+                    else if (img->type != ObjImage)
                         LogWarning(Line(), "Invalid Object Type. Command cancel");
                     else
                         imageId = img->id;
@@ -382,16 +385,16 @@ class MiniPage : public BlockBase {
             PutU16(info_, tag);
             PutU16(info_, v);
         };
-        tag16(0xF541, width);
-        tag16(0xF542, height);
-        PutU16(info_, 0xF534);
+        tag16(TagMiniPageWidth, width);
+        tag16(TagMiniPageHeight, height);
+        PutU16(info_, TagBlockBgColor);
         PutU32(info_, bgColor);
-        tag16(0xF535, layout);
-        tag16(0xF536, frameWidth);
-        PutU16(info_, 0xF537);
+        tag16(TagLayout, layout);
+        tag16(TagFrameWidth, frameWidth);
+        PutU16(info_, TagFrameColor);
         PutU32(info_, frameColor);
-        tag16(0xF52E, frameMode);
-        PutU16(info_, 0xF529);
+        tag16(TagFrameMode, frameMode);
+        PutU16(info_, TagBgImage);
         PutU16(info_, bgMode);
         PutU32(info_, imageId);
         return 0;
@@ -401,8 +404,8 @@ class MiniPage : public BlockBase {
 }  // namespace
 
 std::unique_ptr<Object> MakeBlockObject(uint16_t type) {
-    if (type == 6) return std::make_unique<BlockObject>();
-    if (type == 9) return std::make_unique<BlockList>();
+    if (type == ObjBlock) return std::make_unique<BlockObject>();
+    if (type == ObjBlockList) return std::make_unique<BlockList>();
     return std::make_unique<MiniPage>();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Pages, mini pages, windows and pop-up windows list what they show: links
 // to blocks and nested containers, and layout commands.
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "zentel/ElementObject.h"
 #include "zentel/Text.h"
 
@@ -11,7 +12,7 @@ class ContainerObject : public Object {
     explicit ContainerObject(bool streamAlways) { alwaysStream_ = streamAlways; }
 
   protected:
-    // 0xF503 and the id of objid + "_ZTBLOCK"; nothing for an element
+    // TagLink and the id of objid + "_ZTBLOCK"; nothing for an element
     // without attributes; -1 without objid. `written` tells whether a link
     // was written.
     int BlockLink(const Element& e, std::string& out, bool* written = nullptr);
@@ -21,8 +22,8 @@ class ContainerObject : public Object {
     int PageDiv(const Element& e, std::string& out);
     int RuledLine(const Element& e, std::string& out);
     int Locate(const Element& e, std::string& out);
-    static void SoundStop(std::string& out) { PutU16(out, 0xF5D6); }
-    // 0xF5D4 and the time; `missing` is the error without `time` (an
+    static void SoundStop(std::string& out) { PutU16(out, lrfcommon::TagSoundStop); }
+    // TagWait and the time; `missing` is the error without `time` (an
     // element without any attribute is ignored when `ignoreBare`).
     int Wait(const Element& e, std::string& out, const char* missing, bool ignoreBare);
 

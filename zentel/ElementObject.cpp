@@ -2,28 +2,31 @@
 
 #include <cmath>
 
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "zentel/Log.h"
 #include "zentel/Text.h"
 
 namespace zentel {
+
+using namespace lrfcommon;
 
 void Object::Open(WritingContext& context, RegistryEntry& entry, uint16_t type) {
     context_ = &context;
     entry_ = &entry;
     type_ = type;
     info_.clear();
-    PutU16(info_, 0xF500);
+    PutU16(info_, TagObjectStart);
     PutU32(info_, entry.id);
     PutU16(info_, type);
     stream_.clear();
-    PutU16(stream_, 0xF505);
+    PutU16(stream_, TagStreamStart);
 }
 
 int Object::WriteObject(std::string& objects) {
     if (!entry_) return -1;
     // A stream is always closed, also when its element never ended.
-    if (stream_.size() < 4 || GetU16(stream_, stream_.size() - 2) != 0xF506) {
-        if (stream_.size() > 2 || alwaysStream_) PutU16(stream_, 0xF506);
+    if (stream_.size() < 4 || GetU16(stream_, stream_.size() - 2) != TagStreamEnd) {
+        if (stream_.size() > 2 || alwaysStream_) PutU16(stream_, TagStreamEnd);
     }
     size_t offset = objects.size();
     objects += info_;
@@ -32,17 +35,17 @@ int Object::WriteObject(std::string& objects) {
     if (streamFlags_ & 0x100) {
         std::string_view data(stream_);
         data = data.substr(2);
-        if (data.size() >= 2 && GetU16(data, data.size() - 2) == 0xF506)
+        if (data.size() >= 2 && GetU16(data, data.size() - 2) == TagStreamEnd)
             data = data.substr(0, data.size() - 2);
         if (!PackStream(data, packed)) return -1;
         stream = &packed;
     }
     if (stream->size() > 4 || alwaysStream_) {
-        PutU16(objects, 0xF504);
+        PutU16(objects, TagStreamSize);
         PutU32(objects, static_cast<uint32_t>(stream->size() - 4));
         objects += *stream;
     }
-    PutU16(objects, 0xF501);
+    PutU16(objects, TagObjectEnd);
     if (objects.size() - offset > 0xFFFFFFFFu || offset > 0xFFFFFFFFu) {
         LogError(0, "Object too large: " + entry_->name);
         return -1;
@@ -151,21 +154,36 @@ struct NumberTag {
     bool isSigned;
 };
 const NumberTag NumberTags[] = {
-    {"fontsize", 0xF511, true},       {"fontwidth", 0xF512, true},
-    {"fontescapement", 0xF513, true}, {"fontorientation", 0xF514, true},
-    {"wordspace", 0xF519, true},      {"letterspace", 0xF51A, true},
-    {"baselineskip", 0xF51B, true},   {"linespace", 0xF51C, true},
-    {"parindent", 0xF51D, true},      {"parskip", 0xF51E, true},
-    {"topmargin", 0xF521, true},      {"headheight", 0xF522, true},
-    {"headsep", 0xF523, true},        {"oddsidemargin", 0xF524, true},
-    {"textheight", 0xF525, false},    {"textwidth", 0xF526, false},
-    {"footspace", 0xF527, true},      {"footheight", 0xF528, true},
-    {"evensidemargin", 0xF52C, true}, {"blockwidth", 0xF531, false},
-    {"blockheight", 0xF532, false},   {"framewidth", 0xF536, false},
-    {"topskip", 0xF538, false},       {"sidemargin", 0xF539, false},
-    {"footskip", 0xF53A, true},       {"columnsep", 0xF53E, true},
-    {"yspace", 0xF546, true},         {"xspace", 0xF547, true},
-    {"time", 0xF5D4, true},           {"charspace", 0xF5DD, true},
+    {"fontsize", TagFontSize, true},
+    {"fontwidth", TagFontWidth, true},
+    {"fontescapement", TagFontEscapement, true},
+    {"fontorientation", TagFontOrientation, true},
+    {"wordspace", TagWordSpace, true},
+    {"letterspace", TagLetterSpace, true},
+    {"baselineskip", TagBaselineSkip, true},
+    {"linespace", TagLineSpace, true},
+    {"parindent", TagParIndent, true},
+    {"parskip", TagParSkip, true},
+    {"topmargin", TagTopMargin, true},
+    {"headheight", TagHeadHeight, true},
+    {"headsep", TagHeadSep, true},
+    {"oddsidemargin", TagOddSideMargin, true},
+    {"textheight", TagTextHeight, false},
+    {"textwidth", TagTextWidth, false},
+    {"footspace", TagFootSpace, true},
+    {"footheight", TagFootHeight, true},
+    {"evensidemargin", TagEvenSideMargin, true},
+    {"blockwidth", TagBlockWidth, false},
+    {"blockheight", TagBlockHeight, false},
+    {"framewidth", TagFrameWidth, false},
+    {"topskip", TagTopSkip, false},
+    {"sidemargin", TagSideMargin, false},
+    {"footskip", TagFootSkip, true},
+    {"columnsep", TagColumnSep, true},
+    {"yspace", TagBlockSpaceY, true},
+    {"xspace", TagBlockSpaceX, true},
+    {"time", TagWait, true},
+    {"charspace", TagCharSpace, true},
 };
 }  // namespace
 
@@ -184,10 +202,10 @@ int Object::SetCommonAttribute(std::string& out, std::string_view name, const st
         uint16_t tag;
         uint16_t type;
     };
-    static const RefTag refs[] = {{"oddheaderid", 0xF507, 3},
-                                  {"evenheaderid", 0xF508, 3},
-                                  {"oddfooterid", 0xF509, 4},
-                                  {"evenfooterid", 0xF50A, 4}};
+    static const RefTag refs[] = {{"oddheaderid", TagOddHeader, 3},
+                                  {"evenheaderid", TagEvenHeader, 3},
+                                  {"oddfooterid", TagOddFooter, 4},
+                                  {"evenfooterid", TagEvenFooter, 4}};
     for (const RefTag& r : refs) {
         if (name != r.name) continue;
         uint32_t id = 0;
@@ -214,19 +232,19 @@ int Object::SetCommonAttribute(std::string& out, std::string_view name, const st
             LogWarning(Line(), "Invalid value fontweight.[1-1000] Command cancel.");
             return 0;
         }
-        PutU16(out, 0xF515);
+        PutU16(out, TagFontWeight);
         PutU16(out, v);
     } else if (name == "fontfacename") {
-        PutU16(out, 0xF516);
+        PutU16(out, TagFontFaceName);
         WriteTagString(out, value);
     } else if (name == "textcolor" || name == "textbgcolor" || name == "bgcolor" ||
                name == "framecolor" || name == "linecolor" || name == "fillcolor") {
-        uint16_t tag = name == "textcolor"     ? 0xF517
-                       : name == "textbgcolor" ? 0xF518
-                       : name == "bgcolor"     ? 0xF534
-                       : name == "framecolor"  ? 0xF537
-                       : name == "linecolor"   ? 0xF5F2
-                                               : 0xF5F3;
+        uint16_t tag = name == "textcolor"     ? TagTextColor
+                       : name == "textbgcolor" ? TagTextBgColor
+                       : name == "bgcolor"     ? TagBlockBgColor
+                       : name == "framecolor"  ? TagFrameColor
+                       : name == "linecolor"   ? TagLineColor
+                                               : TagFillColor;
         PutU16(out, tag);
         PutU32(out, ParseColour(value));
     } else if (name == "framemode") {
@@ -234,14 +252,14 @@ int Object::SetCommonAttribute(std::string& out, std::string_view name, const st
             LogWarning(Line(), "Invalid value framemode. Command Cancel");
             return 0;
         }
-        PutU16(out, 0xF52E);
+        PutU16(out, TagFrameMode);
         PutU16(out, v);
     } else if (name == "align") {
         if (!Keyword(value, {{"head", 1}, {"center", 4}, {"foot", 8}}, v)) {
             LogWarning(Line(), "Invalid value align. Set Default value.");
             v = 1;
         }
-        PutU16(out, 0xF53C);
+        PutU16(out, TagAlign);
         PutU16(out, v);
     } else if (name == "column") {
         v = ParseUnsigned16(value);
@@ -249,28 +267,28 @@ int Object::SetCommonAttribute(std::string& out, std::string_view name, const st
             LogWarning(Line(), "Invalid value column.[0-9]  Command cancel.");
             return 0;
         }
-        PutU16(out, 0xF53D);
+        PutU16(out, TagColumn);
         PutU16(out, v);
     } else if (name == "rubyoverhang") {
         if (!Keyword(value, {{"auto", 1}, {"none", 0}}, v)) {
             LogWarning(Line(), "Invalid value rubyoverhang. Command cancel");
             return 0;
         }
-        PutU16(out, 0xF576);
+        PutU16(out, TagRubyOverhang);
         PutU16(out, v);
     } else if (name == "empdotsposition") {
         if (!Keyword(value, {{"before", 1}, {"after", 2}}, v)) {
             LogWarning(Line(), "Invalid value empdotsposition. Command cancel.");
             return 0;
         }
-        PutU16(out, 0xF577);
+        PutU16(out, TagEmpDotsPosition);
         PutU16(out, v);
     } else if (name == "emplineposition") {
         if (!Keyword(value, {{"before", 1}, {"after", 2}}, v)) {
             LogWarning(Line(), "Invalid value emplineposition. Command Cancel.");
             return 0;
         }
-        PutU16(out, 0xF579);
+        PutU16(out, TagEmpLinePosition);
         PutU16(out, v);
     } else if (name == "emplinetype") {
         if (!Keyword(value,
@@ -283,10 +301,10 @@ int Object::SetCommonAttribute(std::string& out, std::string_view name, const st
             LogWarning(Line(), "Invalidate value emplinetype. Command Cancel.");
             return 0;
         }
-        PutU16(out, 0xF57A);
+        PutU16(out, TagEmpLineType);
         PutU16(out, v);
     } else if (name == "linewidth" || name == "textlinewidth") {
-        PutU16(out, 0xF5F1);
+        PutU16(out, TagLineWidth);
         v = ParseUnsigned16(value);
         PutU16(out, textLineWidth ? LineWidthToDots(v) : v);
     }

@@ -89,8 +89,8 @@ class Object {
     uint16_t type_ = 0;
     uint16_t streamFlags_ = 0;
     bool alwaysStream_ = false;  // a stream object writes even an empty stream
-    std::string info_;           // from the 0xF500 head on
-    std::string stream_;         // from 0xF505 on
+    std::string info_;           // from the TagObjectStart head on
+    std::string stream_;         // from TagStreamStart on
 };
 
 // Always writes its stream part, also an empty one.

@@ -1,9 +1,12 @@
 // Headers, footers, windows, pop-up windows and canvases.
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "zentel/Containers.h"
 #include "zentel/Log.h"
 #include "zentel/Text.h"
 
 namespace zentel {
+
+using namespace lrfcommon;
 namespace {
 
 // A drawing command's own line type, width and colours hold for that command
@@ -12,19 +15,19 @@ namespace {
 void PutRestoredDrawing(std::string& stream, uint16_t restore, uint16_t lineAndArrow,
                         uint16_t lineWidth, uint32_t fill, uint32_t lineColor) {
     if (restore & 3) {
-        PutU16(stream, 0xF5F4);
+        PutU16(stream, TagPen);
         PutU16(stream, lineAndArrow);
     }
     if (restore & 4) {
-        PutU16(stream, 0xF5F1);
+        PutU16(stream, TagLineWidth);
         PutU16(stream, lineWidth);
     }
     if (restore & 8) {
-        PutU16(stream, 0xF5F3);
+        PutU16(stream, TagFillColor);
         PutU32(stream, fill);
     }
     if (restore & 0x10) {
-        PutU16(stream, 0xF5F2);
+        PutU16(stream, TagLineColor);
         PutU32(stream, lineColor);
     }
 }
@@ -40,7 +43,7 @@ class HeaderFooter : public ContainerObject {
         if (n == "PutObj") return PutObj(e);
         if (n == "CanvasSetting") return CanvasSetting(e);
         if (n == "Moveto") {
-            PutU16(stream_, 0xF5F5);
+            PutU16(stream_, TagMoveTo);
             PutU16(stream_, Number(e, "x1"));
             PutU16(stream_, Number(e, "y1"));
             return 0;
@@ -51,9 +54,9 @@ class HeaderFooter : public ContainerObject {
 
     int EndCommand(std::string_view n) override {
         if (n == (header_ ? "Header" : "Footer")) {
-            PutU16(info_, 0xF554);
+            PutU16(info_, TagStreamFlags);
             PutU16(info_, streamFlags_);
-            PutU16(stream_, 0xF506);
+            PutU16(stream_, TagStreamEnd);
         }
         return 0;
     }
@@ -83,20 +86,20 @@ class HeaderFooter : public ContainerObject {
             else if (n != "objid" && n != label)
                 LogWarning(Line(), "Invalid attributes <" + own + " " + n + ">");
         }
-        PutU16(info_, 0xF535);
+        PutU16(info_, TagLayout);
         if (layout == "LrTb" || layout == "TbRl")
             PutU16(info_, layout == "LrTb" ? 0x34 : 0x41);
         else {
             LogWarning(Line(), "Invalid attributes <" + own + " layout> Set Default value.");
             PutU16(info_, 0x34);
         }
-        PutU16(info_, 0xF534);
+        PutU16(info_, TagBlockBgColor);
         PutU32(info_, bgColor.empty() ? 0xFFu : ParseColour(bgColor));
-        PutU16(info_, 0xF536);
+        PutU16(info_, TagFrameWidth);
         PutU16(info_, frameWidth.empty() ? 0 : ParseUnsigned16(frameWidth));
-        PutU16(info_, 0xF537);
+        PutU16(info_, TagFrameColor);
         PutU32(info_, frameColor.empty() ? 0u : ParseColour(frameColor));
-        PutU16(info_, 0xF52E);
+        PutU16(info_, TagFrameMode);
         if (frameMode == "square" || frameMode == "curve")
             PutU16(info_, frameMode == "square" ? 1 : 2);
         else {
@@ -123,14 +126,15 @@ class HeaderFooter : public ContainerObject {
         if (haveRef) {
             RegistryEntry* block = FindObjectByName(ref + "_ZTBLOCK");
             RegistryEntry* content = FindObjectByName(ref);
-            if (block && block->type == 6 && !(content && content->type == 19)) id = block->id;
+            if (block && block->type == ObjBlock && !(content && content->type == ObjButton))
+                id = block->id;
         }
         if (id == 0) {
             LogError(0, header_ ? "ヘッダーに配置できないタイプのオブジェクトが指定されました。"
                                 : "フッターに配置できないタイプのオブジェクトが指定されました。");
             return -1;
         }
-        PutU16(stream_, 0xF549);
+        PutU16(stream_, TagPutObject);
         PutU16(stream_, static_cast<uint16_t>(x1));
         PutU16(stream_, static_cast<uint16_t>(y1));
         PutU32(stream_, id);
@@ -144,15 +148,15 @@ class HeaderFooter : public ContainerObject {
             const std::string& n = a.localName;
             if (n == "fillcolor") {
                 fill_ = ParseColour(a.value);
-                PutU16(stream_, 0xF5F3);
+                PutU16(stream_, TagFillColor);
                 PutU32(stream_, fill_);
             } else if (n == "linecolor") {
                 lineColor_ = ParseColour(a.value);
-                PutU16(stream_, 0xF5F2);
+                PutU16(stream_, TagLineColor);
                 PutU32(stream_, lineColor_);
             } else if (n == "linewidth") {
                 lineWidth_ = ParseUnsigned16(a.value);
-                PutU16(stream_, 0xF5F1);
+                PutU16(stream_, TagLineWidth);
                 PutU16(stream_, lineWidth_);
             } else if (n == "linetype") {
                 lineType = ParseLineTypeNoNone(a.value);
@@ -165,7 +169,7 @@ class HeaderFooter : public ContainerObject {
         if (typeGiven) {
             lineType_ = lineType;
             arrowType_ = arrowType;
-            PutU16(stream_, 0xF5F4);
+            PutU16(stream_, TagPen);
             PutU16(stream_, lineType | arrowType);
         }
         return 0;
@@ -183,20 +187,20 @@ class HeaderFooter : public ContainerObject {
                 lineType = ParseLineTypeNoNone(a.value);
                 mask |= 2;
                 if (!line) {
-                    PutU16(stream_, 0xF5F4);
+                    PutU16(stream_, TagPen);
                     PutU16(stream_, lineType);
                 }
             } else if (n == "linewidth") {
                 mask |= 4;
-                PutU16(stream_, 0xF5F1);
+                PutU16(stream_, TagLineWidth);
                 PutU16(stream_, ParseUnsigned16(a.value));
             } else if (n == "fillcolor" && !line) {
                 mask |= 8;
-                PutU16(stream_, 0xF5F3);
+                PutU16(stream_, TagFillColor);
                 PutU32(stream_, ParseColour(a.value));
             } else if (n == "linecolor") {
                 mask |= 0x10;
-                PutU16(stream_, 0xF5F2);
+                PutU16(stream_, TagLineColor);
                 PutU32(stream_, ParseColour(a.value));
             } else if (n == "x1")
                 x1 = ParseUnsigned16(a.value);
@@ -207,10 +211,10 @@ class HeaderFooter : public ContainerObject {
                            fill_, lineColor_);
         previousMask_ = mask;
         if (line && (mask & 3)) {
-            PutU16(stream_, 0xF5F4);
+            PutU16(stream_, TagPen);
             PutU16(stream_, lineType | arrowType);
         }
-        PutU16(stream_, line ? 0xF5F6 : e.name == "DrawBox" ? 0xF5F7 : 0xF5F8);
+        PutU16(stream_, line ? TagLineTo : e.name == "DrawBox" ? TagDrawBox : TagDrawEllipse);
         PutU16(stream_, x1);
         PutU16(stream_, y1);
         return 0;
@@ -255,9 +259,9 @@ class Window : public ContainerObject {
 
     int EndCommand(std::string_view n) override {
         if (n == "Window") {
-            PutU16(info_, 0xF554);
+            PutU16(info_, TagStreamFlags);
             PutU16(info_, streamFlags_);
-            PutU16(stream_, 0xF506);
+            PutU16(stream_, TagStreamEnd);
         } else if (n == "MiniPage" || n == "Canvas") {
             nestedFlag_ = false;
         } else if (n == "ButtonBlock") {
@@ -284,10 +288,10 @@ class Window : public ContainerObject {
                                         "Invalid value setwaitprop. Set Default value.");
             }
         }
-        for (auto [tag, v] : {std::pair<uint16_t, uint16_t>{0xF5DB, width},
-                              {0xF5DC, height},
-                              {0xF535, layout},
-                              {0xF5DA, wait}}) {
+        for (auto [tag, v] : {std::pair<uint16_t, uint16_t>{TagWindowWidth, width},
+                              {TagWindowHeight, height},
+                              {TagLayout, layout},
+                              {TagSetWaitProp, wait}}) {
             PutU16(info_, tag);
             PutU16(info_, v);
         }
@@ -316,7 +320,7 @@ class CanvasObject : public ContainerObject {
         if (n == "ViewPoint") {
             uint16_t x0 = Number(e, "x0"), y0 = Number(e, "y0");
             if (!InBounds(x0, y0)) return -1;
-            PutU16(stream_, 0xF55B);
+            PutU16(stream_, TagViewPoint);
             PutU16(stream_, x0);
             PutU16(stream_, y0);
             return 0;
@@ -329,7 +333,7 @@ class CanvasObject : public ContainerObject {
                 LogError(Line(), "Invalid reference <PutObj refobj>");
                 return -1;
             }
-            PutU16(stream_, 0xF549);
+            PutU16(stream_, TagPutObject);
             PutU16(stream_, x1);
             PutU16(stream_, y1);
             PutU32(stream_, id);
@@ -346,7 +350,7 @@ class CanvasObject : public ContainerObject {
                 LogError(Line(), "Invalid reference <MoveObj refobj>");
                 return -1;
             }
-            PutU16(stream_, 0xF5D7);
+            PutU16(stream_, TagMoveObject);
             for (uint16_t v : {x0, y0, x1, y1, static_cast<uint16_t>(time)}) PutU16(stream_, v);
             PutU32(stream_, id);
             return 0;
@@ -364,7 +368,7 @@ class CanvasObject : public ContainerObject {
         if (n == "Moveto") {
             uint16_t x1 = Number(e, "x1"), y1 = Number(e, "y1");
             if (!InBounds(x1, y1)) return -1;
-            PutU16(stream_, 0xF5F5);
+            PutU16(stream_, TagMoveTo);
             PutU16(stream_, x1);
             PutU16(stream_, y1);
             return 0;
@@ -375,9 +379,9 @@ class CanvasObject : public ContainerObject {
 
     int EndCommand(std::string_view n) override {
         if (n == "Canvas") {
-            PutU16(info_, 0xF554);
+            PutU16(info_, TagStreamFlags);
             PutU16(info_, 0);
-            PutU16(stream_, 0xF506);
+            PutU16(stream_, TagStreamEnd);
         }
         return 0;
     }
@@ -403,14 +407,17 @@ class CanvasObject : public ContainerObject {
             LogWarning(Line(), "Can not find object. Command cancel");
             return 0;
         }
-        if (o->type == 21 || o->type == 6 || (soundAllowed && o->type == 22)) return o->id;
-        if (o->type == 10 || o->type == 29 || o->type == 12 || o->type == 19) {
+        if (o->type == ObjPopUpWindow || o->type == ObjBlock ||
+            (soundAllowed && o->type == ObjSound))
+            return o->id;
+        if (o->type == ObjText || o->type == ObjSimpleText || o->type == ObjImage ||
+            o->type == ObjButton) {
             RegistryEntry* block = FindObjectByName(*name + "_ZTBLOCK");
             if (!block) {
                 LogWarning(Line(), "Can not find object. Command cancel");
                 return 0;
             }
-            if (block->type == 6) return block->id;
+            if (block->type == ObjBlock) return block->id;
         }
         LogWarning(Line(), "Invalid Object Type. Command cancel");
         return 0;
@@ -454,17 +461,17 @@ class CanvasObject : public ContainerObject {
             PutU16(info_, tag);
             PutU16(info_, v);
         };
-        tag16(0xF551, width);
-        tag16(0xF552, height);
-        tag16(0xF533, rule);
-        PutU16(info_, 0xF534);
+        tag16(TagCanvasWidth, width);
+        tag16(TagCanvasHeight, height);
+        tag16(TagBlockRule, rule);
+        PutU16(info_, TagBlockBgColor);
         PutU32(info_, bgColor);
-        tag16(0xF535, layout);
-        tag16(0xF536, frameWidth);
-        PutU16(info_, 0xF537);
+        tag16(TagLayout, layout);
+        tag16(TagFrameWidth, frameWidth);
+        PutU16(info_, TagFrameColor);
         PutU32(info_, frameColor);
-        tag16(0xF52E, frameMode);
-        tag16(0xF5DA, waitProp | waitSync);
+        tag16(TagFrameMode, frameMode);
+        tag16(TagSetWaitProp, waitProp | waitSync);
         widthLimit_ = layout == 0x41 ? height : width;
         heightLimit_ = layout == 0x41 ? width : height;
         return 0;
@@ -478,15 +485,15 @@ class CanvasObject : public ContainerObject {
             const std::string& n = a.localName;
             if (n == "fillcolor") {
                 fill_ = ParseColour(a.value);
-                PutU16(stream_, 0xF5F3);
+                PutU16(stream_, TagFillColor);
                 PutU32(stream_, fill_);
             } else if (n == "linecolor") {
                 lineColor_ = ParseColour(a.value);
-                PutU16(stream_, 0xF5F2);
+                PutU16(stream_, TagLineColor);
                 PutU32(stream_, lineColor_);
             } else if (n == "linewidth") {
                 lineWidth_ = ParseUnsigned16(a.value);
-                PutU16(stream_, 0xF5F1);
+                PutU16(stream_, TagLineWidth);
                 PutU16(stream_, lineWidth_);
             } else if (n == "linetype") {
                 lineType = ParseLineTypeNoNone(a.value);
@@ -499,7 +506,7 @@ class CanvasObject : public ContainerObject {
         if (typeGiven) {
             lineType_ = lineGiven ? lineType : 0x10;
             arrowType_ = arrowGiven ? arrowType : 0;
-            PutU16(stream_, 0xF5F4);
+            PutU16(stream_, TagPen);
             PutU16(stream_, lineType_ | arrowType_);
         }
         return 0;
@@ -512,21 +519,21 @@ class CanvasObject : public ContainerObject {
             const std::string& n = a.localName;
             if (n == "linecolor") {
                 mask |= 0x10;
-                PutU16(stream_, 0xF5F2);
+                PutU16(stream_, TagLineColor);
                 PutU32(stream_, ParseColour(a.value));
             } else if (n == "linewidth") {
                 mask |= 4;
-                PutU16(stream_, 0xF5F1);
+                PutU16(stream_, TagLineWidth);
                 PutU16(stream_, ParseUnsigned16(a.value));
             } else if (n == "fillcolor" && !line) {
                 mask |= 8;
-                PutU16(stream_, 0xF5F3);
+                PutU16(stream_, TagFillColor);
                 PutU32(stream_, ParseColour(a.value));
             } else if (n == "linetype") {
                 mask |= 2;
                 lineType = ParseLineTypeNoNone(a.value);
                 if (!line) {
-                    PutU16(stream_, 0xF5F4);
+                    PutU16(stream_, TagPen);
                     PutU16(stream_, lineType);
                 }
             } else if (n == "arrowtype" && line) {
@@ -539,10 +546,10 @@ class CanvasObject : public ContainerObject {
         }
         if (!InBounds(x1, y1)) return -1;
         if (line && (mask & 3)) {
-            PutU16(stream_, 0xF5F4);
+            PutU16(stream_, TagPen);
             PutU16(stream_, ((mask & 2) ? lineType : 0x10) | ((mask & 1) ? arrowType : 0));
         }
-        PutU16(stream_, line ? 0xF5F6 : e.name == "DrawBox" ? 0xF5F7 : 0xF5F8);
+        PutU16(stream_, line ? TagLineTo : e.name == "DrawBox" ? TagDrawBox : TagDrawEllipse);
         PutU16(stream_, x1);
         PutU16(stream_, y1);
         PutRestoredDrawing(stream_, mask_ & ~mask, lineType_ | arrowType_, lineWidth_, fill_,
@@ -560,13 +567,13 @@ class CanvasObject : public ContainerObject {
 
 std::unique_ptr<Object> MakeFrameObject(uint16_t type) {
     switch (type) {
-        case 3:
+        case ObjHeader:
             return std::make_unique<HeaderFooter>(true);
-        case 4:
+        case ObjFooter:
             return std::make_unique<HeaderFooter>(false);
-        case 13:
+        case ObjCanvas:
             return std::make_unique<CanvasObject>();
-        case 20:
+        case ObjWindow:
             return std::make_unique<Window>();
         default:
             return std::make_unique<PopUpWin>();

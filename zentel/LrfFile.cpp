@@ -1,10 +1,13 @@
 #include "zentel/LrfFile.h"
 
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "platform/zlib/Zlib.h"
 #include "zentel/Log.h"
 #include "zentel/Text.h"
 
 namespace zentel {
+
+using namespace lrfcommon;
 
 bool CompressData(std::string_view data, std::string& out) {
     PutU32(out, static_cast<uint32_t>(data.size()));
@@ -15,9 +18,9 @@ bool CompressData(std::string_view data, std::string& out) {
 }
 
 bool PackStream(std::string_view data, std::string& out) {
-    PutU16(out, 0xF505);
+    PutU16(out, TagStreamStart);
     if (!CompressData(data, out)) return false;
-    PutU16(out, 0xF506);
+    PutU16(out, TagStreamEnd);
     return true;
 }
 
@@ -30,13 +33,13 @@ uint16_t ThumbnailType(std::string_view bytes) {
     if (bytes.size() < 2) return 0;
     switch (GetU16(bytes, 0)) {
         case 0xD8FF:
-            return 17;
+            return StreamJpeg;
         case 0x5089:
-            return 18;
+            return StreamPng;
         case 0x4D42:
-            return 19;
+            return StreamBmp;
         case 0x4947:
-            return 20;
+            return StreamGif;
         default:
             return 0;
     }
@@ -100,8 +103,8 @@ AssembleResult AssembleLrfFile(ObjectRegistry& registry, std::string_view object
         PutU32(table, e.offset);
         PutU32(table, e.size);
         PutU32(table, 0);
-        if (e.type == 28) r.rootId = e.id;
-        if (e.type == 30) {
+        if (e.type == ObjBookAttributes) r.rootId = e.id;
+        if (e.type == ObjContents) {
             r.tocId = e.id;
             r.tocOffset = e.offset;
         }

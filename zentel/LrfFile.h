@@ -20,7 +20,7 @@ struct BookSettingRecord {
 // u32 unpacked size, then a zlib stream (default level) of the data.
 // False when zlib fails.
 bool CompressData(std::string_view data, std::string& out);
-// 0xF505, u32 unpacked size, zlib stream, 0xF506.
+// TagStreamStart, u32 unpacked size, zlib stream, TagStreamEnd.
 bool PackStream(std::string_view data, std::string& out);
 // Inflates a zlib stream into exactly `size` bytes; false on any zlib error
 // or when the stream does not end within them.

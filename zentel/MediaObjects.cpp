@@ -1,10 +1,13 @@
 // Pictures, fonts, buttons, sounds, imports and the table of contents.
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "zentel/BookFiles.h"
 #include "zentel/ElementObject.h"
 #include "zentel/Log.h"
 #include "zentel/Text.h"
 
 namespace zentel {
+
+using namespace lrfcommon;
 namespace {
 
 // A file named by the book source, read only from inside its folder tree.
@@ -66,22 +69,22 @@ class ImageObject : public Object {
             else if (n == "ysize")
                 ysize = ParseUnsigned16(v);
         }
-        PutU16(info_, 0xF54A);
+        PutU16(info_, TagImageRect);
         for (uint16_t v : {x0, y0, x1, y1}) PutU16(info_, v);
-        PutU16(info_, 0xF54B);
+        PutU16(info_, TagImageSize);
         PutU16(info_, xsize);
         PutU16(info_, ysize);
         if (picture == 0) {
             LogError(Line(), "Invalid attribute <Image refstream>");
             return -1;
         }
-        PutU16(info_, 0xF54C);
+        PutU16(info_, TagImageStreamRef);
         PutU32(info_, picture);
         return 0;
     }
     int EndCommand(std::string_view n) override {
         if ((n == "Image" || n == "ImageBlock") && !context_->pending.empty()) {
-            PutU16(info_, 0xF555);
+            PutU16(info_, TagAltText);
             WriteTagString(info_, context_->pending);
         }
         return 0;
@@ -124,16 +127,16 @@ class ImageStream : public StreamObject {
     int EndCommand(std::string_view n) override {
         if (n != "ImageStream") return 0;
         if (!context_->pending.empty()) {
-            PutU16(info_, 0xF555);
+            PutU16(info_, TagAltText);
             WriteTagString(info_, context_->pending);
         }
         if (context_->bmpCompression == 1 && (flags_ & 0xFF) == 0x13) {
             flags_ |= 0x113;
             streamFlags_ |= 0x113;
         }
-        PutU16(info_, 0xF554);
+        PutU16(info_, TagStreamFlags);
         PutU16(info_, flags_);
-        PutU16(stream_, 0xF506);
+        PutU16(stream_, TagStreamEnd);
         return 0;
     }
 
@@ -168,9 +171,9 @@ class Font : public StreamObject {
             LogError(Line(), "Invalid value filename");
             return -1;
         }
-        PutU16(info_, 0xF559);
+        PutU16(info_, TagFontFileName);
         WriteTagString(info_, fileName);
-        PutU16(info_, 0xF55D);
+        PutU16(info_, TagFontName);
         WriteTagString(info_, fontName);
         std::string bytes, path;
         if (!ReadBookFile(file, bytes, path)) {
@@ -183,9 +186,9 @@ class Font : public StreamObject {
     }
     int EndCommand(std::string_view n) override {
         if (n != "Font" && n != "RegistFont") return 0;
-        PutU16(info_, 0xF554);
+        PutU16(info_, TagStreamFlags);
         PutU16(info_, fontType_);
-        PutU16(stream_, 0xF506);
+        PutU16(stream_, TagStreamEnd);
         return 0;
     }
 
@@ -202,7 +205,7 @@ class LinkingObject : public StreamObject {
             LogError(Line(), "Can not find Image object.");
             return 0;
         }
-        if (o->type != 12) {
+        if (o->type != ObjImage) {
             LogError(Line(), "Invalid Object Type.");
             return 0;
         }
@@ -215,14 +218,15 @@ class LinkingObject : public StreamObject {
             LogError(Line(), "Can not find object. ");
             return 0;
         }
-        if (o->type == 3 || o->type == 4 || o->type == 13 || o->type == 8 || o->type == 9)
+        if (o->type == ObjHeader || o->type == ObjFooter || o->type == ObjCanvas ||
+            o->type == ObjMiniPage || o->type == ObjBlockList)
             return o->id;
         RegistryEntry* block = FindObjectByName(*name + "_ZTBLOCK");
         if (!block) {
             LogError(Line(), "Can not find object.");
             return 0;
         }
-        if (block->type != 6) {
+        if (block->type != ObjBlock) {
             LogError(Line(), "Invalid Object Type.");
             return 0;
         }
@@ -235,7 +239,7 @@ class LinkingObject : public StreamObject {
             LogError(Line(), "Can not find object.");
             return 0;
         }
-        if (o->type != 2) {
+        if (o->type != ObjPage) {
             LogError(Line(), "Invalid Object Type.");
             return 0;
         }
@@ -250,7 +254,7 @@ class Button : public LinkingObject {
     int StartCommand(const Element& e) override {
         const std::string_view n = e.name;
         if (n == "Button" || n == "ButtonBlock") {
-            PutU16(info_, 0xF561);
+            PutU16(info_, TagButtonFlags);
             PutU16(info_, static_cast<uint16_t>(entry_->value));
             return 0;
         }
@@ -258,28 +262,28 @@ class Button : public LinkingObject {
             const char* name;
             uint16_t kind;
             uint16_t open;
-        } kinds[] = {{"BaseButton", 1, 0xF562},
-                     {"FocusinButton", 4, 0xF564},
-                     {"PushButton", 0x10, 0xF566},
-                     {"UpButton", 0x40, 0xF568}};
+        } kinds[] = {{"BaseButton", 1, TagBaseButtonStart},
+                     {"FocusinButton", 4, TagFocusinButtonStart},
+                     {"PushButton", 0x10, TagPushButtonStart},
+                     {"UpButton", 0x40, TagUpButtonStart}};
         for (const auto& k : kinds) {
             if (n != k.name) continue;
             kind_ = k.kind;
             PutU16(info_, k.open);
             if (const std::string* ref = FindAttribute(e, "refimage")) {
                 if (uint32_t id = ImageRef(*ref)) {
-                    PutU16(info_, 0xF503);
+                    PutU16(info_, TagLink);
                     PutU32(info_, id);
                 }
             }
-            if (k.kind != 1) PutU16(info_, 0xF56A);
+            if (k.kind != 1) PutU16(info_, TagActionsStart);
             return 0;
         }
         if (n == "JumpTo") {
             uint32_t obj = TargetRef(FindAttribute(e, "refobj"));
             uint32_t page = PageRef(FindAttribute(e, "refpage"));
             if (!obj || !page) return -1;
-            PutU16(info_, 0xF56C);
+            PutU16(info_, TagJumpTo);
             PutU32(info_, page);
             PutU32(info_, obj);
             return 0;
@@ -287,11 +291,11 @@ class Button : public LinkingObject {
         if (n == "Run") return Run(e);
         if (n == "SendMessage") return SendMessage(e);
         if (n == "SoundStop") {
-            PutU16(info_, 0xF5D6);
+            PutU16(info_, TagSoundStop);
             return 0;
         }
         if (n == "CloseWindow") {
-            PutU16(info_, 0xF56E);
+            PutU16(info_, TagCloseWindow);
             return 0;
         }
         return 0;
@@ -299,10 +303,12 @@ class Button : public LinkingObject {
 
     int EndCommand(std::string_view n) override {
         if (n == "BaseButton")
-            PutU16(info_, 0xF563);
+            PutU16(info_, TagBaseButtonEnd);
         else if (n == "FocusinButton" || n == "PushButton" || n == "UpButton") {
-            PutU16(info_, 0xF56B);
-            PutU16(info_, n == "FocusinButton" ? 0xF565 : n == "PushButton" ? 0xF567 : 0xF569);
+            PutU16(info_, TagActionsEnd);
+            PutU16(info_, n == "FocusinButton" ? TagFocusinButtonEnd
+                          : n == "PushButton"  ? TagPushButtonEnd
+                                               : TagUpButtonEnd);
         } else if (n == "SendMessage") {
             WriteTagString(info_, context_->pending);
             WriteTagString(info_, messageLabel_);
@@ -331,7 +337,8 @@ class Button : public LinkingObject {
             if (!o) {
                 LogError(Line(), "Can not find object.");
             } else {
-                bool ok = o->type == 20 || o->type == 22 || (kind_ != 0x40 && o->type == 21);
+                bool ok = o->type == ObjWindow || o->type == ObjSound ||
+                          (kind_ != 0x40 && o->type == ObjPopUpWindow);
                 if (ok)
                     id = o->id;
                 else
@@ -339,7 +346,7 @@ class Button : public LinkingObject {
             }
         }
         if (!id) return -1;
-        PutU16(info_, 0xF5F9);
+        PutU16(info_, TagRun);
         PutU16(info_, option);
         PutU32(info_, id);
         return 0;
@@ -372,7 +379,7 @@ class Button : public LinkingObject {
                 return -1;
             }
         }
-        PutU16(info_, 0xF56D);
+        PutU16(info_, TagSendMessage);
         PutU16(info_, type);
         context_->pending.clear();
         return 0;
@@ -410,16 +417,16 @@ class Sound : public Object {
                 (isStream ? stream : import) = id;
             }
         }
-        PutU16(info_, 0xF558);
+        PutU16(info_, TagSoundPlayMode);
         PutU16(info_, playMode);
-        PutU16(info_, 0xF557);
+        PutU16(info_, TagSoundTimes);
         PutU16(info_, times);
         uint32_t id = stream ? stream : import;
         if (!id) {
             LogError(Line(), "Invalid attribute <Image refstream>");
             return -1;
         }
-        PutU16(info_, 0xF54C);
+        PutU16(info_, TagImageStreamRef);
         PutU32(info_, id);
         return 0;
     }
@@ -466,9 +473,9 @@ class SoundStream : public StreamObject {
             kind_ += 0x100;
             streamFlags_ |= 0x100;
         }
-        PutU16(info_, 0xF554);
+        PutU16(info_, TagStreamFlags);
         PutU16(info_, kind_);
-        PutU16(stream_, 0xF506);
+        PutU16(stream_, TagStreamEnd);
         return 0;
     }
 
@@ -548,7 +555,7 @@ class Import : public StreamObject {
                 LogError(Line(), "Invalid value importtype.");
                 return -1;
             }
-            PutU16(info_, 0xF50E);
+            PutU16(info_, TagImportType);
             PutU16(info_, type);
             return 0;
         }
@@ -571,7 +578,7 @@ class Import : public StreamObject {
                 LogError(Line(), "Invalid value accesstype. Command cancel.");
                 link_ = 0;
             } else {
-                PutU16(stream_, obj ? 0xF556 : 0xF50D);
+                PutU16(stream_, obj ? TagObjLinkAccess : TagFileLinkAccess);
                 PutU16(stream_, access);
                 // A link without refobj carries nothing to point at.
                 const std::string* ref = obj ? FindAttribute(e, "refobj") : nullptr;
@@ -590,9 +597,9 @@ class Import : public StreamObject {
         } else if (n == "FileLink" && link_) {
             WriteTagString(stream_, context_->pending);
         } else if (n == "Import") {
-            PutU16(info_, 0xF554);
+            PutU16(info_, TagStreamFlags);
             PutU16(info_, 0);
-            PutU16(stream_, 0xF506);
+            PutU16(stream_, TagStreamEnd);
         }
         return 0;
     }
@@ -605,7 +612,7 @@ class TOCObject : public LinkingObject {
   public:
     int StartCommand(const Element& e) override {
         if (e.name == "TOC") {
-            PutU16(info_, 0xF554);
+            PutU16(info_, TagStreamFlags);
             PutU16(info_, 0x51);
             count_ = static_cast<uint32_t>(entry_->value < 0 ? 0 : entry_->value);
             PutU32(stream_, count_);
@@ -644,7 +651,7 @@ class TOCObject : public LinkingObject {
             WriteTagString(stream_, context_->pending);
             labelOpen_ = false;
         } else if (n == "TOC") {
-            PutU16(stream_, 0xF506);
+            PutU16(stream_, TagStreamEnd);
         }
         return 0;
     }
@@ -660,21 +667,21 @@ class TOCObject : public LinkingObject {
 
 std::unique_ptr<Object> MakeMediaObject(uint16_t type) {
     switch (type) {
-        case 12:
+        case ObjImage:
             return std::make_unique<ImageObject>();
-        case 17:
+        case ObjImageStream:
             return std::make_unique<ImageStream>();
-        case 25:
+        case ObjFont:
             return std::make_unique<Font>();
-        case 19:
+        case ObjButton:
             return std::make_unique<Button>();
-        case 22:
+        case ObjSound:
             return std::make_unique<Sound>();
-        case 23:
+        case ObjSoundStream:
             return std::make_unique<SoundStream>();
-        case 18:
+        case ObjImport:
             return std::make_unique<Import>();
-        case 30:
+        case ObjContents:
             return std::make_unique<TOCObject>();
         default:
             return std::make_unique<StreamObject>();  // object information

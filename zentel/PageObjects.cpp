@@ -1,9 +1,12 @@
 // Pages, page trees and the commands of every container's stream.
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "zentel/Containers.h"
 #include "zentel/Log.h"
 #include "zentel/Text.h"
 
 namespace zentel {
+
+using namespace lrfcommon;
 
 int ContainerObject::BlockLink(const Element& e, std::string& out, bool* written) {
     if (written) *written = false;
@@ -13,7 +16,7 @@ int ContainerObject::BlockLink(const Element& e, std::string& out, bool* written
         LogError(Line(), "Can not find <" + std::string(e.name) + " objid>");
         return -1;
     }
-    PutU16(out, 0xF503);
+    PutU16(out, TagLink);
     PutU32(out, FindStyleId(*objid + "_ZTBLOCK"));
     if (written) *written = true;
     return 0;
@@ -27,7 +30,7 @@ int ContainerObject::ContainerLink(const Element& e, std::string& out, bool* wri
         LogError(Line(), "Can not find <" + std::string(e.name) + " objid>");
         return -1;
     }
-    PutU16(out, 0xF503);
+    PutU16(out, TagLink);
     PutU32(out, FindStyleId(*objid));
     if (written) *written = true;
     return 0;
@@ -36,10 +39,10 @@ int ContainerObject::ContainerLink(const Element& e, std::string& out, bool* wri
 int ContainerObject::BlockSpace(const Element& e, std::string& out) {
     for (const auto& a : *e.attributes) {
         if (a.localName == "xspace") {
-            PutU16(out, 0xF547);
+            PutU16(out, TagBlockSpaceX);
             PutU16(out, static_cast<uint16_t>(ParseSigned16(a.value)));
         } else if (a.localName == "yspace") {
-            PutU16(out, 0xF546);
+            PutU16(out, TagBlockSpaceY);
             PutU16(out, static_cast<uint16_t>(ParseSigned16(a.value)));
         }
     }
@@ -54,7 +57,7 @@ int ContainerObject::Wait(const Element& e, std::string& out, const char* missin
         LogError(Line(), missing);
         return -1;
     }
-    PutU16(out, 0xF5D4);
+    PutU16(out, TagWait);
     PutU16(out, static_cast<uint16_t>(ParseSigned16(*time)));
     return 0;
 }
@@ -86,7 +89,7 @@ int ContainerObject::PageDiv(const Element& e, std::string& out) {
         LogWarning(Line(), "PageDiv command is not completed. Command cancel.");
         return 0;
     }
-    PutU16(out, 0xF54E);
+    PutU16(out, TagPageDiv);
     PutU16(out, pain);
     PutU16(out, spaceSize);
     PutU16(out, lineType);
@@ -118,7 +121,7 @@ int ContainerObject::RuledLine(const Element& e, std::string& out) {
         LogWarning(Line(), "RuledLine command is not completed. Command cancel.");
         return 0;
     }
-    PutU16(out, 0xF573);
+    PutU16(out, TagRuledLine);
     PutU16(out, length);
     PutU16(out, lineType);
     PutU16(out, lineWidth);
@@ -155,17 +158,17 @@ int ContainerObject::Locate(const Element& e, std::string& out) {
         }
     }
     if (posGiven && pos >= 1 && pos <= 4) {
-        PutU16(out, 0xF548);
+        PutU16(out, TagLocate);
         PutU16(out, pos);
     } else if (posGiven && pos == 5) {
-        PutU16(out, 0xF54D);
+        PutU16(out, TagLocateFifth);
     }
     if (yspace != 0) {
-        PutU16(out, 0xF546);
+        PutU16(out, TagBlockSpaceY);
         PutU16(out, yspace);
     }
     if (xspace != 0) {
-        PutU16(out, 0xF547);
+        PutU16(out, TagBlockSpaceX);
         PutU16(out, xspace);
     }
     return 0;
@@ -186,7 +189,7 @@ class PageTree : public ContainerObject {
         if (e.name == "Main" || e.name == "Pages") {
             std::string key = e.name == "Main" ? std::string("MAINPAGETREE") : entry_->name;
             if (uint32_t id = FindAnchorId("__ZTANCTREE_", key)) {
-                PutU16(info_, 0xF502);
+                PutU16(info_, TagObjectAnchor);
                 PutU32(info_, id);
             }
             if (entry_->value < 0 || entry_->value > 0xFFFF) {
@@ -194,7 +197,7 @@ class PageTree : public ContainerObject {
                                      std::to_string(entry_->value) + ", at most 65535)");
                 return -1;
             }
-            PutU16(info_, 0xF55C);
+            PutU16(info_, TagPageList);
             PutU16(info_, static_cast<uint16_t>(entry_->value));
             return 0;
         }
@@ -220,7 +223,7 @@ class PageObject : public ContainerObject {
         if (n == "Page") return StartPage(e);
         if (n == "ShowOrder") {
             outsideShowOrder_ = false;
-            PutU16(info_, 0xF571);
+            PutU16(info_, TagShowOrderStart);
             return 0;
         }
         if (n == "Show") return Show(e);
@@ -251,12 +254,12 @@ class PageObject : public ContainerObject {
 
     int EndCommand(std::string_view n) override {
         if (n == "Page") {
-            PutU16(info_, 0xF554);
+            PutU16(info_, TagStreamFlags);
             PutU16(info_, streamFlags_);
-            PutU16(stream_, 0xF506);
+            PutU16(stream_, TagStreamEnd);
         } else if (n == "ShowOrder") {
             outsideShowOrder_ = true;
-            PutU16(info_, 0xF572);
+            PutU16(info_, TagShowOrderEnd);
         } else if (n == "MiniPage" || n == "Canvas") {
             nestedFlag_ = false;
         } else if (n == "ButtonBlock") {
@@ -275,7 +278,7 @@ class PageObject : public ContainerObject {
         pageName_ = *objid;
         if (context_->tree->WriteObjectList(pageName_, info_) != 0) return -1;
         if (uint32_t id = FindAnchorId("__ZTANCPAGE_", pageName_)) {
-            PutU16(info_, 0xF502);
+            PutU16(info_, TagObjectAnchor);
             PutU32(info_, id);
         }
         const std::string* style = FindAttribute(e, "pagestyle");
@@ -288,11 +291,11 @@ class PageObject : public ContainerObject {
             LogError(Line(), "Can not find PageStyle object.");
             return -1;
         }
-        if (s->type != 5) {
+        if (s->type != ObjPageStyle) {
             LogError(Line(), "pagestyleがPageStyleを指定していません。");
             return -1;
         }
-        PutU16(info_, 0xF503);
+        PutU16(info_, TagLink);
         PutU32(info_, s->id);
 
         std::string bgMode;
@@ -305,10 +308,10 @@ class PageObject : public ContainerObject {
                 const char* name;
                 uint16_t tag;
                 uint16_t type;
-            } refs[] = {{"evenfooterid", 0xF50A, 4},
-                        {"evenheaderid", 0xF508, 3},
-                        {"oddfooterid", 0xF509, 4},
-                        {"oddheaderid", 0xF507, 3}};
+            } refs[] = {{"evenfooterid", TagEvenFooter, 4},
+                        {"evenheaderid", TagEvenHeader, 3},
+                        {"oddfooterid", TagOddFooter, 4},
+                        {"oddheaderid", TagOddHeader, 3}};
             bool done = false;
             for (const auto& r : refs) {
                 if (n != r.name) continue;
@@ -327,10 +330,15 @@ class PageObject : public ContainerObject {
             static const struct {
                 const char* name;
                 uint16_t tag;
-            } numbers[] = {
-                {"evensidemargin", 0xF52C}, {"oddsidemargin", 0xF524}, {"topmargin", 0xF521},
-                {"headheight", 0xF522},     {"headsep", 0xF523},       {"footspace", 0xF527},
-                {"footheight", 0xF528},     {"textheight", 0xF525},    {"textwidth", 0xF526}};
+            } numbers[] = {{"evensidemargin", TagEvenSideMargin},
+                           {"oddsidemargin", TagOddSideMargin},
+                           {"topmargin", TagTopMargin},
+                           {"headheight", TagHeadHeight},
+                           {"headsep", TagHeadSep},
+                           {"footspace", TagFootSpace},
+                           {"footheight", TagFootHeight},
+                           {"textheight", TagTextHeight},
+                           {"textwidth", TagTextWidth}};
             for (const auto& t : numbers) {
                 if (n != t.name) continue;
                 done = true;
@@ -340,28 +348,28 @@ class PageObject : public ContainerObject {
             if (done) continue;
             if (n == "layout") {
                 if (v == "TbRl" || v == "LrTb") {
-                    PutU16(info_, 0xF535);
+                    PutU16(info_, TagLayout);
                     PutU16(info_, v == "TbRl" ? 0x41 : 0x34);
                 } else {
                     LogWarning(Line(), "Invalid Layout Type");
                 }
             } else if (n == "pageposition") {
                 if (v == "upper" || v == "lower" || v == "any") {
-                    PutU16(info_, 0xF52B);
+                    PutU16(info_, TagPagePosition);
                     PutU16(info_, v == "upper" ? 1 : v == "lower" ? 2 : 0);
                 } else {
                     LogWarning(Line(), "Invalid attributes [pageposition]");
                 }
             } else if (n == "setemptyview") {
                 if (v == "empty" || v == "show") {
-                    PutU16(info_, 0xF52A);
+                    PutU16(info_, TagSetEmptyView);
                     PutU16(info_, v == "show" ? 1 : 0);
                 } else {
                     LogWarning(Line(), "Invalid attributes [setemptyview]");
                 }
             } else if (n == "setwaitprop") {
                 if (v == "replay" || v == "noreplay") {
-                    PutU16(info_, 0xF5DA);
+                    PutU16(info_, TagSetWaitProp);
                     PutU16(info_, v == "replay" ? 1 : 2);
                 } else {
                     LogWarning(Line(), "Invalid value setwaitprop. Command cancel.");
@@ -371,7 +379,7 @@ class PageObject : public ContainerObject {
                 haveMode = true;
             } else if (n == "refbgimage") {
                 RegistryEntry* img = FindObjectByName(v);
-                if (img && img->type == 12)
+                if (img && img->type == ObjImage)
                     imageId = img->id;
                 else
                     LogWarning(Line(), "Invalid Object Type");
@@ -384,12 +392,12 @@ class PageObject : public ContainerObject {
             if (mode == 0) {
                 LogWarning(Line(), "Invalid attributes [bgimagemode]");
             } else {
-                PutU16(info_, 0xF529);
+                PutU16(info_, TagBgImage);
                 PutU16(info_, mode);
                 PutU32(info_, imageId);
             }
         }
-        PutU16(info_, 0xF57C);
+        PutU16(info_, TagParentPageTree);
         PutU32(info_, context_->currentPageTreeId);
         return 0;
     }
@@ -402,7 +410,8 @@ class PageObject : public ContainerObject {
             LogError(Line(), "Can not find object. [" + *ref + "]");
             return -1;
         }
-        if (obj->type == 10 || obj->type == 19 || obj->type == 29 || obj->type == 12) {
+        if (obj->type == ObjText || obj->type == ObjButton || obj->type == ObjSimpleText ||
+            obj->type == ObjImage) {
             RegistryEntry* block = FindObjectByName(*ref + "_ZTBLOCK");
             if (!block) {
                 LogWarning(Line(), "Invalid object type. [" + *ref + "] Command Cancel.");
@@ -410,11 +419,11 @@ class PageObject : public ContainerObject {
             }
             obj = block;
         }
-        if (obj->type != 6 && obj->type != 13 && obj->type != 8) {
+        if (obj->type != ObjBlock && obj->type != ObjCanvas && obj->type != ObjMiniPage) {
             LogWarning(Line(), "Invalid object type. [" + obj->name + "] Command Cancel.");
             return 0;
         }
-        PutU16(info_, 0xF52D);
+        PutU16(info_, TagShowObject);
         PutU32(info_, obj->id);
         return 0;
     }
@@ -426,7 +435,7 @@ class PageObject : public ContainerObject {
 }  // namespace
 
 std::unique_ptr<Object> MakePageObject(uint16_t type) {
-    if (type == 1) return std::make_unique<PageTree>();
+    if (type == ObjPageTree) return std::make_unique<PageTree>();
     return std::make_unique<PageObject>();
 }
 

@@ -2,10 +2,13 @@
 
 #include <unordered_set>
 
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "zentel/Log.h"
 #include "zentel/Text.h"
 
 namespace zentel {
+
+using namespace lrfcommon;
 
 ReferenceNode* ReferenceTree::AddNode(std::string_view name, uint32_t id) {
     nodes_.push_back(ReferenceNode{std::string(name), id, {}});
@@ -70,7 +73,7 @@ int ReferenceTree::WriteObjectList(std::string_view name, std::string& out) {
                                     "): " + std::string(name));
         return -1;
     }
-    PutU16(out, 0xF50B);
+    PutU16(out, TagObjectList);
     PutU16(out, static_cast<uint16_t>(ids.size()));
     for (uint32_t id : ids) PutU32(out, id);
     return 0;

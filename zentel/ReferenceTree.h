@@ -1,6 +1,6 @@
 #pragma once
 // Which objects each object of the book refers to. A page lists every object
-// reachable from its node (0xF50B).
+// reachable from its node (TagObjectList).
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -30,7 +30,7 @@ class ReferenceTree {
     // The ids reachable from the first node of that name, depth first in
     // link order, each once, the node's own id left out.
     std::vector<uint32_t> CollectObjectList(std::string_view name);
-    // Appends 0xF50B, the u16 count and the ids; -1 (nothing written) when
+    // Appends TagObjectList, the u16 count and the ids; -1 (nothing written) when
     // the list does not fit the 16-bit count.
     int WriteObjectList(std::string_view name, std::string& out);
 

@@ -2,11 +2,14 @@
 
 #include <ctime>
 
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "zentel/BookFiles.h"
 #include "zentel/Log.h"
 #include "zentel/Text.h"
 
 namespace zentel {
+
+using namespace lrfcommon;
 
 RegistrationHandler::RegistrationHandler(ObjectRegistry& registry, StyleLabelList& styleLabels,
                                          ReferenceTree& tree, TextStyleRegistry& textStyles,
@@ -243,15 +246,15 @@ int RegistrationHandler::RegisterTwoObjects(std::string_view element,
     std::string blockName = *objid + "_ZTBLOCK";
     ReferenceNode* content;
     ReferenceNode* block;
-    if (contentType == 19) {
+    if (contentType == ObjButton) {
         content = tree_.AddNode(*objid, 0);
-        registry_.Append(RegistryEntry{6, 0, 0, 0, blockName, 0});
+        registry_.Append(RegistryEntry{ObjBlock, 0, 0, 0, blockName, 0});
         block = tree_.AddNode(blockName, 0);
-        registry_.Append(RegistryEntry{19, 0, 0, 0, *objid, 0});
+        registry_.Append(RegistryEntry{ObjButton, 0, 0, 0, *objid, 0});
     } else {
         registry_.Append(RegistryEntry{contentType, 0, 0, 0, *objid, 0});
         content = tree_.AddNode(*objid, 0);
-        registry_.Append(RegistryEntry{6, 0, 0, 0, blockName, 0});
+        registry_.Append(RegistryEntry{ObjBlock, 0, 0, 0, blockName, 0});
         block = tree_.AddNode(blockName, 0);
     }
     ReferenceTree::AddChildLink(block, content);
@@ -285,7 +288,7 @@ int RegistrationHandler::RegisterStyle(std::string_view element, const xml::SaxA
 }
 
 int RegistrationHandler::PageTree(std::string name) {
-    registry_.Append(RegistryEntry{1, 0, 0, 0, std::move(name), 0});
+    registry_.Append(RegistryEntry{ObjPageTree, 0, 0, 0, std::move(name), 0});
     pageTreeIndex_ = static_cast<long>(registry_.Count() - 1);
     return 0;
 }
@@ -355,38 +358,38 @@ int RegistrationHandler::HandleStart(std::string_view n, const xml::SaxAttribute
     if (n == "BookSetting") return BookSettingStart(a);
 
     // Objects.
-    if (n == "BlockList") return RegisterObject(n, a, 9);
-    if (n == "BlockStyle") return RegisterStyle(n, a, 7, 3, 0);
-    if (n == "BookStyle") return RegisterStyle(n, a, 28, 1, 1);
+    if (n == "BlockList") return RegisterObject(n, a, ObjBlockList);
+    if (n == "BlockStyle") return RegisterStyle(n, a, ObjBlockStyle, 3, 0);
+    if (n == "BookStyle") return RegisterStyle(n, a, ObjBookAttributes, 1, 1);
     if (n == "ButtonBlock") {
         buttonStates_ = 0;
-        return RegisterTwoObjects(n, a, 19);
+        return RegisterTwoObjects(n, a, ObjButton);
     }
-    if (n == "Canvas") return RegisterObject(n, a, 13);
-    if (n == "eSound") return RegisterObject(n, a, 14);
-    if (n == "Font") return RegisterObject(n, a, 25);
-    if (n == "Footer") return RegisterObject(n, a, 4);
-    if (n == "Header") return RegisterObject(n, a, 3);
-    if (n == "ImageBlock") return RegisterTwoObjects(n, a, 12);
-    if (n == "ImageStream") return RegisterObject(n, a, 17);
-    if (n == "MiniPage") return RegisterObject(n, a, 8);
+    if (n == "Canvas") return RegisterObject(n, a, ObjCanvas);
+    if (n == "eSound") return RegisterObject(n, a, ObjParagraphStyle);
+    if (n == "Font") return RegisterObject(n, a, ObjFont);
+    if (n == "Footer") return RegisterObject(n, a, ObjFooter);
+    if (n == "Header") return RegisterObject(n, a, ObjHeader);
+    if (n == "ImageBlock") return RegisterTwoObjects(n, a, ObjImage);
+    if (n == "ImageStream") return RegisterObject(n, a, ObjImageStream);
+    if (n == "MiniPage") return RegisterObject(n, a, ObjMiniPage);
     if (n == "Page") {
         if (pageTreeIndex_ < 0) {
             LogError(0, "Can not create PageTree");
             return -1;
         }
         registry_.At(pageTreeIndex_).value += 1;
-        return RegisterObject(n, a, 2);
+        return RegisterObject(n, a, ObjPage);
     }
-    if (n == "PageStyle") return RegisterStyle(n, a, 5, 2, 0);
-    if (n == "PopUpWin") return RegisterObject(n, a, 21);
-    if (n == "SimpleTextBlock") return RegisterTwoObjects(n, a, 29);
-    if (n == "Sound") return RegisterObject(n, a, 22);
-    if (n == "SoundStream") return RegisterObject(n, a, 23);
+    if (n == "PageStyle") return RegisterStyle(n, a, ObjPageStyle, 2, 0);
+    if (n == "PopUpWin") return RegisterObject(n, a, ObjPopUpWindow);
+    if (n == "SimpleTextBlock") return RegisterTwoObjects(n, a, ObjSimpleText);
+    if (n == "Sound") return RegisterObject(n, a, ObjSound);
+    if (n == "SoundStream") return RegisterObject(n, a, ObjSoundStream);
     if (n == "SpanStyle") return RegisterStyle(n, a, 0, 5, 3);
-    if (n == "TextBlock") return RegisterTwoObjects(n, a, 10);
-    if (n == "TextStyle") return RegisterStyle(n, a, 11, 4, 2);
-    if (n == "Window") return RegisterObject(n, a, 20);
+    if (n == "TextBlock") return RegisterTwoObjects(n, a, ObjText);
+    if (n == "TextStyle") return RegisterStyle(n, a, ObjTextStyle, 4, 2);
+    if (n == "Window") return RegisterObject(n, a, ObjWindow);
     if (n == "Main") return PageTree("ZTMAINPAGETREE");
     if (n == "Solo") {
         soloNumber_ = 0;
@@ -399,7 +402,7 @@ int RegistrationHandler::HandleStart(std::string_view n, const xml::SaxAttribute
         return PageTree(name);
     }
     if (n == "TOC") {
-        registry_.Append(RegistryEntry{30, 0, 0, 0, "__ZTTOCID", 0});
+        registry_.Append(RegistryEntry{ObjContents, 0, 0, 0, "__ZTTOCID", 0});
         tocIndex_ = static_cast<long>(registry_.Count() - 1);
         return 0;
     }
@@ -411,17 +414,17 @@ int RegistrationHandler::HandleStart(std::string_view n, const xml::SaxAttribute
     if (n == "RegistFont") {
         std::string name =
             "__RFONT" + AttrOr(a, "fontfilename") + AttrOr(a, "fontname") + AttrOr(a, "file");
-        registry_.Append(RegistryEntry{25, 0, 0, 0, name, 0});
+        registry_.Append(RegistryEntry{ObjFont, 0, 0, 0, name, 0});
         tree_.AddNode(name, 0);
         return 0;
     }
     if (n == "Button") {
         buttonStates_ = 0;
-        return RegisterObject(n, a, 19);
+        return RegisterObject(n, a, ObjButton);
     }
-    if (n == "Image") return RegisterObject(n, a, 12);
-    if (n == "Text") return RegisterObject(n, a, 10);
-    if (n == "SimpleText") return RegisterObject(n, a, 29);
+    if (n == "Image") return RegisterObject(n, a, ObjImage);
+    if (n == "Text") return RegisterObject(n, a, ObjText);
+    if (n == "SimpleText") return RegisterObject(n, a, ObjSimpleText);
     if (n == "BaseButton") {
         buttonStates_ |= 0x01;
         return 0;
@@ -438,7 +441,7 @@ int RegistrationHandler::HandleStart(std::string_view n, const xml::SaxAttribute
         buttonStates_ |= 0x40;
         return 0;
     }
-    if (n == "Import") return RegisterObject(n, a, 18);
+    if (n == "Import") return RegisterObject(n, a, ObjImport);
     return 0;
 }
 
@@ -488,7 +491,7 @@ int RegistrationHandler::HandleEnd(std::string_view n) {
     } else if (n == "BookInfo" || n == "DocInfo" || n == "Info") {
         WriteDocLine("</" + std::string(n) + ">");
     } else if (n == "Button" || n == "ButtonBlock") {
-        if (registry_.Empty() || registry_.Last().type != 19) {
+        if (registry_.Empty() || registry_.Last().type != ObjButton) {
             LogError(line_, "ボタンの記述方法が異常です。");
             return 1;
         }

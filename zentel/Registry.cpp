@@ -1,8 +1,11 @@
 #include "zentel/Registry.h"
 
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "zentel/ReferenceTree.h"
 
 namespace zentel {
+
+using namespace lrfcommon;
 
 void ObjectRegistry::Append(RegistryEntry entry) {
     byName_.emplace(entry.name, entries_.size());
@@ -64,8 +67,13 @@ uint32_t ObjectRegistry::NumberObjectsOfType(uint32_t firstId, uint16_t type) {
 }
 
 uint32_t ObjectRegistry::NumberObjects(ReferenceTree* tree) {
-    static const uint16_t order[] = {2, 30, 1,  28, 6,  8,  10, 12, 13, 19, 29, 9,  3,
-                                     4, 17, 20, 21, 22, 23, 25, 26, 5,  7,  11, 14, 18};
+    static const uint16_t order[] = {
+        ObjPage,       ObjContents,    ObjPageTree,   ObjBookAttributes, ObjBlock,
+        ObjMiniPage,   ObjText,        ObjImage,      ObjCanvas,         ObjButton,
+        ObjSimpleText, ObjBlockList,   ObjHeader,     ObjFooter,         ObjImageStream,
+        ObjWindow,     ObjPopUpWindow, ObjSound,      ObjSoundStream,    ObjFont,
+        ObjAnchor,     ObjPageStyle,   ObjBlockStyle, ObjTextStyle,      ObjParagraphStyle,
+        ObjImport};
     // One stable partition by the rank of each type: the same result as
     // moving each type group to the end in turn.
     int rank[256];

@@ -1,9 +1,12 @@
 // Style objects: book, page, block and text styles and paragraph sounds.
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "zentel/ElementObject.h"
 #include "zentel/Log.h"
 #include "zentel/Text.h"
 
 namespace zentel {
+
+using namespace lrfcommon;
 namespace {
 
 struct KV {
@@ -83,7 +86,7 @@ class BlockAtr : public Object {
                 LogError(Line(), "Can not find Image object.");
                 return -1;
             }
-            if (img->type != 12) {
+            if (img->type != ObjImage) {
                 LogError(Line(), "Invalid Object Type");
                 return -1;
             }
@@ -101,20 +104,20 @@ class BlockAtr : public Object {
             PutU16(info_, tag);
             PutU16(info_, v);
         };
-        if (width) tag16(0xF531, width);
-        if (height) tag16(0xF532, height);
-        tag16(0xF533, rule);
-        PutU16(info_, 0xF534);
+        if (width) tag16(TagBlockWidth, width);
+        if (height) tag16(TagBlockHeight, height);
+        tag16(TagBlockRule, rule);
+        PutU16(info_, TagBlockBgColor);
         PutU32(info_, bgColor);
-        tag16(0xF535, layout);
-        tag16(0xF536, frameWidth);
-        PutU16(info_, 0xF537);
+        tag16(TagLayout, layout);
+        tag16(TagFrameWidth, frameWidth);
+        PutU16(info_, TagFrameColor);
         PutU32(info_, frameColor);
-        tag16(0xF52E, frameMode);
-        tag16(0xF538, topSkip);
-        tag16(0xF539, sideMargin);
-        tag16(0xF53A, footSkip);
-        PutU16(info_, 0xF529);
+        tag16(TagFrameMode, frameMode);
+        tag16(TagTopSkip, topSkip);
+        tag16(TagSideMargin, sideMargin);
+        tag16(TagFootSkip, footSkip);
+        PutU16(info_, TagBgImage);
         PutU16(info_, bgMode);
         PutU32(info_, imageId);
         return 0;
@@ -170,7 +173,7 @@ class PageAtr : public Object {
                 imageId = 0;
                 if (ParseUnsigned(v) != 0) {
                     RegistryEntry* img = FindObjectByName(v);
-                    if (!img || img->type != 12) {
+                    if (!img || img->type != ObjImage) {
                         LogError(Line(), "Invalid Object Type.");
                         result = -1;
                     } else {
@@ -189,20 +192,20 @@ class PageAtr : public Object {
             PutU16(info_, tag);
             PutU16(info_, v);
         };
-        tag16(0xF521, top);
-        tag16(0xF522, headHeight);
-        tag16(0xF523, headSep);
-        tag16(0xF524, oddSide);
-        tag16(0xF52C, evenSide);
-        tag16(0xF525, textHeight);
-        tag16(0xF526, textWidth);
-        tag16(0xF527, footSpace);
-        tag16(0xF528, footHeight);
-        tag16(0xF535, layout);
-        tag16(0xF52B, position);
-        tag16(0xF52A, emptyView);
-        tag16(0xF5DA, waitProp);
-        PutU16(info_, 0xF529);
+        tag16(TagTopMargin, top);
+        tag16(TagHeadHeight, headHeight);
+        tag16(TagHeadSep, headSep);
+        tag16(TagOddSideMargin, oddSide);
+        tag16(TagEvenSideMargin, evenSide);
+        tag16(TagTextHeight, textHeight);
+        tag16(TagTextWidth, textWidth);
+        tag16(TagFootSpace, footSpace);
+        tag16(TagFootHeight, footHeight);
+        tag16(TagLayout, layout);
+        tag16(TagPagePosition, position);
+        tag16(TagSetEmptyView, emptyView);
+        tag16(TagSetWaitProp, waitProp);
+        PutU16(info_, TagBgImage);
         bool both = bgMode != 0 && imageId != 0;
         PutU16(info_, both ? bgMode : 0);
         PutU32(info_, both ? imageId : 0);
@@ -292,7 +295,7 @@ class TextAtr : public Object {
                     RegistryEntry* f = FindObjectByName(v);
                     if (!f)
                         LogWarning(Line(), "Can not find Object");
-                    else if (f->type != 25)
+                    else if (f->type != ObjFont)
                         LogWarning(Line(), "Invalid Object Type. Command cancel");
                     else
                         empFont = f->id;
@@ -310,33 +313,30 @@ class TextAtr : public Object {
             PutU16(info_, tag);
             PutU32(info_, v);
         };
-        tag16(0xF511, fontSize);
-        tag16(0xF512, fontWidth);
-        tag16(0xF513, escapement);
-        tag16(0xF514, orientation);
-        tag16(0xF515, fontWeight);
-        PutU16(info_, 0xF516);
+        tag16(TagFontSize, fontSize);
+        tag16(TagFontWidth, fontWidth);
+        tag16(TagFontEscapement, escapement);
+        tag16(TagFontOrientation, orientation);
+        tag16(TagFontWeight, fontWeight);
+        PutU16(info_, TagFontFaceName);
         WriteTagString(info_, faceName);
-        tag32(0xF517, textColor);
-        tag32(0xF518, textBgColor);
-        tag16(0xF519, wordSpace);
-        tag16(0xF51A, letterSpace);
-        tag16(0xF5DD, charSpace);
-        tag16(0xF51B, baselineSkip);
-        tag16(0xF51C, lineSpace);
-        tag16(0xF51D, parIndent);
-        tag16(0xF51E, parSkip);
-        tag16(0xF5F1, lineWidth);
-        tag32(0xF5F2, lineColor);
-        tag16(0xF53C, align);
-        tag16(0xF53D, column);
-        tag16(0xF53E, columnSep);
-        if (rubyAlign != 0) tag16(0xF575, rubyAlign | rubyAdjust);
+        tag32(TagTextColor, textColor);
+        tag32(TagTextBgColor, textBgColor);
+        tag16(TagWordSpace, wordSpace);
+        tag16(TagLetterSpace, letterSpace);
+        tag16(TagCharSpace, charSpace);
+        tag16(TagBaselineSkip, baselineSkip);
+        tag16(TagLineSpace, lineSpace);
+        tag16(TagParIndent, parIndent);
+        tag16(TagParSkip, parSkip);
+        tag16(TagLineWidth, lineWidth);
+        tag32(TagLineColor, lineColor);
+        tag16(TagAlign, align);
+        tag16(TagColumn, column);
+        tag16(TagColumnSep, columnSep);
+        if (rubyAlign != 0) tag16(TagRubyAlign, rubyAlign | rubyAdjust);
         if (empDotsCode != 0) {
-            tag32(0xF578, empFont);
-            PutU16(info_, 0xF516);
-            WriteTagString(info_, empFontName);
-            PutU16(info_, empDotsCode);
+            PutEmpDots(info_, empFont, std::string_view(Utf16LeBytes(empFontName)), empDotsCode);
         }
         return 0;
     }
@@ -351,11 +351,11 @@ class BookAtr : public Object {
                 LogError(Line(), "Can not find Main.");
                 return -1;
             }
-            if (tree->type != 1) {
+            if (tree->type != ObjPageTree) {
                 LogError(Line(), "Invalid Object Type.");
                 return -1;
             }
-            PutU16(info_, 0xF57B);
+            PutU16(info_, TagRootPageTree);
             PutU32(info_, tree->id);
             return 0;
         }
@@ -373,12 +373,12 @@ class BookAtr : public Object {
                 return -1;
             }
             RegistryEntry* font = FindObjectByName("__RFONT" + *f1 + *f2 + *f3);
-            if (!font || font->type != 25) {
+            if (!font || font->type != ObjFont) {
                 LogError(Line(), font ? "Invalid Object Type." : "Can not find RegistFont.");
                 LogError(Line(), "登録するフォント情報が異常です。");
                 return -1;
             }
-            PutU16(info_, 0xF5D8);
+            PutU16(info_, TagFontRef);
             PutU32(info_, font->id);
         }
         return 0;
@@ -417,7 +417,7 @@ class BookAtr : public Object {
                         RegistryEntry* f = FindObjectByName(v);
                         if (!f)
                             LogError(Line(), "Can not find Font object.");
-                        else if (f->type != 25)
+                        else if (f->type != ObjFont)
                             LogError(Line(), "Invalid Object Type.");
                         else
                             fontId = f->id;
@@ -446,17 +446,13 @@ class BookAtr : public Object {
             PutU16(info_, tag);
             PutU16(info_, v);
         };
-        tag16(0xF575, rubyAlign | rubyAdjust);
-        tag16(0xF576, rubyOverhang);
-        tag16(0xF577, empPos);
-        PutU16(info_, 0xF578);
-        PutU32(info_, fontId);
-        PutU16(info_, 0xF516);
-        WriteTagString(info_, faceName);
-        PutU16(info_, empCode);
-        tag16(0xF579, linePos);
-        tag16(0xF57A, lineType);
-        tag16(0xF5DA, waitProp);
+        tag16(TagRubyAlign, rubyAlign | rubyAdjust);
+        tag16(TagRubyOverhang, rubyOverhang);
+        tag16(TagEmpDotsPosition, empPos);
+        PutEmpDots(info_, fontId, std::string_view(Utf16LeBytes(faceName)), empCode);
+        tag16(TagEmpLinePosition, linePos);
+        tag16(TagEmpLineType, lineType);
+        tag16(TagSetWaitProp, waitProp);
         defaultsWritten_ = true;
     }
     bool defaultsWritten_ = false;
@@ -471,7 +467,7 @@ class ParagraphAtr : public Object {
             RegistryEntry* s = FindObjectByName(*ref);
             if (!s)
                 LogWarning(Line(), "Can not find object. Command cancel");
-            else if (s->type != 23)
+            else if (s->type != ObjSoundStream)
                 LogWarning(Line(), "Invalid Object Type. Command cancel");
             else
                 id = s->id;
@@ -480,7 +476,7 @@ class ParagraphAtr : public Object {
             LogError(Line(), "Invalid reference <eSound refstream>");
             return -1;
         }
-        PutU16(info_, 0xF553);
+        PutU16(info_, TagSoundStreamRef);
         PutU32(info_, id);
         return 0;
     }
@@ -490,15 +486,15 @@ class ParagraphAtr : public Object {
 
 std::unique_ptr<Object> MakeStyleObject(uint16_t type) {
     switch (type) {
-        case 5:
+        case ObjPageStyle:
             return std::make_unique<PageAtr>();
-        case 7:
+        case ObjBlockStyle:
             return std::make_unique<BlockAtr>();
-        case 11:
+        case ObjTextStyle:
             return std::make_unique<TextAtr>();
-        case 14:
+        case ObjParagraphStyle:
             return std::make_unique<ParagraphAtr>();
-        case 28:
+        case ObjBookAttributes:
             return std::make_unique<BookAtr>();
     }
     return nullptr;

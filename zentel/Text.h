@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "lrsconv/lrfcommon/LrfBytes.h"
+
 namespace zentel {
 
 // Number of UTF-16 code units of a UTF-8 text.
@@ -29,7 +31,6 @@ uint16_t ParseUnsigned16(std::string_view text);
 // printf-style "%x" and "%02x" helpers for messages.
 std::string Hex(uint32_t value, int width = 0);
 
-// Little-endian writers that append to a byte buffer.
 // The code of a keyword value by its table; false (value untouched) for an
 // unknown text.
 struct KeywordValue {
@@ -46,16 +47,11 @@ inline bool Keyword(std::string_view text, std::initializer_list<KeywordValue> t
     return false;
 }
 
-inline void PutU8(std::string& out, uint8_t v) {
-    out += static_cast<char>(v);
-}
-inline void PutU16(std::string& out, uint16_t v) {
-    out += static_cast<char>(v & 0xFF);
-    out += static_cast<char>(v >> 8);
-}
-inline void PutU32(std::string& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
+// The little-endian writers of every LRF writer.
+using lrfcommon::PutU16;
+using lrfcommon::PutU32;
+using lrfcommon::PutU8;
+
 inline void SetU16(std::string& out, size_t pos, uint16_t v) {
     out[pos] = static_cast<char>(v & 0xFF);
     out[pos + 1] = static_cast<char>(v >> 8);

@@ -1,10 +1,13 @@
 // Text objects (with inline elements and attribute changes inside the text)
 // and simple text objects.
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "zentel/ElementObject.h"
 #include "zentel/Log.h"
 #include "zentel/Text.h"
 
 namespace zentel {
+
+using namespace lrfcommon;
 namespace {
 
 const char* const OldLineWidth = "古いバージョンのコマンドが使われています";
@@ -12,7 +15,7 @@ const char* const OldLineWidth = "古いバージョンのコマンドが使わ�
 // Shared by text and simple text: style link, ruby parsers, fonts, Gaiji.
 class TextBase : public StreamObject {
   protected:
-    // 0xF503 and the text style's id into the info; the style entry's label
+    // TagLink and the text style's id into the info; the style entry's label
     // through `label`. -1 after the error.
     int StyleLink(const Element& e, std::string* label) {
         const std::string* style = FindAttribute(e, "textstyle");
@@ -25,12 +28,12 @@ class TextBase : public StreamObject {
             LogError(Line(), "Can not find TextStyle object.");
             return -1;
         }
-        if (s->type != 11) {
+        if (s->type != ObjTextStyle) {
             LogError(Line(), "Invalid Object Type.");
             return -1;
         }
         if (label) *label = *style;
-        PutU16(info_, 0xF503);
+        PutU16(info_, TagLink);
         PutU32(info_, s->id);
         return 0;
     }
@@ -55,7 +58,7 @@ class TextBase : public StreamObject {
             LogWarning(Line(), "Can not find Object");
             return 0;
         }
-        if (f->type != 25) {
+        if (f->type != ObjFont) {
             LogWarning(Line(), "Invalid Object Type. Command cancel");
             return 0;
         }
@@ -79,7 +82,7 @@ class TextBase : public StreamObject {
                     RegistryEntry* f = FindObjectByName(a.value);
                     if (!f)
                         LogError(Line(), notFound);
-                    else if (f->type != 25)
+                    else if (f->type != ObjFont)
                         LogError(Line(), "Invalid Object Type.");
                     else
                         fontId = f->id;
@@ -90,9 +93,9 @@ class TextBase : public StreamObject {
             LogError(Line(), "Irregular Gaiji Command.");
             return -1;
         }
-        PutU16(stream_, 0xF5A5);
+        PutU16(stream_, TagGaijiStart);
         PutU32(stream_, fontId);
-        PutU16(stream_, 0xF516);
+        PutU16(stream_, TagFontFaceName);
         WriteTagString(stream_, face);
         PutU16(stream_, code);
         return 0;
@@ -105,9 +108,9 @@ class TextBase : public StreamObject {
     void Discard() { context_->pending.clear(); }
 
     void EndText() {
-        PutU16(info_, 0xF554);
+        PutU16(info_, TagStreamFlags);
         PutU16(info_, streamFlags_);
-        PutU16(stream_, 0xF506);
+        PutU16(stream_, TagStreamEnd);
     }
 };
 
@@ -117,28 +120,29 @@ class TextObject : public TextBase {
         const std::string_view n = e.name;
         if (n == "TextBlock" || n == "Text") return StartTextBlock(e);
         if (n == "P") return ParagraphStart(e);
-        if (n == "CR") return SimpleTag(e, 0xF5D2);
-        if (n == "Rubi") return SimpleTag(e, 0xF5A9);
-        if (n == "Oyamoji") return SimpleTag(e, 0xF5AB);
-        if (n == "Rubimoji") return SimpleTag(e, 0xF5AD);
-        if (n == "Yoko") return SimpleTag(e, 0xF5B1);
-        if (n == "Tate") return SimpleTag(e, 0xF5B3);
-        if (n == "Nekase") return SimpleTag(e, 0xF5B5);
-        if (n == "Sup") return SimpleTag(e, 0xF5B7);
-        if (n == "Sub") return SimpleTag(e, 0xF5B9);
-        if (n == "NoBR") return SimpleTag(e, 0xF5BB);
-        if (n == "Italic") return SimpleTag(e, 0xF581);
+        if (n == "CR") return SimpleTag(e, TagLineBreak);
+        if (n == "Rubi") return SimpleTag(e, TagRubiStart);
+        if (n == "Oyamoji") return SimpleTag(e, TagOyamojiStart);
+        if (n == "Rubimoji") return SimpleTag(e, TagRubimojiStart);
+        if (n == "Yoko") return SimpleTag(e, TagYokoStart);
+        if (n == "Tate") return SimpleTag(e, TagTateStart);
+        if (n == "Nekase") return SimpleTag(e, TagNekaseStart);
+        if (n == "Sup") return SimpleTag(e, TagSupStart);
+        if (n == "Sub") return SimpleTag(e, TagSubStart);
+        if (n == "NoBR") return SimpleTag(e, TagNoBrStart);
+        if (n == "Italic") return SimpleTag(e, TagItalicStart);
         if (n == "CharButton") return CharButton(e);
         if (n == "Plot") return Plot(e);
         if (n == "PlotText") return PlotText(e);
-        if (n == "Fill") return ValueTag(e, "code", 0xF5C5, "Invalid value code.");
-        if (n == "Space") return ValueTag(e, "xsize", 0xF5CA, "Invalid value xsize.");
-        if (n == "DrawChar") return ValueTag(e, "line", 0xF5C3, "Invalid value line. ");
-        if (n == "AutoSpacing") return ValueTag(e, "space", 0xF5C8, "Invalid value space. ");
+        if (n == "Fill") return ValueTag(e, "code", TagFill, "Invalid value code.");
+        if (n == "Space") return ValueTag(e, "xsize", TagCharSpaceWidth, "Invalid value xsize.");
+        if (n == "DrawChar") return ValueTag(e, "line", TagDrawCharStart, "Invalid value line. ");
+        if (n == "AutoSpacing")
+            return ValueTag(e, "space", TagAutoSpacingStart, "Invalid value space. ");
         if (n == "Box") {
             Flush();
             const std::string* t = FindAttribute(e, "linetype");
-            PutU16(stream_, 0xF5C6);
+            PutU16(stream_, TagBoxStart);
             PutU16(stream_, t ? ParseLineTypeNoNone(*t) : 0);
             return 0;
         }
@@ -152,7 +156,7 @@ class TextObject : public TextBase {
         }
         if (n == "Org" || n == "Alt") {
             Discard();
-            PutU16(stream_, n == "Org" ? 0xF5CB : 0xF555);
+            PutU16(stream_, n == "Org" ? TagOrgText : TagAltText);
             return 0;
         }
         if (n == "SetText") return SetTextStart(e);
@@ -177,15 +181,15 @@ class TextObject : public TextBase {
         } else if (n == "P") {
             RestoreTextAttributes();
             Flush();
-            PutU16(stream_, 0xF5A2);
+            PutU16(stream_, TagParagraphEnd);
         } else if (n == "Rubi") {
-            PutU16(stream_, 0xF5AA);
+            PutU16(stream_, TagRubiEnd);
         } else if (uint16_t tag = FlushEndTag(n)) {
             Flush();
             PutU16(stream_, tag);
         } else if (n == "Gaiji") {
             Counted();
-            PutU16(stream_, 0xF5A6);
+            PutU16(stream_, TagGaijiEnd);
         } else if (n == "Plot") {
             if (plotPending_) {
                 Counted();
@@ -196,7 +200,7 @@ class TextObject : public TextBase {
             Counted();
         } else if (n == "EmpLine" || n == "EmpDots") {
             Flush();
-            PutU16(stream_, n == "EmpLine" ? 0xF5C2 : 0xF5BE);
+            PutU16(stream_, n == "EmpLine" ? TagEmpLineEnd : TagEmpDotsEnd);
             RestoreTextAttributes();
         } else if (n == "Span" || n == "div" || n == "Bold") {
             RestoreTextAttributes();
@@ -209,11 +213,19 @@ class TextObject : public TextBase {
         static const struct {
             const char* name;
             uint16_t tag;
-        } table[] = {{"Oyamoji", 0xF5AC},    {"Rubimoji", 0xF5AE}, {"Yoko", 0xF5B2},
-                     {"Tate", 0xF5B4},       {"Nekase", 0xF5B6},   {"Sup", 0xF5B8},
-                     {"Sub", 0xF5BA},        {"NoBR", 0xF5BC},     {"Italic", 0xF582},
-                     {"CharButton", 0xF5A8}, {"DrawChar", 0xF5C4}, {"Box", 0xF5C7},
-                     {"AutoSpacing", 0xF5C9}};
+        } table[] = {{"Oyamoji", TagOyamojiEnd},
+                     {"Rubimoji", TagRubimojiEnd},
+                     {"Yoko", TagYokoEnd},
+                     {"Tate", TagTateEnd},
+                     {"Nekase", TagNekaseEnd},
+                     {"Sup", TagSupEnd},
+                     {"Sub", TagSubEnd},
+                     {"NoBR", TagNoBrEnd},
+                     {"Italic", TagItalicEnd},
+                     {"CharButton", TagCharButtonEnd},
+                     {"DrawChar", TagDrawCharEnd},
+                     {"Box", TagBoxEnd},
+                     {"AutoSpacing", TagAutoSpacingEnd}};
         for (const auto& t : table)
             if (n == t.name) return t.tag;
         return 0;
@@ -277,15 +289,11 @@ class TextObject : public TextBase {
             }
         }
         if (rubyAlign != 0) {
-            PutU16(info_, 0xF575);
+            PutU16(info_, TagRubyAlign);
             PutU16(info_, rubyAlign | rubyAdjust);
         }
         if (empCode != 0) {
-            PutU16(info_, 0xF578);
-            PutU32(info_, empFont);
-            PutU16(info_, 0xF516);
-            WriteTagString(info_, empFace);
-            PutU16(info_, empCode);
+            PutEmpDots(info_, empFont, std::string_view(Utf16LeBytes(empFace)), empCode);
         }
         stacks_.PushLayer(record);
         return 0;
@@ -337,15 +345,12 @@ class TextObject : public TextBase {
     void GroupsAndPush(const TextAttributeValues& record, uint16_t rubyAlign, uint16_t rubyAdjust,
                        uint16_t empCode, const std::string& empFace, const std::string& empRef) {
         if (rubyAlign != 0) {
-            PutU16(stream_, 0xF575);
+            PutU16(stream_, TagRubyAlign);
             PutU16(stream_, rubyAlign | rubyAdjust);
         }
         if (empCode != 0) {
-            PutU16(stream_, 0xF578);
-            PutU32(stream_, FindFontId(empRef));
-            PutU16(stream_, 0xF516);
-            WriteTagString(stream_, empFace);
-            PutU16(stream_, empCode);
+            PutEmpDots(stream_, FindFontId(empRef), std::string_view(Utf16LeBytes(empFace)),
+                       empCode);
         }
         stacks_.PushLayer(record);
     }
@@ -357,12 +362,12 @@ class TextObject : public TextBase {
             RegistryEntry* s = FindObjectByName(*ref);
             if (!s)
                 LogWarning(Line(), "Can not find eSound object. Command cancel");
-            else if (s->type != 14)
+            else if (s->type != ObjParagraphStyle)
                 LogWarning(Line(), "Invalid Object Type. Command cancel");
             else
                 sound = s->id;
         }
-        PutU16(stream_, 0xF5A1);
+        PutU16(stream_, TagParagraphStart);
         PutU32(stream_, sound);
         Discard();
         return 0;
@@ -459,7 +464,7 @@ class TextObject : public TextBase {
             }
         }
         stacks_.PushLayer(record);
-        PutU16(stream_, 0xF5C1);
+        PutU16(stream_, TagEmpLineStart);
         return 0;
     }
 
@@ -485,14 +490,11 @@ class TextObject : public TextBase {
             }
         }
         if (empCode != 0) {
-            PutU16(stream_, 0xF578);
-            PutU32(stream_, FindFontId(empRef));
-            PutU16(stream_, 0xF516);
-            WriteTagString(stream_, empFace);
-            PutU16(stream_, empCode);
+            PutEmpDots(stream_, FindFontId(empRef), std::string_view(Utf16LeBytes(empFace)),
+                       empCode);
         }
         stacks_.PushLayer(record);
-        PutU16(stream_, 0xF5BD);
+        PutU16(stream_, TagEmpDotsStart);
         return 0;
     }
 
@@ -501,15 +503,11 @@ class TextObject : public TextBase {
         uint32_t font = FindFontId(ref);
         uint16_t c = ParseUnsigned16(code);
         if (c == 0) return;
-        PutU16(stream_, 0xF578);
-        PutU32(stream_, font);
-        PutU16(stream_, 0xF516);
-        WriteTagString(stream_, face);
-        PutU16(stream_, c);
+        PutEmpDots(stream_, font, std::string_view(Utf16LeBytes(face)), c);
     }
 
     void WriteRuby(const std::string& align, const std::string& adjust) {
-        PutU16(stream_, 0xF575);
+        PutU16(stream_, TagRubyAlign);
         PutU16(stream_, ParseRubyAlign(align, "Invalid value rubyalign. Command Cancel.") |
                             ParseRubyAdjust(adjust));
     }
@@ -525,21 +523,21 @@ class TextObject : public TextBase {
         };
         switch (i) {
             case AttrBaselineSkip:
-                s16(0xF51B);
+                s16(TagBaselineSkip);
                 break;
             case AttrCharSpace:
-                s16(0xF5DD);
+                s16(TagCharSpace);
                 break;
             case AttrEmpDotsPosition:
                 if (v == "before" || v == "after") {
-                    PutU16(stream_, 0xF577);
+                    PutU16(stream_, TagEmpDotsPosition);
                     PutU16(stream_, v == "before" ? 1 : 2);
                 } else {
                     LogWarning(Line(), "Invalidate value empdotsposition. Command cancel.");
                 }
                 break;
             case AttrEmpLinePosition:
-                PutU16(stream_, 0xF579);
+                PutU16(stream_, TagEmpLinePosition);
                 if (v == "before")
                     PutU16(stream_, 1);
                 else {
@@ -560,7 +558,7 @@ class TextObject : public TextBase {
                 bool found = false;
                 for (const auto& t : types)
                     if (v == t.n) {
-                        PutU16(stream_, 0xF57A);
+                        PutU16(stream_, TagEmpLineType);
                         PutU16(stream_, t.v);
                         found = true;
                     }
@@ -568,54 +566,54 @@ class TextObject : public TextBase {
                 break;
             }
             case AttrFontFaceName:
-                PutU16(stream_, 0xF516);
+                PutU16(stream_, TagFontFaceName);
                 WriteTagString(stream_, v);
                 break;
             case AttrFontSize:
-                s16(0xF511);
+                s16(TagFontSize);
                 break;
             case AttrFontWeight:
-                PutU16(stream_, 0xF515);
+                PutU16(stream_, TagFontWeight);
                 PutU16(stream_, ParseUnsigned16(v));
                 break;
             case AttrFontWidth:
-                s16(0xF512);
+                s16(TagFontWidth);
                 break;
             case AttrLetterSpace:
-                s16(0xF51A);
+                s16(TagLetterSpace);
                 break;
             case AttrLineColor:
-                colour(0xF5F2);
+                colour(TagLineColor);
                 break;
             case AttrLineSpace:
-                s16(0xF51C);
+                s16(TagLineSpace);
                 break;
             case AttrTextLineWidth:
-                PutU16(stream_, 0xF5F1);
+                PutU16(stream_, TagLineWidth);
                 PutU16(stream_, LineWidthToDots(ParseUnsigned16(v)));
                 break;
             case AttrParIndent:
-                s16(0xF51D);
+                s16(TagParIndent);
                 break;
             case AttrParSkip:
-                s16(0xF51E);
+                s16(TagParSkip);
                 break;
             case AttrRubyOverhang:
                 if (v == "auto" || v == "none") {
-                    PutU16(stream_, 0xF576);
+                    PutU16(stream_, TagRubyOverhang);
                     PutU16(stream_, v == "auto" ? 1 : 0);
                 } else {
                     LogWarning(Line(), "Invalid value rubyoverhang. Command cancel.");
                 }
                 break;
             case AttrTextBgColor:
-                colour(0xF518);
+                colour(TagTextBgColor);
                 break;
             case AttrTextColor:
-                colour(0xF517);
+                colour(TagTextColor);
                 break;
             case AttrWordSpace:
-                s16(0xF519);
+                s16(TagWordSpace);
                 break;
             default:
                 break;  // the emphasis and ruby groups
@@ -667,13 +665,13 @@ class TextObject : public TextBase {
             RegistryEntry* b = FindObjectByName(*ref);
             if (!b)
                 LogError(Line(), "Can not find Object.");
-            else if (b->type != 19)
+            else if (b->type != ObjButton)
                 LogError(Line(), "Invalid Object Type.");
             else
                 id = b->id;
         }
         if (id == 0) return -1;
-        PutU16(stream_, 0xF5A7);
+        PutU16(stream_, TagCharButtonStart);
         PutU32(stream_, id);
         return 0;
     }
@@ -709,9 +707,9 @@ class TextObject : public TextBase {
         uint16_t adjustment = ParseAdjustment(e);
         const std::string* xs = FindAttribute(e, "xsize");
         const std::string* ys = FindAttribute(e, "ysize");
-        uint32_t id = RefOf(e, 12, 19);
+        uint32_t id = RefOf(e, ObjImage, ObjButton);
         if (id == 0) return -1;
-        PutU16(stream_, 0xF5D1);
+        PutU16(stream_, TagPlot);
         PutU16(stream_, xs ? ParseUnsigned16(*xs) : 0);
         PutU16(stream_, ys ? ParseUnsigned16(*ys) : 0);
         PutU32(stream_, id);
@@ -725,9 +723,9 @@ class TextObject : public TextBase {
         uint16_t adjustment = ParseAdjustment(e);
         const std::string* xs = FindAttribute(e, "xsize");
         uint16_t xsize = xs ? ParseUnsigned16(*xs) : 0;
-        uint32_t id = RefOf(e, 10, 29);
+        uint32_t id = RefOf(e, ObjText, ObjSimpleText);
         if (id == 0 || xsize == 0) return -1;
-        PutU16(stream_, 0xF5D9);
+        PutU16(stream_, TagPlotText);
         PutU16(stream_, xsize);
         PutU32(stream_, id);
         PutU16(stream_, adjustment);
@@ -758,14 +756,14 @@ class SimpleTextObject : public TextBase {
         if (n == "SimpleTextBlock" || n == "SimpleText") return Start(e);
         if (n == "P") {
             Discard();
-            PutU16(stream_, 0xF5A1);
+            PutU16(stream_, TagParagraphStart);
             PutU32(stream_, 0);
             return 0;
         }
-        if (n == "CR") return SimpleTag(e, 0xF5D2);
-        if (n == "Rubi") return SimpleTag(e, 0xF5A9);
-        if (n == "Oyamoji") return SimpleTag(e, 0xF5AB);
-        if (n == "Rubimoji") return SimpleTag(e, 0xF5AD);
+        if (n == "CR") return SimpleTag(e, TagLineBreak);
+        if (n == "Rubi") return SimpleTag(e, TagRubiStart);
+        if (n == "Oyamoji") return SimpleTag(e, TagOyamojiStart);
+        if (n == "Rubimoji") return SimpleTag(e, TagRubimojiStart);
         if (n == "Gaiji") {
             FlushSimpleText();
             return GaijiStart(e, "Can not find object.");
@@ -778,15 +776,15 @@ class SimpleTextObject : public TextBase {
             EndText();
         } else if (n == "P") {
             FlushSimpleText();
-            PutU16(stream_, 0xF5A2);
+            PutU16(stream_, TagParagraphEnd);
         } else if (n == "Rubi") {
-            PutU16(stream_, 0xF5AA);
+            PutU16(stream_, TagRubiEnd);
         } else if (n == "Oyamoji" || n == "Rubimoji") {
             FlushSimpleText();
-            PutU16(stream_, n == "Oyamoji" ? 0xF5AC : 0xF5AE);
+            PutU16(stream_, n == "Oyamoji" ? TagOyamojiEnd : TagRubimojiEnd);
         } else if (n == "Gaiji") {
             Counted();
-            PutU16(stream_, 0xF5A6);
+            PutU16(stream_, TagGaijiEnd);
         }
         return 0;
     }
@@ -803,7 +801,7 @@ class SimpleTextObject : public TextBase {
             // Never split a surrogate pair across two runs.
             if (n < text.size() - pos && text[pos + n - 1] >= 0xD800 && text[pos + n - 1] < 0xDC00)
                 --n;
-            PutU16(stream_, 0xF5CC);
+            PutU16(stream_, TagParagraphLength);
             PutU16(stream_, static_cast<uint16_t>(n * 2));
             for (size_t i = 0; i < n; ++i) PutU16(stream_, text[pos + i]);
             pos += n;
@@ -840,7 +838,7 @@ class SimpleTextObject : public TextBase {
             }
         }
         if (rubyAlign != 0) {
-            PutU16(info_, 0xF575);
+            PutU16(info_, TagRubyAlign);
             PutU16(info_, rubyAlign | rubyAdjust);
         }
         return 0;
@@ -850,7 +848,7 @@ class SimpleTextObject : public TextBase {
 }  // namespace
 
 std::unique_ptr<Object> MakeTextObject(uint16_t type) {
-    if (type == 29) return std::make_unique<SimpleTextObject>();
+    if (type == ObjSimpleText) return std::make_unique<SimpleTextObject>();
     return std::make_unique<TextObject>();
 }
 

@@ -2,6 +2,7 @@
 // element objects, and the manager that keeps the stack of open objects.
 #include <optional>
 
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "zentel/ElementObject.h"
 #include "zentel/Handlers.h"
 #include "zentel/Log.h"
@@ -10,39 +11,41 @@
 
 namespace zentel {
 
+using namespace lrfcommon;
+
 std::unique_ptr<Object> MakeElementObject(uint16_t type) {
     switch (type) {
-        case 5:
-        case 7:
-        case 11:
-        case 14:
-        case 28:
+        case ObjPageStyle:
+        case ObjBlockStyle:
+        case ObjTextStyle:
+        case ObjParagraphStyle:
+        case ObjBookAttributes:
             return MakeStyleObject(type);
-        case 1:
-        case 2:
+        case ObjPageTree:
+        case ObjPage:
             return MakePageObject(type);
-        case 6:
-        case 8:
-        case 9:
+        case ObjBlock:
+        case ObjMiniPage:
+        case ObjBlockList:
             return MakeBlockObject(type);
-        case 10:
-        case 29:
+        case ObjText:
+        case ObjSimpleText:
             return MakeTextObject(type);
-        case 12:
-        case 17:
-        case 25:
-        case 18:
-        case 19:
-        case 22:
-        case 23:
-        case 26:
-        case 30:
+        case ObjImage:
+        case ObjImageStream:
+        case ObjFont:
+        case ObjImport:
+        case ObjButton:
+        case ObjSound:
+        case ObjSoundStream:
+        case ObjAnchor:
+        case ObjContents:
             return MakeMediaObject(type);
-        case 3:
-        case 4:
-        case 13:
-        case 20:
-        case 21:
+        case ObjHeader:
+        case ObjFooter:
+        case ObjCanvas:
+        case ObjWindow:
+        case ObjPopUpWindow:
             return MakeFrameObject(type);
         default:
             break;
@@ -63,7 +66,7 @@ class Manager {
                                         std::to_string(MaxOpen) + " open)");
             return -1;
         }
-        if (type == 6) name += "_ZTBLOCK";
+        if (type == ObjBlock) name += "_ZTBLOCK";
         RegistryEntry* entry = context_.registry->Find(name);
         if (!entry) {
             LogError(CurrentLine(), "Object not registered :: " + name);
@@ -71,8 +74,8 @@ class Manager {
         }
         std::unique_ptr<Object> object = MakeElementObject(type);
         if (!object) object = std::make_unique<Object>();
-        if (type == 1) context_.currentPageTreeId = entry->id;
-        if (type == 10 || type == 29)
+        if (type == ObjPageTree) context_.currentPageTreeId = entry->id;
+        if (type == ObjText || type == ObjSimpleText)
             object->SetStreamFlags(static_cast<uint16_t>(context_.textCompression << 8));
         object->Open(context_, *entry, type);
         stack_.push_back(std::move(object));
@@ -116,21 +119,36 @@ struct ObjectKind {
     uint16_t second;  // 0: one object
 };
 const ObjectKind Kinds[] = {
-    {"BlockList", 9, 0},    {"BlockStyle", 7, 0},
-    {"ButtonBlock", 6, 19}, {"Button", 19, 0},
-    {"Canvas", 13, 0},      {"eSound", 14, 0},
-    {"Font", 25, 0},        {"Footer", 4, 0},
-    {"Header", 3, 0},       {"ImageBlock", 6, 12},
-    {"Image", 12, 0},       {"MiniPage", 8, 0},
-    {"Page", 2, 0},         {"PageStyle", 5, 0},
-    {"PopUpWin", 21, 0},    {"SimpleTextBlock", 6, 29},
-    {"SimpleText", 29, 0},  {"Sound", 22, 0},
-    {"TextBlock", 6, 10},   {"Text", 10, 0},
-    {"TextStyle", 11, 0},   {"Window", 20, 0},
-    {"Main", 1, 0},         {"Pages", 1, 0},
-    {"TOC", 30, 0},         {"BookStyle", 28, 0},
-    {"ImageStream", 17, 0}, {"SoundStream", 23, 0},
-    {"RegistFont", 25, 0},  {"Import", 18, 0},
+    {"BlockList", ObjBlockList, 0},
+    {"BlockStyle", ObjBlockStyle, 0},
+    {"ButtonBlock", ObjBlock, ObjButton},
+    {"Button", ObjButton, 0},
+    {"Canvas", ObjCanvas, 0},
+    {"eSound", ObjParagraphStyle, 0},
+    {"Font", ObjFont, 0},
+    {"Footer", ObjFooter, 0},
+    {"Header", ObjHeader, 0},
+    {"ImageBlock", ObjBlock, ObjImage},
+    {"Image", ObjImage, 0},
+    {"MiniPage", ObjMiniPage, 0},
+    {"Page", ObjPage, 0},
+    {"PageStyle", ObjPageStyle, 0},
+    {"PopUpWin", ObjPopUpWindow, 0},
+    {"SimpleTextBlock", ObjBlock, ObjSimpleText},
+    {"SimpleText", ObjSimpleText, 0},
+    {"Sound", ObjSound, 0},
+    {"TextBlock", ObjBlock, ObjText},
+    {"Text", ObjText, 0},
+    {"TextStyle", ObjTextStyle, 0},
+    {"Window", ObjWindow, 0},
+    {"Main", ObjPageTree, 0},
+    {"Pages", ObjPageTree, 0},
+    {"TOC", ObjContents, 0},
+    {"BookStyle", ObjBookAttributes, 0},
+    {"ImageStream", ObjImageStream, 0},
+    {"SoundStream", ObjSoundStream, 0},
+    {"RegistFont", ObjFont, 0},
+    {"Import", ObjImport, 0},
 };
 
 const ObjectKind* KindOf(std::string_view name) {
@@ -231,8 +249,8 @@ class WritingHandler : public DefaultContentHandler {
     std::optional<std::string> RegistryNameFor(std::string_view element,
                                                const xml::SaxAttributes& a, uint16_t type) {
         int line = CurrentLine();
-        if (type == 30) return "__ZTTOCID";
-        if (type == 1) {
+        if (type == ObjContents) return "__ZTTOCID";
+        if (type == ObjPageTree) {
             if (element == "Main") return "ZTMAINPAGETREE";
             if (element == "Pages") {
                 char buf[32];
@@ -242,14 +260,14 @@ class WritingHandler : public DefaultContentHandler {
             LogError(line, "Not PageTree :: " + std::string(element));
             return std::nullopt;
         }
-        if (type == 25 && element == "RegistFont") {
+        if (type == ObjFont && element == "RegistFont") {
             const std::string* f1 = FindAttr(a, "fontfilename");
             const std::string* f2 = FindAttr(a, "fontname");
             const std::string* f3 = FindAttr(a, "file");
             if (!f1 || !f2 || !f3) return std::nullopt;
             return "__RFONT" + *f1 + *f2 + *f3;
         }
-        if (type == 25 && element != "Font") {
+        if (type == ObjFont && element != "Font") {
             LogError(line, "Invalid Object type. " + std::string(element));
             return std::nullopt;
         }

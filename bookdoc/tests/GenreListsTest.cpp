@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "bookdoc/GenreLists.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/tests/BookdocFixture.h"
@@ -45,6 +47,33 @@ TEST_F(GenreLists, LoadingGenreFiles) {
     LoadGenreList(GenreFilePath("missing.gen"), box, true);
     EXPECT_TRUE(box.List.empty());
     EXPECT_EQ(box.Text, "typed");
+}
+
+// A list file over the limit (here a book chosen by mistake) is refused from
+// its size with a message naming it; one at the limit is read.
+TEST_F(GenreLists, ListFilesOverTheLimitAreRefusedWithAMessage) {
+    auto sparse = [&](const std::string& path, uint64_t size) {
+        Write(path, "");
+        ASSERT_EQ(::truncate(core::ToFsPath(P(path)).c_str(), static_cast<off_t>(size)), 0);
+    };
+    sparse("GenreFiles\\big.gen", MaxListFileBytes + 1);
+    sparse(MakerGenresFile, MaxListFileBytes + 1);
+    GenreBox genres{"typed", {"old"}};
+    ImportGenreFile(
+        genres, [&](const std::string&, const std::string&) { return GenreFilePath("big.gen"); });
+    MakerList maker;
+    LoadMakerGenres(maker);
+    EXPECT_TRUE(genres.List.empty());
+    EXPECT_TRUE(maker.Items.empty());
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "the file is larger than 1 MB and is not opened: " +
+                               core::Utf8Text(GenreFilePath("big.gen")));
+    EXPECT_NE(messages[1].find(MakerGenresFile), std::string::npos);
+
+    messages.clear();
+    sparse("GenreFiles\\big.gen", MaxListFileBytes);
+    LoadGenreList(GenreFilePath("big.gen"), genres, false);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(GenreLists, SavingGenreFiles) {

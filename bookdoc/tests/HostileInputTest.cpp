@@ -11,7 +11,6 @@
 
 #include "bookdoc/ByteFields.h"
 #include "bookdoc/ChunkCodec.h"
-#include "bookdoc/GenreLists.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookUnpack.h"
 #include "bookdoc/RocketContainer.h"
@@ -154,13 +153,6 @@ TEST_F(HostileInput, SparseFileJustOverTheLimitIsRefusedByEveryReader) {
         {"compressed own book file writer", "big.txt",
          [&](const std::string& path) {
              return !WriteCompressedFcFile(path, P("o.html0"), "", {}) && !Exists("o.html0");
-         },
-         false},
-        {"genre list", "big.gen",
-         [](const std::string& path) {
-             GenreBox genres{"typed", {"old"}};
-             LoadGenreList(path, genres, false);
-             return genres.List.empty();
          },
          false},
     };

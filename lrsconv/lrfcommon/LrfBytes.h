@@ -1,6 +1,7 @@
 #pragma once
 // Little-endian byte buffers for LRF writers and readers.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,22 +9,28 @@ namespace lrfcommon {
 
 using Bytes = std::vector<uint8_t>;
 
-inline void PutU8(Bytes& b, uint8_t v) {
-    b.push_back(v);
+// Writers that append to a byte buffer: a Bytes or a std::string.
+template <class Buffer>
+inline void PutU8(Buffer& b, uint8_t v) {
+    b.push_back(static_cast<typename Buffer::value_type>(v));
 }
-inline void PutU16(Bytes& b, uint16_t v) {
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
+template <class Buffer>
+inline void PutU16(Buffer& b, uint16_t v) {
+    PutU8(b, static_cast<uint8_t>(v));
+    PutU8(b, static_cast<uint8_t>(v >> 8));
 }
-inline void PutU32(Bytes& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+template <class Buffer>
+inline void PutU32(Buffer& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) PutU8(b, static_cast<uint8_t>(v >> (8 * i)));
 }
-inline void PutU64(Bytes& b, uint64_t v) {
-    for (int i = 0; i < 8; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+template <class Buffer>
+inline void PutU64(Buffer& b, uint64_t v) {
+    for (int i = 0; i < 8; ++i) PutU8(b, static_cast<uint8_t>(v >> (8 * i)));
 }
 // A 32-bit value stored most significant byte first (colours).
-inline void PutU32Big(Bytes& b, uint32_t v) {
-    for (int i = 3; i >= 0; --i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+template <class Buffer>
+inline void PutU32Big(Buffer& b, uint32_t v) {
+    for (int i = 3; i >= 0; --i) PutU8(b, static_cast<uint8_t>(v >> (8 * i)));
 }
 inline void PutBytes(Bytes& b, const uint8_t* p, size_t n) {
     b.insert(b.end(), p, p + n);
@@ -31,7 +38,12 @@ inline void PutBytes(Bytes& b, const uint8_t* p, size_t n) {
 inline void PutBytes(Bytes& b, const Bytes& more) {
     b.insert(b.end(), more.begin(), more.end());
 }
-void PutUtf16(Bytes& b, std::u16string_view text);
+// UTF-16LE code units as they stand.
+template <class Buffer>
+inline void PutUtf16(Buffer& b, std::u16string_view text) {
+    b.reserve(b.size() + 2 * text.size());
+    for (char16_t c : text) PutU16(b, static_cast<uint16_t>(c));
+}
 
 inline void SetU16(Bytes& b, size_t at, uint16_t v) {
     b[at] = static_cast<uint8_t>(v);

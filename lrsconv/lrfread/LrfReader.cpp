@@ -14,6 +14,11 @@ using namespace lrfcommon;
 
 namespace {
 
+// UTF-16LE bytes as code units; an odd last byte is left out.
+std::u16string Utf16Units(const uint8_t* p, size_t n) {
+    return winapi::MultiByteToWideChar(winapi::Utf16CodePage, zlib::AsView(p, n));
+}
+
 // Stated uncompressed lengths beyond this, or beyond what zlib can reach from
 // the compressed size, are refused before any memory is taken.
 constexpr uint64_t MaxInflated = 512ull << 20;
@@ -108,10 +113,7 @@ uint32_t Tag::U32(size_t at) const {
     return at + 4 <= Operand.size() ? GetU32(&Operand[at]) : 0;
 }
 std::u16string Tag::Text() const {
-    std::u16string s;
-    for (size_t i = 0; i + 1 < Operand.size(); i += 2)
-        s += static_cast<char16_t>(GetU16(&Operand[i]));
-    return s;
+    return Utf16Units(Operand.data(), Operand.size());
 }
 
 const Tag* Object::Find(uint16_t code) const {
@@ -273,13 +275,10 @@ bool ReadBook(const Bytes& file, Book& book, std::string& error) {
         error = "damaged document information";
         return false;
     }
-    for (size_t i = 0; i + 1 < plainInfo.size(); i += 2) {
-        char16_t c = static_cast<char16_t>(GetU16(&plainInfo[i]));
-        if (i == 0 && c == 0xFEFF) {
-            book.DocumentInfoHasBom = true;
-            continue;
-        }
-        book.DocumentInfo += c;
+    book.DocumentInfo = Utf16Units(plainInfo.data(), plainInfo.size());
+    if (!book.DocumentInfo.empty() && book.DocumentInfo[0] == 0xFEFF) {
+        book.DocumentInfoHasBom = true;
+        book.DocumentInfo.erase(0, 1);
     }
     size_t thumbAt = HeaderSize + infoPacked;
     if (hd.ThumbnailLength > file.size() - thumbAt) {
@@ -461,8 +460,7 @@ bool DecodeContents(const Bytes& data, std::vector<ContentsEntry>& entries, std:
             error = "contents label longer than the stream";
             return false;
         }
-        for (size_t k = 0; k + 1 < len; k += 2)
-            e.Label += static_cast<char16_t>(GetU16(&data[at + 10 + k]));
+        e.Label = Utf16Units(&data[at + 10], len);
         entries.push_back(std::move(e));
     }
     return true;

@@ -2,11 +2,14 @@
 
 #include <cstdlib>
 
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/sourcepress/Common.h"
 #include "lrsconv/sourcepress/Patterns.h"
 #include "platform/zlib/Zlib.h"
 
 namespace sourcepress {
+
+using namespace lrfcommon;
 
 uint32_t EnumValue(const EnumTable* table, std::string_view name) {
     if (!table || name.empty()) return 0;
@@ -34,70 +37,70 @@ const EnumTable BeforeAfter = {{1, "before"}, {2, "after"}};
 
 AttributeTable TextStyleRows(bool withInline) {
     AttributeTable t = {
-        {0xF511, "fontsize", Vk16},
-        {0xF512, "fontwidth", Vk16},
-        {0xF513, "fontescapement", Vk16},
-        {0xF514, "fontorientation", Vk16},
-        {0xF515, "fontweight", Vk16},
-        {0xF516, "fontfacename", VkText},
-        {0xF517, "textcolor", Vk32},
-        {0xF518, "textbgcolor", Vk32},
-        {0xF519, "wordspace", Vk16},
-        {0xF51A, "letterspace", Vk16},
-        {0xF51B, "baselineskip", Vk16},
-        {0xF51D, "parindent", Vk16},
-        {0xF51E, "parskip", Vk16},
-        {0xF53D, "column", Vk16},
-        {0xF53E, "columnsep", Vk16},
-        {0xF5DD, "charspace", Vk16},
-        {0xF5F1, "textlinewidth", Vk16},
-        {0xF5F2, "linecolor", Vk32},
-        {0xF53C, "align", Vk16, true, false, &Align},
-        {0xF51C, "linespace", Vk16},
-        {0xF576, "rubyoverhang", Vk16},
-        {0xF5DA, "setwaitprop", Vk16, true, false, &WaitProp},
-        {0xF577, "empdotsposition", Vk16, true, false, &BeforeAfter},
-        {0xF579, "emplineposition", Vk16, true, false, &BeforeAfter},
-        {0xF57A, "emplinetype", Vk16, true, false, &LineType},
-        {0xF575, "rubyAlignAndAdjust", Vk16},
-        {0xF5F6, "rubyalign", VkOwn},
-        {0xF5F5, "rubyadjust", VkOwn},
-        {0xF5F7, "refempdotsfont", VkOwn},
-        {0xF5F8, "empdotsfontname", VkOwn},
-        {0xF5F9, "empdotscode", VkOwn},
+        {TagFontSize, "fontsize", Vk16},
+        {TagFontWidth, "fontwidth", Vk16},
+        {TagFontEscapement, "fontescapement", Vk16},
+        {TagFontOrientation, "fontorientation", Vk16},
+        {TagFontWeight, "fontweight", Vk16},
+        {TagFontFaceName, "fontfacename", VkText},
+        {TagTextColor, "textcolor", Vk32},
+        {TagTextBgColor, "textbgcolor", Vk32},
+        {TagWordSpace, "wordspace", Vk16},
+        {TagLetterSpace, "letterspace", Vk16},
+        {TagBaselineSkip, "baselineskip", Vk16},
+        {TagParIndent, "parindent", Vk16},
+        {TagParSkip, "parskip", Vk16},
+        {TagColumn, "column", Vk16},
+        {TagColumnSep, "columnsep", Vk16},
+        {TagCharSpace, "charspace", Vk16},
+        {TagLineWidth, "textlinewidth", Vk16},
+        {TagLineColor, "linecolor", Vk32},
+        {TagAlign, "align", Vk16, true, false, &Align},
+        {TagLineSpace, "linespace", Vk16},
+        {TagRubyOverhang, "rubyoverhang", Vk16},
+        {TagSetWaitProp, "setwaitprop", Vk16, true, false, &WaitProp},
+        {TagEmpDotsPosition, "empdotsposition", Vk16, true, false, &BeforeAfter},
+        {TagEmpLinePosition, "emplineposition", Vk16, true, false, &BeforeAfter},
+        {TagEmpLineType, "emplinetype", Vk16, true, false, &LineType},
+        {TagRubyAlign, "rubyAlignAndAdjust", Vk16},
+        {TagLineTo, "rubyalign", VkOwn},
+        {TagMoveTo, "rubyadjust", VkOwn},
+        {TagDrawBox, "refempdotsfont", VkOwn},
+        {TagDrawEllipse, "empdotsfontname", VkOwn},
+        {TagRun, "empdotscode", VkOwn},
     };
     if (withInline) {
-        t.push_back({0xF5A1, "BeginParagraph", VkNone});
-        t.push_back({0xF5A2, "EndParagraph", VkNone});
-        t.push_back({0xF5C1, "BeginEmpLine", VkNone});
-        t.push_back({0xF5C2, "EndEmpLine", VkNone});
-        t.push_back({0xF5A8, "EndCharButton", VkNone});
-        t.push_back({0xF5C7, "EndBox", VkNone});
+        t.push_back({TagParagraphStart, "BeginParagraph", VkNone});
+        t.push_back({TagParagraphEnd, "EndParagraph", VkNone});
+        t.push_back({TagEmpLineStart, "BeginEmpLine", VkNone});
+        t.push_back({TagEmpLineEnd, "EndEmpLine", VkNone});
+        t.push_back({TagCharButtonEnd, "EndCharButton", VkNone});
+        t.push_back({TagBoxEnd, "EndBox", VkNone});
     }
     return t;
 }
 
 AttributeTable PageRows(const EnumTable* bgModes) {
     return {
-        {0xF503, "pagestyle", Vk32, false, true},
-        {0xF57C, "parentPageTree", Vk32},
-        {0xF507, "oddheaderid", Vk32, false, true},
-        {0xF508, "evenheaderid", Vk32, false, true},
-        {0xF509, "oddfooterid", Vk32, false, true},
-        {0xF50A, "evenfooterid", Vk32, false, true},
-        {0xF521, "topmargin", Vk16},
-        {0xF522, "headheight", Vk16},
-        {0xF523, "headsep", Vk16},
-        {0xF524, "oddsidemargin", Vk16},
-        {0xF52C, "evensidemargin", Vk16},
-        {0xF525, "textheight", Vk16},
-        {0xF526, "textwidth", Vk16},
-        {0xF527, "footspace", Vk16},
-        {0xF528, "footheight", Vk16},
-        {0xF535, "layout", Vk16, true, false, &Layout},
-        {0xF52B, "pageposition", Vk16, true, false, &PagePosition},
-        {0xF52A, "setemptyview", Vk16, true, false, &EmptyView},
-        {0xF5DA, "setwaitprop", Vk16, true, false, &WaitProp},
+        {TagLink, "pagestyle", Vk32, false, true},
+        {TagParentPageTree, "parentPageTree", Vk32},
+        {TagOddHeader, "oddheaderid", Vk32, false, true},
+        {TagEvenHeader, "evenheaderid", Vk32, false, true},
+        {TagOddFooter, "oddfooterid", Vk32, false, true},
+        {TagEvenFooter, "evenfooterid", Vk32, false, true},
+        {TagTopMargin, "topmargin", Vk16},
+        {TagHeadHeight, "headheight", Vk16},
+        {TagHeadSep, "headsep", Vk16},
+        {TagOddSideMargin, "oddsidemargin", Vk16},
+        {TagEvenSideMargin, "evensidemargin", Vk16},
+        {TagTextHeight, "textheight", Vk16},
+        {TagTextWidth, "textwidth", Vk16},
+        {TagFootSpace, "footspace", Vk16},
+        {TagFootHeight, "footheight", Vk16},
+        {TagLayout, "layout", Vk16, true, false, &Layout},
+        {TagPagePosition, "pageposition", Vk16, true, false, &PagePosition},
+        {TagSetEmptyView, "setemptyview", Vk16, true, false, &EmptyView},
+        {TagSetWaitProp, "setwaitprop", Vk16, true, false, &WaitProp},
         {OwnCodeC, "bgimagemode", VkOwn, true, false, bgModes},
         {OwnCodeB, "refbgimage", VkOwn},
     };
@@ -109,18 +112,18 @@ const EnumTable LineType = {{0, "none"},    {16, "solid"},  {32, "dashed"},
                             {48, "double"}, {64, "dotted"}, {19, "unknown13"}};
 
 const AttributeTable Block = {
-    {0xF503, "blockstyle", Vk32, false, true},
-    {0xF531, "blockwidth", Vk16},
-    {0xF532, "blockheight", Vk16},
-    {0xF533, "blockrule", Vk16, true, false, &BlockRule},
-    {0xF534, "bgcolor", Vk32},
-    {0xF535, "layout", Vk16, true, false, &Layout},
-    {0xF536, "framewidth", Vk16},
-    {0xF537, "framecolor", Vk32},
-    {0xF52E, "framemode", Vk16, true, false, &FrameMode},
-    {0xF538, "topskip", Vk16},
-    {0xF539, "sidemargin", Vk16},
-    {0xF53A, "footskip", Vk16},
+    {TagLink, "blockstyle", Vk32, false, true},
+    {TagBlockWidth, "blockwidth", Vk16},
+    {TagBlockHeight, "blockheight", Vk16},
+    {TagBlockRule, "blockrule", Vk16, true, false, &BlockRule},
+    {TagBlockBgColor, "bgcolor", Vk32},
+    {TagLayout, "layout", Vk16, true, false, &Layout},
+    {TagFrameWidth, "framewidth", Vk16},
+    {TagFrameColor, "framecolor", Vk32},
+    {TagFrameMode, "framemode", Vk16, true, false, &FrameMode},
+    {TagTopSkip, "topskip", Vk16},
+    {TagSideMargin, "sidemargin", Vk16},
+    {TagFootSkip, "footskip", Vk16},
     {OwnCodeC, "bgimagemode", VkOwn, true, false, &BgModeBlock},
     {OwnCodeB, "refbgimage", VkOwn},
     {OwnCodeA, "refstream", VkOwn},
@@ -132,23 +135,23 @@ const AttributeTable TextStyle = TextStyleRows(false);
 const AttributeTable Inline = TextStyleRows(true);
 
 const AttributeTable Book = {
-    {0xF57B, "pageTreeId", Vk32},
-    {0xF576, "rubyoverhang", Vk16},
-    {0xF5DA, "setwaitprop", Vk16, true, false, &WaitProp},
-    {0xF577, "empdotsposition", Vk16, true, false, &BeforeAfter},
-    {0xF579, "emplineposition", Vk16, true, false, &BeforeAfter},
-    {0xF57A, "emplinetype", Vk16, true, false, &LineType},
-    {0xF575, "rubyAlignAndAdjust", Vk16},
-    {0xF5F6, "rubyalign", VkOwn},
-    {0xF5F5, "rubyadjust", VkOwn},
-    {0xF5F7, "refempdotsfont", VkOwn},
-    {0xF5F8, "empdotsfontname", VkOwn},
-    {0xF5F9, "empdotscode", VkOwn},
-    {0xF5D8, "FontLinkList", Vk32},
+    {TagRootPageTree, "pageTreeId", Vk32},
+    {TagRubyOverhang, "rubyoverhang", Vk16},
+    {TagSetWaitProp, "setwaitprop", Vk16, true, false, &WaitProp},
+    {TagEmpDotsPosition, "empdotsposition", Vk16, true, false, &BeforeAfter},
+    {TagEmpLinePosition, "emplineposition", Vk16, true, false, &BeforeAfter},
+    {TagEmpLineType, "emplinetype", Vk16, true, false, &LineType},
+    {TagRubyAlign, "rubyAlignAndAdjust", Vk16},
+    {TagLineTo, "rubyalign", VkOwn},
+    {TagMoveTo, "rubyadjust", VkOwn},
+    {TagDrawBox, "refempdotsfont", VkOwn},
+    {TagDrawEllipse, "empdotsfontname", VkOwn},
+    {TagRun, "empdotscode", VkOwn},
+    {TagFontRef, "FontLinkList", Vk32},
 };
 
 const AttributeTable TextBlock = [] {
-    AttributeTable t = {{0xF503, "textstyle", Vk32, false, true}};
+    AttributeTable t = {{TagLink, "textstyle", Vk32, false, true}};
     for (const char* name :
          {"fontsize", "fontwidth", "fontescapement", "fontorientation", "fontfacename", "textcolor",
           "textbgcolor", "wordspace", "letterspace", "baselineskip", "parindent", "parskip",
@@ -160,35 +163,44 @@ const AttributeTable TextBlock = [] {
 }();
 
 const AttributeTable Image = {
-    {0xF54C, "refimport", Vk32, false, true},
-    {0xF54C, "refstream", Vk32, false, true},
+    {TagImageStreamRef, "refimport", Vk32, false, true},
+    {TagImageStreamRef, "refstream", Vk32, false, true},
 };
 
 const AttributeTable ImageStream = {{OwnCodeC, "encoding", VkOwn}, {OwnCodeB, "file", VkOwn}};
 const AttributeTable SoundStream = ImageStream;
 
 const AttributeTable Button = {
-    {0xF561, "buttonFlags", Vk16},      {0xF562, "doBaseButton", VkNone},
-    {0xF563, "EndBaseButton", VkNone},  {0xF564, "doFocusinButton", VkNone},
-    {0xF565, "EndFocusButton", VkNone}, {0xF566, "doPushButton", VkNone},
-    {0xF567, "EndPushButton", VkNone},  {0xF568, "doUpButton", VkNone},
-    {0xF569, "EndUpButton", VkNone},    {0xF56A, "doStartActions", VkNone},
-    {0xF56B, "EndActions", VkNone},     {0xF56C, "JumpTo", VkRaw},
-    {0xF56D, "SendMessage", VkRaw},     {0xF56E, "CloseWindow", VkNone},
-    {0xF5D6, "SoundStop", VkNone},      {0xF5F9, "Run", VkRaw},
+    {TagButtonFlags, "buttonFlags", Vk16},
+    {TagBaseButtonStart, "doBaseButton", VkNone},
+    {TagBaseButtonEnd, "EndBaseButton", VkNone},
+    {TagFocusinButtonStart, "doFocusinButton", VkNone},
+    {TagFocusinButtonEnd, "EndFocusButton", VkNone},
+    {TagPushButtonStart, "doPushButton", VkNone},
+    {TagPushButtonEnd, "EndPushButton", VkNone},
+    {TagUpButtonStart, "doUpButton", VkNone},
+    {TagUpButtonEnd, "EndUpButton", VkNone},
+    {TagActionsStart, "doStartActions", VkNone},
+    {TagActionsEnd, "EndActions", VkNone},
+    {TagJumpTo, "JumpTo", VkRaw},
+    {TagSendMessage, "SendMessage", VkRaw},
+    {TagCloseWindow, "CloseWindow", VkNone},
+    {TagSoundStop, "SoundStop", VkNone},
+    {TagRun, "Run", VkRaw},
 };
 
 const AttributeTable Toc = {{OwnCodeC, "refobj", VkOwn}, {OwnCodeB, "refpage", VkOwn}};
 
-const AttributeTable CharButtonRef = {{0xF5A7, "refobj", Vk32, false, true}};
-const AttributeTable BoxLine = {{0xF5C6, "linetype", Vk16, true, false, &LineType}};
+const AttributeTable CharButtonRef = {{TagCharButtonStart, "refobj", Vk32, false, true}};
+const AttributeTable BoxLine = {{TagBoxStart, "linetype", Vk16, true, false, &LineType}};
 
 }  // namespace tables
 
 namespace {
 
 bool IsColourCode(uint16_t code) {
-    return code == 0xF517 || code == 0xF518 || code == 0xF534 || code == 0xF537 || code == 0xF5F2;
+    return code == TagTextColor || code == TagTextBgColor || code == TagBlockBgColor ||
+           code == TagFrameColor || code == TagLineColor;
 }
 
 bool IsHexText(const std::string& value) {
@@ -201,7 +213,7 @@ ObjectBuilder::ObjectBuilder(uint16_t type, uint32_t id, ObjectBuilder* owner,
                              const AttributeTable* table)
     : table_(table), type_(type), id_(id), owner_(owner) {
     if (type != 0) {
-        TagRecord start(0xF500);
+        TagRecord start(TagObjectStart);
         std::string operand;
         Put32(operand, id);
         Put16(operand, type);
@@ -245,7 +257,7 @@ void ObjectBuilder::AppendContained(uint32_t id) {
 
 void ObjectBuilder::AddTag(const AttributeRow& row, const std::string& value, bool atFront) {
     bool reference = row.IsRef;
-    if (row.Code == 0xF503) {
+    if (row.Code == TagLink) {
         atFront = true;
         reference = true;
     }
@@ -268,7 +280,7 @@ void ObjectBuilder::AddTag(const AttributeRow& row, const std::string& value, bo
             int64_t n = number();
             uint16_t v = n < 0 ? static_cast<uint16_t>(static_cast<uint16_t>(n) | 0x8000)
                                : static_cast<uint16_t>(n);
-            if (row.Code == 0xF5F1) v = static_cast<uint16_t>(v / 5);
+            if (row.Code == TagLineWidth) v = static_cast<uint16_t>(v / 5);
             record.Set16(v);
             break;
         }
@@ -320,17 +332,18 @@ void ObjectBuilder::PackStream() {
             data = std::move(framed);
         }
     }
-    std::string chunk = Tag16(0xF554, streamFlags_) +
-                        Tag32(0xF504, static_cast<uint32_t>(data.size())) + Tag(0xF505);
+    std::string chunk = Tag16(TagStreamFlags, streamFlags_) +
+                        Tag32(TagStreamSize, static_cast<uint32_t>(data.size())) +
+                        Tag(TagStreamStart);
     chunk += data;
-    chunk += Tag(0xF506);
+    chunk += Tag(TagStreamEnd);
     header_.push_back(std::move(chunk));
     hasStream_ = false;
 }
 
 std::string ObjectBuilder::Write() {
     PackStream();
-    if (type_ != 0) header_.push_back(Tag(0xF501));
+    if (type_ != 0) header_.push_back(Tag(TagObjectEnd));
     std::string out;
     size_t total = 0;
     for (const std::string& c : header_) total += c.size();
@@ -341,7 +354,7 @@ std::string ObjectBuilder::Write() {
 
 void BlockBuilder::AddTag(const AttributeRow& row, const std::string& value, bool atFront) {
     switch (row.Code) {
-        case 0xF534:
+        case TagBlockBgColor:
             bgcolorGiven_ = true;
             break;
         case OwnCodeA:
@@ -362,12 +375,12 @@ void BlockBuilder::AddTag(const AttributeRow& row, const std::string& value, boo
 }
 
 std::string BlockBuilder::Write() {
-    if (!bgcolorGiven_) AddChunk(Tag32(0xF534, 255), false);
+    if (!bgcolorGiven_) AddChunk(Tag32(TagBlockBgColor, 255), false);
     if (bgImage_) {
         std::string operand;
         Put16(operand, bgMode_);
         Put32(operand, bgId_);
-        TagRecord r(0xF529);
+        TagRecord r(TagBgImage);
         r.SetRaw(operand);
         AddChunk(r.Serialize(), false);
     }
@@ -387,7 +400,7 @@ void PageBuilder::AddTag(const AttributeRow& row, const std::string& value, bool
         return;
     }
     ObjectBuilder::AddTag(row, value, atFront);
-    if (row.Code >= 0xF507 && row.Code <= 0xF50A) {
+    if (row.Code >= TagOddHeader && row.Code <= TagEvenFooter) {
         auto& registry = State().HeaderRefRegistry;
         auto it = registry.find(static_cast<uint32_t>(LeadingNumber(value)));
         if (it != registry.end())
@@ -400,7 +413,7 @@ std::string PageBuilder::Write() {
         std::string operand;
         Put16(operand, bgMode_);
         Put32(operand, bgId_);
-        TagRecord r(0xF529);
+        TagRecord r(TagBgImage);
         r.SetRaw(operand);
         AddChunk(r.Serialize(), false);
     }
@@ -410,25 +423,25 @@ std::string PageBuilder::Write() {
 void TextAttrBuilder::AddTag(const AttributeRow& row, const std::string& value, bool atFront) {
     if (row.Kind == VkOwn) {
         switch (row.Code) {
-            case 0xF5F5:  // rubyadjust
+            case TagMoveTo:  // rubyadjust
                 if (EqualsNoCase(value, "line-edge"))
                     rubyWord_ = static_cast<uint16_t>((rubyWord_ & 0x0F) | 0x10);
                 ruby_ = true;
                 return;
-            case 0xF5F6:  // rubyalign
+            case TagLineTo:  // rubyalign
                 if (EqualsNoCase(value, "start"))
                     rubyWord_ = static_cast<uint16_t>((rubyWord_ & 0xF0) | 1);
                 else if (EqualsNoCase(value, "center"))
                     rubyWord_ = static_cast<uint16_t>((rubyWord_ & 0xF0) | 2);
                 ruby_ = true;
                 return;
-            case 0xF5F7:
+            case TagDrawBox:
                 dotsFontId_ = static_cast<uint32_t>(LeadingNumber(value));
                 return;
-            case 0xF5F8:
+            case TagDrawEllipse:
                 dotsFontName_ = Utf8ToUtf16(value);
                 return;
-            case 0xF5F9:
+            case TagRun:
                 dotsCode_ = static_cast<uint16_t>(std::strtoul(value.c_str(), nullptr, 16));
                 return;
             default:
@@ -439,9 +452,9 @@ void TextAttrBuilder::AddTag(const AttributeRow& row, const std::string& value, 
 }
 
 std::string TextAttrBuilder::Write() {
-    if (ruby_) AddChunk(Tag16(0xF575, rubyWord_), false);
+    if (ruby_) AddChunk(Tag16(TagRubyAlign, rubyWord_), false);
     if (!dotsFontName_.empty() || dotsCode_ != 0) {
-        TagRecord r(0xF578);
+        TagRecord r(TagEmpDotsCode);
         r.Set32(dotsFontId_);
         r.SetRaw(dotsFontName_);
         r.Set16(dotsCode_);
@@ -472,7 +485,7 @@ std::string ImageBuilder::Write() {
     std::string rect, size;
     for (uint16_t v : {x0_, y0_, x1_, y1_}) Put16(rect, v);
     for (uint16_t v : {xsize_, ysize_}) Put16(size, v);
-    TagRecord r(0xF54A), s(0xF54B);
+    TagRecord r(TagImageRect), s(TagImageSize);
     r.SetRaw(rect);
     s.SetRaw(size);
     AddChunk(r.Serialize(), false);
@@ -485,7 +498,7 @@ void ImageStreamBuilder::AddTag(const AttributeRow& row, const std::string& valu
         static const EnumTable pictures = {
             {0x11, "JPEG"}, {0x12, "PNG"}, {0x13, "BMP"}, {0x14, "GIF"}};
         static const EnumTable sounds = {{0x21, "MP3"}, {0x23, "PCM"}, {0x24, "ATRAC"}};
-        uint32_t flags = EnumValue(Type() == LotSoundStream ? &sounds : &pictures, value);
+        uint32_t flags = EnumValue(Type() == ObjSoundStream ? &sounds : &pictures, value);
         if (flags != 0) SetStreamFlags(static_cast<uint16_t>(flags));
         return;
     }
@@ -498,9 +511,9 @@ void ImageStreamBuilder::AddTag(const AttributeRow& row, const std::string& valu
     ObjectBuilder::AddTag(row, value, atFront);
 }
 
-TocBuilder::TocBuilder(uint32_t id) : ObjectBuilder(LotToc, id, nullptr, &tables::Toc) {
+TocBuilder::TocBuilder(uint32_t id) : ObjectBuilder(ObjContents, id, nullptr, &tables::Toc) {
     SetHasStream(true);
-    SetStreamFlags(StreamToc);
+    SetStreamFlags(StreamContents);
     SetNoCompress(2);
 }
 

@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "lrsconv/sourcepress/LrfTags.h"
+#include "lrsconv/sourcepress/TagRecord.h"
 
 namespace sourcepress {
 
@@ -121,7 +121,7 @@ class PageBuilder : public ObjectBuilder {
   public:
     PageBuilder(uint16_t type, uint32_t id, ObjectBuilder* owner)
         : ObjectBuilder(type, id, owner,
-                        type == LotPageStyle ? &tables::PageStyle : &tables::Page) {}
+                        type == lrfcommon::ObjPageStyle ? &tables::PageStyle : &tables::Page) {}
     void AddTag(const AttributeRow& row, const std::string& value, bool atFront) override;
     std::string Write() override;
     void ParseContent(std::string_view content) override;
@@ -162,7 +162,8 @@ class TextBuilder : public ObjectBuilder {
 
 class ImageBuilder : public ObjectBuilder {
   public:
-    explicit ImageBuilder(uint32_t id) : ObjectBuilder(LotImage, id, nullptr, &tables::Image) {}
+    explicit ImageBuilder(uint32_t id)
+        : ObjectBuilder(lrfcommon::ObjImage, id, nullptr, &tables::Image) {}
     void SetAttribute(const std::string& name, const std::string& value) override;
     std::string Write() override;
 
@@ -173,14 +174,16 @@ class ImageBuilder : public ObjectBuilder {
 class ImageStreamBuilder : public ObjectBuilder {
   public:
     ImageStreamBuilder(uint16_t type, uint32_t id)
-        : ObjectBuilder(type, id, nullptr,
-                        type == LotSoundStream ? &tables::SoundStream : &tables::ImageStream) {}
+        : ObjectBuilder(
+              type, id, nullptr,
+              type == lrfcommon::ObjSoundStream ? &tables::SoundStream : &tables::ImageStream) {}
     void AddTag(const AttributeRow& row, const std::string& value, bool atFront) override;
 };
 
 class ButtonBuilder : public ObjectBuilder {
   public:
-    explicit ButtonBuilder(uint32_t id) : ObjectBuilder(LotButton, id, nullptr, &tables::Button) {}
+    explicit ButtonBuilder(uint32_t id)
+        : ObjectBuilder(lrfcommon::ObjButton, id, nullptr, &tables::Button) {}
     void ParseContent(std::string_view content) override;
 
   private:

@@ -5,7 +5,6 @@
 #include "lrsconv/sourcepress/Builders.h"
 #include "lrsconv/sourcepress/Common.h"
 #include "lrsconv/sourcepress/LrfOutput.h"
-#include "lrsconv/sourcepress/LrfTags.h"
 #include "lrsconv/sourcepress/Numbering.h"
 #include "lrsconv/sourcepress/Patterns.h"
 #include "lrsconv/sourcepress/Sections.h"
@@ -83,7 +82,6 @@ bool SingleInfoRoot(std::string_view info) {
 
 void Convert(const std::string& inputPath, const std::string& outputPath) {
     ResetState();
-    InitTagTable();
     State().SourceFolder =
         std::filesystem::absolute(std::filesystem::path(inputPath)).parent_path();
 

@@ -4,11 +4,13 @@
 #include <fstream>
 
 #include "lrsconv/sourcepress/Common.h"
-#include "lrsconv/sourcepress/LrfTags.h"
 #include "lrsconv/sourcepress/Patterns.h"
+#include "lrsconv/sourcepress/TagRecord.h"
 #include "platform/zlib/Zlib.h"
 
 namespace sourcepress {
+
+using namespace lrfcommon;
 
 namespace {
 
@@ -89,17 +91,17 @@ std::string AssembleLrfFile(LrfHeader& header) {
     std::vector<size_t> order;
     order.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].Type == LotToc) {
+        if (list[i].Type == ObjContents) {
             order.push_back(i);
             break;
         }
     size_t tocIndex = order.empty() ? list.size() : order.front();
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].Type == LotPage) order.push_back(i);
+        if (list[i].Type == ObjPage) order.push_back(i);
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].Type == LotPageTree) order.push_back(i);
+        if (list[i].Type == ObjPageTree) order.push_back(i);
     for (size_t i = 0; i < list.size(); ++i)
-        if (i != tocIndex && list[i].Type != LotPage && list[i].Type != LotPageTree)
+        if (i != tocIndex && list[i].Type != ObjPage && list[i].Type != ObjPageTree)
             order.push_back(i);
 
     uint64_t tableOffset = 88 + header.DocInfo.size() + 4 + header.Thumbnail.size();

@@ -3,11 +3,14 @@
 #include <chrono>
 #include <memory>
 
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/sourcepress/Builders.h"
 #include "lrsconv/sourcepress/Common.h"
 #include "lrsconv/sourcepress/Numbering.h"
 
 namespace sourcepress {
+
+using namespace lrfcommon;
 
 namespace {
 
@@ -67,22 +70,22 @@ std::string CommandBuilder::Bytes() const {
         case CkBlockSpace:
             for (auto& [name, value] : values_) {
                 if (name == "pos")
-                    out += Tag16(0xF548, EnumValue(&positions, value));
+                    out += Tag16(TagLocate, EnumValue(&positions, value));
                 else if (name == "xspace")
-                    out += Tag16(0xF547, static_cast<uint32_t>(LeadingNumber(value)));
+                    out += Tag16(TagBlockSpaceX, static_cast<uint32_t>(LeadingNumber(value)));
                 else if (name == "yspace")
-                    out += Tag16(0xF546, static_cast<uint32_t>(LeadingNumber(value)));
+                    out += Tag16(TagBlockSpaceY, static_cast<uint32_t>(LeadingNumber(value)));
             }
             break;
         case CkPageDiv:
-            Put16(out, 0xF54E);
+            Put16(out, TagPageDiv);
             Put16(out, ValueOf(values_, "pain"));
             Put32(out, ValueOf(values_, "spacesize"));
             Put16(out, ValueOf(values_, "linewidth"));
             Put32(out, ColourOf(values_, "linecolor"));
             break;
         case CkRuledLine:
-            Put16(out, 0xF573);
+            Put16(out, TagRuledLine);
             Put16(out, ValueOf(values_, "linelength"));
             Put16(out, ValueOf(values_, "linetype", &tables::LineType));
             Put16(out, ValueOf(values_, "linewidth"));
@@ -90,13 +93,13 @@ std::string CommandBuilder::Bytes() const {
             break;
         case CkWait:
             for (auto& [name, value] : values_)
-                out += Tag16(0xF5D4, static_cast<uint32_t>(LeadingNumber(value)));
+                out += Tag16(TagWait, static_cast<uint32_t>(LeadingNumber(value)));
             break;
         case CkSoundStop:
-            out += Tag(0xF5D6);
+            out += Tag(TagSoundStop);
             break;
         case CkPutObj:
-            Put16(out, 0xF549);
+            Put16(out, TagPutObject);
             Put16(out, ValueOf(values_, "x1"));
             Put16(out, ValueOf(values_, "y1"));
             Put32(out, ValueOf(values_, "refobj"));
@@ -121,7 +124,7 @@ void MakeBookAttributes(std::string_view styleText, uint32_t pageTreeId) {
     if (!found.Ok) FatalError(Text(Msg::NoSetDefault));
     uint32_t id = NewId();
     State().BookAttributesId = id;
-    TextAttrBuilder book(LotBookAttributes, id, nullptr, &tables::Book);
+    TextAttrBuilder book(ObjBookAttributes, id, nullptr, &tables::Book);
     book.SetAttribute("pageTreeId", std::to_string(pageTreeId));
     BuildObject(book, found.Group(0), {});
 }
@@ -137,12 +140,12 @@ bool ParseStyles(std::string_view styleText) {
         if (!current.empty()) name = current;
         std::unique_ptr<ObjectBuilder> object;
         if (EqualsNoCase(name, "PageStyle"))
-            object = std::make_unique<PageBuilder>(LotPageStyle, id, nullptr);
+            object = std::make_unique<PageBuilder>(ObjPageStyle, id, nullptr);
         else if (EqualsNoCase(name, "TextStyle"))
             object =
-                std::make_unique<TextAttrBuilder>(LotTextStyle, id, nullptr, &tables::TextStyle);
+                std::make_unique<TextAttrBuilder>(ObjTextStyle, id, nullptr, &tables::TextStyle);
         else if (EqualsNoCase(name, "BlockStyle"))
-            object = std::make_unique<BlockBuilder>(LotBlockStyle, id, nullptr);
+            object = std::make_unique<BlockBuilder>(ObjBlockStyle, id, nullptr);
         else
             FatalError(Text(Msg::UnknownStyleTag));
         if (!ParseAttributes(*object, piece)) FatalError(Text(Msg::StyleParseError));
@@ -155,10 +158,10 @@ bool ParseStyles(std::string_view styleText) {
 
 uint32_t MakeBlockWrapper(uint32_t elementId, ObjectBuilder* ownerPage, std::string_view tagText) {
     uint32_t contentId = NewId();
-    BlockBuilder block(LotBlock, elementId, ownerPage);
-    block.AddStreamChunk(Tag32(0xF503, contentId));
+    BlockBuilder block(ObjBlock, elementId, ownerPage);
+    block.AddStreamChunk(Tag32(TagLink, contentId));
     BuildObject(block, tagText, {});
-    if (ownerPage) ownerPage->AddStreamChunk(Tag32(0xF503, elementId));
+    if (ownerPage) ownerPage->AddStreamChunk(Tag32(TagLink, elementId));
     return contentId;
 }
 
@@ -293,7 +296,7 @@ bool MakePages(std::string_view mainText, uint32_t pageTreeId) {
     using Clock = std::chrono::steady_clock;
     auto start = Clock::now();
     auto lastProgress = start;
-    ObjectBuilder tree(LotPageTree, pageTreeId, nullptr, nullptr);
+    ObjectBuilder tree(ObjPageTree, pageTreeId, nullptr, nullptr);
     SplitResult split = SplitSection("Page", mainText);
     if (split.Pieces.empty()) FatalError(Text(Msg::NoPages));
     std::vector<std::pair<std::string_view, uint32_t>> pages;
@@ -303,10 +306,10 @@ bool MakePages(std::string_view mainText, uint32_t pageTreeId) {
     }
     std::string ids;
     for (auto& page : pages) Put32(ids, page.second);
-    TagRecord list(0xF55C);
+    TagRecord list(TagPageList);
     list.SetRaw(ids);
     tree.AddChunk(list.Serialize(), false);
-    State().ObjectList.push_back(ObjectRecord{pageTreeId, LotPageTree, {}});
+    State().ObjectList.push_back(ObjectRecord{pageTreeId, ObjPageTree, {}});
     State().ObjectList.back().Bytes = tree.Write();
 
     uint32_t k = 0;
@@ -320,10 +323,10 @@ bool MakePages(std::string_view mainText, uint32_t pageTreeId) {
         }
         // The page owns itself: its references and its blocks enter its list
         // (its own id does not).
-        PageBuilder self(LotPage, id, nullptr);
+        PageBuilder self(ObjPage, id, nullptr);
         self.SetOwner(&self);
         if (!ParseAttributes(self, piece)) break;
-        State().ObjectList.push_back(ObjectRecord{id, LotPage, {}});
+        State().ObjectList.push_back(ObjectRecord{id, ObjPage, {}});
         size_t index = State().ObjectList.size() - 1;
         self.SetHasStream(true);
         self.SetStreamFlags(0);
@@ -331,10 +334,10 @@ bool MakePages(std::string_view mainText, uint32_t pageTreeId) {
         self.ParseContent(piece);
         std::string treeId;
         Put32(treeId, pageTreeId);
-        self.AddTag(AttributeRow{0xF57C, "parentPageTree", VkRaw}, treeId, true);
+        self.AddTag(AttributeRow{TagParentPageTree, "parentPageTree", VkRaw}, treeId, true);
         std::string contained;
         for (uint32_t c : self.Contained()) Put32(contained, c);
-        self.AddTag(AttributeRow{0xF50B, "", VkRaw}, contained, true);
+        self.AddTag(AttributeRow{TagObjectList, "", VkRaw}, contained, true);
         State().ObjectList[index].Bytes = self.Write();
     }
     Print("\n");
@@ -375,7 +378,7 @@ void ButtonBuilder::ParseContent(std::string_view content) {
     if (any) {
         std::string bytes;
         Put16(bytes, flags);
-        AddTag(AttributeRow{0xF561, "buttonFlags", VkRaw}, bytes, true);
+        AddTag(AttributeRow{TagButtonFlags, "buttonFlags", VkRaw}, bytes, true);
     }
 }
 
@@ -407,7 +410,7 @@ void MakeToc(uint32_t tocId, std::string_view tocText) {
         ParseAttributes(toc, tag.Body);
         toc.ParseContent(tag.Rest);
     }
-    State().ObjectList.push_back(ObjectRecord{tocId, LotToc, {}});
+    State().ObjectList.push_back(ObjectRecord{tocId, ObjContents, {}});
     size_t index = State().ObjectList.size() - 1;
     State().ObjectList[index].Bytes = toc.Write();
     State().TocId = tocId;

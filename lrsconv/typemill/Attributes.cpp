@@ -12,49 +12,61 @@ using namespace lrfcommon;
 namespace {
 
 const TTag PageAttributeTable[] = {
-    {u"bgimagemode", 0xF529, -1}, {u"evensidemargin", 0xF52C, 2}, {u"footheight", 0xF528, 2},
-    {u"footspace", 0xF527, 2},    {u"headheight", 0xF522, 2},     {u"headsep", 0xF523, 2},
-    {u"layout", 0xF535, 2},       {u"oddsidemargin", 0xF524, 2},  {u"pageposition", 0xF52B, 2},
-    {u"textheight", 0xF525, 2},   {u"textwidth", 0xF526, 2},      {u"topmargin", 0xF521, 2},
-    {u"setemptyview", 0xF52A, 2}, {u"setwaitprop", 0xF5DA, 2},    {u"bgimagemode", 0xF529, -1},
+    {u"bgimagemode", TagBgImage, -1},
+    {u"evensidemargin", TagEvenSideMargin, 2},
+    {u"footheight", TagFootHeight, 2},
+    {u"footspace", TagFootSpace, 2},
+    {u"headheight", TagHeadHeight, 2},
+    {u"headsep", TagHeadSep, 2},
+    {u"layout", TagLayout, 2},
+    {u"oddsidemargin", TagOddSideMargin, 2},
+    {u"pageposition", TagPagePosition, 2},
+    {u"textheight", TagTextHeight, 2},
+    {u"textwidth", TagTextWidth, 2},
+    {u"topmargin", TagTopMargin, 2},
+    {u"setemptyview", TagSetEmptyView, 2},
+    {u"setwaitprop", TagSetWaitProp, 2},
+    {u"bgimagemode", TagBgImage, -1},
 };
 
 const TTag BlockAttributeTable[] = {
-    {u"bgimagemode", 0xF529, -1}, {u"blockheight", 0xF532, 2}, {u"blockwidth", 0xF531, 2},
-    {u"blockrule", 0xF533, 2},    {u"layout", 0xF535, 2},      {u"framewidth", 0xF536, 2},
-    {u"framecolor", 0xF537, -1},  {u"framemode", 0xF52E, 2},   {u"topskip", 0xF538, 2},
-    {u"sidemargin", 0xF539, 2},   {u"footskip", 0xF53A, 2},    {u"bgcolor", 0xF534, -1},
+    {u"bgimagemode", TagBgImage, -1},   {u"blockheight", TagBlockHeight, 2},
+    {u"blockwidth", TagBlockWidth, 2},  {u"blockrule", TagBlockRule, 2},
+    {u"layout", TagLayout, 2},          {u"framewidth", TagFrameWidth, 2},
+    {u"framecolor", TagFrameColor, -1}, {u"framemode", TagFrameMode, 2},
+    {u"topskip", TagTopSkip, 2},        {u"sidemargin", TagSideMargin, 2},
+    {u"footskip", TagFootSkip, 2},      {u"bgcolor", TagBlockBgColor, -1},
 };
 
 const TTag TextAttributeTable[] = {
-    {u"fontsize", 0xF511, 2},
-    {u"fontwidth", 0xF512, 2},
-    {u"fontescapement", 0xF513, 2},
-    {u"fontorientation", 0xF514, 2},
-    {u"fontweight", 0xF515, 2},
-    {u"fontfacename", 0xF516, -1},
-    {u"textcolor", 0xF517, -1},
-    {u"textbgcolor", 0xF518, -1},
-    {u"wordspace", 0xF519, 2},
-    {u"letterspace", 0xF51A, 2},
-    {u"baselineskip", 0xF51B, 2},
-    {u"linespace", 0xF51C, 2},
-    {u"parindent", 0xF51D, 2},
-    {u"parskip", 0xF51E, 2},
-    {u"align", 0xF53C, 2},
-    {u"column", 0xF53D, 2},
-    {u"columnsep", 0xF53E, 2},
-    {u"charspace", 0xF5DD, 2},
-    {u"textlinewidth", 0xF5F1, -1},
-    {u"linecolor", 0xF5F2, -1},
-    {u"rubyalignandadjust", 0xF575, 2},
-    {u"rubyoverhang", 0xF576, 2},
-    {u"empdotsposition", 0xF577, 2},
-    {u"empdotscode", 0xF578, -1},
-    {u"emplineposition", 0xF579, 2},
-    {u"emplinetype", 0xF57A, 2},
+    {u"fontsize", TagFontSize, 2},
+    {u"fontwidth", TagFontWidth, 2},
+    {u"fontescapement", TagFontEscapement, 2},
+    {u"fontorientation", TagFontOrientation, 2},
+    {u"fontweight", TagFontWeight, 2},
+    {u"fontfacename", TagFontFaceName, -1},
+    {u"textcolor", TagTextColor, -1},
+    {u"textbgcolor", TagTextBgColor, -1},
+    {u"wordspace", TagWordSpace, 2},
+    {u"letterspace", TagLetterSpace, 2},
+    {u"baselineskip", TagBaselineSkip, 2},
+    {u"linespace", TagLineSpace, 2},
+    {u"parindent", TagParIndent, 2},
+    {u"parskip", TagParSkip, 2},
+    {u"align", TagAlign, 2},
+    {u"column", TagColumn, 2},
+    {u"columnsep", TagColumnSep, 2},
+    {u"charspace", TagCharSpace, 2},
+    {u"textlinewidth", TagLineWidth, -1},
+    {u"linecolor", TagLineColor, -1},
+    {u"rubyalignandadjust", TagRubyAlign, 2},
+    {u"rubyoverhang", TagRubyOverhang, 2},
+    {u"empdotsposition", TagEmpDotsPosition, 2},
+    {u"empdotscode", TagEmpDotsCode, -1},
+    {u"emplineposition", TagEmpLinePosition, 2},
+    {u"emplinetype", TagEmpLineType, 2},
     {u"empdotsfontname", EmpDotsFontCode, -1},
-    {u"xsize", 0xF5CA, 2},
+    {u"xsize", TagCharSpaceWidth, 2},
 };
 
 struct EnumWord {
@@ -67,29 +79,30 @@ struct EnumRule {
 };
 
 const EnumRule EnumRules[] = {
-    {0xF529, {{u"fix", 0}, {u"tile", 2}, {u"centered", 3}}},
-    {0xF535, {{u"LrTb", 0x34}, {u"TbRl", 0x41}}},
-    {0xF52B, {{u"any", 0}, {u"upper", 1}, {u"lower", 2}}},
-    {0xF52A, {{u"show", 1}, {u"empty", 0}}},  // the values of the LRF format
-    {0xF5DA, {{u"replay", 1}, {u"noreplay", 2}}},
-    {0xF533,
+    {TagBgImage, {{u"fix", 0}, {u"tile", 2}, {u"centered", 3}}},
+    {TagLayout, {{u"LrTb", 0x34}, {u"TbRl", 0x41}}},
+    {TagPagePosition, {{u"any", 0}, {u"upper", 1}, {u"lower", 2}}},
+    {TagSetEmptyView, {{u"show", 1}, {u"empty", 0}}},  // the values of the LRF format
+    {TagSetWaitProp, {{u"replay", 1}, {u"noreplay", 2}}},
+    {TagBlockRule,
      {{u"horz-fixed", 0x14},
       {u"horz-adjustable", 0x12},
       {u"vert-fixed", 0x41},
       {u"hvert-adjustable", 0x21},
       {u"block-fixed", 0x44},
       {u"block-adjustable", 0x22}}},
-    {0xF52E, {{u"none", 0}, {u"curve", 2}, {u"square", 1}}},
-    {0xF53C, {{u"head", 1}, {u"center", 4}, {u"foot", 8}}},
-    {0xF576, {{u"none", 0}, {u"auto", 1}}},
-    {0xF577, {{u"before", 1}, {u"after", 2}}},
-    {0xF579, {{u"before", 1}, {u"after", 2}}},
-    {0xF57A,
+    {TagFrameMode, {{u"none", 0}, {u"curve", 2}, {u"square", 1}}},
+    {TagAlign, {{u"head", 1}, {u"center", 4}, {u"foot", 8}}},
+    {TagRubyOverhang, {{u"none", 0}, {u"auto", 1}}},
+    {TagEmpDotsPosition, {{u"before", 1}, {u"after", 2}}},
+    {TagEmpLinePosition, {{u"before", 1}, {u"after", 2}}},
+    {TagEmpLineType,
      {{u"none", 0}, {u"solid", 0x10}, {u"dashed", 0x20}, {u"double", 0x30}, {u"dotted", 0x40}}},
 };
 
 bool IsColourTag(uint16_t tag) {
-    return tag == 0xF537 || tag == 0xF517 || tag == 0xF518 || tag == 0xF5F2 || tag == 0xF534;
+    return tag == TagFrameColor || tag == TagTextColor || tag == TagTextBgColor ||
+           tag == TagLineColor || tag == TagBlockBgColor;
 }
 
 bool IsBlankOrControl(char16_t c) {
@@ -271,7 +284,7 @@ bool EncodeEnumValue(uint16_t tag, std::u16string_view value, int64_t& number, M
                                       ((v >> 8) & 0xFF00) | (v >> 24));
         return true;
     }
-    if (tag == 0xF5F1) {
+    if (tag == TagLineWidth) {
         auto n = ParseNumber(value);
         if (!n) return false;
         number = static_cast<int32_t>(static_cast<uint32_t>(*n)) / 5;
@@ -289,43 +302,34 @@ void WriteTag(Bytes& out, const TTag& row, int64_t number, std::u16string_view t
         return;
     }
     switch (row.Code) {
-        case 0xF537:
-        case 0xF517:
-        case 0xF518:
-        case 0xF5F2:
-        case 0xF534:
+        case TagFrameColor:
+        case TagTextColor:
+        case TagTextBgColor:
+        case TagLineColor:
+        case TagBlockBgColor:
             PutU16(out, row.Code);
             PutU32(out, v);  // already in file order
             break;
-        case 0xF5F1:
+        case TagLineWidth:
             PutU16(out, row.Code);
             PutU16(out, static_cast<uint16_t>(v));
             break;
-        case 0xF529:
+        case TagBgImage:
             PutU16(out, row.Code);
             PutU16(out, static_cast<uint16_t>(v));
             PutU32(out, 0);
             break;
-        case 0xF516:
+        case TagFontFaceName:
             PutU16(out, row.Code);
             PutU16(out, static_cast<uint16_t>(text.size() * 2));
             PutUtf16(out, text);
             break;
-        case 0xF578:
-            PutU16(out, 0xF578);
-            PutU32(out, 0);
-            PutU16(out, 0xF516);
-            PutU16(out, 0);
-            PutU16(out, static_cast<uint16_t>(v));
+        case TagEmpDotsCode:
+            PutEmpDots(out, 0, std::u16string_view(), static_cast<uint16_t>(v));
             break;
         case EmpDotsFontCode:
-            PutU16(out, 0xF578);
-            PutU16(out, 0);
-            PutU16(out, 0);
-            PutU16(out, 0xF516);
-            PutU16(out, static_cast<uint16_t>(text.size() * 2));
-            PutUtf16(out, text);
-            PutU16(out, 0x002E);
+            // A font name alone gets the full stop as the dots' character.
+            PutEmpDots(out, 0, std::u16string_view(text), u'.');
             break;
         default:
             break;
@@ -437,11 +441,11 @@ void EncodeAttributes(int table, Bytes& out, std::u16string_view tagText, Messag
         if (row.Code == 0) continue;
         int64_t number = 0;
         if (EncodeEnumValue(row.Code, value, number, log)) {
-            if (table == BlockTable && row.Code == 0xF529 && number == 0) number = 1;
+            if (table == BlockTable && row.Code == TagBgImage && number == 0) number = 1;
             WriteTag(out, row, number, {});
             continue;
         }
-        if (row.Code == 0xF516 || row.Code == EmpDotsFontCode) {
+        if (row.Code == TagFontFaceName || row.Code == EmpDotsFontCode) {
             WriteTag(out, row, 0, value);
             continue;
         }

@@ -144,6 +144,21 @@ class NameIndex {
     std::unordered_map<std::u16string, size_t> map_;
 };
 
+// Where an object landed in the file, for the object table.
+struct ObjectPlace {
+    uint32_t Id = 0;
+    uint64_t Offset = 0;
+    uint32_t Size = 0;
+};
+
+// The file as the writer builds it: the bytes so far and the place of every
+// object written.
+struct BookOutput {
+    Bytes File;
+    std::vector<ObjectPlace> Table;
+    void AppendObject(uint32_t id, uint16_t type, const Bytes& body);
+};
+
 class Compiler {
   public:
     Compiler(std::u16string_view source, std::filesystem::path sourceFolder)
@@ -177,11 +192,26 @@ class Compiler {
 
     // Files named by the source.
     std::optional<std::filesystem::path> SafePath(const std::u16string& name);
+    bool ReadFile(const std::filesystem::path& path, Bytes& out);
     bool LoadFiles();
 
-    // Numbering and resolution.
+    // Numbering and resolution; false (with the message naming the id) at
+    // the first id defined twice or reference that names nothing.
+    struct Lookups {
+        NameIndex PageStyles, BlockStyles, TextStyles, Blocks, Pages, Streams;
+    };
     bool AssignObjectIds();
-    void ResolveReferences();
+    bool ResolveReferences();
+    bool Fail(const char* message, const std::u16string& name);
+    bool CheckUniqueIds();
+    bool ResolvePageStyles(const Lookups& look);
+    bool ResolveTocLabels(const Lookups& look);
+    bool ResolveBlockStyles(const Lookups& look);
+    bool ResolveTextStyles(const Lookups& look);
+    bool ResolveImageStreams(const Lookups& look);
+    bool ResolveButtons(const Lookups& look);
+    bool ResolvePageHeaders();
+    bool ResolveHeaderBlocks();
     std::vector<uint32_t> CollectPageObjects(PageRecord& page);
     void ReplaceBlockChildIndices();
 
@@ -189,9 +219,23 @@ class Compiler {
     Bytes EncodeTextStream(size_t textIndex, bool simple);
     std::u16string TextContent(size_t textIndex, bool simple) const;
 
-    // Writing.
+    // Writing, one phase per kind of object in the file's order.
     void WriteLrfBook(Bytes& out);
-    void AppendObject(Bytes& out, uint32_t id, uint16_t type, const Bytes& body);
+    bool WriteHeaderBlock(BookOutput& book);
+    Bytes PageStream(const PageRecord& page) const;
+    void WritePages(BookOutput& book);
+    void WriteContents(BookOutput& book);
+    void WritePageTrees(BookOutput& book);
+    void WriteBookAttributes(BookOutput& book);
+    void WriteBlocks(BookOutput& book);
+    void WriteTexts(BookOutput& book, int kind);
+    void WriteImages(BookOutput& book);
+    void WriteHeadersFooters(BookOutput& book);
+    void WriteButtons(BookOutput& book);
+    void WriteImageStreams(BookOutput& book);
+    void WriteStyles(BookOutput& book, const std::vector<StyleRecord>& styles, uint16_t type);
+    void WriteFonts(BookOutput& book);
+    void WriteObjectTable(BookOutput& book);
     static void AppendStream(Bytes& body, uint16_t flags, const Bytes& data);
     void AppendTagRange(Bytes& body, const Range& r) const;
 
@@ -233,7 +277,6 @@ class Compiler {
     NameIndex buttonsByObjId_;
     NameIndex headersByObjId_[2];
     std::vector<uint32_t> seenStamp_;  // per object id, for de-duplicating page lists
-    std::vector<std::pair<uint32_t, std::pair<uint64_t, uint32_t>>> table_;
 };
 
 }  // namespace typemill

@@ -1,21 +1,40 @@
 #include "lrsconv/typemill/Typemill.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "lrsconv/typemill/Compiler.h"
+#include "platform/winapi/CodePages.h"
+#include "platform/winapi/InputLimits.h"
 
 namespace typemill {
 
 namespace fs = std::filesystem;
 
 std::u16string Utf16FromBytes(std::string_view bytes) {
-    std::u16string s;
-    s.resize(bytes.size() / 2);
-    for (size_t i = 0; i < s.size(); ++i)
-        s[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                     (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
-    return s;
+    return winapi::MultiByteToWideChar(winapi::Utf16CodePage, bytes);
+}
+
+bool IsReadableSource(std::string_view bytes) {
+    if (bytes.empty() || bytes.size() % 2) return false;
+    auto unit = [&](size_t i) {
+        return static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                     (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    };
+    size_t i = unit(0) == 0xFEFF ? 2 : 0;
+    while (i < bytes.size() &&
+           (unit(i) == u' ' || unit(i) == u'\t' || unit(i) == u'\r' || unit(i) == u'\n'))
+        i += 2;
+    // UTF-8 or any other byte text pairs "<" with the next byte here.
+    return i < bytes.size() && unit(i) == u'<';
+}
+
+CompileResult CompileLrsFile(std::string_view bytes, const fs::path& sourceFolder) {
+    if (!IsReadableSource(bytes)) {
+        CompileResult result;
+        result.Messages.push_back(UnreadableSourceMessage);
+        return result;
+    }
+    return CompileLrs(Utf16FromBytes(bytes), sourceFolder);
 }
 
 CompileResult CompileLrs(std::u16string_view source, const fs::path& sourceFolder) {
@@ -72,16 +91,15 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
         out << "File " << args[0] << " not found\n";
         return 1;
     }
-    std::ifstream in(input, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        out << "File " << args[0] << " cannot be read\n";
+    // The size is known before a byte is read; a source over the limit is
+    // refused whole.
+    std::string bytes, message;
+    if (!winapi::ReadInputFile(input.string(), winapi::MaxBookSourceBytes, bytes, message)) {
+        out << message << "\n";
         return 1;
     }
-    std::u16string source = Utf16FromBytes(bytes);
-    bytes.clear();
-    bytes.shrink_to_fit();
-    CompileResult result = CompileLrs(source, input.parent_path());
+    CompileResult result = CompileLrsFile(bytes, input.parent_path());
+    bytes = std::string();
     for (const std::string& line : result.Messages) out << line << "\n";
     if (!result.Ok) return 1;
     if (!SaveFile(output, result.Book)) {

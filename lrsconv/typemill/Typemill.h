@@ -23,6 +23,17 @@ CompileResult CompileLrs(std::u16string_view source, const std::filesystem::path
 // The LRS file's bytes as UTF-16LE code units (an odd last byte is dropped).
 std::u16string Utf16FromBytes(std::string_view bytes);
 
+// The message of a source that cannot be read as an LRS book.
+inline constexpr const char* UnreadableSourceMessage = "incorrect Book Header reading";
+
+// True when the bytes can be an LRS source: UTF-16LE text of an even length
+// whose first character, after a byte-order mark and white space, opens a tag.
+bool IsReadableSource(std::string_view bytes);
+
+// Compiles the bytes of an LRS file; one that IsReadableSource refuses gives
+// no book and UnreadableSourceMessage.
+CompileResult CompileLrsFile(std::string_view bytes, const std::filesystem::path& sourceFolder);
+
 // The program: `Typemill input.lrs output.lrf`. Prints its lines to `out` and
 // returns the exit code (0 when the book was written).
 int RunTypemill(const std::vector<std::string>& args, std::ostream& out);

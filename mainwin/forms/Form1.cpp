@@ -9,6 +9,7 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/CoreState.h"
@@ -143,6 +144,7 @@ Form1::Form1()
         if (!path.empty()) browser_->Navigate(FileUrl(path));
     };
     surface_->OnViewEdited = [] { core::Globals().BookSaved = false; };
+    surface_->OnViewCommand = [this](const std::string& command) { OnViewCommand(command); };
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(surface_->View(), 1, wxEXPAND);
     SetSizer(sizer);
@@ -402,6 +404,20 @@ void Form1::OnSyncTimer(wxTimerEvent&) {
     surface_->SyncToView();
 }
 
+void Form1::OnViewCommand(const std::string& command) {
+    if (command == "undo" || command == "redo") {
+        // The model's undo steps hold the user's typing; the view follows.
+        if (browser_->ExecWB(command == "undo" ? 15 : 16)) {
+            core::Globals().BookSaved = false;
+            surface_->SyncToView();
+        }
+    } else if (command == "zoomin" || command == "zoomout") {
+        int32_t& level = core::Zoom().BookTextZoom;
+        level = std::clamp(level + (command == "zoomin" ? 1 : -1), 0, 4);
+        core::ApplyBrowserZoom(false);
+    }
+}
+
 void Form1::OnActivate(wxActivateEvent& e) {
     if (e.GetActive())
         OnMainWindowActivate();
@@ -413,6 +429,12 @@ void Form1::OnActivate(wxActivateEvent& e) {
 void Form1::OnSize(wxSizeEvent& e) {
     core::ArrangeMainWindowOnResize();
     e.Skip();
+}
+
+void Form1::WindowProc(intptr_t& hwnd, int32_t& message, intptr_t& wParam, intptr_t& lParam,
+                       intptr_t& result) {
+    if (hwnd != core::WindowHandle(this)) return;
+    result = core::CallOldWindowProc(hwnd, message, wParam, lParam);
 }
 
 void Form1::OnBookViewSize(wxSizeEvent& e) {

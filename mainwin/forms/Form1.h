@@ -70,8 +70,9 @@ class Form1 : public wxFrame,
     bool SetZoom(int32_t level) override;
 
     // IHookSink
+    // Every message goes on to the window's own handling (its layout among them).
     void WindowProc(intptr_t& hwnd, int32_t& message, intptr_t& wParam, intptr_t& lParam,
-                    intptr_t& result) override {}
+                    intptr_t& result) override;
 
     // What Show_book needs of the book view.
     IBookSurface& BookSurface() { return *bookSurface_; }
@@ -90,6 +91,8 @@ class Form1 : public wxFrame,
     void OnExit(wxCommandEvent&);
     void OnClose(wxCloseEvent&);
     void OnSyncTimer(wxTimerEvent&);
+    // Undo, redo and zoom asked for by keys in the book view.
+    void OnViewCommand(const std::string& command);
     void OnActivate(wxActivateEvent&);
     void OnSize(wxSizeEvent&);
     void OnBookViewSize(wxSizeEvent&);

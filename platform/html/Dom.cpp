@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "platform/html/Ascii.h"
 #include "platform/html/Clipboard.h"
@@ -103,8 +104,23 @@ const Element* Node::AsElement() const {
 int Node::IndexInParent() const {
     if (!parent_) return -1;
     const auto& kids = parent_->children_;
-    auto it = std::find(kids.begin(), kids.end(), this);
-    return it == kids.end() ? -1 : static_cast<int>(it - kids.begin());
+    if (indexInParent_ < kids.size() && kids[indexInParent_] == this)
+        return static_cast<int>(indexInParent_);
+    // Numbers the list from where it changed up to this node: edits that
+    // move through a long list pay for the stretch between them.
+    for (size_t i = parent_->kidsNumbered_; i < kids.size(); ++i) {
+        kids[i]->indexInParent_ = i;
+        if (kids[i] == this) {
+            parent_->kidsNumbered_ = i + 1;
+            return static_cast<int>(i);
+        }
+    }
+    // The list was changed without the mark (while it was being parsed).
+    for (size_t i = 0; i < kids.size(); ++i) kids[i]->indexInParent_ = i;
+    parent_->kidsNumbered_ = kids.size();
+    return indexInParent_ < kids.size() && kids[indexInParent_] == this
+               ? static_cast<int>(indexInParent_)
+               : -1;
 }
 
 Element::Element(Document* doc, std::string tag)
@@ -129,9 +145,7 @@ bool Element::Contains(const Node* n) const {
 }
 
 int Element::SourceIndex() const {
-    if (!IsAttached()) return -1;
-    Doc().RefreshIndexTo(this);
-    return srcIdx_;
+    return static_cast<int>(Doc().order_.IndexOf(this));
 }
 
 ElementCollection Element::Children() const {
@@ -318,129 +332,93 @@ bool Document::SetCharset(std::string_view name) {
 // ---- the `all` index
 
 void Document::RebuildIndex() {
-    all_.clear();
-    CollectElements(root_, all_);
-    for (size_t i = 0; i < all_.size(); ++i) all_[i]->srcIdx_ = static_cast<int>(i);
-    indexValid_ = all_.size();
+    std::vector<Element*> all;
+    CollectElements(root_, all);
+    order_.Assign(all);
 }
 
-void Document::RefreshIndex() const {
-    for (size_t i = indexValid_; i < all_.size(); ++i) all_[i]->srcIdx_ = static_cast<int>(i);
-    indexValid_ = all_.size();
+void Document::IndexRemove(Node* const* nodes, size_t count) {
+    std::vector<Element*> removed;
+    for (size_t i = 0; i < count; ++i) CollectElements(nodes[i], removed);
+    if (removed.empty()) return;
+    long pos = order_.IndexOf(removed.front());
+    if (pos < 0) return;
+    order_.Erase(static_cast<size_t>(pos), removed.size());
 }
 
-// Numbers the index only as far as `e`: edits that move forward through the
-// book then cost what lies between them, not the rest of the book each time.
-void Document::RefreshIndexTo(const Element* e) const {
-    int k = e->srcIdx_;
-    if (k >= 0 && static_cast<size_t>(k) < indexValid_ && all_[static_cast<size_t>(k)] == e) return;
-    for (size_t i = indexValid_; i < all_.size(); ++i) {
-        all_[i]->srcIdx_ = static_cast<int>(i);
-        if (all_[i] == e) {
-            indexValid_ = i + 1;
-            return;
-        }
-    }
-    indexValid_ = all_.size();
-}
-
-void Document::IndexInsert(Node* subtree) {
-    if (!subtree->IsElement()) return;
-    Element* e = subtree->AsElement();
-    if (!e->IsAttached()) return;
-    // The element that precedes the subtree in document order.
-    Element* parent = e->parent_;
-    Element* prev = parent;
+void Document::IndexInsert(Element* parent, size_t pos, size_t count) {
+    if (order_.IndexOf(parent) < 0) return;
+    std::vector<Element*> added;
     const auto& kids = parent->children_;
-    auto it = std::find(kids.begin(), kids.end(), subtree);
-    while (it != kids.begin()) {
-        --it;
-        if ((*it)->IsElement()) {
-            prev = LastDescendantElementOrSelf((*it)->AsElement());
+    for (size_t i = pos; i < pos + count; ++i) CollectElements(kids[i], added);
+    if (added.empty()) return;
+    // The element that precedes them in document order.
+    Element* prev = parent;
+    for (size_t i = pos; i-- > 0;)
+        if (kids[i]->IsElement()) {
+            prev = LastDescendantElementOrSelf(kids[i]->AsElement());
             break;
         }
-    }
-    RefreshIndexTo(prev);
-    size_t pos = static_cast<size_t>(prev->srcIdx_) + 1;
-    std::vector<Element*> added;
-    CollectElements(subtree, added);
-    all_.insert(all_.begin() + static_cast<long>(pos), added.begin(), added.end());
-    indexValid_ = std::min(indexValid_, pos);
-}
-
-void Document::IndexRemove(Node* subtree) {
-    if (!subtree->IsElement()) return;
-    Element* e = subtree->AsElement();
-    if (!e->IsAttached()) return;
-    RefreshIndexTo(e);
-    size_t pos = static_cast<size_t>(e->srcIdx_);
-    std::vector<Element*> removed;
-    CollectElements(subtree, removed);
-    for (Element* r : removed) r->srcIdx_ = -1;
-    all_.erase(all_.begin() + static_cast<long>(pos),
-               all_.begin() + static_cast<long>(pos + removed.size()));
-    indexValid_ = std::min(indexValid_, pos);
+    order_.Insert(static_cast<size_t>(order_.IndexOf(prev)) + 1, added);
 }
 
 int Document::AllLength() const {
-    return static_cast<int>(all_.size());
+    return static_cast<int>(order_.Size());
 }
 
 Element* Document::All(int i) const {
-    return i >= 0 && i < AllLength() ? all_[i] : nullptr;
+    return i >= 0 ? order_.At(static_cast<size_t>(i)) : nullptr;
 }
 
 ElementCollection Document::AllNamed(std::string_view name) const {
     std::string u = ToUtf8(name);
     std::vector<Element*> v;
-    for (Element* e : all_) {
+    order_.ForEach([&](Element* e) {
         const std::string* id = e->FindAttributeUtf8("id");
         const std::string* nm = e->FindAttributeUtf8("name");
         if ((id && *id == u) || (nm && *nm == u)) v.push_back(e);
-    }
+    });
     return ElementCollection(std::move(v));
 }
 
 Element* Document::GetElementById(std::string_view id) const {
     std::string u = ToUtf8(id);
-    for (Element* e : all_) {
+    Element* found = nullptr;
+    order_.ForEach([&](Element* e) {
+        if (found) return;
         const std::string* v = e->FindAttributeUtf8("id");
-        if (v && *v == u) return e;
-    }
-    return nullptr;
+        if (v && *v == u) found = e;
+    });
+    return found;
 }
 
 ElementCollection Document::GetElementsByName(std::string_view name) const {
-    std::string u = ToUtf8(name);
-    std::vector<Element*> v;
-    for (Element* e : all_) {
-        const std::string* nm = e->FindAttributeUtf8("name");
-        const std::string* id = e->FindAttributeUtf8("id");
-        if ((nm && *nm == u) || (id && *id == u)) v.push_back(e);
-    }
-    return ElementCollection(std::move(v));
+    return AllNamed(name);
 }
 
 ElementCollection Document::GetElementsByTagName(std::string_view tagName) const {
+    if (tagName == "*") return ElementCollection(order_.Flat());
     std::vector<Element*> v;
-    if (tagName == "*") return ElementCollection(all_);
     std::string u = UpperAscii(tagName);
-    for (Element* e : all_)
+    order_.ForEach([&](Element* e) {
         if (e->tag_ == u || (!e->known_ && EqualNoCase(e->tag_, u))) v.push_back(e);
+    });
     return ElementCollection(std::move(v));
 }
 
 ElementCollection Document::Anchors() const {
     std::vector<Element*> v;
-    for (Element* e : all_)
+    order_.ForEach([&](Element* e) {
         if (e->tag_ == "A" && (e->HasAttribute("name") || e->HasAttribute("id"))) v.push_back(e);
+    });
     return ElementCollection(std::move(v));
 }
 
 ElementCollection Document::Links() const {
     std::vector<Element*> v;
-    for (Element* e : all_)
+    order_.ForEach([&](Element* e) {
         if ((e->tag_ == "A" || e->tag_ == "AREA") && e->HasAttribute("href")) v.push_back(e);
+    });
     return ElementCollection(std::move(v));
 }
 
@@ -473,9 +451,11 @@ bool Document::SetFgColor(std::string_view v) {
 }
 
 std::string Document::Title() const {
-    for (Element* e : all_)
-        if (e->tag_ == "TITLE") return e->InnerText();
-    return "";
+    Element* title = nullptr;
+    order_.ForEach([&](Element* e) {
+        if (!title && e->tag_ == "TITLE") title = e;
+    });
+    return title ? title->InnerText() : "";
 }
 
 // ---- design mode and dispatch
@@ -560,37 +540,139 @@ void Document::InsertChild(Element* parent, size_t pos, Node* child) {
     if (child->parent_) RemoveChild(child);
     pos = std::min(pos, parent->children_.size());
     parent->children_.insert(parent->children_.begin() + static_cast<long>(pos), child);
+    parent->kidsNumbered_ = std::min(parent->kidsNumbered_, pos);
     child->parent_ = parent;
-    IndexInsert(child);
-    if (parent == Body()) {
-        const auto& k = parent->children_;
-        MarkBodyLevel(child, pos > 0 ? k[pos - 1] : nullptr,
-                      pos + 1 < k.size() ? k[pos + 1] : nullptr);
-    } else {
-        MarkText(parent);
-    }
+    IndexInsert(parent, pos, 1);
+    MarkSpliced(parent, pos, 1);
     Touch();
-    Record({UndoOp::Insert, parent, pos, child, {}, {}, {}});
+    Record({UndoOp::Insert, parent, pos, child, {}, {}, {}, {}});
 }
 
 void Document::RemoveChild(Node* child) {
     Element* parent = child->parent_;
     if (!parent) return;
     auto& kids = parent->children_;
-    auto it = std::find(kids.begin(), kids.end(), child);
-    if (it == kids.end()) return;
-    size_t pos = static_cast<size_t>(it - kids.begin());
-    if (parent == Body()) {
-        MarkBodyLevel(child, pos > 0 ? kids[pos - 1] : nullptr,
-                      pos + 1 < kids.size() ? kids[pos + 1] : nullptr);
-    } else {
-        MarkText(parent);
-    }
-    IndexRemove(child);
-    kids.erase(it);
+    int at = child->IndexInParent();
+    if (at < 0) return;
+    size_t pos = static_cast<size_t>(at);
+    MarkSpliced(parent, pos, 1);
+    IndexRemove(&kids[pos], 1);
+    kids.erase(kids.begin() + at);
+    parent->kidsNumbered_ = std::min(parent->kidsNumbered_, pos);
     child->parent_ = nullptr;
     Touch();
-    Record({UndoOp::Remove, parent, pos, child, {}, {}, {}});
+    Record({UndoOp::Remove, parent, pos, child, {}, {}, {}, {}});
+}
+
+// Children pos..pos+count of `parent` are new or about to go: the character
+// model and the layout look at them and their neighbours again.
+void Document::MarkSpliced(Element* parent, size_t pos, size_t count) {
+    if (parent != Body()) {
+        MarkText(parent);
+        return;
+    }
+    const auto& k = parent->children_;
+    if (count + 2 > DirtyLimit) {
+        modelFull_ = layoutFull_ = true;
+        return;
+    }
+    MarkBodyLevel(pos > 0 ? k[pos - 1] : nullptr, pos + count < k.size() ? k[pos + count] : nullptr,
+                  nullptr);
+    for (size_t i = pos; i < pos + count && i < k.size(); ++i)
+        MarkBodyLevel(k[i], nullptr, nullptr);
+}
+
+void Document::SpliceChildren(Element* parent, std::vector<Splice> splices) {
+    if (splices.empty()) return;
+    auto done = std::make_shared<std::vector<SpliceDone>>(ApplySplices(parent, splices));
+    Touch();
+    Record({UndoOp::Splices, parent, 0, nullptr, {}, {}, {}, std::move(done)});
+}
+
+void Document::ReplaceEach(const std::vector<Element*>& elements,
+                           std::vector<std::vector<Node*>> replacements) {
+    // The splices of each parent, and which element each one stands for.
+    std::vector<Element*> parents, parentOf(elements.size());
+    std::unordered_map<Element*, std::vector<size_t>> byParent;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        Element* p = parentOf[i] = elements[i]->parent_;
+        if (!p) continue;
+        auto& list = byParent[p];
+        if (list.empty()) parents.push_back(p);
+        list.push_back(i);
+    }
+    std::vector<std::shared_ptr<std::vector<SpliceDone>>> done(elements.size());
+    for (Element* p : parents) {
+        std::vector<size_t>& list = byParent[p];
+        std::vector<Splice> splices;
+        for (size_t i : list)
+            splices.push_back(Splice{static_cast<size_t>(elements[i]->IndexInParent()), 1,
+                                     std::move(replacements[i])});
+        std::vector<size_t> order(list.size());
+        for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+        std::sort(order.begin(), order.end(),
+                  [&](size_t x, size_t y) { return splices[x].pos < splices[y].pos; });
+        std::vector<Splice> sorted;
+        for (size_t k : order) sorted.push_back(std::move(splices[k]));
+        std::vector<SpliceDone> made = ApplySplices(p, sorted);
+        for (size_t k = 0; k < order.size(); ++k)
+            done[list[order[k]]] = std::make_shared<std::vector<SpliceDone>>(
+                std::vector<SpliceDone>{std::move(made[k])});
+    }
+    Touch();
+    for (size_t i = elements.size(); i-- > 0;) {
+        if (!done[i]) continue;
+        BeginStep();
+        Record({UndoOp::Splices, parentOf[i], 0, nullptr, {}, {}, {}, done[i]});
+        EndStep();
+    }
+}
+
+std::vector<Document::SpliceDone> Document::ApplySplices(Element* parent,
+                                                         std::vector<Splice>& splices) {
+    for (Splice& sp : splices)
+        for (Node* n : sp.nodes)
+            if (n->parent_) RemoveChild(n);
+    auto& kids = parent->children_;
+    std::vector<SpliceDone> done;
+    done.reserve(splices.size());
+    for (Splice& sp : splices) {
+        sp.pos = std::min(sp.pos, kids.size());
+        sp.removeCount = std::min(sp.removeCount, kids.size() - sp.pos);
+        MarkSpliced(parent, sp.pos, sp.removeCount);
+        IndexRemove(kids.data() + sp.pos, sp.removeCount);
+    }
+    // One pass builds the new list.
+    std::vector<Node*> out;
+    out.reserve(kids.size());
+    size_t at = 0;
+    std::vector<std::pair<size_t, size_t>> placed;  // where each splice's nodes now stand
+    for (Splice& sp : splices) {
+        if (sp.pos < at) sp.pos = at;  // overlapping: taken as following on
+        out.insert(out.end(), kids.begin() + static_cast<long>(at),
+                   kids.begin() + static_cast<long>(sp.pos));
+        size_t end = std::min(kids.size(), sp.pos + sp.removeCount);
+        SpliceDone d{
+            sp.pos,
+            {kids.begin() + static_cast<long>(sp.pos), kids.begin() + static_cast<long>(end)},
+            sp.nodes};
+        for (Node* n : d.removed) n->parent_ = nullptr;
+        placed.emplace_back(out.size(), sp.nodes.size());
+        for (Node* n : sp.nodes) {
+            n->parent_ = parent;
+            out.push_back(n);
+        }
+        done.push_back(std::move(d));
+        at = end;
+    }
+    out.insert(out.end(), kids.begin() + static_cast<long>(at), kids.end());
+    kids.swap(out);
+    parent->kidsNumbered_ = std::min(parent->kidsNumbered_, splices.front().pos);
+    for (const auto& [pos, count] : placed) {
+        IndexInsert(parent, pos, count);
+        MarkSpliced(parent, pos, count);
+    }
+    return done;
 }
 
 void Document::SetAttributeUtf8(Element* e, std::string_view name,
@@ -602,7 +684,7 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name,
             pos = i;
             break;
         }
-    UndoOp op{UndoOp::Attr, nullptr, pos, e, std::string(name), {}, {}};
+    UndoOp op{UndoOp::Attr, nullptr, pos, e, std::string(name), {}, {}, {}};
     if (pos < attrs.size()) {
         op.name = attrs[pos].Name;
         op.before = attrs[pos].Value;
@@ -627,7 +709,7 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name,
 }
 
 void Document::SetTextUtf8(Node* text, std::string utf8) {
-    UndoOp op{UndoOp::Text, nullptr, 0, text, {}, text->data_, utf8};
+    UndoOp op{UndoOp::Text, nullptr, 0, text, {}, text->data_, utf8, {}};
     MarkText(text);
     text->data_ = std::move(utf8);
     Touch();
@@ -696,6 +778,25 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
             op.node->data_ = forward ? *op.after : *op.before;
             Touch();
             break;
+        case UndoOp::Splices: {
+            // Backwards: each splice's new nodes give way to the old ones,
+            // at the place they came to after the splices before it.
+            std::vector<Splice> again;
+            long moved = 0;
+            for (const SpliceDone& d : *op.splices) {
+                if (forward) {
+                    again.push_back({d.pos, d.removed.size(), d.inserted});
+                } else {
+                    again.push_back({static_cast<size_t>(static_cast<long>(d.pos) + moved),
+                                     d.inserted.size(), d.removed});
+                    moved +=
+                        static_cast<long>(d.inserted.size()) - static_cast<long>(d.removed.size());
+                }
+            }
+            ApplySplices(op.parent, again);
+            Touch();
+            break;
+        }
     }
 }
 
@@ -753,11 +854,11 @@ void Document::MarkText(Node* n, bool text) {
     if (!top) return;
     if (text && !modelFull_) {
         modelDirty_.push_back(top);
-        if (modelDirty_.size() > 256) modelFull_ = true;
+        if (modelDirty_.size() > DirtyLimit) modelFull_ = true;
     }
     if (!layoutFull_) {
         layoutDirty_.push_back(top);
-        if (layoutDirty_.size() > 256) layoutFull_ = true;
+        if (layoutDirty_.size() > DirtyLimit) layoutFull_ = true;
     }
 }
 
@@ -767,8 +868,8 @@ void Document::MarkBodyLevel(Node* a, Node* b, Node* c) {
         if (!modelFull_) modelDirty_.push_back(n);
         if (!layoutFull_) layoutDirty_.push_back(n);
     }
-    if (modelDirty_.size() > 256) modelFull_ = true;
-    if (layoutDirty_.size() > 256) layoutFull_ = true;
+    if (modelDirty_.size() > DirtyLimit) modelFull_ = true;
+    if (layoutDirty_.size() > DirtyLimit) layoutFull_ = true;
 }
 
 bool Document::TakeLayoutChanges(std::vector<Node*>& out) const {

@@ -9,6 +9,7 @@
 // Every change made through this interface is one step of the document's undo
 // stack; a step records only what it changed.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "platform/html/Codec.h"
+#include "platform/html/ElementOrder.h"
 
 namespace html {
 
@@ -39,7 +41,8 @@ class Node {
     const Element* AsElement() const;
     // Text or comment content (UTF-8); a comment keeps its whole source form.
     const std::string& Data() const { return data_; }
-    // Position among the parent's children; -1 when detached.
+    // Position among the parent's children; -1 when detached. Remembered and
+    // checked, so that it costs nothing while the parent's list is unchanged.
     int IndexInParent() const;
 
   protected:
@@ -53,6 +56,7 @@ class Node {
     Element* parent_ = nullptr;
     Document* doc_;
     std::string data_;
+    mutable size_t indexInParent_ = 0;
 
   public:
     // Layout bookkeeping of the surface that measured this node: the box of an
@@ -63,10 +67,15 @@ class Node {
     int modelFirst = 0, modelEnd = 0;
     int runFirst = 0, runCount = 0;
     // For a child of the body: how far its subtree's figures have moved since
-    // they were written (added when read, see TextModel::First).
+    // they were written (added when read, see TextModel::First). While the
+    // lag flag is set, the model's pending move is added too: a move of
+    // everything after an edit is recorded once and handed to each child
+    // only when an edit passes it.
     int modelShift = 0, runShift = 0;
+    bool modelLag = false;
     // The same for the layout: vertical move and fragment index move.
     int layoutShiftY = 0, fragShift = 0;
+    bool layoutLag = false;
 };
 
 struct Attribute {
@@ -190,6 +199,7 @@ class Element : public Node {
     friend class Node;
     friend struct TreeBuilder;
     friend class Style;
+    friend class ElementOrder;
     Element(Document* doc, std::string tag);
     // The shared steps of the inner, outer and adjacent edits: one undo step
     // each, refused (false) when table parts would take what does not belong.
@@ -201,7 +211,11 @@ class Element : public Node {
     std::string tag_;
     std::vector<Attribute> attrs_;
     std::vector<Node*> children_;
-    mutable int srcIdx_ = -1;
+    // Children before this one have a remembered index that is still right.
+    mutable size_t kidsNumbered_ = 0;
+    // Place in the document's `all` sequence (null when not in it).
+    mutable OrderBlock* orderBlock_ = nullptr;
+    mutable size_t orderPos_ = 0;
     bool known_ = true;        // a tag of the engine's vocabulary
     bool isVoid_ = false;      // no content and no end tag
     bool writeEndTag_ = true;  // unknown tags keep the form they were written in
@@ -347,6 +361,10 @@ class Document : public EventTarget {
     size_t AllocatedNodes() const { return arena_.size(); }
     // Number of changes since load; surfaces re-measure when it moves.
     uint64_t Version() const { return version_; }
+    // Which builder last wrote the nodes' model and layout figures: a model
+    // or surface that finds another's mark there builds anew.
+    mutable uint64_t ModelWriter = 0, LayoutWriter = 0;
+    uint64_t NewWriterMark() const { return ++writerMarks_; }
 
     // Conversions at the interface.
     std::string ToUtf8(std::string_view bytes) const { return codec_.Decode(bytes); }
@@ -370,6 +388,23 @@ class Document : public EventTarget {
     Node* CreateComment(std::string source);
     void InsertChild(Element* parent, size_t pos, Node* child);
     void RemoveChild(Node* child);
+    // One change of a child list: `removeCount` children from `pos` give way
+    // to `nodes` (detached nodes).
+    struct Splice {
+        size_t pos = 0;
+        size_t removeCount = 0;
+        std::vector<Node*> nodes;
+    };
+    // Several changes of one element's children made in one pass over its
+    // list (positions in the list as it was, ascending, not overlapping);
+    // one undo record however long the list.
+    void SpliceChildren(Element* parent, std::vector<Splice> splices);
+    // Puts each element's replacement in its place, as replacing them one
+    // after another from the last to the first would, each one undo step;
+    // each parent's children change in one pass. The elements are attached,
+    // distinct and in document order.
+    void ReplaceEach(const std::vector<Element*>& elements,
+                     std::vector<std::vector<Node*>> replacements);
     void SetAttributeUtf8(Element* e, std::string_view name, std::optional<std::string> value);
     void SetTextUtf8(Node* text, std::string utf8);
     // Parses a fragment in the context of `context` (its tag decides the
@@ -381,26 +416,36 @@ class Document : public EventTarget {
   private:
     friend class Element;
     friend struct TreeBuilder;
+    // A splice as done: what left the list and what came in.
+    struct SpliceDone {
+        size_t pos = 0;
+        std::vector<Node*> removed, inserted;
+    };
     struct UndoOp {
-        enum Kind : uint8_t { Insert, Remove, Attr, Text } kind;
+        enum Kind : uint8_t { Insert, Remove, Attr, Text, Splices } kind;
         Element* parent = nullptr;
         size_t pos = 0;
         Node* node = nullptr;
         std::string name;
         std::optional<std::string> before, after;
+        std::shared_ptr<std::vector<SpliceDone>> splices;
     };
-    using UndoStep = std::vector<UndoOp>;
+    // A deque: a step of a whole-book command holds hundreds of thousands of
+    // operations, which a vector would copy each time it grows.
+    using UndoStep = std::deque<UndoOp>;
 
     template <class T, class... A>
     T* Make(A&&... a);
     void ApplyOp(const UndoOp& op, bool forward);
     void LoadPage(std::string_view bytes, int codePage);
     void Record(UndoOp op);
-    void IndexInsert(Node* subtree);
-    void IndexRemove(Node* subtree);
-    void RefreshIndex() const;
-    void RefreshIndexTo(const Element* e) const;
+    // The `all` sequence follows the children nodes[0..count) of an element:
+    // their elements leave it, or enter it where they now stand.
+    void IndexRemove(Node* const* nodes, size_t count);
+    void IndexInsert(Element* parent, size_t pos, size_t count);
     void RebuildIndex();
+    std::vector<SpliceDone> ApplySplices(Element* parent, std::vector<Splice>& splices);
+    void MarkSpliced(Element* parent, size_t pos, size_t count);
     void Touch() { ++version_; }
     void FlushPending();
 
@@ -411,8 +456,8 @@ class Document : public EventTarget {
     std::string designMode_ = "Off";
     std::string readyState_ = "complete";
     Window window_{this};
-    mutable std::vector<Element*> all_;
-    mutable size_t indexValid_ = 0;
+    ElementOrder order_;
+    mutable uint64_t writerMarks_ = 0;
     std::vector<UndoStep> undo_;
     size_t undoPos_ = 0;
     int stepDepth_ = 0;
@@ -426,6 +471,9 @@ class Document : public EventTarget {
     mutable std::unique_ptr<TextModel> model_;
     mutable uint64_t modelVersion_ = ~0ull;
     // Children of the body whose text changed since the model was built.
+    // Past this many changed children of the body, the character model and
+    // the layout are built anew rather than patched.
+    static constexpr size_t DirtyLimit = 256;
     mutable std::vector<Node*> modelDirty_;
     mutable bool modelFull_ = true;
     mutable std::vector<Node*> layoutDirty_;
@@ -440,6 +488,13 @@ class Document : public EventTarget {
 
   private:
 };
+
+// SetOuterHtml for each element (in document order) with the markup of the
+// same place, as calls from the last element to the first would do it (each
+// one undo step; a refused one is left as it is), but costing one pass over
+// each parent's children.
+void SetOuterHtmlEach(Document& doc, const std::vector<Element*>& elements,
+                      const std::vector<std::string>& markup);
 
 // A colour as the engine reports it: "#rrggbb" (lower case) for hex and rgb()
 // forms, other values (names) lower-cased.

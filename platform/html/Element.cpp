@@ -161,8 +161,8 @@ bool Element::ReplaceChildrenWith(const std::vector<Node*>& nodes) {
     if (!AllFit(this, nodes)) return false;
     Document& d = Doc();
     Step step(d);
-    while (!children_.empty()) d.RemoveChild(children_.back());
-    for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(this, i, nodes[i]);
+    // One splice: a whole body costs one pass, not one step per child.
+    d.SpliceChildren(this, {{0, children_.size(), nodes}});
     return true;
 }
 
@@ -171,9 +171,7 @@ bool Element::ReplaceSelfWith(const std::vector<Node*>& nodes) {
     if (!AllFit(p, nodes)) return false;
     Document& d = Doc();
     Step step(d);
-    size_t pos = static_cast<size_t>(IndexInParent());
-    d.RemoveChild(this);
-    for (size_t i = 0; i < nodes.size(); ++i) d.InsertChild(p, pos + i, nodes[i]);
+    d.SpliceChildren(p, {{static_cast<size_t>(IndexInParent()), 1, nodes}});
     return true;
 }
 
@@ -200,6 +198,26 @@ bool Element::SetOuterHtml(std::string_view html) {
         Document& d = Doc();
         return ReplaceSelfWith(html.empty() ? std::vector<Node*>{}
                                             : d.ParseFragment(d.ToUtf8(html), p));
+    });
+}
+
+void SetOuterHtmlEach(Document& d, const std::vector<Element*>& elements,
+                      const std::vector<std::string>& markup) {
+    Guarded([&]() -> bool {
+        std::vector<Element*> taken;
+        std::vector<std::vector<Node*>> replacements;
+        for (size_t i = 0; i < elements.size() && i < markup.size(); ++i) {
+            Element* e = elements[i];
+            Element* p = e->Parent();
+            if (!p || IsProtectedTag(e->TagName())) continue;
+            std::vector<Node*> nodes;
+            if (!markup[i].empty()) nodes = d.ParseFragment(d.ToUtf8(markup[i]), p);
+            if (!AllFit(p, nodes)) continue;
+            taken.push_back(e);
+            replacements.push_back(std::move(nodes));
+        }
+        d.ReplaceEach(taken, std::move(replacements));
+        return true;
     });
 }
 

@@ -357,19 +357,24 @@ class Flow {
     }
 };
 
+// The moves that children of the body have not yet been given.
+struct Lag {
+    int y = 0, frags = 0;
+};
+
 // Hit test below `e`; `dy` and `df` are the moves of the body child that
 // holds it (zero below the body's children until one is entered).
-Element* Hit(const Element* e, int x, int y, const std::vector<TextFragment>& frags,
-             const Element* body, int dy, int df) {
+Element* Hit(const Element* e, int x, int y, const GapBuffer<TextFragment>& frags,
+             const Element* body, int dy, int df, Lag lag) {
     for (const Node* c : e->ChildNodes()) {
         int cdy = dy, cdf = df;
         if (e == body) {
-            cdy = c->layoutShiftY;
-            cdf = c->fragShift;
+            cdy = c->layoutShiftY + (c->layoutLag ? lag.y : 0);
+            cdf = c->fragShift + (c->layoutLag ? lag.frags : 0);
         }
         if (c->IsText()) {
             for (int k = c->layoutFirst + cdf; k < c->layoutFirst + cdf + c->layoutCount; ++k) {
-                const auto& f = frags[k];
+                const auto& f = frags[static_cast<size_t>(k)];
                 int top = f.Top + cdy;
                 if (x >= f.Left && x < f.Left + f.Width && y >= top && y < top + f.Height)
                     return const_cast<Element*>(e);
@@ -382,7 +387,7 @@ Element* Hit(const Element* e, int x, int y, const std::vector<TextFragment>& fr
         if (x < ce->boxLeft || x >= ce->boxLeft + ce->boxWidth || y < top ||
             y >= top + ce->boxHeight)
             continue;
-        if (Element* r = Hit(ce, x, y, frags, body, cdy, cdf)) return r;
+        if (Element* r = Hit(ce, x, y, frags, body, cdy, cdf, lag)) return r;
         const std::string& t = ce->TagName();
         if ((ce->IsKnown() && IsBlockTag(t)) || t == "IMG" || t == "INPUT" || t == "BUTTON" ||
             t == "SELECT" || t == "TEXTAREA" || t == "IFRAME" || t == "OBJECT" || t == "EMBED")
@@ -408,7 +413,7 @@ void HeadlessSurface::SetClientSize(int width, int height) {
 void HeadlessSurface::Ensure(Document& doc) {
     std::vector<Node*> dirty;
     bool full = doc.TakeLayoutChanges(dirty);
-    if (laidOut_ != &doc || full) {
+    if (laidOut_ != &doc || full || doc.LayoutWriter != writer_) {
         Layout(doc);
         return;
     }
@@ -418,20 +423,24 @@ void HeadlessSurface::Ensure(Document& doc) {
 }
 
 void HeadlessSurface::Layout(Document& doc) {
-    frags_.clear();
+    writer_ = doc.LayoutWriter = doc.NewWriterMark();
+    std::vector<TextFragment> frags;
     states_.clear();
+    pendingY_ = pendingFrags_ = 0;
     Element* body = doc.Body();
     contentHeight_ = 0;
     if (body) {
-        Flow flow(m_, frags_);
+        Flow flow(m_, frags);
         flow.Begin(m_.ClientWidth);
         for (Node* c : body->ChildNodes()) {
             states_[c] = flow.Snapshot();
             c->layoutShiftY = c->fragShift = 0;
+            c->layoutLag = false;
             flow.Child(c);
         }
         contentHeight_ = flow.FinishBody();
     }
+    frags_.Adopt(std::move(frags));
     FinishRoot(doc);
     laidOut_ = &doc;
     version_ = doc.Version();
@@ -467,7 +476,7 @@ bool HeadlessSurface::Update(Document& doc, const std::vector<Node*>& dirty) {
     FlowState start;
     auto it0 = states_.find(kids[a]);
     if (it0 != states_.end())
-        start = it0->second;
+        start = StateOf(kids[a], it0->second);
     else if (a != 0)
         return false;
     std::vector<TextFragment> frags;
@@ -482,30 +491,31 @@ bool HeadlessSurface::Update(Document& doc, const std::vector<Node*>& dirty) {
         FlowState cur = flow.Snapshot();
         if (j > b) {
             auto it = states_.find(c);
-            if (it != states_.end() && it->second.SameMoved(cur, cur.y - it->second.y)) {
-                dy = cur.y - it->second.y;
-                oldEnd = it->second.frags;
-                break;
+            if (it != states_.end()) {
+                FlowState old = StateOf(c, it->second);
+                if (old.SameMoved(cur, cur.y - old.y)) {
+                    dy = cur.y - old.y;
+                    oldEnd = old.frags;
+                    break;
+                }
             }
         }
         fresh.emplace_back(c, cur);
-        c->layoutShiftY = c->fragShift = 0;
         flow.Child(c);
     }
     const int fragDelta = start.frags + static_cast<int>(frags.size()) - oldEnd;
-    frags_.erase(frags_.begin() + start.frags, frags_.begin() + oldEnd);
-    frags_.insert(frags_.begin() + start.frags, frags.begin(), frags.end());
-    for (int k = j; k < n; ++k) {
-        auto it = states_.find(kids[k]);
-        if (it != states_.end()) {
-            it->second.y += dy;
-            it->second.lineTop += dy;
-            it->second.frags += fragDelta;
-        }
-        kids[k]->layoutShiftY += dy;
-        kids[k]->fragShift += fragDelta;
+    SettleLag(kids, a, j);
+    for (auto& f : fresh) {
+        f.first->layoutShiftY = f.first->fragShift = 0;
+        f.first->layoutLag = false;
+        states_[f.first] = f.second;
     }
-    for (auto& f : fresh) states_[f.first] = f.second;
+    frags_.Replace(static_cast<size_t>(start.frags), static_cast<size_t>(oldEnd - start.frags),
+                   frags, [](TextFragment&, bool) {});
+    // Everything after the laid-out stretch moves: recorded once, handed to
+    // each child only when a later edit passes it.
+    pendingY_ += dy;
+    pendingFrags_ += fragDelta;
     if (j == n)
         contentHeight_ = flow.FinishBody();
     else
@@ -514,18 +524,48 @@ bool HeadlessSurface::Update(Document& doc, const std::vector<Node*>& dirty) {
     return true;
 }
 
+void HeadlessSurface::SettleLag(const std::vector<Node*>& kids, int a, int j) {
+    for (int k = a - 1; k >= 0 && kids[k]->layoutLag; --k) {
+        kids[k]->layoutShiftY += pendingY_;
+        kids[k]->fragShift += pendingFrags_;
+        kids[k]->layoutLag = false;
+    }
+    for (int k = j; k < static_cast<int>(kids.size()) && !kids[k]->layoutLag; ++k) {
+        kids[k]->layoutShiftY -= pendingY_;
+        kids[k]->fragShift -= pendingFrags_;
+        kids[k]->layoutLag = true;
+    }
+}
+
+int HeadlessSurface::ChildShiftY(const Node* t) const {
+    return t ? t->layoutShiftY + (t->layoutLag ? pendingY_ : 0) : 0;
+}
+
+int HeadlessSurface::ChildFragShift(const Node* t) const {
+    return t ? t->fragShift + (t->layoutLag ? pendingFrags_ : 0) : 0;
+}
+
+FlowState HeadlessSurface::StateOf(const Node* top, const FlowState& recorded) const {
+    FlowState s = recorded;
+    int dy = ChildShiftY(top);
+    s.y += dy;
+    s.lineTop += dy;
+    s.frags += ChildFragShift(top);
+    return s;
+}
+
 int HeadlessSurface::ShiftYOf(const Document& doc, const Node* n) const {
     const Element* body = doc.Body();
     const Node* t = n;
     while (t && t->Parent() != body) t = t->Parent();
-    return t ? t->layoutShiftY : 0;
+    return ChildShiftY(t);
 }
 
 int HeadlessSurface::FragShiftOf(const Document& doc, const Node* n) const {
     const Element* body = doc.Body();
     const Node* t = n;
     while (t && t->Parent() != body) t = t->Parent();
-    return t ? t->fragShift : 0;
+    return ChildFragShift(t);
 }
 
 std::vector<TextFragment> HeadlessSurface::FragmentsOf(Document& doc, const Node* text) {
@@ -534,7 +574,7 @@ std::vector<TextFragment> HeadlessSurface::FragmentsOf(Document& doc, const Node
     int df = FragShiftOf(doc, text), dy = ShiftYOf(doc, text);
     for (int k = text->layoutFirst + df; k < text->layoutFirst + df + text->layoutCount; ++k) {
         if (k < 0 || k >= static_cast<int>(frags_.size())) break;
-        TextFragment f = frags_[k];
+        TextFragment f = frags_[static_cast<size_t>(k)];
         f.Top += dy;
         out.push_back(f);
     }
@@ -548,7 +588,8 @@ bool HeadlessSurface::NearestFragment(Document& doc, int x, int y, TextFragment&
     int bestDy = 0;
     const Node* lastNode = nullptr;
     int dy = 0;
-    for (const auto& f : frags_) {
+    for (size_t k = 0; k < frags_.size(); ++k) {
+        const TextFragment& f = frags_[k];
         if (f.Text != lastNode) {
             dy = ShiftYOf(doc, f.Text);
             lastNode = f.Text;
@@ -607,7 +648,7 @@ Element* HeadlessSurface::ElementFromPoint(Document& doc, int clientX, int clien
     Element* body = doc.Body();
     if (!body) return doc.DocumentElement();
     int x = clientX + scrollLeft_, y = clientY + scrollTop_;
-    Element* r = Hit(body, x, y, frags_, body, 0, 0);
+    Element* r = Hit(body, x, y, frags_, body, 0, 0, {pendingY_, pendingFrags_});
     return r ? r : body;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/html/Dom.h"
+#include "platform/html/GapBuffer.h"
 
 namespace html {
 
@@ -87,17 +88,26 @@ class HeadlessSurface : public LayoutSurface {
     void Ensure(Document& doc);
 
   private:
+    // The flow's state before each child of the body, as written.
     std::unordered_map<const Node*, FlowState> states_;
     bool Update(Document& doc, const std::vector<Node*>& dirty);
     void FinishRoot(Document& doc);
     int ShiftYOf(const Document& doc, const Node* n) const;
     int FragShiftOf(const Document& doc, const Node* n) const;
+    // The moves of a child of the body (see Node::layoutLag).
+    int ChildShiftY(const Node* top) const;
+    int ChildFragShift(const Node* top) const;
+    FlowState StateOf(const Node* top, const FlowState& recorded) const;
+    void SettleLag(const std::vector<Node*>& kids, int a, int j);
     HeadlessMetrics m_;
     const Document* laidOut_ = nullptr;
+    uint64_t writer_ = 0;  // this surface's mark in Document::LayoutWriter
     uint64_t version_ = 0;
     int contentHeight_ = 0;
     int scrollTop_ = 0, scrollLeft_ = 0;
-    std::vector<TextFragment> frags_;
+    GapBuffer<TextFragment> frags_;
+    // The move of the children that lag, recorded once per edit.
+    int pendingY_ = 0, pendingFrags_ = 0;
     void Layout(Document& doc);
 };
 

@@ -228,9 +228,8 @@ void Document::LoadPage(std::string_view bytes, int codePage) {
     codec_ = Codec(codePage);
     std::string utf8 = codec_.Decode(bytes);
 
+    order_.Clear();
     arena_.clear();
-    all_.clear();
-    indexValid_ = 0;
     undo_.clear();
     undoPos_ = 0;
     pendingStep_.clear();

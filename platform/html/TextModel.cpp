@@ -40,7 +40,7 @@ char32_t Decode(const std::string& s, size_t& i) {
 
 class Builder {
   public:
-    Builder(std::u32string& text, std::vector<TextRun>& runs, int base, int runBase)
+    Builder(std::vector<char32_t>& text, std::vector<TextRun>& runs, int base, int runBase)
         : text_(text), runs_(runs), base_(base), runBase_(runBase) {}
 
     BoundaryState Snapshot(Element* body) const {
@@ -133,7 +133,7 @@ class Builder {
     }
 
   private:
-    std::u32string& text_;
+    std::vector<char32_t>& text_;
     std::vector<TextRun>& runs_;
     int base_, runBase_;
     std::vector<Node*> waiting_;      // entered, first character not yet known
@@ -190,7 +190,7 @@ class Builder {
 
     void Emit(TextRun::Kind k, Node* n, const char32_t* s, int bs, int be) {
         TextRun r{k, n, Len(), static_cast<int>(std::char_traits<char32_t>::length(s)), bs, be};
-        text_ += s;
+        for (const char32_t* c = s; *c; ++c) text_.push_back(*c);
         runs_.push_back(r);
         lineStart_ = k == TextRun::Break;
     }
@@ -201,13 +201,13 @@ class Builder {
             if (last.kind == TextRun::Text && last.node == n && last.byteEnd == bs) {
                 last.byteEnd = be;
                 ++last.count;
-                text_ += c;
+                text_.push_back(c);
                 lineStart_ = false;
                 return;
             }
         }
         runs_.push_back({TextRun::Text, n, Len(), 1, bs, be});
-        text_ += c;
+        text_.push_back(c);
         lineStart_ = false;
     }
 
@@ -250,6 +250,21 @@ class Builder {
     }
 };
 
+// The bytes of text under an element and two for each element: no fewer
+// than the characters of its model.
+size_t TextBytes(const Element* top) {
+    size_t n = 0;
+    std::vector<const Node*> stack{top};
+    while (!stack.empty()) {
+        const Node* x = stack.back();
+        stack.pop_back();
+        n += x->IsText() ? x->Data().size() : 2;
+        if (const Element* e = x->AsElement())
+            for (const Node* c : e->ChildNodes()) stack.push_back(c);
+    }
+    return n;
+}
+
 }  // namespace
 
 bool IsWordChar(char32_t c) {
@@ -271,22 +286,31 @@ char32_t FoldCase(char32_t c) {
 
 TextModel::TextModel(const Document& doc) : doc_(doc), body_(doc.Body()) {
     Element* body = doc.Body();
+    writer_ = doc.ModelWriter = doc.NewWriterMark();
     if (!body) return;
-    Builder b(text_, runs_, 0, 0);
+    // Room for the whole text at once: a big book's model is tens of
+    // megabytes, and growing it step by step copies it again and again.
+    std::vector<char32_t> text;
+    text.reserve(TextBytes(body));
+    std::vector<TextRun> runs;
+    Builder b(text, runs, 0, 0);
     b.BeginBody(body);
     for (Node* c : body->ChildNodes()) {
         states_[c] = b.Snapshot(body);
         c->modelShift = c->runShift = 0;
+        c->modelLag = false;
         b.WalkTop(c);
     }
     b.EndBody(body);
+    text_.Adopt(std::move(text));
+    runs_.Adopt(std::move(runs));
 }
 
 TextModel::~TextModel() = default;
 
 bool TextModel::Update(const std::vector<Node*>& dirty) {
     Element* body = doc_.Body();
-    if (!body || body != body_) return false;
+    if (!body || body != body_ || doc_.ModelWriter != writer_) return false;
     const auto& kids = body->ChildNodes();
     const int n = static_cast<int>(kids.size());
     int a = n, b = -1;
@@ -306,77 +330,115 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
     while (a > 0 && !states_.count(kids[a])) --a;
     BoundaryState start;
     auto it0 = states_.find(kids[a]);
-    if (it0 != states_.end())
-        start = it0->second;
-    else
+    const bool fromTop = it0 == states_.end();
+    if (fromTop)
         a = 0;
-    if (a == 0 && it0 == states_.end()) start = BoundaryState{};
+    else
+        start = StateOf(kids[a], it0->second);
 
-    std::u32string text;
+    std::vector<char32_t> text;
     std::vector<TextRun> runs;
     Builder bld(text, runs, start.len, start.runs);
-    if (a == 0 && it0 == states_.end())
+    if (fromTop)
         bld.BeginBody(body);
     else
         bld.Restore(start, body);
     std::vector<std::pair<Node*, BoundaryState>> fresh;
     int j = a;
-    for (int k = a; k <= b && k < n; ++k) kids[k]->modelShift = kids[k]->runShift = 0;
-    int oldEndLen = Length(), oldEndRuns = static_cast<int>(runs_.size());
+    int oldEndLen = Length(), oldEndRuns = RunCount();
     for (; j < n; ++j) {
         Node* c = kids[j];
         BoundaryState cur = bld.Snapshot(body);
         if (j > b) {
             auto it = states_.find(c);
             if (it != states_.end() && it->second.Same(cur)) {
-                oldEndLen = it->second.len;
-                oldEndRuns = it->second.runs;
+                BoundaryState old = StateOf(c, it->second);
+                oldEndLen = old.len;
+                oldEndRuns = old.runs;
                 break;
             }
         }
         fresh.emplace_back(c, cur);
-        c->modelShift = c->runShift = 0;
         bld.WalkTop(c);
     }
     if (j == n) bld.EndBody(body);
     const int delta = start.len + static_cast<int>(text.size()) - oldEndLen;
     const int runsDelta = start.runs + static_cast<int>(runs.size()) - oldEndRuns;
-    text_.replace(static_cast<size_t>(start.len), static_cast<size_t>(oldEndLen - start.len), text);
-    runs_.erase(runs_.begin() + start.runs, runs_.begin() + oldEndRuns);
-    runs_.insert(runs_.begin() + start.runs, runs.begin(), runs.end());
-    for (size_t k = static_cast<size_t>(start.runs) + runs.size(); k < runs_.size(); ++k)
-        runs_[k].start += delta;
-    for (int k = j; k < n; ++k) {
-        auto it = states_.find(kids[k]);
-        if (it != states_.end()) {
-            it->second.len += delta;
-            it->second.runs += runsDelta;
-        }
-        kids[k]->modelShift += delta;
-        kids[k]->runShift += runsDelta;
+    SettleLag(kids, a, j);
+    for (auto& f : fresh) {
+        f.first->modelShift = f.first->runShift = 0;
+        f.first->modelLag = false;
+        states_[f.first] = f.second;
     }
-    for (auto& f : fresh) states_[f.first] = f.second;
+    auto noMove = [](char32_t&, bool) {};
+    text_.Replace(static_cast<size_t>(start.len), static_cast<size_t>(oldEndLen - start.len), text,
+                  noMove);
+    const int lag = pendingLen_;
+    runs_.Replace(static_cast<size_t>(start.runs), static_cast<size_t>(oldEndRuns - start.runs),
+                  runs, [lag](TextRun& r, bool forward) { r.start += forward ? lag : -lag; });
+    // What follows the rebuilt stretch moves by the change: recorded once.
+    pendingLen_ += delta;
+    pendingRuns_ += runsDelta;
     if (j < n) body->modelEnd += delta;
     return true;
 }
 
-int TextModel::ShiftOf(const Node* n) const {
+void TextModel::SettleLag(const std::vector<Node*>& kids, int a, int j) {
+    for (int k = a - 1; k >= 0 && kids[k]->modelLag; --k) {
+        kids[k]->modelShift += pendingLen_;
+        kids[k]->runShift += pendingRuns_;
+        kids[k]->modelLag = false;
+    }
+    for (int k = j; k < static_cast<int>(kids.size()) && !kids[k]->modelLag; ++k) {
+        kids[k]->modelShift -= pendingLen_;
+        kids[k]->runShift -= pendingRuns_;
+        kids[k]->modelLag = true;
+    }
+}
+
+const Node* TextModel::TopOf(const Node* n) const {
     const Node* t = n;
     while (t && t->Parent() != body_) t = t->Parent();
-    return t ? t->modelShift : 0;
+    return t;
+}
+
+int TextModel::ShiftOf(const Node* t) const {
+    return t ? t->modelShift + (t->modelLag ? pendingLen_ : 0) : 0;
+}
+
+int TextModel::RunShiftOf(const Node* t) const {
+    return t ? t->runShift + (t->modelLag ? pendingRuns_ : 0) : 0;
+}
+
+BoundaryState TextModel::StateOf(const Node* top, const BoundaryState& recorded) const {
+    BoundaryState s = recorded;
+    s.len += ShiftOf(top);
+    s.runs += RunShiftOf(top);
+    return s;
 }
 
 int TextModel::RunFirst(const Node* n) const {
-    const Node* t = n;
-    while (t && t->Parent() != body_) t = t->Parent();
-    return n->runFirst + (t ? t->runShift : 0);
+    return n->runFirst + RunShiftOf(TopOf(n));
+}
+
+TextRun TextModel::Run(int k) const {
+    TextRun r = runs_[static_cast<size_t>(k)];
+    if (runs_.AfterGap(static_cast<size_t>(k))) r.start += pendingLen_;
+    return r;
 }
 
 int TextModel::RunAt(int i) const {
     if (i < 0 || i >= Length()) return -1;
-    auto it = std::upper_bound(runs_.begin(), runs_.end(), i,
-                               [](int v, const TextRun& r) { return v < r.start; });
-    return static_cast<int>(it - runs_.begin()) - 1;
+    // The last run starting at or before i.
+    int lo = 0, hi = RunCount();
+    while (lo < hi) {
+        int mid = lo + (hi - lo) / 2;
+        if (Run(mid).start <= i)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo - 1;
 }
 
 int TextModel::ByteOfChar(const TextRun& r, int k) const {
@@ -396,8 +458,8 @@ int TextModel::ByteOfChar(const TextRun& r, int k) const {
 
 int TextModel::IndexOfTextPoint(const Node* text, size_t off) const {
     const int first = RunFirst(text);
-    for (int k = first; k < first + text->runCount && k < static_cast<int>(runs_.size()); ++k) {
-        const TextRun& r = runs_[k];
+    for (int k = first; k < first + text->runCount && k < RunCount(); ++k) {
+        const TextRun r = Run(k);
         if (r.node != text) continue;
         if (static_cast<int>(off) <= r.byteStart) return r.start;
         if (static_cast<int>(off) < r.byteEnd) {
@@ -413,8 +475,8 @@ DomPoint TextModel::PointAt(int index, bool forward) const {
     Element* body = doc_.Body();
     index = std::clamp(index, 0, Length());
     if (forward) {
-        for (int k = std::max(0, RunAt(index)); k < static_cast<int>(runs_.size()); ++k) {
-            const TextRun& r = runs_[k];
+        for (int k = std::max(0, RunAt(index)); k < RunCount(); ++k) {
+            const TextRun r = Run(k);
             if (r.start + r.count <= index && r.kind != TextRun::Break) continue;
             if (r.kind == TextRun::Text) {
                 int c = std::max(0, index - r.start);
@@ -427,7 +489,7 @@ DomPoint TextModel::PointAt(int index, bool forward) const {
     }
     if (index == 0) return {body, 0};
     for (int k = RunAt(index - 1); k >= 0; --k) {
-        const TextRun& r = runs_[k];
+        const TextRun r = Run(k);
         if (r.kind == TextRun::Text) {
             int c = std::min(r.count, index - r.start);
             return {r.node, static_cast<size_t>(ByteOfChar(r, c))};
@@ -458,7 +520,7 @@ std::string TextModel::TextBetween(int a, int b) const {
     b = std::clamp(b, a, Length());
     std::string utf8;
     for (int i = a; i < b; ++i) {
-        winapi::AppendUtf8(utf8, text_[i]);
+        winapi::AppendUtf8(utf8, text_[static_cast<size_t>(i)]);
     }
     return doc_.GetCodec().Encode(utf8, false);
 }

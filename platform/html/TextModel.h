@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/html/Dom.h"
+#include "platform/html/GapBuffer.h"
 
 namespace html {
 
@@ -34,6 +35,23 @@ struct TextRun {
 struct DomPoint {
     Node* node = nullptr;
     size_t offset = 0;
+};
+
+// The model's characters; read as a string where a copy is wanted.
+class CharSeq : public GapBuffer<char32_t> {
+  public:
+    operator std::u32string() const {
+        std::u32string s;
+        s.reserve(size());
+        for (size_t i = 0; i < size(); ++i) s += (*this)[i];
+        return s;
+    }
+    friend bool operator==(const CharSeq& a, const std::u32string& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < b.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
 };
 
 // The builder's state between two children of the body: what a partial
@@ -61,8 +79,10 @@ class TextModel {
     // a whole rebuild is needed.
     bool Update(const std::vector<Node*>& dirty);
     int Length() const { return static_cast<int>(text_.size()); }
-    const std::u32string& Chars() const { return text_; }
-    const std::vector<TextRun>& Runs() const { return runs_; }
+    const CharSeq& Chars() const { return text_; }
+    int RunCount() const { return static_cast<int>(runs_.size()); }
+    // Run k with its start as it is now.
+    TextRun Run(int k) const;
     // Run holding model index i (i < Length()), or -1.
     int RunAt(int i) const;
     // Byte offset in the run's text node of its k-th character.
@@ -76,19 +96,31 @@ class TextModel {
     // Model index of a tree point.
     int IndexOfPoint(const DomPoint& p, bool forward) const;
     // A node's first and end model index and its first run.
-    int First(const Node* n) const { return n->modelFirst + ShiftOf(n); }
-    int End(const Node* n) const { return n->modelEnd + ShiftOf(n); }
+    int First(const Node* n) const { return n->modelFirst + ShiftOf(TopOf(n)); }
+    int End(const Node* n) const { return n->modelEnd + ShiftOf(TopOf(n)); }
     int RunFirst(const Node* n) const;
     // Encoded text between two indexes.
     std::string TextBetween(int a, int b) const;
 
   private:
-    int ShiftOf(const Node* n) const;
+    // The child of the body that holds n (null outside the body).
+    const Node* TopOf(const Node* n) const;
+    int ShiftOf(const Node* top) const;
+    int RunShiftOf(const Node* top) const;
+    // A child's recorded state with the moves since it was written.
+    BoundaryState StateOf(const Node* top, const BoundaryState& recorded) const;
+    // Children before `a` take the pending move; those from `j` on that have
+    // not yet had it start to lag (the rebuilt ones between are fresh).
+    void SettleLag(const std::vector<Node*>& kids, int a, int j);
     const Document& doc_;
     const Element* body_;
-    std::u32string text_;
-    std::vector<TextRun> runs_;
-    // The builder's state before each child of the body.
+    uint64_t writer_ = 0;  // this model's mark in Document::ModelWriter
+    CharSeq text_;
+    // After the hole of runs_ (and for the children that lag) every figure
+    // is short by the pending move.
+    GapBuffer<TextRun> runs_;
+    int pendingLen_ = 0, pendingRuns_ = 0;
+    // The builder's state before each child of the body, as written.
     std::unordered_map<const Node*, BoundaryState> states_;
 };
 

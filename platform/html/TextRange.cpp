@@ -54,7 +54,7 @@ int CharClass(char32_t c) {
     return IsWordChar(c) ? 2 : 3;
 }
 
-bool IsWordStart(const std::u32string& t, int p) {
+bool IsWordStart(const CharSeq& t, int p) {
     int n = static_cast<int>(t.size());
     if (p <= 0 || p >= n) return true;
     char32_t c = t[p], b = t[p - 1];
@@ -65,7 +65,7 @@ bool IsWordStart(const std::u32string& t, int p) {
     return CharClass(c) != CharClass(b);
 }
 
-bool IsSentenceStart(const std::u32string& t, int p) {
+bool IsSentenceStart(const CharSeq& t, int p) {
     int n = static_cast<int>(t.size());
     if (p <= 0 || p >= n) return true;
     if (t[p] == '\n' && t[p - 1] == '\r') return false;
@@ -103,8 +103,8 @@ std::vector<Piece> CoveredPieces(const Document& d, int s, int e) {
     std::unordered_map<const Node*, size_t> where;
     int k = m.RunAt(s);
     if (k < 0) return out;
-    for (; k < static_cast<int>(m.Runs().size()); ++k) {
-        const TextRun& r = m.Runs()[k];
+    for (; k < m.RunCount(); ++k) {
+        const TextRun r = m.Run(k);
         if (r.start >= e) break;
         if (r.kind != TextRun::Text) continue;
         int a = std::max(s, r.start) - r.start, b = std::min(e, r.start + r.count) - r.start;
@@ -215,7 +215,7 @@ void TextRange::Collapse(bool toStart) {
 
 int TextRange::MovePoint(int pos, std::string_view unit, int count, int& moved) const {
     const TextModel& m = doc_->Model();
-    const std::u32string& t = m.Chars();
+    const CharSeq& t = m.Chars();
     int n = m.Length();
     moved = 0;
     if (EqualNoCase(unit, "character")) {
@@ -285,7 +285,7 @@ int TextRange::MoveEnd(std::string_view unit, int count) {
 bool TextRange::Expand(std::string_view unit) {
     int s = Start(), e = End();
     const TextModel& m = doc_->Model();
-    const std::u32string& t = m.Chars();
+    const CharSeq& t = m.Chars();
     int n = m.Length();
     int ns = s, ne = e;
     if (EqualNoCase(unit, "character")) {
@@ -395,9 +395,9 @@ bool TextRange::IsEqual(const TextRange& o) const {
 
 bool TextRange::FindText(std::string_view text, int count, int flags) {
     if (text.empty()) return false;
-    const std::u32string& t = doc_->Model().Chars();
+    const CharSeq& t = doc_->Model().Chars();
     std::u32string needle = ToU32(doc_->ToUtf8(text));
-    bool matchCase = (flags & 4) != 0, whole = (flags & 2) != 0;
+    bool matchCase = (flags & FindMatchCase) != 0, whole = (flags & FindWholeWord) != 0;
     if (!matchCase)
         for (auto& c : needle) c = FoldCase(c);
     int n = static_cast<int>(t.size()), m = static_cast<int>(needle.size());
@@ -621,8 +621,8 @@ std::vector<Rect> TextRange::GetClientRects() const {
         return out;
     }
     int k = m.RunAt(s);
-    for (; k >= 0 && k < static_cast<int>(m.Runs().size()); ++k) {
-        const TextRun& r = m.Runs()[k];
+    for (; k >= 0 && k < m.RunCount(); ++k) {
+        const TextRun r = m.Run(k);
         if (r.start >= e) break;
         if (r.kind == TextRun::Object) {
             Rect box = headless->ElementBox(*doc_, *r.node->AsElement());
@@ -767,108 +767,153 @@ std::string TextRange::QueryCommandValue(std::string_view command) const {
     return "";
 }
 
+// What a command handler is given.
+struct TextRange::CommandCall {
+    Document& d;
+    int s, e;                  // the range's ends when the command was given
+    std::string_view command;  // as given
+    std::string value;         // UTF-8
+};
+
+bool TextRange::InlineCommand(const CommandCall& c) {
+    const char* tag = InlineTagOf(c.command);
+    std::vector<Piece> pieces = CoveredPieces(c.d, c.s, c.e);
+    if (pieces.empty()) return true;
+    StepGuard g(c.d);
+    if (QueryCommandState(c.command)) {
+        std::vector<Element*> wrappers;
+        std::unordered_set<Element*> seen;
+        for (const Piece& p : pieces)
+            if (Element* w = InlineAncestor(p.text, TagsFor(tag))) AddOnce(wrappers, seen, w);
+        for (Element* w : wrappers) Unwrap(c.d, w);
+    } else {
+        WrapPieces(c.d, pieces, tag, {});
+    }
+    return true;
+}
+
+bool TextRange::FontCommand(const CommandCall& c) {
+    std::vector<Piece> pieces = CoveredPieces(c.d, c.s, c.e);
+    if (pieces.empty()) return true;
+    StepGuard g(c.d);
+    if (EqualNoCase(c.command, "FontName"))
+        ApplyFont(c.d, pieces, "face", c.value);
+    else if (EqualNoCase(c.command, "FontSize"))
+        ApplyFont(c.d, pieces, "size", FontSizeWord(std::atoi(c.value.c_str())));
+    else if (EqualNoCase(c.command, "ForeColor"))
+        ApplyFont(c.d, pieces, "color", ColorValue(c.value));
+    else
+        ApplyFont(c.d, pieces, "style", ColorValue(c.value));
+    return true;
+}
+
+bool TextRange::RemoveFormatCommand(const CommandCall& c) {
+    std::vector<Piece> pieces = CoveredPieces(c.d, c.s, c.e);
+    StepGuard g(c.d);
+    std::vector<Element*> wrappers;
+    std::unordered_set<Element*> seen;
+    for (const Piece& p : pieces)
+        for (Element* w = p.text->Parent(); w && !(w->IsKnown() && IsBlockTag(w->TagName()));
+             w = w->Parent()) {
+            const std::string& t = w->TagName();
+            bool formatting = t == "B" || t == "I" || t == "U" || t == "STRIKE" || t == "S" ||
+                              t == "SUB" || t == "SUP" || t == "FONT" || t == "STRONG" ||
+                              t == "EM" || t == "BIG" || t == "SMALL" || t == "TT";
+            if (formatting && c.d.Model().First(w) >= c.s && c.d.Model().End(w) <= c.e)
+                AddOnce(wrappers, seen, w);
+        }
+    for (Element* w : wrappers) Unwrap(c.d, w);
+    return true;
+}
+
+bool TextRange::CreateLinkCommand(const CommandCall& c) {
+    std::vector<Piece> pieces = CoveredPieces(c.d, c.s, c.e);
+    if (pieces.empty()) return false;
+    StepGuard g(c.d);
+    WrapPieces(c.d, pieces, "A", {{"href", c.value}});
+    return true;
+}
+
+bool TextRange::UnlinkCommand(const CommandCall& c) {
+    std::vector<Piece> pieces = CoveredPieces(c.d, c.s, c.e);
+    StepGuard g(c.d);
+    std::vector<Element*> links;
+    std::unordered_set<Element*> seen;
+    for (const Piece& p : pieces)
+        if (Element* a = InlineAncestor(p.text, {"A"})) AddOnce(links, seen, a);
+    for (Element* a : links) Unwrap(c.d, a);
+    return true;
+}
+
+bool TextRange::DeleteCommand(const CommandCall& c) {
+    if (c.s == c.e) {
+        if (c.e >= TextEnd(&c.d)) return false;
+        end_ = c.e + 1;
+        if (c.d.Model().Chars()[c.e] == '\r' && c.e + 2 <= TextEnd(&c.d)) end_ = c.e + 2;
+    }
+    return SetText("");
+}
+
+bool TextRange::CopyCommand(const CommandCall& c) {
+    Clipboard& cb = ActiveClipboard();
+    cb.Clear();
+    cb.SetData("Text", Text());
+    cb.SetData("HTML Format", HtmlText());
+    if (EqualNoCase(c.command, "Cut") && c.s != c.e) SetText("");
+    return true;
+}
+
+bool TextRange::PasteCommand(const CommandCall&) {
+    Clipboard& cb = ActiveClipboard();
+    if (cb.HasFormat("HTML Format")) return PasteHtml(cb.GetData("HTML Format"));
+    if (cb.HasFormat("Text")) return SetText(cb.GetData("Text"));
+    return false;
+}
+
+bool TextRange::SelectAllCommand(const CommandCall& c) {
+    start_ = 0;
+    end_ = TextEnd(&c.d);
+    Select();
+    return true;
+}
+
+bool TextRange::UndoCommand(const CommandCall& c) {
+    return EqualNoCase(c.command, "Undo") ? c.d.Undo() : c.d.Redo();
+}
+
 bool TextRange::ExecCommand(std::string_view command, bool, std::string_view value) {
+    struct Entry {
+        std::string_view name;
+        bool (TextRange::*run)(const CommandCall&);
+    };
+    static const Entry Commands[] = {
+        {"Bold", &TextRange::InlineCommand},
+        {"Italic", &TextRange::InlineCommand},
+        {"Underline", &TextRange::InlineCommand},
+        {"StrikeThrough", &TextRange::InlineCommand},
+        {"Superscript", &TextRange::InlineCommand},
+        {"Subscript", &TextRange::InlineCommand},
+        {"FontName", &TextRange::FontCommand},
+        {"FontSize", &TextRange::FontCommand},
+        {"ForeColor", &TextRange::FontCommand},
+        {"BackColor", &TextRange::FontCommand},
+        {"RemoveFormat", &TextRange::RemoveFormatCommand},
+        {"CreateLink", &TextRange::CreateLinkCommand},
+        {"Unlink", &TextRange::UnlinkCommand},
+        {"Delete", &TextRange::DeleteCommand},
+        {"Copy", &TextRange::CopyCommand},
+        {"Cut", &TextRange::CopyCommand},
+        {"Paste", &TextRange::PasteCommand},
+        {"SelectAll", &TextRange::SelectAllCommand},
+        {"Undo", &TextRange::UndoCommand},
+        {"Redo", &TextRange::UndoCommand},
+    };
     return Guarded([&]() -> bool {
-        Document& d = *doc_;
-        int s = Start(), e = End();
-        if (const char* tag = InlineTagOf(command)) {
-            std::vector<Piece> pieces = CoveredPieces(d, s, e);
-            if (pieces.empty()) return true;
-            StepGuard g(d);
-            if (QueryCommandState(command)) {
-                std::vector<Element*> wrappers;
-                std::unordered_set<Element*> seen;
-                for (const Piece& p : pieces)
-                    if (Element* w = InlineAncestor(p.text, TagsFor(tag)))
-                        AddOnce(wrappers, seen, w);
-                for (Element* w : wrappers) Unwrap(d, w);
-            } else {
-                WrapPieces(d, pieces, tag, {});
+        for (const Entry& entry : Commands)
+            if (EqualNoCase(command, entry.name)) {
+                CommandCall call{*doc_, Start(), End(), command, doc_->ToUtf8(value)};
+                return (this->*entry.run)(call);
             }
-            return true;
-        }
-        std::string v = d.ToUtf8(value);
-        if (EqualNoCase(command, "FontName") || EqualNoCase(command, "FontSize") ||
-            EqualNoCase(command, "ForeColor") || EqualNoCase(command, "BackColor")) {
-            std::vector<Piece> pieces = CoveredPieces(d, s, e);
-            if (pieces.empty()) return true;
-            StepGuard g(d);
-            if (EqualNoCase(command, "FontName"))
-                ApplyFont(d, pieces, "face", v);
-            else if (EqualNoCase(command, "FontSize"))
-                ApplyFont(d, pieces, "size", FontSizeWord(std::atoi(v.c_str())));
-            else if (EqualNoCase(command, "ForeColor"))
-                ApplyFont(d, pieces, "color", ColorValue(v));
-            else
-                ApplyFont(d, pieces, "style", ColorValue(v));
-            return true;
-        }
-        if (EqualNoCase(command, "RemoveFormat")) {
-            std::vector<Piece> pieces = CoveredPieces(d, s, e);
-            StepGuard g(d);
-            std::vector<Element*> wrappers;
-            std::unordered_set<Element*> seen;
-            for (const Piece& p : pieces)
-                for (Element* w = p.text->Parent();
-                     w && !(w->IsKnown() && IsBlockTag(w->TagName())); w = w->Parent()) {
-                    const std::string& t = w->TagName();
-                    bool formatting = t == "B" || t == "I" || t == "U" || t == "STRIKE" ||
-                                      t == "S" || t == "SUB" || t == "SUP" || t == "FONT" ||
-                                      t == "STRONG" || t == "EM" || t == "BIG" || t == "SMALL" ||
-                                      t == "TT";
-                    if (formatting && d.Model().First(w) >= s && d.Model().End(w) <= e)
-                        AddOnce(wrappers, seen, w);
-                }
-            for (Element* w : wrappers) Unwrap(d, w);
-            return true;
-        }
-        if (EqualNoCase(command, "CreateLink")) {
-            std::vector<Piece> pieces = CoveredPieces(d, s, e);
-            if (pieces.empty()) return false;
-            StepGuard g(d);
-            WrapPieces(d, pieces, "A", {{"href", v}});
-            return true;
-        }
-        if (EqualNoCase(command, "Unlink")) {
-            std::vector<Piece> pieces = CoveredPieces(d, s, e);
-            StepGuard g(d);
-            std::vector<Element*> links;
-            std::unordered_set<Element*> seen;
-            for (const Piece& p : pieces)
-                if (Element* a = InlineAncestor(p.text, {"A"})) AddOnce(links, seen, a);
-            for (Element* a : links) Unwrap(d, a);
-            return true;
-        }
-        if (EqualNoCase(command, "Delete")) {
-            if (s == e) {
-                if (e >= TextEnd(&d)) return false;
-                end_ = e + 1;
-                if (d.Model().Chars()[e] == '\r' && e + 2 <= TextEnd(&d)) end_ = e + 2;
-            }
-            return SetText("");
-        }
-        if (EqualNoCase(command, "Copy") || EqualNoCase(command, "Cut")) {
-            Clipboard& cb = ActiveClipboard();
-            cb.Clear();
-            cb.SetData("Text", Text());
-            cb.SetData("HTML Format", HtmlText());
-            if (EqualNoCase(command, "Cut") && s != e) SetText("");
-            return true;
-        }
-        if (EqualNoCase(command, "Paste")) {
-            Clipboard& cb = ActiveClipboard();
-            if (cb.HasFormat("HTML Format")) return PasteHtml(cb.GetData("HTML Format"));
-            if (cb.HasFormat("Text")) return SetText(cb.GetData("Text"));
-            return false;
-        }
-        if (EqualNoCase(command, "SelectAll")) {
-            start_ = 0;
-            end_ = TextEnd(&d);
-            Select();
-            return true;
-        }
-        if (EqualNoCase(command, "Undo")) return d.Undo();
-        if (EqualNoCase(command, "Redo")) return d.Redo();
         return false;
     });
 }

@@ -35,7 +35,10 @@ class TextRange {
     int CompareEndPoints(std::string_view how, const TextRange& other) const;
     bool InRange(const TextRange& other) const;
     bool IsEqual(const TextRange& other) const;
-    // flags: 2 whole word, 4 match case. Searches forward from the start
+    // Flags of FindText.
+    static constexpr int FindWholeWord = 2;
+    static constexpr int FindMatchCase = 4;
+    // flags: FindWholeWord, FindMatchCase. Searches forward from the start
     // (count > 0) or backward from the end (count < 0) over |count|
     // characters; a found text becomes the range.
     bool FindText(std::string_view text, int count = 1000000000, int flags = 0);
@@ -67,6 +70,18 @@ class TextRange {
     Document* doc_ = nullptr;
     int start_ = 0, end_ = 0;
     int MovePoint(int pos, std::string_view unit, int count, int& moved) const;
+    // The commands of ExecCommand, one handler each (see its table).
+    struct CommandCall;
+    bool InlineCommand(const CommandCall& c);
+    bool FontCommand(const CommandCall& c);
+    bool RemoveFormatCommand(const CommandCall& c);
+    bool CreateLinkCommand(const CommandCall& c);
+    bool UnlinkCommand(const CommandCall& c);
+    bool DeleteCommand(const CommandCall& c);
+    bool CopyCommand(const CommandCall& c);
+    bool PasteCommand(const CommandCall& c);
+    bool SelectAllCommand(const CommandCall& c);
+    bool UndoCommand(const CommandCall& c);
 };
 
 // The control range of a selected picture or table.

@@ -20,7 +20,21 @@ function make(item){
   return Array.prototype.slice.call(t.content.childNodes);
 }
 var obs = new MutationObserver(function(muts){ if (!fc.applying) fc.flush(muts); });
+function command(e, name){ e.preventDefault(); e.stopPropagation(); if (!fc.applying) { fc.flush(); } post(['cmd', name]); }
 fc.start = function(){
+  if (fc.started) return; fc.started = true;
+  document.addEventListener('keydown', function(e){
+    if (!e.ctrlKey || e.altKey) return;
+    var k = e.key;
+    if ((k==='z' || k==='Z') && !e.shiftKey) command(e, 'undo');
+    else if (k==='y' || k==='Y' || ((k==='z' || k==='Z') && e.shiftKey)) command(e, 'redo');
+    else if (k==='+' || k==='=') command(e, 'zoomin');
+    else if (k==='-' || k==='_') command(e, 'zoomout');
+  }, true);
+  window.addEventListener('wheel', function(e){
+    if (!e.ctrlKey || !e.deltaY) return;
+    command(e, e.deltaY < 0 ? 'zoomin' : 'zoomout');
+  }, {capture: true, passive: false});
   obs.observe(document.body, {childList:true, subtree:true, characterData:true, attributes:true});
   document.addEventListener('selectionchange', function(){
     var s=window.getSelection(); if(!s || !s.anchorNode) return;
@@ -52,6 +66,11 @@ fc.replace = function(p, removed, items){
   for (var j=0;j<items.length;j++){ var ns=make(items[j]); for (var k=0;k<ns.length;k++){ b.insertBefore(ns[k], before); fresh.push(ns[k]); } }
   fc.known=known.slice(0,p).concat(fresh, known.slice(p+removed));
   obs.takeRecords(); fc.applying=false;
+  return String(fc.known.length);
+};
+fc.adopt = function(design){
+  fc.known = Array.prototype.slice.call(document.body.childNodes);
+  document.designMode = design ? 'on' : 'off';
   return String(fc.known.length);
 };
 fc.init = function(items, design){

@@ -1,12 +1,15 @@
 #include "platform/webview/WebViewSurface.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/log.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <thread>
 
 #include "platform/html/TextRange.h"
@@ -40,6 +43,38 @@ std::string EscapeAttr(const std::string& v) {
             o += c;
     }
     return o;
+}
+
+uint64_t ItemHash(const std::string& item) {
+    return std::hash<std::string>{}(item);
+}
+
+// The page file of a load: private to this process.
+std::string PageFile() {
+    static int serial = 0;
+    const char* tmp = std::getenv("TMPDIR");
+    return std::string(tmp && *tmp ? tmp : "/tmp") + "/fcview-" + std::to_string(getpid()) + "-" +
+           std::to_string(++serial) + ".html";
+}
+
+// The html dialect writes font sizes such as 3 without a unit; a page without
+// a doctype would take them for pixels. In the view they mean the HTML font
+// sizes 1 to 7 (the model and the file keep the book's text).
+std::string UnitlessFontSizeRules() {
+    static const char* const Sizes[] = {"x-small", "small",    "medium",   "large",
+                                        "x-large", "xx-large", "xxx-large"};
+    std::string css;
+    for (int n = 1; n <= 7; ++n) {
+        const std::string v = std::to_string(n);
+        for (const char* gap : {"", " "}) {
+            const std::string decl = std::string("FONT-SIZE:") + gap + v;
+            css += "[style*=\"" + decl + ";\" i],[style$=\"" + decl + "\" i],[style*=\"" + decl +
+                   " \" i]";
+            css += gap[0] ? "" : ",";
+        }
+        css += "{font-size:" + std::string(Sizes[n - 1]) + " !important}";
+    }
+    return css;
 }
 
 std::vector<int> ParseInts(const std::string& s) {
@@ -133,41 +168,102 @@ std::string WebViewSurface::BlockItem(html::Document& doc, const html::Node* n) 
 bool WebViewSurface::ShowDocument(html::Document& doc, const std::string& baseUrl, int timeoutMs) {
     doc_ = &doc;
     baseUrl_ = baseUrl;
-    ready_ = false;
+    ready_ = shownAsPage_ = false;
     queue_.clear();
     pushed_.clear();
+    std::vector<html::Node*> blocks = TopBlocks(doc);
+    // The page carries the book itself: the engine parses it far faster than
+    // a script builds it, and the model's markup needs no second copy.
+    std::string page = PageHead(doc);
+    for (html::Node* n : blocks) {
+        AppendBlockMarkup(doc, n, page);
+        pushed_.emplace_back(n, 0);
+    }
+    page += "</body></html>";
+    if (!LoadPage(page, timeoutMs)) return false;
+    page.clear();
+    page.shrink_to_fit();
+    for (auto& b : pushed_) b.second = ItemHash(BlockItem(doc, b.first));
+    return AdoptView();
+}
+
+std::string WebViewSurface::PageHead(html::Document& doc) const {
     std::string page = "<html><head><meta charset=\"utf-8\">";
+    if (!baseUrl_.empty()) page += "<base href=\"" + EscapeAttr(baseUrl_) + "\">";
     if (html::Element* head = doc.Head())
         for (html::Node* n : head->ChildNodes())
             if (n->IsElement() && (n->AsElement()->Is("STYLE") || n->AsElement()->Is("TITLE")))
                 page += doc.ToUtf8(n->AsElement()->OuterHtml());
-    page += "<style>body{word-wrap:break-word}</style><script>";
+    page += "<style>body{word-wrap:break-word}";
+    page += UnitlessFontSizeRules();
+    page += "</style><script>";
     page += BridgeScript;
     page += "</script></head><body";
     if (html::Element* body = doc.Body())
         for (const html::Attribute& a : body->Attributes())
             page += " " + a.Name + (a.NoValue ? "" : "=\"" + EscapeAttr(a.Value) + "\"");
-    page += "></body></html>";
+    page += ">";
+    return page;
+}
+
+void WebViewSurface::AppendBlockMarkup(html::Document& doc, const html::Node* n, std::string& out) {
+    if (n->IsElement()) {
+        out += doc.ToUtf8(n->AsElement()->OuterHtml());
+    } else if (n->IsText()) {
+        // Text data is UTF-8 already.
+        for (char c : n->Data()) {
+            if (c == '&')
+                out += "&amp;";
+            else if (c == '<')
+                out += "&lt;";
+            else
+                out += c;
+        }
+    } else {
+        out += n->Data();
+    }
+}
+
+bool WebViewSurface::LoadPage(const std::string& page, int timeoutMs) {
+    // The page goes to the engine from a file, not through a wide string.
+    const std::string file = PageFile();
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(page.data(), static_cast<std::streamsize>(page.size()));
+        if (!out) return false;
+    }
     loaded_ = false;
     pageLoading_ = true;
-    view_->SetPage(wxString::FromUTF8(page.data(), page.size()),
-                   wxString::FromUTF8(baseUrl.c_str()));
+    view_->LoadURL(wxString::FromUTF8(("file://" + file).c_str()));
     const bool ok = PumpUntil([this] { return loaded_; }, timeoutMs);
     pageLoading_ = false;
-    if (!ok) return false;
-    return InitView();
+    std::remove(file.c_str());
+    return ok;
+}
+
+bool WebViewSurface::AdoptView() {
+    std::string count;
+    const std::string js = std::string("fc.start(); fc.adopt(") +
+                           (doc_->DesignMode() == "On" ? "true" : "false") + ")";
+    const bool ok = Script(js, &count);
+    syncedVersion_ = doc_->Version();
+    ready_ = shownAsPage_ = ok && count == std::to_string(pushed_.size());
+    // The engine parsed the blocks into other nodes than the model's: the
+    // view gets them one by one.
+    if (!ready_ && ok) return InitView();
+    return ready_;
 }
 
 bool WebViewSurface::InitView() {
     html::Document& doc = *doc_;
     std::vector<html::Node*> blocks = TopBlocks(doc);
+    pushed_.clear();
     std::string js = "fc.start(); fc.init([";
-    js.reserve(1 << 20);
     for (size_t i = 0; i < blocks.size(); ++i) {
-        std::string item = BlockItem(doc, blocks[i]);
+        const std::string item = BlockItem(doc, blocks[i]);
         if (i) js += ',';
         AppendJsonString(js, item);
-        pushed_.emplace_back(blocks[i], std::move(item));
+        pushed_.emplace_back(blocks[i], ItemHash(item));
     }
     js += "], ";
     js += doc.DesignMode() == "On" ? "true" : "false";
@@ -204,15 +300,15 @@ int WebViewSurface::SyncToView() {
     html::Document& doc = *doc_;
     if (doc.Version() == syncedVersion_) return 0;
     std::vector<html::Node*> blocks = TopBlocks(doc);
-    std::vector<std::string> items(blocks.size());
-    for (size_t i = 0; i < blocks.size(); ++i) items[i] = BlockItem(doc, blocks[i]);
+    std::vector<uint64_t> hashes(blocks.size());
+    for (size_t i = 0; i < blocks.size(); ++i) hashes[i] = ItemHash(BlockItem(doc, blocks[i]));
     size_t p = 0, s = 0;
     while (p < blocks.size() && p < pushed_.size() && blocks[p] == pushed_[p].first &&
-           items[p] == pushed_[p].second)
+           hashes[p] == pushed_[p].second)
         ++p;
     while (s < blocks.size() - p && s < pushed_.size() - p &&
            blocks[blocks.size() - 1 - s] == pushed_[pushed_.size() - 1 - s].first &&
-           items[blocks.size() - 1 - s] == pushed_[pushed_.size() - 1 - s].second)
+           hashes[blocks.size() - 1 - s] == pushed_[pushed_.size() - 1 - s].second)
         ++s;
     const size_t removed = pushed_.size() - s - p;
     const size_t added = blocks.size() - s - p;
@@ -221,17 +317,16 @@ int WebViewSurface::SyncToView() {
     std::string js = "fc.replace(" + std::to_string(p) + "," + std::to_string(removed) + ",[";
     for (size_t i = p; i < p + added; ++i) {
         if (i > p) js += ',';
-        AppendJsonString(js, items[i]);
+        AppendJsonString(js, BlockItem(doc, blocks[i]));
     }
     js += "])";
-    std::vector<std::pair<html::Node*, std::string>> fresh;
+    std::vector<std::pair<html::Node*, uint64_t>> fresh;
     fresh.reserve(blocks.size());
-    for (size_t i = 0; i < blocks.size(); ++i) fresh.emplace_back(blocks[i], std::move(items[i]));
+    for (size_t i = 0; i < blocks.size(); ++i) fresh.emplace_back(blocks[i], hashes[i]);
     pushed_.swap(fresh);
     std::string count;
     if (!Script(js, &count) || count != std::to_string(pushed_.size())) {
         // The view parsed a block into more or fewer nodes: show it whole again.
-        pushed_.clear();
         InitView();
     }
     return static_cast<int>(added);
@@ -265,6 +360,8 @@ void WebViewSurface::HandleMessage(const std::string& json) {
     const std::string& kind = (*items)[0];
     if (kind == "edit") {
         ApplyViewEdit(*items);
+    } else if (kind == "cmd" && items->size() >= 2) {
+        if (OnViewCommand) OnViewCommand((*items)[1]);
     } else if (kind == "sel" && items->size() >= 4) {
         auto split = [](const std::string& t, int& block, int& off) {
             size_t c = t.find(':');
@@ -284,7 +381,6 @@ void WebViewSurface::ApplyViewEdit(const std::vector<std::string>& items) {
     const size_t p = static_cast<size_t>(std::max(0, std::atoi(items[1].c_str())));
     const size_t removed = static_cast<size_t>(std::max(0, std::atoi(items[2].c_str())));
     if (p + removed > pushed_.size()) {
-        pushed_.clear();
         InitView();
         return;
     }
@@ -317,16 +413,13 @@ void WebViewSurface::ApplyViewEdit(const std::vector<std::string>& items) {
         }
     }
     doc.EndStep();
-    std::vector<std::pair<html::Node*, std::string>> now(pushed_.begin(), pushed_.begin() + p);
-    for (html::Node* n : fresh) now.emplace_back(n, BlockItem(doc, n));
+    std::vector<std::pair<html::Node*, uint64_t>> now(pushed_.begin(), pushed_.begin() + p);
+    for (html::Node* n : fresh) now.emplace_back(n, ItemHash(BlockItem(doc, n)));
     now.insert(now.end(), pushed_.begin() + p + removed, pushed_.end());
     pushed_.swap(now);
     syncedVersion_ = doc.Version();
     ++editsTaken_;
-    if (!oneEach) {
-        pushed_.clear();
-        InitView();
-    }
+    if (!oneEach) InitView();
     if (OnViewEdited) OnViewEdited();
 }
 

@@ -45,6 +45,8 @@ class WebViewSurface : public html::LayoutSurface {
     // time limit). Pictures and links resolve against baseUrl.
     bool ShowDocument(html::Document& doc, const std::string& baseUrl, int timeoutMs = 20000);
     html::Document* Shown() const { return doc_; }
+    // The shown document came in as a page (not block by block).
+    bool ShownAsPage() const { return shownAsPage_; }
     // Pushes what changed in the model since the last exchange to the view.
     // Returns the number of blocks sent.
     int SyncToView();
@@ -66,6 +68,10 @@ class WebViewSurface : public html::LayoutSurface {
     // Navigations the view starts by itself (a dropped file, a link): the url;
     // the view does not follow them.
     std::function<void(const std::string& url)> OnViewNavigating;
+    // Keys and wheel moves that the program handles, not the engine:
+    // "undo", "redo" (Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z), "zoomin", "zoomout"
+    // (Ctrl+plus, Ctrl+minus, Ctrl+wheel).
+    std::function<void(const std::string& command)> OnViewCommand;
 
     // The engine's text-zoom levels 0 (smallest) to 4 (largest).
     void SetZoom(int level);
@@ -98,6 +104,14 @@ class WebViewSurface : public html::LayoutSurface {
     void OnMessage(wxWebViewEvent& e);
     void HandleMessage(const std::string& json);
     void ApplyViewEdit(const std::vector<std::string>& items);
+    // The page's head and the body's opening, with the bridge script and the view's styles.
+    std::string PageHead(html::Document& doc) const;
+    static void AppendBlockMarkup(html::Document& doc, const html::Node* n, std::string& out);
+    bool LoadPage(const std::string& page, int timeoutMs);
+    // The loaded page's body children become the view's blocks; false after a
+    // mismatch that the block-by-block set-up could not mend either.
+    bool AdoptView();
+    // Fills the view block by block (by script).
     bool InitView();
     // The model position of a character offset in a top block; -1 outside.
     int ModelPosition(int block, int offset);
@@ -116,10 +130,12 @@ class WebViewSurface : public html::LayoutSurface {
     // The view holds the shown document's blocks (false while a page loads).
     bool ready_ = false;
     bool pageLoading_ = false;
+    bool shownAsPage_ = false;
     bool inScript_ = false;
     std::deque<std::string> queue_;
-    // The blocks both sides agree on, with what the view was given for each.
-    std::vector<std::pair<html::Node*, std::string>> pushed_;
+    // The blocks both sides agree on, with a hash of what the view was given
+    // for each (the model's markup is the one copy of the text).
+    std::vector<std::pair<html::Node*, uint64_t>> pushed_;
     uint64_t syncedVersion_ = 0;
     ViewSelection selection_;
     int editsTaken_ = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "platform/zlib/Zlib.h"
 
 namespace zentel_test {
@@ -83,14 +84,15 @@ inline LrfBook ReadLrf(const std::string& file) {
         }
         o.bytes = file.substr(o.offset, o.size);
         o.type = U16(o.bytes, 6);
-        // Walk to 0xF504 (stream) or the end: the info part has tags of
+        // Walk to the stream size tag or the end: the info part has tags of
         // various sizes, so find the stream from the end instead.
         size_t end = o.bytes.size() - 2;
         size_t infoEnd = end;
-        if (end >= 2 && U16(o.bytes, end - 2) == 0xF506) {
-            // Search the 0xF504 whose size matches.
+        if (end >= 2 && U16(o.bytes, end - 2) == lrfcommon::TagStreamEnd) {
+            // Search the stream size tag whose size matches.
             for (size_t p = 8; p + 8 <= end; p += 2) {
-                if (U16(o.bytes, p) == 0xF504 && U16(o.bytes, p + 6) == 0xF505 &&
+                if (U16(o.bytes, p) == lrfcommon::TagStreamSize &&
+                    U16(o.bytes, p + 6) == lrfcommon::TagStreamStart &&
                     p + 8 + U32(o.bytes, p + 2) + 2 == end) {
                     o.hasStream = true;
                     o.stream = o.bytes.substr(p + 8, U32(o.bytes, p + 2));
@@ -101,7 +103,7 @@ inline LrfBook ReadLrf(const std::string& file) {
         }
         o.info = o.bytes.substr(8, infoEnd - 8);
         for (size_t p = 0; p + 4 <= o.info.size(); p += 2)
-            if (U16(o.info, p) == 0xF554) o.streamFlags = U16(o.info, p + 2);
+            if (U16(o.info, p) == lrfcommon::TagStreamFlags) o.streamFlags = U16(o.info, p + 2);
         book.byId[o.id] = book.objects.size();
         book.objects.push_back(std::move(o));
     }

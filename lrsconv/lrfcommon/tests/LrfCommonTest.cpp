@@ -41,3 +41,13 @@ TEST(LrfPictureTypes, ByExtension) {
     EXPECT_EQ(PictureTypeOfExtension(".gif"), StreamGif);
     EXPECT_EQ(PictureTypeOfExtension(""), 0);
 }
+
+TEST(LrfEmpDots, OneLayoutForEveryBuffer) {
+    Bytes bytes;
+    PutEmpDots(bytes, 0x01020304, std::u16string_view(u"Ab"), 0x25CF);
+    EXPECT_EQ(bytes, (Bytes{0x78, 0xF5, 0x04, 0x03, 0x02, 0x01, 0x16, 0xF5, 0x04, 0x00, 'A', 0x00,
+                            'b', 0x00, 0xCF, 0x25}));
+    std::string text;
+    PutEmpDots(text, 0x01020304, std::string_view("A\0b\0", 4), 0x25CF);
+    EXPECT_EQ(text, std::string(bytes.begin(), bytes.end()));
+}

@@ -3,8 +3,11 @@
 #include <random>
 
 #include "TestSupport.h"
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/sourcepress/Builders.h"
 #include "lrsconv/sourcepress/Common.h"
+
+using namespace lrfcommon;
 
 using namespace sourcepress;
 
@@ -12,10 +15,7 @@ namespace {
 
 class Objects : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ResetState();
-        InitTagTable();
-    }
+    void SetUp() override { ResetState(); }
     void TearDown() override { ResetState(); }
 };
 
@@ -48,13 +48,13 @@ sptest::LrfObject Decoded(const std::string& bytes) {
 }  // namespace
 
 TEST_F(Objects, StreamsLongerThan1024BytesAreCompressedWhenThatHelps) {
-    ObjectBuilder exact(LotText, 60, nullptr, nullptr);
+    ObjectBuilder exact(ObjText, 60, nullptr, nullptr);
     exact.AddStreamChunk(std::string(1024, 'a'));
     sptest::LrfObject a = Decoded(exact.Write());
     EXPECT_EQ(a.StreamFlags, 0);
     EXPECT_EQ(a.RawStream, std::string(1024, 'a'));
 
-    ObjectBuilder longer(LotText, 61, nullptr, nullptr);
+    ObjectBuilder longer(ObjText, 61, nullptr, nullptr);
     longer.AddStreamChunk(std::string(1025, 'a'));
     sptest::LrfObject b = Decoded(longer.Write());
     EXPECT_EQ(b.StreamFlags, 0x100);
@@ -65,7 +65,7 @@ TEST_F(Objects, StreamsLongerThan1024BytesAreCompressedWhenThatHelps) {
     std::mt19937 gen(7);
     std::string noise(4000, '\0');
     for (char& c : noise) c = static_cast<char>(gen());
-    ObjectBuilder random(LotText, 62, nullptr, nullptr);
+    ObjectBuilder random(ObjText, 62, nullptr, nullptr);
     random.AddStreamChunk(noise);
     sptest::LrfObject c = Decoded(random.Write());
     EXPECT_EQ(c.StreamFlags, 0);
@@ -73,7 +73,7 @@ TEST_F(Objects, StreamsLongerThan1024BytesAreCompressedWhenThatHelps) {
 }
 
 TEST_F(Objects, TagEncodingRules) {
-    TextAttrBuilder style(LotTextStyle, 60, nullptr, &tables::TextStyle);
+    TextAttrBuilder style(ObjTextStyle, 60, nullptr, &tables::TextStyle);
     style.SetAttribute("textlinewidth", "25");
     style.SetAttribute("fontwidth", "-10");
     style.SetAttribute("fontsize", "abc");
@@ -86,7 +86,7 @@ TEST_F(Objects, TagEncodingRules) {
               "11F50000"
               "01F5");
 
-    ObjectBuilder order(LotPage, 61, nullptr, &tables::Page);
+    ObjectBuilder order(ObjPage, 61, nullptr, &tables::Page);
     order.SetAttribute("topmargin", "1");
     order.AddTag({0xF57C, "x", VkRaw}, std::string("\x01\x00\x00\x00", 4), true);
     order.AddTag({0xF50B, "y", VkRaw}, std::string("\x02\x00\x00\x00", 4), true);
@@ -105,12 +105,12 @@ TEST_F(Objects, TagEncodingRules) {
 }
 
 TEST_F(Objects, BlocksCarryAWhiteBackgroundUnlessTheyGiveOne) {
-    BlockBuilder plain(LotBlockStyle, 60, nullptr);
+    BlockBuilder plain(ObjBlockStyle, 60, nullptr);
     EXPECT_EQ(Decoded(plain.Write()).Find(0xF534)->Operand, std::string("\xFF\x00\x00\x00", 4));
-    BlockBuilder black(LotBlockStyle, 61, nullptr);
+    BlockBuilder black(ObjBlockStyle, 61, nullptr);
     black.SetAttribute("bgcolor", "0");
     EXPECT_EQ(Decoded(black.Write()).Find(0xF534)->Operand, std::string(4, '\0'));
-    BlockBuilder hex(LotBlockStyle, 62, nullptr);
+    BlockBuilder hex(ObjBlockStyle, 62, nullptr);
     hex.SetAttribute("bgcolor", "0x11223344");
     EXPECT_EQ(Decoded(hex.Write()).Find(0xF534)->Operand, "\x11\x22\x33\x44");
 }
@@ -124,19 +124,19 @@ TEST_F(Objects, EnumeratedValues) {
         std::string Operand;
     };
     const Case cases[] = {
-        {LotPage, "bgimagemode", "scale", 0xF529, std::string("\x01\x00\x00\x00\x00\x00", 6)},
-        {LotPageStyle, "bgimagemode", "scale", 0xF529, std::string("\x00\x00\x00\x00\x00\x00", 6)},
-        {LotPageStyle, "layout", "TbRl", 0xF535, std::string("\x41\x00", 2)},
-        {LotPageStyle, "layout", "lrtb", 0xF535, std::string("\x34\x00", 2)},
-        {LotPageStyle, "layout", "TbR1", 0xF535, std::string("\x00\x00", 2)},
-        {LotPageStyle, "setemptyview", "show", 0xF52A, std::string("\x01\x00", 2)},
-        {LotPageStyle, "setemptyview", "empty", 0xF52A, std::string("\x00\x00", 2)},
-        {LotBlockStyle, "blockrule", "block-fixed", 0xF533, std::string("\x44\x00", 2)},
-        {LotBlockStyle, "layout", "TbRl", 0xF535, std::string("\x41\x00", 2)},
+        {ObjPage, "bgimagemode", "scale", 0xF529, std::string("\x01\x00\x00\x00\x00\x00", 6)},
+        {ObjPageStyle, "bgimagemode", "scale", 0xF529, std::string("\x00\x00\x00\x00\x00\x00", 6)},
+        {ObjPageStyle, "layout", "TbRl", 0xF535, std::string("\x41\x00", 2)},
+        {ObjPageStyle, "layout", "lrtb", 0xF535, std::string("\x34\x00", 2)},
+        {ObjPageStyle, "layout", "TbR1", 0xF535, std::string("\x00\x00", 2)},
+        {ObjPageStyle, "setemptyview", "show", 0xF52A, std::string("\x01\x00", 2)},
+        {ObjPageStyle, "setemptyview", "empty", 0xF52A, std::string("\x00\x00", 2)},
+        {ObjBlockStyle, "blockrule", "block-fixed", 0xF533, std::string("\x44\x00", 2)},
+        {ObjBlockStyle, "layout", "TbRl", 0xF535, std::string("\x41\x00", 2)},
     };
     for (const Case& c : cases) {
         std::unique_ptr<ObjectBuilder> o;
-        if (c.Type == LotBlockStyle)
+        if (c.Type == ObjBlockStyle)
             o = std::make_unique<BlockBuilder>(c.Type, 60, nullptr);
         else
             o = std::make_unique<PageBuilder>(c.Type, 60, nullptr);
@@ -149,7 +149,7 @@ TEST_F(Objects, EnumeratedValues) {
 }
 
 TEST_F(Objects, RubyWordAndEmphasisDots) {
-    TextAttrBuilder both(LotBookAttributes, 60, nullptr, &tables::Book);
+    TextAttrBuilder both(ObjBookAttributes, 60, nullptr, &tables::Book);
     both.SetAttribute("rubyalign", "center");
     both.SetAttribute("rubyadjust", "line-edge");
     both.SetAttribute("empdotscode", "25CF");
@@ -165,7 +165,7 @@ TEST_F(Objects, RubyWordAndEmphasisDots) {
               "4600"
               "CF25");
 
-    TextAttrBuilder start(LotTextStyle, 61, nullptr, &tables::TextStyle);
+    TextAttrBuilder start(ObjTextStyle, 61, nullptr, &tables::TextStyle);
     start.SetAttribute("rubyalign", "start");
     EXPECT_EQ(Get16(Decoded(start.Write()).Find(0xF575)->Operand, 0), 0x01);
 }
@@ -175,14 +175,14 @@ TEST_F(Objects, ImagesAndImageStreams) {
     sptest::WriteBytes(folder.File("a.gif"), "GIF89a");
     State().SourceFolder = folder.Path();
 
-    ImageStreamBuilder gif(LotImageStream, 60);
+    ImageStreamBuilder gif(ObjImageStream, 60);
     gif.SetAttribute("encoding", "gif");
     gif.SetAttribute("file", "a.gif");
     sptest::LrfObject g = Decoded(gif.Write());
     EXPECT_EQ(g.StreamFlags, 0x14);
     EXPECT_EQ(g.Stream, "GIF89a");
 
-    ImageStreamBuilder tiff(LotImageStream, 61);
+    ImageStreamBuilder tiff(ObjImageStream, 61);
     tiff.SetAttribute("encoding", "TIFF");
     tiff.SetAttribute("file", "a.gif");
     EXPECT_EQ(Decoded(tiff.Write()).StreamFlags, 0);
@@ -209,7 +209,7 @@ TEST_F(Objects, StreamFilesAreReadOnlyInsideTheSourceFolder) {
           outer.File("secret.png").string(), std::string("pics"), std::string("")})
         EXPECT_FALSE(ReadReferencedFile(name, bytes)) << name;
 
-    ImageStreamBuilder outside(LotImageStream, 60);
+    ImageStreamBuilder outside(ObjImageStream, 60);
     try {
         outside.SetAttribute("file", "../secret.png");
         FAIL();

@@ -2,10 +2,13 @@
 
 #include <boost/regex.hpp>
 
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/sourcepress/Builders.h"
 #include "lrsconv/sourcepress/Common.h"
 #include "lrsconv/sourcepress/Numbering.h"
 #include "lrsconv/sourcepress/Patterns.h"
+
+using namespace lrfcommon;
 
 using namespace sourcepress;
 
@@ -132,16 +135,15 @@ TEST(NumberObjects, FailsWithoutObjidsOrStyleLabelsAndOnARepeatedObjid) {
 
 TEST(ParseAttributes, KeepsAttributesAfterASlashAndEndsOnUnknownReferences) {
     ResetState();
-    InitTagTable();
     State().ObjidMap["bs"] = "77";
-    BlockBuilder block(LotBlock, 60, nullptr);
+    BlockBuilder block(ObjBlock, 60, nullptr);
     ASSERT_TRUE(ParseAttributes(
         block, "<TextBlock note=\"a/b|c\" blockstyle=\"bs\" blockwidth=\"600\" objid=\"x\">"));
     std::string bytes = block.Write();
     EXPECT_NE(bytes.find(Tag32(0xF503, 77)), std::string::npos);
     EXPECT_NE(bytes.find(Tag16(0xF531, 600)), std::string::npos);
 
-    BlockBuilder other(LotBlock, 61, nullptr);
+    BlockBuilder other(ObjBlock, 61, nullptr);
     try {
         ParseAttributes(other, "<TextBlock blockstyle=\"nope\">");
         FAIL();

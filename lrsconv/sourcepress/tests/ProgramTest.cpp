@@ -3,12 +3,15 @@
 #include <sstream>
 
 #include "TestSupport.h"
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/sourcepress/Builders.h"
 #include "lrsconv/sourcepress/Common.h"
 #include "lrsconv/sourcepress/Converter.h"
 #include "lrsconv/sourcepress/LrfOutput.h"
-#include "lrsconv/sourcepress/LrfTags.h"
+#include "lrsconv/sourcepress/TagRecord.h"
 #include "platform/zlib/Zlib.h"
+
+using namespace lrfcommon;
 
 using namespace sptest;
 
@@ -195,7 +198,6 @@ TEST(Program, ThumbnailTypeFromTheName) {
 
 TEST(Program, ObjectOrderContentsPagesTreesThenTheRest) {
     sourcepress::ResetState();
-    sourcepress::InitTagTable();
     auto& list = sourcepress::State().ObjectList;
     auto object = [](uint32_t id, uint16_t type, size_t size) {
         sourcepress::ObjectBuilder o(type, id, nullptr, nullptr);

@@ -6,10 +6,13 @@
 #include <random>
 #include <sstream>
 
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/sourcepress/Common.h"
 #include "lrsconv/sourcepress/Converter.h"
-#include "lrsconv/sourcepress/LrfTags.h"
+#include "lrsconv/sourcepress/TagRecord.h"
 #include "platform/zlib/Zlib.h"
+
+using namespace lrfcommon;
 
 namespace sptest {
 
@@ -107,21 +110,23 @@ namespace {
 
 // The operand length of a tag at `at` (after its code), or -1.
 long OperandLength(const std::string& b, size_t at, uint16_t code) {
-    const sourcepress::TagOperand& op = sourcepress::OperandOf(code);
+    const TagOperand op = TagOperandOf(code);
     switch (op.Kind) {
-        case sourcepress::OkFixed:
+        case OperandFixed:
             return op.Size;
-        case sourcepress::OkIdList:
+        case OperandIdList:
             if (at + 2 > b.size()) return -1;
             return 2 + 4 * static_cast<long>(sourcepress::Get16(b, at));
-        case sourcepress::OkString:
+        case OperandBytes:
             if (at + 2 > b.size()) return -1;
             return 2 + static_cast<long>(sourcepress::Get16(b, at));
-        case sourcepress::OkFontRecord:
+        case OperandEmpDots:
             if (at + 8 > b.size()) return -1;
             return 4 + 4 + static_cast<long>(sourcepress::Get16(b, at + 6)) + 2;
-        default:
+        case OperandNone:
             return 0;
+        default:
+            return -1;
     }
 }
 
@@ -196,7 +201,6 @@ bool DecodeObject(const std::string& b, size_t start, size_t length, LrfObject& 
 }  // namespace
 
 LrfBook DecodeLrf(const std::string& bytes) {
-    sourcepress::InitTagTable();
     LrfBook book;
     book.Bytes = bytes;
     if (bytes.size() < 88 || bytes.compare(0, 8, std::string("L\0R\0F\0\0\0", 8)) != 0) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/sourcepress/Builders.h"
 #include "lrsconv/sourcepress/Common.h"
+
+using namespace lrfcommon;
 
 using namespace sourcepress;
 
@@ -13,12 +16,11 @@ namespace {
 std::string Content(const std::string& content, const std::string& styleAttributes,
                     const std::string& label = "ts") {
     ResetState();
-    InitTagTable();
     State().StyleText =
         "\n<TextStyle stylelabel=\"" + label + "\" objid=\"t1\" " + styleAttributes + "/>\n";
     State().ObjidMap[label] = "60";
     State().ObjidMap["but"] = "70";
-    TextBuilder text(LotText, 99);
+    TextBuilder text(ObjText, 99);
     text.RememberTextStyle(label);
     text.ParseContent(content);
     std::string out = sptest::DescribeTextStream(text.StreamBytes());
@@ -87,10 +89,9 @@ TEST(TextContent, StyleLabelsAreMatchedLiterally) {
 
 TEST(TextContent, ContentWithoutAKnownStyleEndsTheRun) {
     ResetState();
-    InitTagTable();
     State().StyleText = "<TextStyle stylelabel=\"other\" objid=\"t1\" fontsize=\"1\"/>";
     for (const char* label : {"ts", ""}) {
-        TextBuilder text(LotText, 99);
+        TextBuilder text(ObjText, 99);
         text.RememberTextStyle(label);
         try {
             text.ParseContent("<P>x</P>");

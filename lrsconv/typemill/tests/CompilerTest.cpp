@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "TestHelpers.h"
+#include "platform/winapi/InputLimits.h"
 
 using namespace typemilltest;
 using namespace lrfcommon;
@@ -254,14 +255,60 @@ TEST(TypemillReferences, LongNamesDoNotCollide) {
     EXPECT_EQ(c.Book.OfType(ObjBlock).front()->Find(TagLink)->U32(), blockStyles[1]->Id);
 }
 
-TEST(TypemillReferences, FailureStopsResolutionButWritesTheBook) {
-    std::string src =
-        "<Main>" + Page(1, Block("a", "<P>x</P>")) + "</Main>" +
-        "<TextStyle stylelabel=\"ts\" objid=\"t\"/><BlockStyle stylelabel=\"bs\" objid=\"b\"/>";
-    Compiled c = Compile(src);
-    ASSERT_TRUE(c.Read);
-    EXPECT_EQ(c.Result.Messages, std::vector<std::string>{"Page style not found"});
-    EXPECT_EQ(c.Book.OfType(ObjBlock).front()->Find(TagLink)->U32(), 0u);
+TEST(TypemillReferences, NameThatResolvesToNothingOrTwiceStopsTheCompile) {
+    const std::string header =
+        "<Header objid=\"h\"><PutObj x1=\"0\" y1=\"0\" refobj=\"hb\"/></Header>";
+    const std::string headerBlock = Block("hb", "");
+    struct Case {
+        const char* what;
+        std::string source;
+        std::string message;
+    } cases[] = {
+        {"page style",
+         "<Main>" + Page(1, Block("a", "")) + "</Main>" +
+             "<TextStyle stylelabel=\"ts\" objid=\"t\"/>"
+             "<BlockStyle stylelabel=\"bs\" objid=\"b\"/>",
+         "Page style not found: \"ps\""},
+        {"block style",
+         "<Main><Page pagestyle=\"ps\" objid=\"p1\"><TextBlock textstyle=\"ts\" "
+         "objid=\"a\" blockstyle=\"gone\"></TextBlock></Page></Main>" +
+             std::string(StyleSection()),
+         "Block style not found: \"gone\""},
+        {"text style",
+         "<Main><Page pagestyle=\"ps\" objid=\"p1\"><TextBlock textstyle=\"gone\" "
+         "objid=\"a\" blockstyle=\"bs\"></TextBlock></Page></Main>" +
+             std::string(StyleSection()),
+         "Block style not foundError: \"gone\""},
+        {"contents page",
+         "<TocLabel refobj=\"a\" refpage=\"nowhere\">x</TocLabel><Main>" + Page(1, Block("a", "")) +
+             "</Main>" + StyleSection(),
+         "TOC page not found: \"nowhere\""},
+        {"picture stream",
+         "<Main><Page pagestyle=\"ps\" objid=\"p1\"><ImageBlock objid=\"i\" "
+         "blockstyle=\"bs\" refstream=\"none\"/></Page></Main>" +
+             std::string(StyleSection()),
+         "Block style not found: \"none\""},
+        {"odd header",
+         "<Main><Page pagestyle=\"ps\" objid=\"p1\" oddheader=\"hx\">" + Block("a", "") +
+             "</Page></Main>" + header + headerBlock + StyleSection(),
+         "Header not found: \"hx\""},
+        {"header block", "<Main>" + Page(1, Block("a", "")) + "</Main>" + header + StyleSection(),
+         "Header block not found: \"hb\""},
+        {"object id twice",
+         "<Main>" + Page(1, Block("a", "")) + Page(2, Block("a", "")) + "</Main>" + StyleSection(),
+         "Object id defined twice: \"a\""},
+        {"style label twice",
+         "<Main>" + Page(1, Block("a", "")) + "</Main>" + StyleSection() +
+             "<TextStyle stylelabel=\"ts\" objid=\"ts2\"/>",
+         "Style label defined twice: \"ts\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Compiled r = Compile(c.source);
+        EXPECT_FALSE(r.Result.Ok);
+        EXPECT_TRUE(r.Result.Book.empty());
+        EXPECT_EQ(r.Result.Messages, std::vector<std::string>{c.message});
+    }
 }
 
 TEST(TypemillPages, InlineCodesHeadersAndSolo) {
@@ -416,4 +463,47 @@ TEST(TypemillProgram, UsageMissingFileAndSafeOutput) {
     std::ifstream old(dir.Path() / "old.lrf");
     std::string kept((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, "earlier book");
+}
+
+TEST(TypemillProgram, UnreadableSourceSaysSoAndWritesNothing) {
+    TempDir dir;
+    const std::string book = "<Main>" + Page(1, Block("a", "<P>x</P>")) + "</Main>";
+    const std::string utf16 = Utf16LeFile(book + StyleSection());
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"byte-order mark only", "\xFF\xFE"},
+        {"odd byte count", utf16 + "x"},
+        {"UTF-8", "<?xml version=\"1.0\"?>" + book},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF<?xml version=\"1.0\"?>" + book},
+    };
+    const fs::path output = dir.Path() / "o.lrf";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.Write("in.lrs", c.bytes);
+        std::ostringstream out;
+        EXPECT_EQ(typemill::RunTypemill({(dir.Path() / "in.lrs").string(), output.string()}, out),
+                  1);
+        EXPECT_EQ(out.str(), "incorrect Book Header reading\n");
+        EXPECT_FALSE(fs::exists(output));
+    }
+    // The same book as UTF-16 compiles.
+    dir.Write("in.lrs", utf16);
+    std::ostringstream out;
+    EXPECT_EQ(typemill::RunTypemill({(dir.Path() / "in.lrs").string(), output.string()}, out), 0);
+    EXPECT_TRUE(fs::exists(output));
+}
+
+TEST(TypemillProgram, SourceOverTheLimitIsRefusedBeforeReading) {
+    TempDir dir;
+    const fs::path input = dir.Path() / "huge.lrs";
+    std::ofstream(input, std::ios::binary).close();
+    // Sparse: the refusal must come from the size alone.
+    fs::resize_file(input, winapi::MaxBookSourceBytes + 1);
+    std::ostringstream out;
+    EXPECT_EQ(typemill::RunTypemill({input.string(), (dir.Path() / "o.lrf").string()}, out), 1);
+    EXPECT_NE(out.str().find("refused"), std::string::npos) << out.str();
+    EXPECT_FALSE(fs::exists(dir.Path() / "o.lrf"));
 }

@@ -1,3 +1,5 @@
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -9,79 +11,11 @@ using lrfread::Object;
 
 namespace {
 
-// A book as the main program's simple writer makes it: head with book
-// information and contents, a cover page with a picture, text pages with
-// bold, italic and Cyrillic text, the style section and the objects.
-const char* BookSource = R"(<?xml version="1.0" encoding="UTF-16"?>
-<NyraZentel version="1.0">
-<Property/>
-<BookInformation>
-<Info version="1.0">
-<BookInfo>
-<Title reading="">Война &amp; мир</Title>
-<Author reading="">Лев Толстой</Author>
-<BookID>FB_abc</BookID>
-<Category>Genre: prose</Category>
-<FreeText></FreeText>
-</BookInfo>
-<DocInfo>
-<CThumbnail file="VarnelImgTumb.gif"/>
-<Language>ru</Language>
-<Creator>Foliocrafter</Creator>
-<CreationDate>01.02.2026</CreationDate>
-<Producer>Foliocrafter</Producer>
-<SumPage>3</SumPage>
-</DocInfo>
-</Info>
-
-<TOC>
-<TocLabel refobj="im_cov" refpage="pg_cov">Book Cover</TocLabel>
-<TocLabel refobj="tb_1" refpage="pg_1">Глава 1</TocLabel>
-<TocLabel refobj="tb_2" refpage="pg_2">Глава 2 &lt;конец&gt;</TocLabel>
-
-</TOC>
-</BookInformation>
-<Main>
-
-<Page pagestyle="ps_cov" objid="pg_cov"><ImageBlock x0="0" y0="0" x1="600" y1="800" xsize="600" ysize="800" refstream="streem_cov" objid="im_cov" topskip="0" sidemargin="0" blockstyle="bs_cov">
-</ImageBlock>
-</Page>
-
-<Page pagestyle="ps_gen" objid="pg_1"><TextBlock textstyle="ts_p" objid="tb_1" blockstyle="bs_p"><P/>
-<P>Глава первая</P>
-<P>Это <Bold>жирный</Bold> и <Italic>курсив</Italic> текст.</P><CR/>
-<P>Tom &amp; Jerry &#8212; «ёлка»</P>
-</TextBlock>
-</Page>
-<Page pagestyle="ps_gen" objid="pg_2"><TextBlock textstyle="ts_p" objid="tb_2" blockstyle="bs_p"><P/>
-<P>Вторая <Span fontsize="60">мелкая</Span> глава<Sup>1</Sup></P>
-<P><Italic>Конец.</Italic></P>
-</TextBlock>
-</Page>
-</Main>
-<Style>
-<PageStyle stylelabel="ps_gen" objid="ps1" setemptyview="empty" setwaitprop="noreplay" pageposition="any" bgimagemode="fix" evensidemargin="0" oddsidemargin="0" footheight="0" footspace="0" headheight="0" headsep="0" layout="LrTb" textheight="760" textwidth="575" topmargin="0"/>
-
-<TextStyle stylelabel="ts_p" objid="ts_p1" fontfacename="Vellumin" fontsize="100" fontwidth="-10" wordspace="25" fontescapement="0" fontorientation="0" textcolor="0x00000000" letterspace="0" charspace="0" baselineskip="120" linespace="0" parindent="0" parskip="0" rubyalign="start" rubyoverhang="none" rubyadjust="none" empdotsposition="before" empdotscode="0xfe46" emplineposition="before" emplinetype="none" column="1" columnsep="0" align="head" textlinewidth="10" linecolor="0x00000000" fontweight="400" autoindex="off"/>
-
-<BlockStyle stylelabel="bs_p" objid="bs_p1" blockwidth="575" blockheight="760" blockrule="horz-adjustable" layout="LrTb" framecolor="0x00000000" framemode="square" framewidth="0" topskip="0" sidemargin="0" footskip="0" bgimagemode="fix"/>
-
-<PageStyle stylelabel="ps_cov" objid="ps_covim" setemptyview="show" setwaitprop="noreplay" pageposition="any" bgimagemode="fix" textwidth="600" textheight="800" evensidemargin="0" oddsidemargin="0" topmargin="0" footheight="0" footspace="0" headheight="0" headsep="0" layout="LrTb"/>
-
-<BlockStyle stylelabel="bs_cov" objid="bs_covim" blockwidth="600" blockheight="800" sidemargin="0" topskip="0" blockrule="horz-adjustable" layout="LrTb" framecolor="0x00000000" framemode="square" framewidth="0" footskip="0" bgimagemode="fix"/>
-
-<BookStyle stylelabel="本文" objid="5">
-<SetDefault rubyalign="center" rubyoverhang="none" rubyadjust="none" empdotsposition="before" empdotscode="0x30fb" emplineposition="after" emplinetype="solid" empdotsfontname="Mincho" setwaitprop="noreplay"/>
-<BookSetting bindingdirection="Lr" dpi="1600" screenwidth="600" screenheight="800" colordepth="24"/>
-</BookStyle>
-</Style>
-
-<Objects>
-<ImageStream encoding="GIF" file="VarnelImgCover.gif" objid="streem_cov">
-</ImageStream>
-</Objects>
-</NyraZentel>
-)";
+// The shared end-to-end book, in UTF-8 (see tests/data/README.md).
+std::string BookSource() {
+    std::ifstream in(FC_TEST_DATA "/end_to_end_book.lrs", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 // What a reader should show of an LRS text block's content: the characters
 // with references decoded, a line feed for each paragraph end and line break.
@@ -106,7 +40,9 @@ TEST(TypemillEndToEnd, CompilesABookAndReadsItBack) {
     TempDir dir;
     const std::string gif = "GIF89a\x01\x00\x01\x00cover-bytes";
     const std::string thumb = "GIF89a-thumb";
-    dir.Write("work/tmp.lrs", Utf16LeFile(BookSource));
+    const std::string source = BookSource();
+    ASSERT_FALSE(source.empty());
+    dir.Write("work/tmp.lrs", Utf16LeFile(source));
     dir.Write("work/VarnelImgCover.gif", gif);
     dir.Write("work/VarnelImgTumb.gif", thumb);
     std::ostringstream out;
@@ -154,7 +90,6 @@ TEST(TypemillEndToEnd, CompilesABookAndReadsItBack) {
     EXPECT_EQ(std::string(stream->StreamData.begin(), stream->StreamData.end()), gif);
 
     // The text pages read back as their source text.
-    const std::string source = BookSource;
     for (int i = 1; i <= 2; ++i) {
         const Object* text = childOf(blockOf(pages[i]));
         ASSERT_NE(text, nullptr);
@@ -165,9 +100,15 @@ TEST(TypemillEndToEnd, CompilesABookAndReadsItBack) {
         if (i == 2) expected += u"\n\nCompiled with Typemill\n";  // the credit line ends the book
         EXPECT_EQ(lrfread::Utf16ToUtf8(lrfread::TextPlain(items)), lrfread::Utf16ToUtf8(expected));
         if (i == 1) {
+            // The note link: a character button around an emphasised line.
+            const Object* button = book.OfType(ObjButton).at(0);
             EXPECT_EQ(lrfread::TextMarkup(items),
                       "<P></P><P>Глава первая</P><P>Это {F515=800}жирный{F515=400} и "
-                      "<Italic>курсив</Italic> текст.</P><CR/><P>Tom &amp; Jerry — «ёлка»</P>");
+                      "<Italic>курсив</Italic> текст.<CharButton " +
+                          std::to_string(button->Id) +
+                          ">{F579=2}{F57A=16}<EmpLine>1</EmpLine>{F579=1}{F57A=0}</CharButton>"
+                          "</P><CR/><P>Tom &amp; Jerry — «ёлка»</P>");
+            EXPECT_EQ(button->Find(TagJumpTo)->U32(0), pages[2]->Id);
         }
     }
 

@@ -227,4 +227,113 @@ TEST_F(ProgramStart, ClickIntoTheBookLeavesTheStatusAlone) {
     EXPECT_EQ(form->StatusPanelText("msg"), "");
 }
 
+// Keys go to the window under the pointer (there is no window manager to
+// give the focus): the pointer rests on the book view, which gets a click.
+void PointAtView(mainwin::Form1* form, wxUIActionSimulator& sim) {
+    wxWindow* view = form->BookView().View();
+    sim.MouseMove(view->ClientToScreen(wxPoint(view->GetSize().x / 2, view->GetSize().y - 20)));
+    sim.MouseClick();
+    view->SetFocus();
+    Pump([] { return false; }, 200);
+}
+
+// The text of the model's top block i and of the view's.
+std::string ModelBlockText(mainwin::Form1* form, int i) {
+    auto blocks = webview::WebViewSurface::TopBlocks(*form->FileDoc());
+    return blocks[i]->IsElement() ? form->FileDoc()->ToUtf8(blocks[i]->AsElement()->InnerText())
+                                  : "";
+}
+
+TEST_F(ProgramStart, UnitlessFontSizesAreReadableAndZoomKeysReachTheView) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    webview::WebViewSurface& view = form->BookView();
+    auto lineHeight = [&] {
+        std::string h;
+        EXPECT_TRUE(view.Script("String(fc.known[2].getBoundingClientRect().height)", &h));
+        return std::atof(h.c_str()) * view.View()->GetZoomFactor();
+    };
+    const double normal = lineHeight();
+    EXPECT_GE(normal, 12.0);
+    std::string size;
+    EXPECT_TRUE(view.Script("getComputedStyle(document.body).fontSize", &size));
+    EXPECT_EQ(size, "16px");  // the HTML font size 3
+    // The model and the file keep the book's own size.
+    EXPECT_NE(form->FileDoc()->Body()->GetAttribute("style").find("FONT-SIZE:3"),
+              std::string::npos);
+
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    sim.Char('=', wxMOD_CONTROL);
+    ASSERT_TRUE(Pump([&] { return lineHeight() > normal + 1; }, 5000));
+    sim.Char('-', wxMOD_CONTROL);
+    ASSERT_TRUE(Pump([&] { return lineHeight() < normal + 1; }, 5000));
+    view.Script(
+        "window.dispatchEvent(new WheelEvent('wheel', {deltaY: 100, ctrlKey: true, cancelable: "
+        "true})); 'ok'");
+    EXPECT_TRUE(Pump([&] { return lineHeight() < normal - 1; }, 5000));
+}
+
+TEST_F(ProgramStart, BookViewFillsTheWindowAtEverySize) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    std::string last;
+    for (wxSize size : {wxSize(1200, 950), wxSize(640, 420), wxSize(1000, 760)}) {
+        form->SetSize(size);
+        wxWebView* view = form->BookView().View();
+        auto fills = [&] {
+            const wxSize client = form->GetClientSize();
+            const wxSize shown = view->GetSize();
+            std::string inner;
+            form->BookView().Script("window.innerWidth + 'x' + window.innerHeight", &inner);
+            const double z = view->GetZoomFactor();
+            const int w = static_cast<int>(std::atoi(inner.c_str()) * z + 0.5);
+            const int h =
+                static_cast<int>(std::atoi(inner.substr(inner.find('x') + 1).c_str()) * z + 0.5);
+            last = std::to_string(client.x) + "," + std::to_string(client.y) + " " +
+                   std::to_string(shown.x) + "," + std::to_string(shown.y) + " " + inner;
+            return shown.x == client.x && shown.y == client.y && std::abs(w - shown.x) <= 2 &&
+                   std::abs(h - shown.y) <= 2;
+        };
+        EXPECT_TRUE(Pump(fills, 5000)) << size.x << "x" << size.y << ": " << last;
+    }
+}
+
+TEST_F(ProgramStart, CtrlZUndoesTypingInModelAndView) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    webview::WebViewSurface& view = form->BookView();
+    const std::string before = ModelBlockText(form, 2);
+    // The caret at the end of the second paragraph; the user types.
+    ASSERT_TRUE(
+        view.Script("(function(){var t=fc.known[2].lastChild; var r=document.createRange(); "
+                    "r.setStart(t,t.data.length); r.collapse(true); var s=getSelection(); "
+                    "s.removeAllRanges(); s.addRange(r); return 'ok';})()"));
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    ASSERT_TRUE(
+        view.Script("(function(){var t=fc.known[2].lastChild; var r=document.createRange(); "
+                    "r.setStart(t,t.data.length); r.collapse(true); var s=getSelection(); "
+                    "s.removeAllRanges(); s.addRange(r); return 'ok';})()"));
+    sim.Text("xyz");
+    ASSERT_TRUE(Pump([&] { return ModelBlockText(form, 2) == before + "xyz"; }, 8000))
+        << ModelBlockText(form, 2);
+    for (int i = 0; i < 3; ++i) sim.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(Pump([&] { return ModelBlockText(form, 2) == before; }, 8000))
+        << ModelBlockText(form, 2);
+    std::string shown;
+    EXPECT_TRUE(Pump(
+        [&] {
+            return view.Script("fc.known[2].textContent", &shown) &&
+                   shown.find("xyz") == std::string::npos &&
+                   shown.find("Second paragraph.") != std::string::npos;
+        },
+        5000))
+        << shown;
+    // Redo brings the last undone letter back.
+    sim.Char('y', wxMOD_CONTROL);
+    EXPECT_TRUE(Pump([&] { return ModelBlockText(form, 2) == before + "x"; }, 8000))
+        << ModelBlockText(form, 2);
+}
+
 }  // namespace

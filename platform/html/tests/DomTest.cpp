@@ -353,3 +353,43 @@ TEST(Layout, PiecewiseLayoutMatchesAFullOne) {
         d.Body()->ScrollHeight();  // laid out again in full, so the next edit goes piecewise
     }
 }
+
+// Replacing many elements in one pass gives what one call after another
+// from the last to the first gives: the markup, the `all` order, the model,
+// the layout and each undo step, also for elements of different parents.
+TEST(Edit, ReplacingManyAtOnceMatchesOneAfterAnother) {
+    const std::string book =
+        "<BODY><SPAN id=m></SPAN><DIV>a<SPAN id=m></SPAN>b</DIV>\r\n<P>c</P>"
+        "<SPAN id=m></SPAN><TABLE><TR><TD><SPAN id=m></SPAN></TD></TR></TABLE>"
+        "<SPAN id=m></SPAN></BODY>";
+    const std::vector<std::string> markups[] = {
+        {"<B>1</B>", "<DIV>2</DIV><P>2b</P>", "", "x", ""},
+        {"", "", "", "", ""},
+        {"<SPAN id=m><DIV>s</DIV></SPAN>", "<I>i</I>", "<HR>", "<BR>", "text"},
+    };
+    for (const auto& markup : markups) {
+        Document one, all;
+        one.Load(book);
+        all.Load(book);
+        std::vector<Element*> marks = one.AllNamed("m").Items();
+        ASSERT_EQ(marks.size(), markup.size());
+        for (size_t i = marks.size(); i-- > 0;) marks[i]->SetOuterHtml(markup[i]);
+        SetOuterHtmlEach(all, all.AllNamed("m").Items(), markup);
+        std::vector<std::string> stepsOne, stepsAll;
+        do {
+            ASSERT_EQ(one.Body()->InnerHtml(), all.Body()->InnerHtml());
+            ASSERT_EQ(one.AllLength(), all.AllLength());
+            for (int i = 0; i < all.AllLength(); ++i) {
+                ASSERT_EQ(all.All(i)->SourceIndex(), i);
+                ASSERT_EQ(one.All(i)->TagName(), all.All(i)->TagName());
+                ASSERT_EQ(one.All(i)->OffsetTop(), all.All(i)->OffsetTop());
+            }
+            ASSERT_EQ(one.Body()->InnerText(), all.Body()->InnerText());
+        } while (one.Undo() & all.Undo());
+        EXPECT_FALSE(one.CanUndo() || all.CanUndo());
+        Document original;
+        original.Load(book);
+        EXPECT_EQ(all.Body()->InnerHtml(), original.Body()->InnerHtml());
+        while (one.Redo() & all.Redo()) ASSERT_EQ(one.Body()->InnerHtml(), all.Body()->InnerHtml());
+    }
+}

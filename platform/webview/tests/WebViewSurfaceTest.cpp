@@ -58,6 +58,7 @@ TEST_F(ViewTest, EditsFlowBothWaysAndLayoutComesFromTheView) {
     const int blocks = static_cast<int>(webview::WebViewSurface::TopBlocks(doc).size());
     ASSERT_GT(blocks, 1000);
     ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
+    EXPECT_TRUE(surface->ShownAsPage());
     EXPECT_EQ(ViewScript("String(fc.known.length)"), std::to_string(blocks));
     EXPECT_EQ(ViewScript("document.designMode"), "on");
 

@@ -1,0 +1,171 @@
+#include "platform/html/ElementOrder.h"
+
+#include <algorithm>
+
+#include "platform/html/Dom.h"
+
+namespace html {
+
+void ElementOrder::Clear() {
+    for (const auto& b : blocks_)
+        for (Element* e : b->items) e->orderBlock_ = nullptr;
+    blocks_.clear();
+    size_ = 0;
+    firstsValid_ = 0;
+}
+
+void ElementOrder::Assign(const std::vector<Element*>& all) {
+    Clear();
+    for (size_t i = 0; i < all.size(); i += BlockSize) {
+        auto b = std::make_unique<OrderBlock>();
+        b->items.assign(all.begin() + static_cast<long>(i),
+                        all.begin() + static_cast<long>(std::min(all.size(), i + BlockSize)));
+        b->index = blocks_.size();
+        blocks_.push_back(std::move(b));
+        Renumber(blocks_.size() - 1);
+    }
+    size_ = all.size();
+    firstsValid_ = 0;
+}
+
+// Sums the blocks' first indexes up to and including `block` only: edits
+// that move through the book one after another pay for the blocks between
+// them, not for all the blocks after each.
+void ElementOrder::EnsureFirstsTo(size_t block) const {
+    if (firstsValid_ > block) return;
+    size_t first = 0;
+    if (firstsValid_ > 0) {
+        const OrderBlock& prev = *blocks_[firstsValid_ - 1];
+        first = prev.first + prev.items.size();
+    }
+    for (size_t k = firstsValid_; k <= block && k < blocks_.size(); ++k) {
+        blocks_[k]->first = first;
+        first += blocks_[k]->items.size();
+    }
+    firstsValid_ = std::min(block + 1, blocks_.size());
+}
+
+size_t ElementOrder::BlockOf(size_t i, size_t& offset) const {
+    // Extend the summed stretch until it covers i, then search in it.
+    while (firstsValid_ < blocks_.size()) {
+        if (firstsValid_ > 0) {
+            const OrderBlock& last = *blocks_[firstsValid_ - 1];
+            if (i < last.first + last.items.size()) break;
+        }
+        EnsureFirstsTo(firstsValid_);
+    }
+    auto end = blocks_.begin() + static_cast<long>(firstsValid_);
+    auto it = std::upper_bound(
+        blocks_.begin(), end, i,
+        [](size_t v, const std::unique_ptr<OrderBlock>& b) { return v < b->first; });
+    size_t k = static_cast<size_t>(it - blocks_.begin()) - 1;
+    offset = i - blocks_[k]->first;
+    return k;
+}
+
+Element* ElementOrder::At(size_t i) const {
+    if (i >= size_) return nullptr;
+    size_t offset = 0;
+    size_t k = BlockOf(i, offset);
+    return blocks_[k]->items[offset];
+}
+
+long ElementOrder::IndexOf(const Element* e) const {
+    const OrderBlock* b = e->orderBlock_;
+    if (!b) return -1;
+    EnsureFirstsTo(b->index);
+    return static_cast<long>(b->first + e->orderPos_);
+}
+
+void ElementOrder::Renumber(size_t block) {
+    OrderBlock* b = blocks_[block].get();
+    for (size_t i = 0; i < b->items.size(); ++i) {
+        b->items[i]->orderBlock_ = b;
+        b->items[i]->orderPos_ = i;
+    }
+}
+
+void ElementOrder::Split(size_t block) {
+    std::vector<Element*> all = std::move(blocks_[block]->items);
+    std::vector<std::unique_ptr<OrderBlock>> parts;
+    for (size_t i = 0; i < all.size(); i += BlockSize) {
+        auto b = std::make_unique<OrderBlock>();
+        b->items.assign(all.begin() + static_cast<long>(i),
+                        all.begin() + static_cast<long>(std::min(all.size(), i + BlockSize)));
+        parts.push_back(std::move(b));
+    }
+    blocks_.erase(blocks_.begin() + static_cast<long>(block));
+    blocks_.insert(blocks_.begin() + static_cast<long>(block),
+                   std::make_move_iterator(parts.begin()), std::make_move_iterator(parts.end()));
+    for (size_t k = block; k < blocks_.size(); ++k) blocks_[k]->index = k;
+    for (size_t k = block; k < block + parts.size(); ++k) Renumber(k);
+    firstsValid_ = std::min(firstsValid_, block);
+}
+
+void ElementOrder::DropIfEmpty(size_t block) {
+    auto& v = blocks_[block]->items;
+    // A small block takes in its successor, so that removals leave no crowd
+    // of tiny blocks.
+    if (!v.empty() && v.size() < BlockSize / 4 && block + 1 < blocks_.size() &&
+        v.size() + blocks_[block + 1]->items.size() <= 2 * BlockSize) {
+        auto& next = blocks_[block + 1]->items;
+        v.insert(v.end(), next.begin(), next.end());
+        next.clear();
+        Renumber(block);
+        block += 1;
+    }
+    if (!blocks_[block]->items.empty()) return;
+    blocks_.erase(blocks_.begin() + static_cast<long>(block));
+    for (size_t k = block; k < blocks_.size(); ++k) blocks_[k]->index = k;
+    firstsValid_ = std::min(firstsValid_, block);
+}
+
+void ElementOrder::Insert(size_t pos, const std::vector<Element*>& items) {
+    if (items.empty()) return;
+    pos = std::min(pos, size_);
+    if (blocks_.empty()) {
+        Assign(items);
+        return;
+    }
+    size_t offset = 0, k = 0;
+    if (pos == size_) {
+        k = blocks_.size() - 1;
+        offset = blocks_[k]->items.size();
+    } else {
+        k = BlockOf(pos, offset);
+    }
+    auto& v = blocks_[k]->items;
+    v.insert(v.begin() + static_cast<long>(offset), items.begin(), items.end());
+    size_ += items.size();
+    firstsValid_ = std::min(firstsValid_, k + 1);
+    if (v.size() > 2 * BlockSize)
+        Split(k);
+    else
+        Renumber(k);
+}
+
+void ElementOrder::Erase(size_t pos, size_t count) {
+    count = std::min(count, size_ - std::min(pos, size_));
+    while (count > 0) {
+        size_t offset = 0;
+        size_t k = BlockOf(pos, offset);
+        auto& v = blocks_[k]->items;
+        size_t n = std::min(count, v.size() - offset);
+        for (size_t i = offset; i < offset + n; ++i) v[i]->orderBlock_ = nullptr;
+        v.erase(v.begin() + static_cast<long>(offset), v.begin() + static_cast<long>(offset + n));
+        size_ -= n;
+        count -= n;
+        firstsValid_ = std::min(firstsValid_, k + 1);
+        Renumber(k);
+        DropIfEmpty(k);
+    }
+}
+
+std::vector<Element*> ElementOrder::Flat() const {
+    std::vector<Element*> out;
+    out.reserve(size_);
+    ForEach([&](Element* e) { out.push_back(e); });
+    return out;
+}
+
+}  // namespace html
