@@ -57,7 +57,7 @@ void InsertPageBreaksByTitles(std::string& text, int32_t minDistance, bool noPro
     Squeeze(text, "<HR>");
 }
 
-void InsertBookImagePageBreaks(std::string& text, int32_t unused, std::string& breakMarkup) {
+void InsertBookImagePageBreaks(std::string& text, int32_t /*unused*/, std::string& breakMarkup) {
     if (text.find(TitleSpanStart) == std::string::npos) return;
     if (breakMarkup.empty()) breakMarkup = "<HR>";
     std::string out;

@@ -41,7 +41,7 @@ class ISearchWindow {
     // The count label (Label3, InfoLab), repainted at once.
     virtual void SetInfoLabel(const std::string& text) = 0;
     // The organizer's filing of one book (OrganizeFcFile).
-    virtual void OrganizeFcFile(const std::string& path) {}
+    virtual void OrganizeFcFile(const std::string& /*path*/) {}
 };
 
 // Paths of the files of a mask, at indexes 1..count (index 0 empty; no

@@ -20,7 +20,7 @@ class IBookSurface {
     // False when the wait ran out.
     virtual bool SwitchDesignOffAndWait(int timeoutMs) = 0;
     virtual void Navigate(const std::string& url) = 0;
-    virtual void SetPageNumBoxVisible(bool visible) {}
+    virtual void SetPageNumBoxVisible(bool /*visible*/) {}
 };
 
 // One importer: the extensions it takes, the status text shown while it runs

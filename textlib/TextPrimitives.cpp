@@ -88,7 +88,7 @@ std::string CollapseRepeatedSymbol(std::string& text, const std::string& symbol,
     return text;
 }
 
-bool IsEmptyText(const std::string& text, bool removeNbspEntity, bool removeLineEnds) {
+bool IsEmptyText(const std::string& text, bool removeNbspEntity, bool /*removeLineEnds*/) {
     if (text.empty()) return true;
     std::string rest;
     for (char c : text) {

@@ -45,8 +45,8 @@ struct WritingContext {
 class Object {
   public:
     virtual ~Object() = default;
-    virtual int EndCommand(std::string_view name) { return 0; }
-    virtual int StartCommand(const Element& e) { return 0; }
+    virtual int EndCommand(std::string_view /*name*/) { return 0; }
+    virtual int StartCommand(const Element& /*e*/) { return 0; }
     // Appends the framed object to the object data; 0, or -1 on failure.
     virtual int WriteObject(std::string& objects);
 

@@ -98,7 +98,7 @@ TEST_F(ImportProtectionTest, MarkedRunsAndPictureLines) {
     m.ImportMarkupProtected = true;
     EXPECT_TRUE(WriteImportedPicture(out, "<IMG src=missing.gif>"));
     EXPECT_EQ(out, "");
-    Html0Services().RelocateImgTagPicture = [](const std::string& tag, int32_t& counter,
+    Html0Services().RelocateImgTagPicture = [](const std::string& /*tag*/, int32_t& counter,
                                                const std::string& prefix) {
         return "<IMG src=\"" + prefix + std::to_string(++counter) + ".png\">";
     };

@@ -17,8 +17,8 @@ class IHookSink {
     virtual ~IHookSink() = default;
     // The window, the message, its two parameters and the result. lParam
     // carries the new position (WM_MOVE: x low word, y high word) or size.
-    virtual void WindowProc(intptr_t& hwnd, int32_t& message, intptr_t& wParam, intptr_t& lParam,
-                            intptr_t& result) {
+    virtual void WindowProc(intptr_t& /*hwnd*/, int32_t& /*message*/, intptr_t& /*wParam*/,
+                            intptr_t& /*lParam*/, intptr_t& result) {
         result = 0;
     }
 };

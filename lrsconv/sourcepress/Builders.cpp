@@ -517,7 +517,7 @@ TocBuilder::TocBuilder(uint32_t id) : ObjectBuilder(ObjContents, id, nullptr, &t
     SetNoCompress(2);
 }
 
-void TocBuilder::AddTag(const AttributeRow& row, const std::string& value, bool atFront) {
+void TocBuilder::AddTag(const AttributeRow& row, const std::string& value, bool /*atFront*/) {
     if (row.Code == OwnCodeC)
         refObj_ = static_cast<uint32_t>(LeadingNumber(value));
     else if (row.Code == OwnCodeB)

@@ -62,8 +62,8 @@ class ObjectBuilder {
     // ignored.
     virtual void SetAttribute(const std::string& name, const std::string& value);
     virtual std::string Write();
-    virtual void ParseContent(std::string_view content) {}
-    virtual void RememberTextStyle(const std::string& raw) {}
+    virtual void ParseContent(std::string_view /*content*/) {}
+    virtual void RememberTextStyle(const std::string& /*raw*/) {}
     virtual void AddTag(const AttributeRow& row, const std::string& value, bool atFront);
 
     void AddChunk(std::string bytes, bool atFront);

@@ -617,7 +617,7 @@ Rect HeadlessSurface::ElementBox(Document& doc, const Element& e) {
     return {e.boxLeft, e.boxTop + ShiftYOf(doc, &e), e.boxWidth, e.boxHeight};
 }
 
-int HeadlessSurface::ContentWidth(Document& doc) {
+int HeadlessSurface::ContentWidth(Document& /*doc*/) {
     return m_.ClientWidth;
 }
 
@@ -631,11 +631,11 @@ int HeadlessSurface::ScrollTop(Document& doc) {
     return scrollTop_;
 }
 
-int HeadlessSurface::ScrollLeft(Document& doc) {
+int HeadlessSurface::ScrollLeft(Document& /*doc*/) {
     return scrollLeft_;
 }
 
-void HeadlessSurface::ScrollTo(Document& doc, int x, int y) {
+void HeadlessSurface::ScrollTo(Document& doc, int /*x*/, int y) {
     Ensure(doc);
     scrollTop_ = std::clamp(y, 0, std::max(0, contentHeight_ - m_.ClientHeight));
     scrollLeft_ = 0;

@@ -16,7 +16,7 @@ class LayoutSurface {
   public:
     virtual ~LayoutSurface() = default;
     // The document changed in a way the surface cannot see by itself.
-    virtual void Invalidate(Document& doc) {}
+    virtual void Invalidate(Document& /*doc*/) {}
     // The element's box relative to the body's content origin.
     virtual Rect ElementBox(Document& doc, const Element& e) = 0;
     virtual int ContentWidth(Document& doc) = 0;
@@ -73,13 +73,13 @@ class HeadlessSurface : public LayoutSurface {
     Rect ElementBox(Document& doc, const Element& e) override;
     int ContentWidth(Document& doc) override;
     int ContentHeight(Document& doc) override;
-    int ClientWidth(Document& doc) override { return m_.ClientWidth; }
-    int ClientHeight(Document& doc) override { return m_.ClientHeight; }
+    int ClientWidth(Document& /*doc*/) override { return m_.ClientWidth; }
+    int ClientHeight(Document& /*doc*/) override { return m_.ClientHeight; }
     int ScrollTop(Document& doc) override;
     int ScrollLeft(Document& doc) override;
     void ScrollTo(Document& doc, int x, int y) override;
     Element* ElementFromPoint(Document& doc, int clientX, int clientY) override;
-    void Invalidate(Document& doc) override { laidOut_ = nullptr; }
+    void Invalidate(Document& /*doc*/) override { laidOut_ = nullptr; }
 
     // The laid-out fragments of a text node; the fragment nearest a point of
     // the document (false when nothing is laid out).

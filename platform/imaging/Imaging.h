@@ -97,7 +97,7 @@ class Picture {
 
     // Pictures that do not come from a PNG get this step before resizing and
     // grey reductions; the layer's reductions need none, so it does nothing.
-    void PreReductionStep(int step) {}
+    void PreReductionStep(int /*step*/) {}
 
     void SetSaveFormat(int code) { saveFormat_ = code; }
     int SaveFormat() const { return saveFormat_; }

@@ -93,8 +93,9 @@ class Session : public SaxLocator {
         if (!s->Stopped() && s->error_.empty()) s->Check(s->handler_.EndDocument());
     }
     static void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix,
-                               const xmlChar* uri, int nbNamespaces, const xmlChar** namespaces,
-                               int nbAttributes, int nbDefaulted, const xmlChar** attributes) {
+                               const xmlChar* /*uri*/, int /*nbNamespaces*/,
+                               const xmlChar** /*namespaces*/, int nbAttributes,
+                               int /*nbDefaulted*/, const xmlChar** attributes) {
         Session* s = S(ctx);
         if (s->Stopped()) return;
         std::string qName = QName(prefix, localname);
@@ -111,7 +112,7 @@ class Session : public SaxLocator {
         s->Check(s->handler_.StartElement(View(localname), qName, attrs));
     }
     static void OnEndElement(void* ctx, const xmlChar* localname, const xmlChar* prefix,
-                             const xmlChar* uri) {
+                             const xmlChar* /*uri*/) {
         Session* s = S(ctx);
         if (s->Stopped()) return;
         std::string qName = QName(prefix, localname);

@@ -26,17 +26,19 @@ class SaxLocator {
 class SaxContentHandler {
   public:
     virtual ~SaxContentHandler() = default;
-    virtual void SetDocumentLocator(const SaxLocator* locator) {}
+    virtual void SetDocumentLocator(const SaxLocator* /*locator*/) {}
     virtual int StartDocument() { return 0; }
     virtual int EndDocument() { return 0; }
-    virtual int StartElement(std::string_view localName, std::string_view qName,
-                             const SaxAttributes& attributes) {
+    virtual int StartElement(std::string_view /*localName*/, std::string_view /*qName*/,
+                             const SaxAttributes& /*attributes*/) {
         return 0;
     }
-    virtual int EndElement(std::string_view localName, std::string_view qName) { return 0; }
-    virtual int Characters(std::string_view text) { return 0; }
-    virtual int IgnorableWhitespace(std::string_view text) { return 0; }
-    virtual int ProcessingInstruction(std::string_view target, std::string_view data) { return 0; }
+    virtual int EndElement(std::string_view /*localName*/, std::string_view /*qName*/) { return 0; }
+    virtual int Characters(std::string_view /*text*/) { return 0; }
+    virtual int IgnorableWhitespace(std::string_view /*text*/) { return 0; }
+    virtual int ProcessingInstruction(std::string_view /*target*/, std::string_view /*data*/) {
+        return 0;
+    }
 };
 
 struct SaxResult {

@@ -35,7 +35,7 @@ inline std::string StreamOf(const std::string& lrfFile, uint32_t id) {
     return o ? b.StreamData(*o) : std::string();
 }
 
-inline uint32_t IdOf(const std::string& lrfFile, const lrfread::Book& book, uint16_t type,
+inline uint32_t IdOf(const std::string& /*lrfFile*/, const lrfread::Book& book, uint16_t type,
                      size_t index = 0) {
     auto list = book.OfType(type);
     return index < list.size() ? list[index]->Id : 0;

@@ -186,7 +186,7 @@ TEST(Events, ReturnValueCancelsTheDefaultAction) {
         seen.push_back("first");
         if (e.KeyCode == 46) e.ReturnValue = false;
     });
-    int second = d.On("keydown", [&](Event& e) { seen.push_back("second"); });
+    int second = d.On("keydown", [&](Event&) { seen.push_back("second"); });
     Event del;
     del.Type = "keydown";
     del.KeyCode = 46;

@@ -8,6 +8,7 @@
 static struct ClientReport* current;
 
 static void OnLine(int32_t message, intptr_t wParam, const char16_t* text) {
+    (void)wParam;
     size_t used = strlen(current->log);
     current->lines++;
     current->lastMessage = message;
