@@ -13,6 +13,7 @@
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/StringHelpers.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/Language.h"
@@ -38,15 +39,6 @@ BookMakerHooks Defaults() {
     h.GetCurrentCodePage = [] { return static_cast<int>(textlib::GetCurrentCodePage(false)); };
     // The document model already gives texts in the document's code page.
     h.EncodeTextForCodePage = [](std::string&, int) {};
-    h.PrepareBookHtmlForSave = [](std::string& html, bool, bool) {
-        ReplaceAllText(html, "\r\n ", " ");
-    };
-    h.AppendFb2DescriptionSpan = DefaultAppendFb2DescriptionSpan;
-    h.MakePictureDataBlocks = DefaultMakePictureDataBlocks;
-    h.InsertSoftHyphens = [](std::string&) {};
-    h.GetSelectedPicturePath = [] { return std::string(); };
-    h.RefreshBookMakerWindows = [](bool) {};
-    h.ShowHideReaderOverlays = [](const std::string&) {};
     h.PlaySoundFile = [](const std::string& wav) { core::PlaySoundFile(wav, false); };
     return h;
 }
@@ -68,8 +60,16 @@ void ResetBookMaker() {
 BookMakerHooks& MakerHooks() {
     return HooksInstance();
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool MakerHooksSlotsListed = core::ListSlotsAtStart(&MakerHooks);
+}  // namespace
 void ResetMakerHooks() {
     HooksInstance() = Defaults();
+}
+
+void DefaultPrepareBookHtmlForSave(std::string& html, bool, bool) {
+    ReplaceAllText(html, "\r\n ", " ");
 }
 
 std::vector<AuthorName> SplitAuthorList(const std::string& authors) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ServiceSlot.h"
+
 namespace bookdoc {
 
 struct OwnBookState {
@@ -35,22 +37,28 @@ void ResetOwnBook();
 
 struct OwnBookHooks {
     // html0 dialect
-    std::function<void(std::string& text, bool keep)> NormalizeHtml0Markup;
-    std::function<void(std::string& text)> FormatHtml0SourceLines;
-    std::function<void(std::string& text, int limit)> RemoveEmptyDivs;
+    core::ServiceSlot<void(std::string& text, bool keep)> NormalizeHtml0Markup{
+        "OwnBookHooks.NormalizeHtml0Markup", "bookdoc"};
+    core::ServiceSlot<void(std::string& text)> FormatHtml0SourceLines{
+        "OwnBookHooks.FormatHtml0SourceLines", "bookdoc"};
+    core::ServiceSlot<void(std::string& text, int limit)> RemoveEmptyDivs{
+        "OwnBookHooks.RemoveEmptyDivs", "bookdoc"};
     // text library; ApplyMetaCharset answers whether the text had a usable charset tag
-    std::function<bool(std::string& text)> ApplyMetaCharset;
-    std::function<void(std::string& text, bool detectOnly)> DetectCharsetAndConvert;
-    std::function<int(const std::string& languageName, const std::string& text)>
-        GetCodePageForLanguageName;
-    std::function<void(const std::string& languageField, const std::string& text, bool keepSetting)>
-        SetBookLanguage;
-    std::function<void(const std::string& htmlPath, const std::string& folder)>
-        CopyHtmlPicturesToFolder;
+    core::ServiceSlot<bool(std::string& text)> ApplyMetaCharset{"OwnBookHooks.ApplyMetaCharset",
+                                                                "bookdoc"};
+    core::ServiceSlot<void(std::string& text, bool detectOnly)> DetectCharsetAndConvert{
+        "OwnBookHooks.DetectCharsetAndConvert", "bookdoc"};
+    core::ServiceSlot<int(const std::string& languageName, const std::string& text)>
+        GetCodePageForLanguageName{"OwnBookHooks.GetCodePageForLanguageName", "bookdoc"};
+    core::ServiceSlot<void(const std::string& languageField, const std::string& text,
+                           bool keepSetting)>
+        SetBookLanguage{"OwnBookHooks.SetBookLanguage", "bookdoc"};
+    core::ServiceSlot<void(const std::string& htmlPath, const std::string& folder)>
+        CopyHtmlPicturesToFolder{"OwnBookHooks.CopyHtmlPicturesToFolder", "bookdoc"};
     // book cleaner
-    std::function<void(const std::string& ruleFile, std::string& text, int codePage,
-                       bool checkInstalled, const std::string& status)>
-        ApplyCleanUpFile;
+    core::ServiceSlot<void(const std::string& ruleFile, std::string& text, int codePage,
+                           bool checkInstalled, const std::string& status)>
+        ApplyCleanUpFile{"OwnBookHooks.ApplyCleanUpFile", "cleaner"};
 };
 
 OwnBookHooks& BookHooks();

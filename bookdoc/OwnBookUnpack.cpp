@@ -153,16 +153,13 @@ int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPat
     std::string text = core::ReadWholeFile(sourcePath);
 
     if (!HasFcHeaderMarker(text)) {
-        if (hooks.NormalizeHtml0Markup) hooks.NormalizeHtml0Markup(text, false);
+        hooks.NormalizeHtml0Markup(text, false);
         if (viewMode) return WriteOrFail(WithHtmExtension(outputPath), text) ? 0 : Html0Failed;
-        if (hooks.ApplyMetaCharset && !hooks.ApplyMetaCharset(text) &&
-            hooks.DetectCharsetAndConvert)
-            hooks.DetectCharsetAndConvert(text, false);
+        if (!hooks.ApplyMetaCharset(text)) hooks.DetectCharsetAndConvert(text, false);
         if (!WriteOrFail(core::JoinPath(book.BookFolder, book.BookBaseName + ".html0"), text))
             return Html0Failed;
-        if (hooks.CopyHtmlPicturesToFolder)
-            hooks.CopyHtmlPicturesToFolder(sourcePath, book.BookFolder);
-        if (!folderReplaced && hooks.SetBookLanguage) hooks.SetBookLanguage("", text, false);
+        hooks.CopyHtmlPicturesToFolder(sourcePath, book.BookFolder);
+        if (!folderReplaced) hooks.SetBookLanguage("", text, false);
         return 0;
     }
 
@@ -213,8 +210,8 @@ int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPat
     text.clear();
     text.shrink_to_fit();
 
-    if (hooks.NormalizeHtml0Markup) hooks.NormalizeHtml0Markup(body, false);
-    if (!viewMode && hooks.ApplyMetaCharset) hooks.ApplyMetaCharset(body);
+    hooks.NormalizeHtml0Markup(body, false);
+    if (!viewMode) hooks.ApplyMetaCharset(body);
 
     size_t d = body.find(DescriptionOpen);
     if (d != std::string::npos) {
@@ -231,18 +228,15 @@ int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPat
 
     if (!viewMode) {
         core::ShowStatusBusy("...inserting line ends...", false, false);
-        if (hooks.FormatHtml0SourceLines) hooks.FormatHtml0SourceLines(body);
+        hooks.FormatHtml0SourceLines(body);
     }
-    if (hooks.RemoveEmptyDivs) hooks.RemoveEmptyDivs(body, 0);
-    if (!viewMode && !noCleanUp && hooks.ApplyCleanUpFile) {
-        int codePage = hooks.GetCodePageForLanguageName
-                           ? hooks.GetCodePageForLanguageName(language, body)
-                           : -1;
+    hooks.RemoveEmptyDivs(body, 0);
+    if (!viewMode && !noCleanUp) {
+        const int codePage = hooks.GetCodePageForLanguageName.CallOr(-1, language, body);
         hooks.ApplyCleanUpFile(book.ImportCleanUpFile, body, codePage, true, "");
     }
     if (!WriteOrFail(outputPath, body)) return Html0Failed;
-    if (!viewMode && !folderReplaced && hooks.SetBookLanguage)
-        hooks.SetBookLanguage(language, body, false);
+    if (!viewMode && !folderReplaced) hooks.SetBookLanguage(language, body, false);
     return result;
 }
 

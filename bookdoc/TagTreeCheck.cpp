@@ -10,6 +10,7 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 
 namespace bookdoc {
 
@@ -17,6 +18,11 @@ SourceViewState& SourceViewSettings() {
     static SourceViewState state;
     return state;
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool SourceViewSettingsSlotsListed =
+    core::ListSlotsAtStart(&SourceViewSettings);
+}  // namespace
 
 void ResetSourceViewSettings() {
     SourceViewSettings() = SourceViewState();
@@ -27,8 +33,7 @@ namespace {
 constexpr char Nbsp = static_cast<char>(160);
 
 void Report(const std::string& text) {
-    auto& hook = SourceViewSettings().ReportProgress;
-    if (hook) hook(text);
+    SourceViewSettings().ReportProgress(text);
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -500,7 +505,7 @@ int16_t BuildHtmlCodeTree(std::string& source, const std::string& viewFile, bool
     style.FontWeight = settings.FragmentEditorFontBold ? "bold" : "normal";
 
     if (source.empty()) {
-        if (settings.WriteEmptyFragmentFile) settings.WriteEmptyFragmentFile();
+        settings.WriteEmptyFragmentFile();
         Report("tag tree calculation finished");
         return TreeEmptySource;
     }
@@ -589,8 +594,7 @@ int16_t BuildHtmlCodeTree(std::string& source, const std::string& viewFile, bool
 }
 
 void ShowHtmlCodeViewer() {
-    auto& hook = SourceViewSettings().ShowHtmlCodeInEditorWb;
-    if (hook) hook();
+    SourceViewSettings().ShowHtmlCodeInEditorWb();
 }
 
 }  // namespace bookdoc

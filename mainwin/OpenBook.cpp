@@ -14,6 +14,7 @@
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "core/ZoomTest.h"
 #include "mainwin/MainState.h"
@@ -28,7 +29,7 @@ const char* const InputExtensionList =
 
 template <typename F, typename... A>
 void Call(const F& f, A&&... a) {
-    if (f) f(std::forward<A>(a)...);
+    f(std::forward<A>(a)...);
 }
 
 int64_t FileLength(const std::string& path) {
@@ -196,11 +197,19 @@ ArchiveServices& Archives() {
     static ArchiveServices s;
     return s;
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool ArchivesSlotsListed = core::ListSlotsAtStart(&Archives);
+}  // namespace
 
 OpenBookHooks& OpenHooks() {
     static OpenBookHooks h;
     return h;
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool OpenHooksSlotsListed = core::ListSlotsAtStart(&OpenHooks);
+}  // namespace
 
 void ShowMainMessage(const std::string& utf8Text) {
     core::MsgInfo(utf8Text);
@@ -278,7 +287,7 @@ void CheckInputArchveFile(std::string& path, std::string& extension, bool& found
     MainWinState& m = MainWin();
     m.ArchiveBookPath.clear();
     ArchiveServices& a = Archives();
-    auto isZip = [&](const std::string& p) { return a.IsZipFile && a.IsZipFile(p); };
+    auto isZip = [&](const std::string& p) { return a.IsZipFile(p); };
     auto unpackRar = [&](const std::string& p) {
         if (isZip(p))
             Call(a.UnpackZipArchive, p);
@@ -476,7 +485,7 @@ void ShowBookSteps(std::string& path, IBookSurface& surface) {
         t.InputFolder = m.InputFolder;
         t.InputFilePath = m.CurrentBook.InputPath;
         if (!f.ReloadingBook && !f.OpeningFromRecentList && !f.RestoringLastBook) {
-            if (h.AddNewRecentEntry)
+            if (h.AddNewRecentEntry.IsBound())
                 h.AddNewRecentEntry();
             else
                 AddCurrentBookAsFirstRecentRow();

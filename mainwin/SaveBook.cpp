@@ -9,6 +9,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
@@ -83,6 +84,10 @@ SaveHooks& SaveHook() {
     static SaveHooks h;
     return h;
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool SaveHookSlotsListed = core::ListSlotsAtStart(&SaveHook);
+}  // namespace
 
 std::string MakeHtmlBodyHeader(const std::string& backColor, const std::string& textColor,
                                const std::string& fontSize, const std::string& fontFamily,
@@ -145,10 +150,10 @@ void CollapseLineEnds(std::string& html) {
 std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformatCompletely) {
     SaveHooks& h = SaveHook();
     ReplaceAll(text, "\x7f", "&nbsp;", true);
-    if (h.ShortenPicturePaths) h.ShortenPicturePaths(text);
+    h.ShortenPicturePaths(text);
     ReplaceAll(text, " \r\n", " ", true);
     ReplaceAll(text, "\r\n", "", true);
-    if (h.FormatSavedHtmlLines) h.FormatSavedHtmlLines(text);
+    h.FormatSavedHtmlLines(text);
     const size_t head = FindFrom(text, 0, "</HEAD>", false);
     if (head != std::string::npos) text.erase(0, head + 7);
     // The temporary bookmark anchor, in the engine's form and quoted.
@@ -162,7 +167,7 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
     ReplaceAll(text, "</BASEFONT>", "", false);
     ReplaceAll(text, "style=\"COLOR: blue\" href=", "href=", true);
     ReplaceAll(text, "style=\"COLOR: brown\" href=", "href=", true);
-    if (h.MakeFileLinksLocal) h.MakeFileLinksLocal(text);
+    h.MakeFileLinksLocal(text);
     ReplaceAll(text, "<EM>", "<I>", true);
     ReplaceAll(text, "</EM>", "</I>", true);
     ReplaceAll(text, "<STRONG>", "<B>", true);
@@ -173,11 +178,11 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
                               "normal", look.Charset) +
            text;
     if (reformatCompletely) {
-        if (h.RemoveSignatureBlock) h.RemoveSignatureBlock(text);
-        if (h.AppendSignatureBlock) h.AppendSignatureBlock(text, true);
+        h.RemoveSignatureBlock(text);
+        h.AppendSignatureBlock(text, true);
     }
     text += "\r\n</BODY></HTML>";
-    if (h.AddLineEndsAtElements)
+    if (h.AddLineEndsAtElements.IsBound())
         h.AddLineEndsAtElements(text, false);
     else
         DefaultLineEnds(text);
@@ -210,14 +215,14 @@ bool SaveSteps(const std::string& path, html::Document& doc) {
                                     ? core::JoinPath(core::Core().ProgramFolder, "BookFileTmp.htm")
                                     : core::Globals().BookFileTmp;
     core::FileOperation(core::FaDeleteFiles, tmpPage);
-    if (h.ShowWaitWindow) h.ShowWaitWindow(Msg(MsgId::SaveCaption), Msg(MsgId::SaveWait));
+    h.ShowWaitWindow(Msg(MsgId::SaveCaption), Msg(MsgId::SaveWait));
 
     // The model serialises in the document's own code page, so the bytes
     // need no guessing of their encoding.
     std::string text = doc.DocumentElement() ? doc.DocumentElement()->OuterHtml() : std::string();
-    if (h.StoreBookFontSettings)
+    if (h.StoreBookFontSettings.IsBound())
         h.StoreBookFontSettings();
-    else if (core::PostLoad().StoreBookFontSettings)
+    else
         core::PostLoad().StoreBookFontSettings();
     SaveLook look;
     look.FontFace = m.CurrentBook.EditorFontFace;
@@ -229,7 +234,7 @@ bool SaveSteps(const std::string& path, html::Document& doc) {
     const std::string out = MakeSavedHtml0(std::move(text), look, core::Settings().ReformatHTML);
     const bool ok = core::WriteWholeFile(path, out);
     if (!ok) core::WriteErrorLog("cannot save file: " + path);
-    if (h.ShowWaitWindow) h.ShowWaitWindow("", "");
+    h.ShowWaitWindow("", "");
     if (core::IMainWindow* w = core::MainWindow()) w->SetBusyPointer(false);
     if (ok) core::Globals().BookSaved = true;
     std::error_code ec;

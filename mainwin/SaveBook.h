@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "core/ServiceSlot.h"
+
 namespace html {
 class Document;
 }
@@ -22,16 +24,23 @@ struct SaveLook {
 // Steps of other subsystems; empty ones are skipped, AddLineEndsAtElements
 // falls back to the line layout below.
 struct SaveHooks {
-    std::function<void(std::string&)> ShortenPicturePaths;
-    std::function<void(std::string&)> FormatSavedHtmlLines;
-    std::function<void(std::string&)> MakeFileLinksLocal;
-    std::function<void(std::string&)> RemoveSignatureBlock;
-    std::function<void(std::string&, bool)> AppendSignatureBlock;
-    std::function<void(std::string&, bool)> AddLineEndsAtElements;
+    core::ServiceSlot<void(std::string&)> ShortenPicturePaths{"SaveHooks.ShortenPicturePaths",
+                                                              "textlib"};
+    core::ServiceSlot<void(std::string&)> FormatSavedHtmlLines{"SaveHooks.FormatSavedHtmlLines",
+                                                               "bookdoc"};
+    core::ServiceSlot<void(std::string&)> MakeFileLinksLocal{"SaveHooks.MakeFileLinksLocal",
+                                                             "textlib"};
+    core::ServiceSlot<void(std::string&)> RemoveSignatureBlock{"SaveHooks.RemoveSignatureBlock",
+                                                               "bookdoc"};
+    core::ServiceSlot<void(std::string&, bool)> AppendSignatureBlock{
+        "SaveHooks.AppendSignatureBlock", "bookdoc"};
+    core::ServiceSlot<void(std::string&, bool)> AddLineEndsAtElements{
+        "SaveHooks.AddLineEndsAtElements", "bookdoc"};
     // Reads the live document's font and colours into the current book.
-    std::function<void()> StoreBookFontSettings;
+    core::ServiceSlot<void()> StoreBookFontSettings{"SaveHooks.StoreBookFontSettings", "readview"};
     // The wait window: shown with caption and text (UTF-8), hidden with "".
-    std::function<void(const std::string& caption, const std::string& text)> ShowWaitWindow;
+    core::ServiceSlot<void(const std::string& caption, const std::string& text)> ShowWaitWindow{
+        "SaveHooks.ShowWaitWindow", "core"};
 };
 SaveHooks& SaveHook();
 

@@ -33,8 +33,7 @@ std::string AsciiLower(std::string text) {
 }
 
 std::string DocumentCharset() {
-    const auto& charsetOf = TextLib().DocumentCharset;
-    return charsetOf ? charsetOf() : std::string();
+    return TextLib().DocumentCharset();
 }
 
 struct LanguageRow {
@@ -252,10 +251,7 @@ void SetBookLanguage(const std::string& language, const std::string& text, bool 
         if (!keepDialog) {
             BookLanguageState& g = BookLanguageGlobals();
             if (g.ShowLanguageInSettingsDialog) g.ShowLanguageInSettingsDialog(current);
-            if (g.ShowInputLanguagePanel)
-                g.ShowInputLanguagePanel();
-            else
-                core::ShowInputLanguagePanel();
+            core::ShowInputLanguagePanel();
         }
     }
     SetLocaleIdForLanguage();

@@ -27,14 +27,11 @@ struct BookLanguageState {
     int32_t SystemLocaleId = 1049;
     // The HTML charset name of the current book.
     std::string BookCharsetName = "windows-1251";
-    // The text of the settings dialog's language box; unbound, the box shows
-    // the book language as it stands.
+    // The settings dialog registers these while it is open: the text of its
+    // language box (unregistered, the book language as it stands) and the
+    // showing of a language in that box.
     std::function<std::string()> SettingsDialogLanguage;
-    // Shows a language in the settings dialog's language box.
     std::function<void(const std::string& language)> ShowLanguageInSettingsDialog;
-    // Refreshes the status bar's language panel; unbound, the core's panel
-    // routine is called.
-    std::function<void()> ShowInputLanguagePanel;
 };
 BookLanguageState& BookLanguageGlobals();
 void ResetBookLanguageGlobals();

@@ -69,8 +69,7 @@ std::string SetDetectedCharsetFromCodePage(int32_t& codePage) {
 }
 
 int32_t GetCurrentCodePage(bool defaultTo1251) {
-    const auto& charsetOf = TextLib().DocumentCharset;
-    std::string charset = charsetOf ? charsetOf() : std::string();
+    std::string charset = TextLib().DocumentCharset();
     std::transform(charset.begin(), charset.end(), charset.begin(),
                    [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; });
     if (charset == "windows-1251") return 1251;

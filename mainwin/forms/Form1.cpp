@@ -106,7 +106,7 @@ Form1::Form1()
       SyncTimer(this, IdSyncTimer) {
     bookSurface_ = std::make_unique<BookSurfaceAdapter>(*this);
     paste_ = std::make_unique<html::Browser>();
-    if (WindowHooks().SetTopMenuCaptions) WindowHooks().SetTopMenuCaptions();
+    WindowHooks().SetTopMenuCaptions();
     auto* file = new wxMenu;
     file->Append(wxID_OPEN, "open\tCtrl+O");
     file->Append(wxID_SAVE, "save\tCtrl+S");
@@ -208,7 +208,7 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     SecondInstance = verb == "increase";
     UseInstanceWorkFolders();
     m.LastOpenFolder = core::Settings().OpenFolder;
-    if (WindowHooks().SetUpMainToolbar) WindowHooks().SetUpMainToolbar();
+    WindowHooks().SetUpMainToolbar();
     const std::string pastePage =
         core::Globals().ClipEmptyPage.empty()
             ? core::JoinPath(core::Core().ProgramFolder, "FcClipEmpty.htm")
@@ -216,7 +216,7 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     MakeBlankPageFile(pastePage);
     paste_->Navigate(FileUrl(pastePage));
     const std::string menu = core::Settings().ShowUpperMenu ? "show" : "hide";
-    if (WindowHooks().HideShowUpperMenu)
+    if (WindowHooks().HideShowUpperMenu.IsBound())
         WindowHooks().HideShowUpperMenu(menu);
     else
         GetMenuBar()->Show(menu == "show");
@@ -345,7 +345,7 @@ void Form1::OnTimerWBDrop(wxTimerEvent&) {
     TimerWBDrop.Stop();
     MainWinState& m = MainWin();
     core::Form1State& f = core::Form1();
-    if (OpenHooks().SaveBookStateToRecentList) OpenHooks().SaveBookStateToRecentList();
+    OpenHooks().SaveBookStateToRecentList();
     m.EntryPositionShare = 0;
     f.NewFileOpening = true;
     m.ScrollChangeGuard = 1;
@@ -357,7 +357,7 @@ void Form1::OnTimerReadyState(wxTimerEvent&) {
     TimerReadyState.Stop();
     const MainWinState& m = MainWin();
     if (!m.HelpWindowOpen) TimerHtwFocus.StartOnce(50);
-    if (core::PostLoad().UpdatePageCovers) core::PostLoad().UpdatePageCovers();
+    core::PostLoad().UpdatePageCovers();
     if (!m.FirstLoadAfterStart) TimerRefreshBookMakers.StartOnce(200);
 }
 
@@ -369,8 +369,8 @@ void Form1::OnTimerHtwFocus(wxTimerEvent&) {
 void Form1::OnTimerRefreshBookMakers(wxTimerEvent&) {
     TimerRefreshBookMakers.Stop();
     WindowServices& s = WindowHooks();
-    if (s.SetCharsetFromDocument) s.SetCharsetFromDocument();
-    if (s.RefreshBookMakerWindows) s.RefreshBookMakerWindows(false);
+    s.SetCharsetFromDocument();
+    s.RefreshBookMakerWindows(false);
 }
 
 void Form1::OnTimerBlank(wxTimerEvent&) {

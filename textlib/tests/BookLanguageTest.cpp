@@ -160,9 +160,9 @@ TEST_F(BookLanguage, ApplyLanguageSettingReadsAutoAsRussian) {
 TEST_F(BookLanguage, SetBookLanguageStoresTheListSpellingAndRussianAsAuto) {
     int panelRefreshes = 0;
     std::string dialogText;
-    BookLanguageGlobals().ShowInputLanguagePanel = [&] { ++panelRefreshes; };
     BookLanguageGlobals().ShowLanguageInSettingsDialog = [&](const std::string& l) {
         dialogText = l;
+        ++panelRefreshes;
     };
     struct Case {
         const char* name;

@@ -70,7 +70,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     EXPECT_NE(text.find("Second paragraph."), std::string::npos) << text;
     EXPECT_EQ(form->FileDoc()->DesignMode(), "On");
     // The settings dialog's reload reaches this window.
-    EXPECT_TRUE(static_cast<bool>(core::SettingsDialogHooks().ShowBook));
+    EXPECT_TRUE(core::SettingsDialogHooks().ShowBook.IsBound());
 
     // A picture dropped onto the view goes into the book, and so into the view.
     form->DropOntoBookView(20, 20, picture);
