@@ -103,36 +103,6 @@ std::string MakeHtmlBodyHeader(const std::string& backColor, const std::string& 
     return h;
 }
 
-void DefaultLineEnds(std::string& html) {
-    std::string out;
-    out.reserve(html.size() + html.size() / 16);
-    size_t done = 0;
-    for (size_t i = html.find('<'); i != std::string::npos; i = html.find('<', i + 1)) {
-        if (StartsNoCase(html, i, "<BR")) {
-            const char n = i + 3 < html.size() ? html[i + 3] : '>';
-            if (n == '>' || n == ' ' || n == '/') {
-                out.append(html, done, i - done);
-                out += "\r\n";
-                done = i;
-            }
-            continue;
-        }
-        size_t after = 0;
-        if (StartsNoCase(html, i, "</DIV>"))
-            after = 6;
-        else if (StartsNoCase(html, i, "</H") && i + 4 < html.size() && html[i + 3] >= '1' &&
-                 html[i + 3] <= '6' && html[i + 4] == '>')
-            after = 5;
-        if (after) {
-            out.append(html, done, i + after - done);
-            out += "\r\n";
-            done = i + after;
-        }
-    }
-    out.append(html, done, std::string::npos);
-    html.swap(out);
-}
-
 void CollapseLineEnds(std::string& html) {
     std::string out;
     out.reserve(html.size());
@@ -182,10 +152,7 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
         h.AppendSignatureBlock(text, true);
     }
     text += "\r\n</BODY></HTML>";
-    if (h.AddLineEndsAtElements.IsBound())
-        h.AddLineEndsAtElements(text, false);
-    else
-        DefaultLineEnds(text);
+    h.AddLineEndsAtElements(text, false);
     CollapseLineEnds(text);
     return text;
 }
@@ -220,10 +187,7 @@ bool SaveSteps(const std::string& path, html::Document& doc) {
     // The model serialises in the document's own code page, so the bytes
     // need no guessing of their encoding.
     std::string text = doc.DocumentElement() ? doc.DocumentElement()->OuterHtml() : std::string();
-    if (h.StoreBookFontSettings.IsBound())
-        h.StoreBookFontSettings();
-    else
-        core::PostLoad().StoreBookFontSettings();
+    core::PostLoad().StoreBookFontSettings();
     SaveLook look;
     look.FontFace = m.CurrentBook.EditorFontFace;
     look.FontSize = m.CurrentBook.EditorFontSize;

@@ -21,8 +21,8 @@ struct SaveLook {
     std::string Charset;
 };
 
-// Steps of other subsystems; empty ones are skipped, AddLineEndsAtElements
-// falls back to the line layout below.
+// Steps of other folders, bound at start-up; an empty one fails its step
+// with an error-log line.
 struct SaveHooks {
     core::ServiceSlot<void(std::string&)> ShortenPicturePaths{"SaveHooks.ShortenPicturePaths",
                                                               "textlib"};
@@ -36,11 +36,9 @@ struct SaveHooks {
         "SaveHooks.AppendSignatureBlock", "bookdoc"};
     core::ServiceSlot<void(std::string&, bool)> AddLineEndsAtElements{
         "SaveHooks.AddLineEndsAtElements", "bookdoc"};
-    // Reads the live document's font and colours into the current book.
-    core::ServiceSlot<void()> StoreBookFontSettings{"SaveHooks.StoreBookFontSettings", "readview"};
     // The wait window: shown with caption and text (UTF-8), hidden with "".
     core::ServiceSlot<void(const std::string& caption, const std::string& text)> ShowWaitWindow{
-        "SaveHooks.ShowWaitWindow", "core"};
+        "SaveHooks.ShowWaitWindow", "mainwin"};
 };
 SaveHooks& SaveHook();
 
@@ -51,9 +49,6 @@ std::string MakeHtmlBodyHeader(const std::string& backColor, const std::string& 
                                const std::string& bottomMargin, const std::string& lineHeight,
                                const std::string& charset);
 
-// The default line layout: a line end after block ends and headings, before
-// line breaks.
-void DefaultLineEnds(std::string& html);
 // Runs of CR LF collapsed to one, in one pass.
 void CollapseLineEnds(std::string& html);
 

@@ -165,28 +165,16 @@ Form1::Form1()
     Bind(wxEVT_TIMER, &Form1::OnTimerRefreshBookMakers, this, IdRefreshBookMakers);
     Bind(wxEVT_TIMER, &Form1::OnTimerBlank, this, IdBlank);
     SyncTimer.Start(150);
-
-    // The text library's steps of the save, over the pictures of the book.
-    textlib::HtmlText().DocumentImageSources = [this] {
-        std::vector<std::string> sources;
-        if (html::Document* doc = FileDoc())
-            for (html::Element* img : doc->Images()) sources.push_back(img->GetAttribute("src"));
-        return sources;
-    };
-    SaveHook().ShortenPicturePaths = [](std::string& html) { textlib::ShortenPicturePaths(html); };
-    SaveHook().MakeFileLinksLocal = [](std::string& html) { textlib::MakeFileLinksLocal(html); };
+    BindWindowServices(*this);
 }
 
 Form1::~Form1() {
     SyncTimer.Stop();
     if (core::MainWindow() == this) core::SetMainWindow(nullptr);
     core::SetZoomSurface(nullptr);
-    core::Misc().SaveCurrentHTML = nullptr;
-    core::SettingsDialogHooks().ShowBook = nullptr;
+    UnbindWindowServices();
+    waitWindow_.reset();
     if (WindowHooked) core::UnhookWindow(this);
-    textlib::HtmlText().DocumentImageSources = nullptr;
-    SaveHook().ShortenPicturePaths = nullptr;
-    SaveHook().MakeFileLinksLocal = nullptr;
     // The view's handlers go before the view itself.
     if (surface_) surface_->View()->Unbind(wxEVT_SIZE, &Form1::OnBookViewSize, this);
     browser_.reset();
@@ -196,12 +184,6 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     MainWinState& m = MainWin();
     core::SetMainWindow(this);
     core::SetZoomSurface(this);
-    core::Misc().SaveCurrentHTML = [this](const std::string& p) { SaveCurrentHTML(p); };
-    // The settings dialog's reload opens the book again through this window.
-    core::SettingsDialogHooks().ShowBook = [this](const std::string& p) {
-        std::string path = p;
-        Show_book(path);
-    };
     m.FirstLoadAfterStart = true;
     MakeBlankPageFile("");
     const std::string verb = core::StartCoreServices(*this);
@@ -523,6 +505,29 @@ void Form1::MoveWindow(float left, float top, float width, float height) {
     if (width < 300 * 15 || height < 200 * 15) return;
     SetSize(static_cast<int>(left / 15), static_cast<int>(top / 15), static_cast<int>(width / 15),
             static_cast<int>(height / 15));
+}
+
+int16_t Form1::MainWindowState() {
+    if (IsMaximized()) return 2;
+    return IsIconized() ? 1 : 0;
+}
+
+void Form1::ShowMessage(const std::string& text) {
+    core::MsgInfo(text);
+}
+
+void Form1::ShowWaitWindow(const std::string& caption, const std::string& text) {
+    waitWindow_.reset();
+    if (text.empty()) return;
+    waitWindow_ = std::make_unique<wxBusyInfo>(wxBusyInfoFlags()
+                                                   .Parent(this)
+                                                   .Title(wxString::FromUTF8(caption.c_str()))
+                                                   .Text(wxString::FromUTF8(text.c_str())));
+}
+
+bool Form1::CopySelection() {
+    html::Document* doc = FileDoc();
+    return doc && html::ExecCommand(doc, "Copy");
 }
 
 // ---- ZoomSurface
