@@ -16,6 +16,7 @@
 #include "core/ServiceSlot.h"
 #include "core/StringHelpers.h"
 #include "textlib/HtmlLinks.h"
+#include "textlib/HtmlTextState.h"
 #include "textlib/Language.h"
 #include "textlib/LanguageDetect.h"
 #include "textlib/TextLibState.h"
@@ -84,7 +85,7 @@ std::string ResolveBookPicture(const std::string& src) {
     // The book folder and the folder of the file shown in the editor are where
     // the book's pictures lie.
     const std::string& shown = BookMaker().EditorHtmlFile;
-    const std::string& book = OwnBook().BookFolder;
+    const std::string& book = textlib::HtmlText().BookFolder;
     return textlib::ResolvePicturePath(
         src, false, book.empty() ? "" : book + "\\", true,
         shown.empty() ? "" : core::FileOperation(core::FaFolderPart, shown));
@@ -92,9 +93,9 @@ std::string ResolveBookPicture(const std::string& src) {
 
 void DefaultAppendFb2DescriptionSpan(std::string& html) {
     const OwnBookState& book = OwnBook();
-    if (book.BookFolder.empty() || book.InputFilePath.empty()) return;
+    if (textlib::HtmlText().BookFolder.empty() || book.InputFilePath.empty()) return;
     const std::string path = core::JoinPath(
-        book.BookFolder,
+        textlib::HtmlText().BookFolder,
         core::FileOperation(core::FaFileNameNoExtension, book.InputFilePath) + "Description.html0");
     if (!core::FileExists(path)) return;
     html += "<SPAN id=Fb2Description>" + core::ReadWholeFile(path) + "</SPAN>";

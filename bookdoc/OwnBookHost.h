@@ -14,12 +14,10 @@ namespace bookdoc {
 
 struct OwnBookState {
     // Set by the main window and the settings before a book is opened or made.
-    std::string BookFolder;                  // folder of the open book, no trailing "\"
     std::string BookBaseName;                // name of the open book's html0 file, no extension
     std::string InputFilePath;               // the file last opened through the main window
     std::string CurrentGenre;                // genre of the current book
     std::string ImportCleanUpFile = "none";  // cleaner rule file for imported books
-    bool RussianInterface = false;
 
     // What the header of the last own book file loaded for editing stated.
     std::string LoadedBookAuthor, LoadedBookTitle, LoadedBookGenre, LoadedBookLanguage;

@@ -10,6 +10,7 @@
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
+#include "textlib/HtmlTextState.h"
 
 namespace bookdoc {
 
@@ -123,10 +124,11 @@ int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPat
         book.LoadedBookGenre.clear();
         book.LoadedBookLanguage.clear();
         if (!folder.empty() && core::FolderExists(folder)) {
-            savedBookFolder = book.BookFolder;
-            book.BookFolder = folder;
-            while (book.BookFolder.size() > 1 && book.BookFolder.back() == '\\')
-                book.BookFolder.pop_back();
+            savedBookFolder = textlib::HtmlText().BookFolder;
+            textlib::HtmlText().BookFolder = folder;
+            while (textlib::HtmlText().BookFolder.size() > 1 &&
+                   textlib::HtmlText().BookFolder.back() == '\\')
+                textlib::HtmlText().BookFolder.pop_back();
             folderReplaced = true;
         }
     } else {
@@ -141,9 +143,9 @@ int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPat
         ~Restore() {
             if (active) target = value;
         }
-    } restore{folderReplaced, book.BookFolder, savedBookFolder};
+    } restore{folderReplaced, textlib::HtmlText().BookFolder, savedBookFolder};
 
-    const std::string pictureFolder = viewMode ? folder : book.BookFolder;
+    const std::string pictureFolder = viewMode ? folder : textlib::HtmlText().BookFolder;
 
     // A missing source is not an empty book.
     if (sourcePath.empty() || !core::FileExists(sourcePath)) {
@@ -156,9 +158,10 @@ int16_t Html0ToHtml0(const std::string& sourcePath, const std::string& outputPat
         hooks.NormalizeHtml0Markup(text, false);
         if (viewMode) return WriteOrFail(WithHtmExtension(outputPath), text) ? 0 : Html0Failed;
         if (!hooks.ApplyMetaCharset(text)) hooks.DetectCharsetAndConvert(text, false);
-        if (!WriteOrFail(core::JoinPath(book.BookFolder, book.BookBaseName + ".html0"), text))
+        if (!WriteOrFail(
+                core::JoinPath(textlib::HtmlText().BookFolder, book.BookBaseName + ".html0"), text))
             return Html0Failed;
-        hooks.CopyHtmlPicturesToFolder(sourcePath, book.BookFolder);
+        hooks.CopyHtmlPicturesToFolder(sourcePath, textlib::HtmlText().BookFolder);
         if (!folderReplaced) hooks.SetBookLanguage("", text, false);
         return 0;
     }

@@ -45,7 +45,8 @@ struct MainWinState {
 
     // Work folders of this instance.
     int16_t BookFolderCount = 0;
-    std::string InstanceTempFolder, BookFolder;
+    // The book folder is the text library's (textlib::HtmlText().BookFolder).
+    std::string InstanceTempFolder;
 
     std::string BookGenre;
     std::string ImportTextBuffer;

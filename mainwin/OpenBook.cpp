@@ -65,13 +65,13 @@ std::string NoSlash(std::string folder) {
 // The own book file: unpacked into the book folder as BookName.html0.
 std::string OpenOwnBookFile(std::string& inputPath) {
     MainWinState& m = MainWin();
-    const std::string target = core::JoinPath(m.BookFolder, m.CurrentBook.BookName + ".html0");
+    const std::string target =
+        core::JoinPath(textlib::HtmlText().BookFolder, m.CurrentBook.BookName + ".html0");
     const std::string savedLoaded = m.LoadedFolder;
-    m.LoadedFolder = WithSlash(m.BookFolder);
-    bookdoc::OwnBook().BookFolder = NoSlash(m.BookFolder);
+    m.LoadedFolder = WithSlash(textlib::HtmlText().BookFolder);
     bookdoc::OwnBook().BookBaseName = m.CurrentBook.BookName;
     bookdoc::OwnBook().InputFilePath = inputPath;
-    std::string folder = m.BookFolder;
+    std::string folder = textlib::HtmlText().BookFolder;
     const int16_t r = bookdoc::Html0ToHtml0(inputPath, target, folder, false, false);
     m.LoadedFolder = savedLoaded;
     if (r == bookdoc::Html0Failed) {
@@ -85,7 +85,8 @@ std::string OpenOwnBookFile(std::string& inputPath) {
 std::string OpenCitationFile(std::string& inputPath) {
     MainWinState& m = MainWin();
     m.CurrentBook.BookName += " (citations)";
-    const std::string target = core::JoinPath(m.BookFolder, m.CurrentBook.BookName + ".html0");
+    const std::string target =
+        core::JoinPath(textlib::HtmlText().BookFolder, m.CurrentBook.BookName + ".html0");
     core::FileOperation(core::FaCopyFiles, inputPath, target);
     return target;
 }
@@ -433,7 +434,7 @@ void ShowBookSteps(std::string& path, IBookSurface& surface) {
     auto load = [&](int from) {
         if (from <= 1 && !core::FileExists(working)) {
             ShowMainMessage(Msg(MsgId::CannotConvert) + "\r\n" + core::Utf8Text(path));
-            core::FileOperation(core::FaDeleteFolderTree, m.BookFolder);
+            core::FileOperation(core::FaDeleteFolderTree, textlib::HtmlText().BookFolder);
             --m.BookFolderCount;
             const auto& names = core::Settings().RecentCaptions;
             m.CurrentBook.BookName = names.empty() ? "" : names[0];
@@ -480,7 +481,6 @@ void ShowBookSteps(std::string& path, IBookSurface& surface) {
         core::CurrentBookFile() = working;
         // The text library's view of the open book.
         textlib::HtmlTextState& t = textlib::HtmlText();
-        t.BookFolder = NoSlash(m.BookFolder);
         t.LoadedBookFolder = m.LoadedFolder;
         t.InputFolder = m.InputFolder;
         t.InputFilePath = m.CurrentBook.InputPath;
@@ -539,14 +539,16 @@ void ShowBookSteps(std::string& path, IBookSurface& surface) {
         if (newFolder) {
             ++m.BookFolderCount;
             m.InstanceTempFolder = core::InstanceWorkFolder();
-            m.BookFolder = core::JoinPath(m.InstanceTempFolder, std::to_string(m.BookFolderCount));
+            textlib::HtmlText().BookFolder =
+                core::JoinPath(m.InstanceTempFolder, std::to_string(m.BookFolderCount));
             core::MakeDir(m.InstanceTempFolder);
-            core::MakeDir(m.BookFolder);
+            core::MakeDir(textlib::HtmlText().BookFolder);
             if (!m.ReimportFromRecentList) {
                 if (f.EmptyBookPending) {
                     f.RestoringLastBook = m.DroppedOnControls = false;
                     m.CurrentBook.InputPath = path;
-                    working = core::JoinPath(m.BookFolder, m.CurrentBook.BookName + ".html0");
+                    working = core::JoinPath(textlib::HtmlText().BookFolder,
+                                             m.CurrentBook.BookName + ".html0");
                     core::FileOperation(core::FaCopyFiles, path, working);
                     dispatch = false;
                     load(3);
@@ -563,19 +565,21 @@ void ShowBookSteps(std::string& path, IBookSurface& surface) {
                         if (!it->is_regular_file(ec)) continue;
                         const std::string name = core::FromFsPath(it->path().filename().string());
                         core::FileOperation(core::FaCopyFiles, core::JoinPath(last, name),
-                                            core::JoinPath(m.BookFolder, name));
+                                            core::JoinPath(textlib::HtmlText().BookFolder, name));
                     }
                     std::string expected;
                     if (m.InputExtension == "html0") {
-                        expected = core::JoinPath(m.BookFolder, m.CurrentBook.BookName + ".html0");
+                        expected = core::JoinPath(textlib::HtmlText().BookFolder,
+                                                  m.CurrentBook.BookName + ".html0");
                         if (core::FileExists(expected)) {
                             const std::string keep = m.LoadedFolder;
-                            m.LoadedFolder = WithSlash(m.BookFolder);
+                            m.LoadedFolder = WithSlash(textlib::HtmlText().BookFolder);
                             Call(h.NormalizeHtml0File, expected);
                             m.LoadedFolder = keep;
                         }
                     } else if (m.InputExtension == "htm") {
-                        expected = core::JoinPath(m.BookFolder, m.CurrentBook.BookName + ".htm");
+                        expected = core::JoinPath(textlib::HtmlText().BookFolder,
+                                                  m.CurrentBook.BookName + ".htm");
                         if (core::FileExists(expected)) m.AcceptHtmlAsIs = true;
                     }
                     if (!expected.empty() && !core::FileExists(expected)) {

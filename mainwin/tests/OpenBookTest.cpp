@@ -1,6 +1,7 @@
 #include "Fixture.h"
 #include "mainwin/Navigation.h"
 #include "platform/html/Browser.h"
+#include "textlib/HtmlTextState.h"
 
 namespace mainwin::testing {
 namespace {
@@ -101,7 +102,8 @@ TEST_F(ShowBook, OwnBookFileOpensIntoAFreshBookFolder) {
     ASSERT_EQ(surface.urls.size(), 1u);
     const MainWinState& m = MainWin();
     EXPECT_EQ(m.BookFolderCount, 1);
-    EXPECT_EQ(m.CurrentBook.LoadedPath, core::JoinPath(m.BookFolder, "My #1 100%.html0"));
+    EXPECT_EQ(m.CurrentBook.LoadedPath,
+              core::JoinPath(textlib::HtmlText().BookFolder, "My #1 100%.html0"));
     EXPECT_TRUE(core::FileExists(m.CurrentBook.LoadedPath));
     EXPECT_EQ(m.CurrentBook.InputPath, path);
     EXPECT_EQ(m.InputExtension, "html0");
@@ -231,11 +233,11 @@ TEST_F(LastBook, RestoredFromTheLastFileFolderWithoutANewRecentRow) {
     Show_book(path, surface);
     EXPECT_TRUE(messages.empty());
     ASSERT_EQ(surface.urls.size(), 1u);
-    const std::string working = core::JoinPath(MainWin().BookFolder, "story.html0");
+    const std::string working = core::JoinPath(textlib::HtmlText().BookFolder, "story.html0");
     EXPECT_EQ(normalized, std::vector<std::string>{working});
     EXPECT_EQ(core::ReadWholeFile(working),
               "<HTML><BODY><DIV>the story as it was left</DIV></BODY></HTML>");
-    EXPECT_TRUE(core::FileExists(core::JoinPath(MainWin().BookFolder, "pic.png")));
+    EXPECT_TRUE(core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, "pic.png")));
     EXPECT_EQ(MainWin().CurrentBook.InputPath, input);
     EXPECT_EQ(core::Settings().RecentCaptions, std::vector<std::string>{"story"});
 }
@@ -248,8 +250,9 @@ TEST_F(LastBook, MissingLastFileFolderIsReportedNotThrown) {
     std::string path = input;
     Show_book(path, surface);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "file not found\r\n" +
-                               core::Utf8Text(core::JoinPath(MainWin().BookFolder, "story.html0")));
+    EXPECT_EQ(messages[0],
+              "file not found\r\n" +
+                  core::Utf8Text(core::JoinPath(textlib::HtmlText().BookFolder, "story.html0")));
     EXPECT_TRUE(surface.urls.empty());
     EXPECT_FALSE(core::Form1().RestoringLastBook);
 }
