@@ -148,7 +148,7 @@ void AddCurrentBookAsFirstRecentRow() {
     FC_SETTINGS_LISTS(FC_INSERT_ROW)
 #undef FC_INSERT_ROW
     s.RecentOpenedPaths[0] = b.InputPath;
-    s.RecentBookFiles[0] = b.LoadedPath;
+    s.RecentBookFiles[0] = core::CurrentBookFile();
     s.RecentCaptions[0] = b.BookName;
     s.RecentTitles[0] = b.Title;
     s.RecentAuthors[0] = b.Author;
@@ -473,7 +473,6 @@ void ShowBookSteps(std::string& path, IBookSurface& surface) {
                 m.InputLength = FileLength(in);
             }
         }
-        m.CurrentBook.LoadedPath = working;
         m.LoadedFolder = core::FileOperation(core::FaFolderPart, working);
         m.LoadedExtension = LowerExtension(working);
         m.LoadedLengthText = std::to_string(FileLength(working));

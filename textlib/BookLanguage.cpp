@@ -139,14 +139,9 @@ void SetCharsetFromDocument() {
     BookCharset() = CharsetNameToWinName(DocumentCharset());
 }
 
-std::string& BookCharsetName() {
-    return BookLanguageGlobals().BookCharsetName;
-}
-
 std::string MakeDocumentCharsetMetaTag() {
     std::string charset = DocumentCharset();
     if (charset.empty()) charset = "windows-1251";
-    BookCharsetName() = charset;
     return "<meta content=\"text/html; charset=" + charset + "\" http-equiv=\"Content-Type\">";
 }
 

@@ -25,8 +25,6 @@ class FontControl {
 struct BookLanguageState {
     // The system's default locale id, set by SetLocaleIdForLanguage.
     int32_t SystemLocaleId = 1049;
-    // The HTML charset name of the current book.
-    std::string BookCharsetName = "windows-1251";
     // The settings dialog registers these while it is open: the text of its
     // language box (unregistered, the book language as it stands) and the
     // showing of a language in that box.
@@ -47,12 +45,9 @@ int32_t GetDocumentCodePage(const std::string& documentCharset);
 int16_t GetDocumentFontCharset();
 // DetectedCharset from the editor document's charset (exact).
 void SetCharsetFromDocument();
-// BookCharsetName := the editor document's charset ("windows-1251" when
-// empty); returns its meta tag.
+// The meta tag of the editor document's charset ("windows-1251" when empty).
+// The book's charset itself is kept once, as BookCharset().
 std::string MakeDocumentCharsetMetaTag();
-// The HTML charset name of the current book (set by the importers and by
-// MakeDocumentCharsetMetaTag).
-std::string& BookCharsetName();
 
 // From the book language (exact lookup).
 std::string GetLanguageCharsetName();

@@ -418,7 +418,7 @@ void Form1::OnOpen(wxCommandEvent&) {
 }
 
 void Form1::OnSave(wxCommandEvent&) {
-    SaveCurrentHTML(MainWin().CurrentBook.LoadedPath);
+    SaveCurrentHTML(core::CurrentBookFile());
 }
 
 void Form1::OnExit(wxCommandEvent&) {

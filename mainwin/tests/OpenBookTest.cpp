@@ -1,4 +1,5 @@
 #include "Fixture.h"
+#include "core/MiscFunctions.h"
 #include "mainwin/Navigation.h"
 #include "platform/html/Browser.h"
 #include "textlib/HtmlTextState.h"
@@ -102,15 +103,15 @@ TEST_F(ShowBook, OwnBookFileOpensIntoAFreshBookFolder) {
     ASSERT_EQ(surface.urls.size(), 1u);
     const MainWinState& m = MainWin();
     EXPECT_EQ(m.BookFolderCount, 1);
-    EXPECT_EQ(m.CurrentBook.LoadedPath,
+    EXPECT_EQ(core::CurrentBookFile(),
               core::JoinPath(textlib::HtmlText().BookFolder, "My #1 100%.html0"));
-    EXPECT_TRUE(core::FileExists(m.CurrentBook.LoadedPath));
+    EXPECT_TRUE(core::FileExists(core::CurrentBookFile()));
     EXPECT_EQ(m.CurrentBook.InputPath, path);
     EXPECT_EQ(m.InputExtension, "html0");
     EXPECT_EQ(surface.designOffWaits, 1);
     // The url names the working file exactly: "#" and "%" are encoded.
     EXPECT_EQ(surface.urls[0].find('#'), std::string::npos);
-    EXPECT_EQ(ProgramPathOfUrl(surface.urls[0]), m.CurrentBook.LoadedPath);
+    EXPECT_EQ(ProgramPathOfUrl(surface.urls[0]), core::CurrentBookFile());
     EXPECT_TRUE(m.ProgramNavigation);
     // The safety copy is this instance's and is gone after the call.
     EXPECT_NE(InputCopyFolder().find("tmp"), std::string::npos);

@@ -144,7 +144,6 @@ TEST_F(BookLanguage, DocumentCharsetGetters) {
     TextLib().OwnDocumentCharset = "";
     EXPECT_EQ(MakeDocumentCharsetMetaTag(),
               "<meta content=\"text/html; charset=windows-1251\" http-equiv=\"Content-Type\">");
-    EXPECT_EQ(BookCharsetName(), "windows-1251");
 }
 
 TEST_F(BookLanguage, ApplyLanguageSettingReadsAutoAsRussian) {

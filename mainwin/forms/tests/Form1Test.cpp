@@ -9,6 +9,7 @@
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
+#include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsDialog.h"
@@ -92,9 +93,9 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
         5000));
 
     // Saving writes the model, picture included.
-    form->SaveCurrentHTML(mainwin::MainWin().CurrentBook.LoadedPath);
+    form->SaveCurrentHTML(core::CurrentBookFile());
     EXPECT_TRUE(core::Globals().BookSaved);
-    const std::string saved = core::ReadWholeFile(mainwin::MainWin().CurrentBook.LoadedPath);
+    const std::string saved = core::ReadWholeFile(core::CurrentBookFile());
     EXPECT_NE(saved.find("<IMG src=pic.bmp width=2 height=2>"), std::string::npos) << saved;
     EXPECT_NE(saved.find("Second paragraph."), std::string::npos);
 
@@ -169,7 +170,7 @@ TEST(MainWindow, StartsOnARefusedSettingsFileAndSavesWithTheBookRoutines) {
     EXPECT_EQ(settingsLines, 1u) << log;
 
     core::Settings().ReformatHTML = true;
-    const std::string path = mainwin::MainWin().CurrentBook.LoadedPath;
+    const std::string path = core::CurrentBookFile();
     form->SaveCurrentHTML(path);
     const std::string saved = core::ReadWholeFile(path);
     const size_t sign = saved.find("<SPAN id=FCSIGN>");
