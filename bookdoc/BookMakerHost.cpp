@@ -13,8 +13,10 @@
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/StringHelpers.h"
 #include "textlib/HtmlLinks.h"
+#include "textlib/HtmlTextState.h"
 #include "textlib/Language.h"
 #include "textlib/LanguageDetect.h"
 #include "textlib/TextLibState.h"
@@ -38,15 +40,6 @@ BookMakerHooks Defaults() {
     h.GetCurrentCodePage = [] { return static_cast<int>(textlib::GetCurrentCodePage(false)); };
     // The document model already gives texts in the document's code page.
     h.EncodeTextForCodePage = [](std::string&, int) {};
-    h.PrepareBookHtmlForSave = [](std::string& html, bool, bool) {
-        core::ReplaceAll(html, "\r\n ", " ");
-    };
-    h.AppendFb2DescriptionSpan = DefaultAppendFb2DescriptionSpan;
-    h.MakePictureDataBlocks = DefaultMakePictureDataBlocks;
-    h.InsertSoftHyphens = [](std::string&) {};
-    h.GetSelectedPicturePath = [] { return std::string(); };
-    h.RefreshBookMakerWindows = [](bool) {};
-    h.ShowHideReaderOverlays = [](const std::string&) {};
     h.PlaySoundFile = [](const std::string& wav) { core::PlaySoundFile(wav, false); };
     return h;
 }
@@ -68,8 +61,16 @@ void ResetBookMaker() {
 BookMakerHooks& MakerHooks() {
     return HooksInstance();
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool MakerHooksSlotsListed = core::ListSlotsAtStart(&MakerHooks);
+}  // namespace
 void ResetMakerHooks() {
     HooksInstance() = Defaults();
+}
+
+void DefaultPrepareBookHtmlForSave(std::string& html, bool, bool) {
+    core::ReplaceAll(html, "\r\n ", " ");
 }
 
 std::vector<AuthorName> SplitAuthorList(const std::string& authors) {
@@ -84,7 +85,7 @@ std::string ResolveBookPicture(const std::string& src) {
     // The book folder and the folder of the file shown in the editor are where
     // the book's pictures lie.
     const std::string& shown = BookMaker().EditorHtmlFile;
-    const std::string& book = OwnBook().BookFolder;
+    const std::string& book = textlib::HtmlText().BookFolder;
     return textlib::ResolvePicturePath(
         src, false, book.empty() ? "" : book + "\\", true,
         shown.empty() ? "" : core::FileOperation(core::FaFolderPart, shown));
@@ -92,9 +93,9 @@ std::string ResolveBookPicture(const std::string& src) {
 
 void DefaultAppendFb2DescriptionSpan(std::string& html) {
     const OwnBookState& book = OwnBook();
-    if (book.BookFolder.empty() || book.InputFilePath.empty()) return;
+    if (textlib::HtmlText().BookFolder.empty() || book.InputFilePath.empty()) return;
     const std::string path = core::JoinPath(
-        book.BookFolder,
+        textlib::HtmlText().BookFolder,
         core::FileOperation(core::FaFileNameNoExtension, book.InputFilePath) + "Description.html0");
     if (!core::FileExists(path)) return;
     html += "<SPAN id=Fb2Description>" + core::ReadWholeFile(path) + "</SPAN>";

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ServiceSlot.h"
 #include "textlib/AuthorNames.h"
 
 namespace html {
@@ -42,33 +43,52 @@ using textlib::AuthorName;
 // its empty row 0).
 std::vector<AuthorName> SplitAuthorList(const std::string& authors);
 
+// The stand-ins of the maker's slots below.
+void DefaultAppendFb2DescriptionSpan(std::string& html);
+void DefaultMakePictureDataBlocks(std::string& html, std::string& blocks, bool keepPictureSizes,
+                                  const std::string& workFolder);
+void DefaultPrepareBookHtmlForSave(std::string& html, bool quiet, bool dropPageBreaks);
+
 struct BookMakerHooks {
     // --- text library (tests put fixed answers here) ---
     // The charset that the detection recorded for the current book
     // ("Win1251", "Win1252", "Win1250").
-    std::function<std::string()> DetectedCharset;
+    core::ServiceSlot<std::string()> DetectedCharset{"BookMakerHooks.DetectedCharset", "bookdoc"};
     // The normalised language name detected for a book file ("" when unknown).
-    std::function<std::string(const std::string& bookPath)> DetectBookLanguageName;
+    core::ServiceSlot<std::string(const std::string& bookPath)> DetectBookLanguageName{
+        "BookMakerHooks.DetectBookLanguageName", "bookdoc"};
     // The code page of the editor document (0: not known) and the re-encoding
     // of a text for it.
-    std::function<int()> GetCurrentCodePage;
-    std::function<void(std::string& text, int codePage)> EncodeTextForCodePage;
+    core::ServiceSlot<int()> GetCurrentCodePage{"BookMakerHooks.GetCurrentCodePage", "bookdoc"};
+    core::ServiceSlot<void(std::string& text, int codePage)> EncodeTextForCodePage{
+        "BookMakerHooks.EncodeTextForCodePage", "bookdoc"};
 
-    // --- editing operations, hyphenation, importers ---
-    std::function<void(std::string& html, bool quiet, bool dropPageBreaks)> PrepareBookHtmlForSave;
-    std::function<void(std::string& html)> AppendFb2DescriptionSpan;
+    // --- editing operations, hyphenation, importers (stand-ins: the save
+    // preparation joins the lines, the description span and the picture
+    // blocks come from the defaults below, no soft hyphens) ---
+    core::ServiceSlot<void(std::string& html, bool quiet, bool dropPageBreaks)>
+        PrepareBookHtmlForSave{"BookMakerHooks.PrepareBookHtmlForSave", "editops",
+                               &DefaultPrepareBookHtmlForSave};
+    core::ServiceSlot<void(std::string& html)> AppendFb2DescriptionSpan{
+        "BookMakerHooks.AppendFb2DescriptionSpan", "fb2", &DefaultAppendFb2DescriptionSpan};
     // Packs the pictures of the book HTML into picture blocks and rewrites the
     // IMG sources; work files go into workFolder.
-    std::function<void(std::string& html, std::string& blocks, bool keepPictureSizes,
-                       const std::string& workFolder)>
-        MakePictureDataBlocks;
-    std::function<void(std::string& html)> InsertSoftHyphens;
+    core::ServiceSlot<void(std::string& html, std::string& blocks, bool keepPictureSizes,
+                           const std::string& workFolder)>
+        MakePictureDataBlocks{"BookMakerHooks.MakePictureDataBlocks", "editops",
+                              &DefaultMakePictureDataBlocks};
+    core::ServiceSlot<void(std::string& html)> InsertSoftHyphens{"BookMakerHooks.InsertSoftHyphens",
+                                                                 "hyphen", [](std::string&) {}};
 
     // --- main window and other windows ---
-    std::function<std::string()> GetSelectedPicturePath;
-    std::function<void(bool)> RefreshBookMakerWindows;
-    std::function<void(const std::string& showOrHide)> ShowHideReaderOverlays;
-    std::function<void(const std::string& wavPath)> PlaySoundFile;
+    core::ServiceSlot<std::string()> GetSelectedPicturePath{"BookMakerHooks.GetSelectedPicturePath",
+                                                            "bookdoc"};
+    core::ServiceSlot<void(bool)> RefreshBookMakerWindows{"BookMakerHooks.RefreshBookMakerWindows",
+                                                          "mainwin", [](bool) {}};
+    core::ServiceSlot<void(const std::string& showOrHide)> ShowHideReaderOverlays{
+        "BookMakerHooks.ShowHideReaderOverlays", "readview", [](const std::string&) {}};
+    core::ServiceSlot<void(const std::string& wavPath)> PlaySoundFile{
+        "BookMakerHooks.PlaySoundFile", "bookdoc"};
 };
 
 // The hooks, with their defaults in place.
@@ -80,8 +100,4 @@ void ResetMakerHooks();
 // The picture file an IMG source of the book means, "" when there is none:
 // only picture files inside the book's own folders are answered.
 std::string ResolveBookPicture(const std::string& src);
-void DefaultAppendFb2DescriptionSpan(std::string& html);
-void DefaultMakePictureDataBlocks(std::string& html, std::string& blocks, bool keepPictureSizes,
-                                  const std::string& workFolder);
-
 }  // namespace bookdoc

@@ -106,14 +106,8 @@ std::string MakeHtmlBodyHeader(const std::string& backColor, const std::string& 
         if (!charsetName.empty()) {
             meta = CharsetMetaTag(charsetName);
         } else {
-            auto& s = Html0Services();
-            const auto& maker =
-                useDocumentCharset ? s.MakeDocumentCharsetMetaTag : s.MakeCharsetMetaTag;
-            if (maker)
-                meta = maker();
-            else
-                meta = useDocumentCharset ? textlib::MakeDocumentCharsetMetaTag()
-                                          : textlib::MakeCharsetMetaTag(false);
+            meta = useDocumentCharset ? textlib::MakeDocumentCharsetMetaTag()
+                                      : textlib::MakeCharsetMetaTag(false);
         }
         head = std::string("<HTML>") + CrLf + meta + CrLf;
     }
@@ -250,16 +244,14 @@ std::string FormatHtml0SourceLines(std::string& text) {
 }
 
 void RemoveAnchorStyles() {
-    auto& fileDoc = LiveDocHooks().FileDoc;
-    html::Document* doc = fileDoc ? fileDoc() : nullptr;
+    html::Document* doc = LiveDocHooks().FileDoc();
     if (!doc) return;
     for (html::Element* a : doc->Anchors())
         if (a && a->HasAttribute("style")) a->RemoveAttribute("style");
 }
 
 std::string GetSelectedPicturePath() {
-    auto& fileDoc = LiveDocHooks().FileDoc;
-    html::Document* doc = fileDoc ? fileDoc() : nullptr;
+    html::Document* doc = LiveDocHooks().FileDoc();
     if (!doc) return "";
     html::Selection sel = html::GetSelection(doc);
     std::string markup;
@@ -276,9 +268,7 @@ std::string GetSelectedPicturePath() {
     Replace(tag, "%20", " ");
     const std::string src = txt::GetAttributeValue(tag, "src", false);
     if (src.empty()) return "";
-    const std::string path = Html0Services().ResolvePicturePath
-                                 ? Html0Services().ResolvePicturePath(src)
-                                 : txt::ResolvePicturePath(src, false, "", false, "");
+    const std::string path = txt::ResolvePicturePath(src, false, "", false, "");
     return !path.empty() && core::FileExists(path) ? path : "";
 }
 

@@ -1,6 +1,7 @@
 #include "bookdoc/BookdocMessages.h"
 
 #include "bookdoc/OwnBookHost.h"
+#include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
 
 namespace bookdoc {
@@ -38,7 +39,7 @@ const Pair Messages[] = {
 
 std::string MessageText(BookdocMsg id) {
     for (const Pair& p : Messages)
-        if (p.id == id) return OwnBook().RussianInterface ? p.russian : p.english;
+        if (p.id == id) return core::Msg(p.english, p.russian);
     return "";
 }
 

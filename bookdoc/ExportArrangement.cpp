@@ -61,13 +61,13 @@ void ArrangeHtmlForExport(std::string& text, bool removeNonUsedTags, bool remove
     auto& services = Html0Services();
     Status("...arranging html: removing FC tags...");
     Replace(text, " \r\n", " ");
-    if (services.RemoveTemporaryAnchors) services.RemoveTemporaryAnchors(text);
+    services.RemoveTemporaryAnchors(text);
     int32_t limit = 0;
     RemoveEmptyDivs(text, limit);
     if (settings.RemoveTablesOut != 0) {
         core::RemoveSpansBetween(text, "<TABLE", "</TABLE>", true);
     } else if (settings.ConvertTablesToTextOut != 0) {
-        if (services.ReplaceTablesWithParagraphs)
+        if (services.ReplaceTablesWithParagraphs.IsBound())
             services.ReplaceTablesWithParagraphs(text);
         else
             TablesToParagraphsStandIn(text);

@@ -23,6 +23,7 @@
 #include "platform/html/Dom.h"
 #include "platform/winapi/InputLimits.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/HtmlTextState.h"
 #include "textlib/Transliteration.h"
 
 namespace bookdoc {
@@ -306,10 +307,10 @@ void FcFileMaker::CreateFcAbstract() {
 
 std::string FcFileMaker::GetFcAbstractFromFb2() {
     const std::string path =
-        core::JoinPath(OwnBook().BookFolder,
+        core::JoinPath(textlib::HtmlText().BookFolder,
                        core::FileOperation(core::FaFileNameNoExtension, BookMaker().BookFilePath) +
                            "Description.html0");
-    if (OwnBook().BookFolder.empty() || !core::FileExists(path)) return "";
+    if (textlib::HtmlText().BookFolder.empty() || !core::FileExists(path)) return "";
     const std::string text = core::ReadWholeFile(path);
     size_t ann = text.find("Annotation");
     if (ann == std::string::npos) return "";

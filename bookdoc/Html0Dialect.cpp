@@ -6,9 +6,13 @@
 #include "bookdoc/OwnBookHost.h"
 #include "core/FileOperations.h"
 #include "core/RegExpHelpers.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "textlib/BookLanguage.h"
+#include "textlib/CharsetDetection.h"
 #include "textlib/TextPrimitives.h"
+#include "textlib/TextStructure.h"
 
 namespace bookdoc {
 
@@ -22,6 +26,10 @@ Html0ServiceHooks& ServicesStore() {
 Html0ServiceHooks& Html0Services() {
     return ServicesStore();
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool Html0ServicesSlotsListed = core::ListSlotsAtStart(&Html0Services);
+}  // namespace
 void ResetHtml0Services() {
     ServicesStore() = Html0ServiceHooks{};
 }
@@ -33,6 +41,20 @@ void RegisterHtml0BookHooks() {
     h.RemoveEmptyDivs = [](std::string& text, int limit) {
         int32_t l = limit;
         RemoveEmptyDivs(text, l);
+    };
+    // The text library's routines that the own book file's unpacking needs.
+    h.ApplyMetaCharset = [](std::string& text) { return textlib::ApplyMetaCharset(text); };
+    h.DetectCharsetAndConvert = [](std::string& text, bool detectOnly) {
+        textlib::DetectCharsetAndConvert(text, detectOnly);
+    };
+    h.GetCodePageForLanguageName = [](const std::string& language, const std::string& text) {
+        return static_cast<int>(textlib::GetCodePageForLanguageName(language, text));
+    };
+    h.SetBookLanguage = [](const std::string& language, const std::string& text, bool keep) {
+        textlib::SetBookLanguage(language, text, keep);
+    };
+    h.CopyHtmlPicturesToFolder = [](const std::string& htmlPath, const std::string& folder) {
+        textlib::CopyHtmlPicturesToFolder(htmlPath, folder);
     };
     MakerHooks().GetSelectedPicturePath = [] { return GetSelectedPicturePath(); };
 }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "core/ServiceSlot.h"
+
 namespace bookdoc {
 
 // Structure markers, exactly as searched.
@@ -31,30 +33,28 @@ inline constexpr const char* SignatureSentence = "This file was created with Fol
 // (noted at each), so that these routines work and are tested alone.
 struct Html0ServiceHooks {
     // Editing operations: the temporary position anchors go (stand-in: none).
-    std::function<void(std::string& html)> RemoveTemporaryAnchors;
+    core::ServiceSlot<void(std::string& html)> RemoveTemporaryAnchors{
+        "Html0ServiceHooks.RemoveTemporaryAnchors", "editops"};
     // Editing operations: tables become paragraphs (stand-in: table tags go,
     // each row becomes a justified paragraph).
-    std::function<void(std::string& html)> ReplaceTablesWithParagraphs;
+    core::ServiceSlot<void(std::string& html)> ReplaceTablesWithParagraphs{
+        "Html0ServiceHooks.ReplaceTablesWithParagraphs", "editops"};
     // Conversion pipeline: HTML to plain-text lines (stand-in: block ends
     // become line ends, other tags go, the common entities are decoded).
-    std::function<void(std::string& html, bool f1, bool f2, bool f3)> ExtractTextFromHtml;
+    core::ServiceSlot<void(std::string& html, bool f1, bool f2, bool f3)> ExtractTextFromHtml{
+        "Html0ServiceHooks.ExtractTextFromHtml", "convert"};
     // Editing operations: copies the picture of an IMG tag into the book
     // folder as prefix + next counter value + extension and returns the
     // rewritten tag, "" when the picture is missing (stand-in: "").
-    std::function<std::string(const std::string& imgTag, int32_t& counter,
-                              const std::string& prefix)>
-        RelocateImgTagPicture;
-    // Text library: the charset meta tags of the book language and of the
-    // live document (default: the text library's).
-    std::function<std::string()> MakeCharsetMetaTag;
-    std::function<std::string()> MakeDocumentCharsetMetaTag;
-    // The full path of the picture an IMG source means, "" when missing
-    // (default: the text library's picture finder).
-    std::function<std::string(const std::string& source)> ResolvePicturePath;
-    // The current date as the system writes a short date (stand-in: dd.mm.yyyy).
+    core::ServiceSlot<std::string(const std::string& imgTag, int32_t& counter,
+                                  const std::string& prefix)>
+        RelocateImgTagPicture{"Html0ServiceHooks.RelocateImgTagPicture", "editops"};
+
+    // System queries that tests replace: the current date as the system
+    // writes a short date (unset: dd.mm.yyyy), and the name of the active
+    // keyboard layout (unset: "00000409", US English - this system has no
+    // layouts of its own).
     std::function<std::string()> ShortDate;
-    // The name of the active keyboard layout, "00000409" for US English
-    // (stand-in: "00000409").
     std::function<std::string()> KeyboardLayoutName;
 };
 

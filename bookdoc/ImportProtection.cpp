@@ -100,7 +100,7 @@ bool ProtectTxtMarkup(std::string& text) {
         text = core::RegExpReplace(text, "<IMG([^>]*)>", open + "IMG$1" + close, false);
     }
     auto& services = Html0Services();
-    if (services.ExtractTextFromHtml)
+    if (services.ExtractTextFromHtml.IsBound())
         services.ExtractTextFromHtml(text, true, false, true);
     else
         ExtractTextStandIn(text);
@@ -166,9 +166,8 @@ bool WriteImportedPicture(std::string& output, const std::string& line) {
     const size_t gt = line.find('>', p);
     if (gt == std::string::npos) return true;
     const std::string tag = line.substr(p, gt - p + 1);
-    auto& relocate = Html0Services().RelocateImgTagPicture;
     const std::string newTag =
-        relocate ? relocate(tag, State().ImportPictureCounter, "FcTxtImg_") : std::string();
+        Html0Services().RelocateImgTagPicture(tag, State().ImportPictureCounter, "FcTxtImg_");
     if (!newTag.empty()) output += "<DIV align=center>" + newTag + "</DIV>\r\n";
     return true;
 }

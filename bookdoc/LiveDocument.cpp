@@ -6,6 +6,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MainWindowHost.h"
 #include "core/MsgBox.h"
+#include "core/ServiceSlot.h"
 #include "core/StringHelpers.h"
 
 namespace bookdoc {
@@ -23,6 +24,10 @@ LiveDocumentHooks& LiveDocHooks() {
     static LiveDocumentHooks hooks;
     return hooks;
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool LiveDocHooksSlotsListed = core::ListSlotsAtStart(&LiveDocHooks);
+}  // namespace
 
 void ResetLiveDocHooks() {
     LiveDocHooks() = LiveDocumentHooks();
@@ -35,16 +40,11 @@ const char* const LevelColours[] = {"#8A2BE2", "#0000FF", "#1E90FF", "#00BFFF", 
 const char* const UnbalancedColour = "#FF0000";
 
 html::Document* FileDoc() {
-    auto& hook = LiveDocHooks().FileDoc;
-    return hook ? hook() : nullptr;
-}
-
-bool Flag(const std::function<bool()>& hook) {
-    return hook && hook();
+    return LiveDocHooks().FileDoc();
 }
 
 void SetBookSaved(bool saved) {
-    if (LiveDocHooks().SetBookSavedFlag) LiveDocHooks().SetBookSavedFlag(saved);
+    LiveDocHooks().SetBookSavedFlag(saved);
 }
 
 void BeginLongWork(const std::string& status) {
@@ -187,7 +187,7 @@ void RemoveAllHighlightMarks() {
 
 void RestoreSelectionAndScroll() {
     html::Document* doc = FileDoc();
-    if (!doc || !Flag(LiveDocHooks().FindWindowOpen)) return;
+    if (!doc || !LiveDocHooks().FindWindowOpen()) return;
     html::Element* body = doc->Body();
     if (!body) return;
     const int top = body->ScrollTop();
@@ -206,7 +206,7 @@ int32_t GetTextRangeLength(const html::TextRange& range) {
 
 bool GetPictureDropPoint(int32_t& x, int32_t& y) {
     DropPointMetrics m;
-    if (LiveDocHooks().ReadDropPointMetrics) m = LiveDocHooks().ReadDropPointMetrics();
+    m = LiveDocHooks().ReadDropPointMetrics();
     const double tppX = m.TwipsPerPixelX > 0 ? m.TwipsPerPixelX : 15;
     const double tppY = m.TwipsPerPixelY > 0 ? m.TwipsPerPixelY : 15;
     double dx =
@@ -249,7 +249,7 @@ void ShowHideSections(const std::string& action) {
     }
     if (!starts.empty() || !ends.empty()) {
         bool flag = true;
-        if (hooks.SetTempBookmark) hooks.SetTempBookmark(flag);
+        hooks.SetTempBookmark(flag);
         BeginLongWork("...looking for sections...wait, please...");
         // Each list is replaced from its last mark to its first, in one pass
         // over the book.
@@ -282,13 +282,13 @@ void ShowHideSections(const std::string& action) {
             SetBookSaved(false);
         }
         EndLongWork();
-        if (hooks.StartTempBookmarkTimer) hooks.StartTempBookmarkTimer();
+        hooks.StartTempBookmarkTimer();
     }
-    if (hooks.EnableSectionMenus)
+    if (hooks.EnableSectionMenus.IsBound())
         hooks.EnableSectionMenus();
     else
         CheckSectionMarks();
-    if (Flag(hooks.SectionNavigatorOpen) && hooks.MakeSectionsTree) hooks.MakeSectionsTree();
+    if (hooks.SectionNavigatorOpen()) hooks.MakeSectionsTree();
 }
 
 void ShowHideNbsp(const std::string& action, bool inner, bool globalsOnly) {
@@ -298,7 +298,7 @@ void ShowHideNbsp(const std::string& action, bool inner, bool globalsOnly) {
     std::string markup;
     if (!globalsOnly) {
         bool flag = true;
-        if (hooks.SetTempBookmark) hooks.SetTempBookmark(flag);
+        hooks.SetTempBookmark(flag);
         BeginLongWork("...looking for non-broken spaces...wait, please...");
         if (body) markup = body->InnerHtml();
     }
@@ -353,7 +353,7 @@ void ShowHideNbsp(const std::string& action, bool inner, bool globalsOnly) {
 
     if (!globalsOnly) {
         EndLongWork();
-        if (hooks.StartTempBookmarkTimer) hooks.StartTempBookmarkTimer();
+        hooks.StartTempBookmarkTimer();
     }
 }
 
@@ -361,7 +361,7 @@ void InsertAllPageBreaks() {
     LiveDocumentHooks& hooks = LiveDocHooks();
     html::Document* doc = FileDoc();
     if (!doc) return;
-    if (hooks.RemoveAllPageBreaks)
+    if (hooks.RemoveAllPageBreaks.IsBound())
         hooks.RemoveAllPageBreaks();
     else
         RemoveHrElements(*doc);
@@ -375,9 +375,9 @@ void InsertAllPageBreaks() {
     int32_t undoSteps = 0;
     auto countStep = [&] {
         ++undoSteps;
-        if (hooks.SetUndoStepCount) hooks.SetUndoStepCount(undoSteps);
+        hooks.SetUndoStepCount(undoSteps);
     };
-    if (hooks.SetUndoStepCount) hooks.SetUndoStepCount(0);
+    hooks.SetUndoStepCount(0);
     // A break shifts everything after it by the same height and nothing
     // changes between two broken titles, so the distance from the last broken
     // title is the distance in the layout before any break: one layout for

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "core/ServiceSlot.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
 
@@ -45,20 +46,30 @@ struct DropPointMetrics {
 // and the section menus then have plain stand-ins here).
 struct LiveDocumentHooks {
     // FileDoc: the book document, read afresh on every use; null when none.
-    std::function<html::Document*()> FileDoc;
-    std::function<bool()> FindWindowOpen;
-    std::function<bool()> SectionNavigatorOpen;
-    std::function<void()> MakeSectionsTree;
+    core::ServiceSlot<html::Document*()> FileDoc{"LiveDocumentHooks.FileDoc", "mainwin"};
+    // Whether the windows are open (stand-in: closed).
+    core::ServiceSlot<bool()> FindWindowOpen{"LiveDocumentHooks.FindWindowOpen", "cleaner",
+                                             [] { return false; }};
+    core::ServiceSlot<bool()> SectionNavigatorOpen{"LiveDocumentHooks.SectionNavigatorOpen",
+                                                   "navhelp", [] { return false; }};
+    core::ServiceSlot<void()> MakeSectionsTree{"LiveDocumentHooks.MakeSectionsTree", "navhelp"};
     // Enables the section commands; calls CheckSectionMarks itself.
-    std::function<void()> EnableSectionMenus;
-    std::function<void(bool& flag)> SetTempBookmark;
-    std::function<void()> StartTempBookmarkTimer;
+    core::ServiceSlot<void()> EnableSectionMenus{"LiveDocumentHooks.EnableSectionMenus", "mainwin"};
+    core::ServiceSlot<void(bool& flag)> SetTempBookmark{"LiveDocumentHooks.SetTempBookmark",
+                                                        "readview"};
+    core::ServiceSlot<void()> StartTempBookmarkTimer{"LiveDocumentHooks.StartTempBookmarkTimer",
+                                                     "readview"};
     // Removes every HR of the book with its own progress text.
-    std::function<void()> RemoveAllPageBreaks;
+    core::ServiceSlot<void()> RemoveAllPageBreaks{"LiveDocumentHooks.RemoveAllPageBreaks",
+                                                  "corrector"};
     // BookSavedFlag of the main window and UndoStepCount of the corrector.
-    std::function<void(bool saved)> SetBookSavedFlag;
-    std::function<void(int32_t count)> SetUndoStepCount;
-    std::function<DropPointMetrics()> ReadDropPointMetrics;
+    core::ServiceSlot<void(bool saved)> SetBookSavedFlag{"LiveDocumentHooks.SetBookSavedFlag",
+                                                         "mainwin"};
+    core::ServiceSlot<void(int32_t count)> SetUndoStepCount{"LiveDocumentHooks.SetUndoStepCount",
+                                                            "corrector"};
+    // (stand-in: the figures of a default main window).
+    core::ServiceSlot<DropPointMetrics()> ReadDropPointMetrics{
+        "LiveDocumentHooks.ReadDropPointMetrics", "mainwin", [] { return DropPointMetrics{}; }};
 };
 
 LiveDocumentHooks& LiveDocHooks();

@@ -1,5 +1,7 @@
 #include "bookdoc/OwnBookHost.h"
 
+#include "core/ServiceSlot.h"
+
 namespace bookdoc {
 
 namespace {
@@ -23,6 +25,10 @@ void ResetOwnBook() {
 OwnBookHooks& BookHooks() {
     return HooksInstance();
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool BookHooksSlotsListed = core::ListSlotsAtStart(&BookHooks);
+}  // namespace
 void ResetBookHooks() {
     HooksInstance() = OwnBookHooks{};
 }

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "core/ServiceSlot.h"
+
 namespace bookdoc {
 
 struct OwnBookState {
     // Set by the main window and the settings before a book is opened or made.
-    std::string BookFolder;                  // folder of the open book, no trailing "\"
     std::string BookBaseName;                // name of the open book's html0 file, no extension
     std::string InputFilePath;               // the file last opened through the main window
     std::string CurrentGenre;                // genre of the current book
     std::string ImportCleanUpFile = "none";  // cleaner rule file for imported books
-    bool RussianInterface = false;
 
     // What the header of the last own book file loaded for editing stated.
     std::string LoadedBookAuthor, LoadedBookTitle, LoadedBookGenre, LoadedBookLanguage;
@@ -35,22 +35,28 @@ void ResetOwnBook();
 
 struct OwnBookHooks {
     // html0 dialect
-    std::function<void(std::string& text, bool keep)> NormalizeHtml0Markup;
-    std::function<void(std::string& text)> FormatHtml0SourceLines;
-    std::function<void(std::string& text, int limit)> RemoveEmptyDivs;
+    core::ServiceSlot<void(std::string& text, bool keep)> NormalizeHtml0Markup{
+        "OwnBookHooks.NormalizeHtml0Markup", "bookdoc"};
+    core::ServiceSlot<void(std::string& text)> FormatHtml0SourceLines{
+        "OwnBookHooks.FormatHtml0SourceLines", "bookdoc"};
+    core::ServiceSlot<void(std::string& text, int limit)> RemoveEmptyDivs{
+        "OwnBookHooks.RemoveEmptyDivs", "bookdoc"};
     // text library; ApplyMetaCharset answers whether the text had a usable charset tag
-    std::function<bool(std::string& text)> ApplyMetaCharset;
-    std::function<void(std::string& text, bool detectOnly)> DetectCharsetAndConvert;
-    std::function<int(const std::string& languageName, const std::string& text)>
-        GetCodePageForLanguageName;
-    std::function<void(const std::string& languageField, const std::string& text, bool keepSetting)>
-        SetBookLanguage;
-    std::function<void(const std::string& htmlPath, const std::string& folder)>
-        CopyHtmlPicturesToFolder;
+    core::ServiceSlot<bool(std::string& text)> ApplyMetaCharset{"OwnBookHooks.ApplyMetaCharset",
+                                                                "bookdoc"};
+    core::ServiceSlot<void(std::string& text, bool detectOnly)> DetectCharsetAndConvert{
+        "OwnBookHooks.DetectCharsetAndConvert", "bookdoc"};
+    core::ServiceSlot<int(const std::string& languageName, const std::string& text)>
+        GetCodePageForLanguageName{"OwnBookHooks.GetCodePageForLanguageName", "bookdoc"};
+    core::ServiceSlot<void(const std::string& languageField, const std::string& text,
+                           bool keepSetting)>
+        SetBookLanguage{"OwnBookHooks.SetBookLanguage", "bookdoc"};
+    core::ServiceSlot<void(const std::string& htmlPath, const std::string& folder)>
+        CopyHtmlPicturesToFolder{"OwnBookHooks.CopyHtmlPicturesToFolder", "bookdoc"};
     // book cleaner
-    std::function<void(const std::string& ruleFile, std::string& text, int codePage,
-                       bool checkInstalled, const std::string& status)>
-        ApplyCleanUpFile;
+    core::ServiceSlot<void(const std::string& ruleFile, std::string& text, int codePage,
+                           bool checkInstalled, const std::string& status)>
+        ApplyCleanUpFile{"OwnBookHooks.ApplyCleanUpFile", "cleaner"};
 };
 
 OwnBookHooks& BookHooks();

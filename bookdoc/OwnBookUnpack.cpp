@@ -14,6 +14,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "textlib/HtmlTextState.h"
 
 namespace bookdoc {
 
@@ -147,8 +148,9 @@ bool PrepareFolders(const std::string& outputPath, std::string& folder, bool vie
     book.LoadedBookGenre.clear();
     book.LoadedBookLanguage.clear();
     if (folder.empty() || !core::FolderExists(folder)) return false;
-    book.BookFolder = folder;
-    while (book.BookFolder.size() > 1 && book.BookFolder.back() == '\\') book.BookFolder.pop_back();
+    std::string& bookFolder = textlib::HtmlText().BookFolder;
+    bookFolder = folder;
+    while (bookFolder.size() > 1 && bookFolder.back() == '\\') bookFolder.pop_back();
     return true;
 }
 
@@ -157,14 +159,14 @@ int16_t PreparePlainSource(std::string& text, const std::string& sourcePath,
                            const std::string& outputPath, bool viewMode, bool folderReplaced) {
     OwnBookState& book = OwnBook();
     OwnBookHooks& hooks = BookHooks();
-    if (hooks.NormalizeHtml0Markup) hooks.NormalizeHtml0Markup(text, false);
+    hooks.NormalizeHtml0Markup(text, false);
     if (viewMode) return WriteOrFail(WithHtmExtension(outputPath), text) ? 0 : Html0Failed;
-    if (hooks.ApplyMetaCharset && !hooks.ApplyMetaCharset(text) && hooks.DetectCharsetAndConvert)
-        hooks.DetectCharsetAndConvert(text, false);
-    if (!WriteOrFail(core::JoinPath(book.BookFolder, book.BookBaseName + ".html0"), text))
+    if (!hooks.ApplyMetaCharset(text)) hooks.DetectCharsetAndConvert(text, false);
+    const std::string& bookFolder = textlib::HtmlText().BookFolder;
+    if (!WriteOrFail(core::JoinPath(bookFolder, book.BookBaseName + ".html0"), text))
         return Html0Failed;
-    if (hooks.CopyHtmlPicturesToFolder) hooks.CopyHtmlPicturesToFolder(sourcePath, book.BookFolder);
-    if (!folderReplaced && hooks.SetBookLanguage) hooks.SetBookLanguage("", text, false);
+    hooks.CopyHtmlPicturesToFolder(sourcePath, bookFolder);
+    if (!folderReplaced) hooks.SetBookLanguage("", text, false);
     return 0;
 }
 
@@ -237,18 +239,16 @@ void PrepareBody(std::string& body, const std::string& language, const std::stri
                  const std::string& pictureFolder, bool viewMode, bool noCleanUp) {
     OwnBookState& book = OwnBook();
     OwnBookHooks& hooks = BookHooks();
-    if (hooks.NormalizeHtml0Markup) hooks.NormalizeHtml0Markup(body, false);
-    if (!viewMode && hooks.ApplyMetaCharset) hooks.ApplyMetaCharset(body);
+    hooks.NormalizeHtml0Markup(body, false);
+    if (!viewMode) hooks.ApplyMetaCharset(body);
     TakeDescription(body, outputPath, pictureFolder);
     if (!viewMode) {
         core::ShowStatusBusy("...inserting line ends...", false, false);
-        if (hooks.FormatHtml0SourceLines) hooks.FormatHtml0SourceLines(body);
+        hooks.FormatHtml0SourceLines(body);
     }
-    if (hooks.RemoveEmptyDivs) hooks.RemoveEmptyDivs(body, 0);
-    if (!viewMode && !noCleanUp && hooks.ApplyCleanUpFile) {
-        int codePage = hooks.GetCodePageForLanguageName
-                           ? hooks.GetCodePageForLanguageName(language, body)
-                           : -1;
+    hooks.RemoveEmptyDivs(body, 0);
+    if (!viewMode && !noCleanUp) {
+        const int codePage = hooks.GetCodePageForLanguageName.CallOr(-1, language, body);
         hooks.ApplyCleanUpFile(book.ImportCleanUpFile, body, codePage, true, "");
     }
 }
@@ -256,7 +256,7 @@ void PrepareBody(std::string& body, const std::string& language, const std::stri
 int16_t UnpackHtml0(const std::string& sourcePath, const std::string& outputPath,
                     std::string& folder, bool viewMode, bool noCleanUp) {
     OwnBookState& book = OwnBook();
-    const std::string savedBookFolder = book.BookFolder;
+    const std::string savedBookFolder = textlib::HtmlText().BookFolder;
     const bool folderReplaced = PrepareFolders(outputPath, folder, viewMode);
     // Every way out puts the book folder back.
     struct Restore {
@@ -266,9 +266,9 @@ int16_t UnpackHtml0(const std::string& sourcePath, const std::string& outputPath
         ~Restore() {
             if (active) target = value;
         }
-    } restore{folderReplaced, book.BookFolder, savedBookFolder};
+    } restore{folderReplaced, textlib::HtmlText().BookFolder, savedBookFolder};
 
-    const std::string pictureFolder = viewMode ? folder : book.BookFolder;
+    const std::string pictureFolder = viewMode ? folder : textlib::HtmlText().BookFolder;
 
     // A missing source is not an empty book; nor is one too large to read.
     std::string text;
@@ -294,8 +294,7 @@ int16_t UnpackHtml0(const std::string& sourcePath, const std::string& outputPath
     const std::string& language = header.fields.Language;
     PrepareBody(body, language, outputPath, pictureFolder, viewMode, noCleanUp);
     if (!WriteOrFail(outputPath, body)) return Html0Failed;
-    if (!viewMode && !folderReplaced && BookHooks().SetBookLanguage)
-        BookHooks().SetBookLanguage(language, body, false);
+    if (!viewMode && !folderReplaced) BookHooks().SetBookLanguage(language, body, false);
     ReportUnwrittenPictures(unwritten);
     return header.found ? 1 : 0;
 }

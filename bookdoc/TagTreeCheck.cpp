@@ -10,6 +10,7 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/StringHelpers.h"
 
 namespace bookdoc {
@@ -18,6 +19,11 @@ SourceViewState& SourceViewSettings() {
     static SourceViewState state;
     return state;
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool SourceViewSettingsSlotsListed =
+    core::ListSlotsAtStart(&SourceViewSettings);
+}  // namespace
 
 void ResetSourceViewSettings() {
     SourceViewSettings() = SourceViewState();
@@ -28,8 +34,7 @@ namespace {
 constexpr char Nbsp = static_cast<char>(160);
 
 void Report(const std::string& text) {
-    auto& hook = SourceViewSettings().ReportProgress;
-    if (hook) hook(text);
+    SourceViewSettings().ReportProgress(text);
 }
 
 using core::ReplaceAll;
@@ -471,7 +476,7 @@ int16_t BuildHtmlCodeTree(std::string& source, const std::string& viewFile, bool
     style.FontWeight = settings.FragmentEditorFontBold ? "bold" : "normal";
 
     if (source.empty()) {
-        if (settings.WriteEmptyFragmentFile) settings.WriteEmptyFragmentFile();
+        settings.WriteEmptyFragmentFile();
         Report("tag tree calculation finished");
         return TreeEmptySource;
     }
@@ -560,8 +565,7 @@ int16_t BuildHtmlCodeTree(std::string& source, const std::string& viewFile, bool
 }
 
 void ShowHtmlCodeViewer() {
-    auto& hook = SourceViewSettings().ShowHtmlCodeInEditorWb;
-    if (hook) hook();
+    SourceViewSettings().ShowHtmlCodeInEditorWb();
 }
 
 }  // namespace bookdoc

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bookdoc/SourceView.h"
+#include "core/ServiceSlot.h"
 #include "platform/winapi/CodePages.h"
 
 namespace bookdoc {
@@ -39,12 +40,16 @@ struct SourceViewState {
     std::vector<std::string> SingleTagList{"IMG", "HR", "BR", "META", "BASEFONT"};
 
     // The editor's one-line report box, repainted at once (English texts).
-    std::function<void(const std::string& text)> ReportProgress;
+    // (stand-in: no box, no report).
+    core::ServiceSlot<void(const std::string& text)> ReportProgress{
+        "SourceViewState.ReportProgress", "notes", [](const std::string&) {}};
     // FragmentEditor_WriteEmptyFile: clears the editor's text and work file.
-    std::function<void()> WriteEmptyFragmentFile;
+    core::ServiceSlot<void()> WriteEmptyFragmentFile{"SourceViewState.WriteEmptyFragmentFile",
+                                                     "notes"};
     // ShowHtmlCodeInEditorWb: makes sure the editor window exists and shows it
     // (or refreshes its view of the current selection).
-    std::function<void()> ShowHtmlCodeInEditorWb;
+    core::ServiceSlot<void()> ShowHtmlCodeInEditorWb{"SourceViewState.ShowHtmlCodeInEditorWb",
+                                                     "notes"};
 };
 
 SourceViewState& SourceViewSettings();

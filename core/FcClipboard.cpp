@@ -3,16 +3,19 @@
 #include <cstring>
 #include <map>
 
+#include "core/ServiceSlot.h"
 #include "platform/winapi/Clipboard.h"
 #include "platform/winapi/CodePages.h"
 
 namespace core {
 namespace {
 
-std::function<bool()>& BrowserCopy() {
-    static std::function<bool()> copy;
+// The editor's copy command of the main window.
+ServiceSlot<bool()>& BrowserCopy() {
+    static ServiceSlot<bool()> copy{"Clipboard.BrowserCopy", "mainwin"};
     return copy;
 }
+[[maybe_unused]] const bool BrowserCopyListed = ListSlotsAtStart(&BrowserCopy);
 
 template <typename T>
 void PutRaw(std::vector<uint8_t>& out, T v) {
@@ -179,8 +182,7 @@ bool SetFcClipboardData(const std::string& formatName, const ClipValue& value, b
     clip.Close();
     if (alsoStandard) {
         if (standardByBrowserCopy) {
-            if (BrowserCopy() && !BrowserCopy()())
-                return fail(source + " - Failed to copy the selection");
+            if (!BrowserCopy()()) return fail(source + " - Failed to copy the selection");
         } else {
             if (!clip.Open()) return fail(source + " - Failed to open the clipboard");
             clip.SetText(StandardText(value));

@@ -169,6 +169,11 @@ bool DeleteFolderTree(std::string folder) {
     for (const auto& e : winapi::FindEntries(fsFolder, "*.*")) {
         if (e.name == "." || e.name == "..") continue;
         if (e.attributes & (winapi::AttrHidden | winapi::AttrSystem)) continue;
+        // A link is removed as a link: the tree it points into is not ours.
+        if (e.attributes & winapi::AttrReparsePoint) {
+            unlink((fsFolder + e.name).c_str());
+            continue;
+        }
         std::string name = FromFsPath(e.name);
         if (e.attributes & winapi::AttrDirectory) DeleteFolderTree(folder + name + "\\");
         rmdir((fsFolder + e.name).c_str());

@@ -5,6 +5,7 @@
 #include "core/ColorOperation.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "core/WaitFunction.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 template <typename F, typename... Args>
 void Call(const F& f, Args&&... args) {
-    if (f) f(std::forward<Args>(args)...);
+    f(std::forward<Args>(args)...);
 }
 
 // Row 1 of a recent-books list (the current book) is the list's first element.
@@ -37,6 +38,10 @@ PostLoadServices& PostLoad() {
     static PostLoadServices services;
     return services;
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool PostLoadSlotsListed = core::ListSlotsAtStart(&PostLoad);
+}  // namespace
 
 // StartupLoadPending, FirstRunActions and NewEmptyBook stay: the post-load
 // handling clears them itself.

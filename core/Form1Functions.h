@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "core/ServiceSlot.h"
+
 namespace core {
 
 struct Form1State {
@@ -52,26 +54,37 @@ void ResetForm1();
 
 struct PostLoadServices {
     // Reading view.
-    std::function<void(bool)> ApplyReaderStyle;
-    std::function<void(bool)> ResetScrollToTop;
-    std::function<void()> RestoreReadingPosition;
-    std::function<void(double)> UpdateProgressBarForPosition;
-    std::function<void()> StoreBookFontSettings;
-    std::function<void(bool, bool)> RememberReadingPosition;
-    std::function<void()> UpdatePageCovers;
-    std::function<void(bool)> SetTempBookmark;
-    std::function<void(bool, bool, bool)> ArrangeBookScreen;
+    core::ServiceSlot<void(bool)> ApplyReaderStyle{"PostLoadServices.ApplyReaderStyle", "readview"};
+    core::ServiceSlot<void(bool)> ResetScrollToTop{"PostLoadServices.ResetScrollToTop", "readview"};
+    core::ServiceSlot<void()> RestoreReadingPosition{"PostLoadServices.RestoreReadingPosition",
+                                                     "readview"};
+    core::ServiceSlot<void(double)> UpdateProgressBarForPosition{
+        "PostLoadServices.UpdateProgressBarForPosition", "readview"};
+    core::ServiceSlot<void()> StoreBookFontSettings{"PostLoadServices.StoreBookFontSettings",
+                                                    "readview"};
+    core::ServiceSlot<void(bool, bool)> RememberReadingPosition{
+        "PostLoadServices.RememberReadingPosition", "readview"};
+    core::ServiceSlot<void()> UpdatePageCovers{"PostLoadServices.UpdatePageCovers", "readview"};
+    core::ServiceSlot<void(bool)> SetTempBookmark{"PostLoadServices.SetTempBookmark", "readview"};
+    core::ServiceSlot<void(bool, bool, bool)> ArrangeBookScreen{
+        "PostLoadServices.ArrangeBookScreen", "readview"};
     // The floating corrector toolbar ToolFloatF.
-    std::function<void(bool owned)> ShowToolFloat;
-    std::function<void()> UnloadToolFloat;
-    std::function<void(bool)> SetToolFloatVisible;
-    std::function<void()> FocusToolFloat;
-    std::function<void()> ClearToolFloatElementName;
-    std::function<void()> ResetCorrectorToolbar;
+    core::ServiceSlot<void(bool owned)> ShowToolFloat{"PostLoadServices.ShowToolFloat",
+                                                      "corrector"};
+    core::ServiceSlot<void()> UnloadToolFloat{"PostLoadServices.UnloadToolFloat", "corrector"};
+    core::ServiceSlot<void(bool)> SetToolFloatVisible{"PostLoadServices.SetToolFloatVisible",
+                                                      "corrector"};
+    core::ServiceSlot<void()> FocusToolFloat{"PostLoadServices.FocusToolFloat", "corrector"};
+    core::ServiceSlot<void()> ClearToolFloatElementName{
+        "PostLoadServices.ClearToolFloatElementName", "corrector"};
+    core::ServiceSlot<void()> ResetCorrectorToolbar{"PostLoadServices.ResetCorrectorToolbar",
+                                                    "corrector"};
     // The section editor, the section marks and the view menu.
-    std::function<void()> Fb2SectionEditor_RefreshTitles;
-    std::function<void(const std::string&)> ShowHideSections;
-    std::function<void()> RefreshViewMenu;
+    core::ServiceSlot<void()> Fb2SectionEditor_RefreshTitles{
+        "PostLoadServices.Fb2SectionEditor_RefreshTitles", "fb2"};
+    core::ServiceSlot<void(const std::string&)> ShowHideSections{
+        "PostLoadServices.ShowHideSections", "bookdoc"};
+    core::ServiceSlot<void()> RefreshViewMenu{"PostLoadServices.RefreshViewMenu", "mainwin"};
 };
 PostLoadServices& PostLoad();
 

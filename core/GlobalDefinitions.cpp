@@ -23,6 +23,22 @@ DefinitionServices& DefinitionHooks() {
     static DefinitionServices hooks;
     return hooks;
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool DefinitionHooksSlotsListed = ListSlotsAtStart(&DefinitionHooks);
+}  // namespace
+
+void BuildCp1251ToUtf8Table(TextList& table) {
+    table.assign(256, std::string());
+    const char32_t* cp1251 = winapi::SingleByteTable(1251);
+    for (int b = 0; b < 256; ++b) {
+        if (b < 128 || !cp1251) {
+            table[b] = std::string(1, static_cast<char>(b));
+            continue;
+        }
+        winapi::AppendUtf8(table[b], cp1251[b]);
+    }
+}
 
 namespace {
 
@@ -30,12 +46,6 @@ TextList Ansi(std::initializer_list<const char*> utf8) {
     TextList out;
     for (const char* s : utf8) out.push_back(AnsiText(s));
     return out;
-}
-
-void DefaultCp1251Table(TextList& table) {
-    table.assign(256, "");
-    for (int n = 0; n < 256; ++n)
-        table[n] = winapi::AnsiToUtf8(std::string(1, static_cast<char>(n)));
 }
 
 // A folder below the program folder: created when missing (one level).
@@ -181,7 +191,7 @@ void ReadSystemMetrics(GlobalDefinitions& g) {
         g.VScrollWidthTwips = vscroll * g.TwipsPerPixelX;
     g.EdgeBorderHeight = static_cast<int16_t>(std::nearbyint(g.EdgeHeight + g.BorderHeight));
     g.WindowChromeHeightTwips = (2 * g.FrameHeight + g.CaptionHeight) * g.TwipsPerPixelY;
-    if (DefinitionHooks().InitBookSizeTables) DefinitionHooks().InitBookSizeTables();
+    DefinitionHooks().InitBookSizeTables();
     g.DefaultWindowWidth = 755 * g.TwipsPerPixelX;
     g.DefaultWindowHeight = 550 * g.TwipsPerPixelY;
 }
@@ -393,10 +403,7 @@ void InitGlobalDefinitions() {
     ReadTwipsPerPixel(g);
     SetSectionMarks(g);
     // 6.
-    if (DefinitionHooks().BuildCp1251ToUtf8Table)
-        DefinitionHooks().BuildCp1251ToUtf8Table(g.Cp1251ToUtf8Table);
-    else
-        DefaultCp1251Table(g.Cp1251ToUtf8Table);
+    BuildCp1251ToUtf8Table(g.Cp1251ToUtf8Table);
     // 7.
     float screenWidthTwips = 0;
     if (ScreenMetrics().ScreenWidthTwips(screenWidthTwips))

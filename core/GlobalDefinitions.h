@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/ScreenMeasures.h"
+#include "core/ServiceSlot.h"
 
 namespace core {
 
@@ -103,14 +104,15 @@ void ResetGlobals();
 // default until its subsystem registers its own.
 struct DefinitionServices {
     // The reading view's book-size presets, built from the screen measures.
-    void (*InitBookSizeTables)() = nullptr;
-    // The table of the UTF-8 bytes of each Windows-1251 code; the default
-    // builds it with the platform's code-page service.
-    void (*BuildCp1251ToUtf8Table)(TextList& table) = nullptr;
+    ServiceSlot<void()> InitBookSizeTables{"DefinitionServices.InitBookSizeTables", "readview"};
     // The main window's handle, passed to the image component's registration.
     int32_t MainWindowHandle = 0;
 };
 DefinitionServices& DefinitionHooks();
+
+// Redimensions the table to 0..255: entry b is the UTF-8 form of the
+// Windows-1251 character of byte b (152, undefined there, gives C2 98).
+void BuildCp1251ToUtf8Table(TextList& table);
 
 // Fills every definition, registers the image component when it lies in the
 // program folder, deletes leftover numbered folders that the program made and

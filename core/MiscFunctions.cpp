@@ -6,6 +6,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
@@ -25,6 +26,10 @@ MiscHooks& Misc() {
     static MiscHooks hooks;
     return hooks;
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool MiscSlotsListed = core::ListSlotsAtStart(&Misc);
+}  // namespace
 
 std::string& CurrentBookFile() {
     static std::string path;
@@ -34,9 +39,7 @@ std::string& CurrentBookFile() {
 void AskToSaveChanges() {
     GlobalDefinitions& g = Globals();
     if (g.BookSaved) return;
-    auto save = [] {
-        if (Misc().SaveCurrentHTML) Misc().SaveCurrentHTML(CurrentBookFile());
-    };
+    auto save = [] { Misc().SaveCurrentHTML(CurrentBookFile()); };
     if (!Settings().NotSaved) {
         save();
         g.BookSaved = true;
@@ -65,8 +68,7 @@ void AskToSaveChanges() {
 }
 
 std::string AskToEnableMultiLang() {
-    if (Misc().DetectFileCharset && Misc().DetectFileCharset(CurrentBookFile()) == "Win1252")
-        return "no";
+    if (Misc().DetectFileCharset(CurrentBookFile()) == "Win1252") return "no";
     MsgBoxResult().MsgBoxAnswer.clear();
     MsgAsk(Msg("the book contains symbols which are not supported by the device" + CrLf +
                    "Do you want to switch on the MultiLang support?",
@@ -115,10 +117,10 @@ void ShellIfExists(const std::string& programPath, int32_t windowStyle) {
 
 void PlaySoundFile(const std::string& soundFile, bool beepOnly) {
     if (beepOnly) {
-        if (Misc().Beep) Misc().Beep();
+        Misc().Beep();
         return;
     }
-    if (Settings().WinPlaySounds == 1 && Misc().PlaySound) Misc().PlaySound(soundFile);
+    if (Settings().WinPlaySounds == 1) Misc().PlaySound(soundFile);
 }
 
 }  // namespace core

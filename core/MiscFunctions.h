@@ -6,18 +6,25 @@
 #include <functional>
 #include <string>
 
+#include "core/ServiceSlot.h"
+
 namespace core {
 
 // What these services need of the main window and the text library; the main
 // program registers them at start-up.
 struct MiscHooks {
     // Writes the book in the editor as an html0 file to the path.
-    std::function<void(const std::string&)> SaveCurrentHTML;
+    core::ServiceSlot<void(const std::string&)> SaveCurrentHTML{"MiscHooks.SaveCurrentHTML",
+                                                                "mainwin"};
     // The charset name of a file's text ("Win1251", "Win1252", ...).
-    std::function<std::string(const std::string&)> DetectFileCharset;
+    core::ServiceSlot<std::string(const std::string&)> DetectFileCharset{
+        "MiscHooks.DetectFileCharset", "textlib"};
     // Plays a sound file and returns when it has finished (false: not played).
-    std::function<bool(const std::string&)> PlaySound;
-    std::function<void()> Beep;
+    // Filled by the window toolkit's services; without them (headless runs)
+    // nothing sounds.
+    core::ServiceSlot<bool(const std::string&)> PlaySound{"MiscHooks.PlaySound", "core",
+                                                          [](const std::string&) { return false; }};
+    core::ServiceSlot<void()> Beep{"MiscHooks.Beep", "core", [] {}};
 };
 MiscHooks& Misc();
 

@@ -10,6 +10,7 @@
 #include "core/ReaderRecords.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "core/TextServices.h"
 
 namespace core {
 namespace {
@@ -159,7 +160,7 @@ bool IsForbiddenOutputFolder(const std::string& path) {
 }
 
 void OutputFolderLogic::ShowFormForChosenEbookType(const std::string& ebookType) {
-    WesternFont = GetLanguageFontCharset && GetLanguageFontCharset() == 0;
+    WesternFont = CoreTextServices().LanguageFontCharset.CallOr(-1) == 0;
     EbookTypeNames = EbookTypeListTexts();
     eBookTypeL = EbookTypeNames;
     DefaultOutputFolders.clear();

@@ -38,8 +38,6 @@ class OutputFolderLogic {
     std::function<std::string(const std::string& title)> BrowseForFolder = [](const std::string&) {
         return std::string("0");
     };
-    // The font character set of the book language (0: Western).
-    std::function<int()> GetLanguageFontCharset;
 
     // Fills the window for a type (the empty text: the first one). Folders
     // shown but not set are dropped.

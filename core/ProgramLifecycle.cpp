@@ -11,8 +11,9 @@ namespace core {
 std::string StartCoreServices(SettingsHost& mainWindow) {
     const std::string verb = Instances().Start();
     InitGlobalDefinitions();
-    RestoreSettings(mainWindow, verb == "increase", false);
+    // The log starts first, so that a refused settings file leaves its line.
     StartErrorLog();
+    RestoreSettings(mainWindow, verb == "increase", false);
     StartBrowserZoomTest();
     return verb;
 }

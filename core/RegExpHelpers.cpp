@@ -17,8 +17,7 @@ regexp::RegExp MakeRegExp(const std::string& pattern, bool caseSensitive, bool m
     r.IgnoreCase = !caseSensitive;
     r.MultiLine = multiLine;
     r.Global = true;
-    const auto& bookCodePage = CoreTextServices().BookCodePage;
-    r.CodePage = bookCodePage ? bookCodePage() : winapi::AnsiCodePage;
+    r.CodePage = CoreTextServices().BookCodePage();
     return r;
 }
 

@@ -7,6 +7,7 @@
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/SpecialWords.h"
 #include "core/StringHelpers.h"
 
@@ -49,6 +50,11 @@ SettingsDialogServices& SettingsDialogHooks() {
     static SettingsDialogServices hooks;
     return hooks;
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool SettingsDialogHooksSlotsListed =
+    core::ListSlotsAtStart(&SettingsDialogHooks);
+}  // namespace
 
 void ResetSettingsDialogHooks() {
     SettingsDialogHooks() = SettingsDialogServices{};
@@ -361,8 +367,7 @@ void SettingsDialogLogic::RunRelease(const std::string& name) {
 void SettingsDialogLogic::ChooseLanguage(const std::string& language) {
     Ctl("BookLanguageL").Text = language;
     Settings().BookLanguage = language;
-    if (SettingsDialogHooks().SetLocaleIdForLanguage)
-        SettingsDialogHooks().SetLocaleIdForLanguage();
+    SettingsDialogHooks().SetLocaleIdForLanguage();
     ShowInputLanguagePanel();
     ApplyKeywordFont();
 }
@@ -415,8 +420,7 @@ void SettingsDialogLogic::ReadSettingsFromDialog() {
 
 void SettingsDialogLogic::Done() {
     ReadSettingsFromDialog();
-    if (SettingsDialogHooks().SetLocaleIdForLanguage)
-        SettingsDialogHooks().SetLocaleIdForLanguage();
+    SettingsDialogHooks().SetLocaleIdForLanguage();
     Keywords.SaveKeywordList();
     LoadSpecialWords(Globals().SpecialWordsFile);
     Close();
@@ -447,7 +451,7 @@ void SettingsDialogLogic::Reload() {
     Close();
     if (canReopen) {
         Form1().ReloadingBook = true;
-        if (SettingsDialogHooks().ShowBook) SettingsDialogHooks().ShowBook(path);
+        SettingsDialogHooks().ShowBook(path);
     }
 }
 
@@ -513,18 +517,17 @@ void SettingsDialogLogic::DefaultAll() {
 
 void SettingsDialogLogic::Help() {
     const std::string& folder = Globals().ProgramFolder;
-    if (SettingsDialogHooks().ShowCurrentHelp)
-        SettingsDialogHooks().ShowCurrentHelp(JoinPath(folder, "help\\CrafterSettingsHelpRus.htm"),
-                                              JoinPath(folder, "help\\CrafterSettingsHelpEng.htm"),
-                                              "Settings \"Quick Help\"");
+    SettingsDialogHooks().ShowCurrentHelp(JoinPath(folder, "help\\CrafterSettingsHelpRus.htm"),
+                                          JoinPath(folder, "help\\CrafterSettingsHelpEng.htm"),
+                                          "Settings \"Quick Help\"");
 }
 
 void SettingsDialogLogic::SystemCheck() {
-    if (SettingsDialogHooks().CheckWordVersion) SettingsDialogHooks().CheckWordVersion();
+    SettingsDialogHooks().CheckWordVersion();
 }
 
 void SettingsDialogLogic::SetColors() {
-    if (SettingsDialogHooks().ShowColorElements) SettingsDialogHooks().ShowColorElements();
+    SettingsDialogHooks().ShowColorElements();
 }
 
 void SettingsDialogLogic::ApplyKeywordFont() {
@@ -537,7 +540,7 @@ void SettingsDialogLogic::Close() {
     closed_ = true;
     SettingsDialogFlags().SettingsDialogOpen = false;
     ShowInputLanguagePanel();
-    if (SettingsDialogHooks().CloseHelpWindow) SettingsDialogHooks().CloseHelpWindow();
+    SettingsDialogHooks().CloseHelpWindow();
     if (LoadedSlot() == this) LoadedSlot() = nullptr;
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/FormPlacement.h"
 #include "core/KeywordEditor.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 
 namespace core {
@@ -26,17 +27,22 @@ void ResetSettingsDialogFlags();
 // Routines and windows of other subsystems that the dialog calls; each does
 // nothing until its subsystem registers it.
 struct SettingsDialogServices {
-    std::function<void()> SetLocaleIdForLanguage;
+    core::ServiceSlot<void()> SetLocaleIdForLanguage{
+        "SettingsDialogServices.SetLocaleIdForLanguage", "textlib"};
     // The quick-help window: Russian page, English page, title.
-    std::function<void(const std::string&, const std::string&, const std::string&)> ShowCurrentHelp;
-    std::function<void()> CloseHelpWindow;
+    core::ServiceSlot<void(const std::string&, const std::string&, const std::string&)>
+        ShowCurrentHelp{"SettingsDialogServices.ShowCurrentHelp", "navhelp"};
+    core::ServiceSlot<void()> CloseHelpWindow{"SettingsDialogServices.CloseHelpWindow", "navhelp"};
     // Reports the word processor's version and what needs it.
-    std::function<void()> CheckWordVersion;
+    core::ServiceSlot<void()> CheckWordVersion{"SettingsDialogServices.CheckWordVersion",
+                                               "convert"};
     // The element-colour window, modal.
-    std::function<void()> ShowColorElements;
+    core::ServiceSlot<void()> ShowColorElements{"SettingsDialogServices.ShowColorElements",
+                                                "pictures"};
     // Opens a book as the current one, importing it again; the reload button
     // sets Form1().ReloadingBook before it calls this.
-    std::function<void(const std::string& path)> ShowBook;
+    core::ServiceSlot<void(const std::string& path)> ShowBook{"SettingsDialogServices.ShowBook",
+                                                              "mainwin"};
 };
 SettingsDialogServices& SettingsDialogHooks();
 void ResetSettingsDialogHooks();

@@ -5,6 +5,7 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/ReaderRecords.h"
 #include "core/SpecialWords.h"
@@ -65,7 +66,7 @@ void SettingsHost::ApplyLanguageSetting() {
 }
 
 void SettingsHost::ShowMessage(const std::string& text) {
-    WriteErrorLog(text);
+    MsgInfo(text);
 }
 
 std::string SettingsUpdateMessage() {
@@ -226,12 +227,14 @@ bool ReadSettingsFile(SettingsHost& mainWindow, SettingsState& s) {
     const std::string& file = Globals().SettingsFile;
     const std::string bytes = ReadWholeFile(file);
     if (bytes.size() <= 100) {
+        WriteErrorLog("settings file of an old version replaced by the defaults: " + file);
         mainWindow.ShowMessage(SettingsUpdateMessage());
         FileOperation(FaDeleteFiles, file);
         return false;
     }
     SettingsRecord record;
     if (!DecodeSettingsRecord(bytes, record)) {
+        WriteErrorLog("cannot read settings file: " + file);
         mainWindow.ShowMessage(SettingsReadErrorMessage());
         FileOperation(FaDeleteFiles, file);
         return false;

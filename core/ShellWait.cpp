@@ -7,6 +7,7 @@
 #include "core/MainWindowHost.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "platform/winapi/EventLoop.h"
 #include "platform/winapi/Process.h"
 
@@ -149,6 +150,10 @@ ShellWaitState& ShellWait() {
     static ShellWaitState state;
     return state;
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool ShellWaitSlotsListed = core::ListSlotsAtStart(&ShellWait);
+}  // namespace
 
 void ResetShellWait() {
     ShellWait() = ShellWaitState{};

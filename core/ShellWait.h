@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "core/ServiceSlot.h"
+
 namespace core {
 
 struct ShellWaitState {
@@ -15,8 +17,8 @@ struct ShellWaitState {
     int32_t ToolRunStartTime = 0;
     // The progress timers of the LRF export window and of the LRS validator,
     // switched on while a tool runs (registered by those windows).
-    std::function<void(bool)> MakeLrfTimer;
-    std::function<void(bool)> ValidatorTimer;
+    core::ServiceSlot<void(bool)> MakeLrfTimer{"ShellWaitState.MakeLrfTimer", "lrf"};
+    core::ServiceSlot<void(bool)> ValidatorTimer{"ShellWaitState.ValidatorTimer", "lrf"};
 };
 ShellWaitState& ShellWait();
 void ResetShellWait();

@@ -10,6 +10,7 @@
 
 #include "core/MsgBox.h"
 #include "core/RegExpHelpers.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "core/TextServices.h"
 #include "platform/winapi/CodePages.h"
@@ -20,6 +21,10 @@ TextServices& CoreTextServices() {
     static TextServices services;
     return services;
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool CoreTextServicesSlotsListed = core::ListSlotsAtStart(&CoreTextServices);
+}  // namespace
 
 void ResetCoreTextServices() {
     CoreTextServices() = TextServices{};
@@ -39,15 +44,12 @@ double RoundHalfEven(double v) {
 const std::string Blank = " ";
 
 std::string Collapse(std::string& text) {
-    const auto& collapse = CoreTextServices().CollapseRepeatedSymbol;
-    if (collapse) collapse(text, Blank, "", true);
+    CoreTextServices().CollapseRepeatedSymbol(text, Blank, "", true);
     return text;
 }
 
 bool IsEmptyTextOrSkip(const std::string& text) {
-    const auto& isEmpty = CoreTextServices().IsEmptyText;
-    if (isEmpty) return isEmpty(text, false, true);
-    return text.empty();
+    return CoreTextServices().IsEmptyText.CallOr(text.empty(), text, false, true);
 }
 
 std::mt19937& RandomGenerator() {
@@ -115,16 +117,13 @@ void ReadElement(int32_t startPos, int32_t& endPos, std::string& text, const std
         text = TrimBlanks(RegExpReplace(text, "<[^>]*>", "", false));
         text = "<p>" + text + "</p>";
     } else {
-        const auto& strip = CoreTextServices().StripTagsAndWordMarks;
-        if (strip) strip(text, false);
+        CoreTextServices().StripTagsAndWordMarks(text, false);
     }
 }
 
 // The export window's "use long dashes" box when the window has registered
 // it, else the setting the box shows.
-void ReplaceDashes(std::string& html, const std::function<int32_t()>& useLongDashesBox,
-                   int32_t storedSetting) {
-    const int32_t useLongDashes = useLongDashesBox ? useLongDashesBox() : storedSetting;
+void ReplaceDashes(std::string& html, int32_t useLongDashes) {
     if (useLongDashes != 1) return;
     Collapse(html);
     html = ReplaceText(html, " - ", " \x97 ");
@@ -314,7 +313,7 @@ int16_t CountCapitalizedWords(const std::string& text) {
         } else {
             const std::string first = piece.substr(0, 1);
             const std::string up =
-                upperForLocale
+                upperForLocale.IsBound()
                     ? upperForLocale(first)
                     : std::string(1,
                                   static_cast<char>(upper[static_cast<unsigned char>(first[0])]));
@@ -459,9 +458,7 @@ float ParseLooseSingle(std::string& text) {
 }
 
 float GetMsieVersion() {
-    const auto& appVersion = CoreTextServices().BrowserAppVersion;
-    if (!appVersion) return -1;
-    const std::string version = appVersion();
+    const std::string version = CoreTextServices().BrowserAppVersion();
     const size_t p = FindText(version, "MSIE", 1, 1);
     if (p == 0) return -1;
     const size_t q = FindText(version, " ", p, 1);
@@ -540,18 +537,17 @@ std::string MakeValidFileName(std::string& name, bool dropGuillemets, int32_t& m
     }
     Collapse(t);
     t = TrimBlanks(t);
-    const auto& shorten = CoreTextServices().ShortenTextAtWord;
-    if (shorten) t = shorten(t, maxLength, false, true);
+    t = CoreTextServices().ShortenTextAtWord.CallOr(std::string(t), t, maxLength, false, true);
     name = t;
     return name;
 }
 
 void PalmReplaceDashes(std::string& html) {
-    ReplaceDashes(html, CoreTextServices().PalmUseLongDashes, Settings().PalmUseLongDashes);
+    ReplaceDashes(html, CoreTextServices().PalmUseLongDashes());
 }
 
 void FranklinReplaceDashes(std::string& html) {
-    ReplaceDashes(html, CoreTextServices().FranklinUseLongDashes, Settings().FranklinUseLongDashes);
+    ReplaceDashes(html, CoreTextServices().FranklinUseLongDashes());
 }
 
 void CutCreatedWithSubtitle(std::string& fb2) {

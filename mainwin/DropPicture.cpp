@@ -6,6 +6,7 @@
 #include "mainwin/MainState.h"
 #include "platform/html/Dom.h"
 #include "platform/imaging/Imaging.h"
+#include "textlib/HtmlTextState.h"
 
 namespace mainwin {
 
@@ -19,7 +20,7 @@ bool InsertDroppedPictureFile(html::Document& doc, const std::string& picturePat
     imaging::Picture picture;
     if (!picture.LoadBitmap(core::ToFsPath(picturePath))) return false;
     const std::string name = core::FileOperation(core::FaFileName, picturePath);
-    const std::string& folder = MainWin().BookFolder;
+    const std::string& folder = textlib::HtmlText().BookFolder;
     std::string src = picturePath;
     if (!folder.empty() && core::FolderExists(folder)) {
         const std::string target = core::JoinPath(folder, name);

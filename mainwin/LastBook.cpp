@@ -6,6 +6,7 @@
 #include "core/FileOperations.h"
 #include "core/FolderSearch.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "mainwin/MainState.h"
@@ -22,14 +23,14 @@ std::string LastFileFolder() {
 // Copies the book's files into the folder; the name of the kept book file.
 std::string CopyBookFiles(const std::string& last, const CurrentBookRecord& b,
                           const std::string& extension) {
-    std::string folder = core::FileOperation(core::FaFolderPart, b.LoadedPath);
+    std::string folder = core::FileOperation(core::FaFolderPart, core::CurrentBookFile());
     const std::string kept = core::JoinPath(last, b.BookName + "." + extension);
     if (!core::EqualsNoCase(folder, core::JoinPath(core::Core().ProgramFolder, ""))) {
         if (!folder.empty() && folder.back() == '\\') folder.pop_back();
         core::MoveOrCopyFiles(folder, last, "*.*", "copy");
         core::FileOperation(core::FaDeleteFiles, core::JoinPath(last, "RocketSend.htm"));
     } else {
-        core::FileOperation(core::FaCopyFiles, b.LoadedPath, kept);
+        core::FileOperation(core::FaCopyFiles, core::CurrentBookFile(), kept);
     }
     return kept;
 }
@@ -40,16 +41,16 @@ void KeepLastBook() {
     core::SettingsState& s = core::Settings();
     if (s.RecentCaptions.empty() || s.RecentCaptions[0] == "Empty" || s.RecentBookFiles.empty())
         return;
-    if (OpenHooks().SaveBookStateToRecentList) OpenHooks().SaveBookStateToRecentList();
+    OpenHooks().SaveBookStateToRecentList();
     const MainWinState& m = MainWin();
     const CurrentBookRecord& b = m.CurrentBook;
     const std::string last = LastFileFolder();
     std::error_code ec;
     std::filesystem::current_path(core::ToFsPath(core::Core().ProgramFolder), ec);
     core::FileOperation(core::FaDeleteFolderTree, last);
-    const bool helpBook = b.LoadedPath.find("PagewalkerHelp") != std::string::npos;
+    const bool helpBook = core::CurrentBookFile().find("PagewalkerHelp") != std::string::npos;
     const std::string in1 = s.RecentOpenedPaths.empty() ? "" : s.RecentOpenedPaths[0];
-    if (helpBook || b.LoadedPath.empty() || s.RecentBookFiles[0] == in1) return;
+    if (helpBook || core::CurrentBookFile().empty() || s.RecentBookFiles[0] == in1) return;
     std::string extension = m.LoadedExtension;
     if (extension != "html0" && extension != "htm") extension = "html0";
     core::MakeDir(last);

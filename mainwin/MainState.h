@@ -12,7 +12,8 @@ namespace mainwin {
 
 // The open book's paths and view values (row 1 of the recent list mirrors it).
 struct CurrentBookRecord {
-    std::string InputPath, LoadedPath, BookName, Title, Author;
+    // The path of the loaded working file is the core's CurrentBookFile().
+    std::string InputPath, BookName, Title, Author;
     double PositionShare = 0;
     std::string ScrollType = "MS";
     int32_t EditorZoom = 1;
@@ -45,7 +46,8 @@ struct MainWinState {
 
     // Work folders of this instance.
     int16_t BookFolderCount = 0;
-    std::string InstanceTempFolder, BookFolder;
+    // The book folder is the text library's (textlib::HtmlText().BookFolder).
+    std::string InstanceTempFolder;
 
     std::string BookGenre;
     std::string ImportTextBuffer;

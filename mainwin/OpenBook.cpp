@@ -14,6 +14,7 @@
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "core/ZoomTest.h"
@@ -30,7 +31,7 @@ const char* const InputExtensionList =
 
 template <typename F, typename... A>
 void Call(const F& f, A&&... a) {
-    if (f) f(std::forward<A>(a)...);
+    f(std::forward<A>(a)...);
 }
 
 int64_t FileLength(const std::string& path) {
@@ -66,13 +67,13 @@ std::string NoSlash(std::string folder) {
 // The own book file: unpacked into the book folder as BookName.html0.
 std::string OpenOwnBookFile(std::string& inputPath) {
     MainWinState& m = MainWin();
-    const std::string target = core::JoinPath(m.BookFolder, m.CurrentBook.BookName + ".html0");
+    const std::string target =
+        core::JoinPath(textlib::HtmlText().BookFolder, m.CurrentBook.BookName + ".html0");
     const std::string savedLoaded = m.LoadedFolder;
-    m.LoadedFolder = WithSlash(m.BookFolder);
-    bookdoc::OwnBook().BookFolder = NoSlash(m.BookFolder);
+    m.LoadedFolder = WithSlash(textlib::HtmlText().BookFolder);
     bookdoc::OwnBook().BookBaseName = m.CurrentBook.BookName;
     bookdoc::OwnBook().InputFilePath = inputPath;
-    std::string folder = m.BookFolder;
+    std::string folder = textlib::HtmlText().BookFolder;
     const int16_t r = bookdoc::Html0ToHtml0(inputPath, target, folder, false, false);
     m.LoadedFolder = savedLoaded;
     if (r == bookdoc::Html0Failed) {
@@ -86,7 +87,8 @@ std::string OpenOwnBookFile(std::string& inputPath) {
 std::string OpenCitationFile(std::string& inputPath) {
     MainWinState& m = MainWin();
     m.CurrentBook.BookName += " (citations)";
-    const std::string target = core::JoinPath(m.BookFolder, m.CurrentBook.BookName + ".html0");
+    const std::string target =
+        core::JoinPath(textlib::HtmlText().BookFolder, m.CurrentBook.BookName + ".html0");
     core::FileOperation(core::FaCopyFiles, inputPath, target);
     return target;
 }
@@ -98,8 +100,8 @@ std::string AcceptBlankPage(std::string& inputPath) {
     if (!core::EqualsNoCase(inputPath, BlankPagePath())) return "";
     MainWinState& m = MainWin();
     m.AcceptHtmlAsIs = true;
-    const std::string working =
-        core::JoinPath(m.BookFolder, core::FileOperation(core::FaFileName, inputPath));
+    const std::string working = core::JoinPath(textlib::HtmlText().BookFolder,
+                                               core::FileOperation(core::FaFileName, inputPath));
     core::FileOperation(core::FaCopyFiles, inputPath, working);
     return working;
 }
@@ -153,7 +155,7 @@ void AddCurrentBookAsFirstRecentRow() {
     FC_SETTINGS_LISTS(FC_INSERT_ROW)
 #undef FC_INSERT_ROW
     s.RecentOpenedPaths[0] = b.InputPath;
-    s.RecentBookFiles[0] = b.LoadedPath;
+    s.RecentBookFiles[0] = core::CurrentBookFile();
     s.RecentCaptions[0] = b.BookName;
     s.RecentTitles[0] = b.Title;
     s.RecentAuthors[0] = b.Author;
@@ -203,11 +205,19 @@ ArchiveServices& Archives() {
     static ArchiveServices s;
     return s;
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool ArchivesSlotsListed = core::ListSlotsAtStart(&Archives);
+}  // namespace
 
 OpenBookHooks& OpenHooks() {
     static OpenBookHooks h;
     return h;
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool OpenHooksSlotsListed = core::ListSlotsAtStart(&OpenHooks);
+}  // namespace
 
 void ShowMainMessage(const std::string& utf8Text) {
     core::MsgInfo(utf8Text);
@@ -274,7 +284,7 @@ void CheckInputArchveFile(std::string& path, std::string& extension, bool& found
     MainWinState& m = MainWin();
     m.ArchiveBookPath.clear();
     ArchiveServices& a = Archives();
-    auto isZip = [&](const std::string& p) { return a.IsZipFile && a.IsZipFile(p); };
+    auto isZip = [&](const std::string& p) { return a.IsZipFile(p); };
     auto unpackRar = [&](const std::string& p) {
         if (isZip(p))
             Call(a.UnpackZipArchive, p);
@@ -427,7 +437,7 @@ void ShowBookSteps(std::string& path, IBookSurface& surface) {
     auto load = [&](int from) {
         if (from <= 1 && !core::FileExists(working)) {
             ShowMainMessage(Msg(MsgId::CannotConvert) + "\r\n" + core::Utf8Text(path));
-            core::FileOperation(core::FaDeleteFolderTree, m.BookFolder);
+            core::FileOperation(core::FaDeleteFolderTree, textlib::HtmlText().BookFolder);
             --m.BookFolderCount;
             const auto& names = core::Settings().RecentCaptions;
             m.CurrentBook.BookName = names.empty() ? "" : names[0];
@@ -466,7 +476,6 @@ void ShowBookSteps(std::string& path, IBookSurface& surface) {
                 m.InputLength = FileLength(in);
             }
         }
-        m.CurrentBook.LoadedPath = working;
         m.LoadedFolder = core::FileOperation(core::FaFolderPart, working);
         m.LoadedExtension = LowerExtension(working);
         m.LoadedLengthText = std::to_string(FileLength(working));
@@ -474,12 +483,11 @@ void ShowBookSteps(std::string& path, IBookSurface& surface) {
         core::CurrentBookFile() = working;
         // The text library's view of the open book.
         textlib::HtmlTextState& t = textlib::HtmlText();
-        t.BookFolder = NoSlash(m.BookFolder);
         t.LoadedBookFolder = m.LoadedFolder;
         t.InputFolder = m.InputFolder;
         t.InputFilePath = m.CurrentBook.InputPath;
         if (!f.ReloadingBook && !f.OpeningFromRecentList && !f.RestoringLastBook) {
-            if (h.AddNewRecentEntry)
+            if (h.AddNewRecentEntry.IsBound())
                 h.AddNewRecentEntry();
             else
                 AddCurrentBookAsFirstRecentRow();
@@ -533,14 +541,16 @@ void ShowBookSteps(std::string& path, IBookSurface& surface) {
         if (newFolder) {
             ++m.BookFolderCount;
             m.InstanceTempFolder = core::InstanceWorkFolder();
-            m.BookFolder = core::JoinPath(m.InstanceTempFolder, std::to_string(m.BookFolderCount));
+            textlib::HtmlText().BookFolder =
+                core::JoinPath(m.InstanceTempFolder, std::to_string(m.BookFolderCount));
             core::MakeDir(m.InstanceTempFolder);
-            core::MakeDir(m.BookFolder);
+            core::MakeDir(textlib::HtmlText().BookFolder);
             if (!m.ReimportFromRecentList) {
                 if (f.EmptyBookPending) {
                     f.RestoringLastBook = m.DroppedOnControls = false;
                     m.CurrentBook.InputPath = path;
-                    working = core::JoinPath(m.BookFolder, m.CurrentBook.BookName + ".html0");
+                    working = core::JoinPath(textlib::HtmlText().BookFolder,
+                                             m.CurrentBook.BookName + ".html0");
                     core::FileOperation(core::FaCopyFiles, path, working);
                     dispatch = false;
                     load(3);
@@ -557,19 +567,21 @@ void ShowBookSteps(std::string& path, IBookSurface& surface) {
                         if (!it->is_regular_file(ec)) continue;
                         const std::string name = core::FromFsPath(it->path().filename().string());
                         core::FileOperation(core::FaCopyFiles, core::JoinPath(last, name),
-                                            core::JoinPath(m.BookFolder, name));
+                                            core::JoinPath(textlib::HtmlText().BookFolder, name));
                     }
                     std::string expected;
                     if (m.InputExtension == "html0") {
-                        expected = core::JoinPath(m.BookFolder, m.CurrentBook.BookName + ".html0");
+                        expected = core::JoinPath(textlib::HtmlText().BookFolder,
+                                                  m.CurrentBook.BookName + ".html0");
                         if (core::FileExists(expected)) {
                             const std::string keep = m.LoadedFolder;
-                            m.LoadedFolder = WithSlash(m.BookFolder);
+                            m.LoadedFolder = WithSlash(textlib::HtmlText().BookFolder);
                             Call(h.NormalizeHtml0File, expected);
                             m.LoadedFolder = keep;
                         }
                     } else if (m.InputExtension == "htm") {
-                        expected = core::JoinPath(m.BookFolder, m.CurrentBook.BookName + ".htm");
+                        expected = core::JoinPath(textlib::HtmlText().BookFolder,
+                                                  m.CurrentBook.BookName + ".htm");
                         if (core::FileExists(expected)) m.AcceptHtmlAsIs = true;
                     }
                     if (!expected.empty() && !core::FileExists(expected)) {

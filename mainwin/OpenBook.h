@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ServiceSlot.h"
+
 namespace mainwin {
 
 // What Show_book needs of the main window's editing surface.
@@ -48,24 +50,33 @@ void ResetImporters();
 // Archive input; filled by the archive subsystem. The unpackers leave the
 // book they found in MainWin().ArchiveBookPath.
 struct ArchiveServices {
-    std::function<void(const std::string& path)> UnpackZipArchive;
-    std::function<void(const std::string& path)> UnpackRarArchive;
-    std::function<bool(const std::string& path)> IsZipFile;
+    core::ServiceSlot<void(const std::string& path)> UnpackZipArchive{
+        "ArchiveServices.UnpackZipArchive", "mainwin"};
+    core::ServiceSlot<void(const std::string& path)> UnpackRarArchive{
+        "ArchiveServices.UnpackRarArchive", "mainwin"};
+    core::ServiceSlot<bool(const std::string& path)> IsZipFile{"ArchiveServices.IsZipFile",
+                                                               "mainwin"};
 };
 ArchiveServices& Archives();
 
 // Steps of other subsystems that the opening calls; an empty one is skipped.
 struct OpenBookHooks {
-    std::function<void(const std::string& action)> ShowHideNbsp;
-    std::function<void()> ReadCleanUpFileType;
-    std::function<void(const std::string& action)> ShowHideReaderOverlays;
-    std::function<void(const std::string& path)> HyphenateBookOnLoad;
-    std::function<void(const std::string& path)> NormalizeHtml0File;
+    core::ServiceSlot<void(const std::string& action)> ShowHideNbsp{"OpenBookHooks.ShowHideNbsp",
+                                                                    "bookdoc"};
+    core::ServiceSlot<void()> ReadCleanUpFileType{"OpenBookHooks.ReadCleanUpFileType", "cleaner"};
+    core::ServiceSlot<void(const std::string& action)> ShowHideReaderOverlays{
+        "OpenBookHooks.ShowHideReaderOverlays", "readview"};
+    core::ServiceSlot<void(const std::string& path)> HyphenateBookOnLoad{
+        "OpenBookHooks.HyphenateBookOnLoad", "hyphen"};
+    core::ServiceSlot<void(const std::string& path)> NormalizeHtml0File{
+        "OpenBookHooks.NormalizeHtml0File", "bookdoc"};
     // Without one, the opened book simply becomes row 1 of the stored list.
     // Without one, the opened book simply becomes row 1 of the stored list.
-    std::function<void()> AddNewRecentEntry;
-    std::function<void(int row)> RemoveRecentEntry;
-    std::function<void()> SaveBookStateToRecentList;
+    core::ServiceSlot<void()> AddNewRecentEntry{"OpenBookHooks.AddNewRecentEntry", "mainwin"};
+    core::ServiceSlot<void(int row)> RemoveRecentEntry{"OpenBookHooks.RemoveRecentEntry",
+                                                       "mainwin"};
+    core::ServiceSlot<void()> SaveBookStateToRecentList{"OpenBookHooks.SaveBookStateToRecentList",
+                                                        "mainwin"};
     // The program's message box (UTF-8); the default is core::MsgInfo.
 };
 OpenBookHooks& OpenHooks();

@@ -11,6 +11,7 @@
 #include "core/Instances.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "mainwin/MainState.h"
@@ -51,6 +52,10 @@ SaveHooks& SaveHook() {
     static SaveHooks h;
     return h;
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool SaveHookSlotsListed = core::ListSlotsAtStart(&SaveHook);
+}  // namespace
 
 std::string MakeHtmlBodyHeader(const std::string& backColor, const std::string& textColor,
                                const std::string& fontSize, const std::string& fontFamily,
@@ -64,36 +69,6 @@ std::string MakeHtmlBodyHeader(const std::string& backColor, const std::string& 
          "; MARGIN-BOTTOM:" + bottomMargin + "; LINE-HEIGHT:" + lineHeight +
          "; FONT-FAMILY:" + fontFamily + "\" text=" + textColor + " bgColor=" + backColor + ">\r\n";
     return h;
-}
-
-void DefaultLineEnds(std::string& html) {
-    std::string out;
-    out.reserve(html.size() + html.size() / 16);
-    size_t done = 0;
-    for (size_t i = html.find('<'); i != std::string::npos; i = html.find('<', i + 1)) {
-        if (StartsNoCase(html, i, "<BR")) {
-            const char n = i + 3 < html.size() ? html[i + 3] : '>';
-            if (n == '>' || n == ' ' || n == '/') {
-                out.append(html, done, i - done);
-                out += "\r\n";
-                done = i;
-            }
-            continue;
-        }
-        size_t after = 0;
-        if (StartsNoCase(html, i, "</DIV>"))
-            after = 6;
-        else if (StartsNoCase(html, i, "</H") && i + 4 < html.size() && html[i + 3] >= '1' &&
-                 html[i + 3] <= '6' && html[i + 4] == '>')
-            after = 5;
-        if (after) {
-            out.append(html, done, i + after - done);
-            out += "\r\n";
-            done = i + after;
-        }
-    }
-    out.append(html, done, std::string::npos);
-    html.swap(out);
 }
 
 void CollapseLineEnds(std::string& html) {
@@ -113,10 +88,10 @@ void CollapseLineEnds(std::string& html) {
 std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformatCompletely) {
     SaveHooks& h = SaveHook();
     ReplaceAll(text, "\x7f", "&nbsp;");
-    if (h.ShortenPicturePaths) h.ShortenPicturePaths(text);
+    h.ShortenPicturePaths(text);
     ReplaceAll(text, " \r\n", " ");
     ReplaceAll(text, "\r\n", "");
-    if (h.FormatSavedHtmlLines) h.FormatSavedHtmlLines(text);
+    h.FormatSavedHtmlLines(text);
     const size_t head = core::FindNoCaseAscii(text, "</HEAD>");
     if (head != std::string::npos) text.erase(0, head + 7);
     // The temporary bookmark anchor, in the engine's form and quoted.
@@ -130,7 +105,7 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
     ReplaceAll(text, "</BASEFONT>", "", core::AsciiLowerTable());
     ReplaceAll(text, "style=\"COLOR: blue\" href=", "href=");
     ReplaceAll(text, "style=\"COLOR: brown\" href=", "href=");
-    if (h.MakeFileLinksLocal) h.MakeFileLinksLocal(text);
+    h.MakeFileLinksLocal(text);
     ReplaceAll(text, "<EM>", "<I>");
     ReplaceAll(text, "</EM>", "</I>");
     ReplaceAll(text, "<STRONG>", "<B>");
@@ -141,14 +116,11 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
                               "normal", look.Charset) +
            text;
     if (reformatCompletely) {
-        if (h.RemoveSignatureBlock) h.RemoveSignatureBlock(text);
-        if (h.AppendSignatureBlock) h.AppendSignatureBlock(text, true);
+        h.RemoveSignatureBlock(text);
+        h.AppendSignatureBlock(text, true);
     }
     text += "\r\n</BODY></HTML>";
-    if (h.AddLineEndsAtElements)
-        h.AddLineEndsAtElements(text, false);
-    else
-        DefaultLineEnds(text);
+    h.AddLineEndsAtElements(text, false);
     CollapseLineEnds(text);
     return text;
 }
@@ -222,15 +194,12 @@ bool SaveSteps(const std::string& path, html::Document& doc) {
                                     ? core::JoinPath(core::Core().ProgramFolder, "BookFileTmp.htm")
                                     : core::Globals().BookFileTmp;
     core::FileOperation(core::FaDeleteFiles, tmpPage);
-    if (h.ShowWaitWindow) h.ShowWaitWindow(Msg(MsgId::SaveCaption), Msg(MsgId::SaveWait));
+    h.ShowWaitWindow(Msg(MsgId::SaveCaption), Msg(MsgId::SaveWait));
 
     // The model serialises in the document's own code page, so the bytes
     // need no guessing of their encoding.
     std::string text = doc.DocumentElement() ? doc.DocumentElement()->OuterHtml() : std::string();
-    if (h.StoreBookFontSettings)
-        h.StoreBookFontSettings();
-    else if (core::PostLoad().StoreBookFontSettings)
-        core::PostLoad().StoreBookFontSettings();
+    core::PostLoad().StoreBookFontSettings();
     SaveLook look;
     look.FontFace = m.CurrentBook.EditorFontFace;
     look.FontSize = m.CurrentBook.EditorFontSize;
@@ -241,7 +210,7 @@ bool SaveSteps(const std::string& path, html::Document& doc) {
     const std::string out = MakeSavedHtml0(std::move(text), look, core::Settings().ReformatHTML);
     const bool ok = core::WriteWholeFile(path, out);
     if (!ok) core::WriteErrorLog("cannot save file: " + path);
-    if (h.ShowWaitWindow) h.ShowWaitWindow("", "");
+    h.ShowWaitWindow("", "");
     if (core::IMainWindow* w = core::MainWindow()) w->SetBusyPointer(false);
     if (ok) {
         core::Globals().BookSaved = true;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "core/ServiceSlot.h"
+
 namespace html {
 class Document;
 }
@@ -19,19 +21,24 @@ struct SaveLook {
     std::string Charset;
 };
 
-// Steps of other subsystems; empty ones are skipped, AddLineEndsAtElements
-// falls back to the line layout below.
+// Steps of other folders, bound at start-up; an empty one fails its step
+// with an error-log line.
 struct SaveHooks {
-    std::function<void(std::string&)> ShortenPicturePaths;
-    std::function<void(std::string&)> FormatSavedHtmlLines;
-    std::function<void(std::string&)> MakeFileLinksLocal;
-    std::function<void(std::string&)> RemoveSignatureBlock;
-    std::function<void(std::string&, bool)> AppendSignatureBlock;
-    std::function<void(std::string&, bool)> AddLineEndsAtElements;
-    // Reads the live document's font and colours into the current book.
-    std::function<void()> StoreBookFontSettings;
+    core::ServiceSlot<void(std::string&)> ShortenPicturePaths{"SaveHooks.ShortenPicturePaths",
+                                                              "textlib"};
+    core::ServiceSlot<void(std::string&)> FormatSavedHtmlLines{"SaveHooks.FormatSavedHtmlLines",
+                                                               "bookdoc"};
+    core::ServiceSlot<void(std::string&)> MakeFileLinksLocal{"SaveHooks.MakeFileLinksLocal",
+                                                             "textlib"};
+    core::ServiceSlot<void(std::string&)> RemoveSignatureBlock{"SaveHooks.RemoveSignatureBlock",
+                                                               "bookdoc"};
+    core::ServiceSlot<void(std::string&, bool)> AppendSignatureBlock{
+        "SaveHooks.AppendSignatureBlock", "bookdoc"};
+    core::ServiceSlot<void(std::string&, bool)> AddLineEndsAtElements{
+        "SaveHooks.AddLineEndsAtElements", "bookdoc"};
     // The wait window: shown with caption and text (UTF-8), hidden with "".
-    std::function<void(const std::string& caption, const std::string& text)> ShowWaitWindow;
+    core::ServiceSlot<void(const std::string& caption, const std::string& text)> ShowWaitWindow{
+        "SaveHooks.ShowWaitWindow", "mainwin"};
 };
 SaveHooks& SaveHook();
 
@@ -42,9 +49,6 @@ std::string MakeHtmlBodyHeader(const std::string& backColor, const std::string& 
                                const std::string& bottomMargin, const std::string& lineHeight,
                                const std::string& charset);
 
-// The default line layout: a line end after block ends and headings, before
-// line breaks.
-void DefaultLineEnds(std::string& html);
 // Runs of CR LF collapsed to one, in one pass.
 void CollapseLineEnds(std::string& html);
 

@@ -6,24 +6,32 @@
 #include <functional>
 #include <string>
 
+#include "core/ServiceSlot.h"
+
 namespace mainwin {
 
 struct WindowServices {
     // Reading view.
-    std::function<void()> RefreshScrollBarAndPages;
-    std::function<void()> NudgeScroll;
-    std::function<void()> StartTempBookmarkTimer;
-    std::function<void()> TimerBookScreen;
+    core::ServiceSlot<void()> RefreshScrollBarAndPages{"WindowServices.RefreshScrollBarAndPages",
+                                                       "readview"};
+    core::ServiceSlot<void()> NudgeScroll{"WindowServices.NudgeScroll", "readview"};
+    core::ServiceSlot<void()> StartTempBookmarkTimer{"WindowServices.StartTempBookmarkTimer",
+                                                     "readview"};
+    core::ServiceSlot<void()> TimerBookScreen{"WindowServices.TimerBookScreen", "readview"};
     // Edit operations.
-    std::function<void(bool restore)> ReselectWithoutScrolling;
+    core::ServiceSlot<void(bool restore)> ReselectWithoutScrolling{
+        "WindowServices.ReselectWithoutScrolling", "editops"};
     // The refresh after a load: the charset of the document, then the open
     // export windows (with False).
-    std::function<void()> SetCharsetFromDocument;
-    std::function<void(bool)> RefreshBookMakerWindows;
+    core::ServiceSlot<void()> SetCharsetFromDocument{"WindowServices.SetCharsetFromDocument",
+                                                     "textlib"};
+    core::ServiceSlot<void(bool)> RefreshBookMakerWindows{"WindowServices.RefreshBookMakerWindows",
+                                                          "mainwin"};
     // Menus and toolbar.
-    std::function<void()> SetTopMenuCaptions;
-    std::function<void()> SetUpMainToolbar;
-    std::function<void(const std::string& action)> HideShowUpperMenu;
+    core::ServiceSlot<void()> SetTopMenuCaptions{"WindowServices.SetTopMenuCaptions", "mainwin"};
+    core::ServiceSlot<void()> SetUpMainToolbar{"WindowServices.SetUpMainToolbar", "mainwin"};
+    core::ServiceSlot<void(const std::string& action)> HideShowUpperMenu{
+        "WindowServices.HideShowUpperMenu", "mainwin"};
 };
 WindowServices& WindowHooks();
 

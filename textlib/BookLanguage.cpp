@@ -27,8 +27,7 @@ int32_t ToNumber(const std::string& text) {
 }
 
 std::string DocumentCharset() {
-    const auto& charsetOf = TextLib().DocumentCharset;
-    return charsetOf ? charsetOf() : std::string();
+    return TextLib().DocumentCharset();
 }
 
 struct LanguageRow {
@@ -128,14 +127,9 @@ void SetCharsetFromDocument() {
     BookCharset() = CharsetNameToWinName(DocumentCharset());
 }
 
-std::string& BookCharsetName() {
-    return BookLanguageGlobals().BookCharsetName;
-}
-
 std::string MakeDocumentCharsetMetaTag() {
     std::string charset = DocumentCharset();
     if (charset.empty()) charset = "windows-1251";
-    BookCharsetName() = charset;
     return "<meta content=\"text/html; charset=" + charset + "\" http-equiv=\"Content-Type\">";
 }
 
@@ -240,10 +234,7 @@ void SetBookLanguage(const std::string& language, const std::string& text, bool 
         if (!keepDialog) {
             BookLanguageState& g = BookLanguageGlobals();
             if (g.ShowLanguageInSettingsDialog) g.ShowLanguageInSettingsDialog(current);
-            if (g.ShowInputLanguagePanel)
-                g.ShowInputLanguagePanel();
-            else
-                core::ShowInputLanguagePanel();
+            core::ShowInputLanguagePanel();
         }
     }
     SetLocaleIdForLanguage();

@@ -25,16 +25,11 @@ class FontControl {
 struct BookLanguageState {
     // The system's default locale id, set by SetLocaleIdForLanguage.
     int32_t SystemLocaleId = 1049;
-    // The HTML charset name of the current book.
-    std::string BookCharsetName = "windows-1251";
-    // The text of the settings dialog's language box; unbound, the box shows
-    // the book language as it stands.
+    // The settings dialog registers these while it is open: the text of its
+    // language box (unregistered, the book language as it stands) and the
+    // showing of a language in that box.
     std::function<std::string()> SettingsDialogLanguage;
-    // Shows a language in the settings dialog's language box.
     std::function<void(const std::string& language)> ShowLanguageInSettingsDialog;
-    // Refreshes the status bar's language panel; unbound, the core's panel
-    // routine is called.
-    std::function<void()> ShowInputLanguagePanel;
 };
 BookLanguageState& BookLanguageGlobals();
 void ResetBookLanguageGlobals();
@@ -50,12 +45,9 @@ int32_t GetDocumentCodePage(const std::string& documentCharset);
 int16_t GetDocumentFontCharset();
 // DetectedCharset from the editor document's charset (exact).
 void SetCharsetFromDocument();
-// BookCharsetName := the editor document's charset ("windows-1251" when
-// empty); returns its meta tag.
+// The meta tag of the editor document's charset ("windows-1251" when empty).
+// The book's charset itself is kept once, as BookCharset().
 std::string MakeDocumentCharsetMetaTag();
-// The HTML charset name of the current book (set by the importers and by
-// MakeDocumentCharsetMetaTag).
-std::string& BookCharsetName();
 
 // From the book language (exact lookup).
 std::string GetLanguageCharsetName();

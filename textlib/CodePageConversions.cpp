@@ -178,21 +178,9 @@ bool WriteUtf8Bom(const std::string& path) {
     return core::FileExists(path);
 }
 
-void BuildCp1251ToUtf8Table(std::vector<std::string>& table) {
-    table.assign(256, std::string());
-    const char32_t* cp1251 = winapi::SingleByteTable(1251);
-    for (int b = 0; b < 256; ++b) {
-        if (b < 128 || !cp1251) {
-            table[b] = std::string(1, static_cast<char>(b));
-            continue;
-        }
-        winapi::AppendUtf8(table[b], cp1251[b]);
-    }
-}
-
 const std::vector<std::string>& Cp1251ToUtf8Table() {
     auto& table = core::Globals().Cp1251ToUtf8Table;
-    if (table.size() != 256) BuildCp1251ToUtf8Table(table);
+    if (table.size() != 256) core::BuildCp1251ToUtf8Table(table);
     return table;
 }
 

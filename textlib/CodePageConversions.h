@@ -57,9 +57,6 @@ void UnicodeToCodePageChars(std::string& value, int32_t codePage, bool testInsta
 // Rewrites the file with EF BB BF in front (a second call adds a second mark).
 // True when the file exists afterwards; false for a missing file.
 bool WriteUtf8Bom(const std::string& path);
-// Redimensions the table to 0..255: entry b is the UTF-8 form of the
-// Windows-1251 character of byte b (152, undefined there, gives C2 98).
-void BuildCp1251ToUtf8Table(std::vector<std::string>& table);
 // The program-wide table of the global definitions, built on first use.
 const std::vector<std::string>& Cp1251ToUtf8Table();
 

@@ -158,10 +158,8 @@ std::string ResolvePicturePath(const std::string& source, bool urlFlag,
 }
 
 void ShortenPicturePaths(std::string& html) {
-    const auto& sources = HtmlText().DocumentImageSources;
-    if (!sources) return;
     const std::string& bookFolder = HtmlText().BookFolder;
-    for (const std::string& src : sources()) {
+    for (const std::string& src : HtmlText().DocumentImageSources()) {
         std::string path;
         if (src.find("file:///") != std::string::npos) {
             path = FileUrlToPath(src);

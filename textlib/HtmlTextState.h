@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ServiceSlot.h"
+
 namespace textlib {
 
 struct HtmlTextState {
@@ -15,7 +17,8 @@ struct HtmlTextState {
     std::string BookFolder, LoadedBookFolder, InputFolder, InputFilePath, SourceDocumentPath;
     // The src values of the editor document's IMG elements, in document
     // order; empty while no document is bound.
-    std::function<std::vector<std::string>()> DocumentImageSources;
+    core::ServiceSlot<std::vector<std::string>()> DocumentImageSources{
+        "HtmlTextState.DocumentImageSources", "mainwin"};
 
     std::string CurrentAuthor, CurrentTitle;
     // True while CurrentAuthor and CurrentTitle came from an HTML title.

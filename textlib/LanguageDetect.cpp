@@ -4,6 +4,7 @@
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/CharsetDetection.h"
 #include "textlib/TextLibState.h"
@@ -59,6 +60,11 @@ LanguageDetectState& LanguageDetectGlobals() {
     static LanguageDetectState state;
     return state;
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool LanguageDetectGlobalsSlotsListed =
+    core::ListSlotsAtStart(&LanguageDetectGlobals);
+}  // namespace
 
 void ResetLanguageDetectGlobals() {
     LanguageDetectGlobals() = LanguageDetectState{};
@@ -69,8 +75,7 @@ std::string DetectBookLanguage(std::string& text, bool readFile, bool settingOnl
     // The caller's variable is only read: a path given with readFile stays.
     std::string codePage;
     if (fromDocument) {
-        const auto& charsetOf = TextLib().DocumentCharset;
-        codePage = CharsetNameToWinName(core::LowerAnsi(charsetOf ? charsetOf() : std::string()));
+        codePage = CharsetNameToWinName(core::LowerAnsi(TextLib().DocumentCharset()));
     } else {
         codePage = BookCharset();
     }
@@ -78,15 +83,13 @@ std::string DetectBookLanguage(std::string& text, bool readFile, bool settingOnl
     const LanguageDetectState& g = LanguageDetectGlobals();
     std::string fileText;
     const std::string* subject = &text;
-    if (g.MultiBookImageRun && g.MultiBookImageRun()) {
+    if (g.MultiBookImageRun()) {
         if (readFile) {
             fileText = core::ReadWholeFile(text);
             subject = &fileText;
         }
-        if (g.OwnBookFileLanguage) {
-            const std::string language = g.OwnBookFileLanguage(*subject);
-            if (!language.empty()) return language;
-        }
+        const std::string language = g.OwnBookFileLanguage(*subject);
+        if (!language.empty()) return language;
         codePage = GetMetaCharsetWinName(*subject);
     } else {
         const std::string& setting = BookLanguage();

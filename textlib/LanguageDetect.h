@@ -7,16 +7,21 @@
 #include <functional>
 #include <string>
 
+#include "core/ServiceSlot.h"
+
 namespace textlib {
 
 struct LanguageDetectState {
     // The whole text of the input file that DetectFileCharset examined last.
     std::string InputFileText;
     // True while the multi-book image maker works through its list.
-    std::function<bool()> MultiBookImageRun;
+    // (stand-in: no list runs).
+    core::ServiceSlot<bool()> MultiBookImageRun{"LanguageDetectState.MultiBookImageRun",
+                                                "bookimage", [] { return false; }};
     // The language field of an own book file's header read from the text
     // ("" when the text is no own book file or the field is empty).
-    std::function<std::string(const std::string& text)> OwnBookFileLanguage;
+    core::ServiceSlot<std::string(const std::string& text)> OwnBookFileLanguage{
+        "LanguageDetectState.OwnBookFileLanguage", "bookdoc"};
 };
 LanguageDetectState& LanguageDetectGlobals();
 void ResetLanguageDetectGlobals();

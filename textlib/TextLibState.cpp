@@ -2,8 +2,10 @@
 
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "core/TextServices.h"
+#include "textlib/BookLanguage.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/Language.h"
 #include "textlib/TextPrimitives.h"
@@ -13,7 +15,6 @@ namespace {
 
 TextLibState DefaultState() {
     TextLibState s;
-    s.DocumentCharset = [] { return TextLib().OwnDocumentCharset; };
     return s;
 }
 
@@ -23,6 +24,10 @@ TextLibState& TextLib() {
     static TextLibState state = DefaultState();
     return state;
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool TextLibSlotsListed = core::ListSlotsAtStart(&TextLib);
+}  // namespace
 
 void ResetTextLib() {
     TextLib() = DefaultState();
@@ -56,7 +61,7 @@ void RegisterCoreTextServices() {
         return ToUpperCaseForLocale(text);
     };
     services.BookCodePage = [] { return GetLanguageCodePage(); };
-    core::DefinitionHooks().BuildCp1251ToUtf8Table = &BuildCp1251ToUtf8Table;
+    services.LanguageFontCharset = [] { return static_cast<int32_t>(GetLanguageFontCharset()); };
 }
 
 }  // namespace textlib

@@ -9,14 +9,21 @@
 #include <functional>
 #include <string>
 
+#include "core/ServiceSlot.h"
+
 namespace textlib {
+
+struct TextLibState;
+TextLibState& TextLib();
 
 struct TextLibState {
     // The charset property of the editor document ("windows-1251" ...).
-    std::function<std::string()> DocumentCharset;
+    core::ServiceSlot<std::string()> DocumentCharset{"TextLibState.DocumentCharset", "mainwin",
+                                                     [] { return TextLib().OwnDocumentCharset; }};
     // The editing operations' replacement of the numeric references of
     // typographic characters; skipped while unset.
-    std::function<void(std::string& text, bool quiet, bool dashes)> ReplaceNonStandardHtmlCodes;
+    core::ServiceSlot<void(std::string& text, bool quiet, bool dashes)> ReplaceNonStandardHtmlCodes{
+        "TextLibState.ReplaceNonStandardHtmlCodes", "editops"};
 
     // The locale id of the book language (1049 until set).
     int32_t BookLocaleId = 1049;

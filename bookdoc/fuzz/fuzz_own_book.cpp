@@ -10,6 +10,7 @@
 #include "core/FileOperations.h"
 #include "core/TempProgramFolder.h"
 #include "platform/winapi/FileSystem.h"
+#include "textlib/HtmlTextState.h"
 
 namespace {
 core::TempProgramFolder& Folder() {
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     core::FileOperation(core::FaDeleteFolderTree, book);
     core::MakeDir(book);
     bookdoc::ResetOwnBook();
-    bookdoc::OwnBook().BookFolder = book;
+    textlib::HtmlText().BookFolder = book;
     bookdoc::OwnBook().BookBaseName = "fuzz";
     const std::string source = dir / "in.html0";
     core::WriteWholeFile(source, std::string(reinterpret_cast<const char*>(data), size));

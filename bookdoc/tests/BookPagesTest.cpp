@@ -90,12 +90,6 @@ TEST_F(Html0Test, PageHeads) {
                            "koi8-r"),
         "<HTML>\r\n<meta content=\"text/html; charset=koi8-r\" http-equiv=\"Content-Type\">\r\n" +
             body);
-    Html0Services().MakeDocumentCharsetMetaTag = [] { return std::string("<doc>"); };
-    Html0Services().MakeCharsetMetaTag = [] { return std::string("<lang>"); };
-    EXPECT_EQ(MakeHtmlBodyHeader("a", "b", "c", "d", true, "e", "f", "g", false, "").substr(0, 15),
-              "<HTML>\r\n<doc>\r\n");
-    EXPECT_EQ(MakeHtmlBodyHeader("a", "b", "c", "d", false, "e", "f", "g", false, "").substr(0, 16),
-              "<HTML>\r\n<lang>\r\n");
 }
 
 TEST_F(Html0Test, PageFiles) {

@@ -8,6 +8,7 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 
 namespace bookdoc::fixture {
@@ -24,6 +25,7 @@ class BookdocTest : public ::testing::Test {
     ~BookdocTest() override {
         ResetOwnBook();
         ResetBookHooks();
+        core::Settings().RusHelp = false;
     }
 
     std::string P(const std::string& rel) const { return dir / rel; }

@@ -5,6 +5,7 @@
 #include "bookdoc/tests/BookdocFixture.h"
 #include "core/ScriptedMsgBox.h"
 #include "platform/winapi/FileSystem.h"
+#include "textlib/HtmlTextState.h"
 
 namespace bookdoc {
 namespace {
@@ -14,7 +15,7 @@ class CoverTest : public fixture::BookdocTest {
     CoverTest() {
         ResetMakerHooks();
         ResetBookMaker();
-        OwnBook().BookFolder = dir.Path();
+        textlib::HtmlText().BookFolder = dir.Path();
         Write("cover.jpg", "jpeg bytes");
         Write("second.png", "png bytes");
         core::SetMsgBoxHost(&box);

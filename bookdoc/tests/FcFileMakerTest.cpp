@@ -10,6 +10,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "platform/html/Dom.h"
+#include "textlib/HtmlTextState.h"
 #include "textlib/TextLibState.h"
 
 namespace bookdoc {
@@ -30,7 +31,7 @@ class MakerTest : public fixture::BookdocTest {
         core::MakeDir(P("book"));
         Write("book\\Book.html0", Fixture("Book.html0"));
         Write("book\\pic.png", Fixture("pic.png"));
-        OwnBook().BookFolder = P("book");
+        textlib::HtmlText().BookFolder = P("book");
         BookMaker().BookFilePath = P("book\\Book.html0");
         core::Settings().FcFileOutputFolder = P("fc");
     }

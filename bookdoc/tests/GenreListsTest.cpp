@@ -206,7 +206,7 @@ TEST_F(GenreLists, MakerListEvents) {
               (List{"no word in the \"genre\" box - nothing added",
                     "the word Fantasy is already in the list", "ENGLISH is already in the list",
                     "nothing selected - nothing removed"}));
-    OwnBook().RussianInterface = true;
+    core::Settings().RusHelp = true;
     messages.clear();
     langs.BoxText = "";
     MakerLanguageAdd(langs);

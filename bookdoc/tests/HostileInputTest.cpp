@@ -16,7 +16,9 @@
 #include "bookdoc/RocketContainer.h"
 #include "bookdoc/tests/BookdocFixture.h"
 #include "core/ScriptedMsgBox.h"
+#include "core/SettingsStore.h"
 #include "platform/winapi/InputLimits.h"
+#include "textlib/HtmlTextState.h"
 
 // The largest single allocation made while a probe is on, so that a test can
 // show that an announced size was never allocated. The replacement pairs
@@ -56,7 +58,7 @@ class HostileInput : public BookdocTest {
 
     HostileInput() {
         core::MakeDir(P("books"));
-        OwnBook().BookFolder = P("books");
+        textlib::HtmlText().BookFolder = P("books");
         OwnBook().BookBaseName = "mybook";
         core::SetMsgBoxHost(&box);
     }
@@ -170,7 +172,7 @@ TEST_F(HostileInput, SparseFileJustOverTheLimitIsRefusedByEveryReader) {
         core::FileOperation(core::FaDeleteFiles, path);
     }
     // The Russian message names the limit too.
-    OwnBook().RussianInterface = true;
+    core::Settings().RusHelp = true;
     std::string folder;
     EXPECT_EQ(Html0ToHtml0(Sparse("big.html0", Limit + 1), P("books\\mybook.html0"), folder, false,
                            false),

@@ -99,8 +99,9 @@ TEST_F(Html0Test, NormalizeFileRewritesInPlaceAndHooksAreRegistered) {
     ResetMakerHooks();
     RegisterHtml0BookHooks();
     EXPECT_EQ(MakerHooks().GetSelectedPicturePath(), "");  // no live book
-    ASSERT_TRUE(BookHooks().NormalizeHtml0Markup && BookHooks().FormatHtml0SourceLines &&
-                BookHooks().RemoveEmptyDivs);
+    ASSERT_TRUE(BookHooks().NormalizeHtml0Markup.IsBound() &&
+                BookHooks().FormatHtml0SourceLines.IsBound() &&
+                BookHooks().RemoveEmptyDivs.IsBound());
     std::string t = "<DIV></DIV>x";
     BookHooks().RemoveEmptyDivs(t, 0);
     EXPECT_EQ(t, "x");

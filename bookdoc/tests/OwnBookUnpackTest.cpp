@@ -2,6 +2,7 @@
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookUnpack.h"
 #include "bookdoc/tests/BookdocFixture.h"
+#include "textlib/HtmlTextState.h"
 
 using namespace bookdoc;
 using bookdoc::fixture::BookdocTest;
@@ -21,7 +22,7 @@ class OwnBookUnpack : public BookdocTest {
     OwnBookUnpack() {
         MakeDir("books");
         MakeDir("work");
-        OwnBook().BookFolder = P("books");
+        textlib::HtmlText().BookFolder = P("books");
         OwnBook().BookBaseName = "mybook";
     }
     void MakeDir(const std::string& rel) { core::MakeDir(P(rel)); }
@@ -138,7 +139,7 @@ TEST_F(OwnBookUnpack, HooksRunInLoadModeOnly) {
     calls.clear();
     EXPECT_EQ(Load("in.html0", P("work")), 1);
     EXPECT_EQ(Read("work\\FcIm__1.png"), picture1);
-    EXPECT_EQ(OwnBook().BookFolder, P("books"));
+    EXPECT_EQ(textlib::HtmlText().BookFolder, P("books"));
     EXPECT_EQ(calls.back(), "clean rules.fcr 1252");
 
     // A missing folder leaves the book folder and the language is set.
@@ -156,7 +157,7 @@ TEST_F(OwnBookUnpack, MissingSourceIsReported) {
     EXPECT_EQ(Load("missing.html0"), Html0Failed);
     ExpectNothingWritten();
     EXPECT_NE(OwnBook().LastReadError.find("file not found"), std::string::npos);
-    OwnBook().RussianInterface = true;
+    core::Settings().RusHelp = true;
     std::string folder;
     EXPECT_EQ(Html0ToHtml0(P("missing.html0"), P("view\\v.htm"), folder, true, true), Html0Failed);
     EXPECT_FALSE(Exists("view\\v.htm"));

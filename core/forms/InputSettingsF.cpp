@@ -1,6 +1,7 @@
 #include "core/forms/InputSettingsF.h"
 
 #include "core/Paths.h"
+#include "core/ServiceSlot.h"
 #include "core/forms/SetPathF.h"
 
 namespace core {
@@ -45,6 +46,11 @@ SettingsWindowServices& SettingsWindowHooks() {
     static SettingsWindowServices hooks;
     return hooks;
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool SettingsWindowHooksSlotsListed =
+    core::ListSlotsAtStart(&SettingsWindowHooks);
+}  // namespace
 
 InputSettingsF* InputSettingsF::Instance() {
     return InstanceSlot();
@@ -251,10 +257,8 @@ void InputSettingsF::BuildControls() {
     SetColorsB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Logic.SetColors(); });
     SetPathB->Bind(wxEVT_BUTTON,
                    [this](wxCommandEvent&) { ShowFormForChosenEbookType("", false, mainWindow_); });
-    SetIconsB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (SettingsWindowHooks().ShowToolbarCustomise)
-            SettingsWindowHooks().ShowToolbarCustomise(this);
-    });
+    SetIconsB->Bind(wxEVT_BUTTON,
+                    [this](wxCommandEvent&) { SettingsWindowHooks().ShowToolbarCustomise(this); });
 }
 
 void InputSettingsF::SyncFromLogic() {

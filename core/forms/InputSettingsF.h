@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "core/ServiceSlot.h"
 #include "core/SettingsDialog.h"
 
 namespace core {
@@ -15,7 +16,8 @@ namespace core {
 // nothing happens until they are registered.
 struct SettingsWindowServices {
     // The toolbar customisation window, modal.
-    std::function<void(wxWindow* owner)> ShowToolbarCustomise;
+    core::ServiceSlot<void(wxWindow* owner)> ShowToolbarCustomise{
+        "SettingsWindowServices.ShowToolbarCustomise", "mainwin"};
 };
 SettingsWindowServices& SettingsWindowHooks();
 

@@ -168,6 +168,23 @@ TEST_F(FileServices, DeleteSingleFilesAndFolders) {
     EXPECT_FALSE(FolderExists(P("t")));
 }
 
+// Links inside the tree go as links: what they point to outside stays.
+TEST_F(FileServices, DeleteFolderTreeDoesNotFollowLinksOut) {
+    MakeDir(P("outside"));
+    Write("outside\\keep.txt", "keep");
+    MakeDir(P("t"));
+    MakeDir(P("t\\sub"));
+    Write("t\\sub\\x.txt", "x");
+    ASSERT_EQ(symlink(ToFsPath(P("outside")).c_str(), ToFsPath(P("t\\sub\\dirlink")).c_str()), 0);
+    ASSERT_EQ(symlink(ToFsPath(P("outside\\keep.txt")).c_str(), ToFsPath(P("t\\filelink")).c_str()),
+              0);
+    FileOperation(FaDeleteFolderTree, P("t"));
+    EXPECT_FALSE(FolderExists(P("t")));
+    EXPECT_TRUE(FileExists(P("outside\\keep.txt")));
+    EXPECT_EQ(ReadWholeFile(P("outside\\keep.txt")), "keep");
+    EXPECT_EQ(Log(), "");
+}
+
 TEST_F(FileServices, CopyFolderTreeReplacesTheDestination) {
     MakeDir(P("s"));
     MakeDir(P("s\\sub"));

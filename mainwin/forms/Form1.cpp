@@ -108,7 +108,7 @@ Form1::Form1()
       SyncTimer(this, IdSyncTimer) {
     bookSurface_ = std::make_unique<BookSurfaceAdapter>(*this);
     paste_ = std::make_unique<html::Browser>();
-    if (WindowHooks().SetTopMenuCaptions) WindowHooks().SetTopMenuCaptions();
+    WindowHooks().SetTopMenuCaptions();
     auto* file = new wxMenu;
     file->Append(wxID_OPEN, "open\tCtrl+O");
     file->Append(wxID_SAVE, "save\tCtrl+S");
@@ -168,28 +168,16 @@ Form1::Form1()
     Bind(wxEVT_TIMER, &Form1::OnTimerRefreshBookMakers, this, IdRefreshBookMakers);
     Bind(wxEVT_TIMER, &Form1::OnTimerBlank, this, IdBlank);
     SyncTimer.Start(150);
-
-    // The text library's steps of the save, over the pictures of the book.
-    textlib::HtmlText().DocumentImageSources = [this] {
-        std::vector<std::string> sources;
-        if (html::Document* doc = FileDoc())
-            for (html::Element* img : doc->Images()) sources.push_back(img->GetAttribute("src"));
-        return sources;
-    };
-    SaveHook().ShortenPicturePaths = [](std::string& html) { textlib::ShortenPicturePaths(html); };
-    SaveHook().MakeFileLinksLocal = [](std::string& html) { textlib::MakeFileLinksLocal(html); };
+    BindWindowServices(*this);
 }
 
 Form1::~Form1() {
     SyncTimer.Stop();
     if (core::MainWindow() == this) core::SetMainWindow(nullptr);
     core::SetZoomSurface(nullptr);
-    core::Misc().SaveCurrentHTML = nullptr;
-    core::SettingsDialogHooks().ShowBook = nullptr;
+    UnbindWindowServices();
+    waitWindow_.reset();
     if (WindowHooked) core::UnhookWindow(this);
-    textlib::HtmlText().DocumentImageSources = nullptr;
-    SaveHook().ShortenPicturePaths = nullptr;
-    SaveHook().MakeFileLinksLocal = nullptr;
     // The view's handlers go before the view itself.
     if (surface_) surface_->View()->Unbind(wxEVT_SIZE, &Form1::OnBookViewSize, this);
     browser_.reset();
@@ -199,19 +187,13 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     MainWinState& m = MainWin();
     core::SetMainWindow(this);
     core::SetZoomSurface(this);
-    core::Misc().SaveCurrentHTML = [this](const std::string& p) { SaveCurrentHTML(p); };
-    // The settings dialog's reload opens the book again through this window.
-    core::SettingsDialogHooks().ShowBook = [this](const std::string& p) {
-        std::string path = p;
-        Show_book(path);
-    };
     m.FirstLoadAfterStart = true;
     MakeBlankPageFile("");
     const std::string verb = core::StartCoreServices(*this);
     SecondInstance = verb == "increase";
     UseInstanceWorkFolders();
     m.LastOpenFolder = core::Settings().OpenFolder;
-    if (WindowHooks().SetUpMainToolbar) WindowHooks().SetUpMainToolbar();
+    WindowHooks().SetUpMainToolbar();
     const std::string pastePage =
         core::Globals().ClipEmptyPage.empty()
             ? core::JoinPath(core::Core().ProgramFolder, "FcClipEmpty.htm")
@@ -219,7 +201,7 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     MakeBlankPageFile(pastePage);
     paste_->Navigate(FileUrl(pastePage));
     const std::string menu = core::Settings().ShowUpperMenu ? "show" : "hide";
-    if (WindowHooks().HideShowUpperMenu)
+    if (WindowHooks().HideShowUpperMenu.IsBound())
         WindowHooks().HideShowUpperMenu(menu);
     else
         GetMenuBar()->Show(menu == "show");
@@ -356,7 +338,7 @@ void Form1::OnTimerWBDrop(wxTimerEvent&) {
     TimerWBDrop.Stop();
     MainWinState& m = MainWin();
     core::Form1State& f = core::Form1();
-    if (OpenHooks().SaveBookStateToRecentList) OpenHooks().SaveBookStateToRecentList();
+    OpenHooks().SaveBookStateToRecentList();
     m.EntryPositionShare = 0;
     f.NewFileOpening = true;
     m.ScrollChangeGuard = 1;
@@ -368,7 +350,7 @@ void Form1::OnTimerReadyState(wxTimerEvent&) {
     TimerReadyState.Stop();
     const MainWinState& m = MainWin();
     if (!m.HelpWindowOpen) TimerHtwFocus.StartOnce(50);
-    if (core::PostLoad().UpdatePageCovers) core::PostLoad().UpdatePageCovers();
+    core::PostLoad().UpdatePageCovers();
     if (!m.FirstLoadAfterStart) TimerRefreshBookMakers.StartOnce(200);
 }
 
@@ -380,8 +362,8 @@ void Form1::OnTimerHtwFocus(wxTimerEvent&) {
 void Form1::OnTimerRefreshBookMakers(wxTimerEvent&) {
     TimerRefreshBookMakers.Stop();
     WindowServices& s = WindowHooks();
-    if (s.SetCharsetFromDocument) s.SetCharsetFromDocument();
-    if (s.RefreshBookMakerWindows) s.RefreshBookMakerWindows(false);
+    s.SetCharsetFromDocument();
+    s.RefreshBookMakerWindows(false);
 }
 
 void Form1::OnTimerBlank(wxTimerEvent&) {
@@ -467,7 +449,7 @@ void Form1::OnOpen(wxCommandEvent&) {
 }
 
 void Form1::OnSave(wxCommandEvent&) {
-    SaveCurrentHTML(MainWin().CurrentBook.LoadedPath);
+    SaveCurrentHTML(core::CurrentBookFile());
 }
 
 void Form1::OnExit(wxCommandEvent&) {
@@ -555,6 +537,29 @@ void Form1::MoveWindow(float left, float top, float width, float height) {
     if (width < 300 * 15 || height < 200 * 15) return;
     SetSize(static_cast<int>(left / 15), static_cast<int>(top / 15), static_cast<int>(width / 15),
             static_cast<int>(height / 15));
+}
+
+int16_t Form1::MainWindowState() {
+    if (IsMaximized()) return 2;
+    return IsIconized() ? 1 : 0;
+}
+
+void Form1::ShowMessage(const std::string& text) {
+    core::MsgInfo(text);
+}
+
+void Form1::ShowWaitWindow(const std::string& caption, const std::string& text) {
+    waitWindow_.reset();
+    if (text.empty()) return;
+    waitWindow_ = std::make_unique<wxBusyInfo>(wxBusyInfoFlags()
+                                                   .Parent(this)
+                                                   .Title(wxString::FromUTF8(caption.c_str()))
+                                                   .Text(wxString::FromUTF8(text.c_str())));
+}
+
+bool Form1::CopySelection() {
+    html::Document* doc = FileDoc();
+    return doc && html::ExecCommand(doc, "Copy");
 }
 
 // ---- ZoomSurface

@@ -4,6 +4,7 @@
 // loading chain. It starts the program (StartUpMainWindow), opens books
 // (Show_book) and saves them (SaveCurrentHTML); what its handlers compute
 // lives in the mainwin library.
+#include <wx/busyinfo.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -15,6 +16,7 @@
 #include "core/ZoomTest.h"
 #include "core/forms/HookWinSubs.h"
 #include "mainwin/OpenBook.h"
+#include "mainwin/WindowBindings.h"
 #include "platform/html/Browser.h"
 #include "platform/webview/WebViewSurface.h"
 
@@ -27,7 +29,8 @@ class Form1 : public wxFrame,
               public core::IMainWindow,
               public core::SettingsHost,
               public core::ZoomSurface,
-              public core::IHookSink {
+              public core::IHookSink,
+              public BookWindowServices {
   public:
     Form1();
     ~Form1() override;
@@ -62,6 +65,15 @@ class Form1 : public wxFrame,
     // SettingsHost
     bool GetWindowBounds(float& left, float& top, float& width, float& height) override;
     void MoveWindow(float left, float top, float width, float height) override;
+    int16_t MainWindowState() override;
+    void ShowMessage(const std::string& text) override;
+
+    // BookWindowServices
+    html::Document* BookDocument() override { return FileDoc(); }
+    void SaveBookTo(const std::string& path) override { SaveCurrentHTML(path); }
+    void OpenBook(std::string& path) override { Show_book(path); }
+    void ShowWaitWindow(const std::string& caption, const std::string& text) override;
+    bool CopySelection() override;
 
     // ZoomSurface: the engine's text zoom is the book view's.
     void SetLeft(float) override {}
@@ -105,6 +117,7 @@ class Form1 : public wxFrame,
     friend class FileDrop;
 
     std::unique_ptr<IBookSurface> bookSurface_;
+    std::unique_ptr<wxBusyInfo> waitWindow_;
 
     webview::WebViewSurface* surface_ = nullptr;  // owned by browser_
     std::unique_ptr<html::Browser> browser_;

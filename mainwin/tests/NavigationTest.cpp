@@ -2,6 +2,7 @@
 #include "mainwin/DropPicture.h"
 #include "mainwin/Navigation.h"
 #include "platform/html/Dom.h"
+#include "textlib/HtmlTextState.h"
 
 namespace mainwin::testing {
 namespace {
@@ -77,14 +78,14 @@ TEST_F(NavigationCheck, DroppedPictureGoesBesideTheBookAndIntoTheDocument) {
                       std::string("\x01\0\x18\0", 4) + std::string(24, '\0') +
                       std::string(24, '\x7f');
     const std::string picture = Write("drop.bmp", bmp);
-    MainWin().BookFolder = folder / "book";
-    core::MakeDir(MainWin().BookFolder);
+    textlib::HtmlText().BookFolder = folder / "book";
+    core::MakeDir(textlib::HtmlText().BookFolder);
     html::Document doc;
     doc.Load("<HTML><BODY><DIV id=a>one</DIV><DIV id=b>two</DIV></BODY></HTML>", 1251);
     core::Globals().BookSaved = true;
     ASSERT_TRUE(InsertDroppedPictureFile(doc, picture, doc.GetElementById("a")));
     EXPECT_FALSE(core::Globals().BookSaved);
-    EXPECT_TRUE(core::FileExists(core::JoinPath(MainWin().BookFolder, "drop.bmp")));
+    EXPECT_TRUE(core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, "drop.bmp")));
     EXPECT_EQ(doc.Body()->InnerHtml(),
               "<DIV id=a>one</DIV><IMG src=drop.bmp width=2 height=3>\r\n<DIV id=b>two</DIV>")
         << doc.Body()->InnerHtml();

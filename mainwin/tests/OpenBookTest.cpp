@@ -1,8 +1,10 @@
 #include <unistd.h>
 
 #include "Fixture.h"
+#include "core/MiscFunctions.h"
 #include "mainwin/Navigation.h"
 #include "platform/html/Browser.h"
+#include "textlib/HtmlTextState.h"
 
 namespace mainwin::testing {
 namespace {
@@ -107,14 +109,15 @@ TEST_F(ShowBook, OwnBookFileOpensIntoAFreshBookFolder) {
     ASSERT_EQ(surface.urls.size(), 1u);
     const MainWinState& m = MainWin();
     EXPECT_EQ(m.BookFolderCount, 1);
-    EXPECT_EQ(m.CurrentBook.LoadedPath, core::JoinPath(m.BookFolder, "My #1 100%.html0"));
-    EXPECT_TRUE(core::FileExists(m.CurrentBook.LoadedPath));
+    EXPECT_EQ(core::CurrentBookFile(),
+              core::JoinPath(textlib::HtmlText().BookFolder, "My #1 100%.html0"));
+    EXPECT_TRUE(core::FileExists(core::CurrentBookFile()));
     EXPECT_EQ(m.CurrentBook.InputPath, path);
     EXPECT_EQ(m.InputExtension, "html0");
     EXPECT_EQ(surface.designOffWaits, 1);
     // The url names the working file exactly: "#" and "%" are encoded.
     EXPECT_EQ(surface.urls[0].find('#'), std::string::npos);
-    EXPECT_EQ(ProgramPathOfUrl(surface.urls[0]), m.CurrentBook.LoadedPath);
+    EXPECT_EQ(ProgramPathOfUrl(surface.urls[0]), core::CurrentBookFile());
     EXPECT_TRUE(m.ProgramNavigation);
     // The safety copy is this instance's and is gone after the call.
     EXPECT_NE(InputCopyFolder().find("tmp"), std::string::npos);
@@ -168,7 +171,7 @@ TEST_F(ShowBook, OnlyTheBlankPageIsTakenAsHtmlBeforeTheImporterLands) {
     ASSERT_EQ(surface.urls.size(), 1u);
     // The page is taken as an importer's result: its copy in the book folder.
     EXPECT_EQ(ProgramPathOfUrl(surface.urls[0]),
-              core::JoinPath(MainWin().BookFolder, "FoliocrafterBlank.htm"));
+              core::JoinPath(textlib::HtmlText().BookFolder, "FoliocrafterBlank.htm"));
     std::string page = Write("page.htm", "<HTML><BODY>a page</BODY></HTML>");
     Show_book(page, surface);
     ASSERT_EQ(messages.size(), 1u);
@@ -239,11 +242,11 @@ TEST_F(LastBook, RestoredFromTheLastFileFolderWithoutANewRecentRow) {
     Show_book(path, surface);
     EXPECT_TRUE(messages.empty());
     ASSERT_EQ(surface.urls.size(), 1u);
-    const std::string working = core::JoinPath(MainWin().BookFolder, "story.html0");
+    const std::string working = core::JoinPath(textlib::HtmlText().BookFolder, "story.html0");
     EXPECT_EQ(normalized, std::vector<std::string>{working});
     EXPECT_EQ(core::ReadWholeFile(working),
               "<HTML><BODY><DIV>the story as it was left</DIV></BODY></HTML>");
-    EXPECT_TRUE(core::FileExists(core::JoinPath(MainWin().BookFolder, "pic.png")));
+    EXPECT_TRUE(core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, "pic.png")));
     EXPECT_EQ(MainWin().CurrentBook.InputPath, input);
     EXPECT_EQ(core::Settings().RecentCaptions, std::vector<std::string>{"story"});
 }
@@ -256,8 +259,9 @@ TEST_F(LastBook, MissingLastFileFolderIsReportedNotThrown) {
     std::string path = input;
     Show_book(path, surface);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "file not found\r\n" +
-                               core::Utf8Text(core::JoinPath(MainWin().BookFolder, "story.html0")));
+    EXPECT_EQ(messages[0],
+              "file not found\r\n" +
+                  core::Utf8Text(core::JoinPath(textlib::HtmlText().BookFolder, "story.html0")));
     EXPECT_TRUE(surface.urls.empty());
     EXPECT_FALSE(core::Form1().RestoringLastBook);
 }

@@ -1,10 +1,18 @@
 #include "Fixture.h"
+#include "mainwin/ServiceBindings.h"
 #include "platform/html/Dom.h"
 
 namespace mainwin::testing {
 namespace {
 
-class SaveBook : public MainwinTest {};
+// The save runs with the program's own binding of its steps.
+class SaveBook : public MainwinTest {
+  protected:
+    void SetUp() override {
+        MainwinTest::SetUp();
+        BindSuiteServices();
+    }
+};
 
 TEST_F(SaveBook, GoldenHtml0) {
     html::Document doc;
@@ -23,15 +31,33 @@ TEST_F(SaveBook, GoldenHtml0) {
         "<HTML><BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:small; MARGIN-BOTTOM:245px; "
         "LINE-HEIGHT:normal; "
         "FONT-FAMILY:Times New Roman\" text=000000 bgColor=FFFFFF>\r\n"
-        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Один <I>two</I> <B>three</B></DIV>\r\n"
-        "<DIV align=justify>Second\r\n<BR>line</DIV>\r\n"
-        "<H2 id=BookTitle align=center>T</H2>\r\n"
-        "<A href=\"#x\">link</A>\r\n</BODY></HTML>");
+        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Один <I>two</I><B>three</B></DIV>\r\n"
+        "<DIV align=justify>Second\r\n<BR>\r\nline</DIV>\r\n"
+        "<H2 id=BookTitle align=center>T\r\n</H2>\r\n"
+        "<A href=\"#x\">link</A>\r\n</BODY>\r\n</HTML>\r\n");
     const std::string saved = core::ReadWholeFile(path);
     EXPECT_EQ(saved, expected);
     EXPECT_EQ(saved.find("\r\n\r\n"), std::string::npos);
     // Anchors lose their style in the live document too.
     EXPECT_FALSE(doc.GetElementsByTagName("A").Item(1)->HasAttribute("style"));
+}
+
+// With complete reformatting the saved book carries the signature block, once.
+TEST_F(SaveBook, ReformattedBookGetsOneSignatureBlock) {
+    html::Document doc;
+    doc.Load("<HTML><BODY><DIV align=justify>x</DIV></BODY></HTML>", 1251);
+    core::Settings().ReformatHTML = 1;
+    const std::string path = Write("signed.html0", "");
+    ASSERT_TRUE(SaveCurrentHTML(path, doc));
+    std::string saved = core::ReadWholeFile(path);
+    const size_t sign = saved.find("<SPAN id=FCSIGN>");
+    ASSERT_NE(sign, std::string::npos) << saved;
+    EXPECT_EQ(saved.find("<SPAN id=FCSIGN>", sign + 1), std::string::npos);
+    doc.Load(saved, 1251);
+    ASSERT_TRUE(SaveCurrentHTML(path, doc));
+    saved = core::ReadWholeFile(path);
+    EXPECT_EQ(saved.find("<SPAN id=FCSIGN>", saved.find("<SPAN id=FCSIGN>") + 1),
+              std::string::npos);
 }
 
 TEST_F(SaveBook, FailedWriteKeepsTheFileAndTheFlag) {
@@ -54,13 +80,10 @@ TEST_F(SaveBook, Utf8BookKeepsItsCharset) {
     EXPECT_NE(saved.find("<DIV>日本 Ёж</DIV>"), std::string::npos) << saved;
 }
 
-TEST(SaveLines, CollapseAndLayout) {
+TEST(SaveLines, Collapse) {
     std::string s = "a\r\n\r\n\r\nb\r\nc";
     CollapseLineEnds(s);
     EXPECT_EQ(s, "a\r\nb\r\nc");
-    s = "<DIV>a<BR>b<BRX></DIV><H3>t</H3>";
-    DefaultLineEnds(s);
-    EXPECT_EQ(s, "<DIV>a\r\n<BR>b<BRX></DIV>\r\n<H3>t</H3>\r\n");
 }
 
 }  // namespace

@@ -13,10 +13,10 @@
 TEST(ServiceBindings, HooksReachTheTextLibrary) {
     core::TempProgramFolder dir;
     mainwin::BindSuiteServices();
-    ASSERT_TRUE(core::Misc().DetectFileCharset);
+    ASSERT_TRUE(core::Misc().DetectFileCharset.IsBound());
     EXPECT_EQ(core::Misc().DetectFileCharset(dir / "missing.txt"), "Win1251");
     // The language of an own book file comes from its header.
-    ASSERT_TRUE(textlib::LanguageDetectGlobals().OwnBookFileLanguage);
+    ASSERT_TRUE(textlib::LanguageDetectGlobals().OwnBookFileLanguage.IsBound());
     bookdoc::FcHeaderFields fields;
     fields.Author = "Anna Lind";
     fields.Title = "Quiet Harbour";

@@ -87,8 +87,9 @@ std::vector<DirEntry> FindEntries(const std::string& folder, const std::string& 
         full += name;
         struct stat st;
         if (lstat(full.c_str(), &st) != 0) continue;
-        if (S_ISLNK(st.st_mode) && stat(full.c_str(), &st) != 0) continue;
-        result.push_back({name, AttributesOf(name, st)});
+        const bool link = S_ISLNK(st.st_mode);
+        if (link && stat(full.c_str(), &st) != 0) continue;
+        result.push_back({name, AttributesOf(name, st) | (link ? AttrReparsePoint : 0u)});
     }
     closedir(dir);
     std::sort(result.begin(), result.end(),

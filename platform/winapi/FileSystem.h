@@ -16,6 +16,8 @@ inline constexpr uint32_t AttrSystem = 4;
 inline constexpr uint32_t AttrDirectory = 16;
 inline constexpr uint32_t AttrArchive = 32;
 inline constexpr uint32_t AttrNormal = 128;
+// A symbolic link (its other attributes are its target's).
+inline constexpr uint32_t AttrReparsePoint = 1024;
 inline constexpr uint32_t InvalidAttributes = 0xFFFFFFFF;
 
 // Windows wildcard match of a single name: "*" any run, "?" one character,

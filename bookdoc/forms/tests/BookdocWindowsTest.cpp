@@ -15,6 +15,7 @@
 #include "core/forms/MsgForm.h"
 #include "platform/html/Dom.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
+#include "textlib/HtmlTextState.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST(MakeFcFileWindow, OpensOnTheLoadedBookAndSavesIt) {
     ASSERT_FALSE(book.empty());
     core::WriteWholeFile(dir / "book\\Book.html0", book);
     core::WriteWholeFile(dir / "book\\pic.png", Fixture("pic.png"));
-    bookdoc::OwnBook().BookFolder = dir / "book";
+    textlib::HtmlText().BookFolder = dir / "book";
     bookdoc::BookMaker().BookFilePath = dir / "book\\Book.html0";
     html::Document doc(1251);
     doc.Load(book, 1251);

@@ -4,10 +4,12 @@
 
 #include <clocale>
 
+#include "bookdoc/BookPages.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
+#include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsDialog.h"
@@ -16,6 +18,8 @@
 #include "core/forms/MsgForm.h"
 #include "mainwin/MainState.h"
 #include "mainwin/OpenBook.h"
+#include "mainwin/SaveBook.h"
+#include "mainwin/ServiceBindings.h"
 #include "mainwin/forms/Form1.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 
@@ -70,7 +74,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     EXPECT_NE(text.find("Second paragraph."), std::string::npos) << text;
     EXPECT_EQ(form->FileDoc()->DesignMode(), "On");
     // The settings dialog's reload reaches this window.
-    EXPECT_TRUE(static_cast<bool>(core::SettingsDialogHooks().ShowBook));
+    EXPECT_TRUE(core::SettingsDialogHooks().ShowBook.IsBound());
 
     // A picture dropped onto the view goes into the book, and so into the view.
     form->DropOntoBookView(20, 20, picture);
@@ -89,9 +93,9 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
         5000));
 
     // Saving writes the model, picture included.
-    form->SaveCurrentHTML(mainwin::MainWin().CurrentBook.LoadedPath);
+    form->SaveCurrentHTML(core::CurrentBookFile());
     EXPECT_TRUE(core::Globals().BookSaved);
-    const std::string saved = core::ReadWholeFile(mainwin::MainWin().CurrentBook.LoadedPath);
+    const std::string saved = core::ReadWholeFile(core::CurrentBookFile());
     EXPECT_NE(saved.find("<IMG src=pic.bmp width=2 height=2>"), std::string::npos) << saved;
     EXPECT_NE(saved.find("Second paragraph."), std::string::npos);
 
@@ -126,6 +130,62 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     Pump([] { return false; }, 100);
     EXPECT_TRUE(core::FileExists(folder / "Foliocrafter.ini"));
     mainwin::OpenHooks() = {};
+    core::SetMsgBoxHost(windowBoxes);
+    core::Instances().Release();
+    core::ResetInstances();
+}
+
+// The program's own start-up: a settings file of an old version (100 bytes)
+// is refused with its message and one log line, and a book saved from the
+// window is laid out by the book routines, signature block included.
+TEST(MainWindow, StartsOnARefusedSettingsFileAndSavesWithTheBookRoutines) {
+    core::TempProgramFolder folder;
+    mainwin::ResetMainWin();
+    core::ResetForm1();
+    core::ResetGlobals();
+    core::ResetSettings();
+    core::ResetInstances();
+    core::ScriptedMsgBox box;
+    core::IMsgBoxHost* windowBoxes = core::MsgBoxHost();
+    core::SetMsgBoxHost(&box);
+    mainwin::BindSuiteServices();
+
+    core::WriteWholeFile(folder / "Foliocrafter.ini", std::string(100, 'x'));
+    const std::string book = folder / "book.html0";
+    core::WriteWholeFile(book,
+                         "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>"
+                         "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;One.</DIV>"
+                         "<DIV align=justify>Two<BR>lines</DIV></BODY></HTML>");
+    auto* form = new mainwin::Form1;
+    form->Show();
+    form->StartUpMainWindow(book);
+    ASSERT_TRUE(Pump([&] { return form->ReadyCount() >= 1; }));
+    ASSERT_FALSE(box.Messages.empty());
+    EXPECT_EQ(box.Messages[0], core::SettingsUpdateMessage());
+    const std::string log = core::ReadWholeFile(core::Core().ErrorLogFile);
+    size_t settingsLines = 0;
+    for (size_t p = log.find("settings file"); p != std::string::npos;
+         p = log.find("settings file", p + 1))
+        ++settingsLines;
+    EXPECT_EQ(settingsLines, 1u) << log;
+
+    core::Settings().ReformatHTML = true;
+    const std::string path = core::CurrentBookFile();
+    form->SaveCurrentHTML(path);
+    const std::string saved = core::ReadWholeFile(path);
+    const size_t sign = saved.find("<SPAN id=FCSIGN>");
+    ASSERT_NE(sign, std::string::npos) << saved;
+    EXPECT_EQ(saved.find("<SPAN id=FCSIGN>", sign + 1), std::string::npos);
+    // The line layout is the book routines' own: laying it out again changes
+    // nothing.
+    std::string again = saved;
+    bookdoc::AddLineEndsAtElements(again, false);
+    mainwin::CollapseLineEnds(again);
+    EXPECT_EQ(again, saved);
+    EXPECT_NE(saved.find("</DIV>\r\n"), std::string::npos);
+
+    form->Close(true);
+    Pump([] { return false; }, 100);
     core::SetMsgBoxHost(windowBoxes);
     core::Instances().Release();
     core::ResetInstances();

@@ -1,0 +1,50 @@
+#include "mainwin/WindowBindings.h"
+
+#include <vector>
+
+#include "bookdoc/LiveDocument.h"
+#include "core/FcClipboard.h"
+#include "core/MiscFunctions.h"
+#include "core/SettingsDialog.h"
+#include "mainwin/SaveBook.h"
+#include "platform/html/Dom.h"
+#include "textlib/HtmlTextState.h"
+#include "textlib/TextLibState.h"
+
+namespace mainwin {
+
+void BindWindowServices(BookWindowServices& w) {
+    bookdoc::LiveDocHooks().FileDoc = [&w] { return w.BookDocument(); };
+    core::Misc().SaveCurrentHTML = [&w](const std::string& path) { w.SaveBookTo(path); };
+    // The settings dialog's reload opens the book again through the window.
+    core::SettingsDialogHooks().ShowBook = [&w](const std::string& path) {
+        std::string p = path;
+        w.OpenBook(p);
+    };
+    textlib::HtmlText().DocumentImageSources = [&w] {
+        std::vector<std::string> sources;
+        if (html::Document* doc = w.BookDocument())
+            for (html::Element* img : doc->Images()) sources.push_back(img->GetAttribute("src"));
+        return sources;
+    };
+    textlib::TextLib().DocumentCharset = [&w] {
+        html::Document* doc = w.BookDocument();
+        return doc ? doc->Charset() : textlib::TextLib().OwnDocumentCharset;
+    };
+    SaveHook().ShowWaitWindow = [&w](const std::string& caption, const std::string& text) {
+        w.ShowWaitWindow(caption, text);
+    };
+    core::SetBrowserCopyCommand([&w] { return w.CopySelection(); });
+}
+
+void UnbindWindowServices() {
+    bookdoc::LiveDocHooks().FileDoc = nullptr;
+    core::Misc().SaveCurrentHTML = nullptr;
+    core::SettingsDialogHooks().ShowBook = nullptr;
+    textlib::HtmlText().DocumentImageSources = nullptr;
+    textlib::TextLib().DocumentCharset = nullptr;
+    SaveHook().ShowWaitWindow = nullptr;
+    core::SetBrowserCopyCommand(nullptr);
+}
+
+}  // namespace mainwin

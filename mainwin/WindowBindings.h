@@ -1,0 +1,31 @@
+#pragma once
+// What the main window gives the service slots of the lower folders: its book
+// document, its save and open routines, the wait window and the copy command.
+// The window binds them through BindWindowServices when it starts, so that
+// the binding itself runs (and is tested) without a display.
+#include <string>
+
+namespace html {
+class Document;
+}
+
+namespace mainwin {
+
+class BookWindowServices {
+  public:
+    virtual ~BookWindowServices() = default;
+    // The book document of the view; null while none is shown.
+    virtual html::Document* BookDocument() = 0;
+    virtual void SaveBookTo(const std::string& path) = 0;
+    virtual void OpenBook(std::string& path) = 0;
+    // Shows the wait window with caption and text (UTF-8); "" hides it.
+    virtual void ShowWaitWindow(const std::string& caption, const std::string& text) = 0;
+    // The view's copy command: the selection goes to the clipboard.
+    virtual bool CopySelection() = 0;
+};
+
+void BindWindowServices(BookWindowServices& window);
+// Empties the window's slots again (the window closes).
+void UnbindWindowServices();
+
+}  // namespace mainwin

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "core/ServiceSlot.h"
+#include "core/TempProgramFolder.h"
+#include "mainwin/ServiceBindings.h"
+#include "mainwin/WindowBindings.h"
+
+namespace {
+
+// The slots that wait for their folder. A folder that exists already may keep
+// a slot waiting only with the reason (its routine is not written yet). Each
+// change that builds a folder binds its slots and shortens this list.
+struct Waiting {
+    const char* Folder;
+    const char* Why;  // only for a folder that exists
+};
+const std::map<std::string, Waiting>& WaitingSlots() {
+    static const std::map<std::string, Waiting> list = {
+        {"LanguageDetectState.MultiBookImageRun", {"bookimage", nullptr}},
+        {"LiveDocumentHooks.FindWindowOpen", {"cleaner", nullptr}},
+        {"OpenBookHooks.ReadCleanUpFileType", {"cleaner", nullptr}},
+        {"OwnBookHooks.ApplyCleanUpFile", {"cleaner", nullptr}},
+        {"Html0ServiceHooks.ExtractTextFromHtml", {"convert", nullptr}},
+        {"SettingsDialogServices.CheckWordVersion", {"convert", nullptr}},
+        {"TextServices.StripTagsAndWordMarks", {"convert", nullptr}},
+        {"MiscHooks.Beep",
+         {"core",
+          "bound by the window toolkit services of the program start, which need the toolkit"}},
+        {"MiscHooks.PlaySound",
+         {"core",
+          "bound by the window toolkit services of the program start, which need the toolkit"}},
+        {"LiveDocumentHooks.RemoveAllPageBreaks", {"corrector", nullptr}},
+        {"LiveDocumentHooks.SetUndoStepCount", {"corrector", nullptr}},
+        {"PostLoadServices.ClearToolFloatElementName", {"corrector", nullptr}},
+        {"PostLoadServices.FocusToolFloat", {"corrector", nullptr}},
+        {"PostLoadServices.ResetCorrectorToolbar", {"corrector", nullptr}},
+        {"PostLoadServices.SetToolFloatVisible", {"corrector", nullptr}},
+        {"PostLoadServices.ShowToolFloat", {"corrector", nullptr}},
+        {"PostLoadServices.UnloadToolFloat", {"corrector", nullptr}},
+        {"TextServices.FranklinUseLongDashes", {"devwriters", nullptr}},
+        {"BookMakerHooks.MakePictureDataBlocks", {"editops", nullptr}},
+        {"BookMakerHooks.PrepareBookHtmlForSave", {"editops", nullptr}},
+        {"Html0ServiceHooks.RelocateImgTagPicture", {"editops", nullptr}},
+        {"Html0ServiceHooks.RemoveTemporaryAnchors", {"editops", nullptr}},
+        {"Html0ServiceHooks.ReplaceTablesWithParagraphs", {"editops", nullptr}},
+        {"TextLibState.ReplaceNonStandardHtmlCodes", {"editops", nullptr}},
+        {"WindowServices.ReselectWithoutScrolling", {"editops", nullptr}},
+        {"BookMakerHooks.AppendFb2DescriptionSpan", {"fb2", nullptr}},
+        {"PostLoadServices.Fb2SectionEditor_RefreshTitles", {"fb2", nullptr}},
+        {"BookMakerHooks.InsertSoftHyphens", {"hyphen", nullptr}},
+        {"OpenBookHooks.HyphenateBookOnLoad", {"hyphen", nullptr}},
+        {"ShellWaitState.MakeLrfTimer", {"lrf", nullptr}},
+        {"ShellWaitState.ValidatorTimer", {"lrf", nullptr}},
+        {"ArchiveServices.IsZipFile", {"mainwin", "the archive input is not written yet"}},
+        {"ArchiveServices.UnpackRarArchive", {"mainwin", "the archive input is not written yet"}},
+        {"ArchiveServices.UnpackZipArchive", {"mainwin", "the archive input is not written yet"}},
+        {"BookMakerHooks.RefreshBookMakerWindows",
+         {"mainwin", "the refresh of open export windows is not written yet"}},
+        {"LiveDocumentHooks.EnableSectionMenus",
+         {"mainwin", "the menus hold only open, save and exit"}},
+        {"LiveDocumentHooks.ReadDropPointMetrics",
+         {"mainwin", "picture drops go through the view, not through these figures, so far"}},
+        {"OpenBookHooks.AddNewRecentEntry",
+         {"mainwin", "the recent-files list routines are not written yet"}},
+        {"OpenBookHooks.RemoveRecentEntry",
+         {"mainwin", "the recent-files list routines are not written yet"}},
+        {"OpenBookHooks.SaveBookStateToRecentList",
+         {"mainwin", "the recent-files list routines are not written yet"}},
+        {"PostLoadServices.RefreshViewMenu",
+         {"mainwin", "the menus hold only open, save and exit"}},
+        {"TextServices.BrowserAppVersion", {"mainwin", "the web view gives no version text yet"}},
+        {"WindowServices.HideShowUpperMenu",
+         {"mainwin", "the menus hold only open, save and exit"}},
+        {"WindowServices.RefreshBookMakerWindows",
+         {"mainwin", "the refresh of open export windows is not written yet"}},
+        {"WindowServices.SetTopMenuCaptions",
+         {"mainwin", "the menus hold only open, save and exit"}},
+        {"WindowServices.SetUpMainToolbar",
+         {"mainwin", "the toolbar customisation is not written yet"}},
+        {"LiveDocumentHooks.MakeSectionsTree", {"navhelp", nullptr}},
+        {"LiveDocumentHooks.SectionNavigatorOpen", {"navhelp", nullptr}},
+        {"SettingsDialogServices.CloseHelpWindow", {"navhelp", nullptr}},
+        {"SettingsDialogServices.ShowCurrentHelp", {"navhelp", nullptr}},
+        {"SourceViewState.ReportProgress", {"notes", nullptr}},
+        {"SourceViewState.ShowHtmlCodeInEditorWb", {"notes", nullptr}},
+        {"SourceViewState.WriteEmptyFragmentFile", {"notes", nullptr}},
+        {"TextServices.PalmUseLongDashes", {"palmlit", nullptr}},
+        {"SettingsDialogServices.ShowColorElements", {"pictures", nullptr}},
+        {"BookMakerHooks.ShowHideReaderOverlays", {"readview", nullptr}},
+        {"DefinitionServices.InitBookSizeTables", {"readview", nullptr}},
+        {"LiveDocumentHooks.SetTempBookmark", {"readview", nullptr}},
+        {"LiveDocumentHooks.StartTempBookmarkTimer", {"readview", nullptr}},
+        {"OpenBookHooks.ShowHideReaderOverlays", {"readview", nullptr}},
+        {"PostLoadServices.ApplyReaderStyle", {"readview", nullptr}},
+        {"PostLoadServices.ArrangeBookScreen", {"readview", nullptr}},
+        {"PostLoadServices.RememberReadingPosition", {"readview", nullptr}},
+        {"PostLoadServices.ResetScrollToTop", {"readview", nullptr}},
+        {"PostLoadServices.RestoreReadingPosition", {"readview", nullptr}},
+        {"PostLoadServices.SetTempBookmark", {"readview", nullptr}},
+        {"PostLoadServices.StoreBookFontSettings", {"readview", nullptr}},
+        {"PostLoadServices.UpdatePageCovers", {"readview", nullptr}},
+        {"PostLoadServices.UpdateProgressBarForPosition", {"readview", nullptr}},
+        {"WindowServices.NudgeScroll", {"readview", nullptr}},
+        {"WindowServices.RefreshScrollBarAndPages", {"readview", nullptr}},
+        {"WindowServices.StartTempBookmarkTimer", {"readview", nullptr}},
+        {"WindowServices.TimerBookScreen", {"readview", nullptr}},
+    };
+    return list;
+}
+
+// The window's side of the binding, without a window.
+class HeadlessWindow : public mainwin::BookWindowServices {
+  public:
+    html::Document* BookDocument() override { return nullptr; }
+    void SaveBookTo(const std::string&) override {}
+    void OpenBook(std::string&) override {}
+    void ShowWaitWindow(const std::string&, const std::string&) override {}
+    bool CopySelection() override { return false; }
+};
+
+bool FolderExists(const std::string& folder) {
+    return std::filesystem::is_directory(std::filesystem::path(FC_SOURCE_ROOT) / folder);
+}
+
+TEST(Wiring, StartUpBindsEverySlotOfTheBuiltFolders) {
+    core::TempProgramFolder dir;
+    mainwin::BindSuiteServices();
+    HeadlessWindow window;
+    mainwin::BindWindowServices(window);
+    ASSERT_FALSE(core::ServiceSlots().empty());
+    for (const core::ServiceSlotBase* slot : core::ServiceSlots()) {
+        const auto it = WaitingSlots().find(slot->Name());
+        if (slot->IsBound()) {
+            EXPECT_EQ(it, WaitingSlots().end())
+                << slot->Name() << " is bound now: take it off the waiting list";
+            continue;
+        }
+        if (it == WaitingSlots().end()) {
+            ADD_FAILURE() << slot->Name() << " (filled by " << slot->Folder()
+                          << ") is empty after the start-up binding";
+            continue;
+        }
+        EXPECT_EQ(it->second.Folder, std::string(slot->Folder())) << slot->Name();
+        if (FolderExists(slot->Folder()))
+            EXPECT_NE(it->second.Why, nullptr)
+                << slot->Name() << ": its folder " << slot->Folder() << " exists; bind it";
+    }
+    mainwin::UnbindWindowServices();
+}
+
+}  // namespace
