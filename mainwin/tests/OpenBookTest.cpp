@@ -160,7 +160,10 @@ TEST_F(ShowBook, OnlyTheBlankPageIsTakenAsHtmlBeforeTheImporterLands) {
     Show_book(blank, surface);
     EXPECT_TRUE(messages.empty());
     ASSERT_EQ(surface.urls.size(), 1u);
-    EXPECT_EQ(ProgramPathOfUrl(surface.urls[0]), BlankPagePath());
+    // The blank page is loaded from its copy in the book folder, which the
+    // close can keep for the next start.
+    EXPECT_EQ(ProgramPathOfUrl(surface.urls[0]),
+              core::JoinPath(MainWin().BookFolder, "FoliocrafterBlank.htm"));
     std::string page = Write("page.htm", "<HTML><BODY>a page</BODY></HTML>");
     Show_book(page, surface);
     ASSERT_EQ(messages.size(), 1u);
