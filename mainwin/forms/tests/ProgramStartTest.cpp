@@ -212,6 +212,20 @@ TEST_F(ProgramStart, SavedEditsStayInTheOpenedFileAfterARestart) {
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
+TEST_F(ProgramStart, ABookNotFromAnHtml0FileSaysWhereItWasSaved) {
+    // A first start without the sample book shows the blank page, no box.
+    Start({});
+    ASSERT_TRUE(Ready());
+    EXPECT_TRUE(boxes.Seen.empty());
+    wxCommandEvent save(wxEVT_MENU, wxID_SAVE);
+    form->GetEventHandler()->ProcessEvent(save);
+    const std::string working = mainwin::MainWin().CurrentBook.LoadedPath;
+    EXPECT_EQ(form->StatusPanelText("msg"),
+              "saved in the working file: " + core::Utf8Text(working));
+    EXPECT_EQ(core::ReadWholeFile(folder / "FoliocrafterBlank.htm").find("MARGIN-BOTTOM"),
+              std::string::npos);
+}
+
 TEST_F(ProgramStart, ClickIntoTheBookLeavesTheStatusAlone) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
