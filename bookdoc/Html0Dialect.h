@@ -29,7 +29,8 @@ inline constexpr const char* CrLf = "\r\n";
 inline constexpr const char* SignatureSentence = "This file was created with Foliocrafter program";
 
 // Routines of higher parts of the program that the html0 routines call. Each
-// part registers its own at start-up; an empty hook has a plain stand-in here
+// part registers its own at start-up; an empty slot logs a line and fails
+// its step, unless it has a plain stand-in here
 // (noted at each), so that these routines work and are tested alone.
 struct Html0ServiceHooks {
     // Editing operations: the temporary position anchors go (stand-in: none).

@@ -42,7 +42,7 @@ struct DropPointMetrics {
 };
 
 // What these commands need of the windows above them. Each window registers
-// its part at start-up; an empty hook is passed over (the page-break removal
+// its part at start-up; an empty slot logs a line and fails its step (the page-break removal
 // and the section menus then have plain stand-ins here).
 struct LiveDocumentHooks {
     // FileDoc: the book document, read afresh on every use; null when none.

@@ -2,8 +2,8 @@
 // The state of the open book that the own-book-file and container routines
 // read and write, and the routines of other parts of the program that they
 // call (the html0 dialect, the text library, the book cleaner, the main
-// window). Those parts fill the hooks at start-up; an empty hook is a step
-// that is passed over, so the routines here work (and are tested) alone.
+// window). Those parts fill the slots at start-up; an empty slot logs a
+// line and fails its step; tests put their own routines in.
 #include <functional>
 #include <string>
 #include <vector>

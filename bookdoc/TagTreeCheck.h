@@ -30,7 +30,7 @@ enum TreeResult : int16_t {
 };
 
 // Settings and window hooks of the source view. The fragment editor fills the
-// hooks when it exists; an empty hook is passed over.
+// slots when it exists; until then they log a line when called.
 struct SourceViewState {
     // The fragment editor's font (kept with the program's settings).
     std::string FragmentEditorFontName = "Times New Roman";

@@ -4,7 +4,8 @@
 // after a resize, the editor and reader colours and the language panel.
 // Operations of subsystems above the core (reading view, corrector toolbar,
 // section editor, view menu) are reached through PostLoad(), which those
-// subsystems fill in at start-up; an empty entry is skipped.
+// subsystems fill in at start-up; an empty slot logs a line and
+// does nothing more.
 #include <cstdint>
 #include <functional>
 #include <string>

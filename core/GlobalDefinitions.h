@@ -100,8 +100,8 @@ struct GlobalDefinitions {
 GlobalDefinitions& Globals();
 void ResetGlobals();
 
-// Routines of higher subsystems that the start-up calls; each has a harmless
-// default until its subsystem registers its own.
+// Routines of higher folders that the start-up calls; until its folder binds
+// one, a call logs a line and does nothing more.
 struct DefinitionServices {
     // The reading view's book-size presets, built from the screen measures.
     ServiceSlot<void()> InitBookSizeTables{"DefinitionServices.InitBookSizeTables", "readview"};

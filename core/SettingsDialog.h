@@ -24,8 +24,8 @@ struct SettingsDialogState {
 SettingsDialogState& SettingsDialogFlags();
 void ResetSettingsDialogFlags();
 
-// Routines and windows of other subsystems that the dialog calls; each does
-// nothing until its subsystem registers it.
+// Routines and windows of other folders that the dialog calls; until its
+// folder binds one, a call logs a line and does nothing more.
 struct SettingsDialogServices {
     core::ServiceSlot<void()> SetLocaleIdForLanguage{
         "SettingsDialogServices.SetLocaleIdForLanguage", "textlib"};

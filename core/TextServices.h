@@ -3,8 +3,8 @@
 // library's primitives, the conversion pipeline's tag stripping, the export
 // windows' dash options and the browser's version text. Each
 // folder fills its own entries at start-up (the text library through
-// textlib::RegisterCoreTextServices); an entry left empty makes the step that
-// needs it be skipped, as a failing step is.
+// textlib::RegisterCoreTextServices); an empty slot without stand-in logs a
+// line and fails the step that needs it.
 #include <functional>
 #include <string>
 

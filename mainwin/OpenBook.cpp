@@ -59,11 +59,6 @@ std::string WithSlash(const std::string& folder) {
     return !folder.empty() && folder.back() == '\\' ? folder : folder + "\\";
 }
 
-std::string NoSlash(std::string folder) {
-    if (folder.size() > 1 && folder.back() == '\\') folder.pop_back();
-    return folder;
-}
-
 // The own book file: unpacked into the book folder as BookName.html0.
 std::string OpenOwnBookFile(std::string& inputPath) {
     MainWinState& m = MainWin();
@@ -393,238 +388,278 @@ void Show_book(std::string& path, IBookSurface& surface) {
 
 namespace {
 
-void ShowBookSteps(std::string& path, IBookSurface& surface) {
-    MainWinState& m = MainWin();
-    core::Form1State& f = core::Form1();
-    OpenBookHooks& h = OpenHooks();
-    const std::string& programFolder = core::Core().ProgramFolder;
+// What the phases of one opening hand on to each other.
+struct OpeningRequest {
+    OpeningRequest(std::string& p, IBookSurface& s) : path(p), surface(s) {}
+    std::string& path;
+    IBookSurface& surface;
+    std::string pathAsPassed, oldInputFolder, oldInputExtension;
+    std::string extension, working, copyFolder, safetyCopy;
+    bool loaded = false;
+};
 
-    // Phase 1: preparation.
-    surface.FocusMainWindow();
+// Phase 1: preparation.
+void PrepareOpening(OpeningRequest& r) {
+    MainWinState& m = MainWin();
+    r.surface.FocusMainWindow();
     core::ShowStatusBusy(Msg(MsgId::PreparingBook), true, true);
-    Call(h.ShowHideNbsp, "hide");
+    Call(OpenHooks().ShowHideNbsp, "hide");
     core::ApplyBrowserZoom(false);
     m.AcceptHtmlAsIs = false;
     m.InputFromArchive = false;
     m.LastPastedPictureNumber = -1;
-    const std::string oldInputFolder = m.InputFolder, oldInputExtension = m.InputExtension;
-    const std::string pathAsPassed = path;
-    if (!f.RestoringLastBook) m.BookGenre.clear();
+    r.oldInputFolder = m.InputFolder;
+    r.oldInputExtension = m.InputExtension;
+    r.pathAsPassed = r.path;
+    if (!core::Form1().RestoringLastBook) m.BookGenre.clear();
     m.NbspMarksShown = false;
-    Call(h.ReadCleanUpFileType);
+    Call(OpenHooks().ReadCleanUpFileType);
     m.PictureSourcePath.clear();
     m.CurrentBook.Title.clear();
     m.CurrentBook.Author.clear();
     m.ProgramNavigation = true;
+    r.copyFolder = InputCopyFolder();
+}
 
-    std::string extension;
-    bool ok = false;
-    std::string working;
-    bool loaded = false;
-    const std::string copyFolder = InputCopyFolder();
-    std::string safetyCopy;
+void AbortOpening(OpeningRequest& r) {
+    MainWinState& m = MainWin();
+    core::Form1State& f = core::Form1();
+    Call(OpenHooks().ShowHideReaderOverlays, "hide");
+    SetStatus("");
+    m.InputFolder = r.oldInputFolder;
+    m.InputExtension = r.oldInputExtension;
+    f.OpeningFromRecentList = f.RestoringLastBook = f.ReloadingBook = f.NewFileOpening = false;
+    m.ProgramNavigation = m.ReimportFromRecentList = f.FirstRunSample = false;
+}
 
-    auto abort = [&] {
-        Call(h.ShowHideReaderOverlays, "hide");
-        SetStatus("");
-        m.InputFolder = oldInputFolder;
-        m.InputExtension = oldInputExtension;
-        f.OpeningFromRecentList = f.RestoringLastBook = f.ReloadingBook = f.NewFileOpening = false;
-        m.ProgramNavigation = m.ReimportFromRecentList = f.FirstRunSample = false;
-    };
-
-    // The load (phase 4) from its step `from`.
-    auto load = [&](int from) {
-        if (from <= 1 && !core::FileExists(working)) {
-            ShowMainMessage(Msg(MsgId::CannotConvert) + "\r\n" + core::Utf8Text(path));
-            core::FileOperation(core::FaDeleteFolderTree, textlib::HtmlText().BookFolder);
-            --m.BookFolderCount;
-            const auto& names = core::Settings().RecentCaptions;
-            m.CurrentBook.BookName = names.empty() ? "" : names[0];
-            abort();
+// The input facts of the book: the file opened, or the recent list's row 1.
+void TakeInputFacts(OpeningRequest& r) {
+    MainWinState& m = MainWin();
+    core::Form1State& f = core::Form1();
+    const bool helpBook = r.path.find("PagewalkerHelp.htm") != std::string::npos;
+    if (f.NewFileOpening || f.FirstRunSample || helpBook) {
+        m.CurrentBook.InputPath = r.path;
+    } else {
+        const core::SettingsState& s = core::Settings();
+        const std::string in1 = s.RecentOpenedPaths.empty() ? "" : s.RecentOpenedPaths[0];
+        const std::string ld1 = s.RecentBookFiles.empty() ? "" : s.RecentBookFiles[0];
+        if (core::FileExists(in1)) {
+            m.CurrentBook.InputPath = in1;
+        } else if (core::FileExists(ld1)) {
+            m.CurrentBook.InputPath = ld1;
+        } else {
+            Call(OpenHooks().RemoveRecentEntry, 1);
             return;
         }
-        if (from <= 2) {
-            const bool helpBook = path.find("PagewalkerHelp.htm") != std::string::npos;
-            if (LowerExtension(working) != "html0" && !m.AcceptHtmlAsIs && !helpBook) {
-                ShowMainMessage(Msg(MsgId::ErrorProcessing));
-                abort();
-                return;
-            }
-            bool facts = true;
-            if (f.NewFileOpening || f.FirstRunSample || helpBook) {
-                m.CurrentBook.InputPath = path;
-            } else {
-                const core::SettingsState& s = core::Settings();
-                const std::string in1 = s.RecentOpenedPaths.empty() ? "" : s.RecentOpenedPaths[0];
-                const std::string ld1 = s.RecentBookFiles.empty() ? "" : s.RecentBookFiles[0];
-                if (core::FileExists(in1))
-                    m.CurrentBook.InputPath = in1;
-                else if (core::FileExists(ld1))
-                    m.CurrentBook.InputPath = ld1;
-                else {
-                    Call(h.RemoveRecentEntry, 1);
-                    facts = false;
-                }
-            }
-            if (facts) {
-                const std::string& in = m.CurrentBook.InputPath;
-                m.InputFolder = core::FileOperation(core::FaFolderPart, in);
-                m.InputExtension = LowerExtension(in);
-                m.InputCreated = core::GetFileCreationTime(in);
-                m.InputModified = core::GetFileModifiedTime(in);
-                m.InputLength = FileLength(in);
-            }
-        }
-        m.LoadedFolder = core::FileOperation(core::FaFolderPart, working);
-        m.LoadedExtension = LowerExtension(working);
-        m.LoadedLengthText = std::to_string(FileLength(working));
-        m.CurrentBook.BookName = core::FileOperation(core::FaFileNameNoExtension, working);
-        core::CurrentBookFile() = working;
-        // The text library's view of the open book.
-        textlib::HtmlTextState& t = textlib::HtmlText();
-        t.LoadedBookFolder = m.LoadedFolder;
-        t.InputFolder = m.InputFolder;
-        t.InputFilePath = m.CurrentBook.InputPath;
-        if (!f.ReloadingBook && !f.OpeningFromRecentList && !f.RestoringLastBook) {
-            if (h.AddNewRecentEntry.IsBound())
-                h.AddNewRecentEntry();
-            else
-                AddCurrentBookAsFirstRecentRow();
-        }
-        if (m.DroppedOnControls) {
-            m.DroppedOnControls = false;
-            m.LastOpenFolder = core::FileOperation(
-                core::FaFolderPart, m.InputFromArchive ? pathAsPassed : m.CurrentBook.InputPath);
-        }
-        Call(h.HyphenateBookOnLoad, working);
-        Call(h.ShowHideReaderOverlays, "hide");
-        if (surface.HasDocument() && !surface.SwitchDesignOffAndWait(DesignOffTimeoutMs))
-            core::WriteErrorLog("design mode switch timed out: " + working);
-        m.ProgramNavigation = true;
-        surface.Navigate(FileUrl(working));
-        SetStatus("");
-        loaded = true;
-    };
+    }
+    const std::string& in = m.CurrentBook.InputPath;
+    m.InputFolder = core::FileOperation(core::FaFolderPart, in);
+    m.InputExtension = LowerExtension(in);
+    m.InputCreated = core::GetFileCreationTime(in);
+    m.InputModified = core::GetFileModifiedTime(in);
+    m.InputLength = FileLength(in);
+}
 
-    CheckInputFile(path, extension, ok);
-    if (!ok) {
-        abort();
+// Phase 4 from its step `from`: the working file into the view.
+void LoadWorkingFile(OpeningRequest& r, int from) {
+    MainWinState& m = MainWin();
+    core::Form1State& f = core::Form1();
+    OpenBookHooks& h = OpenHooks();
+    if (from <= 1 && !core::FileExists(r.working)) {
+        ShowMainMessage(Msg(MsgId::CannotConvert) + "\r\n" + core::Utf8Text(r.path));
+        core::FileOperation(core::FaDeleteFolderTree, textlib::HtmlText().BookFolder);
+        --m.BookFolderCount;
+        const auto& names = core::Settings().RecentCaptions;
+        m.CurrentBook.BookName = names.empty() ? "" : names[0];
+        AbortOpening(r);
+        return;
+    }
+    if (from <= 2) {
+        const bool helpBook = r.path.find("PagewalkerHelp.htm") != std::string::npos;
+        if (LowerExtension(r.working) != "html0" && !m.AcceptHtmlAsIs && !helpBook) {
+            ShowMainMessage(Msg(MsgId::ErrorProcessing));
+            AbortOpening(r);
+            return;
+        }
+        TakeInputFacts(r);
+    }
+    m.LoadedFolder = core::FileOperation(core::FaFolderPart, r.working);
+    m.LoadedExtension = LowerExtension(r.working);
+    m.LoadedLengthText = std::to_string(FileLength(r.working));
+    m.CurrentBook.BookName = core::FileOperation(core::FaFileNameNoExtension, r.working);
+    core::CurrentBookFile() = r.working;
+    // The text library's view of the open book.
+    textlib::HtmlTextState& t = textlib::HtmlText();
+    t.LoadedBookFolder = m.LoadedFolder;
+    t.InputFolder = m.InputFolder;
+    t.InputFilePath = m.CurrentBook.InputPath;
+    if (!f.ReloadingBook && !f.OpeningFromRecentList && !f.RestoringLastBook) {
+        if (h.AddNewRecentEntry.IsBound())
+            h.AddNewRecentEntry();
+        else
+            AddCurrentBookAsFirstRecentRow();
+    }
+    if (m.DroppedOnControls) {
+        m.DroppedOnControls = false;
+        m.LastOpenFolder = core::FileOperation(
+            core::FaFolderPart, m.InputFromArchive ? r.pathAsPassed : m.CurrentBook.InputPath);
+    }
+    Call(h.HyphenateBookOnLoad, r.working);
+    Call(h.ShowHideReaderOverlays, "hide");
+    if (r.surface.HasDocument() && !r.surface.SwitchDesignOffAndWait(DesignOffTimeoutMs))
+        core::WriteErrorLog("design mode switch timed out: " + r.working);
+    m.ProgramNavigation = true;
+    r.surface.Navigate(FileUrl(r.working));
+    SetStatus("");
+    r.loaded = true;
+}
+
+// Phase 2: the safety copy of the input.
+void MakeSafetyCopy(OpeningRequest& r) {
+    MainWinState& m = MainWin();
+    m.InputFolder = core::FileOperation(core::FaFolderPart, r.path);
+    m.InputExtension = LowerExtension(r.path);
+    m.PictureSourcePath = r.path;
+    Call(OpenHooks().ShowHideReaderOverlays, "show");
+    core::MakeDir(core::JoinPath(core::Core().ProgramFolder, "Temp"));
+    core::MakeDir(core::InstanceWorkFolder());
+    core::FileOperation(core::FaDeleteFolderTree, r.copyFolder);
+    core::MakeDir(r.copyFolder);
+    r.safetyCopy = core::JoinPath(r.copyFolder, core::FileOperation(core::FaFileName, r.path));
+    core::FileOperation(core::FaCopyFiles, r.path, r.safetyCopy);
+    m.InputExtension = r.extension;
+    m.DescriptionSourcePath = r.path;
+    if (m.EditorMode) r.surface.SetPageNumBoxVisible(false);
+}
+
+void MakeBookFolder() {
+    MainWinState& m = MainWin();
+    ++m.BookFolderCount;
+    m.InstanceTempFolder = core::InstanceWorkFolder();
+    textlib::HtmlText().BookFolder =
+        core::JoinPath(m.InstanceTempFolder, std::to_string(m.BookFolderCount));
+    core::MakeDir(m.InstanceTempFolder);
+    core::MakeDir(textlib::HtmlText().BookFolder);
+}
+
+// The last book: the files of the LastFile folder into the new book folder.
+void RestoreLastBook(OpeningRequest& r) {
+    MainWinState& m = MainWin();
+    const std::string& bookFolder = textlib::HtmlText().BookFolder;
+    const std::string last = core::Globals().LastFileFolder.empty()
+                                 ? core::JoinPath(core::Core().ProgramFolder, "LastFile")
+                                 : core::Globals().LastFileFolder;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(
+        core::ToFsPath(last), std::filesystem::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string name = core::FromFsPath(it->path().filename().string());
+        core::FileOperation(core::FaCopyFiles, core::JoinPath(last, name),
+                            core::JoinPath(bookFolder, name));
+    }
+    std::string expected;
+    if (m.InputExtension == "html0") {
+        expected = core::JoinPath(bookFolder, m.CurrentBook.BookName + ".html0");
+        if (core::FileExists(expected)) {
+            const std::string keep = m.LoadedFolder;
+            m.LoadedFolder = WithSlash(bookFolder);
+            Call(OpenHooks().NormalizeHtml0File, expected);
+            m.LoadedFolder = keep;
+        }
+    } else if (m.InputExtension == "htm") {
+        expected = core::JoinPath(bookFolder, m.CurrentBook.BookName + ".htm");
+        if (core::FileExists(expected)) m.AcceptHtmlAsIs = true;
+    }
+    if (!expected.empty() && !core::FileExists(expected)) {
+        ShowMainMessage(Msg(MsgId::FileNotFoundNoColon) + "\r\n" + core::Utf8Text(expected));
+        AbortOpening(r);
     } else {
-        // Phase 2: the safety copy and the book folder.
-        m.InputFolder = core::FileOperation(core::FaFolderPart, path);
-        m.InputExtension = LowerExtension(path);
-        m.PictureSourcePath = path;
-        Call(h.ShowHideReaderOverlays, "show");
-        core::MakeDir(core::JoinPath(programFolder, "Temp"));
-        core::MakeDir(core::InstanceWorkFolder());
-        core::FileOperation(core::FaDeleteFolderTree, copyFolder);
-        core::MakeDir(copyFolder);
-        safetyCopy = core::JoinPath(copyFolder, core::FileOperation(core::FaFileName, path));
-        core::FileOperation(core::FaCopyFiles, path, safetyCopy);
-        m.InputExtension = extension;
-        m.DescriptionSourcePath = path;
-        if (m.EditorMode) surface.SetPageNumBoxVisible(false);
+        r.working = expected;
+        LoadWorkingFile(r, 1);
+    }
+}
 
-        bool dispatch = true, newFolder = true;
-        if (!m.ReimportFromRecentList) {
-            if (f.OpeningFromRecentList) {
-                working = path;
-                m.AcceptHtmlAsIs = true;
-                dispatch = newFolder = false;
-                load(1);
-            } else if (f.ReloadingBook) {
-                m.AcceptHtmlAsIs = true;
-                newFolder = false;
+// Phase 3: the importer by extension.
+void RunImporter(OpeningRequest& r) {
+    ImporterEntry* imp = FindImporter(MainWin().InputExtension);
+    bool failed = false;
+    if (imp) {
+        SetStatus(imp->StatusText);
+        if (imp->Convert) {
+            imp->Failed = false;
+            r.working = imp->Convert(r.path);
+            if (imp->ReportsFailure && imp->Failed) {
+                imp->Failed = false;
+                failed = true;
             }
-        }
-        if (newFolder) {
-            ++m.BookFolderCount;
-            m.InstanceTempFolder = core::InstanceWorkFolder();
-            textlib::HtmlText().BookFolder =
-                core::JoinPath(m.InstanceTempFolder, std::to_string(m.BookFolderCount));
-            core::MakeDir(m.InstanceTempFolder);
-            core::MakeDir(textlib::HtmlText().BookFolder);
-            if (!m.ReimportFromRecentList) {
-                if (f.EmptyBookPending) {
-                    f.RestoringLastBook = m.DroppedOnControls = false;
-                    m.CurrentBook.InputPath = path;
-                    working = core::JoinPath(textlib::HtmlText().BookFolder,
-                                             m.CurrentBook.BookName + ".html0");
-                    core::FileOperation(core::FaCopyFiles, path, working);
-                    dispatch = false;
-                    load(3);
-                } else if (f.RestoringLastBook) {
-                    dispatch = false;
-                    const std::string last = core::Globals().LastFileFolder.empty()
-                                                 ? core::JoinPath(programFolder, "LastFile")
-                                                 : core::Globals().LastFileFolder;
-                    std::error_code ec;
-                    std::filesystem::directory_iterator it(
-                        core::ToFsPath(last),
-                        std::filesystem::directory_options::skip_permission_denied, ec);
-                    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-                        if (!it->is_regular_file(ec)) continue;
-                        const std::string name = core::FromFsPath(it->path().filename().string());
-                        core::FileOperation(core::FaCopyFiles, core::JoinPath(last, name),
-                                            core::JoinPath(textlib::HtmlText().BookFolder, name));
-                    }
-                    std::string expected;
-                    if (m.InputExtension == "html0") {
-                        expected = core::JoinPath(textlib::HtmlText().BookFolder,
-                                                  m.CurrentBook.BookName + ".html0");
-                        if (core::FileExists(expected)) {
-                            const std::string keep = m.LoadedFolder;
-                            m.LoadedFolder = WithSlash(textlib::HtmlText().BookFolder);
-                            Call(h.NormalizeHtml0File, expected);
-                            m.LoadedFolder = keep;
-                        }
-                    } else if (m.InputExtension == "htm") {
-                        expected = core::JoinPath(textlib::HtmlText().BookFolder,
-                                                  m.CurrentBook.BookName + ".htm");
-                        if (core::FileExists(expected)) m.AcceptHtmlAsIs = true;
-                    }
-                    if (!expected.empty() && !core::FileExists(expected)) {
-                        ShowMainMessage(Msg(MsgId::FileNotFoundNoColon) + "\r\n" +
-                                        core::Utf8Text(expected));
-                        abort();
-                    } else {
-                        working = expected;
-                        load(1);
-                    }
-                }
-            }
-        }
-        if (dispatch && !loaded && ok) {
-            // Phase 3: the importer by extension.
-            ImporterEntry* imp = FindImporter(m.InputExtension);
-            bool failed = false;
-            if (imp) {
-                SetStatus(imp->StatusText);
-                if (imp->Convert) {
-                    imp->Failed = false;
-                    working = imp->Convert(path);
-                    if (imp->ReportsFailure && imp->Failed) {
-                        imp->Failed = false;
-                        failed = true;
-                    }
-                }
-            }
-            if (failed)
-                abort();
-            else
-                load(1);
         }
     }
+    if (failed)
+        AbortOpening(r);
+    else
+        LoadWorkingFile(r, 1);
+}
 
-    // Phase 6: the end.
+// Phases 2 to 4 for an input that passed the check.
+void OpenCheckedInput(OpeningRequest& r) {
+    MainWinState& m = MainWin();
+    core::Form1State& f = core::Form1();
+    MakeSafetyCopy(r);
+    bool dispatch = true, newFolder = true;
+    if (!m.ReimportFromRecentList) {
+        if (f.OpeningFromRecentList) {
+            r.working = r.path;
+            m.AcceptHtmlAsIs = true;
+            dispatch = newFolder = false;
+            LoadWorkingFile(r, 1);
+        } else if (f.ReloadingBook) {
+            m.AcceptHtmlAsIs = true;
+            newFolder = false;
+        }
+    }
+    if (newFolder) {
+        MakeBookFolder();
+        if (!m.ReimportFromRecentList) {
+            if (f.EmptyBookPending) {
+                f.RestoringLastBook = m.DroppedOnControls = false;
+                m.CurrentBook.InputPath = r.path;
+                r.working = core::JoinPath(textlib::HtmlText().BookFolder,
+                                           m.CurrentBook.BookName + ".html0");
+                core::FileOperation(core::FaCopyFiles, r.path, r.working);
+                dispatch = false;
+                LoadWorkingFile(r, 3);
+            } else if (f.RestoringLastBook) {
+                dispatch = false;
+                RestoreLastBook(r);
+            }
+        }
+    }
+    if (dispatch && !r.loaded) RunImporter(r);
+}
+
+// Phase 6: the end.
+void FinishOpening(OpeningRequest& r) {
+    MainWinState& m = MainWin();
     m.DroppedOnControls = false;
     m.ImportTextBuffer.clear();
-    if (!safetyCopy.empty() && core::FileExists(safetyCopy) && !core::FileExists(path))
-        core::FileOperation(core::FaCopyFiles, safetyCopy, path);
-    core::FileOperation(core::FaDeleteFolderTree, copyFolder);
+    if (!r.safetyCopy.empty() && core::FileExists(r.safetyCopy) && !core::FileExists(r.path))
+        core::FileOperation(core::FaCopyFiles, r.safetyCopy, r.path);
+    core::FileOperation(core::FaDeleteFolderTree, r.copyFolder);
     m.AcceptHtmlAsIs = false;
     core::ShowStatusDone("", true, true);
+}
+
+void ShowBookSteps(std::string& path, IBookSurface& surface) {
+    OpeningRequest r(path, surface);
+    PrepareOpening(r);
+    bool ok = false;
+    CheckInputFile(path, r.extension, ok);
+    if (ok)
+        OpenCheckedInput(r);
+    else
+        AbortOpening(r);
+    FinishOpening(r);
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ struct ArchiveServices {
 };
 ArchiveServices& Archives();
 
-// Steps of other subsystems that the opening calls; an empty one is skipped.
+// Steps of other subsystems that the opening calls; an empty one logs a line
+// and fails its step.
 struct OpenBookHooks {
     core::ServiceSlot<void(const std::string& action)> ShowHideNbsp{"OpenBookHooks.ShowHideNbsp",
                                                                     "bookdoc"};

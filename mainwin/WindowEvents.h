@@ -1,7 +1,7 @@
 #pragma once
 // The main window's small lifecycle handlers and the services of the reading
 // view, the edit operations, the toolbar and the menus that they call. Those
-// subsystems fill the entries at start-up; an empty entry is skipped.
+// subsystems fill the entries at start-up; an empty slot logs a line.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -21,7 +21,7 @@ struct TextLibState {
     core::ServiceSlot<std::string()> DocumentCharset{"TextLibState.DocumentCharset", "mainwin",
                                                      [] { return TextLib().OwnDocumentCharset; }};
     // The editing operations' replacement of the numeric references of
-    // typographic characters; skipped while unset.
+    // typographic characters.
     core::ServiceSlot<void(std::string& text, bool quiet, bool dashes)> ReplaceNonStandardHtmlCodes{
         "TextLibState.ReplaceNonStandardHtmlCodes", "editops"};
 

@@ -13,7 +13,7 @@
 namespace core {
 
 // Windows of other subsystems that the dialog opens with itself as owner;
-// nothing happens until they are registered.
+// until they are registered, a click logs a line.
 struct SettingsWindowServices {
     // The toolbar customisation window, modal.
     core::ServiceSlot<void(wxWindow* owner)> ShowToolbarCustomise{
