@@ -32,8 +32,12 @@ function(fc_tests name)
   target_compile_definitions(${name} PRIVATE
     FC_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   set(labels ${A_LABELS})
+  set(lock "")
   if(A_GUI)
     list(APPEND labels gui)
+    # Window tests share one virtual display, where simulated keys and clicks
+    # go to whichever window has the focus: they run one at a time.
+    set(lock RESOURCE_LOCK display)
   else()
     list(APPEND labels unit)
   endif()
@@ -42,7 +46,7 @@ function(fc_tests name)
     set(serial TRUE)
   endif()
   gtest_discover_tests(${name}
-    PROPERTIES LABELS "${labels}" RUN_SERIAL ${serial}
+    PROPERTIES LABELS "${labels}" RUN_SERIAL ${serial} ${lock}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
