@@ -16,6 +16,7 @@
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
+#include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
@@ -219,7 +220,7 @@ TEST_F(ProgramStart, ABookNotFromAnHtml0FileSaysWhereItWasSaved) {
     EXPECT_TRUE(boxes.Seen.empty());
     wxCommandEvent save(wxEVT_MENU, wxID_SAVE);
     form->GetEventHandler()->ProcessEvent(save);
-    const std::string working = mainwin::MainWin().CurrentBook.LoadedPath;
+    const std::string working = core::CurrentBookFile();
     EXPECT_EQ(form->StatusPanelText("msg"),
               "saved in the working file: " + core::Utf8Text(working));
     EXPECT_EQ(core::ReadWholeFile(folder / "FoliocrafterBlank.htm").find("MARGIN-BOTTOM"),
