@@ -91,6 +91,12 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
     h.ShortenPicturePaths(text);
     ReplaceAll(text, " \r\n", " ");
     ReplaceAll(text, "\r\n", "");
+    // The engine's emphasis tags take the book's names before the tidying, which
+    // keeps a blank beside B and I only: "</EM> <STRONG>" must not join words.
+    ReplaceAll(text, "<EM>", "<I>");
+    ReplaceAll(text, "</EM>", "</I>");
+    ReplaceAll(text, "<STRONG>", "<B>");
+    ReplaceAll(text, "</STRONG>", "</B>");
     h.FormatSavedHtmlLines(text);
     const size_t head = core::FindNoCaseAscii(text, "</HEAD>");
     if (head != std::string::npos) text.erase(0, head + 7);
@@ -106,10 +112,6 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
     ReplaceAll(text, "style=\"COLOR: blue\" href=", "href=");
     ReplaceAll(text, "style=\"COLOR: brown\" href=", "href=");
     h.MakeFileLinksLocal(text);
-    ReplaceAll(text, "<EM>", "<I>");
-    ReplaceAll(text, "</EM>", "</I>");
-    ReplaceAll(text, "<STRONG>", "<B>");
-    ReplaceAll(text, "</STRONG>", "</B>");
     const std::string size = core::LowerAnsi(look.FontSize);
     text = MakeHtmlBodyHeader(look.BackColor, look.TextColor, size, look.FontFace,
                               look.Charset.empty(), core::LowerAnsi(look.FontWeight), "245px",

@@ -31,7 +31,7 @@ TEST_F(SaveBook, GoldenHtml0) {
         "<HTML><BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:small; MARGIN-BOTTOM:245px; "
         "LINE-HEIGHT:normal; "
         "FONT-FAMILY:Times New Roman\" text=000000 bgColor=FFFFFF>\r\n"
-        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Один <I>two</I><B>three</B></DIV>\r\n"
+        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Один <I>two</I> <B>three</B></DIV>\r\n"
         "<DIV align=justify>Second\r\n<BR>\r\nline</DIV>\r\n"
         "<H2 id=BookTitle align=center>T\r\n</H2>\r\n"
         "<A href=\"#x\">link</A>\r\n</BODY>\r\n</HTML>\r\n");
