@@ -2,7 +2,6 @@
 
 #include "bookdoc/BookFileRead.h"
 #include "bookdoc/ChunkCodec.h"
-#include "bookdoc/MakerText.h"
 #include "bookdoc/OwnBookHost.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -14,7 +13,9 @@ namespace bookdoc {
 namespace {
 
 void RemoveHeaderChars(std::string& text) {
-    RemoveChars(text, std::string_view("\x03\x04<>", 4));
+    std::erase_if(text, [](char c) {
+        return std::string_view("\x03\x04<>", 4).find(c) != std::string_view::npos;
+    });
 }
 
 std::string CleanField(const std::string& box) {
