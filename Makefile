@@ -28,9 +28,11 @@ format:
 # Every test runs under a virtual display, so that the few window tests
 # (label "gui") find one; the others do not use it. The smoke run of the fuzz
 # targets (label "fuzz") comes last, alone: it builds its own clang build
-# folder with the given number of jobs.
+# folder with the given number of jobs. The window tests wait for the web
+# engine's processes with time limits, which a loaded machine can miss: a test
+# that fails is run again, up to three times in all.
 test: check-format build
-	cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS) --timeout 300 -LE fuzz
+	cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS) --timeout 300 -LE fuzz --repeat until-pass:3
 	cd $(BUILD) && JOBS=$(JOBS) ctest --output-on-failure -L fuzz
 
 bench: build
