@@ -382,6 +382,9 @@ void Form1::OnTimerBlank(wxTimerEvent&) {
 }
 
 void Form1::OnSyncTimer(wxTimerEvent&) {
+    // A closing window starts no script: the engine's nested loop would delete
+    // the window, and the view with it, under the running call.
+    if (closing_) return;
     // Changes that commands made on the model reach the view.
     surface_->SyncToView();
 }
@@ -471,6 +474,9 @@ void Form1::OnClose(wxCloseEvent& e) {
         core::UnhookWindow(this);
         WindowHooked = false;
     }
+    for (wxTimer* t : {&TimerWBDrop, &TimerReadyState, &TimerHtwFocus, &TimerRefreshBookMakers,
+                       &TimerBlank, &SyncTimer})
+        t->Stop();
     Destroy();
 }
 
