@@ -1,0 +1,1 @@
+#include "editops/EditopsState.h"
