@@ -1,1 +1,0 @@
-#include "editops/EditopsState.h"
