@@ -1,5 +1,10 @@
 #include "editops/EditopsHooks.h"
 
+#include "bookdoc/BookMakerHost.h"
+#include "bookdoc/Html0Dialect.h"
+#include "editops/Transforms.h"
+#include "textlib/TextLibState.h"
+
 namespace editops {
 
 EditopsHooks& Hooks() {
@@ -13,6 +18,12 @@ namespace {
 
 void ResetHooks() {
     Hooks() = EditopsHooks();
+}
+
+void RegisterEditopsServices() {
+    textlib::TextLib().ReplaceNonStandardHtmlCodes = &ReplaceNonStandardHtmlCodes;
+    bookdoc::Html0Services().RemoveTemporaryAnchors = &RemoveTemporaryAnchors;
+    bookdoc::MakerHooks().PrepareBookHtmlForSave = &PrepareBookHtmlForSave;
 }
 
 }  // namespace editops

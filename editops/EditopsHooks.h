@@ -23,4 +23,8 @@ struct EditopsHooks {
 EditopsHooks& Hooks();
 void ResetHooks();
 
+// Fills the slots of the lower folders (text library, book document) that
+// these routines serve. The program calls it once at start-up.
+void RegisterEditopsServices();
+
 }  // namespace editops
