@@ -18,6 +18,9 @@ struct EditopsHooks {
     core::ServiceSlot<std::string(std::string& text, const std::string& startMarker,
                                   const std::string& endMarker, bool binary, bool more)>
         GetFirstCiteId{"EditopsHooks.GetFirstCiteId", "fb2"};
+    // The corrector: the floating toolbar's mirror of the symbol panel.
+    core::ServiceSlot<void(const std::string& text)> SetCorrectorMirrorText{
+        "EditopsHooks.SetCorrectorMirrorText", "corrector"};
 };
 
 EditopsHooks& Hooks();

@@ -33,6 +33,7 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"MiscHooks.PlaySound",
          {"core",
           "bound by the window toolkit services of the program start, which need the toolkit"}},
+        {"EditopsHooks.SetCorrectorMirrorText", {"corrector", nullptr}},
         {"LiveDocumentHooks.RemoveAllPageBreaks", {"corrector", nullptr}},
         {"LiveDocumentHooks.SetUndoStepCount", {"corrector", nullptr}},
         {"PostLoadServices.ClearToolFloatElementName", {"corrector", nullptr}},
