@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "bookdoc/ImportProtection.h"
-#include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
@@ -16,6 +15,7 @@
 #include "textlib/CodePageConversions.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/HtmlTextState.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
 
@@ -32,7 +32,6 @@ constexpr int RandomTries = 20;
 constexpr int16_t LongRandomDigits = 64;
 // Longest candidate: a prefix with its extra and 64 digits.
 constexpr size_t NameTailLength = 160;
-constexpr const char* DefaultEmptyParagraph = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>";
 constexpr const char* CrLf = "\r\n";
 
 // The names that follow " name=" (and " href=\"") in a text, lower-cased,
@@ -100,9 +99,10 @@ std::string ContentsHeading(const std::string& westernWord, bool utf8Bytes) {
     return "<FONT color=#0000ff>" + word + "</FONT>";
 }
 
-std::string EmptyParagraph() {
-    const std::string& g = core::Globals().EmptyParagraph;
-    return g.empty() ? DefaultEmptyParagraph : g;
+// The editor's empty paragraph (its form changes while no-break spaces are
+// shown).
+const std::string& EmptyParagraph() {
+    return textlib::HtmlText().EmptyParagraphMarkup;
 }
 
 std::string ContentsLine(const std::string& name, const std::string& entry) {
@@ -110,7 +110,7 @@ std::string ContentsLine(const std::string& name, const std::string& entry) {
 }
 
 std::string BlockFormA(const std::string& lines, bool utf8Bytes) {
-    const std::string empty = EmptyParagraph();
+    const std::string& empty = EmptyParagraph();
     return std::string("<SPAN id=BCONTENTS>") + CrLf + empty + "<DIV align=center><B>" +
            ContentsHeading("Table of Contents", utf8Bytes) + "</B></DIV>" + empty + CrLf + lines +
            empty + CrLf + "</SPAN>";
