@@ -1,5 +1,6 @@
 #include "mainwin/ServiceBindings.h"
 
+#include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/LiveDocument.h"
@@ -8,6 +9,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
+#include "editops/PictureDataBlocks.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/WindowEvents.h"
@@ -48,6 +50,14 @@ void BindOpenSteps() {
     };
 }
 
+// The whole-text transforms of the editing operations.
+void BindEditops() {
+    bookdoc::MakerHooks().MakePictureDataBlocks = [](std::string& html, std::string& blocks,
+                                                     bool keepSizes, const std::string& work) {
+        editops::MakePictureDataBlocks(html, blocks, keepSizes, work);
+    };
+}
+
 }  // namespace
 
 void BindSuiteServices() {
@@ -55,6 +65,7 @@ void BindSuiteServices() {
     bookdoc::RegisterHtml0BookHooks();
     BindSaveSteps();
     BindOpenSteps();
+    BindEditops();
 
     core::Misc().DetectFileCharset = [](const std::string& path) {
         return textlib::DetectFileCharset(path);
