@@ -5,6 +5,9 @@
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookFile.h"
+#include "bookdoc/OwnBookHost.h"
+#include "cleaner/RuleApplication.h"
+#include "cleaner/RuleFile.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
@@ -50,6 +53,17 @@ void BindOpenSteps() {
     };
 }
 
+// The Book Cleaner's stage rules and its rule set at a book load.
+void BindCleaner() {
+    bookdoc::BookHooks().ApplyCleanUpFile = [](const std::string& ruleFile, std::string& text,
+                                               int codePage, bool testInstalled,
+                                               const std::string&) {
+        int32_t page = codePage;
+        cleaner::ApplyCleanUpFile(ruleFile, text, page, testInstalled);
+    };
+    OpenHooks().ReadCleanUpFileType = [] { cleaner::ReadCleanUpFileType(); };
+}
+
 // The whole-text transforms of the editing operations.
 void BindEditops() {
     bookdoc::MakerHooks().MakePictureDataBlocks = [](std::string& html, std::string& blocks,
@@ -65,6 +79,7 @@ void BindSuiteServices() {
     bookdoc::RegisterHtml0BookHooks();
     BindSaveSteps();
     BindOpenSteps();
+    BindCleaner();
     BindEditops();
 
     core::Misc().DetectFileCharset = [](const std::string& path) {

@@ -21,9 +21,8 @@ struct Waiting {
 const std::map<std::string, Waiting>& WaitingSlots() {
     static const std::map<std::string, Waiting> list = {
         {"LanguageDetectState.MultiBookImageRun", {"bookimage", nullptr}},
-        {"LiveDocumentHooks.FindWindowOpen", {"cleaner", nullptr}},
-        {"OpenBookHooks.ReadCleanUpFileType", {"cleaner", nullptr}},
-        {"OwnBookHooks.ApplyCleanUpFile", {"cleaner", nullptr}},
+        {"LiveDocumentHooks.FindWindowOpen",
+         {"cleaner", "the find/replace window is not written yet"}},
         {"Html0ServiceHooks.ExtractTextFromHtml", {"convert", nullptr}},
         {"SettingsDialogServices.CheckWordVersion", {"convert", nullptr}},
         {"TextServices.StripTagsAndWordMarks", {"convert", nullptr}},
