@@ -9,6 +9,7 @@
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
 #include "editops/EditopsHooks.h"
+#include "editops/SelectionHtml.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/WindowEvents.h"
@@ -44,6 +45,10 @@ void BindOpenSteps() {
         bookdoc::ShowHideSections(action);
     };
     WindowHooks().SetCharsetFromDocument = [] { textlib::SetCharsetFromDocument(); };
+    WindowHooks().ReselectWithoutScrolling = [](bool) {
+        if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc())
+            editops::ReselectWithoutScrolling(*doc);
+    };
     bookdoc::LiveDocHooks().SetBookSavedFlag = [](bool saved) {
         core::Globals().BookSaved = saved;
     };
