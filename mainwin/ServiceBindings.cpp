@@ -52,6 +52,10 @@ void BindOpenSteps() {
         bookdoc::ShowHideSections(action);
     };
     WindowHooks().SetCharsetFromDocument = [] { textlib::SetCharsetFromDocument(); };
+    WindowHooks().ReselectWithoutScrolling = [](bool) {
+        if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc())
+            editops::ReselectWithoutScrolling(*doc);
+    };
     bookdoc::LiveDocHooks().SetBookSavedFlag = [](bool saved) {
         core::Globals().BookSaved = saved;
     };

@@ -47,8 +47,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
          {"editops", "the picture tags of imported files are not written yet"}},
         {"Html0ServiceHooks.ReplaceTablesWithParagraphs",
          {"editops", "the table conversions are not written yet"}},
-        {"WindowServices.ReselectWithoutScrolling",
-         {"editops", "the selection as html0 is not written yet"}},
         {"BookMakerHooks.AppendFb2DescriptionSpan", {"fb2", nullptr}},
         {"EditopsHooks.GetFirstCiteId", {"fb2", nullptr}},
         {"PostLoadServices.Fb2SectionEditor_RefreshTitles", {"fb2", nullptr}},
