@@ -1,5 +1,10 @@
 #include "editops/EditopsHooks.h"
 
+#include "bookdoc/BookMakerHost.h"
+#include "bookdoc/Html0Dialect.h"
+#include "editops/PictureDataBlocks.h"
+#include "editops/Transforms.h"
+#include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
 
 namespace editops {
@@ -9,17 +14,24 @@ bool EditopsHooks::DefaultHasNoVisibleText(const std::string& text, bool removeN
     return textlib::IsEmptyText(text, removeNbsp, removeLineEnds);
 }
 
-EditopsHooks& EditHooks() {
+EditopsHooks& Hooks() {
     static EditopsHooks hooks;
     return hooks;
 }
-
 namespace {
-[[maybe_unused]] const bool EditHooksSlotsListed = core::ListSlotsAtStart(&EditHooks);
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool EditopsSlotsListed = core::ListSlotsAtStart(&Hooks);
 }  // namespace
 
-void ResetEditHooks() {
-    EditHooks() = EditopsHooks{};
+void ResetHooks() {
+    Hooks() = EditopsHooks();
+}
+
+void RegisterEditopsServices() {
+    textlib::TextLib().ReplaceNonStandardHtmlCodes = &ReplaceNonStandardHtmlCodes;
+    bookdoc::Html0Services().RemoveTemporaryAnchors = &RemoveTemporaryAnchors;
+    bookdoc::MakerHooks().PrepareBookHtmlForSave = &PrepareBookHtmlForSave;
+    bookdoc::MakerHooks().MakePictureDataBlocks = &MakePictureDataBlocks;
 }
 
 }  // namespace editops

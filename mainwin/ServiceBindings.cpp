@@ -6,13 +6,16 @@
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
+#include "cleaner/CleanerRun.h"
 #include "cleaner/RuleApplication.h"
 #include "cleaner/RuleFile.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
-#include "editops/PictureDataBlocks.h"
+#include "editops/EditopsHooks.h"
+#include "editops/SelectionHtml.h"
+#include "editops/SelectionModel.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/WindowEvents.h"
@@ -62,13 +65,19 @@ void BindCleaner() {
         cleaner::ApplyCleanUpFile(ruleFile, text, page, testInstalled);
     };
     OpenHooks().ReadCleanUpFileType = [] { cleaner::ReadCleanUpFileType(); };
-}
-
-// The whole-text transforms of the editing operations.
-void BindEditops() {
-    bookdoc::MakerHooks().MakePictureDataBlocks = [](std::string& html, std::string& blocks,
-                                                     bool keepSizes, const std::string& work) {
-        editops::MakePictureDataBlocks(html, blocks, keepSizes, work);
+    // The run on the selection reads whole elements through the selection model.
+    cleaner::RunHooks().GetSelectionAsElementsHtml = [](html::Document& doc, int32_t& first,
+                                                        int32_t& last, int16_t& kind) {
+        const editops::ElementsHtml got =
+            editops::GetSelectionAsElementsHtml(doc, {true, true, true});
+        first = got.First;
+        last = got.Last;
+        kind = static_cast<int16_t>(got.Kind);
+        return got.Html;
+    };
+    cleaner::RunHooks().GetNextBookElement = [](html::Document& doc, int32_t index,
+                                                bool paragraphLevel) {
+        return editops::GetNextBookElement(doc, index, paragraphLevel);
     };
 }
 
@@ -77,10 +86,10 @@ void BindEditops() {
 void BindSuiteServices() {
     textlib::RegisterCoreTextServices();
     bookdoc::RegisterHtml0BookHooks();
+    editops::RegisterEditopsServices();
     BindSaveSteps();
     BindOpenSteps();
     BindCleaner();
-    BindEditops();
 
     core::Misc().DetectFileCharset = [](const std::string& path) {
         return textlib::DetectFileCharset(path);
