@@ -14,7 +14,6 @@
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
 #include "editops/EditopsHooks.h"
-#include "editops/PictureDataBlocks.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
 #include "mainwin/OpenBook.h"
@@ -70,19 +69,11 @@ void BindCleaner() {
         cleaner::ApplyCleanUpFile(ruleFile, text, page, testInstalled);
     };
     OpenHooks().ReadCleanUpFileType = [] { cleaner::ReadCleanUpFileType(); };
-}
-
-// The whole-text transforms of the editing operations.
-void BindEditops() {
-    bookdoc::MakerHooks().MakePictureDataBlocks = [](std::string& html, std::string& blocks,
-                                                     bool keepSizes, const std::string& work) {
-        editops::MakePictureDataBlocks(html, blocks, keepSizes, work);
-    };
-    // The Book Cleaner's run on a selection works on whole elements.
+    // The run on the selection reads whole elements through the selection model.
     cleaner::RunHooks().GetSelectionAsElementsHtml = [](html::Document& doc, int32_t& first,
                                                         int32_t& last, int16_t& kind) {
-        const editops::ElementsHtml got = editops::GetSelectionAsElementsHtml(
-            doc, {.SelectIt = true, .Widen = true, .ElementsOnly = true});
+        const editops::ElementsHtml got =
+            editops::GetSelectionAsElementsHtml(doc, {true, true, true});
         first = got.First;
         last = got.Last;
         kind = static_cast<int16_t>(got.Kind);
@@ -103,7 +94,6 @@ void BindSuiteServices() {
     BindSaveSteps();
     BindOpenSteps();
     BindCleaner();
-    BindEditops();
 
     core::Misc().DetectFileCharset = [](const std::string& path) {
         return textlib::DetectFileCharset(path);
