@@ -147,9 +147,10 @@ TEST(Wiring, StartUpBindsEverySlotOfTheBuiltFolders) {
             continue;
         }
         EXPECT_EQ(it->second.Folder, std::string(slot->Folder())) << slot->Name();
-        if (FolderExists(slot->Folder()))
+        if (FolderExists(slot->Folder())) {
             EXPECT_NE(it->second.Why, nullptr)
                 << slot->Name() << ": its folder " << slot->Folder() << " exists; bind it";
+        }
     }
     mainwin::UnbindWindowServices();
 }
