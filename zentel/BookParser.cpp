@@ -1,12 +1,11 @@
 #include "zentel/BookParser.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "lrsconv/lrfcommon/BookFile.h"
 #include "zentel/Anchors.h"
 #include "zentel/BookFiles.h"
 #include "zentel/Handlers.h"
@@ -71,26 +70,6 @@ class DirectoryRestorer {
     std::string dir_;
 };
 
-bool WriteOutputFile(const std::string& path, const std::string& data) {
-    std::string temp = path + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
-}
-
 // The whole source in one read; a file over the limit is refused before it
 // is read, and the log says why.
 bool ReadSource(const std::string& fsPath, std::string& source) {
@@ -107,11 +86,6 @@ bool ReadSource(const std::string& fsPath, std::string& source) {
     return false;
 }
 
-void DiscardOutput(const BookParser& p) {
-    LogLine("次のファイルを削除します。:: " + p.outputName);
-    std::error_code ec;
-    fs::remove(p.outputName, ec);
-}
 }  // namespace
 
 int32_t SetXmlFileName(BookParser& parser, const std::string& path) {
@@ -252,36 +226,23 @@ int32_t ParseDocument(BookParser& p, const std::string& sourcePath) {
     if (p.outputName.empty()) p.outputName = DeriveOutputName(p.sourceFullPath);
     LogLine("Input File Name : " + p.sourceName);
     LogLine("Output File Name : " + p.outputName);
-    // The book is written only when complete; a stale file of that name
-    // goes now, so that no failed compile leaves a book behind.
-    {
-        int fd = ::open(p.outputName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        if (fd < 0) {
-            LogError(0, "LRFファイルを作成できません");
-            LogLine("強制終了");
-            return 0;
-        }
-        ::close(fd);
-        std::error_code ec;
-        fs::remove(p.outputName, ec);
+    // The book goes to a file beside the output, renamed over it only when
+    // complete: a failed compile leaves an earlier book as it was.
+    lrfcommon::PendingBookFile output(p.outputName);
+    if (!output.Opened()) {
+        LogError(0, "LRFファイルを作成できません");
+        LogLine("強制終了");
+        return 0;
     }
 
     std::string file;
-    switch (CompileBook(p, source, file)) {
-        case CompileOutcome::Invalid:
-            LogLine("強制終了");
-            return 0;
-        case CompileOutcome::Aborted:
-            LogLine("強制終了");
-            DiscardOutput(p);
-            return 0;
-        case CompileOutcome::Done:
-            break;
+    if (CompileBook(p, source, file) != CompileOutcome::Done) {
+        LogLine("強制終了");
+        return 0;
     }
-    if (!WriteOutputFile(p.outputName, file)) {
+    if (!output.Commit(file)) {
         LogError(0, "LRFファイルを作成できません");
         LogLine("強制終了");
-        DiscardOutput(p);
         return 0;
     }
     LogLine("正常終了");
