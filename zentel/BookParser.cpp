@@ -119,7 +119,7 @@ std::string DefaultThumbnailPath() {
 namespace {
 
 // The object-writing pass and the anchors: every object into `objects`.
-bool WriteObjects(BookParser& p, const BookSource& source, ReferenceTree& tree,
+bool WriteObjects(BookParser& p, const SaxRecording& events, ReferenceTree& tree,
                   TextStyleRegistry& textStyles, std::string& objects) {
     AnchorReader anchors(p.registry, p.treeAnchorFile, p.pageAnchorFile);
     bool anchorsOn = true;
@@ -140,7 +140,7 @@ bool WriteObjects(BookParser& p, const BookSource& source, ReferenceTree& tree,
     setup.pcmCompression = p.pcmCompression;
     setup.bmpCompression = p.bmpCompression;
     setup.bookSetting = p.bookSetting;
-    if (!RunWritingPass(source, setup, objects)) return false;
+    if (!RunWritingPass(events, setup, objects)) return false;
     if (anchorsOn) {
         if (anchors.WriteAnchorObjects(objects) != 0) return false;
         p.registry.AppendEntries(anchors.Entries());
@@ -149,21 +149,21 @@ bool WriteObjects(BookParser& p, const BookSource& source, ReferenceTree& tree,
 }
 
 // Registration, references and objects, then the file around them.
-bool BuildBook(BookParser& p, const BookSource& source, TextStyleRegistry& textStyles,
+bool BuildBook(BookParser& p, const SaxRecording& events, TextStyleRegistry& textStyles,
                std::string& file) {
     ReferenceTree tree;
     {
         RegistrationHandler registration(p.registry, p.styleLabels, tree, textStyles,
                                          p.producerName, DefaultThumbnailPath());
-        if (!RunPass(source, registration)) return false;
+        if (!RunPass(events, registration)) return false;
         p.bookSetting = registration.BookSetting();
         file = registration.HeaderBlock();
     }
     if (file.empty()) return false;
     p.registry.ClearObjectIds();
-    if (!RunReferencePass(source, p.styleLabels, tree)) return false;
+    if (!RunReferencePass(events, p.styleLabels, tree)) return false;
     std::string objects;
-    if (!WriteObjects(p, source, tree, textStyles, objects)) return false;
+    if (!WriteObjects(p, events, tree, textStyles, objects)) return false;
 
     AssembleResult assembled = AssembleLrfFile(p.registry, objects, file);
     if (!assembled.ok) return false;
@@ -182,14 +182,16 @@ bool BuildBook(BookParser& p, const BookSource& source, TextStyleRegistry& textS
 
 CompileOutcome CompileBook(BookParser& p, const BookSource& source, std::string& file) {
     file.clear();
+    // The source is parsed once; the passes after the check replay its events.
+    SaxRecording events;
     {
         ValidationHandler validation;
         LogLine("ファイルの整合性をチェックします");
-        if (!RunPass(source, validation)) return CompileOutcome::Invalid;
+        if (!RunPass(source, validation, events)) return CompileOutcome::Invalid;
         LogLine("整合性のチェック完了");
     }
     TextStyleRegistry textStyles;
-    bool built = BuildBook(p, source, textStyles, file);
+    bool built = BuildBook(p, events, textStyles, file);
     textStyles.ReleaseAll();
     if (built) return CompileOutcome::Done;
     file.clear();

@@ -1,8 +1,5 @@
 // The reference pass: links between the objects of the book, and the check
 // of every style reference against the style labels.
-#include <algorithm>
-
-#include "platform/winapi/CodePages.h"
 #include "zentel/Handlers.h"
 #include "zentel/Log.h"
 #include "zentel/Passes.h"
@@ -209,39 +206,52 @@ bool IsUtf16Le(std::string_view bytes) {
     return bytes.size() >= 4 && bytes.substr(0, 4) == std::string_view("<\0?\0", 4);
 }
 
-// True when every surrogate of the units stands in a pair.
-bool SurrogatesPaired(std::u16string_view units) {
-    for (size_t i = 0; i < units.size(); ++i) {
-        char16_t u = units[i];
-        if (u < 0xD800 || u > 0xDFFF) continue;
-        bool paired =
-            u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF;
-        if (!paired) return false;
-        ++i;
+// Calls put(code point) for each character of UTF-16LE bytes; false at a
+// surrogate without its pair (or an odd byte count).
+template <typename Put>
+bool EachUtf16Le(std::string_view bytes, Put put) {
+    if (bytes.size() % 2 != 0) return false;
+    const size_t units = bytes.size() / 2;
+    for (size_t i = 0; i < units; ++i) {
+        uint32_t u = GetU16(bytes, 2 * i);
+        if (u >= 0xD800 && u <= 0xDFFF) {
+            uint32_t low = i + 1 < units ? GetU16(bytes, 2 * (i + 1)) : 0;
+            if (u > 0xDBFF || low < 0xDC00 || low > 0xDFFF) return false;
+            u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
+            ++i;
+        }
+        put(u);
     }
     return true;
 }
 
-// UTF-16LE bytes as UTF-8, a piece at a time so that the whole source never
-// stands in memory a third time; false at a surrogate without its pair.
+// UTF-16LE bytes as UTF-8: one pass measures (and finds a surrogate without
+// its pair), the second writes into a text of exactly that size.
 bool Utf16LeToUtf8(std::string_view bytes, std::string& utf8) {
-    constexpr size_t PieceUnits = size_t{1} << 16;
-    if (bytes.size() % 2 != 0) return false;
-    const size_t units = bytes.size() / 2;
-    utf8.clear();
-    utf8.reserve(bytes.size());
-    std::u16string piece;
-    for (size_t at = 0; at < units;) {
-        size_t n = std::min(units - at, PieceUnits);
-        piece.resize(n);
-        for (size_t i = 0; i < n; ++i)
-            piece[i] = static_cast<char16_t>(GetU16(bytes, 2 * (at + i)));
-        // A pair split by the piece's end goes whole into the next piece.
-        if (at + n < units && piece.back() >= 0xD800 && piece.back() <= 0xDBFF) piece.pop_back();
-        if (!SurrogatesPaired(piece)) return false;
-        utf8 += winapi::WideCharToMultiByte(winapi::Utf8CodePage, piece);
-        at += piece.size();
-    }
+    size_t size = 0;
+    bool paired = EachUtf16Le(bytes, [&](uint32_t cp) {
+        size += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+    });
+    if (!paired) return false;
+    utf8.resize(size);
+    char* out = utf8.data();
+    EachUtf16Le(bytes, [&](uint32_t cp) {
+        if (cp < 0x80) {
+            *out++ = static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (cp >> 6));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            *out++ = static_cast<char>(0xE0 | (cp >> 12));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xF0 | (cp >> 18));
+            *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    });
     return true;
 }
 
@@ -257,21 +267,36 @@ BookSource PrepareSource(std::string fileBytes) {
     return source;
 }
 
-bool RunPass(const BookSource& source, xml::SaxContentHandler& handler) {
-    xml::SaxResult result = xml::ParseSaxMemory(source.bytes, handler, source.encoding);
-    if (!result.ok) {
-        LogLine("ファイルが正しくありません");
-        if (!result.aborted && !result.message.empty())
-            LogLine("XML: " + result.message +
-                    (result.line ? " [line: " + std::to_string(result.line) + "]" : ""));
-        return false;
-    }
-    return true;
+namespace {
+
+bool PassSucceeded(const xml::SaxResult& result) {
+    if (result.ok) return true;
+    LogLine("ファイルが正しくありません");
+    if (!result.aborted && !result.message.empty())
+        LogLine("XML: " + result.message +
+                (result.line ? " [line: " + std::to_string(result.line) + "]" : ""));
+    return false;
 }
 
-bool RunReferencePass(const BookSource& source, StyleLabelList& styleLabels, ReferenceTree& tree) {
+}  // namespace
+
+bool RunPass(const BookSource& source, xml::SaxContentHandler& handler, SaxRecording& events) {
+    events.Clear();
+    events.Reserve(source.bytes.size());
+    RecordingHandler recorder(handler, events);
+    bool ok = PassSucceeded(xml::ParseSaxMemory(source.bytes, recorder, source.encoding));
+    if (!ok) events.Clear();
+    return ok;
+}
+
+bool RunPass(const SaxRecording& events, xml::SaxContentHandler& handler) {
+    return PassSucceeded(events.Replay(handler));
+}
+
+bool RunReferencePass(const SaxRecording& events, StyleLabelList& styleLabels,
+                      ReferenceTree& tree) {
     RefTreeHandler handler(styleLabels, tree);
-    return RunPass(source, handler);
+    return RunPass(events, handler);
 }
 
 }  // namespace zentel

@@ -33,10 +33,11 @@ std::string TextAttributeStacks::TopValue(int i) const {
     return stacks_[i].empty() ? std::string() : stacks_[i].back();
 }
 
-std::string TextAttributeStacks::EffectiveValue(int i) const {
+const std::string& TextAttributeStacks::EffectiveValue(int i) const {
+    static const std::string none;
     for (auto it = stacks_[i].rbegin(); it != stacks_[i].rend(); ++it)
         if (!it->empty()) return *it;
-    return {};
+    return none;
 }
 
 void TextAttributeStacks::PushLayer(const TextAttributeValues& record) {

@@ -51,7 +51,8 @@ class TextAttributeStacks {
     void PushValue(int i, const std::string& value) { stacks_[i].push_back(value); }
     std::string PopValue(int i);
     std::string TopValue(int i) const;
-    std::string EffectiveValue(int i) const;
+    // The innermost value that is not empty, or "".
+    const std::string& EffectiveValue(int i) const;
 
     void PushLayer(const TextAttributeValues& record);
     void PopLayer(TextAttributeValues& record);

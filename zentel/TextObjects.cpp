@@ -636,21 +636,22 @@ class TextObject : public TextBase {
     }
 
     void RestoreTextAttributes() {
-        TextAttributeValues ended, inForce;
+        TextAttributeValues ended;
         stacks_.PopLayer(ended);
-        stacks_.EffectiveLayer(inForce);
+        // Only the attributes that the ended level set are written again.
+        auto inForce = [this](int i) -> const std::string& { return stacks_.EffectiveValue(i); };
         Flush();
         for (int i = 0; i < TextAttributeCount; ++i) {
             if (ended[i].empty()) continue;
             if (i == AttrEmpDotsCode) {
                 if (!ended[AttrEmpDotsFontName].empty() && !ended[AttrRefEmpDotsFont].empty())
-                    WriteEmphasisDots(inForce[AttrEmpDotsCode], inForce[AttrEmpDotsFontName],
-                                      inForce[AttrRefEmpDotsFont]);
+                    WriteEmphasisDots(inForce(AttrEmpDotsCode), inForce(AttrEmpDotsFontName),
+                                      inForce(AttrRefEmpDotsFont));
             } else if (i == AttrRubyAdjust) {
                 if (!ended[AttrRubyAlign].empty())
-                    WriteRuby(inForce[AttrRubyAlign], inForce[AttrRubyAdjust]);
+                    WriteRuby(inForce(AttrRubyAlign), inForce(AttrRubyAdjust));
             } else if (i != AttrEmpDotsFontName && i != AttrRefEmpDotsFont && i != AttrRubyAlign) {
-                std::string v = inForce[i];
+                std::string v = inForce(i);
                 if (i == AttrTextBgColor && v.empty()) v = "0xff000000";
                 WriteTextAttribute(i, v);
             }
