@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "lrsconv/lrfcommon/BookFile.h"
+#include "platform/winapi/MappedInput.h"
 #include "zentel/Anchors.h"
 #include "zentel/BookFiles.h"
 #include "zentel/Handlers.h"
@@ -70,9 +71,9 @@ class DirectoryRestorer {
     std::string dir_;
 };
 
-// The whole source in one read; a file over the limit is refused before it
-// is read, and the log says why.
-bool ReadSource(const std::string& fsPath, std::string& source) {
+// The whole source, mapped where it lies; a file over the limit is refused
+// before it is read, and the log says why.
+bool ReadSource(const std::string& fsPath, winapi::MappedInput& source) {
     winapi::InputSizeCheck size = winapi::CheckInputSize(fsPath, winapi::MaxBookSourceBytes);
     if (size.TooLarge) {
         LogError(0, "The source file is too large: " + size.Message);
@@ -80,12 +81,13 @@ bool ReadSource(const std::string& fsPath, std::string& source) {
         return false;
     }
     std::string message;
-    if (ReadFileBytes(fsPath, source, winapi::MaxBookSourceBytes, &message)) return true;
+    std::error_code ec;
+    if (fs::is_regular_file(fsPath, ec) && source.Open(fsPath, winapi::MaxBookSourceBytes, message))
+        return true;
     LogLine(NoSuchFile);
     if (!message.empty()) LogLine(message);
     return false;
 }
-
 }  // namespace
 
 int32_t SetXmlFileName(BookParser& parser, const std::string& path) {
@@ -217,12 +219,9 @@ int32_t ParseDocument(BookParser& p, const std::string& sourcePath) {
         }
         p.sourceFullPath = AbsolutePath(p.sourceName);
     }
-    BookSource source;
-    {
-        std::string bytes;
-        if (!ReadSource(p.sourceFullPath, bytes)) return 0;
-        source = PrepareSource(std::move(bytes));
-    }
+    winapi::MappedInput sourceFile;
+    if (!ReadSource(p.sourceFullPath, sourceFile)) return 0;
+    BookSource source = PrepareSource(sourceFile.Bytes());
     SetBookFolder(fs::path(p.sourceFullPath).parent_path().string());
 
     if (p.outputName.empty()) p.outputName = DeriveOutputName(p.sourceFullPath);

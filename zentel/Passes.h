@@ -13,17 +13,20 @@
 
 namespace zentel {
 
-// The book source as the first pass reads it: a UTF-16LE source is converted
-// to UTF-8, which the XML reader takes fastest.
+// The book source as the first pass reads it. A UTF-16LE source is read in
+// place and converted to UTF-8 piece by piece as the reader asks for it, so
+// that no whole copy of a big book is made.
 struct BookSource {
-    std::string bytes;
+    std::string_view utf16;  // the UTF-16LE source, when it is one
+    std::string bytes;       // any other source, as it is
     xml::SaxEncoding encoding = xml::SaxEncoding::Detect;
 };
 
 // The source from the file's bytes: a UTF-16LE source (by its byte-order mark
-// or its first characters) becomes UTF-8; any other, and a UTF-16 source with
-// a lone surrogate (which the reader then reports), stays as it is.
-BookSource PrepareSource(std::string fileBytes);
+// or its first characters) is kept as a view of `fileBytes`, which must then
+// outlive the source; any other, and a UTF-16 source with a lone surrogate
+// (which the reader then reports), is copied as it is.
+BookSource PrepareSource(std::string_view fileBytes);
 
 // Runs the one parse of the source with a handler, keeping its events for the
 // later passes; logs "ファイルが正しくありません" (and the reader's own

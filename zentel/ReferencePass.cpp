@@ -206,63 +206,76 @@ bool IsUtf16Le(std::string_view bytes) {
     return bytes.size() >= 4 && bytes.substr(0, 4) == std::string_view("<\0?\0", 4);
 }
 
-// Calls put(code point) for each character of UTF-16LE bytes; false at a
-// surrogate without its pair (or an odd byte count).
-template <typename Put>
-bool EachUtf16Le(std::string_view bytes, Put put) {
+// True when the UTF-16LE bytes are whole units and every surrogate stands
+// in a pair.
+bool Utf16LeWellFormed(std::string_view bytes) {
     if (bytes.size() % 2 != 0) return false;
     const size_t units = bytes.size() / 2;
     for (size_t i = 0; i < units; ++i) {
         uint32_t u = GetU16(bytes, 2 * i);
-        if (u >= 0xD800 && u <= 0xDFFF) {
-            uint32_t low = i + 1 < units ? GetU16(bytes, 2 * (i + 1)) : 0;
-            if (u > 0xDBFF || low < 0xDC00 || low > 0xDFFF) return false;
-            u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
-            ++i;
-        }
-        put(u);
+        if (u < 0xD800 || u > 0xDFFF) continue;
+        uint32_t low = i + 1 < units ? GetU16(bytes, 2 * (i + 1)) : 0;
+        if (u > 0xDBFF || low < 0xDC00 || low > 0xDFFF) return false;
+        ++i;
     }
     return true;
 }
 
-// UTF-16LE bytes as UTF-8: one pass measures (and finds a surrogate without
-// its pair), the second writes into a text of exactly that size.
-bool Utf16LeToUtf8(std::string_view bytes, std::string& utf8) {
-    size_t size = 0;
-    bool paired = EachUtf16Le(bytes, [&](uint32_t cp) {
-        size += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
-    });
-    if (!paired) return false;
-    utf8.resize(size);
-    char* out = utf8.data();
-    EachUtf16Le(bytes, [&](uint32_t cp) {
-        if (cp < 0x80) {
-            *out++ = static_cast<char>(cp);
-        } else if (cp < 0x800) {
+// A well-formed UTF-16LE source handed to the reader as UTF-8, a piece at a
+// time.
+class Utf16LeInput : public xml::SaxInput {
+  public:
+    explicit Utf16LeInput(std::string_view bytes) : bytes_(bytes) {}
+
+    int Read(char* buffer, int size) override {
+        char* out = buffer;
+        char* const end = buffer + size;
+        // Room for the longest form (four bytes) before each character.
+        while (at_ + 1 < bytes_.size() && end - out >= 4) {
+            uint32_t cp = GetU16(bytes_, at_);
+            at_ += 2;
+            if (cp < 0x80) {
+                *out++ = static_cast<char>(cp);
+                continue;
+            }
+            if (cp >= 0xD800 && cp <= 0xDBFF) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (GetU16(bytes_, at_) - 0xDC00);
+                at_ += 2;
+            }
+            out = PutUtf8(out, cp);
+        }
+        return static_cast<int>(out - buffer);
+    }
+
+  private:
+    static char* PutUtf8(char* out, uint32_t cp) {
+        if (cp < 0x800) {
             *out++ = static_cast<char>(0xC0 | (cp >> 6));
-            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
         } else if (cp < 0x10000) {
             *out++ = static_cast<char>(0xE0 | (cp >> 12));
             *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
         } else {
             *out++ = static_cast<char>(0xF0 | (cp >> 18));
             *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
             *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
         }
-    });
-    return true;
-}
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        return out;
+    }
+
+    std::string_view bytes_;
+    size_t at_ = 0;
+};
 
 }  // namespace
 
-BookSource PrepareSource(std::string fileBytes) {
+BookSource PrepareSource(std::string_view fileBytes) {
     BookSource source;
-    if (IsUtf16Le(fileBytes) && Utf16LeToUtf8(fileBytes, source.bytes)) {
+    if (IsUtf16Le(fileBytes) && Utf16LeWellFormed(fileBytes)) {
+        source.utf16 = fileBytes;
         source.encoding = xml::SaxEncoding::Utf8;
     } else {
-        source.bytes = std::move(fileBytes);
+        source.bytes.assign(fileBytes);
     }
     return source;
 }
@@ -282,9 +295,16 @@ bool PassSucceeded(const xml::SaxResult& result) {
 
 bool RunPass(const BookSource& source, xml::SaxContentHandler& handler, SaxRecording& events) {
     events.Clear();
-    events.Reserve(source.bytes.size());
+    events.Reserve(source.utf16.empty() ? source.bytes.size() : source.utf16.size() / 2);
     RecordingHandler recorder(handler, events);
-    bool ok = PassSucceeded(xml::ParseSaxMemory(source.bytes, recorder, source.encoding));
+    xml::SaxResult result;
+    if (!source.utf16.empty()) {
+        Utf16LeInput input(source.utf16);
+        result = xml::ParseSaxInput(input, recorder, source.encoding);
+    } else {
+        result = xml::ParseSaxMemory(source.bytes, recorder, source.encoding);
+    }
+    bool ok = PassSucceeded(result);
     if (!ok) events.Clear();
     return ok;
 }

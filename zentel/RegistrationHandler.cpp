@@ -31,11 +31,16 @@ int RegistrationHandler::StartDocument() {
 }
 
 int RegistrationHandler::Characters(std::string_view text) {
-    for (char c : text) {
-        if (c == '\n')
-            buffer_ += "\r\n";
-        else
-            buffer_ += c;
+    // The whole text of the book passes here: appended a line at a time.
+    for (size_t at = 0; at < text.size();) {
+        size_t lineFeed = text.find('\n', at);
+        if (lineFeed == std::string_view::npos) {
+            buffer_.append(text.substr(at));
+            break;
+        }
+        buffer_.append(text.substr(at, lineFeed - at));
+        buffer_.append("\r\n");
+        at = lineFeed + 1;
     }
     return 0;
 }

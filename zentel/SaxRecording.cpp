@@ -1,6 +1,5 @@
 #include "zentel/SaxRecording.h"
 
-
 namespace zentel {
 namespace {
 
