@@ -63,8 +63,9 @@ SaxResult ParseSaxMemory(std::string_view data, SaxContentHandler& handler,
 class SaxInput {
   public:
     virtual ~SaxInput() = default;
-    // Fills up to `size` bytes: the number filled, 0 at the end, -1 on a
-    // failure (which ends the parse).
+    // Fills up to `size` bytes, as many as it has (the reader looks for the
+    // declaration in the first piece): the number filled, 0 at the end, -1
+    // on a failure (which ends the parse).
     virtual int Read(char* buffer, int size) = 0;
 };
 

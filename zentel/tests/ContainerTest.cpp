@@ -298,11 +298,13 @@ TEST(Compile, OutputInAFolderThatTakesNoFileFailsBeforeTheCompile) {
     EXPECT_FALSE(Workspace::Logged("ファイルの整合性をチェックします"));
 }
 
-// A UTF-16LE source is converted once before the passes: with or without
+// A UTF-16LE source is converted as the reader reads it: with or without
 // its byte-order mark it makes the same book as its UTF-8 form, and a lone
 // surrogate still fails the compile.
 TEST(Compile, Utf16SourcesMakeTheSameBookAsUtf8) {
     std::string utf8 = PlainBook(2);
+    // A character beyond the first plane: a surrogate pair in UTF-16.
+    utf8.replace(utf8.find("Second line."), 12, "Second \xF0\x9D\x84\x9E line.");
     std::string declared = utf8;
     declared.replace(declared.find("UTF-8"), 5, "UTF-16");
     std::string units = Utf16LeBytes(declared);
