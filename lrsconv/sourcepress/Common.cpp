@@ -27,49 +27,10 @@ void Print(const std::string& text) {
     }
 }
 
-void Put16(std::string& out, uint32_t value) {
-    out.push_back(static_cast<char>(value & 0xFF));
-    out.push_back(static_cast<char>((value >> 8) & 0xFF));
-}
-
-void Put32(std::string& out, uint32_t value) {
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
-
-void Set16(std::string& out, size_t at, uint32_t value) {
-    out[at] = static_cast<char>(value & 0xFF);
-    out[at + 1] = static_cast<char>((value >> 8) & 0xFF);
-}
-
-void Set32(std::string& out, size_t at, uint32_t value) {
-    Set16(out, at, value & 0xFFFF);
-    Set16(out, at + 2, value >> 16);
-}
-
-uint16_t Get16(std::string_view bytes, size_t at) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) |
-                                 (static_cast<uint8_t>(bytes[at + 1]) << 8));
-}
-
-uint32_t Get32(std::string_view bytes, size_t at) {
-    return Get16(bytes, at) | (static_cast<uint32_t>(Get16(bytes, at + 2)) << 16);
-}
-
 namespace {
 
 void AppendUtf8(std::string& out, uint32_t cp) {
     winapi::AppendUtf8(out, cp);
-}
-
-void AppendUtf16(std::string& out, uint32_t cp) {
-    if (cp >= 0x10000) {
-        cp -= 0x10000;
-        Put16(out, 0xD800 | (cp >> 10));
-        Put16(out, 0xDC00 | (cp & 0x3FF));
-    } else {
-        Put16(out, cp);
-    }
 }
 
 }  // namespace
@@ -139,14 +100,19 @@ std::string Utf16ToUtf8(std::string_view utf16) {
 }
 
 std::string Utf8ToUtf16(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size() * 2);
+    // At most two bytes out for each byte in: written in place, then cut to
+    // the length used.
+    std::string out(utf8.size() * 2, '\0');
+    char* put = out.data();
+    auto unit = [&put](uint32_t u) {
+        *put++ = static_cast<char>(u & 0xFF);
+        *put++ = static_cast<char>(u >> 8);
+    };
     size_t i = 0;
     while (i < utf8.size()) {
         uint8_t c = static_cast<uint8_t>(utf8[i]);
         if (c < 0x80) {  // the common case, without the general path
-            out.push_back(static_cast<char>(c));
-            out.push_back('\0');
+            unit(c);
             ++i;
             continue;
         }
@@ -166,9 +132,16 @@ std::string Utf8ToUtf16(std::string_view utf8) {
                 len = need;
             }
         }
-        AppendUtf16(out, cp);
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            unit(0xD800 | (cp >> 10));
+            unit(0xDC00 | (cp & 0x3FF));
+        } else {
+            unit(cp);
+        }
         i += len;
     }
+    out.resize(static_cast<size_t>(put - out.data()));
     return out;
 }
 

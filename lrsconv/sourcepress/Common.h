@@ -53,13 +53,31 @@ void ResetState();
 // Progress and report lines go to the run's output stream.
 void Print(const std::string& text);
 
-// Little-endian byte writers.
-void Put16(std::string& out, uint32_t value);
-void Put32(std::string& out, uint32_t value);
-void Set16(std::string& out, size_t at, uint32_t value);
-void Set32(std::string& out, size_t at, uint32_t value);
-uint16_t Get16(std::string_view bytes, size_t at);
-uint32_t Get32(std::string_view bytes, size_t at);
+// Little-endian byte writers and readers; inline, since every character of
+// a book passes through them.
+inline void Put16(std::string& out, uint32_t value) {
+    const char bytes[2] = {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)};
+    out.append(bytes, 2);
+}
+inline void Put32(std::string& out, uint32_t value) {
+    Put16(out, value & 0xFFFF);
+    Put16(out, value >> 16);
+}
+inline void Set16(std::string& out, size_t at, uint32_t value) {
+    out[at] = static_cast<char>(value & 0xFF);
+    out[at + 1] = static_cast<char>((value >> 8) & 0xFF);
+}
+inline void Set32(std::string& out, size_t at, uint32_t value) {
+    Set16(out, at, value & 0xFFFF);
+    Set16(out, at + 2, value >> 16);
+}
+inline uint16_t Get16(std::string_view bytes, size_t at) {
+    return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) |
+                                 (static_cast<uint8_t>(bytes[at + 1]) << 8));
+}
+inline uint32_t Get32(std::string_view bytes, size_t at) {
+    return Get16(bytes, at) | (static_cast<uint32_t>(Get16(bytes, at + 2)) << 16);
+}
 
 // UTF-16LE bytes to UTF-8; a lone surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::string_view utf16);
