@@ -295,7 +295,11 @@ bool PassSucceeded(const xml::SaxResult& result) {
 
 bool RunPass(const BookSource& source, xml::SaxContentHandler& handler, SaxRecording& events) {
     events.Clear();
-    events.Reserve(source.utf16.empty() ? source.bytes.size() : source.utf16.size() / 2);
+    // Room that only the pages in use take: texts and values as UTF-8 (up
+    // to three bytes for a UTF-16 unit), and the events' own few bytes in
+    // place of the markup.
+    size_t size = source.utf16.empty() ? source.bytes.size() : source.utf16.size() / 2 * 3;
+    events.Reserve(size + size / 2);
     RecordingHandler recorder(handler, events);
     xml::SaxResult result;
     if (!source.utf16.empty()) {
