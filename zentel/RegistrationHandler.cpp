@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "lrsconv/lrfcommon/LrfFormat.h"
+#include "platform/winapi/LargeMemory.h"
 #include "zentel/BookFiles.h"
 #include "zentel/Log.h"
 #include "zentel/Text.h"
@@ -35,7 +36,8 @@ void TextCollector::Append(std::string_view text) {
     while (!text.empty()) {
         if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity()) {
             blocks_.emplace_back();
-            blocks_.back().reserve(BlockSize);
+            blocks_.back().reserve(blocks_.size() == 1 ? FirstBlockSize : BlockSize);
+            winapi::AdviseLargePages(blocks_.back().data(), blocks_.back().capacity());
         }
         std::string& block = blocks_.back();
         size_t n = std::min(text.size(), block.capacity() - block.size());

@@ -23,7 +23,10 @@ class TextCollector {
     std::string Text() const;
 
   private:
-    static constexpr size_t BlockSize = size_t{1} << 16;
+    // Small for the book information; the rest of a book's text takes large
+    // blocks.
+    static constexpr size_t FirstBlockSize = size_t{1} << 12;
+    static constexpr size_t BlockSize = size_t{4} << 20;
     std::vector<std::string> blocks_;
 };
 

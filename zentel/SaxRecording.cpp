@@ -1,5 +1,7 @@
 #include "zentel/SaxRecording.h"
 
+#include "platform/winapi/LargeMemory.h"
+
 namespace zentel {
 namespace {
 
@@ -95,6 +97,11 @@ int ReplayEvent(Cursor& cursor, uint8_t kind, xml::SaxContentHandler& handler,
 }
 
 }  // namespace
+
+void SaxRecording::Reserve(size_t bytes) {
+    data_.reserve(bytes);
+    winapi::AdviseLargePages(data_.data(), data_.capacity());
+}
 
 void SaxRecording::Clear() {
     data_.clear();

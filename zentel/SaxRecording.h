@@ -17,7 +17,7 @@ class SaxRecording {
     void Clear();
     // Room for about that many bytes of events, so that a big book's
     // recording is not copied as it grows.
-    void Reserve(size_t bytes) { data_.reserve(bytes); }
+    void Reserve(size_t bytes);
     bool Empty() const { return data_.empty(); }
 
     void StartDocument(int line);

@@ -2,6 +2,7 @@
 
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/InputLimits.h"
+#include "platform/winapi/LargeMemory.h"
 
 namespace sourcepress {
 
@@ -93,7 +94,10 @@ std::string Utf16ToUtf8(std::string_view utf16) {
     EachUtf16(utf16, [&](uint32_t cp) {
         size += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
     });
-    std::string out(size, '\0');
+    std::string out;
+    out.reserve(size);
+    winapi::AdviseLargePages(out.data(), out.capacity());
+    out.resize(size);
     size_t at = 0;
     EachUtf16(utf16, [&](uint32_t cp) { at += PutUtf8(&out[at], cp); });
     return out;
