@@ -43,8 +43,14 @@ const std::string& TextAttributeStacks::EffectiveValue(int i) const {
 void TextAttributeStacks::PushLayer(const TextAttributeValues& record) {
     for (int i = 0; i < TextAttributeCount; ++i) PushValue(i, record[i]);
 }
-void TextAttributeStacks::PopLayer(TextAttributeValues& record) {
-    for (int i = 0; i < TextAttributeCount; ++i) record[i] = PopValue(i);
+uint32_t TextAttributeStacks::PopLayer() {
+    uint32_t set = 0;
+    for (int i = 0; i < TextAttributeCount; ++i) {
+        if (stacks_[i].empty()) continue;
+        if (!stacks_[i].back().empty()) set |= uint32_t{1} << i;
+        stacks_[i].pop_back();
+    }
+    return set;
 }
 void TextAttributeStacks::TopLayer(TextAttributeValues& record) const {
     for (int i = 0; i < TextAttributeCount; ++i) record[i] = TopValue(i);

@@ -55,7 +55,9 @@ class TextAttributeStacks {
     const std::string& EffectiveValue(int i) const;
 
     void PushLayer(const TextAttributeValues& record);
-    void PopLayer(TextAttributeValues& record);
+    // Pops one layer: bit i set when the popped value of attribute i was not
+    // empty.
+    uint32_t PopLayer();
     void TopLayer(TextAttributeValues& record) const;
     void EffectiveLayer(TextAttributeValues& record) const;
 

@@ -636,19 +636,19 @@ class TextObject : public TextBase {
     }
 
     void RestoreTextAttributes() {
-        TextAttributeValues ended;
-        stacks_.PopLayer(ended);
+        const uint32_t ended = stacks_.PopLayer();
+        auto endedSet = [ended](int i) { return (ended >> i) & 1; };
         // Only the attributes that the ended level set are written again.
         auto inForce = [this](int i) -> const std::string& { return stacks_.EffectiveValue(i); };
         Flush();
         for (int i = 0; i < TextAttributeCount; ++i) {
-            if (ended[i].empty()) continue;
+            if (!endedSet(i)) continue;
             if (i == AttrEmpDotsCode) {
-                if (!ended[AttrEmpDotsFontName].empty() && !ended[AttrRefEmpDotsFont].empty())
+                if (endedSet(AttrEmpDotsFontName) && endedSet(AttrRefEmpDotsFont))
                     WriteEmphasisDots(inForce(AttrEmpDotsCode), inForce(AttrEmpDotsFontName),
                                       inForce(AttrRefEmpDotsFont));
             } else if (i == AttrRubyAdjust) {
-                if (!ended[AttrRubyAlign].empty())
+                if (endedSet(AttrRubyAlign))
                     WriteRuby(inForce(AttrRubyAlign), inForce(AttrRubyAdjust));
             } else if (i != AttrEmpDotsFontName && i != AttrRefEmpDotsFont && i != AttrRubyAlign) {
                 std::string v = inForce(i);
