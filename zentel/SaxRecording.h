@@ -18,7 +18,6 @@ class SaxRecording {
     // Room for about that many bytes of events, so that a big book's
     // recording is not copied as it grows.
     void Reserve(size_t bytes);
-    bool Empty() const { return data_.empty(); }
 
     void StartDocument(int line);
     void EndDocument(int line);

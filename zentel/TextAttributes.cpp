@@ -22,13 +22,6 @@ const char* TextAttributeName(int index) {
     return Names[index];
 }
 
-std::string TextAttributeStacks::PopValue(int i) {
-    if (stacks_[i].empty()) return {};
-    std::string v = std::move(stacks_[i].back());
-    stacks_[i].pop_back();
-    return v;
-}
-
 std::string TextAttributeStacks::TopValue(int i) const {
     return stacks_[i].empty() ? std::string() : stacks_[i].back();
 }
@@ -54,9 +47,6 @@ uint32_t TextAttributeStacks::PopLayer() {
 }
 void TextAttributeStacks::TopLayer(TextAttributeValues& record) const {
     for (int i = 0; i < TextAttributeCount; ++i) record[i] = TopValue(i);
-}
-void TextAttributeStacks::EffectiveLayer(TextAttributeValues& record) const {
-    for (int i = 0; i < TextAttributeCount; ++i) record[i] = EffectiveValue(i);
 }
 
 bool TextStyleRegistry::RegisterStyleAttributes(const xml::SaxAttributes& attributes) {
