@@ -8,6 +8,8 @@
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
+#include "mainwin/MenuCommands.h"
+#include "mainwin/MenuFunctions.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/WindowEvents.h"
@@ -48,6 +50,17 @@ void BindOpenSteps() {
     };
 }
 
+// The menu states that the loading and the section commands refresh, and
+// the menu bar's captions and visibility of the start-up.
+void BindMenuStates() {
+    core::PostLoad().RefreshViewMenu = [] { RefreshViewMenu(); };
+    bookdoc::LiveDocHooks().EnableSectionMenus = [] { EnableSectionMenus(); };
+    WindowServices& w = WindowHooks();
+    w.SetTopMenuCaptions = [] { SetTopMenuCaptions(); };
+    w.HideShowUpperMenu = [](const std::string& mode) { HideShowUpperMenu(mode); };
+    RegisterSuiteCommands();
+}
+
 }  // namespace
 
 void BindSuiteServices() {
@@ -55,6 +68,7 @@ void BindSuiteServices() {
     bookdoc::RegisterHtml0BookHooks();
     BindSaveSteps();
     BindOpenSteps();
+    BindMenuStates();
 
     core::Misc().DetectFileCharset = [](const std::string& path) {
         return textlib::DetectFileCharset(path);

@@ -6,6 +6,7 @@
 #include "core/FcClipboard.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
+#include "mainwin/MenuCommands.h"
 #include "mainwin/SaveBook.h"
 #include "platform/html/Dom.h"
 #include "textlib/HtmlTextState.h"
@@ -35,6 +36,7 @@ void BindWindowServices(BookWindowServices& w) {
         w.ShowWaitWindow(caption, text);
     };
     core::SetBrowserCopyCommand([&w] { return w.CopySelection(); });
+    RegisterBookWindowCommands(w);
 }
 
 void UnbindWindowServices() {
@@ -45,6 +47,7 @@ void UnbindWindowServices() {
     textlib::TextLib().DocumentCharset = nullptr;
     SaveHook().ShowWaitWindow = nullptr;
     core::SetBrowserCopyCommand(nullptr);
+    UnregisterBookWindowCommands();
 }
 
 }  // namespace mainwin

@@ -8,10 +8,12 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "bookdoc/forms/BookOrganizerF.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -21,20 +23,27 @@
 #include "core/Paths.h"
 #include "core/ProgramLifecycle.h"
 #include "core/SettingsDialog.h"
+#include "core/forms/InputSettingsF.h"
+#include "mainwin/Commands.h"
 #include "mainwin/DropPicture.h"
 #include "mainwin/LastBook.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
+#include "mainwin/MenuFunctions.h"
 #include "mainwin/Navigation.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/WindowEvents.h"
+#include "mainwin/forms/MainMenuBar.h"
 #include "platform/html/TextRange.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTextState.h"
 
 namespace mainwin {
 namespace {
+
+const char* const FrameCommandNames[] = {
+    "Open_file", "Exit", "InputSettingsF", "BookOrganizerF", "Print", "PageSetup", "PrintPreview"};
 
 const char* const PanelKeys[] = {"msg", "SymNum", "TotPg", "Lang"};
 
@@ -108,15 +117,8 @@ Form1::Form1()
       SyncTimer(this, IdSyncTimer) {
     bookSurface_ = std::make_unique<BookSurfaceAdapter>(*this);
     paste_ = std::make_unique<html::Browser>();
-    WindowHooks().SetTopMenuCaptions();
-    auto* file = new wxMenu;
-    file->Append(wxID_OPEN, "open\tCtrl+O");
-    file->Append(wxID_SAVE, "save\tCtrl+S");
-    file->AppendSeparator();
-    file->Append(wxID_EXIT, "exit");
-    auto* bar = new wxMenuBar;
-    bar->Append(file, "File");
-    SetMenuBar(bar);
+    menus_ = std::make_unique<MainMenuBar>(*this);
+    SetMenuSurface(menus_.get());
 
     Toolbar1 = CreateToolBar(wxTB_HORIZONTAL | wxTB_TEXT);
     Toolbar1->AddTool(wxID_OPEN, "open", wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_TOOLBAR),
@@ -154,9 +156,6 @@ Form1::Form1()
     Toolbar1->SetDropTarget(new FileDrop(*this, true));
     Status->SetDropTarget(new FileDrop(*this, true));
 
-    Bind(wxEVT_MENU, &Form1::OnOpen, this, wxID_OPEN);
-    Bind(wxEVT_MENU, &Form1::OnSave, this, wxID_SAVE);
-    Bind(wxEVT_MENU, &Form1::OnExit, this, wxID_EXIT);
     Bind(wxEVT_CLOSE_WINDOW, &Form1::OnClose, this);
     Bind(wxEVT_ACTIVATE, &Form1::OnActivate, this);
     Bind(wxEVT_SIZE, &Form1::OnSize, this);
@@ -169,6 +168,9 @@ Form1::Form1()
     Bind(wxEVT_TIMER, &Form1::OnTimerBlank, this, IdBlank);
     SyncTimer.Start(150);
     BindWindowServices(*this);
+    RegisterFrameCommands();
+    WindowHooks().SetTopMenuCaptions();
+    menus_->RefreshAvailability();
 }
 
 Form1::~Form1() {
@@ -176,6 +178,8 @@ Form1::~Form1() {
     if (core::MainWindow() == this) core::SetMainWindow(nullptr);
     core::SetZoomSurface(nullptr);
     UnbindWindowServices();
+    for (const char* name : FrameCommandNames) UnregisterCommand(name);
+    if (MenuSurface() == menus_.get()) SetMenuSurface(nullptr);
     waitWindow_.reset();
     if (WindowHooked) core::UnhookWindow(this);
     // The view's handlers go before the view itself.
@@ -200,11 +204,7 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
             : core::Globals().ClipEmptyPage;
     MakeBlankPageFile(pastePage);
     paste_->Navigate(FileUrl(pastePage));
-    const std::string menu = core::Settings().ShowUpperMenu ? "show" : "hide";
-    if (WindowHooks().HideShowUpperMenu.IsBound())
-        WindowHooks().HideShowUpperMenu(menu);
-    else
-        GetMenuBar()->Show(menu == "show");
+    WindowHooks().HideShowUpperMenu(core::Settings().ShowUpperMenu ? "show" : "hide");
     SetCaption(Msg(MsgId::LoadingFoliocrafter));
 
     FirstBookChoice first = ChooseFirstBook(commandLine, SecondInstance);
@@ -437,7 +437,24 @@ void Form1::OpenDroppedFiles(const wxArrayString& files, bool onControls) {
     Show_book(path);
 }
 
-void Form1::OnOpen(wxCommandEvent&) {
+void Form1::RegisterFrameCommands() {
+    RegisterCommand("Open_file", [this](const CommandArgs&) { OpenFileDialog(); });
+    RegisterCommand("Exit", [this](const CommandArgs&) { Close(); });
+    RegisterCommand("InputSettingsF",
+                    [this](const CommandArgs&) { core::ShowInputSettingsF(this, false); });
+    RegisterCommand("BookOrganizerF", [](const CommandArgs&) {
+        // One organizer at a time, without owner.
+        static wxWeakRef<bookdoc::BookOrganizerF> organizer;
+        if (!organizer) organizer = new bookdoc::BookOrganizerF(nullptr);
+        organizer->Show();
+        organizer->Raise();
+    });
+    // The view's print dialog holds the page setup and the preview too.
+    for (const char* print : {"Print", "PageSetup", "PrintPreview"})
+        RegisterCommand(print, [this](const CommandArgs&) { surface_->View()->Print(); });
+}
+
+void Form1::OpenFileDialog() {
     const MainWinState& m = MainWin();
     wxFileDialog dlg(this, "open book", wxString::FromUTF8(core::ToFsPath(m.LastOpenFolder)), "",
                      "books|*.html0;*.htm;*.html;*.shtml;*.txt;*.fb2;*.xml;*.rtf;*.doc;*.pdf;*.lit;"
@@ -449,14 +466,6 @@ void Form1::OnOpen(wxCommandEvent&) {
     MainWin().LastOpenFolder = core::FileOperation(core::FaFolderPart, path);
     New_File_Open();
     Show_book(path);
-}
-
-void Form1::OnSave(wxCommandEvent&) {
-    SaveCurrentHTML(core::CurrentBookFile());
-}
-
-void Form1::OnExit(wxCommandEvent&) {
-    Close();
 }
 
 void Form1::OnClose(wxCloseEvent& e) {

@@ -25,6 +25,8 @@ class wxToolBar;
 
 namespace mainwin {
 
+class MainMenuBar;
+
 class Form1 : public wxFrame,
               public core::IMainWindow,
               public core::SettingsHost,
@@ -46,6 +48,7 @@ class Form1 : public wxFrame,
     html::Document* PasteDoc() const { return paste_->GetDocument(); }
     webview::WebViewSurface& BookView() { return *surface_; }
     html::Document* FileDoc() const { return browser_->GetDocument(); }
+    MainMenuBar& Menus() { return *menus_; }
     bool DocumentReady() const { return readyCount_ > 0; }
     int ReadyCount() const { return readyCount_; }
 
@@ -98,9 +101,9 @@ class Form1 : public wxFrame,
     void BeforeNavigate2(const std::string& url, bool& cancel);
     void DocumentComplete(const std::string& url);
     void OnReadyStateChange();
-    void OnOpen(wxCommandEvent&);
-    void OnSave(wxCommandEvent&);
-    void OnExit(wxCommandEvent&);
+    // The commands that only the window can do, in the command table.
+    void RegisterFrameCommands();
+    void OpenFileDialog();
     void OnClose(wxCloseEvent&);
     void OnSyncTimer(wxTimerEvent&);
     // Undo, redo and zoom asked for by keys in the book view.
@@ -122,6 +125,7 @@ class Form1 : public wxFrame,
     webview::WebViewSurface* surface_ = nullptr;  // owned by browser_
     std::unique_ptr<html::Browser> browser_;
     std::unique_ptr<html::Browser> paste_;
+    std::unique_ptr<MainMenuBar> menus_;
     wxStatusBar* Status = nullptr;
     wxToolBar* Toolbar1 = nullptr;
     wxTimer TimerWBDrop, TimerReadyState, TimerHtwFocus, TimerRefreshBookMakers, TimerBlank,
