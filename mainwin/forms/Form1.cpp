@@ -117,7 +117,10 @@ Form1::Form1()
       SyncTimer(this, IdSyncTimer) {
     bookSurface_ = std::make_unique<BookSurfaceAdapter>(*this);
     paste_ = std::make_unique<html::Browser>();
-    menus_ = std::make_unique<MainMenuBar>(*this);
+    // A command's changes of the book reach the view at once.
+    menus_ = std::make_unique<MainMenuBar>(*this, [this] {
+        if (!closing_ && surface_) surface_->SyncToView();
+    });
     SetMenuSurface(menus_.get());
 
     Toolbar1 = CreateToolBar(wxTB_HORIZONTAL | wxTB_TEXT);

@@ -73,7 +73,8 @@ class MainMenuBar::ListItems : public IMenuList {
     int firstIndex_;
 };
 
-MainMenuBar::MainMenuBar(wxFrame& frame) : frame_(frame), nextId_(FirstMenuId) {
+MainMenuBar::MainMenuBar(wxFrame& frame, AfterCommand afterCommand)
+    : frame_(frame), afterCommand_(std::move(afterCommand)), nextId_(FirstMenuId) {
     Build();
     frame_.SetMenuBar(bar_);
     auto onMenu = [this](wxCommandEvent& e) { OnMenu(e); };
@@ -166,7 +167,7 @@ void MainMenuBar::OnMenu(wxCommandEvent& event) {
         return;
     }
     const auto [name, listIndex] = it->second;
-    RunMenuItem(name, listIndex);
+    if (RunMenuItem(name, listIndex) && afterCommand_) afterCommand_();
 }
 
 void MainMenuBar::OnMenuOpen(wxMenuEvent& event) {

@@ -4,6 +4,7 @@
 // and run-time lists through the IMenuSurface side.
 #include <wx/event.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,8 +24,10 @@ namespace mainwin {
 
 class MainMenuBar : public IMenuSurface {
   public:
+    // What the window does after a command of the menu has run.
+    using AfterCommand = std::function<void()>;
     // Builds the bar and gives it to the frame.
-    explicit MainMenuBar(wxFrame& frame);
+    MainMenuBar(wxFrame& frame, AfterCommand afterCommand);
     ~MainMenuBar() override;
 
     wxMenuBar* Bar() const { return bar_; }
@@ -54,6 +57,7 @@ class MainMenuBar : public IMenuSurface {
     void OnMenuOpen(wxMenuEvent& event);
 
     wxFrame& frame_;
+    AfterCommand afterCommand_;
     wxMenuBar* bar_ = nullptr;
     std::vector<wxMenu*> tops_;
     std::vector<bool> topVisible_;

@@ -3,6 +3,7 @@
 // boxes) in a temporary program folder.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/wx.h>
@@ -25,6 +26,7 @@
 #include "mainwin/MainState.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
+#include "mainwin/forms/MainMenuBar.h"
 #include "mainwin/forms/ProgramStart.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 
@@ -349,6 +351,56 @@ TEST_F(ProgramStart, CtrlZUndoesTypingInModelAndView) {
     sim.Char('y', wxMOD_CONTROL);
     EXPECT_TRUE(Pump([&] { return ModelBlockText(form, 2) == before + "x"; }, 8000))
         << ModelBlockText(form, 2);
+}
+
+TEST_F(ProgramStart, MenuBarShowsElevenMenusAndRunsShowNbsp) {
+    Start({Book("story.html0",
+                "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;One&nbsp;two.</DIV>"
+                "</BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    wxMenuBar* bar = form->GetMenuBar();
+    ASSERT_EQ(bar->GetMenuCount(), 11u);
+    const char* const names[] = {"File", "Edit",  "Format",     "Insert",      "View",
+                                 "Go",   "Tools", "Convertors", "Make eBooks", "Configuration",
+                                 "Help"};
+    for (size_t i = 0; i < 11; ++i)
+        EXPECT_EQ(std::string(bar->GetMenuLabelText(i).utf8_str()),
+                  std::string("\xC2\xA0") + names[i]);
+    EXPECT_TRUE(bar->IsShown());
+
+    mainwin::MainMenuBar& menus = form->Menus();
+    auto opened = [&](int top) {
+        wxMenuEvent open(wxEVT_MENU_OPEN, 0, menus.TopMenu(top));
+        form->GetEventHandler()->ProcessEvent(open);
+    };
+    opened(4);
+    EXPECT_TRUE(menus.Item("MnShowNbsp")->IsEnabled());
+    EXPECT_FALSE(menus.Item("MnHideNbsp")->IsEnabled());
+    wxCommandEvent show(wxEVT_MENU, menus.Item("MnShowNbsp")->GetId());
+    form->GetEventHandler()->ProcessEvent(show);
+    EXPECT_NE(form->FileDoc()->Body()->InnerHtml().find('\x7F'), std::string::npos);
+    opened(4);
+    EXPECT_FALSE(menus.Item("MnShowNbsp")->IsEnabled());
+    EXPECT_TRUE(menus.Item("MnHideNbsp")->IsEnabled());
+    // The marks reach the view: no plain no-break space is left there.
+    std::string shown;
+    EXPECT_TRUE(Pump(
+        [&] {
+            return form->BookView().Script(
+                       "Array.from(document.body.textContent).map(c => "
+                       "c.charCodeAt(0)).join(' ')",
+                       &shown) &&
+                   shown.find("160") == std::string::npos;
+        },
+        5000))
+        << shown;
+
+    // A command that has not landed: greyed, and it says so.
+    wxMenuItem* undo = menus.Item("MnUndo");
+    EXPECT_FALSE(undo->IsEnabled());
+    EXPECT_EQ(std::string(undo->GetHelp().utf8_str()), "not available yet");
+    EXPECT_TRUE(menus.Item("MnOrganizeBooks")->IsEnabled());
+    EXPECT_TRUE(boxes.Seen.empty());
 }
 
 }  // namespace
