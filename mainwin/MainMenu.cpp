@@ -333,18 +333,16 @@ const MenuItemDef* FindMenuItem(const std::string& name) {
 }
 
 bool MenuItemAvailable(const MenuItemDef& item) {
-    if (item.NeedsText && !MenuHooks().NoTextInMainWindow.IsBound()) return false;
-    return CommandsAvailable(item.Commands);
+    return GuardedCommandsAvailable(item.Commands, item.NeedsText);
 }
 
 bool RunMenuItem(const std::string& name, int listIndex) {
     const MenuItemDef* item = FindMenuItem(name);
-    if (!item || !MenuItemAvailable(*item)) return false;
-    if (item->NeedsText && MenuHooks().NoTextInMainWindow(false)) return true;
+    if (!item) return false;
     std::vector<Command> commands = item->Commands;
     if (item->Kind == MenuItemKind::List)
         for (Command& c : commands) c.Args.push_back(std::to_string(listIndex));
-    return RunCommands(commands);
+    return RunGuardedCommands(commands, item->NeedsText);
 }
 
 }  // namespace mainwin

@@ -63,6 +63,17 @@ namespace {
 [[maybe_unused]] const bool MenuHooksSlotsListed = core::ListSlotsAtStart(&MenuHooks);
 }  // namespace
 
+bool GuardedCommandsAvailable(const std::vector<Command>& commands, bool needsText) {
+    if (needsText && !MenuHooks().NoTextInMainWindow.IsBound()) return false;
+    return CommandsAvailable(commands);
+}
+
+bool RunGuardedCommands(const std::vector<Command>& commands, bool needsText) {
+    if (!GuardedCommandsAvailable(commands, needsText)) return false;
+    if (needsText && MenuHooks().NoTextInMainWindow(false)) return true;
+    return RunCommands(commands);
+}
+
 void EnableMenuItem(const std::string& name, bool enabled) {
     IMenuSurface* s = MenuSurface();
     if (!s) return;

@@ -69,6 +69,12 @@ struct MenuServices {
 };
 MenuServices& MenuHooks();
 
+// Commands behind the book-text test: available when the test is there too;
+// an empty book gets the test's message and nothing runs. False when the
+// commands were not available.
+bool GuardedCommandsAvailable(const std::vector<Command>& commands, bool needsText);
+bool RunGuardedCommands(const std::vector<Command>& commands, bool needsText);
+
 // The make-e-book list: 15 captions, item k (1-based) shows caption k-1.
 const std::vector<std::string>& MakeEbookCaptions();
 // The launcher command of list item `index`; empty name for 14, 15 and

@@ -6,8 +6,10 @@
 #include "core/FcClipboard.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
+#include "mainwin/MainToolbar.h"
 #include "mainwin/MenuCommands.h"
 #include "mainwin/SaveBook.h"
+#include "mainwin/WindowEvents.h"
 #include "platform/html/Dom.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextLibState.h"
@@ -37,6 +39,10 @@ void BindWindowServices(BookWindowServices& w) {
     };
     core::SetBrowserCopyCommand([&w] { return w.CopySelection(); });
     RegisterBookWindowCommands(w);
+    // The window's one picture list serves every image list of the toolbar.
+    WindowHooks().SetUpMainToolbar = [&w] {
+        if (IToolbar* toolbar = w.ToolbarControl()) SetUpMainToolbar(*toolbar, 1);
+    };
 }
 
 void UnbindWindowServices() {
@@ -48,6 +54,7 @@ void UnbindWindowServices() {
     SaveHook().ShowWaitWindow = nullptr;
     core::SetBrowserCopyCommand(nullptr);
     UnregisterBookWindowCommands();
+    WindowHooks().SetUpMainToolbar.Clear();
 }
 
 }  // namespace mainwin

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bookdoc/LiveDocument.h"
 #include "bookdoc/forms/BookOrganizerF.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -28,6 +29,7 @@
 #include "mainwin/DropPicture.h"
 #include "mainwin/LastBook.h"
 #include "mainwin/MainState.h"
+#include "mainwin/MainToolbar.h"
 #include "mainwin/MainwinMessages.h"
 #include "mainwin/MenuFunctions.h"
 #include "mainwin/Navigation.h"
@@ -35,6 +37,8 @@
 #include "mainwin/StartUp.h"
 #include "mainwin/WindowEvents.h"
 #include "mainwin/forms/MainMenuBar.h"
+#include "mainwin/forms/ToolbarAdapter.h"
+#include "mainwin/forms/frmTBCustomise.h"
 #include "platform/html/TextRange.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTextState.h"
@@ -117,22 +121,19 @@ Form1::Form1()
       SyncTimer(this, IdSyncTimer) {
     bookSurface_ = std::make_unique<BookSurfaceAdapter>(*this);
     paste_ = std::make_unique<html::Browser>();
-    // A command's changes of the book reach the view at once.
-    menus_ = std::make_unique<MainMenuBar>(*this, [this] {
-        if (!closing_ && surface_) surface_->SyncToView();
-    });
+    menus_ = std::make_unique<MainMenuBar>(*this, [this] { AfterCommand(); });
     SetMenuSurface(menus_.get());
 
     Toolbar1 = CreateToolBar(wxTB_HORIZONTAL | wxTB_TEXT);
-    Toolbar1->AddTool(wxID_OPEN, "open", wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_TOOLBAR),
-                      "open book");
-    Toolbar1->AddTool(wxID_SAVE, "save", wxArtProvider::GetBitmap(wxART_FILE_SAVE, wxART_TOOLBAR),
-                      "save book");
+    toolbar_ = std::make_unique<ToolbarAdapter>(*this, Toolbar1, [this] { AfterCommand(); });
+    for (const ToolbarButton& b : DesignMainToolbar()) toolbar_->Insert(toolbar_->Count() + 1, b);
     Toolbar1->Realize();
+    Toolbar1->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { ShowToolbarCustomiseDialog(); });
 
     Status = CreateStatusBar(4);
     const int widths[] = {-3, -2, -1, -1};
     Status->SetStatusWidths(4, widths);
+    Status->Bind(wxEVT_LEFT_DOWN, &Form1::OnStatusClick, this);
 
     auto surface = std::make_unique<webview::WebViewSurface>(this);
     surface_ = surface.get();
@@ -163,6 +164,11 @@ Form1::Form1()
     Bind(wxEVT_ACTIVATE, &Form1::OnActivate, this);
     Bind(wxEVT_SIZE, &Form1::OnSize, this);
     surface_->View()->Bind(wxEVT_SIZE, &Form1::OnBookViewSize, this);
+    // Back in the book view: the selection the find window kept comes back.
+    surface_->View()->Bind(wxEVT_SET_FOCUS, [](wxFocusEvent& e) {
+        bookdoc::RestoreSelectionAndScroll();
+        e.Skip();
+    });
     Bind(wxEVT_TIMER, &Form1::OnSyncTimer, this, IdSyncTimer);
     Bind(wxEVT_TIMER, &Form1::OnTimerWBDrop, this, IdWBDrop);
     Bind(wxEVT_TIMER, &Form1::OnTimerReadyState, this, IdReadyState);
@@ -182,6 +188,7 @@ Form1::~Form1() {
     core::SetZoomSurface(nullptr);
     UnbindWindowServices();
     for (const char* name : FrameCommandNames) UnregisterCommand(name);
+    core::SettingsWindowHooks().ShowToolbarCustomise.Clear();
     if (MenuSurface() == menus_.get()) SetMenuSurface(nullptr);
     waitWindow_.reset();
     if (WindowHooked) core::UnhookWindow(this);
@@ -443,8 +450,17 @@ void Form1::OpenDroppedFiles(const wxArrayString& files, bool onControls) {
 void Form1::RegisterFrameCommands() {
     RegisterCommand("Open_file", [this](const CommandArgs&) { OpenFileDialog(); });
     RegisterCommand("Exit", [this](const CommandArgs&) { Close(); });
-    RegisterCommand("InputSettingsF",
-                    [this](const CommandArgs&) { core::ShowInputSettingsF(this, false); });
+    // Modeless; from the language panel with the focus in the book language.
+    RegisterCommand("InputSettingsF", [this](const CommandArgs& a) {
+        core::ShowInputSettingsF(this, false);
+        if (ArgText(a, 0) == "BookLanguageL")
+            if (core::InputSettingsF* d = core::InputSettingsF::Instance()) d->FocusLanguageBox();
+    });
+    RegisterCommand("ShowToolbarCustomiseDialog",
+                    [this](const CommandArgs&) { ShowToolbarCustomiseDialog(); });
+    core::SettingsWindowHooks().ShowToolbarCustomise = [this](wxWindow* owner) {
+        ShowToolbarCustomiseDialog(owner);
+    };
     RegisterCommand("BookOrganizerF", [](const CommandArgs&) {
         // One organizer at a time, without owner.
         static wxWeakRef<bookdoc::BookOrganizerF> organizer;
@@ -455,6 +471,35 @@ void Form1::RegisterFrameCommands() {
     // The view's print dialog holds the page setup and the preview too.
     for (const char* print : {"Print", "PageSetup", "PrintPreview"})
         RegisterCommand(print, [this](const CommandArgs&) { surface_->View()->Print(); });
+}
+
+void Form1::AfterCommand() {
+    if (closing_) return;
+    // A command's changes of the book reach the view at once.
+    if (surface_) surface_->SyncToView();
+    if (toolbar_) toolbar_->RefreshAvailability();
+}
+
+void Form1::ShowToolbarCustomiseDialog(wxWindow* owner) {
+    ClTB* tb = MainToolbar().Object.get();
+    if (!tb) return;
+    frmTBCustomise dialog(owner ? owner : this, *tb, toolbar_->SmallIcons());
+    dialog.ShowModal();
+}
+
+IToolbar* Form1::ToolbarControl() {
+    return toolbar_.get();
+}
+
+void Form1::OnStatusClick(wxMouseEvent& event) {
+    event.Skip();
+    for (int i = 0; i < Status->GetFieldsCount(); ++i) {
+        wxRect r;
+        if (Status->GetFieldRect(i, r) && r.Contains(event.GetPosition()) && i < 4) {
+            StatusPanelClick(PanelKeys[i]);
+            return;
+        }
+    }
 }
 
 void Form1::OpenFileDialog() {
@@ -479,6 +524,7 @@ void Form1::OnClose(wxCloseEvent& e) {
     closing_ = true;
     surface_->ProcessMessages();
     core::AskToSaveChanges();
+    SaveMainToolbarLayout();
     core::Settings().OpenFolder = MainWin().LastOpenFolder;
     if (core::SettingsOwnedByThisRun()) KeepLastBook();
     core::StopCoreServices(*this);

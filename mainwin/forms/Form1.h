@@ -26,6 +26,7 @@ class wxToolBar;
 namespace mainwin {
 
 class MainMenuBar;
+class ToolbarAdapter;
 
 class Form1 : public wxFrame,
               public core::IMainWindow,
@@ -49,6 +50,10 @@ class Form1 : public wxFrame,
     webview::WebViewSurface& BookView() { return *surface_; }
     html::Document* FileDoc() const { return browser_->GetDocument(); }
     MainMenuBar& Menus() { return *menus_; }
+    ToolbarAdapter& MainToolbarControl() { return *toolbar_; }
+    wxStatusBar* StatusBar() const { return Status; }
+    // The customise dialog of the main toolbar, modal, owned by `owner`.
+    void ShowToolbarCustomiseDialog(wxWindow* owner = nullptr);
     bool DocumentReady() const { return readyCount_ > 0; }
     int ReadyCount() const { return readyCount_; }
 
@@ -77,6 +82,7 @@ class Form1 : public wxFrame,
     void OpenBook(std::string& path) override { Show_book(path); }
     void ShowWaitWindow(const std::string& caption, const std::string& text) override;
     bool CopySelection() override;
+    IToolbar* ToolbarControl() override;
 
     // ZoomSurface: the engine's text zoom is the book view's.
     void SetLeft(float) override {}
@@ -104,6 +110,10 @@ class Form1 : public wxFrame,
     // The commands that only the window can do, in the command table.
     void RegisterFrameCommands();
     void OpenFileDialog();
+    // What follows a command: its changes reach the view, the items and
+    // buttons show what can run now.
+    void AfterCommand();
+    void OnStatusClick(wxMouseEvent& event);
     void OnClose(wxCloseEvent&);
     void OnSyncTimer(wxTimerEvent&);
     // Undo, redo and zoom asked for by keys in the book view.
@@ -126,6 +136,7 @@ class Form1 : public wxFrame,
     std::unique_ptr<html::Browser> browser_;
     std::unique_ptr<html::Browser> paste_;
     std::unique_ptr<MainMenuBar> menus_;
+    std::unique_ptr<ToolbarAdapter> toolbar_;
     wxStatusBar* Status = nullptr;
     wxToolBar* Toolbar1 = nullptr;
     wxTimer TimerWBDrop, TimerReadyState, TimerHtwFocus, TimerRefreshBookMakers, TimerBlank,
