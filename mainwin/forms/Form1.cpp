@@ -124,7 +124,8 @@ Form1::Form1()
     menus_ = std::make_unique<MainMenuBar>(*this, [this] { AfterCommand(); });
     SetMenuSurface(menus_.get());
 
-    Toolbar1 = CreateToolBar(wxTB_HORIZONTAL | wxTB_TEXT);
+    // The buttons carry no captions of their own: no room for labels.
+    Toolbar1 = CreateToolBar(wxTB_HORIZONTAL);
     toolbar_ = std::make_unique<ToolbarAdapter>(*this, Toolbar1, [this] { AfterCommand(); });
     for (const ToolbarButton& b : DesignMainToolbar()) toolbar_->Insert(toolbar_->Count() + 1, b);
     Toolbar1->Realize();
