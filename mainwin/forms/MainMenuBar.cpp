@@ -143,8 +143,12 @@ wxMenuItem* MainMenuBar::Item(const std::string& name) const {
 void MainMenuBar::RefreshAvailability() {
     for (const auto& [name, item] : items_) {
         const MenuItemDef* def = FindMenuItem(name);
-        if (!def || def->Kind != MenuItemKind::Command) continue;
+        if (!def) continue;
         const bool available = MenuItemAvailable(*def);
+        // A list whose command has not landed stays greyed; the others
+        // are set by their fill.
+        const bool listWaits = def->Kind == MenuItemKind::List && !available;
+        if (def->Kind != MenuItemKind::Command && !listWaits) continue;
         item->Enable(available);
         item->SetHelp(available ? "" : NotAvailableYet);
     }
