@@ -16,6 +16,8 @@
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
+#include "mainwin/MenuCommands.h"
+#include "mainwin/MenuFunctions.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/WindowEvents.h"
@@ -60,6 +62,17 @@ void BindOpenSteps() {
     };
 }
 
+// The menu states that the loading and the section commands refresh, and
+// the menu bar's captions and visibility of the start-up.
+void BindMenuStates() {
+    core::PostLoad().RefreshViewMenu = [] { RefreshViewMenu(); };
+    bookdoc::LiveDocHooks().EnableSectionMenus = [] { EnableSectionMenus(); };
+    WindowServices& w = WindowHooks();
+    w.SetTopMenuCaptions = [] { SetTopMenuCaptions(); };
+    w.HideShowUpperMenu = [](const std::string& mode) { HideShowUpperMenu(mode); };
+    RegisterSuiteCommands();
+}
+
 // The Book Cleaner's stage rules and its rule set at a book load.
 void BindCleaner() {
     bookdoc::BookHooks().ApplyCleanUpFile = [](const std::string& ruleFile, std::string& text,
@@ -94,6 +107,7 @@ void BindSuiteServices() {
     BindSaveSteps();
     BindOpenSteps();
     BindCleaner();
+    BindMenuStates();
 
     core::Misc().DetectFileCharset = [](const std::string& path) {
         return textlib::DetectFileCharset(path);
