@@ -9,6 +9,7 @@
 #include "cleaner/CleanerRun.h"
 #include "cleaner/RuleApplication.h"
 #include "cleaner/RuleFile.h"
+#include "convert/HtmlTextExtraction.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
@@ -17,6 +18,7 @@
 #include "editops/PictureDataBlocks.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
+#include "mainwin/MainState.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/WindowEvents.h"
@@ -68,6 +70,16 @@ void BindCleaner() {
     OpenHooks().ReadCleanUpFileType = [] { cleaner::ReadCleanUpFileType(); };
 }
 
+// The text extraction of the conversion pipeline, for the markup protection
+// of imported texts.
+void BindConvert() {
+    bookdoc::Html0Services().ExtractTextFromHtml = [](std::string& text, bool removeAllTags,
+                                                      bool convertOnly, bool skipConversion) {
+        convert::ExtractTextFromHtml(text, {removeAllTags, convertOnly, skipConversion},
+                                     MainWin().InputExtension);
+    };
+}
+
 // The whole-text transforms of the editing operations.
 void BindEditops() {
     bookdoc::MakerHooks().MakePictureDataBlocks = [](std::string& html, std::string& blocks,
@@ -99,6 +111,7 @@ void BindSuiteServices() {
     BindSaveSteps();
     BindOpenSteps();
     BindCleaner();
+    BindConvert();
     BindEditops();
 
     core::Misc().DetectFileCharset = [](const std::string& path) {
