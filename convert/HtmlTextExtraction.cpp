@@ -27,8 +27,7 @@ void ReplaceAnyCase(std::string& text, const std::string& find, const std::strin
     text = core::ReplaceText(text, find, replacement, AnyCase);
 }
 
-void ReplacePattern(std::string& text, const std::string& pattern,
-                    const std::string& replacement) {
+void ReplacePattern(std::string& text, const std::string& pattern, const std::string& replacement) {
     text = core::RegExpReplace(text, pattern, replacement, false);
 }
 
@@ -111,8 +110,12 @@ void CleanUpStage(std::string& text, bool removeTags) {
     textlib::CollapseRepeatedSymbol(text, CrLf + " ", CrLf, true);
 }
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The length of the entity-shaped run at `amp` ("&" to ";"), or 0.
 size_t EntityRunLength(const std::string& text, size_t amp) {

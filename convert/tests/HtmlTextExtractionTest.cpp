@@ -39,7 +39,9 @@ TEST_F(HtmlTextExtractionTest, CasesTable) {
         {"</dd> ends lines", "<dd>a</dd><dd>b</dd>", Plain, "a\r\nb\r\n"},
         {"comparison kept", "a < b", Plain, "a \x8B b"},
         {"comparison cut to the next >", "a < b and c > d", RemoveAll, "a d"},
-        {"escaped tag survives", "<P>&lt;b&gt;x</P><P>y</P>", Plain, "\x8B" "b\x9Bx\r\ny\r\n"},
+        {"escaped tag survives", "<P>&lt;b&gt;x</P><P>y</P>", Plain,
+         "\x8B"
+         "b\x9Bx\r\ny\r\n"},
         {"convert-only changes no tag", "<P>a</P>\n<P>b&lt;</P>", ConvertOnly,
          "<P>a</P>\n<P>b&lt;</P>"},
         {"heading between empty lines", "<P>a</P><H2>Head</H2><P>b</P>", Plain,
@@ -47,7 +49,10 @@ TEST_F(HtmlTextExtractionTest, CasesTable) {
         {"blanks squeezed", "<P>a   b</P>\t<P>c&nbsp;&nbsp;d</P>", Plain, "a b\r\n c d\r\n"},
         {"self-closing breaks", "<div>a<br/>b<BR />c</div><div>d</div>", Plain,
          "a\r\nb\r\nc\r\nd\r\n"},
-        {"soft hyphens removed", "<P>ab&shy;c\xAD" "d&#173;e</P><P>f</P>", Plain, "abcde\r\nf\r\n"},
+        {"soft hyphens removed",
+         "<P>ab&shy;c\xAD"
+         "d&#173;e</P><P>f</P>",
+         Plain, "abcde\r\nf\r\n"},
         // Only runs of an entity's shape go; a decoded "&amp;" is not taken
         // for the start of one.
         {"ampersand with a later semicolon", "a & b; c", Plain, "a & b; c"},
@@ -80,10 +85,12 @@ TEST_F(HtmlTextExtractionTest, PageTitleTakenUnlessLit) {
 
 TEST(RemoveEntityRuns, Shapes) {
     const std::pair<std::string, std::string> cases[] = {
-        {"&amp;", ""},         {"&#12;", ""},       {"&#;", "&#;"},
-        {"&#x41;", "&#x41;"},  {"&1a;", "&1a;"},    {"& a;", "& a;"},
-        {"&abcdefghij;", ""},  {"&abcdefghijk;", "&abcdefghijk;"},
-        {"&&lt;", "&"},        {"tail&", "tail&"},  {"&a;&b;x", "x"},
+        {"&amp;", ""},        {"&#12;", ""},
+        {"&#;", "&#;"},       {"&#x41;", "&#x41;"},
+        {"&1a;", "&1a;"},     {"& a;", "& a;"},
+        {"&abcdefghij;", ""}, {"&abcdefghijk;", "&abcdefghijk;"},
+        {"&&lt;", "&"},       {"tail&", "tail&"},
+        {"&a;&b;x", "x"},
     };
     for (const auto& [in, out] : cases) {
         std::string text = in;
