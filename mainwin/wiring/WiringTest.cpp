@@ -57,6 +57,8 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"OpenBookHooks.HyphenateBookOnLoad", {"hyphen", nullptr}},
         {"EditopsHooks.ConvertFb2BodyToHtml0",
          {"importers", "the VuviderBook import is not written yet"}},
+        {"TxtImportHooks.ConvertMarkedTxtToHtml0",
+         {"importers", "the markup-preserving text engine is not written yet"}},
         {"ShellWaitState.MakeLrfTimer", {"lrf", nullptr}},
         {"ShellWaitState.ValidatorTimer", {"lrf", nullptr}},
         {"ArchiveServices.IsZipFile", {"mainwin", "the archive input is not written yet"}},
