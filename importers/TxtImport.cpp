@@ -93,10 +93,10 @@ void StartRun(Run& run) {
     }
     prep.FirstWorkFile = core::JoinPath(work, "0000_000.tmp0");
     prep.SecondWorkFile = core::JoinPath(work, "0000_001.tmp0");
-    prep.OutputPath = explicitOutput ? run.request.OutputPath
-                                     : core::JoinPath(h.BookFolder, NameWithoutExtension(
-                                                                        run.request.SourcePath) +
-                                                                        ".html0");
+    prep.OutputPath =
+        explicitOutput
+            ? run.request.OutputPath
+            : core::JoinPath(h.BookFolder, NameWithoutExtension(run.request.SourcePath) + ".html0");
 }
 
 bool KeepsMarkup() {
@@ -120,8 +120,8 @@ bool TakeMarkupRoute(Run& run) {
     if (!HasAngles(run.text)) return false;
     bookdoc::ImportMarkup().ImportMarkupProtected = bookdoc::ProtectTxtMarkup(run.text);
     run.prep.TookMarkupRoute = true;
-    run.prep.MarkupResult = hooks.ConvertMarkedTxtToHtml0(
-        run.text, r.PassOption, r.ExplicitOutput, r.OutputPath, r.RawText, r.LitSource);
+    run.prep.MarkupResult = hooks.ConvertMarkedTxtToHtml0(run.text, r.PassOption, r.ExplicitOutput,
+                                                          r.OutputPath, r.RawText, r.LitSource);
     return true;
 }
 
@@ -225,7 +225,9 @@ void NormalizeCharacters(std::string& t) {
     core::ReplaceAll(t, "\t", " ");
 }
 
-int32_t CountLineBreaks(const std::string& t) { return core::CountSubstring(t, CrLf, true); }
+int32_t CountLineBreaks(const std::string& t) {
+    return core::CountSubstring(t, CrLf, true);
+}
 
 // Step 14: the mode a setting chooses; false when the analysis must run.
 bool ChooseModeFromSetting(Run& run) {
@@ -349,7 +351,8 @@ void FinishText(Run& run) {
     core::ReplaceAll(t, "\x96", "-");
     core::ReplaceAll(t, "\x97", "-");
     core::ReplaceAll(t, "--", "-");
-    if (core::Settings().CleanBookGarbageIn != 0) textlib::CorrectPunctuation(t, true, false, false);
+    if (core::Settings().CleanBookGarbageIn != 0)
+        textlib::CorrectPunctuation(t, true, false, false);
     if (!run.Pdf()) {
         const std::string& rule = core::Globals().UnderscoreRule;
         core::ReplaceAll(t, rule, rule + CrLf);
@@ -367,7 +370,9 @@ PlainTextImportState& PlainTextImport() {
     return state;
 }
 
-void ResetPlainTextImport() { PlainTextImport() = PlainTextImportState{}; }
+void ResetPlainTextImport() {
+    PlainTextImport() = PlainTextImportState{};
+}
 
 TxtImportHooks& TxtImportHook() {
     static TxtImportHooks hooks;

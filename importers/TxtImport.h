@@ -32,8 +32,8 @@ struct TxtImportHooks {
     // The markup-preserving engine; while it is empty, text with markup
     // takes the plain route.
     core::ServiceSlot<std::string(std::string& text, const std::string& passOption,
-                                  bool explicitOutput, const std::string& outputPath,
-                                  bool rawText, bool litSource)>
+                                  bool explicitOutput, const std::string& outputPath, bool rawText,
+                                  bool litSource)>
         ConvertMarkedTxtToHtml0{"TxtImportHooks.ConvertMarkedTxtToHtml0", "importers"};
 };
 TxtImportHooks& TxtImportHook();

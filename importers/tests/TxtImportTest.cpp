@@ -129,8 +129,8 @@ TEST_F(TxtImportTest, ModeTable) {
         {"all indented", VariedLines(40, 1, " "), "txt", "auto", false, "line ends", true},
         {"long lines", VariedLines(40, 0, "", 60, 340), "txt", "auto", false, "line ends", true},
         // 32 lines of 5600 characters: A = 5600 / 35 is on the bound.
-        {"mean line on the bound", Lines(31, 160) + Lines(1, 640), "txt", "auto", false,
-         "advanced", true},
+        {"mean line on the bound", Lines(31, 160) + Lines(1, 640), "txt", "auto", false, "advanced",
+         true},
         {"mean line over the bound", Lines(31, 160) + Lines(1, 641), "txt", "auto", false,
          "line ends", true},
         {"pdf: a fifth at the indent", VariedLines(40, 5, "  "), "pdf", "auto", true, "spaces",
@@ -138,8 +138,7 @@ TEST_F(TxtImportTest, ModeTable) {
         // 21 of 39 lines: starts / n = 21 / 42 is on the bound.
         {"pdf: half at the indent", VariedLines(37, 2, "  ", 10, 300) + "  x\r\n  y\r\n", "pdf",
          "auto", true, "advanced", false},
-        {"pdf: kml is analysed", VariedLines(40, 1, " "), "kml", "auto", true, "line ends",
-         false},
+        {"pdf: kml is analysed", VariedLines(40, 1, " "), "kml", "auto", true, "line ends", false},
         {"lit: no indented line", VariedLines(40, 0, ""), "lit", "auto", false, "advanced", true},
         {"lit: some indented", VariedLines(40, 2, " "), "lit", "auto", false, "spaces", true},
     };
@@ -232,12 +231,17 @@ TEST_F(TxtImportTest, CharacterTable) {
     // (A zero byte would make the text pass for UTF-16.)
     for (int c = 1; c < 32; ++c)
         if (c != 9 && c != 10 && c != 13) controls += static_cast<char>(c);
-    controls += "b\xAD" "c, then a line of ordinary words";
+    controls +=
+        "b\xAD"
+        "c, then a line of ordinary words";
     const CharCase cases[] = {
         {"tab", "a\tb", "txt", "a b"},
         {"control codes and soft hyphen", controls, "txt", "abc, then a line of ordinary words"},
         {"dashes", "a == b -- c \x96 d \x97 e", "txt", "a - b - c - d - e"},
-        {"untagged brackets", "a<b and c>d", "txt", "a\xAB" "b and c\xBB" "d"},
+        {"untagged brackets", "a<b and c>d", "txt",
+         "a\xAB"
+         "b and c\xBB"
+         "d"},
         {"a tag anywhere", "a<b and c>d <p>e", "txt", "a d e"},
         {"tcr marks", "PPLbook <* >text", "tcr", "book text"},
         {"tcr PPL only at the start", "xyPPL", "tcr", "xyPPL"},
