@@ -4,34 +4,13 @@
 
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
-#include "core/MainWindowHost.h"
 #include "core/SettingsStore.h"
+#include "core/StatusLogWindow.h"
 #include "core/TempProgramFolder.h"
 #include "importers/TxtImport.h"
 
 namespace importers {
 namespace {
-
-// A main window that keeps every status text shown.
-class StatusLog : public core::IMainWindow {
-  public:
-    StatusLog() { core::SetMainWindow(this); }
-    ~StatusLog() override { core::SetMainWindow(nullptr); }
-    void SetStatusPanelText(const std::string& key, const std::string& text) override {
-        if (key == "msg") shown += text + "|";
-    }
-    std::string StatusPanelText(const std::string&) const override { return shown; }
-    void SetBusyPointer(bool) override {}
-    void SetPageNumBoxVisible(bool) override {}
-    void SetCaption(const std::string&) override {}
-    core::WindowShowState ShowState() const override { return core::WindowShowState::Normal; }
-    int32_t ClientWidthTwips() const override { return 0; }
-    void SwitchTimerOn(const std::string&) override {}
-    void SetControlBackColor(const std::string&, int32_t) override {}
-    void SetControlTextColor(const std::string&, int32_t) override {}
-    void FocusBookView() override {}
-    std::string shown;
-};
 
 const std::string CrLf = "\r\n";
 const std::string Tail = "\r\n\r\n\r\nAAA ERT TYU\r\n\x01\x01\r\n";
@@ -59,7 +38,7 @@ struct Outcome {
 class TxtImportTest : public ::testing::Test {
   protected:
     core::TempProgramFolder dir;
-    StatusLog status;
+    core::StatusLogWindow status;
     void SetUp() override {
         core::ResetSettings();
         core::SetRecordDefaults(core::Settings(), core::Globals());
