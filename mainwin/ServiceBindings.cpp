@@ -9,6 +9,7 @@
 #include "cleaner/CleanerRun.h"
 #include "cleaner/RuleApplication.h"
 #include "cleaner/RuleFile.h"
+#include "convert/HtmlTextExtraction.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
@@ -18,6 +19,7 @@
 #include "editops/SelectionModel.h"
 #include "mainwin/MenuCommands.h"
 #include "mainwin/MenuFunctions.h"
+#include "mainwin/MainState.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/WindowEvents.h"
@@ -98,6 +100,16 @@ void BindCleaner() {
     };
 }
 
+// The text extraction of the conversion pipeline, for the markup protection
+// of imported texts.
+void BindConvert() {
+    bookdoc::Html0Services().ExtractTextFromHtml = [](std::string& text, bool removeAllTags,
+                                                      bool convertOnly, bool skipConversion) {
+        convert::ExtractTextFromHtml(text, {removeAllTags, convertOnly, skipConversion},
+                                     MainWin().InputExtension);
+    };
+}
+
 }  // namespace
 
 void BindSuiteServices() {
@@ -108,6 +120,7 @@ void BindSuiteServices() {
     BindOpenSteps();
     BindCleaner();
     BindMenuStates();
+    BindConvert();
 
     core::Misc().DetectFileCharset = [](const std::string& path) {
         return textlib::DetectFileCharset(path);
