@@ -31,7 +31,8 @@ std::vector<Item> ItemsOf(const html::Element& e) {
         }
         size_t j = i;
         bool blank = true;
-        for (; j < kids.size() && kids[j]->IsText(); ++j) blank = blank && IsBlankText(kids[j]->Data());
+        for (; j < kids.size() && kids[j]->IsText(); ++j)
+            blank = blank && IsBlankText(kids[j]->Data());
         if (!blank) items.push_back({i, j, true});
         i = j;
     }
