@@ -11,32 +11,15 @@
 #include "platform/html/Guard.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextModel.h"
+#include "platform/winapi/CodePages.h"
 
 namespace html {
 namespace {
 
 std::u32string ToU32(std::string_view utf8) {
     std::u32string r;
-    size_t i = 0;
-    while (i < utf8.size()) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80) {
-            r += c;
-            ++i;
-            continue;
-        }
-        int len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        if (len == 1 || i + len > utf8.size()) {
-            r += 0xFFFD;
-            ++i;
-            continue;
-        }
-        char32_t cp = c & (0x3F >> (len - 1));
-        for (int k = 1; k < len; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        r += cp;
-        i += len;
-    }
+    for (size_t i = 0; i < utf8.size();)
+        r += winapi::DecodeUtf8(utf8, i, winapi::ReplacementCharacter);
     return r;
 }
 
