@@ -67,7 +67,7 @@ std::string MakeBook(size_t bytes) {
             PageStart(n) + "<P/>\r\n<P><Span fontsize=\"120\">Глава " + n + "</Span></P><CR/>\r\n";
         for (int i = 0; i < 12; ++i) one += para;
         one += "\r\n</TextBlock>\r\n</Page>\r\n";
-        size += sourcepress::Utf8ToUtf16(one).size();
+        size += winapi::Utf8ToUtf16Le(one).size();
         pages += one;
         if (page % 10 == 1)
             toc += "<TocLabel refobj=\"tb_" + n + "\" refpage=\"pg_" + n + "\">Глава " + n +
@@ -89,7 +89,7 @@ std::string MakeNestedBook(size_t depth) {
 // Writes the book (UTF-16LE) and its thumbnail into the folder; its size.
 size_t WriteBook(const fs::path& folder, const std::string& utf8) {
     fs::create_directories(folder);
-    std::string utf16 = sourcepress::Utf8ToUtf16(utf8);
+    std::string utf16 = winapi::Utf8ToUtf16Le(utf8);
     std::ofstream(folder / "book.lrs", std::ios::binary)
         .write(utf16.data(), static_cast<std::streamsize>(utf16.size()));
     std::ofstream(folder / "thumb.gif", std::ios::binary).write(Gif, 43);

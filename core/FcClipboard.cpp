@@ -1,7 +1,6 @@
 #include "core/FcClipboard.h"
 
 #include <cstring>
-#include <map>
 
 #include "core/ServiceSlot.h"
 #include "platform/winapi/Clipboard.h"
@@ -155,13 +154,7 @@ bool DecodeFcClipboardBlock(const std::vector<uint8_t>& block, ClipValue& value)
 }
 
 uint32_t GetClipboardFormatId(const std::string& formatName) {
-    static std::map<std::string, uint32_t> numbers;
-    const std::string key = "!" + formatName;
-    auto it = numbers.find(key);
-    if (it != numbers.end()) return it->second;
-    uint32_t n = winapi::RegisterClipboardFormat(key);
-    numbers[key] = n;
-    return n;
+    return winapi::RegisterClipboardFormat("!" + formatName);
 }
 
 void SetBrowserCopyCommand(std::function<bool()> copy) {

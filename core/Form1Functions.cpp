@@ -17,10 +17,11 @@ void Call(const F& f, Args&&... args) {
     f(std::forward<Args>(args)...);
 }
 
-// Row 1 of a recent-books list (the current book) is the list's first element.
-void SetFirst(std::vector<std::string>& list, const std::string& value) {
+// Entry 1 of the recent-books list (the current book).
+RecentBook& FirstRecent() {
+    std::vector<RecentBook>& list = Settings().Recent;
     if (list.empty()) list.resize(1);
-    list[0] = value;
+    return list[0];
 }
 
 }  // namespace
@@ -162,10 +163,10 @@ void SetBookTextColor(const std::string& color) {
     Form1State& f = Form1();
     if (Settings().EditorModeFlag) {
         f.EditorTextColor = color;
-        SetFirst(Settings().RecentEditTextColors, color);
+        FirstRecent().EditorTextColor = color;
     } else {
         f.ReaderTextColor = color;
-        SetFirst(Settings().RecentReadTextColors, color);
+        FirstRecent().ReaderTextColor = color;
         if (IMainWindow* w = MainWindow())
             w->SetControlTextColor("ArPgNumB", HtmlColorToRgbValue(color));
     }
@@ -181,10 +182,10 @@ void SetBookBackColor(const std::string& color) {
     }
     if (Settings().EditorModeFlag) {
         f.EditorBackColor = color;
-        SetFirst(Settings().RecentEditBackColors, color);
+        FirstRecent().EditorBackColor = color;
     } else {
         f.ReaderBackColor = color;
-        SetFirst(Settings().RecentReadBackColors, color);
+        FirstRecent().ReaderBackColor = color;
         if (w)
             for (const char* c : {"ArStatusCover", "ArToolbarCover", "ArVerBorCover", "ArPgNumB",
                                   "TimeL", "TotalPagesL"})

@@ -442,9 +442,9 @@ void SettingsDialogLogic::Cancel() {
 
 void SettingsDialogLogic::Reload() {
     const SettingsState& s = Settings();
-    const std::string path = s.RecentOpenedPaths.empty() ? "" : s.RecentOpenedPaths[0];
-    const bool canReopen = !path.empty() && FileExists(path) && !s.RecentCaptions.empty() &&
-                           s.RecentCaptions[0] != "Empty";
+    const std::string path = s.Recent.empty() ? "" : s.Recent[0].InputPath;
+    const bool canReopen =
+        !path.empty() && FileExists(path) && s.Recent[0].BookName != "Empty";
     ReadSettingsFromDialog();
     Keywords.SaveKeywordList();
     LoadSpecialWords(Globals().SpecialWordsFile);

@@ -172,11 +172,11 @@ constexpr size_t MinSize(const std::string*) {
 }
 
 template <typename T>
-void PutList(RecordWriter& w, const std::vector<T>& list) {
+void PutColumn(RecordWriter& w, const std::vector<RecentBook>& rows, T RecentBook::*field) {
     w.Int16(1);
-    w.Int32(static_cast<int32_t>(list.size()));
+    w.Int32(static_cast<int32_t>(rows.size()));
     w.Int32(1);
-    for (const T& v : list) Put(w, v);
+    for (const RecentBook& row : rows) Put(w, row.*field);
 }
 
 template <typename T>
@@ -195,6 +195,38 @@ bool GetList(RecordReader& r, std::vector<T>& list) {
     return true;
 }
 
+// The stored lists as they come, one per field, before they become rows.
+struct RecentColumns {
+#define FC_DECLARE_COLUMN(no, kind, name) std::vector<Settings##kind> name;
+    FC_SETTINGS_LISTS(FC_DECLARE_COLUMN)
+#undef FC_DECLARE_COLUMN
+};
+
+bool GetColumns(RecordReader& r, RecentColumns& c) {
+#define FC_GET_COLUMN(no, kind, name) \
+    if (!GetList(r, c.name)) return false;
+    FC_SETTINGS_LISTS(FC_GET_COLUMN)
+#undef FC_GET_COLUMN
+    return true;
+}
+
+// The book names give the number of rows; a longer column is cut to it, a
+// shorter one lacks rows and is damage.
+bool ColumnsToRows(const RecentColumns& c, std::vector<RecentBook>& rows) {
+    const size_t count = c.BookName.size();
+#define FC_CHECK_COLUMN(no, kind, name) \
+    if (c.name.size() < count) return false;
+    FC_SETTINGS_LISTS(FC_CHECK_COLUMN)
+#undef FC_CHECK_COLUMN
+    rows.assign(count, RecentBook{});
+    for (size_t i = 0; i < count; ++i) {
+#define FC_COPY_CELL(no, kind, name) rows[i].name = c.name[i];
+        FC_SETTINGS_LISTS(FC_COPY_CELL)
+#undef FC_COPY_CELL
+    }
+    return true;
+}
+
 }  // namespace
 
 void SetRecordDefaults(SettingsRecord& s, const GlobalDefinitions& g) {
@@ -204,41 +236,37 @@ void SetRecordDefaults(SettingsRecord& s, const GlobalDefinitions& g) {
     SetDefaultRecentRow(s);
 }
 
-void ResizeRecentLists(SettingsRecord& s, size_t rows) {
-#define FC_RESIZE(no, kind, name) s.name.resize(rows);
-    FC_SETTINGS_LISTS(FC_RESIZE)
-#undef FC_RESIZE
+RecentBook DefaultRecentBook() {
+    RecentBook b;
+    b.InputPath = b.LoadedPath = b.BookName = "Empty";
+    b.ScrollType = "MS";
+    b.EditorZoom = 1;
+    b.EditorTextColor = "000000";
+    b.EditorBackColor = "FFFFFF";
+    b.EditorFontFace = "Times New Roman";
+    b.EditorFontSize = "small";
+    b.EditorFontWeight = "normal";
+    b.ReaderZoom = 2;
+    b.ReaderTextColor = "000000";
+    b.ReaderBackColor = "#F0F8FF";
+    b.ReaderFontFace = "Times New Roman";
+    b.ReaderFontSize = "small";
+    b.ReaderFontWeight = "bold";
+    b.ReadSideMargin = 10;
+    b.ReadTopMargin = 12;
+    b.ReadZoomValue = 5;
+    b.ReadLineHeight = 120;
+    return b;
 }
 
 void SetDefaultRecentRow(SettingsRecord& s) {
-    ResizeRecentLists(s, 0);
-    ResizeRecentLists(s, 1);
-    s.RecentOpenedPaths[0] = s.RecentBookFiles[0] = s.RecentCaptions[0] = "Empty";
-    s.RecentTitles[0] = s.RecentAuthors[0] = "";
-    s.RecentScrollShares[0] = 0.0;
-    s.RecentScrollTypes[0] = "MS";
-    s.RecentEditZooms[0] = 1;
-    s.RecentEditTextColors[0] = "000000";
-    s.RecentEditBackColors[0] = "FFFFFF";
-    s.RecentEditFontFaces[0] = "Times New Roman";
-    s.RecentEditFontSizes[0] = "small";
-    s.RecentEditFontWeights[0] = "normal";
-    s.RecentReadZooms[0] = 2;
-    s.RecentReadTextColors[0] = "000000";
-    s.RecentReadBackColors[0] = "#F0F8FF";
-    s.RecentReadFontFaces[0] = "Times New Roman";
-    s.RecentReadFontSizes[0] = "small";
-    s.RecentReadFontWeights[0] = "bold";
-    s.RecentReadSideMargins[0] = 10;
-    s.RecentReadTopMargins[0] = 12;
-    s.RecentReadZoomValues[0] = 5;
-    s.RecentReadLineHeights[0] = 120;
+    s.Recent.assign(1, DefaultRecentBook());
 }
 
 std::string EncodeSettingsRecord(const SettingsRecord& s) {
     RecordWriter w;
 #define FC_PUT(no, kind, name, def) Put(w, s.name);
-#define FC_PUT_LIST(no, kind, name) PutList(w, s.name);
+#define FC_PUT_LIST(no, kind, name) PutColumn(w, s.Recent, &RecentBook::name);
     FC_SETTINGS_FIELDS(FC_PUT)
     FC_SETTINGS_LISTS(FC_PUT_LIST)
 #undef FC_PUT
@@ -251,20 +279,10 @@ bool DecodeSettingsRecord(const std::string& bytes, SettingsRecord& out) {
     RecordReader r(bytes);
 #define FC_GET(no, kind, name, def) \
     if (!Get(r, s.name)) return false;
-#define FC_GET_LIST(no, kind, name) \
-    if (!GetList(r, s.name)) return false;
     FC_SETTINGS_FIELDS(FC_GET)
-    FC_SETTINGS_LISTS(FC_GET_LIST)
 #undef FC_GET
-#undef FC_GET_LIST
-    const size_t rows = s.RecentCaptions.size();
-    // The captions give the number of rows; a longer column is cut to it, a
-    // shorter one lacks rows and is damage.
-#define FC_SAME_LENGTH(no, kind, name)      \
-    if (s.name.size() < rows) return false; \
-    s.name.resize(rows);
-    FC_SETTINGS_LISTS(FC_SAME_LENGTH)
-#undef FC_SAME_LENGTH
+    RecentColumns columns;
+    if (!GetColumns(r, columns) || !ColumnsToRows(columns, s.Recent)) return false;
     out = std::move(s);
     return true;
 }

@@ -314,40 +314,56 @@ using SettingsString = std::string;
     X(285, String, IliadCoverPicture, "full screen")                                       \
     X(286, Flag, IliadShowPreview, 1)
 
-// A(number, kind, name) for the recent-books list, stored after the scalars:
-// 23 parallel lists of RecentCount rows; element [i] holds row i + 1.
-#define FC_SETTINGS_LISTS(A)              \
-    A(287, String, RecentOpenedPaths)     \
-    A(288, String, RecentBookFiles)       \
-    A(289, String, RecentCaptions)        \
-    A(290, String, RecentTitles)          \
-    A(291, String, RecentAuthors)         \
-    A(292, Double, RecentScrollShares)    \
-    A(293, String, RecentScrollTypes)     \
-    A(294, Long, RecentEditZooms)         \
-    A(295, String, RecentEditTextColors)  \
-    A(296, String, RecentEditBackColors)  \
-    A(297, String, RecentEditFontFaces)   \
-    A(298, String, RecentEditFontSizes)   \
-    A(299, String, RecentEditFontWeights) \
-    A(300, Long, RecentReadZooms)         \
-    A(301, String, RecentReadTextColors)  \
-    A(302, String, RecentReadBackColors)  \
-    A(303, String, RecentReadFontFaces)   \
-    A(304, String, RecentReadFontSizes)   \
-    A(305, String, RecentReadFontWeights) \
-    A(306, Int, RecentReadSideMargins)    \
-    A(307, Int, RecentReadTopMargins)     \
-    A(308, Int, RecentReadZoomValues)     \
-    A(309, Int, RecentReadLineHeights)
+// One book of the recent-books list: its paths, menu caption, title and
+// author, reading position and the look of the editing and reading views.
+struct RecentBook {
+    std::string InputPath, LoadedPath, BookName, Title, Author;
+    double PositionShare = 0;
+    std::string ScrollType;
+    int32_t EditorZoom = 0;
+    std::string EditorTextColor, EditorBackColor, EditorFontFace, EditorFontSize,
+        EditorFontWeight;
+    int32_t ReaderZoom = 0;
+    std::string ReaderTextColor, ReaderBackColor, ReaderFontFace, ReaderFontSize,
+        ReaderFontWeight;
+    int16_t ReadSideMargin = 0, ReadTopMargin = 0, ReadZoomValue = 0, ReadLineHeight = 0;
+    bool operator==(const RecentBook&) const = default;
+};
+
+// The recent-books list is stored after the scalars as one list per field of
+// RecentBook, each with RecentCount elements: A(number, kind, field) in stored
+// order. Only the settings codec sees this layout.
+#define FC_SETTINGS_LISTS(A)           \
+    A(287, String, InputPath)          \
+    A(288, String, LoadedPath)         \
+    A(289, String, BookName)           \
+    A(290, String, Title)              \
+    A(291, String, Author)             \
+    A(292, Double, PositionShare)      \
+    A(293, String, ScrollType)         \
+    A(294, Long, EditorZoom)           \
+    A(295, String, EditorTextColor)    \
+    A(296, String, EditorBackColor)    \
+    A(297, String, EditorFontFace)     \
+    A(298, String, EditorFontSize)     \
+    A(299, String, EditorFontWeight)   \
+    A(300, Long, ReaderZoom)           \
+    A(301, String, ReaderTextColor)    \
+    A(302, String, ReaderBackColor)    \
+    A(303, String, ReaderFontFace)     \
+    A(304, String, ReaderFontSize)     \
+    A(305, String, ReaderFontWeight)   \
+    A(306, Int, ReadSideMargin)        \
+    A(307, Int, ReadTopMargin)         \
+    A(308, Int, ReadZoomValue)         \
+    A(309, Int, ReadLineHeight)
 
 struct SettingsRecord {
 #define FC_DECLARE_FIELD(no, kind, name, def) Settings##kind name{};
-#define FC_DECLARE_LIST(no, kind, name) std::vector<Settings##kind> name;
     FC_SETTINGS_FIELDS(FC_DECLARE_FIELD)
-    FC_SETTINGS_LISTS(FC_DECLARE_LIST)
 #undef FC_DECLARE_FIELD
-#undef FC_DECLARE_LIST
+    // The recent-books list, newest first; Recent[0] is entry 1.
+    std::vector<RecentBook> Recent;
 };
 
 inline constexpr int SettingsFieldCount = 286;
@@ -356,17 +372,18 @@ inline constexpr int SettingsListCount = 23;
 // Gives every scalar field its default (fields without one keep their value)
 // and sets the list to its one default row.
 void SetRecordDefaults(SettingsRecord& s, const GlobalDefinitions& g);
-// The default row of the recent-books list.
+// The one entry of a fresh recent-books list: the empty marker with the
+// default view settings.
+RecentBook DefaultRecentBook();
+// Makes the list the fresh one.
 void SetDefaultRecentRow(SettingsRecord& s);
-// Resizes every list to `rows` rows (new rows empty or zero).
-void ResizeRecentLists(SettingsRecord& s, size_t rows);
 
 // The stored form. Texts longer than 65535 bytes are cut to that length.
 std::string EncodeSettingsRecord(const SettingsRecord& s);
 // Decodes a whole record; false (and `out` untouched) when the bytes end
 // inside it or a list is malformed: not one dimension, lower bound other than
 // 1, no rows or more than 32767, an element count beyond the bytes left, or a
-// list shorter than RecentCaptions (longer ones are cut to its length). Bytes
+// list shorter than the book names' (longer ones are cut to its length). Bytes
 // after the record are ignored.
 bool DecodeSettingsRecord(const std::string& bytes, SettingsRecord& out);
 

@@ -35,29 +35,20 @@ void SettingsHost::MakeRecentFilesMenu() {}
 
 void SettingsHost::RestoreRecentBookSettings() {
     SettingsState& s = Settings();
-    if (s.RecentCaptions.empty()) return;
-    auto at = [](const auto& list, auto fallback) { return list.empty() ? fallback : list[0]; };
-    s.BookTitle = at(s.RecentTitles, std::string());
-    s.BookAuthor = at(s.RecentAuthors, std::string());
-    double share = at(s.RecentScrollShares, 0.0);
-    s.BookScrollShare = std::isfinite(share) ? share : 0.0;
-    s.ScrollType = at(s.RecentScrollTypes, std::string("MS"));
-    s.EditStyle = {at(s.RecentEditZooms, 1),
-                   at(s.RecentEditTextColors, std::string()),
-                   at(s.RecentEditBackColors, std::string()),
-                   at(s.RecentEditFontFaces, std::string()),
-                   at(s.RecentEditFontSizes, std::string()),
-                   at(s.RecentEditFontWeights, std::string())};
-    s.ReadStyle = {at(s.RecentReadZooms, 2),
-                   at(s.RecentReadTextColors, std::string()),
-                   at(s.RecentReadBackColors, std::string()),
-                   at(s.RecentReadFontFaces, std::string()),
-                   at(s.RecentReadFontSizes, std::string()),
-                   at(s.RecentReadFontWeights, std::string())};
-    s.ReadSideMargin = at(s.RecentReadSideMargins, int16_t{10});
-    s.ReadTopMargin = at(s.RecentReadTopMargins, int16_t{12});
-    s.ReadZoomValue = at(s.RecentReadZoomValues, int16_t{5});
-    s.ReadLineHeight = at(s.RecentReadLineHeights, int16_t{120});
+    if (s.Recent.empty()) return;
+    const RecentBook& b = s.Recent[0];
+    s.BookTitle = b.Title;
+    s.BookAuthor = b.Author;
+    s.BookScrollShare = std::isfinite(b.PositionShare) ? b.PositionShare : 0.0;
+    s.ScrollType = b.ScrollType;
+    s.EditStyle = {b.EditorZoom,     b.EditorTextColor, b.EditorBackColor,
+                   b.EditorFontFace, b.EditorFontSize,  b.EditorFontWeight};
+    s.ReadStyle = {b.ReaderZoom,     b.ReaderTextColor, b.ReaderBackColor,
+                   b.ReaderFontFace, b.ReaderFontSize,  b.ReaderFontWeight};
+    s.ReadSideMargin = b.ReadSideMargin;
+    s.ReadTopMargin = b.ReadTopMargin;
+    s.ReadZoomValue = b.ReadZoomValue;
+    s.ReadLineHeight = b.ReadLineHeight;
 }
 
 void SettingsHost::ApplyLanguageSetting() {
@@ -200,25 +191,28 @@ void SetAllDefaults(SettingsState& s) {
 
     // Row 1 of the recent-books list from the values just set.
     SetDefaultRecentRow(s);
-    s.RecentTitles[0] = s.BookTitle;
-    s.RecentAuthors[0] = s.BookAuthor;
-    s.RecentScrollTypes[0] = s.ScrollType;
-    s.RecentEditZooms[0] = s.EditStyle.Zoom;
-    s.RecentEditTextColors[0] = s.EditStyle.TextColor;
-    s.RecentEditBackColors[0] = s.EditStyle.BackColor;
-    s.RecentEditFontFaces[0] = s.EditStyle.FontFace;
-    s.RecentEditFontSizes[0] = s.EditStyle.FontSize;
-    s.RecentEditFontWeights[0] = s.EditStyle.FontWeight;
-    s.RecentReadZooms[0] = s.ReadStyle.Zoom;
-    s.RecentReadTextColors[0] = s.ReadStyle.TextColor;
-    s.RecentReadBackColors[0] = s.ReadStyle.BackColor;
-    s.RecentReadFontFaces[0] = s.ReadStyle.FontFace;
-    s.RecentReadFontSizes[0] = s.ReadStyle.FontSize;
-    s.RecentReadFontWeights[0] = s.ReadStyle.FontWeight;
-    s.RecentReadSideMargins[0] = s.ReadSideMarginDefault;
-    s.RecentReadTopMargins[0] = s.ReadTopMarginDefault;
-    s.RecentReadZoomValues[0] = s.ReadZoomValueDefault;
-    s.RecentReadLineHeights[0] = s.ReadLineHeightDefault;
+    RecentBook& b = s.Recent[0];
+    b.Title = s.BookTitle;
+    b.Author = s.BookAuthor;
+    b.ScrollType = s.ScrollType;
+    const ViewStyle& e = s.EditStyle;
+    b.EditorZoom = e.Zoom;
+    b.EditorTextColor = e.TextColor;
+    b.EditorBackColor = e.BackColor;
+    b.EditorFontFace = e.FontFace;
+    b.EditorFontSize = e.FontSize;
+    b.EditorFontWeight = e.FontWeight;
+    const ViewStyle& r = s.ReadStyle;
+    b.ReaderZoom = r.Zoom;
+    b.ReaderTextColor = r.TextColor;
+    b.ReaderBackColor = r.BackColor;
+    b.ReaderFontFace = r.FontFace;
+    b.ReaderFontSize = r.FontSize;
+    b.ReaderFontWeight = r.FontWeight;
+    b.ReadSideMargin = s.ReadSideMarginDefault;
+    b.ReadTopMargin = s.ReadTopMarginDefault;
+    b.ReadZoomValue = s.ReadZoomValueDefault;
+    b.ReadLineHeight = s.ReadLineHeightDefault;
 }
 
 // Reads the settings file over the defaults. False when the file was
@@ -240,7 +234,7 @@ bool ReadSettingsFile(SettingsHost& mainWindow, SettingsState& s) {
         return false;
     }
     static_cast<SettingsRecord&>(s) = std::move(record);
-    s.RecentCount = static_cast<int16_t>(s.RecentCaptions.size());
+    s.RecentCount = static_cast<int16_t>(s.Recent.size());
     return true;
 }
 
@@ -300,7 +294,7 @@ void SaveSettings(SettingsHost& mainWindow) {
         record.MainHeight = height;
     }
     const size_t rows = s.RecentCount < 1 ? 1 : static_cast<size_t>(s.RecentCount);
-    ResizeRecentLists(record, rows);
+    record.Recent.resize(rows);
 
     if (g.SettingsFile.empty()) return;
     const std::string data = EncodeSettingsRecord(record);

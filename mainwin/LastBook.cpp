@@ -39,8 +39,7 @@ std::string CopyBookFiles(const std::string& last, const CurrentBookRecord& b,
 
 void KeepLastBook() {
     core::SettingsState& s = core::Settings();
-    if (s.RecentCaptions.empty() || s.RecentCaptions[0] == "Empty" || s.RecentBookFiles.empty())
-        return;
+    if (s.Recent.empty() || s.Recent[0].BookName == "Empty") return;
     OpenHooks().SaveBookStateToRecentList();
     const MainWinState& m = MainWin();
     const CurrentBookRecord& b = m.CurrentBook;
@@ -49,12 +48,13 @@ void KeepLastBook() {
     std::filesystem::current_path(core::ToFsPath(core::Core().ProgramFolder), ec);
     core::FileOperation(core::FaDeleteFolderTree, last);
     const bool helpBook = core::CurrentBookFile().find("PagewalkerHelp") != std::string::npos;
-    const std::string in1 = s.RecentOpenedPaths.empty() ? "" : s.RecentOpenedPaths[0];
-    if (helpBook || core::CurrentBookFile().empty() || s.RecentBookFiles[0] == in1) return;
+    if (s.Recent.empty()) return;
+    core::RecentBook& first = s.Recent[0];
+    if (helpBook || core::CurrentBookFile().empty() || first.LoadedPath == first.InputPath) return;
     std::string extension = m.LoadedExtension;
     if (extension != "html0" && extension != "htm") extension = "html0";
     core::MakeDir(last);
-    s.RecentBookFiles[0] = CopyBookFiles(last, b, extension);
+    first.LoadedPath = CopyBookFiles(last, b, extension);
 }
 
 }  // namespace mainwin

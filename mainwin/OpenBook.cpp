@@ -136,34 +136,26 @@ std::vector<ImporterEntry> DefaultImporters() {
 void AddCurrentBookAsFirstRecentRow() {
     core::SettingsState& s = core::Settings();
     const CurrentBookRecord& b = MainWin().CurrentBook;
-    for (size_t i = s.RecentCaptions.size(); i-- > 0;) {
-        const bool same = i < s.RecentOpenedPaths.size() &&
-                          core::EqualsNoCase(s.RecentOpenedPaths[i], b.InputPath);
-        const bool empty = s.RecentCaptions[i] == "Empty" || s.RecentCaptions[i].empty();
-        if (!same && !empty) continue;
-#define FC_ERASE_ROW(no, kind, name) \
-    if (i < s.name.size()) s.name.erase(s.name.begin() + static_cast<long>(i));
-        FC_SETTINGS_LISTS(FC_ERASE_ROW)
-#undef FC_ERASE_ROW
-    }
-#define FC_INSERT_ROW(no, kind, name) s.name.insert(s.name.begin(), core::Settings##kind{});
-    FC_SETTINGS_LISTS(FC_INSERT_ROW)
-#undef FC_INSERT_ROW
-    s.RecentOpenedPaths[0] = b.InputPath;
-    s.RecentBookFiles[0] = core::CurrentBookFile();
-    s.RecentCaptions[0] = b.BookName;
-    s.RecentTitles[0] = b.Title;
-    s.RecentAuthors[0] = b.Author;
-    s.RecentScrollShares[0] = 0.0;
-    s.RecentScrollTypes[0] = b.ScrollType;
-    s.RecentEditZooms[0] = b.EditorZoom;
-    s.RecentEditTextColors[0] = b.EditorTextColor;
-    s.RecentEditBackColors[0] = b.EditorBackColor;
-    s.RecentEditFontFaces[0] = b.EditorFontFace;
-    s.RecentEditFontSizes[0] = b.EditorFontSize;
-    s.RecentEditFontWeights[0] = b.EditorFontWeight;
-    if (s.RecentCaptions.size() > 20) core::ResizeRecentLists(s, 20);
-    s.RecentCount = static_cast<int16_t>(s.RecentCaptions.size());
+    std::erase_if(s.Recent, [&](const core::RecentBook& row) {
+        return core::EqualsNoCase(row.InputPath, b.InputPath) || row.BookName == "Empty" ||
+               row.BookName.empty();
+    });
+    core::RecentBook row;
+    row.InputPath = b.InputPath;
+    row.LoadedPath = core::CurrentBookFile();
+    row.BookName = b.BookName;
+    row.Title = b.Title;
+    row.Author = b.Author;
+    row.ScrollType = b.ScrollType;
+    row.EditorZoom = b.EditorZoom;
+    row.EditorTextColor = b.EditorTextColor;
+    row.EditorBackColor = b.EditorBackColor;
+    row.EditorFontFace = b.EditorFontFace;
+    row.EditorFontSize = b.EditorFontSize;
+    row.EditorFontWeight = b.EditorFontWeight;
+    s.Recent.insert(s.Recent.begin(), row);
+    if (s.Recent.size() > 20) s.Recent.resize(20);
+    s.RecentCount = static_cast<int16_t>(s.Recent.size());
 }
 
 void SetStatus(const std::string& text) {
@@ -441,8 +433,8 @@ void TakeInputFacts(OpeningRequest& r) {
         m.CurrentBook.InputPath = r.path;
     } else {
         const core::SettingsState& s = core::Settings();
-        const std::string in1 = s.RecentOpenedPaths.empty() ? "" : s.RecentOpenedPaths[0];
-        const std::string ld1 = s.RecentBookFiles.empty() ? "" : s.RecentBookFiles[0];
+        const std::string in1 = s.Recent.empty() ? "" : s.Recent[0].InputPath;
+        const std::string ld1 = s.Recent.empty() ? "" : s.Recent[0].LoadedPath;
         if (core::FileExists(in1)) {
             m.CurrentBook.InputPath = in1;
         } else if (core::FileExists(ld1)) {
@@ -469,8 +461,8 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
         ShowMainMessage(Msg(MsgId::CannotConvert) + "\r\n" + core::Utf8Text(r.path));
         core::FileOperation(core::FaDeleteFolderTree, textlib::HtmlText().BookFolder);
         --m.BookFolderCount;
-        const auto& names = core::Settings().RecentCaptions;
-        m.CurrentBook.BookName = names.empty() ? "" : names[0];
+        const auto& recent = core::Settings().Recent;
+        m.CurrentBook.BookName = recent.empty() ? "" : recent[0].BookName;
         AbortOpening(r);
         return;
     }

@@ -8,6 +8,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
+#include "editops/EditopsHooks.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/WindowEvents.h"
@@ -53,6 +54,7 @@ void BindOpenSteps() {
 void BindSuiteServices() {
     textlib::RegisterCoreTextServices();
     bookdoc::RegisterHtml0BookHooks();
+    editops::RegisterEditopsServices();
     BindSaveSteps();
     BindOpenSteps();
 

@@ -66,11 +66,12 @@ FirstBookChoice ChooseFirstBook(const std::string& commandLine, bool& secondInst
         if (core::FileExists(sample)) return {FirstBookKind::SampleBook, sample, "", ""};
         return Blank();
     }
-    const std::string name = s.RecentCaptions.empty() ? "" : s.RecentCaptions[0];
+    const core::RecentBook first = s.Recent.empty() ? core::RecentBook{} : s.Recent[0];
+    const std::string& name = first.BookName;
     if (name.empty() || name == "Empty") return Blank();
-    const double share = s.RecentScrollShares.empty() ? 0.0 : s.RecentScrollShares[0];
+    const double share = first.PositionShare;
     if (share > 0.999 && s.NoFinishedBook == 1) return Blank();
-    const std::string loaded = s.RecentBookFiles.empty() ? "" : s.RecentBookFiles[0];
+    const std::string& loaded = first.LoadedPath;
     if (!core::FileExists(loaded)) {
         FirstBookChoice c = Blank();
         c.Message = Msg(MsgId::LastFileNotFound) + "\r\n" + core::Utf8Text(loaded);

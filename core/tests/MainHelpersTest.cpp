@@ -219,7 +219,7 @@ TEST_F(Helpers, ResizeAndColours) {
     EXPECT_EQ(main.back["TimeL"], 33023);
     EXPECT_EQ(main.back["TopScreen"], 33023);
     EXPECT_EQ(Form1().ReaderBackColor, "FF8000");
-    EXPECT_EQ(Settings().RecentReadBackColors[0], "FF8000");
+    EXPECT_EQ(Settings().Recent[0].ReaderBackColor, "FF8000");
     SetBookTextColor("zzzzzz");
     EXPECT_EQ(main.text["ArPgNumB"], 0);  // an invalid colour is black
 

@@ -306,8 +306,8 @@ TEST_F(SettingsDialogTest, ReloadReopensTheBookUnderTheNewSettings) {
     SettingsState& s = Settings();
     const std::string book = dir / "book.txt";
     WriteWholeFile(book, "text");
-    s.RecentOpenedPaths[0] = book;
-    s.RecentCaptions[0] = "book";
+    s.Recent[0].InputPath = book;
+    s.Recent[0].BookName = "book";
     SettingsDialogLogic d;
     d.Open();
     d.TypeText("MaxVerseLenB", "60");
@@ -325,7 +325,7 @@ TEST_F(SettingsDialogTest, ReloadReopensTheBookUnderTheNewSettings) {
     for (const char* caption : {"Empty", "book"}) {
         shownBooks.clear();
         Form1().ReloadingBook = false;
-        s.RecentCaptions[0] = caption;
+        s.Recent[0].BookName = caption;
         if (std::string(caption) == "book") FileOperation(FaDeleteFiles, book);
         SettingsDialogLogic again;
         again.Open();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -86,7 +89,7 @@ TEST(SettingsRecord, DefaultRecordStartsWithTheFixedFieldsAndHasItsSize) {
 
 TEST(SettingsRecord, EmptyTextsAndOneRowGiveTheBareLayout) {
     SettingsRecord s;
-    ResizeRecentLists(s, 1);
+    s.Recent.resize(1);
     EXPECT_EQ(EncodeSettingsRecord(s).size(), 926u);
 }
 
@@ -98,8 +101,10 @@ TEST(SettingsRecord, KindsAndListsAreEncodedAsStored) {
     EXPECT_EQ(Hex(EncodeSettingsRecord(s).substr(0, 4)), "FF FF 01 00");
 
     // A list of three rows: 01 00, the count, the lower bound 1, the elements.
-    ResizeRecentLists(s, 3);
-    s.RecentReadLineHeights = {120, -2, 300};
+    s.Recent.resize(3);
+    s.Recent[0].ReadLineHeight = 120;
+    s.Recent[1].ReadLineHeight = -2;
+    s.Recent[2].ReadLineHeight = 300;
     const std::string bytes = EncodeSettingsRecord(s);
     EXPECT_EQ(Hex(bytes.substr(bytes.size() - 16)),
               "01 00 03 00 00 00 01 00 00 00 78 00 FE FF 2C 01");
@@ -122,20 +127,24 @@ TEST(SettingsRecord, EveryFieldAndEveryListRowSurvivesARoundTrip) {
 #define FILL(no, kind, name, def) FillDistinct(s.name, no);
     FC_SETTINGS_FIELDS(FILL)
 #undef FILL
-    ResizeRecentLists(s, 3);
+    s.Recent.resize(3);
     for (int row = 0; row < 3; ++row) {
-#define FILL_ROW(no, kind, name) FillDistinct(s.name[row], no * 10 + row);
+#define FILL_ROW(no, kind, name) FillDistinct(s.Recent[row].name, no * 10 + row);
         FC_SETTINGS_LISTS(FILL_ROW)
 #undef FILL_ROW
     }
     SettingsRecord back;
     ASSERT_TRUE(DecodeSettingsRecord(EncodeSettingsRecord(s), back));
 #define CHECK(no, kind, name, def) EXPECT_EQ(back.name, s.name) << "field " << no << " " #name;
-#define CHECK_LIST(no, kind, name) EXPECT_EQ(back.name, s.name) << "list " << no << " " #name;
     FC_SETTINGS_FIELDS(CHECK)
-    FC_SETTINGS_LISTS(CHECK_LIST)
 #undef CHECK
+    ASSERT_EQ(back.Recent.size(), 3u);
+    for (int row = 0; row < 3; ++row) {
+#define CHECK_LIST(no, kind, name) \
+    EXPECT_EQ(back.Recent[row].name, s.Recent[row].name) << "list " << no << " " #name;
+        FC_SETTINGS_LISTS(CHECK_LIST)
 #undef CHECK_LIST
+    }
 }
 
 TEST(SettingsRecord, EveryTruncationIsRejectedAndLeavesTheTargetAlone) {
@@ -157,7 +166,7 @@ TEST(SettingsRecord, MalformedListsAreRejected) {
     const std::string good = EncodeSettingsRecord(base);
     // The head of the first list: where the scalars end.
     SettingsRecord noLists = base;
-    ResizeRecentLists(noLists, 0);
+    noLists.Recent.clear();
     const std::string scalars = EncodeSettingsRecord(noLists);
     const size_t head = scalars.size() - 23 * 10;
     ASSERT_EQ(Hex(good.substr(head, 10)), "01 00 01 00 00 00 01 00 00 00");
@@ -182,15 +191,21 @@ TEST(SettingsRecord, MalformedListsAreRejected) {
 
     // The captions give the rows: a column without all of them is damage, a
     // longer one is cut.
-    SettingsRecord shortColumn = base;
-    ResizeRecentLists(shortColumn, 2);
-    shortColumn.RecentReadLineHeights.pop_back();
+    // The last column is the line heights (16-bit): its count sits 14 bytes
+    // before the end of a record with one row.
+    SettingsRecord twoRows = base;
+    twoRows.Recent.resize(2);
+    std::string shortColumn = EncodeSettingsRecord(twoRows);
+    shortColumn.resize(shortColumn.size() - 2);
+    shortColumn.replace(shortColumn.size() - 10, 4, std::string("\x01\x00\x00\x00", 4));
     SettingsRecord out;
-    EXPECT_FALSE(DecodeSettingsRecord(EncodeSettingsRecord(shortColumn), out));
-    SettingsRecord longColumn = base;
-    longColumn.RecentReadLineHeights.push_back(5);
-    ASSERT_TRUE(DecodeSettingsRecord(EncodeSettingsRecord(longColumn), out));
-    EXPECT_EQ(out.RecentReadLineHeights, std::vector<int16_t>{120});
+    EXPECT_FALSE(DecodeSettingsRecord(shortColumn, out));
+    std::string longColumn = good;
+    longColumn.replace(longColumn.size() - 10, 4, std::string("\x02\x00\x00\x00", 4));
+    longColumn += std::string("\x05\x00", 2);
+    ASSERT_TRUE(DecodeSettingsRecord(longColumn, out));
+    ASSERT_EQ(out.Recent.size(), 1u);
+    EXPECT_EQ(out.Recent[0].ReadLineHeight, 120);
 }
 
 TEST(SettingsRecord, DefaultsFollowTheGlobalDefinitions) {
@@ -206,12 +221,42 @@ TEST(SettingsRecord, DefaultsFollowTheGlobalDefinitions) {
     EXPECT_EQ(s.CorrectorToolbarLeft, 10.0f + 11325);
     EXPECT_EQ(s.CorrectorToolbarTop, 10.0f);
     EXPECT_EQ(s.GoodParEnds, ".?!;:chr(133)");
-    EXPECT_EQ(s.RecentCaptions, std::vector<std::string>{"Empty"});
-    EXPECT_EQ(s.RecentReadBackColors, std::vector<std::string>{"#F0F8FF"});
+    ASSERT_EQ(s.Recent.size(), 1u);
+    EXPECT_EQ(s.Recent[0], DefaultRecentBook());
+    EXPECT_EQ(s.Recent[0].BookName, "Empty");
+    EXPECT_EQ(s.Recent[0].ReaderBackColor, "#F0F8FF");
+    EXPECT_EQ(s.Recent[0].ReadLineHeight, 120);
 
     // The spare numbers have no default: they keep what they hold.
     SettingsRecord kept;
     kept.SpareInt1 = 7;
     SetRecordDefaults(kept, FixedGlobals());
     EXPECT_EQ(kept.SpareInt1, 7);
+}
+
+// A settings file stored by an earlier build, with three books whose every
+// field differs (and an unreadable reading position in the second): read and
+// written again, it keeps every byte, and each column lands in its field.
+TEST(SettingsRecord, StoredFileKeepsItsBytes) {
+    std::ifstream in(FC_TEST_DATA "/settings-three-books.ini", std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::string stored = bytes.str();
+    ASSERT_EQ(stored.size(), 2291u);
+    SettingsRecord s;
+    ASSERT_TRUE(DecodeSettingsRecord(stored, s));
+    EXPECT_EQ(EncodeSettingsRecord(s), stored);
+    ASSERT_EQ(s.Recent.size(), 3u);
+    for (int row = 0; row < 3; ++row) {
+        RecentBook expected;
+#define FILL_ROW(no, kind, name) FillDistinct(expected.name, no * 10 + row);
+        FC_SETTINGS_LISTS(FILL_ROW)
+#undef FILL_ROW
+        if (row == 1) {
+            EXPECT_TRUE(std::isnan(s.Recent[row].PositionShare));
+            expected.PositionShare = s.Recent[row].PositionShare = 0;
+        }
+        EXPECT_EQ(s.Recent[row], expected) << "row " << row;
+    }
+    EXPECT_EQ(s.Recent[2].ReadLineHeight, -1000 - 3092);
 }

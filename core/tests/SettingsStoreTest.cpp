@@ -87,13 +87,14 @@ class SettingsStoreTest : public ::testing::Test {
         s.EditorMode = false;
         s.RocketLibrarianPath = "D:\\Rocket\\Librarian.exe";
         s.RecentCount = 3;
-        ResizeRecentLists(s, 3);
+        s.Recent.resize(3);
         for (int i = 0; i < 3; ++i) {
-            s.RecentCaptions[i] = AnsiText("Книга ") + std::to_string(i + 1);
-            s.RecentTitles[i] = "Title " + std::to_string(i + 1);
-            s.RecentScrollShares[i] = 0.25 * i;
-            s.RecentEditZooms[i] = 3;
-            s.RecentReadLineHeights[i] = static_cast<int16_t>(100 + i);
+            RecentBook& b = s.Recent[i];
+            b.BookName = AnsiText("Книга ") + std::to_string(i + 1);
+            b.Title = "Title " + std::to_string(i + 1);
+            b.PositionShare = 0.25 * i;
+            b.EditorZoom = 3;
+            b.ReadLineHeight = static_cast<int16_t>(100 + i);
         }
     }
 };

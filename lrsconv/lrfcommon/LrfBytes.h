@@ -45,12 +45,15 @@ inline void PutUtf16(Buffer& b, std::u16string_view text) {
     for (char16_t c : text) PutU16(b, static_cast<uint16_t>(c));
 }
 
-inline void SetU16(Bytes& b, size_t at, uint16_t v) {
-    b[at] = static_cast<uint8_t>(v);
-    b[at + 1] = static_cast<uint8_t>(v >> 8);
+template <class Buffer>
+inline void SetU16(Buffer& b, size_t at, uint16_t v) {
+    b[at] = static_cast<typename Buffer::value_type>(static_cast<uint8_t>(v));
+    b[at + 1] = static_cast<typename Buffer::value_type>(static_cast<uint8_t>(v >> 8));
 }
-inline void SetU32(Bytes& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+template <class Buffer>
+inline void SetU32(Buffer& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<typename Buffer::value_type>(static_cast<uint8_t>(v >> (8 * i)));
 }
 inline void SetU64(Bytes& b, size_t at, uint64_t v) {
     for (int i = 0; i < 8; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
@@ -65,6 +68,13 @@ inline uint32_t GetU32(const uint8_t* p) {
 }
 inline uint64_t GetU64(const uint8_t* p) {
     return static_cast<uint64_t>(GetU32(p)) | (static_cast<uint64_t>(GetU32(p + 4)) << 32);
+}
+// The same over bytes held in a text, at a byte offset.
+inline uint16_t GetU16(std::string_view b, size_t at) {
+    return GetU16(reinterpret_cast<const uint8_t*>(b.data() + at));
+}
+inline uint32_t GetU32(std::string_view b, size_t at) {
+    return GetU32(reinterpret_cast<const uint8_t*>(b.data() + at));
 }
 
 }  // namespace lrfcommon

@@ -14,7 +14,7 @@ using namespace lrfcommon;
 uint32_t EnumValue(const EnumTable* table, std::string_view name) {
     if (!table || name.empty()) return 0;
     for (const EnumEntry& e : *table)
-        if (EqualsNoCase(e.Name, name)) return e.Value;
+        if (winapi::EqualsNoCaseAscii(e.Name, name)) return e.Value;
     return 0;
 }
 
@@ -157,7 +157,7 @@ const AttributeTable TextBlock = [] {
           "textbgcolor", "wordspace", "letterspace", "baselineskip", "parindent", "parskip",
           "column", "columnsep", "charspace", "textlinewidth", "linecolor", "align"}) {
         for (const AttributeRow& row : TextStyle)
-            if (EqualsNoCase(row.Name, name)) t.push_back(row);
+            if (winapi::EqualsNoCaseAscii(row.Name, name)) t.push_back(row);
     }
     return t;
 }();
@@ -215,8 +215,8 @@ ObjectBuilder::ObjectBuilder(uint16_t type, uint32_t id, ObjectBuilder* owner,
     if (type != 0) {
         TagRecord start(TagObjectStart);
         std::string operand;
-        Put32(operand, id);
-        Put16(operand, type);
+        lrfcommon::PutU32(operand, id);
+        lrfcommon::PutU16(operand, type);
         start.SetRaw(operand);
         header_.push_back(start.Serialize());
     }
@@ -226,7 +226,7 @@ ObjectBuilder::ObjectBuilder(uint16_t type, uint32_t id, ObjectBuilder* owner,
 void ObjectBuilder::SetAttribute(const std::string& name, const std::string& value) {
     if (!table_) return;
     for (const AttributeRow& row : *table_) {
-        if (EqualsNoCase(row.Name, name)) {
+        if (winapi::EqualsNoCaseAscii(row.Name, name)) {
             AddTag(row, value, false);
             return;
         }
@@ -307,7 +307,7 @@ void ObjectBuilder::AddTag(const AttributeRow& row, const std::string& value, bo
         case VkOwn:
             return;
         case VkText: {
-            std::string utf16 = Utf8ToUtf16(value);
+            std::string utf16 = winapi::Utf8ToUtf16Le(value);
             if (!value.empty() && utf16.empty()) FatalError(Text(Msg::Utf8ToUnicodeFailed));
             record.SetRaw(utf16);
             break;
@@ -325,7 +325,7 @@ void ObjectBuilder::PackStream() {
     size_t length = data.size();
     if (noCompress_ != 2 && length > 1024) {
         std::string framed;
-        Put32(framed, static_cast<uint32_t>(length));
+        lrfcommon::PutU32(framed, static_cast<uint32_t>(length));
         if (!zlib::Compress(data, framed)) FatalError(Text(Msg::ZlibFailed));
         if (framed.size() - 4 < length) {
             streamFlags_ |= StreamCompressed;
@@ -378,8 +378,8 @@ std::string BlockBuilder::Write() {
     if (!bgcolorGiven_) AddChunk(Tag32(TagBlockBgColor, 255), false);
     if (bgImage_) {
         std::string operand;
-        Put16(operand, bgMode_);
-        Put32(operand, bgId_);
+        lrfcommon::PutU16(operand, bgMode_);
+        lrfcommon::PutU32(operand, bgId_);
         TagRecord r(TagBgImage);
         r.SetRaw(operand);
         AddChunk(r.Serialize(), false);
@@ -411,8 +411,8 @@ void PageBuilder::AddTag(const AttributeRow& row, const std::string& value, bool
 std::string PageBuilder::Write() {
     if (bgImage_) {
         std::string operand;
-        Put16(operand, bgMode_);
-        Put32(operand, bgId_);
+        lrfcommon::PutU16(operand, bgMode_);
+        lrfcommon::PutU32(operand, bgId_);
         TagRecord r(TagBgImage);
         r.SetRaw(operand);
         AddChunk(r.Serialize(), false);
@@ -424,14 +424,14 @@ void TextAttrBuilder::AddTag(const AttributeRow& row, const std::string& value, 
     if (row.Kind == VkOwn) {
         switch (row.Code) {
             case TagMoveTo:  // rubyadjust
-                if (EqualsNoCase(value, "line-edge"))
+                if (winapi::EqualsNoCaseAscii(value, "line-edge"))
                     rubyWord_ = static_cast<uint16_t>((rubyWord_ & 0x0F) | 0x10);
                 ruby_ = true;
                 return;
             case TagLineTo:  // rubyalign
-                if (EqualsNoCase(value, "start"))
+                if (winapi::EqualsNoCaseAscii(value, "start"))
                     rubyWord_ = static_cast<uint16_t>((rubyWord_ & 0xF0) | 1);
-                else if (EqualsNoCase(value, "center"))
+                else if (winapi::EqualsNoCaseAscii(value, "center"))
                     rubyWord_ = static_cast<uint16_t>((rubyWord_ & 0xF0) | 2);
                 ruby_ = true;
                 return;
@@ -439,7 +439,7 @@ void TextAttrBuilder::AddTag(const AttributeRow& row, const std::string& value, 
                 dotsFontId_ = static_cast<uint32_t>(LeadingNumber(value));
                 return;
             case TagDrawEllipse:
-                dotsFontName_ = Utf8ToUtf16(value);
+                dotsFontName_ = winapi::Utf8ToUtf16Le(value);
                 return;
             case TagRun:
                 dotsCode_ = static_cast<uint16_t>(std::strtoul(value.c_str(), nullptr, 16));
@@ -465,17 +465,17 @@ std::string TextAttrBuilder::Write() {
 
 void ImageBuilder::SetAttribute(const std::string& name, const std::string& value) {
     uint16_t v = static_cast<uint16_t>(LeadingNumber(value));
-    if (EqualsNoCase(name, "x0"))
+    if (winapi::EqualsNoCaseAscii(name, "x0"))
         x0_ = v;
-    else if (EqualsNoCase(name, "y0"))
+    else if (winapi::EqualsNoCaseAscii(name, "y0"))
         y0_ = v;
-    else if (EqualsNoCase(name, "x1"))
+    else if (winapi::EqualsNoCaseAscii(name, "x1"))
         x1_ = v;
-    else if (EqualsNoCase(name, "y1"))
+    else if (winapi::EqualsNoCaseAscii(name, "y1"))
         y1_ = v;
-    else if (EqualsNoCase(name, "xsize"))
+    else if (winapi::EqualsNoCaseAscii(name, "xsize"))
         xsize_ = v;
-    else if (EqualsNoCase(name, "ysize"))
+    else if (winapi::EqualsNoCaseAscii(name, "ysize"))
         ysize_ = v;
     else
         ObjectBuilder::SetAttribute(name, value);
@@ -483,8 +483,8 @@ void ImageBuilder::SetAttribute(const std::string& name, const std::string& valu
 
 std::string ImageBuilder::Write() {
     std::string rect, size;
-    for (uint16_t v : {x0_, y0_, x1_, y1_}) Put16(rect, v);
-    for (uint16_t v : {xsize_, ysize_}) Put16(size, v);
+    for (uint16_t v : {x0_, y0_, x1_, y1_}) lrfcommon::PutU16(rect, v);
+    for (uint16_t v : {xsize_, ysize_}) lrfcommon::PutU16(size, v);
     TagRecord r(TagImageRect), s(TagImageSize);
     r.SetRaw(rect);
     s.SetRaw(size);
@@ -526,13 +526,13 @@ void TocBuilder::AddTag(const AttributeRow& row, const std::string& value, bool 
 
 void TocBuilder::ParseContent(std::string_view label) {
     std::string entry;
-    Put32(entry, refPage_);
-    Put32(entry, refObj_);
+    lrfcommon::PutU32(entry, refPage_);
+    lrfcommon::PutU32(entry, refObj_);
     refPage_ = refObj_ = 0;
     std::string text;
     if (!label.empty() && label != "\r\n" && label != "\r" && label != "\n")
-        text = Utf8ToUtf16(DecodeEntities(label));
-    Put16(entry, static_cast<uint32_t>(text.size()));
+        text = winapi::Utf8ToUtf16Le(DecodeEntities(label));
+    lrfcommon::PutU16(entry, static_cast<uint32_t>(text.size()));
     entry += text;
     offsets_.push_back(total_);
     total_ += static_cast<uint32_t>(entry.size());
@@ -542,8 +542,8 @@ void TocBuilder::ParseContent(std::string_view label) {
 
 std::string TocBuilder::Write() {
     std::string head;
-    Put32(head, count_);
-    for (uint32_t o : offsets_) Put32(head, o);
+    lrfcommon::PutU32(head, count_);
+    for (uint32_t o : offsets_) lrfcommon::PutU32(head, o);
     StreamBytes().insert(0, head);
     SetHasStream(true);
     return ObjectBuilder::Write();
@@ -570,8 +570,8 @@ bool ParseAttributes(ObjectBuilder& object, std::string_view tagText) {
     AttributeList pairs;
     if (!ReadAttributePairs(tagText, pairs)) return false;
     for (auto& [name, raw] : pairs) {
-        if (EqualsNoCase(name, "objid")) continue;
-        std::string lower = LowerAscii(name);
+        if (winapi::EqualsNoCaseAscii(name, "objid")) continue;
+        std::string lower = winapi::LowerAscii(name);
         std::string value = DecodeEntities(raw);
         if (lower == "textstyle") object.RememberTextStyle(raw);
         if (IsReferenceName(lower)) value = MapReference(value);

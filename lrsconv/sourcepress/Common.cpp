@@ -27,151 +27,6 @@ void Print(const std::string& text) {
     }
 }
 
-void Put16(std::string& out, uint32_t value) {
-    out.push_back(static_cast<char>(value & 0xFF));
-    out.push_back(static_cast<char>((value >> 8) & 0xFF));
-}
-
-void Put32(std::string& out, uint32_t value) {
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
-
-void Set16(std::string& out, size_t at, uint32_t value) {
-    out[at] = static_cast<char>(value & 0xFF);
-    out[at + 1] = static_cast<char>((value >> 8) & 0xFF);
-}
-
-void Set32(std::string& out, size_t at, uint32_t value) {
-    Set16(out, at, value & 0xFFFF);
-    Set16(out, at + 2, value >> 16);
-}
-
-uint16_t Get16(std::string_view bytes, size_t at) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) |
-                                 (static_cast<uint8_t>(bytes[at + 1]) << 8));
-}
-
-uint32_t Get32(std::string_view bytes, size_t at) {
-    return Get16(bytes, at) | (static_cast<uint32_t>(Get16(bytes, at + 2)) << 16);
-}
-
-namespace {
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-    winapi::AppendUtf8(out, cp);
-}
-
-void AppendUtf16(std::string& out, uint32_t cp) {
-    if (cp >= 0x10000) {
-        cp -= 0x10000;
-        Put16(out, 0xD800 | (cp >> 10));
-        Put16(out, 0xDC00 | (cp & 0x3FF));
-    } else {
-        Put16(out, cp);
-    }
-}
-
-}  // namespace
-
-namespace {
-
-// Writes one code point as UTF-8 at `out`; the bytes written.
-size_t PutUtf8(char* out, uint32_t cp) {
-    if (cp < 0x80) {
-        out[0] = static_cast<char>(cp);
-        return 1;
-    }
-    if (cp < 0x800) {
-        out[0] = static_cast<char>(0xC0 | (cp >> 6));
-        out[1] = static_cast<char>(0x80 | (cp & 0x3F));
-        return 2;
-    }
-    if (cp < 0x10000) {
-        out[0] = static_cast<char>(0xE0 | (cp >> 12));
-        out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out[2] = static_cast<char>(0x80 | (cp & 0x3F));
-        return 3;
-    }
-    out[0] = static_cast<char>(0xF0 | (cp >> 18));
-    out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out[3] = static_cast<char>(0x80 | (cp & 0x3F));
-    return 4;
-}
-
-}  // namespace
-
-namespace {
-
-// Calls put(code point) for each character of UTF-16LE bytes; a lone
-// surrogate is U+FFFD.
-template <typename Put>
-void EachUtf16(std::string_view utf16, Put put) {
-    size_t units = utf16.size() / 2;
-    for (size_t i = 0; i < units; ++i) {
-        uint32_t u = Get16(utf16, i * 2);
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
-            uint32_t low = Get16(utf16, (i + 1) * 2);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                put(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
-                ++i;
-                continue;
-            }
-        }
-        put(u >= 0xD800 && u <= 0xDFFF ? 0xFFFD : u);
-    }
-}
-
-}  // namespace
-
-std::string Utf16ToUtf8(std::string_view utf16) {
-    // The whole source goes through here: one pass measures, the second
-    // writes into a text of exactly that size.
-    size_t size = 0;
-    EachUtf16(utf16, [&](uint32_t cp) {
-        size += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
-    });
-    std::string out(size, '\0');
-    size_t at = 0;
-    EachUtf16(utf16, [&](uint32_t cp) { at += PutUtf8(&out[at], cp); });
-    return out;
-}
-
-std::string Utf8ToUtf16(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size() * 2);
-    size_t i = 0;
-    while (i < utf8.size()) {
-        uint8_t c = static_cast<uint8_t>(utf8[i]);
-        if (c < 0x80) {  // the common case, without the general path
-            out.push_back(static_cast<char>(c));
-            out.push_back('\0');
-            ++i;
-            continue;
-        }
-        uint32_t cp = 0xFFFD;
-        size_t len = 1;
-        if (c >= 0xC2 && c < 0xF5) {
-            size_t need = c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-            uint32_t value = c & (need == 2 ? 0x1F : need == 3 ? 0x0F : 0x07);
-            bool ok = i + need <= utf8.size();
-            for (size_t k = 1; ok && k < need; ++k) {
-                uint8_t cc = static_cast<uint8_t>(utf8[i + k]);
-                if ((cc & 0xC0) != 0x80) ok = false;
-                value = (value << 6) | (cc & 0x3F);
-            }
-            if (ok) {
-                cp = value;
-                len = need;
-            }
-        }
-        AppendUtf16(out, cp);
-        i += len;
-    }
-    return out;
-}
-
 std::string DecodeEntities(std::string_view text) {
     if (text.find('&') == std::string_view::npos) return std::string(text);
     std::string out;
@@ -219,7 +74,7 @@ std::string DecodeEntities(std::string_view text) {
                 cp = cp * (hex ? 16 : 10) + v;
             }
             if (ok && cp > 0 && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF)) {
-                AppendUtf8(out, cp);
+                winapi::AppendUtf8(out, cp);
             } else {
                 done = false;
             }
@@ -234,41 +89,6 @@ std::string DecodeEntities(std::string_view text) {
         }
     }
     return out;
-}
-
-std::string ReplaceAll(std::string_view text, std::string_view sought,
-                       std::string_view replacement) {
-    if (sought.empty()) return std::string(text);
-    std::string out;
-    out.reserve(text.size());
-    size_t pos = 0;
-    for (;;) {
-        size_t hit = text.find(sought, pos);
-        if (hit == std::string_view::npos) break;
-        out.append(text.substr(pos, hit - pos));
-        out.append(replacement);
-        pos = hit + sought.size();
-    }
-    out.append(text.substr(pos));
-    return out;
-}
-
-std::string LowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
 }
 
 int64_t LeadingNumber(std::string_view text) {
@@ -289,7 +109,7 @@ bool ReadReferencedFile(const std::string& name, std::string& bytes) {
     bytes.clear();
     if (name.empty()) return false;
     // The source may come from the other system with "\" separators.
-    std::string relative = ReplaceAll(name, "\\", "/");
+    std::string relative = winapi::ReplaceAllCopy(name, "\\", "/");
     fs::path given(relative);
     if (given.is_absolute() || given.has_root_name()) return false;
     std::error_code ec;

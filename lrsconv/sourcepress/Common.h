@@ -1,6 +1,7 @@
 #pragma once
-// Shared pieces of Sourcepress: the fatal-error signal, the run state, byte
-// writers and the text conversions.
+// Shared pieces of Sourcepress: the fatal-error signal, the run state and the
+// text conversions of its own. Byte writers come from the LRF tables, string
+// helpers and UTF-16 conversion from the platform's toolkit.
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
@@ -9,7 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "lrsconv/lrfcommon/LrfBytes.h"
 #include "lrsconv/sourcepress/Messages.h"
+#include "platform/winapi/CodePages.h"
+#include "platform/winapi/StringKit.h"
 
 namespace sourcepress {
 
@@ -53,31 +57,10 @@ void ResetState();
 // Progress and report lines go to the run's output stream.
 void Print(const std::string& text);
 
-// Little-endian byte writers.
-void Put16(std::string& out, uint32_t value);
-void Put32(std::string& out, uint32_t value);
-void Set16(std::string& out, size_t at, uint32_t value);
-void Set32(std::string& out, size_t at, uint32_t value);
-uint16_t Get16(std::string_view bytes, size_t at);
-uint32_t Get32(std::string_view bytes, size_t at);
-
-// UTF-16LE bytes to UTF-8; a lone surrogate becomes U+FFFD.
-std::string Utf16ToUtf8(std::string_view utf16);
-// UTF-8 to UTF-16LE bytes (two per code unit); a malformed sequence becomes
-// U+FFFD.
-std::string Utf8ToUtf16(std::string_view utf8);
-
 // Decodes the XML references of text and attribute values in one pass, so
 // that "&amp;lt;" becomes "&lt;" and never "<"; a reference that is not
 // understood stays as it stands.
 std::string DecodeEntities(std::string_view text);
-// Replaces every occurrence, left to right; the replacement is not searched
-// again.
-std::string ReplaceAll(std::string_view text, std::string_view sought,
-                       std::string_view replacement);
-
-std::string LowerAscii(std::string_view text);
-bool EqualsNoCase(std::string_view a, std::string_view b);
 // The leading sign and digits as a number, 0 when there are none.
 int64_t LeadingNumber(std::string_view text);
 

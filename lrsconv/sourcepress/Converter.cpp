@@ -17,7 +17,7 @@ namespace sourcepress {
 std::string ReadLrsSource(const std::string& path) {
     std::string bytes, message;
     if (!winapi::ReadInputFile(path, winapi::MaxBookSourceBytes, bytes, message)) return {};
-    return Utf16ToUtf8(bytes);
+    return winapi::Utf16LeToUtf8(bytes);
 }
 
 namespace {
@@ -30,7 +30,7 @@ size_t LastEndTag(std::string_view source, size_t from, const std::string& endTa
         if (!found) break;
         size_t at = static_cast<size_t>(static_cast<const char*>(found) - source.data());
         if (at + endTag.size() <= source.size() &&
-            EqualsNoCase(source.substr(at, endTag.size()), endTag))
+            winapi::EqualsNoCaseAscii(source.substr(at, endTag.size()), endTag))
             return at;
         end = at;
     }
@@ -44,7 +44,7 @@ std::pair<size_t, size_t> FirstStartTag(std::string_view source, std::string_vie
     for (size_t at = source.find('<'); at != std::string_view::npos;
          at = source.find('<', at + 1)) {
         size_t after = at + 1 + name.size();
-        if (after > source.size() || !EqualsNoCase(source.substr(at + 1, name.size()), name))
+        if (after > source.size() || !winapi::EqualsNoCaseAscii(source.substr(at + 1, name.size()), name))
             continue;
         size_t close = attributes ? source.find('>', after) : after;
         if (close < source.size() && source[close] == '>') return {at, close + 1 - at};
@@ -60,7 +60,7 @@ std::pair<size_t, size_t> FirstStartTag(std::string_view source, std::string_vie
 bool SectionText(const std::string& source, const char* name, bool whole, std::string_view& text) {
     auto [start, length] = FirstStartTag(source, name, whole);
     if (start == std::string_view::npos) return false;
-    std::string endTag = std::string("</") + LowerAscii(name) + ">";
+    std::string endTag = std::string("</") + winapi::LowerAscii(name) + ">";
     size_t from = start + length;
     size_t at = LastEndTag(source, from, endTag);
     if (at == std::string_view::npos) return false;
@@ -78,7 +78,7 @@ bool SectionText(const std::string& source, const char* name, std::string_view& 
 // The section runs from the first Info start tag to the last end tag: it is
 // one element only when the first one stays open until that last end tag.
 bool SingleInfoRoot(std::string_view info) {
-    std::string lower = LowerAscii(info);
+    std::string lower = winapi::LowerAscii(info);
     auto nameEnds = [&](size_t at) {
         return at >= lower.size() ||
                std::string_view(" \t\r\n/>").find(lower[at]) != std::string_view::npos;
@@ -204,7 +204,7 @@ int ConvertLrsBytes(std::string_view lrsBytes, const std::filesystem::path& sour
         StartRun(sourceFolder);
         if (lrsBytes.size() > winapi::MaxBookSourceBytes)
             FatalError(Format(Msg::SourceTooLarge, {std::to_string(lrsBytes.size())}));
-        std::string source = Utf16ToUtf8(lrsBytes);
+        std::string source = winapi::Utf16LeToUtf8(lrsBytes);
         if (source.empty()) FatalError(Text(Msg::SourceUnreadable));
         lrf = BuildBook(source);
         Print(Text(Msg::Completed));

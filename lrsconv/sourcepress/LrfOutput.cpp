@@ -23,20 +23,20 @@ LrfHeader PrepareHeader() {
     header.Fixed.assign(78, '\0');
     const char magic[] = {'L', 0, 'R', 0, 'F', 0, 0, 0};
     header.Fixed.replace(0, 8, magic, 8);
-    Set16(header.Fixed, 8, 1000);
-    Set16(header.Fixed, 10, HeaderFieldAt10);
+    lrfcommon::SetU16(header.Fixed, 8, 1000);
+    lrfcommon::SetU16(header.Fixed, 10, HeaderFieldAt10);
     return header;
 }
 
 void MakeDocInfo(std::string_view infoText, LrfHeader& header, std::string_view styleText) {
-    std::string info = ReplaceAll(infoText, "\r", "");
+    std::string info = winapi::ReplaceAllCopy(infoText, "\r", "");
     Found thumb = Search("<CThumbnail[ ]+file=\"([^\"]+)\"[^>]+>\n", info);
     if (!thumb.Ok) FatalError(Text(Msg::NoThumbnail));
     std::string name = DecodeEntities(thumb.Group(1));
     if (!ReadReferencedFile(name, header.Thumbnail))
         FatalError(Format(Msg::CantOpenStream, {name}));
     if (header.Thumbnail.empty()) FatalError(Text(Msg::EmptyThumbnail));
-    std::string lower = LowerAscii(name);
+    std::string lower = winapi::LowerAscii(name);
     uint16_t type = 0;
     if (lower.find(".gif") != std::string::npos) type = 20;
     if (lower.find(".png") != std::string::npos) type = 18;
@@ -46,8 +46,8 @@ void MakeDocInfo(std::string_view infoText, LrfHeader& header, std::string_view 
     header.ThumbnailType = type;
 
     info.erase(thumb.Positions[0], thumb.Groups[0].size());
-    info = ReplaceAll("<?xml version=\"1.0\"?>" + info, "SumPage", "Page");
-    std::string utf16 = Utf8ToUtf16(info);
+    info = winapi::ReplaceAllCopy("<?xml version=\"1.0\"?>" + info, "SumPage", "Page");
+    std::string utf16 = winapi::Utf8ToUtf16Le(info);
     header.DocInfoLength = static_cast<uint32_t>(utf16.size());
     header.DocInfo.clear();
     if (!zlib::Compress(utf16, header.DocInfo)) FatalError(Text(Msg::ZlibFailed));
@@ -60,16 +60,16 @@ void MakeDocInfo(std::string_view infoText, LrfHeader& header, std::string_view 
     Found binding = Search("bindingdirection=\"([^\"]+)\"", attrs);
     // Right-to-left binding is "Rl" (a small L), as the format defines it.
     header.Fixed[36] =
-        static_cast<char>(binding.Ok && EqualsNoCase(binding.Group(1), "Rl") ? 16 : 1);
+        static_cast<char>(binding.Ok && winapi::EqualsNoCaseAscii(binding.Group(1), "Rl") ? 16 : 1);
     auto number = [&](const char* pattern, uint32_t fallback) {
         Found f = Search(pattern, attrs);
         return f.Ok ? static_cast<uint32_t>(LeadingNumber(f.Group(1))) : fallback;
     };
-    Set16(header.Fixed, 38, number("dpi=\"([^\"]+)\"", 1600));
-    Set16(header.Fixed, 42, number("screenwidth=\"([^\"]+)\"", 584));
-    Set16(header.Fixed, 44, number("screenheight=\"([^\"]+)\"", 754));
+    lrfcommon::SetU16(header.Fixed, 38, number("dpi=\"([^\"]+)\"", 1600));
+    lrfcommon::SetU16(header.Fixed, 42, number("screenwidth=\"([^\"]+)\"", 584));
+    lrfcommon::SetU16(header.Fixed, 44, number("screenheight=\"([^\"]+)\"", 754));
     header.Fixed[46] = static_cast<char>(number("colordepth=\"([^\"]+)\"", 24) & 0xFF);
-    Set16(header.Fixed, 76, static_cast<uint32_t>(header.DocInfo.size() + 4));
+    lrfcommon::SetU16(header.Fixed, 76, static_cast<uint32_t>(header.DocInfo.size() + 4));
 }
 
 std::string MakeHeaderBlock(const LrfHeader& header) {
@@ -77,9 +77,9 @@ std::string MakeHeaderBlock(const LrfHeader& header) {
     Print(Format(Msg::StructThumbSize, {"6"}));
     std::string out = header.Fixed;
     out.resize(88, '\0');
-    Set16(out, 78, header.ThumbnailType);
-    Set32(out, 80, static_cast<uint32_t>(header.Thumbnail.size()));
-    Set32(out, 84, header.DocInfoLength);
+    lrfcommon::SetU16(out, 78, header.ThumbnailType);
+    lrfcommon::SetU32(out, 80, static_cast<uint32_t>(header.Thumbnail.size()));
+    lrfcommon::SetU32(out, 84, header.DocInfoLength);
     out += header.DocInfo;
     out += header.Thumbnail;
     out.append(4, '\0');
@@ -111,21 +111,21 @@ std::string AssembleLrfFile(LrfHeader& header) {
     if (total > 0xFFFFFFFFu) FatalError(Format(Msg::CantWriteOutput, {"(> 4 GB)"}));
 
     uint32_t tocOffset = static_cast<uint32_t>(offset);
-    Set32(header.Fixed, 16, static_cast<uint32_t>(order.size()));
-    Set32(header.Fixed, 24, static_cast<uint32_t>(tableOffset));
-    Set32(header.Fixed, 12, State().BookAttributesId);
-    Set32(header.Fixed, 68, State().TocId);
-    Set32(header.Fixed, 72, tocOffset);
+    lrfcommon::SetU32(header.Fixed, 16, static_cast<uint32_t>(order.size()));
+    lrfcommon::SetU32(header.Fixed, 24, static_cast<uint32_t>(tableOffset));
+    lrfcommon::SetU32(header.Fixed, 12, State().BookAttributesId);
+    lrfcommon::SetU32(header.Fixed, 68, State().TocId);
+    lrfcommon::SetU32(header.Fixed, 72, tocOffset);
     Print(Format(Msg::TocObjectIdWrite, {std::to_string(State().TocId)}));
     Print(Format(Msg::TocObjectOffset, {std::to_string(tocOffset)}));
 
     std::string out = MakeHeaderBlock(header);
     out.reserve(total);
     for (size_t i : order) {
-        Put32(out, list[i].Id);
-        Put32(out, static_cast<uint32_t>(offset));
-        Put32(out, static_cast<uint32_t>(list[i].Bytes.size()));
-        Put32(out, 0);
+        lrfcommon::PutU32(out, list[i].Id);
+        lrfcommon::PutU32(out, static_cast<uint32_t>(offset));
+        lrfcommon::PutU32(out, static_cast<uint32_t>(list[i].Bytes.size()));
+        lrfcommon::PutU32(out, 0);
         offset += list[i].Bytes.size();
     }
     for (size_t i : order) out += list[i].Bytes;

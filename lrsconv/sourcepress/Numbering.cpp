@@ -18,7 +18,7 @@ uint32_t ObjidOf(std::string_view text) {
     AttributeList pairs;
     ReadAttributePairs(text, pairs);
     for (auto& [name, value] : pairs)
-        if (EqualsNoCase(name, "objid")) return LookupId(DecodeEntities(value));
+        if (winapi::EqualsNoCaseAscii(name, "objid")) return LookupId(DecodeEntities(value));
     return 0;
 }
 
@@ -32,7 +32,7 @@ std::vector<std::string> ObjidMatches(std::string_view document) {
     size_t from = 0;
     for (size_t eq = document.find("=\"", from); eq != std::string_view::npos;
          eq = document.find("=\"", eq + 1)) {
-        if (eq < from + 5 || !EqualsNoCase(document.substr(eq - 5, 5), "objid")) continue;
+        if (eq < from + 5 || !winapi::EqualsNoCaseAscii(document.substr(eq - 5, 5), "objid")) continue;
         size_t close = document.find('"', eq + 2);
         if (close == std::string_view::npos) break;
         if (close == eq + 2) continue;  // an empty value does not match
@@ -54,8 +54,8 @@ uint32_t NumberObjects(std::string_view document) {
     uint32_t counter = 50;
     for (std::string& match : matches) {
         std::string key = match;
-        if (key.size() > 1) key = ReplaceAll(key, "\"", "");
-        if (key.size() > 1) key = ReplaceAll(key, "objid=", "");
+        if (key.size() > 1) key = winapi::ReplaceAllCopy(key, "\"", "");
+        if (key.size() > 1) key = winapi::ReplaceAllCopy(key, "objid=", "");
         key = DecodeEntities(key);
         // Two objects of one id would leave every reference to it ambiguous.
         if (!map.emplace(key, std::to_string(counter)).second)

@@ -65,7 +65,7 @@ namespace {
 
 bool StartsWithNoCase(std::string_view text, size_t at, std::string_view prefix) {
     if (text.size() - at < prefix.size()) return false;
-    return EqualsNoCase(text.substr(at, prefix.size()), prefix);
+    return winapi::EqualsNoCaseAscii(text.substr(at, prefix.size()), prefix);
 }
 
 }  // namespace
@@ -207,7 +207,7 @@ std::string AttributeValue(std::string_view tag, std::string_view name) {
     AttributeList pairs;
     ReadAttributePairs(tag, pairs);
     for (auto& [n, v] : pairs)
-        if (EqualsNoCase(n, name)) return v;
+        if (winapi::EqualsNoCaseAscii(n, name)) return v;
     return {};
 }
 

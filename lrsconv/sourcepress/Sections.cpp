@@ -21,7 +21,7 @@ uint32_t NewId() {
 int32_t KindOf(const std::string& name,
                std::initializer_list<std::pair<const char*, int32_t>> table) {
     for (auto& [n, k] : table)
-        if (EqualsNoCase(name, n)) return k;
+        if (winapi::EqualsNoCaseAscii(name, n)) return k;
     return 0;
 }
 
@@ -52,7 +52,7 @@ void CommandBuilder::ReadAttributes(std::string_view tagText) {
     AttributeList pairs;
     ReadAttributePairs(tagText, pairs);
     for (auto& [name, raw] : pairs) {
-        std::string lower = LowerAscii(name);
+        std::string lower = winapi::LowerAscii(name);
         std::string value = DecodeEntities(raw);
         if (IsReferenceName(lower)) value = MapReference(value);
         values_.emplace_back(lower, value);
@@ -78,18 +78,18 @@ std::string CommandBuilder::Bytes() const {
             }
             break;
         case CkPageDiv:
-            Put16(out, TagPageDiv);
-            Put16(out, ValueOf(values_, "pain"));
-            Put32(out, ValueOf(values_, "spacesize"));
-            Put16(out, ValueOf(values_, "linewidth"));
-            Put32(out, ColourOf(values_, "linecolor"));
+            lrfcommon::PutU16(out, TagPageDiv);
+            lrfcommon::PutU16(out, ValueOf(values_, "pain"));
+            lrfcommon::PutU32(out, ValueOf(values_, "spacesize"));
+            lrfcommon::PutU16(out, ValueOf(values_, "linewidth"));
+            lrfcommon::PutU32(out, ColourOf(values_, "linecolor"));
             break;
         case CkRuledLine:
-            Put16(out, TagRuledLine);
-            Put16(out, ValueOf(values_, "linelength"));
-            Put16(out, ValueOf(values_, "linetype", &tables::LineType));
-            Put16(out, ValueOf(values_, "linewidth"));
-            Put32(out, ColourOf(values_, "linecolor"));
+            lrfcommon::PutU16(out, TagRuledLine);
+            lrfcommon::PutU16(out, ValueOf(values_, "linelength"));
+            lrfcommon::PutU16(out, ValueOf(values_, "linetype", &tables::LineType));
+            lrfcommon::PutU16(out, ValueOf(values_, "linewidth"));
+            lrfcommon::PutU32(out, ColourOf(values_, "linecolor"));
             break;
         case CkWait:
             for (auto& [name, value] : values_)
@@ -99,19 +99,19 @@ std::string CommandBuilder::Bytes() const {
             out += Tag(TagSoundStop);
             break;
         case CkPutObj:
-            Put16(out, TagPutObject);
-            Put16(out, ValueOf(values_, "x1"));
-            Put16(out, ValueOf(values_, "y1"));
-            Put32(out, ValueOf(values_, "refobj"));
+            lrfcommon::PutU16(out, TagPutObject);
+            lrfcommon::PutU16(out, ValueOf(values_, "x1"));
+            lrfcommon::PutU16(out, ValueOf(values_, "y1"));
+            lrfcommon::PutU32(out, ValueOf(values_, "refobj"));
             break;
         case CkJumpTo:
-            Put32(out, ValueOf(values_, "refpage"));
-            Put32(out, ValueOf(values_, "refobj"));
+            lrfcommon::PutU32(out, ValueOf(values_, "refpage"));
+            lrfcommon::PutU32(out, ValueOf(values_, "refobj"));
             break;
         case CkRun:
             // The run option in the first two bytes, the object in the last four.
-            Put16(out, ValueOf(values_, "runoption", &runOptions));
-            Put32(out, ValueOf(values_, "refobj"));
+            lrfcommon::PutU16(out, ValueOf(values_, "runoption", &runOptions));
+            lrfcommon::PutU32(out, ValueOf(values_, "refobj"));
             break;
         default:
             break;
@@ -139,12 +139,12 @@ bool ParseStyles(std::string_view styleText) {
         std::string current = ElementName(piece);
         if (!current.empty()) name = current;
         std::unique_ptr<ObjectBuilder> object;
-        if (EqualsNoCase(name, "PageStyle"))
+        if (winapi::EqualsNoCaseAscii(name, "PageStyle"))
             object = std::make_unique<PageBuilder>(ObjPageStyle, id, nullptr);
-        else if (EqualsNoCase(name, "TextStyle"))
+        else if (winapi::EqualsNoCaseAscii(name, "TextStyle"))
             object =
                 std::make_unique<TextAttrBuilder>(ObjTextStyle, id, nullptr, &tables::TextStyle);
-        else if (EqualsNoCase(name, "BlockStyle"))
+        else if (winapi::EqualsNoCaseAscii(name, "BlockStyle"))
             object = std::make_unique<BlockBuilder>(ObjBlockStyle, id, nullptr);
         else
             FatalError(Text(Msg::UnknownStyleTag));
@@ -305,7 +305,7 @@ bool MakePages(std::string_view mainText, uint32_t pageTreeId) {
         if (id != 0) pages.emplace_back(piece, id);
     }
     std::string ids;
-    for (auto& page : pages) Put32(ids, page.second);
+    for (auto& page : pages) lrfcommon::PutU32(ids, page.second);
     TagRecord list(TagPageList);
     list.SetRaw(ids);
     tree.AddChunk(list.Serialize(), false);
@@ -333,10 +333,10 @@ bool MakePages(std::string_view mainText, uint32_t pageTreeId) {
         self.SetNoCompress(0);
         self.ParseContent(piece);
         std::string treeId;
-        Put32(treeId, pageTreeId);
+        lrfcommon::PutU32(treeId, pageTreeId);
         self.AddTag(AttributeRow{TagParentPageTree, "parentPageTree", VkRaw}, treeId, true);
         std::string contained;
-        for (uint32_t c : self.Contained()) Put32(contained, c);
+        for (uint32_t c : self.Contained()) lrfcommon::PutU32(contained, c);
         self.AddTag(AttributeRow{TagObjectList, "", VkRaw}, contained, true);
         State().ObjectList[index].Bytes = self.Write();
     }
@@ -361,7 +361,7 @@ void ButtonBuilder::ParseContent(std::string_view content) {
             {"UpButton", {"EndUpButton", 0x40}},
         };
         for (auto& [state, info] : states) {
-            if (!EqualsNoCase(name, state)) continue;
+            if (!winapi::EqualsNoCaseAscii(name, state)) continue;
             any = true;
             if (tag.IsEnd) {
                 SetAttribute("EndActions", "");
@@ -377,7 +377,7 @@ void ButtonBuilder::ParseContent(std::string_view content) {
     }
     if (any) {
         std::string bytes;
-        Put16(bytes, flags);
+        lrfcommon::PutU16(bytes, flags);
         AddTag(AttributeRow{TagButtonFlags, "buttonFlags", VkRaw}, bytes, true);
     }
 }
@@ -388,10 +388,10 @@ void ButtonBuilder::ParseActions(std::string_view text) {
         TagParts tag = ParseTag(piece, true);
         if (!tag.Ok || tag.IsEnd) continue;
         std::string name = ElementName(piece);
-        if (EqualsNoCase(name, "CloseWindow") || EqualsNoCase(name, "SoundStop")) {
+        if (winapi::EqualsNoCaseAscii(name, "CloseWindow") || winapi::EqualsNoCaseAscii(name, "SoundStop")) {
             SetAttribute(name, "");
-        } else if (EqualsNoCase(name, "JumpTo") || EqualsNoCase(name, "Run")) {
-            bool jump = EqualsNoCase(name, "JumpTo");
+        } else if (winapi::EqualsNoCaseAscii(name, "JumpTo") || winapi::EqualsNoCaseAscii(name, "Run")) {
+            bool jump = winapi::EqualsNoCaseAscii(name, "JumpTo");
             CommandBuilder command(jump ? CkJumpTo : CkRun);
             command.ReadAttributes(tag.Body);
             SetAttribute(jump ? "JumpTo" : "Run", command.Bytes());

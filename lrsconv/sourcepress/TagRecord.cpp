@@ -62,14 +62,14 @@ void TagRecord::SetByte(uint8_t value) {
 void TagRecord::Set16(uint16_t value) {
     switch (operand_.Kind) {
         case OperandFixed:
-            if (operand_.Size >= 2) sourcepress::Set16(fixed_, 0, value);
+            if (operand_.Size >= 2) lrfcommon::SetU16(fixed_, 0, value);
             break;
         case OperandIdList:
             list_ = {value};
             break;
         case OperandBytes:
             bytes_.clear();
-            Put16(bytes_, value);
+            lrfcommon::PutU16(bytes_, value);
             break;
         case OperandEmpDots:
             trailing_ = value;
@@ -82,14 +82,14 @@ void TagRecord::Set16(uint16_t value) {
 void TagRecord::Set32(uint32_t value) {
     switch (operand_.Kind) {
         case OperandFixed:
-            if (operand_.Size >= 4) sourcepress::Set32(fixed_, 0, value);
+            if (operand_.Size >= 4) lrfcommon::SetU32(fixed_, 0, value);
             break;
         case OperandIdList:
             list_ = {value};
             break;
         case OperandBytes:
             bytes_.clear();
-            Put32(bytes_, value);
+            lrfcommon::PutU32(bytes_, value);
             break;
         case OperandEmpDots:
             leading_ = value;
@@ -108,7 +108,7 @@ void TagRecord::SetRaw(const std::string& bytes) {
             break;
         case OperandIdList:
             list_.clear();
-            for (size_t i = 0; i + 4 <= bytes.size(); i += 4) list_.push_back(Get32(bytes, i));
+            for (size_t i = 0; i + 4 <= bytes.size(); i += 4) list_.push_back(lrfcommon::GetU32(bytes, i));
             break;
         case OperandBytes:
             bytes_ = bytes;
@@ -128,17 +128,17 @@ std::string TagRecord::Serialize() const {
         PutEmpDots(out, leading_, std::string_view(nestedName_), trailing_);
         return out;
     }
-    Put16(out, code_);
+    lrfcommon::PutU16(out, code_);
     switch (operand_.Kind) {
         case OperandFixed:
             out += fixed_;
             break;
         case OperandIdList:
-            Put16(out, static_cast<uint32_t>(list_.size()));
-            for (uint32_t v : list_) Put32(out, v);
+            lrfcommon::PutU16(out, static_cast<uint32_t>(list_.size()));
+            for (uint32_t v : list_) lrfcommon::PutU32(out, v);
             break;
         case OperandBytes:
-            Put16(out, static_cast<uint32_t>(bytes_.size()));
+            lrfcommon::PutU16(out, static_cast<uint32_t>(bytes_.size()));
             out += bytes_;
             break;
         default:

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/sourcepress/Builders.h"
 #include "lrsconv/sourcepress/Common.h"
 #include "lrsconv/sourcepress/Patterns.h"
@@ -31,8 +32,8 @@ std::vector<std::pair<int, std::string>> TrackedPairs(std::string_view elementTe
     AttributeList pairs;
     ReadAttributePairs(elementText, pairs);
     for (auto& [name, value] : pairs) {
-        if (EqualsNoCase(name, "objid")) continue;
-        int index = TrackedIndex(LowerAscii(name));
+        if (winapi::EqualsNoCaseAscii(name, "objid")) continue;
+        int index = TrackedIndex(winapi::LowerAscii(name));
         if (index >= 0) out.emplace_back(index, value);
     }
     return out;
@@ -45,10 +46,19 @@ struct InlineSpan {
 };
 
 const InlineSpan InlineSpans[] = {
-    {"italic", 0xF581, 0xF582},   {"yoko", 0xF5B1, 0xF5B2},    {"tate", 0xF5B3, 0xF5B4},
-    {"nekase", 0xF5B5, 0xF5B6},   {"rubi", 0xF5A9, 0xF5AA},    {"oyamoji", 0xF5AB, 0xF5AC},
-    {"rubimoji", 0xF5AD, 0xF5AE}, {"sup", 0xF5B7, 0xF5B8},     {"sub", 0xF5B9, 0xF5BA},
-    {"nobr", 0xF5BB, 0xF5BC},     {"empdots", 0xF5BD, 0xF5BE}, {"cr", 0xF5D2, 0xF5D2},
+    {"italic", lrfcommon::TagItalicStart, lrfcommon::TagItalicEnd},
+    {"yoko", lrfcommon::TagYokoStart, lrfcommon::TagYokoEnd},
+    {"tate", lrfcommon::TagTateStart, lrfcommon::TagTateEnd},
+    {"nekase", lrfcommon::TagNekaseStart, lrfcommon::TagNekaseEnd},
+    {"rubi", lrfcommon::TagRubiStart, lrfcommon::TagRubiEnd},
+    {"oyamoji", lrfcommon::TagOyamojiStart, lrfcommon::TagOyamojiEnd},
+    {"rubimoji", lrfcommon::TagRubimojiStart, lrfcommon::TagRubimojiEnd},
+    {"sup", lrfcommon::TagSupStart, lrfcommon::TagSupEnd},
+    {"sub", lrfcommon::TagSubStart, lrfcommon::TagSubEnd},
+    {"nobr", lrfcommon::TagNoBrStart, lrfcommon::TagNoBrEnd},
+    {"empdots", lrfcommon::TagEmpDotsStart, lrfcommon::TagEmpDotsEnd},
+    // A line break is one tag: it opens and closes at once.
+    {"cr", lrfcommon::TagLineBreak, lrfcommon::TagLineBreak},
 };
 
 const char* const SplitList =
@@ -136,7 +146,7 @@ void TextBuilder::AppendText(std::string_view text) {
         else if (view[0] == '\r')
             view.remove_prefix(2);
     }
-    std::string utf16 = Utf8ToUtf16(view);
+    std::string utf16 = winapi::Utf8ToUtf16Le(view);
     SetHasStream(true);
     if (!utf16.empty()) AddStreamChunk(utf16);
 }
@@ -161,7 +171,7 @@ void TextBuilder::ParseContent(std::string_view content) {
             AppendText(rest);
             continue;
         }
-        std::string name = LowerAscii(ElementName(piece));
+        std::string name = winapi::LowerAscii(ElementName(piece));
         bool handled = false;
         for (const InlineSpan& span : InlineSpans) {
             if (name == span.Name) {
@@ -202,13 +212,13 @@ void TextBuilder::ParseContent(std::string_view content) {
             if (!bytes.empty()) AddStreamChunk(bytes);
             if (tag.IsEmpty) {
                 if (name == "p")
-                    AddStreamChunk(Tag(0xF5A2));
+                    AddStreamChunk(Tag(lrfcommon::TagParagraphEnd));
                 else if (name == "charbutton")
-                    AddStreamChunk(Tag(0xF5A8));
+                    AddStreamChunk(Tag(lrfcommon::TagCharButtonEnd));
                 else if (name == "box")
-                    AddStreamChunk(Tag(0xF5C7));
+                    AddStreamChunk(Tag(lrfcommon::TagBoxEnd));
                 else if (name == "empline")
-                    AddStreamChunk(Tag(0xF5C2));
+                    AddStreamChunk(Tag(lrfcommon::TagEmpLineEnd));
                 std::string r;
                 PopSpan(state, r, name);
                 if (!r.empty()) {

@@ -179,7 +179,7 @@ TEST_F(ShowBook, OnlyTheBlankPageIsTakenAsHtmlBeforeTheImporterLands) {
     EXPECT_EQ(surface.urls.size(), 1u);
     // The failed opening leaves the name of the book that stays open.
     EXPECT_EQ(MainWin().CurrentBook.BookName, "FoliocrafterBlank");
-    EXPECT_EQ(core::Settings().RecentCaptions.size(), 1u);
+    EXPECT_EQ(core::Settings().Recent.size(), 1u);
 }
 
 TEST_F(ShowBook, RegisteredImporterFailureEndsQuietlyAndRestoresTheInput) {
@@ -234,8 +234,9 @@ TEST_F(LastBook, RestoredFromTheLastFileFolderWithoutANewRecentRow) {
     core::WriteWholeFile(core::JoinPath(folder / "LastFile", "pic.png"), "picture bytes");
     std::vector<std::string> normalized;
     OpenHooks().NormalizeHtml0File = [&](const std::string& p) { normalized.push_back(p); };
-    core::Settings().RecentCaptions = {"story"};
-    core::Settings().RecentOpenedPaths = {input};
+    core::Settings().Recent.assign(1, core::RecentBook{});
+    core::Settings().Recent[0].BookName = "story";
+    core::Settings().Recent[0].InputPath = input;
     core::Form1().RestoringLastBook = true;
     FakeSurface surface;
     std::string path = input;
@@ -248,7 +249,8 @@ TEST_F(LastBook, RestoredFromTheLastFileFolderWithoutANewRecentRow) {
               "<HTML><BODY><DIV>the story as it was left</DIV></BODY></HTML>");
     EXPECT_TRUE(core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, "pic.png")));
     EXPECT_EQ(MainWin().CurrentBook.InputPath, input);
-    EXPECT_EQ(core::Settings().RecentCaptions, std::vector<std::string>{"story"});
+    ASSERT_EQ(core::Settings().Recent.size(), 1u);
+    EXPECT_EQ(core::Settings().Recent[0].BookName, "story");
 }
 
 TEST_F(LastBook, MissingLastFileFolderIsReportedNotThrown) {

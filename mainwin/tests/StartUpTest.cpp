@@ -90,9 +90,11 @@ TEST_F(FirstBook, ChoiceTable) {
         core::SettingsState& s = core::Settings();
         s.LoadLastFile = c.loadLast;
         s.NoFinishedBook = c.noFinished;
-        s.RecentCaptions = {c.caption};
-        s.RecentScrollShares = {c.share};
-        s.RecentBookFiles = {last};
+        core::RecentBook first;
+        first.BookName = c.caption;
+        first.PositionShare = c.share;
+        first.LoadedPath = last;
+        s.Recent = {first};
         bool second = c.second;
         FirstBookChoice r = ChooseFirstBook("", second);
         EXPECT_FALSE(second);

@@ -5,9 +5,9 @@
 #include <unordered_map>
 
 #include "platform/html/Ascii.h"
-#include "platform/html/Clipboard.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextModel.h"
+#include "platform/winapi/Clipboard.h"
 
 namespace html {
 namespace {
@@ -259,8 +259,8 @@ void Window::ScrollTo(int x, int y) {
     }
 }
 
-Clipboard& Window::ClipboardData() const {
-    return ActiveClipboard();
+winapi::IClipboard& Window::ClipboardData() const {
+    return winapi::Clipboard();
 }
 
 void Window::ScrollBy(int dx, int dy) {

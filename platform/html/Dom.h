@@ -20,6 +20,10 @@
 #include "platform/html/Codec.h"
 #include "platform/html/ElementOrder.h"
 
+namespace winapi {
+class IClipboard;
+}
+
 namespace html {
 
 class Document;
@@ -258,14 +262,11 @@ class EventTarget {
     Event* current_ = nullptr;
 };
 
-class Clipboard;
-
 class Window : public EventTarget {
   public:
     explicit Window(Document* d) : doc_(d) {}
-    // window.clipboardData: getData/setData with "Text" (and the other formats
-    // of the active clipboard).
-    Clipboard& ClipboardData() const;
+    // window.clipboardData: the platform's clipboard (text is UTF-8).
+    winapi::IClipboard& ClipboardData() const;
     void ScrollTo(int x, int y);
     void ScrollBy(int dx, int dy);
     Event* CurrentEventObject() const { return CurrentEvent(); }

@@ -6,11 +6,11 @@
 #include <unordered_set>
 
 #include "platform/html/Ascii.h"
-#include "platform/html/Clipboard.h"
 #include "platform/html/Editing.h"
 #include "platform/html/Guard.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextModel.h"
+#include "platform/winapi/Clipboard.h"
 #include "platform/winapi/CodePages.h"
 
 namespace html {
@@ -734,18 +734,24 @@ bool TextRange::DeleteCommand(const CommandCall& c) {
 }
 
 bool TextRange::CopyCommand(const CommandCall& c) {
-    Clipboard& cb = ActiveClipboard();
-    cb.Clear();
-    cb.SetData("Text", Text());
-    cb.SetData("HTML Format", HtmlText());
+    winapi::IClipboard& cb = winapi::Clipboard();
+    if (!cb.Open()) return false;
+    cb.Empty();
+    cb.SetText(c.d.ToUtf8(Text()));
+    cb.SetHtml(c.d.ToUtf8(HtmlText()));
+    cb.Close();
     if (EqualNoCase(c.command, "Cut") && c.s != c.e) SetText("");
     return true;
 }
 
-bool TextRange::PasteCommand(const CommandCall&) {
-    Clipboard& cb = ActiveClipboard();
-    if (cb.HasFormat("HTML Format")) return PasteHtml(cb.GetData("HTML Format"));
-    if (cb.HasFormat("Text")) return SetText(cb.GetData("Text"));
+bool TextRange::PasteCommand(const CommandCall& c) {
+    winapi::IClipboard& cb = winapi::Clipboard();
+    if (!cb.Open()) return false;
+    std::optional<std::string> html = cb.GetHtml();
+    std::optional<std::string> text = html ? std::nullopt : cb.GetText();
+    cb.Close();
+    if (html) return PasteHtml(c.d.FromUtf8(*html));
+    if (text) return SetText(c.d.FromUtf8(*text));
     return false;
 }
 
@@ -876,7 +882,7 @@ bool QueryCommandEnabled(Document* doc, std::string_view command) {
     if (EqualNoCase(command, "Undo")) return doc->CanUndo();
     if (EqualNoCase(command, "Redo")) return doc->CanRedo();
     if (EqualNoCase(command, "Paste"))
-        return ActiveClipboard().HasFormat("Text") || ActiveClipboard().HasFormat("HTML Format");
+        return winapi::Clipboard().GetText() || winapi::Clipboard().GetHtml();
     return true;
 }
 
@@ -887,21 +893,6 @@ std::string QueryCommandText(Document* doc, std::string_view command) {
     }
     if (EqualNoCase(command, "Redo")) return doc->CanRedo() ? "Redo" : "Can't Redo";
     return std::string(command);
-}
-
-namespace {
-MemoryClipboard& DefaultClipboard() {
-    static MemoryClipboard c;
-    return c;
-}
-Clipboard* activeClipboard = nullptr;
-}  // namespace
-
-Clipboard& ActiveClipboard() {
-    return activeClipboard ? *activeClipboard : DefaultClipboard();
-}
-void SetActiveClipboard(Clipboard* clipboard) {
-    activeClipboard = clipboard;
 }
 
 }  // namespace html

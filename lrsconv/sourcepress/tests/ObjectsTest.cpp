@@ -33,12 +33,12 @@ sptest::LrfObject Decoded(const std::string& bytes) {
     // One object inside a minimal file frame, read back by the test reader.
     std::string file(88, '\0');
     file.replace(0, 8, std::string("L\0R\0F\0\0\0", 8));
-    Set32(file, 16, 1);
-    Set32(file, 24, 88);
-    Put32(file, Get32(bytes, 2));
-    Put32(file, 104);
-    Put32(file, static_cast<uint32_t>(bytes.size()));
-    Put32(file, 0);
+    lrfcommon::SetU32(file, 16, 1);
+    lrfcommon::SetU32(file, 24, 88);
+    lrfcommon::PutU32(file, lrfcommon::GetU32(bytes, 2));
+    lrfcommon::PutU32(file, 104);
+    lrfcommon::PutU32(file, static_cast<uint32_t>(bytes.size()));
+    lrfcommon::PutU32(file, 0);
     file += bytes;
     sptest::LrfBook book = sptest::DecodeLrf(file);
     EXPECT_TRUE(book.Ok) << book.Error;
@@ -58,7 +58,7 @@ TEST_F(Objects, StreamsLongerThan1024BytesAreCompressedWhenThatHelps) {
     longer.AddStreamChunk(std::string(1025, 'a'));
     sptest::LrfObject b = Decoded(longer.Write());
     EXPECT_EQ(b.StreamFlags, 0x100);
-    EXPECT_EQ(Get32(b.RawStream, 0), 1025u);
+    EXPECT_EQ(lrfcommon::GetU32(b.RawStream, 0), 1025u);
     EXPECT_LT(b.RawStream.size(), 1025u);
     EXPECT_EQ(b.Stream, std::string(1025, 'a'));
 
@@ -157,7 +157,7 @@ TEST_F(Objects, RubyWordAndEmphasisDots) {
     both.SetAttribute("refempdotsfont", "9");
     sptest::LrfObject d = Decoded(both.Write());
     ASSERT_NE(d.Find(0xF575), nullptr);
-    EXPECT_EQ(Get16(d.Find(0xF575)->Operand, 0), 0x12);
+    EXPECT_EQ(lrfcommon::GetU16(d.Find(0xF575)->Operand, 0), 0x12);
     ASSERT_NE(d.Find(0xF578), nullptr);
     EXPECT_EQ(Hex(d.Find(0xF578)->Operand),
               "09000000"
@@ -167,7 +167,7 @@ TEST_F(Objects, RubyWordAndEmphasisDots) {
 
     TextAttrBuilder start(ObjTextStyle, 61, nullptr, &tables::TextStyle);
     start.SetAttribute("rubyalign", "start");
-    EXPECT_EQ(Get16(Decoded(start.Write()).Find(0xF575)->Operand, 0), 0x01);
+    EXPECT_EQ(lrfcommon::GetU16(Decoded(start.Write()).Find(0xF575)->Operand, 0), 0x01);
 }
 
 TEST_F(Objects, ImagesAndImageStreams) {

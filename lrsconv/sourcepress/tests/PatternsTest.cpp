@@ -22,7 +22,7 @@ std::vector<std::string> Pieces(const std::string& names, const std::string& tex
 
 // The pieces that the split pattern itself finds in any-match mode.
 std::vector<std::string> TemplatePieces(const std::string& names, const std::string& text) {
-    std::string pattern = ReplaceAll(SplitTemplate, "%s", names);
+    std::string pattern = winapi::ReplaceAllCopy(SplitTemplate, "%s", names);
     boost::regex re(pattern, boost::regex::perl | boost::regex::icase | boost::regex::mod_s);
     std::vector<std::string> out;
     boost::sregex_iterator it(text.begin(), text.end(), re, boost::match_any), end;

@@ -22,7 +22,7 @@ std::string DocInfoText(const LrfBook& book) {
     std::string out;
     if (!zlib::Uncompress(std::string_view(book.Bytes).substr(88, d - 4), book.Get32(84), out))
         return "(broken)";
-    return sourcepress::Utf16ToUtf8(out);
+    return winapi::Utf16LeToUtf8(out);
 }
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -72,7 +72,7 @@ TEST(Program, MissingSectionsFailAndLeaveTheOldOutput) {
     for (const Case& c : cases) {
         TempFolder folder;
         WriteBytes(folder.File("out.lrf"), "old book");
-        RunResult r = Convert(folder, sourcepress::ReplaceAll(MakeLrs({}), c.From, c.To));
+        RunResult r = Convert(folder, winapi::ReplaceAllCopy(MakeLrs({}), c.From, c.To));
         EXPECT_EQ(r.ExitCode, 1) << c.Message;
         EXPECT_TRUE(Contains(r.Output, "\n" + c.Message)) << r.Output;
         EXPECT_FALSE(Contains(r.Output, "Completed!"));
@@ -173,8 +173,8 @@ TEST(Program, BookSettingValues) {
         RunResult r = Convert(folder, MakeLrs(parts));
         ASSERT_EQ(r.ExitCode, 0) << r.Output;
         EXPECT_EQ(static_cast<unsigned char>(r.Lrf[36]), expected.first) << setting;
-        EXPECT_EQ(sourcepress::Get16(r.Lrf, 38), expected.second) << setting;
-        EXPECT_EQ(sourcepress::Get16(r.Lrf, 42), 584) << setting;
+        EXPECT_EQ(lrfcommon::GetU16(r.Lrf, 38), expected.second) << setting;
+        EXPECT_EQ(lrfcommon::GetU16(r.Lrf, 42), 584) << setting;
     }
 }
 
@@ -272,18 +272,18 @@ TEST(Program, TheSampleBookCompiles) {
     // Three pages, a contents object of five entries, one picture.
     const LrfObject* tree = book.First(1);
     ASSERT_NE(tree, nullptr);
-    EXPECT_EQ(sourcepress::Get16(tree->Find(0xF55C)->Operand, 0), 3);
+    EXPECT_EQ(lrfcommon::GetU16(tree->Find(0xF55C)->Operand, 0), 3);
     const LrfObject* toc = book.First(30);
     ASSERT_NE(toc, nullptr);
-    EXPECT_EQ(sourcepress::Get32(toc->Stream, 0), 5u);
-    EXPECT_TRUE(Contains(sourcepress::Utf16ToUtf8(toc->Stream), "Глава вторая. Яичко"));
+    EXPECT_EQ(lrfcommon::GetU32(toc->Stream, 0), 5u);
+    EXPECT_TRUE(Contains(winapi::Utf16LeToUtf8(toc->Stream), "Глава вторая. Яичко"));
     const LrfObject* picture = book.First(17);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->StreamFlags, 0x12);
     EXPECT_EQ(picture->Stream, ReadBytes(fs::path(FC_TEST_DATA) / "LrsIm_1.png"));
     const LrfObject* image = book.First(12);
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(sourcepress::Get32(image->Find(0xF54C)->Operand, 0), picture->Id);
+    EXPECT_EQ(lrfcommon::GetU32(image->Find(0xF54C)->Operand, 0), picture->Id);
 
     // Bold doubles the weight of the paragraph style and sets it back; italic
     // spans are marked.

@@ -12,8 +12,8 @@ namespace {
 std::vector<uint32_t> IdList(const LrfTag* tag) {
     std::vector<uint32_t> ids;
     if (!tag) return ids;
-    for (uint16_t i = 0; i < sourcepress::Get16(tag->Operand, 0); ++i)
-        ids.push_back(sourcepress::Get32(tag->Operand, 2 + 4 * i));
+    for (uint16_t i = 0; i < lrfcommon::GetU16(tag->Operand, 0); ++i)
+        ids.push_back(lrfcommon::GetU32(tag->Operand, 2 + 4 * i));
     return ids;
 }
 
@@ -40,11 +40,11 @@ TEST(Sections, TextBlockOnAPageMakesBlockTextAndPageLinks) {
     const LrfObject& block = book.Objects.at(Tb1);
     EXPECT_EQ(block.Type, 6);
     ASSERT_EQ(block.Stream.size(), 6u);
-    uint32_t textId = sourcepress::Get32(block.Stream, 2);
+    uint32_t textId = lrfcommon::GetU32(block.Stream, 2);
     ASSERT_TRUE(book.Objects.count(textId));
     const LrfObject& text = book.Objects.at(textId);
     EXPECT_EQ(text.Type, 10);
-    EXPECT_EQ(sourcepress::Get32(text.Find(0xF503)->Operand, 0), Ts1);
+    EXPECT_EQ(lrfcommon::GetU32(text.Find(0xF503)->Operand, 0), Ts1);
     EXPECT_EQ(DescribeTextStream(text.Stream), "{F5A1:00000000}Text{F5A2}");
 
     const LrfObject& page = book.Objects.at(Pg1);
@@ -87,7 +87,7 @@ TEST(Sections, HeaderPlacementsEnterThePagesThatUseTheHeader) {
     const LrfObject& header = book.Objects.at(id("hd"));
     EXPECT_EQ(header.Type, 3);
     std::string placement("\x49\xF5\x0A\x00\x14\x00", 6);
-    sourcepress::Put32(placement, id("h.tb(1)"));
+    lrfcommon::PutU32(placement, id("h.tb(1)"));
     EXPECT_EQ(header.Stream, placement);
     std::vector<uint32_t> contained = IdList(book.Objects.at(Pg1).Find(0xF50B));
     EXPECT_TRUE(Has(contained, id("hd")));
@@ -108,9 +108,9 @@ TEST(Sections, PushButtonWithJump) {
     std::vector<uint16_t> codes;
     for (const LrfTag& t : button->Tags) codes.push_back(t.Code);
     EXPECT_EQ(codes, (std::vector<uint16_t>{0xF561, 0xF566, 0xF56A, 0xF56C, 0xF56B, 0xF567}));
-    EXPECT_EQ(sourcepress::Get16(button->Tags[0].Operand, 0), 0x10);
-    EXPECT_EQ(sourcepress::Get32(button->Tags[3].Operand, 0), Pg1);
-    EXPECT_EQ(sourcepress::Get32(button->Tags[3].Operand, 4), Tb1);
+    EXPECT_EQ(lrfcommon::GetU16(button->Tags[0].Operand, 0), 0x10);
+    EXPECT_EQ(lrfcommon::GetU32(button->Tags[3].Operand, 0), Pg1);
+    EXPECT_EQ(lrfcommon::GetU32(button->Tags[3].Operand, 4), Tb1);
 }
 
 TEST(Sections, ContentsEntriesWithEmptyLabels) {
@@ -126,14 +126,14 @@ TEST(Sections, ContentsEntriesWithEmptyLabels) {
     EXPECT_EQ(toc->StreamFlags, 0x51);
     const std::string& s = toc->Stream;
     ASSERT_GE(s.size(), 12u);
-    EXPECT_EQ(sourcepress::Get32(s, 0), 2u);
-    EXPECT_EQ(sourcepress::Get32(s, 4), 0u);
-    EXPECT_EQ(sourcepress::Get32(s, 8), 10u);
+    EXPECT_EQ(lrfcommon::GetU32(s, 0), 2u);
+    EXPECT_EQ(lrfcommon::GetU32(s, 4), 0u);
+    EXPECT_EQ(lrfcommon::GetU32(s, 8), 10u);
     size_t second = 12 + 10;
-    EXPECT_EQ(sourcepress::Get32(s, 12), Pg1);
-    EXPECT_EQ(sourcepress::Get16(s, 20), 0u);
-    EXPECT_EQ(sourcepress::Get32(s, second + 4), Tb1);
-    EXPECT_EQ(sourcepress::Utf16ToUtf8(s.substr(second + 10)), "Глава & конец");
+    EXPECT_EQ(lrfcommon::GetU32(s, 12), Pg1);
+    EXPECT_EQ(lrfcommon::GetU16(s, 20), 0u);
+    EXPECT_EQ(lrfcommon::GetU32(s, second + 4), Tb1);
+    EXPECT_EQ(winapi::Utf16LeToUtf8(s.substr(second + 10)), "Глава & конец");
     // The header names the contents object and its offset, the first object.
     EXPECT_EQ(book.Get32(68), toc->Id);
     EXPECT_EQ(book.Get32(72), book.TableOffsets[0]);

@@ -30,7 +30,7 @@ TempFolder::~TempFolder() {
 }
 
 std::string ToUtf16(const std::string& utf8) {
-    return sourcepress::Utf8ToUtf16(utf8);
+    return winapi::Utf8ToUtf16Le(utf8);
 }
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
@@ -92,10 +92,10 @@ const LrfTag* LrfObject::Find(uint16_t code) const {
 }
 
 uint32_t LrfBook::Get32(size_t at) const {
-    return sourcepress::Get32(Bytes, at);
+    return lrfcommon::GetU32(Bytes, at);
 }
 uint16_t LrfBook::Get16(size_t at) const {
-    return sourcepress::Get16(Bytes, at);
+    return lrfcommon::GetU16(Bytes, at);
 }
 
 const LrfObject* LrfBook::First(uint16_t type) const {
@@ -116,13 +116,13 @@ long OperandLength(const std::string& b, size_t at, uint16_t code) {
             return op.Size;
         case OperandIdList:
             if (at + 2 > b.size()) return -1;
-            return 2 + 4 * static_cast<long>(sourcepress::Get16(b, at));
+            return 2 + 4 * static_cast<long>(lrfcommon::GetU16(b, at));
         case OperandBytes:
             if (at + 2 > b.size()) return -1;
-            return 2 + static_cast<long>(sourcepress::Get16(b, at));
+            return 2 + static_cast<long>(lrfcommon::GetU16(b, at));
         case OperandEmpDots:
             if (at + 8 > b.size()) return -1;
-            return 4 + 4 + static_cast<long>(sourcepress::Get16(b, at + 6)) + 2;
+            return 4 + 4 + static_cast<long>(lrfcommon::GetU16(b, at + 6)) + 2;
         case OperandNone:
             return 0;
         default:
@@ -137,15 +137,15 @@ bool DecodeObject(const std::string& b, size_t start, size_t length, LrfObject& 
         return false;
     }
     std::string bytes = b.substr(start, length);
-    if (sourcepress::Get16(bytes, 0) != 0xF500) {
+    if (lrfcommon::GetU16(bytes, 0) != 0xF500) {
         error = "object without F500";
         return false;
     }
-    o.Id = sourcepress::Get32(bytes, 2);
-    o.Type = sourcepress::Get16(bytes, 6);
+    o.Id = lrfcommon::GetU32(bytes, 2);
+    o.Type = lrfcommon::GetU16(bytes, 6);
     size_t pos = 8;
     while (pos + 2 <= bytes.size()) {
-        uint16_t code = sourcepress::Get16(bytes, pos);
+        uint16_t code = lrfcommon::GetU16(bytes, pos);
         pos += 2;
         if (code == 0xF501) {
             if (pos != bytes.size()) {
@@ -155,21 +155,21 @@ bool DecodeObject(const std::string& b, size_t start, size_t length, LrfObject& 
             return true;
         }
         if (code == 0xF554) {
-            o.StreamFlags = sourcepress::Get16(bytes, pos);
+            o.StreamFlags = lrfcommon::GetU16(bytes, pos);
             pos += 2;
             continue;
         }
         if (code == 0xF504) {
-            uint32_t n = sourcepress::Get32(bytes, pos);
+            uint32_t n = lrfcommon::GetU32(bytes, pos);
             pos += 4;
-            if (sourcepress::Get16(bytes, pos) != 0xF505 || pos + 2 + n + 2 > bytes.size()) {
+            if (lrfcommon::GetU16(bytes, pos) != 0xF505 || pos + 2 + n + 2 > bytes.size()) {
                 error = "broken stream";
                 return false;
             }
             o.HasStream = true;
             o.RawStream = bytes.substr(pos + 2, n);
             pos += 2 + n;
-            if (sourcepress::Get16(bytes, pos) != 0xF506) {
+            if (lrfcommon::GetU16(bytes, pos) != 0xF506) {
                 error = "stream without F506";
                 return false;
             }
@@ -179,7 +179,7 @@ bool DecodeObject(const std::string& b, size_t start, size_t length, LrfObject& 
                 o.Stream.clear();
                 if (o.RawStream.size() < 4 ||
                     !zlib::Uncompress(std::string_view(o.RawStream).substr(4),
-                                      sourcepress::Get32(o.RawStream, 0), o.Stream)) {
+                                      lrfcommon::GetU32(o.RawStream, 0), o.Stream)) {
                     error = "stream does not inflate";
                     return false;
                 }
@@ -233,12 +233,12 @@ LrfBook DecodeLrf(const std::string& bytes) {
 std::string DescribeTextStream(const std::string& s) {
     std::string out, text;
     auto flush = [&] {
-        out += sourcepress::Utf16ToUtf8(text);
+        out += winapi::Utf16LeToUtf8(text);
         text.clear();
     };
     size_t pos = 0;
     while (pos + 2 <= s.size()) {
-        uint16_t unit = sourcepress::Get16(s, pos);
+        uint16_t unit = lrfcommon::GetU16(s, pos);
         if ((unit & 0xFF00) == 0xF500) {
             flush();
             long n = OperandLength(s, pos + 2, unit);
@@ -271,27 +271,27 @@ std::string ReadingText(const LrfBook& book) {
     if (!tree) return out;
     const LrfTag* pages = tree->Find(0xF55C);
     if (!pages) return out;
-    uint16_t n = sourcepress::Get16(pages->Operand, 0);
+    uint16_t n = lrfcommon::GetU16(pages->Operand, 0);
     for (uint16_t i = 0; i < n; ++i) {
-        auto page = book.Objects.find(sourcepress::Get32(pages->Operand, 2 + 4 * i));
+        auto page = book.Objects.find(lrfcommon::GetU32(pages->Operand, 2 + 4 * i));
         if (page == book.Objects.end()) continue;
         const std::string& ps = page->second.Stream;
         for (size_t p = 0; p + 6 <= ps.size();) {
-            uint16_t code = sourcepress::Get16(ps, p);
+            uint16_t code = lrfcommon::GetU16(ps, p);
             long len = OperandLength(ps, p + 2, code);
             if (code == 0xF503) {
-                auto block = book.Objects.find(sourcepress::Get32(ps, p + 2));
+                auto block = book.Objects.find(lrfcommon::GetU32(ps, p + 2));
                 if (block != book.Objects.end() && block->second.Stream.size() >= 6) {
-                    auto child = book.Objects.find(sourcepress::Get32(block->second.Stream, 2));
+                    auto child = book.Objects.find(lrfcommon::GetU32(block->second.Stream, 2));
                     if (child != book.Objects.end() &&
                         (child->second.Type == 10 || child->second.Type == 29)) {
                         const std::string& ts = child->second.Stream;
                         std::string text;
                         for (size_t q = 0; q + 2 <= ts.size();) {
-                            uint16_t unit = sourcepress::Get16(ts, q);
+                            uint16_t unit = lrfcommon::GetU16(ts, q);
                             if ((unit & 0xFF00) == 0xF500) {
                                 if (unit == 0xF5A2 || unit == 0xF5D2) {
-                                    out += sourcepress::Utf16ToUtf8(text);
+                                    out += winapi::Utf16LeToUtf8(text);
                                     text.clear();
                                     out += "\n";
                                 }
@@ -302,7 +302,7 @@ std::string ReadingText(const LrfBook& book) {
                                 q += 2;
                             }
                         }
-                        out += sourcepress::Utf16ToUtf8(text);
+                        out += winapi::Utf16LeToUtf8(text);
                     }
                 }
             }

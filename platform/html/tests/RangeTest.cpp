@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/html/Browser.h"
-#include "platform/html/Clipboard.h"
+#include "platform/winapi/Clipboard.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextModel.h"
@@ -308,10 +308,10 @@ TEST(Commands, SelectionClipboardAndDelete) {
     r.FindText("quick ");
     r.Select();
     EXPECT_EQ(sel.Type(), "Text");
-    MemoryClipboard clip;
-    SetActiveClipboard(&clip);
+    winapi::MemoryClipboard clip;
+    winapi::SetClipboard(&clip);
     ASSERT_TRUE(ExecCommand(&f.d, "Cut"));
-    EXPECT_EQ(clip.GetData("Text"), "quick ");
+    EXPECT_EQ(clip.GetText(), "quick ");
     EXPECT_EQ(f.d.GetElementById("p1")->InnerText(), "The brown fox. It jumps!");
     TextRange end = f.At(0);
     end.MoveToElementText(f.d.GetElementById("p3"));
@@ -326,7 +326,7 @@ TEST(Commands, SelectionClipboardAndDelete) {
     EXPECT_EQ(f.d.Images().Length(), 0);
     f.d.Undo();
     EXPECT_EQ(f.d.Images().Length(), 1);
-    SetActiveClipboard(nullptr);
+    winapi::SetClipboard(nullptr);
 }
 
 TEST(Geometry, RectsAndPointsOnTheHeadlessSurface) {
@@ -359,9 +359,9 @@ TEST(Commands, BrowserCommandsAndClipboardData) {
     Browser b;
     b.NavigateToText("page", kBook);
     Document* d = b.GetDocument();
-    MemoryClipboard clip;
-    SetActiveClipboard(&clip);
-    d->GetWindow().ClipboardData().SetData("Text", "pasted");
+    winapi::MemoryClipboard clip;
+    winapi::SetClipboard(&clip);
+    d->GetWindow().ClipboardData().SetText("pasted");
     TextRange r(d, 0, 0);
     r.FindText("quick");
     r.Select();
@@ -385,7 +385,7 @@ TEST(Commands, BrowserCommandsAndClipboardData) {
     d->FirePointerEvent("mousedown", 10, 5);
     ASSERT_NE(src, nullptr);
     EXPECT_EQ(src->Id(), "p1");
-    SetActiveClipboard(nullptr);
+    winapi::SetClipboard(nullptr);
 }
 
 // After each change the model is brought up to date piecewise; it must be

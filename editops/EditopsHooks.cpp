@@ -1,0 +1,29 @@
+#include "editops/EditopsHooks.h"
+
+#include "bookdoc/BookMakerHost.h"
+#include "bookdoc/Html0Dialect.h"
+#include "editops/Transforms.h"
+#include "textlib/TextLibState.h"
+
+namespace editops {
+
+EditopsHooks& Hooks() {
+    static EditopsHooks hooks;
+    return hooks;
+}
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool EditopsSlotsListed = core::ListSlotsAtStart(&Hooks);
+}  // namespace
+
+void ResetHooks() {
+    Hooks() = EditopsHooks();
+}
+
+void RegisterEditopsServices() {
+    textlib::TextLib().ReplaceNonStandardHtmlCodes = &ReplaceNonStandardHtmlCodes;
+    bookdoc::Html0Services().RemoveTemporaryAnchors = &RemoveTemporaryAnchors;
+    bookdoc::MakerHooks().PrepareBookHtmlForSave = &PrepareBookHtmlForSave;
+}
+
+}  // namespace editops
