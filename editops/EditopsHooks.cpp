@@ -4,8 +4,14 @@
 #include "bookdoc/Html0Dialect.h"
 #include "editops/Transforms.h"
 #include "textlib/TextLibState.h"
+#include "textlib/TextPrimitives.h"
 
 namespace editops {
+
+bool EditopsHooks::DefaultHasNoVisibleText(const std::string& text, bool removeNbsp,
+                                           bool removeLineEnds) {
+    return textlib::IsEmptyText(text, removeNbsp, removeLineEnds);
+}
 
 EditopsHooks& Hooks() {
     static EditopsHooks hooks;

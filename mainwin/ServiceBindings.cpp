@@ -1,14 +1,22 @@
 #include "mainwin/ServiceBindings.h"
 
+#include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookFile.h"
+#include "bookdoc/OwnBookHost.h"
+#include "cleaner/CleanerRun.h"
+#include "cleaner/RuleApplication.h"
+#include "cleaner/RuleFile.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
 #include "editops/EditopsHooks.h"
+#include "editops/PictureDataBlocks.h"
+#include "editops/SelectionHtml.h"
+#include "editops/SelectionModel.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/WindowEvents.h"
@@ -49,6 +57,39 @@ void BindOpenSteps() {
     };
 }
 
+// The Book Cleaner's stage rules and its rule set at a book load.
+void BindCleaner() {
+    bookdoc::BookHooks().ApplyCleanUpFile = [](const std::string& ruleFile, std::string& text,
+                                               int codePage, bool testInstalled,
+                                               const std::string&) {
+        int32_t page = codePage;
+        cleaner::ApplyCleanUpFile(ruleFile, text, page, testInstalled);
+    };
+    OpenHooks().ReadCleanUpFileType = [] { cleaner::ReadCleanUpFileType(); };
+}
+
+// The whole-text transforms of the editing operations.
+void BindEditops() {
+    bookdoc::MakerHooks().MakePictureDataBlocks = [](std::string& html, std::string& blocks,
+                                                     bool keepSizes, const std::string& work) {
+        editops::MakePictureDataBlocks(html, blocks, keepSizes, work);
+    };
+    // The Book Cleaner's run on a selection works on whole elements.
+    cleaner::RunHooks().GetSelectionAsElementsHtml = [](html::Document& doc, int32_t& first,
+                                                        int32_t& last, int16_t& kind) {
+        const editops::ElementsHtml got = editops::GetSelectionAsElementsHtml(
+            doc, {.SelectIt = true, .Widen = true, .ElementsOnly = true});
+        first = got.First;
+        last = got.Last;
+        kind = static_cast<int16_t>(got.Kind);
+        return got.Html;
+    };
+    cleaner::RunHooks().GetNextBookElement = [](html::Document& doc, int32_t index,
+                                                bool paragraphLevel) {
+        return editops::GetNextBookElement(doc, index, paragraphLevel);
+    };
+}
+
 }  // namespace
 
 void BindSuiteServices() {
@@ -57,6 +98,8 @@ void BindSuiteServices() {
     editops::RegisterEditopsServices();
     BindSaveSteps();
     BindOpenSteps();
+    BindCleaner();
+    BindEditops();
 
     core::Misc().DetectFileCharset = [](const std::string& path) {
         return textlib::DetectFileCharset(path);

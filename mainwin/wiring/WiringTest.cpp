@@ -21,9 +21,8 @@ struct Waiting {
 const std::map<std::string, Waiting>& WaitingSlots() {
     static const std::map<std::string, Waiting> list = {
         {"LanguageDetectState.MultiBookImageRun", {"bookimage", nullptr}},
-        {"LiveDocumentHooks.FindWindowOpen", {"cleaner", nullptr}},
-        {"OpenBookHooks.ReadCleanUpFileType", {"cleaner", nullptr}},
-        {"OwnBookHooks.ApplyCleanUpFile", {"cleaner", nullptr}},
+        {"LiveDocumentHooks.FindWindowOpen",
+         {"cleaner", "the find/replace window is not written yet"}},
         {"Html0ServiceHooks.ExtractTextFromHtml", {"convert", nullptr}},
         {"SettingsDialogServices.CheckWordVersion", {"convert", nullptr}},
         {"TextServices.StripTagsAndWordMarks", {"convert", nullptr}},
@@ -34,6 +33,7 @@ const std::map<std::string, Waiting>& WaitingSlots() {
          {"core",
           "bound by the window toolkit services of the program start, which need the toolkit"}},
         {"EditopsHooks.SetCorrectorMirrorText", {"corrector", nullptr}},
+        {"CleanerRunHooks.RefreshElementBrowser", {"corrector", nullptr}},
         {"LiveDocumentHooks.RemoveAllPageBreaks", {"corrector", nullptr}},
         {"LiveDocumentHooks.SetUndoStepCount", {"corrector", nullptr}},
         {"PostLoadServices.ClearToolFloatElementName", {"corrector", nullptr}},
@@ -43,8 +43,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"PostLoadServices.ShowToolFloat", {"corrector", nullptr}},
         {"PostLoadServices.UnloadToolFloat", {"corrector", nullptr}},
         {"TextServices.FranklinUseLongDashes", {"devwriters", nullptr}},
-        {"BookMakerHooks.MakePictureDataBlocks",
-         {"editops", "the picture data blocks are not written yet"}},
         {"Html0ServiceHooks.RelocateImgTagPicture",
          {"editops", "the picture tags of imported files are not written yet"}},
         {"Html0ServiceHooks.ReplaceTablesWithParagraphs",
@@ -56,7 +54,8 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"PostLoadServices.Fb2SectionEditor_RefreshTitles", {"fb2", nullptr}},
         {"BookMakerHooks.InsertSoftHyphens", {"hyphen", nullptr}},
         {"OpenBookHooks.HyphenateBookOnLoad", {"hyphen", nullptr}},
-        {"EditopsHooks.ConvertFb2BodyToHtml0", {"importers", nullptr}},
+        {"EditopsHooks.ConvertFb2BodyToHtml0",
+         {"importers", "the VuviderBook import is not written yet"}},
         {"ShellWaitState.MakeLrfTimer", {"lrf", nullptr}},
         {"ShellWaitState.ValidatorTimer", {"lrf", nullptr}},
         {"ArchiveServices.IsZipFile", {"mainwin", "the archive input is not written yet"}},
@@ -112,6 +111,7 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"WindowServices.RefreshScrollBarAndPages", {"readview", nullptr}},
         {"WindowServices.StartTempBookmarkTimer", {"readview", nullptr}},
         {"WindowServices.TimerBookScreen", {"readview", nullptr}},
+        {"EditopsHooks.HasNoVisibleText", {"reader2", nullptr}},
     };
     return list;
 }
