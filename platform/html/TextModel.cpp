@@ -21,23 +21,6 @@ bool IsHidden(const std::string& t) {
            t == "LINK";
 }
 
-char32_t Decode(const std::string& s, size_t& i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-        ++i;
-        return c;
-    }
-    int len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-    if (len == 1 || i + len > s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    char32_t cp = c & (0x3F >> (len - 1));
-    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += len;
-    return cp;
-}
-
 class Builder {
   public:
     Builder(BigVector<char32_t>& text, BigVector<TextRun>& runs, int base, int runBase)
@@ -238,7 +221,7 @@ class Builder {
                 continue;
             }
             size_t start = i;
-            char32_t cp = Decode(s, i);
+            char32_t cp = winapi::DecodeUtf8(s, i, winapi::ReplacementCharacter);
             Content();
             AppendText(n, cp, static_cast<int>(start), static_cast<int>(i));
         }
@@ -450,7 +433,7 @@ int TextModel::ByteOfChar(const TextRun& r, int k) const {
             while (i < static_cast<size_t>(r.byteEnd) && IsBlank(static_cast<unsigned char>(s[i])))
                 ++i;
         } else {
-            Decode(s, i);
+            winapi::DecodeUtf8(s, i, winapi::ReplacementCharacter);
         }
     }
     return static_cast<int>(i);

@@ -15,6 +15,7 @@
 #include "platform/html/TextRange.h"
 #include "platform/webview/BridgeScript.h"
 #include "platform/webview/JsonArray.h"
+#include "platform/webview/ViewPoints.h"
 
 namespace webview {
 namespace {
@@ -91,6 +92,12 @@ std::vector<int> ParseInts(const std::string& s) {
         i = j + 1;
     }
     return v;
+}
+
+std::string JsIntArray(const std::vector<int>& v) {
+    std::string js = "[";
+    for (size_t i = 0; i < v.size(); ++i) js += (i ? "," : "") + std::to_string(v[i]);
+    return js + "]";
 }
 
 // The snapshot call of the engine, reached through the native view.
@@ -472,40 +479,21 @@ void WebViewSurface::SelectInModel() {
     html::GetSelection(doc_).SelectRange(std::min(a, f), std::max(a, f));
 }
 
-bool WebViewSurface::PathOf(const html::Node& n, std::vector<int>& path) {
-    path.clear();
-    const html::Node* cur = &n;
-    while (cur) {
-        for (size_t i = 0; i < pushed_.size(); ++i)
-            if (pushed_[i].first == cur) {
-                path.insert(path.begin(), static_cast<int>(i));
-                return true;
-            }
-        if (!cur->Parent()) return false;
-        path.insert(path.begin(), cur->IndexInParent());
-        cur = cur->Parent();
-    }
-    return false;
-}
-
 void WebViewSurface::Invalidate(html::Document&) {}
 
 html::Rect WebViewSurface::ElementBox(html::Document& doc, const html::Element& e) {
     if (&doc != doc_) return {};
     SyncToView();
-    std::vector<int> path;
-    if (!PathOf(e, path)) {
-        if (&e == doc.Body() || &e == doc.DocumentElement()) {
-            int m[6];
-            if (Metrics(m)) return {0, 0, m[0], m[1]};
-        }
-        return {};
+    if (&e == doc.Body() || &e == doc.DocumentElement()) {
+        int m[6];
+        return Metrics(m) ? html::Rect{0, 0, m[0], m[1]} : html::Rect{};
     }
-    std::string js = "fc.box([";
-    for (size_t i = 0; i < path.size(); ++i) js += (i ? "," : "") + std::to_string(path[i]);
-    js += "])";
+    ViewPoint before;
     std::string r;
-    if (!Script(js, &r)) return {};
+    if (!e.Parent() ||
+        !ToViewPoint({e.Parent(), static_cast<size_t>(e.IndexInParent())}, ShownBlocks(), before) ||
+        !Script("fc.box(" + JsIntArray(before) + ")", &r))
+        return {};
     auto v = ParseInts(r);
     if (v.size() != 4) return {};
     return {v[0], v[1], v[2], v[3]};
@@ -553,20 +541,57 @@ html::Element* WebViewSurface::ElementFromPoint(html::Document& doc, int clientX
     if (&doc != doc_) return nullptr;
     SyncToView();
     std::string r;
-    if (!Script("fc.path(" + std::to_string(clientX) + "," + std::to_string(clientY) + ")", &r) ||
+    if (!Script("fc.elementAt(" + std::to_string(clientX) + "," + std::to_string(clientY) + ")",
+                &r) ||
         r.empty())
         return nullptr;
-    auto path = ParseInts(r);
-    if (path.empty() || path[0] < 0 || static_cast<size_t>(path[0]) >= pushed_.size())
+    html::DomPoint before;
+    if (!FromViewPoint(ParseInts(r), ShownBlocks(), doc.Body(), before) ||
+        !before.node->IsElement())
         return nullptr;
-    html::Node* n = pushed_[path[0]].first;
-    for (size_t i = 1; i < path.size() && n && n->IsElement(); ++i) {
-        const auto& kids = n->AsElement()->ChildNodes();
-        if (path[i] < 0 || static_cast<size_t>(path[i]) >= kids.size()) break;
-        n = kids[path[i]];
-    }
-    while (n && !n->IsElement()) n = n->Parent();
-    return n ? n->AsElement() : nullptr;
+    const auto& kids = before.node->AsElement()->ChildNodes();
+    html::Node* n = before.offset < kids.size() ? kids[before.offset] : nullptr;
+    // A hit on a node the model lacks (a line break between blocks) is one on its parent.
+    return n && n->IsElement() ? n->AsElement() : before.node->AsElement();
+}
+
+std::vector<html::Node*> WebViewSurface::ShownBlocks() const {
+    std::vector<html::Node*> blocks;
+    blocks.reserve(pushed_.size());
+    for (const auto& b : pushed_) blocks.push_back(b.first);
+    return blocks;
+}
+
+std::vector<html::Rect> WebViewSurface::RangeRects(html::Document& doc, int start, int end) {
+    std::vector<html::Rect> out;
+    if (&doc != doc_) return out;
+    SyncToView();
+    const html::TextModel& m = doc.Model();
+    const html::DomPoint a = start == end ? html::CaretPoint(m, start) : m.PointAt(start, true);
+    const html::DomPoint b = start == end ? a : m.PointAt(end, false);
+    const std::vector<html::Node*> blocks = ShownBlocks();
+    ViewPoint va, vb;
+    std::string r;
+    if (!ToViewPoint(a, blocks, va) || !ToViewPoint(b, blocks, vb) ||
+        !Script("fc.rects(" + JsIntArray(va) + "," + JsIntArray(vb) + ")", &r))
+        return out;
+    const std::vector<int> v = ParseInts(r);
+    for (size_t i = 0; i + 3 < v.size(); i += 4)
+        html::AppendRangeRect(out, {v[i], v[i + 1], v[i + 2], v[i + 3]});
+    return out;
+}
+
+int WebViewSurface::PositionFromPoint(html::Document& doc, int clientX, int clientY) {
+    if (&doc != doc_) return -1;
+    SyncToView();
+    std::string r;
+    if (!Script("fc.pointAt(" + std::to_string(clientX) + "," + std::to_string(clientY) + ")",
+                &r) ||
+        r.empty())
+        return -1;
+    html::DomPoint p;
+    if (!FromViewPoint(ParseInts(r), ShownBlocks(), doc.Body(), p)) return -1;
+    return doc.Model().IndexOfPoint(p, true);
 }
 
 void WebViewSurface::SetZoom(int level) {

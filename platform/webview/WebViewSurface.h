@@ -91,6 +91,8 @@ class WebViewSurface : public html::LayoutSurface {
     int ScrollLeft(html::Document& doc) override;
     void ScrollTo(html::Document& doc, int x, int y) override;
     html::Element* ElementFromPoint(html::Document& doc, int clientX, int clientY) override;
+    std::vector<html::Rect> RangeRects(html::Document& doc, int start, int end) override;
+    int PositionFromPoint(html::Document& doc, int clientX, int clientY) override;
 
     // The model's top blocks in order.
     static std::vector<html::Node*> TopBlocks(html::Document& doc);
@@ -120,8 +122,8 @@ class WebViewSurface : public html::LayoutSurface {
     // The view's selection becomes the model's.
     void SelectInModel();
     bool Metrics(int (&m)[6]);
-    // Path of the node below its top block: top index, then child indexes.
-    bool PathOf(const html::Node& n, std::vector<int>& path);
+    // The nodes of the blocks the view holds, in order.
+    std::vector<html::Node*> ShownBlocks() const;
 
     wxWebView* view_ = nullptr;
     html::Document* doc_ = nullptr;
