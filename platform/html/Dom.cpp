@@ -373,7 +373,7 @@ Element* Document::All(int i) const {
 ElementCollection Document::AllNamed(std::string_view name) const {
     std::string u = ToUtf8(name);
     std::vector<Element*> v;
-    order_.ForEach([&](Element* e) {
+    order_.ForEachNameKey(ElementOrder::KeyOf(u), [&](Element* e) {
         const std::string* id = e->FindAttributeUtf8("id");
         const std::string* nm = e->FindAttributeUtf8("name");
         if ((id && *id == u) || (nm && *nm == u)) v.push_back(e);
@@ -384,7 +384,7 @@ ElementCollection Document::AllNamed(std::string_view name) const {
 Element* Document::GetElementById(std::string_view id) const {
     std::string u = ToUtf8(id);
     Element* found = nullptr;
-    order_.ForEach([&](Element* e) {
+    order_.ForEachNameKey(ElementOrder::KeyOf(u), [&](Element* e) {
         if (found) return;
         const std::string* v = e->FindAttributeUtf8("id");
         if (v && *v == u) found = e;
@@ -400,7 +400,7 @@ ElementCollection Document::GetElementsByTagName(std::string_view tagName) const
     if (tagName == "*") return ElementCollection(order_.Flat());
     std::vector<Element*> v;
     std::string u = UpperAscii(tagName);
-    order_.ForEach([&](Element* e) {
+    order_.ForEachTagKey(ElementOrder::KeyOf(u), [&](Element* e) {
         if (e->tag_ == u || (!e->known_ && EqualNoCase(e->tag_, u))) v.push_back(e);
     });
     return ElementCollection(std::move(v));
@@ -703,6 +703,7 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name,
     } else {
         return;
     }
+    order_.Rekey(e);
     MarkText(e, false);
     Touch();
     Record(std::move(op));
@@ -770,6 +771,7 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
                                  Attribute{op.name, value, bare});
                 }
             }
+            order_.Rekey(e);
             Touch();
             break;
         }

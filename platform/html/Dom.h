@@ -76,6 +76,9 @@ class Node {
     // The same for the layout: vertical move and fragment index move.
     int layoutShiftY = 0, fragShift = 0;
     bool layoutLag = false;
+    // For a child of the body: its place in the layout's list of flow states
+    // (see ChildStates.h).
+    int layoutSlot = -1;
 };
 
 struct Attribute {

@@ -2,13 +2,37 @@
 
 #include <algorithm>
 
+#include "platform/html/Ascii.h"
 #include "platform/html/Dom.h"
 
 namespace html {
 
+uint32_t ElementOrder::KeyOf(std::string_view text) {
+    uint32_t h = 2166136261u;  // FNV-1a
+    for (char c : text) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 16777619u;
+    }
+    return h ? h : 1;
+}
+
+OrderEntry ElementOrder::EntryOf(Element* e) {
+    const std::string* id = e->FindAttributeUtf8("id");
+    const std::string* name = e->FindAttributeUtf8("name");
+    return OrderEntry{e, KeyOf(e->known_ ? std::string_view(e->tag_) : UpperAscii(e->tag_)),
+                      id ? KeyOf(*id) : 0, name ? KeyOf(*name) : 0};
+}
+
+void ElementOrder::Rekey(const Element* e) {
+    OrderBlock* b = e->orderBlock_;
+    if (!b || e->orderPos_ >= b->items.size()) return;
+    OrderEntry& o = b->items[e->orderPos_];
+    if (o.element == e) o = EntryOf(o.element);
+}
+
 void ElementOrder::Clear() {
     for (const auto& b : blocks_)
-        for (Element* e : b->items) e->orderBlock_ = nullptr;
+        for (const OrderEntry& o : b->items) o.element->orderBlock_ = nullptr;
     blocks_.clear();
     size_ = 0;
     firstsValid_ = 0;
@@ -18,8 +42,9 @@ void ElementOrder::Assign(const std::vector<Element*>& all) {
     Clear();
     for (size_t i = 0; i < all.size(); i += BlockSize) {
         auto b = std::make_unique<OrderBlock>();
-        b->items.assign(all.begin() + static_cast<long>(i),
-                        all.begin() + static_cast<long>(std::min(all.size(), i + BlockSize)));
+        const size_t end = std::min(all.size(), i + BlockSize);
+        b->items.reserve(end - i);
+        for (size_t j = i; j < end; ++j) b->items.push_back(EntryOf(all[j]));
         b->index = blocks_.size();
         blocks_.push_back(std::move(b));
         Renumber(blocks_.size() - 1);
@@ -67,7 +92,7 @@ Element* ElementOrder::At(size_t i) const {
     if (i >= size_) return nullptr;
     size_t offset = 0;
     size_t k = BlockOf(i, offset);
-    return blocks_[k]->items[offset];
+    return blocks_[k]->items[offset].element;
 }
 
 long ElementOrder::IndexOf(const Element* e) const {
@@ -77,16 +102,16 @@ long ElementOrder::IndexOf(const Element* e) const {
     return static_cast<long>(b->first + e->orderPos_);
 }
 
-void ElementOrder::Renumber(size_t block) {
+void ElementOrder::Renumber(size_t block, size_t from) {
     OrderBlock* b = blocks_[block].get();
-    for (size_t i = 0; i < b->items.size(); ++i) {
-        b->items[i]->orderBlock_ = b;
-        b->items[i]->orderPos_ = i;
+    for (size_t i = from; i < b->items.size(); ++i) {
+        b->items[i].element->orderBlock_ = b;
+        b->items[i].element->orderPos_ = i;
     }
 }
 
 void ElementOrder::Split(size_t block) {
-    std::vector<Element*> all = std::move(blocks_[block]->items);
+    std::vector<OrderEntry> all = std::move(blocks_[block]->items);
     std::vector<std::unique_ptr<OrderBlock>> parts;
     for (size_t i = 0; i < all.size(); i += BlockSize) {
         auto b = std::make_unique<OrderBlock>();
@@ -109,9 +134,10 @@ void ElementOrder::DropIfEmpty(size_t block) {
     if (!v.empty() && v.size() < BlockSize / 4 && block + 1 < blocks_.size() &&
         v.size() + blocks_[block + 1]->items.size() <= 2 * BlockSize) {
         auto& next = blocks_[block + 1]->items;
+        const size_t had = v.size();
         v.insert(v.end(), next.begin(), next.end());
         next.clear();
-        Renumber(block);
+        Renumber(block, had);
         block += 1;
     }
     if (!blocks_[block]->items.empty()) return;
@@ -135,13 +161,16 @@ void ElementOrder::Insert(size_t pos, const std::vector<Element*>& items) {
         k = BlockOf(pos, offset);
     }
     auto& v = blocks_[k]->items;
-    v.insert(v.begin() + static_cast<long>(offset), items.begin(), items.end());
+    std::vector<OrderEntry> entries;
+    entries.reserve(items.size());
+    for (Element* e : items) entries.push_back(EntryOf(e));
+    v.insert(v.begin() + static_cast<long>(offset), entries.begin(), entries.end());
     size_ += items.size();
     firstsValid_ = std::min(firstsValid_, k + 1);
     if (v.size() > 2 * BlockSize)
         Split(k);
     else
-        Renumber(k);
+        Renumber(k, offset);
 }
 
 void ElementOrder::Erase(size_t pos, size_t count) {
@@ -151,12 +180,12 @@ void ElementOrder::Erase(size_t pos, size_t count) {
         size_t k = BlockOf(pos, offset);
         auto& v = blocks_[k]->items;
         size_t n = std::min(count, v.size() - offset);
-        for (size_t i = offset; i < offset + n; ++i) v[i]->orderBlock_ = nullptr;
+        for (size_t i = offset; i < offset + n; ++i) v[i].element->orderBlock_ = nullptr;
         v.erase(v.begin() + static_cast<long>(offset), v.begin() + static_cast<long>(offset + n));
         size_ -= n;
         count -= n;
         firstsValid_ = std::min(firstsValid_, k + 1);
-        Renumber(k);
+        Renumber(k, offset);
         DropIfEmpty(k);
     }
 }

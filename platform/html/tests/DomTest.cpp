@@ -63,6 +63,49 @@ TEST(Lookup, AllAndSourceIndexFollowDocumentOrder) {
     EXPECT_EQ(d->GetElementById("p1"), nullptr);
 }
 
+// Lookups by id, name and tag follow attribute edits, their undo, and
+// elements that move between the blocks of a big book's `all` sequence.
+TEST(Lookup, ByIdNameAndTagFollowEditsAndUndo) {
+    auto d = Book();
+    Element* p1 = d->GetElementById("p1");
+    ASSERT_TRUE(p1->SetAttribute("id", "moved"));
+    EXPECT_EQ(d->GetElementById("p1"), nullptr);
+    EXPECT_EQ(d->GetElementById("moved"), p1);
+    ASSERT_TRUE(p1->SetAttribute("NAME", "named"));
+    EXPECT_EQ(d->GetElementsByName("named").Item(0), p1);
+    ASSERT_TRUE(p1->RemoveAttribute("id"));
+    EXPECT_TRUE(d->AllNamed("moved").Empty());
+    EXPECT_EQ(d->AllNamed("named").Item(0), p1);
+    ASSERT_TRUE(d->Undo() && d->Undo());
+    EXPECT_EQ(d->GetElementById("moved"), p1);
+    EXPECT_TRUE(d->AllNamed("named").Empty());
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->GetElementById("p1"), p1);
+    // An unknown tag keeps the case it was written in and is found in any.
+    ASSERT_TRUE(p1->InsertAdjacentHtml("afterEnd", "<xtag>x</xtag>"));
+    EXPECT_EQ(d->GetElementsByTagName("XTAG").Length(), 1);
+    EXPECT_EQ(d->GetElementsByTagName("xTag").Length(), 1);
+
+    std::string body;
+    for (int i = 0; i < 3000; ++i) body += "<DIV id=d" + std::to_string(i) + "><B>b</B></DIV>";
+    Document big;
+    big.Load("<BODY>" + body + "</BODY>");
+    for (int i = 0; i < 3000; i += 3)
+        big.GetElementById("d" + std::to_string(i))->InsertAdjacentHtml(
+            "afterEnd", "<P id=n" + std::to_string(i) + ">p</P>");
+    for (int i = 1; i < 3000; i += 3) big.GetElementById("d" + std::to_string(i))->SetOuterHtml("");
+    for (int i = 0; i < big.AllLength(); ++i) ASSERT_EQ(big.All(i)->SourceIndex(), i);
+    for (int i = 0; i < 3000; ++i) {
+        Element* e = big.GetElementById("d" + std::to_string(i));
+        ASSERT_EQ(e == nullptr, i % 3 == 1) << i;
+        if (e) EXPECT_EQ(big.AllNamed(e->Id()).Item(0), e);
+    }
+    EXPECT_EQ(big.GetElementsByTagName("P").Length(), 1000);
+    EXPECT_EQ(big.GetElementsByTagName("B").Length(), 2000);
+    EXPECT_EQ(big.GetElementById("n2997")->SourceIndex(),
+              big.GetElementById("d2997")->SourceIndex() + 2);
+}
+
 TEST(Edit, EveryChangeIsOneUndoStepRestoringTheExactMarkup) {
     auto d = Book();
     Element* body = d->Body();
