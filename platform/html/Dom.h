@@ -73,6 +73,8 @@ class Node {
     // only when an edit passes it.
     int modelShift = 0, runShift = 0;
     bool modelLag = false;
+    // Its place in the model's list of builder states (see ChildStates.h).
+    int modelSlot = -1;
     // The same for the layout: vertical move and fragment index move.
     int layoutShiftY = 0, fragShift = 0;
     bool layoutLag = false;
