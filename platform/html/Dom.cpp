@@ -628,6 +628,44 @@ void Document::ReplaceEach(const std::vector<Element*>& elements,
     }
 }
 
+void Document::SpliceInTurn(std::vector<ChildChange> changes) {
+    // Each parent's splices, applied together; `slot` says which change
+    // each result belongs to.
+    std::unordered_map<Element*, std::vector<size_t>> byParent;
+    std::vector<Element*> parents;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        auto& list = byParent[changes[i].parent];
+        if (list.empty()) parents.push_back(changes[i].parent);
+        list.push_back(i);
+    }
+    std::vector<SpliceDone> done(changes.size());
+    for (Element* p : parents) {
+        const std::vector<size_t>& list = byParent[p];
+        std::vector<Splice> splices;
+        splices.reserve(list.size());
+        for (size_t i : list) splices.push_back(std::move(changes[i].splice));
+        std::vector<SpliceDone> made = ApplySplices(p, splices);
+        // A step's place is where the list stood after the steps before it.
+        long moved = 0;
+        for (size_t k = 0; k < list.size(); ++k) {
+            SpliceDone& d = made[k];
+            const long delta =
+                static_cast<long>(d.inserted.size()) - static_cast<long>(d.removed.size());
+            d.pos = static_cast<size_t>(static_cast<long>(d.pos) + moved);
+            moved += delta;
+            done[list[k]] = std::move(d);
+        }
+    }
+    Touch();
+    for (size_t i = 0; i < changes.size(); ++i) {
+        BeginStep();
+        Record({UndoOp::Splices, changes[i].parent, 0, nullptr, {}, {}, {},
+                std::make_shared<std::vector<SpliceDone>>(
+                    std::vector<SpliceDone>{std::move(done[i])})});
+        EndStep();
+    }
+}
+
 std::vector<Document::SpliceDone> Document::ApplySplices(Element* parent,
                                                          std::vector<Splice>& splices) {
     for (Splice& sp : splices)

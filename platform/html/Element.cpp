@@ -221,6 +221,32 @@ void SetOuterHtmlEach(Document& d, const std::vector<Element*>& elements,
     });
 }
 
+void EditInTurn(Document& d, const std::vector<ElementEdit>& edits) {
+    Guarded([&]() -> bool {
+        std::vector<Document::ChildChange> changes;
+        changes.reserve(edits.size());
+        for (const ElementEdit& edit : edits) {
+            Element* e = edit.element;
+            Element* target = nullptr;
+            size_t pos = 0, removeCount = 0;
+            if (EqualNoCase(edit.where, "outerHTML")) {
+                target = e->Parent();
+                if (!target || IsProtectedTag(e->TagName())) continue;
+                pos = static_cast<size_t>(e->IndexInParent());
+                removeCount = 1;
+            } else if (!e->AdjacentPlace(edit.where, target, pos)) {
+                continue;
+            }
+            std::vector<Node*> nodes;
+            if (!edit.markup.empty()) nodes = d.ParseFragment(d.ToUtf8(edit.markup), target);
+            if ((nodes.empty() && removeCount == 0) || !AllFit(target, nodes)) continue;
+            changes.push_back({target, {pos, removeCount, std::move(nodes)}});
+        }
+        d.SpliceInTurn(std::move(changes));
+        return true;
+    });
+}
+
 bool Element::InsertAdjacentHtml(std::string_view where, std::string_view html) {
     return Guarded([&]() -> bool {
         Document& d = Doc();

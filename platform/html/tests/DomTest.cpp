@@ -436,3 +436,68 @@ TEST(Edit, ReplacingManyAtOnceMatchesOneAfterAnother) {
         while (one.Redo() & all.Redo()) ASSERT_EQ(one.Body()->InnerHtml(), all.Body()->InnerHtml());
     }
 }
+
+// Edits made in turn in one pass give what the calls one after another give:
+// the markup, the `all` order, the layout, the text and each undo step, with
+// edits of the same gap, of nested parents, of an element edited twice, and
+// refused ones.
+TEST(Edit, EditsInTurnMatchCallsOneAfterAnother) {
+    const std::string book =
+        "<BODY><DIV id=a></DIV><SPAN id=t><DIV>T1</DIV></SPAN>\r\n<DIV id=b>x<SPAN id=n>y</SPAN></DIV>"
+        "<DIV id=e></DIV><SPAN id=t><DIV>T2</DIV></SPAN><TABLE><TR id=r><TD>c</TD></TR></TABLE>"
+        "</BODY>";
+    struct Edit {
+        const char* id;
+        int nth;  // which element of that id
+        const char* where;
+        const char* markup;
+    };
+    const std::vector<Edit> cases[] = {
+        {{"a", 0, "outerHTML", ""},
+         {"t", 0, "beforeBegin", "<HR>"},
+         {"e", 0, "outerHTML", ""},
+         {"t", 1, "beforeBegin", "<HR>"}},
+        {{"a", 0, "afterEnd", "<P>1</P>"},
+         {"t", 0, "beforeBegin", "<P>2</P>"},
+         {"b", 0, "afterBegin", "<I>3</I>"},
+         {"n", 0, "beforeEnd", "z"},
+         {"b", 0, "beforeEnd", "<B>4</B>"},
+         {"e", 0, "beforeBegin", "<HR>"},
+         {"e", 0, "outerHTML", "<DIV id=e>new</DIV>"}},
+        {{"t", 0, "beforeBegin", "<HR>"},
+         {"t", 0, "outerHTML", ""},
+         {"r", 0, "afterBegin", "<DIV>no</DIV>"},
+         {"r", 0, "beforeEnd", "<TD>d</TD>"},
+         {"t", 1, "nowhere", "<HR>"}},
+    };
+    for (const auto& edits : cases) {
+        Document one, all;
+        one.Load(book);
+        all.Load(book);
+        auto find = [](Document& d, const Edit& e) { return d.AllNamed(e.id).Item(e.nth); };
+        std::vector<Element*> targets;
+        for (const Edit& e : edits) targets.push_back(find(one, e));
+        std::vector<ElementEdit> batch;
+        for (const Edit& e : edits) batch.push_back({find(all, e), e.where, e.markup});
+        for (size_t i = 0; i < edits.size(); ++i) {
+            if (std::string(edits[i].where) == "outerHTML")
+                targets[i]->SetOuterHtml(edits[i].markup);
+            else
+                targets[i]->InsertAdjacentHtml(edits[i].where, edits[i].markup);
+        }
+        EditInTurn(all, batch);
+        ASSERT_EQ(one.UndoDepth(), all.UndoDepth());
+        do {
+            ASSERT_EQ(one.Body()->InnerHtml(), all.Body()->InnerHtml());
+            ASSERT_EQ(one.AllLength(), all.AllLength());
+            for (int i = 0; i < all.AllLength(); ++i) {
+                ASSERT_EQ(all.All(i)->SourceIndex(), i);
+                ASSERT_EQ(one.All(i)->TagName(), all.All(i)->TagName());
+                ASSERT_EQ(one.All(i)->OffsetTop(), all.All(i)->OffsetTop());
+            }
+            ASSERT_EQ(one.Body()->InnerText(), all.Body()->InnerText());
+        } while (one.Undo() & all.Undo());
+        EXPECT_FALSE(one.CanUndo() || all.CanUndo());
+        while (one.Redo() & all.Redo()) ASSERT_EQ(one.Body()->InnerHtml(), all.Body()->InnerHtml());
+    }
+}
