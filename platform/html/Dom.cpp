@@ -874,6 +874,27 @@ Element* Document::CloneShallow(const Element* e) {
     return c;
 }
 
+Node* Document::CloneDeep(const Node* n) {
+    if (n->IsText()) return CreateText(n->data_);
+    if (!n->IsElement()) return CreateComment(n->data_);
+    // Iterative: broken markup may nest very deep.
+    Element* top = CloneShallow(n->AsElement());
+    std::vector<std::pair<const Element*, Element*>> stack{{n->AsElement(), top}};
+    while (!stack.empty()) {
+        auto [from, to] = stack.back();
+        stack.pop_back();
+        for (const Node* c : from->children_) {
+            Node* copy = c->IsElement() ? CloneShallow(c->AsElement())
+                         : c->IsText()  ? CreateText(c->data_)
+                                        : CreateComment(c->data_);
+            to->children_.push_back(copy);
+            copy->parent_ = to;
+            if (c->IsElement()) stack.emplace_back(c->AsElement(), copy->AsElement());
+        }
+    }
+    return top;
+}
+
 const TextModel& Document::Model() const {
     if (!model_ || modelFull_) {
         model_ = std::make_unique<TextModel>(*this);

@@ -352,6 +352,8 @@ class Document : public EventTarget {
     // property change).
     bool LastUndoIsPropertyChange() const;
     Element* CloneShallow(const Element* e);
+    // A copy of a node with everything under it; new and detached.
+    Node* CloneDeep(const Node* n);
 
     // Undo: one step per change made through this interface.
     bool CanUndo() const { return undoPos_ > 0; }

@@ -409,6 +409,8 @@ TEST(Edit, ReplacingManyAtOnceMatchesOneAfterAnother) {
         {"<B>1</B>", "<DIV>2</DIV><P>2b</P>", "", "x", ""},
         {"", "", "", "", ""},
         {"<SPAN id=m><DIV>s</DIV></SPAN>", "<I>i</I>", "<HR>", "<BR>", "text"},
+        // the same markup at every place, parsed once and copied
+        std::vector<std::string>(5, "<SPAN id=m title=\"a b\"><DIV align=center>s<BR>t<xq>u</xq></DIV><!--c--></SPAN>"),
     };
     for (const auto& markup : markups) {
         Document one, all;
