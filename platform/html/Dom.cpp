@@ -12,8 +12,10 @@
 namespace html {
 namespace {
 
-bool InList(std::string_view tag, std::initializer_list<const char*> list) {
-    for (const char* t : list)
+// The names are views made when compiled: a lookup compares lengths first
+// and measures no name (layout asks this for every element of a book).
+bool InList(std::string_view tag, std::initializer_list<std::string_view> list) {
+    for (std::string_view t : list)
         if (tag == t) return true;
     return false;
 }
