@@ -25,9 +25,35 @@ OrderEntry ElementOrder::EntryOf(Element* e) {
 
 void ElementOrder::Rekey(const Element* e) {
     OrderBlock* b = e->orderBlock_;
-    if (!b || e->orderPos_ >= b->items.size()) return;
-    OrderEntry& o = b->items[e->orderPos_];
+    if (!b) return;
+    OrderEntry& o = b->items[PosInBlock(e)];
     if (o.element == e) o = EntryOf(o.element);
+}
+
+size_t ElementOrder::PosInBlock(const Element* e) {
+    OrderBlock* b = e->orderBlock_;
+    auto& v = b->items;
+    if (e->orderPos_ < v.size() && v[e->orderPos_].element == e) return e->orderPos_;
+    // Elements before `numbered` know their place, so e stands after it.
+    for (size_t i = b->numbered; i < v.size(); ++i) {
+        v[i].element->orderPos_ = i;
+        if (v[i].element == e) {
+            b->numbered = i + 1;
+            return i;
+        }
+    }
+    for (size_t i = 0; i < v.size(); ++i) v[i].element->orderPos_ = i;
+    b->numbered = v.size();
+    return e->orderPos_;
+}
+
+void ElementOrder::Unnumbered(size_t block, size_t from, size_t count) {
+    OrderBlock* b = blocks_[block].get();
+    for (size_t i = from; i < from + count; ++i) {
+        b->items[i].element->orderBlock_ = b;
+        b->items[i].element->orderPos_ = i;
+    }
+    b->numbered = std::min(b->numbered, from);
 }
 
 void ElementOrder::Clear() {
@@ -98,8 +124,9 @@ Element* ElementOrder::At(size_t i) const {
 long ElementOrder::IndexOf(const Element* e) const {
     const OrderBlock* b = e->orderBlock_;
     if (!b) return -1;
+    const size_t pos = PosInBlock(e);
     EnsureFirstsTo(b->index);
-    return static_cast<long>(b->first + e->orderPos_);
+    return static_cast<long>(b->first + pos);
 }
 
 void ElementOrder::Renumber(size_t block, size_t from) {
@@ -108,6 +135,7 @@ void ElementOrder::Renumber(size_t block, size_t from) {
         b->items[i].element->orderBlock_ = b;
         b->items[i].element->orderPos_ = i;
     }
+    b->numbered = b->items.size();
 }
 
 void ElementOrder::Split(size_t block) {
@@ -137,7 +165,7 @@ void ElementOrder::DropIfEmpty(size_t block) {
         const size_t had = v.size();
         v.insert(v.end(), next.begin(), next.end());
         next.clear();
-        Renumber(block, had);
+        Unnumbered(block, had, v.size() - had);
         block += 1;
     }
     if (!blocks_[block]->items.empty()) return;
@@ -170,7 +198,7 @@ void ElementOrder::Insert(size_t pos, const std::vector<Element*>& items) {
     if (v.size() > 2 * BlockSize)
         Split(k);
     else
-        Renumber(k, offset);
+        Unnumbered(k, offset, items.size());
 }
 
 void ElementOrder::Erase(size_t pos, size_t count) {
@@ -185,7 +213,7 @@ void ElementOrder::Erase(size_t pos, size_t count) {
         size_ -= n;
         count -= n;
         firstsValid_ = std::min(firstsValid_, k + 1);
-        Renumber(k, offset);
+        blocks_[k]->numbered = std::min(blocks_[k]->numbered, offset);
         DropIfEmpty(k);
     }
 }

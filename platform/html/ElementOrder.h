@@ -31,6 +31,10 @@ struct OrderBlock {
     std::vector<OrderEntry> items;
     size_t first = 0;  // index of items[0] in the whole sequence
     size_t index = 0;  // place among the blocks
+    // The elements of items[0..numbered) know their place in the block; the
+    // others are numbered when one of them is asked for, so that an edit
+    // touches the elements it moves only when their place is read.
+    size_t numbered = 0;
 };
 
 class ElementOrder {
@@ -79,8 +83,13 @@ class ElementOrder {
     void EnsureFirstsTo(size_t block) const;
     // The block holding index i (i < size) and the offset in it.
     size_t BlockOf(size_t i, size_t& offset) const;
-    // Numbers the items of a block from `from` on.
+    // Gives the items of a block from `from` on this block and numbers them.
     void Renumber(size_t block, size_t from = 0);
+    // Items [from, from + count) came into the block: they learn it, and the
+    // items from `from` on are numbered when one of them is read.
+    void Unnumbered(size_t block, size_t from, size_t count);
+    // The place of an element in its block.
+    static size_t PosInBlock(const Element* e);
     static OrderEntry EntryOf(Element* e);
     void Split(size_t block);
     // Merges a small block into its successor; drops an empty one.
