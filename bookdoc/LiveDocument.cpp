@@ -399,8 +399,8 @@ void InsertAllPageBreaks() {
         if (lastBreak >= 0 && lastBreakBelowTop && tops[k] - tops[lastBreak] < 400) continue;
         html::Element* before = doc->All(title->SourceIndex() - 1);
         // (never the title's own container, which would take the title with it)
-        const bool dropBefore = before && before->Is("DIV") && before->InnerText().empty() &&
-                                !before->Contains(title);
+        const bool dropBefore =
+            before && before->Is("DIV") && before->InnerText().empty() && !before->Contains(title);
         lastBreak = static_cast<int>(k);
         if (lastBreakBelowTop) {
             if (dropBefore) rest.push_back({before, "outerHTML", ""});

@@ -661,7 +661,13 @@ void Document::SpliceInTurn(std::vector<ChildChange> changes) {
     Touch();
     for (size_t i = 0; i < changes.size(); ++i) {
         BeginStep();
-        Record({UndoOp::Splices, changes[i].parent, 0, nullptr, {}, {}, {},
+        Record({UndoOp::Splices,
+                changes[i].parent,
+                0,
+                nullptr,
+                {},
+                {},
+                {},
                 std::make_shared<std::vector<SpliceDone>>(
                     std::vector<SpliceDone>{std::move(done[i])})});
         EndStep();

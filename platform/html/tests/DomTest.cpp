@@ -91,8 +91,8 @@ TEST(Lookup, ByIdNameAndTagFollowEditsAndUndo) {
     Document big;
     big.Load("<BODY>" + body + "</BODY>");
     for (int i = 0; i < 3000; i += 3)
-        big.GetElementById("d" + std::to_string(i))->InsertAdjacentHtml(
-            "afterEnd", "<P id=n" + std::to_string(i) + ">p</P>");
+        big.GetElementById("d" + std::to_string(i))
+            ->InsertAdjacentHtml("afterEnd", "<P id=n" + std::to_string(i) + ">p</P>");
     for (int i = 1; i < 3000; i += 3) big.GetElementById("d" + std::to_string(i))->SetOuterHtml("");
     for (int i = 0; i < big.AllLength(); ++i) ASSERT_EQ(big.All(i)->SourceIndex(), i);
     for (int i = 0; i < 3000; ++i) {
@@ -410,7 +410,8 @@ TEST(Edit, ReplacingManyAtOnceMatchesOneAfterAnother) {
         {"", "", "", "", ""},
         {"<SPAN id=m><DIV>s</DIV></SPAN>", "<I>i</I>", "<HR>", "<BR>", "text"},
         // the same markup at every place, parsed once and copied
-        std::vector<std::string>(5, "<SPAN id=m title=\"a b\"><DIV align=center>s<BR>t<xq>u</xq></DIV><!--c--></SPAN>"),
+        std::vector<std::string>(
+            5, "<SPAN id=m title=\"a b\"><DIV align=center>s<BR>t<xq>u</xq></DIV><!--c--></SPAN>"),
     };
     for (const auto& markup : markups) {
         Document one, all;
@@ -445,7 +446,8 @@ TEST(Edit, ReplacingManyAtOnceMatchesOneAfterAnother) {
 // refused ones.
 TEST(Edit, EditsInTurnMatchCallsOneAfterAnother) {
     const std::string book =
-        "<BODY><DIV id=a></DIV><SPAN id=t><DIV>T1</DIV></SPAN>\r\n<DIV id=b>x<SPAN id=n>y</SPAN></DIV>"
+        "<BODY><DIV id=a></DIV><SPAN id=t><DIV>T1</DIV></SPAN>\r\n<DIV id=b>x<SPAN "
+        "id=n>y</SPAN></DIV>"
         "<DIV id=e></DIV><SPAN id=t><DIV>T2</DIV></SPAN><TABLE><TR id=r><TD>c</TD></TR></TABLE>"
         "</BODY>";
     struct Edit {
