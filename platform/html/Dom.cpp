@@ -660,16 +660,10 @@ void Document::SpliceInTurn(std::vector<ChildChange> changes) {
     }
     Touch();
     for (size_t i = 0; i < changes.size(); ++i) {
+        auto step = std::make_shared<std::vector<SpliceDone>>();
+        step->push_back(std::move(done[i]));
         BeginStep();
-        Record({UndoOp::Splices,
-                changes[i].parent,
-                0,
-                nullptr,
-                {},
-                {},
-                {},
-                std::make_shared<std::vector<SpliceDone>>(
-                    std::vector<SpliceDone>{std::move(done[i])})});
+        Record({UndoOp::Splices, changes[i].parent, 0, nullptr, {}, {}, {}, std::move(step)});
         EndStep();
     }
 }

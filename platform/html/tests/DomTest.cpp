@@ -26,6 +26,22 @@ std::unique_ptr<Document> Book() {
     return d;
 }
 
+// Two documents edited the same way in two ways agree after the edits and
+// after each undo step: markup, `all` order, layout and text.
+void ExpectSameAtEveryUndoStep(Document& one, Document& all) {
+    do {
+        ASSERT_EQ(one.Body()->InnerHtml(), all.Body()->InnerHtml());
+        ASSERT_EQ(one.AllLength(), all.AllLength());
+        for (int i = 0; i < all.AllLength(); ++i) {
+            ASSERT_EQ(all.All(i)->SourceIndex(), i);
+            ASSERT_EQ(one.All(i)->TagName(), all.All(i)->TagName());
+            ASSERT_EQ(one.All(i)->OffsetTop(), all.All(i)->OffsetTop());
+        }
+        ASSERT_EQ(one.Body()->InnerText(), all.Body()->InnerText());
+    } while (one.Undo() & all.Undo());
+    EXPECT_FALSE(one.CanUndo() || all.CanUndo());
+}
+
 }  // namespace
 
 TEST(Lookup, AllAndSourceIndexFollowDocumentOrder) {
@@ -98,7 +114,9 @@ TEST(Lookup, ByIdNameAndTagFollowEditsAndUndo) {
     for (int i = 0; i < 3000; ++i) {
         Element* e = big.GetElementById("d" + std::to_string(i));
         ASSERT_EQ(e == nullptr, i % 3 == 1) << i;
-        if (e) EXPECT_EQ(big.AllNamed(e->Id()).Item(0), e);
+        if (e) {
+            EXPECT_EQ(big.AllNamed(e->Id()).Item(0), e);
+        }
     }
     EXPECT_EQ(big.GetElementsByTagName("P").Length(), 1000);
     EXPECT_EQ(big.GetElementsByTagName("B").Length(), 2000);
@@ -421,18 +439,7 @@ TEST(Edit, ReplacingManyAtOnceMatchesOneAfterAnother) {
         ASSERT_EQ(marks.size(), markup.size());
         for (size_t i = marks.size(); i-- > 0;) marks[i]->SetOuterHtml(markup[i]);
         SetOuterHtmlEach(all, all.AllNamed("m").Items(), markup);
-        std::vector<std::string> stepsOne, stepsAll;
-        do {
-            ASSERT_EQ(one.Body()->InnerHtml(), all.Body()->InnerHtml());
-            ASSERT_EQ(one.AllLength(), all.AllLength());
-            for (int i = 0; i < all.AllLength(); ++i) {
-                ASSERT_EQ(all.All(i)->SourceIndex(), i);
-                ASSERT_EQ(one.All(i)->TagName(), all.All(i)->TagName());
-                ASSERT_EQ(one.All(i)->OffsetTop(), all.All(i)->OffsetTop());
-            }
-            ASSERT_EQ(one.Body()->InnerText(), all.Body()->InnerText());
-        } while (one.Undo() & all.Undo());
-        EXPECT_FALSE(one.CanUndo() || all.CanUndo());
+        ASSERT_NO_FATAL_FAILURE(ExpectSameAtEveryUndoStep(one, all));
         Document original;
         original.Load(book);
         EXPECT_EQ(all.Body()->InnerHtml(), original.Body()->InnerHtml());
@@ -491,17 +498,7 @@ TEST(Edit, EditsInTurnMatchCallsOneAfterAnother) {
         }
         EditInTurn(all, batch);
         ASSERT_EQ(one.UndoDepth(), all.UndoDepth());
-        do {
-            ASSERT_EQ(one.Body()->InnerHtml(), all.Body()->InnerHtml());
-            ASSERT_EQ(one.AllLength(), all.AllLength());
-            for (int i = 0; i < all.AllLength(); ++i) {
-                ASSERT_EQ(all.All(i)->SourceIndex(), i);
-                ASSERT_EQ(one.All(i)->TagName(), all.All(i)->TagName());
-                ASSERT_EQ(one.All(i)->OffsetTop(), all.All(i)->OffsetTop());
-            }
-            ASSERT_EQ(one.Body()->InnerText(), all.Body()->InnerText());
-        } while (one.Undo() & all.Undo());
-        EXPECT_FALSE(one.CanUndo() || all.CanUndo());
+        ASSERT_NO_FATAL_FAILURE(ExpectSameAtEveryUndoStep(one, all));
         while (one.Redo() & all.Redo()) ASSERT_EQ(one.Body()->InnerHtml(), all.Body()->InnerHtml());
     }
 }
