@@ -591,6 +591,27 @@ void Document::SpliceChildren(Element* parent, std::vector<Splice> splices) {
     Record({UndoOp::Splices, parent, 0, nullptr, {}, {}, {}, std::move(done)});
 }
 
+std::vector<size_t> Document::PlacesOf(const Element* parent,
+                                       const std::vector<const Node*>& kids) {
+    const auto& list = parent->children_;
+    std::vector<size_t> places;
+    places.reserve(kids.size());
+    bool remembered = true;
+    for (const Node* n : kids) {
+        remembered = remembered && n->indexInParent_ < list.size() && list[n->indexInParent_] == n;
+        places.push_back(n->indexInParent_);
+    }
+    if (remembered) return places;
+    // One pass over the list reads only its pointers, where asking each child
+    // would number (and so touch) every child from the last change on: in a
+    // big book's body, all of them.
+    size_t j = 0;
+    for (size_t k = 0; k < list.size() && j < kids.size(); ++k)
+        if (list[k] == kids[j]) places[j++] = k;
+    for (; j < kids.size(); ++j) places[j] = static_cast<size_t>(kids[j]->IndexInParent());
+    return places;
+}
+
 void Document::ReplaceEach(const std::vector<Element*>& elements,
                            std::vector<std::vector<Node*>> replacements) {
     // The splices of each parent, and which element each one stands for.
@@ -606,10 +627,12 @@ void Document::ReplaceEach(const std::vector<Element*>& elements,
     std::vector<std::shared_ptr<std::vector<SpliceDone>>> done(elements.size());
     for (Element* p : parents) {
         std::vector<size_t>& list = byParent[p];
+        std::vector<const Node*> kids;
+        for (size_t i : list) kids.push_back(elements[i]);
+        std::vector<size_t> places = PlacesOf(p, kids);
         std::vector<Splice> splices;
-        for (size_t i : list)
-            splices.push_back(Splice{static_cast<size_t>(elements[i]->IndexInParent()), 1,
-                                     std::move(replacements[i])});
+        for (size_t k = 0; k < list.size(); ++k)
+            splices.push_back(Splice{places[k], 1, std::move(replacements[list[k]])});
         std::vector<size_t> order(list.size());
         for (size_t k = 0; k < order.size(); ++k) order[k] = k;
         std::sort(order.begin(), order.end(),
@@ -631,8 +654,8 @@ void Document::ReplaceEach(const std::vector<Element*>& elements,
 }
 
 void Document::SpliceInTurn(std::vector<ChildChange> changes) {
-    // Each parent's splices, applied together; `slot` says which change
-    // each result belongs to.
+    // Each parent's splices are applied together; `byParent` lists which
+    // changes they are.
     std::unordered_map<Element*, std::vector<size_t>> byParent;
     std::vector<Element*> parents;
     for (size_t i = 0; i < changes.size(); ++i) {

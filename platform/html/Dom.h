@@ -463,6 +463,10 @@ class Document : public EventTarget {
     void IndexInsert(Element* parent, size_t pos, size_t count);
     void RebuildIndex();
     std::vector<SpliceDone> ApplySplices(Element* parent, std::vector<Splice>& splices);
+    // The places of children of `parent`, given in the order they stand in
+    // its list (others are looked up one by one).
+    static std::vector<size_t> PlacesOf(const Element* parent,
+                                        const std::vector<const Node*>& kids);
     void MarkSpliced(Element* parent, size_t pos, size_t count);
     void Touch() { ++version_; }
     void FlushPending();
