@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/html/ChildStates.h"
 #include "platform/html/Dom.h"
 #include "platform/html/GapBuffer.h"
 #include "platform/html/TextModel.h"
@@ -106,7 +107,7 @@ class HeadlessSurface : public LayoutSurface {
 
   private:
     // The flow's state before each child of the body, as written.
-    std::unordered_map<const Node*, FlowState> states_;
+    ChildStates<FlowState, &Node::layoutSlot> states_;
     bool Update(Document& doc, const std::vector<Node*>& dirty);
     void FinishRoot(Document& doc);
     int ShiftYOf(const Document& doc, const Node* n) const;

@@ -278,8 +278,9 @@ TextModel::TextModel(const Document& doc) : doc_(doc), body_(doc.Body()) {
     BigVector<TextRun> runs;
     Builder b(text, runs, 0, 0);
     b.BeginBody(body);
+    states_.Clear(body->ChildNodes().size());
     for (Node* c : body->ChildNodes()) {
-        states_[c] = b.Snapshot(body);
+        states_.Put(c, b.Snapshot(body));
         c->modelShift = c->runShift = 0;
         c->modelLag = false;
         b.WalkTop(c);
@@ -296,9 +297,11 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
     if (!body || body != body_ || doc_.ModelWriter != writer_) return false;
     const auto& kids = body->ChildNodes();
     const int n = static_cast<int>(kids.size());
+    // Past twice the children, the list is mostly states of nodes that left.
+    if (states_.Written() > 2 * static_cast<size_t>(n) + 1024) return false;
     int a = n, b = -1;
     for (Node* d : dirty) {
-        states_.erase(d);
+        states_.Drop(d);
         if (d->Parent() != body) continue;
         int i = d->IndexInParent();
         a = std::min(a, i);
@@ -310,14 +313,14 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
         a = 0;
         b = 0;
     }
-    while (a > 0 && !states_.count(kids[a])) --a;
+    while (a > 0 && !states_.Find(kids[a])) --a;
     BoundaryState start;
-    auto it0 = states_.find(kids[a]);
-    const bool fromTop = it0 == states_.end();
+    const BoundaryState* s0 = states_.Find(kids[a]);
+    const bool fromTop = s0 == nullptr;
     if (fromTop)
         a = 0;
     else
-        start = StateOf(kids[a], it0->second);
+        start = StateOf(kids[a], *s0);
 
     BigVector<char32_t> text;
     BigVector<TextRun> runs;
@@ -333,9 +336,9 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
         Node* c = kids[j];
         BoundaryState cur = bld.Snapshot(body);
         if (j > b) {
-            auto it = states_.find(c);
-            if (it != states_.end() && it->second.Same(cur)) {
-                BoundaryState old = StateOf(c, it->second);
+            const BoundaryState* recorded = states_.Find(c);
+            if (recorded && recorded->Same(cur)) {
+                BoundaryState old = StateOf(c, *recorded);
                 oldEndLen = old.len;
                 oldEndRuns = old.runs;
                 break;
@@ -351,7 +354,7 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
     for (auto& f : fresh) {
         f.first->modelShift = f.first->runShift = 0;
         f.first->modelLag = false;
-        states_[f.first] = f.second;
+        states_.Put(f.first, f.second);
     }
     auto noMove = [](char32_t&, bool) {};
     text_.Replace(static_cast<size_t>(start.len), static_cast<size_t>(oldEndLen - start.len), text,

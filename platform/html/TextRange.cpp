@@ -83,7 +83,6 @@ struct Piece {
 std::vector<Piece> CoveredPieces(const Document& d, int s, int e) {
     const TextModel& m = d.Model();
     std::vector<Piece> out;
-    std::unordered_map<const Node*, size_t> where;
     int k = m.RunAt(s);
     if (k < 0) return out;
     for (; k < m.RunCount(); ++k) {
@@ -93,15 +92,14 @@ std::vector<Piece> CoveredPieces(const Document& d, int s, int e) {
         int a = std::max(s, r.start) - r.start, b = std::min(e, r.start + r.count) - r.start;
         if (b <= a) continue;
         int ba = m.ByteOfChar(r, a), bb = m.ByteOfChar(r, b);
-        // One piece per text node: a node's runs may be apart only by blanks
+        // One piece per text node: a node's runs follow one another (nothing
+        // else stands inside a text node) and may be apart only by blanks
         // that collapsed, which the piece may as well cover.
-        auto same = where.find(r.node);
-        if (same != where.end()) {
-            Piece& p = out[same->second];
+        if (!out.empty() && out.back().text == r.node) {
+            Piece& p = out.back();
             p.byteStart = std::min(p.byteStart, ba);
             p.byteEnd = std::max(p.byteEnd, bb);
         } else {
-            where[r.node] = out.size();
             out.push_back({r.node, ba, bb});
         }
     }
