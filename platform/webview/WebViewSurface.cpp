@@ -270,8 +270,8 @@ bool WebViewSurface::LoadPage(const std::string& file, int timeoutMs) {
 
 bool WebViewSurface::AdoptView(uint64_t version) {
     std::string count;
-    const std::string js = std::string("fc.start(); fc.adopt(") +
-                           (doc_->DesignMode() == "On" ? "true" : "false") + ")";
+    const std::string js =
+        std::string("fc.adopt(") + (doc_->DesignMode() == "On" ? "true" : "false") + ")";
     const bool ok = Script(js, &count);
     // Changes the model took while the page loaded reach the view with the next sync.
     syncedVersion_ = version;
@@ -307,7 +307,10 @@ bool WebViewSurface::Script(const std::string& js, std::string* result) {
     if (inScript_ || !view_) return false;
     inScript_ = true;
     wxString out;
-    bool ok = view_->RunScript(wxString::FromUTF8(js.data(), js.size()), &out);
+    // Every call sees the whole book, also while the rest of a long one is
+    // still coming into the page.
+    const std::string whole = ready_ ? "window.fc&&fc.whole&&fc.whole();" + js : js;
+    bool ok = view_->RunScript(wxString::FromUTF8(whole.data(), whole.size()), &out);
     inScript_ = false;
     if (result) *result = std::string(out.utf8_str());
     ProcessMessages();
@@ -609,6 +612,10 @@ int WebViewSurface::Zoom() const {
 }
 
 bool WebViewSurface::CapturePage(const html::Rect& region, wxImage& out, int timeoutMs) {
+    return CaptureView(view_, region, out, timeoutMs);
+}
+
+bool CaptureView(wxWebView* view, const html::Rect& region, wxImage& out, int timeoutMs) {
     auto snapshot =
         reinterpret_cast<SnapshotFn>(dlsym(RTLD_DEFAULT, "webkit_web_view_get_snapshot"));
     auto finish = reinterpret_cast<SnapshotFinishFn>(
@@ -623,14 +630,15 @@ bool WebViewSurface::CapturePage(const html::Rect& region, wxImage& out, int tim
         reinterpret_cast<SurfaceDataFn>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_data"));
     auto flush = reinterpret_cast<SurfaceVoidFn>(dlsym(RTLD_DEFAULT, "cairo_surface_flush"));
     auto destroy = reinterpret_cast<SurfaceVoidFn>(dlsym(RTLD_DEFAULT, "cairo_surface_destroy"));
-    void* native = view_ ? view_->GetNativeBackend() : nullptr;
+    void* native = view ? view->GetNativeBackend() : nullptr;
     if (!snapshot || !finish || !width || !height || !stride || !data || !flush || !destroy ||
         !native)
         return false;
     SnapshotWait wait;
     wait.finish = finish;
     snapshot(native, 0 /* visible region */, 0, nullptr, &SnapshotReady, &wait);
-    if (!PumpUntil([&] { return wait.done; }, timeoutMs) || !wait.surface) return false;
+    if (!WebViewSurface::PumpUntil([&] { return wait.done; }, timeoutMs) || !wait.surface)
+        return false;
     flush(wait.surface);
     const int w = width(wait.surface), h = height(wait.surface), st = stride(wait.surface);
     const unsigned char* px = data(wait.surface);

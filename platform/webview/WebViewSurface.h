@@ -146,4 +146,8 @@ class WebViewSurface : public html::LayoutSurface {
     int zoom_ = 2;
 };
 
+// A picture of a region of the visible page of any web view (view pixels);
+// false when the engine gave none within the time limit.
+bool CaptureView(wxWebView* view, const html::Rect& region, wxImage& out, int timeoutMs);
+
 }  // namespace webview
