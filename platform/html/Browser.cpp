@@ -1,32 +1,12 @@
 #include "platform/html/Browser.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "platform/html/Guard.h"
 #include "platform/html/TextRange.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/InputLimits.h"
 #include "platform/winapi/StringKit.h"
 
 namespace html {
-namespace {
-
-// The whole file in one read of its known size: a book is megabytes, and a
-// stream copy would hold it twice.
-bool ReadFile(const std::filesystem::path& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return true;
-    const uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) return true;
-    bytes.resize(static_cast<size_t>(size));
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    return true;
-}
-
-}  // namespace
 
 Browser::Browser() : Browser(std::make_unique<HeadlessSurface>()) {}
 
@@ -88,7 +68,10 @@ bool Browser::Navigate(const std::string& url) {
         if (!path.empty()) {
             for (char& c : path)
                 if (c == '\\') c = '/';
-            isFile = ReadFile(std::filesystem::path(winapi::AnsiToUtf8(path)), bytes);
+            // In one read of its known size: a book is megabytes.
+            std::string message;
+            isFile = winapi::ReadInputFile(winapi::AnsiToUtf8(path), winapi::MaxBookFileBytes,
+                                           bytes, message);
         }
         return Complete(url, bytes, isFile);
     });
