@@ -50,7 +50,7 @@ uint64_t ItemHash(std::string_view item) {
     return std::hash<std::string_view>{}(item);
 }
 
-// ItemHash of an element's item ('h' and its markup) without building it.
+// ItemHash of an element's item: 'h' and its markup.
 uint64_t MarkupHash(const std::string& markup) {
     std::string item;
     item.reserve(markup.size() + 1);
