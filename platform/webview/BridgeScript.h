@@ -85,7 +85,9 @@ function revealSlice(){
   fc.timer=0;
   if (!fc.rest) return;
   var start=performance.now();
-  do { moveIn(64); void document.body.offsetHeight; } while (fc.rest && performance.now()-start<30);
+  // Each layout walks every block already in: few big steps keep the whole
+  // reveal near one layout of the book.
+  do { moveIn(512); void document.body.offsetHeight; } while (fc.rest && performance.now()-start<30);
   if (fc.rest) fc.timer=setTimeout(revealSlice, 0);
 }
 fc.whole = function(){
