@@ -48,6 +48,7 @@ fc.pos = function(node, off){
 };
 fc.flush = function(muts){
   var recs=(muts||[]).concat(obs.takeRecords()); var b=document.body;
+  fc.whole();
   for (var m=0;m<recs.length;m++){ var t=recs[m].target; if (t!==b){ var top=topOf(t); if (top) fc.dirty.add(top); } }
   var cur=Array.prototype.slice.call(b.childNodes), known=fc.known, p=0, s=0;
   while (p<cur.length && p<known.length && cur[p]===known[p] && !fc.dirty.has(cur[p])) p++;
@@ -69,13 +70,51 @@ fc.replace = function(p, removed, items){
   return String(fc.known.length);
 };
 function shown(){ var w=document.getElementById('fcwait'); if (w) w.parentNode.removeChild(w); }
+// A long book is shown a screen first: the blocks after it wait outside the
+// page and come in a slice at a time between the engine's other tasks (paint,
+// input, the program's calls), so that the first screen does not wait for the
+// layout of the whole book. Anything that reads or changes the blocks takes
+// the rest in first (fc.whole), so that it sees the whole book.
+function moveIn(count){
+  var f=document.createDocumentFragment();
+  for (var i=0;i<count && fc.rest.firstChild;i++) f.appendChild(fc.rest.firstChild);
+  fc.applying=true; document.body.appendChild(f); obs.takeRecords(); fc.applying=false;
+  if (!fc.rest.firstChild) { fc.rest=null; }
+}
+function revealSlice(){
+  fc.timer=0;
+  if (!fc.rest) return;
+  var start=performance.now();
+  // Each layout walks every block already in: few big steps keep the whole
+  // reveal near one layout of the book.
+  do { moveIn(512); void document.body.offsetHeight; } while (fc.rest && performance.now()-start<30);
+  if (fc.rest) fc.timer=setTimeout(revealSlice, 0);
+}
+fc.whole = function(){
+  if (!fc.rest) return;
+  if (fc.timer) { clearTimeout(fc.timer); fc.timer=0; }
+  fc.applying=true; document.body.appendChild(fc.rest); obs.takeRecords(); fc.applying=false;
+  fc.rest=null;
+};
 fc.adopt = function(design){
+  var b=document.body;
+  fc.known = Array.prototype.slice.call(b.childNodes);
+  // Moved out before the view watches its changes: one node at a time is
+  // far faster here than a range's extraction.
+  if (fc.known.length>64) {
+    fc.rest=document.createDocumentFragment();
+    while (b.firstChild) fc.rest.appendChild(b.firstChild);
+  }
+  fc.start();
   shown();
-  fc.known = Array.prototype.slice.call(document.body.childNodes);
+  var start=performance.now();
+  while (fc.rest && b.scrollHeight<2*window.innerHeight && performance.now()-start<50) moveIn(8);
+  if (fc.rest) fc.timer=setTimeout(revealSlice, 0);
   document.designMode = design ? 'on' : 'off';
   return String(fc.known.length);
 };
 fc.init = function(items, design){
+  fc.whole();
   shown();
   fc.applying=true;
   var b=document.body; while (b.firstChild) b.removeChild(b.firstChild);

@@ -109,10 +109,14 @@ class WebViewSurface : public html::LayoutSurface {
     // The page's head and the body's opening, with the bridge script and the view's styles.
     std::string PageHead(html::Document& doc) const;
     static void AppendBlockMarkup(html::Document& doc, const html::Node* n, std::string& out);
-    bool LoadPage(const std::string& page, int timeoutMs);
-    // The loaded page's body children become the view's blocks; false after a
-    // mismatch that the block-by-block set-up could not mend either.
-    bool AdoptView();
+    // The page file of the document; the top blocks, with the hashes of
+    // their items, become the blocks pushed.
+    bool WritePage(html::Document& doc, const std::string& file);
+    bool LoadPage(const std::string& file, int timeoutMs);
+    // The loaded page's body children become the view's blocks (as of the
+    // model's version when the page was written); false after a mismatch that
+    // the block-by-block set-up could not mend either.
+    bool AdoptView(uint64_t version);
     // Fills the view block by block (by script).
     bool InitView();
     // The model position of a character offset in a top block; -1 outside.
@@ -143,5 +147,9 @@ class WebViewSurface : public html::LayoutSurface {
     int editsTaken_ = 0;
     int zoom_ = 2;
 };
+
+// A picture of a region of the visible page of any web view (view pixels);
+// false when the engine gave none within the time limit.
+bool CaptureView(wxWebView* view, const html::Rect& region, wxImage& out, int timeoutMs);
 
 }  // namespace webview

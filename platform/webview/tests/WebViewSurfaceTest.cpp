@@ -61,16 +61,21 @@ TEST_F(ViewTest, EditsFlowBothWaysAndLayoutComesFromTheView) {
     ASSERT_GT(blocks, 1000);
     ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
     EXPECT_TRUE(surface->ShownAsPage());
-    EXPECT_EQ(ViewScript("String(fc.known.length)"), std::to_string(blocks));
-    EXPECT_EQ(ViewScript("document.designMode"), "on");
 
-    // The user types into paragraph 5: the model holds the edit.
-    ViewScript(
+    // The user types into paragraph 5 as soon as it shows, while the rest of
+    // the book may still be coming into the page: the model holds the edit
+    // and keeps every other block.
+    wxString typed;
+    ASSERT_TRUE(surface->View()->RunScript(
         "(function(){var t=fc.known[5].firstChild; var r=document.createRange(); r.setStart(t,4); "
         "r.collapse(true); var s=getSelection(); s.removeAllRanges(); s.addRange(r); "
-        "document.execCommand('insertText', false, 'TYPED'); return 'ok';})()");
+        "document.execCommand('insertText', false, 'TYPED'); return 'ok';})()",
+        &typed));
     ASSERT_TRUE(
         webview::WebViewSurface::PumpUntil([&] { return surface->ViewEditsTaken() > 0; }, 5000));
+    EXPECT_EQ(ViewScript("String(document.body.childNodes.length)"), std::to_string(blocks));
+    EXPECT_EQ(ViewScript("String(fc.known.length)"), std::to_string(blocks));
+    EXPECT_EQ(ViewScript("document.designMode"), "on");
     html::Node* fifth = webview::WebViewSurface::TopBlocks(doc)[5];
     ASSERT_TRUE(fifth->IsElement());
     EXPECT_NE(fifth->AsElement()->InnerText().find("TYPED"), std::string::npos)
