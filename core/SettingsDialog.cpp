@@ -443,8 +443,7 @@ void SettingsDialogLogic::Cancel() {
 void SettingsDialogLogic::Reload() {
     const SettingsState& s = Settings();
     const std::string path = s.Recent.empty() ? "" : s.Recent[0].InputPath;
-    const bool canReopen =
-        !path.empty() && FileExists(path) && s.Recent[0].BookName != "Empty";
+    const bool canReopen = !path.empty() && FileExists(path) && s.Recent[0].BookName != "Empty";
     ReadSettingsFromDialog();
     Keywords.SaveKeywordList();
     LoadSpecialWords(Globals().SpecialWordsFile);

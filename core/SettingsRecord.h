@@ -321,11 +321,9 @@ struct RecentBook {
     double PositionShare = 0;
     std::string ScrollType;
     int32_t EditorZoom = 0;
-    std::string EditorTextColor, EditorBackColor, EditorFontFace, EditorFontSize,
-        EditorFontWeight;
+    std::string EditorTextColor, EditorBackColor, EditorFontFace, EditorFontSize, EditorFontWeight;
     int32_t ReaderZoom = 0;
-    std::string ReaderTextColor, ReaderBackColor, ReaderFontFace, ReaderFontSize,
-        ReaderFontWeight;
+    std::string ReaderTextColor, ReaderBackColor, ReaderFontFace, ReaderFontSize, ReaderFontWeight;
     int16_t ReadSideMargin = 0, ReadTopMargin = 0, ReadZoomValue = 0, ReadLineHeight = 0;
     bool operator==(const RecentBook&) const = default;
 };
@@ -333,29 +331,29 @@ struct RecentBook {
 // The recent-books list is stored after the scalars as one list per field of
 // RecentBook, each with RecentCount elements: A(number, kind, field) in stored
 // order. Only the settings codec sees this layout.
-#define FC_SETTINGS_LISTS(A)           \
-    A(287, String, InputPath)          \
-    A(288, String, LoadedPath)         \
-    A(289, String, BookName)           \
-    A(290, String, Title)              \
-    A(291, String, Author)             \
-    A(292, Double, PositionShare)      \
-    A(293, String, ScrollType)         \
-    A(294, Long, EditorZoom)           \
-    A(295, String, EditorTextColor)    \
-    A(296, String, EditorBackColor)    \
-    A(297, String, EditorFontFace)     \
-    A(298, String, EditorFontSize)     \
-    A(299, String, EditorFontWeight)   \
-    A(300, Long, ReaderZoom)           \
-    A(301, String, ReaderTextColor)    \
-    A(302, String, ReaderBackColor)    \
-    A(303, String, ReaderFontFace)     \
-    A(304, String, ReaderFontSize)     \
-    A(305, String, ReaderFontWeight)   \
-    A(306, Int, ReadSideMargin)        \
-    A(307, Int, ReadTopMargin)         \
-    A(308, Int, ReadZoomValue)         \
+#define FC_SETTINGS_LISTS(A)         \
+    A(287, String, InputPath)        \
+    A(288, String, LoadedPath)       \
+    A(289, String, BookName)         \
+    A(290, String, Title)            \
+    A(291, String, Author)           \
+    A(292, Double, PositionShare)    \
+    A(293, String, ScrollType)       \
+    A(294, Long, EditorZoom)         \
+    A(295, String, EditorTextColor)  \
+    A(296, String, EditorBackColor)  \
+    A(297, String, EditorFontFace)   \
+    A(298, String, EditorFontSize)   \
+    A(299, String, EditorFontWeight) \
+    A(300, Long, ReaderZoom)         \
+    A(301, String, ReaderTextColor)  \
+    A(302, String, ReaderBackColor)  \
+    A(303, String, ReaderFontFace)   \
+    A(304, String, ReaderFontSize)   \
+    A(305, String, ReaderFontWeight) \
+    A(306, Int, ReadSideMargin)      \
+    A(307, Int, ReadTopMargin)       \
+    A(308, Int, ReadZoomValue)       \
     A(309, Int, ReadLineHeight)
 
 struct SettingsRecord {

@@ -1,5 +1,6 @@
 #include "core/SettingsStore.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/CoreState.h"
@@ -293,7 +294,9 @@ void SaveSettings(SettingsHost& mainWindow) {
         record.MainWidth = width;
         record.MainHeight = height;
     }
-    const size_t rows = s.RecentCount < 1 ? 1 : static_cast<size_t>(s.RecentCount);
+    // The list may hold more books than the menu shows; only those are kept.
+    size_t rows = s.RecentCount < 1 ? 1 : static_cast<size_t>(s.RecentCount);
+    rows = std::min<size_t>(rows, RecentStoredMax);
     record.Recent.resize(rows);
 
     if (g.SettingsFile.empty()) return;

@@ -19,6 +19,9 @@ struct ViewStyle {
     bool operator==(const ViewStyle&) const = default;
 };
 
+// The most recent-books entries the settings file keeps (and the menu shows).
+inline constexpr size_t RecentStoredMax = 20;
+
 struct SettingsState : SettingsRecord {
     // The rows of the recent-books list (never below 1) and of its menu.
     int16_t RecentCount = 1;

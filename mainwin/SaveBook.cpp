@@ -203,11 +203,12 @@ bool SaveSteps(const std::string& path, html::Document& doc) {
     std::string text = doc.DocumentElement() ? doc.DocumentElement()->OuterHtml() : std::string();
     core::PostLoad().StoreBookFontSettings();
     SaveLook look;
-    look.FontFace = m.CurrentBook.EditorFontFace;
-    look.FontSize = m.CurrentBook.EditorFontSize;
-    look.FontWeight = m.CurrentBook.EditorFontWeight;
-    look.TextColor = m.CurrentBook.EditorTextColor;
-    look.BackColor = m.CurrentBook.EditorBackColor;
+    const core::ViewStyle& edit = core::Settings().EditStyle;
+    look.FontFace = edit.FontFace;
+    look.FontSize = edit.FontSize;
+    look.FontWeight = edit.FontWeight;
+    look.TextColor = edit.TextColor;
+    look.BackColor = edit.BackColor;
     if (doc.CodePage() != 1251) look.Charset = doc.Charset();
     const std::string out = MakeSavedHtml0(std::move(text), look, core::Settings().ReformatHTML);
     const bool ok = core::WriteWholeFile(path, out);

@@ -9,6 +9,7 @@
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
 #include "mainwin/OpenBook.h"
+#include "mainwin/RecentList.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/WindowEvents.h"
 #include "textlib/BookLanguage.h"
@@ -55,6 +56,7 @@ void BindSuiteServices() {
     bookdoc::RegisterHtml0BookHooks();
     BindSaveSteps();
     BindOpenSteps();
+    BindRecentListServices();
 
     core::Misc().DetectFileCharset = [](const std::string& path) {
         return textlib::DetectFileCharset(path);

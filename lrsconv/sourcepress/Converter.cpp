@@ -44,7 +44,8 @@ std::pair<size_t, size_t> FirstStartTag(std::string_view source, std::string_vie
     for (size_t at = source.find('<'); at != std::string_view::npos;
          at = source.find('<', at + 1)) {
         size_t after = at + 1 + name.size();
-        if (after > source.size() || !winapi::EqualsNoCaseAscii(source.substr(at + 1, name.size()), name))
+        if (after > source.size() ||
+            !winapi::EqualsNoCaseAscii(source.substr(at + 1, name.size()), name))
             continue;
         size_t close = attributes ? source.find('>', after) : after;
         if (close < source.size() && source[close] == '>') return {at, close + 1 - at};

@@ -32,7 +32,8 @@ std::vector<std::string> ObjidMatches(std::string_view document) {
     size_t from = 0;
     for (size_t eq = document.find("=\"", from); eq != std::string_view::npos;
          eq = document.find("=\"", eq + 1)) {
-        if (eq < from + 5 || !winapi::EqualsNoCaseAscii(document.substr(eq - 5, 5), "objid")) continue;
+        if (eq < from + 5 || !winapi::EqualsNoCaseAscii(document.substr(eq - 5, 5), "objid"))
+            continue;
         size_t close = document.find('"', eq + 2);
         if (close == std::string_view::npos) break;
         if (close == eq + 2) continue;  // an empty value does not match

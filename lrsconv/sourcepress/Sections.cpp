@@ -388,9 +388,11 @@ void ButtonBuilder::ParseActions(std::string_view text) {
         TagParts tag = ParseTag(piece, true);
         if (!tag.Ok || tag.IsEnd) continue;
         std::string name = ElementName(piece);
-        if (winapi::EqualsNoCaseAscii(name, "CloseWindow") || winapi::EqualsNoCaseAscii(name, "SoundStop")) {
+        if (winapi::EqualsNoCaseAscii(name, "CloseWindow") ||
+            winapi::EqualsNoCaseAscii(name, "SoundStop")) {
             SetAttribute(name, "");
-        } else if (winapi::EqualsNoCaseAscii(name, "JumpTo") || winapi::EqualsNoCaseAscii(name, "Run")) {
+        } else if (winapi::EqualsNoCaseAscii(name, "JumpTo") ||
+                   winapi::EqualsNoCaseAscii(name, "Run")) {
             bool jump = winapi::EqualsNoCaseAscii(name, "JumpTo");
             CommandBuilder command(jump ? CkJumpTo : CkRun);
             command.ReadAttributes(tag.Body);

@@ -108,7 +108,8 @@ void TagRecord::SetRaw(const std::string& bytes) {
             break;
         case OperandIdList:
             list_.clear();
-            for (size_t i = 0; i + 4 <= bytes.size(); i += 4) list_.push_back(lrfcommon::GetU32(bytes, i));
+            for (size_t i = 0; i + 4 <= bytes.size(); i += 4)
+                list_.push_back(lrfcommon::GetU32(bytes, i));
             break;
         case OperandBytes:
             bytes_ = bytes;

@@ -50,7 +50,10 @@ enum {
     IdReadyState,
     IdHtwFocus,
     IdRefreshBookMakers,
-    IdBlank
+    IdBlank,
+    // The recent-books items, one id per shown entry.
+    IdRecentFirst,
+    IdRecentLast = IdRecentFirst + core::RecentStoredMax - 1
 };
 
 class BookSurfaceAdapter : public IBookSurface {
@@ -112,6 +115,8 @@ Form1::Form1()
     auto* file = new wxMenu;
     file->Append(wxID_OPEN, "open\tCtrl+O");
     file->Append(wxID_SAVE, "save\tCtrl+S");
+    mnuRecDocs = new wxMenu;
+    file->AppendSubMenu(mnuRecDocs, "recent books");
     file->AppendSeparator();
     file->Append(wxID_EXIT, "exit");
     auto* bar = new wxMenuBar;
@@ -157,6 +162,7 @@ Form1::Form1()
     Bind(wxEVT_MENU, &Form1::OnOpen, this, wxID_OPEN);
     Bind(wxEVT_MENU, &Form1::OnSave, this, wxID_SAVE);
     Bind(wxEVT_MENU, &Form1::OnExit, this, wxID_EXIT);
+    Bind(wxEVT_MENU, &Form1::OnRecentBook, this, IdRecentFirst, IdRecentLast);
     Bind(wxEVT_CLOSE_WINDOW, &Form1::OnClose, this);
     Bind(wxEVT_ACTIVATE, &Form1::OnActivate, this);
     Bind(wxEVT_SIZE, &Form1::OnSize, this);
@@ -169,6 +175,8 @@ Form1::Form1()
     Bind(wxEVT_TIMER, &Form1::OnTimerBlank, this, IdBlank);
     SyncTimer.Start(150);
     BindWindowServices(*this);
+    SetRecentMenuView(this);
+    mainwin::MakeRecentFilesMenu();
 }
 
 Form1::~Form1() {
@@ -176,6 +184,7 @@ Form1::~Form1() {
     if (core::MainWindow() == this) core::SetMainWindow(nullptr);
     core::SetZoomSurface(nullptr);
     UnbindWindowServices();
+    SetRecentMenuView(nullptr);
     waitWindow_.reset();
     if (WindowHooked) core::UnhookWindow(this);
     // The view's handlers go before the view itself.
@@ -459,6 +468,11 @@ void Form1::OnExit(wxCommandEvent&) {
     Close();
 }
 
+void Form1::OnRecentBook(wxCommandEvent& e) {
+    std::string path = ChooseRecentBook(e.GetId() - IdRecentFirst);
+    if (!path.empty()) Show_book(path);
+}
+
 void Form1::OnClose(wxCloseEvent& e) {
     if (closing_) {
         e.Skip();
@@ -552,6 +566,25 @@ int16_t Form1::MainWindowState() {
 
 void Form1::ShowMessage(const std::string& text) {
     core::MsgInfo(text);
+}
+
+void Form1::MakeRecentFilesMenu() {
+    mainwin::MakeRecentFilesMenu();
+}
+
+void Form1::RestoreRecentBookSettings() {
+    mainwin::RestoreRecentBookSettings();
+}
+
+void Form1::ShowRecentItems(const std::vector<RecentMenuItem>& items) {
+    while (mnuRecDocs->GetMenuItemCount() > 0)
+        mnuRecDocs->Destroy(mnuRecDocs->FindItemByPosition(0));
+    for (size_t i = 0; i < items.size(); ++i) {
+        const int id = IdRecentFirst + static_cast<int>(i);
+        const std::string caption = core::Utf8Text(items[i].Caption);
+        mnuRecDocs->AppendCheckItem(id, wxString::FromUTF8(caption.c_str()));
+        mnuRecDocs->Check(id, items[i].Checked);
+    }
 }
 
 void Form1::ShowWaitWindow(const std::string& caption, const std::string& text) {

@@ -16,10 +16,12 @@
 #include "core/ZoomTest.h"
 #include "core/forms/HookWinSubs.h"
 #include "mainwin/OpenBook.h"
+#include "mainwin/RecentList.h"
 #include "mainwin/WindowBindings.h"
 #include "platform/html/Browser.h"
 #include "platform/webview/WebViewSurface.h"
 
+class wxMenu;
 class wxStatusBar;
 class wxToolBar;
 
@@ -30,7 +32,8 @@ class Form1 : public wxFrame,
               public core::SettingsHost,
               public core::ZoomSurface,
               public core::IHookSink,
-              public BookWindowServices {
+              public BookWindowServices,
+              public RecentMenuView {
   public:
     Form1();
     ~Form1() override;
@@ -67,6 +70,11 @@ class Form1 : public wxFrame,
     void MoveWindow(float left, float top, float width, float height) override;
     int16_t MainWindowState() override;
     void ShowMessage(const std::string& text) override;
+    void MakeRecentFilesMenu() override;
+    void RestoreRecentBookSettings() override;
+
+    // RecentMenuView
+    void ShowRecentItems(const std::vector<RecentMenuItem>& items) override;
 
     // BookWindowServices
     html::Document* BookDocument() override { return FileDoc(); }
@@ -101,6 +109,7 @@ class Form1 : public wxFrame,
     void OnOpen(wxCommandEvent&);
     void OnSave(wxCommandEvent&);
     void OnExit(wxCommandEvent&);
+    void OnRecentBook(wxCommandEvent&);
     void OnClose(wxCloseEvent&);
     void OnSyncTimer(wxTimerEvent&);
     // Undo, redo and zoom asked for by keys in the book view.
@@ -123,6 +132,7 @@ class Form1 : public wxFrame,
     std::unique_ptr<html::Browser> browser_;
     std::unique_ptr<html::Browser> paste_;
     wxStatusBar* Status = nullptr;
+    wxMenu* mnuRecDocs = nullptr;  // the File menu's "recent books"
     wxToolBar* Toolbar1 = nullptr;
     wxTimer TimerWBDrop, TimerReadyState, TimerHtwFocus, TimerRefreshBookMakers, TimerBlank,
         SyncTimer;

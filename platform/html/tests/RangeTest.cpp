@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/html/Browser.h"
-#include "platform/winapi/Clipboard.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextModel.h"
 #include "platform/html/TextRange.h"
+#include "platform/winapi/Clipboard.h"
 
 using namespace html;
 
