@@ -59,6 +59,12 @@ struct SettingsState : SettingsRecord {
 SettingsState& Settings();
 void ResetSettings();
 
+// The open book's view state (title, author, reading position, scroll type,
+// the two view styles and the reading view's margins) between a recent-books
+// entry and the settings, which keep it.
+void SetCurrentViewState(const RecentBook& entry);
+void GetCurrentViewState(RecentBook& entry);
+
 // The main window as the settings restore and save see it. The base class
 // stands in until the window layer exists: it has no window and no menu,
 // copies row 1 of the recent-books list into the current book values, takes

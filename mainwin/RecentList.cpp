@@ -42,20 +42,8 @@ bool IsEmptyList() {
 
 // Fields 4 to 23 of an entry into the current book's owners.
 void CopyViewStateToCurrentBook(const core::RecentBook& e) {
-    core::SettingsState& s = core::Settings();
-    s.BookTitle = e.Title;
-    s.BookAuthor = e.Author;
-    s.BookScrollShare = e.PositionShare;
+    core::SetCurrentViewState(e);
     MainWin().EntryPositionShare = e.PositionShare;
-    s.ScrollType = e.ScrollType;
-    s.EditStyle = {e.EditorZoom,     e.EditorTextColor, e.EditorBackColor,
-                   e.EditorFontFace, e.EditorFontSize,  e.EditorFontWeight};
-    s.ReadStyle = {e.ReaderZoom,     e.ReaderTextColor, e.ReaderBackColor,
-                   e.ReaderFontFace, e.ReaderFontSize,  e.ReaderFontWeight};
-    s.ReadSideMargin = e.ReadSideMargin;
-    s.ReadTopMargin = e.ReadTopMargin;
-    s.ReadZoomValue = e.ReadZoomValue;
-    s.ReadLineHeight = e.ReadLineHeight;
 }
 
 // All 23 fields of an entry into the current book.
@@ -86,33 +74,11 @@ void SetRecentMenuView(RecentMenuView* view) {
 }
 
 core::RecentBook CurrentBookEntry() {
-    const core::SettingsState& s = core::Settings();
     core::RecentBook e;
     e.InputPath = MainWin().CurrentBook.InputPath;
     e.LoadedPath = core::CurrentBookFile();
     e.BookName = MainWin().CurrentBook.BookName;
-    e.Title = s.BookTitle;
-    e.Author = s.BookAuthor;
-    e.PositionShare = s.BookScrollShare;
-    e.ScrollType = s.ScrollType;
-    const core::ViewStyle& edit = s.EditStyle;
-    e.EditorZoom = edit.Zoom;
-    e.EditorTextColor = edit.TextColor;
-    e.EditorBackColor = edit.BackColor;
-    e.EditorFontFace = edit.FontFace;
-    e.EditorFontSize = edit.FontSize;
-    e.EditorFontWeight = edit.FontWeight;
-    const core::ViewStyle& read = s.ReadStyle;
-    e.ReaderZoom = read.Zoom;
-    e.ReaderTextColor = read.TextColor;
-    e.ReaderBackColor = read.BackColor;
-    e.ReaderFontFace = read.FontFace;
-    e.ReaderFontSize = read.FontSize;
-    e.ReaderFontWeight = read.FontWeight;
-    e.ReadSideMargin = s.ReadSideMargin;
-    e.ReadTopMargin = s.ReadTopMargin;
-    e.ReadZoomValue = s.ReadZoomValue;
-    e.ReadLineHeight = s.ReadLineHeight;
+    core::GetCurrentViewState(e);
     return e;
 }
 

@@ -2,8 +2,8 @@
 // The recent-books list: the books the user worked on, newest first, each with
 // its view state. Entry 1 stands for the open (or last open) book. The list
 // lives in the settings (core::Settings().Recent, RecentCount and the shown
-// count RecentMenuCount, at most core::RecentStoredMax) and is stored with them; the current book's values
-// are read from and written to their owners (see CurrentBookRecord).
+// count RecentMenuCount, at most core::RecentStoredMax) and is stored with them; the current book's
+// values are read from and written to their owners (see CurrentBookRecord).
 #include <string>
 #include <vector>
 

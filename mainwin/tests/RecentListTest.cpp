@@ -68,7 +68,8 @@ TEST_F(RecentList, TwentyOneOpeningsShowAndSaveTwenty) {
     core::SettingsHost host;
     core::SaveSettings(host);
     core::SettingsRecord stored;
-    ASSERT_TRUE(core::DecodeSettingsRecord(core::ReadWholeFile(core::Globals().SettingsFile), stored));
+    ASSERT_TRUE(
+        core::DecodeSettingsRecord(core::ReadWholeFile(core::Globals().SettingsFile), stored));
     ASSERT_EQ(stored.Recent.size(), 20u);
     EXPECT_EQ(stored.Recent[0].BookName, "b21");
     EXPECT_EQ(stored.Recent[19].BookName, "b2");
