@@ -160,12 +160,12 @@ void ShowHideFloatingToolbar(const std::string& action, bool showNow) {
 }
 
 void SetBookTextColor(const std::string& color) {
-    Form1State& f = Form1();
-    if (Settings().EditorModeFlag) {
-        f.EditorTextColor = color;
+    SettingsState& s = Settings();
+    if (s.EditorModeFlag) {
+        s.EditStyle.TextColor = color;
         FirstRecent().EditorTextColor = color;
     } else {
-        f.ReaderTextColor = color;
+        s.ReadStyle.TextColor = color;
         FirstRecent().ReaderTextColor = color;
         if (IMainWindow* w = MainWindow())
             w->SetControlTextColor("ArPgNumB", HtmlColorToRgbValue(color));
@@ -173,18 +173,18 @@ void SetBookTextColor(const std::string& color) {
 }
 
 void SetBookBackColor(const std::string& color) {
-    Form1State& f = Form1();
+    SettingsState& s = Settings();
     IMainWindow* w = MainWindow();
     const int32_t value = HtmlColorToRgbValue(color);
     if (w) {
         w->SetControlBackColor("BottomScreen", value);
         w->SetControlBackColor("TopScreen", value);
     }
-    if (Settings().EditorModeFlag) {
-        f.EditorBackColor = color;
+    if (s.EditorModeFlag) {
+        s.EditStyle.BackColor = color;
         FirstRecent().EditorBackColor = color;
     } else {
-        f.ReaderBackColor = color;
+        s.ReadStyle.BackColor = color;
         FirstRecent().ReaderBackColor = color;
         if (w)
             for (const char* c : {"ArStatusCover", "ArToolbarCover", "ArVerBorCover", "ArPgNumB",

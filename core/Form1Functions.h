@@ -14,8 +14,8 @@
 
 namespace core {
 
+// The open book's colours are the settings' view styles (EditStyle, ReadStyle).
 struct Form1State {
-    std::string EditorTextColor, EditorBackColor, ReaderTextColor, ReaderBackColor;
     bool MainWindowResizedOnce = false;
     bool FloatToolbarHiddenByMinimize = false;
     int32_t MainClientWidth = 0;

@@ -1,5 +1,6 @@
 #include "core/SettingsStore.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/CoreState.h"
@@ -36,10 +37,15 @@ void SettingsHost::MakeRecentFilesMenu() {}
 void SettingsHost::RestoreRecentBookSettings() {
     SettingsState& s = Settings();
     if (s.Recent.empty()) return;
-    const RecentBook& b = s.Recent[0];
+    SetCurrentViewState(s.Recent[0]);
+    if (!std::isfinite(s.BookScrollShare)) s.BookScrollShare = 0.0;
+}
+
+void SetCurrentViewState(const RecentBook& b) {
+    SettingsState& s = Settings();
     s.BookTitle = b.Title;
     s.BookAuthor = b.Author;
-    s.BookScrollShare = std::isfinite(b.PositionShare) ? b.PositionShare : 0.0;
+    s.BookScrollShare = b.PositionShare;
     s.ScrollType = b.ScrollType;
     s.EditStyle = {b.EditorZoom,     b.EditorTextColor, b.EditorBackColor,
                    b.EditorFontFace, b.EditorFontSize,  b.EditorFontWeight};
@@ -49,6 +55,32 @@ void SettingsHost::RestoreRecentBookSettings() {
     s.ReadTopMargin = b.ReadTopMargin;
     s.ReadZoomValue = b.ReadZoomValue;
     s.ReadLineHeight = b.ReadLineHeight;
+}
+
+void GetCurrentViewState(RecentBook& b) {
+    const SettingsState& s = Settings();
+    b.Title = s.BookTitle;
+    b.Author = s.BookAuthor;
+    b.PositionShare = s.BookScrollShare;
+    b.ScrollType = s.ScrollType;
+    const ViewStyle& e = s.EditStyle;
+    b.EditorZoom = e.Zoom;
+    b.EditorTextColor = e.TextColor;
+    b.EditorBackColor = e.BackColor;
+    b.EditorFontFace = e.FontFace;
+    b.EditorFontSize = e.FontSize;
+    b.EditorFontWeight = e.FontWeight;
+    const ViewStyle& r = s.ReadStyle;
+    b.ReaderZoom = r.Zoom;
+    b.ReaderTextColor = r.TextColor;
+    b.ReaderBackColor = r.BackColor;
+    b.ReaderFontFace = r.FontFace;
+    b.ReaderFontSize = r.FontSize;
+    b.ReaderFontWeight = r.FontWeight;
+    b.ReadSideMargin = s.ReadSideMargin;
+    b.ReadTopMargin = s.ReadTopMargin;
+    b.ReadZoomValue = s.ReadZoomValue;
+    b.ReadLineHeight = s.ReadLineHeight;
 }
 
 void SettingsHost::ApplyLanguageSetting() {
@@ -192,23 +224,8 @@ void SetAllDefaults(SettingsState& s) {
     // Row 1 of the recent-books list from the values just set.
     SetDefaultRecentRow(s);
     RecentBook& b = s.Recent[0];
-    b.Title = s.BookTitle;
-    b.Author = s.BookAuthor;
-    b.ScrollType = s.ScrollType;
-    const ViewStyle& e = s.EditStyle;
-    b.EditorZoom = e.Zoom;
-    b.EditorTextColor = e.TextColor;
-    b.EditorBackColor = e.BackColor;
-    b.EditorFontFace = e.FontFace;
-    b.EditorFontSize = e.FontSize;
-    b.EditorFontWeight = e.FontWeight;
-    const ViewStyle& r = s.ReadStyle;
-    b.ReaderZoom = r.Zoom;
-    b.ReaderTextColor = r.TextColor;
-    b.ReaderBackColor = r.BackColor;
-    b.ReaderFontFace = r.FontFace;
-    b.ReaderFontSize = r.FontSize;
-    b.ReaderFontWeight = r.FontWeight;
+    GetCurrentViewState(b);
+    b.PositionShare = 0;
     b.ReadSideMargin = s.ReadSideMarginDefault;
     b.ReadTopMargin = s.ReadTopMarginDefault;
     b.ReadZoomValue = s.ReadZoomValueDefault;
@@ -293,7 +310,9 @@ void SaveSettings(SettingsHost& mainWindow) {
         record.MainWidth = width;
         record.MainHeight = height;
     }
-    const size_t rows = s.RecentCount < 1 ? 1 : static_cast<size_t>(s.RecentCount);
+    // The list may hold more books than the menu shows; only those are kept.
+    size_t rows = s.RecentCount < 1 ? 1 : static_cast<size_t>(s.RecentCount);
+    rows = std::min<size_t>(rows, RecentStoredMax);
     record.Recent.resize(rows);
 
     if (g.SettingsFile.empty()) return;

@@ -19,6 +19,9 @@ struct ViewStyle {
     bool operator==(const ViewStyle&) const = default;
 };
 
+// The most recent-books entries the settings file keeps (and the menu shows).
+inline constexpr size_t RecentStoredMax = 20;
+
 struct SettingsState : SettingsRecord {
     // The rows of the recent-books list (never below 1) and of its menu.
     int16_t RecentCount = 1;
@@ -55,6 +58,12 @@ struct SettingsState : SettingsRecord {
 
 SettingsState& Settings();
 void ResetSettings();
+
+// The open book's view state (title, author, reading position, scroll type,
+// the two view styles and the reading view's margins) between a recent-books
+// entry and the settings, which keep it.
+void SetCurrentViewState(const RecentBook& entry);
+void GetCurrentViewState(RecentBook& entry);
 
 // The main window as the settings restore and save see it. The base class
 // stands in until the window layer exists: it has no window and no menu,

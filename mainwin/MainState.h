@@ -10,21 +10,21 @@
 
 namespace mainwin {
 
-// The open book's paths and view values (row 1 of the recent list mirrors it).
+// The open book's input path and menu caption. Its other values are kept
+// once, by their owners: the loaded working file is the core's
+// CurrentBookFile(); title, author, reading position, scroll type and the two
+// view styles are the settings' (BookTitle, BookAuthor, BookScrollShare,
+// ScrollType, EditStyle, ReadStyle and the reading view's margins).
 struct CurrentBookRecord {
-    // The path of the loaded working file is the core's CurrentBookFile().
-    std::string InputPath, BookName, Title, Author;
-    double PositionShare = 0;
-    std::string ScrollType = "MS";
-    int32_t EditorZoom = 1;
-    std::string EditorTextColor = "000000", EditorBackColor = "FFFFFF";
-    std::string EditorFontFace = "Times New Roman", EditorFontSize = "small",
-                EditorFontWeight = "normal";
+    std::string InputPath, BookName;
 };
 
 struct MainWinState {
     CurrentBookRecord CurrentBook;
+    // The position a new entry 1 of the recent list receives for the open book.
     double EntryPositionShare = 0;
+    // The book view body's scroll offset and height as last read.
+    double BodyScrollTop = 0, BodyScrollHeight = 0;
 
     // The pending-load flags only the main window reads; the load-mode flags
     // that the post-load handling reads too live in core::Form1().

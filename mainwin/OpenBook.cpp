@@ -131,33 +131,6 @@ std::vector<ImporterEntry> DefaultImporters() {
     return t;
 }
 
-// Until the recent-files list registers its own: the opened book becomes row
-// 1 of the stored list (an older row of the same input goes, at most 20 stay).
-void AddCurrentBookAsFirstRecentRow() {
-    core::SettingsState& s = core::Settings();
-    const CurrentBookRecord& b = MainWin().CurrentBook;
-    std::erase_if(s.Recent, [&](const core::RecentBook& row) {
-        return core::EqualsNoCase(row.InputPath, b.InputPath) || row.BookName == "Empty" ||
-               row.BookName.empty();
-    });
-    core::RecentBook row;
-    row.InputPath = b.InputPath;
-    row.LoadedPath = core::CurrentBookFile();
-    row.BookName = b.BookName;
-    row.Title = b.Title;
-    row.Author = b.Author;
-    row.ScrollType = b.ScrollType;
-    row.EditorZoom = b.EditorZoom;
-    row.EditorTextColor = b.EditorTextColor;
-    row.EditorBackColor = b.EditorBackColor;
-    row.EditorFontFace = b.EditorFontFace;
-    row.EditorFontSize = b.EditorFontSize;
-    row.EditorFontWeight = b.EditorFontWeight;
-    s.Recent.insert(s.Recent.begin(), row);
-    if (s.Recent.size() > 20) s.Recent.resize(20);
-    s.RecentCount = static_cast<int16_t>(s.Recent.size());
-}
-
 void SetStatus(const std::string& text) {
     if (core::IMainWindow* w = core::MainWindow()) w->SetStatusPanelText("msg", text);
 }
@@ -407,8 +380,8 @@ void PrepareOpening(OpeningRequest& r) {
     m.NbspMarksShown = false;
     Call(OpenHooks().ReadCleanUpFileType);
     m.PictureSourcePath.clear();
-    m.CurrentBook.Title.clear();
-    m.CurrentBook.Author.clear();
+    core::Settings().BookTitle.clear();
+    core::Settings().BookAuthor.clear();
     m.ProgramNavigation = true;
     r.copyFolder = InputCopyFolder();
 }
@@ -486,10 +459,7 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
     t.InputFolder = m.InputFolder;
     t.InputFilePath = m.CurrentBook.InputPath;
     if (!f.ReloadingBook && !f.OpeningFromRecentList && !f.RestoringLastBook) {
-        if (h.AddNewRecentEntry.IsBound())
-            h.AddNewRecentEntry();
-        else
-            AddCurrentBookAsFirstRecentRow();
+        Call(h.AddNewRecentEntry);
     }
     if (m.DroppedOnControls) {
         m.DroppedOnControls = false;

@@ -71,8 +71,7 @@ struct OpenBookHooks {
         "OpenBookHooks.HyphenateBookOnLoad", "hyphen"};
     core::ServiceSlot<void(const std::string& path)> NormalizeHtml0File{
         "OpenBookHooks.NormalizeHtml0File", "bookdoc"};
-    // Without one, the opened book simply becomes row 1 of the stored list.
-    // Without one, the opened book simply becomes row 1 of the stored list.
+    // The recent-books list's routines.
     core::ServiceSlot<void()> AddNewRecentEntry{"OpenBookHooks.AddNewRecentEntry", "mainwin"};
     core::ServiceSlot<void(int row)> RemoveRecentEntry{"OpenBookHooks.RemoveRecentEntry",
                                                        "mainwin"};

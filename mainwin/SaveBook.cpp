@@ -23,11 +23,6 @@ namespace {
 
 using core::ReplaceAll;
 
-bool StartsNoCase(const std::string& s, size_t pos, std::string_view pat) {
-    return pos <= s.size() &&
-           core::EqualsNoCaseAscii(std::string_view(s).substr(pos, pat.size()), pat);
-}
-
 // Deletes every "<prefix" ... ">" (the regular expression prefix[^>]*>, case
 // ignored), one pass.
 void DeleteTags(std::string& s, std::string_view prefix) {
@@ -188,7 +183,6 @@ namespace {
 
 bool SaveSteps(const std::string& path, html::Document& doc) {
     SaveHooks& h = SaveHook();
-    MainWinState& m = MainWin();
     // Link colouring added for display is not saved.
     for (html::Element* a : doc.GetElementsByTagName("A"))
         if (a->HasAttribute("style")) a->RemoveAttribute("style");
@@ -203,11 +197,12 @@ bool SaveSteps(const std::string& path, html::Document& doc) {
     std::string text = doc.DocumentElement() ? doc.DocumentElement()->OuterHtml() : std::string();
     core::PostLoad().StoreBookFontSettings();
     SaveLook look;
-    look.FontFace = m.CurrentBook.EditorFontFace;
-    look.FontSize = m.CurrentBook.EditorFontSize;
-    look.FontWeight = m.CurrentBook.EditorFontWeight;
-    look.TextColor = m.CurrentBook.EditorTextColor;
-    look.BackColor = m.CurrentBook.EditorBackColor;
+    const core::ViewStyle& edit = core::Settings().EditStyle;
+    look.FontFace = edit.FontFace;
+    look.FontSize = edit.FontSize;
+    look.FontWeight = edit.FontWeight;
+    look.TextColor = edit.TextColor;
+    look.BackColor = edit.BackColor;
     if (doc.CodePage() != 1251) look.Charset = doc.Charset();
     const std::string out = MakeSavedHtml0(std::move(text), look, core::Settings().ReformatHTML);
     const bool ok = core::WriteWholeFile(path, out);

@@ -21,6 +21,7 @@
 #include "mainwin/MenuCommands.h"
 #include "mainwin/MenuFunctions.h"
 #include "mainwin/OpenBook.h"
+#include "mainwin/RecentList.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/WindowEvents.h"
 #include "textlib/BookLanguage.h"
@@ -121,6 +122,7 @@ void BindSuiteServices() {
     BindCleaner();
     BindMenuStates();
     BindConvert();
+    BindRecentListServices();
 
     core::Misc().DetectFileCharset = [](const std::string& path) {
         return textlib::DetectFileCharset(path);

@@ -34,10 +34,11 @@ FirstBookChoice ChooseFirstBook(const std::string& commandLine, bool& secondInst
         secondInstance = false;
         const std::string name = FileFromCommandLine(commandLine);
         m.EntryPositionShare = 0;
-        m.CurrentBook.EditorZoom = 1;
-        m.CurrentBook.EditorTextColor = "000000";
-        m.CurrentBook.EditorBackColor = "FFFFFF";
-        m.CurrentBook.ScrollType = "MS";
+        core::SettingsState& s = core::Settings();
+        s.EditStyle.Zoom = 1;
+        s.EditStyle.TextColor = "000000";
+        s.EditStyle.BackColor = "FFFFFF";
+        s.ScrollType = "MS";
         m.ScrollChangeGuard = 1;
         f.NewFileOpening = true;
         m.CurrentBook.InputPath = name;

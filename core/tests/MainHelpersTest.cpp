@@ -218,7 +218,7 @@ TEST_F(Helpers, ResizeAndColours) {
     SetBookBackColor("FF8000");
     EXPECT_EQ(main.back["TimeL"], 33023);
     EXPECT_EQ(main.back["TopScreen"], 33023);
-    EXPECT_EQ(Form1().ReaderBackColor, "FF8000");
+    EXPECT_EQ(Settings().ReadStyle.BackColor, "FF8000");
     EXPECT_EQ(Settings().Recent[0].ReaderBackColor, "FF8000");
     SetBookTextColor("zzzzzz");
     EXPECT_EQ(main.text["ArPgNumB"], 0);  // an invalid colour is black

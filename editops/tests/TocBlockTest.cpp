@@ -76,7 +76,9 @@ TEST_F(TocBlockTest, TitlesListedAndSkipped) {
         }
         EXPECT_EQ(listed, c.Listed) << c.Name;
         EXPECT_EQ(Count(html, "<A name="), c.Listed.size()) << c.Name;
-        if (c.Listed.empty()) EXPECT_EQ(html, c.Html) << c.Name;
+        if (c.Listed.empty()) {
+            EXPECT_EQ(html, c.Html) << c.Name;
+        }
     }
 }
 

@@ -46,8 +46,9 @@
 namespace mainwin {
 namespace {
 
-const char* const FrameCommandNames[] = {
-    "Open_file", "Exit", "InputSettingsF", "BookOrganizerF", "Print", "PageSetup", "PrintPreview"};
+const char* const FrameCommandNames[] = {"Open_file",      "Exit",           "OpenRecentBook",
+                                         "InputSettingsF", "BookOrganizerF", "Print",
+                                         "PageSetup",      "PrintPreview"};
 
 const char* const PanelKeys[] = {"msg", "SymNum", "TotPg", "Lang"};
 
@@ -63,7 +64,7 @@ enum {
     IdReadyState,
     IdHtwFocus,
     IdRefreshBookMakers,
-    IdBlank
+    IdBlank,
 };
 
 class BookSurfaceAdapter : public IBookSurface {
@@ -181,6 +182,8 @@ Form1::Form1()
     RegisterFrameCommands();
     WindowHooks().SetTopMenuCaptions();
     menus_->RefreshAvailability();
+    SetRecentMenuView(this);
+    mainwin::MakeRecentFilesMenu();
 }
 
 Form1::~Form1() {
@@ -191,6 +194,7 @@ Form1::~Form1() {
     for (const char* name : FrameCommandNames) UnregisterCommand(name);
     core::SettingsWindowHooks().ShowToolbarCustomise.Clear();
     if (MenuSurface() == menus_.get()) SetMenuSurface(nullptr);
+    SetRecentMenuView(nullptr);
     waitWindow_.reset();
     if (WindowHooked) core::UnhookWindow(this);
     // The view's handlers go before the view itself.
@@ -451,6 +455,10 @@ void Form1::OpenDroppedFiles(const wxArrayString& files, bool onControls) {
 void Form1::RegisterFrameCommands() {
     RegisterCommand("Open_file", [this](const CommandArgs&) { OpenFileDialog(); });
     RegisterCommand("Exit", [this](const CommandArgs&) { Close(); });
+    RegisterCommand("OpenRecentBook", [this](const CommandArgs& a) {
+        std::string path = ChooseRecentBook(std::atoi(ArgText(a, 0).c_str()));
+        if (!path.empty()) Show_book(path);
+    });
     // Modeless; from the language panel with the focus in the book language.
     RegisterCommand("InputSettingsF", [this](const CommandArgs& a) {
         core::ShowInputSettingsF(this, false);
@@ -611,6 +619,25 @@ int16_t Form1::MainWindowState() {
 
 void Form1::ShowMessage(const std::string& text) {
     core::MsgInfo(text);
+}
+
+void Form1::MakeRecentFilesMenu() {
+    mainwin::MakeRecentFilesMenu();
+}
+
+void Form1::RestoreRecentBookSettings() {
+    mainwin::RestoreRecentBookSettings();
+}
+
+void Form1::ShowRecentItems(const std::vector<RecentMenuItem>& items) {
+    IMenuList* list = menus_ ? menus_->List("mnuRecDocs") : nullptr;
+    if (!list) return;
+    while (list->Count() < static_cast<int>(items.size())) list->Append();
+    for (int i = 0; i < list->Count(); ++i) {
+        const bool shown = i < static_cast<int>(items.size());
+        const std::string caption = shown ? core::Utf8Text(items[i].Caption) : "";
+        list->SetItem(i, caption, !shown, shown);
+    }
 }
 
 void Form1::ShowWaitWindow(const std::string& caption, const std::string& text) {

@@ -16,10 +16,12 @@
 #include "core/ZoomTest.h"
 #include "core/forms/HookWinSubs.h"
 #include "mainwin/OpenBook.h"
+#include "mainwin/RecentList.h"
 #include "mainwin/WindowBindings.h"
 #include "platform/html/Browser.h"
 #include "platform/webview/WebViewSurface.h"
 
+class wxMenu;
 class wxStatusBar;
 class wxToolBar;
 
@@ -33,7 +35,8 @@ class Form1 : public wxFrame,
               public core::SettingsHost,
               public core::ZoomSurface,
               public core::IHookSink,
-              public BookWindowServices {
+              public BookWindowServices,
+              public RecentMenuView {
   public:
     Form1();
     ~Form1() override;
@@ -75,6 +78,11 @@ class Form1 : public wxFrame,
     void MoveWindow(float left, float top, float width, float height) override;
     int16_t MainWindowState() override;
     void ShowMessage(const std::string& text) override;
+    void MakeRecentFilesMenu() override;
+    void RestoreRecentBookSettings() override;
+
+    // RecentMenuView
+    void ShowRecentItems(const std::vector<RecentMenuItem>& items) override;
 
     // BookWindowServices
     html::Document* BookDocument() override { return FileDoc(); }

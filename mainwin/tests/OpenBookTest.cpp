@@ -3,6 +3,7 @@
 #include "Fixture.h"
 #include "core/MiscFunctions.h"
 #include "mainwin/Navigation.h"
+#include "mainwin/RecentList.h"
 #include "platform/html/Browser.h"
 #include "textlib/HtmlTextState.h"
 
@@ -163,6 +164,7 @@ TEST_F(ShowBook, MissingImporterSaysCannotConvertAndLeavesNoFolder) {
 }
 
 TEST_F(ShowBook, OnlyTheBlankPageIsTakenAsHtmlBeforeTheImporterLands) {
+    BindRecentListServices();
     MakeBlankPageFile("");
     FakeSurface surface;
     std::string blank = BlankPagePath();

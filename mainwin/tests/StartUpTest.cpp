@@ -27,13 +27,13 @@ class FirstBook : public MainwinTest {};
 
 TEST_F(FirstBook, CommandLineWinsAndPreparesANewFile) {
     bool second = true;
-    MainWin().CurrentBook.EditorZoom = 3;
+    core::Settings().EditStyle.Zoom = 3;
     FirstBookChoice c = ChooseFirstBook("\"/books/my book.txt\"", second);
     EXPECT_EQ(c.Kind, FirstBookKind::CommandLine);
     EXPECT_FALSE(second);
     EXPECT_TRUE(core::Form1().NewFileOpening);
     EXPECT_EQ(MainWin().CurrentBook.InputPath, "/books/my book.txt");
-    EXPECT_EQ(MainWin().CurrentBook.EditorZoom, 1);
+    EXPECT_EQ(core::Settings().EditStyle.Zoom, 1);
     EXPECT_EQ(MainWin().ScrollChangeGuard, 1);
 }
 

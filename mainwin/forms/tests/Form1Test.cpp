@@ -51,6 +51,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     core::IMsgBoxHost* windowBoxes = core::MsgBoxHost();
     core::SetMsgBoxHost(&box);
     mainwin::OpenHooks() = {};
+    mainwin::BindRecentListServices();
 
     const std::string book = folder / core::AnsiText("первая книга.html0");
     core::WriteWholeFile(

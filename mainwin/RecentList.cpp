@@ -1,0 +1,196 @@
+#include "mainwin/RecentList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bookdoc/LiveDocument.h"
+#include "core/FileOperations.h"
+#include "core/Form1Functions.h"
+#include "core/MiscFunctions.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "mainwin/MainState.h"
+#include "mainwin/OpenBook.h"
+#include "platform/html/Dom.h"
+
+namespace mainwin {
+namespace {
+
+RecentMenuView*& MenuView() {
+    static RecentMenuView* view = nullptr;
+    return view;
+}
+
+std::vector<core::RecentBook>& List() {
+    std::vector<core::RecentBook>& list = core::Settings().Recent;
+    if (list.empty()) core::SetDefaultRecentRow(core::Settings());
+    return list;
+}
+
+// The counters follow the list's length: all of it in memory, at most
+// RecentStoredMax in the menu and the settings file.
+void UpdateCounts() {
+    core::SettingsState& s = core::Settings();
+    const size_t count = List().size();
+    s.RecentCount = static_cast<int16_t>(count);
+    s.RecentMenuCount = static_cast<int16_t>(std::min(count, core::RecentStoredMax));
+}
+
+bool IsEmptyList() {
+    return List().size() == 1 && List()[0].BookName == EmptyRecentName;
+}
+
+// Fields 4 to 23 of an entry into the current book's owners.
+void CopyViewStateToCurrentBook(const core::RecentBook& e) {
+    core::SetCurrentViewState(e);
+    MainWin().EntryPositionShare = e.PositionShare;
+}
+
+// All 23 fields of an entry into the current book.
+void CopyEntryToCurrentBook(const core::RecentBook& e) {
+    MainWin().CurrentBook.InputPath = e.InputPath;
+    core::CurrentBookFile() = e.LoadedPath;
+    MainWin().CurrentBook.BookName = e.BookName;
+    CopyViewStateToCurrentBook(e);
+}
+
+// The body's scroll offset of the book view, or the last one read.
+double ReadBodyScrollTop() {
+    bookdoc::LiveDocumentHooks& h = bookdoc::LiveDocHooks();
+    html::Document* doc = h.FileDoc.IsBound() ? h.FileDoc() : nullptr;
+    if (doc && doc->Body()) MainWin().BodyScrollTop = doc->Body()->ScrollTop();
+    return MainWin().BodyScrollTop;
+}
+
+void ReportFilesGone(const core::RecentBook& e) {
+    ShowMainMessage(core::Utf8Text("Loaded file not found: \r\n" + e.LoadedPath +
+                                   "\r\nInput file not found: \r\n" + e.InputPath));
+}
+
+}  // namespace
+
+void SetRecentMenuView(RecentMenuView* view) {
+    MenuView() = view;
+}
+
+core::RecentBook CurrentBookEntry() {
+    core::RecentBook e;
+    e.InputPath = MainWin().CurrentBook.InputPath;
+    e.LoadedPath = core::CurrentBookFile();
+    e.BookName = MainWin().CurrentBook.BookName;
+    core::GetCurrentViewState(e);
+    return e;
+}
+
+std::vector<RecentMenuItem> RecentMenuItems() {
+    std::vector<RecentMenuItem> items;
+    const std::vector<core::RecentBook>& list = List();
+    const size_t shown = std::min(list.size(), core::RecentStoredMax);
+    for (size_t i = 0; i < shown; ++i) items.push_back({list[i].BookName, i == 0});
+    return items;
+}
+
+void MakeRecentFilesMenu() {
+    if (MenuView()) MenuView()->ShowRecentItems(RecentMenuItems());
+}
+
+void AddNewRecentEntry() {
+    std::vector<core::RecentBook>& list = List();
+    core::RecentBook e = CurrentBookEntry();
+    if (list[0].BookName != EmptyRecentName) {
+        e.PositionShare = MainWin().EntryPositionShare;
+        list.insert(list.begin(), e);
+    } else {
+        list[0] = e;
+    }
+    UpdateCounts();
+    MakeRecentFilesMenu();
+}
+
+void RemoveRecentEntry(int index) {
+    std::vector<core::RecentBook>& list = List();
+    if (index < 1 || static_cast<size_t>(index) > list.size()) {
+        MakeRecentFilesMenu();
+        return;
+    }
+    if (list.size() > 1) {
+        list.erase(list.begin() + (index - 1));
+        CopyEntryToCurrentBook(list[0]);
+        UpdateCounts();
+    } else if (list[0].BookName != EmptyRecentName) {
+        list[0].BookName = EmptyRecentName;
+    }
+    MakeRecentFilesMenu();
+}
+
+void MoveRecentEntryToTop(int index) {
+    std::vector<core::RecentBook>& list = List();
+    if (index > 1 && static_cast<size_t>(index) <= list.size()) {
+        core::RecentBook chosen = std::move(list[index - 1]);
+        list.erase(list.begin() + (index - 1));
+        list.insert(list.begin(), std::move(chosen));
+    }
+    MakeRecentFilesMenu();
+}
+
+void SaveBookStateToRecentList() {
+    std::vector<core::RecentBook>& list = List();
+    const std::string& name = MainWin().CurrentBook.BookName;
+    if (name.empty()) {
+        // With several entries nothing is written: entry 1 is another book.
+        if (list.size() == 1) list[0].BookName = EmptyRecentName;
+        return;
+    }
+    // No guard: a height of 0 gives a share that is not a number, which the
+    // restore repairs.
+    const double share = ReadBodyScrollTop() / MainWin().BodyScrollHeight;
+    core::Settings().BookScrollShare = share;
+    list[0] = CurrentBookEntry();
+}
+
+void RestoreRecentBookSettings() {
+    core::RecentBook& first = List()[0];
+    if (std::isnan(first.PositionShare)) {
+        first.PositionShare = 0;
+        MainWin().BodyScrollTop = 0;
+    }
+    CopyViewStateToCurrentBook(first);
+}
+
+std::string ChooseRecentBook(int element) {
+    if (IsEmptyList() || element < 0 || static_cast<size_t>(element) >= List().size()) return "";
+    int index = element + 1;
+    if (List()[index - 1].BookName == EmptyRecentName) return "";
+    if (List()[0].BookName == EmptyRecentName) {
+        RemoveRecentEntry(1);
+        --index;
+    }
+    core::Form1State& f = core::Form1();
+    f.OpeningFromRecentList = false;
+    const core::RecentBook chosen = List()[index - 1];
+    std::string path;
+    if (core::FileExists(chosen.LoadedPath)) {
+        path = chosen.LoadedPath;
+    } else if (core::FileExists(chosen.InputPath)) {
+        path = chosen.InputPath;
+        MainWin().ReimportFromRecentList = true;
+    } else {
+        ReportFilesGone(chosen);
+        RemoveRecentEntry(index);
+        return "";
+    }
+    f.OpeningFromRecentList = true;
+    SaveBookStateToRecentList();
+    MoveRecentEntryToTop(index);
+    RestoreRecentBookSettings();
+    return path;
+}
+
+void BindRecentListServices() {
+    OpenBookHooks& h = OpenHooks();
+    h.AddNewRecentEntry = [] { AddNewRecentEntry(); };
+    h.RemoveRecentEntry = [](int index) { RemoveRecentEntry(index); };
+    h.SaveBookStateToRecentList = [] { SaveBookStateToRecentList(); };
+}
+
+}  // namespace mainwin
