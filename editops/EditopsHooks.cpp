@@ -2,6 +2,7 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/Html0Dialect.h"
+#include "editops/PictureDataBlocks.h"
 #include "editops/Transforms.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
@@ -30,6 +31,7 @@ void RegisterEditopsServices() {
     textlib::TextLib().ReplaceNonStandardHtmlCodes = &ReplaceNonStandardHtmlCodes;
     bookdoc::Html0Services().RemoveTemporaryAnchors = &RemoveTemporaryAnchors;
     bookdoc::MakerHooks().PrepareBookHtmlForSave = &PrepareBookHtmlForSave;
+    bookdoc::MakerHooks().MakePictureDataBlocks = &MakePictureDataBlocks;
 }
 
 }  // namespace editops

@@ -21,9 +21,10 @@ struct EditopsHooks {
     // The corrector: the floating toolbar's mirror of the symbol panel.
     core::ServiceSlot<void(const std::string& text)> SetCorrectorMirrorText{
         "EditopsHooks.SetCorrectorMirrorText", "corrector"};
-    // True when a text held as UTF-8 bytes shows nothing visible (blanks, tabs,
-    // line ends, no-break spaces and, on request, "&nbsp;" removed). Stand-in:
-    // the text library's byte test, which misses only the UTF-8 no-break space.
+    // The second-reader export: true when a text held as UTF-8 bytes shows
+    // nothing visible (blanks, tabs, line ends, no-break spaces and, on
+    // request, "&nbsp;" removed). Stand-in: the text library's byte test,
+    // which misses only the UTF-8 no-break space.
     core::ServiceSlot<bool(const std::string& text, bool removeNbsp, bool removeLineEnds)>
         HasNoVisibleText{"EditopsHooks.HasNoVisibleText", "reader2", &DefaultHasNoVisibleText};
 

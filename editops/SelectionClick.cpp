@@ -1,8 +1,6 @@
 // The click selection: one complete element under the click, or with Shift
 // the run from the anchor of the last click to the clicked element.
-#include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
-#include "core/StringHelpers.h"
 #include "editops/SelectionModel.h"
 #include "editops/Symbols.h"
 #include "platform/html/Dom.h"
@@ -12,9 +10,7 @@ namespace {
 
 bool IsStructureSpan(const html::Element& e) {
     const std::string id = e.Id();
-    if (!e.Is("SPAN") || id.empty() || id == "txtaut") return false;
-    int32_t at = 0;
-    return core::FindValueInArray(id, core::Globals().BookSpanIds, at);
+    return e.Is("SPAN") && id != "txtaut" && IsStructureSpanId(id);
 }
 
 html::TextRange RangeOnElement(html::Document& doc, const html::Element* e) {
@@ -118,9 +114,7 @@ void SelectElementAtClick(html::Document& doc, bool shift) {
     int32_t k = ClickedElement(doc, c);
     if (k >= 1) k = CheckClickHeight(doc, k, st.ClickPointY + c.ScrollAtEntry);
     html::Element* e = k >= 1 ? doc.All(k) : nullptr;
-    int32_t at = 0;
-    if (!e || core::FindValueInArray(e->TagName(), core::Globals().PageFrameTags, at))
-        return FailClickSelection(doc);
+    if (!e || IsTopContainerTag(e->TagName())) return FailClickSelection(doc);
     std::string word = ElementTypeWord(*e);
     html::TextRange r = RangeOnElement(doc, e);
     if (!shift)

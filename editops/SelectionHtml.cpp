@@ -94,14 +94,17 @@ bool ReplaceRun(html::Document& doc, const std::string& html, const html::TextRa
 }
 
 // A text selection: its formatting removed, its text deleted, the markup
-// pasted where it stood.
+// pasted where it stood. Removing the formatting of plain text changes
+// nothing and leaves no undo step, so the count is what the three commands
+// recorded: an Undo of three would take back an earlier edit too.
 void ReplaceText(html::Document& doc, const std::string& html, html::TextRange& r) {
+    const size_t before = doc.UndoDepth();
     r.ExecCommand("RemoveFormat");
     html::GetSelection(&doc).Clear();
     html::TextRange caret = SelectionRange(doc);
     caret.Collapse(false);
     caret.PasteHtml(html);
-    SetUndoSteps(3);
+    SetUndoSteps(static_cast<int32_t>(doc.UndoDepth() - before));
 }
 
 }  // namespace

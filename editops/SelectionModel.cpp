@@ -23,16 +23,13 @@ bool InList(const core::TextList& list, const std::string& value) {
     return core::FindValueInArray(value, list, at);
 }
 bool IsTopContainer(const html::Element& e) {
-    return InList(core::Globals().PageFrameTags, e.TagName());
+    return IsTopContainerTag(e.TagName());
 }
 bool IsBlock(const html::Element& e) {
     return InList(core::Globals().StructureTags, e.TagName());
 }
 bool IsSelfContained(const html::Element& e) {
     return InList(core::Globals().LineBreakTags, e.TagName());
-}
-bool IsStructureSpanId(const std::string& id) {
-    return !id.empty() && InList(core::Globals().BookSpanIds, id);
 }
 
 // How the upward walk runs.
@@ -198,6 +195,14 @@ std::string NodeNameLower(const html::Element& e) {
 }
 
 }  // namespace
+
+bool IsTopContainerTag(const std::string& tag) {
+    return InList(core::Globals().PageFrameTags, tag);
+}
+
+bool IsStructureSpanId(const std::string& id) {
+    return !id.empty() && InList(core::Globals().BookSpanIds, id);
+}
 
 ClickSelectionState& ClickSelection() {
     static ClickSelectionState state;

@@ -88,6 +88,11 @@ int32_t GetEnclosingBookElementIndex(html::Document& doc, int32_t index, bool pa
 std::string GetATagBefore(const std::string& html, int32_t position, int32_t& tagStart,
                           int32_t& tagEnd);
 
+// The element lists of the model: BODY, HTML and BASEFONT hold the book's
+// elements; the ids of the structure SPANs whose paragraphs count one by one.
+bool IsTopContainerTag(const std::string& tag);
+bool IsStructureSpanId(const std::string& id);
+
 // The type word of an element as the symbol panel shows it.
 std::string ElementTypeWord(const html::Element& e);
 

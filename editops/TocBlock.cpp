@@ -81,9 +81,8 @@ std::string MakeUniqueName(const AnchorNameIndex& index, int32_t& counter,
     return "";
 }
 
-// "СОДЕРЖАНИЕ" in Windows-1251.
 const std::string& RussianContentsWord() {
-    static const std::string word = "\xD1\xCE\xC4\xC5\xD0\xC6\xC0\xCD\xC8\xC5";
+    static const std::string word = core::AnsiText("СОДЕРЖАНИЕ");
     return word;
 }
 

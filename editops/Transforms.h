@@ -53,7 +53,7 @@ void SimplifyHtmlForFb2(std::string& html, bool utf8Nbsp);
 // The work texts of the FB2 body conversion that one cite line or
 // text-author line adds to; LineId is emptied again after use.
 struct Fb2CiteWork {
-    std::string Line, CiteMarkup, LineId, TextAuthorId, TextAuthorMarkup;
+    std::string Line, CiteMarkup = {}, LineId = {}, TextAuthorId = {}, TextAuthorMarkup = {};
 };
 // Appends the line as "<element>" markup to the cite markup, or as a text
 // author to the text-author markup.

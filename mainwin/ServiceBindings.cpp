@@ -15,10 +15,11 @@
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
 #include "editops/EditopsHooks.h"
-#include "editops/PictureDataBlocks.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
 #include "mainwin/MainState.h"
+#include "mainwin/MenuCommands.h"
+#include "mainwin/MenuFunctions.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/WindowEvents.h"
@@ -54,9 +55,24 @@ void BindOpenSteps() {
         bookdoc::ShowHideSections(action);
     };
     WindowHooks().SetCharsetFromDocument = [] { textlib::SetCharsetFromDocument(); };
+    WindowHooks().ReselectWithoutScrolling = [](bool) {
+        if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc())
+            editops::ReselectWithoutScrolling(*doc);
+    };
     bookdoc::LiveDocHooks().SetBookSavedFlag = [](bool saved) {
         core::Globals().BookSaved = saved;
     };
+}
+
+// The menu states that the loading and the section commands refresh, and
+// the menu bar's captions and visibility of the start-up.
+void BindMenuStates() {
+    core::PostLoad().RefreshViewMenu = [] { RefreshViewMenu(); };
+    bookdoc::LiveDocHooks().EnableSectionMenus = [] { EnableSectionMenus(); };
+    WindowServices& w = WindowHooks();
+    w.SetTopMenuCaptions = [] { SetTopMenuCaptions(); };
+    w.HideShowUpperMenu = [](const std::string& mode) { HideShowUpperMenu(mode); };
+    RegisterSuiteCommands();
 }
 
 // The Book Cleaner's stage rules and its rule set at a book load.
@@ -68,6 +84,20 @@ void BindCleaner() {
         cleaner::ApplyCleanUpFile(ruleFile, text, page, testInstalled);
     };
     OpenHooks().ReadCleanUpFileType = [] { cleaner::ReadCleanUpFileType(); };
+    // The run on the selection reads whole elements through the selection model.
+    cleaner::RunHooks().GetSelectionAsElementsHtml = [](html::Document& doc, int32_t& first,
+                                                        int32_t& last, int16_t& kind) {
+        const editops::ElementsHtml got =
+            editops::GetSelectionAsElementsHtml(doc, {true, true, true});
+        first = got.First;
+        last = got.Last;
+        kind = static_cast<int16_t>(got.Kind);
+        return got.Html;
+    };
+    cleaner::RunHooks().GetNextBookElement = [](html::Document& doc, int32_t index,
+                                                bool paragraphLevel) {
+        return editops::GetNextBookElement(doc, index, paragraphLevel);
+    };
 }
 
 // The text extraction of the conversion pipeline, for the markup protection
@@ -77,28 +107,6 @@ void BindConvert() {
                                                       bool convertOnly, bool skipConversion) {
         convert::ExtractTextFromHtml(text, {removeAllTags, convertOnly, skipConversion},
                                      MainWin().InputExtension);
-    };
-}
-
-// The whole-text transforms of the editing operations.
-void BindEditops() {
-    bookdoc::MakerHooks().MakePictureDataBlocks = [](std::string& html, std::string& blocks,
-                                                     bool keepSizes, const std::string& work) {
-        editops::MakePictureDataBlocks(html, blocks, keepSizes, work);
-    };
-    // The Book Cleaner's run on a selection works on whole elements.
-    cleaner::RunHooks().GetSelectionAsElementsHtml = [](html::Document& doc, int32_t& first,
-                                                        int32_t& last, int16_t& kind) {
-        const editops::ElementsHtml got = editops::GetSelectionAsElementsHtml(
-            doc, {.SelectIt = true, .Widen = true, .ElementsOnly = true});
-        first = got.First;
-        last = got.Last;
-        kind = static_cast<int16_t>(got.Kind);
-        return got.Html;
-    };
-    cleaner::RunHooks().GetNextBookElement = [](html::Document& doc, int32_t index,
-                                                bool paragraphLevel) {
-        return editops::GetNextBookElement(doc, index, paragraphLevel);
     };
 }
 
@@ -112,7 +120,7 @@ void BindSuiteServices() {
     BindOpenSteps();
     BindCleaner();
     BindConvert();
-    BindEditops();
+    BindMenuStates();
 
     core::Misc().DetectFileCharset = [](const std::string& path) {
         return textlib::DetectFileCharset(path);

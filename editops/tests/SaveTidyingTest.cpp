@@ -63,10 +63,10 @@ TEST_F(Fb2Routines, NotesBodiesBecomeOneNoteBlock) {
     };
     const std::string a = "<body name=\"notes\"><p>one</p></body>";
     const std::string b = "<body name=\"notes\"><p>two</p></body>";
-    std::string fb2 = "<body>text</body>" + a + "<x/>" + b + "</FictionBook>";
+    std::string fb2 = "<body>text</body>" + a + "<x/>" + b + "</book>";
     EXPECT_EQ(ExtractFb2NotesBlock(fb2),
               "<BR><SPAN id=NoteBlock><FONT color=#9400D3>[" + a + b + "]</FONT></SPAN>");
-    EXPECT_EQ(fb2, "<body>text</body><x/></FictionBook>");
+    EXPECT_EQ(fb2, "<body>text</body><x/></book>");
     EXPECT_EQ(converted, a + b);
 
     // An unclosed notes body stops the collection and stays.

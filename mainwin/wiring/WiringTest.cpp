@@ -33,10 +33,11 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"MiscHooks.PlaySound",
          {"core",
           "bound by the window toolkit services of the program start, which need the toolkit"}},
-        {"EditopsHooks.SetCorrectorMirrorText", {"corrector", nullptr}},
         {"CleanerRunHooks.RefreshElementBrowser", {"corrector", nullptr}},
+        {"EditopsHooks.SetCorrectorMirrorText", {"corrector", nullptr}},
         {"LiveDocumentHooks.RemoveAllPageBreaks", {"corrector", nullptr}},
         {"LiveDocumentHooks.SetUndoStepCount", {"corrector", nullptr}},
+        {"MenuServices.TocExists", {"corrector", nullptr}},
         {"PostLoadServices.ClearToolFloatElementName", {"corrector", nullptr}},
         {"PostLoadServices.FocusToolFloat", {"corrector", nullptr}},
         {"PostLoadServices.ResetCorrectorToolbar", {"corrector", nullptr}},
@@ -48,15 +49,13 @@ const std::map<std::string, Waiting>& WaitingSlots() {
          {"editops", "the picture tags of imported files are not written yet"}},
         {"Html0ServiceHooks.ReplaceTablesWithParagraphs",
          {"editops", "the table conversions are not written yet"}},
-        {"WindowServices.ReselectWithoutScrolling",
-         {"editops", "the selection as html0 is not written yet"}},
         {"BookMakerHooks.AppendFb2DescriptionSpan", {"fb2", nullptr}},
         {"EditopsHooks.GetFirstCiteId", {"fb2", nullptr}},
         {"PostLoadServices.Fb2SectionEditor_RefreshTitles", {"fb2", nullptr}},
         {"BookMakerHooks.InsertSoftHyphens", {"hyphen", nullptr}},
         {"OpenBookHooks.HyphenateBookOnLoad", {"hyphen", nullptr}},
         {"EditopsHooks.ConvertFb2BodyToHtml0",
-         {"importers", "the VuviderBook import is not written yet"}},
+         {"importers", "the FB2 importer is not written yet"}},
         {"TxtImportHooks.ConvertMarkedTxtToHtml0",
          {"importers", "the markup-preserving text engine is not written yet"}},
         {"ShellWaitState.MakeLrfTimer", {"lrf", nullptr}},
@@ -66,8 +65,8 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"ArchiveServices.UnpackZipArchive", {"mainwin", "the archive input is not written yet"}},
         {"BookMakerHooks.RefreshBookMakerWindows",
          {"mainwin", "the refresh of open export windows is not written yet"}},
-        {"LiveDocumentHooks.EnableSectionMenus",
-         {"mainwin", "the menus hold only open, save and exit"}},
+        {"MenuServices.NoTextInMainWindow",
+         {"mainwin", "the export launchers and their book-text test are not written yet"}},
         {"LiveDocumentHooks.ReadDropPointMetrics",
          {"mainwin", "picture drops go through the view, not through these figures, so far"}},
         {"OpenBookHooks.AddNewRecentEntry",
@@ -76,19 +75,12 @@ const std::map<std::string, Waiting>& WaitingSlots() {
          {"mainwin", "the recent-files list routines are not written yet"}},
         {"OpenBookHooks.SaveBookStateToRecentList",
          {"mainwin", "the recent-files list routines are not written yet"}},
-        {"PostLoadServices.RefreshViewMenu",
-         {"mainwin", "the menus hold only open, save and exit"}},
         {"TextServices.BrowserAppVersion", {"mainwin", "the web view gives no version text yet"}},
-        {"WindowServices.HideShowUpperMenu",
-         {"mainwin", "the menus hold only open, save and exit"}},
         {"WindowServices.RefreshBookMakerWindows",
          {"mainwin", "the refresh of open export windows is not written yet"}},
-        {"WindowServices.SetTopMenuCaptions",
-         {"mainwin", "the menus hold only open, save and exit"}},
-        {"WindowServices.SetUpMainToolbar",
-         {"mainwin", "the toolbar customisation is not written yet"}},
         {"LiveDocumentHooks.MakeSectionsTree", {"navhelp", nullptr}},
         {"LiveDocumentHooks.SectionNavigatorOpen", {"navhelp", nullptr}},
+        {"MenuServices.ShowFileInWb0", {"navhelp", nullptr}},
         {"SettingsDialogServices.CloseHelpWindow", {"navhelp", nullptr}},
         {"SettingsDialogServices.ShowCurrentHelp", {"navhelp", nullptr}},
         {"SourceViewState.ReportProgress", {"notes", nullptr}},
@@ -110,6 +102,7 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"PostLoadServices.StoreBookFontSettings", {"readview", nullptr}},
         {"PostLoadServices.UpdatePageCovers", {"readview", nullptr}},
         {"PostLoadServices.UpdateProgressBarForPosition", {"readview", nullptr}},
+        {"ToolbarServices.RefreshScrollTypeButton", {"readview", nullptr}},
         {"WindowServices.NudgeScroll", {"readview", nullptr}},
         {"WindowServices.RefreshScrollBarAndPages", {"readview", nullptr}},
         {"WindowServices.StartTempBookmarkTimer", {"readview", nullptr}},
@@ -152,9 +145,10 @@ TEST(Wiring, StartUpBindsEverySlotOfTheBuiltFolders) {
             continue;
         }
         EXPECT_EQ(it->second.Folder, std::string(slot->Folder())) << slot->Name();
-        if (FolderExists(slot->Folder()))
+        if (FolderExists(slot->Folder())) {
             EXPECT_NE(it->second.Why, nullptr)
                 << slot->Name() << ": its folder " << slot->Folder() << " exists; bind it";
+        }
     }
     mainwin::UnbindWindowServices();
 }

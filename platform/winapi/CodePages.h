@@ -61,12 +61,8 @@ inline std::string Utf8ToAnsi(std::string_view utf8) {
 
 // Shorthands for UTF-16LE held as bytes (two per unit): malformed UTF-8 and
 // lone surrogates become U+FFFD.
-inline std::string Utf8ToUtf16Le(std::string_view utf8) {
-    return ConvertCodePage(utf8, Utf8CodePage, Utf16CodePage);
-}
-inline std::string Utf16LeToUtf8(std::string_view utf16) {
-    return ConvertCodePage(utf16, Utf16CodePage, Utf8CodePage);
-}
+std::string Utf8ToUtf16Le(std::string_view utf8);
+std::string Utf16LeToUtf8(std::string_view utf16);
 
 // The Unicode code point of each byte of a single-byte code page; nullptr when
 // the code page is not a known single-byte one.
