@@ -47,8 +47,8 @@ bool ReadLine(Search& s, std::string& line) {
 bool DetectBlocks(Search& s, int16_t titleLines, bool afterTitle, bool& epigraphWritten) {
     bool block = false;
     const bool found = textlib::DetectTxtTitleBlock(s.in, s.out, titleLines, 60, block);
-    epigraphWritten = textlib::DetectTxtEpigraphOrVerse(s.in, s.out, 16, 0, false,
-                                                        afterTitle || found);
+    epigraphWritten =
+        textlib::DetectTxtEpigraphOrVerse(s.in, s.out, 16, 0, false, afterTitle || found);
     return found;
 }
 

@@ -27,14 +27,21 @@ constexpr int32_t RunawayPercent = 400;
 
 using Code = unsigned char;
 
+// The tests look at the ends of the paragraph only; it is never copied, as
+// an unindented text may be one paragraph of megabytes.
 Code FirstCode(const std::string& text) {
-    const std::string t = core::TrimBlanks(text);
-    return t.empty() ? Blank : static_cast<Code>(t.front());
+    const size_t at = text.find_first_not_of(' ');
+    return at == std::string::npos ? Blank : static_cast<Code>(text[at]);
 }
 
 Code LastCode(const std::string& text) {
-    const std::string t = core::TrimBlanks(text);
-    return t.empty() ? Blank : static_cast<Code>(t.back());
+    const size_t at = text.find_last_not_of(' ');
+    return at == std::string::npos ? Blank : static_cast<Code>(text[at]);
+}
+
+size_t TrimmedSize(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? 0 : text.find_last_not_of(' ') - first + 1;
 }
 
 Code RawFirstCode(const std::string& text) {
@@ -48,14 +55,22 @@ Code SecondCode(const std::string& text) {
     return t.size() > 2 ? static_cast<Code>(t[1]) : 0;
 }
 
-bool IsCapital(Code c) { return textlib::IsUpperCaseLetter(c); }
-bool IsLower(Code c) { return textlib::IsLowerCaseLetter(c); }
+bool IsCapital(Code c) {
+    return textlib::IsUpperCaseLetter(c);
+}
+bool IsLower(Code c) {
+    return textlib::IsLowerCaseLetter(c);
+}
 bool IsSentenceEnd(Code c) {
     return c == '!' || c == '.' || c == ':' || c == ';' || c == '?' || c == ',' || c == Ellipsis ||
            c == RightGuillemet;
 }
-bool IsOpening(Code c) { return IsCapital(c) || c == Quote || c == LeftGuillemet; }
-bool IsAnyOf(Code c, std::string_view set) { return set.find(static_cast<char>(c)) != set.npos; }
+bool IsOpening(Code c) {
+    return IsCapital(c) || c == Quote || c == LeftGuillemet;
+}
+bool IsAnyOf(Code c, std::string_view set) {
+    return set.find(static_cast<char>(c)) != set.npos;
+}
 
 // The quote rules, only for Western texts.
 bool QuoteRuleHolds(Code first, Code last) {
@@ -89,7 +104,7 @@ TxtJoin Spaces(const std::string& current, const std::string& next, bool paragra
         return TxtJoin::NewParagraph;
     if (!IsSentenceEnd(last)) return TxtJoin::Join;
     if (last == ',' && IsCapital(first))
-        return core::TrimBlanks(current).size() < LongLine ? TxtJoin::NewParagraph : TxtJoin::Join;
+        return TrimmedSize(current) < LongLine ? TxtJoin::NewParagraph : TxtJoin::Join;
     if (first != '-' && first != Blank && first != Quote && first != '*' &&
         !(first >= '1' && first <= '9') && !IsCapital(first))
         return TxtJoin::Join;
@@ -102,8 +117,7 @@ TxtJoin Spaces(const std::string& current, const std::string& next, bool paragra
 
 // A one-character line that is no numbering.
 bool IsLoneCharacter(const std::string& line, bool pdfText) {
-    const std::string t = core::TrimBlanks(line);
-    return t.size() == 1 && (pdfText || !IsAnyOf(static_cast<Code>(t[0]), "0123456789IXVL"));
+    return TrimmedSize(line) == 1 && (pdfText || !IsAnyOf(FirstCode(line), "0123456789IXVL"));
 }
 
 TxtJoin AfterSentenceEnd(const std::string& current, const std::string& next) {

@@ -18,7 +18,8 @@ namespace {
 const std::string Book =
     "Ivan Petrov\r\n\r\nThe Long Road\r\n\r\n\r\n\xC3\xEB\xE0\xE2\xE0 1\r\n\r\n"
     "  The first paragraph starts here\r\nand goes on.\r\n  The second one.\r\n\r\n\r\n"
-    "\xC3\xEB\xE0\xE2\xE0 2\r\n\r\n  The third paragraph is long enough to be no subtitle at all,\r\n"
+    "\xC3\xEB\xE0\xE2\xE0 2\r\n\r\n  The third paragraph is long enough to be no subtitle at "
+    "all,\r\n"
     "as a chapter's first paragraph is.\r\n";
 
 class TxtConversionTest : public ::testing::Test {
@@ -51,7 +52,8 @@ TEST_F(TxtConversionTest, TextBecomesAStructuredBook) {
          {std::string("<H2 id=BookAuthor"), std::string(">Ivan Petrov</FONT>"),
           std::string("<H2 id=BookTitle"), std::string(">The Long Road</FONT>"),
           std::string("\xC3\xEB\xE0\xE2\xE0 1"), std::string("\xC3\xEB\xE0\xE2\xE0 2"),
-          std::string("<SPAN id=BCONTENTS>"), std::string("The first paragraph starts here and goes on."),
+          std::string("<SPAN id=BCONTENTS>"),
+          std::string("The first paragraph starts here and goes on."),
           std::string("&nbsp;The second one.</DIV>"),
           std::string("&nbsp;The third paragraph is long enough to be no subtitle at all, as"),
           std::string("</BODY></HTML>")})

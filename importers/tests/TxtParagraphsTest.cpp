@@ -70,12 +70,16 @@ TEST_F(TxtParagraphsTest, GoldenBodiesPerMode) {
          Para("one") + "<H2>x</H2>\r\n" + Para("two")},
         {"only markup", ModeAdvanced, "<BR>\r\n<BR>", "<BR>\r\n<BR>\r\n"},
         {"lone line", ModeSpaces, "alone", Para("alone")},
-        {"line ends: one per line", ModeLineEnds, "a b,\r\nc d\r\ne.", Para("a b,") + Para("c d") +
-                                                                            Para("e.")},
+        {"line ends: one per line", ModeLineEnds, "a b,\r\nc d\r\ne.",
+         Para("a b,") + Para("c d") + Para("e.")},
         // "tabulators": indented capital after a full stop is new, an indented
         // lower-case line and an unindented line are joined.
-        {"tabulators", ModeTabulators, "  First.\r\n  Second\r\n  lower\r\nnext.\r\n  \x85" "dots",
-         Para("First.") + Para("Second lower next.") + Para("\x85" "dots")},
+        {"tabulators", ModeTabulators,
+         "  First.\r\n  Second\r\n  lower\r\nnext.\r\n  \x85"
+         "dots",
+         Para("First.") + Para("Second lower next.") +
+             Para("\x85"
+                  "dots")},
         // "spaces".
         {"spaces: single line then indent", ModeSpaces, "  A.\r\n  Head\r\n  Body",
          Para("A.") + Para("Head") + Para("Body")},
@@ -83,8 +87,8 @@ TEST_F(TxtParagraphsTest, GoldenBodiesPerMode) {
          Para("One two three")},
         {"spaces: bracket and dots", ModeSpaces, "  A\r\nb\r\n  [note]\r\nc.\r\n  .d",
          Para("A b") + Para("[note] c.") + Para(".d")},
-        {"spaces: quote after full stop", ModeSpaces, "  A\r\nb.\r\n  \"Q\"", Para("A b.") +
-                                                                             Para("\"Q\"")},
+        {"spaces: quote after full stop", ModeSpaces, "  A\r\nb.\r\n  \"Q\"",
+         Para("A b.") + Para("\"Q\"")},
         {"spaces: comma, short is new", ModeSpaces, "  A\r\nb,\r\n  Capital",
          Para("A b,") + Para("Capital")},
         {"spaces: comma, 40 joins", ModeSpaces, "  A\r\n" + Long40 + "\r\n  Capital",
@@ -100,8 +104,7 @@ TEST_F(TxtParagraphsTest, GoldenBodiesPerMode) {
         {"advanced: letter, lower", ModeAdvanced, "go on\r\nand on", Para("go on and on")},
         {"advanced: comma, short", ModeAdvanced, "short,\r\nCapital",
          Para("short,") + Para("Capital")},
-        {"advanced: comma, 40", ModeAdvanced, Long40 + "\r\nCapital",
-         Para(Long40 + " Capital")},
+        {"advanced: comma, 40", ModeAdvanced, Long40 + "\r\nCapital", Para(Long40 + " Capital")},
         {"advanced: lone letter joins", ModeAdvanced, "x\r\nNext", Para("x Next")},
         {"advanced: lone V, short capital", ModeAdvanced, "V\r\nNext", Para("V") + Para("Next")},
         {"advanced: lone 7, long line", ModeAdvanced, "7\r\nNext" + std::string(40, 'a'),
@@ -109,7 +112,8 @@ TEST_F(TxtParagraphsTest, GoldenBodiesPerMode) {
         {"advanced: bracket", ModeAdvanced, "go\r\n[1]", Para("go") + Para("[1]")},
         {"advanced: numbered items", ModeAdvanced, "End.\r\n1. one.\r\n12. twelve",
          Para("End.") + Para("1. one. 12. twelve")},
-        {"advanced: dash capital", ModeAdvanced, "End.\r\n- Yes", Para("End.") + Para("-&nbsp;Yes")},
+        {"advanced: dash capital", ModeAdvanced, "End.\r\n- Yes",
+         Para("End.") + Para("-&nbsp;Yes")},
         // The quote rules only for Western texts.
         {"apostrophe, Win1252", ModeAdvanced, "End.\r\n'quoted", Para("End.") + Para("'quoted"),
          "Win1252"},
@@ -139,8 +143,9 @@ TEST_F(TxtParagraphsTest, HeadAndBookHeadings) {
     const std::string& html = out.Output();
     EXPECT_EQ(html.rfind("<HTML>", 0), 0u);
     const size_t div = html.find("<DIV></DIV>\r\n");
-    const size_t author = html.find("<H2 id=BookAuthor align=center><FONT color=" +
-                                    core::Settings().BookAuthorColor + ">Author</FONT></H2>");
+    const size_t author =
+        html.find("<H2 id=BookAuthor align=center><FONT color=" + core::Settings().BookAuthorColor +
+                  ">Author</FONT></H2>");
     const size_t title = html.find("<H2 id=BookTitle");
     const size_t subtitle = html.find("<SPAN id=subtitle>");
     const size_t text = html.find(Para("text"));
