@@ -16,6 +16,15 @@
 
 namespace {
 
+// The piece repeated to at least the size.
+std::string Repeated(const std::string& piece, int megabytes) {
+    const size_t size = static_cast<size_t>(megabytes) << 20;
+    std::string text;
+    text.reserve(size + piece.size());
+    while (text.size() < size) text += piece;
+    return text;
+}
+
 std::string MakeBook(int megabytes, bool html) {
     const std::string paragraph =
         html ? "<P>&nbsp;&nbsp;Early in the  morning -- the sun rose over the forest, &laquo;and"
@@ -23,11 +32,7 @@ std::string MakeBook(int megabytes, bool html) {
              : "  Early in the  morning -- the sun rose over the forest, and the river lay\r\n"
                "quiet under the mist, while the hunters of the village went out to the-\r\n"
                "fields.\r\n\r\n";
-    const size_t size = static_cast<size_t>(megabytes) << 20;
-    std::string book;
-    book.reserve(size + paragraph.size());
-    while (book.size() < size) book += paragraph;
-    return book;
+    return Repeated(paragraph, megabytes);
 }
 
 void Rate(benchmark::State& state, size_t bytes) {
@@ -64,13 +69,9 @@ void BM_PrepareTxtImport(benchmark::State& state) {
 // Lines without indent or blank line that never end a sentence: the whole
 // text is one paragraph that grows line by line.
 std::string MakeOneParagraph(int megabytes) {
-    const std::string line =
-        "quiet under the mist while the hunters of the village went out to the fields and\r\n";
-    const size_t size = static_cast<size_t>(megabytes) << 20;
-    std::string text;
-    text.reserve(size + line.size());
-    while (text.size() < size) text += line;
-    return text;
+    return Repeated(
+        "quiet under the mist while the hunters of the village went out to the fields and\r\n",
+        megabytes);
 }
 
 // The whole conversion of a text file into the book.
