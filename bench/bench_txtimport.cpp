@@ -10,9 +10,20 @@
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
+#include "importers/TxtConversion.h"
 #include "importers/TxtImport.h"
+#include "textlib/HtmlTextState.h"
 
 namespace {
+
+// The piece repeated to at least the size.
+std::string Repeated(const std::string& piece, int megabytes) {
+    const size_t size = static_cast<size_t>(megabytes) << 20;
+    std::string text;
+    text.reserve(size + piece.size());
+    while (text.size() < size) text += piece;
+    return text;
+}
 
 std::string MakeBook(int megabytes, bool html) {
     const std::string paragraph =
@@ -21,11 +32,7 @@ std::string MakeBook(int megabytes, bool html) {
              : "  Early in the  morning -- the sun rose over the forest, and the river lay\r\n"
                "quiet under the mist, while the hunters of the village went out to the-\r\n"
                "fields.\r\n\r\n";
-    const size_t size = static_cast<size_t>(megabytes) << 20;
-    std::string book;
-    book.reserve(size + paragraph.size());
-    while (book.size() < size) book += paragraph;
-    return book;
+    return Repeated(paragraph, megabytes);
 }
 
 void Rate(benchmark::State& state, size_t bytes) {
@@ -59,6 +66,34 @@ void BM_PrepareTxtImport(benchmark::State& state) {
     Rate(state, book.size());
 }
 
+// Lines without indent or blank line that never end a sentence: the whole
+// text is one paragraph that grows line by line.
+std::string MakeOneParagraph(int megabytes) {
+    return Repeated(
+        "quiet under the mist while the hunters of the village went out to the fields and\r\n",
+        megabytes);
+}
+
+// The whole conversion of a text file into the book.
+void BM_ConvertTxtToHtml0(benchmark::State& state) {
+    core::TempProgramFolder dir;
+    core::SetRecordDefaults(core::Settings(), core::Globals());
+    textlib::HtmlText().BookFolder = dir.Path();
+    const int megabytes = static_cast<int>(state.range(0));
+    const std::string book =
+        state.range(1) != 0 ? MakeOneParagraph(megabytes) : MakeBook(megabytes, false);
+    importers::TxtImportRequest request;
+    request.SourcePath = dir / "book.txt";
+    request.InputExtension = "txt";
+    core::WriteWholeFile(request.SourcePath, book);
+    for (auto _ : state) {
+        const std::string path = importers::ConvertTxtToHtml0(request);
+        if (path.empty()) state.SkipWithError("conversion failed");
+        benchmark::DoNotOptimize(path);
+    }
+    Rate(state, book.size());
+}
+
 }  // namespace
 
 // Arguments: megabytes, HTML (1) or plain text (0).
@@ -69,6 +104,13 @@ BENCHMARK(BM_ExtractTextFromHtml)
     ->Args({5, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrepareTxtImport)
+    ->Args({1, 0})
+    ->Args({5, 0})
+    ->Args({1, 1})
+    ->Args({5, 1})
+    ->Unit(benchmark::kMillisecond);
+// Arguments: megabytes, one unindented paragraph (1) or a book (0).
+BENCHMARK(BM_ConvertTxtToHtml0)
     ->Args({1, 0})
     ->Args({5, 0})
     ->Args({1, 1})

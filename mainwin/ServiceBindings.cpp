@@ -17,6 +17,7 @@
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
+#include "importers/TxtConversion.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MenuCommands.h"
 #include "mainwin/MenuFunctions.h"
@@ -111,6 +112,16 @@ void BindConvert() {
     };
 }
 
+// The importers of the open table.
+void BindImporters() {
+    RegisterImporter("txt", [](std::string& inputPath) {
+        importers::TxtImportRequest request;
+        request.SourcePath = inputPath;
+        request.InputExtension = "txt";
+        return importers::ConvertTxtToHtml0(request);
+    });
+}
+
 }  // namespace
 
 void BindSuiteServices() {
@@ -122,6 +133,7 @@ void BindSuiteServices() {
     BindCleaner();
     BindMenuStates();
     BindConvert();
+    BindImporters();
     BindRecentListServices();
 
     core::Misc().DetectFileCharset = [](const std::string& path) {

@@ -1,0 +1,180 @@
+#include "importers/TxtConversion.h"
+
+#include <cmath>
+
+#include "core/FileOperations.h"
+#include "core/MainWindowHost.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "importers/TxtFinishing.h"
+#include "importers/TxtParagraphs.h"
+#include "importers/TxtWriters.h"
+#include "textlib/TextPrimitives.h"
+#include "textlib/TextStructure.h"
+
+namespace importers {
+namespace {
+
+const std::string CrLf = "\r\n";
+constexpr int32_t RunawayPercent = 400;
+constexpr size_t ShortVerseLine = 35;
+
+struct Search {
+    textlib::TxtInputFile& in;
+    Html0LineWriter& out;
+    const TxtImportRequest& request;
+    const TxtPreparation& prep;
+    int32_t lineCount = 0;
+};
+
+// False once the runaway guard fired.
+bool Progress(const Search& s) {
+    const auto percent = static_cast<int32_t>(std::lround(s.lineCount * s.prep.ProgressStep));
+    if (percent > RunawayPercent) return false;
+    if (percent >= 10 && percent <= 100)
+        if (core::IMainWindow* w = core::MainWindow())
+            w->SetStatusPanelText("TotPg", std::to_string(percent) + " %");
+    return true;
+}
+
+bool ReadLine(Search& s, std::string& line) {
+    if (!s.in.ReadLine(line) || line.find('\x01') != std::string::npos) return false;
+    ++s.lineCount;
+    return true;
+}
+
+// Title block then epigraphs and verses; true when a title block was found.
+bool DetectBlocks(Search& s, int16_t titleLines, bool afterTitle, bool& epigraphWritten) {
+    bool block = false;
+    const bool found = textlib::DetectTxtTitleBlock(s.in, s.out, titleLines, 60, block);
+    epigraphWritten =
+        textlib::DetectTxtEpigraphOrVerse(s.in, s.out, 16, 0, false, afterTitle || found);
+    return found;
+}
+
+bool HasText(const std::string& line) {
+    return !textlib::IsEmptyText(line, false, true);
+}
+
+bool IsLowerStart(const std::string& line) {
+    const size_t at = line.find_first_not_of(' ');
+    return at != std::string::npos &&
+           textlib::IsLowerCaseLetter(static_cast<unsigned char>(line[at]));
+}
+
+enum class Step { Next, Title, End };
+
+// Step 4.5: blank lines; the line with text after them stays in `line`.
+Step AfterBlankLine(Search& s, std::string& line) {
+    bool written = false;
+    DetectBlocks(s, 2, true, written);
+    if (written) return Step::Next;
+    do {
+        if (!ReadLine(s, line)) return Step::End;
+    } while (!HasText(line));
+    if (s.prep.Mode != ModeLineEnds && IsLowerStart(line)) {
+        s.out.WriteLine(line);
+        PlainTextImport().AfterTitle = false;
+        return Step::Next;
+    }
+    s.out.WriteLine("<BR>");
+    return Step::Title;
+}
+
+// Steps 4.3 and 4.4 on a line with text.
+void TakeLine(Search& s, const std::string& line) {
+    if (textlib::DetectTxtTitleLine(s.in, s.out, line, "JustCheck")) {
+        bool separator = textlib::TxtImport().SubtitleCandidate;
+        s.out.WriteTxtTitle(s.in, line, false, false, separator, false);
+        bool written = false;
+        DetectBlocks(s, 1, false, written);
+        return;
+    }
+    if (core::Settings().FindVerses == 1 && core::TrimBlanks(line).size() <= ShortVerseLine &&
+        textlib::DetectTxtVerseLines(s.in, s.out, line))
+        return;
+    s.out.WriteLine(line);
+    PlainTextImport().AfterTitle = false;
+}
+
+// Step 4: false when abandoned.
+bool SearchLoop(Search& s) {
+    std::string& line = TxtLines().CurrentLine;
+    for (;;) {
+        if (!Progress(s)) return false;
+        if (!ReadLine(s, line)) return true;
+        if (!HasText(line)) {
+            const Step step = AfterBlankLine(s, line);
+            if (step == Step::End) return true;
+            if (step == Step::Next) continue;
+        }
+        TakeLine(s, line);
+    }
+}
+
+}  // namespace
+
+bool SearchTxtTitles(const TxtImportRequest& request, const TxtPreparation& prep,
+                     int32_t& linesRead) {
+    core::ShowStatusBusy(request.PdfText ? "...txt to html...looking for titles..."
+                                         : "...txt to html0...looking for titles...");
+    textlib::TxtInputFile in;
+    in.Open(prep.FirstWorkFile);
+    Html0LineWriter out;
+    Search s{in, out, request, prep};
+    int16_t blanks = 0;
+    if (request.PdfText) {
+        WritePdfTextAuthorTitle(in, out, s.lineCount, blanks);
+    } else {
+        DetectTxtAuthorTitle(in, out, s.lineCount, blanks);
+        PlainTextImport().FirstBlock = true;
+    }
+    bool written = false;
+    DetectBlocks(s, 1, false, written);
+    const bool finished = SearchLoop(s);
+    linesRead = s.lineCount;
+    core::WriteWholeFile(prep.SecondWorkFile, out.Output());
+    if (finished) core::WriteWholeFile(prep.FirstWorkFile, out.Output() + CrLf + "\x01\x01");
+    return finished;
+}
+
+std::string RunTxtLinePhases(const TxtImportRequest& request, const TxtPreparation& prep) {
+    int32_t linesRead = 0;
+    if (!SearchTxtTitles(request, prep, linesRead)) return "";
+    textlib::TxtInputFile in;
+    in.Open(prep.FirstWorkFile);
+    Html0LineWriter out;
+    TxtParagraphRequest p;
+    p.Mode = prep.Mode;
+    p.ExplicitOutput = request.ExplicitOutput && !request.PdfText;
+    p.LitSource = request.LitSource;
+    p.RawText = request.RawText;
+    p.PdfText = request.PdfText;
+    p.TitleSearchLines = linesRead;
+    if (!FormatTxtParagraphs(in, out, p)) return "";
+    std::string html = out.TakeOutput();
+    FinishTxtBook(html, {p.ExplicitOutput, request.PdfText});
+    if (!core::WriteWholeFile(prep.OutputPath, html)) return "";
+    core::DeleteFiles(prep.FirstWorkFile);
+    core::DeleteFiles(prep.SecondWorkFile);
+    return prep.OutputPath;
+}
+
+std::string ConvertTxtToHtml0(const TxtImportRequest& request) {
+    const TxtPreparation prep = PrepareTxtImport(request);
+    if (prep.TookMarkupRoute) return prep.MarkupResult;
+    std::string result = RunTxtLinePhases(request, prep);
+    EndTxtConversion(request, prep);
+    PlainTextImport().KeywordTitleSeen = false;
+    return result;
+}
+
+std::string ConvertPdfTextToHtml0(const std::string& sourcePath) {
+    TxtImportRequest request;
+    request.SourcePath = sourcePath;
+    request.InputExtension = "pdf";
+    request.PdfText = true;
+    return ConvertTxtToHtml0(request);
+}
+
+}  // namespace importers

@@ -1,0 +1,266 @@
+#include "importers/TxtParagraphs.h"
+
+#include <cmath>
+
+#include "bookdoc/BookPages.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MainWindowHost.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "importers/TxtImport.h"
+#include "textlib/BookLanguage.h"
+#include "textlib/HtmlLinks.h"
+#include "textlib/HtmlTextState.h"
+#include "textlib/TextLibState.h"
+#include "textlib/TextPrimitives.h"
+
+namespace importers {
+namespace {
+
+constexpr unsigned char Blank = ' ';
+constexpr unsigned char Quote = '"';
+constexpr unsigned char Ellipsis = 133;
+constexpr unsigned char LeftGuillemet = 171;
+constexpr unsigned char RightGuillemet = 187;
+constexpr size_t LongLine = 40;
+constexpr int32_t RunawayPercent = 400;
+
+using Code = unsigned char;
+
+// The tests look at the ends of the paragraph only; it is never copied, as
+// an unindented text may be one paragraph of megabytes.
+Code FirstCode(const std::string& text) {
+    const size_t at = text.find_first_not_of(' ');
+    return at == std::string::npos ? Blank : static_cast<Code>(text[at]);
+}
+
+Code LastCode(const std::string& text) {
+    const size_t at = text.find_last_not_of(' ');
+    return at == std::string::npos ? Blank : static_cast<Code>(text[at]);
+}
+
+size_t TrimmedSize(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? 0 : text.find_last_not_of(' ') - first + 1;
+}
+
+Code RawFirstCode(const std::string& text) {
+    return text.empty() ? Blank : static_cast<Code>(text.front());
+}
+
+// The second character once every blank is gone; 0 when two or fewer remain.
+Code SecondCode(const std::string& text) {
+    std::string t = text;
+    std::erase(t, ' ');
+    return t.size() > 2 ? static_cast<Code>(t[1]) : 0;
+}
+
+bool IsCapital(Code c) {
+    return textlib::IsUpperCaseLetter(c);
+}
+bool IsLower(Code c) {
+    return textlib::IsLowerCaseLetter(c);
+}
+bool IsSentenceEnd(Code c) {
+    return c == '!' || c == '.' || c == ':' || c == ';' || c == '?' || c == ',' || c == Ellipsis ||
+           c == RightGuillemet;
+}
+bool IsOpening(Code c) {
+    return IsCapital(c) || c == Quote || c == LeftGuillemet;
+}
+bool IsAnyOf(Code c, std::string_view set) {
+    return set.find(static_cast<char>(c)) != set.npos;
+}
+
+// The quote rules, only for Western texts.
+bool QuoteRuleHolds(Code first, Code last) {
+    if (textlib::BookCharset() != "Win1252") return false;
+    const bool stop = last == '.' || last == Ellipsis;
+    if (first == '\'') return stop || last == '\'';
+    if (first == Quote) return stop || last == Quote;
+    if (first == 145 || first == 146) return stop || last == 145 || last == 146;
+    if (first == 147 || first == 148) return stop || (last >= 147 && last <= 148);
+    if (first == LeftGuillemet) return stop || last == RightGuillemet;
+    if (IsCapital(first))
+        return last == Quote || last == '\'' || (last >= 145 && last <= 148) ||
+               last == RightGuillemet;
+    return false;
+}
+
+TxtJoin Tabulators(const std::string& next, const TxtParagraphRequest& r) {
+    if (IsLower(FirstCode(next)) && (r.PdfText || !r.RawText)) return TxtJoin::JoinTrimmed;
+    const Code raw = RawFirstCode(next);
+    return raw != Blank && raw != Ellipsis ? TxtJoin::Join : TxtJoin::NewParagraph;
+}
+
+TxtJoin Spaces(const std::string& current, const std::string& next, bool paragraphStart) {
+    const Code first = FirstCode(next), last = LastCode(current);
+    if (RawFirstCode(next) != Blank) return TxtJoin::Join;
+    if (paragraphStart) return TxtJoin::NewParagraph;
+    if (last == Blank) return TxtJoin::Join;
+    if (first == '[' || (last == '.' && first == '.')) return TxtJoin::NewParagraph;
+    if (QuoteRuleHolds(first, last)) return TxtJoin::NewParagraph;
+    if (first == Quote && (last == '.' || last == Ellipsis || last == Quote))
+        return TxtJoin::NewParagraph;
+    if (!IsSentenceEnd(last)) return TxtJoin::Join;
+    if (last == ',' && IsCapital(first))
+        return TrimmedSize(current) < LongLine ? TxtJoin::NewParagraph : TxtJoin::Join;
+    if (first != '-' && first != Blank && first != Quote && first != '*' &&
+        !(first >= '1' && first <= '9') && !IsCapital(first))
+        return TxtJoin::Join;
+    if (first == '-') {
+        const Code second = SecondCode(next);
+        if (second != 0 && !IsCapital(second)) return TxtJoin::Join;
+    }
+    return TxtJoin::NewParagraph;
+}
+
+// A one-character line that is no numbering.
+bool IsLoneCharacter(const std::string& line, bool pdfText) {
+    return TrimmedSize(line) == 1 && (pdfText || !IsAnyOf(FirstCode(line), "0123456789IXVL"));
+}
+
+TxtJoin AfterSentenceEnd(const std::string& current, const std::string& next) {
+    const Code first = FirstCode(next), last = LastCode(current), second = SecondCode(next);
+    if (last == '.' && first == '.') return TxtJoin::NewParagraph;
+    if (last == ',' && IsCapital(first))
+        return current.size() >= LongLine ? TxtJoin::Join : TxtJoin::NewParagraph;
+    if (IsOpening(first)) return TxtJoin::NewParagraph;
+    if (first == '-' && second != 0 && IsOpening(second)) return TxtJoin::NewParagraph;
+    if (first >= '0' && first <= '9' && second == '.') return TxtJoin::NewParagraph;
+    return TxtJoin::Join;
+}
+
+TxtJoin Advanced(const std::string& current, std::string& next, const TxtParagraphRequest& r) {
+    if (current.empty()) return TxtJoin::Restart;
+    if (IsLoneCharacter(current, r.PdfText) || IsLoneCharacter(next, r.PdfText))
+        return TxtJoin::Join;
+    next = core::TrimBlanks(next);
+    const Code first = FirstCode(next), last = LastCode(current);
+    if (first == '[') return TxtJoin::NewParagraph;
+    if (r.PdfText && IsLower(last)) return TxtJoin::Join;
+    if (QuoteRuleHolds(first, last)) return TxtJoin::NewParagraph;
+    if (IsSentenceEnd(last)) return AfterSentenceEnd(current, next);
+    if (current.size() >= LongLine || next.size() >= LongLine) return TxtJoin::Join;
+    return IsOpening(first) ? TxtJoin::NewParagraph : TxtJoin::Join;
+}
+
+// The phase's running values.
+struct Phase {
+    textlib::TxtInputFile& in;
+    Html0LineWriter& out;
+    const TxtParagraphRequest& request;
+    int32_t lineCount = 0;
+    double step = 100;
+    // False once the runaway guard fired.
+    bool Progress() {
+        const auto percent = static_cast<int32_t>(std::lround(lineCount * step));
+        if (percent > RunawayPercent) return false;
+        if (percent >= 10 && percent <= 100)
+            if (core::IMainWindow* w = core::MainWindow())
+                w->SetStatusPanelText("TotPg", std::to_string(percent) + " %");
+        return true;
+    }
+};
+
+void WriteHead(Phase& p) {
+    const TxtParagraphRequest& r = p.request;
+    if (!r.ExplicitOutput || r.PdfText) {
+        core::GlobalDefinitions& g = core::Globals();
+        textlib::FontSizeKeywordToNumber(g.DefaultFontSize);
+        p.out.WriteLine(bookdoc::MakeHtmlBodyHeader(g.DefaultBackColour, g.DefaultTextColour,
+                                                    g.DefaultFontSize, g.DefaultFontFace, false,
+                                                    "normal", "245px", "normal", false, ""));
+        if (r.LitSource && !r.PdfText) p.out.WriteLine("<DIV></DIV>");
+    }
+    if (r.PdfText) return;
+    const core::SettingsState& s = core::Settings();
+    const textlib::HtmlTextState& h = textlib::HtmlText();
+    const std::string& subtitle = TxtLines().SubtitleLine;
+    if (!h.CurrentAuthor.empty())
+        p.out.WriteLine("<H2 id=BookAuthor align=center><FONT color=" + s.BookAuthorColor + ">" +
+                        h.CurrentAuthor + "</FONT></H2>");
+    if (!h.CurrentTitle.empty())
+        p.out.WriteLine("<H2 id=BookTitle align=center><FONT color=" + s.BookTitleColor + ">" +
+                        h.CurrentTitle + "</FONT></H2>");
+    if (!subtitle.empty())
+        p.out.WriteLine("<SPAN id=subtitle><DIV align=center><FONT color=" + s.SubtitleColor +
+                        "><B>" + subtitle + "</B></FONT></DIV></SPAN><BR>");
+}
+
+bool EachLineAParagraph(Phase& p) {
+    std::string& current = TxtLines().CurrentLine;
+    while (CopyMarkupLines(p.in, p.out, p.lineCount)) {
+        if (!p.Progress()) return false;
+        p.out.WriteTxtParagraph(p.in, current, false);
+    }
+    return true;
+}
+
+void JoinLine(std::string& current, const std::string& next, TxtJoin how) {
+    if (how == TxtJoin::JoinTrimmed) {
+        current.erase(current.find_last_not_of(' ') + 1);
+        current += ' ';
+        current += core::TrimBlanks(next);
+        return;
+    }
+    current += ' ';
+    current.append(next, std::min(next.find_first_not_of(' '), next.size()));
+}
+
+bool JoinLines(Phase& p) {
+    TxtLineState& lines = TxtLines();
+    std::string& current = lines.CurrentLine;
+    std::string& next = lines.NextLine;
+    if (!CopyMarkupLines(p.in, p.out, p.lineCount)) return true;
+    bool start = false;
+    for (;;) {
+        bool wrote = false;
+        if (!CopyMarkupLinesAfterParagraph(p.in, p.out, p.lineCount, current, wrote)) {
+            if (!textlib::IsEmptyText(current, false, true))
+                p.out.WriteTxtParagraph(p.in, current, false);
+            return true;
+        }
+        if (!p.Progress()) return false;
+        if (wrote) {
+            // The markup line ended the paragraph; the next line starts one.
+            current = next;
+            start = true;
+            continue;
+        }
+        const TxtJoin how = DecideTxtJoin(p.request.Mode, current, next, start, p.request);
+        if (how == TxtJoin::Join || how == TxtJoin::JoinTrimmed) {
+            JoinLine(current, next, how);
+            if (how == TxtJoin::Join) start = false;
+            continue;
+        }
+        if (how == TxtJoin::NewParagraph) p.out.WriteTxtParagraph(p.in, current, false);
+        current = next;
+        start = true;
+    }
+}
+
+}  // namespace
+
+TxtJoin DecideTxtJoin(const std::string& mode, const std::string& current, std::string& next,
+                      bool paragraphStart, const TxtParagraphRequest& request) {
+    if (mode == ModeTabulators) return Tabulators(next, request);
+    if (mode == ModeSpaces) return Spaces(current, next, paragraphStart);
+    return Advanced(current, next, request);
+}
+
+bool FormatTxtParagraphs(textlib::TxtInputFile& in, Html0LineWriter& out,
+                         const TxtParagraphRequest& request) {
+    core::ShowStatusBusy(request.PdfText ? "...txt to html...formatting paragraphs..."
+                                         : "...txt to html0...formatting paragraphs...");
+    // With no line read by the title search the step is 100 per line, so that
+    // the guard still means "lines read again and again".
+    Phase p{in, out, request, 0,
+            request.TitleSearchLines > 0 ? 100.0 / request.TitleSearchLines : 100.0};
+    WriteHead(p);
+    TxtLines().CurrentLine.clear();
+    TxtLines().NextLine.clear();
+    return request.Mode == ModeLineEnds ? EachLineAParagraph(p) : JoinLines(p);
+}
+
+}  // namespace importers
