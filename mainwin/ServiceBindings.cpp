@@ -7,6 +7,7 @@
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
 #include "cleaner/CleanerRun.h"
+#include "cleaner/FindReplace.h"
 #include "cleaner/RuleApplication.h"
 #include "cleaner/RuleFile.h"
 #include "core/Form1Functions.h"
@@ -16,6 +17,7 @@
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
+#include "editops/Transforms.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/WindowEvents.h"
@@ -82,6 +84,11 @@ void BindCleaner() {
     cleaner::RunHooks().GetNextBookElement = [](html::Document& doc, int32_t index,
                                                 bool paragraphLevel) {
         return editops::GetNextBookElement(doc, index, paragraphLevel);
+    };
+    bookdoc::LiveDocHooks().FindWindowOpen = [] { return cleaner::FindState().FindWindowOpen; };
+    cleaner::FindHooksSlots().ScrollFoundRangeIntoView = [](const html::TextRange* range,
+                                                            html::Document* doc) {
+        editops::ScrollFoundRangeIntoView(range, doc);
     };
 }
 
