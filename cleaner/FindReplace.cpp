@@ -16,10 +16,16 @@ namespace {
 constexpr int FindCountDown = 1000000000, FindCountUp = -1000000000;
 constexpr uint16_t KeyF3 = 114, KeyF4 = 115;
 
-FindSearchState& St() { return FindState(); }
-FindWindowState& Win() { return *St().Window; }
+FindSearchState& St() {
+    return FindState();
+}
+FindWindowState& Win() {
+    return *St().Window;
+}
 
-html::Document* Book() { return bookdoc::LiveDocHooks().FileDoc(); }
+html::Document* Book() {
+    return bookdoc::LiveDocHooks().FileDoc();
+}
 
 html::TextRange BookSelection(html::Document* doc) {
     return html::GetSelection(doc).CreateRange();
@@ -40,7 +46,9 @@ std::string Totals() {
            " Replaced: " + std::to_string(St().ReplacedCount);
 }
 
-void ResetRegExpSearch() { St().MatchSelected = false; }
+void ResetRegExpSearch() {
+    St().MatchSelected = false;
+}
 
 // Puts `text` in place of `range`; the range is left at the new text and the
 // scope's end moves with the edit when it lies after it.
@@ -66,7 +74,9 @@ void SelectAndShow(const html::TextRange& r) {
     Win().MoveAwayFromSelection();
 }
 
-bool Ready() { return St().Window != nullptr && Book() != nullptr; }
+bool Ready() {
+    return St().Window != nullptr && Book() != nullptr;
+}
 
 }  // namespace
 
@@ -246,7 +256,8 @@ void ReplaceOne(ReplaceAllRun& run, html::TextRange& match) {
     run.Any = true;
     if (run.Options.MarkReplaced) {
         ++run.Steps;
-        html::TextRange mark(match.Doc(), std::max(0, match.End() - std::max(1, match.End() - match.Start())),
+        html::TextRange mark(match.Doc(),
+                             std::max(0, match.End() - std::max(1, match.End() - match.Start())),
                              match.End());
         mark.ExecCommand("BackColor", false, MarkColour);
     }

@@ -50,8 +50,8 @@ struct FakeWindow : FindWindowState {
 // P1 "cat dog cat" [0,11), P2 "cat x..x cat" [13,87) wider than 500 px,
 // P3 "Cat end" [89,96).
 const std::string WideLine = "cat " + std::string(66, 'x') + " cat";
-const std::string SmallBook = "<HTML><BODY><DIV>cat dog cat</DIV><DIV>" + WideLine +
-                              "</DIV><DIV>Cat end</DIV></BODY></HTML>";
+const std::string SmallBook =
+    "<HTML><BODY><DIV>cat dog cat</DIV><DIV>" + WideLine + "</DIV><DIV>Cat end</DIV></BODY></HTML>";
 
 class FindReplaceTest : public ::testing::Test {
   protected:
@@ -108,14 +108,35 @@ TEST_F(FindReplaceTest, FindFollowsScopeDirectionAndFlags) {
     const std::vector<FindCase> cases = {
         {"caret down, flags 0", 0, 0, false, false, false, false, "cat", {0, 8, 13, 84, 89}},
         {"caret up", 96, 96, true, false, false, false, "cat", {89, 84, 13, 8, 0}},
-        {"caret mid: earlier match not found", 9, 9, false, false, false, false, "cat",
+        {"caret mid: earlier match not found",
+         9,
+         9,
+         false,
+         false,
+         false,
+         false,
+         "cat",
          {13, 84, 89}},
         {"flags 6", 0, 0, false, false, true, true, "Cat", {89}},
         {"flags 4", 0, 0, false, false, false, true, "cat", {0, 8, 13, 84}},
         {"whole word rejects a part", 0, 0, false, false, true, false, "ca", {}},
-        {"wide block: match ending at its end found", 8, 87, false, true, false, false, "cat",
+        {"wide block: match ending at its end found",
+         8,
+         87,
+         false,
+         true,
+         false,
+         false,
+         "cat",
          {8, 13, 84}},
-        {"wide block: match ending one beyond not found", 8, 86, false, true, false, false, "cat",
+        {"wide block: match ending one beyond not found",
+         8,
+         86,
+         false,
+         true,
+         false,
+         false,
+         "cat",
          {8, 13}},
         {"wide block up", 0, 87, true, true, false, false, "cat", {84, 13, 8, 0}},
         {"caret inside selection scope keeps it", 9, 9, false, true, false, false, "cat", {13, 84}},
@@ -165,7 +186,8 @@ TEST_F(FindReplaceTest, ReplaceAllRunsForwardWithinItsScope) {
          "cat dog c\r\nc " + xs + " c\r\nCat end"},
         {"match one beyond the scope kept", 8, 86, false, true, "c",
          "cat dog c\r\nc " + xs + " cat\r\nCat end"},
-        {"empty replacement deletes", 0, 11, false, true, "", "dog\r\ncat " + xs + " cat\r\nCat end"},
+        {"empty replacement deletes", 0, 11, false, true, "",
+         "dog\r\ncat " + xs + " cat\r\nCat end"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -224,7 +246,7 @@ TEST_F(FindReplaceTest, ReplaceActsOnTheSelectionAndFindsNext) {
     Select(0, 0);
     ResetSearchRange(false);
     RunFindCommand();
-    RunReplaceCommand();  // deletes the match and selects the next one
+    RunReplaceCommand();                               // deletes the match and selects the next one
     EXPECT_EQ(BookText().substr(0, 9), "bird cat\r");  // the blank at the line start is not shown
     EXPECT_EQ(Selected().Start(), 5);
     EXPECT_TRUE(win.ReplaceOn);
@@ -244,10 +266,9 @@ TEST_F(FindReplaceTest, ReplaceAllOf250ReportsEveryHundredAndUndoesWhole) {
         win.Reports.clear();
         ResetSearchRange(false);
         RunReplaceAllCommand();
-        const std::vector<std::string> expected = {"", "...replacing...wait, please...",
-                                                   "Found: 100 Replaced: 100",
-                                                   "Found: 200 Replaced: 200",
-                                                   "Found: 250 Replaced: 250"};
+        const std::vector<std::string> expected = {
+            "", "...replacing...wait, please...", "Found: 100 Replaced: 100",
+            "Found: 200 Replaced: 200", "Found: 250 Replaced: 250"};
         EXPECT_EQ(win.Reports, expected);
         EXPECT_EQ(core::Form1().UndoStepCount, mark ? 500 : 250);
         const std::string after = doc.Body()->InnerHtml();

@@ -533,7 +533,9 @@ Boundary ReplaceContent(Document& d, int s, int e) {
 
 }  // namespace
 
-bool TextRange::SetText(std::string_view text) { return SetTextUtf8(doc_->ToUtf8(text)); }
+bool TextRange::SetText(std::string_view text) {
+    return SetTextUtf8(doc_->ToUtf8(text));
+}
 
 bool TextRange::SetTextUtf8(std::string_view text) {
     return Guarded([&]() -> bool {
