@@ -18,7 +18,8 @@ bool Covers(const TwipsBox& d, const TwipsBox& s, double mx, double my) {
 
 TwipsBox SelectionScreenBox(const PlacementMetrics& m) {
     TwipsBox s;
-    s.Top = m.ViewTop + m.CaptionAllowance + (m.RangeOffsetTop + m.BodyClientTop) * m.TwipsPerPixelY +
+    s.Top = m.ViewTop + m.CaptionAllowance +
+            (m.RangeOffsetTop + m.BodyClientTop) * m.TwipsPerPixelY +
             (m.MenuBarShown ? m.MenuAllowance : 0);
     const double statusTop = m.Main.Top + m.Main.Height - m.StatusBarHeight;
     s.Height = std::min(s.Top + m.RangeHeight * m.TwipsPerPixelY, statusTop) - s.Top;
