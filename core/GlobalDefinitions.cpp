@@ -351,11 +351,11 @@ void SetFoldersAndFiles(GlobalDefinitions& g, bool firstRun) {
     g.ClipEmptyPage = at("FcClipEmpty.htm");
     g.FindReplaceHistoryFolder = at("FindReplaceHistory");
     MakeDir(g.FindReplaceHistoryFolder);
-    g.FindHistoryFile = JoinPath(g.FindReplaceHistoryFolder, "QFC_HisFind_Uni.hf");
-    g.ReplaceHistoryFile = JoinPath(g.FindReplaceHistoryFolder, "QFC_HisReplace_Uni.hr");
-    g.RegExpFindHistoryFile = JoinPath(g.FindReplaceHistoryFolder, "QFC_HisFind_Uni_RegExp.rghf");
+    g.FindHistoryFile = JoinPath(g.FindReplaceHistoryFolder, "FFC_HisFind_Uni.hf");
+    g.ReplaceHistoryFile = JoinPath(g.FindReplaceHistoryFolder, "FFC_HisReplace_Uni.hr");
+    g.RegExpFindHistoryFile = JoinPath(g.FindReplaceHistoryFolder, "FFC_HisFind_Uni_RegExp.rghf");
     g.RegExpReplaceHistoryFile =
-        JoinPath(g.FindReplaceHistoryFolder, "QFC_HisReplace_Uni_RegExp.rghr");
+        JoinPath(g.FindReplaceHistoryFolder, "FFC_HisReplace_Uni_RegExp.rghr");
 
     g.HelpFolder = at("help");
     EnsureFolder(g.HelpFolder);

@@ -7,6 +7,7 @@
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
 #include "cleaner/CleanerRun.h"
+#include "cleaner/FindReplace.h"
 #include "cleaner/RuleApplication.h"
 #include "cleaner/RuleFile.h"
 #include "convert/HtmlTextExtraction.h"
@@ -17,6 +18,7 @@
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
+#include "editops/Transforms.h"
 #include "importers/TxtConversion.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MenuCommands.h"
@@ -99,6 +101,11 @@ void BindCleaner() {
     cleaner::RunHooks().GetNextBookElement = [](html::Document& doc, int32_t index,
                                                 bool paragraphLevel) {
         return editops::GetNextBookElement(doc, index, paragraphLevel);
+    };
+    bookdoc::LiveDocHooks().FindWindowOpen = [] { return cleaner::FindState().FindWindowOpen; };
+    cleaner::FindHooksSlots().ScrollFoundRangeIntoView = [](const html::TextRange* range,
+                                                            html::Document* doc) {
+        editops::ScrollFoundRangeIntoView(range, doc);
     };
 }
 

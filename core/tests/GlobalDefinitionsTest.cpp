@@ -103,7 +103,7 @@ TEST_F(GlobalDefinitionsTest, FreshProgramFolderGetsExactlyTheListedFolders) {
     EXPECT_EQ(Globals().SettingsFile, dir / "Foliocrafter.ini");
     EXPECT_EQ(Globals().DropbookExe, dir / "TmpOut\\dropbook.exe");
     EXPECT_EQ(Globals().RegExpReplaceHistoryFile,
-              dir / "FindReplaceHistory\\QFC_HisReplace_Uni_RegExp.rghr");
+              dir / "FindReplaceHistory\\FFC_HisReplace_Uni_RegExp.rghr");
     EXPECT_EQ(Globals().Fb2UserGenreFile, dir / "fb2UserGentre.dat");
 }
 

@@ -21,8 +21,6 @@ struct Waiting {
 const std::map<std::string, Waiting>& WaitingSlots() {
     static const std::map<std::string, Waiting> list = {
         {"LanguageDetectState.MultiBookImageRun", {"bookimage", nullptr}},
-        {"LiveDocumentHooks.FindWindowOpen",
-         {"cleaner", "the find/replace window is not written yet"}},
         {"SettingsDialogServices.CheckWordVersion",
          {"convert", "the system check of the word processor is not written yet"}},
         {"TextServices.StripTagsAndWordMarks",

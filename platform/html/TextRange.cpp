@@ -330,9 +330,13 @@ bool TextRange::IsEqual(const TextRange& o) const {
 }
 
 bool TextRange::FindText(std::string_view text, int count, int flags) {
+    return FindTextUtf8(doc_->ToUtf8(text), count, flags);
+}
+
+bool TextRange::FindTextUtf8(std::string_view text, int count, int flags) {
     if (text.empty()) return false;
     const CharSeq& t = doc_->Model().Chars();
-    std::u32string needle = ToU32(doc_->ToUtf8(text));
+    std::u32string needle = ToU32(text);
     bool matchCase = (flags & FindMatchCase) != 0, whole = (flags & FindWholeWord) != 0;
     if (!matchCase)
         for (auto& c : needle) c = FoldCase(c);
@@ -466,12 +470,16 @@ Boundary ReplaceContent(Document& d, int s, int e) {
 }  // namespace
 
 bool TextRange::SetText(std::string_view text) {
+    return SetTextUtf8(doc_->ToUtf8(text));
+}
+
+bool TextRange::SetTextUtf8(std::string_view text) {
     return Guarded([&]() -> bool {
         Document& d = *doc_;
         StepGuard g(d);
         Boundary at = ReplaceContent(d, Start(), End());
         std::vector<Node*> nodes;
-        std::string utf8 = d.ToUtf8(text);
+        const std::string utf8(text);
         size_t from = 0;
         for (size_t i = 0; i <= utf8.size(); ++i) {
             if (i < utf8.size() && utf8[i] != '\r' && utf8[i] != '\n') continue;

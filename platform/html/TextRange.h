@@ -42,10 +42,14 @@ class TextRange {
     // (count > 0) or backward from the end (count < 0) over |count|
     // characters; a found text becomes the range.
     bool FindText(std::string_view text, int count = 1000000000, int flags = 0);
+    // The same for a UTF-8 text, so that characters outside the book's code
+    // page are found and put in.
+    bool FindTextUtf8(std::string_view text, int count = 1000000000, int flags = 0);
 
     std::string Text() const;
     // Replaces the content; the range is left collapsed after the new text.
     bool SetText(std::string_view text);
+    bool SetTextUtf8(std::string_view text);
     std::string HtmlText() const;
     // Replaces the content with the parsed markup; the tree stays valid (a
     // paragraph is split where blocks are pasted into it).

@@ -431,8 +431,8 @@ TEST_F(ProgramStart, MenuBarShowsElevenMenusAndRunsShowNbsp) {
     EXPECT_FALSE(undo->IsEnabled());
     EXPECT_EQ(std::string(undo->GetHelp().utf8_str()), "not available yet");
     EXPECT_TRUE(menus.Item("MnOrganizeBooks")->IsEnabled());
-    // The recent list has no routine yet either.
-    EXPECT_FALSE(menus.Item("mnuRecDocs")->IsEnabled());
+    // The recent list opens its books through the command table.
+    EXPECT_TRUE(menus.Item("mnuRecDocs")->IsEnabled());
     EXPECT_TRUE(boxes.Seen.empty());
 }
 

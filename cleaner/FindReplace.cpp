@@ -1,0 +1,343 @@
+#include "cleaner/FindReplace.h"
+
+#include <algorithm>
+
+#include "bookdoc/LiveDocument.h"
+#include "cleaner/EscapeCodes.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+
+namespace cleaner {
+
+namespace {
+
+// The layer's find searches only |count| characters past a caret, so a search
+// to the end (or start) of the book passes the widest count.
+constexpr int FindCountDown = 1000000000, FindCountUp = -1000000000;
+constexpr uint16_t KeyF3 = 114, KeyF4 = 115;
+
+FindSearchState& St() {
+    return FindState();
+}
+FindWindowState& Win() {
+    return *St().Window;
+}
+
+html::Document* Book() {
+    return bookdoc::LiveDocHooks().FileDoc();
+}
+
+html::TextRange BookSelection(html::Document* doc) {
+    return html::GetSelection(doc).CreateRange();
+}
+
+html::TextRange Collapsed(html::TextRange r, bool toStart) {
+    r.Collapse(toStart);
+    return r;
+}
+
+int FindFlags(const FindOptions& o) {
+    return (o.WholeWord ? html::TextRange::FindWholeWord : 0) +
+           (o.MatchCase ? html::TextRange::FindMatchCase : 0);
+}
+
+std::string Totals() {
+    return "Found: " + std::to_string(St().FoundCount) +
+           " Replaced: " + std::to_string(St().ReplacedCount);
+}
+
+void ResetRegExpSearch() {
+    St().MatchSelected = false;
+}
+
+// Puts `text` in place of `range`; the range is left at the new text and the
+// scope's end moves with the edit when it lies after it.
+void PutText(html::TextRange& range, const std::string& text, html::TextRange& scope) {
+    const int start = range.Start(), oldEnd = range.End();
+    const int scopeStart = scope.Start(), scopeEnd = scope.End();
+    range.SetTextUtf8(text);
+    const int newEnd = range.End();
+    range = html::TextRange(range.Doc(), start, newEnd);
+    const int shift = newEnd - oldEnd;
+    scope = html::TextRange(scope.Doc(), scopeStart > start ? scopeStart + shift : scopeStart,
+                            scopeEnd >= oldEnd ? scopeEnd + shift : scopeEnd);
+}
+
+void MarkChanged(int32_t steps) {
+    core::Form1().UndoStepCount = steps;
+    core::Globals().BookSaved = false;
+}
+
+void SelectAndShow(const html::TextRange& r) {
+    r.Select();
+    FindHooksSlots().ScrollFoundRangeIntoView(&r, r.Doc());
+    Win().MoveAwayFromSelection();
+}
+
+bool Ready() {
+    return St().Window != nullptr && Book() != nullptr;
+}
+
+}  // namespace
+
+FindSearchState& FindState() {
+    static FindSearchState state;
+    return state;
+}
+void ResetFindState() {
+    FindWindowState* w = FindState().Window;
+    FindState() = FindSearchState{};
+    FindState().Window = w;
+}
+
+FindHooks& FindHooksSlots() {
+    static FindHooks hooks;
+    return hooks;
+}
+
+void ShowFindReport(const std::string& text, bool clearCounts, bool refresh) {
+    if (clearCounts) {
+        St().FoundCount = St().ReplacedCount = 0;
+        Win().ShowReport("", refresh);
+        return;
+    }
+    Win().ShowReport(text, refresh);
+}
+
+void SetReplaceAllIdle(bool idle) {
+    Win().SetFindEnabled(idle);
+    Win().SetReplaceEnabled(false);
+    Win().SetUpdateEnabled(idle);
+    Win().SetReplaceAllCaption(idle ? "replace all" : "stop");
+}
+
+void ResetSearchRange(bool keepScope) {
+    if (!Ready()) return;
+    ResetRegExpSearch();
+    St().NewSearchFlag = false;
+    ShowFindReport("", true, false);
+    St().StopRequested = false;
+    Win().SetFindEnabled(true);
+    Win().SetReplaceEnabled(false);
+    const FindOptions o = Win().Options();
+    html::Document* doc = Book();
+    html::TextRange sel = BookSelection(doc);
+    if (keepScope && o.Selection && sel.BoundingWidth() <= MaxPointSelectionWidth) {
+        St().CurrentRange = Collapsed(sel, !o.Up);
+        return;
+    }
+    St().SearchRange = sel;
+    if (!o.Selection) {
+        html::TextRange whole = html::CreateTextRange(doc);
+        St().SearchRange.SetEndPoint(o.Up ? "StartToStart" : "EndToEnd", whole);
+    }
+    St().CurrentRange = Collapsed(St().SearchRange, !o.Up);
+}
+
+void EnableFindButton() {
+    St().NewSearchFlag = false;
+    if (!St().FindWindowOpen || St().Window == nullptr) return;
+    Win().SetFindEnabled(true);
+    St().NewSearchFlag = true;
+}
+
+void PrepareNewSearch() {
+    if (St().NewSearchFlag) {
+        ResetRegExpSearch();
+        const FindOptions o = Win().Options();
+        html::Document* doc = Book();
+        html::TextRange sel = BookSelection(doc);
+        if (sel.BoundingWidth() < MaxPointSelectionWidth + 1) {
+            if (o.Selection) {
+                St().SearchRange.SetEndPoint(o.Up ? "EndToEnd" : "StartToStart", sel);
+            } else {
+                St().SearchRange = Collapsed(sel, !o.Up);
+                St().SearchRange.SetEndPoint(o.Up ? "StartToStart" : "EndToEnd",
+                                             html::CreateTextRange(doc));
+            }
+        } else {
+            Win().SetSelectionOption(true);
+            ResetSearchRange(false);
+        }
+        St().CurrentRange = Collapsed(St().SearchRange, !o.Up);
+    }
+    St().NewSearchFlag = false;
+}
+
+namespace {
+
+bool InsideScope(const FindOptions& o, const html::TextRange& cur) {
+    const html::TextRange& scope = St().SearchRange;
+    if (o.Up) return cur.CompareEndPoints("StartToStart", scope) >= 0;
+    return cur.CompareEndPoints("EndToEnd", scope) <= 0;
+}
+
+void FinishFailedFind() {
+    Win().Beep();
+    St().MatchSelected = false;
+    Win().SetReplaceEnabled(false);
+    ShowFindReport("Search finished. " + Totals(), false, true);
+    St().FoundCount = St().ReplacedCount = 0;
+}
+
+}  // namespace
+
+void FindTextPlain() {
+    if (!Ready()) return;
+    std::string text = Win().FindBoxText();
+    if (text.empty()) return FinishFailedFind();
+    Win().AddToHistory(false, text);
+    DecodeUniCodes(text);
+    PrepareNewSearch();
+    const FindOptions o = Win().Options();
+    if (Win().ReplaceEnabled()) St().CurrentRange.Collapse(o.Up);
+    html::TextRange probe = St().CurrentRange;
+    if (!probe.FindTextUtf8(text, o.Up ? FindCountUp : FindCountDown, FindFlags(o)) ||
+        !InsideScope(o, probe))
+        return FinishFailedFind();
+    St().CurrentRange = probe;
+    ++St().FoundCount;
+    ShowFindReport(Totals(), false, true);
+    SelectAndShow(St().CurrentRange);
+    St().MatchSelected = true;
+    Win().SetReplaceEnabled(true);
+}
+
+void ReplaceTextPlain() {
+    if (!Ready()) return;
+    html::Document* doc = Book();
+    html::TextRange sel = BookSelection(doc);
+    if (!sel.IsEqual(St().CurrentRange)) {
+        St().CurrentRange = sel;
+        sel.Select();
+    }
+    std::string repl = Win().ReplaceBoxText();
+    Win().AddToHistory(true, repl);
+    DecodeUniCodes(repl);
+    const FindOptions o = Win().Options();
+    if (St().SearchRange.Doc() != doc) St().SearchRange = html::CreateTextRange(doc);
+    PutText(St().CurrentRange, repl, St().SearchRange);
+    if (!o.AutoFindNext) SelectAndShow(St().CurrentRange);
+    St().CurrentRange.Collapse(o.Up);
+    St().CurrentRange.SetEndPoint(o.Up ? "StartToStart" : "EndToEnd", St().SearchRange);
+    Win().SetReplaceEnabled(false);
+    ++St().ReplacedCount;
+    ShowFindReport(Totals(), false, true);
+    St().MatchSelected = false;
+    MarkChanged(1);
+}
+
+namespace {
+
+struct ReplaceAllRun {
+    std::string Find, Replacement;
+    FindOptions Options;
+    int32_t Steps = 0;
+    html::TextRange Last;
+    bool Any = false;
+};
+
+// One match: found, inside the scope and not stopped.
+bool NextMatch(ReplaceAllRun& run, html::TextRange& match) {
+    match = St().CurrentRange;
+    if (!match.FindTextUtf8(run.Find, FindCountDown, FindFlags(run.Options))) return false;
+    Win().ServeStopAndPaint();
+    if (St().StopRequested) return false;
+    return !(run.Options.Selection && match.CompareEndPoints("EndToEnd", St().SearchRange) > 0);
+}
+
+void ReplaceOne(ReplaceAllRun& run, html::TextRange& match) {
+    ++St().FoundCount;
+    ++St().ReplacedCount;
+    ++run.Steps;
+    if (St().FoundCount % ReportEvery == 0) ShowFindReport(Totals(), false, true);
+    PutText(match, run.Replacement, St().SearchRange);
+    run.Last = match;
+    run.Any = true;
+    if (run.Options.MarkReplaced) {
+        ++run.Steps;
+        html::TextRange mark(match.Doc(),
+                             std::max(0, match.End() - std::max(1, match.End() - match.Start())),
+                             match.End());
+        mark.ExecCommand("BackColor", false, MarkColour);
+    }
+    St().CurrentRange = Collapsed(match, false);
+    St().CurrentRange.SetEndPoint("EndToEnd", St().SearchRange);
+}
+
+void FinishReplaceAll(ReplaceAllRun& run) {
+    Win().Beep();
+    if (run.Any) {
+        MarkChanged(run.Steps);
+        SelectAndShow(run.Last);
+    }
+    ShowFindReport(Totals(), false, true);
+    St().FoundCount = St().ReplacedCount = 0;
+}
+
+}  // namespace
+
+void ReplaceAllPlain() {
+    if (!Ready()) return;
+    ReplaceAllRun run;
+    run.Find = Win().FindBoxText();
+    if (!run.Find.empty()) {
+        SetReplaceAllIdle(false);
+        run.Replacement = Win().ReplaceBoxText();
+        Win().AddToHistory(false, run.Find);
+        Win().AddToHistory(true, run.Replacement);
+        DecodeUniCodes(run.Find);
+        DecodeUniCodes(run.Replacement);
+        run.Options = Win().Options();
+        if (St().MatchSelected) --St().FoundCount;
+        ShowFindReport("...replacing...wait, please...", false, true);
+        Win().SetWaitCursor(true);
+        html::TextRange match;
+        while (NextMatch(run, match)) ReplaceOne(run, match);
+    }
+    FinishReplaceAll(run);
+    St().MatchSelected = false;
+    St().StopRequested = false;
+    SetReplaceAllIdle(true);
+    Win().SetWaitCursor(false);
+}
+
+std::string RunFindCommand() {
+    if (St().Window == nullptr) return "";
+    Win().FocusFindBox();
+    if (!Win().Options().RegExp) FindTextPlain();
+    Win().FocusFindBox();
+    return "";
+}
+
+std::string RunReplaceCommand() {
+    if (St().Window == nullptr) return "";
+    Win().FocusFindBox();
+    if (!Win().Options().RegExp) ReplaceTextPlain();
+    if (Win().Options().AutoFindNext) RunFindCommand();
+    return "";
+}
+
+std::string RunReplaceAllCommand() {
+    if (St().Window == nullptr) return "";
+    Win().SetWaitCursor(true);
+    Win().FocusFindBox();
+    if (!Win().Options().RegExp) ReplaceAllPlain();
+    Win().SetWaitCursor(false);
+    return "";
+}
+
+bool HandleFindReplaceKeys(uint16_t keyCode, bool flag1, bool flag2, bool flag3) {
+    if (!St().FindWindowOpen || St().Window == nullptr || flag1 || flag2 || flag3) return false;
+    if (keyCode == KeyF3) {
+        RunFindCommand();
+        return true;
+    }
+    if (keyCode == KeyF4) {
+        RunReplaceCommand();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace cleaner

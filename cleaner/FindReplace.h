@@ -1,0 +1,90 @@
+#pragma once
+// Plain find, replace and replace all over the live book: the search state
+// that the plain and the regular-expression searches share, and the commands
+// of the find/replace window. The window's controls are reached through
+// FindWindowState, which the window implements and tests fake.
+#include <cstdint>
+#include <string>
+
+#include "core/ServiceSlot.h"
+#include "platform/html/TextRange.h"
+
+namespace cleaner {
+
+struct FindOptions {
+    bool Up = false;
+    bool Selection = false;
+    bool WholeWord = false;
+    bool MatchCase = false;
+    bool RegExp = false;
+    bool AutoFindNext = true;
+    bool MarkReplaced = false;
+};
+
+// What the engine reads and sets of the find/replace window.
+class FindWindowState {
+  public:
+    virtual ~FindWindowState() = default;
+    virtual std::string FindBoxText() = 0;  // UTF-8, raw as typed
+    virtual std::string ReplaceBoxText() = 0;
+    virtual FindOptions Options() = 0;
+    virtual void SetSelectionOption(bool checked) = 0;
+    virtual void SetFindEnabled(bool on) = 0;
+    virtual void SetReplaceEnabled(bool on) = 0;
+    virtual bool ReplaceEnabled() = 0;
+    virtual void SetUpdateEnabled(bool on) = 0;
+    virtual void SetReplaceAllCaption(const std::string& caption) = 0;
+    virtual void ShowReport(const std::string& text, bool refresh) = 0;
+    virtual void AddToHistory(bool replaceList, const std::string& rawText) = 0;
+    virtual void FocusFindBox() = 0;
+    virtual void SetWaitCursor(bool on) = 0;
+    virtual void Beep() = 0;
+    // Serves only the stop button and repainting while replace all runs.
+    virtual void ServeStopAndPaint() = 0;
+    virtual void MoveAwayFromSelection() = 0;
+};
+
+// The shared search state; one per program.
+struct FindSearchState {
+    html::TextRange CurrentRange;
+    html::TextRange SearchRange;
+    int32_t FoundCount = 0;
+    int32_t ReplacedCount = 0;
+    bool FindWindowOpen = false;
+    bool NewSearchFlag = false;
+    bool MatchSelected = false;
+    bool StopRequested = false;
+    FindWindowState* Window = nullptr;
+};
+
+FindSearchState& FindState();
+void ResetFindState();
+
+struct FindHooks {
+    // The editing operations: scrolls a found range into the book view.
+    core::ServiceSlot<void(const html::TextRange* range, html::Document* doc)>
+        ScrollFoundRangeIntoView{"FindHooks.ScrollFoundRangeIntoView", "editops"};
+};
+FindHooks& FindHooksSlots();
+
+// Widest selection (pixels) that still counts as a caret or a match.
+inline constexpr int MaxPointSelectionWidth = 500;
+inline constexpr int ReportEvery = 100;
+inline constexpr const char* MarkColour = "#ffb848";
+
+void ResetSearchRange(bool keepScope);
+void EnableFindButton();
+void PrepareNewSearch();
+void ShowFindReport(const std::string& text, bool clearCounts, bool refresh);
+void SetReplaceAllIdle(bool idle);
+
+void FindTextPlain();
+void ReplaceTextPlain();
+void ReplaceAllPlain();
+
+std::string RunFindCommand();
+std::string RunReplaceCommand();
+std::string RunReplaceAllCommand();
+bool HandleFindReplaceKeys(uint16_t keyCode, bool flag1, bool flag2, bool flag3);
+
+}  // namespace cleaner

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bookdoc/LiveDocument.h"
+#include "cleaner/FindReplace.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "platform/html/Dom.h"
+#include "platform/html/Layout.h"
+#include "platform/html/TextRange.h"
+
+namespace cleaner {
+namespace {
+
+// The window's controls as plain fields; reports and history additions are
+// recorded.
+struct FakeWindow : FindWindowState {
+    std::string Find, Replace;
+    FindOptions Opts;
+    bool FindOn = true, ReplaceOn = false, UpdateOn = true;
+    std::string Caption = "replace all";
+    std::vector<std::string> Reports, History;
+    int Beeps = 0, Served = 0, StopAfter = -1;
+
+    std::string FindBoxText() override { return Find; }
+    std::string ReplaceBoxText() override { return Replace; }
+    FindOptions Options() override { return Opts; }
+    void SetSelectionOption(bool checked) override { Opts.Selection = checked; }
+    void SetFindEnabled(bool on) override { FindOn = on; }
+    void SetReplaceEnabled(bool on) override { ReplaceOn = on; }
+    bool ReplaceEnabled() override { return ReplaceOn; }
+    void SetUpdateEnabled(bool on) override { UpdateOn = on; }
+    void SetReplaceAllCaption(const std::string& c) override { Caption = c; }
+    void ShowReport(const std::string& text, bool) override { Reports.push_back(text); }
+    void AddToHistory(bool replaceList, const std::string& raw) override {
+        History.push_back((replaceList ? "R:" : "F:") + raw);
+    }
+    void FocusFindBox() override {}
+    void SetWaitCursor(bool) override {}
+    void Beep() override { ++Beeps; }
+    void ServeStopAndPaint() override {
+        EXPECT_EQ(Caption, "stop");  // the buttons show the running state
+        if (++Served == StopAfter) FindState().StopRequested = true;
+    }
+    void MoveAwayFromSelection() override {}
+};
+
+// P1 "cat dog cat" [0,11), P2 "cat x..x cat" [13,87) wider than 500 px,
+// P3 "Cat end" [89,96).
+const std::string WideLine = "cat " + std::string(66, 'x') + " cat";
+const std::string SmallBook =
+    "<HTML><BODY><DIV>cat dog cat</DIV><DIV>" + WideLine + "</DIV><DIV>Cat end</DIV></BODY></HTML>";
+
+class FindReplaceTest : public ::testing::Test {
+  protected:
+    html::HeadlessSurface surface;
+    html::Document doc;
+    FakeWindow win;
+
+    void SetUp() override { Open(SmallBook); }
+    void Open(const std::string& book) {
+        doc.SetSurface(&surface);
+        doc.Load(book);
+        doc.ClearUndo();
+        bookdoc::LiveDocHooks().FileDoc = [this] { return &doc; };
+        FindHooksSlots().ScrollFoundRangeIntoView = [](const html::TextRange*, html::Document*) {};
+        ResetFindState();
+        FindState().Window = &win;
+        FindState().FindWindowOpen = true;
+        core::ResetForm1();
+        core::Globals().BookSaved = true;
+    }
+    void TearDown() override {
+        ResetFindState();
+        FindState().Window = nullptr;
+        bookdoc::ResetLiveDocHooks();
+        FindHooksSlots().ScrollFoundRangeIntoView.Clear();
+        core::ResetForm1();
+        core::ResetGlobals();
+    }
+    void Select(int start, int end) { html::GetSelection(&doc).SelectRange(start, end); }
+    html::TextRange Selected() { return html::GetSelection(&doc).CreateRange(); }
+    std::string BookText() { return html::CreateTextRange(&doc).Text(); }
+    // Every match start that successive finds select, until one fails.
+    std::vector<int> FindAll() {
+        std::vector<int> starts;
+        for (int guard = 0; guard < 20; ++guard) {
+            const int beeps = win.Beeps;
+            RunFindCommand();
+            if (win.Beeps != beeps) break;
+            starts.push_back(Selected().Start());
+        }
+        return starts;
+    }
+};
+
+struct FindCase {
+    const char* Name;
+    int SelStart, SelEnd;
+    bool Up, SelectionOption, WholeWord, MatchCase;
+    const char* Needle;
+    std::vector<int> Starts;
+};
+
+TEST_F(FindReplaceTest, FindFollowsScopeDirectionAndFlags) {
+    const std::vector<FindCase> cases = {
+        {"caret down, flags 0", 0, 0, false, false, false, false, "cat", {0, 8, 13, 84, 89}},
+        {"caret up", 96, 96, true, false, false, false, "cat", {89, 84, 13, 8, 0}},
+        {"caret mid: earlier match not found",
+         9,
+         9,
+         false,
+         false,
+         false,
+         false,
+         "cat",
+         {13, 84, 89}},
+        {"flags 6", 0, 0, false, false, true, true, "Cat", {89}},
+        {"flags 4", 0, 0, false, false, false, true, "cat", {0, 8, 13, 84}},
+        {"whole word rejects a part", 0, 0, false, false, true, false, "ca", {}},
+        {"wide block: match ending at its end found",
+         8,
+         87,
+         false,
+         true,
+         false,
+         false,
+         "cat",
+         {8, 13, 84}},
+        {"wide block: match ending one beyond not found",
+         8,
+         86,
+         false,
+         true,
+         false,
+         false,
+         "cat",
+         {8, 13}},
+        {"wide block up", 0, 87, true, true, false, false, "cat", {84, 13, 8, 0}},
+        {"caret inside selection scope keeps it", 9, 9, false, true, false, false, "cat", {13, 84}},
+    };
+    for (const FindCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Open(SmallBook);
+        win.Opts = {};
+        win.Opts.Up = c.Up;
+        win.Opts.Selection = c.SelectionOption;
+        win.Opts.WholeWord = c.WholeWord;
+        win.Opts.MatchCase = c.MatchCase;
+        win.Find = c.Needle;
+        if (c.SelectionOption && c.SelEnd == c.SelStart) {
+            Select(0, 87);  // the scope first, then a click inside it
+            ResetSearchRange(false);
+            Select(c.SelStart, c.SelEnd);
+            EnableFindButton();
+        } else {
+            Select(c.SelStart, c.SelEnd);
+            ResetSearchRange(false);
+        }
+        EXPECT_EQ(FindAll(), c.Starts);
+        EXPECT_EQ(win.Reports.back(),
+                  "Search finished. Found: " + std::to_string(c.Starts.size()) + " Replaced: 0");
+        EXPECT_FALSE(win.ReplaceOn);
+    }
+}
+
+TEST_F(FindReplaceTest, ReplaceAllRunsForwardWithinItsScope) {
+    struct Case {
+        const char* Name;
+        int SelStart, SelEnd;
+        bool Up, SelectionOption;
+        const char* Replacement;
+        std::string Text;
+    };
+    const std::string xs(66, 'x');
+    const std::vector<Case> cases = {
+        {"whole book", 0, 0, false, false, "mouse",
+         "mouse dog mouse\r\nmouse " + xs + " mouse\r\nmouse end"},
+        {"direction up still forwards", 9, 9, true, false, "m",
+         "cat dog cat\r\nm " + xs + " m\r\nm end"},
+        {"longer replacement stops at scope end", 8, 87, false, true, "tiger",
+         "cat dog tiger\r\ntiger " + xs + " tiger\r\nCat end"},
+        {"shorter replacement stops at scope end", 8, 87, false, true, "c",
+         "cat dog c\r\nc " + xs + " c\r\nCat end"},
+        {"match one beyond the scope kept", 8, 86, false, true, "c",
+         "cat dog c\r\nc " + xs + " cat\r\nCat end"},
+        {"empty replacement deletes", 0, 11, false, true, "",
+         "dog\r\ncat " + xs + " cat\r\nCat end"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Open(SmallBook);
+        win.Opts = {};
+        win.Opts.Up = c.Up;
+        win.Opts.Selection = c.SelectionOption;
+        win.Find = "cat";
+        win.Replace = c.Replacement;
+        Select(c.SelStart, c.SelEnd);
+        ResetSearchRange(false);
+        RunReplaceAllCommand();
+        EXPECT_EQ(BookText(), c.Text);
+        EXPECT_FALSE(core::Globals().BookSaved);
+        EXPECT_EQ(win.Caption, "replace all");
+        EXPECT_TRUE(win.FindOn);
+    }
+}
+
+TEST_F(FindReplaceTest, ReplaceAllCountsASelectedMatchOnceAndStops) {
+    win.Find = "cat";
+    win.Replace = "dog";
+    ResetSearchRange(false);
+    RunFindCommand();
+    ASSERT_EQ(win.Reports.back(), "Found: 1 Replaced: 0");
+    RunReplaceAllCommand();
+    EXPECT_EQ(win.Reports.back(), "Found: 5 Replaced: 5");
+    EXPECT_EQ(core::Form1().UndoStepCount, 5);
+    EXPECT_FALSE(FindState().MatchSelected);
+
+    Open(SmallBook);
+    win.Served = 0;
+    win.StopAfter = 3;
+    win.Find = "cat";
+    ResetSearchRange(false);
+    RunReplaceAllCommand();
+    EXPECT_EQ(win.Reports.back(), "Found: 2 Replaced: 2");
+    EXPECT_EQ(BookText().substr(0, 11), "dog dog dog");
+    EXPECT_FALSE(FindState().StopRequested);
+}
+
+TEST_F(FindReplaceTest, ReplaceActsOnTheSelectionAndFindsNext) {
+    win.Opts.AutoFindNext = false;
+    win.Replace = "bird";
+    Select(4, 7);  // "dog", no find before
+    EXPECT_TRUE(HandleFindReplaceKeys(115, false, false, false));
+    EXPECT_EQ(BookText().substr(0, 12), "cat bird cat");
+    EXPECT_EQ(Selected().Text(), "bird");
+    EXPECT_EQ(core::Form1().UndoStepCount, 1);
+    EXPECT_EQ(win.Reports.back(), "Found: 0 Replaced: 1");
+    EXPECT_FALSE(HandleFindReplaceKeys(114, false, true, false));  // Ctrl+F3 is the main window's
+
+    win.Opts.AutoFindNext = true;
+    win.Find = "cat";
+    win.Replace = "";
+    Select(0, 0);
+    ResetSearchRange(false);
+    RunFindCommand();
+    RunReplaceCommand();                               // deletes the match and selects the next one
+    EXPECT_EQ(BookText().substr(0, 9), "bird cat\r");  // the blank at the line start is not shown
+    EXPECT_EQ(Selected().Start(), 5);
+    EXPECT_TRUE(win.ReplaceOn);
+}
+
+TEST_F(FindReplaceTest, ReplaceAllOf250ReportsEveryHundredAndUndoesWhole) {
+    std::string body;
+    for (int i = 0; i < 250; ++i) body += "<DIV>an ab</DIV>";
+    for (bool mark : {false, true}) {
+        SCOPED_TRACE(mark);
+        Open("<HTML><BODY>" + body + "</BODY></HTML>");
+        const std::string before = doc.Body()->InnerHtml();
+        win.Opts = {};
+        win.Opts.MarkReplaced = mark;
+        win.Find = "ab";
+        win.Replace = "xyz";
+        win.Reports.clear();
+        ResetSearchRange(false);
+        RunReplaceAllCommand();
+        const std::vector<std::string> expected = {
+            "", "...replacing...wait, please...", "Found: 100 Replaced: 100",
+            "Found: 200 Replaced: 200", "Found: 250 Replaced: 250"};
+        EXPECT_EQ(win.Reports, expected);
+        EXPECT_EQ(core::Form1().UndoStepCount, mark ? 500 : 250);
+        const std::string after = doc.Body()->InnerHtml();
+        if (mark) {
+            html::TextRange r(&doc, 3, 6);
+            EXPECT_EQ(r.Text(), "xyz");
+            EXPECT_EQ(r.QueryCommandValue("BackColor"), "#ffb848");
+            EXPECT_NE(html::TextRange(&doc, 2, 3).QueryCommandValue("BackColor"), "#ffb848");
+        }
+        for (int i = 0; i < core::Form1().UndoStepCount; ++i) doc.Undo();
+        EXPECT_EQ(doc.Body()->InnerHtml(), before);
+        EXPECT_NE(after, before);
+    }
+}
+
+TEST_F(FindReplaceTest, DecodedUniCodeOutsideTheCodePageIsFoundAndPutIn) {
+    // Neither smiley nor snowman has a place in the book's code page.
+    Open("<HTML><BODY><DIV>a &#9786; b</DIV></BODY></HTML>");
+    win.Find = "uni(9786)";
+    win.Replace = "uni(9731)";
+    ResetSearchRange(false);
+    RunReplaceAllCommand();
+    EXPECT_EQ(win.Reports.back(), "Found: 1 Replaced: 1");
+    EXPECT_TRUE(html::CreateTextRange(&doc).FindTextUtf8("a \xE2\x98\x83 b"));
+    EXPECT_EQ(win.History, (std::vector<std::string>{"F:uni(9786)", "R:uni(9731)"}));
+}
+
+}  // namespace
+}  // namespace cleaner
