@@ -16,6 +16,7 @@
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
+#include "importers/Fb2Body.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/WindowEvents.h"
@@ -91,6 +92,9 @@ void BindSuiteServices() {
     textlib::RegisterCoreTextServices();
     bookdoc::RegisterHtml0BookHooks();
     editops::RegisterEditopsServices();
+    editops::Hooks().ConvertFb2BodyToHtml0 = [](std::string& fb2, bool fragment, bool plainTitles) {
+        return importers::ConvertFb2BodyToHtml0(fb2, fragment, plainTitles);
+    };
     BindSaveSteps();
     BindOpenSteps();
     BindCleaner();

@@ -52,8 +52,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"PostLoadServices.Fb2SectionEditor_RefreshTitles", {"fb2", nullptr}},
         {"BookMakerHooks.InsertSoftHyphens", {"hyphen", nullptr}},
         {"OpenBookHooks.HyphenateBookOnLoad", {"hyphen", nullptr}},
-        {"EditopsHooks.ConvertFb2BodyToHtml0",
-         {"importers", "the FB2 importer is not written yet"}},
         {"ShellWaitState.MakeLrfTimer", {"lrf", nullptr}},
         {"ShellWaitState.ValidatorTimer", {"lrf", nullptr}},
         {"ArchiveServices.IsZipFile", {"mainwin", "the archive input is not written yet"}},
