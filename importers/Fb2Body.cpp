@@ -63,12 +63,13 @@ void FlattenLines(std::string& text) {
 
 void MarkBlockBreaks(std::string& text) {
     ReplacePairs(text, {{"<v", "<p"}, {"</v>", "</p>"}});
-    ReplacePairs(text, {{"<section", "<empty-line/><section"},
-                        {"</section>", "</section><empty-line/>"},
-                        {"<poem", "<empty-line/><poem"},
-                        {"</poem>", "</poem><empty-line/>"},
-                        {"</epigraph><epigraph", "</epigraph><empty-line/><epigraph"},
-                        {"<empty-line/></epigraph><epigraph", "</epigraph><empty-line/><epigraph"}});
+    ReplacePairs(text,
+                 {{"<section", "<empty-line/><section"},
+                  {"</section>", "</section><empty-line/>"},
+                  {"<poem", "<empty-line/><poem"},
+                  {"</poem>", "</poem><empty-line/>"},
+                  {"</epigraph><epigraph", "</epigraph><empty-line/><epigraph"},
+                  {"<empty-line/></epigraph><epigraph", "</epigraph><empty-line/><epigraph"}});
     textlib::CollapseRepeatedSymbol(text, "<empty-line/>", "", true);
     ReplacePairs(text,
                  {{"</stanza><empty-line/><empty-line/><text-author>", "</stanza><text-author>"},
@@ -176,11 +177,10 @@ std::string RewriteTitle(const std::string& element, const BodyMarkup& m) {
 
 void ReplaceNamedEntities(std::string& text) {
     static const std::pair<const char*, unsigned char> Entities[] = {
-        {"&quot;", 34},    {"&iexcl;", 161}, {"&cent;", 162},   {"&pound;", 163},
-        {"&curren;", 164}, {"&yen;", 165},   {"&brvbar;", 166}, {"&sect;", 167},
-        {"&uml;", 168},    {"&copy;", 169},  {"&ordf;", 170},   {"&laquo;", 171},
-        {"&not;", 172},    {"&reg;", 174},   {"&macr;", 175},   {"&deg;", 176},
-        {"&plusmn;", 177}, {"&sup2;", 178},  {"&sup3;", 179},   {"&raquo;", 187}};
+        {"&quot;", 34},  {"&iexcl;", 161},  {"&cent;", 162}, {"&pound;", 163}, {"&curren;", 164},
+        {"&yen;", 165},  {"&brvbar;", 166}, {"&sect;", 167}, {"&uml;", 168},   {"&copy;", 169},
+        {"&ordf;", 170}, {"&laquo;", 171},  {"&not;", 172},  {"&reg;", 174},   {"&macr;", 175},
+        {"&deg;", 176},  {"&plusmn;", 177}, {"&sup2;", 178}, {"&sup3;", 179},  {"&raquo;", 187}};
     if (text.find('&') == std::string::npos) return;
     for (const auto& [entity, code] : Entities)
         core::ReplaceAll(text, entity, std::string(1, static_cast<char>(code)));
@@ -188,9 +188,9 @@ void ReplaceNamedEntities(std::string& text) {
 
 void RemoveLeftoverTags(std::string& text) {
     ReplacePatterns(text, {{"<title[^>]*>", ""}, {"<section[^>]*>", ""}});
-    for (const char* tag : {"</title>", "</section>", "</body>", "</VuviderBook>", "<VuviderBook>",
-                            "<annotation>", "</annotation>", "<empty-line/>", "<history>",
-                            "</history>"})
+    for (const char* tag :
+         {"</title>", "</section>", "</body>", "</VuviderBook>", "<VuviderBook>", "<annotation>",
+          "</annotation>", "<empty-line/>", "<history>", "</history>"})
         core::ReplaceAll(text, tag, "");
 }
 
@@ -215,20 +215,18 @@ void WriteBlocks(std::string& text) {
     textlib::ShowStatusBusy("...looking for epigraphs...");
     ReplacePairs(text, {{"<v>", ParagraphOpen}, {"</v>", "</DIV>"}});
     textlib::ShowStatusBusy("...looking for styles...");
-    ReplacePairs(
-        text,
-        {{"<subtitle>",
-          "<BR><SPAN id=subtitle><DIV align=center><FONT color=" + s.SubtitleColor + "><B>"},
-         {"</subtitle>", "</B></FONT></DIV></SPAN><BR>"},
-         {"<stanza>", "<BR><SPAN id=verse><I><FONT color=" + s.VerseColor + ">"},
-         {"</stanza>", "</FONT></I></SPAN><BR>"},
-         {"<epigraph>", "<SPAN id=epigraph><I><FONT color=" + s.EpigraphColor + ">"},
-         {"</epigraph>", "</FONT></I></SPAN><BR>"},
-         {"<cite>", "<SPAN id=cite><FONT color=" + s.CiteColor + ">"},
-         {"</cite>", "</FONT></SPAN><BR>"},
-         {"<text-author>", std::string("<SPAN id=txtaut>") + ParagraphOpen + "<FONT color=" +
-                               s.TextAuthorColor + ">"},
-         {"</text-author>", "</FONT></DIV></SPAN>"}});
+    ReplacePairs(text, {{"<subtitle>", "<BR><SPAN id=subtitle><DIV align=center><FONT color=" +
+                                           s.SubtitleColor + "><B>"},
+                        {"</subtitle>", "</B></FONT></DIV></SPAN><BR>"},
+                        {"<stanza>", "<BR><SPAN id=verse><I><FONT color=" + s.VerseColor + ">"},
+                        {"</stanza>", "</FONT></I></SPAN><BR>"},
+                        {"<epigraph>", "<SPAN id=epigraph><I><FONT color=" + s.EpigraphColor + ">"},
+                        {"</epigraph>", "</FONT></I></SPAN><BR>"},
+                        {"<cite>", "<SPAN id=cite><FONT color=" + s.CiteColor + ">"},
+                        {"</cite>", "</FONT></SPAN><BR>"},
+                        {"<text-author>", std::string("<SPAN id=txtaut>") + ParagraphOpen +
+                                              "<FONT color=" + s.TextAuthorColor + ">"},
+                        {"</text-author>", "</FONT></DIV></SPAN>"}});
 }
 
 void FinishMarks(std::string& text, const BodyMarkup& m) {

@@ -26,8 +26,9 @@ class Fb2BodyTest : public ::testing::Test {
 };
 
 TEST_F(Fb2BodyTest, SectionMarksOnlyWhenTheSettingIsOne) {
-    const std::string fb2 = "<body><section id=\"s1\">\r\n<title><p>One</p></title>"
-                            "<p>Text</p></section></body>";
+    const std::string fb2 =
+        "<body><section id=\"s1\">\r\n<title><p>One</p></title>"
+        "<p>Text</p></section></body>";
     const std::string title =
         "<SPAN id=title><DIV align=center><FONT color=#T><B><A name=s1></A>One</B></FONT></DIV>"
         "</SPAN><BR>";
@@ -52,17 +53,19 @@ TEST_F(Fb2BodyTest, SectionMarksOnlyWhenTheSettingIsOne) {
 }
 
 TEST_F(Fb2BodyTest, PoemOfThreeStanzasIsOneVerseSpanWithItsAnchor) {
-    const std::string fb2 = "<poem id=\"p1\"><stanza><v>a</v><v>b</v></stanza>"
-                            "<stanza><v>c</v></stanza> <stanza><v>d</v></stanza></poem>";
+    const std::string fb2 =
+        "<poem id=\"p1\"><stanza><v>a</v><v>b</v></stanza>"
+        "<stanza><v>c</v></stanza> <stanza><v>d</v></stanza></poem>";
     // The empty line before and after the poem stands beside the span's own breaks.
-    EXPECT_EQ(Convert(fb2), "<BR><BR><SPAN id=verse><I><FONT color=#V>" + Para + "<A name=p1></A>a</DIV>" +
-                                Para + "b</DIV><BR>" + Para + "c</DIV><BR>" + Para +
-                                "d</DIV></FONT></I></SPAN><BR><BR>");
+    EXPECT_EQ(Convert(fb2), "<BR><BR><SPAN id=verse><I><FONT color=#V>" + Para +
+                                "<A name=p1></A>a</DIV>" + Para + "b</DIV><BR>" + Para +
+                                "c</DIV><BR>" + Para + "d</DIV></FONT></I></SPAN><BR><BR>");
 }
 
 TEST_F(Fb2BodyTest, NoteLinkAndItsTarget) {
-    const std::string fb2 = "<p>See<a xlink:href=\"#note7\" type=\"note\">7</a></p>"
-                            "<section id=\"note7\"><p>Seven</p></section>";
+    const std::string fb2 =
+        "<p>See<a xlink:href=\"#note7\" type=\"note\">7</a></p>"
+        "<section id=\"note7\"><p>Seven</p></section>";
     const std::string html = Convert(fb2);
     EXPECT_EQ(html, Para + "See<A href=\"#note7\">7</A></DIV><BR>" + Para +
                         "<A name=note7></A>Seven</DIV><BR>");
@@ -82,7 +85,8 @@ TEST_F(Fb2BodyTest, EntitiesDialoguesAndEpigraphs) {
         std::string fb2, expected;
     };
     const Case cases[] = {
-        {"<p>&sect;1 20&deg;</p>", Para + "\xA7" "1 20\xB0</DIV>"},
+        {"<p>&sect;1 20&deg;</p>", Para + "\xA7"
+                                          "1 20\xB0</DIV>"},
         {"<p> - Yes, she said.</p>", Para + "-&nbsp;Yes, she said.</DIV>"},
         {"plain  text\r\nline", "plain textline"},
         {"<epigraph><p>a</p></epigraph><epigraph><p>b</p></epigraph>",
