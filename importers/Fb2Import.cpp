@@ -103,9 +103,8 @@ std::string GetXmlEncoding(const std::string& text) {
     at += 9;
     char quote = at < declaration.size() ? declaration[at] : '\0';
     if (quote == '"' || quote == '\'') ++at;
-    size_t stop = declaration.find_first_of(quote == '"' || quote == '\'' ? std::string(1, quote)
-                                                                          : std::string(" ?>"),
-                                            at);
+    size_t stop = declaration.find_first_of(
+        quote == '"' || quote == '\'' ? std::string(1, quote) : std::string(" ?>"), at);
     std::string value = declaration.substr(at, stop == std::string::npos ? stop : stop - at);
     value = core::TrimBlanks(value);
     return value.empty() ? "windows-1251" : winapi::LowerAscii(value);
@@ -124,8 +123,7 @@ void RestoreFb2Images(std::string& text, const std::string& folder) {
         size_t end = text.find('>', start);
         if (end == std::string::npos) break;
         out.append(text, pos, start - pos);
-        out += PictureLineFor(text, text.substr(start, end - start + 1), counter, folder,
-                              binaries);
+        out += PictureLineFor(text, text.substr(start, end - start + 1), counter, folder, binaries);
         pos = end + 1;
     }
     out.append(text, pos, std::string::npos);

@@ -8,12 +8,12 @@ namespace importers {
 
 // Set by one import, read until the next one clears them.
 struct Fb2ImportValues {
-    std::string SeriesHtml;          // series subtitle line of the head
-    std::string AnnotationHtml;      // annotation span of the head
-    std::string CoverHtml;           // cover tag, then the first picture line
-    std::string DescriptionHtml;     // the description page
-    std::string DescriptionFilePath; // the kept description file ("" when none)
-    std::string Genre;               // genre name of the description
+    std::string SeriesHtml;           // series subtitle line of the head
+    std::string AnnotationHtml;       // annotation span of the head
+    std::string CoverHtml;            // cover tag, then the first picture line
+    std::string DescriptionHtml;      // the description page
+    std::string DescriptionFilePath;  // the kept description file ("" when none)
+    std::string Genre;                // genre name of the description
 };
 
 Fb2ImportValues& Fb2Import();

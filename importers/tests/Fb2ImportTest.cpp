@@ -22,10 +22,11 @@ class Fb2ImportTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetFb2Import();
-        folder = (std::filesystem::temp_directory_path() /
-                  ("fb2import_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                     .string();
+        folder =
+            (std::filesystem::temp_directory_path() /
+             ("fb2import_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                .string();
         std::filesystem::create_directories(folder);
     }
     void TearDown() override {
@@ -41,12 +42,13 @@ class Fb2ImportTest : public ::testing::Test {
 TEST_F(Fb2ImportTest, PicturesByExactIdWithCountersAndCover) {
     // "img1" must not take the data of "img10", which stands first; the
     // section id "img1x" must not match either. "gone" has no data.
-    std::string text = "<section id=\"img1x\"><image xlink:href=\"#gone\"/>"
-                       "<image xlink:href=\"#img1\"/><image xlink:href=\"#img10\"/></section>"
-                       "<binary id=\"img10\" content-type=\"image/gif\">" +
-                       core::Base64Encode(GifBytes) +
-                       "</binary><binary id=\"img1\" content-type=\"image/png\">\r\n" +
-                       core::Base64Encode(PngBytes) + "</binary>";
+    std::string text =
+        "<section id=\"img1x\"><image xlink:href=\"#gone\"/>"
+        "<image xlink:href=\"#img1\"/><image xlink:href=\"#img10\"/></section>"
+        "<binary id=\"img10\" content-type=\"image/gif\">" +
+        core::Base64Encode(GifBytes) +
+        "</binary><binary id=\"img1\" content-type=\"image/png\">\r\n" +
+        core::Base64Encode(PngBytes) + "</binary>";
     RestoreFb2Images(text, folder);
     EXPECT_EQ(text.substr(0, text.find("<binary")),
               "<section id=\"img1x\"><image xlink:href=\"#gone\"/>" + Line("Fb2toFcIm_2.png") +
