@@ -87,11 +87,12 @@ std::string MakeFb2DateLine(const std::string& scope) {
     textlib::GetHtmlElement(scope, "<date value=", "</date>", start, end, element, plain, true,
                             false, false, true);
     if (start < 0 || end <= 0) return "";
-    std::string line = std::string("<DIV align=justify><FONT color=") + LabelColor +
-                       ">date:&nbsp;</FONT>";
+    std::string line =
+        std::string("<DIV align=justify><FONT color=") + LabelColor + ">date:&nbsp;</FONT>";
     size_t open = element.find('"');
     size_t close = open == std::string::npos ? open : element.find('"', open + 1);
-    if (close != std::string::npos) line += "(value=" + element.substr(open + 1, close - open - 1) + ")";
+    if (close != std::string::npos)
+        line += "(value=" + element.substr(open + 1, close - open - 1) + ")";
     core::ReplaceAll(plain, "\"", "");
     if (!core::TrimBlanks(plain).empty()) line += " " + core::TrimBlanks(plain);
     return line + "</DIV>\r\n";
