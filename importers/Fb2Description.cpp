@@ -32,15 +32,17 @@ std::string ElementText(const std::string& scope, const std::string& name) {
 }
 
 // The text of the first "<sequence" tag up to its ">", "/>" read as ">";
-// "" when there is none.
-std::string SequenceAttributes(const std::string& scope) {
+// false when there is none.
+bool SequenceAttributes(const std::string& scope, std::string& inner) {
+    inner.clear();
     size_t start = winapi::FindNoCaseAscii(scope, "<sequence");
-    if (start == std::string::npos) return "";
+    if (start == std::string::npos) return false;
     size_t end = scope.find('>', start);
-    if (end == std::string::npos) return "";
-    std::string inner = scope.substr(start + 9, end - start - 9);
+    if (end == std::string::npos) return false;
+    inner = scope.substr(start + 9, end - start - 9);
     if (!inner.empty() && inner.back() == '/') inner.pop_back();
-    return core::TrimBlanks(inner);
+    inner = core::TrimBlanks(inner);
+    return true;
 }
 
 std::string Squeezed(std::string text) {
@@ -99,8 +101,8 @@ std::string MakeFb2DateLine(const std::string& scope) {
 }
 
 std::string MakeFb2SequenceLine(const std::string& scope) {
-    std::string text = SequenceAttributes(scope);
-    if (text.empty() && winapi::FindNoCaseAscii(scope, "<sequence") == std::string::npos) return "";
+    std::string text;
+    if (!SequenceAttributes(scope, text)) return "";
     core::ReplaceAll(text, "\" ", "; ");
     core::ReplaceAll(text, "\"", "");
     core::ReplaceAll(text, "<", " ");
@@ -110,7 +112,9 @@ std::string MakeFb2SequenceLine(const std::string& scope) {
 }
 
 std::string MakeFb2SeriesSubtitle(const std::string& titleInfo) {
-    std::string tag = "<sequence " + SequenceAttributes(titleInfo) + ">";
+    std::string attributes;
+    SequenceAttributes(titleInfo, attributes);
+    std::string tag = "<sequence " + attributes + ">";
     std::string name = Squeezed(textlib::GetAttributeValue(tag, "name", false));
     std::string number = core::TrimBlanks(textlib::GetAttributeValue(tag, "number", false));
     std::string series = number.empty() ? name : "(" + name + " - " + number + ")";
