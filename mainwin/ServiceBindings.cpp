@@ -19,6 +19,7 @@
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
 #include "editops/Transforms.h"
+#include "importers/Fb2Body.h"
 #include "importers/TxtConversion.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MenuCommands.h"
@@ -135,6 +136,9 @@ void BindSuiteServices() {
     textlib::RegisterCoreTextServices();
     bookdoc::RegisterHtml0BookHooks();
     editops::RegisterEditopsServices();
+    editops::Hooks().ConvertFb2BodyToHtml0 = [](std::string& fb2, bool fragment, bool plainTitles) {
+        return importers::ConvertFb2BodyToHtml0(fb2, fragment, plainTitles);
+    };
     BindSaveSteps();
     BindOpenSteps();
     BindCleaner();

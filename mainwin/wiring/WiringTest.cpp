@@ -52,8 +52,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"PostLoadServices.Fb2SectionEditor_RefreshTitles", {"fb2", nullptr}},
         {"BookMakerHooks.InsertSoftHyphens", {"hyphen", nullptr}},
         {"OpenBookHooks.HyphenateBookOnLoad", {"hyphen", nullptr}},
-        {"EditopsHooks.ConvertFb2BodyToHtml0",
-         {"importers", "the VuviderBook import is not written yet"}},
         {"TxtImportHooks.ConvertMarkedTxtToHtml0",
          {"importers", "the markup-preserving text engine is not written yet"}},
         {"ShellWaitState.MakeLrfTimer", {"lrf", nullptr}},

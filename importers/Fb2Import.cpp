@@ -1,0 +1,173 @@
+#include "importers/Fb2Import.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "core/Base64.h"
+#include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "core/RegExpHelpers.h"
+#include "core/StringHelpers.h"
+#include "textlib/HtmlTags.h"
+#include "textlib/Language.h"
+#include "textlib/TextLibState.h"
+
+namespace importers {
+
+namespace {
+
+constexpr int MaxPictureTags = 4000;
+
+// Where the Base64 data of one binary element lies in the text.
+struct BinarySpan {
+    size_t Start = 0, Length = 0;
+};
+
+std::string ExactIdOf(const std::string& tag) {
+    size_t at = tag.find(" id=\"");
+    if (at == std::string::npos) return "";
+    at += 5;
+    size_t end = tag.find('"', at);
+    return end == std::string::npos ? "" : tag.substr(at, end - at);
+}
+
+// Each binary element's data by its exact id; the first element of an id wins.
+std::unordered_map<std::string, BinarySpan> IndexBinaries(const std::string& text) {
+    std::unordered_map<std::string, BinarySpan> index;
+    size_t pos = 0;
+    while ((pos = text.find("<binary", pos)) != std::string::npos) {
+        size_t tagEnd = text.find('>', pos);
+        if (tagEnd == std::string::npos) break;
+        size_t dataEnd = text.find("</binary>", tagEnd);
+        if (dataEnd == std::string::npos) break;
+        std::string id = ExactIdOf(text.substr(pos, tagEnd - pos + 1));
+        if (!id.empty()) index.emplace(id, BinarySpan{tagEnd + 1, dataEnd - tagEnd - 1});
+        pos = dataEnd;
+    }
+    return index;
+}
+
+bool IsPng(const std::string& data) {
+    return data.size() >= 4 && static_cast<unsigned char>(data[0]) == 137 &&
+           data.compare(1, 3, "PNG") == 0;
+}
+
+// The picture line of one tag, "" when its file could not be written, or the
+// tag itself when it names no data.
+std::string PictureLineFor(const std::string& text, const std::string& tag, int counter,
+                           const std::string& folder,
+                           const std::unordered_map<std::string, BinarySpan>& binaries) {
+    std::string href = textlib::GetAttributeValue(tag, "href", true);
+    auto found = href.empty() ? binaries.end() : binaries.find(href);
+    if (found == binaries.end()) return tag;
+    // The decoder skips every blank, tab and line end of wrapped data.
+    std::string data = core::Base64Decode(text.substr(found->second.Start, found->second.Length));
+    std::string name = "Fb2toFcIm_" + std::to_string(counter) + (IsPng(data) ? ".png" : ".jpg");
+    std::string path = core::JoinPath(folder, name);
+    core::WriteWholeFile(path, data);
+    if (!core::FileExists(path)) return "";
+    std::string line = "<DIV align=center><IMG src=\"" + name + "\" align=middle></DIV>";
+    if (counter == 1) Fb2Import().CoverHtml = line;
+    return line;
+}
+
+std::string TitleText(std::string element) {
+    core::ReplaceAll(element, "\r", "");
+    core::ReplaceAll(element, "\n", "");
+    return core::RegExpReplace(element, "<[^>]*>", "", true);
+}
+
+// Letter case folded in the book language's code page.
+std::string Lower(const std::string& text) {
+    return winapi::LowerInCodePage(text, textlib::GetLanguageCodePage());
+}
+
+}  // namespace
+
+Fb2ImportValues& Fb2Import() {
+    static Fb2ImportValues values;
+    return values;
+}
+
+void ResetFb2Import() {
+    Fb2Import() = Fb2ImportValues();
+}
+
+std::string GetXmlEncoding(const std::string& text) {
+    size_t start = text.find("<?xml");
+    size_t end = start == std::string::npos ? start : text.find('>', start);
+    if (end == std::string::npos) return "windows-1251";
+    std::string declaration = text.substr(start, end - start + 1);
+    size_t at = declaration.find("encoding=");
+    if (at == std::string::npos) return "windows-1251";
+    at += 9;
+    char quote = at < declaration.size() ? declaration[at] : '\0';
+    if (quote == '"' || quote == '\'') ++at;
+    size_t stop = declaration.find_first_of(
+        quote == '"' || quote == '\'' ? std::string(1, quote) : std::string(" ?>"), at);
+    std::string value = declaration.substr(at, stop == std::string::npos ? stop : stop - at);
+    value = core::TrimBlanks(value);
+    return value.empty() ? "windows-1251" : winapi::LowerAscii(value);
+}
+
+void RestoreFb2Images(std::string& text, const std::string& folder) {
+    if (text.empty() || text.find("<image ") == std::string::npos) return;
+    const auto binaries = IndexBinaries(text);
+    std::string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    for (int counter = 1; counter <= MaxPictureTags; ++counter) {
+        textlib::ShowStatusBusy("...restoring images..." + std::to_string(counter));
+        size_t start = text.find("<image ", pos);
+        if (start == std::string::npos) break;
+        size_t end = text.find('>', start);
+        if (end == std::string::npos) break;
+        out.append(text, pos, start - pos);
+        out += PictureLineFor(text, text.substr(start, end - start + 1), counter, folder, binaries);
+        pos = end + 1;
+    }
+    out.append(text, pos, std::string::npos);
+    text = std::move(out);
+}
+
+void RemoveRepeatedBookTitle(std::string& text, const std::string& author,
+                             const std::string& title) {
+    if (author.empty() && title.empty()) return;
+    const std::string a = Lower(author), t = Lower(title);
+    auto firstTitle = [&text](size_t& start, size_t& length) {
+        start = text.find("<title>");
+        size_t end = start == std::string::npos ? start : text.find("</title>", start);
+        if (end == std::string::npos) return false;
+        length = end + 8 - start;
+        return true;
+    };
+    size_t start = 0, length = 0;
+    if (!firstTitle(start, length)) return;
+    const std::string element = text.substr(start, length);
+    if (core::TrimBlanks(TitleText(element)).empty()) return;
+    int32_t paragraphs = core::CountOccurrencesByInStr(element, "</p>", true);
+    if (paragraphs == 0) return;
+    if (paragraphs == 1) {
+        std::string plain = Lower(TitleText(element));
+        if (plain != a && plain != t) return;
+        text.erase(start, length);
+        if (!firstTitle(start, length)) return;
+        plain = Lower(TitleText(text.substr(start, length)));
+        if (plain == a || plain == t) text.erase(start, length);
+        return;
+    }
+    // Two or more paragraphs: the first two lines, both present, one of them
+    // the author or the title.
+    std::vector<std::string> parts;
+    for (size_t from = 0, cut; parts.size() < 2; from = cut + 4) {
+        cut = element.find("</p>", from);
+        if (cut == std::string::npos) break;
+        std::string paragraph = core::TrimBlanks(TitleText(element.substr(from, cut - from)));
+        parts.push_back(Lower(paragraph));
+    }
+    if (parts.size() == 2 && !parts[0].empty() && !parts[1].empty() &&
+        (parts[0] == a || parts[0] == t || parts[1] == a || parts[1] == t))
+        text.erase(start, length);
+}
+
+}  // namespace importers

@@ -1,0 +1,36 @@
+#pragma once
+// The VuviderBook import: the values one import leaves for the book head and
+// for the exporters of the kept description, and the passes over the whole
+// file text.
+#include <string>
+
+namespace importers {
+
+// Set by one import, read until the next one clears them.
+struct Fb2ImportValues {
+    std::string SeriesHtml;           // series subtitle line of the head
+    std::string AnnotationHtml;       // annotation span of the head
+    std::string CoverHtml;            // cover tag, then the first picture line
+    std::string DescriptionHtml;      // the description page
+    std::string DescriptionFilePath;  // the kept description file ("" when none)
+    std::string Genre;                // genre name of the description
+};
+
+Fb2ImportValues& Fb2Import();
+void ResetFb2Import();
+
+// The lower-cased encoding of the XML declaration; "windows-1251" when the
+// text declares none.
+std::string GetXmlEncoding(const std::string& text);
+
+// Every image tag that names a binary element becomes a picture line, its
+// data written as "Fb2toFcIm_" + counter + ".png" or ".jpg" into `folder`.
+// A tag without data stays as it is; the first written picture of the first
+// tag becomes the cover line.
+void RestoreFb2Images(std::string& text, const std::string& folder);
+
+// Removes a first title that repeats the book's author or title.
+void RemoveRepeatedBookTitle(std::string& text, const std::string& author,
+                             const std::string& title);
+
+}  // namespace importers
