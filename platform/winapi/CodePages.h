@@ -62,6 +62,8 @@ inline std::string Utf8ToAnsi(std::string_view utf8) {
 // Shorthands for UTF-16LE held as bytes (two per unit): malformed UTF-8 and
 // lone surrogates become U+FFFD.
 std::string Utf8ToUtf16Le(std::string_view utf8);
+// Appends the UTF-16LE bytes of a UTF-8 text.
+void AppendUtf8AsUtf16Le(std::string& out, std::string_view utf8);
 std::string Utf16LeToUtf8(std::string_view utf16);
 
 // The Unicode code point of each byte of a single-byte code page; nullptr when

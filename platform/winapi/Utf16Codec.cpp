@@ -78,11 +78,12 @@ std::string Utf16LeToUtf8(std::string_view utf16) {
     return out;
 }
 
-std::string Utf8ToUtf16Le(std::string_view utf8) {
+void AppendUtf8AsUtf16Le(std::string& out, std::string_view utf8) {
     // At most two bytes out for each byte in: written in place, then cut to
     // the length used.
-    std::string out(utf8.size() * 2, '\0');
-    char* put = out.data();
+    const size_t base = out.size();
+    out.resize(base + utf8.size() * 2);
+    char* put = out.data() + base;
     auto unit = [&put](uint32_t u) {
         *put++ = static_cast<char>(u & 0xFF);
         *put++ = static_cast<char>(u >> 8);
@@ -122,6 +123,11 @@ std::string Utf8ToUtf16Le(std::string_view utf8) {
         i += len;
     }
     out.resize(static_cast<size_t>(put - out.data()));
+}
+
+std::string Utf8ToUtf16Le(std::string_view utf8) {
+    std::string out;
+    AppendUtf8AsUtf16Le(out, utf8);
     return out;
 }
 

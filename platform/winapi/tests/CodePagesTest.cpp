@@ -102,3 +102,38 @@ TEST(Utf8Decoder, ShortestFormsDecodeAndEveryMalformedByteStandsAlone) {
     EXPECT_FALSE(IsValidUtf8("ok\xED\xA0\x80"));
     EXPECT_TRUE(IsValidUtf8("ok \xF4\x8F\xBF\xBF"));
 }
+
+// The UTF-16LE conversions that the compilers run over whole book sources.
+TEST(Utf16Codec, RoundTripsAndMalformedInput) {
+    struct Case {
+        const char* Name;
+        std::string Utf8;
+        std::string Utf16;  // little-endian bytes
+        bool RoundTrips;
+    };
+    const std::string s = std::string("\x3D\xD8\x00\xDE", 4);  // U+1F600 as a surrogate pair
+    const Case cases[] = {
+        {"ascii", "ab", std::string("a\0b\0", 4), true},
+        {"cyrillic", "\xD0\x96", std::string("\x16\x04", 2), true},
+        {"euro", "\xE2\x82\xAC", std::string("\xAC\x20", 2), true},
+        {"beyond the basic plane", "\xF0\x9F\x98\x80", s, true},
+        {"stray continuation byte", "\x80z", std::string("\xFD\xFFz\0", 4), false},
+        {"cut-off sequence", "\xE2\x82", std::string("\xFD\xFF\xFD\xFF", 4), false},
+        {"overlong form", "\xC0\xAF", std::string("\xFD\xFF\xFD\xFF", 4), false},
+        {"encoded surrogate", "\xED\xA0\x80", std::string("\xFD\xFF\xFD\xFF\xFD\xFF", 6), false},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", std::string("\xFD\xFF\xFD\xFF\xFD\xFF\xFD\xFF", 8),
+         false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(winapi::Utf8ToUtf16Le(c.Utf8), c.Utf16) << c.Name;
+        if (c.RoundTrips) {
+            EXPECT_EQ(winapi::Utf16LeToUtf8(c.Utf16), c.Utf8) << c.Name;
+        }
+    }
+    // A lone surrogate, and an odd last byte, read as U+FFFD and nothing.
+    EXPECT_EQ(winapi::Utf16LeToUtf8(std::string("\x00\xD8x\0", 4)), "\xEF\xBF\xBDx");
+    EXPECT_EQ(winapi::Utf16LeToUtf8(std::string("a\0b", 3)), "a");
+    std::string out = "x";
+    winapi::AppendUtf8AsUtf16Le(out, "\xD0\x96");
+    EXPECT_EQ(out, std::string("x\x16\x04", 3));
+}
