@@ -1,13 +1,17 @@
 // The window's open of a book, from the program's start to the painted view,
 // for a 1 MB and a 5 MB book, with the memory the book costs over the
 // program's own base (the main process and the engine's processes, resident
-// sizes). Needs a display: without one it starts its own virtual display.
-// Each figure comes from a fresh process (this program started again).
+// sizes), and the time until the whole book is laid out. Beside it, the
+// engine alone: a bare web view, the same book as a plain page, from the
+// load to the painted view and to the whole book laid out. Needs a display:
+// without one it starts its own virtual display. Each figure comes from a
+// fresh process (this program started again).
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/frame.h>
 
 #include <chrono>
 #include <clocale>
@@ -25,15 +29,16 @@
 #include "core/TempProgramFolder.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/ProgramStart.h"
+#include "platform/webview/WebViewSurface.h"
 
 extern char** environ;
 
 namespace {
 
-std::string Book(size_t size) {
-    std::string html =
-        "<HTML><BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:3; MARGIN-BOTTOM:245px\">\r\n"
-        "<H2 id=BookTitle align=center>A long book</H2>";
+std::string Book(size_t size, const std::string& head = "") {
+    std::string html = "<HTML>" + head +
+                       "<BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:3; MARGIN-BOTTOM:245px\">\r\n"
+                       "<H2 id=BookTitle align=center>A long book</H2>";
     for (size_t i = 0; html.size() < size; ++i)
         html += "\r\n<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;\xCE\xED \xE2\xEE\xF8\xB8\xEB " +
                 std::to_string(i) +
@@ -71,16 +76,33 @@ long TreeResidentKb(pid_t root) {
     return total;
 }
 
-// One run in this process: starts the program (on the book when a size is
-// given), waits for the painted view and prints "seconds main-kB tree-kB".
-int RunOnce(size_t size) {
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool StartWx() {
     setlocale(LC_CTYPE, "C.UTF-8");
     static int argc = 1;
     static char name[] = "bench_view_open";
     static char* argv[] = {name, nullptr};
     wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) return 1;
+    if (!wxEntryStart(argc, argv)) return false;
     wxTheApp->CallOnInit();
+    return true;
+}
+
+// A script's answer once the view has done it: a layout question waits for
+// the layout of everything in the page.
+bool RunScript(wxWebView* view, const char* js) {
+    wxString out;
+    return view->RunScript(js, &out);
+}
+
+// One run in this process: starts the program (on the book when a size is
+// given), waits for the painted view and prints "seconds main-kB tree-kB
+// painted whole-seconds".
+int RunOnce(size_t size) {
+    if (!StartWx()) return 1;
     core::TempProgramFolder folder;
     std::vector<std::string> args;
     if (size) {
@@ -94,32 +116,66 @@ int RunOnce(size_t size) {
         webview::WebViewSurface::PumpUntil([&] { return form->ReadyCount() >= 1; }, 120000);
     wxImage shot;
     const bool painted = ready && form->BookView().CapturePage({0, 0, 64, 64}, shot, 60000);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = SecondsSince(start);
+    // The program's own scripts see the whole book: the first one waits for it.
+    const bool whole = painted && form->BookView().Script("document.body.scrollHeight");
+    const double wholeSeconds = whole ? SecondsSince(start) : 0;
     webview::WebViewSurface::PumpUntil([] { return false; }, 500);
-    std::printf("%.3f %ld %ld %d\n", seconds, ResidentKb(getpid()), TreeResidentKb(getpid()),
-                painted ? 1 : 0);
+    std::printf("%.3f %ld %ld %d %.3f\n", seconds, ResidentKb(getpid()), TreeResidentKb(getpid()),
+                painted ? 1 : 0, wholeSeconds);
     std::fflush(stdout);
     core::Instances().Release();
     std::_Exit(0);
 }
 
+// The engine alone, in this process: a bare web view loads the book as a
+// plain page; prints "view-seconds painted-seconds whole-seconds painted".
+int RunBare(size_t size) {
+    if (!StartWx()) return 1;
+    core::TempProgramFolder folder;
+    const std::string page = folder / "page.html";
+    core::WriteWholeFile(page, Book(size, "<HEAD><META charset=windows-1251></HEAD>"));
+    auto start = std::chrono::steady_clock::now();
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bare", wxDefaultPosition, wxSize(1000, 760));
+    wxWebView* view = wxWebView::New(frame, wxID_ANY);
+    frame->Show();
+    bool up = false, loaded = false;
+    view->Bind(wxEVT_WEBVIEW_LOADED, [&](wxWebViewEvent& e) {
+        up = true;
+        loaded = loaded || e.GetURL().Contains("page.html");
+    });
+    // The view is up when its first (blank) page has loaded.
+    webview::WebViewSurface::PumpUntil([&] { return up; }, 60000);
+    const double viewSeconds = SecondsSince(start);
+    start = std::chrono::steady_clock::now();
+    view->LoadURL(wxString::FromUTF8(("file://" + core::ToFsPath(page)).c_str()));
+    wxImage shot;
+    const bool painted = webview::WebViewSurface::PumpUntil([&] { return loaded; }, 120000) &&
+                         webview::CaptureView(view, {0, 0, 64, 64}, shot, 60000);
+    const double seconds = SecondsSince(start);
+    const bool whole = painted && RunScript(view, "document.body.scrollHeight");
+    std::printf("%.3f %.3f %.3f %d\n", viewSeconds, seconds, whole ? SecondsSince(start) : 0,
+                painted ? 1 : 0);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 struct Figures {
-    double Seconds = 0;
+    double Seconds = 0, WholeSeconds = 0;
     long MainKb = 0, TreeKb = 0;
     bool Painted = false;
 };
 
-Figures Child(const std::string& self, size_t size) {
+// The output of this program started again with the arguments.
+std::string ChildOutput(const std::string& self, const char* mode, size_t size) {
     int out[2];
-    Figures f;
-    if (pipe(out) != 0) return f;
+    if (pipe(out) != 0) return "";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     const std::string arg = std::to_string(size);
-    char* argv[] = {const_cast<char*>(self.c_str()), const_cast<char*>("--run"),
+    char* argv[] = {const_cast<char*>(self.c_str()), const_cast<char*>(mode),
                     const_cast<char*>(arg.c_str()), nullptr};
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
@@ -127,7 +183,7 @@ Figures Child(const std::string& self, size_t size) {
     close(out[1]);
     if (rc != 0) {
         close(out[0]);
-        return f;
+        return "";
     }
     std::string text;
     char buf[256];
@@ -136,10 +192,29 @@ Figures Child(const std::string& self, size_t size) {
     close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
+    return text;
+}
+
+Figures Child(const std::string& self, size_t size) {
+    Figures f;
     int painted = 0;
-    std::sscanf(text.c_str(), "%lf %ld %ld %d", &f.Seconds, &f.MainKb, &f.TreeKb, &painted);
+    std::sscanf(ChildOutput(self, "--run", size).c_str(), "%lf %ld %ld %d %lf", &f.Seconds,
+                &f.MainKb, &f.TreeKb, &painted, &f.WholeSeconds);
     f.Painted = painted == 1;
     return f;
+}
+
+// The engine alone on the book; false when it painted nothing.
+bool PrintBare(const std::string& self, size_t mb) {
+    double view = 0, seconds = 0, whole = 0;
+    int painted = 0;
+    std::sscanf(ChildOutput(self, "--bare", mb << 20).c_str(), "%lf %lf %lf %d", &view, &seconds,
+                &whole, &painted);
+    std::printf(
+        "engine alone, %zu MB book as a plain page in a bare view (up in %.2f s): %.2f s from the "
+        "load to the painted view%s, %.2f s to the whole book laid out\n",
+        mb, view, seconds, painted == 1 ? "" : " (NOT painted)", whole);
+    return painted == 1;
 }
 
 // A virtual display of our own when there is none; its process id or 0.
@@ -162,6 +237,7 @@ pid_t StartDisplay() {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--run") return RunOnce(std::stoul(argv[2]));
+    if (argc == 3 && std::string(argv[1]) == "--bare") return RunBare(std::stoul(argv[2]));
     const pid_t display = StartDisplay();
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     const Figures base = Child(self, 0);
@@ -176,11 +252,13 @@ int main(int argc, char** argv) {
         const double overMain = (f.MainKb - base.MainKb) * 1024.0 / static_cast<double>(size);
         const double overTree = (f.TreeKb - base.TreeKb) * 1024.0 / static_cast<double>(size);
         std::printf(
-            "%zu MB book: %.2f s from start to the painted view%s; memory over the base: "
-            "%.1fx the book (main process), %.1fx (with the engine's processes)\n",
-            mb, f.Seconds, f.Painted ? "" : " (NOT painted)", overMain, overTree);
+            "%zu MB book: %.2f s from start to the painted view%s, %.2f s to the whole book laid "
+            "out; memory over the base: %.1fx the book (main process), %.1fx (with the engine's "
+            "processes)\n",
+            mb, f.Seconds, f.Painted ? "" : " (NOT painted)", f.WholeSeconds, overMain, overTree);
         if (!f.Painted) failed = 1;
     }
+    if (!PrintBare(self, 5)) failed = 1;
     if (display) {
         kill(display, SIGTERM);
         waitpid(display, nullptr, 0);

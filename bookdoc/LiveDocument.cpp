@@ -387,6 +387,11 @@ void InsertAllPageBreaks() {
     for (html::Element* title : titles) tops.push_back(title->OffsetTop());
     int lastBreak = -1;
     bool lastBreakBelowTop = false;  // the last broken title's top, after its break, above 0
+    // Once a broken title stands below the top, no break needs the layout:
+    // the rest are collected and made in one pass over the book, each still
+    // one undo step (an edit near a title touches nothing another title's
+    // decision reads).
+    std::vector<html::ElementEdit> rest;
     for (size_t k = 0; k < titles.size(); ++k) {
         html::Element* title = titles[k];
         if (!title->IsAttached()) continue;
@@ -394,17 +399,25 @@ void InsertAllPageBreaks() {
         if (lastBreak >= 0 && lastBreakBelowTop && tops[k] - tops[lastBreak] < 400) continue;
         html::Element* before = doc->All(title->SourceIndex() - 1);
         // (never the title's own container, which would take the title with it)
-        if (before && before->Is("DIV") && before->InnerText().empty() &&
-            !before->Contains(title)) {
+        const bool dropBefore =
+            before && before->Is("DIV") && before->InnerText().empty() && !before->Contains(title);
+        lastBreak = static_cast<int>(k);
+        if (lastBreakBelowTop) {
+            if (dropBefore) rest.push_back({before, "outerHTML", ""});
+            rest.push_back({title, "beforeBegin", "<HR>"});
+            continue;
+        }
+        if (dropBefore) {
             before->SetOuterHtml("");
             countStep();
         }
         title->InsertAdjacentHtml("beforeBegin", "<HR>");
         countStep();
-        lastBreak = static_cast<int>(k);
         // Later titles stand lower, so one title below the top settles it.
-        if (!lastBreakBelowTop) lastBreakBelowTop = title->OffsetTop() > 0;
+        lastBreakBelowTop = title->OffsetTop() > 0;
     }
+    html::EditInTurn(*doc, rest);
+    for (size_t k = 0; k < rest.size(); ++k) countStep();
     EndLongWork();
     SetBookSaved(false);
 }

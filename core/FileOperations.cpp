@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <new>
 
 #include "core/CoreState.h"
@@ -99,10 +100,10 @@ bool SafeWrite(const std::string& fsPath, const char* data, size_t size,
 bool CopyOneFile(const std::string& fsSrc, const std::string& fsDst) {
     // A read-only target refuses to be overwritten, as the system's copy does.
     if (ReadOnlyFile(fsDst)) return false;
-    std::ifstream in(fsSrc, std::ios::binary);
-    if (!in) return false;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
+    // In one read of its known size: a book is megabytes.
+    std::string data, message;
+    if (!winapi::ReadInputFile(fsSrc, std::numeric_limits<uint64_t>::max(), data, message))
+        return false;
     return SafeWrite(fsDst, data.data(), data.size());
 }
 

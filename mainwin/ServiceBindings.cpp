@@ -1,13 +1,25 @@
 #include "mainwin/ServiceBindings.h"
 
+#include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookFile.h"
+#include "bookdoc/OwnBookHost.h"
+#include "cleaner/CleanerRun.h"
+#include "cleaner/RuleApplication.h"
+#include "cleaner/RuleFile.h"
+#include "convert/HtmlTextExtraction.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
+#include "editops/EditopsHooks.h"
+#include "editops/SelectionHtml.h"
+#include "editops/SelectionModel.h"
+#include "mainwin/MainState.h"
+#include "mainwin/MenuCommands.h"
+#include "mainwin/MenuFunctions.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/RecentList.h"
 #include "mainwin/SaveBook.h"
@@ -44,8 +56,58 @@ void BindOpenSteps() {
         bookdoc::ShowHideSections(action);
     };
     WindowHooks().SetCharsetFromDocument = [] { textlib::SetCharsetFromDocument(); };
+    WindowHooks().ReselectWithoutScrolling = [](bool) {
+        if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc())
+            editops::ReselectWithoutScrolling(*doc);
+    };
     bookdoc::LiveDocHooks().SetBookSavedFlag = [](bool saved) {
         core::Globals().BookSaved = saved;
+    };
+}
+
+// The menu states that the loading and the section commands refresh, and
+// the menu bar's captions and visibility of the start-up.
+void BindMenuStates() {
+    core::PostLoad().RefreshViewMenu = [] { RefreshViewMenu(); };
+    bookdoc::LiveDocHooks().EnableSectionMenus = [] { EnableSectionMenus(); };
+    WindowServices& w = WindowHooks();
+    w.SetTopMenuCaptions = [] { SetTopMenuCaptions(); };
+    w.HideShowUpperMenu = [](const std::string& mode) { HideShowUpperMenu(mode); };
+    RegisterSuiteCommands();
+}
+
+// The Book Cleaner's stage rules and its rule set at a book load.
+void BindCleaner() {
+    bookdoc::BookHooks().ApplyCleanUpFile = [](const std::string& ruleFile, std::string& text,
+                                               int codePage, bool testInstalled,
+                                               const std::string&) {
+        int32_t page = codePage;
+        cleaner::ApplyCleanUpFile(ruleFile, text, page, testInstalled);
+    };
+    OpenHooks().ReadCleanUpFileType = [] { cleaner::ReadCleanUpFileType(); };
+    // The run on the selection reads whole elements through the selection model.
+    cleaner::RunHooks().GetSelectionAsElementsHtml = [](html::Document& doc, int32_t& first,
+                                                        int32_t& last, int16_t& kind) {
+        const editops::ElementsHtml got =
+            editops::GetSelectionAsElementsHtml(doc, {true, true, true});
+        first = got.First;
+        last = got.Last;
+        kind = static_cast<int16_t>(got.Kind);
+        return got.Html;
+    };
+    cleaner::RunHooks().GetNextBookElement = [](html::Document& doc, int32_t index,
+                                                bool paragraphLevel) {
+        return editops::GetNextBookElement(doc, index, paragraphLevel);
+    };
+}
+
+// The text extraction of the conversion pipeline, for the markup protection
+// of imported texts.
+void BindConvert() {
+    bookdoc::Html0Services().ExtractTextFromHtml = [](std::string& text, bool removeAllTags,
+                                                      bool convertOnly, bool skipConversion) {
+        convert::ExtractTextFromHtml(text, {removeAllTags, convertOnly, skipConversion},
+                                     MainWin().InputExtension);
     };
 }
 
@@ -54,9 +116,13 @@ void BindOpenSteps() {
 void BindSuiteServices() {
     textlib::RegisterCoreTextServices();
     bookdoc::RegisterHtml0BookHooks();
+    editops::RegisterEditopsServices();
     BindSaveSteps();
     BindOpenSteps();
     BindRecentListServices();
+    BindCleaner();
+    BindMenuStates();
+    BindConvert();
 
     core::Misc().DetectFileCharset = [](const std::string& path) {
         return textlib::DetectFileCharset(path);

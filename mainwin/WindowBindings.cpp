@@ -6,7 +6,10 @@
 #include "core/FcClipboard.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
+#include "mainwin/MainToolbar.h"
+#include "mainwin/MenuCommands.h"
 #include "mainwin/SaveBook.h"
+#include "mainwin/WindowEvents.h"
 #include "platform/html/Dom.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextLibState.h"
@@ -35,6 +38,11 @@ void BindWindowServices(BookWindowServices& w) {
         w.ShowWaitWindow(caption, text);
     };
     core::SetBrowserCopyCommand([&w] { return w.CopySelection(); });
+    RegisterBookWindowCommands(w);
+    // The window's one picture list serves every image list of the toolbar.
+    WindowHooks().SetUpMainToolbar = [&w] {
+        if (IToolbar* toolbar = w.ToolbarControl()) SetUpMainToolbar(*toolbar, 1);
+    };
 }
 
 void UnbindWindowServices() {
@@ -45,6 +53,8 @@ void UnbindWindowServices() {
     textlib::TextLib().DocumentCharset = nullptr;
     SaveHook().ShowWaitWindow = nullptr;
     core::SetBrowserCopyCommand(nullptr);
+    UnregisterBookWindowCommands();
+    WindowHooks().SetUpMainToolbar.Clear();
 }
 
 }  // namespace mainwin

@@ -11,6 +11,8 @@ class Document;
 
 namespace mainwin {
 
+class IToolbar;
+
 class BookWindowServices {
   public:
     virtual ~BookWindowServices() = default;
@@ -22,6 +24,8 @@ class BookWindowServices {
     virtual void ShowWaitWindow(const std::string& caption, const std::string& text) = 0;
     // The view's copy command: the selection goes to the clipboard.
     virtual bool CopySelection() = 0;
+    // The main toolbar; null for a window without one.
+    virtual IToolbar* ToolbarControl() { return nullptr; }
 };
 
 void BindWindowServices(BookWindowServices& window);

@@ -1,12 +1,12 @@
 #include "zentel/BookParser.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "lrsconv/lrfcommon/BookFile.h"
+#include "platform/winapi/MappedInput.h"
 #include "zentel/Anchors.h"
 #include "zentel/BookFiles.h"
 #include "zentel/Handlers.h"
@@ -71,29 +71,9 @@ class DirectoryRestorer {
     std::string dir_;
 };
 
-bool WriteOutputFile(const std::string& path, const std::string& data) {
-    std::string temp = path + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
-}
-
-// The whole source in one read; a file over the limit is refused before it
-// is read, and the log says why.
-bool ReadSource(const std::string& fsPath, std::string& source) {
+// The whole source, mapped where it lies; a file over the limit is refused
+// before it is read, and the log says why.
+bool ReadSource(const std::string& fsPath, winapi::MappedInput& source) {
     winapi::InputSizeCheck size = winapi::CheckInputSize(fsPath, winapi::MaxBookSourceBytes);
     if (size.TooLarge) {
         LogError(0, "The source file is too large: " + size.Message);
@@ -101,16 +81,12 @@ bool ReadSource(const std::string& fsPath, std::string& source) {
         return false;
     }
     std::string message;
-    if (ReadFileBytes(fsPath, source, winapi::MaxBookSourceBytes, &message)) return true;
+    std::error_code ec;
+    if (fs::is_regular_file(fsPath, ec) && source.Open(fsPath, winapi::MaxBookSourceBytes, message))
+        return true;
     LogLine(NoSuchFile);
     if (!message.empty()) LogLine(message);
     return false;
-}
-
-void DiscardOutput(const BookParser& p) {
-    LogLine("次のファイルを削除します。:: " + p.outputName);
-    std::error_code ec;
-    fs::remove(p.outputName, ec);
 }
 }  // namespace
 
@@ -145,7 +121,7 @@ std::string DefaultThumbnailPath() {
 namespace {
 
 // The object-writing pass and the anchors: every object into `objects`.
-bool WriteObjects(BookParser& p, const BookSource& source, ReferenceTree& tree,
+bool WriteObjects(BookParser& p, const SaxRecording& events, ReferenceTree& tree,
                   TextStyleRegistry& textStyles, std::string& objects) {
     AnchorReader anchors(p.registry, p.treeAnchorFile, p.pageAnchorFile);
     bool anchorsOn = true;
@@ -166,7 +142,7 @@ bool WriteObjects(BookParser& p, const BookSource& source, ReferenceTree& tree,
     setup.pcmCompression = p.pcmCompression;
     setup.bmpCompression = p.bmpCompression;
     setup.bookSetting = p.bookSetting;
-    if (!RunWritingPass(source, setup, objects)) return false;
+    if (!RunWritingPass(events, setup, objects)) return false;
     if (anchorsOn) {
         if (anchors.WriteAnchorObjects(objects) != 0) return false;
         p.registry.AppendEntries(anchors.Entries());
@@ -175,21 +151,21 @@ bool WriteObjects(BookParser& p, const BookSource& source, ReferenceTree& tree,
 }
 
 // Registration, references and objects, then the file around them.
-bool BuildBook(BookParser& p, const BookSource& source, TextStyleRegistry& textStyles,
+bool BuildBook(BookParser& p, const SaxRecording& events, TextStyleRegistry& textStyles,
                std::string& file) {
     ReferenceTree tree;
     {
         RegistrationHandler registration(p.registry, p.styleLabels, tree, textStyles,
                                          p.producerName, DefaultThumbnailPath());
-        if (!RunPass(source, registration)) return false;
+        if (!RunPass(events, registration)) return false;
         p.bookSetting = registration.BookSetting();
         file = registration.HeaderBlock();
     }
     if (file.empty()) return false;
     p.registry.ClearObjectIds();
-    if (!RunReferencePass(source, p.styleLabels, tree)) return false;
+    if (!RunReferencePass(events, p.styleLabels, tree)) return false;
     std::string objects;
-    if (!WriteObjects(p, source, tree, textStyles, objects)) return false;
+    if (!WriteObjects(p, events, tree, textStyles, objects)) return false;
 
     AssembleResult assembled = AssembleLrfFile(p.registry, objects, file);
     if (!assembled.ok) return false;
@@ -208,14 +184,16 @@ bool BuildBook(BookParser& p, const BookSource& source, TextStyleRegistry& textS
 
 CompileOutcome CompileBook(BookParser& p, const BookSource& source, std::string& file) {
     file.clear();
+    // The source is parsed once; the passes after the check replay its events.
+    SaxRecording events;
     {
         ValidationHandler validation;
         LogLine("ファイルの整合性をチェックします");
-        if (!RunPass(source, validation)) return CompileOutcome::Invalid;
+        if (!RunPass(source, validation, events)) return CompileOutcome::Invalid;
         LogLine("整合性のチェック完了");
     }
     TextStyleRegistry textStyles;
-    bool built = BuildBook(p, source, textStyles, file);
+    bool built = BuildBook(p, events, textStyles, file);
     textStyles.ReleaseAll();
     if (built) return CompileOutcome::Done;
     file.clear();
@@ -241,47 +219,31 @@ int32_t ParseDocument(BookParser& p, const std::string& sourcePath) {
         }
         p.sourceFullPath = AbsolutePath(p.sourceName);
     }
-    BookSource source;
-    {
-        std::string bytes;
-        if (!ReadSource(p.sourceFullPath, bytes)) return 0;
-        source = PrepareSource(std::move(bytes));
-    }
+    winapi::MappedInput sourceFile;
+    if (!ReadSource(p.sourceFullPath, sourceFile)) return 0;
+    BookSource source = PrepareSource(sourceFile.Bytes());
     SetBookFolder(fs::path(p.sourceFullPath).parent_path().string());
 
     if (p.outputName.empty()) p.outputName = DeriveOutputName(p.sourceFullPath);
     LogLine("Input File Name : " + p.sourceName);
     LogLine("Output File Name : " + p.outputName);
-    // The book is written only when complete; a stale file of that name
-    // goes now, so that no failed compile leaves a book behind.
-    {
-        int fd = ::open(p.outputName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        if (fd < 0) {
-            LogError(0, "LRFファイルを作成できません");
-            LogLine("強制終了");
-            return 0;
-        }
-        ::close(fd);
-        std::error_code ec;
-        fs::remove(p.outputName, ec);
+    // The book goes to a file beside the output, renamed over it only when
+    // complete: a failed compile leaves an earlier book as it was.
+    lrfcommon::PendingBookFile output(p.outputName);
+    if (!output.Opened()) {
+        LogError(0, "LRFファイルを作成できません");
+        LogLine("強制終了");
+        return 0;
     }
 
     std::string file;
-    switch (CompileBook(p, source, file)) {
-        case CompileOutcome::Invalid:
-            LogLine("強制終了");
-            return 0;
-        case CompileOutcome::Aborted:
-            LogLine("強制終了");
-            DiscardOutput(p);
-            return 0;
-        case CompileOutcome::Done:
-            break;
+    if (CompileBook(p, source, file) != CompileOutcome::Done) {
+        LogLine("強制終了");
+        return 0;
     }
-    if (!WriteOutputFile(p.outputName, file)) {
+    if (!output.Commit(file)) {
         LogError(0, "LRFファイルを作成できません");
         LogLine("強制終了");
-        DiscardOutput(p);
         return 0;
     }
     LogLine("正常終了");

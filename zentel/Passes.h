@@ -8,28 +8,36 @@
 #include "zentel/LrfFile.h"
 #include "zentel/ReferenceTree.h"
 #include "zentel/Registry.h"
+#include "zentel/SaxRecording.h"
 #include "zentel/TextAttributes.h"
 
 namespace zentel {
 
-// The book source as the passes read it. Every pass parses the whole source,
-// so a UTF-16LE source is converted to UTF-8 once, not once per pass.
+// The book source as the first pass reads it. A UTF-16LE source is read in
+// place and converted to UTF-8 piece by piece as the reader asks for it, so
+// that no whole copy of a big book is made.
 struct BookSource {
-    std::string bytes;
+    std::string_view utf16;  // the UTF-16LE source, when it is one
+    std::string bytes;       // any other source, as it is
     xml::SaxEncoding encoding = xml::SaxEncoding::Detect;
 };
 
 // The source from the file's bytes: a UTF-16LE source (by its byte-order mark
-// or its first characters) becomes UTF-8; any other, and a UTF-16 source with
-// a lone surrogate (which the reader then reports), stays as it is.
-BookSource PrepareSource(std::string fileBytes);
+// or its first characters) is kept as a view of `fileBytes`, which must then
+// outlive the source; any other, and a UTF-16 source with a lone surrogate
+// (which the reader then reports), is copied as it is.
+BookSource PrepareSource(std::string_view fileBytes);
 
-// Runs one parse of the source with a handler; logs "ファイルが正しくありません"
-// (and the reader's own message) when the parse fails.
-bool RunPass(const BookSource& source, xml::SaxContentHandler& handler);
+// Runs the one parse of the source with a handler, keeping its events for the
+// later passes; logs "ファイルが正しくありません" (and the reader's own
+// message) when the parse fails.
+bool RunPass(const BookSource& source, xml::SaxContentHandler& handler, SaxRecording& events);
+// A later pass: the recorded events to a handler; logs as above when the
+// handler ends it.
+bool RunPass(const SaxRecording& events, xml::SaxContentHandler& handler);
 
 // Reference pass: adds the links between objects and checks style labels.
-bool RunReferencePass(const BookSource& source, StyleLabelList& styleLabels, ReferenceTree& tree);
+bool RunReferencePass(const SaxRecording& events, StyleLabelList& styleLabels, ReferenceTree& tree);
 
 struct WritingSetup {
     ObjectRegistry* registry = nullptr;
@@ -45,6 +53,6 @@ struct WritingSetup {
 
 // Object-writing pass: every element object is appended to `objects`, and
 // its registry entry receives its offset and size there.
-bool RunWritingPass(const BookSource& source, const WritingSetup& setup, std::string& objects);
+bool RunWritingPass(const SaxRecording& events, const WritingSetup& setup, std::string& objects);
 
 }  // namespace zentel

@@ -1,8 +1,5 @@
 // The reference pass: links between the objects of the book, and the check
 // of every style reference against the style labels.
-#include <algorithm>
-
-#include "platform/winapi/CodePages.h"
 #include "zentel/Handlers.h"
 #include "zentel/Log.h"
 #include "zentel/Passes.h"
@@ -209,69 +206,121 @@ bool IsUtf16Le(std::string_view bytes) {
     return bytes.size() >= 4 && bytes.substr(0, 4) == std::string_view("<\0?\0", 4);
 }
 
-// True when every surrogate of the units stands in a pair.
-bool SurrogatesPaired(std::u16string_view units) {
-    for (size_t i = 0; i < units.size(); ++i) {
-        char16_t u = units[i];
+// True when the UTF-16LE bytes are whole units and every surrogate stands
+// in a pair.
+bool Utf16LeWellFormed(std::string_view bytes) {
+    if (bytes.size() % 2 != 0) return false;
+    const size_t units = bytes.size() / 2;
+    for (size_t i = 0; i < units; ++i) {
+        uint32_t u = GetU16(bytes, 2 * i);
         if (u < 0xD800 || u > 0xDFFF) continue;
-        bool paired =
-            u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF;
-        if (!paired) return false;
+        uint32_t low = i + 1 < units ? GetU16(bytes, 2 * (i + 1)) : 0;
+        if (u > 0xDBFF || low < 0xDC00 || low > 0xDFFF) return false;
         ++i;
     }
     return true;
 }
 
-// UTF-16LE bytes as UTF-8, a piece at a time so that the whole source never
-// stands in memory a third time; false at a surrogate without its pair.
-bool Utf16LeToUtf8(std::string_view bytes, std::string& utf8) {
-    constexpr size_t PieceUnits = size_t{1} << 16;
-    if (bytes.size() % 2 != 0) return false;
-    const size_t units = bytes.size() / 2;
-    utf8.clear();
-    utf8.reserve(bytes.size());
-    std::u16string piece;
-    for (size_t at = 0; at < units;) {
-        size_t n = std::min(units - at, PieceUnits);
-        piece.resize(n);
-        for (size_t i = 0; i < n; ++i)
-            piece[i] = static_cast<char16_t>(GetU16(bytes, 2 * (at + i)));
-        // A pair split by the piece's end goes whole into the next piece.
-        if (at + n < units && piece.back() >= 0xD800 && piece.back() <= 0xDBFF) piece.pop_back();
-        if (!SurrogatesPaired(piece)) return false;
-        utf8 += winapi::WideCharToMultiByte(winapi::Utf8CodePage, piece);
-        at += piece.size();
+// A well-formed UTF-16LE source handed to the reader as UTF-8, a piece at a
+// time.
+class Utf16LeInput : public xml::SaxInput {
+  public:
+    explicit Utf16LeInput(std::string_view bytes) : bytes_(bytes) {}
+
+    int Read(char* buffer, int size) override {
+        char* out = buffer;
+        char* const end = buffer + size;
+        // Room for the longest form (four bytes) before each character.
+        while (at_ + 1 < bytes_.size() && end - out >= 4) {
+            uint32_t cp = GetU16(bytes_, at_);
+            at_ += 2;
+            if (cp < 0x80) {
+                *out++ = static_cast<char>(cp);
+                continue;
+            }
+            if (cp >= 0xD800 && cp <= 0xDBFF) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (GetU16(bytes_, at_) - 0xDC00);
+                at_ += 2;
+            }
+            out = PutUtf8(out, cp);
+        }
+        return static_cast<int>(out - buffer);
     }
-    return true;
-}
+
+  private:
+    static char* PutUtf8(char* out, uint32_t cp) {
+        if (cp < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (cp >> 6));
+        } else if (cp < 0x10000) {
+            *out++ = static_cast<char>(0xE0 | (cp >> 12));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xF0 | (cp >> 18));
+            *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        }
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        return out;
+    }
+
+    std::string_view bytes_;
+    size_t at_ = 0;
+};
 
 }  // namespace
 
-BookSource PrepareSource(std::string fileBytes) {
+BookSource PrepareSource(std::string_view fileBytes) {
     BookSource source;
-    if (IsUtf16Le(fileBytes) && Utf16LeToUtf8(fileBytes, source.bytes)) {
+    if (IsUtf16Le(fileBytes) && Utf16LeWellFormed(fileBytes)) {
+        source.utf16 = fileBytes;
         source.encoding = xml::SaxEncoding::Utf8;
     } else {
-        source.bytes = std::move(fileBytes);
+        source.bytes.assign(fileBytes);
     }
     return source;
 }
 
-bool RunPass(const BookSource& source, xml::SaxContentHandler& handler) {
-    xml::SaxResult result = xml::ParseSaxMemory(source.bytes, handler, source.encoding);
-    if (!result.ok) {
-        LogLine("ファイルが正しくありません");
-        if (!result.aborted && !result.message.empty())
-            LogLine("XML: " + result.message +
-                    (result.line ? " [line: " + std::to_string(result.line) + "]" : ""));
-        return false;
-    }
-    return true;
+namespace {
+
+bool PassSucceeded(const xml::SaxResult& result) {
+    if (result.ok) return true;
+    LogLine("ファイルが正しくありません");
+    if (!result.aborted && !result.message.empty())
+        LogLine("XML: " + result.message +
+                (result.line ? " [line: " + std::to_string(result.line) + "]" : ""));
+    return false;
 }
 
-bool RunReferencePass(const BookSource& source, StyleLabelList& styleLabels, ReferenceTree& tree) {
+}  // namespace
+
+bool RunPass(const BookSource& source, xml::SaxContentHandler& handler, SaxRecording& events) {
+    events.Clear();
+    // Room that only the pages in use take: texts and values as UTF-8 (up
+    // to three bytes for a UTF-16 unit), and the events' own few bytes in
+    // place of the markup.
+    size_t size = source.utf16.empty() ? source.bytes.size() : source.utf16.size() / 2 * 3;
+    events.Reserve(size + size / 2);
+    RecordingHandler recorder(handler, events);
+    xml::SaxResult result;
+    if (!source.utf16.empty()) {
+        Utf16LeInput input(source.utf16);
+        result = xml::ParseSaxInput(input, recorder, source.encoding);
+    } else {
+        result = xml::ParseSaxMemory(source.bytes, recorder, source.encoding);
+    }
+    bool ok = PassSucceeded(result);
+    if (!ok) events.Clear();
+    return ok;
+}
+
+bool RunPass(const SaxRecording& events, xml::SaxContentHandler& handler) {
+    return PassSucceeded(events.Replay(handler));
+}
+
+bool RunReferencePass(const SaxRecording& events, StyleLabelList& styleLabels,
+                      ReferenceTree& tree) {
     RefTreeHandler handler(styleLabels, tree);
-    return RunPass(source, handler);
+    return RunPass(events, handler);
 }
 
 }  // namespace zentel

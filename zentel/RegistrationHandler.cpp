@@ -1,8 +1,10 @@
 #include "zentel/RegistrationHandler.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "lrsconv/lrfcommon/LrfFormat.h"
+#include "platform/winapi/LargeMemory.h"
 #include "zentel/BookFiles.h"
 #include "zentel/Log.h"
 #include "zentel/Text.h"
@@ -30,12 +32,37 @@ int RegistrationHandler::StartDocument() {
     return 0;
 }
 
+void TextCollector::Append(std::string_view text) {
+    while (!text.empty()) {
+        if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity()) {
+            blocks_.emplace_back();
+            blocks_.back().reserve(blocks_.size() == 1 ? FirstBlockSize : BlockSize);
+            winapi::AdviseLargePages(blocks_.back().data(), blocks_.back().capacity());
+        }
+        std::string& block = blocks_.back();
+        size_t n = std::min(text.size(), block.capacity() - block.size());
+        block.append(text.substr(0, n));
+        text.remove_prefix(n);
+    }
+}
+
+std::string TextCollector::Text() const {
+    std::string all;
+    for (const std::string& block : blocks_) all += block;
+    return all;
+}
+
 int RegistrationHandler::Characters(std::string_view text) {
-    for (char c : text) {
-        if (c == '\n')
-            buffer_ += "\r\n";
-        else
-            buffer_ += c;
+    // The whole text of the book passes here: appended a line at a time.
+    for (size_t at = 0; at < text.size();) {
+        size_t lineFeed = text.find('\n', at);
+        if (lineFeed == std::string_view::npos) {
+            buffer_.Append(text.substr(at));
+            break;
+        }
+        buffer_.Append(text.substr(at, lineFeed - at));
+        buffer_.Append("\r\n");
+        at = lineFeed + 1;
     }
     return 0;
 }
@@ -120,7 +147,7 @@ int RegistrationHandler::ReadingStart(std::string_view element, const xml::SaxAt
             WriteDocText(tag);
     }
     // Publisher keeps what was collected before it.
-    if (element != "Publisher") buffer_.clear();
+    if (element != "Publisher") buffer_.Clear();
     return 0;
 }
 
@@ -131,13 +158,13 @@ void RegistrationHandler::LengthCheck(std::string_view element, std::string_view
 }
 
 void RegistrationHandler::EndWithBuffer(std::string_view element) {
-    WriteEscaped(buffer_);
+    WriteEscaped(buffer_.Text());
     WriteDocLine("</" + std::string(element) + ">");
-    buffer_.clear();
+    buffer_.Clear();
 }
 
 int RegistrationHandler::BookIdEnd() {
-    std::string id = buffer_;
+    std::string id = buffer_.Text();
     const char* error = nullptr;
     if (id.compare(0, 2, "FB") != 0) {
         error = "BookIDは、先頭に\"FB\"をつけなければなりません。付け直してください。";
@@ -167,7 +194,7 @@ int RegistrationHandler::BookIdEnd() {
     }
     WriteEscaped(id);
     WriteDocLine("</BookID>");
-    buffer_.clear();
+    buffer_.Clear();
     return 0;
 }
 
@@ -339,12 +366,12 @@ int RegistrationHandler::HandleStart(std::string_view n, const xml::SaxAttribute
     if (n == "BookID" || n == "Category" || n == "Classification" || n == "FreeText" ||
         n == "Language" || n == "Creator" || n == "Keyword") {
         WriteDocText("<" + std::string(n) + ">");
-        buffer_.clear();
+        buffer_.Clear();
         return 0;
     }
     if (n == "SumPage") {
         WriteDocText("<Page>");
-        buffer_.clear();
+        buffer_.Clear();
         return 0;
     }
     if (n == "CThumbnail") {
@@ -352,7 +379,7 @@ int RegistrationHandler::HandleStart(std::string_view n, const xml::SaxAttribute
             thumbnailName_ = *file;
         else
             LogLine("サムネイルファイルが指定されていません。とりあえずダミーを使います。");
-        buffer_.clear();
+        buffer_.Clear();
         return 0;
     }
     if (n == "BookSetting") return BookSettingStart(a);
@@ -455,13 +482,13 @@ int RegistrationHandler::EndElement(std::string_view localName, std::string_view
 
 int RegistrationHandler::HandleEnd(std::string_view n) {
     if (n == "Title") {
-        LengthCheck("Title", buffer_, 50);
+        LengthCheck("Title", buffer_.Text(), 50);
         EndWithBuffer(n);
     } else if (n == "Author") {
-        LengthCheck("Author", buffer_, 40);
+        LengthCheck("Author", buffer_.Text(), 40);
         EndWithBuffer(n);
     } else if (n == "Publisher" || n == "Label") {
-        LengthCheck(n, buffer_, 30);
+        LengthCheck(n, buffer_.Text(), 30);
         EndWithBuffer(n);
     } else if (n == "BookID") {
         return BookIdEnd();
@@ -470,14 +497,15 @@ int RegistrationHandler::HandleEnd(std::string_view n) {
     } else if (n == "SumPage") {
         EndWithBuffer("Page");
     } else if (n == "FreeText") {
-        size_t b = buffer_.find_first_not_of(" \t\r\n");
-        size_t e = buffer_.find_last_not_of(" \t\r\n");
-        std::string text = b == std::string::npos ? std::string() : buffer_.substr(b, e - b + 1);
+        std::string all = buffer_.Text();
+        size_t b = all.find_first_not_of(" \t\r\n");
+        size_t e = all.find_last_not_of(" \t\r\n");
+        std::string text = b == std::string::npos ? std::string() : all.substr(b, e - b + 1);
         LengthCheck("FreeText", text, 220);
         WriteEscaped(text);
         WriteDocText("\r\n");
         WriteDocLine("</FreeText>");
-        buffer_.clear();
+        buffer_.Clear();
     } else if (n == "Creator") {
         EndWithBuffer(n);
         char date[32];
@@ -487,7 +515,7 @@ int RegistrationHandler::HandleEnd(std::string_view n) {
         std::strftime(date, sizeof date, "%Y-%m-%d", &local);
         WriteDocLine(std::string("<CreationDate> ") + date + " </CreationDate>");
         WriteDocLine("<Producer>" + Escape(producer_) + " [_P]</Producer>");
-        buffer_.clear();
+        buffer_.Clear();
     } else if (n == "BookInfo" || n == "DocInfo" || n == "Info") {
         WriteDocLine("</" + std::string(n) + ">");
     } else if (n == "Button" || n == "ButtonBlock") {

@@ -3,6 +3,8 @@
 // and name, collects style labels, text styles and the reference tree's
 // nodes, and builds the document information and the header block.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "zentel/Handlers.h"
 #include "zentel/LrfFile.h"
@@ -11,6 +13,22 @@
 #include "zentel/TextAttributes.h"
 
 namespace zentel {
+
+// Character data kept in blocks: the whole text of a book may pass through
+// it between two clearings, and appending never moves what is kept.
+class TextCollector {
+  public:
+    void Append(std::string_view text);
+    void Clear() { blocks_.clear(); }
+    std::string Text() const;
+
+  private:
+    // Small for the book information; the rest of a book's text takes large
+    // blocks.
+    static constexpr size_t FirstBlockSize = size_t{1} << 12;
+    static constexpr size_t BlockSize = size_t{4} << 20;
+    std::vector<std::string> blocks_;
+};
 
 class RegistrationHandler : public DefaultContentHandler {
   public:
@@ -69,8 +87,8 @@ class RegistrationHandler : public DefaultContentHandler {
     uint16_t buttonStates_ = 0;
     bool docClosed_ = false;
 
-    std::string buffer_;   // character data, UTF-8, line feeds as CR LF
-    std::string docInfo_;  // UTF-16LE
+    TextCollector buffer_;  // character data, UTF-8, line feeds as CR LF
+    std::string docInfo_;   // UTF-16LE
     std::string thumbnailName_;
     std::string thumbnailPath_;
     BookSettingRecord setting_;

@@ -15,9 +15,34 @@ size_t Utf16Length(std::string_view utf8) {
     return n;
 }
 
+namespace {
+
+void PutUnit(std::string& out, uint32_t unit) {
+    out.push_back(static_cast<char>(unit & 0xFF));
+    out.push_back(static_cast<char>(unit >> 8));
+}
+
+}  // namespace
+
+// Straight into the bytes, without a UTF-16 text between: every text of the
+// book passes here.
 void AppendUtf16Le(std::string& out, std::string_view utf8) {
-    out += winapi::WideCharToMultiByte(winapi::Utf16CodePage,
-                                       winapi::MultiByteToWideChar(winapi::Utf8CodePage, utf8));
+    for (size_t pos = 0; pos < utf8.size();) {
+        unsigned char c = static_cast<unsigned char>(utf8[pos]);
+        if (c < 0x80) {
+            PutUnit(out, c);
+            ++pos;
+            continue;
+        }
+        char32_t cp = winapi::DecodeUtf8(utf8, pos);
+        if (cp == 0xFFFFFFFF) cp = 0xFFFD;
+        if (cp >= 0x10000) {
+            PutUnit(out, 0xD800 | ((cp - 0x10000) >> 10));
+            PutUnit(out, 0xDC00 | ((cp - 0x10000) & 0x3FF));
+        } else {
+            PutUnit(out, cp);
+        }
+    }
 }
 
 std::string Utf16LeBytes(std::string_view utf8) {

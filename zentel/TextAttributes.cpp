@@ -22,34 +22,31 @@ const char* TextAttributeName(int index) {
     return Names[index];
 }
 
-std::string TextAttributeStacks::PopValue(int i) {
-    if (stacks_[i].empty()) return {};
-    std::string v = std::move(stacks_[i].back());
-    stacks_[i].pop_back();
-    return v;
-}
-
 std::string TextAttributeStacks::TopValue(int i) const {
     return stacks_[i].empty() ? std::string() : stacks_[i].back();
 }
 
-std::string TextAttributeStacks::EffectiveValue(int i) const {
+const std::string& TextAttributeStacks::EffectiveValue(int i) const {
+    static const std::string none;
     for (auto it = stacks_[i].rbegin(); it != stacks_[i].rend(); ++it)
         if (!it->empty()) return *it;
-    return {};
+    return none;
 }
 
 void TextAttributeStacks::PushLayer(const TextAttributeValues& record) {
     for (int i = 0; i < TextAttributeCount; ++i) PushValue(i, record[i]);
 }
-void TextAttributeStacks::PopLayer(TextAttributeValues& record) {
-    for (int i = 0; i < TextAttributeCount; ++i) record[i] = PopValue(i);
+uint32_t TextAttributeStacks::PopLayer() {
+    uint32_t set = 0;
+    for (int i = 0; i < TextAttributeCount; ++i) {
+        if (stacks_[i].empty()) continue;
+        if (!stacks_[i].back().empty()) set |= uint32_t{1} << i;
+        stacks_[i].pop_back();
+    }
+    return set;
 }
 void TextAttributeStacks::TopLayer(TextAttributeValues& record) const {
     for (int i = 0; i < TextAttributeCount; ++i) record[i] = TopValue(i);
-}
-void TextAttributeStacks::EffectiveLayer(TextAttributeValues& record) const {
-    for (int i = 0; i < TextAttributeCount; ++i) record[i] = EffectiveValue(i);
 }
 
 bool TextStyleRegistry::RegisterStyleAttributes(const xml::SaxAttributes& attributes) {

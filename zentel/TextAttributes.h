@@ -2,6 +2,7 @@
 // Text attributes inherited through nesting (one stack per attribute, one
 // layer per open level) and the registry of book, text and span styles.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,14 +50,15 @@ using TextAttributeValues = std::array<std::string, TextAttributeCount>;
 class TextAttributeStacks {
   public:
     void PushValue(int i, const std::string& value) { stacks_[i].push_back(value); }
-    std::string PopValue(int i);
     std::string TopValue(int i) const;
-    std::string EffectiveValue(int i) const;
+    // The innermost value that is not empty, or "".
+    const std::string& EffectiveValue(int i) const;
 
     void PushLayer(const TextAttributeValues& record);
-    void PopLayer(TextAttributeValues& record);
+    // Pops one layer: bit i set when the popped value of attribute i was not
+    // empty.
+    uint32_t PopLayer();
     void TopLayer(TextAttributeValues& record) const;
-    void EffectiveLayer(TextAttributeValues& record) const;
 
     const std::string& Label() const { return label_; }
     void SetLabel(std::string label) { label_ = std::move(label); }

@@ -636,21 +636,22 @@ class TextObject : public TextBase {
     }
 
     void RestoreTextAttributes() {
-        TextAttributeValues ended, inForce;
-        stacks_.PopLayer(ended);
-        stacks_.EffectiveLayer(inForce);
+        const uint32_t ended = stacks_.PopLayer();
+        auto endedSet = [ended](int i) { return (ended >> i) & 1; };
+        // Only the attributes that the ended level set are written again.
+        auto inForce = [this](int i) -> const std::string& { return stacks_.EffectiveValue(i); };
         Flush();
         for (int i = 0; i < TextAttributeCount; ++i) {
-            if (ended[i].empty()) continue;
+            if (!endedSet(i)) continue;
             if (i == AttrEmpDotsCode) {
-                if (!ended[AttrEmpDotsFontName].empty() && !ended[AttrRefEmpDotsFont].empty())
-                    WriteEmphasisDots(inForce[AttrEmpDotsCode], inForce[AttrEmpDotsFontName],
-                                      inForce[AttrRefEmpDotsFont]);
+                if (endedSet(AttrEmpDotsFontName) && endedSet(AttrRefEmpDotsFont))
+                    WriteEmphasisDots(inForce(AttrEmpDotsCode), inForce(AttrEmpDotsFontName),
+                                      inForce(AttrRefEmpDotsFont));
             } else if (i == AttrRubyAdjust) {
-                if (!ended[AttrRubyAlign].empty())
-                    WriteRuby(inForce[AttrRubyAlign], inForce[AttrRubyAdjust]);
+                if (endedSet(AttrRubyAlign))
+                    WriteRuby(inForce(AttrRubyAlign), inForce(AttrRubyAdjust));
             } else if (i != AttrEmpDotsFontName && i != AttrRefEmpDotsFont && i != AttrRubyAlign) {
-                std::string v = inForce[i];
+                std::string v = inForce(i);
                 if (i == AttrTextBgColor && v.empty()) v = "0xff000000";
                 WriteTextAttribute(i, v);
             }

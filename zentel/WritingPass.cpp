@@ -297,9 +297,9 @@ class WritingHandler : public DefaultContentHandler {
 
 }  // namespace
 
-bool RunWritingPass(const BookSource& source, const WritingSetup& setup, std::string& objects) {
+bool RunWritingPass(const SaxRecording& events, const WritingSetup& setup, std::string& objects) {
     WritingHandler handler(setup, objects);
-    return RunPass(source, handler);
+    return RunPass(events, handler);
 }
 
 }  // namespace zentel

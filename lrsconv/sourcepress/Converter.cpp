@@ -11,13 +11,16 @@
 #include "lrsconv/sourcepress/Patterns.h"
 #include "lrsconv/sourcepress/Sections.h"
 #include "platform/winapi/InputLimits.h"
+#include "platform/winapi/MappedInput.h"
 
 namespace sourcepress {
 
 std::string ReadLrsSource(const std::string& path) {
-    std::string bytes, message;
-    if (!winapi::ReadInputFile(path, winapi::MaxBookSourceBytes, bytes, message)) return {};
-    return winapi::Utf16LeToUtf8(bytes);
+    // Read in place: only the converted text takes fresh memory.
+    winapi::MappedInput file;
+    std::string message;
+    if (!file.Open(path, winapi::MaxBookSourceBytes, message)) return {};
+    return winapi::Utf16LeToUtf8(file.Bytes());
 }
 
 namespace {

@@ -1,8 +1,6 @@
 #include "lrsconv/sourcepress/LrfOutput.h"
 
-#include <filesystem>
-#include <fstream>
-
+#include "lrsconv/lrfcommon/BookFile.h"
 #include "lrsconv/sourcepress/Common.h"
 #include "lrsconv/sourcepress/Patterns.h"
 #include "lrsconv/sourcepress/TagRecord.h"
@@ -137,28 +135,8 @@ void WriteLrfFile(LrfHeader& header, const std::string& outputPath) {
 }
 
 void WriteLrfBytes(const std::string& bytes, const std::string& outputPath) {
-    namespace fs = std::filesystem;
-    fs::path target(outputPath);
-    fs::path temp = target;
-    temp += ".sourcepress-tmp";
-    bool ok = false;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            out.flush();
-            ok = static_cast<bool>(out);
-        }
-    }
-    std::error_code ec;
-    if (ok) {
-        fs::rename(temp, target, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        fs::remove(temp, ec);
+    if (!lrfcommon::WriteBookFile(outputPath, bytes))
         FatalError(Format(Msg::CantWriteOutput, {outputPath}));
-    }
 }
 
 }  // namespace sourcepress

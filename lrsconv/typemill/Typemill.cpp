@@ -1,7 +1,6 @@
 #include "lrsconv/typemill/Typemill.h"
 
-#include <fstream>
-
+#include "lrsconv/lrfcommon/BookFile.h"
 #include "lrsconv/typemill/Compiler.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/InputLimits.h"
@@ -53,33 +52,6 @@ CompileResult CompileLrs(std::u16string_view source, const fs::path& sourceFolde
 
 namespace {
 
-// Writes beside the target and renames over it, so that a failed write
-// leaves any earlier file as it was.
-bool SaveFile(const fs::path& path, const lrfcommon::Bytes& bytes) {
-    fs::path temp = path;
-    temp += ".tmp~";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) {
-            out.close();
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) fs::remove(temp, ec);
-    return !ec;
-}
-
-}  // namespace
-
-namespace {
-
 int Run(const std::vector<std::string>& args, std::ostream& out) {
     if (args.size() != 2) {
         out << "Usage: Typemill input_file.lrs output_file.lrf\n";
@@ -102,7 +74,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
     bytes = std::string();
     for (const std::string& line : result.Messages) out << line << "\n";
     if (!result.Ok) return 1;
-    if (!SaveFile(output, result.Book)) {
+    std::string_view book(reinterpret_cast<const char*>(result.Book.data()), result.Book.size());
+    if (!lrfcommon::WriteBookFile(output.string(), book)) {
         out << "File " << args[1] << " cannot be written\n";
         return 1;
     }

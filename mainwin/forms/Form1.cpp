@@ -8,10 +8,13 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "bookdoc/LiveDocument.h"
+#include "bookdoc/forms/BookOrganizerF.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -21,20 +24,31 @@
 #include "core/Paths.h"
 #include "core/ProgramLifecycle.h"
 #include "core/SettingsDialog.h"
+#include "core/forms/InputSettingsF.h"
+#include "mainwin/Commands.h"
 #include "mainwin/DropPicture.h"
 #include "mainwin/LastBook.h"
 #include "mainwin/MainState.h"
+#include "mainwin/MainToolbar.h"
 #include "mainwin/MainwinMessages.h"
+#include "mainwin/MenuFunctions.h"
 #include "mainwin/Navigation.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/WindowEvents.h"
+#include "mainwin/forms/MainMenuBar.h"
+#include "mainwin/forms/ToolbarAdapter.h"
+#include "mainwin/forms/frmTBCustomise.h"
 #include "platform/html/TextRange.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTextState.h"
 
 namespace mainwin {
 namespace {
+
+const char* const FrameCommandNames[] = {"Open_file",      "Exit",           "OpenRecentBook",
+                                         "InputSettingsF", "BookOrganizerF", "Print",
+                                         "PageSetup",      "PrintPreview"};
 
 const char* const PanelKeys[] = {"msg", "SymNum", "TotPg", "Lang"};
 
@@ -50,10 +64,7 @@ enum {
     IdReadyState,
     IdHtwFocus,
     IdRefreshBookMakers,
-    IdBlank,
-    // The recent-books items, one id per shown entry.
-    IdRecentFirst,
-    IdRecentLast = IdRecentFirst + core::RecentStoredMax - 1
+    IdBlank
 };
 
 class BookSurfaceAdapter : public IBookSurface {
@@ -111,28 +122,20 @@ Form1::Form1()
       SyncTimer(this, IdSyncTimer) {
     bookSurface_ = std::make_unique<BookSurfaceAdapter>(*this);
     paste_ = std::make_unique<html::Browser>();
-    WindowHooks().SetTopMenuCaptions();
-    auto* file = new wxMenu;
-    file->Append(wxID_OPEN, "open\tCtrl+O");
-    file->Append(wxID_SAVE, "save\tCtrl+S");
-    mnuRecDocs = new wxMenu;
-    file->AppendSubMenu(mnuRecDocs, "recent books");
-    file->AppendSeparator();
-    file->Append(wxID_EXIT, "exit");
-    auto* bar = new wxMenuBar;
-    bar->Append(file, "File");
-    SetMenuBar(bar);
+    menus_ = std::make_unique<MainMenuBar>(*this, [this] { AfterCommand(); });
+    SetMenuSurface(menus_.get());
 
-    Toolbar1 = CreateToolBar(wxTB_HORIZONTAL | wxTB_TEXT);
-    Toolbar1->AddTool(wxID_OPEN, "open", wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_TOOLBAR),
-                      "open book");
-    Toolbar1->AddTool(wxID_SAVE, "save", wxArtProvider::GetBitmap(wxART_FILE_SAVE, wxART_TOOLBAR),
-                      "save book");
+    // The buttons carry no captions of their own: no room for labels.
+    Toolbar1 = CreateToolBar(wxTB_HORIZONTAL);
+    toolbar_ = std::make_unique<ToolbarAdapter>(*this, Toolbar1, [this] { AfterCommand(); });
+    for (const ToolbarButton& b : DesignMainToolbar()) toolbar_->Insert(toolbar_->Count() + 1, b);
     Toolbar1->Realize();
+    Toolbar1->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { ShowToolbarCustomiseDialog(); });
 
     Status = CreateStatusBar(4);
     const int widths[] = {-3, -2, -1, -1};
     Status->SetStatusWidths(4, widths);
+    Status->Bind(wxEVT_LEFT_DOWN, &Form1::OnStatusClick, this);
 
     auto surface = std::make_unique<webview::WebViewSurface>(this);
     surface_ = surface.get();
@@ -159,14 +162,15 @@ Form1::Form1()
     Toolbar1->SetDropTarget(new FileDrop(*this, true));
     Status->SetDropTarget(new FileDrop(*this, true));
 
-    Bind(wxEVT_MENU, &Form1::OnOpen, this, wxID_OPEN);
-    Bind(wxEVT_MENU, &Form1::OnSave, this, wxID_SAVE);
-    Bind(wxEVT_MENU, &Form1::OnExit, this, wxID_EXIT);
-    Bind(wxEVT_MENU, &Form1::OnRecentBook, this, IdRecentFirst, IdRecentLast);
     Bind(wxEVT_CLOSE_WINDOW, &Form1::OnClose, this);
     Bind(wxEVT_ACTIVATE, &Form1::OnActivate, this);
     Bind(wxEVT_SIZE, &Form1::OnSize, this);
     surface_->View()->Bind(wxEVT_SIZE, &Form1::OnBookViewSize, this);
+    // Back in the book view: the selection the find window kept comes back.
+    surface_->View()->Bind(wxEVT_SET_FOCUS, [](wxFocusEvent& e) {
+        bookdoc::RestoreSelectionAndScroll();
+        e.Skip();
+    });
     Bind(wxEVT_TIMER, &Form1::OnSyncTimer, this, IdSyncTimer);
     Bind(wxEVT_TIMER, &Form1::OnTimerWBDrop, this, IdWBDrop);
     Bind(wxEVT_TIMER, &Form1::OnTimerReadyState, this, IdReadyState);
@@ -175,8 +179,11 @@ Form1::Form1()
     Bind(wxEVT_TIMER, &Form1::OnTimerBlank, this, IdBlank);
     SyncTimer.Start(150);
     BindWindowServices(*this);
+    RegisterFrameCommands();
+    WindowHooks().SetTopMenuCaptions();
     SetRecentMenuView(this);
     mainwin::MakeRecentFilesMenu();
+    menus_->RefreshAvailability();
 }
 
 Form1::~Form1() {
@@ -185,6 +192,9 @@ Form1::~Form1() {
     core::SetZoomSurface(nullptr);
     UnbindWindowServices();
     SetRecentMenuView(nullptr);
+    for (const char* name : FrameCommandNames) UnregisterCommand(name);
+    core::SettingsWindowHooks().ShowToolbarCustomise.Clear();
+    if (MenuSurface() == menus_.get()) SetMenuSurface(nullptr);
     waitWindow_.reset();
     if (WindowHooked) core::UnhookWindow(this);
     // The view's handlers go before the view itself.
@@ -209,11 +219,7 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
             : core::Globals().ClipEmptyPage;
     MakeBlankPageFile(pastePage);
     paste_->Navigate(FileUrl(pastePage));
-    const std::string menu = core::Settings().ShowUpperMenu ? "show" : "hide";
-    if (WindowHooks().HideShowUpperMenu.IsBound())
-        WindowHooks().HideShowUpperMenu(menu);
-    else
-        GetMenuBar()->Show(menu == "show");
+    WindowHooks().HideShowUpperMenu(core::Settings().ShowUpperMenu ? "show" : "hide");
     SetCaption(Msg(MsgId::LoadingFoliocrafter));
 
     FirstBookChoice first = ChooseFirstBook(commandLine, SecondInstance);
@@ -446,7 +452,67 @@ void Form1::OpenDroppedFiles(const wxArrayString& files, bool onControls) {
     Show_book(path);
 }
 
-void Form1::OnOpen(wxCommandEvent&) {
+void Form1::RegisterFrameCommands() {
+    RegisterCommand("Open_file", [this](const CommandArgs&) { OpenFileDialog(); });
+    RegisterCommand("Exit", [this](const CommandArgs&) { Close(); });
+    // The list item's index (from 0) comes last.
+    RegisterCommand("OpenRecentBook", [this](const CommandArgs& a) {
+        std::string path = ChooseRecentBook(std::atoi(ArgText(a, 0).c_str()));
+        if (!path.empty()) Show_book(path);
+    });
+    // Modeless; from the language panel with the focus in the book language.
+    RegisterCommand("InputSettingsF", [this](const CommandArgs& a) {
+        core::ShowInputSettingsF(this, false);
+        if (ArgText(a, 0) == "BookLanguageL")
+            if (core::InputSettingsF* d = core::InputSettingsF::Instance()) d->FocusLanguageBox();
+    });
+    RegisterCommand("ShowToolbarCustomiseDialog",
+                    [this](const CommandArgs&) { ShowToolbarCustomiseDialog(); });
+    core::SettingsWindowHooks().ShowToolbarCustomise = [this](wxWindow* owner) {
+        ShowToolbarCustomiseDialog(owner);
+    };
+    RegisterCommand("BookOrganizerF", [](const CommandArgs&) {
+        // One organizer at a time, without owner.
+        static wxWeakRef<bookdoc::BookOrganizerF> organizer;
+        if (!organizer) organizer = new bookdoc::BookOrganizerF(nullptr);
+        organizer->Show();
+        organizer->Raise();
+    });
+    // The view's print dialog holds the page setup and the preview too.
+    for (const char* print : {"Print", "PageSetup", "PrintPreview"})
+        RegisterCommand(print, [this](const CommandArgs&) { surface_->View()->Print(); });
+}
+
+void Form1::AfterCommand() {
+    if (closing_) return;
+    // A command's changes of the book reach the view at once.
+    if (surface_) surface_->SyncToView();
+    if (toolbar_) toolbar_->RefreshAvailability();
+}
+
+void Form1::ShowToolbarCustomiseDialog(wxWindow* owner) {
+    ClTB* tb = MainToolbar().Object.get();
+    if (!tb) return;
+    frmTBCustomise dialog(owner ? owner : this, *tb, toolbar_->SmallIcons());
+    dialog.ShowModal();
+}
+
+IToolbar* Form1::ToolbarControl() {
+    return toolbar_.get();
+}
+
+void Form1::OnStatusClick(wxMouseEvent& event) {
+    event.Skip();
+    for (int i = 0; i < Status->GetFieldsCount(); ++i) {
+        wxRect r;
+        if (Status->GetFieldRect(i, r) && r.Contains(event.GetPosition()) && i < 4) {
+            StatusPanelClick(PanelKeys[i]);
+            return;
+        }
+    }
+}
+
+void Form1::OpenFileDialog() {
     const MainWinState& m = MainWin();
     wxFileDialog dlg(this, "open book", wxString::FromUTF8(core::ToFsPath(m.LastOpenFolder)), "",
                      "books|*.html0;*.htm;*.html;*.shtml;*.txt;*.fb2;*.xml;*.rtf;*.doc;*.pdf;*.lit;"
@@ -460,19 +526,6 @@ void Form1::OnOpen(wxCommandEvent&) {
     Show_book(path);
 }
 
-void Form1::OnSave(wxCommandEvent&) {
-    SaveCurrentHTML(core::CurrentBookFile());
-}
-
-void Form1::OnExit(wxCommandEvent&) {
-    Close();
-}
-
-void Form1::OnRecentBook(wxCommandEvent& e) {
-    std::string path = ChooseRecentBook(e.GetId() - IdRecentFirst);
-    if (!path.empty()) Show_book(path);
-}
-
 void Form1::OnClose(wxCloseEvent& e) {
     if (closing_) {
         e.Skip();
@@ -481,6 +534,7 @@ void Form1::OnClose(wxCloseEvent& e) {
     closing_ = true;
     surface_->ProcessMessages();
     core::AskToSaveChanges();
+    SaveMainToolbarLayout();
     core::Settings().OpenFolder = MainWin().LastOpenFolder;
     if (core::SettingsOwnedByThisRun()) KeepLastBook();
     core::StopCoreServices(*this);
@@ -577,14 +631,14 @@ void Form1::RestoreRecentBookSettings() {
 }
 
 void Form1::ShowRecentItems(const std::vector<RecentMenuItem>& items) {
-    while (mnuRecDocs->GetMenuItemCount() > 0)
-        mnuRecDocs->Destroy(mnuRecDocs->FindItemByPosition(0));
-    for (size_t i = 0; i < items.size(); ++i) {
-        const int id = IdRecentFirst + static_cast<int>(i);
-        const std::string caption = core::Utf8Text(items[i].Caption);
-        mnuRecDocs->AppendCheckItem(id, wxString::FromUTF8(caption.c_str()));
-        mnuRecDocs->Check(id, items[i].Checked);
-    }
+    IMenuList* list = menus_ ? menus_->List("mnuRecDocs") : nullptr;
+    if (!list) return;
+    const int shown = static_cast<int>(items.size());
+    while (list->Count() < shown) list->Append();
+    for (int i = 0; i < shown; ++i)
+        list->SetItem(i, core::Utf8Text(items[static_cast<size_t>(i)].Caption), false, true);
+    // The menu keeps its items; those past the list stay empty and greyed.
+    for (int i = shown; i < list->Count(); ++i) list->SetItem(i, "", false, false);
 }
 
 void Form1::ShowWaitWindow(const std::string& caption, const std::string& text) {

@@ -27,6 +27,9 @@ class wxToolBar;
 
 namespace mainwin {
 
+class MainMenuBar;
+class ToolbarAdapter;
+
 class Form1 : public wxFrame,
               public core::IMainWindow,
               public core::SettingsHost,
@@ -49,6 +52,11 @@ class Form1 : public wxFrame,
     html::Document* PasteDoc() const { return paste_->GetDocument(); }
     webview::WebViewSurface& BookView() { return *surface_; }
     html::Document* FileDoc() const { return browser_->GetDocument(); }
+    MainMenuBar& Menus() { return *menus_; }
+    ToolbarAdapter& MainToolbarControl() { return *toolbar_; }
+    wxStatusBar* StatusBar() const { return Status; }
+    // The customise dialog of the main toolbar, modal, owned by `owner`.
+    void ShowToolbarCustomiseDialog(wxWindow* owner = nullptr);
     bool DocumentReady() const { return readyCount_ > 0; }
     int ReadyCount() const { return readyCount_; }
 
@@ -56,7 +64,7 @@ class Form1 : public wxFrame,
     void SetStatusPanelText(const std::string& key, const std::string& text) override;
     std::string StatusPanelText(const std::string& key) const override;
     void SetBusyPointer(bool busy) override;
-    void SetPageNumBoxVisible(bool visible) override {}
+    void SetPageNumBoxVisible(bool /*visible*/) override {}
     void SetCaption(const std::string& caption) override;
     core::WindowShowState ShowState() const override;
     int32_t ClientWidthTwips() const override;
@@ -82,6 +90,7 @@ class Form1 : public wxFrame,
     void OpenBook(std::string& path) override { Show_book(path); }
     void ShowWaitWindow(const std::string& caption, const std::string& text) override;
     bool CopySelection() override;
+    IToolbar* ToolbarControl() override;
 
     // ZoomSurface: the engine's text zoom is the book view's.
     void SetLeft(float) override {}
@@ -106,10 +115,13 @@ class Form1 : public wxFrame,
     void BeforeNavigate2(const std::string& url, bool& cancel);
     void DocumentComplete(const std::string& url);
     void OnReadyStateChange();
-    void OnOpen(wxCommandEvent&);
-    void OnSave(wxCommandEvent&);
-    void OnExit(wxCommandEvent&);
-    void OnRecentBook(wxCommandEvent&);
+    // The commands that only the window can do, in the command table.
+    void RegisterFrameCommands();
+    void OpenFileDialog();
+    // What follows a command: its changes reach the view, the items and
+    // buttons show what can run now.
+    void AfterCommand();
+    void OnStatusClick(wxMouseEvent& event);
     void OnClose(wxCloseEvent&);
     void OnSyncTimer(wxTimerEvent&);
     // Undo, redo and zoom asked for by keys in the book view.
@@ -131,8 +143,9 @@ class Form1 : public wxFrame,
     webview::WebViewSurface* surface_ = nullptr;  // owned by browser_
     std::unique_ptr<html::Browser> browser_;
     std::unique_ptr<html::Browser> paste_;
+    std::unique_ptr<MainMenuBar> menus_;
+    std::unique_ptr<ToolbarAdapter> toolbar_;
     wxStatusBar* Status = nullptr;
-    wxMenu* mnuRecDocs = nullptr;  // the File menu's "recent books"
     wxToolBar* Toolbar1 = nullptr;
     wxTimer TimerWBDrop, TimerReadyState, TimerHtwFocus, TimerRefreshBookMakers, TimerBlank,
         SyncTimer;

@@ -21,20 +21,23 @@ struct Waiting {
 const std::map<std::string, Waiting>& WaitingSlots() {
     static const std::map<std::string, Waiting> list = {
         {"LanguageDetectState.MultiBookImageRun", {"bookimage", nullptr}},
-        {"LiveDocumentHooks.FindWindowOpen", {"cleaner", nullptr}},
-        {"OpenBookHooks.ReadCleanUpFileType", {"cleaner", nullptr}},
-        {"OwnBookHooks.ApplyCleanUpFile", {"cleaner", nullptr}},
-        {"Html0ServiceHooks.ExtractTextFromHtml", {"convert", nullptr}},
-        {"SettingsDialogServices.CheckWordVersion", {"convert", nullptr}},
-        {"TextServices.StripTagsAndWordMarks", {"convert", nullptr}},
+        {"LiveDocumentHooks.FindWindowOpen",
+         {"cleaner", "the find/replace window is not written yet"}},
+        {"SettingsDialogServices.CheckWordVersion",
+         {"convert", "the system check of the word processor is not written yet"}},
+        {"TextServices.StripTagsAndWordMarks",
+         {"convert", "the Word pipeline's work text is not written yet"}},
         {"MiscHooks.Beep",
          {"core",
           "bound by the window toolkit services of the program start, which need the toolkit"}},
         {"MiscHooks.PlaySound",
          {"core",
           "bound by the window toolkit services of the program start, which need the toolkit"}},
+        {"CleanerRunHooks.RefreshElementBrowser", {"corrector", nullptr}},
+        {"EditopsHooks.SetCorrectorMirrorText", {"corrector", nullptr}},
         {"LiveDocumentHooks.RemoveAllPageBreaks", {"corrector", nullptr}},
         {"LiveDocumentHooks.SetUndoStepCount", {"corrector", nullptr}},
+        {"MenuServices.TocExists", {"corrector", nullptr}},
         {"PostLoadServices.ClearToolFloatElementName", {"corrector", nullptr}},
         {"PostLoadServices.FocusToolFloat", {"corrector", nullptr}},
         {"PostLoadServices.ResetCorrectorToolbar", {"corrector", nullptr}},
@@ -42,17 +45,19 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"PostLoadServices.ShowToolFloat", {"corrector", nullptr}},
         {"PostLoadServices.UnloadToolFloat", {"corrector", nullptr}},
         {"TextServices.FranklinUseLongDashes", {"devwriters", nullptr}},
-        {"BookMakerHooks.MakePictureDataBlocks", {"editops", nullptr}},
-        {"BookMakerHooks.PrepareBookHtmlForSave", {"editops", nullptr}},
-        {"Html0ServiceHooks.RelocateImgTagPicture", {"editops", nullptr}},
-        {"Html0ServiceHooks.RemoveTemporaryAnchors", {"editops", nullptr}},
-        {"Html0ServiceHooks.ReplaceTablesWithParagraphs", {"editops", nullptr}},
-        {"TextLibState.ReplaceNonStandardHtmlCodes", {"editops", nullptr}},
-        {"WindowServices.ReselectWithoutScrolling", {"editops", nullptr}},
+        {"Html0ServiceHooks.RelocateImgTagPicture",
+         {"editops", "the picture tags of imported files are not written yet"}},
+        {"Html0ServiceHooks.ReplaceTablesWithParagraphs",
+         {"editops", "the table conversions are not written yet"}},
         {"BookMakerHooks.AppendFb2DescriptionSpan", {"fb2", nullptr}},
+        {"EditopsHooks.GetFirstCiteId", {"fb2", nullptr}},
         {"PostLoadServices.Fb2SectionEditor_RefreshTitles", {"fb2", nullptr}},
         {"BookMakerHooks.InsertSoftHyphens", {"hyphen", nullptr}},
         {"OpenBookHooks.HyphenateBookOnLoad", {"hyphen", nullptr}},
+        {"EditopsHooks.ConvertFb2BodyToHtml0",
+         {"importers", "the VuviderBook import is not written yet"}},
+        {"TxtImportHooks.ConvertMarkedTxtToHtml0",
+         {"importers", "the markup-preserving text engine is not written yet"}},
         {"ShellWaitState.MakeLrfTimer", {"lrf", nullptr}},
         {"ShellWaitState.ValidatorTimer", {"lrf", nullptr}},
         {"ArchiveServices.IsZipFile", {"mainwin", "the archive input is not written yet"}},
@@ -60,23 +65,16 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"ArchiveServices.UnpackZipArchive", {"mainwin", "the archive input is not written yet"}},
         {"BookMakerHooks.RefreshBookMakerWindows",
          {"mainwin", "the refresh of open export windows is not written yet"}},
-        {"LiveDocumentHooks.EnableSectionMenus",
-         {"mainwin", "the menus hold only open, save and exit"}},
+        {"MenuServices.NoTextInMainWindow",
+         {"mainwin", "the export launchers and their book-text test are not written yet"}},
         {"LiveDocumentHooks.ReadDropPointMetrics",
          {"mainwin", "picture drops go through the view, not through these figures, so far"}},
-        {"PostLoadServices.RefreshViewMenu",
-         {"mainwin", "the menus hold only open, save and exit"}},
         {"TextServices.BrowserAppVersion", {"mainwin", "the web view gives no version text yet"}},
-        {"WindowServices.HideShowUpperMenu",
-         {"mainwin", "the menus hold only open, save and exit"}},
         {"WindowServices.RefreshBookMakerWindows",
          {"mainwin", "the refresh of open export windows is not written yet"}},
-        {"WindowServices.SetTopMenuCaptions",
-         {"mainwin", "the menus hold only open, save and exit"}},
-        {"WindowServices.SetUpMainToolbar",
-         {"mainwin", "the toolbar customisation is not written yet"}},
         {"LiveDocumentHooks.MakeSectionsTree", {"navhelp", nullptr}},
         {"LiveDocumentHooks.SectionNavigatorOpen", {"navhelp", nullptr}},
+        {"MenuServices.ShowFileInWb0", {"navhelp", nullptr}},
         {"SettingsDialogServices.CloseHelpWindow", {"navhelp", nullptr}},
         {"SettingsDialogServices.ShowCurrentHelp", {"navhelp", nullptr}},
         {"SourceViewState.ReportProgress", {"notes", nullptr}},
@@ -98,10 +96,12 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"PostLoadServices.StoreBookFontSettings", {"readview", nullptr}},
         {"PostLoadServices.UpdatePageCovers", {"readview", nullptr}},
         {"PostLoadServices.UpdateProgressBarForPosition", {"readview", nullptr}},
+        {"ToolbarServices.RefreshScrollTypeButton", {"readview", nullptr}},
         {"WindowServices.NudgeScroll", {"readview", nullptr}},
         {"WindowServices.RefreshScrollBarAndPages", {"readview", nullptr}},
         {"WindowServices.StartTempBookmarkTimer", {"readview", nullptr}},
         {"WindowServices.TimerBookScreen", {"readview", nullptr}},
+        {"EditopsHooks.HasNoVisibleText", {"reader2", nullptr}},
     };
     return list;
 }
@@ -139,9 +139,10 @@ TEST(Wiring, StartUpBindsEverySlotOfTheBuiltFolders) {
             continue;
         }
         EXPECT_EQ(it->second.Folder, std::string(slot->Folder())) << slot->Name();
-        if (FolderExists(slot->Folder()))
+        if (FolderExists(slot->Folder())) {
             EXPECT_NE(it->second.Why, nullptr)
                 << slot->Name() << ": its folder " << slot->Folder() << " exists; bind it";
+        }
     }
     mainwin::UnbindWindowServices();
 }

@@ -1,12 +1,9 @@
 #include "platform/html/Browser.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "platform/html/Guard.h"
 #include "platform/html/TextRange.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/InputLimits.h"
 #include "platform/winapi/StringKit.h"
 
 namespace html {
@@ -71,14 +68,10 @@ bool Browser::Navigate(const std::string& url) {
         if (!path.empty()) {
             for (char& c : path)
                 if (c == '\\') c = '/';
-            std::filesystem::path fsPath(winapi::AnsiToUtf8(path));
-            std::ifstream in(fsPath, std::ios::binary);
-            if (in) {
-                std::ostringstream ss;
-                ss << in.rdbuf();
-                bytes = ss.str();
-                isFile = true;
-            }
+            // In one read of its known size: a book is megabytes.
+            std::string message;
+            isFile = winapi::ReadInputFile(winapi::AnsiToUtf8(path), winapi::MaxBookFileBytes,
+                                           bytes, message);
         }
         return Complete(url, bytes, isFile);
     });

@@ -29,27 +29,6 @@ const unsigned char* ReverseTable(int codePage, const char32_t* table) {
 
 using winapi::AppendUtf8;
 
-// Decodes one UTF-8 sequence starting at s[i] (not ASCII); advances i.
-inline char32_t NextCodePoint(std::string_view s, size_t& i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    int len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-    if (len == 0 || i + len > s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    char32_t cp = c & (0x3F >> (len - 1));
-    for (int k = 1; k < len; ++k) {
-        unsigned char d = static_cast<unsigned char>(s[i + k]);
-        if ((d & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (d & 0x3F);
-    }
-    i += len;
-    return cp;
-}
-
 void AppendReference(std::string& out, char32_t cp) {
     out += "&#";
     out += std::to_string(static_cast<unsigned long>(cp));
@@ -95,7 +74,7 @@ void Codec::Encode(std::string_view utf8, std::string& out, bool references) con
                 continue;
             }
             size_t start = i;
-            char32_t cp = NextCodePoint(utf8, i);
+            char32_t cp = winapi::DecodeUtf8(utf8, i, winapi::ReplacementCharacter);
             if (cp >= KeptControlBase && cp < KeptControlBase + 0x80)
                 out += static_cast<char>(cp - KeptControlBase);
             else
@@ -112,7 +91,7 @@ void Codec::Encode(std::string_view utf8, std::string& out, bool references) con
             ++i;
             continue;
         }
-        char32_t cp = NextCodePoint(utf8, i);
+        char32_t cp = winapi::DecodeUtf8(utf8, i, winapi::ReplacementCharacter);
         if (cp >= KeptControlBase && cp < KeptControlBase + 0x80) {
             out += static_cast<char>(cp - KeptControlBase);
             continue;
@@ -177,7 +156,7 @@ void Codec::EncodeMarkup(std::string_view utf8, std::string& out, Escape mode) c
             continue;
         }
         size_t seqStart = i;
-        char32_t cp = NextCodePoint(utf8, i);
+        char32_t cp = winapi::DecodeUtf8(utf8, i, winapi::ReplacementCharacter);
         if (cp >= KeptControlBase && cp < KeptControlBase + 0x80) {
             out += static_cast<char>(cp - KeptControlBase);
             continue;

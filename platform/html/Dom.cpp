@@ -12,8 +12,10 @@
 namespace html {
 namespace {
 
-bool InList(std::string_view tag, std::initializer_list<const char*> list) {
-    for (const char* t : list)
+// The names are views made when compiled: a lookup compares lengths first
+// and measures no name (layout asks this for every element of a book).
+bool InList(std::string_view tag, std::initializer_list<std::string_view> list) {
+    for (std::string_view t : list)
         if (tag == t) return true;
     return false;
 }
@@ -373,7 +375,7 @@ Element* Document::All(int i) const {
 ElementCollection Document::AllNamed(std::string_view name) const {
     std::string u = ToUtf8(name);
     std::vector<Element*> v;
-    order_.ForEach([&](Element* e) {
+    order_.ForEachNameKey(ElementOrder::KeyOf(u), [&](Element* e) {
         const std::string* id = e->FindAttributeUtf8("id");
         const std::string* nm = e->FindAttributeUtf8("name");
         if ((id && *id == u) || (nm && *nm == u)) v.push_back(e);
@@ -384,7 +386,7 @@ ElementCollection Document::AllNamed(std::string_view name) const {
 Element* Document::GetElementById(std::string_view id) const {
     std::string u = ToUtf8(id);
     Element* found = nullptr;
-    order_.ForEach([&](Element* e) {
+    order_.ForEachNameKey(ElementOrder::KeyOf(u), [&](Element* e) {
         if (found) return;
         const std::string* v = e->FindAttributeUtf8("id");
         if (v && *v == u) found = e;
@@ -400,7 +402,7 @@ ElementCollection Document::GetElementsByTagName(std::string_view tagName) const
     if (tagName == "*") return ElementCollection(order_.Flat());
     std::vector<Element*> v;
     std::string u = UpperAscii(tagName);
-    order_.ForEach([&](Element* e) {
+    order_.ForEachTagKey(ElementOrder::KeyOf(u), [&](Element* e) {
         if (e->tag_ == u || (!e->known_ && EqualNoCase(e->tag_, u))) v.push_back(e);
     });
     return ElementCollection(std::move(v));
@@ -589,6 +591,27 @@ void Document::SpliceChildren(Element* parent, std::vector<Splice> splices) {
     Record({UndoOp::Splices, parent, 0, nullptr, {}, {}, {}, std::move(done)});
 }
 
+std::vector<size_t> Document::PlacesOf(const Element* parent,
+                                       const std::vector<const Node*>& kids) {
+    const auto& list = parent->children_;
+    std::vector<size_t> places;
+    places.reserve(kids.size());
+    bool remembered = true;
+    for (const Node* n : kids) {
+        remembered = remembered && n->indexInParent_ < list.size() && list[n->indexInParent_] == n;
+        places.push_back(n->indexInParent_);
+    }
+    if (remembered) return places;
+    // One pass over the list reads only its pointers, where asking each child
+    // would number (and so touch) every child from the last change on: in a
+    // big book's body, all of them.
+    size_t j = 0;
+    for (size_t k = 0; k < list.size() && j < kids.size(); ++k)
+        if (list[k] == kids[j]) places[j++] = k;
+    for (; j < kids.size(); ++j) places[j] = static_cast<size_t>(kids[j]->IndexInParent());
+    return places;
+}
+
 void Document::ReplaceEach(const std::vector<Element*>& elements,
                            std::vector<std::vector<Node*>> replacements) {
     // The splices of each parent, and which element each one stands for.
@@ -604,10 +627,12 @@ void Document::ReplaceEach(const std::vector<Element*>& elements,
     std::vector<std::shared_ptr<std::vector<SpliceDone>>> done(elements.size());
     for (Element* p : parents) {
         std::vector<size_t>& list = byParent[p];
+        std::vector<const Node*> kids;
+        for (size_t i : list) kids.push_back(elements[i]);
+        std::vector<size_t> places = PlacesOf(p, kids);
         std::vector<Splice> splices;
-        for (size_t i : list)
-            splices.push_back(Splice{static_cast<size_t>(elements[i]->IndexInParent()), 1,
-                                     std::move(replacements[i])});
+        for (size_t k = 0; k < list.size(); ++k)
+            splices.push_back(Splice{places[k], 1, std::move(replacements[list[k]])});
         std::vector<size_t> order(list.size());
         for (size_t k = 0; k < order.size(); ++k) order[k] = k;
         std::sort(order.begin(), order.end(),
@@ -624,6 +649,44 @@ void Document::ReplaceEach(const std::vector<Element*>& elements,
         if (!done[i]) continue;
         BeginStep();
         Record({UndoOp::Splices, parentOf[i], 0, nullptr, {}, {}, {}, done[i]});
+        EndStep();
+    }
+}
+
+void Document::SpliceInTurn(std::vector<ChildChange> changes) {
+    // Each parent's splices are applied together; `byParent` lists which
+    // changes they are.
+    std::unordered_map<Element*, std::vector<size_t>> byParent;
+    std::vector<Element*> parents;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        auto& list = byParent[changes[i].parent];
+        if (list.empty()) parents.push_back(changes[i].parent);
+        list.push_back(i);
+    }
+    std::vector<SpliceDone> done(changes.size());
+    for (Element* p : parents) {
+        const std::vector<size_t>& list = byParent[p];
+        std::vector<Splice> splices;
+        splices.reserve(list.size());
+        for (size_t i : list) splices.push_back(std::move(changes[i].splice));
+        std::vector<SpliceDone> made = ApplySplices(p, splices);
+        // A step's place is where the list stood after the steps before it.
+        long moved = 0;
+        for (size_t k = 0; k < list.size(); ++k) {
+            SpliceDone& d = made[k];
+            const long delta =
+                static_cast<long>(d.inserted.size()) - static_cast<long>(d.removed.size());
+            d.pos = static_cast<size_t>(static_cast<long>(d.pos) + moved);
+            moved += delta;
+            done[list[k]] = std::move(d);
+        }
+    }
+    Touch();
+    for (size_t i = 0; i < changes.size(); ++i) {
+        auto step = std::make_shared<std::vector<SpliceDone>>();
+        step->push_back(std::move(done[i]));
+        BeginStep();
+        Record({UndoOp::Splices, changes[i].parent, 0, nullptr, {}, {}, {}, std::move(step)});
         EndStep();
     }
 }
@@ -703,6 +766,7 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name,
     } else {
         return;
     }
+    order_.Rekey(e);
     MarkText(e, false);
     Touch();
     Record(std::move(op));
@@ -770,6 +834,7 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
                                  Attribute{op.name, value, bare});
                 }
             }
+            order_.Rekey(e);
             Touch();
             break;
         }
@@ -832,6 +897,27 @@ Element* Document::CloneShallow(const Element* e) {
     c->isVoid_ = e->isVoid_;
     c->writeEndTag_ = e->writeEndTag_;
     return c;
+}
+
+Node* Document::CloneDeep(const Node* n) {
+    if (n->IsText()) return CreateText(n->data_);
+    if (!n->IsElement()) return CreateComment(n->data_);
+    // Iterative: broken markup may nest very deep.
+    Element* top = CloneShallow(n->AsElement());
+    std::vector<std::pair<const Element*, Element*>> stack{{n->AsElement(), top}};
+    while (!stack.empty()) {
+        auto [from, to] = stack.back();
+        stack.pop_back();
+        for (const Node* c : from->children_) {
+            Node* copy = c->IsElement() ? CloneShallow(c->AsElement())
+                         : c->IsText()  ? CreateText(c->data_)
+                                        : CreateComment(c->data_);
+            to->children_.push_back(copy);
+            copy->parent_ = to;
+            if (c->IsElement()) stack.emplace_back(c->AsElement(), copy->AsElement());
+        }
+    }
+    return top;
 }
 
 const TextModel& Document::Model() const {

@@ -29,6 +29,7 @@ namespace html {
 class Document;
 class Element;
 class LayoutSurface;
+struct ElementEdit;
 class TextModel;
 
 enum class NodeKind : uint8_t { Element, Text, Comment };
@@ -77,9 +78,14 @@ class Node {
     // only when an edit passes it.
     int modelShift = 0, runShift = 0;
     bool modelLag = false;
+    // Its place in the model's list of builder states (see ChildStates.h).
+    int modelSlot = -1;
     // The same for the layout: vertical move and fragment index move.
     int layoutShiftY = 0, fragShift = 0;
     bool layoutLag = false;
+    // For a child of the body: its place in the layout's list of flow states
+    // (see ChildStates.h).
+    int layoutSlot = -1;
 };
 
 struct Attribute {
@@ -204,6 +210,7 @@ class Element : public Node {
     friend struct TreeBuilder;
     friend class Style;
     friend class ElementOrder;
+    friend void EditInTurn(Document& doc, const std::vector<ElementEdit>& edits);
     Element(Document* doc, std::string tag);
     // The shared steps of the inner, outer and adjacent edits: one undo step
     // each, refused (false) when table parts would take what does not belong.
@@ -346,6 +353,8 @@ class Document : public EventTarget {
     // property change).
     bool LastUndoIsPropertyChange() const;
     Element* CloneShallow(const Element* e);
+    // A copy of a node with everything under it; new and detached.
+    Node* CloneDeep(const Node* n);
 
     // Undo: one step per change made through this interface.
     bool CanUndo() const { return undoPos_ > 0; }
@@ -406,6 +415,15 @@ class Document : public EventTarget {
     // distinct and in document order.
     void ReplaceEach(const std::vector<Element*>& elements,
                      std::vector<std::vector<Node*>> replacements);
+    // Changes of child lists as made one after another in the given order,
+    // each one undo step, with each parent's list changed in one pass. The
+    // changes of one parent come with positions (in its list as it was) that
+    // do not go down, and do not overlap.
+    struct ChildChange {
+        Element* parent;
+        Splice splice;
+    };
+    void SpliceInTurn(std::vector<ChildChange> changes);
     void SetAttributeUtf8(Element* e, std::string_view name, std::optional<std::string> value);
     void SetTextUtf8(Node* text, std::string utf8);
     // Parses a fragment in the context of `context` (its tag decides the
@@ -446,6 +464,10 @@ class Document : public EventTarget {
     void IndexInsert(Element* parent, size_t pos, size_t count);
     void RebuildIndex();
     std::vector<SpliceDone> ApplySplices(Element* parent, std::vector<Splice>& splices);
+    // The places of children of `parent`, given in the order they stand in
+    // its list (others are looked up one by one).
+    static std::vector<size_t> PlacesOf(const Element* parent,
+                                        const std::vector<const Node*>& kids);
     void MarkSpliced(Element* parent, size_t pos, size_t count);
     void Touch() { ++version_; }
     void FlushPending();
@@ -496,6 +518,18 @@ class Document : public EventTarget {
 // each parent's children.
 void SetOuterHtmlEach(Document& doc, const std::vector<Element*>& elements,
                       const std::vector<std::string>& markup);
+
+// Edits made one after another in the given order, as the calls
+// SetOuterHtml(markup) (where "outerHTML") or InsertAdjacentHtml(where,
+// markup) would make them (each one undo step; a refused one is left out),
+// but costing one pass over each parent's children however many edits it
+// takes. The edits of one parent's children come in document order.
+struct ElementEdit {
+    Element* element;
+    std::string where;
+    std::string markup;
+};
+void EditInTurn(Document& doc, const std::vector<ElementEdit>& edits);
 
 // A colour as the engine reports it: "#rrggbb" (lower case) for hex and rgb()
 // forms, other values (names) lower-cased.

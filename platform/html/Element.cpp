@@ -1,6 +1,7 @@
 // Element operations of the engine's object model and the engine's way of
 // writing markup.
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/html/Ascii.h"
 #include "platform/html/Dom.h"
@@ -201,22 +202,83 @@ bool Element::SetOuterHtml(std::string_view html) {
     });
 }
 
+namespace {
+
+// Fragments parsed in the context of a parent's tag. A whole-book command
+// writes the same few pieces of markup at thousands of places: each is
+// parsed once and copied after that, which costs a fraction of a parse.
+class FragmentCache {
+  public:
+    explicit FragmentCache(Document& d) : d_(d) {}
+    std::vector<Node*> Nodes(const std::string& markup, const Element* context) {
+        if (markup.empty()) return {};
+        std::string key = markup;
+        key += '\0';
+        key += context->TagName();
+        key += context->IsKnown() ? '1' : '0';
+        auto it = parsed_.find(key);
+        if (it == parsed_.end()) {
+            // The first parse is handed out as it is; the copies are made
+            // before any of them enters the tree.
+            std::vector<Node*> nodes = d_.ParseFragment(d_.ToUtf8(markup), context);
+            parsed_.emplace(std::move(key), nodes);
+            return nodes;
+        }
+        std::vector<Node*> copies;
+        copies.reserve(it->second.size());
+        for (const Node* n : it->second) copies.push_back(d_.CloneDeep(n));
+        return copies;
+    }
+
+  private:
+    Document& d_;
+    std::unordered_map<std::string, std::vector<Node*>> parsed_;
+};
+
+}  // namespace
+
 void SetOuterHtmlEach(Document& d, const std::vector<Element*>& elements,
                       const std::vector<std::string>& markup) {
     Guarded([&]() -> bool {
         std::vector<Element*> taken;
         std::vector<std::vector<Node*>> replacements;
+        FragmentCache fragments(d);
         for (size_t i = 0; i < elements.size() && i < markup.size(); ++i) {
             Element* e = elements[i];
             Element* p = e->Parent();
             if (!p || IsProtectedTag(e->TagName())) continue;
-            std::vector<Node*> nodes;
-            if (!markup[i].empty()) nodes = d.ParseFragment(d.ToUtf8(markup[i]), p);
+            std::vector<Node*> nodes = fragments.Nodes(markup[i], p);
             if (!AllFit(p, nodes)) continue;
             taken.push_back(e);
             replacements.push_back(std::move(nodes));
         }
         d.ReplaceEach(taken, std::move(replacements));
+        return true;
+    });
+}
+
+void EditInTurn(Document& d, const std::vector<ElementEdit>& edits) {
+    Guarded([&]() -> bool {
+        std::vector<Document::ChildChange> changes;
+        changes.reserve(edits.size());
+        FragmentCache fragments(d);
+        for (const ElementEdit& edit : edits) {
+            Element* e = edit.element;
+            Element* target = nullptr;
+            size_t pos = 0, removeCount = 0;
+            if (EqualNoCase(edit.where, "outerHTML")) {
+                target = e->Parent();
+                if (!target || IsProtectedTag(e->TagName())) continue;
+                pos = static_cast<size_t>(e->IndexInParent());
+                removeCount = 1;
+            } else if (!e->AdjacentPlace(edit.where, target, pos)) {
+                continue;
+            }
+            std::vector<Node*> nodes = fragments.Nodes(edit.markup, target);
+            if ((nodes.empty() && removeCount == 0) || !AllFit(target, nodes)) continue;
+            changes.push_back({target, {pos, removeCount, std::move(nodes)}});
+        }
+        d.SpliceInTurn(std::move(changes));
         return true;
     });
 }

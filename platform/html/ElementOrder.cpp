@@ -2,13 +2,63 @@
 
 #include <algorithm>
 
+#include "platform/html/Ascii.h"
 #include "platform/html/Dom.h"
 
 namespace html {
 
+uint32_t ElementOrder::KeyOf(std::string_view text) {
+    uint32_t h = 2166136261u;  // FNV-1a
+    for (char c : text) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 16777619u;
+    }
+    return h ? h : 1;
+}
+
+OrderEntry ElementOrder::EntryOf(Element* e) {
+    const std::string* id = e->FindAttributeUtf8("id");
+    const std::string* name = e->FindAttributeUtf8("name");
+    return OrderEntry{e, KeyOf(e->known_ ? std::string_view(e->tag_) : UpperAscii(e->tag_)),
+                      id ? KeyOf(*id) : 0, name ? KeyOf(*name) : 0};
+}
+
+void ElementOrder::Rekey(const Element* e) {
+    OrderBlock* b = e->orderBlock_;
+    if (!b) return;
+    OrderEntry& o = b->items[PosInBlock(e)];
+    if (o.element == e) o = EntryOf(o.element);
+}
+
+size_t ElementOrder::PosInBlock(const Element* e) {
+    OrderBlock* b = e->orderBlock_;
+    auto& v = b->items;
+    if (e->orderPos_ < v.size() && v[e->orderPos_].element == e) return e->orderPos_;
+    // Elements before `numbered` know their place, so e stands after it.
+    for (size_t i = b->numbered; i < v.size(); ++i) {
+        v[i].element->orderPos_ = i;
+        if (v[i].element == e) {
+            b->numbered = i + 1;
+            return i;
+        }
+    }
+    for (size_t i = 0; i < v.size(); ++i) v[i].element->orderPos_ = i;
+    b->numbered = v.size();
+    return e->orderPos_;
+}
+
+void ElementOrder::Unnumbered(size_t block, size_t from, size_t count) {
+    OrderBlock* b = blocks_[block].get();
+    for (size_t i = from; i < from + count; ++i) {
+        b->items[i].element->orderBlock_ = b;
+        b->items[i].element->orderPos_ = i;
+    }
+    b->numbered = std::min(b->numbered, from);
+}
+
 void ElementOrder::Clear() {
     for (const auto& b : blocks_)
-        for (Element* e : b->items) e->orderBlock_ = nullptr;
+        for (const OrderEntry& o : b->items) o.element->orderBlock_ = nullptr;
     blocks_.clear();
     size_ = 0;
     firstsValid_ = 0;
@@ -18,8 +68,9 @@ void ElementOrder::Assign(const std::vector<Element*>& all) {
     Clear();
     for (size_t i = 0; i < all.size(); i += BlockSize) {
         auto b = std::make_unique<OrderBlock>();
-        b->items.assign(all.begin() + static_cast<long>(i),
-                        all.begin() + static_cast<long>(std::min(all.size(), i + BlockSize)));
+        const size_t end = std::min(all.size(), i + BlockSize);
+        b->items.reserve(end - i);
+        for (size_t j = i; j < end; ++j) b->items.push_back(EntryOf(all[j]));
         b->index = blocks_.size();
         blocks_.push_back(std::move(b));
         Renumber(blocks_.size() - 1);
@@ -67,26 +118,28 @@ Element* ElementOrder::At(size_t i) const {
     if (i >= size_) return nullptr;
     size_t offset = 0;
     size_t k = BlockOf(i, offset);
-    return blocks_[k]->items[offset];
+    return blocks_[k]->items[offset].element;
 }
 
 long ElementOrder::IndexOf(const Element* e) const {
     const OrderBlock* b = e->orderBlock_;
     if (!b) return -1;
+    const size_t pos = PosInBlock(e);
     EnsureFirstsTo(b->index);
-    return static_cast<long>(b->first + e->orderPos_);
+    return static_cast<long>(b->first + pos);
 }
 
-void ElementOrder::Renumber(size_t block) {
+void ElementOrder::Renumber(size_t block, size_t from) {
     OrderBlock* b = blocks_[block].get();
-    for (size_t i = 0; i < b->items.size(); ++i) {
-        b->items[i]->orderBlock_ = b;
-        b->items[i]->orderPos_ = i;
+    for (size_t i = from; i < b->items.size(); ++i) {
+        b->items[i].element->orderBlock_ = b;
+        b->items[i].element->orderPos_ = i;
     }
+    b->numbered = b->items.size();
 }
 
 void ElementOrder::Split(size_t block) {
-    std::vector<Element*> all = std::move(blocks_[block]->items);
+    std::vector<OrderEntry> all = std::move(blocks_[block]->items);
     std::vector<std::unique_ptr<OrderBlock>> parts;
     for (size_t i = 0; i < all.size(); i += BlockSize) {
         auto b = std::make_unique<OrderBlock>();
@@ -109,9 +162,10 @@ void ElementOrder::DropIfEmpty(size_t block) {
     if (!v.empty() && v.size() < BlockSize / 4 && block + 1 < blocks_.size() &&
         v.size() + blocks_[block + 1]->items.size() <= 2 * BlockSize) {
         auto& next = blocks_[block + 1]->items;
+        const size_t had = v.size();
         v.insert(v.end(), next.begin(), next.end());
         next.clear();
-        Renumber(block);
+        Unnumbered(block, had, v.size() - had);
         block += 1;
     }
     if (!blocks_[block]->items.empty()) return;
@@ -135,13 +189,16 @@ void ElementOrder::Insert(size_t pos, const std::vector<Element*>& items) {
         k = BlockOf(pos, offset);
     }
     auto& v = blocks_[k]->items;
-    v.insert(v.begin() + static_cast<long>(offset), items.begin(), items.end());
+    std::vector<OrderEntry> entries;
+    entries.reserve(items.size());
+    for (Element* e : items) entries.push_back(EntryOf(e));
+    v.insert(v.begin() + static_cast<long>(offset), entries.begin(), entries.end());
     size_ += items.size();
     firstsValid_ = std::min(firstsValid_, k + 1);
     if (v.size() > 2 * BlockSize)
         Split(k);
     else
-        Renumber(k);
+        Unnumbered(k, offset, items.size());
 }
 
 void ElementOrder::Erase(size_t pos, size_t count) {
@@ -151,12 +208,12 @@ void ElementOrder::Erase(size_t pos, size_t count) {
         size_t k = BlockOf(pos, offset);
         auto& v = blocks_[k]->items;
         size_t n = std::min(count, v.size() - offset);
-        for (size_t i = offset; i < offset + n; ++i) v[i]->orderBlock_ = nullptr;
+        for (size_t i = offset; i < offset + n; ++i) v[i].element->orderBlock_ = nullptr;
         v.erase(v.begin() + static_cast<long>(offset), v.begin() + static_cast<long>(offset + n));
         size_ -= n;
         count -= n;
         firstsValid_ = std::min(firstsValid_, k + 1);
-        Renumber(k);
+        blocks_[k]->numbered = std::min(blocks_[k]->numbered, offset);
         DropIfEmpty(k);
     }
 }

@@ -5,18 +5,36 @@
 // blocks of a few hundred elements; each element knows its block and place
 // in it, and the blocks' first indexes are summed again only when read after
 // a change.
+//
+// Beside each element the sequence keeps short keys of its tag, id and name,
+// so that looking elements up by them reads the blocks alone and touches an
+// element only when its key matches: a big book's elements do not fit in the
+// processor's caches, its blocks do.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace html {
 
 class Element;
 
+struct OrderEntry {
+    Element* element;
+    uint32_t tagKey;   // of the tag in upper case
+    uint32_t idKey;    // of the id; 0 without one
+    uint32_t nameKey;  // of the name; 0 without one
+};
+
 struct OrderBlock {
-    std::vector<Element*> items;
+    std::vector<OrderEntry> items;
     size_t first = 0;  // index of items[0] in the whole sequence
     size_t index = 0;  // place among the blocks
+    // The elements of items[0..numbered) know their place in the block; the
+    // others are numbered when one of them is asked for, so that an edit
+    // touches the elements it moves only when their place is read.
+    size_t numbered = 0;
 };
 
 class ElementOrder {
@@ -35,8 +53,26 @@ class ElementOrder {
     template <class F>
     void ForEach(F&& f) const {
         for (const auto& b : blocks_)
-            for (Element* e : b->items) f(e);
+            for (const OrderEntry& o : b->items) f(o.element);
     }
+    // The key of a tag, id or name (never 0); equal texts give equal keys.
+    static uint32_t KeyOf(std::string_view text);
+    // Elements whose key of the upper-case tag, or of the id or the name, is
+    // `key` (others may share it: the caller checks the element).
+    template <class F>
+    void ForEachTagKey(uint32_t key, F&& f) const {
+        for (const auto& b : blocks_)
+            for (const OrderEntry& o : b->items)
+                if (o.tagKey == key) f(o.element);
+    }
+    template <class F>
+    void ForEachNameKey(uint32_t key, F&& f) const {
+        for (const auto& b : blocks_)
+            for (const OrderEntry& o : b->items)
+                if (o.idKey == key || o.nameKey == key) f(o.element);
+    }
+    // Reads the element's id and name again after they changed.
+    void Rekey(const Element* e);
 
   private:
     static constexpr size_t BlockSize = 512;
@@ -47,7 +83,14 @@ class ElementOrder {
     void EnsureFirstsTo(size_t block) const;
     // The block holding index i (i < size) and the offset in it.
     size_t BlockOf(size_t i, size_t& offset) const;
-    void Renumber(size_t block);
+    // Gives the items of a block from `from` on this block and numbers them.
+    void Renumber(size_t block, size_t from = 0);
+    // Items [from, from + count) came into the block: they learn it, and the
+    // items from `from` on are numbered when one of them is read.
+    void Unnumbered(size_t block, size_t from, size_t count);
+    // The place of an element in its block.
+    static size_t PosInBlock(const Element* e);
+    static OrderEntry EntryOf(Element* e);
     void Split(size_t block);
     // Merges a small block into its successor; drops an empty one.
     void DropIfEmpty(size_t block);

@@ -425,15 +425,15 @@ void HeadlessSurface::Ensure(Document& doc) {
 void HeadlessSurface::Layout(Document& doc) {
     writer_ = doc.LayoutWriter = doc.NewWriterMark();
     BigVector<TextFragment> frags;
-    states_.clear();
     pendingY_ = pendingFrags_ = 0;
     Element* body = doc.Body();
+    states_.Clear(body ? body->ChildNodes().size() : 0);
     contentHeight_ = 0;
     if (body) {
         Flow flow(m_, frags);
         flow.Begin(m_.ClientWidth);
         for (Node* c : body->ChildNodes()) {
-            states_[c] = flow.Snapshot();
+            states_.Put(c, flow.Snapshot());
             c->layoutShiftY = c->fragShift = 0;
             c->layoutLag = false;
             flow.Child(c);
@@ -462,21 +462,21 @@ bool HeadlessSurface::Update(Document& doc, const std::vector<Node*>& dirty) {
     if (!body) return false;
     const auto& kids = body->ChildNodes();
     const int n = static_cast<int>(kids.size());
-    if (n == 0) return false;
+    // Past twice the children, the list is mostly states of nodes that left.
+    if (n == 0 || states_.Written() > 2 * static_cast<size_t>(n) + 1024) return false;
     int a = n, b = -1;
     for (Node* d : dirty) {
-        states_.erase(d);
+        states_.Drop(d);
         if (d->Parent() != body) continue;
         int i = d->IndexInParent();
         a = std::min(a, i);
         b = std::max(b, i);
     }
     if (b < 0) a = b = 0;
-    while (a > 0 && !states_.count(kids[a])) --a;
+    while (a > 0 && !states_.Find(kids[a])) --a;
     FlowState start;
-    auto it0 = states_.find(kids[a]);
-    if (it0 != states_.end())
-        start = StateOf(kids[a], it0->second);
+    if (const FlowState* s0 = states_.Find(kids[a]))
+        start = StateOf(kids[a], *s0);
     else if (a != 0)
         return false;
     BigVector<TextFragment> frags;
@@ -490,9 +490,8 @@ bool HeadlessSurface::Update(Document& doc, const std::vector<Node*>& dirty) {
         Node* c = kids[j];
         FlowState cur = flow.Snapshot();
         if (j > b) {
-            auto it = states_.find(c);
-            if (it != states_.end()) {
-                FlowState old = StateOf(c, it->second);
+            if (const FlowState* recorded = states_.Find(c)) {
+                FlowState old = StateOf(c, *recorded);
                 if (old.SameMoved(cur, cur.y - old.y)) {
                     dy = cur.y - old.y;
                     oldEnd = old.frags;
@@ -508,7 +507,7 @@ bool HeadlessSurface::Update(Document& doc, const std::vector<Node*>& dirty) {
     for (auto& f : fresh) {
         f.first->layoutShiftY = f.first->fragShift = 0;
         f.first->layoutLag = false;
-        states_[f.first] = f.second;
+        states_.Put(f.first, f.second);
     }
     frags_.Replace(static_cast<size_t>(start.frags), static_cast<size_t>(oldEnd - start.frags),
                    frags, [](TextFragment&, bool) {});

@@ -7,8 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/html/ChildStates.h"
 #include "platform/html/Dom.h"
 #include "platform/html/GapBuffer.h"
+#include "platform/html/TextModel.h"
 
 namespace html {
 
@@ -29,7 +31,21 @@ class LayoutSurface {
     // Client coordinates; null when the point lies outside the view.
     virtual Element* ElementFromPoint(Document& doc, int clientX, int clientY) = 0;
     virtual void ScrollIntoView(Document& doc, const Element& e, bool alignTop);
+    // Client rectangles of the model's characters [start, end): one per line
+    // piece (pieces on one line merged) and per picture; a collapsed range
+    // gives its caret, zero wide. Empty when nothing is laid out there.
+    virtual std::vector<Rect> RangeRects(Document& doc, int start, int end) = 0;
+    // The model position of the caret nearest a client point; -1 when
+    // nothing is laid out.
+    virtual int PositionFromPoint(Document& doc, int clientX, int clientY) = 0;
 };
+
+// Where a caret at a model position stands in the tree: after the character
+// before it, unless that ends a line (then before the next one).
+DomPoint CaretPoint(const TextModel& model, int pos);
+// Appends a rectangle of a range, merged with the last one when both lie on
+// one line.
+void AppendRangeRect(std::vector<Rect>& rects, const Rect& r);
 
 // The flow's state between two children of the body.
 struct FlowState {
@@ -80,6 +96,8 @@ class HeadlessSurface : public LayoutSurface {
     void ScrollTo(Document& doc, int x, int y) override;
     Element* ElementFromPoint(Document& doc, int clientX, int clientY) override;
     void Invalidate(Document& /*doc*/) override { laidOut_ = nullptr; }
+    std::vector<Rect> RangeRects(Document& doc, int start, int end) override;
+    int PositionFromPoint(Document& doc, int clientX, int clientY) override;
 
     // The laid-out fragments of a text node; the fragment nearest a point of
     // the document (false when nothing is laid out).
@@ -89,7 +107,7 @@ class HeadlessSurface : public LayoutSurface {
 
   private:
     // The flow's state before each child of the body, as written.
-    std::unordered_map<const Node*, FlowState> states_;
+    ChildStates<FlowState, &Node::layoutSlot> states_;
     bool Update(Document& doc, const std::vector<Node*>& dirty);
     void FinishRoot(Document& doc);
     int ShiftYOf(const Document& doc, const Node* n) const;
@@ -109,6 +127,10 @@ class HeadlessSurface : public LayoutSurface {
     // The move of the children that lag, recorded once per edit.
     int pendingY_ = 0, pendingFrags_ = 0;
     void Layout(Document& doc);
+    // Range geometry in document coordinates.
+    bool CaretRect(Document& doc, int pos, Rect& out);
+    void TextRects(Document& doc, const TextRun& run, int fromByte, int toByte,
+                   std::vector<Rect>& out);
 };
 
 }  // namespace html

@@ -1,9 +1,11 @@
 // Parsing pages and fragments: gumbo parses, the tree is ours. After the
 // parse the tree is brought to the engine's habits (see Document::Load).
 #include <gumbo.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/html/Ascii.h"
 #include "platform/html/Dom.h"
@@ -50,6 +52,68 @@ std::string SniffCharset(std::string_view bytes) {
     }
     return "";
 }
+
+// The parser's own tree lives only until our tree is built from it. Its many
+// small blocks come from mapped chunks that go back to the system whole when
+// the parse is done: freed one by one, they would stay in the heap, resident,
+// for as long as the program runs, and cost a free call each.
+class ParseArena {
+  public:
+    explicit ParseArena(size_t inputBytes) : next_(std::max<size_t>(inputBytes * 4, MinChunk)) {}
+    ~ParseArena() {
+        for (const Chunk& c : chunks_) munmap(c.base, c.size);
+    }
+    ParseArena(const ParseArena&) = delete;
+    ParseArena& operator=(const ParseArena&) = delete;
+
+    GumboOptions Options(const GumboOptions& base) {
+        GumboOptions o = base;
+        o.allocator = &Allocate;
+        o.deallocator = &Deallocate;
+        o.userdata = this;
+        return o;
+    }
+
+  private:
+    static constexpr size_t MinChunk = size_t{1} << 16;
+    static constexpr size_t Align = alignof(std::max_align_t);
+    struct Chunk {
+        char* base;
+        size_t size;
+    };
+
+    static void* Allocate(void* self, size_t size) {
+        return static_cast<ParseArena*>(self)->Take(size);
+    }
+    // Blocks go back with their chunk.
+    static void Deallocate(void*, void*) {}
+
+    void* Take(size_t size) {
+        size = (std::max<size_t>(size, 1) + Align - 1) & ~(Align - 1);
+        if (size > left_ && !Grow(size)) return nullptr;
+        void* p = at_;
+        at_ += size;
+        left_ -= size;
+        return p;
+    }
+
+    bool Grow(size_t size) {
+        const size_t want = std::max(next_, size);
+        void* p = mmap(nullptr, want, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (p == MAP_FAILED) return false;
+        chunks_.push_back({static_cast<char*>(p), want});
+        at_ = static_cast<char*>(p);
+        left_ = want;
+        next_ = want * 2;
+        return true;
+    }
+
+    std::vector<Chunk> chunks_;
+    char* at_ = nullptr;
+    size_t left_ = 0;
+    size_t next_;
+};
 
 }  // namespace
 
@@ -241,12 +305,15 @@ void Document::LoadPage(std::string_view bytes, int codePage) {
     layoutFull_ = true;
     Touch();
 
-    GumboOutput* out = gumbo_parse_with_options(&kGumboDefaultOptions, utf8.data(), utf8.size());
     TreeBuilder b{*this};
     Element holderElement(this, "#HOLDER");
     Element* holder = &holderElement;
-    b.Build(out->root, holder);
-    gumbo_destroy_output(&kGumboDefaultOptions, out);
+    {
+        ParseArena arena(utf8.size());
+        const GumboOptions options = arena.Options(kGumboDefaultOptions);
+        GumboOutput* out = gumbo_parse_with_options(&options, utf8.data(), utf8.size());
+        b.Build(out->root, holder);
+    }
     root_ =
         holder->children_.empty() ? CreateElement("HTML") : holder->children_.front()->AsElement();
     root_->parent_ = nullptr;
@@ -278,6 +345,8 @@ std::vector<Node*> Document::ParseFragment(std::string_view utf8, const Element*
     options.fragment_context = ctx;
     options.fragment_namespace = GUMBO_NAMESPACE_HTML;
     std::string buf(utf8);
+    ParseArena arena(buf.size());
+    options = arena.Options(options);
     GumboOutput* out = gumbo_parse_with_options(&options, buf.data(), buf.size());
     TreeBuilder b{*this};
     // The holder stands for the context; it is not part of the document.
@@ -290,7 +359,6 @@ std::vector<Node*> Document::ParseFragment(std::string_view utf8, const Element*
         for (unsigned i = 0; i < kids.length; ++i)
             b.Build(static_cast<const GumboNode*>(kids.data[i]), holder);
     }
-    gumbo_destroy_output(&options, out);
     b.Adjust(holder);
     std::vector<Node*> nodes = std::move(holder->children_);
     holder->children_.clear();

@@ -21,23 +21,6 @@ bool IsHidden(const std::string& t) {
            t == "LINK";
 }
 
-char32_t Decode(const std::string& s, size_t& i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-        ++i;
-        return c;
-    }
-    int len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-    if (len == 1 || i + len > s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    char32_t cp = c & (0x3F >> (len - 1));
-    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += len;
-    return cp;
-}
-
 class Builder {
   public:
     Builder(BigVector<char32_t>& text, BigVector<TextRun>& runs, int base, int runBase)
@@ -238,7 +221,7 @@ class Builder {
                 continue;
             }
             size_t start = i;
-            char32_t cp = Decode(s, i);
+            char32_t cp = winapi::DecodeUtf8(s, i, winapi::ReplacementCharacter);
             Content();
             AppendText(n, cp, static_cast<int>(start), static_cast<int>(i));
         }
@@ -295,8 +278,9 @@ TextModel::TextModel(const Document& doc) : doc_(doc), body_(doc.Body()) {
     BigVector<TextRun> runs;
     Builder b(text, runs, 0, 0);
     b.BeginBody(body);
+    states_.Clear(body->ChildNodes().size());
     for (Node* c : body->ChildNodes()) {
-        states_[c] = b.Snapshot(body);
+        states_.Put(c, b.Snapshot(body));
         c->modelShift = c->runShift = 0;
         c->modelLag = false;
         b.WalkTop(c);
@@ -313,9 +297,11 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
     if (!body || body != body_ || doc_.ModelWriter != writer_) return false;
     const auto& kids = body->ChildNodes();
     const int n = static_cast<int>(kids.size());
+    // Past twice the children, the list is mostly states of nodes that left.
+    if (states_.Written() > 2 * static_cast<size_t>(n) + 1024) return false;
     int a = n, b = -1;
     for (Node* d : dirty) {
-        states_.erase(d);
+        states_.Drop(d);
         if (d->Parent() != body) continue;
         int i = d->IndexInParent();
         a = std::min(a, i);
@@ -327,14 +313,14 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
         a = 0;
         b = 0;
     }
-    while (a > 0 && !states_.count(kids[a])) --a;
+    while (a > 0 && !states_.Find(kids[a])) --a;
     BoundaryState start;
-    auto it0 = states_.find(kids[a]);
-    const bool fromTop = it0 == states_.end();
+    const BoundaryState* s0 = states_.Find(kids[a]);
+    const bool fromTop = s0 == nullptr;
     if (fromTop)
         a = 0;
     else
-        start = StateOf(kids[a], it0->second);
+        start = StateOf(kids[a], *s0);
 
     BigVector<char32_t> text;
     BigVector<TextRun> runs;
@@ -350,9 +336,9 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
         Node* c = kids[j];
         BoundaryState cur = bld.Snapshot(body);
         if (j > b) {
-            auto it = states_.find(c);
-            if (it != states_.end() && it->second.Same(cur)) {
-                BoundaryState old = StateOf(c, it->second);
+            const BoundaryState* recorded = states_.Find(c);
+            if (recorded && recorded->Same(cur)) {
+                BoundaryState old = StateOf(c, *recorded);
                 oldEndLen = old.len;
                 oldEndRuns = old.runs;
                 break;
@@ -368,7 +354,7 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
     for (auto& f : fresh) {
         f.first->modelShift = f.first->runShift = 0;
         f.first->modelLag = false;
-        states_[f.first] = f.second;
+        states_.Put(f.first, f.second);
     }
     auto noMove = [](char32_t&, bool) {};
     text_.Replace(static_cast<size_t>(start.len), static_cast<size_t>(oldEndLen - start.len), text,
@@ -450,7 +436,7 @@ int TextModel::ByteOfChar(const TextRun& r, int k) const {
             while (i < static_cast<size_t>(r.byteEnd) && IsBlank(static_cast<unsigned char>(s[i])))
                 ++i;
         } else {
-            Decode(s, i);
+            winapi::DecodeUtf8(s, i, winapi::ReplacementCharacter);
         }
     }
     return static_cast<int>(i);

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/html/ChildStates.h"
 #include "platform/html/Dom.h"
 #include "platform/html/GapBuffer.h"
 
@@ -121,7 +122,7 @@ class TextModel {
     GapBuffer<TextRun> runs_;
     int pendingLen_ = 0, pendingRuns_ = 0;
     // The builder's state before each child of the body, as written.
-    std::unordered_map<const Node*, BoundaryState> states_;
+    ChildStates<BoundaryState, &Node::modelSlot> states_;
 };
 
 bool IsWordChar(char32_t c);

@@ -11,32 +11,15 @@
 #include "platform/html/Layout.h"
 #include "platform/html/TextModel.h"
 #include "platform/winapi/Clipboard.h"
+#include "platform/winapi/CodePages.h"
 
 namespace html {
 namespace {
 
 std::u32string ToU32(std::string_view utf8) {
     std::u32string r;
-    size_t i = 0;
-    while (i < utf8.size()) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80) {
-            r += c;
-            ++i;
-            continue;
-        }
-        int len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        if (len == 1 || i + len > utf8.size()) {
-            r += 0xFFFD;
-            ++i;
-            continue;
-        }
-        char32_t cp = c & (0x3F >> (len - 1));
-        for (int k = 1; k < len; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        r += cp;
-        i += len;
-    }
+    for (size_t i = 0; i < utf8.size();)
+        r += winapi::DecodeUtf8(utf8, i, winapi::ReplacementCharacter);
     return r;
 }
 
@@ -100,7 +83,6 @@ struct Piece {
 std::vector<Piece> CoveredPieces(const Document& d, int s, int e) {
     const TextModel& m = d.Model();
     std::vector<Piece> out;
-    std::unordered_map<const Node*, size_t> where;
     int k = m.RunAt(s);
     if (k < 0) return out;
     for (; k < m.RunCount(); ++k) {
@@ -110,15 +92,14 @@ std::vector<Piece> CoveredPieces(const Document& d, int s, int e) {
         int a = std::max(s, r.start) - r.start, b = std::min(e, r.start + r.count) - r.start;
         if (b <= a) continue;
         int ba = m.ByteOfChar(r, a), bb = m.ByteOfChar(r, b);
-        // One piece per text node: a node's runs may be apart only by blanks
+        // One piece per text node: a node's runs follow one another (nothing
+        // else stands inside a text node) and may be apart only by blanks
         // that collapsed, which the piece may as well cover.
-        auto same = where.find(r.node);
-        if (same != where.end()) {
-            Piece& p = out[same->second];
+        if (!out.empty() && out.back().text == r.node) {
+            Piece& p = out.back();
             p.byteStart = std::min(p.byteStart, ba);
             p.byteEnd = std::max(p.byteEnd, bb);
         } else {
-            where[r.node] = out.size();
             out.push_back({r.node, ba, bb});
         }
     }
@@ -174,24 +155,6 @@ struct StepGuard {
     explicit StepGuard(Document& x) : d(x) { d.BeginStep(); }
     ~StepGuard() { d.EndStep(); }
 };
-
-int CharsBetween(const std::string& s, int a, int b) {
-    int n = 0;
-    for (int i = a; i < b;) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
-            while (i < b &&
-                   (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r' || s[i] == '\f'))
-                ++i;
-            ++n;
-            continue;
-        }
-        ++i;
-        while (i < b && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-        ++n;
-    }
-    return n;
-}
 
 }  // namespace
 
@@ -317,36 +280,9 @@ bool TextRange::MoveToElementText(const Element* e) {
 }
 
 bool TextRange::MoveToPoint(int clientX, int clientY) {
-    LayoutSurface& surf = doc_->Surface();
-    auto* headless = dynamic_cast<HeadlessSurface*>(&surf);
-    if (!headless) return false;
-    int x = clientX + surf.ScrollLeft(*doc_), y = clientY + surf.ScrollTop(*doc_);
-    TextFragment nearest;
-    if (!headless->NearestFragment(*doc_, x, y, nearest)) {
-        start_ = end_ = 0;
-        return false;
-    }
-    const TextFragment* best = &nearest;
-    int cw = headless->Metrics().CharWidth;
-    const std::string& s = best->Text->Data();
-    int want = std::clamp((x - best->Left + cw / 2) / cw, 0,
-                          CharsBetween(s, best->StartByte, best->EndByte));
-    int b = best->StartByte, k = 0;
-    while (k < want && b < best->EndByte) {
-        unsigned char c = static_cast<unsigned char>(s[b]);
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-            while (b < best->EndByte &&
-                   (s[b] == ' ' || s[b] == '\t' || s[b] == '\n' || s[b] == '\r'))
-                ++b;
-        } else {
-            ++b;
-            while (b < best->EndByte && (static_cast<unsigned char>(s[b]) & 0xC0) == 0x80) ++b;
-        }
-        ++k;
-    }
-    int idx = doc_->Model().IndexOfTextPoint(best->Text, static_cast<size_t>(b));
-    start_ = end_ = idx;
-    return true;
+    const int p = doc_->Surface().PositionFromPoint(*doc_, clientX, clientY);
+    start_ = end_ = std::max(p, 0);
+    return p >= 0;
 }
 
 namespace {
@@ -583,66 +519,7 @@ Element* TextRange::ParentElement() const {
 // ---------------------------------------------------------------- geometry
 
 std::vector<Rect> TextRange::GetClientRects() const {
-    std::vector<Rect> out;
-    auto* headless = dynamic_cast<HeadlessSurface*>(&doc_->Surface());
-    if (!headless) return out;
-    const TextModel& m = doc_->Model();
-    int s = Start(), e = End();
-    int cw = headless->Metrics().CharWidth;
-    int sx = headless->ScrollLeft(*doc_), sy = headless->ScrollTop(*doc_);
-    auto addRect = [&](Rect r) {
-        r.Left -= sx;
-        r.Top -= sy;
-        if (!out.empty() && out.back().Top == r.Top) {
-            int right = std::max(out.back().Right(), r.Right());
-            out.back().Left = std::min(out.back().Left, r.Left);
-            out.back().Width = right - out.back().Left;
-            out.back().Height = std::max(out.back().Height, r.Height);
-        } else {
-            out.push_back(r);
-        }
-    };
-    auto caretAt = [&](int pos) {
-        DomPoint p = m.PointAt(pos, !(pos > 0 && !IsBreakChar(m.Chars()[pos - 1])));
-        if (p.node && p.node->IsText()) {
-            for (const auto& f : headless->FragmentsOf(*doc_, p.node)) {
-                if (static_cast<int>(p.offset) >= f.StartByte &&
-                    static_cast<int>(p.offset) <= f.EndByte) {
-                    int x = f.Left + cw * CharsBetween(p.node->Data(), f.StartByte,
-                                                       static_cast<int>(p.offset));
-                    addRect({x, f.Top, 0, f.Height});
-                    return;
-                }
-            }
-        }
-    };
-    if (s == e) {
-        caretAt(s);
-        return out;
-    }
-    int k = m.RunAt(s);
-    for (; k >= 0 && k < m.RunCount(); ++k) {
-        const TextRun r = m.Run(k);
-        if (r.start >= e) break;
-        if (r.kind == TextRun::Object) {
-            Rect box = headless->ElementBox(*doc_, *r.node->AsElement());
-            addRect(box);
-            continue;
-        }
-        if (r.kind != TextRun::Text) continue;
-        int a = std::max(s, r.start) - r.start, b = std::min(e, r.start + r.count) - r.start;
-        if (b <= a) continue;
-        int ba = m.ByteOfChar(r, a), bb = m.ByteOfChar(r, b);
-        const Node* t = r.node;
-        for (const auto& fr : headless->FragmentsOf(*doc_, t)) {
-            int lo = std::max(ba, fr.StartByte), hi = std::min(bb, fr.EndByte);
-            if (hi <= lo) continue;
-            int x0 = fr.Left + cw * CharsBetween(t->Data(), fr.StartByte, lo);
-            int x1 = fr.Left + cw * CharsBetween(t->Data(), fr.StartByte, hi);
-            addRect({x0, fr.Top, x1 - x0, fr.Height});
-        }
-    }
-    return out;
+    return doc_->Surface().RangeRects(*doc_, Start(), End());
 }
 
 Rect TextRange::GetBoundingClientRect() const {

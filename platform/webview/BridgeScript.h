@@ -48,6 +48,7 @@ fc.pos = function(node, off){
 };
 fc.flush = function(muts){
   var recs=(muts||[]).concat(obs.takeRecords()); var b=document.body;
+  fc.whole();
   for (var m=0;m<recs.length;m++){ var t=recs[m].target; if (t!==b){ var top=topOf(t); if (top) fc.dirty.add(top); } }
   var cur=Array.prototype.slice.call(b.childNodes), known=fc.known, p=0, s=0;
   while (p<cur.length && p<known.length && cur[p]===known[p] && !fc.dirty.has(cur[p])) p++;
@@ -69,13 +70,51 @@ fc.replace = function(p, removed, items){
   return String(fc.known.length);
 };
 function shown(){ var w=document.getElementById('fcwait'); if (w) w.parentNode.removeChild(w); }
+// A long book is shown a screen first: the blocks after it wait outside the
+// page and come in a slice at a time between the engine's other tasks (paint,
+// input, the program's calls), so that the first screen does not wait for the
+// layout of the whole book. Anything that reads or changes the blocks takes
+// the rest in first (fc.whole), so that it sees the whole book.
+function moveIn(count){
+  var f=document.createDocumentFragment();
+  for (var i=0;i<count && fc.rest.firstChild;i++) f.appendChild(fc.rest.firstChild);
+  fc.applying=true; document.body.appendChild(f); obs.takeRecords(); fc.applying=false;
+  if (!fc.rest.firstChild) { fc.rest=null; }
+}
+function revealSlice(){
+  fc.timer=0;
+  if (!fc.rest) return;
+  var start=performance.now();
+  // Each layout walks every block already in: few big steps keep the whole
+  // reveal near one layout of the book.
+  do { moveIn(512); void document.body.offsetHeight; } while (fc.rest && performance.now()-start<30);
+  if (fc.rest) fc.timer=setTimeout(revealSlice, 0);
+}
+fc.whole = function(){
+  if (!fc.rest) return;
+  if (fc.timer) { clearTimeout(fc.timer); fc.timer=0; }
+  fc.applying=true; document.body.appendChild(fc.rest); obs.takeRecords(); fc.applying=false;
+  fc.rest=null;
+};
 fc.adopt = function(design){
+  var b=document.body;
+  fc.known = Array.prototype.slice.call(b.childNodes);
+  // Moved out before the view watches its changes: one node at a time is
+  // far faster here than a range's extraction.
+  if (fc.known.length>64) {
+    fc.rest=document.createDocumentFragment();
+    while (b.firstChild) fc.rest.appendChild(b.firstChild);
+  }
+  fc.start();
   shown();
-  fc.known = Array.prototype.slice.call(document.body.childNodes);
+  var start=performance.now();
+  while (fc.rest && b.scrollHeight<2*window.innerHeight && performance.now()-start<50) moveIn(8);
+  if (fc.rest) fc.timer=setTimeout(revealSlice, 0);
   document.designMode = design ? 'on' : 'off';
   return String(fc.known.length);
 };
 fc.init = function(items, design){
+  fc.whole();
   shown();
   fc.applying=true;
   var b=document.body; while (b.firstChild) b.removeChild(b.firstChild);
@@ -85,25 +124,23 @@ fc.init = function(items, design){
   document.designMode = design ? 'on' : 'off';
   return String(fc.known.length);
 };
-fc.node = function(path){
-  var n=fc.known[path[0]];
-  for (var i=1;n && i<path.length;i++) n=n.childNodes[path[i]];
-  return n;
+// The node after a point (see fc.spot below).
+fc.node = function(v){
+  var p=fc.spot(v);
+  return p && p[0].nodeType===1 ? p[0].childNodes[p[1]] : null;
 };
-fc.box = function(path){
-  var e=fc.node(path); if (!e || e.nodeType!==1) return '';
+fc.box = function(v){
+  var e=fc.node(v); if (!e || e.nodeType!==1) return '';
   var r=e.getBoundingClientRect();
   if (e.offsetParent===null || e.offsetParent===document.body)
     return [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight].join(',');
   return [Math.round(r.left+window.scrollX), Math.round(r.top+window.scrollY), Math.round(r.width), Math.round(r.height)].join(',');
 };
-fc.path = function(x, y){
-  var e=document.elementFromPoint(x, y); if (!e) return '';
-  var path=[]; var b=document.body;
-  while (e && e.parentNode && e!==b && e.parentNode!==b){ path.unshift(Array.prototype.indexOf.call(e.parentNode.childNodes, e)); e=e.parentNode; }
-  if (!e || e===b) return '';
-  var i=fc.known.indexOf(e); if (i<0) return '';
-  path.unshift(i); return path.join(',');
+// The point before the element at a client point.
+fc.elementAt = function(x, y){
+  var e=document.elementFromPoint(x, y); if (!e || e===document.body || !e.parentNode) return '';
+  var v=fc.viewPoint(e.parentNode, childIndex(e));
+  return v ? v.join(',') : '';
 };
 fc.point = function(i, off){
   var top=fc.known[i]; if (!top) return null;
@@ -121,6 +158,123 @@ fc.select = function(i, a, j, b){
 fc.metrics = function(){
   var d=document.documentElement, b=document.body;
   return [b.scrollWidth, b.scrollHeight, window.innerWidth, window.innerHeight, window.scrollY, window.scrollX].join(',');
+};
+// Points as the model names them (see ViewPoints.h): below a top block a
+// run of adjacent text nodes is one item, a run of nothing but blanks none.
+function blankText(s){ return /^[ \t\r\n\f]*$/.test(s); }
+function items(n){
+  var kids=n.childNodes, out=[], i=0;
+  while (i<kids.length){
+    if (kids[i].nodeType!==3){ out.push([i,i+1,false]); i++; continue; }
+    var j=i, blank=true;
+    for (; j<kids.length && kids[j].nodeType===3; j++) if (!blankText(kids[j].data)) blank=false;
+    if (!blank) out.push([i,j,true]);
+    i=j;
+  }
+  return out;
+}
+function childIndex(n){ return Array.prototype.indexOf.call(n.parentNode.childNodes, n); }
+function inner(e, c, u, inText){
+  var its=items(e), kids=e.childNodes, r={path:[], off:0};
+  for (var k=0;k<its.length;k++){
+    var it=its[k];
+    if (it[1]<=c){ r.off=k+1; continue; }
+    if (it[2] && it[0]<=c && (c>it[0] || inText)){
+      var before=0; for (var x=it[0];x<c;x++) before+=kids[x].data.length;
+      r.path=[k]; r.off=before+u;
+    }
+    break;
+  }
+  return r;
+}
+fc.viewPoint = function(node, off){
+  var b=document.body, known=fc.known;
+  if (node===b){
+    for (var i=0;i<known.length;i++) if (known[i].parentNode===b && childIndex(known[i])>=off) return [i];
+    return [known.length];
+  }
+  var top=known.indexOf(node);
+  if (top>=0 && node.nodeType===3) return [top, off];
+  var e=node.nodeType===3 ? node.parentNode : node;
+  if (!e || !b.contains(e)) return null;
+  var r=node.nodeType===3 ? inner(e, childIndex(node), off, true) : inner(e, off, 0, false), up=[];
+  for (var x=e; x && x!==b; x=x.parentNode){
+    var t=known.indexOf(x);
+    if (t>=0) return [t].concat(up, r.path, [r.off]);
+    up.unshift(inner(x.parentNode, childIndex(x), 0, false).off);
+  }
+  return null;
+};
+fc.spot = function(v){
+  var b=document.body, known=fc.known;
+  if (v.length===1) return v[0]<known.length ? [b, childIndex(known[v[0]])] : [b, b.childNodes.length];
+  var n=known[v[0]], off=v[v.length-1];
+  if (!n) return null;
+  if (n.nodeType===3) return [n, Math.min(off, n.data.length)];
+  for (var i=1;i<v.length-1;i++){
+    var it=items(n)[v[i]]; if (!it) return null;
+    if (it[2]){
+      for (var c=it[0];c<it[1];c++){
+        var t=n.childNodes[c];
+        if (off<=t.data.length || c+1===it[1]) return [t, Math.min(off, t.data.length)];
+        off-=t.data.length;
+      }
+    }
+    n=n.childNodes[it[0]];
+  }
+  if (n.nodeType!==1) return null;
+  var its=items(n);
+  return [n, off<its.length ? its[off][0] : n.childNodes.length];
+};
+var replaced={IMG:1, INPUT:1, BUTTON:1, SELECT:1, TEXTAREA:1, IFRAME:1, OBJECT:1, EMBED:1};
+function addRects(list, out, keepEmpty){
+  for (var i=0;i<list.length;i++){
+    var q=list[i];
+    if (keepEmpty || q.width>0) out.push(Math.round(q.left), Math.round(q.top), Math.round(q.width), Math.round(q.height));
+  }
+}
+// A collapsed range has no box of its own in every engine: the caret then
+// stands at the edge of the character beside it.
+function caretRect(r, out){
+  addRects(r.getClientRects(), out, true);
+  if (out.length && (out[0] || out[1] || out[3])) return;
+  out.length=0;
+  var n=r.startContainer, o=r.startOffset, s=document.createRange();
+  if (n.nodeType===1){
+    var next=n.childNodes[o], prev=o>0 ? n.childNodes[o-1] : null;
+    if (next && next.nodeType===3){ n=next; o=0; } else if (prev && prev.nodeType===3){ n=prev; o=prev.data.length; }
+  }
+  if (n.nodeType!==3 || !n.data.length) return;
+  var after=o<n.data.length;
+  s.setStart(n, after ? o : o-1); s.setEnd(n, after ? o+1 : o);
+  var q=s.getClientRects(); q=q[after ? 0 : q.length-1];
+  if (q) out.push(Math.round(after ? q.left : q.right), Math.round(q.top), 0, Math.round(q.height));
+}
+// The client rectangles of the text and pictures between two points.
+fc.rects = function(a, b){
+  var p=fc.spot(a), q=fc.spot(b), r=document.createRange(), out=[];
+  if (!p || !q) return '';
+  try { r.setStart(p[0], p[1]); r.setEnd(q[0], q[1]); } catch(e){ return ''; }
+  if (r.collapsed){ caretRect(r, out); return out.join(','); }
+  var root=r.commonAncestorContainer;
+  if (root.nodeType===3){ addRects(r.getClientRects(), out); return out.join(','); }
+  var w=document.createTreeWalker(root, NodeFilter.SHOW_ELEMENT|NodeFilter.SHOW_TEXT);
+  for (var n=w.currentNode=r.startContainer; n; n=w.nextNode()){
+    if (n!==r.startContainer && r.comparePoint(n, 0)>0) break;
+    if (!r.intersectsNode(n)) continue;
+    if (n.nodeType===3){
+      var s=document.createRange(); s.selectNodeContents(n);
+      if (n===r.startContainer) s.setStart(n, r.startOffset);
+      if (n===r.endContainer) s.setEnd(n, r.endOffset);
+      addRects(s.getClientRects(), out);
+    } else if (replaced[n.tagName]) addRects([n.getBoundingClientRect()], out);
+  }
+  return out.join(',');
+};
+fc.pointAt = function(x, y){
+  var r=document.caretRangeFromPoint(x, y); if (!r) return '';
+  var v=fc.viewPoint(r.startContainer, r.startOffset);
+  return v ? v.join(',') : '';
 };
 })();
 )JS";

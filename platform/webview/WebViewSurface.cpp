@@ -1,6 +1,7 @@
 #include "platform/webview/WebViewSurface.h"
 
 #include <dlfcn.h>
+#include <malloc.h>
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -15,6 +16,7 @@
 #include "platform/html/TextRange.h"
 #include "platform/webview/BridgeScript.h"
 #include "platform/webview/JsonArray.h"
+#include "platform/webview/ViewPoints.h"
 
 namespace webview {
 namespace {
@@ -45,9 +47,21 @@ std::string EscapeAttr(const std::string& v) {
     return o;
 }
 
-uint64_t ItemHash(const std::string& item) {
-    return std::hash<std::string>{}(item);
+uint64_t ItemHash(std::string_view item) {
+    return std::hash<std::string_view>{}(item);
 }
+
+// ItemHash of an element's item: 'h' and its markup.
+uint64_t MarkupHash(const std::string& markup) {
+    std::string item;
+    item.reserve(markup.size() + 1);
+    item += 'h';
+    item += markup;
+    return ItemHash(item);
+}
+
+// Bytes of the page gathered before each write.
+constexpr size_t WriteChunk = size_t{1} << 20;
 
 // The page file of a load: private to this process.
 std::string PageFile() {
@@ -91,6 +105,12 @@ std::vector<int> ParseInts(const std::string& s) {
         i = j + 1;
     }
     return v;
+}
+
+std::string JsIntArray(const std::vector<int>& v) {
+    std::string js = "[";
+    for (size_t i = 0; i < v.size(); ++i) js += (i ? "," : "") + std::to_string(v[i]);
+    return js + "]";
 }
 
 // The snapshot call of the engine, reached through the native view.
@@ -171,20 +191,39 @@ bool WebViewSurface::ShowDocument(html::Document& doc, const std::string& baseUr
     ready_ = shownAsPage_ = false;
     queue_.clear();
     pushed_.clear();
-    std::vector<html::Node*> blocks = TopBlocks(doc);
     // The page carries the book itself: the engine parses it far faster than
-    // a script builds it, and the model's markup needs no second copy.
-    std::string page = PageHead(doc);
-    for (html::Node* n : blocks) {
-        AppendBlockMarkup(doc, n, page);
-        pushed_.emplace_back(n, 0);
+    // a script builds it. It goes to the engine from a file, written block by
+    // block, so that the model's markup is the one whole copy of the text.
+    const std::string file = PageFile();
+    const uint64_t version = doc.Version();
+    const bool written = WritePage(doc, file);
+    const bool loaded = written && LoadPage(file, timeoutMs);
+    std::remove(file.c_str());
+    // What the parse and the page needed for a moment goes back to the
+    // system: freed, it would stay resident as long as the program runs.
+    malloc_trim(0);
+    return loaded && AdoptView(version);
+}
+
+bool WebViewSurface::WritePage(html::Document& doc, const std::string& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    std::string chunk = PageHead(doc);
+    std::string markup;
+    for (html::Node* n : TopBlocks(doc)) {
+        markup.clear();
+        AppendBlockMarkup(doc, n, markup);
+        chunk += markup;
+        // The hash of what the view gets, from the markup just written.
+        pushed_.emplace_back(n, n->IsElement() ? MarkupHash(markup) : ItemHash(BlockItem(doc, n)));
+        if (chunk.size() >= WriteChunk) {
+            out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+            chunk.clear();
+        }
     }
-    page += "</body></html>";
-    if (!LoadPage(page, timeoutMs)) return false;
-    page.clear();
-    page.shrink_to_fit();
-    for (auto& b : pushed_) b.second = ItemHash(BlockItem(doc, b.first));
-    return AdoptView();
+    chunk += "</body></html>";
+    out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    out.close();
+    return static_cast<bool>(out);
 }
 
 std::string WebViewSurface::PageHead(html::Document& doc) const {
@@ -227,29 +266,22 @@ void WebViewSurface::AppendBlockMarkup(html::Document& doc, const html::Node* n,
     }
 }
 
-bool WebViewSurface::LoadPage(const std::string& page, int timeoutMs) {
-    // The page goes to the engine from a file, not through a wide string.
-    const std::string file = PageFile();
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(page.data(), static_cast<std::streamsize>(page.size()));
-        if (!out) return false;
-    }
+bool WebViewSurface::LoadPage(const std::string& file, int timeoutMs) {
     loaded_ = false;
     pageLoading_ = true;
     view_->LoadURL(wxString::FromUTF8(("file://" + file).c_str()));
     const bool ok = PumpUntil([this] { return loaded_; }, timeoutMs);
     pageLoading_ = false;
-    std::remove(file.c_str());
     return ok;
 }
 
-bool WebViewSurface::AdoptView() {
+bool WebViewSurface::AdoptView(uint64_t version) {
     std::string count;
-    const std::string js = std::string("fc.start(); fc.adopt(") +
-                           (doc_->DesignMode() == "On" ? "true" : "false") + ")";
+    const std::string js =
+        std::string("fc.adopt(") + (doc_->DesignMode() == "On" ? "true" : "false") + ")";
     const bool ok = Script(js, &count);
-    syncedVersion_ = doc_->Version();
+    // Changes the model took while the page loaded reach the view with the next sync.
+    syncedVersion_ = version;
     ready_ = shownAsPage_ = ok && count == std::to_string(pushed_.size());
     // The engine parsed the blocks into other nodes than the model's: the
     // view gets them one by one.
@@ -282,7 +314,10 @@ bool WebViewSurface::Script(const std::string& js, std::string* result) {
     if (inScript_ || !view_) return false;
     inScript_ = true;
     wxString out;
-    bool ok = view_->RunScript(wxString::FromUTF8(js.data(), js.size()), &out);
+    // Every call sees the whole book, also while the rest of a long one is
+    // still coming into the page.
+    const std::string whole = ready_ ? "window.fc&&fc.whole&&fc.whole();" + js : js;
+    bool ok = view_->RunScript(wxString::FromUTF8(whole.data(), whole.size()), &out);
     inScript_ = false;
     if (result) *result = std::string(out.utf8_str());
     ProcessMessages();
@@ -472,40 +507,21 @@ void WebViewSurface::SelectInModel() {
     html::GetSelection(doc_).SelectRange(std::min(a, f), std::max(a, f));
 }
 
-bool WebViewSurface::PathOf(const html::Node& n, std::vector<int>& path) {
-    path.clear();
-    const html::Node* cur = &n;
-    while (cur) {
-        for (size_t i = 0; i < pushed_.size(); ++i)
-            if (pushed_[i].first == cur) {
-                path.insert(path.begin(), static_cast<int>(i));
-                return true;
-            }
-        if (!cur->Parent()) return false;
-        path.insert(path.begin(), cur->IndexInParent());
-        cur = cur->Parent();
-    }
-    return false;
-}
-
 void WebViewSurface::Invalidate(html::Document&) {}
 
 html::Rect WebViewSurface::ElementBox(html::Document& doc, const html::Element& e) {
     if (&doc != doc_) return {};
     SyncToView();
-    std::vector<int> path;
-    if (!PathOf(e, path)) {
-        if (&e == doc.Body() || &e == doc.DocumentElement()) {
-            int m[6];
-            if (Metrics(m)) return {0, 0, m[0], m[1]};
-        }
-        return {};
+    if (&e == doc.Body() || &e == doc.DocumentElement()) {
+        int m[6];
+        return Metrics(m) ? html::Rect{0, 0, m[0], m[1]} : html::Rect{};
     }
-    std::string js = "fc.box([";
-    for (size_t i = 0; i < path.size(); ++i) js += (i ? "," : "") + std::to_string(path[i]);
-    js += "])";
+    ViewPoint before;
     std::string r;
-    if (!Script(js, &r)) return {};
+    if (!e.Parent() ||
+        !ToViewPoint({e.Parent(), static_cast<size_t>(e.IndexInParent())}, ShownBlocks(), before) ||
+        !Script("fc.box(" + JsIntArray(before) + ")", &r))
+        return {};
     auto v = ParseInts(r);
     if (v.size() != 4) return {};
     return {v[0], v[1], v[2], v[3]};
@@ -545,7 +561,9 @@ int WebViewSurface::ScrollLeft(html::Document&) {
     return Metrics(m) ? m[5] : 0;
 }
 
-void WebViewSurface::ScrollTo(html::Document&, int x, int y) {
+void WebViewSurface::ScrollTo(html::Document& doc, int x, int y) {
+    // A document the view does not show yet comes in at the top.
+    if (&doc != doc_) return;
     Script("window.scrollTo(" + std::to_string(x) + "," + std::to_string(y) + ")");
 }
 
@@ -553,20 +571,57 @@ html::Element* WebViewSurface::ElementFromPoint(html::Document& doc, int clientX
     if (&doc != doc_) return nullptr;
     SyncToView();
     std::string r;
-    if (!Script("fc.path(" + std::to_string(clientX) + "," + std::to_string(clientY) + ")", &r) ||
+    if (!Script("fc.elementAt(" + std::to_string(clientX) + "," + std::to_string(clientY) + ")",
+                &r) ||
         r.empty())
         return nullptr;
-    auto path = ParseInts(r);
-    if (path.empty() || path[0] < 0 || static_cast<size_t>(path[0]) >= pushed_.size())
+    html::DomPoint before;
+    if (!FromViewPoint(ParseInts(r), ShownBlocks(), doc.Body(), before) ||
+        !before.node->IsElement())
         return nullptr;
-    html::Node* n = pushed_[path[0]].first;
-    for (size_t i = 1; i < path.size() && n && n->IsElement(); ++i) {
-        const auto& kids = n->AsElement()->ChildNodes();
-        if (path[i] < 0 || static_cast<size_t>(path[i]) >= kids.size()) break;
-        n = kids[path[i]];
-    }
-    while (n && !n->IsElement()) n = n->Parent();
-    return n ? n->AsElement() : nullptr;
+    const auto& kids = before.node->AsElement()->ChildNodes();
+    html::Node* n = before.offset < kids.size() ? kids[before.offset] : nullptr;
+    // A hit on a node the model lacks (a line break between blocks) is one on its parent.
+    return n && n->IsElement() ? n->AsElement() : before.node->AsElement();
+}
+
+std::vector<html::Node*> WebViewSurface::ShownBlocks() const {
+    std::vector<html::Node*> blocks;
+    blocks.reserve(pushed_.size());
+    for (const auto& b : pushed_) blocks.push_back(b.first);
+    return blocks;
+}
+
+std::vector<html::Rect> WebViewSurface::RangeRects(html::Document& doc, int start, int end) {
+    std::vector<html::Rect> out;
+    if (&doc != doc_) return out;
+    SyncToView();
+    const html::TextModel& m = doc.Model();
+    const html::DomPoint a = start == end ? html::CaretPoint(m, start) : m.PointAt(start, true);
+    const html::DomPoint b = start == end ? a : m.PointAt(end, false);
+    const std::vector<html::Node*> blocks = ShownBlocks();
+    ViewPoint va, vb;
+    std::string r;
+    if (!ToViewPoint(a, blocks, va) || !ToViewPoint(b, blocks, vb) ||
+        !Script("fc.rects(" + JsIntArray(va) + "," + JsIntArray(vb) + ")", &r))
+        return out;
+    const std::vector<int> v = ParseInts(r);
+    for (size_t i = 0; i + 3 < v.size(); i += 4)
+        html::AppendRangeRect(out, {v[i], v[i + 1], v[i + 2], v[i + 3]});
+    return out;
+}
+
+int WebViewSurface::PositionFromPoint(html::Document& doc, int clientX, int clientY) {
+    if (&doc != doc_) return -1;
+    SyncToView();
+    std::string r;
+    if (!Script("fc.pointAt(" + std::to_string(clientX) + "," + std::to_string(clientY) + ")",
+                &r) ||
+        r.empty())
+        return -1;
+    html::DomPoint p;
+    if (!FromViewPoint(ParseInts(r), ShownBlocks(), doc.Body(), p)) return -1;
+    return doc.Model().IndexOfPoint(p, true);
 }
 
 void WebViewSurface::SetZoom(int level) {
@@ -582,6 +637,10 @@ int WebViewSurface::Zoom() const {
 }
 
 bool WebViewSurface::CapturePage(const html::Rect& region, wxImage& out, int timeoutMs) {
+    return CaptureView(view_, region, out, timeoutMs);
+}
+
+bool CaptureView(wxWebView* view, const html::Rect& region, wxImage& out, int timeoutMs) {
     auto snapshot =
         reinterpret_cast<SnapshotFn>(dlsym(RTLD_DEFAULT, "webkit_web_view_get_snapshot"));
     auto finish = reinterpret_cast<SnapshotFinishFn>(
@@ -596,14 +655,15 @@ bool WebViewSurface::CapturePage(const html::Rect& region, wxImage& out, int tim
         reinterpret_cast<SurfaceDataFn>(dlsym(RTLD_DEFAULT, "cairo_image_surface_get_data"));
     auto flush = reinterpret_cast<SurfaceVoidFn>(dlsym(RTLD_DEFAULT, "cairo_surface_flush"));
     auto destroy = reinterpret_cast<SurfaceVoidFn>(dlsym(RTLD_DEFAULT, "cairo_surface_destroy"));
-    void* native = view_ ? view_->GetNativeBackend() : nullptr;
+    void* native = view ? view->GetNativeBackend() : nullptr;
     if (!snapshot || !finish || !width || !height || !stride || !data || !flush || !destroy ||
         !native)
         return false;
     SnapshotWait wait;
     wait.finish = finish;
     snapshot(native, 0 /* visible region */, 0, nullptr, &SnapshotReady, &wait);
-    if (!PumpUntil([&] { return wait.done; }, timeoutMs) || !wait.surface) return false;
+    if (!WebViewSurface::PumpUntil([&] { return wait.done; }, timeoutMs) || !wait.surface)
+        return false;
     flush(wait.surface);
     const int w = width(wait.surface), h = height(wait.surface), st = stride(wait.surface);
     const unsigned char* px = data(wait.surface);

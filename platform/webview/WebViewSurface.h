@@ -91,6 +91,8 @@ class WebViewSurface : public html::LayoutSurface {
     int ScrollLeft(html::Document& doc) override;
     void ScrollTo(html::Document& doc, int x, int y) override;
     html::Element* ElementFromPoint(html::Document& doc, int clientX, int clientY) override;
+    std::vector<html::Rect> RangeRects(html::Document& doc, int start, int end) override;
+    int PositionFromPoint(html::Document& doc, int clientX, int clientY) override;
 
     // The model's top blocks in order.
     static std::vector<html::Node*> TopBlocks(html::Document& doc);
@@ -107,10 +109,14 @@ class WebViewSurface : public html::LayoutSurface {
     // The page's head and the body's opening, with the bridge script and the view's styles.
     std::string PageHead(html::Document& doc) const;
     static void AppendBlockMarkup(html::Document& doc, const html::Node* n, std::string& out);
-    bool LoadPage(const std::string& page, int timeoutMs);
-    // The loaded page's body children become the view's blocks; false after a
-    // mismatch that the block-by-block set-up could not mend either.
-    bool AdoptView();
+    // The page file of the document; the top blocks, with the hashes of
+    // their items, become the blocks pushed.
+    bool WritePage(html::Document& doc, const std::string& file);
+    bool LoadPage(const std::string& file, int timeoutMs);
+    // The loaded page's body children become the view's blocks (as of the
+    // model's version when the page was written); false after a mismatch that
+    // the block-by-block set-up could not mend either.
+    bool AdoptView(uint64_t version);
     // Fills the view block by block (by script).
     bool InitView();
     // The model position of a character offset in a top block; -1 outside.
@@ -120,8 +126,8 @@ class WebViewSurface : public html::LayoutSurface {
     // The view's selection becomes the model's.
     void SelectInModel();
     bool Metrics(int (&m)[6]);
-    // Path of the node below its top block: top index, then child indexes.
-    bool PathOf(const html::Node& n, std::vector<int>& path);
+    // The nodes of the blocks the view holds, in order.
+    std::vector<html::Node*> ShownBlocks() const;
 
     wxWebView* view_ = nullptr;
     html::Document* doc_ = nullptr;
@@ -141,5 +147,9 @@ class WebViewSurface : public html::LayoutSurface {
     int editsTaken_ = 0;
     int zoom_ = 2;
 };
+
+// A picture of a region of the visible page of any web view (view pixels);
+// false when the engine gave none within the time limit.
+bool CaptureView(wxWebView* view, const html::Rect& region, wxImage& out, int timeoutMs);
 
 }  // namespace webview

@@ -11,7 +11,7 @@
 namespace winapi {
 namespace {
 
-constexpr char32_t NoCodePoint = 0xFFFD;
+constexpr char32_t NoCodePoint = ReplacementCharacter;
 
 // A single-byte code page: its characters, the way back from a code point
 // (two-level table over the BMP: block -> 256 entries of byte + 1, 0 = none),
@@ -150,7 +150,7 @@ std::string SanitizeUtf8(std::string_view text) {
     while (pos < text.size()) {
         const size_t start = pos;
         char32_t cp = DecodeUtf8(text, pos);
-        if (cp == 0xFFFFFFFF)
+        if (cp == MalformedUtf8)
             AppendUtf8(out, NoCodePoint);
         else
             out.append(text.substr(start, pos - start));
@@ -309,7 +309,7 @@ std::u16string MultiByteToWideChar(int codePage, std::string_view bytes, bool* o
                 continue;
             }
             char32_t cp = DecodeUtf8(bytes, pos);
-            AppendUtf16(out, cp == 0xFFFFFFFF ? NoCodePoint : cp);
+            AppendUtf16(out, cp == MalformedUtf8 ? NoCodePoint : cp);
         }
         return out;
     }
@@ -420,7 +420,7 @@ std::string ConvertCodePage(std::string_view bytes, int fromCodePage, int toCode
                 continue;
             }
             const char32_t cp = DecodeUtf8(bytes, pos);
-            const int b = cp == 0xFFFFFFFF ? -1 : to->ByteOf(cp);
+            const int b = cp == MalformedUtf8 ? -1 : to->ByteOf(cp);
             if (b >= 0) {
                 out += static_cast<char>(b);
             } else {
@@ -492,49 +492,6 @@ bool IsTextUnicode(std::string_view bytes) {
     return scriptLike * 2 > units;
 }
 
-char32_t DecodeUtf8(std::string_view text, size_t& pos) {
-    const unsigned char c = static_cast<unsigned char>(text[pos]);
-    if (c < 0x80) {
-        ++pos;
-        return c;
-    }
-    int len = 0;
-    char32_t cp = 0;
-    if ((c & 0xE0) == 0xC0) {
-        len = 2;
-        cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-        len = 3;
-        cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-        len = 4;
-        cp = c & 0x07;
-    } else {
-        ++pos;
-        return 0xFFFFFFFF;
-    }
-    if (pos + len > text.size()) {
-        ++pos;
-        return 0xFFFFFFFF;
-    }
-    for (int i = 1; i < len; ++i) {
-        const unsigned char cc = static_cast<unsigned char>(text[pos + i]);
-        if ((cc & 0xC0) != 0x80) {
-            ++pos;
-            return 0xFFFFFFFF;
-        }
-        cp = (cp << 6) | (cc & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are malformed.
-    static const char32_t minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++pos;
-        return 0xFFFFFFFF;
-    }
-    pos += len;
-    return cp;
-}
-
 bool IsValidUtf8(std::string_view text) {
     size_t pos = 0;
     while (pos < text.size()) {
@@ -542,7 +499,7 @@ bool IsValidUtf8(std::string_view text) {
             ++pos;
             continue;
         }
-        if (DecodeUtf8(text, pos) == 0xFFFFFFFF) return false;
+        if (DecodeUtf8(text, pos) == MalformedUtf8) return false;
     }
     return true;
 }

@@ -61,12 +61,8 @@ inline std::string Utf8ToAnsi(std::string_view utf8) {
 
 // Shorthands for UTF-16LE held as bytes (two per unit): malformed UTF-8 and
 // lone surrogates become U+FFFD.
-inline std::string Utf8ToUtf16Le(std::string_view utf8) {
-    return ConvertCodePage(utf8, Utf8CodePage, Utf16CodePage);
-}
-inline std::string Utf16LeToUtf8(std::string_view utf16) {
-    return ConvertCodePage(utf16, Utf16CodePage, Utf8CodePage);
-}
+std::string Utf8ToUtf16Le(std::string_view utf8);
+std::string Utf16LeToUtf8(std::string_view utf16);
 
 // The Unicode code point of each byte of a single-byte code page; nullptr when
 // the code page is not a known single-byte one.
@@ -113,9 +109,65 @@ inline void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// Decodes one UTF-8 sequence at text[pos]; advances pos. Returns 0xFFFFFFFF for
-// a malformed sequence (pos then advances by one byte).
-char32_t DecodeUtf8(std::string_view text, size_t& pos);
+// What DecodeUtf8 gives for a malformed sequence unless told otherwise, and
+// the character that stands for one in text.
+inline constexpr char32_t MalformedUtf8 = 0xFFFFFFFF;
+inline constexpr char32_t ReplacementCharacter = 0xFFFD;
+
+namespace detail {
+// The three- and four-byte forms of DecodeUtf8.
+inline char32_t DecodeLongUtf8(std::string_view text, size_t& pos, char32_t malformed) {
+    const unsigned char c = static_cast<unsigned char>(text[pos]);
+    const size_t len = c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xF0 && c < 0xF5 ? 4 : 0;
+    if (len == 0 || text.size() - pos < len) {
+        ++pos;
+        return malformed;
+    }
+    char32_t cp = c & (len == 3 ? 0x0F : 0x07);
+    for (size_t k = 1; k < len; ++k) {
+        const unsigned char d = static_cast<unsigned char>(text[pos + k]);
+        if ((d & 0xC0) != 0x80) {
+            ++pos;
+            return malformed;
+        }
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF.
+    const bool bad =
+        len == 3 ? cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF) : cp < 0x10000 || cp > 0x10FFFF;
+    if (bad) {
+        ++pos;
+        return malformed;
+    }
+    pos += len;
+    return cp;
+}
+}  // namespace detail
+
+// Decodes one UTF-8 sequence at text[pos] (pos < text.size()) and advances pos
+// past it. A malformed sequence (a byte that cannot start one, a missing
+// continuation byte, an overlong form, a surrogate, a value past U+10FFFF)
+// gives `malformed` and advances one byte. Inline: the document model decodes
+// every character of a book through it.
+inline char32_t DecodeUtf8(std::string_view text, size_t& pos, char32_t malformed = MalformedUtf8) {
+    const unsigned char c = static_cast<unsigned char>(text[pos]);
+    if (c < 0x80) {
+        ++pos;
+        return c;
+    }
+    if (c >= 0xC2 && c < 0xE0) {
+        if (pos + 1 < text.size()) {
+            const unsigned char d = static_cast<unsigned char>(text[pos + 1]);
+            if ((d & 0xC0) == 0x80) {
+                pos += 2;
+                return (static_cast<char32_t>(c & 0x1F) << 6) | (d & 0x3F);
+            }
+        }
+        ++pos;
+        return malformed;
+    }
+    return detail::DecodeLongUtf8(text, pos, malformed);
+}
 
 // True when the whole text is well-formed UTF-8 (shortest forms, no
 // surrogates, nothing past U+10FFFF).

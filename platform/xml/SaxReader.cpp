@@ -20,13 +20,10 @@ class Session : public SaxLocator {
 
     int LineNumber() const override { return ctxt_ ? xmlSAX2GetLineNumber(ctxt_) : 0; }
 
-    SaxResult Run(std::string_view data, SaxEncoding encoding) {
+    // Parses from the context made for the input, which the session owns.
+    SaxResult Run(xmlParserCtxtPtr ctxt, SaxEncoding encoding) {
         SaxResult result;
-        if (data.size() > static_cast<size_t>(INT32_MAX)) {
-            result.message = "document too large";
-            return result;
-        }
-        ctxt_ = xmlCreateMemoryParserCtxt(data.data(), static_cast<int>(data.size()));
+        ctxt_ = ctxt;
         if (!ctxt_) {
             result.message = "cannot create the XML reader";
             return result;
@@ -164,8 +161,29 @@ class Session : public SaxLocator {
 }  // namespace
 
 SaxResult ParseSaxMemory(std::string_view data, SaxContentHandler& handler, SaxEncoding encoding) {
+    if (data.size() > static_cast<size_t>(INT32_MAX)) {
+        SaxResult result;
+        result.message = "document too large";
+        return result;
+    }
     Session session(handler);
-    return session.Run(data, encoding);
+    return session.Run(xmlCreateMemoryParserCtxt(data.data(), static_cast<int>(data.size())),
+                       encoding);
+}
+
+namespace {
+
+int ReadPiece(void* input, char* buffer, int size) {
+    return static_cast<SaxInput*>(input)->Read(buffer, size);
+}
+
+}  // namespace
+
+SaxResult ParseSaxInput(SaxInput& input, SaxContentHandler& handler, SaxEncoding encoding) {
+    Session session(handler);
+    return session.Run(xmlCreateIOParserCtxt(nullptr, nullptr, &ReadPiece, nullptr, &input,
+                                             XML_CHAR_ENCODING_NONE),
+                       encoding);
 }
 
 SaxResult ParseSaxFile(const std::string& fsPath, SaxContentHandler& handler) {

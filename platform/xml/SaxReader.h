@@ -58,6 +58,20 @@ enum class SaxEncoding {
 SaxResult ParseSaxMemory(std::string_view data, SaxContentHandler& handler,
                          SaxEncoding encoding = SaxEncoding::Detect);
 
+// A document that comes in pieces, which the reader asks for as it goes, so
+// that a big one never stands whole in the reader's memory.
+class SaxInput {
+  public:
+    virtual ~SaxInput() = default;
+    // Fills up to `size` bytes, as many as it has (the reader looks for the
+    // declaration in the first piece): the number filled, 0 at the end, -1
+    // on a failure (which ends the parse).
+    virtual int Read(char* buffer, int size) = 0;
+};
+
+SaxResult ParseSaxInput(SaxInput& input, SaxContentHandler& handler,
+                        SaxEncoding encoding = SaxEncoding::Detect);
+
 // Reads the file and parses it; a file that cannot be read, or one over the
 // book sources' size limit, fails with a message.
 SaxResult ParseSaxFile(const std::string& fsPath, SaxContentHandler& handler);

@@ -27,8 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zentel::CreateParser();
     zentel::SetBookFolder(folder);
     std::string file;
+    // The source may refer to the bytes, which outlive it here.
     zentel::BookSource source =
-        zentel::PrepareSource(std::string(reinterpret_cast<const char*>(data), size));
+        zentel::PrepareSource(std::string_view(reinterpret_cast<const char*>(data), size));
     zentel::CompileOutcome outcome = zentel::CompileBook(*zentel::Zentel().parser, source, file);
     // A compile that succeeds has a book; one that fails has none.
     if ((outcome == zentel::CompileOutcome::Done) == file.empty()) __builtin_trap();

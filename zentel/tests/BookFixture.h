@@ -1,12 +1,19 @@
 #pragma once
 // LRS books for the tests, and a compile through the library's own entry
 // points with the log lines captured.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/winapi/FileSystem.h"
+#include "platform/winapi/Process.h"
 #include "zentel/BookParser.h"
 #include "zentel/Log.h"
 #include "zentel/Text.h"
@@ -89,6 +96,30 @@ inline void WriteFile(const std::string& path, const std::string& data) {
 inline std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Runs a program from its argument list with its standard output going to
+// `outputPath`, and waits for it: its exit code, or -1 when it could not be
+// started or ran for more than a minute.
+inline int RunProgram(const std::vector<std::string>& args, const std::string& outputPath) {
+    int out = ::open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) return -1;
+    // The child takes this process's standard output at its start.
+    std::fflush(stdout);
+    int saved = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+    ::dup2(out, STDOUT_FILENO);
+    int32_t pid = winapi::StartProcess(args);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    ::close(out);
+    if (pid == 0) return -1;
+    for (int waited = 0; waited < 6000; ++waited) {
+        uint32_t code = winapi::GetProcessExitCode(pid);
+        if (code != winapi::StillActive) return static_cast<int>(code);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    winapi::TerminateProcess(pid);
+    return -1;
 }
 
 inline std::vector<std::string>& CapturedLines() {

@@ -1,6 +1,7 @@
 // The LRF container: numbering, assembly, header, document information.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 
@@ -249,21 +250,61 @@ TEST(Compile, DocumentInformationIsTheExactText) {
     EXPECT_EQ(book.DocInfo(), Utf16LeBytes(expected));
 }
 
-TEST(Compile, MalformedSourceLeavesNoOutput) {
-    Workspace ws;
-    WriteFile(ws.Path("book.lrf"), "stale");
-    EXPECT_EQ(ws.Compile("<NyraZentel><Main></NyraZentel>"), 0);
-    EXPECT_TRUE(Workspace::Logged("ファイルの整合性をチェックします"));
-    EXPECT_TRUE(Workspace::Logged("ファイルが正しくありません"));
-    EXPECT_TRUE(Workspace::Logged("強制終了"));
-    EXPECT_FALSE(std::filesystem::exists(ws.Path("book.lrf")));
+// The book is written beside the output and renamed over it only when
+// complete: a compile that fails, however late, leaves an earlier book as it
+// was and nothing else behind.
+TEST(Compile, FailedCompileLeavesTheEarlierBookAsItWas) {
+    struct Case {
+        const char* what;
+        std::string lrs;
+        const char* message;
+    };
+    std::string unknownStyle = PlainBook(2);
+    const std::string style = "pagestyle=\"ps_gen\" objid=\"pg_2\"";
+    unknownStyle.replace(unknownStyle.find(style), style.size(),
+                         "pagestyle=\"ghost\" objid=\"pg_2\"");
+    const Case cases[] = {
+        {"malformed source", "<NyraZentel><Main></NyraZentel>", "ファイルが正しくありません"},
+        {"reference to nothing", unknownStyle, "Can not find PageStyle object."},
+    };
+    for (const Case& c : cases) {
+        Workspace ws;
+        WriteFile(ws.Path("book.lrf"), "the earlier book");
+        EXPECT_EQ(ws.Compile(c.lrs), 0) << c.what;
+        EXPECT_TRUE(Workspace::Logged(c.message)) << c.what << "\n" << Workspace::AllLines();
+        EXPECT_TRUE(Workspace::Logged("強制終了")) << c.what;
+        EXPECT_EQ(ReadFile(ws.Path("book.lrf")), "the earlier book") << c.what;
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(ws.Path("")))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"book.lrf", "book.lrs", "thumb.gif"})) << c.what;
+    }
 }
 
-// A UTF-16LE source is converted once before the passes: with or without
+TEST(Compile, OutputInAFolderThatTakesNoFileFailsBeforeTheCompile) {
+    Workspace ws;
+    WriteFile(ws.Path("book.lrs"), PlainBook(1));
+    CapturedLines().clear();
+    zentel::CreateParser();
+    zentel::Log().messageProc = &CaptureLine;
+    zentel::Log().messageId = 0x400;
+    zentel::BookParser& p = *zentel::Zentel().parser;
+    p.outputName = ws.Path("missing-folder/book.lrf");
+    EXPECT_EQ(zentel::ParseDocument(p, ws.Path("book.lrs")), 0);
+    zentel::ReleaseParser();
+    zentel::Log().messageProc = nullptr;
+    EXPECT_TRUE(Workspace::Logged("LRFファイルを作成できません")) << Workspace::AllLines();
+    EXPECT_FALSE(Workspace::Logged("ファイルの整合性をチェックします"));
+}
+
+// A UTF-16LE source is converted as the reader reads it: with or without
 // its byte-order mark it makes the same book as its UTF-8 form, and a lone
 // surrogate still fails the compile.
 TEST(Compile, Utf16SourcesMakeTheSameBookAsUtf8) {
     std::string utf8 = PlainBook(2);
+    // A character beyond the first plane: a surrogate pair in UTF-16.
+    utf8.replace(utf8.find("Second line."), 12, "Second \xF0\x9D\x84\x9E line.");
     std::string declared = utf8;
     declared.replace(declared.find("UTF-8"), 5, "UTF-16");
     std::string units = Utf16LeBytes(declared);

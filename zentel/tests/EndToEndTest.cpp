@@ -61,9 +61,8 @@ TEST(EndToEnd, ThreeCompilersGiveTheSameReadingText) {
 
     // The outside converter's stand-in.
     std::string tool = (std::filesystem::path(ZENTEL_LIBRARY).parent_path() / "lrs2lrf").string();
-    std::string cmd = "'" + tool + "' '" + ws.Path("tmp.lrs") + "' '" + ws.Path("tool.lrf") +
-                      "' > '" + ws.Path("tool.log") + "'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadFile(ws.Path("tool.log"));
+    ASSERT_EQ(RunProgram({tool, ws.Path("tmp.lrs"), ws.Path("tool.lrf")}, ws.Path("tool.log")), 0)
+        << ReadFile(ws.Path("tool.log"));
     lrfread::Book viaTool = Read(ws.Path("tool.lrf"));
 
     // An outside converter in C through dlopen.

@@ -43,9 +43,8 @@ TEST(Exports, Lrs2lrfStandInMakesTheBook) {
     Workspace ws;
     WriteFile(ws.Path("in.lrs"), PlainBook(1));
     std::string tool = std::filesystem::path(ZENTEL_LIBRARY).parent_path() / "lrs2lrf";
-    std::string cmd = "'" + tool + "' '" + ws.Path("in.lrs") + "' '" + ws.Path("out.lrf") +
-                      "' > '" + ws.Path("log.txt") + "'";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << ReadFile(ws.Path("log.txt"));
+    EXPECT_EQ(RunProgram({tool, ws.Path("in.lrs"), ws.Path("out.lrf")}, ws.Path("log.txt")), 0)
+        << ReadFile(ws.Path("log.txt"));
     EXPECT_EQ(ReadLrf(ReadFile(ws.Path("out.lrf"))).error, "");
     EXPECT_NE(ReadFile(ws.Path("log.txt")).find("\r\n"), std::string::npos);
 }

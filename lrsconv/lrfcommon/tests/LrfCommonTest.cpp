@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "lrsconv/lrfcommon/BookFile.h"
 #include "lrsconv/lrfcommon/LrfBytes.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
 
@@ -50,4 +57,37 @@ TEST(LrfEmpDots, OneLayoutForEveryBuffer) {
     std::string text;
     PutEmpDots(text, 0x01020304, std::string_view("A\0b\0", 4), 0x25CF);
     EXPECT_EQ(text, std::string(bytes.begin(), bytes.end()));
+}
+
+// A book file replaces the earlier one only when committed; an uncommitted or
+// failed one leaves the folder as it was.
+TEST(BookFile, ReplacesOnlyWhenCommitted) {
+    std::string folder = std::filesystem::temp_directory_path() / "lrfcommon-bookfile-XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    std::string target = folder + "/book.lrf";
+    auto read = [&] {
+        std::ifstream in(target, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    auto entries = [&] {
+        size_t n = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++n;
+        return n;
+    };
+    std::ofstream(target, std::ios::binary) << "old";
+    {
+        PendingBookFile pending(target);
+        ASSERT_TRUE(pending.Opened());
+        EXPECT_EQ(entries(), 2u);
+    }
+    EXPECT_EQ(read(), "old");
+    EXPECT_EQ(entries(), 1u);
+
+    EXPECT_TRUE(WriteBookFile(target, std::string("new\0book", 8)));
+    EXPECT_EQ(read(), std::string("new\0book", 8));
+    EXPECT_EQ(entries(), 1u);
+
+    EXPECT_FALSE(PendingBookFile(folder + "/absent/book.lrf").Opened());
+    EXPECT_FALSE(WriteBookFile(folder + "/absent/book.lrf", "x"));
+    std::filesystem::remove_all(folder);
 }

@@ -3,6 +3,7 @@
 // boxes) in a temporary program folder.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/wx.h>
@@ -23,9 +24,13 @@
 #include "core/TempProgramFolder.h"
 #include "core/forms/MsgForm.h"
 #include "mainwin/MainState.h"
+#include "mainwin/MainToolbar.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
+#include "mainwin/forms/MainMenuBar.h"
 #include "mainwin/forms/ProgramStart.h"
+#include "mainwin/forms/ToolbarAdapter.h"
+#include "mainwin/forms/frmTBCustomise.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 
 namespace {
@@ -349,6 +354,119 @@ TEST_F(ProgramStart, CtrlZUndoesTypingInModelAndView) {
     sim.Char('y', wxMOD_CONTROL);
     EXPECT_TRUE(Pump([&] { return ModelBlockText(form, 2) == before + "x"; }, 8000))
         << ModelBlockText(form, 2);
+}
+
+TEST_F(ProgramStart, MenuBarShowsElevenMenusAndRunsShowNbsp) {
+    Start({Book("story.html0",
+                "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;One&nbsp;two.</DIV>"
+                "</BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    wxMenuBar* bar = form->GetMenuBar();
+    ASSERT_EQ(bar->GetMenuCount(), 11u);
+    const char* const names[] = {"File", "Edit",  "Format",     "Insert",      "View",
+                                 "Go",   "Tools", "Convertors", "Make eBooks", "Configuration",
+                                 "Help"};
+    for (size_t i = 0; i < 11; ++i)
+        EXPECT_EQ(std::string(bar->GetMenuLabelText(i).utf8_str()),
+                  std::string("\xC2\xA0") + names[i]);
+    EXPECT_TRUE(bar->IsShown());
+
+    mainwin::MainMenuBar& menus = form->Menus();
+    auto opened = [&](int top) {
+        wxMenuEvent open(wxEVT_MENU_OPEN, 0, menus.TopMenu(top));
+        form->GetEventHandler()->ProcessEvent(open);
+    };
+    opened(4);
+    EXPECT_TRUE(menus.Item("MnShowNbsp")->IsEnabled());
+    EXPECT_FALSE(menus.Item("MnHideNbsp")->IsEnabled());
+    wxCommandEvent show(wxEVT_MENU, menus.Item("MnShowNbsp")->GetId());
+    form->GetEventHandler()->ProcessEvent(show);
+    EXPECT_NE(form->FileDoc()->Body()->InnerHtml().find('\x7F'), std::string::npos);
+    opened(4);
+    EXPECT_FALSE(menus.Item("MnShowNbsp")->IsEnabled());
+    EXPECT_TRUE(menus.Item("MnHideNbsp")->IsEnabled());
+    // The marks reach the view: no plain no-break space is left there.
+    std::string shown;
+    EXPECT_TRUE(Pump(
+        [&] {
+            return form->BookView().Script(
+                       "Array.from(document.body.textContent).map(c => "
+                       "c.charCodeAt(0)).join(' ')",
+                       &shown) &&
+                   shown.find("160") == std::string::npos;
+        },
+        5000))
+        << shown;
+
+    // A command that has not landed: greyed, and it says so.
+    wxMenuItem* undo = menus.Item("MnUndo");
+    EXPECT_FALSE(undo->IsEnabled());
+    EXPECT_EQ(std::string(undo->GetHelp().utf8_str()), "not available yet");
+    EXPECT_TRUE(menus.Item("MnOrganizeBooks")->IsEnabled());
+    // The recent list has no routine yet either.
+    EXPECT_FALSE(menus.Item("mnuRecDocs")->IsEnabled());
+    EXPECT_TRUE(boxes.Seen.empty());
+}
+
+// Removes the "Help" button in the customise dialog when it is up, and
+// closes it with "Save".
+class CustomiseWatcher : public wxTimer {
+  public:
+    bool Done = false;
+    CustomiseWatcher() { Start(50); }
+    void Notify() override {
+        mainwin::frmTBCustomise* d = mainwin::frmTBCustomise::Current();
+        if (!d || !d->IsShown() || Done) return;
+        Done = true;
+        const auto& right = d->Logic.Right;
+        for (size_t i = 0; i < right.size(); ++i)
+            if (right[i].Key == "Help")
+                d->LVRight->SetItemState(static_cast<long>(i), wxLIST_STATE_SELECTED,
+                                         wxLIST_STATE_SELECTED);
+        wxCommandEvent remove(wxEVT_BUTTON, d->cmdRemove->GetId());
+        d->cmdRemove->GetEventHandler()->ProcessEvent(remove);
+        wxCommandEvent save(wxEVT_BUTTON, d->cmdClose->GetId());
+        d->cmdClose->GetEventHandler()->ProcessEvent(save);
+    }
+};
+
+TEST_F(ProgramStart, ToolbarRunsByKeyAndKeepsTheUsersLayout) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    mainwin::ToolbarAdapter& toolbar = form->MainToolbarControl();
+    const std::vector<mainwin::ToolbarButton> design = mainwin::DesignMainToolbar();
+    ASSERT_EQ(toolbar.Count(), 36);
+    ASSERT_EQ(toolbar.Control()->GetToolsCount(), 36u);
+    for (int i = 0; i < 36; ++i) EXPECT_EQ(toolbar.Button(i + 1).Key, design[i].Key) << i;
+    EXPECT_EQ(toolbar.Control()->GetToolByPos(1)->IsSeparator(), true);
+    EXPECT_TRUE(toolbar.Control()->GetToolEnabled(toolbar.ToolId("save current")));
+    EXPECT_FALSE(toolbar.Control()->GetToolEnabled(toolbar.ToolId("undo")));
+
+    // "save current" writes the changed book.
+    form->FileDoc()->GetElementById("BookTitle")->SetInnerHtml("Changed title");
+    core::Globals().BookSaved = false;
+    wxCommandEvent save(wxEVT_TOOL, toolbar.ToolId("save current"));
+    form->GetEventHandler()->ProcessEvent(save);
+    EXPECT_NE(core::ReadWholeFile(folder / "story.html0").find("Changed title"), std::string::npos);
+
+    // A double click on the toolbar opens the customise dialog; "Help" goes.
+    CustomiseWatcher watcher;
+    wxMouseEvent dclick(wxEVT_LEFT_DCLICK);
+    toolbar.Control()->GetEventHandler()->ProcessEvent(dclick);
+    EXPECT_TRUE(watcher.Done);
+    EXPECT_EQ(mainwin::ButtonIndexByKey("Help", toolbar), 0);
+    EXPECT_EQ(toolbar.Count(), 35);
+    EXPECT_FALSE(form->IsFrozen());
+
+    // The closing saves the layout; the next start's new toolbar shows it.
+    Close();
+    Start({});
+    ASSERT_TRUE(Ready());
+    mainwin::ToolbarAdapter& again = form->MainToolbarControl();
+    EXPECT_EQ(again.Count(), 35);
+    EXPECT_EQ(mainwin::ButtonIndexByKey("Help", again), 0);
+    EXPECT_EQ(mainwin::ButtonIndexByKey("Settings", again), 21);
+    EXPECT_TRUE(boxes.Seen.empty());
 }
 
 }  // namespace

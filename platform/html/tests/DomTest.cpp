@@ -26,6 +26,22 @@ std::unique_ptr<Document> Book() {
     return d;
 }
 
+// Two documents edited the same way in two ways agree after the edits and
+// after each undo step: markup, `all` order, layout and text.
+void ExpectSameAtEveryUndoStep(Document& one, Document& all) {
+    do {
+        ASSERT_EQ(one.Body()->InnerHtml(), all.Body()->InnerHtml());
+        ASSERT_EQ(one.AllLength(), all.AllLength());
+        for (int i = 0; i < all.AllLength(); ++i) {
+            ASSERT_EQ(all.All(i)->SourceIndex(), i);
+            ASSERT_EQ(one.All(i)->TagName(), all.All(i)->TagName());
+            ASSERT_EQ(one.All(i)->OffsetTop(), all.All(i)->OffsetTop());
+        }
+        ASSERT_EQ(one.Body()->InnerText(), all.Body()->InnerText());
+    } while (one.Undo() & all.Undo());
+    EXPECT_FALSE(one.CanUndo() || all.CanUndo());
+}
+
 }  // namespace
 
 TEST(Lookup, AllAndSourceIndexFollowDocumentOrder) {
@@ -61,6 +77,51 @@ TEST(Lookup, AllAndSourceIndexFollowDocumentOrder) {
     EXPECT_EQ(second->SourceIndex(), before + 3 - 2);
     for (int i = 0; i < d->AllLength(); ++i) EXPECT_EQ(d->All(i)->SourceIndex(), i);
     EXPECT_EQ(d->GetElementById("p1"), nullptr);
+}
+
+// Lookups by id, name and tag follow attribute edits, their undo, and
+// elements that move between the blocks of a big book's `all` sequence.
+TEST(Lookup, ByIdNameAndTagFollowEditsAndUndo) {
+    auto d = Book();
+    Element* p1 = d->GetElementById("p1");
+    ASSERT_TRUE(p1->SetAttribute("id", "moved"));
+    EXPECT_EQ(d->GetElementById("p1"), nullptr);
+    EXPECT_EQ(d->GetElementById("moved"), p1);
+    ASSERT_TRUE(p1->SetAttribute("NAME", "named"));
+    EXPECT_EQ(d->GetElementsByName("named").Item(0), p1);
+    ASSERT_TRUE(p1->RemoveAttribute("id"));
+    EXPECT_TRUE(d->AllNamed("moved").Empty());
+    EXPECT_EQ(d->AllNamed("named").Item(0), p1);
+    ASSERT_TRUE(d->Undo() && d->Undo());
+    EXPECT_EQ(d->GetElementById("moved"), p1);
+    EXPECT_TRUE(d->AllNamed("named").Empty());
+    ASSERT_TRUE(d->Undo());
+    EXPECT_EQ(d->GetElementById("p1"), p1);
+    // An unknown tag keeps the case it was written in and is found in any.
+    ASSERT_TRUE(p1->InsertAdjacentHtml("afterEnd", "<xtag>x</xtag>"));
+    EXPECT_EQ(d->GetElementsByTagName("XTAG").Length(), 1);
+    EXPECT_EQ(d->GetElementsByTagName("xTag").Length(), 1);
+
+    std::string body;
+    for (int i = 0; i < 3000; ++i) body += "<DIV id=d" + std::to_string(i) + "><B>b</B></DIV>";
+    Document big;
+    big.Load("<BODY>" + body + "</BODY>");
+    for (int i = 0; i < 3000; i += 3)
+        big.GetElementById("d" + std::to_string(i))
+            ->InsertAdjacentHtml("afterEnd", "<P id=n" + std::to_string(i) + ">p</P>");
+    for (int i = 1; i < 3000; i += 3) big.GetElementById("d" + std::to_string(i))->SetOuterHtml("");
+    for (int i = 0; i < big.AllLength(); ++i) ASSERT_EQ(big.All(i)->SourceIndex(), i);
+    for (int i = 0; i < 3000; ++i) {
+        Element* e = big.GetElementById("d" + std::to_string(i));
+        ASSERT_EQ(e == nullptr, i % 3 == 1) << i;
+        if (e) {
+            EXPECT_EQ(big.AllNamed(e->Id()).Item(0), e);
+        }
+    }
+    EXPECT_EQ(big.GetElementsByTagName("P").Length(), 1000);
+    EXPECT_EQ(big.GetElementsByTagName("B").Length(), 2000);
+    EXPECT_EQ(big.GetElementById("n2997")->SourceIndex(),
+              big.GetElementById("d2997")->SourceIndex() + 2);
 }
 
 TEST(Edit, EveryChangeIsOneUndoStepRestoringTheExactMarkup) {
@@ -366,6 +427,9 @@ TEST(Edit, ReplacingManyAtOnceMatchesOneAfterAnother) {
         {"<B>1</B>", "<DIV>2</DIV><P>2b</P>", "", "x", ""},
         {"", "", "", "", ""},
         {"<SPAN id=m><DIV>s</DIV></SPAN>", "<I>i</I>", "<HR>", "<BR>", "text"},
+        // the same markup at every place, parsed once and copied
+        std::vector<std::string>(
+            5, "<SPAN id=m title=\"a b\"><DIV align=center>s<BR>t<xq>u</xq></DIV><!--c--></SPAN>"),
     };
     for (const auto& markup : markups) {
         Document one, all;
@@ -375,21 +439,66 @@ TEST(Edit, ReplacingManyAtOnceMatchesOneAfterAnother) {
         ASSERT_EQ(marks.size(), markup.size());
         for (size_t i = marks.size(); i-- > 0;) marks[i]->SetOuterHtml(markup[i]);
         SetOuterHtmlEach(all, all.AllNamed("m").Items(), markup);
-        std::vector<std::string> stepsOne, stepsAll;
-        do {
-            ASSERT_EQ(one.Body()->InnerHtml(), all.Body()->InnerHtml());
-            ASSERT_EQ(one.AllLength(), all.AllLength());
-            for (int i = 0; i < all.AllLength(); ++i) {
-                ASSERT_EQ(all.All(i)->SourceIndex(), i);
-                ASSERT_EQ(one.All(i)->TagName(), all.All(i)->TagName());
-                ASSERT_EQ(one.All(i)->OffsetTop(), all.All(i)->OffsetTop());
-            }
-            ASSERT_EQ(one.Body()->InnerText(), all.Body()->InnerText());
-        } while (one.Undo() & all.Undo());
-        EXPECT_FALSE(one.CanUndo() || all.CanUndo());
+        ASSERT_NO_FATAL_FAILURE(ExpectSameAtEveryUndoStep(one, all));
         Document original;
         original.Load(book);
         EXPECT_EQ(all.Body()->InnerHtml(), original.Body()->InnerHtml());
+        while (one.Redo() & all.Redo()) ASSERT_EQ(one.Body()->InnerHtml(), all.Body()->InnerHtml());
+    }
+}
+
+// Edits made in turn in one pass give what the calls one after another give:
+// the markup, the `all` order, the layout, the text and each undo step, with
+// edits of the same gap, of nested parents, of an element edited twice, and
+// refused ones.
+TEST(Edit, EditsInTurnMatchCallsOneAfterAnother) {
+    const std::string book =
+        "<BODY><DIV id=a></DIV><SPAN id=t><DIV>T1</DIV></SPAN>\r\n<DIV id=b>x<SPAN "
+        "id=n>y</SPAN></DIV>"
+        "<DIV id=e></DIV><SPAN id=t><DIV>T2</DIV></SPAN><TABLE><TR id=r><TD>c</TD></TR></TABLE>"
+        "</BODY>";
+    struct Edit {
+        const char* id;
+        int nth;  // which element of that id
+        const char* where;
+        const char* markup;
+    };
+    const std::vector<Edit> cases[] = {
+        {{"a", 0, "outerHTML", ""},
+         {"t", 0, "beforeBegin", "<HR>"},
+         {"e", 0, "outerHTML", ""},
+         {"t", 1, "beforeBegin", "<HR>"}},
+        {{"a", 0, "afterEnd", "<P>1</P>"},
+         {"t", 0, "beforeBegin", "<P>2</P>"},
+         {"b", 0, "afterBegin", "<I>3</I>"},
+         {"n", 0, "beforeEnd", "z"},
+         {"b", 0, "beforeEnd", "<B>4</B>"},
+         {"e", 0, "beforeBegin", "<HR>"},
+         {"e", 0, "outerHTML", "<DIV id=e>new</DIV>"}},
+        {{"t", 0, "beforeBegin", "<HR>"},
+         {"t", 0, "outerHTML", ""},
+         {"r", 0, "afterBegin", "<DIV>no</DIV>"},
+         {"r", 0, "beforeEnd", "<TD>d</TD>"},
+         {"t", 1, "nowhere", "<HR>"}},
+    };
+    for (const auto& edits : cases) {
+        Document one, all;
+        one.Load(book);
+        all.Load(book);
+        auto find = [](Document& d, const Edit& e) { return d.AllNamed(e.id).Item(e.nth); };
+        std::vector<Element*> targets;
+        for (const Edit& e : edits) targets.push_back(find(one, e));
+        std::vector<ElementEdit> batch;
+        for (const Edit& e : edits) batch.push_back({find(all, e), e.where, e.markup});
+        for (size_t i = 0; i < edits.size(); ++i) {
+            if (std::string(edits[i].where) == "outerHTML")
+                targets[i]->SetOuterHtml(edits[i].markup);
+            else
+                targets[i]->InsertAdjacentHtml(edits[i].where, edits[i].markup);
+        }
+        EditInTurn(all, batch);
+        ASSERT_EQ(one.UndoDepth(), all.UndoDepth());
+        ASSERT_NO_FATAL_FAILURE(ExpectSameAtEveryUndoStep(one, all));
         while (one.Redo() & all.Redo()) ASSERT_EQ(one.Body()->InnerHtml(), all.Body()->InnerHtml());
     }
 }

@@ -4,10 +4,12 @@
 #include <wx/wx.h>
 
 #include <clocale>
+#include <cmath>
 
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/JsonArray.h"
+#include "platform/webview/ViewPoints.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 
@@ -59,16 +61,21 @@ TEST_F(ViewTest, EditsFlowBothWaysAndLayoutComesFromTheView) {
     ASSERT_GT(blocks, 1000);
     ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
     EXPECT_TRUE(surface->ShownAsPage());
-    EXPECT_EQ(ViewScript("String(fc.known.length)"), std::to_string(blocks));
-    EXPECT_EQ(ViewScript("document.designMode"), "on");
 
-    // The user types into paragraph 5: the model holds the edit.
-    ViewScript(
+    // The user types into paragraph 5 as soon as it shows, while the rest of
+    // the book may still be coming into the page: the model holds the edit
+    // and keeps every other block.
+    wxString typed;
+    ASSERT_TRUE(surface->View()->RunScript(
         "(function(){var t=fc.known[5].firstChild; var r=document.createRange(); r.setStart(t,4); "
         "r.collapse(true); var s=getSelection(); s.removeAllRanges(); s.addRange(r); "
-        "document.execCommand('insertText', false, 'TYPED'); return 'ok';})()");
+        "document.execCommand('insertText', false, 'TYPED'); return 'ok';})()",
+        &typed));
     ASSERT_TRUE(
         webview::WebViewSurface::PumpUntil([&] { return surface->ViewEditsTaken() > 0; }, 5000));
+    EXPECT_EQ(ViewScript("String(document.body.childNodes.length)"), std::to_string(blocks));
+    EXPECT_EQ(ViewScript("String(fc.known.length)"), std::to_string(blocks));
+    EXPECT_EQ(ViewScript("document.designMode"), "on");
     html::Node* fifth = webview::WebViewSurface::TopBlocks(doc)[5];
     ASSERT_TRUE(fifth->IsElement());
     EXPECT_NE(fifth->AsElement()->InnerText().find("TYPED"), std::string::npos)
@@ -143,6 +150,158 @@ TEST_F(ViewTest, BlocksInsideTheBaseFontContainerAreEditedInPlace) {
     html::Element* basefont = doc.GetElementsByTagName("BASEFONT").Item(0);
     ASSERT_NE(basefont, nullptr);
     EXPECT_EQ(basefont->InnerHtml(), "<DIV>one</DIV>\r\n<DIV>two edited</DIV>");
+}
+
+// A rectangle lies in the view and on the piece of text the view itself
+// measures (script answer "left,top,width,height").
+void ExpectSameBox(const html::Rect& r, const std::string& viewBox) {
+    std::vector<int> v;
+    for (size_t i = 0; i <= viewBox.size();) {
+        size_t j = std::min(viewBox.find(',', i), viewBox.size());
+        v.push_back(static_cast<int>(std::lround(std::stod(viewBox.substr(i, j - i)))));
+        i = j + 1;
+    }
+    ASSERT_EQ(v.size(), 4u) << viewBox;
+    EXPECT_NEAR(r.Left, v[0], 1);
+    EXPECT_NEAR(r.Top, v[1], 1);
+    EXPECT_NEAR(r.Width, v[2], 1);
+    EXPECT_NEAR(r.Height, v[3], 1);
+}
+
+TEST_F(ViewTest, TextRangesMeasureHitTestAndScrollInTheView) {
+    // Nested blocks (the view has line-break text between them), Cyrillic in
+    // the code page, and enough paragraphs to scroll.
+    std::string book =
+        "<HTML><BODY><DIV id=sec><P id=a>Alpha beta <B>gamma</B> delta</P>"
+        "<P id=b>\xcf\xf0\xe8\xe2\xe5\xf2 word tail</P></DIV>";
+    for (int i = 0; i < 200; ++i) book += "<P>filler paragraph " + std::to_string(i) + "</P>";
+    book += "<P id=far>the far target</P>";
+    for (int i = 0; i < 100; ++i) book += "<P>more filler " + std::to_string(i) + "</P>";
+    book += "</BODY></HTML>";
+    html::Document doc;
+    doc.Load(book, 1251);
+    doc.SetSurface(surface.get());
+    ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
+    const std::string measure =
+        "(function(id, word){var w=document.createTreeWalker(document.getElementById(id), "
+        "NodeFilter.SHOW_TEXT), t; while ((t=w.nextNode()) && t.data.indexOf(word)<0); "
+        "var r=document.createRange(), i=t.data.indexOf(word); r.setStart(t,i); "
+        "r.setEnd(t,i+word.length); var q=r.getClientRects()[0]; "
+        "return [q.left,q.top,q.width,q.height].join(',');})";
+    // The engine's parse has a line break between the two paragraphs that the
+    // model lacks.
+    ASSERT_EQ(doc.GetElementById("sec")->ChildNodes().size(), 2u);
+    ASSERT_EQ(ViewScript("String(document.getElementById('sec').childNodes.length)"), "3");
+    const int viewW = doc.Body()->ClientWidth(), viewH = doc.Body()->ClientHeight();
+    ASSERT_GT(viewW, 0);
+    // Boxes and hit tests of elements below a top block name the same element.
+    html::Element* second = doc.GetElementById("b");
+    EXPECT_EQ(std::to_string(second->OffsetTop()),
+              ViewScript("String(document.getElementById('b').offsetTop)"));
+    EXPECT_GT(second->OffsetTop(), 0);
+    EXPECT_EQ(doc.ElementFromPoint(20, second->OffsetTop() + 2), second);
+
+    struct Case {
+        const char* find;  // the model's text, in the code page
+        const char* id;    // the view's element and word
+        const char* word;
+    };
+    for (const Case& c : {Case{"gamma", "a", "gamma"}, Case{"word", "b", "word"},
+                          Case{"\xcf\xf0\xe8\xe2\xe5\xf2", "b",
+                               "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2"
+                               "\xd0\xb5\xd1\x82"}}) {
+        html::TextRange r = html::CreateTextRange(&doc);
+        ASSERT_TRUE(r.FindText(c.find)) << c.word;
+        const std::vector<html::Rect> rects = r.GetClientRects();
+        ASSERT_EQ(rects.size(), 1u) << c.word;
+        const html::Rect box = rects[0];
+        EXPECT_GT(box.Width, 0);
+        EXPECT_TRUE(box.Left >= 0 && box.Right() <= viewW && box.Top >= 0 && box.Bottom() <= viewH);
+        ExpectSameBox(box, ViewScript(measure + "('" + c.id + "','" + c.word + "')"));
+
+        // The word's centre puts a range into that word.
+        html::TextRange hit = html::CreateTextRange(&doc);
+        ASSERT_TRUE(hit.MoveToPoint(box.Left + box.Width / 2, box.Top + box.Height / 2));
+        EXPECT_TRUE(r.InRange(hit)) << c.word << ": " << hit.Start();
+        hit.Expand("word");
+        EXPECT_EQ(hit.Text().substr(0, std::string(c.find).size()), c.find);
+
+        // A caret is a zero-wide rectangle at the word's left edge.
+        html::TextRange caret = r.Duplicate();
+        caret.Collapse(true);
+        const std::vector<html::Rect> at = caret.GetClientRects();
+        ASSERT_EQ(at.size(), 1u) << c.word;
+        EXPECT_EQ(at[0].Width, 0);
+        EXPECT_NEAR(at[0].Left, box.Left, 1);
+        EXPECT_GT(at[0].Height, 0);
+    }
+
+    // A range over two paragraphs has a rectangle per line.
+    html::TextRange both = html::CreateTextRange(&doc);
+    ASSERT_TRUE(both.MoveToElementText(doc.GetElementById("sec")));
+    EXPECT_EQ(both.GetClientRects().size(), 2u);
+
+    // Scrolling a range far down into view moves the view to it.
+    html::TextRange far = html::CreateTextRange(&doc);
+    ASSERT_TRUE(far.FindText("far target"));
+    EXPECT_GT(far.BoundingTop(), viewH);
+    EXPECT_EQ(doc.Body()->ScrollTop(), 0);
+    far.ScrollIntoView(true);
+    EXPECT_GT(doc.Body()->ScrollTop(), 0);
+    EXPECT_EQ(ViewScript("String(window.scrollY)"), std::to_string(doc.Body()->ScrollTop()));
+    EXPECT_NEAR(far.BoundingTop(), 0, 1);
+    // Off the text (below the last line) the nearest caret is found.
+    html::TextRange below = html::CreateTextRange(&doc);
+    EXPECT_TRUE(below.MoveToPoint(10, viewH - 5));
+}
+
+// Model points and the view's names for them: adjacent text nodes are one
+// item, blank runs none, offsets count UTF-16 units.
+TEST(ViewPoints, ModelPointsAndTheViewsNamesForThem) {
+    html::Document doc;
+    doc.Load("<BODY><DIV><P>ab</P><P>cd<B>ef</B>gh</P></DIV>t\xe0il</BODY>", 1251);
+    html::Element* div = doc.Body()->ChildNodes()[0]->AsElement();
+    html::Element* p2 = div->ChildNodes()[1]->AsElement();
+    html::Node* cd = p2->ChildNodes()[0];
+    html::Node* xy = doc.CreateText("X\xf0\x9f\x98\x80Y");  // an astral character: 2 units
+    doc.InsertChild(p2, 1, xy);
+    doc.InsertChild(div, 1, doc.CreateText(" \r\n"));
+    html::Node* ab = div->ChildNodes()[0]->AsElement()->ChildNodes()[0];
+    html::Node* ef = p2->ChildNodes()[2]->AsElement()->ChildNodes()[0];
+    html::Node* tail = doc.Body()->ChildNodes()[1];
+    const std::vector<html::Node*> blocks = webview::WebViewSurface::TopBlocks(doc);
+    ASSERT_EQ(blocks.size(), 2u);
+
+    struct Case {
+        html::DomPoint model;
+        webview::ViewPoint view;
+        html::DomPoint back;  // where the view point leads (the same place)
+    };
+    const Case cases[] = {
+        {{ab, 1}, {0, 0, 0, 1}, {ab, 1}},
+        {{xy, 5}, {0, 1, 0, 2 + 3}, {xy, 5}},     // after the astral character
+        {{xy, 0}, {0, 1, 0, 2}, {cd, 2}},         // the joint of two text nodes
+        {{p2, 2}, {0, 1, 1}, {p2, 2}},            // before B
+        {{div, 1}, {0, 1}, {div, 2}},             // in the blank run
+        {{ef, 2}, {0, 1, 1, 0, 2}, {ef, 2}},      // inside B
+        {{tail, 3}, {1, 2}, {tail, 3}},           // a top text block: bytes vs units
+        {{doc.Body(), 1}, {1}, {doc.Body(), 1}},  // the body before a block
+        {{doc.Body(), 2}, {2}, {doc.Body(), 2}},
+    };
+    for (const Case& c : cases) {
+        webview::ViewPoint v;
+        ASSERT_TRUE(webview::ToViewPoint(c.model, blocks, v));
+        EXPECT_EQ(v, c.view);
+        html::DomPoint back;
+        ASSERT_TRUE(webview::FromViewPoint(c.view, blocks, doc.Body(), back));
+        EXPECT_EQ(back.node, c.back.node);
+        EXPECT_EQ(back.offset, c.back.offset);
+    }
+    // Names of items the model lacks lead nowhere.
+    html::DomPoint none;
+    for (const webview::ViewPoint& v : {webview::ViewPoint{5, 0}, webview::ViewPoint{0, 7, 0},
+                                        webview::ViewPoint{0, 0, 0, 0, 0}, webview::ViewPoint{}})
+        EXPECT_FALSE(webview::FromViewPoint(v, blocks, doc.Body(), none));
 }
 
 TEST(JsonArray, ReadsStringsNumbersAndEscapes) {

@@ -65,3 +65,40 @@ TEST(CodePageTables, LetterCaseOfEachPage) {
     EXPECT_EQ(UpperCaseTable(1252)[0xDF], 0xDF);
     EXPECT_EQ(LowerCaseTable(1252)[0xD7], 0xD7);
 }
+
+// Every code point of a text, a malformed sequence taking one byte.
+static std::u32string DecodeAll(std::string_view text, char32_t malformed) {
+    std::u32string out;
+    for (size_t pos = 0; pos < text.size();) out += DecodeUtf8(text, pos, malformed);
+    return out;
+}
+
+TEST(Utf8Decoder, ShortestFormsDecodeAndEveryMalformedByteStandsAlone) {
+    constexpr char32_t M = MalformedUtf8;
+    struct Case {
+        std::string bytes;
+        std::u32string code;
+    } cases[] = {
+        {"a\x7F", U"a\x7F"},
+        {"\xC2\x80\xDF\xBF", {0x80, 0x7FF}},            // two-byte bounds
+        {"\xD0\x9F\xD1\x80", U"\u041F\u0440"},          // Cyrillic
+        {"\xE0\xA0\x80\xEF\xBF\xBF", {0x800, 0xFFFF}},  // three-byte bounds
+        {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", {0x10000, 0x10FFFF}},
+        {"\xC0\x80", {M, M}},                // overlong two-byte
+        {"\xE0\x9F\xBF", {M, M, M}},         // overlong three-byte
+        {"\xF0\x8F\xBF\xBF", {M, M, M, M}},  // overlong four-byte
+        {"\xED\xA0\x80", {M, M, M}},         // a surrogate
+        {"\xF4\x90\x80\x80", {M, M, M, M}},  // past U+10FFFF
+        {"\xF5\x80", {M, M}},                // no lead byte
+        {"\x80z", {M, 'z'}},                 // stray continuation
+        {"\xD0z", {M, 'z'}},                 // missing continuation
+        {"\xE2\x82z", {M, M, 'z'}},
+        {"x\xD0", {'x', M}},  // cut off at the end
+        {"\xF0\x9F\x98", {M, M, M}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DecodeAll(c.bytes, M), c.code) << c.bytes;
+    // The document model asks for the replacement character instead.
+    EXPECT_EQ(DecodeAll("\xD0z\xC0", ReplacementCharacter), U"\uFFFDz\uFFFD");
+    EXPECT_FALSE(IsValidUtf8("ok\xED\xA0\x80"));
+    EXPECT_TRUE(IsValidUtf8("ok \xF4\x8F\xBF\xBF"));
+}

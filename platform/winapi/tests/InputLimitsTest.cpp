@@ -5,6 +5,7 @@
 
 #include "platform/winapi/FileSystem.h"
 #include "platform/winapi/InputLimits.h"
+#include "platform/winapi/MappedInput.h"
 
 using namespace winapi;
 
@@ -63,6 +64,12 @@ TEST_F(InputLimits, ReadsWholeFilesAndSaysWhyNot) {
         EXPECT_EQ(ReadInputFile(c.path, c.limit, bytes, message), c.ok) << c.path;
         EXPECT_EQ(bytes, c.bytes) << c.path;
         EXPECT_NE(message.find(c.messagePart), std::string::npos) << message;
+        // The mapped view answers as the read does.
+        MappedInput mapped;
+        std::string mappedMessage;
+        EXPECT_EQ(mapped.Open(c.path, c.limit, mappedMessage), c.ok) << c.path;
+        EXPECT_EQ(mapped.Bytes(), c.bytes) << c.path;
+        EXPECT_EQ(mappedMessage, message) << c.path;
     }
 }
 
@@ -71,6 +78,10 @@ TEST_F(InputLimits, StreamWithoutSizeStopsAtTheLimit) {
     EXPECT_FALSE(ReadInputFile("/dev/zero", 1 << 20, bytes, message));
     EXPECT_NE(message.find("files over 1 MB"), std::string::npos) << message;
     EXPECT_TRUE(bytes.empty());
+    MappedInput mapped;
+    EXPECT_FALSE(mapped.Open("/dev/zero", 1 << 20, message));
+    EXPECT_NE(message.find("files over 1 MB"), std::string::npos) << message;
+    EXPECT_TRUE(mapped.Bytes().empty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/xml/SaxReader.h"
 
 namespace {
@@ -52,6 +54,42 @@ TEST(SaxReader, Utf16DocumentWithByteOrderMark) {
     Recorder r;
     ASSERT_TRUE(xml::ParseSaxMemory(bytes, r).ok);
     EXPECT_EQ(r.log, "[doc<r@1 v=\xD0\x96></r>doc]");
+}
+
+// A document handed over a few bytes at a time (after a first piece that
+// holds its declaration) gives the events of the same document in memory; a
+// failing piece ends the parse.
+TEST(SaxReader, DocumentInPiecesGivesTheSameEvents) {
+    struct Pieces : xml::SaxInput {
+        std::string_view rest;
+        size_t piece = 64;
+        bool fail = false;
+        int Read(char* buffer, int size) override {
+            if (fail && rest.size() < 10) return -1;
+            size_t n = std::min({rest.size(), piece, static_cast<size_t>(size)});
+            rest.copy(buffer, n);
+            rest.remove_prefix(n);
+            piece = piece % 7 + 1;
+            return static_cast<int>(n);
+        }
+    };
+    const std::string doc =
+        "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<a x=\"1&amp;2\">\n"
+        "<b y='\xD0\x96'>t&#1041; \xF0\x9D\x84\x9E</b>\n<c/></a>";
+    Recorder whole;
+    ASSERT_TRUE(xml::ParseSaxMemory(doc, whole, xml::SaxEncoding::Utf8).ok);
+    Recorder pieces;
+    Pieces input;
+    input.rest = doc;
+    xml::SaxResult result = xml::ParseSaxInput(input, pieces, xml::SaxEncoding::Utf8);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(pieces.log, whole.log);
+
+    Recorder failed;
+    Pieces broken;
+    broken.rest = doc;
+    broken.fail = true;
+    EXPECT_FALSE(xml::ParseSaxInput(broken, failed, xml::SaxEncoding::Utf8).ok);
 }
 
 TEST(SaxReader, MalformedAndAbortedParsesFail) {

@@ -1,0 +1,187 @@
+#include "cleaner/CleanerRun.h"
+
+#include "bookdoc/BookMakerHost.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
+#include "core/MainWindowHost.h"
+#include "core/MsgBox.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "platform/html/Dom.h"
+#include "platform/html/TextRange.h"
+
+namespace cleaner {
+
+namespace {
+
+// Rule texts meet the book's HTML in the document's code page, a character
+// it lacks as a numeric reference.
+class DocumentEncoding : public RuleTextEncoding {
+  public:
+    explicit DocumentEncoding(const html::Document& doc) : doc_(doc) {}
+    std::string Encode(const std::string& utf8) const override { return doc_.FromUtf8(utf8); }
+
+  private:
+    const html::Document& doc_;
+};
+
+// The selection the run read, for putting the text back.
+struct SelectedElements {
+    int32_t First = 0, Last = 0;
+    int16_t Kind = 0;
+};
+
+void SetStatus(const std::string& text) {
+    core::ShowStatusBusy(text);
+}
+
+void SetBusy(bool busy) {
+    if (core::IMainWindow* w = core::MainWindow()) w->SetBusyPointer(busy);
+}
+
+void ShowRunMessage(const std::string& english, const std::string& russian) {
+    SetBusy(false);
+    core::MsgInfo(core::Msg(english, russian));
+}
+
+html::Element* FirstBody(const html::Document& doc) {
+    const html::ElementCollection bodies = doc.GetElementsByTagName("BODY");
+    return bodies.Empty() ? nullptr : bodies.Item(0);
+}
+
+void ApplyRows(std::string& text, const ICleanUpRows& rows, const RuleTextEncoding& encoding) {
+    core::ReplaceAll(text, "\r\n", "");
+    for (int32_t i = 0; i < rows.RowCount(); ++i) {
+        SetStatus("...user-defined book clean up..." + std::to_string(i + 1));
+        ApplyCleanUpRow(text, rows.Row(i), encoding, true);
+    }
+    SetStatus("...inserting new fragment...wait, please...");
+}
+
+void PutBackOneElement(html::Document& doc, const std::string& text, int32_t first) {
+    core::Form1().UndoStepCount = 1;
+    html::Selection selection = html::GetSelection(&doc);
+    html::TextRange range = selection.CreateRange();
+    if (html::Element* e = doc.All(first)) e->SetOuterHtml(text);
+    if (html::Element* now = doc.All(first)) {
+        range.MoveToElementText(now);
+        if (range.BoundingWidth() > 0) range.Select();
+    }
+}
+
+// Deletes the selected elements after the first, then replaces the first:
+// two document steps. False when no element follows the first.
+bool PutBackSeveralElements(html::Document& doc, const std::string& text, int32_t first) {
+    const int32_t next = RunHooks().GetNextBookElement(doc, first, false);
+    html::Element* nextElement = next < 1 ? nullptr : doc.All(next);
+    if (!nextElement) return false;
+    html::Selection selection = html::GetSelection(&doc);
+    const html::TextRange selected = selection.CreateRange();
+    html::TextRange rest = selected.Duplicate();
+    rest.MoveToElementText(nextElement);
+    rest.SetEndPoint("EndToEnd", selected);
+    rest.Select();
+    selection.Clear();
+    if (html::Element* e = doc.All(first)) e->SetOuterHtml(text);
+    selection.Empty();
+    // Counted when the two changes are made, so that a failure above leaves
+    // the count of the edit before.
+    core::Form1().UndoStepCount = 2;
+    return true;
+}
+
+void FinishRun() {
+    bookdoc::MakerHooks().ShowHideReaderOverlays("hide");
+    if (core::Settings().EditorModeFlag) {
+        core::ShowStatusDone("", false, false);
+        if (core::IMainWindow* w = core::MainWindow()) w->SetPageNumBoxVisible(true);
+    }
+    SetBusy(false);
+}
+
+void MarkChanged() {
+    core::Globals().BookSaved = false;
+    RunHooks().RefreshElementBrowser();
+}
+
+void CleanWholeBook(html::Document& doc, const ICleanUpRows& rows) {
+    if (core::Settings().EditorModeFlag)
+        if (core::IMainWindow* w = core::MainWindow()) w->SetPageNumBoxVisible(false);
+    SetStatus("...getting book html...wait, please...");
+    html::Element* body = FirstBody(doc);
+    if (!body || body->SourceIndex() < 1) return;
+    std::string text = body->InnerHtml();
+    ApplyRows(text, rows, DocumentEncoding(doc));
+    core::Form1().UndoStepCount = 1;
+    body->SetInnerHtml(text);
+    MarkChanged();
+}
+
+void CleanSelection(html::Document& doc, const ICleanUpRows& rows) {
+    if (html::GetSelection(&doc).Type() == "None") {
+        ShowRunMessage("nothing selected - nothing cleaned", "ничего не выбрано - нечего чистить");
+        return;
+    }
+    SelectedElements sel;
+    std::string text = RunHooks().GetSelectionAsElementsHtml(doc, sel.First, sel.Last, sel.Kind);
+    bool done = false;
+    if (!text.empty()) {
+        ApplyRows(text, rows, DocumentEncoding(doc));
+        if (sel.Kind == 1) {
+            PutBackOneElement(doc, text, sel.First);
+            done = true;
+        } else {
+            done = PutBackSeveralElements(doc, text, sel.First);
+        }
+    }
+    if (done) {
+        MarkChanged();
+        return;
+    }
+    ShowRunMessage("cannot proceed with chosen fragment",
+                   "преобразование выбранного фрагмента невозможно");
+}
+
+}  // namespace
+
+void LoadedBookScopeReleased(CleanerScope& scope) {
+    if (scope.CleanAllB || scope.CleanSelB)
+        scope.CleanBeforeFormatB = scope.CleanAfterFormatB = false;
+}
+
+void StageScopeReleased(CleanerScope& scope) {
+    if (scope.CleanBeforeFormatB || scope.CleanAfterFormatB)
+        scope.CleanAllB = scope.CleanSelB = false;
+}
+
+bool ApplyButtonEnabled(const CleanerScope& scope) {
+    return scope.CleanAllB || scope.CleanSelB;
+}
+
+CleanerRunHooks& RunHooks() {
+    static CleanerRunHooks hooks;
+    return hooks;
+}
+
+namespace {
+[[maybe_unused]] const bool RunHooksSlotsListed = core::ListSlotsAtStart(&RunHooks);
+}  // namespace
+
+void ResetRunHooks() {
+    RunHooks() = CleanerRunHooks{};
+}
+
+void CleanUp_LoadedBook(html::Document* doc, const ICleanUpRows& rows, const CleanerScope& scope) {
+    if (scope.CleanBeforeFormatB || scope.CleanAfterFormatB) return;
+    SetBusy(true);
+    if (doc) {
+        if (scope.CleanAllB)
+            CleanWholeBook(*doc, rows);
+        else
+            CleanSelection(*doc, rows);
+    }
+    FinishRun();
+}
+
+}  // namespace cleaner

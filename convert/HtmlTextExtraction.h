@@ -1,0 +1,28 @@
+#pragma once
+// An HTML page (or a text that may or may not be one) made plain text with
+// CR LF line ends for the plain-text import: code page, entities and the page
+// title first, then block markup as line ends, then the remaining tags.
+// Literal angle brackets of book text come out as the characters 139 and 155.
+#include <string>
+
+namespace convert {
+
+struct ExtractTextFlags {
+    // Remove every remaining tag even when the text showed no paragraph ends.
+    bool RemoveAllTags = false;
+    // Stop after the conversion stage: code page, numeric entities, title.
+    bool ConvertOnly = false;
+    // The text is already in the working code page: start at the line ends.
+    bool SkipConversion = false;
+};
+
+// `openedExtension` is the lower-case extension of the book being opened; a
+// "lit" page keeps its title. The text is replaced.
+void ExtractTextFromHtml(std::string& text, const ExtractTextFlags& flags,
+                         const std::string& openedExtension);
+
+// Removes the runs of an entity's shape: "&", then "#" and digits or a letter
+// and letters or digits (ten characters at most), then ";".
+void RemoveEntityRuns(std::string& text);
+
+}  // namespace convert

@@ -1,0 +1,84 @@
+#pragma once
+// A small html0 book on the headless surface (800 x 600, characters 8 pixels
+// wide, lines 20 high): an epigraph of three paragraphs, a title, three
+// paragraphs, an empty line, a table, a page break and a contents block,
+// followed by filler paragraphs so that the view can scroll.
+#include <string>
+
+#include "StatusWindow.h"
+#include "bookdoc/LiveDocument.h"
+#include "core/GlobalDefinitions.h"
+#include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
+#include "editops/SelectionModel.h"
+#include "platform/html/Dom.h"
+#include "platform/html/Layout.h"
+#include "platform/html/TextRange.h"
+
+namespace editops::fakes {
+
+inline std::string FixtureBody(int fillers) {
+    std::string body =
+        "<SPAN id=epigraph><DIV align=justify>Epigraph one.</DIV>"
+        "<DIV align=justify>Epigraph two.</DIV>"
+        "<DIV align=justify>Epigraph <B>three</B> here.</DIV></SPAN>"
+        "<SPAN id=title><DIV align=center><B>Chapter</B></DIV></SPAN>"
+        "<DIV align=justify>Para one text.</DIV>"
+        "<DIV align=justify>Para two text.</DIV>"
+        "<DIV align=justify>Para three text.</DIV><BR>"
+        "<TABLE><TR><TD>cell</TD></TR></TABLE><HR>"
+        "<SPAN id=BCONTENTS><DIV align=center>Contents</DIV><DIV align=left>"
+        "<A href=\"#FcToc_1\">" +
+        std::string(50, 'x') + " " + std::string(69, 'y') + "</A></DIV></SPAN>";
+    for (int i = 0; i < fillers; ++i)
+        body += "<DIV align=justify>Filler " + std::to_string(i) + ".</DIV>";
+    return body;
+}
+
+class BookFixture {
+  public:
+    explicit BookFixture(int fillers = 40) {
+        core::InitGlobalDefinitions();
+        core::ResetSettings();
+        ResetClickSelection();
+        doc.SetSurface(&surface);
+        doc.Load("<HTML><BODY>" + FixtureBody(fillers) + "</BODY></HTML>");
+        bookdoc::LiveDocHooks().SetUndoStepCount = [this](int32_t n) { undoSteps = n; };
+    }
+    ~BookFixture() { bookdoc::LiveDocHooks().SetUndoStepCount.Clear(); }
+
+    // Elements by their place in the fixture.
+    html::Element* Epigraph() { return doc.Body()->Children().Item(0); }
+    html::Element* EpigraphPar(int i) { return Epigraph()->Children().Item(i); }
+    html::Element* Par(int i) { return doc.Body()->Children().Item(1 + i); }  // 1..3
+    int Index(html::Element* e) { return e->SourceIndex(); }
+
+    // From `a` characters into x's text to `b` characters into y's text; a
+    // `b` of -1 is the end of y's text.
+    html::TextRange Span(html::Element* x, int a, html::Element* y, int b) {
+        html::TextRange rx(&doc, 0, 0), ry(&doc, 0, 0);
+        rx.MoveToElementText(x);
+        ry.MoveToElementText(y);
+        return html::TextRange(&doc, rx.Start() + a, b < 0 ? ry.End() : ry.Start() + b);
+    }
+    void Click(int x, int y, bool shift = false) {
+        ClickSelection().ClickPointX = x;
+        ClickSelection().ClickPointY = y;
+        if (!shift) {
+            ClickSelection().ClickSelectionValid = false;
+            ClickSelection().PlainClickSelection = false;
+            ClickSelection().ClickSelectionMade = false;
+        }
+        SelectElementAtClick(doc, shift);
+    }
+    std::string Panel() const { return window.StatusPanelText("SymNum"); }
+    std::string Selected() { return html::GetSelection(&doc).CreateRange().Text(); }
+
+    core::TempProgramFolder dir;
+    StatusWindow window;
+    html::HeadlessSurface surface;
+    html::Document doc;
+    int32_t undoSteps = 0;
+};
+
+}  // namespace editops::fakes

@@ -1,0 +1,420 @@
+#include "importers/TxtImport.h"
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+#include "bookdoc/ImportProtection.h"
+#include "bookdoc/OwnBookHost.h"
+#include "convert/HtmlTextExtraction.h"
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Instances.h"
+#include "core/MainWindowHost.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "importers/TxtLineRoutines.h"
+#include "textlib/CharsetDetection.h"
+#include "textlib/HtmlTextState.h"
+#include "textlib/TextPrimitives.h"
+#include "textlib/TextStructure.h"
+#include "textlib/Typography.h"
+
+namespace importers {
+namespace {
+
+const std::string CrLf = "\r\n";
+const std::string BlankLine = "\r\n\r\n";
+const std::string EndLine = "AAA ERT TYU";
+constexpr int64_t AutoAnalysisMinBytes = 5000;
+constexpr int32_t BlankPairsReduced = 100;
+constexpr int32_t PdfBlankPairsReduced = 500;
+
+int64_t NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::string NameWithoutExtension(const std::string& path) {
+    const size_t slash = path.find_last_of("\\/");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos) name.erase(dot);
+    return name;
+}
+
+// The engine's own run: texts and settings that one conversion works on.
+struct Run {
+    const TxtImportRequest& request;
+    TxtPreparation& prep;
+    std::string text;
+    std::string indent;
+    double hyphenShare = 0;
+    bool Pdf() const { return request.PdfText; }
+    bool Is(const char* extension) const { return request.InputExtension == extension; }
+    void Status(const std::string& txtText, const std::string& pdfText) const {
+        core::ShowStatusBusy(Pdf() ? pdfText : txtText);
+    }
+};
+
+void ResetForConversion() {
+    ResetPlainTextImport();
+    ResetTxtLines();
+    textlib::ResetTxtImport();
+    bookdoc::ResetImportMarkup();
+}
+
+// Step 1 and 2: state, settings of an explicit-output run, indent, paths.
+void StartRun(Run& run) {
+    TxtPreparation& prep = run.prep;
+    prep.StartMs = NowMs();
+    ResetForConversion();
+    core::SettingsState& s = core::Settings();
+    prep.SavedBookmarks = s.Bookmarks;
+    prep.SavedContents = s.Contents;
+    const bool explicitOutput = run.request.ExplicitOutput && !run.Pdf();
+    if (explicitOutput) s.Bookmarks = s.Contents = false;
+    const bool lit = !run.Pdf() && run.Is("lit");
+    run.indent = lit ? " " : "  ";
+    textlib::HtmlTextState& h = textlib::HtmlText();
+    if (run.Pdf()) {
+        h.CurrentAuthor.clear();
+        h.CurrentTitle.clear();
+    } else if (lit) {
+        if (textlib::IsBlankLine(h.CurrentAuthor)) h.CurrentAuthor.clear();
+        if (textlib::IsBlankLine(h.CurrentTitle)) h.CurrentTitle.clear();
+    }
+    const std::string work = core::InstanceWorkFolder();
+    if (!core::FolderExists(work)) {
+        core::MakeDir(core::JoinPath(core::Core().ProgramFolder, "Temp"));
+        core::MakeDir(work);
+    }
+    prep.FirstWorkFile = core::JoinPath(work, "0000_000.tmp0");
+    prep.SecondWorkFile = core::JoinPath(work, "0000_001.tmp0");
+    prep.OutputPath =
+        explicitOutput
+            ? run.request.OutputPath
+            : core::JoinPath(h.BookFolder, NameWithoutExtension(run.request.SourcePath) + ".html0");
+}
+
+bool KeepsMarkup() {
+    const core::SettingsState& s = core::Settings();
+    return s.TxtKeepPictures == 1 || s.TxtKeepBookmarksLinks == 1 || s.TxtKeepStyles == 1;
+}
+
+bool HasAngles(const std::string& text) {
+    return text.find('<') != std::string::npos && text.find('>') != std::string::npos;
+}
+
+// Step 4: text whose markup the user keeps goes to the markup-preserving
+// engine; true when it did.
+bool TakeMarkupRoute(Run& run) {
+    const TxtImportRequest& r = run.request;
+    TxtImportHooks& hooks = TxtImportHook();
+    if (run.Pdf() || run.Is("txt") || run.Is("tcr") || run.Is("kml") || !KeepsMarkup() ||
+        !HasAngles(run.text) || !hooks.ConvertMarkedTxtToHtml0.IsBound())
+        return false;
+    convert::ExtractTextFromHtml(run.text, {false, true, false}, r.InputExtension);
+    if (!HasAngles(run.text)) return false;
+    bookdoc::ImportMarkup().ImportMarkupProtected = bookdoc::ProtectTxtMarkup(run.text);
+    run.prep.TookMarkupRoute = true;
+    run.prep.MarkupResult = hooks.ConvertMarkedTxtToHtml0(run.text, r.PassOption, r.ExplicitOutput,
+                                                          r.OutputPath, r.RawText, r.LitSource);
+    return true;
+}
+
+// Step 5: the text extraction (or, for PDF text, the charset alone) and the
+// Book Cleaner's "before" stage.
+void PlainRoute(Run& run) {
+    if (run.Pdf())
+        textlib::DetectCharsetAndConvert(run.text, false);
+    else
+        convert::ExtractTextFromHtml(run.text, {}, run.request.InputExtension);
+    bookdoc::ImportMarkup().ImportMarkupProtected = false;
+    // The extraction hands literal brackets on as 139 and 155; the passes
+    // below read them as the brackets they stand for.
+    if (!run.Pdf()) {
+        core::ReplaceAll(run.text, "\x8B", "<");
+        core::ReplaceAll(run.text, "\x9B", ">");
+    }
+    bookdoc::BookHooks().ApplyCleanUpFile(core::Settings().CleanerInBeforeFile, run.text, -1, true,
+                                          "");
+}
+
+void EraseFirstAnyCase(std::string& text, const std::string& sought, size_t maxPos) {
+    const size_t pos = core::FindNoCaseAscii(text, sought);
+    if (pos != std::string::npos && pos <= maxPos) text.erase(pos, sought.size());
+}
+
+// Steps 6 and 7: the Psion book's marks and a page head.
+void CutHeads(Run& run) {
+    if (run.Is("tcr")) {
+        EraseFirstAnyCase(run.text, "PPL", 1);
+        // The extraction has squeezed the mark's blank before ">".
+        const size_t before = run.text.size();
+        EraseFirstAnyCase(run.text, "<* >", std::string::npos);
+        if (run.text.size() == before) EraseFirstAnyCase(run.text, "<*>", std::string::npos);
+    }
+    const size_t head = core::FindNoCaseAscii(run.text, "</HEAD>");
+    if (head != std::string::npos) run.text.erase(0, head + 7);
+}
+
+bool HasAnyTag(const std::string& text) {
+    for (const char* tag : {"<H", "<dir>", "<BODY>", "<p", "<DIV", "<A", "<PRE"})
+        if (core::FindNoCaseAscii(text, tag) != std::string::npos) return true;
+    return false;
+}
+
+// Step 8: tags that are left go; without tags the brackets are book text and
+// become guillemets.
+void HandleTags(std::string& text) {
+    core::ReplaceAll(text, "&lt;", "\xAB");
+    core::ReplaceAll(text, "&gt;", "\xBB");
+    if (HasAnyTag(text)) {
+        text = textlib::ReplaceTags(text, " ");
+        text = textlib::ReplaceEntityForms(text, " ", 8);
+    } else {
+        core::ReplaceAll(text, "<", "\xAB");
+        core::ReplaceAll(text, ">", "\xBB");
+    }
+}
+
+bool IsBadSymbol(unsigned char c) {
+    return c <= 8 || c == 11 || c == 12 || (c >= 14 && c <= 31);
+}
+
+// Step 9.
+void RemoveBadSymbols(Run& run) {
+    run.Status("...removing bad symbols...", "...removing bad symbols...");
+    std::string& t = run.text;
+    size_t w = 0;
+    for (char c : t)
+        if (!IsBadSymbol(static_cast<unsigned char>(c))) t[w++] = c;
+    t.resize(w);
+    if (!run.Pdf()) core::ReplaceAll(t, "\r\n \r\n", BlankLine);
+}
+
+// Step 10: many blank lines are halved when they are few among the line
+// breaks, and all go when they are many.
+void ReduceBlankLines(Run& run) {
+    run.Status("...replacing non-standard symbols...", "...replacing non-standard symbols...");
+    std::string& t = run.text;
+    const int32_t pairs = core::CountSubstring(t, BlankLine, true);
+    if (run.Pdf()) {
+        if (pairs > PdfBlankPairsReduced) core::ReplaceAll(t, BlankLine, CrLf);
+        return;
+    }
+    if (pairs <= BlankPairsReduced) return;
+    const int32_t breaks = core::CountSubstring(t, CrLf, true);
+    if (static_cast<double>(pairs) / breaks <= 0.2)
+        core::ReplaceAll(t, BlankLine, CrLf);
+    else
+        textlib::CollapseRepeatedSymbol(t, CrLf, "", true);
+}
+
+// Step 11.
+void NormalizeCharacters(std::string& t) {
+    core::ReplaceAll(t, " *", "*");
+    core::ReplaceAll(t, "\xA0", " ");
+    core::ReplaceAll(t, "\x96", "-");
+    core::ReplaceAll(t, "\x97", "-");
+    core::ReplaceAll(t, "\xAD", "");
+    core::ReplaceAll(t, "==", "-");
+    core::ReplaceAll(t, "\t", " ");
+}
+
+int32_t CountLineBreaks(const std::string& t) {
+    return core::CountSubstring(t, CrLf, true);
+}
+
+// Step 14: the mode a setting chooses; false when the analysis must run.
+bool ChooseModeFromSetting(Run& run) {
+    const std::string& type = core::Settings().LastFormatType;
+    TxtPreparation& prep = run.prep;
+    if (type == "auto") {
+        if (static_cast<int64_t>(run.text.size()) >= AutoAnalysisMinBytes) return false;
+        prep.Mode = ModeAdvanced;
+    } else if (type == "tabulators") {
+        prep.Mode = ModeTabulators;
+    } else if (type == "simple") {
+        prep.Mode = ModeSpaces;
+    } else if (type == "line ends") {
+        prep.Mode = ModeLineEnds;
+    } else {
+        prep.Mode = ModeAdvanced;
+    }
+    prep.LineCount = CountLineBreaks(run.text);
+    return true;
+}
+
+struct LineFigures {
+    double n = 1, indented = 0, starts = 0;
+    double I = 0, A = 0, V = 0;
+};
+
+LineFigures MeasureLines(const Run& run) {
+    LineFigures f;
+    double s1 = 0, s2 = 0;
+    textlib::TxtInputFile in(run.text);
+    std::string line;
+    while (in.ReadLine(line)) {
+        const double len = static_cast<double>(line.size());
+        s1 += len;
+        s2 += len * len;
+        if (!line.empty() && line[0] == ' ') f.indented += 1;
+        if (line.compare(0, run.indent.size(), run.indent) == 0) f.starts += 1;
+        f.n += 1;
+    }
+    f.I = f.indented / f.n;
+    f.A = s1 / f.n;
+    f.V = f.A > 0 ? std::sqrt(s2 - s1 * s1 / f.n) / f.n / f.A
+                  : std::numeric_limits<double>::infinity();
+    return f;
+}
+
+// A word split by a hyphen at a line end is joined; a dash after a blank
+// keeps its line end.
+void JoinHyphenatedWords(std::string& t) {
+    core::ReplaceAll(t, " -\r\n", "\x1C");
+    core::ReplaceAll(t, "-\r\n", "");
+    core::ReplaceAll(t, "\x1C", " -\r\n");
+}
+
+// Every line loses its leading blanks, through the second work file.
+void RemoveLeadingSpaces(Run& run) {
+    core::ShowStatusBusy("...removing leading spaces...");
+    core::WriteWholeFile(run.prep.SecondWorkFile, run.text);
+    textlib::TxtInputFile in;
+    in.Open(run.prep.SecondWorkFile);
+    std::string out, line;
+    out.reserve(run.text.size());
+    while (in.ReadLine(line)) {
+        const size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos) out.append(line, first, std::string::npos);
+        out += CrLf;
+    }
+    core::WriteWholeFile(run.prep.FirstWorkFile, out);
+    run.text = core::ReadWholeFile(run.prep.FirstWorkFile);
+}
+
+// Step 15: the structure analysis.
+void AnalyseStructure(Run& run) {
+    run.Status("...analyzing text structure...", "...analysing text structure...");
+    TxtPreparation& prep = run.prep;
+    prep.Mode = ModeAdvanced;
+    const LineFigures f = MeasureLines(run);
+    prep.LineCount = static_cast<int32_t>(f.n);
+    if (f.V < 0.07 && run.hyphenShare >= 0.002) JoinHyphenatedWords(run.text);
+    if (f.I > 0.1 && f.V < 0.07) {
+        prep.Mode = ModeTabulators;
+    } else if (f.I > 0.9 && f.I < 1.1) {
+        prep.Mode = ModeLineEnds;
+    } else if (f.A > 160) {
+        prep.Mode = ModeLineEnds;
+    } else if ((run.Pdf() || !run.Is("lit")) && f.I > 0.85) {
+        RemoveLeadingSpaces(run);
+    } else {
+        const double share = f.starts / f.n;
+        prep.Mode = share > 0.1 && share < 0.5 ? ModeSpaces : ModeAdvanced;
+        if (!run.Pdf() && run.Is("lit")) {
+            prep.Mode = f.starts == 0 ? ModeAdvanced : ModeSpaces;
+            prep.LineCount = CountLineBreaks(run.text);
+        }
+    }
+}
+
+// Steps 12 to 15: the paragraph mode and the line count.
+void ChooseMode(Run& run) {
+    std::string& t = run.text;
+    if (!run.Pdf() && run.Is("kml")) {
+        run.prep.Mode = ModeTabulators;
+        run.prep.LineCount = CountLineBreaks(t);
+        t += BlankLine;
+        return;
+    }
+    const int32_t hyphens = core::CountSubstring(t, "-\r", true);
+    run.hyphenShare = t.empty() ? 0 : hyphens * 100.0 / static_cast<double>(t.size());
+    t += BlankLine;
+    core::WriteWholeFile(run.prep.FirstWorkFile, t);
+    if (!ChooseModeFromSetting(run)) AnalyseStructure(run);
+}
+
+// Step 16: the last clean-up and the end lines; the first work file is
+// written for the line phases.
+void FinishText(Run& run) {
+    run.Status("...converting txt to html0...", "...converting txt to html...");
+    const std::string& mode = run.prep.Mode;
+    PlainTextImport().ParagraphMode = mode == ModeSpaces ? "simple" : mode;
+    std::string& t = run.text;
+    core::ReplaceAll(t, "\x96", "-");
+    core::ReplaceAll(t, "\x97", "-");
+    core::ReplaceAll(t, "--", "-");
+    if (core::Settings().CleanBookGarbageIn != 0)
+        textlib::CorrectPunctuation(t, true, false, false);
+    if (!run.Pdf()) {
+        const std::string& rule = core::Globals().UnderscoreRule;
+        core::ReplaceAll(t, rule, rule + CrLf);
+    }
+    core::ReplaceAll(t, "\x01", "");
+    t += CrLf + EndLine + CrLf + "\x01\x01" + CrLf;
+    core::WriteWholeFile(run.prep.FirstWorkFile, t);
+    run.prep.ProgressStep = run.prep.LineCount > 1 ? 100.0 / run.prep.LineCount : 1;
+}
+
+}  // namespace
+
+PlainTextImportState& PlainTextImport() {
+    static PlainTextImportState state;
+    return state;
+}
+
+void ResetPlainTextImport() {
+    PlainTextImport() = PlainTextImportState{};
+}
+
+TxtImportHooks& TxtImportHook() {
+    static TxtImportHooks hooks;
+    return hooks;
+}
+
+TxtPreparation PrepareTxtImport(const TxtImportRequest& request) {
+    TxtPreparation prep;
+    Run run{request, prep, {}, {}, 0};
+    StartRun(run);
+    run.Status("...converting txt to html0...", "...converting txt to html...");
+    run.text = core::ReadWholeFile(request.SourcePath);
+    core::WriteWholeFile(prep.FirstWorkFile, run.text);
+    if (TakeMarkupRoute(run)) {
+        EndTxtConversion(request, prep);
+        return prep;
+    }
+    PlainRoute(run);
+    if (!run.Pdf()) {
+        run.Status("...converting txt to html0...", "...converting txt to html...");
+        CutHeads(run);
+        if (!request.RawText) HandleTags(run.text);
+    }
+    if (!request.RawText) textlib::NormalizeLineBreaks(run.text, false);
+    RemoveBadSymbols(run);
+    ReduceBlankLines(run);
+    NormalizeCharacters(run.text);
+    ChooseMode(run);
+    // A format type chosen in the settings applies to one import only.
+    core::Settings().LastFormatType = "auto";
+    FinishText(run);
+    return prep;
+}
+
+void EndTxtConversion(const TxtImportRequest& request, const TxtPreparation& prep) {
+    core::SettingsState& s = core::Settings();
+    if (request.ExplicitOutput && !request.PdfText) {
+        s.Bookmarks = prep.SavedBookmarks;
+        s.Contents = prep.SavedContents;
+    }
+    s.LastFormatType = "auto";
+    PlainTextImport().ConversionTimeMs = NowMs() - prep.StartMs;
+}
+
+}  // namespace importers

@@ -1,0 +1,85 @@
+#pragma once
+// The plain-text import engine's driver: the values that its phases share,
+// and the preparation passes that free the text of markup, clean it, choose
+// the paragraph mode and write the first work file for the line phases.
+#include <cstdint>
+#include <string>
+
+#include "core/ServiceSlot.h"
+
+namespace importers {
+
+// The values shared by the engine, its writers and the detection routines;
+// emptied at the start of every conversion. The lines read, the subtitle line
+// and the contents placeholder flag are TxtLines()'s; the markup protection's
+// answer is bookdoc's ImportMarkup().
+struct PlainTextImportState {
+    bool AfterTitle = false;
+    bool FirstBlock = false;
+    std::string ContentsLines;
+    int32_t TitleCount = 0;
+    int64_t LastTitlePosition = 0;
+    bool KeywordTitleSeen = false;
+    // The paragraph mode as the book information shows it ("simple" for
+    // "spaces").
+    std::string ParagraphMode;
+    int64_t ConversionTimeMs = 0;
+};
+PlainTextImportState& PlainTextImport();
+void ResetPlainTextImport();
+
+struct TxtImportHooks {
+    // The markup-preserving engine; while it is empty, text with markup
+    // takes the plain route.
+    core::ServiceSlot<std::string(std::string& text, const std::string& passOption,
+                                  bool explicitOutput, const std::string& outputPath, bool rawText,
+                                  bool litSource)>
+        ConvertMarkedTxtToHtml0{"TxtImportHooks.ConvertMarkedTxtToHtml0", "importers"};
+};
+TxtImportHooks& TxtImportHook();
+
+struct TxtImportRequest {
+    std::string SourcePath;
+    // Handed to the markup-preserving engine only.
+    std::string PassOption;
+    // Write to OutputPath, with bookmarks and contents off and no signature.
+    bool ExplicitOutput = false;
+    std::string OutputPath;
+    // Skips the tag handling of the preparation.
+    bool RawText = false;
+    bool LitSource = false;
+    // The lower-case extension of the book being opened ("txt", "kml" ...).
+    std::string InputExtension;
+    // The variant for the text of a PDF file.
+    bool PdfText = false;
+};
+
+// Paragraph modes.
+inline constexpr const char* ModeTabulators = "tabulators";
+inline constexpr const char* ModeSpaces = "spaces";
+inline constexpr const char* ModeLineEnds = "line ends";
+inline constexpr const char* ModeAdvanced = "advanced";
+
+// What the preparation hands to the line phases.
+struct TxtPreparation {
+    // The markup route ran; MarkupResult is the book path it gave.
+    bool TookMarkupRoute = false;
+    std::string MarkupResult;
+    std::string Mode;
+    int32_t LineCount = 0;
+    // Per cent of progress per line read.
+    double ProgressStep = 1;
+    std::string FirstWorkFile, SecondWorkFile, OutputPath;
+    int64_t StartMs = 0;
+    // The settings that an explicit-output run switched off, to give back.
+    bool SavedBookmarks = false, SavedContents = false;
+};
+
+// The preparation passes; the first work file then holds the text with its
+// end line and sentinel line.
+TxtPreparation PrepareTxtImport(const TxtImportRequest& request);
+// Gives back the settings that the conversion switched off and sets the text
+// formatting type back to "auto".
+void EndTxtConversion(const TxtImportRequest& request, const TxtPreparation& prep);
+
+}  // namespace importers

@@ -1,0 +1,246 @@
+#include "importers/TxtLineRoutines.h"
+
+#include <functional>
+
+#include "core/GlobalDefinitions.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "textlib/AuthorNames.h"
+#include "textlib/HtmlTextState.h"
+#include "textlib/TextPrimitives.h"
+#include "textlib/TitleHeuristics.h"
+
+namespace importers {
+
+namespace {
+
+constexpr char EndOfWorkFile = '\x01';
+constexpr const char* HeadSentinel = "AAA ERT TYU";
+constexpr const char* ContentsPlaceholder = "<InsertBookContentHere>";
+constexpr int MarkedBlockLines = 10;
+constexpr size_t ShortLine = 80;
+
+// Which detection runs: the plain-text one, or the PDF-text one.
+enum class HeadKind { Txt, PdfTxt };
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool IsSentinel(const std::string& line, HeadKind kind) {
+    return kind == HeadKind::Txt && StartsWith(core::TrimBlanks(line), HeadSentinel);
+}
+
+std::string Squeezed(std::string line) {
+    textlib::CollapseRepeatedSymbol(line, " ", "", true);
+    return core::TrimBlanks(line);
+}
+
+bool CopyMarkup(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,
+                std::string& line, const std::function<void()>& beforeMarkup) {
+    for (;;) {
+        if (!in.ReadLine(line) || line.find(EndOfWorkFile) != std::string::npos) return false;
+        ++lineCount;
+        if (line.find('<') == std::string::npos) return true;
+        if (beforeMarkup) beforeMarkup();
+        out.WriteLine(line);
+    }
+}
+
+// --- the author/title detection ---
+
+struct HeadSearch {
+    textlib::TxtInputFile& In;
+    TxtLineWriter& Out;
+    int32_t& LineCount;
+    int16_t& BlankCount;
+    HeadKind Kind;
+};
+
+// Every line the detection reads is the caller's current line.
+bool ReadHeadLine(const HeadSearch& h, std::string& line) {
+    if (!h.In.ReadLine(line)) return false;
+    TxtLines().CurrentLine = line;
+    return true;
+}
+
+// The book heading the PDF-text variant writes for an author or a title.
+std::string BookHeading(bool author, const std::string& text) {
+    const core::SettingsState& s = core::Settings();
+    return std::string(author ? "<H2 id=BookAuthor align=center><FONT color="
+                              : "<H2 id=BookTitle align=center><FONT color=") +
+           (author ? s.BookAuthorColor : s.BookTitleColor) + ">" + text + "</FONT></H2>";
+}
+
+void TakeHeadLine(const HeadSearch& h, bool author, const std::string& line) {
+    std::string& target =
+        author ? textlib::HtmlText().CurrentAuthor : textlib::HtmlText().CurrentTitle;
+    target = line;
+    TxtLines().AuthorTitleFound = true;
+    if (h.Kind == HeadKind::PdfTxt) h.Out.WriteLine(BookHeading(author, line));
+}
+
+// The next non-blank line within `limit` lines, blank lines counted; false
+// at the sentinel, the end or the limit.
+bool NextNonBlank(const HeadSearch& h, int limit, bool countBlanks, std::string& line) {
+    for (int read = 0; read < limit; ++read) {
+        if (!ReadHeadLine(h, line) || IsSentinel(line, h.Kind)) return false;
+        if (!textlib::IsBlankLine(line)) return true;
+        if (countBlanks)
+            ++h.BlankCount;
+        else
+            ++h.LineCount;
+    }
+    return false;
+}
+
+void ReadSubtitleLine(const HeadSearch& h, size_t afterTitle) {
+    std::string line;
+    if (NextNonBlank(h, MarkedBlockLines, true, line) && StartsWith(core::TrimBlanks(line), "(")) {
+        if (h.Kind == HeadKind::PdfTxt) {
+            TxtLines().SubtitleLine = line;
+            bool subtitle = false;
+            h.Out.WriteTxtTitle(h.In, line, false, false, subtitle, false);
+        } else {
+            TxtLines().SubtitleLine = Squeezed(line);
+        }
+        return;
+    }
+    // Not a subtitle: the caller reads the line again.
+    h.In.Seek(afterTitle);
+}
+
+// After a "^" line: the author, then the title, then perhaps a subtitle.
+void ReadMarkedBlock(const HeadSearch& h) {
+    for (bool author : {true, false}) {
+        std::string line;
+        if (!NextNonBlank(h, MarkedBlockLines, false, line)) return;
+        ++h.LineCount;
+        TakeHeadLine(h, author, h.Kind == HeadKind::Txt ? Squeezed(line) : core::TrimBlanks(line));
+    }
+    ReadSubtitleLine(h, h.In.Position());
+}
+
+bool IsPdfHeadCandidate(const std::string& line, bool author) {
+    const core::GlobalDefinitions& g = core::Globals();
+    if (StartsWith(line, "-")) return false;
+    return core::InStrAnyOf(line, author ? g.AuthorLineWords : g.TitleLineWords, 1) == 0;
+}
+
+// The accepted form of a candidate line, "" when it is rejected.
+std::string AcceptedHeadLine(const HeadSearch& h, const std::string& line, bool author) {
+    if (h.Kind == HeadKind::PdfTxt) {
+        const std::string t = core::TrimBlanks(line);
+        return IsPdfHeadCandidate(t, author) ? t : "";
+    }
+    std::string t = Squeezed(line);
+    if (textlib::IsNotAuthorLine(t)) return "";
+    textlib::NormalizeAuthorInitials(t);
+    return t;
+}
+
+enum class SearchEnd { Found, GaveUp, Sentinel };
+
+// One search of the unmarked text: at most 20 lines and `maxNonBlank`
+// non-blank ones; lines passed over are copied to the output.
+SearchEnd SearchHeadLine(const HeadSearch& h, bool author, int maxNonBlank) {
+    int nonBlank = 0;
+    std::string line;
+    for (int read = 0; read < 20 && nonBlank <= maxNonBlank; ++read) {
+        if (!ReadHeadLine(h, line)) return SearchEnd::GaveUp;
+        if (IsSentinel(line, h.Kind)) return SearchEnd::Sentinel;
+        if (textlib::IsBlankLine(line)) {
+            ++h.LineCount;
+            ++h.BlankCount;
+            continue;
+        }
+        ++nonBlank;
+        const std::string accepted =
+            line.size() < ShortLine ? AcceptedHeadLine(h, line, author) : std::string();
+        if (accepted.empty()) {
+            h.Out.WriteLine(line);
+            continue;
+        }
+        TakeHeadLine(h, author, accepted);
+        return SearchEnd::Found;
+    }
+    return SearchEnd::GaveUp;
+}
+
+void ReadUnmarkedText(const HeadSearch& h) {
+    const bool fromHtml = h.Kind == HeadKind::Txt && textlib::HtmlText().AuthorTitleFromHtml;
+    if (!fromHtml) {
+        const SearchEnd author = SearchHeadLine(h, true, 5);
+        if (author == SearchEnd::Sentinel) return;
+        const bool split = author == SearchEnd::Found && h.Kind == HeadKind::Txt &&
+                           textlib::SplitAuthorTitleAtDash();
+        if (!split && SearchHeadLine(h, false, 2) == SearchEnd::Sentinel) return;
+    }
+    if (h.Kind == HeadKind::Txt) textlib::FixAuthorTitleOrder();
+}
+
+void EndHeadDetection(const HeadSearch& h) {
+    if (core::Settings().Contents) {
+        TxtLines().ContentsPlaceholderWritten = true;
+        h.Out.WriteLine(ContentsPlaceholder);
+    }
+    if (h.Kind == HeadKind::Txt) textlib::NormalizeBookAuthorNames();
+}
+
+void DetectHead(const HeadSearch& h) {
+    TxtLines().SubtitleLine.clear();
+    const size_t start = h.In.Position();
+    h.LineCount = 0;
+    h.BlankCount = 0;
+    std::string first;
+    if (ReadHeadLine(h, first) && !IsSentinel(first, h.Kind)) {
+        ++h.LineCount;
+        if (StartsWith(core::TrimBlanks(first), "^")) {
+            ReadMarkedBlock(h);
+        } else {
+            // Read again by the search, which counts blank lines only.
+            h.In.Seek(start);
+            h.LineCount = 0;
+            ReadUnmarkedText(h);
+        }
+    }
+    EndHeadDetection(h);
+}
+
+}  // namespace
+
+TxtLineState& TxtLines() {
+    static TxtLineState state;
+    return state;
+}
+
+void ResetTxtLines() {
+    TxtLines() = TxtLineState{};
+}
+
+bool CopyMarkupLines(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount) {
+    return CopyMarkup(in, out, lineCount, TxtLines().CurrentLine, nullptr);
+}
+
+bool CopyMarkupLinesAfterParagraph(textlib::TxtInputFile& in, TxtLineWriter& out,
+                                   int32_t& lineCount, std::string& pendingParagraph,
+                                   bool& paragraphWritten) {
+    return CopyMarkup(in, out, lineCount, TxtLines().NextLine, [&] {
+        if (pendingParagraph.empty()) return;
+        out.WriteTxtParagraph(in, pendingParagraph, false);
+        paragraphWritten = true;
+        pendingParagraph.clear();
+    });
+}
+
+void DetectTxtAuthorTitle(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,
+                          int16_t& blankCount) {
+    DetectHead({in, out, lineCount, blankCount, HeadKind::Txt});
+}
+
+void WritePdfTextAuthorTitle(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,
+                             int16_t& blankCount) {
+    DetectHead({in, out, lineCount, blankCount, HeadKind::PdfTxt});
+}
+
+}  // namespace importers

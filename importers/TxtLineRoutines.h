@@ -1,0 +1,57 @@
+#pragma once
+// The line routines of the plain-text converters, and the values they share
+// with the converters: the lines last read, the subtitle line after an
+// author/title block and the contents placeholder flag.
+#include <cstdint>
+#include <string>
+
+#include "textlib/TextStructure.h"
+
+namespace importers {
+
+struct TxtLineState {
+    // The last line read by ReadTxtTextLine and the author/title detection
+    // ("current line A"), and by ReadTxtNextTextLine ("current line B").
+    std::string CurrentLine;
+    std::string NextLine;
+    // A line in parentheses found after an author/title block.
+    std::string SubtitleLine;
+    // Set when an author or a title was taken.
+    bool AuthorTitleFound = false;
+    // Set when a plain-text import wrote the contents placeholder; cleared at
+    // the start of every plain-text and VuviderBook import.
+    bool ContentsPlaceholderWritten = false;
+};
+TxtLineState& TxtLines();
+void ResetTxtLines();
+
+// The plain-text converter's output: its writers and its raw lines.
+class TxtLineWriter : public textlib::TxtImportWriter {
+  public:
+    // One line written to the html0 file as it is.
+    virtual void WriteLine(const std::string& line) = 0;
+};
+
+// Copies markup lines (lines holding "<") to the output until a text line,
+// which stays in CurrentLine: true; false at the sentinel line (character 1)
+// or the end of the input. Every line read but the sentinel is counted.
+bool CopyMarkupLines(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount);
+// The same with NextLine; a pending paragraph is written once, before the
+// first markup line, and `paragraphWritten` set.
+bool CopyMarkupLinesAfterParagraph(textlib::TxtInputFile& in, TxtLineWriter& out,
+                                   int32_t& lineCount, std::string& pendingParagraph,
+                                   bool& paragraphWritten);
+
+// The book's author and title among the first lines: after a line starting
+// with "^" the next two non-blank lines (and a line in parentheses after them
+// as the subtitle line); otherwise the first short line that can be a name,
+// then the title likewise, the lines passed over copied to the output. Ends
+// with the contents placeholder when "make TOC" is on.
+void DetectTxtAuthorTitle(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,
+                          int16_t& blankCount);
+// The PDF-text variant: author and title written at once as the book's
+// headings; candidates rejected by the exclusion word lists.
+void WritePdfTextAuthorTitle(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,
+                             int16_t& blankCount);
+
+}  // namespace importers

@@ -1,0 +1,169 @@
+#include "importers/TxtWriters.h"
+
+#include "core/GlobalDefinitions.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "importers/TxtImport.h"
+#include "textlib/TextPrimitives.h"
+
+namespace importers {
+namespace {
+
+const std::string CrLf = "\r\n";
+const std::string ParagraphStart = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;";
+const std::string EndLine = "AAA ERT TYU";
+const std::string JoinedFileMark = "FC JOINED FILE N=";
+constexpr size_t KeywordTitleMaxLength = 40;
+constexpr size_t NumberingTitleMaxLength = 8;
+constexpr int64_t NearStart = 2000;
+constexpr int64_t NearLastTitle = 1000;
+
+bool StartsWithAnyCase(const std::string& text, const std::string& word) {
+    return text.size() >= word.size() &&
+           core::EqualsFolded(std::string_view(text).substr(0, word.size()), word,
+                              core::AnsiLowerTable());
+}
+
+bool StartsWithAny(const std::string& text, const core::TextList& words, bool anyCase) {
+    for (const std::string& w : words)
+        if (anyCase ? StartsWithAnyCase(text, w) : text.starts_with(w)) return true;
+    return false;
+}
+
+bool ContainsAnyAnyCase(const std::string& text, const core::TextList& words) {
+    for (const std::string& w : words)
+        if (core::FindText(text, w, 1, 1) != 0) return true;
+    return false;
+}
+
+}  // namespace
+
+void Html0LineWriter::WriteLine(const std::string& line) {
+    output_ += line;
+    output_ += CrLf;
+}
+
+void Html0LineWriter::WriteTxtParagraph(textlib::TxtInputFile&, const std::string& line, bool) {
+    std::string text = core::TrimBlanks(line);
+    if (text.empty()) return;
+    textlib::UnderscoresToItalic(text, false);
+    if (text[0] == '-')
+        WriteLine(ParagraphStart + "-&nbsp;" + core::TrimBlanks(std::string_view(text).substr(1)) +
+                  "</DIV>");
+    else
+        WriteLine(ParagraphStart + text + "</DIV>");
+}
+
+void Html0LineWriter::WriteBlock(const std::vector<std::string>& lines, int16_t count,
+                                 const Block& block) {
+    if (lines.size() < 2) return;
+    const size_t last = count > 0 && static_cast<size_t>(count) < lines.size()
+                            ? static_cast<size_t>(count)
+                            : lines.size() - 1;
+    std::string body;
+    bool allBlank = true;
+    for (size_t i = 1; i <= last; ++i) {
+        std::string element = lines[i];
+        textlib::UnderscoresToItalic(element, true);
+        if (textlib::IsBlankLine(element)) continue;
+        allBlank = false;
+        if (i == last && block.withAuthor && !block.asParagraphs) break;
+        body += ParagraphStart + element + "</DIV>" + CrLf;
+    }
+    if (allBlank) return;
+    if (block.asParagraphs) {
+        WriteLine(body + "<BR>");
+        return;
+    }
+    body = "<FONT color=" + block.color + ">" + body + "</FONT>";
+    if (block.withAuthor)
+        body += "<SPAN id=txtaut><FONT color=" + core::Settings().TextAuthorColor + ">" +
+                ParagraphStart + lines[last] + "</DIV>" + CrLf + "</FONT></SPAN>";
+    WriteLine("<BR><SPAN id=" + std::string(block.spanId) + "><I>" + body + "</I></SPAN><BR>");
+    PlainTextImport().AfterTitle = std::string(block.spanId) == "epigraph";
+}
+
+void Html0LineWriter::WriteTxtEpigraphBlock(textlib::TxtInputFile&,
+                                            const std::vector<std::string>& lines,
+                                            bool asParagraphs, bool withAuthor, int16_t count) {
+    WriteBlock(lines, count,
+               {"epigraph", core::Settings().EpigraphColor, asParagraphs, withAuthor});
+}
+
+void Html0LineWriter::WriteTxtVerseBlock(textlib::TxtInputFile&,
+                                         const std::vector<std::string>& lines, bool asParagraphs,
+                                         bool& withAuthor, int16_t count) {
+    // A verse never gets a text-author line.
+    withAuthor = false;
+    WriteBlock(lines, count, {"verse", core::Settings().VerseColor, asParagraphs, false});
+}
+
+std::string Html0LineWriter::AnchorTitle(const std::string& text) {
+    const core::SettingsState& s = core::Settings();
+    const std::string& subtitleLine = TxtLines().SubtitleLine;
+    if (!subtitleLine.empty() && text.find(subtitleLine) != std::string::npos) return text;
+    if (!s.Bookmarks && !s.Contents) return text;
+    if (StartsWithAny(text, core::Globals().TxtTitleWords, false)) return text;
+    PlainTextImportState& state = PlainTextImport();
+    const std::string name = core::Globals().NoteAnchorPrefix + std::to_string(++state.TitleCount);
+    if (s.Contents)
+        state.ContentsLines +=
+            "<DIV align=justify><A href=\"#" + name + "\">" + text + "</A></DIV>" + CrLf;
+    return "<A name=" + name + ">" + text + "</A>";
+}
+
+void Html0LineWriter::WriteHeading(std::string text, bool subtitle, bool noLeadingBreak,
+                                   int64_t position) {
+    const core::SettingsState& s = core::Settings();
+    text = "<DIV align=center><B><FONT color=" + (subtitle ? s.SubtitleColor : s.TitleColor) + ">" +
+           text + "</FONT></B></DIV>" + CrLf;
+    PlainTextImportState& state = PlainTextImport();
+    if (subtitle) {
+        WriteLine("<BR><SPAN id=subtitle>" + text + "</SPAN><BR>");
+        state.AfterTitle = false;
+        return;
+    }
+    WriteLine((noLeadingBreak ? "" : "<BR>") + std::string("<SPAN id=title>") + text +
+              "</SPAN><BR>");
+    state.LastTitlePosition = position;
+    state.AfterTitle = true;
+}
+
+void Html0LineWriter::WriteTxtTitle(textlib::TxtInputFile& in, const std::string& line, bool,
+                                    bool noLeadingBreak, bool& subtitle, bool direct) {
+    const std::string text = core::TrimBlanks(line);
+    const bool asked = subtitle;
+    subtitle = false;
+    if (text.empty() || text.starts_with(EndLine)) return;
+    if (text.size() == 1 && !textlib::IsDigitOrRomanCode(static_cast<unsigned char>(text[0]))) {
+        WriteTxtParagraph(in, text, false);
+        return;
+    }
+    if (text.find(JoinedFileMark) != std::string::npos)
+        return WriteHeading(text, true, noLeadingBreak, 0);
+    if (direct) return WriteHeading(text, asked, noLeadingBreak, 0);
+    const core::GlobalDefinitions& g = core::Globals();
+    if (ContainsAnyAnyCase(text, g.JunkLineWords)) {
+        WriteTxtParagraph(in, text, false);
+        return;
+    }
+    const int64_t p = static_cast<int64_t>(in.Position()) + 1;
+    PlainTextImportState& state = PlainTextImport();
+    bool sub = asked;
+    if (text.size() < KeywordTitleMaxLength && StartsWithAny(text, g.ChapterWords, true)) {
+        state.KeywordTitleSeen = true;
+        return WriteHeading(AnchorTitle(text), false, noLeadingBreak, p);
+    }
+    if (text.size() < KeywordTitleMaxLength && StartsWithAny(text, g.TitleLineWords, true))
+        return WriteHeading(text, true, noLeadingBreak, p);
+    if (text.size() <= NumberingTitleMaxLength && textlib::IsNumberingChar(text.substr(0, 1)))
+        return WriteHeading(text, false, noLeadingBreak, p);
+    const int64_t sinceLast = p - state.LastTitlePosition;
+    if (!state.KeywordTitleSeen && p < NearStart) sub = false;
+    if ((state.KeywordTitleSeen && sinceLast < NearLastTitle) ||
+        (p > NearStart && sinceLast < NearLastTitle))
+        return WriteHeading(text, true, noLeadingBreak, p);
+    WriteHeading(sub ? text : AnchorTitle(text), sub, noLeadingBreak, p);
+}
+
+}  // namespace importers

@@ -1,0 +1,39 @@
+#pragma once
+// The html0 writers of the plain-text import: a paragraph, an epigraph or
+// verse block, and a title or subtitle (with its anchor and contents line).
+// Each write appends the markup and CR LF to the book being written.
+#include <string>
+#include <vector>
+
+#include "importers/TxtLineRoutines.h"
+
+namespace importers {
+
+class Html0LineWriter : public TxtLineWriter {
+  public:
+    void WriteLine(const std::string& line) override;
+    void WriteTxtParagraph(textlib::TxtInputFile& in, const std::string& line, bool flag) override;
+    void WriteTxtTitle(textlib::TxtInputFile& in, const std::string& line, bool unused,
+                       bool noLeadingBreak, bool& subtitle, bool direct) override;
+    void WriteTxtEpigraphBlock(textlib::TxtInputFile& in, const std::vector<std::string>& lines,
+                               bool asParagraphs, bool withAuthor, int16_t count) override;
+    void WriteTxtVerseBlock(textlib::TxtInputFile& in, const std::vector<std::string>& lines,
+                            bool asParagraphs, bool& withAuthor, int16_t count) override;
+
+    // What was written so far.
+    const std::string& Output() const { return output_; }
+    std::string TakeOutput() { return std::move(output_); }
+
+  private:
+    struct Block {
+        const char* spanId;
+        const std::string& color;
+        bool asParagraphs, withAuthor;
+    };
+    void WriteBlock(const std::vector<std::string>& lines, int16_t count, const Block& block);
+    void WriteHeading(std::string text, bool subtitle, bool noLeadingBreak, int64_t position);
+    std::string AnchorTitle(const std::string& text);
+    std::string output_;
+};
+
+}  // namespace importers

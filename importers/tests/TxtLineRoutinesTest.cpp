@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/SettingsStore.h"
+#include "importers/TxtLineRoutines.h"
+#include "textlib/HtmlTextState.h"
+
+namespace importers {
+namespace {
+
+class RecordingWriter : public TxtLineWriter {
+  public:
+    std::vector<std::string> Written;
+    void WriteLine(const std::string& line) override { Written.push_back("line:" + line); }
+    void WriteTxtParagraph(textlib::TxtInputFile&, const std::string& line, bool) override {
+        Written.push_back("par:" + line);
+    }
+    void WriteTxtTitle(textlib::TxtInputFile&, const std::string& line, bool, bool, bool&,
+                       bool) override {
+        Written.push_back("title:" + line);
+    }
+    void WriteTxtEpigraphBlock(textlib::TxtInputFile&, const std::vector<std::string>&, bool, bool,
+                               int16_t) override {}
+    void WriteTxtVerseBlock(textlib::TxtInputFile&, const std::vector<std::string>&, bool, bool&,
+                            int16_t) override {}
+};
+
+class TxtLineRoutinesTest : public ::testing::Test {
+  protected:
+    RecordingWriter out;
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        ResetTxtLines();
+        core::ResetSettings();
+        textlib::HtmlText().CurrentAuthor.clear();
+        textlib::HtmlText().CurrentTitle.clear();
+        textlib::HtmlText().AuthorTitleFromHtml = false;
+    }
+};
+
+TEST_F(TxtLineRoutinesTest, CopyMarkupLines) {
+    textlib::TxtInputFile in("<DIV>a</DIV>\n<BR>\n\x01\ntext\n");
+    int32_t count = 0;
+    EXPECT_FALSE(CopyMarkupLines(in, out, count));
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(out.Written, (std::vector<std::string>{"line:<DIV>a</DIV>", "line:<BR>"}));
+
+    textlib::TxtInputFile text("<BR>\nplain text\n<BR>\n");
+    count = 0;
+    EXPECT_TRUE(CopyMarkupLines(text, out, count));
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(TxtLines().CurrentLine, "plain text");
+    // The end of the input without the sentinel ends the run too.
+    textlib::TxtInputFile markupOnly("<BR>\n");
+    EXPECT_FALSE(CopyMarkupLines(markupOnly, out, count));
+}
+
+TEST_F(TxtLineRoutinesTest, PendingParagraphWrittenOnce) {
+    textlib::TxtInputFile in("<BR>\n<HR>\nnext\n");
+    int32_t count = 0;
+    std::string pending = "the paragraph";
+    bool written = false;
+    EXPECT_TRUE(CopyMarkupLinesAfterParagraph(in, out, count, pending, written));
+    EXPECT_EQ(out.Written,
+              (std::vector<std::string>{"par:the paragraph", "line:<BR>", "line:<HR>"}));
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(pending.empty());
+    EXPECT_EQ(TxtLines().NextLine, "next");
+}
+
+TEST_F(TxtLineRoutinesTest, CaretHead) {
+    core::Settings().Contents = true;
+    textlib::TxtInputFile in("^\n\nJohn  Smith\nThe Long   Night\n\n(a novel)\nFirst line\n");
+    int32_t count = 0;
+    int16_t blanks = 0;
+    DetectTxtAuthorTitle(in, out, count, blanks);
+    EXPECT_EQ(textlib::HtmlText().CurrentTitle, "The Long Night");
+    EXPECT_FALSE(textlib::HtmlText().CurrentAuthor.empty());
+    EXPECT_EQ(TxtLines().SubtitleLine, "(a novel)");
+    EXPECT_EQ(blanks, 1);
+    EXPECT_EQ(out.Written, (std::vector<std::string>{"line:<InsertBookContentHere>"}));
+    EXPECT_TRUE(TxtLines().ContentsPlaceholderWritten);
+    std::string rest;
+    ASSERT_TRUE(in.ReadLine(rest));
+    EXPECT_EQ(rest, "First line");
+
+    // Without a subtitle the line after the title is read again by the caller.
+    textlib::TxtInputFile plain("^\nJohn Smith\nThe Night\nFirst line\n");
+    out.Written.clear();
+    core::Settings().Contents = false;
+    DetectTxtAuthorTitle(plain, out, count, blanks);
+    ASSERT_TRUE(plain.ReadLine(rest));
+    EXPECT_EQ(rest, "First line");
+    EXPECT_TRUE(out.Written.empty());
+}
+
+TEST_F(TxtLineRoutinesTest, UnmarkedAuthorSearch) {
+    const std::string longLine(90, 'x');
+    textlib::TxtInputFile in("***\n\nJohn Smith\n");
+    int32_t count = 0;
+    int16_t blanks = 0;
+    DetectTxtAuthorTitle(in, out, count, blanks);
+    // The rejected line is copied and the next one tried.
+    ASSERT_FALSE(out.Written.empty());
+    EXPECT_EQ(out.Written[0], "line:***");
+    EXPECT_EQ(count, 1);  // the blank line only
+
+    // More than five non-blank lines: the author search gives up.
+    std::string text;
+    for (int i = 0; i < 6; ++i) text += longLine + std::to_string(i) + "\n";
+    textlib::TxtInputFile many(text + "AAA ERT TYU\n");
+    out.Written.clear();
+    ResetTxtLines();
+    textlib::HtmlText().CurrentAuthor.clear();
+    DetectTxtAuthorTitle(many, out, count, blanks);
+    EXPECT_EQ(out.Written.size(), 6u);
+    EXPECT_TRUE(textlib::HtmlText().CurrentAuthor.empty());
+    EXPECT_FALSE(TxtLines().AuthorTitleFound);
+}
+
+TEST_F(TxtLineRoutinesTest, PdfHeadWrittenAsHeadings) {
+    textlib::TxtInputFile in("^\nJohn Smith\nThe Night\n(part one)\n");
+    int32_t count = 0;
+    int16_t blanks = 0;
+    WritePdfTextAuthorTitle(in, out, count, blanks);
+    const core::SettingsState& s = core::Settings();
+    EXPECT_EQ(out.Written,
+              (std::vector<std::string>{"line:<H2 id=BookAuthor align=center><FONT color=" +
+                                            s.BookAuthorColor + ">John Smith</FONT></H2>",
+                                        "line:<H2 id=BookTitle align=center><FONT color=" +
+                                            s.BookTitleColor + ">The Night</FONT></H2>",
+                                        "title:(part one)"}));
+}
+
+}  // namespace
+}  // namespace importers

@@ -1,0 +1,129 @@
+#include "mainwin/MenuCommands.h"
+
+#include "bookdoc/BookPages.h"
+#include "bookdoc/LiveDocument.h"
+#include "bookdoc/TagTreeCheck.h"
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/Form1Functions.h"
+#include "core/MiscFunctions.h"
+#include "core/Paths.h"
+#include "core/ShellWait.h"
+#include "mainwin/Commands.h"
+#include "mainwin/MainState.h"
+#include "mainwin/MenuFunctions.h"
+#include "mainwin/WindowBindings.h"
+#include "platform/winapi/Process.h"
+
+namespace mainwin {
+namespace {
+
+const char* const BookWindowCommandNames[] = {"NewEmptyBook", "ReloadBook", "SaveCurrentHTML",
+                                              "OpenSelfTeachingItem"};
+
+std::string ProgramFolderFile(const std::string& file) {
+    const size_t from = file.find_first_not_of('\\');
+    return core::JoinPath(core::Core().ProgramFolder,
+                          from == std::string::npos ? "" : file.substr(from));
+}
+
+void RegisterDocumentCommands() {
+    RegisterCommand("ShowHideNbsp", [](const CommandArgs& a) {
+        bookdoc::ShowHideNbsp(ArgText(a, 0), ArgFlag(a, 1), ArgFlag(a, 2));
+    });
+    RegisterCommand("ShowHideSections",
+                    [](const CommandArgs& a) { bookdoc::ShowHideSections(ArgText(a, 0)); });
+    RegisterCommand("InsertAllPageBreaks",
+                    [](const CommandArgs&) { bookdoc::InsertAllPageBreaks(); });
+    RegisterCommand("RemoveAllHighlightMarks",
+                    [](const CommandArgs&) { bookdoc::RemoveAllHighlightMarks(); });
+    // The fragment editor's window opens through its own slot.
+    RegisterCommand(
+        "ShowHtmlCodeViewer", [](const CommandArgs&) { bookdoc::ShowHtmlCodeViewer(); },
+        [](const CommandArgs&) {
+            return bookdoc::SourceViewSettings().ShowHtmlCodeInEditorWb.IsBound();
+        });
+}
+
+void RegisterProgramCommands() {
+    RegisterCommand("Launch", [](const CommandArgs& a) {
+        const std::string found = CompanionProgramPath(ArgText(a, 0));
+        core::ShellIfExists(found.empty() ? ProgramFolderFile(ArgText(a, 0)) : found,
+                            winapi::SwNormal);
+    });
+    // A missing program does nothing: its item is greyed.
+    RegisterCommand(
+        "Start",
+        [](const CommandArgs& a) {
+            const std::string found = CompanionProgramPath(ArgText(a, 0));
+            if (!found.empty()) core::StartCommandLine("\"" + found + "\"", winapi::SwNormal);
+        },
+        [](const CommandArgs& a) { return !CompanionProgramPath(ArgText(a, 0)).empty(); });
+}
+
+void RegisterMenuStateCommands() {
+    RegisterCommand("HideShowUpperMenu",
+                    [](const CommandArgs& a) { HideShowUpperMenu(ArgText(a, 0)); });
+    RegisterCommand("MakeEbookByIndex", [](const CommandArgs& a) {
+        MakeEbookByIndex(static_cast<int16_t>(ArgNumber(a, 0)));
+    });
+    // The mode item switches to the other mode each time.
+    RegisterCommand(
+        "ReaderEditorMode",
+        [](const CommandArgs&) {
+            RunCommand({"SwitchReaderMode", {MainWin().EditorMode ? "FcReader" : "FcEditor"}});
+        },
+        [](const CommandArgs&) { return CommandRegistered("SwitchReaderMode"); });
+}
+
+}  // namespace
+
+std::string CompanionProgramPath(const std::string& file) {
+    const std::string path = ProgramFolderFile(file);
+    if (core::FileExists(path)) return path;
+    const std::string ext = core::FileOperation(core::FaExtension, path);
+    if (core::EqualsNoCase(ext, "exe")) {
+        const std::string bare = path.substr(0, path.size() - 4);
+        if (core::FileExists(bare)) return bare;
+    }
+    return "";
+}
+
+void RegisterSuiteCommands() {
+    RegisterDocumentCommands();
+    RegisterProgramCommands();
+    RegisterMenuStateCommands();
+}
+
+void OpenNewEmptyBook(BookWindowServices& window) {
+    core::Form1State& f = core::Form1();
+    f.EmptyBookPending = true;
+    core::AskToSaveChanges();
+    bookdoc::MakeEmptyBookFile();
+    std::string path = core::JoinPath(core::Core().ProgramFolder, "NewBook.html0");
+    window.OpenBook(path);
+    f.NewEmptyBook = true;
+}
+
+void ReloadCurrentBook(BookWindowServices& window) {
+    std::string input = MainWin().CurrentBook.InputPath;
+    if (input.empty() || !core::FileExists(input)) return;
+    core::Form1().ReloadingBook = true;
+    window.OpenBook(input);
+}
+
+void RegisterBookWindowCommands(BookWindowServices& w) {
+    RegisterCommand("NewEmptyBook", [&w](const CommandArgs&) { OpenNewEmptyBook(w); });
+    RegisterCommand("ReloadBook", [&w](const CommandArgs&) { ReloadCurrentBook(w); });
+    RegisterCommand("SaveCurrentHTML",
+                    [&w](const CommandArgs&) { w.SaveBookTo(core::CurrentBookFile()); });
+    RegisterCommand("OpenSelfTeachingItem", [&w](const CommandArgs& a) {
+        OpenSelfTeachingItem(static_cast<int16_t>(ArgNumber(a, 0)), w);
+    });
+}
+
+void UnregisterBookWindowCommands() {
+    for (const char* name : BookWindowCommandNames) UnregisterCommand(name);
+}
+
+}  // namespace mainwin

@@ -1,0 +1,71 @@
+#pragma once
+// The main window's menu bar, built from the menu table: every click goes
+// back to the table by item name, and the menu module sets captions, states
+// and run-time lists through the IMenuSurface side.
+#include <wx/event.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mainwin/MainMenu.h"
+#include "mainwin/MenuFunctions.h"
+
+class wxFrame;
+class wxMenu;
+class wxMenuBar;
+class wxMenuItem;
+class wxMenuEvent;
+class wxCommandEvent;
+
+namespace mainwin {
+
+class MainMenuBar : public IMenuSurface {
+  public:
+    // What the window does after a command of the menu has run.
+    using AfterCommand = std::function<void()>;
+    // Builds the bar and gives it to the frame.
+    MainMenuBar(wxFrame& frame, AfterCommand afterCommand);
+    ~MainMenuBar() override;
+
+    wxMenuBar* Bar() const { return bar_; }
+    wxMenu* TopMenu(int index) const;
+    // The item of that name; null when it is not in the menu (hidden items).
+    wxMenuItem* Item(const std::string& name) const;
+    // Greys every item whose command cannot run now, with the help text
+    // saying so, and enables the others.
+    void RefreshAvailability();
+    // What opening a top menu does: the states above, then the View and
+    // Insert items from the book.
+    void MenuOpened(wxMenu* menu);
+
+    // IMenuSurface
+    void SetItemEnabled(const std::string& name, bool enabled) override;
+    void SetItemCaption(const std::string& name, const std::string& caption) override;
+    void SetTopMenuCaption(int index, const std::string& caption) override;
+    void SetTopMenuVisible(int index, bool visible) override;
+    IMenuList* List(const std::string& name) override;
+
+  private:
+    class ListItems;
+    void Build();
+    void AddItem(wxMenu* menu, const MenuItemDef& def);
+    int NewId(const std::string& name, int listIndex = -1);
+    void OnMenu(wxCommandEvent& event);
+    void OnMenuOpen(wxMenuEvent& event);
+
+    wxFrame& frame_;
+    AfterCommand afterCommand_;
+    wxMenuBar* bar_ = nullptr;
+    std::vector<wxMenu*> tops_;
+    std::vector<bool> topVisible_;
+    std::map<std::string, wxMenuItem*> items_;
+    // What an id stands for: the item name and, for list items, the index.
+    std::map<int, std::pair<std::string, int>> ids_;
+    std::map<std::string, std::unique_ptr<ListItems>> lists_;
+    int nextId_;
+};
+
+}  // namespace mainwin

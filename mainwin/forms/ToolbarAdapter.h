@@ -1,0 +1,63 @@
+#pragma once
+// The main toolbar on the window toolkit: the toolbar object's IToolbar side
+// over a wxToolBar. It keeps every button's record beside the tool, hands a
+// click on to the command table by the button's key and greys a button
+// whose command has not landed.
+#include <wx/bitmap.h>
+#include <wx/toolbar.h>
+
+#include <functional>
+#include <vector>
+
+#include "mainwin/ToolbarObject.h"
+
+class wxFrame;
+class wxImageList;
+
+namespace mainwin {
+
+// The picture of a toolbar button, `size` pixels square: a stock icon where
+// one fits, else our own small drawing.
+wxBitmap ToolbarPicture(int32_t picture, int size);
+
+class ToolbarAdapter : public IToolbar {
+  public:
+    using AfterCommand = std::function<void()>;
+    ToolbarAdapter(wxFrame& frame, wxToolBar* toolbar, AfterCommand afterCommand);
+    ~ToolbarAdapter() override;
+
+    wxToolBar* Control() const { return bar_; }
+    // The customise dialog's small icons.
+    wxImageList* SmallIcons();
+    // The tool id of the button with that key; wxID_NONE when none has it.
+    int ToolId(const std::string& key) const;
+    // Greys the buttons whose command cannot run now.
+    void RefreshAvailability();
+
+    int Count() const override { return static_cast<int>(buttons_.size()); }
+    ToolbarButton Button(int place) const override;
+    void Insert(int place, const ToolbarButton& button) override;
+    void Remove(int place) override;
+    int32_t Style() const override { return style_; }
+    void SetStyle(int32_t style) override;
+    void SetImageLists(ImageListId normal, ImageListId hot) override;
+    void LockParentRedraw(bool lock) override;
+    void Redraw() override;
+
+  private:
+    void OnTool(wxCommandEvent& event);
+    int PictureSize() const { return 24; }
+
+    wxFrame& frame_;
+    wxToolBar* bar_;
+    AfterCommand afterCommand_;
+    std::vector<ToolbarButton> buttons_;
+    std::vector<int> ids_;
+    int nextId_;
+    int32_t style_ = 0;
+    ImageListId images_ = 1;  // the design-time toolbar has its picture list
+    int locks_ = 0;
+    wxImageList* smallIcons_ = nullptr;
+};
+
+}  // namespace mainwin

@@ -1,0 +1,22 @@
+#include "platform/winapi/LargeMemory.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+
+namespace winapi {
+
+void AdviseLargePages(void* data, size_t size) {
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t LargePage = uintptr_t{2} << 20;
+    uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + LargePage - 1) & ~(LargePage - 1);
+    uintptr_t end = (reinterpret_cast<uintptr_t>(data) + size) & ~(LargePage - 1);
+    // Only a hint: a system that refuses it keeps small pages.
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)size;
+#endif
+}
+
+}  // namespace winapi

@@ -1,0 +1,14 @@
+#pragma once
+// Book-sized buffers and the memory system: on a virtual machine each first
+// touch of a small page is a costly trap, and a whole-book pass touches
+// thousands of them. Asking for large pages on such a buffer turns them into
+// a few hundred; where the system has no large pages nothing changes.
+#include <cstddef>
+
+namespace winapi {
+
+// Advises large pages for the whole large-page-aligned part of the range
+// (call it before the buffer is first written).
+void AdviseLargePages(void* data, size_t size);
+
+}  // namespace winapi
