@@ -403,8 +403,9 @@ TEST_F(ProgramStart, MenuBarShowsElevenMenusAndRunsShowNbsp) {
     EXPECT_FALSE(undo->IsEnabled());
     EXPECT_EQ(std::string(undo->GetHelp().utf8_str()), "not available yet");
     EXPECT_TRUE(menus.Item("MnOrganizeBooks")->IsEnabled());
-    // The recent list has no routine yet either.
-    EXPECT_FALSE(menus.Item("mnuRecDocs")->IsEnabled());
+    // The recent list's routine is there: its first item names the open book.
+    EXPECT_TRUE(menus.Item("mnuRecDocs")->IsEnabled());
+    EXPECT_EQ(std::string(menus.Item("mnuRecDocs")->GetItemLabelText().utf8_str()), "story");
     EXPECT_TRUE(boxes.Seen.empty());
 }
 
