@@ -17,6 +17,7 @@
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
+#include "mainwin/EbookMakers.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MenuCommands.h"
 #include "mainwin/MenuFunctions.h"
@@ -73,6 +74,9 @@ void BindMenuStates() {
     w.SetTopMenuCaptions = [] { SetTopMenuCaptions(); };
     w.HideShowUpperMenu = [](const std::string& mode) { HideShowUpperMenu(mode); };
     RegisterSuiteCommands();
+    MenuHooks().NoTextInMainWindow = [](bool quiet) {
+        return NoTextInMainWindow(bookdoc::LiveDocHooks().FileDoc(), quiet);
+    };
 }
 
 // The Book Cleaner's stage rules and its rule set at a book load.

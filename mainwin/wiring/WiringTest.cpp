@@ -65,8 +65,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"ArchiveServices.UnpackZipArchive", {"mainwin", "the archive input is not written yet"}},
         {"BookMakerHooks.RefreshBookMakerWindows",
          {"mainwin", "the refresh of open export windows is not written yet"}},
-        {"MenuServices.NoTextInMainWindow",
-         {"mainwin", "the export launchers and their book-text test are not written yet"}},
         {"LiveDocumentHooks.ReadDropPointMetrics",
          {"mainwin", "picture drops go through the view, not through these figures, so far"}},
         {"OpenBookHooks.AddNewRecentEntry",
