@@ -131,8 +131,7 @@ bool BookTextIsEmpty(int scrollHeight, double viewHeight, const std::string& bod
 
 bool NoTextInMainWindow(html::Document* doc, bool quiet) {
     const html::Element* body = doc ? doc->Body() : nullptr;
-    if (body &&
-        !BookTextIsEmpty(body->ScrollHeight(), body->ClientHeight(), body->OuterText()))
+    if (body && !BookTextIsEmpty(body->ScrollHeight(), body->ClientHeight(), body->OuterText()))
         return false;
     if (!quiet) ShowNoTextMessage();
     return true;
@@ -145,8 +144,8 @@ std::string MakeEbookFileName(const EbookNameRequest& r) {
         r.Title.SetText(textlib::TransliterateCyrillic(r.Title.Text()));
         r.Author.SetText(textlib::TransliterateCyrillic(r.Author.Text()));
     }
-    const std::string path = r.Folder + "\\" + textlib::TransliterateCyrillic(EbookNamePart(r)) +
-                             "." + r.Extension;
+    const std::string path =
+        r.Folder + "\\" + textlib::TransliterateCyrillic(EbookNamePart(r)) + "." + r.Extension;
     if (r.FileName) r.FileName->SetText(path);
     return path;
 }

@@ -19,6 +19,7 @@
 #include "editops/SelectionModel.h"
 #include "mainwin/EbookMakers.h"
 #include "mainwin/MainState.h"
+#include "mainwin/MakerWindows.h"
 #include "mainwin/MenuCommands.h"
 #include "mainwin/MenuFunctions.h"
 #include "mainwin/OpenBook.h"
@@ -76,6 +77,10 @@ void BindMenuStates() {
     RegisterSuiteCommands();
     MenuHooks().NoTextInMainWindow = [](bool quiet) {
         return NoTextInMainWindow(bookdoc::LiveDocHooks().FileDoc(), quiet);
+    };
+    w.RefreshBookMakerWindows = [](bool keepFocus) { RefreshBookMakerWindows(keepFocus); };
+    bookdoc::MakerHooks().RefreshBookMakerWindows = [](bool keepFocus) {
+        RefreshBookMakerWindows(keepFocus);
     };
 }
 

@@ -79,9 +79,9 @@ TEST_F(EbookMakersTest, MakeEbookFileNameFillsEmptyBoxesAndBuildsThePath) {
     EXPECT_EQ(author.Value, "unknown");
 
     Box named("Title"), typedUnknown("unknown"), someone("Someone");
-    EXPECT_EQ(MakeEbookFileName({nullptr, named, typedUnknown, "lrf", "f", false, false, false,
-                                 true}),
-              "f\\Title.lrf");
+    EXPECT_EQ(
+        MakeEbookFileName({nullptr, named, typedUnknown, "lrf", "f", false, false, false, true}),
+        "f\\Title.lrf");
     EXPECT_EQ(MakeEbookFileName({nullptr, named, someone, "lrf", "f", false, false, false, true}),
               "f\\Someone_Title.lrf");
     EXPECT_EQ(MakeEbookFileName({nullptr, named, someone, "lrf", "f", false, false, false, false}),
@@ -92,8 +92,8 @@ TEST_F(EbookMakersTest, CyrillicTitleUnder1251GivesLatinNameWithOrWithoutTheFlag
     textlib::TextLib().OwnDocumentCharset = "Windows-1251";
     for (bool transliterateName : {false, true}) {
         Box title("\xCA\xED\xE8\xE3\xE0"), author;  // "Kniga" in Windows-1251
-        EXPECT_EQ(MakeEbookFileName({nullptr, title, author, "rb", "f", false, transliterateName,
-                                     false, false}),
+        EXPECT_EQ(MakeEbookFileName(
+                      {nullptr, title, author, "rb", "f", false, transliterateName, false, false}),
                   "f\\Kniga.rb")
             << transliterateName;
         EXPECT_EQ(title.Value, "\xCA\xED\xE8\xE3\xE0");  // the boxes keep their letters
@@ -132,7 +132,8 @@ TEST_F(EbookMakersTest, DescriptionPageGoesToTheEndMarkOrBeforeTheClosingTags) {
         {"x</BODY></HTML>", "x" + page + "</BODY></HTML>"},
         {"x</HTML>", "x" + page + "</HTML>"},
         {"x", "x" + page},
-        {"<A href=\"#Vuvider_Book_Description_Name_False\">", "<A href=\"#Vuvider_Book_Description_Name\">" + page},
+        {"<A href=\"#Vuvider_Book_Description_Name_False\">",
+         "<A href=\"#Vuvider_Book_Description_Name\">" + page},
     };
     for (const Case& c : cases) {
         std::string html = c.html;
