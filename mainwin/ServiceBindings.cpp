@@ -21,7 +21,9 @@
 #include "editops/Transforms.h"
 #include "importers/Fb2Body.h"
 #include "importers/TxtConversion.h"
+#include "mainwin/EbookMakers.h"
 #include "mainwin/MainState.h"
+#include "mainwin/MakerWindows.h"
 #include "mainwin/MenuCommands.h"
 #include "mainwin/MenuFunctions.h"
 #include "mainwin/OpenBook.h"
@@ -78,6 +80,13 @@ void BindMenuStates() {
     w.SetTopMenuCaptions = [] { SetTopMenuCaptions(); };
     w.HideShowUpperMenu = [](const std::string& mode) { HideShowUpperMenu(mode); };
     RegisterSuiteCommands();
+    MenuHooks().NoTextInMainWindow = [](bool quiet) {
+        return NoTextInMainWindow(bookdoc::LiveDocHooks().FileDoc(), quiet);
+    };
+    w.RefreshBookMakerWindows = [](bool keepFocus) { RefreshBookMakerWindows(keepFocus); };
+    bookdoc::MakerHooks().RefreshBookMakerWindows = [](bool keepFocus) {
+        RefreshBookMakerWindows(keepFocus);
+    };
 }
 
 // The Book Cleaner's stage rules and its rule set at a book load.

@@ -179,18 +179,46 @@ TEST_F(ProgramStart, MissingFileMessageHoldsItsNameAndTheTitleComesBack) {
     EXPECT_EQ(std::string(form->GetTitle().utf8_str()), "Foliocrafter");
     EXPECT_EQ(form->StatusPanelText("msg"), "");
 
-    // A book opens; a text file that cannot be converted leaves it shown,
-    // with its title and an empty status.
+    // A book opens; a file that cannot be converted leaves it shown, with
+    // its title and an empty status.
     std::string book = core::FromFsPath(Book("story.html0", SmallBook));
     form->Show_book(book);
     ASSERT_TRUE(Ready());
-    std::string text =
-        core::FromFsPath(Book("plain.txt", "A plain text book that has no importer."));
+    std::string text = core::FromFsPath(Book("plain.rtf", "A document that has no importer."));
     form->Show_book(text);
     ASSERT_EQ(boxes.Seen.size(), 2u);
     EXPECT_EQ(std::string(form->GetTitle().utf8_str()), "Foliocrafter - story");
     EXPECT_EQ(form->StatusPanelText("msg"), "");
     EXPECT_NE(ViewText().find("Second paragraph."), std::string::npos);
+}
+
+TEST_F(ProgramStart, PlainTextOpensAsAStructuredBook) {
+    Start({});
+    ASSERT_TRUE(Ready());
+    const std::string chapter = "\xC3\xEB\xE0\xE2\xE0 ";  // "Chapter" in Windows-1251
+    std::string text = core::FromFsPath(
+        Book("road.txt", "Ivan Petrov\r\n\r\nThe Long Road\r\n\r\n\r\n" + chapter +
+                             "1\r\n\r\n  The first paragraph of the book starts here and\r\n"
+                             "goes on over two lines.\r\n  The second paragraph.\r\n\r\n\r\n" +
+                             chapter +
+                             "2\r\n\r\n  The third paragraph is long enough to be no subtitle,\r\n"
+                             "as a chapter's first paragraph is.\r\n"));
+    form->Show_book(text);
+    ASSERT_TRUE(Ready(2));
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    std::string got;
+    ASSERT_TRUE(
+        form->BookView().Script("[document.getElementById('BookAuthor').innerText,"
+                                " document.getElementById('BookTitle').innerText,"
+                                " document.querySelectorAll('span[id=title]').length,"
+                                " document.body.innerText].join('|')",
+                                &got));
+    EXPECT_EQ(got.rfind("Ivan Petrov|The Long Road|2|", 0), 0u) << got;
+    EXPECT_NE(got.find("\xD0\x93\xD0\xBB\xD0\xB0\xD0\xB2\xD0\xB0 2"), std::string::npos) << got;
+    EXPECT_NE(got.find("The first paragraph of the book starts here and goes on over two lines."),
+              std::string::npos)
+        << got;
+    EXPECT_NE(got.find("The second paragraph."), std::string::npos) << got;
 }
 
 TEST_F(ProgramStart, SavedEditsStayInTheOpenedFileAfterARestart) {

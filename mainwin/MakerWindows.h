@@ -1,0 +1,72 @@
+#pragma once
+// The one road from a make-e-book command to its export window. Each export
+// window kind registers here (created on first use, shown owned or unowned,
+// refreshed when another book is loaded); a kind that has not registered keeps
+// its launcher command unregistered, so its menu items and toolbar button stay
+// greyed. The window itself is behind a small interface, so the launchers and
+// the refresh pass run without windows.
+#include <functional>
+#include <memory>
+
+namespace mainwin {
+
+// In the order of the refresh pass; the last two are never refreshed.
+enum class MakerKind {
+    Reader,
+    ILiad,
+    Lrf,
+    Rocket,
+    Lit,
+    Palm,
+    Hiebook,
+    Fb2,
+    BookImage,
+    Franklin,
+    Psion,
+    FcFile,
+    Imp,
+    MultiBookImage,
+};
+inline constexpr int MakerKindCount = 14;
+
+class IMakerWindow {
+  public:
+    virtual ~IMakerWindow() = default;
+    // Shows the window modeless, above the main window when owned.
+    virtual void Show(bool owned) = 0;
+    // The window's open flag: loaded and not asked to close.
+    virtual bool IsOpen() const = 0;
+    // Brings the window's author, title and output name up to the book.
+    virtual void RefreshFromBook() {}
+    virtual void TakeFocus() {}
+    // The LIT window: makes the book at once through the word processor.
+    virtual void MakeLitFileWithWord() {}
+    // The VuviderBook window: true when the user chose to stop because the
+    // notes are not formatted.
+    virtual bool CheckForUnformattedNotes() { return false; }
+};
+
+using MakerWindowFactory = std::function<std::unique_ptr<IMakerWindow>()>;
+
+// Registers the kind's window (made by `factory` on its first launch) and
+// its launcher command.
+void RegisterMakerWindow(MakerKind kind, MakerWindowFactory factory);
+// Forgets every kind, its window and its launcher command (tests, shutdown).
+void ClearMakerWindows();
+// The kind's window when it has been made, else null.
+IMakerWindow* MakerWindow(MakerKind kind);
+
+// The launcher command name of the kind ("ShowMakeFcFileForm" ...).
+const char* MakerLauncherName(MakerKind kind);
+// Runs the launcher of the kind: its checks, then its window. False when
+// nothing was shown or made.
+bool LaunchMakerWindow(MakerKind kind);
+
+// True when the main window holds text; it then has offered to save changes.
+bool CheckBookBeforeMaking();
+
+// Refreshes every open export window in the fixed order, then the element
+// browser. With keepFocus false each refreshed window takes the focus in turn.
+void RefreshBookMakerWindows(bool keepFocus);
+
+}  // namespace mainwin
