@@ -50,8 +50,7 @@ std::string MarkParagraphCells(std::string text, const std::string& nbspMarker) 
     JoinLines(text);
     textlib::CollapseRepeatedSymbol(text, " ", "", true);
     core::ReplaceAll(text, "&nbsp;", RowMark);
-    if (!nbspMarker.empty())
-        core::ReplaceAll(text, nbspMarker, RowMark);
+    if (!nbspMarker.empty()) core::ReplaceAll(text, nbspMarker, RowMark);
     CollapseMarksAndTrim(text);
     core::ReplaceAll(text, RowMark + " ", RowMark);
     core::ReplaceAll(text, " " + RowMark, RowMark);
@@ -84,15 +83,13 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
 void ReplaceTagsStarting(std::string& text, const std::string& prefix,
                          const std::string& replacement) {
     size_t at = text.find(prefix);
-    if (at == std::string::npos)
-        return;
+    if (at == std::string::npos) return;
     std::string out;
     out.reserve(text.size());
     size_t done = 0;
     while (at != std::string::npos) {
         const size_t close = text.find('>', at + prefix.size());
-        if (close == std::string::npos)
-            break;
+        if (close == std::string::npos) break;
         out.append(text, done, at - done);
         out += replacement;
         done = close + 1;
@@ -118,13 +115,11 @@ std::string ParagraphsToTableMarkup(const std::string& selectedHtml,
     std::vector<std::vector<std::string>> rows;
     size_t columns = 2;
     for (const std::string& line : SplitAt(MarkParagraphCells(selectedHtml, nbspMarker), '\x0D')) {
-        if (!LineCounts(line))
-            continue;
+        if (!LineCounts(line)) continue;
         rows.push_back(SplitAt(line, '\x01'));
         columns = std::max(columns, rows.back().size());
     }
-    if (rows.empty())
-        return "";
+    if (rows.empty()) return "";
     std::string table = "<TABLE border=1><TBODY>\r\n";
     for (const auto& cells : rows) {
         table += "<TR>";
@@ -156,8 +151,7 @@ void TableToParagraphs(std::string& html) {
     core::ReplaceAll(html, RowMark, ParagraphStart);
     core::ReplaceAll(html, RowEndMark, "</DIV>");
     const bookdoc::EditorDisplayState& display = bookdoc::EditorDisplay();
-    if (display.NbspMarkersShown)
-        core::ReplaceAll(html, "&nbsp;", display.CurrentNbspText);
+    if (display.NbspMarkersShown) core::ReplaceAll(html, "&nbsp;", display.CurrentNbspText);
 }
 
 void ReplaceTablesWithParagraphs(std::string& html) {

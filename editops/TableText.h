@@ -14,8 +14,7 @@ std::string NewTableMarkup(int32_t columns, int32_t rows);
 // The table made of the HTML of selected paragraphs: a row per paragraph or
 // heading that holds text, cells split at runs of no-break spaces (or of the
 // shown no-break marker), at least two columns. Empty when no line counts.
-std::string ParagraphsToTableMarkup(const std::string& selectedHtml,
-                                    const std::string& nbspMarker);
+std::string ParagraphsToTableMarkup(const std::string& selectedHtml, const std::string& nbspMarker);
 
 // One paragraph per row: the indent, the cell texts separated by one
 // no-break space. Text outside every row (a caption) stays as plain text.

@@ -30,7 +30,10 @@ TEST(TableText, SelectedParagraphsBecomeRows) {
          "<TR><TD>a</TD><TD>b</TD><TD>c</TD></TR><TR><TD> Head</TD><TD></TD><TD></TD></TR>"},
         {"no separator gives two columns", Par + "one</DIV>" + Par + "two words</DIV>", "",
          "<TR><TD>one</TD><TD></TD></TR><TR><TD>two words</TD><TD></TD></TR>"},
-        {"shown markers split too", "<DIV align=justify>\x7F\x7F\x7F\x7F" "a\x7F" "b</DIV>",
+        {"shown markers split too",
+         "<DIV align=justify>\x7F\x7F\x7F\x7F"
+         "a\x7F"
+         "b</DIV>",
          "\x7F", "<TR><TD>a</TD><TD>b</TD></TR>"},
         {"empty paragraphs give no row", Par + "</DIV>" + Par + " &nbsp; </DIV>", "", ""},
     };
@@ -43,7 +46,8 @@ TEST(TableText, SelectedParagraphsBecomeRows) {
 
 TEST(TableText, TableToParagraphsGivesOneParagraphPerRow) {
     std::string html =
-        "<TABLE border=1><CAPTION>Cap</CAPTION><TBODY>\r\n<TR><TD width=40>a</TD><TD>b</TD></TR>\r\n"
+        "<TABLE border=1><CAPTION>Cap</CAPTION><TBODY>\r\n<TR><TD "
+        "width=40>a</TD><TD>b</TD></TR>\r\n"
         "<TR><TD>c<BR id=KeepBr>x</TD><TD>&nbsp;d</TD></TR></TBODY></TABLE>";
     std::string shown = html;
     TableToParagraphs(html);
@@ -53,8 +57,13 @@ TEST(TableText, TableToParagraphsGivesOneParagraphPerRow) {
     bookdoc::EditorDisplay().CurrentNbspText = "\x7F";
     TableToParagraphs(shown);
     bookdoc::ResetEditorDisplay();
-    EXPECT_EQ(shown, "Cap  <DIV align=justify>\x7F\x7F\x7F\x7F" "a\x7F" "b</DIV>"
-                     "<DIV align=justify>\x7F\x7F\x7F\x7F" "c x\x7F" "d</DIV>");
+    EXPECT_EQ(shown,
+              "Cap  <DIV align=justify>\x7F\x7F\x7F\x7F"
+              "a\x7F"
+              "b</DIV>"
+              "<DIV align=justify>\x7F\x7F\x7F\x7F"
+              "c x\x7F"
+              "d</DIV>");
 }
 
 TEST(TableText, ReplaceTablesWithParagraphsRunsCellsTogether) {
@@ -71,8 +80,7 @@ TEST(TableText, EscapedParagraphsTouchOnlyLowerCaseRows) {
     std::string html =
         "<table>\x19<tr class=x><td>a&nbsp;</td><td>b</td></tr><TR><td>c</td></TR></table>";
     TableRowsToEscapedParagraphs(html);
-    EXPECT_EQ(html,
-              "\x19&lt;DIV align=justify&gt;\xA0\xA0\xA0\xA0 a   b &lt;/DIV&gt;  c\x19");
+    EXPECT_EQ(html, "\x19&lt;DIV align=justify&gt;\xA0\xA0\xA0\xA0 a   b &lt;/DIV&gt;  c\x19");
 }
 
 TEST(TableText, TagWithoutCloseIsKept) {
