@@ -24,20 +24,17 @@ void TakeUndoSteps(int32_t count) {
 std::vector<html::Element*> OutermostTables(html::Document& doc) {
     std::vector<html::Element*> tables;
     for (html::Element* table : doc.GetElementsByTagName("TABLE")) {
-        if (tables.empty() || !tables.back()->Contains(table))
-            tables.push_back(table);
+        if (tables.empty() || !tables.back()->Contains(table)) tables.push_back(table);
     }
     return tables;
 }
 
 void ShowBusy(bool busy) {
     core::IMainWindow* window = core::MainWindow();
-    if (!window)
-        return;
+    if (!window) return;
     window->SetBusyPointer(busy);
     window->SetPageNumBoxVisible(!busy);
-    if (!busy)
-        window->SetStatusPanelText("msg", "");
+    if (!busy) window->SetStatusPanelText("msg", "");
 }
 
 void ShowProgress(size_t done, size_t total) {
@@ -48,13 +45,11 @@ void ShowProgress(size_t done, size_t total) {
 
 // The replacement markup of each table, walked from the last to the first as
 // the progress shows it.
-std::vector<std::string> ReplacementMarkup(const std::vector<html::Element*>& tables,
-                                           bool toText) {
+std::vector<std::string> ReplacementMarkup(const std::vector<html::Element*>& tables, bool toText) {
     std::vector<std::string> markup(tables.size());
     for (size_t i = 0; i < tables.size(); ++i) {
         ShowProgress(i + 1, tables.size());
-        if (!toText)
-            continue;
+        if (!toText) continue;
         std::string& text = markup[tables.size() - 1 - i];
         text = tables[tables.size() - 1 - i]->OuterHtml();
         TableToParagraphs(text);
@@ -67,16 +62,14 @@ std::vector<std::string> ReplacementMarkup(const std::vector<html::Element*>& ta
 bool InsertNewTable(html::Document& doc, int32_t columns, int32_t rows) {
     const int32_t first = FindSelectionEdgeElement(doc, {});
     html::Element* element = first > 0 ? doc.All(first) : nullptr;
-    if (!element)
-        return false;
+    if (!element) return false;
     TakeUndoSteps(1);
     return element->InsertAdjacentHtml("afterEnd", NewTableMarkup(columns, rows));
 }
 
 int32_t RemoveAllTables(html::Document& doc, bool toText) {
     const std::vector<html::Element*> tables = OutermostTables(doc);
-    if (tables.empty())
-        return 0;
+    if (tables.empty()) return 0;
     ShowBusy(true);
     const auto count = static_cast<int32_t>(tables.size());
     bookdoc::LiveDocHooks().SetUndoStepCount(count);
