@@ -10,6 +10,7 @@
 #include "editops/Symbols.h"
 #include "editops/TableText.h"
 #include "platform/html/Dom.h"
+#include "platform/html/TextRange.h"
 
 namespace editops {
 
@@ -65,6 +66,29 @@ bool InsertNewTable(html::Document& doc, int32_t columns, int32_t rows) {
     if (!element) return false;
     TakeUndoSteps(1);
     return element->InsertAdjacentHtml("afterEnd", NewTableMarkup(columns, rows));
+}
+
+bool ConvertSelectedElementsToTable(html::Document& doc) {
+    html::Element* first = doc.All(FindSelectionEdgeElement(doc, {}));
+    html::Element* last = doc.All(FindSelectionEdgeElement(doc, {.Last = true}));
+    if (!first || !last || first->SourceIndex() < 1 || last->SourceIndex() < 1) return false;
+    html::TextRange range(&doc, 0, 0), lastRange(&doc, 0, 0);
+    range.MoveToElementText(first);
+    lastRange.MoveToElementText(last);
+    range.SetEndPoint("EndToEnd", lastRange);
+    const bookdoc::EditorDisplayState& display = bookdoc::EditorDisplay();
+    const std::string table = ParagraphsToTableMarkup(
+        range.HtmlText(), display.NbspMarkersShown ? display.CurrentNbspText : "");
+    if (table.empty()) return false;
+    const int32_t firstIndex = first->SourceIndex();
+    bookdoc::LiveDocHooks().SetUndoStepCount(2);
+    last->InsertAdjacentHtml("afterEnd", table);
+    html::GetSelection(&doc).Clear();
+    if (html::Element* now = doc.All(firstIndex)) {
+        range.MoveToElementText(now);
+        range.Select();
+    }
+    return true;
 }
 
 int32_t RemoveAllTables(html::Document& doc, bool toText) {

@@ -13,6 +13,11 @@ namespace editops {
 // selection; false (nothing changed) when the selection gives no element.
 bool InsertNewTable(html::Document& doc, int32_t columns, int32_t rows);
 
+// Turns the selected paragraphs into a table after the last of them; the
+// selected content goes. False (nothing changed) when the selection gives no
+// element or no paragraph holds text.
+bool ConvertSelectedElementsToTable(html::Document& doc);
+
 // Removes every table, or with `toText` replaces each by its paragraphs
 // (a nested table goes with the table around it). Returns the number of
 // undo steps taken, 0 when the book holds no table.

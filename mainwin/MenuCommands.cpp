@@ -42,6 +42,10 @@ void RegisterDocumentCommands() {
         if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc())
             editops::RemoveAllTables(*doc, ArgFlag(a, 0));
     });
+    RegisterCommand("ConvertSelectedElementsToTable", [](const CommandArgs&) {
+        if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc())
+            editops::ConvertSelectedElementsToTable(*doc);
+    });
     // The fragment editor's window opens through its own slot.
     RegisterCommand(
         "ShowHtmlCodeViewer", [](const CommandArgs&) { bookdoc::ShowHtmlCodeViewer(); },

@@ -31,6 +31,29 @@ TEST(Tables, NewTableGoesAfterTheSelectedElement) {
     EXPECT_FALSE(core::Globals().BookSaved);
 }
 
+TEST(Tables, SelectedParagraphsBecomeATableAfterThem) {
+    fakes::BookFixture book(0);
+    book.doc.Load(
+        "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Head</DIV>"
+        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;a&nbsp;&nbsp;b&nbsp;c</DIV>"
+        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;d</DIV>"
+        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Tail</DIV></BODY></HTML>");
+    html::Element* body = book.doc.Body();
+    book.Span(body->Children().Item(1), 0, body->Children().Item(2), -1).Select();
+    ASSERT_TRUE(ConvertSelectedElementsToTable(book.doc));
+    EXPECT_EQ(book.undoSteps, 2);
+    const std::string text = BodyHtml(book.doc);
+    const size_t table = text.find("<TABLE");
+    ASSERT_NE(table, std::string::npos) << text;
+    EXPECT_EQ(text.substr(table, text.find("</TABLE>") - table),
+              "<TABLE border=1><TBODY><TR><TD>a</TD><TD>b</TD><TD>c</TD></TR>"
+              "<TR><TD>d</TD><TD></TD><TD></TD></TR></TBODY>")
+        << text;
+    EXPECT_NE(text.find("Head"), std::string::npos);
+    EXPECT_NE(text.find("Tail"), std::string::npos);
+    EXPECT_EQ(text.find("a&nbsp;&nbsp;b"), std::string::npos) << text;
+}
+
 TEST(Tables, RemoveAllTablesRemovesOrConvertsOutermostTables) {
     const std::string body =
         "<DIV align=justify>before</DIV>"
