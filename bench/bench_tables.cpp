@@ -42,9 +42,9 @@ void RunRemoveAllTables(benchmark::State& state, bool toText) {
         benchmark::DoNotOptimize(editops::RemoveAllTables(doc, toText));
     }
     bookdoc::ResetLiveDocHooks();
-    state.counters["per table"] = benchmark::Counter(
-        static_cast<double>(tables) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per table"] =
+        benchmark::Counter(static_cast<double>(tables) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_RemoveAllTables(benchmark::State& state) {
