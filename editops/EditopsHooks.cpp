@@ -3,6 +3,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/Html0Dialect.h"
 #include "editops/PictureDataBlocks.h"
+#include "editops/TableText.h"
 #include "editops/Transforms.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
@@ -30,6 +31,7 @@ void ResetHooks() {
 void RegisterEditopsServices() {
     textlib::TextLib().ReplaceNonStandardHtmlCodes = &ReplaceNonStandardHtmlCodes;
     bookdoc::Html0Services().RemoveTemporaryAnchors = &RemoveTemporaryAnchors;
+    bookdoc::Html0Services().ReplaceTablesWithParagraphs = &ReplaceTablesWithParagraphs;
     bookdoc::MakerHooks().PrepareBookHtmlForSave = &PrepareBookHtmlForSave;
     bookdoc::MakerHooks().MakePictureDataBlocks = &MakePictureDataBlocks;
 }

@@ -9,6 +9,7 @@
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/ShellWait.h"
+#include "editops/Tables.h"
 #include "mainwin/Commands.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MenuFunctions.h"
@@ -37,6 +38,14 @@ void RegisterDocumentCommands() {
                     [](const CommandArgs&) { bookdoc::InsertAllPageBreaks(); });
     RegisterCommand("RemoveAllHighlightMarks",
                     [](const CommandArgs&) { bookdoc::RemoveAllHighlightMarks(); });
+    RegisterCommand("RemoveAllTables", [](const CommandArgs& a) {
+        if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc())
+            editops::RemoveAllTables(*doc, ArgFlag(a, 0));
+    });
+    RegisterCommand("ConvertSelectedElementsToTable", [](const CommandArgs&) {
+        if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc())
+            editops::ConvertSelectedElementsToTable(*doc);
+    });
     // The fragment editor's window opens through its own slot.
     RegisterCommand(
         "ShowHtmlCodeViewer", [](const CommandArgs&) { bookdoc::ShowHtmlCodeViewer(); },

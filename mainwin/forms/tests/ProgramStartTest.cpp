@@ -459,6 +459,25 @@ class CustomiseWatcher : public wxTimer {
     }
 };
 
+TEST_F(ProgramStart, EditMenuTurnsEveryTableIntoParagraphs) {
+    Start({Book("story.html0",
+                "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Before.</DIV>"
+                "<TABLE border=1><TBODY><TR><TD>a</TD><TD>b</TD></TR></TBODY></TABLE>"
+                "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;After.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    mainwin::MainMenuBar& menus = form->Menus();
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, menus.TopMenu(1));
+    form->GetEventHandler()->ProcessEvent(open);
+    ASSERT_TRUE(menus.Item("MnTablesToText")->IsEnabled());
+    wxCommandEvent toText(wxEVT_MENU, menus.Item("MnTablesToText")->GetId());
+    form->GetEventHandler()->ProcessEvent(toText);
+    html::Document* doc = form->FileDoc();
+    EXPECT_EQ(doc->GetElementsByTagName("TABLE").Length(), 0);
+    EXPECT_NE(doc->Body()->InnerHtml().find("a&nbsp;b</DIV>"), std::string::npos)
+        << doc->Body()->InnerHtml();
+    EXPECT_FALSE(core::Globals().BookSaved);
+}
+
 TEST_F(ProgramStart, ToolbarRunsByKeyAndKeepsTheUsersLayout) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());

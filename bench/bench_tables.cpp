@@ -1,0 +1,61 @@
+// Every table of a 5 MB book removed, and turned into paragraphs, with 50
+// and with 500 tables in the book. The time per table should hold at both
+// counts: the work is linear in the number of tables.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bookdoc/LiveDocument.h"
+#include "editops/Tables.h"
+#include "platform/html/Dom.h"
+
+namespace {
+
+constexpr size_t BookBytes = size_t{5} << 20;
+
+std::string Book(int tables) {
+    const std::string paragraph =
+        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Some text of a paragraph, with a few "
+        "words in it to fill the line.</DIV>\r\n";
+    const std::string table =
+        "<TABLE border=1><TBODY><TR><TD>a</TD><TD>b</TD></TR>\r\n<TR><TD>c</TD><TD>d</TD></TR>"
+        "</TBODY></TABLE>\r\n";
+    const size_t gap = BookBytes / static_cast<size_t>(tables);
+    std::string body;
+    body.reserve(BookBytes + 1000);
+    for (int i = 0; i < tables; ++i) {
+        body += table;
+        for (const size_t end = body.size() + gap; body.size() < end;) body += paragraph;
+    }
+    return "<HTML><BODY>" + body + "</BODY></HTML>";
+}
+
+void RunRemoveAllTables(benchmark::State& state, bool toText) {
+    const int tables = static_cast<int>(state.range(0));
+    const std::string book = Book(tables);
+    bookdoc::LiveDocHooks().SetUndoStepCount = [](int32_t) {};
+    for (auto _ : state) {
+        state.PauseTiming();
+        html::Document doc(1251);
+        doc.Load(book, 1251);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(editops::RemoveAllTables(doc, toText));
+    }
+    bookdoc::ResetLiveDocHooks();
+    state.counters["per table"] =
+        benchmark::Counter(static_cast<double>(tables) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_RemoveAllTables(benchmark::State& state) {
+    RunRemoveAllTables(state, false);
+}
+void BM_AllTablesToText(benchmark::State& state) {
+    RunRemoveAllTables(state, true);
+}
+BENCHMARK(BM_RemoveAllTables)->Arg(50)->Arg(500)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllTablesToText)->Arg(50)->Arg(500)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
