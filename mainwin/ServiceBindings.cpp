@@ -17,6 +17,7 @@
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
+#include "mainwin/ArchiveInput.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MenuCommands.h"
 #include "mainwin/MenuFunctions.h"
@@ -121,6 +122,7 @@ void BindSuiteServices() {
     BindCleaner();
     BindMenuStates();
     BindConvert();
+    BindArchiveServices();
 
     core::Misc().DetectFileCharset = [](const std::string& path) {
         return textlib::DetectFileCharset(path);
