@@ -20,15 +20,16 @@ ArchiveInputState& ArchiveInput() {
 }
 
 void UnRarF::Load() {
-    caption_ = core::Msg(" click on the file name to load it",
-                         " для загрузки книги кликните на файл");
+    caption_ =
+        core::Msg(" click on the file name to load it", " для загрузки книги кликните на файл");
     MainWin().ArchiveBookPath.clear();
     items_.clear();
     const auto& s = core::FolderSearch();
     for (int32_t i = 1; i <= s.CollectedInputFileCount; ++i) {
         const std::string& path = s.CollectedInputFiles[static_cast<size_t>(i)];
-        items_.push_back(core::FileExists(path) ? core::Utf8Text(core::FileOperation(core::FaFileName, path))
-                                                : core::Utf8Text(path));
+        items_.push_back(core::FileExists(path)
+                             ? core::Utf8Text(core::FileOperation(core::FaFileName, path))
+                             : core::Utf8Text(path));
     }
 }
 
@@ -85,25 +86,39 @@ void ShowRarError(const std::string& text) {
 
 std::string OpenErrorText(int code, const std::string& path) {
     switch (code) {
-        case archives::RarNoMemory: return "Not enough memory";
-        case archives::RarBadData: return path + ": archive header broken";
-        case archives::RarBadArchive: return path + " is not RAR archive";
-        case archives::RarOpenError: return "Cannot open " + path;
-        default: return "";
+        case archives::RarNoMemory:
+            return "Not enough memory";
+        case archives::RarBadData:
+            return path + ": archive header broken";
+        case archives::RarBadArchive:
+            return path + " is not RAR archive";
+        case archives::RarOpenError:
+            return "Cannot open " + path;
+        default:
+            return "";
     }
 }
 
 std::string ProcessErrorText(int code) {
     switch (code) {
-        case archives::RarBadData: return "CRC error";
-        case archives::RarBadArchive: return "Bad volume";
-        case archives::RarUnknownFormat: return "Unknown archive format";
-        case archives::RarOpenError: return "Volume open error";
-        case archives::RarCreateError: return "File create error";
-        case archives::RarCloseError: return "File close error";
-        case archives::RarReadError: return "Read error";
-        case archives::RarWriteError: return "Write error";
-        default: return "";
+        case archives::RarBadData:
+            return "CRC error";
+        case archives::RarBadArchive:
+            return "Bad volume";
+        case archives::RarUnknownFormat:
+            return "Unknown archive format";
+        case archives::RarOpenError:
+            return "Volume open error";
+        case archives::RarCreateError:
+            return "File create error";
+        case archives::RarCloseError:
+            return "File close error";
+        case archives::RarReadError:
+            return "Read error";
+        case archives::RarWriteError:
+            return "Write error";
+        default:
+            return "";
     }
 }
 
@@ -130,9 +145,10 @@ void UnpackZipArchive(const std::string& path) {
     request.SizeCap = ArchiveInput().UnpackSizeCap;
     request.Passwords = &passwords;
     if (archives::UnpackZip(request) == archives::ZipUnpackResult::SizeCapPassed) {
-        core::MsgInfo(core::Msg("The archive unpacks to more than 2 GB; unpacking stopped: \r\n",
-                                "Архив распаковывается больше чем в 2 ГБ; распаковка остановлена: \r\n") +
-                      core::Utf8Text(path));
+        core::MsgInfo(
+            core::Msg("The archive unpacks to more than 2 GB; unpacking stopped: \r\n",
+                      "Архив распаковывается больше чем в 2 ГБ; распаковка остановлена: \r\n") +
+            core::Utf8Text(path));
         return;
     }
     ChooseBook();

@@ -77,8 +77,9 @@ TEST_F(ArchiveInputTest, OneBookIsTakenAtOnceSeveralGoThroughTheList) {
     EXPECT_EQ(Open(folder / "one.rar"), Unpacked("a.fb2"));
     EXPECT_TRUE(host.ListShown.empty());
 
-    RarBuilder::Write(Fs("two.rar"), {{"dir/a.fb2", "book a"}, {"dir/b.FB2", "book b"},
-                                      {"dir/c.fb2x", "not a book"}});
+    RarBuilder::Write(
+        Fs("two.rar"),
+        {{"dir/a.fb2", "book a"}, {"dir/b.FB2", "book b"}, {"dir/c.fb2x", "not a book"}});
     host.ClickRow = 1;
     EXPECT_EQ(Open(folder / "two.rar"), Unpacked("dir\\b.FB2"));
     EXPECT_EQ(host.ListShown, (std::vector<std::string>{"a.fb2", "b.FB2"}));
@@ -117,8 +118,8 @@ TEST_F(ArchiveInputTest, HostileNamesStayInsideTheExtractionFolder) {
 
 TEST_F(ArchiveInputTest, ZipPastTheSizeCapStopsWithAMessage) {
     ArchiveInput().UnpackSizeCap = 1000;
-    ASSERT_TRUE(WriteZip(Fs("big.zip"), {{"a.fb2", std::string(800, 'a')},
-                                         {"b.fb2", std::string(800, 'b')}}));
+    ASSERT_TRUE(WriteZip(Fs("big.zip"),
+                         {{"a.fb2", std::string(800, 'a')}, {"b.fb2", std::string(800, 'b')}}));
     UnpackZipArchive(folder / "big.zip");
     EXPECT_EQ(MainWin().ArchiveBookPath, "");
     ASSERT_EQ(messages.size(), 1u);
@@ -126,8 +127,8 @@ TEST_F(ArchiveInputTest, ZipPastTheSizeCapStopsWithAMessage) {
 }
 
 TEST_F(ArchiveInputTest, EncryptedZipAsksUntilAnEmptyAnswer) {
-    ASSERT_TRUE(WriteZip(Fs("p.zip"), {{"a.fb2", "book a", false, "pw"},
-                                       {"b.fb2", "book b", false, "pw"}}));
+    ASSERT_TRUE(WriteZip(Fs("p.zip"),
+                         {{"a.fb2", "book a", false, "pw"}, {"b.fb2", "book b", false, "pw"}}));
     UnpackZipArchive(folder / "p.zip");
     EXPECT_EQ(MainWin().ArchiveBookPath, "");
     EXPECT_EQ(host.Questions, 1);

@@ -24,7 +24,8 @@ int DataErrorCode(struct archive* reader) {
 
 uint32_t ReadLe(const std::string& b, size_t at, int bytes) {
     uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
     return v;
 }
 
@@ -123,8 +124,8 @@ int RarReader::Extract(const std::string& destination) {
     std::vector<char> buffer(64 * 1024);
     la_ssize_t n;
     while ((n = archive_read_data(Reader, buffer.data(), buffer.size())) > 0) {
-        dataCrc_ = static_cast<uint32_t>(crc32(
-            dataCrc_, reinterpret_cast<const Bytef*>(buffer.data()), static_cast<uInt>(n)));
+        dataCrc_ = static_cast<uint32_t>(
+            crc32(dataCrc_, reinterpret_cast<const Bytef*>(buffer.data()), static_cast<uInt>(n)));
         out.write(buffer.data(), n);
         if (!out) return RarWriteError;
     }

@@ -36,7 +36,8 @@ EntryOutcome CopyEntry(UnpackRun& run, const std::string& target) {
     if (!out) return EntryOutcome::Skipped;
     std::vector<char> buffer(64 * 1024);
     for (;;) {
-        const int n = unzReadCurrentFile(run.Zip, buffer.data(), static_cast<unsigned>(buffer.size()));
+        const int n =
+            unzReadCurrentFile(run.Zip, buffer.data(), static_cast<unsigned>(buffer.size()));
         if (n < 0) {
             out.close();
             RemoveFile(target);

@@ -44,12 +44,18 @@ TEST(SafeEntryPath, KeepsNamesInsideTheFolder) {
         bool ok;
         const char* relative;
     } cases[] = {
-        {"book.fb2", true, "book.fb2"},     {"dir/book.fb2", true, "dir/book.fb2"},
-        {"dir\\book.fb2", true, "dir/book.fb2"}, {"./a//b", true, "a/b"},
-        {"../x", false, ""},                {"a/../../x", false, ""},
-        {"a\\..\\x", false, ""},            {"/etc/x", false, ""},
-        {"C:x", false, ""},                 {"", false, ""},
-        {"..", false, ""},                  {"..x/y", true, "..x/y"},
+        {"book.fb2", true, "book.fb2"},
+        {"dir/book.fb2", true, "dir/book.fb2"},
+        {"dir\\book.fb2", true, "dir/book.fb2"},
+        {"./a//b", true, "a/b"},
+        {"../x", false, ""},
+        {"a/../../x", false, ""},
+        {"a\\..\\x", false, ""},
+        {"/etc/x", false, ""},
+        {"C:x", false, ""},
+        {"", false, ""},
+        {"..", false, ""},
+        {"..x/y", true, "..x/y"},
     };
     for (const auto& c : cases) {
         std::string rel;
@@ -59,8 +65,9 @@ TEST(SafeEntryPath, KeepsNamesInsideTheFolder) {
 }
 
 TEST_F(ArchiveTest, ZipUnpacksFoldersAndSkipsHostileNames) {
-    ASSERT_TRUE(WriteZip(P("a.zip"), {{"dir/b.fb2", "book"}, {"../x", "evil"}, {"/abs", "evil"},
-                                      {"top.txt", "text", true}}));
+    ASSERT_TRUE(WriteZip(
+        P("a.zip"),
+        {{"dir/b.fb2", "book"}, {"../x", "evil"}, {"/abs", "evil"}, {"top.txt", "text", true}}));
     fs::create_directories(root / "out");
     std::ofstream(root / "out" / "top.txt") << "old content that is longer";
     ZipUnpackRequest r{P("a.zip"), P("out"), 1 << 20, nullptr};
@@ -72,8 +79,8 @@ TEST_F(ArchiveTest, ZipUnpacksFoldersAndSkipsHostileNames) {
 }
 
 TEST_F(ArchiveTest, ZipStopsPastTheSizeCap) {
-    ASSERT_TRUE(WriteZip(P("big.zip"), {{"a.txt", std::string(3000, 'a')},
-                                        {"b.txt", std::string(3000, 'b')}}));
+    ASSERT_TRUE(WriteZip(P("big.zip"),
+                         {{"a.txt", std::string(3000, 'a')}, {"b.txt", std::string(3000, 'b')}}));
     ZipUnpackRequest r{P("big.zip"), P("out"), 5000, nullptr};
     EXPECT_EQ(UnpackZip(r), ZipUnpackResult::SizeCapPassed);
     EXPECT_TRUE(fs::exists(root / "out" / "a.txt"));
@@ -124,9 +131,9 @@ TEST_F(ArchiveTest, ZipOneFileReplacesTheArchive) {
 }
 
 TEST_F(ArchiveTest, RarCallsAnswerTheLibraryCodes) {
-    RarBuilder::Write(P("a.rar"), {{"dir/a.fb2", "book a"},
-                                   {"dir/b.fb2", "book b", false, true},
-                                   {"c.fb2", "book c", true}});
+    RarBuilder::Write(
+        P("a.rar"),
+        {{"dir/a.fb2", "book a"}, {"dir/b.fb2", "book b", false, true}, {"c.fb2", "book c", true}});
     RarReader rar;
     ASSERT_EQ(rar.Open(P("a.rar")), RarOk);
     std::string name;
