@@ -21,6 +21,7 @@
 #include "editops/Transforms.h"
 #include "importers/Fb2Body.h"
 #include "importers/TxtConversion.h"
+#include "mainwin/ArchiveInput.h"
 #include "mainwin/EbookMakers.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MakerWindows.h"
@@ -155,6 +156,7 @@ void BindSuiteServices() {
     BindConvert();
     BindImporters();
     BindRecentListServices();
+    BindArchiveServices();
 
     core::Misc().DetectFileCharset = [](const std::string& path) {
         return textlib::DetectFileCharset(path);

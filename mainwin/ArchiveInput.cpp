@@ -1,0 +1,202 @@
+#include "mainwin/ArchiveInput.h"
+
+#include "core/FileOperations.h"
+#include "core/FolderSearch.h"
+#include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "mainwin/MainState.h"
+#include "mainwin/OpenBook.h"
+#include "platform/archive/ArchiveNames.h"
+#include "platform/archive/RarArchive.h"
+#include "platform/archive/ZipArchive.h"
+
+namespace mainwin {
+
+ArchiveInputState& ArchiveInput() {
+    static ArchiveInputState s;
+    return s;
+}
+
+void UnRarF::Load() {
+    caption_ =
+        core::Msg(" click on the file name to load it", " для загрузки книги кликните на файл");
+    MainWin().ArchiveBookPath.clear();
+    items_.clear();
+    const auto& s = core::FolderSearch();
+    for (int32_t i = 1; i <= s.CollectedInputFileCount; ++i) {
+        const std::string& path = s.CollectedInputFiles[static_cast<size_t>(i)];
+        items_.push_back(core::FileExists(path)
+                             ? core::Utf8Text(core::FileOperation(core::FaFileName, path))
+                             : core::Utf8Text(path));
+    }
+}
+
+void UnRarF::ClickItem(int row) {
+    const auto& s = core::FolderSearch();
+    if (row < 0 || row >= s.CollectedInputFileCount) return;
+    MainWin().ArchiveBookPath = s.CollectedInputFiles[static_cast<size_t>(row) + 1];
+    closed_ = true;
+}
+
+namespace {
+
+const std::string& ExtractionFolder() {
+    return core::Globals().UnpackedArchiveFolder;
+}
+
+// False when there is no extraction folder to unpack into.
+bool StartUnpacking() {
+    MainWin().ArchiveBookPath.clear();
+    core::FolderSearch().CollectedInputFiles.assign(1, "");
+    core::FolderSearch().CollectedInputFileCount = 0;
+    if (ExtractionFolder().empty()) return false;
+    core::FileOperation(core::FaDeleteFolderTree, ExtractionFolder());
+    return core::MakeDir(ExtractionFolder());
+}
+
+// Collects the unpacked books and chooses one: the only one, or the one the
+// user clicks among several.
+void ChooseBook() {
+    auto& s = core::FolderSearch();
+    s.CollectedInputFiles.assign(1, "");
+    s.CollectedInputFileCount = 0;
+    core::CollectInputFilesInTree(ExtractionFolder(), "*.*");
+    if (s.CollectedInputFileCount == 1) {
+        MainWin().ArchiveBookPath = s.CollectedInputFiles[1];
+    } else if (s.CollectedInputFileCount > 1 && ArchiveInput().Host) {
+        UnRarF window;
+        window.Load();
+        ArchiveInput().Host->ShowBookList(window);
+    }
+}
+
+class PasswordQuestion : public archives::IPasswordSource {
+  public:
+    std::string AskPassword() override {
+        IArchiveInputHost* host = ArchiveInput().Host;
+        return host ? host->AskText("Please Enter The Password!") : "";
+    }
+};
+
+void ShowRarError(const std::string& text) {
+    core::MsgInfo(text, "Error");
+}
+
+std::string OpenErrorText(int code, const std::string& path) {
+    switch (code) {
+        case archives::RarNoMemory:
+            return "Not enough memory";
+        case archives::RarBadData:
+            return path + ": archive header broken";
+        case archives::RarBadArchive:
+            return path + " is not RAR archive";
+        case archives::RarOpenError:
+            return "Cannot open " + path;
+        default:
+            return "";
+    }
+}
+
+std::string ProcessErrorText(int code) {
+    switch (code) {
+        case archives::RarBadData:
+            return "CRC error";
+        case archives::RarBadArchive:
+            return "Bad volume";
+        case archives::RarUnknownFormat:
+            return "Unknown archive format";
+        case archives::RarOpenError:
+            return "Volume open error";
+        case archives::RarCreateError:
+            return "File create error";
+        case archives::RarCloseError:
+            return "File close error";
+        case archives::RarReadError:
+            return "Read error";
+        case archives::RarWriteError:
+            return "Write error";
+        default:
+            return "";
+    }
+}
+
+void ExtractEntry(archives::RarReader& rar, const std::string& name) {
+    std::string relative;
+    if (!archives::SafeEntryPath(name, relative)) return;
+    const std::string destination = core::ToFsPath(ExtractionFolder()) + "/" + relative;
+    const std::string text = ProcessErrorText(rar.ProcessFile(destination));
+    if (!text.empty()) ShowRarError(text);
+}
+
+}  // namespace
+
+bool IsZipFile(const std::string& path) {
+    return core::ReadFileStart(path, 5) == std::string("PK\x03\x04\x14", 5);
+}
+
+void UnpackZipArchive(const std::string& path) {
+    if (!StartUnpacking()) return;
+    PasswordQuestion passwords;
+    archives::ZipUnpackRequest request;
+    request.ArchivePath = core::ToFsPath(path);
+    request.TargetFolder = core::ToFsPath(ExtractionFolder());
+    request.SizeCap = ArchiveInput().UnpackSizeCap;
+    request.Passwords = &passwords;
+    if (archives::UnpackZip(request) == archives::ZipUnpackResult::SizeCapPassed) {
+        core::MsgInfo(
+            core::Msg("The archive unpacks to more than 2 GB; unpacking stopped: \r\n",
+                      "Архив распаковывается больше чем в 2 ГБ; распаковка остановлена: \r\n") +
+            core::Utf8Text(path));
+        return;
+    }
+    ChooseBook();
+}
+
+bool TestRarArchive(const std::string& path) {
+    archives::RarReader rar;
+    if (rar.Open(core::ToFsPath(path)) != archives::RarOk) return false;
+    std::string name;
+    if (rar.ReadHeader(name) != archives::RarOk || name.empty()) return false;
+    return rar.ProcessFile("") == archives::RarOk;
+}
+
+void ExtractRarArchive(const std::string& path, const std::string& password) {
+    archives::RarReader rar;
+    const int opened = rar.Open(core::ToFsPath(path));
+    if (opened != archives::RarOk) {
+        const std::string text = OpenErrorText(opened, core::Utf8Text(path));
+        if (!text.empty()) ShowRarError(text);
+        return;
+    }
+    rar.SetPassword(password);
+    std::string name;
+    int r;
+    while ((r = rar.ReadHeader(name)) == archives::RarOk) {
+        if (name.empty()) break;
+        ExtractEntry(rar, name);
+    }
+    if (r == archives::RarBadData) ShowRarError("File header broken");
+}
+
+void UnpackRarArchive(const std::string& path) {
+    if (!StartUnpacking() || !TestRarArchive(path)) return;
+    ExtractRarArchive(path, "");
+    ChooseBook();
+}
+
+bool ZipOneFile(const std::string& sourcePath, const std::string& zipPath, bool& deleteSource) {
+    if (!archives::ZipOneFile(core::ToFsPath(sourcePath), core::ToFsPath(zipPath))) return false;
+    if (deleteSource) core::FileOperation(core::FaDeleteFiles, sourcePath);
+    return true;
+}
+
+void BindArchiveServices() {
+    ArchiveServices& a = Archives();
+    a.IsZipFile = [](const std::string& p) { return IsZipFile(p); };
+    a.UnpackZipArchive = [](const std::string& p) { UnpackZipArchive(p); };
+    a.UnpackRarArchive = [](const std::string& p) { UnpackRarArchive(p); };
+}
+
+}  // namespace mainwin

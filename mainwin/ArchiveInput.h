@@ -1,0 +1,58 @@
+#pragma once
+// Books that arrive packed in zip or rar archives: the archive is unpacked
+// into the instance's extraction folder, the books in it are collected and
+// one is chosen (by itself, or by a click in the book-list window). The
+// chosen path is left in MainWin().ArchiveBookPath. Also the one zip writer.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mainwin {
+
+// The book-list window: the logic behind its list box.
+class UnRarF {
+  public:
+    // Fills the caption and the list from the collected books.
+    void Load();
+    const std::string& Caption() const { return caption_; }
+    const std::vector<std::string>& Items() const { return items_; }
+    // A click on list row `row` (0-based) chooses that book.
+    void ClickItem(int row);
+    bool Closed() const { return closed_; }
+
+  private:
+    std::string caption_;
+    std::vector<std::string> items_;
+    bool closed_ = false;
+};
+
+// The windows and questions of the archive input, supplied by the GUI (or a
+// test). Without one no book is chosen from several and no password is given.
+class IArchiveInputHost {
+  public:
+    virtual ~IArchiveInputHost() = default;
+    // Shows the book list modally; returns when the window closed.
+    virtual void ShowBookList(UnRarF& window) = 0;
+    // A text-entry box; an empty answer when it was cancelled.
+    virtual std::string AskText(const std::string& prompt) = 0;
+};
+
+struct ArchiveInputState {
+    IArchiveInputHost* Host = nullptr;
+    // The most bytes one zip unpacking may write, so that a small hostile
+    // archive cannot fill the disk.
+    uint64_t UnpackSizeCap = 2ull * 1024 * 1024 * 1024;
+};
+ArchiveInputState& ArchiveInput();
+
+bool IsZipFile(const std::string& path);
+void UnpackZipArchive(const std::string& path);
+void UnpackRarArchive(const std::string& path);
+bool TestRarArchive(const std::string& path);
+void ExtractRarArchive(const std::string& path, const std::string& password);
+bool ZipOneFile(const std::string& sourcePath, const std::string& zipPath, bool& deleteSource);
+
+// Fills the archive slots of Archives().
+void BindArchiveServices();
+
+}  // namespace mainwin

@@ -1,0 +1,149 @@
+#include <filesystem>
+
+#include "mainwin/ArchiveInput.h"
+#include "mainwin/tests/Fixture.h"
+#include "platform/archive/tests/RarBuilder.h"
+#include "platform/archive/tests/ZipBuilder.h"
+
+namespace mainwin::testing {
+namespace {
+
+using archives::testing::RarBuilder;
+using archives::testing::WriteZip;
+
+// Clicks a scripted row of the book list and answers password questions.
+class ScriptedArchiveHost : public IArchiveInputHost {
+  public:
+    int ClickRow = -1;
+    std::vector<std::string> ListShown;
+    std::string Caption;
+    int Questions = 0;
+    void ShowBookList(UnRarF& window) override {
+        ListShown = window.Items();
+        Caption = window.Caption();
+        if (ClickRow >= 0) window.ClickItem(ClickRow);
+    }
+    std::string AskText(const std::string&) override {
+        ++Questions;
+        return "";
+    }
+};
+
+class ArchiveInputTest : public MainwinTest {
+  protected:
+    void SetUp() override {
+        MainwinTest::SetUp();
+        core::Globals().UnpackedArchiveFolder = folder / "UnpackedArchive";
+        core::Globals().InputExtensions = {"txt", "htm", "html", "fb2", "html0"};
+        ArchiveInput().Host = &host;
+        BindArchiveServices();
+    }
+    void TearDown() override {
+        ArchiveInput() = {};
+        MainwinTest::TearDown();
+    }
+    std::string Fs(const std::string& name) { return core::ToFsPath(folder / name); }
+    std::string Unpacked(const std::string& relative) {
+        return core::JoinPath(core::Globals().UnpackedArchiveFolder, relative);
+    }
+    // Opens `path` the way the book opening does; the book found or "".
+    std::string Open(const std::string& path) {
+        std::string p = path, ext = core::LowerAnsi(core::FileOperation(core::FaExtension, path));
+        bool found = false;
+        CheckInputArchveFile(p, ext, found);
+        return found ? p : "";
+    }
+    ScriptedArchiveHost host;
+};
+
+TEST_F(ArchiveInputTest, ZipIsRecognisedBySignatureOrExtension) {
+    ASSERT_TRUE(WriteZip(Fs("deflated.rar"), {{"a.fb2", "book a"}}));
+    // A first entry that declares version 1.0 (a stored entry of other packers).
+    ASSERT_TRUE(WriteZip(Fs("stored.zip"), {{"a.fb2", "book a", true}}));
+    std::string bytes = core::ReadWholeFile(folder / "stored.zip");
+    bytes[4] = 10;
+    core::WriteWholeFile(folder / "stored.zip", bytes);
+    core::WriteWholeFile(folder / "stored.bin", bytes);
+    EXPECT_TRUE(IsZipFile(folder / "deflated.rar"));
+    EXPECT_FALSE(IsZipFile(folder / "stored.zip"));
+    EXPECT_EQ(Open(folder / "deflated.rar"), Unpacked("a.fb2"));
+    EXPECT_EQ(Open(folder / "stored.bin"), "");
+    EXPECT_EQ(Open(folder / "stored.zip"), Unpacked("a.fb2"));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ArchiveInputTest, OneBookIsTakenAtOnceSeveralGoThroughTheList) {
+    RarBuilder::Write(Fs("one.rar"), {{"a.fb2", "book"}, {"cover.jpg", "picture"}});
+    EXPECT_EQ(Open(folder / "one.rar"), Unpacked("a.fb2"));
+    EXPECT_TRUE(host.ListShown.empty());
+
+    RarBuilder::Write(
+        Fs("two.rar"),
+        {{"dir/a.fb2", "book a"}, {"dir/b.FB2", "book b"}, {"dir/c.fb2x", "not a book"}});
+    host.ClickRow = 1;
+    EXPECT_EQ(Open(folder / "two.rar"), Unpacked("dir\\b.FB2"));
+    EXPECT_EQ(host.ListShown, (std::vector<std::string>{"a.fb2", "b.FB2"}));
+    EXPECT_EQ(host.Caption, " click on the file name to load it");
+    // The list closed without a click: no book.
+    host.ClickRow = -1;
+    EXPECT_EQ(Open(folder / "two.rar"), "");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ArchiveInputTest, RarEntryErrorsAreShownAndTheGoodBookStays) {
+    RarBuilder::Write(Fs("bad.rar"), {{"a.fb2", "book a"}, {"b.txt", "text", false, true}});
+    EXPECT_EQ(Open(folder / "bad.rar"), Unpacked("a.fb2"));
+    EXPECT_EQ(messages, std::vector<std::string>{"CRC error"});
+    EXPECT_EQ(box.Shown.back().Title, "Error");
+
+    messages.clear();
+    RarBuilder::Write(Fs("locked.rar"), {{"a.fb2", "book a", true}});
+    EXPECT_EQ(Open(folder / "locked.rar"), "");
+    EXPECT_FALSE(core::FileExists(Unpacked("a.fb2")));
+    EXPECT_TRUE(messages.empty());
+
+    ExtractRarArchive(folder / "missing.rar", "");
+    EXPECT_EQ(messages.back(), "Cannot open " + core::Utf8Text(folder / "missing.rar"));
+}
+
+TEST_F(ArchiveInputTest, HostileNamesStayInsideTheExtractionFolder) {
+    ASSERT_TRUE(WriteZip(Fs("evil.zip"), {{"../x.fb2", "evil"}, {"ok.fb2", "book"}}));
+    EXPECT_EQ(Open(folder / "evil.zip"), Unpacked("ok.fb2"));
+    RarBuilder::Write(Fs("evil.rar"), {{"../y.fb2", "evil"}, {"ok.fb2", "book"}});
+    // The first entry is skipped, not written outside.
+    EXPECT_EQ(Open(folder / "evil.rar"), Unpacked("ok.fb2"));
+    EXPECT_FALSE(core::FileExists(folder / "x.fb2"));
+    EXPECT_FALSE(core::FileExists(folder / "y.fb2"));
+}
+
+TEST_F(ArchiveInputTest, ZipPastTheSizeCapStopsWithAMessage) {
+    ArchiveInput().UnpackSizeCap = 1000;
+    ASSERT_TRUE(WriteZip(Fs("big.zip"),
+                         {{"a.fb2", std::string(800, 'a')}, {"b.fb2", std::string(800, 'b')}}));
+    UnpackZipArchive(folder / "big.zip");
+    EXPECT_EQ(MainWin().ArchiveBookPath, "");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("more than 2 GB"), std::string::npos);
+}
+
+TEST_F(ArchiveInputTest, EncryptedZipAsksUntilAnEmptyAnswer) {
+    ASSERT_TRUE(WriteZip(Fs("p.zip"),
+                         {{"a.fb2", "book a", false, "pw"}, {"b.fb2", "book b", false, "pw"}}));
+    UnpackZipArchive(folder / "p.zip");
+    EXPECT_EQ(MainWin().ArchiveBookPath, "");
+    EXPECT_EQ(host.Questions, 1);
+}
+
+TEST_F(ArchiveInputTest, ZipOneFileReplacesTheZipAndDeletesTheSource) {
+    const std::string source = Write("book.fb2", "book");
+    bool keep = false, remove = true;
+    EXPECT_TRUE(ZipOneFile(source, folder / "book.zip", keep));
+    EXPECT_TRUE(core::FileExists(source));
+    EXPECT_TRUE(ZipOneFile(source, folder / "book.zip", remove));
+    EXPECT_FALSE(core::FileExists(source));
+    EXPECT_EQ(Open(folder / "book.zip"), Unpacked("book.fb2"));
+    EXPECT_FALSE(ZipOneFile(source, folder / "book.zip", remove));
+}
+
+}  // namespace
+}  // namespace mainwin::testing

@@ -1,0 +1,64 @@
+#pragma once
+// Rar archives read through libarchive, shaped as the calls of a rar
+// extraction library: each call answers 0 or one of the library's error codes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct archive;
+struct archive_entry;
+
+namespace archives {
+
+// The error codes of the rar extraction calls.
+enum RarCode : int {
+    RarOk = 0,
+    RarEndArchive = 10,
+    RarNoMemory = 11,
+    RarBadData = 12,
+    RarBadArchive = 13,
+    RarUnknownFormat = 14,
+    RarOpenError = 15,
+    RarCreateError = 16,
+    RarCloseError = 17,
+    RarReadError = 18,
+    RarWriteError = 19,
+    RarMissingPassword = 22,
+};
+
+class RarReader {
+  public:
+    RarReader() = default;
+    RarReader(const RarReader&) = delete;
+    RarReader& operator=(const RarReader&) = delete;
+    ~RarReader();
+
+    // File-system path; 0 when the archive opened.
+    int Open(const std::string& path);
+    // 0 with the stored name of the next entry, 10 at the end, 12 for a broken
+    // header.
+    int ReadHeader(std::string& name);
+    // Tests the current entry (empty destination) or extracts it to the
+    // destination file (file-system path).
+    int ProcessFile(const std::string& destination);
+    void SetPassword(const std::string& password);
+    void Close();
+
+  private:
+    int Extract(const std::string& destination);
+    int Test();
+    // The answer for the data just read: bad data when its checksum is not
+    // the one the header stores (the reader checks packed entries only).
+    int DataCheck() const;
+
+    // The file checksums of the headers in order (old-style archives only),
+    // the current entry's index and the checksum of the data read so far.
+    std::vector<uint32_t> fileCrcs_;
+    size_t entryIndex_ = 0;
+    uint32_t dataCrc_ = 0;
+
+    ::archive* Reader = nullptr;
+    ::archive_entry* Entry = nullptr;
+};
+
+}  // namespace archives

@@ -1,0 +1,163 @@
+#include "platform/archive/ZipArchive.h"
+
+#include <minizip/unzip.h>
+#include <minizip/zip.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "platform/archive/ArchiveNames.h"
+
+namespace archives {
+
+namespace {
+
+enum class EntryOutcome { Written, Skipped, BadPassword, SizeCapPassed };
+
+struct UnpackRun {
+    const ZipUnpackRequest& Request;
+    unzFile Zip = nullptr;
+    uint64_t Written = 0;
+    std::string Password;
+    bool PasswordsStopped = false;
+};
+
+void RemoveFile(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+}
+
+// Copies the open entry into `target`; the CRC is checked on close.
+EntryOutcome CopyEntry(UnpackRun& run, const std::string& target) {
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    if (!out) return EntryOutcome::Skipped;
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        const int n =
+            unzReadCurrentFile(run.Zip, buffer.data(), static_cast<unsigned>(buffer.size()));
+        if (n < 0) {
+            out.close();
+            RemoveFile(target);
+            return EntryOutcome::BadPassword;
+        }
+        if (n == 0) break;
+        run.Written += static_cast<uint64_t>(n);
+        if (run.Written > run.Request.SizeCap) {
+            out.close();
+            RemoveFile(target);
+            return EntryOutcome::SizeCapPassed;
+        }
+        out.write(buffer.data(), n);
+    }
+    out.close();
+    if (unzCloseCurrentFile(run.Zip) == UNZ_CRCERROR) {
+        RemoveFile(target);
+        return EntryOutcome::BadPassword;
+    }
+    return EntryOutcome::Written;
+}
+
+EntryOutcome TryEntry(UnpackRun& run, const std::string& target, bool encrypted) {
+    const char* password = encrypted ? run.Password.c_str() : nullptr;
+    if (unzOpenCurrentFilePassword(run.Zip, password) != UNZ_OK)
+        return encrypted ? EntryOutcome::BadPassword : EntryOutcome::Skipped;
+    const EntryOutcome o = CopyEntry(run, target);
+    if (o != EntryOutcome::Written) unzCloseCurrentFile(run.Zip);
+    return o;
+}
+
+// An encrypted entry is tried with the last password, then with each new
+// answer, until one fits or an empty answer ends all questions.
+EntryOutcome WriteEntry(UnpackRun& run, const std::string& target, bool encrypted) {
+    if (!encrypted) return TryEntry(run, target, false);
+    bool tried = false;
+    for (;;) {
+        if (tried || run.Password.empty()) {
+            if (run.PasswordsStopped || !run.Request.Passwords) return EntryOutcome::Skipped;
+            run.Password = run.Request.Passwords->AskPassword();
+            if (run.Password.empty()) {
+                run.PasswordsStopped = true;
+                return EntryOutcome::Skipped;
+            }
+        }
+        tried = true;
+        const EntryOutcome o = TryEntry(run, target, true);
+        if (o != EntryOutcome::BadPassword) return o;
+    }
+}
+
+EntryOutcome UnpackCurrent(UnpackRun& run) {
+    unz_file_info64 info{};
+    char name[4096] = {};
+    if (unzGetCurrentFileInfo64(run.Zip, &info, name, sizeof name - 1, nullptr, 0, nullptr, 0) !=
+        UNZ_OK)
+        return EntryOutcome::Skipped;
+    std::string relative;
+    if (!SafeEntryPath(name, relative)) return EntryOutcome::Skipped;
+    const std::string target = run.Request.TargetFolder + "/" + relative;
+    const std::string stored = name;
+    if (!stored.empty() && (stored.back() == '/' || stored.back() == '\\')) {
+        std::error_code ec;
+        std::filesystem::create_directories(target, ec);
+        return EntryOutcome::Written;
+    }
+    if (!MakeParentFolders(target)) return EntryOutcome::Skipped;
+    return WriteEntry(run, target, (info.flag & 1) != 0);
+}
+
+}  // namespace
+
+ZipUnpackResult UnpackZip(const ZipUnpackRequest& request) {
+    UnpackRun run{request, nullptr, 0, {}, false};
+    run.Zip = unzOpen64(request.ArchivePath.c_str());
+    if (!run.Zip) return ZipUnpackResult::Unreadable;
+    ZipUnpackResult result = ZipUnpackResult::Done;
+    for (int r = unzGoToFirstFile(run.Zip); r == UNZ_OK; r = unzGoToNextFile(run.Zip)) {
+        if (UnpackCurrent(run) == EntryOutcome::SizeCapPassed) {
+            result = ZipUnpackResult::SizeCapPassed;
+            break;
+        }
+    }
+    unzClose(run.Zip);
+    return result;
+}
+
+namespace {
+
+bool AddFile(zipFile zip, const std::string& sourcePath) {
+    std::ifstream in(sourcePath, std::ios::binary);
+    if (!in) return false;
+    const std::string name = std::filesystem::path(sourcePath).filename().string();
+    zip_fileinfo info{};
+    if (zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                              9, 1) != ZIP_OK)
+        return false;
+    std::vector<char> buffer(64 * 1024);
+    bool ok = true;
+    while (ok && in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const auto n = static_cast<unsigned>(in.gcount());
+        if (n > 0) ok = zipWriteInFileInZip(zip, buffer.data(), n) == ZIP_OK;
+    }
+    return zipCloseFileInZip(zip) == ZIP_OK && ok;
+}
+
+}  // namespace
+
+bool ZipOneFile(const std::string& sourcePath, const std::string& zipPath) {
+    std::error_code ec;
+    std::filesystem::remove(zipPath, ec);
+    const std::string temporary = zipPath + ".part";
+    zipFile zip = zipOpen64(temporary.c_str(), APPEND_STATUS_CREATE);
+    if (!zip) return false;
+    const bool added = AddFile(zip, sourcePath);
+    const bool closed = zipClose(zip, nullptr) == ZIP_OK;
+    if (added && closed) std::filesystem::rename(temporary, zipPath, ec);
+    if (!added || !closed || ec) std::filesystem::remove(temporary, ec);
+    return std::filesystem::is_regular_file(zipPath, ec);
+}
+
+}  // namespace archives

@@ -1,0 +1,35 @@
+#pragma once
+// Zip archives over minizip: unpacking every entry with its folders, and a
+// one-file archive at maximum compression. Paths are file-system paths.
+#include <cstdint>
+#include <string>
+
+namespace archives {
+
+// Supplies passwords for encrypted entries; an empty answer gives none.
+class IPasswordSource {
+  public:
+    virtual ~IPasswordSource() = default;
+    virtual std::string AskPassword() = 0;
+};
+
+struct ZipUnpackRequest {
+    std::string ArchivePath;
+    std::string TargetFolder;
+    // The most bytes all entries together may write.
+    uint64_t SizeCap = 0;
+    IPasswordSource* Passwords = nullptr;
+};
+
+enum class ZipUnpackResult { Done, Unreadable, SizeCapPassed };
+
+// Existing files are overwritten. Entries whose names would leave the target
+// folder are skipped. Past the size cap the file being written is removed
+// and the unpacking stops.
+ZipUnpackResult UnpackZip(const ZipUnpackRequest& request);
+
+// Replaces `zipPath` by an archive that holds `sourcePath` without its folder.
+// True when the zip file exists afterwards.
+bool ZipOneFile(const std::string& sourcePath, const std::string& zipPath);
+
+}  // namespace archives

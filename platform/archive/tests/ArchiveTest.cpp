@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/archive/ArchiveNames.h"
+#include "platform/archive/RarArchive.h"
+#include "platform/archive/ZipArchive.h"
+#include "platform/archive/tests/RarBuilder.h"
+#include "platform/archive/tests/ZipBuilder.h"
+
+namespace archives {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RarBuilder;
+using testing::WriteZip;
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ArchiveTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("fc-archive-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "out");
+    }
+    void TearDown() override { fs::remove_all(root); }
+    std::string P(const std::string& name) const { return (root / name).string(); }
+    fs::path root;
+};
+
+TEST(SafeEntryPath, KeepsNamesInsideTheFolder) {
+    const struct {
+        const char* name;
+        bool ok;
+        const char* relative;
+    } cases[] = {
+        {"book.fb2", true, "book.fb2"},
+        {"dir/book.fb2", true, "dir/book.fb2"},
+        {"dir\\book.fb2", true, "dir/book.fb2"},
+        {"./a//b", true, "a/b"},
+        {"../x", false, ""},
+        {"a/../../x", false, ""},
+        {"a\\..\\x", false, ""},
+        {"/etc/x", false, ""},
+        {"C:x", false, ""},
+        {"", false, ""},
+        {"..", false, ""},
+        {"..x/y", true, "..x/y"},
+    };
+    for (const auto& c : cases) {
+        std::string rel;
+        EXPECT_EQ(SafeEntryPath(c.name, rel), c.ok) << c.name;
+        if (c.ok) {
+            EXPECT_EQ(rel, c.relative) << c.name;
+        }
+    }
+}
+
+TEST_F(ArchiveTest, ZipUnpacksFoldersAndSkipsHostileNames) {
+    ASSERT_TRUE(WriteZip(
+        P("a.zip"),
+        {{"dir/b.fb2", "book"}, {"../x", "evil"}, {"/abs", "evil"}, {"top.txt", "text", true}}));
+    fs::create_directories(root / "out");
+    std::ofstream(root / "out" / "top.txt") << "old content that is longer";
+    ZipUnpackRequest r{P("a.zip"), P("out"), 1 << 20, nullptr};
+    EXPECT_EQ(UnpackZip(r), ZipUnpackResult::Done);
+    EXPECT_EQ(ReadFile(root / "out" / "dir" / "b.fb2"), "book");
+    EXPECT_EQ(ReadFile(root / "out" / "top.txt"), "text");
+    EXPECT_FALSE(fs::exists(root / "x"));
+    EXPECT_FALSE(fs::exists("/abs"));
+}
+
+TEST_F(ArchiveTest, ZipStopsPastTheSizeCap) {
+    ASSERT_TRUE(WriteZip(P("big.zip"),
+                         {{"a.txt", std::string(3000, 'a')}, {"b.txt", std::string(3000, 'b')}}));
+    ZipUnpackRequest r{P("big.zip"), P("out"), 5000, nullptr};
+    EXPECT_EQ(UnpackZip(r), ZipUnpackResult::SizeCapPassed);
+    EXPECT_TRUE(fs::exists(root / "out" / "a.txt"));
+    EXPECT_FALSE(fs::exists(root / "out" / "b.txt"));
+    r.SizeCap = 6000;
+    EXPECT_EQ(UnpackZip(r), ZipUnpackResult::Done);
+    EXPECT_EQ(UnpackZip({P("missing.zip"), P("out"), 6000, nullptr}), ZipUnpackResult::Unreadable);
+}
+
+class ScriptedPasswords : public IPasswordSource {
+  public:
+    std::vector<std::string> Answers;
+    int Asked = 0;
+    std::string AskPassword() override {
+        return Asked < static_cast<int>(Answers.size()) ? Answers[static_cast<size_t>(Asked++)]
+                                                        : (++Asked, "");
+    }
+};
+
+// The system's minizip is built without decryption, so no password opens an
+// encrypted entry: the question comes back until an empty answer, which ends
+// the questions for the whole archive; plain entries still arrive.
+TEST_F(ArchiveTest, ZipPasswordIsAskedUntilAnEmptyAnswer) {
+    ASSERT_TRUE(WriteZip(P("p.zip"), {{"a.txt", "secret a", false, "pw"},
+                                      {"plain.txt", "plain"},
+                                      {"b.txt", "secret b", false, "pw"}}));
+    ScriptedPasswords asker;
+    asker.Answers = {"wrong", "pw", ""};
+    ZipUnpackRequest r{P("p.zip"), P("out"), 1 << 20, &asker};
+    EXPECT_EQ(UnpackZip(r), ZipUnpackResult::Done);
+    EXPECT_EQ(asker.Asked, 3);
+    EXPECT_FALSE(fs::exists(root / "out" / "a.txt"));
+    EXPECT_FALSE(fs::exists(root / "out" / "b.txt"));
+    EXPECT_EQ(ReadFile(root / "out" / "plain.txt"), "plain");
+}
+
+TEST_F(ArchiveTest, ZipOneFileReplacesTheArchive) {
+    std::ofstream(root / "one.fb2") << "first";
+    ASSERT_TRUE(ZipOneFile(P("one.fb2"), P("one.zip")));
+    std::ofstream(root / "one.fb2") << "second, longer";
+    ASSERT_TRUE(ZipOneFile(P("one.fb2"), P("one.zip")));
+    ZipUnpackRequest r{P("one.zip"), P("out"), 1 << 20, nullptr};
+    EXPECT_EQ(UnpackZip(r), ZipUnpackResult::Done);
+    EXPECT_EQ(ReadFile(root / "out" / "one.fb2"), "second, longer");
+    EXPECT_EQ(std::distance(fs::directory_iterator(root / "out"), fs::directory_iterator()), 1);
+    EXPECT_FALSE(ZipOneFile(P("missing.fb2"), P("one.zip")));
+    EXPECT_FALSE(fs::exists(root / "one.zip"));
+}
+
+TEST_F(ArchiveTest, RarCallsAnswerTheLibraryCodes) {
+    RarBuilder::Write(
+        P("a.rar"),
+        {{"dir/a.fb2", "book a"}, {"dir/b.fb2", "book b", false, true}, {"c.fb2", "book c", true}});
+    RarReader rar;
+    ASSERT_EQ(rar.Open(P("a.rar")), RarOk);
+    std::string name;
+    ASSERT_EQ(rar.ReadHeader(name), RarOk);
+    EXPECT_EQ(name, "dir/a.fb2");
+    EXPECT_EQ(rar.ProcessFile(P("out/dir/a.fb2")), RarOk);
+    EXPECT_EQ(ReadFile(root / "out" / "dir" / "a.fb2"), "book a");
+    ASSERT_EQ(rar.ReadHeader(name), RarOk);
+    EXPECT_EQ(rar.ProcessFile(P("out/dir/b.fb2")), RarBadData);
+    ASSERT_EQ(rar.ReadHeader(name), RarOk);
+    EXPECT_EQ(rar.ProcessFile(P("out/c.fb2")), RarMissingPassword);
+    EXPECT_FALSE(fs::exists(root / "out" / "c.fb2"));
+    EXPECT_EQ(rar.ReadHeader(name), RarEndArchive);
+    rar.Close();
+
+    std::ofstream(root / "not.rar") << "PK not a rar at all";
+    EXPECT_EQ(rar.Open(P("not.rar")), RarBadArchive);
+    EXPECT_EQ(rar.Open(P("missing.rar")), RarOpenError);
+}
+
+TEST_F(ArchiveTest, RarBrokenHeaderEndsWithBadData) {
+    std::string bytes = RarBuilder::Build({{"a.fb2", "book a"}, {"b.fb2", "book b"}});
+    // Damage the second file header (after the first one's data).
+    const size_t second = bytes.find("book a") + 6;
+    bytes[second + 8] ^= 0x55;
+    std::ofstream(root / "h.rar", std::ios::binary) << bytes;
+    RarReader rar;
+    ASSERT_EQ(rar.Open(P("h.rar")), RarOk);
+    std::string name;
+    ASSERT_EQ(rar.ReadHeader(name), RarOk);
+    EXPECT_EQ(rar.ProcessFile(""), RarOk);
+    EXPECT_EQ(rar.ReadHeader(name), RarBadData);
+}
+
+}  // namespace
+}  // namespace archives
