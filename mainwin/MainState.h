@@ -53,7 +53,6 @@ struct MainWinState {
     std::string ImportTextBuffer;
     int ScrollChangeGuard = 0;
     int LastPastedPictureNumber = -1;
-    bool NbspMarksShown = false;
 };
 
 MainWinState& MainWin();
