@@ -463,4 +463,74 @@ void KeepSafePictureAndLinkTags(std::string& html) {
     html = std::move(out);
 }
 
+void RemoveScriptBlocks(std::string& html) {
+    RemoveTagBlocks(html, "<SCRIPT", "</SCRIPT>", false, 500, 200, false);
+}
+
+namespace {
+
+bool IsActiveAttribute(const Attribute& a) {
+    if (a.name.size() > 2 && a.name.compare(0, 2, "on") == 0) return true;
+    // Any other attribute is judged as an address.
+    return IsScriptValue(a.name == "src" || a.name == "style" ? a.name : "href", a.value);
+}
+
+// The tag text (without "<" and ">") without its active attributes.
+std::string WithoutActiveAttributes(const std::string& tagText, size_t nameEnd) {
+    const std::string name = core::LowerAnsi(std::string_view(tagText).substr(0, nameEnd));
+    if (name == "img" || name == "a") return KeepSafeTagAttributes(tagText);
+    std::string out = tagText.substr(0, nameEnd);
+    for (const Attribute& a : ParseAttributes(tagText, nameEnd)) {
+        if (IsActiveAttribute(a)) continue;
+        out += ' ';
+        out += a.text;
+    }
+    return out;
+}
+
+// The ">" that ends the tag whose attributes start at `pos`; a quoted value
+// may hold one.
+size_t TagEnd(const std::string& html, size_t pos) {
+    for (; pos < html.size(); ++pos) {
+        const char c = html[pos];
+        if (c == '>') return pos;
+        if (c != '=') continue;
+        size_t q = pos + 1;
+        while (q < html.size() && (html[q] == ' ' || html[q] == '\t')) ++q;
+        if (q < html.size() && (html[q] == '"' || html[q] == '\'')) {
+            const size_t close = html.find(html[q], q + 1);
+            if (close == std::string::npos) return close;
+            pos = close;
+        }
+    }
+    return std::string::npos;
+}
+
+}  // namespace
+
+void RemoveActiveContent(std::string& html) {
+    RemoveScriptBlocks(html);
+    std::string out;
+    size_t copied = 0;
+    for (size_t lt = html.find('<'); lt != std::string::npos; lt = html.find('<', lt + 1)) {
+        size_t nameEnd = lt + 1;
+        while (nameEnd < html.size() && std::isalnum(static_cast<unsigned char>(html[nameEnd])))
+            ++nameEnd;
+        if (nameEnd == lt + 1 || !std::isalpha(static_cast<unsigned char>(html[lt + 1]))) continue;
+        const size_t gt = TagEnd(html, nameEnd);
+        if (gt == std::string::npos) break;
+        const std::string inner = html.substr(lt + 1, gt - lt - 1);
+        const std::string safe = WithoutActiveAttributes(inner, nameEnd - lt - 1);
+        if (safe != inner) {
+            out.append(html, copied, lt + 1 - copied);
+            out += safe;
+            copied = gt;
+        }
+        lt = gt;
+    }
+    if (copied == 0) return;
+    out.append(html, copied, std::string::npos);
+    html = std::move(out);
+}
+
 }  // namespace textlib
