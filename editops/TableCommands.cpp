@@ -3,10 +3,11 @@
 #include <cmath>
 #include <vector>
 
-#include "core/CoreState.h"
 #include "core/FcClipboard.h"
 #include "core/MainWindowHost.h"
+#include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "editops/EditopsHooks.h"
 #include "editops/Symbols.h"
 #include "editops/TableMarkup.h"
 #include "editops/TableText.h"
@@ -147,6 +148,7 @@ bool ConvertTableToText(html::Document& doc, int32_t x, int32_t y) {
     TableToParagraphs(text);
     const bool written = WriteTableMarkup(*at.Table, text);
     if (core::IMainWindow* window = core::MainWindow()) window->SetStatusPanelText("msg", "");
+    if (core::Settings().CorrectorToolbarOpen) Hooks().SetCorrectorMirrorText("");
     return written;
 }
 
