@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <optional>
 
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
@@ -438,31 +440,6 @@ std::string KeepSafeTagAttributes(const std::string& tagText) {
     return out;
 }
 
-void KeepSafePictureAndLinkTags(std::string& html) {
-    std::string out;
-    size_t copied = 0;
-    for (size_t lt = html.find('<'); lt != std::string::npos; lt = html.find('<', lt + 1)) {
-        size_t nameEnd = lt + 1;
-        while (nameEnd < html.size() && std::isalpha(static_cast<unsigned char>(html[nameEnd])))
-            ++nameEnd;
-        const std::string name =
-            core::LowerAnsi(std::string_view(html).substr(lt + 1, nameEnd - lt - 1));
-        if (name != "img" && name != "a") continue;
-        const size_t gt = html.find('>', nameEnd);
-        if (gt == std::string::npos) break;
-        const std::string inner = html.substr(lt + 1, gt - lt - 1);
-        const std::string safe = KeepSafeTagAttributes(inner);
-        if (safe == inner) continue;
-        out.append(html, copied, lt + 1 - copied);
-        out += safe;
-        copied = gt;
-        lt = gt;
-    }
-    if (copied == 0) return;
-    out.append(html, copied, std::string::npos);
-    html = std::move(out);
-}
-
 void RemoveScriptBlocks(std::string& html) {
     RemoveTagBlocks(html, "<SCRIPT", "</SCRIPT>", false, 500, 200, false);
 }
@@ -506,10 +483,11 @@ size_t TagEnd(const std::string& html, size_t pos) {
     return std::string::npos;
 }
 
-}  // namespace
-
-void RemoveActiveContent(std::string& html) {
-    RemoveScriptBlocks(html);
+// Every start tag's text (without "<" and ">", given with the length of its
+// name) through `rewrite`, which answers the new text or nothing to keep it.
+void RewriteStartTags(std::string& html,
+                      const std::function<std::optional<std::string>(std::string_view tag,
+                                                                     size_t nameLength)>& rewrite) {
     std::string out;
     size_t copied = 0;
     for (size_t lt = html.find('<'); lt != std::string::npos; lt = html.find('<', lt + 1)) {
@@ -519,11 +497,11 @@ void RemoveActiveContent(std::string& html) {
         if (nameEnd == lt + 1 || !std::isalpha(static_cast<unsigned char>(html[lt + 1]))) continue;
         const size_t gt = TagEnd(html, nameEnd);
         if (gt == std::string::npos) break;
-        const std::string inner = html.substr(lt + 1, gt - lt - 1);
-        const std::string safe = WithoutActiveAttributes(inner, nameEnd - lt - 1);
-        if (safe != inner) {
+        const std::optional<std::string> changed =
+            rewrite(std::string_view(html).substr(lt + 1, gt - lt - 1), nameEnd - lt - 1);
+        if (changed) {
             out.append(html, copied, lt + 1 - copied);
-            out += safe;
+            out += *changed;
             copied = gt;
         }
         lt = gt;
@@ -531,6 +509,31 @@ void RemoveActiveContent(std::string& html) {
     if (copied == 0) return;
     out.append(html, copied, std::string::npos);
     html = std::move(out);
+}
+
+}  // namespace
+
+void KeepSafePictureAndLinkTags(std::string& html) {
+    RewriteStartTags(html,
+                     [](std::string_view tag, size_t nameLength) -> std::optional<std::string> {
+                         const std::string name = core::LowerAnsi(tag.substr(0, nameLength));
+                         if (name != "img" && name != "a") return std::nullopt;
+                         const std::string inner(tag);
+                         std::string safe = KeepSafeTagAttributes(inner);
+                         if (safe == inner) return std::nullopt;
+                         return safe;
+                     });
+}
+
+void RemoveActiveContent(std::string& html) {
+    RemoveScriptBlocks(html);
+    RewriteStartTags(html,
+                     [](std::string_view tag, size_t nameLength) -> std::optional<std::string> {
+                         const std::string inner(tag);
+                         std::string safe = WithoutActiveAttributes(inner, nameLength);
+                         if (safe == inner) return std::nullopt;
+                         return safe;
+                     });
 }
 
 }  // namespace textlib
