@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "BookFixture.h"
+#include "TableBook.h"
 #include "core/FcClipboard.h"
 #include "core/StringHelpers.h"
 #include "editops/TableCommands.h"
@@ -14,28 +14,9 @@ using namespace editops;
 
 namespace {
 
-// A book of paragraphs around the tables under test.
-class TableBook {
+class TableBook : public fakes::TableBook {
   public:
-    explicit TableBook(const std::string& tables) {
-        book.doc.Load("<HTML><BODY><DIV align=justify>Before.</DIV>" + tables +
-                      "<DIV align=justify>After.</DIV></BODY></HTML>");
-        core::Globals().BookSaved = true;
-    }
-    html::Element* Table(int i = 0) { return book.doc.GetElementsByTagName("TABLE").Item(i); }
-    // The cell's text as a point inside it.
-    struct Point {
-        int X = -1, Y = -1;
-    };
-    Point In(const std::string& cellText) {
-        for (html::Element* cell : book.doc.GetElementsByTagName("TD"))
-            if (cell->InnerText() == cellText) {
-                const html::Rect r = cell->BoundingRect();
-                return {r.Left + 2, r.Top + r.Height / 2};
-            }
-        ADD_FAILURE() << "no cell " << cellText;
-        return {};
-    }
+    using fakes::TableBook::TableBook;
     // The table's own rows as "a b|c d" (an empty cell as "_"; a cell holding
     // a table as "[...]").
     std::string Rows(html::Element* table) {
@@ -59,9 +40,6 @@ class TableBook {
         const std::string text = core::TrimBlanks(cell->InnerText());
         return text.empty() ? "_" : text;
     }
-    std::string Body() { return book.doc.Body()->InnerHtml(); }
-
-    fakes::BookFixture book{0};
 };
 
 const std::string Regular =

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "BookFixture.h"
-#include "core/MiscFunctions.h"
+#include "TableBook.h"
 #include "core/StringHelpers.h"
 #include "editops/TableRows.h"
 
@@ -20,28 +19,15 @@ std::string RowsTable(int rows, const std::string& startTag = "<TABLE border=2 w
     return table + "</TBODY></TABLE>";
 }
 
-class RowsBook {
+class RowsBook : public fakes::TableBook {
   public:
-    explicit RowsBook(const std::string& tables) {
-        book.doc.Load("<HTML><BODY><DIV align=justify>Before.</DIV>" + tables +
-                      "<DIV align=justify>After.</DIV></BODY></HTML>");
-        core::Globals().BookSaved = true;
-        core::Misc().Beep = [this] { ++beeps; };
-    }
-    ~RowsBook() { core::Misc().Beep.Clear(); }
-    html::Element* Cell(const std::string& text) {
-        for (html::Element* cell : book.doc.GetElementsByTagName("TD"))
-            if (cell->InnerText() == text) return cell;
-        ADD_FAILURE() << "no cell " << text;
-        return nullptr;
-    }
+    using fakes::TableBook::TableBook;
     // From the middle of one cell's text to the middle of another's.
     html::TextRange SelectCells(const std::string& from, const std::string& to) {
         html::TextRange range = book.Span(Cell(from), 1, Cell(to), 1);
         range.Select();
         return range;
     }
-    html::Element* Table(int i = 0) { return book.doc.GetElementsByTagName("TABLE").Item(i); }
     // The first cells of the table's rows: "1 2 3".
     std::string Order(int table = 0) {
         if (!Table(table)) return "(none)";
@@ -51,12 +37,9 @@ class RowsBook {
         return out;
     }
     bool Drop(const std::string& cell) {
-        const html::Rect r = Cell(cell)->BoundingRect();
-        return MoveTableRowsOnDrop(book.doc, "<TR>", r.Left + 2, r.Top + r.Height / 2);
+        const Point at = In(cell);
+        return MoveTableRowsOnDrop(book.doc, "<TR>", at.X, at.Y);
     }
-
-    fakes::BookFixture book{0};
-    int beeps = 0;
 };
 
 TEST(TableRows, SelectedRowsAreCopiedAsATable) {
@@ -72,7 +55,7 @@ TEST(TableRows, SelectedRowsAreCopiedAsATable) {
     };
     for (const Case& c : cases) {
         RowsBook book(RowsTable(5, c.startTag));
-        const std::string before = book.book.doc.Body()->InnerHtml();
+        const std::string before = book.Body();
         const html::TextRange range = book.SelectCells("x2", "r4");
         std::string table;
         ASSERT_TRUE(CopySelectedTableRows(book.book.doc, {&range, range.HtmlText()}, table))
@@ -83,7 +66,7 @@ TEST(TableRows, SelectedRowsAreCopiedAsATable) {
             EXPECT_NE(table.find(in), std::string::npos) << table;
         for (const char* out : {"r1", "r5"}) EXPECT_EQ(table.find(out), std::string::npos) << table;
         EXPECT_EQ(fakes::FcClipboardText(), table) << c.name;
-        EXPECT_EQ(book.book.doc.Body()->InnerHtml(), before) << c.name;
+        EXPECT_EQ(book.Body(), before) << c.name;
     }
     core::SetBrowserCopyCommand(nullptr);
 }
