@@ -119,7 +119,8 @@ const std::map<ExitStep, StepDef>& Steps() {
         {ExitStep::DefaultPointer, {"default pointer", RestoreDefaultPointer}},
         {ExitStep::CleanerWorkPages,
          {"cleaner work pages", [](ExitContext&) { cleaner::DeleteCleanerTempFiles(); }}},
-        {ExitStep::ToolbarLayout, {"toolbar layout", [](ExitContext&) { SaveMainToolbarLayout(); }}},
+        {ExitStep::ToolbarLayout,
+         {"toolbar layout", [](ExitContext&) { SaveMainToolbarLayout(); }}},
         {ExitStep::CloseWordProcessor,
          {"word processor", [](ExitContext&) { ShutdownHooks().CloseWordApplication(); }}},
         {ExitStep::DecreaseInstances, {"instance counter", DecreaseInstances}},
@@ -183,11 +184,11 @@ std::vector<ExitStep> StepsAfterDecrease(bool lastInstance) {
     if (!lastInstance)
         return {ExitStep::AskToSaveChanges, ExitStep::DeleteInstanceWorkArea,
                 ExitStep::DeleteZoomTestPage, ExitStep::UnloadCorrectorToolbar};
-    return {ExitStep::AskToSaveChanges,   ExitStep::RecentListEntry,
+    return {ExitStep::AskToSaveChanges,         ExitStep::RecentListEntry,
             ExitStep::CorrectorToolbarPosition, ExitStep::KeepLastBook,
-            ExitStep::DeleteTempFolder,   ExitStep::DeleteWorkFiles,
-            ExitStep::StoreEditorMode,    ExitStep::SaveSettings,
-            ExitStep::RestoreBrowserZoom, ExitStep::DeleteZoomTestPage,
+            ExitStep::DeleteTempFolder,         ExitStep::DeleteWorkFiles,
+            ExitStep::StoreEditorMode,          ExitStep::SaveSettings,
+            ExitStep::RestoreBrowserZoom,       ExitStep::DeleteZoomTestPage,
             ExitStep::UnloadCorrectorToolbar};
 }
 

@@ -20,11 +20,10 @@ struct ShutdownServices {
     core::ServiceSlot<void()> CloseWordApplication{"ShutdownServices.CloseWordApplication",
                                                    "convert"};
     // Work files that their subsystems name ("" when there is none).
-    core::ServiceSlot<std::string()> PreviewPictureBmpPath{
-        "ShutdownServices.PreviewPictureBmpPath", "pictures"};
+    core::ServiceSlot<std::string()> PreviewPictureBmpPath{"ShutdownServices.PreviewPictureBmpPath",
+                                                           "pictures"};
     core::ServiceSlot<std::string()> RocketWorkFile{"ShutdownServices.RocketWorkFile", "rocket"};
-    core::ServiceSlot<std::string()> CitationFilePath{"ShutdownServices.CitationFilePath",
-                                                      "notes"};
+    core::ServiceSlot<std::string()> CitationFilePath{"ShutdownServices.CitationFilePath", "notes"};
     // The file name of the word processor's work page of the LIT export.
     core::ServiceSlot<std::string()> LitWordWorkPageName{"ShutdownServices.LitWordWorkPageName",
                                                          "palmlit"};

@@ -162,8 +162,8 @@ TEST_F(ShutDown, TheLastFileFolderByWhatRowOneNames) {
     struct Case {
         const char* name;
         std::function<void()> prepare;
-        bool lastFileAfter;     // the old "\LastFile" copy still there
-        bool keptCopyAfter;     // a new copy of the open book there
+        bool lastFileAfter;  // the old "\LastFile" copy still there
+        bool keptCopyAfter;  // a new copy of the open book there
     };
     const auto oldCopy = [this] {
         core::MakeDir(LastFileFolder());
