@@ -10,8 +10,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -121,8 +121,8 @@ class TwoInstances : public ::testing::Test {
     Window Start(const std::string& name) {
         const std::string exe = (program_ / "Foliocrafter").string();
         const std::string book = Book(name);
-        std::vector<char*> argv = {const_cast<char*>(exe.c_str()),
-                                   const_cast<char*>(book.c_str()), nullptr};
+        std::vector<char*> argv = {const_cast<char*>(exe.c_str()), const_cast<char*>(book.c_str()),
+                                   nullptr};
         pid_t pid = 0;
         if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return 0;
         running_.push_back(pid);
