@@ -51,8 +51,7 @@ void BM_KeepLastBook(benchmark::State& state) {
         state.ResumeTiming();
         mainwin::KeepLastBook();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(size));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
 }
 
 }  // namespace
