@@ -31,7 +31,8 @@ void CopyBookFolder(const std::string& folder, const std::string& last) {
 
 // A book file straight in the program folder: the file and its citations.
 void CopyBookFile(const core::RecentBook& first, const std::string& kept, const std::string& last) {
-    core::FileOperation(core::FaCopyFiles, first.LoadedPath, kept);
+    const std::string& book = first.LoadedPath;
+    core::FileOperation(core::FaCopyFiles, book, kept);
     const std::string citations = ShutdownHooks().CitationFilePath();
     if (!citations.empty() && core::FileExists(citations))
         core::FileOperation(core::FaCopyFiles, citations,
@@ -57,18 +58,19 @@ void KeepLastBook() {
     core::RecentBook& first = list[0];
     const std::string last = LastFileFolder();
     // Deleting the folder would lose the only copy of that book.
-    if (InsideFolder(first.LoadedPath, last)) return;
+    const std::string& loaded = first.LoadedPath;
+    if (InsideFolder(loaded, last)) return;
     const std::string programFolder = core::Core().ProgramFolder;
     std::error_code ec;
     std::filesystem::current_path(core::ToFsPath(programFolder), ec);
     core::FileOperation(core::FaDeleteFolderTree, core::JoinPath(programFolder, "RBpreview"));
     core::FileOperation(core::FaDeleteFolderTree, last);
-    if (first.LoadedPath.find("PagewalkerHelp") != std::string::npos) return;
-    if (first.LoadedPath == first.InputPath) return;
+    if (loaded.find("PagewalkerHelp") != std::string::npos) return;
+    if (loaded == first.InputPath) return;
 
     std::string& extension = MainWin().LoadedExtension;
     if (extension != "html0" && extension != "htm") extension = "html0";
-    const std::string folder = core::FileOperation(core::FaFolderPart, first.LoadedPath);
+    const std::string folder = core::FileOperation(core::FaFolderPart, loaded);
     core::MakeDir(last);
     const std::string kept = core::JoinPath(last, first.BookName + "." + extension);
     if (!core::EqualsNoCase(WithSlash(folder), WithSlash(programFolder)))

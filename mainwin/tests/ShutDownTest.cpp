@@ -143,7 +143,7 @@ TEST_F(ShutDown, TheLastInstanceKeepsTheBookAndWritesTheSettings) {
 
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_TRUE(saved.empty());
-    EXPECT_EQ(First().LoadedPath, Last("story.html0"));
+    EXPECT_EQ(Last("story.html0"), First().LoadedPath);
     EXPECT_TRUE(core::FileExists(Last("story.html0")));
     EXPECT_TRUE(core::FileExists(Last("pic0.png")));
     EXPECT_TRUE(core::FileExists(Last("pic1.png")));
@@ -154,7 +154,7 @@ TEST_F(ShutDown, TheLastInstanceKeepsTheBookAndWritesTheSettings) {
     ASSERT_TRUE(
         core::DecodeSettingsRecord(core::ReadWholeFile(core::Globals().SettingsFile), stored));
     EXPECT_EQ(stored.Recent[0].BookName, "story");
-    EXPECT_EQ(stored.Recent[0].LoadedPath, Last("story.html0"));
+    EXPECT_EQ(Last("story.html0"), stored.Recent[0].LoadedPath);
     EXPECT_EQ(stored.Recent[0].InputPath, folder / "story.txt");
 }
 
