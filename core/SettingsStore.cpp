@@ -260,7 +260,6 @@ bool ReadSettingsFile(SettingsHost& mainWindow, SettingsState& s) {
 void RestoreSettings(SettingsHost& mainWindow, bool defaultsOnly, bool keepPosition) {
     SettingsState& s = Settings();
     LoadDeviceSettings(false);
-    s.StartedOnDefaultsOnly = defaultsOnly;
 
     SetAllDefaults(s);
     const std::string& file = Globals().SettingsFile;
@@ -284,12 +283,7 @@ void RestoreSettings(SettingsHost& mainWindow, bool defaultsOnly, bool keepPosit
     mainWindow.ApplyLanguageSetting();
 }
 
-bool SettingsOwnedByThisRun() {
-    return !Settings().StartedOnDefaultsOnly;
-}
-
 void SaveSettings(SettingsHost& mainWindow) {
-    if (!SettingsOwnedByThisRun()) return;
     const GlobalDefinitions& g = Globals();
     SaveDeviceSettings(false);
     SettingsState& s = Settings();

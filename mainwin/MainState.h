@@ -71,6 +71,8 @@ void PublishLoadFlagsToCore();
 // The safety-copy folder of this instance: Temp\tmp<n>\InputCopy. Per
 // instance, so that one instance never deletes another's copy.
 std::string InputCopyFolder();
+// The folder with one trailing "\".
+std::string WithSlash(const std::string& folder);
 // The blank book page in the program folder.
 std::string BlankPagePath();
 // Writes the blank book page to the path ("" for BlankPagePath()); the paste

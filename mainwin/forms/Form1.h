@@ -99,7 +99,8 @@ class Form1 : public wxFrame,
     bool SetZoom(int32_t level) override;
 
     // IHookSink
-    // Every message goes on to the window's own handling (its layout among them).
+    // Moves the corrector toolbar along; every message goes on to the
+    // window's own handling (its layout among them).
     void WindowProc(intptr_t& hwnd, int32_t& message, intptr_t& wParam, intptr_t& lParam,
                     intptr_t& result) override;
 
@@ -122,7 +123,11 @@ class Form1 : public wxFrame,
     // buttons show what can run now.
     void AfterCommand();
     void OnStatusClick(wxMouseEvent& event);
+    // The close runs twice: the first request unhooks the window and arms
+    // TimerEndAll, whose close runs the clean-up and ends the program.
     void OnClose(wxCloseEvent&);
+    void OnTimerEndAll(wxTimerEvent&);
+    void EndAtOnce();
     void OnSyncTimer(wxTimerEvent&);
     // Undo, redo and zoom asked for by keys in the book view.
     void OnViewCommand(const std::string& command);
@@ -148,7 +153,7 @@ class Form1 : public wxFrame,
     wxStatusBar* Status = nullptr;
     wxToolBar* Toolbar1 = nullptr;
     wxTimer TimerWBDrop, TimerReadyState, TimerHtwFocus, TimerRefreshBookMakers, TimerBlank,
-        SyncTimer;
+        SyncTimer, TimerEndAll;
     bool SecondInstance = false;
     bool WindowHooked = false;
     bool IgnoreNextComplete = false;
