@@ -49,6 +49,9 @@ struct SettingsState : SettingsRecord {
     std::string RocketLibrarianFolder, EbookLibrarianFolder;
     // True in the editor mode, false in the reader mode.
     bool EditorModeFlag = true;
+    // True when this run started on the defaults without reading the settings
+    // file because another instance was running.
+    bool StartedOnDefaultsOnly = false;
 };
 
 SettingsState& Settings();
@@ -92,6 +95,12 @@ void RestoreSettings(SettingsHost& mainWindow, bool defaultsOnly, bool keepPosit
 // Shutdown: writes the device file and the settings file. The main window's
 // close calls it only in the last running instance.
 void SaveSettings(SettingsHost& mainWindow);
+// Shutdown of a run that started on the defaults: takes the stored settings
+// back from the file, so that writing them later keeps the user's values, and
+// puts this run's recent books in front of the stored ones (at most
+// RecentStoredMax). False, with this run's values left, when the run read the
+// file at its start or no readable file exists.
+bool TakeBackStoredSettings(SettingsHost& mainWindow);
 
 void SaveDeviceSettings(bool resetToDefaults);
 void LoadDeviceSettings(bool defaultsOnly);

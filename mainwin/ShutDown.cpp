@@ -131,6 +131,8 @@ const std::map<ExitStep, StepDef>& Steps() {
           [](ExitContext&) { DeleteFolderIfPresent(MainWin().InstanceTempFolder); }}},
         {ExitStep::RecentListEntry,
          {"recent list entry", [](ExitContext&) { SaveBookStateToRecentList(); }}},
+        {ExitStep::StoredSettings,
+         {"stored settings", [](ExitContext& c) { core::TakeBackStoredSettings(c.Window); }}},
         {ExitStep::CorrectorToolbarPosition,
          {"corrector toolbar position", StoreCorrectorToolbarPosition}},
         {ExitStep::KeepLastBook, {"last book", [](ExitContext&) { KeepLastBook(); }}},
@@ -184,12 +186,14 @@ std::vector<ExitStep> StepsAfterDecrease(bool lastInstance) {
     if (!lastInstance)
         return {ExitStep::AskToSaveChanges, ExitStep::DeleteInstanceWorkArea,
                 ExitStep::DeleteZoomTestPage, ExitStep::UnloadCorrectorToolbar};
-    return {ExitStep::AskToSaveChanges,         ExitStep::RecentListEntry,
-            ExitStep::CorrectorToolbarPosition, ExitStep::KeepLastBook,
-            ExitStep::DeleteTempFolder,         ExitStep::DeleteWorkFiles,
-            ExitStep::StoreEditorMode,          ExitStep::SaveSettings,
-            ExitStep::RestoreBrowserZoom,       ExitStep::DeleteZoomTestPage,
-            ExitStep::UnloadCorrectorToolbar};
+    // A last instance that started on the defaults takes the user's stored
+    // settings back first, so that its defaults never overwrite them.
+    return {ExitStep::AskToSaveChanges,   ExitStep::RecentListEntry,
+            ExitStep::StoredSettings,     ExitStep::CorrectorToolbarPosition,
+            ExitStep::KeepLastBook,       ExitStep::DeleteTempFolder,
+            ExitStep::DeleteWorkFiles,    ExitStep::StoreEditorMode,
+            ExitStep::SaveSettings,       ExitStep::RestoreBrowserZoom,
+            ExitStep::DeleteZoomTestPage, ExitStep::UnloadCorrectorToolbar};
 }
 
 InstanceCount& ProgramInstances() {

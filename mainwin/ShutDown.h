@@ -40,6 +40,7 @@ enum class ExitStep {
     AskToSaveChanges,
     DeleteInstanceWorkArea,
     RecentListEntry,
+    StoredSettings,
     CorrectorToolbarPosition,
     KeepLastBook,
     DeleteTempFolder,

@@ -102,9 +102,10 @@ TEST_F(ShutDown, StepChoiceByTheInstancesStillRunning) {
          {S::AskToSaveChanges, S::DeleteInstanceWorkArea, S::DeleteZoomTestPage,
           S::UnloadCorrectorToolbar}},
         {0,
-         {S::AskToSaveChanges, S::RecentListEntry, S::CorrectorToolbarPosition, S::KeepLastBook,
-          S::DeleteTempFolder, S::DeleteWorkFiles, S::StoreEditorMode, S::SaveSettings,
-          S::RestoreBrowserZoom, S::DeleteZoomTestPage, S::UnloadCorrectorToolbar}},
+         {S::AskToSaveChanges, S::RecentListEntry, S::StoredSettings, S::CorrectorToolbarPosition,
+          S::KeepLastBook, S::DeleteTempFolder, S::DeleteWorkFiles, S::StoreEditorMode,
+          S::SaveSettings, S::RestoreBrowserZoom, S::DeleteZoomTestPage,
+          S::UnloadCorrectorToolbar}},
     };
     for (const Case& c : cases) {
         FakeInstances instances(c.othersRunning);
