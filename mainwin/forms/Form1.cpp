@@ -37,6 +37,7 @@
 #include "mainwin/StartUp.h"
 #include "mainwin/WindowEvents.h"
 #include "mainwin/forms/MainMenuBar.h"
+#include "mainwin/forms/MakerWindowAdapters.h"
 #include "mainwin/forms/ToolbarAdapter.h"
 #include "mainwin/forms/frmTBCustomise.h"
 #include "platform/html/TextRange.h"
@@ -480,6 +481,7 @@ void Form1::RegisterFrameCommands() {
     // The view's print dialog holds the page setup and the preview too.
     for (const char* print : {"Print", "PageSetup", "PrintPreview"})
         RegisterCommand(print, [this](const CommandArgs&) { surface_->View()->Print(); });
+    RegisterFormMakerWindows(this);
 }
 
 void Form1::AfterCommand() {

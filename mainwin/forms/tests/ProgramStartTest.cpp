@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bookdoc/forms/MakeFcFileF.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -515,6 +516,43 @@ TEST_F(ProgramStart, ToolbarRunsByKeyAndKeepsTheUsersLayout) {
     EXPECT_EQ(mainwin::ButtonIndexByKey("Help", again), 0);
     EXPECT_EQ(mainwin::ButtonIndexByKey("Settings", again), 21);
     EXPECT_TRUE(boxes.Seen.empty());
+}
+
+TEST_F(ProgramStart, MakeEbooksMenuOpensTheOwnBookWindowWhichFollowsTheNextBook) {
+    const auto book = [](const std::string& title) {
+        return "<HTML><BODY><H2 id=BookTitle align=center>" + title +
+               "</H2><DIV align=justify>Some text of the book.</DIV></BODY></HTML>";
+    };
+    Start({Book("first.html0", book("First Title"))});
+    ASSERT_TRUE(Ready());
+    wxMenu* makeEbooks = form->Menus().TopMenu(8);
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, makeEbooks);
+    form->GetEventHandler()->ProcessEvent(open);
+    wxMenuItem* item = nullptr;
+    for (wxMenuItem* i : makeEbooks->GetMenuItems())
+        if (i->GetItemLabelText().StartsWith("Foliocrafter (html0)")) item = i;
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->IsEnabled());
+    wxCommandEvent run(wxEVT_MENU, item->GetId());
+    form->GetEventHandler()->ProcessEvent(run);
+    bookdoc::MakeFcFileF* maker = bookdoc::MakeFcFileF::Current();
+    ASSERT_NE(maker, nullptr);
+    EXPECT_EQ(maker->GetParent(), form);
+    EXPECT_EQ(std::string(maker->TitBox->GetValue().utf8_str()), "First Title");
+
+    // The open window follows the next book shortly after it has loaded.
+    std::string second = core::FromFsPath(Book("second.html0", book("Second Title")));
+    form->Show_book(second);
+    ASSERT_TRUE(Ready(2));
+    EXPECT_TRUE(Pump(
+        [&] {
+            return bookdoc::MakeFcFileF::Current() &&
+                   std::string(bookdoc::MakeFcFileF::Current()->TitBox->GetValue().utf8_str()) ==
+                       "Second Title";
+        },
+        3000));
+    if (bookdoc::MakeFcFileF* w = bookdoc::MakeFcFileF::Current()) w->Close(true);
+    Pump([] { return false; }, 100);
 }
 
 }  // namespace
