@@ -11,6 +11,7 @@
 #include "core/ShellWait.h"
 #include "editops/Tables.h"
 #include "mainwin/Commands.h"
+#include "mainwin/ContextMenus.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MenuFunctions.h"
 #include "mainwin/WindowBindings.h"
@@ -99,6 +100,7 @@ std::string CompanionProgramPath(const std::string& file) {
 }
 
 void RegisterSuiteCommands() {
+    RegisterContextMenuCommands();
     RegisterDocumentCommands();
     RegisterProgramCommands();
     RegisterMenuStateCommands();

@@ -36,6 +36,7 @@
 #include "mainwin/SaveBook.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/WindowEvents.h"
+#include "mainwin/forms/ContextMenuWindow.h"
 #include "mainwin/forms/MainMenuBar.h"
 #include "mainwin/forms/MakerWindowAdapters.h"
 #include "mainwin/forms/ToolbarAdapter.h"
@@ -125,6 +126,8 @@ Form1::Form1()
     paste_ = std::make_unique<html::Browser>();
     menus_ = std::make_unique<MainMenuBar>(*this, [this] { AfterCommand(); });
     SetMenuSurface(menus_.get());
+    contextMenus_ = std::make_unique<ContextMenuWindow>(*this, [this] { AfterCommand(); });
+    SetContextMenuWindow(contextMenus_.get(), contextMenus_.get());
 
     // The buttons carry no captions of their own: no room for labels.
     Toolbar1 = CreateToolBar(wxTB_HORIZONTAL);
@@ -195,6 +198,7 @@ Form1::~Form1() {
     for (const char* name : FrameCommandNames) UnregisterCommand(name);
     core::SettingsWindowHooks().ShowToolbarCustomise.Clear();
     if (MenuSurface() == menus_.get()) SetMenuSurface(nullptr);
+    SetContextMenuWindow(nullptr, nullptr);
     SetRecentMenuView(nullptr);
     waitWindow_.reset();
     if (WindowHooked) core::UnhookWindow(this);
@@ -546,6 +550,7 @@ void Form1::OnClose(wxCloseEvent& e) {
     for (wxTimer* t : {&TimerWBDrop, &TimerReadyState, &TimerHtwFocus, &TimerRefreshBookMakers,
                        &TimerBlank, &SyncTimer})
         t->Stop();
+    contextMenus_->Stop();
     Destroy();
 }
 

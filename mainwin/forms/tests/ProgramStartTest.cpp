@@ -27,6 +27,7 @@
 #include "mainwin/MainState.h"
 #include "mainwin/MainToolbar.h"
 #include "mainwin/OpenBook.h"
+#include "mainwin/forms/ContextMenuWindow.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/MainMenuBar.h"
 #include "mainwin/forms/ProgramStart.h"
@@ -73,6 +74,29 @@ int StackingPosition(wxWindow* w) {
     if (children) xfree(children);
     return at;
 }
+
+// Chooses an item of a pop-up menu while it is up, as a click would, and
+// closes the menu; it remembers the items the menu showed then.
+class MenuChooser : public wxTimer {
+  public:
+    MenuChooser(wxMenu* menu, wxMenuItem* choice) : menu_(menu), choice_(choice) { Start(50); }
+    std::vector<std::string> Shown;
+    void Notify() override {
+        using GtkFn = void (*)(void*);
+        auto activate = reinterpret_cast<GtkFn>(dlsym(RTLD_DEFAULT, "gtk_menu_item_activate"));
+        auto popdown = reinterpret_cast<GtkFn>(dlsym(RTLD_DEFAULT, "gtk_menu_popdown"));
+        if (!menu_->m_popupShown || !activate || !popdown) return;
+        Stop();
+        for (const wxMenuItem* i : menu_->GetMenuItems())
+            Shown.push_back(i->IsSeparator() ? "-" : std::string(i->GetItemLabelText().utf8_str()));
+        if (choice_) activate(choice_->GetMenuItem());
+        popdown(menu_->m_menu);
+    }
+
+  private:
+    wxMenu* menu_;
+    wxMenuItem* choice_;
+};
 
 // What a message box showed, and how it stood when it was up.
 struct SeenBox {
@@ -553,6 +577,45 @@ TEST_F(ProgramStart, MakeEbooksMenuOpensTheOwnBookWindowWhichFollowsTheNextBook)
         3000));
     if (bookdoc::MakeFcFileF* w = bookdoc::MakeFcFileF::Current()) w->Close(true);
     Pump([] { return false; }, 100);
+}
+
+TEST_F(ProgramStart, ContextMenusPopUpAtTheBookAndRunTheirItems) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    using mainwin::ContextMenu;
+    mainwin::ContextMenuWindow& menus = form->ContextMenus();
+    wxMenu* editor = menus.Menu(ContextMenu::Editor);
+
+    // With the upper menu hidden the editor menu ends with "show upper menu",
+    // which brings the bar back.
+    ASSERT_TRUE(mainwin::RunMenuItem("MnHideMenu"));
+    ASSERT_FALSE(form->GetMenuBar()->IsShown());
+    {
+        MenuChooser chooser(editor, menus.Item(ContextMenu::Editor, "MnShowUpperMenu"));
+        mainwin::ShowEditorContextMenu();
+        ASSERT_FALSE(chooser.Shown.empty());
+        EXPECT_EQ(chooser.Shown.back(), "show upper menu");
+    }
+    EXPECT_TRUE(form->GetMenuBar()->IsShown());
+    wxMenu* makeEbooks = menus.Item(ContextMenu::Editor, "MnueBooks")->GetSubMenu();
+    EXPECT_EQ(makeEbooks->GetMenuItemCount(), 17u);  // the list, a line, the batch submenu
+    Pump([] { return false; }, 200);
+    {
+        MenuChooser chooser(editor, nullptr);
+        mainwin::ShowEditorContextMenu();
+        ASSERT_FALSE(chooser.Shown.empty());
+        EXPECT_EQ(chooser.Shown.back(), "make eBook");
+    }
+    EXPECT_EQ(makeEbooks->GetMenuItemCount(), 17u);
+
+    // The reader menu's "editor menu" opens the editor menu a moment later.
+    MenuChooser reader(menus.Menu(ContextMenu::Reader),
+                       menus.Item(ContextMenu::Reader, "MnShowEditorMenu"));
+    MenuChooser later(editor, nullptr);
+    mainwin::ShowReaderContextMenu();
+    EXPECT_TRUE(Pump([&] { return !later.Shown.empty(); }, 3000));
+    EXPECT_FALSE(reader.Shown.empty());
+    EXPECT_TRUE(boxes.Seen.empty());
 }
 
 }  // namespace
