@@ -38,21 +38,20 @@ std::vector<MenuItemDef> UpperMenuItems() {
 }
 
 std::vector<MenuItemDef> EditorEditItems() {
-    return {
-        Item("MnDelete", "delete (Del)", {C("DeleteSelectedContent", {"True", "False"})}),
-        Item("MnCut0", "cut (Ctrl+X, Shift+Del)", {C("CutCopySelection", {"True", "False"})}),
-        Item("MnCopy0", "copy (Ctrl+C, Ctrl+Ins)", {C("CutCopySelection", {"False", "False"})}),
-        Item("MnPaste0", "paste (Ctrl+V, Shift+Ins)", {C("Paste")}),
-        Submenu("MnMoreOperations", "more operations"),
-        Sub("MnCopyAsText", "copy as text (Ctrl+T)", {C("CopySelectionAsText")}),
-        Sub("MnPasteAsText", "paste as text (Alt+I)", {C("PasteFromClipboard", {"True"})}),
-        Separator(1),
-        Sub("MnPasteTable", "paste table from other program", {C("PasteTable")}),
-        Sub("MnRemoveAllTables", "remove all tables", {C("RemoveAllTables", {"False"})}),
-        Sub("MnTablesToText", "all tables -> text", {C("RemoveAllTables", {"True"})}),
-        Sub("MnElementsToTable", "selected elements -> table",
-            {C("ConvertSelectedElementsToTable")}),
-        Separator()};
+    return {Item("MnDelete", "delete (Del)", {C("DeleteSelectedContent", {"True", "False"})}),
+            Item("MnCut0", "cut (Ctrl+X, Shift+Del)", {C("CutCopySelection", {"True", "False"})}),
+            Item("MnCopy0", "copy (Ctrl+C, Ctrl+Ins)", {C("CutCopySelection", {"False", "False"})}),
+            Item("MnPaste0", "paste (Ctrl+V, Shift+Ins)", {C("Paste")}),
+            Submenu("MnMoreOperations", "more operations"),
+            Sub("MnCopyAsText", "copy as text (Ctrl+T)", {C("CopySelectionAsText")}),
+            Sub("MnPasteAsText", "paste as text (Alt+I)", {C("PasteFromClipboard", {"True"})}),
+            Separator(1),
+            Sub("MnPasteTable", "paste table from other program", {C("PasteTable")}),
+            Sub("MnRemoveAllTables", "remove all tables", {C("RemoveAllTables", {"False"})}),
+            Sub("MnTablesToText", "all tables -> text", {C("RemoveAllTables", {"True"})}),
+            Sub("MnElementsToTable", "selected elements -> table",
+                {C("ConvertSelectedElementsToTable")}),
+            Separator()};
 }
 
 std::vector<MenuItemDef> EditorFormatItems() {
@@ -82,44 +81,44 @@ std::vector<MenuItemDef> EditorFormatItems() {
 }
 
 std::vector<MenuItemDef> EditorTransformationItems() {
-    return {Submenu("MnMoreTransformations", "more transformations"),
-            Sub("MnSelectedElementsToParagraphs", "selected elements -> paragraphs",
-                {FormatAs("ManyParagraphs")}),
-            Separator(1),
-            Sub("MnBrTitleBr", "break+title+break", {FormatAs("title", false, false, true)}),
-            Sub("MnBrTitle", "break+title", {FormatAs("title", true)}),
-            Sub("MnTitleBr", "title+break", {FormatAs("title", false, true)}),
-            Separator(1),
-            Sub("MnBrSubtitleBr", "break+subtitle+break",
-                {FormatAs("subtitle", false, false, true)}),
-            Sub("MnBrSubtitle", "break+subtitle", {FormatAs("subtitle", true)}),
-            Sub("MnSubtitleBr", "subtitle+break", {FormatAs("subtitle", false, true)}),
-            Separator(1),
-            Sub("MnCapitalizeBookAuthor", "capitalize Book Author",
-                {C("CapitalizeElements", {"book author"})}),
-            Sub("MnCapitalizeBookTitle", "capitalize Book Title",
-                {C("CapitalizeElements", {"book title"})}),
-            Sub("MnCapitalizeTitles", "capitalize all titles", {C("CapitalizeElements", {"titles"})}),
-            Sub("MnCapitalizeSubtitles", "capitalize all subtitles",
-                {C("CapitalizeElements", {"subtitles"})}),
-            Separator(1),
-            Sub("MnExchangeBookAuthorTitle", "Book Author <-> Book Title",
-                {C("ExchangeBookAuthorAndTitle")}),
-            Sub("MnConvertSubtitlesToTitles", "subtitles -> titles", {C("ConvertSubtitlesToTitles")}),
-            Sub("MnConvertTitlesToSubtitles", "titles -> subtitles", {C("ConvertTitlesToSubtitles")}),
-            Sub("MnConvertTitsAndSubsToPars", "titles and subtitles -> paragraphs",
-                {C("ConvertTitlesAndSubtitlesToParagraphs")}),
-            Separator(1),
-            Sub("MnShiftSelectedWords", "shift selected words (Alt+1)",
-                {C("ShiftSelectedWords", {"left"})}),
-            Separator(1),
-            Sub("MnBreakAfter", "line break after selection (Alt+W)",
-                {C("BreakElement", {"after", "False"})}),
-            Sub("MnBreakBefore", "line break before selection (Alt+Q)",
-                {C("BreakElement", {"before", "False"})}),
-            Sub("MnBreakBeforeAfter", "line break before and after selection (Alt+Z)",
-                {C("BreakElementBeforeAndAfter")}),
-            Separator()};
+    return {
+        Submenu("MnMoreTransformations", "more transformations"),
+        Sub("MnSelectedElementsToParagraphs", "selected elements -> paragraphs",
+            {FormatAs("ManyParagraphs")}),
+        Separator(1),
+        Sub("MnBrTitleBr", "break+title+break", {FormatAs("title", false, false, true)}),
+        Sub("MnBrTitle", "break+title", {FormatAs("title", true)}),
+        Sub("MnTitleBr", "title+break", {FormatAs("title", false, true)}),
+        Separator(1),
+        Sub("MnBrSubtitleBr", "break+subtitle+break", {FormatAs("subtitle", false, false, true)}),
+        Sub("MnBrSubtitle", "break+subtitle", {FormatAs("subtitle", true)}),
+        Sub("MnSubtitleBr", "subtitle+break", {FormatAs("subtitle", false, true)}),
+        Separator(1),
+        Sub("MnCapitalizeBookAuthor", "capitalize Book Author",
+            {C("CapitalizeElements", {"book author"})}),
+        Sub("MnCapitalizeBookTitle", "capitalize Book Title",
+            {C("CapitalizeElements", {"book title"})}),
+        Sub("MnCapitalizeTitles", "capitalize all titles", {C("CapitalizeElements", {"titles"})}),
+        Sub("MnCapitalizeSubtitles", "capitalize all subtitles",
+            {C("CapitalizeElements", {"subtitles"})}),
+        Separator(1),
+        Sub("MnExchangeBookAuthorTitle", "Book Author <-> Book Title",
+            {C("ExchangeBookAuthorAndTitle")}),
+        Sub("MnConvertSubtitlesToTitles", "subtitles -> titles", {C("ConvertSubtitlesToTitles")}),
+        Sub("MnConvertTitlesToSubtitles", "titles -> subtitles", {C("ConvertTitlesToSubtitles")}),
+        Sub("MnConvertTitsAndSubsToPars", "titles and subtitles -> paragraphs",
+            {C("ConvertTitlesAndSubtitlesToParagraphs")}),
+        Separator(1),
+        Sub("MnShiftSelectedWords", "shift selected words (Alt+1)",
+            {C("ShiftSelectedWords", {"left"})}),
+        Separator(1),
+        Sub("MnBreakAfter", "line break after selection (Alt+W)",
+            {C("BreakElement", {"after", "False"})}),
+        Sub("MnBreakBefore", "line break before selection (Alt+Q)",
+            {C("BreakElement", {"before", "False"})}),
+        Sub("MnBreakBeforeAfter", "line break before and after selection (Alt+Z)",
+            {C("BreakElementBeforeAndAfter")}),
+        Separator()};
 }
 
 std::vector<MenuItemDef> EditorStyleItems() {
@@ -220,7 +219,8 @@ std::vector<MenuItemDef> ReaderMenu() {
         Item("MnLineDown", "line down", {C("ScrollLineDown")}),
         Item("MnLineUp", "line up", {C("ScrollLineUp")}),
         Separator(),
-        Item("MnShowAutoscroll", "autoscroll", {C("ShowAutoScrollWindow"), C("StartStopAutoScroll")}),
+        Item("MnShowAutoscroll", "autoscroll",
+             {C("ShowAutoScrollWindow"), C("StartStopAutoScroll")}),
         Item(StopAutoScrollItem, "stop (Space or Click)", {C("StartStopAutoScroll")}),
         Separator(),
         Item("MnShowEditorMenu", "editor menu", {C("StartEditorMenuTimer")}),
@@ -260,7 +260,8 @@ void RefreshItemStates(ContextMenu menu) {
         // The make-e-book list has its states from its fill.
         if (d.Kind != MenuItemKind::Command) continue;
         bool enabled = MenuItemAvailable(d);
-        if (d.Name == StopAutoScrollItem) enabled = enabled && ContextMenuHooks().AutoScrollRunning();
+        if (d.Name == StopAutoScrollItem)
+            enabled = enabled && ContextMenuHooks().AutoScrollRunning();
         s->SetItemEnabled(menu, d.Name, enabled);
     }
 }

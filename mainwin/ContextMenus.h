@@ -55,11 +55,11 @@ void SetContextMenuWindow(IContextMenuSurface* surface, IContextMenuClock* clock
 struct ContextMenuServices {
     // Whether the open book has its kept VuviderBook description (stand-in:
     // no, as no import keeps one without the VuviderBook folder).
-    core::ServiceSlot<bool()> CheckForFb2Description{
-        "ContextMenuServices.CheckForFb2Description", "fb2", [] { return false; }};
+    core::ServiceSlot<bool()> CheckForFb2Description{"ContextMenuServices.CheckForFb2Description",
+                                                     "fb2", [] { return false; }};
     // Whether auto-scroll runs (stand-in: never, without the reading view).
-    core::ServiceSlot<bool()> AutoScrollRunning{"ContextMenuServices.AutoScrollRunning",
-                                                "readview", [] { return false; }};
+    core::ServiceSlot<bool()> AutoScrollRunning{"ContextMenuServices.AutoScrollRunning", "readview",
+                                                [] { return false; }};
 };
 ContextMenuServices& ContextMenuHooks();
 

@@ -127,7 +127,8 @@ void MenuTree::Add(wxMenu* menu, const MenuItemDef& def) {
         entry->Item = menu->Append(NewId(def.Name, list ? firstIndex : -1), Utf8(def.Caption));
         if (def.Disabled) entry->Item->Enable(false);
         if (list) {
-            auto items = std::make_unique<ListItems>(*this, menu, entry->Item, def.Name, firstIndex);
+            auto items =
+                std::make_unique<ListItems>(*this, menu, entry->Item, def.Name, firstIndex);
             entry->List = items.get();
             lists_[def.Name] = std::move(items);
         }

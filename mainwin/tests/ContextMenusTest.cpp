@@ -161,8 +161,9 @@ TEST_F(ContextMenusTest, TimedMenusOpenWhenTheirTimerFires) {
 
     // "editor menu": the editor menu 100 ms later, with its list filled.
     EXPECT_TRUE(RunContextMenuItem(ContextMenu::Reader, "MnShowEditorMenu"));
-    EXPECT_EQ(window.armed, (std::map<ContextMenuTimer, int>{
-                                {ContextMenuTimer::ShowEditorMenu, ShowEditorMenuMs}}));
+    EXPECT_EQ(
+        window.armed,
+        (std::map<ContextMenuTimer, int>{{ContextMenuTimer::ShowEditorMenu, ShowEditorMenuMs}}));
     EXPECT_EQ(window.popups.size(), 1u);
     OnContextMenuTimer(ContextMenuTimer::ShowEditorMenu);
     EXPECT_EQ(window.popups, (std::vector<std::string>{"reader", "editor"}));
