@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "bookdoc/BookMetadata.h"
@@ -133,33 +134,42 @@ bool Launch(MakerKind kind) {
     return true;
 }
 
-// The book's title and author as the windows get them; reading them also
-// brings the settings' BookTitle and BookAuthor up to the book.
-std::string BookTitle() {
-    return bookdoc::GetBookTitle(core::Settings().BookTitle);
-}
-std::string BookAuthor() {
-    return bookdoc::GetBookAuthor(core::Settings().BookAuthor);
-}
+// The book's title and author as the windows get them, read once per pass
+// (a read looks the heading up among all the book's elements); reading them
+// also brings the settings' BookTitle and BookAuthor up to the book.
+class BookValues {
+  public:
+    const std::string& Title() {
+        if (!title_) title_ = bookdoc::GetBookTitle(core::Settings().BookTitle);
+        return *title_;
+    }
+    const std::string& Author() {
+        if (!author_) author_ = bookdoc::GetBookAuthor(core::Settings().BookAuthor);
+        return *author_;
+    }
+
+  private:
+    std::optional<std::string> title_, author_;
+};
 
 void SetBox(IMakerWindow& w, const char* name, const std::string& text) {
     if (ITextBox* box = w.Box(name)) box->SetText(text);
 }
 
-void RunStep(IMakerWindow& w, Step step) {
+void RunStep(IMakerWindow& w, Step step, BookValues& book) {
     switch (step) {
         case Step::OwnRefresh:
             return w.RefreshFromBook();
         case Step::Title:
-            return SetBox(w, "BookTitleB", BookTitle());
+            return SetBox(w, "BookTitleB", book.Title());
         case Step::Author:
-            return SetBox(w, "BookAuthorB", BookAuthor());
+            return SetBox(w, "BookAuthorB", book.Author());
         case Step::LatinTitle:
-            return SetBox(w, "BookTitleB", textlib::TransliterateCyrillic(BookTitle()));
+            return SetBox(w, "BookTitleB", textlib::TransliterateCyrillic(book.Title()));
         case Step::LatinAuthor:
-            return SetBox(w, "BookAuthorB", textlib::TransliterateCyrillic(BookAuthor()));
+            return SetBox(w, "BookAuthorB", textlib::TransliterateCyrillic(book.Author()));
         case Step::TitleAsBookName:
-            return SetBox(w, "BookNameB", BookTitle());
+            return SetBox(w, "BookNameB", book.Title());
         case Step::HideLoadButtons:
             return w.HideLoadButtons();
         case Step::OutputName:
@@ -172,10 +182,10 @@ void RunStep(IMakerWindow& w, Step step) {
 }
 
 // A failing step is skipped; the pass goes on with the next one.
-void RefreshOne(IMakerWindow& w, const Steps& steps, bool keepFocus) {
+void RefreshOne(IMakerWindow& w, const Steps& steps, BookValues& book, bool keepFocus) {
     for (Step step : steps) {
         try {
-            RunStep(w, step);
+            RunStep(w, step, book);
         } catch (const std::exception& e) {
             core::WriteErrorLog(std::string("export window refresh failed: ") + e.what());
         }
@@ -217,9 +227,10 @@ bool CheckBookBeforeMaking() {
 }
 
 void RefreshBookMakerWindows(bool keepFocus) {
+    BookValues book;
     for (int k = 0; k < RefreshedKinds; ++k) {
         IMakerWindow* w = MakerWindow(static_cast<MakerKind>(k));
-        if (w && w->IsOpen()) RefreshOne(*w, RefreshSteps()[k], keepFocus);
+        if (w && w->IsOpen()) RefreshOne(*w, RefreshSteps()[k], book, keepFocus);
     }
     cleaner::RunHooks().RefreshElementBrowser();
 }
