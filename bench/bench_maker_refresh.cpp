@@ -110,7 +110,11 @@ BENCHMARK(BM_RefreshTwelveWindows)
 void BM_RefreshOneWindow(benchmark::State& state) {
     RunPass(state, false, "one");
 }
-BENCHMARK(BM_RefreshOneWindow)->Arg(SmallMb)->Arg(BigMb)->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshOneWindow)
+    ->Arg(SmallMb)
+    ->Arg(BigMb)
+    ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);
 
 // One walk over the whole book text, for scale.
 void BM_WholeBookWalk(benchmark::State& state) {

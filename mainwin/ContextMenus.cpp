@@ -37,114 +37,99 @@ std::vector<MenuItemDef> UpperMenuItems() {
             Item(ShowUpperMenuItem, "show upper menu", {C("HideShowUpperMenu", {"show"})})};
 }
 
+// Items that the main menu has too, with its captions and commands, at
+// `level` (the main menu's items are kept once, there).
+std::vector<MenuItemDef> AsInMainMenu(std::initializer_list<const char*> names, int level = 0) {
+    std::vector<MenuItemDef> items;
+    for (const char* name : names) {
+        items.push_back(*FindMenuItem(name));
+        items.back().Level = level;
+    }
+    return items;
+}
+
 std::vector<MenuItemDef> EditorEditItems() {
-    return {Item("MnDelete", "delete (Del)", {C("DeleteSelectedContent", {"True", "False"})}),
-            Item("MnCut0", "cut (Ctrl+X, Shift+Del)", {C("CutCopySelection", {"True", "False"})}),
-            Item("MnCopy0", "copy (Ctrl+C, Ctrl+Ins)", {C("CutCopySelection", {"False", "False"})}),
-            Item("MnPaste0", "paste (Ctrl+V, Shift+Ins)", {C("Paste")}),
-            Submenu("MnMoreOperations", "more operations"),
-            Sub("MnCopyAsText", "copy as text (Ctrl+T)", {C("CopySelectionAsText")}),
-            Sub("MnPasteAsText", "paste as text (Alt+I)", {C("PasteFromClipboard", {"True"})}),
-            Separator(1),
-            Sub("MnPasteTable", "paste table from other program", {C("PasteTable")}),
-            Sub("MnRemoveAllTables", "remove all tables", {C("RemoveAllTables", {"False"})}),
-            Sub("MnTablesToText", "all tables -> text", {C("RemoveAllTables", {"True"})}),
-            Sub("MnElementsToTable", "selected elements -> table",
-                {C("ConvertSelectedElementsToTable")}),
-            Separator()};
+    std::vector<MenuItemDef> items = AsInMainMenu({"MnDelete", "MnCut0", "MnCopy0", "MnPaste0"});
+    items.push_back(Submenu("MnMoreOperations", "more operations"));
+    Append(items, AsInMainMenu({"MnCopyAsText", "MnPasteAsText"}, 1));
+    items.push_back(Separator(1));
+    Append(items,
+           AsInMainMenu(
+               {"MnPasteTable", "MnRemoveAllTables", "MnTablesToText", "MnElementsToTable"}, 1));
+    items.push_back(Separator());
+    return items;
+}
+
+// Formats that keep the styles of the selection.
+Command KeepingStyles(const char* type) {
+    return FormatAs(type, false, false, false, true);
 }
 
 std::vector<MenuItemDef> EditorFormatItems() {
-    return {
-        Item("MnBookAuthor", "book author", {FormatAs("book author")}),
-        Item("MnBookTitle", "book title", {FormatAs("book title")}),
-        Item("MnTitle", "title (Alt+T)", {FormatAs("title")}),
-        Item("MnSubtitle", "subtitle (Alt+S)", {FormatAs("subtitle")}),
-        Item("MnParagraph", "paragraph (Alt+P)", {FormatAs("paragraph")}),
-        Item("MnEpigraph", "epigraph (Alt+E)", {FormatAs("epigraph")}),
-        Item("MnEpigraphPlusTextAuthor", "epigraph + text author", {FormatAs("epigraph + txtaut")}),
-        Item("MnVerse", "verse (Alt+V)", {FormatAs("verse")}),
-        Item("MnTextAuthor", "text author (Alt+A)", {FormatAs("txtaut")}),
-        Item("MnCite", "cite", {FormatAs("cite")}),
-        Item("MnAnnotation", "annotation", {FormatAs("annotation")}),
-        Submenu("MnKeepStyles", "keep styles"),
-        Sub("MnParagraphKeepStyles", "paragraph", {FormatAs("paragraphKeepStyles")}),
-        Sub("MnEpigraphKeepStyles", "epigraph", {FormatAs("epigraph", false, false, false, true)}),
-        Sub("MnEpigraphPlusTextAuthorKeepStyles", "epigraph + text author",
-            {FormatAs("epigraph + txtaut", false, false, false, true)}),
-        Sub("MnVerseKeepStyles", "verse", {FormatAs("verse", false, false, false, true)}),
-        Sub("MnTextAuthorKeepStyles", "text author",
-            {FormatAs("txtaut", false, false, false, true)}),
-        Sub("MnCiteKeepStyles", "cite", {FormatAs("cite", false, false, false, true)}),
-        Sub("MnAnnotationKeepStyles", "annotation",
-            {FormatAs("annotation", false, false, false, true)})};
+    std::vector<MenuItemDef> items =
+        AsInMainMenu({"MnBookAuthor", "MnBookTitle", "MnTitle", "MnSubtitle", "MnParagraph",
+                      "MnEpigraph", "MnEpigraphPlusTextAuthor", "MnVerse", "MnTextAuthor"});
+    items.push_back(Item("MnCite", "cite", {FormatAs("cite")}));
+    Append(items, AsInMainMenu({"MnAnnotation"}));
+    Append(items, {Submenu("MnKeepStyles", "keep styles"),
+                   Sub("MnParagraphKeepStyles", "paragraph", {FormatAs("paragraphKeepStyles")}),
+                   Sub("MnEpigraphKeepStyles", "epigraph", {KeepingStyles("epigraph")}),
+                   Sub("MnEpigraphPlusTextAuthorKeepStyles", "epigraph + text author",
+                       {KeepingStyles("epigraph + txtaut")}),
+                   Sub("MnVerseKeepStyles", "verse", {KeepingStyles("verse")}),
+                   Sub("MnTextAuthorKeepStyles", "text author", {KeepingStyles("txtaut")}),
+                   Sub("MnCiteKeepStyles", "cite", {KeepingStyles("cite")}),
+                   Sub("MnAnnotationKeepStyles", "annotation", {KeepingStyles("annotation")})});
+    return items;
 }
 
 std::vector<MenuItemDef> EditorTransformationItems() {
-    return {
-        Submenu("MnMoreTransformations", "more transformations"),
-        Sub("MnSelectedElementsToParagraphs", "selected elements -> paragraphs",
-            {FormatAs("ManyParagraphs")}),
-        Separator(1),
-        Sub("MnBrTitleBr", "break+title+break", {FormatAs("title", false, false, true)}),
-        Sub("MnBrTitle", "break+title", {FormatAs("title", true)}),
-        Sub("MnTitleBr", "title+break", {FormatAs("title", false, true)}),
-        Separator(1),
-        Sub("MnBrSubtitleBr", "break+subtitle+break", {FormatAs("subtitle", false, false, true)}),
-        Sub("MnBrSubtitle", "break+subtitle", {FormatAs("subtitle", true)}),
-        Sub("MnSubtitleBr", "subtitle+break", {FormatAs("subtitle", false, true)}),
-        Separator(1),
-        Sub("MnCapitalizeBookAuthor", "capitalize Book Author",
-            {C("CapitalizeElements", {"book author"})}),
-        Sub("MnCapitalizeBookTitle", "capitalize Book Title",
-            {C("CapitalizeElements", {"book title"})}),
-        Sub("MnCapitalizeTitles", "capitalize all titles", {C("CapitalizeElements", {"titles"})}),
-        Sub("MnCapitalizeSubtitles", "capitalize all subtitles",
-            {C("CapitalizeElements", {"subtitles"})}),
-        Separator(1),
-        Sub("MnExchangeBookAuthorTitle", "Book Author <-> Book Title",
-            {C("ExchangeBookAuthorAndTitle")}),
-        Sub("MnConvertSubtitlesToTitles", "subtitles -> titles", {C("ConvertSubtitlesToTitles")}),
-        Sub("MnConvertTitlesToSubtitles", "titles -> subtitles", {C("ConvertTitlesToSubtitles")}),
-        Sub("MnConvertTitsAndSubsToPars", "titles and subtitles -> paragraphs",
-            {C("ConvertTitlesAndSubtitlesToParagraphs")}),
-        Separator(1),
-        Sub("MnShiftSelectedWords", "shift selected words (Alt+1)",
-            {C("ShiftSelectedWords", {"left"})}),
-        Separator(1),
-        Sub("MnBreakAfter", "line break after selection (Alt+W)",
-            {C("BreakElement", {"after", "False"})}),
-        Sub("MnBreakBefore", "line break before selection (Alt+Q)",
-            {C("BreakElement", {"before", "False"})}),
-        Sub("MnBreakBeforeAfter", "line break before and after selection (Alt+Z)",
-            {C("BreakElementBeforeAndAfter")}),
-        Separator()};
+    std::vector<MenuItemDef> items = {Submenu("MnMoreTransformations", "more transformations")};
+    Append(items, AsInMainMenu({"MnSelectedElementsToParagraphs"}, 1));
+    Append(
+        items,
+        {Separator(1),
+         Sub("MnBrTitleBr", "break+title+break", {FormatAs("title", false, false, true)}),
+         Sub("MnBrTitle", "break+title", {FormatAs("title", true)}),
+         Sub("MnTitleBr", "title+break", {FormatAs("title", false, true)}), Separator(1),
+         Sub("MnBrSubtitleBr", "break+subtitle+break", {FormatAs("subtitle", false, false, true)}),
+         Sub("MnBrSubtitle", "break+subtitle", {FormatAs("subtitle", true)}),
+         Sub("MnSubtitleBr", "subtitle+break", {FormatAs("subtitle", false, true)}), Separator(1)});
+    Append(items, AsInMainMenu({"MnCapitalizeBookAuthor", "MnCapitalizeBookTitle",
+                                "MnCapitalizeTitles", "MnCapitalizeSubtitles"},
+                               1));
+    items.push_back(Separator(1));
+    Append(items, AsInMainMenu({"MnExchangeBookAuthorTitle", "MnConvertSubtitlesToTitles",
+                                "MnConvertTitlesToSubtitles", "MnConvertTitsAndSubsToPars"},
+                               1));
+    items.push_back(Separator(1));
+    Append(items, AsInMainMenu({"MnShiftSelectedWords"}, 1));
+    Append(items, {Separator(1),
+                   Sub("MnBreakAfter", "line break after selection (Alt+W)",
+                       {C("BreakElement", {"after", "False"})}),
+                   Sub("MnBreakBefore", "line break before selection (Alt+Q)",
+                       {C("BreakElement", {"before", "False"})}),
+                   Sub("MnBreakBeforeAfter", "line break before and after selection (Alt+Z)",
+                       {C("BreakElementBeforeAndAfter")}),
+                   Separator()});
+    return items;
 }
 
 std::vector<MenuItemDef> EditorStyleItems() {
-    return {Item("MnBold", "bold (Ctrl+B)", {Style("bold")}),
-            Item("MnItalic", "italic (Ctrl+I)", {Style("italic")}),
-            Item("MnUpperCase", "upper case (Alt+U)", {Style("upper case")}),
-            Item("MnLowerCase", "lower case (Alt+L)", {Style("lower case")}),
-            Item("MnProperCase", "proper case (Alt+G)", {Style("proper case")}),
-            Submenu("MnMoreStyles", "more styles"),
-            Sub("MnSuperScript", "superscript", {Style("superscript")}),
-            Sub("MnSubScript", "subscript", {Style("subscript")}),
-            Sub("MnUnderline", "underline (Ctrl+U)", {Style("underline")}),
-            Sub("MnRemoveSpaces", "remove spaces", {Style("remove spaces")}),
-            Sub("MnMultiSpacesItalic", "multi spaces -> italic (Alt+2)",
-                {Style("multi spaces -> italic")}),
-            Separator(),
-            Item("MnInsertTable", "insert table", {C("InsertTableF")}),
-            Separator(),
+    std::vector<MenuItemDef> items = AsInMainMenu(
+        {"MnBold", "MnItalic", "MnUpperCase", "MnLowerCase", "MnProperCase", "MnMoreStyles"});
+    Append(items,
+           AsInMainMenu({"MnSuperScript", "MnSubScript", "MnUnderline", "MnRemoveSpaces"}, 1));
+    items.push_back(Sub("MnMultiSpacesItalic", "multi spaces -> italic (Alt+2)",
+                        {Style("multi spaces -> italic")}));
+    Append(items,
+           {Separator(), Item("MnInsertTable", "insert table", {C("InsertTableF")}), Separator(),
             Item("MnSpecialCharacters", "insert special symbols", {C("SpecialCharactersF")}),
-            Separator(),
-            Submenu("MnueBooks", "make eBook"),
-            List(MakeEbookList, "Kavo Reader (lrf)", "MakeEbookByIndex", 1),
-            Separator(1),
-            Submenu("MnuMultiBookMakers", "Multi Book Makers", 1),
-            Item("MnMakeMultiBookImage", "Multi Book Image (lrf, imp, rb, kml)",
-                 {C("ShowMultiBookImageForm")}, 2)};
+            Separator(), Submenu("MnueBooks", "make eBook"),
+            List(MakeEbookList, "Kavo Reader (lrf)", "MakeEbookByIndex", 1), Separator(1),
+            Submenu("MnuMultiBookMakers", "Multi Book Makers", 1)});
+    Append(items, AsInMainMenu({"MnMakeMultiBookImage"}, 2));
+    return items;
 }
 
 std::vector<MenuItemDef> EditorMenu() {
