@@ -52,8 +52,10 @@ struct MainWinState {
     std::string BookGenre;
     std::string ImportTextBuffer;
     int ScrollChangeGuard = 0;
+    // The book view's point (client pixels) of the last right-button release:
+    // the table pop-up menu's commands work on the table there.
+    int32_t MenuPointX = 0, MenuPointY = 0;
     int LastPastedPictureNumber = -1;
-    bool NbspMarksShown = false;
 };
 
 MainWinState& MainWin();

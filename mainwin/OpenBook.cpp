@@ -377,7 +377,6 @@ void PrepareOpening(OpeningRequest& r) {
     r.oldInputExtension = m.InputExtension;
     r.pathAsPassed = r.path;
     if (!core::Form1().RestoringLastBook) m.BookGenre.clear();
-    m.NbspMarksShown = false;
     Call(OpenHooks().ReadCleanUpFileType);
     m.PictureSourcePath.clear();
     core::Settings().BookTitle.clear();

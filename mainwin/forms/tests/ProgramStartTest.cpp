@@ -24,6 +24,7 @@
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "core/forms/MsgForm.h"
+#include "mainwin/Commands.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainToolbar.h"
 #include "mainwin/OpenBook.h"
@@ -501,6 +502,37 @@ TEST_F(ProgramStart, EditMenuTurnsEveryTableIntoParagraphs) {
     EXPECT_NE(doc->Body()->InnerHtml().find("a&nbsp;b</DIV>"), std::string::npos)
         << doc->Body()->InnerHtml();
     EXPECT_FALSE(core::Globals().BookSaved);
+}
+
+// The table pop-up menu's "add row after selection" on a cell of the view,
+// through the command that its item reaches.
+TEST_F(ProgramStart, TableMenuAddsARowAfterTheClickedCell) {
+    Start({Book("story.html0",
+                "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Before.</DIV>"
+                "<TABLE border=1><TBODY><TR><TD>a</TD><TD>b</TD></TR><TR><TD>c</TD><TD>d</TD></TR>"
+                "</TBODY></TABLE></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    html::Document* doc = form->FileDoc();
+    html::Element* cell = doc->GetElementsByTagName("TD").Item(1);
+    const html::Rect box = cell->BoundingRect();
+    ASSERT_GT(box.Width, 0);
+    mainwin::MainWin().MenuPointX = box.Left + box.Width / 2;
+    mainwin::MainWin().MenuPointY = box.Top + box.Height / 2;
+    ASSERT_TRUE(mainwin::RunCommand({"AddTableRow", {"1"}}));
+    html::Element* table = doc->GetElementsByTagName("TABLE").Item(0);
+    ASSERT_EQ(table->Rows().Length(), 3);
+    EXPECT_EQ(table->Rows().Item(1)->Cells().Length(), 2);
+    EXPECT_EQ(table->Rows().Item(1)->InnerText(), "");
+    EXPECT_EQ(table->Rows().Item(2)->Cells().Item(0)->InnerText(), "c");
+    EXPECT_FALSE(core::Globals().BookSaved);
+
+    // The edit menu's table items are there to be used.
+    mainwin::MainMenuBar& menus = form->Menus();
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, menus.TopMenu(1));
+    form->GetEventHandler()->ProcessEvent(open);
+    for (const char* item :
+         {"MnPasteTable", "MnRemoveAllTables", "MnTablesToText", "MnElementsToTable"})
+        EXPECT_TRUE(menus.Item(item)->IsEnabled()) << item;
 }
 
 TEST_F(ProgramStart, ToolbarRunsByKeyAndKeepsTheUsersLayout) {
