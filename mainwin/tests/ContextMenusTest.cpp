@@ -219,10 +219,10 @@ TEST_F(ContextMenusTest, ItemsRunTheirCommandsWithTheirArguments) {
         EXPECT_EQ(calls, std::vector<std::string>{c.call}) << c.item;
     }
     // An item whose work is not there yet runs nothing and is greyed.
-    EXPECT_FALSE(RunContextMenuItem(ContextMenu::Table, "MnDeleteRow"));
-    ShowTableContextMenu();
-    EXPECT_FALSE(window.Enabled(ContextMenu::Table, "MnDeleteRow"));
-    EXPECT_TRUE(window.Enabled(ContextMenu::Table, "MnCutTable"));
+    EXPECT_FALSE(RunContextMenuItem(ContextMenu::Reader, "MnPreferences"));
+    PopReaderMenu();
+    EXPECT_FALSE(window.Enabled(ContextMenu::Reader, "MnPreferences"));
+    EXPECT_TRUE(window.Enabled(ContextMenu::Reader, "MnExit"));
 }
 
 TEST_F(ContextMenusTest, ItemsOfTheMainMenuRunTheSameCommandsThere) {

@@ -82,10 +82,11 @@ class MenuChooser : public wxTimer {
   public:
     MenuChooser(wxMenu* menu, wxMenuItem* choice) : menu_(menu), choice_(choice) { Start(50); }
     std::vector<std::string> Shown;
+    // Without the toolkit's two calls a menu that popped up would stay.
+    static bool Works() { return Activate() && Popdown(); }
     void Notify() override {
-        using GtkFn = void (*)(void*);
-        auto activate = reinterpret_cast<GtkFn>(dlsym(RTLD_DEFAULT, "gtk_menu_item_activate"));
-        auto popdown = reinterpret_cast<GtkFn>(dlsym(RTLD_DEFAULT, "gtk_menu_popdown"));
+        auto activate = Activate();
+        auto popdown = Popdown();
         if (!menu_->m_popupShown || !activate || !popdown) return;
         Stop();
         for (const wxMenuItem* i : menu_->GetMenuItems())
@@ -95,6 +96,13 @@ class MenuChooser : public wxTimer {
     }
 
   private:
+    using GtkFn = void (*)(void*);
+    static GtkFn Activate() {
+        return reinterpret_cast<GtkFn>(dlsym(RTLD_DEFAULT, "gtk_menu_item_activate"));
+    }
+    static GtkFn Popdown() {
+        return reinterpret_cast<GtkFn>(dlsym(RTLD_DEFAULT, "gtk_menu_popdown"));
+    }
     wxMenu* menu_;
     wxMenuItem* choice_;
 };
@@ -612,6 +620,7 @@ TEST_F(ProgramStart, MakeEbooksMenuOpensTheOwnBookWindowWhichFollowsTheNextBook)
 }
 
 TEST_F(ProgramStart, ContextMenusPopUpAtTheBookAndRunTheirItems) {
+    ASSERT_TRUE(MenuChooser::Works());
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
     using mainwin::ContextMenu;
