@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "core/ShellWait.h"
 #include "mainwin/Commands.h"
+#include "mainwin/ContextMenus.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MenuFunctions.h"
 #include "mainwin/WindowBindings.h"
@@ -90,6 +91,7 @@ std::string CompanionProgramPath(const std::string& file) {
 }
 
 void RegisterSuiteCommands() {
+    RegisterContextMenuCommands();
     RegisterDocumentCommands();
     RegisterTableCommands();
     RegisterProgramCommands();

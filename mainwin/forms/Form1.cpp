@@ -38,7 +38,9 @@
 #include "mainwin/ShutDown.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/WindowEvents.h"
+#include "mainwin/forms/ContextMenuWindow.h"
 #include "mainwin/forms/MainMenuBar.h"
+#include "mainwin/forms/MakerWindowAdapters.h"
 #include "mainwin/forms/ToolbarAdapter.h"
 #include "mainwin/forms/frmTBCustomise.h"
 #include "platform/html/TextRange.h"
@@ -128,6 +130,8 @@ Form1::Form1()
     paste_ = std::make_unique<html::Browser>();
     menus_ = std::make_unique<MainMenuBar>(*this, [this] { AfterCommand(); });
     SetMenuSurface(menus_.get());
+    contextMenus_ = std::make_unique<ContextMenuWindow>(*this, [this] { AfterCommand(); });
+    SetContextMenuWindow(contextMenus_.get(), contextMenus_.get());
 
     // The buttons carry no captions of their own: no room for labels.
     Toolbar1 = CreateToolBar(wxTB_HORIZONTAL);
@@ -199,6 +203,7 @@ Form1::~Form1() {
     for (const char* name : FrameCommandNames) UnregisterCommand(name);
     core::SettingsWindowHooks().ShowToolbarCustomise.Clear();
     if (MenuSurface() == menus_.get()) SetMenuSurface(nullptr);
+    SetContextMenuWindow(nullptr, nullptr);
     SetRecentMenuView(nullptr);
     waitWindow_.reset();
     if (WindowHooked) core::UnhookWindow(this);
@@ -490,6 +495,7 @@ void Form1::RegisterFrameCommands() {
     // The view's print dialog holds the page setup and the preview too.
     for (const char* print : {"Print", "PageSetup", "PrintPreview"})
         RegisterCommand(print, [this](const CommandArgs&) { surface_->View()->Print(); });
+    RegisterFormMakerWindows(this);
 }
 
 void Form1::AfterCommand() {
@@ -570,6 +576,7 @@ void Form1::EndAtOnce() {
     for (wxTimer* t : {&TimerWBDrop, &TimerReadyState, &TimerHtwFocus, &TimerRefreshBookMakers,
                        &TimerBlank, &SyncTimer, &TimerEndAll})
         t->Stop();
+    contextMenus_->Stop();
     // Destroy takes a window off the list: walk a copy.
     const std::vector<wxWindow*> others(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
     for (wxWindow* w : others)

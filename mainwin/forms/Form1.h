@@ -27,6 +27,7 @@ class wxToolBar;
 
 namespace mainwin {
 
+class ContextMenuWindow;
 class MainMenuBar;
 class ToolbarAdapter;
 
@@ -53,6 +54,9 @@ class Form1 : public wxFrame,
     webview::WebViewSurface& BookView() { return *surface_; }
     html::Document* FileDoc() const { return browser_->GetDocument(); }
     MainMenuBar& Menus() { return *menus_; }
+    // The book view's context menus (ShowEditorContextMenu and the others
+    // of mainwin/ContextMenus.h pop them up).
+    ContextMenuWindow& ContextMenus() { return *contextMenus_; }
     ToolbarAdapter& MainToolbarControl() { return *toolbar_; }
     wxStatusBar* StatusBar() const { return Status; }
     // The customise dialog of the main toolbar, modal, owned by `owner`.
@@ -149,6 +153,7 @@ class Form1 : public wxFrame,
     std::unique_ptr<html::Browser> browser_;
     std::unique_ptr<html::Browser> paste_;
     std::unique_ptr<MainMenuBar> menus_;
+    std::unique_ptr<ContextMenuWindow> contextMenus_;
     std::unique_ptr<ToolbarAdapter> toolbar_;
     wxStatusBar* Status = nullptr;
     wxToolBar* Toolbar1 = nullptr;
