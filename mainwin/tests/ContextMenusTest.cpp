@@ -228,9 +228,10 @@ TEST_F(ContextMenusTest, ItemsRunTheirCommandsWithTheirArguments) {
 TEST_F(ContextMenusTest, ItemsOfTheMainMenuRunTheSameCommandsThere) {
     for (ContextMenu menu : {ContextMenu::Editor, ContextMenu::Table, ContextMenu::Reader})
         for (const MenuItemDef& d : ContextMenuItems(menu))
-            if (const MenuItemDef* main = FindMenuItem(d.Name))
-                if (d.Kind == MenuItemKind::Command)
-                    EXPECT_EQ(d.Commands, main->Commands) << d.Name;
+            if (const MenuItemDef* main = FindMenuItem(d.Name);
+                main && d.Kind == MenuItemKind::Command) {
+                EXPECT_EQ(d.Commands, main->Commands) << d.Name;
+            }
 }
 
 TEST_F(ContextMenusTest, SymbolCodeItemCopiesTheCodeAtTheCaret) {

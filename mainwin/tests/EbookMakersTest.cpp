@@ -248,7 +248,9 @@ TEST_F(AuthorTitleBoxesTest, BoxesGetTheBookValuesWithTheAskedForms) {
         EXPECT_EQ(subtitle.Value, "(Quiet Harbour 3)") << c.name;
         EXPECT_EQ(EbookMakers().AddedSeriesTag, c.tag) << c.name;
         // The open book's values follow what was read.
-        if (c.readHeadings) EXPECT_EQ(core::Settings().BookAuthor, c.author);
+        if (c.readHeadings) {
+            EXPECT_EQ(core::Settings().BookAuthor, c.author);
+        }
     }
 }
 
