@@ -18,8 +18,11 @@
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
+#include "editops/TocBlock.h"
 #include "editops/Transforms.h"
 #include "importers/Fb2Body.h"
+#include "importers/Fb2Import.h"
+#include "importers/ImportersHooks.h"
 #include "importers/TxtConversion.h"
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/EbookMakers.h"
@@ -130,8 +133,21 @@ void BindConvert() {
     };
 }
 
+// The editing operations that the importers call.
+void BindImporterHooks() {
+    importers::ImportersHooks& h = importers::Hooks();
+    h.ReplaceFarHtmlCodesByAscii = &editops::ReplaceFarHtmlCodesByAscii;
+    h.ReplaceFarUtf8Codes = &editops::ReplaceFarUtf8Codes;
+    h.InsertTocIntoHtml = &editops::InsertTocIntoHtml;
+    h.ExtractFb2NotesBlock = &editops::ExtractFb2NotesBlock;
+    h.Fb2GenreToGenreName = &editops::Fb2GenreToGenreName;
+}
+
 // The importers of the open table.
 void BindImporters() {
+    BindImporterHooks();
+    RegisterImporter(
+        "fb2", [](std::string& inputPath) { return importers::ConvertFb2ToHtml0(inputPath); });
     RegisterImporter("txt", [](std::string& inputPath) {
         importers::TxtImportRequest request;
         request.SourcePath = inputPath;
