@@ -517,4 +517,32 @@ TEST_F(ProgramStart, ToolbarRunsByKeyAndKeepsTheUsersLayout) {
     EXPECT_TRUE(boxes.Seen.empty());
 }
 
+// A small VuviderBook: description with a cover, one chapter, a note.
+const char* const SmallFb2 =
+    "<?xml version=\"1.0\" encoding=\"windows-1251\"?><VuviderBook><description><title-info>"
+    "<author><first-name>Ann</first-name><last-name>Lee</last-name></author>"
+    "<book-title>The Long Road</book-title><coverpage><image l:href=\"#c.png\"/></coverpage>"
+    "</title-info></description><body><section><title><p>Chapter One</p></title>"
+    "<p>A paragraph with a note<a l:href=\"#n1\" type=\"note\">1</a>.</p></section></body>"
+    "<body name=\"notes\"><section id=\"n1\"><p>The note text.</p></section></body>"
+    "<binary id=\"c.png\" content-type=\"image/png\">iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQ"
+    "d1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC</binary></VuviderBook>";
+
+TEST_F(ProgramStart, VuviderBookOpensWithHeadCoverAndNotes) {
+    Start({});
+    ASSERT_TRUE(Ready());
+    std::string fb2 = core::FromFsPath(Book("road.fb2", SmallFb2));
+    form->Show_book(fb2);
+    ASSERT_TRUE(Ready(2));
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    std::string got;
+    ASSERT_TRUE(
+        form->BookView().Script("[document.getElementById('BookAuthor').innerText,"
+                                " document.getElementById('BookTitle').innerText,"
+                                " document.images[0].getAttribute('src').split('/').pop(),"
+                                " document.getElementById('NoteBlock').innerText.trim()].join('|')",
+                                &got));
+    EXPECT_EQ(got, "Ann Lee|The Long Road|Fb2toFcIm_1.png|The note text.") << got;
+}
+
 }  // namespace
