@@ -58,7 +58,7 @@ void CutToBody(std::string& text) {
         text.erase(0, gt == std::string::npos ? text.size() : gt + 1);
     }
     text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size()
-                                                                    : text.find_first_not_of(' '));
+                                                                   : text.find_first_not_of(' '));
     core::CutCreatedWithSubtitle(text);
 }
 
@@ -102,8 +102,9 @@ std::string BookHead(const std::string& body) {
     const textlib::HtmlTextState& book = textlib::HtmlText();
     Fb2ImportValues& values = Fb2Import();
     std::string head = "<H2 id=BookAuthor align=center><FONT color=" + s.BookAuthorColor + ">" +
-                       book.CurrentAuthor + "</FONT></H2><H2 id=BookTitle align=center><FONT color=" +
-                       s.BookTitleColor + ">" + book.CurrentTitle + "</FONT></H2>";
+                       book.CurrentAuthor +
+                       "</FONT></H2><H2 id=BookTitle align=center><FONT color=" + s.BookTitleColor +
+                       ">" + book.CurrentTitle + "</FONT></H2>";
     bool seriesAdded = false;
     if (!values.SeriesHtml.empty()) {
         const std::string series =

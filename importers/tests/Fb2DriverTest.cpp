@@ -113,7 +113,8 @@ TEST_F(Fb2DriverTest, VariantsOfTheHeadAndBody) {
                             t.find("</description>") + 14 - t.find("<description>"));
          },
          {"Chapter One", "Fb2toFcIm_1.jpg", "<SPAN id=FB2TEXTEND>"},
-         {"Vuvider_Book_Description", "id=BookAuthor", "Fb2toFcIm_1.png\" align=middle></DIV>\r\n<H2"}},
+         {"Vuvider_Book_Description", "id=BookAuthor",
+          "Fb2toFcIm_1.png\" align=middle></DIV>\r\n<H2"}},
     };
     for (const Case& c : cases) {
         const std::string html = Import(c.change(saga));
@@ -125,8 +126,8 @@ TEST_F(Fb2DriverTest, VariantsOfTheHeadAndBody) {
 }
 
 TEST_F(Fb2DriverTest, SeriesRepeatedEarlyInTheBodyIsNotAdded) {
-    const std::string html = Import(Replaced(saga, "<section id=\"ch1\">",
-                                             "<p>(Saga - 3)</p><section id=\"ch1\">"));
+    const std::string html =
+        Import(Replaced(saga, "<section id=\"ch1\">", "<p>(Saga - 3)</p><section id=\"ch1\">"));
     EXPECT_EQ(html.find("<SPAN id=subtitle>"), std::string::npos);
     EXPECT_NE(html.find("(Saga - 3)</DIV>"), std::string::npos);
     // Without the series line the annotation gets no break of its own.
