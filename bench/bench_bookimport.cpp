@@ -34,7 +34,8 @@ std::string Section(int number, int& note) {
     std::string s = "<section id=\"s" + std::to_string(number) + "\"><title><p>Chapter " +
                     std::to_string(number) + "</p></title>\r\n";
     for (int i = 0; i < NotesPerMb / TitlesPerMb; ++i) s += Paragraph(++note);
-    const std::string filler = "<p>" + std::string(200, 'w') + " and <emphasis>more</emphasis></p>\r\n";
+    const std::string filler =
+        "<p>" + std::string(200, 'w') + " and <emphasis>more</emphasis></p>\r\n";
     while (s.size() < Mb / TitlesPerMb) s += filler;
     if (number % (TitlesPerMb / PicturesPerMb) == 0)
         s += "<image l:href=\"#p" + std::to_string(number) + "\"/>\r\n";

@@ -22,6 +22,7 @@
 #include "editops/Transforms.h"
 #include "importers/Fb2Body.h"
 #include "importers/Fb2Import.h"
+#include "importers/Fb2Kept.h"
 #include "importers/ImportersHooks.h"
 #include "importers/TxtConversion.h"
 #include "mainwin/ArchiveInput.h"
@@ -141,6 +142,8 @@ void BindImporterHooks() {
     h.InsertTocIntoHtml = &editops::InsertTocIntoHtml;
     h.ExtractFb2NotesBlock = &editops::ExtractFb2NotesBlock;
     h.Fb2GenreToGenreName = &editops::Fb2GenreToGenreName;
+    // The own book file carries the kept description of an imported book.
+    bookdoc::MakerHooks().AppendFb2DescriptionSpan = &importers::AppendFb2DescriptionSpan;
 }
 
 // The importers of the open table.
