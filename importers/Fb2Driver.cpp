@@ -101,10 +101,8 @@ std::string BookHead(const std::string& body) {
     const core::SettingsState& s = core::Settings();
     const textlib::HtmlTextState& book = textlib::HtmlText();
     Fb2ImportValues& values = Fb2Import();
-    std::string head = "<H2 id=BookAuthor align=center><FONT color=" + s.BookAuthorColor + ">" +
-                       book.CurrentAuthor +
-                       "</FONT></H2><H2 id=BookTitle align=center><FONT color=" + s.BookTitleColor +
-                       ">" + book.CurrentTitle + "</FONT></H2>";
+    std::string head = MakeBookHeading("BookAuthor", s.BookAuthorColor, book.CurrentAuthor) +
+                       MakeBookHeading("BookTitle", s.BookTitleColor, book.CurrentTitle);
     bool seriesAdded = false;
     if (!values.SeriesHtml.empty()) {
         const std::string series =
@@ -172,14 +170,19 @@ void FinishBook(std::string& text) {
     core::ReplaceAll(text, ContentsMarker, "");
 }
 
-std::string PageHead() {
+}  // namespace
+
+std::string MakeImportPageHead() {
     const core::GlobalDefinitions& g = core::Globals();
     return bookdoc::MakeHtmlBodyHeader(g.DefaultBackColour, g.DefaultTextColour, "small",
                                        g.DefaultFontFace, false, "normal", "245px", "normal", false,
                                        "");
 }
 
-}  // namespace
+std::string MakeBookHeading(const std::string& id, const std::string& color,
+                            const std::string& text) {
+    return "<H2 id=" + id + " align=center><FONT color=" + color + ">" + text + "</FONT></H2>";
+}
 
 std::string ConvertFb2ToHtml0(const std::string& inputPath) {
     core::ShowStatusBusy("...converting fb2 to html0...");
@@ -200,7 +203,7 @@ std::string ConvertFb2ToHtml0(const std::string& inputPath) {
     PutHeadBeforeBody(text);
     AppendBookEnd(text, notes);
     FinishBook(text);
-    core::WriteWholeFile(outputPath, PageHead() + text + CrLf + "</BODY></HTML>");
+    core::WriteWholeFile(outputPath, MakeImportPageHead() + text + CrLf + "</BODY></HTML>");
     return outputPath;
 }
 

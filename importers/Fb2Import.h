@@ -39,6 +39,12 @@ void RestoreFb2Images(std::string& text, const std::string& folder);
 // language's code page; an empty `encoding` is taken from the declaration.
 void DecodeFb2Text(std::string& text, std::string& encoding);
 
+// The page head of the books that the element-by-element imports write.
+std::string MakeImportPageHead();
+// The author or title heading ("BookAuthor" or "BookTitle") in its colour.
+std::string MakeBookHeading(const std::string& id, const std::string& color,
+                            const std::string& text);
+
 // Imports the FB2 file into the book folder; the path of the html0 book.
 std::string ConvertFb2ToHtml0(const std::string& inputPath);
 

@@ -25,9 +25,9 @@ constexpr int NoCase = 1;
 // values' description path.
 std::string KeptFilePath(const std::string& bookPath) {
     std::string& path = Fb2Import().DescriptionFilePath;
-    path = core::JoinPath(textlib::HtmlText().BookFolder,
-                          core::FileOperation(core::FaFileNameNoExtension, bookPath) +
-                              "Description.html0");
+    path = core::JoinPath(
+        textlib::HtmlText().BookFolder,
+        core::FileOperation(core::FaFileNameNoExtension, bookPath) + "Description.html0");
     return path;
 }
 
@@ -66,8 +66,8 @@ void ReplaceFirstEndMark(std::string& html, const std::string& description) {
 }  // namespace
 
 std::string RemoveFb2DescriptionMarks(std::string& html) {
-    for (const std::string& trace : {SplitEndMark, std::string(Fb2TextEndMark),
-                                     std::string(Fb2DescriptionLinkLine)})
+    for (const std::string& trace :
+         {SplitEndMark, std::string(Fb2TextEndMark), std::string(Fb2DescriptionLinkLine)})
         ReplaceNoCase(html, trace, "");
     return html;
 }

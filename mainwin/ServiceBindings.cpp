@@ -25,6 +25,7 @@
 #include "importers/Fb2Kept.h"
 #include "importers/ImportersHooks.h"
 #include "importers/TxtConversion.h"
+#include "importers/XmlImport.h"
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/EbookMakers.h"
 #include "mainwin/MainState.h"

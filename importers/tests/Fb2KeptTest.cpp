@@ -38,7 +38,8 @@ TEST_F(Fb2KeptTest, DescriptionGoesAtTheMarkOrBeforeTheEnd) {
     const std::pair<std::string, std::string> cases[] = {
         {Link + "<P>x</P><SPAN id=FB2TEXTEND>\r\n</SPAN><P>sign</P>",
          ResolvedLink + "<P>x</P>" + Inserted + "<P>sign</P>"},
-        {"<BODY><BASEFONT>x</BASEFONT></BODY>", "<BODY><BASEFONT>x" + Inserted + "</BASEFONT></BODY>"},
+        {"<BODY><BASEFONT>x</BASEFONT></BODY>",
+         "<BODY><BASEFONT>x" + Inserted + "</BASEFONT></BODY>"},
         {"<BODY>x</body></HTML>", "<BODY>x" + Inserted + "</body></HTML>"},
         {"<HTML>x</HTML>", "<HTML>x" + Inserted + "</HTML>"},
         {"x", "x" + Inserted},
@@ -50,8 +51,9 @@ TEST_F(Fb2KeptTest, DescriptionGoesAtTheMarkOrBeforeTheEnd) {
     }
     std::string html = "x";
     InsertFb2Description(html, true);
-    EXPECT_EQ(html, "x<BR>\r\n<DIV align=center>\x1DTitle Info</DIV>\r\n<DIV "
-                    "align=justify>a&nbsp;b</DIV>\r\n");
+    EXPECT_EQ(html,
+              "x<BR>\r\n<DIV align=center>\x1DTitle Info</DIV>\r\n<DIV "
+              "align=justify>a&nbsp;b</DIV>\r\n");
     EXPECT_EQ(Fb2Import().DescriptionFilePath, dir / "bookDescription.html0");
 
     core::FileOperation(core::FaDeleteFiles, dir / "bookDescription.html0");
@@ -94,8 +96,8 @@ TEST_F(Fb2KeptTest, PageImageVariant) {
 TEST_F(Fb2KeptTest, TracesAndTheDescriptionPart) {
     std::string plain = "<P>no traces</P>";
     EXPECT_EQ(RemoveFb2DescriptionMarks(plain), "<P>no traces</P>");
-    std::string html = Link + "<P>x</P><span id=FB2TEXTEND>\r\n</span><P>y</P>" +
-                       "<SPAN id=FB2TEXTEND></SPAN>";
+    std::string html =
+        Link + "<P>x</P><span id=FB2TEXTEND>\r\n</span><P>y</P>" + "<SPAN id=FB2TEXTEND></SPAN>";
     EXPECT_EQ(RemoveFb2DescriptionMarks(html), "<P>x</P><P>y</P>");
     html = Link + "x";
     EXPECT_EQ(GetFb2DescriptionHtml(html, false),
@@ -121,9 +123,9 @@ TEST_F(Fb2KeptTest, OwnBookFileCarriesTheDescriptionBack) {
     // Opened again into another book folder, the kept file comes back.
     core::MakeDir(dir / "again");
     std::string folder = dir / "again";
-    ASSERT_EQ(bookdoc::Html0ToHtml0(dir / "own.html0", dir / "again\\own.html0", folder, false,
-                                    false),
-              1);
+    ASSERT_EQ(
+        bookdoc::Html0ToHtml0(dir / "own.html0", dir / "again\\own.html0", folder, false, false),
+        1);
     // The save's tidying has joined its lines; its content and the annotation
     // span's end are there.
     const std::string back = core::ReadWholeFile(dir / "again\\ownDescription.html0");
