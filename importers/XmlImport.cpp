@@ -42,8 +42,8 @@ void ReplacePattern(std::string& text, const std::string& pattern, const std::st
 void PlainSymbols(std::string& text) {
     core::ShowStatusBusy("...replacing non-standard symbols...");
     const std::pair<const char*, const char*> pairs[] = {
-        {"\xA0", " "}, {"\x96", "-"}, {"\x97", "-"}, {"\xAD", ""}, {"&#8212;", "-"},
-        {"--", "-"},   {"==", "-"},   {"\t", " "}};
+        {"\xA0", " "},    {"\x96", "-"}, {"\x97", "-"}, {"\xAD", ""},
+        {"&#8212;", "-"}, {"--", "-"},   {"==", "-"},   {"\t", " "}};
     for (const auto& [find, by] : pairs) core::ReplaceAll(text, find, by);
 }
 
@@ -62,10 +62,13 @@ void Paragraphs(std::string& text) {
     ReplacePattern(text, "<PARAGRAPH> *- *", ParagraphOpen + "-&nbsp;");
     ReplacePattern(text, "<P> *- *", ParagraphOpen + "-&nbsp;");
     core::ShowStatusBusy("...looking for paragraphs...");
-    const std::pair<std::string, std::string> pairs[] = {
-        {"<PARAGRAPH>", ParagraphOpen}, {"<P>", ParagraphOpen}, {"</PARAGRAPH>", DivClose},
-        {"</P>", DivClose},             {"<empty-line/>", "</BR>"}, {"<v>", ParagraphOpen},
-        {"</v>", DivClose}};
+    const std::pair<std::string, std::string> pairs[] = {{"<PARAGRAPH>", ParagraphOpen},
+                                                         {"<P>", ParagraphOpen},
+                                                         {"</PARAGRAPH>", DivClose},
+                                                         {"</P>", DivClose},
+                                                         {"<empty-line/>", "</BR>"},
+                                                         {"<v>", ParagraphOpen},
+                                                         {"</v>", DivClose}};
     for (const auto& [find, by] : pairs) ReplaceNoCase(text, find, by);
 }
 
@@ -92,8 +95,8 @@ std::string Bookmarked(const std::string& element) {
     marked.replace(0, CentreOpen.size(), CentreOpen + "<A name=" + anchor + ">");
     marked.replace(marked.find(DivClose), DivClose.size(), "</A>" + DivClose);
     if (core::Settings().Contents)
-        state.ContentsList += "<DIV align=justify><A href=\"#" + anchor + "\">" + name +
-                              "</A></DIV>" + CrLf;
+        state.ContentsList +=
+            "<DIV align=justify><A href=\"#" + anchor + "\">" + name + "</A></DIV>" + CrLf;
     return "<FONT color=" + core::Settings().TitleColor + ">" + marked + "</FONT>";
 }
 
@@ -197,9 +200,9 @@ std::string ConvertXmlBodyToHtml0(std::string& text) {
 }
 
 std::string ConvertXmlToHtml0(const std::string& inputPath) {
-    const std::string outputPath = core::JoinPath(
-        textlib::HtmlText().BookFolder,
-        core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
+    const std::string outputPath =
+        core::JoinPath(textlib::HtmlText().BookFolder,
+                       core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
     core::ShowStatusBusy("...converting xml to html...");
     std::string text = core::ReadWholeFile(inputPath);
     if (size_t binary = core::FindNoCaseAscii(text, "<binary");
@@ -220,7 +223,8 @@ std::string ConvertXmlToHtml0(const std::string& inputPath) {
     }
     text.insert(0, head.Headings);
     if (!head.Annotation.empty())
-        text += "<BR><DIV align=justify><I>&nbsp;&nbsp;&nbsp;&nbsp;" + head.Annotation + "</I></DIV>";
+        text +=
+            "<BR><DIV align=justify><I>&nbsp;&nbsp;&nbsp;&nbsp;" + head.Annotation + "</I></DIV>";
     bookdoc::AppendSignatureBlock(text, true);
     bookdoc::BrToEmptyParagraphs(text);
     core::WriteWholeFile(outputPath, MakeImportPageHead() + text + CrLf + CrLf + "</BODY></HTML>");

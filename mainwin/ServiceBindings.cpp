@@ -24,6 +24,8 @@
 #include "importers/Fb2Import.h"
 #include "importers/Fb2Kept.h"
 #include "importers/ImportersHooks.h"
+#include "importers/KmlImport.h"
+#include "importers/TcrImport.h"
 #include "importers/TxtConversion.h"
 #include "importers/XmlImport.h"
 #include "mainwin/ArchiveInput.h"
