@@ -51,9 +51,9 @@ bool PrepareKmlText(std::string& text) {
 
 std::string ConvertKmlToHtml0(const std::string& inputPath, bool& failed) {
     failed = false;
-    const std::string target = core::JoinPath(
-        textlib::HtmlText().BookFolder,
-        core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
+    const std::string target =
+        core::JoinPath(textlib::HtmlText().BookFolder,
+                       core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
     core::FileOperation(core::FaCopyFiles, inputPath, target);
     core::ShowStatusBusy("...converting kml to html...");
     std::string text = core::ReadWholeFile(target);

@@ -20,8 +20,7 @@ class KmlImportTest : public testing::ImportFixture {
 
 TEST_F(KmlImportTest, PreparedText) {
     const std::pair<std::string, std::string> cases[] = {
-        {"<kml><BOOK><para>One.</para><para id=2>Two.</para></BOOK>",
-         "     One.\r\n     Two.\r\n"},
+        {"<kml><BOOK><para>One.</para><para id=2>Two.</para></BOOK>", "     One.\r\n     Two.\r\n"},
         {"<book><para>`Who?</para><para></para><para>Half a\r\nline &#233;&#160;x</para></book>",
          "     -&nbsp;Who?\r\n     Half aline \xE9 x\r\n"},
     };
