@@ -154,6 +154,21 @@ void BindImporters() {
     BindImporterHooks();
     RegisterImporter(
         "fb2", [](std::string& inputPath) { return importers::ConvertFb2ToHtml0(inputPath); });
+    RegisterImporter(
+        "xml", [](std::string& inputPath) { return importers::ConvertXmlToHtml0(inputPath); });
+    // These two report their own failure through their row.
+    RegisterImporter("kml", [](std::string& inputPath) {
+        bool failed = false;
+        std::string book = importers::ConvertKmlToHtml0(inputPath, failed);
+        FindImporter("kml")->Failed = failed;
+        return book;
+    });
+    RegisterImporter("tcr", [](std::string& inputPath) {
+        bool failed = false;
+        std::string book = importers::ConvertTcrToHtml0(inputPath, failed);
+        FindImporter("tcr")->Failed = failed;
+        return book;
+    });
     RegisterImporter("txt", [](std::string& inputPath) {
         importers::TxtImportRequest request;
         request.SourcePath = inputPath;

@@ -545,4 +545,39 @@ TEST_F(ProgramStart, VuviderBookOpensWithHeadCoverAndNotes) {
     EXPECT_EQ(got, "Ann Lee|The Long Road|Fb2toFcIm_1.png|The note text.") << got;
 }
 
+TEST_F(ProgramStart, XmlAndHiebookBooksOpenWithHeadingsAndParagraphs) {
+    Start({});
+    ASSERT_TRUE(Ready());
+    std::string xml = core::FromFsPath(
+        Book("road.xml",
+             "<?xml version=\"1.0\"?><book><description><author>Ann Lee</author>"
+             "<book-title>The Long Road</book-title></description><BODY>"
+             "<CHAPTER title=\"Chapter One\"><P>The first paragraph.</P></CHAPTER></BODY></book>"));
+    form->Show_book(xml);
+    ASSERT_TRUE(Ready(2));
+    std::string got;
+    ASSERT_TRUE(form->BookView().Script(
+        "[document.getElementById('BookAuthor').innerText.trim(),"
+        " document.getElementById('BookTitle').innerText.trim(),"
+        " document.querySelector('div[align=center] b').innerText,"
+        " document.body.innerText.indexOf('The first paragraph.') >= 0].join('|')",
+        &got));
+    EXPECT_EQ(got, "Ann Lee|The Long Road|Chapter One|true") << got;
+
+    std::string kml = core::FromFsPath(
+        Book("hie.kml",
+             "<kml><book><para>Ann Lee</para><para>The Road</para>"
+             "<para>The first paragraph of the book, long enough to be one.</para>"
+             "<para>`Who goes there, said the second paragraph.</para></book></kml>"));
+    form->Show_book(kml);
+    ASSERT_TRUE(Ready(3));
+    ASSERT_TRUE(form->BookView().Script(
+        "[document.getElementById('BookTitle').innerText.trim(),"
+        " document.body.innerText.indexOf('The first paragraph of the book') >= 0,"
+        " document.body.innerText.indexOf('-\\u00a0Who goes there') >= 0].join('|')",
+        &got));
+    EXPECT_EQ(got, "The Road|true|true") << got;
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
 }  // namespace
