@@ -11,6 +11,7 @@
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "importers/Fb2Import.h"
+#include "importers/XmlImport.h"
 #include "mainwin/ServiceBindings.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextLibState.h"
@@ -92,8 +93,39 @@ void BM_ConvertFb2ToHtml0(benchmark::State& state) {
     Rate(state, fb2.size());
 }
 
+// 400 chapters per megabyte, each with its heading in a quoted attribute.
+std::string MakeXml(int megabytes) {
+    constexpr int ChaptersPerMb = 400;
+    std::string xml =
+        "<?xml version=\"1.0\"?><book><description><author>Ann Lee</author>"
+        "<book-title>The Long Road</book-title><annotation><P>About it.</P></annotation>"
+        "</description><BODY>\r\n";
+    const std::string paragraph =
+        "<P> - Early in the morning the sun rose over the forest -- and the river lay "
+        "quiet.</P>\r\n";
+    for (int n = 1; n <= ChaptersPerMb * megabytes; ++n) {
+        std::string chapter = "<CHAPTER title=\"Chapter " + std::to_string(n) + "\">\r\n";
+        while (chapter.size() < Mb / ChaptersPerMb) chapter += paragraph;
+        xml += chapter + "</CHAPTER>\r\n";
+    }
+    return xml + "</BODY></book>";
+}
+
+// With bookmarks and contents, so that every heading is anchored and listed.
+void BM_ConvertXmlToHtml0(benchmark::State& state) {
+    ImportSetting setting;
+    core::Settings().Bookmarks = core::Settings().Contents = true;
+    const std::string xml = MakeXml(static_cast<int>(state.range(0)));
+    const std::string source = setting.dir / "book.xml";
+    core::WriteWholeFile(source, xml);
+    for (auto _ : state) benchmark::DoNotOptimize(importers::ConvertXmlToHtml0(source));
+    Rate(state, xml.size());
+}
+
 }  // namespace
 
+// Argument: megabytes.
+BENCHMARK(BM_ConvertXmlToHtml0)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 // Argument: megabytes of text (and as many of pictures).
 BENCHMARK(BM_ConvertFb2ToHtml0)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,7 +1,9 @@
 #include "importers/XmlImport.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "bookdoc/BookPages.h"
 #include "bookdoc/Html0Dialect.h"
@@ -35,6 +37,34 @@ void ReplaceNoCase(std::string& text, const std::string& find, const std::string
     text = core::ReplaceText(text, find, by, NoCase);
 }
 
+using TagPairs = std::vector<std::pair<std::string, std::string>>;
+
+// Every tag of the list, letter case ignored, replaced in one pass; the first
+// pair that matches at a "<" wins. None of the replacements forms another
+// tag of the list, so this is the same as one pass per pair.
+void ReplaceTagsNoCase(std::string& text, const TagPairs& pairs) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    size_t copied = 0;
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at)) {
+        const std::string_view rest(text.data() + at, text.size() - at);
+        const auto match = std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) {
+            return rest.size() >= pair.first.size() &&
+                   core::EqualsNoCaseAscii(rest.substr(0, pair.first.size()), pair.first);
+        });
+        if (match == pairs.end()) {
+            ++at;
+            continue;
+        }
+        out.append(text, copied, at - copied);
+        out += match->second;
+        at += match->first.size();
+        copied = at;
+    }
+    out.append(text, copied, std::string::npos);
+    text.swap(out);
+}
+
 void ReplacePattern(std::string& text, const std::string& pattern, const std::string& by) {
     text = core::RegExpReplace(text, pattern, by, false);
 }
@@ -52,9 +82,9 @@ void Headings(std::string& text) {
     ReplacePattern(text, "<CHAPTER [^\"]*", CentreOpen);
     ReplacePattern(text, "<section [^\"]*", CentreOpen);
     ReplacePattern(text, "\" *>", "</B></DIV>");
-    ReplaceNoCase(text, CentreOpen + "\"", CentreOpen + "<B>");
-    ReplaceNoCase(text, "<title><p>", CentreOpen);
-    ReplaceNoCase(text, "</p></title>", DivClose);
+    ReplaceTagsNoCase(text, {{CentreOpen + "\"", CentreOpen + "<B>"},
+                             {"<title><p>", CentreOpen},
+                             {"</p></title>", DivClose}});
 }
 
 void Paragraphs(std::string& text) {
@@ -62,14 +92,13 @@ void Paragraphs(std::string& text) {
     ReplacePattern(text, "<PARAGRAPH> *- *", ParagraphOpen + "-&nbsp;");
     ReplacePattern(text, "<P> *- *", ParagraphOpen + "-&nbsp;");
     core::ShowStatusBusy("...looking for paragraphs...");
-    const std::pair<std::string, std::string> pairs[] = {{"<PARAGRAPH>", ParagraphOpen},
-                                                         {"<P>", ParagraphOpen},
-                                                         {"</PARAGRAPH>", DivClose},
-                                                         {"</P>", DivClose},
-                                                         {"<empty-line/>", "</BR>"},
-                                                         {"<v>", ParagraphOpen},
-                                                         {"</v>", DivClose}};
-    for (const auto& [find, by] : pairs) ReplaceNoCase(text, find, by);
+    ReplaceTagsNoCase(text, {{"<PARAGRAPH>", ParagraphOpen},
+                             {"<P>", ParagraphOpen},
+                             {"</PARAGRAPH>", DivClose},
+                             {"</P>", DivClose},
+                             {"<empty-line/>", "</BR>"},
+                             {"<v>", ParagraphOpen},
+                             {"</v>", DivClose}});
 }
 
 std::string AnchorOf(const std::string& name, int32_t counter) {
