@@ -142,6 +142,19 @@ class ProgramStart : public ::testing::Test {
         return core::ToFsPath(path);
     }
 
+    // Opens a book file of the folder (the view's `readyCount`-th load) and
+    // answers the script on the book shown; no box may come up.
+    std::string OpenAndAsk(const std::string& name, const std::string& content, int readyCount,
+                           const std::string& script) {
+        std::string path = core::FromFsPath(Book(name, content));
+        form->Show_book(path);
+        EXPECT_TRUE(Ready(readyCount));
+        EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+        std::string got;
+        EXPECT_TRUE(form->BookView().Script(script, &got));
+        return got;
+    }
+
     core::TempProgramFolder folder;
     mainwin::Form1* form = nullptr;
     BoxWatcher boxes;
@@ -196,23 +209,19 @@ TEST_F(ProgramStart, PlainTextOpensAsAStructuredBook) {
     Start({});
     ASSERT_TRUE(Ready());
     const std::string chapter = "\xC3\xEB\xE0\xE2\xE0 ";  // "Chapter" in Windows-1251
-    std::string text = core::FromFsPath(
-        Book("road.txt", "Ivan Petrov\r\n\r\nThe Long Road\r\n\r\n\r\n" + chapter +
-                             "1\r\n\r\n  The first paragraph of the book starts here and\r\n"
-                             "goes on over two lines.\r\n  The second paragraph.\r\n\r\n\r\n" +
-                             chapter +
-                             "2\r\n\r\n  The third paragraph is long enough to be no subtitle,\r\n"
-                             "as a chapter's first paragraph is.\r\n"));
-    form->Show_book(text);
-    ASSERT_TRUE(Ready(2));
-    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
-    std::string got;
-    ASSERT_TRUE(
-        form->BookView().Script("[document.getElementById('BookAuthor').innerText,"
-                                " document.getElementById('BookTitle').innerText,"
-                                " document.querySelectorAll('span[id=title]').length,"
-                                " document.body.innerText].join('|')",
-                                &got));
+    const std::string got =
+        OpenAndAsk("road.txt",
+                   "Ivan Petrov\r\n\r\nThe Long Road\r\n\r\n\r\n" + chapter +
+                       "1\r\n\r\n  The first paragraph of the book starts here and\r\n"
+                       "goes on over two lines.\r\n  The second paragraph.\r\n\r\n\r\n" +
+                       chapter +
+                       "2\r\n\r\n  The third paragraph is long enough to be no subtitle,\r\n"
+                       "as a chapter's first paragraph is.\r\n",
+                   2,
+                   "[document.getElementById('BookAuthor').innerText,"
+                   " document.getElementById('BookTitle').innerText,"
+                   " document.querySelectorAll('span[id=title]').length,"
+                   " document.body.innerText].join('|')");
     EXPECT_EQ(got.rfind("Ivan Petrov|The Long Road|2|", 0), 0u) << got;
     EXPECT_NE(got.find("\xD0\x93\xD0\xBB\xD0\xB0\xD0\xB2\xD0\xB0 2"), std::string::npos) << got;
     EXPECT_NE(got.find("The first paragraph of the book starts here and goes on over two lines."),
@@ -531,53 +540,39 @@ const char* const SmallFb2 =
 TEST_F(ProgramStart, VuviderBookOpensWithHeadCoverAndNotes) {
     Start({});
     ASSERT_TRUE(Ready());
-    std::string fb2 = core::FromFsPath(Book("road.fb2", SmallFb2));
-    form->Show_book(fb2);
-    ASSERT_TRUE(Ready(2));
-    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
-    std::string got;
-    ASSERT_TRUE(
-        form->BookView().Script("[document.getElementById('BookAuthor').innerText,"
-                                " document.getElementById('BookTitle').innerText,"
-                                " document.images[0].getAttribute('src').split('/').pop(),"
-                                " document.getElementById('NoteBlock').innerText.trim()].join('|')",
-                                &got));
+    const std::string got =
+        OpenAndAsk("road.fb2", SmallFb2, 2,
+                   "[document.getElementById('BookAuthor').innerText,"
+                   " document.getElementById('BookTitle').innerText,"
+                   " document.images[0].getAttribute('src').split('/').pop(),"
+                   " document.getElementById('NoteBlock').innerText.trim()].join('|')");
     EXPECT_EQ(got, "Ann Lee|The Long Road|Fb2toFcIm_1.png|The note text.") << got;
 }
 
 TEST_F(ProgramStart, XmlAndHiebookBooksOpenWithHeadingsAndParagraphs) {
     Start({});
     ASSERT_TRUE(Ready());
-    std::string xml = core::FromFsPath(
-        Book("road.xml",
-             "<?xml version=\"1.0\"?><book><description><author>Ann Lee</author>"
-             "<book-title>The Long Road</book-title></description><BODY>"
-             "<CHAPTER title=\"Chapter One\"><P>The first paragraph.</P></CHAPTER></BODY></book>"));
-    form->Show_book(xml);
-    ASSERT_TRUE(Ready(2));
-    std::string got;
-    ASSERT_TRUE(form->BookView().Script(
+    std::string got = OpenAndAsk(
+        "road.xml",
+        "<?xml version=\"1.0\"?><book><description><author>Ann Lee</author>"
+        "<book-title>The Long Road</book-title></description><BODY>"
+        "<CHAPTER title=\"Chapter One\"><P>The first paragraph.</P></CHAPTER></BODY></book>",
+        2,
         "[document.getElementById('BookAuthor').innerText.trim(),"
         " document.getElementById('BookTitle').innerText.trim(),"
         " document.querySelector('div[align=center] b').innerText,"
-        " document.body.innerText.indexOf('The first paragraph.') >= 0].join('|')",
-        &got));
+        " document.body.innerText.indexOf('The first paragraph.') >= 0].join('|')");
     EXPECT_EQ(got, "Ann Lee|The Long Road|Chapter One|true") << got;
 
-    std::string kml = core::FromFsPath(
-        Book("hie.kml",
-             "<kml><book><para>Ann Lee</para><para>The Road</para>"
-             "<para>The first paragraph of the book, long enough to be one.</para>"
-             "<para>`Who goes there, said the second paragraph.</para></book></kml>"));
-    form->Show_book(kml);
-    ASSERT_TRUE(Ready(3));
-    ASSERT_TRUE(form->BookView().Script(
-        "[document.getElementById('BookTitle').innerText.trim(),"
-        " document.body.innerText.indexOf('The first paragraph of the book') >= 0,"
-        " document.body.innerText.indexOf('-\\u00a0Who goes there') >= 0].join('|')",
-        &got));
+    got = OpenAndAsk("hie.kml",
+                     "<kml><book><para>Ann Lee</para><para>The Road</para>"
+                     "<para>The first paragraph of the book, long enough to be one.</para>"
+                     "<para>`Who goes there, said the second paragraph.</para></book></kml>",
+                     3,
+                     "[document.getElementById('BookTitle').innerText.trim(),"
+                     " document.body.innerText.indexOf('The first paragraph of the book') >= 0,"
+                     " document.body.innerText.indexOf('-\\u00a0Who goes there') >= 0].join('|')");
     EXPECT_EQ(got, "The Road|true|true") << got;
-    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
 }  // namespace
