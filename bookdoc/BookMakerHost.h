@@ -71,7 +71,7 @@ struct BookMakerHooks {
         PrepareBookHtmlForSave{"BookMakerHooks.PrepareBookHtmlForSave", "editops",
                                &DefaultPrepareBookHtmlForSave};
     core::ServiceSlot<void(std::string& html)> AppendFb2DescriptionSpan{
-        "BookMakerHooks.AppendFb2DescriptionSpan", "fb2", &DefaultAppendFb2DescriptionSpan};
+        "BookMakerHooks.AppendFb2DescriptionSpan", "importers", &DefaultAppendFb2DescriptionSpan};
     // Packs the pictures of the book HTML into picture blocks and rewrites the
     // IMG sources; work files go into workFolder.
     core::ServiceSlot<void(std::string& html, std::string& blocks, bool keepPictureSizes,

@@ -225,7 +225,10 @@ void TakeDescription(std::string& body, const std::string& outputPath,
     if (d == std::string::npos) return;
     std::string desc = body.substr(d);
     core::ReplaceAll(desc, DescriptionOpen, "");
-    core::ReplaceAll(desc, SpanClose, "");
+    // Only the wrapper's own end goes: the spans of the description (its
+    // annotation) keep theirs.
+    if (size_t close = desc.rfind(SpanClose); close != std::string::npos)
+        desc.erase(close, SpanClose.size());
     std::string descPath =
         core::JoinPath(pictureFolder, core::FileOperation(core::FaFileNameNoExtension, outputPath) +
                                           "Description.html0");

@@ -1,5 +1,7 @@
 #pragma once
-// Lines of the VuviderBook description page: persons, dates, series.
+// The VuviderBook description page: its lines (persons, dates, series,
+// annotation, labelled blocks), the book values it sets and the two kept
+// files beside the book.
 #include <string>
 
 namespace importers {
@@ -21,5 +23,20 @@ std::string MakeFb2DateLine(const std::string& scope);
 std::string MakeFb2SequenceLine(const std::string& scope);
 // The head's series line: "(name - number)" or the bare name, else "".
 std::string MakeFb2SeriesSubtitle(const std::string& titleInfo);
+
+// The annotation element as the annotation span of the head (which it also
+// becomes in the import values), or "" when it holds no text.
+std::string FormatFb2Annotation(const std::string& element);
+
+// A converted fragment under a label: one justified line for one piece,
+// else a label line and a line per piece. A colour "#000000" or "" is none.
+std::string FormatFb2DescriptionBlock(const std::string& fragment, const std::string& label,
+                                      const std::string& labelColor, const std::string& textColor);
+
+// Reads the description of the FB2 text (which it leaves unchanged): sets the
+// book's author, title and genre and the head's series and annotation, builds
+// the description page and keeps the raw description and the page as
+// `bookName` + "Description.fb2" and + "Description.html0" in the book folder.
+void ConvertFb2DescriptionToHtml(const std::string& fb2, const std::string& bookName);
 
 }  // namespace importers

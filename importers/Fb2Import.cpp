@@ -8,6 +8,8 @@
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "importers/ImportersHooks.h"
+#include "textlib/CodePageConversions.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/Language.h"
 #include "textlib/TextLibState.h"
@@ -108,6 +110,19 @@ std::string GetXmlEncoding(const std::string& text) {
     std::string value = declaration.substr(at, stop == std::string::npos ? stop : stop - at);
     value = core::TrimBlanks(value);
     return value.empty() ? "windows-1251" : winapi::LowerAscii(value);
+}
+
+void DecodeFb2Text(std::string& text, std::string& encoding) {
+    if (encoding.empty()) encoding = GetXmlEncoding(text);
+    if (encoding == "windows-1251") textlib::BookCharset() = "Win1251";
+    Hooks().ReplaceFarHtmlCodesByAscii(text, false);
+    if (encoding == "utf-8") {
+        int32_t codePage = textlib::GetLanguageCodePage();
+        Hooks().ReplaceFarUtf8Codes(text, false, false, true);
+        textlib::Utf8ToCodePage(text, codePage);
+        textlib::SetDetectedCharsetFromCodePage(codePage);
+    }
+    textlib::TextLib().ReplaceNonStandardHtmlCodes(text, false, true);
 }
 
 void RestoreFb2Images(std::string& text, const std::string& folder) {

@@ -6,15 +6,21 @@
 
 namespace importers {
 
-// Set by one import, read until the next one clears them.
+// Set by one import, read until the next one clears them (the book's genre is
+// the own book's CurrentGenre, the author and title the text library's).
 struct Fb2ImportValues {
     std::string SeriesHtml;           // series subtitle line of the head
     std::string AnnotationHtml;       // annotation span of the head
     std::string CoverHtml;            // cover tag, then the first picture line
     std::string DescriptionHtml;      // the description page
     std::string DescriptionFilePath;  // the kept description file ("" when none)
-    std::string Genre;                // genre name of the description
 };
+
+// The traces of the kept description in the book text.
+inline constexpr const char* Fb2DescriptionLinkLine =
+    "<DIV align=center><A id=Vuvider_Book_Description||link "
+    "href=\"#Vuvider_Book_Description_Name_False\">Vuvider Book Description</A></DIV>";
+inline constexpr const char* Fb2TextEndMark = "<SPAN id=FB2TEXTEND></SPAN>";
 
 Fb2ImportValues& Fb2Import();
 void ResetFb2Import();
@@ -28,6 +34,19 @@ std::string GetXmlEncoding(const std::string& text);
 // A tag without data stays as it is; the first written picture of the first
 // tag becomes the cover line.
 void RestoreFb2Images(std::string& text, const std::string& folder);
+
+// Decodes an FB2 or XML text read one byte per character into the book
+// language's code page; an empty `encoding` is taken from the declaration.
+void DecodeFb2Text(std::string& text, std::string& encoding);
+
+// The page head of the books that the element-by-element imports write.
+std::string MakeImportPageHead();
+// The author or title heading ("BookAuthor" or "BookTitle") in its colour.
+std::string MakeBookHeading(const std::string& id, const std::string& color,
+                            const std::string& text);
+
+// Imports the FB2 file into the book folder; the path of the html0 book.
+std::string ConvertFb2ToHtml0(const std::string& inputPath);
 
 // Removes a first title that repeats the book's author or title.
 void RemoveRepeatedBookTitle(std::string& text, const std::string& author,

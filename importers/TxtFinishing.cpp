@@ -38,12 +38,16 @@ void PlaceContents(std::string& html) {
 }  // namespace
 
 std::string MakeTxtContentsBlock() {
+    return MakeContentsBlock(PlainTextImport().ContentsLines);
+}
+
+std::string MakeContentsBlock(const std::string& lines) {
     const std::string& charset = textlib::BookCharset();
     const std::string caption =
         charset == "Win1252" || charset == "Win1250" ? "Table of Contents" : RussianContentsCaption;
     return "<SPAN id=BCONTENTS>" + CrLf +
            "<DIV align=center><B><FONT color=" + ContentsCaptionColor + ">" + caption +
-           "</FONT></B></DIV><BR>" + CrLf + PlainTextImport().ContentsLines + CrLf + "</SPAN><BR>";
+           "</FONT></B></DIV><BR>" + CrLf + lines + CrLf + "</SPAN><BR>";
 }
 
 void TidyTxtBookBreaks(std::string& html, bool pdfText) {

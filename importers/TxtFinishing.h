@@ -15,6 +15,8 @@ struct TxtFinishOptions {
 // The contents block from the collected contents lines, with its caption in
 // the detected charset's language.
 std::string MakeTxtContentsBlock();
+// The same block around the given lines (the XML import's).
+std::string MakeContentsBlock(const std::string& lines);
 // Breaks and line ends around headings tidied, and runs of breaks, line ends
 // and blanks squeezed.
 void TidyTxtBookBreaks(std::string& html, bool pdfText);

@@ -18,9 +18,16 @@
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
+#include "editops/TocBlock.h"
 #include "editops/Transforms.h"
 #include "importers/Fb2Body.h"
+#include "importers/Fb2Import.h"
+#include "importers/Fb2Kept.h"
+#include "importers/ImportersHooks.h"
+#include "importers/KmlImport.h"
+#include "importers/TcrImport.h"
 #include "importers/TxtConversion.h"
+#include "importers/XmlImport.h"
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/EbookMakers.h"
 #include "mainwin/MainState.h"
@@ -130,8 +137,38 @@ void BindConvert() {
     };
 }
 
+// The editing operations that the importers call.
+void BindImporterHooks() {
+    importers::ImportersHooks& h = importers::Hooks();
+    h.ReplaceFarHtmlCodesByAscii = &editops::ReplaceFarHtmlCodesByAscii;
+    h.ReplaceFarUtf8Codes = &editops::ReplaceFarUtf8Codes;
+    h.InsertTocIntoHtml = &editops::InsertTocIntoHtml;
+    h.ExtractFb2NotesBlock = &editops::ExtractFb2NotesBlock;
+    h.Fb2GenreToGenreName = &editops::Fb2GenreToGenreName;
+    // The own book file carries the kept description of an imported book.
+    bookdoc::MakerHooks().AppendFb2DescriptionSpan = &importers::AppendFb2DescriptionSpan;
+}
+
 // The importers of the open table.
 void BindImporters() {
+    BindImporterHooks();
+    RegisterImporter(
+        "fb2", [](std::string& inputPath) { return importers::ConvertFb2ToHtml0(inputPath); });
+    RegisterImporter(
+        "xml", [](std::string& inputPath) { return importers::ConvertXmlToHtml0(inputPath); });
+    // These two report their own failure through their row.
+    RegisterImporter("kml", [](std::string& inputPath) {
+        bool failed = false;
+        std::string book = importers::ConvertKmlToHtml0(inputPath, failed);
+        FindImporter("kml")->Failed = failed;
+        return book;
+    });
+    RegisterImporter("tcr", [](std::string& inputPath) {
+        bool failed = false;
+        std::string book = importers::ConvertTcrToHtml0(inputPath, failed);
+        FindImporter("tcr")->Failed = failed;
+        return book;
+    });
     RegisterImporter("txt", [](std::string& inputPath) {
         importers::TxtImportRequest request;
         request.SourcePath = inputPath;

@@ -68,7 +68,7 @@ TEST_F(OwnBookUnpack, CompressedAndPlainFilesGiveTheSameBook) {
         EXPECT_EQ(Read("books\\mybook.html0"), bookText);
         EXPECT_EQ(Read("books\\FcIm__1.png"), picture1);
         EXPECT_EQ(Read("books\\FcIm__2.jpg"), picture2);
-        EXPECT_EQ(Read("books\\mybookDescription.html0"), "<P>kept <SPAN>desc</P>");
+        EXPECT_EQ(Read("books\\mybookDescription.html0"), "<P>kept <SPAN>desc</SPAN></P>");
         EXPECT_EQ(OwnBook().LoadedBookAuthor, "Author Name");
         EXPECT_EQ(OwnBook().LoadedBookTitle, "The Title");
         EXPECT_EQ(OwnBook().LoadedBookGenre, "novel");
@@ -85,7 +85,7 @@ TEST_F(OwnBookUnpack, ViewModeWritesBesideTheOutputAndKeepsTheBookState) {
     EXPECT_EQ(folder, P("view") + "\\");
     EXPECT_EQ(Read("view\\page.htm"), bookText);
     EXPECT_EQ(Read("view\\FcIm__2.jpg"), picture2);
-    EXPECT_EQ(Read("view\\pageDescription.html0"), "<P>kept <SPAN>desc</P>");
+    EXPECT_EQ(Read("view\\pageDescription.html0"), "<P>kept <SPAN>desc</SPAN></P>");
     EXPECT_EQ(OwnBook().LoadedBookAuthor, "");
     EXPECT_FALSE(Exists("books\\FcIm__1.png"));
 

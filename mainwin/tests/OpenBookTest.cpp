@@ -4,6 +4,7 @@
 #include "core/MiscFunctions.h"
 #include "mainwin/Navigation.h"
 #include "mainwin/RecentList.h"
+#include "mainwin/ServiceBindings.h"
 #include "platform/html/Browser.h"
 #include "textlib/HtmlTextState.h"
 
@@ -198,6 +199,21 @@ TEST_F(ShowBook, RegisteredImporterFailureEndsQuietlyAndRestoresTheInput) {
     EXPECT_TRUE(surface.urls.empty());
     EXPECT_FALSE(FindImporter("pdf")->Failed);
     EXPECT_TRUE(core::FileExists(input));  // put back from the safety copy
+}
+
+TEST_F(ShowBook, StartUpRegistersTheBookImporters) {
+    BindSuiteServices();
+    for (const char* extension : {"txt", "fb2", "xml", "kml", "tcr"})
+        EXPECT_TRUE(FindImporter(extension)->Convert) << extension;
+    // The tcr row reports its failure itself: no second message.
+    std::string input = Write("b.tcr", std::string(2000, 'p'));
+    FakeSurface surface;
+    Show_book(input, surface);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("cannot convert tcr-file"), std::string::npos) << messages[0];
+    EXPECT_FALSE(FindImporter("tcr")->Failed);
+    EXPECT_TRUE(surface.urls.empty());
+    ResetImporters();
 }
 
 TEST(FileUrls, RoundTripOfAwkwardNames) {

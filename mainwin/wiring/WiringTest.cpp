@@ -51,7 +51,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"TextServices.FranklinUseLongDashes", {"devwriters", nullptr}},
         {"Html0ServiceHooks.RelocateImgTagPicture",
          {"editops", "the picture tags of imported files are not written yet"}},
-        {"BookMakerHooks.AppendFb2DescriptionSpan", {"fb2", nullptr}},
         {"ContextMenuServices.CheckForFb2Description", {"fb2", nullptr}},
         {"EditopsHooks.GetFirstCiteId", {"fb2", nullptr}},
         {"PostLoadServices.Fb2SectionEditor_RefreshTitles", {"fb2", nullptr}},

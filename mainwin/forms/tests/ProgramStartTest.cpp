@@ -176,6 +176,19 @@ class ProgramStart : public ::testing::Test {
         return core::ToFsPath(path);
     }
 
+    // Opens a book file of the folder (the view's `readyCount`-th load) and
+    // answers the script on the book shown; no box may come up.
+    std::string OpenAndAsk(const std::string& name, const std::string& content, int readyCount,
+                           const std::string& script) {
+        std::string path = core::FromFsPath(Book(name, content));
+        form->Show_book(path);
+        EXPECT_TRUE(Ready(readyCount));
+        EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+        std::string got;
+        EXPECT_TRUE(form->BookView().Script(script, &got));
+        return got;
+    }
+
     core::TempProgramFolder folder;
     mainwin::Form1* form = nullptr;
     BoxWatcher boxes;
@@ -230,23 +243,19 @@ TEST_F(ProgramStart, PlainTextOpensAsAStructuredBook) {
     Start({});
     ASSERT_TRUE(Ready());
     const std::string chapter = "\xC3\xEB\xE0\xE2\xE0 ";  // "Chapter" in Windows-1251
-    std::string text = core::FromFsPath(
-        Book("road.txt", "Ivan Petrov\r\n\r\nThe Long Road\r\n\r\n\r\n" + chapter +
-                             "1\r\n\r\n  The first paragraph of the book starts here and\r\n"
-                             "goes on over two lines.\r\n  The second paragraph.\r\n\r\n\r\n" +
-                             chapter +
-                             "2\r\n\r\n  The third paragraph is long enough to be no subtitle,\r\n"
-                             "as a chapter's first paragraph is.\r\n"));
-    form->Show_book(text);
-    ASSERT_TRUE(Ready(2));
-    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
-    std::string got;
-    ASSERT_TRUE(
-        form->BookView().Script("[document.getElementById('BookAuthor').innerText,"
-                                " document.getElementById('BookTitle').innerText,"
-                                " document.querySelectorAll('span[id=title]').length,"
-                                " document.body.innerText].join('|')",
-                                &got));
+    const std::string got =
+        OpenAndAsk("road.txt",
+                   "Ivan Petrov\r\n\r\nThe Long Road\r\n\r\n\r\n" + chapter +
+                       "1\r\n\r\n  The first paragraph of the book starts here and\r\n"
+                       "goes on over two lines.\r\n  The second paragraph.\r\n\r\n\r\n" +
+                       chapter +
+                       "2\r\n\r\n  The third paragraph is long enough to be no subtitle,\r\n"
+                       "as a chapter's first paragraph is.\r\n",
+                   2,
+                   "[document.getElementById('BookAuthor').innerText,"
+                   " document.getElementById('BookTitle').innerText,"
+                   " document.querySelectorAll('span[id=title]').length,"
+                   " document.body.innerText].join('|')");
     EXPECT_EQ(got.rfind("Ivan Petrov|The Long Road|2|", 0), 0u) << got;
     EXPECT_NE(got.find("\xD0\x93\xD0\xBB\xD0\xB0\xD0\xB2\xD0\xB0 2"), std::string::npos) << got;
     EXPECT_NE(got.find("The first paragraph of the book starts here and goes on over two lines."),
@@ -657,6 +666,55 @@ TEST_F(ProgramStart, ContextMenusPopUpAtTheBookAndRunTheirItems) {
     EXPECT_TRUE(Pump([&] { return !later.Shown.empty(); }, 3000));
     EXPECT_FALSE(reader.Shown.empty());
     EXPECT_TRUE(boxes.Seen.empty());
+}
+
+// A small VuviderBook: description with a cover, one chapter, a note.
+const char* const SmallFb2 =
+    "<?xml version=\"1.0\" encoding=\"windows-1251\"?><VuviderBook><description><title-info>"
+    "<author><first-name>Ann</first-name><last-name>Lee</last-name></author>"
+    "<book-title>The Long Road</book-title><coverpage><image l:href=\"#c.png\"/></coverpage>"
+    "</title-info></description><body><section><title><p>Chapter One</p></title>"
+    "<p>A paragraph with a note<a l:href=\"#n1\" type=\"note\">1</a>.</p></section></body>"
+    "<body name=\"notes\"><section id=\"n1\"><p>The note text.</p></section></body>"
+    "<binary id=\"c.png\" content-type=\"image/png\">iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQ"
+    "d1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC</binary></VuviderBook>";
+
+TEST_F(ProgramStart, VuviderBookOpensWithHeadCoverAndNotes) {
+    Start({});
+    ASSERT_TRUE(Ready());
+    const std::string got =
+        OpenAndAsk("road.fb2", SmallFb2, 2,
+                   "[document.getElementById('BookAuthor').innerText,"
+                   " document.getElementById('BookTitle').innerText,"
+                   " document.images[0].getAttribute('src').split('/').pop(),"
+                   " document.getElementById('NoteBlock').innerText.trim()].join('|')");
+    EXPECT_EQ(got, "Ann Lee|The Long Road|Fb2toFcIm_1.png|The note text.") << got;
+}
+
+TEST_F(ProgramStart, XmlAndHiebookBooksOpenWithHeadingsAndParagraphs) {
+    Start({});
+    ASSERT_TRUE(Ready());
+    std::string got = OpenAndAsk(
+        "road.xml",
+        "<?xml version=\"1.0\"?><book><description><author>Ann Lee</author>"
+        "<book-title>The Long Road</book-title></description><BODY>"
+        "<CHAPTER title=\"Chapter One\"><P>The first paragraph.</P></CHAPTER></BODY></book>",
+        2,
+        "[document.getElementById('BookAuthor').innerText.trim(),"
+        " document.getElementById('BookTitle').innerText.trim(),"
+        " document.querySelector('div[align=center] b').innerText,"
+        " document.body.innerText.indexOf('The first paragraph.') >= 0].join('|')");
+    EXPECT_EQ(got, "Ann Lee|The Long Road|Chapter One|true") << got;
+
+    got = OpenAndAsk("hie.kml",
+                     "<kml><book><para>Ann Lee</para><para>The Road</para>"
+                     "<para>The first paragraph of the book, long enough to be one.</para>"
+                     "<para>`Who goes there, said the second paragraph.</para></book></kml>",
+                     3,
+                     "[document.getElementById('BookTitle').innerText.trim(),"
+                     " document.body.innerText.indexOf('The first paragraph of the book') >= 0,"
+                     " document.body.innerText.indexOf('-\\u00a0Who goes there') >= 0].join('|')");
+    EXPECT_EQ(got, "The Road|true|true") << got;
 }
 
 }  // namespace

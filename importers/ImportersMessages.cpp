@@ -1,0 +1,25 @@
+#include "importers/ImportersMessages.h"
+
+#include "core/InterfaceLanguage.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+
+namespace importers {
+
+std::string MessageText(ImportMsg id) {
+    switch (id) {
+        case ImportMsg::CannotConvertKml:
+            return core::Msg("cannot convert kml-file to html-file",
+                             "невозможно преобразовать kml-файл в html-файл");
+        case ImportMsg::CannotConvertTcr:
+            return core::Msg("cannot convert tcr-file to Foliocrafter format",
+                             "невозможно преобразовать tcr-файл в Foliocrafter формат");
+    }
+    return "";
+}
+
+void ShowImportFailure(const std::string& inputPath, ImportMsg id) {
+    core::MsgInfo(core::Utf8Text(inputPath) + "\r\n" + MessageText(id));
+}
+
+}  // namespace importers

@@ -1,0 +1,17 @@
+#pragma once
+// Messages of the importers as (English, Russian) UTF-8 pairs, chosen by the
+// interface language.
+#include <string>
+
+namespace importers {
+
+enum class ImportMsg {
+    CannotConvertKml,  // after the input path and a line end
+    CannotConvertTcr,  // after the input path and a line end
+};
+
+std::string MessageText(ImportMsg id);
+// The program's box with the input path, a line end and the message.
+void ShowImportFailure(const std::string& inputPath, ImportMsg id);
+
+}  // namespace importers

@@ -1,0 +1,16 @@
+#pragma once
+// Hiebook books: the text of the book element, one paragraph per para
+// element, handed to the plain-text import.
+#include <string>
+
+namespace importers {
+
+// The file's text made into indented plain-text lines, one per paragraph;
+// false when it holds no book element of five characters or more.
+bool PrepareKmlText(std::string& text);
+
+// The path of the html0 book; "" with `failed` set (and the message shown)
+// when the file holds no book text.
+std::string ConvertKmlToHtml0(const std::string& inputPath, bool& failed);
+
+}  // namespace importers

@@ -1,0 +1,89 @@
+#include "importers/TcrImport.h"
+
+#include <filesystem>
+
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MainWindowHost.h"
+#include "core/Paths.h"
+#include "core/ShellWait.h"
+#include "importers/ImportersMessages.h"
+#include "importers/TxtConversion.h"
+#include "textlib/HtmlTextState.h"
+
+namespace importers {
+namespace {
+
+const std::string ToolName = "TCR.exe";
+
+void MakeCurrent(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::current_path(core::ToFsPath(folder), ec);
+}
+
+void RemakeFolder(const std::string& folder) {
+    core::FileOperation(core::FaDeleteFolderTree, folder);
+    core::MakeDir(folder);
+}
+
+// The copy keeps the tool's permission to run, which the file copy does not
+// carry over.
+void CopyTool(const std::string& tool, const std::string& copy) {
+    core::FileOperation(core::FaCopyFiles, tool, copy);
+    std::error_code ec;
+    const auto perms = std::filesystem::status(core::ToFsPath(tool), ec).permissions();
+    if (!ec) std::filesystem::permissions(core::ToFsPath(copy), perms, ec);
+}
+
+// The tool's text in the book folder, or "" when it wrote none.
+std::string UnpackedText(const std::string& inputPath, const std::string& bookFolder) {
+    const std::string& work = core::Globals().TmpOutFolder;
+    RemakeFolder(work);
+    core::FileOperation(core::FaCopyFiles, inputPath, core::JoinPath(work, "tmp.tcr"));
+    CopyTool(core::JoinPath(core::Core().ProgramFolder, ToolName), core::JoinPath(work, ToolName));
+    MakeCurrent(work);
+    if (!core::RunAndWaitTimeout(ToolName + " -d tmp.tcr", 0, "")) return "";
+    const std::string unpacked = core::JoinPath(work, "tmp.txt");
+    if (!core::FileExists(unpacked)) return "";
+    const std::string text = core::JoinPath(
+        bookFolder, core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".txt");
+    core::FileOperation(core::FaMoveFiles, unpacked, text);
+    return core::FileExists(text) ? text : "";
+}
+
+std::string ConvertUnpacked(const std::string& inputPath) {
+    const std::string& bookFolder = textlib::HtmlText().BookFolder;
+    if (core::Form1().ReloadingBook) RemakeFolder(bookFolder);
+    if (!core::FolderExists(bookFolder)) core::MakeDir(bookFolder);
+    core::ShowStatusBusy("...converting tcr to html0...unpacking tcr-file...");
+    const std::string text = UnpackedText(inputPath, bookFolder);
+    if (text.empty()) return "";
+    TxtImportRequest request;
+    request.SourcePath = text;
+    request.InputExtension = "tcr";
+    const std::string book = ConvertTxtToHtml0(request);
+    core::DeleteFiles(text);
+    return !book.empty() && core::FileExists(book) ? book : "";
+}
+
+}  // namespace
+
+std::string ConvertTcrToHtml0(const std::string& inputPath, bool& failed) {
+    failed = false;
+    std::string book;
+    if (core::FileExists(core::JoinPath(core::Core().ProgramFolder, ToolName)))
+        book = ConvertUnpacked(inputPath);
+    if (book.empty()) {
+        ShowImportFailure(inputPath, ImportMsg::CannotConvertTcr);
+        failed = true;
+        core::FileOperation(core::FaDeleteFolderTree, textlib::HtmlText().BookFolder);
+    }
+    core::FileOperation(core::FaDeleteFolderTree, core::Globals().TmpOutFolder);
+    MakeCurrent(core::Core().ProgramFolder);
+    core::ShowStatusDone("", true, true);
+    return book;
+}
+
+}  // namespace importers

@@ -1,0 +1,13 @@
+#pragma once
+// Psion TCR books: the outside tool TCR of the program folder unpacks the
+// book into a text, which the plain-text import turns into the book.
+#include <string>
+
+namespace importers {
+
+// The path of the html0 book; "" with `failed` set (the message shown and the
+// book folder removed) when the tool is missing, does not start or writes no
+// text, or the plain-text import gives no book.
+std::string ConvertTcrToHtml0(const std::string& inputPath, bool& failed);
+
+}  // namespace importers

@@ -1,0 +1,58 @@
+#pragma once
+// A temporary program and book folder with the default settings, and the
+// editing operations bound into the importers' slots as the program binds
+// them at start-up.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
+#include "editops/EditopsHooks.h"
+#include "editops/TocBlock.h"
+#include "editops/Transforms.h"
+#include "importers/Fb2Body.h"
+#include "importers/ImportersHooks.h"
+#include "textlib/HtmlTextState.h"
+#include "textlib/TextLibState.h"
+
+namespace importers::testing {
+
+inline std::string ReadTestData(const std::string& name) {
+    std::ifstream in(std::string(FC_TEST_DATA) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ImportFixture : public ::testing::Test {
+  protected:
+    core::TempProgramFolder dir;
+    void SetUp() override {
+        core::InitGlobalDefinitions();
+        core::ResetSettings();
+        core::SettingsHost host;
+        core::RestoreSettings(host, true, false);
+        textlib::BookCharset() = "Win1251";
+        textlib::ResetHtmlText();
+        textlib::HtmlText().BookFolder = dir.Path();
+        editops::RegisterEditopsServices();
+        editops::Hooks().ConvertFb2BodyToHtml0 = &ConvertFb2BodyToHtml0;
+        ImportersHooks& h = Hooks();
+        h.ReplaceFarHtmlCodesByAscii = &editops::ReplaceFarHtmlCodesByAscii;
+        h.ReplaceFarUtf8Codes = &editops::ReplaceFarUtf8Codes;
+        h.InsertTocIntoHtml = &editops::InsertTocIntoHtml;
+        h.ExtractFb2NotesBlock = &editops::ExtractFb2NotesBlock;
+        h.Fb2GenreToGenreName = &editops::Fb2GenreToGenreName;
+    }
+    // Writes the text as a file of the folder; its program path.
+    std::string Source(const std::string& name, const std::string& text) {
+        const std::string path = dir / name;
+        core::WriteWholeFile(path, text);
+        return path;
+    }
+};
+
+}  // namespace importers::testing

@@ -1,0 +1,87 @@
+#include <filesystem>
+#include <string>
+
+#include "core/CoreState.h"
+#include "core/ScriptedMsgBox.h"
+#include "core/StatusLogWindow.h"
+#include "importers/TcrImport.h"
+#include "importers/tests/ImportFixture.h"
+
+namespace importers {
+namespace {
+
+// A stand-in for the outside tool: it records its arguments beside the
+// program folder and writes the unpacked text (when asked to).
+void WriteFakeTool(const std::string& path, const std::string& recordPath, bool writesText) {
+    std::string script = "#!/bin/sh\necho \"$@\" > '" + recordPath + "'\n";
+    if (writesText)
+        script +=
+            "printf 'Ann Lee\\r\\n\\r\\nThe Road\\r\\n\\r\\n\\r\\n  The first paragraph of the "
+            "book is long enough.\\r\\n  The second paragraph.\\r\\n' > tmp.txt\n";
+    core::WriteWholeFile(path, script);
+    std::filesystem::permissions(core::ToFsPath(path), std::filesystem::perms::owner_all);
+}
+
+class TcrImportTest : public testing::ImportFixture {
+  protected:
+    core::ScriptedMsgBox box;
+    core::StatusLogWindow status;
+    std::string bookFolder, record, tool;
+    void SetUp() override {
+        ImportFixture::SetUp();
+        core::SetMsgBoxHost(&box);
+        bookFolder = dir / "Book";
+        core::MakeDir(bookFolder);
+        textlib::HtmlText().BookFolder = bookFolder;
+        record = core::ToFsPath(dir / "args.txt");
+        tool = dir / "TCR.exe";
+    }
+    void TearDown() override { core::SetMsgBoxHost(nullptr); }
+    std::string Import(bool& failed) {
+        return ConvertTcrToHtml0(Source("psion.tcr", "packed book"), failed);
+    }
+    void ExpectProgramFolderCurrent() {
+        EXPECT_EQ(std::filesystem::current_path(),
+                  std::filesystem::path(core::ToFsPath(core::Core().ProgramFolder)));
+    }
+};
+
+TEST_F(TcrImportTest, ToolTextOpensAsABook) {
+    WriteFakeTool(tool, record, true);
+    bool failed = true;
+    const std::string book = Import(failed);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(book, core::JoinPath(bookFolder, "psion.html0"));
+    const std::string html = core::ReadWholeFile(book);
+    EXPECT_NE(html.find(">The Road</FONT></H2>"), std::string::npos) << html;
+    EXPECT_NE(html.find("The second paragraph."), std::string::npos);
+    EXPECT_EQ(core::ReadWholeFile(core::FromFsPath(record)), "-d tmp.tcr\n");
+    EXPECT_FALSE(core::FileExists(core::JoinPath(bookFolder, "psion.txt")));
+    EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+    EXPECT_TRUE(box.Messages.empty());
+    ExpectProgramFolderCurrent();
+}
+
+TEST_F(TcrImportTest, FailuresGiveTheMessageAndLeaveNoFolders) {
+    for (bool toolThere : {false, true}) {
+        SCOPED_TRACE(toolThere);
+        core::MakeDir(bookFolder);
+        if (toolThere) WriteFakeTool(tool, record, false);
+        status.shown.clear();
+        box.Messages.clear();
+        bool failed = false;
+        EXPECT_EQ(Import(failed), "");
+        EXPECT_TRUE(failed);
+        ASSERT_EQ(box.Messages.size(), 1u);
+        EXPECT_NE(box.Messages[0].find("\r\ncannot convert tcr-file to Foliocrafter format"),
+                  std::string::npos);
+        // Without the tool nothing is shown or copied before the message.
+        if (!toolThere) EXPECT_EQ(status.shown.find("..."), std::string::npos) << status.shown;
+        EXPECT_FALSE(core::FolderExists(bookFolder));
+        EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+        ExpectProgramFolderCurrent();
+    }
+}
+
+}  // namespace
+}  // namespace importers
