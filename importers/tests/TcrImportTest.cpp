@@ -76,7 +76,9 @@ TEST_F(TcrImportTest, FailuresGiveTheMessageAndLeaveNoFolders) {
         EXPECT_NE(box.Messages[0].find("\r\ncannot convert tcr-file to Foliocrafter format"),
                   std::string::npos);
         // Without the tool nothing is shown or copied before the message.
-        if (!toolThere) EXPECT_EQ(status.shown.find("..."), std::string::npos) << status.shown;
+        if (!toolThere) {
+            EXPECT_EQ(status.shown.find("..."), std::string::npos) << status.shown;
+        }
         EXPECT_FALSE(core::FolderExists(bookFolder));
         EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
         ExpectProgramFolderCurrent();
