@@ -33,7 +33,6 @@ struct MainWinState {
     bool FirstLoadAfterStart = false;
 
     // BookSaved is core::Globals().BookSaved, shared with the save prompt.
-    bool EditorMode = true;
     bool HelpWindowOpen = false;
 
     // Facts about the input and the result.

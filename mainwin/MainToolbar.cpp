@@ -1,6 +1,7 @@
 #include "mainwin/MainToolbar.h"
 
 #include "core/GlobalDefinitions.h"
+#include "core/SettingsStore.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MenuFunctions.h"
 
@@ -147,7 +148,7 @@ bool RunToolbarKey(const std::string& key) {
 void StatusPanelClick(const std::string& key) {
     if (key == "Lang")
         RunCommand({"InputSettingsF", {"BookLanguageL"}});
-    else if (key == "SymNum" && MainWin().EditorMode)
+    else if (key == "SymNum" && core::Settings().EditorModeFlag)
         RunCommand({"ShowSymbolCodeMenu"});
 }
 

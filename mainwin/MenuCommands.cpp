@@ -8,6 +8,7 @@
 #include "core/Form1Functions.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
+#include "core/SettingsStore.h"
 #include "core/ShellWait.h"
 #include "mainwin/Commands.h"
 #include "mainwin/ContextMenus.h"
@@ -72,7 +73,8 @@ void RegisterMenuStateCommands() {
     RegisterCommand(
         "ReaderEditorMode",
         [](const CommandArgs&) {
-            RunCommand({"SwitchReaderMode", {MainWin().EditorMode ? "FcReader" : "FcEditor"}});
+            RunCommand(
+                {"SwitchReaderMode", {core::Settings().EditorModeFlag ? "FcReader" : "FcEditor"}});
         },
         [](const CommandArgs&) { return CommandRegistered("SwitchReaderMode"); });
 }

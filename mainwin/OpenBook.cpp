@@ -488,7 +488,7 @@ void MakeSafetyCopy(OpeningRequest& r) {
     core::FileOperation(core::FaCopyFiles, r.path, r.safetyCopy);
     m.InputExtension = r.extension;
     m.DescriptionSourcePath = r.path;
-    if (m.EditorMode) r.surface.SetPageNumBoxVisible(false);
+    if (core::Settings().EditorModeFlag) r.surface.SetPageNumBoxVisible(false);
 }
 
 void MakeBookFolder() {

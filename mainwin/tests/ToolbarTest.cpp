@@ -4,6 +4,7 @@
 
 #include "Fixture.h"
 #include "core/GlobalDefinitions.h"
+#include "core/SettingsStore.h"
 #include "mainwin/Commands.h"
 #include "mainwin/MainToolbar.h"
 #include "mainwin/MenuFunctions.h"
@@ -292,10 +293,10 @@ TEST_F(Toolbars, StatusPanelClicks) {
         RegisterCommand(name, [&calls, name](const CommandArgs& a) {
             calls.push_back(std::string(name) + (a.empty() ? "" : " " + a[0]));
         });
-    MainWin().EditorMode = false;
+    core::Settings().EditorModeFlag = false;
     for (const char* key : {"SymNum", "TotPg", "msg", ""}) StatusPanelClick(key);
     EXPECT_TRUE(calls.empty());
-    MainWin().EditorMode = true;
+    core::Settings().EditorModeFlag = true;
     StatusPanelClick("SymNum");
     StatusPanelClick("Lang");
     EXPECT_EQ(calls,
