@@ -1,6 +1,7 @@
 #include "convert/HtmlTextExtraction.h"
 
 #include <array>
+#include <cstring>
 
 #include "core/MainWindowHost.h"
 #include "core/RegExpHelpers.h"
@@ -23,11 +24,14 @@ constexpr int AnyCase = 1;
 constexpr size_t MaxEntityName = 10;
 
 void ReplaceAnyCase(std::string& text, const std::string& find, const std::string& replacement) {
-    if (core::FindNoCaseAscii(text, find) == std::string::npos) return;
-    text = core::ReplaceText(text, find, replacement, AnyCase);
+    core::ReplaceAll(text, find, replacement, core::AnsiLowerTable());
 }
 
-void ReplacePattern(std::string& text, const std::string& pattern, const std::string& replacement) {
+// The pattern's matches all begin with `start` (any case): a text without it
+// is not copied.
+void ReplacePattern(std::string& text, const std::string& start, const std::string& pattern,
+                    const std::string& replacement) {
+    if (core::FindNoCaseAscii(text, start) == std::string::npos) return;
     text = core::RegExpReplace(text, pattern, replacement, false);
 }
 
@@ -61,17 +65,17 @@ bool IsBlockStructured(const std::string& text) {
 void RestoreLineEnds(std::string& text) {
     core::ShowStatusBusy("...extracting text...restoring line ends...");
     core::ReplaceAll(text, CrLf, " ");
-    ReplacePattern(text, "<HTML[^>]*>", "");
-    ReplacePattern(text, "</HTML[^>]*>", "");
+    ReplacePattern(text, "<HTML", "<HTML[^>]*>", "");
+    ReplacePattern(text, "</HTML", "</HTML[^>]*>", "");
     if (core::FindNoCaseAscii(text, "<dd>") != std::string::npos) {
         if (core::FindNoCaseAscii(text, "</dd>") == std::string::npos)
             ReplaceAnyCase(text, "<dd>", CrLf);
         else
             ReplaceAnyCase(text, "</dd>", CrLf);
     }
-    ReplacePattern(text, "<H[^>]*>", CrLf + CrLf);
-    ReplacePattern(text, "</H[^>]*>", CrLf + CrLf);
-    ReplacePattern(text, "<BR([^>]*)>", CrLf);
+    ReplacePattern(text, "<H", "<H[^>]*>", CrLf + CrLf);
+    ReplacePattern(text, "</H", "</H[^>]*>", CrLf + CrLf);
+    ReplacePattern(text, "<BR", "<BR([^>]*)>", CrLf);
     for (const char* tag : {"</DIV>", "</P>", "<li>"}) ReplaceAnyCase(text, tag, CrLf);
 }
 
@@ -134,21 +138,23 @@ size_t EntityRunLength(const std::string& text, size_t amp) {
 
 }  // namespace
 
+// The runs are cut out of the text itself: what is still to be read lies
+// behind the write position.
 void RemoveEntityRuns(std::string& text) {
     size_t amp = text.find('&');
     if (amp == std::string::npos) return;
-    std::string out;
-    out.reserve(text.size());
-    size_t copied = 0;
+    char* data = text.data();
+    size_t write = amp, read = amp;
     for (; amp != std::string::npos; amp = text.find('&', amp + 1)) {
         const size_t length = EntityRunLength(text, amp);
         if (length == 0) continue;
-        out.append(text, copied, amp - copied);
-        copied = amp + length;
-        amp = copied - 1;
+        std::memmove(data + write, data + read, amp - read);
+        write += amp - read;
+        read = amp + length;
+        amp = read - 1;
     }
-    out.append(text, copied, std::string::npos);
-    text.swap(out);
+    std::memmove(data + write, data + read, text.size() - read);
+    text.resize(write + text.size() - read);
 }
 
 void ExtractTextFromHtml(std::string& text, const ExtractTextFlags& flags,
