@@ -244,7 +244,10 @@ void UnderscoresToItalic(std::string& line, bool removeOnly) {
         if (p - b != 1 && p - b != 2) return;
         size_t e = core::FindText(line, " ", p + 1);
         if (e == 0) e = line.size() + 1;
-        if (core::FindText(line.substr(0, e - 1), "_", p + 1) == 0) return;
+        // A closing underscore before the word's end, looked for in place: a
+        // paragraph may be the whole book.
+        const size_t closing = line.find('_', p);
+        if (closing == std::string::npos || closing >= e - 1) return;
         const std::string word = line.substr(b, e - 1 - b);
         std::string newWord = Without(word, "_");
         if (!removeOnly) newWord = "<I>" + newWord + "</I>";
