@@ -7,7 +7,6 @@
 #include "core/MainWindowHost.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
-#include "platform/winapi/LargeMemory.h"
 #include "textlib/CharsetDetection.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/HtmlEntities.h"
@@ -72,28 +71,39 @@ char FreeMarker(const std::string& text) {
     return seen[0x7F] ? '\0' : '\x7F';
 }
 
-// Every escaped ampersand ("&amp;" and its numeric forms) becomes the marker
-// until the unknown entity runs are gone: decoded before that, "AT&amp;T;"
-// would lose its "&T;". Answers the marker, 0 when none was free.
-char ProtectAmpersands(std::string& text) {
+// Every run that starts at an "&" and that `runLength` measures is written
+// over by `replacement` (never longer than a run), in the text itself.
+void RewriteAmpersandRuns(std::string& text, size_t (*runLength)(const std::string&, size_t),
+                          std::string_view replacement) {
     size_t amp = text.find('&');
-    if (amp == std::string::npos) return '\0';
-    const char marker = FreeMarker(text);
-    if (marker == '\0') return marker;
-    size_t write = amp, read = amp;
+    if (amp == std::string::npos) return;
     char* data = text.data();
+    size_t write = amp, read = amp;
     for (; amp != std::string::npos; amp = text.find('&', amp + 1)) {
-        const size_t length =
-            text.compare(amp, 5, "&amp;") == 0 ? 5 : NumericAmpersandLength(text, amp);
+        const size_t length = runLength(text, amp);
         if (length == 0) continue;
         std::memmove(data + write, data + read, amp - read);
         write += amp - read;
-        data[write++] = marker;
+        replacement.copy(data + write, replacement.size());
+        write += replacement.size();
         read = amp + length;
         amp = read - 1;
     }
     std::memmove(data + write, data + read, text.size() - read);
     text.resize(write + text.size() - read);
+}
+
+size_t EscapedAmpersandLength(const std::string& text, size_t amp) {
+    return text.compare(amp, 5, "&amp;") == 0 ? 5 : NumericAmpersandLength(text, amp);
+}
+
+// Every escaped ampersand ("&amp;" and its numeric forms) becomes the marker
+// until the unknown entity runs are gone: decoded before that, "AT&amp;T;"
+// would lose its "&T;". Answers the marker, 0 when none was free.
+char ProtectAmpersands(std::string& text) {
+    if (text.find('&') == std::string::npos) return '\0';
+    const char marker = FreeMarker(text);
+    if (marker != '\0') RewriteAmpersandRuns(text, EscapedAmpersandLength, {&marker, 1});
     return marker;
 }
 
@@ -196,23 +206,8 @@ size_t EntityRunLength(const std::string& text, size_t amp) {
 
 }  // namespace
 
-// The runs are cut out of the text itself: what is still to be read lies
-// behind the write position.
 void RemoveEntityRuns(std::string& text) {
-    size_t amp = text.find('&');
-    if (amp == std::string::npos) return;
-    char* data = text.data();
-    size_t write = amp, read = amp;
-    for (; amp != std::string::npos; amp = text.find('&', amp + 1)) {
-        const size_t length = EntityRunLength(text, amp);
-        if (length == 0) continue;
-        std::memmove(data + write, data + read, amp - read);
-        write += amp - read;
-        read = amp + length;
-        amp = read - 1;
-    }
-    std::memmove(data + write, data + read, text.size() - read);
-    text.resize(write + text.size() - read);
+    RewriteAmpersandRuns(text, EntityRunLength, "");
 }
 
 void ExtractTextFromHtml(std::string& text, const ExtractTextFlags& flags,
