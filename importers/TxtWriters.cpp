@@ -48,15 +48,22 @@ void Html0LineWriter::WriteLine(const std::string& line) {
     output_ += CrLf;
 }
 
-// Written piece by piece: a paragraph may be the whole book.
+// Written piece by piece, and copied only when it has underscores to turn
+// into italics: a paragraph may be the whole book.
 void Html0LineWriter::WriteTxtParagraph(textlib::TxtInputFile&, const std::string& line, bool) {
-    std::string text = core::TrimBlanks(line);
-    if (text.empty()) return;
-    textlib::UnderscoresToItalic(text, false);
+    const size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos) return;
+    std::string_view text(line.data() + first, line.find_last_not_of(' ') + 1 - first);
+    std::string italic;
+    if (text.find('_') != std::string_view::npos) {
+        italic = text;
+        textlib::UnderscoresToItalic(italic, false);
+        text = italic;
+    }
     output_ += ParagraphStart;
     if (text[0] == '-') {
         output_ += "-&nbsp;";
-        output_ += core::TrimBlanks(std::string_view(text).substr(1));
+        output_ += core::TrimBlanks(text.substr(1));
     } else {
         output_ += text;
     }
