@@ -254,7 +254,9 @@ struct VariantCase {
 };
 
 TEST_F(TxtImportTest, PdfPreparationDifferences) {
+    core::InitGlobalDefinitions();
     const std::string rule = core::Globals().UnderscoreRule;
+    ASSERT_FALSE(rule.empty());
     const VariantCase cases[] = {
         // The line holding one blank stays a line of its own in the PDF text.
         {"blank line", "a\r\n \r\nb", "a\r\n\r\nb\r\n", "a\r\n \r\nb\r\n"},
