@@ -1,7 +1,8 @@
 #pragma once
 // Whole-book commands are measured at two book sizes with the same number of
 // iterations; after the run each prints how much longer the big book took
-// than the small one (10 for a command that costs what the book holds).
+// than the small one (the ratio of the sizes for a command that costs what
+// the book holds: 10 for SmallMb and BigMb).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -51,17 +52,19 @@ class Timer {
     double start_ = ThreadSeconds();
 };
 
+// Each command's growth from the smallest to the largest book it ran on.
 inline void PrintGrowth() {
-    std::printf("\nGrowth from %d to %d MB (processor time of the fastest iteration):\n", SmallMb,
-                BigMb);
+    std::printf(
+        "\nGrowth from the smallest to the largest book (processor time of the fastest "
+        "iteration):\n");
     for (const auto& [name, sizes] : Table()) {
-        auto small = sizes.find(SmallMb), big = sizes.find(BigMb);
-        if (small == sizes.end() || big == sizes.end() || small->second.iterations == 0 ||
-            big->second.iterations == 0)
-            continue;
-        double a = small->second.seconds, b = big->second.seconds;
-        std::printf("  %-28s %9.1f ms %9.1f ms  growth %6.1fx\n", name.c_str(), a * 1e3, b * 1e3,
-                    a > 0 ? b / a : 0.0);
+        if (sizes.size() < 2) continue;
+        const auto& [smallMb, small] = *sizes.begin();
+        const auto& [bigMb, big] = *sizes.rbegin();
+        if (small.iterations == 0 || big.iterations == 0) continue;
+        double a = small.seconds, b = big.seconds;
+        std::printf("  %-28s %2d MB %9.1f ms %2d MB %9.1f ms  growth %6.1fx\n", name.c_str(),
+                    smallMb, a * 1e3, bigMb, b * 1e3, a > 0 ? b / a : 0.0);
     }
 }
 

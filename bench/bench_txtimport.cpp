@@ -1,10 +1,12 @@
-// Text out of HTML and the preparation passes of the plain-text import over
-// generated books of 1 and 5 MB, as plain text and as HTML. The MB/s figure
-// should hold at both sizes.
+// Text out of HTML, the preparation passes and the whole plain-text import
+// over generated books of 1 and 5 MB, as plain text and as HTML, and over a
+// text that is one unindented paragraph. Each prints its growth from 1 to
+// 5 MB, which is 5 for a pass that costs what the book holds.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "bench/Growth.h"
 #include "convert/HtmlTextExtraction.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -15,6 +17,10 @@
 #include "textlib/HtmlTextState.h"
 
 namespace {
+
+constexpr int SmallMb = 1;
+constexpr int BigMb = 5;
+constexpr int Iterations = 5;
 
 // The piece repeated to at least the size.
 std::string Repeated(const std::string& piece, int megabytes) {
@@ -42,9 +48,12 @@ void Rate(benchmark::State& state, size_t bytes) {
 }
 
 void BM_ExtractTextFromHtml(benchmark::State& state) {
-    const std::string book = MakeBook(static_cast<int>(state.range(0)), state.range(1) != 0);
+    const int mb = static_cast<int>(state.range(0));
+    const bool html = state.range(1) != 0;
+    const std::string book = MakeBook(mb, html);
     for (auto _ : state) {
         std::string text = book;
+        growth::Timer timer(html ? "ExtractFromHtml" : "ExtractFromText", mb);
         convert::ExtractTextFromHtml(text, {}, "txt");
         benchmark::DoNotOptimize(text);
     }
@@ -54,12 +63,15 @@ void BM_ExtractTextFromHtml(benchmark::State& state) {
 void BM_PrepareTxtImport(benchmark::State& state) {
     core::TempProgramFolder dir;
     core::SetRecordDefaults(core::Settings(), core::Globals());
-    const std::string book = MakeBook(static_cast<int>(state.range(0)), state.range(1) != 0);
+    const int mb = static_cast<int>(state.range(0));
+    const bool html = state.range(1) != 0;
+    const std::string book = MakeBook(mb, html);
     importers::TxtImportRequest request;
     request.SourcePath = dir / "book.txt";
     request.InputExtension = "txt";
     core::WriteWholeFile(request.SourcePath, book);
     for (auto _ : state) {
+        growth::Timer timer(html ? "PrepareHtml" : "PrepareText", mb);
         const importers::TxtPreparation prep = importers::PrepareTxtImport(request);
         benchmark::DoNotOptimize(prep.LineCount);
     }
@@ -79,14 +91,15 @@ void BM_ConvertTxtToHtml0(benchmark::State& state) {
     core::TempProgramFolder dir;
     core::SetRecordDefaults(core::Settings(), core::Globals());
     textlib::HtmlText().BookFolder = dir.Path();
-    const int megabytes = static_cast<int>(state.range(0));
-    const std::string book =
-        state.range(1) != 0 ? MakeOneParagraph(megabytes) : MakeBook(megabytes, false);
+    const int mb = static_cast<int>(state.range(0));
+    const bool oneParagraph = state.range(1) != 0;
+    const std::string book = oneParagraph ? MakeOneParagraph(mb) : MakeBook(mb, false);
     importers::TxtImportRequest request;
     request.SourcePath = dir / "book.txt";
     request.InputExtension = "txt";
     core::WriteWholeFile(request.SourcePath, book);
     for (auto _ : state) {
+        growth::Timer timer(oneParagraph ? "ConvertOneParagraph" : "ConvertBook", mb);
         const std::string path = importers::ConvertTxtToHtml0(request);
         if (path.empty()) state.SkipWithError("conversion failed");
         benchmark::DoNotOptimize(path);
@@ -98,22 +111,16 @@ void BM_ConvertTxtToHtml0(benchmark::State& state) {
 
 // Arguments: megabytes, HTML (1) or plain text (0).
 BENCHMARK(BM_ExtractTextFromHtml)
-    ->Args({1, 0})
-    ->Args({5, 0})
-    ->Args({1, 1})
-    ->Args({5, 1})
+    ->ArgsProduct({{SmallMb, BigMb}, {0, 1}})
+    ->Iterations(Iterations)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrepareTxtImport)
-    ->Args({1, 0})
-    ->Args({5, 0})
-    ->Args({1, 1})
-    ->Args({5, 1})
+    ->ArgsProduct({{SmallMb, BigMb}, {0, 1}})
+    ->Iterations(Iterations)
     ->Unit(benchmark::kMillisecond);
 // Arguments: megabytes, one unindented paragraph (1) or a book (0).
 BENCHMARK(BM_ConvertTxtToHtml0)
-    ->Args({1, 0})
-    ->Args({5, 0})
-    ->Args({1, 1})
-    ->Args({5, 1})
+    ->ArgsProduct({{SmallMb, BigMb}, {0, 1}})
+    ->Iterations(Iterations)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+GROWTH_BENCHMARK_MAIN()

@@ -151,6 +151,8 @@ void AppendSignatureBlock(std::string& text, bool lineEnds) {
 }
 
 void RemoveSignatureBlock(std::string& text) {
+    // Both forms hold the sentence; a book without it is not copied.
+    if (core::FindText(text, "This file was created", 1, 1) == 0) return;
     // The span form: the last FCSIGN span that holds the program's sentence.
     const std::string lower = core::LowerAnsi(text);
     const std::string spanLower = core::LowerAnsi(SignatureSpanOpen);

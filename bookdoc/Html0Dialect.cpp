@@ -155,7 +155,7 @@ void RemoveEmptyDivs(std::string& text, int32_t& limit) {
     if (p != std::string::npos && static_cast<int64_t>(p) + 1 < limit) text.erase(p, 11);
 }
 
-std::string BrToEmptyParagraphs(std::string& text) {
+const std::string& BrToEmptyParagraphs(std::string& text) {
     html0::Replace(text, "<BR>", "\r\n<BR>");
     html0::Squeeze(text, CrLf);
     html0::Replace(text, "<BR>", EditorDisplay().EmptyParagraphMarkup);

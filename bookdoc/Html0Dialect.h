@@ -78,7 +78,7 @@ bool NormalizeHtml0File(const std::string& path);
 // 0 means 400 and is written back.
 void RemoveEmptyDivs(std::string& text, int32_t& limit);
 // Every "<BR>" becomes an empty paragraph on a line of its own.
-std::string BrToEmptyParagraphs(std::string& text);
+const std::string& BrToEmptyParagraphs(std::string& text);
 
 // Small helpers shared by the html0 routines.
 namespace html0 {

@@ -1,6 +1,8 @@
 #include "convert/HtmlTextExtraction.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "core/MainWindowHost.h"
 #include "core/RegExpHelpers.h"
@@ -9,6 +11,7 @@
 #include "textlib/CodePageConversions.h"
 #include "textlib/HtmlEntities.h"
 #include "textlib/HtmlHead.h"
+#include "textlib/HtmlTextState.h"
 #include "textlib/Language.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
@@ -23,21 +26,108 @@ constexpr int AnyCase = 1;
 constexpr size_t MaxEntityName = 10;
 
 void ReplaceAnyCase(std::string& text, const std::string& find, const std::string& replacement) {
-    if (core::FindNoCaseAscii(text, find) == std::string::npos) return;
-    text = core::ReplaceText(text, find, replacement, AnyCase);
+    core::ReplaceAll(text, find, replacement, core::AnsiLowerTable());
 }
 
-void ReplacePattern(std::string& text, const std::string& pattern, const std::string& replacement) {
+// The pattern's matches all begin with `start` (any case): a text without it
+// is not copied.
+void ReplacePattern(std::string& text, const std::string& start, const std::string& pattern,
+                    const std::string& replacement) {
+    if (core::FindNoCaseAscii(text, start) == std::string::npos) return;
     text = core::RegExpReplace(text, pattern, replacement, false);
 }
 
-// Code page, numeric entities and the page title.
-void ConvertStage(std::string& text, const std::string& openedExtension) {
+// The length of a numeric reference to the ampersand ("&#38;", "&#x26;",
+// leading zeros allowed) at `amp`, or 0.
+size_t NumericAmpersandLength(const std::string& text, size_t amp) {
+    size_t i = amp + 2;
+    if (i >= text.size() || text.compare(amp, 2, "&#") != 0) return 0;
+    const bool hex = text[i] == 'x' || text[i] == 'X';
+    if (hex) ++i;
+    const size_t digits = i;
+    uint32_t value = 0;
+    for (; i < text.size() && i - digits < 8; ++i) {
+        const char c = text[i];
+        const int digit = c >= '0' && c <= '9'          ? c - '0'
+                          : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                        : -1;
+        if (digit < 0) break;
+        value = value * (hex ? 16 : 10) + static_cast<uint32_t>(digit);
+    }
+    if (i == digits || i >= text.size() || text[i] != ';' || value != '&') return 0;
+    return i + 1 - amp;
+}
+
+// A byte that the text does not hold, that no entity decodes to and that no
+// step before the entity removal takes out (the line-end normalisation
+// removes 1, the head removal 2), to stand for an escaped ampersand; 0 when
+// every candidate occurs.
+char FreeMarker(const std::string& text) {
+    std::array<bool, 256> seen{};
+    for (unsigned char c : text) seen[c] = true;
+    for (int c = 3; c < 32; ++c)
+        if (c != '\t' && c != '\n' && c != '\r' && !seen[c]) return static_cast<char>(c);
+    return seen[0x7F] ? '\0' : '\x7F';
+}
+
+// Every run that starts at an "&" and that `runLength` measures is written
+// over by `replacement` (never longer than a run), in the text itself.
+void RewriteAmpersandRuns(std::string& text, size_t (*runLength)(const std::string&, size_t),
+                          std::string_view replacement) {
+    size_t amp = text.find('&');
+    if (amp == std::string::npos) return;
+    char* data = text.data();
+    size_t write = amp, read = amp;
+    for (; amp != std::string::npos; amp = text.find('&', amp + 1)) {
+        const size_t length = runLength(text, amp);
+        if (length == 0) continue;
+        std::memmove(data + write, data + read, amp - read);
+        write += amp - read;
+        replacement.copy(data + write, replacement.size());
+        write += replacement.size();
+        read = amp + length;
+        amp = read - 1;
+    }
+    std::memmove(data + write, data + read, text.size() - read);
+    text.resize(write + text.size() - read);
+}
+
+size_t EscapedAmpersandLength(const std::string& text, size_t amp) {
+    return text.compare(amp, 5, "&amp;") == 0 ? 5 : NumericAmpersandLength(text, amp);
+}
+
+// Every escaped ampersand ("&amp;" and its numeric forms) becomes the marker
+// until the unknown entity runs are gone: decoded before that, "AT&amp;T;"
+// would lose its "&T;". Answers the marker, 0 when none was free.
+char ProtectAmpersands(std::string& text) {
+    if (text.find('&') == std::string::npos) return '\0';
+    const char marker = FreeMarker(text);
+    if (marker != '\0') RewriteAmpersandRuns(text, EscapedAmpersandLength, {&marker, 1});
+    return marker;
+}
+
+void RestoreAmpersands(std::string& text, char marker) {
+    if (marker != '\0') std::replace(text.begin(), text.end(), marker, '&');
+}
+
+// Code page, numeric entities and the page title; the escaped ampersands are
+// protected first unless the caller wants the converted text alone. Answers
+// the marker.
+char ConvertStage(std::string& text, const std::string& openedExtension, bool convertOnly) {
     if (textlib::IsUnicodeText(text))
         textlib::Utf16ToCodePage(text, textlib::GetLanguageCodePage());
+    const char marker = convertOnly ? '\0' : ProtectAmpersands(text);
     if (textlib::HasNumericEntities(text)) text = textlib::HtmlUnicodeEntitiesToCp1251(text);
     textlib::DetectCharsetAndConvert(text, false);
-    if (openedExtension != "lit") textlib::ExtractHtmlTitle(text);
+    if (openedExtension != "lit") {
+        textlib::ExtractHtmlTitle(text);
+        // The title keeps the ampersand as the page wrote it.
+        textlib::HtmlTextState& h = textlib::HtmlText();
+        for (std::string* name : {&h.CurrentAuthor, &h.CurrentTitle})
+            if (marker != '\0') core::ReplaceAll(*name, std::string(1, marker), "&amp;");
+    }
+    return marker;
 }
 
 // Self-closing tag ends, soft hyphens, escaped brackets and blanks; answers
@@ -61,45 +151,27 @@ bool IsBlockStructured(const std::string& text) {
 void RestoreLineEnds(std::string& text) {
     core::ShowStatusBusy("...extracting text...restoring line ends...");
     core::ReplaceAll(text, CrLf, " ");
-    ReplacePattern(text, "<HTML[^>]*>", "");
-    ReplacePattern(text, "</HTML[^>]*>", "");
+    ReplacePattern(text, "<HTML", "<HTML[^>]*>", "");
+    ReplacePattern(text, "</HTML", "</HTML[^>]*>", "");
     if (core::FindNoCaseAscii(text, "<dd>") != std::string::npos) {
         if (core::FindNoCaseAscii(text, "</dd>") == std::string::npos)
             ReplaceAnyCase(text, "<dd>", CrLf);
         else
             ReplaceAnyCase(text, "</dd>", CrLf);
     }
-    ReplacePattern(text, "<H[^>]*>", CrLf + CrLf);
-    ReplacePattern(text, "</H[^>]*>", CrLf + CrLf);
-    ReplacePattern(text, "<BR([^>]*)>", CrLf);
+    ReplacePattern(text, "<H", "<H[^>]*>", CrLf + CrLf);
+    ReplacePattern(text, "</H", "</H[^>]*>", CrLf + CrLf);
+    ReplacePattern(text, "<BR", "<BR([^>]*)>", CrLf);
     for (const char* tag : {"</DIV>", "</P>", "<li>"}) ReplaceAnyCase(text, tag, CrLf);
 }
 
-// A byte that the text does not hold and that no entity decodes to, to stand
-// for an escaped ampersand while the other entities are decoded; 0 when every
-// candidate occurs.
-char FreeMarker(const std::string& text) {
-    std::array<bool, 256> seen{};
-    for (unsigned char c : text) seen[c] = true;
-    for (int c = 1; c < 32; ++c)
-        if (c != '\t' && c != '\n' && c != '\r' && !seen[c]) return static_cast<char>(c);
-    return seen[0x7F] ? '\0' : '\x7F';
-}
-
-// Entities decoded, unknown entity runs removed; an escaped ampersand is
-// decoded last, so that "AT&amp;T;" keeps its "&T;".
-void ReplaceEntities(std::string& text) {
-    const char marker = FreeMarker(text);
-    const std::string markerText(1, marker);
-    if (marker != '\0') core::ReplaceAll(text, "&amp;", markerText);
+// Entities decoded, unknown entity runs removed, then the escaped ampersands
+// given back.
+void CleanUpStage(std::string& text, bool removeTags, char marker) {
+    core::ShowStatusBusy("...extracting text...replacing html symbols...");
     textlib::ReplaceHtmlEntities(text);
     RemoveEntityRuns(text);
-    if (marker != '\0') core::ReplaceAll(text, markerText, "&");
-}
-
-void CleanUpStage(std::string& text, bool removeTags) {
-    core::ShowStatusBusy("...extracting text...replacing html symbols...");
-    ReplaceEntities(text);
+    RestoreAmpersands(text, marker);
     if (removeTags) {
         text = textlib::ReplaceTags(text, "");
     } else {
@@ -135,34 +207,24 @@ size_t EntityRunLength(const std::string& text, size_t amp) {
 }  // namespace
 
 void RemoveEntityRuns(std::string& text) {
-    size_t amp = text.find('&');
-    if (amp == std::string::npos) return;
-    std::string out;
-    out.reserve(text.size());
-    size_t copied = 0;
-    for (; amp != std::string::npos; amp = text.find('&', amp + 1)) {
-        const size_t length = EntityRunLength(text, amp);
-        if (length == 0) continue;
-        out.append(text, copied, amp - copied);
-        copied = amp + length;
-        amp = copied - 1;
-    }
-    out.append(text, copied, std::string::npos);
-    text.swap(out);
+    RewriteAmpersandRuns(text, EntityRunLength, "");
 }
 
 void ExtractTextFromHtml(std::string& text, const ExtractTextFlags& flags,
                          const std::string& openedExtension) {
     bool hadParagraphEnds = false;
+    char marker = '\0';
     if (!flags.SkipConversion) {
-        ConvertStage(text, openedExtension);
+        marker = ConvertStage(text, openedExtension, flags.ConvertOnly);
         if (flags.ConvertOnly) return;
         hadParagraphEnds = PrepareMarkup(text);
+    } else {
+        marker = ProtectAmpersands(text);
     }
     textlib::RemoveHtmlHeadAndBlocks(text, false);
     textlib::NormalizeLineBreaks(text, false);
     if (IsBlockStructured(text)) RestoreLineEnds(text);
-    CleanUpStage(text, flags.RemoveAllTags || hadParagraphEnds);
+    CleanUpStage(text, flags.RemoveAllTags || hadParagraphEnds, marker);
 }
 
 }  // namespace convert

@@ -76,6 +76,11 @@ std::string EscapeAnglesInMatches(std::string& text, const std::string& pattern,
 void RemoveSpansBetween(std::string& text, const std::string& startMarker,
                         const std::string& endMarker, bool caseSensitive) {
     if (endMarker.empty()) return;
+    // Nothing to remove: the text is not copied.
+    const int fold = caseSensitive ? 0 : 1;
+    if (FindText(text, startMarker, 1, fold) == 0 && FindText(text, endMarker, 1, fold) == 0 &&
+        text.find('\x02') == std::string::npos)
+        return;
     // The markers are literal texts: their characters never act as pattern
     // syntax.
     const std::string start = regexp::Escape(startMarker);

@@ -62,6 +62,12 @@ bool IsLowerStart(const std::string& line) {
            textlib::IsLowerCaseLetter(static_cast<unsigned char>(line[at]));
 }
 
+// Room for the html0 written from the input: its text and the markup of a
+// paragraph for every few lines.
+size_t BookRoom(const textlib::TxtInputFile& in) {
+    return in.Size() + in.Size() / 2 + 4096;
+}
+
 enum class Step { Next, Title, End };
 
 // Step 4.5: blank lines; the line with text after them stays in `line`.
@@ -121,6 +127,7 @@ bool SearchTxtTitles(const TxtImportRequest& request, const TxtPreparation& prep
     textlib::TxtInputFile in;
     in.Open(prep.FirstWorkFile);
     Html0LineWriter out;
+    out.Reserve(BookRoom(in));
     Search s{in, out, request, prep};
     int16_t blanks = 0;
     if (request.PdfText) {
@@ -133,8 +140,12 @@ bool SearchTxtTitles(const TxtImportRequest& request, const TxtPreparation& prep
     DetectBlocks(s, 1, false, written);
     const bool finished = SearchLoop(s);
     linesRead = s.lineCount;
-    core::WriteWholeFile(prep.SecondWorkFile, out.Output());
-    if (finished) core::WriteWholeFile(prep.FirstWorkFile, out.Output() + CrLf + "\x01\x01");
+    std::string book = out.TakeOutput();
+    core::WriteWholeFile(prep.SecondWorkFile, book);
+    if (finished) {
+        book += CrLf + "\x01\x01";
+        core::WriteWholeFile(prep.FirstWorkFile, book);
+    }
     return finished;
 }
 
@@ -144,6 +155,7 @@ std::string RunTxtLinePhases(const TxtImportRequest& request, const TxtPreparati
     textlib::TxtInputFile in;
     in.Open(prep.FirstWorkFile);
     Html0LineWriter out;
+    out.Reserve(BookRoom(in));
     TxtParagraphRequest p;
     p.Mode = prep.Mode;
     p.ExplicitOutput = request.ExplicitOutput && !request.PdfText;

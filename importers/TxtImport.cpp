@@ -1,5 +1,6 @@
 #include "importers/TxtImport.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -16,6 +17,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "importers/TxtLineRoutines.h"
+#include "platform/winapi/LargeMemory.h"
 #include "textlib/CharsetDetection.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextPrimitives.h"
@@ -225,6 +227,14 @@ void NormalizeCharacters(std::string& t) {
     core::ReplaceAll(t, "\t", " ");
 }
 
+// A few characters appended to the whole text: a text that must move for
+// them moves onto large pages, with room for the later ones.
+void AppendToBook(std::string& text, const std::string& tail) {
+    if (text.size() + tail.size() > text.capacity())
+        winapi::ReserveOnLargePages(text, text.size() + tail.size() + 64);
+    text += tail;
+}
+
 int32_t CountLineBreaks(const std::string& t) {
     return core::CountSubstring(t, CrLf, true);
 }
@@ -257,15 +267,19 @@ struct LineFigures {
 LineFigures MeasureLines(const Run& run) {
     LineFigures f;
     double s1 = 0, s2 = 0;
-    textlib::TxtInputFile in(run.text);
-    std::string line;
-    while (in.ReadLine(line)) {
+    // The lines as the work file reader gives them, read in place.
+    const std::string_view text = run.text;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+        const std::string_view line = text.substr(at, end - at);
         const double len = static_cast<double>(line.size());
         s1 += len;
         s2 += len * len;
         if (!line.empty() && line[0] == ' ') f.indented += 1;
-        if (line.compare(0, run.indent.size(), run.indent) == 0) f.starts += 1;
+        if (line.starts_with(run.indent)) f.starts += 1;
         f.n += 1;
+        at = end + 1;
+        if (end < text.size() && text[end] == '\r' && at < text.size() && text[at] == '\n') ++at;
     }
     f.I = f.indented / f.n;
     f.A = s1 / f.n;
@@ -331,12 +345,12 @@ void ChooseMode(Run& run) {
     if (!run.Pdf() && run.Is("kml")) {
         run.prep.Mode = ModeTabulators;
         run.prep.LineCount = CountLineBreaks(t);
-        t += BlankLine;
+        AppendToBook(t, BlankLine);
         return;
     }
     const int32_t hyphens = core::CountSubstring(t, "-\r", true);
     run.hyphenShare = t.empty() ? 0 : hyphens * 100.0 / static_cast<double>(t.size());
-    t += BlankLine;
+    AppendToBook(t, BlankLine);
     core::WriteWholeFile(run.prep.FirstWorkFile, t);
     if (!ChooseModeFromSetting(run)) AnalyseStructure(run);
 }
@@ -358,7 +372,7 @@ void FinishText(Run& run) {
         core::ReplaceAll(t, rule, rule + CrLf);
     }
     core::ReplaceAll(t, "\x01", "");
-    t += CrLf + EndLine + CrLf + "\x01\x01" + CrLf;
+    AppendToBook(t, CrLf + EndLine + CrLf + "\x01\x01" + CrLf);
     core::WriteWholeFile(run.prep.FirstWorkFile, t);
     run.prep.ProgressStep = run.prep.LineCount > 1 ? 100.0 / run.prep.LineCount : 1;
 }

@@ -1,5 +1,6 @@
 #include "importers/TxtParagraphs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bookdoc/BookPages.h"
@@ -8,6 +9,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "importers/TxtImport.h"
+#include "platform/winapi/LargeMemory.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTextState.h"
@@ -197,7 +199,16 @@ bool EachLineAParagraph(Phase& p) {
     return true;
 }
 
+// The paragraph grows by doubling its room, on large pages, should it ever
+// outgrow the room taken at the start.
+void MakeRoom(std::string& current, size_t more) {
+    const size_t needed = current.size() + more;
+    if (needed > current.capacity())
+        winapi::ReserveOnLargePages(current, std::max(needed, 2 * current.capacity()));
+}
+
 void JoinLine(std::string& current, const std::string& next, TxtJoin how) {
+    MakeRoom(current, next.size() + 1);
     if (how == TxtJoin::JoinTrimmed) {
         current.erase(current.find_last_not_of(' ') + 1);
         current += ' ';
@@ -258,9 +269,16 @@ bool FormatTxtParagraphs(textlib::TxtInputFile& in, Html0LineWriter& out,
     Phase p{in, out, request, 0,
             request.TitleSearchLines > 0 ? 100.0 / request.TitleSearchLines : 100.0};
     WriteHead(p);
-    TxtLines().CurrentLine.clear();
+    std::string& current = TxtLines().CurrentLine;
+    current.clear();
     TxtLines().NextLine.clear();
-    return request.Mode == ModeLineEnds ? EachLineAParagraph(p) : JoinLines(p);
+    if (request.Mode == ModeLineEnds) return EachLineAParagraph(p);
+    // A paragraph is never longer than the text it is joined from: its room
+    // is taken once, and only the pages it fills are ever touched.
+    winapi::ReserveOnLargePages(current, in.Size());
+    const bool finished = JoinLines(p);
+    current.shrink_to_fit();
+    return finished;
 }
 
 }  // namespace importers

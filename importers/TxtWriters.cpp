@@ -4,6 +4,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "importers/TxtImport.h"
+#include "platform/winapi/LargeMemory.h"
 #include "textlib/TextPrimitives.h"
 
 namespace importers {
@@ -38,20 +39,36 @@ bool ContainsAnyAnyCase(const std::string& text, const core::TextList& words) {
 
 }  // namespace
 
+void Html0LineWriter::Reserve(size_t size) {
+    winapi::ReserveOnLargePages(output_, size);
+}
+
 void Html0LineWriter::WriteLine(const std::string& line) {
     output_ += line;
     output_ += CrLf;
 }
 
+// Written piece by piece, and copied only when it has underscores to turn
+// into italics: a paragraph may be the whole book.
 void Html0LineWriter::WriteTxtParagraph(textlib::TxtInputFile&, const std::string& line, bool) {
-    std::string text = core::TrimBlanks(line);
-    if (text.empty()) return;
-    textlib::UnderscoresToItalic(text, false);
-    if (text[0] == '-')
-        WriteLine(ParagraphStart + "-&nbsp;" + core::TrimBlanks(std::string_view(text).substr(1)) +
-                  "</DIV>");
-    else
-        WriteLine(ParagraphStart + text + "</DIV>");
+    const size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos) return;
+    std::string_view text(line.data() + first, line.find_last_not_of(' ') + 1 - first);
+    std::string italic;
+    if (text.find('_') != std::string_view::npos) {
+        italic = text;
+        textlib::UnderscoresToItalic(italic, false);
+        text = italic;
+    }
+    output_ += ParagraphStart;
+    if (text[0] == '-') {
+        output_ += "-&nbsp;";
+        output_ += core::TrimBlanks(text.substr(1));
+    } else {
+        output_ += text;
+    }
+    output_ += "</DIV>";
+    output_ += CrLf;
 }
 
 void Html0LineWriter::WriteBlock(const std::vector<std::string>& lines, int16_t count,

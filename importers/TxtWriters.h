@@ -20,6 +20,9 @@ class Html0LineWriter : public TxtLineWriter {
     void WriteTxtVerseBlock(textlib::TxtInputFile& in, const std::vector<std::string>& lines,
                             bool asParagraphs, bool& withAuthor, int16_t count) override;
 
+    // Room for a book of about this size, so that it is not moved while it
+    // grows.
+    void Reserve(size_t size);
     // What was written so far.
     const std::string& Output() const { return output_; }
     std::string TakeOutput() { return std::move(output_); }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/LargeMemory.h"
 #include "textlib/Language.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextLibState.h"
@@ -141,7 +142,7 @@ void ReplaceHtmlEntities(std::string& text) {
     ShowStatusBusy("...replacing html entities...language symbols...");
     const int32_t codePage = GetLanguageCodePage();
     std::string out;
-    out.reserve(text.size());
+    winapi::ReserveOnLargePages(out, text.size());
     size_t copied = 0;
     size_t pos = text.find('&');
     std::string replacement;

@@ -80,7 +80,8 @@ void ExtractHtmlTitle(std::string& html) {
 
 void RemoveHtmlHeadAndBlocks(std::string& html, bool caseSensitive) {
     core::RemoveSpansBetween(html, "<head", "</head>", caseSensitive);
-    html = core::RegExpReplace(html, "<![^>]*>", "", false);
+    if (html.find("<!") != std::string::npos)
+        html = core::RegExpReplace(html, "<![^>]*>", "", false);
     RemoveTagBlocks(html, "<form", "</form>", caseSensitive, 500, 200, false);
     RemoveTagBlocks(html, "<script", "</script>", caseSensitive, 500, 200, false);
     if (core::Settings().RemoveTables == 1)

@@ -6,13 +6,15 @@
 #include "core/GlobalDefinitions.h"
 #include "core/StringHelpers.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/LargeMemory.h"
 
 namespace textlib {
 namespace {
 
 // Every run of the one-byte symbol becomes a single symbol: the same result
-// as repeating the pair-to-one replacement, in one pass.
-std::string CollapseSingle(const std::string& text, char symbol, bool exact) {
+// as repeating the pair-to-one replacement, in one pass over the text itself
+// (the result is never longer than what was read).
+void CollapseSingle(std::string& text, char symbol, bool exact) {
     const unsigned char* lower = winapi::LowerCaseTable(winapi::AnsiCodePage);
     const unsigned char key =
         exact ? static_cast<unsigned char>(symbol) : lower[static_cast<unsigned char>(symbol)];
@@ -20,71 +22,65 @@ std::string CollapseSingle(const std::string& text, char symbol, bool exact) {
         const unsigned char u = static_cast<unsigned char>(c);
         return (exact ? u : lower[u]) == key;
     };
-    std::string out;
-    out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
+    size_t w = 0, i = 0;
+    const size_t size = text.size();
+    while (i < size) {
         if (!isSymbol(text[i])) {
-            out += text[i++];
+            text[w++] = text[i++];
             continue;
         }
         size_t j = i + 1;
-        while (j < text.size() && isSymbol(text[j])) ++j;
-        if (j - i == 1)
-            out += text[i];  // a lone symbol keeps its own letter case
-        else
-            out += symbol;
+        while (j < size && isSymbol(text[j])) ++j;
+        // A lone symbol keeps its own letter case.
+        text[w++] = j - i == 1 ? text[i] : symbol;
         i = j;
     }
-    return out;
+    text.resize(w);
 }
 
 // The general case. Repeated left-to-right passes of pair-to-one stop at a
 // text without the pair; so does this stack: after every character added the
 // tail is reduced while it ends with the pair, and the symbol put back is fed
-// in character by character so that it may complete a further pair.
-std::string CollapseRuns(const std::string& text, const std::string& symbol,
-                         const std::string& separator, bool exact) {
+// in again so that it may complete a further pair. The stack is the front of
+// the text itself: it never holds more characters than were read.
+void CollapseRuns(std::string& text, const std::string& symbol, const std::string& separator,
+                  bool exact) {
     const std::string sought = separator.empty() ? symbol + symbol : symbol + separator + symbol;
     const unsigned char* lower = winapi::LowerCaseTable(winapi::AnsiCodePage);
     auto same = [&](char a, char b) {
         const unsigned char x = static_cast<unsigned char>(a), y = static_cast<unsigned char>(b);
         return exact ? x == y : lower[x] == lower[y];
     };
-    auto endsWithSought = [&](const std::string& out) {
-        if (out.size() < sought.size()) return false;
-        const size_t base = out.size() - sought.size();
+    size_t w = 0;
+    auto endsWithSought = [&] {
+        if (w < sought.size()) return false;
+        const size_t base = w - sought.size();
         for (size_t k = sought.size(); k-- > 0;)
-            if (!same(out[base + k], sought[k])) return false;
+            if (!same(text[base + k], sought[k])) return false;
         return true;
     };
-    std::string out;
-    out.reserve(text.size());
-    std::string pending;
-    for (char c : text) {
-        pending.assign(1, c);
-        size_t next = 0;
-        while (next < pending.size()) {
-            out += pending[next++];
-            if (!endsWithSought(out)) continue;
-            out.resize(out.size() - sought.size());
-            pending = symbol + pending.substr(next);
-            next = 0;
-        }
-    }
-    return out;
+    // Push one character and reduce; the symbol put back by a reduction is
+    // pushed through the same step, character by character.
+    auto push = [&](char c, auto& self) -> void {
+        text[w++] = c;
+        if (!endsWithSought()) return;
+        w -= sought.size();
+        for (char s : symbol) self(s, self);
+    };
+    const size_t size = text.size();
+    for (size_t r = 0; r < size; ++r) push(text[r], push);
+    text.resize(w);
 }
 
 }  // namespace
 
-std::string CollapseRepeatedSymbol(std::string& text, const std::string& symbol,
-                                   const std::string& separator, bool exact) {
+const std::string& CollapseRepeatedSymbol(std::string& text, const std::string& symbol,
+                                          const std::string& separator, bool exact) {
     if (symbol.empty() && separator.empty()) return text;
-    if (symbol.size() == 1 && separator.empty()) {
-        text = CollapseSingle(text, symbol[0], exact);
-        return text;
-    }
-    text = CollapseRuns(text, symbol, separator, exact);
+    if (symbol.size() == 1 && separator.empty())
+        CollapseSingle(text, symbol[0], exact);
+    else
+        CollapseRuns(text, symbol, separator, exact);
     return text;
 }
 
@@ -143,7 +139,7 @@ std::string Shorten(std::string& text, int32_t maxLength, bool trim, bool ellips
 
 std::string ReplaceTags(std::string_view text, std::string_view replacement) {
     std::string out;
-    out.reserve(text.size());
+    winapi::ReserveOnLargePages(out, text.size());
     size_t copied = 0;
     size_t lt = text.find('<');
     while (lt != std::string_view::npos) {
@@ -161,7 +157,7 @@ std::string ReplaceTags(std::string_view text, std::string_view replacement) {
 std::string ReplaceEntityForms(std::string_view text, std::string_view replacement,
                                size_t maxName) {
     std::string out;
-    out.reserve(text.size());
+    winapi::ReserveOnLargePages(out, text.size());
     size_t copied = 0;
     size_t amp = text.find('&');
     while (amp != std::string_view::npos) {
@@ -248,7 +244,10 @@ void UnderscoresToItalic(std::string& line, bool removeOnly) {
         if (p - b != 1 && p - b != 2) return;
         size_t e = core::FindText(line, " ", p + 1);
         if (e == 0) e = line.size() + 1;
-        if (core::FindText(line.substr(0, e - 1), "_", p + 1) == 0) return;
+        // A closing underscore before the word's end, looked for in place: a
+        // paragraph may be the whole book.
+        const size_t closing = line.find('_', p);
+        if (closing == std::string::npos || closing >= e - 1) return;
         const std::string word = line.substr(b, e - 1 - b);
         std::string newWord = Without(word, "_");
         if (!removeOnly) newWord = "<I>" + newWord + "</I>";
@@ -258,9 +257,43 @@ void UnderscoresToItalic(std::string& line, bool removeOnly) {
     }
 }
 
+namespace {
+
+// The length of the text once every lone CR or LF is CR LF and every
+// character 1 is gone; equal to the text's when nothing is to change.
+size_t NormalizedLength(const std::string& text, bool& changes) {
+    size_t length = text.size();
+    changes = false;
+    const size_t size = text.size();
+    for (size_t i = 0; i < size; ++i) {
+        const char c = text[i];
+        if (c == '\x01') {
+            --length;
+            changes = true;
+        } else if (c == '\r') {
+            if (i + 1 < size && text[i + 1] == '\n') {
+                ++i;
+                continue;
+            }
+            ++length;
+            changes = true;
+        } else if (c == '\n') {
+            ++length;
+            changes = true;
+        }
+    }
+    return length;
+}
+
+}  // namespace
+
 void NormalizeLineBreaks(std::string& text, bool join) {
+    bool changes = false;
+    const size_t length = NormalizedLength(text, changes);
+    // A text whose line ends are all CR LF already is not copied.
+    if (!changes && !join) return;
     std::string out;
-    out.reserve(text.size() + text.size() / 16);
+    winapi::ReserveOnLargePages(out, length);
     // One pass: CR LF, a lone CR and a lone LF each give one CR LF.
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];

@@ -10,10 +10,10 @@ namespace textlib {
 // Squeezes every run of `symbol` (symbol + separator + symbol ... when the
 // separator is not empty) into one symbol. Exact compare, or letter case
 // ignored when `exact` is false. The text is written back and returned. One
-// pass: the same result as repeating the pair-to-one replacement until the
-// text stops shrinking.
-std::string CollapseRepeatedSymbol(std::string& text, const std::string& symbol,
-                                   const std::string& separator, bool exact);
+// pass over the text itself: the same result as repeating the pair-to-one
+// replacement until the text stops shrinking.
+const std::string& CollapseRepeatedSymbol(std::string& text, const std::string& symbol,
+                                          const std::string& separator, bool exact);
 
 // True when nothing is left after every tab, blank, CR, LF and no-break space
 // (160), and every "&nbsp;" when `removeNbspEntity` is true, are removed. The

@@ -119,12 +119,13 @@ bool TxtInputFile::ReadLine(std::string& line) {
     if (pos_ >= content_.size()) return false;
     lastLineStart_ = pos_;
     const size_t end = content_.find_first_of("\r\n", pos_);
+    // Assigned in place: the caller's line keeps its room.
     if (end == std::string::npos) {
-        line = content_.substr(pos_);
+        line.assign(content_, pos_);
         pos_ = content_.size();
         return true;
     }
-    line = content_.substr(pos_, end - pos_);
+    line.assign(content_, pos_, end - pos_);
     pos_ = end + 1;
     if (content_[end] == '\r' && pos_ < content_.size() && content_[pos_] == '\n') ++pos_;
     return true;

@@ -24,6 +24,7 @@ class TxtInputFile {
     // The next line without its line end (CR LF, LF or CR); false at the end.
     bool ReadLine(std::string& line);
     bool AtEnd() const { return pos_ >= content_.size(); }
+    size_t Size() const { return content_.size(); }
     size_t Position() const { return pos_; }
     void Seek(size_t position) { pos_ = position < content_.size() ? position : content_.size(); }
     // Where the line last read began.

@@ -9,6 +9,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "platform/winapi/LargeMemory.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
 
@@ -50,8 +51,10 @@ class TagShelter {
   public:
     explicit TagShelter(std::string& text) : text_(text) {
         std::erase(text_, '\x01');
+        // A text without tags is not copied.
+        if (text_.find('<') == std::string::npos) return;
         std::string out;
-        out.reserve(text_.size());
+        winapi::ReserveOnLargePages(out, text_.size());
         size_t copied = 0;
         for (size_t lt = text_.find('<'); lt != std::string::npos; lt = text_.find('<', copied)) {
             const size_t gt = text_.find('>', lt + 1);
@@ -75,7 +78,7 @@ class TagShelter {
     ~TagShelter() {
         if (tags_.empty()) return;
         std::string out;
-        out.reserve(text_.size() + text_.size() / 2);
+        winapi::ReserveOnLargePages(out, text_.size() + text_.size() / 2);
         size_t next = 0;
         for (char c : text_) {
             if (c == '\x01' && next < tags_.size())

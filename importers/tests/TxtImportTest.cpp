@@ -8,6 +8,7 @@
 #include "core/StatusLogWindow.h"
 #include "core/TempProgramFolder.h"
 #include "importers/TxtImport.h"
+#include "textlib/HtmlTextState.h"
 
 namespace importers {
 namespace {
@@ -112,6 +113,9 @@ TEST_F(TxtImportTest, ModeTable) {
          true},
         {"mean line over the bound", Lines(31, 160) + Lines(1, 641), "txt", "auto", false,
          "line ends", true},
+        // The text extraction squeezes blanks: a text file never shows the
+        // two-blank indent; the PDF text, not extracted, does.
+        {"a fifth at the indent", VariedLines(40, 5, "  "), "txt", "auto", false, "advanced", true},
         {"pdf: a fifth at the indent", VariedLines(40, 5, "  "), "pdf", "auto", true, "spaces",
          false},
         // 21 of 39 lines: starts / n = 21 / 42 is on the bound.
@@ -241,6 +245,38 @@ TEST_F(TxtImportTest, PdfStatusTexts) {
     EXPECT_EQ(pdf.status.find("html0"), std::string::npos);
     EXPECT_NE(pdf.status.find("...converting txt to html..."), std::string::npos);
     EXPECT_NE(pdf.status.find("...analysing text structure..."), std::string::npos);
+}
+
+struct VariantCase {
+    const char* name;
+    std::string in;
+    std::string txtWork, pdfWork;  // how each work file begins
+};
+
+TEST_F(TxtImportTest, PdfPreparationDifferences) {
+    core::InitGlobalDefinitions();
+    const std::string rule = core::Globals().UnderscoreRule;
+    ASSERT_FALSE(rule.empty());
+    const VariantCase cases[] = {
+        // The line holding one blank stays a line of its own in the PDF text.
+        {"blank line", "a\r\n \r\nb", "a\r\n\r\nb\r\n", "a\r\n \r\nb\r\n"},
+        // No tag handling: the PDF text keeps its brackets.
+        {"tags", "a <b>c</b> <p>d", "a c d", "a <b>c</b> <p>d"},
+        // No line break after the separator rule.
+        {"separator rule", "x" + rule + "y", "x" + rule + "\r\ny", "x" + rule + "y"},
+        // Lone line feeds become CR LF in both.
+        {"line feeds", "a\nb", "a\r\nb", "a\r\nb"},
+    };
+    for (const VariantCase& c : cases) {
+        const Outcome txt = Run(c.in, "txt", "line ends");
+        EXPECT_TRUE(txt.work.starts_with(c.txtWork)) << c.name << ": " << txt.work;
+        const Outcome pdf = Run(c.in, "pdf", "line ends", true);
+        EXPECT_TRUE(pdf.work.starts_with(c.pdfWork)) << c.name << ": " << pdf.work;
+    }
+    // The PDF text never keeps an author or title from before.
+    textlib::HtmlText().CurrentAuthor = "Someone";
+    Run("text", "pdf", "line ends", true);
+    EXPECT_EQ(textlib::HtmlText().CurrentAuthor, "");
 }
 
 TEST_F(TxtImportTest, ExplicitOutputSwitchesBookmarksAndContentsOffUntilTheEnd) {

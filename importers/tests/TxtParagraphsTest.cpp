@@ -129,6 +129,63 @@ TEST_F(TxtParagraphsTest, GoldenBodiesPerMode) {
     }
 }
 
+// The PDF text's own rules: a one-character line always joins, a paragraph
+// ending in a lower-case letter always goes on, and the lower-case join of
+// "tabulators" holds without regard to the raw-text flag.
+TEST_F(TxtParagraphsTest, PdfVariantRules) {
+    const struct {
+        const char* name;
+        const char* mode;
+        std::string lines;
+        std::string txtBody, pdfBody;
+    } cases[] = {
+        {"lone V", ModeAdvanced, "End.\r\nV\r\nNext", Para("End.") + Para("V") + Para("Next"),
+         Para("End. V") + Para("Next")},
+        {"lower-case end", ModeAdvanced, "go\r\nNext", Para("go") + Para("Next"), Para("go Next")},
+        {"tabulators, raw text", ModeTabulators, "  One.\r\n  two", Para("One.") + Para("two"),
+         Para("One. two")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool pdf : {false, true}) {
+            textlib::BookCharset() = "Win1251";
+            ResetTxtLines();
+            textlib::TxtInputFile in(c.lines + "\r\n\x01\x01\r\n");
+            Html0LineWriter out;
+            TxtParagraphRequest r;
+            r.Mode = c.mode;
+            r.ExplicitOutput = !pdf;
+            r.RawText = true;
+            r.PdfText = pdf;
+            r.TitleSearchLines = 1000;
+            ASSERT_TRUE(FormatTxtParagraphs(in, out, r));
+            const std::string& html = out.Output();
+            // The PDF text always gets the html head.
+            const size_t body = pdf ? html.find("<DIV align=justify>") : 0;
+            EXPECT_EQ(html.starts_with("<HTML>"), pdf);
+            EXPECT_EQ(html.substr(body), pdf ? c.pdfBody : c.txtBody) << pdf;
+        }
+    }
+}
+
+// More than 400 per cent abandons the phase; 400 itself does not.
+TEST_F(TxtParagraphsTest, RunawayGuardBound) {
+    for (const char* mode : {ModeLineEnds, ModeAdvanced}) {
+        for (const int lines : {40, 41}) {
+            ResetTxtLines();
+            std::string text;
+            for (int i = 0; i < lines; ++i) text += "word\r\n";
+            textlib::TxtInputFile in(text + "\x01\x01\r\n");
+            Html0LineWriter out;
+            TxtParagraphRequest r;
+            r.Mode = mode;
+            r.ExplicitOutput = true;
+            r.TitleSearchLines = 10;  // 10 per cent a line
+            EXPECT_EQ(FormatTxtParagraphs(in, out, r), lines == 40) << mode << " " << lines;
+        }
+    }
+}
+
 TEST_F(TxtParagraphsTest, HeadAndBookHeadings) {
     textlib::HtmlText().CurrentAuthor = "Author";
     textlib::HtmlText().CurrentTitle = "Title";

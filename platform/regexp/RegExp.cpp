@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/LargeMemory.h"
 
 namespace regexp {
 namespace {
@@ -457,7 +458,7 @@ bool RegExp::Replace(std::string_view text, std::string_view replacement,
             pieces.empty() || (pieces.size() == 1 && pieces[0].kind == ReplacementPiece::Literal);
         const std::string_view plainText =
             pieces.empty() ? std::string_view() : std::string_view(pieces[0].text);
-        out.reserve(text.size());
+        winapi::ReserveOnLargePages(out, text.size());
         const char* copied = text.data();
         const char* end = text.data() + text.size();
         Walk(re, text, Global, [&](const boost::match_results<const char*>& m) {

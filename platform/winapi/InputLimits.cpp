@@ -8,6 +8,8 @@
 #include <cstring>
 #include <new>
 
+#include "platform/winapi/LargeMemory.h"
+
 namespace winapi {
 namespace {
 
@@ -48,6 +50,7 @@ InputSizeCheck CheckStat(const std::string& fsPath, const struct stat& info, uin
 
 // Reads up to `size` bytes; fewer when the file ended early.
 bool ReadKnownSize(int fd, uint64_t size, std::string& bytes) {
+    ReserveOnLargePages(bytes, static_cast<size_t>(size));
     bytes.resize(static_cast<size_t>(size));
     size_t done = 0;
     while (done < bytes.size()) {

@@ -19,4 +19,10 @@ void AdviseLargePages(void* data, size_t size) {
 #endif
 }
 
+void ReserveOnLargePages(std::string& text, size_t size) {
+    const size_t before = text.capacity();
+    text.reserve(size);
+    if (text.capacity() != before) AdviseLargePages(text.data(), text.capacity());
+}
+
 }  // namespace winapi

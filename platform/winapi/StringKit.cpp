@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/LargeMemory.h"
 
 namespace winapi {
 
@@ -92,7 +94,8 @@ std::string ReplaceAllCopy(std::string_view text, std::string_view find,
     size_t hit = hay.find(needle);
     if (hit == std::string_view::npos) return std::string(text);
     std::string out;
-    out.reserve(text.size());
+    ReserveOnLargePages(out,
+                        text.size() + (replacement.size() > find.size() ? text.size() / 8 : 0));
     size_t done = 0, count = 0;
     while (hit != std::string_view::npos && count < maxCount) {
         out.append(text.substr(done, hit - done));
@@ -105,10 +108,42 @@ std::string ReplaceAllCopy(std::string_view text, std::string_view find,
     return out;
 }
 
+namespace {
+
+// A replacement no longer than what it replaces is written over the text
+// itself: what is still to be searched lies behind the write position, and a
+// book-sized text needs no second buffer.
+void ReplaceAllInPlace(std::string& text, size_t hit, std::string_view find,
+                       std::string_view replacement, const unsigned char* fold) {
+    const std::string_view whole(text);
+    char* out = text.data();
+    size_t write = hit, read = hit;
+    while (hit != std::string_view::npos) {
+        if (hit > read) std::memmove(out + write, out + read, hit - read);
+        write += hit - read;
+        std::memcpy(out + write, replacement.data(), replacement.size());
+        write += replacement.size();
+        read = hit + find.size();
+        hit = FindFolded(whole, find, read, fold);
+    }
+    std::memmove(out + write, out + read, text.size() - read);
+    text.resize(write + text.size() - read);
+}
+
+}  // namespace
+
 void ReplaceAll(std::string& text, std::string_view find, std::string_view replacement,
                 const unsigned char* fold) {
-    if (find.empty() || FindFolded(text, find, 0, fold) == std::string::npos) return;
-    text = ReplaceAllCopy(text, find, replacement, fold);
+    if (find.empty()) return;
+    const size_t hit = FindFolded(text, find, 0, fold);
+    if (hit == std::string::npos) return;
+    const auto inText = [&text](std::string_view v) {
+        return !v.empty() && v.data() >= text.data() && v.data() < text.data() + text.size();
+    };
+    if (replacement.size() <= find.size() && !inText(find) && !inText(replacement))
+        ReplaceAllInPlace(text, hit, find, replacement, fold);
+    else
+        text = ReplaceAllCopy(text, find, replacement, fold);
 }
 
 std::string DecodePercentEscapes(std::string_view text) {

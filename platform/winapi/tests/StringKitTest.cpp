@@ -24,6 +24,11 @@ TEST(StringKit, ReplaceAllScansOnceLeftToRight) {
         {"abc", "", "x", nullptr, std::string::npos, "abc"},
         {"ab", "abc", "x", nullptr, std::string::npos, "ab"},
         {"", "a", "x", nullptr, std::string::npos, ""},
+        // Written over the text itself: hits at both ends and side by side.
+        {"--a--b--", "-", "", nullptr, std::string::npos, "ab"},
+        {"<<a>>", "<", "[", nullptr, std::string::npos, "[[a>>"},
+        {"\r\n\r\nx\r\n\r\n", "\r\n\r\n", "\r\n", nullptr, std::string::npos, "\r\nx\r\n"},
+        {"A&NBSP;b&nbsp;", "&nbsp;", " ", AsciiLowerTable(), std::string::npos, "A b "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReplaceAllCopy(c.text, c.find, c.with, c.fold, c.maxCount), c.out) << c.text;
@@ -32,6 +37,10 @@ TEST(StringKit, ReplaceAllScansOnceLeftToRight) {
         ReplaceAll(inPlace, c.find, c.with, c.fold);
         EXPECT_EQ(inPlace, c.out) << c.text;
     }
+    // A sought text that lies inside the text itself.
+    std::string text = "ab-ab-ab";
+    ReplaceAll(text, std::string_view(text).substr(0, 2), "");
+    EXPECT_EQ(text, "--");
 }
 
 TEST(StringKit, FindFoldedPositions) {
