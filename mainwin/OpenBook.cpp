@@ -463,7 +463,8 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
     }
     if (m.DroppedOnControls) {
         m.DroppedOnControls = false;
-        m.LastOpenFolder = core::FileOperation(
+        // The Open dialog starts where the dropped book came from.
+        core::Settings().OpenFolder = core::FileOperation(
             core::FaFolderPart, m.InputFromArchive ? r.pathAsPassed : m.CurrentBook.InputPath);
     }
     Call(h.HyphenateBookOnLoad, r.working);
