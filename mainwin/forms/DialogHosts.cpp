@@ -2,8 +2,11 @@
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
+#include <wx/textdlg.h>
 
+#include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "mainwin/forms/UnRarF.h"
 
 namespace mainwin {
 namespace {
@@ -30,9 +33,22 @@ FileDialogAnswer WxFileDialogHost::ShowFileDialog(const FileDialogRequest& reque
     return answer;
 }
 
+void WxArchiveInputHost::ShowBookList(UnRarFLogic& list) {
+    UnRarF window(Owner(), list);
+    window.ShowModal();
+}
+
+std::string WxArchiveInputHost::AskText(const std::string& prompt) {
+    wxTextEntryDialog box(Owner(), U(prompt), U(core::DefaultMsgBoxTitle()));
+    if (box.ShowModal() != wxID_OK) return "";
+    return core::AnsiText(std::string(box.GetValue().utf8_str()));
+}
+
 void InstallDialogHosts() {
     static WxFileDialogHost files;
+    static WxArchiveInputHost archives;
     FileDialogs().Host = &files;
+    ArchiveInput().Host = &archives;
 }
 
 }  // namespace mainwin

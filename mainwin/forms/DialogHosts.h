@@ -1,7 +1,8 @@
 #pragma once
 // The toolkit's side of the main window's dialog seams: the system file
-// dialogs of Open and "Save book as". Tests answer the same seams without
-// windows.
+// dialogs of Open and "Save book as", and the archive input's book list and
+// password box. Tests answer the same seams without windows.
+#include "mainwin/ArchiveInput.h"
 #include "mainwin/FileDialogs.h"
 
 namespace mainwin {
@@ -11,7 +12,13 @@ class WxFileDialogHost : public IFileDialogHost {
     FileDialogAnswer ShowFileDialog(const FileDialogRequest& request) override;
 };
 
-// Makes the hosts the program's.
+class WxArchiveInputHost : public IArchiveInputHost {
+  public:
+    void ShowBookList(UnRarFLogic& list) override;
+    std::string AskText(const std::string& prompt) override;
+};
+
+// Makes the two hosts the program's.
 void InstallDialogHosts();
 
 }  // namespace mainwin

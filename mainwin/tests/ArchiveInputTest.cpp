@@ -19,11 +19,11 @@ class ScriptedArchiveHost : public IArchiveInputHost {
     std::string Caption;
     int Questions = 0;
     int Lists = 0;
-    void ShowBookList(UnRarF& window) override {
+    void ShowBookList(UnRarFLogic& list) override {
         ++Lists;
-        ListShown = window.Items();
-        Caption = window.Caption();
-        if (ClickRow >= 0) window.ClickItem(ClickRow);
+        ListShown = list.Items();
+        Caption = list.Caption();
+        if (ClickRow >= 0) list.ClickItem(ClickRow);
     }
     std::string AskText(const std::string&) override {
         ++Questions;
