@@ -229,16 +229,18 @@ TEST_F(ProgramStart, PlainTextOpensAsAStructuredBook) {
 // The Open dialog's answer: one file.
 class OpenAnswer : public mainwin::IFileDialogHost {
   public:
-    explicit OpenAnswer(std::string path) : path_(std::move(path)) {
+    explicit OpenAnswer(std::string path)
+        : path_(std::move(path)), programs_(mainwin::FileDialogs().Host) {
         mainwin::FileDialogs().Host = this;
     }
-    ~OpenAnswer() override { mainwin::FileDialogs().Host = nullptr; }
+    ~OpenAnswer() override { mainwin::FileDialogs().Host = programs_; }
     mainwin::FileDialogAnswer ShowFileDialog(const mainwin::FileDialogRequest&) override {
         return {path_, 1};
     }
 
   private:
     std::string path_;
+    mainwin::IFileDialogHost* programs_;
 };
 
 // Clicks a name of the book list with the pointer once its modal loop runs,
