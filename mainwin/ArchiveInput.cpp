@@ -19,7 +19,7 @@ ArchiveInputState& ArchiveInput() {
     return s;
 }
 
-void UnRarF::Load() {
+void UnRarFLogic::Load() {
     caption_ =
         core::Msg(" click on the file name to load it", " для загрузки книги кликните на файл");
     MainWin().ArchiveBookPath.clear();
@@ -33,7 +33,7 @@ void UnRarF::Load() {
     }
 }
 
-void UnRarF::ClickItem(int row) {
+void UnRarFLogic::ClickItem(int row) {
     const auto& s = core::FolderSearch();
     if (row < 0 || row >= s.CollectedInputFileCount) return;
     MainWin().ArchiveBookPath = s.CollectedInputFiles[static_cast<size_t>(row) + 1];
@@ -66,9 +66,9 @@ void ChooseBook() {
     if (s.CollectedInputFileCount == 1) {
         MainWin().ArchiveBookPath = s.CollectedInputFiles[1];
     } else if (s.CollectedInputFileCount > 1 && ArchiveInput().Host) {
-        UnRarF window;
-        window.Load();
-        ArchiveInput().Host->ShowBookList(window);
+        UnRarFLogic list;
+        list.Load();
+        ArchiveInput().Host->ShowBookList(list);
     }
 }
 

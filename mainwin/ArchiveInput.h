@@ -9,8 +9,9 @@
 
 namespace mainwin {
 
-// The book-list window: the logic behind its list box.
-class UnRarF {
+// The book-list window's logic: its caption, the names of its list box and
+// the click (the window UnRarF shows them).
+class UnRarFLogic {
   public:
     // Fills the caption and the list from the collected books.
     void Load();
@@ -32,7 +33,7 @@ class IArchiveInputHost {
   public:
     virtual ~IArchiveInputHost() = default;
     // Shows the book list modally; returns when the window closed.
-    virtual void ShowBookList(UnRarF& window) = 0;
+    virtual void ShowBookList(UnRarFLogic& list) = 0;
     // A text-entry box; an empty answer when it was cancelled.
     virtual std::string AskText(const std::string& prompt) = 0;
 };

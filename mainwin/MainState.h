@@ -37,7 +37,7 @@ struct MainWinState {
 
     // Facts about the input and the result.
     std::string InputFolder, InputExtension, LoadedFolder, LoadedExtension, LoadedLengthText;
-    std::string PictureSourcePath, DescriptionSourcePath, LastOpenFolder;
+    std::string PictureSourcePath, DescriptionSourcePath;
     core::DateTime InputCreated, InputModified;
     int64_t InputLength = 0;
     bool InputFromArchive = false, AcceptHtmlAsIs = false, DroppedOnControls = false;

@@ -31,6 +31,16 @@ const Pair Table[] = {
     {MsgId::SaveCaption, " Foliocrafter \"Save file\"", nullptr},
     {MsgId::SaveWait, "\r\n...saving file and settings...\r\nwait please", nullptr},
     {MsgId::SavedInWorkingFile, "saved in the working file: ", "сохранено в рабочем файле: "},
+    {MsgId::ReplaceQuestion, "%1 exists\r\nDo you want to replace it?",
+     "%1 уже существует\r\nПерезаписать?"},
+    {MsgId::Yes, "yes", "да"},
+    {MsgId::No, "no", "нет"},
+    {MsgId::SaveAsNotAvailable, "saving the book as %1 is not available yet; nothing was written",
+     "сохранение книги в формате %1 пока недоступно; ничего не записано"},
+    {MsgId::SaveAsUnknownType,
+     "the book cannot be saved as \"%1\": choose htm, html, doc, rtf or txt; nothing was written",
+     "книгу нельзя сохранить как \"%1\": выберите htm, html, doc, rtf или txt; ничего не "
+     "записано"},
 };
 
 }  // namespace

@@ -24,6 +24,11 @@ enum class MsgId {
     SaveCaption,
     SaveWait,
     SavedInWorkingFile,
+    ReplaceQuestion,  // "%1" is the file name
+    Yes,
+    No,
+    SaveAsNotAvailable,  // "%1" is the extension
+    SaveAsUnknownType,   // "%1" is the extension
 };
 
 // The text in the interface language (Settings().RusHelp).

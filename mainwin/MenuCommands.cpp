@@ -12,6 +12,7 @@
 #include "core/ShellWait.h"
 #include "mainwin/Commands.h"
 #include "mainwin/ContextMenus.h"
+#include "mainwin/FileDialogs.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MenuFunctions.h"
 #include "mainwin/WindowBindings.h"
@@ -20,8 +21,9 @@
 namespace mainwin {
 namespace {
 
-const char* const BookWindowCommandNames[] = {"NewEmptyBook", "ReloadBook", "SaveCurrentHTML",
-                                              "OpenSelfTeachingItem"};
+const char* const BookWindowCommandNames[] = {"NewEmptyBook",    "ReloadBook",
+                                              "SaveCurrentHTML", "OpenSelfTeachingItem",
+                                              "Open_file",       "SaveBookAsDialog"};
 
 std::string ProgramFolderFile(const std::string& file) {
     const size_t from = file.find_first_not_of('\\');
@@ -125,6 +127,8 @@ void RegisterBookWindowCommands(BookWindowServices& w) {
     RegisterCommand("OpenSelfTeachingItem", [&w](const CommandArgs& a) {
         OpenSelfTeachingItem(static_cast<int16_t>(ArgNumber(a, 0)), w);
     });
+    RegisterCommand("Open_file", [&w](const CommandArgs&) { Open_file(w); });
+    RegisterCommand("SaveBookAsDialog", [&w](const CommandArgs&) { SaveBookAsDialog(w); });
 }
 
 void UnregisterBookWindowCommands() {

@@ -237,39 +237,53 @@ std::string ProgramPathOfViewUrl(const std::string& url) {
     return d.empty() ? "" : core::FromFsPath(d);
 }
 
+namespace {
+
+enum class Unpacker { None, Zip, Rar };
+
+// A rar archive that is in fact a zip archive goes to the zip routine.
+Unpacker RarOrZip(const std::string& path) {
+    return Archives().IsZipFile(path) ? Unpacker::Zip : Unpacker::Rar;
+}
+
+Unpacker UnpackerByExtension(const std::string& path, const std::string& extension) {
+    if (extension == "zip") return Unpacker::Zip;
+    if (extension == "rar") return RarOrZip(path);
+    return Unpacker::None;
+}
+
+Unpacker UnpackerBySignature(const std::string& path) {
+    const std::string head = core::ReadFileStart(path, 10);
+    if (head.rfind("Rar!", 0) == 0) return RarOrZip(path);
+    if (head.size() >= 5 && head.compare(0, 5, std::string("PK\x03\x04\x14", 5)) == 0)
+        return Unpacker::Zip;
+    return Unpacker::None;
+}
+
+// Unpacks with the routine; true when it left an existing book.
+bool UnpackFindsBook(Unpacker unpacker, const std::string& path) {
+    ArchiveServices& a = Archives();
+    if (unpacker == Unpacker::Zip)
+        Call(a.UnpackZipArchive, path);
+    else
+        Call(a.UnpackRarArchive, path);
+    const std::string& book = MainWin().ArchiveBookPath;
+    return !book.empty() && core::FileExists(book);
+}
+
+}  // namespace
+
 void CheckInputArchveFile(std::string& path, std::string& extension, bool& found) {
     found = false;
     MainWinState& m = MainWin();
     m.ArchiveBookPath.clear();
-    ArchiveServices& a = Archives();
-    auto isZip = [&](const std::string& p) { return a.IsZipFile(p); };
-    auto unpackRar = [&](const std::string& p) {
-        if (isZip(p))
-            Call(a.UnpackZipArchive, p);
-        else
-            Call(a.UnpackRarArchive, p);
-    };
-    auto gotBook = [&] {
-        return !m.ArchiveBookPath.empty() && core::FileExists(m.ArchiveBookPath);
-    };
-    bool got = false;
-    if (extension == "zip") {
-        Call(a.UnpackZipArchive, path);
-        got = gotBook();
-    } else if (extension == "rar") {
-        unpackRar(path);
-        got = gotBook();
-    }
-    if (!got) {
-        const std::string head = core::ReadFileStart(path, 10);
-        if (head.rfind("Rar!", 0) == 0) {
-            unpackRar(path);
-        } else if (head.size() >= 5 && head.compare(0, 5, std::string("PK\x03\x04\x14", 5)) == 0) {
-            Call(a.UnpackZipArchive, path);
-        } else {
-            return;
-        }
-        if (!gotBook()) return;
+    const Unpacker byName = UnpackerByExtension(path, extension);
+    if (byName == Unpacker::None || !UnpackFindsBook(byName, path)) {
+        const Unpacker byContent = UnpackerBySignature(path);
+        // The routine that found nothing would only unpack the file again,
+        // with its questions and messages once more.
+        if (byContent == Unpacker::None || byContent == byName) return;
+        if (!UnpackFindsBook(byContent, path)) return;
     }
     m.InputFromArchive = true;
     path = m.ArchiveBookPath;
@@ -460,7 +474,8 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
     }
     if (m.DroppedOnControls) {
         m.DroppedOnControls = false;
-        m.LastOpenFolder = core::FileOperation(
+        // The Open dialog starts where the dropped book came from.
+        core::Settings().OpenFolder = core::FileOperation(
             core::FaFolderPart, m.InputFromArchive ? r.pathAsPassed : m.CurrentBook.InputPath);
     }
     Call(h.HyphenateBookOnLoad, r.working);

@@ -3,7 +3,6 @@
 #include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/dnd.h>
-#include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
@@ -50,9 +49,9 @@
 namespace mainwin {
 namespace {
 
-const char* const FrameCommandNames[] = {"Open_file",      "Exit",           "OpenRecentBook",
-                                         "InputSettingsF", "BookOrganizerF", "Print",
-                                         "PageSetup",      "PrintPreview"};
+const char* const FrameCommandNames[] = {"Exit",           "OpenRecentBook", "InputSettingsF",
+                                         "BookOrganizerF", "Print",          "PageSetup",
+                                         "PrintPreview"};
 
 const char* const PanelKeys[] = {"msg", "SymNum", "TotPg", "Lang"};
 
@@ -221,7 +220,6 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     const std::string verb = core::StartCoreServices(*this);
     SecondInstance = verb == "increase";
     UseInstanceWorkFolders();
-    m.LastOpenFolder = core::Settings().OpenFolder;
     WindowHooks().SetUpMainToolbar();
     const std::string pastePage =
         core::Globals().ClipEmptyPage.empty()
@@ -468,7 +466,6 @@ void Form1::OpenDroppedFiles(const wxArrayString& files, bool onControls) {
 }
 
 void Form1::RegisterFrameCommands() {
-    RegisterCommand("Open_file", [this](const CommandArgs&) { OpenFileDialog(); });
     RegisterCommand("Exit", [this](const CommandArgs&) { Close(); });
     RegisterCommand("OpenRecentBook", [this](const CommandArgs& a) {
         std::string path = ChooseRecentBook(std::atoi(ArgText(a, 0).c_str()));
@@ -527,20 +524,6 @@ void Form1::OnStatusClick(wxMouseEvent& event) {
     }
 }
 
-void Form1::OpenFileDialog() {
-    const MainWinState& m = MainWin();
-    wxFileDialog dlg(this, "open book", wxString::FromUTF8(core::ToFsPath(m.LastOpenFolder)), "",
-                     "books|*.html0;*.htm;*.html;*.shtml;*.txt;*.fb2;*.xml;*.rtf;*.doc;*.pdf;*.lit;"
-                     "*.prc;*.pdb;*.rb;"
-                     "*.kml;*.tcr;*.cit;*.zip;*.rar|all files|*",
-                     wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dlg.ShowModal() != wxID_OK) return;
-    std::string path = core::FromFsPath(std::string(dlg.GetPath().utf8_str()));
-    MainWin().LastOpenFolder = core::FileOperation(core::FaFolderPart, path);
-    New_File_Open();
-    Show_book(path);
-}
-
 void Form1::OnClose(wxCloseEvent& e) {
     if (closing_) {
         e.Skip();
@@ -561,7 +544,6 @@ void Form1::OnClose(wxCloseEvent& e) {
         WindowHooked = false;
     }
     surface_->ProcessMessages();
-    core::Settings().OpenFolder = MainWin().LastOpenFolder;
     CleanUpOnExit(*this, ProgramInstances());
     EndAtOnce();
 }

@@ -122,7 +122,6 @@ class Form1 : public wxFrame,
     void OnReadyStateChange();
     // The commands that only the window can do, in the command table.
     void RegisterFrameCommands();
-    void OpenFileDialog();
     // What follows a command: its changes reach the view, the items and
     // buttons show what can run now.
     void AfterCommand();

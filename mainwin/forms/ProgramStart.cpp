@@ -10,6 +10,7 @@
 #include "core/forms/MsgForm.h"
 #include "mainwin/ServiceBindings.h"
 #include "mainwin/StartUp.h"
+#include "mainwin/forms/DialogHosts.h"
 #include "mainwin/forms/Form1.h"
 
 namespace mainwin {
@@ -32,6 +33,7 @@ Form1* StartFoliocrafter(const ProgramStartRequest& request) {
     delete wxLog::SetActiveTarget(new wxLogStderr);
     core::SetProgramFolder(request.ProgramFolder);
     core::InstallWxServices();
+    InstallDialogHosts();
     BindSuiteServices();
     const std::string line = CommandLineOfArguments(request.Arguments);
     auto* form = new Form1;

@@ -18,10 +18,12 @@ class ScriptedArchiveHost : public IArchiveInputHost {
     std::vector<std::string> ListShown;
     std::string Caption;
     int Questions = 0;
-    void ShowBookList(UnRarF& window) override {
-        ListShown = window.Items();
-        Caption = window.Caption();
-        if (ClickRow >= 0) window.ClickItem(ClickRow);
+    int Lists = 0;
+    void ShowBookList(UnRarFLogic& list) override {
+        ++Lists;
+        ListShown = list.Items();
+        Caption = list.Caption();
+        if (ClickRow >= 0) list.ClickItem(ClickRow);
     }
     std::string AskText(const std::string&) override {
         ++Questions;
@@ -88,6 +90,25 @@ TEST_F(ArchiveInputTest, OneBookIsTakenAtOnceSeveralGoThroughTheList) {
     host.ClickRow = -1;
     EXPECT_EQ(Open(folder / "two.rar"), "");
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ArchiveInputTest, AnArchiveThatGaveNoBookIsNotUnpackedAgain) {
+    // The list closed without a click: the user is not asked a second time.
+    ASSERT_TRUE(WriteZip(Fs("two.zip"), {{"a.fb2", "book a"}, {"b.fb2", "book b"}}));
+    RarBuilder::Write(Fs("two.rar"), {{"a.fb2", "book a"}, {"b.fb2", "book b"}});
+    for (const char* name : {"two.zip", "two.rar"}) {
+        host.Lists = 0;
+        EXPECT_EQ(Open(folder / name), "") << name;
+        EXPECT_EQ(host.Lists, 1) << name;
+    }
+    // The size cap's message comes once.
+    ArchiveInput().UnpackSizeCap = 10;
+    EXPECT_EQ(Open(folder / "two.zip"), "");
+    EXPECT_EQ(messages.size(), 1u);
+    ArchiveInput().UnpackSizeCap = 1000;
+    // Another kind of archive under the wrong name is still unpacked by its content.
+    RarBuilder::Write(Fs("rar inside.zip"), {{"a.fb2", "book a"}});
+    EXPECT_EQ(Open(folder / "rar inside.zip"), Unpacked("a.fb2"));
 }
 
 TEST_F(ArchiveInputTest, RarEntryErrorsAreShownAndTheGoodBookStays) {

@@ -27,6 +27,10 @@ const std::map<std::string, Waiting>& WaitingSlots() {
          {"convert",
           "the word-processor automation and the spell check's speller are not "
           "written yet"}},
+        {"SaveAsServices.ExportBookWithWord",
+         {"convert", "the export through the office suite is not written yet"}},
+        {"SaveAsServices.ExportHtml0ToText",
+         {"convert", "the export of the book as plain text is not written yet"}},
         {"TextServices.StripTagsAndWordMarks",
          {"convert", "the Word pipeline's work text is not written yet"}},
         {"MiscHooks.Beep",
@@ -56,6 +60,7 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"PostLoadServices.Fb2SectionEditor_RefreshTitles", {"fb2", nullptr}},
         {"BookMakerHooks.InsertSoftHyphens", {"hyphen", nullptr}},
         {"OpenBookHooks.HyphenateBookOnLoad", {"hyphen", nullptr}},
+        {"SaveAsServices.InsertSoftHyphens", {"hyphen", nullptr}},
         {"TxtImportHooks.ConvertMarkedTxtToHtml0",
          {"importers", "the markup-preserving text engine is not written yet"}},
         {"ShellWaitState.MakeLrfTimer", {"lrf", nullptr}},

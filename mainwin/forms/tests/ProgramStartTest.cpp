@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/textdlg.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/wx.h>
@@ -25,6 +27,7 @@
 #include "core/TempProgramFolder.h"
 #include "core/forms/MsgForm.h"
 #include "mainwin/Commands.h"
+#include "mainwin/FileDialogs.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainToolbar.h"
 #include "mainwin/OpenBook.h"
@@ -33,7 +36,9 @@
 #include "mainwin/forms/MainMenuBar.h"
 #include "mainwin/forms/ProgramStart.h"
 #include "mainwin/forms/ToolbarAdapter.h"
+#include "mainwin/forms/UnRarF.h"
 #include "mainwin/forms/frmTBCustomise.h"
+#include "platform/archive/tests/ZipBuilder.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 
 namespace {
@@ -262,6 +267,108 @@ TEST_F(ProgramStart, PlainTextOpensAsAStructuredBook) {
               std::string::npos)
         << got;
     EXPECT_NE(got.find("The second paragraph."), std::string::npos) << got;
+}
+
+// The Open dialog's answer: one file.
+class OpenAnswer : public mainwin::IFileDialogHost {
+  public:
+    explicit OpenAnswer(std::string path)
+        : path_(std::move(path)), programs_(mainwin::FileDialogs().Host) {
+        mainwin::FileDialogs().Host = this;
+    }
+    ~OpenAnswer() override { mainwin::FileDialogs().Host = programs_; }
+    mainwin::FileDialogAnswer ShowFileDialog(const mainwin::FileDialogRequest&) override {
+        return {path_, 1};
+    }
+
+  private:
+    std::string path_;
+    mainwin::IFileDialogHost* programs_;
+};
+
+// Clicks a name of the book list with the pointer once its modal loop runs,
+// so that the click ends the loop without one of the test's own; a list that
+// is still open after some seconds is closed all the same, and the test fails
+// instead of waiting. (The window handles events while it is being shown,
+// before its loop runs: the click waits for the loop on a timer.)
+class BookListClick : public wxModalDialogHook, public wxTimer {
+  public:
+    int Row = 0;
+    std::vector<std::string> Names;
+    BookListClick() { Register(); }
+    ~BookListClick() override { Unregister(); }
+    // Password boxes seen; each is cancelled without being shown.
+    int PasswordBoxes = 0;
+    int Enter(wxDialog* dialog) override {
+        if (dynamic_cast<wxTextEntryDialog*>(dialog)) {
+            ++PasswordBoxes;
+            return wxID_CANCEL;
+        }
+        list_ = dynamic_cast<mainwin::UnRarF*>(dialog);
+        if (list_) {
+            for (const wxString& name : list_->ListBooks->GetStrings())
+                Names.push_back(std::string(name.utf8_str()));
+            ticks_ = 0;
+            Start(50);
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {
+        list_ = nullptr;
+        Stop();
+    }
+    void Notify() override {
+        if (!list_ || !list_->IsModal()) return;
+        if (ticks_++ == 0) {
+            wxUIActionSimulator sim;
+            sim.MouseMove(list_->ListBooks->ClientToScreen(PointOfRow()));
+            sim.MouseClick();
+        } else if (ticks_ > 100) {
+            list_->EndModal(wxID_CANCEL);
+        }
+    }
+
+  private:
+    // A point inside the row, as the list finds rows.
+    wxPoint PointOfRow() const {
+        for (int y = 0; y < list_->ListBooks->GetClientSize().y; ++y)
+            if (list_->ListBooks->HitTest(wxPoint(20, y)) == Row) return wxPoint(20, y + 3);
+        return wxPoint(-1, -1);
+    }
+    mainwin::UnRarF* list_ = nullptr;
+    int ticks_ = 0;
+};
+
+TEST_F(ProgramStart, OpenDialogTakesABookOutOfAZipThroughTheBookList) {
+    Start({});
+    ASSERT_TRUE(Ready());
+    const std::string zip = folder / "books.zip";
+    ASSERT_TRUE(archives::testing::WriteZip(
+        core::ToFsPath(zip),
+        {{"one.html0", "<HTML><BODY><DIV align=justify>First book.</DIV></BODY></HTML>"},
+         {"two.html0", "<HTML><BODY><DIV align=justify>Second book.</DIV></BODY></HTML>"}}));
+    OpenAnswer answer(zip);
+    BookListClick click;
+    click.Row = 1;
+    wxCommandEvent open(wxEVT_MENU, form->Menus().Item("MnOpen")->GetId());
+    form->GetEventHandler()->ProcessEvent(open);
+    EXPECT_EQ(click.Names, (std::vector<std::string>{"one.html0", "two.html0"}));
+    ASSERT_TRUE(Ready(2));
+    EXPECT_NE(ViewText().find("Second book."), std::string::npos) << ViewText();
+    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "two");
+    EXPECT_EQ(core::Settings().OpenFolder, folder.Path() + "\\");
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+
+    // A locked archive asks for its password; without one there is no book.
+    ASSERT_TRUE(archives::testing::WriteZip(
+        core::ToFsPath(folder / "locked.zip"),
+        {{"three.html0", "<HTML><BODY><DIV>Third book.</DIV></BODY></HTML>", false, "pw"}}));
+    std::string locked = folder / "locked.zip";
+    form->Show_book(locked);
+    EXPECT_EQ(click.PasswordBoxes, 1);
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_NE(boxes.Seen[0].Text.find("Not supported input file format"), std::string::npos);
+    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "two");
 }
 
 TEST_F(ProgramStart, SavedEditsStayInTheOpenedFileAfterARestart) {

@@ -1,0 +1,80 @@
+#pragma once
+// The Open and "Save book as" dialogs of the main window. The dialogs
+// themselves come from the window toolkit (or a test) through
+// IFileDialogHost; the choice of what is written, and how, lives here.
+// Save-as writes a copy of the book: the working file stays the current book.
+#include <string>
+
+#include "core/ServiceSlot.h"
+
+namespace mainwin {
+
+class BookWindowServices;
+
+// The two filters: "description|patterns" pairs joined by "|".
+extern const char* const OpenBookFilter;
+extern const char* const SaveBookFilter;
+
+struct FileDialogRequest {
+    std::string Title;
+    std::string Filter;
+    // Program paths; the folder may be empty or gone (the toolkit's default then).
+    std::string InitialFolder;
+    std::string FileName;
+    // Save: any name may come back, and the dialog neither adds an extension
+    // nor asks before a file is replaced. Open: only an existing file.
+    bool Save = false;
+};
+
+struct FileDialogAnswer {
+    // The chosen program path; empty when the dialog was cancelled.
+    std::string Path;
+    // The chosen filter, counted from 1.
+    int FilterIndex = 1;
+};
+
+class IFileDialogHost {
+  public:
+    virtual ~IFileDialogHost() = default;
+    // Shows the dialog modally.
+    virtual FileDialogAnswer ShowFileDialog(const FileDialogRequest& request) = 0;
+};
+
+struct FileDialogState {
+    // Without a host no dialog is shown: both commands end as if cancelled.
+    IFileDialogHost* Host = nullptr;
+};
+FileDialogState& FileDialogs();
+
+// The routines of other folders that save-as hands the book to. A route
+// whose routine is still empty says "not available yet" and writes nothing.
+struct SaveAsServices {
+    // Writes the book file `source` through the office suite in the format of
+    // the output's extension (doc or rtf); true when the output exists.
+    core::ServiceSlot<bool(const std::string& source, const std::string& output)>
+        ExportBookWithWord{"SaveAsServices.ExportBookWithWord", "convert"};
+    // Writes the book as plain text: the current book file, or `text` when
+    // useGivenText is set. Shows its own message when it fails.
+    core::ServiceSlot<void(const std::string& output, bool useGivenText, const std::string& text)>
+        ExportHtml0ToText{"SaveAsServices.ExportHtml0ToText", "convert"};
+    // Soft hyphens into the book's paragraphs (html by reference; quiet,
+    // plain paragraphs, main book).
+    core::ServiceSlot<void(std::string& html, bool quiet, bool plainParagraphs, bool mainBook)>
+        InsertSoftHyphens{"SaveAsServices.InsertSoftHyphens", "hyphen"};
+};
+SaveAsServices& SaveAsHooks();
+
+// How save-as writes the book, from the name's extension and the filter.
+enum class SaveAsRoute { None, HtmlCopy, HyphenatedHtml, WordDocument, PlainText, HyphenatedText };
+SaveAsRoute ChooseSaveAsRoute(const std::string& path, int filterIndex);
+
+// A name without extension gets the chosen filter's ("x" with filter 6 is
+// "x.txt"); other names stay as they are.
+std::string CompleteSaveAsName(const std::string& path, int filterIndex);
+
+// Asks for a book and opens it as the new current book.
+void Open_file(BookWindowServices& window);
+// Asks for a name and writes a copy of the book there.
+void SaveBookAsDialog(BookWindowServices& window);
+
+}  // namespace mainwin

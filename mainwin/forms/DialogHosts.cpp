@@ -1,0 +1,54 @@
+#include "mainwin/forms/DialogHosts.h"
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/textdlg.h>
+
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "mainwin/forms/UnRarF.h"
+
+namespace mainwin {
+namespace {
+
+wxString U(const std::string& utf8) {
+    return wxString::FromUTF8(utf8.c_str());
+}
+
+wxWindow* Owner() {
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+}  // namespace
+
+FileDialogAnswer WxFileDialogHost::ShowFileDialog(const FileDialogRequest& request) {
+    const long style = request.Save ? wxFD_SAVE : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    wxFileDialog dialog(Owner(), U(request.Title), U(core::ToFsPath(request.InitialFolder)),
+                        U(core::Utf8Text(request.FileName)), U(request.Filter), style);
+    dialog.SetFilterIndex(0);
+    FileDialogAnswer answer;
+    if (dialog.ShowModal() != wxID_OK) return answer;
+    answer.Path = core::FromFsPath(std::string(dialog.GetPath().utf8_str()));
+    answer.FilterIndex = dialog.GetFilterIndex() + 1;
+    return answer;
+}
+
+void WxArchiveInputHost::ShowBookList(UnRarFLogic& list) {
+    UnRarF window(Owner(), list);
+    window.ShowModal();
+}
+
+std::string WxArchiveInputHost::AskText(const std::string& prompt) {
+    wxTextEntryDialog box(Owner(), U(prompt), U(core::DefaultMsgBoxTitle()));
+    if (box.ShowModal() != wxID_OK) return "";
+    return core::AnsiText(std::string(box.GetValue().utf8_str()));
+}
+
+void InstallDialogHosts() {
+    static WxFileDialogHost files;
+    static WxArchiveInputHost archives;
+    FileDialogs().Host = &files;
+    ArchiveInput().Host = &archives;
+}
+
+}  // namespace mainwin
