@@ -141,6 +141,10 @@ struct TreeBuilder {
             e->writeEndTag_ = ge.original_end_tag.length > 0;
         }
         if (tag == "BASEFONT") e->isVoid_ = false;
+        // The lists take the room they need and no more: a big book has
+        // tens of thousands of them.
+        e->attrs_.reserve(ge.attributes.length);
+        e->children_.reserve(ge.children.length);
         for (unsigned i = 0; i < ge.attributes.length; ++i) {
             auto* a = static_cast<GumboAttribute*>(ge.attributes.data[i]);
             Attribute at;
