@@ -295,12 +295,14 @@ void NodePool::Clear() {
     chunks_.clear();
     next_ = nullptr;
     left_ = 0;
+    nextChunk_ = FirstChunkBytes;
 }
 
 void* NodePool::Take(size_t size, size_t align) {
     size_t skip = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;
     if (!next_ || skip + size > left_) {
-        const size_t bytes = std::max(ChunkBytes, size + align);
+        const size_t bytes = std::max(nextChunk_, size + align);
+        nextChunk_ = std::min(ChunkBytes, 2 * nextChunk_);
         chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
         next_ = chunks_.back().get();
         left_ = bytes;

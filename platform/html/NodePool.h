@@ -33,7 +33,10 @@ class NodePool {
     void Clear();
 
   private:
+    // Chunks grow from a small one (most documents are small) to this size.
+    static constexpr size_t FirstChunkBytes = size_t{4} << 10;
     static constexpr size_t ChunkBytes = size_t{256} << 10;
+    size_t nextChunk_ = FirstChunkBytes;
     void* Take(size_t size, size_t align);
     std::vector<Node*> nodes_;
     std::vector<std::unique_ptr<std::byte[]>> chunks_;
