@@ -62,10 +62,12 @@ void BM_ShowHideSections(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * 2 * static_cast<int64_t>(b.book.size()));
 }
+// A few milliseconds a run: the fastest of many stands for the size, as three
+// on a busy machine often do not.
 BENCHMARK(BM_ShowHideSections)
     ->Arg(growth::SmallMb)
     ->Arg(growth::BigMb)
-    ->Iterations(3)
+    ->Iterations(12)
     ->Unit(benchmark::kMillisecond);
 
 void BM_InsertAllPageBreaks(benchmark::State& state) {

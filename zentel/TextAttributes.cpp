@@ -4,7 +4,8 @@
 
 namespace zentel {
 namespace {
-const char* const Names[TextAttributeCount] = {
+// Views of the literals: a comparison looks at the lengths first.
+const std::string_view Names[TextAttributeCount] = {
     "baselineskip",    "charspace",   "empdotscode",    "empdotsfontname", "empdotsposition",
     "emplineposition", "emplinetype", "fontfacename",   "fontsize",        "fontweight",
     "fontwidth",       "letterspace", "linecolor",      "linespace",       "textlinewidth",
@@ -19,7 +20,7 @@ int TextAttributeIndexOf(std::string_view name) {
 }
 
 const char* TextAttributeName(int index) {
-    return Names[index];
+    return Names[index].data();
 }
 
 std::string TextAttributeStacks::TopValue(int i) const {

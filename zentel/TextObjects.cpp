@@ -211,7 +211,7 @@ class TextObject : public TextBase {
   private:
     static uint16_t FlushEndTag(std::string_view n) {
         static const struct {
-            const char* name;
+            std::string_view name;
             uint16_t tag;
         } table[] = {{"Oyamoji", TagOyamojiEnd},
                      {"Rubimoji", TagRubimojiEnd},

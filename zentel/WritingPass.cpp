@@ -114,7 +114,7 @@ class Manager {
 };
 
 struct ObjectKind {
-    const char* element;
+    std::string_view element;  // a view: compared lengths first, for every element
     uint16_t first;
     uint16_t second;  // 0: one object
 };

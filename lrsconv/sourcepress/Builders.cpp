@@ -1,6 +1,7 @@
 #include "lrsconv/sourcepress/Builders.h"
 
 #include <cstdlib>
+#include <unordered_map>
 
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/sourcepress/Common.h"
@@ -223,14 +224,39 @@ ObjectBuilder::ObjectBuilder(uint16_t type, uint32_t id, ObjectBuilder* owner,
     if (owner && id != 0) owner->AddContained(id);
 }
 
+namespace {
+
+// The rows of each table by lower-case name, the first of a name as a scan
+// from the top finds it: every attribute of every tag of a book is looked up.
+const AttributeRow* FindRow(const AttributeTable& table, const std::string& name) {
+    using Index = std::unordered_map<std::string, const AttributeRow*>;
+    static const std::unordered_map<const AttributeTable*, Index> indexes = [] {
+        std::unordered_map<const AttributeTable*, Index> all;
+        for (const AttributeTable* t :
+             {&tables::Block, &tables::Page, &tables::PageStyle, &tables::TextStyle,
+              &tables::Inline, &tables::Book, &tables::TextBlock, &tables::Image,
+              &tables::ImageStream, &tables::SoundStream, &tables::Button, &tables::Toc,
+              &tables::CharButtonRef, &tables::BoxLine}) {
+            Index& index = all[t];
+            for (const AttributeRow& row : *t) index.emplace(winapi::LowerAscii(row.Name), &row);
+        }
+        return all;
+    }();
+    auto known = indexes.find(&table);
+    if (known == indexes.end()) {
+        for (const AttributeRow& row : table)
+            if (winapi::EqualsNoCaseAscii(row.Name, name)) return &row;
+        return nullptr;
+    }
+    auto row = known->second.find(winapi::LowerAscii(name));
+    return row == known->second.end() ? nullptr : row->second;
+}
+
+}  // namespace
+
 void ObjectBuilder::SetAttribute(const std::string& name, const std::string& value) {
     if (!table_) return;
-    for (const AttributeRow& row : *table_) {
-        if (winapi::EqualsNoCaseAscii(row.Name, name)) {
-            AddTag(row, value, false);
-            return;
-        }
-    }
+    if (const AttributeRow* row = FindRow(*table_, name)) AddTag(*row, value, false);
 }
 
 void ObjectBuilder::AddChunk(std::string bytes, bool atFront) {
@@ -550,10 +576,10 @@ std::string TocBuilder::Write() {
 }
 
 bool IsReferenceName(std::string_view lowerName) {
-    static const char* const names[] = {
+    static const std::string_view names[] = {
         "pagestyle",   "textstyle",    "blockstyle",  "refstream",    "refobj", "refbgimage",
         "oddheaderid", "evenheaderid", "oddfooterid", "evenfooterid", "refpage"};
-    for (const char* n : names)
+    for (std::string_view n : names)
         if (lowerName == n) return true;
     return false;
 }

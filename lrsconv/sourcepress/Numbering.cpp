@@ -44,6 +44,31 @@ std::vector<std::string> ObjidMatches(std::string_view document) {
     return out;
 }
 
+// The matches of the style-label tag pattern below in order, as a search of
+// the whole source finds them. A match holds `stylelabel="` with no ">"
+// before it, so none starts before the ">" that precedes the next such text:
+// the pattern is searched from there, not over the book between.
+std::vector<std::string> StyleLabelTags(std::string_view document) {
+    static const std::string pattern = "<[^>]+stylelabel=\"([^\"]+)\"[^>]+>";
+    constexpr std::string_view name = "stylelabel";
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (size_t eq = document.find("=\"", from); eq != std::string_view::npos;
+         eq = document.find("=\"", eq + 1)) {
+        if (eq < from + name.size() ||
+            !winapi::EqualsNoCaseAscii(document.substr(eq - name.size(), name.size()), name))
+            continue;
+        size_t gt = document.rfind('>', eq);
+        size_t start = gt == std::string_view::npos || gt < from ? from : gt + 1;
+        Found found = Search(pattern, document.substr(start));
+        if (!found.Ok) break;
+        out.push_back(found.Group(0));
+        from = start + found.Positions[0] + found.Group(0).size();
+        eq = from - 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 uint32_t NumberObjects(std::string_view document) {
@@ -76,7 +101,7 @@ void CheckReferences() {
 }
 
 void NumberStyleLabels(std::string_view document) {
-    std::vector<std::string> matches = Grep("<[^>]+stylelabel=\"([^\"]+)\"[^>]+>", document);
+    std::vector<std::string> matches = StyleLabelTags(document);
     if (matches.empty()) FatalError(Text(Msg::NoStyleLabels));
     auto& map = State().ObjidMap;
     for (const std::string& match : matches) {

@@ -68,6 +68,16 @@ bool StartsWithNoCase(std::string_view text, size_t at, std::string_view prefix)
     return winapi::EqualsNoCaseAscii(text.substr(at, prefix.size()), prefix);
 }
 
+// The first character from `from` on that is one of `set` (npos when none):
+// find_first_of asks the set about each character in a call of its own.
+template <size_t N>
+size_t FindAnyOf(std::string_view text, size_t from, const char (&set)[N]) {
+    for (size_t i = from; i < text.size(); ++i)
+        for (size_t k = 0; k + 1 < N; ++k)
+            if (text[i] == set[k]) return i;
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 SplitResult SplitSection(std::string_view names, std::string_view text) {
@@ -88,7 +98,7 @@ SplitResult SplitSection(std::string_view names, std::string_view text) {
     std::vector<std::pair<size_t, size_t>> tags;
     size_t pos = 0;
     while ((pos = text.find('<', pos)) != std::string_view::npos) {
-        size_t close = text.find_first_of("<>", pos + 1);
+        size_t close = FindAnyOf(text, pos + 1, "<>");
         if (close == std::string_view::npos) break;
         if (text[close] == '<') {
             pos = close;
@@ -148,7 +158,7 @@ std::string ElementName(std::string_view text) {
     while (open != std::string_view::npos) {
         size_t at = open + 1;
         if (at < text.size() && text[at] == '/') ++at;
-        size_t end = text.find_first_of(">/| \t\r\n", at);
+        size_t end = FindAnyOf(text, at, ">/| \t\r\n");
         if (end != std::string_view::npos && end > at &&
             text.substr(at, end - at).find('<') == std::string_view::npos)
             return std::string(text.substr(at, end - at));

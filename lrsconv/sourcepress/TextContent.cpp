@@ -21,8 +21,14 @@ const std::array<const char*, TrackedCount> TrackedNames = {
 namespace {
 
 int TrackedIndex(std::string_view lowerName) {
-    for (size_t i = 0; i < TrackedNames.size(); ++i)
-        if (lowerName == TrackedNames[i]) return static_cast<int>(i);
+    // Views made once: a comparison looks at the lengths first.
+    static const auto names = [] {
+        std::array<std::string_view, TrackedCount> views;
+        for (size_t i = 0; i < TrackedCount; ++i) views[i] = TrackedNames[i];
+        return views;
+    }();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (lowerName == names[i]) return static_cast<int>(i);
     return -1;
 }
 
@@ -40,7 +46,7 @@ std::vector<std::pair<int, std::string>> TrackedPairs(std::string_view elementTe
 }
 
 struct InlineSpan {
-    const char* Name;
+    std::string_view Name;
     uint16_t Start;
     uint16_t End;
 };
@@ -138,17 +144,18 @@ void RestoreAll(TextAttrState& state, std::string& out) {
 
 void TextBuilder::AppendText(std::string_view text) {
     if (text.empty() || text == "\r\n" || text == "\r" || text == "\n") return;
-    std::string decoded = DecodeEntities(text);
-    std::string_view view = decoded;
+    // Text without references goes to the stream as it stands, uncopied.
+    std::string decoded;
+    std::string_view view = text;
+    if (text.find('&') != std::string_view::npos) view = decoded = DecodeEntities(text);
     if (view.size() >= 3) {
         if (view[0] == '\n')
             view.remove_prefix(1);
         else if (view[0] == '\r')
             view.remove_prefix(2);
     }
-    std::string utf16 = winapi::Utf8ToUtf16Le(view);
     SetHasStream(true);
-    if (!utf16.empty()) AddStreamChunk(utf16);
+    winapi::AppendUtf8AsUtf16Le(StreamBytes(), view);
 }
 
 void TextBuilder::ParseContent(std::string_view content) {
@@ -171,7 +178,9 @@ void TextBuilder::ParseContent(std::string_view content) {
             AppendText(rest);
             continue;
         }
-        std::string name = winapi::LowerAscii(ElementName(piece));
+        const std::string lowerName = winapi::LowerAscii(ElementName(piece));
+        // Compared as a view: lengths first, as most names differ in length.
+        const std::string_view name = lowerName;
         bool handled = false;
         for (const InlineSpan& span : InlineSpans) {
             if (name == span.Name) {
@@ -184,9 +193,9 @@ void TextBuilder::ParseContent(std::string_view content) {
                          name == "charbutton" || name == "bold")) {
             std::string h = "<" + std::string(tag.Body) + ">";
             if (tag.IsEnd)
-                PopSpan(state, h, name);
+                PopSpan(state, h, lowerName);
             else
-                PushSpan(state, h, name);
+                PushSpan(state, h, lowerName);
             TextAttrBuilder scratch(0, 0, nullptr, &tables::Inline);
             ParseAttributes(scratch, h);
             if (name == "p") {
@@ -220,7 +229,7 @@ void TextBuilder::ParseContent(std::string_view content) {
                 else if (name == "empline")
                     AddStreamChunk(Tag(lrfcommon::TagEmpLineEnd));
                 std::string r;
-                PopSpan(state, r, name);
+                PopSpan(state, r, lowerName);
                 if (!r.empty()) {
                     TextAttrBuilder restore(0, 0, nullptr, &tables::Inline);
                     ParseAttributes(restore, r);

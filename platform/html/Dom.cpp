@@ -126,12 +126,12 @@ int Node::IndexInParent() const {
 }
 
 Element::Element(Document* doc, std::string tag)
-    : Node(NodeKind::Element, doc), tag_(std::move(tag)) {
-    isVoid_ = IsVoidTag(tag_);
+    : Node(NodeKind::Element, doc), tag_(doc->InternTag(std::move(tag))) {
+    isVoid_ = IsVoidTag(*tag_);
 }
 
 bool Element::BlockFormatted() const {
-    return known_ && IsBlockFormattedTag(tag_);
+    return known_ && IsBlockFormattedTag(*tag_);
 }
 
 bool Element::IsAttached() const {
@@ -168,11 +168,12 @@ ElementCollection Element::Rows() const {
     for (Node* n : children_) {
         Element* e = n->AsElement();
         if (!e) continue;
-        if (e->tag_ == "TR")
+        if (e->TagName() == "TR")
             v.push_back(e);
-        else if (e->tag_ == "TBODY" || e->tag_ == "THEAD" || e->tag_ == "TFOOT")
+        else if (e->TagName() == "TBODY" || e->TagName() == "THEAD" || e->TagName() == "TFOOT")
             for (Node* r : e->children_)
-                if (r->IsElement() && r->AsElement()->tag_ == "TR") v.push_back(r->AsElement());
+                if (r->IsElement() && r->AsElement()->TagName() == "TR")
+                    v.push_back(r->AsElement());
     }
     return ElementCollection(std::move(v));
 }
@@ -180,7 +181,8 @@ ElementCollection Element::Rows() const {
 ElementCollection Element::Cells() const {
     std::vector<Element*> v;
     for (Node* n : children_)
-        if (n->IsElement() && (n->AsElement()->tag_ == "TD" || n->AsElement()->tag_ == "TH"))
+        if (n->IsElement() &&
+            (n->AsElement()->TagName() == "TD" || n->AsElement()->TagName() == "TH"))
             v.push_back(n->AsElement());
     return ElementCollection(std::move(v));
 }
@@ -280,8 +282,36 @@ Document::~Document() = default;
 
 template <class T, class... A>
 T* Document::Make(A&&... a) {
-    arena_.push_back(std::unique_ptr<Node>(new T(std::forward<A>(a)...)));
-    return static_cast<T*>(arena_.back().get());
+    return arena_.Make<T>(std::forward<A>(a)...);
+}
+
+const std::string* Document::InternTag(std::string tag) {
+    return &*tagNames_.insert(std::move(tag)).first;
+}
+
+void NodePool::Clear() {
+    for (Node* n : nodes_) n->~Node();
+    nodes_.clear();
+    chunks_.clear();
+    next_ = nullptr;
+    left_ = 0;
+    nextChunk_ = FirstChunkBytes;
+}
+
+void* NodePool::Take(size_t size, size_t align) {
+    size_t skip = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;
+    if (!next_ || skip + size > left_) {
+        const size_t bytes = std::max(nextChunk_, size + align);
+        nextChunk_ = std::min(ChunkBytes, 2 * nextChunk_);
+        chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
+        next_ = chunks_.back().get();
+        left_ = bytes;
+        skip = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;
+    }
+    void* at = next_ + skip;
+    next_ += skip + size;
+    left_ -= skip + size;
+    return at;
 }
 
 Element* Document::CreateElement(std::string_view upperTag) {
@@ -308,14 +338,14 @@ Node* Document::CreateComment(std::string source) {
 
 Element* Document::Head() const {
     for (Node* n : root_->children_)
-        if (n->IsElement() && n->AsElement()->tag_ == "HEAD") return n->AsElement();
+        if (n->IsElement() && n->AsElement()->TagName() == "HEAD") return n->AsElement();
     return nullptr;
 }
 
 Element* Document::Body() const {
     for (Node* n : root_->children_)
         if (n->IsElement() &&
-            (n->AsElement()->tag_ == "BODY" || n->AsElement()->tag_ == "FRAMESET"))
+            (n->AsElement()->TagName() == "BODY" || n->AsElement()->TagName() == "FRAMESET"))
             return n->AsElement();
     return nullptr;
 }
@@ -403,7 +433,7 @@ ElementCollection Document::GetElementsByTagName(std::string_view tagName) const
     std::vector<Element*> v;
     std::string u = UpperAscii(tagName);
     order_.ForEachTagKey(ElementOrder::KeyOf(u), [&](Element* e) {
-        if (e->tag_ == u || (!e->known_ && EqualNoCase(e->tag_, u))) v.push_back(e);
+        if (e->TagName() == u || (!e->known_ && EqualNoCase(e->TagName(), u))) v.push_back(e);
     });
     return ElementCollection(std::move(v));
 }
@@ -411,7 +441,8 @@ ElementCollection Document::GetElementsByTagName(std::string_view tagName) const
 ElementCollection Document::Anchors() const {
     std::vector<Element*> v;
     order_.ForEach([&](Element* e) {
-        if (e->tag_ == "A" && (e->HasAttribute("name") || e->HasAttribute("id"))) v.push_back(e);
+        if (e->TagName() == "A" && (e->HasAttribute("name") || e->HasAttribute("id")))
+            v.push_back(e);
     });
     return ElementCollection(std::move(v));
 }
@@ -419,7 +450,8 @@ ElementCollection Document::Anchors() const {
 ElementCollection Document::Links() const {
     std::vector<Element*> v;
     order_.ForEach([&](Element* e) {
-        if ((e->tag_ == "A" || e->tag_ == "AREA") && e->HasAttribute("href")) v.push_back(e);
+        if ((e->TagName() == "A" || e->TagName() == "AREA") && e->HasAttribute("href"))
+            v.push_back(e);
     });
     return ElementCollection(std::move(v));
 }
@@ -455,7 +487,7 @@ bool Document::SetFgColor(std::string_view v) {
 std::string Document::Title() const {
     Element* title = nullptr;
     order_.ForEach([&](Element* e) {
-        if (!title && e->tag_ == "TITLE") title = e;
+        if (!title && e->TagName() == "TITLE") title = e;
     });
     return title ? title->InnerText() : "";
 }
@@ -705,8 +737,10 @@ std::vector<Document::SpliceDone> Document::ApplySplices(Element* parent,
         MarkSpliced(parent, sp.pos, sp.removeCount);
         IndexRemove(kids.data() + sp.pos, sp.removeCount);
     }
-    // One pass builds the new list.
-    std::vector<Node*> out;
+    // One pass builds the new list, in the room the last list given up left
+    // (a big body's list is fresh memory otherwise, each page of it a fault).
+    std::vector<Node*> out = std::move(spliceRoom_);
+    out.clear();
     out.reserve(kids.size());
     size_t at = 0;
     std::vector<std::pair<size_t, size_t>> placed;  // where each splice's nodes now stand
@@ -730,6 +764,8 @@ std::vector<Document::SpliceDone> Document::ApplySplices(Element* parent,
     }
     out.insert(out.end(), kids.begin() + static_cast<long>(at), kids.end());
     kids.swap(out);
+    out.clear();
+    spliceRoom_ = std::move(out);
     parent->kidsNumbered_ = std::min(parent->kidsNumbered_, splices.front().pos);
     for (const auto& [pos, count] : placed) {
         IndexInsert(parent, pos, count);
@@ -793,7 +829,7 @@ void Document::EndStep() {
     if (stepDepth_ == 0 || --stepDepth_ > 0) return;
     if (pendingStep_.empty()) return;
     undo_.resize(undoPos_);
-    undo_.push_back(std::move(pendingStep_));
+    undo_.emplace_back().swap(pendingStep_);
     pendingStep_.clear();
     ++undoPos_;
 }
@@ -891,7 +927,7 @@ bool Document::LastUndoIsPropertyChange() const {
 }
 
 Element* Document::CloneShallow(const Element* e) {
-    Element* c = CreateElement(e->tag_);
+    Element* c = CreateElement(e->TagName());
     c->attrs_ = e->attrs_;
     c->known_ = e->known_;
     c->isVoid_ = e->isVoid_;

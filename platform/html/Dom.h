@@ -15,10 +15,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/html/Codec.h"
 #include "platform/html/ElementOrder.h"
+#include "platform/html/NodePool.h"
 
 namespace winapi {
 class IClipboard;
@@ -57,11 +59,21 @@ class Node {
     friend class Document;
     friend class Element;
     friend struct TreeBuilder;
+    // The small fields first, packed together: a big book has hundreds of
+    // thousands of nodes.
     NodeKind kind_;
+
+  public:
+    // For a child of the body: while set, the model's (the layout's) pending
+    // move is added to its figures too (see modelShift below).
+    bool modelLag = false;
+    bool layoutLag = false;
+
+  private:
+    mutable uint32_t indexInParent_ = 0;
     Element* parent_ = nullptr;
     Document* doc_;
     std::string data_;
-    mutable size_t indexInParent_ = 0;
 
   public:
     // Layout bookkeeping of the surface that measured this node: the box of an
@@ -77,12 +89,10 @@ class Node {
     // everything after an edit is recorded once and handed to each child
     // only when an edit passes it.
     int modelShift = 0, runShift = 0;
-    bool modelLag = false;
     // Its place in the model's list of builder states (see ChildStates.h).
     int modelSlot = -1;
     // The same for the layout: vertical move and fragment index move.
     int layoutShiftY = 0, fragShift = 0;
-    bool layoutLag = false;
     // For a child of the body: its place in the layout's list of flow states
     // (see ChildStates.h).
     int layoutSlot = -1;
@@ -139,9 +149,9 @@ class Style {
 class Element : public Node {
   public:
     // Tag name as the engine reports it: upper case, unknown tags as written.
-    const std::string& TagName() const { return tag_; }
-    const std::string& NodeName() const { return tag_; }
-    bool Is(std::string_view upperTag) const { return tag_ == upperTag; }
+    const std::string& TagName() const { return *tag_; }
+    const std::string& NodeName() const { return *tag_; }
+    bool Is(std::string_view upperTag) const { return *tag_ == upperTag; }
 
     std::string Id() const { return GetAttribute("id"); }
     bool SetId(std::string_view v) { return SetAttribute("id", v); }
@@ -210,6 +220,7 @@ class Element : public Node {
     friend struct TreeBuilder;
     friend class Style;
     friend class ElementOrder;
+    friend class NodePool;
     friend void EditInTurn(Document& doc, const std::vector<ElementEdit>& edits);
     Element(Document* doc, std::string tag);
     // The shared steps of the inner, outer and adjacent edits: one undo step
@@ -219,7 +230,9 @@ class Element : public Node {
     // The parent and index that an adjacent insertion goes to; false for an
     // unknown place or one this element cannot give.
     bool AdjacentPlace(std::string_view where, Element*& target, size_t& pos);
-    std::string tag_;
+    // Interned by the document: the same tag is one string however many
+    // elements carry it.
+    const std::string* tag_;
     std::vector<Attribute> attrs_;
     std::vector<Node*> children_;
     // Children before this one have a remembered index that is still right.
@@ -368,7 +381,7 @@ class Document : public EventTarget {
     void EndStep();
     // Nodes the document has made since it was loaded (live, detached or
     // kept by the undo stack).
-    size_t AllocatedNodes() const { return arena_.size(); }
+    size_t AllocatedNodes() const { return arena_.Size(); }
     // Number of changes since load; surfaces re-measure when it moves.
     uint64_t Version() const { return version_; }
     // Which builder last wrote the nodes' model and layout figures: a model
@@ -464,6 +477,7 @@ class Document : public EventTarget {
     void IndexInsert(Element* parent, size_t pos, size_t count);
     void RebuildIndex();
     std::vector<SpliceDone> ApplySplices(Element* parent, std::vector<Splice>& splices);
+    std::vector<Node*> spliceRoom_;
     // The places of children of `parent`, given in the order they stand in
     // its list (others are looked up one by one).
     static std::vector<size_t> PlacesOf(const Element* parent,
@@ -473,7 +487,10 @@ class Document : public EventTarget {
     void FlushPending();
 
     Codec codec_;
-    std::vector<std::unique_ptr<Node>> arena_;
+    // Each tag name once (elements point at it); kept across loads.
+    std::unordered_set<std::string> tagNames_;
+    const std::string* InternTag(std::string tag);
+    NodePool arena_;
     Element* root_ = nullptr;
     std::string url_;
     std::string designMode_ = "Off";
@@ -481,7 +498,10 @@ class Document : public EventTarget {
     Window window_{this};
     ElementOrder order_;
     mutable uint64_t writerMarks_ = 0;
-    std::vector<UndoStep> undo_;
+    // A deque too: a whole-book command makes a step per element it
+    // replaces, and a vector would copy every earlier step as it grows (a
+    // deque's move may throw, so a vector copies them).
+    std::deque<UndoStep> undo_;
     size_t undoPos_ = 0;
     int stepDepth_ = 0;
     bool inUndo_ = false;

@@ -56,7 +56,7 @@ void Document::SerializeNode(const Node* n, std::string& out, bool) const {
     switch (n->Kind()) {
         case NodeKind::Text: {
             const Element* p = n->Parent();
-            bool raw = p && IsRawTextTag(p->tag_);
+            bool raw = p && IsRawTextTag(p->TagName());
             codec_.EncodeMarkup(n->data_, out, raw ? Codec::Escape::Raw : Codec::Escape::Text);
             return;
         }
@@ -75,7 +75,7 @@ void Document::SerializeNode(const Node* n, std::string& out, bool) const {
     std::vector<Frame> stack;
     auto open = [&](const Element* e) {
         out += '<';
-        out += e->tag_;
+        out += e->TagName();
         for (const auto& a : e->attrs_) {
             out += ' ';
             codec_.EncodeMarkup(a.Name, out, Codec::Escape::Raw);
@@ -95,7 +95,7 @@ void Document::SerializeNode(const Node* n, std::string& out, bool) const {
     auto close = [&](const Element* e) {
         if (e->isVoid_ || !e->writeEndTag_) return;
         out += "</";
-        out += e->tag_;
+        out += e->TagName();
         out += '>';
     };
     const Element* start = n->AsElement();
@@ -151,7 +151,7 @@ std::string Element::OuterHtml() const {
 
 bool Element::SetInnerHtml(std::string_view html) {
     return Guarded([&]() -> bool {
-        if (isVoid_ || tag_ == "HTML") return false;
+        if (isVoid_ || TagName() == "HTML") return false;
         Document& d = Doc();
         return ReplaceChildrenWith(d.ParseFragment(d.ToUtf8(html), this));
     });
@@ -179,7 +179,7 @@ bool Element::ReplaceSelfWith(const std::vector<Node*>& nodes) {
 bool Element::AdjacentPlace(std::string_view where, Element*& target, size_t& pos) {
     if (EqualNoCase(where, "beforeBegin") || EqualNoCase(where, "afterEnd")) {
         target = Parent();
-        if (!target || IsProtectedTag(tag_)) return false;
+        if (!target || IsProtectedTag(TagName())) return false;
         pos = static_cast<size_t>(IndexInParent()) + (EqualNoCase(where, "afterEnd") ? 1 : 0);
         return true;
     }
@@ -195,7 +195,7 @@ bool Element::AdjacentPlace(std::string_view where, Element*& target, size_t& po
 bool Element::SetOuterHtml(std::string_view html) {
     return Guarded([&]() -> bool {
         Element* p = Parent();
-        if (!p || IsProtectedTag(tag_)) return false;
+        if (!p || IsProtectedTag(TagName())) return false;
         Document& d = Doc();
         return ReplaceSelfWith(html.empty() ? std::vector<Node*>{}
                                             : d.ParseFragment(d.ToUtf8(html), p));
@@ -321,7 +321,7 @@ std::vector<Node*> TextToNodes(Document& d, std::string_view bytes) {
 
 bool Element::SetInnerText(std::string_view text) {
     return Guarded([&]() -> bool {
-        if (isVoid_ || tag_ == "HTML") return false;
+        if (isVoid_ || TagName() == "HTML") return false;
         Document& d = Doc();
         return ReplaceChildrenWith(TextToNodes(d, text));
     });
@@ -330,7 +330,7 @@ bool Element::SetInnerText(std::string_view text) {
 bool Element::SetOuterText(std::string_view text) {
     return Guarded([&]() -> bool {
         Element* p = Parent();
-        if (!p || IsProtectedTag(tag_)) return false;
+        if (!p || IsProtectedTag(TagName())) return false;
         Document& d = Doc();
         return ReplaceSelfWith(TextToNodes(d, text));
     });
@@ -439,7 +439,7 @@ std::string Element::InnerText() const {
     bool pre = false;
     for (const Element* p = this; p; p = p->Parent())
         if (p->TagName() == "PRE") pre = true;
-    for (const Node* c : children_) w.Walk(c, pre || tag_ == "PRE");
+    for (const Node* c : children_) w.Walk(c, pre || TagName() == "PRE");
     w.Finish();
     return Doc().GetCodec().Encode(w.out, false);
 }

@@ -19,7 +19,8 @@ uint32_t ElementOrder::KeyOf(std::string_view text) {
 OrderEntry ElementOrder::EntryOf(Element* e) {
     const std::string* id = e->FindAttributeUtf8("id");
     const std::string* name = e->FindAttributeUtf8("name");
-    return OrderEntry{e, KeyOf(e->known_ ? std::string_view(e->tag_) : UpperAscii(e->tag_)),
+    return OrderEntry{e,
+                      KeyOf(e->known_ ? std::string_view(e->TagName()) : UpperAscii(e->TagName())),
                       id ? KeyOf(*id) : 0, name ? KeyOf(*name) : 0};
 }
 

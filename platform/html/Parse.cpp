@@ -141,6 +141,10 @@ struct TreeBuilder {
             e->writeEndTag_ = ge.original_end_tag.length > 0;
         }
         if (tag == "BASEFONT") e->isVoid_ = false;
+        // The lists take the room they need and no more: a big book has
+        // tens of thousands of them.
+        e->attrs_.reserve(ge.attributes.length);
+        e->children_.reserve(ge.children.length);
         for (unsigned i = 0; i < ge.attributes.length; ++i) {
             auto* a = static_cast<GumboAttribute*>(ge.attributes.data[i]);
             Attribute at;
@@ -223,7 +227,7 @@ struct TreeBuilder {
                 // An unknown tag without its end tag holds nothing.
                 Hoist(e);
             }
-            if (e->tag_ == "BASEFONT" && e->parent_) {
+            if (e->TagName() == "BASEFONT" && e->parent_) {
                 // BASEFONT holds everything after it up to the end of its parent.
                 auto& sib = e->parent_->children_;
                 auto pos = std::find(sib.begin(), sib.end(), e);
@@ -249,7 +253,7 @@ struct TreeBuilder {
     // the serializer writes it again, so the tree does not keep it.
     static void TrimFormattingWhitespace(Element* e) {
         auto& kids = e->children_;
-        bool table = IsTableContext(e->tag_);
+        bool table = IsTableContext(e->TagName());
         std::vector<Node*> keep;
         keep.reserve(kids.size());
         for (size_t i = 0; i < kids.size(); ++i) {
@@ -263,7 +267,7 @@ struct TreeBuilder {
                 if (next && next->IsElement() && next->AsElement()->BlockFormatted() &&
                     !n->data_.empty() && n->data_.back() == '\n')
                     n->data_.pop_back();
-                if (!next && e->tag_ == "BODY" && IsWhitespaceOnly(n->data_)) n->data_.clear();
+                if (!next && e->TagName() == "BODY" && IsWhitespaceOnly(n->data_)) n->data_.clear();
                 if (n->data_.empty()) {
                     n->parent_ = nullptr;
                     continue;
@@ -293,7 +297,7 @@ void Document::LoadPage(std::string_view bytes, int codePage) {
     std::string utf8 = codec_.Decode(bytes);
 
     order_.Clear();
-    arena_.clear();
+    arena_.Clear();
     undo_.clear();
     undoPos_ = 0;
     pendingStep_.clear();
@@ -336,7 +340,7 @@ std::vector<Node*> Document::ParseFragment(std::string_view utf8, const Element*
     GumboOptions options = kGumboDefaultOptions;
     GumboTag ctx = GUMBO_TAG_BODY;
     if (context && context->known_) {
-        std::string lower = LowerAscii(context->tag_);
+        std::string lower = LowerAscii(context->TagName());
         ctx = gumbo_tag_enum(lower.c_str());
         if (ctx == GUMBO_TAG_UNKNOWN || ctx == GUMBO_TAG_HTML) ctx = GUMBO_TAG_BODY;
     } else if (context) {
@@ -350,7 +354,7 @@ std::vector<Node*> Document::ParseFragment(std::string_view utf8, const Element*
     GumboOutput* out = gumbo_parse_with_options(&options, buf.data(), buf.size());
     TreeBuilder b{*this};
     // The holder stands for the context; it is not part of the document.
-    Element holderElement(this, context ? context->tag_ : std::string("BODY"));
+    Element holderElement(this, context ? context->TagName() : std::string("BODY"));
     Element* holder = &holderElement;
     holder->known_ = context ? context->known_ : true;
     const GumboNode* root = out->root;

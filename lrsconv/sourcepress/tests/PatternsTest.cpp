@@ -110,6 +110,38 @@ TEST(NumberObjects, ObjidsInOrderAndLabelsNameTheirElement) {
     ResetState();
 }
 
+// The labels are found from the tag before each label on, not by a pattern
+// over the whole book: they must be the ones such a search finds.
+TEST(NumberStyleLabels, FindsTheTagsTheWholeBookPatternFinds) {
+    const std::vector<std::string> docs = {
+        "<TextStyle stylelabel=\"ts\" objid=\"c\" x=\"1\"/>",
+        "<S STYLELABEL=\"up\" objid=\"c\" a=\"1\">",
+        "<A stylelabel=\"\" objid=\"a\" x=\"1\"/><B stylelabel=\"b\" objid=\"b\" y=\"2\"/>",
+        "<< A stylelabel=\"lt\" objid=\"a\" z=\"1\">",
+        "x stylelabel=\"bare\" objid=\"a\" q=\"1\"> <C stylelabel=\"c\" objid=\"c\" r=\"1\">",
+        "<stylelabel=\"direct\" objid=\"a\" s=\"1\"><Q <stylelabel=\"q\" objid=\"b\" t=\"1\">",
+        "<A stylelabel=\"a>b\" objid=\"a\" c=\"1\"><B stylelabel=\"x\">",
+        "<A stylelabel=\"one\" objid=\"a\" stylelabel=\"two\" objid=\"b\"/>",
+        "<A a=\"1\"><B stylelabel=\"last\" objid=\"b\" >",
+    };
+    for (const std::string& doc : docs) {
+        ResetState();
+        State().ObjidMap["a"] = "50";
+        State().ObjidMap["b"] = "51";
+        State().ObjidMap["c"] = "52";
+        auto expected = State().ObjidMap;
+        for (const std::string& match : Grep("<[^>]+stylelabel=\"([^\"]+)\"[^>]+>", doc)) {
+            Found label = Search("stylelabel=\"([^\"]+)\"", match);
+            if (label.Ok)
+                expected.emplace(DecodeEntities(label.Group(1)), std::to_string(ObjidOf(match)));
+        }
+        if (expected.size() == 3) continue;  // no label: the run stops, as tested below
+        NumberStyleLabels(doc);
+        EXPECT_EQ(State().ObjidMap, expected) << doc;
+    }
+    ResetState();
+}
+
 TEST(NumberObjects, FailsWithoutObjidsOrStyleLabelsAndOnARepeatedObjid) {
     ResetState();
     try {
