@@ -45,8 +45,10 @@ function(fc_tests name)
   if(A_SERIAL)
     set(serial TRUE)
   endif()
+  # A test that hangs (a window waiting for an answer) fails after five
+  # minutes instead of holding the whole run.
   gtest_discover_tests(${name}
-    PROPERTIES LABELS "${labels}" RUN_SERIAL ${serial} ${lock}
+    PROPERTIES LABELS "${labels}" RUN_SERIAL ${serial} TIMEOUT 300 ${lock}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -126,7 +126,8 @@ class BoxWatcher : public wxTimer {
     BoxWatcher() { Start(50); }
     void Notify() override {
         core::MsgForm* box = core::MsgForm::Current();
-        if (!box || !box->IsShown()) return;
+        // A box already answered stays shown until its loop has ended.
+        if (!box || !box->IsShown() || !box->IsModal()) return;
         SeenBox s;
         s.Text = std::string(box->text1->GetLabel().utf8_str());
         wxWindow* main = box->GetParent();
