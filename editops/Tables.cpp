@@ -104,4 +104,12 @@ int32_t RemoveAllTables(html::Document& doc, bool toText) {
     return count;
 }
 
+bool IsMousePointInTable(html::Document& doc, int32_t x, int32_t y) {
+    const html::Element* e = doc.ElementFromPoint(x, y);
+    if (!e) return false;
+    for (const char* tag : {"TABLE", "TR", "TD", "CAPTION", "TBODY"})
+        if (e->Is(tag)) return true;
+    return false;
+}
+
 }  // namespace editops

@@ -23,4 +23,8 @@ bool ConvertSelectedElementsToTable(html::Document& doc);
 // undo steps taken, 0 when the book holds no table.
 int32_t RemoveAllTables(html::Document& doc, bool toText);
 
+// True when the element at a client point of the book view is a table part
+// (TABLE, TR, TD, CAPTION or TBODY): the context menu there is the table's.
+bool IsMousePointInTable(html::Document& doc, int32_t x, int32_t y);
+
 }  // namespace editops

@@ -704,10 +704,19 @@ bool TextRange::RemoveFormatCommand(const CommandCall& c) {
             bool formatting = t == "B" || t == "I" || t == "U" || t == "STRIKE" || t == "S" ||
                               t == "SUB" || t == "SUP" || t == "FONT" || t == "STRONG" ||
                               t == "EM" || t == "BIG" || t == "SMALL" || t == "TT";
-            if (formatting && c.d.Model().First(w) >= c.s && c.d.Model().End(w) <= c.e)
-                AddOnce(wrappers, seen, w);
+            if (formatting) AddOnce(wrappers, seen, w);
         }
-    for (Element* w : wrappers) Unwrap(c.d, w);
+    for (Element* w : wrappers) {
+        // A format that reaches outside the range keeps its text there, as
+        // the engine splits it at the range's ends.
+        const int first = c.d.Model().First(w), end = c.d.Model().End(w);
+        const std::string tag = w->TagName();
+        std::vector<std::pair<std::string, std::string>> attrs;
+        for (const Attribute& a : w->Attributes()) attrs.emplace_back(a.Name, a.Value);
+        Unwrap(c.d, w);
+        if (first < c.s) WrapPieces(c.d, CoveredPieces(c.d, first, c.s), tag, attrs);
+        if (end > c.e) WrapPieces(c.d, CoveredPieces(c.d, c.e, end), tag, attrs);
+    }
     return true;
 }
 
