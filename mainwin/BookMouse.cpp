@@ -22,7 +22,7 @@ constexpr int LeftButton = 1, RightButton = 2;
 // The drag pointer this near an edge of the view scrolls the book this far.
 constexpr int DragScrollEdge = 10, DragScrollStep = 10;
 
-const char* const EventTypes[] = {"mousedown", "mousemove", "mouseup",   "selectstart",
+const char* const EventTypes[] = {"mousedown", "mousemove",   "mouseup",   "selectstart",
                                   "dblclick",  "contextmenu", "dragstart", "keydown"};
 
 BookPoint PointOf(const html::Event& e) {
@@ -75,8 +75,8 @@ bool RunEventCommand(const std::string& name, const std::vector<std::string>& ar
 }
 
 bool PastePageAccepts(const std::string& url) {
-    const std::string page = core::Globals().ClipEmptyPage;
-    if (page.empty() || !core::FileExists(page)) return false;
+    const std::string page = PastePagePath();
+    if (!core::FileExists(page)) return false;
     return url.find(core::FileOperation(core::FaFileName, page)) != std::string::npos;
 }
 
@@ -92,10 +92,10 @@ void BookEventHandlers::Attach(html::Document& doc) {
     doc_ = &doc;
     using Handler = void (BookEventHandlers::*)(html::Event&);
     static const Handler Handlers[] = {
-        &BookEventHandlers::OnMouseDown,   &BookEventHandlers::OnMouseMove,
-        &BookEventHandlers::OnMouseUp,     &BookEventHandlers::OnSelectStart,
-        &BookEventHandlers::OnDblClick,    &BookEventHandlers::OnContextMenu,
-        &BookEventHandlers::OnDragStart,   &BookEventHandlers::OnKeyDown};
+        &BookEventHandlers::OnMouseDown, &BookEventHandlers::OnMouseMove,
+        &BookEventHandlers::OnMouseUp,   &BookEventHandlers::OnSelectStart,
+        &BookEventHandlers::OnDblClick,  &BookEventHandlers::OnContextMenu,
+        &BookEventHandlers::OnDragStart, &BookEventHandlers::OnKeyDown};
     for (size_t i = 0; i < std::size(EventTypes); ++i)
         subscriptions_.push_back(
             doc.On(EventTypes[i], [this, h = Handlers[i]](html::Event& e) { (this->*h)(e); }));

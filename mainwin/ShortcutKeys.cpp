@@ -102,7 +102,8 @@ bool FunctionKeys(int keyCode, bool ctrl) {
     if (ctrl && NoText()) return false;
     if (keyCode < KeyF1 || keyCode > KeyF12) return true;
     if (!ctrl) return PlainFunctionKey(keyCode);
-    if (const auto kind = FunctionKeyOf(keyCode).WithCtrl) RunEventCommand(MakerLauncherName(*kind));
+    if (const auto kind = FunctionKeyOf(keyCode).WithCtrl)
+        RunEventCommand(MakerLauncherName(*kind));
     return true;
 }
 

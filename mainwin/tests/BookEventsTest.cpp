@@ -59,7 +59,8 @@ constexpr int Left = 1, Right = 2;
 // line break, a table and a bold word.
 const char* const Book =
     "<HTML><BODY><DIV id=p>abcdefghij klmnopqrst uvwxyzabcd efghijklmn</DIV>"
-    "<DIV id=q align=justify>second paragraph</DIV><IMG id=i src=a.jpg width=100 height=40><HR id=h>"
+    "<DIV id=q align=justify>second paragraph</DIV><IMG id=i src=a.jpg width=100 height=40><HR "
+    "id=h>"
     "<DIV id=l>line<BR id=br>break</DIV>"
     "<TABLE id=t><TR id=tr><TD id=td>cell</TD><TD><P id=cp>cell text</P></TD></TR></TABLE>"
     "<DIV id=b>plain <B>boldword</B> end</DIV></BODY></HTML>";
@@ -352,7 +353,8 @@ TEST_F(BookEventTest, ShiftClickExtendsAClickSelectionOfWholeElements) {
     Pointer("mousedown", 40, 10);
     Pointer("dblclick", 40, 10);
     clock.Advance(600);
-    EXPECT_FALSE(Pointer("mousedown", 40, 30, Left, true) && Pointer("mouseup", 40, 30, Left, true));
+    EXPECT_FALSE(Pointer("mousedown", 40, 30, Left, true) &&
+                 Pointer("mouseup", 40, 30, Left, true));
     EXPECT_EQ(window.panels["SymNum"], "mixture");
     EXPECT_NE(Selected().find("second paragraph"), std::string::npos);
 }
@@ -456,8 +458,9 @@ TEST_F(BookEventTest, ShortcutDispatcher) {
     DispatchShortcutKey(doc, 117, true, false);  // Ctrl+F6
     EXPECT_TRUE(calls.empty());
     DispatchShortcutKey(doc, 'E', true, true);
-    EXPECT_EQ(calls, (std::vector<std::string>{"BreakElement  True",
-                                               "FormatSelectionAs epigraph False False False False"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"BreakElement  True",
+                                        "FormatSelectionAs epigraph False False False False"}));
     calls.clear();
     // Shift plays no part: Shift+F1 reaches the dispatcher as F1.
     Key(112, false, false, true);
