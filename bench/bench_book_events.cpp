@@ -6,31 +6,10 @@
 #include <map>
 #include <string>
 
-#include "core/GlobalDefinitions.h"
-#include "core/TempProgramFolder.h"
+#include "bench/ClickBooks.h"
 #include "mainwin/BookEvents.h"
-#include "platform/html/Dom.h"
-#include "platform/html/Layout.h"
 
 namespace {
-
-std::string MakeBook(size_t bytes) {
-    const std::string para =
-        "The wind drove the leaves along the pavement, and the lamps came on one after "
-        "another while he walked and thought about the day to come. ";
-    std::string s = "<HTML><BODY>";
-    for (int n = 0; s.size() < bytes; ++n) {
-        if (n % 60 == 0)
-            s += "<SPAN id=title><DIV align=center><B>Chapter " + std::to_string(n) +
-                 "</B></DIV></SPAN>";
-        if (n % 40 == 7)
-            s += "<TABLE><TR><TD>cell " + std::to_string(n) + "</TD><TD>" + para +
-                 "</TD></TR></TABLE>";
-        s += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;" + para + "<A href=\"#n" +
-             std::to_string(n) + "\">" + std::to_string(n) + "</A> " + para + "</DIV>";
-    }
-    return s + "</BODY></HTML>";
-}
 
 class NoClock : public mainwin::BookClock {
   public:
@@ -52,21 +31,11 @@ void BindMoveRoutines(long& tables, long& notes) {
     };
 }
 
-// A loaded book on the headless surface, scrolled to its middle, with the
-// handlers attached.
-struct Book {
-    html::HeadlessSurface surface;
-    html::Document doc;
+// A loaded book with the handlers attached.
+struct Book : clickbooks::HeadlessBook {
     NoClock clock;
     mainwin::BookEventHandlers handlers{clock, nullptr};
-    explicit Book(int mb) {
-        static core::TempProgramFolder dir;
-        core::InitGlobalDefinitions();
-        doc.SetSurface(&surface);
-        doc.Load(MakeBook(static_cast<size_t>(mb) * 1024 * 1024));
-        doc.GetWindow().ScrollTo(0, doc.Body()->ScrollHeight() / 2);
-        handlers.Attach(doc);
-    }
+    explicit Book(int mb) : HeadlessBook(mb, true) { handlers.Attach(doc); }
 };
 
 Book& BookOf(int mb) {
