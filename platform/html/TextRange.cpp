@@ -404,7 +404,13 @@ std::string TextRange::HtmlText() const {
     std::function<void(const Element*)> walk = [&](const Element* el) {
         const auto& kids = el->ChildNodes();
         bool firstWritten = true;
-        for (const Node* c : kids) {
+        // The children before the range and after it write nothing: the walk
+        // starts at the first that reaches into it and stops past its end,
+        // so that a range across two paragraphs costs the same in any book.
+        const auto from = std::partition_point(kids.begin(), kids.end(),
+                                               [&](const Node* c) { return m.End(c) <= s; });
+        for (auto it = from; it != kids.end() && m.First(*it) <= e; ++it) {
+            const Node* c = *it;
             if (c->IsText()) {
                 if (m.End(c) <= s || m.First(c) >= e) continue;
                 int bs = 0, be = static_cast<int>(c->Data().size());
