@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 
+#include "bookdoc/LiveDocument.h"
 #include "bookdoc/MakerText.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
@@ -53,6 +54,9 @@ BookMakerHooks& HooksInstance() {
 
 BookMakerState& BookMaker() {
     return StateInstance();
+}
+html::Document* MakerDocument() {
+    return LiveDocHooks().FileDoc.IsBound() ? LiveDocHooks().FileDoc() : nullptr;
 }
 void ResetBookMaker() {
     StateInstance() = BookMakerState{};

@@ -30,12 +30,13 @@ struct BookMakerState {
     // The open book's html0 file and the HTML file shown in the editor.
     std::string BookFilePath;
     std::string EditorHtmlFile;
-    // The live book document of the main window; null while none is shown.
-    html::Document* FileDoc = nullptr;
 };
 
 BookMakerState& BookMaker();
 void ResetBookMaker();
+// The book document the makers read: the main window's live document, null
+// while none is shown.
+html::Document* MakerDocument();
 
 using textlib::AuthorName;
 

@@ -14,7 +14,7 @@ namespace bookdoc {
 namespace {
 
 html::Document* Doc() {
-    return BookMaker().FileDoc;
+    return MakerDocument();
 }
 
 std::string NoLineBreaks(std::string text) {

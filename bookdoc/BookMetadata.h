@@ -1,6 +1,6 @@
 #pragma once
 // The book's author, title, series and annotation as plain texts, read from
-// the live book document (BookMaker().FileDoc) without changing it. With no
+// the live book document (MakerDocument()) without changing it. With no
 // document every reader gives an empty text.
 #include <string>
 

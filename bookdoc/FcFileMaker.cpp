@@ -271,7 +271,7 @@ void FcFileMaker::CheckForFcFileHeader(const std::string& path, bool useAnnotati
 }
 
 void FcFileMaker::CreateFcAbstract() {
-    html::Document* doc = BookMaker().FileDoc;
+    html::Document* doc = MakerDocument();
     if (!doc) return;
     html::Element* e = doc->GetElementsByName("annotation").Item(0);
     if (!e) return;

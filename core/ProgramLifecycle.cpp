@@ -18,17 +18,4 @@ std::string StartCoreServices(SettingsHost& mainWindow) {
     return verb;
 }
 
-bool StopCoreServices(SettingsHost& mainWindow) {
-    UpdateProgInstances("decrease");
-    // The run that read the settings writes them, whether or not it closes
-    // last; a run on the defaults never does, so it cannot overwrite them.
-    const bool save = SettingsOwnedByThisRun();
-    if (save) {
-        Settings().EditorMode = Settings().EditorModeFlag;
-        SaveSettings(mainWindow);
-    }
-    RestoreBrowserZoom(false);
-    return save;
-}
-
 }  // namespace core

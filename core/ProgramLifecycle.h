@@ -1,6 +1,6 @@
 #pragma once
-// The core services' share of the main program's start-up and shutdown, in
-// the order the main window runs them.
+// The core services' share of the main program's start-up, in the order the
+// main window runs them; the close runs the core's steps one by one.
 #include <string>
 
 namespace core {
@@ -12,10 +12,5 @@ class SettingsHost;
 // instance starts on the defaults without reading the file), starts the error
 // log and the browser zoom test. Returns the counter verb used.
 std::string StartCoreServices(SettingsHost& mainWindow);
-
-// Counts this instance out and, when this run owns the settings, stores the
-// current mode and writes the settings; then gives the engine its zoom back.
-// Returns true when the settings were written.
-bool StopCoreServices(SettingsHost& mainWindow);
 
 }  // namespace core

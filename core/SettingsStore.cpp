@@ -260,9 +260,9 @@ bool ReadSettingsFile(SettingsHost& mainWindow, SettingsState& s) {
 void RestoreSettings(SettingsHost& mainWindow, bool defaultsOnly, bool keepPosition) {
     SettingsState& s = Settings();
     LoadDeviceSettings(false);
-    s.StartedOnDefaultsOnly = defaultsOnly;
 
     SetAllDefaults(s);
+    s.StartedOnDefaultsOnly = defaultsOnly;
     const std::string& file = Globals().SettingsFile;
     if (!defaultsOnly && !file.empty() && FileExists(file)) {
         // A rejected file leaves no value behind: every default is set again.
@@ -284,12 +284,45 @@ void RestoreSettings(SettingsHost& mainWindow, bool defaultsOnly, bool keepPosit
     mainWindow.ApplyLanguageSetting();
 }
 
-bool SettingsOwnedByThisRun() {
-    return !Settings().StartedOnDefaultsOnly;
+namespace {
+
+bool IsPlaceholderEntry(const RecentBook& entry) {
+    return entry.InputPath.empty() && entry.LoadedPath.empty();
+}
+
+// This run's books first, then the stored ones it does not hold.
+std::vector<RecentBook> MergedRecentBooks(const std::vector<RecentBook>& ours,
+                                          const std::vector<RecentBook>& stored) {
+    std::vector<RecentBook> merged;
+    auto holds = [&merged](const RecentBook& e) {
+        for (const RecentBook& m : merged)
+            if (m.InputPath == e.InputPath && m.LoadedPath == e.LoadedPath) return true;
+        return false;
+    };
+    for (const auto* list : {&ours, &stored})
+        for (const RecentBook& e : *list)
+            if (merged.size() < RecentStoredMax && !IsPlaceholderEntry(e) && !holds(e))
+                merged.push_back(e);
+    return merged;
+}
+
+}  // namespace
+
+bool TakeBackStoredSettings(SettingsHost& mainWindow) {
+    SettingsState& s = Settings();
+    const std::string& file = Globals().SettingsFile;
+    if (!s.StartedOnDefaultsOnly || file.empty() || !FileExists(file)) return false;
+    SettingsState stored = s;
+    if (!ReadSettingsFile(mainWindow, stored)) return false;
+    std::vector<RecentBook> recent = MergedRecentBooks(s.Recent, stored.Recent);
+    static_cast<SettingsRecord&>(s) = std::move(static_cast<SettingsRecord&>(stored));
+    if (!recent.empty()) s.Recent = std::move(recent);
+    s.RecentCount = static_cast<int16_t>(s.Recent.size());
+    s.StartedOnDefaultsOnly = false;
+    return true;
 }
 
 void SaveSettings(SettingsHost& mainWindow) {
-    if (!SettingsOwnedByThisRun()) return;
     const GlobalDefinitions& g = Globals();
     SaveDeviceSettings(false);
     SettingsState& s = Settings();

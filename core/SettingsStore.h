@@ -49,10 +49,8 @@ struct SettingsState : SettingsRecord {
     std::string RocketLibrarianFolder, EbookLibrarianFolder;
     // True in the editor mode, false in the reader mode.
     bool EditorModeFlag = true;
-
     // True when this run started on the defaults without reading the settings
-    // file because another instance was running. Such a run never writes the
-    // file: its defaults would overwrite the user's settings.
+    // file because another instance was running.
     bool StartedOnDefaultsOnly = false;
 };
 
@@ -94,13 +92,15 @@ std::string SettingsReadErrorMessage();
 // settings file is read over them; a file of 100 bytes or less, or one that
 // cannot be decoded, is deleted after a message and the defaults stand.
 void RestoreSettings(SettingsHost& mainWindow, bool defaultsOnly, bool keepPosition);
-// Shutdown: writes the device file and the settings file. Does nothing in a
-// run that started on the defaults only.
+// Shutdown: writes the device file and the settings file. The main window's
+// close calls it only in the last running instance.
 void SaveSettings(SettingsHost& mainWindow);
-// Whether this run may write the settings at its shutdown: the one run that
-// read (or, on a first start, created) the settings does, whether or not
-// other instances still run; a run that started on the defaults never does.
-bool SettingsOwnedByThisRun();
+// Shutdown of a run that started on the defaults: takes the stored settings
+// back from the file, so that writing them later keeps the user's values, and
+// puts this run's recent books in front of the stored ones (at most
+// RecentStoredMax). False, with this run's values left, when the run read the
+// file at its start or no readable file exists.
+bool TakeBackStoredSettings(SettingsHost& mainWindow);
 
 void SaveDeviceSettings(bool resetToDefaults);
 void LoadDeviceSettings(bool defaultsOnly);

@@ -288,6 +288,14 @@ int32_t FindLineBreakAtPoint(html::Document& doc, int32_t x, int32_t y, bool fir
     return -1;
 }
 
+html::Element* ElementAtRangeEdge(html::Document& doc, const html::TextRange& range, bool last) {
+    const EdgePoint pt = PointOfEdge(range, last, range.BoundingWidth() <= 0);
+    if (!pt.Found) return nullptr;
+    html::Element* e = doc.ElementFromPoint(pt.X, pt.Y);
+    if (!e || !IsTopContainer(*e)) return e;
+    return ElementAt(doc, FindLineBreakAtPoint(doc, pt.X, pt.Y, !last, false, false));
+}
+
 int32_t GetNextBookElement(html::Document& doc, int32_t index, bool paragraphLevel) {
     html::Element* e = ElementAt(doc, index);
     html::TextRange r(&doc, 0, 0);

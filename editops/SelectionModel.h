@@ -75,6 +75,11 @@ void SelectElementAtClick(html::Document& doc, bool shift);
 int32_t FindLineBreakAtPoint(html::Document& doc, int32_t x, int32_t y, bool first, bool bodyOnly,
                              bool tryReverse);
 
+// The element under a range's first or last point, as the edge search finds
+// it but without scrolling; on bare body the BR of the empty line there.
+// Null when none.
+html::Element* ElementAtRangeEdge(html::Document& doc, const html::TextRange& range, bool last);
+
 int32_t GetNextBookElement(html::Document& doc, int32_t index, bool paragraphLevel);
 int32_t GetPreviousBookElement(html::Document& doc, int32_t index);
 // True when the element at the range's start is a structure SPAN; spanIndex

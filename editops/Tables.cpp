@@ -11,6 +11,8 @@
 #include "editops/TableText.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
+#include "platform/winapi/Clipboard.h"
+#include "textlib/HtmlTags.h"
 
 namespace editops {
 
@@ -58,7 +60,47 @@ std::vector<std::string> ReplacementMarkup(const std::vector<html::Element*>& ta
     return markup;
 }
 
+html::Element* FirstTableIn(const std::vector<html::Node*>& nodes) {
+    std::vector<html::Node*> stack(nodes.rbegin(), nodes.rend());
+    while (!stack.empty()) {
+        html::Node* n = stack.back();
+        stack.pop_back();
+        html::Element* e = n->AsElement();
+        if (!e) continue;
+        if (e->Is("TABLE")) return e;
+        stack.insert(stack.end(), e->ChildNodes().rbegin(), e->ChildNodes().rend());
+    }
+    return nullptr;
+}
+
+// The first table of the clipboard's HTML, read as the engine reads markup
+// (the whole of it, nested tables included), made harmless; "" when none.
+std::string ClipboardTableMarkup(html::Document& doc) {
+    winapi::IClipboard& clip = winapi::Clipboard();
+    if (!clip.Open()) return "";
+    const std::optional<std::string> pasted = clip.GetHtml();
+    clip.Close();
+    if (!pasted || !doc.Body()) return "";
+    const html::Element* table = FirstTableIn(doc.ParseFragment(*pasted, doc.Body()));
+    if (!table) return "";
+    std::string markup = table->OuterHtml();
+    textlib::RemoveActiveContent(markup);
+    return markup;
+}
+
 }  // namespace
+
+bool PasteTable(html::Document& doc) {
+    html::Element* element = doc.All(FindSelectionEdgeElement(doc, {}));
+    if (!element || element->SourceIndex() < 1) return false;
+    html::TextRange caret = html::GetSelection(&doc).CreateRange();
+    caret.Collapse(true);
+    caret.Select();
+    const std::string table = ClipboardTableMarkup(doc);
+    if (table.empty()) return false;
+    TakeUndoSteps(1);
+    return element->InsertAdjacentHtml("afterEnd", table);
+}
 
 bool InsertNewTable(html::Document& doc, int32_t columns, int32_t rows) {
     const int32_t first = FindSelectionEdgeElement(doc, {});
@@ -102,14 +144,6 @@ int32_t RemoveAllTables(html::Document& doc, bool toText) {
     SetSymbolPanelText("");
     core::Globals().BookSaved = false;
     return count;
-}
-
-bool IsMousePointInTable(html::Document& doc, int32_t x, int32_t y) {
-    const html::Element* e = doc.ElementFromPoint(x, y);
-    if (!e) return false;
-    for (const char* tag : {"TABLE", "TR", "TD", "CAPTION", "TBODY"})
-        if (e->Is(tag)) return true;
-    return false;
 }
 
 }  // namespace editops

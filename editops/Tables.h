@@ -18,13 +18,16 @@ bool InsertNewTable(html::Document& doc, int32_t columns, int32_t rows);
 // element or no paragraph holds text.
 bool ConvertSelectedElementsToTable(html::Document& doc);
 
+// Puts the first table of the clipboard's HTML (another program's copy)
+// after the first element of the selection, without its scripts, event
+// handlers and script addresses; everything else on the clipboard is left
+// out. False (nothing changed) when the selection gives no element or the
+// clipboard holds no table.
+bool PasteTable(html::Document& doc);
+
 // Removes every table, or with `toText` replaces each by its paragraphs
 // (a nested table goes with the table around it). Returns the number of
 // undo steps taken, 0 when the book holds no table.
 int32_t RemoveAllTables(html::Document& doc, bool toText);
-
-// True when the element at a client point of the book view is a table part
-// (TABLE, TR, TD, CAPTION or TBODY): the context menu there is the table's.
-bool IsMousePointInTable(html::Document& doc, int32_t x, int32_t y);
 
 }  // namespace editops

@@ -31,9 +31,10 @@ struct BookEventState {
     // The selection as it stood when the double click came.
     std::optional<html::TextRange> DoubleClickRange;
     // Where the left button went down (also the Alt+click point) and came up,
-    // where the right one went down and came up (the context menus' point),
-    // and where any button came up. The event's x and y.
-    BookPoint LeftDownPoint, LeftUpPoint, RightDownPoint, MenuPoint, LastUpPoint;
+    // where the right one went down, and where any button came up. The
+    // event's x and y. The right button's release point is the menus'
+    // (MainWin().MenuPointX and MenuPointY).
+    BookPoint LeftDownPoint, LeftUpPoint, RightDownPoint, LastUpPoint;
     // Off: the program makes drag selections itself. Not stored.
     bool AdvancedMouseSelection = false;
     // Filled by the format commands before they arm the reselect timer.
@@ -105,10 +106,9 @@ struct BookEventServices {
         ShowNotePopupOnHover{"BookEventServices.ShowNotePopupOnHover", "readview"};
     core::ServiceSlot<bool(html::Document&, int32_t x, int32_t y)> FollowClickedLink{
         "BookEventServices.FollowClickedLink", "readview"};
+    // (Whether it runs is the context menus' AutoScrollRunning.)
     core::ServiceSlot<void()> StartStopAutoScroll{"BookEventServices.StartStopAutoScroll",
                                                   "readview"};
-    core::ServiceSlot<bool()> AutoScrollRunning{"BookEventServices.AutoScrollRunning", "readview",
-                                                [] { return false; }};
     // The page command of a page key (33, 34, 35, 36, 38, 40) in page-by-page reading.
     core::ServiceSlot<void(int keyCode)> ScrollPageKey{"BookEventServices.ScrollPageKey",
                                                        "readview"};
@@ -121,7 +121,7 @@ struct BookEventServices {
         "BookEventServices.ShowPointInElementProperties", "navhelp"};
     core::ServiceSlot<void(int32_t x, int32_t y, bool fromBook)> GetElementProperties{
         "BookEventServices.GetElementProperties", "navhelp"};
-    // Context menus of the main window.
+    // The context menus of the main window (a test may watch them here).
     core::ServiceSlot<void()> ShowReaderContextMenu{"BookEventServices.ShowReaderContextMenu",
                                                     "mainwin"};
     core::ServiceSlot<void()> ShowEditorContextMenu{"BookEventServices.ShowEditorContextMenu",

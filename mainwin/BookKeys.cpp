@@ -7,6 +7,7 @@
 #include "editops/SelectionModel.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
+#include "mainwin/ContextMenus.h"
 
 namespace mainwin {
 namespace {
@@ -139,7 +140,7 @@ bool RunReadingKey(const KeyPress& k) {
         return true;
     if (k.KeyCode == KeySpace) {
         // Space stops auto-scrolling and is not cancelled; else the program types it.
-        if (h.AutoScrollRunning())
+        if (ContextMenuHooks().AutoScrollRunning())
             h.StartStopAutoScroll();
         else
             h.InsertSpaceOnKey(k.Ctrl);
@@ -164,7 +165,8 @@ bool ClaimsKey(const KeyPress& k) {
     if ((c == KeyF3 || c == KeyF4) && !k.Ctrl && !k.Alt && !k.Shift &&
         cleaner::FindState().FindWindowOpen)
         return true;
-    if (c == KeySpace) return !h.AutoScrollRunning() && h.InsertSpaceOnKey.CanServe();
+    if (c == KeySpace)
+        return !ContextMenuHooks().AutoScrollRunning() && h.InsertSpaceOnKey.CanServe();
     if (IsAngleKey(k) && UsLayout(k) && h.HandleAngleBracketKey.CanServe()) return true;
     if (PageByPage() && IsPageKey(c)) return true;
     bool claims = false;

@@ -9,9 +9,10 @@
 #include "core/SettingsStore.h"
 #include "editops/SelectionModel.h"
 #include "editops/Symbols.h"
-#include "editops/Tables.h"
+#include "editops/TableCommands.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
+#include "mainwin/ContextMenus.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MenuFunctions.h"
 
@@ -123,7 +124,7 @@ void BookEventHandlers::OnMouseDown(html::Event& e) {
     editops::ClickSelection().ClickPointX = e.ClientX;
     editops::ClickSelection().ClickPointY = e.ClientY;
     h.CloseNotePopup();
-    if (h.AutoScrollRunning()) h.StartStopAutoScroll();
+    if (ContextMenuHooks().AutoScrollRunning()) h.StartStopAutoScroll();
     if (e.Button == LeftButton) return LeftMouseDown(e);
     if (e.Button == RightButton) s.RightDownPoint = PointOf(e);
     // The document may have changed its height.
@@ -169,7 +170,8 @@ void BookEventHandlers::OnMouseUp(html::Event& e) {
     if (OverScrollBar(e)) return;
     s.LastUpPoint = PointOf(e);
     if (e.Button == RightButton) {
-        s.MenuPoint = PointOf(e);
+        MainWin().MenuPointX = e.X;
+        MainWin().MenuPointY = e.Y;
         s.TripleClickPending = false;
         return ShowContextMenu();
     }
@@ -227,10 +229,10 @@ bool BookEventHandlers::TripleClickUp(html::Event& e) {
 
 void BookEventHandlers::ShowContextMenu() {
     BookEventServices& h = BookEventHooks();
-    const BookPoint& p = BookEvents().MenuPoint;
-    if (!MainWin().EditorMode)
+    const MainWinState& m = MainWin();
+    if (!m.EditorMode)
         h.ShowReaderContextMenu();
-    else if (editops::IsMousePointInTable(*doc_, p.X, p.Y))
+    else if (editops::IsMousePointInTable(*doc_, m.MenuPointX, m.MenuPointY))
         h.ShowTableContextMenu();
     else
         h.ShowEditorContextMenu();

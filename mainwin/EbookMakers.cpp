@@ -6,6 +6,8 @@
 #include <regex>
 #include <system_error>
 
+#include "bookdoc/BookMakerHost.h"
+#include "bookdoc/BookMetadata.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/InterfaceLanguage.h"
@@ -15,6 +17,8 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "platform/html/Dom.h"
+#include "platform/winapi/Process.h"
+#include "textlib/AuthorNames.h"
 #include "textlib/TextPrimitives.h"
 #include "textlib/Transliteration.h"
 
@@ -113,6 +117,49 @@ bool IsRootOrAboveHome(const std::string& folder) {
     return pi == p.end() || pi->empty();
 }
 
+// The desktop's own opener shows a folder in its file manager.
+const char* const FileManagerProgram = "xdg-open";
+
+struct BookNames {
+    std::string Title, Author;
+};
+
+// The heading's inner text on one line; "" when there is none or it is blank.
+std::string HeadingLine(const char* name) {
+    html::Document* doc = bookdoc::MakerDocument();
+    html::Element* e = doc ? doc->GetElementsByName(name).Item(0) : nullptr;
+    if (!e) return "";
+    std::string text = core::TrimBlanks(core::ReplaceText(e->InnerText(), "\r\n", ""));
+    return textlib::IsEmptyText(text, false, true) ? "" : text;
+}
+
+// The two headings as they stand; they become the open book's values.
+BookNames HeadingNames() {
+    core::SettingsState& s = core::Settings();
+    s.BookAuthor = HeadingLine("BookAuthor");
+    s.BookTitle = HeadingLine("BookTitle");
+    return {s.BookTitle, s.BookAuthor};
+}
+
+// The cleaned book values (which the readers keep as the open book's).
+BookNames CleanNames(bool lastNameFirst) {
+    core::SettingsState& s = core::Settings();
+    BookNames names{bookdoc::GetBookTitle(s.BookTitle), bookdoc::GetBookAuthor(s.BookAuthor)};
+    if (lastNameFirst) textlib::MakeAuthorsLastNameFirst(names.Author);
+    return names;
+}
+
+void AddSeriesTag(const AuthorTitleRequest& r) {
+    const std::string title = r.Title.Text();
+    if (title.empty()) return;
+    std::string tag = bookdoc::MakeSeriesShortTag();
+    if (tag.empty()) return;
+    if (r.Transliterate) tag = textlib::TransliterateCyrillic(tag);
+    std::string& added = EbookMakers().AddedSeriesTag;
+    added = r.TagAfterTitle ? " " + tag : tag + " ";
+    r.Title.SetText(r.TagAfterTitle ? title + added : added + title);
+}
+
 void DeleteUnlessProtected(const std::string& folder) {
     if (folder.empty()) return;
     if (IsProtectedOutputFolder(folder)) {
@@ -123,6 +170,33 @@ void DeleteUnlessProtected(const std::string& folder) {
 }
 
 }  // namespace
+
+EbookMakersState& EbookMakers() {
+    static EbookMakersState s;
+    return s;
+}
+
+void ResetEbookMakers() {
+    EbookMakers() = EbookMakersState{};
+}
+
+void FillBookAuthorTitleBoxes(const AuthorTitleRequest& r) {
+    EbookMakers().AddedSeriesTag.clear();
+    const BookNames names = r.ReadHeadings ? HeadingNames() : CleanNames(r.LastNameFirst);
+    const auto put = [&r](ITextBox* box, const std::string& text) {
+        if (box) box->SetText(r.Transliterate ? textlib::TransliterateCyrillic(text) : text);
+    };
+    put(&r.Title, names.Title);
+    put(r.Author, names.Author);
+    put(r.Subtitle, bookdoc::GetBookSubtitle());
+    if (r.AddSeriesTag) AddSeriesTag(r);
+}
+
+void OpenFolderInExplorer(const std::string& folder) {
+    if (!core::FolderExists(folder)) core::MakeDir(folder);
+    if (winapi::StartProcess({FileManagerProgram, core::ToFsPath(folder)}, winapi::SwNormal) == 0)
+        core::WriteErrorLog("the file manager could not be started for " + folder);
+}
 
 bool BookTextIsEmpty(int scrollHeight, double viewHeight, const std::string& bodyText) {
     if (scrollHeight >= viewHeight) return false;

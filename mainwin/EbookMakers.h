@@ -48,6 +48,33 @@ struct EbookNameRequest {
 // empty boxes become "untitled" and "unknown".
 std::string MakeEbookFileName(const EbookNameRequest& request);
 
+// The export windows' shared state: the series tag that the last fill of a
+// title box added, with the blank that joins it to the title (" (qh3)" after
+// the title, "(qh3) " before it); the LRS writers cut it from titles.
+struct EbookMakersState {
+    std::string AddedSeriesTag;
+};
+EbookMakersState& EbookMakers();
+void ResetEbookMakers();
+
+struct AuthorTitleRequest {
+    ITextBox& Title;
+    ITextBox* Author = nullptr;    // may be absent
+    ITextBox* Subtitle = nullptr;  // may be absent
+    bool Transliterate = false;
+    // Read the two headings as they are, not the cleaned book values.
+    bool ReadHeadings = false;
+    bool AddSeriesTag = false, LastNameFirst = false, TagAfterTitle = false;
+};
+// Fills an export window's title, author and subtitle boxes from the book
+// (and the open book's title and author with them), with the series tag
+// when asked.
+void FillBookAuthorTitleBoxes(const AuthorTitleRequest& request);
+
+// Opens the folder in the desktop's file manager, making it first (one level)
+// when it is not there.
+void OpenFolderInExplorer(const std::string& folder);
+
 // Puts the kept description page (the file at `descriptionPath`) at the end
 // mark of the book HTML; a missing file leaves the HTML as it is.
 void AddFb2DescriptionPage(std::string& html, const std::string& descriptionPath);

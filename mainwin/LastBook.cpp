@@ -10,51 +10,75 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "mainwin/MainState.h"
-#include "mainwin/OpenBook.h"
+#include "mainwin/RecentList.h"
+#include "mainwin/ShutDown.h"
 
 namespace mainwin {
 namespace {
+
+bool InsideFolder(const std::string& path, const std::string& folder) {
+    const std::string prefix = WithSlash(folder);
+    return path.size() > prefix.size() && core::EqualsNoCase(path.substr(0, prefix.size()), prefix);
+}
+
+// A book loaded from a book folder: the whole folder, pictures included.
+void CopyBookFolder(const std::string& folder, const std::string& last) {
+    std::string source = folder;
+    if (!source.empty() && source.back() == '\\') source.pop_back();
+    core::MoveOrCopyFiles(source, last, "*.*", "copy");
+    core::FileOperation(core::FaDeleteFiles, core::JoinPath(last, "RocketSend.htm"));
+}
+
+// A book file straight in the program folder: the file and its citations.
+void CopyBookFile(const core::RecentBook& first, const std::string& kept, const std::string& last) {
+    const std::string& book = first.LoadedPath;
+    core::FileOperation(core::FaCopyFiles, book, kept);
+    const std::string citations = ShutdownHooks().CitationFilePath();
+    if (!citations.empty() && core::FileExists(citations))
+        core::FileOperation(core::FaCopyFiles, citations,
+                            core::JoinPath(last, first.BookName + ".cit"));
+}
+
+void DeleteLitWorkPage(const std::string& last) {
+    const std::string name = ShutdownHooks().LitWordWorkPageName();
+    const std::string page = name.empty() ? "" : core::JoinPath(last, name);
+    if (!page.empty() && core::FileExists(page)) core::FileOperation(core::FaDeleteFiles, page);
+}
+
+}  // namespace
 
 std::string LastFileFolder() {
     const std::string& g = core::Globals().LastFileFolder;
     return g.empty() ? core::JoinPath(core::Core().ProgramFolder, "LastFile") : g;
 }
 
-// Copies the book's files into the folder; the name of the kept book file.
-std::string CopyBookFiles(const std::string& last, const CurrentBookRecord& b,
-                          const std::string& extension) {
-    std::string folder = core::FileOperation(core::FaFolderPart, core::CurrentBookFile());
-    const std::string kept = core::JoinPath(last, b.BookName + "." + extension);
-    if (!core::EqualsNoCase(folder, core::JoinPath(core::Core().ProgramFolder, ""))) {
-        if (!folder.empty() && folder.back() == '\\') folder.pop_back();
-        core::MoveOrCopyFiles(folder, last, "*.*", "copy");
-        core::FileOperation(core::FaDeleteFiles, core::JoinPath(last, "RocketSend.htm"));
-    } else {
-        core::FileOperation(core::FaCopyFiles, core::CurrentBookFile(), kept);
-    }
-    return kept;
-}
-
-}  // namespace
-
 void KeepLastBook() {
-    core::SettingsState& s = core::Settings();
-    if (s.Recent.empty() || s.Recent[0].BookName == "Empty") return;
-    OpenHooks().SaveBookStateToRecentList();
-    const MainWinState& m = MainWin();
-    const CurrentBookRecord& b = m.CurrentBook;
+    std::vector<core::RecentBook>& list = core::Settings().Recent;
+    if (list.empty() || list[0].BookName == EmptyRecentName) return;
+    core::RecentBook& first = list[0];
     const std::string last = LastFileFolder();
+    // Deleting the folder would lose the only copy of that book.
+    const std::string& loaded = first.LoadedPath;
+    if (InsideFolder(loaded, last)) return;
+    const std::string programFolder = core::Core().ProgramFolder;
     std::error_code ec;
-    std::filesystem::current_path(core::ToFsPath(core::Core().ProgramFolder), ec);
+    std::filesystem::current_path(core::ToFsPath(programFolder), ec);
+    core::FileOperation(core::FaDeleteFolderTree, core::JoinPath(programFolder, "RBpreview"));
     core::FileOperation(core::FaDeleteFolderTree, last);
-    const bool helpBook = core::CurrentBookFile().find("PagewalkerHelp") != std::string::npos;
-    if (s.Recent.empty()) return;
-    core::RecentBook& first = s.Recent[0];
-    if (helpBook || core::CurrentBookFile().empty() || first.LoadedPath == first.InputPath) return;
-    std::string extension = m.LoadedExtension;
+    if (loaded.find("PagewalkerHelp") != std::string::npos) return;
+    if (loaded == first.InputPath) return;
+
+    std::string& extension = MainWin().LoadedExtension;
     if (extension != "html0" && extension != "htm") extension = "html0";
+    const std::string folder = core::FileOperation(core::FaFolderPart, loaded);
     core::MakeDir(last);
-    first.LoadedPath = CopyBookFiles(last, b, extension);
+    const std::string kept = core::JoinPath(last, first.BookName + "." + extension);
+    if (!core::EqualsNoCase(WithSlash(folder), WithSlash(programFolder)))
+        CopyBookFolder(folder, last);
+    else
+        CopyBookFile(first, kept, last);
+    DeleteLitWorkPage(last);
+    first.LoadedPath = kept;
 }
 
 }  // namespace mainwin

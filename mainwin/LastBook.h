@@ -3,9 +3,17 @@
 // instance the book's working files are copied into the "\LastFile" folder of
 // the program folder, and row 1 of the recent list names the copy, so that
 // the next start reopens it from there.
+#include <string>
+
 namespace mainwin {
 
-// Run before the settings are saved at the close.
+// The "\LastFile" folder of the program folder.
+std::string LastFileFolder();
+
+// Run after the open book's state went into row 1 of the recent list and
+// before the settings are saved. Nothing happens for an "Empty" row 1, nor
+// when row 1 names a file in "\LastFile" already (the kept copy of a book
+// that was not opened in this run).
 void KeepLastBook();
 
 }  // namespace mainwin

@@ -3,60 +3,13 @@
 #include <map>
 
 #include "mainwin/MenuFunctions.h"
+#include "mainwin/MenuTableItems.h"
 
 namespace mainwin {
 namespace {
 
-using Kind = MenuItemKind;
+using namespace menuitems;
 
-MenuItemDef Item(const char* name, const char* caption, std::vector<Command> commands,
-                 int level = 0) {
-    MenuItemDef d;
-    d.Name = name;
-    d.Caption = caption;
-    d.Commands = std::move(commands);
-    d.Level = level;
-    return d;
-}
-// An item one level down, in the submenu above it.
-MenuItemDef Sub(const char* name, const char* caption, std::vector<Command> commands) {
-    return Item(name, caption, std::move(commands), 1);
-}
-MenuItemDef Submenu(const char* name, const char* caption) {
-    MenuItemDef d = Item(name, caption, {});
-    d.Kind = Kind::Submenu;
-    return d;
-}
-MenuItemDef Separator(int level = 0) {
-    MenuItemDef d;
-    d.Kind = Kind::Separator;
-    d.Level = level;
-    return d;
-}
-MenuItemDef List(const char* name, const char* caption, const char* command, int level) {
-    MenuItemDef d = Item(name, caption, {{command, {}}}, level);
-    d.Kind = Kind::List;
-    return d;
-}
-MenuItemDef WithText(MenuItemDef d) {
-    d.NeedsText = true;
-    return d;
-}
-MenuItemDef Hidden(MenuItemDef d) {
-    d.Hidden = true;
-    return d;
-}
-
-Command C(const char* name, CommandArgs args = {}) {
-    return Command{name, std::move(args)};
-}
-// The element formats and the text styles of the corrector.
-Command FormatAs(const char* type) {
-    return C("FormatSelectionAs", {type, "False", "False", "False", "False"});
-}
-Command Style(const char* command) {
-    return C("FormatSelectedText", {command});
-}
 // A companion program of the program folder: Launch says when it is
 // missing, Start does not.
 Command Launch(const char* file) {

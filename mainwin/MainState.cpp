@@ -58,6 +58,10 @@ void MakeBlankPageFile(const std::string& path) {
                   : "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV></BODY></HTML>");
 }
 
+std::string WithSlash(const std::string& folder) {
+    return !folder.empty() && folder.back() == '\\' ? folder : folder + "\\";
+}
+
 void UseInstanceWorkFolders() {
     core::GlobalDefinitions& g = core::Globals();
     const std::string work = core::InstanceWorkFolder();

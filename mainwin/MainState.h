@@ -52,8 +52,10 @@ struct MainWinState {
     std::string BookGenre;
     std::string ImportTextBuffer;
     int ScrollChangeGuard = 0;
+    // The book view's point (client pixels) of the last right-button release:
+    // the table pop-up menu's commands work on the table there.
+    int32_t MenuPointX = 0, MenuPointY = 0;
     int LastPastedPictureNumber = -1;
-    bool NbspMarksShown = false;
 };
 
 MainWinState& MainWin();
@@ -69,6 +71,8 @@ void PublishLoadFlagsToCore();
 // The safety-copy folder of this instance: Temp\tmp<n>\InputCopy. Per
 // instance, so that one instance never deletes another's copy.
 std::string InputCopyFolder();
+// The folder with one trailing "\".
+std::string WithSlash(const std::string& folder);
 // The blank book page in the program folder.
 std::string BlankPagePath();
 // The paste browser's empty page FcClipEmpty.htm.

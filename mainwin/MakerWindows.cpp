@@ -2,13 +2,17 @@
 
 #include <array>
 #include <exception>
+#include <optional>
+#include <vector>
 
+#include "bookdoc/BookMetadata.h"
 #include "cleaner/CleanerRun.h"
 #include "core/CoreState.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsStore.h"
 #include "mainwin/Commands.h"
 #include "mainwin/MenuFunctions.h"
+#include "textlib/Transliteration.h"
 
 namespace mainwin {
 namespace {
@@ -39,6 +43,42 @@ constexpr std::array<LauncherRow, MakerKindCount> LauncherRows = {{
     {"ShowMultiBookImageForm", Checks::CheckAndOffer, false},
 }};
 constexpr int RefreshedKinds = 12;
+
+// The steps of the refresh pass, in their order per window.
+enum class Step {
+    OwnRefresh,       // the window's own refresh method
+    Title,            // BookTitleB = the book title
+    Author,           // BookAuthorB = the book author
+    LatinTitle,       // BookTitleB = the book title in Latin letters
+    LatinAuthor,      // BookAuthorB = the book author in Latin letters
+    TitleAsBookName,  // BookNameB = the book title
+    HideLoadButtons,
+    OutputName,  // with the value of "latin filename"
+    SaveAsLabel,
+    RemovePicture,
+};
+using Steps = std::vector<Step>;
+
+// Indexed by MakerKind, the refreshed kinds only.
+const std::array<Steps, RefreshedKinds>& RefreshSteps() {
+    using S = Step;
+    static const std::array<Steps, RefreshedKinds> steps = {{
+        {S::OwnRefresh},
+        {S::OwnRefresh},
+        {S::OwnRefresh},
+        {S::OwnRefresh},
+        {S::Title, S::Author, S::HideLoadButtons, S::OutputName, S::SaveAsLabel, S::RemovePicture},
+        {S::OutputName, S::HideLoadButtons, S::SaveAsLabel, S::RemovePicture},
+        {S::LatinTitle, S::LatinAuthor, S::OutputName, S::HideLoadButtons, S::SaveAsLabel,
+         S::RemovePicture},
+        {S::OwnRefresh},
+        {S::OwnRefresh},
+        {S::TitleAsBookName, S::OutputName, S::SaveAsLabel, S::RemovePicture},
+        {S::Title, S::OutputName, S::SaveAsLabel},
+        {S::OwnRefresh},
+    }};
+    return steps;
+}
 
 struct Slot {
     MakerWindowFactory Factory;
@@ -94,11 +134,61 @@ bool Launch(MakerKind kind) {
     return true;
 }
 
-void RefreshOne(IMakerWindow& w, bool keepFocus) {
-    try {
-        w.RefreshFromBook();
-    } catch (const std::exception& e) {
-        core::WriteErrorLog(std::string("export window refresh failed: ") + e.what());
+// The book's title and author as the windows get them, read once per pass
+// (a read looks the heading up among all the book's elements); reading them
+// also brings the settings' BookTitle and BookAuthor up to the book.
+class BookValues {
+  public:
+    const std::string& Title() {
+        if (!title_) title_ = bookdoc::GetBookTitle(core::Settings().BookTitle);
+        return *title_;
+    }
+    const std::string& Author() {
+        if (!author_) author_ = bookdoc::GetBookAuthor(core::Settings().BookAuthor);
+        return *author_;
+    }
+
+  private:
+    std::optional<std::string> title_, author_;
+};
+
+void SetBox(IMakerWindow& w, const char* name, const std::string& text) {
+    if (ITextBox* box = w.Box(name)) box->SetText(text);
+}
+
+void RunStep(IMakerWindow& w, Step step, BookValues& book) {
+    switch (step) {
+        case Step::OwnRefresh:
+            return w.RefreshFromBook();
+        case Step::Title:
+            return SetBox(w, "BookTitleB", book.Title());
+        case Step::Author:
+            return SetBox(w, "BookAuthorB", book.Author());
+        case Step::LatinTitle:
+            return SetBox(w, "BookTitleB", textlib::TransliterateCyrillic(book.Title()));
+        case Step::LatinAuthor:
+            return SetBox(w, "BookAuthorB", textlib::TransliterateCyrillic(book.Author()));
+        case Step::TitleAsBookName:
+            return SetBox(w, "BookNameB", book.Title());
+        case Step::HideLoadButtons:
+            return w.HideLoadButtons();
+        case Step::OutputName:
+            return w.MakeOutputName(w.LatinFileName());
+        case Step::SaveAsLabel:
+            return w.ShowSaveAsLabel();
+        case Step::RemovePicture:
+            return w.RemovePicture();
+    }
+}
+
+// A failing step is skipped; the pass goes on with the next one.
+void RefreshOne(IMakerWindow& w, const Steps& steps, BookValues& book, bool keepFocus) {
+    for (Step step : steps) {
+        try {
+            RunStep(w, step, book);
+        } catch (const std::exception& e) {
+            core::WriteErrorLog(std::string("export window refresh failed: ") + e.what());
+        }
     }
     if (!keepFocus) w.TakeFocus();
 }
@@ -137,9 +227,10 @@ bool CheckBookBeforeMaking() {
 }
 
 void RefreshBookMakerWindows(bool keepFocus) {
+    BookValues book;
     for (int k = 0; k < RefreshedKinds; ++k) {
         IMakerWindow* w = MakerWindow(static_cast<MakerKind>(k));
-        if (w && w->IsOpen()) RefreshOne(*w, keepFocus);
+        if (w && w->IsOpen()) RefreshOne(*w, RefreshSteps()[k], book, keepFocus);
     }
     cleaner::RunHooks().RefreshElementBrowser();
 }

@@ -7,6 +7,9 @@
 // the refresh pass run without windows.
 #include <functional>
 #include <memory>
+#include <string>
+
+#include "mainwin/EbookMakers.h"
 
 namespace mainwin {
 
@@ -36,9 +39,23 @@ class IMakerWindow {
     virtual void Show(bool owned) = 0;
     // The window's open flag: loaded and not asked to close.
     virtual bool IsOpen() const = 0;
-    // Brings the window's author, title and output name up to the book.
+    // Brings the window's author, title and output name up to the book (the
+    // windows that refresh themselves: reader, iLiad, LRF, Rocket,
+    // VuviderBook, page-image and own book file).
     virtual void RefreshFromBook() {}
     virtual void TakeFocus() {}
+    // What the refresh pass writes itself in the other windows (LIT, Palm,
+    // Hiebook, Franklin, Psion): a box by name ("BookTitleB", "BookAuthorB",
+    // "BookNameB"; null when the window has none), the value of its "latin
+    // filename" box, its output name made with that value (Palm's ignores
+    // it), its hidden load buttons, its "save file as" label centred, and the
+    // removal of its cover picture.
+    virtual ITextBox* Box(const std::string& /*name*/) { return nullptr; }
+    virtual bool LatinFileName() const { return false; }
+    virtual void MakeOutputName(bool /*latin*/) {}
+    virtual void HideLoadButtons() {}
+    virtual void ShowSaveAsLabel() {}
+    virtual void RemovePicture() {}
     // The LIT window: makes the book at once through the word processor.
     virtual void MakeLitFileWithWord() {}
     // The VuviderBook window: true when the user chose to stop because the

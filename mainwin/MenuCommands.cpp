@@ -9,9 +9,9 @@
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/ShellWait.h"
-#include "editops/Tables.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
+#include "mainwin/ContextMenus.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MenuFunctions.h"
 #include "mainwin/WindowBindings.h"
@@ -39,14 +39,6 @@ void RegisterDocumentCommands() {
                     [](const CommandArgs&) { bookdoc::InsertAllPageBreaks(); });
     RegisterCommand("RemoveAllHighlightMarks",
                     [](const CommandArgs&) { bookdoc::RemoveAllHighlightMarks(); });
-    RegisterCommand("RemoveAllTables", [](const CommandArgs& a) {
-        if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc())
-            editops::RemoveAllTables(*doc, ArgFlag(a, 0));
-    });
-    RegisterCommand("ConvertSelectedElementsToTable", [](const CommandArgs&) {
-        if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc())
-            editops::ConvertSelectedElementsToTable(*doc);
-    });
     // The fragment editor's window opens through its own slot.
     RegisterCommand(
         "ShowHtmlCodeViewer", [](const CommandArgs&) { bookdoc::ShowHtmlCodeViewer(); },
@@ -104,7 +96,9 @@ std::string CompanionProgramPath(const std::string& file) {
 }
 
 void RegisterSuiteCommands() {
+    RegisterContextMenuCommands();
     RegisterDocumentCommands();
+    RegisterTableCommands();
     RegisterProgramCommands();
     RegisterMenuStateCommands();
 }

@@ -10,6 +10,9 @@ class BookWindowServices;
 
 // The commands that need no window.
 void RegisterSuiteCommands();
+// The table commands of the edit menus and of the table pop-up menu (part of
+// the suite's commands).
+void RegisterTableCommands();
 // The commands that open books through the window; removed again when it closes.
 void RegisterBookWindowCommands(BookWindowServices& window);
 void UnregisterBookWindowCommands();

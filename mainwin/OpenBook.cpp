@@ -18,12 +18,14 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "core/ZoomTest.h"
+#include "mainwin/LastBook.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
 #include "platform/winapi/InputLimits.h"
 #include "textlib/HtmlTextState.h"
 
 namespace mainwin {
+
 namespace {
 
 const char* const InputExtensionList =
@@ -53,10 +55,6 @@ bool InList(const std::string& ext, const std::string& list) {
         pos = semi + 1;
     }
     return false;
-}
-
-std::string WithSlash(const std::string& folder) {
-    return !folder.empty() && folder.back() == '\\' ? folder : folder + "\\";
 }
 
 // The own book file: unpacked into the book folder as BookName.html0.
@@ -377,7 +375,6 @@ void PrepareOpening(OpeningRequest& r) {
     r.oldInputExtension = m.InputExtension;
     r.pathAsPassed = r.path;
     if (!core::Form1().RestoringLastBook) m.BookGenre.clear();
-    m.NbspMarksShown = false;
     Call(OpenHooks().ReadCleanUpFileType);
     m.PictureSourcePath.clear();
     core::Settings().BookTitle.clear();
@@ -508,9 +505,7 @@ void MakeBookFolder() {
 void RestoreLastBook(OpeningRequest& r) {
     MainWinState& m = MainWin();
     const std::string& bookFolder = textlib::HtmlText().BookFolder;
-    const std::string last = core::Globals().LastFileFolder.empty()
-                                 ? core::JoinPath(core::Core().ProgramFolder, "LastFile")
-                                 : core::Globals().LastFileFolder;
+    const std::string last = LastFileFolder();
     std::error_code ec;
     std::filesystem::directory_iterator it(
         core::ToFsPath(last), std::filesystem::directory_options::skip_permission_denied, ec);

@@ -68,7 +68,7 @@ void FormatClipboardHtml(std::string& html) {
     core::RemoveSpansBetween(t, "<HEAD", "</HEAD>", false);
     t = core::RegExpReplace(t, "<![^>]*>", "", false);
     RemoveTagBlocks(t, "<FORM", "</FORM>", false, 500, 200, false);
-    RemoveTagBlocks(t, "<SCRIPT", "</SCRIPT>", false, 500, 200, false);
+    RemoveScriptBlocks(t);
     ShowStatusBusy("...formatting clipboard data...replacing html entities...");
     ReplaceHtmlEntities(t);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <optional>
 
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
@@ -438,29 +440,100 @@ std::string KeepSafeTagAttributes(const std::string& tagText) {
     return out;
 }
 
-void KeepSafePictureAndLinkTags(std::string& html) {
+void RemoveScriptBlocks(std::string& html) {
+    RemoveTagBlocks(html, "<SCRIPT", "</SCRIPT>", false, 500, 200, false);
+}
+
+namespace {
+
+bool IsActiveAttribute(const Attribute& a) {
+    if (a.name.size() > 2 && a.name.compare(0, 2, "on") == 0) return true;
+    // Any other attribute is judged as an address.
+    return IsScriptValue(a.name == "src" || a.name == "style" ? a.name : "href", a.value);
+}
+
+// The tag text (without "<" and ">") without its active attributes.
+std::string WithoutActiveAttributes(const std::string& tagText, size_t nameEnd) {
+    const std::string name = core::LowerAnsi(std::string_view(tagText).substr(0, nameEnd));
+    if (name == "img" || name == "a") return KeepSafeTagAttributes(tagText);
+    std::string out = tagText.substr(0, nameEnd);
+    for (const Attribute& a : ParseAttributes(tagText, nameEnd)) {
+        if (IsActiveAttribute(a)) continue;
+        out += ' ';
+        out += a.text;
+    }
+    return out;
+}
+
+// The ">" that ends the tag whose attributes start at `pos`; a quoted value
+// may hold one.
+size_t TagEnd(const std::string& html, size_t pos) {
+    for (; pos < html.size(); ++pos) {
+        const char c = html[pos];
+        if (c == '>') return pos;
+        if (c != '=') continue;
+        size_t q = pos + 1;
+        while (q < html.size() && (html[q] == ' ' || html[q] == '\t')) ++q;
+        if (q < html.size() && (html[q] == '"' || html[q] == '\'')) {
+            const size_t close = html.find(html[q], q + 1);
+            if (close == std::string::npos) return close;
+            pos = close;
+        }
+    }
+    return std::string::npos;
+}
+
+// Every start tag's text (without "<" and ">", given with the length of its
+// name) through `rewrite`, which answers the new text or nothing to keep it.
+void RewriteStartTags(std::string& html,
+                      const std::function<std::optional<std::string>(std::string_view tag,
+                                                                     size_t nameLength)>& rewrite) {
     std::string out;
     size_t copied = 0;
     for (size_t lt = html.find('<'); lt != std::string::npos; lt = html.find('<', lt + 1)) {
         size_t nameEnd = lt + 1;
-        while (nameEnd < html.size() && std::isalpha(static_cast<unsigned char>(html[nameEnd])))
+        while (nameEnd < html.size() && std::isalnum(static_cast<unsigned char>(html[nameEnd])))
             ++nameEnd;
-        const std::string name =
-            core::LowerAnsi(std::string_view(html).substr(lt + 1, nameEnd - lt - 1));
-        if (name != "img" && name != "a") continue;
-        const size_t gt = html.find('>', nameEnd);
+        if (nameEnd == lt + 1 || !std::isalpha(static_cast<unsigned char>(html[lt + 1]))) continue;
+        const size_t gt = TagEnd(html, nameEnd);
         if (gt == std::string::npos) break;
-        const std::string inner = html.substr(lt + 1, gt - lt - 1);
-        const std::string safe = KeepSafeTagAttributes(inner);
-        if (safe == inner) continue;
-        out.append(html, copied, lt + 1 - copied);
-        out += safe;
-        copied = gt;
+        const std::optional<std::string> changed =
+            rewrite(std::string_view(html).substr(lt + 1, gt - lt - 1), nameEnd - lt - 1);
+        if (changed) {
+            out.append(html, copied, lt + 1 - copied);
+            out += *changed;
+            copied = gt;
+        }
         lt = gt;
     }
     if (copied == 0) return;
     out.append(html, copied, std::string::npos);
     html = std::move(out);
+}
+
+}  // namespace
+
+void KeepSafePictureAndLinkTags(std::string& html) {
+    RewriteStartTags(html,
+                     [](std::string_view tag, size_t nameLength) -> std::optional<std::string> {
+                         const std::string name = core::LowerAnsi(tag.substr(0, nameLength));
+                         if (name != "img" && name != "a") return std::nullopt;
+                         const std::string inner(tag);
+                         std::string safe = KeepSafeTagAttributes(inner);
+                         if (safe == inner) return std::nullopt;
+                         return safe;
+                     });
+}
+
+void RemoveActiveContent(std::string& html) {
+    RemoveScriptBlocks(html);
+    RewriteStartTags(html,
+                     [](std::string_view tag, size_t nameLength) -> std::optional<std::string> {
+                         const std::string inner(tag);
+                         std::string safe = WithoutActiveAttributes(inner, nameLength);
+                         if (safe == inner) return std::nullopt;
+                         return safe;
+                     });
 }
 
 }  // namespace textlib

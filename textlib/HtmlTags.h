@@ -75,4 +75,11 @@ std::string KeepSafeTagAttributes(const std::string& tagText);
 // Every IMG and A start tag of the HTML (any letter case) rewritten so.
 void KeepSafePictureAndLinkTags(std::string& html);
 
+// Removes the script blocks of pasted HTML.
+void RemoveScriptBlocks(std::string& html);
+// Pasted HTML whose markup is kept: script blocks go, IMG and A keep their
+// safe attributes, and every other tag loses its event handlers ("on...")
+// and the values that could run script ("javascript:" addresses).
+void RemoveActiveContent(std::string& html);
+
 }  // namespace textlib

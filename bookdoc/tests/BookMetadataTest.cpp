@@ -2,6 +2,7 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
+#include "bookdoc/LiveDocument.h"
 #include "platform/html/Dom.h"
 
 namespace bookdoc {
@@ -26,11 +27,12 @@ class MetadataTest : public ::testing::Test {
     MetadataTest() {
         ResetBookMaker();
         ResetMakerHooks();
-        BookMaker().FileDoc = &doc;
+        LiveDocHooks().FileDoc = [this] { return &doc; };
     }
     ~MetadataTest() override {
         ResetBookMaker();
         ResetMakerHooks();
+        ResetLiveDocHooks();
     }
     void Load(const std::string& body) {
         doc.Load("<HTML><HEAD><META content=\"text/html; charset=windows-1251\"></HEAD><BODY>" +
@@ -137,7 +139,7 @@ TEST_F(MetadataTest, AnnotationTextAndParagraphs) {
     Load(Author);
     EXPECT_EQ(GetAnnotationText(), "");
     EXPECT_EQ(GetAnnotationParagraphs(), "");
-    BookMaker().FileDoc = nullptr;
+    LiveDocHooks().FileDoc = [] { return nullptr; };
     EXPECT_EQ(GetBookAuthorText(), "");
     EXPECT_EQ(GetBookSubtitle(), "");
 }

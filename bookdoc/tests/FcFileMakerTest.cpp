@@ -5,6 +5,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/ChunkCodec.h"
 #include "bookdoc/FcFileMaker.h"
+#include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/tests/BookdocFixture.h"
 #include "core/GlobalDefinitions.h"
@@ -36,6 +37,7 @@ class MakerTest : public fixture::BookdocTest {
         core::Settings().FcFileOutputFolder = P("fc");
     }
     ~MakerTest() override {
+        ResetLiveDocHooks();
         ResetBookMaker();
         ResetMakerHooks();
         core::ResetSettings();
@@ -43,7 +45,7 @@ class MakerTest : public fixture::BookdocTest {
     }
     void LoadDocument(const std::string& body) {
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>", 1251);
-        BookMaker().FileDoc = &doc;
+        LiveDocHooks().FileDoc = [this] { return &doc; };
     }
     html::Document doc{1251};
     FcFileMaker maker;

@@ -228,12 +228,16 @@ TEST_F(SettingsStoreTest, ShortOrDamagedFilesGiveAllDefaults) {
               "Error reading Foliocrafter.ini file\r\n The default settings will be used");
 }
 
-TEST_F(SettingsStoreTest, AFurtherInstanceNeverReadsNorWritesTheSettings) {
+TEST_F(SettingsStoreTest, AFurtherInstanceStartsOnTheDefaultsAndClosingLastKeepsTheUsersSettings) {
     RestoreSettings(window, false, false);
     ChangeSomeSettings();
+    RecentBook usersBook = DefaultRecentBook();
+    usersBook.InputPath = usersBook.LoadedPath = "\\books\\a.htm";
+    usersBook.BookName = "a";
+    Settings().Recent = {usersBook};
     SaveSettings(window);
     const std::string users = ReadWholeFile(SettingsFile());
-    EXPECT_TRUE(SettingsOwnedByThisRun());
+    EXPECT_FALSE(TakeBackStoredSettings(window)) << "this run read the file";
 
     // Another instance was running: it starts on the defaults ...
     Fresh();
@@ -242,11 +246,23 @@ TEST_F(SettingsStoreTest, AFurtherInstanceNeverReadsNorWritesTheSettings) {
     EXPECT_EQ(Settings().MaxVerseLen, 35);
     EXPECT_EQ(second.left, 10.0f);
     EXPECT_EQ(second.width, Globals().DefaultWindowWidth);
-    EXPECT_FALSE(SettingsOwnedByThisRun());
-    // ... and closing it leaves the user's settings as they were.
-    Settings().MaxVerseLen = 99;
-    SaveSettings(second);
+    // ... and leaves the file as it was.
     EXPECT_TRUE(ReadWholeFile(SettingsFile()) == users);
+
+    // Closing last, it takes the stored settings back before writing, its
+    // own book in front of the user's.
+    RecentBook ownBook = usersBook;
+    ownBook.InputPath = ownBook.LoadedPath = "\\books\\b.htm";
+    ownBook.BookName = "b";
+    Settings().Recent = {ownBook, usersBook};
+    ASSERT_TRUE(TakeBackStoredSettings(second));
+    SaveSettings(second);
+    Fresh();
+    RestoreSettings(window, false, false);
+    EXPECT_EQ(Settings().MaxVerseLen, 77);
+    ASSERT_EQ(Settings().Recent.size(), 2u);
+    EXPECT_EQ(Settings().Recent[0].BookName, "b");
+    EXPECT_EQ(Settings().Recent[1].BookName, "a");
 }
 
 TEST_F(SettingsStoreTest, DeviceRecordsBesideTheSettings) {

@@ -7,6 +7,7 @@
 
 #include "StatusWindow.h"
 #include "bookdoc/LiveDocument.h"
+#include "core/FcClipboard.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
@@ -33,6 +34,18 @@ inline std::string FixtureBody(int fillers) {
     for (int i = 0; i < fillers; ++i)
         body += "<DIV align=justify>Filler " + std::to_string(i) + ".</DIV>";
     return body;
+}
+
+// The text under the program's clipboard format (held as UTF-16); the
+// fixtures are ASCII.
+inline std::string FcClipboardText() {
+    bool found = false;
+    const core::ClipValue value = core::GetClipboardDataOwner("FC", found, 0);
+    const auto* bytes = std::get_if<std::vector<uint8_t>>(&value);
+    std::string text;
+    for (size_t i = 0; bytes && i + 1 < bytes->size(); i += 2)
+        if ((*bytes)[i] != 0) text += static_cast<char>((*bytes)[i]);
+    return text;
 }
 
 class BookFixture {

@@ -6,6 +6,7 @@
 #include "core/StringHelpers.h"
 #include "editops/TableText.h"
 #include "editops/Tables.h"
+#include "platform/winapi/Clipboard.h"
 
 using namespace editops;
 
@@ -81,6 +82,49 @@ TEST(Tables, RemoveAllTablesWithoutTablesChangesNothing) {
     EXPECT_EQ(RemoveAllTables(book.doc, true), 0);
     EXPECT_TRUE(core::Globals().BookSaved);
     EXPECT_EQ(BodyHtml(book.doc), "<DIV align=justify>only</DIV>");
+}
+
+void PutHtmlOnClipboard(const std::string& utf8) {
+    winapi::IClipboard& clip = winapi::Clipboard();
+    clip.Open();
+    clip.Empty();
+    clip.SetHtml(utf8);
+    clip.Close();
+}
+
+TEST(Tables, PasteTableKeepsOnlyTheTableMadeHarmless) {
+    struct Case {
+        const char* name;
+        std::string clipboard;
+        std::string table;  // what follows the selected paragraph; "" when nothing is pasted
+    };
+    const Case cases[] = {
+        {"text around a table, scripts and handlers",
+         "<p>Intro</p><table onclick=\"steal()\" border=1><tr><td onmouseover=x>a<script>"
+         "alert(1)</script></td><td><a href=\"javascript:bad()\" name=n>b</a></td></tr></table>"
+         "<p>Outro</p>",
+         "<TABLE border=1><TBODY><TR><TD>a</TD><TD><A name=n>b</A></TD></TR></TBODY></TABLE>"},
+        {"a table in a table is kept whole",
+         "<table><tr><td><table><tr><td>in</td></tr></table></td><td>out</td></tr></table>",
+         "<TABLE><TBODY><TR><TD><TABLE><TBODY><TR><TD>in</TD></TR></TBODY></TABLE></TD><TD>out</TD>"
+         "</TR></TBODY></TABLE>"},
+        {"no table", "<p>Only <b>text</b></p>", ""},
+    };
+    for (const Case& c : cases) {
+        fakes::BookFixture book(2);
+        book.Span(book.Par(2), 1, book.Par(2), 3).Select();
+        const std::string before = BodyHtml(book.doc);
+        PutHtmlOnClipboard(c.clipboard);
+        core::Globals().BookSaved = true;
+        EXPECT_EQ(PasteTable(book.doc), !c.table.empty()) << c.name;
+        const std::string par = book.Par(2)->OuterHtml();
+        std::string expected = before;
+        expected.insert(expected.find(par) + par.size(), c.table);
+        EXPECT_EQ(BodyHtml(book.doc), expected) << c.name;
+        EXPECT_EQ(core::Globals().BookSaved, c.table.empty()) << c.name;
+        // The caret stands where the selection began.
+        EXPECT_TRUE(html::GetSelection(&book.doc).CreateRange().IsCollapsed()) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "mainwin/forms/Form1.h"
 
+#include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
@@ -26,17 +27,20 @@
 #include "core/SettingsDialog.h"
 #include "core/forms/InputSettingsF.h"
 #include "mainwin/Commands.h"
+#include "mainwin/CorrectorFollow.h"
 #include "mainwin/DropPicture.h"
-#include "mainwin/LastBook.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainToolbar.h"
 #include "mainwin/MainwinMessages.h"
 #include "mainwin/MenuFunctions.h"
 #include "mainwin/Navigation.h"
 #include "mainwin/SaveBook.h"
+#include "mainwin/ShutDown.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/WindowEvents.h"
+#include "mainwin/forms/ContextMenuWindow.h"
 #include "mainwin/forms/MainMenuBar.h"
+#include "mainwin/forms/MakerWindowAdapters.h"
 #include "mainwin/forms/ToolbarAdapter.h"
 #include "mainwin/forms/frmTBCustomise.h"
 #include "platform/html/TextRange.h"
@@ -65,6 +69,7 @@ enum {
     IdHtwFocus,
     IdRefreshBookMakers,
     IdBlank,
+    IdEndAll,
 };
 
 class BookSurfaceAdapter : public IBookSurface {
@@ -144,7 +149,8 @@ Form1::Form1()
       TimerHtwFocus(this, IdHtwFocus),
       TimerRefreshBookMakers(this, IdRefreshBookMakers),
       TimerBlank(this, IdBlank),
-      SyncTimer(this, IdSyncTimer) {
+      SyncTimer(this, IdSyncTimer),
+      TimerEndAll(this, IdEndAll) {
     bookSurface_ = std::make_unique<BookSurfaceAdapter>(*this);
     bookClock_ = std::make_unique<BookTimers>(*this);
     bookEvents_ = std::make_unique<BookEventHandlers>(*bookClock_, this);
@@ -158,6 +164,8 @@ Form1::Form1()
     };
     menus_ = std::make_unique<MainMenuBar>(*this, [this] { AfterCommand(); });
     SetMenuSurface(menus_.get());
+    contextMenus_ = std::make_unique<ContextMenuWindow>(*this, [this] { AfterCommand(); });
+    SetContextMenuWindow(contextMenus_.get(), contextMenus_.get());
 
     // The buttons carry no captions of their own: no room for labels.
     Toolbar1 = CreateToolBar(wxTB_HORIZONTAL);
@@ -211,6 +219,7 @@ Form1::Form1()
     Bind(wxEVT_TIMER, &Form1::OnTimerHtwFocus, this, IdHtwFocus);
     Bind(wxEVT_TIMER, &Form1::OnTimerRefreshBookMakers, this, IdRefreshBookMakers);
     Bind(wxEVT_TIMER, &Form1::OnTimerBlank, this, IdBlank);
+    Bind(wxEVT_TIMER, &Form1::OnTimerEndAll, this, IdEndAll);
     SyncTimer.Start(150);
     BindWindowServices(*this);
     RegisterFrameCommands();
@@ -228,6 +237,7 @@ Form1::~Form1() {
     for (const char* name : FrameCommandNames) UnregisterCommand(name);
     core::SettingsWindowHooks().ShowToolbarCustomise.Clear();
     if (MenuSurface() == menus_.get()) SetMenuSurface(nullptr);
+    SetContextMenuWindow(nullptr, nullptr);
     SetRecentMenuView(nullptr);
     waitWindow_.reset();
     if (WindowHooked) core::UnhookWindow(this);
@@ -489,7 +499,12 @@ void Form1::OnSize(wxSizeEvent& e) {
 
 void Form1::WindowProc(intptr_t& hwnd, int32_t& message, intptr_t& wParam, intptr_t& lParam,
                        intptr_t& result) {
-    if (hwnd != core::WindowHandle(this)) return;
+    const wxRect r = GetRect();
+    const bool mine = hwnd == core::WindowHandle(this);
+    if (!MainWindowProcedure(static_cast<unsigned>(message), mine, {r.x, r.y, r.width, r.height})) {
+        result = 0;
+        return;
+    }
     result = core::CallOldWindowProc(hwnd, message, wParam, lParam);
 }
 
@@ -536,6 +551,7 @@ void Form1::RegisterFrameCommands() {
     // The view's print dialog holds the page setup and the preview too.
     for (const char* print : {"Print", "PageSetup", "PrintPreview"})
         RegisterCommand(print, [this](const CommandArgs&) { surface_->View()->Print(); });
+    RegisterFormMakerWindows(this);
 }
 
 void Form1::AfterCommand() {
@@ -586,24 +602,46 @@ void Form1::OnClose(wxCloseEvent& e) {
         e.Skip();
         return;
     }
+    // First pass: the window procedure goes, and the close comes back from
+    // the timer once the messages in flight have reached the window.
+    if (WindowHooked && e.CanVeto()) {
+        e.Veto();
+        WindowHooked = false;
+        core::UnhookWindow(this);
+        TimerEndAll.StartOnce(50);
+        return;
+    }
     closing_ = true;
-    surface_->ProcessMessages();
-    core::AskToSaveChanges();
-    SaveMainToolbarLayout();
-    core::Settings().OpenFolder = MainWin().LastOpenFolder;
-    if (core::SettingsOwnedByThisRun()) KeepLastBook();
-    core::StopCoreServices(*this);
     if (WindowHooked) {
         core::UnhookWindow(this);
         WindowHooked = false;
     }
+    surface_->ProcessMessages();
+    core::Settings().OpenFolder = MainWin().LastOpenFolder;
+    CleanUpOnExit(*this, ProgramInstances());
+    EndAtOnce();
+}
+
+void Form1::OnTimerEndAll(wxTimerEvent&) {
+    TimerEndAll.Stop();
+    Close();
+}
+
+// Every window goes without its close events, then the main loop ends.
+void Form1::EndAtOnce() {
     for (wxTimer* t : {&TimerWBDrop, &TimerReadyState, &TimerHtwFocus, &TimerRefreshBookMakers,
-                       &TimerBlank, &SyncTimer})
+                       &TimerBlank, &SyncTimer, &TimerEndAll})
         t->Stop();
     for (BookTimer t : {BookTimer::Sel, BookTimer::TripleClick, BookTimer::SelAfterFormat,
                         BookTimer::ChangeScrollHeight})
         bookClock_->Disarm(t);
+    contextMenus_->Stop();
+    // Destroy takes a window off the list: walk a copy.
+    const std::vector<wxWindow*> others(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+    for (wxWindow* w : others)
+        if (w != this) w->Destroy();
     Destroy();
+    if (wxTheApp && wxTheApp->IsMainLoopRunning()) wxTheApp->ExitMainLoop();
 }
 
 // ---- IMainWindow

@@ -28,6 +28,7 @@ class wxToolBar;
 
 namespace mainwin {
 
+class ContextMenuWindow;
 class MainMenuBar;
 class ToolbarAdapter;
 
@@ -54,6 +55,9 @@ class Form1 : public wxFrame,
     webview::WebViewSurface& BookView() { return *surface_; }
     html::Document* FileDoc() const { return browser_->GetDocument(); }
     MainMenuBar& Menus() { return *menus_; }
+    // The book view's context menus (ShowEditorContextMenu and the others
+    // of mainwin/ContextMenus.h pop them up).
+    ContextMenuWindow& ContextMenus() { return *contextMenus_; }
     ToolbarAdapter& MainToolbarControl() { return *toolbar_; }
     wxStatusBar* StatusBar() const { return Status; }
     // The customise dialog of the main toolbar, modal, owned by `owner`.
@@ -100,7 +104,8 @@ class Form1 : public wxFrame,
     bool SetZoom(int32_t level) override;
 
     // IHookSink
-    // Every message goes on to the window's own handling (its layout among them).
+    // Moves the corrector toolbar along; every message goes on to the
+    // window's own handling (its layout among them).
     void WindowProc(intptr_t& hwnd, int32_t& message, intptr_t& wParam, intptr_t& lParam,
                     intptr_t& result) override;
 
@@ -123,7 +128,11 @@ class Form1 : public wxFrame,
     // buttons show what can run now.
     void AfterCommand();
     void OnStatusClick(wxMouseEvent& event);
+    // The close runs twice: the first request unhooks the window and arms
+    // TimerEndAll, whose close runs the clean-up and ends the program.
     void OnClose(wxCloseEvent&);
+    void OnTimerEndAll(wxTimerEvent&);
+    void EndAtOnce();
     void OnSyncTimer(wxTimerEvent&);
     // Undo, redo and zoom asked for by keys in the book view.
     void OnViewCommand(const std::string& command);
@@ -153,11 +162,12 @@ class Form1 : public wxFrame,
     std::unique_ptr<html::Browser> browser_;
     std::unique_ptr<html::Browser> paste_;
     std::unique_ptr<MainMenuBar> menus_;
+    std::unique_ptr<ContextMenuWindow> contextMenus_;
     std::unique_ptr<ToolbarAdapter> toolbar_;
     wxStatusBar* Status = nullptr;
     wxToolBar* Toolbar1 = nullptr;
     wxTimer TimerWBDrop, TimerReadyState, TimerHtwFocus, TimerRefreshBookMakers, TimerBlank,
-        SyncTimer;
+        SyncTimer, TimerEndAll;
     bool SecondInstance = false;
     bool WindowHooked = false;
     bool IgnoreNextComplete = false;

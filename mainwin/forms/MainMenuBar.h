@@ -12,6 +12,7 @@
 
 #include "mainwin/MainMenu.h"
 #include "mainwin/MenuFunctions.h"
+#include "mainwin/forms/MenuTree.h"
 
 class wxFrame;
 class wxMenu;
@@ -49,10 +50,7 @@ class MainMenuBar : public IMenuSurface {
     IMenuList* List(const std::string& name) override;
 
   private:
-    class ListItems;
     void Build();
-    void AddItem(wxMenu* menu, const MenuItemDef& def);
-    int NewId(const std::string& name, int listIndex = -1);
     void OnMenu(wxCommandEvent& event);
     void OnMenuOpen(wxMenuEvent& event);
 
@@ -61,11 +59,7 @@ class MainMenuBar : public IMenuSurface {
     wxMenuBar* bar_ = nullptr;
     std::vector<wxMenu*> tops_;
     std::vector<bool> topVisible_;
-    std::map<std::string, wxMenuItem*> items_;
-    // What an id stands for: the item name and, for list items, the index.
-    std::map<int, std::pair<std::string, int>> ids_;
-    std::map<std::string, std::unique_ptr<ListItems>> lists_;
-    int nextId_;
+    MenuTree tree_;
 };
 
 }  // namespace mainwin

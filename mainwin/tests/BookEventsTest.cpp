@@ -19,6 +19,7 @@
 #include "editops/tests/StatusWindow.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
+#include "mainwin/ContextMenus.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MenuFunctions.h"
 #include "platform/html/Layout.h"
@@ -90,6 +91,7 @@ class BookEventTest : public ::testing::Test {
         ClearCommands();
         BookEventHooks() = {};
         MenuHooks() = {};
+        ContextMenuHooks().AutoScrollRunning.Clear();
     }
 
     // A routine of another subsystem that records its calls.
@@ -168,7 +170,7 @@ TEST_F(BookEventTest, PointerOverTheScrollBarChangesNoPointAndShowsNoMenu) {
     EXPECT_FALSE(BookEvents().LeftButtonDown);
     EXPECT_EQ(BookEvents().LeftDownPoint, (BookPoint{0, 0}));
     EXPECT_EQ(BookEvents().RightDownPoint, (BookPoint{0, 0}));
-    EXPECT_EQ(BookEvents().MenuPoint, (BookPoint{0, 0}));
+    EXPECT_EQ(MainWin().MenuPointX, 0);
     EXPECT_TRUE(calls.empty());
     // Mouse-up clears both flags also there.
     BookEvents().LeftButtonDown = BookEvents().OwnSelectionActive = true;
@@ -315,7 +317,8 @@ TEST_F(BookEventTest, RightClickChoosesTheMenuByModeAndElement) {
         Pointer("mousedown", x, y, Right);
         EXPECT_TRUE(Pointer("mouseup", x, y, Right)) << c.menu;
         EXPECT_EQ(calls, std::vector<std::string>{c.menu}) << x << "," << y;
-        EXPECT_EQ(BookEvents().MenuPoint, (BookPoint{x, y}));
+        EXPECT_EQ(MainWin().MenuPointX, x);
+        EXPECT_EQ(MainWin().MenuPointY, y);
         EXPECT_FALSE(BookEvents().TripleClickPending);
     }
     // The engine's own menu never shows.
@@ -414,7 +417,7 @@ TEST_F(BookEventTest, KeyHandlerTakesItsKeysBeforeTheShortcuts) {
     noText = false;
     calls.clear();
     // Space stops auto-scrolling and is not cancelled.
-    h.AutoScrollRunning = [] { return true; };
+    ContextMenuHooks().AutoScrollRunning = [] { return true; };
     Record(h.StartStopAutoScroll, "stop scrolling");
     EXPECT_TRUE(Key(32));
     EXPECT_EQ(calls, std::vector<std::string>{"stop scrolling"});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/GlobalDefinitions.h"
 #include "mainwin/CorrectorFollow.h"
 
 namespace mainwin {
@@ -50,6 +51,52 @@ TEST(CorrectorFollow, ToolbarPlaceByMessageAndOptions) {
     };
     for (const FollowCase& c : cases)
         EXPECT_EQ(CorrectorToolbarPlace(c.Request), c.Expected) << c.Name;
+}
+
+class ToolbarStub : public CorrectorToolbarWindow {
+  public:
+    bool FollowsMainWindow() const override { return true; }
+    bool KeepsInsideScreen() const override { return inside; }
+    core::PixelRect Rect() const override { return rect; }
+    void MoveTo(const core::PixelRect& place) override { rect = place; }
+    bool inside = false;
+    core::PixelRect rect{5, 7, 120, 300};
+};
+
+// The main window's procedure with a loaded toolbar: which messages move it
+// and which go on to the window's own handling.
+TEST(CorrectorFollow, WindowProcedureTable) {
+    struct Case {
+        const char* Name;
+        unsigned Message;
+        bool MainWindow, Inside, Loaded;
+        int MainLeft;
+        core::PixelRect Expected;
+        bool PassedOn;
+    };
+    const core::PixelRect unmoved{5, 7, 120, 300};
+    const Case cases[] = {
+        {"follows the right edge", MsgMove, true, false, true, 100, {900, 40, 120, 300}, true},
+        {"sized", MsgSize, true, false, true, 100, {900, 40, 120, 300}, true},
+        {"inside screen at the edge", MsgMoving, true, true, true, 400, {1160, 40, 120, 300}, true},
+        {"other message", 0x0F, true, true, true, 400, unmoved, true},
+        {"other window", MsgMove, false, false, true, 100, unmoved, false},
+        {"toolbar not loaded", MsgMove, true, false, false, 100, unmoved, true},
+    };
+    core::ResetGlobals();
+    core::Globals().ScreenWidthPixels = 1280;
+    for (const Case& c : cases) {
+        ToolbarStub toolbar;
+        toolbar.inside = c.Inside;
+        CorrectorToolbarHooks().Loaded = [&]() -> CorrectorToolbarWindow* {
+            return c.Loaded ? &toolbar : nullptr;
+        };
+        const bool passed =
+            MainWindowProcedure(c.Message, c.MainWindow, {c.MainLeft, 40, 800, 600});
+        EXPECT_EQ(passed, c.PassedOn) << c.Name;
+        EXPECT_EQ(toolbar.rect, c.Expected) << c.Name;
+    }
+    CorrectorToolbarHooks() = {};
 }
 
 }  // namespace

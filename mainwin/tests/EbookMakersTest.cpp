@@ -1,12 +1,16 @@
 // The routines the export windows share, on plain text and combo doubles: the
 // book-text test, the output name, the description page, the combo guard, the
 // indent clamp and the output-folder clean-up.
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "Fixture.h"
+#include "bookdoc/LiveDocument.h"
 #include "core/Paths.h"
 #include "mainwin/EbookMakers.h"
+#include "platform/html/Dom.h"
 #include "textlib/TextLibState.h"
 
 namespace {
@@ -196,6 +200,95 @@ TEST_F(EbookMakersTest, CleanOutputFoldersDeletesOutputButNeverProtectedFolders)
     EXPECT_TRUE(fs::exists(home));
     EXPECT_FALSE(IsProtectedOutputFolder(programPath(home / "out2")));
     ::setenv("HOME", savedHome.c_str(), 1);
+}
+
+class AuthorTitleBoxesTest : public EbookMakersTest {
+  protected:
+    void SetUp() override {
+        EbookMakersTest::SetUp();
+        ResetEbookMakers();
+        bookdoc::LiveDocHooks().FileDoc = [this] { return &doc; };
+    }
+    void TearDown() override {
+        bookdoc::ResetLiveDocHooks();
+        EbookMakersTest::TearDown();
+    }
+    void Load(const std::string& author, const std::string& title) {
+        doc.Load("<HTML><BODY><H2 id=BookAuthor>" + author + "</H2><H2 id=BookTitle>" + title +
+                     "</H2><SPAN id=subtitle><DIV align=center><FONT>(Quiet Harbour "
+                     "3)</FONT></DIV></SPAN><DIV>text</DIV></BODY></HTML>",
+                 1251);
+    }
+    html::Document doc{1251};
+};
+
+TEST_F(AuthorTitleBoxesTest, BoxesGetTheBookValuesWithTheAskedForms) {
+    struct Case {
+        const char* name;
+        bool readHeadings, lastNameFirst, addTag, tagAfter;
+        const char *title, *author, *tag;
+    } const cases[] = {
+        {"plain", false, false, false, false, "Quiet Harbour", "Anna Lind", ""},
+        {"last name first", false, true, false, false, "Quiet Harbour", "Lind Anna", ""},
+        {"tag after the title", false, false, true, true, "Quiet Harbour (qh3)", "Anna Lind",
+         " (qh3)"},
+        {"tag before the title", false, false, true, false, "(qh3) Quiet Harbour", "Anna Lind",
+         "(qh3) "},
+        // The headings as written: no last name first.
+        {"headings", true, true, false, false, "Quiet Harbour", "Anna Lind", ""},
+    };
+    Load("Anna Lind", "Quiet Harbour");
+    for (const Case& c : cases) {
+        EbookMakers().AddedSeriesTag = "stale";
+        Box title, author, subtitle;
+        FillBookAuthorTitleBoxes({title, &author, &subtitle, false, c.readHeadings, c.addTag,
+                                  c.lastNameFirst, c.tagAfter});
+        EXPECT_EQ(title.Value, c.title) << c.name;
+        EXPECT_EQ(author.Value, c.author) << c.name;
+        EXPECT_EQ(subtitle.Value, "(Quiet Harbour 3)") << c.name;
+        EXPECT_EQ(EbookMakers().AddedSeriesTag, c.tag) << c.name;
+        // The open book's values follow what was read.
+        if (c.readHeadings) EXPECT_EQ(core::Settings().BookAuthor, c.author);
+    }
+}
+
+TEST_F(AuthorTitleBoxesTest, BlankHeadingsAbsentBoxesAndLatinLetters) {
+    Load("&nbsp; ", "\xD2\xE8\xF5\xE0\xFF \xE3\xE0\xE2\xE0\xED\xFC");  // Russian, Windows-1251
+    Box title;
+    FillBookAuthorTitleBoxes({title, nullptr, nullptr, true, true, true, false, true});
+    EXPECT_EQ(title.Value, "Tihaia gavan' (qh3)");
+    EXPECT_EQ(core::Settings().BookAuthor, "");
+    // No book and no values kept: empty boxes and no tag.
+    bookdoc::LiveDocHooks().FileDoc = [] { return nullptr; };
+    core::Settings().BookTitle.clear();
+    EbookMakers().AddedSeriesTag = "stale";
+    Box author;
+    FillBookAuthorTitleBoxes({title, &author, nullptr, false, false, true, false, true});
+    EXPECT_EQ(title.Value, "");
+    EXPECT_EQ(author.Value, "");
+    EXPECT_EQ(EbookMakers().AddedSeriesTag, "");
+}
+
+TEST_F(EbookMakersTest, FolderOpensInTheFileManagerByArgumentList) {
+    // A stand-in file manager on the path records its arguments.
+    const std::string bin = folder / "bin";
+    core::MakeDir(bin);
+    const std::string log = core::ToFsPath(folder / "opened.txt");
+    const std::string opener = core::ToFsPath(bin) + "/xdg-open";
+    core::WriteWholeFile(bin + "\\xdg-open",
+                         "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > \"" + log + "\"\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (core::ToFsPath(bin) + ":" + oldPath).c_str(), 1);
+
+    const std::string target = folder / "out; rm -rf x $(y)";
+    OpenFolderInExplorer(target);
+    EXPECT_TRUE(core::FolderExists(target));
+    for (int i = 0; i < 200 && !std::filesystem::exists(log); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(core::ReadWholeFile(folder / "opened.txt"), "[" + core::ToFsPath(target) + "]\n");
+    setenv("PATH", oldPath.c_str(), 1);
 }
 
 }  // namespace

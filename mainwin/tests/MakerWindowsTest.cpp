@@ -4,11 +4,13 @@
 #include <map>
 
 #include "Fixture.h"
+#include "bookdoc/LiveDocument.h"
 #include "cleaner/CleanerRun.h"
 #include "core/MiscFunctions.h"
 #include "mainwin/Commands.h"
 #include "mainwin/MakerWindows.h"
 #include "mainwin/MenuFunctions.h"
+#include "platform/html/Dom.h"
 
 namespace {
 
@@ -20,9 +22,25 @@ struct Recorder {
     bool NotesStop = false;
 };
 
+// A box that records what the pass writes into it.
+class BoxDouble : public ITextBox {
+  public:
+    BoxDouble(Recorder& r, std::string name) : r_(r), name_(std::move(name)) {}
+    std::string Text() const override { return text_; }
+    void SetText(const std::string& text) override {
+        text_ = text;
+        r_.Calls.push_back(name_ + "=" + text);
+    }
+
+  private:
+    Recorder& r_;
+    std::string name_, text_;
+};
+
 class Double : public IMakerWindow {
   public:
     Double(Recorder& r, std::string name) : r_(r), name_(std::move(name)) {}
+    bool Latin = false;
     void Show(bool owned) override {
         open_ = true;
         r_.Calls.push_back(name_ + (owned ? " owned" : " unowned"));
@@ -35,12 +53,25 @@ class Double : public IMakerWindow {
         r_.Calls.push_back(name_ + " notes");
         return r_.NotesStop;
     }
+    ITextBox* Box(const std::string& box) override {
+        auto& b = boxes_[box];
+        if (!b) b = std::make_unique<BoxDouble>(r_, name_ + " " + box);
+        return b.get();
+    }
+    bool LatinFileName() const override { return Latin; }
+    void MakeOutputName(bool latin) override {
+        r_.Calls.push_back(name_ + (latin ? " latin name" : " name"));
+    }
+    void HideLoadButtons() override { r_.Calls.push_back(name_ + " hide"); }
+    void ShowSaveAsLabel() override { r_.Calls.push_back(name_ + " label"); }
+    void RemovePicture() override { r_.Calls.push_back(name_ + " picture"); }
     void Close() { open_ = false; }
 
   private:
     Recorder& r_;
     std::string name_;
     bool open_ = false;
+    std::map<std::string, std::unique_ptr<BoxDouble>> boxes_;
 };
 
 class MakerWindowsTest : public mainwin::testing::MainwinTest {
@@ -166,21 +197,72 @@ TEST_F(MakerWindowsTest, RefreshVisitsOpenWindowsInOrderAndEndsWithTheBrowser) {
     EXPECT_EQ(Joined(), "browser");
 
     Register(MakerKind::FcFile, "FcFile");
-    Register(MakerKind::Lit, "Lit");
+    Register(MakerKind::Lrf, "Lrf");
     Register(MakerKind::Psion, "Psion");
     LaunchMakerWindow(MakerKind::FcFile);
-    LaunchMakerWindow(MakerKind::Lit);
+    LaunchMakerWindow(MakerKind::Lrf);
     LaunchMakerWindow(MakerKind::Psion);
     made[static_cast<int>(MakerKind::Psion)]->Close();
     rec.Calls.clear();
     RefreshBookMakerWindows(false);
     // FcFile comes last in the pass, so it ends with the focus; a closed
     // window is neither refreshed nor reopened.
-    EXPECT_EQ(Joined(), "Lit refresh; Lit focus; FcFile refresh; FcFile focus; browser");
+    EXPECT_EQ(Joined(), "Lrf refresh; Lrf focus; FcFile refresh; FcFile focus; browser");
     EXPECT_FALSE(made[static_cast<int>(MakerKind::Psion)]->IsOpen());
     rec.Calls.clear();
     RefreshBookMakerWindows(true);
-    EXPECT_EQ(Joined(), "Lit refresh; FcFile refresh; browser");
+    EXPECT_EQ(Joined(), "Lrf refresh; FcFile refresh; browser");
+}
+
+TEST_F(MakerWindowsTest, PassWritesTheBoxesOfTheWindowsWithoutTheirOwnRefresh) {
+    // "Ivan Petrov" and "Quiet Harbour" in Russian, in Windows-1251.
+    const std::string author = "\xC8\xE2\xE0\xED \xCF\xE5\xF2\xF0\xEE\xE2";
+    const std::string title = "\xD2\xE8\xF5\xE0\xFF \xE3\xE0\xE2\xE0\xED\xFC";
+    html::Document doc(1251);
+    doc.Load("<HTML><BODY><H2 id=BookAuthor>" + author + "</H2><H2 id=BookTitle>" + title +
+                 "</H2><DIV>text</DIV></BODY></HTML>",
+             1251);
+    bookdoc::LiveDocHooks().FileDoc = [&doc] { return &doc; };
+    const std::string latinTitle = "Tihaia gavan'", latinAuthor = "Ivan Petrov";
+    struct Case {
+        MakerKind kind;
+        const char* name;
+        bool latin;
+        std::string expected;
+    } const cases[] = {
+        // The title only, no picture to remove.
+        {MakerKind::Psion, "Psion", false,
+         "Psion BookTitleB=" + title + "; Psion name; Psion label; Psion focus"},
+        // Latin letters in the boxes whatever "latin filename" says.
+        {MakerKind::Hiebook, "Hiebook", false,
+         "Hiebook BookTitleB=" + latinTitle + "; Hiebook BookAuthorB=" + latinAuthor +
+             "; Hiebook name; Hiebook hide; Hiebook label; Hiebook picture; Hiebook focus"},
+        {MakerKind::Hiebook, "Hiebook", true,
+         "Hiebook BookTitleB=" + latinTitle + "; Hiebook BookAuthorB=" + latinAuthor +
+             "; Hiebook latin name; Hiebook hide; Hiebook label; Hiebook picture; Hiebook focus"},
+        {MakerKind::Lit, "Lit", true,
+         "Lit BookTitleB=" + title + "; Lit BookAuthorB=" + author +
+             "; Lit hide; Lit latin name; Lit label; Lit picture; Lit focus"},
+        {MakerKind::Palm, "Palm", false,
+         "Palm name; Palm hide; Palm label; Palm picture; Palm focus"},
+        {MakerKind::Franklin, "Franklin", false,
+         "Franklin BookNameB=" + title +
+             "; Franklin name; Franklin label; Franklin picture; "
+             "Franklin focus"},
+    };
+    for (const Case& c : cases) {
+        ClearMakerWindows();
+        Register(c.kind, c.name);
+        LaunchMakerWindow(c.kind);
+        made[static_cast<int>(c.kind)]->Latin = c.latin;
+        rec.Calls.clear();
+        RefreshBookMakerWindows(false);
+        EXPECT_EQ(Joined(), c.expected + "; browser") << c.name;
+    }
+    // Reading the book brings the open book's title and author up to it.
+    EXPECT_EQ(core::Settings().BookTitle, title);
+    EXPECT_EQ(core::Settings().BookAuthor, author);
+    bookdoc::ResetLiveDocHooks();
 }
 
 }  // namespace

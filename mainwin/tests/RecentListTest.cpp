@@ -63,7 +63,6 @@ TEST_F(RecentList, TwentyOneOpeningsShowAndSaveTwenty) {
     EXPECT_EQ(menu.shown[0], (RecentMenuItem{"b21", true}));
     EXPECT_EQ(menu.shown[19], (RecentMenuItem{"b2", false}));
 
-    core::Settings().StartedOnDefaultsOnly = false;
     core::Globals().SettingsFile = folder / "Foliocrafter.ini";
     core::SettingsHost host;
     core::SaveSettings(host);

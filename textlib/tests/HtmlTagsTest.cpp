@@ -181,3 +181,25 @@ TEST(HtmlTags, KeepSafeTagAttributes) {
     };
     for (const auto& c : cases) EXPECT_EQ(KeepSafeTagAttributes(c.tag), c.out) << c.tag;
 }
+
+TEST(HtmlTags, RemoveActiveContentKeepsTheMarkup) {
+    struct Case {
+        std::string html, out;
+    } cases[] = {
+        {"<TABLE onclick=x border=1><TR><TD ONMOUSEOVER=\"go()\" width=40>a</TD></TR></TABLE>",
+         "<TABLE border=1><TR><TD width=40>a</TD></TR></TABLE>"},
+        {"<TD>a<SCRIPT>alert(1)</SCRIPT>b</TD><script type=x>y</script>", "<TD>ab</TD>"},
+        {"<TD background=\"javascript:x()\" style=\"color: red\">c</TD>",
+         "<TD style=\"color: red\">c</TD>"},
+        {"<A href=\"javascript:x\" onclick=y name=n>d</A><IMG src=a.jpg onerror=z>",
+         "<A name=n>d</A><IMG src=a.jpg>"},
+        // A quoted ">" does not end the tag early.
+        {"<TD title=\"a>b\" onclick=\"x\">e</TD>", "<TD title=\"a>b\">e</TD>"},
+        {"<TD title=x>plain</TD> 1 < 2", "<TD title=x>plain</TD> 1 < 2"},
+    };
+    for (auto& c : cases) {
+        std::string html = c.html;
+        RemoveActiveContent(html);
+        EXPECT_EQ(html, c.out) << c.html;
+    }
+}

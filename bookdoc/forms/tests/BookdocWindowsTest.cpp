@@ -2,6 +2,7 @@
 #include <wx/wx.h>
 
 #include "bookdoc/BookMakerHost.h"
+#include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
 #include "bookdoc/forms/BookOrganizerF.h"
@@ -60,7 +61,7 @@ TEST(MakeFcFileWindow, OpensOnTheLoadedBookAndSavesIt) {
     bookdoc::BookMaker().BookFilePath = dir / "book\\Book.html0";
     html::Document doc(1251);
     doc.Load(book, 1251);
-    bookdoc::BookMaker().FileDoc = &doc;
+    bookdoc::LiveDocHooks().FileDoc = [&doc] { return &doc; };
     core::Settings().FcFileOutputFolder = dir / "fc";
     core::Settings().FcFileCompress = 0;
 
@@ -94,6 +95,7 @@ TEST(MakeFcFileWindow, OpensOnTheLoadedBookAndSavesIt) {
     EXPECT_EQ(bookdoc::OwnBook().CurrentGenre, "Sea Tales");
 
     bookdoc::ResetBookMaker();
+    bookdoc::ResetLiveDocHooks();
     bookdoc::ResetOwnBook();
     core::ResetSettings();
     core::ResetGlobals();

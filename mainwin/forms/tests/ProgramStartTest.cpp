@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bookdoc/forms/MakeFcFileF.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -24,9 +25,11 @@
 #include "core/TempProgramFolder.h"
 #include "core/forms/MsgForm.h"
 #include "mainwin/BookEvents.h"
+#include "mainwin/Commands.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainToolbar.h"
 #include "mainwin/OpenBook.h"
+#include "mainwin/forms/ContextMenuWindow.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/MainMenuBar.h"
 #include "mainwin/forms/ProgramStart.h"
@@ -73,6 +76,37 @@ int StackingPosition(wxWindow* w) {
     if (children) xfree(children);
     return at;
 }
+
+// Chooses an item of a pop-up menu while it is up, as a click would, and
+// closes the menu; it remembers the items the menu showed then.
+class MenuChooser : public wxTimer {
+  public:
+    MenuChooser(wxMenu* menu, wxMenuItem* choice) : menu_(menu), choice_(choice) { Start(50); }
+    std::vector<std::string> Shown;
+    // Without the toolkit's two calls a menu that popped up would stay.
+    static bool Works() { return Activate() && Popdown(); }
+    void Notify() override {
+        auto activate = Activate();
+        auto popdown = Popdown();
+        if (!menu_->m_popupShown || !activate || !popdown) return;
+        Stop();
+        for (const wxMenuItem* i : menu_->GetMenuItems())
+            Shown.push_back(i->IsSeparator() ? "-" : std::string(i->GetItemLabelText().utf8_str()));
+        if (choice_) activate(choice_->GetMenuItem());
+        popdown(menu_->m_menu);
+    }
+
+  private:
+    using GtkFn = void (*)(void*);
+    static GtkFn Activate() {
+        return reinterpret_cast<GtkFn>(dlsym(RTLD_DEFAULT, "gtk_menu_item_activate"));
+    }
+    static GtkFn Popdown() {
+        return reinterpret_cast<GtkFn>(dlsym(RTLD_DEFAULT, "gtk_menu_popdown"));
+    }
+    wxMenu* menu_;
+    wxMenuItem* choice_;
+};
 
 // What a message box showed, and how it stood when it was up.
 struct SeenBox {
@@ -567,6 +601,37 @@ TEST_F(ProgramStart, EditMenuTurnsEveryTableIntoParagraphs) {
     EXPECT_FALSE(core::Globals().BookSaved);
 }
 
+// The table pop-up menu's "add row after selection" on a cell of the view,
+// through the command that its item reaches.
+TEST_F(ProgramStart, TableMenuAddsARowAfterTheClickedCell) {
+    Start({Book("story.html0",
+                "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Before.</DIV>"
+                "<TABLE border=1><TBODY><TR><TD>a</TD><TD>b</TD></TR><TR><TD>c</TD><TD>d</TD></TR>"
+                "</TBODY></TABLE></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    html::Document* doc = form->FileDoc();
+    html::Element* cell = doc->GetElementsByTagName("TD").Item(1);
+    const html::Rect box = cell->BoundingRect();
+    ASSERT_GT(box.Width, 0);
+    mainwin::MainWin().MenuPointX = box.Left + box.Width / 2;
+    mainwin::MainWin().MenuPointY = box.Top + box.Height / 2;
+    ASSERT_TRUE(mainwin::RunCommand({"AddTableRow", {"1"}}));
+    html::Element* table = doc->GetElementsByTagName("TABLE").Item(0);
+    ASSERT_EQ(table->Rows().Length(), 3);
+    EXPECT_EQ(table->Rows().Item(1)->Cells().Length(), 2);
+    EXPECT_EQ(table->Rows().Item(1)->InnerText(), "");
+    EXPECT_EQ(table->Rows().Item(2)->Cells().Item(0)->InnerText(), "c");
+    EXPECT_FALSE(core::Globals().BookSaved);
+
+    // The edit menu's table items are there to be used.
+    mainwin::MainMenuBar& menus = form->Menus();
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, menus.TopMenu(1));
+    form->GetEventHandler()->ProcessEvent(open);
+    for (const char* item :
+         {"MnPasteTable", "MnRemoveAllTables", "MnTablesToText", "MnElementsToTable"})
+        EXPECT_TRUE(menus.Item(item)->IsEnabled()) << item;
+}
+
 TEST_F(ProgramStart, ToolbarRunsByKeyAndKeepsTheUsersLayout) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
@@ -603,6 +668,83 @@ TEST_F(ProgramStart, ToolbarRunsByKeyAndKeepsTheUsersLayout) {
     EXPECT_EQ(again.Count(), 35);
     EXPECT_EQ(mainwin::ButtonIndexByKey("Help", again), 0);
     EXPECT_EQ(mainwin::ButtonIndexByKey("Settings", again), 21);
+    EXPECT_TRUE(boxes.Seen.empty());
+}
+
+TEST_F(ProgramStart, MakeEbooksMenuOpensTheOwnBookWindowWhichFollowsTheNextBook) {
+    const auto book = [](const std::string& title) {
+        return "<HTML><BODY><H2 id=BookTitle align=center>" + title +
+               "</H2><DIV align=justify>Some text of the book.</DIV></BODY></HTML>";
+    };
+    Start({Book("first.html0", book("First Title"))});
+    ASSERT_TRUE(Ready());
+    wxMenu* makeEbooks = form->Menus().TopMenu(8);
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, makeEbooks);
+    form->GetEventHandler()->ProcessEvent(open);
+    wxMenuItem* item = nullptr;
+    for (wxMenuItem* i : makeEbooks->GetMenuItems())
+        if (i->GetItemLabelText().StartsWith("Foliocrafter (html0)")) item = i;
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->IsEnabled());
+    wxCommandEvent run(wxEVT_MENU, item->GetId());
+    form->GetEventHandler()->ProcessEvent(run);
+    bookdoc::MakeFcFileF* maker = bookdoc::MakeFcFileF::Current();
+    ASSERT_NE(maker, nullptr);
+    EXPECT_EQ(maker->GetParent(), form);
+    EXPECT_EQ(std::string(maker->TitBox->GetValue().utf8_str()), "First Title");
+
+    // The open window follows the next book shortly after it has loaded.
+    std::string second = core::FromFsPath(Book("second.html0", book("Second Title")));
+    form->Show_book(second);
+    ASSERT_TRUE(Ready(2));
+    EXPECT_TRUE(Pump(
+        [&] {
+            return bookdoc::MakeFcFileF::Current() &&
+                   std::string(bookdoc::MakeFcFileF::Current()->TitBox->GetValue().utf8_str()) ==
+                       "Second Title";
+        },
+        3000));
+    if (bookdoc::MakeFcFileF* w = bookdoc::MakeFcFileF::Current()) w->Close(true);
+    Pump([] { return false; }, 100);
+}
+
+TEST_F(ProgramStart, ContextMenusPopUpAtTheBookAndRunTheirItems) {
+    ASSERT_TRUE(MenuChooser::Works());
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    using mainwin::ContextMenu;
+    mainwin::ContextMenuWindow& menus = form->ContextMenus();
+    wxMenu* editor = menus.Menu(ContextMenu::Editor);
+
+    // With the upper menu hidden the editor menu ends with "show upper menu",
+    // which brings the bar back.
+    ASSERT_TRUE(mainwin::RunMenuItem("MnHideMenu"));
+    ASSERT_FALSE(form->GetMenuBar()->IsShown());
+    {
+        MenuChooser chooser(editor, menus.Item(ContextMenu::Editor, "MnShowUpperMenu"));
+        mainwin::ShowEditorContextMenu();
+        ASSERT_FALSE(chooser.Shown.empty());
+        EXPECT_EQ(chooser.Shown.back(), "show upper menu");
+    }
+    EXPECT_TRUE(form->GetMenuBar()->IsShown());
+    wxMenu* makeEbooks = menus.Item(ContextMenu::Editor, "MnueBooks")->GetSubMenu();
+    EXPECT_EQ(makeEbooks->GetMenuItemCount(), 17u);  // the list, a line, the batch submenu
+    Pump([] { return false; }, 200);
+    {
+        MenuChooser chooser(editor, nullptr);
+        mainwin::ShowEditorContextMenu();
+        ASSERT_FALSE(chooser.Shown.empty());
+        EXPECT_EQ(chooser.Shown.back(), "make eBook");
+    }
+    EXPECT_EQ(makeEbooks->GetMenuItemCount(), 17u);
+
+    // The reader menu's "editor menu" opens the editor menu a moment later.
+    MenuChooser reader(menus.Menu(ContextMenu::Reader),
+                       menus.Item(ContextMenu::Reader, "MnShowEditorMenu"));
+    MenuChooser later(editor, nullptr);
+    mainwin::ShowReaderContextMenu();
+    EXPECT_TRUE(Pump([&] { return !later.Shown.empty(); }, 3000));
+    EXPECT_FALSE(reader.Shown.empty());
     EXPECT_TRUE(boxes.Seen.empty());
 }
 

@@ -1,0 +1,188 @@
+// Two Foliocrafter processes on one program folder, closed in turn through
+// their windows' close box: the first to close leaves the shared state alone,
+// the last one keeps it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/FileOperations.h"
+#include "core/SettingsRecord.h"
+#include "platform/winapi/FileSystem.h"
+
+// Last: the X headers define names (None, Status) that others use.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WaitFor(const std::function<bool()>& pred, int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+long WindowPid(Display* d, Window w) {
+    const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", True);
+    if (pidAtom == None) return -1;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(d, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && count == 1)
+        pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
+    if (data) XFree(data);
+    return pid;
+}
+
+std::string WindowTitle(Display* d, Window w) {
+    char* name = nullptr;
+    std::string title;
+    if (XFetchName(d, w, &name) && name) title = name;
+    if (name) XFree(name);
+    return title;
+}
+
+// The top-level window of the process with the title; 0 while there is none.
+Window FindWindow(Display* d, pid_t pid, const std::string& title) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int n = 0;
+    Window found = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n)) return 0;
+    for (unsigned int i = 0; i < n && !found; ++i)
+        if (WindowPid(d, children[i]) == pid && WindowTitle(d, children[i]) == title)
+            found = children[i];
+    if (children) XFree(children);
+    return found;
+}
+
+// What the close box sends.
+void SendClose(Display* d, Window w) {
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = w;
+    ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &ev);
+    XFlush(d);
+}
+
+class TwoInstances : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        top_ = winapi::MakeTempFolder("fc-two-");
+        program_ = fs::path(top_) / "prog";
+        fs::create_directories(program_);
+        // The program folder is the executable's folder: a link of our own
+        // build, with the view's web extension in the folder above it.
+        std::error_code ec;
+        fs::create_hard_link(FC_FOLIOCRAFTER_EXE, program_ / "Foliocrafter", ec);
+        if (ec) fs::copy_file(FC_FOLIOCRAFTER_EXE, program_ / "Foliocrafter");
+        const fs::path extension = fs::path(FC_BUILD_DIR) / "webkit2_extu-3.2.so";
+        if (fs::exists(extension)) fs::copy_file(extension, fs::path(top_) / extension.filename());
+        display_ = XOpenDisplay(nullptr);
+    }
+    void TearDown() override {
+        for (pid_t pid : running_) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (display_) XCloseDisplay(display_);
+        winapi::RemoveTree(top_);
+    }
+    std::string Book(const std::string& name) {
+        const fs::path path = fs::path(top_) / (name + ".html0");
+        std::ofstream(path) << "<HTML><BODY><DIV>Book " << name << "</DIV></BODY></HTML>";
+        return path.string();
+    }
+    // Starts the program on the book and waits until the book is shown.
+    Window Start(const std::string& name) {
+        const std::string exe = (program_ / "Foliocrafter").string();
+        const std::string book = Book(name);
+        std::vector<char*> argv = {const_cast<char*>(exe.c_str()), const_cast<char*>(book.c_str()),
+                                   nullptr};
+        pid_t pid = 0;
+        if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return 0;
+        running_.push_back(pid);
+        pids_[name] = pid;
+        Window w = 0;
+        WaitFor([&] { return (w = FindWindow(display_, pid, "Foliocrafter - " + name)) != 0; },
+                30000);
+        return w;
+    }
+    // Closes the window as its close box does; true when the process ended.
+    bool Close(const std::string& name, Window w) {
+        SendClose(display_, w);
+        const pid_t pid = pids_[name];
+        int status = 0;
+        const bool ended = WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 30000);
+        if (ended) std::erase(running_, pid);
+        return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    bool Exists(const std::string& relative) const { return fs::exists(program_ / relative); }
+    std::string Read(const std::string& relative) const {
+        std::ifstream in(program_ / relative, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::string top_;
+    fs::path program_;
+    Display* display_ = nullptr;
+    std::vector<pid_t> running_;
+    std::map<std::string, pid_t> pids_;
+};
+
+TEST_F(TwoInstances, OnlyTheLastToCloseKeepsTheBookAndWritesTheSettings) {
+    ASSERT_NE(display_, nullptr);
+    fs::create_directories(program_ / "LastFile");
+    std::ofstream(program_ / "LastFile" / "kept.html0") << "kept from before";
+    const Window first = Start("first");
+    ASSERT_NE(first, 0u);
+    const Window second = Start("second");
+    ASSERT_NE(second, 0u);
+    ASSERT_TRUE(Exists("Temp/tmp1") && Exists("Temp/tmp2"));
+    const bool hadSettings = Exists("Foliocrafter.ini");
+    const std::string settings = Read("Foliocrafter.ini");
+
+    ASSERT_TRUE(Close("first", first));
+    EXPECT_EQ(Exists("Foliocrafter.ini"), hadSettings);
+    EXPECT_TRUE(Read("Foliocrafter.ini") == settings);
+    EXPECT_TRUE(Exists("LastFile/kept.html0"));
+    EXPECT_FALSE(Exists("Temp/tmp1"));
+    EXPECT_TRUE(Exists("Temp/tmp2"));
+
+    ASSERT_TRUE(Close("second", second));
+    core::SettingsRecord stored;
+    ASSERT_TRUE(core::DecodeSettingsRecord(Read("Foliocrafter.ini"), stored));
+    ASSERT_FALSE(stored.Recent.empty());
+    EXPECT_EQ(stored.Recent[0].BookName, "second");
+    EXPECT_NE(stored.Recent[0].LoadedPath.find("LastFile"), std::string::npos)
+        << stored.Recent[0].LoadedPath;
+    EXPECT_TRUE(Exists("LastFile/second.html0"));
+    EXPECT_FALSE(Exists("LastFile/kept.html0"));
+    EXPECT_FALSE(Exists("Temp"));
+}
+
+}  // namespace
