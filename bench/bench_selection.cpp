@@ -5,45 +5,16 @@
 #include <map>
 #include <string>
 
-#include "core/GlobalDefinitions.h"
-#include "core/TempProgramFolder.h"
+#include "bench/ClickBooks.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
-#include "platform/html/Dom.h"
-#include "platform/html/Layout.h"
 #include "platform/html/TextRange.h"
 
 namespace {
 
-std::string MakeBook(size_t bytes) {
-    const std::string para =
-        "The wind drove the leaves along the pavement, and the lamps came on one after "
-        "another while he walked and thought about the day to come. ";
-    std::string s = "<HTML><BODY>";
-    for (int n = 0; s.size() < bytes; ++n) {
-        if (n % 60 == 0)
-            s += "<SPAN id=title><DIV align=center><B>Chapter " + std::to_string(n) +
-                 "</B></DIV></SPAN>";
-        if (n % 120 == 1)
-            s += "<SPAN id=epigraph><DIV align=justify>" + para + "</DIV><DIV align=justify>" +
-                 para + "</DIV></SPAN>";
-        s += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;" + para + "<B>" + std::to_string(n) +
-             "</B> " + para + "</DIV>";
-    }
-    return s + "</BODY></HTML>";
-}
-
-// A loaded book on the headless surface, scrolled to its middle.
-struct Book {
-    html::HeadlessSurface surface;
-    html::Document doc;
-    explicit Book(int mb) {
-        static core::TempProgramFolder dir;
-        core::InitGlobalDefinitions();
-        doc.SetSurface(&surface);
-        doc.Load(MakeBook(static_cast<size_t>(mb) * 1024 * 1024));
-        doc.GetWindow().ScrollTo(0, doc.Body()->ScrollHeight() / 2);
-    }
+// Paragraphs, titles and epigraphs only.
+struct Book : clickbooks::HeadlessBook {
+    explicit Book(int mb) : HeadlessBook(mb, false) {}
 };
 
 // The books live to the end of the program: the selection state keeps a

@@ -22,7 +22,7 @@ class IMainWindow {
     virtual WindowShowState ShowState() const = 0;
     virtual int32_t ClientWidthTwips() const = 0;
     // Switches one of the main window's timers on ("TimerBlank",
-    // "TimerRefreshBookMakers").
+    // "TimerRefreshBookMakers", "Timer_SelAfterFormat").
     virtual void SwitchTimerOn(const std::string& timer) = 0;
     // Colours of the named decoration controls (system colour values).
     virtual void SetControlBackColor(const std::string& control, int32_t color) = 0;

@@ -39,6 +39,11 @@ std::string BlankPagePath() {
     return core::JoinPath(core::Core().ProgramFolder, "FoliocrafterBlank.htm");
 }
 
+std::string PastePagePath() {
+    const std::string& page = core::Globals().ClipEmptyPage;
+    return page.empty() ? core::JoinPath(core::Core().ProgramFolder, "FcClipEmpty.htm") : page;
+}
+
 }  // namespace mainwin
 
 namespace mainwin {

@@ -74,6 +74,8 @@ std::string InputCopyFolder();
 std::string WithSlash(const std::string& folder);
 // The blank book page in the program folder.
 std::string BlankPagePath();
+// The paste browser's empty page FcClipEmpty.htm.
+std::string PastePagePath();
 // Writes the blank book page to the path ("" for BlankPagePath()); the paste
 // page FcClipEmpty.htm gets an empty body.
 void MakeBlankPageFile(const std::string& path);

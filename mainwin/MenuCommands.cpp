@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
+#include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/ContextMenus.h"
 #include "mainwin/FileDialogs.h"
@@ -70,6 +71,10 @@ void RegisterMenuStateCommands() {
                     [](const CommandArgs& a) { HideShowUpperMenu(ArgText(a, 0)); });
     RegisterCommand("MakeEbookByIndex", [](const CommandArgs& a) {
         MakeEbookByIndex(static_cast<int16_t>(ArgNumber(a, 0)));
+    });
+    // Simple and advanced mouse selection, in turn.
+    RegisterCommand("ToggleMouseSelection", [](const CommandArgs&) {
+        BookEvents().AdvancedMouseSelection = !BookEvents().AdvancedMouseSelection;
     });
     // The mode item switches to the other mode each time.
     RegisterCommand(

@@ -189,7 +189,10 @@ bool OpenSelfTeachingBook(const std::string& fileName, BookWindowServices& windo
 
 bool SwitchTeachingBookLanguage(html::Event& event, BookWindowServices& window) {
     html::Document* doc = window.BookDocument();
-    html::Element* at = doc ? doc->ElementFromPoint(event.ClientX, event.ClientY) : nullptr;
+    // The view names the element under the pointer with the event.
+    html::Element* at = event.SrcElement ? event.SrcElement
+                        : doc            ? doc->ElementFromPoint(event.ClientX, event.ClientY)
+                                         : nullptr;
     if (!at || at->Id() != TeachingLanguageButton) return false;
     const std::string& name = ShownBookName();
     if (name.size() <= 4) return false;

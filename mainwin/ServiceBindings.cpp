@@ -29,6 +29,8 @@
 #include "importers/TxtConversion.h"
 #include "importers/XmlImport.h"
 #include "mainwin/ArchiveInput.h"
+#include "mainwin/BookEvents.h"
+#include "mainwin/ContextMenus.h"
 #include "mainwin/EbookMakers.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MakerWindows.h"
@@ -92,6 +94,11 @@ void BindMenuStates() {
         return NoTextInMainWindow(bookdoc::LiveDocHooks().FileDoc(), quiet);
     };
     w.RefreshBookMakerWindows = [](bool keepFocus) { RefreshBookMakerWindows(keepFocus); };
+    // The book view's right button opens the context menus.
+    BookEventServices& events = BookEventHooks();
+    events.ShowEditorContextMenu = [] { ShowEditorContextMenu(); };
+    events.ShowTableContextMenu = [] { ShowTableContextMenu(); };
+    events.ShowReaderContextMenu = [] { ShowReaderContextMenu(); };
     bookdoc::MakerHooks().RefreshBookMakerWindows = [](bool keepFocus) {
         RefreshBookMakerWindows(keepFocus);
     };

@@ -87,6 +87,31 @@ class BookSurfaceAdapter : public IBookSurface {
 
 }  // namespace
 
+// The one-shot timers of the book's pointer handlers.
+class BookTimers : public BookClock {
+  public:
+    explicit BookTimers(Form1& f) : f_(f) {
+        for (int i = 0; i < TimerCount; ++i) {
+            timers_[i].SetOwner(&handler_, FirstId + i);
+            handler_.Bind(
+                wxEVT_TIMER,
+                [this, i](wxTimerEvent&) { f_.OnBookTimer(static_cast<BookTimer>(i)); },
+                FirstId + i);
+        }
+    }
+    ~BookTimers() override {
+        for (wxTimer& t : timers_) t.Stop();
+    }
+    void Arm(BookTimer t, int ms) override { timers_[static_cast<int>(t)].StartOnce(ms); }
+    void Disarm(BookTimer t) override { timers_[static_cast<int>(t)].Stop(); }
+
+  private:
+    static constexpr int TimerCount = 4, FirstId = 1;
+    Form1& f_;
+    wxEvtHandler handler_;
+    wxTimer timers_[TimerCount];
+};
+
 // Files dropped onto the window itself, its toolbar or its status bar.
 class FileDrop : public wxFileDropTarget {
   public:
@@ -126,7 +151,16 @@ Form1::Form1()
       SyncTimer(this, IdSyncTimer),
       TimerEndAll(this, IdEndAll) {
     bookSurface_ = std::make_unique<BookSurfaceAdapter>(*this);
+    bookClock_ = std::make_unique<BookTimers>(*this);
+    bookEvents_ = std::make_unique<BookEventHandlers>(*bookClock_, this);
     paste_ = std::make_unique<html::Browser>();
+    // The paste browser shows its own empty page only, in design mode.
+    paste_->BeforeNavigate2 = [](const std::string& url, bool& cancel) {
+        cancel = !PastePageAccepts(url);
+    };
+    paste_->DocumentComplete = [this](const std::string& url) {
+        if (PastePageAccepts(url)) PasteDoc()->SetDesignMode("On");
+    };
     menus_ = std::make_unique<MainMenuBar>(*this, [this] { AfterCommand(); });
     SetMenuSurface(menus_.get());
     contextMenus_ = std::make_unique<ContextMenuWindow>(*this, [this] { AfterCommand(); });
@@ -206,8 +240,10 @@ Form1::~Form1() {
     SetRecentMenuView(nullptr);
     waitWindow_.reset();
     if (WindowHooked) core::UnhookWindow(this);
-    // The view's handlers go before the view itself.
+    // The view's handlers go before the view itself, the document's before the document.
     if (surface_) surface_->View()->Unbind(wxEVT_SIZE, &Form1::OnBookViewSize, this);
+    bookEvents_->Detach();
+    bookClock_.reset();
     browser_.reset();
 }
 
@@ -221,10 +257,7 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     SecondInstance = verb == "increase";
     UseInstanceWorkFolders();
     WindowHooks().SetUpMainToolbar();
-    const std::string pastePage =
-        core::Globals().ClipEmptyPage.empty()
-            ? core::JoinPath(core::Core().ProgramFolder, "FcClipEmpty.htm")
-            : core::Globals().ClipEmptyPage;
+    const std::string pastePage = PastePagePath();
     MakeBlankPageFile(pastePage);
     paste_->Navigate(FileUrl(pastePage));
     WindowHooks().HideShowUpperMenu(core::Settings().ShowUpperMenu ? "show" : "hide");
@@ -323,6 +356,29 @@ void Form1::DocumentComplete(const std::string& url) {
     const std::string base =
         path.empty() ? "" : ViewFileUrl(core::FileOperation(core::FaFolderPart, path));
     surface_->ShowDocument(*doc, base);
+    AttachBookEvents(*doc);
+}
+
+void Form1::AttachBookEvents(html::Document& doc) {
+    bookEvents_->Attach(doc);
+    // Moves change nothing the view cancels by: the others may.
+    for (const char* type :
+         {"mousedown", "mouseup", "selectstart", "dblclick", "dragstart", "keydown"})
+        doc.On(type, [this](html::Event&) { PushCancelState(); });
+    PushCancelState();
+}
+
+void Form1::PushCancelState() {
+    if (!closing_ && bookEvents_->Doc() == FileDoc())
+        surface_->SetCancelState(bookEvents_->CancelState());
+}
+
+void Form1::OnBookTimer(BookTimer timer) {
+    if (closing_) return;
+    bookEvents_->OnTimer(timer);
+    // The reselect after a format is made on the model.
+    if (timer == BookTimer::SelAfterFormat) surface_->ShowModelSelection();
+    PushCancelState();
 }
 
 void Form1::OnReadyStateChange() {
@@ -558,6 +614,9 @@ void Form1::EndAtOnce() {
     for (wxTimer* t : {&TimerWBDrop, &TimerReadyState, &TimerHtwFocus, &TimerRefreshBookMakers,
                        &TimerBlank, &SyncTimer, &TimerEndAll})
         t->Stop();
+    for (BookTimer t : {BookTimer::Sel, BookTimer::TripleClick, BookTimer::SelAfterFormat,
+                        BookTimer::ChangeScrollHeight})
+        bookClock_->Disarm(t);
     contextMenus_->Stop();
     // Destroy takes a window off the list: walk a copy.
     const std::vector<wxWindow*> others(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
@@ -609,6 +668,8 @@ void Form1::SwitchTimerOn(const std::string& timer) {
         TimerRefreshBookMakers.StartOnce(200);
     else if (timer == "TimerReadyState")
         TimerReadyState.StartOnce(10);
+    else if (timer == "Timer_SelAfterFormat")
+        bookEvents_->Arm(BookTimer::SelAfterFormat);
 }
 
 void Form1::FocusBookView() {

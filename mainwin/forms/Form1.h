@@ -15,6 +15,7 @@
 #include "core/SettingsStore.h"
 #include "core/ZoomTest.h"
 #include "core/forms/HookWinSubs.h"
+#include "mainwin/BookEvents.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/RecentList.h"
 #include "mainwin/WindowBindings.h"
@@ -143,9 +144,17 @@ class Form1 : public wxFrame,
     void OnTimerRefreshBookMakers(wxTimerEvent&);
     void OnTimerBlank(wxTimerEvent&);
     void OpenDroppedFiles(const wxArrayString& files, bool onControls);
+    // The book document's pointer and key handlers, on the shown document.
+    void AttachBookEvents(html::Document& doc);
+    // The view cancels what the handlers would in the state they left.
+    void PushCancelState();
+    void OnBookTimer(BookTimer timer);
     friend class FileDrop;
+    friend class BookTimers;
 
     std::unique_ptr<IBookSurface> bookSurface_;
+    std::unique_ptr<BookClock> bookClock_;
+    std::unique_ptr<BookEventHandlers> bookEvents_;
     std::unique_ptr<wxBusyInfo> waitWindow_;
 
     webview::WebViewSurface* surface_ = nullptr;  // owned by browser_

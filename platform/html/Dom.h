@@ -254,6 +254,9 @@ struct Event {
     int Button = 0;  // 1 left, 2 right, 4 middle
     bool AltKey = false, CtrlKey = false, ShiftKey = false;
     int KeyCode = 0;
+    // The character a key gives with its modifiers ("<" for Shift+comma on a
+    // US layout); empty for keys without one.
+    std::string Key;
     Element* SrcElement = nullptr;
     std::optional<bool> ReturnValue;
     bool Cancelled() const { return ReturnValue.has_value() && !*ReturnValue; }

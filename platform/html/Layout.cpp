@@ -362,6 +362,38 @@ struct Lag {
     int y = 0, frags = 0;
 };
 
+Element* Hit(const Element* e, int x, int y, const GapBuffer<TextFragment>& frags,
+             const Element* body, int dy, int df, Lag lag);
+
+bool IsReplacedTag(const std::string& t) {
+    return t == "IMG" || t == "INPUT" || t == "BUTTON" || t == "SELECT" || t == "TEXTAREA" ||
+           t == "IFRAME" || t == "OBJECT" || t == "EMBED";
+}
+
+// Hit test of one child `c` of `e`, moved by dy and df.
+Element* HitChild(const Element* e, const Node* c, int x, int y,
+                  const GapBuffer<TextFragment>& frags, const Element* body, int dy, int df,
+                  Lag lag) {
+    if (c->IsText()) {
+        for (int k = c->layoutFirst + df; k < c->layoutFirst + df + c->layoutCount; ++k) {
+            const auto& f = frags[static_cast<size_t>(k)];
+            int top = f.Top + dy;
+            if (x >= f.Left && x < f.Left + f.Width && y >= top && y < top + f.Height)
+                return const_cast<Element*>(e);
+        }
+        return nullptr;
+    }
+    const Element* ce = c->AsElement();
+    if (!ce || ce->boxWidth <= 0 || ce->boxHeight <= 0) return nullptr;
+    int top = ce->boxTop + dy;
+    if (x < ce->boxLeft || x >= ce->boxLeft + ce->boxWidth || y < top || y >= top + ce->boxHeight)
+        return nullptr;
+    if (Element* r = Hit(ce, x, y, frags, body, dy, df, lag)) return r;
+    const std::string& t = ce->TagName();
+    if ((ce->IsKnown() && IsBlockTag(t)) || IsReplacedTag(t)) return const_cast<Element*>(ce);
+    return nullptr;
+}
+
 // Hit test below `e`; `dy` and `df` are the moves of the body child that
 // holds it (zero below the body's children until one is entered).
 Element* Hit(const Element* e, int x, int y, const GapBuffer<TextFragment>& frags,
@@ -372,28 +404,20 @@ Element* Hit(const Element* e, int x, int y, const GapBuffer<TextFragment>& frag
             cdy = c->layoutShiftY + (c->layoutLag ? lag.y : 0);
             cdf = c->fragShift + (c->layoutLag ? lag.frags : 0);
         }
-        if (c->IsText()) {
-            for (int k = c->layoutFirst + cdf; k < c->layoutFirst + cdf + c->layoutCount; ++k) {
-                const auto& f = frags[static_cast<size_t>(k)];
-                int top = f.Top + cdy;
-                if (x >= f.Left && x < f.Left + f.Width && y >= top && y < top + f.Height)
-                    return const_cast<Element*>(e);
-            }
-            continue;
-        }
-        const Element* ce = c->AsElement();
-        if (!ce || ce->boxWidth <= 0 || ce->boxHeight <= 0) continue;
-        int top = ce->boxTop + cdy;
-        if (x < ce->boxLeft || x >= ce->boxLeft + ce->boxWidth || y < top ||
-            y >= top + ce->boxHeight)
-            continue;
-        if (Element* r = Hit(ce, x, y, frags, body, cdy, cdf, lag)) return r;
-        const std::string& t = ce->TagName();
-        if ((ce->IsKnown() && IsBlockTag(t)) || t == "IMG" || t == "INPUT" || t == "BUTTON" ||
-            t == "SELECT" || t == "TEXTAREA" || t == "IFRAME" || t == "OBJECT" || t == "EMBED")
-            return const_cast<Element*>(ce);
+        if (Element* r = HitChild(e, c, x, y, frags, body, cdy, cdf, lag)) return r;
     }
     return nullptr;
+}
+
+// Where the content of a body child may lie, from the flow states before it
+// and after it: from the top of the line it starts on to the bottom of the
+// line it leaves open (or the flow's height when it closed its lines). Both
+// ends only grow from child to child.
+int FlowTop(const FlowState& s) {
+    return s.lineOpen ? s.lineTop : s.y;
+}
+int FlowBottom(const FlowState& s) {
+    return s.lineOpen ? s.lineTop + s.lineH : s.y;
 }
 
 }  // namespace
@@ -647,8 +671,45 @@ Element* HeadlessSurface::ElementFromPoint(Document& doc, int clientX, int clien
     Element* body = doc.Body();
     if (!body) return doc.DocumentElement();
     int x = clientX + scrollLeft_, y = clientY + scrollTop_;
-    Element* r = Hit(body, x, y, frags_, body, 0, 0, {pendingY_, pendingFrags_});
+    Element* r = HitBody(doc, x, y);
     return r ? r : body;
+}
+
+// The children of the body whose content may hold the height y are found by
+// halving over the flow states, so that a hit costs the same in a long book.
+Element* HeadlessSurface::HitBody(Document& doc, int x, int y) {
+    Element* body = doc.Body();
+    const Lag lag{pendingY_, pendingFrags_};
+    const auto& kids = body->ChildNodes();
+    const size_t n = kids.size();
+    auto stateAt = [&](size_t i, FlowState& out) {
+        const FlowState* s = states_.Find(kids[i]);
+        if (!s) return false;
+        out = StateOf(kids[i], *s);
+        return true;
+    };
+    // First child whose content may reach below y: the one before the
+    // first state whose flow bottom lies below y.
+    size_t lo = 0, hi = n;
+    FlowState s;
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo) / 2;
+        if (!stateAt(mid, s)) return Hit(body, x, y, frags_, body, 0, 0, lag);
+        if (FlowBottom(s) <= y)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    const size_t first = lo > 0 ? lo - 1 : 0;
+    for (size_t i = first; i < n; ++i) {
+        if (!stateAt(i, s)) return Hit(body, x, y, frags_, body, 0, 0, lag);
+        if (FlowTop(s) > y) break;
+        const Node* c = kids[i];
+        const int dy = c->layoutShiftY + (c->layoutLag ? lag.y : 0);
+        const int df = c->fragShift + (c->layoutLag ? lag.frags : 0);
+        if (Element* r = HitChild(body, c, x, y, frags_, body, dy, df, lag)) return r;
+    }
+    return nullptr;
 }
 
 }  // namespace html

@@ -117,6 +117,8 @@ class HeadlessSurface : public LayoutSurface {
     int ChildFragShift(const Node* top) const;
     FlowState StateOf(const Node* top, const FlowState& recorded) const;
     void SettleLag(const std::vector<Node*>& kids, int a, int j);
+    // The hit below the body at a document point; null when none.
+    Element* HitBody(Document& doc, int x, int y);
     HeadlessMetrics m_;
     const Document* laidOut_ = nullptr;
     uint64_t writer_ = 0;  // this surface's mark in Document::LayoutWriter

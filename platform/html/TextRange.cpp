@@ -404,7 +404,13 @@ std::string TextRange::HtmlText() const {
     std::function<void(const Element*)> walk = [&](const Element* el) {
         const auto& kids = el->ChildNodes();
         bool firstWritten = true;
-        for (const Node* c : kids) {
+        // The children before the range and after it write nothing: the walk
+        // starts at the first that reaches into it and stops past its end,
+        // so that a range across two paragraphs costs the same in any book.
+        const auto from = std::partition_point(kids.begin(), kids.end(),
+                                               [&](const Node* c) { return m.End(c) <= s; });
+        for (auto it = from; it != kids.end() && m.First(*it) <= e; ++it) {
+            const Node* c = *it;
             if (c->IsText()) {
                 if (m.End(c) <= s || m.First(c) >= e) continue;
                 int bs = 0, be = static_cast<int>(c->Data().size());
@@ -704,10 +710,19 @@ bool TextRange::RemoveFormatCommand(const CommandCall& c) {
             bool formatting = t == "B" || t == "I" || t == "U" || t == "STRIKE" || t == "S" ||
                               t == "SUB" || t == "SUP" || t == "FONT" || t == "STRONG" ||
                               t == "EM" || t == "BIG" || t == "SMALL" || t == "TT";
-            if (formatting && c.d.Model().First(w) >= c.s && c.d.Model().End(w) <= c.e)
-                AddOnce(wrappers, seen, w);
+            if (formatting) AddOnce(wrappers, seen, w);
         }
-    for (Element* w : wrappers) Unwrap(c.d, w);
+    for (Element* w : wrappers) {
+        // A format that reaches outside the range keeps its text there, as
+        // the engine splits it at the range's ends.
+        const int first = c.d.Model().First(w), end = c.d.Model().End(w);
+        const std::string tag = w->TagName();
+        std::vector<std::pair<std::string, std::string>> attrs;
+        for (const Attribute& a : w->Attributes()) attrs.emplace_back(a.Name, a.Value);
+        Unwrap(c.d, w);
+        if (first < c.s) WrapPieces(c.d, CoveredPieces(c.d, first, c.s), tag, attrs);
+        if (end > c.e) WrapPieces(c.d, CoveredPieces(c.d, c.e, end), tag, attrs);
+    }
     return true;
 }
 

@@ -20,7 +20,46 @@ function make(item){
   return Array.prototype.slice.call(t.content.childNodes);
 }
 var obs = new MutationObserver(function(muts){ if (!fc.applying) fc.flush(muts); });
-function command(e, name){ e.preventDefault(); e.stopPropagation(); if (!fc.applying) { fc.flush(); } post(['cmd', name]); }
+function command(e, name){ e.preventDefault(); e.stopPropagation(); fc.lastCommand=e; if (!fc.applying) { fc.flush(); } post(['cmd', name]); }
+// The pointer and key events go to the program in order. It cannot answer in
+// time, so the page cancels from the state the program last gave it
+// (fc.setCancel): what the program's handlers would cancel now.
+fc.cancel = {drag:false, ownSel:false, shiftUp:false, elDrag:false, keys:{}};
+fc.setCancel = function(c){
+  if (c.elDrag!==fc.cancel.elDrag) document.documentElement.style.cursor = c.elDrag ? 'move' : '';
+  fc.cancel=c; return 'ok';
+};
+var forwarded = ['mousedown','mousemove','mouseup','selectstart','dblclick','contextmenu','dragstart','keydown'];
+function buttonOf(type, e){
+  if (type==='mousemove') return (e.buttons&1) ? 1 : ((e.buttons&2) ? 2 : ((e.buttons&4) ? 4 : 0));
+  return e.button===0 ? 1 : (e.button===2 ? 2 : (e.button===1 ? 4 : 0));
+}
+function cancels(type, e){
+  var c=fc.cancel;
+  if (type==='contextmenu' || type==='dblclick') return true;
+  if (type==='mousedown') return e.altKey && e.button===0;
+  if (type==='mouseup') return e.button===0 && (e.altKey || (e.shiftKey && c.shiftUp));
+  if (type==='dragstart') return c.drag;
+  if (type==='mousemove') return c.ownSel && (e.buttons&1)===1 && !/^(IMG|HR|BR|T)/.test(e.target && e.target.nodeName || '');
+  if (type!=='keydown') return false;
+  var k=e.keyCode+':'+(e.ctrlKey?1:0)+(e.altKey?1:0)+(e.shiftKey?1:0);
+  return !!c.keys[k] || (!!c.keys[k+':us'] && (e.key==='<' || e.key==='>'));
+}
+function forward(type, e){
+  // Keys and the selection start come without a point.
+  var key=type==='keydown', pointed=typeof e.clientX==='number', d=document.documentElement;
+  var x=pointed ? Math.round(e.clientX) : 0, y=pointed ? Math.round(e.clientY) : 0;
+  post(['ev', type, x, y, pointed ? buttonOf(type, e) : 0, e.altKey?1:0, e.ctrlKey?1:0, e.shiftKey?1:0,
+        key ? e.keyCode : 0, key && e.key && e.key.length<=2 ? e.key : '', pointed ? fc.elementAt(x, y) : '',
+        d.clientWidth, d.clientHeight]);
+}
+function listen(type){
+  document.addEventListener(type, function(e){
+    if (fc.lastCommand===e) return;
+    if (cancels(type, e)) e.preventDefault();
+    forward(type, e);
+  }, true);
+}
 fc.start = function(){
   if (fc.started) return; fc.started = true;
   document.addEventListener('keydown', function(e){
@@ -35,6 +74,7 @@ fc.start = function(){
     if (!e.ctrlKey || !e.deltaY) return;
     command(e, e.deltaY < 0 ? 'zoomin' : 'zoomout');
   }, {capture: true, passive: false});
+  forwarded.forEach(listen);
   obs.observe(document.body, {childList:true, subtree:true, characterData:true, attributes:true});
   document.addEventListener('selectionchange', function(){
     var s=window.getSelection(); if(!s || !s.anchorNode) return;

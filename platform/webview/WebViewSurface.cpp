@@ -189,6 +189,8 @@ bool WebViewSurface::ShowDocument(html::Document& doc, const std::string& baseUr
     doc_ = &doc;
     baseUrl_ = baseUrl;
     ready_ = shownAsPage_ = false;
+    // A new page starts with nothing cancelled.
+    cancelSent_ = false;
     queue_.clear();
     pushed_.clear();
     // The page carries the book itself: the engine parses it far faster than
@@ -325,11 +327,15 @@ bool WebViewSurface::Script(const std::string& js, std::string* result) {
 }
 
 void WebViewSurface::ProcessMessages() {
+    // A handler's script call would otherwise run the next message inside it.
+    if (handling_) return;
+    handling_ = true;
     while (!queue_.empty() && !inScript_) {
         std::string m = std::move(queue_.front());
         queue_.pop_front();
         HandleMessage(m);
     }
+    handling_ = false;
 }
 
 int WebViewSurface::SyncToView() {
@@ -398,6 +404,8 @@ void WebViewSurface::HandleMessage(const std::string& json) {
     const std::string& kind = (*items)[0];
     if (kind == "edit") {
         ApplyViewEdit(*items);
+    } else if (kind == "ev") {
+        DispatchViewEvent(*items);
     } else if (kind == "cmd" && items->size() >= 2) {
         if (OnViewCommand) OnViewCommand((*items)[1]);
     } else if (kind == "sel" && items->size() >= 4) {
@@ -461,6 +469,68 @@ void WebViewSurface::ApplyViewEdit(const std::vector<std::string>& items) {
     if (OnViewEdited) OnViewEdited();
 }
 
+void WebViewSurface::DispatchViewEvent(const std::vector<std::string>& items) {
+    if (items.size() < 13) return;
+    html::Document& doc = *doc_;
+    auto number = [&](size_t i) { return std::atoi(items[i].c_str()); };
+    html::Event e;
+    e.Type = items[1];
+    e.X = e.ClientX = number(2);
+    e.Y = e.ClientY = number(3);
+    e.Button = number(4);
+    e.AltKey = items[5] == "1";
+    e.CtrlKey = items[6] == "1";
+    e.ShiftKey = items[7] == "1";
+    e.KeyCode = number(8);
+    e.Key = doc.FromUtf8(items[9]);
+    e.SrcElement = ElementAtViewPoint(doc, items[10]);
+    eventClientWidth_ = number(11);
+    eventClientHeight_ = number(12);
+    const html::Document::SelectionState before = doc.Sel;
+    const uint64_t version = doc.Version();
+    doc.FireEvent(e);
+    eventClientWidth_ = eventClientHeight_ = -1;
+    // The model is the truth: what the handlers did reaches the view.
+    if (doc_ != &doc) return;
+    if (doc.Version() != version) SyncToView();
+    const html::Document::SelectionState& after = doc.Sel;
+    if (after.Active != before.Active || after.Start != before.Start || after.End != before.End ||
+        after.Control != before.Control)
+        ShowModelSelection();
+}
+
+void WebViewSurface::SetCancelState(const ViewCancelState& state) {
+    if (cancelSent_ && state == cancel_) return;
+    if (!ready_) return;
+    auto flag = [](bool b) { return b ? "true" : "false"; };
+    std::string js = std::string("fc.setCancel({drag:") + flag(state.DragStart) +
+                     ",ownSel:" + flag(state.OwnSelectionMove) + ",shiftUp:" + flag(state.ShiftUp) +
+                     ",elDrag:" + flag(state.ElementDrag) + ",keys:{";
+    for (size_t i = 0; i < state.Keys.size(); ++i) {
+        const KeyClaim& k = state.Keys[i];
+        js += (i ? ",\"" : "\"") + std::to_string(k.KeyCode) + ":" + (k.Ctrl ? "1" : "0") +
+              (k.Alt ? "1" : "0") + (k.Shift ? "1" : "0") + (k.UsLayoutOnly ? ":us" : "") + "\":1";
+    }
+    js += "}})";
+    std::string ok;
+    if (Script(js, &ok) && ok == "ok") {
+        cancel_ = state;
+        cancelSent_ = true;
+    }
+}
+
+html::Element* WebViewSurface::ElementAtViewPoint(html::Document& doc, const std::string& point) {
+    if (point.empty()) return nullptr;
+    html::DomPoint before;
+    if (!FromViewPoint(ParseInts(point), ShownBlocks(), doc.Body(), before) ||
+        !before.node->IsElement())
+        return nullptr;
+    const auto& kids = before.node->AsElement()->ChildNodes();
+    html::Node* n = before.offset < kids.size() ? kids[before.offset] : nullptr;
+    // A hit on a node the model lacks (a line break between blocks) is one on its parent.
+    return n && n->IsElement() ? n->AsElement() : before.node->AsElement();
+}
+
 int WebViewSurface::ModelPosition(int block, int offset) {
     if (block < 0 || static_cast<size_t>(block) >= pushed_.size()) return -1;
     html::Node* n = pushed_[block].first;
@@ -470,8 +540,10 @@ int WebViewSurface::ModelPosition(int block, int offset) {
     return std::min(r.Start() + std::max(0, offset), r.End());
 }
 
-bool WebViewSurface::BlockOfPosition(int position, int& block, int& offset) {
-    html::TextRange at(doc_, position, position);
+bool WebViewSurface::BlockOfPosition(int position, int& block, int& offset, bool endSide) {
+    // The end of a range at a block's end belongs to that block, not to the next.
+    const int inside = endSide && position > 0 ? position - 1 : position;
+    html::TextRange at(doc_, inside, inside);
     const html::Node* n = at.ParentElement();
     while (n) {
         for (size_t i = 0; i < pushed_.size(); ++i)
@@ -492,7 +564,9 @@ bool WebViewSurface::ShowModelSelection() {
     SyncToView();
     html::TextRange r = html::GetSelection(doc_).CreateRange();
     int a = 0, ao = 0, f = 0, fo = 0;
-    if (!BlockOfPosition(r.Start(), a, ao) || !BlockOfPosition(r.End(), f, fo)) return false;
+    if (!BlockOfPosition(r.Start(), a, ao, false) ||
+        !BlockOfPosition(r.End(), f, fo, r.End() > r.Start()))
+        return false;
     std::string ok;
     return Script("fc.select(" + std::to_string(a) + "," + std::to_string(ao) + "," +
                       std::to_string(f) + "," + std::to_string(fo) + ")",
@@ -545,10 +619,12 @@ int WebViewSurface::ContentHeight(html::Document&) {
     return Metrics(m) ? m[1] : 0;
 }
 int WebViewSurface::ClientWidth(html::Document&) {
+    if (eventClientWidth_ >= 0) return eventClientWidth_;
     int m[6];
     return Metrics(m) ? m[2] : 0;
 }
 int WebViewSurface::ClientHeight(html::Document&) {
+    if (eventClientHeight_ >= 0) return eventClientHeight_;
     int m[6];
     return Metrics(m) ? m[3] : 0;
 }
@@ -572,17 +648,9 @@ html::Element* WebViewSurface::ElementFromPoint(html::Document& doc, int clientX
     SyncToView();
     std::string r;
     if (!Script("fc.elementAt(" + std::to_string(clientX) + "," + std::to_string(clientY) + ")",
-                &r) ||
-        r.empty())
+                &r))
         return nullptr;
-    html::DomPoint before;
-    if (!FromViewPoint(ParseInts(r), ShownBlocks(), doc.Body(), before) ||
-        !before.node->IsElement())
-        return nullptr;
-    const auto& kids = before.node->AsElement()->ChildNodes();
-    html::Node* n = before.offset < kids.size() ? kids[before.offset] : nullptr;
-    // A hit on a node the model lacks (a line break between blocks) is one on its parent.
-    return n && n->IsElement() ? n->AsElement() : before.node->AsElement();
+    return ElementAtViewPoint(doc, r);
 }
 
 std::vector<html::Node*> WebViewSurface::ShownBlocks() const {

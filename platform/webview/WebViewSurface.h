@@ -24,6 +24,7 @@
 
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
+#include "platform/webview/ViewCancel.h"
 
 namespace webview {
 
@@ -73,6 +74,13 @@ class WebViewSurface : public html::LayoutSurface {
     // (Ctrl+plus, Ctrl+minus, Ctrl+wheel).
     std::function<void(const std::string& command)> OnViewCommand;
 
+    // The page's pointer and key events (mousedown, mousemove, mouseup,
+    // selectstart, dblclick, contextmenu, dragstart, keydown) reach the shown
+    // document in order, with their points, button, modifiers, key and the
+    // element under the pointer. The page cancels from this state, which the
+    // program gives again whenever it changes (sent only when it did).
+    void SetCancelState(const ViewCancelState& state);
+
     // The engine's text-zoom levels 0 (smallest) to 4 (largest).
     void SetZoom(int level);
     int Zoom() const;
@@ -106,6 +114,11 @@ class WebViewSurface : public html::LayoutSurface {
     void OnMessage(wxWebViewEvent& e);
     void HandleMessage(const std::string& json);
     void ApplyViewEdit(const std::vector<std::string>& items);
+    // A forwarded event fired at the model's document; what its handlers
+    // changed in the model (text, selection) goes back to the view.
+    void DispatchViewEvent(const std::vector<std::string>& items);
+    // The element the page named by its view point ("" for none).
+    html::Element* ElementAtViewPoint(html::Document& doc, const std::string& point);
     // The page's head and the body's opening, with the bridge script and the view's styles.
     std::string PageHead(html::Document& doc) const;
     static void AppendBlockMarkup(html::Document& doc, const html::Node* n, std::string& out);
@@ -122,7 +135,8 @@ class WebViewSurface : public html::LayoutSurface {
     // The model position of a character offset in a top block; -1 outside.
     int ModelPosition(int block, int offset);
     // The top block that holds a model position and the offset in it.
-    bool BlockOfPosition(int position, int& block, int& offset);
+    // endSide: the position ends a range (it then belongs to the block before it).
+    bool BlockOfPosition(int position, int& block, int& offset, bool endSide);
     // The view's selection becomes the model's.
     void SelectInModel();
     bool Metrics(int (&m)[6]);
@@ -145,6 +159,13 @@ class WebViewSurface : public html::LayoutSurface {
     uint64_t syncedVersion_ = 0;
     ViewSelection selection_;
     int editsTaken_ = 0;
+    // A message is being handled: messages that come meanwhile wait for it.
+    bool handling_ = false;
+    // The page's client size as the event being dispatched reported it (-1
+    // outside an event): the handlers' layout questions need no script.
+    int eventClientWidth_ = -1, eventClientHeight_ = -1;
+    ViewCancelState cancel_;
+    bool cancelSent_ = false;
     int zoom_ = 2;
 };
 

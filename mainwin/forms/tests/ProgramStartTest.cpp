@@ -26,6 +26,7 @@
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "core/forms/MsgForm.h"
+#include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/FileDialogs.h"
 #include "mainwin/MainState.h"
@@ -428,12 +429,22 @@ TEST_F(ProgramStart, ClickIntoTheBookLeavesTheStatusAlone) {
 
 // Keys go to the window under the pointer (there is no window manager to
 // give the focus): the pointer rests on the book view, which gets a click.
+// Without a window manager the focus may not come with the first click: the
+// click is repeated until the page has it.
 void PointAtView(mainwin::Form1* form, wxUIActionSimulator& sim) {
     wxWindow* view = form->BookView().View();
-    sim.MouseMove(view->ClientToScreen(wxPoint(view->GetSize().x / 2, view->GetSize().y - 20)));
-    sim.MouseClick();
-    view->SetFocus();
-    Pump([] { return false; }, 200);
+    auto focused = [&] {
+        std::string f;
+        return form->BookView().Script("String(document.hasFocus())", &f) && f == "true";
+    };
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        sim.MouseMove(view->ClientToScreen(wxPoint(view->GetSize().x / 2, view->GetSize().y - 20)));
+        sim.MouseClick();
+        view->SetFocus();
+        Pump([] { return false; }, 200);
+        if (Pump(focused, 1000)) return;
+    }
+    ADD_FAILURE() << "the book view did not get the focus";
 }
 
 // The text of the model's top block i and of the view's.
@@ -496,6 +507,84 @@ TEST_F(ProgramStart, BookViewFillsTheWindowAtEverySize) {
         };
         EXPECT_TRUE(Pump(fills, 5000)) << size.x << "x" << size.y << ": " << last;
     }
+}
+
+// Puts the view's caret at a character offset of a text node of top block i
+// ("B" for the text of its bold element); the model follows.
+bool CaretInView(mainwin::Form1* form, int block, const char* where, int offset) {
+    webview::WebViewSurface& view = form->BookView();
+    const std::string node =
+        std::string(where) == "B"
+            ? "fc.known[" + std::to_string(block) + "].querySelector('b').firstChild"
+            : "fc.known[" + std::to_string(block) + "].lastChild";
+    const std::string js = "(function(){var t=" + node +
+                           "; var r=document.createRange(); r.setStart(t," +
+                           std::to_string(offset) +
+                           "); r.collapse(true); var s=getSelection(); s.removeAllRanges(); "
+                           "s.addRange(r); return 'ok';})()";
+    if (!view.Script(js)) return false;
+    return Pump([&] { return view.Selection().FocusBlock == block; }, 5000);
+}
+
+// The screen point of the middle of the first line of top block i.
+wxPoint BlockPoint(mainwin::Form1* form, int block) {
+    webview::WebViewSurface& view = form->BookView();
+    std::string r;
+    view.Script("(function(){var b=fc.known[" + std::to_string(block) +
+                    "].getBoundingClientRect(); return Math.round(b.left+b.width/2)+','+"
+                    "Math.round(b.top+8);})()",
+                &r);
+    const double z = view.View()->GetZoomFactor();
+    const int x = std::atoi(r.c_str()), y = std::atoi(r.substr(r.find(',') + 1).c_str());
+    return view.View()->ClientToScreen(wxPoint(static_cast<int>(x * z), static_cast<int>(y * z)));
+}
+
+// The pointer and the keys on the book through the page's events and the
+// model's handlers.
+TEST_F(ProgramStart, KeysAndClicksOnTheBookReachTheModelsHandlers) {
+    Start({Book("story.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>"
+                "<DIV align=justify>First paragraph with a <B>boldword</B> in it.</DIV>"
+                "<DIV align=justify>Second paragraph.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    // A letter typed with Shift changes the book: the view's edit report says so.
+    ASSERT_TRUE(CaretInView(form, 2, "", 17));
+    ASSERT_TRUE(core::Globals().BookSaved);
+    sim.Char('A', wxMOD_SHIFT);
+    ASSERT_TRUE(Pump([&] { return ModelBlockText(form, 2) == "Second paragraph.A"; }, 8000))
+        << ModelBlockText(form, 2);
+    EXPECT_FALSE(core::Globals().BookSaved);
+    // Ctrl+2 at the caret: two non-breaking spaces in the model.
+    ASSERT_TRUE(CaretInView(form, 2, "", 18));
+    sim.Char('2', wxMOD_CONTROL);
+    html::Element* second = form->FileDoc()->Body()->Children().Item(2);
+    EXPECT_TRUE(Pump([&] { return second->InnerHtml() == "Second paragraph.A&nbsp;&nbsp;"; }, 8000))
+        << second->InnerHtml();
+    // Escape in the bold word: the bold goes from the word's start to one past the caret.
+    ASSERT_TRUE(CaretInView(form, 1, "B", 4));
+    sim.Char(WXK_ESCAPE);
+    html::Element* first = form->FileDoc()->Body()->Children().Item(1);
+    EXPECT_TRUE(
+        Pump([&] { return first->InnerHtml() == "First paragraph with a boldw<B>ord</B> in it."; },
+             8000))
+        << first->InnerHtml();
+    // A right click on a paragraph reaches the editor menu.
+    bool editorMenu = false;
+    mainwin::BookEventHooks().ShowEditorContextMenu = [&] { editorMenu = true; };
+    sim.MouseMove(BlockPoint(form, 2));
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(Pump([&] { return editorMenu; }, 8000));
+    mainwin::BookEventHooks().ShowEditorContextMenu.Clear();
+    // A double click on a paragraph selects it and names it.
+    sim.MouseMove(BlockPoint(form, 2));
+    sim.MouseDblClick();
+    EXPECT_TRUE(Pump([&] { return form->StatusPanelText("SymNum") == "paragraph"; }, 8000))
+        << form->StatusPanelText("SymNum");
+    std::string selected;
+    EXPECT_TRUE(form->BookView().Script("getSelection().toString()", &selected));
+    EXPECT_EQ(selected.rfind("Second paragraph.", 0), 0u) << selected;
 }
 
 TEST_F(ProgramStart, CtrlZUndoesTypingInModelAndView) {

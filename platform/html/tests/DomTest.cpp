@@ -342,6 +342,48 @@ TEST(Layout, HeadlessGeometryIsPredictable) {
     EXPECT_EQ(d.Body()->ScrollTop(), 220);  // as far as the content allows
 }
 
+// Loose text, inline elements and pictures of the body share lines: the hit
+// test finds what lies under the point also where a child of the body began
+// on a line above it, and in a long book scrolled to its middle.
+TEST(Layout, HitTestOnSharedLinesAndInALongBook) {
+    Document d;
+    HeadlessSurface s;  // 100 characters of 8 pixels a line, lines 20 high
+    d.SetSurface(&s);
+    d.Load("<BODY>loose text <B id=b>bold " + std::string(95, 'w') +
+           "</B> tail<IMG id=i src=a.jpg width=40 height=60> after<BR>next line"
+           "<DIV id=d>block</DIV>more</BODY>");
+    struct Case {
+        int x, y;
+        const char* id;  // "" for the body
+    };
+    const Case cases[] = {
+        {10, 5, ""},     // "loose" on the first line
+        {100, 5, "b"},   // "bold" on the first line
+        {10, 25, "b"},   // the bold word wrapped to the second line
+        {780, 25, ""},   // " tail" after it on the same line
+        {20, 90, "i"},   // the picture, 60 high, on the third line
+        {60, 50, ""},    // " after" beside the picture
+        {10, 125, "d"},  // the block after the line break and "next line"
+        {10, 145, ""},   // "more"
+    };
+    for (const Case& c : cases) {
+        Element* e = d.ElementFromPoint(c.x, c.y);
+        ASSERT_NE(e, nullptr) << c.x << "," << c.y;
+        EXPECT_EQ(*c.id ? e->Id() : e->TagName(), *c.id ? c.id : "BODY") << c.x << "," << c.y;
+    }
+
+    std::string body;
+    for (int i = 0; i < 20000; ++i)
+        body += "<DIV id=p" + std::to_string(i) + ">Paragraph " + std::to_string(i) + "</DIV>" +
+                (i % 3 == 0 ? "loose <B>bold</B> " : "");
+    d.Load("<BODY>" + body + "</BODY>");
+    d.GetElementById("p12345")->ScrollIntoView();
+    EXPECT_EQ(d.ElementFromPoint(10, 5)->Id(), "p12345");
+    // An edit above moves what follows; the hit follows it.
+    d.GetElementById("p100")->InsertAdjacentHtml("afterEnd", "<DIV>one</DIV><DIV>two</DIV>");
+    EXPECT_EQ(d.ElementFromPoint(10, 45)->Id(), "p12345");
+}
+
 TEST(Edit, UndoStepsKeepOnlyWhatChanged) {
     // A large book: attribute edits make no nodes, an outerHTML edit only the
     // nodes of its new markup, however big the book is.

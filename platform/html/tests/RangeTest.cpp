@@ -294,6 +294,17 @@ TEST(Commands, FormattingWritesTheEngineMarkup) {
     EXPECT_EQ(QueryCommandText(&f.d, "Undo"), "Undo Property Change");
     ExecCommand(&f.d, "RemoveFormat");
     EXPECT_EQ(f.d.GetElementById("p1")->InnerHtml(), "The quick brown fox. It jumps!");
+    // A format that reaches outside the range is split at the range's ends.
+    w = f.At(0);
+    w.FindText("quick brown");
+    w.Select();
+    ExecCommand(&f.d, "Bold");
+    w = f.At(0);
+    w.FindText("ck br");
+    w.Select();
+    ExecCommand(&f.d, "RemoveFormat");
+    EXPECT_EQ(f.d.GetElementById("p1")->InnerHtml(),
+              "The <B>qui</B>ck br<B>own</B> fox. It jumps!");
     while (f.d.Undo()) {
     }
     EXPECT_EQ(QueryCommandText(&f.d, "Undo"), "Can't Undo");

@@ -5,6 +5,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
@@ -257,6 +259,59 @@ TEST_F(ViewTest, TextRangesMeasureHitTestAndScrollInTheView) {
 
 // Model points and the view's names for them: adjacent text nodes are one
 // item, blank runs none, offsets count UTF-16 units.
+// The page's pointer and key events reach the model's document in order,
+// with their fields and the element under the pointer; the page cancels from
+// the state the program gave it; what a handler changes in the model shows.
+TEST_F(ViewTest, PageEventsReachTheModelAndCancelAsTheProgramSaid) {
+    html::Document doc;
+    doc.Load("<HTML><BODY><DIV id=a>First block</DIV><DIV id=b>Second block</DIV></BODY></HTML>",
+             1251);
+    doc.SetSurface(surface.get());
+    doc.SetDesignMode("On");
+    ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
+    std::vector<std::string> seen;
+    for (const char* type : {"mousedown", "mouseup", "keydown", "contextmenu"})
+        doc.On(type, [&](html::Event& e) {
+            seen.push_back(e.Type + " " + std::to_string(e.ClientX) + "," +
+                           std::to_string(e.ClientY) + " b" + std::to_string(e.Button) +
+                           (e.AltKey ? " alt" : "") + (e.CtrlKey ? " ctrl" : "") +
+                           (e.ShiftKey ? " shift" : "") + " k" + std::to_string(e.KeyCode) + e.Key +
+                           " " + (e.SrcElement ? e.SrcElement->Id() : "-"));
+            // A handler selects the second block in the model.
+            if (e.Type == "mouseup") {
+                html::TextRange r = html::CreateTextRange(&doc);
+                r.MoveToElementText(doc.GetElementById("b"));
+                r.Select();
+            }
+        });
+    webview::ViewCancelState cancel;
+    cancel.Keys.push_back({50, true, false, false, false});
+    surface->SetCancelState(cancel);
+    // Synthetic events at the first block; the result is whether the page cancelled each.
+    const std::string fired = ViewScript(
+        "(function(){var a=fc.known[0], r=a.getBoundingClientRect(), x=r.left+5, y=r.top+5, "
+        "out=[];"
+        "function mouse(t,b,alt){var e=new MouseEvent(t,{clientX:x,clientY:y,button:b,altKey:alt,"
+        "bubbles:true,cancelable:true}); a.dispatchEvent(e); out.push(e.defaultPrevented);}"
+        "function key(code,ctrl,ch){var e=new KeyboardEvent('keydown',{ctrlKey:ctrl,key:ch,"
+        "bubbles:true,cancelable:true}); Object.defineProperty(e,'keyCode',{get:function(){"
+        "return code;}}); a.dispatchEvent(e); out.push(e.defaultPrevented);}"
+        "mouse('mousedown',0,true); mouse('mouseup',0,false); mouse('contextmenu',2,false);"
+        "key(50,true,'2'); key(50,false,'2'); return out.join(',');})()");
+    EXPECT_EQ(fired, "true,false,true,true,false");
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return seen.size() >= 5; }, 5000));
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[0].substr(0, 9), "mousedown");
+    EXPECT_NE(seen[0].find(" b1 alt k0 a"), std::string::npos) << seen[0];
+    EXPECT_NE(seen[1].find("mouseup"), std::string::npos) << seen[1];
+    EXPECT_NE(seen[2].find("contextmenu"), std::string::npos) << seen[2];
+    EXPECT_NE(seen[2].find(" b2 "), std::string::npos) << seen[2];
+    EXPECT_EQ(seen[3], "keydown 0,0 b0 ctrl k502 -");
+    EXPECT_EQ(seen[4], "keydown 0,0 b0 k502 -");
+    // The selection the handler made in the model is the view's.
+    EXPECT_EQ(ViewScript("getSelection().toString()"), "Second block");
+}
+
 TEST(ViewPoints, ModelPointsAndTheViewsNamesForThem) {
     html::Document doc;
     doc.Load("<BODY><DIV><P>ab</P><P>cd<B>ef</B>gh</P></DIV>t\xe0il</BODY>", 1251);

@@ -1,0 +1,228 @@
+// The keys on the book: the find window's keys, auto-scrolling, the
+// program's own space and angle quotes, page-by-page reading, the
+// element-aware editing keys, the change filter and, last, the shortcuts.
+#include "cleaner/FindReplace.h"
+#include "core/GlobalDefinitions.h"
+#include "core/SettingsStore.h"
+#include "editops/SelectionModel.h"
+#include "mainwin/BookEvents.h"
+#include "mainwin/Commands.h"
+#include "mainwin/ContextMenus.h"
+
+namespace mainwin {
+namespace {
+
+enum Key : int {
+    KeyBackspace = 8,
+    KeyTab = 9,
+    KeyEnter = 13,
+    KeySpace = 32,
+    KeyInsert = 45,
+    KeyDelete = 46,
+    KeyF3 = 114,
+    KeyF4 = 115,
+    KeyComma = 188,
+    KeyPeriod = 190,
+};
+
+// A key of the element-aware editing table below the Delete, Enter and Tab
+// rows, with its command.
+struct EditingKey {
+    int KeyCode;
+    const char* Command;
+    std::vector<std::string> Args;
+    // Cancelled whether or not the command is there (undo and redo).
+    bool AlwaysCancel = false;
+};
+
+// With Ctrl held (first), then with Shift and without Ctrl.
+const std::vector<EditingKey>& CtrlEditingKeys() {
+    static const std::vector<EditingKey> keys = {
+        {84, "CopySelectionAsText", {}},
+        {90, "UndoRedo", {"undo"}, true},
+        {89, "UndoRedo", {"redo"}, true},
+        {88, "CutCopySelection", {"True", "False"}},
+        {67, "CutCopySelection", {"False", "False"}},
+        {KeyInsert, "CutCopySelection", {"False", "False"}},
+        {86, "PasteFromClipboard", {"False"}},
+    };
+    return keys;
+}
+const std::vector<EditingKey>& ShiftEditingKeys() {
+    static const std::vector<EditingKey> keys = {
+        {KeyInsert, "PasteFromClipboard", {"False"}},
+        {KeyDelete, "CutCopySelection", {"True", "False"}},
+    };
+    return keys;
+}
+
+const EditingKey* FindEditingKey(const KeyPress& k) {
+    auto find = [&](const std::vector<EditingKey>& keys) -> const EditingKey* {
+        for (const EditingKey& e : keys)
+            if (e.KeyCode == k.KeyCode) return &e;
+        return nullptr;
+    };
+    if (k.Ctrl)
+        if (const EditingKey* e = find(CtrlEditingKeys())) return e;
+    if (k.Shift && !k.Ctrl) return find(ShiftEditingKeys());
+    return nullptr;
+}
+
+bool IsPageKey(int keyCode) {
+    return keyCode == 33 || keyCode == 34 || keyCode == 35 || keyCode == 36 || keyCode == 38 ||
+           keyCode == 40;
+}
+
+bool PageByPage() {
+    return core::Settings().ScrollType == "BR";
+}
+
+bool IsAngleKey(const KeyPress& k) {
+    return (k.KeyCode == KeyComma || k.KeyCode == KeyPeriod) && k.Shift && !k.Ctrl && !k.Alt;
+}
+
+// The US layout gives "<" for Shift+comma (and ">" for Shift+period).
+bool UsLayout(const KeyPress& k) {
+    return k.Key == "<" || k.Key == ">";
+}
+
+bool DeleteKey(const KeyPress& k) {
+    return !k.Shift && !k.Ctrl && (k.KeyCode == KeyDelete || k.KeyCode == KeyBackspace);
+}
+
+Command DeleteCommand(const KeyPress& k) {
+    return {"DeleteSelectedContent", {"True", k.KeyCode == KeyBackspace ? "True" : "False"}};
+}
+
+bool ClaimsEditingKey(const KeyPress& k, bool& claims) {
+    BookEventServices& h = BookEventHooks();
+    if (DeleteKey(k)) {
+        claims = CommandAvailable(DeleteCommand(k));
+    } else if (k.KeyCode == KeyEnter) {
+        claims = h.HandleEnterKey.CanServe();
+    } else if (k.KeyCode == KeyTab) {
+        claims = h.InsertTabIndent.CanServe();
+    } else if (const EditingKey* e = FindEditingKey(k)) {
+        claims = e->AlwaysCancel || CommandAvailable({e->Command, e->Args});
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Steps 7 to 10 of the key-down handler; false when the key goes on to the
+// filter and the shortcuts.
+bool RunEditingKey(const KeyPress& k) {
+    BookEventServices& h = BookEventHooks();
+    if (DeleteKey(k)) {
+        const Command c = DeleteCommand(k);
+        RunEventCommand(c.Name, c.Args);
+    } else if (k.KeyCode == KeyEnter) {
+        h.HandleEnterKey();
+    } else if (k.KeyCode == KeyTab) {
+        h.InsertTabIndent();
+    } else if (const EditingKey* e = FindEditingKey(k)) {
+        RunEventCommand(e->Command, e->Args);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+KeyPress KeyOf(const html::Event& e) {
+    return {e.KeyCode, e.CtrlKey, e.AltKey, e.ShiftKey, e.Key};
+}
+
+// Steps 2 to 6: the keys taken before the editing keys; true when taken.
+bool RunReadingKey(const KeyPress& k) {
+    BookEventServices& h = BookEventHooks();
+    if (cleaner::HandleFindReplaceKeys(static_cast<uint16_t>(k.KeyCode), k.Shift, k.Ctrl, k.Alt))
+        return true;
+    if (k.KeyCode == KeySpace) {
+        // Space stops auto-scrolling and is not cancelled; else the program types it.
+        if (ContextMenuHooks().AutoScrollRunning())
+            h.StartStopAutoScroll();
+        else
+            h.InsertSpaceOnKey(k.Ctrl);
+        return true;
+    }
+    if (IsAngleKey(k) && UsLayout(k) &&
+        h.HandleAngleBracketKey.CallOr(false, k.KeyCode, k.Ctrl, k.Alt, k.Shift))
+        return true;
+    if (PageByPage() && IsPageKey(k.KeyCode)) {
+        BookEvents().KeyScrollPending = true;
+        h.ScrollPageKey(k.KeyCode);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ClaimsKey(const KeyPress& k) {
+    BookEventServices& h = BookEventHooks();
+    const int c = k.KeyCode;
+    if ((c == KeyF3 || c == KeyF4) && !k.Ctrl && !k.Alt && !k.Shift &&
+        cleaner::FindState().FindWindowOpen)
+        return true;
+    if (c == KeySpace)
+        return !ContextMenuHooks().AutoScrollRunning() && h.InsertSpaceOnKey.CanServe();
+    if (IsAngleKey(k) && UsLayout(k) && h.HandleAngleBracketKey.CanServe()) return true;
+    if (PageByPage() && IsPageKey(c)) return true;
+    bool claims = false;
+    if (ElementAwareEditing() && ClaimsEditingKey(k, claims)) return claims;
+    return ShortcutClaimsKey(k);
+}
+
+void HandleBookKeyDown(html::Document& doc, html::Event& e) {
+    const KeyPress k = KeyOf(e);
+    BookEvents().TripleClickPending = false;
+    if (ClaimsKey(k)) e.ReturnValue = false;
+    if (RunReadingKey(k)) return;
+    if (ElementAwareEditing() && RunEditingKey(k)) return;
+    ChangeKeyFilter(k.KeyCode, k.Ctrl, k.Alt, k.Shift);
+    DispatchShortcutKey(doc, k.KeyCode, k.Ctrl, k.Alt);
+}
+
+void ChangeKeyFilter(int keyCode, bool ctrl, bool alt, bool shift) {
+    (void)alt;  // Alt alone counts as no modifier
+    bool& saved = core::Globals().BookSaved;
+    if (!saved) return;
+    bool counts = false;
+    if (shift) {
+        // Shift+Insert pastes.
+        counts = keyCode == KeyInsert;
+    } else if (ctrl) {
+        counts = keyCode == 86;  // Ctrl+V
+    } else {
+        const int c = keyCode;
+        // Modifiers, locks, Windows and application keys, Esc, the navigation
+        // keys, Insert and the function keys change nothing.
+        const bool still = (c >= 17 && c <= 20) || (c >= 91 && c <= 93) || c == 27 ||
+                           (c >= 33 && c <= 40) || c == 144 || c == 145 || c == KeyInsert ||
+                           (c >= 112 && c <= 123);
+        counts = !still;
+    }
+    if (counts) saved = false;
+}
+
+webview::ViewCancelState BookEventHandlers::CancelState() const {
+    const BookEventState& s = BookEvents();
+    webview::ViewCancelState c;
+    c.DragStart = ElementAwareEditing();
+    c.OwnSelectionMove = s.OwnSelectionActive && !s.AdvancedMouseSelection &&
+                         !s.ElementDragActive && !BookEventHooks().ElementPropertiesShown();
+    const editops::ClickSelectionState& click = editops::ClickSelection();
+    c.ShiftUp = click.PlainClickSelection || click.ClickSelectionMade;
+    c.ElementDrag = s.ElementDragActive;
+    for (int code = 1; code < 256; ++code)
+        for (int mods = 0; mods < 8; ++mods) {
+            const KeyPress k{code, (mods & 1) != 0, (mods & 2) != 0, (mods & 4) != 0, ""};
+            if (ClaimsKey(k)) c.Keys.push_back({code, k.Ctrl, k.Alt, k.Shift, false});
+        }
+    if (BookEventHooks().HandleAngleBracketKey.CanServe())
+        for (int code : {KeyComma, KeyPeriod}) c.Keys.push_back({code, false, false, true, true});
+    return c;
+}
+
+}  // namespace mainwin

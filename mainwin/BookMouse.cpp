@@ -1,0 +1,361 @@
+// The pointer on the book: mouse down, move and up, selection start, double
+// and triple click, the context menu, the drag of whole elements and the
+// one-shot timers that tie them together.
+#include "cleaner/FindReplace.h"
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "core/SettingsStore.h"
+#include "editops/SelectionModel.h"
+#include "editops/Symbols.h"
+#include "editops/TableCommands.h"
+#include "mainwin/BookEvents.h"
+#include "mainwin/Commands.h"
+#include "mainwin/ContextMenus.h"
+#include "mainwin/MainState.h"
+#include "mainwin/MenuFunctions.h"
+
+namespace mainwin {
+namespace {
+
+constexpr int LeftButton = 1, RightButton = 2;
+// The drag pointer this near an edge of the view scrolls the book this far.
+constexpr int DragScrollEdge = 10, DragScrollStep = 10;
+
+const char* const EventTypes[] = {"mousedown", "mousemove",   "mouseup",   "selectstart",
+                                  "dblclick",  "contextmenu", "dragstart", "keydown"};
+
+BookPoint PointOf(const html::Event& e) {
+    return {e.X, e.Y};
+}
+
+std::string NodeNameOf(const html::Element* e) {
+    return e ? e->NodeName() : "";
+}
+
+// The own drag selection leaves the selection alone over pictures, rules,
+// line breaks and table parts.
+bool KeepsSelection(const std::string& nodeName) {
+    return nodeName == "IMG" || nodeName == "HR" || nodeName == "BR" ||
+           (!nodeName.empty() && nodeName[0] == 'T');
+}
+
+html::TextRange SelectionRange(html::Document& doc) {
+    return html::GetSelection(&doc).CreateRange();
+}
+
+}  // namespace
+
+BookEventState& BookEvents() {
+    static BookEventState state;
+    return state;
+}
+
+void ResetBookEvents() {
+    BookEvents() = {};
+}
+
+bool ElementAwareEditing() {
+    const core::SettingsState& s = core::Settings();
+    return s.KeepBookFormat || s.ReformatHTML;
+}
+
+BookEventServices& BookEventHooks() {
+    static BookEventServices s;
+    return s;
+}
+namespace {
+[[maybe_unused]] const bool BookEventSlotsListed = core::ListSlotsAtStart(&BookEventHooks);
+}  // namespace
+
+bool RunEventCommand(const std::string& name, const std::vector<std::string>& args) {
+    if (RunCommand({name, args})) return true;
+    core::WriteErrorLog("command not available: " + name);
+    return false;
+}
+
+bool PastePageAccepts(const std::string& url) {
+    const std::string page = PastePagePath();
+    if (!core::FileExists(page)) return false;
+    return url.find(core::FileOperation(core::FaFileName, page)) != std::string::npos;
+}
+
+BookEventHandlers::BookEventHandlers(BookClock& clock, BookWindowServices* window)
+    : clock_(clock), window_(window) {}
+
+BookEventHandlers::~BookEventHandlers() {
+    Detach();
+}
+
+void BookEventHandlers::Attach(html::Document& doc) {
+    Detach();
+    doc_ = &doc;
+    using Handler = void (BookEventHandlers::*)(html::Event&);
+    static const Handler Handlers[] = {
+        &BookEventHandlers::OnMouseDown, &BookEventHandlers::OnMouseMove,
+        &BookEventHandlers::OnMouseUp,   &BookEventHandlers::OnSelectStart,
+        &BookEventHandlers::OnDblClick,  &BookEventHandlers::OnContextMenu,
+        &BookEventHandlers::OnDragStart, &BookEventHandlers::OnKeyDown};
+    for (size_t i = 0; i < std::size(EventTypes); ++i)
+        subscriptions_.push_back(
+            doc.On(EventTypes[i], [this, h = Handlers[i]](html::Event& e) { (this->*h)(e); }));
+}
+
+void BookEventHandlers::Detach() {
+    if (doc_)
+        for (int id : subscriptions_) doc_->Off(id);
+    subscriptions_.clear();
+    doc_ = nullptr;
+}
+
+bool BookEventHandlers::OverScrollBar(const html::Event& e) const {
+    const html::Element* body = doc_ ? doc_->Body() : nullptr;
+    return !body || e.ClientX > body->ClientWidth() || e.ClientY > body->ClientHeight();
+}
+
+// ---- mouse down, move and up
+
+void BookEventHandlers::OnMouseDown(html::Event& e) {
+    if (OverScrollBar(e)) return;
+    BookEventState& s = BookEvents();
+    BookEventServices& h = BookEventHooks();
+    // The click selection starts from the point of every press.
+    editops::ClickSelection().ClickPointX = e.ClientX;
+    editops::ClickSelection().ClickPointY = e.ClientY;
+    h.CloseNotePopup();
+    if (ContextMenuHooks().AutoScrollRunning()) h.StartStopAutoScroll();
+    if (e.Button == LeftButton) return LeftMouseDown(e);
+    if (e.Button == RightButton) s.RightDownPoint = PointOf(e);
+    // The document may have changed its height.
+    clock_.Arm(BookTimer::ChangeScrollHeight, ChangeScrollHeightMs);
+}
+
+void BookEventHandlers::LeftMouseDown(html::Event& e) {
+    BookEventState& s = BookEvents();
+    s.LeftButtonDown = true;
+    if (e.AltKey) {
+        // The caret stays: the point is the element properties' one.
+        s.LeftDownPoint = PointOf(e);
+        e.ReturnValue = false;
+        return;
+    }
+    if (!e.ShiftKey) {
+        editops::ClickSelectionState& c = editops::ClickSelection();
+        c.ClickSelectionValid = c.PlainClickSelection = c.ClickSelectionMade = false;
+    }
+    if (BookEventHooks().CorrectorToolbarShown()) core::PostLoad().ClearToolFloatElementName();
+    if (window_ && SwitchTeachingBookLanguage(e, *window_)) return;
+    s.LeftDownPoint = PointOf(e);
+}
+
+void BookEventHandlers::OnMouseMove(html::Event& e) {
+    if (OverScrollBar(e)) return;
+    BookEventServices& h = BookEventHooks();
+    const BookEventState& s = BookEvents();
+    if (h.ElementPropertiesShown()) return h.ShowPointInElementProperties(e.X, e.Y);
+    if (s.ElementDragActive) return MoveDragPointer(e);
+    const std::string nodeName = NodeNameOf(e.SrcElement);
+    if (!s.AdvancedMouseSelection && e.Button == LeftButton && s.OwnSelectionActive)
+        return ExtendOwnSelection(e, nodeName);
+    if (!h.TrackTableUnderMouse.CallOr(false, *doc_, nodeName, e.X, e.Y))
+        h.ShowNotePopupOnHover(*doc_, e.SrcElement, e.X, e.Y);
+}
+
+void BookEventHandlers::OnMouseUp(html::Event& e) {
+    BookEventState& s = BookEvents();
+    s.OwnSelectionActive = s.LeftButtonDown = false;
+    // The view's own mouse-up ends a drag of whole elements.
+    if (s.ElementDragActive) return EndElementDrag(e);
+    if (OverScrollBar(e)) return;
+    s.LastUpPoint = PointOf(e);
+    if (e.Button == RightButton) {
+        MainWin().MenuPointX = e.X;
+        MainWin().MenuPointY = e.Y;
+        s.TripleClickPending = false;
+        return ShowContextMenu();
+    }
+    if (e.Button != LeftButton) return;
+    if (e.AltKey) {
+        e.ReturnValue = false;
+        BookEventHooks().GetElementProperties(s.LeftDownPoint.X, s.LeftDownPoint.Y, true);
+        return;
+    }
+    LeftMouseUp(e);
+}
+
+void BookEventHandlers::LeftMouseUp(html::Event& e) {
+    BookEventState& s = BookEvents();
+    BookEventServices& h = BookEventHooks();
+    h.SendSelectionToFragmentEditor(*doc_);
+    cleaner::EnableFindButton();
+    s.LeftUpPoint = PointOf(e);
+    const bool singleClickLinks = core::Settings().LinkGo == "single click";
+    if (singleClickLinks && !MainWin().EditorMode &&
+        h.FollowClickedLink.CallOr(false, *doc_, e.X, e.Y))
+        return h.SendSelectionToFragmentEditor(*doc_);
+    if (s.TripleClickPending && !e.ShiftKey && TripleClickUp(e)) return;
+    const editops::ClickSelectionState& c = editops::ClickSelection();
+    if (e.ShiftKey && (c.PlainClickSelection || c.ClickSelectionMade)) {
+        // A Shift click extends the selection of whole elements to a run.
+        e.ReturnValue = false;
+        editops::SelectElementAtClick(*doc_, true);
+        return h.SendSelectionToFragmentEditor(*doc_);
+    }
+    editops::ShowCharCodeAtCaret(*doc_, "utf-16", false, true);
+}
+
+// A click within the triple-click window: a link is followed, else the
+// word of the double click comes back.
+bool BookEventHandlers::TripleClickUp(html::Event& e) {
+    BookEventState& s = BookEvents();
+    BookEventServices& h = BookEventHooks();
+    const bool singleClickLinks = core::Settings().LinkGo == "single click";
+    if ((!singleClickLinks || MainWin().EditorMode) &&
+        h.FollowClickedLink.CallOr(false, *doc_, e.X, e.Y)) {
+        h.SendSelectionToFragmentEditor(*doc_);
+        return true;
+    }
+    clock_.Disarm(BookTimer::TripleClick);
+    if (s.DoubleClickRange) s.DoubleClickRange->Select();
+    s.DoubleClickRange.reset();
+    s.TripleClickPending = false;
+    editops::ClickSelectionState& c = editops::ClickSelection();
+    c.PlainClickSelection = c.ClickSelectionMade = false;
+    editops::SetSymbolPanelText("word");
+    h.SendSelectionToFragmentEditor(*doc_);
+    return true;
+}
+
+void BookEventHandlers::ShowContextMenu() {
+    BookEventServices& h = BookEventHooks();
+    const MainWinState& m = MainWin();
+    if (!m.EditorMode)
+        h.ShowReaderContextMenu();
+    else if (editops::IsMousePointInTable(*doc_, m.MenuPointX, m.MenuPointY))
+        h.ShowTableContextMenu();
+    else
+        h.ShowEditorContextMenu();
+}
+
+void BookEventHandlers::OnContextMenu(html::Event& e) {
+    // The engine's own menu is never shown.
+    e.ReturnValue = false;
+}
+
+// ---- the program's own drag selection
+
+void BookEventHandlers::OnSelectStart(html::Event& e) {
+    e.ReturnValue = true;
+    BookEventState& s = BookEvents();
+    if (!s.AdvancedMouseSelection && s.LeftButtonDown) {
+        if (!s.OwnSelectionActive) clock_.Arm(BookTimer::Sel, SelTimerMs);
+    } else {
+        s.OwnSelectionActive = false;
+    }
+}
+
+void BookEventHandlers::ExtendOwnSelection(html::Event& e, const std::string& nodeName) {
+    BookEventState& s = BookEvents();
+    if (KeepsSelection(nodeName) || !s.SelectionAnchor) return;
+    e.ReturnValue = false;
+    // From the anchor exactly to the pointer, on whichever side it lies.
+    html::TextRange r = SelectionRange(*doc_);
+    r.MoveToPoint(e.X, e.Y);
+    if (r.CompareEndPoints("StartToStart", *s.SelectionAnchor) == 1)
+        r.SetEndPoint("StartToStart", *s.SelectionAnchor);
+    else
+        r.SetEndPoint("EndToEnd", *s.SelectionAnchor);
+    r.Select();
+}
+
+// ---- double and triple click
+
+void BookEventHandlers::OnDblClick(html::Event& e) {
+    BookEventState& s = BookEvents();
+    s.OwnSelectionActive = s.LeftButtonDown = false;
+    e.ReturnValue = false;
+    if (OverScrollBar(e)) return;
+    BookEventServices& h = BookEventHooks();
+    s.DoubleClickRange = SelectionRange(*doc_);
+    const std::string type = html::GetSelection(doc_).Type();
+    const std::string nodeName = NodeNameOf(e.SrcElement);
+    if (h.EditInlinePictureOnDblClick.CallOr(false, *doc_, nodeName, e.SrcElement) ||
+        h.SelectTableElementOnDblClick.CallOr(false, *doc_, nodeName, type) ||
+        h.HandleEditorDoubleClick.CallOr(false, nodeName, type, e.CtrlKey))
+        return;
+    editops::SelectElementAtClick(*doc_, false);
+    s.TripleClickPending = true;
+    clock_.Arm(BookTimer::TripleClick, TripleClickMs);
+}
+
+// ---- drag of whole elements
+
+void BookEventHandlers::OnDragStart(html::Event& e) {
+    if (!ElementAwareEditing()) {
+        e.ReturnValue = true;
+        return;
+    }
+    e.ReturnValue = false;
+    RunEventCommand("CutCopySelection", {"False", "True"});
+    BookEventState& s = BookEvents();
+    s.DragPointer = PointOf(e);
+    s.ElementDragActive = true;
+}
+
+void BookEventHandlers::MoveDragPointer(const html::Event& e) {
+    BookEventState& s = BookEvents();
+    s.DragPointer = PointOf(e);
+    html::Element* body = doc_->Body();
+    if (!body) return;
+    // Near the top or the bottom of the view the book scrolls, once per move.
+    if (s.DragPointer.Y < DragScrollEdge) body->SetScrollTop(body->ScrollTop() - DragScrollStep);
+    if (body->ClientHeight() - s.DragPointer.Y < DragScrollEdge)
+        body->SetScrollTop(body->ScrollTop() + DragScrollStep);
+}
+
+void BookEventHandlers::EndElementDrag(const html::Event& e) {
+    BookEventState& s = BookEvents();
+    s.ElementDragActive = false;
+    s.DragPointer = PointOf(e);
+    BookEventHooks().MoveDraggedElements(*doc_, s.DragPointer.X, s.DragPointer.Y);
+}
+
+// ---- keys and timers
+
+void BookEventHandlers::OnKeyDown(html::Event& e) {
+    HandleBookKeyDown(*doc_, e);
+}
+
+void BookEventHandlers::Arm(BookTimer timer) {
+    static const int Ms[] = {SelTimerMs, TripleClickMs, SelAfterFormatMs, ChangeScrollHeightMs};
+    clock_.Arm(timer, Ms[static_cast<int>(timer)]);
+}
+
+void BookEventHandlers::OnTimer(BookTimer timer) {
+    clock_.Disarm(timer);
+    BookEventState& s = BookEvents();
+    switch (timer) {
+        case BookTimer::Sel:
+            s.OwnSelectionActive = s.LeftButtonDown && doc_;
+            if (s.OwnSelectionActive)
+                s.SelectionAnchor = SelectionRange(*doc_);
+            else
+                s.SelectionAnchor.reset();
+            break;
+        case BookTimer::TripleClick:
+            s.TripleClickPending = false;
+            s.DoubleClickRange.reset();
+            break;
+        case BookTimer::SelAfterFormat:
+            if (s.RangeToReselect && doc_ && html::GetSelection(doc_).Type() == "None")
+                s.RangeToReselect->Select();
+            s.RangeToReselect.reset();
+            break;
+        case BookTimer::ChangeScrollHeight:
+            BookEventHooks().ChangeScrollHeight();
+            break;
+    }
+}
+
+}  // namespace mainwin
