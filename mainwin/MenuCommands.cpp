@@ -121,10 +121,12 @@ void RegisterBookWindowCommands(BookWindowServices& w) {
     RegisterCommand("OpenSelfTeachingItem", [&w](const CommandArgs& a) {
         OpenSelfTeachingItem(static_cast<int16_t>(ArgNumber(a, 0)), w);
     });
+    RegisterElementEditCommands(w);
 }
 
 void UnregisterBookWindowCommands() {
     for (const char* name : BookWindowCommandNames) UnregisterCommand(name);
+    for (const char* name : ElementEditCommandNames) UnregisterCommand(name);
 }
 
 }  // namespace mainwin
