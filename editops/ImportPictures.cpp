@@ -54,8 +54,8 @@ bool StartsWithWebPrefix(const std::string& src) {
 // The name of the copy in the work folder, "" when none can be had.
 std::string CopyName(const std::string& ext, int32_t counter, const std::string& prefix) {
     if (counter >= 0) {
-        const std::string name =
-            (prefix.empty() ? std::string("FcPic_") : prefix) + std::to_string(counter + 1) + "." + ext;
+        const std::string name = (prefix.empty() ? std::string("FcPic_") : prefix) +
+                                 std::to_string(counter + 1) + "." + ext;
         if (!core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, name))) return name;
     }
     return MakeRandomFileName(ext, true, prefix);
@@ -117,8 +117,8 @@ std::string ConvertPictureToBmp(const std::string& source, std::string& target) 
     return ConvertPicture(source, target, "bmp", "BMP");
 }
 
-std::string MakeImgTagForPictureFile(const std::string& picture, std::string& target,
-                                     bool nameOnly, float maxWidth, float maxHeight) {
+std::string MakeImgTagForPictureFile(const std::string& picture, std::string& target, bool nameOnly,
+                                     float maxWidth, float maxHeight) {
     if (!core::FileExists(picture)) return "";
     const bool gif = core::LowerAscii(core::FileOperation(core::FaExtension, picture)) == "gif";
     if (gif) {
@@ -143,8 +143,8 @@ std::string RelocateImgTagPicture(const std::string& tag, int32_t& counter,
     if (src.empty() && request.DropWithoutSrc) return "";
     std::string name;
     if (!src.empty()) {
-        const std::string path = textlib::ResolvePicturePath(
-            src, true, textlib::HtmlText().LoadedBookFolder, true, "");
+        const std::string path =
+            textlib::ResolvePicturePath(src, true, textlib::HtmlText().LoadedBookFolder, true, "");
         if (path.empty() || !core::FileExists(path)) {
             if (request.DropWhenMissing) return "";
             if (StartsWithWebPrefix(src) &&

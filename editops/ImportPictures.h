@@ -19,8 +19,8 @@ std::string ConvertPictureToBmp(const std::string& source, std::string& target);
 // picture at `target` (a gif becomes a png there and `target` follows),
 // scaled into the maxima (0 or less: no limit); src the bare file name with
 // `nameOnly`. "" when the picture is missing or cannot be measured.
-std::string MakeImgTagForPictureFile(const std::string& picture, std::string& target,
-                                     bool nameOnly, float maxWidth, float maxHeight);
+std::string MakeImgTagForPictureFile(const std::string& picture, std::string& target, bool nameOnly,
+                                     float maxWidth, float maxHeight);
 
 struct RelocateRequest {
     std::string Prefix;  // "" gives "FcPic_"

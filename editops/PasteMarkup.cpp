@@ -60,8 +60,7 @@ PictureCopy CopyPastedPicture(const std::string& tag) {
 // Web sources that the picture finder made into program paths come back.
 void RestoreWebSources(std::string& html) {
     const std::string folder = core::Core().ProgramFolder;
-    for (const char* web : {"http:/", "ftp:/"})
-        core::ReplaceAll(html, folder + "\\" + web, web);
+    for (const char* web : {"http:/", "ftp:/"}) core::ReplaceAll(html, folder + "\\" + web, web);
 }
 
 // --- anchors
@@ -74,8 +73,7 @@ const std::string PasteMarker = "\x05\x06";
 using NewNameRule = std::string (*)(html::Document& doc, const std::string& old, bool isHref,
                                     const std::set<std::string>& bookTargets);
 
-std::string AlwaysNew(html::Document& doc, const std::string&, bool,
-                      const std::set<std::string>&) {
+std::string AlwaysNew(html::Document& doc, const std::string&, bool, const std::set<std::string>&) {
     return MakeUniqueAnchorName(doc, "aRan_", "", NameDigits);
 }
 
@@ -95,7 +93,8 @@ std::set<std::string> BookLinkTargets(html::Document& doc) {
         const size_t hash = href.rfind('#');
         const std::string target =
             core::TrimBlanks(hash == std::string::npos ? href : href.substr(hash + 1));
-        if (!target.empty() && target.find("Vuvider_Book_Description_Name_False") == std::string::npos)
+        if (!target.empty() &&
+            target.find("Vuvider_Book_Description_Name_False") == std::string::npos)
             targets.insert(target);
     }
     return targets;

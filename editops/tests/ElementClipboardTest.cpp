@@ -84,9 +84,10 @@ TEST(DeleteContent, WordBetweenTwoBlanksLeavesNoNoBreakSpace) {
 class CopyBook : public fakes::ElementBook {
   public:
     CopyBook()
-        : ElementBook("<SPAN id=title><DIV align=center><B>One</B><IMG src=\"pic.png\"></DIV></SPAN>"
-                      "<SPAN id=title><DIV align=center><B>Two</B></DIV></SPAN>" +
-                      Paragraph("After.")) {
+        : ElementBook(
+              "<SPAN id=title><DIV align=center><B>One</B><IMG src=\"pic.png\"></DIV></SPAN>"
+              "<SPAN id=title><DIV align=center><B>Two</B></DIV></SPAN>" +
+              Paragraph("After.")) {
         imaging::Picture p;
         p.Create(2, 2, {1, 2, 3});
         p.Save(core::ToFsPath(core::JoinPath(bookFolder, "pic.png")), "PNG");

@@ -87,15 +87,15 @@ TEST(Paste, OwnBlocksAsTextGiveTheirText) {
     Caret(book, 2, 4);
     PasteFromClipboard(book.doc, {.AsText = true});
     const std::string indent = "\xA0\xA0\xA0\xA0";
-    EXPECT_EQ(book.Child(2)->InnerText(),
-              indent + indent + "One <x> " + indent + "Two Third one.");
+    EXPECT_EQ(book.Child(2)->InnerText(), indent + indent + "One <x> " + indent + "Two Third one.");
     EXPECT_EQ(book.doc.Body()->Children().Length(), 3);
 }
 
 TEST(Paste, ScriptsAndEventAttributesOfOwnDataAreDropped) {
     fakes::ElementBook book(ThreeParagraphs);
-    PutOwn("<DIV align=justify onclick=\"steal()\">Kept.<SCRIPT>steal()</SCRIPT></DIV>"
-           "<A href=\"javascript:steal()\">link</A>");
+    PutOwn(
+        "<DIV align=justify onclick=\"steal()\">Kept.<SCRIPT>steal()</SCRIPT></DIV>"
+        "<A href=\"javascript:steal()\">link</A>");
     Caret(book, 2, 14);
     PasteFromClipboard(book.doc, {});
     const std::string body = book.Body();
@@ -187,20 +187,22 @@ TEST(PastePictures, GifBecomesBmpWithOnlyItsSrcWebPictureStays) {
     const std::string gif = core::JoinPath(book.bookFolder, "sub\\dot.gif");
     core::MakeDir(core::JoinPath(book.bookFolder, "sub"));
     WritePicture(gif, "GIF");
-    std::string html = "<DIV><IMG width=4 height=3 alt=x src=\"sub/dot.gif\"></DIV>"
-                       "<DIV><IMG src=\"http://web.example/p.png\"></DIV>";
+    std::string html =
+        "<DIV><IMG width=4 height=3 alt=x src=\"sub/dot.gif\"></DIV>"
+        "<DIV><IMG src=\"http://web.example/p.png\"></DIV>";
     PreparePastedPictures(book.doc, html);
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(
-        html, m, std::regex("<DIV><IMG src=\"(pRnd_[0-9]{10}\\.bmp)\"></DIV>")))
+    ASSERT_TRUE(
+        std::regex_search(html, m, std::regex("<DIV><IMG src=\"(pRnd_[0-9]{10}\\.bmp)\"></DIV>")))
         << html;
     EXPECT_TRUE(core::FileExists(core::JoinPath(book.bookFolder, m[1].str())));
     EXPECT_NE(html.find("<IMG src=\"http://web.example/p.png\">"), std::string::npos) << html;
 }
 
 TEST(PastePictures, HighestOwnPictureNumber) {
-    fakes::ElementBook book("<IMG src=\"FcIm_a__7.png\"><IMG src=\"FcIm__12.jpg\">"
-                            "<IMG src=\"FcIm__x.jpg\"><IMG src=\"Other__99.png\">");
+    fakes::ElementBook book(
+        "<IMG src=\"FcIm_a__7.png\"><IMG src=\"FcIm__12.jpg\">"
+        "<IMG src=\"FcIm__x.jpg\"><IMG src=\"Other__99.png\">");
     EXPECT_EQ(FindHighestPictureNumber(book.doc), 12);
 }
 
@@ -209,8 +211,8 @@ TEST(PasteNames, FreshNamesHaveTheirForm) {
     EXPECT_TRUE(std::regex_match(MakeUniqueAnchorName(book.doc, "", "", 10), FreshName));
     const std::string path = MakeRandomFileName("png", false, "");
     EXPECT_EQ(path.rfind(book.bookFolder + "\\pRnd_", 0), 0u) << path;
-    EXPECT_TRUE(std::regex_match(MakeRandomFileName("png", true, "Q_"),
-                                 std::regex("Q_[0-9]{10}\\.png")));
+    EXPECT_TRUE(
+        std::regex_match(MakeRandomFileName("png", true, "Q_"), std::regex("Q_[0-9]{10}\\.png")));
 }
 
 }  // namespace
