@@ -26,23 +26,14 @@ void CancelCurrentEvent(html::Document& doc) {
     if (html::Event* e = doc.GetWindow().CurrentEventObject()) e->ReturnValue = false;
 }
 
-// One whole element goes in one step; a run in two: the rest of the
-// selection from the second element on, then the first element (in this
-// order, because the selection is held as text positions).
+// One whole element goes in one step; a run in two.
 void RemoveWholeElements(html::Document& doc, int32_t first, int kind) {
     if (!doc.All(first)) return;
     SetUndoSteps(kind == OneElement ? 1 : 2);
-    if (kind == ElementRun) {
-        const html::TextRange selection = html::GetSelection(&doc).CreateRange();
-        if (html::Element* next = doc.All(GetNextBookElement(doc, first, false))) {
-            html::TextRange rest(&doc, 0, 0);
-            rest.MoveToElementText(next);
-            rest.SetEndPoint("EndToEnd", selection);
-            rest.Select();
-            html::GetSelection(&doc).Clear();
-        }
-    }
-    if (html::Element* e = doc.All(first)) e->SetOuterHtml("");
+    if (kind == ElementRun)
+        RemoveElementRun(doc, first, html::GetSelection(&doc).CreateRange());
+    else
+        doc.All(first)->SetOuterHtml("");
 }
 
 bool IsWholeElements(int kind) {
@@ -58,6 +49,26 @@ bool BlankBeside(const html::TextRange& range, bool before) {
 }
 
 }  // namespace
+
+void RemoveElementRun(html::Document& doc, int32_t first, const html::TextRange& toEnd) {
+    html::Element* e = doc.All(first);
+    if (!e) return;
+    if (html::Element* next = doc.All(GetNextBookElement(doc, first, false))) {
+        html::TextRange rest(&doc, 0, 0);
+        rest.MoveToElementText(next);
+        rest.SetEndPoint("EndToEnd", toEnd);
+        html::Element* end = toEnd.ParentElement();
+        doc.BeginStep();
+        rest.Select();
+        html::GetSelection(&doc).Clear();
+        // A block whose whole text went stays behind empty: it goes too.
+        for (html::Element* left : {next, end})
+            if (left && left != doc.Body() && left->IsAttached() && left->InnerText().empty())
+                left->SetOuterHtml("");
+        doc.EndStep();
+    }
+    if ((e = doc.All(first))) e->SetOuterHtml("");
+}
 
 bool DeleteRangeText(html::Document&, html::TextRange& range, bool countUndo, bool reselect) {
     const bool blankBefore = BlankBeside(range, true);

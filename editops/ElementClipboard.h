@@ -18,6 +18,10 @@ void DeleteSelectedContent(html::Document& doc, bool cancelEvent, bool backward)
 // Cut or copy; `forDrag`: the copy of a drag start, only in the own format
 // and with its picture sources as they are.
 void CutCopySelection(html::Document& doc, bool cut, bool forDrag);
+// Removes the elements from `first` to the end of `toEnd` whole, in two
+// steps: the rest from the second element on, then the first (in this
+// order, because ranges are held as text positions).
+void RemoveElementRun(html::Document& doc, int32_t first, const html::TextRange& toEnd);
 // Deletes the range's text; a no-break space left between two blanks becomes
 // a blank again (then true). With `reselect` the caret is selected there.
 bool DeleteRangeText(html::Document& doc, html::TextRange& range, bool countUndo, bool reselect);

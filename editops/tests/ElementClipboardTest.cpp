@@ -36,6 +36,7 @@ TEST(DeleteContent, WholeParagraphsGoAndTheCaretFollowsTheIndent) {
     };
     const Case cases[] = {
         {"one", 1, 1, "One one.|Three.|Four.|Five is a word here.|", 1},
+        {"two", 1, 2, "One one.|Four.|Five is a word here.|", 2},
         {"three", 1, 3, "One one.|Five is a word here.|", 2},
     };
     for (const Case& c : cases) {

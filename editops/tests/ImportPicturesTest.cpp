@@ -85,14 +85,13 @@ TEST_F(ImportPictures, WebSourcesWithAndWithoutTheDropFlags) {
         {"id query dropped", "ftp://web.example/p?id=3", dropQuery, ""},
         {"no id query", "ftp://web.example/p.png", dropQuery, "<IMG src=\"\">"},
         // "http:/" is tried first and found after the start: no web address.
-        {"https holding http later", "https://web.example/http://p.png", dropWeb,
-         "<IMG src=\"\">"},
+        {"https holding http later", "https://web.example/http://p.png", dropWeb, "<IMG src=\"\">"},
     };
     for (const Case& c : cases) {
         int32_t counter = 0;
-        EXPECT_EQ(RelocateImgTagPicture(std::string("<IMG src=\"") + c.src + "\">", counter,
-                                        c.request),
-                  c.tag)
+        EXPECT_EQ(
+            RelocateImgTagPicture(std::string("<IMG src=\"") + c.src + "\">", counter, c.request),
+            c.tag)
             << c.name;
         EXPECT_EQ(counter, *c.tag ? 1 : 0) << c.name;
     }
