@@ -22,10 +22,6 @@ void SetUndoSteps(int32_t count) {
     bookdoc::LiveDocHooks().SetUndoStepCount(count);
 }
 
-void CancelCurrentEvent(html::Document& doc) {
-    if (html::Event* e = doc.GetWindow().CurrentEventObject()) e->ReturnValue = false;
-}
-
 // One whole element goes in one step; a run in two.
 void RemoveWholeElements(html::Document& doc, int32_t first, int kind) {
     if (!doc.All(first)) return;
@@ -49,6 +45,10 @@ bool BlankBeside(const html::TextRange& range, bool before) {
 }
 
 }  // namespace
+
+void CancelCurrentEvent(html::Document& doc) {
+    if (html::Event* e = doc.GetWindow().CurrentEventObject()) e->ReturnValue = false;
+}
 
 void RemoveElementRun(html::Document& doc, int32_t first, const html::TextRange& toEnd) {
     html::Element* e = doc.All(first);

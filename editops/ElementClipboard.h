@@ -18,6 +18,9 @@ void DeleteSelectedContent(html::Document& doc, bool cancelEvent, bool backward)
 // Cut or copy; `forDrag`: the copy of a drag start, only in the own format
 // and with its picture sources as they are.
 void CutCopySelection(html::Document& doc, bool cut, bool forDrag);
+// The book view's key event being handled (if any) does not reach the
+// browser's own handling.
+void CancelCurrentEvent(html::Document& doc);
 // Removes the elements from `first` to the end of `toEnd` whole, in two
 // steps: the rest from the second element on, then the first (in this
 // order, because ranges are held as text positions).

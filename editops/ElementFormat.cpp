@@ -49,8 +49,8 @@ const ElementType* FindElementType(const std::string& word) {
 
 // The types that stand apart from their neighbours by empty paragraphs.
 bool WantsEmptyParagraphs(const std::string& word) {
-    for (const char* w : {"title", "subtitle", "epigraph", "epigraph + txtaut", "verse",
-                          "annotation"})
+    for (const char* w :
+         {"title", "subtitle", "epigraph", "epigraph + txtaut", "verse", "annotation"})
         if (word == w) return true;
     return false;
 }
@@ -138,7 +138,8 @@ bool ReplacePartialSelection(html::Document& doc, std::string html, const Elemen
     SetUndoSteps(0);
     core::Globals().BookSaved = false;
     html = "<SPAN id=EmptySpan></SPAN>" + html;
-    if (std::string b = OutsidePart(doc, first, selection, true); !b.empty()) html = b + "\r\n" + html;
+    if (std::string b = OutsidePart(doc, first, selection, true); !b.empty())
+        html = b + "\r\n" + html;
     if (std::string a = OutsidePart(doc, last, selection, false); !a.empty()) html += "\r\n" + a;
     ProtectNbspMarkers(html, true, false);
     last->InsertAdjacentHtml("afterEnd", html);

@@ -13,6 +13,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "editops/EditopsHooks.h"
+#include "editops/ElementClipboard.h"
 #include "editops/SelectionModel.h"
 #include "editops/Symbols.h"
 #include "platform/html/Browser.h"
@@ -28,12 +29,6 @@ namespace {
 
 void SetUndoSteps(int32_t count) {
     bookdoc::LiveDocHooks().SetUndoStepCount(count);
-}
-
-// The book view's key event, when one is being handled, does not reach the
-// browser's own paste.
-void CancelCurrentEvent(html::Document& doc) {
-    if (html::Event* e = doc.GetWindow().CurrentEventObject()) e->ReturnValue = false;
 }
 
 bool HoldsAny(const std::string& text, std::initializer_list<const char*> marks) {

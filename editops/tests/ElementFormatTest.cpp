@@ -70,15 +70,22 @@ TEST(FormatAs, EmptyParagraphsAroundATitle) {
     };
     const std::string h2 = "<H2 id=BookTitle align=center>Book</H2>";
     const Case cases[] = {
-        {"between two paragraphs", Paragraph("a.") + Paragraph("b.") + Paragraph("c."), 1, {},
+        {"between two paragraphs",
+         Paragraph("a.") + Paragraph("b.") + Paragraph("c."),
+         1,
+         {},
          "P(a.) E T(b.) E P(c.) "},
-        {"after the book title", h2 + Paragraph("b.") + Paragraph("c."), 1, {},
-         "H T(b.) E P(c.) "},
-        {"next to an empty paragraph", Empty + Paragraph("b.") + Paragraph("c."), 1, {},
+        {"after the book title", h2 + Paragraph("b.") + Paragraph("c."), 1, {}, "H T(b.) E P(c.) "},
+        {"next to an empty paragraph",
+         Empty + Paragraph("b.") + Paragraph("c."),
+         1,
+         {},
          "E E T(b.) E P(c.) "},
-        {"break+title+break", h2 + Paragraph("b.") + Empty, 1, {.Around = true},
-         "H E T(b.) E E "},
-        {"break+title", Paragraph("a.") + Paragraph("b.") + Paragraph("c."), 1, {.Before = true},
+        {"break+title+break", h2 + Paragraph("b.") + Empty, 1, {.Around = true}, "H E T(b.) E E "},
+        {"break+title",
+         Paragraph("a.") + Paragraph("b.") + Paragraph("c."),
+         1,
+         {.Before = true},
          "P(a.) E T(b.) E P(c.) "},
     };
     for (const Case& c : cases) {
