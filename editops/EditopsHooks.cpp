@@ -2,9 +2,11 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/Html0Dialect.h"
+#include "editops/ImportPictures.h"
 #include "editops/PictureDataBlocks.h"
 #include "editops/TableText.h"
 #include "editops/Transforms.h"
+#include "importers/TxtImport.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
 
@@ -34,6 +36,16 @@ void RegisterEditopsServices() {
     bookdoc::Html0Services().ReplaceTablesWithParagraphs = &ReplaceTablesWithParagraphs;
     bookdoc::MakerHooks().PrepareBookHtmlForSave = &PrepareBookHtmlForSave;
     bookdoc::MakerHooks().MakePictureDataBlocks = &MakePictureDataBlocks;
+    // The imported text's pictures: a tag whose picture is missing goes.
+    bookdoc::Html0Services().RelocateImgTagPicture = [](const std::string& tag, int32_t& counter,
+                                                        const std::string& prefix) {
+        RelocateRequest request;
+        request.Prefix = prefix;
+        request.DropWithoutSrc = true;
+        request.DropWhenMissing = true;
+        return RelocateImgTagPicture(tag, counter, request);
+    };
+    importers::TxtImportHook().MakeImgTagForPictureFile = &MakeImgTagForPictureFile;
 }
 
 }  // namespace editops

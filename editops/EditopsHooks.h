@@ -8,6 +8,13 @@
 
 namespace editops {
 
+// Which markup builder of the corrector runs, and its arguments.
+struct MarkupBuilderCall {
+    std::string Builder;
+    bool KeepStyles = false;
+    std::string Alignment;  // "left", "center" or "right" for FormatAsAlignment
+};
+
 struct EditopsHooks {
     // The importers: the html0 markup of an FB2 text (fragment flag, no-sections
     // flag).
@@ -28,8 +35,33 @@ struct EditopsHooks {
     core::ServiceSlot<bool(const std::string& text, bool removeNbsp, bool removeLineEnds)>
         HasNoVisibleText{"EditopsHooks.HasNoVisibleText", "reader2", &DefaultHasNoVisibleText};
 
+    // The corrector: the markup builder named by its routine ("FormatAsTitle"
+    // ...) rewrites the markup in place into one book element; the alignment
+    // builder reads `Alignment`.
+    core::ServiceSlot<void(const MarkupBuilderCall& call, std::string& html)> RunMarkupBuilder{
+        "EditopsHooks.RunMarkupBuilder", "corrector"};
+    // The corrector: the markup formatted again as the type of an existing
+    // element (given by its outerHTML).
+    core::ServiceSlot<void(std::string& html, const std::string& elementOuterHtml)>
+        ReformatElementByType{"EditopsHooks.ReformatElementByType", "corrector"};
+    // The corrector: the empty opening and closing markup of a new element of
+    // the given element's type.
+    core::ServiceSlot<void(const std::string& elementOuterHtml, std::string& opening,
+                           std::string& closing)>
+        GetElementMarkup{"EditopsHooks.GetElementMarkup", "corrector"};
+    // The corrector: the clipboard's content for a paste, with kind "Fc" for
+    // the program's own format, else "NotFc" and the plain text. Stand-in:
+    // DefaultGetClipboardForPaste, which reads the clipboard the same way.
+    core::ServiceSlot<std::string(std::string& kind)> GetClipboardForPaste{
+        "EditopsHooks.GetClipboardForPaste", "corrector", &DefaultGetClipboardForPaste};
+    // The corrector: the element browser lists the book's elements again.
+    // Stand-in: nothing, as while the browser is closed.
+    core::ServiceSlot<void()> RefreshElementBrowser{"EditopsHooks.RefreshElementBrowser",
+                                                    "corrector", [] {}};
+
     static bool DefaultHasNoVisibleText(const std::string& text, bool removeNbsp,
                                         bool removeLineEnds);
+    static std::string DefaultGetClipboardForPaste(std::string& kind);
 };
 
 EditopsHooks& Hooks();

@@ -392,6 +392,10 @@ TxtImportHooks& TxtImportHook() {
     static TxtImportHooks hooks;
     return hooks;
 }
+namespace {
+// Lists the slots of the record at program start.
+[[maybe_unused]] const bool TxtImportSlotsListed = core::ListSlotsAtStart(&TxtImportHook);
+}  // namespace
 
 TxtPreparation PrepareTxtImport(const TxtImportRequest& request) {
     TxtPreparation prep;

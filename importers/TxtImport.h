@@ -35,6 +35,13 @@ struct TxtImportHooks {
                                   bool explicitOutput, const std::string& outputPath, bool rawText,
                                   bool litSource)>
         ConvertMarkedTxtToHtml0{"TxtImportHooks.ConvertMarkedTxtToHtml0", "importers"};
+    // The editing operations: a new IMG tag for a picture file copied to
+    // `target` (a gif as a png, `target` then changed), scaled into the
+    // maxima (0 or less: no limit), src the bare file name with `nameOnly`;
+    // "" when the picture cannot be had.
+    core::ServiceSlot<std::string(const std::string& picture, std::string& target, bool nameOnly,
+                                  float maxWidth, float maxHeight)>
+        MakeImgTagForPictureFile{"TxtImportHooks.MakeImgTagForPictureFile", "editops"};
 };
 TxtImportHooks& TxtImportHook();
 

@@ -54,6 +54,9 @@ struct MainWinState {
     // The book view's point (client pixels) of the last right-button release:
     // the table pop-up menu's commands work on the table there.
     int32_t MenuPointX = 0, MenuPointY = 0;
+    // The book view's point of the last left-button release without Alt: a
+    // paste replaces a click-selected element only when it was pressed there.
+    int32_t MouseUpPointX = 0, MouseUpPointY = 0;
     int LastPastedPictureNumber = -1;
 };
 

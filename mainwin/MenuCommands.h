@@ -13,6 +13,10 @@ void RegisterSuiteCommands();
 // The table commands of the edit menus and of the table pop-up menu (part of
 // the suite's commands).
 void RegisterTableCommands();
+// Delete, cut, copy and paste of the editor, which need the window's paste
+// browser (part of the book window's commands).
+void RegisterElementEditCommands(BookWindowServices& window);
+extern const char* const ElementEditCommandNames[4];
 // The commands that open books through the window; removed again when it closes.
 void RegisterBookWindowCommands(BookWindowServices& window);
 void UnregisterBookWindowCommands();

@@ -6,8 +6,9 @@
 #include <string>
 
 namespace html {
+class Browser;
 class Document;
-}
+}  // namespace html
 
 namespace mainwin {
 
@@ -24,6 +25,9 @@ class BookWindowServices {
     virtual void ShowWaitWindow(const std::string& caption, const std::string& text) = 0;
     // The view's copy command: the selection goes to the clipboard.
     virtual bool CopySelection() = 0;
+    // The hidden browser that reads foreign clipboard content for a paste;
+    // null for a window without one.
+    virtual html::Browser* PasteBrowser() { return nullptr; }
     // The main toolbar; null for a window without one.
     virtual IToolbar* ToolbarControl() { return nullptr; }
 };

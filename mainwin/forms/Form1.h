@@ -95,6 +95,7 @@ class Form1 : public wxFrame,
     void OpenBook(std::string& path) override { Show_book(path); }
     void ShowWaitWindow(const std::string& caption, const std::string& text) override;
     bool CopySelection() override;
+    html::Browser* PasteBrowser() override { return paste_.get(); }
     IToolbar* ToolbarControl() override;
 
     // ZoomSurface: the engine's text zoom is the book view's.

@@ -8,6 +8,7 @@
 #include "core/CoreState.h"
 #include "core/Paths.h"
 #include "core/forms/MsgForm.h"
+#include "core/forms/WxClipboard.h"
 #include "mainwin/ServiceBindings.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/forms/DialogHosts.h"
@@ -34,6 +35,8 @@ Form1* StartFoliocrafter(const ProgramStartRequest& request) {
     core::SetProgramFolder(request.ProgramFolder);
     core::InstallWxServices();
     InstallDialogHosts();
+    // Cut, copy and paste reach the system clipboard, not a private one.
+    core::InstallWxClipboard();
     BindSuiteServices();
     const std::string line = CommandLineOfArguments(request.Arguments);
     auto* form = new Form1;

@@ -40,6 +40,7 @@
 #include "mainwin/forms/UnRarF.h"
 #include "mainwin/forms/frmTBCustomise.h"
 #include "platform/archive/tests/ZipBuilder.h"
+#include "platform/html/TextRange.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 
 namespace {
@@ -716,6 +717,54 @@ TEST_F(ProgramStart, EditMenuTurnsEveryTableIntoParagraphs) {
     EXPECT_NE(doc->Body()->InnerHtml().find("a&nbsp;b</DIV>"), std::string::npos)
         << doc->Body()->InnerHtml();
     EXPECT_FALSE(core::Globals().BookSaved);
+}
+
+// The edit menu's cut and paste move a whole paragraph through the system
+// clipboard: cut on the selected paragraph, paste with the caret at the end
+// of the one that followed it.
+TEST_F(ProgramStart, EditMenuCutAndPasteMoveAParagraph) {
+    Start({Book("story.html0",
+                "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Alpha.</DIV>"
+                "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Beta.</DIV>"
+                "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Gamma.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    core::Settings().KeepBookFormat = true;
+    html::Document* doc = form->FileDoc();
+    mainwin::MainMenuBar& menus = form->Menus();
+    auto run = [&](const char* item) {
+        wxMenuEvent open(wxEVT_MENU_OPEN, 0, menus.TopMenu(1));
+        form->GetEventHandler()->ProcessEvent(open);
+        ASSERT_TRUE(menus.Item(item)->IsEnabled()) << item;
+        wxCommandEvent click(wxEVT_MENU, menus.Item(item)->GetId());
+        form->GetEventHandler()->ProcessEvent(click);
+    };
+    auto textOf = [&](int i, html::TextRange& r) {
+        r = html::TextRange(doc, 0, 0);
+        r.MoveToElementText(doc->Body()->Children().Item(i));
+    };
+    html::TextRange r;
+    textOf(0, r);
+    r.Select();
+    run("MnCut0");
+    ASSERT_EQ(doc->Body()->Children().Length(), 2);
+    textOf(0, r);  // "Beta."
+    r.Collapse(false);
+    r.Select();
+    run("MnPaste0");
+    std::string order;
+    for (html::Element* e : doc->Body()->Children()) order += e->InnerText() + "|";
+    const std::string indent = "\xA0\xA0\xA0\xA0";
+    EXPECT_EQ(order, indent + "Beta.|" + indent + "Alpha.|" + indent + "Gamma.|");
+    EXPECT_TRUE(Pump(
+        [&] {
+            std::string text = ViewText();
+            return text.find("Beta.") < text.find("Alpha.") &&
+                   text.find("Alpha.") < text.find("Gamma.");
+        },
+        5000))
+        << ViewText();
+    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_TRUE(boxes.Seen.empty());
 }
 
 // The table pop-up menu's "add row after selection" on a cell of the view,

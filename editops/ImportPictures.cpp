@@ -1,0 +1,166 @@
+// Picture tags for imported files.
+#include "editops/ImportPictures.h"
+
+#include <cmath>
+
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/StringHelpers.h"
+#include "editops/Paste.h"
+#include "platform/imaging/Imaging.h"
+#include "textlib/HtmlLinks.h"
+#include "textlib/HtmlTags.h"
+#include "textlib/HtmlTextState.h"
+
+namespace editops {
+namespace {
+
+// The source saved at the target with the new extension; the path, or "".
+std::string ConvertPicture(const std::string& source, std::string& target, const char* ext,
+                           const char* format) {
+    if (!core::FileExists(source)) return "";
+    target = core::FileOperation(core::FaPathNoExtension, target) + "." + ext;
+    if (core::FileExists(target)) core::FileOperation(core::FaDeleteFiles, target);
+    imaging::Picture picture;
+    if (!picture.LoadBitmap(core::ToFsPath(source))) return "";
+    picture.Save(core::ToFsPath(target), format);
+    return core::FileExists(target) ? target : "";
+}
+
+// Sizes are written as whole numbers, halves to the even neighbour.
+std::string WholeNumber(float value) {
+    return std::to_string(static_cast<int16_t>(std::nearbyint(value)));
+}
+
+void FitInto(float& width, float& height, float maxWidth, float maxHeight) {
+    if (maxWidth <= 0 && maxHeight <= 0) return;
+    const float ratio = width / height;
+    if (maxWidth > 0 && width > maxWidth) {
+        width = maxWidth;
+        height = width / ratio;
+    }
+    if (maxHeight > 0 && height > maxHeight) {
+        height = maxHeight;
+        width = height * ratio;
+    }
+}
+
+// A web address is a source that the first web prefix found in it opens.
+bool StartsWithWebPrefix(const std::string& src) {
+    return core::InStrAnyOf(src, core::Globals().UrlPrefixes, 0) == 1;
+}
+
+// The name of the copy in the work folder, "" when none can be had.
+std::string CopyName(const std::string& ext, int32_t counter, const std::string& prefix) {
+    if (counter >= 0) {
+        const std::string name = (prefix.empty() ? std::string("FcPic_") : prefix) +
+                                 std::to_string(counter + 1) + "." + ext;
+        if (!core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, name))) return name;
+    }
+    return MakeRandomFileName(ext, true, prefix);
+}
+
+// Copies the picture into the work folder; the name of the copy, "" on failure.
+std::string CopyIntoWorkFolder(const std::string& src, const std::string& path, int32_t counter,
+                               const std::string& prefix) {
+    std::string ext = core::LowerAscii(core::FileOperation(core::FaExtension, src));
+    const bool gif = ext == "gif";
+    if (gif) ext = "png";
+    std::string name = CopyName(ext, counter, prefix);
+    if (name.empty()) return "";
+    std::string target = core::JoinPath(textlib::HtmlText().BookFolder, name);
+    if (!gif) {
+        core::FileOperation(core::FaCopyFiles, path, target);
+        return name;
+    }
+    const std::string written = ConvertPictureToPng(path, target);
+    return written.empty() ? "" : core::FileOperation(core::FaFileName, written);
+}
+
+std::string FullTag(const std::string& tag, const std::string& name, bool binary) {
+    auto value = [&](const char* attribute) {
+        return textlib::GetAttributeValue(tag, attribute, binary);
+    };
+    const std::string width = value("width"), height = value("height");
+    std::string out = "IMG";
+    if (!width.empty() || !height.empty()) {
+        out += " style=\"";
+        if (!width.empty()) out += "WIDTH: " + width + (height.empty() ? "" : "; ");
+        if (!height.empty()) out += "HEIGHT: " + height;
+        out += "\"";
+    }
+    for (const char* space : {"hspace", "vspace"})
+        if (std::string v = value(space); !v.empty()) out += std::string(" ") + space + "=" + v;
+    out += " src=\"" + name + "\"";
+    for (const char* layout : {"align", "border"})
+        if (std::string v = value(layout); !v.empty()) out += std::string(" ") + layout + "=" + v;
+    return out;
+}
+
+}  // namespace
+
+bool GetPictureSize(const std::string& path, float& width, float& height) {
+    width = height = 0;
+    imaging::Picture picture;
+    if (!core::FileExists(path) || !picture.LoadBitmap(core::ToFsPath(path))) return false;
+    width = static_cast<float>(picture.PictureWidth());
+    height = static_cast<float>(picture.PictureHeight());
+    return true;
+}
+
+std::string ConvertPictureToPng(const std::string& source, std::string& target) {
+    return ConvertPicture(source, target, "png", "PNG");
+}
+
+std::string ConvertPictureToBmp(const std::string& source, std::string& target) {
+    return ConvertPicture(source, target, "bmp", "BMP");
+}
+
+std::string MakeImgTagForPictureFile(const std::string& picture, std::string& target, bool nameOnly,
+                                     float maxWidth, float maxHeight) {
+    if (!core::FileExists(picture)) return "";
+    const bool gif = core::LowerAscii(core::FileOperation(core::FaExtension, picture)) == "gif";
+    if (gif) {
+        target = core::FileOperation(core::FaPathNoExtension, target) + ".png";
+        target = ConvertPictureToPng(picture, target);
+    } else {
+        core::FileOperation(core::FaCopyFiles, picture, target);
+    }
+    float width = 0, height = 0;
+    if (!core::FileExists(target) || !GetPictureSize(target, width, height) || width <= 0 ||
+        height <= 0)
+        return "";
+    FitInto(width, height, maxWidth, maxHeight);
+    const std::string src = nameOnly ? core::FileOperation(core::FaFileName, target) : target;
+    return "<IMG style=\"WIDTH: " + WholeNumber(width) + "; HEIGHT: " + WholeNumber(height) +
+           "\" src=\"" + src + "\">";
+}
+
+std::string RelocateImgTagPicture(const std::string& tag, int32_t& counter,
+                                  const RelocateRequest& request) {
+    const std::string src = textlib::GetAttributeValue(tag, "src", request.BinaryAttributeNames);
+    if (src.empty() && request.DropWithoutSrc) return "";
+    std::string name;
+    if (!src.empty()) {
+        const std::string path =
+            textlib::ResolvePicturePath(src, true, textlib::HtmlText().LoadedBookFolder, true, "");
+        if (path.empty() || !core::FileExists(path)) {
+            if (request.DropWhenMissing) return "";
+            if (StartsWithWebPrefix(src) &&
+                (request.DropWebPictures ||
+                 (request.DropWebWithIdQuery && src.find("?id=") != std::string::npos)))
+                return "";
+        } else {
+            name = CopyIntoWorkFolder(src, path, counter, request.Prefix);
+            if (name.empty()) return "";
+        }
+    }
+    std::string out = request.ShortForm ? "IMG src=\"" + name + "\""
+                                        : FullTag(tag, name, request.BinaryAttributeNames);
+    if (!request.WithoutAngles) out = "<" + out + ">";
+    if (counter >= 0) ++counter;
+    return out;
+}
+
+}  // namespace editops

@@ -1,0 +1,113 @@
+#pragma once
+// A small html0 book of indented paragraphs on the headless surface, with
+// plain stand-ins for the corrector's builders, its element markup and its
+// re-formatting, and a book folder in the temporary program folder.
+#include <string>
+
+#include "StatusWindow.h"
+#include "bookdoc/LiveDocument.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/RegExpHelpers.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "core/TempProgramFolder.h"
+#include "editops/EditopsHooks.h"
+#include "editops/SelectionModel.h"
+#include "platform/html/Dom.h"
+#include "platform/html/Layout.h"
+#include "platform/html/TextRange.h"
+#include "platform/winapi/Clipboard.h"
+#include "textlib/HtmlTextState.h"
+
+namespace editops::fakes {
+
+inline const std::string Indent = "&nbsp;&nbsp;&nbsp;&nbsp;";
+
+inline std::string Paragraph(const std::string& text) {
+    return "<DIV align=justify>" + Indent + text + "</DIV>";
+}
+
+// The text of markup as a builder sees it: tags and "&nbsp;" gone, trimmed.
+inline std::string BuilderText(const std::string& html) {
+    std::string t = core::RegExpReplace(html, "<[^>]*>", " ", true);
+    core::ReplaceAll(t, "&nbsp;", " ");
+    core::ReplaceAll(t, "\r\n", " ");
+    t = core::RegExpReplace(t, " +", " ", true);
+    return core::TrimBlanks(t);
+}
+
+class ElementBook {
+  public:
+    explicit ElementBook(const std::string& body) {
+        core::ResetGlobals();
+        core::InitGlobalDefinitions();
+        core::ResetSettings();
+        // The program's own cut, copy and paste are on.
+        core::Settings().KeepBookFormat = true;
+        ResetClickSelection();
+        ResetHooks();
+        bookdoc::ResetEditorDisplay();
+        textlib::ResetHtmlText();
+        winapi::SetClipboard(&clipboard);
+        bookFolder = dir / "book";
+        core::MakeDir(bookFolder);
+        textlib::HtmlText().BookFolder = bookFolder;
+        doc.SetSurface(&surface);
+        doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
+        core::Globals().BookSaved = true;
+        bookdoc::LiveDocHooks().SetUndoStepCount = [this](int32_t n) { undoSteps = n; };
+        EditopsHooks& h = Hooks();
+        h.RunMarkupBuilder = [](const MarkupBuilderCall& call, std::string& html) {
+            const std::string text = BuilderText(html);
+            if (call.Builder == "FormatAsTitle")
+                html = "<SPAN id=title><DIV align=center><B>" + text + "</B></DIV></SPAN>";
+            else
+                html = Paragraph(text);
+        };
+        h.ReformatElementByType = [](std::string& html, const std::string&) {
+            html = Paragraph(BuilderText(html));
+        };
+        h.GetElementMarkup = [](const std::string&, std::string& opening, std::string& closing) {
+            opening = "<DIV align=justify>" + Indent;
+            closing = "</DIV>";
+        };
+    }
+    ~ElementBook() {
+        bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
+        ResetHooks();
+        winapi::SetClipboard(nullptr);
+    }
+
+    html::Element* Child(int i) { return doc.Body()->Children().Item(i); }
+    // From `a` characters into x's text to `b` characters into y's text; -1
+    // is the end of y's text.
+    html::TextRange Span(html::Element* x, int a, html::Element* y, int b) {
+        html::TextRange rx(&doc, 0, 0), ry(&doc, 0, 0);
+        rx.MoveToElementText(x);
+        ry.MoveToElementText(y);
+        return html::TextRange(&doc, rx.Start() + a, b < 0 ? ry.End() : ry.Start() + b);
+    }
+    void Select(html::Element* x, int a, html::Element* y, int b) { Span(x, a, y, b).Select(); }
+    // The texts of the body's children, one per line.
+    std::string Texts() {
+        std::string out;
+        for (html::Element* e : doc.Body()->Children()) out += BuilderText(e->OuterHtml()) + "|";
+        return out;
+    }
+    std::string Body() { return doc.Body()->InnerHtml(); }
+    std::string Selected() { return html::GetSelection(&doc).CreateRange().Text(); }
+    void Undo() {
+        for (int i = 0; i < undoSteps; ++i) doc.Undo();
+    }
+
+    core::TempProgramFolder dir;
+    StatusWindow window;
+    winapi::MemoryClipboard clipboard;
+    html::HeadlessSurface surface;
+    html::Document doc;
+    std::string bookFolder;
+    int32_t undoSteps = 0;
+};
+
+}  // namespace editops::fakes

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "ElementBook.h"
+#include "editops/ImportPictures.h"
+#include "platform/imaging/Imaging.h"
+
+using namespace editops;
+
+namespace {
+
+class ImportPictures : public ::testing::Test {
+  protected:
+    ImportPictures() : book("") {}
+    // A picture file of the given size in the program folder.
+    std::string Picture(const std::string& name, int width, int height, const char* format) {
+        const std::string path = book.dir / name;
+        imaging::Picture p;
+        EXPECT_TRUE(p.Create(width, height, {200, 100, 50}));
+        EXPECT_TRUE(p.Save(core::ToFsPath(path), format));
+        return path;
+    }
+    std::string InBook(const std::string& name) { return core::JoinPath(book.bookFolder, name); }
+    fakes::ElementBook book;
+};
+
+TEST_F(ImportPictures, NewTagIsScaledIntoTheMaxima) {
+    const std::string picture = Picture("wide.png", 800, 600, "PNG");
+    struct Case {
+        float maxWidth, maxHeight;
+        const char* size;
+    };
+    const Case cases[] = {{400, 400, "WIDTH: 400; HEIGHT: 300"},
+                          {0, 0, "WIDTH: 800; HEIGHT: 600"},
+                          {0, 150, "WIDTH: 200; HEIGHT: 150"}};
+    for (const Case& c : cases) {
+        std::string target = InBook("CoverPicture.png");
+        EXPECT_EQ(MakeImgTagForPictureFile(picture, target, true, c.maxWidth, c.maxHeight),
+                  std::string("<IMG style=\"") + c.size + "\" src=\"CoverPicture.png\">");
+    }
+    std::string target = InBook("x.png");
+    EXPECT_EQ(MakeImgTagForPictureFile(book.dir / "missing.png", target, true, 0, 0), "");
+}
+
+TEST_F(ImportPictures, GifLeavesAPng) {
+    const std::string gif = Picture("small.gif", 10, 5, "GIF");
+    std::string target = InBook("CoverPicture.gif");
+    const std::string tag = MakeImgTagForPictureFile(gif, target, false, 0, 0);
+    EXPECT_EQ(target, InBook("CoverPicture.png"));
+    EXPECT_TRUE(core::FileExists(target));
+    EXPECT_EQ(tag, "<IMG style=\"WIDTH: 10; HEIGHT: 5\" src=\"" + target + "\">");
+}
+
+TEST_F(ImportPictures, RelocatedPictureIsNumberedOrRandom) {
+    Picture("a.jpg", 4, 4, "JPEG");
+    textlib::HtmlText().LoadedBookFolder = book.dir.Path() + "\\";
+    int32_t counter = 4;
+    EXPECT_EQ(RelocateImgTagPicture("<IMG src=\"a.jpg\" width=\"30px\" align=left>", counter, {}),
+              "<IMG style=\"WIDTH: 30\" src=\"FcPic_5.jpg\" align=left>");
+    EXPECT_EQ(counter, 5);
+    EXPECT_TRUE(core::FileExists(InBook("FcPic_5.jpg")));
+    counter = -1;
+    const std::string random = RelocateImgTagPicture("<IMG src=\"a.jpg\">", counter, {});
+    EXPECT_TRUE(std::regex_match(random, std::regex("<IMG src=\"pRnd_[0-9]{10}\\.jpg\">")))
+        << random;
+    EXPECT_EQ(counter, -1);
+}
+
+TEST_F(ImportPictures, WebSourcesWithAndWithoutTheDropFlags) {
+    struct Case {
+        const char* name;
+        const char* src;
+        RelocateRequest request;
+        const char* tag;
+    };
+    RelocateRequest dropWeb;
+    dropWeb.DropWebPictures = true;
+    RelocateRequest dropQuery;
+    dropQuery.DropWebWithIdQuery = true;
+    const Case cases[] = {
+        {"kept with an empty src", "http://web.example/p.png", {}, "<IMG src=\"\">"},
+        {"dropped", "http://web.example/p.png", dropWeb, ""},
+        {"id query dropped", "ftp://web.example/p?id=3", dropQuery, ""},
+        {"no id query", "ftp://web.example/p.png", dropQuery, "<IMG src=\"\">"},
+        // "http:/" is tried first and found after the start: no web address.
+        {"https holding http later", "https://web.example/http://p.png", dropWeb, "<IMG src=\"\">"},
+    };
+    for (const Case& c : cases) {
+        int32_t counter = 0;
+        EXPECT_EQ(
+            RelocateImgTagPicture(std::string("<IMG src=\"") + c.src + "\">", counter, c.request),
+            c.tag)
+            << c.name;
+        EXPECT_EQ(counter, *c.tag ? 1 : 0) << c.name;
+    }
+}
+
+}  // namespace
