@@ -191,7 +191,7 @@ void BookEventHandlers::LeftMouseUp(html::Event& e) {
     cleaner::EnableFindButton();
     s.LeftUpPoint = PointOf(e);
     const bool singleClickLinks = core::Settings().LinkGo == "single click";
-    if (singleClickLinks && !MainWin().EditorMode &&
+    if (singleClickLinks && !core::Settings().EditorModeFlag &&
         h.FollowClickedLink.CallOr(false, *doc_, e.X, e.Y))
         return h.SendSelectionToFragmentEditor(*doc_);
     if (s.TripleClickPending && !e.ShiftKey && TripleClickUp(e)) return;
@@ -211,7 +211,7 @@ bool BookEventHandlers::TripleClickUp(html::Event& e) {
     BookEventState& s = BookEvents();
     BookEventServices& h = BookEventHooks();
     const bool singleClickLinks = core::Settings().LinkGo == "single click";
-    if ((!singleClickLinks || MainWin().EditorMode) &&
+    if ((!singleClickLinks || core::Settings().EditorModeFlag) &&
         h.FollowClickedLink.CallOr(false, *doc_, e.X, e.Y)) {
         h.SendSelectionToFragmentEditor(*doc_);
         return true;
@@ -230,7 +230,7 @@ bool BookEventHandlers::TripleClickUp(html::Event& e) {
 void BookEventHandlers::ShowContextMenu() {
     BookEventServices& h = BookEventHooks();
     const MainWinState& m = MainWin();
-    if (!m.EditorMode)
+    if (!core::Settings().EditorModeFlag)
         h.ShowReaderContextMenu();
     else if (editops::IsMousePointInTable(*doc_, m.MenuPointX, m.MenuPointY))
         h.ShowTableContextMenu();

@@ -259,7 +259,7 @@ TEST_F(BookEventTest, SingleClickLinksWaitForATripleClickInEditorMode) {
         calls.push_back("follow " + std::to_string(x) + "," + std::to_string(y));
         return true;
     };
-    MainWin().EditorMode = true;
+    core::Settings().EditorModeFlag = true;
     Click(40, 10);
     EXPECT_TRUE(calls.empty());
     Pointer("mousedown", 40, 10);
@@ -269,7 +269,7 @@ TEST_F(BookEventTest, SingleClickLinksWaitForATripleClickInEditorMode) {
     EXPECT_EQ(calls, std::vector<std::string>{"follow 40,10"});
     // In reader mode one click follows it.
     calls.clear();
-    MainWin().EditorMode = false;
+    core::Settings().EditorModeFlag = false;
     Click(40, 10);
     EXPECT_EQ(calls, std::vector<std::string>{"follow 40,10"});
 }
@@ -309,7 +309,7 @@ TEST_F(BookEventTest, RightClickChoosesTheMenuByModeAndElement) {
     };
     for (const Case& c : cases) {
         calls.clear();
-        MainWin().EditorMode = c.editor;
+        core::Settings().EditorModeFlag = c.editor;
         BookEvents().TripleClickPending = true;
         // The first cell holds its text, the second a paragraph.
         const int y = c.under == El("p") ? 5 : cellY;
