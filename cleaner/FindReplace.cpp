@@ -50,17 +50,12 @@ void ResetRegExpSearch() {
     St().MatchSelected = false;
 }
 
-// Puts `text` in place of `range`; the range is left at the new text and the
-// scope's end moves with the edit when it lies after it.
-void PutText(html::TextRange& range, const std::string& text, html::TextRange& scope) {
-    const int start = range.Start(), oldEnd = range.End();
-    const int scopeStart = scope.Start(), scopeEnd = scope.End();
+// Puts `text` in place of `range`; the range is left at the new text (the
+// live ranges of the search state move with the edit).
+void PutText(html::TextRange& range, const std::string& text) {
+    const html::LiveRange start = Collapsed(range, true);
     range.SetTextUtf8(text);
-    const int newEnd = range.End();
-    range = html::TextRange(range.Doc(), start, newEnd);
-    const int shift = newEnd - oldEnd;
-    scope = html::TextRange(scope.Doc(), scopeStart > start ? scopeStart + shift : scopeStart,
-                            scopeEnd >= oldEnd ? scopeEnd + shift : scopeEnd);
+    range.SetEndPoint("StartToStart", start);
 }
 
 void MarkChanged(int32_t steps) {
@@ -216,7 +211,7 @@ void ReplaceTextPlain() {
     DecodeUniCodes(repl);
     const FindOptions o = Win().Options();
     if (St().SearchRange.Doc() != doc) St().SearchRange = html::CreateTextRange(doc);
-    PutText(St().CurrentRange, repl, St().SearchRange);
+    PutText(St().CurrentRange, repl);
     if (!o.AutoFindNext) SelectAndShow(St().CurrentRange);
     St().CurrentRange.Collapse(o.Up);
     St().CurrentRange.SetEndPoint(o.Up ? "StartToStart" : "EndToEnd", St().SearchRange);
@@ -251,7 +246,7 @@ void ReplaceOne(ReplaceAllRun& run, html::TextRange& match) {
     ++St().ReplacedCount;
     ++run.Steps;
     if (St().FoundCount % ReportEvery == 0) ShowFindReport(Totals(), false, true);
-    PutText(match, run.Replacement, St().SearchRange);
+    PutText(match, run.Replacement);
     run.Last = match;
     run.Any = true;
     if (run.Options.MarkReplaced) {

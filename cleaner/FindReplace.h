@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/ServiceSlot.h"
+#include "platform/html/LiveRange.h"
 #include "platform/html/TextRange.h"
 
 namespace cleaner {
@@ -44,10 +45,11 @@ class FindWindowState {
     virtual void MoveAwayFromSelection() = 0;
 };
 
-// The shared search state; one per program.
+// The shared search state; one per program. The ranges move with the book's
+// text, so a replacement shifts what lies after it.
 struct FindSearchState {
-    html::TextRange CurrentRange;
-    html::TextRange SearchRange;
+    html::LiveRange CurrentRange;
+    html::LiveRange SearchRange;
     int32_t FoundCount = 0;
     int32_t ReplacedCount = 0;
     bool FindWindowOpen = false;
