@@ -20,6 +20,7 @@ struct FindOptions {
     bool RegExp = false;
     bool AutoFindNext = true;
     bool MarkReplaced = false;
+    bool ReplaceAsHtml = false;
 };
 
 // What the engine reads and sets of the find/replace window.
@@ -83,6 +84,15 @@ void SetReplaceAllIdle(bool idle);
 void FindTextPlain();
 void ReplaceTextPlain();
 void ReplaceAllPlain();
+
+// Steps the plain and the regular-expression engines share.
+html::Document* FindBook();
+std::string FindTotals();  // "Found: n Replaced: m"
+void MarkBookChanged(int32_t undoSteps);
+void SelectFoundRange(const html::TextRange& range);
+// Puts the UTF-8 text in place of the range; the range is left at the new text.
+void PutFoundText(html::TextRange& range, const std::string& text);
+void FinishFailedFind();
 
 std::string RunFindCommand();
 std::string RunReplaceCommand();
