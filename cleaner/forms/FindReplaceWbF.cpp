@@ -122,20 +122,31 @@ FindReplaceWbF::FindReplaceWbF(wxWindow* owner)
 }
 
 FindReplaceWbF::~FindReplaceWbF() {
-    if (InstanceSlot() == this) InstanceSlot() = nullptr;
-    if (FindState().Window == this) FindState().Window = nullptr;
+    EndFindReplaceWindow();
 }
 
 void FindReplaceWbF::OnClose(wxCloseEvent&) {
+    // A replace all that is running stops first: the engine still uses the
+    // window until it has finished.
+    if (running_) {
+        FindState().StopRequested = true;
+        closeAfterRun_ = true;
+        return;
+    }
+    EndFindReplaceWindow();
+    Destroy();
+}
+
+void FindReplaceWbF::EndFindReplaceWindow() {
+    if (ended_) return;
+    ended_ = true;
     FindState().FindWindowOpen = false;
-    FindState().StopRequested = true;  // a running replace all ends
     SaveHistoryLists(FindHistory, ReplaceHistory, regExpMode_);
     ResetRegExpSearch();
-    FindState().Window = nullptr;
+    if (FindState().Window == this) FindState().Window = nullptr;
     if (busy_) wxEndBusyCursor();
     busy_ = false;
-    InstanceSlot() = nullptr;
-    Destroy();
+    if (InstanceSlot() == this) InstanceSlot() = nullptr;
 }
 
 void FindReplaceWbF::PlaceOverOwner() {
@@ -292,7 +303,10 @@ void FindReplaceWbF::ClickReplaceAll() {
         return;
     }
     FindState().StopRequested = false;
+    running_ = true;
     RunReplaceAllCommand();
+    running_ = false;
+    if (closeAfterRun_) Close();
 }
 
 void FindReplaceWbF::ClickNewSearch() {

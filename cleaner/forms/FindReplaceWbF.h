@@ -111,10 +111,14 @@ class FindReplaceWbF : public wxFrame, public FindWindowState {
     void PopUpListMenu(bool replaceList);
     void HideLists();
     void OnClose(wxCloseEvent&);
+    // Saves the histories in use and ends the search; once, whether the
+    // window is closed or destroyed with its owner.
+    void EndFindReplaceWindow();
     void OnSize(wxSizeEvent&);
 
     bool regExpMode_ = false;
     bool busy_ = false;
+    bool running_ = false, closeAfterRun_ = false, ended_ = false;
     int fixedHeight_ = 0, minWidth_ = 0, buttonsRight_ = 0, gap_ = 0;
     wxLongLong lastServe_ = 0;
     std::vector<wxWindow*> rightControls_;

@@ -116,4 +116,18 @@ TEST_F(FindReplaceWindow, RegExpModeSearchesDownWithItsOwnHistories) {
     EXPECT_FALSE(cleaner::FindState().FindWindowOpen);
 }
 
+TEST_F(FindReplaceWindow, GoesWithItsOwnerAndSavesTheHistories) {
+    CloseWindow();
+    auto* owner = new wxFrame(nullptr, wxID_ANY, "main");
+    window = cleaner::FindReplaceWbF::Show(owner);
+    window->AddToHistory(true, "kept");
+    owner->Destroy();
+    Pump();
+    window = nullptr;
+    EXPECT_EQ(cleaner::FindReplaceWbF::Instance(), nullptr);
+    EXPECT_FALSE(cleaner::FindState().FindWindowOpen);
+    EXPECT_EQ(cleaner::FindState().Window, nullptr);
+    EXPECT_TRUE(core::FileExists(cleaner::HistoryFiles(false).Replace));
+}
+
 }  // namespace
