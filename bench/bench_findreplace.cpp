@@ -1,5 +1,6 @@
-// Replace all of 10,000 matches in books of 1 and 5 MB, followed by the undo
-// of the whole run. The MB/s figure should hold at both sizes.
+// Replace all of 10,000 matches in books of 1 and 5 MB, plain and with a
+// regular expression, followed by the undo of the whole run. The MB/s figure
+// should hold at both sizes.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -32,9 +33,14 @@ std::string MakeBook(int megabytes) {
 }
 
 struct QuietWindow : cleaner::FindWindowState {
-    std::string FindBoxText() override { return "needle"; }
+    bool RegExp = false;
+    std::string FindBoxText() override { return RegExp ? "ne+dle" : "needle"; }
     std::string ReplaceBoxText() override { return "pin"; }
-    cleaner::FindOptions Options() override { return {}; }
+    cleaner::FindOptions Options() override {
+        cleaner::FindOptions o;
+        o.RegExp = RegExp;
+        return o;
+    }
     void SetSelectionOption(bool) override {}
     void SetFindEnabled(bool) override {}
     void SetReplaceEnabled(bool) override {}
@@ -50,12 +56,13 @@ struct QuietWindow : cleaner::FindWindowState {
     void MoveAwayFromSelection() override {}
 };
 
-void BM_ReplaceAllPlainAndUndo(benchmark::State& state) {
+void ReplaceAllAndUndo(benchmark::State& state, bool regExp) {
     const std::string book = MakeBook(static_cast<int>(state.range(0)));
     html::HeadlessSurface surface;
     html::Document doc;
     doc.SetSurface(&surface);
     QuietWindow window;
+    window.RegExp = regExp;
     bookdoc::LiveDocHooks().FileDoc = [&doc] { return &doc; };
     cleaner::FindHooksSlots().ScrollFoundRangeIntoView = [](const html::TextRange*,
                                                             html::Document*) {};
@@ -76,7 +83,16 @@ void BM_ReplaceAllPlainAndUndo(benchmark::State& state) {
         benchmark::Counter::kIsRate);
 }
 
+void BM_ReplaceAllPlainAndUndo(benchmark::State& state) {
+    ReplaceAllAndUndo(state, false);
+}
+
+void BM_ReplaceAllRegExpAndUndo(benchmark::State& state) {
+    ReplaceAllAndUndo(state, true);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReplaceAllPlainAndUndo)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ReplaceAllRegExpAndUndo)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_MAIN();

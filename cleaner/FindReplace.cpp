@@ -4,6 +4,7 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "cleaner/EscapeCodes.h"
+#include "cleaner/FindReplaceRegExp.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 
@@ -23,10 +24,6 @@ FindWindowState& Win() {
     return *St().Window;
 }
 
-html::Document* Book() {
-    return bookdoc::LiveDocHooks().FileDoc();
-}
-
 html::TextRange BookSelection(html::Document* doc) {
     return html::GetSelection(doc).CreateRange();
 }
@@ -41,44 +38,38 @@ int FindFlags(const FindOptions& o) {
            (o.MatchCase ? html::TextRange::FindMatchCase : 0);
 }
 
-std::string Totals() {
+bool Ready() {
+    return St().Window != nullptr && FindBook() != nullptr;
+}
+
+}  // namespace
+
+html::Document* FindBook() {
+    return bookdoc::LiveDocHooks().FileDoc();
+}
+
+std::string FindTotals() {
     return "Found: " + std::to_string(St().FoundCount) +
            " Replaced: " + std::to_string(St().ReplacedCount);
 }
 
-void ResetRegExpSearch() {
-    St().MatchSelected = false;
-}
-
-// Puts `text` in place of `range`; the range is left at the new text and the
-// scope's end moves with the edit when it lies after it.
-void PutText(html::TextRange& range, const std::string& text, html::TextRange& scope) {
-    const int start = range.Start(), oldEnd = range.End();
-    const int scopeStart = scope.Start(), scopeEnd = scope.End();
+// The live ranges of the search state move with the edit.
+void PutFoundText(html::TextRange& range, const std::string& text) {
+    const html::LiveRange start = Collapsed(range, true);
     range.SetTextUtf8(text);
-    const int newEnd = range.End();
-    range = html::TextRange(range.Doc(), start, newEnd);
-    const int shift = newEnd - oldEnd;
-    scope = html::TextRange(scope.Doc(), scopeStart > start ? scopeStart + shift : scopeStart,
-                            scopeEnd >= oldEnd ? scopeEnd + shift : scopeEnd);
+    range.SetEndPoint("StartToStart", start);
 }
 
-void MarkChanged(int32_t steps) {
-    core::Form1().UndoStepCount = steps;
+void MarkBookChanged(int32_t undoSteps) {
+    core::Form1().UndoStepCount = undoSteps;
     core::Globals().BookSaved = false;
 }
 
-void SelectAndShow(const html::TextRange& r) {
+void SelectFoundRange(const html::TextRange& r) {
     r.Select();
     FindHooksSlots().ScrollFoundRangeIntoView(&r, r.Doc());
     Win().MoveAwayFromSelection();
 }
-
-bool Ready() {
-    return St().Window != nullptr && Book() != nullptr;
-}
-
-}  // namespace
 
 FindSearchState& FindState() {
     static FindSearchState state;
@@ -120,7 +111,7 @@ void ResetSearchRange(bool keepScope) {
     Win().SetFindEnabled(true);
     Win().SetReplaceEnabled(false);
     const FindOptions o = Win().Options();
-    html::Document* doc = Book();
+    html::Document* doc = FindBook();
     html::TextRange sel = BookSelection(doc);
     if (keepScope && o.Selection && sel.BoundingWidth() <= MaxPointSelectionWidth) {
         St().CurrentRange = Collapsed(sel, !o.Up);
@@ -145,7 +136,7 @@ void PrepareNewSearch() {
     if (St().NewSearchFlag) {
         ResetRegExpSearch();
         const FindOptions o = Win().Options();
-        html::Document* doc = Book();
+        html::Document* doc = FindBook();
         html::TextRange sel = BookSelection(doc);
         if (sel.BoundingWidth() < MaxPointSelectionWidth + 1) {
             if (o.Selection) {
@@ -164,20 +155,20 @@ void PrepareNewSearch() {
     St().NewSearchFlag = false;
 }
 
+void FinishFailedFind() {
+    Win().Beep();
+    St().MatchSelected = false;
+    Win().SetReplaceEnabled(false);
+    ShowFindReport("Search finished. " + FindTotals(), false, true);
+    St().FoundCount = St().ReplacedCount = 0;
+}
+
 namespace {
 
 bool InsideScope(const FindOptions& o, const html::TextRange& cur) {
     const html::TextRange& scope = St().SearchRange;
     if (o.Up) return cur.CompareEndPoints("StartToStart", scope) >= 0;
     return cur.CompareEndPoints("EndToEnd", scope) <= 0;
-}
-
-void FinishFailedFind() {
-    Win().Beep();
-    St().MatchSelected = false;
-    Win().SetReplaceEnabled(false);
-    ShowFindReport("Search finished. " + Totals(), false, true);
-    St().FoundCount = St().ReplacedCount = 0;
 }
 
 }  // namespace
@@ -197,15 +188,15 @@ void FindTextPlain() {
         return FinishFailedFind();
     St().CurrentRange = probe;
     ++St().FoundCount;
-    ShowFindReport(Totals(), false, true);
-    SelectAndShow(St().CurrentRange);
+    ShowFindReport(FindTotals(), false, true);
+    SelectFoundRange(St().CurrentRange);
     St().MatchSelected = true;
     Win().SetReplaceEnabled(true);
 }
 
 void ReplaceTextPlain() {
     if (!Ready()) return;
-    html::Document* doc = Book();
+    html::Document* doc = FindBook();
     html::TextRange sel = BookSelection(doc);
     if (!sel.IsEqual(St().CurrentRange)) {
         St().CurrentRange = sel;
@@ -216,15 +207,15 @@ void ReplaceTextPlain() {
     DecodeUniCodes(repl);
     const FindOptions o = Win().Options();
     if (St().SearchRange.Doc() != doc) St().SearchRange = html::CreateTextRange(doc);
-    PutText(St().CurrentRange, repl, St().SearchRange);
-    if (!o.AutoFindNext) SelectAndShow(St().CurrentRange);
+    PutFoundText(St().CurrentRange, repl);
+    if (!o.AutoFindNext) SelectFoundRange(St().CurrentRange);
     St().CurrentRange.Collapse(o.Up);
     St().CurrentRange.SetEndPoint(o.Up ? "StartToStart" : "EndToEnd", St().SearchRange);
     Win().SetReplaceEnabled(false);
     ++St().ReplacedCount;
-    ShowFindReport(Totals(), false, true);
+    ShowFindReport(FindTotals(), false, true);
     St().MatchSelected = false;
-    MarkChanged(1);
+    MarkBookChanged(1);
 }
 
 namespace {
@@ -250,8 +241,8 @@ void ReplaceOne(ReplaceAllRun& run, html::TextRange& match) {
     ++St().FoundCount;
     ++St().ReplacedCount;
     ++run.Steps;
-    if (St().FoundCount % ReportEvery == 0) ShowFindReport(Totals(), false, true);
-    PutText(match, run.Replacement, St().SearchRange);
+    if (St().FoundCount % ReportEvery == 0) ShowFindReport(FindTotals(), false, true);
+    PutFoundText(match, run.Replacement);
     run.Last = match;
     run.Any = true;
     if (run.Options.MarkReplaced) {
@@ -268,10 +259,10 @@ void ReplaceOne(ReplaceAllRun& run, html::TextRange& match) {
 void FinishReplaceAll(ReplaceAllRun& run) {
     Win().Beep();
     if (run.Any) {
-        MarkChanged(run.Steps);
-        SelectAndShow(run.Last);
+        MarkBookChanged(run.Steps);
+        SelectFoundRange(run.Last);
     }
-    ShowFindReport(Totals(), false, true);
+    ShowFindReport(FindTotals(), false, true);
     St().FoundCount = St().ReplacedCount = 0;
 }
 
@@ -305,7 +296,10 @@ void ReplaceAllPlain() {
 std::string RunFindCommand() {
     if (St().Window == nullptr) return "";
     Win().FocusFindBox();
-    if (!Win().Options().RegExp) FindTextPlain();
+    if (Win().Options().RegExp)
+        FindTextRegExp();
+    else
+        FindTextPlain();
     Win().FocusFindBox();
     return "";
 }
@@ -313,7 +307,10 @@ std::string RunFindCommand() {
 std::string RunReplaceCommand() {
     if (St().Window == nullptr) return "";
     Win().FocusFindBox();
-    if (!Win().Options().RegExp) ReplaceTextPlain();
+    if (Win().Options().RegExp)
+        ReplaceTextRegExp();
+    else
+        ReplaceTextPlain();
     if (Win().Options().AutoFindNext) RunFindCommand();
     return "";
 }
@@ -322,7 +319,10 @@ std::string RunReplaceAllCommand() {
     if (St().Window == nullptr) return "";
     Win().SetWaitCursor(true);
     Win().FocusFindBox();
-    if (!Win().Options().RegExp) ReplaceAllPlain();
+    if (Win().Options().RegExp)
+        ReplaceAllRegExp();
+    else
+        ReplaceAllPlain();
     Win().SetWaitCursor(false);
     return "";
 }

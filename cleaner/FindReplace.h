@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/ServiceSlot.h"
+#include "platform/html/LiveRange.h"
 #include "platform/html/TextRange.h"
 
 namespace cleaner {
@@ -19,6 +20,7 @@ struct FindOptions {
     bool RegExp = false;
     bool AutoFindNext = true;
     bool MarkReplaced = false;
+    bool ReplaceAsHtml = false;
 };
 
 // What the engine reads and sets of the find/replace window.
@@ -44,10 +46,11 @@ class FindWindowState {
     virtual void MoveAwayFromSelection() = 0;
 };
 
-// The shared search state; one per program.
+// The shared search state; one per program. The ranges move with the book's
+// text, so a replacement shifts what lies after it.
 struct FindSearchState {
-    html::TextRange CurrentRange;
-    html::TextRange SearchRange;
+    html::LiveRange CurrentRange;
+    html::LiveRange SearchRange;
     int32_t FoundCount = 0;
     int32_t ReplacedCount = 0;
     bool FindWindowOpen = false;
@@ -81,6 +84,15 @@ void SetReplaceAllIdle(bool idle);
 void FindTextPlain();
 void ReplaceTextPlain();
 void ReplaceAllPlain();
+
+// Steps the plain and the regular-expression engines share.
+html::Document* FindBook();
+std::string FindTotals();  // "Found: n Replaced: m"
+void MarkBookChanged(int32_t undoSteps);
+void SelectFoundRange(const html::TextRange& range);
+// Puts the UTF-8 text in place of the range; the range is left at the new text.
+void PutFoundText(html::TextRange& range, const std::string& text);
+void FinishFailedFind();
 
 std::string RunFindCommand();
 std::string RunReplaceCommand();

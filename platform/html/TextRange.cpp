@@ -9,6 +9,7 @@
 #include "platform/html/Editing.h"
 #include "platform/html/Guard.h"
 #include "platform/html/Layout.h"
+#include "platform/html/LiveRange.h"
 #include "platform/html/TextModel.h"
 #include "platform/winapi/Clipboard.h"
 #include "platform/winapi/CodePages.h"
@@ -483,7 +484,8 @@ bool TextRange::SetTextUtf8(std::string_view text) {
     return Guarded([&]() -> bool {
         Document& d = *doc_;
         StepGuard g(d);
-        Boundary at = ReplaceContent(d, Start(), End());
+        const int s = Start(), e = End(), lengthBefore = TextEnd(doc_);
+        Boundary at = ReplaceContent(d, s, e);
         std::vector<Node*> nodes;
         const std::string utf8(text);
         size_t from = 0;
@@ -496,7 +498,11 @@ bool TextRange::SetTextUtf8(std::string_view text) {
             from = i + 1;
         }
         Boundary after = InsertAt(d, at, nodes);
-        start_ = end_ = IndexAfter(d, after);
+        const int newEnd = IndexAfter(d, after);
+        // Blanks that collapse at the edit make the book's length change
+        // differ from the new text's.
+        LiveRange::NoteEdit(doc_, s, e, e + TextEnd(doc_) - lengthBefore);
+        start_ = end_ = newEnd;
         return true;
     });
 }
@@ -505,10 +511,15 @@ bool TextRange::PasteHtml(std::string_view html) {
     return Guarded([&]() -> bool {
         Document& d = *doc_;
         StepGuard g(d);
-        Boundary at = ReplaceContent(d, Start(), End());
+        const int s = Start(), e = End(), lengthBefore = TextEnd(doc_);
+        Boundary at = ReplaceContent(d, s, e);
         std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), at.parent);
         Boundary after = InsertAt(d, at, nodes);
-        start_ = end_ = IndexAfter(d, after);
+        const int newEnd = IndexAfter(d, after);
+        // Blanks that collapse at the edit make the book's length change
+        // differ from the new text's.
+        LiveRange::NoteEdit(doc_, s, e, e + TextEnd(doc_) - lengthBefore);
+        start_ = end_ = newEnd;
         return true;
     });
 }

@@ -71,6 +71,7 @@ class TextRange {
 
   private:
     friend class Selection;
+    friend class LiveRange;
     Document* doc_ = nullptr;
     int start_ = 0, end_ = 0;
     int MovePoint(int pos, std::string_view unit, int count, int& moved) const;

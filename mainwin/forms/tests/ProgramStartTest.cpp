@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bookdoc/forms/MakeFcFileF.h"
+#include "cleaner/forms/FindReplaceWbF.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -675,6 +676,43 @@ TEST_F(ProgramStart, MenuBarShowsElevenMenusAndRunsShowNbsp) {
     // The recent list's routine is there: its first item names the open book.
     EXPECT_TRUE(menus.Item("mnuRecDocs")->IsEnabled());
     EXPECT_EQ(std::string(menus.Item("mnuRecDocs")->GetItemLabelText().utf8_str()), "story");
+    EXPECT_TRUE(boxes.Seen.empty());
+}
+
+TEST_F(ProgramStart, FindReplaceWindowFindsAndReplacesInTheBook) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    wxCommandEvent open(wxEVT_MENU, form->Menus().Item("MnFindReplace")->GetId());
+    form->GetEventHandler()->ProcessEvent(open);
+    cleaner::FindReplaceWbF* window = cleaner::FindReplaceWbF::Instance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetParent(), form);
+    html::GetSelection(form->FileDoc()).SelectRange(0, 0);
+    window->ClickNewSearch();
+
+    window->FindCB->SetFocus();
+    window->FindCB->Clear();
+    wxUIActionSimulator keys;
+    keys.Text("Second");
+    ASSERT_TRUE(Pump([&] { return window->FindCB->GetValue() == "Second"; }, 5000))
+        << window->FindCB->GetValue();
+    auto click = [](wxButton* b) {
+        wxCommandEvent e(wxEVT_BUTTON, b->GetId());
+        e.SetEventObject(b);
+        b->GetEventHandler()->ProcessEvent(e);
+    };
+    click(window->FindB);
+    EXPECT_EQ(form->FileDoc()->ToUtf8(html::GetSelection(form->FileDoc()).CreateRange().Text()),
+              "Second");
+    window->ReplaceCB->ChangeValue("Other");
+    click(window->ReplaceAllB);
+    EXPECT_EQ(std::string(window->ReportL->GetValue().utf8_str()), "Found: 1 Replaced: 1");
+    EXPECT_TRUE(Pump([&] { return ViewText().find("Other paragraph.") != std::string::npos; }))
+        << ViewText();
+
+    window->Close();
+    EXPECT_TRUE(Pump([] { return cleaner::FindReplaceWbF::Instance() == nullptr; }, 2000));
+    EXPECT_TRUE(core::FileExists(core::Globals().FindHistoryFile));
     EXPECT_TRUE(boxes.Seen.empty());
 }
 

@@ -1,0 +1,453 @@
+#include "cleaner/FindReplaceRegExp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "cleaner/EscapeCodes.h"
+#include "cleaner/FindReplace.h"
+#include "core/StringHelpers.h"
+#include "platform/html/TextModel.h"
+#include "platform/regexp/RegExp.h"
+#include "platform/winapi/CodePages.h"
+
+namespace cleaner {
+
+namespace {
+
+constexpr char MissingCharByte = '\x1a';
+constexpr int ReportEveryRegExp = 100;
+
+FindSearchState& St() {
+    return FindState();
+}
+RegExpSearchState& Rx() {
+    return RegExpState();
+}
+FindWindowState& Win() {
+    return *St().Window;
+}
+
+html::TextRange Collapsed(html::TextRange r, bool toStart) {
+    r.Collapse(toStart);
+    return r;
+}
+
+int BookLength(html::Document* doc) {
+    return html::CreateTextRange(doc).End();
+}
+
+bool Ready() {
+    return St().Window != nullptr && FindBook() != nullptr;
+}
+
+}  // namespace
+
+ChunkText ReadChunkText(html::Document* doc, int start, int end) {
+    ChunkText chunk;
+    chunk.CodePage = doc->CodePage();
+    const html::CharSeq& chars = doc->Model().Chars();
+    end = std::min(end, static_cast<int>(chars.size()));
+    chunk.Bytes.reserve(std::max(0, end - start));
+    chunk.Map.reserve(std::max(0, end - start) + 1);
+    for (int i = start; i < end; ++i) {
+        const char32_t c = chars[i];
+        chunk.Map.push_back(i);
+        if (c == U'\r' && i + 1 < end && chars[i + 1] == U'\n') {
+            chunk.Bytes += '\r';  // a line end is one CR
+            ++i;
+            continue;
+        }
+        const int b = winapi::CodePointToByte(chunk.CodePage, c);
+        chunk.Bytes += b < 0 ? MissingCharByte : static_cast<char>(b);
+    }
+    chunk.Map.push_back(std::max(start, end));
+    return chunk;
+}
+
+RegExpSearchState& RegExpState() {
+    static RegExpSearchState state;
+    return state;
+}
+
+void ResetRegExpSearch() {
+    St().NewSearchFlag = false;
+    St().MatchSelected = false;
+    RegExpSearchState& r = Rx();
+    r.MatchSelected = false;
+    r.Chunk = ChunkText{};
+    r.ChunkCursor = 0;
+    r.NextFrom = html::LiveRange();
+    r.ChunkMode = r.ChunkingStarted = false;
+    r.MaxChunks = r.ChunkCount = 1;
+}
+
+namespace {
+
+// Moves the end of `range` ChunkSize characters past its start and back by a
+// few words; a chunk always keeps at least one character. False when the
+// move fell short (the range reached the end of the book).
+bool CutChunk(html::TextRange& range) {
+    range.Collapse(true);
+    const int start = range.Start();
+    const bool full = range.MoveEnd("character", ChunkSize) == ChunkSize;
+    if (!full) return false;
+    const int fullEnd = range.End();
+    range.MoveEnd("word", -ChunkPullBackWords);
+    if (range.End() <= start) range = html::TextRange(range.Doc(), start, fullEnd);
+    return true;
+}
+
+void StartChunking(int length) {
+    RegExpSearchState& r = Rx();
+    r.ChunkMode = r.ChunkingStarted = true;
+    r.WholeRange = St().SearchRange;
+    html::TextRange first = St().SearchRange;
+    CutChunk(first);
+    St().SearchRange = first;
+    // Nearest whole number, a half to the even one.
+    r.ChunkCount = static_cast<int32_t>(
+        std::nearbyint(static_cast<float>(length) / static_cast<float>(ChunkSize)));
+    r.MaxChunks = 2 * r.ChunkCount;
+}
+
+}  // namespace
+
+void LoadChunkText(bool noStatus) {
+    RegExpSearchState& r = Rx();
+    html::Document* doc = FindBook();
+    if (!r.Chunk.Map.empty() && r.ChunkVersion == doc->Version()) return;
+    const int length = St().SearchRange.End() - St().SearchRange.Start();
+    if (length <= ChunkSize && !r.ChunkMode) {
+        r.ChunkMode = r.ChunkingStarted = false;
+        r.WholeRange = html::LiveRange();
+    } else if (!r.ChunkingStarted) {
+        StartChunking(length);
+    }
+    Win().SetWaitCursor(true);
+    if (!noStatus) ShowFindReport("...getting text...", false, true);
+    int from = St().SearchRange.Start();
+    if (r.NextFrom.Doc() == doc) from = std::max(from, r.NextFrom.Start());
+    r.Chunk = ReadChunkText(doc, from, std::max(from, St().SearchRange.End()));
+    r.ChunkCursor = 0;
+    r.ChunkVersion = doc->Version();
+    ShowFindReport("", false, true);
+    Win().SetWaitCursor(false);
+}
+
+bool NextChunk() {
+    RegExpSearchState& r = Rx();
+    if (!r.ChunkMode) return false;
+    html::TextRange next = Collapsed(St().SearchRange, false);
+    const bool full = CutChunk(next);
+    if (!full || next.CompareEndPoints("EndToEnd", r.WholeRange) >= 0) {
+        next.SetEndPoint("EndToEnd", r.WholeRange);
+        r.ChunkMode = false;
+    }
+    St().SearchRange = next;
+    r.Chunk = ChunkText{};
+    r.ChunkCursor = 0;
+    r.NextFrom = html::LiveRange();
+    return true;
+}
+
+namespace {
+
+std::string ToUtf8(const std::string& bytes, int codePage) {
+    return winapi::SingleByteToUtf8(bytes, codePage);
+}
+
+regexp::RegExp MakeRegExp(const std::string& patternUtf8, bool matchCase, bool global,
+                          int codePage) {
+    regexp::RegExp re(winapi::Utf8ToSingleByte(patternUtf8, codePage, MissingCharByte), !matchCase,
+                      global, false);
+    re.CodePage = codePage;
+    return re;
+}
+
+// "$1".."$99", "$&" and "$$" of a UTF-8 replacement, for one match whose
+// texts are code-page bytes.
+std::string ExpandReplacement(const std::string& replacement, const regexp::Match& m,
+                              int codePage) {
+    std::string out;
+    for (size_t i = 0; i < replacement.size(); ++i) {
+        const char c = replacement[i];
+        const char n = i + 1 < replacement.size() ? replacement[i + 1] : '\0';
+        if (c != '$' || n == '\0') {
+            out += c;
+        } else if (n == '$') {
+            out += '$';
+            ++i;
+        } else if (n == '&') {
+            out += ToUtf8(m.Value, codePage);
+            ++i;
+        } else if (n >= '0' && n <= '9') {
+            size_t k = static_cast<size_t>(n - '0'), used = 1;
+            const char n2 = i + 2 < replacement.size() ? replacement[i + 2] : '\0';
+            if (n2 >= '0' && n2 <= '9' && k * 10 + (n2 - '0') <= m.SubMatches.size()) {
+                k = k * 10 + (n2 - '0');
+                used = 2;
+            }
+            if (k == 0 || k > m.SubMatches.size()) {
+                out += c;
+                continue;
+            }
+            out += ToUtf8(m.SubMatches[k - 1], codePage);
+            i += used;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The next match in the chunk's unsearched text as a model range; the chunk
+// is consumed up to its end (an empty match consumes one character).
+bool NextChunkMatch(const std::string& pattern, bool matchCase, html::TextRange& found) {
+    RegExpSearchState& r = Rx();
+    const ChunkText& chunk = r.Chunk;
+    if (r.ChunkCursor >= chunk.Bytes.size()) return false;
+    std::vector<regexp::Match> matches;
+    regexp::RegExp re = MakeRegExp(pattern, matchCase, false, chunk.CodePage);
+    const std::string_view rest = std::string_view(chunk.Bytes).substr(r.ChunkCursor);
+    if (!re.Execute(rest, matches) || matches.empty()) {
+        r.ChunkCursor = chunk.Bytes.size();
+        return false;
+    }
+    const size_t a = r.ChunkCursor + matches[0].FirstIndex, b = a + matches[0].Length;
+    r.ChunkCursor = std::min(chunk.Bytes.size(), b + (matches[0].Length == 0 ? 1 : 0));
+    found = html::TextRange(FindBook(), chunk.Map[a], chunk.Map[b]);
+    r.NextFrom = html::TextRange(FindBook(), chunk.Map[r.ChunkCursor], chunk.Map[r.ChunkCursor]);
+    return true;
+}
+
+void FinishFailedRegExpFind() {
+    Rx().MatchSelected = false;
+    FinishFailedFind();
+    ResetRegExpSearch();
+}
+
+}  // namespace
+
+void FindTextRegExp() {
+    if (!Ready()) return;
+    const std::string pattern = Win().FindBoxText();
+    if (core::TrimBlanks(pattern).empty()) return FinishFailedRegExpFind();
+    Win().AddToHistory(false, pattern);
+    PrepareNewSearch();
+    const FindOptions o = Win().Options();
+    html::TextRange found;
+    for (;;) {
+        LoadChunkText(false);
+        if (NextChunkMatch(pattern, o.MatchCase, found) &&
+            !(o.Selection && found.CompareEndPoints("StartToEnd", St().SearchRange) > 0))
+            break;
+        if (!NextChunk()) return FinishFailedRegExpFind();
+    }
+    St().CurrentRange = found;
+    ++St().FoundCount;
+    ShowFindReport(FindTotals(), false, true);
+    SelectFoundRange(St().CurrentRange);
+    Rx().MatchSelected = true;
+    Win().SetReplaceEnabled(true);
+}
+
+std::string ReplaceInMatch(const std::string& text, const std::string& replacement,
+                           const std::string& pattern, bool matchCase, int codePage) {
+    std::vector<regexp::Match> matches;
+    regexp::RegExp re = MakeRegExp(pattern, matchCase, false, codePage);
+    if (!re.Execute(winapi::Utf8ToSingleByte(text, codePage, MissingCharByte), matches) ||
+        matches.empty())
+        return "";
+    return ExpandReplacement(replacement, matches[0], codePage);
+}
+
+void ReplaceTextRegExp() {
+    if (!Ready()) return;
+    html::Document* doc = FindBook();
+    html::TextRange sel = html::GetSelection(doc).CreateRange();
+    if (!sel.IsEqual(St().CurrentRange)) {
+        St().CurrentRange = sel;
+        sel.Select();
+    }
+    std::string repl = Win().ReplaceBoxText();
+    Win().AddToHistory(true, repl);
+    const FindOptions o = Win().Options();
+    if (repl.find('$') != std::string::npos)
+        repl = ReplaceInMatch(doc->ToUtf8(St().CurrentRange.Text()), repl, Win().FindBoxText(),
+                              o.MatchCase, doc->CodePage());
+    DecodeUniCodes(repl);
+    if (St().SearchRange.Doc() != doc) St().SearchRange = html::CreateTextRange(doc);
+    if (o.ReplaceAsHtml) {
+        const html::LiveRange start = Collapsed(St().CurrentRange, true);
+        St().CurrentRange.PasteHtml(doc->FromUtf8(repl));
+        St().CurrentRange.SetEndPoint("StartToStart", start);
+    } else {
+        PutFoundText(St().CurrentRange, repl);
+    }
+    if (!o.AutoFindNext) SelectFoundRange(St().CurrentRange);
+    St().CurrentRange.Collapse(false);
+    St().CurrentRange.SetEndPoint("EndToEnd", St().SearchRange);
+    Win().SetReplaceEnabled(false);
+    ++St().ReplacedCount;
+    ShowFindReport(FindTotals(), false, true);
+    MarkBookChanged(1);
+}
+
+namespace {
+
+struct RegExpReplaceRun {
+    std::string Pattern, Replacement, Decoded;
+    FindOptions Options;
+    int32_t Tally = 0, Chunk = 0;
+    html::TextRange Last;
+};
+
+void ReportProgress(const RegExpReplaceRun& run, size_t i, size_t count) {
+    std::string text;
+    if (Rx().ChunkMode || Rx().ChunkingStarted)
+        text =
+            "Chunk " + std::to_string(run.Chunk) + " of " + std::to_string(Rx().ChunkCount) + " ";
+    text += "Match " + std::to_string(i) + " of " + std::to_string(count) +
+            " Replaced: " + std::to_string(St().ReplacedCount);
+    ShowFindReport(text, false, true);
+}
+
+void MarkReplaced(RegExpReplaceRun& run, const html::TextRange& put) {
+    ++run.Tally;
+    html::TextRange mark = put;
+    if (mark.IsCollapsed()) mark.MoveStart("character", -1);
+    mark.ExecCommand("BackColor", false, MarkColour);
+}
+
+// One match of the chunk at its own place; `shift` is how far the book has
+// moved there by the replacements before it. False when stopped.
+bool ReplaceChunkMatch(RegExpReplaceRun& run, const regexp::Match& m, int& shift) {
+    html::Document* doc = FindBook();
+    const ChunkText& chunk = Rx().Chunk;
+    const size_t a = m.FirstIndex, b = a + m.Length;
+    html::TextRange target(doc, chunk.Map[a] + shift, chunk.Map[b] + shift);
+    Win().ServeStopAndPaint();
+    if (St().StopRequested) return false;
+    const std::string text = run.Replacement.find('$') != std::string::npos
+                                 ? ExpandReplacement(run.Replacement, m, chunk.CodePage)
+                                 : run.Decoded;
+    const int before = BookLength(doc);
+    PutFoundText(target, text);
+    shift += BookLength(doc) - before;
+    run.Last = target;
+    ++run.Tally;
+    ++St().FoundCount;
+    ++St().ReplacedCount;
+    if (run.Options.MarkReplaced) MarkReplaced(run, target);
+    return true;
+}
+
+// The matches of the current chunk; false when stopped.
+bool ReplaceInChunk(RegExpReplaceRun& run) {
+    LoadChunkText(true);
+    std::vector<regexp::Match> matches;
+    regexp::RegExp re = MakeRegExp(run.Pattern, run.Options.MatchCase, true, Rx().Chunk.CodePage);
+    if (!re.Execute(Rx().Chunk.Bytes, matches) || matches.empty()) return true;
+    if (Rx().ChunkingStarted)
+        ShowFindReport("Chunk " + std::to_string(run.Chunk) + " of " +
+                           std::to_string(Rx().ChunkCount) +
+                           " Replaced: " + std::to_string(St().ReplacedCount),
+                       false, true);
+    int shift = 0;
+    for (size_t i = 0; i < matches.size(); ++i) {
+        if (run.Tally % ReportEveryRegExp == 0) ReportProgress(run, i, matches.size());
+        if (!ReplaceChunkMatch(run, matches[i], shift)) return false;
+    }
+    return true;
+}
+
+void SetUpRegExpReplaceAll(RegExpReplaceRun& run) {
+    Win().AddToHistory(false, run.Pattern);
+    run.Replacement = Win().ReplaceBoxText();
+    Win().AddToHistory(true, run.Replacement);
+    run.Decoded = run.Replacement;
+    DecodeUniCodes(run.Decoded);
+    run.Options = Win().Options();
+    ShowFindReport("...replacing...wait, please...", false, true);
+    Win().SetWaitCursor(true);
+    if (Rx().MatchSelected) {
+        St().SearchRange.SetEndPoint("StartToEnd", html::GetSelection(FindBook()).CreateRange());
+        --St().FoundCount;
+    }
+    ResetRegExpSearch();
+}
+
+// Always finishes, also past the chunk limit: the book has changed, so the
+// undo count, the changed flag and the report must follow.
+void FinishRegExpReplaceAll(RegExpReplaceRun& run) {
+    Win().Beep();
+    if (run.Tally > 0) {
+        MarkBookChanged(run.Tally);
+        SelectFoundRange(run.Last);
+    }
+    ShowFindReport("Replaced: " + std::to_string(St().ReplacedCount), false, true);
+    St().FoundCount = St().ReplacedCount = 0;
+}
+
+}  // namespace
+
+void ReplaceAllRegExp() {
+    if (!Ready()) return;
+    SetReplaceAllIdle(false);
+    RegExpReplaceRun run;
+    run.Pattern = Win().FindBoxText();
+    if (!run.Pattern.empty()) {
+        SetUpRegExpReplaceAll(run);
+        // The body runs before the next chunk is asked for.
+        do {
+            Win().SetWaitCursor(true);
+            if (++run.Chunk > Rx().MaxChunks) break;
+            if (!ReplaceInChunk(run)) break;
+        } while (NextChunk());
+    }
+    FinishRegExpReplaceAll(run);
+    St().CurrentRange = html::LiveRange();
+    ResetRegExpSearch();
+    St().StopRequested = false;
+    SetReplaceAllIdle(true);
+    Win().SetWaitCursor(false);
+}
+
+std::string RegExpEscapes(const std::u32string& chars) {
+    std::string out;
+    char buf[8];
+    for (char32_t c : chars) {
+        if (c <= 0xFF) {
+            std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned>(c));
+            out += buf;
+            continue;
+        }
+        std::u16string units;
+        if (c > 0xFFFF)
+            units = {static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)),
+                     static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF))};
+        else
+            units = {static_cast<char16_t>(c)};
+        for (char16_t unit : units) {
+            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(unit));
+            out += buf;
+        }
+    }
+    return out;
+}
+
+std::string SelectionToRegExpEscapes() {
+    html::Document* doc = FindBook();
+    if (doc == nullptr) return "";
+    const html::TextRange sel = html::GetSelection(doc).CreateRange();
+    const html::CharSeq& chars = doc->Model().Chars();
+    const int start = sel.Start();
+    int count = sel.IsCollapsed() ? 1 : std::min(EscapeTextChars, sel.End() - start);
+    count = std::min(count, static_cast<int>(chars.size()) - start);
+    std::u32string text;
+    for (int i = 0; i < count; ++i) text += chars[start + i];
+    return RegExpEscapes(text);
+}
+
+}  // namespace cleaner

@@ -1,0 +1,93 @@
+#include "cleaner/FindWindowLogic.h"
+
+#include <algorithm>
+
+#include "cleaner/FindReplace.h"
+#include "core/GlobalDefinitions.h"
+#include "core/StringHelpers.h"
+#include "platform/winapi/CodePages.h"
+
+namespace cleaner {
+
+namespace {
+
+// The first `count` characters of a UTF-8 text.
+std::string FirstChars(const std::string& utf8, int count) {
+    size_t pos = 0;
+    for (int i = 0; i < count && pos < utf8.size(); ++i) winapi::DecodeUtf8(utf8, pos);
+    return utf8.substr(0, pos);
+}
+
+int CharCount(const std::string& utf8) {
+    int n = 0;
+    for (size_t pos = 0; pos < utf8.size(); ++n) winapi::DecodeUtf8(utf8, pos);
+    return n;
+}
+
+}  // namespace
+
+HistoryFilePair HistoryFiles(bool regExp) {
+    const core::GlobalDefinitions& g = core::Globals();
+    if (regExp) return {g.RegExpFindHistoryFile, g.RegExpReplaceHistoryFile};
+    return {g.FindHistoryFile, g.ReplaceHistoryFile};
+}
+
+void LoadHistoryLists(HistoryList& find, HistoryList& replace, bool regExp) {
+    const HistoryFilePair files = HistoryFiles(regExp);
+    HistoryItems items;
+    LoadFindHistory(items, files.Find);
+    FillHistoryList(find, items);
+    LoadFindHistory(items, files.Replace);
+    FillHistoryList(replace, items);
+}
+
+void SaveHistoryLists(const HistoryList& find, const HistoryList& replace, bool regExp) {
+    const HistoryFilePair files = HistoryFiles(regExp);
+    HistoryItems items;
+    ReadHistoryList(find, items);
+    WriteFindHistory(items, files.Find);
+    ReadHistoryList(replace, items);
+    WriteFindHistory(items, files.Replace);
+}
+
+std::string PastedBoxText(const std::string& given, const std::string& clipboard) {
+    std::string text = given;
+    if (text.empty()) {
+        text = clipboard;
+        for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+            text.erase(at, 2);
+    }
+    return FirstChars(text, MaxBoxText);
+}
+
+BoxTextPick BookSelectionForBox(const std::string& selected) {
+    if (core::TrimBlanks(selected).empty()) return {"", "no text selected in the main window"};
+    if (CharCount(selected) > MaxBoxText) return {"", "too long text selected in the main window"};
+    return {selected, ""};
+}
+
+std::string TakeSelectionForFind() {
+    html::Document* doc = FindBook();
+    FindSearchState& st = FindState();
+    if (doc == nullptr || st.Window == nullptr) return "";
+    const html::TextRange sel = html::GetSelection(doc).CreateRange();
+    const int width = sel.BoundingWidth();
+    if (width > MaxPointSelectionWidth) {
+        st.Window->SetSelectionOption(true);
+        ResetSearchRange(false);
+        return "";
+    }
+    if (width < 1 || sel.IsCollapsed()) return "";
+    const std::string text = doc->ToUtf8(sel.Text());
+    return CharCount(text) <= MaxBoxText ? text : "";
+}
+
+FindWindowFit FitFindWindow(const FindWindowFitRequest& r) {
+    FindWindowFit fit;
+    fit.Height = r.FixedHeight;
+    fit.Width = std::max(r.Width, r.MinWidth);
+    fit.Shift = fit.Width - r.ButtonsRight - r.Gap;
+    return fit;
+}
+
+}  // namespace cleaner

@@ -1,0 +1,580 @@
+#include "cleaner/forms/FindReplaceWbF.h"
+
+#include <wx/clipbrd.h>
+
+#include <cmath>
+
+#include "cleaner/DialogPlacement.h"
+#include "cleaner/FindReplaceRegExp.h"
+#include "cleaner/FindWindowLogic.h"
+#include "core/GlobalDefinitions.h"
+
+namespace cleaner {
+namespace {
+
+FindReplaceWbF*& InstanceSlot() {
+    static FindReplaceWbF* instance = nullptr;
+    return instance;
+}
+
+wxString U(const std::string& s) {
+    return wxString::FromUTF8(s.c_str());
+}
+std::string Utf8(const wxString& s) {
+    return std::string(s.utf8_str());
+}
+
+// Design positions are in twips; the screen's twips per pixel come from the
+// start-up measures (15 on a common screen).
+int Px(int twips) {
+    const float tpp = core::Globals().TwipsPerPixelX > 0 ? core::Globals().TwipsPerPixelX : 15.0f;
+    return static_cast<int>(std::lround(twips / tpp));
+}
+wxPoint At(int left, int top) {
+    return {Px(left), Px(top)};
+}
+wxSize Sized(int width, int height) {
+    return {Px(width), Px(height)};
+}
+
+constexpr uint16_t KeyF3 = 114, KeyF4 = 115;
+// Replace all hands the stop button and the painting their turn this often.
+constexpr int ServeEveryMs = 50;
+
+uint16_t FunctionKeyCode(int wxKey) {
+    if (wxKey == WXK_F3) return KeyF3;
+    if (wxKey == WXK_F4) return KeyF4;
+    return 0;
+}
+
+std::string ClipboardText() {
+    std::string text;
+    if (wxTheClipboard->Open()) {
+        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) {
+            wxTextDataObject data;
+            wxTheClipboard->GetData(data);
+            text = Utf8(data.GetText());
+        }
+        wxTheClipboard->Close();
+    }
+    return text;
+}
+
+}  // namespace
+
+// ---- history list boxes
+
+std::vector<std::string> ListBoxHistory::Entries() const {
+    std::vector<std::string> out;
+    if (box_ == nullptr) return out;
+    for (unsigned i = 0; i < box_->GetCount(); ++i) out.push_back(Utf8(box_->GetString(i)));
+    return out;
+}
+
+void ListBoxHistory::SetEntries(const std::vector<std::string>& entries) {
+    if (box_ == nullptr) return;
+    wxArrayString items;
+    for (const std::string& e : entries) items.Add(U(e));
+    box_->Set(items);
+}
+
+// ---- opening and closing
+
+FindReplaceWbF* FindReplaceWbF::Instance() {
+    return InstanceSlot();
+}
+
+FindReplaceWbF* FindReplaceWbF::Show(wxWindow* owner) {
+    if (FindReplaceWbF* open = InstanceSlot()) {
+        open->Raise();
+        return open;
+    }
+    auto* w = new FindReplaceWbF(owner);
+    w->wxFrame::Show();
+    w->FillBoxesFirstTime();
+    w->FindCB->SetFocus();
+    return w;
+}
+
+FindReplaceWbF::FindReplaceWbF(wxWindow* owner)
+    : wxFrame(owner, wxID_ANY, " Find/Replace", wxDefaultPosition, wxDefaultSize,
+              wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW |
+                  (owner ? wxFRAME_FLOAT_ON_PARENT : 0)) {
+    InstanceSlot() = this;
+    MakeControls();
+    BindEvents();
+    SetClientSize(Sized(5235, 1965));
+    fixedHeight_ = GetSize().GetHeight();
+    gap_ = 8;
+    buttonsRight_ = FindB->GetPosition().x + FindB->GetSize().GetWidth();
+    minWidth_ = GetSize().GetWidth() - GetClientSize().GetWidth() + buttonsRight_ + gap_;
+    for (wxWindow* c : rightControls_) rightPlaces_.push_back(c->GetPosition());
+    for (wxWindow* c : widened_) widenedSizes_.push_back(c->GetSize());
+    PlaceOverOwner();
+
+    FindSearchState& st = FindState();
+    st.Window = this;
+    st.FindWindowOpen = true;
+    st.NewSearchFlag = false;
+    LoadHistoryLists(FindHistory, ReplaceHistory, false);
+    ResetSearchRange(false);
+    ResetRegExpSearch();
+}
+
+FindReplaceWbF::~FindReplaceWbF() {
+    EndFindReplaceWindow();
+}
+
+void FindReplaceWbF::OnClose(wxCloseEvent&) {
+    // A replace all that is running stops first: the engine still uses the
+    // window until it has finished.
+    if (running_) {
+        FindState().StopRequested = true;
+        closeAfterRun_ = true;
+        return;
+    }
+    EndFindReplaceWindow();
+    Destroy();
+}
+
+void FindReplaceWbF::EndFindReplaceWindow() {
+    if (ended_) return;
+    ended_ = true;
+    FindState().FindWindowOpen = false;
+    SaveHistoryLists(FindHistory, ReplaceHistory, regExpMode_);
+    ResetRegExpSearch();
+    if (FindState().Window == this) FindState().Window = nullptr;
+    if (busy_) wxEndBusyCursor();
+    busy_ = false;
+    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+}
+
+void FindReplaceWbF::PlaceOverOwner() {
+    wxWindow* owner = GetParent();
+    if (owner == nullptr) return;
+    // Centred on the main window, over its lower edge.
+    const wxRect o = owner->GetScreenRect();
+    const wxSize s = GetSize();
+    wxPoint p(o.x + (o.width - s.GetWidth()) / 2, o.y + o.height - s.GetHeight());
+    const wxRect screen = wxGetClientDisplayRect();
+    p.x = std::clamp(p.x, screen.x, std::max(screen.x, screen.GetRight() - s.GetWidth()));
+    p.y = std::clamp(p.y, screen.y, std::max(screen.y, screen.GetBottom() - s.GetHeight()));
+    Move(p);
+}
+
+// A freshly opened window offers the book's short selection, or else the
+// last search text, and the last replacement.
+void FindReplaceWbF::FillBoxesFirstTime() {
+    std::string find = TakeSelectionForFind();
+    if (find.empty() && ListF->GetCount() > 0) find = Utf8(ListF->GetString(0));
+    FindCB->ChangeValue(U(find));
+    if (ListR->GetCount() > 0) ReplaceCB->ChangeValue(ListR->GetString(0));
+}
+
+// ---- controls
+
+void FindReplaceWbF::MakeControls() {
+    auto* panel = this;
+    SearchOF = new wxStaticBox(panel, wxID_ANY, "", At(20, 630), Sized(1245, 945));
+    DirectionOF = new wxStaticBox(panel, wxID_ANY, "", At(1260, 630), Sized(1155, 945));
+    Frame1 = new wxStaticBox(panel, wxID_ANY, "", At(2430, 630), Sized(1695, 945));
+    FrReport = new wxStaticBox(panel, wxID_ANY, "", At(20, 1530), Sized(5235, 435));
+    FindL = new wxStaticText(panel, wxID_ANY, "find", At(30, 90), Sized(525, 285));
+    FindCB = new wxTextCtrl(panel, wxID_ANY, "", At(600, 30), Sized(3255, 315));
+    DropF = new wxButton(panel, wxID_ANY, wxString::FromUTF8("\xE2\x96\xBC"), At(3900, 30),
+                         Sized(240, 300), wxBU_EXACTFIT);
+    ReplaceL = new wxStaticText(panel, wxID_ANY, "replace", At(30, 390), Sized(525, 195));
+    ReplaceCB = new wxTextCtrl(panel, wxID_ANY, "", At(600, 360), Sized(3255, 315));
+    DropR = new wxButton(panel, wxID_ANY, wxString::FromUTF8("\xE2\x96\xBC"), At(3900, 360),
+                         Sized(240, 300), wxBU_EXACTFIT);
+    FindB = new wxButton(panel, wxID_ANY, "find (F3)", At(4170, 30), Sized(1065, 300));
+    ReplaceB = new wxButton(panel, wxID_ANY, "replace (F4)", At(4170, 350), Sized(1065, 300));
+    ReplaceAllB = new wxButton(panel, wxID_ANY, "replace all", At(4170, 660), Sized(1065, 300));
+    UpdateB = new wxButton(panel, wxID_ANY, "new search", At(4170, 960), Sized(1065, 315));
+    HelpB = new wxButton(panel, wxID_ANY, "help", At(4170, 1290), Sized(1065, 315));
+    WholeWordB = new wxCheckBox(panel, wxID_ANY, "whole word", At(80, 750), Sized(1125, 255));
+    MatchCaseB = new wxCheckBox(panel, wxID_ANY, "match case", At(80, 1010), Sized(1155, 255));
+    MatchCaseB->SetToolTip("differ between upper and lower case");
+    RegExpB = new wxCheckBox(panel, wxID_ANY, "RegExp", At(80, 1260), Sized(1035, 255));
+    RegExpB->SetToolTip("find/replace regular expressions");
+    DownB = new wxRadioButton(panel, wxID_ANY, "down", At(1340, 780), Sized(975, 195), wxRB_GROUP);
+    UpB = new wxRadioButton(panel, wxID_ANY, "up", At(1340, 1030), Sized(975, 195));
+    DownB->SetValue(true);
+    SelectionB = new wxCheckBox(panel, wxID_ANY, "selection", At(1340, 1260), Sized(975, 255));
+    AutoFindNextB =
+        new wxCheckBox(panel, wxID_ANY, "auto-find next", At(2510, 750), Sized(1305, 255));
+    AutoFindNextB->SetValue(true);
+    MarkReplacedB =
+        new wxCheckBox(panel, wxID_ANY, "mark replaced", At(2510, 1010), Sized(1305, 255));
+    ReplaceAsHtmlB =
+        new wxCheckBox(panel, wxID_ANY, "replace as html", At(2500, 1260), Sized(1385, 255));
+    ReportL = new wxTextCtrl(panel, wxID_ANY, "", At(90, 1680), Sized(5055, 255), wxTE_READONLY);
+    ListF =
+        new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE);
+    ListR =
+        new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE);
+    ListF->Hide();
+    ListR->Hide();
+    ReplaceB->Disable();
+    rightControls_ = {DropF, DropR, FindB, ReplaceB, ReplaceAllB, UpdateB, HelpB};
+    widened_ = {FindCB, ReplaceCB, FrReport, ReportL};
+}
+
+void FindReplaceWbF::BindEvents() {
+    FindB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickFind(); });
+    ReplaceB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickReplace(); });
+    ReplaceAllB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickReplaceAll(); });
+    UpdateB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickNewSearch(); });
+    DownB->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { ChooseDirection(false); });
+    UpB->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { ChooseDirection(true); });
+    SelectionB->Bind(wxEVT_CHECKBOX,
+                     [this](wxCommandEvent&) { ToggleSelection(SelectionB->GetValue()); });
+    RegExpB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { ToggleRegExp(RegExpB->GetValue()); });
+    DropF->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleList(false); });
+    DropR->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleList(true); });
+    ListF->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) { PickListEntry(false, e.GetInt()); });
+    ListR->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) { PickListEntry(true, e.GetInt()); });
+    ListF->Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent&) { PopUpListMenu(false); });
+    ListR->Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent&) { PopUpListMenu(true); });
+    BindBoxKeys(FindCB, false);
+    BindBoxKeys(ReplaceCB, true);
+    BindWindowKeys();
+    Bind(wxEVT_CLOSE_WINDOW, &FindReplaceWbF::OnClose, this);
+    Bind(wxEVT_SIZE, &FindReplaceWbF::OnSize, this);
+}
+
+void FindReplaceWbF::BindBoxKeys(wxTextCtrl* box, bool replaceBox) {
+    box->Bind(wxEVT_KEY_DOWN, [this, box](wxKeyEvent& e) {
+        const int key = e.GetKeyCode();
+        if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) return;  // a box holds one line
+        if (e.ControlDown() && (key == 'V' || key == WXK_DELETE)) {
+            if (key == 'V')
+                PasteIntoBox(box, false);
+            else
+                box->Clear();
+            return;
+        }
+        if (e.ShiftDown() && key == WXK_INSERT) return PasteIntoBox(box, false);
+        if (FunctionKeyCode(key) != 0) return;  // acted on at the release
+        e.Skip();
+    });
+    box->Bind(wxEVT_KEY_UP, [this](wxKeyEvent& e) {
+        const uint16_t code = FunctionKeyCode(e.GetKeyCode());
+        if (code == KeyF3) return ClickFind();
+        if (code == KeyF4) return ClickReplace();
+        e.Skip();
+    });
+    box->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+        HideLists();
+        e.Skip();
+    });
+    // A double click selects the whole line, not the word.
+    box->Bind(wxEVT_LEFT_DCLICK, [box](wxMouseEvent&) { box->SelectAll(); });
+    box->Bind(wxEVT_RIGHT_UP,
+              [this, box, replaceBox](wxMouseEvent&) { PopUpBoxMenu(box, replaceBox); });
+}
+
+// F3 and F4 on the window's other controls, whatever modifiers are held.
+void FindReplaceWbF::BindWindowKeys() {
+    for (wxWindow* c : std::vector<wxWindow*>{FindB, ReplaceB, ReplaceAllB, UpdateB, WholeWordB,
+                                              MatchCaseB, RegExpB, DownB, UpB, SelectionB,
+                                              AutoFindNextB, MarkReplacedB, ReportL})
+        c->Bind(wxEVT_KEY_DOWN, [](wxKeyEvent& e) {
+            const uint16_t code = FunctionKeyCode(e.GetKeyCode());
+            if (code == 0 || !HandleFindReplaceKeys(code, false, false, false)) e.Skip();
+        });
+}
+
+// ---- commands
+
+void FindReplaceWbF::ClickFind() {
+    HideLists();
+    RunFindCommand();
+}
+
+void FindReplaceWbF::ClickReplace() {
+    HideLists();
+    if (ReplaceB->IsEnabled() || !FindState().MatchSelected) RunReplaceCommand();
+}
+
+void FindReplaceWbF::ClickReplaceAll() {
+    if (ReplaceAllB->GetLabel() != "replace all") {
+        FindState().StopRequested = true;
+        return;
+    }
+    FindState().StopRequested = false;
+    running_ = true;
+    RunReplaceAllCommand();
+    running_ = false;
+    if (closeAfterRun_) Close();
+}
+
+void FindReplaceWbF::ClickNewSearch() {
+    ResetSearchRange(false);
+    const std::string text = TakeSelectionForFind();
+    if (!text.empty()) FindCB->ChangeValue(U(text));
+}
+
+void FindReplaceWbF::ChooseDirection(bool up) {
+    UpB->SetValue(up);
+    DownB->SetValue(!up);
+    ResetSearchRange(true);
+}
+
+void FindReplaceWbF::ToggleSelection(bool on) {
+    SelectionB->SetValue(on);
+    ResetSearchRange(false);
+}
+
+// The regular-expression mode searches down only, without whole words, and
+// has histories of its own.
+void FindReplaceWbF::ToggleRegExp(bool on) {
+    RegExpB->SetValue(on);
+    ResetRegExpSearch();
+    if (on == regExpMode_) return;
+    SaveHistoryLists(FindHistory, ReplaceHistory, regExpMode_);
+    regExpMode_ = on;
+    LoadHistoryLists(FindHistory, ReplaceHistory, regExpMode_);
+    WholeWordB->Enable(!on);
+    UpB->Enable(!on);
+    // Turning the direction down restarts the search as choosing "down"
+    // does; the scope set up for "up" ends at the caret.
+    if (on && UpB->GetValue()) ChooseDirection(false);
+}
+
+// ---- history lists
+
+bool FindReplaceWbF::ListShown(bool replaceList) const {
+    return (replaceList ? ListR : ListF)->IsShown();
+}
+
+void FindReplaceWbF::HideLists() {
+    ListF->Hide();
+    ListR->Hide();
+}
+
+void FindReplaceWbF::ToggleList(bool replaceList) {
+    wxListBox* list = replaceList ? ListR : ListF;
+    (replaceList ? ListF : ListR)->Hide();
+    if (list->IsShown()) {
+        list->Hide();
+        FindCB->SetFocus();
+        return;
+    }
+    // Under its box, as wide as the box and its drop button, down to just
+    // above the report line's bottom.
+    wxTextCtrl* box = replaceList ? ReplaceCB : FindCB;
+    wxButton* drop = replaceList ? DropR : DropF;
+    const int top = box->GetPosition().y + box->GetSize().GetHeight();
+    const int bottom = ReportL->GetPosition().y + ReportL->GetSize().GetHeight();
+    list->SetSize(box->GetPosition().x, top,
+                  box->GetSize().GetWidth() + drop->GetSize().GetWidth() + 4,
+                  std::max(20, bottom - top - Px(10)));
+    list->Show();
+    list->Raise();
+}
+
+void FindReplaceWbF::PickListEntry(bool replaceList, int index) {
+    wxListBox* list = replaceList ? ListR : ListF;
+    if (index >= 0 && index < static_cast<int>(list->GetCount()) && !list->GetString(index).empty())
+        (replaceList ? ReplaceCB : FindCB)->ChangeValue(list->GetString(index));
+    list->Hide();
+}
+
+void FindReplaceWbF::AddToHistory(bool replaceList, const std::string& rawText) {
+    AddToHistoryList(replaceList ? static_cast<HistoryList&>(ReplaceHistory) : FindHistory,
+                     rawText);
+}
+
+// ---- boxes
+
+void FindReplaceWbF::PasteIntoBox(wxTextCtrl* box, bool clearFirst, const std::string& text) {
+    const std::string pasted = PastedBoxText(text, text.empty() ? ClipboardText() : "");
+    if (clearFirst)
+        box->ChangeValue(U(pasted));
+    else
+        box->WriteText(U(pasted));
+}
+
+void FindReplaceWbF::PasteBookSelection(wxTextCtrl* box) {
+    html::Document* doc = FindBook();
+    const std::string selected =
+        doc ? doc->ToUtf8(html::GetSelection(doc).CreateRange().Text()) : "";
+    const BoxTextPick pick = BookSelectionForBox(selected);
+    if (!pick.Message.empty()) {
+        wxMessageBox(U(pick.Message), wxTheApp->GetAppDisplayName(), wxOK, this);
+        return;
+    }
+    box->WriteText(U(pick.Text));
+}
+
+void FindReplaceWbF::PopUpBoxMenu(wxTextCtrl* box, bool replaceBox) {
+    wxMenu menu;
+    const int paste = wxWindow::NewControlId(), selected = wxWindow::NewControlId(),
+              hex = wxWindow::NewControlId(), clearPaste = wxWindow::NewControlId(),
+              clear = wxWindow::NewControlId(), del = wxWindow::NewControlId(),
+              add = wxWindow::NewControlId();
+    menu.Append(paste, replaceBox ? "paste  (Ctrl+V, Shift+Ins)" : "paste (Ctrl+V, Shift+Ins)");
+    menu.Append(selected, "paste selected");
+    if (!replaceBox) {
+        menu.Append(hex, "paste as RegExp hex");
+        menu.Enable(hex, regExpMode_);
+        menu.AppendSeparator();
+    }
+    menu.Append(clearPaste, "clear and paste");
+    menu.Append(clear, "clear (Ctrl+Del)");
+    menu.Append(del, "delete (Del)");
+    menu.AppendSeparator();
+    menu.Append(add, "add to history");
+    const int chosen = GetPopupMenuSelectionFromUser(menu);
+    if (chosen == paste) PasteIntoBox(box, false);
+    if (chosen == selected) PasteBookSelection(box);
+    if (chosen == hex) {
+        const std::string escapes = SelectionToRegExpEscapes();
+        if (!escapes.empty()) PasteIntoBox(box, false, escapes);
+    }
+    if (chosen == clearPaste) PasteIntoBox(box, true);
+    if (chosen == clear) box->Clear();
+    if (chosen == del) box->RemoveSelection();
+    if (chosen == add) AddToHistory(replaceBox, Utf8(box->GetValue()));
+}
+
+void FindReplaceWbF::PopUpListMenu(bool replaceList) {
+    wxListBox* list = replaceList ? ListR : ListF;
+    HistoryList& history = replaceList ? static_cast<HistoryList&>(ReplaceHistory) : FindHistory;
+    wxMenu menu;
+    const int remove = wxWindow::NewControlId(), removeAll = wxWindow::NewControlId();
+    menu.Append(remove, "remove");
+    menu.Append(removeAll, "remove all");
+    const int chosen = GetPopupMenuSelectionFromUser(menu);
+    if (chosen == remove) RemoveHistoryEntry(history, list->GetSelection());
+    if (chosen == removeAll) history.SetEntries({});
+}
+
+// ---- size
+
+void FindReplaceWbF::OnSize(wxSizeEvent& e) {
+    e.Skip();
+    if (IsIconized() || fixedHeight_ == 0) return;
+    FitToWidth(GetSize().GetWidth());
+}
+
+void FindReplaceWbF::FitToWidth(int width) {
+    FindWindowFitRequest request;
+    request.Width = width;
+    request.Height = GetSize().GetHeight();
+    request.FixedHeight = fixedHeight_;
+    request.MinWidth = minWidth_;
+    request.ButtonsRight = buttonsRight_ + (GetSize().GetWidth() - GetClientSize().GetWidth());
+    request.Gap = gap_;
+    const FindWindowFit fit = FitFindWindow(request);
+    if (fit.Width != GetSize().GetWidth() || fit.Height != GetSize().GetHeight())
+        SetSize(fit.Width, fit.Height);
+    for (size_t i = 0; i < rightControls_.size(); ++i)
+        rightControls_[i]->Move(rightPlaces_[i].x + fit.Shift, rightPlaces_[i].y);
+    HideLists();
+    for (size_t i = 0; i < widened_.size(); ++i)
+        widened_[i]->SetSize(widenedSizes_[i].GetWidth() + fit.Shift, widenedSizes_[i].GetHeight());
+}
+
+// ---- the engine's view of the window
+
+std::string FindReplaceWbF::FindBoxText() {
+    return Utf8(FindCB->GetValue());
+}
+std::string FindReplaceWbF::ReplaceBoxText() {
+    return Utf8(ReplaceCB->GetValue());
+}
+
+FindOptions FindReplaceWbF::Options() {
+    FindOptions o;
+    o.Up = UpB->GetValue();
+    o.Selection = SelectionB->GetValue();
+    o.WholeWord = WholeWordB->GetValue();
+    o.MatchCase = MatchCaseB->GetValue();
+    o.RegExp = RegExpB->GetValue();
+    o.AutoFindNext = AutoFindNextB->GetValue();
+    o.MarkReplaced = MarkReplacedB->GetValue();
+    o.ReplaceAsHtml = ReplaceAsHtmlB->GetValue();
+    return o;
+}
+
+void FindReplaceWbF::SetSelectionOption(bool checked) {
+    SelectionB->SetValue(checked);
+}
+void FindReplaceWbF::SetFindEnabled(bool on) {
+    FindB->Enable(on);
+}
+void FindReplaceWbF::SetReplaceEnabled(bool on) {
+    ReplaceB->Enable(on);
+}
+bool FindReplaceWbF::ReplaceEnabled() {
+    return ReplaceB->IsEnabled();
+}
+void FindReplaceWbF::SetUpdateEnabled(bool on) {
+    UpdateB->Enable(on);
+}
+void FindReplaceWbF::SetReplaceAllCaption(const std::string& caption) {
+    ReplaceAllB->SetLabel(U(caption));
+}
+
+void FindReplaceWbF::ShowReport(const std::string& text, bool refresh) {
+    ReportL->ChangeValue(U(text));
+    if (refresh) ReportL->Update();
+}
+
+void FindReplaceWbF::FocusFindBox() {
+    FindCB->SetFocus();
+}
+
+void FindReplaceWbF::SetWaitCursor(bool on) {
+    if (on == busy_) return;
+    busy_ = on;
+    if (on)
+        wxBeginBusyCursor();
+    else
+        wxEndBusyCursor();
+}
+
+void FindReplaceWbF::Beep() {
+    wxBell();
+}
+
+// Only this window takes input meanwhile, and only its stop button is
+// enabled; the book and the other windows wait.
+void FindReplaceWbF::ServeStopAndPaint() {
+    const wxLongLong now = wxGetLocalTimeMillis();
+    if (now - lastServe_ < ServeEveryMs) return;
+    lastServe_ = now;
+    wxSafeYield(this, true);
+}
+
+void FindReplaceWbF::MoveAwayFromSelection() {
+    wxWindow* owner = GetParent();
+    html::Document* doc = FindBook();
+    if (owner == nullptr || doc == nullptr) return;
+    const float tx = core::Globals().TwipsPerPixelX > 0 ? core::Globals().TwipsPerPixelX : 15.0f;
+    const float ty = core::Globals().TwipsPerPixelY > 0 ? core::Globals().TwipsPerPixelY : 15.0f;
+    auto box = [&](const wxRect& r) {
+        return TwipsBox{r.y * ty * 1.0, r.x * tx * 1.0, r.height * ty * 1.0, r.width * tx * 1.0};
+    };
+    PlacementMetrics m;
+    m.Dialog = box(GetScreenRect());
+    m.Main = box(owner->GetScreenRect());
+    const wxPoint client = owner->ClientToScreen(wxPoint(0, 0));
+    m.ViewTop = client.y * ty;
+    m.ViewLeft = client.x * tx;
+    m.MenuBarShown = false;
+    m.ScreenHeight = wxGetDisplaySize().GetHeight() * ty;
+    m.TwipsPerPixelX = tx;
+    m.TwipsPerPixelY = ty;
+    const html::Rect r = html::GetSelection(doc).CreateRange().GetBoundingClientRect();
+    m.RangeOffsetTop = r.Top;
+    m.RangeHeight = r.Height;
+    m.RangeLeft = r.Left;
+    m.RangeWidth = r.Width;
+    if (const std::optional<double> top = DialogTopAwayFromSelection(m))
+        Move(GetPosition().x, static_cast<int>(*top / ty));
+}
+
+}  // namespace cleaner

@@ -1,0 +1,130 @@
+#pragma once
+// The find/replace window of the book: the find and replace boxes with their
+// drop-down histories, the options, the five buttons and the report line,
+// over the plain and regular-expression engines. Modeless, owned by the main
+// window; one at a time.
+#include <wx/wx.h>
+
+#include <string>
+#include <vector>
+
+#include "cleaner/FindHistory.h"
+#include "cleaner/FindReplace.h"
+
+namespace cleaner {
+
+// A history list box showing its entries as plain text, newest first.
+class ListBoxHistory : public HistoryList {
+  public:
+    explicit ListBoxHistory(wxListBox*& box) : box_(box) {}
+    std::vector<std::string> Entries() const override;
+    void SetEntries(const std::vector<std::string>& entries) override;
+
+  private:
+    wxListBox*& box_;
+};
+
+class FindReplaceWbF : public wxFrame, public FindWindowState {
+  public:
+    // Opens the window (or raises the open one) over `owner`.
+    static FindReplaceWbF* Show(wxWindow* owner);
+    static FindReplaceWbF* Instance();
+
+    wxStaticText* FindL = nullptr;
+    wxTextCtrl* FindCB = nullptr;
+    wxButton* DropF = nullptr;
+    wxStaticText* ReplaceL = nullptr;
+    wxTextCtrl* ReplaceCB = nullptr;
+    wxButton* DropR = nullptr;
+    wxButton* FindB = nullptr;
+    wxButton* ReplaceB = nullptr;
+    wxButton* ReplaceAllB = nullptr;
+    wxButton* UpdateB = nullptr;
+    wxButton* HelpB = nullptr;
+    wxStaticBox* SearchOF = nullptr;
+    wxCheckBox* WholeWordB = nullptr;
+    wxCheckBox* MatchCaseB = nullptr;
+    wxCheckBox* RegExpB = nullptr;
+    wxStaticBox* DirectionOF = nullptr;
+    wxRadioButton* DownB = nullptr;
+    wxRadioButton* UpB = nullptr;
+    wxCheckBox* SelectionB = nullptr;
+    wxStaticBox* Frame1 = nullptr;
+    wxCheckBox* AutoFindNextB = nullptr;
+    wxCheckBox* MarkReplacedB = nullptr;
+    wxCheckBox* ReplaceAsHtmlB = nullptr;
+    wxStaticBox* FrReport = nullptr;
+    wxTextCtrl* ReportL = nullptr;
+    wxListBox* ListF = nullptr;
+    wxListBox* ListR = nullptr;
+
+    ListBoxHistory FindHistory{ListF};
+    ListBoxHistory ReplaceHistory{ListR};
+
+    // The button commands, as a click runs them.
+    void ClickFind();
+    void ClickReplace();
+    void ClickReplaceAll();
+    void ClickNewSearch();
+    void ToggleRegExp(bool on);
+    void ChooseDirection(bool up);
+    void ToggleSelection(bool on);
+    void ToggleList(bool replaceList);
+    bool ListShown(bool replaceList) const;
+    void PickListEntry(bool replaceList, int index);
+    // Pastes the clipboard (or `text`) into a box, replacing its selection
+    // (or, with clearFirst, its whole text).
+    void PasteIntoBox(wxTextCtrl* box, bool clearFirst, const std::string& text = "");
+    void PasteBookSelection(wxTextCtrl* box);
+    // The window's width change (pixels), as the resize event runs it.
+    void FitToWidth(int width);
+    bool RegExpMode() const { return regExpMode_; }
+
+    // FindWindowState
+    std::string FindBoxText() override;
+    std::string ReplaceBoxText() override;
+    FindOptions Options() override;
+    void SetSelectionOption(bool checked) override;
+    void SetFindEnabled(bool on) override;
+    void SetReplaceEnabled(bool on) override;
+    bool ReplaceEnabled() override;
+    void SetUpdateEnabled(bool on) override;
+    void SetReplaceAllCaption(const std::string& caption) override;
+    void ShowReport(const std::string& text, bool refresh) override;
+    void AddToHistory(bool replaceList, const std::string& rawText) override;
+    void FocusFindBox() override;
+    void SetWaitCursor(bool on) override;
+    void Beep() override;
+    void ServeStopAndPaint() override;
+    void MoveAwayFromSelection() override;
+
+  private:
+    explicit FindReplaceWbF(wxWindow* owner);
+    ~FindReplaceWbF() override;
+    void MakeControls();
+    void BindEvents();
+    void BindBoxKeys(wxTextCtrl* box, bool replaceBox);
+    void BindWindowKeys();
+    void PlaceOverOwner();
+    void FillBoxesFirstTime();
+    void PopUpBoxMenu(wxTextCtrl* box, bool replaceBox);
+    void PopUpListMenu(bool replaceList);
+    void HideLists();
+    void OnClose(wxCloseEvent&);
+    // Saves the histories in use and ends the search; once, whether the
+    // window is closed or destroyed with its owner.
+    void EndFindReplaceWindow();
+    void OnSize(wxSizeEvent&);
+
+    bool regExpMode_ = false;
+    bool busy_ = false;
+    bool running_ = false, closeAfterRun_ = false, ended_ = false;
+    int fixedHeight_ = 0, minWidth_ = 0, buttonsRight_ = 0, gap_ = 0;
+    wxLongLong lastServe_ = 0;
+    std::vector<wxWindow*> rightControls_;
+    std::vector<wxPoint> rightPlaces_;
+    std::vector<wxWindow*> widened_;
+    std::vector<wxSize> widenedSizes_;
+};
+
+}  // namespace cleaner

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <wx/wx.h>
+
+#include <string>
+
+#include "bookdoc/LiveDocument.h"
+#include "cleaner/FindReplace.h"
+#include "cleaner/FindWindowLogic.h"
+#include "cleaner/forms/FindReplaceWbF.h"
+#include "core/FileOperations.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "core/TempProgramFolder.h"
+#include "platform/html/Dom.h"
+#include "platform/html/Layout.h"
+#include "platform/webview/tests/WxTestEnvironment.h"
+
+namespace {
+
+const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
+
+void Pump() {
+    for (int i = 0; i < 5; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+    }
+}
+
+class FindReplaceWindow : public ::testing::Test {
+  protected:
+    core::TempProgramFolder folder;
+    html::HeadlessSurface surface;
+    html::Document doc;
+    cleaner::FindReplaceWbF* window = nullptr;
+
+    void SetUp() override {
+        core::ResetGlobals();
+        core::InitGlobalDefinitions();
+        core::Globals().TwipsPerPixelX = core::Globals().TwipsPerPixelY = 15;
+        core::ResetForm1();
+        doc.SetSurface(&surface);
+        doc.Load("<HTML><BODY><DIV>cat dog cat</DIV><DIV>bird cat</DIV></BODY></HTML>");
+        doc.ClearUndo();
+        bookdoc::LiveDocHooks().FileDoc = [this] { return &doc; };
+        cleaner::FindHooksSlots().ScrollFoundRangeIntoView = [](const html::TextRange*,
+                                                                html::Document*) {};
+        window = cleaner::FindReplaceWbF::Show(nullptr);
+        Pump();
+    }
+    void TearDown() override {
+        if (cleaner::FindReplaceWbF::Instance()) CloseWindow();
+        cleaner::FindHooksSlots().ScrollFoundRangeIntoView.Clear();
+        bookdoc::ResetLiveDocHooks();
+        core::ResetGlobals();
+    }
+    void CloseWindow() {
+        window->Close(true);
+        Pump();
+        window = nullptr;
+    }
+    std::string Report() { return std::string(window->ReportL->GetValue().utf8_str()); }
+};
+
+TEST_F(FindReplaceWindow, OpensFreshAndFindsReplacesAndCounts) {
+    EXPECT_TRUE(cleaner::FindState().FindWindowOpen);
+    EXPECT_TRUE(window->DownB->GetValue());
+    EXPECT_TRUE(window->AutoFindNextB->GetValue());
+    EXPECT_FALSE(window->ReplaceB->IsEnabled());
+    window->FindCB->SetValue("cat");
+    window->ClickFind();
+    EXPECT_EQ(html::GetSelection(&doc).CreateRange().Start(), 0);
+    EXPECT_TRUE(window->ReplaceB->IsEnabled());
+    EXPECT_EQ(Report(), "Found: 1 Replaced: 0");
+    window->ReplaceCB->SetValue("cow");
+    window->ClickReplaceAll();
+    EXPECT_EQ(doc.ToUtf8(html::CreateTextRange(&doc).Text()), "cow dog cow\r\nbird cow");
+    EXPECT_EQ(Report(), "Found: 3 Replaced: 3");
+    EXPECT_EQ(window->ReplaceAllB->GetLabel(), "replace all");
+    EXPECT_EQ(window->ListF->GetString(0), "cat");
+    EXPECT_EQ(window->ListR->GetString(0), "cow");
+}
+
+TEST_F(FindReplaceWindow, WideningMovesTheButtonsAndWidensTheBoxes) {
+    const wxPoint findB = window->FindB->GetPosition(), dropF = window->DropF->GetPosition();
+    const int boxWidth = window->FindCB->GetSize().GetWidth();
+    const int reportWidth = window->ReportL->GetSize().GetWidth();
+    window->ToggleList(false);
+    EXPECT_TRUE(window->ListShown(false));
+    window->FitToWidth(window->GetSize().GetWidth() + 100);  // 1500 twips
+    EXPECT_EQ(window->FindB->GetPosition().x, findB.x + 100);
+    EXPECT_EQ(window->DropF->GetPosition().x, dropF.x + 100);
+    EXPECT_EQ(window->FindCB->GetSize().GetWidth(), boxWidth + 100);
+    EXPECT_EQ(window->ReportL->GetSize().GetWidth(), reportWidth + 100);
+    EXPECT_FALSE(window->ListShown(false));
+}
+
+TEST_F(FindReplaceWindow, RegExpModeSearchesDownWithItsOwnHistories) {
+    window->ChooseDirection(true);
+    window->AddToHistory(false, "plain word");
+    window->ToggleRegExp(true);
+    EXPECT_TRUE(window->DownB->GetValue());
+    EXPECT_FALSE(window->UpB->IsEnabled());
+    EXPECT_FALSE(window->WholeWordB->IsEnabled());
+    EXPECT_TRUE(core::FileExists(cleaner::HistoryFiles(false).Find));  // plain pair saved
+    EXPECT_EQ(window->ListF->GetCount(), 0u);                          // RegExp pair loaded
+    window->FindCB->SetValue("b.rd");
+    window->ClickFind();
+    EXPECT_EQ(doc.ToUtf8(html::GetSelection(&doc).CreateRange().Text()), "bird");
+    window->ToggleRegExp(false);
+    EXPECT_TRUE(window->UpB->IsEnabled());
+    EXPECT_TRUE(window->DownB->GetValue());
+    EXPECT_EQ(window->ListF->GetString(0), "plain word");
+    window->ToggleRegExp(true);
+    CloseWindow();  // closing saves the pair in use
+    EXPECT_TRUE(core::FileExists(cleaner::HistoryFiles(true).Find));
+    EXPECT_FALSE(cleaner::FindState().FindWindowOpen);
+}
+
+TEST_F(FindReplaceWindow, GoesWithItsOwnerAndSavesTheHistories) {
+    CloseWindow();
+    auto* owner = new wxFrame(nullptr, wxID_ANY, "main");
+    window = cleaner::FindReplaceWbF::Show(owner);
+    window->AddToHistory(true, "kept");
+    owner->Destroy();
+    Pump();
+    window = nullptr;
+    EXPECT_EQ(cleaner::FindReplaceWbF::Instance(), nullptr);
+    EXPECT_FALSE(cleaner::FindState().FindWindowOpen);
+    EXPECT_EQ(cleaner::FindState().Window, nullptr);
+    EXPECT_TRUE(core::FileExists(cleaner::HistoryFiles(false).Replace));
+}
+
+}  // namespace
