@@ -35,17 +35,18 @@ std::string TextBox(const TablePageStyle& s, int32_t width, const std::string& e
 
 std::string CheckBox(const TablePageStyle& s, int32_t width) {
     return " style=" + Q + "height=" + std::to_string(s.CheckBoxHeight) +
-           ";width:" + std::to_string(width) + ";border-style:solid;border-width:1px;margin-left:2px" +
-           Q + " type=checkbox ";
+           ";width:" + std::to_string(width) +
+           ";border-style:solid;border-width:1px;margin-left:2px" + Q + " type=checkbox ";
 }
 
 std::string Label(int32_t width, bool textColumn) {
-    const std::string head = textColumn
-                                 ? "font: 8pt ms sans serif;font-weight:bold;text-align:center; height=20;width:"
-                                 : "font: 8pt ms sans serif;font-weight:bold;text-align:center;height=20;width:";
+    const std::string head =
+        textColumn ? "font: 8pt ms sans serif;font-weight:bold;text-align:center; height=20;width:"
+                   : "font: 8pt ms sans serif;font-weight:bold;text-align:center;height=20;width:";
     const std::string tail =
-        textColumn ? ";border-style:solid;border-width:1px;margin-left:2px; background-color:#e6e6e6"
-                   : ";border-style:solid;border-width:1px;margin-left:2px;background-color:#e6e6e6";
+        textColumn
+            ? ";border-style:solid;border-width:1px;margin-left:2px; background-color:#e6e6e6"
+            : ";border-style:solid;border-width:1px;margin-left:2px;background-color:#e6e6e6";
     return " style=" + Q + head + std::to_string(width) + tail + Q + " type=label value=";
 }
 
@@ -69,9 +70,10 @@ std::string HeaderHtml(const TablePageStyle& s) {
         bool Text;
     };
     const int32_t text = TextColumnWidth(s.ListWidthPx, s.ScrollBarPx);
-    const Column columns[] = {{"find what", text, true},         {"replace by", text, true},
-                              {"case", FlagColumnWidth, false},  {"RegExp", RegExpColumnWidth, false},
-                              {"use", FlagColumnWidth, false},   {"N", RowNumColumnWidth, false}};
+    const Column columns[] = {
+        {"find what", text, true},        {"replace by", text, true},
+        {"case", FlagColumnWidth, false}, {"RegExp", RegExpColumnWidth, false},
+        {"use", FlagColumnWidth, false},  {"N", RowNumColumnWidth, false}};
     std::string out = "<DIV id=caption CONTENTEDITABLE=false>";
     for (size_t i = 0; i < std::size(columns); ++i) {
         out += "<INPUT id=caption CONTENTEDITABLE=false";
@@ -100,7 +102,8 @@ std::string RowsHtml(const TablePageStyle& s, int32_t newRows) {
 // One text of a rule file: empty as -1, else the count of its UTF-16LE bytes
 // less one, then the bytes.
 void PutInt32(std::string& out, int32_t v) {
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        out += static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
 }
 
 void PutInt16(std::string& out, int16_t v) {
@@ -119,11 +122,7 @@ void PutText(std::string& out, const std::string& utf8) {
 }
 
 std::string CellText(const html::Document& doc, const html::Element* e) {
-    return e ? doc.ToUtf8(e->Value()) : std::string();
-}
-
-bool CellTicked(const html::Element* e) {
-    return e && e->Checked();
+    return doc.ToUtf8(CellValue(e));
 }
 
 // Lines ending at CR or CR LF (a lone LF stays in its line).
@@ -167,6 +166,26 @@ double LeadingNumber(const std::string& line) {
 
 }  // namespace
 
+std::string CellValue(const html::Element* cell) {
+    return cell ? cell->GetAttribute("value") : std::string();
+}
+
+void SetCellValue(html::Element* cell, std::string_view value) {
+    if (cell) cell->SetAttribute("value", value);
+}
+
+bool CellTicked(const html::Element* cell) {
+    return cell && cell->HasAttribute("checked");
+}
+
+void SetCellTicked(html::Element* cell, bool on) {
+    if (!cell || CellTicked(cell) == on) return;
+    if (on)
+        cell->SetAttribute("CHECKED", "");
+    else
+        cell->RemoveAttribute("checked");
+}
+
 int32_t TextColumnWidth(int32_t listWidthPx, int32_t scrollBarPx) {
     const double half = (listWidthPx - scrollBarPx - 160) / 2.0;
     return static_cast<int32_t>(std::nearbyint(half)) - 10;
@@ -185,8 +204,8 @@ std::string BuildTablePage(const TablePageStyle& style, int32_t newRows) {
     return "<HTML><meta content=" + Q + "text/html; charset=utf-8" + Q + " http-equiv=" + Q +
            "Content-Type" + Q + "><BODY style=" + Q +
            "MARGIN-TOP:0; MARGIN-BOTTOM:0; MARGIN-LEFT:0; MARGIN-RIGHT:0; overflow-x:hidden" + Q +
-           " text=#000000 bgColor=#FFFFFF>\r\n<PRE>" + HeaderHtml(style) + RowsHtml(style, newRows) +
-           EndMark + "</PRE></BODY></HTML>";
+           " text=#000000 bgColor=#FFFFFF>\r\n<PRE>" + HeaderHtml(style) +
+           RowsHtml(style, newRows) + EndMark + "</PRE></BODY></HTML>";
 }
 
 void FillLoadedTable(html::Document& table) {
@@ -196,10 +215,10 @@ void FillLoadedTable(html::Document& table) {
     const html::ElementCollection num = table.GetElementsByName("RowNum");
     for (int i = 0; i < what.Length(); ++i) {
         const auto k = static_cast<size_t>(i);
-        if (k < set.FindTexts.size()) what.Item(i)->SetValue(table.FromUtf8(set.FindTexts[k]));
+        if (k < set.FindTexts.size()) SetCellValue(what.Item(i), table.FromUtf8(set.FindTexts[k]));
         if (by.Item(i) && k < set.ReplaceTexts.size())
-            by.Item(i)->SetValue(table.FromUtf8(set.ReplaceTexts[k]));
-        if (num.Item(i)) num.Item(i)->SetValue(std::to_string(i + 1));
+            SetCellValue(by.Item(i), table.FromUtf8(set.ReplaceTexts[k]));
+        if (num.Item(i)) SetCellValue(num.Item(i), std::to_string(i + 1));
     }
     RuleSet().CleanUpRowCount = what.Length();
 }
@@ -245,13 +264,14 @@ std::string CleanUpFileBytes(const html::Document& table, int16_t scope,
 CommentPage DefaultCommentPage(const std::string& fontName, const std::string& sizeWord,
                                bool bold) {
     CommentPage page;
-    page.Head = "<HTML><meta content=" + Q + "text/html; charset=utf-8" + Q + " http-equiv=" + Q +
-                "Content-Type" + Q + "><BODY style=" + Q + "FONT-WEIGHT:" + (bold ? "bold" : "normal") +
-                "; FONT-SIZE:" + sizeWord +
-                "; MARGIN-TOP:0px; MARGIN-BOTTOM:0px; MARGIN-LEFT:1px; MARGIN-RIGHT:1px; FONT-FAMILY:" +
-                fontName + "; ZOOM:1.0" + Q +
-                " text=#000000 bgColor=#FFFFFF>\r\n<DIV>Type your comments here. Right-click - "
-                "additional options.";
+    page.Head =
+        "<HTML><meta content=" + Q + "text/html; charset=utf-8" + Q + " http-equiv=" + Q +
+        "Content-Type" + Q + "><BODY style=" + Q + "FONT-WEIGHT:" + (bold ? "bold" : "normal") +
+        "; FONT-SIZE:" + sizeWord +
+        "; MARGIN-TOP:0px; MARGIN-BOTTOM:0px; MARGIN-LEFT:1px; MARGIN-RIGHT:1px; FONT-FAMILY:" +
+        fontName + "; ZOOM:1.0" + Q +
+        " text=#000000 bgColor=#FFFFFF>\r\n<DIV>Type your comments here. Right-click - "
+        "additional options.";
     page.Tail = "</DIV></BODY></HTML>";
     return page;
 }

@@ -6,10 +6,12 @@
 // of the old text rule files.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace html {
 class Document;
-}
+class Element;
+}  // namespace html
 
 namespace cleaner {
 
@@ -38,6 +40,14 @@ std::string RowTemplateHtml(const TablePageStyle& style);
 // A row with the given ticks; its texts are set after it is in the page.
 std::string RuleRowHtml(const TablePageStyle& style, bool caseFlag, bool regExp, bool enabled);
 
+// A cell's typed text and tick. The page keeps them in the cells' value and
+// CHECKED attributes, so that a row's markup (the row clipboard) carries
+// them as they stand.
+std::string CellValue(const html::Element* cell);
+void SetCellValue(html::Element* cell, std::string_view value);
+bool CellTicked(const html::Element* cell);
+void SetCellTicked(html::Element* cell, bool on);
+
 // The table page. With `newRows` of 1 or more the rule set is made that many
 // empty enabled rules first; otherwise one row per rule of the rule set (no
 // row when it counts none). Texts never go into the markup.
@@ -61,8 +71,7 @@ struct CommentPage {
     std::string Head, Tail;
     std::string Default() const { return Head + Tail; }
 };
-CommentPage DefaultCommentPage(const std::string& fontName, const std::string& sizeWord,
-                               bool bold);
+CommentPage DefaultCommentPage(const std::string& fontName, const std::string& sizeWord, bool bold);
 
 // The old text rule file (.dat) read into the rule set; its type (0 to 4) in
 // `type`. False for a type other than the five digits, or no rule.

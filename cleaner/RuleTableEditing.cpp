@@ -34,11 +34,11 @@ std::vector<ClipRow> ReadClipRows(const std::string& clipUtf8) {
     std::vector<ClipRow> rows;
     for (int i = 0; i < what.Length(); ++i) {
         ClipRow r;
-        r.Find = what.Item(i)->Value();
-        r.Replace = by.Item(i) ? by.Item(i)->Value() : "";
-        r.CaseFlag = cs.Item(i) && cs.Item(i)->Checked();
-        r.RegExp = rx.Item(i) && rx.Item(i)->Checked();
-        r.Enabled = en.Item(i) && en.Item(i)->Checked();
+        r.Find = CellValue(what.Item(i));
+        r.Replace = by.Item(i) ? CellValue(by.Item(i)) : "";
+        r.CaseFlag = cs.Item(i) && CellTicked(cs.Item(i));
+        r.RegExp = rx.Item(i) && CellTicked(rx.Item(i));
+        r.Enabled = en.Item(i) && CellTicked(en.Item(i));
         rows.push_back(r);
     }
     return rows;
@@ -73,7 +73,8 @@ std::string RowEditMessage(RowEditOutcome outcome) {
     switch (outcome) {
         case RowEditOutcome::BadSelection:
             return core::Msg(
-                " bad selection" + crlf + "to select a single row: put cursor inside a cell;" + crlf +
+                " bad selection" + crlf + "to select a single row: put cursor inside a cell;" +
+                    crlf +
                     "to select many rows: Ctrl+click inside the first row, then Shift+click inside "
                     "the last row.",
                 " неправильно выбрана строка" + crlf +
@@ -81,10 +82,11 @@ std::string RowEditMessage(RowEditOutcome outcome) {
                     "выбор нескольких строк: Ctrl+click внутри первой строки, затем Shift+click "
                     "внутри последней строки.");
         case RowEditOutcome::BadClipboard:
-            return core::Msg(" bad clipboard data" + crlf + "make \"cut/copy row\" operation before",
-                             " некорректные данные клипборда" + crlf +
-                                 "данные для этой операции заносятся в клипборд через \"cut/copy "
-                                 "row\"");
+            return core::Msg(
+                " bad clipboard data" + crlf + "make \"cut/copy row\" operation before",
+                " некорректные данные клипборда" + crlf +
+                    "данные для этой операции заносятся в клипборд через \"cut/copy "
+                    "row\"");
         case RowEditOutcome::BadRowSelection:
             return core::Msg(
                 " bad row selection" + crlf +
@@ -159,7 +161,7 @@ std::pair<int32_t, int32_t> RuleTableEditor::SelectedRowNumbers() const {
 
 void RuleTableEditor::Renumber() {
     const html::ElementCollection nums = doc_.GetElementsByName("RowNum");
-    for (int i = 0; i < nums.Length(); ++i) nums.Item(i)->SetValue(std::to_string(i + 1));
+    for (int i = 0; i < nums.Length(); ++i) SetCellValue(nums.Item(i), std::to_string(i + 1));
     RuleSet().CleanUpRowCount = nums.Length();
     selActive_ = false;
     selFirst_ = selLast_ = -1;
@@ -248,7 +250,8 @@ RowEditOutcome RuleTableEditor::InsertRowsFrom(const std::string& clip, const st
     const html::ElementCollection before = doc_.GetElementsByName("row");
     if (target >= 1) {
         for (int i = 0; i < before.Length(); ++i)
-            if (before.Item(i)->SourceIndex() == target) firstNew = where == "beforeBegin" ? i : i + 1;
+            if (before.Item(i)->SourceIndex() == target)
+                firstNew = where == "beforeBegin" ? i : i + 1;
         if (!Row(target)->InsertAdjacentHtml(where, markup)) return RowEditOutcome::Nothing;
     } else {
         firstNew = before.Length();
@@ -258,8 +261,8 @@ RowEditOutcome RuleTableEditor::InsertRowsFrom(const std::string& clip, const st
     const html::ElementCollection by = doc_.GetElementsByName("RepBy");
     for (size_t k = 0; k < rows.size(); ++k) {
         const int i = firstNew + static_cast<int>(k);
-        if (what.Item(i)) what.Item(i)->SetValue(doc_.FromUtf8(rows[k].Find));
-        if (by.Item(i)) by.Item(i)->SetValue(doc_.FromUtf8(rows[k].Replace));
+        if (what.Item(i)) SetCellValue(what.Item(i), doc_.FromUtf8(rows[k].Find));
+        if (by.Item(i)) SetCellValue(by.Item(i), doc_.FromUtf8(rows[k].Replace));
     }
     Renumber();
     return RowEditOutcome::Done;
@@ -303,12 +306,12 @@ void RuleTableEditor::RemoveAllRows() {
 }
 
 void RuleTableEditor::CleanTable() {
-    for (html::Element* e : doc_.GetElementsByName("RepWhat")) e->SetValue("");
-    for (html::Element* e : doc_.GetElementsByName("RepBy")) e->SetValue("");
+    for (html::Element* e : doc_.GetElementsByName("RepWhat")) SetCellValue(e, "");
+    for (html::Element* e : doc_.GetElementsByName("RepBy")) SetCellValue(e, "");
 }
 
 void RuleTableEditor::CheckAllRows(const std::string& mode) {
-    for (html::Element* e : doc_.GetElementsByName("Enabled")) e->SetChecked(mode == "check");
+    for (html::Element* e : doc_.GetElementsByName("Enabled")) SetCellTicked(e, mode == "check");
 }
 
 }  // namespace cleaner

@@ -15,7 +15,7 @@
 namespace html {
 class Document;
 class Element;
-}
+}  // namespace html
 
 namespace cleaner {
 

@@ -40,13 +40,15 @@ class RowEditingTest : public ::testing::Test {
         FillLoadedTable(doc);
     }
     // The element index of row n's find cell (1-based rows).
-    int32_t Cell(int n) const { return doc.GetElementsByName("RepWhat").Item(n - 1)->SourceIndex(); }
+    int32_t Cell(int n) const {
+        return doc.GetElementsByName("RepWhat").Item(n - 1)->SourceIndex();
+    }
     std::string Texts() const {
         std::string out;
         const html::ElementCollection nums = doc.GetElementsByName("RowNum");
         const html::ElementCollection what = doc.GetElementsByName("RepWhat");
         for (int i = 0; i < what.Length(); ++i)
-            out += nums.Item(i)->Value() + ":" + what.Item(i)->Value() + " ";
+            out += CellValue(nums.Item(i)) + ":" + CellValue(what.Item(i)) + " ";
         return out;
     }
 };
@@ -60,8 +62,9 @@ TEST_F(RowEditingTest, RowCommandsOnAFiveRowPage) {
         std::string texts;
         int focusRow;  // the row whose find cell gets the focus; 0 none
     } cases[] = {
-        {"delete the only row", 1, [](auto& ed, auto& t) { return ed.RemoveSelectedRow(t.Cell(1)); },
-         RowEditOutcome::Nothing, "1:r1 ", 0},
+        {"delete the only row", 1,
+         [](auto& ed, auto& t) { return ed.RemoveSelectedRow(t.Cell(1)); }, RowEditOutcome::Nothing,
+         "1:r1 ", 0},
         {"cut the only row", 1, [](auto& ed, auto& t) { return ed.CopyRow(true, t.Cell(1)); },
          RowEditOutcome::Done, "1:r1 ", 0},
         {"remove all, add", 5,
@@ -108,7 +111,8 @@ TEST_F(RowEditingTest, RowCommandsOnAFiveRowPage) {
              return ed.PasteRow(false, t.Cell(2));
          },
          RowEditOutcome::BadClipboard, "1:r1 2:r2 3:r3 4:r4 5:r5 ", 0},
-        {"copy outside every row", 5, [](auto& ed, auto& t) { return ed.CopyRow(false, t.Cell(1) - 2); },
+        {"copy outside every row", 5,
+         [](auto& ed, auto& t) { return ed.CopyRow(false, t.Cell(1) - 2); },
          RowEditOutcome::BadSelection, "1:r1 2:r2 3:r3 4:r4 5:r5 ", 0},
         {"paste after with no row", 5,
          [](auto& ed, auto& t) {
@@ -158,18 +162,18 @@ TEST_F(RowEditingTest, CtrlAndShiftClicksSelectRows) {
 
 TEST_F(RowEditingTest, WholeTableCommandsTouchOnlyTheirCells) {
     ShowRows(3);
-    doc.GetElementsByName("Case").Item(1)->SetChecked(true);
+    SetCellTicked(doc.GetElementsByName("Case").Item(1), true);
     RuleTableEditor editor(doc, style);
     editor.CheckAllRows("uncheck");
     editor.CleanTable();
     EXPECT_EQ(Texts(), "1: 2: 3: ");
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(doc.GetElementsByName("Enabled").Item(i)->Checked());
-        EXPECT_EQ(doc.GetElementsByName("RepBy").Item(i)->Value(), "");
+        EXPECT_FALSE(CellTicked(doc.GetElementsByName("Enabled").Item(i)));
+        EXPECT_EQ(CellValue(doc.GetElementsByName("RepBy").Item(i)), "");
     }
-    EXPECT_TRUE(doc.GetElementsByName("Case").Item(1)->Checked());
+    EXPECT_TRUE(CellTicked(doc.GetElementsByName("Case").Item(1)));
     editor.CheckAllRows("check");
-    EXPECT_TRUE(doc.GetElementsByName("Enabled").Item(1)->Checked());
+    EXPECT_TRUE(CellTicked(doc.GetElementsByName("Enabled").Item(1)));
 }
 
 // Pasted rows carry their texts and ticks and nothing else of the clipboard
@@ -185,9 +189,9 @@ TEST_F(RowEditingTest, PasteTakesOnlyTextsAndTicks) {
     RuleTableEditor editor(doc, style);
     ASSERT_EQ(editor.PasteRow(false, Cell(1)), RowEditOutcome::Done);
     EXPECT_EQ(Texts(), "1:r1 2:a<b 3:r2 ");
-    EXPECT_EQ(doc.GetElementsByName("RepBy").Item(1)->Value(), "c");
-    EXPECT_TRUE(doc.GetElementsByName("Case").Item(1)->Checked());
-    EXPECT_FALSE(doc.GetElementsByName("Enabled").Item(1)->Checked());
+    EXPECT_EQ(CellValue(doc.GetElementsByName("RepBy").Item(1)), "c");
+    EXPECT_TRUE(CellTicked(doc.GetElementsByName("Case").Item(1)));
+    EXPECT_FALSE(CellTicked(doc.GetElementsByName("Enabled").Item(1)));
     const std::string body = doc.Body()->InnerHtml();
     for (const char* banned : {"SCRIPT", "onclick", "onfocus", "IMG", "onerror"})
         EXPECT_EQ(body.find(banned), std::string::npos) << banned;

@@ -72,7 +72,8 @@ TEST_F(RuleTableTest, TextColumnWidthRoundsHalvesToEven) {
     struct Case {
         int32_t list, bar, width;
     } cases[] = {{1000, 17, 402}, {1000, 18, 401}, {1001, 18, 402}, {200, 17, 2}};
-    for (const Case& c : cases) EXPECT_EQ(TextColumnWidth(c.list, c.bar), c.width) << c.list << " " << c.bar;
+    for (const Case& c : cases)
+        EXPECT_EQ(TextColumnWidth(c.list, c.bar), c.width) << c.list << " " << c.bar;
     EXPECT_NE(BuildTablePage(Style1000(), 1).find("width:402;border-style"), std::string::npos);
 }
 
@@ -90,12 +91,12 @@ TEST_F(RuleTableTest, NewTableHasOneEmptyUsedRow) {
     html::Document doc;
     Show(doc, 1);
     ASSERT_EQ(doc.GetElementsByName("RepWhat").Length(), 1);
-    EXPECT_EQ(doc.GetElementsByName("RepWhat").Item(0)->Value(), "");
-    EXPECT_EQ(doc.GetElementsByName("RepBy").Item(0)->Value(), "");
-    EXPECT_TRUE(doc.GetElementsByName("Enabled").Item(0)->Checked());
-    EXPECT_FALSE(doc.GetElementsByName("Case").Item(0)->Checked());
-    EXPECT_FALSE(doc.GetElementsByName("RegExp").Item(0)->Checked());
-    EXPECT_EQ(doc.GetElementsByName("RowNum").Item(0)->Value(), "1");
+    EXPECT_EQ(CellValue(doc.GetElementsByName("RepWhat").Item(0)), "");
+    EXPECT_EQ(CellValue(doc.GetElementsByName("RepBy").Item(0)), "");
+    EXPECT_TRUE(CellTicked(doc.GetElementsByName("Enabled").Item(0)));
+    EXPECT_FALSE(CellTicked(doc.GetElementsByName("Case").Item(0)));
+    EXPECT_FALSE(CellTicked(doc.GetElementsByName("RegExp").Item(0)));
+    EXPECT_EQ(CellValue(doc.GetElementsByName("RowNum").Item(0)), "1");
     EXPECT_EQ(RuleSet().CleanUpRowCount, 1);
 }
 
@@ -105,8 +106,8 @@ TEST_F(RuleTableTest, RebuildKeepsEditedRows) {
     SetRules(TwoRules);
     html::Document doc;
     Show(doc);
-    doc.GetElementsByName("RepBy").Item(1)->SetValue("<b>\"x\"");
-    doc.GetElementsByName("Enabled").Item(1)->SetChecked(true);
+    SetCellValue(doc.GetElementsByName("RepBy").Item(1), "<b>\"x\"");
+    SetCellTicked(doc.GetElementsByName("Enabled").Item(1), true);
     CollectCleanUpTable(doc);
     TablePageStyle narrow = Style1000();
     narrow.ListWidthPx = 600;
@@ -117,7 +118,7 @@ TEST_F(RuleTableTest, RebuildKeepsEditedRows) {
     want[1].Enabled = true;
     CollectCleanUpTable(rebuilt);
     EXPECT_TRUE(SameRows(RulesNow(), want));
-    EXPECT_EQ(rebuilt.GetElementsByName("RowNum").Item(1)->Value(), "2");
+    EXPECT_EQ(CellValue(rebuilt.GetElementsByName("RowNum").Item(1)), "2");
     EXPECT_NE(rebuilt.Body()->InnerHtml().find("width:202;"), std::string::npos);
 }
 
@@ -163,7 +164,9 @@ TEST(OldRuleFile, ReadsRulesAndRefusesBadHeads) {
         bool ok;
         int32_t rows;
     } cases[] = {
-        {"two rules", "3\r\n2\r\na\r\nb\r\nTrue\r\nFalse\r\nTrue\r\nc\r\n\r\nFalse\r\nTrue\r\nFalse\r\n", true, 2},
+        {"two rules",
+         "3\r\n2\r\na\r\nb\r\nTrue\r\nFalse\r\nTrue\r\nc\r\n\r\nFalse\r\nTrue\r\nFalse\r\n", true,
+         2},
         {"lines end at CR", "0\r1\rx\ry\rTrue\rTrue\rTrue\r", true, 1},
         {"type 5", "5\r\n1\r\na\r\nb\r\nTrue\r\nTrue\r\nTrue\r\n", false, 0},
         {"count 0", "1\r\n0\r\na\r\nb\r\nTrue\r\nTrue\r\nTrue\r\n", false, 0},
@@ -181,7 +184,8 @@ TEST(OldRuleFile, ReadsRulesAndRefusesBadHeads) {
     int32_t type = -1;
     ASSERT_TRUE(ParseOldCleanUpFile(cases[0].bytes, type));
     EXPECT_EQ(type, 3);
-    EXPECT_TRUE(SameRows(RulesNow(), {{"a", "b", true, false, true}, {"c", "", false, true, false}}));
+    EXPECT_TRUE(
+        SameRows(RulesNow(), {{"a", "b", true, false, true}, {"c", "", false, true, false}}));
     ResetRuleSet();
 }
 

@@ -896,8 +896,6 @@ Element* Document::CloneShallow(const Element* e) {
     c->known_ = e->known_;
     c->isVoid_ = e->isVoid_;
     c->writeEndTag_ = e->writeEndTag_;
-    c->liveValue_ = e->liveValue_;
-    c->liveChecked_ = e->liveChecked_;
     return c;
 }
 

@@ -200,15 +200,6 @@ class Element : public Node {
     int ClientHeight() const;
     void ScrollIntoView(bool alignTop = true);
 
-    // Form fields: the typed value of an INPUT and the tick of a check box live
-    // apart from the attributes that gave their first state, as in the
-    // engine; markup is written with the live state. Not undo steps.
-    std::string Value() const;
-    void SetValue(std::string_view v);
-    bool Checked() const;
-    void SetChecked(bool on);
-    bool HasLiveFormState() const { return liveValue_.has_value() || liveChecked_.has_value(); }
-
     // Flags of the element's form in markup.
     bool IsVoid() const { return isVoid_; }
     bool IsKnown() const { return known_; }
@@ -236,11 +227,9 @@ class Element : public Node {
     // Place in the document's `all` sequence (null when not in it).
     mutable OrderBlock* orderBlock_ = nullptr;
     mutable size_t orderPos_ = 0;
-    bool known_ = true;                     // a tag of the engine's vocabulary
-    bool isVoid_ = false;                   // no content and no end tag
-    bool writeEndTag_ = true;               // unknown tags keep the form they were written in
-    std::optional<std::string> liveValue_;  // UTF-8
-    std::optional<bool> liveChecked_;
+    bool known_ = true;        // a tag of the engine's vocabulary
+    bool isVoid_ = false;      // no content and no end tag
+    bool writeEndTag_ = true;  // unknown tags keep the form they were written in
     bool BlockFormatted() const;
 };
 
@@ -442,8 +431,6 @@ class Document : public EventTarget {
     std::vector<Node*> ParseFragment(std::string_view utf8, const Element* context);
     void SerializeNode(const Node* n, std::string& out, bool first) const;
     void SerializeChildren(const Element* e, std::string& out) const;
-    // The value and tick of a form field as they stand now.
-    void WriteLiveFormState(const Element& e, std::string& out) const;
 
   private:
     friend class Element;

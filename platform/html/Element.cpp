@@ -52,40 +52,6 @@ struct Step {
 
 // ---------------------------------------------------------------- writing markup
 
-void Document::WriteLiveFormState(const Element& e, std::string& out) const {
-    const std::string* attr = e.FindAttributeUtf8("value");
-    if (e.liveValue_ || attr) {
-        out += " value=";
-        const std::string& v = e.liveValue_ ? *e.liveValue_ : *attr;
-        if (IsSimpleValue(v)) {
-            codec_.EncodeMarkup(v, out, Codec::Escape::AttributeBare);
-        } else {
-            out += '"';
-            codec_.EncodeMarkup(v, out, Codec::Escape::AttributeQuoted);
-            out += '"';
-        }
-    }
-    if (e.Checked()) out += " CHECKED";
-}
-
-std::string Element::Value() const {
-    if (liveValue_) return Doc().FromUtf8(*liveValue_);
-    return GetAttribute("value");
-}
-
-void Element::SetValue(std::string_view v) {
-    liveValue_ = Doc().ToUtf8(v);
-}
-
-bool Element::Checked() const {
-    if (liveChecked_) return *liveChecked_;
-    return HasAttribute("checked");
-}
-
-void Element::SetChecked(bool on) {
-    liveChecked_ = on;
-}
-
 void Document::SerializeNode(const Node* n, std::string& out, bool) const {
     switch (n->Kind()) {
         case NodeKind::Text: {
@@ -110,9 +76,7 @@ void Document::SerializeNode(const Node* n, std::string& out, bool) const {
     auto open = [&](const Element* e) {
         out += '<';
         out += e->tag_;
-        const bool live = e->HasLiveFormState();
         for (const auto& a : e->attrs_) {
-            if (live && (EqualNoCase(a.Name, "value") || EqualNoCase(a.Name, "checked"))) continue;
             out += ' ';
             codec_.EncodeMarkup(a.Name, out, Codec::Escape::Raw);
             if (a.NoValue) continue;
@@ -126,7 +90,6 @@ void Document::SerializeNode(const Node* n, std::string& out, bool) const {
                 codec_.EncodeMarkup(a.Value, out, Codec::Escape::AttributeBare);
             }
         }
-        if (live) WriteLiveFormState(*e, out);
         out += '>';
     };
     auto close = [&](const Element* e) {

@@ -120,33 +120,3 @@ TEST(Serialize, CharsetComesFromTheMetaTag) {
     EXPECT_EQ(u.CodePage(), 65001);
     EXPECT_EQ(u.Body()->InnerText(), "\xd0\xaf");
 }
-
-// A typed value and a tick live apart from the attributes; markup and copies
-// carry them as they stand, and the attributes give only the first state.
-TEST(Serialize, FormFieldsWriteTheirLiveState) {
-    Document d;
-    d.Load(
-        "<HTML><BODY><DIV id=row><INPUT id=a value=><INPUT id=b type=checkbox "
-        "CHECKED><INPUT id=c type=checkbox></DIV></BODY></HTML>");
-    Element* a = d.GetElementById("a");
-    Element* b = d.GetElementById("b");
-    Element* c = d.GetElementById("c");
-    EXPECT_EQ(a->Value(), "");
-    EXPECT_TRUE(b->Checked());
-    EXPECT_FALSE(c->Checked());
-    a->SetValue(A("a \"б\" <c>"));
-    b->SetChecked(false);
-    c->SetChecked(true);
-    EXPECT_EQ(a->Value(), A("a \"б\" <c>"));
-    EXPECT_EQ(a->GetAttribute("value"), "");
-    EXPECT_TRUE(b->HasAttribute("checked"));
-    const std::string row = d.GetElementById("row")->OuterHtml();
-    EXPECT_NE(row.find("<INPUT id=a value=\"a &quot;"), std::string::npos) << row;
-    EXPECT_NE(row.find("<INPUT id=b type=checkbox>"), std::string::npos) << row;
-    EXPECT_NE(row.find("<INPUT id=c type=checkbox CHECKED>"), std::string::npos) << row;
-    Document copy;
-    copy.Load("<HTML><BODY>" + row + "</BODY></HTML>");
-    EXPECT_EQ(copy.GetElementById("a")->Value(), A("a \"б\" <c>"));
-    EXPECT_FALSE(copy.GetElementById("b")->Checked());
-    EXPECT_TRUE(copy.GetElementById("c")->Checked());
-}
