@@ -16,18 +16,17 @@ namespace {
 
 const std::string CaptionStart = " Book Cleaner (FOR EXPERTS ONLY): ";
 
-// Processes window messages until the pages are ready or the limit passes.
-bool WaitForPages(ICleanerWindow& window) {
+}  // namespace
+
+bool WaitForPages(const std::function<bool()>& ready) {
     const uint32_t start = winapi::TimeGetTime();
-    while (!window.PagesReady()) {
-        if (winapi::TimeGetTime() - start >= PageWaitLimitMs) return false;
+    while (!ready()) {
+        if (winapi::TimeGetTime() - start > PageWaitLimitMs) return false;
         winapi::PumpMessages();
         winapi::PollPause();
     }
     return true;
 }
-
-}  // namespace
 
 std::string CleanerCaption(const std::string& path, bool notSaved) {
     return CaptionStart + core::FileOperation(core::FaFileName, path) +
@@ -48,7 +47,8 @@ std::vector<std::string> SelectedPaths(const std::string& dialogResult) {
     size_t start = 0;
     while (start <= dialogResult.size()) {
         const size_t nul = dialogResult.find('\0', start);
-        const std::string part = dialogResult.substr(start, nul == std::string::npos ? nul : nul - start);
+        const std::string part =
+            dialogResult.substr(start, nul == std::string::npos ? nul : nul - start);
         if (!part.empty()) parts.push_back(part);
         if (nul == std::string::npos) break;
         start = nul + 1;
@@ -63,7 +63,8 @@ int32_t DeleteCleanUpFiles(const std::vector<std::string>& paths, ICleanerWindow
     int32_t deleted = 0;
     for (const std::string& path : paths) {
         if (!core::FileExists(path)) continue;
-        if (core::EqualsNoCaseAscii(path, core::Settings().CleanerRuleFile)) window.NewCleanUpFile();
+        if (core::EqualsNoCaseAscii(path, core::Settings().CleanerRuleFile))
+            window.NewCleanUpFile();
         if (core::DeleteFiles(path)) ++deleted;
     }
     return deleted;
@@ -88,7 +89,7 @@ bool ReadOldCleanUpFile(const std::string& path, ICleanerWindow& window) {
     window.SetScope(static_cast<int16_t>(type));
     window.SetCaption(CleanerCaption(current, false));
     window.ShowDefaultCommentAndTable();
-    if (WaitForPages(window)) window.WriteCleanUpFile();
+    if (WaitForPages([&window] { return window.PagesReady(); })) window.WriteCleanUpFile();
     return true;
 }
 

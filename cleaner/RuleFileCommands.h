@@ -4,6 +4,7 @@
 // deletion of rule files, what closing the window releases, and the import
 // of an old text rule file, which waits for the window's pages.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,5 +54,8 @@ void ReleaseCleanUpRuleSet();
 bool ReadOldCleanUpFile(const std::string& path, ICleanerWindow& window);
 
 inline constexpr uint32_t PageWaitLimitMs = 10000;
+// Processes window messages until `ready` answers true or the limit has
+// passed on the millisecond clock; false on the time-out.
+bool WaitForPages(const std::function<bool()>& ready);
 
 }  // namespace cleaner

@@ -16,14 +16,8 @@ const std::string Q = "\"";
 const std::string RowEnd = "</DIV>";
 const std::string EndMark = "<DIV id=LastEmptyDiv CONTENTEDITABLE=false></DIV>";
 
-std::string Number(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
-
 std::string FontText(const TablePageStyle& s) {
-    return "font: " + Number(s.FontSize) + "pt " + s.FontName +
+    return "font: " + FontSizeNumber(s.FontSize) + "pt " + s.FontName +
            "; font-weight:" + (s.FontBold ? "bold;" : "normal;");
 }
 
@@ -165,6 +159,12 @@ double LeadingNumber(const std::string& line) {
 }
 
 }  // namespace
+
+std::string FontSizeNumber(float points) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(points));
+    return buf;
+}
 
 std::string CellValue(const html::Element* cell) {
     return cell ? cell->GetAttribute("value") : std::string();

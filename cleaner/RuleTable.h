@@ -31,6 +31,9 @@ inline constexpr int32_t RegExpColumnWidth = 50;
 inline constexpr int32_t RowNumColumnWidth = 30;
 inline constexpr int32_t DefaultCheckBoxHeight = 17;
 
+// A font size in points as the pages write it ("9", "10.5").
+std::string FontSizeNumber(float points);
+
 // Half of what the three flag columns, the number column and the scroll bar
 // leave, halves rounded to even, less 10.
 int32_t TextColumnWidth(int32_t listWidthPx, int32_t scrollBarPx);
