@@ -25,6 +25,7 @@
 #include "importers/Fb2Kept.h"
 #include "importers/ImportersHooks.h"
 #include "importers/KmlImport.h"
+#include "importers/MarkedTxtImport.h"
 #include "importers/TcrImport.h"
 #include "importers/TxtConversion.h"
 #include "importers/XmlImport.h"
@@ -169,6 +170,7 @@ void BindImporters() {
         FindImporter("tcr")->Failed = failed;
         return book;
     });
+    importers::TxtImportHook().ConvertMarkedTxtToHtml0 = &importers::ConvertMarkedTxtToHtml0;
     RegisterImporter("txt", [](std::string& inputPath) {
         importers::TxtImportRequest request;
         request.SourcePath = inputPath;

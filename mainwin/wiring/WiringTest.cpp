@@ -56,8 +56,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"PostLoadServices.Fb2SectionEditor_RefreshTitles", {"fb2", nullptr}},
         {"BookMakerHooks.InsertSoftHyphens", {"hyphen", nullptr}},
         {"OpenBookHooks.HyphenateBookOnLoad", {"hyphen", nullptr}},
-        {"TxtImportHooks.ConvertMarkedTxtToHtml0",
-         {"importers", "the markup-preserving text engine is not written yet"}},
         {"ShellWaitState.MakeLrfTimer", {"lrf", nullptr}},
         {"ShellWaitState.ValidatorTimer", {"lrf", nullptr}},
         {"LiveDocumentHooks.ReadDropPointMetrics",
