@@ -12,6 +12,7 @@
 #include "core/TempProgramFolder.h"
 #include "importers/MarkedTxtImport.h"
 #include "importers/TxtConversion.h"
+#include "importers/tests/ImportFixture.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextStructure.h"
@@ -31,16 +32,11 @@ const std::string Page =
     "too.</P>\r\n"
     "</BODY></HTML>\r\n";
 
-class MarkedTxtImportTest : public ::testing::Test {
+class MarkedTxtImportTest : public testing::ImportFixture {
   protected:
-    core::TempProgramFolder dir;
     core::StatusLogWindow status;
     void SetUp() override {
-        core::InitGlobalDefinitions();
-        core::ResetSettings();
-        core::SetRecordDefaults(core::Settings(), core::Globals());
-        textlib::BookCharset() = "Win1251";
-        textlib::HtmlText().BookFolder = dir.Path();
+        ImportFixture::SetUp();
         core::SettingsState& s = core::Settings();
         s.TxtKeepPictures = s.TxtKeepStyles = s.TxtKeepBookmarksLinks = 1;
         TxtImportHook().ConvertMarkedTxtToHtml0 = &ConvertMarkedTxtToHtml0;
@@ -54,10 +50,8 @@ class MarkedTxtImportTest : public ::testing::Test {
         bookdoc::Html0Services().RelocateImgTagPicture.Clear();
     }
     TxtImportRequest Request(const std::string& text, const std::string& extension = "htm") {
-        const std::string source = dir / ("book." + extension);
-        core::WriteWholeFile(source, text);
         TxtImportRequest r;
-        r.SourcePath = source;
+        r.SourcePath = Source("book." + extension, text);
         r.InputExtension = extension;
         return r;
     }
@@ -169,6 +163,52 @@ TEST_F(MarkedTxtImportTest, ManyBlankLinesAreRemovedOrHalved) {
     EXPECT_TRUE(Holds(few, "line 0\r\n\r\nline 1\r\n"));
     // 100 or fewer: left alone.
     EXPECT_TRUE(Holds(Prepared(lines(50, 2)), "line 0\r\n\r\n\r\nline 1"));
+}
+
+TEST_F(MarkedTxtImportTest, ParagraphModeChoice) {
+    // Lines of one length, a fifth of them indented, with a hyphenated word
+    // and a dash at line ends.
+    std::string wrapped;
+    for (int i = 0; wrapped.size() < 6000; ++i)
+        wrapped += i % 5 == 0 ? "  Early in the morning the sun rose over the wide exam-\r\n"
+                              : "ple forest and the river lay quiet under a mist, as -\r\n";
+    // Lines of irregular lengths.
+    auto irregular = [](const std::string& indent, int lines, size_t longLine) {
+        std::string t;
+        for (int i = 0; i < lines; ++i)
+            t += (i % 10 < 9 ? indent : std::string()) + std::string(i % 2 ? 20 : longLine, 'a') +
+                 "\r\n";
+        return t;
+    };
+    struct Case {
+        const char* name;
+        std::string setting, extension, text, mode;
+    };
+    const Case cases[] = {
+        {"short text", "auto", "htm", std::string(4990, 'a'), ModeAdvanced},
+        {"hard-wrapped", "auto", "htm", wrapped, ModeTabulators},
+        {"long lines", "auto", "htm", irregular("", 40, 400), ModeLineEnds},
+        {"lit, one line indented", "auto", "lit", " a\r\n" + irregular("", 100, 80), ModeSpaces},
+        {"simple", "simple", "htm", wrapped, ModeSpaces},
+        {"line ends", "line ends", "htm", wrapped, ModeLineEnds},
+    };
+    for (const Case& c : cases) {
+        core::Settings().LastFormatType = c.setting;
+        std::string text = c.text;
+        bookdoc::ImportMarkup().ImportMarkupProtected = true;
+        const TxtImportRequest r = Request("", c.extension);
+        const TxtPreparation prep = PrepareMarkedTxtImport(text, r);
+        EndTxtConversion(r, prep);
+        EXPECT_EQ(prep.Mode, c.mode) << c.name;
+        EXPECT_EQ(core::Settings().LastFormatType, "auto") << c.name;
+        if (c.setting == "simple") {
+            EXPECT_EQ(PlainTextImport().ParagraphMode, "simple");
+        }
+        if (c.mode == ModeTabulators) {
+            EXPECT_TRUE(Holds(text, "wide example forest")) << text.substr(0, 200);
+            EXPECT_TRUE(Holds(text, "as -\r\n"));
+        }
+    }
 }
 
 TEST_F(MarkedTxtImportTest, DetectorsSkipMarkupAndReadPastKeptTags) {
