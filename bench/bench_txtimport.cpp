@@ -1,17 +1,20 @@
 // Text out of HTML, the preparation passes and the whole plain-text import
 // over generated books of 1 and 5 MB, as plain text and as HTML, and over a
-// text that is one unindented paragraph. Each prints its growth from 1 to
+// text that is one unindented paragraph; the marked variant over a text
+// with kept styles, links and a tag broken over lines. Each prints its growth from 1 to
 // 5 MB, which is 5 for a pass that costs what the book holds.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench/Growth.h"
+#include "bookdoc/ImportProtection.h"
 #include "convert/HtmlTextExtraction.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
+#include "importers/MarkedTxtImport.h"
 #include "importers/TxtConversion.h"
 #include "importers/TxtImport.h"
 #include "textlib/HtmlTextState.h"
@@ -107,6 +110,40 @@ void BM_ConvertTxtToHtml0(benchmark::State& state) {
     Rate(state, book.size());
 }
 
+// A protected text as the markup route hands it over: kept bold and links,
+// a heading, and a link tag broken over two lines.
+std::string MakeMarkedBook(int megabytes) {
+    return Repeated(
+        "CHAPTER\r\n\r\n  Early in the morning \x14"
+        "B\x15the sun\x14/B\x15 rose over the "
+        "forest, and the river lay\r\nquiet under the \x16"
+        "A href=\"#n1\"\x17mist\x16/A\x17, "
+        "while the hunters of the \x16"
+        "A\r\nname=v\x17village\x16/A\x17 went out.\r\n"
+        "\r\n",
+        megabytes);
+}
+
+void BM_ConvertMarkedTxtToHtml0(benchmark::State& state) {
+    core::TempProgramFolder dir;
+    core::SetRecordDefaults(core::Settings(), core::Globals());
+    textlib::HtmlText().BookFolder = dir.Path();
+    const int mb = static_cast<int>(state.range(0));
+    const std::string book = MakeMarkedBook(mb);
+    importers::TxtImportRequest request;
+    request.SourcePath = dir / "book.htm";
+    request.InputExtension = "htm";
+    for (auto _ : state) {
+        std::string text = book;
+        bookdoc::ImportMarkup().ImportMarkupProtected = true;
+        growth::Timer timer("ConvertMarked", mb);
+        const std::string path = importers::ConvertMarkedTxtToHtml0(text, request);
+        if (path.empty()) state.SkipWithError("conversion failed");
+        benchmark::DoNotOptimize(path);
+    }
+    Rate(state, book.size());
+}
+
 }  // namespace
 
 // Arguments: megabytes, HTML (1) or plain text (0).
@@ -121,6 +158,11 @@ BENCHMARK(BM_PrepareTxtImport)
 // Arguments: megabytes, one unindented paragraph (1) or a book (0).
 BENCHMARK(BM_ConvertTxtToHtml0)
     ->ArgsProduct({{SmallMb, BigMb}, {0, 1}})
+    ->Iterations(Iterations)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertMarkedTxtToHtml0)
+    ->Arg(SmallMb)
+    ->Arg(BigMb)
     ->Iterations(Iterations)
     ->Unit(benchmark::kMillisecond);
 GROWTH_BENCHMARK_MAIN()

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bookdoc/ImportProtection.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
 #include "core/SettingsStore.h"
@@ -70,6 +71,21 @@ size_t BookRoom(const textlib::TxtInputFile& in) {
 
 enum class Step { Next, Title, End };
 
+// A kept picture of a marked text, written centred; true when the line was
+// one.
+bool TakePicture(Search& s, const std::string& line) {
+    if (!s.prep.MarkedText) return false;
+    std::string picture;
+    if (!bookdoc::WriteImportedPicture(picture, line)) return false;
+    if (picture.ends_with(CrLf)) picture.resize(picture.size() - CrLf.size());
+    if (!picture.empty()) s.out.WriteLine(picture);
+    return true;
+}
+
+bool IsMarkupLine(const Search& s, const std::string& line) {
+    return s.prep.MarkedText && line.find('<') != std::string::npos;
+}
+
 // Step 4.5: blank lines; the line with text after them stays in `line`.
 Step AfterBlankLine(Search& s, std::string& line) {
     bool written = false;
@@ -77,6 +93,7 @@ Step AfterBlankLine(Search& s, std::string& line) {
     if (written) return Step::Next;
     do {
         if (!ReadLine(s, line)) return Step::End;
+        if (TakePicture(s, line)) return Step::Next;
     } while (!HasText(line));
     if (s.prep.Mode != ModeLineEnds && IsLowerStart(line)) {
         s.out.WriteLine(line);
@@ -96,7 +113,8 @@ void TakeLine(Search& s, const std::string& line) {
         DetectBlocks(s, 1, false, written);
         return;
     }
-    if (core::Settings().FindVerses == 1 && core::TrimBlanks(line).size() <= ShortVerseLine &&
+    if (core::Settings().FindVerses == 1 && !IsMarkupLine(s, line) &&
+        core::TrimBlanks(line).size() <= ShortVerseLine &&
         textlib::DetectTxtVerseLines(s.in, s.out, line))
         return;
     s.out.WriteLine(line);
@@ -109,6 +127,7 @@ bool SearchLoop(Search& s) {
     for (;;) {
         if (!Progress(s)) return false;
         if (!ReadLine(s, line)) return true;
+        if (TakePicture(s, line)) continue;
         if (!HasText(line)) {
             const Step step = AfterBlankLine(s, line);
             if (step == Step::End) return true;
@@ -165,7 +184,7 @@ std::string RunTxtLinePhases(const TxtImportRequest& request, const TxtPreparati
     p.TitleSearchLines = linesRead;
     if (!FormatTxtParagraphs(in, out, p)) return "";
     std::string html = out.TakeOutput();
-    FinishTxtBook(html, {p.ExplicitOutput, request.PdfText});
+    FinishTxtBook(html, {p.ExplicitOutput, request.PdfText, prep.MarkedText});
     if (!core::WriteWholeFile(prep.OutputPath, html)) return "";
     core::DeleteFiles(prep.FirstWorkFile);
     core::DeleteFiles(prep.SecondWorkFile);

@@ -2,6 +2,7 @@
 
 #include "bookdoc/BookPages.h"
 #include "bookdoc/Html0Dialect.h"
+#include "bookdoc/ImportProtection.h"
 #include "bookdoc/OwnBookHost.h"
 #include "bookdoc/PageBreaks.h"
 #include "core/GlobalDefinitions.h"
@@ -71,6 +72,7 @@ void TidyTxtBookBreaks(std::string& html, bool pdfText) {
 void FinishTxtBook(std::string& html, const TxtFinishOptions& options) {
     core::ShowStatusBusy(options.PdfText ? "...txt to html...cleaning book..."
                                          : "...txt to html0...cleaning book...");
+    if (options.MarkedText) bookdoc::RestoreMarkupBrackets(html);
     bookdoc::RemoveSignatureBlock(html);
     if (!options.ExplicitOutput || options.PdfText) {
         bookdoc::AppendSignatureBlock(html, true);

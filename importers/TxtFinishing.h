@@ -10,6 +10,8 @@ struct TxtFinishOptions {
     // An explicit-output run adds no signature and no closing tags.
     bool ExplicitOutput = false;
     bool PdfText = false;
+    // Kept markup: its protected brackets come back.
+    bool MarkedText = false;
 };
 
 // The contents block from the collected contents lines, with its caption in

@@ -55,24 +55,28 @@ struct Run {
     std::string indent;
     double hyphenShare = 0;
     bool Pdf() const { return request.PdfText; }
+    bool Marked() const { return prep.MarkedText; }
     bool Is(const char* extension) const { return request.InputExtension == extension; }
     void Status(const std::string& txtText, const std::string& pdfText) const {
         core::ShowStatusBusy(Pdf() ? pdfText : txtText);
     }
 };
 
-void ResetForConversion() {
+// The marked run keeps the markup protection's answer, which its caller has
+// just set.
+void ResetForConversion(bool marked) {
     ResetPlainTextImport();
     ResetTxtLines();
     textlib::ResetTxtImport();
-    bookdoc::ResetImportMarkup();
+    if (!marked) bookdoc::ResetImportMarkup();
+    textlib::TxtImport().MarkedText = marked;
 }
 
 // Step 1 and 2: state, settings of an explicit-output run, indent, paths.
 void StartRun(Run& run) {
     TxtPreparation& prep = run.prep;
     prep.StartMs = NowMs();
-    ResetForConversion();
+    ResetForConversion(run.Marked());
     core::SettingsState& s = core::Settings();
     prep.SavedBookmarks = s.Bookmarks;
     prep.SavedContents = s.Contents;
@@ -122,8 +126,7 @@ bool TakeMarkupRoute(Run& run) {
     if (!HasAngles(run.text)) return false;
     bookdoc::ImportMarkup().ImportMarkupProtected = bookdoc::ProtectTxtMarkup(run.text);
     run.prep.TookMarkupRoute = true;
-    run.prep.MarkupResult = hooks.ConvertMarkedTxtToHtml0(run.text, r.PassOption, r.ExplicitOutput,
-                                                          r.OutputPath, r.RawText, r.LitSource);
+    run.prep.MarkupResult = hooks.ConvertMarkedTxtToHtml0(run.text, r);
     return true;
 }
 
@@ -183,7 +186,9 @@ void HandleTags(std::string& text) {
     }
 }
 
-bool IsBadSymbol(unsigned char c) {
+// The markers of kept markup (20 to 25) are bad symbols only in plain text.
+bool IsBadSymbol(unsigned char c, bool marked) {
+    if (marked && c >= 20 && c <= 25) return false;
     return c <= 8 || c == 11 || c == 12 || (c >= 14 && c <= 31);
 }
 
@@ -193,9 +198,45 @@ void RemoveBadSymbols(Run& run) {
     std::string& t = run.text;
     size_t w = 0;
     for (char c : t)
-        if (!IsBadSymbol(static_cast<unsigned char>(c))) t[w++] = c;
+        if (!IsBadSymbol(static_cast<unsigned char>(c), run.Marked())) t[w++] = c;
     t.resize(w);
-    if (!run.Pdf()) core::ReplaceAll(t, "\r\n \r\n", BlankLine);
+}
+
+// A line that opens a tag without closing it takes the following lines, each
+// after a blank, up to the one that closes it; an opening left unclosed at the
+// end of the text is dropped.
+std::string JoinBrokenTags(const std::string& text, char open, char close) {
+    textlib::TxtInputFile in(text);
+    std::string out, line, joined;
+    out.reserve(text.size() + 2);
+    bool joining = false;
+    while (in.ReadLine(line)) {
+        if (joining) {
+            joined += ' ' + line;
+            if (line.find(close) == std::string::npos) continue;
+            joining = false;
+            out += joined + CrLf;
+        } else if (line.find(open) != std::string::npos && line.find(close) == std::string::npos) {
+            joining = true;
+            joined = line;
+        } else {
+            out += line + CrLf;
+        }
+    }
+    if (joining) {
+        std::erase(joined, open);
+        out += joined + CrLf;
+    }
+    return out;
+}
+
+void JoinBrokenTags(Run& run) {
+    std::string& t = run.text;
+    const bool angles = t.find('<') != std::string::npos;
+    if (!angles && t.find(bookdoc::LinkOpenMark) == std::string::npos) return;
+    core::ShowStatusBusy("...checking tags...");
+    t = angles ? JoinBrokenTags(t, '<', '>')
+               : JoinBrokenTags(t, bookdoc::LinkOpenMark, bookdoc::LinkCloseMark);
 }
 
 // Step 10: many blank lines are halved when they are few among the line
@@ -216,8 +257,14 @@ void ReduceBlankLines(Run& run) {
         textlib::CollapseRepeatedSymbol(t, CrLf, "", true);
 }
 
-// Step 11.
-void NormalizeCharacters(std::string& t) {
+// Step 11; the marked text keeps its no-break spaces, soft hyphens and tabs.
+void NormalizeCharacters(std::string& t, bool marked) {
+    if (marked) {
+        core::ReplaceAll(t, " *", "*");
+        core::ReplaceAll(t, "\x96", "-");
+        core::ReplaceAll(t, "\x97", "-");
+        return;
+    }
     core::ReplaceAll(t, " *", "*");
     core::ReplaceAll(t, "\xA0", " ");
     core::ReplaceAll(t, "\x96", "-");
@@ -362,11 +409,16 @@ void FinishText(Run& run) {
     const std::string& mode = run.prep.Mode;
     PlainTextImport().ParagraphMode = mode == ModeSpaces ? "simple" : mode;
     std::string& t = run.text;
-    core::ReplaceAll(t, "\x96", "-");
-    core::ReplaceAll(t, "\x97", "-");
-    core::ReplaceAll(t, "--", "-");
-    if (core::Settings().CleanBookGarbageIn != 0)
-        textlib::CorrectPunctuation(t, true, false, false);
+    if (run.Marked()) {
+        // Kept quotes: the markup may hold attribute values.
+        textlib::CorrectPunctuation(t, true, false, true);
+    } else {
+        core::ReplaceAll(t, "\x96", "-");
+        core::ReplaceAll(t, "\x97", "-");
+        core::ReplaceAll(t, "--", "-");
+        if (core::Settings().CleanBookGarbageIn != 0)
+            textlib::CorrectPunctuation(t, true, false, false);
+    }
     if (!run.Pdf()) {
         const std::string& rule = core::Globals().UnderscoreRule;
         core::ReplaceAll(t, rule, rule + CrLf);
@@ -375,6 +427,16 @@ void FinishText(Run& run) {
     AppendToBook(t, CrLf + EndLine + CrLf + "\x01\x01" + CrLf);
     core::WriteWholeFile(run.prep.FirstWorkFile, t);
     run.prep.ProgressStep = run.prep.LineCount > 1 ? 100.0 / run.prep.LineCount : 1;
+}
+
+// Steps 10 to 16, shared by both routes.
+void FinishPreparation(Run& run) {
+    ReduceBlankLines(run);
+    NormalizeCharacters(run.text, run.Marked());
+    ChooseMode(run);
+    // A format type chosen in the settings applies to one import only.
+    core::Settings().LastFormatType = "auto";
+    FinishText(run);
 }
 
 }  // namespace
@@ -416,12 +478,24 @@ TxtPreparation PrepareTxtImport(const TxtImportRequest& request) {
     }
     if (!request.RawText) textlib::NormalizeLineBreaks(run.text, false);
     RemoveBadSymbols(run);
-    ReduceBlankLines(run);
-    NormalizeCharacters(run.text);
-    ChooseMode(run);
-    // A format type chosen in the settings applies to one import only.
-    core::Settings().LastFormatType = "auto";
-    FinishText(run);
+    if (!run.Pdf()) core::ReplaceAll(run.text, "\r\n \r\n", BlankLine);
+    FinishPreparation(run);
+    return prep;
+}
+
+TxtPreparation PrepareMarkedTxtImport(std::string& text, const TxtImportRequest& request) {
+    TxtPreparation prep;
+    prep.MarkedText = true;
+    Run run{request, prep, std::move(text), {}, 0};
+    StartRun(run);
+    bookdoc::BookHooks().ApplyCleanUpFile(core::Settings().CleanerInBeforeFile, run.text, -1, true,
+                                          "");
+    run.Status("...converting txt to html0...", "...converting txt to html...");
+    RemoveBadSymbols(run);
+    JoinBrokenTags(run);
+    core::ReplaceAll(run.text, "\r\n \r\n", BlankLine);
+    FinishPreparation(run);
+    text = std::move(run.text);
     return prep;
 }
 

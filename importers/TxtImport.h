@@ -28,12 +28,12 @@ struct PlainTextImportState {
 PlainTextImportState& PlainTextImport();
 void ResetPlainTextImport();
 
+struct TxtImportRequest;
+
 struct TxtImportHooks {
     // The markup-preserving engine; while it is empty, text with markup
     // takes the plain route.
-    core::ServiceSlot<std::string(std::string& text, const std::string& passOption,
-                                  bool explicitOutput, const std::string& outputPath, bool rawText,
-                                  bool litSource)>
+    core::ServiceSlot<std::string(std::string& text, const TxtImportRequest& request)>
         ConvertMarkedTxtToHtml0{"TxtImportHooks.ConvertMarkedTxtToHtml0", "importers"};
     // The editing operations: a new IMG tag for a picture file copied to
     // `target` (a gif as a png, `target` then changed), scaled into the
@@ -71,6 +71,9 @@ inline constexpr const char* ModeAdvanced = "advanced";
 struct TxtPreparation {
     // The markup route ran; MarkupResult is the book path it gave.
     bool TookMarkupRoute = false;
+    // This preparation is the markup-preserving engine's own: kept markup
+    // travels through every phase as marker characters and picture lines.
+    bool MarkedText = false;
     std::string MarkupResult;
     std::string Mode;
     int32_t LineCount = 0;
@@ -85,6 +88,10 @@ struct TxtPreparation {
 // The preparation passes; the first work file then holds the text with its
 // end line and sentinel line.
 TxtPreparation PrepareTxtImport(const TxtImportRequest& request);
+// The same passes for text whose markup is kept (already protected by the
+// plain route): bad symbols go but the markers stay, and a tag broken over
+// lines is joined.
+TxtPreparation PrepareMarkedTxtImport(std::string& text, const TxtImportRequest& request);
 // Gives back the settings that the conversion switched off and sets the text
 // formatting type back to "auto".
 void EndTxtConversion(const TxtImportRequest& request, const TxtPreparation& prep);

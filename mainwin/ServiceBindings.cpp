@@ -15,6 +15,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
+#include "core/SettingsStore.h"
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
@@ -25,6 +26,7 @@
 #include "importers/Fb2Kept.h"
 #include "importers/ImportersHooks.h"
 #include "importers/KmlImport.h"
+#include "importers/MarkedTxtImport.h"
 #include "importers/TcrImport.h"
 #include "importers/TxtConversion.h"
 #include "importers/XmlImport.h"
@@ -156,6 +158,23 @@ void BindImporterHooks() {
     bookdoc::MakerHooks().AppendFb2DescriptionSpan = &importers::AppendFb2DescriptionSpan;
 }
 
+// With "re-format completely" on, a page of the html row goes to the
+// plain-text engine, which keeps the markup the import settings name; the
+// row's own routine (the blank page) serves every other case.
+void BindHtmlReformat() {
+    ImporterEntry* row = FindImporter("htm");
+    if (!row) return;
+    row->Convert = [asIs = row->Convert](std::string& inputPath) {
+        if (!core::Settings().ReformatHTML ||
+            inputPath.find("FoliocrafterBlank") != std::string::npos)
+            return asIs ? asIs(inputPath) : std::string();
+        importers::TxtImportRequest request;
+        request.SourcePath = inputPath;
+        request.InputExtension = MainWin().InputExtension;
+        return importers::ConvertTxtToHtml0(request);
+    };
+}
+
 // The importers of the open table.
 void BindImporters() {
     BindImporterHooks();
@@ -176,12 +195,14 @@ void BindImporters() {
         FindImporter("tcr")->Failed = failed;
         return book;
     });
+    importers::TxtImportHook().ConvertMarkedTxtToHtml0 = &importers::ConvertMarkedTxtToHtml0;
     RegisterImporter("txt", [](std::string& inputPath) {
         importers::TxtImportRequest request;
         request.SourcePath = inputPath;
         request.InputExtension = "txt";
         return importers::ConvertTxtToHtml0(request);
     });
+    BindHtmlReformat();
 }
 
 }  // namespace

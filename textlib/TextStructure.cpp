@@ -58,10 +58,35 @@ bool MarkInside(const std::string& s, unsigned char mark, size_t start) {
     return p >= 2 && len >= 2 && p < len - 2;
 }
 
-// A look-ahead read: false at the end of the file and at a marker line.
+bool IsMarkupLine(const std::string& line) {
+    return TxtImport().MarkedText && line.find('<') != std::string::npos;
+}
+
+// Runs between a pair of markers left out.
+void EraseRuns(std::string& s, char open, char close) {
+    for (size_t at = s.find(open); at != std::string::npos; at = s.find(open, at)) {
+        const size_t end = s.find(close, at + 1);
+        if (end == std::string::npos) return;
+        s.erase(at, end - at + 1);
+    }
+}
+
+// The line as the tests read it: in a marked text without its removed runs
+// and kept tags.
+std::string TestForm(const std::string& line) {
+    if (!TxtImport().MarkedText) return line;
+    std::string s = line;
+    EraseRuns(s, '\x02', '\x03');
+    EraseRuns(s, '\x14', '\x15');
+    EraseRuns(s, '\x16', '\x17');
+    return s;
+}
+
+// A look-ahead read: false at the end of the file, at a marker line and, in
+// a marked text, at a markup line.
 bool ReadAhead(TxtInputFile& in, std::string& line) {
     if (!in.ReadLine(line)) return false;
-    return line.find('\x01') == std::string::npos;
+    return line.find('\x01') == std::string::npos && !IsMarkupLine(line);
 }
 
 bool HoldsMarkTwice(const std::string& s) {
@@ -144,7 +169,8 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
                         const std::string& pendingText) {
     TxtImportState& g = TxtImport();
     g.SubtitleCandidate = false;
-    const std::string s = core::TrimBlanks(line);
+    if (IsMarkupLine(line)) return false;
+    const std::string s = core::TrimBlanks(TestForm(line));
     const size_t n = s.size();
     const unsigned char c = FirstCode(s);
     bool heading = false;
@@ -212,7 +238,10 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
         }
     }
 
-    if (pendingText.empty()) out.WriteTxtTitle(in, s, false, false, g.SubtitleCandidate, force);
+    // A marked heading is written with its kept markup.
+    const std::string written = g.MarkedText ? core::TrimBlanks(line) : s;
+    if (pendingText.empty())
+        out.WriteTxtTitle(in, written, false, false, g.SubtitleCandidate, force);
     g.TitleJustWritten = true;
     return true;
 }
@@ -266,7 +295,7 @@ bool DetectTxtTitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLine
         if (static_cast<int>(block.size()) - 1 > maxLines) return fail();
 
         for (size_t i = 1; i < block.size(); ++i) {
-            const std::string& b = block[i];
+            const std::string b = TestForm(block[i]);
             if (static_cast<int>(b.size()) >= width) return fail();
             if (!g.TitleJustWritten && (FirstCode(b) == '-' || EndsWithAny(b, {',', ':', ';'})))
                 return fail();

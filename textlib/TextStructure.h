@@ -56,6 +56,10 @@ struct TxtImportState {
     bool TitleJustWritten = false;
     bool EpigraphAllowed = false;
     bool SubtitleCandidate = false;
+    // The text keeps markup: protected tag runs are left out of the tests,
+    // and a markup line (a picture, a kept tag) is never a heading and ends
+    // every look-ahead.
+    bool MarkedText = false;
 };
 TxtImportState& TxtImport();
 void ResetTxtImport();

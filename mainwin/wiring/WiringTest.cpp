@@ -90,8 +90,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"BookMakerHooks.InsertSoftHyphens", {"hyphen", nullptr}},
         {"OpenBookHooks.HyphenateBookOnLoad", {"hyphen", nullptr}},
         {"SaveAsServices.InsertSoftHyphens", {"hyphen", nullptr}},
-        {"TxtImportHooks.ConvertMarkedTxtToHtml0",
-         {"importers", "the markup-preserving text engine is not written yet"}},
         {"ShellWaitState.MakeLrfTimer", {"lrf", nullptr}},
         {"ShellWaitState.ValidatorTimer", {"lrf", nullptr}},
         {"LiveDocumentHooks.ReadDropPointMetrics",

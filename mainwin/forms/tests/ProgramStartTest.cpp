@@ -375,6 +375,33 @@ TEST_F(ProgramStart, OpenDialogTakesABookOutOfAZipThroughTheBookList) {
     EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "two");
 }
 
+TEST_F(ProgramStart, PageReformattedWithItsKeptMarkupOpensAsAStructuredBook) {
+    Start({});
+    ASSERT_TRUE(Ready());
+    core::SettingsState& settings = core::Settings();
+    settings.ReformatHTML = true;
+    settings.TxtKeepStyles = settings.TxtKeepBookmarksLinks = 1;
+    const std::string got = OpenAndAsk(
+        "road.htm",
+        "<HTML><BODY>\r\n<P>Ivan Petrov</P>\r\n<P>The Long Road</P>\r\n<P></P>\r\n"
+        "<P>CHAPTER ONE</P>\r\n<P></P>\r\n"
+        "<P>The first paragraph has <B>bold words</B> and goes on for a while, so that it "
+        "reads as text.</P>\r\n"
+        "<P>The second one has <A href=\"#n1\">a link</A> in it and goes on for a while as "
+        "well.</P>\r\n</BODY></HTML>\r\n",
+        2,
+        "[document.getElementById('BookAuthor').innerText,"
+        " document.getElementById('BookTitle').innerText,"
+        " document.querySelector('span[id=title]').innerText.trim(),"
+        " document.querySelector('div[align=justify] b').innerText,"
+        " document.querySelector('a[href]').innerText,"
+        " document.body.innerText].join('|')");
+    EXPECT_EQ(got.rfind("Ivan Petrov|The Long Road|CHAPTER ONE|bold words|a link|", 0), 0u) << got;
+    EXPECT_NE(got.find("The second one has a link in it and goes on"), std::string::npos) << got;
+    EXPECT_EQ(got.find("AAA ERT TYU"), std::string::npos) << got;
+    EXPECT_EQ(settings.LastFormatType, "auto");
+}
+
 TEST_F(ProgramStart, SavedEditsStayInTheOpenedFileAfterARestart) {
     const std::string book = Book("story.html0", SmallBook);
     Start({book});

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bookdoc/Html0Dialect.h"
+#include "bookdoc/ImportProtection.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/SettingsStore.h"
+#include "core/StatusLogWindow.h"
+#include "core/StringHelpers.h"
+#include "core/TempProgramFolder.h"
+#include "importers/MarkedTxtImport.h"
+#include "importers/TxtConversion.h"
+#include "importers/tests/ImportFixture.h"
+#include "textlib/HtmlTextState.h"
+#include "textlib/TextLibState.h"
+#include "textlib/TextStructure.h"
+
+namespace importers {
+namespace {
+
+// An HTML page whose pictures, styles and links the import keeps.
+const std::string Page =
+    "<HTML><BODY>\r\n"
+    "<P>Ivan Petrov</P>\r\n<P>The Long Road</P>\r\n<P></P>\r\n"
+    "<P>CHAPTER ONE</P>\r\n<P></P>\r\n"
+    "<P>The first paragraph has <B>bold words</B> and goes on for a while, so that it reads as "
+    "text.</P>\r\n"
+    "<P><IMG src=\"pic.gif\"></P>\r\n"
+    "<P>The second one has <A href=\"#n1\">a link</A> in it and goes on for a while as well, "
+    "too.</P>\r\n"
+    "</BODY></HTML>\r\n";
+
+class MarkedTxtImportTest : public testing::ImportFixture {
+  protected:
+    core::StatusLogWindow status;
+    void SetUp() override {
+        ImportFixture::SetUp();
+        core::SettingsState& s = core::Settings();
+        s.TxtKeepPictures = s.TxtKeepStyles = s.TxtKeepBookmarksLinks = 1;
+        TxtImportHook().ConvertMarkedTxtToHtml0 = &ConvertMarkedTxtToHtml0;
+        bookdoc::Html0Services().RelocateImgTagPicture =
+            [](const std::string& /*tag*/, int32_t& counter, const std::string& prefix) {
+                return "<IMG src=\"" + prefix + std::to_string(++counter) + ".gif\">";
+            };
+    }
+    void TearDown() override {
+        TxtImportHook().ConvertMarkedTxtToHtml0.Clear();
+        bookdoc::Html0Services().RelocateImgTagPicture.Clear();
+    }
+    TxtImportRequest Request(const std::string& text, const std::string& extension = "htm") {
+        TxtImportRequest r;
+        r.SourcePath = Source("book." + extension, text);
+        r.InputExtension = extension;
+        return r;
+    }
+    // The marked engine's first pass alone on a protected text; the text as
+    // the structure pass gets it.
+    std::string Prepared(std::string text) {
+        bookdoc::ImportMarkup().ImportMarkupProtected = true;
+        const TxtImportRequest r = Request("");
+        const TxtPreparation prep = PrepareMarkedTxtImport(text, r);
+        EndTxtConversion(r, prep);
+        return text;
+    }
+};
+
+bool Holds(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST_F(MarkedTxtImportTest, KeptMarkupReachesAStructuredBook) {
+    core::Settings().LastFormatType = "line ends";
+    const std::string path = ConvertTxtToHtml0(Request(Page));
+    ASSERT_FALSE(path.empty());
+    const std::string html = core::ReadWholeFile(path);
+    for (const char* part :
+         {">Ivan Petrov</FONT></H2>", ">The Long Road</FONT></H2>", "CHAPTER ONE</",
+          "<B>bold words</B>", "<A href=\"#n1\">a link</A>",
+          "<DIV align=center><IMG src=\"FcTxtImg_1.gif\"></DIV>", "</BODY></HTML>"})
+        EXPECT_TRUE(Holds(html, part)) << part << "\n" << html;
+    for (const std::string& gone : {std::string("AAA ERT TYU"), std::string("\x01"),
+                                    std::string("\x14"), std::string("\x16"), std::string("\x18")})
+        EXPECT_FALSE(Holds(html, gone)) << html;
+    EXPECT_EQ(core::Settings().LastFormatType, "auto");
+}
+
+TEST_F(MarkedTxtImportTest, PlainTextFilesAndAnEmptySlotKeepThePlainRoute) {
+    const std::string fromTxt = core::ReadWholeFile(ConvertTxtToHtml0(Request(Page, "txt")));
+    EXPECT_FALSE(Holds(fromTxt, "<B>bold words</B>"));
+    TxtImportHook().ConvertMarkedTxtToHtml0.Clear();
+    const std::string unbound = core::ReadWholeFile(ConvertTxtToHtml0(Request(Page)));
+    EXPECT_FALSE(Holds(unbound, "<B>bold words</B>"));
+    EXPECT_TRUE(Holds(unbound, "bold words"));
+}
+
+TEST_F(MarkedTxtImportTest, FragmentWritesNoHeadAndGivesTheSettingsBack) {
+    TxtImportRequest r = Request(Page);
+    r.ExplicitOutput = true;
+    r.OutputPath = dir / "part.html0";
+    core::SettingsState& s = core::Settings();
+    s.Contents = s.Bookmarks = true;
+    ASSERT_EQ(ConvertTxtToHtml0(r), r.OutputPath);
+    const std::string html = core::ReadWholeFile(r.OutputPath);
+    EXPECT_TRUE(Holds(html, "<B>bold words</B>"));
+    for (const char* gone : {"<BODY", "</BODY></HTML>", "BCONTENTS", "AAA ERT TYU"})
+        EXPECT_FALSE(Holds(html, gone)) << gone;
+    EXPECT_TRUE(s.Contents);
+    EXPECT_TRUE(s.Bookmarks);
+}
+
+TEST_F(MarkedTxtImportTest, FirstPassCleansTheText) {
+    struct Case {
+        const char* name;
+        std::string input, kept, gone;
+    };
+    const Case cases[] = {
+        {"tag over three lines", "a <A\r\nhref=x\r\n>b\r\n", "a <A href=x >b\r\n", "<A\r\n"},
+        {"unclosed bracket at the end", "text\r\nlast <b\r\n", "last b\r\n", "<"},
+        {"protected link over lines",
+         "a \x16"
+         "A\r\nhref=x\x17"
+         "b\r\n",
+         "a \x16"
+         "A href=x\x17"
+         "b",
+         "\x16"
+         "A\r\n"},
+        {"character 1", "one\x01 two\r\n", "one two", "\x01 "},
+        {"bad symbols go, markers stay",
+         "a\x05\x1A\x14"
+         "B\x15"
+         "b\x19\r\n",
+         "a\x14"
+         "B\x15"
+         "b\x19",
+         "\x05"},
+        {"blank line holding a blank", "one\r\n \r\ntwo\r\n", "one\r\n\r\ntwo", "\r\n \r\n"},
+        {"dashes", "a \x96 b \x97 c\r\n", "a - b - c", "\x96"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = Prepared(c.input);
+        EXPECT_TRUE(Holds(text, c.kept)) << c.name << ": " << text;
+        EXPECT_FALSE(Holds(text, c.gone)) << c.name << ": " << text;
+        EXPECT_TRUE(Holds(text, "\r\nAAA ERT TYU\r\n\x01\x01\r\n")) << c.name;
+    }
+}
+
+TEST_F(MarkedTxtImportTest, ManyBlankLinesAreRemovedOrHalved) {
+    auto lines = [](int textLines, int blanksAfterEach) {
+        std::string t;
+        for (int i = 0; i < textLines; ++i) {
+            t += "line " + std::to_string(i) + "\r\n";
+            for (int b = 0; b < blanksAfterEach; ++b) t += "\r\n";
+        }
+        return t;
+    };
+    // 101 blank lines among 202 line ends: all go.
+    EXPECT_TRUE(Holds(Prepared(lines(101, 1)), "line 0\r\nline 1\r\n"));
+    // 101 double blank lines among 1010 line ends (a tenth): halved.
+    const std::string few = Prepared(lines(100, 0) + lines(101, 2) + lines(505, 0));
+    EXPECT_TRUE(Holds(few, "line 0\r\n\r\nline 1\r\n"));
+    // 100 or fewer: left alone.
+    EXPECT_TRUE(Holds(Prepared(lines(50, 2)), "line 0\r\n\r\n\r\nline 1"));
+}
+
+TEST_F(MarkedTxtImportTest, ParagraphModeChoice) {
+    // Lines of one length, a fifth of them indented, with a hyphenated word
+    // and a dash at line ends.
+    std::string wrapped;
+    for (int i = 0; wrapped.size() < 6000; ++i)
+        wrapped += i % 5 == 0 ? "  Early in the morning the sun rose over the wide exam-\r\n"
+                              : "ple forest and the river lay quiet under a mist, as -\r\n";
+    // Lines of irregular lengths.
+    auto irregular = [](const std::string& indent, int lines, size_t longLine) {
+        std::string t;
+        for (int i = 0; i < lines; ++i)
+            t += (i % 10 < 9 ? indent : std::string()) + std::string(i % 2 ? 20 : longLine, 'a') +
+                 "\r\n";
+        return t;
+    };
+    struct Case {
+        const char* name;
+        std::string setting, extension, text, mode;
+    };
+    const Case cases[] = {
+        {"short text", "auto", "htm", std::string(4990, 'a'), ModeAdvanced},
+        {"hard-wrapped", "auto", "htm", wrapped, ModeTabulators},
+        {"long lines", "auto", "htm", irregular("", 40, 400), ModeLineEnds},
+        {"lit, one line indented", "auto", "lit", " a\r\n" + irregular("", 100, 80), ModeSpaces},
+        {"simple", "simple", "htm", wrapped, ModeSpaces},
+        {"line ends", "line ends", "htm", wrapped, ModeLineEnds},
+    };
+    for (const Case& c : cases) {
+        core::Settings().LastFormatType = c.setting;
+        std::string text = c.text;
+        bookdoc::ImportMarkup().ImportMarkupProtected = true;
+        const TxtImportRequest r = Request("", c.extension);
+        const TxtPreparation prep = PrepareMarkedTxtImport(text, r);
+        EndTxtConversion(r, prep);
+        EXPECT_EQ(prep.Mode, c.mode) << c.name;
+        EXPECT_EQ(core::Settings().LastFormatType, "auto") << c.name;
+        if (c.setting == "simple") {
+            EXPECT_EQ(PlainTextImport().ParagraphMode, "simple");
+        }
+        if (c.mode == ModeTabulators) {
+            EXPECT_TRUE(Holds(text, "wide example forest")) << text.substr(0, 200);
+            EXPECT_TRUE(Holds(text, "as -\r\n"));
+        }
+    }
+}
+
+TEST_F(MarkedTxtImportTest, DetectorsSkipMarkupAndReadPastKeptTags) {
+    textlib::TxtImport().MarkedText = true;
+    struct Probe : textlib::TxtImportWriter {
+        std::string titles;
+        void WriteTxtParagraph(textlib::TxtInputFile&, const std::string&, bool) override {}
+        void WriteTxtTitle(textlib::TxtInputFile&, const std::string& line, bool, bool, bool&,
+                           bool) override {
+            titles += line + "|";
+        }
+        void WriteTxtEpigraphBlock(textlib::TxtInputFile&, const std::vector<std::string>&, bool,
+                                   bool, int16_t) override {}
+        void WriteTxtVerseBlock(textlib::TxtInputFile&, const std::vector<std::string>&, bool,
+                                bool&, int16_t) override {}
+    } out;
+    textlib::TxtInputFile in;
+    EXPECT_FALSE(textlib::DetectTxtTitleLine(in, out, "<IMG src=\"A.GIF\">", ""));
+    // Upper case once the kept tag is left out; written with it.
+    EXPECT_TRUE(textlib::DetectTxtTitleLine(in, out,
+                                            "\x14i\x15"
+                                            "CHAPTER\x14/i\x15",
+                                            ""));
+    EXPECT_EQ(out.titles,
+              "\x14i\x15"
+              "CHAPTER\x14/i\x15|");
+    textlib::TxtImport().MarkedText = false;
+    EXPECT_FALSE(textlib::DetectTxtTitleLine(in, out,
+                                             "\x14i\x15"
+                                             "CHAPTER\x14/i\x15",
+                                             ""));
+}
+
+}  // namespace
+}  // namespace importers
