@@ -10,7 +10,9 @@
 #include "cleaner/FindReplace.h"
 #include "cleaner/RuleApplication.h"
 #include "cleaner/RuleFile.h"
+#include "convert/ConvertServices.h"
 #include "convert/HtmlTextExtraction.h"
+#include "convert/WordCheck.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
@@ -135,6 +137,15 @@ void BindConvert() {
         convert::ExtractTextFromHtml(text, {removeAllTags, convertOnly, skipConversion},
                                      MainWin().InputExtension);
     };
+    convert::Hooks().ConvertTxtToHtml0 = [](const convert::TxtEngineRequest& engine) {
+        importers::TxtImportRequest request;
+        request.SourcePath = engine.SourcePath;
+        request.ExplicitOutput = engine.ExplicitOutput;
+        request.OutputPath = engine.OutputPath;
+        request.InputExtension = MainWin().InputExtension;
+        return importers::ConvertTxtToHtml0(request);
+    };
+    core::SettingsDialogHooks().CheckWordVersion = [] { convert::CheckWordVersion(); };
 }
 
 // The editing operations that the importers call.

@@ -21,8 +21,8 @@ struct Waiting {
 const std::map<std::string, Waiting>& WaitingSlots() {
     static const std::map<std::string, Waiting> list = {
         {"LanguageDetectState.MultiBookImageRun", {"bookimage", nullptr}},
-        {"SettingsDialogServices.CheckWordVersion",
-         {"convert", "the system check of the word processor is not written yet"}},
+        {"ConvertServices.CheckCssFilesOfHtml",
+         {"editops", "the style-sheet check of HTML pages is not written yet"}},
         {"ShutdownServices.CloseWordApplication",
          {"convert",
           "the word-processor automation and the spell check's speller are not "

@@ -1,5 +1,6 @@
 #include "platform/office/FakeOffice.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -27,6 +28,7 @@ class FakeApplication : public Application {
     void Close() override { state_.Calls.push_back("Close"); }
     void Quit() override { state_.Calls.push_back("Quit"); }
     std::string Version() override { return state_.VersionText; }
+    float ModelVersion() override { return std::strtof(state_.VersionText.c_str(), nullptr); }
 
   private:
     FakeOfficeState& state_;

@@ -13,7 +13,8 @@ namespace office {
 struct FakeOfficeState {
     // False: CreateApplication fails as without the suite.
     bool Installed = true;
-    std::string VersionText = "7.4";
+    // The version text; its leading number is the model version.
+    std::string VersionText = "9.0";
     // What SaveAs writes, by format; a format without an entry writes nothing.
     std::map<int32_t, std::string> Outputs;
     // "Open <path>", "SaveEncoding <cp>", "SaveAs <path> <format>", "Close", "Quit".

@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 const char* const InstalledProgram = "/usr/lib/libreoffice/program/soffice.bin";
 // A conversion that runs longer is ended; books of some megabytes take seconds.
 constexpr int RunTimeoutSeconds = 300;
+constexpr float SuiteModelVersion = 9;
 
 ApplicationMaker* TestMaker = nullptr;
 
@@ -187,6 +188,7 @@ class SuiteApplication : public Application {
         if (version_.empty()) version_ = QueryVersion(program_, workFolder_);
         return version_;
     }
+    float ModelVersion() override { return Version().empty() ? 0 : SuiteModelVersion; }
 
   private:
     fs::path MakeRunProfile();

@@ -34,6 +34,10 @@ class Application {
     virtual void Quit() = 0;
     // The suite's version text ("7.4.7.2").
     virtual std::string Version() = 0;
+    // The version of the object model the application stands for, as a
+    // number: a suite that converts stands for the processor of 2000 or
+    // later (9); 0 when nothing answers.
+    virtual float ModelVersion() = 0;
 };
 
 // Makes the applications; tests put a fake in its place.
