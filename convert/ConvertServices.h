@@ -21,6 +21,10 @@ struct ConvertServices {
     // Rewrites a page's style-sheet links to the sheets found.
     core::ServiceSlot<void(const std::string& path)> CheckCssFilesOfHtml{
         "ConvertServices.CheckCssFilesOfHtml", "editops"};
+    // Puts the book's kept description in; with `markCentred` its centred
+    // lines start with character 29.
+    core::ServiceSlot<void(std::string& html, bool markCentred)> InsertFb2Description{
+        "ConvertServices.InsertFb2Description", "importers"};
 };
 ConvertServices& Hooks();
 

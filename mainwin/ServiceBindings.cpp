@@ -12,11 +12,13 @@
 #include "cleaner/RuleFile.h"
 #include "convert/ConvertServices.h"
 #include "convert/HtmlTextExtraction.h"
+#include "convert/TextExport.h"
 #include "convert/WordCheck.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
+#include "core/TextServices.h"
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
@@ -145,7 +147,13 @@ void BindConvert() {
         request.InputExtension = MainWin().InputExtension;
         return importers::ConvertTxtToHtml0(request);
     };
+    convert::Hooks().InsertFb2Description = [](std::string& html, bool markCentred) {
+        importers::InsertFb2Description(html, markCentred);
+    };
     core::SettingsDialogHooks().CheckWordVersion = [] { convert::CheckWordVersion(); };
+    core::CoreTextServices().StripTagsAndWordMarks = [](std::string& text, bool keepCode25) {
+        convert::StripTagsAndWordMarks(text, keepCode25);
+    };
 }
 
 // The editing operations that the importers call.
