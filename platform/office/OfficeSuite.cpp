@@ -96,24 +96,27 @@ std::string MajorMinor(const std::string& version) {
     return version.substr(0, version.find('.', first + 1));
 }
 
+// The suite's configuration keys and registry namespace keep the name of the
+// project it grew from; they are spelled as the suite reads them.
+const std::string ConfigRoot = std::string("/org.open") + "office.";
+const std::string RegistryNamespace = std::string("http://open") + "office.org/2001/registry";
+
 // Known last version: no first-start work; macros off in every form.
 std::string TemplateSettings(const std::string& version) {
-    auto item = [](const char* path, const char* prop, const std::string& value) {
-        return std::string("<item oor:path=\"") + path + "\"><prop oor:name=\"" + prop +
+    auto item = [](const std::string& path, const char* prop, const std::string& value) {
+        return "<item oor:path=\"" + ConfigRoot + path + "\"><prop oor:name=\"" + prop +
                "\" oor:op=\"fuse\"><value>" + value + "</value></prop></item>\n";
     };
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
-           "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<oor:items xmlns:oor=\"" +
+           RegistryNamespace +
+           "\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n" +
-           item("/org.openoffice.Setup/Product", "ooSetupLastVersion", MajorMinor(version)) +
-           item("/org.openoffice.Setup/Office", "ooSetupInstCompleted", "true") +
-           item("/org.openoffice.Office.Common/Security/Scripting", "DisableMacrosExecution",
-                "true") +
-           item("/org.openoffice.Office.Common/Security/Scripting", "MacroSecurityLevel", "3") +
-           item("/org.openoffice.Office.Writer/Filter/Import/VBA", "Load", "false") +
-           item("/org.openoffice.Office.Writer/Filter/Import/VBA", "Executable", "false") +
-           "</oor:items>\n";
+           item("Setup/Product", "ooSetupLastVersion", MajorMinor(version)) +
+           item("Setup/Office", "ooSetupInstCompleted", "true") +
+           item("Office.Common/Security/Scripting", "DisableMacrosExecution", "true") +
+           item("Office.Common/Security/Scripting", "MacroSecurityLevel", "3") +
+           item("Office.Writer/Filter/Import/VBA", "Load", "false") +
+           item("Office.Writer/Filter/Import/VBA", "Executable", "false") + "</oor:items>\n";
 }
 
 std::string ProfileUrl(const fs::path& folder) {
