@@ -20,6 +20,8 @@ using TextList = std::vector<std::string>;
 
 // The program's title: names the settings file.
 inline constexpr const char* ProgramTitle = "Foliocrafter";
+// The contact address of the credit block that closes exported texts.
+inline constexpr const char* ContactAddress = "foliocrafter@example.org";
 
 struct GlobalDefinitions {
     // --- book vocabulary ---

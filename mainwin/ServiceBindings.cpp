@@ -10,12 +10,16 @@
 #include "cleaner/FindReplace.h"
 #include "cleaner/RuleApplication.h"
 #include "cleaner/RuleFile.h"
+#include "convert/ConvertServices.h"
 #include "convert/HtmlTextExtraction.h"
+#include "convert/TextExport.h"
+#include "convert/WordCheck.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
+#include "core/TextServices.h"
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
@@ -143,6 +147,21 @@ void BindConvert() {
                                                       bool convertOnly, bool skipConversion) {
         convert::ExtractTextFromHtml(text, {removeAllTags, convertOnly, skipConversion},
                                      MainWin().InputExtension);
+    };
+    convert::Hooks().ConvertTxtToHtml0 = [](const convert::TxtEngineRequest& engine) {
+        importers::TxtImportRequest request;
+        request.SourcePath = engine.SourcePath;
+        request.ExplicitOutput = engine.ExplicitOutput;
+        request.OutputPath = engine.OutputPath;
+        request.InputExtension = MainWin().InputExtension;
+        return importers::ConvertTxtToHtml0(request);
+    };
+    convert::Hooks().InsertFb2Description = [](std::string& html, bool markCentred) {
+        importers::InsertFb2Description(html, markCentred);
+    };
+    core::SettingsDialogHooks().CheckWordVersion = [] { convert::CheckWordVersion(); };
+    core::CoreTextServices().StripTagsAndWordMarks = [](std::string& text, bool keepCode25) {
+        convert::StripTagsAndWordMarks(text, keepCode25);
     };
 }
 

@@ -21,8 +21,8 @@ struct Waiting {
 const std::map<std::string, Waiting>& WaitingSlots() {
     static const std::map<std::string, Waiting> list = {
         {"LanguageDetectState.MultiBookImageRun", {"bookimage", nullptr}},
-        {"SettingsDialogServices.CheckWordVersion",
-         {"convert", "the system check of the word processor is not written yet"}},
+        {"ConvertServices.CheckCssFilesOfHtml",
+         {"editops", "the style-sheet check of HTML pages is not written yet"}},
         {"ShutdownServices.CloseWordApplication",
          {"convert",
           "the word-processor automation and the spell check's speller are not "
@@ -31,8 +31,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
          {"convert", "the export through the office suite is not written yet"}},
         {"SaveAsServices.ExportHtml0ToText",
          {"convert", "the export of the book as plain text is not written yet"}},
-        {"TextServices.StripTagsAndWordMarks",
-         {"convert", "the Word pipeline's work text is not written yet"}},
         {"MiscHooks.Beep",
          {"core",
           "bound by the window toolkit services of the program start, which need the toolkit"}},

@@ -26,6 +26,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
+#include "core/forms/InputSettingsF.h"
 #include "core/forms/MsgForm.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
@@ -42,6 +43,7 @@
 #include "mainwin/forms/frmTBCustomise.h"
 #include "platform/archive/tests/ZipBuilder.h"
 #include "platform/html/TextRange.h"
+#include "platform/office/OfficeSuite.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 
 namespace {
@@ -118,6 +120,7 @@ class MenuChooser : public wxTimer {
 // What a message box showed, and how it stood when it was up.
 struct SeenBox {
     std::string Text;
+    std::string Title;
     bool AboveMainWindow = false;
     bool HasFocus = false;
 };
@@ -133,6 +136,7 @@ class BoxWatcher : public wxTimer {
         if (!box || !box->IsShown() || !box->IsModal()) return;
         SeenBox s;
         s.Text = std::string(box->text1->GetLabel().utf8_str());
+        s.Title = std::string(box->GetTitle().utf8_str());
         wxWindow* main = box->GetParent();
         const int boxAt = StackingPosition(box), mainAt = StackingPosition(main);
         s.AboveMainWindow = main && boxAt >= 0 && mainAt >= 0 && boxAt > mainAt;
@@ -1026,6 +1030,29 @@ TEST_F(ProgramStart, XmlAndHiebookBooksOpenWithHeadingsAndParagraphs) {
                      " document.body.innerText.indexOf('The first paragraph of the book') >= 0,"
                      " document.body.innerText.indexOf('-\\u00a0Who goes there') >= 0].join('|')");
     EXPECT_EQ(got, "The Road|true|true") << got;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgramStart, SettingsSystemCheckNamesTheOfficeSuiteVersion) {
+    if (office::SuiteProgram().empty()) GTEST_SKIP() << "the office suite is not installed";
+    const std::string version = office::CreateApplication(folder.Fs() + "/versioncheck")->Version();
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    core::ShowInputSettingsF(form, false);
+    core::InputSettingsF* dialog = core::InputSettingsF::Instance();
+    ASSERT_TRUE(dialog);
+    wxCommandEvent press(wxEVT_BUTTON, dialog->MsWordCheckB->GetId());
+    press.SetEventObject(dialog->MsWordCheckB);
+    dialog->MsWordCheckB->GetEventHandler()->ProcessEvent(press);
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_EQ(boxes.Seen[0].Title, "System Checking");
+    EXPECT_NE(boxes.Seen[0].Text.find("MS Word version: " + version), std::string::npos)
+        << boxes.Seen[0].Text;
+    EXPECT_NE(boxes.Seen[0].Text.find("it is suitable"), std::string::npos);
+    dialog->Close(true);
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+#include "convert/ConvertServices.h"
+
+namespace convert {
+
+ConvertServices& Hooks() {
+    static ConvertServices services;
+    return services;
+}
+
+}  // namespace convert

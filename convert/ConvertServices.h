@@ -1,0 +1,31 @@
+#pragma once
+// Routines of higher folders that the conversion routines call.
+#include <string>
+
+#include "core/ServiceSlot.h"
+
+namespace convert {
+
+// The plain-text engine's plain form: the book under its own name in the work
+// folder, or, with ExplicitOutput, at OutputPath.
+struct TxtEngineRequest {
+    std::string SourcePath;
+    bool ExplicitOutput = false;
+    std::string OutputPath;
+};
+
+struct ConvertServices {
+    // The html0 book's path, or "" when the conversion failed.
+    core::ServiceSlot<std::string(const TxtEngineRequest&)> ConvertTxtToHtml0{
+        "ConvertServices.ConvertTxtToHtml0", "importers"};
+    // Rewrites a page's style-sheet links to the sheets found.
+    core::ServiceSlot<void(const std::string& path)> CheckCssFilesOfHtml{
+        "ConvertServices.CheckCssFilesOfHtml", "editops"};
+    // Puts the book's kept description in; with `markCentred` its centred
+    // lines start with character 29.
+    core::ServiceSlot<void(std::string& html, bool markCentred)> InsertFb2Description{
+        "ConvertServices.InsertFb2Description", "importers"};
+};
+ConvertServices& Hooks();
+
+}  // namespace convert

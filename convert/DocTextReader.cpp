@@ -1,0 +1,88 @@
+#include "convert/DocTextReader.h"
+
+#include <cstdint>
+#include <fstream>
+
+#include "convert/ConvertServices.h"
+#include "convert/HtmlTextExtraction.h"
+#include "convert/WordAutomation.h"
+#include "core/FileOperations.h"
+#include "core/MainWindowHost.h"
+#include "core/Paths.h"
+#include "core/StringHelpers.h"
+
+namespace convert {
+namespace {
+
+constexpr std::streamoff IdentifierOffset = 512;
+constexpr std::streamoff LengthOffset = 564;
+constexpr std::streamoff TextOffset = 1280;
+constexpr unsigned char Word6Identifier = 0xDC;
+
+// The main text, or false when the file is not a Word 6.0/95 document or its
+// length field is negative or runs past the end of the file.
+bool ReadMainText(const std::string& documentPath, std::string& text) {
+    std::ifstream in(core::ToFsPath(documentPath), std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    char identifier = 0;
+    in.seekg(IdentifierOffset);
+    if (!in.get(identifier) || static_cast<unsigned char>(identifier) != Word6Identifier)
+        return false;
+    core::ShowStatusBusy("...converting doc to text...");
+    unsigned char bytes[4] = {};
+    in.seekg(LengthOffset);
+    if (!in.read(reinterpret_cast<char*>(bytes), 4)) return false;
+    const int32_t length =
+        static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | (bytes[1] << 8) | (bytes[2] << 16) |
+                             (static_cast<uint32_t>(bytes[3]) << 24));
+    if (length < 0 || TextOffset + length > size) return false;
+    text.assign(static_cast<size_t>(length), '\0');
+    in.seekg(TextOffset);
+    return static_cast<bool>(in.read(text.data(), length));
+}
+
+void ReplaceControlCodes(std::string& text) {
+    core::ShowStatusBusy("...replacing bad symbols...");
+    for (const char code : {'\x01', '\x0B', '\x0C'})
+        core::ReplaceAll(text, std::string(1, code), "\r\n ");
+    core::ReplaceAll(text, "\x1F", "");
+    core::ReplaceAll(text, "\r", "\r\n");
+    for (char& c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code <= 8 || (code >= 14 && code <= 31)) c = ' ';
+    }
+}
+
+}  // namespace
+
+bool ReadDocTextWithoutWord(const std::string& documentPath, std::string& target, bool returnText) {
+    std::string text;
+    if (!ReadMainText(documentPath, text)) return false;
+    ReplaceControlCodes(text);
+    if (returnText)
+        target = std::move(text);
+    else
+        core::WriteWholeFile(target, text);
+    return true;
+}
+
+std::string ConvertDocWithoutWordToHtml0(const std::string& documentPath, std::string& outputPath) {
+    const std::string workFile =
+        WorkFilePath(core::FileOperation(core::FaFileNameNoExtension, documentPath) + ".txt");
+    core::DeleteFiles(outputPath);
+    core::DeleteFiles(workFile);
+    std::string result;
+    std::string text;
+    if (ReadDocTextWithoutWord(documentPath, text, true)) {
+        ExtractTextFromHtml(text, {}, "");
+        core::WriteWholeFile(workFile, text);
+        text.clear();
+        outputPath = Hooks().ConvertTxtToHtml0({workFile, false, ""});
+        if (!outputPath.empty() && core::FileExists(outputPath)) result = outputPath;
+    }
+    core::DeleteFiles(workFile);
+    return result;
+}
+
+}  // namespace convert

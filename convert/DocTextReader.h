@@ -1,0 +1,17 @@
+#pragma once
+// The text of a Word 6.0/95 document read straight from its file, without the
+// word processor: only that format's simple layout (the text in one piece
+// 0x300 bytes into the document stream); every other file is refused.
+#include <string>
+
+namespace convert {
+
+// True when the document was read. With `returnText` the text goes to
+// `target`; otherwise `target` names the file the text is written to.
+bool ReadDocTextWithoutWord(const std::string& documentPath, std::string& target, bool returnText);
+
+// The html0 book of the document's text, or "" when the reader refused it or
+// the import failed; `outputPath` receives what the engine returned.
+std::string ConvertDocWithoutWordToHtml0(const std::string& documentPath, std::string& outputPath);
+
+}  // namespace convert

@@ -1,0 +1,146 @@
+#include "convert/TextExport.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "bookdoc/BookPages.h"
+#include "bookdoc/ExportArrangement.h"
+#include "convert/ConvertServices.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
+#include "core/MainWindowHost.h"
+#include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
+#include "core/RegExpHelpers.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "textlib/TextPrimitives.h"
+
+namespace convert {
+namespace {
+
+const std::string Mark = "\x04";
+const std::string CrLf = "\r\n";
+constexpr int32_t MaxIndent = 6;
+
+void Squeeze(std::string& text) {
+    textlib::CollapseRepeatedSymbol(text, " ", "", true);
+}
+
+std::string Replaced(const std::string& text, const std::string& pattern, const std::string& with,
+                     bool caseSensitive) {
+    return core::RegExpReplace(text, pattern, with, caseSensitive);
+}
+
+// The indent width, stored back within 0..6.
+std::string Indent() {
+    auto& width = core::Settings().ParIndent;
+    width = static_cast<core::SettingsInt>(std::clamp<int32_t>(width, 0, MaxIndent));
+    return std::string(static_cast<size_t>(width), ' ');
+}
+
+std::string ShortDate() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16] = {};
+    std::strftime(text, sizeof text, "%d.%m.%Y", &local);
+    return text;
+}
+
+std::string CreditBlock() {
+    return "This file was created with\r\n" + std::string(core::ProgramTitle) + " program\r\n" +
+           core::ContactAddress + CrLf + ShortDate() + CrLf;
+}
+
+// The book's body arranged for export, with its kept description.
+std::string PreparedBody(std::string text) {
+    bookdoc::RemoveSignatureBlock(text);
+    const size_t headEnd = core::FindNoCaseAscii(text, "</HEAD>");
+    if (headEnd != std::string::npos) text.erase(0, headEnd + 7);
+    bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::PlainText);
+    Hooks().InsertFb2Description(text, false);
+    return text;
+}
+
+void MarkParagraphs(std::string& text) {
+    core::ShowStatusBusy("...html0 to text: looking for paragraphs...");
+    text = Replaced(text, "<HR[^>]*>", "", false);
+    core::ReplaceAll(text, CrLf, " ");
+    core::ReplaceAll(text, "&nbsp;", " ");
+    core::ReplaceAll(text, "\xA0", " ");
+    Squeeze(text);
+    core::ReplaceAll(text, Mark, "");
+    for (const char* div : {"<DIV align=right>", "<DIV align=left>", "<DIV align=justify>"})
+        core::ReplaceAll(text, div, Mark);
+    text = Replaced(text, "<DIV align=center[^>]*>", Mark + Mark, false);
+    text = Replaced(text, "<DIV [^>]*>", Mark, true);
+    text = Replaced(text, "<H[^>]*>", Mark + Mark, false);
+    core::ReplaceAll(text, Mark + " ", Mark);
+    Squeeze(text);
+    core::ReplaceAll(text, Mark + " ", Mark);
+}
+
+void EndLines(std::string& text) {
+    core::ShowStatusBusy("...html0 to text: looking for titles...");
+    text = Replaced(text, "<SPAN[^>]*>", CrLf, true);
+    core::ReplaceAll(text, "</SPAN>", CrLf);
+    core::ReplaceAll(text, "</DIV>", CrLf);
+    text = Replaced(text, "</H[^>]*>", CrLf + CrLf, false);
+    Squeeze(text);
+    core::ReplaceAll(text, " " + CrLf, CrLf);
+    core::ReplaceAll(text, Mark + " ", Mark);
+    core::ReplaceAll(text, " " + Mark, Mark);
+}
+
+void RemoveTags(std::string& text, const std::string& indent) {
+    core::ShowStatusBusy("...html0 to text: removing tags...");
+    core::ReplaceAll(text, "<BR>", CrLf + CrLf);
+    text = Replaced(text, "<[^>]*>", "", false);
+    core::ReplaceAll(text, Mark, indent);
+    core::ReplaceAll(text, " " + CrLf, CrLf);
+    textlib::CollapseRepeatedSymbol(text, CrLf + CrLf, "", true);
+    core::ReplaceAll(text, CrLf + CrLf + CrLf, CrLf + CrLf);
+    text.erase(text.find_last_not_of(' ') + 1);
+    text.erase(0, std::min(text.find_first_not_of("\r\n"), text.size()));
+}
+
+}  // namespace
+
+std::string Html0ToText(std::string text) {
+    const std::string indent = Indent();
+    text = PreparedBody(std::move(text));
+    MarkParagraphs(text);
+    EndLines(text);
+    RemoveTags(text, indent);
+    return text + CreditBlock();
+}
+
+void ExportHtml0ToText(const TextExportRequest& request) {
+    const std::string book =
+        request.UseGivenText ? request.BookText : core::ReadWholeFile(core::CurrentBookFile());
+    core::DeleteFiles(request.OutputPath);
+    core::WriteWholeFile(request.OutputPath, Html0ToText(book));
+    if (!core::FileExists(request.OutputPath))
+        core::MsgInfo(
+            core::Msg("cannot transform to txt-file", "невозможно преобразовать в текстовый файл"));
+    core::ShowStatusDone();
+}
+
+void StripTagsAndWordMarks(std::string& text, bool keepCode25) {
+    core::ReplaceAll(text, "&nbsp;", " ");
+    core::ReplaceAll(text, "\xA0", " ");
+    text.erase(std::remove_if(text.begin(), text.end(),
+                              [keepCode25](char c) {
+                                  return (c >= 20 && c <= 24) || (c == 25 && !keepCode25);
+                              }),
+               text.end());
+    core::ReplaceAll(text, "&lt;", "<");
+    core::ReplaceAll(text, "&gt;", ">");
+    text = Replaced(text, "<[^>]*>", " ", true);
+    Squeeze(text);
+    text = core::TrimBlanks(text);
+}
+
+}  // namespace convert

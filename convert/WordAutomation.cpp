@@ -1,0 +1,154 @@
+#include "convert/WordAutomation.h"
+
+#include "convert/ConvertServices.h"
+#include "convert/WordWorkText.h"
+#include "core/FileOperations.h"
+#include "core/Instances.h"
+#include "core/InterfaceLanguage.h"
+#include "core/MainWindowHost.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/StringHelpers.h"
+#include "textlib/Language.h"
+
+namespace convert {
+namespace {
+
+std::string LowerExtension(const std::string& path) {
+    std::string ext = core::FileOperation(core::FaExtension, path);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext;
+}
+
+// "$$$_" + name + "." + extension beside the document.
+std::string BackupPath(const std::string& documentPath) {
+    return core::JoinPath(core::FileOperation(core::FaFolderPart, documentPath),
+                          "$$$_" + core::FileOperation(core::FaFileNameNoExtension, documentPath) +
+                              "." + core::FileOperation(core::FaExtension, documentPath));
+}
+
+bool NeedsBackup(const std::string& documentPath) {
+    const std::string ext = LowerExtension(documentPath);
+    return ext != "doc" && ext != "rtf" && ext != "txt";
+}
+
+void MakeBackup(const std::string& documentPath, const std::string& backup) {
+    core::DeleteFiles(backup);
+    core::FileOperation(core::FaCopyFiles, documentPath, backup);
+    Hooks().CheckCssFilesOfHtml(documentPath);
+}
+
+void RestoreBackup(const std::string& documentPath, const std::string& backup) {
+    if (!core::FileExists(backup)) return;
+    core::WriteWholeFile(documentPath, core::ReadWholeFile(backup));
+    core::DeleteFiles(backup);
+}
+
+void ShowInstallationMessage(const std::string& firstLine) {
+    core::MsgInfo(core::Utf8Text(firstLine) + "\r\n" +
+                  core::Msg("Operation failed. Check your MS Word installation.",
+                            "Операция невозможна. Проверьте, инсталлирован ли MS Word."));
+}
+
+std::string RequiredText() {
+    return core::Msg("to perform this operation MS Word 2000 or higher has to be installed",
+                     "для выполнения данной операции должен быть установлен MS Word 2000 или "
+                     "выше") +
+           "\r\n" + core::Msg("check your MS Word installation", "проверьте установку MS Word");
+}
+
+void ShowKeepFormatFailure(const std::string& documentPath) {
+    core::MsgInfo(core::Msg("cannot keep initial book formatting",
+                            "сохранение исходного форматирования книги невозможно") +
+                  "\r\n" + core::Utf8Text(documentPath) + "\r\n" + RequiredText());
+}
+
+// One run: open, save encoding, save as, close, quit; the calls' results are
+// not looked at.
+void SaveWith(office::Application& app, const std::string& documentPath,
+              const std::string& outputPath, int32_t format) {
+    app.Open(core::ToFsPath(documentPath));
+    app.SetSaveEncoding(WordSaveCodePage());
+    app.SaveAs(core::ToFsPath(outputPath), format);
+    app.Close();
+    app.Quit();
+}
+
+bool SaveHtml(const std::string& documentPath, const std::string& htmlPath, bool quiet) {
+    core::DeleteFiles(htmlPath);
+    std::unique_ptr<office::Application> app = CreateWordApplication();
+    if (!app) {
+        ShowInstallationMessage(documentPath);
+        return false;
+    }
+    core::ShowStatusBusy("...opening file...be patient, may take long time...");
+    core::ShowStatusBusy("...looking for styles...be patient, may take long time...");
+    core::ShowStatusBusy("...making basic transformations...");
+    SaveWith(*app, documentPath, htmlPath, office::FormatHtml);
+    if (core::FileExists(htmlPath) && !core::ReadFileStart(htmlPath, 1).empty()) return true;
+    if (!quiet) ShowKeepFormatFailure(documentPath);
+    return false;
+}
+
+}  // namespace
+
+int32_t WordSaveCodePage() {
+    return textlib::GetLanguageCodePage();
+}
+
+// The instance's work folder, made with its parent when missing.
+std::string WorkFolder() {
+    const std::string folder = core::InstanceWorkFolder();
+    if (core::FolderExists(folder)) return folder;
+    const std::string parent = core::FileOperation(core::FaFolderPart, folder);
+    if (!core::FolderExists(parent)) core::MakeDir(parent);
+    core::MakeDir(folder);
+    return folder;
+}
+
+std::unique_ptr<office::Application> CreateWordApplication() {
+    return office::CreateApplication(core::ToFsPath(WorkFolder()));
+}
+
+std::string WorkFilePath(const std::string& name) {
+    return core::JoinPath(WorkFolder(), name);
+}
+
+bool SaveAsHtmlWithWord(const std::string& documentPath, const std::string& htmlPath, bool quiet) {
+    WordPipelineState& state = WordPipeline();
+    state.DocPropertyAuthor.clear();
+    state.DocPropertyTitle.clear();
+    state.AuthorFound = false;
+    state.TitleFound = false;
+    const std::string backup = BackupPath(documentPath);
+    if (NeedsBackup(documentPath)) MakeBackup(documentPath, backup);
+    const bool saved = SaveHtml(documentPath, htmlPath, quiet);
+    RestoreBackup(documentPath, backup);
+    return saved;
+}
+
+std::string ConvertWithWordAsTextToHtml0(const std::string& documentPath, std::string& outputPath) {
+    const std::string textFile =
+        WorkFilePath(core::FileOperation(core::FaFileNameNoExtension, documentPath) + ".txt");
+    core::DeleteFiles(outputPath);
+    core::DeleteFiles(textFile);
+    std::string result;
+    if (std::unique_ptr<office::Application> app = CreateWordApplication()) {
+        core::ShowStatusBusy("...extracting text with Word...");
+        SaveWith(*app, documentPath, textFile, office::FormatText);
+        if (core::FileExists(textFile)) {
+            outputPath = Hooks().ConvertTxtToHtml0({textFile, false, ""});
+            if (!outputPath.empty() && core::FileExists(outputPath)) result = outputPath;
+        }
+    } else {
+        ShowInstallationMessage("");
+    }
+    core::DeleteFiles(textFile);
+    return result;
+}
+
+void ShowWordRequiredMessage() {
+    core::MsgInfo(RequiredText());
+}
+
+}  // namespace convert

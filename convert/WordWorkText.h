@@ -1,0 +1,47 @@
+#pragma once
+// The work text of the word-processor HTML pipeline and the values its stages
+// hand each other during one conversion. The text holds one character per
+// byte in the single-byte working code page; the cleaning stage removes every
+// control character but tab, LF and CR, so that the codes below can mark the
+// pipeline's own markup. The characters 139 and 155 stand for a literal "<"
+// and ">" of book text.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace convert {
+
+inline constexpr char TagOpenMark = '\x01';
+inline constexpr char TagCloseMark = '\x02';
+inline constexpr char ParaOpenMark = '\x03';
+inline constexpr char ParaCloseMark = '\x04';
+inline constexpr char BoldOpenMark = '\x14';
+inline constexpr char BoldCloseMark = '\x15';
+inline constexpr char ItalicOpenMark = '\x16';
+inline constexpr char ItalicCloseMark = '\x17';
+inline constexpr char LineBreakMark = '\x19';
+inline constexpr char LiteralLessThan = '\x8B';
+inline constexpr char LiteralGreaterThan = '\x9B';
+
+struct WordPipelineState {
+    // Heading classes from index 0; the index of the last fixed keyword.
+    std::vector<std::string> HeadingClassList;
+    int32_t HeadingKeywordLast = 0;
+    // Span classes from index 1.
+    std::vector<std::string> BoldClassList;
+    std::vector<std::string> ItalicClassList;
+    // The document's own author and title, as the saved HTML gives them.
+    std::string DocPropertyAuthor;
+    std::string DocPropertyTitle;
+    bool AuthorFound = false;
+    bool TitleFound = false;
+    std::string WordContentsList;
+    int16_t HeadingAnchorCounter = 0;
+    int32_t ImportPictureCounter = 0;
+    std::string LitCssText;
+};
+
+WordPipelineState& WordPipeline();
+void ResetWordPipeline();
+
+}  // namespace convert

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "convert/ConvertServices.h"
+#include "convert/DocTextReader.h"
+#include "convert/DocumentSniffing.h"
+#include "convert/WordAutomation.h"
+#include "convert/WordCheck.h"
+#include "convert/WordWorkText.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Instances.h"
+#include "core/Paths.h"
+#include "core/ScriptedMsgBox.h"
+#include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
+#include "platform/office/FakeOffice.h"
+#include "textlib/TextLibState.h"
+
+namespace convert {
+namespace {
+
+// The instance work folder's files, by name.
+std::vector<std::string> WorkFiles() {
+    std::vector<std::string> names;
+    const std::string folder = core::InstanceWorkFolder();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(core::ToFsPath(folder), ec))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+class WordRoutesTest : public ::testing::Test {
+  protected:
+    core::TempProgramFolder dir;
+    core::ScriptedMsgBox box;
+    office::FakeOffice suite;
+    std::vector<TxtEngineRequest> engineRuns;
+
+    void SetUp() override {
+        core::InitGlobalDefinitions();
+        core::ResetSettings();
+        textlib::BookLanguage() = "auto";
+        core::SetMsgBoxHost(&box);
+        ResetWordPipeline();
+        // The engine stand-in writes the text it got as the book.
+        Hooks().ConvertTxtToHtml0 = [this](const TxtEngineRequest& request) {
+            engineRuns.push_back(request);
+            const std::string book = request.ExplicitOutput
+                                         ? request.OutputPath
+                                         : core::JoinPath(dir / "Temp", "book.html0");
+            core::MakeDir(dir / "Temp");
+            core::WriteWholeFile(book, "<P>" + core::ReadWholeFile(request.SourcePath) + "</P>");
+            return book;
+        };
+    }
+    void TearDown() override {
+        Hooks().ConvertTxtToHtml0.Clear();
+        core::SetMsgBoxHost(nullptr);
+    }
+    std::string Write(const std::string& name, const std::string& text) {
+        const std::string path = dir / name;
+        core::WriteWholeFile(path, text);
+        return path;
+    }
+};
+
+TEST_F(WordRoutesTest, DocumentTypeComesFromTheContent) {
+    const std::string manyTags(10, '<');
+    const std::string utf16Html = std::string("\xFF\xFE") + [] {
+        std::string units;
+        for (char c : std::string("<html><head></head><body><p>x</p></body></html>"))
+            units += std::string{c, '\0'};
+        return units;
+    }();
+    struct Case {
+        const char* Name;
+        std::string Text;
+        const char* Type;
+    } cases[] = {
+        {"compound file", std::string("\xD0\xCF\x11\xE0", 4) + "rest", "doc"},
+        {"rtf", "{\\rtf1 text}", "rtf"},
+        {"rtf in capitals", "{\\RTF1 text}", "txt"},
+        {"four angle brackets", "<html><p>a</p></html>", "txt"},
+        {"five angle brackets", "<html><p>a</p></html><br>", "html"},
+        {"many tags, no html", "<p>" + manyTags, "txt"},
+        {"utf-16 html", utf16Html, "html"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DetectDocumentType(Write("in.rtf", c.Text)), c.Type) << c.Name;
+    EXPECT_EQ(DetectDocumentType(dir / "missing.doc"), "txt");
+
+    std::string text;
+    EXPECT_TRUE(IsHtmlText(text, Write("page.htm", utf16Html)));
+    EXPECT_EQ(text, "<html><head></head><body><p>x</p></body></html>");
+}
+
+TEST_F(WordRoutesTest, JoinedPagesKeepTheirBodiesAndLeaveNoFiles) {
+    const std::vector<std::string> pages = {
+        Write("p1.html", "<html><head><title>t</title></head><body><p>a^b^c</p></body></html>"),
+        Write("p2.html", "<HTML><p>one</p><p>two</p><br></HTML>"),
+        Write("p3.txt", "just text"),
+    };
+    const std::string output = dir / "joined.html";
+    JoinHtmlFiles(pages, output);
+    const std::string joined = core::ReadWholeFile(output);
+    EXPECT_EQ(joined.rfind("<html><body><p>ab^c</p><br><p>one</p><p>two</p><br><br>", 0), 0u)
+        << joined;
+    EXPECT_NE(joined.find("<P>just text"), std::string::npos) << joined;
+    ASSERT_EQ(engineRuns.size(), 1u);
+    EXPECT_TRUE(engineRuns[0].ExplicitOutput);
+    for (const std::string& page : pages) EXPECT_FALSE(core::FileExists(page));
+    EXPECT_TRUE(WorkFiles().empty());
+}
+
+// A Word 6 file: identifier at 512, text length at 564, text at 1280.
+std::string Word6File(const std::string& text, int32_t length, unsigned char identifier = 0xDC) {
+    std::string file(1280, '\0');
+    file[512] = static_cast<char>(identifier);
+    for (int i = 0; i < 4; ++i)
+        file[564 + i] = static_cast<char>((static_cast<uint32_t>(length) >> (8 * i)) & 0xFF);
+    return file + text + "footnote";
+}
+
+TEST_F(WordRoutesTest, OldDocReaderGivesTheMainTextOnly) {
+    const std::string text = std::string("Pic\x01") + "Line\x0B" + "Page\x0C" +
+                             "hy\x1Fphen\tx\x0E" + "\x1E\x05" + "end\r";
+    std::string read;
+    ASSERT_TRUE(
+        ReadDocTextWithoutWord(Write("w6.doc", Word6File(text, int32_t(text.size()))), read, true));
+    EXPECT_EQ(read, "Pic\r\n\n Line\r\n\n Page\r\n\n hyphen\tx   end\r\n");
+
+    std::string target = dir / "w6.txt";
+    ASSERT_TRUE(ReadDocTextWithoutWord(dir / "w6.doc", target, false));
+    EXPECT_EQ(target, dir / "w6.txt");
+    EXPECT_EQ(core::ReadWholeFile(target), read);
+}
+
+TEST_F(WordRoutesTest, OldDocReaderRefusesOtherFilesAndBadLengths) {
+    struct Case {
+        const char* Name;
+        std::string File;
+    } cases[] = {
+        {"newer document", Word6File("text", 4, 0xEC)},
+        {"length past the end", Word6File("text", 100)},
+        {"negative length", Word6File("text", -5)},
+        {"short file", "abc"},
+    };
+    for (const Case& c : cases) {
+        std::string output;
+        EXPECT_EQ(ConvertDocWithoutWordToHtml0(Write("in.doc", c.File), output), "") << c.Name;
+        EXPECT_TRUE(WorkFiles().empty()) << c.Name;
+    }
+    EXPECT_TRUE(engineRuns.empty());
+}
+
+TEST_F(WordRoutesTest, HtmlRouteJudgesByTheOutputFile) {
+    const std::string doc = Write("book.doc", "document");
+    const std::string html = Write("book.html", "old output");
+    suite.State.Watched = {core::ToFsPath(html)};
+    suite.State.Outputs[office::FormatHtml] = "";
+    EXPECT_FALSE(SaveAsHtmlWithWord(doc, html, false));
+    EXPECT_EQ(suite.State.WatchedAtSave, std::vector<bool>{false}) << "old output deleted first";
+    ASSERT_EQ(box.Messages.size(), 1u);
+    EXPECT_NE(box.Messages[0].find("cannot keep initial book formatting"), std::string::npos);
+    EXPECT_FALSE(SaveAsHtmlWithWord(doc, html, true));
+    EXPECT_EQ(box.Messages.size(), 1u) << "quiet";
+
+    suite.State.Outputs[office::FormatHtml] = "<html>";
+    EXPECT_TRUE(SaveAsHtmlWithWord(doc, html, false));
+    EXPECT_EQ(suite.State.Calls.back(), "Quit");
+
+    suite.State.Installed = false;
+    EXPECT_FALSE(SaveAsHtmlWithWord(doc, html, true));
+    ASSERT_EQ(box.Messages.size(), 2u);
+    EXPECT_NE(box.Messages[1].find("Check your MS Word installation."), std::string::npos);
+}
+
+TEST_F(WordRoutesTest, PageInputIsRestoredAfterSuccessAndFailure) {
+    for (const bool saves : {true, false}) {
+        const std::string page = Write("page.htm", "<html>original</html>");
+        const std::string backup = dir / "$$$_page.htm";
+        suite.State.Watched = {core::ToFsPath(backup)};
+        suite.State.WatchedAtSave.clear();
+        suite.State.Outputs.clear();
+        if (saves) suite.State.Outputs[office::FormatHtml] = "<html>";
+        EXPECT_EQ(SaveAsHtmlWithWord(page, dir / "out.html", true), saves);
+        EXPECT_EQ(suite.State.WatchedAtSave, std::vector<bool>{true});
+        EXPECT_FALSE(core::FileExists(backup));
+        EXPECT_EQ(core::ReadWholeFile(page), "<html>original</html>");
+    }
+}
+
+TEST_F(WordRoutesTest, SaveEncodingFollowsTheBookLanguage) {
+    const std::string doc = Write("book.rtf", "{\\rtf1}");
+    for (const auto& [language, codePage] : std::vector<std::pair<std::string, std::string>>{
+             {"French", "1252"}, {"Polish", "1250"}, {"Russian", "1251"}, {"auto", "1251"}}) {
+        textlib::BookLanguage() = language;
+        suite.State.Calls.clear();
+        SaveAsHtmlWithWord(doc, dir / "out.html", true);
+        EXPECT_EQ(suite.State.Calls.at(1), "SaveEncoding " + codePage) << language;
+    }
+}
+
+TEST_F(WordRoutesTest, TextRouteLeavesNoWorkFile) {
+    const std::string doc = Write("book.doc", "document");
+    for (const bool saves : {true, false}) {
+        suite.State.Outputs.clear();
+        if (saves) suite.State.Outputs[office::FormatText] = "Line one\r\n";
+        std::string output;
+        const std::string book = ConvertWithWordAsTextToHtml0(doc, output);
+        EXPECT_EQ(book.empty(), !saves);
+        if (saves) {
+            EXPECT_EQ(core::ReadWholeFile(book), "<P>Line one\r\n</P>");
+        }
+        for (const std::string& name : WorkFiles()) EXPECT_NE(name, "book.txt");
+    }
+    suite.State.Installed = false;
+    std::string output;
+    EXPECT_EQ(ConvertWithWordAsTextToHtml0(doc, output), "");
+    ASSERT_EQ(box.Messages.size(), 1u);
+    EXPECT_EQ(box.Messages[0].rfind("\r\nOperation failed.", 0), 0u);
+}
+
+TEST_F(WordRoutesTest, WordCheckNamesWhatWorks) {
+    const std::string report = ReportInstalledCodePages();
+    EXPECT_NE(report.find("Cyrillic: True\r\nWestern Europe: True\r\nCentral Europe: True"),
+              std::string::npos);
+    struct Case {
+        bool Installed;
+        const char* Version;
+        const char* Start;
+        bool Suitable;
+    } cases[] = {
+        {false, "", "   MS Word IS NOT INSTALLED\r\n", false},
+        {true, "8.0", "   MS Word VERSION: 8.0\r\n", false},
+        {true, "abc", "   MS Word VERSION: abc\r\n", false},
+        {true, "9.0", "MS Word version: 9.0\r\n       it is suitable\r\n", true},
+    };
+    for (const Case& c : cases) {
+        suite.State.Installed = c.Installed;
+        suite.State.VersionText = c.Version;
+        bool suitable = !c.Suitable;
+        const std::string message = WordCheckMessage(suitable);
+        EXPECT_EQ(message.rfind(c.Start, 0), 0u) << message;
+        EXPECT_EQ(suitable, c.Suitable) << c.Version;
+        EXPECT_EQ(message.substr(message.size() - report.size()), report) << c.Version;
+    }
+}
+
+}  // namespace
+}  // namespace convert

@@ -1,0 +1,51 @@
+#include "platform/office/FakeOffice.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace office {
+namespace {
+
+class FakeApplication : public Application {
+  public:
+    explicit FakeApplication(FakeOfficeState& state) : state_(state) {}
+    bool Open(const std::string& path) override {
+        state_.Calls.push_back("Open " + path);
+        return std::filesystem::exists(path);
+    }
+    void SetSaveEncoding(int32_t codePage) override {
+        state_.Calls.push_back("SaveEncoding " + std::to_string(codePage));
+    }
+    void SaveAs(const std::string& path, int32_t format) override {
+        state_.Calls.push_back("SaveAs " + path + " " + std::to_string(format));
+        for (const std::string& watched : state_.Watched)
+            state_.WatchedAtSave.push_back(std::filesystem::exists(watched));
+        const auto output = state_.Outputs.find(format);
+        if (output == state_.Outputs.end()) return;
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << output->second;
+    }
+    void Close() override { state_.Calls.push_back("Close"); }
+    void Quit() override { state_.Calls.push_back("Quit"); }
+    std::string Version() override { return state_.VersionText; }
+    float ModelVersion() override { return std::strtof(state_.VersionText.c_str(), nullptr); }
+
+  private:
+    FakeOfficeState& state_;
+};
+
+}  // namespace
+
+FakeOffice::FakeOffice() {
+    SetApplicationMaker(this);
+}
+FakeOffice::~FakeOffice() {
+    SetApplicationMaker(nullptr);
+}
+
+std::unique_ptr<Application> FakeOffice::Make(const std::string&) {
+    if (!State.Installed) return nullptr;
+    return std::make_unique<FakeApplication>(State);
+}
+
+}  // namespace office

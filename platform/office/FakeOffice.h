@@ -1,0 +1,36 @@
+#pragma once
+// A stand-in for the office suite in unit tests: records the calls it gets
+// and writes the output given for a format, so that the routines above it can
+// be tried without the suite.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/office/OfficeSuite.h"
+
+namespace office {
+
+struct FakeOfficeState {
+    // False: CreateApplication fails as without the suite.
+    bool Installed = true;
+    // The version text; its leading number is the model version.
+    std::string VersionText = "9.0";
+    // What SaveAs writes, by format; a format without an entry writes nothing.
+    std::map<int32_t, std::string> Outputs;
+    // "Open <path>", "SaveEncoding <cp>", "SaveAs <path> <format>", "Close", "Quit".
+    std::vector<std::string> Calls;
+    // Files that existed while SaveAs ran (looked up by the test's path).
+    std::vector<std::string> Watched;
+    std::vector<bool> WatchedAtSave;
+};
+
+// Installs itself as the maker while it lives.
+class FakeOffice : public ApplicationMaker {
+  public:
+    FakeOffice();
+    ~FakeOffice() override;
+    std::unique_ptr<Application> Make(const std::string& workFolder) override;
+    FakeOfficeState State;
+};
+
+}  // namespace office

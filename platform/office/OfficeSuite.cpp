@@ -1,0 +1,273 @@
+#include "platform/office/OfficeSuite.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "platform/office/SuiteHtml.h"
+
+extern char** environ;
+
+namespace office {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const InstalledProgram = "/usr/lib/libreoffice/program/soffice.bin";
+// A conversion that runs longer is ended; books of some megabytes take seconds.
+constexpr int RunTimeoutSeconds = 300;
+constexpr float SuiteModelVersion = 9;
+
+ApplicationMaker* TestMaker = nullptr;
+
+struct RunRequest {
+    std::vector<std::string> Args;
+    std::string StdoutFile;  // "" : /dev/null
+    int TimeoutSeconds = RunTimeoutSeconds;
+};
+
+// The exit code, or -1 when the program could not start or was ended.
+int RunProgram(const RunRequest& request) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    const std::string out = request.StdoutFile.empty() ? "/dev/null" : request.StdoutFile;
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (const std::string& a : request.Args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return -1;
+    const auto end =
+        std::chrono::steady_clock::now() + std::chrono::seconds(request.TimeoutSeconds);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > end) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+std::string QueryVersion(const std::string& program, const std::string& workFolder) {
+    std::error_code ec;
+    fs::create_directories(workFolder, ec);
+    const std::string out = (fs::path(workFolder) / "office_version.txt").string();
+    RunProgram({{program, "--version"}, out, 30});
+    std::istringstream words(ReadFile(out));
+    fs::remove(out, ec);
+    std::string name, version;
+    words >> name >> version;
+    return version;
+}
+
+// "7.4.7.2" -> "7.4": the version a profile records as its last one.
+std::string MajorMinor(const std::string& version) {
+    const size_t first = version.find('.');
+    if (first == std::string::npos) return version;
+    return version.substr(0, version.find('.', first + 1));
+}
+
+// The suite's configuration keys and registry namespace keep the name of the
+// project it grew from; they are spelled as the suite reads them.
+const std::string ConfigRoot = std::string("/org.open") + "office.";
+const std::string RegistryNamespace = std::string("http://open") + "office.org/2001/registry";
+
+// Known last version: no first-start work; macros off in every form.
+std::string TemplateSettings(const std::string& version) {
+    auto item = [](const std::string& path, const char* prop, const std::string& value) {
+        return "<item oor:path=\"" + ConfigRoot + path + "\"><prop oor:name=\"" + prop +
+               "\" oor:op=\"fuse\"><value>" + value + "</value></prop></item>\n";
+    };
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<oor:items xmlns:oor=\"" +
+           RegistryNamespace +
+           "\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n" +
+           item("Setup/Product", "ooSetupLastVersion", MajorMinor(version)) +
+           item("Setup/Office", "ooSetupInstCompleted", "true") +
+           item("Office.Common/Security/Scripting", "DisableMacrosExecution", "true") +
+           item("Office.Common/Security/Scripting", "MacroSecurityLevel", "3") +
+           item("Office.Writer/Filter/Import/VBA", "Load", "false") +
+           item("Office.Writer/Filter/Import/VBA", "Executable", "false") + "</oor:items>\n";
+}
+
+std::string ProfileUrl(const fs::path& folder) {
+    return "file://" + folder.string();
+}
+
+// The seeded profile template of the work folder, made once: a profile run
+// once to its end starts the next conversions at once.
+fs::path EnsureTemplate(const std::string& program, const std::string& workFolder,
+                        const std::string& version) {
+    const fs::path folder = fs::path(workFolder) / "office_profile";
+    if (fs::exists(folder / "seeded")) return folder;
+    static std::atomic<int> counter{0};
+    const fs::path seeding = fs::path(workFolder) / ("office_seeding_" + std::to_string(getpid()) +
+                                                     "_" + std::to_string(counter++));
+    std::error_code ec;
+    fs::create_directories(seeding / "user", ec);
+    WriteFile(seeding / "user" / "registrymodifications.xcu", TemplateSettings(version));
+    RunProgram({{program, "-env:UserInstallation=" + ProfileUrl(seeding), "--headless",
+                 "--norestore", "--terminate_after_init"},
+                "",
+                120});
+    WriteFile(seeding / "seeded", "");
+    fs::rename(seeding, folder, ec);
+    if (ec) fs::remove_all(seeding, ec);
+    return folder;
+}
+
+struct FormatFilter {
+    std::string Filter;
+    std::string Extension;
+};
+
+std::string EncodingName(int32_t codePage) {
+    return "MS_" + std::to_string(codePage);
+}
+
+FormatFilter FilterOf(int32_t format, int32_t codePage) {
+    switch (format) {
+        case FormatDocument:
+            return {"doc:MS Word 97", "doc"};
+        case FormatText:
+            return {"txt:Text (encoded):" + EncodingName(codePage) + ",CRLF", "txt"};
+        case FormatRtf:
+            return {"rtf:Rich Text Format", "rtf"};
+        case FormatHtml:
+            return {"html:HTML (StarWriter)", "html"};
+    }
+    return {};
+}
+
+bool IsHtmlInput(const std::string& path) {
+    std::string ext = fs::path(path).extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".htm" || ext == ".html" || ext == ".shtml";
+}
+
+class SuiteApplication : public Application {
+  public:
+    SuiteApplication(std::string program, std::string workFolder)
+        : program_(std::move(program)), workFolder_(std::move(workFolder)) {}
+
+    bool Open(const std::string& path) override {
+        document_ = path;
+        return fs::exists(path);
+    }
+    void SetSaveEncoding(int32_t codePage) override { codePage_ = codePage; }
+    void SaveAs(const std::string& path, int32_t format) override;
+    void Close() override { document_.clear(); }
+    void Quit() override {}
+    std::string Version() override {
+        if (version_.empty()) version_ = QueryVersion(program_, workFolder_);
+        return version_;
+    }
+    float ModelVersion() override { return Version().empty() ? 0 : SuiteModelVersion; }
+
+  private:
+    fs::path MakeRunProfile();
+    void Convert(const fs::path& profile, const FormatFilter& filter);
+    void Deliver(const fs::path& written, const std::string& target, int32_t format);
+
+    std::string program_;
+    std::string workFolder_;
+    std::string document_;
+    std::string version_;
+    int32_t codePage_ = 1251;
+};
+
+// A copy of the template per run: two runs on one profile lose output.
+fs::path SuiteApplication::MakeRunProfile() {
+    static std::atomic<int> counter{0};
+    const fs::path source = EnsureTemplate(program_, workFolder_, Version());
+    const fs::path run = fs::path(workFolder_) / ("office_run_" + std::to_string(getpid()) + "_" +
+                                                  std::to_string(counter++));
+    std::error_code ec;
+    fs::remove_all(run, ec);
+    fs::copy(source, run, fs::copy_options::recursive, ec);
+    return run;
+}
+
+void SuiteApplication::Convert(const fs::path& profile, const FormatFilter& filter) {
+    std::vector<std::string> args = {program_, "-env:UserInstallation=" + ProfileUrl(profile),
+                                     "--headless", "--norestore"};
+    if (IsHtmlInput(document_)) args.push_back("--infilter=HTML (StarWriter)");
+    args.insert(args.end(),
+                {"--convert-to", filter.Filter, "--outdir", (profile / "out").string(), document_});
+    RunProgram({args, "", RunTimeoutSeconds});
+}
+
+void SuiteApplication::Deliver(const fs::path& written, const std::string& target, int32_t format) {
+    std::error_code ec;
+    if (format == FormatHtml) {
+        SuiteHtmlRequest request;
+        request.Html = ReadFile(written);
+        request.CodePage = codePage_;
+        request.SourceFolder = written.parent_path().string();
+        request.TargetPath = target;
+        WriteFile(target, AdaptSuiteHtml(request));
+        return;
+    }
+    fs::rename(written, target, ec);
+    if (ec) fs::copy_file(written, target, fs::copy_options::overwrite_existing, ec);
+}
+
+void SuiteApplication::SaveAs(const std::string& path, int32_t format) {
+    const FormatFilter filter = FilterOf(format, codePage_);
+    if (document_.empty() || filter.Filter.empty()) return;
+    const fs::path profile = MakeRunProfile();
+    Convert(profile, filter);
+    const fs::path written =
+        profile / "out" / (fs::path(document_).stem().string() + "." + filter.Extension);
+    if (fs::exists(written)) Deliver(written, path, format);
+    std::error_code ec;
+    fs::remove_all(profile, ec);
+}
+
+}  // namespace
+
+std::string SuiteProgram() {
+    return access(InstalledProgram, X_OK) == 0 ? InstalledProgram : "";
+}
+
+std::unique_ptr<Application> CreateApplication(const std::string& workFolder) {
+    if (TestMaker) return TestMaker->Make(workFolder);
+    const std::string program = SuiteProgram();
+    if (program.empty()) return nullptr;
+    return std::make_unique<SuiteApplication>(program, workFolder);
+}
+
+void SetApplicationMaker(ApplicationMaker* maker) {
+    TestMaker = maker;
+}
+
+}  // namespace office

@@ -1,0 +1,59 @@
+#pragma once
+// The word processor of the suite: the office suite run headless, one process
+// per conversion, behind the small object model that the conversion routines
+// use (create, open, save encoding, save as, close, quit, version). Opening
+// only remembers the document; the suite reads and writes it in SaveAs.
+// Success is judged by the file left behind, never by a call's result: the
+// suite's exit code is 0 even when it wrote nothing.
+//
+// Paths given here are file-system paths (UTF-8, "/").
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace office {
+
+// The formats of SaveAs, numbered as the object model numbers them.
+enum SaveFormat : int32_t {
+    FormatDocument = 0,
+    FormatText = 3,
+    FormatRtf = 6,
+    FormatHtml = 8,
+};
+
+class Application {
+  public:
+    virtual ~Application() = default;
+    // Documents.Open: false when the document is missing.
+    virtual bool Open(const std::string& path) = 0;
+    // ActiveDocument.SaveEncoding: the code page of text and HTML output.
+    virtual void SetSaveEncoding(int32_t codePage) = 0;
+    // ActiveDocument.SaveAs.
+    virtual void SaveAs(const std::string& path, int32_t format) = 0;
+    virtual void Close() = 0;
+    virtual void Quit() = 0;
+    // The suite's version text ("7.4.7.2").
+    virtual std::string Version() = 0;
+    // The version of the object model the application stands for, as a
+    // number: a suite that converts stands for the processor of 2000 or
+    // later (9); 0 when nothing answers.
+    virtual float ModelVersion() = 0;
+};
+
+// Makes the applications; tests put a fake in its place.
+class ApplicationMaker {
+  public:
+    virtual ~ApplicationMaker() = default;
+    virtual std::unique_ptr<Application> Make(const std::string& workFolder) = 0;
+};
+
+// A new application whose runs keep their profile and output in
+// `workFolder`; nullptr when the suite is not installed.
+std::unique_ptr<Application> CreateApplication(const std::string& workFolder);
+// Replaces the maker (nullptr: the installed suite again).
+void SetApplicationMaker(ApplicationMaker* maker);
+
+// The suite's program, or "" when it is not installed.
+std::string SuiteProgram();
+
+}  // namespace office

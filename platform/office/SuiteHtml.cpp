@@ -1,0 +1,214 @@
+#include "platform/office/SuiteHtml.h"
+
+#include <filesystem>
+#include <regex>
+#include <vector>
+
+#include "platform/winapi/CodePages.h"
+
+namespace office {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReplaceAll(const std::string& text, const std::regex& pattern,
+                       const std::string& with) {
+    return std::regex_replace(text, pattern, with);
+}
+
+const std::regex::flag_type NoCase = std::regex::icase | std::regex::ECMAScript;
+
+std::string CrLfLineEnds(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 20);
+    for (char c : text) {
+        if (c == '\r') continue;
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+std::string CharsetMeta(const std::string& html, int32_t codePage) {
+    static const std::regex charset("charset=utf-8", NoCase);
+    return ReplaceAll(html, charset, "charset=windows-" + std::to_string(codePage));
+}
+
+std::string DropFontTags(const std::string& html) {
+    static const std::regex font("</?font\\b[^>]*>", NoCase);
+    return ReplaceAll(html, font, "");
+}
+
+// align=center or text-align: center on a paragraph: the class, once.
+std::string MarkCenteredParagraphs(const std::string& html) {
+    static const std::regex centred(
+        "<p\\b([^>]*?)(align=\"?center\"?|text-align:\\s*center;?)([^>]*)>", NoCase);
+    std::string out = ReplaceAll(html, centred, std::string("<p class=") + CenteredClass + "$1$3>");
+    if (out == html) return out;
+    const std::string rule = std::string("p.") + CenteredClass + "\n\t{text-align:center;}\n";
+    const size_t styleEnd = out.find("</style>");
+    if (styleEnd != std::string::npos) return out.insert(styleEnd, rule);
+    const size_t headEnd = out.find("</head>");
+    if (headEnd == std::string::npos) return out;
+    return out.insert(headEnd, "<style>\n" + rule + "</style>\n");
+}
+
+std::string AuthorProperty(const std::string& html) {
+    static const std::regex author("<meta name=\"author\" content=\"([^\"]*)\"[^>]*>", NoCase);
+    std::smatch match;
+    if (!std::regex_search(html, match, author)) return html;
+    std::string out = html;
+    const std::string properties =
+        "<!--[if gte mso 9]><xml>\n <o:DocumentProperties>\n  <o:Author>" + match[1].str() +
+        "</o:Author>\n </o:DocumentProperties>\n</xml><![endif]-->\n";
+    const size_t headEnd = out.find("</head>");
+    if (headEnd != std::string::npos) out.insert(headEnd, properties);
+    return out;
+}
+
+bool TagAt(const std::string& lower, size_t i, const char* name) {
+    const size_t n = std::char_traits<char>::length(name);
+    if (lower.compare(i, n, name) != 0) return false;
+    return i + n >= lower.size() || !std::isalnum(static_cast<unsigned char>(lower[i + n]));
+}
+
+// The bullet or number of an item, which the suite leaves to the list markup.
+struct ListLevel {
+    bool Numbered = false;
+    int Count = 0;
+};
+
+std::string ItemText(std::vector<ListLevel>& lists) {
+    if (lists.empty() || !lists.back().Numbered) return "&#183;&nbsp;";
+    return std::to_string(++lists.back().Count) + ".&nbsp;";
+}
+
+// The suite leaves list items open before the next item or the list's end;
+// each item gets its bullet or number in front of its text.
+std::string CloseListItems(const std::string& html) {
+    std::string lower = html;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string out;
+    out.reserve(html.size());
+    std::vector<ListLevel> lists;
+    bool open = false;
+    for (size_t i = 0; i < html.size(); ++i) {
+        const bool item = html[i] == '<' && TagAt(lower, i, "<li");
+        if (html[i] == '<') {
+            const bool listEnd = TagAt(lower, i, "</ul") || TagAt(lower, i, "</ol");
+            if (open && (item || listEnd)) out += "</li>";
+            if (TagAt(lower, i, "<ul") || TagAt(lower, i, "<ol"))
+                lists.push_back({TagAt(lower, i, "<ol"), 0});
+            if (listEnd && !lists.empty()) lists.pop_back();
+            open = item || (open && !listEnd && !TagAt(lower, i, "</li"));
+        }
+        out += html[i];
+        if (!item) continue;
+        size_t close = html.find('>', i);
+        // The text starts inside the item's paragraph when it has one.
+        const size_t next =
+            close == std::string::npos ? close : html.find_first_not_of(" \t\r\n", close + 1);
+        if (next != std::string::npos && TagAt(lower, next, "<p")) close = html.find('>', next);
+        if (close == std::string::npos) continue;
+        out.append(html, i + 1, close - i);
+        i = close;
+        out += ItemText(lists);
+    }
+    return out;
+}
+
+std::string EmptyParagraphs(const std::string& html) {
+    static const std::regex empty("<p\\b([^>]*)>\\s*(<br\\s*/?>)?\\s*</p>", NoCase);
+    return ReplaceAll(html, empty, "<p$1><o:p>&nbsp;</o:p></p>");
+}
+
+// A picture the suite wrote beside the page moves into "<stem>_files".
+std::string MovePictures(const std::string& html, const SuiteHtmlRequest& request) {
+    if (request.TargetPath.empty()) return html;
+    const fs::path target(request.TargetPath);
+    const std::string folderName = target.stem().string() + "_files";
+    static const std::regex source("(<img\\b[^>]*?\\bsrc=\"?)([^\" >]+)", NoCase);
+    std::string out;
+    auto begin = std::sregex_iterator(html.begin(), html.end(), source);
+    size_t last = 0;
+    for (auto it = begin; it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        std::string src = m[2].str();
+        const fs::path picture = fs::path(request.SourceFolder) / src;
+        std::error_code ec;
+        if (src.find(':') == std::string::npos && fs::is_regular_file(picture, ec)) {
+            fs::create_directories(target.parent_path() / folderName, ec);
+            const fs::path moved = target.parent_path() / folderName / picture.filename();
+            fs::rename(picture, moved, ec);
+            if (ec) fs::copy_file(picture, moved, fs::copy_options::overwrite_existing, ec);
+            src = folderName + "/" + picture.filename().string();
+        }
+        out.append(html, last, static_cast<size_t>(m.position(0)) - last);
+        out += m[1].str() + src;
+        last = static_cast<size_t>(m.position(0) + m.length(0));
+    }
+    out.append(html, last, std::string::npos);
+    return out;
+}
+
+}  // namespace
+
+std::string ToCodePageWithReferences(const std::string& utf8, int32_t codePage) {
+    const std::u16string units = winapi::MultiByteToWideChar(winapi::Utf8CodePage, utf8);
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < units.size(); ++i) {
+        char32_t c = units[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size()) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+            ++i;
+        }
+        const int byte = c < 0x80 ? static_cast<int>(c) : winapi::CodePointToByte(codePage, c);
+        if (byte >= 0)
+            out += static_cast<char>(byte);
+        else
+            out += "&#" + std::to_string(static_cast<uint32_t>(c)) + ";";
+    }
+    return out;
+}
+
+// Inside tags, ="value" loses its quotes when the value holds no blank,
+// quote or angle bracket.
+std::string UnquoteAttributeValues(const std::string& html) {
+    std::string out;
+    out.reserve(html.size());
+    bool inTag = false;
+    for (size_t i = 0; i < html.size(); ++i) {
+        const char c = html[i];
+        if (c == '<') inTag = html.compare(i, 4, "<!--") != 0;
+        if (c == '>') inTag = false;
+        if (inTag && c == '=' && i + 1 < html.size() && html[i + 1] == '"') {
+            const size_t close = html.find('"', i + 2);
+            if (close != std::string::npos) {
+                const std::string value = html.substr(i + 2, close - i - 2);
+                if (!value.empty() && value.find_first_of(" \t\r\n'<>") == std::string::npos) {
+                    out += '=' + value;
+                    i = close;
+                    continue;
+                }
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+std::string AdaptSuiteHtml(const SuiteHtmlRequest& request) {
+    std::string html = MovePictures(request.Html, request);
+    html = DropFontTags(html);
+    html = CloseListItems(html);
+    html = EmptyParagraphs(html);
+    html = MarkCenteredParagraphs(html);
+    html = AuthorProperty(html);
+    html = UnquoteAttributeValues(html);
+    html = CharsetMeta(html, request.CodePage);
+    html = ToCodePageWithReferences(html, request.CodePage);
+    return CrLfLineEnds(html);
+}
+
+}  // namespace office

@@ -1,0 +1,109 @@
+// Runs the installed office suite: one profile per run, a few small files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/office/OfficeSuite.h"
+
+namespace office {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A one-pixel PNG as RTF picture hex.
+const char* const PixelPng =
+    "89504e470d0a1a0a0000000d49484452000000010000000108020000009077"
+    "53de0000000c4944415478da63f8cfc000000301010018dd8db00000000049454e44ae426082";
+
+std::string Rtf() {
+    return std::string(
+               "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Times New Roman;}}\n"
+               "{\\stylesheet{\\s0 Normal;}{\\s1\\b\\fs32 heading 1;}}\n"
+               "{\\info{\\author John Writer}{\\title Book}}\n"
+               "\\pard\\qc Centred Title\\par\n"
+               "\\pard\\s1\\b\\fs32 First Heading\\par\n"
+               "\\pard\\plain Some {\\b bold} and {\\i italic} text.\\par\n"
+               "\\pard\\plain \\u1055?\\u1088?\\u1080?\\u1074?\\u1077?\\u1090? world\\par\n"
+               "\\pard\\s1\\b\\fs32 Second Heading\\par\n"
+               "\\pard\\plain "
+               "{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\fi-360\\li720 "
+               "Item one\\par\n"
+               "{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\fi-360\\li720 Item "
+               "two\\par\n"
+               "\\pard\\plain\\par\n"
+               "\\pard {\\pict\\pngblip\\picw1\\pich1\\picwgoal300\\pichgoal300 ") +
+           PixelPng + "}\\par\n}";
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class RealSuiteTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (SuiteProgram().empty()) GTEST_SKIP() << "the office suite is not installed";
+        folder_ = fs::temp_directory_path() / ("fc_realsuite_" + std::to_string(getpid()));
+        fs::create_directories(folder_);
+        std::ofstream(folder_ / "book.rtf", std::ios::binary) << Rtf();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    std::string Save(const char* name, int32_t format) {
+        std::unique_ptr<Application> app = CreateApplication((folder_ / "work").string());
+        EXPECT_TRUE(app);
+        if (!app) return "";
+        EXPECT_TRUE(app->Open((folder_ / "book.rtf").string()));
+        app->SetSaveEncoding(1251);
+        app->SaveAs((folder_ / name).string(), format);
+        app->Close();
+        app->Quit();
+        return ReadFile(folder_ / name);
+    }
+    fs::path folder_;
+};
+
+TEST_F(RealSuiteTest, RtfSavedAsHtmlHasTheProcessorShape) {
+    const std::string html = Save("book.htm", FormatHtml);
+    ASSERT_FALSE(html.empty());
+    EXPECT_NE(html.find("charset=windows-1251"), std::string::npos);
+    EXPECT_NE(html.find("\xCF\xF0\xE8\xE2\xE5\xF2"), std::string::npos) << "Cyrillic in 1251";
+    EXPECT_EQ(html.find("\xD0\x9F"), std::string::npos) << "no UTF-8 left";
+    EXPECT_NE(html.find("\r\n"), std::string::npos);
+    EXPECT_EQ(html.find("<font"), std::string::npos);
+    EXPECT_NE(html.find("<b>bold</b>"), std::string::npos);
+    EXPECT_NE(html.find("<i>italic</i>"), std::string::npos);
+    EXPECT_NE(html.find("First Heading"), std::string::npos);
+    EXPECT_NE(html.find("<h1 class=western>"), std::string::npos) << "unquoted values";
+    EXPECT_NE(html.find("<p class=FcCentered"), std::string::npos);
+    EXPECT_NE(html.find("p.FcCentered\r\n\t{text-align:center;}"), std::string::npos);
+    EXPECT_NE(html.find("<o:Author>John Writer</o:Author>"), std::string::npos);
+    EXPECT_NE(html.find("&#183;&nbsp;Item"), std::string::npos);
+    EXPECT_NE(html.find("</li>"), std::string::npos);
+    EXPECT_NE(html.find("<o:p>&nbsp;</o:p></p>"), std::string::npos);
+    EXPECT_NE(html.find("src=book_files/"), std::string::npos);
+    size_t pictures = 0;
+    for (const auto& entry : fs::directory_iterator(folder_ / "book_files")) {
+        (void)entry;
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, 1u);
+}
+
+TEST_F(RealSuiteTest, RtfSavedAsTextIsOneLinePerParagraph) {
+    const std::string text = Save("book.txt", FormatText);
+    EXPECT_NE(text.find("Centred Title\r\nFirst Heading\r\nSome bold and italic text.\r\n"
+                        "\xCF\xF0\xE8\xE2\xE5\xF2 world\r\nSecond Heading\r\n"),
+              std::string::npos)
+        << text;
+}
+
+}  // namespace
+}  // namespace office

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/office/SuiteHtml.h"
+
+namespace office {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SuiteHtmlTest, CharactersOutsideTheCodePageBecomeReferences) {
+    // "Привет €" and an emoji: 1251 has the Cyrillic letters and the euro.
+    EXPECT_EQ(ToCodePageWithReferences("\xD0\x9F\xD1\x80 \xE2\x82\xAC", 1251),
+              std::string("\xCF\xF0 \x88"));
+    EXPECT_EQ(ToCodePageWithReferences("\xD0\x9F\xC3\xA9", 1252), "&#1055;\xE9");
+    EXPECT_EQ(ToCodePageWithReferences("a\xF0\x9F\x98\x80", 1251), "a&#128512;");
+}
+
+TEST(SuiteHtmlTest, AttributeValuesLoseQuotesOnlyWhereSafe) {
+    struct Case {
+        const char* In;
+        const char* Out;
+    };
+    const Case cases[] = {
+        {"<p align=\"center\">a=\"b\"</p>", "<p align=center>a=\"b\"</p>"},
+        {"<p style=\"margin: 0\">", "<p style=\"margin: 0\">"},
+        {"<!-- x=\"y\" --><img src=\"a.png\"/>", "<!-- x=\"y\" --><img src=a.png/>"},
+        {"<a href=\"\">", "<a href=\"\">"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UnquoteAttributeValues(c.In), c.Out) << c.In;
+}
+
+class SuiteHtmlPageTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ =
+            fs::temp_directory_path() /
+            ("fc_suitehtml_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        fs::create_directories(folder_ / "out");
+        std::ofstream(folder_ / "out" / "book_html_1.png") << "png";
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    fs::path folder_;
+};
+
+TEST_F(SuiteHtmlPageTest, PageGetsTheProcessorShape) {
+    SuiteHtmlRequest request;
+    request.Html =
+        "<html>\n<head>\n<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"/>\n"
+        "<meta name=\"author\" content=\"John\"/>\n<style type=\"text/css\">\np { margin: 0 }\n"
+        "</style>\n</head>\n<body><p align=\"center\" style=\"margin: 0\"><font face=\"Times\">"
+        "Title</font></p>\n<ul>\n<li><p>one\n<li><p>two\n</ul>\n<ol><li>first</ol>\n"
+        "<p style=\"margin: 0\"><br/>\n\n</p>\n<p><img src=\"book_html_1.png\" width=\"20\"/></p>"
+        "\n</body>\n</html>";
+    request.CodePage = 1251;
+    request.SourceFolder = (folder_ / "out").string();
+    request.TargetPath = (folder_ / "book.htm").string();
+    const std::string html = AdaptSuiteHtml(request);
+
+    EXPECT_NE(html.find("charset=windows-1251"), std::string::npos);
+    EXPECT_EQ(html.find("<font"), std::string::npos);
+    EXPECT_EQ(html.find("</font"), std::string::npos);
+    EXPECT_NE(html.find("<p class=FcCentered"), std::string::npos);
+    EXPECT_NE(html.find("p.FcCentered\r\n\t{text-align:center;}"), std::string::npos);
+    EXPECT_NE(html.find("<o:Author>John</o:Author>"), std::string::npos);
+    EXPECT_NE(html.find("<li><p>&#183;&nbsp;one\r\n</li>"), std::string::npos);
+    EXPECT_NE(html.find("<li><p>&#183;&nbsp;two\r\n</li>"), std::string::npos);
+    EXPECT_NE(html.find("<li>1.&nbsp;first</li></ol>"), std::string::npos);
+    EXPECT_NE(html.find("<o:p>&nbsp;</o:p></p>"), std::string::npos);
+    EXPECT_NE(html.find("<img src=book_files/book_html_1.png width=20/>"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder_ / "book_files" / "book_html_1.png"));
+    EXPECT_EQ(html.find('\n'), html.find("\r\n") + 1);
+    size_t bareLineFeeds = 0;
+    for (size_t i = 0; i < html.size(); ++i)
+        if (html[i] == '\n' && (i == 0 || html[i - 1] != '\r')) ++bareLineFeeds;
+    EXPECT_EQ(bareLineFeeds, 0u);
+}
+
+}  // namespace
+}  // namespace office
