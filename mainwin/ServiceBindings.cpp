@@ -38,6 +38,7 @@
 #include "mainwin/BookEvents.h"
 #include "mainwin/ContextMenus.h"
 #include "mainwin/EbookMakers.h"
+#include "mainwin/FileDialogs.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MakerWindows.h"
 #include "mainwin/MenuCommands.h"
@@ -162,6 +163,10 @@ void BindConvert() {
     core::SettingsDialogHooks().CheckWordVersion = [] { convert::CheckWordVersion(); };
     core::CoreTextServices().StripTagsAndWordMarks = [](std::string& text, bool keepCode25) {
         convert::StripTagsAndWordMarks(text, keepCode25);
+    };
+    SaveAsHooks().ExportHtml0ToText = [](const std::string& output, bool useGivenText,
+                                         const std::string& text) {
+        convert::ExportHtml0ToText({output, useGivenText, text});
     };
 }
 

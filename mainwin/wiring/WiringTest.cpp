@@ -29,8 +29,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
           "written yet"}},
         {"SaveAsServices.ExportBookWithWord",
          {"convert", "the export through the office suite is not written yet"}},
-        {"SaveAsServices.ExportHtml0ToText",
-         {"convert", "the export of the book as plain text is not written yet"}},
         {"MiscHooks.Beep",
          {"core",
           "bound by the window toolkit services of the program start, which need the toolkit"}},

@@ -96,27 +96,44 @@ std::string MajorMinor(const std::string& version) {
     return version.substr(0, version.find('.', first + 1));
 }
 
-// The suite's configuration keys and registry namespace keep the name of the
-// project it grew from; they are spelled as the suite reads them.
-const std::string ConfigRoot = std::string("/org.open") + "office.";
-const std::string RegistryNamespace = std::string("http://open") + "office.org/2001/registry";
+// The root the suite names its configuration under, read from the profile
+// its first start wrote (an item path "/<root>.Setup/..."); empty when the
+// profile holds no such path.
+std::string ConfigRootOf(const std::string& xcu) {
+    const std::string key = "oor:path=\"";
+    for (size_t at = xcu.find(key); at != std::string::npos; at = xcu.find(key, at + 1)) {
+        const size_t start = at + key.size();
+        const size_t quote = xcu.find('"', start);
+        const size_t setup = xcu.find(".Setup/", start);
+        if (quote != std::string::npos && setup < quote)
+            return xcu.substr(start, setup - start + 1);
+    }
+    return "";
+}
 
 // Known last version: no first-start work; macros off in every form.
-std::string TemplateSettings(const std::string& version) {
-    auto item = [](const std::string& path, const char* prop, const std::string& value) {
-        return "<item oor:path=\"" + ConfigRoot + path + "\"><prop oor:name=\"" + prop +
+std::string TemplateItems(const std::string& root, const std::string& version) {
+    auto item = [&root](const char* path, const char* prop, const std::string& value) {
+        return "<item oor:path=\"" + root + path + "\"><prop oor:name=\"" + prop +
                "\" oor:op=\"fuse\"><value>" + value + "</value></prop></item>\n";
     };
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<oor:items xmlns:oor=\"" +
-           RegistryNamespace +
-           "\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
-           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n" +
-           item("Setup/Product", "ooSetupLastVersion", MajorMinor(version)) +
+    return item("Setup/Product", "ooSetupLastVersion", MajorMinor(version)) +
            item("Setup/Office", "ooSetupInstCompleted", "true") +
            item("Office.Common/Security/Scripting", "DisableMacrosExecution", "true") +
            item("Office.Common/Security/Scripting", "MacroSecurityLevel", "3") +
            item("Office.Writer/Filter/Import/VBA", "Load", "false") +
-           item("Office.Writer/Filter/Import/VBA", "Executable", "false") + "</oor:items>\n";
+           item("Office.Writer/Filter/Import/VBA", "Executable", "false");
+}
+
+// Adds the template's items to the settings file of a profile the suite has
+// started once; false when the file is not of the expected form.
+bool AddTemplateSettings(const fs::path& xcuPath, const std::string& version) {
+    std::string xcu = ReadFile(xcuPath);
+    const std::string root = ConfigRootOf(xcu);
+    const size_t end = xcu.rfind("</oor:items>");
+    if (root.empty() || end == std::string::npos) return false;
+    xcu.insert(end, TemplateItems(root, version));
+    return WriteFile(xcuPath, xcu);
 }
 
 std::string ProfileUrl(const fs::path& folder) {
@@ -134,11 +151,17 @@ fs::path EnsureTemplate(const std::string& program, const std::string& workFolde
                                                      "_" + std::to_string(counter++));
     std::error_code ec;
     fs::create_directories(seeding / "user", ec);
-    WriteFile(seeding / "user" / "registrymodifications.xcu", TemplateSettings(version));
+    // The first start writes the profile with the suite's own configuration
+    // root; the template's items go in under that root before any document
+    // is opened with it.
     RunProgram({{program, "-env:UserInstallation=" + ProfileUrl(seeding), "--headless",
                  "--norestore", "--terminate_after_init"},
                 "",
                 120});
+    if (!AddTemplateSettings(seeding / "user" / "registrymodifications.xcu", version)) {
+        fs::remove_all(seeding, ec);
+        return {};
+    }
     WriteFile(seeding / "seeded", "");
     fs::rename(seeding, folder, ec);
     if (ec) fs::remove_all(seeding, ec);
