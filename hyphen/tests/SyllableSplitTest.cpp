@@ -2,21 +2,12 @@
 
 #include "hyphen/LetterClasses.h"
 #include "hyphen/SyllableSplit.h"
-#include "platform/winapi/CodePages.h"
+#include "hyphen/tests/Cp1251Text.h"
 
 namespace {
 
-std::string Cp(const std::string& utf8) {
-    return winapi::Utf8ToSingleByte(utf8, 1251);
-}
-
-std::string Utf(const std::string& bytes) {
-    std::string shown = bytes;
-    for (char& c : shown) {
-        if (c == hyphen::SoftHyphen) c = '|';
-    }
-    return winapi::SingleByteToUtf8(shown, 1251);
-}
+using hyphentest::Cp;
+using hyphentest::Utf;
 
 class SyllableSplit : public ::testing::Test {
   protected:
