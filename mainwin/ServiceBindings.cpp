@@ -16,6 +16,7 @@
 #include "convert/WordCheck.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
+#include "core/Instances.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
@@ -25,6 +26,7 @@
 #include "editops/SelectionModel.h"
 #include "editops/TocBlock.h"
 #include "editops/Transforms.h"
+#include "hyphen/SoftHyphenPass.h"
 #include "importers/Fb2Body.h"
 #include "importers/Fb2Import.h"
 #include "importers/Fb2Kept.h"
@@ -143,6 +145,26 @@ void BindCleaner() {
 
 // The text extraction of the conversion pipeline, for the markup protection
 // of imported texts.
+// The soft-hyphen pass for the own book file, save-as and the reader mode.
+void BindHyphenation() {
+    bookdoc::MakerHooks().InsertSoftHyphens = [](std::string& html) {
+        hyphen::InsertSoftHyphens(html, false, false, false);
+    };
+    SaveAsHooks().InsertSoftHyphens = [](std::string& html, bool quiet, bool plain, bool mainBook) {
+        hyphen::InsertSoftHyphens(html, quiet, plain, mainBook);
+    };
+    OpenHooks().HyphenateBookOnLoad = [](const std::string& path) {
+        hyphen::BookOnLoadRequest r;
+        r.Path = path;
+        r.WorkFolder = core::InstanceWorkFolder();
+        r.EditorMode = core::Settings().EditorModeFlag;
+        r.HyphenateOnLoad = core::Settings().HyphenateOnLoad != 0;
+        r.StartingUp = MainWin().FirstLoadAfterStart;
+        r.ReopeningLastBook = core::Form1().RestoringLastBook;
+        hyphen::HyphenateBookOnLoad(r);
+    };
+}
+
 void BindConvert() {
     bookdoc::Html0Services().ExtractTextFromHtml = [](std::string& text, bool removeAllTags,
                                                       bool convertOnly, bool skipConversion) {
@@ -243,6 +265,7 @@ void BindSuiteServices() {
     BindCleaner();
     BindMenuStates();
     BindConvert();
+    BindHyphenation();
     BindImporters();
     BindRecentListServices();
     BindArchiveServices();

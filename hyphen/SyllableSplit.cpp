@@ -1,0 +1,334 @@
+#include "hyphen/SyllableSplit.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "hyphen/LetterClasses.h"
+
+namespace hyphen {
+
+namespace {
+
+constexpr int MaxWalk = 200;
+constexpr char ShortI = '\xE9';
+constexpr char CapitalShortI = '\xC9';
+
+// The word with its classes, 1-based as the rules count; positions past the
+// end read as Other.
+struct ClassedWord {
+    std::string_view Text;
+    std::vector<short> Classes;
+    int Length = 0;
+    int Vowels = 0;
+    int LastVowel = 0;
+
+    char Ch(int pos) const { return pos >= 1 && pos <= Length ? Text[pos - 1] : '\0'; }
+    short Cls(int pos) const {
+        return pos >= 1 && pos <= Length ? Classes[pos] : static_cast<short>(Other);
+    }
+};
+
+ClassedWord Classify(std::string_view word) {
+    ClassedWord w;
+    w.Text = word;
+    w.Length = static_cast<int>(word.size());
+    w.Classes.assign(word.size() + 1, Other);
+    for (int i = 1; i <= w.Length; ++i) {
+        w.Classes[i] = GetLetterClass(word[i - 1]);
+        if (w.Classes[i] == Vowel) {
+            ++w.Vowels;
+            w.LastVowel = i;
+        }
+    }
+    return w;
+}
+
+bool IsVC(short c) {
+    return c == Vowel || c == Consonant;
+}
+
+bool HasShortIRule(const ClassedWord& w, int i) {
+    const char c = w.Ch(i + 2);
+    return Alphabet().Language == "Russian" && (c == ShortI || c == CapitalShortI) &&
+           w.Cls(i + 3) == Vowel && w.Cls(i + 1) != Sign;
+}
+
+bool IsDoubledConsonant(const ClassedWord& w, int i) {
+    return w.Ch(i + 1) == w.Ch(i + 2) && w.Cls(i + 1) == Consonant && w.Cls(i + 2) == Consonant &&
+           w.Cls(i + 3) == Consonant && IsSplitAllowed(i + 2, std::string(1, w.Ch(i + 2)));
+}
+
+// Patterns P1 to P4, shared by every splitter.
+bool MatchesBasePatterns(short c0, short c1, short c2, short c3) {
+    return (c0 == Vowel && c1 == Consonant && c2 == Consonant && c3 != Sign) ||
+           (c0 == Consonant && c1 == Vowel && c2 == Consonant && c3 == Vowel) ||
+           (c0 == Consonant && c1 == Vowel && c2 == Vowel && c3 == Consonant) ||
+           (c1 == Special && c2 != Sign && c3 != Sign);
+}
+
+bool MatchesLinePatterns(short c0, short c1, short c2, short c3) {
+    return MatchesBasePatterns(c0, c1, c2, c3) ||
+           (c1 == Consonant && c2 == Consonant && c3 == Vowel) ||
+           (c1 == Vowel && c2 == Vowel && c3 == Vowel);
+}
+
+bool MatchesSoftPatterns(short c0, short c1, short c2, short c3) {
+    return MatchesBasePatterns(c0, c1, c2, c3) || (c1 == c2 && IsVC(c1) && c3 != Sign);
+}
+
+int W(const WidthTable& t, char c) {
+    return t[static_cast<std::uint8_t>(c)];
+}
+
+// A pair's width is held in one byte.
+int PairWidth(const WidthTable& t, const ClassedWord& w, int i) {
+    return (W(t, w.Ch(i + 1)) + W(t, w.Ch(i + 2))) & 0xFF;
+}
+
+struct LineWalk {
+    const ClassedWord& Word;
+    const WidthTable& Widths;
+    int MaxWidth = 0;
+    int Width = 0;
+    int Best = 0;
+    int Recorded = 0;
+    bool Hyphen = true;
+    bool VowelFlag = false;
+    bool BrokeAtMark = false;
+
+    void Record(int best, int width, bool hyphen) {
+        Best = best;
+        Recorded = width;
+        Hyphen = hyphen;
+    }
+    void RecordIfFits(int best, int width) {
+        if (width <= MaxWidth) Record(best, width, true);
+    }
+};
+
+// Steps 4 and 5: a break after a closing mark or before an opening mark.
+bool BreakAtMark(LineWalk& walk, int i) {
+    const ClassedWord& w = walk.Word;
+    if (w.Cls(i) != Sign) return false;
+    const HyphenationAlphabet& a = Alphabet();
+    int best = 0;
+    if (a.ClosingMarks.find(w.Ch(i)) != std::string::npos) {
+        best = i;
+    } else if (i > 1 && a.OpeningMarks.find(w.Ch(i)) != std::string::npos) {
+        best = i - 1;
+    } else {
+        return false;
+    }
+    walk.Width -= LineWidths().HyphenWidth;
+    walk.Record(best, walk.Width, false);
+    walk.VowelFlag = false;
+    walk.BrokeAtMark = true;
+    return true;
+}
+
+// Steps 10 to 17 at a position whose look-ahead is inside the word; returns
+// how far the walk advances beyond the next position.
+int LineRulesAt(LineWalk& walk, int i) {
+    const ClassedWord& w = walk.Word;
+    const short c0 = w.Cls(i), c1 = w.Cls(i + 1), c2 = w.Cls(i + 2), c3 = w.Cls(i + 3);
+    const int pair = PairWidth(walk.Widths, w, i);
+    if (IsDoubledConsonant(w, i)) {
+        if (walk.Width + pair <= walk.MaxWidth)
+            walk.Record(i + 1, walk.Width + W(walk.Widths, w.Ch(i + 1)), true);
+        walk.Width += pair;
+        return 2;
+    }
+    const bool englishTh =
+        Alphabet().Language == "English" && w.Ch(i + 1) == 't' && w.Ch(i + 2) == 'h';
+    if (englishTh || HasShortIRule(w, i)) {
+        walk.RecordIfFits(i + 2, walk.Width + pair);
+        walk.Width += pair;
+        return 2;
+    }
+    if (i >= w.LastVowel || !MatchesLinePatterns(c0, c1, c2, c3)) return 0;
+    if (c1 == Vowel && c2 == Vowel && c3 == Consonant && i + 4 <= w.Length &&
+        w.Cls(i + 4) == Vowel) {
+        walk.RecordIfFits(i + 2, walk.Width + pair);
+        return 0;
+    }
+    if (c1 == Consonant && c2 == Consonant && c3 == Consonant &&
+        !(i + 4 <= w.Length && w.Cls(i + 4) == Consonant))
+        return 0;
+    walk.RecordIfFits(i + 1, walk.Width + W(walk.Widths, w.Ch(i + 1)));
+    return 0;
+}
+
+enum class StepResult { Next, Stop, GiveUp };
+
+StepResult LineStep(LineWalk& walk, int& i, int limit) {
+    const ClassedWord& w = walk.Word;
+    if (walk.BrokeAtMark) walk.Width += LineWidths().HyphenWidth;
+    walk.BrokeAtMark = false;
+    if (i > limit) return StepResult::Stop;
+    if (i > MaxWalk) return StepResult::GiveUp;
+    if (i > w.Length) return StepResult::Stop;
+    walk.Width += W(walk.Widths, w.Ch(i));
+    if (walk.Width > walk.MaxWidth) return StepResult::Stop;
+    if (BreakAtMark(walk, i)) return StepResult::Next;
+    const short c0 = w.Cls(i);
+    if (c0 == Vowel) walk.VowelFlag = true;
+    if (c0 == Sign || c0 == Other) {
+        walk.VowelFlag = false;
+        return StepResult::Next;
+    }
+    if (i + 1 > w.Length || i + 3 > w.Length) return StepResult::Stop;
+    if (w.Cls(i + 3) == Other) {
+        walk.VowelFlag = false;
+        return StepResult::Next;
+    }
+    if (w.Cls(i + 1) == Vowel) walk.VowelFlag = true;
+    if (!walk.VowelFlag) return StepResult::Next;
+    i += LineRulesAt(walk, i);
+    return StepResult::Next;
+}
+
+enum class SoftKind { Plain, Tagged };
+
+bool SoftPositionTaken(const ClassedWord& w, int i, SoftKind kind) {
+    const short c0 = w.Cls(i);
+    const bool classOk = IsVC(c0) || (kind == SoftKind::Tagged && c0 == Special);
+    return classOk && w.Ch(i) != '-';
+}
+
+bool SoftLookAheadOk(const ClassedWord& w, int i, SoftKind kind) {
+    if (kind == SoftKind::Tagged) return w.Cls(i) != Other && w.Cls(i + 3) != Other;
+    return IsVC(w.Cls(i + 1)) && IsVC(w.Cls(i + 2)) && IsVC(w.Cls(i + 3));
+}
+
+// The boundaries (positions after which a soft hyphen goes) of one word.
+std::vector<int> SoftBoundaries(const ClassedWord& w, SoftKind kind) {
+    std::vector<int> out;
+    const int limit = std::min(w.LastVowel, w.Length - 3);
+    bool flag = w.Cls(1) == Vowel;
+    for (int i = 1; i <= w.Length && i <= MaxWalk; ++i) {
+        if (!SoftPositionTaken(w, i, kind)) {
+            flag = false;
+            continue;
+        }
+        if (i + 1 > w.Length || i > limit || i + 3 > w.Length) break;
+        if (!SoftLookAheadOk(w, i, kind)) continue;
+        const short c0 = w.Cls(i), c1 = w.Cls(i + 1), c2 = w.Cls(i + 2), c3 = w.Cls(i + 3);
+        if (c1 == Vowel) flag = true;
+        if (!flag) continue;
+        if (IsDoubledConsonant(w, i) || HasShortIRule(w, i)) {
+            out.push_back(IsDoubledConsonant(w, i) ? i + 1 : i + 2);
+            i += 2;
+            continue;
+        }
+        if (i >= w.LastVowel) break;
+        if (kind == SoftKind::Plain && c2 == Consonant && c3 == Consonant) continue;
+        if (MatchesSoftPatterns(c0, c1, c2, c3)) out.push_back(i + 1);
+    }
+    return out;
+}
+
+bool LeftWhole(const ClassedWord& w) {
+    return w.Length < 4 || w.Vowels < 2 || w.Text.find('&') != std::string_view::npos;
+}
+
+struct PlacedTag {
+    std::string Text;
+    int Place = 0;  // the plain position of the letter it stands before
+};
+
+struct TaggedWord {
+    std::string Plain;
+    std::vector<PlacedTag> Tags;
+};
+
+TaggedWord TakeTagsOut(std::string_view word) {
+    TaggedWord t;
+    size_t pos = 0;
+    size_t lastClose = std::string_view::npos;
+    while (pos < word.size()) {
+        const size_t open = word.find('<', pos);
+        const size_t close = open == std::string_view::npos ? open : word.find('>', open);
+        if (close == std::string_view::npos) break;
+        t.Plain.append(word.substr(pos, open - pos));
+        const std::string_view tag = word.substr(open, close - open + 1);
+        if (!t.Tags.empty() && lastClose != std::string_view::npos && open == lastClose + 1)
+            t.Tags.back().Text.append(tag);
+        else
+            t.Tags.push_back({std::string(tag), static_cast<int>(t.Plain.size()) + 1});
+        lastClose = close;
+        pos = close + 1;
+    }
+    if (pos < word.size()) t.Plain.append(word.substr(pos));
+    return t;
+}
+
+std::string Rebuild(const TaggedWord& t, const std::vector<int>& boundaries) {
+    std::string out;
+    size_t tag = 0;
+    size_t next = 0;
+    const int length = static_cast<int>(t.Plain.size());
+    if (tag < t.Tags.size() && t.Tags[tag].Place == 1) out += t.Tags[tag++].Text;
+    for (int k = 1; k <= length; ++k) {
+        out += t.Plain[k - 1];
+        while (next < boundaries.size() && boundaries[next] < k) ++next;
+        if (next < boundaries.size() && boundaries[next] == k) out += SoftHyphen;
+        if (tag < t.Tags.size() && t.Tags[tag].Place == k + 1) out += t.Tags[tag++].Text;
+    }
+    while (tag < t.Tags.size()) out += t.Tags[tag++].Text;
+    return out;
+}
+
+}  // namespace
+
+LineFittingWidths& LineWidths() {
+    static LineFittingWidths widths;
+    return widths;
+}
+
+void ResetLineWidths() {
+    LineWidths() = LineFittingWidths{};
+}
+
+LineSplitResult KeepWordOnNextLine(std::string& line, const LineSplitRequest& request) {
+    line.resize(static_cast<size_t>(
+        std::clamp(request.LineLenBefore - 1, 0, static_cast<int>(line.size()))));
+    return {request.WidthBefore - LineWidths().SpaceWidth, request.WordStart};
+}
+
+LineSplitResult SplitWordAtLineEnd(std::string& line, const LineSplitRequest& request) {
+    const ClassedWord w = Classify(request.Word);
+    if (w.Length < 4 || w.Vowels < 2 || request.Widths == nullptr)
+        return KeepWordOnNextLine(line, request);
+    LineWalk walk{w, *request.Widths, request.MaxWidth};
+    walk.Width = request.WidthBefore + LineWidths().HyphenWidth;
+    walk.VowelFlag = w.Cls(1) == Vowel;
+    const int limit = std::min(w.LastVowel, w.Length - 3);
+    for (int i = 1;; ++i) {
+        const StepResult step = LineStep(walk, i, limit);
+        if (step == StepResult::GiveUp) return KeepWordOnNextLine(line, request);
+        if (step == StepResult::Stop) break;
+    }
+    if (walk.Best < 1) return KeepWordOnNextLine(line, request);
+    line.resize(
+        static_cast<size_t>(std::clamp(request.LineLenBefore, 0, static_cast<int>(line.size()))));
+    line.append(request.Word.substr(0, static_cast<size_t>(walk.Best)));
+    if (walk.Hyphen) line += '-';
+    return {walk.Recorded, request.WordStart + walk.Best};
+}
+
+std::string SoftHyphenateWord(std::string_view word) {
+    const ClassedWord w = Classify(word);
+    if (LeftWhole(w)) return std::string(word);
+    return Rebuild({std::string(word), {}}, SoftBoundaries(w, SoftKind::Plain));
+}
+
+std::string SoftHyphenateTaggedWord(std::string_view word) {
+    const TaggedWord tagged = TakeTagsOut(word);
+    const ClassedWord w = Classify(tagged.Plain);
+    if (LeftWhole(w)) return std::string(word);
+    const std::vector<int> boundaries = SoftBoundaries(w, SoftKind::Tagged);
+    if (boundaries.empty()) return std::string(word);
+    return Rebuild(tagged, boundaries);
+}
+
+}  // namespace hyphen

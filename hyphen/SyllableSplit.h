@@ -1,0 +1,52 @@
+#pragma once
+// Splitting one word between syllables by the letter-class rules: at the last
+// boundary that still fits a line, or with a soft hyphen at every boundary.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace hyphen {
+
+// One width in pixels per single-byte character code.
+using WidthTable = std::array<std::uint8_t, 256>;
+
+// The widths every line fitter sets before it fits a book; they stay set
+// until the next fitter overwrites them.
+struct LineFittingWidths {
+    std::int16_t SpaceWidth = 0;
+    std::int16_t HyphenWidth = 0;
+    std::int16_t NoBreakSpaceWidth = 0;
+    std::int16_t FirstLineIndentWidth = 0;
+    std::int16_t WidthToLastBlank = 0;
+};
+LineFittingWidths& LineWidths();
+void ResetLineWidths();
+
+constexpr char SoftHyphen = '\xAD';
+
+struct LineSplitRequest {
+    std::string_view Word;
+    int WidthBefore = 0;    // width of the line up to and including the blank
+    int WordStart = 0;      // position of that blank in the paragraph
+    int LineLenBefore = 0;  // length of the line including that blank
+    const WidthTable* Widths = nullptr;
+    int MaxWidth = 0;
+};
+
+struct LineSplitResult {
+    int LineWidth = 0;
+    int NextPos = 0;
+};
+
+// Cuts `line` back to before the word and drops its trailing blank.
+LineSplitResult KeepWordOnNextLine(std::string& line, const LineSplitRequest& request);
+// Appends the first part of the word that fits (with a hyphen unless it ends
+// at a mark) to `line`, or keeps the word for the next line.
+LineSplitResult SplitWordAtLineEnd(std::string& line, const LineSplitRequest& request);
+
+std::string SoftHyphenateWord(std::string_view word);
+std::string SoftHyphenateTaggedWord(std::string_view word);
+
+}  // namespace hyphen

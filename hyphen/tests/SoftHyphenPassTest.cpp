@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/FileOperations.h"
+#include "core/MiscFunctions.h"
+#include "core/SettingsStore.h"
+#include "hyphen/LetterClasses.h"
+#include "hyphen/SoftHyphenPass.h"
+#include "hyphen/tests/Cp1251Text.h"
+
+namespace {
+
+using hyphentest::Cp;
+using hyphentest::Utf;
+
+class SoftHyphenPass : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // No current book file: the language falls back to the setting.
+        core::CurrentBookFile().clear();
+        core::Settings().BookLanguage = "Russian";
+    }
+    void TearDown() override {
+        core::ResetSettings();
+        hyphen::ResetAlphabet();
+    }
+
+    static std::string Pass(const std::string& utf8, bool plain = false) {
+        std::string text = Cp(utf8);
+        hyphen::InsertSoftHyphens(text, true, plain, false);
+        return Utf(text);
+    }
+};
+
+TEST_F(SoftHyphenPass, SmallBook) {
+    const std::string book =
+        "<BODY>\r\n<DIV align=justify>Было  молоко <b>молоко</b> &amp;молоко "
+        "</DIV>\r\n<DIV align=justify><FONT color=red>касса</FONT> ма\xC2\xADй&shy;ор</DIV>"
+        "\r\n</BODY>";
+    const std::string expected =
+        "<BODY>\r\n<DIV align=justify>Бы|ло мо|ло|ко <b>мо|ло|ко</b> &amp;молоко</DIV>\r\n"
+        "<DIV align=justify><FONT color=red>кас|са</FONT> май|ор</DIV>\r\n</BODY>\r\n";
+    const std::string once = Pass(book);
+    EXPECT_EQ(once, expected);
+    std::string twice = Cp(once);
+    hyphen::InsertSoftHyphens(twice, true, false, false);
+    EXPECT_EQ(Utf(twice), expected + "\r\n");
+}
+
+TEST_F(SoftHyphenPass, ParagraphForms) {
+    struct Case {
+        const char* Book;
+        bool Plain;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"<DIV>молоко касса</DIV>", true, "<DIV align=justify>мо|ло|ко кас|са</DIV>"},
+        {"<DIV>молоко</DIV><P class=a>x</P>", false, "<DIV>молоко</DIV><P class=a>x</P>"},
+        {"<DIV align=justify>молоко касса", false, "<DIV align=justify>молоко касса\r\n"},
+        {"<DIV align=justify>молоко </DIV><DIV align=justify>касса", false,
+         "<DIV align=justify>мо|ло|ко</DIV><DIV align=justify>касса\r\n"},
+        // No blank outside the tags: nothing to cut into words.
+        {"<DIV align=justify>молоко</DIV>", false, "<DIV align=justify>молоко</DIV>"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Pass(c.Book, c.Plain), c.Expected) << c.Book;
+    }
+}
+
+TEST_F(SoftHyphenPass, ProtectBlanksInTags) {
+    std::string text = "a b<x y=1 z>c d<e f";
+    hyphen::ProtectBlanksInTags(text, "#", true);
+    EXPECT_EQ(text, "a b<x#y=1#z>c d<e f");
+}
+
+TEST_F(SoftHyphenPass, NextHyphenationWord) {
+    const std::string text = "ab cd";
+    const hyphen::HyphenationWord first = hyphen::GetNextHyphenationWord(text, 0);
+    EXPECT_EQ(first.Word, "ab");
+    EXPECT_EQ(first.Kind, "Hyp");
+    EXPECT_EQ(hyphen::GetNextHyphenationWord(text, 3).Word, "cd");
+    EXPECT_EQ(hyphen::GetNextHyphenationWord("a<b> c", 0).Kind, "HypTag");
+    EXPECT_EQ(hyphen::GetNextHyphenationWord("a> c", 0).Kind, "Hyp");
+    EXPECT_EQ(hyphen::GetNextHyphenationWord("ab>", 0).Kind, "HypTag");
+}
+
+class BookOnLoad : public SoftHyphenPass {
+  protected:
+    void SetUp() override {
+        SoftHyphenPass::SetUp();
+        root_ =
+            std::filesystem::temp_directory_path() /
+            ("hyphen_onload_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::create_directories(root_ / "work");
+        std::filesystem::create_directories(root_ / "user");
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(root_);
+        SoftHyphenPass::TearDown();
+    }
+
+    std::string Write(const std::string& relative) {
+        const std::string path = (root_ / relative).string();
+        core::WriteWholeFile(path, Book);
+        return path;
+    }
+    hyphen::BookOnLoadRequest Request(const std::string& path) {
+        hyphen::BookOnLoadRequest r;
+        r.Path = path;
+        r.WorkFolder = (root_ / "work").string();
+        r.EditorMode = false;
+        r.HyphenateOnLoad = true;
+        return r;
+    }
+
+    const std::string Book = Cp("<DIV align=justify>молоко касса</DIV>");
+    std::filesystem::path root_;
+};
+
+TEST_F(BookOnLoad, HyphenatesOnlyTheWorkingCopyInTheReaderMode) {
+    const std::string working = Write("work/book.HTML0");
+    EXPECT_TRUE(hyphen::HyphenateBookOnLoad(Request(working)));
+    EXPECT_EQ(Utf(core::ReadWholeFile(working)), "<DIV align=justify>мо|ло|ко кас|са</DIV>");
+
+    struct Case {
+        const char* File;
+        void (*Change)(hyphen::BookOnLoadRequest&);
+    };
+    const Case untouched[] = {
+        {"work/a.htm", [](hyphen::BookOnLoadRequest&) {}},
+        {"work/b.html0", [](hyphen::BookOnLoadRequest& r) { r.EditorMode = true; }},
+        {"work/c.html0", [](hyphen::BookOnLoadRequest& r) { r.HyphenateOnLoad = false; }},
+        {"work/d.html0", [](hyphen::BookOnLoadRequest& r) { r.StartingUp = true; }},
+        {"work/e.html0", [](hyphen::BookOnLoadRequest& r) { r.ReopeningLastBook = true; }},
+        // A book opened from the recent list is the user's own file.
+        {"user/f.html0", [](hyphen::BookOnLoadRequest&) {}},
+    };
+    for (const Case& c : untouched) {
+        const std::string path = Write(c.File);
+        hyphen::BookOnLoadRequest r = Request(path);
+        c.Change(r);
+        EXPECT_FALSE(hyphen::HyphenateBookOnLoad(r)) << c.File;
+        EXPECT_EQ(core::ReadWholeFile(path), Book) << c.File;
+    }
+}
+
+}  // namespace
