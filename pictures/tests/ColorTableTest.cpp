@@ -41,8 +41,8 @@ TEST_F(ColorTableFile, MissingFileGetsTheDefaultTable) {
 }
 
 TEST_F(ColorTableFile, ExistingFilesAreNeverRewritten) {
-    for (const std::string& text : {std::string("#123456\r\n"), std::string("not a colour\n"),
-                                   std::string()}) {
+    for (const std::string& text :
+         {std::string("#123456\r\n"), std::string("not a colour\n"), std::string()}) {
         ASSERT_TRUE(core::WriteWholeFile(path, text));
         LoadColorTable(path);
         EXPECT_EQ(core::ReadWholeFile(path), text);
@@ -120,13 +120,13 @@ TEST(PaletteGrid, StrictHitTest) {
     const GridOrigin picker{0, 23}, top{0, 0};
     for (const Case& c : {
              Case{picker, 8, 30, 1},
-             Case{picker, 2, 30, 0},    // left outline
-             Case{picker, 8, 25, 0},    // top outline
-             Case{picker, 13, 36, 1},   // right - 1, bottom - 1
-             Case{picker, 14, 30, 0},   // gap
-             Case{picker, 15, 30, 0},   // gap
+             Case{picker, 2, 30, 0},   // left outline
+             Case{picker, 8, 25, 0},   // top outline
+             Case{picker, 13, 36, 1},  // right - 1, bottom - 1
+             Case{picker, 14, 30, 0},  // gap
+             Case{picker, 15, 30, 0},  // gap
              Case{picker, 17, 30, 2},
-             Case{picker, 8, 38, 0},    // gap between rows
+             Case{picker, 8, 38, 0},  // gap between rows
              Case{picker, 160, 255, 204},
              Case{picker, 170, 255, 0},
              Case{top, 8, 8, 1},
