@@ -28,7 +28,8 @@ bool ColorDocument(html::Document* doc, bool fore, const std::string& color) {
             doc->SetBgColor(color);
         whole = true;
     }
-    if (SelectionType(doc) == "Text") html::ExecCommand(doc, fore ? "ForeColor" : "BackColor", false, color);
+    if (SelectionType(doc) == "Text")
+        html::ExecCommand(doc, fore ? "ForeColor" : "BackColor", false, color);
     return whole;
 }
 

@@ -28,8 +28,7 @@ ColorPickerFlags& PickerFlags();
 
 // The reading progress bar belongs to the reading view.
 struct ColorPickerServices {
-    core::ServiceSlot<bool()> ProgressBarShown{"ColorPickerServices.ProgressBarShown",
-                                               "readview"};
+    core::ServiceSlot<bool()> ProgressBarShown{"ColorPickerServices.ProgressBarShown", "readview"};
     // Clears the hidden flag, ticks the preferences' box and shows the bar.
     core::ServiceSlot<void()> ShowProgressBar{"ColorPickerServices.ShowProgressBar", "readview"};
     // Stores the left or right colour setting and paints the bar with it.

@@ -11,7 +11,8 @@ using namespace pictures;
 
 namespace {
 
-const char* const Book = "<HTML><BODY><P id=p1>The quick brown fox.</P><IMG id=i1 src=a.png></BODY></HTML>";
+const char* const Book =
+    "<HTML><BODY><P id=p1>The quick brown fox.</P><IMG id=i1 src=a.png></BODY></HTML>";
 
 class PickerOnBook : public ::testing::Test {
   protected:
