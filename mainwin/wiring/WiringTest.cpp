@@ -21,6 +21,9 @@ struct Waiting {
 const std::map<std::string, Waiting>& WaitingSlots() {
     static const std::map<std::string, Waiting> list = {
         {"LanguageDetectState.MultiBookImageRun", {"bookimage", nullptr}},
+        {"ColorPickerServices.ProgressBarShown", {"readview", nullptr}},
+        {"ColorPickerServices.ShowProgressBar", {"readview", nullptr}},
+        {"ColorPickerServices.SetProgressColor", {"readview", nullptr}},
         {"SettingsDialogServices.CheckWordVersion",
          {"convert", "the system check of the word processor is not written yet"}},
         {"ShutdownServices.CloseWordApplication",
@@ -110,7 +113,8 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"TextServices.PalmUseLongDashes", {"palmlit", nullptr}},
         {"ShutdownServices.LitWordWorkPageName",
          {"palmlit", "the LIT export's work page through the word processor"}},
-        {"SettingsDialogServices.ShowColorElements", {"pictures", nullptr}},
+        {"SettingsDialogServices.ShowColorElements",
+         {"pictures", "the element colour dialog is not written yet"}},
         {"ShutdownServices.PreviewPictureBmpPath",
          {"pictures", "the picture check's bitmap copy of the last previewed picture"}},
         {"BookMakerHooks.ShowHideReaderOverlays", {"readview", nullptr}},
