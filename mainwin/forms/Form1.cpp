@@ -15,6 +15,7 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/forms/BookOrganizerF.h"
+#include "cleaner/forms/CleanUpF.h"
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -549,6 +550,7 @@ void Form1::RegisterFrameCommands() {
     // Modeless over the main window, one at a time.
     RegisterCommand("FindReplaceWbF",
                     [this](const CommandArgs&) { cleaner::FindReplaceWbF::Show(this); });
+    RegisterCommand("CleanUpF", [this](const CommandArgs&) { cleaner::CleanUpF::Show(this); });
     // The view's print dialog holds the page setup and the preview too.
     for (const char* print : {"Print", "PageSetup", "PrintPreview"})
         RegisterCommand(print, [this](const CommandArgs&) { surface_->View()->Print(); });

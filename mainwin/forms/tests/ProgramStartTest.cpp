@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bookdoc/forms/MakeFcFileF.h"
+#include "cleaner/forms/CleanUpF.h"
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -744,6 +745,54 @@ TEST_F(ProgramStart, FindReplaceWindowFindsAndReplacesInTheBook) {
     window->Close();
     EXPECT_TRUE(Pump([] { return cleaner::FindReplaceWbF::Instance() == nullptr; }, 2000));
     EXPECT_TRUE(core::FileExists(core::Globals().FindHistoryFile));
+    EXPECT_TRUE(boxes.Seen.empty());
+}
+
+TEST_F(ProgramStart, BookCleanerAppliesATypedRuleAndUndoRestoresTheBook) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    wxCommandEvent open(wxEVT_MENU, form->Menus().Item("MnBookCleaner")->GetId());
+    form->GetEventHandler()->ProcessEvent(open);
+    cleaner::CleanUpF* window = cleaner::CleanUpF::Instance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetParent(), form);
+    html::Element* body = form->FileDoc()->GetElementsByTagName("BODY").Item(0);
+    const std::string before = body->InnerHtml();
+
+    // A new row; the user types the rule into its boxes.
+    const int32_t row = window->AddRow();
+    ASSERT_EQ(row, 1);
+    const cleaner::CleanUpF::RowControls& cells = window->RowAt(row);
+    // The window takes the focus once the main window's start-up has settled.
+    Pump([] { return false; }, 500);
+    window->Raise();
+    Pump([&] { return window->IsActive(); }, 3000);
+    wxUIActionSimulator keys;
+    auto typeInto = [&](wxTextCtrl* box, const char* text) {
+        box->SetFocus();
+        ASSERT_TRUE(Pump([&] { return wxWindow::FindFocus() == box; }, 5000));
+        keys.Text(text);
+        ASSERT_TRUE(Pump([&] { return box->GetValue() == text; }, 5000)) << box->GetValue();
+    };
+    typeInto(cells.RepWhat, "paragraph");
+    typeInto(cells.RepWith, "line");
+    ASSERT_FALSE(HasFatalFailure());
+
+    wxCommandEvent apply(wxEVT_BUTTON, window->ApplyB->GetId());
+    apply.SetEventObject(window->ApplyB);
+    window->ApplyB->GetEventHandler()->ProcessEvent(apply);
+    body = form->FileDoc()->GetElementsByTagName("BODY").Item(0);
+    EXPECT_NE(ModelBlockText(form, 1).find("First line."), std::string::npos);
+    EXPECT_NE(ModelBlockText(form, 2).find("Second line."), std::string::npos);
+    EXPECT_EQ(body->InnerHtml().find("paragraph"), std::string::npos);
+
+    ASSERT_GE(core::Form1().UndoStepCount, 1);
+    for (int i = 0; i < core::Form1().UndoStepCount; ++i) form->FileDoc()->Undo();
+    body = form->FileDoc()->GetElementsByTagName("BODY").Item(0);
+    EXPECT_EQ(body->InnerHtml(), before);
+
+    window->Close();
+    EXPECT_TRUE(Pump([] { return cleaner::CleanUpF::Instance() == nullptr; }, 2000));
     EXPECT_TRUE(boxes.Seen.empty());
 }
 
