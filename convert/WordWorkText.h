@@ -39,6 +39,10 @@ struct WordPipelineState {
     int16_t HeadingAnchorCounter = 0;
     int32_t ImportPictureCounter = 0;
     std::string LitCssText;
+    // The conversion works on the joined pages of a LIT book.
+    bool LitSource = false;
+    // The element formatted last was a subtitle or a blank heading.
+    bool AfterSubtitle = false;
 };
 
 WordPipelineState& WordPipeline();

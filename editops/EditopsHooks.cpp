@@ -2,9 +2,12 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/Html0Dialect.h"
+#include "convert/WordPipelineHooks.h"
 #include "editops/ImportPictures.h"
 #include "editops/PictureDataBlocks.h"
+#include "editops/StyleSheetCheck.h"
 #include "editops/TableText.h"
+#include "editops/TocBlock.h"
 #include "editops/Transforms.h"
 #include "importers/TxtImport.h"
 #include "textlib/TextLibState.h"
@@ -30,6 +33,29 @@ void ResetHooks() {
     Hooks() = EditopsHooks();
 }
 
+namespace {
+
+// The word-processor pipeline's pictures: a tag without source goes, a
+// missing picture keeps its tag unless it is a web picture with "?id=".
+void BindWordPipelineServices() {
+    convert::WordPipelineHooks& word = convert::WordHooks();
+    word.ConvertLinkedIdsToAnchors = &ConvertLinkedIdsToAnchors;
+    word.TableRowsToEscapedParagraphs = &TableRowsToEscapedParagraphs;
+    word.FindCssClassesWithProperty = &FindCssClassesWithProperty;
+    word.RelocateWordPicture = [](const std::string& tag, int32_t& counter, bool shortForm) {
+        RelocateRequest request;
+        request.Prefix = "WordFc_";
+        request.DropWithoutSrc = true;
+        request.DropWebWithIdQuery = true;
+        request.WithoutAngles = true;
+        request.BinaryAttributeNames = true;
+        request.ShortForm = shortForm;
+        return RelocateImgTagPicture(tag, counter, request);
+    };
+}
+
+}  // namespace
+
 void RegisterEditopsServices() {
     textlib::TextLib().ReplaceNonStandardHtmlCodes = &ReplaceNonStandardHtmlCodes;
     bookdoc::Html0Services().RemoveTemporaryAnchors = &RemoveTemporaryAnchors;
@@ -46,6 +72,7 @@ void RegisterEditopsServices() {
         return RelocateImgTagPicture(tag, counter, request);
     };
     importers::TxtImportHook().MakeImgTagForPictureFile = &MakeImgTagForPictureFile;
+    BindWordPipelineServices();
 }
 
 }  // namespace editops

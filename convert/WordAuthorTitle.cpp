@@ -1,0 +1,261 @@
+#include "convert/WordAuthorTitle.h"
+
+#include <algorithm>
+
+#include "convert/WordHtmlCleaning.h"
+#include "convert/WordLineBreaks.h"
+#include "convert/WordWorkText.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/RegExpHelpers.h"
+#include "core/StringHelpers.h"
+#include "textlib/AuthorNames.h"
+#include "textlib/HtmlTextState.h"
+#include "textlib/NumericEntities.h"
+#include "textlib/TextPrimitives.h"
+#include "textlib/TitleHeuristics.h"
+
+namespace convert {
+namespace {
+
+constexpr size_t SearchLength = 4000;
+constexpr size_t MaxCandidateLength = 80;
+
+// One element as read: its text from the start tag up to the end tag, and
+// where it starts in the work text.
+struct FoundElement {
+    std::string Text;
+    size_t Position = std::string::npos;
+    std::string Rest;
+    bool Found() const { return Position != std::string::npos; }
+};
+
+struct AuthorTitleSearch {
+    FoundElement Author, Title;
+    bool BothInOne = false;
+    bool SameElement = false;
+};
+
+enum class Candidate { Empty, No, Yes };
+
+Candidate TestCandidate(const std::string& plain) {
+    if (textlib::IsEmptyText(plain, false, true)) return Candidate::Empty;
+    if (plain.size() > MaxCandidateLength) return Candidate::No;
+    if (core::InStrAnyOf(plain, core::Globals().AuthorLineWords, 1) == 0) return Candidate::Yes;
+    static const std::string novel = core::AnsiText("Роман");
+    static const std::string novella = core::AnsiText("Повесть");
+    const bool genre = core::FindText(plain, novel, 1, 1) > 0 ||
+                       core::FindText(plain, novella, 1, 1) > 0;
+    return genre && core::TrimBlanks(plain).find(' ') != std::string::npos ? Candidate::Yes
+                                                                          : Candidate::No;
+}
+
+// The document's own author and title, both held by the text.
+bool HoldsDocumentProperties(const std::string& text) {
+    const auto& state = WordPipeline();
+    if (state.DocPropertyAuthor.empty() || state.DocPropertyTitle.empty()) return false;
+    if (state.AuthorFound || state.TitleFound) return false;
+    return core::FindText(text, state.DocPropertyAuthor, 1, 1) > 0 &&
+           core::FindText(text, state.DocPropertyTitle, 1, 1) > 0;
+}
+
+void TakeDocumentProperties() {
+    auto& state = WordPipeline();
+    textlib::HtmlText().CurrentAuthor = state.DocPropertyAuthor;
+    textlib::HtmlText().CurrentTitle = state.DocPropertyTitle;
+    state.AuthorFound = state.TitleFound = true;
+}
+
+// -1 when the element became the title (or held both), 0 otherwise.
+int TakeFromElement(const std::string& element, size_t position, AuthorTitleSearch& search) {
+    const std::string plain = WordElementPlainText(element);
+    if (TestCandidate(plain) != Candidate::Yes) return 0;
+    auto& state = WordPipeline();
+    if (HoldsDocumentProperties(element)) {
+        search.Author = {element, position, ""};
+        TakeDocumentProperties();
+        search.BothInOne = true;
+        return -1;
+    }
+    if (state.AuthorFound) {
+        textlib::HtmlText().CurrentTitle = plain;
+        state.TitleFound = true;
+        search.Title = {element, position, ""};
+        return -1;
+    }
+    textlib::HtmlText().CurrentAuthor = plain;
+    state.AuthorFound = true;
+    search.Author = {element, position, ""};
+    return 0;
+}
+
+void KeepLine(std::string line, const std::string& startTag, const std::string& endTag,
+              std::string& rest) {
+    for (const char* pattern : {"<p[^>]*>", "<h[^>]*>", "</p[^>]*>", "</h[^>]*>"})
+        line = core::RegExpReplace(line, pattern, "", true);
+    if (!textlib::IsEmptyWordText(line)) rest += startTag + line + endTag;
+}
+
+// One line of a multi-line element: taken as author or title, dropped, or
+// kept for the rest.
+void TakeLine(std::string& line, LineStyleState& style, const std::string& startTag,
+              const std::string& endTag, AuthorTitleSearch& search, std::string& rest) {
+    auto& state = WordPipeline();
+    BalanceLineStyleTags(line, style);
+    if (state.AuthorFound && state.TitleFound) return KeepLine(line, startTag, endTag, rest);
+    const std::string plain = WordElementPlainText(line);
+    const Candidate candidate = TestCandidate(plain);
+    if (candidate == Candidate::Empty) return;
+    if (candidate == Candidate::No) return KeepLine(line, startTag, endTag, rest);
+    if (HoldsDocumentProperties(line)) {
+        TakeDocumentProperties();
+        search.BothInOne = true;
+        return;
+    }
+    if (state.AuthorFound) {
+        textlib::HtmlText().CurrentTitle = plain;
+        state.TitleFound = true;
+    } else {
+        textlib::HtmlText().CurrentAuthor = plain;
+        state.AuthorFound = true;
+    }
+}
+
+bool TakeFromLines(const std::string& element, size_t position, const std::string& startTag,
+                   AuthorTitleSearch& search) {
+    auto& state = WordPipeline();
+    const std::string endTag = startTag.find("<h") != std::string::npos ? "</h>" : "</p>";
+    const bool authorBefore = state.AuthorFound;
+    std::string rest;
+    LineStyleState style;
+    size_t from = 0;
+    for (;;) {
+        const size_t mark = element.find(LineBreakMark, from);
+        std::string line = element.substr(from, mark == std::string::npos ? mark : mark - from);
+        TakeLine(line, style, startTag, endTag, search, rest);
+        if (mark == std::string::npos) break;
+        from = mark + 1;
+    }
+    if (state.AuthorFound && state.TitleFound) {
+        if (authorBefore) {
+            search.Title = {element, position, rest};
+        } else {
+            search.Author = {element, position, rest};
+            search.Title = {};
+            search.SameElement = true;
+        }
+        return true;
+    }
+    if (state.AuthorFound && !authorBefore) {
+        search.Author = {element, position, rest};
+        search.Title = {};
+    }
+    return false;
+}
+
+// The element from `start` up to its end tag (nested ones followed); `next`
+// is where the reading goes on.
+std::string ReadElement(const std::string& text, size_t start, size_t gt, const char* startTag,
+                        const std::string& endTag, size_t& next) {
+    int32_t end = static_cast<int32_t>(gt) + 1;
+    std::string element;
+    core::ReadElementAsPlainText(static_cast<int32_t>(start) + 1, end, element, text, startTag,
+                                 endTag);
+    const size_t endStart = static_cast<size_t>(end) - 1;
+    const bool closed = text.compare(endStart, endTag.size(), endTag) == 0;
+    if (closed && element.size() >= endTag.size()) element.resize(element.size() - endTag.size());
+    next = endStart + endTag.size();
+    return element;
+}
+
+void Search(const std::string& text, AuthorTitleSearch& search) {
+    auto& state = WordPipeline();
+    size_t pos = 0;
+    for (;;) {
+        const size_t lt = text.find('<', pos);
+        if (lt == std::string::npos || lt >= SearchLength) return;
+        if (state.AuthorFound && state.TitleFound) return;
+        const size_t gt = text.find('>', lt);
+        if (gt == std::string::npos) return;
+        const std::string tag = text.substr(lt, gt - lt + 1);
+        if (tag.find("<table") != std::string::npos) {
+            ReadElement(text, lt, gt, "<table", "</table>", pos);
+            continue;
+        }
+        const bool heading = tag.find("<h") != std::string::npos;
+        if (!heading && tag.find("<p") == std::string::npos) {
+            pos = gt + 1;
+            continue;
+        }
+        const std::string element =
+            ReadElement(text, lt, gt, heading ? "<h" : "<p", heading ? "</h>" : "</p>", pos);
+        if (element.find(LineBreakMark) != std::string::npos) {
+            if (TakeFromLines(element, lt, tag, search)) return;
+        } else if (TakeFromElement(element, lt, search) == -1) {
+            return;
+        }
+    }
+}
+
+// The element's text at its own position becomes the replacement.
+void Place(std::string& text, const FoundElement& element, const std::string& replacement) {
+    if (!element.Found() || element.Text.empty()) return;
+    if (text.compare(element.Position, element.Text.size(), element.Text) != 0) return;
+    text.replace(element.Position, element.Text.size(), replacement);
+}
+
+// Both placeholders, the later one first so that the earlier position holds.
+void PlaceBoth(std::string& text, const FoundElement& author, const std::string& authorWith,
+               const FoundElement& title, const std::string& titleWith) {
+    const bool titleFirst = title.Found() && author.Found() && title.Position < author.Position;
+    if (titleFirst) {
+        Place(text, author, authorWith);
+        Place(text, title, titleWith);
+    } else {
+        Place(text, title, titleWith);
+        Place(text, author, authorWith);
+    }
+}
+
+void PlacePlaceholders(std::string& text, AuthorTitleSearch& search) {
+    const std::string combined = std::string(AuthorPlaceholder) + " " + TitlePlaceholder;
+    if (!search.BothInOne && textlib::SplitAuthorTitleAtDash()) {
+        search.BothInOne = true;
+        search.Title = {};
+    }
+    if (search.BothInOne) return Place(text, search.Author, combined + search.Author.Rest);
+    const std::string titleWith = TitlePlaceholder + search.Title.Rest;
+    if (textlib::FixAuthorTitleOrder())
+        return PlaceBoth(text, search.Author, AuthorPlaceholder + search.Author.Rest, search.Title,
+                         titleWith);
+    const std::string authorWith =
+        (search.SameElement ? combined : std::string(AuthorPlaceholder)) + search.Author.Rest;
+    PlaceBoth(text, search.Author, authorWith, search.Title, titleWith);
+}
+
+}  // namespace
+
+std::string WordElementPlainText(std::string text) {
+    text = core::TrimBlanks(text);
+    text.erase(std::remove_if(text.begin(), text.end(),
+                              [](char c) { return (c >= 1 && c <= 4) || (c >= 20 && c <= 25); }),
+               text.end());
+    RestoreTextAmpersands(text);
+    core::ReplaceAll(text, "&lt;/A&gt;", "</A>");
+    core::ReplaceAll(text, "&lt;", std::string(1, LiteralLessThan));
+    core::ReplaceAll(text, "&gt;", std::string(1, LiteralGreaterThan));
+    text = textlib::ReplaceTags(text, "");
+    textlib::CollapseRepeatedSymbol(text, " ", "", true);
+    text = core::TrimBlanks(text);
+    if (text.find("&#") != std::string::npos) text = textlib::CyrillicEntitiesToCp1251(text);
+    return text;
+}
+
+void DetectWordBookAuthorAndTitle(std::string& text) {
+    AuthorTitleSearch search;
+    Search(text, search);
+    PlacePlaceholders(text, search);
+    textlib::NormalizeBookAuthorNames();
+}
+
+}  // namespace convert

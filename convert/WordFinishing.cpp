@@ -1,0 +1,108 @@
+#include "convert/WordFinishing.h"
+
+#include <algorithm>
+
+#include "bookdoc/BookMetadata.h"
+#include "bookdoc/BookPages.h"
+#include "bookdoc/Html0Dialect.h"
+#include "bookdoc/OwnBookHost.h"
+#include "bookdoc/PageBreaks.h"
+#include "convert/WordHtmlCleaning.h"
+#include "convert/WordWorkText.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MainWindowHost.h"
+#include "core/RegExpHelpers.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "textlib/BookLanguage.h"
+#include "textlib/HtmlTags.h"
+#include "textlib/TextPrimitives.h"
+#include "textlib/Typography.h"
+
+namespace convert {
+namespace {
+
+const std::string Nbsp4 = "&nbsp;&nbsp;&nbsp;&nbsp;";
+
+void Squeeze(std::string& text, const std::string& symbol) {
+    textlib::CollapseRepeatedSymbol(text, symbol, "", true);
+}
+
+void SqueezeBreaks(std::string& text) {
+    Squeeze(text, core::Settings().WordHtmlKeepAllBreaks == 1 ? "<BR><BR>" : "<BR>");
+}
+
+void ReplaceEach(std::string& text, std::initializer_list<std::pair<const char*, std::string>> steps) {
+    for (const auto& [find, with] : steps) core::ReplaceAll(text, find, with);
+}
+
+void MarksToMarkup(std::string& text) {
+    core::ShowStatusBusy("...converting to Foliocrafter format...cleaning file...");
+    std::replace(text.begin(), text.end(), TagOpenMark, '<');
+    std::replace(text.begin(), text.end(), TagCloseMark, '>');
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c >= 1 && c <= 4; }),
+               text.end());
+    // Leftover entities go; the ampersands of the text are still marked.
+    text = core::RegExpReplace(text, "&#?[A-Za-z0-9]{1,10};", "", false);
+    RestoreTextAmpersands(text);
+    core::ShowStatusBusy("...converting to Foliocrafter format...restoring styles...");
+    ReplaceEach(text, {{"\x14", "<B>"},
+                       {"\x15", "</B>"},
+                       {"\x16", "<I>"},
+                       {"\x17", "</I>"},
+                       {"\x19", "<BR>"}});
+}
+
+void TidyBlanksAndBreaks(std::string& text) {
+    Squeeze(text, " ");
+    textlib::RemoveBlanksBetweenTags(text, false, true);
+    ReplaceEach(text, {{" <BR>", "<BR>"}, {"<BR> ", "<BR>"}});
+    SqueezeBreaks(text);
+    ReplaceEach(text, {{"\xA0", "&nbsp;"},
+                       {"&nbsp;&nbsp;&nbsp;&nbsp;- ", Nbsp4 + "-&nbsp;"},
+                       {"&nbsp;&nbsp;&nbsp;&nbsp;\x95 ", Nbsp4 + "\x95&nbsp;"},
+                       {"&nbsp; <B>", "&nbsp;<B>"},
+                       {"<B> -&nbsp;", "<B>-&nbsp;"},
+                       {"&nbsp;<B> ", "&nbsp;<B>"},
+                       {"&nbsp; <I>", "&nbsp;<I>"},
+                       {"<I> -&nbsp;", "<I>-&nbsp;"},
+                       {"&nbsp;<I> ", "&nbsp;<I>"}});
+}
+
+void HeadingsToTop(std::string& text) {
+    bookdoc::MoveBookTitleAuthorToTop(text);
+    if (core::Settings().WordHtmlKeepAllBreaks == 1)
+        ReplaceEach(text, {{"</H2><BR><BR>", "</H2>"}, {"<BR><BR><H2", "<H2"}});
+    ReplaceEach(text, {{"</H2><BR>", "</H2>"}, {"<BR><H2", "<H2"}});
+    SqueezeBreaks(text);
+}
+
+void AddHeadAndBody(std::string& text) {
+    const core::GlobalDefinitions& g = core::Globals();
+    const std::string charset = textlib::GetLanguageCharsetName();
+    text = bookdoc::MakeHtmlBodyHeader(g.DefaultBackColour, g.DefaultTextColour, "small",
+                                       g.DefaultFontFace, false, "normal", "245px", "normal",
+                                       false, charset) +
+           text + "\r\n</BODY></HTML>";
+}
+
+}  // namespace
+
+void FinishWordHtml0(std::string& text) {
+    MarksToMarkup(text);
+    TidyBlanksAndBreaks(text);
+    HeadingsToTop(text);
+    core::ShowStatusBusy("...converting to Foliocrafter format...inserting line ends...");
+    textlib::CorrectPunctuation(text, true, false, false);
+    core::ReplaceAll(text, core::Globals().WordContentMarkerEscaped, "");
+    bookdoc::AppendSignatureBlock(text, true);
+    SqueezeBreaks(text);
+    textlib::NormalizeLineBreaks(text, true);
+    bookdoc::AddLineEndsAtElements(text, false);
+    AddHeadAndBody(text);
+    bookdoc::InsertImportPageBreaks(text);
+    bookdoc::BookHooks().ApplyCleanUpFile(core::Settings().CleanerInAfterFile, text, -1, true, "");
+    bookdoc::BrToEmptyParagraphs(text);
+}
+
+}  // namespace convert

@@ -1,0 +1,309 @@
+#include "convert/WordHtmlCleaning.h"
+
+#include <algorithm>
+
+#include "bookdoc/OwnBookHost.h"
+#include "convert/WordHtmlHead.h"
+#include "convert/WordWorkText.h"
+#include "core/MainWindowHost.h"
+#include "core/RegExpHelpers.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "platform/regexp/RegExp.h"
+#include "textlib/BookLanguage.h"
+#include "textlib/HtmlEntities.h"
+#include "textlib/HtmlTags.h"
+#include "textlib/TextLibState.h"
+#include "textlib/TextPrimitives.h"
+
+namespace convert {
+namespace {
+
+const std::string CrLf = "\r\n";
+const std::string Ellipsis = "\x85";
+const std::string Nbsp = "\xA0";
+constexpr int16_t MaxBlocks = 500;
+constexpr int16_t MaxNesting = 200;
+
+// One whole-text step: a regular expression (case-sensitive) or a plain
+// replacement.
+struct Step {
+    bool Regex;
+    const char* Find;
+    std::string With;
+};
+
+void Run(std::string& text, const Step& step) {
+    if (step.Regex)
+        text = core::RegExpReplace(text, step.Find, step.With, true);
+    else
+        core::ReplaceAll(text, step.Find, step.With);
+}
+
+void RunAll(std::string& text, std::initializer_list<Step> steps) {
+    for (const Step& step : steps) Run(text, step);
+}
+
+void Squeeze(std::string& text, const std::string& symbol) {
+    textlib::CollapseRepeatedSymbol(text, symbol, "", true);
+}
+
+bool IsLit() {
+    return WordPipeline().LitSource;
+}
+
+void NormaliseLineEnds(std::string& text) {
+    core::ShowStatusBusy("...converting to Foliocrafter format...removing non-used tags...");
+    Squeeze(text, " ");
+    core::ReplaceAll(text, " " + CrLf, CrLf);
+    Squeeze(text, CrLf);
+}
+
+void RemoveHeadAndBlocks(std::string& text) {
+    core::RemoveSpansBetween(text, "<head", "</head>", true);
+    text = core::RegExpReplace(text, "<![^>]*>", "", true);
+    textlib::RemoveTagBlocks(text, "<form", "</form>", true, MaxBlocks, MaxNesting, false);
+    textlib::RemoveTagBlocks(text, "<script", "</script>", true, MaxBlocks, MaxNesting, false);
+}
+
+void PreformattedAsParagraphs(std::string& text) {
+    if (text.find("<pre") == std::string::npos) return;
+    core::ReplaceAll(text, "<pre" + CrLf, "<pre ");
+    core::ReplaceAll(text, "<pre " + CrLf, "<pre ");
+    if (core::CountOccurrencesByInStr(text, "<pre style", true) < 21) return;
+    RunAll(text, {{false, "<pre", "<p"}, {false, "</pre", "</p"}});
+}
+
+void RemoveDocumentFrame(std::string& text) {
+    RunAll(text, {{true, "<html[^>]*>", ""},
+                  {true, "</html[^>]*>", ""},
+                  {true, "<body[^>]*>", ""},
+                  {false, "</body>", ""},
+                  {true, "<div[^>]*>", ""},
+                  {false, "</div>", ""},
+                  {true, "<style[^>]*>", ""},
+                  {false, "</style>", ""},
+                  {false, "\r\n", " "}});
+}
+
+void SpanClassesToStyles(std::string& text, const std::vector<std::string>& classes,
+                         const std::string& tag) {
+    const std::string lead = IsLit() ? " " : "";
+    const std::string with = lead + "<" + tag + ">$1</" + tag + ">";
+    for (size_t i = 1; i < classes.size(); ++i) {
+        if (classes[i].empty()) continue;
+        // The name comes from the document: it is matched as it is written.
+        const std::string pattern =
+            "<span class=" + regexp::Escape(classes[i]) + ">(.*?|\\n)</span>";
+        text = core::RegExpReplace(text, pattern, with, true);
+    }
+}
+
+void ListItemsAsParagraphs(std::string& text, const char* open, const char* close,
+                           const char* openPattern, const char* closePattern) {
+    if (core::CountOccurrencesByInStr(text, open, true) !=
+        core::CountOccurrencesByInStr(text, close, true))
+        return;
+    RunAll(text, {{true, openPattern, "<p>"}, {true, closePattern, "</p>"}});
+}
+
+void RemoveWrappers(std::string& text) {
+    RunAll(text, {{true, "<span[^>]*>", ""},
+                  {false, "</span>", ""},
+                  {true, "<v:[^>]*>", ""},
+                  {true, "</v:[^>]*>", ""},
+                  {true, "<ol[^>]*>", ""},
+                  {true, "</ol[^>]*>", ""},
+                  {true, "<ul[^>]*>", ""},
+                  {true, "</ul[^>]*>", ""},
+                  {true, "<dl[^>]*>", ""},
+                  {true, "</dl[^>]*>", ""}});
+    ListItemsAsParagraphs(text, "<li", "</li", "<li[^>]*>", "</li[^>]*>");
+    ListItemsAsParagraphs(text, "<dt", "</dt", "<dt[^>]*>", "</dt[^>]*>");
+    RunAll(text, {{true, "<blockquote[^>]*>", "<p>"},
+                  {false, "</blockquote>", "</p>"},
+                  {true, "<address[^>]*>", "<p>"},
+                  {false, "</address>", "</p>"},
+                  {true, "<hr[^>]*>", "<br>"},
+                  {true, "<pb[^>]*>", ""},
+                  {true, "<ins[^>]*>", ""},
+                  {false, "</ins>", ""},
+                  {true, "<big[^>]*>", ""},
+                  {false, "</big>", ""},
+                  {true, "<small[^>]*>", ""},
+                  {false, "</small>", ""},
+                  {true, "<cite[^>]*>", ""},
+                  {false, "</cite>", ""}});
+}
+
+void ApplyRemovalSettings(std::string& text) {
+    const auto& settings = core::Settings();
+    if (settings.RemoveBookmarksIn == 1)
+        RunAll(text, {{true, "<a[^>]*>", ""}, {false, "</a>", ""}});
+    if (settings.RemovePicturesIn == 1) Run(text, {true, "<img[^>]*>", ""});
+    if (settings.RemoveTables == 1)
+        textlib::RemoveTagBlocks(text, "<table", "</table>", true, MaxBlocks, MaxNesting, false);
+    else if (settings.ConvertTablesToHtml == 1)
+        FlattenHtmlTables(text, false, MaxBlocks, MaxNesting);
+}
+
+void RemoveControlCharacters(std::string& text) {
+    core::ShowStatusBusy("...converting to Foliocrafter format...removing bad symbols...");
+    text.erase(std::remove_if(text.begin(), text.end(),
+                              [](char c) {
+                                  const auto code = static_cast<unsigned char>(c);
+                                  return code < 32 && code != 9 && code != 10 && code != 13;
+                              }),
+               text.end());
+    const std::string ampersand(1, TextAmpersandMark);
+    RunAll(text, {{false, "&amp;", ampersand},
+                  {false, "&#38;", ampersand},
+                  {false, "&shy;", ""},
+                  {false, "\xAD", ""},
+                  {false, "&lt;", std::string(1, LiteralLessThan)},
+                  {false, "&gt;", std::string(1, LiteralGreaterThan)}});
+}
+
+void StylesToMarks(std::string& text) {
+    core::ShowStatusBusy("...converting to Foliocrafter format...saving styles...");
+    const std::string br(1, LineBreakMark), bo(1, BoldOpenMark), bc(1, BoldCloseMark);
+    const std::string io(1, ItalicOpenMark), ic(1, ItalicCloseMark);
+    RunAll(text, {{false, "<img", "<pmg"},
+                  {true, "<br[^>]*>", br},
+                  {true, "</br[^>]*>", br},
+                  {true, "<b[^>]*>", bo},
+                  {true, "<strong[^>]*>", bo},
+                  {true, "</b[^>]*>", bc},
+                  {true, "</strong[^>]*>", bc},
+                  {true, "<i[^>]*>", io},
+                  {true, "<em[^>]*>", io},
+                  {true, "</i[^>]*>", ic},
+                  {true, "</em[^>]*>", ic},
+                  {false, "<hi>", io},
+                  {false, "</hi>", ic},
+                  {false, "<pmg", "<img"}});
+}
+
+void EmptyParagraphsAndPreformatted(std::string& text) {
+    const std::string br(1, LineBreakMark);
+    if (IsLit() || core::Settings().WordHtmlKeepAllBreaks == 1)
+        Run(text, {false, "<o:p></o:p></p>", "</p><p>" + br + "</p>"});
+    if (core::CountSubstring(text, "<pre>", false) >= 10)
+        RunAll(text, {{false, "<pre>", "<p>"}, {false, "</pre>", "</p>"}, {false, "<o:p></o:p>", br}});
+    else
+        RunAll(text, {{false, "<pre>", ""}, {false, "</pre>", ""}, {false, "<o:p>", ""},
+                      {false, "</o:p>", ""}});
+    RunAll(text, {{false, "&nbsp;", Nbsp}, {false, "&#160;", Nbsp}});
+    Squeeze(text, Nbsp);
+    core::ReplaceAll(text, CrLf, " ");
+}
+
+void ReplaceEntities(std::string& text) {
+    core::ShowStatusBusy("...converting to Foliocrafter format...replacing html entities...");
+    textlib::ReplaceHtmlEntities(text);
+    textlib::BookCharset() = textlib::CharsetNameToWinName(textlib::GetLanguageCharsetName());
+    // Only runs shaped like an entity go; a marked ampersand is text.
+    text = core::RegExpReplace(text, "&#?[A-Za-z0-9]{1,8};", "", false);
+    RunAll(text, {{true, "</a[^>]*>", "&lt;/A&gt;"},
+                  {false, "<sub>", "&lt;SUB&gt;"},
+                  {false, "</sub>", "&lt;/SUB&gt;"},
+                  {false, "<sup>", "&lt;SUP&gt;"},
+                  {false, "</sup>", "&lt;/SUP&gt;"},
+                  {false, "<u>", "&lt;U&gt;"},
+                  {false, "</u>", "&lt;/U&gt;"}});
+    bookdoc::BookHooks().ApplyCleanUpFile(core::Settings().CleanerInBeforeFile, text, -1, true,
+                                          "");
+}
+
+void NormaliseSymbols(std::string& text) {
+    core::ShowStatusBusy("...converting to Foliocrafter format...replacing non-standard symbols...");
+    RunAll(text, {{false, "\xAD", ""},
+                  {false, "&shy;", ""},
+                  {false, "\x96", "-"},
+                  {false, "\x97", "-"},
+                  {false, "--", "-"},
+                  {false, "==", "-"},
+                  {false, "\t", " "},
+                  {false, "..", Ellipsis},
+                  {false, "...", Ellipsis},
+                  {false, "\x85.", Ellipsis},
+                  {false, "\x85 .", Ellipsis}});
+    Squeeze(text, Ellipsis);
+    Squeeze(text, " ");
+    text = core::TrimBlanks(text);
+    textlib::RemoveBlanksBetweenTags(text, false, true);
+    core::ReplaceAll(text, Nbsp, " ");
+    Squeeze(text, " ");
+    text = core::TrimBlanks(text);
+    RunAll(text, {{true, "<h[^>]*>", "<h>"}, {true, "</h[^>]*>", "</h>"}});
+}
+
+// The end of the table block that starts at `start`, nested tables followed;
+// npos when it is not closed or nests too deep.
+size_t TableBlockEnd(const std::string& text, size_t start, bool exact, int32_t maxNesting) {
+    const auto find = [&](const char* what, size_t from) {
+        return exact ? text.find(what, from) : core::FindNoCaseAscii(text, what, from);
+    };
+    size_t end = find("</table>", start);
+    if (end == std::string::npos) return end;
+    size_t search = start + 1;
+    for (int32_t depth = 0;; ++depth) {
+        core::ShowStatusBusy("...converting tables to html..." + std::to_string(depth + 1));
+        if (depth > maxNesting) return std::string::npos;
+        const size_t inner = find("<table", search);
+        if (inner == std::string::npos || inner >= end) return end + 8;
+        end = find("</table>", end + 1);
+        if (end == std::string::npos) return end;
+        search = inner + 1;
+    }
+}
+
+}  // namespace
+
+void FlattenHtmlTables(std::string& text, bool exact, int32_t maxTables, int32_t maxNesting) {
+    if (text.find("<table") == std::string::npos) return;
+    core::ShowStatusBusy("...converting tables to html...making replacements...");
+    for (const char* name : {"tbody", "thead", "tfoot", "caption", "colgroup", "col", "tr", "td",
+                             "th"}) {
+        text = core::RegExpReplace(text, std::string("<") + name + "[^>]*>", "", true);
+        core::ReplaceAll(text, std::string("</") + name + ">", "");
+    }
+    for (int32_t turn = 0; turn <= maxTables; ++turn) {
+        const size_t start =
+            exact ? text.find("<table") : core::FindNoCaseAscii(text, "<table");
+        if (start == std::string::npos) return;
+        const size_t end = TableBlockEnd(text, start, exact, maxNesting);
+        if (end == std::string::npos) return;
+        std::string block = text.substr(start, end - start);
+        block = core::RegExpReplace(block, "<table[^>]*>", "", true);
+        core::ReplaceAll(block, "</table>", "");
+        core::ReplaceAll(block, "&nbsp;", " ");
+        core::ReplaceAll(block, Nbsp, " ");
+        Squeeze(block, " ");
+        text.replace(start, end - start, core::TrimBlanks(block));
+    }
+}
+
+void CleanWordHtmlMarkup(std::string& text) {
+    core::ShowStatusBusy("...converting to Foliocrafter format...getting styles...");
+    AnalyseWordHtmlHead(text);
+    NormaliseLineEnds(text);
+    RemoveHeadAndBlocks(text);
+    PreformattedAsParagraphs(text);
+    RemoveDocumentFrame(text);
+    SpanClassesToStyles(text, WordPipeline().BoldClassList, "b");
+    SpanClassesToStyles(text, WordPipeline().ItalicClassList, "i");
+    RemoveWrappers(text);
+    ApplyRemovalSettings(text);
+    RemoveControlCharacters(text);
+    StylesToMarks(text);
+    EmptyParagraphsAndPreformatted(text);
+    ReplaceEntities(text);
+    NormaliseSymbols(text);
+}
+
+void RestoreTextAmpersands(std::string& text) {
+    std::replace(text.begin(), text.end(), TextAmpersandMark, '&');
+}
+
+}  // namespace convert

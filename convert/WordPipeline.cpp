@@ -1,0 +1,368 @@
+#include "convert/WordPipeline.h"
+
+#include <algorithm>
+
+#include "convert/DocumentSniffing.h"
+#include "convert/WordAuthorTitle.h"
+#include "convert/WordAutomation.h"
+#include "convert/WordElements.h"
+#include "convert/WordFinishing.h"
+#include "convert/WordHtmlCleaning.h"
+#include "convert/WordLineBreaks.h"
+#include "convert/WordParagraphs.h"
+#include "convert/WordPipelineHooks.h"
+#include "convert/WordWorkText.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MainWindowHost.h"
+#include "core/RegExpHelpers.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "convert/TextExport.h"
+#include "textlib/HtmlTags.h"
+#include "textlib/HtmlTextState.h"
+#include "textlib/TextLibState.h"
+#include "textlib/TextPrimitives.h"
+#include "textlib/Typography.h"
+
+namespace convert {
+namespace {
+
+// "Contents" in Russian capitals, in Windows-1251.
+const std::string RussianContentsCaption = "\xD1\xCE\xC4\xC5\xD0\xC6\xC0\xCD\xC8\xC5";
+const std::string PassOneStatus = "...converting to Foliocrafter format...looking for titles...";
+const std::string PassTwoStatus =
+    "...converting to Foliocrafter format...looking for paragraphs...";
+
+std::string Tag(const std::string& markup) {
+    return TagOpenMark + markup + TagCloseMark;
+}
+
+std::string BookHeading(const std::string& id, const std::string& color,
+                        const std::string& text) {
+    return Tag("H2 id=" + id + " align=center") + Tag("FONT color=" + color) + text +
+           Tag("/FONT") + Tag("/H2");
+}
+
+std::string AuthorHeading() {
+    return BookHeading("BookAuthor", core::Settings().BookAuthorColor,
+                       textlib::HtmlText().CurrentAuthor);
+}
+
+std::string TitleHeading() {
+    return BookHeading("BookTitle", core::Settings().BookTitleColor,
+                       textlib::HtmlText().CurrentTitle);
+}
+
+// The percentage shown while a pass walks its elements, only when it changes.
+struct PassProgress {
+    const std::string& status;
+    int32_t total;
+    int32_t turns = 0;
+    int32_t shown = -1;
+    void Step() {
+        const int32_t percent = ++turns * 100 / std::max(total, 1);
+        if (percent == shown) return;
+        shown = percent;
+        core::ShowStatusBusy(status + std::to_string(percent) + "%");
+    }
+};
+
+// The walk of element pass 1 over the work text.
+struct PassOne {
+    const std::string& text;
+    std::string out;
+    size_t pos = 0;
+    TitleTrack track;
+    bool lit = false;
+};
+
+// The element from the start tag at `lt` to its end tag; `endStart` is where
+// the end tag starts (the text's end when it is missing).
+std::string ReadWhole(PassOne& p, size_t lt, size_t gt, const char* startTag,
+                      const std::string& endTag, size_t& endStart) {
+    int32_t end = static_cast<int32_t>(gt) + 1;
+    std::string element;
+    core::ReadElementAsPlainText(static_cast<int32_t>(lt) + 1, end, element, p.text, startTag,
+                                 endTag);
+    endStart = static_cast<size_t>(end) - 1;
+    return element;
+}
+
+std::string ReadContent(PassOne& p, size_t lt, size_t gt, size_t& endStart) {
+    int32_t end = static_cast<int32_t>(gt) + 1;
+    std::string content;
+    core::ReadElementContent(static_cast<int32_t>(lt) + 1, end, content, p.text, "<p", "</p>");
+    endStart = static_cast<size_t>(end) - 1;
+    return content;
+}
+
+void WriteLoose(PassOne& p, size_t from, size_t to) {
+    std::string loose = p.text.substr(from, to - from);
+    if (core::TrimBlanks(loose).empty()) return;
+    StripTagsAndWordMarks(loose, true);
+    WriteLooseTextAsParagraphs(loose, p.out);
+}
+
+// A title candidate: split at its line breaks, or formatted whole.
+void HandleTitle(PassOne& p, std::string& element, size_t lt, size_t endStart,
+                 const WordParagraphCall& call) {
+    LineSplitRequest request{call, static_cast<int32_t>(lt) + 1,
+                             static_cast<int32_t>(endStart) + 1};
+    int32_t next = 0;
+    if (!SplitParagraphAtLineBreaks(element, request, p.track, p.out, next)) {
+        EscapeLinksAndPictures(element);
+        WordParagraphCall whole = call;
+        whole.Position = static_cast<int32_t>(endStart) + 1;
+        FormatWordParagraph(element, whole, p.track);
+        p.out += element;
+    }
+    p.pos = endStart + 4;
+}
+
+void HandleParagraph(PassOne& p, std::string& content, size_t lt, size_t endStart) {
+    WordParagraphCall call{WordElementKind::Paragraph, static_cast<int32_t>(endStart) + 1, true,
+                           false};
+    LineSplitRequest request{call, static_cast<int32_t>(lt) + 1,
+                             static_cast<int32_t>(endStart) + 1};
+    int32_t next = 0;
+    p.pos = endStart + 4;
+    if (SplitParagraphAtLineBreaks(content, request, p.track, p.out, next)) return;
+    EscapeLinksAndPictures(content);
+    if (content.find("<h>") != std::string::npos) {
+        call = {WordElementKind::Title, call.Position, false, false};
+        FormatWordParagraph(content, call, p.track);
+        p.out += content;
+        return;
+    }
+    core::ReplaceAll(content, std::string(1, LineBreakMark),
+                     std::string{ParaCloseMark, ParaOpenMark});
+    if (content.find("&lt;IMG") != std::string::npos) {
+        FormatWordParagraph(content, call, p.track);
+        p.out += content;
+        return;
+    }
+    p.out += ParaOpenMark + content + ParaCloseMark;
+}
+
+bool IsHeadingClassTag(const std::string& tag) {
+    const auto& state = WordPipeline();
+    const auto& list = state.HeadingClassList;
+    const size_t last = static_cast<size_t>(std::max(state.HeadingKeywordLast, 0));
+    for (size_t i = 0; i <= last && i < list.size(); ++i)
+        if (!list[i].empty() && tag.find(list[i]) != std::string::npos) return true;
+    if (list.size() <= last + 1) return false;
+    const std::string cls = textlib::GetAttributeValue(tag, "class", true);
+    return std::find(list.begin() + static_cast<std::ptrdiff_t>(last) + 1, list.end(), cls) !=
+           list.end();
+}
+
+// A short paragraph that is bold from its first characters to its last.
+bool IsBoldTitleCandidate(const std::string& content) {
+    if (core::OccursTwice(content, std::string(1, LineBreakMark), 1)) return false;
+    if (content.find(BoldOpenMark) == std::string::npos) return false;
+    const std::string plain = textlib::ReplaceTags(content, "");
+    if (plain.size() >= 80) return false;
+    const size_t open = plain.find(BoldOpenMark);
+    if (open == std::string::npos || open > 3) return false;
+    const size_t close = plain.find(BoldCloseMark, open);
+    return close != std::string::npos && close + 1 > plain.size() - 5;
+}
+
+void HandleLitHeading(PassOne& p, size_t lt, size_t gt, bool author) {
+    size_t endStart = 0;
+    std::string element = ReadWhole(p, lt, gt, "<p", "</p>", endStart);
+    p.pos = endStart + 4;
+    std::string& target =
+        author ? textlib::HtmlText().CurrentAuthor : textlib::HtmlText().CurrentTitle;
+    target = HtmlToPlainLine(element);
+    if (!target.empty()) p.out += author ? AuthorHeading() : TitleHeading();
+}
+
+void HandleParagraphTag(PassOne& p, const std::string& tag, size_t lt, size_t gt) {
+    if (p.lit && tag.find("id=ItIsLitBookAuthor") != std::string::npos)
+        return HandleLitHeading(p, lt, gt, true);
+    if (p.lit && tag.find("id=ItIsLitBookTitle") != std::string::npos)
+        return HandleLitHeading(p, lt, gt, false);
+    size_t endStart = 0;
+    if (IsHeadingClassTag(tag)) {
+        std::string element = ReadWhole(p, lt, gt, "<p", "</p>", endStart);
+        return HandleTitle(p, element, lt, endStart, {WordElementKind::Title, 0, false, false});
+    }
+    std::string content = ReadContent(p, lt, gt, endStart);
+    if (content == std::string(1, LineBreakMark)) content = Tag("BR");
+    if (!p.lit && core::Settings().WordHtmlDetectTitlesByBold == 1 &&
+        IsBoldTitleCandidate(content))
+        return HandleTitle(p, content, lt, endStart, {WordElementKind::Title, 0, false, false});
+    HandleParagraph(p, content, lt, endStart);
+}
+
+void HandleOtherTag(PassOne& p, const std::string& tag, size_t lt, size_t gt) {
+    p.pos = gt + 1;
+    if (tag.find("<table") == std::string::npos) return;
+    size_t endStart = 0;
+    std::string table = ReadWhole(p, lt, gt, "<table", "</table>", endStart);
+    if (core::Settings().ConvertTablesToText == 1)
+        WordHooks().TableRowsToEscapedParagraphs(table);
+    else
+        TableToEscapedHtmlTable(table);
+    p.out += table;
+    p.pos = endStart + 8;
+}
+
+void HandleTag(PassOne& p, const std::string& tag, size_t lt, size_t gt) {
+    if (tag.find("<h") != std::string::npos) {
+        p.pos = gt + 1;
+        if (tag == AuthorPlaceholder) {
+            p.out += AuthorHeading();
+        } else if (tag == TitlePlaceholder) {
+            p.out += TitleHeading();
+        } else {
+            size_t endStart = 0;
+            std::string element = ReadWhole(p, lt, gt, "<h", "</h>", endStart);
+            HandleTitle(p, element, lt, endStart, {WordElementKind::Title, 0, false, true});
+        }
+        return;
+    }
+    if (tag.find("<p") == std::string::npos) return HandleOtherTag(p, tag, lt, gt);
+    HandleParagraphTag(p, tag, lt, gt);
+}
+
+// Element pass 1: headings, tables, pictures and title candidates formatted,
+// other paragraphs marked for pass 2. Every turn moves on, so the walk ends
+// at the text's end; text after a "<" without ">" is loose text.
+std::string RunPassOne(const std::string& text, int32_t elementCount, bool lit) {
+    PassOne p{text, {}, 0, {}, lit};
+    p.out.reserve(text.size() + text.size() / 4);
+    PassProgress progress{PassOneStatus, elementCount};
+    while (p.pos < text.size()) {
+        progress.Step();
+        const size_t lt = text.find('<', p.pos);
+        if (lt == std::string::npos) break;
+        if (lt > p.pos) WriteLoose(p, p.pos, lt);
+        const size_t gt = text.find('>', lt);
+        if (gt == std::string::npos) {
+            p.pos = lt;
+            break;
+        }
+        HandleTag(p, text.substr(lt, gt - lt + 1), lt, gt);
+    }
+    if (p.pos < text.size()) {
+        std::string rest = text.substr(p.pos);
+        std::replace(rest.begin(), rest.end(), '<', LiteralLessThan);
+        WriteLooseTextAsParagraphs(rest, p.out);
+    }
+    return p.out;
+}
+
+// Element pass 2: the paragraphs marked by pass 1 formatted.
+std::string RunPassTwo(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    PassProgress progress{PassTwoStatus,
+                          static_cast<int32_t>(std::count(text.begin(), text.end(), ParaOpenMark))};
+    TitleTrack track;
+    size_t pos = 0;
+    for (;;) {
+        progress.Step();
+        const size_t open = text.find(ParaOpenMark, pos);
+        if (open == std::string::npos) break;
+        const size_t close = text.find(ParaCloseMark, open);
+        if (close == std::string::npos) break;
+        out.append(text, pos, open - pos);
+        std::string paragraph = text.substr(open + 1, close - open - 1);
+        FormatWordParagraph(paragraph,
+                            {WordElementKind::Paragraph, static_cast<int32_t>(close) + 1, false,
+                             false},
+                            track);
+        out += paragraph;
+        pos = close + 1;
+    }
+    out.append(text, pos, std::string::npos);
+    return out;
+}
+
+void RemoveNulls(std::string& text) {
+    text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+}
+
+// Escaped markup of pass 1 becomes real; leftover real tags become blanks.
+void ResolveEscapedMarkup(std::string& text) {
+    RemoveNulls(text);
+    text = textlib::ReplaceTags(text, " ");
+    core::ReplaceAll(text, "&lt;", "<");
+    core::ReplaceAll(text, "&gt;", ">");
+}
+
+void PrepareLitLinks(std::string& html) {
+    html = core::RegExpReplace(html, "<a href=\"[^\\#]{1,100}\\#", "<a href=\"#", false);
+    WordHooks().ConvertLinkedIdsToAnchors(html, "a", false, true);
+}
+
+void PrepareProcessorHtml(std::string& html, bool lit) {
+    if (lit) PrepareLitLinks(html);
+    core::ReplaceAll(html, "&shy;", "");
+    core::ReplaceAll(html, "\xAD", "");
+    core::ReplaceAll(html, "<v:imagedata src", "<img src");
+    textlib::JoinSpacedChapterWord(html);
+    CleanWordHtmlMarkup(html);
+    if (!lit) DetectWordBookAuthorAndTitle(html);
+}
+
+void AppendContentsBlock(std::string& text) {
+    const std::string& marker = core::Globals().WordContentMarker;
+    core::ReplaceAll(text, core::Globals().WordContentMarkerEscaped, marker);
+    const std::string& lines = WordPipeline().WordContentsList;
+    if (core::Settings().Contents && !lines.empty()) {
+        const std::string& charset = textlib::BookCharset();
+        const std::string caption = charset == "Win1252" || charset == "Win1250"
+                                        ? "Table of Contents"
+                                        : RussianContentsCaption;
+        text += "<SPAN id=BCONTENTS><DIV align=center><B><FONT color=#0000ff>" + caption +
+                "</FONT></B></DIV><BR>" + lines + "</SPAN><BR>";
+    }
+    core::ReplaceAll(text, marker, "");
+}
+
+}  // namespace
+
+bool ConvertWordHtmlToHtml0(std::string& html) {
+    auto& state = WordPipeline();
+    state.WordContentsList.clear();
+    state.HeadingAnchorCounter = 0;
+    PrepareProcessorHtml(html, state.LitSource);
+    html += "     ";
+    const int32_t elements =
+        core::CountOccurrencesByInStr(html, "<p", true) + core::CountOccurrencesByInStr(html, "<h", true);
+    if (core::TrimBlanks(html).empty() || elements < 1) return false;
+    std::string text = RunPassOne(html, elements, state.LitSource);
+    ResolveEscapedMarkup(text);
+    if (text.find(ParaOpenMark) != std::string::npos) text = RunPassTwo(text + "     ");
+    RemoveNulls(text);
+    text = core::TrimBlanks(text);
+    core::ShowStatusBusy("...converting to Foliocrafter format...cleaning file...");
+    AppendContentsBlock(text);
+    FinishWordHtml0(text);
+    RestoreTextAmpersands(textlib::HtmlText().CurrentAuthor);
+    RestoreTextAmpersands(textlib::HtmlText().CurrentTitle);
+    html = std::move(text);
+    return true;
+}
+
+bool ConvertWithWordToHtml0(const std::string& inputPath, std::string& outputPath,
+                            bool litSource) {
+    auto& state = WordPipeline();
+    state.ImportPictureCounter = 0;
+    state.AfterSubtitle = false;
+    state.LitSource = litSource;
+    if (DetectDocumentType(inputPath) == "txt") {
+        ConvertAsPlainTextToHtml0(inputPath, outputPath, true);
+        return true;
+    }
+    if (!SaveAsHtmlWithWord(inputPath, outputPath, true)) return false;
+    std::string html = core::ReadWholeFile(outputPath);
+    if (!ConvertWordHtmlToHtml0(html)) return false;
+    return core::WriteWholeFile(outputPath, html);
+}
+
+}  // namespace convert
