@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "convert/WordHtmlCleaning.h"
 #include "convert/WordLineBreaks.h"
 #include "convert/WordWorkText.h"
 #include "core/GlobalDefinitions.h"
@@ -240,7 +239,6 @@ std::string WordElementPlainText(std::string text) {
     text.erase(std::remove_if(text.begin(), text.end(),
                               [](char c) { return (c >= 1 && c <= 4) || (c >= 20 && c <= 25); }),
                text.end());
-    RestoreTextAmpersands(text);
     core::ReplaceAll(text, "&lt;/A&gt;", "</A>");
     core::ReplaceAll(text, "&lt;", std::string(1, LiteralLessThan));
     core::ReplaceAll(text, "&gt;", std::string(1, LiteralGreaterThan));

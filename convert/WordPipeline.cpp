@@ -228,11 +228,18 @@ void HandleTag(PassOne& p, const std::string& tag, size_t lt, size_t gt) {
     HandleParagraphTag(p, tag, lt, gt);
 }
 
-// Element pass 1: headings, tables, pictures and title candidates formatted,
-// other paragraphs marked for pass 2. Every turn moves on, so the walk ends
-// at the text's end; text after a "<" without ">" is loose text.
-std::string RunPassOne(const std::string& text, int32_t elementCount, bool lit) {
+int32_t CountElements(const std::string& text) {
+    return core::CountOccurrencesByInStr(text, "<p", true) +
+           core::CountOccurrencesByInStr(text, "<h", true);
+}
+
+}  // namespace
+
+// Every turn moves on, so the walk ends at the text's end; text after a "<"
+// without ">" is loose text.
+std::string RunElementPassOne(const std::string& text, bool lit) {
     PassOne p{text, {}, 0, {}, lit};
+    const int32_t elementCount = CountElements(text);
     p.out.reserve(text.size() + text.size() / 4);
     PassProgress progress{PassOneStatus, elementCount};
     while (p.pos < text.size()) {
@@ -255,8 +262,7 @@ std::string RunPassOne(const std::string& text, int32_t elementCount, bool lit) 
     return p.out;
 }
 
-// Element pass 2: the paragraphs marked by pass 1 formatted.
-std::string RunPassTwo(const std::string& text) {
+std::string RunElementPassTwo(const std::string& text) {
     std::string out;
     out.reserve(text.size() + text.size() / 2);
     PassProgress progress{PassTwoStatus,
@@ -281,6 +287,8 @@ std::string RunPassTwo(const std::string& text) {
     out.append(text, pos, std::string::npos);
     return out;
 }
+
+namespace {
 
 void RemoveNulls(std::string& text) {
     text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
@@ -332,12 +340,10 @@ bool ConvertWordHtmlToHtml0(std::string& html) {
     state.HeadingAnchorCounter = 0;
     PrepareProcessorHtml(html, state.LitSource);
     html += "     ";
-    const int32_t elements =
-        core::CountOccurrencesByInStr(html, "<p", true) + core::CountOccurrencesByInStr(html, "<h", true);
-    if (core::TrimBlanks(html).empty() || elements < 1) return false;
-    std::string text = RunPassOne(html, elements, state.LitSource);
+    if (core::TrimBlanks(html).empty() || CountElements(html) < 1) return false;
+    std::string text = RunElementPassOne(html, state.LitSource);
     ResolveEscapedMarkup(text);
-    if (text.find(ParaOpenMark) != std::string::npos) text = RunPassTwo(text + "     ");
+    if (text.find(ParaOpenMark) != std::string::npos) text = RunElementPassTwo(text + "     ");
     RemoveNulls(text);
     text = core::TrimBlanks(text);
     core::ShowStatusBusy("...converting to Foliocrafter format...cleaning file...");

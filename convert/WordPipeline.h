@@ -16,4 +16,10 @@ bool ConvertWithWordToHtml0(const std::string& inputPath, std::string& outputPat
 // book out; false when the HTML holds no paragraph or heading.
 bool ConvertWordHtmlToHtml0(std::string& html);
 
+// Element pass 1 over the cleaned work text: headings, tables, pictures and
+// title candidates formatted, other paragraphs marked for pass 2.
+std::string RunElementPassOne(const std::string& text, bool lit);
+// Element pass 2: the marked paragraphs formatted.
+std::string RunElementPassTwo(const std::string& text);
+
 }  // namespace convert

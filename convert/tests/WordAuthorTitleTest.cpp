@@ -86,7 +86,7 @@ TEST_F(WordAuthorTitleTest, AuthorStaysWhenLaterLinesAreAllSkipped) {
 
 TEST_F(WordAuthorTitleTest, PlainTextOfAnElement) {
     EXPECT_EQ(WordElementPlainText("  <p>\x14" "A&lt;B&gt;\x15  <a name=x>c&lt;/A&gt; AT\x1AT"),
-              "A\x8B" "B\x9B c AT&T");
+              "A\x8B" "B\x9B c AT\x1AT");
     EXPECT_EQ(WordElementPlainText("&#1040;&#1041;"), A("АБ"));
 }
 

@@ -1,0 +1,207 @@
+#include "convert/WordPipeline.h"
+
+#include "bookdoc/Html0Dialect.h"
+#include "convert/ConvertServices.h"
+#include "convert/tests/WordFixture.h"
+#include "core/FileOperations.h"
+#include "core/MsgBox.h"
+#include "core/ScriptedMsgBox.h"
+#include "platform/office/FakeOffice.h"
+
+namespace convert::testing {
+namespace {
+
+const std::string Empty = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>";
+
+std::string M(const std::string& markup) {
+    return "\x01" + markup + "\x02";
+}
+
+class WordPipelineTest : public WordTest {
+  protected:
+    office::FakeOffice suite;
+    core::ScriptedMsgBox box;
+    std::vector<std::string> engineRuns;
+
+    void SetUp() override {
+        WordTest::SetUp();
+        core::SetMsgBoxHost(&box);
+        bookdoc::Html0Services().ShortDate = [] { return "01.02.2026"; };
+        auto& s = core::Settings();
+        s.RemoveTables = s.ConvertTablesToHtml = s.ConvertTablesToText = 0;
+        s.Bookmarks = s.Contents = false;
+        s.WordHtmlDetectTitlesByBold = 0;
+        s.AlwaysUseKeywords = 0;
+        Hooks().ConvertTxtToHtml0 = [this](const TxtEngineRequest& request) {
+            engineRuns.push_back(core::ReadWholeFile(request.SourcePath));
+            return std::string();
+        };
+    }
+    void TearDown() override {
+        Hooks().ConvertTxtToHtml0.Clear();
+        bookdoc::Html0Services().ShortDate = nullptr;
+        core::SetMsgBoxHost(nullptr);
+        WordTest::TearDown();
+    }
+    // The book made from the processor's HTML, through the fake suite.
+    bool Convert(const std::string& html, std::string& book, bool lit = false) {
+        suite.State.Outputs[office::FormatHtml] = html;
+        const std::string input = dir / "in.rtf";
+        core::WriteWholeFile(input, "{\\rtf1 x}");
+        std::string output = dir / "in.htm";
+        const bool ok = ConvertWithWordToHtml0(input, output, lit);
+        book = core::ReadWholeFile(output);
+        return ok;
+    }
+    // The text between the body tag and the signature.
+    std::string Body(const std::string& html) {
+        std::string book;
+        EXPECT_TRUE(Convert(html, book)) << html;
+        const size_t body = book.find(">\r\n", book.find("<BODY"));
+        const size_t sign = book.find(Empty + "\r\n<SPAN id=FCSIGN>");
+        if (body == std::string::npos || sign == std::string::npos) return book;
+        return book.substr(body + 3, sign - body - 3);
+    }
+};
+
+TEST_F(WordPipelineTest, TextFileTakesThePlainRoute) {
+    const std::string input = dir / "letter.doc";
+    core::WriteWholeFile(input, "Just a letter, no markup.");
+    std::string output = dir / "letter.htm";
+    // True even when the plain-text route fails.
+    EXPECT_TRUE(ConvertWithWordToHtml0(input, output, false));
+    ASSERT_EQ(engineRuns.size(), 1u);
+    EXPECT_NE(engineRuns[0].find("Just a letter"), std::string::npos);
+    EXPECT_TRUE(suite.State.Calls.empty());
+}
+
+TEST_F(WordPipelineTest, FailuresOfTheProcessorAndEmptyPages) {
+    std::string book;
+    WordPipeline().AfterSubtitle = true;
+    suite.State.Outputs.clear();
+    EXPECT_FALSE(Convert("", book));
+    EXPECT_FALSE(WordPipeline().AfterSubtitle);
+    EXPECT_FALSE(Convert("<html><body>no paragraphs</body></html>", book));
+    suite.State.Installed = false;
+    EXPECT_FALSE(Convert(WordPage("<p>x</p>"), book));
+}
+
+TEST_F(WordPipelineTest, PassOneElements) {
+    auto& text = textlib::HtmlText();
+    const std::string authorHeading = M("H2 id=BookAuthor align=center") + M("FONT color=#ff0000");
+    struct Case {
+        const char* Name;
+        std::string Work;
+        bool Lit;
+        std::string Expected;  // a piece of the pass's output
+        bool Present;
+    } cases[] = {
+        {"empty author placeholder still writes its heading", "<h id=PutHereAuthor> <p>x</p>",
+         false, authorHeading + M("/FONT") + M("/H2"), true},
+        {"empty LIT author paragraph dropped", "<p id=ItIsLitBookAuthor><a name=x> </p><p>x</p>",
+         true, "H2 id=BookAuthor", false},
+        {"LIT author paragraph", "<p id=ItIsLitBookAuthor><a name=a>Ann  Lee</p><p>x</p>", true,
+         authorHeading + "Ann Lee" + M("/FONT"), true},
+        {"paragraph of one line break", "<p>a</p><p>\x19</p>", false,
+         "\x03" + M("BR") + "\x04", true},
+        {"heading class is a title candidate", "<p class=MsoTitle>Big</p>", false,
+         M("SPAN id=title"), true},
+        {"many dropped tags do not end the pass", "<p>a</p><x><y><z><w>b<v>c", false,
+         "\x03" "b\x04", true},
+        {"a < without > keeps the rest", "<p>first</p> middle < and the second half", false,
+         "\x03\x8B and the second half", true},
+    };
+    for (const Case& c : cases) {
+        text.CurrentAuthor.clear();
+        WordPipeline().HeadingClassList = {"MsoTitle", "head"};
+        WordPipeline().HeadingKeywordLast = 1;
+        const std::string out = RunElementPassOne(c.Work + "     ", c.Lit);
+        EXPECT_EQ(out.find(c.Expected) != std::string::npos, c.Present) << c.Name << "\n" << out;
+    }
+}
+
+TEST_F(WordPipelineTest, BoldParagraphsAsTitles) {
+    core::Settings().WordHtmlDetectTitlesByBold = 1;
+    const std::string b = "\x14", e = "\x15";
+    struct Case {
+        const char* Name;
+        std::string Content;
+        bool Title;
+    } cases[] = {
+        {"79 characters bold from the start", b + std::string(77, 'x') + e, true},
+        {"80 characters", b + std::string(78, 'x') + e, false},
+        {"bold from the fourth character", "abc" + b + std::string(74, 'x') + e, true},
+        {"bold from the fifth character", "abcd" + b + std::string(73, 'x') + e, false},
+        {"bold ending early", b + "xx" + e + std::string(10, 'y'), false},
+        {"two line breaks", b + "a\x19" "b\x19" "c" + e, false},
+    };
+    for (const Case& c : cases) {
+        const std::string out = RunElementPassOne("<p>" + c.Content + "</p>     ", false);
+        EXPECT_EQ(out.find("SPAN id=title") != std::string::npos, c.Title) << c.Name << "\n" << out;
+    }
+}
+
+TEST_F(WordPipelineTest, TablesBySetting) {
+    const std::string page =
+        WordPage("<p>a</p><table border=0><tr><td><p>one</p></td><td>two</td></tr></table><p>b</p>");
+    std::string book;
+    ASSERT_TRUE(Convert(page, book));
+    EXPECT_NE(book.find("<TABLE border=1><TBODY><TR><TD>one</TD><TD>two</TD></TR></TBODY></TABLE>"),
+              std::string::npos)
+        << book;
+    core::Settings().ConvertTablesToText = 1;
+    ASSERT_TRUE(Convert(page, book));
+    ASSERT_EQ(tableRows.size(), 1u);
+    EXPECT_EQ(tableRows[0].rfind("<table", 0), 0u);
+    EXPECT_NE(book.find("<DIV align=justify>rows</DIV>"), std::string::npos) << book;
+}
+
+TEST_F(WordPipelineTest, ContentsBlockHeadingByCharset) {
+    core::Settings().Contents = true;
+    const std::string page = WordPage("<p>Ivan Petrov</p><p>The Road</p><h1>One</h1><p>More.</p>");
+    struct Case {
+        const char* Language;
+        std::string Caption;
+    } cases[] = {{"German", "Table of Contents"},
+                 {"auto", "\xD1\xCE\xC4\xC5\xD0\xC6\xC0\xCD\xC8\xC5"}};
+    for (const Case& c : cases) {
+        textlib::BookLanguage() = c.Language;
+        std::string book;
+        ASSERT_TRUE(Convert(page, book));
+        EXPECT_NE(book.find("<FONT color=#0000ff>" + c.Caption + "</FONT>"), std::string::npos)
+            << c.Language << "\n" << book;
+        EXPECT_NE(book.find("<A href=\"#fcn__1\">One</A>"), std::string::npos) << book;
+    }
+    // No title, no block.
+    std::string book;
+    ASSERT_TRUE(Convert(WordPage("<p>Only text.</p>"), book));
+    EXPECT_EQ(book.find("BCONTENTS"), std::string::npos);
+}
+
+TEST_F(WordPipelineTest, AmpersandsAndAnglesReachTheBook) {
+    const std::string body =
+        Body(WordPage("<p>Ivan Petrov</p><p>Tom &amp;Jerry;</p>"
+                      "<p class=MsoNormal>AT&amp;T; x &lt;y&gt; &amp;nbsp; z&foo;<o:p></o:p></p>"));
+    EXPECT_NE(body.find("<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;AT&T; x \x8By\x9B &nbsp; z</DIV>"),
+              std::string::npos)
+        << body;
+    EXPECT_NE(body.find(">Tom &Jerry;</FONT>"), std::string::npos) << body;
+    EXPECT_EQ(textlib::HtmlText().CurrentTitle, "Tom &Jerry;");
+}
+
+TEST_F(WordPipelineTest, LitPagesLinkIntoTheBook) {
+    std::vector<std::string> anchored;
+    WordHooks().ConvertLinkedIdsToAnchors = [&](std::string& html, const std::string& tag, bool,
+                                                bool exact) {
+        anchored.push_back(tag);
+        EXPECT_TRUE(exact);
+        EXPECT_NE(html.find("<a href=\"#n1\">"), std::string::npos);
+    };
+    std::string book;
+    ASSERT_TRUE(Convert(WordPage("<p>See <a href=\"page2.htm#n1\">note</a>.</p>"), book, true));
+    EXPECT_EQ(anchored, (std::vector<std::string>{"a"}));
+    EXPECT_NE(book.find("<A href=\"#n1\">note</A>"), std::string::npos) << book;
+}
+
+}  // namespace
+}  // namespace convert::testing
