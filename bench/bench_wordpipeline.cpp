@@ -43,9 +43,10 @@ std::string Chapter(int number) {
             "<p class=MsoNormal style='text-indent:35.4pt'>Early in the <span class=Fett>morning"
             "</span> the sun rose over the <span class=Kursiv>forest</span>,\r\nand the river "
             "lay <b>quiet</b> under the <i>mist</i> &amp; fog.<o:p></o:p></p>\r\n";
-    chapter += "<p class=MsoNormal><o:p>&nbsp;</o:p></p>\r\n"
-               "<p class=MsoNormal>A line<br>\r\nand another, see <a href=\"#n1\">the note</a>."
-               "<o:p></o:p></p>\r\n";
+    chapter +=
+        "<p class=MsoNormal><o:p>&nbsp;</o:p></p>\r\n"
+        "<p class=MsoNormal>A line<br>\r\nand another, see <a href=\"#n1\">the note</a>."
+        "<o:p></o:p></p>\r\n";
     return chapter;
 }
 

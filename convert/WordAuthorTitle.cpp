@@ -43,10 +43,10 @@ Candidate TestCandidate(const std::string& plain) {
     if (core::InStrAnyOf(plain, core::Globals().AuthorLineWords, 1) == 0) return Candidate::Yes;
     static const std::string novel = core::AnsiText("Роман");
     static const std::string novella = core::AnsiText("Повесть");
-    const bool genre = core::FindText(plain, novel, 1, 1) > 0 ||
-                       core::FindText(plain, novella, 1, 1) > 0;
+    const bool genre =
+        core::FindText(plain, novel, 1, 1) > 0 || core::FindText(plain, novella, 1, 1) > 0;
     return genre && core::TrimBlanks(plain).find(' ') != std::string::npos ? Candidate::Yes
-                                                                          : Candidate::No;
+                                                                           : Candidate::No;
 }
 
 // The document's own author and title, both held by the text.

@@ -95,7 +95,8 @@ std::string TableToEscapedHtmlTable(std::string& table) {
         {"<p[^>]*>", "<p>"},
         {"</p[^>]*>", "</p>"},
     };
-    for (const auto& [pattern, with] : tags) table = core::RegExpReplace(table, pattern, with, true);
+    for (const auto& [pattern, with] : tags)
+        table = core::RegExpReplace(table, pattern, with, true);
     textlib::CollapseRepeatedSymbol(table, " ", "", true);
     table = core::TrimBlanks(table);
     core::ReplaceAll(table, "</p><p>", KeepBr);

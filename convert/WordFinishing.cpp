@@ -32,7 +32,8 @@ void SqueezeBreaks(std::string& text) {
     Squeeze(text, core::Settings().WordHtmlKeepAllBreaks == 1 ? "<BR><BR>" : "<BR>");
 }
 
-void ReplaceEach(std::string& text, std::initializer_list<std::pair<const char*, std::string>> steps) {
+void ReplaceEach(std::string& text,
+                 std::initializer_list<std::pair<const char*, std::string>> steps) {
     for (const auto& [find, with] : steps) core::ReplaceAll(text, find, with);
 }
 
@@ -46,11 +47,9 @@ void MarksToMarkup(std::string& text) {
     text = core::RegExpReplace(text, "&#?[A-Za-z0-9]{1,10};", "", false);
     RestoreTextAmpersands(text);
     core::ShowStatusBusy("...converting to Foliocrafter format...restoring styles...");
-    ReplaceEach(text, {{"\x14", "<B>"},
-                       {"\x15", "</B>"},
-                       {"\x16", "<I>"},
-                       {"\x17", "</I>"},
-                       {"\x19", "<BR>"}});
+    ReplaceEach(
+        text,
+        {{"\x14", "<B>"}, {"\x15", "</B>"}, {"\x16", "<I>"}, {"\x17", "</I>"}, {"\x19", "<BR>"}});
 }
 
 void TidyBlanksAndBreaks(std::string& text) {
@@ -81,8 +80,8 @@ void AddHeadAndBody(std::string& text) {
     const core::GlobalDefinitions& g = core::Globals();
     const std::string charset = textlib::GetLanguageCharsetName();
     text = bookdoc::MakeHtmlBodyHeader(g.DefaultBackColour, g.DefaultTextColour, "small",
-                                       g.DefaultFontFace, false, "normal", "245px", "normal",
-                                       false, charset) +
+                                       g.DefaultFontFace, false, "normal", "245px", "normal", false,
+                                       charset) +
            text + "\r\n</BODY></HTML>";
 }
 

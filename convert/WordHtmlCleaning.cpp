@@ -189,9 +189,12 @@ void EmptyParagraphsAndPreformatted(std::string& text) {
     if (IsLit() || core::Settings().WordHtmlKeepAllBreaks == 1)
         Run(text, {false, "<o:p></o:p></p>", "</p><p>" + br + "</p>"});
     if (core::CountSubstring(text, "<pre>", false) >= 10)
-        RunAll(text, {{false, "<pre>", "<p>"}, {false, "</pre>", "</p>"}, {false, "<o:p></o:p>", br}});
+        RunAll(text,
+               {{false, "<pre>", "<p>"}, {false, "</pre>", "</p>"}, {false, "<o:p></o:p>", br}});
     else
-        RunAll(text, {{false, "<pre>", ""}, {false, "</pre>", ""}, {false, "<o:p>", ""},
+        RunAll(text, {{false, "<pre>", ""},
+                      {false, "</pre>", ""},
+                      {false, "<o:p>", ""},
                       {false, "</o:p>", ""}});
     RunAll(text, {{false, "&nbsp;", Nbsp}, {false, "&#160;", Nbsp}});
     Squeeze(text, Nbsp);
@@ -211,12 +214,12 @@ void ReplaceEntities(std::string& text) {
                   {false, "</sup>", "&lt;/SUP&gt;"},
                   {false, "<u>", "&lt;U&gt;"},
                   {false, "</u>", "&lt;/U&gt;"}});
-    bookdoc::BookHooks().ApplyCleanUpFile(core::Settings().CleanerInBeforeFile, text, -1, true,
-                                          "");
+    bookdoc::BookHooks().ApplyCleanUpFile(core::Settings().CleanerInBeforeFile, text, -1, true, "");
 }
 
 void NormaliseSymbols(std::string& text) {
-    core::ShowStatusBusy("...converting to Foliocrafter format...replacing non-standard symbols...");
+    core::ShowStatusBusy(
+        "...converting to Foliocrafter format...replacing non-standard symbols...");
     RunAll(text, {{false, "\xAD", ""},
                   {false, "&shy;", ""},
                   {false, "\x96", "-"},
@@ -263,14 +266,13 @@ size_t TableBlockEnd(const std::string& text, size_t start, bool exact, int32_t 
 void FlattenHtmlTables(std::string& text, bool exact, int32_t maxTables, int32_t maxNesting) {
     if (text.find("<table") == std::string::npos) return;
     core::ShowStatusBusy("...converting tables to html...making replacements...");
-    for (const char* name : {"tbody", "thead", "tfoot", "caption", "colgroup", "col", "tr", "td",
-                             "th"}) {
+    for (const char* name :
+         {"tbody", "thead", "tfoot", "caption", "colgroup", "col", "tr", "td", "th"}) {
         text = core::RegExpReplace(text, std::string("<") + name + "[^>]*>", "", true);
         core::ReplaceAll(text, std::string("</") + name + ">", "");
     }
     for (int32_t turn = 0; turn <= maxTables; ++turn) {
-        const size_t start =
-            exact ? text.find("<table") : core::FindNoCaseAscii(text, "<table");
+        const size_t start = exact ? text.find("<table") : core::FindNoCaseAscii(text, "<table");
         if (start == std::string::npos) return;
         const size_t end = TableBlockEnd(text, start, exact, maxNesting);
         if (end == std::string::npos) return;

@@ -75,8 +75,8 @@ std::string SelectorLineClass(const std::string& css, size_t brace) {
     const size_t dot = line.find('.');
     if (dot == std::string::npos || dot == 0) return "";
     const size_t comma = line.find(',', dot);
-    return core::TrimBlanks(line.substr(dot + 1, comma == std::string::npos ? std::string::npos
-                                                                            : comma - dot - 1));
+    return core::TrimBlanks(
+        line.substr(dot + 1, comma == std::string::npos ? std::string::npos : comma - dot - 1));
 }
 
 bool IsKnownName(const std::string& name, const std::vector<std::string>& known) {
@@ -89,8 +89,8 @@ void CollectSpanClasses(const std::string& head) {
     auto& state = WordPipeline();
     WordHooks().FindCssClassesWithProperty(head, "font-weight:bold;", state.BoldClassList, true,
                                            true, KnownStyleNames);
-    WordHooks().FindCssClassesWithProperty(head, "font-style:italic;", state.ItalicClassList,
-                                           true, true, KnownStyleNames);
+    WordHooks().FindCssClassesWithProperty(head, "font-style:italic;", state.ItalicClassList, true,
+                                           true, KnownStyleNames);
 }
 
 }  // namespace
@@ -137,9 +137,9 @@ void AnalyseWordHtmlHead(const std::string& html) {
     state.DocPropertyTitle.clear();
     const bool keywords = core::Settings().AlwaysUseKeywords == 1;
     state.HeadingKeywordLast = keywords ? 3 : 1;
-    state.HeadingClassList = keywords ? std::vector<std::string>{"MsoTitle", "head", "align=center",
-                                                                 "text-align:center"}
-                                      : std::vector<std::string>{"MsoTitle", "head"};
+    state.HeadingClassList =
+        keywords ? std::vector<std::string>{"MsoTitle", "head", "align=center", "text-align:center"}
+                 : std::vector<std::string>{"MsoTitle", "head"};
     int32_t count = state.HeadingKeywordLast;
     CollectCentredLitCssClasses(count);
 
@@ -152,8 +152,8 @@ void AnalyseWordHtmlHead(const std::string& html) {
         AddWordStyleClassesWithProperty(head, count, MaxHeadingClassIndex, "text-align:center;",
                                         true, KnownStyleNames);
         if (core::Settings().WordHtmlDetectTitlesByBold == 1)
-            AddWordStyleClassesWithProperty(head, count, MaxHeadingClassIndex,
-                                            "font-weight:bold;", true, KnownStyleNames);
+            AddWordStyleClassesWithProperty(head, count, MaxHeadingClassIndex, "font-weight:bold;",
+                                            true, KnownStyleNames);
         CollectSpanClasses(head);
     }
     state.LitCssText.clear();

@@ -161,8 +161,7 @@ Outcome JudgeCandidate(Formatting& f) {
 }
 
 Outcome JudgeSubtitleCandidate(Formatting& f) {
-    return StartsWithAny(f.text, core::Globals().ChapterWords) ? Outcome::Title
-                                                               : Outcome::Subtitle;
+    return StartsWithAny(f.text, core::Globals().ChapterWords) ? Outcome::Title : Outcome::Subtitle;
 }
 
 // Step 8: what the kind and the words make of the element.
@@ -186,9 +185,15 @@ void FormatByOutcome(Formatting& f) {
     if (outcome == Outcome::Candidate) outcome = JudgeCandidate(f);
     if (outcome == Outcome::SubtitleCandidate) outcome = JudgeSubtitleCandidate(f);
     switch (outcome) {
-        case Outcome::Title: WriteTitle(f); break;
-        case Outcome::Subtitle: WriteSubtitle(f); break;
-        default: WriteParagraph(f); break;
+        case Outcome::Title:
+            WriteTitle(f);
+            break;
+        case Outcome::Subtitle:
+            WriteSubtitle(f);
+            break;
+        default:
+            WriteParagraph(f);
+            break;
     }
 }
 
@@ -239,10 +244,10 @@ std::string ClassifyByTitleKeywords(const std::string& text, int32_t lastTitlePo
     if (n == 0 || ContainsAny(s, core::Globals().JunkLineWords)) return "";
     if (s.front() == '-' || s.back() == ':' || s.back() == ';') return "";
     bool candidate = n < 5 && s.front() >= '1' && s.front() <= '9';
-    if (!candidate && n < 21 && (s.rfind("***", 0) == 0 || s.rfind("* * *", 0) == 0))
-        return "sub";
+    if (!candidate && n < 21 && (s.rfind("***", 0) == 0 || s.rfind("* * *", 0) == 0)) return "sub";
     if (!candidate && n < 21) candidate = std::count(s.begin(), s.end(), '*') > 2;
-    if (!candidate && n < 40 && core::KeyWords().SpecialWordsLoaded) candidate = StartsWithKeyword(s);
+    if (!candidate && n < 40 && core::KeyWords().SpecialWordsLoaded)
+        candidate = StartsWithKeyword(s);
     if (!candidate) {
         if (n > 80 || core::UpperInCodePage(s, 1251) != s) return "";
         if (!IsTitleStartCode(static_cast<unsigned char>(s.front()))) return "";

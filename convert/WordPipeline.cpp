@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "convert/DocumentSniffing.h"
+#include "convert/TextExport.h"
 #include "convert/WordAuthorTitle.h"
 #include "convert/WordAutomation.h"
 #include "convert/WordElements.h"
@@ -18,7 +19,6 @@
 #include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
-#include "convert/TextExport.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextLibState.h"
@@ -38,10 +38,9 @@ std::string Tag(const std::string& markup) {
     return TagOpenMark + markup + TagCloseMark;
 }
 
-std::string BookHeading(const std::string& id, const std::string& color,
-                        const std::string& text) {
-    return Tag("H2 id=" + id + " align=center") + Tag("FONT color=" + color) + text +
-           Tag("/FONT") + Tag("/H2");
+std::string BookHeading(const std::string& id, const std::string& color, const std::string& text) {
+    return Tag("H2 id=" + id + " align=center") + Tag("FONT color=" + color) + text + Tag("/FONT") +
+           Tag("/H2");
 }
 
 std::string AuthorHeading() {
@@ -191,8 +190,7 @@ void HandleParagraphTag(PassOne& p, const std::string& tag, size_t lt, size_t gt
     }
     std::string content = ReadContent(p, lt, gt, endStart);
     if (content == std::string(1, LineBreakMark)) content = Tag("BR");
-    if (!p.lit && core::Settings().WordHtmlDetectTitlesByBold == 1 &&
-        IsBoldTitleCandidate(content))
+    if (!p.lit && core::Settings().WordHtmlDetectTitlesByBold == 1 && IsBoldTitleCandidate(content))
         return HandleTitle(p, content, lt, endStart, {WordElementKind::Title, 0, false, false});
     HandleParagraph(p, content, lt, endStart);
 }
@@ -277,10 +275,9 @@ std::string RunElementPassTwo(const std::string& text) {
         if (close == std::string::npos) break;
         out.append(text, pos, open - pos);
         std::string paragraph = text.substr(open + 1, close - open - 1);
-        FormatWordParagraph(paragraph,
-                            {WordElementKind::Paragraph, static_cast<int32_t>(close) + 1, false,
-                             false},
-                            track);
+        FormatWordParagraph(
+            paragraph, {WordElementKind::Paragraph, static_cast<int32_t>(close) + 1, false, false},
+            track);
         out += paragraph;
         pos = close + 1;
     }
@@ -355,8 +352,7 @@ bool ConvertWordHtmlToHtml0(std::string& html) {
     return true;
 }
 
-bool ConvertWithWordToHtml0(const std::string& inputPath, std::string& outputPath,
-                            bool litSource) {
+bool ConvertWithWordToHtml0(const std::string& inputPath, std::string& outputPath, bool litSource) {
     auto& state = WordPipeline();
     state.ImportPictureCounter = 0;
     state.AfterSubtitle = false;

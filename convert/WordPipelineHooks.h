@@ -12,8 +12,7 @@ namespace convert {
 
 struct WordPipelineHooks {
     // Every tag whose id a link targets gets an anchor of `anchorTag` before it.
-    core::ServiceSlot<void(std::string& html, const std::string& anchorTag, bool quiet,
-                           bool exact)>
+    core::ServiceSlot<void(std::string& html, const std::string& anchorTag, bool quiet, bool exact)>
         ConvertLinkedIdsToAnchors{"WordPipelineHooks.ConvertLinkedIdsToAnchors", "editops"};
     // Every row of a table element as an escaped justified paragraph.
     core::ServiceSlot<void(std::string& table)> TableRowsToEscapedParagraphs{

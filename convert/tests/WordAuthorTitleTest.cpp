@@ -33,8 +33,8 @@ TEST_F(WordAuthorTitleTest, FirstShortParagraphsAreAuthorAndTitle) {
          AuthorMark + "</p> " + TitleMark + "</p> " + P("Text."), "Ivan Petrov", "The Road"},
         {"credits, long and empty ones skipped",
          P("OCR: Vasya") + P(std::string(81, 'y')) + P("\xA0") + P("Ivan Petrov") + P("Road"),
-         P("OCR: Vasya") + P(std::string(81, 'y')) + P("\xA0") + AuthorMark + "</p> " +
-             TitleMark + "</p> ",
+         P("OCR: Vasya") + P(std::string(81, 'y')) + P("\xA0") + AuthorMark + "</p> " + TitleMark +
+             "</p> ",
          "Ivan Petrov", "Road"},
         {"genre word alone skipped", P("Ivan Petrov") + P(A("Роман")) + P(A("Тихий Дон. Роман")),
          AuthorMark + "</p> " + P(A("Роман")) + TitleMark + "</p> ", "Ivan Petrov",
@@ -43,18 +43,20 @@ TEST_F(WordAuthorTitleTest, FirstShortParagraphsAreAuthorAndTitle) {
          filler + P("Ivan Petrov") + P("Road"), "", ""},
         {"tables passed over",
          "<table><tr><td><p>Ivan Petrov</p></td></tr></table>" + P("Ivan Petrov") + P("Road"),
-         "<table><tr><td><p>Ivan Petrov</p></td></tr></table>" + AuthorMark + "</p> " +
-             TitleMark + "</p> ",
+         "<table><tr><td><p>Ivan Petrov</p></td></tr></table>" + AuthorMark + "</p> " + TitleMark +
+             "</p> ",
          "Ivan Petrov", "Road"},
         {"an identical earlier paragraph keeps its text",
          P("Road") + "<table><tr><td>" + P("Ivan Petrov") + "</td></tr></table>" + P("Ivan Petrov"),
-         AuthorMark + "</p> <table><tr><td>" + P("Ivan Petrov") + "</td></tr></table>" +
-             TitleMark + "</p> ",
+         AuthorMark + "</p> <table><tr><td>" + P("Ivan Petrov") + "</td></tr></table>" + TitleMark +
+             "</p> ",
          "Road", "Ivan Petrov"},
         {"name and title split at the dash", P("Ivan Petrov - The Road") + P("Other"),
          Both + "</p> " + P("Other"), "Ivan Petrov", "The Road"},
         {"two lines of one element",
-         "<p class=a>Ivan Petrov\x19The Road\x19" "\x14More\x19</p> " + P("x"),
+         "<p class=a>Ivan Petrov\x19The Road\x19"
+         "\x14More\x19</p> " +
+             P("x"),
          Both + "<p class=a>\x14More\x15</p></p> " + P("x"), "Ivan Petrov", "The Road"},
         {"heading lines", "<h>Ivan Petrov\x19The Road</h>", Both + "</h>", "Ivan Petrov",
          "The Road"},
@@ -85,8 +87,10 @@ TEST_F(WordAuthorTitleTest, AuthorStaysWhenLaterLinesAreAllSkipped) {
 }
 
 TEST_F(WordAuthorTitleTest, PlainTextOfAnElement) {
-    EXPECT_EQ(WordElementPlainText("  <p>\x14" "A&lt;B&gt;\x15  <a name=x>c&lt;/A&gt; AT\x1AT"),
-              "A\x8B" "B\x9B c AT\x1AT");
+    EXPECT_EQ(WordElementPlainText("  <p>\x14"
+                                   "A&lt;B&gt;\x15  <a name=x>c&lt;/A&gt; AT\x1AT"),
+              "A\x8B"
+              "B\x9B c AT\x1AT");
     EXPECT_EQ(WordElementPlainText("&#1040;&#1041;"), A("АБ"));
 }
 

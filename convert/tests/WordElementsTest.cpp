@@ -14,8 +14,7 @@ TEST_F(WordElementsTest, LinksBecomeEscapedMarkup) {
         std::string Escaped;
     } cases[] = {
         {"no attributes the book keeps", 1, "<a style=x>t&lt;/A&gt;", "&lt;A&gt;t&lt;/A&gt;"},
-        {"bookmark keeps its name unquoted", 1, "<a name=\"_Toc1\">t",
-         "&lt;A name=_Toc1&gt;t"},
+        {"bookmark keeps its name unquoted", 1, "<a name=\"_Toc1\">t", "&lt;A name=_Toc1&gt;t"},
         {"link with an id", 1, "<a href=\"#n1\" id=r1>1&lt;/A&gt;",
          "&lt;A href=\"#n1\" name=r1&gt;1&lt;/A&gt;"},
         {"web link goes with its escaped end", 1,
@@ -35,8 +34,9 @@ TEST_F(WordElementsTest, LinksBecomeEscapedMarkup) {
 }
 
 TEST_F(WordElementsTest, PicturesAreRelocatedOncePerTag) {
-    std::string element = "<img width=5 src=\"a_files/image001.png\"> x <img width=5 "
-                          "src=\"a_files/image001.png\"> <img src=b.gif>";
+    std::string element =
+        "<img width=5 src=\"a_files/image001.png\"> x <img width=5 "
+        "src=\"a_files/image001.png\"> <img src=b.gif>";
     EscapeLinksAndPictures(element);
     EXPECT_EQ(element,
               "&lt;IMG src=\"a_files/image001.png\"&gt; x &lt;IMG src=\"a_files/image001.png\"&gt; "

@@ -35,8 +35,7 @@ TEST_F(WordFinishingTest, BreakRunsBySetting) {
 }
 
 TEST_F(WordFinishingTest, NoBreakNextToTheHeadings) {
-    const std::string heading =
-        "\x01H2 id=BookTitle align=center\x02T\x01/H2\x02";
+    const std::string heading = "\x01H2 id=BookTitle align=center\x02T\x01/H2\x02";
     for (int keep : {0, 1}) {
         core::Settings().WordHtmlKeepAllBreaks = keep;
         const std::string book = Finish("x\x19\x19" + heading + "\x19\x19\x19y");
@@ -57,13 +56,15 @@ TEST_F(WordFinishingTest, MarksBecomeMarkup) {
         {"bold dialogue dash stays tied",
          "<DIV align=justify>" + indent + "\x14 -\xA0word\x15</DIV>",
          "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;<B>-&nbsp;word</B></DIV>\r\n"},
-        {"dialogue dash after the indent",
-         "<DIV align=justify>" + indent + "- word</DIV>",
+        {"dialogue dash after the indent", "<DIV align=justify>" + indent + "- word</DIV>",
          "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;-&nbsp;word</DIV>\r\n"},
-        {"italic and leftover entities", "\x16" "a&foo;b&#8212;\x17",
+        {"italic and leftover entities",
+         "\x16"
+         "a&foo;b&#8212;\x17",
          "<I>ab</I>\r\n"},
         {"ampersands of the text", "AT\x1AT; x &amp; y", "AT&T; x y\r\n"},
-        {"pipeline markup", "\x01SPAN id=x\x02t\x01/SPAN\x02\x03\x04", "<SPAN id=x>t\r\n</SPAN>\r\n"},
+        {"pipeline markup", "\x01SPAN id=x\x02t\x01/SPAN\x02\x03\x04",
+         "<SPAN id=x>t\r\n</SPAN>\r\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(Finish(c.Work), c.Book) << c.Name;
 }

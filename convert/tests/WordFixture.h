@@ -68,20 +68,20 @@ class WordTest : public ::testing::Test {
             tableRows.push_back(table);
             table = "&lt;DIV align=justify&gt;rows&lt;/DIV&gt;";
         };
-        hooks.FindCssClassesWithProperty =
-            [](const std::string& css, const std::string& property, std::vector<std::string>& names,
-               bool, bool, const std::vector<std::string>&) {
-                // The span rules of the fixtures: "span.Name" on the line
-                // before the brace.
-                names.assign(1, "");
-                size_t at = 0;
-                while ((at = css.find(property, at)) != std::string::npos) {
-                    const size_t span = css.rfind("span.", at);
-                    const size_t end = css.find_first_of("\r\n,", span);
-                    names.push_back(css.substr(span + 5, end - span - 5));
-                    at += property.size();
-                }
-            };
+        hooks.FindCssClassesWithProperty = [](const std::string& css, const std::string& property,
+                                              std::vector<std::string>& names, bool, bool,
+                                              const std::vector<std::string>&) {
+            // The span rules of the fixtures: "span.Name" on the line
+            // before the brace.
+            names.assign(1, "");
+            size_t at = 0;
+            while ((at = css.find(property, at)) != std::string::npos) {
+                const size_t span = css.rfind("span.", at);
+                const size_t end = css.find_first_of("\r\n,", span);
+                names.push_back(css.substr(span + 5, end - span - 5));
+                at += property.size();
+            }
+        };
         hooks.ConvertLinkedIdsToAnchors.Clear();
     }
     void TearDown() override {

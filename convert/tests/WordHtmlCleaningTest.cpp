@@ -52,7 +52,7 @@ TEST_F(WordHtmlCleaningTest, MarkupBecomesWorkText) {
 TEST_F(WordHtmlCleaningTest, PreformattedBlocksNeedTwentyOne) {
     const std::string block = "<pre style='x'>line</pre>";
     const std::string twenty = Clean(Repeat(block, 20));
-        EXPECT_EQ(twenty, Repeat("<pre style='x'>line", 20));
+    EXPECT_EQ(twenty, Repeat("<pre style='x'>line", 20));
     EXPECT_EQ(Clean(Repeat(block, 21)), Repeat("<p style='x'>line</p>", 21));
 }
 
@@ -86,10 +86,15 @@ TEST_F(WordHtmlCleaningTest, SpanClassesAreMatchedAsWritten) {
     WordPipeline().ItalicClassList = {"", "It(a"};
     const std::string work = Clean(
         "<p><span class=Bold.X>a</span> <span class=BoldYX>b</span> <span class=It(a>c</span></p>");
-    EXPECT_EQ(work, "<p>\x14" "a\x15 b \x16" "c\x17</p>");
+    EXPECT_EQ(work,
+              "<p>\x14"
+              "a\x15 b \x16"
+              "c\x17</p>");
     // The LIT pages get a blank before the style.
     WordPipeline().LitSource = true;
-    EXPECT_EQ(Clean("<p><span class=Bold.X>a</span></p>"), "<p> \x14" "a\x15</p>");
+    EXPECT_EQ(Clean("<p><span class=Bold.X>a</span></p>"),
+              "<p> \x14"
+              "a\x15</p>");
 }
 
 TEST_F(WordHtmlCleaningTest, EmptyParagraphsKeptOnRequest) {

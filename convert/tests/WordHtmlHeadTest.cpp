@@ -6,7 +6,8 @@ namespace {
 
 class WordHtmlHeadTest : public WordTest {
   protected:
-    std::vector<std::string> Analyse(const std::string& styles, const std::string& body = "<p>x</p>",
+    std::vector<std::string> Analyse(const std::string& styles,
+                                     const std::string& body = "<p>x</p>",
                                      const std::string& properties = "") {
         AnalyseWordHtmlHead(WordPage(body, styles, properties));
         return WordPipeline().HeadingClassList;
@@ -21,12 +22,15 @@ TEST_F(WordHtmlHeadTest, CentredRulesGiveHeadingClasses) {
         std::vector<std::string> List;
     } cases[] = {
         {"class listed for three elements",
-         " p.MsoTitle, li.MsoTitle, div.MsoTitle\r\n\t{text-align:center;\r\n\tfont-size:16.0pt;}\r\n",
+         " p.MsoTitle, li.MsoTitle, "
+         "div.MsoTitle\r\n\t{text-align:center;\r\n\tfont-size:16.0pt;}\r\n",
          {"MsoTitle", "head", "MsoTitle"}},
         {"bare element", " h1\r\n\t{text-align:center;}\r\n", {"MsoTitle", "head"}},
-        {"selector starting with a dot", ".Centred\r\n\t{text-align:center;}\r\n",
+        {"selector starting with a dot",
+         ".Centred\r\n\t{text-align:center;}\r\n",
          {"MsoTitle", "head"}},
-        {"known name skipped", " p.MsoHeader, li.MsoHeader\r\n\t{text-align:center;}\r\n",
+        {"known name skipped",
+         " p.MsoHeader, li.MsoHeader\r\n\t{text-align:center;}\r\n",
          {"MsoTitle", "head"}},
         {"not centred", " p.Plain\r\n\t{text-align:left;}\r\n", {"MsoTitle", "head"}},
     };
@@ -49,7 +53,8 @@ TEST_F(WordHtmlHeadTest, BoldRulesCountOnlyWithTheBoldSetting) {
 TEST_F(WordHtmlHeadTest, LitStyleSheetAddsCentredClasses) {
     core::Settings().AlwaysUseKeywords = 0;
     WordPipeline().LitCssText =
-        "body {margin:0}\r\n.Centred {text-align: center;}\r\np.First, p.Second {text-align:center;}";
+        "body {margin:0}\r\n.Centred {text-align: center;}\r\np.First, p.Second "
+        "{text-align:center;}";
     const std::vector<std::string> list = Analyse("");
     // A selector list gives one entry holding everything after its first dot.
     EXPECT_EQ(list, (std::vector<std::string>{"MsoTitle", "head", "Centred", "First, p.Second"}));
@@ -99,7 +104,8 @@ TEST_F(WordHtmlHeadTest, DocumentPropertiesMustShowInTheBody) {
 }
 
 TEST_F(WordHtmlHeadTest, SpanClassesAreReadOnlyWithAHead) {
-    const std::string styles = "span.Fett\r\n\t{font-weight:bold;}\r\nspan.Kursiv\r\n\t{font-style:italic;}\r\n";
+    const std::string styles =
+        "span.Fett\r\n\t{font-weight:bold;}\r\nspan.Kursiv\r\n\t{font-style:italic;}\r\n";
     Analyse(styles);
     EXPECT_EQ(WordPipeline().BoldClassList, (std::vector<std::string>{"", "Fett"}));
     EXPECT_EQ(WordPipeline().ItalicClassList, (std::vector<std::string>{"", "Kursiv"}));

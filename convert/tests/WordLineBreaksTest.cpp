@@ -27,7 +27,10 @@ TEST_F(WordLineBreaksTest, LinesKeepTheirStyles) {
         {"stray italic end", "a" + Ic + Br + "b", Marked("a" + Ic) + Marked("b")},
         {"empty line gives nothing", "a" + Br + Br + "b", Marked("a") + Marked("b")},
         {"blank line gives a break", "a" + Br + "  " + Br + "b",
-         Marked("a") + "\x01" "BR\x02" + Marked("b")},
+         Marked("a") +
+             "\x01"
+             "BR\x02" +
+             Marked("b")},
     };
     for (const Case& c : cases) {
         std::string element = c.Element, out;

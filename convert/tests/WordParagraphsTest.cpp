@@ -55,8 +55,8 @@ TEST_F(WordParagraphsTest, WhatAnElementBecomes) {
         int MaxLength = 40;
         bool TitleCounted = false;
     } cases[] = {
-        {"forced heading is a title", T, "<h>Notes http: x</h>", Title("Notes http: x"), 1, 100,
-         0, true, false, 40, true},
+        {"forced heading is a title", T, "<h>Notes http: x</h>", Title("Notes http: x"), 1, 100, 0,
+         true, false, 40, true},
         {"blank forced heading is a break that counts", T, "<h>\x14&lt;U&gt; &lt;/U&gt;\x15</h>",
          M("BR"), 1, 100, 0, true, false, 40, true},
         {"heading of marks only is a break", T, "<h>\x14 \x15</h>", M("BR"), 1, 100, 0, true},
@@ -70,7 +70,10 @@ TEST_F(WordParagraphsTest, WhatAnElementBecomes) {
         {"ISBN", T, "ISBN 5-01", Marked("ISBN 5-01")},
         {"OCR", T, "OCR: Vasya", Marked("OCR: Vasya")},
         {"web address", T, "see http: here", Marked("see http: here")},
-        {"bold title loses its marks", T, "\x14" "Bold\x15", Title("Bold")},
+        {"bold title loses its marks", T,
+         "\x14"
+         "Bold\x15",
+         Title("Bold")},
         {"paragraph at the length limit", P, std::string(40, 'B'), Title(std::string(40, 'B'))},
         {"paragraph over the length limit", P, std::string(41, 'B'), Marked(std::string(41, 'B')),
          1, 100, 0, false, true},
@@ -84,8 +87,8 @@ TEST_F(WordParagraphsTest, WhatAnElementBecomes) {
         {"colon at the end", P, "CHAPTER:", Marked("CHAPTER:"), 1, 100, 0, false, true},
         {"numbering characters", T, "IV", Title("IV"), 1, 9000, 8000},
         {"numbering of five characters", T, "IVXII", Subtitle("IVXII"), 1, 9000, 8000},
-        {"picture alone", P, "&lt;IMG src=a&gt;", M("DIV align=center") + "&lt;IMG src=a&gt;" +
-                                                         M("/DIV")},
+        {"picture alone", P, "&lt;IMG src=a&gt;",
+         M("DIV align=center") + "&lt;IMG src=a&gt;" + M("/DIV")},
         {"picture with text", P, "x &lt;IMG src=a&gt; y &lt;IMG src=b&gt;",
          Marked("x  y ") + M("DIV align=center") + "&lt;IMG src=b&gt;" + M("/DIV") +
              M("DIV align=center") + "&lt;IMG src=a&gt;" + M("/DIV"),

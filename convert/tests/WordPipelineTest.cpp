@@ -1,7 +1,6 @@
-#include "convert/WordPipeline.h"
-
 #include "bookdoc/Html0Dialect.h"
 #include "convert/ConvertServices.h"
+#include "convert/WordPipeline.h"
 #include "convert/tests/WordFixture.h"
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
@@ -102,12 +101,14 @@ TEST_F(WordPipelineTest, PassOneElements) {
          true, "H2 id=BookAuthor", false},
         {"LIT author paragraph", "<p id=ItIsLitBookAuthor><a name=a>Ann  Lee</p><p>x</p>", true,
          authorHeading + "Ann Lee" + M("/FONT"), true},
-        {"paragraph of one line break", "<p>a</p><p>\x19</p>", false,
-         "\x03" + M("BR") + "\x04", true},
+        {"paragraph of one line break", "<p>a</p><p>\x19</p>", false, "\x03" + M("BR") + "\x04",
+         true},
         {"heading class is a title candidate", "<p class=MsoTitle>Big</p>", false,
          M("SPAN id=title"), true},
         {"many dropped tags do not end the pass", "<p>a</p><x><y><z><w>b<v>c", false,
-         "\x03" "b\x04", true},
+         "\x03"
+         "b\x04",
+         true},
         {"a < without > keeps the rest", "<p>first</p> middle < and the second half", false,
          "\x03\x8B and the second half", true},
     };
@@ -133,7 +134,13 @@ TEST_F(WordPipelineTest, BoldParagraphsAsTitles) {
         {"bold from the fourth character", "abc" + b + std::string(74, 'x') + e, true},
         {"bold from the fifth character", "abcd" + b + std::string(73, 'x') + e, false},
         {"bold ending early", b + "xx" + e + std::string(10, 'y'), false},
-        {"two line breaks", b + "a\x19" "b\x19" "c" + e, false},
+        {"two line breaks",
+         b +
+             "a\x19"
+             "b\x19"
+             "c" +
+             e,
+         false},
     };
     for (const Case& c : cases) {
         const std::string out = RunElementPassOne("<p>" + c.Content + "</p>     ", false);
@@ -142,8 +149,8 @@ TEST_F(WordPipelineTest, BoldParagraphsAsTitles) {
 }
 
 TEST_F(WordPipelineTest, TablesBySetting) {
-    const std::string page =
-        WordPage("<p>a</p><table border=0><tr><td><p>one</p></td><td>two</td></tr></table><p>b</p>");
+    const std::string page = WordPage(
+        "<p>a</p><table border=0><tr><td><p>one</p></td><td>two</td></tr></table><p>b</p>");
     std::string book;
     ASSERT_TRUE(Convert(page, book));
     EXPECT_NE(book.find("<TABLE border=1><TBODY><TR><TD>one</TD><TD>two</TD></TR></TBODY></TABLE>"),
@@ -169,7 +176,8 @@ TEST_F(WordPipelineTest, ContentsBlockHeadingByCharset) {
         std::string book;
         ASSERT_TRUE(Convert(page, book));
         EXPECT_NE(book.find("<FONT color=#0000ff>" + c.Caption + "</FONT>"), std::string::npos)
-            << c.Language << "\n" << book;
+            << c.Language << "\n"
+            << book;
         EXPECT_NE(book.find("<A href=\"#fcn__1\">One</A>"), std::string::npos) << book;
     }
     // No title, no block.
@@ -182,8 +190,9 @@ TEST_F(WordPipelineTest, AmpersandsAndAnglesReachTheBook) {
     const std::string body =
         Body(WordPage("<p>Ivan Petrov</p><p>Tom &amp;Jerry;</p>"
                       "<p class=MsoNormal>AT&amp;T; x &lt;y&gt; &amp;nbsp; z&foo;<o:p></o:p></p>"));
-    EXPECT_NE(body.find("<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;AT&T; x \x8By\x9B &nbsp; z</DIV>"),
-              std::string::npos)
+    EXPECT_NE(
+        body.find("<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;AT&T; x \x8By\x9B &nbsp; z</DIV>"),
+        std::string::npos)
         << body;
     EXPECT_NE(body.find(">Tom &Jerry;</FONT>"), std::string::npos) << body;
     EXPECT_EQ(textlib::HtmlText().CurrentTitle, "Tom &Jerry;");
