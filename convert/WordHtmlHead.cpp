@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/StyleSheetRules.h"
 #include "textlib/TextPrimitives.h"
 
 namespace convert {
@@ -64,27 +65,6 @@ void ReadDocumentProperties(const std::string& head, const std::string& sample) 
     WordPipeline().DocPropertyTitle = DocumentProperty(head, sample, "<title>", "</title>");
 }
 
-// The class name of the selector line of the rule whose brace is at
-// `brace`; "" when the rule has none.
-std::string SelectorLineClass(const std::string& css, size_t brace) {
-    const size_t lineEnd = css.rfind(CrLf, brace);
-    if (lineEnd == std::string::npos) return "";
-    const size_t before = lineEnd >= 2 ? css.rfind(CrLf, lineEnd - 2) : std::string::npos;
-    const size_t from = before == std::string::npos ? 0 : before + CrLf.size();
-    const std::string line = css.substr(from, lineEnd - from);
-    const size_t dot = line.find('.');
-    if (dot == std::string::npos || dot == 0) return "";
-    const size_t comma = line.find(',', dot);
-    return core::TrimBlanks(
-        line.substr(dot + 1, comma == std::string::npos ? std::string::npos : comma - dot - 1));
-}
-
-bool IsKnownName(const std::string& name, const std::vector<std::string>& known) {
-    for (const std::string& k : known)
-        if (core::EqualsFolded(name, k, core::AnsiLowerTable())) return true;
-    return false;
-}
-
 void CollectSpanClasses(const std::string& head) {
     auto& state = WordPipeline();
     WordHooks().FindCssClassesWithProperty(head, "font-weight:bold;", state.BoldClassList, true,
@@ -103,10 +83,10 @@ void AddWordStyleClassesWithProperty(const std::string& css, int32_t& count, int
         const size_t at = css.find(property, search);
         if (at == std::string::npos) return;
         search = at + 10;
-        const size_t brace = css.rfind("\t{", at);
-        if (brace == std::string::npos) continue;
-        const std::string name = SelectorLineClass(css, brace);
-        if (name.empty() || (skipKnown && IsKnownName(name, known))) continue;
+        std::string line;
+        if (!textlib::StyleRuleSelectorLine(css, at, line)) continue;
+        const std::string name = textlib::FirstSelectorClass(line);
+        if (name.empty() || (skipKnown && textlib::IsNameInListFolded(name, known))) continue;
         StoreHeadingClass(count, name);
     }
 }

@@ -11,6 +11,7 @@
 #include "textlib/CodePageConversions.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/HtmlTextState.h"
+#include "textlib/StyleSheetRules.h"
 
 namespace editops {
 
@@ -86,34 +87,6 @@ void ShowMissingStyleSheets(std::string missing) {
     core::MyMsgText(text, " Cascading Style Sheets not found", 0, 0, true, true);
 }
 
-// The selector line of the rule whose declarations hold the property at
-// 0-based `at`; false when the rule has not the expected layout.
-bool SelectorLineBefore(const std::string& css, size_t at, std::string& line) {
-    const size_t brace = css.rfind("\t{", at);
-    if (brace == std::string::npos) return false;
-    const size_t e = brace == 0 ? std::string::npos : css.rfind("\r\n", brace - 1);
-    if (e == std::string::npos) return false;
-    const size_t s = e < 2 ? std::string::npos : css.rfind("\r\n", e - 2);
-    const size_t from = s == std::string::npos ? 0 : s + 2;
-    line = css.substr(from, e - from);
-    return true;
-}
-
-// The first class name of a selector line, "" when it has none.
-std::string FirstClassName(const std::string& line) {
-    const size_t dot = line.find('.');
-    if (dot == std::string::npos || dot == 0) return "";
-    const size_t comma = line.find(',', dot);
-    return core::TrimBlanks(
-        line.substr(dot + 1, comma == std::string::npos ? std::string::npos : comma - dot - 1));
-}
-
-bool IsKnownName(const std::string& name, const std::vector<std::string>& known) {
-    for (const std::string& k : known)
-        if (core::EqualsFolded(name, k, core::AnsiLowerTable())) return true;
-    return false;
-}
-
 }  // namespace
 
 void CheckCssFilesOfHtml(const std::string& path) {
@@ -139,10 +112,10 @@ void FindCssClassesWithProperty(const std::string& cssText, const std::string& p
     for (size_t at = cssText.find(property); at != std::string::npos && count <= MaxClassNames;
          at = cssText.find(property, at + 10)) {
         std::string line;
-        if (!SelectorLineBefore(cssText, at, line)) continue;
+        if (!textlib::StyleRuleSelectorLine(cssText, at, line)) continue;
         if (spanOnly && line.find("span.") == std::string::npos) continue;
-        const std::string name = FirstClassName(line);
-        if (name.empty() || (skipKnown && IsKnownName(name, knownNames))) continue;
+        const std::string name = textlib::FirstSelectorClass(line);
+        if (name.empty() || (skipKnown && textlib::IsNameInListFolded(name, knownNames))) continue;
         ++count;
         names.push_back(name);
     }
