@@ -14,6 +14,7 @@
 #include "convert/HtmlTextExtraction.h"
 #include "convert/TextExport.h"
 #include "convert/WordCheck.h"
+#include "convert/WordExport.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
@@ -49,6 +50,7 @@
 #include "mainwin/RecentList.h"
 #include "mainwin/SaveBook.h"
 #include "mainwin/WindowEvents.h"
+#include "pictures/PictureUtilities.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/LanguageDetect.h"
@@ -186,6 +188,8 @@ void BindConvert() {
     core::CoreTextServices().StripTagsAndWordMarks = [](std::string& text, bool keepCode25) {
         convert::StripTagsAndWordMarks(text, keepCode25);
     };
+    convert::Hooks().ConvertPictureToSizedPng = &pictures::ConvertPictureToSizedPng;
+    SaveAsHooks().ExportBookWithWord = &convert::ExportBookWithWord;
     SaveAsHooks().ExportHtml0ToText = [](const std::string& output, bool useGivenText,
                                          const std::string& text) {
         convert::ExportHtml0ToText({output, useGivenText, text});

@@ -30,8 +30,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
          {"convert",
           "the word-processor automation and the spell check's speller are not "
           "written yet"}},
-        {"SaveAsServices.ExportBookWithWord",
-         {"convert", "the export through the office suite is not written yet"}},
         {"MiscHooks.Beep",
          {"core",
           "bound by the window toolkit services of the program start, which need the toolkit"}},
