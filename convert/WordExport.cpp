@@ -241,8 +241,8 @@ ExportRun StartRun(const std::string& source, const std::string& output) {
                                    core::FileOperation(core::FaFileName, output));
     core::FileOperation(core::FaDeleteFolderTree, run.WorkFolder);
     std::error_code ec;
-    std::filesystem::create_directories(core::ToFsPath(core::JoinPath(run.WorkFolder, RunOutputFolder)),
-                                        ec);
+    std::filesystem::create_directories(
+        core::ToFsPath(core::JoinPath(run.WorkFolder, RunOutputFolder)), ec);
     core::FileOperation(core::FaCopyFiles, source, run.WorkPage);
     return run;
 }
@@ -304,7 +304,8 @@ bool ReplaceOutput(const std::string& runFile, const std::string& output) {
 // The pictures folder that the processor's HTML links to, moved beside the output.
 void MovePictureFolder(const ExportRun& run, const std::string& output) {
     const std::string name = core::FileOperation(core::FaFileNameNoExtension, output) + "_files";
-    const std::string made = core::JoinPath(core::FileOperation(core::FaFolderPart, run.RunOutput), name);
+    const std::string made =
+        core::JoinPath(core::FileOperation(core::FaFolderPart, run.RunOutput), name);
     if (!core::FolderExists(made)) return;
     core::FileOperation(core::FaCopyFolderTree, made,
                         core::JoinPath(core::FileOperation(core::FaFolderPart, output), name));
@@ -344,15 +345,14 @@ void PreparePicturesForWord(std::string& html, const std::string& workFolder,
 void StorePicturesInHtml(std::string& html, const std::string& workFolder,
                          const std::string& format) {
     int32_t stored = 0;
-    html = RewriteImgTags(core::ReplaceText(html, ImgOpen, ImgOpen, 1),
-                          [&](const std::string& tag) {
-                              std::string kept = WithStoredPicture(tag, workFolder);
-                              if (kept != tag)
-                                  core::ShowStatusBusy("...converting to " + format +
-                                                       " :inserting images to file " +
-                                                       std::to_string(++stored));
-                              return kept;
-                          });
+    html =
+        RewriteImgTags(core::ReplaceText(html, ImgOpen, ImgOpen, 1), [&](const std::string& tag) {
+            std::string kept = WithStoredPicture(tag, workFolder);
+            if (kept != tag)
+                core::ShowStatusBusy("...converting to " + format + " :inserting images to file " +
+                                     std::to_string(++stored));
+            return kept;
+        });
 }
 
 void JustifyParagraphs(std::string& html) {

@@ -32,9 +32,9 @@ PictureSize GrowThenFit(PictureSize size, float ratio, PictureSize minimum, Pict
 
 // The arguments of the image layer's colour reduction.
 struct ColourReduction {
-    int32_t Count = 0;  // colours or grey levels; 1 black and white, 0 keep
+    int32_t Count = 0;   // colours or grey levels; 1 black and white, 0 keep
     int32_t Dither = 0;  // 0 none, 5 dithered
-    int32_t Grey = 0;  // 1 grey levels, 0 colours
+    int32_t Grey = 0;    // 1 grey levels, 0 colours
     bool operator==(const ColourReduction&) const = default;
 };
 

@@ -101,8 +101,8 @@ TEST_F(WordExportSuiteTest, HtmKeepsTextAndPictureBesideIt) {
     EXPECT_NE(htm.find("src=story_files/"), std::string::npos) << htm;
     size_t pictures = 0;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(
-             core::ToFsPath(dir / "story_files"), ec)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(core::ToFsPath(dir / "story_files"), ec)) {
         (void)entry;
         ++pictures;
     }

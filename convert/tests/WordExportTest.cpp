@@ -8,6 +8,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "convert/ConvertServices.h"
 #include "convert/WordExport.h"
+#include "core/Base64.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -15,7 +16,6 @@
 #include "core/SettingsStore.h"
 #include "core/StatusLogWindow.h"
 #include "core/StringHelpers.h"
-#include "core/Base64.h"
 #include "core/TempProgramFolder.h"
 #include "platform/office/FakeOffice.h"
 #include "textlib/HtmlTextState.h"
@@ -123,15 +123,14 @@ TEST_F(WordExportTest, AdvancedExportStoresPicturesAndJustifiesParagraphs) {
     for (const Case& c : cases) {
         suite.State.Outputs[c.Format] = "written";
         const std::string output = dir / (std::string("out.") + c.Extension);
-        EXPECT_TRUE(ExportBookWithWord(
-            Book("<P>One <img src=\"pic.png\" width=40 height=30></P>"
-                 "<DIV align=center>Centre</DIV>"),
-            output))
+        EXPECT_TRUE(ExportBookWithWord(Book("<P>One <img src=\"pic.png\" width=40 height=30></P>"
+                                            "<DIV align=center>Centre</DIV>"),
+                                       output))
             << c.Extension;
         const std::string page = GivenPage();
-        EXPECT_NE(page.find("<IMG src=\"data:image/png;base64," +
-                            core::Base64Encode(PngBytes) + "\">"),
-                  std::string::npos)
+        EXPECT_NE(
+            page.find("<IMG src=\"data:image/png;base64," + core::Base64Encode(PngBytes) + "\">"),
+            std::string::npos)
             << page;
         EXPECT_NE(page.find("Kept description"), std::string::npos) << c.Extension;
         EXPECT_EQ(page.find("<P style=\"text-align:justify\">One") != std::string::npos,
@@ -147,8 +146,9 @@ TEST_F(WordExportTest, AdvancedExportStoresPicturesAndJustifiesParagraphs) {
 }
 
 TEST_F(WordExportTest, PicturesGetOnePngPerTagUpTo3001Tags) {
-    std::string html = "<p><img src=\"pic.png\" alt=same><IMG src=\"missing.png\">"
-                       "<Img src=\"pic.png\" alt=same></p>";
+    std::string html =
+        "<p><img src=\"pic.png\" alt=same><IMG src=\"missing.png\">"
+        "<Img src=\"pic.png\" alt=same></p>";
     for (int i = 0; i < 3100; ++i) html += "<img src=\"pic.png\" alt=" + std::to_string(i) + ">";
     const std::string work = dir / "TmpOut";
     core::MakeDir(work);

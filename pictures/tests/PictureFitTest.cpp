@@ -33,9 +33,9 @@ TEST(PictureFitTest, FitRulesCapWithThePicturesOwnRatio) {
 }
 
 TEST(PictureFitTest, HalvesRoundToEven) {
-    for (const auto& [value, rounded] : {std::pair{50.5f, 50}, std::pair{51.5f, 52},
-                                         std::pair{50.49f, 50}, std::pair{0.5f, 0},
-                                         std::pair{598.0f, 598}})
+    for (const auto& [value, rounded] :
+         {std::pair{50.5f, 50}, std::pair{51.5f, 52}, std::pair{50.49f, 50}, std::pair{0.5f, 0},
+          std::pair{598.0f, 598}})
         EXPECT_EQ(RoundPixels(value), rounded) << value;
 }
 
@@ -44,11 +44,12 @@ TEST(PictureFitTest, PictureColourSettingGivesItsReduction) {
         const char* Setting;
         ColourReduction Reduction;
     } cases[] = {
-        {"b&w", {1, 5, 1}}, {"grey", {64, 0, 1}}, {"gray", {64, 0, 1}}, {"Grey", {64, 0, 1}},
-        {"true", {0, 0, 0}}, {"4", {4, 0, 0}},    {"256", {256, 0, 0}}, {"512", {64, 0, 1}},
-        {"", {64, 0, 1}},
+        {"b&w", {1, 5, 1}},   {"grey", {64, 0, 1}}, {"gray", {64, 0, 1}},
+        {"Grey", {64, 0, 1}}, {"true", {0, 0, 0}},  {"4", {4, 0, 0}},
+        {"256", {256, 0, 0}}, {"512", {64, 0, 1}},  {"", {64, 0, 1}},
     };
-    for (const Case& c : cases) EXPECT_EQ(PictureColourReduction(c.Setting), c.Reduction) << c.Setting;
+    for (const Case& c : cases)
+        EXPECT_EQ(PictureColourReduction(c.Setting), c.Reduction) << c.Setting;
 }
 
 }  // namespace
