@@ -33,8 +33,9 @@ std::string MakeBook(int megabytes) {
     while (book.size() < size) {
         book += paragraph;
         if (book.size() < nextPicture) continue;
-        book += "<DIV align=center><IMG src=\"pic.png\" width=40 height=" +
-                std::to_string(++pictures) + "></DIV>\r\n";
+        book +=
+            "<DIV align=center><IMG src=\"pic.png\" width=40 height=" + std::to_string(++pictures) +
+            "></DIV>\r\n";
         nextPicture += PictureEvery;
     }
     return book + "</BODY></HTML>";

@@ -104,8 +104,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
          {"palmlit", "the LIT export's work page through the word processor"}},
         {"SettingsDialogServices.ShowColorElements",
          {"pictures", "the element colour dialog is not written yet"}},
-        {"ShutdownServices.PreviewPictureBmpPath",
-         {"pictures", "the picture check's bitmap copy of the last previewed picture"}},
         {"BookMakerHooks.ShowHideReaderOverlays", {"readview", nullptr}},
         {"ContextMenuServices.AutoScrollRunning", {"readview", nullptr}},
         {"DefinitionServices.InitBookSizeTables", {"readview", nullptr}},
