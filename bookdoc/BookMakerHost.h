@@ -80,6 +80,10 @@ struct BookMakerHooks {
                               &DefaultMakePictureDataBlocks};
     core::ServiceSlot<void(std::string& html)> InsertSoftHyphens{"BookMakerHooks.InsertSoftHyphens",
                                                                  "hyphen", [](std::string&) {}};
+    // "" when the preview can show the picture, else "error" after the user was
+    // told at left, top (twips; 0 centres the box).
+    core::ServiceSlot<std::string(const std::string& path, float left, float top)>
+        CheckPictureForPreview{"BookMakerHooks.CheckPictureForPreview", "pictures"};
 
     // --- main window and other windows ---
     core::ServiceSlot<std::string()> GetSelectedPicturePath{"BookMakerHooks.GetSelectedPicturePath",

@@ -96,14 +96,8 @@ bool IsCoverImageTag(std::string& html, const std::string& coverPath, const std:
     return true;
 }
 
-std::string CheckPictureForPreview(const std::string& path) {
-    static const char* const Accepted[] = {"bmp", "cur", "emf", "gif", "ico",
-                                           "jpg", "png", "wmf", "jpeg"};
-    const std::string ext = core::LowerAnsi(core::FileOperation(core::FaExtension, path));
-    for (const char* a : Accepted)
-        if (ext == a) return "";
-    core::MsgInfo(MakerText(MakerMsg::UnsupportedImageFormat) + core::Utf8Text(path));
-    return "error";
+std::string CheckPictureForPreview(const std::string& path, float left, float top) {
+    return MakerHooks().CheckPictureForPreview.CallOr(std::string("error"), path, left, top);
 }
 
 std::string CoverFromEditorFile(std::string& coverTag) {

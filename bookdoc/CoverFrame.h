@@ -23,8 +23,9 @@ bool IsCoverImageTag(std::string& html, const std::string& coverPath, const std:
                      bool withWrapper);
 
 // "" when the preview can show the picture's format; otherwise "error", after
-// the user was told.
-std::string CheckPictureForPreview(const std::string& path);
+// the user was told (the box at left, top in twips; 0 centres it). The
+// picture services do the check.
+std::string CheckPictureForPreview(const std::string& path, float left = 0, float top = 0);
 
 // The cover found in the HTML file shown in the editor; the tag goes out in
 // coverTag (empty when there is no cover).

@@ -27,8 +27,6 @@ const Pair Texts[] = {
     {MakerMsg::CannotCreateLibraryPath, "Error\r\ncannot create library path",
      "Ошибка\r\nНевозможно создать директорию библиотеки"},
     {MakerMsg::SearchPathMissing, "search path does not exists", "директория поиска не существует"},
-    {MakerMsg::UnsupportedImageFormat,
-     "not supported image format: ", "неподдерживаемый формат картинки: "},
 };
 }  // namespace
 

@@ -16,7 +16,6 @@ enum class MakerMsg {
     PathNotChosen,
     CannotCreateLibraryPath,  // followed by CR LF and the path
     SearchPathMissing,        // followed by CR LF and the path
-    UnsupportedImageFormat,   // followed by the path
 };
 
 std::string MakerText(MakerMsg id);

@@ -25,6 +25,11 @@ struct ConvertServices {
     // lines start with character 29.
     core::ServiceSlot<void(std::string& html, bool markCentred)> InsertFb2Description{
         "ConvertServices.InsertFb2Description", "importers"};
+    // The picture written as PNG at the size given (its own size when a side
+    // is 5 pixels or less); true when written.
+    core::ServiceSlot<bool(const std::string& source, const std::string& target, float width,
+                           float height)>
+        ConvertPictureToSizedPng{"ConvertServices.ConvertPictureToSizedPng", "pictures"};
 };
 ConvertServices& Hooks();
 

@@ -120,9 +120,9 @@ std::string Html0ToText(std::string text) {
 void ExportHtml0ToText(const TextExportRequest& request) {
     const std::string book =
         request.UseGivenText ? request.BookText : core::ReadWholeFile(core::CurrentBookFile());
-    core::DeleteFiles(request.OutputPath);
-    core::WriteWholeFile(request.OutputPath, Html0ToText(book));
-    if (!core::FileExists(request.OutputPath))
+    // The old file is replaced only by a text written whole: a failed write
+    // keeps it, and an old file that cannot be replaced is no success.
+    if (!core::WriteWholeFile(request.OutputPath, Html0ToText(book)))
         core::MsgInfo(
             core::Msg("cannot transform to txt-file", "невозможно преобразовать в текстовый файл"));
     core::ShowStatusDone();

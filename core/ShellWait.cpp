@@ -179,6 +179,16 @@ void RunAndWait(const std::string& command) {
     if (pid) PollUntilEnded(pid, nullptr);
 }
 
+bool RunArgumentsAndWait(const std::vector<std::string>& arguments, const std::string& workFolder) {
+    std::vector<std::string> fsArguments;
+    for (const std::string& a : arguments) fsArguments.push_back(ToFsPath(a));
+    const int32_t pid = winapi::StartProcess(fsArguments, winapi::SwHide,
+                                             workFolder.empty() ? "" : ToFsPath(workFolder));
+    if (!pid) return false;
+    PollUntilEnded(pid, nullptr);
+    return true;
+}
+
 bool RunAndWaitTimeoutWithTimer(const std::string& command, int32_t timeoutSeconds,
                                 const std::string&, bool useTimer) {
     if (useTimer) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/ServiceSlot.h"
 
@@ -32,6 +33,10 @@ int32_t StartCommandLine(const std::string& commandLine, int32_t showStyle);
 void RunAndWaitWithValidatorTimer(const std::string& command);
 void RunAndWaitWithLrfTimer(const std::string& command);
 void RunAndWait(const std::string& command);
+// Runs a program from an argument list (program paths or words, as byte
+// strings) in the work folder, without a shell, and waits as long as it runs.
+// False when it could not be started.
+bool RunArgumentsAndWait(const std::vector<std::string>& arguments, const std::string& workFolder);
 
 // Seconds runners: True when the tool ended; a time-out (T > 0) stops the tool
 // and gives False. A time-out of 0 waits as long as the tool runs.

@@ -14,6 +14,7 @@
 #include "convert/HtmlTextExtraction.h"
 #include "convert/TextExport.h"
 #include "convert/WordCheck.h"
+#include "convert/WordExport.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
@@ -48,7 +49,10 @@
 #include "mainwin/OpenBook.h"
 #include "mainwin/RecentList.h"
 #include "mainwin/SaveBook.h"
+#include "mainwin/ShutDown.h"
 #include "mainwin/WindowEvents.h"
+#include "pictures/PictureUtilities.h"
+#include "pictures/PicturesState.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/LanguageDetect.h"
@@ -186,6 +190,7 @@ void BindConvert() {
     core::CoreTextServices().StripTagsAndWordMarks = [](std::string& text, bool keepCode25) {
         convert::StripTagsAndWordMarks(text, keepCode25);
     };
+    SaveAsHooks().ExportBookWithWord = &convert::ExportBookWithWord;
     SaveAsHooks().ExportHtml0ToText = [](const std::string& output, bool useGivenText,
                                          const std::string& text) {
         convert::ExportHtml0ToText({output, useGivenText, text});
@@ -193,6 +198,17 @@ void BindConvert() {
 }
 
 // The editing operations that the importers call.
+// The picture services: the sized PNG copies of the office export, the
+// preview check of the cover frames and its bitmap copy.
+void BindPictures() {
+    convert::Hooks().ConvertPictureToSizedPng = &pictures::ConvertPictureToSizedPng;
+    bookdoc::MakerHooks().CheckPictureForPreview = [](const std::string& path, float left,
+                                                      float top) {
+        return pictures::CheckPictureForPreview(path, left, top);
+    };
+    ShutdownHooks().PreviewPictureBmpPath = [] { return pictures::Pictures().PreviewCopyPath; };
+}
+
 void BindImporterHooks() {
     importers::ImportersHooks& h = importers::Hooks();
     h.ReplaceFarHtmlCodesByAscii = &editops::ReplaceFarHtmlCodesByAscii;
@@ -266,6 +282,7 @@ void BindSuiteServices() {
     BindMenuStates();
     BindConvert();
     BindHyphenation();
+    BindPictures();
     BindImporters();
     BindRecentListServices();
     BindArchiveServices();

@@ -131,14 +131,18 @@ TEST_F(CoverTest, CoverTagTakenOutOfTheBookText) {
     EXPECT_EQ(html, "a" + tag + "b");
 }
 
-TEST_F(CoverTest, FormatsAndDroppedFiles) {
-    EXPECT_EQ(CheckPictureForPreview(P("a.JPEG")), "");
+TEST_F(CoverTest, DroppedFilesGoThroughThePictureCheck) {
+    // Without the picture services no picture is taken.
+    EXPECT_EQ(CheckPictureForPreview(P("a.JPEG")), "error");
+    std::vector<std::string> checked;
+    MakerHooks().CheckPictureForPreview = [&checked](const std::string& path, float, float) {
+        checked.push_back(path);
+        return std::string(path.find(".txt") == std::string::npos ? "" : "error");
+    };
     EXPECT_EQ(CoverFromDroppedFiles({P("cover.jpg"), P("notes.txt")}), P("cover.jpg"));
-    EXPECT_TRUE(messages.empty());
     EXPECT_EQ(CoverFromDroppedFiles({P("notes.txt")}), "");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "not supported image format: " + core::Utf8Text(P("notes.txt")));
     EXPECT_EQ(CoverFromDroppedFiles({}), "");
+    EXPECT_EQ(checked, (std::vector<std::string>{P("cover.jpg"), P("notes.txt")}));
 }
 
 TEST_F(CoverTest, CoverFromTheEditorFile) {

@@ -7,6 +7,8 @@
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
+#include "core/Paths.h"
+#include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 
@@ -77,6 +79,29 @@ TEST_F(TextExportTest, FileEndsWithTheCreditBlockAndCarriesTheKeptDescription) {
     ASSERT_NE(credit, std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
     EXPECT_EQ(text.find("\r\n", text.find(core::ContactAddress)) + 2 + 10 + 2, text.size());
+}
+
+TEST_F(TextExportTest, AnOutputThatCannotBeReplacedIsReportedAndKept) {
+    core::ScriptedMsgBox box;
+    core::SetMsgBoxHost(&box);
+    const std::string book = dir / "book.html0";
+    core::WriteWholeFile(book, std::string(Head) + "<DIV align=justify>Story</DIV></BODY>");
+    core::CurrentBookFile() = book;
+    // A folder of the output's name cannot be deleted.
+    const std::string blocked = dir / "blocked.txt";
+    core::MakeDir(blocked);
+    core::WriteWholeFile(core::JoinPath(blocked, "inside.txt"), "kept");
+    ExportHtml0ToText({blocked, false, ""});
+    ASSERT_EQ(box.Messages.size(), 1u);
+    EXPECT_EQ(box.Messages[0], "cannot transform to txt-file");
+    EXPECT_EQ(core::ReadWholeFile(core::JoinPath(blocked, "inside.txt")), "kept");
+    // An old file is replaced by the new text.
+    const std::string old = dir / "old.txt";
+    core::WriteWholeFile(old, "OLD");
+    ExportHtml0ToText({old, false, ""});
+    EXPECT_EQ(core::ReadWholeFile(old).rfind("  Story\r\n", 0), 0u);
+    EXPECT_EQ(box.Messages.size(), 1u);
+    core::SetMsgBoxHost(nullptr);
 }
 
 TEST_F(TextExportTest, StripTagsAndWordMarksLeavesPlainWords) {

@@ -30,8 +30,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
          {"convert",
           "the word-processor automation and the spell check's speller are not "
           "written yet"}},
-        {"SaveAsServices.ExportBookWithWord",
-         {"convert", "the export through the office suite is not written yet"}},
         {"MiscHooks.Beep",
          {"core",
           "bound by the window toolkit services of the program start, which need the toolkit"}},
@@ -106,8 +104,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
          {"palmlit", "the LIT export's work page through the word processor"}},
         {"SettingsDialogServices.ShowColorElements",
          {"pictures", "the element colour dialog is not written yet"}},
-        {"ShutdownServices.PreviewPictureBmpPath",
-         {"pictures", "the picture check's bitmap copy of the last previewed picture"}},
         {"BookMakerHooks.ShowHideReaderOverlays", {"readview", nullptr}},
         {"ContextMenuServices.AutoScrollRunning", {"readview", nullptr}},
         {"DefinitionServices.InitBookSizeTables", {"readview", nullptr}},

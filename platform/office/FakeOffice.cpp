@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace office {
 namespace {
@@ -12,6 +13,7 @@ class FakeApplication : public Application {
     explicit FakeApplication(FakeOfficeState& state) : state_(state) {}
     bool Open(const std::string& path) override {
         state_.Calls.push_back("Open " + path);
+        document_ = path;
         return std::filesystem::exists(path);
     }
     void SetSaveEncoding(int32_t codePage) override {
@@ -19,6 +21,9 @@ class FakeApplication : public Application {
     }
     void SaveAs(const std::string& path, int32_t format) override {
         state_.Calls.push_back("SaveAs " + path + " " + std::to_string(format));
+        std::ifstream in(document_, std::ios::binary);
+        state_.SavedSources.emplace_back(std::istreambuf_iterator<char>(in),
+                                         std::istreambuf_iterator<char>());
         for (const std::string& watched : state_.Watched)
             state_.WatchedAtSave.push_back(std::filesystem::exists(watched));
         const auto output = state_.Outputs.find(format);
@@ -32,6 +37,7 @@ class FakeApplication : public Application {
 
   private:
     FakeOfficeState& state_;
+    std::string document_;
 };
 
 }  // namespace

@@ -19,6 +19,8 @@ struct FakeOfficeState {
     std::map<int32_t, std::string> Outputs;
     // "Open <path>", "SaveEncoding <cp>", "SaveAs <path> <format>", "Close", "Quit".
     std::vector<std::string> Calls;
+    // The opened document's content when SaveAs ran, one per SaveAs.
+    std::vector<std::string> SavedSources;
     // Files that existed while SaveAs ran (looked up by the test's path).
     std::vector<std::string> Watched;
     std::vector<bool> WatchedAtSave;

@@ -76,7 +76,8 @@ std::vector<std::string> SplitCommandLine(const std::string& line) {
     return args;
 }
 
-int32_t StartProcess(const std::vector<std::string>& args, ShowStyle) {
+int32_t StartProcess(const std::vector<std::string>& args, ShowStyle,
+                     const std::string& workFolder) {
     if (args.empty() || args[0].empty()) return 0;
     // A program that is missing or not executable fails here, not in the child.
     const std::string& program = args[0];
@@ -88,6 +89,7 @@ int32_t StartProcess(const std::vector<std::string>& args, ShowStyle) {
     posix_spawn_file_actions_init(&actions);
     // Hidden tools do not write into the program's terminal.
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (!workFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, workFolder.c_str());
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -22,8 +22,10 @@ inline constexpr uint32_t StillActive = 259;
 std::vector<std::string> SplitCommandLine(const std::string& commandLine);
 
 // Starts a program; args[0] is the program. Returns the process id, or 0 when
-// it could not be started (missing program, not executable).
-int32_t StartProcess(const std::vector<std::string>& args, ShowStyle style = SwHide);
+// it could not be started (missing program, not executable). With a work
+// folder the program runs there; the caller's current folder stays.
+int32_t StartProcess(const std::vector<std::string>& args, ShowStyle style = SwHide,
+                     const std::string& workFolder = "");
 
 // The exit code of a started process: StillActive while it runs; the code it
 // ended with; 128 + the signal for a process ended by a signal. A process id

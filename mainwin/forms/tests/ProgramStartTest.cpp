@@ -1085,6 +1085,46 @@ TEST_F(ProgramStart, XmlAndHiebookBooksOpenWithHeadingsAndParagraphs) {
 
 namespace {
 
+// The save dialog's answers, one per call.
+class SaveAnswers : public mainwin::IFileDialogHost {
+  public:
+    explicit SaveAnswers(std::vector<mainwin::FileDialogAnswer> answers)
+        : answers_(std::move(answers)), programs_(mainwin::FileDialogs().Host) {
+        mainwin::FileDialogs().Host = this;
+    }
+    ~SaveAnswers() override { mainwin::FileDialogs().Host = programs_; }
+    mainwin::FileDialogAnswer ShowFileDialog(const mainwin::FileDialogRequest&) override {
+        return turn_ < answers_.size() ? answers_[turn_++] : mainwin::FileDialogAnswer{};
+    }
+
+  private:
+    std::vector<mainwin::FileDialogAnswer> answers_;
+    size_t turn_ = 0;
+    mainwin::IFileDialogHost* programs_;
+};
+
+TEST_F(ProgramStart, SaveAsWritesRichTextThroughTheSuiteAndPlainText) {
+    if (office::SuiteProgram().empty()) GTEST_SKIP() << "the office suite is not installed";
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    SaveAnswers answers({{folder / "x.rtf", 5}, {folder / "x.txt", 6}});
+    const int saveAs = form->Menus().Item("MnSaveAs")->GetId();
+    for (int i = 0; i < 2; ++i) {
+        wxCommandEvent command(wxEVT_MENU, saveAs);
+        form->GetEventHandler()->ProcessEvent(command);
+    }
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    const std::string rtf = core::ReadWholeFile(folder / "x.rtf");
+    EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u) << rtf.substr(0, 100);
+    // The advanced export put soft hyphens in.
+    EXPECT_NE(rtf.find("First pa\\-rag\\-raph."), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\qj"), std::string::npos);
+    const std::string text = core::ReadWholeFile(folder / "x.txt");
+    EXPECT_NE(text.find("  First paragraph.\r\n  Second paragraph.\r\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("This file was created with"), std::string::npos);
+}
+
 TEST_F(ProgramStart, SettingsSystemCheckNamesTheOfficeSuiteVersion) {
     if (office::SuiteProgram().empty()) GTEST_SKIP() << "the office suite is not installed";
     const std::string version = office::CreateApplication(folder.Fs() + "/versioncheck")->Version();
