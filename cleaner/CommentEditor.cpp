@@ -56,8 +56,7 @@ void WrapSelection(const std::string& tag) {
     html::TextRange range = html::GetSelection(doc).CreateRange();
     const size_t length = CharacterCount(*doc, range.Text());
     std::string markup = range.HtmlText();
-    for (const char* t : {"<SUP>", "</SUP>", "<SUB>", "</SUB>"})
-        core::ReplaceAll(markup, t, "");
+    for (const char* t : {"<SUP>", "</SUP>", "<SUB>", "</SUB>"}) core::ReplaceAll(markup, t, "");
     range.PasteHtml("<" + tag + ">" + markup + "</" + tag + ">");
     range.MoveStart("character", -static_cast<int>(length));
     range.Select();
@@ -132,7 +131,8 @@ void PickFontName(const std::string& name, bool wholeText) {
 }
 
 void PickFontSize(const std::string& word, bool wholeText) {
-    if (!WholePage(wholeText)) return OnSelection("FontSize", WindowHooks().CssFontSizeToHtmlSize(word));
+    if (!WholePage(wholeText))
+        return OnSelection("FontSize", WindowHooks().CssFontSizeToHtmlSize(word));
     html::Element* body = TargetBody();
     if (!body) return;
     body->GetStyle().Set("font-size", word);

@@ -402,22 +402,21 @@ wxSizer* CleanUpF::MakeBottomRows(wxWindow* parent) {
 
 wxSizer* CleanUpF::MakeStageRow(wxWindow* parent) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    const std::tuple<wxChoice**, const char*, CleanUpStage> stages[] = {
+    const std::tuple<wxComboBox**, const char*, CleanUpStage> stages[] = {
         {&InBeforeFormatL, "input file: before formatting", CleanUpStage::Before},
         {&InAfterFormatL, "input file: after formatting", CleanUpStage::After},
         {&OutputL, "output file (fb2)", CleanUpStage::Output}};
     for (const auto& [list, caption, stage] : stages) {
         auto* box = new wxStaticBoxSizer(wxHORIZONTAL, parent, caption);
-        *list = new wxChoice(parent, wxID_ANY);
+        *list = new wxComboBox(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                               wxCB_READONLY);
         box->Add(*list, 1, wxEXPAND);
         row->Add(box, 1, wxRIGHT, 4);
-        wxChoice* l = *list;
-        const CleanUpStage s = stage;
-        l->Bind(wxEVT_LEFT_DOWN, [this, l, s](wxMouseEvent& e) {
-            StageDropDown(l, s);
-            e.Skip();
-        });
-        l->Bind(wxEVT_CHOICE, [this, l, s](wxCommandEvent&) { StageChosen(l, s); });
+        wxComboBox* l = *list;
+        const CleanUpStage st = stage;
+        // The list is filled afresh each time it drops down.
+        l->Bind(wxEVT_COMBOBOX_DROPDOWN, [this, l, st](wxCommandEvent&) { StageDropDown(l, st); });
+        l->Bind(wxEVT_COMBOBOX, [this, l, st](wxCommandEvent&) { StageChosen(l, st); });
     }
     return row;
 }
@@ -771,9 +770,9 @@ void CleanUpF::BorderMoved(int y) {
 // ---- stage lists ----
 
 void CleanUpF::FillStageLists() {
-    const std::pair<wxChoice*, CleanUpStage> lists[] = {{InBeforeFormatL, CleanUpStage::Before},
-                                                        {InAfterFormatL, CleanUpStage::After},
-                                                        {OutputL, CleanUpStage::Output}};
+    const std::pair<wxComboBox*, CleanUpStage> lists[] = {{InBeforeFormatL, CleanUpStage::Before},
+                                                          {InAfterFormatL, CleanUpStage::After},
+                                                          {OutputL, CleanUpStage::Output}};
     for (const auto& [list, stage] : lists) {
         list->Clear();
         list->Append(U(StageItemAtLoad(stage)));
@@ -781,15 +780,15 @@ void CleanUpF::FillStageLists() {
     }
 }
 
-void CleanUpF::StageDropDown(wxChoice* list, CleanUpStage stage) {
+void CleanUpF::StageDropDown(wxComboBox* list, CleanUpStage stage) {
     const StageListItems items = FillStageList(stage);
     list->Clear();
     for (const std::string& item : items.Items) list->Append(U(item));
-    list->SetStringSelection(U(items.Shown));
+    list->SetValue(U(items.Shown));
 }
 
-void CleanUpF::StageChosen(wxChoice* list, CleanUpStage stage) {
-    logic_->ChooseStage(stage, Utf8(list->GetStringSelection()));
+void CleanUpF::StageChosen(wxComboBox* list, CleanUpStage stage) {
+    logic_->ChooseStage(stage, Utf8(list->GetValue()));
     ShowLogicState();
 }
 

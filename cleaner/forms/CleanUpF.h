@@ -54,7 +54,7 @@ class CleanUpF : public wxFrame, private ICleanerDialogs {
     wxRadioButton* CleanSelB = nullptr;
     wxButton *ApplyB = nullptr, *LoadB = nullptr, *SaveB = nullptr, *NewB = nullptr;
     wxButton *AddB = nullptr, *RemoveB = nullptr, *ComEditorB = nullptr, *ShowCommB = nullptr;
-    wxChoice *InBeforeFormatL = nullptr, *InAfterFormatL = nullptr, *OutputL = nullptr;
+    wxComboBox *InBeforeFormatL = nullptr, *InAfterFormatL = nullptr, *OutputL = nullptr;
     wxMenu *MnuFileU = nullptr, *MnuTableU = nullptr, *MnuCommentU = nullptr;
     // The two context menus, never in the menu bar.
     wxMenu MnuCLeanUp, MnuCLeanUpComment;
@@ -118,8 +118,8 @@ class CleanUpF : public wxFrame, private ICleanerDialogs {
     void CellEdited(wxWindow* cell);
     void CellMouse(wxWindow* cell, wxMouseEvent& e);
     void FillStageLists();
-    void StageDropDown(wxChoice* list, CleanUpStage stage);
-    void StageChosen(wxChoice* list, CleanUpStage stage);
+    void StageDropDown(wxComboBox* list, CleanUpStage stage);
+    void StageChosen(wxComboBox* list, CleanUpStage stage);
     void OnSize(wxSizeEvent& e);
     void OnClose(wxCloseEvent& e);
     // The table, the border and the comment pane in twips.

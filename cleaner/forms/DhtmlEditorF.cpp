@@ -52,8 +52,8 @@ DhtmlEditorF::DhtmlEditorF(wxWindow* owner)
     FontSizeL = list("font size", row);
     FontStyleL = list("font style", row);
     FontColorL = list("font color", row);
-    ForeColorB = new wxRadioButton(panel, wxID_ANY, "fore color", wxDefaultPosition,
-                                   wxDefaultSize, wxRB_GROUP);
+    ForeColorB = new wxRadioButton(panel, wxID_ANY, "fore color", wxDefaultPosition, wxDefaultSize,
+                                   wxRB_GROUP);
     BackColorB = new wxRadioButton(panel, wxID_ANY, "back color");
     ApplyForWholeTextB = new wxCheckBox(panel, wxID_ANY, "apply for whole text");
     ForeColorB->SetValue(true);

@@ -37,8 +37,7 @@ FontDlgF* FontDlgF::Instance() {
 }
 
 FontDlgF::FontDlgF(wxWindow* owner)
-    : wxDialog(owner, wxID_ANY, "Form2", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE) {
+    : wxDialog(owner, wxID_ANY, "Form2", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE) {
     InstanceSlot() = this;
     FontNameL = new wxComboBox(this, wxID_ANY, "", wxDefaultPosition, wxSize(220, -1));
     FontNameL->SetToolTip("type font name  and press Enter or choose it from the list");
@@ -48,8 +47,8 @@ FontDlgF::FontDlgF(wxWindow* owner)
     ApplyOnChangeB = new wxCheckBox(this, wxID_ANY, "apply on change");
     ApplyOnChangeB->SetValue(true);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    for (wxWindow* w : std::initializer_list<wxWindow*>{FontNameL, FontSizeL, FontStyleL, ApplyB,
-                                                       ApplyOnChangeB})
+    for (wxWindow* w :
+         std::initializer_list<wxWindow*>{FontNameL, FontSizeL, FontStyleL, ApplyB, ApplyOnChangeB})
         row->Add(w, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     SetSizerAndFit(row);
     ApplyB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ApplyFontChoice(); });
@@ -86,8 +85,7 @@ void FontDlgF::ApplyFontChoice() {
     cleanerWindow->FontDlg_BookCleanerFont();
 }
 
-void ShowFontDlg(float left, float top, const std::string& caption, int16_t mode,
-                 wxWindow* owner) {
+void ShowFontDlg(float left, float top, const std::string& caption, int16_t mode, wxWindow* owner) {
     FontDlgF* dialog = FontDlgF::Instance();
     if (!dialog) dialog = new FontDlgF(mode == 1 || mode == 2 ? owner : nullptr);
     const core::GlobalDefinitions& g = core::Globals();

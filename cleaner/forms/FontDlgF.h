@@ -34,7 +34,6 @@ class FontDlgF : public wxDialog {
 // Shows the shared dialog with the hand-over fields as they stand: left and
 // top in twips (0 or less keeps the place), the caption when not empty; mode
 // 2 with an owner modal, otherwise modeless.
-void ShowFontDlg(float left, float top, const std::string& caption, int16_t mode,
-                 wxWindow* owner);
+void ShowFontDlg(float left, float top, const std::string& caption, int16_t mode, wxWindow* owner);
 
 }  // namespace cleaner

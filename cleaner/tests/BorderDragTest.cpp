@@ -1,6 +1,6 @@
-#include "cleaner/BorderDrag.h"
-
 #include <gtest/gtest.h>
+
+#include "cleaner/BorderDrag.h"
 
 namespace cleaner {
 namespace {

@@ -1,11 +1,10 @@
-#include "cleaner/CleanerWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "cleaner/CleanerWindow.h"
 #include "cleaner/RuleFile.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"

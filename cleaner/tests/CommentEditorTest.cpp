@@ -1,10 +1,9 @@
-#include "cleaner/CommentEditor.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "cleaner/CleanerWindow.h"
+#include "cleaner/CommentEditor.h"
 #include "cleaner/RuleTable.h"
 #include "core/SettingsStore.h"
 #include "platform/html/Dom.h"
