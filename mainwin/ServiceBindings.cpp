@@ -7,6 +7,7 @@
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
 #include "cleaner/CleanerRun.h"
+#include "cleaner/CleanerWindow.h"
 #include "cleaner/FindReplace.h"
 #include "cleaner/RuleApplication.h"
 #include "cleaner/RuleFile.h"
@@ -25,6 +26,7 @@
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
+#include "editops/Symbols.h"
 #include "editops/TocBlock.h"
 #include "editops/Transforms.h"
 #include "hyphen/SoftHyphenPass.h"
@@ -144,6 +146,15 @@ void BindCleaner() {
     cleaner::FindHooksSlots().ScrollFoundRangeIntoView = [](const html::TextRange* range,
                                                             html::Document* doc) {
         editops::ScrollFoundRangeIntoView(range, doc);
+    };
+    // The Book Cleaner window's font sizes come from the editor's tables.
+    cleaner::CleanerWindowServices& window = cleaner::WindowHooks();
+    window.PointsToCssFontSize = [](double points) { return editops::PointsToCssFontSize(points); };
+    window.CssFontSizeToPoints = [](const std::string& w) {
+        return editops::CssFontSizeToPoints(w);
+    };
+    window.CssFontSizeToHtmlSize = [](const std::string& w) {
+        return editops::CssFontSizeToHtmlSize(w);
     };
 }
 

@@ -1,8 +1,21 @@
 #include "cleaner/forms/CleanUpF.h"
 
-#include <wx/notebook.h>
+#include <wx/dnd.h>
+#include <wx/filedlg.h>
+#include <wx/settings.h>
+#include <wx/statbox.h>
 
 #include "bookdoc/LiveDocument.h"
+#include "cleaner/CommentEditor.h"
+#include "cleaner/RuleFile.h"
+#include "cleaner/forms/DhtmlEditorF.h"
+#include "cleaner/forms/FontDlgF.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "platform/webview/WebViewSurface.h"
 
 namespace cleaner {
 namespace {
@@ -12,17 +25,181 @@ CleanUpF*& InstanceSlot() {
     return instance;
 }
 
+ICleanerDialogs*& DialogsSlot() {
+    static ICleanerDialogs* dialogs = nullptr;
+    return dialogs;
+}
+
+wxString U(const std::string& utf8) {
+    return wxString::FromUTF8(utf8.c_str());
+}
+
 std::string Utf8(const wxString& s) {
     return std::string(s.utf8_str());
 }
 
-// The table's column heads, in row order.
-constexpr const char* ColumnHeads[] = {"#", "find", "replace with", "case", "RegExp", "use"};
+// The wx form of a filter: the pairs without the closing "|".
+wxString WxFilter(const std::string& filter) {
+    std::string f = filter;
+    if (!f.empty() && f.back() == '|') f.pop_back();
+    return U(f);
+}
+
+// The toolkit's file dialogs and question box.
+class WxCleanerDialogs : public ICleanerDialogs {
+  public:
+    explicit WxCleanerDialogs(wxWindow* owner) : owner_(owner) {}
+    std::string AskOpenFile(const std::string& title, const std::string& filter,
+                            const std::string& folder, bool multiple) override {
+        wxFileDialog d(owner_, U(title), U(core::ToFsPath(folder)), "", WxFilter(filter),
+                       wxFD_OPEN | wxFD_FILE_MUST_EXIST | (multiple ? wxFD_MULTIPLE : 0));
+        if (d.ShowModal() != wxID_OK) return "";
+        if (!multiple) return core::FromFsPath(Utf8(d.GetPath()));
+        wxArrayString names;
+        d.GetFilenames(names);
+        if (names.size() == 1) return core::FromFsPath(Utf8(d.GetPath()));
+        // The folder and the names, as a multi-selection comes back.
+        std::string out = core::FromFsPath(Utf8(d.GetDirectory()));
+        for (const wxString& n : names) out += '\0' + core::FromFsPath(Utf8(n));
+        return out;
+    }
+    std::string AskSaveFile(const std::string& title, const std::string& filter,
+                            const std::string& folder) override {
+        wxFileDialog d(owner_, U(title), U(core::ToFsPath(folder)), "", WxFilter(filter),
+                       wxFD_SAVE);
+        return d.ShowModal() == wxID_OK ? core::FromFsPath(Utf8(d.GetPath())) : "";
+    }
+    bool AskYesNo(const std::string& question) override {
+        std::string text = question;
+        for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+            text.erase(at, 1);
+        return wxMessageBox(U(text), U(core::DefaultMsgBoxTitle()), wxYES_NO, owner_) == wxYES;
+    }
+
+  private:
+    wxWindow* owner_;
+};
+
+// The row height of the table font: the height a text box of the table
+// takes with it.
+class WxRowHeightProbe : public IRowHeightProbe {
+  public:
+    explicit WxRowHeightProbe(CleanUpF* window) : window_(window) {}
+    ~WxRowHeightProbe() override {
+        if (box_) box_->Destroy();
+    }
+    void Load(const std::string&) override {
+        box_ = new wxTextCtrl(window_, wxID_ANY, "1", wxPoint(-1000, -1000));
+        box_->SetFont(window_->TableFont());
+        box_->Hide();
+    }
+    bool Loaded() override { return box_ != nullptr; }
+    int32_t InputHeight() override { return box_ ? box_->GetBestSize().y : 0; }
+
+  private:
+    CleanUpF* window_;
+    wxTextCtrl* box_ = nullptr;
+};
+
+// A rule file dropped on the table.
+class TableDrop : public wxFileDropTarget {
+  public:
+    explicit TableDrop(CleanUpF* window) : window_(window) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override {
+        if (files.empty()) return false;
+        const std::string path = core::FromFsPath(Utf8(files[0]));
+        if (!window_->Logic().DropOnTable(path)) return false;
+        // The file opens a moment later, after the drop has ended.
+        window_->CallAfter([w = window_] { w->RunCommand("ReloadIfExists"); });
+        return true;
+    }
+
+  private:
+    CleanUpF* window_;
+};
+
+// The table's column heads, in cell order, with their widths (0: a text column).
+struct ColumnHead {
+    const char* Caption;
+    int32_t Width;
+};
+constexpr ColumnHead ColumnHeads[] = {{"find what", 0},          {"replace by", 0},
+                                      {"case", FlagColumnWidth}, {"RegExp", RegExpColumnWidth},
+                                      {"use", FlagColumnWidth},  {"N", RowNumColumnWidth}};
+constexpr int CellsPerRow = 6;
+
+using Entries = std::vector<std::pair<const char*, const char*>>;
+
+const Entries FileMenu = {{"MnLoadU", "load"},
+                          {"MnNewU", "new"},
+                          {"MnImportOldU", "import old"},
+                          {"-", ""},
+                          {"MnSaveU", "save"},
+                          {"MnSaveAsU", "save as"},
+                          {"-", ""},
+                          {"MnDeleteCleanUpFileU", "delete"}};
+const Entries TableMenu = {{"MnAddU", "add row"},
+                           {"MnAddAfterU", "add row after"},
+                           {"MnAddBeforeU", "add row before"},
+                           {"-", ""},
+                           {"MnCutRowU", "cut row"},
+                           {"MnCopyRowU", "copy row"},
+                           {"MnRemoveU", "delete row"},
+                           {"-", ""},
+                           {"MnPasteAfterU", "paste row after"},
+                           {"MnPasteBeforeU", "paste row before"},
+                           {"-", ""},
+                           {"MnCleanTableU", "clean table"},
+                           {"-", ""},
+                           {"MnCheckAllU", "check all"},
+                           {"MnUnCheckAllU", "uncheck all"},
+                           {"-", ""},
+                           {"MnTableFontU", "font"}};
+const Entries CommentMenu = {
+    {"MnCommentEditorU", "comment editor"}, {"-", ""}, {"MnCommShowInIEU", "show in window"}};
+const Entries TablePopup = {{"MnAdd", "add row"},
+                            {"MnAddBefore", "add row before"},
+                            {"MnAddAfter", "add row after"},
+                            {"-", ""},
+                            {"MnCutRow", "cut row"},
+                            {"MnCopyRow", "copy row"},
+                            {"MnRemove", "delete row"},
+                            {"-", ""},
+                            {"MnPasteAfter", "paste row after"},
+                            {"MnPasteBefore", "paste row before"},
+                            {"-", ""},
+                            {"MnLoad", "load"},
+                            {"MnSave", "save"},
+                            {"MnSaveAs", "save as"},
+                            {"MnDeleteCleanUpFile", "delete file"},
+                            {"-", ""},
+                            {"MnCheckAll", "check all"},
+                            {"MnUnCheckAll", "uncheck all"},
+                            {"-", ""},
+                            {"MnFont", "font"}};
+const Entries CommentPopup = {
+    {"MnCommentEditor", "comment editor"}, {"-", ""}, {"MnCommShowInIE", "show in window"}};
+
+// A menu entry's command without the menu bar's "U".
+std::string Twin(const std::string& name) {
+    if (name == "MnTableFontU") return "MnFont";
+    if (!name.empty() && name.back() == 'U') return name.substr(0, name.size() - 1);
+    return name;
+}
+
+float PixelTwips() {
+    const float t = core::Globals().TwipsPerPixelY;
+    return t > 0 ? t : 15.0f;
+}
 
 }  // namespace
 
 CleanUpF* CleanUpF::Instance() {
     return InstanceSlot();
+}
+
+void CleanUpF::UseDialogs(ICleanerDialogs* dialogs) {
+    DialogsSlot() = dialogs;
 }
 
 CleanUpF* CleanUpF::Show(wxWindow* owner) {
@@ -36,99 +213,604 @@ CleanUpF* CleanUpF::Show(wxWindow* owner) {
 }
 
 CleanUpF::CleanUpF(wxWindow* owner)
-    : wxFrame(owner, wxID_ANY, "Book Cleaner", wxDefaultPosition, wxSize(720, 480),
-              wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT) {
+    : wxFrame(owner, wxID_ANY, "Book Cleaner", wxDefaultPosition, wxSize(760, 560),
+              wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT),
+      logic_(std::make_unique<CleanUpWindow>(static_cast<ICleanerDialogs&>(*this))) {
     InstanceSlot() = this;
+    MakeMenus();
     MakeControls();
-    AddRow();
+    SetMinSize(GetSize());
+    Layout();
+    FillStageLists();
+    WxRowHeightProbe probe(this);
+    logic_->TableRowHeight = MeasureTableRowHeight(probe);
+    logic_->SetListWidth(ListDH->GetClientSize().x,
+                         wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this));
+    logic_->Open();
+    ShowLogicState();
+    opening_ = false;
+    Bind(wxEVT_SIZE, &CleanUpF::OnSize, this);
+    Bind(wxEVT_CLOSE_WINDOW, &CleanUpF::OnClose, this);
 }
 
 CleanUpF::~CleanUpF() {
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (DhtmlEditor().DhtmlEditorTarget == &logic_->Comment()) ResetDhtmlEditor();
+    delete CommentDH;
+    CommentDH = nullptr;
 }
+
+// ---- dialogs ----
+
+std::string CleanUpF::AskOpenFile(const std::string& title, const std::string& filter,
+                                  const std::string& folder, bool multiple) {
+    if (ICleanerDialogs* d = DialogsSlot()) return d->AskOpenFile(title, filter, folder, multiple);
+    return WxCleanerDialogs(this).AskOpenFile(title, filter, folder, multiple);
+}
+
+std::string CleanUpF::AskSaveFile(const std::string& title, const std::string& filter,
+                                  const std::string& folder) {
+    if (ICleanerDialogs* d = DialogsSlot()) return d->AskSaveFile(title, filter, folder);
+    return WxCleanerDialogs(this).AskSaveFile(title, filter, folder);
+}
+
+bool CleanUpF::AskYesNo(const std::string& question) {
+    if (ICleanerDialogs* d = DialogsSlot()) return d->AskYesNo(question);
+    return WxCleanerDialogs(this).AskYesNo(question);
+}
+
+// ---- menus ----
+
+wxMenu* CleanUpF::MakeMenu(const Entries& entries, wxMenu* into) {
+    wxMenu* menu = into ? into : new wxMenu;
+    for (const auto& [name, caption] : entries) {
+        if (std::string(name) == "-") {
+            menu->AppendSeparator();
+            continue;
+        }
+        wxMenuItem* item = menu->Append(wxID_ANY, caption);
+        item->SetHelp(name);
+        commandIds_[item->GetId()] = name;
+    }
+    return menu;
+}
+
+void CleanUpF::MakeMenus() {
+    auto* bar = new wxMenuBar;
+    MnuFileU = MakeMenu(FileMenu);
+    MnuTableU = MakeMenu(TableMenu);
+    MnuCommentU = MakeMenu(CommentMenu);
+    bar->Append(MnuFileU, "script");
+    bar->Append(MnuTableU, "table");
+    bar->Append(MnuCommentU, "comment");
+    SetMenuBar(bar);
+    MakeMenu(TablePopup, &MnuCLeanUp);
+    MakeMenu(CommentPopup, &MnuCLeanUpComment);
+    Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
+        const auto it = commandIds_.find(e.GetId());
+        if (it != commandIds_.end()) RunCommand(it->second);
+    });
+}
+
+wxMenuItem* CleanUpF::MenuItem(const std::string& name) const {
+    for (const auto& [id, entry] : commandIds_)
+        if (entry == name) {
+            for (const wxMenu* m : std::initializer_list<const wxMenu*>{
+                     MnuFileU, MnuTableU, MnuCommentU, &MnuCLeanUp, &MnuCLeanUpComment})
+                if (wxMenuItem* item = m->FindItem(id)) return item;
+        }
+    return nullptr;
+}
+
+// ---- controls ----
 
 void CleanUpF::MakeControls() {
     auto* panel = new wxPanel(this);
-    auto* pages = new wxNotebook(panel, wxID_ANY);
-    TablePage = new wxScrolledWindow(pages, wxID_ANY);
-    TablePage->SetScrollRate(0, 10);
-    tableSizer_ = new wxFlexGridSizer(6, 2, 4);
-    tableSizer_->AddGrowableCol(1, 1);
-    tableSizer_->AddGrowableCol(2, 1);
-    for (const char* head : ColumnHeads)
-        tableSizer_->Add(new wxStaticText(TablePage, wxID_ANY, head));
-    TablePage->SetSizer(tableSizer_);
-    CommentPage =
-        new wxTextCtrl(pages, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
-    pages->AddPage(TablePage, "rules");
-    pages->AddPage(CommentPage, "comment");
+    ListDH = new wxScrolledWindow(panel, wxID_ANY);
+    ListDH->SetScrollRate(0, 10);
+    ListDH->SetBackgroundColour(*wxWHITE);
+    ListDH->SetDropTarget(new TableDrop(this));
+    tableSizer_ = new wxFlexGridSizer(CellsPerRow, 0, 0);
+    ListDH->SetSizer(tableSizer_);
+    MakeHeader();
+    ListDH->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+        // A Ctrl or Shift click outside every row ends the row selection.
+        logic_->Editor().Click(-1, e.ControlDown(), e.ShiftDown());
+        ShowSelection();
+        e.Skip();
+    });
+    CommBordP = new wxWindow(panel, wxID_ANY, wxDefaultPosition, wxSize(-1, 5));
+    CommBordP->SetCursor(wxCursor(wxCURSOR_SIZENS));
+    CommBordP->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
+    CommBordP->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+        CommBordP->CaptureMouse();
+        BorderPressed(e.GetY());
+    });
+    CommBordP->Bind(wxEVT_MOTION, [this](wxMouseEvent& e) { BorderMoved(e.GetY()); });
+    CommBordP->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) {
+        if (CommBordP->HasCapture()) CommBordP->ReleaseMouse();
+        BorderReleased();
+    });
+    CommentDH = new webview::WebViewSurface(panel);
+    CommentDH->View()->EnableContextMenu(false);
+    CommentDH->View()->SetMinSize(wxSize(-1, commentHeight_));
 
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(pages, 1, wxEXPAND | wxALL, 4);
-    column->Add(MakeScopeBar(panel), 0, wxEXPAND | wxALL, 4);
+    column->Add(ListDH, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 4);
+    column->Add(CommBordP, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
+    column->Add(CommentDH->View(), 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
+    column->Add(MakeBottomRows(panel), 0, wxEXPAND | wxALL, 4);
+    column->Add(MakeStageRow(panel), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
     panel->SetSizer(column);
+    auto* frame = new wxBoxSizer(wxVERTICAL);
+    frame->Add(panel, 1, wxEXPAND);
+    SetSizer(frame);
 }
 
-wxSizer* CleanUpF::MakeScopeBar(wxWindow* parent) {
-    auto* bar = new wxBoxSizer(wxHORIZONTAL);
-    AddRowB = new wxButton(parent, wxID_ANY, "add row");
-    CleanAllB = new wxRadioButton(parent, wxID_ANY, "whole book", wxDefaultPosition, wxDefaultSize,
-                                  wxRB_GROUP);
+void CleanUpF::MakeHeader() {
+    for (const ColumnHead& head : ColumnHeads) {
+        auto* label = new wxStaticText(ListDH, wxID_ANY, head.Caption, wxDefaultPosition,
+                                       wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL | wxBORDER_SIMPLE);
+        label->SetBackgroundColour(wxColour(0xe6, 0xe6, 0xe6));
+        tableSizer_->Add(label, 0, wxEXPAND | wxLEFT, 2);
+    }
+}
+
+wxSizer* CleanUpF::MakeBottomRows(wxWindow* parent) {
+    auto group = [parent](const char* caption, std::initializer_list<wxWindow*> items) {
+        auto* box = new wxStaticBoxSizer(wxHORIZONTAL, parent, caption);
+        for (wxWindow* w : items) box->Add(w, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+        return box;
+    };
+    auto button = [parent](const char* caption) { return new wxButton(parent, wxID_ANY, caption); };
+    ApplyB = button("apply");
+    CleanAllB =
+        new wxRadioButton(parent, wxID_ANY, "whole", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     CleanSelB = new wxRadioButton(parent, wxID_ANY, "selection");
-    ApplyB = new wxButton(parent, wxID_ANY, "apply");
-    CleanAllB->SetValue(true);
-    for (wxWindow* w : std::initializer_list<wxWindow*>{AddRowB, CleanAllB, CleanSelB})
-        bar->Add(w, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
-    bar->AddStretchSpacer();
-    bar->Add(ApplyB, 0);
-    AddRowB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddRow(); });
+    LoadB = button("load");
+    SaveB = button("save");
+    NewB = button("new");
+    AddB = button("add row");
+    RemoveB = button("rem row");
+    ComEditorB = button("editor");
+    ShowCommB = button("show");
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(group("loaded book", {ApplyB, CleanAllB, CleanSelB}), 0, wxRIGHT, 4);
+    row->Add(group("script", {LoadB, SaveB, NewB}), 0, wxRIGHT, 4);
+    row->Add(group("table", {AddB, RemoveB}), 0, wxRIGHT, 4);
+    row->Add(group("comment", {ComEditorB, ShowCommB}), 0);
+    const std::pair<wxButton*, const char*> commands[] = {{LoadB, "MnLoadU"},
+                                                          {SaveB, "MnSaveU"},
+                                                          {NewB, "MnNewU"},
+                                                          {AddB, "MnAddU"},
+                                                          {RemoveB, "MnRemoveU"},
+                                                          {ComEditorB, "MnCommentEditorU"},
+                                                          {ShowCommB, "MnCommShowInIEU"}};
+    for (const auto& [b, name] : commands)
+        b->Bind(wxEVT_BUTTON,
+                [this, name = std::string(name)](wxCommandEvent&) { RunCommand(name); });
     ApplyB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickApply(); });
-    return bar;
-}
-
-int32_t CleanUpF::AddRow() {
-    RowControls row;
-    row.Number = new wxStaticText(TablePage, wxID_ANY, "");
-    row.RepWhat = new wxTextCtrl(TablePage, wxID_ANY);
-    row.RepWith = new wxTextCtrl(TablePage, wxID_ANY);
-    row.CaseFlag = new wxCheckBox(TablePage, wxID_ANY, "");
-    row.RegExp = new wxCheckBox(TablePage, wxID_ANY, "");
-    row.Enabled = new wxCheckBox(TablePage, wxID_ANY, "");
-    row.Enabled->SetValue(true);
-    tableSizer_->Add(row.Number, 0, wxALIGN_CENTER_VERTICAL);
-    tableSizer_->Add(row.RepWhat, 1, wxEXPAND);
-    tableSizer_->Add(row.RepWith, 1, wxEXPAND);
-    for (wxCheckBox* tick : {row.CaseFlag, row.RegExp, row.Enabled})
-        tableSizer_->Add(tick, 0, wxALIGN_CENTER);
-    rows_.push_back(row);
-    RenumberRows();
-    TablePage->FitInside();
-    TablePage->Layout();
-    return RowCount() - 1;
-}
-
-void CleanUpF::RenumberRows() {
-    for (size_t i = 0; i < rows_.size(); ++i)
-        rows_[i].Number->SetLabel(wxString::Format("%d", static_cast<int>(i + 1)));
-}
-
-CleanUpRow CleanUpF::Row(int32_t index) const {
-    const RowControls& c = RowAt(index);
-    CleanUpRow row;
-    row.Find = Utf8(c.RepWhat->GetValue());
-    row.Replace = Utf8(c.RepWith->GetValue());
-    row.CaseSensitive = c.CaseFlag->GetValue();
-    row.RegExp = c.RegExp->GetValue();
-    row.Enabled = c.Enabled->GetValue();
+    for (wxRadioButton* r : {CleanAllB, CleanSelB})
+        r->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {
+            logic_->Scope.CleanAllB = CleanAllB->GetValue();
+            logic_->Scope.CleanSelB = CleanSelB->GetValue();
+            LoadedBookScopeReleased(logic_->Scope);
+            ApplyB->Enable(ApplyButtonEnabled(logic_->Scope));
+        });
     return row;
 }
 
+wxSizer* CleanUpF::MakeStageRow(wxWindow* parent) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    const std::tuple<wxComboBox**, const char*, CleanUpStage> stages[] = {
+        {&InBeforeFormatL, "input file: before formatting", CleanUpStage::Before},
+        {&InAfterFormatL, "input file: after formatting", CleanUpStage::After},
+        {&OutputL, "output file (fb2)", CleanUpStage::Output}};
+    for (const auto& [list, caption, stage] : stages) {
+        auto* box = new wxStaticBoxSizer(wxHORIZONTAL, parent, caption);
+        *list = new wxComboBox(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                               wxCB_READONLY);
+        box->Add(*list, 1, wxEXPAND);
+        row->Add(box, 1, wxRIGHT, 4);
+        wxComboBox* l = *list;
+        const CleanUpStage st = stage;
+        // The list is filled afresh each time it drops down.
+        l->Bind(wxEVT_COMBOBOX_DROPDOWN, [this, l, st](wxCommandEvent&) { StageDropDown(l, st); });
+        l->Bind(wxEVT_COMBOBOX, [this, l, st](wxCommandEvent&) { StageChosen(l, st); });
+    }
+    return row;
+}
+
+wxFont CleanUpF::TableFont() const {
+    const core::SettingsState& s = core::Settings();
+    const int points = s.CleanerFontSize > 0 ? static_cast<int>(s.CleanerFontSize + 0.5f) : 9;
+    return wxFont(wxFontInfo(points)
+                      .FaceName(U(s.CleanerFontName))
+                      .Weight(s.CleanerFontBold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL));
+}
+
+// ---- the table's rows ----
+
+CleanUpF::RowControls CleanUpF::AddRowControls() {
+    RowControls row;
+    const TablePageStyle style = logic_->Style();
+    const int text = std::max(TextColumnWidth(style.ListWidthPx, style.ScrollBarPx), 40);
+    const int height = std::max(logic_->TableRowHeight, 8);
+    auto box = [&](int width, long flags) {
+        auto* t =
+            new wxTextCtrl(ListDH, wxID_ANY, "", wxDefaultPosition, wxSize(width, height), flags);
+        t->SetFont(TableFont());
+        return t;
+    };
+    auto tick = [&](int width) {
+        return new wxCheckBox(ListDH, wxID_ANY, "", wxDefaultPosition, wxSize(width, height));
+    };
+    row.RepWhat = box(text, 0);
+    row.RepBy = box(text, 0);
+    row.Case = tick(FlagColumnWidth);
+    row.RegExp = tick(RegExpColumnWidth);
+    row.Enabled = tick(FlagColumnWidth);
+    row.RowNum = box(RowNumColumnWidth, wxTE_CENTRE | wxTE_READONLY);
+    for (wxWindow* cell : std::initializer_list<wxWindow*>{row.RepWhat, row.RepBy, row.Case,
+                                                           row.RegExp, row.Enabled, row.RowNum}) {
+        tableSizer_->Add(cell, 0, wxLEFT | wxTOP, 2);
+        BindCell(cell);
+    }
+    return row;
+}
+
+void CleanUpF::BindCell(wxWindow* cell) {
+    if (auto* box = dynamic_cast<wxTextCtrl*>(cell))
+        box->Bind(wxEVT_TEXT, [this, cell](wxCommandEvent&) { CellEdited(cell); });
+    else
+        cell->Bind(wxEVT_CHECKBOX, [this, cell](wxCommandEvent&) { CellEdited(cell); });
+    for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_RIGHT_UP})
+        cell->Bind(type, [this, cell](wxMouseEvent& e) { CellMouse(cell, e); });
+}
+
+int32_t CleanUpF::ElementOf(const wxWindow* control) const {
+    const html::ElementCollection pageRows = logic_->Table().GetElementsByName("row");
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const RowControls& c = rows_[r];
+        const wxWindow* cells[] = {c.RepWhat, c.RepBy, c.Case, c.RegExp, c.Enabled, c.RowNum};
+        for (int k = 0; k < CellsPerRow; ++k) {
+            if (cells[k] != control) continue;
+            const html::Element* row = pageRows.Item(static_cast<int>(r));
+            return row ? row->SourceIndex() + 1 + k : -1;
+        }
+    }
+    return -1;
+}
+
+wxWindow* CleanUpF::ControlOfElement(int32_t elementIndex) const {
+    const html::ElementCollection pageRows = logic_->Table().GetElementsByName("row");
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const html::Element* row = pageRows.Item(static_cast<int>(r));
+        const int k = row ? elementIndex - row->SourceIndex() - 1 : -1;
+        if (k < 0 || k >= CellsPerRow) continue;
+        const RowControls& c = rows_[r];
+        wxWindow* cells[] = {c.RepWhat, c.RepBy, c.Case, c.RegExp, c.Enabled, c.RowNum};
+        return cells[k];
+    }
+    return nullptr;
+}
+
+void CleanUpF::CellEdited(wxWindow* cell) {
+    html::Document& page = logic_->Table();
+    html::Element* e = page.All(ElementOf(cell));
+    if (!e) return;
+    if (auto* box = dynamic_cast<wxTextCtrl*>(cell))
+        SetCellValue(e, page.FromUtf8(Utf8(box->GetValue())));
+    else if (auto* tick = dynamic_cast<wxCheckBox*>(cell))
+        SetCellTicked(e, tick->GetValue());
+}
+
+void CleanUpF::CellMouse(wxWindow* cell, wxMouseEvent& e) {
+    const int32_t element = ElementOf(cell);
+    if (e.GetEventType() == wxEVT_LEFT_DOWN) {
+        // A Ctrl or Shift click selects rows; the box then takes no caret.
+        if (logic_->Editor().Click(element, e.ControlDown(), e.ShiftDown())) {
+            ShowSelection();
+            return;
+        }
+        ShowSelection();
+    } else if (e.GetEventType() == wxEVT_LEFT_UP) {
+        lastClickElement_ = element;
+    } else {
+        PopUpTableMenu(element);
+        lastClickElement_ = element;
+        return;
+    }
+    e.Skip();
+}
+
+void CleanUpF::SyncRows() {
+    const int32_t count = logic_->Table().GetElementsByName("row").Length();
+    Freeze();
+    if (logic_->TablePageCount() != shownTablePage_) {
+        // A new page may have a new font, row height or width: new boxes.
+        for (RowControls& c : rows_)
+            for (wxWindow* w : std::initializer_list<wxWindow*>{c.RepWhat, c.RepBy, c.Case,
+                                                                c.RegExp, c.Enabled, c.RowNum})
+                w->Destroy();
+        rows_.clear();
+        shownTablePage_ = logic_->TablePageCount();
+    }
+    while (static_cast<int32_t>(rows_.size()) < count) rows_.push_back(AddRowControls());
+    while (static_cast<int32_t>(rows_.size()) > count) {
+        const RowControls c = rows_.back();
+        rows_.pop_back();
+        for (wxWindow* w : std::initializer_list<wxWindow*>{c.RepWhat, c.RepBy, c.Case, c.RegExp,
+                                                            c.Enabled, c.RowNum})
+            w->Destroy();
+    }
+    for (size_t r = 0; r < rows_.size(); ++r) SyncRowValues(r);
+    ShowSelection();
+    ListDH->FitInside();
+    ListDH->Layout();
+    Thaw();
+}
+
+void CleanUpF::SyncRowValues(size_t r) {
+    html::Document& page = logic_->Table();
+    const int i = static_cast<int>(r);
+    auto text = [&](wxTextCtrl* box, const char* name) {
+        const wxString value = U(page.ToUtf8(CellValue(page.GetElementsByName(name).Item(i))));
+        if (box->GetValue() != value) box->ChangeValue(value);
+    };
+    auto tick = [&](wxCheckBox* box, const char* name) {
+        box->SetValue(CellTicked(page.GetElementsByName(name).Item(i)));
+    };
+    const RowControls& c = rows_[r];
+    text(c.RepWhat, "RepWhat");
+    text(c.RepBy, "RepBy");
+    tick(c.Case, "Case");
+    tick(c.RegExp, "RegExp");
+    tick(c.Enabled, "Enabled");
+    text(c.RowNum, "RowNum");
+}
+
+void CleanUpF::ShowSelection() {
+    const auto [first, last] = logic_->Editor().SelectedRowNumbers();
+    const wxColour marked = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const int n = static_cast<int>(r) + 1;
+        const bool on = first > 0 && n >= first && n <= last;
+        for (wxTextCtrl* box : {rows_[r].RepWhat, rows_[r].RepBy, rows_[r].RowNum}) {
+            box->SetBackgroundColour(on ? marked : wxNullColour);
+            box->Refresh();
+        }
+    }
+}
+
+void CleanUpF::FocusPendingCell(bool later) {
+    const int32_t cell = logic_->Editor().PendingFocusCell();
+    if (cell < 1) return;
+    auto focus = [this, cell] {
+        if (wxWindow* w = ControlOfElement(cell)) w->SetFocus();
+    };
+    // From a context menu the focus moves once the menu has closed.
+    if (later)
+        CallAfter(focus);
+    else
+        focus();
+}
+
+// ---- commands ----
+
+int32_t CleanUpF::CommandTarget(bool fromPopup) {
+    if (fromPopup) return menuElement_;
+    if (lastClickElement_ >= 1) {
+        const int32_t clicked = lastClickElement_;
+        lastClickElement_ = -1;
+        return clicked;
+    }
+    return ElementOf(wxWindow::FindFocus());
+}
+
+void CleanUpF::RunCommand(const std::string& name) {
+    const std::string twin = Twin(name);
+    // The context menus' entries carry the names without the menu bar's "U".
+    const bool fromPopup = twin == name;
+    if (twin == "ReloadIfExists") {
+        logic_->ReloadCleanUpTableIfFileExists();
+    } else if (twin == "MnFont") {
+        ShowTableFontDialog();
+    } else if (twin == "MnCommentEditor") {
+        ShowCommentEditor();
+    } else if (twin == "MnCommShowInIE") {
+        ShowCommentInViewer(false);
+    } else if (twin.rfind("MnAdd", 0) == 0 || twin.rfind("MnPaste", 0) == 0 ||
+               twin.rfind("MnCut", 0) == 0 || twin.rfind("MnCopy", 0) == 0 || twin == "MnRemove" ||
+               twin == "MnCleanTable" || twin.rfind("MnCheck", 0) == 0 || twin == "MnUnCheckAll") {
+        RowCommand(twin, fromPopup);
+    } else {
+        FileCommand(twin);
+    }
+    ShowLogicState();
+}
+
+void CleanUpF::RowCommand(const std::string& name, bool fromPopup) {
+    RuleTableEditor& editor = logic_->Editor();
+    const int32_t caret = ElementOf(wxWindow::FindFocus());
+    RowEditOutcome outcome = RowEditOutcome::Done;
+    if (name == "MnAdd")
+        outcome = editor.AddRow("last", -1);
+    else if (name == "MnAddAfter" || name == "MnAddBefore")
+        outcome =
+            editor.AddRow(name == "MnAddAfter" ? "after" : "before", CommandTarget(fromPopup));
+    else if (name == "MnCutRow" || name == "MnCopyRow")
+        outcome = editor.CopyRow(name == "MnCutRow", fromPopup ? menuElement_ : caret);
+    else if (name == "MnRemove")
+        outcome = editor.RemoveSelectedRow(CommandTarget(fromPopup));
+    else if (name == "MnPasteAfter" || name == "MnPasteBefore")
+        outcome = editor.PasteRow(name == "MnPasteBefore", CommandTarget(fromPopup));
+    else if (name == "MnCleanTable")
+        editor.CleanTable();
+    else if (name == "MnCheckAll" || name == "MnUnCheckAll")
+        editor.CheckAllRows(name == "MnCheckAll" ? "check" : "uncheck");
+    SyncRows();
+    logic_->Report(outcome);
+    if (name.rfind("MnAdd", 0) == 0 || name.rfind("MnPaste", 0) == 0) FocusPendingCell(fromPopup);
+}
+
+void CleanUpF::FileCommand(const std::string& name) {
+    if (name == "MnLoad")
+        logic_->AskLoadCleanUpFile();
+    else if (name == "MnNew")
+        logic_->NewCleanUpFile(false);
+    else if (name == "MnImportOld")
+        logic_->ImportOldCleanUpFile();
+    else if (name == "MnSave")
+        logic_->WriteCleanUpFile(std::string());
+    else if (name == "MnSaveAs")
+        logic_->AskSaveCleanUpFileAs();
+    else if (name == "MnDeleteCleanUpFile")
+        logic_->AskDeleteCleanUpFiles();
+}
+
+void CleanUpF::ShowLogicState() {
+    if (logic_->TablePageCount() != shownTablePage_) SyncRows();
+    if (logic_->CommentPageCount() != shownCommentPage_) SyncComment();
+    SetTitle(U(logic_->Caption()));
+    CleanAllB->SetValue(logic_->Scope.CleanAllB);
+    CleanSelB->SetValue(logic_->Scope.CleanSelB);
+    ApplyB->Enable(ApplyButtonEnabled(logic_->Scope));
+}
+
+void CleanUpF::PopUpTableMenu(int32_t elementIndex) {
+    menuElement_ = elementIndex;
+    PopupMenu(&MnuCLeanUp);
+    menuElement_ = -1;
+}
+
+void CleanUpF::PopUpCommentMenu() {
+    PopupMenu(&MnuCLeanUpComment);
+}
+
 void CleanUpF::ClickApply() {
-    CleanerScope scope;
-    scope.CleanAllB = CleanAllB->GetValue();
-    scope.CleanSelB = CleanSelB->GetValue();
-    if (!ApplyButtonEnabled(scope)) return;
-    CleanUp_LoadedBook(bookdoc::LiveDocHooks().FileDoc(), *this, scope);
+    logic_->Scope.CleanAllB = CleanAllB->GetValue();
+    logic_->Scope.CleanSelB = CleanSelB->GetValue();
+    if (!ApplyButtonEnabled(logic_->Scope)) return;
+    CleanUp_LoadedBook(bookdoc::LiveDocHooks().FileDoc(), *logic_, logic_->Scope);
+}
+
+// ---- comment ----
+
+void CleanUpF::SyncComment() {
+    html::Document& comment = logic_->Comment();
+    if (CommentDH->Shown() != &comment || logic_->CommentPageCount() != shownCommentPage_) {
+        shownCommentPage_ = logic_->CommentPageCount();
+        const std::string base = "file://" + core::ToFsPath(core::Globals().CleanerFolder) + "/";
+        CommentDH->ShowDocument(comment, base);
+        comment.Off(commentMenuHandler_);
+        commentMenuHandler_ = comment.On("mouseup", [this](html::Event& e) {
+            if (e.Button == 2) CallAfter([this] { PopUpCommentMenu(); });
+        });
+        return;
+    }
+    CommentDH->SyncToView();
+}
+
+void CleanUpF::ShowCommentEditor() {
+    const float px = PixelTwips();
+    ShowDhtmlEditor(&logic_->Comment(), CommentEditorCaller, px, px, "Book Cleaner: Comment Editor",
+                    1, this);
+}
+
+void CleanUpF::ShowCommentInViewer(bool newWindow) {
+    CommentDH->ProcessMessages();
+    logic_->ShowCommentInViewer(newWindow);
+}
+
+// ---- table font ----
+
+void CleanUpF::ShowTableFontDialog() {
+    logic_->PrepareTableFontDialog();
+    ShowFontDlg(0, 0, " Book Cleaner: Table Font", 1, this);
+}
+
+void CleanUpF::FontDlg_BookCleanerFont() {
+    WxRowHeightProbe probe(this);
+    if (logic_->FontDlg_BookCleanerFont(probe)) ShowLogicState();
+}
+
+// ---- border ----
+
+PaneGeometry CleanUpF::Panes() const {
+    const float px = PixelTwips();
+    PaneGeometry g;
+    g.TableTop = ListDH->GetPosition().y * px;
+    g.TableHeight = ListDH->GetSize().y * px;
+    g.BorderTop = CommBordP->GetPosition().y * px;
+    g.BorderHeight = CommBordP->GetSize().y * px;
+    g.CommentTop = CommentDH->View()->GetPosition().y * px;
+    g.CommentHeight = CommentDH->View()->GetSize().y * px;
+    return g;
+}
+
+void CleanUpF::BorderPressed(int y) {
+    const float px = PixelTwips();
+    const PaneGeometry g = Panes();
+    borderDrag_.Press(y * px, g, px);
+}
+
+void CleanUpF::BorderMoved(int y) {
+    if (!borderDrag_.Dragging()) return;
+    const float px = PixelTwips();
+    PaneGeometry g = Panes();
+    if (!borderDrag_.Move(y * px, g)) return;
+    // The table takes what the comment pane gives up, and the other way round.
+    commentHeight_ = std::max(1, static_cast<int>(g.CommentHeight / px + 0.5f));
+    CommentDH->View()->SetMinSize(wxSize(-1, commentHeight_));
+    CommentDH->View()->SetSize(wxSize(-1, commentHeight_));
+    GetChildren().front()->Layout();
+}
+
+// ---- stage lists ----
+
+void CleanUpF::FillStageLists() {
+    const std::pair<wxComboBox*, CleanUpStage> lists[] = {{InBeforeFormatL, CleanUpStage::Before},
+                                                          {InAfterFormatL, CleanUpStage::After},
+                                                          {OutputL, CleanUpStage::Output}};
+    for (const auto& [list, stage] : lists) {
+        list->Clear();
+        list->Append(U(StageItemAtLoad(stage)));
+        list->SetSelection(0);
+    }
+}
+
+void CleanUpF::StageDropDown(wxComboBox* list, CleanUpStage stage) {
+    const StageListItems items = FillStageList(stage);
+    list->Clear();
+    for (const std::string& item : items.Items) list->Append(U(item));
+    list->SetValue(U(items.Shown));
+}
+
+void CleanUpF::StageChosen(wxComboBox* list, CleanUpStage stage) {
+    logic_->ChooseStage(stage, Utf8(list->GetValue()));
+    ShowLogicState();
+}
+
+// ---- size and close ----
+
+void CleanUpF::OnSize(wxSizeEvent& e) {
+    e.Skip();
+    if (opening_ || IsIconized()) return;
+    Layout();
+    const int width = ListDH->GetClientSize().x;
+    if (width == shownListWidth_) return;
+    shownListWidth_ = width;
+    logic_->SetListWidth(width, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this));
+    logic_->LoadReplacementTable({true, 0});
+    ShowLogicState();
+}
+
+void CleanUpF::OnClose(wxCloseEvent& e) {
+    // Closing is never refused: unsaved edits are lost.
+    logic_->ReleaseCleanUpWindow();
+    CloseDhtmlEditorOf(&logic_->Comment());
+    e.Skip();
 }
 
 }  // namespace cleaner

@@ -9,6 +9,7 @@
 #include "core/Paths.h"
 #include "core/forms/MsgForm.h"
 #include "core/forms/WxClipboard.h"
+#include "core/forms/WxCursorPosition.h"
 #include "mainwin/ServiceBindings.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/forms/DialogHosts.h"
@@ -37,6 +38,7 @@ Form1* StartFoliocrafter(const ProgramStartRequest& request) {
     InstallDialogHosts();
     // Cut, copy and paste reach the system clipboard, not a private one.
     core::InstallWxClipboard();
+    core::InstallWxCursorPosition();
     BindSuiteServices();
     const std::string line = CommandLineOfArguments(request.Arguments);
     auto* form = new Form1;

@@ -1,0 +1,132 @@
+#include "cleaner/forms/DhtmlEditorF.h"
+
+#include "cleaner/CommentEditor.h"
+#include "cleaner/forms/CleanUpF.h"
+#include "core/GlobalDefinitions.h"
+#include "platform/fonts/Fonts.h"
+
+namespace cleaner {
+namespace {
+
+DhtmlEditorF*& InstanceSlot() {
+    static DhtmlEditorF* instance = nullptr;
+    return instance;
+}
+
+wxString U(const std::string& utf8) {
+    return wxString::FromUTF8(utf8.c_str());
+}
+
+void Fill(wxComboBox* box, const std::vector<std::string>& items, const std::string& shown) {
+    box->Clear();
+    for (const std::string& item : items) box->Append(U(item));
+    if (!shown.empty()) box->SetValue(U(shown));
+}
+
+int Pixels(float twips, float perPixel) {
+    return static_cast<int>(perPixel > 0 ? twips / perPixel : twips / 15);
+}
+
+}  // namespace
+
+DhtmlEditorF* DhtmlEditorF::Instance() {
+    return InstanceSlot();
+}
+
+DhtmlEditorF::DhtmlEditorF(wxWindow* owner)
+    : wxFrame(owner, wxID_ANY, " Dynamic Html Editor", wxDefaultPosition, wxDefaultSize,
+              wxDEFAULT_FRAME_STYLE | (owner ? wxFRAME_FLOAT_ON_PARENT : 0)) {
+    InstanceSlot() = this;
+    auto* panel = new wxPanel(this);
+    auto list = [panel](const char* label, wxSizer* into) {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->Add(new wxStaticText(panel, wxID_ANY, label));
+        auto* box = new wxComboBox(panel, wxID_ANY, "", wxDefaultPosition, wxSize(150, -1));
+        column->Add(box, 0, wxEXPAND);
+        into->Add(column, 0, wxALL, 4);
+        return box;
+    };
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    FontNameL = list("font name", row);
+    FontNameL->SetToolTip("type font name  and press Enter or choose it from the list");
+    FontSizeL = list("font size", row);
+    FontStyleL = list("font style", row);
+    FontColorL = list("font color", row);
+    ForeColorB = new wxRadioButton(panel, wxID_ANY, "fore color", wxDefaultPosition, wxDefaultSize,
+                                   wxRB_GROUP);
+    BackColorB = new wxRadioButton(panel, wxID_ANY, "back color");
+    ApplyForWholeTextB = new wxCheckBox(panel, wxID_ANY, "apply for whole text");
+    ForeColorB->SetValue(true);
+    auto* options = new wxBoxSizer(wxHORIZONTAL);
+    for (wxWindow* w : std::initializer_list<wxWindow*>{ForeColorB, BackColorB, ApplyForWholeTextB})
+        options->Add(w, 0, wxALL, 4);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(row);
+    column->Add(options);
+    panel->SetSizer(column);
+    column->SetSizeHints(this);
+    for (wxComboBox* box : {FontNameL, FontSizeL, FontStyleL, FontColorL})
+        box->Bind(wxEVT_COMBOBOX, [this, box](wxCommandEvent&) { Picked(box); });
+    FontNameL->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { Picked(FontNameL); });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
+        ResetDhtmlEditor();
+        Destroy();
+    });
+    FillLists();
+}
+
+DhtmlEditorF::~DhtmlEditorF() {
+    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+}
+
+void DhtmlEditorF::FillLists() {
+    const EditorLists lists = FillEditorLists(fonts::FontFamilies());
+    Fill(FontNameL, lists.Names, lists.Name);
+    Fill(FontSizeL, lists.Sizes, lists.Size);
+    Fill(FontStyleL, lists.Styles, lists.Style);
+    Fill(FontColorL, lists.Colors, "");
+}
+
+void DhtmlEditorF::Pick(wxComboBox* list, const std::string& entry) {
+    list->SetValue(U(entry));
+    Picked(list);
+}
+
+void DhtmlEditorF::Picked(wxComboBox* list) {
+    const std::string text(list->GetValue().utf8_str());
+    const bool whole = ApplyForWholeTextB->GetValue();
+    if (list == FontNameL)
+        PickFontName(text, whole);
+    else if (list == FontSizeL)
+        PickFontSize(text, whole);
+    else if (list == FontStyleL)
+        PickFontStyle(text, whole);
+    else
+        PickFontColor(text, whole, BackColorB->GetValue());
+    // The page's view shows what the pick changed in the model.
+    if (CleanUpF* cleanerWindow = CleanUpF::Instance()) cleanerWindow->SyncComment();
+}
+
+void ShowDhtmlEditor(html::Document* target, const std::string& caller, float left, float top,
+                     const std::string& caption, int16_t mode, wxWindow* owner) {
+    if (!target) return;
+    DhtmlEditor().DhtmlEditorTarget = target;
+    DhtmlEditor().DhtmlEditorCaller = caller;
+    DhtmlEditorF* w = DhtmlEditorF::Instance();
+    if (!w) w = new DhtmlEditorF(mode == 1 || mode == 2 ? owner : nullptr);
+    const core::GlobalDefinitions& g = core::Globals();
+    wxPoint at = w->GetPosition();
+    if (left > 0) at.x = Pixels(left, g.TwipsPerPixelX);
+    if (top > 0) at.y = Pixels(top, g.TwipsPerPixelY);
+    w->Move(at);
+    if (!caption.empty()) w->SetTitle(U(caption));
+    w->Show();
+    w->Raise();
+}
+
+void CloseDhtmlEditorOf(html::Document* target) {
+    DhtmlEditorF* w = DhtmlEditorF::Instance();
+    if (w && DhtmlEditor().DhtmlEditorTarget == target) w->Close(true);
+}
+
+}  // namespace cleaner

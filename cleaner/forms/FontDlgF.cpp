@@ -1,0 +1,105 @@
+#include "cleaner/forms/FontDlgF.h"
+
+#include "cleaner/forms/CleanUpF.h"
+#include "core/GlobalDefinitions.h"
+#include "platform/fonts/Fonts.h"
+
+namespace cleaner {
+namespace {
+
+FontDlgF*& InstanceSlot() {
+    static FontDlgF* instance = nullptr;
+    return instance;
+}
+
+wxString U(const std::string& utf8) {
+    return wxString::FromUTF8(utf8.c_str());
+}
+
+std::string Utf8(const wxString& s) {
+    return std::string(s.utf8_str());
+}
+
+void Fill(wxComboBox* box, const std::vector<std::string>& items, const std::string& shown) {
+    box->Clear();
+    for (const std::string& item : items) box->Append(U(item));
+    if (!shown.empty()) box->SetValue(U(shown));
+}
+
+float Pixels(float twips, float perPixel) {
+    return perPixel > 0 ? twips / perPixel : twips / 15;
+}
+
+}  // namespace
+
+FontDlgF* FontDlgF::Instance() {
+    return InstanceSlot();
+}
+
+FontDlgF::FontDlgF(wxWindow* owner)
+    : wxDialog(owner, wxID_ANY, "Form2", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE) {
+    InstanceSlot() = this;
+    FontNameL = new wxComboBox(this, wxID_ANY, "", wxDefaultPosition, wxSize(220, -1));
+    FontNameL->SetToolTip("type font name  and press Enter or choose it from the list");
+    FontSizeL = new wxComboBox(this, wxID_ANY);
+    FontStyleL = new wxComboBox(this, wxID_ANY);
+    ApplyB = new wxButton(this, wxID_ANY, "apply");
+    ApplyOnChangeB = new wxCheckBox(this, wxID_ANY, "apply on change");
+    ApplyOnChangeB->SetValue(true);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    for (wxWindow* w :
+         std::initializer_list<wxWindow*>{FontNameL, FontSizeL, FontStyleL, ApplyB, ApplyOnChangeB})
+        row->Add(w, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    SetSizerAndFit(row);
+    ApplyB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ApplyFontChoice(); });
+    for (wxComboBox* list : {FontNameL, FontSizeL, FontStyleL})
+        list->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
+            if (ApplyOnChangeB->GetValue()) ApplyFontChoice();
+        });
+    FontNameL->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { ApplyFontChoice(); });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });
+    FillLists();
+}
+
+FontDlgF::~FontDlgF() {
+    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+}
+
+void FontDlgF::FillLists() {
+    lists_ = cleaner::FillFontLists(fonts::FontFamilies());
+    Fill(FontNameL, lists_.Names, lists_.Name);
+    Fill(FontSizeL, lists_.Sizes, lists_.Size);
+    Fill(FontStyleL, lists_.Styles, lists_.Style);
+    ApplyOnChangeB->Show(lists_.ApplyOnChangeVisible);
+    Layout();
+}
+
+void FontDlgF::ApplyFontChoice() {
+    // The hand-over fields may have changed while the dialog stayed open.
+    const FontLists shown = lists_;
+    if (!cleaner::ApplyFontChoice(shown, Utf8(FontNameL->GetValue()), Utf8(FontSizeL->GetValue()),
+                                  Utf8(FontStyleL->GetValue())))
+        return;
+    CleanUpF* cleanerWindow = CleanUpF::Instance();
+    if (!cleanerWindow) cleanerWindow = CleanUpF::Show(GetParent());
+    cleanerWindow->FontDlg_BookCleanerFont();
+}
+
+void ShowFontDlg(float left, float top, const std::string& caption, int16_t mode, wxWindow* owner) {
+    FontDlgF* dialog = FontDlgF::Instance();
+    if (!dialog) dialog = new FontDlgF(mode == 1 || mode == 2 ? owner : nullptr);
+    const core::GlobalDefinitions& g = core::Globals();
+    wxPoint at = dialog->GetPosition();
+    if (left > 0) at.x = static_cast<int>(Pixels(left, g.TwipsPerPixelX));
+    if (top > 0) at.y = static_cast<int>(Pixels(top, g.TwipsPerPixelY));
+    dialog->Move(at);
+    if (!caption.empty()) dialog->SetTitle(wxString::FromUTF8(caption.c_str()));
+    if (mode == 2 && owner) {
+        dialog->ShowModal();
+        return;
+    }
+    dialog->Show();
+    dialog->Raise();
+}
+
+}  // namespace cleaner
