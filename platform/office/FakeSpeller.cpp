@@ -15,6 +15,8 @@ class FakeSpellerObject : public Speller {
 
   protected:
     bool IsCorrect(const std::string& utf8Word) override {
+        if (state_.Checked.empty() || state_.Checked.back() != Text())
+            state_.Checked.push_back(Text());
         const std::string word = winapi::Utf8ToSingleByte(utf8Word, CodePage());
         state_.Tested.push_back(word);
         return state_.Words.count(word) > 0;

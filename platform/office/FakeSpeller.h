@@ -17,6 +17,8 @@ struct FakeSpellerState {
     std::set<std::string> Words;
     // The suggestions of a word; a word without an entry has none.
     std::map<std::string, std::vector<std::string>> Suggestions;
+    // The texts checked, one per SpellingErrors that checked anew.
+    std::vector<std::string> Checked;
     // The words tested and the words asked for suggestions, in order.
     std::vector<std::string> Tested;
     std::vector<std::string> Asked;

@@ -44,6 +44,8 @@ class Speller {
     // ActiveDocument.Close without saving; nothing when none is open.
     void CloseDocument();
     bool HasDocument() const { return hasDocument_; }
+    // The active document's text.
+    const std::string& Text() const { return text_; }
     // The active document's Range.Delete (its whole text).
     void ClearDocument();
     // Range.InsertBefore on the document's whole range.
