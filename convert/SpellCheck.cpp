@@ -2,6 +2,7 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -150,24 +151,24 @@ void SpellCheckSession::HtmlSpellCheck(bool continueCheck) {
 bool SpellCheckSession::StartSpeller() {
     SpellCheckState& s = SpellCheck();
     if (!s.SpellCheckWordStarted) {
-        SetReport(std::string(LineEnd) + "...loading dictionary..." + LineEnd + "...wait, please...",
-                  true);
+        SetReport(
+            std::string(LineEnd) + "...loading dictionary..." + LineEnd + "...wait, please...",
+            true);
         view_.ShowPanelNow(Panel);
         s.SpellCheckWordStarted = true;
         s.SpellCheckWord = office::CreateSpeller(BookDocument()->CodePage());
     }
     if (s.SpellCheckWord) return true;
-    core::MsgInfo(core::Settings().RusHelp ? "Не найдены словари Ворда"
-                                           : "cannot find Word dictionary");
+    core::MsgInfo(core::UseRussian() ? "Не найдены словари Ворда" : "cannot find Word dictionary");
     Panel.CloseRequested = true;
     Panel.Busy = false;
     return false;
 }
 
 void SpellCheckSession::CollectSuspiciousWords() {
-    SetReport(std::string(LineEnd) + "...collecting suspicious words..." + LineEnd +
-                  "...wait, please...",
-              true);
+    SetReport(
+        std::string(LineEnd) + "...collecting suspicious words..." + LineEnd + "...wait, please...",
+        true);
     view_.ShowPanelNow(Panel);
     SpellCheckState& s = SpellCheck();
     office::Speller& speller = *s.SpellCheckWord;
@@ -204,9 +205,9 @@ bool SpellCheckSession::PlaceChunk(const office::SpellingError& error) {
 }
 
 bool SpellCheckSession::ShowWord(const office::SpellingError& error) {
-    SetReport(std::string(LineEnd) + "...getting suggestions..." + LineEnd + searchAreaText_ +
-                  LineEnd,
-              false);
+    SetReport(
+        std::string(LineEnd) + "...getting suggestions..." + LineEnd + searchAreaText_ + LineEnd,
+        false);
     Panel.Word = error.Text;
     view_.ShowPanelNow(Panel);
     html::LiveRange& chunk = *SpellCheck().SpellCheckChunk;

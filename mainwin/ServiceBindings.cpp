@@ -12,6 +12,7 @@
 #include "cleaner/RuleFile.h"
 #include "convert/ConvertServices.h"
 #include "convert/HtmlTextExtraction.h"
+#include "convert/SpellCheck.h"
 #include "convert/TextExport.h"
 #include "convert/WordCheck.h"
 #include "core/Form1Functions.h"
@@ -48,6 +49,7 @@
 #include "mainwin/OpenBook.h"
 #include "mainwin/RecentList.h"
 #include "mainwin/SaveBook.h"
+#include "mainwin/ShutDown.h"
 #include "mainwin/WindowEvents.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
@@ -183,6 +185,9 @@ void BindConvert() {
         importers::InsertFb2Description(html, markCentred);
     };
     core::SettingsDialogHooks().CheckWordVersion = [] { convert::CheckWordVersion(); };
+    // The suite's word processor runs once per conversion; what the close
+    // releases is the spell check's speller.
+    ShutdownHooks().CloseWordApplication = [] { convert::EndWordSpellSession(true); };
     core::CoreTextServices().StripTagsAndWordMarks = [](std::string& text, bool keepCode25) {
         convert::StripTagsAndWordMarks(text, keepCode25);
     };

@@ -19,7 +19,9 @@ class UserDictionaryTest : public ::testing::Test {
         ResetUserDictionary();
     }
     static const std::string& Path() { return core::Globals().CustomDictionaryFile; }
-    static void WriteFile(const std::string& text) { ASSERT_TRUE(core::WriteWholeFile(Path(), text)); }
+    static void WriteFile(const std::string& text) {
+        ASSERT_TRUE(core::WriteWholeFile(Path(), text));
+    }
     static std::vector<std::string> Words() { return UserDictionary().Words; }
 };
 

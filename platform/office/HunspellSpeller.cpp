@@ -1,8 +1,7 @@
 // The installed speller: Hunspell with the Russian and the English
 // dictionaries of the system.
-#include <hunspell.hxx>
-
 #include <filesystem>
+#include <hunspell.hxx>
 #include <memory>
 
 #include "platform/office/Speller.h"

@@ -118,8 +118,8 @@ std::vector<SpellingError> Speller::SpellingErrors() {
     if (checked_) return errors_;
     errors_.clear();
     for (const TextWord& w : SplitTextWords(text_, codePage_)) {
-        const std::string word = text_.substr(static_cast<size_t>(w.Start),
-                                              static_cast<size_t>(w.Length));
+        const std::string word =
+            text_.substr(static_cast<size_t>(w.Start), static_cast<size_t>(w.Length));
         const std::string utf8 = winapi::SingleByteToUtf8(WithoutSoftHyphens(word), codePage_);
         if (!IsCorrect(utf8)) errors_.push_back({word, w.Start});
     }

@@ -26,14 +26,13 @@ TEST(SplitTextWords, WordsAndPositions) {
         {"apostrophe between letters", "don't 'quoted'", {{0, 5}, {7, 6}}},
         {"a run with a digit is no word", "abc 4th x2 ok", {{0, 3}, {11, 2}}},
         {"Cyrillic letters of the code page", Bytes("молоко и мёд"), {{0, 6}, {7, 1}, {9, 3}}},
-        {"soft hyphens inside kept, at the end left out",
-         "mis\xADpel\xAD word",
-         {{0, 7}, {9, 4}}},
+        {"soft hyphens inside kept, at the end left out", "mis\xADpel\xAD word", {{0, 7}, {9, 4}}},
         {"hyphen parts apart", "well-known", {{0, 4}, {5, 5}}},
     };
     for (const Case& c : cases) {
         std::vector<std::pair<int32_t, int32_t>> got;
-        for (const TextWord& w : SplitTextWords(c.text, Cp1251)) got.emplace_back(w.Start, w.Length);
+        for (const TextWord& w : SplitTextWords(c.text, Cp1251))
+            got.emplace_back(w.Start, w.Length);
         EXPECT_EQ(got, c.words) << c.name;
     }
 }
