@@ -49,8 +49,8 @@ void SpellCheckF::MakeControls() {
     lblReplaceWith = new wxStaticText(panel, wxID_ANY, "replace by");
     txtReplaceWith = new wxTextCtrl(panel, wxID_ANY);
     lstWords = new wxListBox(panel, wxID_ANY);
-    CustWords = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr,
-                              wxLB_EXTENDED);
+    CustWords =
+        new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_EXTENDED);
     CustWords->Hide();
     ReportL = new wxStaticText(panel, wxID_ANY, "", wxDefaultPosition, wxSize(-1, 64));
 
@@ -163,7 +163,8 @@ void SpellCheckF::ShowPanelNow(const SpellPanel& panel) {
     wxArrayString lines;
     for (const std::string& s : panel.Suggestions) lines.Add(text(s));
     lstWords->Set(lines);
-    if (panel.SelectedSuggestion >= 0 && panel.SelectedSuggestion < static_cast<int32_t>(lstWords->GetCount()))
+    if (panel.SelectedSuggestion >= 0 &&
+        panel.SelectedSuggestion < static_cast<int32_t>(lstWords->GetCount()))
         lstWords->SetSelection(panel.SelectedSuggestion);
     wxFont font = ReportL->GetFont();
     font.SetWeight(panel.ReportBold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
