@@ -13,6 +13,7 @@
 #include "cleaner/RuleFile.h"
 #include "convert/ConvertServices.h"
 #include "convert/HtmlTextExtraction.h"
+#include "convert/SpellCheck.h"
 #include "convert/TextExport.h"
 #include "convert/WordCheck.h"
 #include "convert/WordExport.h"
@@ -198,6 +199,9 @@ void BindConvert() {
         importers::InsertFb2Description(html, markCentred);
     };
     core::SettingsDialogHooks().CheckWordVersion = [] { convert::CheckWordVersion(); };
+    // The suite's word processor runs once per conversion; what the close
+    // releases is the spell check's speller.
+    ShutdownHooks().CloseWordApplication = [] { convert::EndWordSpellSession(true); };
     core::CoreTextServices().StripTagsAndWordMarks = [](std::string& text, bool keepCode25) {
         convert::StripTagsAndWordMarks(text, keepCode25);
     };

@@ -17,6 +17,8 @@
 #include "bookdoc/forms/BookOrganizerF.h"
 #include "cleaner/forms/CleanUpF.h"
 #include "cleaner/forms/FindReplaceWbF.h"
+#include "convert/forms/SpellCheckF.h"
+#include "convert/forms/SpellInfoF.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -53,7 +55,7 @@ namespace {
 
 const char* const FrameCommandNames[] = {"Exit",           "OpenRecentBook", "InputSettingsF",
                                          "BookOrganizerF", "Print",          "PageSetup",
-                                         "PrintPreview"};
+                                         "PrintPreview",   "SpellCheckF"};
 
 const char* const PanelKeys[] = {"msg", "SymNum", "TotPg", "Lang"};
 
@@ -240,7 +242,7 @@ Form1::~Form1() {
     if (MenuSurface() == menus_.get()) SetMenuSurface(nullptr);
     SetContextMenuWindow(nullptr, nullptr);
     SetRecentMenuView(nullptr);
-    waitWindow_.reset();
+    convert::SpellInfoF::Unload();
     if (WindowHooked) core::UnhookWindow(this);
     // The view's handlers go before the view itself, the document's before the document.
     if (surface_) surface_->View()->Unbind(wxEVT_SIZE, &Form1::OnBookViewSize, this);
@@ -551,6 +553,8 @@ void Form1::RegisterFrameCommands() {
     RegisterCommand("FindReplaceWbF",
                     [this](const CommandArgs&) { cleaner::FindReplaceWbF::Show(this); });
     RegisterCommand("CleanUpF", [this](const CommandArgs&) { cleaner::CleanUpF::Show(this); });
+    RegisterCommand("SpellCheckF",
+                    [this](const CommandArgs&) { convert::SpellCheckF::Show(this); });
     // The view's print dialog holds the page setup and the preview too.
     for (const char* print : {"Print", "PageSetup", "PrintPreview"})
         RegisterCommand(print, [this](const CommandArgs&) { surface_->View()->Print(); });
@@ -728,12 +732,11 @@ void Form1::ShowRecentItems(const std::vector<RecentMenuItem>& items) {
 }
 
 void Form1::ShowWaitWindow(const std::string& caption, const std::string& text) {
-    waitWindow_.reset();
-    if (text.empty()) return;
-    waitWindow_ = std::make_unique<wxBusyInfo>(wxBusyInfoFlags()
-                                                   .Parent(this)
-                                                   .Title(wxString::FromUTF8(caption.c_str()))
-                                                   .Text(wxString::FromUTF8(text.c_str())));
+    if (text.empty()) {
+        convert::SpellInfoF::Unload();
+        return;
+    }
+    convert::SpellInfoF::Show(this, caption, text);
 }
 
 bool Form1::CopySelection() {

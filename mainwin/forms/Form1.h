@@ -4,7 +4,6 @@
 // loading chain. It starts the program (StartUpMainWindow), opens books
 // (Show_book) and saves them (SaveCurrentHTML); what its handlers compute
 // lives in the mainwin library.
-#include <wx/busyinfo.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -156,7 +155,6 @@ class Form1 : public wxFrame,
     std::unique_ptr<IBookSurface> bookSurface_;
     std::unique_ptr<BookClock> bookClock_;
     std::unique_ptr<BookEventHandlers> bookEvents_;
-    std::unique_ptr<wxBusyInfo> waitWindow_;
 
     webview::WebViewSurface* surface_ = nullptr;  // owned by browser_
     std::unique_ptr<html::Browser> browser_;

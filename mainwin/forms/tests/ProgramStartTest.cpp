@@ -20,6 +20,8 @@
 #include "cleaner/forms/DhtmlEditorF.h"
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "cleaner/forms/FontDlgF.h"
+#include "convert/forms/SpellCheckF.h"
+#include "convert/forms/SpellInfoF.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -970,6 +972,63 @@ TEST_F(ProgramStart, BookCleanerTableFontAndCommentEditorFromItsMenus) {
     EXPECT_TRUE(Pump([] { return cleaner::CleanUpF::Instance() == nullptr; }, 2000));
     EXPECT_TRUE(Pump([] { return cleaner::DhtmlEditorF::Instance() == nullptr; }, 2000));
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+void Click(wxButton* button) {
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+
+TEST_F(ProgramStart, SpellCheckFromTheMenuReplacesAMisspeltWord) {
+    Start({Book("story.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>"
+                "<DIV align=justify>A mispeled word.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(core::Globals().BookSaved);
+    wxCommandEvent open(wxEVT_MENU, form->Menus().Item("MnSpellCheck")->GetId());
+    form->GetEventHandler()->ProcessEvent(open);
+    convert::SpellCheckF* window = convert::SpellCheckF::Instance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetParent(), form);
+    // The window's activation settles before the check starts; the caret at
+    // the book's start checks the whole book.
+    window->Raise();
+    Pump([&] { return window->IsActive(); }, 3000);
+    Pump([] { return false; }, 300);
+    html::GetSelection(form->FileDoc()).SelectRange(0, 0);
+
+    Click(window->StartB);
+    ASSERT_EQ(window->txtWord->GetValue(), "mispeled") << window->ReportL->GetLabel();
+    ASSERT_GT(window->lstWords->GetCount(), 0u);
+    const wxString first = window->lstWords->GetString(0);
+    EXPECT_EQ(window->txtReplaceWith->GetValue(), first);
+    EXPECT_EQ(html::GetSelection(form->FileDoc()).CreateRange().Text(), "mispeled");
+
+    Click(window->ReplaceB);
+    EXPECT_EQ(ModelBlockText(form, 1), "A " + std::string(first.utf8_str()) + " word.");
+    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_NE(std::string(window->ReportL->GetLabel().utf8_str()).find("words replaced: 1"),
+              std::string::npos);
+
+    window->Close();
+    EXPECT_TRUE(Pump([] { return convert::SpellCheckF::Instance() == nullptr; }, 2000));
+    EXPECT_TRUE(boxes.Seen.empty());
+}
+
+TEST_F(ProgramStart, WaitWindowStandsCentredOverTheMainWindow) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    form->Move(40, 30);
+    Pump([] { return false; }, 300);
+    form->ShowWaitWindow("Saving", "...saving file and settings...");
+    convert::SpellInfoF* info = convert::SpellInfoF::Instance();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(std::string(info->SpellReport->GetLabel().utf8_str()),
+              "...saving file and settings...");
+    const wxRect main = form->GetRect(), own = info->GetRect();
+    EXPECT_NEAR(own.x + own.width / 2, main.x + main.width / 2, 2);
+    EXPECT_NEAR(own.y + own.height / 2, main.y + main.height / 2, 2);
+    form->ShowWaitWindow("", "");
+    EXPECT_EQ(convert::SpellInfoF::Instance(), nullptr);
 }
 
 // Removes the "Help" button in the customise dialog when it is up, and

@@ -1,0 +1,372 @@
+#include "convert/SpellCheck.h"
+
+#include "bookdoc/LiveDocument.h"
+#include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
+#include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+
+namespace convert {
+namespace {
+
+const char* const LineEnd = "\r\n";
+const char* const CheckCaption = " HTML Spell Check";
+const char* const DictionaryCaption = " Edit Custom Dictionary";
+const char* const NoSuggestions = "no suggestions";
+const char* const AreaFromCursor = "search area: from cursor down";
+const char* const AreaSelection = "search area: selected text";
+const char* const AreaWholeText = "search area: whole text";
+
+[[maybe_unused]] const bool SpellCheckSlotsListed = core::ListSlotsAtStart(&SpellCheckHooks);
+
+html::Document* BookDocument() {
+    return bookdoc::LiveDocHooks().FileDoc();
+}
+
+bool HasRanges() {
+    const SpellCheckState& s = SpellCheck();
+    return s.SpellCheckChunk && s.SpellCheckRemaining;
+}
+
+}  // namespace
+
+SpellCheckServices& SpellCheckHooks() {
+    static SpellCheckServices services;
+    return services;
+}
+
+SpellCheckState& SpellCheck() {
+    static SpellCheckState state;
+    return state;
+}
+
+void EndWordSpellSession(bool quit) {
+    SpellCheckState& s = SpellCheck();
+    if (s.SpellCheckWord) s.SpellCheckWord->CloseDocument();
+    if (quit) {
+        if (s.SpellCheckWord) s.SpellCheckWord->Quit();
+        s.SpellCheckWord.reset();
+        s.SpellCheckWordStarted = false;
+    }
+    s.SpellCheckErrors.clear();
+    s.SpellCheckChunk.reset();
+    s.SpellCheckRemaining.reset();
+}
+
+// ---- the window's lifecycle
+
+void SpellCheckSession::Load() {
+    Panel.Caption = CheckCaption;
+    std::string& scrollType = core::Settings().ScrollType;
+    if (scrollType == "BR") {
+        scrollType = "MS";
+        SpellCheckHooks().ApplyScrollType();
+    }
+    LoadUserDictionary();
+}
+
+void SpellCheckSession::Activate() {
+    Panel.StartShown = true;
+    if (SkipActivation) {
+        SkipActivation = false;
+        return;
+    }
+    ClearWord();
+    html::Document* doc = BookDocument();
+    if (!doc) return;
+    SpellCheckState& s = SpellCheck();
+    const html::Selection selection = html::GetSelection(doc);
+    const bool caret = selection.Type() == "None";
+    s.SpellCheckChunk = caret ? html::CreateTextRange(doc) : selection.CreateRange();
+    s.SpellCheckRemaining = selection.CreateRange();
+    searchAreaText_ = caret ? AreaWholeText : AreaSelection;
+}
+
+void SpellCheckSession::QueryUnload() {
+    EndWordSpellSession(true);
+    SpellCheckHooks().CloseHelpWindow();
+    Panel.Busy = false;
+    wordShown_ = false;
+    checkRunning_ = false;
+    if (html::Document* doc = BookDocument()) html::GetSelection(doc).Empty();
+}
+
+// ---- starting and stepping
+
+void SpellCheckSession::Start() {
+    html::Document* doc = BookDocument();
+    if (!doc) return;
+    EndWordSpellSession(false);
+    wordsFound_ = 0;
+    wordsReplaced_ = 0;
+    Panel.StartShown = false;
+    ClearWord();
+    SpellCheckState& s = SpellCheck();
+    const html::Selection selection = html::GetSelection(doc);
+    s.SpellCheckChunk = selection.CreateRange();
+    s.SpellCheckRemaining = selection.CreateRange();
+    if (selection.Type() == "None") {
+        s.SpellCheckRemaining->SetEndPoint("EndToEnd", html::CreateTextRange(doc));
+        searchAreaText_ = AreaFromCursor;
+    } else {
+        s.SpellCheckRemaining->Expand("word");
+        s.SpellCheckChunk->Expand("word");
+        s.SpellCheckChunk->MoveEnd("word", WordsPerChunk);
+        searchAreaText_ = AreaSelection;
+    }
+    ExtendCheckChunk();
+    HtmlSpellCheck(false);
+}
+
+void SpellCheckSession::ExtendCheckChunk() {
+    SpellCheckState& s = SpellCheck();
+    s.SpellCheckChunk->MoveEnd("word", WordsPerChunk);
+    if (s.SpellCheckChunk->CompareEndPoints("EndToEnd", *s.SpellCheckRemaining) == 1)
+        s.SpellCheckChunk->SetEndPoint("EndToEnd", *s.SpellCheckRemaining);
+}
+
+void SpellCheckSession::HtmlSpellCheck(bool continueCheck) {
+    Panel.Busy = true;
+    if (!continueCheck) {
+        if (!StartSpeller()) return;
+        SpellCheck().SpellCheckWord->CloseDocument();
+        SpellCheck().SpellCheckWord->AddDocument();
+        checkRunning_ = true;
+        CollectSuspiciousWords();
+    }
+    for (;;) {
+        if (ShowNextSuspiciousWord()) {
+            Panel.Busy = false;
+            return;
+        }
+        if (!NextChunk()) break;
+        CollectSuspiciousWords();
+    }
+    ShowCheckFinished();
+    EndWordSpellSession(false);
+}
+
+bool SpellCheckSession::StartSpeller() {
+    SpellCheckState& s = SpellCheck();
+    if (!s.SpellCheckWordStarted) {
+        SetReport(
+            std::string(LineEnd) + "...loading dictionary..." + LineEnd + "...wait, please...",
+            true);
+        view_.ShowPanelNow(Panel);
+        s.SpellCheckWordStarted = true;
+        s.SpellCheckWord = office::CreateSpeller(BookDocument()->CodePage());
+    }
+    if (s.SpellCheckWord) return true;
+    core::MsgInfo(core::UseRussian() ? "Не найдены словари Ворда" : "cannot find Word dictionary");
+    Panel.CloseRequested = true;
+    Panel.Busy = false;
+    return false;
+}
+
+void SpellCheckSession::CollectSuspiciousWords() {
+    SetReport(
+        std::string(LineEnd) + "...collecting suspicious words..." + LineEnd + "...wait, please...",
+        true);
+    view_.ShowPanelNow(Panel);
+    SpellCheckState& s = SpellCheck();
+    office::Speller& speller = *s.SpellCheckWord;
+    speller.ClearDocument();
+    speller.InsertBefore(s.SpellCheckChunk->Text());
+    speller.SetSpellingChecked(false);
+    s.SpellCheckErrors = speller.SpellingErrors();
+    errorCount_ = static_cast<int32_t>(s.SpellCheckErrors.size());
+    Panel.ReportBold = false;
+    errorIndex_ = 0;
+    positionShift_ = 0;
+}
+
+bool SpellCheckSession::ShowNextSuspiciousWord() {
+    const std::vector<office::SpellingError>& errors = SpellCheck().SpellCheckErrors;
+    while (++errorIndex_ <= errorCount_) {
+        const office::SpellingError error = errors[static_cast<size_t>(errorIndex_ - 1)];
+        if (IsInUserDictionary(error.Text)) {
+            PlaceChunk(error);
+            continue;
+        }
+        if (ShowWord(error)) return true;
+    }
+    return false;
+}
+
+bool SpellCheckSession::PlaceChunk(const office::SpellingError& error) {
+    SpellCheckState& s = SpellCheck();
+    html::LiveRange& chunk = *s.SpellCheckChunk;
+    chunk.SetEndPoint("StartToStart", *s.SpellCheckRemaining);
+    chunk.Collapse(true);
+    chunk.Move("character", error.Start + positionShift_);
+    return chunk.MoveEnd("word", 1) == 1;
+}
+
+bool SpellCheckSession::ShowWord(const office::SpellingError& error) {
+    SetReport(
+        std::string(LineEnd) + "...getting suggestions..." + LineEnd + searchAreaText_ + LineEnd,
+        false);
+    Panel.Word = error.Text;
+    view_.ShowPanelNow(Panel);
+    html::LiveRange& chunk = *SpellCheck().SpellCheckChunk;
+    const html::TextRange before = chunk;
+    PlaceChunk(error);
+    chunk.FindText(error.Text, 1, html::TextRange::FindMatchCase);
+    // The speller's position met another text in the book: showing it would
+    // let "replace" overwrite a word that is not the one shown.
+    if (chunk.Text() != error.Text) {
+        chunk = before;
+        Panel.Word.clear();
+        return false;
+    }
+    Panel.Suggestions = SpellCheck().SpellCheckWord->GetSpellingSuggestions(error.Text);
+    noSuggestions_ = Panel.Suggestions.empty();
+    if (noSuggestions_) {
+        Panel.Suggestions = {NoSuggestions};
+        Panel.SelectedSuggestion = -1;
+        Panel.ReplaceWith.clear();
+    } else {
+        Panel.SelectedSuggestion = 0;
+        Panel.ReplaceWith = Panel.Suggestions.front();
+    }
+    chunk.Select();
+    ++wordsFound_;
+    SetReport(CountsReport(), false);
+    wordShown_ = true;
+    return true;
+}
+
+bool SpellCheckSession::NextChunk() {
+    SpellCheckState& s = SpellCheck();
+    html::LiveRange& chunk = *s.SpellCheckChunk;
+    if (chunk.CompareEndPoints("EndToEnd", *s.SpellCheckRemaining) != -1) return false;
+    chunk.Collapse(false);
+    s.SpellCheckRemaining->SetEndPoint("StartToStart", chunk);
+    ExtendCheckChunk();
+    // A chunk that cannot grow would be checked for ever.
+    return !chunk.IsCollapsed();
+}
+
+void SpellCheckSession::ShowCheckFinished() {
+    core::Misc().Beep();
+    Panel.StartShown = true;
+    Panel.Busy = false;
+    ClearWord();
+    SetReport("Spell Check has been finished" + std::string(LineEnd) + CountsReport(), true);
+    checkRunning_ = false;
+}
+
+void SpellCheckSession::Continue() {
+    if (!checkRunning_ || !HasRanges() || !SpellCheck().SpellCheckWord) return;
+    HtmlSpellCheck(true);
+}
+
+// ---- the user's answers
+
+void SpellCheckSession::Replace() {
+    // Only a placed and shown word is replaced: the ranges cover more (the
+    // whole body, a selection, a chunk) before a word is placed.
+    if (!wordShown_ || !HasRanges()) return;
+    html::LiveRange& chunk = *SpellCheck().SpellCheckChunk;
+    const std::string old = chunk.Text();
+    std::string replacement = Panel.ReplaceWith;
+    if (!old.empty() && old.back() == ' ') replacement += ' ';
+    positionShift_ += static_cast<int32_t>(replacement.size()) - static_cast<int32_t>(old.size());
+    chunk.SetText(replacement);
+    ++wordsReplaced_;
+    SetReport(CountsReport(), false);
+    bookdoc::LiveDocHooks().SetBookSavedFlag(false);
+    ClearWord();
+    Continue();
+}
+
+void SpellCheckSession::Ignore() {
+    ClearWord();
+    Continue();
+}
+
+void SpellCheckSession::Cancel() {
+    ShowCheckFinished();
+    EndWordSpellSession(false);
+}
+
+void SpellCheckSession::Add() {
+    if (!AddToUserDictionary(Panel.Word)) return;
+    ClearWord();
+    Continue();
+}
+
+void SpellCheckSession::PickSuggestion(int32_t index) {
+    if (noSuggestions_ || index < 0 || index >= static_cast<int32_t>(Panel.Suggestions.size()))
+        return;
+    Panel.SelectedSuggestion = index;
+    Panel.ReplaceWith = Panel.Suggestions[static_cast<size_t>(index)];
+}
+
+void SpellCheckSession::ReplaceBySuggestion(int32_t index) {
+    PickSuggestion(index);
+    Replace();
+}
+
+void SpellCheckSession::SelIni() {
+    html::Document* doc = BookDocument();
+    if (!doc) return;
+    SpellCheckState& s = SpellCheck();
+    s.SpellCheckRemaining = html::GetSelection(doc).CreateRange();
+    s.SpellCheckRemaining->Expand("word");
+    s.SpellCheckRemaining->Select();
+}
+
+void SpellCheckSession::Help() {
+    SkipActivation = true;
+    if (!SpellCheckHooks().ShowCurrentHelp.CanServe()) {
+        core::MsgInfo("not available yet");
+        return;
+    }
+    const std::string& folder = core::Globals().ProgramFolder;
+    SpellCheckHooks().ShowCurrentHelp(core::JoinPath(folder, "help\\CrafterSpellHelpRus.htm"),
+                                      core::JoinPath(folder, "help\\CrafterSpellHelpEng.htm"),
+                                      "Spell Check \"Quick Help\"");
+}
+
+void SpellCheckSession::EditDictionary() {
+    Panel.StartShown = false;
+    SkipActivation = true;
+    Panel.Caption = DictionaryCaption;
+    Dictionary.Begin();
+}
+
+void SpellCheckSession::EndDictionaryMode(bool save) {
+    Panel.StartShown = true;
+    SkipActivation = true;
+    if (save)
+        Dictionary.Done();
+    else
+        Dictionary.Cancel();
+    Panel.Caption = CheckCaption;
+}
+
+// ---- the panel
+
+void SpellCheckSession::SetReport(const std::string& text, bool bold) {
+    Panel.Report = text;
+    Panel.ReportBold = bold;
+}
+
+std::string SpellCheckSession::CountsReport() const {
+    return searchAreaText_ + LineEnd + "words found: " + std::to_string(wordsFound_) + LineEnd +
+           "words replaced: " + std::to_string(wordsReplaced_);
+}
+
+void SpellCheckSession::ClearWord() {
+    Panel.Word.clear();
+    Panel.ReplaceWith.clear();
+    Panel.Suggestions.clear();
+    Panel.SelectedSuggestion = -1;
+    noSuggestions_ = false;
+    wordShown_ = false;
+}
+
+}  // namespace convert

@@ -1,0 +1,213 @@
+#include "convert/forms/SpellCheckF.h"
+
+#include "bookdoc/LiveDocument.h"
+#include "platform/winapi/CodePages.h"
+
+namespace convert {
+namespace {
+
+SpellCheckF*& InstanceSlot() {
+    static SpellCheckF* instance = nullptr;
+    return instance;
+}
+
+}  // namespace
+
+SpellCheckF* SpellCheckF::Instance() {
+    return InstanceSlot();
+}
+
+SpellCheckF* SpellCheckF::Show(wxWindow* owner) {
+    if (SpellCheckF* open = InstanceSlot()) {
+        open->Raise();
+        return open;
+    }
+    auto* w = new SpellCheckF(owner);
+    w->wxFrame::Show();
+    return w;
+}
+
+SpellCheckF::SpellCheckF(wxWindow* owner)
+    : wxFrame(owner, wxID_ANY, "", wxDefaultPosition, wxSize(460, 330),
+              wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT) {
+    InstanceSlot() = this;
+    MakeControls();
+    BindHandlers();
+    session_.Load();
+    ShowPanelNow(session_.Panel);
+}
+
+SpellCheckF::~SpellCheckF() {
+    if (busy_) wxEndBusyCursor();
+    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+}
+
+void SpellCheckF::MakeControls() {
+    auto* panel = new wxPanel(this);
+    lblWord = new wxStaticText(panel, wxID_ANY, "found word");
+    txtWord = new wxTextCtrl(panel, wxID_ANY);
+    lblReplaceWith = new wxStaticText(panel, wxID_ANY, "replace by");
+    txtReplaceWith = new wxTextCtrl(panel, wxID_ANY);
+    lstWords = new wxListBox(panel, wxID_ANY);
+    CustWords =
+        new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_EXTENDED);
+    CustWords->Hide();
+    ReportL = new wxStaticText(panel, wxID_ANY, "", wxDefaultPosition, wxSize(-1, 64));
+
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    left->Add(lblWord, 0, wxBOTTOM, 2);
+    left->Add(txtWord, 0, wxEXPAND | wxBOTTOM, 4);
+    left->Add(lblReplaceWith, 0, wxBOTTOM, 2);
+    left->Add(txtReplaceWith, 0, wxEXPAND | wxBOTTOM, 4);
+    left->Add(lstWords, 1, wxEXPAND | wxBOTTOM, 4);
+    left->Add(CustWords, 1, wxEXPAND | wxBOTTOM, 4);
+    left->Add(ReportL, 0, wxEXPAND);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(left, 1, wxEXPAND | wxALL, 6);
+    row->Add(MakeButtonColumn(panel), 0, wxALL, 6);
+    panel->SetSizer(row);
+}
+
+wxSizer* SpellCheckF::MakeButtonColumn(wxWindow* parent) {
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    auto button = [&](wxButton*& b, const char* caption) {
+        b = new wxButton(parent, wxID_ANY, caption);
+        column->Add(b, 0, wxEXPAND | wxBOTTOM, 3);
+    };
+    button(StartB, "start");
+    button(ReplaceB, "replace");
+    button(Ignore, "ignore");
+    button(Cancel, "cancel");
+    button(Add, "add");
+    button(Edit, "edit");
+    button(SelIniB, "sel ini");
+    button(Help, "help");
+    button(remove, "remove");
+    button(ClearAll, "clear all");
+    button(Done, "done");
+    button(Cancel1, "cancel");
+    for (wxButton* b : {remove, ClearAll, Done, Cancel1}) b->Hide();
+    return column;
+}
+
+void SpellCheckF::BindHandlers() {
+    auto on = [this](wxButton* b, void (SpellCheckSession::*step)()) {
+        b->Bind(wxEVT_BUTTON, [this, step](wxCommandEvent&) { Run(step); });
+    };
+    on(StartB, &SpellCheckSession::Start);
+    on(ReplaceB, &SpellCheckSession::Replace);
+    on(Ignore, &SpellCheckSession::Ignore);
+    on(Cancel, &SpellCheckSession::Cancel);
+    on(Add, &SpellCheckSession::Add);
+    on(SelIniB, &SpellCheckSession::SelIni);
+    on(Help, &SpellCheckSession::Help);
+    Edit->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        session_.EditDictionary();
+        ShowDictionaryMode(true);
+    });
+    remove->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        wxArrayInt selected;
+        CustWords->GetSelections(selected);
+        session_.Dictionary.Remove(std::vector<int32_t>(selected.begin(), selected.end()));
+        ShowDictionaryLines();
+    });
+    ClearAll->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        session_.Dictionary.ClearAll();
+        ShowDictionaryLines();
+    });
+    for (wxButton* leave : {Done, Cancel1})
+        leave->Bind(wxEVT_BUTTON, [this, leave](wxCommandEvent&) {
+            session_.EndDictionaryMode(leave == Done);
+            ShowDictionaryMode(false);
+        });
+    lstWords->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) {
+        session_.PickSuggestion(e.GetSelection());
+        ShowPanelNow(session_.Panel);
+    });
+    lstWords->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent& e) {
+        ReadTypedBoxes();
+        session_.ReplaceBySuggestion(e.GetSelection());
+        ShowPanelNow(session_.Panel);
+    });
+    Bind(wxEVT_ACTIVATE, &SpellCheckF::OnActivate, this);
+    Bind(wxEVT_CLOSE_WINDOW, &SpellCheckF::OnClose, this);
+}
+
+int32_t SpellCheckF::BookCodePage() const {
+    html::Document* doc = bookdoc::LiveDocHooks().FileDoc();
+    return doc ? doc->CodePage() : winapi::AnsiCodePage;
+}
+
+void SpellCheckF::ReadTypedBoxes() {
+    const int32_t codePage = BookCodePage();
+    session_.Panel.Word = winapi::Utf8ToSingleByte(txtWord->GetValue().utf8_string(), codePage);
+    session_.Panel.ReplaceWith =
+        winapi::Utf8ToSingleByte(txtReplaceWith->GetValue().utf8_string(), codePage);
+}
+
+void SpellCheckF::Run(void (SpellCheckSession::*step)()) {
+    ReadTypedBoxes();
+    (session_.*step)();
+    ShowPanelNow(session_.Panel);
+    if (session_.Panel.CloseRequested) Close();
+}
+
+void SpellCheckF::ShowPanelNow(const SpellPanel& panel) {
+    const int32_t codePage = BookCodePage();
+    auto text = [codePage](const std::string& bytes) {
+        return wxString::FromUTF8(winapi::SingleByteToUtf8(bytes, codePage));
+    };
+    SetTitle(wxString::FromUTF8(panel.Caption));
+    txtWord->ChangeValue(text(panel.Word));
+    txtReplaceWith->ChangeValue(text(panel.ReplaceWith));
+    wxArrayString lines;
+    for (const std::string& s : panel.Suggestions) lines.Add(text(s));
+    lstWords->Set(lines);
+    if (panel.SelectedSuggestion >= 0 &&
+        panel.SelectedSuggestion < static_cast<int32_t>(lstWords->GetCount()))
+        lstWords->SetSelection(panel.SelectedSuggestion);
+    wxFont font = ReportL->GetFont();
+    font.SetWeight(panel.ReportBold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    ReportL->SetFont(font);
+    ReportL->SetLabel(wxString::FromUTF8(panel.Report));
+    StartB->Show(panel.StartShown);
+    if (panel.Busy != busy_) {
+        busy_ ? wxEndBusyCursor() : wxBeginBusyCursor();
+        busy_ = panel.Busy;
+    }
+    Layout();
+    Update();
+}
+
+void SpellCheckF::ShowDictionaryMode(bool on) {
+    lstWords->Show(!on);
+    CustWords->Show(on);
+    for (wxButton* b : {ReplaceB, Ignore, Cancel, Add, Edit, SelIniB, Help}) b->Show(!on);
+    for (wxButton* b : {remove, ClearAll, Done, Cancel1}) b->Show(on);
+    if (on) ShowDictionaryLines();
+    ShowPanelNow(session_.Panel);
+    GetChildren().front()->Layout();
+}
+
+void SpellCheckF::ShowDictionaryLines() {
+    wxArrayString lines;
+    for (const std::string& w : session_.Dictionary.Lines())
+        lines.Add(wxString::FromUTF8(winapi::SingleByteToUtf8(w, BookCodePage())));
+    CustWords->Set(lines);
+}
+
+void SpellCheckF::OnActivate(wxActivateEvent& event) {
+    event.Skip();
+    if (!event.GetActive()) return;
+    session_.Activate();
+    ShowPanelNow(session_.Panel);
+}
+
+void SpellCheckF::OnClose(wxCloseEvent&) {
+    session_.QueryUnload();
+    ShowPanelNow(session_.Panel);
+    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    Destroy();
+}
+
+}  // namespace convert
