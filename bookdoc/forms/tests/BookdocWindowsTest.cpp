@@ -10,6 +10,7 @@
 #include "bookdoc/forms/MakeFcFileF.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MsgBox.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
@@ -112,6 +113,13 @@ TEST(CoverFrameWindow, DroppedPictureShownAndRemoved) {
     std::vector<std::string>& messages = box.Messages;
     core::IMsgBoxHost* windowBoxes = core::MsgBoxHost();
     core::SetMsgBoxHost(&box);
+    // The picture services' check, as the program start binds it: pictures
+    // pass, anything else is refused with a message.
+    bookdoc::MakerHooks().CheckPictureForPreview = [](const std::string& path, float, float) {
+        if (path.size() > 4 && path.substr(path.size() - 4) == ".png") return std::string();
+        core::MsgInfo("not supported image format: " + path);
+        return std::string("error");
+    };
 
     auto* frame = new wxFrame(nullptr, wxID_ANY, "export");
     auto* cover =

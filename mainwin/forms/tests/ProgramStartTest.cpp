@@ -972,6 +972,8 @@ TEST_F(ProgramStart, BookCleanerTableFontAndCommentEditorFromItsMenus) {
     EXPECT_TRUE(Pump([] { return cleaner::CleanUpF::Instance() == nullptr; }, 2000));
     EXPECT_TRUE(Pump([] { return cleaner::DhtmlEditorF::Instance() == nullptr; }, 2000));
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
 void Click(wxButton* button) {
     wxCommandEvent click(wxEVT_BUTTON, button->GetId());
     click.SetEventObject(button);
