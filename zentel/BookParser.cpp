@@ -157,6 +157,7 @@ bool BuildBook(BookParser& p, const SaxRecording& events, TextStyleRegistry& tex
     {
         RegistrationHandler registration(p.registry, p.styleLabels, tree, textStyles,
                                          p.producerName, DefaultThumbnailPath());
+        registration.PrepareFor(events);
         if (!RunPass(events, registration)) return false;
         p.bookSetting = registration.BookSetting();
         file = registration.HeaderBlock();

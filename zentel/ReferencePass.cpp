@@ -1,5 +1,8 @@
 // The reference pass: links between the objects of the book, and the check
 // of every style reference against the style labels.
+#include <bit>
+#include <cstring>
+
 #include "zentel/Handlers.h"
 #include "zentel/Log.h"
 #include "zentel/Passes.h"
@@ -206,12 +209,30 @@ bool IsUtf16Le(std::string_view bytes) {
     return bytes.size() >= 4 && bytes.substr(0, 4) == std::string_view("<\0?\0", 4);
 }
 
+// Whether one of the four UTF-16LE units at `at` is a surrogate (D800-DFFF):
+// each unit's top five bits against 11011, all four lanes at once.
+bool HasSurrogate(const char* at) {
+    uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    constexpr uint64_t TopBits = 0xF800F800F800F800ULL;
+    constexpr uint64_t Surrogate = 0xD800D800D800D800ULL;
+    constexpr uint64_t Ones = 0x0001000100010001ULL;
+    constexpr uint64_t Highs = 0x8000800080008000ULL;
+    const uint64_t x = (word & TopBits) ^ Surrogate;  // a lane is 0 where it is one
+    return ((x - Ones) & ~x & Highs) != 0;
+}
+
 // True when the UTF-16LE bytes are whole units and every surrogate stands
 // in a pair.
 bool Utf16LeWellFormed(std::string_view bytes) {
     if (bytes.size() % 2 != 0) return false;
     const size_t units = bytes.size() / 2;
     for (size_t i = 0; i < units; ++i) {
+        // Four units at a time while none of them is a surrogate: the whole
+        // book passes here before the parse.
+        while (i + 4 <= units && !HasSurrogate(bytes.data() + 2 * i)) i += 4;
+        if (i >= units) break;
         uint32_t u = GetU16(bytes, 2 * i);
         if (u < 0xD800 || u > 0xDFFF) continue;
         uint32_t low = i + 1 < units ? GetU16(bytes, 2 * (i + 1)) : 0;
@@ -228,26 +249,47 @@ class Utf16LeInput : public xml::SaxInput {
     explicit Utf16LeInput(std::string_view bytes) : bytes_(bytes) {}
 
     int Read(char* buffer, int size) override {
+        const auto* const base = reinterpret_cast<const unsigned char*>(bytes_.data());
+        const unsigned char* in = base + at_;
+        const unsigned char* const inEnd = base + (bytes_.size() & ~size_t{1});
         char* out = buffer;
         char* const end = buffer + size;
         // Room for the longest form (four bytes) before each character.
-        while (at_ + 1 < bytes_.size() && end - out >= 4) {
-            uint32_t cp = GetU16(bytes_, at_);
-            at_ += 2;
+        while (in < inEnd && end - out >= 4) {
+            // Four ASCII characters at a time where they come together.
+            if (inEnd - in >= 8 && FourAscii(in, out)) {
+                in += 8;
+                out += 4;
+                continue;
+            }
+            uint32_t cp = in[0] | (uint32_t{in[1]} << 8);
+            in += 2;
             if (cp < 0x80) {
                 *out++ = static_cast<char>(cp);
                 continue;
             }
+            // The source is well formed: a high surrogate has its low half.
             if (cp >= 0xD800 && cp <= 0xDBFF) {
-                cp = 0x10000 + ((cp - 0xD800) << 10) + (GetU16(bytes_, at_) - 0xDC00);
-                at_ += 2;
+                cp = 0x10000 + ((cp - 0xD800) << 10) + ((in[0] | (uint32_t{in[1]} << 8)) - 0xDC00);
+                in += 2;
             }
             out = PutUtf8(out, cp);
         }
+        at_ = static_cast<size_t>(in - base);
         return static_cast<int>(out - buffer);
     }
 
   private:
+    // Writes the four UTF-16LE units at `in` to `out` when all are ASCII.
+    static bool FourAscii(const unsigned char* in, char* out) {
+        uint64_t word = 0;
+        std::memcpy(&word, in, sizeof word);
+        if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+        if ((word & 0xFF80FF80FF80FF80ULL) != 0) return false;
+        for (int k = 0; k < 4; ++k) out[k] = static_cast<char>(word >> (16 * k));
+        return true;
+    }
+
     static char* PutUtf8(char* out, uint32_t cp) {
         if (cp < 0x800) {
             *out++ = static_cast<char>(0xC0 | (cp >> 6));

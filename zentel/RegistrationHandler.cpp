@@ -52,7 +52,23 @@ std::string TextCollector::Text() const {
     return all;
 }
 
+namespace {
+const std::string_view TextReaders[] = {"Title",   "Author",   "Publisher",      "Label",
+                                        "BookID",  "Category", "Classification", "Language",
+                                        "Keyword", "SumPage",  "FreeText",       "Creator"};
+}  // namespace
+
+bool RegistrationHandler::ReadsText(std::string_view name) {
+    return std::find(std::begin(TextReaders), std::end(TextReaders), name) != std::end(TextReaders);
+}
+
+void RegistrationHandler::PrepareFor(const SaxRecording& events) {
+    textReadersLeft_ = 0;
+    for (std::string_view name : TextReaders) textReadersLeft_ += events.EndCount(name);
+}
+
 int RegistrationHandler::Characters(std::string_view text) {
+    if (textReadersLeft_ == 0) return 0;  // nothing will read it
     // The whole text of the book passes here: appended a line at a time.
     for (size_t at = 0; at < text.size();) {
         size_t lineFeed = text.find('\n', at);
@@ -473,11 +489,15 @@ int RegistrationHandler::HandleStart(std::string_view n, const xml::SaxAttribute
 }
 
 int RegistrationHandler::EndElement(std::string_view localName, std::string_view qName) {
+    int result = 0;
     if (!enabled_) {
         if (qName == "Template") enabled_ = true;
-        return 0;
+    } else {
+        result = HandleEnd(localName);
     }
-    return HandleEnd(localName);
+    if (textReadersLeft_ != Unknown && textReadersLeft_ > 0 && ReadsText(localName))
+        --textReadersLeft_;
+    return result;
 }
 
 int RegistrationHandler::HandleEnd(std::string_view n) {

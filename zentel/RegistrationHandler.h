@@ -10,6 +10,7 @@
 #include "zentel/LrfFile.h"
 #include "zentel/ReferenceTree.h"
 #include "zentel/Registry.h"
+#include "zentel/SaxRecording.h"
 #include "zentel/TextAttributes.h"
 
 namespace zentel {
@@ -43,6 +44,10 @@ class RegistrationHandler : public DefaultContentHandler {
     int EndElement(std::string_view localName, std::string_view qName) override;
     int Characters(std::string_view text) override;
 
+    // The pass is to replay these events: the character data after the last
+    // end tag that reads it is not kept (the main text of a book).
+    void PrepareFor(const SaxRecording& events);
+
     const BookSettingRecord& BookSetting() const { return setting_; }
     // The header block, once the pass has succeeded.
     const std::string& HeaderBlock() const { return header_; }
@@ -53,6 +58,8 @@ class RegistrationHandler : public DefaultContentHandler {
   private:
     int HandleStart(std::string_view name, const xml::SaxAttributes& attrs);
     int HandleEnd(std::string_view name);
+    // Whether an end tag of that name reads the collected character data.
+    static bool ReadsText(std::string_view name);
     int RegisterObject(std::string_view element, const xml::SaxAttributes& attrs, uint16_t type);
     int RegisterTwoObjects(std::string_view element, const xml::SaxAttributes& attrs,
                            uint16_t contentType);
@@ -88,7 +95,9 @@ class RegistrationHandler : public DefaultContentHandler {
     bool docClosed_ = false;
 
     TextCollector buffer_;  // character data, UTF-8, line feeds as CR LF
-    std::string docInfo_;   // UTF-16LE
+    static constexpr size_t Unknown = static_cast<size_t>(-1);
+    size_t textReadersLeft_ = Unknown;  // end tags still to come that read buffer_
+    std::string docInfo_;               // UTF-16LE
     std::string thumbnailName_;
     std::string thumbnailPath_;
     BookSettingRecord setting_;

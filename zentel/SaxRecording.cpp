@@ -106,6 +106,8 @@ void SaxRecording::Reserve(size_t bytes) {
 void SaxRecording::Clear() {
     data_.clear();
     names_.clear();
+    placedNames_.fill(PlacedName{});
+    endCounts_.clear();
     nameNumbers_.clear();
     lastLine_ = 0;
 }
@@ -130,13 +132,27 @@ void SaxRecording::PutText(std::string_view text) {
     data_.append(text);
 }
 
-void SaxRecording::PutName(std::string_view localName, std::string_view qName) {
+uint32_t SaxRecording::PutName(std::string_view localName, std::string_view qName) {
+    PlacedName& placed =
+        placedNames_[(reinterpret_cast<uintptr_t>(localName.data()) >> 3) % placedNames_.size()];
+    if (placed.local == localName.data() && placed.number < names_.size()) {
+        const Name& known = names_[placed.number];
+        if (known.localName == localName && known.qName == qName) {
+            PutNumber(placed.number);
+            return placed.number;
+        }
+    }
     nameKey_.assign(qName);
     nameKey_.push_back('\0');
     nameKey_.append(localName);
     auto [it, added] = nameNumbers_.try_emplace(nameKey_, static_cast<uint32_t>(names_.size()));
-    if (added) names_.push_back(Name{std::string(qName), std::string(localName)});
+    if (added) {
+        names_.push_back(Name{std::string(qName), std::string(localName)});
+        endCounts_.push_back(0);
+    }
+    placed = PlacedName{localName.data(), it->second};
     PutNumber(it->second);
+    return it->second;
 }
 
 void SaxRecording::StartDocument(int line) {
@@ -160,7 +176,14 @@ void SaxRecording::StartElement(int line, std::string_view localName, std::strin
 
 void SaxRecording::EndElement(int line, std::string_view localName, std::string_view qName) {
     PutEvent(EventEndElement, line);
-    PutName(localName, qName);
+    ++endCounts_[PutName(localName, qName)];
+}
+
+size_t SaxRecording::EndCount(std::string_view localName) const {
+    size_t count = 0;
+    for (size_t i = 0; i < names_.size(); ++i)
+        if (names_[i].localName == localName) count += endCounts_[i];
+    return count;
 }
 
 void SaxRecording::Characters(int line, std::string_view text) {

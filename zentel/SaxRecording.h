@@ -2,6 +2,7 @@
 // The events of one parse of the book source, kept so that the passes after
 // the first replay them instead of parsing the whole source again: the
 // handlers receive the same events, texts, attributes and line numbers.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ class SaxRecording {
     // gives each event's line; a non-zero answer ends the replay (aborted).
     xml::SaxResult Replay(xml::SaxContentHandler& handler) const;
 
+    // How many end tags with that local name the recording holds.
+    size_t EndCount(std::string_view localName) const;
+
     // An element or attribute name: qualified and local.
     struct Name {
         std::string qName;
@@ -42,12 +46,21 @@ class SaxRecording {
     void PutEvent(uint8_t kind, int line);
     void PutNumber(uint64_t value);
     void PutText(std::string_view text);
-    void PutName(std::string_view localName, std::string_view qName);
+    uint32_t PutName(std::string_view localName, std::string_view qName);
 
     // Events: a kind byte, the line's change since the last event, then the
     // event's numbers and texts; names stand as numbers in `names_`.
     std::string data_;
     std::vector<Name> names_;
+    std::vector<size_t> endCounts_;  // per name number
+    // Names met lately by where their local name's text lies: the reader
+    // hands every name from its own table, so that the same place comes back
+    // for the same name (the texts are still compared).
+    struct PlacedName {
+        const char* local = nullptr;
+        uint32_t number = 0;
+    };
+    std::array<PlacedName, 256> placedNames_{};
     std::unordered_map<std::string, uint32_t> nameNumbers_;
     std::string nameKey_;
     int lastLine_ = 0;

@@ -228,9 +228,18 @@ class WritingHandler : public DefaultContentHandler {
     }
 
     int Characters(std::string_view text) override {
-        for (char c : text) {
-            if (c == '\n' || c == '\r') continue;
-            context_.pending += c == '\t' ? ' ' : c;
+        // Line ends are dropped and tabs become blanks; the runs between
+        // them go over whole.
+        std::string& pending = context_.pending;
+        size_t at = 0;
+        while (at < text.size()) {
+            size_t stop = at;
+            while (stop < text.size() && text[stop] != '\n' && text[stop] != '\r' &&
+                   text[stop] != '\t')
+                ++stop;
+            pending.append(text.data() + at, stop - at);
+            if (stop < text.size() && text[stop] == '\t') pending += ' ';
+            at = stop + 1;
         }
         return 0;
     }

@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
@@ -63,6 +64,20 @@ class GapBuffer {
         data_.assign(items.begin(), items.end());
         gapStart_ = gapEnd_ = data_.size();
     }
+    // Room for that many items in all, without touching it.
+    void Reserve(size_t count) { data_.reserve(count + (gapEnd_ - gapStart_)); }
+    // Appends one item: into the reserved room when the hole is empty and at
+    // the end, as it is while a sequence is first filled.
+    void PushBack(const T& item) {
+        if (gapStart_ == gapEnd_ && gapEnd_ == data_.size()) {
+            data_.push_back(item);
+            gapStart_ = gapEnd_ = data_.size();
+            return;
+        }
+        const std::array<T, 1> one{item};
+        Replace(size(), 0, one, [](T&, bool) {});
+    }
+
     // Takes the items over without copying them.
     void Adopt(BigVector<T>&& items) {
         data_ = std::move(items);

@@ -23,7 +23,7 @@ bool IsHidden(const std::string& t) {
 
 class Builder {
   public:
-    Builder(BigVector<char32_t>& text, BigVector<TextRun>& runs, int base, int runBase)
+    Builder(CharSeq& text, BigVector<TextRun>& runs, int base, int runBase)
         : text_(text), runs_(runs), base_(base), runBase_(runBase) {}
 
     BoundaryState Snapshot(Element* body) const {
@@ -116,7 +116,7 @@ class Builder {
     }
 
   private:
-    BigVector<char32_t>& text_;
+    CharSeq& text_;
     BigVector<TextRun>& runs_;
     int base_, runBase_;
     std::vector<Node*> waiting_;      // entered, first character not yet known
@@ -273,8 +273,8 @@ TextModel::TextModel(const Document& doc) : doc_(doc), body_(doc.Body()) {
     if (!body) return;
     // Room for the whole text at once: a big book's model is tens of
     // megabytes, and growing it step by step copies it again and again.
-    BigVector<char32_t> text;
-    text.reserve(TextBytes(body));
+    CharSeq text;
+    text.Reserve(TextBytes(body));
     BigVector<TextRun> runs;
     Builder b(text, runs, 0, 0);
     b.BeginBody(body);
@@ -286,7 +286,7 @@ TextModel::TextModel(const Document& doc) : doc_(doc), body_(doc.Body()) {
         b.WalkTop(c);
     }
     b.EndBody(body);
-    text_.Adopt(std::move(text));
+    text_ = std::move(text);
     runs_.Adopt(std::move(runs));
 }
 
@@ -322,7 +322,7 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
     else
         start = StateOf(kids[a], *s0);
 
-    BigVector<char32_t> text;
+    CharSeq text;
     BigVector<TextRun> runs;
     Builder bld(text, runs, start.len, start.runs);
     if (fromTop)
@@ -356,9 +356,7 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
         f.first->modelLag = false;
         states_.Put(f.first, f.second);
     }
-    auto noMove = [](char32_t&, bool) {};
-    text_.Replace(static_cast<size_t>(start.len), static_cast<size_t>(oldEndLen - start.len), text,
-                  noMove);
+    text_.Replace(static_cast<size_t>(start.len), static_cast<size_t>(oldEndLen - start.len), text);
     const int lag = pendingLen_;
     runs_.Replace(static_cast<size_t>(start.runs), static_cast<size_t>(oldEndRuns - start.runs),
                   runs, [lag](TextRun& r, bool forward) { r.start += forward ? lag : -lag; });

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/html/CharSeq.h"
 #include "platform/html/ChildStates.h"
 #include "platform/html/Dom.h"
 #include "platform/html/GapBuffer.h"
@@ -36,23 +37,6 @@ struct TextRun {
 struct DomPoint {
     Node* node = nullptr;
     size_t offset = 0;
-};
-
-// The model's characters; read as a string where a copy is wanted.
-class CharSeq : public GapBuffer<char32_t> {
-  public:
-    operator std::u32string() const {
-        std::u32string s;
-        s.reserve(size());
-        for (size_t i = 0; i < size(); ++i) s += (*this)[i];
-        return s;
-    }
-    friend bool operator==(const CharSeq& a, const std::u32string& b) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < b.size(); ++i)
-            if (a[i] != b[i]) return false;
-        return true;
-    }
 };
 
 // The builder's state between two children of the body: what a partial

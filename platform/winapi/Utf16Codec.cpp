@@ -96,6 +96,12 @@ void AppendUtf8AsUtf16Le(std::string& out, std::string_view utf8) {
             ++i;
             continue;
         }
+        if (c >= 0xC2 && c < 0xE0 && i + 1 < utf8.size() &&
+            (static_cast<uint8_t>(utf8[i + 1]) & 0xC0) == 0x80) {  // two bytes: Cyrillic
+            unit(((c & 0x1Fu) << 6) | (static_cast<uint8_t>(utf8[i + 1]) & 0x3Fu));
+            i += 2;
+            continue;
+        }
         uint32_t cp = 0xFFFD;
         size_t len = 1;
         if (c >= 0xC2 && c < 0xF5) {

@@ -95,25 +95,25 @@ class Session : public SaxLocator {
                                int /*nbDefaulted*/, const xmlChar** attributes) {
         Session* s = S(ctx);
         if (s->Stopped()) return;
-        std::string qName = QName(prefix, localname);
-        SaxAttributes attrs;
-        attrs.reserve(nbAttributes);
+        // One list for every element, whose strings keep their room: a big
+        // book has millions of start tags.
+        SaxAttributes& attrs = s->attributes_;
+        attrs.resize(static_cast<size_t>(nbAttributes));
         for (int i = 0; i < nbAttributes; ++i) {
             const xmlChar** a = attributes + i * 5;
-            SaxAttribute attr;
-            attr.localName = std::string(View(a[0]));
-            attr.qName = QName(a[1], a[0]);
+            SaxAttribute& attr = attrs[static_cast<size_t>(i)];
+            attr.localName.assign(View(a[0]));
+            QName(a[1], a[0], attr.qName);
             attr.value.assign(reinterpret_cast<const char*>(a[3]), a[4] - a[3]);
-            attrs.push_back(std::move(attr));
         }
-        s->Check(s->handler_.StartElement(View(localname), qName, attrs));
+        s->Check(
+            s->handler_.StartElement(View(localname), s->ElementQName(prefix, localname), attrs));
     }
     static void OnEndElement(void* ctx, const xmlChar* localname, const xmlChar* prefix,
                              const xmlChar* /*uri*/) {
         Session* s = S(ctx);
         if (s->Stopped()) return;
-        std::string qName = QName(prefix, localname);
-        s->Check(s->handler_.EndElement(View(localname), qName));
+        s->Check(s->handler_.EndElement(View(localname), s->ElementQName(prefix, localname)));
     }
     static void OnCharacters(void* ctx, const xmlChar* ch, int len) {
         Session* s = S(ctx);
@@ -141,14 +141,19 @@ class Session : public SaxLocator {
             s->errorLine_ = error->line;
         }
     }
-    static std::string QName(const xmlChar* prefix, const xmlChar* local) {
-        std::string q;
+    static void QName(const xmlChar* prefix, const xmlChar* local, std::string& q) {
+        q.clear();
         if (prefix) {
-            q = std::string(View(prefix));
+            q.assign(View(prefix));
             q += ':';
         }
         q += View(local);
-        return q;
+    }
+    // An element's qualified name: its local name itself when it has no prefix.
+    std::string_view ElementQName(const xmlChar* prefix, const xmlChar* local) {
+        if (!prefix) return View(local);
+        QName(prefix, local, qName_);
+        return qName_;
     }
 
     SaxContentHandler& handler_;
@@ -156,6 +161,8 @@ class Session : public SaxLocator {
     bool aborted_ = false;
     std::string error_;
     int errorLine_ = 0;
+    SaxAttributes attributes_;
+    std::string qName_;
 };
 
 }  // namespace

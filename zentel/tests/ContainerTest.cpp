@@ -8,6 +8,7 @@
 #include "BookFixture.h"
 #include "LrfTestReader.h"
 #include "zentel/LrfFile.h"
+#include "zentel/Passes.h"
 #include "zentel/ReferenceTree.h"
 #include "zentel/Registry.h"
 
@@ -250,6 +251,29 @@ TEST(Compile, DocumentInformationIsTheExactText) {
     EXPECT_EQ(book.DocInfo(), Utf16LeBytes(expected));
 }
 
+// A publisher's text is everything since the last element that took text:
+// also the text of the pages when it comes after them, which the length
+// check then measures.
+TEST(Compile, LatePublisherStillReadsTheTextBeforeIt) {
+    const std::string plain = PlainBook(3);
+    std::string late = plain;
+    late.insert(late.find("</Main>") + 8, "<Publisher reading=\"\">x</Publisher>\n");
+    struct Case {
+        const char* what;
+        const std::string& lrs;
+        bool warned;
+    };
+    const Case cases[] = {{"publisher in the information", plain, false},
+                          {"publisher after the pages", late, true}};
+    for (const Case& c : cases) {
+        Workspace ws;
+        ws.Compile(c.lrs);
+        EXPECT_EQ(Workspace::Logged("Publisherの文字列が長すぎて"), c.warned)
+            << c.what << "\n"
+            << Workspace::AllLines();
+    }
+}
+
 // The book is written beside the output and renamed over it only when
 // complete: a compile that fails, however late, leaves an earlier book as it
 // was and nothing else behind.
@@ -326,6 +350,25 @@ TEST(Compile, Utf16SourcesMakeTheSameBookAsUtf8) {
     Workspace ws;
     EXPECT_EQ(ws.Compile("\xFF\xFE" + broken), 0);
     EXPECT_TRUE(Workspace::Logged("ファイルが正しくありません")) << Workspace::AllLines();
+}
+
+// A UTF-16 source is read in place only when every surrogate stands in a
+// pair, wherever it falls among the units checked together.
+TEST(Compile, Utf16SourceWithALoneSurrogateIsNotReadInPlace) {
+    const std::string high("\x3D\xD8", 2), low("\x00\xDE", 2), blank(" \0", 2);
+    for (size_t at = 0; at < 9; ++at) {
+        std::string units = std::string("<\0?\0", 4);
+        for (size_t k = 0; k < 10; ++k) units += blank;
+        const size_t byte = 4 + 2 * at;
+        const std::string pair = units.substr(0, byte) + high + low + units.substr(byte);
+        const std::string loneHigh = units.substr(0, byte) + high + units.substr(byte);
+        const std::string loneLow = units.substr(0, byte) + low + units.substr(byte);
+        EXPECT_FALSE(PrepareSource(pair).utf16.empty()) << at;
+        EXPECT_TRUE(PrepareSource(loneHigh).utf16.empty()) << at;
+        EXPECT_TRUE(PrepareSource(loneLow).utf16.empty()) << at;
+        // Cut before its low half at the end of the source.
+        EXPECT_TRUE(PrepareSource(units.substr(0, byte) + high).utf16.empty()) << at;
+    }
 }
 
 TEST(Compile, MissingSourceFails) {

@@ -120,6 +120,8 @@ TEST(Utf16Codec, RoundTripsAndMalformedInput) {
         {"stray continuation byte", "\x80z", std::string("\xFD\xFFz\0", 4), false},
         {"cut-off sequence", "\xE2\x82", std::string("\xFD\xFF\xFD\xFF", 4), false},
         {"overlong form", "\xC0\xAF", std::string("\xFD\xFF\xFD\xFF", 4), false},
+        {"two-byte lead at the end", "z\xD0", std::string("z\0\xFD\xFF", 4), false},
+        {"two-byte lead before a letter", "\xD0z", std::string("\xFD\xFFz\0", 4), false},
         {"encoded surrogate", "\xED\xA0\x80", std::string("\xFD\xFF\xFD\xFF\xFD\xFF", 6), false},
         {"past U+10FFFF", "\xF4\x90\x80\x80", std::string("\xFD\xFF\xFD\xFF\xFD\xFF\xFD\xFF", 8),
          false},
