@@ -36,6 +36,11 @@ struct CleanerWindowServices {
     // viewer window when asked); false when it could not.
     core::ServiceSlot<bool(const std::string& path, const std::string& caption, bool newWindow)>
         ShowFileInViewer{"CleanerWindowServices.ShowFileInViewer", "navhelp"};
+    // The quick-help window: its title, the Russian and English pages, and
+    // its width and height in twips.
+    core::ServiceSlot<void(const std::string& title, const std::string& russianPage,
+                           const std::string& englishPage, float width, float height)>
+        ShowQuickHelp{"CleanerWindowServices.ShowQuickHelp", "navhelp"};
 };
 CleanerWindowServices& WindowHooks();
 void ResetWindowHooks();

@@ -374,18 +374,21 @@ wxSizer* CleanUpF::MakeBottomRows(wxWindow* parent) {
     RemoveB = button("rem row");
     ComEditorB = button("editor");
     ShowCommB = button("show");
+    HelpB = button("help");
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(group("loaded book", {ApplyB, CleanAllB, CleanSelB}), 0, wxRIGHT, 4);
     row->Add(group("script", {LoadB, SaveB, NewB}), 0, wxRIGHT, 4);
     row->Add(group("table", {AddB, RemoveB}), 0, wxRIGHT, 4);
-    row->Add(group("comment", {ComEditorB, ShowCommB}), 0);
+    row->Add(group("comment", {ComEditorB, ShowCommB}), 0, wxRIGHT, 4);
+    row->Add(group("", {HelpB}), 0);
     const std::pair<wxButton*, const char*> commands[] = {{LoadB, "MnLoadU"},
                                                           {SaveB, "MnSaveU"},
                                                           {NewB, "MnNewU"},
                                                           {AddB, "MnAddU"},
                                                           {RemoveB, "MnRemoveU"},
                                                           {ComEditorB, "MnCommentEditorU"},
-                                                          {ShowCommB, "MnCommShowInIEU"}};
+                                                          {ShowCommB, "MnCommShowInIEU"},
+                                                          {HelpB, "Help"}};
     for (const auto& [b, name] : commands)
         b->Bind(wxEVT_BUTTON,
                 [this, name = std::string(name)](wxCommandEvent&) { RunCommand(name); });
@@ -517,8 +520,10 @@ void CleanUpF::CellMouse(wxWindow* cell, wxMouseEvent& e) {
     } else if (e.GetEventType() == wxEVT_LEFT_UP) {
         lastClickElement_ = element;
     } else {
-        PopUpTableMenu(element);
+        // The menu's command may remove this very box: it runs after the
+        // box's own handling of the click has ended.
         lastClickElement_ = element;
+        CallAfter([this, element] { PopUpTableMenu(element); });
         return;
     }
     e.Skip();
@@ -609,6 +614,8 @@ int32_t CleanUpF::CommandTarget(bool fromPopup) {
 }
 
 void CleanUpF::RunCommand(const std::string& name) {
+    // What was typed into the comment pane reaches the model first.
+    CommentDH->ProcessMessages();
     const std::string twin = Twin(name);
     // The context menus' entries carry the names without the menu bar's "U".
     const bool fromPopup = twin == name;
@@ -618,6 +625,9 @@ void CleanUpF::RunCommand(const std::string& name) {
         ShowTableFontDialog();
     } else if (twin == "MnCommentEditor") {
         ShowCommentEditor();
+    } else if (twin == "Help") {
+        WindowHooks().ShowQuickHelp(" Book Cleaner \"Quick Help\"", "FC_BookCleanerRus.html0",
+                                    "FC_BookCleanerEng.html0", 9000, 6000);
     } else if (twin == "MnCommShowInIE") {
         ShowCommentInViewer(false);
     } else if (twin.rfind("MnAdd", 0) == 0 || twin.rfind("MnPaste", 0) == 0 ||

@@ -54,6 +54,7 @@ class CleanUpF : public wxFrame, private ICleanerDialogs {
     wxRadioButton* CleanSelB = nullptr;
     wxButton *ApplyB = nullptr, *LoadB = nullptr, *SaveB = nullptr, *NewB = nullptr;
     wxButton *AddB = nullptr, *RemoveB = nullptr, *ComEditorB = nullptr, *ShowCommB = nullptr;
+    wxButton* HelpB = nullptr;
     wxComboBox *InBeforeFormatL = nullptr, *InAfterFormatL = nullptr, *OutputL = nullptr;
     wxMenu *MnuFileU = nullptr, *MnuTableU = nullptr, *MnuCommentU = nullptr;
     // The two context menus, never in the menu bar.
