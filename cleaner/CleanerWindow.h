@@ -114,7 +114,9 @@ class CleanUpWindow : public ICleanerWindow, public ICleanUpRows {
     // Rule files.
     bool WriteCleanUpFile(const std::string& name);
     void NewCleanUpFile(bool keepName);
-    void ReloadCleanUpTable();
+    // The current rule file into the table; a damaged one is refused with a
+    // message and the table stays as it was.
+    bool ReloadCleanUpTable();
     void ReloadCleanUpTableIfFileExists();
     void AskLoadCleanUpFile();
     void AskSaveCleanUpFileAs();
@@ -166,6 +168,8 @@ class CleanUpWindow : public ICleanerWindow, public ICleanUpRows {
     std::unique_ptr<RuleTableEditor> editor_;
     CommentPage commentPage_;
     std::string caption_;
+    // The rule file the table shows.
+    std::string shownFile_;
     std::string lastMessage_;
     int32_t listWidthPx_ = 0;
     int32_t scrollBarPx_ = DefaultCheckBoxHeight;

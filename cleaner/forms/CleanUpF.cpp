@@ -529,50 +529,54 @@ void CleanUpF::CellMouse(wxWindow* cell, wxMouseEvent& e) {
     e.Skip();
 }
 
+void CleanUpF::DestroyRowControls(const RowControls& c) {
+    for (wxWindow* w : std::initializer_list<wxWindow*>{c.RepWhat, c.RepBy, c.Case, c.RegExp,
+                                                        c.Enabled, c.RowNum})
+        w->Destroy();
+}
+
 void CleanUpF::SyncRows() {
     const int32_t count = logic_->Table().GetElementsByName("row").Length();
     Freeze();
     if (logic_->TablePageCount() != shownTablePage_) {
         // A new page may have a new font, row height or width: new boxes.
-        for (RowControls& c : rows_)
-            for (wxWindow* w : std::initializer_list<wxWindow*>{c.RepWhat, c.RepBy, c.Case,
-                                                                c.RegExp, c.Enabled, c.RowNum})
-                w->Destroy();
+        for (const RowControls& c : rows_) DestroyRowControls(c);
         rows_.clear();
         shownTablePage_ = logic_->TablePageCount();
     }
     while (static_cast<int32_t>(rows_.size()) < count) rows_.push_back(AddRowControls());
     while (static_cast<int32_t>(rows_.size()) > count) {
-        const RowControls c = rows_.back();
+        DestroyRowControls(rows_.back());
         rows_.pop_back();
-        for (wxWindow* w : std::initializer_list<wxWindow*>{c.RepWhat, c.RepBy, c.Case, c.RegExp,
-                                                            c.Enabled, c.RowNum})
-            w->Destroy();
     }
-    for (size_t r = 0; r < rows_.size(); ++r) SyncRowValues(r);
+    SyncRowValues();
     ShowSelection();
     ListDH->FitInside();
     ListDH->Layout();
     Thaw();
 }
 
-void CleanUpF::SyncRowValues(size_t r) {
-    html::Document& page = logic_->Table();
-    const int i = static_cast<int>(r);
-    auto text = [&](wxTextCtrl* box, const char* name) {
-        const wxString value = U(page.ToUtf8(CellValue(page.GetElementsByName(name).Item(i))));
+void CleanUpF::SyncRowValues() {
+    const html::Document& page = logic_->Table();
+    // Each column's cells once, in row order.
+    auto column = [&](const char* name) { return page.GetElementsByName(name); };
+    const html::ElementCollection what = column("RepWhat"), by = column("RepBy"),
+                                  cs = column("Case"), rx = column("RegExp"),
+                                  en = column("Enabled"), num = column("RowNum");
+    auto text = [&](wxTextCtrl* box, const html::Element* cell) {
+        const wxString value = U(page.ToUtf8(CellValue(cell)));
         if (box->GetValue() != value) box->ChangeValue(value);
     };
-    auto tick = [&](wxCheckBox* box, const char* name) {
-        box->SetValue(CellTicked(page.GetElementsByName(name).Item(i)));
-    };
-    const RowControls& c = rows_[r];
-    text(c.RepWhat, "RepWhat");
-    text(c.RepBy, "RepBy");
-    tick(c.Case, "Case");
-    tick(c.RegExp, "RegExp");
-    tick(c.Enabled, "Enabled");
-    text(c.RowNum, "RowNum");
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const int i = static_cast<int>(r);
+        const RowControls& c = rows_[r];
+        text(c.RepWhat, what.Item(i));
+        text(c.RepBy, by.Item(i));
+        c.Case->SetValue(CellTicked(cs.Item(i)));
+        c.RegExp->SetValue(CellTicked(rx.Item(i)));
+        c.Enabled->SetValue(CellTicked(en.Item(i)));
+        text(c.RowNum, num.Item(i));
+    }
 }
 
 void CleanUpF::ShowSelection() {
@@ -680,7 +684,7 @@ void CleanUpF::FileCommand(const std::string& name) {
 }
 
 void CleanUpF::ShowLogicState() {
-    if (logic_->TablePageCount() != shownTablePage_) SyncRows();
+    SyncRows();
     if (logic_->CommentPageCount() != shownCommentPage_) SyncComment();
     SetTitle(U(logic_->Caption()));
     CleanAllB->SetValue(logic_->Scope.CleanAllB);

@@ -107,7 +107,8 @@ class CleanUpF : public wxFrame, private ICleanerDialogs {
     // The controls follow the table page: one row per rule row, with its
     // texts, ticks, number, font and the row selection's colour.
     void SyncRows();
-    void SyncRowValues(size_t r);
+    void SyncRowValues();
+    void DestroyRowControls(const RowControls& c);
     void ShowSelection();
     void FocusPendingCell(bool later);
     // Where a row command points: the right click, or the last click, or the caret.
