@@ -11,6 +11,7 @@
 #include "cleaner/forms/DhtmlEditorF.h"
 #include "cleaner/forms/FontDlgF.h"
 #include "core/FileOperations.h"
+#include "core/FormPlacement.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -221,6 +222,7 @@ CleanUpF::CleanUpF(wxWindow* owner)
     MakeControls();
     SetMinSize(GetSize());
     Layout();
+    PlaceBelow(owner);
     FillStageLists();
     WxRowHeightProbe probe(this);
     logic_->TableRowHeight = MeasureTableRowHeight(probe);
@@ -238,6 +240,19 @@ CleanUpF::~CleanUpF() {
     if (DhtmlEditor().DhtmlEditorTarget == &logic_->Comment()) ResetDhtmlEditor();
     delete CommentDH;
     CommentDH = nullptr;
+}
+
+void CleanUpF::PlaceBelow(wxWindow* owner) {
+    if (!owner) return;
+    const wxRect o = owner->GetScreenRect(), w = GetScreenRect();
+    const core::FormRect reference{static_cast<float>(o.x), static_cast<float>(o.y),
+                                   static_cast<float>(o.width), static_cast<float>(o.height)};
+    core::FormRect form{static_cast<float>(w.x), static_cast<float>(w.y),
+                        static_cast<float>(w.width), static_cast<float>(w.height)};
+    const wxSize screen = wxGetDisplaySize();
+    if (core::PlaceFormRelative(reference, form, core::LeftToLeftTopToBottom, 0, 0,
+                                static_cast<float>(screen.x), static_cast<float>(screen.y)))
+        Move(static_cast<int>(form.Left), static_cast<int>(form.Top));
 }
 
 // ---- dialogs ----

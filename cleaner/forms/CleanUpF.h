@@ -95,6 +95,8 @@ class CleanUpF : public wxFrame, private ICleanerDialogs {
                             const std::string& folder) override;
     bool AskYesNo(const std::string& question) override;
 
+    // Directly below the main window, left edges aligned, kept on the screen.
+    void PlaceBelow(wxWindow* owner);
     void MakeMenus();
     wxMenu* MakeMenu(const std::vector<std::pair<const char*, const char*>>& entries,
                      wxMenu* into = nullptr);
