@@ -5,6 +5,7 @@
 #include "cleaner/RuleFile.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
@@ -159,10 +160,22 @@ bool CleanUpWindow::LoadCleanUpFileIntoWindow() {
     return true;
 }
 
-void CleanUpWindow::ReloadCleanUpTable() {
-    LoadCleanUpFileIntoWindow();
+bool CleanUpWindow::ReloadCleanUpTable() {
+    if (!LoadCleanUpFileIntoWindow()) {
+        // A damaged file leaves the table as it was, under its own name.
+        const std::string refused = CurrentRuleFile();
+        if (shownFile_.empty())
+            NewCleanUpFile(false);
+        else
+            CurrentRuleFile() = shownFile_;
+        ShowMessage(core::Msg("cannot read rule file", "невозможно прочитать файл правил") +
+                    "\r\n" + refused);
+        return false;
+    }
+    shownFile_ = CurrentRuleFile();
     PrepareCommentPage(false);
     LoadReplacementTable({});
+    return true;
 }
 
 void CleanUpWindow::ReloadCleanUpTableIfFileExists() {
@@ -180,6 +193,7 @@ bool CleanUpWindow::WriteCleanUpFile(const std::string& name) {
                                        CleanUpFileBytes(table_, GetCleanUpScope(), comment));
     }
     caption_ = CleanerCaption(CurrentRuleFile(), false);
+    shownFile_ = CurrentRuleFile();
     return written;
 }
 
@@ -189,6 +203,7 @@ void CleanUpWindow::NewCleanUpFile(bool keepName) {
         CurrentRuleFile() = core::JoinPath(RuleFolder(), "New.bcf");
         caption_ = CleanerCaption(CurrentRuleFile(), true);
     }
+    shownFile_ = CurrentRuleFile();
     PrepareCommentPage(false);
     LoadReplacementTable({false, 1});
 }
@@ -229,6 +244,7 @@ void CleanUpWindow::ImportOldCleanUpFile() {
 
 void CleanUpWindow::ShowDefaultCommentAndTable() {
     tableReady_ = commentReady_ = false;
+    shownFile_ = CurrentRuleFile();
     PrepareCommentPage(true);
     LoadReplacementTable({});
 }

@@ -36,6 +36,11 @@ struct CleanerWindowServices {
     // viewer window when asked); false when it could not.
     core::ServiceSlot<bool(const std::string& path, const std::string& caption, bool newWindow)>
         ShowFileInViewer{"CleanerWindowServices.ShowFileInViewer", "navhelp"};
+    // The quick-help window: its title, the Russian and English pages, and
+    // its width and height in twips.
+    core::ServiceSlot<void(const std::string& title, const std::string& russianPage,
+                           const std::string& englishPage, float width, float height)>
+        ShowQuickHelp{"CleanerWindowServices.ShowQuickHelp", "navhelp"};
 };
 CleanerWindowServices& WindowHooks();
 void ResetWindowHooks();
@@ -109,7 +114,9 @@ class CleanUpWindow : public ICleanerWindow, public ICleanUpRows {
     // Rule files.
     bool WriteCleanUpFile(const std::string& name);
     void NewCleanUpFile(bool keepName);
-    void ReloadCleanUpTable();
+    // The current rule file into the table; a damaged one is refused with a
+    // message and the table stays as it was.
+    bool ReloadCleanUpTable();
     void ReloadCleanUpTableIfFileExists();
     void AskLoadCleanUpFile();
     void AskSaveCleanUpFileAs();
@@ -161,6 +168,8 @@ class CleanUpWindow : public ICleanerWindow, public ICleanUpRows {
     std::unique_ptr<RuleTableEditor> editor_;
     CommentPage commentPage_;
     std::string caption_;
+    // The rule file the table shows.
+    std::string shownFile_;
     std::string lastMessage_;
     int32_t listWidthPx_ = 0;
     int32_t scrollBarPx_ = DefaultCheckBoxHeight;

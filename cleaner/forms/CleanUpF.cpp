@@ -11,6 +11,7 @@
 #include "cleaner/forms/DhtmlEditorF.h"
 #include "cleaner/forms/FontDlgF.h"
 #include "core/FileOperations.h"
+#include "core/FormPlacement.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -221,6 +222,7 @@ CleanUpF::CleanUpF(wxWindow* owner)
     MakeControls();
     SetMinSize(GetSize());
     Layout();
+    PlaceBelow(owner);
     FillStageLists();
     WxRowHeightProbe probe(this);
     logic_->TableRowHeight = MeasureTableRowHeight(probe);
@@ -238,6 +240,19 @@ CleanUpF::~CleanUpF() {
     if (DhtmlEditor().DhtmlEditorTarget == &logic_->Comment()) ResetDhtmlEditor();
     delete CommentDH;
     CommentDH = nullptr;
+}
+
+void CleanUpF::PlaceBelow(wxWindow* owner) {
+    if (!owner) return;
+    const wxRect o = owner->GetScreenRect(), w = GetScreenRect();
+    const core::FormRect reference{static_cast<float>(o.x), static_cast<float>(o.y),
+                                   static_cast<float>(o.width), static_cast<float>(o.height)};
+    core::FormRect form{static_cast<float>(w.x), static_cast<float>(w.y),
+                        static_cast<float>(w.width), static_cast<float>(w.height)};
+    const wxSize screen = wxGetDisplaySize();
+    if (core::PlaceFormRelative(reference, form, core::LeftToLeftTopToBottom, 0, 0,
+                                static_cast<float>(screen.x), static_cast<float>(screen.y)))
+        Move(static_cast<int>(form.Left), static_cast<int>(form.Top));
 }
 
 // ---- dialogs ----
@@ -374,18 +389,21 @@ wxSizer* CleanUpF::MakeBottomRows(wxWindow* parent) {
     RemoveB = button("rem row");
     ComEditorB = button("editor");
     ShowCommB = button("show");
+    HelpB = button("help");
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(group("loaded book", {ApplyB, CleanAllB, CleanSelB}), 0, wxRIGHT, 4);
     row->Add(group("script", {LoadB, SaveB, NewB}), 0, wxRIGHT, 4);
     row->Add(group("table", {AddB, RemoveB}), 0, wxRIGHT, 4);
-    row->Add(group("comment", {ComEditorB, ShowCommB}), 0);
+    row->Add(group("comment", {ComEditorB, ShowCommB}), 0, wxRIGHT, 4);
+    row->Add(group("", {HelpB}), 0);
     const std::pair<wxButton*, const char*> commands[] = {{LoadB, "MnLoadU"},
                                                           {SaveB, "MnSaveU"},
                                                           {NewB, "MnNewU"},
                                                           {AddB, "MnAddU"},
                                                           {RemoveB, "MnRemoveU"},
                                                           {ComEditorB, "MnCommentEditorU"},
-                                                          {ShowCommB, "MnCommShowInIEU"}};
+                                                          {ShowCommB, "MnCommShowInIEU"},
+                                                          {HelpB, "Help"}};
     for (const auto& [b, name] : commands)
         b->Bind(wxEVT_BUTTON,
                 [this, name = std::string(name)](wxCommandEvent&) { RunCommand(name); });
@@ -517,11 +535,19 @@ void CleanUpF::CellMouse(wxWindow* cell, wxMouseEvent& e) {
     } else if (e.GetEventType() == wxEVT_LEFT_UP) {
         lastClickElement_ = element;
     } else {
-        PopUpTableMenu(element);
+        // The menu's command may remove this very box: it runs after the
+        // box's own handling of the click has ended.
         lastClickElement_ = element;
+        CallAfter([this, element] { PopUpTableMenu(element); });
         return;
     }
     e.Skip();
+}
+
+void CleanUpF::DestroyRowControls(const RowControls& c) {
+    for (wxWindow* w : std::initializer_list<wxWindow*>{c.RepWhat, c.RepBy, c.Case, c.RegExp,
+                                                        c.Enabled, c.RowNum})
+        w->Destroy();
 }
 
 void CleanUpF::SyncRows() {
@@ -529,45 +555,43 @@ void CleanUpF::SyncRows() {
     Freeze();
     if (logic_->TablePageCount() != shownTablePage_) {
         // A new page may have a new font, row height or width: new boxes.
-        for (RowControls& c : rows_)
-            for (wxWindow* w : std::initializer_list<wxWindow*>{c.RepWhat, c.RepBy, c.Case,
-                                                                c.RegExp, c.Enabled, c.RowNum})
-                w->Destroy();
+        for (const RowControls& c : rows_) DestroyRowControls(c);
         rows_.clear();
         shownTablePage_ = logic_->TablePageCount();
     }
     while (static_cast<int32_t>(rows_.size()) < count) rows_.push_back(AddRowControls());
     while (static_cast<int32_t>(rows_.size()) > count) {
-        const RowControls c = rows_.back();
+        DestroyRowControls(rows_.back());
         rows_.pop_back();
-        for (wxWindow* w : std::initializer_list<wxWindow*>{c.RepWhat, c.RepBy, c.Case, c.RegExp,
-                                                            c.Enabled, c.RowNum})
-            w->Destroy();
     }
-    for (size_t r = 0; r < rows_.size(); ++r) SyncRowValues(r);
+    SyncRowValues();
     ShowSelection();
     ListDH->FitInside();
     ListDH->Layout();
     Thaw();
 }
 
-void CleanUpF::SyncRowValues(size_t r) {
-    html::Document& page = logic_->Table();
-    const int i = static_cast<int>(r);
-    auto text = [&](wxTextCtrl* box, const char* name) {
-        const wxString value = U(page.ToUtf8(CellValue(page.GetElementsByName(name).Item(i))));
+void CleanUpF::SyncRowValues() {
+    const html::Document& page = logic_->Table();
+    // Each column's cells once, in row order.
+    auto column = [&](const char* name) { return page.GetElementsByName(name); };
+    const html::ElementCollection what = column("RepWhat"), by = column("RepBy"),
+                                  cs = column("Case"), rx = column("RegExp"),
+                                  en = column("Enabled"), num = column("RowNum");
+    auto text = [&](wxTextCtrl* box, const html::Element* cell) {
+        const wxString value = U(page.ToUtf8(CellValue(cell)));
         if (box->GetValue() != value) box->ChangeValue(value);
     };
-    auto tick = [&](wxCheckBox* box, const char* name) {
-        box->SetValue(CellTicked(page.GetElementsByName(name).Item(i)));
-    };
-    const RowControls& c = rows_[r];
-    text(c.RepWhat, "RepWhat");
-    text(c.RepBy, "RepBy");
-    tick(c.Case, "Case");
-    tick(c.RegExp, "RegExp");
-    tick(c.Enabled, "Enabled");
-    text(c.RowNum, "RowNum");
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        const int i = static_cast<int>(r);
+        const RowControls& c = rows_[r];
+        text(c.RepWhat, what.Item(i));
+        text(c.RepBy, by.Item(i));
+        c.Case->SetValue(CellTicked(cs.Item(i)));
+        c.RegExp->SetValue(CellTicked(rx.Item(i)));
+        c.Enabled->SetValue(CellTicked(en.Item(i)));
+        text(c.RowNum, num.Item(i));
+    }
 }
 
 void CleanUpF::ShowSelection() {
@@ -609,6 +633,8 @@ int32_t CleanUpF::CommandTarget(bool fromPopup) {
 }
 
 void CleanUpF::RunCommand(const std::string& name) {
+    // What was typed into the comment pane reaches the model first.
+    CommentDH->ProcessMessages();
     const std::string twin = Twin(name);
     // The context menus' entries carry the names without the menu bar's "U".
     const bool fromPopup = twin == name;
@@ -618,6 +644,9 @@ void CleanUpF::RunCommand(const std::string& name) {
         ShowTableFontDialog();
     } else if (twin == "MnCommentEditor") {
         ShowCommentEditor();
+    } else if (twin == "Help") {
+        WindowHooks().ShowQuickHelp(" Book Cleaner \"Quick Help\"", "FC_BookCleanerRus.html0",
+                                    "FC_BookCleanerEng.html0", 9000, 6000);
     } else if (twin == "MnCommShowInIE") {
         ShowCommentInViewer(false);
     } else if (twin.rfind("MnAdd", 0) == 0 || twin.rfind("MnPaste", 0) == 0 ||
@@ -670,7 +699,7 @@ void CleanUpF::FileCommand(const std::string& name) {
 }
 
 void CleanUpF::ShowLogicState() {
-    if (logic_->TablePageCount() != shownTablePage_) SyncRows();
+    SyncRows();
     if (logic_->CommentPageCount() != shownCommentPage_) SyncComment();
     SetTitle(U(logic_->Caption()));
     CleanAllB->SetValue(logic_->Scope.CleanAllB);

@@ -54,6 +54,7 @@ class CleanUpF : public wxFrame, private ICleanerDialogs {
     wxRadioButton* CleanSelB = nullptr;
     wxButton *ApplyB = nullptr, *LoadB = nullptr, *SaveB = nullptr, *NewB = nullptr;
     wxButton *AddB = nullptr, *RemoveB = nullptr, *ComEditorB = nullptr, *ShowCommB = nullptr;
+    wxButton* HelpB = nullptr;
     wxComboBox *InBeforeFormatL = nullptr, *InAfterFormatL = nullptr, *OutputL = nullptr;
     wxMenu *MnuFileU = nullptr, *MnuTableU = nullptr, *MnuCommentU = nullptr;
     // The two context menus, never in the menu bar.
@@ -94,6 +95,8 @@ class CleanUpF : public wxFrame, private ICleanerDialogs {
                             const std::string& folder) override;
     bool AskYesNo(const std::string& question) override;
 
+    // Directly below the main window, left edges aligned, kept on the screen.
+    void PlaceBelow(wxWindow* owner);
     void MakeMenus();
     wxMenu* MakeMenu(const std::vector<std::pair<const char*, const char*>>& entries,
                      wxMenu* into = nullptr);
@@ -106,7 +109,8 @@ class CleanUpF : public wxFrame, private ICleanerDialogs {
     // The controls follow the table page: one row per rule row, with its
     // texts, ticks, number, font and the row selection's colour.
     void SyncRows();
-    void SyncRowValues(size_t r);
+    void SyncRowValues();
+    void DestroyRowControls(const RowControls& c);
     void ShowSelection();
     void FocusPendingCell(bool later);
     // Where a row command points: the right click, or the last click, or the caret.

@@ -2,6 +2,7 @@
 
 #include "cleaner/CommentEditor.h"
 #include "cleaner/forms/CleanUpF.h"
+#include "cleaner/forms/FontDlgF.h"
 #include "core/GlobalDefinitions.h"
 #include "platform/fonts/Fonts.h"
 
@@ -15,12 +16,6 @@ DhtmlEditorF*& InstanceSlot() {
 
 wxString U(const std::string& utf8) {
     return wxString::FromUTF8(utf8.c_str());
-}
-
-void Fill(wxComboBox* box, const std::vector<std::string>& items, const std::string& shown) {
-    box->Clear();
-    for (const std::string& item : items) box->Append(U(item));
-    if (!shown.empty()) box->SetValue(U(shown));
 }
 
 int Pixels(float twips, float perPixel) {
@@ -81,10 +76,10 @@ DhtmlEditorF::~DhtmlEditorF() {
 
 void DhtmlEditorF::FillLists() {
     const EditorLists lists = FillEditorLists(fonts::FontFamilies());
-    Fill(FontNameL, lists.Names, lists.Name);
-    Fill(FontSizeL, lists.Sizes, lists.Size);
-    Fill(FontStyleL, lists.Styles, lists.Style);
-    Fill(FontColorL, lists.Colors, "");
+    FillComboBox(FontNameL, lists.Names, lists.Name);
+    FillComboBox(FontSizeL, lists.Sizes, lists.Size);
+    FillComboBox(FontStyleL, lists.Styles, lists.Style);
+    FillComboBox(FontColorL, lists.Colors, "");
 }
 
 void DhtmlEditorF::Pick(wxComboBox* list, const std::string& entry) {

@@ -20,12 +20,6 @@ std::string Utf8(const wxString& s) {
     return std::string(s.utf8_str());
 }
 
-void Fill(wxComboBox* box, const std::vector<std::string>& items, const std::string& shown) {
-    box->Clear();
-    for (const std::string& item : items) box->Append(U(item));
-    if (!shown.empty()) box->SetValue(U(shown));
-}
-
 float Pixels(float twips, float perPixel) {
     return perPixel > 0 ? twips / perPixel : twips / 15;
 }
@@ -67,9 +61,9 @@ FontDlgF::~FontDlgF() {
 
 void FontDlgF::FillLists() {
     lists_ = cleaner::FillFontLists(fonts::FontFamilies());
-    Fill(FontNameL, lists_.Names, lists_.Name);
-    Fill(FontSizeL, lists_.Sizes, lists_.Size);
-    Fill(FontStyleL, lists_.Styles, lists_.Style);
+    FillComboBox(FontNameL, lists_.Names, lists_.Name);
+    FillComboBox(FontSizeL, lists_.Sizes, lists_.Size);
+    FillComboBox(FontStyleL, lists_.Styles, lists_.Style);
     ApplyOnChangeB->Show(lists_.ApplyOnChangeVisible);
     Layout();
 }
@@ -83,6 +77,13 @@ void FontDlgF::ApplyFontChoice() {
     CleanUpF* cleanerWindow = CleanUpF::Instance();
     if (!cleanerWindow) cleanerWindow = CleanUpF::Show(GetParent());
     cleanerWindow->FontDlg_BookCleanerFont();
+}
+
+void FillComboBox(wxComboBox* box, const std::vector<std::string>& items,
+                  const std::string& shown) {
+    box->Clear();
+    for (const std::string& item : items) box->Append(U(item));
+    if (!shown.empty()) box->SetValue(U(shown));
 }
 
 void ShowFontDlg(float left, float top, const std::string& caption, int16_t mode, wxWindow* owner) {

@@ -31,6 +31,9 @@ class FontDlgF : public wxDialog {
     FontLists lists_;
 };
 
+// A list's entries, and the text of its edit field when `shown` is not empty.
+void FillComboBox(wxComboBox* box, const std::vector<std::string>& items, const std::string& shown);
+
 // Shows the shared dialog with the hand-over fields as they stand: left and
 // top in twips (0 or less keeps the place), the caption when not empty; mode
 // 2 with an owner modal, otherwise modeless.

@@ -252,6 +252,35 @@ TEST_F(CleanerWindowTest, LoadAndStageChoicesShowFilesOnlyWhenTheyDiffer) {
     EXPECT_EQ(w.LastMessage(), "file not found\r\n" + Path("lost.bcf"));
 }
 
+TEST_F(CleanerWindowTest, ADamagedRuleFileIsRefusedAndTheTableStays) {
+    const std::string two = PutTwoRules("two.bcf");
+    core::Settings().CleanerRuleFile = two;
+    CleanUpWindow w(dialogs);
+    w.Open();
+    Type(w, "RepWhat", 0, "kept");
+    // Five rows promised, the bytes of none.
+    const std::string bad = Path("bad.bcf");
+    core::WriteWholeFile(bad, std::string("\5\0\0\0\4\0\1\0\1\0", 10));
+    dialogs.Files = {bad};
+    w.AskLoadCleanUpFile();
+    EXPECT_EQ(w.LastMessage(), "cannot read rule file\r\n" + bad);
+    EXPECT_EQ(core::Settings().CleanerRuleFile, two);
+    EXPECT_EQ(w.Caption(), " Book Cleaner (FOR EXPERTS ONLY): two.bcf");
+    EXPECT_EQ(w.Row(0).Find, "kept");
+    // Saved, it goes to the file shown, and the damaged one stays as it was.
+    ASSERT_TRUE(w.WriteCleanUpFile(""));
+    EXPECT_EQ(core::ReadWholeFile(bad).size(), 10u);
+
+    // Opened on a damaged file, the window starts a new table.
+    w.ReleaseCleanUpWindow();
+    core::Settings().CleanerRuleFile = bad;
+    CleanUpWindow again(dialogs);
+    again.Open();
+    EXPECT_EQ(again.RowCount(), 1);
+    EXPECT_EQ(again.Caption(), " Book Cleaner (FOR EXPERTS ONLY): New.bcf (NOT SAVED)");
+    EXPECT_EQ(again.LastMessage(), "cannot read rule file\r\n" + bad);
+}
+
 TEST_F(CleanerWindowTest, AResizeKeepsTheRowsAsEdited) {
     core::Settings().CleanerRuleFile = PutTwoRules("two.bcf");
     CleanUpWindow w(dialogs);

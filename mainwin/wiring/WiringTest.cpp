@@ -60,6 +60,7 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"BookEventServices.StartStopAutoScroll", {"readview", nullptr}},
         {"CleanerRunHooks.RefreshElementBrowser", {"corrector", nullptr}},
         {"CleanerWindowServices.ShowFileInViewer", {"navhelp", nullptr}},
+        {"CleanerWindowServices.ShowQuickHelp", {"navhelp", nullptr}},
         {"CorrectorToolbarServices.Loaded",
          {"corrector", "the floating corrector toolbar that follows the main window"}},
         {"EditopsHooks.SetCorrectorMirrorText", {"corrector", nullptr}},

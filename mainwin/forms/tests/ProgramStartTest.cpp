@@ -939,8 +939,16 @@ TEST_F(ProgramStart, BookCleanerTableFontAndCommentEditorFromItsMenus) {
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(std::string(font->GetTitle().utf8_str()), " Book Cleaner: Table Font");
     EXPECT_EQ(font->FontSizeL->GetCount(), 6u);
+    // With "apply on change" off a pick waits for "apply".
+    font->ApplyOnChangeB->SetValue(false);
     font->FontSizeL->SetValue("x-large");
-    font->ApplyFontChoice();
+    wxCommandEvent pick(wxEVT_COMBOBOX, font->FontSizeL->GetId());
+    pick.SetEventObject(font->FontSizeL);
+    font->FontSizeL->GetEventHandler()->ProcessEvent(pick);
+    EXPECT_EQ(core::Settings().CleanerFontSize, 9.0f);
+    wxCommandEvent apply(wxEVT_BUTTON, font->ApplyB->GetId());
+    apply.SetEventObject(font->ApplyB);
+    font->ApplyB->GetEventHandler()->ProcessEvent(apply);
     EXPECT_EQ(core::Settings().CleanerFontSize, 18.0f);
     ASSERT_EQ(window->ShownRowCount(), 1);
     EXPECT_EQ(window->RowAt(0).RepWhat->GetFont().GetPointSize(), 18);
