@@ -41,17 +41,20 @@ struct DeviceRow {
 };
 
 const DeviceRow ReaderPageRow{{584, 754}, Colours::PictureSetting};
-const DeviceRow ReaderCoverRow{{584, 754}, Colours::PictureSetting, {}, Order::ReduceThenResize,
-                               false, GifCode, "VarnelImgCover.gif"};
+const DeviceRow ReaderCoverRow{
+    {584, 754}, Colours::PictureSetting, {}, Order::ReduceThenResize, false,
+    GifCode,    "VarnelImgCover.gif"};
 const DeviceRow LrfPageRow{{0, 750}, Colours::PictureSetting};
-const DeviceRow LrfCoverRow{{560, 750}, Colours::PictureSetting, {}, Order::ReduceThenResize,
-                            false, GifCode, "VarnelImgCover.gif"};
-const DeviceRow LrfThumbnailRow{{60, 80}, Colours::Fixed, {256, 0, 0}, Order::ReduceThenResize,
-                                false, GifCode, "VarnelImgTumb.gif"};
+const DeviceRow LrfCoverRow{{560, 750}, Colours::PictureSetting, {}, Order::ReduceThenResize, false,
+                            GifCode,    "VarnelImgCover.gif"};
+const DeviceRow LrfThumbnailRow{
+    {60, 80}, Colours::Fixed, {256, 0, 0},        Order::ReduceThenResize,
+    false,    GifCode,        "VarnelImgTumb.gif"};
 const DeviceRow ILiadPictureRow{{500, 600}, Colours::Fixed, {16, 0, 1}, Order::ReduceThenResize,
-                                false, BmpCode};
-const DeviceRow ILiadCoverRow{{500, 600}, Colours::Fixed, {256, 0, 1}, Order::ReduceThenResize,
-                              false, BmpCode, "iLiadCoverImage.bmp"};
+                                false,      BmpCode};
+const DeviceRow ILiadCoverRow{
+    {500, 600}, Colours::Fixed, {256, 0, 1},          Order::ReduceThenResize,
+    false,      BmpCode,        "iLiadCoverImage.bmp"};
 const DeviceRow FranklinRow{{195, 235}, Colours::Fixed, {16, 5, 1}};
 const DeviceRow HiebookRow{{310, 470}};
 const DeviceRow RocketRow{{314, 470}, Colours::Fixed, BlackAndWhite, Order::ResizeThenReduce, true};
@@ -64,10 +67,10 @@ DeviceRow ImpPictureRow(const std::string& device) {
 
 DeviceRow ImpCoverRow(const std::string& device) {
     if (device == "GEB1150")
-        return {{318, 440}, Colours::Fixed, BlackAndWhite, Order::ResizeThenReduce, true, PngCode,
-                "ImgCov.png"};
-    return {{470, 600}, Colours::Fixed, {128, 0, 0}, Order::ResizeThenReduce, false, PngCode,
-            "ImgCov.png"};
+        return {{318, 440}, Colours::Fixed, BlackAndWhite, Order::ResizeThenReduce,
+                true,       PngCode,        "ImgCov.png"};
+    return {{470, 600}, Colours::Fixed, {128, 0, 0}, Order::ResizeThenReduce,
+            false,      PngCode,        "ImgCov.png"};
 }
 
 DeviceRow BookImageRow(const std::string& device) {
@@ -217,8 +220,9 @@ PictureSize ILiadCoverSize(PictureSize own, float ratio, PictureSize box) {
     const bool pdf = core::Settings().IliadFileType == "pdf";
     if (style == "full screen")
         return pdf ? box : FitHeightFirst({box.Width, box.Width / ratio}, ratio, box);
-    for (const auto& [name, factor] : {std::pair{"3/4 screen", 0.75f},
-                                       std::pair{"1/2 screen", 0.5f}, std::pair{"1/4 screen", 0.25f}})
+    for (const auto& [name, factor] :
+         {std::pair{"3/4 screen", 0.75f}, std::pair{"1/2 screen", 0.5f},
+          std::pair{"1/4 screen", 0.25f}})
         if (style == name)
             return FitHeightFirst({box.Width * factor, box.Width * factor / ratio}, ratio, box);
     return FitHeightFirst(own, ratio, box);
@@ -235,16 +239,17 @@ std::string ILiadCoverTag(const std::string& bookCoverTag, const std::string& co
 
 bool MakeReaderPagePicture(PagePictureRequest& request, const ReaderOptions& options) {
     const auto margins = static_cast<float>(RoundPixels(options.LeftMargin + options.RightMargin));
-    const PictureSize box{static_cast<float>(RoundPixels(ReaderPageRow.Box.Width - margins)),
-                          static_cast<float>(RoundPixels(ReaderPageRow.Box.Height -
-                                                         options.HeaderFooterHeights))};
+    const PictureSize box{
+        static_cast<float>(RoundPixels(ReaderPageRow.Box.Width - margins)),
+        static_cast<float>(RoundPixels(ReaderPageRow.Box.Height - options.HeaderFooterHeights))};
     Job job = MakeJob(ReaderPageRow, request.Source, request.Output);
     job.Clearcast = true;
     job.Landscape = options.Orientation == "landscape";
     job.Minimum = request.Minimum;
     const float requested = request.Height;
     job.Size = [&](PictureSize own, float ratio) {
-        float height = ReaderRequestedHeight(options.PictureSize, requested, own.Height, box.Height);
+        float height =
+            ReaderRequestedHeight(options.PictureSize, requested, own.Height, box.Height);
         if (height > box.Height) height = box.Height;
         PictureSize size{height * ratio, height};
         if (size.Width > box.Width) size = {box.Width, box.Width / ratio};
@@ -275,8 +280,9 @@ bool MakeReaderCoverImage(const std::string& source, int32_t& width, int32_t& he
 bool MakeLrfPicture(PagePictureRequest& request, float headerFooterReserve) {
     const core::SettingsState& s = core::Settings();
     const float edge = s.LrfDevice == "Kavo Reader" ? 559.0f : 589.0f;
-    const PictureSize box{edge - 2.0f * static_cast<float>(s.LrfMarginLR),
-                          static_cast<float>(RoundPixels(LrfPageRow.Box.Height - headerFooterReserve))};
+    const PictureSize box{
+        edge - 2.0f * static_cast<float>(s.LrfMarginLR),
+        static_cast<float>(RoundPixels(LrfPageRow.Box.Height - headerFooterReserve))};
     Job job = MakeJob(LrfPageRow, request.Source, request.Output);
     job.Minimum = request.Minimum;
     const float requested = request.Height;
@@ -389,8 +395,8 @@ bool MakeHiebookPicture(const std::string& source, const std::string& output, fl
     return RunJob(job).Made;
 }
 
-bool MakeLitPicture(const std::string& source, const std::string& output, float width,
-                    float height, bool pocketPc) {
+bool MakeLitPicture(const std::string& source, const std::string& output, float width, float height,
+                    bool pocketPc) {
     const DeviceRow row{pocketPc ? PictureSize{240, 300} : PictureSize{500, 650}};
     Job job = MakeJob(row, source, output);
     job.KeepOldOutput = true;

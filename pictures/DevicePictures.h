@@ -14,7 +14,7 @@ namespace pictures {
 // The second reader's export options that its makers read.
 struct ReaderOptions {
     std::string Orientation;  // "landscape" turns the picture a quarter
-    std::string CoverStyle;  // "full screen", "original size", else fill width
+    std::string CoverStyle;   // "full screen", "original size", else fill width
     bool SkipCover = false;
     // "as it is", "maximum", "adjust", "0.9 screen" ... "0.5 screen".
     std::string PictureSize;
@@ -65,8 +65,8 @@ std::string MakeBookImageCover(const std::string& source, const std::string& pag
 
 bool MakeHiebookPicture(const std::string& source, const std::string& output, float width,
                         float height, bool cover);
-bool MakeLitPicture(const std::string& source, const std::string& output, float width,
-                    float height, bool pocketPc);
+bool MakeLitPicture(const std::string& source, const std::string& output, float width, float height,
+                    bool pocketPc);
 bool MakeRocketPicture(const std::string& source, std::string& output, float width, float height,
                        bool widthOnly, bool noFit);
 

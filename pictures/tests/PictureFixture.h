@@ -42,10 +42,10 @@ class PictureFixture : public ::testing::Test {
         picture.Create(width, height, {0, 0, 0});
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                picture.SetPixel(x, y,
-                                 {static_cast<uint8_t>(x * 255 / width),
-                                  static_cast<uint8_t>(y * 255 / height),
-                                  static_cast<uint8_t>(((x + y) * 37) % 256)});
+                picture.SetPixel(
+                    x, y,
+                    {static_cast<uint8_t>(x * 255 / width), static_cast<uint8_t>(y * 255 / height),
+                     static_cast<uint8_t>(((x + y) * 37) % 256)});
         const std::string path = dir / name;
         const std::string extension = core::FileOperation(core::FaExtension, path);
         picture.Save(core::ToFsPath(path), imaging::FormatForExtension(core::LowerAnsi(extension)));
