@@ -112,6 +112,12 @@ TEST(CoverFrameWindow, DroppedPictureShownAndRemoved) {
     std::vector<std::string>& messages = box.Messages;
     core::IMsgBoxHost* windowBoxes = core::MsgBoxHost();
     core::SetMsgBoxHost(&box);
+    // The picture services' check: pictures pass, anything else is refused.
+    bookdoc::MakerHooks().CheckPictureForPreview = [](const std::string& path, float, float) {
+        if (path.size() > 4 && path.substr(path.size() - 4) == ".png") return std::string();
+        core::MsgInfo("not supported image format");
+        return std::string("error");
+    };
 
     auto* frame = new wxFrame(nullptr, wxID_ANY, "export");
     auto* cover =
