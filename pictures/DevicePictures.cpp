@@ -10,6 +10,7 @@
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "pictures/PictureFit.h"
+#include "pictures/PictureUtilities.h"
 #include "platform/imaging/Imaging.h"
 #include "textlib/HtmlTags.h"
 
@@ -110,14 +111,6 @@ struct JobResult {
 
 std::string TmpOutFile(const char* name) {
     return core::JoinPath(core::Globals().TmpOutFolder, name);
-}
-
-// Everything from the last "." of the name on becomes ".png".
-std::string WithPngExtension(const std::string& path) {
-    const size_t slash = path.find_last_of('\\');
-    const size_t dot = path.rfind('.');
-    const bool hasDot = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    return (hasDot ? path.substr(0, dot) : path) + ".png";
 }
 
 bool IsPng(const std::string& path) {
@@ -354,7 +347,7 @@ std::string MakeImpCoverImage(const std::string& source, const std::string& impD
 }
 
 bool MakeFranklinCoverImage(const std::string& source, std::string& output, bool keepPictureSizes) {
-    output = WithPngExtension(output);
+    output = WithExtension(output, "png");
     Job job = MakeJob(FranklinRow, source, output);
     job.Size = [keepPictureSizes](PictureSize own, float ratio) {
         return keepPictureSizes ? own : FillWidth(ratio, FranklinRow.Box);
@@ -364,7 +357,7 @@ bool MakeFranklinCoverImage(const std::string& source, std::string& output, bool
 
 bool MakeFranklinPicture(const std::string& source, std::string& output, bool fit,
                          bool useGivenSize, float width, float height) {
-    output = WithPngExtension(output);
+    output = WithExtension(output, "png");
     Job job = MakeJob(FranklinRow, source, output);
     job.Size = [=](PictureSize own, float ratio) {
         const PictureSize start = StartSize(useGivenSize, {width, height}, own);
@@ -409,7 +402,7 @@ bool MakeLitPicture(const std::string& source, const std::string& output, float 
 
 bool MakeRocketPicture(const std::string& source, std::string& output, float width, float height,
                        bool widthOnly, bool noFit) {
-    output = WithPngExtension(output);
+    output = WithExtension(output, "png");
     Job job = MakeJob(RocketRow, source, output);
     job.Size = [=](PictureSize own, float ratio) {
         PictureSize size = StartSize(width > 0 && height > 0, {width, height}, own);

@@ -46,14 +46,6 @@ bool Save(imaging::Picture& picture, const std::string& path, int32_t code) {
     return picture.SaveBitmap(core::ToFsPath(path)) && core::FileExists(path);
 }
 
-// Everything from the last "." of the name on replaced by the extension.
-std::string WithExtension(const std::string& path, const std::string& extension) {
-    const size_t slash = path.find_last_of('\\');
-    const size_t dot = path.rfind('.');
-    const bool hasDot = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    return (hasDot ? path.substr(0, dot) : path) + "." + extension;
-}
-
 // The conversion into the target with the new extension. The picture is read
 // before anything is deleted, and an old file at the target as passed goes
 // only when it is neither the source nor the new target.
@@ -100,6 +92,13 @@ void ScaleToBox(PreviewBoxResult& result, const PreviewBoxRequest& request, floa
 }
 
 }  // namespace
+
+std::string WithExtension(const std::string& path, const std::string& extension) {
+    const size_t slash = path.find_last_of('\\');
+    const size_t dot = path.rfind('.');
+    const bool hasDot = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (hasDot ? path.substr(0, dot) : path) + "." + extension;
+}
 
 void GetPictureSize(const std::string& path, float& width, float& height) {
     width = 0;

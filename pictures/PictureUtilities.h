@@ -9,6 +9,10 @@
 
 namespace pictures {
 
+// The path with everything from the last "." of its name on replaced by "."
+// and the extension; a name without "." gets it appended.
+std::string WithExtension(const std::string& path, const std::string& extension);
+
 // Width and height in pixels; 0 x 0 when the file is missing or unreadable.
 void GetPictureSize(const std::string& path, float& width, float& height);
 

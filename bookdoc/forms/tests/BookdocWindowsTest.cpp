@@ -10,7 +10,6 @@
 #include "bookdoc/forms/MakeFcFileF.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
-#include "core/MsgBox.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
@@ -113,11 +112,10 @@ TEST(CoverFrameWindow, DroppedPictureShownAndRemoved) {
     std::vector<std::string>& messages = box.Messages;
     core::IMsgBoxHost* windowBoxes = core::MsgBoxHost();
     core::SetMsgBoxHost(&box);
-    // The picture services' check, as the program start binds it: pictures
-    // pass, anything else is refused with a message.
+    // The picture services' check: pictures pass, anything else is refused.
     bookdoc::MakerHooks().CheckPictureForPreview = [](const std::string& path, float, float) {
         if (path.size() > 4 && path.substr(path.size() - 4) == ".png") return std::string();
-        core::MsgInfo("not supported image format: " + path);
+        core::MsgInfo("not supported image format");
         return std::string("error");
     };
 
