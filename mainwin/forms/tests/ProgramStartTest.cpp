@@ -885,27 +885,51 @@ TEST_F(ProgramStart, EditMenuCutAndPasteMoveAParagraph) {
     EXPECT_TRUE(boxes.Seen.empty());
 }
 
-// The table pop-up menu's "add row after selection" on a cell of the view,
-// through the command that its item reaches.
+// A right click on a cell of the view's table pops up the table menu; its
+// "add row after selection" puts an empty row after the clicked cell's row.
 TEST_F(ProgramStart, TableMenuAddsARowAfterTheClickedCell) {
+    ASSERT_TRUE(MenuChooser::Works());
     Start({Book("story.html0",
                 "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Before.</DIV>"
                 "<TABLE border=1><TBODY><TR><TD>a</TD><TD>b</TD></TR><TR><TD>c</TD><TD>d</TD></TR>"
                 "</TBODY></TABLE></BODY></HTML>")});
     ASSERT_TRUE(Ready());
+    webview::WebViewSurface& view = form->BookView();
+    std::string r;
+    ASSERT_TRUE(
+        view.Script("(function(){var b=document.querySelectorAll('td')[1]"
+                    ".getBoundingClientRect(); return Math.round(b.left+b.width/2)+','+"
+                    "Math.round(b.top+b.height/2);})()",
+                    &r));
+    const double z = view.View()->GetZoomFactor();
+    const wxPoint cell = view.View()->ClientToScreen(
+        wxPoint(static_cast<int>(std::atoi(r.c_str()) * z),
+                static_cast<int>(std::atoi(r.substr(r.find(',') + 1).c_str()) * z)));
+    using mainwin::ContextMenu;
+    mainwin::ContextMenuWindow& popUps = form->ContextMenus();
+    MenuChooser chooser(popUps.Menu(ContextMenu::Table),
+                        popUps.Item(ContextMenu::Table, "MnAddRow"));
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    sim.MouseMove(cell);
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
     html::Document* doc = form->FileDoc();
-    html::Element* cell = doc->GetElementsByTagName("TD").Item(1);
-    const html::Rect box = cell->BoundingRect();
-    ASSERT_GT(box.Width, 0);
-    mainwin::MainWin().MenuPointX = box.Left + box.Width / 2;
-    mainwin::MainWin().MenuPointY = box.Top + box.Height / 2;
-    ASSERT_TRUE(mainwin::RunCommand({"AddTableRow", {"1"}}));
-    html::Element* table = doc->GetElementsByTagName("TABLE").Item(0);
-    ASSERT_EQ(table->Rows().Length(), 3);
-    EXPECT_EQ(table->Rows().Item(1)->Cells().Length(), 2);
-    EXPECT_EQ(table->Rows().Item(1)->InnerText(), "");
-    EXPECT_EQ(table->Rows().Item(2)->Cells().Item(0)->InnerText(), "c");
+    // The command writes the table anew: each look takes the table of the moment.
+    auto table = [&] { return doc->GetElementsByTagName("TABLE").Item(0); };
+    ASSERT_TRUE(Pump([&] { return table()->Rows().Length() == 3; }, 8000)) << table()->OuterHtml();
+    EXPECT_FALSE(chooser.Shown.empty());
+    EXPECT_EQ(table()->Rows().Item(1)->Cells().Length(), 2);
+    EXPECT_EQ(table()->Rows().Item(1)->InnerText(), "");
+    EXPECT_EQ(table()->Rows().Item(2)->Cells().Item(0)->InnerText(), "c");
     EXPECT_FALSE(core::Globals().BookSaved);
+    // The view shows the new row too.
+    EXPECT_TRUE(Pump(
+        [&] {
+            std::string rows;
+            return view.Script("String(document.querySelectorAll('tr').length)", &rows) &&
+                   rows == "3";
+        },
+        5000));
 
     // The edit menu's table items are there to be used.
     mainwin::MainMenuBar& menus = form->Menus();
