@@ -1,13 +1,16 @@
 #include "cleaner/forms/FindReplaceWbF.h"
 
 #include <wx/clipbrd.h>
+#include <wx/filedlg.h>
 
 #include <cmath>
 
 #include "cleaner/DialogPlacement.h"
 #include "cleaner/FindReplaceRegExp.h"
 #include "cleaner/FindWindowLogic.h"
+#include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
 
 namespace cleaner {
 namespace {
@@ -234,8 +237,17 @@ void FindReplaceWbF::BindEvents() {
     DropR->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleList(true); });
     ListF->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) { PickListEntry(false, e.GetInt()); });
     ListR->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) { PickListEntry(true, e.GetInt()); });
-    ListF->Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent&) { PopUpListMenu(false); });
-    ListR->Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent&) { PopUpListMenu(true); });
+    for (const bool replaceList : {false, true}) {
+        wxListBox* list = replaceList ? ListR : ListF;
+        list->Bind(wxEVT_RIGHT_UP, [this, replaceList](wxMouseEvent& e) {
+            historyMenuPoint_ = e.GetPosition();
+            PopUpListMenu(replaceList);
+        });
+        list->Bind(wxEVT_MOTION, [this, replaceList](wxMouseEvent& e) {
+            e.Skip();
+            PointerMovedInList(replaceList, e.GetX(), e.GetY());
+        });
+    }
     BindBoxKeys(FindCB, false);
     BindBoxKeys(ReplaceCB, true);
     BindWindowKeys();
@@ -348,19 +360,21 @@ bool FindReplaceWbF::ListShown(bool replaceList) const {
     return (replaceList ? ListR : ListF)->IsShown();
 }
 
+void FindReplaceWbF::HideList(bool replaceList, bool refocus) {
+    pointerInFindList_ = pointerInReplaceList_ = false;
+    (replaceList ? ListR : ListF)->Hide();
+    if (refocus) FindCB->SetFocus();
+}
+
 void FindReplaceWbF::HideLists() {
-    ListF->Hide();
-    ListR->Hide();
+    HideList(false, false);
+    HideList(true, false);
 }
 
 void FindReplaceWbF::ToggleList(bool replaceList) {
     wxListBox* list = replaceList ? ListR : ListF;
-    (replaceList ? ListF : ListR)->Hide();
-    if (list->IsShown()) {
-        list->Hide();
-        FindCB->SetFocus();
-        return;
-    }
+    HideList(!replaceList, false);
+    if (list->IsShown()) return HideList(replaceList, true);
     // Under its box, as wide as the box and its drop button, down to just
     // above the report line's bottom.
     wxTextCtrl* box = replaceList ? ReplaceCB : FindCB;
@@ -379,6 +393,52 @@ void FindReplaceWbF::PickListEntry(bool replaceList, int index) {
     if (index >= 0 && index < static_cast<int>(list->GetCount()) && !list->GetString(index).empty())
         (replaceList ? ReplaceCB : FindCB)->ChangeValue(list->GetString(index));
     list->Hide();
+}
+
+void FindReplaceWbF::PointerMovedInList(bool replaceList, int x, int y) {
+    bool& pointerIn = replaceList ? pointerInReplaceList_ : pointerInFindList_;
+    // Leaving across the top (back into the box) or the left edge closes it;
+    // the first movement only marks the pointer as having arrived.
+    if (pointerIn && (x < 1 || y < 1)) HideList(replaceList, true);
+    pointerIn = true;
+}
+
+void FindReplaceWbF::RemoveHistoryEntryAt(bool replaceList, const wxPoint& point) {
+    wxListBox* list = replaceList ? ListR : ListF;
+    RemoveHistoryEntry(replaceList ? static_cast<HistoryList&>(ReplaceHistory) : FindHistory,
+                       list->HitTest(point));
+}
+
+std::string FindReplaceWbF::ChooseHistoryFile(bool save, const std::string& filter) {
+    const std::string folder = core::Globals().FindReplaceHistoryFolder;
+    core::MakeDir(folder);
+    // The toolkit's filter has no closing bar.
+    wxFileDialog dialog(this, save ? "Save history to file" : "Load history from file",
+                        U(core::ToFsPath(folder)), "", U(filter.substr(0, filter.size() - 1)),
+                        save ? wxFD_SAVE : wxFD_OPEN);
+    if (dialog.ShowModal() != wxID_OK) return "";
+    return core::FromFsPath(Utf8(dialog.GetPath()));
+}
+
+void FindReplaceWbF::SaveHistoryAs(bool replaceList, const std::optional<std::string>& chosen) {
+    const HistoryFileKind kind = HistoryKind(replaceList, regExpMode_);
+    HistoryItems items;
+    ReadHistoryList(replaceList ? static_cast<HistoryList&>(ReplaceHistory) : FindHistory, items);
+    if (items.Count() < 1) {
+        SaveHistoryToChosenFile(items, kind, "");  // says the list is empty
+        return HideLists();
+    }
+    const std::string path = chosen ? *chosen : ChooseHistoryFile(true, kind.Filter);
+    if (!path.empty()) SaveHistoryToChosenFile(items, kind, path);
+    HideLists();
+}
+
+void FindReplaceWbF::LoadHistoryFrom(bool replaceList, const std::optional<std::string>& chosen) {
+    const HistoryFileKind kind = HistoryKind(replaceList, regExpMode_);
+    const std::string path = chosen ? *chosen : ChooseHistoryFile(false, kind.Filter);
+    LoadHistoryFromFile(replaceList ? static_cast<HistoryList&>(ReplaceHistory) : FindHistory,
+                        path);
+    HideLists();
 }
 
 void FindReplaceWbF::AddToHistory(bool replaceList, const std::string& rawText) {
@@ -440,15 +500,20 @@ void FindReplaceWbF::PopUpBoxMenu(wxTextCtrl* box, bool replaceBox) {
 }
 
 void FindReplaceWbF::PopUpListMenu(bool replaceList) {
-    wxListBox* list = replaceList ? ListR : ListF;
     HistoryList& history = replaceList ? static_cast<HistoryList&>(ReplaceHistory) : FindHistory;
     wxMenu menu;
-    const int remove = wxWindow::NewControlId(), removeAll = wxWindow::NewControlId();
+    const int remove = wxWindow::NewControlId(), removeAll = wxWindow::NewControlId(),
+              saveAs = wxWindow::NewControlId(), load = wxWindow::NewControlId();
     menu.Append(remove, "remove");
     menu.Append(removeAll, "remove all");
+    menu.AppendSeparator();
+    menu.Append(saveAs, "save as");
+    menu.Append(load, "load from file");
     const int chosen = GetPopupMenuSelectionFromUser(menu);
-    if (chosen == remove) RemoveHistoryEntry(history, list->GetSelection());
+    if (chosen == remove) RemoveHistoryEntryAt(replaceList, historyMenuPoint_);
     if (chosen == removeAll) history.SetEntries({});
+    if (chosen == saveAs) SaveHistoryAs(replaceList);
+    if (chosen == load) LoadHistoryFrom(replaceList);
 }
 
 // ---- size

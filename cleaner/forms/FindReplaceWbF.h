@@ -5,6 +5,7 @@
 // window; one at a time.
 #include <wx/wx.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,14 @@ class FindReplaceWbF : public wxFrame, public FindWindowState {
     void ToggleList(bool replaceList);
     bool ListShown(bool replaceList) const;
     void PickListEntry(bool replaceList, int index);
+    // A pointer movement over a dropped list (list pixels): one in its top
+    // row or left column closes it, unless it is the first since it dropped.
+    void PointerMovedInList(bool replaceList, int x, int y);
+    // The history menu's commands; a given file stands for the dialog's
+    // answer (nullopt shows the dialog, "" is a cancel).
+    void RemoveHistoryEntryAt(bool replaceList, const wxPoint& point);
+    void SaveHistoryAs(bool replaceList, const std::optional<std::string>& chosen = std::nullopt);
+    void LoadHistoryFrom(bool replaceList, const std::optional<std::string>& chosen = std::nullopt);
     // Pastes the clipboard (or `text`) into a box, replacing its selection
     // (or, with clearFirst, its whole text).
     void PasteIntoBox(wxTextCtrl* box, bool clearFirst, const std::string& text = "");
@@ -110,6 +119,8 @@ class FindReplaceWbF : public wxFrame, public FindWindowState {
     void PopUpBoxMenu(wxTextCtrl* box, bool replaceBox);
     void PopUpListMenu(bool replaceList);
     void HideLists();
+    void HideList(bool replaceList, bool refocus);
+    std::string ChooseHistoryFile(bool save, const std::string& filter);
     void OnClose(wxCloseEvent&);
     // Saves the histories in use and ends the search; once, whether the
     // window is closed or destroyed with its owner.
@@ -117,6 +128,8 @@ class FindReplaceWbF : public wxFrame, public FindWindowState {
     void OnSize(wxSizeEvent&);
 
     bool regExpMode_ = false;
+    bool pointerInFindList_ = false, pointerInReplaceList_ = false;
+    wxPoint historyMenuPoint_;
     bool busy_ = false;
     bool running_ = false, closeAfterRun_ = false, ended_ = false;
     int fixedHeight_ = 0, minWidth_ = 0, buttonsRight_ = 0, gap_ = 0;

@@ -711,20 +711,24 @@ TEST_F(ProgramStart, MenuBarShowsElevenMenusAndRunsShowNbsp) {
     EXPECT_TRUE(boxes.Seen.empty());
 }
 
+// The find/replace window opens with F2 on a book with text (the toolbar's
+// button on an empty book only says there is no text), finds and replaces;
+// while it is open a click in the book starts the next search there and F3
+// pressed in the book finds. Closing it writes the history.
 TEST_F(ProgramStart, FindReplaceWindowFindsAndReplacesInTheBook) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
-    wxCommandEvent open(wxEVT_MENU, form->Menus().Item("MnFindReplace")->GetId());
-    form->GetEventHandler()->ProcessEvent(open);
+    wxUIActionSimulator keys;
+    PointAtView(form, keys);
+    keys.Char(WXK_F2);
+    ASSERT_TRUE(Pump([] { return cleaner::FindReplaceWbF::Instance() != nullptr; }, 5000));
     cleaner::FindReplaceWbF* window = cleaner::FindReplaceWbF::Instance();
-    ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetParent(), form);
     html::GetSelection(form->FileDoc()).SelectRange(0, 0);
     window->ClickNewSearch();
 
     window->FindCB->SetFocus();
     window->FindCB->Clear();
-    wxUIActionSimulator keys;
     keys.Text("Second");
     ASSERT_TRUE(Pump([&] { return window->FindCB->GetValue() == "Second"; }, 5000))
         << window->FindCB->GetValue();
@@ -742,10 +746,42 @@ TEST_F(ProgramStart, FindReplaceWindowFindsAndReplacesInTheBook) {
     EXPECT_TRUE(Pump([&] { return ViewText().find("Other paragraph.") != std::string::npos; }))
         << ViewText();
 
+    // The search would go on after "Other"; a click on the title moves it there.
+    window->FindCB->ChangeValue("paragraph");
+    webview::WebViewSurface& view = form->BookView();
+    keys.MouseMove(BlockPoint(form, 0));
+    keys.MouseClick();
+    view.View()->SetFocus();
+    ASSERT_TRUE(Pump([&] { return view.Selection().FocusBlock == 0; }, 5000));
+    keys.Char(WXK_F3);
+    auto selectedIn = [&] {
+        const html::TextRange sel = html::GetSelection(form->FileDoc()).CreateRange();
+        const html::Element* block = sel.ParentElement();
+        return form->FileDoc()->ToUtf8(sel.Text()) + " in " +
+               (block ? form->FileDoc()->ToUtf8(block->InnerText()) : "");
+    };
+    EXPECT_TRUE(Pump([&] { return selectedIn().find("paragraph in ") == 0; }, 5000))
+        << selectedIn();
+    EXPECT_NE(selectedIn().find("First paragraph."), std::string::npos) << selectedIn();
+
     window->Close();
     EXPECT_TRUE(Pump([] { return cleaner::FindReplaceWbF::Instance() == nullptr; }, 2000));
     EXPECT_TRUE(core::FileExists(core::Globals().FindHistoryFile));
     EXPECT_TRUE(boxes.Seen.empty());
+
+    // On a book without text the toolbar's button and F2 only say so.
+    std::string empty = core::FromFsPath(Book("empty.html0", "<HTML><BODY></BODY></HTML>"));
+    form->Show_book(empty);
+    ASSERT_TRUE(Ready(2));
+    wxCommandEvent find(wxEVT_TOOL, form->MainToolbarControl().ToolId("Find"));
+    form->GetEventHandler()->ProcessEvent(find);
+    EXPECT_TRUE(Pump([&] { return !boxes.Seen.empty(); }, 3000));
+    PointAtView(form, keys);
+    keys.Char(WXK_F2);
+    EXPECT_TRUE(Pump([&] { return boxes.Seen.size() == 2; }, 3000));
+    EXPECT_EQ(cleaner::FindReplaceWbF::Instance(), nullptr);
+    for (const SeenBox& box : boxes.Seen)
+        EXPECT_EQ(box.Text, "this option is not avalible: no text in the main window");
 }
 
 TEST_F(ProgramStart, BookCleanerAppliesATypedRuleAndUndoRestoresTheBook) {
