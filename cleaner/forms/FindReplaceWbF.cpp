@@ -8,6 +8,7 @@
 #include "cleaner/DialogPlacement.h"
 #include "cleaner/FindReplaceRegExp.h"
 #include "cleaner/FindWindowLogic.h"
+#include "cleaner/forms/TwipsLayout.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -18,26 +19,6 @@ namespace {
 FindReplaceWbF*& InstanceSlot() {
     static FindReplaceWbF* instance = nullptr;
     return instance;
-}
-
-wxString U(const std::string& s) {
-    return wxString::FromUTF8(s.c_str());
-}
-std::string Utf8(const wxString& s) {
-    return std::string(s.utf8_str());
-}
-
-// Design positions are in twips; the screen's twips per pixel come from the
-// start-up measures (15 on a common screen).
-int Px(int twips) {
-    const float tpp = core::Globals().TwipsPerPixelX > 0 ? core::Globals().TwipsPerPixelX : 15.0f;
-    return static_cast<int>(std::lround(twips / tpp));
-}
-wxPoint At(int left, int top) {
-    return {Px(left), Px(top)};
-}
-wxSize Sized(int width, int height) {
-    return {Px(width), Px(height)};
 }
 
 constexpr uint16_t KeyF3 = 114, KeyF4 = 115;
@@ -618,8 +599,7 @@ void FindReplaceWbF::MoveAwayFromSelection() {
     wxWindow* owner = GetParent();
     html::Document* doc = FindBook();
     if (owner == nullptr || doc == nullptr) return;
-    const float tx = core::Globals().TwipsPerPixelX > 0 ? core::Globals().TwipsPerPixelX : 15.0f;
-    const float ty = core::Globals().TwipsPerPixelY > 0 ? core::Globals().TwipsPerPixelY : 15.0f;
+    const float tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
     auto box = [&](const wxRect& r) {
         return TwipsBox{r.y * ty * 1.0, r.x * tx * 1.0, r.height * ty * 1.0, r.width * tx * 1.0};
     };
