@@ -12,10 +12,6 @@ FindReplaceFragmentF*& InstanceSlot() {
     return instance;
 }
 
-// Replace all hands the stop button and the painting their turn this often.
-constexpr int ServeEveryMs = 50;
-constexpr int GapPixels = 8;
-
 std::string ClipboardText() {
     winapi::IClipboard& clipboard = winapi::Clipboard();
     if (!clipboard.Open()) return "";
@@ -43,26 +39,19 @@ FindReplaceFragmentF* FindReplaceFragmentF::Show(wxWindow* owner, IFragmentEdito
 }
 
 FindReplaceFragmentF::FindReplaceFragmentF(wxWindow* owner, IFragmentEditor& editor)
-    : wxFrame(owner, wxID_ANY, wxString::FromUTF8(" HTML Fragment Editor \"Find/Replace\""),
-              wxDefaultPosition, wxDefaultSize,
-              wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW |
-                  (owner ? wxFRAME_FLOAT_ON_PARENT : 0)),
+    : FindWindowFrame(owner, " HTML Fragment Editor \"Find/Replace\""),
       editor_(editor),
       search_(std::make_unique<FragmentSearch>(*this)) {
     InstanceSlot() = this;
     MakeControls();
     BindEvents();
     SetClientSize(Sized(5760, 1920));
-    fixedHeight_ = GetSize().GetHeight();
-    buttonsRight_ = FindB->GetPosition().x + FindB->GetSize().GetWidth();
-    minWidth_ = GetSize().GetWidth() - GetClientSize().GetWidth() + buttonsRight_ + GapPixels;
-    for (wxWindow* c : rightControls_) rightPlaces_.push_back(c->GetPosition());
-    for (wxWindow* c : widened_) widenedSizes_.push_back(c->GetSize());
+    RememberLayout({FindB, ReplaceB, ReplaceAllB, UpdateB, HelpB},
+                   {FindCB, ReplaceCB, FrReport, ReportL});
     search_->ResetSearchRange(false);
 }
 
 FindReplaceFragmentF::~FindReplaceFragmentF() {
-    if (busy_) wxEndBusyCursor();
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
 }
 
@@ -103,8 +92,6 @@ void FindReplaceFragmentF::MakeControls() {
     AutoFindNextB->SetValue(true);
     ReportL = new wxTextCtrl(panel, wxID_ANY, "", At(90, 1600), Sized(5590, 255), wxTE_READONLY);
     ReplaceB->Disable();
-    rightControls_ = {FindB, ReplaceB, ReplaceAllB, UpdateB, HelpB};
-    widened_ = {FindCB, ReplaceCB, FrReport, ReportL};
 }
 
 void FindReplaceFragmentF::BindEvents() {
@@ -112,14 +99,10 @@ void FindReplaceFragmentF::BindEvents() {
     ReplaceB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickReplace(); });
     ReplaceAllB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickReplaceAll(); });
     UpdateB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickNewSearch(); });
-    DownB->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { ChooseDirection(false); });
-    UpB->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { ChooseDirection(true); });
-    SelectionB->Bind(wxEVT_CHECKBOX,
-                     [this](wxCommandEvent&) { ToggleSelection(SelectionB->GetValue()); });
+    BindOptionEvents();
     BindBoxKeys(FindCB);
     BindBoxKeys(ReplaceCB);
     Bind(wxEVT_CLOSE_WINDOW, &FindReplaceFragmentF::OnClose, this);
-    Bind(wxEVT_SIZE, &FindReplaceFragmentF::OnSize, this);
 }
 
 // A box holds one line; Ctrl+V and Shift+Insert paste plain text, Ctrl+Del
@@ -159,17 +142,6 @@ void FindReplaceFragmentF::ClickNewSearch() {
     TakeSelectionForFind();
 }
 
-void FindReplaceFragmentF::ChooseDirection(bool up) {
-    UpB->SetValue(up);
-    DownB->SetValue(!up);
-    search_->ResetSearchRange(true);
-}
-
-void FindReplaceFragmentF::ToggleSelection(bool on) {
-    SelectionB->SetValue(on);
-    search_->ResetSearchRange(false);
-}
-
 void FindReplaceFragmentF::TakeSelectionForFind() {
     html::Document* doc = editor_.Document();
     if (doc == nullptr) return;
@@ -188,91 +160,7 @@ void FindReplaceFragmentF::PasteIntoBox(wxTextCtrl* box, const std::string& text
     box->WriteText(U(PastedBoxText(text, text.empty() ? ClipboardText() : "", 0)));
 }
 
-// ---- size
-
-void FindReplaceFragmentF::OnSize(wxSizeEvent& e) {
-    e.Skip();
-    if (IsIconized() || fixedHeight_ == 0) return;
-    FindWindowFitRequest request;
-    request.Width = GetSize().GetWidth();
-    request.Height = GetSize().GetHeight();
-    request.FixedHeight = fixedHeight_;
-    request.MinWidth = minWidth_;
-    request.ButtonsRight = buttonsRight_ + (GetSize().GetWidth() - GetClientSize().GetWidth());
-    request.Gap = GapPixels;
-    const FindWindowFit fit = FitFindWindow(request);
-    if (fit.Width != GetSize().GetWidth() || fit.Height != GetSize().GetHeight())
-        SetSize(fit.Width, fit.Height);
-    for (size_t i = 0; i < rightControls_.size(); ++i)
-        rightControls_[i]->Move(rightPlaces_[i].x + fit.Shift, rightPlaces_[i].y);
-    for (size_t i = 0; i < widened_.size(); ++i)
-        widened_[i]->SetSize(widenedSizes_[i].GetWidth() + fit.Shift, widenedSizes_[i].GetHeight());
-}
-
 // ---- the engine's view of the window
-
-std::string FindReplaceFragmentF::FindBoxText() {
-    return Utf8(FindCB->GetValue());
-}
-std::string FindReplaceFragmentF::ReplaceBoxText() {
-    return Utf8(ReplaceCB->GetValue());
-}
-
-FindOptions FindReplaceFragmentF::Options() {
-    FindOptions o;
-    o.Up = UpB->GetValue();
-    o.Selection = SelectionB->GetValue();
-    o.WholeWord = WholeWordB->GetValue();
-    o.MatchCase = MatchCaseB->GetValue();
-    o.AutoFindNext = AutoFindNextB->GetValue();
-    return o;
-}
-
-void FindReplaceFragmentF::SetSelectionOption(bool checked) {
-    SelectionB->SetValue(checked);
-}
-void FindReplaceFragmentF::SetFindEnabled(bool on) {
-    FindB->Enable(on);
-}
-void FindReplaceFragmentF::SetReplaceEnabled(bool on) {
-    ReplaceB->Enable(on);
-}
-bool FindReplaceFragmentF::ReplaceEnabled() {
-    return ReplaceB->IsEnabled();
-}
-void FindReplaceFragmentF::SetUpdateEnabled(bool on) {
-    UpdateB->Enable(on);
-}
-void FindReplaceFragmentF::SetReplaceAllCaption(const std::string& caption) {
-    ReplaceAllB->SetLabel(U(caption));
-}
-void FindReplaceFragmentF::ShowReport(const std::string& text, bool refresh) {
-    ReportL->ChangeValue(U(text));
-    if (refresh) ReportL->Update();
-}
-void FindReplaceFragmentF::FocusFindBox() {
-    FindCB->SetFocus();
-}
-
-void FindReplaceFragmentF::SetWaitCursor(bool on) {
-    if (on == busy_) return;
-    busy_ = on;
-    if (on)
-        wxBeginBusyCursor();
-    else
-        wxEndBusyCursor();
-}
-
-void FindReplaceFragmentF::Beep() {
-    wxBell();
-}
-
-void FindReplaceFragmentF::ServeStopAndPaint() {
-    const wxLongLong now = wxGetLocalTimeMillis();
-    if (now - lastServe_ < ServeEveryMs) return;
-    lastServe_ = now;
-    wxSafeYield(this, true);
-}
 
 html::Document* FindReplaceFragmentF::SearchedDocument() {
     return editor_.Document();

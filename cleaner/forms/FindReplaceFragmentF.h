@@ -10,43 +10,21 @@
 #include <string>
 
 #include "cleaner/FragmentFind.h"
+#include "cleaner/forms/FindWindowFrame.h"
 
 namespace cleaner {
 
-class FindReplaceFragmentF : public wxFrame, public FindWindowState {
+class FindReplaceFragmentF : public FindWindowFrame {
   public:
     // Opens the window over the editor (or raises the open one).
     static FindReplaceFragmentF* Show(wxWindow* owner, IFragmentEditor& editor);
     static FindReplaceFragmentF* Instance();
-
-    wxStaticText* FindL = nullptr;
-    wxTextCtrl* FindCB = nullptr;
-    wxStaticText* ReplaceL = nullptr;
-    wxTextCtrl* ReplaceCB = nullptr;
-    wxButton* FindB = nullptr;
-    wxButton* ReplaceB = nullptr;
-    wxButton* ReplaceAllB = nullptr;
-    wxButton* UpdateB = nullptr;
-    wxButton* HelpB = nullptr;
-    wxStaticBox* SearchOF = nullptr;
-    wxCheckBox* WholeWordB = nullptr;
-    wxCheckBox* MatchCaseB = nullptr;
-    wxStaticBox* DirectionOF = nullptr;
-    wxRadioButton* DownB = nullptr;
-    wxRadioButton* UpB = nullptr;
-    wxCheckBox* SelectionB = nullptr;
-    wxStaticBox* Frame1 = nullptr;
-    wxCheckBox* AutoFindNextB = nullptr;
-    wxStaticBox* FrReport = nullptr;
-    wxTextCtrl* ReportL = nullptr;
 
     // The button commands, as a click runs them.
     void ClickFind();
     void ClickReplace();
     void ClickReplaceAll();
     void ClickNewSearch();
-    void ChooseDirection(bool up);
-    void ToggleSelection(bool on);
     // The editor's selection as the find text, or as the scope.
     void TakeSelectionForFind();
     // Pastes the clipboard (or `text`) into a box, whole, at its selection.
@@ -54,43 +32,23 @@ class FindReplaceFragmentF : public wxFrame, public FindWindowState {
     FragmentSearch& Search() { return *search_; }
 
     // FindWindowState
-    std::string FindBoxText() override;
-    std::string ReplaceBoxText() override;
-    FindOptions Options() override;
-    void SetSelectionOption(bool checked) override;
-    void SetFindEnabled(bool on) override;
-    void SetReplaceEnabled(bool on) override;
-    bool ReplaceEnabled() override;
-    void SetUpdateEnabled(bool on) override;
-    void SetReplaceAllCaption(const std::string& caption) override;
-    void ShowReport(const std::string& text, bool refresh) override;
     void AddToHistory(bool, const std::string&) override {}
-    void FocusFindBox() override;
-    void SetWaitCursor(bool on) override;
-    void Beep() override;
-    void ServeStopAndPaint() override;
     void MoveAwayFromSelection() override;
     html::Document* SearchedDocument() override;
     bool SearchesTheBook() const override { return false; }
 
   private:
+    void RestartSearch(bool keepScope) override { search_->ResetSearchRange(keepScope); }
     FindReplaceFragmentF(wxWindow* owner, IFragmentEditor& editor);
     ~FindReplaceFragmentF() override;
     void MakeControls();
     void BindEvents();
     void BindBoxKeys(wxTextCtrl* box);
     void OnClose(wxCloseEvent&);
-    void OnSize(wxSizeEvent&);
 
     IFragmentEditor& editor_;
     std::unique_ptr<FragmentSearch> search_;
-    bool busy_ = false, running_ = false, closeAfterRun_ = false;
-    int fixedHeight_ = 0, minWidth_ = 0, buttonsRight_ = 0;
-    wxLongLong lastServe_ = 0;
-    std::vector<wxWindow*> rightControls_;
-    std::vector<wxPoint> rightPlaces_;
-    std::vector<wxWindow*> widened_;
-    std::vector<wxSize> widenedSizes_;
+    bool running_ = false, closeAfterRun_ = false;
 };
 
 }  // namespace cleaner

@@ -22,8 +22,6 @@ FindReplaceWbF*& InstanceSlot() {
 }
 
 constexpr uint16_t KeyF3 = 114, KeyF4 = 115;
-// Replace all hands the stop button and the painting their turn this often.
-constexpr int ServeEveryMs = 50;
 
 uint16_t FunctionKeyCode(int wxKey) {
     if (wxKey == WXK_F3) return KeyF3;
@@ -80,20 +78,13 @@ FindReplaceWbF* FindReplaceWbF::Show(wxWindow* owner) {
     return w;
 }
 
-FindReplaceWbF::FindReplaceWbF(wxWindow* owner)
-    : wxFrame(owner, wxID_ANY, " Find/Replace", wxDefaultPosition, wxDefaultSize,
-              wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW |
-                  (owner ? wxFRAME_FLOAT_ON_PARENT : 0)) {
+FindReplaceWbF::FindReplaceWbF(wxWindow* owner) : FindWindowFrame(owner, " Find/Replace") {
     InstanceSlot() = this;
     MakeControls();
     BindEvents();
     SetClientSize(Sized(5235, 1965));
-    fixedHeight_ = GetSize().GetHeight();
-    gap_ = 8;
-    buttonsRight_ = FindB->GetPosition().x + FindB->GetSize().GetWidth();
-    minWidth_ = GetSize().GetWidth() - GetClientSize().GetWidth() + buttonsRight_ + gap_;
-    for (wxWindow* c : rightControls_) rightPlaces_.push_back(c->GetPosition());
-    for (wxWindow* c : widened_) widenedSizes_.push_back(c->GetSize());
+    RememberLayout({DropF, DropR, FindB, ReplaceB, ReplaceAllB, UpdateB, HelpB},
+                   {FindCB, ReplaceCB, FrReport, ReportL});
     PlaceOverOwner();
 
     FindSearchState& st = FindState();
@@ -128,8 +119,7 @@ void FindReplaceWbF::EndFindReplaceWindow() {
     SaveHistoryLists(FindHistory, ReplaceHistory, regExpMode_);
     ResetRegExpSearch();
     if (FindState().Window == this) FindState().Window = nullptr;
-    if (busy_) wxEndBusyCursor();
-    busy_ = false;
+    SetWaitCursor(false);
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
 }
 
@@ -200,8 +190,6 @@ void FindReplaceWbF::MakeControls() {
     ListF->Hide();
     ListR->Hide();
     ReplaceB->Disable();
-    rightControls_ = {DropF, DropR, FindB, ReplaceB, ReplaceAllB, UpdateB, HelpB};
-    widened_ = {FindCB, ReplaceCB, FrReport, ReportL};
 }
 
 void FindReplaceWbF::BindEvents() {
@@ -209,10 +197,7 @@ void FindReplaceWbF::BindEvents() {
     ReplaceB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickReplace(); });
     ReplaceAllB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickReplaceAll(); });
     UpdateB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickNewSearch(); });
-    DownB->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { ChooseDirection(false); });
-    UpB->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { ChooseDirection(true); });
-    SelectionB->Bind(wxEVT_CHECKBOX,
-                     [this](wxCommandEvent&) { ToggleSelection(SelectionB->GetValue()); });
+    BindOptionEvents();
     RegExpB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { ToggleRegExp(RegExpB->GetValue()); });
     DropF->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleList(false); });
     DropR->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleList(true); });
@@ -233,7 +218,6 @@ void FindReplaceWbF::BindEvents() {
     BindBoxKeys(ReplaceCB, true);
     BindWindowKeys();
     Bind(wxEVT_CLOSE_WINDOW, &FindReplaceWbF::OnClose, this);
-    Bind(wxEVT_SIZE, &FindReplaceWbF::OnSize, this);
 }
 
 void FindReplaceWbF::BindBoxKeys(wxTextCtrl* box, bool replaceBox) {
@@ -306,17 +290,6 @@ void FindReplaceWbF::ClickNewSearch() {
     ResetSearchRange(false);
     const std::string text = TakeSelectionForFind();
     if (!text.empty()) FindCB->ChangeValue(U(text));
-}
-
-void FindReplaceWbF::ChooseDirection(bool up) {
-    UpB->SetValue(up);
-    DownB->SetValue(!up);
-    ResetSearchRange(true);
-}
-
-void FindReplaceWbF::ToggleSelection(bool on) {
-    SelectionB->SetValue(on);
-    ResetSearchRange(false);
 }
 
 // The regular-expression mode searches down only, without whole words, and
@@ -497,102 +470,14 @@ void FindReplaceWbF::PopUpListMenu(bool replaceList) {
     if (chosen == load) LoadHistoryFrom(replaceList);
 }
 
-// ---- size
-
-void FindReplaceWbF::OnSize(wxSizeEvent& e) {
-    e.Skip();
-    if (IsIconized() || fixedHeight_ == 0) return;
-    FitToWidth(GetSize().GetWidth());
-}
-
-void FindReplaceWbF::FitToWidth(int width) {
-    FindWindowFitRequest request;
-    request.Width = width;
-    request.Height = GetSize().GetHeight();
-    request.FixedHeight = fixedHeight_;
-    request.MinWidth = minWidth_;
-    request.ButtonsRight = buttonsRight_ + (GetSize().GetWidth() - GetClientSize().GetWidth());
-    request.Gap = gap_;
-    const FindWindowFit fit = FitFindWindow(request);
-    if (fit.Width != GetSize().GetWidth() || fit.Height != GetSize().GetHeight())
-        SetSize(fit.Width, fit.Height);
-    for (size_t i = 0; i < rightControls_.size(); ++i)
-        rightControls_[i]->Move(rightPlaces_[i].x + fit.Shift, rightPlaces_[i].y);
-    HideLists();
-    for (size_t i = 0; i < widened_.size(); ++i)
-        widened_[i]->SetSize(widenedSizes_[i].GetWidth() + fit.Shift, widenedSizes_[i].GetHeight());
-}
-
 // ---- the engine's view of the window
 
-std::string FindReplaceWbF::FindBoxText() {
-    return Utf8(FindCB->GetValue());
-}
-std::string FindReplaceWbF::ReplaceBoxText() {
-    return Utf8(ReplaceCB->GetValue());
-}
-
 FindOptions FindReplaceWbF::Options() {
-    FindOptions o;
-    o.Up = UpB->GetValue();
-    o.Selection = SelectionB->GetValue();
-    o.WholeWord = WholeWordB->GetValue();
-    o.MatchCase = MatchCaseB->GetValue();
+    FindOptions o = FindWindowFrame::Options();
     o.RegExp = RegExpB->GetValue();
-    o.AutoFindNext = AutoFindNextB->GetValue();
     o.MarkReplaced = MarkReplacedB->GetValue();
     o.ReplaceAsHtml = ReplaceAsHtmlB->GetValue();
     return o;
-}
-
-void FindReplaceWbF::SetSelectionOption(bool checked) {
-    SelectionB->SetValue(checked);
-}
-void FindReplaceWbF::SetFindEnabled(bool on) {
-    FindB->Enable(on);
-}
-void FindReplaceWbF::SetReplaceEnabled(bool on) {
-    ReplaceB->Enable(on);
-}
-bool FindReplaceWbF::ReplaceEnabled() {
-    return ReplaceB->IsEnabled();
-}
-void FindReplaceWbF::SetUpdateEnabled(bool on) {
-    UpdateB->Enable(on);
-}
-void FindReplaceWbF::SetReplaceAllCaption(const std::string& caption) {
-    ReplaceAllB->SetLabel(U(caption));
-}
-
-void FindReplaceWbF::ShowReport(const std::string& text, bool refresh) {
-    ReportL->ChangeValue(U(text));
-    if (refresh) ReportL->Update();
-}
-
-void FindReplaceWbF::FocusFindBox() {
-    FindCB->SetFocus();
-}
-
-void FindReplaceWbF::SetWaitCursor(bool on) {
-    if (on == busy_) return;
-    busy_ = on;
-    if (on)
-        wxBeginBusyCursor();
-    else
-        wxEndBusyCursor();
-}
-
-void FindReplaceWbF::Beep() {
-    wxBell();
-}
-
-// Only this window takes input meanwhile, and only its stop button is
-// enabled; the book and the other windows wait.
-void FindReplaceWbF::ServeStopAndPaint() {
-    const wxLongLong now = wxGetLocalTimeMillis();
-    if (now - lastServe_ < ServeEveryMs) return;
-    lastServe_ = now;
-    wxSafeYield(this, true);
 }
 
 void FindReplaceWbF::MoveAwayFromSelection() {

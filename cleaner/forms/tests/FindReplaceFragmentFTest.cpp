@@ -6,23 +6,16 @@
 
 #include "cleaner/FindReplace.h"
 #include "cleaner/forms/FindReplaceFragmentF.h"
+#include "cleaner/forms/tests/WindowTestSupport.h"
 #include "core/GlobalDefinitions.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextRange.h"
-#include "platform/webview/tests/WxTestEnvironment.h"
 #include "platform/winapi/Clipboard.h"
 
 namespace {
 
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
-
-void Pump() {
-    for (int i = 0; i < 5; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-    }
-}
+using cleaner::testing::Pump;
 
 // The fragment editor: a document at the screen's top-left corner.
 struct FakeEditor : cleaner::IFragmentEditor {

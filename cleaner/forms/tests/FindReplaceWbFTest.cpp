@@ -8,24 +8,17 @@
 #include "cleaner/FindReplace.h"
 #include "cleaner/FindWindowLogic.h"
 #include "cleaner/forms/FindReplaceWbF.h"
+#include "cleaner/forms/tests/WindowTestSupport.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/TempProgramFolder.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
-#include "platform/webview/tests/WxTestEnvironment.h"
 
 namespace {
 
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
-
-void Pump() {
-    for (int i = 0; i < 5; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-    }
-}
+using cleaner::testing::Pump;
 
 class FindReplaceWindow : public ::testing::Test {
   protected:

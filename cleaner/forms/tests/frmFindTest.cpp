@@ -2,13 +2,11 @@
 #include <wx/wx.h>
 
 #include "cleaner/forms/frmFind.h"
+#include "cleaner/forms/tests/WindowTestSupport.h"
 #include "core/GlobalDefinitions.h"
 #include "core/ScriptedMsgBox.h"
-#include "platform/webview/tests/WxTestEnvironment.h"
 
 namespace {
-
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
 
 // The dialog over a rich-text box of a window: it starts with the box's
 // selection, finds in the box, and replaces all in one pass.
