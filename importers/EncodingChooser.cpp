@@ -100,14 +100,17 @@ std::optional<std::string> TextWithCharset(const std::string& fileText,
 
 EncodingApply ApplyChosenEncoding(const std::string& charset) {
     const std::string path = core::CurrentBookFile();
-    if (!TextWithCharset(core::ReadWholeFile(path), charset)) return EncodingApply::Unchanged;
-    if (!core::Globals().BookSaved && !core::AskToSaveChanges()) {
-        core::Globals().BookSaved = false;  // the question was closed: the edits stay unsaved
-        return EncodingApply::Cancelled;
-    }
-    // A save may have rewritten the file.
-    const std::optional<std::string> text = TextWithCharset(core::ReadWholeFile(path), charset);
+    std::optional<std::string> text = TextWithCharset(core::ReadWholeFile(path), charset);
     if (!text) return EncodingApply::Unchanged;
+    if (!core::Globals().BookSaved) {
+        if (!core::AskToSaveChanges()) {
+            core::Globals().BookSaved = false;  // the question was closed: the edits stay unsaved
+            return EncodingApply::Cancelled;
+        }
+        // A save may have rewritten the file.
+        text = TextWithCharset(core::ReadWholeFile(path), charset);
+        if (!text) return EncodingApply::Unchanged;
+    }
     core::Form1().EncodingReload = true;
     core::WriteWholeFile(path, *text);
     Hooks().ReloadBookFile(path);

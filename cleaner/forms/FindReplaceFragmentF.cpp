@@ -2,7 +2,6 @@
 
 #include "cleaner/FindWindowLogic.h"
 #include "cleaner/forms/TwipsLayout.h"
-#include "platform/winapi/Clipboard.h"
 
 namespace cleaner {
 namespace {
@@ -10,14 +9,6 @@ namespace {
 FindReplaceFragmentF*& InstanceSlot() {
     static FindReplaceFragmentF* instance = nullptr;
     return instance;
-}
-
-std::string ClipboardText() {
-    winapi::IClipboard& clipboard = winapi::Clipboard();
-    if (!clipboard.Open()) return "";
-    const std::string text = clipboard.GetText().value_or("");
-    clipboard.Close();
-    return text;
 }
 
 }  // namespace

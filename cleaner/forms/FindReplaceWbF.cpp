@@ -1,6 +1,5 @@
 #include "cleaner/forms/FindReplaceWbF.h"
 
-#include <wx/clipbrd.h>
 #include <wx/filedlg.h>
 
 #include <cmath>
@@ -27,19 +26,6 @@ uint16_t FunctionKeyCode(int wxKey) {
     if (wxKey == WXK_F3) return KeyF3;
     if (wxKey == WXK_F4) return KeyF4;
     return 0;
-}
-
-std::string ClipboardText() {
-    std::string text;
-    if (wxTheClipboard->Open()) {
-        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) {
-            wxTextDataObject data;
-            wxTheClipboard->GetData(data);
-            text = Utf8(data.GetText());
-        }
-        wxTheClipboard->Close();
-    }
-    return text;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "cleaner/FindWindowLogic.h"
 #include "cleaner/forms/TwipsLayout.h"
+#include "platform/winapi/Clipboard.h"
 
 namespace cleaner {
 namespace {
@@ -56,6 +57,14 @@ void FindWindowFrame::FitToWidth(int width) {
     BeforeWidening();
     for (size_t i = 0; i < widened_.size(); ++i)
         widened_[i]->SetSize(widenedSizes_[i].GetWidth() + fit.Shift, widenedSizes_[i].GetHeight());
+}
+
+std::string FindWindowFrame::ClipboardText() {
+    winapi::IClipboard& clipboard = winapi::Clipboard();
+    if (!clipboard.Open()) return "";
+    const std::string text = clipboard.GetText().value_or("");
+    clipboard.Close();
+    return text;
 }
 
 void FindWindowFrame::BindOptionEvents() {

@@ -70,6 +70,8 @@ class FindWindowFrame : public wxFrame, public FindWindowState {
     // Starts a new search on the window's own search state.
     virtual void RestartSearch(bool keepScope) = 0;
     void BindOptionEvents();
+    // The clipboard's plain text; "" when it holds none or is busy.
+    static std::string ClipboardText();
 
   private:
     void OnSize(wxSizeEvent&);

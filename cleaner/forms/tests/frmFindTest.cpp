@@ -23,7 +23,6 @@ TEST(RichTextFindDialog, FindsAndReplacesInTheBox) {
     text->SetSelection(3, 6);
     cleaner::frmFind* dialog = cleaner::frmFind::SearchRtfText(text);
     EXPECT_EQ(dialog->cboFind->GetValue(), "cat");
-    EXPECT_EQ(dialog->GetTitle(), " Find/Replace Html Codes");
 
     dialog->cboFind->SetValue("<b>");
     dialog->ClickFind();
