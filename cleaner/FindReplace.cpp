@@ -17,8 +17,13 @@ namespace {
 constexpr int FindCountDown = 1000000000, FindCountUp = -1000000000;
 constexpr uint16_t KeyF3 = 114, KeyF4 = 115;
 
+FindSearchState*& ActiveState() {
+    static FindSearchState* active = nullptr;
+    return active;
+}
+
 FindSearchState& St() {
-    return FindState();
+    return ActiveState() ? *ActiveState() : FindState();
 }
 FindWindowState& Win() {
     return *St().Window;
@@ -38,14 +43,29 @@ int FindFlags(const FindOptions& o) {
            (o.MatchCase ? html::TextRange::FindMatchCase : 0);
 }
 
+html::Document* SearchedDoc() {
+    return St().Window ? Win().SearchedDocument() : FindBook();
+}
+
 bool Ready() {
-    return St().Window != nullptr && FindBook() != nullptr;
+    return St().Window != nullptr && SearchedDoc() != nullptr;
 }
 
 }  // namespace
 
 html::Document* FindBook() {
     return bookdoc::LiveDocHooks().FileDoc();
+}
+
+html::Document* FindWindowState::SearchedDocument() {
+    return FindBook();
+}
+
+FindStateScope::FindStateScope(FindSearchState& state) : previous_(ActiveState()) {
+    ActiveState() = &state;
+}
+FindStateScope::~FindStateScope() {
+    ActiveState() = previous_;
 }
 
 std::string FindTotals() {
@@ -61,13 +81,14 @@ void PutFoundText(html::TextRange& range, const std::string& text) {
 }
 
 void MarkBookChanged(int32_t undoSteps) {
+    if (St().Window && !Win().SearchesTheBook()) return;
     core::Form1().UndoStepCount = undoSteps;
     core::Globals().BookSaved = false;
 }
 
 void SelectFoundRange(const html::TextRange& r) {
     r.Select();
-    FindHooksSlots().ScrollFoundRangeIntoView(&r, r.Doc());
+    if (Win().SearchesTheBook()) FindHooksSlots().ScrollFoundRangeIntoView(&r, r.Doc());
     Win().MoveAwayFromSelection();
 }
 
@@ -104,14 +125,14 @@ void SetReplaceAllIdle(bool idle) {
 
 void ResetSearchRange(bool keepScope) {
     if (!Ready()) return;
-    ResetRegExpSearch();
-    St().NewSearchFlag = false;
+    if (Win().SearchesTheBook()) ResetRegExpSearch();
+    St().MatchSelected = St().NewSearchFlag = false;
     ShowFindReport("", true, false);
     St().StopRequested = false;
     Win().SetFindEnabled(true);
     Win().SetReplaceEnabled(false);
     const FindOptions o = Win().Options();
-    html::Document* doc = FindBook();
+    html::Document* doc = SearchedDoc();
     html::TextRange sel = BookSelection(doc);
     if (keepScope && o.Selection && sel.BoundingWidth() <= MaxPointSelectionWidth) {
         St().CurrentRange = Collapsed(sel, !o.Up);
@@ -136,7 +157,7 @@ void PrepareNewSearch() {
     if (St().NewSearchFlag) {
         ResetRegExpSearch();
         const FindOptions o = Win().Options();
-        html::Document* doc = FindBook();
+        html::Document* doc = SearchedDoc();
         html::TextRange sel = BookSelection(doc);
         if (sel.BoundingWidth() < MaxPointSelectionWidth + 1) {
             if (o.Selection) {
@@ -196,7 +217,7 @@ void FindTextPlain() {
 
 void ReplaceTextPlain() {
     if (!Ready()) return;
-    html::Document* doc = FindBook();
+    html::Document* doc = SearchedDoc();
     html::TextRange sel = BookSelection(doc);
     if (!sel.IsEqual(St().CurrentRange)) {
         St().CurrentRange = sel;

@@ -44,6 +44,12 @@ class FindWindowState {
     // Serves only the stop button and repainting while replace all runs.
     virtual void ServeStopAndPaint() = 0;
     virtual void MoveAwayFromSelection() = 0;
+    // The document searched: the book, unless the window searches a
+    // document of its own.
+    virtual html::Document* SearchedDocument();
+    // A window on the book keeps the undo count and the changed mark, scrolls
+    // found text into view and restarts the regular-expression search.
+    virtual bool SearchesTheBook() const { return true; }
 };
 
 // The shared search state; one per program. The ranges move with the book's
@@ -62,6 +68,19 @@ struct FindSearchState {
 
 FindSearchState& FindState();
 void ResetFindState();
+
+// While it lives the engine runs on another search state: that of a window
+// with a document of its own, which leaves the book's search as it was.
+class FindStateScope {
+  public:
+    explicit FindStateScope(FindSearchState& state);
+    ~FindStateScope();
+    FindStateScope(const FindStateScope&) = delete;
+    FindStateScope& operator=(const FindStateScope&) = delete;
+
+  private:
+    FindSearchState* previous_;
+};
 
 struct FindHooks {
     // The editing operations: scrolls a found range into the book view.

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "cleaner/FindReplace.h"
+#include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "platform/winapi/CodePages.h"
 
@@ -18,13 +21,13 @@ std::string FirstChars(const std::string& utf8, int count) {
     return utf8.substr(0, pos);
 }
 
-int CharCount(const std::string& utf8) {
+}  // namespace
+
+int Utf8CharCount(const std::string& utf8) {
     int n = 0;
     for (size_t pos = 0; pos < utf8.size(); ++n) winapi::DecodeUtf8(utf8, pos);
     return n;
 }
-
-}  // namespace
 
 HistoryFilePair HistoryFiles(bool regExp) {
     const core::GlobalDefinitions& g = core::Globals();
@@ -50,19 +53,54 @@ void SaveHistoryLists(const HistoryList& find, const HistoryList& replace, bool 
     WriteFindHistory(items, files.Replace);
 }
 
-std::string PastedBoxText(const std::string& given, const std::string& clipboard) {
+HistoryFileKind HistoryKind(bool replaceList, bool regExp) {
+    const HistoryFilePair files = HistoryFiles(regExp);
+    HistoryFileKind kind;
+    kind.Extension =
+        core::FileOperation(core::FaExtension, replaceList ? files.Replace : files.Find);
+    const char* what = replaceList ? "replace history " : "find history ";
+    kind.Filter = std::string(what) + (regExp ? "(RegExp) " : "") + "(*." + kind.Extension +
+                  ")|*." + kind.Extension + "|";
+    return kind;
+}
+
+bool SaveHistoryToChosenFile(const HistoryItems& items, const HistoryFileKind& kind,
+                             const std::string& chosen) {
+    const HistorySaveAs target = HistorySaveAsTarget(items, chosen, kind.Extension);
+    if (!target.Message.empty()) {
+        core::MsgInfo(target.Message);
+        return false;
+    }
+    if (core::FileExists(target.Path)) {
+        core::MsgAsk("File exists:\n" + core::Utf8Text(target.Path) + "\nReplace?", "", "Yes",
+                     "No");
+        if (core::MsgBoxResult().MsgBoxAnswer != "yes") return false;
+    }
+    return WriteFindHistory(items, target.Path);
+}
+
+bool LoadHistoryFromFile(HistoryList& list, const std::string& path) {
+    if (path.empty() || !core::FileExists(path)) return false;
+    HistoryItems items;
+    LoadFindHistory(items, path);
+    FillHistoryList(list, items);
+    return true;
+}
+
+std::string PastedBoxText(const std::string& given, const std::string& clipboard, int limit) {
     std::string text = given;
     if (text.empty()) {
         text = clipboard;
         for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
             text.erase(at, 2);
     }
-    return FirstChars(text, MaxBoxText);
+    return limit > 0 ? FirstChars(text, limit) : text;
 }
 
 BoxTextPick BookSelectionForBox(const std::string& selected) {
     if (core::TrimBlanks(selected).empty()) return {"", "no text selected in the main window"};
-    if (CharCount(selected) > MaxBoxText) return {"", "too long text selected in the main window"};
+    if (Utf8CharCount(selected) > MaxBoxText)
+        return {"", "too long text selected in the main window"};
     return {selected, ""};
 }
 
@@ -79,7 +117,7 @@ std::string TakeSelectionForFind() {
     }
     if (width < 1 || sel.IsCollapsed()) return "";
     const std::string text = doc->ToUtf8(sel.Text());
-    return CharCount(text) <= MaxBoxText ? text : "";
+    return Utf8CharCount(text) <= MaxBoxText ? text : "";
 }
 
 FindWindowFit FitFindWindow(const FindWindowFitRequest& r) {

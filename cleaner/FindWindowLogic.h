@@ -10,6 +10,7 @@ namespace cleaner {
 
 // Pasted and taken texts are cut to this many characters.
 inline constexpr int MaxBoxText = 50;
+int Utf8CharCount(const std::string& utf8);
 
 struct HistoryFilePair {
     std::string Find, Replace;
@@ -20,9 +21,25 @@ HistoryFilePair HistoryFiles(bool regExp);
 void LoadHistoryLists(HistoryList& find, HistoryList& replace, bool regExp);
 void SaveHistoryLists(const HistoryList& find, const HistoryList& replace, bool regExp);
 
+// A history's own extension and the file dialogs' filter for it.
+struct HistoryFileKind {
+    std::string Extension, Filter;
+};
+HistoryFileKind HistoryKind(bool replaceList, bool regExp);
+// "save as" to the file the dialog gave: the history's extension replaces the
+// chosen one, and an existing file is overwritten only when the user says
+// yes. False when nothing was written.
+bool SaveHistoryToChosenFile(const HistoryItems& items, const HistoryFileKind& kind,
+                             const std::string& chosen);
+// "load from file": the chosen file's entries replace the list; a missing
+// file changes nothing. The file under its own name is left as it is.
+bool LoadHistoryFromFile(HistoryList& list, const std::string& path);
+
 // The text a paste puts in: the given text, else the clipboard's with every
-// CR LF pair removed; its first MaxBoxText characters.
-std::string PastedBoxText(const std::string& given, const std::string& clipboard);
+// CR LF pair removed; its first `limit` characters (all of them when the
+// limit is 0).
+std::string PastedBoxText(const std::string& given, const std::string& clipboard,
+                          int limit = MaxBoxText);
 
 // "paste selected": the book's selected text for a box, or the message that
 // refuses it.

@@ -36,14 +36,14 @@ std::string& CurrentBookFile() {
     return path;
 }
 
-void AskToSaveChanges() {
+bool AskToSaveChanges() {
     GlobalDefinitions& g = Globals();
-    if (g.BookSaved) return;
+    if (g.BookSaved) return true;
     auto save = [] { Misc().SaveCurrentHTML(CurrentBookFile()); };
     if (!Settings().NotSaved) {
         save();
         g.BookSaved = true;
-        return;
+        return true;
     }
     std::string title = Msg("Foliocrafter message", "Foliocrafter предупреждение");
     std::string first = Msg("yes", "да");
@@ -65,6 +65,7 @@ void AskToSaveChanges() {
     }
     if (answer == "yes") save();
     g.BookSaved = true;
+    return !answer.empty();
 }
 
 std::string AskToEnableMultiLang() {

@@ -34,7 +34,9 @@ std::string& CurrentBookFile();
 // The folder names under the program folder that belong to the program.
 extern const char* const ProgramOwnFolders[14];
 
-void AskToSaveChanges();
+// False when the question was closed without an answer (the caller may take
+// that as a cancel).
+bool AskToSaveChanges();
 // "yes", "no" or empty (the box closed without a button).
 std::string AskToEnableMultiLang();
 bool IsProgramFolder(const std::string& path);

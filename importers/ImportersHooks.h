@@ -30,6 +30,9 @@ struct ImportersHooks {
     // The program's genre name of an FB2 genre code; it becomes the book's.
     core::ServiceSlot<std::string(const std::string& genre)> Fb2GenreToGenreName{
         "ImportersHooks.Fb2GenreToGenreName", "editops"};
+    // Loads the book file again in the main window's view.
+    core::ServiceSlot<void(const std::string& path)> ReloadBookFile{"ImportersHooks.ReloadBookFile",
+                                                                    "mainwin"};
 };
 
 ImportersHooks& Hooks();

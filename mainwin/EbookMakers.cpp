@@ -203,9 +203,22 @@ bool BookTextIsEmpty(int scrollHeight, double viewHeight, const std::string& bod
     return textlib::IsEmptyText(bodyText, false, true);
 }
 
+namespace {
+
+// A web view's body reports at least the view's height however little it
+// holds; the book itself ends where its last block does.
+int BookHeight(const html::Element& body) {
+    const html::ElementCollection blocks = body.Children();
+    if (blocks.Length() == 0) return 0;
+    const html::Rect last = blocks.Item(blocks.Length() - 1)->BoundingRect();
+    return std::min(body.ScrollHeight(), last.Top + last.Height + body.ScrollTop());
+}
+
+}  // namespace
+
 bool NoTextInMainWindow(html::Document* doc, bool quiet) {
     const html::Element* body = doc ? doc->Body() : nullptr;
-    if (body && !BookTextIsEmpty(body->ScrollHeight(), body->ClientHeight(), body->OuterText()))
+    if (body && !BookTextIsEmpty(BookHeight(*body), body->ClientHeight(), body->OuterText()))
         return false;
     if (!quiet) ShowNoTextMessage();
     return true;

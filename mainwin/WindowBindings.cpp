@@ -6,6 +6,7 @@
 #include "core/FcClipboard.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
+#include "importers/ImportersHooks.h"
 #include "mainwin/MainToolbar.h"
 #include "mainwin/MenuCommands.h"
 #include "mainwin/SaveBook.h"
@@ -19,6 +20,7 @@ namespace mainwin {
 void BindWindowServices(BookWindowServices& w) {
     bookdoc::LiveDocHooks().FileDoc = [&w] { return w.BookDocument(); };
     core::Misc().SaveCurrentHTML = [&w](const std::string& path) { w.SaveBookTo(path); };
+    importers::Hooks().ReloadBookFile = [&w](const std::string& path) { w.ReloadBookFile(path); };
     // The settings dialog's reload opens the book again through the window.
     core::SettingsDialogHooks().ShowBook = [&w](const std::string& path) {
         std::string p = path;
@@ -48,6 +50,7 @@ void BindWindowServices(BookWindowServices& w) {
 void UnbindWindowServices() {
     bookdoc::LiveDocHooks().FileDoc = nullptr;
     core::Misc().SaveCurrentHTML = nullptr;
+    importers::Hooks().ReloadBookFile = nullptr;
     core::SettingsDialogHooks().ShowBook = nullptr;
     textlib::HtmlText().DocumentImageSources = nullptr;
     textlib::TextLib().DocumentCharset = nullptr;

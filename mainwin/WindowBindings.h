@@ -21,6 +21,12 @@ class BookWindowServices {
     virtual html::Document* BookDocument() = 0;
     virtual void SaveBookTo(const std::string& path) = 0;
     virtual void OpenBook(std::string& path) = 0;
+    // Loads the book file again as it stands on disk (after its charset
+    // changed); a window without its own way opens it anew.
+    virtual void ReloadBookFile(const std::string& path) {
+        std::string p = path;
+        OpenBook(p);
+    }
     // Shows the wait window with caption and text (UTF-8); "" hides it.
     virtual void ShowWaitWindow(const std::string& caption, const std::string& text) = 0;
     // The view's copy command: the selection goes to the clipboard.

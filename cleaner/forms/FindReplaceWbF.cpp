@@ -1,13 +1,16 @@
 #include "cleaner/forms/FindReplaceWbF.h"
 
-#include <wx/clipbrd.h>
+#include <wx/filedlg.h>
 
 #include <cmath>
 
 #include "cleaner/DialogPlacement.h"
 #include "cleaner/FindReplaceRegExp.h"
 #include "cleaner/FindWindowLogic.h"
+#include "cleaner/forms/TwipsLayout.h"
+#include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
 
 namespace cleaner {
 namespace {
@@ -17,47 +20,12 @@ FindReplaceWbF*& InstanceSlot() {
     return instance;
 }
 
-wxString U(const std::string& s) {
-    return wxString::FromUTF8(s.c_str());
-}
-std::string Utf8(const wxString& s) {
-    return std::string(s.utf8_str());
-}
-
-// Design positions are in twips; the screen's twips per pixel come from the
-// start-up measures (15 on a common screen).
-int Px(int twips) {
-    const float tpp = core::Globals().TwipsPerPixelX > 0 ? core::Globals().TwipsPerPixelX : 15.0f;
-    return static_cast<int>(std::lround(twips / tpp));
-}
-wxPoint At(int left, int top) {
-    return {Px(left), Px(top)};
-}
-wxSize Sized(int width, int height) {
-    return {Px(width), Px(height)};
-}
-
 constexpr uint16_t KeyF3 = 114, KeyF4 = 115;
-// Replace all hands the stop button and the painting their turn this often.
-constexpr int ServeEveryMs = 50;
 
 uint16_t FunctionKeyCode(int wxKey) {
     if (wxKey == WXK_F3) return KeyF3;
     if (wxKey == WXK_F4) return KeyF4;
     return 0;
-}
-
-std::string ClipboardText() {
-    std::string text;
-    if (wxTheClipboard->Open()) {
-        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) {
-            wxTextDataObject data;
-            wxTheClipboard->GetData(data);
-            text = Utf8(data.GetText());
-        }
-        wxTheClipboard->Close();
-    }
-    return text;
 }
 
 }  // namespace
@@ -96,20 +64,13 @@ FindReplaceWbF* FindReplaceWbF::Show(wxWindow* owner) {
     return w;
 }
 
-FindReplaceWbF::FindReplaceWbF(wxWindow* owner)
-    : wxFrame(owner, wxID_ANY, " Find/Replace", wxDefaultPosition, wxDefaultSize,
-              wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW |
-                  (owner ? wxFRAME_FLOAT_ON_PARENT : 0)) {
+FindReplaceWbF::FindReplaceWbF(wxWindow* owner) : FindWindowFrame(owner, " Find/Replace") {
     InstanceSlot() = this;
     MakeControls();
     BindEvents();
     SetClientSize(Sized(5235, 1965));
-    fixedHeight_ = GetSize().GetHeight();
-    gap_ = 8;
-    buttonsRight_ = FindB->GetPosition().x + FindB->GetSize().GetWidth();
-    minWidth_ = GetSize().GetWidth() - GetClientSize().GetWidth() + buttonsRight_ + gap_;
-    for (wxWindow* c : rightControls_) rightPlaces_.push_back(c->GetPosition());
-    for (wxWindow* c : widened_) widenedSizes_.push_back(c->GetSize());
+    RememberLayout({DropF, DropR, FindB, ReplaceB, ReplaceAllB, UpdateB, HelpB},
+                   {FindCB, ReplaceCB, FrReport, ReportL});
     PlaceOverOwner();
 
     FindSearchState& st = FindState();
@@ -144,8 +105,7 @@ void FindReplaceWbF::EndFindReplaceWindow() {
     SaveHistoryLists(FindHistory, ReplaceHistory, regExpMode_);
     ResetRegExpSearch();
     if (FindState().Window == this) FindState().Window = nullptr;
-    if (busy_) wxEndBusyCursor();
-    busy_ = false;
+    SetWaitCursor(false);
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
 }
 
@@ -216,8 +176,6 @@ void FindReplaceWbF::MakeControls() {
     ListF->Hide();
     ListR->Hide();
     ReplaceB->Disable();
-    rightControls_ = {DropF, DropR, FindB, ReplaceB, ReplaceAllB, UpdateB, HelpB};
-    widened_ = {FindCB, ReplaceCB, FrReport, ReportL};
 }
 
 void FindReplaceWbF::BindEvents() {
@@ -225,22 +183,27 @@ void FindReplaceWbF::BindEvents() {
     ReplaceB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickReplace(); });
     ReplaceAllB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickReplaceAll(); });
     UpdateB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickNewSearch(); });
-    DownB->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { ChooseDirection(false); });
-    UpB->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { ChooseDirection(true); });
-    SelectionB->Bind(wxEVT_CHECKBOX,
-                     [this](wxCommandEvent&) { ToggleSelection(SelectionB->GetValue()); });
+    BindOptionEvents();
     RegExpB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { ToggleRegExp(RegExpB->GetValue()); });
     DropF->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleList(false); });
     DropR->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleList(true); });
     ListF->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) { PickListEntry(false, e.GetInt()); });
     ListR->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) { PickListEntry(true, e.GetInt()); });
-    ListF->Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent&) { PopUpListMenu(false); });
-    ListR->Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent&) { PopUpListMenu(true); });
+    for (const bool replaceList : {false, true}) {
+        wxListBox* list = replaceList ? ListR : ListF;
+        list->Bind(wxEVT_RIGHT_UP, [this, replaceList](wxMouseEvent& e) {
+            historyMenuPoint_ = e.GetPosition();
+            PopUpListMenu(replaceList);
+        });
+        list->Bind(wxEVT_MOTION, [this, replaceList](wxMouseEvent& e) {
+            e.Skip();
+            PointerMovedInList(replaceList, e.GetX(), e.GetY());
+        });
+    }
     BindBoxKeys(FindCB, false);
     BindBoxKeys(ReplaceCB, true);
     BindWindowKeys();
     Bind(wxEVT_CLOSE_WINDOW, &FindReplaceWbF::OnClose, this);
-    Bind(wxEVT_SIZE, &FindReplaceWbF::OnSize, this);
 }
 
 void FindReplaceWbF::BindBoxKeys(wxTextCtrl* box, bool replaceBox) {
@@ -315,17 +278,6 @@ void FindReplaceWbF::ClickNewSearch() {
     if (!text.empty()) FindCB->ChangeValue(U(text));
 }
 
-void FindReplaceWbF::ChooseDirection(bool up) {
-    UpB->SetValue(up);
-    DownB->SetValue(!up);
-    ResetSearchRange(true);
-}
-
-void FindReplaceWbF::ToggleSelection(bool on) {
-    SelectionB->SetValue(on);
-    ResetSearchRange(false);
-}
-
 // The regular-expression mode searches down only, without whole words, and
 // has histories of its own.
 void FindReplaceWbF::ToggleRegExp(bool on) {
@@ -348,19 +300,21 @@ bool FindReplaceWbF::ListShown(bool replaceList) const {
     return (replaceList ? ListR : ListF)->IsShown();
 }
 
+void FindReplaceWbF::HideList(bool replaceList, bool refocus) {
+    pointerInFindList_ = pointerInReplaceList_ = false;
+    (replaceList ? ListR : ListF)->Hide();
+    if (refocus) FindCB->SetFocus();
+}
+
 void FindReplaceWbF::HideLists() {
-    ListF->Hide();
-    ListR->Hide();
+    HideList(false, false);
+    HideList(true, false);
 }
 
 void FindReplaceWbF::ToggleList(bool replaceList) {
     wxListBox* list = replaceList ? ListR : ListF;
-    (replaceList ? ListF : ListR)->Hide();
-    if (list->IsShown()) {
-        list->Hide();
-        FindCB->SetFocus();
-        return;
-    }
+    HideList(!replaceList, false);
+    if (list->IsShown()) return HideList(replaceList, true);
     // Under its box, as wide as the box and its drop button, down to just
     // above the report line's bottom.
     wxTextCtrl* box = replaceList ? ReplaceCB : FindCB;
@@ -379,6 +333,52 @@ void FindReplaceWbF::PickListEntry(bool replaceList, int index) {
     if (index >= 0 && index < static_cast<int>(list->GetCount()) && !list->GetString(index).empty())
         (replaceList ? ReplaceCB : FindCB)->ChangeValue(list->GetString(index));
     list->Hide();
+}
+
+void FindReplaceWbF::PointerMovedInList(bool replaceList, int x, int y) {
+    bool& pointerIn = replaceList ? pointerInReplaceList_ : pointerInFindList_;
+    // Leaving across the top (back into the box) or the left edge closes it;
+    // the first movement only marks the pointer as having arrived.
+    if (pointerIn && (x < 1 || y < 1)) HideList(replaceList, true);
+    pointerIn = true;
+}
+
+void FindReplaceWbF::RemoveHistoryEntryAt(bool replaceList, const wxPoint& point) {
+    wxListBox* list = replaceList ? ListR : ListF;
+    RemoveHistoryEntry(replaceList ? static_cast<HistoryList&>(ReplaceHistory) : FindHistory,
+                       list->HitTest(point));
+}
+
+std::string FindReplaceWbF::ChooseHistoryFile(bool save, const std::string& filter) {
+    const std::string folder = core::Globals().FindReplaceHistoryFolder;
+    core::MakeDir(folder);
+    // The toolkit's filter has no closing bar.
+    wxFileDialog dialog(this, save ? "Save history to file" : "Load history from file",
+                        U(core::ToFsPath(folder)), "", U(filter.substr(0, filter.size() - 1)),
+                        save ? wxFD_SAVE : wxFD_OPEN);
+    if (dialog.ShowModal() != wxID_OK) return "";
+    return core::FromFsPath(Utf8(dialog.GetPath()));
+}
+
+void FindReplaceWbF::SaveHistoryAs(bool replaceList, const std::optional<std::string>& chosen) {
+    const HistoryFileKind kind = HistoryKind(replaceList, regExpMode_);
+    HistoryItems items;
+    ReadHistoryList(replaceList ? static_cast<HistoryList&>(ReplaceHistory) : FindHistory, items);
+    if (items.Count() < 1) {
+        SaveHistoryToChosenFile(items, kind, "");  // says the list is empty
+        return HideLists();
+    }
+    const std::string path = chosen ? *chosen : ChooseHistoryFile(true, kind.Filter);
+    if (!path.empty()) SaveHistoryToChosenFile(items, kind, path);
+    HideLists();
+}
+
+void FindReplaceWbF::LoadHistoryFrom(bool replaceList, const std::optional<std::string>& chosen) {
+    const HistoryFileKind kind = HistoryKind(replaceList, regExpMode_);
+    const std::string path = chosen ? *chosen : ChooseHistoryFile(false, kind.Filter);
+    LoadHistoryFromFile(replaceList ? static_cast<HistoryList&>(ReplaceHistory) : FindHistory,
+                        path);
+    HideLists();
 }
 
 void FindReplaceWbF::AddToHistory(bool replaceList, const std::string& rawText) {
@@ -440,121 +440,37 @@ void FindReplaceWbF::PopUpBoxMenu(wxTextCtrl* box, bool replaceBox) {
 }
 
 void FindReplaceWbF::PopUpListMenu(bool replaceList) {
-    wxListBox* list = replaceList ? ListR : ListF;
     HistoryList& history = replaceList ? static_cast<HistoryList&>(ReplaceHistory) : FindHistory;
     wxMenu menu;
-    const int remove = wxWindow::NewControlId(), removeAll = wxWindow::NewControlId();
+    const int remove = wxWindow::NewControlId(), removeAll = wxWindow::NewControlId(),
+              saveAs = wxWindow::NewControlId(), load = wxWindow::NewControlId();
     menu.Append(remove, "remove");
     menu.Append(removeAll, "remove all");
+    menu.AppendSeparator();
+    menu.Append(saveAs, "save as");
+    menu.Append(load, "load from file");
     const int chosen = GetPopupMenuSelectionFromUser(menu);
-    if (chosen == remove) RemoveHistoryEntry(history, list->GetSelection());
+    if (chosen == remove) RemoveHistoryEntryAt(replaceList, historyMenuPoint_);
     if (chosen == removeAll) history.SetEntries({});
-}
-
-// ---- size
-
-void FindReplaceWbF::OnSize(wxSizeEvent& e) {
-    e.Skip();
-    if (IsIconized() || fixedHeight_ == 0) return;
-    FitToWidth(GetSize().GetWidth());
-}
-
-void FindReplaceWbF::FitToWidth(int width) {
-    FindWindowFitRequest request;
-    request.Width = width;
-    request.Height = GetSize().GetHeight();
-    request.FixedHeight = fixedHeight_;
-    request.MinWidth = minWidth_;
-    request.ButtonsRight = buttonsRight_ + (GetSize().GetWidth() - GetClientSize().GetWidth());
-    request.Gap = gap_;
-    const FindWindowFit fit = FitFindWindow(request);
-    if (fit.Width != GetSize().GetWidth() || fit.Height != GetSize().GetHeight())
-        SetSize(fit.Width, fit.Height);
-    for (size_t i = 0; i < rightControls_.size(); ++i)
-        rightControls_[i]->Move(rightPlaces_[i].x + fit.Shift, rightPlaces_[i].y);
-    HideLists();
-    for (size_t i = 0; i < widened_.size(); ++i)
-        widened_[i]->SetSize(widenedSizes_[i].GetWidth() + fit.Shift, widenedSizes_[i].GetHeight());
+    if (chosen == saveAs) SaveHistoryAs(replaceList);
+    if (chosen == load) LoadHistoryFrom(replaceList);
 }
 
 // ---- the engine's view of the window
 
-std::string FindReplaceWbF::FindBoxText() {
-    return Utf8(FindCB->GetValue());
-}
-std::string FindReplaceWbF::ReplaceBoxText() {
-    return Utf8(ReplaceCB->GetValue());
-}
-
 FindOptions FindReplaceWbF::Options() {
-    FindOptions o;
-    o.Up = UpB->GetValue();
-    o.Selection = SelectionB->GetValue();
-    o.WholeWord = WholeWordB->GetValue();
-    o.MatchCase = MatchCaseB->GetValue();
+    FindOptions o = FindWindowFrame::Options();
     o.RegExp = RegExpB->GetValue();
-    o.AutoFindNext = AutoFindNextB->GetValue();
     o.MarkReplaced = MarkReplacedB->GetValue();
     o.ReplaceAsHtml = ReplaceAsHtmlB->GetValue();
     return o;
-}
-
-void FindReplaceWbF::SetSelectionOption(bool checked) {
-    SelectionB->SetValue(checked);
-}
-void FindReplaceWbF::SetFindEnabled(bool on) {
-    FindB->Enable(on);
-}
-void FindReplaceWbF::SetReplaceEnabled(bool on) {
-    ReplaceB->Enable(on);
-}
-bool FindReplaceWbF::ReplaceEnabled() {
-    return ReplaceB->IsEnabled();
-}
-void FindReplaceWbF::SetUpdateEnabled(bool on) {
-    UpdateB->Enable(on);
-}
-void FindReplaceWbF::SetReplaceAllCaption(const std::string& caption) {
-    ReplaceAllB->SetLabel(U(caption));
-}
-
-void FindReplaceWbF::ShowReport(const std::string& text, bool refresh) {
-    ReportL->ChangeValue(U(text));
-    if (refresh) ReportL->Update();
-}
-
-void FindReplaceWbF::FocusFindBox() {
-    FindCB->SetFocus();
-}
-
-void FindReplaceWbF::SetWaitCursor(bool on) {
-    if (on == busy_) return;
-    busy_ = on;
-    if (on)
-        wxBeginBusyCursor();
-    else
-        wxEndBusyCursor();
-}
-
-void FindReplaceWbF::Beep() {
-    wxBell();
-}
-
-// Only this window takes input meanwhile, and only its stop button is
-// enabled; the book and the other windows wait.
-void FindReplaceWbF::ServeStopAndPaint() {
-    const wxLongLong now = wxGetLocalTimeMillis();
-    if (now - lastServe_ < ServeEveryMs) return;
-    lastServe_ = now;
-    wxSafeYield(this, true);
 }
 
 void FindReplaceWbF::MoveAwayFromSelection() {
     wxWindow* owner = GetParent();
     html::Document* doc = FindBook();
     if (owner == nullptr || doc == nullptr) return;
-    const float tx = core::Globals().TwipsPerPixelX > 0 ? core::Globals().TwipsPerPixelX : 15.0f;
-    const float ty = core::Globals().TwipsPerPixelY > 0 ? core::Globals().TwipsPerPixelY : 15.0f;
+    const float tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
     auto box = [&](const wxRect& r) {
         return TwipsBox{r.y * ty * 1.0, r.x * tx * 1.0, r.height * ty * 1.0, r.width * tx * 1.0};
     };

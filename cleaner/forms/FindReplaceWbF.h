@@ -5,11 +5,12 @@
 // window; one at a time.
 #include <wx/wx.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cleaner/FindHistory.h"
-#include "cleaner/FindReplace.h"
+#include "cleaner/forms/FindWindowFrame.h"
 
 namespace cleaner {
 
@@ -24,37 +25,17 @@ class ListBoxHistory : public HistoryList {
     wxListBox*& box_;
 };
 
-class FindReplaceWbF : public wxFrame, public FindWindowState {
+class FindReplaceWbF : public FindWindowFrame {
   public:
     // Opens the window (or raises the open one) over `owner`.
     static FindReplaceWbF* Show(wxWindow* owner);
     static FindReplaceWbF* Instance();
 
-    wxStaticText* FindL = nullptr;
-    wxTextCtrl* FindCB = nullptr;
     wxButton* DropF = nullptr;
-    wxStaticText* ReplaceL = nullptr;
-    wxTextCtrl* ReplaceCB = nullptr;
     wxButton* DropR = nullptr;
-    wxButton* FindB = nullptr;
-    wxButton* ReplaceB = nullptr;
-    wxButton* ReplaceAllB = nullptr;
-    wxButton* UpdateB = nullptr;
-    wxButton* HelpB = nullptr;
-    wxStaticBox* SearchOF = nullptr;
-    wxCheckBox* WholeWordB = nullptr;
-    wxCheckBox* MatchCaseB = nullptr;
     wxCheckBox* RegExpB = nullptr;
-    wxStaticBox* DirectionOF = nullptr;
-    wxRadioButton* DownB = nullptr;
-    wxRadioButton* UpB = nullptr;
-    wxCheckBox* SelectionB = nullptr;
-    wxStaticBox* Frame1 = nullptr;
-    wxCheckBox* AutoFindNextB = nullptr;
     wxCheckBox* MarkReplacedB = nullptr;
     wxCheckBox* ReplaceAsHtmlB = nullptr;
-    wxStaticBox* FrReport = nullptr;
-    wxTextCtrl* ReportL = nullptr;
     wxListBox* ListF = nullptr;
     wxListBox* ListR = nullptr;
 
@@ -67,38 +48,30 @@ class FindReplaceWbF : public wxFrame, public FindWindowState {
     void ClickReplaceAll();
     void ClickNewSearch();
     void ToggleRegExp(bool on);
-    void ChooseDirection(bool up);
-    void ToggleSelection(bool on);
     void ToggleList(bool replaceList);
     bool ListShown(bool replaceList) const;
     void PickListEntry(bool replaceList, int index);
+    // A pointer movement over a dropped list (list pixels): one in its top
+    // row or left column closes it, unless it is the first since it dropped.
+    void PointerMovedInList(bool replaceList, int x, int y);
+    // The history menu's commands; a given file stands for the dialog's
+    // answer (nullopt shows the dialog, "" is a cancel).
+    void RemoveHistoryEntryAt(bool replaceList, const wxPoint& point);
+    void SaveHistoryAs(bool replaceList, const std::optional<std::string>& chosen = std::nullopt);
+    void LoadHistoryFrom(bool replaceList, const std::optional<std::string>& chosen = std::nullopt);
     // Pastes the clipboard (or `text`) into a box, replacing its selection
     // (or, with clearFirst, its whole text).
     void PasteIntoBox(wxTextCtrl* box, bool clearFirst, const std::string& text = "");
     void PasteBookSelection(wxTextCtrl* box);
-    // The window's width change (pixels), as the resize event runs it.
-    void FitToWidth(int width);
     bool RegExpMode() const { return regExpMode_; }
 
     // FindWindowState
-    std::string FindBoxText() override;
-    std::string ReplaceBoxText() override;
     FindOptions Options() override;
-    void SetSelectionOption(bool checked) override;
-    void SetFindEnabled(bool on) override;
-    void SetReplaceEnabled(bool on) override;
-    bool ReplaceEnabled() override;
-    void SetUpdateEnabled(bool on) override;
-    void SetReplaceAllCaption(const std::string& caption) override;
-    void ShowReport(const std::string& text, bool refresh) override;
     void AddToHistory(bool replaceList, const std::string& rawText) override;
-    void FocusFindBox() override;
-    void SetWaitCursor(bool on) override;
-    void Beep() override;
-    void ServeStopAndPaint() override;
     void MoveAwayFromSelection() override;
 
   private:
+    void RestartSearch(bool keepScope) override { ResetSearchRange(keepScope); }
     explicit FindReplaceWbF(wxWindow* owner);
     ~FindReplaceWbF() override;
     void MakeControls();
@@ -110,21 +83,18 @@ class FindReplaceWbF : public wxFrame, public FindWindowState {
     void PopUpBoxMenu(wxTextCtrl* box, bool replaceBox);
     void PopUpListMenu(bool replaceList);
     void HideLists();
+    void HideList(bool replaceList, bool refocus);
+    std::string ChooseHistoryFile(bool save, const std::string& filter);
     void OnClose(wxCloseEvent&);
     // Saves the histories in use and ends the search; once, whether the
     // window is closed or destroyed with its owner.
     void EndFindReplaceWindow();
-    void OnSize(wxSizeEvent&);
+    void BeforeWidening() override { HideLists(); }
 
     bool regExpMode_ = false;
-    bool busy_ = false;
+    bool pointerInFindList_ = false, pointerInReplaceList_ = false;
+    wxPoint historyMenuPoint_;
     bool running_ = false, closeAfterRun_ = false, ended_ = false;
-    int fixedHeight_ = 0, minWidth_ = 0, buttonsRight_ = 0, gap_ = 0;
-    wxLongLong lastServe_ = 0;
-    std::vector<wxWindow*> rightControls_;
-    std::vector<wxPoint> rightPlaces_;
-    std::vector<wxWindow*> widened_;
-    std::vector<wxSize> widenedSizes_;
 };
 
 }  // namespace cleaner

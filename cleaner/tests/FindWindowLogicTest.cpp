@@ -5,6 +5,8 @@
 #include "cleaner/FindWindowLogic.h"
 #include "cleaner/tests/FindTestFixture.h"
 #include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "core/ScriptedMsgBox.h"
 #include "core/TempProgramFolder.h"
 
 namespace cleaner {
@@ -73,6 +75,57 @@ TEST(FindWindowLogicTest, EachModeKeepsItsOwnPairOfHistoryFiles) {
     LoadHistoryLists(loadedFind, loadedReplace, true);
     EXPECT_EQ(loadedFind.Entries(), (std::vector<std::string>{"c.t"}));
     EXPECT_TRUE(loadedReplace.Entries().empty());
+}
+
+TEST(FindWindowLogicTest, HistoryFilesOfEachKindHaveTheirExtensionAndFilter) {
+    core::TempProgramFolder folder;
+    core::InitGlobalDefinitions();
+    struct Case {
+        bool Replace, RegExp;
+        const char *Extension, *Filter;
+    } cases[] = {
+        {false, false, "hf", "find history (*.hf)|*.hf|"},
+        {true, false, "hr", "replace history (*.hr)|*.hr|"},
+        {false, true, "rghf", "find history (RegExp) (*.rghf)|*.rghf|"},
+        {true, true, "rghr", "replace history (RegExp) (*.rghr)|*.rghr|"},
+    };
+    for (const Case& c : cases) {
+        const HistoryFileKind kind = HistoryKind(c.Replace, c.RegExp);
+        EXPECT_EQ(kind.Extension, c.Extension);
+        EXPECT_EQ(kind.Filter, c.Filter);
+    }
+}
+
+// "save as" takes the history's extension, asks before overwriting and says
+// so when the list is empty; "load from file" replaces the list.
+TEST(FindWindowLogicTest, HistorySavedAsAndLoadedFromAChosenFile) {
+    core::TempProgramFolder folder;
+    core::InitGlobalDefinitions();
+    core::ScriptedMsgBox boxes;
+    core::SetMsgBoxHost(&boxes);
+    const HistoryFileKind kind = HistoryKind(false, false);
+    HistoryItems items;
+    EXPECT_FALSE(SaveHistoryToChosenFile(items, kind, folder / "empty.txt"));
+    EXPECT_EQ(boxes.Messages.back(), "list is empty, no sence to save");
+    items.Items = {"ab", "c"};
+    ASSERT_TRUE(SaveHistoryToChosenFile(items, kind, folder / "my.txt"));
+    EXPECT_FALSE(core::FileExists(folder / "my.txt"));
+    EXPECT_EQ(core::ReadWholeFile(folder / "my.hf"), std::string("a\0b\0\r\0c\0\r\0", 10));
+
+    items.Items = {"new"};
+    boxes.Answers = {{"", 0}, {"no", 0}, {"yes", 0}};  // the first box was the "empty" one
+    EXPECT_FALSE(SaveHistoryToChosenFile(items, kind, folder / "my.hf"));
+    EXPECT_EQ(boxes.Messages.back(),
+              "File exists:\n" + core::Utf8Text(folder / "my.hf") + "\nReplace?");
+    VectorHistoryList list;
+    list.SetEntries({"typed"});
+    ASSERT_TRUE(LoadHistoryFromFile(list, folder / "my.hf"));
+    EXPECT_EQ(list.Entries(), (std::vector<std::string>{"ab", "c"}));  // kept by the "no"
+    EXPECT_TRUE(SaveHistoryToChosenFile(items, kind, folder / "my.hf"));
+    EXPECT_FALSE(LoadHistoryFromFile(list, folder / "missing.hf"));
+    ASSERT_TRUE(LoadHistoryFromFile(list, folder / "my.hf"));
+    EXPECT_EQ(list.Entries(), (std::vector<std::string>{"new"}));
+    core::SetMsgBoxHost(nullptr);
 }
 
 class TakeSelectionTest : public FindFixture {};

@@ -29,6 +29,7 @@
 #include "core/ProgramLifecycle.h"
 #include "core/SettingsDialog.h"
 #include "core/forms/InputSettingsF.h"
+#include "importers/forms/EncodingF.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
 #include "mainwin/DropPicture.h"
@@ -302,6 +303,11 @@ void Form1::NavigateBook(const std::string& url) {
     browser_->Navigate(url);
 }
 
+// The view reads the file again as it is now, in its declared charset.
+void Form1::ReloadBookFile(const std::string& path) {
+    NavigateBook(FileUrl(path));
+}
+
 void Form1::BeforeNavigate2(const std::string& url, bool& cancel) {
     NavDecision d = CheckNavigation(url, IgnoreNextComplete);
     cancel = d.Cancel;
@@ -555,6 +561,7 @@ void Form1::RegisterFrameCommands() {
     RegisterCommand("CleanUpF", [this](const CommandArgs&) { cleaner::CleanUpF::Show(this); });
     RegisterCommand("SpellCheckF",
                     [this](const CommandArgs&) { convert::SpellCheckF::Show(this); });
+    RegisterCommand("EncodingF", [this](const CommandArgs&) { importers::EncodingF::Show(this); });
     // The view's print dialog holds the page setup and the preview too.
     for (const char* print : {"Print", "PageSetup", "PrintPreview"})
         RegisterCommand(print, [this](const CommandArgs&) { surface_->View()->Print(); });

@@ -92,6 +92,7 @@ class Form1 : public wxFrame,
     html::Document* BookDocument() override { return FileDoc(); }
     void SaveBookTo(const std::string& path) override { SaveCurrentHTML(path); }
     void OpenBook(std::string& path) override { Show_book(path); }
+    void ReloadBookFile(const std::string& path) override;
     void ShowWaitWindow(const std::string& caption, const std::string& text) override;
     bool CopySelection() override;
     html::Browser* PasteBrowser() override { return paste_.get(); }

@@ -24,6 +24,7 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"ConvertServices.CheckCssFilesOfHtml",
          {"editops", "the style-sheet check of HTML pages is not written yet"}},
         {"ColorPickerServices.ProgressBarShown", {"readview", nullptr}},
+        {"RichTextFindHooks.SetFindScrollPending", {"readview", nullptr}},
         {"ColorPickerServices.ShowProgressBar", {"readview", nullptr}},
         {"ColorPickerServices.SetProgressColor", {"readview", nullptr}},
         {"MiscHooks.Beep",

@@ -189,7 +189,8 @@ int CodePageFromCharset(std::string_view charset) {
         {"windows-1253", 1253}, {"windows-1254", 1254}, {"windows-1257", 1257},
         {"koi8-r", 20866},      {"koi8-u", 21866},      {"iso-8859-5", 28595},
         {"cp866", 866},         {"ibm866", 866},        {"x-mac-cyrillic", 10007},
-        {"utf-8", 65001},       {"utf8", 65001},
+        {"utf-8", 65001},       {"utf8", 65001},        {"ibm852", 852},
+        {"cp852", 852},         {"iso-8859-4", 28594},
     };
     auto it = names.find(s);
     return it == names.end() ? 0 : it->second;
@@ -219,6 +220,10 @@ std::string CharsetFromCodePage(int codePage) {
             return "iso-8859-5";
         case 866:
             return "cp866";
+        case 852:
+            return "ibm852";
+        case 28594:
+            return "iso-8859-4";
         case 10007:
             return "x-mac-cyrillic";
         case 65001:

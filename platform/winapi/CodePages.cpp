@@ -188,6 +188,8 @@ std::string CodePageIconvName(int codePage) {
             return "CP1257";
         case 866:
             return "CP866";
+        case 852:
+            return "CP852";
         case 437:
             return "CP437";
         case 20866:
@@ -198,6 +200,8 @@ std::string CodePageIconvName(int codePage) {
             return "ISO-8859-1";
         case 28592:
             return "ISO-8859-2";
+        case 28594:
+            return "ISO-8859-4";
         case 28595:
             return "ISO-8859-5";
         // The platform's 10007 is the older Mac Cyrillic (0xA2 is the cent

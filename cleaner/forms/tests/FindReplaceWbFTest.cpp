@@ -2,29 +2,23 @@
 #include <wx/wx.h>
 
 #include <string>
+#include <vector>
 
 #include "bookdoc/LiveDocument.h"
 #include "cleaner/FindReplace.h"
 #include "cleaner/FindWindowLogic.h"
 #include "cleaner/forms/FindReplaceWbF.h"
+#include "cleaner/forms/tests/WindowTestSupport.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/TempProgramFolder.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
-#include "platform/webview/tests/WxTestEnvironment.h"
 
 namespace {
 
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
-
-void Pump() {
-    for (int i = 0; i < 5; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-    }
-}
+using cleaner::testing::Pump;
 
 class FindReplaceWindow : public ::testing::Test {
   protected:
@@ -92,6 +86,54 @@ TEST_F(FindReplaceWindow, WideningMovesTheButtonsAndWidensTheBoxes) {
     EXPECT_EQ(window->FindCB->GetSize().GetWidth(), boxWidth + 100);
     EXPECT_EQ(window->ReportL->GetSize().GetWidth(), reportWidth + 100);
     EXPECT_FALSE(window->ListShown(false));
+}
+
+// A dropped list closes when the pointer moves in its top row or left column,
+// but not on the first movement over it, nor at its right or bottom edge.
+TEST_F(FindReplaceWindow, DroppedListClosesAtItsTopAndLeftEdges) {
+    struct Case {
+        const char* Name;
+        std::vector<wxPoint> Moves;
+        bool StaysOpen;
+    } cases[] = {
+        {"first movement at the top", {{5, 0}}, true},
+        {"top row after a movement inside", {{5, 5}, {5, 0}}, false},
+        {"left column after a movement inside", {{5, 5}, {0, 7}}, false},
+        {"right and bottom edges", {{5, 5}, {60, 5}, {5, 40}}, true},
+    };
+    for (const Case& c : cases) {
+        window->ToggleList(false);
+        ASSERT_TRUE(window->ListShown(false)) << c.Name;
+        for (const wxPoint& p : c.Moves) window->PointerMovedInList(false, p.x, p.y);
+        EXPECT_EQ(window->ListShown(false), c.StaysOpen) << c.Name;
+        if (window->ListShown(false)) window->ToggleList(false);
+    }
+}
+
+// The history menu: "remove" takes the entry under the pointer, "save as"
+// writes the list under the history's extension, "load from file" replaces
+// the list from a file, and both close the lists.
+TEST_F(FindReplaceWindow, HistoryMenuRemovesSavesAndLoads) {
+    for (const char* e : {"three", "two", "one"}) window->AddToHistory(false, e);
+    window->ToggleList(false);
+    Pump();
+    wxPoint second(5, 0);
+    while (second.y < 200 && window->ListF->HitTest(second) != 1) ++second.y;
+    ASSERT_LT(second.y, 200);
+    window->RemoveHistoryEntryAt(false, second);
+    EXPECT_EQ(window->FindHistory.Entries(), (std::vector<std::string>{"one", "three"}));
+    window->RemoveHistoryEntryAt(false, wxPoint(2, 5000));  // under the last entry
+    EXPECT_EQ(window->FindHistory.Entries().size(), 2u);
+
+    window->SaveHistoryAs(false, folder / "saved.txt");
+    EXPECT_FALSE(window->ListShown(false));
+    window->FindHistory.SetEntries({"other"});
+    window->ReplaceCB->ChangeValue("typed");
+    window->LoadHistoryFrom(true, folder / "saved.hf");
+    EXPECT_EQ(window->ReplaceHistory.Entries(), (std::vector<std::string>{"one", "three"}));
+    EXPECT_EQ(window->ReplaceCB->GetValue(), "typed");
+    window->LoadHistoryFrom(false, std::string());  // a cancelled dialog
+    EXPECT_EQ(window->FindHistory.Entries(), (std::vector<std::string>{"other"}));
 }
 
 TEST_F(FindReplaceWindow, RegExpModeSearchesDownWithItsOwnHistories) {

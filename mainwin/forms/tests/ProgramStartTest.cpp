@@ -34,6 +34,7 @@
 #include "core/TempProgramFolder.h"
 #include "core/forms/InputSettingsF.h"
 #include "core/forms/MsgForm.h"
+#include "importers/forms/EncodingF.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/FileDialogs.h"
@@ -716,20 +717,24 @@ TEST_F(ProgramStart, MenuBarShowsElevenMenusAndRunsShowNbsp) {
     EXPECT_TRUE(boxes.Seen.empty());
 }
 
+// The find/replace window opens with F2 on a book with text (the toolbar's
+// button on an empty book only says there is no text), finds and replaces;
+// while it is open a click in the book starts the next search there and F3
+// pressed in the book finds. Closing it writes the history.
 TEST_F(ProgramStart, FindReplaceWindowFindsAndReplacesInTheBook) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
-    wxCommandEvent open(wxEVT_MENU, form->Menus().Item("MnFindReplace")->GetId());
-    form->GetEventHandler()->ProcessEvent(open);
+    wxUIActionSimulator keys;
+    PointAtView(form, keys);
+    keys.Char(WXK_F2);
+    ASSERT_TRUE(Pump([] { return cleaner::FindReplaceWbF::Instance() != nullptr; }, 5000));
     cleaner::FindReplaceWbF* window = cleaner::FindReplaceWbF::Instance();
-    ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetParent(), form);
     html::GetSelection(form->FileDoc()).SelectRange(0, 0);
     window->ClickNewSearch();
 
     window->FindCB->SetFocus();
     window->FindCB->Clear();
-    wxUIActionSimulator keys;
     keys.Text("Second");
     ASSERT_TRUE(Pump([&] { return window->FindCB->GetValue() == "Second"; }, 5000))
         << window->FindCB->GetValue();
@@ -747,9 +752,73 @@ TEST_F(ProgramStart, FindReplaceWindowFindsAndReplacesInTheBook) {
     EXPECT_TRUE(Pump([&] { return ViewText().find("Other paragraph.") != std::string::npos; }))
         << ViewText();
 
+    // The search would go on after "Other"; a click on the title moves it there.
+    window->FindCB->ChangeValue("paragraph");
+    webview::WebViewSurface& view = form->BookView();
+    keys.MouseMove(BlockPoint(form, 0));
+    keys.MouseClick();
+    view.View()->SetFocus();
+    ASSERT_TRUE(Pump([&] { return view.Selection().FocusBlock == 0; }, 5000));
+    keys.Char(WXK_F3);
+    auto selectedIn = [&] {
+        const html::TextRange sel = html::GetSelection(form->FileDoc()).CreateRange();
+        const html::Element* block = sel.ParentElement();
+        return form->FileDoc()->ToUtf8(sel.Text()) + " in " +
+               (block ? form->FileDoc()->ToUtf8(block->InnerText()) : "");
+    };
+    EXPECT_TRUE(Pump([&] { return selectedIn().find("paragraph in ") == 0; }, 5000))
+        << selectedIn();
+    EXPECT_NE(selectedIn().find("First paragraph."), std::string::npos) << selectedIn();
+
     window->Close();
     EXPECT_TRUE(Pump([] { return cleaner::FindReplaceWbF::Instance() == nullptr; }, 2000));
     EXPECT_TRUE(core::FileExists(core::Globals().FindHistoryFile));
+    EXPECT_TRUE(boxes.Seen.empty());
+
+    // On a book without text the toolbar's button and F2 only say so.
+    std::string empty = core::FromFsPath(Book("empty.html0", "<HTML><BODY></BODY></HTML>"));
+    form->Show_book(empty);
+    ASSERT_TRUE(Ready(2));
+    wxCommandEvent find(wxEVT_TOOL, form->MainToolbarControl().ToolId("Find"));
+    form->GetEventHandler()->ProcessEvent(find);
+    EXPECT_TRUE(Pump([&] { return !boxes.Seen.empty(); }, 3000));
+    PointAtView(form, keys);
+    keys.Char(WXK_F2);
+    EXPECT_TRUE(Pump([&] { return boxes.Seen.size() == 2; }, 3000));
+    EXPECT_EQ(cleaner::FindReplaceWbF::Instance(), nullptr);
+    for (const SeenBox& box : boxes.Seen)
+        EXPECT_EQ(box.Text, "this option is not avalible: no text in the main window");
+}
+
+// "book encoding" opens the chooser on the book's charset; another one is
+// previewed, and "accept" writes it into the book file and loads the book
+// again in it.
+TEST_F(ProgramStart, EncodingChooserReloadsTheBookInTheChosenCharset) {
+    Start({Book("story.html0",
+                "<HTML><META content=\"text/html; charset=windows-1251\" "
+                "http-equiv=Content-Type><BODY><DIV>\xD2\xE5\xEA\xF1\xF2</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_EQ(form->FileDoc()->Charset(), "windows-1251");
+    wxCommandEvent open(wxEVT_MENU, form->Menus().Item("MnEncoding")->GetId());
+    form->GetEventHandler()->ProcessEvent(open);
+    importers::EncodingF* window = importers::EncodingF::Instance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->EncodingNameT->GetValue(), "Cyrillic (Windows)");
+    EXPECT_EQ(window->PreviewCharset(), "windows-1251");
+
+    window->EncodingNameT->SetValue("Cyrillic (KOI8-R)");
+    wxCommandEvent pick(wxEVT_COMBOBOX, window->EncodingNameT->GetId());
+    window->EncodingNameT->GetEventHandler()->ProcessEvent(pick);
+    EXPECT_EQ(window->PreviewCharset(), "koi8-r");
+    EXPECT_EQ(window->Preview().Charset(), "koi8-r");
+    wxCommandEvent accept(wxEVT_BUTTON, window->AcceptB->GetId());
+    window->AcceptB->GetEventHandler()->ProcessEvent(accept);
+    EXPECT_TRUE(Pump([] { return importers::EncodingF::Instance() == nullptr; }, 3000));
+    EXPECT_TRUE(Pump([&] { return form->FileDoc()->Charset() == "koi8-r"; }, 8000))
+        << form->FileDoc()->Charset();
+    EXPECT_NE(core::ReadWholeFile(core::CurrentBookFile())
+                  .find("<meta content=\"text/html; charset=koi8-r\" http-equiv=\"Content-Type\">"),
+              std::string::npos);
     EXPECT_TRUE(boxes.Seen.empty());
 }
 
@@ -1130,27 +1199,51 @@ TEST_F(ProgramStart, EditMenuCutAndPasteMoveAParagraph) {
     EXPECT_TRUE(boxes.Seen.empty());
 }
 
-// The table pop-up menu's "add row after selection" on a cell of the view,
-// through the command that its item reaches.
+// A right click on a cell of the view's table pops up the table menu; its
+// "add row after selection" puts an empty row after the clicked cell's row.
 TEST_F(ProgramStart, TableMenuAddsARowAfterTheClickedCell) {
+    ASSERT_TRUE(MenuChooser::Works());
     Start({Book("story.html0",
                 "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Before.</DIV>"
                 "<TABLE border=1><TBODY><TR><TD>a</TD><TD>b</TD></TR><TR><TD>c</TD><TD>d</TD></TR>"
                 "</TBODY></TABLE></BODY></HTML>")});
     ASSERT_TRUE(Ready());
+    webview::WebViewSurface& view = form->BookView();
+    std::string r;
+    ASSERT_TRUE(
+        view.Script("(function(){var b=document.querySelectorAll('td')[1]"
+                    ".getBoundingClientRect(); return Math.round(b.left+b.width/2)+','+"
+                    "Math.round(b.top+b.height/2);})()",
+                    &r));
+    const double z = view.View()->GetZoomFactor();
+    const wxPoint cell = view.View()->ClientToScreen(
+        wxPoint(static_cast<int>(std::atoi(r.c_str()) * z),
+                static_cast<int>(std::atoi(r.substr(r.find(',') + 1).c_str()) * z)));
+    using mainwin::ContextMenu;
+    mainwin::ContextMenuWindow& popUps = form->ContextMenus();
+    MenuChooser chooser(popUps.Menu(ContextMenu::Table),
+                        popUps.Item(ContextMenu::Table, "MnAddRow"));
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    sim.MouseMove(cell);
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
     html::Document* doc = form->FileDoc();
-    html::Element* cell = doc->GetElementsByTagName("TD").Item(1);
-    const html::Rect box = cell->BoundingRect();
-    ASSERT_GT(box.Width, 0);
-    mainwin::MainWin().MenuPointX = box.Left + box.Width / 2;
-    mainwin::MainWin().MenuPointY = box.Top + box.Height / 2;
-    ASSERT_TRUE(mainwin::RunCommand({"AddTableRow", {"1"}}));
-    html::Element* table = doc->GetElementsByTagName("TABLE").Item(0);
-    ASSERT_EQ(table->Rows().Length(), 3);
-    EXPECT_EQ(table->Rows().Item(1)->Cells().Length(), 2);
-    EXPECT_EQ(table->Rows().Item(1)->InnerText(), "");
-    EXPECT_EQ(table->Rows().Item(2)->Cells().Item(0)->InnerText(), "c");
+    // The command writes the table anew: each look takes the table of the moment.
+    auto table = [&] { return doc->GetElementsByTagName("TABLE").Item(0); };
+    ASSERT_TRUE(Pump([&] { return table()->Rows().Length() == 3; }, 8000)) << table()->OuterHtml();
+    EXPECT_FALSE(chooser.Shown.empty());
+    EXPECT_EQ(table()->Rows().Item(1)->Cells().Length(), 2);
+    EXPECT_EQ(table()->Rows().Item(1)->InnerText(), "");
+    EXPECT_EQ(table()->Rows().Item(2)->Cells().Item(0)->InnerText(), "c");
     EXPECT_FALSE(core::Globals().BookSaved);
+    // The view shows the new row too.
+    EXPECT_TRUE(Pump(
+        [&] {
+            std::string rows;
+            return view.Script("String(document.querySelectorAll('tr').length)", &rows) &&
+                   rows == "3";
+        },
+        5000));
 
     // The edit menu's table items are there to be used.
     mainwin::MainMenuBar& menus = form->Menus();

@@ -544,3 +544,34 @@ TEST(Edit, EditsInTurnMatchCallsOneAfterAnother) {
         while (one.Redo() & all.Redo()) ASSERT_EQ(one.Body()->InnerHtml(), all.Body()->InnerHtml());
     }
 }
+
+namespace {
+
+// Every charset the encoding chooser offers decodes a page by its meta tag,
+// and the document reports it back under the same name.
+TEST(CharsetTest, EveryChosenCharsetDecodesThePage) {
+    struct Case {
+        const char* Charset;
+        std::string Byte;
+        const char* Utf8;
+    } cases[] = {
+        {"windows-1252", "\xE9", "\xC3\xA9"}, {"iso-8859-1", "\xE9", "\xC3\xA9"},
+        {"windows-1250", "\xB9", "\xC4\x85"}, {"iso-8859-2", "\xB1", "\xC4\x85"},
+        {"ibm852", "\xA5", "\xC4\x85"},       {"windows-1251", "\xE0", "\xD0\xB0"},
+        {"koi8-r", "\xC1", "\xD0\xB0"},       {"koi8-u", "\xA4", "\xD1\x94"},
+        {"iso-8859-5", "\xD0", "\xD0\xB0"},   {"cp866", "\xA0", "\xD0\xB0"},
+        {"windows-1257", "\xE0", "\xC4\x85"}, {"iso-8859-4", "\xB1", "\xC4\x85"},
+        {"utf-8", "\xD0\xB0", "\xD0\xB0"},
+    };
+    for (const Case& c : cases) {
+        Document d;
+        d.Load("<HTML><META http-equiv=Content-Type content=\"text/html; charset=" +
+               std::string(c.Charset) + "\"><BODY><P>" + c.Byte + "</P></BODY></HTML>");
+        EXPECT_EQ(d.ToUtf8(d.Body()->InnerText()), c.Utf8) << c.Charset;
+        if (std::string(c.Charset) != "iso-8859-1") {  // read as its superset windows-1252
+            EXPECT_EQ(d.Charset(), c.Charset);
+        }
+    }
+}
+
+}  // namespace

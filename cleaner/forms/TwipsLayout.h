@@ -1,0 +1,36 @@
+#pragma once
+// Design positions of the find windows are in twips; the screen's twips per
+// pixel come from the start-up measures (15 on a common screen). Texts cross
+// to the toolkit as UTF-8.
+#include <wx/wx.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/GlobalDefinitions.h"
+
+namespace cleaner {
+
+inline float TwipsPerPixelX() {
+    return core::Globals().TwipsPerPixelX > 0 ? core::Globals().TwipsPerPixelX : 15.0f;
+}
+inline float TwipsPerPixelY() {
+    return core::Globals().TwipsPerPixelY > 0 ? core::Globals().TwipsPerPixelY : 15.0f;
+}
+inline int Px(int twips) {
+    return static_cast<int>(std::lround(twips / TwipsPerPixelX()));
+}
+inline wxPoint At(int left, int top) {
+    return {Px(left), Px(top)};
+}
+inline wxSize Sized(int width, int height) {
+    return {Px(width), Px(height)};
+}
+inline wxString U(const std::string& s) {
+    return wxString::FromUTF8(s.c_str());
+}
+inline std::string Utf8(const wxString& s) {
+    return std::string(s.utf8_str());
+}
+
+}  // namespace cleaner

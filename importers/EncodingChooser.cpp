@@ -1,0 +1,120 @@
+#include "importers/EncodingChooser.h"
+
+#include "core/FileOperations.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
+#include "core/RegExpHelpers.h"
+#include "core/StringHelpers.h"
+#include "importers/ImportersHooks.h"
+#include "textlib/HtmlTags.h"
+
+namespace importers {
+namespace {
+
+constexpr const char* CrLf = "\r\n";
+
+// The first charset meta tag of a text: from "<meta content=" to the next
+// ">"; "" when there is none.
+std::string FirstMetaTag(const std::string& text) {
+    const size_t start = core::FindNoCaseAscii(text, "<meta content=");
+    if (start == std::string::npos) return "";
+    const size_t end = text.find('>', start);
+    return end == std::string::npos ? "" : text.substr(start, end - start + 1);
+}
+
+void RemoveAll(std::string& text, const std::string& part) {
+    if (!part.empty()) core::ReplaceAll(text, part, "");
+}
+
+// A long file is cut before the first "<DIV " after its first 4000 bytes,
+// and its links go.
+std::string PreviewPart(const std::string& fileText) {
+    if (fileText.size() <= WholePreviewBytes) return fileText;
+    std::string text = fileText;
+    const size_t div = core::FindNoCaseAscii(text, "<DIV ", WholePreviewBytes);
+    if (div != std::string::npos) text.resize(div);
+    text = core::RegExpReplace(text, "<A[^>]*>", " ", false);
+    return core::RegExpReplace(text, "</A>", " ", false);
+}
+
+}  // namespace
+
+const std::vector<EncodingEntry>& EncodingTable() {
+    static const std::vector<EncodingEntry> table = {
+        {"Western Europian (Windows)", "windows-1252"},
+        {"Western Europian (ISO)", "iso-8859-1"},
+        {"Central Europian (Windows)", "windows-1250"},
+        {"Central Europian (ISO)", "iso-8859-2"},
+        {"Central Europian (DOS)", "ibm852"},
+        {"Cyrillic (Windows)", "windows-1251"},
+        {"Cyrillic (KOI8-R)", "koi8-r"},
+        {"Cyrillic (KOI8-U)", "koi8-u"},
+        {"Cyrillic (ISO)", "iso-8859-5"},
+        {"Cyrillic (DOS)", "cp866"},
+        {"Baltic (Windows)", "windows-1257"},
+        {"Baltic (ISO)", "iso-8859-4"},
+        {"Unicode (UTF-8)", "utf-8"},
+    };
+    return table;
+}
+
+std::string GetEncodingNameFromCharset(const std::string& charset) {
+    for (const EncodingEntry& e : EncodingTable())
+        if (core::LowerAscii(e.Charset) == core::LowerAscii(charset)) return e.DisplayName;
+    return "";
+}
+
+std::string GetEncodingCharsetFromName(const std::string& displayName) {
+    for (const EncodingEntry& e : EncodingTable())
+        if (core::LowerAscii(e.DisplayName) == core::LowerAscii(displayName)) return e.Charset;
+    return "";
+}
+
+std::string CharsetMetaTag(const std::string& charset) {
+    return "<meta content=\"text/html; charset=" + charset + "\" http-equiv=\"Content-Type\">";
+}
+
+std::string EncodingPreviewText(const std::string& fileText, const std::string& charset) {
+    std::string text = PreviewPart(fileText);
+    RemoveAll(text, FirstMetaTag(text));
+    return CharsetMetaTag(charset) + text;
+}
+
+std::optional<std::string> TextWithCharset(const std::string& fileText,
+                                           const std::string& charset) {
+    const std::string tag = CharsetMetaTag(charset);
+    const std::string oldTag = FirstMetaTag(fileText);
+    const std::string oldCharset = textlib::GetAttributeValue(oldTag, "charset", false);
+    if (core::LowerAscii(oldCharset) == core::LowerAscii(charset)) return std::nullopt;
+    std::string text = fileText;
+    if (!oldTag.empty()) {
+        core::ReplaceAll(text, oldTag, tag);
+        return text;
+    }
+    const size_t html = core::FindNoCaseAscii(text, "<html");
+    const size_t close = html == std::string::npos ? html : text.find('>', html);
+    if (close != std::string::npos) return text.insert(close + 1, tag);
+    return "<HTML>" + std::string(CrLf) + tag + text;
+}
+
+EncodingApply ApplyChosenEncoding(const std::string& charset) {
+    const std::string path = core::CurrentBookFile();
+    std::optional<std::string> text = TextWithCharset(core::ReadWholeFile(path), charset);
+    if (!text) return EncodingApply::Unchanged;
+    if (!core::Globals().BookSaved) {
+        if (!core::AskToSaveChanges()) {
+            core::Globals().BookSaved = false;  // the question was closed: the edits stay unsaved
+            return EncodingApply::Cancelled;
+        }
+        // A save may have rewritten the file.
+        text = TextWithCharset(core::ReadWholeFile(path), charset);
+        if (!text) return EncodingApply::Unchanged;
+    }
+    core::Form1().EncodingReload = true;
+    core::WriteWholeFile(path, *text);
+    Hooks().ReloadBookFile(path);
+    return EncodingApply::Applied;
+}
+
+}  // namespace importers

@@ -1,0 +1,99 @@
+#include "importers/forms/EncodingF.h"
+
+#include "bookdoc/LiveDocument.h"
+#include "core/FileOperations.h"
+#include "core/MiscFunctions.h"
+#include "core/Paths.h"
+#include "core/StringHelpers.h"
+#include "importers/EncodingChooser.h"
+#include "platform/webview/WebViewSurface.h"
+
+namespace importers {
+namespace {
+
+EncodingF*& InstanceSlot() {
+    static EncodingF* instance = nullptr;
+    return instance;
+}
+
+wxString U(const std::string& s) {
+    return wxString::FromUTF8(s.c_str());
+}
+
+// Pictures of the preview resolve beside the book file.
+std::string BookFolderUrl() {
+    const std::string folder = core::FileOperation(core::FaFolderPart, core::CurrentBookFile());
+    return "file://" + core::ToFsPath(folder) + "/";
+}
+
+}  // namespace
+
+EncodingF* EncodingF::Instance() {
+    return InstanceSlot();
+}
+
+EncodingF* EncodingF::Show(wxWindow* owner) {
+    EncodingF* w = InstanceSlot() ? InstanceSlot() : new EncodingF(owner);
+    w->wxFrame::Show();
+    w->Raise();
+    return w;
+}
+
+EncodingF::EncodingF(wxWindow* owner)
+    : wxFrame(owner, wxID_ANY, "encoding", wxDefaultPosition, wxSize(560, 420),
+              wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxSTAY_ON_TOP |
+                  (owner ? wxFRAME_FLOAT_ON_PARENT : 0)) {
+    InstanceSlot() = this;
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    EncodingNameT = new wxComboBox(this, wxID_ANY, "", wxDefaultPosition, wxSize(260, -1), 0,
+                                   nullptr, wxCB_DROPDOWN);
+    for (const EncodingEntry& e : EncodingTable()) EncodingNameT->Append(U(e.DisplayName));
+    AcceptB = new wxButton(this, wxID_ANY, "accept");
+    CancelB = new wxButton(this, wxID_ANY, "close");
+    row->Add(EncodingNameT, 1, wxALL, 4);
+    row->Add(AcceptB, 0, wxALL, 4);
+    row->Add(CancelB, 0, wxALL, 4);
+    EncName = new wxStaticText(this, wxID_ANY, "");
+    ChPrev = std::make_unique<webview::WebViewSurface>(this);
+    preview_.SetSurface(ChPrev.get());
+    sizer->Add(row, 0, wxEXPAND);
+    sizer->Add(EncName, 0, wxLEFT | wxRIGHT, 6);
+    sizer->Add(ChPrev->View(), 1, wxEXPAND | wxALL, 2);
+    SetSizer(sizer);
+    EncodingNameT->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ChangePreviewEncoding(); });
+    AcceptB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ApplyChosenEncoding(); });
+    CancelB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });
+    // At the top-left corner of the main window's book view.
+    if (owner) Move(owner->ClientToScreen(wxPoint(2, 2)));
+    html::Document* book = bookdoc::LiveDocHooks().FileDoc.CallOr(nullptr);
+    const std::string charset = book ? book->Charset() : "";
+    EncodingNameT->SetValue(U(GetEncodingNameFromCharset(charset)));
+    ShowEncodingPreview(charset);
+}
+
+EncodingF::~EncodingF() {
+    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+}
+
+void EncodingF::ChangePreviewEncoding() {
+    const std::string charset =
+        GetEncodingCharsetFromName(std::string(EncodingNameT->GetValue().utf8_str()));
+    if (core::LowerAscii(charset) != core::LowerAscii(previewCharset_))
+        ShowEncodingPreview(charset);
+}
+
+// The start of the book file read as the charset's page.
+void EncodingF::ShowEncodingPreview(const std::string& charset) {
+    EncName->SetLabel(U("encoding preview: " + charset));
+    preview_.Load(EncodingPreviewText(core::ReadWholeFile(core::CurrentBookFile()), charset));
+    ChPrev->ShowDocument(preview_, BookFolderUrl());
+    previewCharset_ = charset;
+}
+
+void EncodingF::ApplyChosenEncoding() {
+    if (importers::ApplyChosenEncoding(previewCharset_) == EncodingApply::Applied) Close();
+}
+
+}  // namespace importers

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/FileOperations.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
+#include "core/ScriptedMsgBox.h"
+#include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
+#include "importers/EncodingChooser.h"
+#include "importers/ImportersHooks.h"
+
+namespace importers {
+namespace {
+
+TEST(EncodingChooserTest, NamesAndCharsetsAreLookedUpWithoutCase) {
+    ASSERT_EQ(EncodingTable().size(), 13u);
+    EXPECT_EQ(GetEncodingNameFromCharset("KOI8-R"), "Cyrillic (KOI8-R)");
+    EXPECT_EQ(GetEncodingNameFromCharset("IBM852"), "Central Europian (DOS)");
+    EXPECT_EQ(GetEncodingCharsetFromName("cyrillic (windows)"), "windows-1251");
+    EXPECT_EQ(GetEncodingCharsetFromName("Baltic (ISO)"), "iso-8859-4");
+    EXPECT_EQ(GetEncodingNameFromCharset("x-unknown"), "");
+    EXPECT_EQ(GetEncodingCharsetFromName("Klingon"), "");
+}
+
+// Up to 4000 bytes the whole file with its links; a longer file loses its
+// links and is cut at the first "<DIV " after its first 4000 bytes. The
+// file's meta tag gives way to the chosen charset's.
+TEST(EncodingChooserTest, PreviewShowsTheStartOfTheFileInTheCharset) {
+    const std::string meta = "<meta content=\"text/html; charset=windows-1251\">";
+    const std::string head = "<HTML>" + meta + "<BODY><DIV><A href=#x>link</A></DIV>";
+    const std::string tail = "</BODY></HTML>";
+    const auto filler = [&](size_t bytes) {
+        return std::string(bytes - head.size() - tail.size(), 'x');
+    };
+    const std::string tag = CharsetMetaTag("koi8-r");
+    EXPECT_EQ(tag, "<meta content=\"text/html; charset=koi8-r\" http-equiv=\"Content-Type\">");
+    const std::string shown = tag + "<HTML><BODY><DIV><A href=#x>link</A></DIV>";
+    const std::string unlinked = tag + "<HTML><BODY><DIV> link </DIV>";
+    EXPECT_EQ(EncodingPreviewText(head + filler(4000) + tail, "koi8-r"),
+              shown + filler(4000) + tail);
+    EXPECT_EQ(EncodingPreviewText(head + filler(4001) + tail, "koi8-r"),
+              unlinked + filler(4001) + tail);
+    const std::string after = "<div class=a>rest</div>";
+    EXPECT_EQ(EncodingPreviewText(head + filler(5000) + after + tail, "koi8-r"),
+              unlinked + filler(5000));
+}
+
+TEST(EncodingChooserTest, AcceptedCharsetReplacesOrAddsTheMetaTag) {
+    const std::string tag = CharsetMetaTag("koi8-r");
+    const std::string old =
+        "<meta content=\"text/html; charset=windows-1251\" http-equiv=Content-Type>";
+    struct Case {
+        const char* Name;
+        std::string Text;
+        std::optional<std::string> Expected;
+    } cases[] = {
+        {"the declared charset again", "<HTML>" + CharsetMetaTag("KOI8-R") + "<BODY>",
+         std::nullopt},
+        {"two identical tags", "<HTML>" + old + "<BODY>" + old, "<HTML>" + tag + "<BODY>" + tag},
+        {"an html tag", "<html lang=ru><BODY>", "<html lang=ru>" + tag + "<BODY>"},
+        {"neither", "<BODY>text", "<HTML>\r\n" + tag + "<BODY>text"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TextWithCharset(c.Text, "koi8-r"), c.Expected) << c.Name;
+}
+
+// Unsaved edits bring the save question: closing it changes nothing, "no"
+// goes on without saving, "yes" saves first; the file is then rewritten and
+// loaded again.
+TEST(EncodingChooserTest, AcceptAsksAboutUnsavedEditsThenRewritesAndReloads) {
+    core::TempProgramFolder folder;
+    core::ResetSettings();
+    core::Settings().NotSaved = true;  // the question is asked
+    core::ScriptedMsgBox boxes;
+    core::SetMsgBoxHost(&boxes);
+    const std::string book = "<HTML><BODY>text</BODY></HTML>";
+    const std::string path = folder / "book.html0";
+    core::CurrentBookFile() = path;
+    std::vector<std::string> reloaded, saved;
+    Hooks().ReloadBookFile = [&](const std::string& p) { reloaded.push_back(p); };
+    core::Misc().SaveCurrentHTML = [&](const std::string& p) {
+        saved.push_back(p);
+        core::WriteWholeFile(p, "<HTML><BODY>edited</BODY></HTML>");
+    };
+    struct Case {
+        const char* Answer;
+        EncodingApply Result;
+        const char* Body;
+    } cases[] = {
+        {"", EncodingApply::Cancelled, "text"},
+        {"no", EncodingApply::Applied, "text"},
+        {"yes", EncodingApply::Applied, "edited"},
+    };
+    for (const Case& c : cases) {
+        core::WriteWholeFile(path, book);
+        core::Globals().BookSaved = false;
+        core::Form1().EncodingReload = false;
+        reloaded.clear();
+        saved.clear();
+        boxes.DefaultAnswer = c.Answer;
+        EXPECT_EQ(ApplyChosenEncoding("koi8-r"), c.Result) << c.Answer;
+        const bool applied = c.Result == EncodingApply::Applied;
+        const std::string expected =
+            applied ? "<HTML>" + CharsetMetaTag("koi8-r") + "<BODY>" + c.Body + "</BODY></HTML>"
+                    : book;
+        EXPECT_EQ(core::ReadWholeFile(path), expected) << c.Answer;
+        EXPECT_EQ(reloaded.size(), applied ? 1u : 0u) << c.Answer;
+        EXPECT_EQ(core::Form1().EncodingReload, applied) << c.Answer;
+        EXPECT_EQ(core::Globals().BookSaved, applied) << c.Answer;
+        EXPECT_EQ(saved.size(), std::string(c.Answer) == "yes" ? 1u : 0u) << c.Answer;
+    }
+    EXPECT_EQ(boxes.Messages.size(), 3u);
+    // Saved and asking for the declared charset: no question, no reload.
+    core::Globals().BookSaved = false;
+    EXPECT_EQ(ApplyChosenEncoding("KOI8-R"), EncodingApply::Unchanged);
+    EXPECT_EQ(boxes.Messages.size(), 3u);
+    Hooks().ReloadBookFile.Clear();
+    core::Misc().SaveCurrentHTML.Clear();
+    core::SetMsgBoxHost(nullptr);
+    core::Form1().EncodingReload = false;
+}
+
+}  // namespace
+}  // namespace importers
