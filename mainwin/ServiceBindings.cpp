@@ -21,6 +21,7 @@
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
 #include "core/TextServices.h"
+#include "editops/DragDrop.h"
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
@@ -110,6 +111,18 @@ void BindMenuStates() {
     events.ShowReaderContextMenu = [] { ShowReaderContextMenu(); };
     bookdoc::MakerHooks().RefreshBookMakerWindows = [](bool keepFocus) {
         RefreshBookMakerWindows(keepFocus);
+    };
+}
+
+// The mouse edits of the book view that end in the editing operations.
+void BindBookMouseEdits() {
+    BookEventServices& events = BookEventHooks();
+    events.MoveDraggedElements = [](html::Document& doc, int32_t x, int32_t y) {
+        editops::MoveDraggedElements(doc, x, y);
+    };
+    events.EditInlinePictureOnDblClick = [](html::Document& doc, const std::string& nodeName,
+                                            html::Element* element) {
+        return editops::EditInlinePictureOnDblClick(doc, nodeName, element);
     };
 }
 
@@ -264,6 +277,7 @@ void BindSuiteServices() {
     BindOpenSteps();
     BindCleaner();
     BindMenuStates();
+    BindBookMouseEdits();
     BindConvert();
     BindHyphenation();
     BindImporters();

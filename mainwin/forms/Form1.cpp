@@ -27,9 +27,9 @@
 #include "core/ProgramLifecycle.h"
 #include "core/SettingsDialog.h"
 #include "core/forms/InputSettingsF.h"
+#include "editops/DragDrop.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
-#include "mainwin/DropPicture.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainToolbar.h"
 #include "mainwin/MainwinMessages.h"
@@ -309,10 +309,7 @@ void Form1::BeforeNavigate2(const std::string& url, bool& cancel) {
             const wxPoint p = dropPoint_.x >= 0
                                   ? dropPoint_
                                   : surface_->View()->ScreenToClient(wxGetMousePosition());
-            if (DroppedPictureHook())
-                DroppedPictureHook()(d.DroppedFilePath, p.x, p.y);
-            else if (doc)
-                InsertDroppedPictureFile(*doc, d.DroppedFilePath, doc->ElementFromPoint(p.x, p.y));
+            if (doc) editops::InsertDroppedPictureFile(*doc, d.DroppedFilePath, p.x, p.y);
             DroppedFilePath.clear();
             break;
         }
