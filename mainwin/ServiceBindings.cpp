@@ -21,6 +21,7 @@
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
 #include "core/TextServices.h"
+#include "editops/ColumnResize.h"
 #include "editops/DragDrop.h"
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionHtml.h"
@@ -123,6 +124,14 @@ void BindBookMouseEdits() {
     events.EditInlinePictureOnDblClick = [](html::Document& doc, const std::string& nodeName,
                                             html::Element* element) {
         return editops::EditInlinePictureOnDblClick(doc, nodeName, element);
+    };
+    events.TrackTableUnderMouse = [](html::Document& doc, const std::string& nodeName, int32_t x,
+                                     int32_t y) {
+        return editops::TrackTableUnderMouse(doc, nodeName, x, y);
+    };
+    events.SelectTableElementOnDblClick = [](html::Document& doc, const std::string& nodeName,
+                                             const std::string& selectionType) {
+        return editops::SelectTableElementOnDblClick(doc, nodeName, selectionType);
     };
 }
 

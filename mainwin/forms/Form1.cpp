@@ -27,6 +27,7 @@
 #include "core/ProgramLifecycle.h"
 #include "core/SettingsDialog.h"
 #include "core/forms/InputSettingsF.h"
+#include "editops/ColumnResize.h"
 #include "editops/DragDrop.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
@@ -39,6 +40,7 @@
 #include "mainwin/ShutDown.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/WindowEvents.h"
+#include "mainwin/forms/ColumnResizeWindows.h"
 #include "mainwin/forms/ContextMenuWindow.h"
 #include "mainwin/forms/MainMenuBar.h"
 #include "mainwin/forms/MakerWindowAdapters.h"
@@ -199,6 +201,7 @@ Form1::Form1()
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(surface_->View(), 1, wxEXPAND);
     SetSizer(sizer);
+    columnResize_ = std::make_unique<ColumnResizeWindows>(this, *surface_);
 
     SetDropTarget(new FileDrop(*this, false));
     surface_->View()->SetDropTarget(new ViewFileDrop(*this));
@@ -360,6 +363,7 @@ void Form1::DocumentComplete(const std::string& url) {
 
 void Form1::AttachBookEvents(html::Document& doc) {
     bookEvents_->Attach(doc);
+    editops::ResetColumnResize();
     // Moves change nothing the view cancels by: the others may.
     for (const char* type :
          {"mousedown", "mouseup", "selectstart", "dblclick", "dragstart", "keydown"})

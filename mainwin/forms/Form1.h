@@ -28,6 +28,7 @@ class wxToolBar;
 
 namespace mainwin {
 
+class ColumnResizeWindows;
 class ContextMenuWindow;
 class MainMenuBar;
 class ToolbarAdapter;
@@ -164,6 +165,7 @@ class Form1 : public wxFrame,
     std::unique_ptr<MainMenuBar> menus_;
     std::unique_ptr<ContextMenuWindow> contextMenus_;
     std::unique_ptr<ToolbarAdapter> toolbar_;
+    std::unique_ptr<ColumnResizeWindows> columnResize_;
     wxStatusBar* Status = nullptr;
     wxToolBar* Toolbar1 = nullptr;
     wxTimer TimerWBDrop, TimerReadyState, TimerHtwFocus, TimerRefreshBookMakers, TimerBlank,
