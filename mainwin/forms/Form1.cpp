@@ -29,6 +29,7 @@
 #include "core/forms/InputSettingsF.h"
 #include "editops/ColumnResize.h"
 #include "editops/DragDrop.h"
+#include "editops/forms/InsertTableF.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
 #include "mainwin/MainState.h"
@@ -55,7 +56,7 @@ namespace {
 
 const char* const FrameCommandNames[] = {"Exit",           "OpenRecentBook", "InputSettingsF",
                                          "BookOrganizerF", "Print",          "PageSetup",
-                                         "PrintPreview"};
+                                         "PrintPreview",   "InsertTableF"};
 
 const char* const PanelKeys[] = {"msg", "SymNum", "TotPg", "Lang"};
 
@@ -552,10 +553,30 @@ void Form1::RegisterFrameCommands() {
     RegisterCommand("FindReplaceWbF",
                     [this](const CommandArgs&) { cleaner::FindReplaceWbF::Show(this); });
     RegisterCommand("CleanUpF", [this](const CommandArgs&) { cleaner::CleanUpF::Show(this); });
+    RegisterCommand("InsertTableF", [this](const CommandArgs&) {
+        editops::InsertTableF::Show(this, InsertTableWindowPoint());
+    });
     // The view's print dialog holds the page setup and the preview too.
     for (const char* print : {"Print", "PageSetup", "PrintPreview"})
         RegisterCommand(print, [this](const CommandArgs&) { surface_->View()->Print(); });
     RegisterFormMakerWindows(this);
+}
+
+// Just below the toolbar's 17th button, over the top left of the book view;
+// without that button at the view's top left.
+wxPoint Form1::InsertTableWindowPoint() const {
+    constexpr size_t ButtonsBefore = 16;
+    constexpr int Gap = 4, BelowTop = 6;
+    const wxPoint view = surface_->View()->GetScreenPosition();
+    int left = view.x;
+    if (Toolbar1 && Toolbar1->GetToolsCount() > ButtonsBefore) {
+        left = Toolbar1->GetScreenPosition().x + Gap;
+        for (size_t i = 0; i < ButtonsBefore; ++i)
+            left += Toolbar1->GetToolByPos(static_cast<int>(i))->IsSeparator()
+                        ? Toolbar1->GetToolSeparation()
+                        : Toolbar1->GetToolSize().x + Toolbar1->GetToolPacking();
+    }
+    return {left, view.y + BelowTop};
 }
 
 void Form1::AfterCommand() {

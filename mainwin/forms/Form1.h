@@ -128,6 +128,7 @@ class Form1 : public wxFrame,
     // What follows a command: its changes reach the view, the items and
     // buttons show what can run now.
     void AfterCommand();
+    wxPoint InsertTableWindowPoint() const;
     void OnStatusClick(wxMouseEvent& event);
     // The close runs twice: the first request unhooks the window and arms
     // TimerEndAll, whose close runs the clean-up and ends the program.

@@ -29,6 +29,7 @@
 #include "core/TempProgramFolder.h"
 #include "core/forms/InputSettingsF.h"
 #include "core/forms/MsgForm.h"
+#include "editops/forms/InsertTableF.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/FileDialogs.h"
@@ -882,6 +883,111 @@ TEST_F(ProgramStart, EditMenuCutAndPasteMoveAParagraph) {
         5000))
         << ViewText();
     EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_TRUE(boxes.Seen.empty());
+}
+
+// A whole paragraph dragged onto a later one with the page's own pointer
+// events: the drag start copies it, the release moves it before the
+// paragraph under the pointer.
+TEST_F(ProgramStart, DraggedParagraphMovesBeforeTheParagraphUnderThePointer) {
+    Start(
+        {Book("story.html0",
+              "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Alpha paragraph.</DIV>"
+              "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Beta paragraph.</DIV>"
+              "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Gamma paragraph.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    core::Settings().KeepBookFormat = true;
+    html::Document* doc = form->FileDoc();
+    html::TextRange r(doc, 0, 0);
+    r.MoveToElementText(doc->Body()->Children().Item(0));
+    r.Select();
+    ASSERT_TRUE(form->BookView().ShowModelSelection());
+    ASSERT_TRUE(form->BookView().Script(
+        "(function(){var from=fc.known[0].getBoundingClientRect(), "
+        "to=fc.known[2].getBoundingClientRect();"
+        "function at(b){return {bubbles:true, clientX:b.left+60, clientY:b.top+8};}"
+        "fc.known[0].dispatchEvent(new DragEvent('dragstart', at(from)));"
+        "var m=at(to); m.buttons=1; fc.known[2].dispatchEvent(new MouseEvent('mousemove', m));"
+        "fc.known[2].dispatchEvent(new MouseEvent('mouseup', at(to))); return 'ok';})()"));
+    auto order = [&] {
+        std::string out;
+        for (html::Element* e : doc->Body()->Children()) out += e->InnerText().substr(4) + "|";
+        return out;
+    };
+    EXPECT_TRUE(
+        Pump([&] { return order() == "Beta paragraph.|Alpha paragraph.|Gamma paragraph.|"; }, 8000))
+        << order();
+    EXPECT_FALSE(mainwin::BookEvents().ElementDragActive);
+    EXPECT_FALSE(core::Globals().BookSaved);
+    // The moved paragraph is the selection, and the view shows the new order.
+    EXPECT_EQ(html::GetSelection(doc).CreateRange().Text(),
+              "\xA0\xA0\xA0\xA0"
+              "Alpha paragraph.");
+    EXPECT_TRUE(Pump(
+        [&] {
+            const std::string text = ViewText();
+            return text.find("Beta") < text.find("Alpha") &&
+                   text.find("Alpha") < text.find("Gamma");
+        },
+        5000))
+        << ViewText();
+    EXPECT_TRUE(boxes.Seen.empty());
+}
+
+// The Insert menu's "table" opens the insert-table window; the pointer over
+// the grid's cell of 4 columns and 2 rows and a click put that table after
+// the selected paragraph.
+TEST_F(ProgramStart, InsertTableWindowPutsTheClickedSizeIntoTheBook) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    html::Document* doc = form->FileDoc();
+    html::TextRange r(doc, 0, 0);
+    r.MoveToElementText(doc->Body()->Children().Item(1));
+    r.Select();
+    mainwin::MainMenuBar& menus = form->Menus();
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, menus.TopMenu(3));
+    form->GetEventHandler()->ProcessEvent(open);
+    ASSERT_TRUE(menus.Item("MnInsertTable")->IsEnabled());
+    wxCommandEvent click(wxEVT_MENU, menus.Item("MnInsertTable")->GetId());
+    form->GetEventHandler()->ProcessEvent(click);
+    editops::InsertTableF* window = editops::InsertTableF::Instance();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Pump([&] { return window->IsShownOnScreen(); }, 5000));
+    EXPECT_EQ(window->GetTitle(), " insert table");
+    EXPECT_EQ(window->Grid().ColumnsText(), "3");
+    EXPECT_EQ(window->Grid().BlueCount(), 0);
+
+    // The grid's own pointer events: over the first cell, over the cell of
+    // 4 columns and 2 rows, and the release there.
+    wxWindow* grid = window->GridPanel();
+    auto pointer = [&](wxEventType type, int cell) {
+        wxMouseEvent e(type);
+        e.SetPosition(window->CellPoint(cell));
+        e.SetEventObject(grid);
+        grid->GetEventHandler()->ProcessEvent(e);
+    };
+    pointer(wxEVT_MOTION, 0);
+    EXPECT_EQ(window->Grid().BlueCount(), 1);
+    pointer(wxEVT_MOTION, 8);
+    EXPECT_EQ(window->Grid().BlueCount(), 8);
+    EXPECT_EQ(window->Grid().ColumnsText(), "4");
+    EXPECT_EQ(window->Grid().RowsText(), "2");
+    pointer(wxEVT_LEFT_UP, 8);
+    ASSERT_TRUE(Pump([&] { return doc->GetElementsByTagName("TABLE").Length() == 1; }, 5000));
+    html::Element* table = doc->GetElementsByTagName("TABLE").Item(0);
+    EXPECT_EQ(doc->Body()->Children().Item(2), table);
+    ASSERT_EQ(table->Rows().Length(), 2);
+    EXPECT_EQ(table->Rows().Item(0)->Cells().Length(), 4);
+    EXPECT_FALSE(core::Globals().BookSaved);
+    // The window stays for the next table; the view shows this one after
+    // the window's next sync.
+    EXPECT_EQ(editops::InsertTableF::Instance(), window);
+    Pump([] { return false; }, 500);
+    std::string cells;
+    EXPECT_TRUE(form->BookView().Script("String(document.querySelectorAll('td').length)", &cells));
+    EXPECT_EQ(cells, "8");
+    window->CloseInsertTableDialog();
+    EXPECT_EQ(editops::InsertTableF::Instance(), nullptr);
     EXPECT_TRUE(boxes.Seen.empty());
 }
 
