@@ -47,6 +47,7 @@
 #include "mainwin/forms/MakerWindowAdapters.h"
 #include "mainwin/forms/ToolbarAdapter.h"
 #include "mainwin/forms/frmTBCustomise.h"
+#include "pictures/forms/ColorsF1.h"
 #include "platform/html/TextRange.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTextState.h"
@@ -56,7 +57,7 @@ namespace {
 
 const char* const FrameCommandNames[] = {"Exit",           "OpenRecentBook", "InputSettingsF",
                                          "BookOrganizerF", "Print",          "PageSetup",
-                                         "PrintPreview",   "InsertTableF"};
+                                         "PrintPreview",   "InsertTableF",   "ColorsF1"};
 
 const char* const PanelKeys[] = {"msg", "SymNum", "TotPg", "Lang"};
 
@@ -553,6 +554,7 @@ void Form1::RegisterFrameCommands() {
     RegisterCommand("FindReplaceWbF",
                     [this](const CommandArgs&) { cleaner::FindReplaceWbF::Show(this); });
     RegisterCommand("CleanUpF", [this](const CommandArgs&) { cleaner::CleanUpF::Show(this); });
+    RegisterCommand("ColorsF1", [this](const CommandArgs&) { pictures::ColorsF1::Show(this); });
     RegisterCommand("InsertTableF", [this](const CommandArgs&) {
         editops::InsertTableF::Show(this, InsertTableWindowPoint());
     });
