@@ -47,6 +47,7 @@
 #include "mainwin/forms/MakerWindowAdapters.h"
 #include "mainwin/forms/ToolbarAdapter.h"
 #include "mainwin/forms/frmTBCustomise.h"
+#include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "platform/html/TextRange.h"
 #include "textlib/HtmlLinks.h"
@@ -242,6 +243,7 @@ Form1::~Form1() {
     UnbindWindowServices();
     for (const char* name : FrameCommandNames) UnregisterCommand(name);
     core::SettingsWindowHooks().ShowToolbarCustomise.Clear();
+    core::SettingsDialogHooks().ShowColorElements.Clear();
     if (MenuSurface() == menus_.get()) SetMenuSurface(nullptr);
     SetContextMenuWindow(nullptr, nullptr);
     SetRecentMenuView(nullptr);
@@ -555,6 +557,11 @@ void Form1::RegisterFrameCommands() {
                     [this](const CommandArgs&) { cleaner::FindReplaceWbF::Show(this); });
     RegisterCommand("CleanUpF", [this](const CommandArgs&) { cleaner::CleanUpF::Show(this); });
     RegisterCommand("ColorsF1", [this](const CommandArgs&) { pictures::ColorsF1::Show(this); });
+    // Modal over the settings dialog when that is open.
+    core::SettingsDialogHooks().ShowColorElements = [this] {
+        wxWindow* settings = core::InputSettingsF::Instance();
+        pictures::ShowColorElementsF(settings ? settings : this);
+    };
     RegisterCommand("InsertTableF", [this](const CommandArgs&) {
         editops::InsertTableF::Show(this, InsertTableWindowPoint());
     });

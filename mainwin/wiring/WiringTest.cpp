@@ -102,7 +102,7 @@ const std::map<std::string, Waiting>& WaitingSlots() {
          {"pictures",
           "the picture dialog is not written yet; its stand-in copies into the book folder"}},
         {"SettingsDialogServices.ShowColorElements",
-         {"pictures", "the element colour dialog is not written yet"}},
+         {"pictures", "bound by the main window, which needs the window toolkit"}},
         {"ShutdownServices.PreviewPictureBmpPath",
          {"pictures", "the picture check's bitmap copy of the last previewed picture"}},
         {"BookMakerHooks.ShowHideReaderOverlays", {"readview", nullptr}},

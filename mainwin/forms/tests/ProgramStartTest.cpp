@@ -44,6 +44,8 @@
 #include "mainwin/forms/UnRarF.h"
 #include "mainwin/forms/frmTBCustomise.h"
 #include "pictures/ColorTable.h"
+#include "pictures/ElementColors.h"
+#include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "platform/archive/tests/ZipBuilder.h"
 #include "platform/html/TextRange.h"
@@ -1034,6 +1036,54 @@ TEST_F(ProgramStart, F7ColoursTheSelectedWordFromTheColourGrid) {
     EXPECT_EQ(picker->SelectedCell(), 2);
     picker->Close(true);
     EXPECT_TRUE(Pump([] { return pictures::ColorsF1::Instance() == nullptr; }, 3000));
+    EXPECT_TRUE(boxes.Seen.empty());
+}
+
+// Works the element colour dialog once its modal loop runs: "title", the
+// first square, "done".
+class ElementColorsWatcher : public wxTimer {
+  public:
+    ElementColorsWatcher() { Start(50); }
+    void Notify() override {
+        pictures::ColorElementsF* d = pictures::ColorElementsF::Instance();
+        if (!d || !d->IsModal() || done) return;
+        done = true;
+        previewWritten = core::FileExists(pictures::ElementsPreviewPath());
+        d->ChooseElement(2);
+        focusedCode = d->Logic().ColorText();
+        const pictures::CellRect cell =
+            pictures::PaletteCellRect(1, pictures::ColorElementsLogic::Origin);
+        wxMouseEvent press(wxEVT_LEFT_DOWN);
+        press.SetPosition(wxPoint((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2));
+        press.SetLeftDown(true);
+        d->Surface()->GetEventHandler()->ProcessEvent(press);
+        d->Done();
+    }
+    bool done = false, previewWritten = false;
+    std::string focusedCode;
+};
+
+// The settings dialog's "set colors" opens " Set Element Color" over it;
+// "title", square 1 and "done" set the title colour and leave the book alone.
+TEST_F(ProgramStart, SetColorsGivesTheTitleTheFirstColourOfTheTable) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    const std::string book = form->FileDoc()->DocumentElement()->OuterHtml();
+    ASSERT_TRUE(mainwin::RunCommand({"InputSettingsF"}));
+    core::InputSettingsF* settings = core::InputSettingsF::Instance();
+    ASSERT_NE(settings, nullptr);
+    ElementColorsWatcher watcher;
+    wxCommandEvent setColors(wxEVT_BUTTON, settings->SetColorsB->GetId());
+    setColors.SetEventObject(settings->SetColorsB);
+    settings->SetColorsB->GetEventHandler()->ProcessEvent(setColors);
+    EXPECT_TRUE(watcher.done);
+    EXPECT_TRUE(watcher.previewWritten);
+    EXPECT_EQ(watcher.focusedCode, "#001950");
+    EXPECT_EQ(pictures::ColorElementsF::Instance(), nullptr);
+    EXPECT_EQ(core::Settings().TitleColor, "#000000");
+    EXPECT_FALSE(core::FileExists(pictures::ElementsPreviewPath()));
+    EXPECT_EQ(form->FileDoc()->DocumentElement()->OuterHtml(), book);
+    settings->Close(true);
     EXPECT_TRUE(boxes.Seen.empty());
 }
 
