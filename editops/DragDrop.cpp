@@ -141,7 +141,11 @@ void MoveRun(html::Document& doc, ElementMove& m, bool down) {
 void MoveElements(html::Document& doc, ElementMove& m, int32_t x, int32_t y) {
     m.Sel.MoveToPoint(x, y);
     m.Target = FindSelectionEdgeElement(doc, {.Range = &m.Sel});
-    if (m.Target < 1 || !doc.All(m.Target)) return;
+    html::Element* target = doc.All(m.Target);
+    if (m.Target < 1 || !target) return;
+    // A drop onto the dragged elements themselves would delete the copy with them.
+    for (const html::Element* e : m.Run)
+        if (e == target || e->Contains(target)) return;
     const int c = m.Orig.CompareEndPoints("StartToStart", m.Sel);
     if (c == 0) return;
     TakeUndoSteps(2);

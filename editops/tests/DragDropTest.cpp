@@ -157,15 +157,26 @@ TEST(MoveDraggedElements, PartOfAnElementMovesOnlyAsPlainText) {
     }
 }
 
-TEST(MoveDraggedElements, DropOnTheSelectionsOwnStartChangesNothing) {
-    DragBook book;
-    book.DragElements(1, 1);
-    const html::Rect r = book.Child(1)->BoundingRect();
-    // The first character of the dragged paragraph.
-    MoveDraggedElements(book.doc, r.Left + 1, r.Top + 5);
-    EXPECT_EQ(book.Texts(), "One one.|Two two.|Three.|Four.|Five is a word here.|");
-    EXPECT_EQ(book.undoSteps, 0);
-    EXPECT_TRUE(core::Globals().BookSaved);
+TEST(MoveDraggedElements, DropOnTheDraggedElementsChangesNothing) {
+    struct Case {
+        const char* name;
+        int first, last, dropOn, x;
+    };
+    const Case cases[] = {
+        {"the selection's own start", 1, 1, 1, 1},
+        {"inside the dragged run", 1, 3, 2, 40},
+        {"the run's last element", 1, 3, 3, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DragBook book;
+        book.DragElements(c.first, c.last);
+        const html::Rect r = book.Child(c.dropOn)->BoundingRect();
+        MoveDraggedElements(book.doc, r.Left + c.x, r.Top + 5);
+        EXPECT_EQ(book.Texts(), "One one.|Two two.|Three.|Four.|Five is a word here.|");
+        EXPECT_EQ(book.undoSteps, 0);
+        EXPECT_TRUE(core::Globals().BookSaved);
+    }
 }
 
 // A 400 x 300 picture beside the book, and a book with an empty line.
