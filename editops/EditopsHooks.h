@@ -2,9 +2,14 @@
 // Routines of other folders that the editing operations call. Each folder
 // binds its own at start-up; an empty slot logs one line and its caller takes
 // the failure path.
+#include <cstdint>
 #include <string>
 
 #include "core/ServiceSlot.h"
+
+namespace html {
+class Document;
+}
 
 namespace editops {
 
@@ -58,10 +63,29 @@ struct EditopsHooks {
     // Stand-in: nothing, as while the browser is closed.
     core::ServiceSlot<void()> RefreshElementBrowser{"EditopsHooks.RefreshElementBrowser",
                                                     "corrector", [] {}};
+    // The corrector: the source index of the text block at a client point,
+    // -1 when none; the walk may turn from "left" to "right" and says so in
+    // `direction`. Stand-in: DefaultFindBlockIndexAtPoint, the paragraph-level
+    // book element under the point, probing down over the page background.
+    core::ServiceSlot<int32_t(html::Document& doc, int32_t x, int32_t y, std::string& direction)>
+        FindBlockIndexAtPoint{"EditopsHooks.FindBlockIndexAtPoint", "corrector",
+                              &DefaultFindBlockIndexAtPoint};
+    // The picture dialog: the picture copied under a fresh name into the
+    // book's work folder (`toBook`) or the dialog's own, png and jpg as they
+    // are, others as jpg; `path` becomes the copy's. Stand-in:
+    // DefaultPreparePictureForInsert, which always copies into the book's
+    // work folder.
+    core::ServiceSlot<bool(std::string& path, bool toBook)> PreparePictureForInsert{
+        "EditopsHooks.PreparePictureForInsert", "pictures", &DefaultPreparePictureForInsert};
+    // The picture dialog opened on the selected picture.
+    core::ServiceSlot<void()> PictureEditDblClick{"EditopsHooks.PictureEditDblClick", "pictures"};
 
     static bool DefaultHasNoVisibleText(const std::string& text, bool removeNbsp,
                                         bool removeLineEnds);
     static std::string DefaultGetClipboardForPaste(std::string& kind);
+    static int32_t DefaultFindBlockIndexAtPoint(html::Document& doc, int32_t x, int32_t y,
+                                                std::string& direction);
+    static bool DefaultPreparePictureForInsert(std::string& path, bool toBook);
 };
 
 EditopsHooks& Hooks();

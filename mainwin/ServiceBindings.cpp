@@ -24,6 +24,8 @@
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
 #include "core/TextServices.h"
+#include "editops/ColumnResize.h"
+#include "editops/DragDrop.h"
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
@@ -117,6 +119,26 @@ void BindMenuStates() {
     events.ShowReaderContextMenu = [] { ShowReaderContextMenu(); };
     bookdoc::MakerHooks().RefreshBookMakerWindows = [](bool keepFocus) {
         RefreshBookMakerWindows(keepFocus);
+    };
+}
+
+// The mouse edits of the book view that end in the editing operations.
+void BindBookMouseEdits() {
+    BookEventServices& events = BookEventHooks();
+    events.MoveDraggedElements = [](html::Document& doc, int32_t x, int32_t y) {
+        editops::MoveDraggedElements(doc, x, y);
+    };
+    events.EditInlinePictureOnDblClick = [](html::Document& doc, const std::string& nodeName,
+                                            html::Element* element) {
+        return editops::EditInlinePictureOnDblClick(doc, nodeName, element);
+    };
+    events.TrackTableUnderMouse = [](html::Document& doc, const std::string& nodeName, int32_t x,
+                                     int32_t y) {
+        return editops::TrackTableUnderMouse(doc, nodeName, x, y);
+    };
+    events.SelectTableElementOnDblClick = [](html::Document& doc, const std::string& nodeName,
+                                             const std::string& selectionType) {
+        return editops::SelectTableElementOnDblClick(doc, nodeName, selectionType);
     };
 }
 
@@ -295,6 +317,7 @@ void BindSuiteServices() {
     BindOpenSteps();
     BindCleaner();
     BindMenuStates();
+    BindBookMouseEdits();
     BindConvert();
     BindHyphenation();
     BindPictures();

@@ -1,6 +1,7 @@
 #include "pictures/PaletteGrid.h"
 
 #include "core/ColorOperation.h"
+#include "core/StringHelpers.h"
 #include "pictures/ColorTable.h"
 
 namespace pictures {
@@ -21,6 +22,14 @@ int32_t PaletteHitTest(int32_t x, int32_t y, GridOrigin origin) {
         const CellRect r = PaletteCellRect(n, origin);
         if (r.Left < x && x < r.Right && r.Top < y && y < r.Bottom) return n;
     }
+    return 0;
+}
+
+int32_t FindPaletteCell(const std::string& code) {
+    const std::string sought = core::UpperAscii(code);
+    const auto& table = DefaultColorTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (sought == table[i]) return static_cast<int32_t>(i) + 1;
     return 0;
 }
 

@@ -24,6 +24,9 @@ CellRect PaletteCellRect(int32_t cell, GridOrigin origin);
 // The first cell whose inside (strictly between its edges) holds the point,
 // or 0: the left and top outline pixels and the gaps miss.
 int32_t PaletteHitTest(int32_t x, int32_t y, GridOrigin origin);
+// The cell whose built-in code is `code` (upper-cased first; the first of
+// the built-in list, so always a shown cell), 0 when none.
+int32_t FindPaletteCell(const std::string& code);
 // The drawing colour of an entry as wx wants it: red, green, blue.
 struct PaletteRgb {
     uint8_t Red = 0, Green = 0, Blue = 0;

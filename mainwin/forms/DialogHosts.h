@@ -1,9 +1,10 @@
 #pragma once
 // The toolkit's side of the main window's dialog seams: the system file
-// dialogs of Open and "Save book as", and the archive input's book list and
-// password box. Tests answer the same seams without windows.
+// dialogs of Open and "Save book as", the archive input's book list and
+// password box, and the pointer's place. Tests answer the same seams without windows.
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/FileDialogs.h"
+#include "platform/winapi/Pointer.h"
 
 namespace mainwin {
 
@@ -18,7 +19,14 @@ class WxArchiveInputHost : public IArchiveInputHost {
     std::string AskText(const std::string& prompt) override;
 };
 
-// Makes the two hosts the program's.
+// The pointer's place on the screen.
+class WxPointerHost : public winapi::IPointerHost {
+  public:
+    bool GetCursorPos(winapi::ScreenPoint& point) override;
+    bool SetCursorPos(const winapi::ScreenPoint& point) override;
+};
+
+// Makes the hosts the program's.
 void InstallDialogHosts();
 
 }  // namespace mainwin

@@ -29,10 +29,12 @@
 #include "core/ProgramLifecycle.h"
 #include "core/SettingsDialog.h"
 #include "core/forms/InputSettingsF.h"
+#include "editops/ColumnResize.h"
+#include "editops/DragDrop.h"
+#include "editops/forms/InsertTableF.h"
 #include "importers/forms/EncodingF.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
-#include "mainwin/DropPicture.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainToolbar.h"
 #include "mainwin/MainwinMessages.h"
@@ -42,11 +44,14 @@
 #include "mainwin/ShutDown.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/WindowEvents.h"
+#include "mainwin/forms/ColumnResizeWindows.h"
 #include "mainwin/forms/ContextMenuWindow.h"
 #include "mainwin/forms/MainMenuBar.h"
 #include "mainwin/forms/MakerWindowAdapters.h"
 #include "mainwin/forms/ToolbarAdapter.h"
 #include "mainwin/forms/frmTBCustomise.h"
+#include "pictures/forms/ColorElementsF.h"
+#include "pictures/forms/ColorsF1.h"
 #include "platform/html/TextRange.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTextState.h"
@@ -54,9 +59,9 @@
 namespace mainwin {
 namespace {
 
-const char* const FrameCommandNames[] = {"Exit",           "OpenRecentBook", "InputSettingsF",
-                                         "BookOrganizerF", "Print",          "PageSetup",
-                                         "PrintPreview",   "SpellCheckF"};
+const char* const FrameCommandNames[] = {
+    "Exit",      "OpenRecentBook", "InputSettingsF", "BookOrganizerF", "Print",
+    "PageSetup", "PrintPreview",   "SpellCheckF",    "InsertTableF",   "ColorsF1"};
 
 const char* const PanelKeys[] = {"msg", "SymNum", "TotPg", "Lang"};
 
@@ -202,6 +207,7 @@ Form1::Form1()
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(surface_->View(), 1, wxEXPAND);
     SetSizer(sizer);
+    columnResize_ = std::make_unique<ColumnResizeWindows>(this, *surface_);
 
     SetDropTarget(new FileDrop(*this, false));
     surface_->View()->SetDropTarget(new ViewFileDrop(*this));
@@ -240,6 +246,7 @@ Form1::~Form1() {
     UnbindWindowServices();
     for (const char* name : FrameCommandNames) UnregisterCommand(name);
     core::SettingsWindowHooks().ShowToolbarCustomise.Clear();
+    core::SettingsDialogHooks().ShowColorElements.Clear();
     if (MenuSurface() == menus_.get()) SetMenuSurface(nullptr);
     SetContextMenuWindow(nullptr, nullptr);
     SetRecentMenuView(nullptr);
@@ -317,10 +324,7 @@ void Form1::BeforeNavigate2(const std::string& url, bool& cancel) {
             const wxPoint p = dropPoint_.x >= 0
                                   ? dropPoint_
                                   : surface_->View()->ScreenToClient(wxGetMousePosition());
-            if (DroppedPictureHook())
-                DroppedPictureHook()(d.DroppedFilePath, p.x, p.y);
-            else if (doc)
-                InsertDroppedPictureFile(*doc, d.DroppedFilePath, doc->ElementFromPoint(p.x, p.y));
+            if (doc) editops::InsertDroppedPictureFile(*doc, d.DroppedFilePath, p.x, p.y);
             DroppedFilePath.clear();
             break;
         }
@@ -371,6 +375,7 @@ void Form1::DocumentComplete(const std::string& url) {
 
 void Form1::AttachBookEvents(html::Document& doc) {
     bookEvents_->Attach(doc);
+    editops::ResetColumnResize();
     // Moves change nothing the view cancels by: the others may.
     for (const char* type :
          {"mousedown", "mouseup", "selectstart", "dblclick", "dragstart", "keydown"})
@@ -562,10 +567,36 @@ void Form1::RegisterFrameCommands() {
     RegisterCommand("SpellCheckF",
                     [this](const CommandArgs&) { convert::SpellCheckF::Show(this); });
     RegisterCommand("EncodingF", [this](const CommandArgs&) { importers::EncodingF::Show(this); });
+    RegisterCommand("ColorsF1", [this](const CommandArgs&) { pictures::ColorsF1::Show(this); });
+    // Modal over the settings dialog when that is open.
+    core::SettingsDialogHooks().ShowColorElements = [this] {
+        wxWindow* settings = core::InputSettingsF::Instance();
+        pictures::ShowColorElementsF(settings ? settings : this);
+    };
+    RegisterCommand("InsertTableF", [this](const CommandArgs&) {
+        editops::InsertTableF::Show(this, InsertTableWindowPoint());
+    });
     // The view's print dialog holds the page setup and the preview too.
     for (const char* print : {"Print", "PageSetup", "PrintPreview"})
         RegisterCommand(print, [this](const CommandArgs&) { surface_->View()->Print(); });
     RegisterFormMakerWindows(this);
+}
+
+// Just below the toolbar's 17th button, over the top left of the book view;
+// without that button at the view's top left.
+wxPoint Form1::InsertTableWindowPoint() const {
+    constexpr size_t ButtonsBefore = 16;
+    constexpr int Gap = 4, BelowTop = 6;
+    const wxPoint view = surface_->View()->GetScreenPosition();
+    int left = view.x;
+    if (Toolbar1 && Toolbar1->GetToolsCount() > ButtonsBefore) {
+        left = Toolbar1->GetScreenPosition().x + Gap;
+        for (size_t i = 0; i < ButtonsBefore; ++i)
+            left += Toolbar1->GetToolByPos(static_cast<int>(i))->IsSeparator()
+                        ? Toolbar1->GetToolSeparation()
+                        : Toolbar1->GetToolSize().x + Toolbar1->GetToolPacking();
+    }
+    return {left, view.y + BelowTop};
 }
 
 void Form1::AfterCommand() {

@@ -27,6 +27,7 @@ class wxToolBar;
 
 namespace mainwin {
 
+class ColumnResizeWindows;
 class ContextMenuWindow;
 class MainMenuBar;
 class ToolbarAdapter;
@@ -127,6 +128,7 @@ class Form1 : public wxFrame,
     // What follows a command: its changes reach the view, the items and
     // buttons show what can run now.
     void AfterCommand();
+    wxPoint InsertTableWindowPoint() const;
     void OnStatusClick(wxMouseEvent& event);
     // The close runs twice: the first request unhooks the window and arms
     // TimerEndAll, whose close runs the clean-up and ends the program.
@@ -163,6 +165,7 @@ class Form1 : public wxFrame,
     std::unique_ptr<MainMenuBar> menus_;
     std::unique_ptr<ContextMenuWindow> contextMenus_;
     std::unique_ptr<ToolbarAdapter> toolbar_;
+    std::unique_ptr<ColumnResizeWindows> columnResize_;
     wxStatusBar* Status = nullptr;
     wxToolBar* Toolbar1 = nullptr;
     wxTimer TimerWBDrop, TimerReadyState, TimerHtwFocus, TimerRefreshBookMakers, TimerBlank,

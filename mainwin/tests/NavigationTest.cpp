@@ -1,8 +1,5 @@
 #include "Fixture.h"
-#include "mainwin/DropPicture.h"
 #include "mainwin/Navigation.h"
-#include "platform/html/Dom.h"
-#include "textlib/HtmlTextState.h"
 
 namespace mainwin::testing {
 namespace {
@@ -68,28 +65,6 @@ TEST_F(NavigationCheck, DropsAndSpecialModes) {
     EXPECT_EQ(d.Action, NavAction::PassUnchecked);
     EXPECT_FALSE(d.Cancel);
     EXPECT_TRUE(MainWin().ProgramNavigation);
-}
-
-TEST_F(NavigationCheck, DroppedPictureGoesBesideTheBookAndIntoTheDocument) {
-    // A 2 x 3 pixel BMP.
-    std::string bmp = std::string("BM") + std::string(4, '\0') + std::string(4, '\0') +
-                      std::string("\x36\0\0\0", 4) + std::string("\x28\0\0\0", 4) +
-                      std::string("\x02\0\0\0", 4) + std::string("\x03\0\0\0", 4) +
-                      std::string("\x01\0\x18\0", 4) + std::string(24, '\0') +
-                      std::string(24, '\x7f');
-    const std::string picture = Write("drop.bmp", bmp);
-    textlib::HtmlText().BookFolder = folder / "book";
-    core::MakeDir(textlib::HtmlText().BookFolder);
-    html::Document doc;
-    doc.Load("<HTML><BODY><DIV id=a>one</DIV><DIV id=b>two</DIV></BODY></HTML>", 1251);
-    core::Globals().BookSaved = true;
-    ASSERT_TRUE(InsertDroppedPictureFile(doc, picture, doc.GetElementById("a")));
-    EXPECT_FALSE(core::Globals().BookSaved);
-    EXPECT_TRUE(core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, "drop.bmp")));
-    EXPECT_EQ(doc.Body()->InnerHtml(),
-              "<DIV id=a>one</DIV><IMG src=drop.bmp width=2 height=3>\r\n<DIV id=b>two</DIV>")
-        << doc.Body()->InnerHtml();
-    EXPECT_FALSE(InsertDroppedPictureFile(doc, Write("bad.png", "not a picture"), nullptr));
 }
 
 }  // namespace

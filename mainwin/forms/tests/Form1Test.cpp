@@ -97,7 +97,13 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     form->SaveCurrentHTML(core::CurrentBookFile());
     EXPECT_TRUE(core::Globals().BookSaved);
     const std::string saved = core::ReadWholeFile(core::CurrentBookFile());
-    EXPECT_NE(saved.find("<IMG src=pic.bmp width=2 height=2>"), std::string::npos) << saved;
+    // Centred, as wide as the picture dialog's last picture, copied as a jpg.
+    EXPECT_NE(saved.find("<DIV align=center><IMG align=Baseline border=0 hspace=0 vspace=0 "
+                         "src=pRnd_"),
+              std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find(".jpg style=\"HEIGHT: 200px; WIDTH: 200px;\">"), std::string::npos)
+        << saved;
     EXPECT_NE(saved.find("Second paragraph."), std::string::npos);
 
     // A book file dropped onto the view opens 200 ms later.

@@ -34,6 +34,7 @@
 #include "core/TempProgramFolder.h"
 #include "core/forms/InputSettingsF.h"
 #include "core/forms/MsgForm.h"
+#include "editops/forms/InsertTableF.h"
 #include "importers/forms/EncodingF.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
@@ -48,6 +49,10 @@
 #include "mainwin/forms/ToolbarAdapter.h"
 #include "mainwin/forms/UnRarF.h"
 #include "mainwin/forms/frmTBCustomise.h"
+#include "pictures/ColorTable.h"
+#include "pictures/ElementColors.h"
+#include "pictures/forms/ColorElementsF.h"
+#include "pictures/forms/ColorsF1.h"
 #include "platform/archive/tests/ZipBuilder.h"
 #include "platform/html/TextRange.h"
 #include "platform/office/OfficeSuite.h"
@@ -1196,6 +1201,203 @@ TEST_F(ProgramStart, EditMenuCutAndPasteMoveAParagraph) {
         5000))
         << ViewText();
     EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_TRUE(boxes.Seen.empty());
+}
+
+// A whole paragraph dragged onto a later one with the page's own pointer
+// events: the drag start copies it, the release moves it before the
+// paragraph under the pointer.
+TEST_F(ProgramStart, DraggedParagraphMovesBeforeTheParagraphUnderThePointer) {
+    Start(
+        {Book("story.html0",
+              "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Alpha paragraph.</DIV>"
+              "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Beta paragraph.</DIV>"
+              "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Gamma paragraph.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    core::Settings().KeepBookFormat = true;
+    html::Document* doc = form->FileDoc();
+    html::TextRange r(doc, 0, 0);
+    r.MoveToElementText(doc->Body()->Children().Item(0));
+    r.Select();
+    ASSERT_TRUE(form->BookView().ShowModelSelection());
+    ASSERT_TRUE(form->BookView().Script(
+        "(function(){var from=fc.known[0].getBoundingClientRect(), "
+        "to=fc.known[2].getBoundingClientRect();"
+        "function at(b){return {bubbles:true, clientX:b.left+60, clientY:b.top+8};}"
+        "fc.known[0].dispatchEvent(new DragEvent('dragstart', at(from)));"
+        "var m=at(to); m.buttons=1; fc.known[2].dispatchEvent(new MouseEvent('mousemove', m));"
+        "fc.known[2].dispatchEvent(new MouseEvent('mouseup', at(to))); return 'ok';})()"));
+    auto order = [&] {
+        std::string out;
+        for (html::Element* e : doc->Body()->Children()) out += e->InnerText().substr(4) + "|";
+        return out;
+    };
+    EXPECT_TRUE(
+        Pump([&] { return order() == "Beta paragraph.|Alpha paragraph.|Gamma paragraph.|"; }, 8000))
+        << order();
+    EXPECT_FALSE(mainwin::BookEvents().ElementDragActive);
+    EXPECT_FALSE(core::Globals().BookSaved);
+    // The moved paragraph is the selection, and the view shows the new order.
+    EXPECT_EQ(html::GetSelection(doc).CreateRange().Text(),
+              "\xA0\xA0\xA0\xA0"
+              "Alpha paragraph.");
+    EXPECT_TRUE(Pump(
+        [&] {
+            const std::string text = ViewText();
+            return text.find("Beta") < text.find("Alpha") &&
+                   text.find("Alpha") < text.find("Gamma");
+        },
+        5000))
+        << ViewText();
+    EXPECT_TRUE(boxes.Seen.empty());
+}
+
+// The Insert menu's "table" opens the insert-table window; the pointer over
+// the grid's cell of 4 columns and 2 rows and a click put that table after
+// the selected paragraph.
+TEST_F(ProgramStart, InsertTableWindowPutsTheClickedSizeIntoTheBook) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    html::Document* doc = form->FileDoc();
+    html::TextRange r(doc, 0, 0);
+    r.MoveToElementText(doc->Body()->Children().Item(1));
+    r.Select();
+    mainwin::MainMenuBar& menus = form->Menus();
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, menus.TopMenu(3));
+    form->GetEventHandler()->ProcessEvent(open);
+    ASSERT_TRUE(menus.Item("MnInsertTable")->IsEnabled());
+    wxCommandEvent click(wxEVT_MENU, menus.Item("MnInsertTable")->GetId());
+    form->GetEventHandler()->ProcessEvent(click);
+    editops::InsertTableF* window = editops::InsertTableF::Instance();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Pump([&] { return window->IsShownOnScreen(); }, 5000));
+    EXPECT_EQ(window->GetTitle(), " insert table");
+    EXPECT_EQ(window->Grid().ColumnsText(), "3");
+    EXPECT_EQ(window->Grid().BlueCount(), 0);
+
+    // The grid's own pointer events: over the first cell, over the cell of
+    // 4 columns and 2 rows, and the release there.
+    wxWindow* grid = window->GridPanel();
+    auto pointer = [&](wxEventType type, int cell) {
+        wxMouseEvent e(type);
+        e.SetPosition(window->CellPoint(cell));
+        e.SetEventObject(grid);
+        grid->GetEventHandler()->ProcessEvent(e);
+    };
+    pointer(wxEVT_MOTION, 0);
+    EXPECT_EQ(window->Grid().BlueCount(), 1);
+    pointer(wxEVT_MOTION, 8);
+    EXPECT_EQ(window->Grid().BlueCount(), 8);
+    EXPECT_EQ(window->Grid().ColumnsText(), "4");
+    EXPECT_EQ(window->Grid().RowsText(), "2");
+    pointer(wxEVT_LEFT_UP, 8);
+    ASSERT_TRUE(Pump([&] { return doc->GetElementsByTagName("TABLE").Length() == 1; }, 5000));
+    html::Element* table = doc->GetElementsByTagName("TABLE").Item(0);
+    EXPECT_EQ(doc->Body()->Children().Item(2), table);
+    ASSERT_EQ(table->Rows().Length(), 2);
+    EXPECT_EQ(table->Rows().Item(0)->Cells().Length(), 4);
+    EXPECT_FALSE(core::Globals().BookSaved);
+    // The window stays for the next table; the view shows this one after
+    // the window's next sync.
+    EXPECT_EQ(editops::InsertTableF::Instance(), window);
+    Pump([] { return false; }, 500);
+    std::string cells;
+    EXPECT_TRUE(form->BookView().Script("String(document.querySelectorAll('td').length)", &cells));
+    EXPECT_EQ(cells, "8");
+    window->CloseInsertTableDialog();
+    EXPECT_EQ(editops::InsertTableF::Instance(), nullptr);
+    EXPECT_TRUE(boxes.Seen.empty());
+}
+
+// F7 in the book view opens " Set Colors"; a click on its second cell (red
+// in the default table) colours the selected word only.
+TEST_F(ProgramStart, F7ColoursTheSelectedWordFromTheColourGrid) {
+    Start({Book("story.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>"
+                "<DIV align=justify>The quick brown fox.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    html::Document* doc = form->FileDoc();
+    html::Element* paragraph = doc->Body()->Children().Item(1);
+    html::TextRange word(doc, 0, 0);
+    word.MoveToElementText(paragraph);
+    ASSERT_TRUE(word.FindText("brown"));
+    word.Select();
+    ASSERT_TRUE(form->BookView().ShowModelSelection());
+    sim.Char(WXK_F7);
+    ASSERT_TRUE(Pump([] { return pictures::ColorsF1::Instance() != nullptr; }, 8000));
+    pictures::ColorsF1* picker = pictures::ColorsF1::Instance();
+    EXPECT_EQ(picker->GetTitle(), " Set Colors");
+    EXPECT_EQ(picker->TargetText(), "foreground");
+    EXPECT_TRUE(core::FileExists(pictures::ColorTablePath()));
+    // The selection is still the word when the click comes.
+    word.Select();
+    const std::string fgColor = doc->FgColor();
+    const pictures::CellRect cell = pictures::PaletteCellRect(2, picker->Origin());
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetPosition(wxPoint((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2));
+    click.SetEventObject(picker->Surface());
+    picker->Surface()->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(picker->SelectedCell(), 2);
+    EXPECT_EQ(paragraph->InnerHtml(), "The quick <FONT color=#ff0000>brown</FONT> fox.");
+    EXPECT_EQ(doc->FgColor(), fgColor);
+    EXPECT_FALSE(core::Globals().BookSaved);
+    // A right click changes nothing more.
+    wxMouseEvent right(wxEVT_RIGHT_DOWN);
+    right.SetPosition(wxPoint(cell.Left + 20, cell.Top + 5));
+    picker->Surface()->GetEventHandler()->ProcessEvent(right);
+    EXPECT_EQ(picker->SelectedCell(), 2);
+    picker->Close(true);
+    EXPECT_TRUE(Pump([] { return pictures::ColorsF1::Instance() == nullptr; }, 3000));
+    EXPECT_TRUE(boxes.Seen.empty());
+}
+
+// Works the element colour dialog once its modal loop runs: "title", the
+// first square, "done".
+class ElementColorsWatcher : public wxTimer {
+  public:
+    ElementColorsWatcher() { Start(50); }
+    void Notify() override {
+        pictures::ColorElementsF* d = pictures::ColorElementsF::Instance();
+        if (!d || !d->IsModal() || done) return;
+        done = true;
+        previewWritten = core::FileExists(pictures::ElementsPreviewPath());
+        d->ChooseElement(2);
+        focusedCode = d->Logic().ColorText();
+        const pictures::CellRect cell =
+            pictures::PaletteCellRect(1, pictures::ColorElementsLogic::Origin);
+        wxMouseEvent press(wxEVT_LEFT_DOWN);
+        press.SetPosition(wxPoint((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2));
+        press.SetLeftDown(true);
+        d->Surface()->GetEventHandler()->ProcessEvent(press);
+        d->Done();
+    }
+    bool done = false, previewWritten = false;
+    std::string focusedCode;
+};
+
+// The settings dialog's "set colors" opens " Set Element Color" over it;
+// "title", square 1 and "done" set the title colour and leave the book alone.
+TEST_F(ProgramStart, SetColorsGivesTheTitleTheFirstColourOfTheTable) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    const std::string book = form->FileDoc()->DocumentElement()->OuterHtml();
+    ASSERT_TRUE(mainwin::RunCommand({"InputSettingsF"}));
+    core::InputSettingsF* settings = core::InputSettingsF::Instance();
+    ASSERT_NE(settings, nullptr);
+    ElementColorsWatcher watcher;
+    wxCommandEvent setColors(wxEVT_BUTTON, settings->SetColorsB->GetId());
+    setColors.SetEventObject(settings->SetColorsB);
+    settings->SetColorsB->GetEventHandler()->ProcessEvent(setColors);
+    EXPECT_TRUE(watcher.done);
+    EXPECT_TRUE(watcher.previewWritten);
+    EXPECT_EQ(watcher.focusedCode, "#001950");
+    EXPECT_EQ(pictures::ColorElementsF::Instance(), nullptr);
+    EXPECT_EQ(core::Settings().TitleColor, "#000000");
+    EXPECT_FALSE(core::FileExists(pictures::ElementsPreviewPath()));
+    EXPECT_EQ(form->FileDoc()->DocumentElement()->OuterHtml(), book);
+    settings->Close(true);
     EXPECT_TRUE(boxes.Seen.empty());
 }
 

@@ -1,0 +1,141 @@
+#include "pictures/forms/ColorsF1.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/dcbuffer.h>
+#include <wx/display.h>
+#include <wx/panel.h>
+
+#include "bookdoc/LiveDocument.h"
+#include "core/CoreState.h"
+#include "core/Paths.h"
+#include "core/SettingsDialog.h"
+#include "core/SettingsStore.h"
+#include "pictures/ColorPicker.h"
+#include "pictures/ColorTable.h"
+#include "pictures/forms/PaletteDraw.h"
+
+namespace pictures {
+namespace {
+
+// The list's place and size, the help button's, and the room right of and
+// below the grid (pixels).
+constexpr int ListLeft = 2, ListWidth = 121, HelpWidth = 43, Margin = 2;
+constexpr int GridRightEdge = 168;
+
+ColorsF1*& InstanceSlot() {
+    static ColorsF1* instance = nullptr;
+    return instance;
+}
+
+wxString U(const std::string& utf8) {
+    return wxString::FromUTF8(utf8.c_str());
+}
+
+}  // namespace
+
+ColorsF1* ColorsF1::Instance() {
+    return InstanceSlot();
+}
+
+ColorsF1* ColorsF1::Show(wxWindow* owner) {
+    ColorsF1* w = InstanceSlot();
+    if (!w) {
+        w = new ColorsF1(owner);
+        w->PlaceBeside(owner);
+    }
+    w->wxFrame::Show();
+    w->Raise();
+    return w;
+}
+
+ColorsF1::ColorsF1(wxWindow* owner)
+    : wxFrame(
+          owner, wxID_ANY, " Set Colors", wxDefaultPosition, wxDefaultSize,
+          wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW) {
+    InstanceSlot() = this;
+    MakeControls();
+    tableColors_ = LoadColorTable(ColorTablePath());
+    Bind(wxEVT_CLOSE_WINDOW, &ColorsF1::OnClose, this);
+}
+
+ColorsF1::~ColorsF1() {
+    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+}
+
+void ColorsF1::MakeControls() {
+    panel_ = new wxPanel(this);
+    panel_->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    const ColorPickerFlags& flags = PickerFlags();
+    const std::vector<std::string> names =
+        PickerTargetNames(core::Settings().EditorModeFlag, flags.CitesColorMode);
+    wxArrayString choices;
+    for (const std::string& n : names) choices.Add(U(n));
+    SetColorForB = new wxComboBox(panel_, wxID_ANY, "", wxPoint(ListLeft, 0), wxSize(ListWidth, -1),
+                                  choices, wxCB_DROPDOWN);
+    SetTargetText(FirstPickerTarget(names, flags.ProgressColorMode));
+    HelpB = new wxButton(panel_, wxID_ANY, "help", wxDefaultPosition, wxSize(HelpWidth, -1));
+    const int listBottom = SetColorForB->GetRect().GetBottom() + 1;
+    // The grid starts just below the list.
+    origin_ = {0, listBottom + Margin};
+    const int width = GridRightEdge + Margin * 3;
+    HelpB->Move(width - HelpB->GetSize().x - Margin, 0);
+    const CellRect last = PaletteCellRect(PaletteCells, origin_);
+    SetClientSize(width, last.Bottom + Margin);
+    panel_->Bind(wxEVT_PAINT, &ColorsF1::OnPaint, this);
+    panel_->Bind(wxEVT_LEFT_DOWN, &ColorsF1::OnMouseDown, this);
+    HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
+        const std::string folder = core::Core().ProgramFolder;
+        core::SettingsDialogHooks().ShowCurrentHelp(
+            core::JoinPath(folder, "help\\CrafterColorsHelpRus.htm"),
+            core::JoinPath(folder, "help\\CrafterColorsHelpEng.htm"), "HTML colors \"Quick Help\"");
+    });
+}
+
+// Right beside the owner when that keeps the window on the screen.
+void ColorsF1::PlaceBeside(wxWindow* owner) {
+    if (!owner) return;
+    const wxRect o = owner->GetScreenRect();
+    const int display = wxDisplay::GetFromWindow(owner);
+    const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetGeometry();
+    if (o.GetLeft() + o.GetWidth() + GetSize().x < screen.GetRight() + 1)
+        Move(o.GetLeft() + o.GetWidth(), o.GetTop());
+}
+
+std::string ColorsF1::TargetText() const {
+    return std::string(SetColorForB->GetValue().utf8_str());
+}
+
+void ColorsF1::SetTargetText(const std::string& text) {
+    SetColorForB->SetValue(U(text));
+}
+
+void ColorsF1::OnPaint(wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(panel_);
+    dc.SetBackground(wxBrush(panel_->GetBackgroundColour()));
+    dc.Clear();
+    DrawPaletteGrid(dc, tableColors_, origin_);
+    if (marked_) DrawPaletteMark(dc, selectedCell_, origin_);
+}
+
+void ColorsF1::OnMouseDown(wxMouseEvent& e) {
+    const int32_t cell = PaletteHitTest(e.GetX(), e.GetY(), origin_);
+    if (cell < 1) return;
+    selectedCell_ = cell;
+    marked_ = true;
+    panel_->Refresh();
+    ApplyColorRequest request;
+    request.Book = bookdoc::LiveDocHooks().FileDoc();
+    request.Color = tableColors_[static_cast<size_t>(cell - 1)];
+    request.Target = TargetText();
+    ApplySelectedColor(request);
+}
+
+void ColorsF1::OnClose(wxCloseEvent&) {
+    ClosePicker();
+    core::SettingsDialogHooks().CloseHelpWindow();
+    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    Destroy();
+}
+
+}  // namespace pictures
