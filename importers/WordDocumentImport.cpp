@@ -34,17 +34,16 @@ bool IsNonEmptyFile(const std::string& path) {
 // The failure message; the rtf and html imports also remove the book folder.
 void ReportFailure(const std::string& inputPath, bool removeFolder) {
     ShowImportFailure(inputPath, ImportMsg::CannotTransform);
-    if (removeFolder)
-        core::FileOperation(core::FaDeleteFolderTree, textlib::HtmlText().BookFolder);
+    if (removeFolder) core::FileOperation(core::FaDeleteFolderTree, textlib::HtmlText().BookFolder);
 }
 
 // True when the user chose to try the complete re-formatting (the second
 // button, or the box closed).
 bool AskForReformatting(const std::string& inputPath) {
     core::MsgBoxResult().MsgBoxAnswer.clear();
-    core::MsgAsk(core::Utf8Text(inputPath) + "\r\n" +
-                     MessageText(ImportMsg::KeepFormatFailedQuestion),
-                 "", MessageText(ImportMsg::No), MessageText(ImportMsg::Yes));
+    core::MsgAsk(
+        core::Utf8Text(inputPath) + "\r\n" + MessageText(ImportMsg::KeepFormatFailedQuestion), "",
+        MessageText(ImportMsg::No), MessageText(ImportMsg::Yes));
     return core::MsgBoxResult().MsgBoxAnswer != "yes";
 }
 
@@ -52,7 +51,8 @@ bool AskForReformatting(const std::string& inputPath) {
 // word processor's text route.
 std::string ReformatDoc(const std::string& inputPath, std::string& target) {
     std::string result = convert::ConvertDocWithoutWordToHtml0(inputPath, target);
-    if (!core::FileExists(result)) result = convert::ConvertWithWordAsTextToHtml0(inputPath, target);
+    if (!core::FileExists(result))
+        result = convert::ConvertWithWordAsTextToHtml0(inputPath, target);
     return result;
 }
 

@@ -1,9 +1,8 @@
-#include "importers/WordDocumentImport.h"
-
 #include "convert/ConvertServices.h"
 #include "core/MsgBox.h"
 #include "core/ScriptedMsgBox.h"
 #include "importers/TxtConversion.h"
+#include "importers/WordDocumentImport.h"
 #include "importers/tests/ImportFixture.h"
 #include "platform/office/FakeOffice.h"
 
@@ -64,8 +63,9 @@ class WordDocumentImportTest : public ImportFixture {
 };
 
 TEST_F(WordDocumentImportTest, PagesGoByTheSettings) {
-    const std::string page = "<HTML><BODY onload=\"steal()\"><P>One</P><P>Two</P>"
-                             "<SCRIPT>steal()</SCRIPT><A href=\"javascript:x()\">l</A></BODY></HTML>";
+    const std::string page =
+        "<HTML><BODY onload=\"steal()\"><P>One</P><P>Two</P>"
+        "<SCRIPT>steal()</SCRIPT><A href=\"javascript:x()\">l</A></BODY></HTML>";
     // Both off: the page as it is, under "name.htm", without its scripts.
     Settings(false, false);
     bool asIs = false;
@@ -102,7 +102,8 @@ TEST_F(WordDocumentImportTest, BlankPageAndPlainTextPages) {
     bool asIs = false;
     // The program's blank page is taken as it is, even when it is no HTML.
     const std::string blank = Source("FoliocrafterBlank.htm", "not a page");
-    EXPECT_EQ(ConvertHtmlToHtml0(blank, asIs), core::JoinPath(bookFolder, "FoliocrafterBlank.html0"));
+    EXPECT_EQ(ConvertHtmlToHtml0(blank, asIs),
+              core::JoinPath(bookFolder, "FoliocrafterBlank.html0"));
     EXPECT_EQ(core::ReadWholeFile(core::JoinPath(bookFolder, "FoliocrafterBlank.html0")),
               "not a page");
     EXPECT_EQ(engineRuns, 0);
@@ -134,12 +135,26 @@ TEST_F(WordDocumentImportTest, RtfRoutes) {
         bool FolderStays;
     } cases[] = {
         {"text in an rtf, both off", "plain words only", false, false, true, true, 1, {}, true},
-        {"a processor document named rtf, keep format", CompoundFile, true, false, true, true, 0,
-         {}, true},
+        {"a processor document named rtf, keep format",
+         CompoundFile,
+         true,
+         false,
+         true,
+         true,
+         0,
+         {},
+         true},
         {"rtf, keep format", "{\\rtf1 x}", true, false, true, true, 0, {}, true},
         {"rtf, re-format", "{\\rtf1 x}", false, true, true, false, 0, {CannotTransform}, false},
-        {"rtf, both off, no suite", "{\\rtf1 x}", false, false, false, false, 0,
-         {SuiteMissing, CannotTransform}, false},
+        {"rtf, both off, no suite",
+         "{\\rtf1 x}",
+         false,
+         false,
+         false,
+         false,
+         0,
+         {SuiteMissing, CannotTransform},
+         false},
     };
     for (const Case& c : cases) {
         core::MakeDir(bookFolder);
