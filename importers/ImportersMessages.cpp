@@ -14,6 +14,22 @@ std::string MessageText(ImportMsg id) {
         case ImportMsg::CannotConvertTcr:
             return core::Msg("cannot convert tcr-file to Foliocrafter format",
                              "невозможно преобразовать tcr-файл в Foliocrafter формат");
+        case ImportMsg::CannotTransform:
+            return core::Msg("cannot transform to Foliocrafter format",
+                             "преобразование в Foliocrafter формат невозможно");
+        case ImportMsg::KeepFormatFailedQuestion:
+            // The "c" before the Russian word is the Latin letter, as the
+            // program has always written it.
+            return core::Msg(
+                "cannot transform to Foliocrafter format keeping original format\r\n"
+                "Do you want to try the complete re-formatting?",
+                "преобразование в Foliocrafter формат c сохранением исходного "
+                "формата невозможно.\r\nХотите попробовать полное "
+                "переформатирование?");
+        case ImportMsg::No:
+            return core::Msg("no", "нет");
+        case ImportMsg::Yes:
+            return core::Msg("yes", "да");
     }
     return "";
 }

@@ -8,6 +8,11 @@ namespace importers {
 enum class ImportMsg {
     CannotConvertKml,  // after the input path and a line end
     CannotConvertTcr,  // after the input path and a line end
+    CannotTransform,   // after the input path and a line end
+    // The question after a failed keep-format run of a doc file.
+    KeepFormatFailedQuestion,
+    No,
+    Yes,
 };
 
 std::string MessageText(ImportMsg id);

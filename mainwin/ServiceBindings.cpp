@@ -41,6 +41,7 @@
 #include "importers/MarkedTxtImport.h"
 #include "importers/TcrImport.h"
 #include "importers/TxtConversion.h"
+#include "importers/WordDocumentImport.h"
 #include "importers/XmlImport.h"
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/BookEvents.h"
@@ -257,20 +258,18 @@ void BindImporterHooks() {
     bookdoc::MakerHooks().AppendFb2DescriptionSpan = &importers::AppendFb2DescriptionSpan;
 }
 
-// With "re-format completely" on, a page of the html row goes to the
-// plain-text engine, which keeps the markup the import settings name; the
-// row's own routine (the blank page) serves every other case.
-void BindHtmlReformat() {
+// Pages of the html row go by the import settings; the program's own blank
+// page keeps the row's own routine.
+void BindHtmlImport() {
     ImporterEntry* row = FindImporter("htm");
     if (!row) return;
-    row->Convert = [asIs = row->Convert](std::string& inputPath) {
-        if (!core::Settings().ReformatHTML ||
-            inputPath.find("FoliocrafterBlank") != std::string::npos)
-            return asIs ? asIs(inputPath) : std::string();
-        importers::TxtImportRequest request;
-        request.SourcePath = inputPath;
-        request.InputExtension = MainWin().InputExtension;
-        return importers::ConvertTxtToHtml0(request);
+    row->Convert = [blank = row->Convert](std::string& inputPath) {
+        std::string book = blank ? blank(inputPath) : std::string();
+        if (!book.empty()) return book;
+        bool asIs = false;
+        book = importers::ConvertHtmlToHtml0(inputPath, asIs);
+        if (asIs) MainWin().AcceptHtmlAsIs = true;
+        return book;
     };
 }
 
@@ -301,7 +300,11 @@ void BindImporters() {
         request.InputExtension = "txt";
         return importers::ConvertTxtToHtml0(request);
     });
-    BindHtmlReformat();
+    RegisterImporter(
+        "rtf", [](std::string& inputPath) { return importers::ConvertRtfToHtml0(inputPath); });
+    RegisterImporter(
+        "doc", [](std::string& inputPath) { return importers::ConvertDocToHtml0(inputPath); });
+    BindHtmlImport();
 }
 
 }  // namespace

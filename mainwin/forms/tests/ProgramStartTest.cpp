@@ -256,7 +256,7 @@ TEST_F(ProgramStart, MissingFileMessageHoldsItsNameAndTheTitleComesBack) {
     std::string book = core::FromFsPath(Book("story.html0", SmallBook));
     form->Show_book(book);
     ASSERT_TRUE(Ready());
-    std::string text = core::FromFsPath(Book("plain.rtf", "A document that has no importer."));
+    std::string text = core::FromFsPath(Book("plain.pdb", "A document that has no importer."));
     form->Show_book(text);
     ASSERT_EQ(boxes.Seen.size(), 2u);
     EXPECT_EQ(std::string(form->GetTitle().utf8_str()), "Foliocrafter - story");
@@ -395,7 +395,9 @@ TEST_F(ProgramStart, PageReformattedWithItsKeptMarkupOpensAsAStructuredBook) {
     Start({});
     ASSERT_TRUE(Ready());
     core::SettingsState& settings = core::Settings();
+    // As the settings dialog sets them: one of the two routes.
     settings.ReformatHTML = true;
+    settings.KeepBookFormat = false;
     settings.TxtKeepStyles = settings.TxtKeepBookmarksLinks = 1;
     const std::string got = OpenAndAsk(
         "road.htm",
@@ -416,6 +418,28 @@ TEST_F(ProgramStart, PageReformattedWithItsKeptMarkupOpensAsAStructuredBook) {
     EXPECT_NE(got.find("The second one has a link in it and goes on"), std::string::npos) << got;
     EXPECT_EQ(got.find("AAA ERT TYU"), std::string::npos) << got;
     EXPECT_EQ(settings.LastFormatType, "auto");
+}
+
+TEST_F(ProgramStart, RtfKeptInItsFormatOpensThroughTheOfficeSuite) {
+    if (office::SuiteProgram().empty()) GTEST_SKIP() << "the office suite is not installed";
+    Start({});
+    ASSERT_TRUE(Ready());
+    core::SettingsState& settings = core::Settings();
+    settings.KeepBookFormat = true;
+    settings.ReformatHTML = false;
+    const std::string got = OpenAndAsk(
+        "harbour.rtf",
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Times New Roman;}}\r\n"
+        "{\\stylesheet{\\s0 Normal;}{\\s1\\outlinelevel0\\b\\fs32 heading 1;}}\r\n"
+        "\\pard\\plain\\s0 Anna Smith\\par\r\n\\pard\\plain\\s0 The Quiet Harbour\\par\r\n"
+        "\\pard\\plain\\s1\\outlinelevel0\\b\\fs32 Morning\\par\r\n"
+        "\\pard\\plain\\s0 The boats came in {\\b before dawn}.\\par\r\n}\r\n",
+        2,
+        "[document.getElementById('BookAuthor').innerText,"
+        " document.getElementById('BookTitle').innerText,"
+        " document.querySelector('span[id=title]').innerText.trim(),"
+        " document.querySelector('div[align=justify] b').innerText].join('|')");
+    EXPECT_EQ(got, "Anna Smith|The Quiet Harbour|Morning|before dawn");
 }
 
 TEST_F(ProgramStart, SavedEditsStayInTheOpenedFileAfterARestart) {

@@ -1,0 +1,150 @@
+#include "importers/WordDocumentImport.h"
+
+#include <filesystem>
+
+#include "convert/DocTextReader.h"
+#include "convert/DocumentSniffing.h"
+#include "convert/WordAutomation.h"
+#include "convert/WordPipeline.h"
+#include "core/FileOperations.h"
+#include "core/MainWindowHost.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "importers/ImportersMessages.h"
+#include "importers/TxtConversion.h"
+#include "importers/TxtImport.h"
+#include "textlib/HtmlTags.h"
+#include "textlib/HtmlTextState.h"
+
+namespace importers {
+namespace {
+
+std::string BookFile(const std::string& inputPath, const char* extension) {
+    return core::JoinPath(textlib::HtmlText().BookFolder,
+                          core::FileOperation(core::FaFileNameNoExtension, inputPath) + extension);
+}
+
+bool IsNonEmptyFile(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(core::ToFsPath(path), ec);
+    return !ec && size > 0;
+}
+
+// The failure message; the rtf and html imports also remove the book folder.
+void ReportFailure(const std::string& inputPath, bool removeFolder) {
+    ShowImportFailure(inputPath, ImportMsg::CannotTransform);
+    if (removeFolder) core::FileOperation(core::FaDeleteFolderTree, textlib::HtmlText().BookFolder);
+}
+
+// True when the user chose to try the complete re-formatting (the second
+// button, or the box closed).
+bool AskForReformatting(const std::string& inputPath) {
+    core::MsgBoxResult().MsgBoxAnswer.clear();
+    core::MsgAsk(
+        core::Utf8Text(inputPath) + "\r\n" + MessageText(ImportMsg::KeepFormatFailedQuestion), "",
+        MessageText(ImportMsg::No), MessageText(ImportMsg::Yes));
+    return core::MsgBoxResult().MsgBoxAnswer != "yes";
+}
+
+// The doc file's text: the own reader of old documents first, then the
+// word processor's text route.
+std::string ReformatDoc(const std::string& inputPath, std::string& target) {
+    std::string result = convert::ConvertDocWithoutWordToHtml0(inputPath, target);
+    if (!core::FileExists(result))
+        result = convert::ConvertWithWordAsTextToHtml0(inputPath, target);
+    return result;
+}
+
+enum class KeepFormatOutcome { Built, Declined, Reformat };
+
+// The keep-format route of a doc file; after a failure the user chooses
+// whether the complete re-formatting is tried.
+KeepFormatOutcome KeepDocFormat(const std::string& inputPath, std::string& target,
+                                std::string& result) {
+    result = convert::ConvertWithWordToHtml0(inputPath, target, false) ? target : "";
+    if (!result.empty() && IsNonEmptyFile(target)) return KeepFormatOutcome::Built;
+    result.clear();
+    if (!AskForReformatting(inputPath)) return KeepFormatOutcome::Declined;
+    core::DeleteFiles(target);
+    return KeepFormatOutcome::Reformat;
+}
+
+}  // namespace
+
+std::string ConvertRtfToHtml0(const std::string& inputPath) {
+    std::string target = BookFile(inputPath, ".html0");
+    const core::SettingsState& s = core::Settings();
+    std::string result;
+    if (convert::DetectDocumentType(inputPath) == "txt")
+        result = convert::ConvertAsPlainTextToHtml0(inputPath, target, true);
+    else if (s.KeepBookFormat)
+        result = convert::ConvertWithWordToHtml0(inputPath, target, false) ? target : "";
+    else if (s.ReformatHTML)
+        result = convert::ConvertWithWordAsTextToHtml0(inputPath, target);
+    else
+        result = convert::SaveAsHtmlWithWord(inputPath, target, false) ? target : "";
+    if (!core::FileExists(target)) ReportFailure(inputPath, true);
+    return result;
+}
+
+std::string ConvertDocToHtml0(const std::string& inputPath) {
+    std::string target = BookFile(inputPath, ".html0");
+    core::DeleteFiles(target);
+    const core::SettingsState& s = core::Settings();
+    std::string result;
+    bool reformat = s.ReformatHTML;
+    if (convert::DetectDocumentType(inputPath) == "txt") {
+        // A text that gives no book is still tried as a document.
+        result = convert::ConvertAsPlainTextToHtml0(inputPath, target, true);
+        reformat = result.empty();
+    } else if (!reformat && !s.KeepBookFormat) {
+        // Quiet: the word processor's own message is the only one.
+        return convert::SaveAsHtmlWithWord(inputPath, target, true) ? target : "";
+    } else if (!reformat) {
+        const KeepFormatOutcome outcome = KeepDocFormat(inputPath, target, result);
+        if (outcome == KeepFormatOutcome::Declined) return "";
+        reformat = outcome == KeepFormatOutcome::Reformat;
+    }
+    if (reformat) result = ReformatDoc(inputPath, target);
+    if (!core::FileExists(target)) ReportFailure(inputPath, false);
+    return result;
+}
+
+std::string ConvertHtmlToHtml0(const std::string& inputPath, bool& asIs) {
+    const core::SettingsState& s = core::Settings();
+    if (!s.KeepBookFormat && !s.ReformatHTML) {
+        asIs = true;
+        const std::string copy = BookFile(inputPath, ".htm");
+        core::DeleteFiles(copy);
+        core::FileOperation(core::FaCopyFiles, inputPath, copy);
+        // The book view runs no script of a foreign page.
+        std::string page = core::ReadWholeFile(copy);
+        textlib::RemoveActiveContent(page);
+        if (core::FileExists(copy)) core::WriteWholeFile(copy, page);
+        if (!core::FileExists(copy)) ReportFailure(inputPath, true);
+        return copy;
+    }
+    std::string target = BookFile(inputPath, ".html0");
+    core::DeleteFiles(target);
+    core::FileOperation(core::FaCopyFiles, inputPath, target);
+    if (inputPath.find("FoliocrafterBlank") != std::string::npos) return target;
+    std::string result;
+    std::string page;
+    if (!convert::IsHtmlText(page, inputPath)) {
+        result = convert::ConvertAsPlainTextToHtml0(inputPath, target, true);
+    } else if (s.KeepBookFormat) {
+        result = convert::ConvertWithWordToHtml0(inputPath, target, false) ? target : "";
+    } else {
+        core::ShowStatusBusy("...extracting text...");
+        core::DeleteFiles(target);
+        TxtImportRequest request;
+        request.SourcePath = inputPath;
+        request.InputExtension = core::LowerAnsi(core::FileOperation(core::FaExtension, inputPath));
+        target = result = ConvertTxtToHtml0(request);
+    }
+    if (!core::FileExists(target)) ReportFailure(inputPath, true);
+    return result;
+}
+
+}  // namespace importers

@@ -1,0 +1,231 @@
+#include "convert/ConvertServices.h"
+#include "core/MsgBox.h"
+#include "core/ScriptedMsgBox.h"
+#include "importers/TxtConversion.h"
+#include "importers/WordDocumentImport.h"
+#include "importers/tests/ImportFixture.h"
+#include "platform/office/FakeOffice.h"
+
+namespace importers::testing {
+namespace {
+
+const char* const CannotTransform = "cannot transform to Foliocrafter format";
+const char* const SuiteMissing = "Operation failed. Check your MS Word installation.";
+const std::string CompoundFile = std::string("\xD0\xCF\x11\xE0", 4) + "document body";
+const char* const WordPageHtml =
+    "<html><head><title></title></head><body><div class=Section1>"
+    "<p class=MsoNormal>Ivan Petrov</p><p class=MsoNormal>The Road</p>"
+    "<h1>One</h1><p class=MsoNormal>Text of the book.</p></div></body></html>";
+
+class WordDocumentImportTest : public ImportFixture {
+  protected:
+    office::FakeOffice suite;
+    core::ScriptedMsgBox box;
+    std::string bookFolder;
+    int engineRuns = 0;
+
+    void SetUp() override {
+        ImportFixture::SetUp();
+        core::SetMsgBoxHost(&box);
+        core::MakeDir(dir / "Temp");
+        bookFolder = dir / "Temp" + "\\book";
+        core::MakeDir(bookFolder);
+        textlib::HtmlText().BookFolder = bookFolder;
+        // The plain-text engine as the program binds it, counted.
+        convert::Hooks().ConvertTxtToHtml0 = [this](const convert::TxtEngineRequest& r) {
+            ++engineRuns;
+            TxtImportRequest request;
+            request.SourcePath = r.SourcePath;
+            request.InputExtension = "txt";
+            return ConvertTxtToHtml0(request);
+        };
+        suite.State.Outputs[office::FormatHtml] = WordPageHtml;
+    }
+    void TearDown() override {
+        convert::Hooks().ConvertTxtToHtml0.Clear();
+        core::SetMsgBoxHost(nullptr);
+    }
+    void Settings(bool keep, bool reformat) {
+        core::Settings().KeepBookFormat = keep;
+        core::Settings().ReformatHTML = reformat;
+    }
+    bool SuiteRan() const {
+        for (const std::string& call : suite.State.Calls)
+            if (call.rfind("SaveAs", 0) == 0) return true;
+        return false;
+    }
+    // The messages shown, each without the input path before its line end.
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> out;
+        for (const std::string& m : box.Messages) out.push_back(m.substr(m.find("\r\n") + 2));
+        return out;
+    }
+};
+
+TEST_F(WordDocumentImportTest, PagesGoByTheSettings) {
+    const std::string page =
+        "<HTML><BODY onload=\"steal()\"><P>One</P><P>Two</P>"
+        "<SCRIPT>steal()</SCRIPT><A href=\"javascript:x()\">l</A></BODY></HTML>";
+    // Both off: the page as it is, under "name.htm", without its scripts.
+    Settings(false, false);
+    bool asIs = false;
+    const std::string copy = ConvertHtmlToHtml0(Source("story.shtml", page), asIs);
+    EXPECT_TRUE(asIs);
+    EXPECT_EQ(copy, core::JoinPath(bookFolder, "story.htm"));
+    const std::string shown = core::ReadWholeFile(copy);
+    EXPECT_NE(shown.find("<P>One</P>"), std::string::npos) << shown;
+    for (const char* active : {"onload", "<SCRIPT", "steal", "javascript:"})
+        EXPECT_EQ(shown.find(active), std::string::npos) << active << "\n" << shown;
+    EXPECT_FALSE(SuiteRan());
+    EXPECT_EQ(engineRuns, 0);
+
+    // Keep format: the word-processor pipeline.
+    Settings(true, false);
+    asIs = false;
+    const std::string book = ConvertHtmlToHtml0(Source("story.htm", page), asIs);
+    EXPECT_FALSE(asIs);
+    EXPECT_EQ(book, core::JoinPath(bookFolder, "story.html0"));
+    EXPECT_NE(core::ReadWholeFile(book).find("<H2 id=BookAuthor"), std::string::npos);
+    EXPECT_TRUE(box.Messages.empty());
+
+    // Re-format: the plain-text engine's book under the same name.
+    Settings(false, true);
+    suite.State.Calls.clear();
+    const std::string text = ConvertHtmlToHtml0(Source("story.htm", page), asIs);
+    EXPECT_EQ(text, core::JoinPath(bookFolder, "story.html0"));
+    EXPECT_TRUE(core::FileExists(text));
+    EXPECT_FALSE(SuiteRan());
+}
+
+TEST_F(WordDocumentImportTest, BlankPageAndPlainTextPages) {
+    Settings(true, false);
+    bool asIs = false;
+    // The program's blank page is taken as it is, even when it is no HTML.
+    const std::string blank = Source("FoliocrafterBlank.htm", "not a page");
+    EXPECT_EQ(ConvertHtmlToHtml0(blank, asIs),
+              core::JoinPath(bookFolder, "FoliocrafterBlank.html0"));
+    EXPECT_EQ(core::ReadWholeFile(core::JoinPath(bookFolder, "FoliocrafterBlank.html0")),
+              "not a page");
+    EXPECT_EQ(engineRuns, 0);
+    // The marker in other letter case is an ordinary page, here plain text.
+    const std::string other = Source("foliocrafterblank.htm", "just words");
+    EXPECT_FALSE(ConvertHtmlToHtml0(other, asIs).empty());
+    EXPECT_EQ(engineRuns, 1);
+    EXPECT_FALSE(SuiteRan());
+    EXPECT_FALSE(asIs);
+}
+
+TEST_F(WordDocumentImportTest, FailedKeepFormatRemovesTheBookFolder) {
+    Settings(true, false);
+    suite.State.Outputs.clear();  // the suite runs and writes nothing
+    bool asIs = false;
+    EXPECT_EQ(ConvertHtmlToHtml0(Source("p.htm", WordPageHtml), asIs), "");
+    EXPECT_EQ(Messages(), (std::vector<std::string>{CannotTransform}));
+    EXPECT_FALSE(core::FolderExists(bookFolder));
+}
+
+TEST_F(WordDocumentImportTest, RtfRoutes) {
+    struct Case {
+        const char* Name;
+        std::string Content;
+        bool Keep, Reformat, Installed;
+        bool Built;
+        int EngineRuns;
+        std::vector<std::string> Messages;
+        bool FolderStays;
+    } cases[] = {
+        {"text in an rtf, both off", "plain words only", false, false, true, true, 1, {}, true},
+        {"a processor document named rtf, keep format",
+         CompoundFile,
+         true,
+         false,
+         true,
+         true,
+         0,
+         {},
+         true},
+        {"rtf, keep format", "{\\rtf1 x}", true, false, true, true, 0, {}, true},
+        {"rtf, re-format", "{\\rtf1 x}", false, true, true, false, 0, {CannotTransform}, false},
+        {"rtf, both off, no suite",
+         "{\\rtf1 x}",
+         false,
+         false,
+         false,
+         false,
+         0,
+         {SuiteMissing, CannotTransform},
+         false},
+    };
+    for (const Case& c : cases) {
+        core::MakeDir(bookFolder);
+        box.Messages.clear();
+        engineRuns = 0;
+        Settings(c.Keep, c.Reformat);
+        suite.State.Installed = c.Installed;
+        const std::string book = ConvertRtfToHtml0(Source("in.rtf", c.Content));
+        EXPECT_EQ(!book.empty() && core::FileExists(book), c.Built) << c.Name;
+        EXPECT_EQ(engineRuns, c.EngineRuns) << c.Name;
+        EXPECT_EQ(Messages(), c.Messages) << c.Name;
+        EXPECT_EQ(core::FolderExists(bookFolder), c.FolderStays) << c.Name;
+    }
+}
+
+TEST_F(WordDocumentImportTest, DocKeepFormatFailureAsksAboutReformatting) {
+    Settings(true, false);
+    suite.State.Outputs[office::FormatHtml] = "";  // an empty page is a failure
+    struct Case {
+        const char* Name;
+        std::string Answer;  // "yes" is the first button, captioned "no"
+        size_t Messages;
+        bool TextRouteTried;
+    } cases[] = {
+        {"no", "yes", 1, false},
+        {"yes", "no", 2, true},
+        {"box closed", "", 2, true},
+    };
+    for (const Case& c : cases) {
+        box.Messages.clear();
+        box.Shown.clear();
+        box.Beeps = 0;
+        suite.State.Calls.clear();
+        box.Answers = {{c.Answer, 0}};
+        EXPECT_EQ(ConvertDocToHtml0(Source("in.doc", CompoundFile)), "") << c.Name;
+        ASSERT_EQ(box.Messages.size(), c.Messages) << c.Name;
+        // Every box beeps: the question once, the failure message once.
+        EXPECT_EQ(box.Beeps, static_cast<int>(c.Messages)) << c.Name;
+        EXPECT_EQ(box.Shown[0].FirstButton, "no");
+        EXPECT_EQ(box.Shown[0].SecondButton, "yes");
+        EXPECT_NE(box.Messages[0].find("keeping original format\r\nDo you want to try the complete "
+                                       "re-formatting?"),
+                  std::string::npos);
+        // The word processor's text route after the own reader refused.
+        bool textRoute = false;
+        for (const std::string& call : suite.State.Calls)
+            textRoute = textRoute || call.find(" 3") != std::string::npos;
+        EXPECT_EQ(textRoute, c.TextRouteTried) << c.Name;
+        if (c.Messages == 2) {
+            EXPECT_EQ(Messages()[1], CannotTransform) << c.Name;
+        }
+        // The doc import leaves its book folder.
+        EXPECT_TRUE(core::FolderExists(bookFolder)) << c.Name;
+    }
+}
+
+TEST_F(WordDocumentImportTest, DocOtherRoutes) {
+    // Keep format that works.
+    Settings(true, false);
+    EXPECT_EQ(ConvertDocToHtml0(Source("in.doc", CompoundFile)),
+              core::JoinPath(bookFolder, "in.html0"));
+    EXPECT_TRUE(box.Messages.empty());
+    // Text in a doc file goes the text route.
+    EXPECT_FALSE(ConvertDocToHtml0(Source("note.doc", "plain words")).empty());
+    EXPECT_EQ(engineRuns, 1);
+    // Both off without the suite: only the suite's own message.
+    Settings(false, false);
+    suite.State.Installed = false;
+    EXPECT_EQ(ConvertDocToHtml0(Source("in.doc", CompoundFile)), "");
+    EXPECT_EQ(Messages(), (std::vector<std::string>{SuiteMissing}));
+}
+
+}  // namespace
+}  // namespace importers::testing
