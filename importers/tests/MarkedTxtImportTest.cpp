@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
 #include <string>
 
 #include "bookdoc/Html0Dialect.h"
@@ -208,6 +211,59 @@ TEST_F(MarkedTxtImportTest, ParagraphModeChoice) {
             EXPECT_TRUE(Holds(text, "wide example forest")) << text.substr(0, 200);
             EXPECT_TRUE(Holds(text, "as -\r\n"));
         }
+    }
+}
+
+// A small book with kept markup: head, a chapter with its epigraph, wrapped
+// and indented paragraphs with kept styles and a link, a picture, a dialogue
+// line, a hyphenated word, lines without end marks and a quatrain.
+const std::string MarkedBook =
+    "Ivan Petrov\r\nThe Long Road\r\n\r\n\r\nCHAPTER ONE\r\n\r\n"
+    "Wait for me and I will come back,\r\nOnly wait very hard.\r\nK. Simonov\r\n\r\n"
+    "  The first paragraph has \x14"
+    "B\x15"
+    "bold words\x14/B\x15 and goes on\r\n"
+    "for a while over two lines, with a word that is hy-\r\n"
+    "phenated at the end of a line.\r\n"
+    "  The second one has \x16"
+    "A href=\"#n1\"\x17"
+    "a link\x16/A\x17 in it\r\n"
+    "and goes on as well.\r\n"
+    "  Alpha beta\r\ngamma delta\r\n  Epsilon zeta\r\n"
+    "<IMG src=\"pic.gif\">\r\n"
+    "  - Yes, said he,\r\n"
+    "and went away\r\n"
+    "Capital line\r\n\r\n"
+    "The Mountain Is High\r\nThe River Is Deep\r\nThe Night Is Dark\r\n"
+    "The Morning Is Near\r\n\r\n"
+    "  The last paragraph closes the book after the verse, and it is long.\r\n";
+
+// The book with the signature's date left out.
+std::string Undated(std::string book) {
+    static const std::regex Date("<DIV align=center>[0-9]{2}\\.[0-9]{2}\\.[0-9]{4}</DIV>");
+    return std::regex_replace(book, Date, "<DIV align=center>DATE</DIV>");
+}
+
+TEST_F(MarkedTxtImportTest, GoldenBookPerParagraphMode) {
+    core::SettingsState& s = core::Settings();
+    s.FindEpigraphs = s.FindVerses = 1;
+    s.MaxEpigraphLen = 60;
+    s.MaxVerseLen = 35;
+    for (const char* mode : {"tabulators", "simple", "line ends", "advanced"}) {
+        SCOPED_TRACE(mode);
+        s.LastFormatType = mode;
+        bookdoc::ResetImportMarkup();
+        bookdoc::ImportMarkupState& m = bookdoc::ImportMarkup();
+        m.ImportMarkupProtected = m.ImportHasPictures = m.ImportHasStyles = m.ImportHasLinks =
+            m.ImportHasMarkup = true;
+        std::string text = MarkedBook;
+        const std::string path = ConvertMarkedTxtToHtml0(text, Request(""));
+        ASSERT_FALSE(path.empty());
+        std::string name = std::string("marked-") + mode + ".html0";
+        std::replace(name.begin(), name.end(), ' ', '-');
+        const std::string book = Undated(core::ReadWholeFile(path));
+        if (std::getenv("FC_DUMP")) core::WriteWholeFile("/tmp/" + name, book);
+        EXPECT_EQ(book, testing::ReadTestData(name));
     }
 }
 
