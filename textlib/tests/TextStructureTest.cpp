@@ -381,8 +381,7 @@ TEST_F(MarkedTextStructure, TitleLines) {
     } cases[] = {
         {"capitals in a kept tag", ItalicOn + "CHAPTER ONE" + ItalicOff,
          "title:" + ItalicOn + "CHAPTER ONE" + ItalicOff},
-        {"keyword, short once the run is out", "Chapter 5" + Removed,
-         "title:Chapter 5" + Removed},
+        {"keyword, short once the run is out", "Chapter 5" + Removed, "title:Chapter 5" + Removed},
         {"keyword in a long mixed-case line", "Chapter one of the " + ItalicOn + "book" + ItalicOff,
          ""},
         {"colon before a closing tag", ItalicOn + "Contents:" + ItalicOff, ""},
@@ -410,12 +409,14 @@ TEST_F(MarkedTextStructure, TitleBlocks) {
         std::string text;
         std::vector<std::string> log;
     } cases[] = {
-        {"two lines and a blank line", "\nPart " + ItalicOn + "One" + ItalicOff + "\nThe Harbour\n\nx\n",
+        {"two lines and a blank line",
+         "\nPart " + ItalicOn + "One" + ItalicOff + "\nThe Harbour\n\nx\n",
          {"title:Part " + ItalicOn + "One" + ItalicOff, "title:The Harbour"}},
         {"no closing blank line, a picture", "\nPart One\nThe Harbour\n<IMG src=a.gif>\n", {}},
         {"no closing blank line, the end marker", "\nPart One\nThe Harbour\n\x01\x01\n", {}},
         {"a picture first", "\n<IMG src=a.gif>\nPart One\n\nx\n", {}},
-        {"two full stops in a removed run", "\nPart One" + Removed + "\n\nx\n",
+        {"two full stops in a removed run",
+         "\nPart One" + Removed + "\n\nx\n",
          {"title:Part One" + Removed}},
         {"nine blank lines", nine + "Part One\n\nx\n", {"title:Part One"}},
         {"ten blank lines", ten + "Part One\n\nx\n", {}},
@@ -443,30 +444,43 @@ TEST_F(MarkedTextStructure, EpigraphsAndVerses) {
         std::vector<std::string> log;
     } cases[] = {
         {"epigraph with its author after a title",
-         "\n" + ItalicOn + "To be or not to be," + ItalicOff + "\nThat is the question.\nW. Shakespeare\n\nx\n",
+         "\n" + ItalicOn + "To be or not to be," + ItalicOff +
+             "\nThat is the question.\nW. Shakespeare\n\nx\n",
          true,
          {"epigraph/author:" + ItalicOn + "To be or not to be," + ItalicOff +
           "|That is the question.|W. Shakespeare"}},
-        {"a quatrain", "\nThe wind is high,\nThe night is long,\nI walk the sky\nAnd sing my song.\n\nx\n",
+        {"a quatrain",
+         "\nThe wind is high,\nThe night is long,\nI walk the sky\nAnd sing my song.\n\nx\n",
          false,
          {"verse:The wind is high,|The night is long,|I walk the sky|And sing my song."}},
-        {"2 + 2 indentation", "\n  The wind is high,\n  The night is long,\nI walk the sky\nAnd sing my song.\n\nx\n",
-         false, {}},
+        {"2 + 2 indentation",
+         "\n  The wind is high,\n  The night is long,\nI walk the sky\nAnd sing my song.\n\nx\n",
+         false,
+         {}},
         {"\"!\" at the end of a verse: no author",
-         "\nThe wind is high,\nThe night is long,\nI walk the sky\nAnd Sing My Song!\n\nx\n", false,
+         "\nThe wind is high,\nThe night is long,\nI walk the sky\nAnd Sing My Song!\n\nx\n",
+         false,
          {"verse:The wind is high,|The night is long,|I walk the sky|And Sing My Song!"}},
         {"two capitals at the end of a verse: its author",
-         "\nThe wind is high,\nThe night is long,\nI walk the sky\nAnd Sing My Song\n\nx\n", false,
+         "\nThe wind is high,\nThe night is long,\nI walk the sky\nAnd Sing My Song\n\nx\n",
+         false,
          {"verse/author:The wind is high,|The night is long,|I walk the sky|And Sing My Song"}},
         {"prose epigraph joined without its hyphen",
-         "\n" + longLine + "\nphenated word in the second line\nAnna Lind\n\nx\n", true,
+         "\n" + longLine + "\nphenated word in the second line\nAnna Lind\n\nx\n",
+         true,
          {"epigraph/author:the first line of an epigraph goes on, "
           "hyphenated word in the second line|Anna Lind"}},
-        {"six lines", "\nOne,\nand two,\nand three,\nand four,\nand five,\nSeven\n\nx\n", true,
+        {"six lines",
+         "\nOne,\nand two,\nand three,\nand four,\nand five,\nSeven\n\nx\n",
+         true,
          {"epigraph/author:One,|and two,|and three,|and four,|and five,|Seven"}},
-        {"seven lines", "\nOne,\nand two,\nand three,\nand four,\nand five,\nand six,\nSeven\n\nx\n",
-         true, {}},
-        {"a picture in the block", "\nTo be or not,\n<IMG src=a.gif>\nW. Shakespeare\n\nx\n", true,
+        {"seven lines",
+         "\nOne,\nand two,\nand three,\nand four,\nand five,\nand six,\nSeven\n\nx\n",
+         true,
+         {}},
+        {"a picture in the block",
+         "\nTo be or not,\n<IMG src=a.gif>\nW. Shakespeare\n\nx\n",
+         true,
          {}},
         {"a title block after a verse",
          "\nThe wind is high,\nThe night is long,\nI walk the sky\nAnd sing my song.\n\n"
@@ -501,12 +515,12 @@ TEST_F(MarkedTextStructure, VerseLines) {
                                             "|The night is long,|I walk the sky|And sing my song.",
                                         "=true"}));
     // Too long: written as paragraphs, with the markup.
-    EXPECT_EQ(fromFirstLine("The wind is high above the hills " + ItalicOn + "tonight" + ItalicOff +
-                            ",\nThe night is long,\nI walk the sky\nAnd sing my song.\n\nx\n"),
-              std::vector<std::string>(
-                  {"par:The wind is high above the hills " + ItalicOn + "tonight" + ItalicOff + ",",
-                   "par:The night is long,", "par:I walk the sky", "par:And sing my song.",
-                   "=true"}));
+    EXPECT_EQ(
+        fromFirstLine("The wind is high above the hills " + ItalicOn + "tonight" + ItalicOff +
+                      ",\nThe night is long,\nI walk the sky\nAnd sing my song.\n\nx\n"),
+        std::vector<std::string>(
+            {"par:The wind is high above the hills " + ItalicOn + "tonight" + ItalicOff + ",",
+             "par:The night is long,", "par:I walk the sky", "par:And sing my song.", "=true"}));
     // Short once the removed run is out.
     EXPECT_EQ(fromFirstLine("The wind is high," + Removed +
                             "\nThe night is long,\nI walk the sky\nAnd sing my song.\n\nx\n")
