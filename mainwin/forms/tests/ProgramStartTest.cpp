@@ -407,6 +407,33 @@ TEST_F(ProgramStart, PageReformattedWithItsKeptMarkupOpensAsAStructuredBook) {
     EXPECT_EQ(settings.LastFormatType, "auto");
 }
 
+TEST_F(ProgramStart, ReaderModeHyphenatesTheShownBookAndLeavesTheUsersFileAlone) {
+    Start({});
+    ASSERT_TRUE(Ready());
+    core::SettingsState& settings = core::Settings();
+    settings.HyphenateOnLoad = 1;
+    settings.EditorModeFlag = false;
+    // "Milk" and "cash desk" in Windows-1251: soft hyphens after the first
+    // syllables of each.
+    const std::string book =
+        "<HTML><HEAD><meta content=\"text/html; charset=windows-1251\" "
+        "http-equiv=\"Content-Type\"></HEAD><BODY>"
+        "<DIV align=justify>\xEC\xEE\xEB\xEE\xEA\xEE \xEA\xE0\xF1\xF1\xE0</DIV>"
+        "</BODY></HTML>";
+    const std::string shy = "\xC2\xAD";
+    const std::string hyphenated = "\xD0\xBC\xD0\xBE" + shy + "\xD0\xBB\xD0\xBE" + shy +
+                                   "\xD0\xBA\xD0\xBE \xD0\xBA\xD0\xB0\xD1\x81" + shy +
+                                   "\xD1\x81\xD0\xB0";
+    EXPECT_EQ(OpenAndAsk("milk.html0", book, 2, "document.body.innerText"), hyphenated);
+    EXPECT_EQ(core::ReadWholeFile(folder / "milk.html0"), book);
+
+    // The editor mode shows the book as it is.
+    settings.EditorModeFlag = true;
+    const std::string plain = OpenAndAsk("cash.html0", book, 3, "document.body.innerText");
+    EXPECT_EQ(plain.find(shy), std::string::npos) << plain;
+    EXPECT_EQ(core::ReadWholeFile(folder / "cash.html0"), book);
+}
+
 TEST_F(ProgramStart, SavedEditsStayInTheOpenedFileAfterARestart) {
     const std::string book = Book("story.html0", SmallBook);
     Start({book});
