@@ -8,6 +8,9 @@ namespace importers {
 enum class ImportMsg {
     CannotConvertKml,  // after the input path and a line end
     CannotConvertTcr,  // after the input path and a line end
+    CannotConvertPdf,  // after the input path and a line end
+    CannotUnpackPalm,  // after the input path and a line end
+    CannotConvertLit,  // after the input path and a line end
 };
 
 std::string MessageText(ImportMsg id);

@@ -33,6 +33,7 @@
 #include "importers/ImportersHooks.h"
 #include "importers/KmlImport.h"
 #include "importers/MarkedTxtImport.h"
+#include "importers/PdfImport.h"
 #include "importers/TcrImport.h"
 #include "importers/TxtConversion.h"
 #include "importers/XmlImport.h"
@@ -221,6 +222,17 @@ void BindHtmlReformat() {
     };
 }
 
+// An importer that tells its failure; the row carries it to the opening.
+void RegisterReportingImporter(const std::string& extension,
+                               std::string (*convert)(const std::string&, bool&)) {
+    RegisterImporter(extension, [extension, convert](std::string& inputPath) {
+        bool failed = false;
+        std::string book = convert(inputPath, failed);
+        FindImporter(extension)->Failed = failed;
+        return book;
+    });
+}
+
 // The importers of the open table.
 void BindImporters() {
     BindImporterHooks();
@@ -228,19 +240,10 @@ void BindImporters() {
         "fb2", [](std::string& inputPath) { return importers::ConvertFb2ToHtml0(inputPath); });
     RegisterImporter(
         "xml", [](std::string& inputPath) { return importers::ConvertXmlToHtml0(inputPath); });
-    // These two report their own failure through their row.
-    RegisterImporter("kml", [](std::string& inputPath) {
-        bool failed = false;
-        std::string book = importers::ConvertKmlToHtml0(inputPath, failed);
-        FindImporter("kml")->Failed = failed;
-        return book;
-    });
-    RegisterImporter("tcr", [](std::string& inputPath) {
-        bool failed = false;
-        std::string book = importers::ConvertTcrToHtml0(inputPath, failed);
-        FindImporter("tcr")->Failed = failed;
-        return book;
-    });
+    // These report their own failure through their row.
+    RegisterReportingImporter("kml", &importers::ConvertKmlToHtml0);
+    RegisterReportingImporter("tcr", &importers::ConvertTcrToHtml0);
+    RegisterReportingImporter("pdf", &importers::ConvertPdfToHtml0);
     importers::TxtImportHook().ConvertMarkedTxtToHtml0 = &importers::ConvertMarkedTxtToHtml0;
     RegisterImporter("txt", [](std::string& inputPath) {
         importers::TxtImportRequest request;

@@ -10,6 +10,7 @@
 #include <wx/uiaction.h>
 #include <wx/wx.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -432,6 +433,22 @@ TEST_F(ProgramStart, ReaderModeHyphenatesTheShownBookAndLeavesTheUsersFileAlone)
     const std::string plain = OpenAndAsk("cash.html0", book, 3, "document.body.innerText");
     EXPECT_EQ(plain.find(shy), std::string::npos) << plain;
     EXPECT_EQ(core::ReadWholeFile(folder / "cash.html0"), book);
+}
+
+TEST_F(ProgramStart, PdfBookOpensWithoutItsRunningHeads) {
+    Start({});
+    ASSERT_TRUE(Ready());
+    std::filesystem::copy_file(FC_PDFTOHTML_EXE, folder.Fs() + "/pdftohtml");
+    std::filesystem::copy_file(FC_HARBOUR_PDF, folder.Fs() + "/harbour.pdf");
+    std::string path = folder / "harbour.pdf";
+    form->Show_book(path);
+    ASSERT_TRUE(Ready(2));
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    const std::string text = ViewText();
+    EXPECT_NE(text.find("The seventh page begins here, and the story goes on."), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("- 7 -"), std::string::npos) << text;
+    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "harbour");
 }
 
 TEST_F(ProgramStart, SavedEditsStayInTheOpenedFileAfterARestart) {

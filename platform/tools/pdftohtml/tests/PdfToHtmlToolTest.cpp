@@ -63,7 +63,8 @@ TEST(PdfToHtmlTool, PopplerIsFoundButNeverTheProgramItself) {
         std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     }
     const std::string ours = (dir / "ours" / "pdftohtml").string();
-    const std::string path = "relative:" + (dir / "ours").string() + ":" + (dir / "system").string();
+    const std::string path =
+        "relative:" + (dir / "ours").string() + ":" + (dir / "system").string();
     EXPECT_EQ(FindPopplerProgram(path, ours), (dir / "system" / "pdftohtml").string());
     EXPECT_EQ(FindPopplerProgram((dir / "ours").string(), ours), "");
     std::filesystem::remove_all(dir);
