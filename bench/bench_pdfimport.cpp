@@ -30,7 +30,8 @@ std::string ToolOutput(int megabytes) {
         const size_t start = html.size();
         html += "<!-- Page " + n + " -->\n<a name=\"" + n + "\"></a>\n<div id=\"page" + n +
                 "-div\" style=\"position:relative\">\n";
-        html += "<p style=\"position:absolute;top:36px\" class=\"ft00\">The Quiet Harbour</p><br>\n";
+        html +=
+            "<p style=\"position:absolute;top:36px\" class=\"ft00\">The Quiet Harbour</p><br>\n";
         html += "<p style=\"position:absolute;top:60px\" class=\"ft00\">- " + n + " -</p><br>\n";
         for (int line = 0; html.size() - start < perPage; ++line)
             html += line % 40 == 0

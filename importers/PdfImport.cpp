@@ -213,9 +213,9 @@ std::string ConvertWithTool(const std::string& inputPath, const std::string& too
 
 void ExtractPdfHtmlText(std::string& text) {
     const bool html = core::FindNoCaseAscii(text, "<HTML") != std::string::npos;
-    if (html && core::CountSubstring(text, "</DIV>", false) +
-                        core::CountSubstring(text, "</P>", false) >=
-                    LinesOfStructure) {
+    if (html &&
+        core::CountSubstring(text, "</DIV>", false) + core::CountSubstring(text, "</P>", false) >=
+            LinesOfStructure) {
         RestoreLineEnds(text);
     } else {
         // The tool's lines as they are, in CR LF as every later step reads

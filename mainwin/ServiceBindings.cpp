@@ -32,7 +32,9 @@
 #include "importers/Fb2Kept.h"
 #include "importers/ImportersHooks.h"
 #include "importers/KmlImport.h"
+#include "importers/LitImport.h"
 #include "importers/MarkedTxtImport.h"
+#include "importers/PalmImport.h"
 #include "importers/PdfImport.h"
 #include "importers/TcrImport.h"
 #include "importers/TxtConversion.h"
@@ -201,6 +203,7 @@ void BindImporterHooks() {
     h.InsertTocIntoHtml = &editops::InsertTocIntoHtml;
     h.ExtractFb2NotesBlock = &editops::ExtractFb2NotesBlock;
     h.Fb2GenreToGenreName = &editops::Fb2GenreToGenreName;
+    h.ConvertLinkedIdsToAnchors = &editops::ConvertLinkedIdsToAnchors;
     // The own book file carries the kept description of an imported book.
     bookdoc::MakerHooks().AppendFb2DescriptionSpan = &importers::AppendFb2DescriptionSpan;
 }
@@ -244,6 +247,8 @@ void BindImporters() {
     RegisterReportingImporter("kml", &importers::ConvertKmlToHtml0);
     RegisterReportingImporter("tcr", &importers::ConvertTcrToHtml0);
     RegisterReportingImporter("pdf", &importers::ConvertPdfToHtml0);
+    RegisterReportingImporter("pdb", &importers::ConvertPalmToHtml0);
+    RegisterReportingImporter("lit", &importers::ConvertLitToHtml0);
     importers::TxtImportHook().ConvertMarkedTxtToHtml0 = &importers::ConvertMarkedTxtToHtml0;
     RegisterImporter("txt", [](std::string& inputPath) {
         importers::TxtImportRequest request;

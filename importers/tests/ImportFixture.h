@@ -46,6 +46,7 @@ class ImportFixture : public ::testing::Test {
         h.InsertTocIntoHtml = &editops::InsertTocIntoHtml;
         h.ExtractFb2NotesBlock = &editops::ExtractFb2NotesBlock;
         h.Fb2GenreToGenreName = &editops::Fb2GenreToGenreName;
+        h.ConvertLinkedIdsToAnchors = &editops::ConvertLinkedIdsToAnchors;
     }
     // Writes the text as a file of the folder; its program path.
     std::string Source(const std::string& name, const std::string& text) {

@@ -17,8 +17,7 @@ namespace {
 // A page of the tool's output as the program folder's pdftohtml writes it:
 // every text line a positioned paragraph with a break after it.
 std::string ToolPage(const std::vector<std::vector<std::string>>& pages) {
-    std::string html =
-        "<!DOCTYPE html>\n<html>\n<head>\n<title>tmp</title>\n</head>\n<body>\n";
+    std::string html = "<!DOCTYPE html>\n<html>\n<head>\n<title>tmp</title>\n</head>\n<body>\n";
     for (size_t p = 0; p < pages.size(); ++p) {
         const std::string n = std::to_string(p + 1);
         html += "<!-- Page " + n + " -->\n<a name=\"" + n + "\"></a>\n<div id=\"page" + n +
@@ -52,8 +51,7 @@ std::string BodyLine(int page) {
 
 // `count` pages; each gets the head lines the function gives it and one
 // line of body text.
-std::vector<std::vector<std::string>> Pages(int count,
-                                            std::vector<std::string> (*head)(int page)) {
+std::vector<std::vector<std::string>> Pages(int count, std::vector<std::string> (*head)(int page)) {
     std::vector<std::vector<std::string>> pages;
     for (int p = 1; p <= count; ++p) {
         std::vector<std::string> lines = head(p);
@@ -127,42 +125,57 @@ TEST_F(PdfImportTest, HeaderStepsOnToolOutput) {
         std::vector<std::string> kept, gone;
     };
     const Case cases[] = {
-        {"same text, missing on the first two pages", 12,
+        {"same text, missing on the first two pages",
+         12,
          [](int p) {
-             return std::vector<std::string>{p > 2 ? "Running Title" : "Opening " + std::to_string(p)};
+             return std::vector<std::string>{p > 2 ? "Running Title"
+                                                   : "Opening " + std::to_string(p)};
          },
          {"Opening 1", "Opening 2"},
          {"Running Title"}},
-        {"same text on every page, also the first two", 12,
-         [](int) { return std::vector<std::string>{"Running Title"}; }, {}, {"Running Title"}},
-        {"page numbers", 12,
-         [](int p) { return std::vector<std::string>{"Folio " + std::to_string(p)}; }, {},
+        {"same text on every page, also the first two",
+         12,
+         [](int) { return std::vector<std::string>{"Running Title"}; },
+         {},
+         {"Running Title"}},
+        {"page numbers",
+         12,
+         [](int p) { return std::vector<std::string>{"Folio " + std::to_string(p)}; },
+         {},
          {"Folio 1", "Folio 2", "Folio 5", "Folio 12"}},
-        {"page numbers, first pages without", 12,
+        {"page numbers, first pages without",
+         12,
          [](int p) {
              return std::vector<std::string>{p > 2 ? "Folio " + std::to_string(p) : "Preface"};
          },
          {"Preface"},
          {"Folio 3", "Folio 12"}},
-        {"printed file path", 12,
+        {"printed file path",
+         12,
          [](int p) {
-             return std::vector<std::string>{p > 2 ? "C:\\books\\harbour file.doc " + std::to_string(p * 7)
-                                                   : "Opening"};
+             return std::vector<std::string>{
+                 p > 2 ? "C:\\books\\harbour file.doc " + std::to_string(p * 7) : "Opening"};
          },
          {"Opening"},
          {"C:\\books\\harbour file.doc 21"}},
-        {"one page without the path", 12,
+        {"one page without the path",
+         12,
          [](int p) {
              return std::vector<std::string>{p != 6 ? "harbour file " + std::to_string(p * 7)
                                                     : "A line of its own"};
          },
          {"harbour file 21", "A line of its own"},
          {}},
-        {"fewer than ten pages: only the marks go", 9,
-         [](int) { return std::vector<std::string>{"Running Title"}; }, {"Running Title"}, {}},
-        {"a fifth line is never a header", 12,
+        {"fewer than ten pages: only the marks go",
+         9,
+         [](int) { return std::vector<std::string>{"Running Title"}; },
+         {"Running Title"},
+         {}},
+        {"a fifth line is never a header",
+         12,
          [](int p) {
-             return std::vector<std::string>{"Line one " + std::to_string(p), "Line two of " + std::to_string(p),
+             return std::vector<std::string>{"Line one " + std::to_string(p),
+                                             "Line two of " + std::to_string(p),
                                              "Line three of " + std::to_string(p),
                                              "Line four of " + std::to_string(p), "Same fifth"};
          },
@@ -175,8 +188,7 @@ TEST_F(PdfImportTest, HeaderStepsOnToolOutput) {
             TextLines(PdfToolHtmlToText(ToolPage(Pages(c.pages, c.head)), false));
         for (const std::string& k : c.kept) EXPECT_TRUE(HasLine(lines, k)) << k;
         for (const std::string& g : c.gone) EXPECT_FALSE(HasLine(lines, g)) << g;
-        for (int p = 1; p <= c.pages; ++p)
-            EXPECT_TRUE(HasLine(lines, BodyLine(p))) << p;
+        for (int p = 1; p <= c.pages; ++p) EXPECT_TRUE(HasLine(lines, BodyLine(p))) << p;
         for (const std::string& line : lines) {
             EXPECT_EQ(line.find_first_of("\x0C\x0F\x10"), std::string::npos) << line;
             EXPECT_EQ(line.find("<A name"), std::string::npos) << line;
@@ -189,12 +201,14 @@ TEST_F(PdfImportTest, ToolLinesStayWhenTheOutputHasFewParagraphs) {
     // paragraph tags go.
     std::string page = "<HTML><BODY>\n";
     for (int i = 1; i <= 19; ++i) page += "<P>line " + std::to_string(i) + "\nrest</P>\n";
-    const std::vector<std::string> few = TextLines(PdfToolHtmlToText(page + "</BODY></HTML>", false));
+    const std::vector<std::string> few =
+        TextLines(PdfToolHtmlToText(page + "</BODY></HTML>", false));
     EXPECT_TRUE(HasLine(few, "line 7")) << few[7] << "|" << few[8];
     EXPECT_TRUE(HasLine(few, "rest"));
     // The twentieth joins each paragraph into one line.
     page += "<P>line 20\nrest</P>\n";
-    const std::vector<std::string> many = TextLines(PdfToolHtmlToText(page + "</BODY></HTML>", false));
+    const std::vector<std::string> many =
+        TextLines(PdfToolHtmlToText(page + "</BODY></HTML>", false));
     EXPECT_FALSE(HasLine(many, "line 7"));
 }
 
@@ -207,9 +221,8 @@ TEST_F(PdfImportTest, LinksAndPicturesKeepTheirTags) {
 }
 
 TEST_F(PdfImportTest, CommandLineFollowsTheBookLanguage) {
-    InstallFakeTool(ToolPage(Pages(3, [](int p) {
-        return std::vector<std::string>{"Heading " + std::to_string(p)};
-    })));
+    InstallFakeTool(ToolPage(
+        Pages(3, [](int p) { return std::vector<std::string>{"Heading " + std::to_string(p)}; })));
     struct Case {
         const char* language;
         const char* args;
