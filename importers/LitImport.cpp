@@ -97,7 +97,8 @@ void ReadManifest(LitPackage& p, const std::string& folder, const std::string& m
         const size_t start = manifest.find("<item id=", at);
         if (start == std::string::npos) return;
         const size_t end = manifest.find("/>", start);
-        const std::string item = manifest.substr(start, end == std::string::npos ? end : end - start);
+        const std::string item =
+            manifest.substr(start, end == std::string::npos ? end : end - start);
         at = end == std::string::npos ? manifest.size() : end;
         const std::string href = ItemHref(item);
         if (!IsSafeHref(href) || !core::FileExists(core::JoinPath(folder, href))) continue;
@@ -114,7 +115,8 @@ void ReadGuide(LitPackage& p, const std::string& folder, const std::string& guid
     const size_t start = cover.find("href=\"");
     if (start == std::string::npos) return;
     const size_t end = cover.find('"', start + 6);
-    const std::string href = cover.substr(start + 6, end == std::string::npos ? end : end - start - 6);
+    const std::string href =
+        cover.substr(start + 6, end == std::string::npos ? end : end - start - 6);
     if (!IsSafeHref(href) || !core::FileExists(core::JoinPath(folder, href))) return;
     AddPicture(p, href);
     p.CoverIndex = static_cast<int32_t>(p.PictureNames.size());
@@ -172,10 +174,9 @@ std::string CoverTag(const LitPackage& p, const std::string& folder) {
     if (p.CoverIndex == 0) return "";
     core::ShowStatusBusy("...preparing cover picture...");
     const std::string picture = core::JoinPath(folder, p.PictureRefs[p.CoverIndex - 1]);
-    std::string target =
-        core::JoinPath(textlib::HtmlText().BookFolder,
-                       "CoverPicture." +
-                           core::LowerAscii(core::FileOperation(core::FaExtension, picture)));
+    std::string target = core::JoinPath(
+        textlib::HtmlText().BookFolder,
+        "CoverPicture." + core::LowerAscii(core::FileOperation(core::FaExtension, picture)));
     return TxtImportHook().MakeImgTagForPictureFile(picture, target, true, 0, CoverMaxHeight);
 }
 
@@ -233,7 +234,8 @@ std::string Reformat(std::string& text, const LitPackage& p) {
 bool JoinPages(const LitPackage& p, Route route, const std::string& result, std::string& text) {
     core::ShowStatusBusy("...analyzing file structure...wait please...");
     if (route == Route::KeepFormat) {
-        const std::string joined = core::JoinPath(textlib::HtmlText().BookFolder, "LitHtml_000.htm");
+        const std::string joined =
+            core::JoinPath(textlib::HtmlText().BookFolder, "LitHtml_000.htm");
         Hooks().JoinLitHtmlFiles(p.PageFiles, joined);
         std::string output = result;
         const bool converted = Hooks().ConvertWithWordToHtml0(joined, output);
@@ -268,7 +270,8 @@ bool Unpack(const std::string& inputPath, const std::string& folder) {
     const std::string book = core::JoinPath(folder, "tmp.lit");
     core::FileOperation(core::FaCopyFiles, inputPath, book);
     const std::string& toolName = core::Globals().ClitExeName;
-    CopyTool(core::JoinPath(core::Core().ProgramFolder, toolName), core::JoinPath(folder, toolName));
+    CopyTool(core::JoinPath(core::Core().ProgramFolder, toolName),
+             core::JoinPath(folder, toolName));
     core::ShowStatusBusy("...getting file components...");
     MakeCurrent(folder);
     if (!core::RunAndWaitTimeout(toolName + " \"" + book + "\"", 0, "")) return false;

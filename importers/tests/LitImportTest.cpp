@@ -3,8 +3,6 @@
 #include <vector>
 
 #include "core/CoreState.h"
-#include "core/ScriptedMsgBox.h"
-#include "core/StatusLogWindow.h"
 #include "importers/ImportersHooks.h"
 #include "importers/LitImport.h"
 #include "importers/TxtImport.h"
@@ -35,31 +33,24 @@ std::string Page(const std::string& head, const std::string& body) {
     return "<html><head><title>" + head + "</title></head><body>" + body + "</body></html>";
 }
 
-class LitImportTest : public testing::ImportFixture {
+class LitImportTest : public testing::ToolImportFixture {
   protected:
-    core::ScriptedMsgBox box;
-    core::StatusLogWindow status;
-    std::string bookFolder, package;
+    std::string package;
     std::vector<std::string> joinedPages;
     void SetUp() override {
-        ImportFixture::SetUp();
-        core::SetMsgBoxHost(&box);
-        bookFolder = dir / "Book";
-        core::MakeDir(bookFolder);
-        textlib::HtmlText().BookFolder = bookFolder;
+        ToolImportFixture::SetUp();
         core::Globals().UnpackedHtmlsFolder = dir / "UnpackedHtmls";
         package = dir / "package";
         core::MakeDir(package);
         core::Settings().KeepBookFormat = false;
         core::Settings().ReformatHTML = false;
         // The cover copied under the name asked for, its tag naming it.
-        TxtImportHook().MakeImgTagForPictureFile = [](const std::string& picture,
-                                                      std::string& target, bool, float,
-                                                      float maxHeight) {
-            core::FileOperation(core::FaCopyFiles, picture, target);
-            return "<IMG height=" + std::to_string(static_cast<int>(maxHeight)) + " src=\"" +
-                   core::FileOperation(core::FaFileName, target) + "\">";
-        };
+        TxtImportHook().MakeImgTagForPictureFile =
+            [](const std::string& picture, std::string& target, bool, float, float maxHeight) {
+                core::FileOperation(core::FaCopyFiles, picture, target);
+                return "<IMG height=" + std::to_string(static_cast<int>(maxHeight)) + " src=\"" +
+                       core::FileOperation(core::FaFileName, target) + "\">";
+            };
         ImportersHooks& h = Hooks();
         h.JoinLitHtmlFiles = [this](const std::vector<std::string>& pages,
                                     const std::string& output) {
@@ -80,7 +71,7 @@ class LitImportTest : public testing::ImportFixture {
         };
     }
     void TearDown() override {
-        core::SetMsgBoxHost(nullptr);
+        ToolImportFixture::TearDown();
         TxtImportHook().MakeImgTagForPictureFile.Clear();
         ImportersHooks& h = Hooks();
         h.JoinLitHtmlFiles.Clear();
@@ -92,11 +83,7 @@ class LitImportTest : public testing::ImportFixture {
     }
     // A stand-in clit that records its arguments and unpacks the package.
     void InstallTool() {
-        const std::string script = "#!/bin/sh\necho \"$@\" > '" + core::ToFsPath(dir / "args.txt") +
-                                   "'\ncp -r '" + core::ToFsPath(package) + "'/. .\n";
-        core::WriteWholeFile(dir / "clit.exe", script);
-        std::filesystem::permissions(core::ToFsPath(dir / "clit.exe"),
-                                     std::filesystem::perms::owner_all);
+        WriteFakeTool("clit.exe", "cp -r '" + core::ToFsPath(package) + "'/. .\n");
     }
     // The usual book: two pages, a style sheet, a thumb, a picture, a cover.
     void UsualBook(const std::string& title = "The Road") {
@@ -107,9 +94,10 @@ class LitImportTest : public testing::ImportFixture {
                                          {"thumb", "thumb.jpg", "image/jpeg"},
                                          {"pic", "pic.gif", "image/gif"}},
                                         "cover.jpg"));
-        PackageFile("p1.htm", Page("first", "<P id=a>One <a href=\"p1.htm#a\">here</a> "
-                                            "<a href=\"p2.htm#b\">there</a> <IMG src=\"pic.gif\">"
-                                            "</P>"));
+        PackageFile("p1.htm", Page("first",
+                                   "<P id=a>One <a href=\"p1.htm#a\">here</a> "
+                                   "<a href=\"p2.htm#b\">there</a> <IMG src=\"pic.gif\">"
+                                   "</P>"));
         PackageFile("p2.htm", "<?xml version=\"1.0\"?>" + Page("second", "<P id=b>Two</P>"));
         PackageFile("style.css", "p { margin: 0 }");
         for (const char* picture : {"thumb.jpg", "pic.gif", "cover.jpg"})
@@ -136,7 +124,8 @@ TEST_F(LitImportTest, ThreeRoutes) {
         {"plain",
          false,
          false,
-         {"<title>first</title>", "<body><DIV align=center><IMG height=400 src=\"CoverPicture.jpg\">",
+         {"<title>first</title>",
+          "<body><DIV align=center><IMG height=400 src=\"CoverPicture.jpg\">",
           "<a href=\"#a\">here</a>", "<a href=\"#b\">there</a>", "<P id=b>Two</P>"},
          {"<title>second</title>", "<?xml", "p1.htm#", "p2.htm#", "margin"}},
         {"keep format",
@@ -166,8 +155,7 @@ TEST_F(LitImportTest, ThreeRoutes) {
     }
     // The style sheet is a page of the list; the joining leaves it out.
     EXPECT_EQ(joinedPages.size(), 3u);
-    EXPECT_EQ(core::ReadWholeFile(dir / "args.txt"),
-              core::ToFsPath(dir / "UnpackedHtmls/tmp.lit") + "\n");
+    EXPECT_EQ(RecordedArguments(), core::ToFsPath(dir / "UnpackedHtmls/tmp.lit") + "\n");
     // Only the plain route copies the pictures its pages use; never the thumb.
     EXPECT_TRUE(core::FileExists(core::JoinPath(bookFolder, "pic.gif")));
     EXPECT_FALSE(core::FileExists(core::JoinPath(bookFolder, "thumb.jpg")));
@@ -204,10 +192,20 @@ TEST_F(LitImportTest, PackageReading) {
         std::string readTitle;
         int32_t coverIndex;
     } cases[] = {
-        {"an href with ..", "T", {{"a", "../outside.htm", "text/x"}, {"b", "in.htm", "text/x"}}, "", 1,
-         "T", 0},
-        {"an absolute href", "T", {{"a", core::ToFsPath(dir / "outside.htm"), "text/x"}}, "", 0,
-         "T", 0},
+        {"an href with ..",
+         "T",
+         {{"a", "../outside.htm", "text/x"}, {"b", "in.htm", "text/x"}},
+         "",
+         1,
+         "T",
+         0},
+        {"an absolute href",
+         "T",
+         {{"a", core::ToFsPath(dir / "outside.htm"), "text/x"}},
+         "",
+         0,
+         "T",
+         0},
         {"a cover outside", "T", {{"b", "in.htm", "text/x"}}, "../outside.htm", 1, "T", 0},
         {"a missing file", "T", {{"b", "none.htm", "text/x"}}, "cover.jpg", 0, "T", 1},
         {"a title of no-break spaces", " &nbsp; &nbsp;", {{"b", "in.htm", "text/x"}}, "", 1, "", 0},

@@ -2,8 +2,6 @@
 #include <string>
 
 #include "core/CoreState.h"
-#include "core/ScriptedMsgBox.h"
-#include "core/StatusLogWindow.h"
 #include "importers/PalmImport.h"
 #include "importers/tests/ImportFixture.h"
 
@@ -21,30 +19,15 @@ const std::string PalmHtml =
     "<P filepos=0001234>a fragment</P><hr size=2>"
     "<STYLE>p { margin: 0 }</STYLE></BODY></HTML>";
 
-class PalmImportTest : public testing::ImportFixture {
+class PalmImportTest : public testing::ToolImportFixture {
   protected:
-    core::ScriptedMsgBox box;
-    core::StatusLogWindow status;
-    std::string bookFolder;
-    void SetUp() override {
-        ImportFixture::SetUp();
-        core::SetMsgBoxHost(&box);
-        bookFolder = dir / "Book";
-        core::MakeDir(bookFolder);
-        textlib::HtmlText().BookFolder = bookFolder;
-    }
-    void TearDown() override { core::SetMsgBoxHost(nullptr); }
     // A stand-in makedoc8 that records its arguments and writes the output
     // (or nothing, for an empty output).
     void InstallTool(const std::string& output) {
-        std::string script = "#!/bin/sh\necho \"$@\" > '" + core::ToFsPath(dir / "args.txt") + "'\n";
-        if (!output.empty()) {
-            core::WriteWholeFile(dir / "output.txt", output);
-            script += "cp '" + core::ToFsPath(dir / "output.txt") + "' Tmp.txt\n";
-        }
-        core::WriteWholeFile(dir / "makedoc8.exe", script);
-        std::filesystem::permissions(core::ToFsPath(dir / "makedoc8.exe"),
-                                     std::filesystem::perms::owner_all);
+        core::WriteWholeFile(dir / "output.txt", output);
+        WriteFakeTool(
+            "makedoc8.exe",
+            output.empty() ? "" : "cp '" + core::ToFsPath(dir / "output.txt") + "' Tmp.txt\n");
     }
     std::string Import(const std::string& extension, bool& failed) {
         return ConvertPalmToHtml0(Source("book." + extension, "packed"), failed);
@@ -75,8 +58,7 @@ TEST_F(PalmImportTest, RoutesByExtensionOutputAndSettings) {
         EXPECT_FALSE(failed);
         ASSERT_EQ(book, core::JoinPath(bookFolder, "book.html0"));
         const std::string html = core::ReadWholeFile(book);
-        EXPECT_EQ(core::ReadWholeFile(dir / "args.txt"),
-                  std::string("-d -b tmp.") + c.extension + " Tmp.txt\n");
+        EXPECT_EQ(RecordedArguments(), std::string("-d -b tmp.") + c.extension + " Tmp.txt\n");
         const std::string route = c.route;
         if (route == "as is") {
             EXPECT_EQ(html, PalmHtml);
@@ -86,8 +68,8 @@ TEST_F(PalmImportTest, RoutesByExtensionOutputAndSettings) {
                   "<H2 id=BookTitle align=center>The Road</H2>", "<H2 align=center>Part One</H2>",
                   "<SPAN id=title><DIV align=center><FONT color=#001950>Chapter One</FONT></DIV>",
                   "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;The first paragraph is here.</DIV>",
-                  "<DIV align=justify>A quoted paragraph.</DIV>",
-                  "<P>a fragment</P>", "</BODY></HTML>"})
+                  "<DIV align=justify>A quoted paragraph.</DIV>", "<P>a fragment</P>",
+                  "</BODY></HTML>"})
                 EXPECT_NE(html.find(part), std::string::npos) << part << "\n" << html;
             for (const char* gone : {"<STYLE>", "<hr", "filepos", "<HEAD>", "<TITLE>"})
                 EXPECT_EQ(html.find(gone), std::string::npos) << gone << "\n" << html;

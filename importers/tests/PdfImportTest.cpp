@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "core/CoreState.h"
-#include "core/ScriptedMsgBox.h"
-#include "core/StatusLogWindow.h"
 #include "importers/PdfImport.h"
 #include "importers/tests/ImportFixture.h"
 #include "textlib/TextLibState.h"
@@ -65,31 +63,16 @@ std::vector<std::vector<std::string>> Pages(int count, std::vector<std::string> 
     return pages;
 }
 
-class PdfImportTest : public testing::ImportFixture {
+class PdfImportTest : public testing::ToolImportFixture {
   protected:
-    core::ScriptedMsgBox box;
-    core::StatusLogWindow status;
-    std::string bookFolder;
-    void SetUp() override {
-        ImportFixture::SetUp();
-        core::SetMsgBoxHost(&box);
-        bookFolder = dir / "Book";
-        core::MakeDir(bookFolder);
-        textlib::HtmlText().BookFolder = bookFolder;
-    }
-    void TearDown() override { core::SetMsgBoxHost(nullptr); }
     void InstallTool(const std::string& name) {
         std::filesystem::copy_file(FC_PDFTOHTML_EXE, core::ToFsPath(dir / name),
                                    std::filesystem::copy_options::overwrite_existing);
     }
-    // A stand-in tool that records its arguments and writes the page.
+    // A stand-in tool that writes the page.
     void InstallFakeTool(const std::string& page) {
         core::WriteWholeFile(dir / "page.html", page);
-        const std::string script = "#!/bin/sh\necho \"$@\" > '" + core::ToFsPath(dir / "args.txt") +
-                                   "'\ncp '" + core::ToFsPath(dir / "page.html") + "' tmp.html\n";
-        core::WriteWholeFile(dir / "pdftohtml.exe", script);
-        std::filesystem::permissions(core::ToFsPath(dir / "pdftohtml.exe"),
-                                     std::filesystem::perms::owner_all);
+        WriteFakeTool("pdftohtml.exe", "cp '" + core::ToFsPath(dir / "page.html") + "' tmp.html\n");
     }
 };
 
@@ -238,18 +221,14 @@ TEST_F(PdfImportTest, CommandLineFollowsTheBookLanguage) {
         const std::string book = ConvertPdfToHtml0(Source("b.pdf", "%PDF"), failed);
         EXPECT_FALSE(failed);
         EXPECT_NE(core::ReadWholeFile(book).find(BodyLine(2)), std::string::npos);
-        EXPECT_EQ(core::ReadWholeFile(dir / "args.txt"), c.args);
+        EXPECT_EQ(RecordedArguments(), c.args);
     }
 }
 
 TEST_F(PdfImportTest, MissingOrFailingToolGivesTheMessageAndNoBook) {
     for (const bool present : {false, true}) {
         SCOPED_TRACE(present ? "tool writes nothing" : "no tool");
-        if (present) {
-            core::WriteWholeFile(dir / "pdftohtml", "#!/bin/sh\nexit 1\n");
-            std::filesystem::permissions(core::ToFsPath(dir / "pdftohtml"),
-                                         std::filesystem::perms::owner_all);
-        }
+        if (present) WriteFakeTool("pdftohtml", "exit 1\n");
         core::MakeDir(bookFolder);
         box.Shown.clear();
         bool failed = false;
