@@ -5,12 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include "platform/winapi/StringKit.h"
 
 extern char** environ;
 
@@ -18,13 +19,7 @@ namespace pdftohtmltool {
 namespace {
 
 size_t FindNoCase(const std::string& text, const std::string& sought, size_t from = 0) {
-    const auto it =
-        std::search(text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size())),
-                    text.end(), sought.begin(), sought.end(), [](char a, char b) {
-                        return std::tolower(static_cast<unsigned char>(a)) ==
-                               std::tolower(static_cast<unsigned char>(b));
-                    });
-    return it == text.end() ? std::string::npos : static_cast<size_t>(it - text.begin());
+    return winapi::FindNoCaseAscii(text, sought, from);
 }
 
 bool ReadFile(const std::string& path, std::string& text) {
