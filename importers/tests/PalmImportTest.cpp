@@ -103,11 +103,17 @@ TEST_F(PalmImportTest, BookHeadAndTextPreparation) {
     EXPECT_EQ(text, "Ann Lee\r\nThe Road\r\none two three four\t\t");
 }
 
-TEST_F(PalmImportTest, UnclosedStyleBlockEndsQuickly) {
-    std::string html = "<HTML><BODY><H2 align=center>A</H2><STYLE>" + std::string(200000, 'x') +
-                       "\n" + std::string(200000, 'y') + "</BODY></HTML>";
-    CleanPalmHtml(html);
-    EXPECT_NE(html.find("<H2 id=BookAuthor align=center>A</H2>"), std::string::npos);
+TEST_F(PalmImportTest, StyleBlocksGoOverLinesAndAnUnclosedOneStays) {
+    std::string closed =
+        "<HTML><BODY><H2 align=center>A</H2><style>p {\r\n margin: 0 }\r\n</STYLE>text</BODY>";
+    CleanPalmHtml(closed);
+    EXPECT_EQ(closed.find("margin"), std::string::npos) << closed;
+    EXPECT_NE(closed.find("text"), std::string::npos);
+    // A long unclosed block: the cleaning ends and the rest is done.
+    std::string unclosed = "<HTML><BODY><H2 align=center>A</H2><STYLE>" + std::string(200000, 'x') +
+                           "\n" + std::string(200000, 'y') + "</BODY></HTML>";
+    CleanPalmHtml(unclosed);
+    EXPECT_NE(unclosed.find("<H2 id=BookAuthor align=center>A</H2>"), std::string::npos);
 }
 
 TEST_F(PalmImportTest, NoOutputGivesTheMessageAndTheFailureFlag) {
