@@ -5,6 +5,7 @@
 // text stays as it was).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/ServiceSlot.h"
 
@@ -33,6 +34,28 @@ struct ImportersHooks {
     // Loads the book file again in the main window's view.
     core::ServiceSlot<void(const std::string& path)> ReloadBookFile{"ImportersHooks.ReloadBookFile",
                                                                     "mainwin"};
+    // A named anchor of `anchorTag` before every element whose id a link
+    // targets.
+    core::ServiceSlot<void(std::string& html, const std::string& anchorTag, bool quiet,
+                           bool binaryCompare)>
+        ConvertLinkedIdsToAnchors{"ImportersHooks.ConvertLinkedIdsToAnchors", "editops"};
+
+    // The conversion pipeline's routines for the pages of an unpacked lit
+    // book. The pages joined into one HTML file at the output path.
+    core::ServiceSlot<void(const std::vector<std::string>& pages, const std::string& output)>
+        JoinLitHtmlFiles{"ImportersHooks.JoinLitHtmlFiles", "convert"};
+    // The word processor's pipeline: the html0 book at `output`; false when
+    // none was written.
+    core::ServiceSlot<bool(const std::string& input, std::string& output)> ConvertWithWordToHtml0{
+        "ImportersHooks.ConvertWithWordToHtml0", "convert"};
+    // The joined page text through the plain-text import's lit mode; the
+    // book's path, or "".
+    core::ServiceSlot<std::string(std::string& html)> FormatLitHtmlAsHtml0{
+        "ImportersHooks.FormatLitHtmlAsHtml0", "convert"};
+    // The author and title headings built again from the book's current
+    // author and title. Until it is bound the headings stay as they are.
+    core::ServiceSlot<void(std::string& html)> RebuildLitTitles{"ImportersHooks.RebuildLitTitles",
+                                                                "convert", [](std::string&) {}};
 };
 
 ImportersHooks& Hooks();

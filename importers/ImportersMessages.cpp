@@ -30,6 +30,14 @@ std::string MessageText(ImportMsg id) {
             return core::Msg("no", "нет");
         case ImportMsg::Yes:
             return core::Msg("yes", "да");
+        case ImportMsg::CannotConvertPdf:
+            return core::Msg("cannot convert pdf-file to Foliocrafter format",
+                             "невозможно преобразовать pdf-файл в Foliocrafter формат");
+        case ImportMsg::CannotUnpackPalm:
+            return core::Msg("cannot unpack Palm-file", "невозможно распаковать Palm-файл");
+        case ImportMsg::CannotConvertLit:
+            return core::Msg("cannot convert lit-file to html-file",
+                             "невозможно преобразовать lit-файл в html-файл");
     }
     return "";
 }

@@ -13,6 +13,9 @@ enum class ImportMsg {
     KeepFormatFailedQuestion,
     No,
     Yes,
+    CannotConvertPdf,  // after the input path and a line end
+    CannotUnpackPalm,  // after the input path and a line end
+    CannotConvertLit,  // after the input path and a line end
 };
 
 std::string MessageText(ImportMsg id);

@@ -1,15 +1,13 @@
 #include "importers/TcrImport.h"
 
-#include <filesystem>
-
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
-#include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
 #include "core/ShellWait.h"
 #include "importers/ImportersMessages.h"
+#include "importers/OutsideTools.h"
 #include "importers/TxtConversion.h"
 #include "textlib/HtmlTextState.h"
 
@@ -17,25 +15,6 @@ namespace importers {
 namespace {
 
 const std::string ToolName = "TCR.exe";
-
-void MakeCurrent(const std::string& folder) {
-    std::error_code ec;
-    std::filesystem::current_path(core::ToFsPath(folder), ec);
-}
-
-void RemakeFolder(const std::string& folder) {
-    core::FileOperation(core::FaDeleteFolderTree, folder);
-    core::MakeDir(folder);
-}
-
-// The copy keeps the tool's permission to run, which the file copy does not
-// carry over.
-void CopyTool(const std::string& tool, const std::string& copy) {
-    core::FileOperation(core::FaCopyFiles, tool, copy);
-    std::error_code ec;
-    const auto perms = std::filesystem::status(core::ToFsPath(tool), ec).permissions();
-    if (!ec) std::filesystem::permissions(core::ToFsPath(copy), perms, ec);
-}
 
 // The tool's text in the book folder, or "" when it wrote none.
 std::string UnpackedText(const std::string& inputPath, const std::string& bookFolder) {
@@ -55,8 +34,7 @@ std::string UnpackedText(const std::string& inputPath, const std::string& bookFo
 
 std::string ConvertUnpacked(const std::string& inputPath) {
     const std::string& bookFolder = textlib::HtmlText().BookFolder;
-    if (core::Form1().ReloadingBook) RemakeFolder(bookFolder);
-    if (!core::FolderExists(bookFolder)) core::MakeDir(bookFolder);
+    PrepareBookFolder();
     core::ShowStatusBusy("...converting tcr to html0...unpacking tcr-file...");
     const std::string text = UnpackedText(inputPath, bookFolder);
     if (text.empty()) return "";

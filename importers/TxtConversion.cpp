@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "bookdoc/ImportProtection.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
 #include "core/SettingsStore.h"
@@ -74,12 +73,7 @@ enum class Step { Next, Title, End };
 // A kept picture of a marked text, written centred; true when the line was
 // one.
 bool TakePicture(Search& s, const std::string& line) {
-    if (!s.prep.MarkedText) return false;
-    std::string picture;
-    if (!bookdoc::WriteImportedPicture(picture, line)) return false;
-    if (picture.ends_with(CrLf)) picture.resize(picture.size() - CrLf.size());
-    if (!picture.empty()) s.out.WriteLine(picture);
-    return true;
+    return s.prep.MarkedText && WriteKeptPicture(s.out, line);
 }
 
 bool IsMarkupLine(const Search& s, const std::string& line) {
@@ -97,7 +91,7 @@ Step AfterBlankLine(Search& s, std::string& line) {
     } while (!HasText(line));
     if (s.prep.Mode != ModeLineEnds && IsLowerStart(line)) {
         s.out.WriteLine(line);
-        PlainTextImport().AfterTitle = false;
+        textlib::TxtImport().EpigraphAllowed = false;
         return Step::Next;
     }
     s.out.WriteLine("<BR>");
@@ -118,7 +112,7 @@ void TakeLine(Search& s, const std::string& line) {
         textlib::DetectTxtVerseLines(s.in, s.out, line))
         return;
     s.out.WriteLine(line);
-    PlainTextImport().AfterTitle = false;
+    textlib::TxtImport().EpigraphAllowed = false;
 }
 
 // Step 4: false when abandoned.
@@ -153,7 +147,7 @@ bool SearchTxtTitles(const TxtImportRequest& request, const TxtPreparation& prep
         WritePdfTextAuthorTitle(in, out, s.lineCount, blanks);
     } else {
         DetectTxtAuthorTitle(in, out, s.lineCount, blanks);
-        PlainTextImport().FirstBlock = true;
+        textlib::TxtImport().AtTextStart = true;
     }
     bool written = false;
     DetectBlocks(s, 1, false, written);

@@ -11,11 +11,10 @@ namespace importers {
 
 // The values shared by the engine, its writers and the detection routines;
 // emptied at the start of every conversion. The lines read, the subtitle line
-// and the contents placeholder flag are TxtLines()'s; the markup protection's
-// answer is bookdoc's ImportMarkup().
+// and the contents placeholder flag are TxtLines()'s; the after-title and
+// first-block flags are the detectors' (textlib's TxtImport()); the markup
+// protection's answer is bookdoc's ImportMarkup().
 struct PlainTextImportState {
-    bool AfterTitle = false;
-    bool FirstBlock = false;
     std::string ContentsLines;
     int32_t TitleCount = 0;
     int64_t LastTitlePosition = 0;

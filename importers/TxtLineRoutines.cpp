@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "bookdoc/ImportProtection.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
@@ -55,7 +56,18 @@ struct HeadSearch {
     int32_t& LineCount;
     int16_t& BlankCount;
     HeadKind Kind;
+    // A text with kept markup: pictures are never taken for a name, and the
+    // removed runs are left out of the tests and of the name taken.
+    bool Marked = false;
 };
+
+// The line as the head tests read it.
+std::string TestForm(const HeadSearch& h, const std::string& line) {
+    if (!h.Marked) return line;
+    std::string cleaned = line;
+    bookdoc::RemoveMarkedRuns(cleaned);
+    return cleaned;
+}
 
 // Every line the detection reads is the caller's current line.
 bool ReadHeadLine(const HeadSearch& h, std::string& line) {
@@ -77,6 +89,8 @@ void TakeHeadLine(const HeadSearch& h, bool author, const std::string& line) {
         author ? textlib::HtmlText().CurrentAuthor : textlib::HtmlText().CurrentTitle;
     target = line;
     TxtLines().AuthorTitleFound = true;
+    // An epigraph may follow the book's head.
+    textlib::TxtImport().EpigraphAllowed = true;
     if (h.Kind == HeadKind::PdfTxt) h.Out.WriteLine(BookHeading(author, line));
 }
 
@@ -85,6 +99,11 @@ void TakeHeadLine(const HeadSearch& h, bool author, const std::string& line) {
 bool NextNonBlank(const HeadSearch& h, int limit, bool countBlanks, std::string& line) {
     for (int read = 0; read < limit; ++read) {
         if (!ReadHeadLine(h, line) || IsSentinel(line, h.Kind)) return false;
+        if (h.Marked && bookdoc::HasImgTag(line)) {
+            // A picture among the head lines is no item of the head.
+            h.BlankCount = 0;
+            continue;
+        }
         if (!textlib::IsBlankLine(line)) return true;
         if (countBlanks)
             ++h.BlankCount;
@@ -96,13 +115,14 @@ bool NextNonBlank(const HeadSearch& h, int limit, bool countBlanks, std::string&
 
 void ReadSubtitleLine(const HeadSearch& h, size_t afterTitle) {
     std::string line;
-    if (NextNonBlank(h, MarkedBlockLines, true, line) && StartsWith(core::TrimBlanks(line), "(")) {
+    if (NextNonBlank(h, MarkedBlockLines, true, line) &&
+        StartsWith(core::TrimBlanks(TestForm(h, line)), "(")) {
         if (h.Kind == HeadKind::PdfTxt) {
             TxtLines().SubtitleLine = line;
             bool subtitle = false;
             h.Out.WriteTxtTitle(h.In, line, false, false, subtitle, false);
         } else {
-            TxtLines().SubtitleLine = Squeezed(line);
+            TxtLines().SubtitleLine = Squeezed(TestForm(h, line));
         }
         return;
     }
@@ -116,7 +136,9 @@ void ReadMarkedBlock(const HeadSearch& h) {
         std::string line;
         if (!NextNonBlank(h, MarkedBlockLines, false, line)) return;
         ++h.LineCount;
-        TakeHeadLine(h, author, h.Kind == HeadKind::Txt ? Squeezed(line) : core::TrimBlanks(line));
+        TakeHeadLine(
+            h, author,
+            h.Kind == HeadKind::Txt ? Squeezed(TestForm(h, line)) : core::TrimBlanks(line));
     }
     ReadSubtitleLine(h, h.In.Position());
 }
@@ -133,7 +155,7 @@ std::string AcceptedHeadLine(const HeadSearch& h, const std::string& line, bool 
         const std::string t = core::TrimBlanks(line);
         return IsPdfHeadCandidate(t, author) ? t : "";
     }
-    std::string t = Squeezed(line);
+    std::string t = Squeezed(TestForm(h, line));
     if (textlib::IsNotAuthorLine(t)) return "";
     textlib::NormalizeAuthorInitials(t);
     return t;
@@ -149,6 +171,12 @@ SearchEnd SearchHeadLine(const HeadSearch& h, bool author, int maxNonBlank) {
     for (int read = 0; read < 20 && nonBlank <= maxNonBlank; ++read) {
         if (!ReadHeadLine(h, line)) return SearchEnd::GaveUp;
         if (IsSentinel(line, h.Kind)) return SearchEnd::Sentinel;
+        if (h.Marked && WriteKeptPicture(h.Out, line)) {
+            ++h.LineCount;
+            ++nonBlank;
+            h.BlankCount = 0;
+            continue;
+        }
         if (textlib::IsBlankLine(line)) {
             ++h.LineCount;
             ++h.BlankCount;
@@ -233,9 +261,17 @@ bool CopyMarkupLinesAfterParagraph(textlib::TxtInputFile& in, TxtLineWriter& out
     });
 }
 
+bool WriteKeptPicture(TxtLineWriter& out, const std::string& line) {
+    std::string picture;
+    if (!bookdoc::WriteImportedPicture(picture, line)) return false;
+    if (picture.ends_with("\r\n")) picture.resize(picture.size() - 2);
+    if (!picture.empty()) out.WriteLine(picture);
+    return true;
+}
+
 void DetectTxtAuthorTitle(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,
                           int16_t& blankCount) {
-    DetectHead({in, out, lineCount, blankCount, HeadKind::Txt});
+    DetectHead({in, out, lineCount, blankCount, HeadKind::Txt, textlib::TxtImport().MarkedText});
 }
 
 void WritePdfTextAuthorTitle(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,

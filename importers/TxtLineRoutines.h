@@ -42,11 +42,18 @@ bool CopyMarkupLinesAfterParagraph(textlib::TxtInputFile& in, TxtLineWriter& out
                                    int32_t& lineCount, std::string& pendingParagraph,
                                    bool& paragraphWritten);
 
+// A kept picture of a text with kept markup, written centred; true when the
+// line was a picture line (also when its picture could not be had).
+bool WriteKeptPicture(TxtLineWriter& out, const std::string& line);
+
 // The book's author and title among the first lines: after a line starting
 // with "^" the next two non-blank lines (and a line in parentheses after them
 // as the subtitle line); otherwise the first short line that can be a name,
 // then the title likewise, the lines passed over copied to the output. Ends
-// with the contents placeholder when "make TOC" is on.
+// with the contents placeholder when "make TOC" is on. In a text with kept
+// markup a picture line is skipped in the "^" block and written (counted as a
+// line with text) in the search; the removed runs are left out of the tests
+// and of the names taken, and a passed-over line is copied as it was read.
 void DetectTxtAuthorTitle(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,
                           int16_t& blankCount);
 // The PDF-text variant: author and title written at once as the book's

@@ -97,7 +97,7 @@ void Html0LineWriter::WriteBlock(const std::vector<std::string>& lines, int16_t 
         body += "<SPAN id=txtaut><FONT color=" + core::Settings().TextAuthorColor + ">" +
                 ParagraphStart + lines[last] + "</DIV>" + CrLf + "</FONT></SPAN>";
     WriteLine("<BR><SPAN id=" + std::string(block.spanId) + "><I>" + body + "</I></SPAN><BR>");
-    PlainTextImport().AfterTitle = std::string(block.spanId) == "epigraph";
+    textlib::TxtImport().EpigraphAllowed = std::string(block.spanId) == "epigraph";
 }
 
 void Html0LineWriter::WriteTxtEpigraphBlock(textlib::TxtInputFile&,
@@ -137,13 +137,13 @@ void Html0LineWriter::WriteHeading(std::string text, bool subtitle, bool noLeadi
     PlainTextImportState& state = PlainTextImport();
     if (subtitle) {
         WriteLine("<BR><SPAN id=subtitle>" + text + "</SPAN><BR>");
-        state.AfterTitle = false;
+        textlib::TxtImport().EpigraphAllowed = false;
         return;
     }
     WriteLine((noLeadingBreak ? "" : "<BR>") + std::string("<SPAN id=title>") + text +
               "</SPAN><BR>");
     state.LastTitlePosition = position;
-    state.AfterTitle = true;
+    textlib::TxtImport().EpigraphAllowed = true;
 }
 
 void Html0LineWriter::WriteTxtTitle(textlib::TxtInputFile& in, const std::string& line, bool,

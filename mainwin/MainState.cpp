@@ -67,6 +67,7 @@ void UseInstanceWorkFolders() {
     const std::string work = core::InstanceWorkFolder();
     g.UnpackedArchiveFolder = core::JoinPath(work, "UnpackedArchive");
     g.TmpOutFolder = core::JoinPath(work, "TmpOut");
+    g.UnpackedHtmlsFolder = core::JoinPath(work, "UnpackedHtmls");
     g.DropbookExe = core::JoinPath(g.TmpOutFolder, "dropbook.exe");
     g.BookImageIniPage = core::JoinPath(g.TmpOutFolder, "BookImageIni.htm");
     g.BookImageIniEmptyPage = core::JoinPath(g.TmpOutFolder, "BookImageIniEmpty.htm");

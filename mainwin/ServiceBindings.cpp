@@ -17,6 +17,7 @@
 #include "convert/TextExport.h"
 #include "convert/WordCheck.h"
 #include "convert/WordExport.h"
+#include "convert/WordPipeline.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
@@ -38,7 +39,10 @@
 #include "importers/Fb2Kept.h"
 #include "importers/ImportersHooks.h"
 #include "importers/KmlImport.h"
+#include "importers/LitImport.h"
 #include "importers/MarkedTxtImport.h"
+#include "importers/PalmImport.h"
+#include "importers/PdfImport.h"
 #include "importers/TcrImport.h"
 #include "importers/TxtConversion.h"
 #include "importers/WordDocumentImport.h"
@@ -254,6 +258,11 @@ void BindImporterHooks() {
     h.InsertTocIntoHtml = &editops::InsertTocIntoHtml;
     h.ExtractFb2NotesBlock = &editops::ExtractFb2NotesBlock;
     h.Fb2GenreToGenreName = &editops::Fb2GenreToGenreName;
+    h.ConvertLinkedIdsToAnchors = &editops::ConvertLinkedIdsToAnchors;
+    // A lit book's joined pages go through the word-processor pipeline as lit.
+    h.ConvertWithWordToHtml0 = [](const std::string& input, std::string& output) {
+        return convert::ConvertWithWordToHtml0(input, output, true);
+    };
     // The own book file carries the kept description of an imported book.
     bookdoc::MakerHooks().AppendFb2DescriptionSpan = &importers::AppendFb2DescriptionSpan;
 }
@@ -273,6 +282,17 @@ void BindHtmlImport() {
     };
 }
 
+// An importer that tells its failure; the row carries it to the opening.
+void RegisterReportingImporter(const std::string& extension,
+                               std::string (*convert)(const std::string&, bool&)) {
+    RegisterImporter(extension, [extension, convert](std::string& inputPath) {
+        bool failed = false;
+        std::string book = convert(inputPath, failed);
+        FindImporter(extension)->Failed = failed;
+        return book;
+    });
+}
+
 // The importers of the open table.
 void BindImporters() {
     BindImporterHooks();
@@ -280,19 +300,12 @@ void BindImporters() {
         "fb2", [](std::string& inputPath) { return importers::ConvertFb2ToHtml0(inputPath); });
     RegisterImporter(
         "xml", [](std::string& inputPath) { return importers::ConvertXmlToHtml0(inputPath); });
-    // These two report their own failure through their row.
-    RegisterImporter("kml", [](std::string& inputPath) {
-        bool failed = false;
-        std::string book = importers::ConvertKmlToHtml0(inputPath, failed);
-        FindImporter("kml")->Failed = failed;
-        return book;
-    });
-    RegisterImporter("tcr", [](std::string& inputPath) {
-        bool failed = false;
-        std::string book = importers::ConvertTcrToHtml0(inputPath, failed);
-        FindImporter("tcr")->Failed = failed;
-        return book;
-    });
+    // These report their own failure through their row.
+    RegisterReportingImporter("kml", &importers::ConvertKmlToHtml0);
+    RegisterReportingImporter("tcr", &importers::ConvertTcrToHtml0);
+    RegisterReportingImporter("pdf", &importers::ConvertPdfToHtml0);
+    RegisterReportingImporter("pdb", &importers::ConvertPalmToHtml0);
+    RegisterReportingImporter("lit", &importers::ConvertLitToHtml0);
     importers::TxtImportHook().ConvertMarkedTxtToHtml0 = &importers::ConvertMarkedTxtToHtml0;
     RegisterImporter("txt", [](std::string& inputPath) {
         importers::TxtImportRequest request;

@@ -82,6 +82,14 @@ std::string TestForm(const std::string& line) {
     return s;
 }
 
+// The test form of every line of a block (element 0 unused).
+std::vector<std::string> TestForms(const std::vector<std::string>& lines) {
+    std::vector<std::string> tests;
+    tests.reserve(lines.size());
+    for (const std::string& line : lines) tests.push_back(TestForm(line));
+    return tests;
+}
+
 // A look-ahead read: false at the end of the file, at a marker line and, in
 // a marked text, at a markup line.
 bool ReadAhead(TxtInputFile& in, std::string& line) {
@@ -301,7 +309,8 @@ bool DetectTxtTitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLine
                 return fail();
             if (b.find('.') != std::string::npos && b.find(',') != std::string::npos) return fail();
         }
-        if (std::count(block.back().begin(), block.back().end(), '.') > 1) return fail();
+        const std::string lastTest = TestForm(block.back());
+        if (std::count(lastTest.begin(), lastTest.end(), '.') > 1) return fail();
 
         for (size_t i = 1; i < block.size(); ++i) {
             bool subtitle = false;
@@ -364,23 +373,26 @@ bool DetectTxtEpigraphOrVerse(TxtInputFile& in, TxtImportWriter& out, int16_t ma
         if (indented >= 2 && notIndented >= 2) return fail();
         n = lines.size() - 1;
         if (n < 2) return fail();
+        // The tests read the lines without their marker runs; the block is
+        // written with them.
+        std::vector<std::string> tests = TestForms(lines);
         for (size_t i = 1; i < n; ++i)
-            if (CountUpper(lines[i]) > 4) return fail();
-        const std::string& lastLine = lines[n];
-        if (!IsUpperCaseLetter(FirstCode(lastLine)) &&
-            !BeginsWithAny(lastLine, {'(', '[', '{', LeftGuillemet}))
+            if (CountUpper(tests[i]) > 4) return fail();
+        if (!IsUpperCaseLetter(FirstCode(tests[n])) &&
+            !BeginsWithAny(tests[n], {'(', '[', '{', LeftGuillemet}))
             return fail();
 
         size_t longest = 0;
-        for (size_t i = 1; i <= n; ++i) longest = std::max(longest, lines[i].size());
+        for (size_t i = 1; i <= n; ++i) longest = std::max(longest, tests[i].size());
         bool bracketFirst = false;
-        const bool allCap = CapitalStart(lines, n, bracketFirst);
+        const bool allCap = CapitalStart(tests, n, bracketFirst);
         if (bracketFirst) return fail();
 
         bool epigraph = true;
         if (allCap && !(g.EpigraphAllowed && n <= 3)) {
             bool marksTwice = false;
-            for (size_t i = 1; i < n && !marksTwice; ++i) marksTwice = HoldsMarkTwice(lines[i]);
+            for (size_t i = 1; i < n && !marksTwice; ++i) marksTwice = HoldsMarkTwice(tests[i]);
+            const std::string& lastLine = tests[n];
             if (!(CountUpper(lastLine) >= 2 && n == 2) && !marksTwice) {
                 bool author;
                 if (lastLine.find_first_of("?!") != std::string::npos)
@@ -408,8 +420,9 @@ bool DetectTxtEpigraphOrVerse(TxtInputFile& in, TxtImportWriter& out, int16_t ma
                 const std::string last = lines[n];
                 lines = {"", joined, last};
                 n = 2;
+                tests = TestForms(lines);
             }
-            const std::string& last = lines[n];
+            const std::string& last = tests[n];
             bool author = false;
             if (last.size() <= 40) {
                 if (last.find(' ') == std::string::npos && IsUpperCaseLetter(FirstCode(last)))
@@ -450,8 +463,9 @@ bool DetectTxtVerseLines(TxtInputFile& in, TxtImportWriter& out, const std::stri
         if (lines.size() - 1 >= 35) return fail();
         (FirstCode(line) == ' ' ? indented : notIndented)++;
         const std::string t = core::TrimBlanks(line);
-        if (t.size() > maxVerseLen) tooLong = true;
-        if (!IsUpperCaseLetter(FirstCode(t)) && FirstCode(t) != Ellipsis) return fail();
+        const std::string test = TestForm(t);
+        if (test.size() > maxVerseLen) tooLong = true;
+        if (!IsUpperCaseLetter(FirstCode(test)) && FirstCode(test) != Ellipsis) return fail();
         lines.push_back(t);
         if (!ReadAhead(in, line)) return fail();
         if (IsBlankLine(line)) break;
@@ -465,13 +479,14 @@ bool DetectTxtVerseLines(TxtInputFile& in, TxtImportWriter& out, const std::stri
         in.Seek(in.LastLineStart());
         return true;
     }
+    const std::vector<std::string> tests = TestForms(lines);
     for (size_t i = 1; i < n; ++i)
-        if (CountUpper(lines[i]) >= 3 || HoldsMarkTwice(lines[i])) return fail();
-    const std::string& last = lines[n];
+        if (CountUpper(tests[i]) >= 3 || HoldsMarkTwice(tests[i])) return fail();
+    const std::string& last = tests[n];
     if (!IsUpperCaseLetter(FirstCode(last)) && !BeginsWithAny(last, {'(', '[', '{', LeftGuillemet}))
         return fail();
     bool bracketFirst = false;
-    if (!CapitalStart(lines, n, bracketFirst) || bracketFirst) return fail();
+    if (!CapitalStart(tests, n, bracketFirst) || bracketFirst) return fail();
 
     bool author;
     if (EndsWithAny(last, {Ellipsis, '!', '?', ':', ';', '-'}))

@@ -4,13 +4,16 @@
 // them at start-up.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
+#include "core/StatusLogWindow.h"
 #include "core/TempProgramFolder.h"
 #include "editops/EditopsHooks.h"
 #include "editops/TocBlock.h"
@@ -46,6 +49,7 @@ class ImportFixture : public ::testing::Test {
         h.InsertTocIntoHtml = &editops::InsertTocIntoHtml;
         h.ExtractFb2NotesBlock = &editops::ExtractFb2NotesBlock;
         h.Fb2GenreToGenreName = &editops::Fb2GenreToGenreName;
+        h.ConvertLinkedIdsToAnchors = &editops::ConvertLinkedIdsToAnchors;
     }
     // Writes the text as a file of the folder; its program path.
     std::string Source(const std::string& name, const std::string& text) {
@@ -53,6 +57,33 @@ class ImportFixture : public ::testing::Test {
         core::WriteWholeFile(path, text);
         return path;
     }
+};
+
+// The same for the imports that run an outside tool: the program's boxes
+// answered and kept, the status bar's texts taken, a book folder, and
+// stand-in tools.
+class ToolImportFixture : public ImportFixture {
+  protected:
+    core::ScriptedMsgBox box;
+    core::StatusLogWindow status;
+    std::string bookFolder;
+    void SetUp() override {
+        ImportFixture::SetUp();
+        core::SetMsgBoxHost(&box);
+        bookFolder = dir / "Book";
+        core::MakeDir(bookFolder);
+        textlib::HtmlText().BookFolder = bookFolder;
+    }
+    void TearDown() override { core::SetMsgBoxHost(nullptr); }
+    // A stand-in tool in the program folder: it records its arguments in
+    // args.txt of the program folder and then runs the shell lines `body`.
+    void WriteFakeTool(const std::string& name, const std::string& body) {
+        const std::string script =
+            "#!/bin/sh\necho \"$@\" > '" + core::ToFsPath(dir / "args.txt") + "'\n" + body;
+        core::WriteWholeFile(dir / name, script);
+        std::filesystem::permissions(core::ToFsPath(dir / name), std::filesystem::perms::owner_all);
+    }
+    std::string RecordedArguments() { return core::ReadWholeFile(dir / "args.txt"); }
 };
 
 }  // namespace importers::testing

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
 #include <string>
 
 #include "bookdoc/Html0Dialect.h"
@@ -110,6 +113,26 @@ TEST_F(MarkedTxtImportTest, FragmentWritesNoHeadAndGivesTheSettingsBack) {
     EXPECT_TRUE(s.Bookmarks);
 }
 
+TEST_F(MarkedTxtImportTest, LitBookHasAnEmptyBlockAfterItsHeadUnlessAFragment) {
+    for (const bool fragment : {false, true}) {
+        SCOPED_TRACE(fragment ? "fragment" : "book");
+        TxtImportRequest r = Request(Page, "lit");
+        r.LitSource = true;
+        r.ExplicitOutput = fragment;
+        r.OutputPath = dir / "part.html0";
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(r));
+        EXPECT_TRUE(Holds(html, "<B>bold words</B>")) << html;
+        const size_t body = html.find("<BODY");
+        EXPECT_EQ(body == std::string::npos, fragment);
+        const bool block = body != std::string::npos &&
+                           html.compare(html.find("\r\n", body), 15, "\r\n<DIV></DIV>\r\n") == 0;
+        EXPECT_EQ(block, !fragment) << html.substr(0, 400);
+        if (fragment) {
+            EXPECT_FALSE(Holds(html, "<DIV></DIV>"));
+        }
+    }
+}
+
 TEST_F(MarkedTxtImportTest, FirstPassCleansTheText) {
     struct Case {
         const char* name;
@@ -208,6 +231,122 @@ TEST_F(MarkedTxtImportTest, ParagraphModeChoice) {
             EXPECT_TRUE(Holds(text, "wide example forest")) << text.substr(0, 200);
             EXPECT_TRUE(Holds(text, "as -\r\n"));
         }
+    }
+}
+
+// A small book with kept markup: head, a chapter with its epigraph, wrapped
+// and indented paragraphs with kept styles and a link, a picture, a dialogue
+// line, a hyphenated word, lines without end marks and a quatrain.
+const std::string MarkedBook =
+    "Ivan Petrov\r\nThe Long Road\r\n\r\n\r\nCHAPTER ONE\r\n\r\n"
+    "Wait for me and I will come back,\r\nOnly wait very hard.\r\nK. Simonov\r\n\r\n"
+    "  The first paragraph has \x14"
+    "B\x15"
+    "bold words\x14/B\x15 and goes on\r\n"
+    "for a while over two lines, with a word that is hy-\r\n"
+    "phenated at the end of a line.\r\n"
+    "  The second one has \x16"
+    "A href=\"#n1\"\x17"
+    "a link\x16/A\x17 in it\r\n"
+    "and goes on as well.\r\n"
+    "  Alpha beta\r\ngamma delta\r\n  Epsilon zeta\r\n"
+    "<IMG src=\"pic.gif\">\r\n"
+    "  - Yes, said he,\r\n"
+    "and went away\r\n"
+    "Capital line\r\n\r\n"
+    "The Mountain Is High\r\nThe River Is Deep\r\nThe Night Is Dark\r\n"
+    "The Morning Is Near\r\n\r\n"
+    "  The last paragraph closes the book after the verse, and it is long.\r\n";
+
+// The book with the signature's date left out.
+std::string Undated(std::string book) {
+    static const std::regex Date("<DIV align=center>[0-9]{2}\\.[0-9]{2}\\.[0-9]{4}</DIV>");
+    return std::regex_replace(book, Date, "<DIV align=center>DATE</DIV>");
+}
+
+TEST_F(MarkedTxtImportTest, GoldenBookPerParagraphMode) {
+    core::SettingsState& s = core::Settings();
+    s.FindEpigraphs = s.FindVerses = 1;
+    s.MaxEpigraphLen = 60;
+    s.MaxVerseLen = 35;
+    for (const char* mode : {"tabulators", "simple", "line ends", "advanced"}) {
+        SCOPED_TRACE(mode);
+        s.LastFormatType = mode;
+        bookdoc::ResetImportMarkup();
+        bookdoc::ImportMarkupState& m = bookdoc::ImportMarkup();
+        m.ImportMarkupProtected = m.ImportHasPictures = m.ImportHasStyles = m.ImportHasLinks =
+            m.ImportHasMarkup = true;
+        std::string text = MarkedBook;
+        const std::string path = ConvertMarkedTxtToHtml0(text, Request(""));
+        ASSERT_FALSE(path.empty());
+        std::string name = std::string("marked-") + mode + ".html0";
+        std::replace(name.begin(), name.end(), ' ', '-');
+        const std::string book = Undated(core::ReadWholeFile(path));
+        if (std::getenv("FC_DUMP")) core::WriteWholeFile("/tmp/" + name, book);
+        EXPECT_EQ(book, testing::ReadTestData(name));
+    }
+}
+
+// The paragraphs the marked engine makes of body lines in a mode: the book
+// written as a fragment, after a head of its own.
+std::string MarkedBody(const std::string& dir, const std::string& mode, const std::string& lines,
+                       const std::string& charset) {
+    core::Settings().LastFormatType = mode;
+    bookdoc::ResetImportMarkup();
+    bookdoc::ImportMarkupState& m = bookdoc::ImportMarkup();
+    m.ImportMarkupProtected = m.ImportHasPictures = m.ImportHasStyles = true;
+    textlib::BookCharset() = charset;
+    TxtImportRequest r;
+    r.SourcePath = dir + "/body.htm";
+    r.InputExtension = "htm";
+    r.ExplicitOutput = true;
+    r.OutputPath = dir + "/body.html0";
+    std::string text = "^\r\nAuthor\r\nTitle\r\n" + lines + "\r\n";
+    if (ConvertMarkedTxtToHtml0(text, r).empty()) return "failed";
+    const std::string book = core::ReadWholeFile(r.OutputPath);
+    const size_t head = book.find("</H2>", book.find("BookTitle"));
+    if (head == std::string::npos) return book;
+    return book.substr(book.compare(head + 5, 2, "\r\n") == 0 ? head + 7 : head + 5);
+}
+
+TEST_F(MarkedTxtImportTest, ParagraphRulesPerMode) {
+    const std::string P = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;", E = "</DIV>\r\n";
+    auto para = [&](const std::string& t) { return P + t + E; };
+    const std::string b = "\x14"
+                          "B\x15",
+                      bEnd = "\x14/B\x15";
+    struct Case {
+        const char* name;
+        const char* mode;
+        std::string lines, body;
+        const char* charset = "Win1251";
+    };
+    const Case cases[] = {
+        {"line ends", "line ends", "one " + b + "bold" + bEnd + ",\r\ntwo",
+         para("one <B>bold</B>,") + para("two")},
+        {"tabulators: lower-case indented line joins", "tabulators",
+         "  First " + b + "one" + bEnd + "\r\n  goes on.\r\n  Second.",
+         para("First <B>one</B> goes on.") + para("Second.")},
+        {"spaces: unindented joins, indented after an end breaks", "simple",
+         "  First line\r\nends here.\r\n  Second.",
+         para("First line ends here.") + para("Second.")},
+        {"advanced: short capital lines stay apart", "advanced", "short one\r\nShort two",
+         para("short one") + para("Short two")},
+        {"advanced: lower case goes on", "advanced", "short one\r\nand " + b + "two" + bEnd,
+         para("short one and <B>two</B>")},
+        {"rule Q, Win1252", "advanced", "It ended.\r\n'quoted line",
+         para("It ended.") + para("'quoted line"), "Win1252"},
+        {"rule Q skipped otherwise", "advanced", "It ended.\r\n'quoted line",
+         para("It ended. 'quoted line")},
+        {"one-line body", "advanced", "only this line, and it goes on to its end.",
+         para("only this line, and it goes on to its end.")},
+        {"a picture between text lines", "simple", "  text before\r\n<IMG src=a.gif>\r\nand after",
+         para("text before") + "<DIV align=center><IMG src=\"FcTxtImg_1.gif\"></DIV>\r\n" +
+             para("and after")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MarkedBody(dir.Path(), c.mode, c.lines, c.charset), c.body);
     }
 }
 

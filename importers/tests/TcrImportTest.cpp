@@ -2,41 +2,19 @@
 #include <string>
 
 #include "core/CoreState.h"
-#include "core/ScriptedMsgBox.h"
-#include "core/StatusLogWindow.h"
 #include "importers/TcrImport.h"
 #include "importers/tests/ImportFixture.h"
 
 namespace importers {
 namespace {
 
-// A stand-in for the outside tool: it records its arguments beside the
-// program folder and writes the unpacked text (when asked to).
-void WriteFakeTool(const std::string& path, const std::string& recordPath, bool writesText) {
-    std::string script = "#!/bin/sh\necho \"$@\" > '" + recordPath + "'\n";
-    if (writesText)
-        script +=
-            "printf 'Ann Lee\\r\\n\\r\\nThe Road\\r\\n\\r\\n\\r\\n  The first paragraph of the "
-            "book is long enough.\\r\\n  The second paragraph.\\r\\n' > tmp.txt\n";
-    core::WriteWholeFile(path, script);
-    std::filesystem::permissions(core::ToFsPath(path), std::filesystem::perms::owner_all);
-}
+// What the stand-in tool writes as the unpacked text.
+const std::string UnpackedText =
+    "printf 'Ann Lee\\r\\n\\r\\nThe Road\\r\\n\\r\\n\\r\\n  The first paragraph of the "
+    "book is long enough.\\r\\n  The second paragraph.\\r\\n' > tmp.txt\n";
 
-class TcrImportTest : public testing::ImportFixture {
+class TcrImportTest : public testing::ToolImportFixture {
   protected:
-    core::ScriptedMsgBox box;
-    core::StatusLogWindow status;
-    std::string bookFolder, record, tool;
-    void SetUp() override {
-        ImportFixture::SetUp();
-        core::SetMsgBoxHost(&box);
-        bookFolder = dir / "Book";
-        core::MakeDir(bookFolder);
-        textlib::HtmlText().BookFolder = bookFolder;
-        record = core::ToFsPath(dir / "args.txt");
-        tool = dir / "TCR.exe";
-    }
-    void TearDown() override { core::SetMsgBoxHost(nullptr); }
     std::string Import(bool& failed) {
         return ConvertTcrToHtml0(Source("psion.tcr", "packed book"), failed);
     }
@@ -47,7 +25,7 @@ class TcrImportTest : public testing::ImportFixture {
 };
 
 TEST_F(TcrImportTest, ToolTextOpensAsABook) {
-    WriteFakeTool(tool, record, true);
+    WriteFakeTool("TCR.exe", UnpackedText);
     bool failed = true;
     const std::string book = Import(failed);
     EXPECT_FALSE(failed);
@@ -55,7 +33,7 @@ TEST_F(TcrImportTest, ToolTextOpensAsABook) {
     const std::string html = core::ReadWholeFile(book);
     EXPECT_NE(html.find(">The Road</FONT></H2>"), std::string::npos) << html;
     EXPECT_NE(html.find("The second paragraph."), std::string::npos);
-    EXPECT_EQ(core::ReadWholeFile(core::FromFsPath(record)), "-d tmp.tcr\n");
+    EXPECT_EQ(RecordedArguments(), "-d tmp.tcr\n");
     EXPECT_FALSE(core::FileExists(core::JoinPath(bookFolder, "psion.txt")));
     EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
     EXPECT_TRUE(box.Messages.empty());
@@ -66,7 +44,7 @@ TEST_F(TcrImportTest, FailuresGiveTheMessageAndLeaveNoFolders) {
     for (bool toolThere : {false, true}) {
         SCOPED_TRACE(toolThere);
         core::MakeDir(bookFolder);
-        if (toolThere) WriteFakeTool(tool, record, false);
+        if (toolThere) WriteFakeTool("TCR.exe", "");
         status.shown.clear();
         box.Messages.clear();
         bool failed = false;

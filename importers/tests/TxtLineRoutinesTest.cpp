@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "bookdoc/Html0Dialect.h"
+#include "bookdoc/ImportProtection.h"
 #include "core/SettingsStore.h"
 #include "importers/TxtLineRoutines.h"
 #include "textlib/HtmlTextState.h"
@@ -119,6 +121,68 @@ TEST_F(TxtLineRoutinesTest, UnmarkedAuthorSearch) {
     EXPECT_EQ(out.Written.size(), 6u);
     EXPECT_TRUE(textlib::HtmlText().CurrentAuthor.empty());
     EXPECT_FALSE(TxtLines().AuthorTitleFound);
+}
+
+// A text with kept markup: pictures are never a name, removed runs are left
+// out of the names, a passed-over line is copied as it was read.
+TEST_F(TxtLineRoutinesTest, MarkedHeadSkipsPicturesAndRemovedRuns) {
+    textlib::TxtImport().MarkedText = true;
+    bookdoc::ImportMarkupState& m = bookdoc::ImportMarkup();
+    m.ImportMarkupProtected = m.ImportHasPictures = m.ImportHasMarkup = true;
+    bookdoc::Html0Services().RelocateImgTagPicture = [](const std::string&, int32_t&,
+                                                        const std::string&) {
+        return std::string("<IMG src=p.gif>");
+    };
+    const std::string removed = "\x02[page 3]\x03";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string author, title, subtitle;
+        std::vector<std::string> written;
+        int16_t blanks;
+    };
+    const Case cases[] = {
+        {"caret head, a picture among its lines",
+         "^\n<IMG src=a.gif>\nJohn " + removed + "Smith\n\n<IMG src=b.gif>\nThe Night\n(a novel)\n",
+         "John Smith",
+         "The Night",
+         "(a novel)",
+         {},
+         0},
+        {"search, a picture before the author",
+         "<IMG src=a.gif>\n\nJohn Smith" + removed + "\n\nThe Night\n",
+         "John Smith",
+         "The Night",
+         "",
+         {"line:<DIV align=center><IMG src=p.gif></DIV>"},
+         2},
+        {"search, a passed-over line keeps its runs",
+         "***" + removed + "\nJohn Smith\nThe Night\n",
+         "John Smith",
+         "The Night",
+         "",
+         {"line:***" + removed},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        textlib::TxtImport().EpigraphAllowed = false;
+        out.Written.clear();
+        textlib::TxtInputFile in(c.text + "AAA ERT TYU\n");
+        int32_t count = 0;
+        int16_t blanks = 0;
+        DetectTxtAuthorTitle(in, out, count, blanks);
+        EXPECT_EQ(textlib::HtmlText().CurrentAuthor, c.author);
+        EXPECT_EQ(textlib::HtmlText().CurrentTitle, c.title);
+        EXPECT_EQ(TxtLines().SubtitleLine, c.subtitle);
+        EXPECT_EQ(out.Written, c.written);
+        EXPECT_EQ(blanks, c.blanks);
+        EXPECT_TRUE(textlib::TxtImport().EpigraphAllowed);
+    }
+    textlib::ResetTxtImport();
+    bookdoc::ResetImportMarkup();
+    bookdoc::Html0Services().RelocateImgTagPicture.Clear();
 }
 
 TEST_F(TxtLineRoutinesTest, PdfHeadWrittenAsHeadings) {

@@ -59,14 +59,14 @@ TEST_F(TxtWritersTest, EpigraphAndVerseBlocks) {
                                 "First line</DIV>\r\n" + Par +
                                 "Second line</DIV>\r\n</FONT><SPAN id=txtaut><FONT color=#A52A2A>" +
                                 Par + "The Author</DIV>\r\n</FONT></SPAN></I></SPAN><BR>\r\n");
-    EXPECT_TRUE(PlainTextImport().AfterTitle);
+    EXPECT_TRUE(textlib::TxtImport().EpigraphAllowed);
 
     Html0LineWriter paragraphs;
-    PlainTextImport().AfterTitle = false;
+    textlib::TxtImport().EpigraphAllowed = false;
     paragraphs.WriteTxtEpigraphBlock(in, lines, true, true, 0);
     EXPECT_EQ(paragraphs.Output(), Par + "First line</DIV>\r\n" + Par + "Second line</DIV>\r\n" +
                                        Par + "The Author</DIV>\r\n<BR>\r\n");
-    EXPECT_FALSE(PlainTextImport().AfterTitle);
+    EXPECT_FALSE(textlib::TxtImport().EpigraphAllowed);
 
     Html0LineWriter blank;
     blank.WriteTxtEpigraphBlock(in, {"", "  ", ""}, false, true, 0);
@@ -74,13 +74,13 @@ TEST_F(TxtWritersTest, EpigraphAndVerseBlocks) {
 
     Html0LineWriter verse;
     bool author = true;
-    PlainTextImport().AfterTitle = true;
+    textlib::TxtImport().EpigraphAllowed = true;
     verse.WriteTxtVerseBlock(in, lines, false, author, 2);
     EXPECT_FALSE(author);
     EXPECT_EQ(verse.Output(), "<BR><SPAN id=verse><I><FONT color=#3D00B9>" + Par +
                                   "First line</DIV>\r\n" + Par +
                                   "Second line</DIV>\r\n</FONT></I></SPAN><BR>\r\n");
-    EXPECT_FALSE(PlainTextImport().AfterTitle);
+    EXPECT_FALSE(textlib::TxtImport().EpigraphAllowed);
 }
 
 std::string Heading(const std::string& id, const std::string& color, const std::string& text) {

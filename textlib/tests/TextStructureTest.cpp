@@ -359,6 +359,176 @@ TEST_F(TextStructure, VerseLines) {
                      "read:", "read:The story began on a Monday."}));
 }
 
+// A text with kept markup: kept tags (20/21, 22/23) and removed runs (2/3)
+// are left out of every test and kept in what is written; a markup line (a
+// picture) is never a heading and ends every look-ahead.
+class MarkedTextStructure : public TextStructure {
+  protected:
+    void SetUp() override {
+        TextStructure::SetUp();
+        TxtImport().MarkedText = true;
+    }
+};
+
+const std::string ItalicOn = "\x14I\x15", ItalicOff = "\x14/I\x15";
+const std::string Removed = "\x02[page 12, a note that is removed]\x03";
+
+TEST_F(MarkedTextStructure, TitleLines) {
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string written;  // "" when no heading
+    } cases[] = {
+        {"capitals in a kept tag", ItalicOn + "CHAPTER ONE" + ItalicOff,
+         "title:" + ItalicOn + "CHAPTER ONE" + ItalicOff},
+        {"keyword, short once the run is out", "Chapter 5" + Removed, "title:Chapter 5" + Removed},
+        {"keyword in a long mixed-case line", "Chapter one of the " + ItalicOn + "book" + ItalicOff,
+         ""},
+        {"colon before a closing tag", ItalicOn + "Contents:" + ItalicOff, ""},
+        {"a digit and a word", "1. " + ItalicOn + "Harbour" + ItalicOff,
+         "title:1. " + ItalicOn + "Harbour" + ItalicOff},
+        {"a decimal number", "12.5 metres of rope", ""},
+        {"stars", "* * *" + Removed, "subtitle:* * *" + Removed},
+        {"joined file", "FC JOINED FILE N=3", "subtitle:FC JOINED FILE N=3"},
+        {"picture", "<IMG src=\"A.GIF\">", ""},
+        {"only a removed run", Removed, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TxtInputFile in;
+        RecordingWriter out;
+        EXPECT_EQ(DetectTxtTitleLine(in, out, c.line, ""), !c.written.empty());
+        EXPECT_EQ(out.log, c.written.empty() ? Lines({}) : std::vector<std::string>{c.written});
+    }
+}
+
+TEST_F(MarkedTextStructure, TitleBlocks) {
+    const std::string nine(9, '\n'), ten(10, '\n');
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"two lines and a blank line",
+         "\nPart " + ItalicOn + "One" + ItalicOff + "\nThe Harbour\n\nx\n",
+         {"title:Part " + ItalicOn + "One" + ItalicOff, "title:The Harbour"}},
+        {"no closing blank line, a picture", "\nPart One\nThe Harbour\n<IMG src=a.gif>\n", {}},
+        {"no closing blank line, the end marker", "\nPart One\nThe Harbour\n\x01\x01\n", {}},
+        {"a picture first", "\n<IMG src=a.gif>\nPart One\n\nx\n", {}},
+        {"two full stops in a removed run",
+         "\nPart One" + Removed + "\n\nx\n",
+         {"title:Part One" + Removed}},
+        {"nine blank lines", nine + "Part One\n\nx\n", {"title:Part One"}},
+        {"ten blank lines", ten + "Part One\n\nx\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TxtInputFile in(c.text);
+        RecordingWriter out;
+        bool written = false;
+        EXPECT_FALSE(DetectTxtTitleBlock(in, out, 2, 60, written));
+        EXPECT_EQ(out.log, c.log);
+        EXPECT_EQ(written, !c.log.empty());
+        if (c.log.empty()) {
+            EXPECT_EQ(in.Position(), 0u);
+        }
+    }
+}
+
+TEST_F(MarkedTextStructure, EpigraphsAndVerses) {
+    const std::string longLine = "the first line of an epigraph goes on, hy-";
+    struct Case {
+        const char* name;
+        std::string text;
+        bool afterTitle;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"epigraph with its author after a title",
+         "\n" + ItalicOn + "To be or not to be," + ItalicOff +
+             "\nThat is the question.\nW. Shakespeare\n\nx\n",
+         true,
+         {"epigraph/author:" + ItalicOn + "To be or not to be," + ItalicOff +
+          "|That is the question.|W. Shakespeare"}},
+        {"a quatrain",
+         "\nThe wind is high,\nThe night is long,\nI walk the sky\nAnd sing my song.\n\nx\n",
+         false,
+         {"verse:The wind is high,|The night is long,|I walk the sky|And sing my song."}},
+        {"2 + 2 indentation",
+         "\n  The wind is high,\n  The night is long,\nI walk the sky\nAnd sing my song.\n\nx\n",
+         false,
+         {}},
+        {"\"!\" at the end of a verse: no author",
+         "\nThe wind is high,\nThe night is long,\nI walk the sky\nAnd Sing My Song!\n\nx\n",
+         false,
+         {"verse:The wind is high,|The night is long,|I walk the sky|And Sing My Song!"}},
+        {"two capitals at the end of a verse: its author",
+         "\nThe wind is high,\nThe night is long,\nI walk the sky\nAnd Sing My Song\n\nx\n",
+         false,
+         {"verse/author:The wind is high,|The night is long,|I walk the sky|And Sing My Song"}},
+        {"prose epigraph joined without its hyphen",
+         "\n" + longLine + "\nphenated word in the second line\nAnna Lind\n\nx\n",
+         true,
+         {"epigraph/author:the first line of an epigraph goes on, "
+          "hyphenated word in the second line|Anna Lind"}},
+        {"six lines",
+         "\nOne,\nand two,\nand three,\nand four,\nand five,\nSeven\n\nx\n",
+         true,
+         {"epigraph/author:One,|and two,|and three,|and four,|and five,|Seven"}},
+        {"seven lines",
+         "\nOne,\nand two,\nand three,\nand four,\nand five,\nand six,\nSeven\n\nx\n",
+         true,
+         {}},
+        {"a picture in the block",
+         "\nTo be or not,\n<IMG src=a.gif>\nW. Shakespeare\n\nx\n",
+         true,
+         {}},
+        {"a title block after a verse",
+         "\nThe wind is high,\nThe night is long,\nI walk the sky\nAnd sing my song.\n\n"
+         "Part Two\n\nIt was late, and the rest of the text goes on here.\n",
+         false,
+         {"verse:The wind is high,|The night is long,|I walk the sky|And sing my song.",
+          "title:Part Two"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TxtImport().EpigraphAllowed = c.afterTitle;
+        TxtInputFile in(c.text);
+        RecordingWriter out;
+        DetectTxtEpigraphOrVerse(in, out, 16, 0, false, false);
+        EXPECT_EQ(out.log, c.log);
+    }
+}
+
+TEST_F(MarkedTextStructure, VerseLines) {
+    auto fromFirstLine = [](const std::string& text) {
+        TxtInputFile in(text);
+        RecordingWriter out;
+        std::string first;
+        in.ReadLine(first);
+        const bool result = DetectTxtVerseLines(in, out, first);
+        out.log.push_back(result ? "=true" : "=false");
+        return out.log;
+    };
+    EXPECT_EQ(fromFirstLine(ItalicOn + "The wind is high," + ItalicOff +
+                            "\nThe night is long,\nI walk the sky\nAnd sing my song.\n\nx\n"),
+              std::vector<std::string>({"verse:" + ItalicOn + "The wind is high," + ItalicOff +
+                                            "|The night is long,|I walk the sky|And sing my song.",
+                                        "=true"}));
+    // Too long: written as paragraphs, with the markup.
+    EXPECT_EQ(
+        fromFirstLine("The wind is high above the hills " + ItalicOn + "tonight" + ItalicOff +
+                      ",\nThe night is long,\nI walk the sky\nAnd sing my song.\n\nx\n"),
+        std::vector<std::string>(
+            {"par:The wind is high above the hills " + ItalicOn + "tonight" + ItalicOff + ",",
+             "par:The night is long,", "par:I walk the sky", "par:And sing my song.", "=true"}));
+    // Short once the removed run is out.
+    EXPECT_EQ(fromFirstLine("The wind is high," + Removed +
+                            "\nThe night is long,\nI walk the sky\nAnd sing my song.\n\nx\n")
+                  .front()
+                  .substr(0, 6),
+              "verse:");
+}
+
 TEST_F(TextStructure, LineEndHyphen) {
     struct Case {
         const char* line;

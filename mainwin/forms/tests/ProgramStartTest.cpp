@@ -10,6 +10,7 @@
 #include <wx/uiaction.h>
 #include <wx/wx.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -440,6 +441,49 @@ TEST_F(ProgramStart, RtfKeptInItsFormatOpensThroughTheOfficeSuite) {
         " document.querySelector('span[id=title]').innerText.trim(),"
         " document.querySelector('div[align=justify] b').innerText].join('|')");
     EXPECT_EQ(got, "Anna Smith|The Quiet Harbour|Morning|before dawn");
+}
+
+TEST_F(ProgramStart, ReaderModeHyphenatesTheShownBookAndLeavesTheUsersFileAlone) {
+    Start({});
+    ASSERT_TRUE(Ready());
+    core::SettingsState& settings = core::Settings();
+    settings.HyphenateOnLoad = 1;
+    settings.EditorModeFlag = false;
+    // "Milk" and "cash desk" in Windows-1251: soft hyphens after the first
+    // syllables of each.
+    const std::string book =
+        "<HTML><HEAD><meta content=\"text/html; charset=windows-1251\" "
+        "http-equiv=\"Content-Type\"></HEAD><BODY>"
+        "<DIV align=justify>\xEC\xEE\xEB\xEE\xEA\xEE \xEA\xE0\xF1\xF1\xE0</DIV>"
+        "</BODY></HTML>";
+    const std::string shy = "\xC2\xAD";
+    const std::string hyphenated = "\xD0\xBC\xD0\xBE" + shy + "\xD0\xBB\xD0\xBE" + shy +
+                                   "\xD0\xBA\xD0\xBE \xD0\xBA\xD0\xB0\xD1\x81" + shy +
+                                   "\xD1\x81\xD0\xB0";
+    EXPECT_EQ(OpenAndAsk("milk.html0", book, 2, "document.body.innerText"), hyphenated);
+    EXPECT_EQ(core::ReadWholeFile(folder / "milk.html0"), book);
+
+    // The editor mode shows the book as it is.
+    settings.EditorModeFlag = true;
+    const std::string plain = OpenAndAsk("cash.html0", book, 3, "document.body.innerText");
+    EXPECT_EQ(plain.find(shy), std::string::npos) << plain;
+    EXPECT_EQ(core::ReadWholeFile(folder / "cash.html0"), book);
+}
+
+TEST_F(ProgramStart, PdfBookOpensWithoutItsRunningHeads) {
+    Start({});
+    ASSERT_TRUE(Ready());
+    std::filesystem::copy_file(FC_PDFTOHTML_EXE, folder.Fs() + "/pdftohtml");
+    std::filesystem::copy_file(FC_HARBOUR_PDF, folder.Fs() + "/harbour.pdf");
+    std::string path = folder / "harbour.pdf";
+    form->Show_book(path);
+    ASSERT_TRUE(Ready(2));
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    const std::string text = ViewText();
+    EXPECT_NE(text.find("The seventh page begins here, and the story goes on."), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("- 7 -"), std::string::npos) << text;
+    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "harbour");
 }
 
 TEST_F(ProgramStart, SavedEditsStayInTheOpenedFileAfterARestart) {

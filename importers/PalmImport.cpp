@@ -1,0 +1,252 @@
+#include "importers/PalmImport.h"
+
+#include "bookdoc/BookPages.h"
+#include "bookdoc/Html0Dialect.h"
+#include "bookdoc/OwnBookHost.h"
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MainWindowHost.h"
+#include "core/Paths.h"
+#include "core/RegExpHelpers.h"
+#include "core/SettingsStore.h"
+#include "core/ShellWait.h"
+#include "core/StringHelpers.h"
+#include "importers/ImportersMessages.h"
+#include "importers/OutsideTools.h"
+#include "importers/TxtConversion.h"
+#include "textlib/HtmlTags.h"
+#include "textlib/HtmlTextState.h"
+#include "textlib/TextPrimitives.h"
+
+namespace importers {
+namespace {
+
+const std::string CrLf = "\r\n";
+const std::string ToolName = "makedoc8.exe";
+const std::string OutputName = "Tmp.txt";
+constexpr float ToolTimeoutSeconds = 10;
+
+// The text between the first start tag and the next end tag (any case).
+std::string TagValue(const std::string& text, const std::string& start, const std::string& end) {
+    const size_t from = core::FindNoCaseAscii(text, start);
+    if (from == std::string::npos) return "";
+    const size_t to = core::FindNoCaseAscii(text, end, from);
+    if (to == std::string::npos || to <= from + start.size()) return "";
+    return text.substr(from + start.size(), to - from - start.size());
+}
+
+void Status(const char* text) {
+    core::ShowStatusBusy(text);
+}
+
+void SqueezeBlanks(std::string& text) {
+    textlib::CollapseRepeatedSymbol(text, " ", "", true);
+}
+
+void ApplyCleanUp(const std::string& ruleFile, std::string& text) {
+    bookdoc::BookHooks().ApplyCleanUpFile(ruleFile, text, -1, true, "");
+}
+
+// Steps 2 to 4 of the HTML route.
+void ArrangeSpacesAndHeaders(std::string& t) {
+    Status("...arranging non-broken spaces...");
+    SqueezeBlanks(t);
+    textlib::RemoveBlanksBetweenTags(t, false, false);
+    core::ReplaceAll(t, "\xA0", "&nbsp;");
+    textlib::CollapseRepeatedSymbol(t, "&nbsp;", "", true);
+    core::ReplaceAll(t, "<DIV></DIV>", "<BR>");
+    core::ReplaceAll(t, "<DIV>&nbsp;</DIV>", "<BR>");
+    Status("...removing html headers...");
+    core::RemoveSpansBetween(t, "<HEAD>", "</HEAD>", true);
+    // Lazy over any character: an unclosed block cannot make it backtrack
+    // without end.
+    t = core::RegExpReplace(t, "<STYLE>[\\s\\S]*?</STYLE>", "", false);
+    Status("...removing FC header...");
+    t = core::RegExpReplace(t, " <!fcfile[^>]*>", "", true);
+}
+
+// Step 5: every centred block becomes a title span.
+void ArrangeTitles(std::string& t) {
+    Status("...arranging titles...");
+    core::ReplaceAll(t, "<DIV>", "<DIV align=justify>");
+    std::erase(t, '\x01');
+    std::erase(t, '\x02');
+    core::ReplaceAll(t, "<DIV align=center>", "\x01");
+    core::ReplaceAll(t, "</DIV>", "\x02");
+    t = core::RegExpReplace(t, "(\\x01[^\\x02]*\\x02)", "<SPAN id=title>$1</SPAN>", true);
+    core::ReplaceAll(t, "\x01", "<DIV align=center>");
+    core::ReplaceAll(t, "\x02", "</DIV>");
+}
+
+// Steps 6 to 10.
+void ArrangeBreaksAndParagraphs(std::string& t) {
+    Status("...arranging line breaks...");
+    t = core::RegExpReplace(t, "</BR>|<br />", "<BR>", false);
+    t = core::RegExpReplace(t, "<hr[^>]*>", "", false);
+    Status("...removing non-used tags...");
+    for (const char* tag : {"<HTML[^>]*>", "</HTML[^>]*>", "<BODY[^>]*>", "</BODY>", "<meta[^>]*>"})
+        t = core::RegExpReplace(t, tag, "", false);
+    Status("...removing FC sign...");
+    bookdoc::RemoveSignatureBlock(t);
+    bookdoc::AppendSignatureBlock(t, true);
+    Status("...inserting paragraph indents...");
+    SqueezeBlanks(t);
+    core::ReplaceAll(t, "<DIV align=justify>&nbsp;", "<DIV align=justify>");
+    core::ReplaceAll(t, "<DIV align=justify>", "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;");
+    t = core::RegExpReplace(t, "<BLOCKQUOTE>", "<DIV align=justify>", false);
+    t = core::RegExpReplace(t, "</BLOCKQUOTE>", "</DIV>", false);
+    Status("...removing hyphens...");
+    core::ReplaceAll(t, "-\r\n", "");
+    core::ReplaceAll(t, CrLf, " ");
+}
+
+// Step 11: the first two centred H2 are the book's author and title.
+void ArrangeBookHeadings(std::string& t) {
+    Status("...arranging headers...");
+    textlib::RemoveBlanksBetweenTags(t, false, false);
+    for (int i = 0; i < 2; ++i) {
+        const size_t at = core::FindNoCaseAscii(t, "<H2 align=center>");
+        if (at == std::string::npos) break;
+        t.replace(at, 17, "<H2 id=BookTitle align=center>");
+    }
+    const size_t first = t.find("<H2 id=BookTitle");
+    if (first != std::string::npos) t.replace(first, 16, "<H2 id=BookAuthor");
+}
+
+// Steps 12 to 16.
+void MakeBookPage(std::string& t) {
+    const core::SettingsState& s = core::Settings();
+    Status("...assigning colors...");
+    t = core::RegExpReplace(t, "<DIV align=center><FONT color=[^>]*>",
+                            "<DIV align=center><FONT color=" + s.TitleColor + ">", false);
+    Status("...removing filepos...");
+    t = core::RegExpReplace(t, " filepos=[^>]*>", ">", true);
+    Status("...making book start...");
+    core::GlobalDefinitions& g = core::Globals();
+    t = bookdoc::MakeHtmlBodyHeader(g.DefaultBackColour, g.DefaultTextColour, g.DefaultFontSize,
+                                    g.DefaultFontFace, false, "normal", "245px", "normal", false,
+                                    "") +
+        t + "</BODY></HTML>";
+    Status("...removing repeated line breaks...");
+    core::ReplaceAll(t, CrLf, " ");
+    SqueezeBlanks(t);
+    SqueezeBlanks(t);
+    textlib::RemoveBlanksBetweenTags(t, false, false);
+    textlib::CollapseRepeatedSymbol(t, "<BR>", "", true);
+    core::ReplaceAll(t, "<BR><H2", "<H2");
+    Status("...inserting line ends...");
+    bookdoc::BrToEmptyParagraphs(t);
+    core::ReplaceAll(t, "</DIV>", "</DIV>" + CrLf);
+    core::ReplaceAll(t, "</H2>", "</H2>" + CrLf);
+    textlib::CollapseRepeatedSymbol(t, CrLf, "", true);
+    textlib::RemoveBlanksBetweenTags(t, false, false);
+}
+
+struct Unpacked {
+    std::string Output;  // the tool's output file, "" when it wrote none
+    std::string Extension;
+};
+
+Unpacked Unpack(const std::string& inputPath) {
+    Unpacked u;
+    u.Extension = core::LowerAscii(core::FileOperation(core::FaExtension, inputPath));
+    const std::string& work = core::Globals().TmpOutFolder;
+    RemakeFolder(work);
+    const std::string copy = "tmp." + u.Extension;
+    const std::string tool = FindProgramTool(ToolName);
+    const std::string toolCopy =
+        core::JoinPath(work, tool.empty() ? ToolName : core::FileOperation(core::FaFileName, tool));
+    if (!tool.empty()) CopyTool(tool, toolCopy);
+    core::FileOperation(core::FaCopyFiles, inputPath, core::JoinPath(work, copy));
+    Status("...unpacking file...");
+    MakeCurrent(work);
+    std::string title = core::GetShortPath(toolCopy);
+    core::RunPalmToolWithTimeoutPrompt("makedoc8 -d -b " + copy + " " + OutputName,
+                                       ToolTimeoutSeconds, title);
+    MakeCurrent(core::Core().ProgramFolder);
+    const std::string output = core::JoinPath(work, OutputName);
+    if (core::FileExists(output)) u.Output = output;
+    return u;
+}
+
+std::string TextRoute(const Unpacked& u, std::string text, const PalmBookHead& head,
+                      const std::string& result) {
+    if (core::FindNoCaseAscii(text, "<HTML>") != std::string::npos &&
+        !core::Settings().ReformatHTML) {
+        core::FileOperation(core::FaCopyFiles, u.Output, result);
+        return result;
+    }
+    PreparePalmText(text, head);
+    if (!core::WriteWholeFile(result, text)) return "";
+    TxtImportRequest request;
+    request.SourcePath = result;
+    request.PassOption = "yes";
+    request.InputExtension = u.Extension;
+    return ConvertTxtToHtml0(request);
+}
+
+std::string Convert(const std::string& inputPath, bool& failed) {
+    const Unpacked u = Unpack(inputPath);
+    if (u.Output.empty()) {
+        failed = true;
+        ShowImportFailure(inputPath, ImportMsg::CannotUnpackPalm);
+        return "";
+    }
+    Status("...converting Palm file to html...");
+    std::string text = core::ReadWholeFile(u.Output);
+    const PalmBookHead head = ReadPalmBookHead(text);
+    PrepareBookFolder();
+    const std::string result =
+        core::JoinPath(textlib::HtmlText().BookFolder,
+                       core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
+    const bool html = core::FindNoCaseAscii(text, "<HTML>") != std::string::npos &&
+                      core::Settings().KeepBookFormat;
+    if (!html || u.Extension != "prc") return TextRoute(u, std::move(text), head, result);
+    CleanPalmHtml(text);
+    return core::WriteWholeFile(result, text) ? result : "";
+}
+
+}  // namespace
+
+PalmBookHead ReadPalmBookHead(const std::string& output) {
+    return {TagValue(output, "<dc:Creator>", "</dc:Creator>"),
+            TagValue(output, "<dc:Title>", "</dc:Title>")};
+}
+
+void CleanPalmHtml(std::string& html) {
+    Status("...first user clean-up...");
+    ApplyCleanUp(core::Settings().CleanerInBeforeFile, html);
+    ArrangeSpacesAndHeaders(html);
+    ArrangeTitles(html);
+    ArrangeBreaksAndParagraphs(html);
+    ArrangeBookHeadings(html);
+    MakeBookPage(html);
+    Status("...last user-defined clean-up...");
+    ApplyCleanUp(core::Settings().CleanerInAfterFile, html);
+}
+
+void PreparePalmText(std::string& text, const PalmBookHead& head) {
+    Status("...removing tags...");
+    const size_t meta = text.find("<metadata>");
+    const size_t metaEnd = meta == std::string::npos ? meta : text.find("</metadata>", meta);
+    if (metaEnd != std::string::npos) text.erase(meta, metaEnd - meta);
+    text = core::RegExpReplace(text, "<[^>]*>", "", false);
+    Status("...replacing non-standard symbols...");
+    core::ReplaceAll(text, "\xA0", " ");
+    core::ReplaceAll(text, "&#160;", " ");
+    core::ReplaceAll(text, "&nbsp;", " ");
+    std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) <= 8; });
+    if (!head.Title.empty()) text = head.Title + CrLf + text;
+    if (!head.Author.empty()) text = head.Author + CrLf + text;
+}
+
+std::string ConvertPalmToHtml0(const std::string& inputPath, bool& failed) {
+    failed = false;
+    std::string book = Convert(inputPath, failed);
+    if (!failed && (book.empty() || !core::FileExists(book))) book.clear();
+    core::ShowStatusDone("", true, true);
+    return book;
+}
+
+}  // namespace importers

@@ -1,0 +1,28 @@
+#pragma once
+// Palm books (prc, pdb): the outside tool makedoc8 unpacks the book into a
+// text, or into HTML for the prc books that carry it; the text goes to the
+// plain-text import, the HTML is cleaned into the book directly.
+#include <string>
+
+namespace importers {
+
+struct PalmBookHead {
+    std::string Author, Title;
+};
+// The author and title tags of the tool's output (any letter case); a value
+// whose end tag does not follow its start tag is none.
+PalmBookHead ReadPalmBookHead(const std::string& output);
+
+// The tool's HTML as an html0 book (the HTML route), in place.
+void CleanPalmHtml(std::string& html);
+
+// The tool's text as the plain-text import reads it (the text route):
+// metadata and tags out, no-break spaces as blanks, characters 0 to 8 out,
+// the title and then the author in front.
+void PreparePalmText(std::string& text, const PalmBookHead& head);
+
+// The path of the html0 book; "" with `failed` set (and the message shown
+// when the tool left no text).
+std::string ConvertPalmToHtml0(const std::string& inputPath, bool& failed);
+
+}  // namespace importers

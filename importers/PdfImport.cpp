@@ -1,0 +1,340 @@
+#include "importers/PdfImport.h"
+
+#include <string_view>
+
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MainWindowHost.h"
+#include "core/Paths.h"
+#include "core/RegExpHelpers.h"
+#include "core/ShellWait.h"
+#include "core/StringHelpers.h"
+#include "importers/ImportersMessages.h"
+#include "importers/OutsideTools.h"
+#include "importers/TxtConversion.h"
+#include "textlib/BookLanguage.h"
+#include "textlib/CodePageConversions.h"
+#include "textlib/HtmlEntities.h"
+#include "textlib/HtmlTags.h"
+#include "textlib/HtmlTextState.h"
+#include "textlib/Language.h"
+#include "textlib/TextPrimitives.h"
+#include "textlib/TextStructure.h"
+
+namespace importers {
+namespace {
+
+const std::string CrLf = "\r\n";
+const std::string ToolName = "pdftohtml.exe";
+const std::string PageAnchor = "<A name";
+constexpr char LineEndKept = '\x11';
+constexpr int32_t LinesOfStructure = 20;
+// The table's line count plus two: the last page always has its lines.
+constexpr int AppendedLineEnds = PdfPageHeads::Lines + 2;
+
+bool Holds(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+void SqueezeBlanks(std::string& text) {
+    textlib::CollapseRepeatedSymbol(text, " ", "", true);
+}
+
+void SqueezeLineEnds(std::string& text) {
+    textlib::CollapseRepeatedSymbol(text, CrLf, "", true);
+}
+
+void TrimAroundLineEnds(std::string& text) {
+    core::ReplaceAll(text, " \r\n", CrLf);
+    core::ReplaceAll(text, "\r\n ", CrLf);
+}
+
+void CutHead(std::string& text) {
+    const size_t head = core::FindNoCaseAscii(text, "</HEAD>");
+    if (head != std::string::npos) {
+        text.erase(0, head + 7);
+        return;
+    }
+    const size_t body = core::FindNoCaseAscii(text, "<BODY");
+    if (body != std::string::npos) text.erase(0, body);
+}
+
+// Steps 3 to 8: the line structure of the tool's page.
+void RestoreLineEnds(std::string& text) {
+    CutHead(text);
+    const size_t caret = text.find('^');
+    if (caret != std::string::npos) text.erase(caret, 1);
+    core::ShowStatusBusy("...extracting text...restoring line ends...");
+    textlib::NormalizeLineBreaks(text, false);
+    core::ReplaceAll(text, std::string(1, PdfKeptClose) + CrLf, std::string(1, LineEndKept));
+    core::ReplaceAll(text, CrLf, " ");
+    core::ReplaceAll(text, std::string(1, PdfPageMark), std::string(1, PdfPageMark) + CrLf);
+    core::ReplaceAll(text, std::string(1, LineEndKept), std::string(1, PdfKeptClose) + CrLf);
+    text = core::RegExpReplace(text, "<HTML[^>]*>", "", false);
+    text = core::RegExpReplace(text, "</HTML[^>]*>", "", false);
+    SqueezeBlanks(text);
+    textlib::RemoveBlanksBetweenTags(text, false, false);
+    text = core::RegExpReplace(text, "</DIV>|<br>", "\r\n", false);
+    SqueezeBlanks(text);
+    TrimAroundLineEnds(text);
+    SqueezeLineEnds(text);
+}
+
+// Step 9, for every text.
+void CleanExtractedText(std::string& text) {
+    core::ReplaceAll(text, "&nbsp;", " ");
+    core::ReplaceAll(text, "&amp;", "&");
+    core::ReplaceAll(text, "&#38;", "&");
+    textlib::ReplaceHtmlEntities(text);
+    text = core::RegExpReplace(text, "&[^;]{0,10};", "", true);
+    text = core::RegExpReplace(text, "<[^>]*>", " ", true);
+    core::ReplaceAll(text, "\xA0", " ");
+    core::ReplaceAll(text, "\xAD", "");
+    core::ReplaceAll(text, "\t", " ");
+    SqueezeBlanks(text);
+    TrimAroundLineEnds(text);
+    SqueezeLineEnds(text);
+}
+
+// Step 10: links and pictures keep their tags through the tag removal.
+void ProtectLinksAndPictures(std::string& text) {
+    const std::string open(1, PdfKeptOpen), close(1, PdfKeptClose);
+    text = core::RegExpReplace(text, "<(a[^>]*>)", open + "$1" + close, false);
+    text = core::RegExpReplace(text, "<(IMG[^>]*>)", open + "$1" + close, true);
+    core::ReplaceAll(text, ">" + close, close);
+    core::ReplaceAll(text, "</a>", open + "/a" + close);
+}
+
+void RestoreLinksAndPictures(std::string& text) {
+    core::ReplaceAll(text, std::string(1, PdfKeptOpen), "<");
+    core::ReplaceAll(text, std::string(1, PdfKeptClose), ">");
+    core::ReplaceAll(text, "<a", "<A");
+    core::ReplaceAll(text, "</a", "</A");
+    core::ReplaceAll(text, "href=\"tmp.html", "href=\"");
+}
+
+std::string HeadLine(const std::string& text, size_t from, size_t to) {
+    std::string line = text.substr(from, to - from);
+    SqueezeBlanks(line);
+    return core::TrimBlanks(line);
+}
+
+// The next line at or after `at` (which then stands at its end); false when
+// two line ends are not there.
+bool NextHeadLine(const std::string& text, size_t& at, std::string& line) {
+    const size_t first = text.find(CrLf, at);
+    if (first == std::string::npos) return false;
+    const size_t second = text.find(CrLf, first + 2);
+    if (second == std::string::npos) return false;
+    line = HeadLine(text, first + 2, second);
+    at = second;
+    return true;
+}
+
+bool SameOnPagesThreeToTen(const PdfPageHeads& h, int i) {
+    for (int k = 3; k <= 9; ++k)
+        if (h.Text[i][k] != h.Text[i][k + 1]) return false;
+    return true;
+}
+
+bool PageNumbersOnPagesThreeToNine(const PdfPageHeads& h, int i) {
+    for (int k = 3; k <= 9; ++k) {
+        const std::string& line = h.Text[i][k];
+        if (!Holds(line, std::to_string(k)) && !Holds(line, std::to_string(k + 1)) &&
+            !Holds(line, std::to_string(k + 2)))
+            return false;
+    }
+    return true;
+}
+
+bool HoldsFile(const std::string& line) {
+    return core::FindNoCaseAscii(line, "file") != std::string::npos;
+}
+
+// One line position: its header mark.
+int16_t FindHeaderAt(PdfPageHeads& h, int i) {
+    const auto& line = h.Text[i];
+    if (SameOnPagesThreeToTen(h, i)) {
+        h.FirstPage[i] = line[1] != line[10];
+        h.SecondPage[i] = line[2] != line[10];
+        return static_cast<int16_t>(i);
+    }
+    if (PageNumbersOnPagesThreeToNine(h, i)) {
+        h.FirstPage[i] = !Holds(line[1], "1") && !Holds(line[1], "2");
+        h.SecondPage[i] = !Holds(line[2], "1") && !Holds(line[2], "2") && !Holds(line[2], "3");
+        return static_cast<int16_t>(i);
+    }
+    for (int k = 3; k <= 10; ++k)
+        if (!HoldsFile(line[k])) return -1;
+    h.FirstPage[i] = !HoldsFile(line[1]);
+    h.SecondPage[i] = !HoldsFile(line[2]);
+    return static_cast<int16_t>(i);
+}
+
+// Where a line of the page head goes.
+bool KeepHeadLine(const PdfPageHeads& h, int position, int page) {
+    if (h.Marks[position] <= 0) return true;
+    return (page == 1 && h.FirstPage[position]) || (page == 2 && h.SecondPage[position]);
+}
+
+std::string RunTool(bool utf8) {
+    const std::string& work = core::Globals().TmpOutFolder;
+    const std::string command = std::string("pdftohtml -c -i -p -noframes ") +
+                                (utf8 ? "-enc UTF-8 " : "") + "tmp.pdf tmp.html";
+    const bool ran = core::RunAndWaitTimeout(command, 0, "");
+    const std::string output = core::JoinPath(work, "tmp.html");
+    return ran && core::FileExists(output) ? core::ReadWholeFile(output) : "";
+}
+
+// Steps 5 to 15; the book path or "".
+std::string ConvertWithTool(const std::string& inputPath, const std::string& tool) {
+    PrepareBookFolder();
+    const bool utf8 = textlib::GetLanguageCharsetName() != "windows-1252";
+    core::ShowStatusBusy("...converting pdf to html0...");
+    const std::string& work = core::Globals().TmpOutFolder;
+    RemakeFolder(work);
+    core::FileOperation(core::FaCopyFiles, inputPath, core::JoinPath(work, "tmp.pdf"));
+    CopyTool(tool, core::JoinPath(work, core::FileOperation(core::FaFileName, tool)));
+    MakeCurrent(work);
+    std::string html = RunTool(utf8);
+    if (html.empty()) return "";
+    const std::string text = PdfToolHtmlToText(std::move(html), utf8);
+    const std::string textPath =
+        core::JoinPath(textlib::HtmlText().BookFolder,
+                       core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".txt");
+    if (!core::WriteWholeFile(textPath, text)) return "";
+    const std::string book = ConvertPdfTextToHtml0(textPath);
+    core::DeleteFiles(textPath);
+    return !book.empty() && core::FileExists(book) ? book : "";
+}
+
+}  // namespace
+
+void ExtractPdfHtmlText(std::string& text) {
+    const bool html = core::FindNoCaseAscii(text, "<HTML") != std::string::npos;
+    if (html &&
+        core::CountSubstring(text, "</DIV>", false) + core::CountSubstring(text, "</P>", false) >=
+            LinesOfStructure) {
+        RestoreLineEnds(text);
+    } else {
+        // The tool's lines as they are, in CR LF as every later step reads
+        // them (poppler writes LF).
+        textlib::NormalizeLineBreaks(text, false);
+    }
+    CleanExtractedText(text);
+}
+
+bool CollectPageHeadLines(const std::string& text, PdfPageHeads& heads, int32_t pageCount) {
+    if (pageCount < PdfPageHeads::Pages) return false;
+    size_t at = 0;
+    for (int page = 1; page <= PdfPageHeads::Pages; ++page) {
+        at = text.find(PdfPageMark, at);
+        if (at == std::string::npos) return false;
+        for (int i = 1; i <= PdfPageHeads::Lines; ++i) {
+            std::string line;
+            do {
+                if (!NextHeadLine(text, at, line)) return false;
+            } while (Holds(line, PageAnchor));
+            heads.Text[i][page] = line;
+        }
+    }
+    return true;
+}
+
+bool FindRepeatedPageHeadLines(PdfPageHeads& heads) {
+    bool found = false;
+    // The fifth line is never a header.
+    for (int i = 1; i < PdfPageHeads::Lines; ++i) {
+        heads.Marks[i] = FindHeaderAt(heads, i);
+        found = found || heads.Marks[i] > 0;
+    }
+    return found;
+}
+
+void RemovePageHeadLines(std::string& text, const PdfPageHeads& heads, int32_t pageCount) {
+    for (int i = 0; i < AppendedLineEnds; ++i) text += CrLf;
+    textlib::TxtInputFile in(std::move(text));
+    text.clear();
+    text.reserve(in.Size());
+    int page = 0, position = 0;
+    bool anchorDropped = false;
+    std::string line;
+    while (in.ReadLine(line)) {
+        if (Holds(line, std::string(1, PdfPageMark))) {
+            ++page;
+            position = 1;
+            anchorDropped = false;
+            core::ShowStatusBusy("...converting pdf to html0: removing pdf page headers... page " +
+                                 std::to_string(page) + " of " + std::to_string(pageCount));
+            continue;
+        }
+        if (page > 0 && position >= 1 && position < PdfPageHeads::Lines) {
+            if (position == 1 && !anchorDropped && Holds(line, PageAnchor)) {
+                anchorDropped = true;
+                continue;
+            }
+            const bool keep = KeepHeadLine(heads, position++, page);
+            if (!keep) continue;
+        }
+        text += line;
+        text += CrLf;
+    }
+}
+
+void RemovePageMarks(std::string& text) {
+    textlib::TxtInputFile in(std::move(text));
+    text.clear();
+    text.reserve(in.Size());
+    bool afterMark = false;
+    std::string line;
+    while (in.ReadLine(line)) {
+        if (Holds(line, std::string(1, PdfPageMark))) {
+            afterMark = true;
+            continue;
+        }
+        const bool anchor = afterMark && Holds(line, PageAnchor);
+        afterMark = false;
+        if (anchor) continue;
+        text += line;
+        text += CrLf;
+    }
+}
+
+std::string PdfToolHtmlToText(std::string html, bool utf8) {
+    if (utf8) {
+        core::ShowStatusBusy("...converting pdf to html0: decoding from UTF-8...");
+        textlib::Utf8ToCodePage(html, textlib::GetLanguageCodePage());
+    }
+    int32_t pages = 0;
+    html = core::RegExpReplace(html, "<!-- Page[^>]*>", std::string(1, PdfPageMark), true, true,
+                               &pages);
+    ProtectLinksAndPictures(html);
+    ExtractPdfHtmlText(html);
+    RestoreLinksAndPictures(html);
+    PdfPageHeads heads;
+    if (CollectPageHeadLines(html, heads, pages) && FindRepeatedPageHeadLines(heads))
+        RemovePageHeadLines(html, heads, pages);
+    else
+        RemovePageMarks(html);
+    return html;
+}
+
+std::string ConvertPdfToHtml0(const std::string& inputPath, bool& failed) {
+    failed = false;
+    const std::string& work = core::Globals().TmpOutFolder;
+    core::FileOperation(core::FaDeleteFolderTree, work);
+    const std::string tool = FindProgramTool(ToolName);
+    const std::string book = tool.empty() ? "" : ConvertWithTool(inputPath, tool);
+    if (book.empty()) {
+        ShowImportFailure(inputPath, ImportMsg::CannotConvertPdf);
+        failed = true;
+        core::FileOperation(core::FaDeleteFolderTree, textlib::HtmlText().BookFolder);
+    }
+    core::FileOperation(core::FaDeleteFolderTree, work);
+    MakeCurrent(core::Core().ProgramFolder);
+    core::ShowStatusDone("", true, true);
+    return book;
+}
+
+}  // namespace importers

@@ -1,0 +1,246 @@
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/CoreState.h"
+#include "importers/PdfImport.h"
+#include "importers/tests/ImportFixture.h"
+#include "textlib/TextLibState.h"
+#include "textlib/TextStructure.h"
+
+namespace importers {
+namespace {
+
+// A page of the tool's output as the program folder's pdftohtml writes it:
+// every text line a positioned paragraph with a break after it.
+std::string ToolPage(const std::vector<std::vector<std::string>>& pages) {
+    std::string html = "<!DOCTYPE html>\n<html>\n<head>\n<title>tmp</title>\n</head>\n<body>\n";
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const std::string n = std::to_string(p + 1);
+        html += "<!-- Page " + n + " -->\n<a name=\"" + n + "\"></a>\n<div id=\"page" + n +
+                "-div\" style=\"position:relative\">\n";
+        for (const std::string& line : pages[p])
+            html += "<p style=\"position:absolute\" class=\"ft00\">" + line + "</p><br>\n";
+        html += "</div>\n";
+    }
+    return html + "</body>\n</html>\n";
+}
+
+// The lines of the text, without the empty ones.
+std::vector<std::string> TextLines(const std::string& text) {
+    std::vector<std::string> lines;
+    textlib::TxtInputFile in(text);
+    std::string line;
+    while (in.ReadLine(line))
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The body line of a page: no digits, and different on every page, so that
+// it is no header.
+std::string BodyLine(int page) {
+    return "Body text of page " + std::string(static_cast<size_t>(page), 'x') + " goes here.";
+}
+
+// `count` pages; each gets the head lines the function gives it and one
+// line of body text.
+std::vector<std::vector<std::string>> Pages(int count, std::vector<std::string> (*head)(int page)) {
+    std::vector<std::vector<std::string>> pages;
+    for (int p = 1; p <= count; ++p) {
+        std::vector<std::string> lines = head(p);
+        lines.push_back(BodyLine(p));
+        // Pages of a book have more lines than the head search reads.
+        for (const char* more : {"More", "Still more", "The last"})
+            lines.push_back(more + std::string(" text of page ") +
+                            std::string(static_cast<size_t>(p), 'y') + ".");
+        pages.push_back(lines);
+    }
+    return pages;
+}
+
+class PdfImportTest : public testing::ToolImportFixture {
+  protected:
+    void InstallTool(const std::string& name) {
+        std::filesystem::copy_file(FC_PDFTOHTML_EXE, core::ToFsPath(dir / name),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    // A stand-in tool that writes the page.
+    void InstallFakeTool(const std::string& page) {
+        core::WriteWholeFile(dir / "page.html", page);
+        WriteFakeTool("pdftohtml.exe", "cp '" + core::ToFsPath(dir / "page.html") + "' tmp.html\n");
+    }
+};
+
+TEST_F(PdfImportTest, RealToolOpensTheBookWithoutItsRunningHeads) {
+    InstallTool("pdftohtml");
+    bool failed = true;
+    const std::string book =
+        ConvertPdfToHtml0(Source("harbour.pdf", testing::ReadTestData("harbour.pdf")), failed);
+    ASSERT_FALSE(failed) << (box.Shown.empty() ? "" : box.Shown[0].Message);
+    EXPECT_EQ(book, core::JoinPath(bookFolder, "harbour.html0"));
+    const std::string html = core::ReadWholeFile(book);
+    for (const char* page : {"first", "third", "seventh", "twelfth"})
+        EXPECT_NE(html.find(std::string("The ") + page + " page begins here"), std::string::npos)
+            << html;
+    // Kept on the first two pages, where it is no running head.
+    EXPECT_NE(html.find("Anna Lind"), std::string::npos) << html;
+    EXPECT_NE(html.find("Chapter One"), std::string::npos) << html;
+    // The running title stays once, as the book's title; no page number is left.
+    const size_t title = html.find("The Quiet Harbour");
+    ASSERT_NE(title, std::string::npos) << html;
+    EXPECT_EQ(html.find("The Quiet Harbour", title + 1), std::string::npos) << html;
+    for (int page = 1; page <= 12; ++page)
+        EXPECT_EQ(html.find("- " + std::to_string(page) + " -"), std::string::npos) << page;
+    EXPECT_FALSE(core::FileExists(core::JoinPath(bookFolder, "harbour.txt")));
+    EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+}
+
+TEST_F(PdfImportTest, HeaderStepsOnToolOutput) {
+    struct Case {
+        const char* name;
+        int pages;
+        std::vector<std::string> (*head)(int page);
+        std::vector<std::string> kept, gone;
+    };
+    const Case cases[] = {
+        {"same text, missing on the first two pages",
+         12,
+         [](int p) {
+             return std::vector<std::string>{p > 2 ? "Running Title"
+                                                   : "Opening " + std::to_string(p)};
+         },
+         {"Opening 1", "Opening 2"},
+         {"Running Title"}},
+        {"same text on every page, also the first two",
+         12,
+         [](int) { return std::vector<std::string>{"Running Title"}; },
+         {},
+         {"Running Title"}},
+        {"page numbers",
+         12,
+         [](int p) { return std::vector<std::string>{"Folio " + std::to_string(p)}; },
+         {},
+         {"Folio 1", "Folio 2", "Folio 5", "Folio 12"}},
+        {"page numbers, first pages without",
+         12,
+         [](int p) {
+             return std::vector<std::string>{p > 2 ? "Folio " + std::to_string(p) : "Preface"};
+         },
+         {"Preface"},
+         {"Folio 3", "Folio 12"}},
+        {"printed file path",
+         12,
+         [](int p) {
+             return std::vector<std::string>{
+                 p > 2 ? "C:\\books\\harbour file.doc " + std::to_string(p * 7) : "Opening"};
+         },
+         {"Opening"},
+         {"C:\\books\\harbour file.doc 21"}},
+        {"one page without the path",
+         12,
+         [](int p) {
+             return std::vector<std::string>{p != 6 ? "harbour file " + std::to_string(p * 7)
+                                                    : "A line of its own"};
+         },
+         {"harbour file 21", "A line of its own"},
+         {}},
+        {"fewer than ten pages: only the marks go",
+         9,
+         [](int) { return std::vector<std::string>{"Running Title"}; },
+         {"Running Title"},
+         {}},
+        {"a fifth line is never a header",
+         12,
+         [](int p) {
+             return std::vector<std::string>{"Line one " + std::to_string(p),
+                                             "Line two of " + std::to_string(p),
+                                             "Line three of " + std::to_string(p),
+                                             "Line four of " + std::to_string(p), "Same fifth"};
+         },
+         {"Same fifth"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> lines =
+            TextLines(PdfToolHtmlToText(ToolPage(Pages(c.pages, c.head)), false));
+        for (const std::string& k : c.kept) EXPECT_TRUE(HasLine(lines, k)) << k;
+        for (const std::string& g : c.gone) EXPECT_FALSE(HasLine(lines, g)) << g;
+        for (int p = 1; p <= c.pages; ++p) EXPECT_TRUE(HasLine(lines, BodyLine(p))) << p;
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line.find_first_of("\x0C\x0F\x10"), std::string::npos) << line;
+            EXPECT_EQ(line.find("<A name"), std::string::npos) << line;
+        }
+    }
+}
+
+TEST_F(PdfImportTest, ToolLinesStayWhenTheOutputHasFewParagraphs) {
+    // 19 paragraph ends: the line ends stay as the tool wrote them, the
+    // paragraph tags go.
+    std::string page = "<HTML><BODY>\n";
+    for (int i = 1; i <= 19; ++i) page += "<P>line " + std::to_string(i) + "\nrest</P>\n";
+    const std::vector<std::string> few =
+        TextLines(PdfToolHtmlToText(page + "</BODY></HTML>", false));
+    EXPECT_TRUE(HasLine(few, "line 7")) << few[7] << "|" << few[8];
+    EXPECT_TRUE(HasLine(few, "rest"));
+    // The twentieth joins each paragraph into one line.
+    page += "<P>line 20\nrest</P>\n";
+    const std::vector<std::string> many =
+        TextLines(PdfToolHtmlToText(page + "</BODY></HTML>", false));
+    EXPECT_FALSE(HasLine(many, "line 7"));
+}
+
+TEST_F(PdfImportTest, LinksAndPicturesKeepTheirTags) {
+    std::vector<std::vector<std::string>> pages = {
+        {"See <a href=\"tmp.html#3\">the third page</a> now.", "<IMG src=\"pic.png\"> a picture"}};
+    const std::string text = PdfToolHtmlToText(ToolPage(pages), false);
+    EXPECT_NE(text.find("See <A href=\"#3\">the third page</A> now."), std::string::npos) << text;
+    EXPECT_NE(text.find("<IMG src=\"pic.png\"> a picture"), std::string::npos) << text;
+}
+
+TEST_F(PdfImportTest, CommandLineFollowsTheBookLanguage) {
+    InstallFakeTool(ToolPage(
+        Pages(3, [](int p) { return std::vector<std::string>{"Heading " + std::to_string(p)}; })));
+    struct Case {
+        const char* language;
+        const char* args;
+    } cases[] = {
+        {"Russian", "-c -i -p -noframes -enc UTF-8 tmp.pdf tmp.html\n"},
+        {"French", "-c -i -p -noframes tmp.pdf tmp.html\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        textlib::BookLanguage() = c.language;
+        core::MakeDir(bookFolder);
+        bool failed = true;
+        const std::string book = ConvertPdfToHtml0(Source("b.pdf", "%PDF"), failed);
+        EXPECT_FALSE(failed);
+        EXPECT_NE(core::ReadWholeFile(book).find(BodyLine(2)), std::string::npos);
+        EXPECT_EQ(RecordedArguments(), c.args);
+    }
+}
+
+TEST_F(PdfImportTest, MissingOrFailingToolGivesTheMessageAndNoBook) {
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present ? "tool writes nothing" : "no tool");
+        if (present) WriteFakeTool("pdftohtml", "exit 1\n");
+        core::MakeDir(bookFolder);
+        box.Shown.clear();
+        bool failed = false;
+        EXPECT_EQ(ConvertPdfToHtml0(Source("b.pdf", "%PDF"), failed), "");
+        EXPECT_TRUE(failed);
+        ASSERT_EQ(box.Shown.size(), 1u);
+        EXPECT_NE(box.Shown[0].Message.find("cannot convert pdf-file to Foliocrafter format"),
+                  std::string::npos);
+        EXPECT_FALSE(core::FolderExists(bookFolder));
+        EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+    }
+}
+
+}  // namespace
+}  // namespace importers
