@@ -182,7 +182,7 @@ void MeasureFirstRowWidth() {
 void StartTableColumnResize(int32_t x) {
     ColumnResizeState& s = ColumnResize();
     s.ResizeStartX = x;
-    winapi::GetCursorPos(s.ResizeCursorPos);
+    s.ResizeCursorPos = winapi::GetCursorPos();
     MeasureFirstRowWidth();
     ShowWidthBox(s, WidthText(s.ResizeColumnWidth, s.ResizeTableWidth), s.HandleLeft + 2);
     ShowLine(s.HandleLeft, core::HtmlColorToRgbValue(core::Settings().EditStyle.BackColor));
@@ -201,7 +201,7 @@ void DragTableColumnResize(int32_t x) {
     ShowWidthBox(s, WidthText(newWidth - CellPadding, s.ResizeTableWidth + dx), left);
     // The line drawn in black along the box's left.
     ShowLine(left - 2, 0);
-    winapi::GetCursorPos(s.ResizeCursorPos);
+    s.ResizeCursorPos = winapi::GetCursorPos();
 }
 
 void EndTableColumnResize() {

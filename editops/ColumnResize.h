@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/winapi/Pointer.h"
+#include "platform/winapi/CursorPosition.h"
 
 namespace html {
 class Document;

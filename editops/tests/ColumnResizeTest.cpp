@@ -11,15 +11,15 @@ using namespace editops;
 namespace {
 
 // The drag's windows and the pointer, as they were last placed.
-class FakeResizeView : public IColumnResizeView, public winapi::IPointerHost {
+class FakeResizeView : public IColumnResizeView, public winapi::ICursorPosition {
   public:
     FakeResizeView() {
         SetColumnResizeView(this);
-        winapi::SetPointerHost(this);
+        winapi::SetCursorPositionService(this);
     }
     ~FakeResizeView() override {
         SetColumnResizeView(nullptr);
-        winapi::SetPointerHost(nullptr);
+        winapi::SetCursorPositionService(nullptr);
     }
     void ShowHandle(int32_t left, int32_t top) override {
         handle = true;
@@ -35,14 +35,10 @@ class FakeResizeView : public IColumnResizeView, public winapi::IPointerHost {
         lineHeight = height;
     }
     void HideWidthBoxAndLine() override { box.clear(); }
-    bool GetCursorPos(winapi::ScreenPoint& p) override {
-        p = pointer;
-        return true;
-    }
-    bool SetCursorPos(const winapi::ScreenPoint& p) override {
+    winapi::ScreenPoint Get() override { return pointer; }
+    void Set(winapi::ScreenPoint p) override {
         pointer = p;
         ++pointerSets;
-        return true;
     }
 
     bool handle = false;

@@ -44,25 +44,9 @@ std::string WxArchiveInputHost::AskText(const std::string& prompt) {
     return core::AnsiText(std::string(box.GetValue().utf8_str()));
 }
 
-bool WxPointerHost::GetCursorPos(winapi::ScreenPoint& point) {
-    const wxPoint p = wxGetMousePosition();
-    point = {p.x, p.y};
-    return true;
-}
-
-bool WxPointerHost::SetCursorPos(const winapi::ScreenPoint& point) {
-    wxWindow* top = Owner();
-    if (!top) return false;
-    const wxPoint p = top->ScreenToClient(wxPoint(point.X, point.Y));
-    top->WarpPointer(p.x, p.y);
-    return true;
-}
-
 void InstallDialogHosts() {
     static WxFileDialogHost files;
     static WxArchiveInputHost archives;
-    static WxPointerHost pointer;
-    winapi::SetPointerHost(&pointer);
     FileDialogs().Host = &files;
     ArchiveInput().Host = &archives;
 }

@@ -4,7 +4,6 @@
 // password box, and the pointer's place. Tests answer the same seams without windows.
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/FileDialogs.h"
-#include "platform/winapi/Pointer.h"
 
 namespace mainwin {
 
@@ -17,13 +16,6 @@ class WxArchiveInputHost : public IArchiveInputHost {
   public:
     void ShowBookList(UnRarFLogic& list) override;
     std::string AskText(const std::string& prompt) override;
-};
-
-// The pointer's place on the screen.
-class WxPointerHost : public winapi::IPointerHost {
-  public:
-    bool GetCursorPos(winapi::ScreenPoint& point) override;
-    bool SetCursorPos(const winapi::ScreenPoint& point) override;
 };
 
 // Makes the hosts the program's.
