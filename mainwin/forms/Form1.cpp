@@ -29,6 +29,8 @@
 #include "core/ProgramLifecycle.h"
 #include "core/SettingsDialog.h"
 #include "core/forms/InputSettingsF.h"
+#include "corrector/forms/FontsReaderF.h"
+#include "corrector/forms/SpecialCharactersF.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
 #include "mainwin/DropPicture.h"
@@ -53,9 +55,9 @@
 namespace mainwin {
 namespace {
 
-const char* const FrameCommandNames[] = {"Exit",           "OpenRecentBook", "InputSettingsF",
-                                         "BookOrganizerF", "Print",          "PageSetup",
-                                         "PrintPreview",   "SpellCheckF"};
+const char* const FrameCommandNames[] = {
+    "Exit",      "OpenRecentBook", "InputSettingsF", "BookOrganizerF",     "Print",
+    "PageSetup", "PrintPreview",   "SpellCheckF",    "SpecialCharactersF", "FontsReaderF"};
 
 const char* const PanelKeys[] = {"msg", "SymNum", "TotPg", "Lang"};
 
@@ -555,6 +557,10 @@ void Form1::RegisterFrameCommands() {
     RegisterCommand("CleanUpF", [this](const CommandArgs&) { cleaner::CleanUpF::Show(this); });
     RegisterCommand("SpellCheckF",
                     [this](const CommandArgs&) { convert::SpellCheckF::Show(this); });
+    RegisterCommand("SpecialCharactersF",
+                    [this](const CommandArgs&) { corrector::SpecialCharactersF::Show(this); });
+    RegisterCommand("FontsReaderF",
+                    [this](const CommandArgs&) { corrector::FontsReaderF::Show(this); });
     // The view's print dialog holds the page setup and the preview too.
     for (const char* print : {"Print", "PageSetup", "PrintPreview"})
         RegisterCommand(print, [this](const CommandArgs&) { surface_->View()->Print(); });
