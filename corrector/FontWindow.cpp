@@ -73,10 +73,15 @@ std::string DefaultFontListPath() {
     return core::JoinPath(core::Globals().ProgramFolder, "FontsDefault.dat");
 }
 
-void WriteDefaultFontList(bool toDefaultFile) {
+// One name a line, each ended by CR LF.
+void WriteFontNames(const std::string& path, const std::vector<std::string>& names) {
     std::string text;
-    for (const std::string& name : DefaultFontNames()) text += name + "\r\n";
-    core::WriteWholeFile(toDefaultFile ? DefaultFontListPath() : FontListPath(), text);
+    for (const std::string& name : names) text += name + "\r\n";
+    core::WriteWholeFile(path, text);
+}
+
+void WriteDefaultFontList(bool toDefaultFile) {
+    WriteFontNames(toDefaultFile ? DefaultFontListPath() : FontListPath(), DefaultFontNames());
 }
 
 // The text after `from` up to `to` (exclusive); npos `to` runs to the end.
@@ -150,23 +155,14 @@ std::vector<std::string> LoadFontList() {
     if (!core::FileExists(DefaultFontListPath())) WriteDefaultFontList(true);
     if (!core::FileExists(FontListPath())) WriteDefaultFontList(false);
     const std::string text = core::ReadWholeFile(FontListPath());
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
+    std::vector<std::string> lines = core::MessageLines(text);
+    // The line end of the last line starts no entry.
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
 }
 
 void SaveFontList(const std::vector<std::string>& faces) {
-    std::string text;
-    for (const std::string& face : faces) text += face + "\r\n";
-    core::WriteWholeFile(FontListPath(), text);
+    WriteFontNames(FontListPath(), faces);
 }
 
 FontTagChoice ParseSelectionFontTag(const std::string& html, const std::string& editorFace,
