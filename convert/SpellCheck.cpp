@@ -195,13 +195,13 @@ bool SpellCheckSession::ShowNextSuspiciousWord() {
     return false;
 }
 
-bool SpellCheckSession::PlaceChunk(const office::SpellingError& error) {
+void SpellCheckSession::PlaceChunk(const office::SpellingError& error) {
     SpellCheckState& s = SpellCheck();
     html::LiveRange& chunk = *s.SpellCheckChunk;
     chunk.SetEndPoint("StartToStart", *s.SpellCheckRemaining);
     chunk.Collapse(true);
     chunk.Move("character", error.Start + positionShift_);
-    return chunk.MoveEnd("word", 1) == 1;
+    chunk.MoveEnd("word", 1);
 }
 
 bool SpellCheckSession::ShowWord(const office::SpellingError& error) {

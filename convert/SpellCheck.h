@@ -113,7 +113,7 @@ class SpellCheckSession {
     void CollectSuspiciousWords();
     bool ShowNextSuspiciousWord();
     bool ShowWord(const office::SpellingError& error);
-    bool PlaceChunk(const office::SpellingError& error);
+    void PlaceChunk(const office::SpellingError& error);
     bool NextChunk();
     void ExtendCheckChunk();
     void ShowCheckFinished();

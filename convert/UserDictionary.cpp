@@ -5,6 +5,7 @@
 
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MsgBox.h"
 #include "core/StringHelpers.h"
 
 namespace convert {
@@ -45,18 +46,7 @@ void LoadUserDictionary() {
     std::vector<std::string>& words = UserDictionary().Words;
     words.clear();
     if (!core::FileExists(DictionaryPath())) return;
-    const std::string text = core::ReadWholeFile(DictionaryPath());
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    words = NonBlankLines(lines);
+    words = NonBlankLines(core::MessageLines(core::ReadWholeFile(DictionaryPath())));
 }
 
 bool IsInUserDictionary(const std::string& word) {

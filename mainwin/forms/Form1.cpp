@@ -29,6 +29,8 @@
 #include "core/ProgramLifecycle.h"
 #include "core/SettingsDialog.h"
 #include "core/forms/InputSettingsF.h"
+#include "corrector/forms/FontsReaderF.h"
+#include "corrector/forms/SpecialCharactersF.h"
 #include "editops/ColumnResize.h"
 #include "editops/DragDrop.h"
 #include "editops/forms/InsertTableF.h"
@@ -60,8 +62,9 @@ namespace mainwin {
 namespace {
 
 const char* const FrameCommandNames[] = {
-    "Exit",      "OpenRecentBook", "InputSettingsF", "BookOrganizerF", "Print",
-    "PageSetup", "PrintPreview",   "SpellCheckF",    "InsertTableF",   "ColorsF1"};
+    "Exit",           "OpenRecentBook", "InputSettingsF", "BookOrganizerF",     "Print",
+    "PageSetup",      "PrintPreview",   "SpellCheckF",    "InsertTableF",       "ColorsF1",
+    "FindReplaceWbF", "CleanUpF",       "EncodingF",      "SpecialCharactersF", "FontsReaderF"};
 
 const char* const PanelKeys[] = {"msg", "SymNum", "TotPg", "Lang"};
 
@@ -576,6 +579,10 @@ void Form1::RegisterFrameCommands() {
     RegisterCommand("InsertTableF", [this](const CommandArgs&) {
         editops::InsertTableF::Show(this, InsertTableWindowPoint());
     });
+    RegisterCommand("SpecialCharactersF",
+                    [this](const CommandArgs&) { corrector::SpecialCharactersF::Show(this); });
+    RegisterCommand("FontsReaderF",
+                    [this](const CommandArgs&) { corrector::FontsReaderF::Show(this); });
     // The view's print dialog holds the page setup and the preview too.
     for (const char* print : {"Print", "PageSetup", "PrintPreview"})
         RegisterCommand(print, [this](const CommandArgs&) { surface_->View()->Print(); });

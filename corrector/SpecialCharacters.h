@@ -1,0 +1,41 @@
+#pragma once
+// The special-characters palette's inserters: quotation pairs around the
+// book's selection, single typographic characters after it, the no-break
+// space and the characters of typed codes. They act on the book document of
+// the editor and leave the caret right after what they put in.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/html/Dom.h"
+
+namespace corrector {
+
+// One grid button: a pair key (with the blanks between its two marks in the
+// caption), or the code of the single character it puts in.
+struct PaletteButton {
+    const char* Name;
+    const char* Key;  // "" for a single-character button
+    int16_t Code;     // the single character's, or the opening mark's code
+    int16_t CloseCode;
+    int16_t Blanks;
+};
+// The 25 buttons, row by row.
+const std::vector<PaletteButton>& PaletteButtons();
+// A button's caption in UTF-8, built from its codes.
+std::string PaletteCaption(const PaletteButton& button);
+
+// The characters of the code field (UTF-8): items split at single blanks,
+// each read as a decimal number rounded half to even. 32-126 and 128-255 are
+// characters of the ANSI code page; other values are UTF-16 code units, taken
+// only when printable and no surrogate. Everything else is dropped: control
+// codes would put the editor's own markers into the book.
+std::string CodeFieldText(const std::string& codes);
+
+// The pair keys, "Nbsp" and "UserAscii" (with the codes typed); false when
+// nothing was put in (a picture selected, no printable code).
+bool CorrectorInsertSpecialCharacters(html::Document* doc, const std::string& key,
+                                      const std::string& codes);
+bool CorrectorInsertSpecialSingleCharacter(html::Document* doc, int16_t code);
+
+}  // namespace corrector
