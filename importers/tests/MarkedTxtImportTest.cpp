@@ -203,12 +203,26 @@ TEST_F(MarkedTxtImportTest, ParagraphModeChoice) {
                  "\r\n";
         return t;
     };
+    // 97 lines of irregular lengths, the first `indented` of them starting
+    // with two blanks. n also counts the two blank lines the engine appends
+    // and one more, so it is 100: 10 give S = 0.1 exactly.
+    auto someIndented = [](int indented) {
+        std::string t;
+        for (int i = 0; i < 97; ++i)
+            t += (i < indented ? "  " : "") + std::string(i % 2 ? 20 : 150, 'a') + "\r\n";
+        return t;
+    };
     struct Case {
         const char* name;
         std::string setting, extension, text, mode;
     };
     const Case cases[] = {
         {"short text", "auto", "htm", std::string(4990, 'a'), ModeAdvanced},
+        {"every line indented", "auto", "htm", someIndented(97), ModeLineEnds},
+        {"nine in ten indented", "auto", "htm", irregular("  ", 100, 150), ModeAdvanced},
+        {"S of exactly 0.1", "auto", "htm", someIndented(10), ModeAdvanced},
+        {"S just over 0.1", "auto", "htm", someIndented(11), ModeSpaces},
+        {"S of exactly 0.5", "auto", "htm", someIndented(50), ModeAdvanced},
         {"hard-wrapped", "auto", "htm", wrapped, ModeTabulators},
         {"long lines", "auto", "htm", irregular("", 40, 400), ModeLineEnds},
         {"lit, one line indented", "auto", "lit", " a\r\n" + irregular("", 100, 80), ModeSpaces},
@@ -226,6 +240,9 @@ TEST_F(MarkedTxtImportTest, ParagraphModeChoice) {
         EXPECT_EQ(core::Settings().LastFormatType, "auto") << c.name;
         if (c.setting == "simple") {
             EXPECT_EQ(PlainTextImport().ParagraphMode, "simple");
+        }
+        if (std::string(c.name) == "nine in ten indented") {
+            EXPECT_FALSE(Holds(text, "\r\n  ")) << "leading blanks kept";
         }
         if (c.mode == ModeTabulators) {
             EXPECT_TRUE(Holds(text, "wide example forest")) << text.substr(0, 200);
