@@ -401,23 +401,37 @@ TEST_F(ProgramStart, PageReformattedWithItsKeptMarkupOpensAsAStructuredBook) {
     // As the settings dialog sets them: one of the two routes.
     settings.ReformatHTML = true;
     settings.KeepBookFormat = false;
-    settings.TxtKeepStyles = settings.TxtKeepBookmarksLinks = 1;
+    settings.TxtKeepStyles = settings.TxtKeepBookmarksLinks = settings.TxtKeepPictures = 1;
+    settings.FindEpigraphs = 1;
+    // A one-pixel picture beside the page.
+    Book("pic.gif", std::string("GIF89a\x01\0\x01\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\x01\0"
+                                "\x01\0\0\x02\x02\x44\x01\0;",
+                                35));
     const std::string got = OpenAndAsk(
         "road.htm",
         "<HTML><BODY>\r\n<P>Ivan Petrov</P>\r\n<P>The Long Road</P>\r\n<P></P>\r\n"
         "<P>CHAPTER ONE</P>\r\n<P></P>\r\n"
+        "<P>Wait for me and I will come back,</P>\r\n<P>Only wait very hard.</P>\r\n"
+        "<P>K. Simonov</P>\r\n<P></P>\r\n"
         "<P>The first paragraph has <B>bold words</B> and goes on for a while, so that it "
-        "reads as text.</P>\r\n"
+        "reads as text.</P>\r\n<P><IMG src=\"pic.gif\"></P>\r\n"
         "<P>The second one has <A href=\"#n1\">a link</A> in it and goes on for a while as "
         "well.</P>\r\n</BODY></HTML>\r\n",
         2,
         "[document.getElementById('BookAuthor').innerText,"
         " document.getElementById('BookTitle').innerText,"
         " document.querySelector('span[id=title]').innerText.trim(),"
+        " document.querySelector('span[id=epigraph]').innerText.trim().replace(/\\s+/g, ' '),"
         " document.querySelector('div[align=justify] b').innerText,"
         " document.querySelector('a[href]').innerText,"
+        " (document.querySelector('img') || {}).naturalWidth,"
         " document.body.innerText].join('|')");
-    EXPECT_EQ(got.rfind("Ivan Petrov|The Long Road|CHAPTER ONE|bold words|a link|", 0), 0u) << got;
+    EXPECT_EQ(got.rfind("Ivan Petrov|The Long Road|CHAPTER ONE|"
+                        "Wait for me and I will come back, Only wait very hard. K. Simonov|"
+                        "bold words|a link|1|",
+                        0),
+              0u)
+        << got;
     EXPECT_NE(got.find("The second one has a link in it and goes on"), std::string::npos) << got;
     EXPECT_EQ(got.find("AAA ERT TYU"), std::string::npos) << got;
     EXPECT_EQ(settings.LastFormatType, "auto");
