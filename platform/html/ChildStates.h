@@ -25,6 +25,15 @@ class ChildStates {
             return nullptr;
         return &items_[s].second;
     }
+    State* Find(const Node* n) {
+        return const_cast<State*>(static_cast<const ChildStates&>(*this).Find(n));
+    }
+    // The node's entry, made empty when it has none.
+    State& At(Node* n) {
+        if (State* s = Find(n)) return *s;
+        Put(n, State{});
+        return items_[static_cast<size_t>(n->*Slot)].second;
+    }
     void Put(Node* n, const State& state) {
         // Its own entry, or a dropped one it may take over (the node that
         // dropped it no longer finds it there either way).

@@ -64,10 +64,9 @@ class Node {
     NodeKind kind_;
 
   public:
-    // For a child of the body: while set, the model's (the layout's) pending
-    // move is added to its figures too (see modelShift below).
+    // For a child of the body: while set, the model's pending move is added
+    // to its figures too (see modelShift below).
     bool modelLag = false;
-    bool layoutLag = false;
 
   private:
     mutable uint32_t indexInParent_ = 0;
@@ -76,10 +75,6 @@ class Node {
     std::string data_;
 
   public:
-    // Layout bookkeeping of the surface that measured this node: the box of an
-    // element, the text fragments of a text node.
-    int layoutFirst = 0, layoutCount = 0;
-    int boxLeft = 0, boxTop = 0, boxWidth = 0, boxHeight = 0;
     // Place in the document's character model (see TextModel.h).
     int modelFirst = 0, modelEnd = 0;
     int runFirst = 0, runCount = 0;
@@ -91,10 +86,9 @@ class Node {
     int modelShift = 0, runShift = 0;
     // Its place in the model's list of builder states (see ChildStates.h).
     int modelSlot = -1;
-    // The same for the layout: vertical move and fragment index move.
-    int layoutShiftY = 0, fragShift = 0;
-    // For a child of the body: its place in the layout's list of flow states
-    // (see ChildStates.h).
+    // Its place in the headless layout's list of figures (see Layout.h). The
+    // figures live there, so that a node shown by the visible view, which
+    // measures itself, carries none of them.
     int layoutSlot = -1;
 };
 

@@ -30,12 +30,16 @@ int LeadingNumber(const std::string& s) {
     return any ? v : -1;
 }
 
-void SetBox(const Node* n, int l, int t, int w, int h) {
-    auto* m = const_cast<Node*>(n);
-    m->boxLeft = l;
-    m->boxTop = t;
-    m->boxWidth = w;
-    m->boxHeight = h;
+void SetBox(FigureTable& figs, const Node* n, int l, int t, int w, int h) {
+    figs.At(const_cast<Node*>(n)).box = {l, t, w, h};
+}
+
+// The figures of a node that has none: nothing laid out, no move.
+const NodeFigures NoFigures;
+
+const NodeFigures& FiguresOf(const FigureTable& figs, const Node* n) {
+    const NodeFigures* f = figs.Find(n);
+    return f ? *f : NoFigures;
 }
 
 struct Extent {
@@ -60,8 +64,9 @@ namespace {
 
 class Flow {
   public:
-    Flow(const HeadlessMetrics& m, BigVector<TextFragment>& frags, int fragBase = 0)
-        : m_(m), frags_(frags), fragBase_(fragBase) {}
+    Flow(const HeadlessMetrics& m, BigVector<TextFragment>& frags, FigureTable& figs,
+         int fragBase = 0)
+        : m_(m), frags_(frags), figs_(figs), fragBase_(fragBase) {}
 
     FlowState Snapshot() const {
         return {y_,        lineTop_,     lineH_, penX_, fragBase_ + static_cast<int>(frags_.size()),
@@ -100,7 +105,7 @@ class Flow {
             CloseLine();
             left_ = savedL, right_ = savedR, pre_ = savedPre;
         }
-        SetBox(e, left, top, width, y_ - top);
+        SetBox(figs_, e, left, top, width, y_ - top);
         Extent x;
         x.Add(left, top, width, y_ - top);
         return x;
@@ -113,13 +118,13 @@ class Flow {
         if (!e) return x;
         const std::string& tag = e->TagName();
         if (IsHiddenTag(tag)) {
-            SetBox(e, 0, 0, 0, 0);
+            SetBox(figs_, e, 0, 0, 0, 0);
             return x;
         }
         if (e->IsKnown() && IsBlockTag(tag)) return Block(e, left_, right_ - left_);
         if (tag == "BR") {
             int top = lineOpen_ ? lineTop_ : y_;
-            SetBox(e, lineOpen_ ? penX_ : left_, top, 0, m_.LineHeight);
+            SetBox(figs_, e, lineOpen_ ? penX_ : left_, top, 0, m_.LineHeight);
             if (lineOpen_)
                 CloseLine();
             else
@@ -132,15 +137,15 @@ class Flow {
             int w, h;
             PictureSize(e, w, h);
             Place(w, h);
-            SetBox(e, penX_ - w, lineTop_, w, h);
+            SetBox(figs_, e, penX_ - w, lineTop_, w, h);
             x.Add(penX_ - w, lineTop_, w, h);
             return x;
         }
         for (const Node* c : e->ChildNodes()) x.Add(Child(c));
         if (x.any)
-            SetBox(e, x.l, x.t, x.r - x.l, x.b - x.t);
+            SetBox(figs_, e, x.l, x.t, x.r - x.l, x.b - x.t);
         else
-            SetBox(e, lineOpen_ ? penX_ : left_, lineOpen_ ? lineTop_ : y_, 0, 0);
+            SetBox(figs_, e, lineOpen_ ? penX_ : left_, lineOpen_ ? lineTop_ : y_, 0, 0);
         return x;
     }
 
@@ -161,6 +166,7 @@ class Flow {
   private:
     const HeadlessMetrics& m_;
     BigVector<TextFragment>& frags_;
+    FigureTable& figs_;
     int fragBase_ = 0;
     int y_ = 0, left_ = 0, right_ = 0;
     bool lineOpen_ = false;
@@ -256,9 +262,9 @@ class Flow {
         }
         FlushFragment();
         int count = static_cast<int>(frags_.size()) - firstFrag;
-        auto* m = const_cast<Node*>(n);
-        m->layoutFirst = fragBase_ + firstFrag;
-        m->layoutCount = count;
+        NodeFigures& fig = figs_.At(const_cast<Node*>(n));
+        fig.layoutFirst = fragBase_ + firstFrag;
+        fig.layoutCount = count;
         for (int k = firstFrag; k < firstFrag + count; ++k) {
             const auto& f = frags_[k];
             x.Add(f.Left, f.Top, f.Width, f.Height);
@@ -323,14 +329,14 @@ class Flow {
             } else if (e->TagName() == "TBODY" || e->TagName() == "THEAD" ||
                        e->TagName() == "TFOOT") {
                 sections.push_back(e);
-                SetBox(e, left, y_, width, 0);
+                SetBox(figs_, e, left, y_, width, 0);
                 int top = y_;
                 for (const Node* r : e->ChildNodes())
                     if (r->IsElement() && r->AsElement()->TagName() == "TR")
                         Row(r->AsElement(), left, width);
-                SetBox(e, left, top, width, y_ - top);
+                SetBox(figs_, e, left, top, width, y_ - top);
             } else {
-                SetBox(e, left, y_, 0, 0);
+                SetBox(figs_, e, left, y_, 0, 0);
             }
         }
         for (const Element* r : rows) Row(r, left, width);
@@ -351,9 +357,13 @@ class Flow {
             Block(cells[i], cl, cr - cl);
             bottom = std::max(bottom, y_);
         }
-        for (const Element* c : cells) SetBox(c, c->boxLeft, top, c->boxWidth, bottom - top);
+        for (const Element* c : cells) {
+            Rect& box = figs_.At(const_cast<Element*>(c)).box;
+            box.Top = top;
+            box.Height = bottom - top;
+        }
         y_ = bottom;
-        SetBox(row, left, top, width, bottom - top);
+        SetBox(figs_, row, left, top, width, bottom - top);
     }
 };
 
@@ -362,8 +372,16 @@ struct Lag {
     int y = 0, frags = 0;
 };
 
-Element* Hit(const Element* e, int x, int y, const GapBuffer<TextFragment>& frags,
-             const Element* body, int dy, int df, Lag lag);
+// What a hit test reads: the fragments and figures as laid out, the body and
+// the pending move of its children.
+struct HitScope {
+    const GapBuffer<TextFragment>& frags;
+    const FigureTable& figs;
+    const Element* body;
+    Lag lag;
+};
+
+Element* Hit(const HitScope& h, const Element* e, int x, int y, int dy, int df);
 
 bool IsReplacedTag(const std::string& t) {
     return t == "IMG" || t == "INPUT" || t == "BUTTON" || t == "SELECT" || t == "TEXTAREA" ||
@@ -371,12 +389,12 @@ bool IsReplacedTag(const std::string& t) {
 }
 
 // Hit test of one child `c` of `e`, moved by dy and df.
-Element* HitChild(const Element* e, const Node* c, int x, int y,
-                  const GapBuffer<TextFragment>& frags, const Element* body, int dy, int df,
-                  Lag lag) {
+Element* HitChild(const HitScope& h, const Element* e, const Node* c, int x, int y, int dy,
+                  int df) {
+    const NodeFigures& fig = FiguresOf(h.figs, c);
     if (c->IsText()) {
-        for (int k = c->layoutFirst + df; k < c->layoutFirst + df + c->layoutCount; ++k) {
-            const auto& f = frags[static_cast<size_t>(k)];
+        for (int k = fig.layoutFirst + df; k < fig.layoutFirst + df + fig.layoutCount; ++k) {
+            const auto& f = h.frags[static_cast<size_t>(k)];
             int top = f.Top + dy;
             if (x >= f.Left && x < f.Left + f.Width && y >= top && y < top + f.Height)
                 return const_cast<Element*>(e);
@@ -384,11 +402,11 @@ Element* HitChild(const Element* e, const Node* c, int x, int y,
         return nullptr;
     }
     const Element* ce = c->AsElement();
-    if (!ce || ce->boxWidth <= 0 || ce->boxHeight <= 0) return nullptr;
-    int top = ce->boxTop + dy;
-    if (x < ce->boxLeft || x >= ce->boxLeft + ce->boxWidth || y < top || y >= top + ce->boxHeight)
-        return nullptr;
-    if (Element* r = Hit(ce, x, y, frags, body, dy, df, lag)) return r;
+    const Rect& box = fig.box;
+    if (!ce || box.Width <= 0 || box.Height <= 0) return nullptr;
+    int top = box.Top + dy;
+    if (x < box.Left || x >= box.Right() || y < top || y >= top + box.Height) return nullptr;
+    if (Element* r = Hit(h, ce, x, y, dy, df)) return r;
     const std::string& t = ce->TagName();
     if ((ce->IsKnown() && IsBlockTag(t)) || IsReplacedTag(t)) return const_cast<Element*>(ce);
     return nullptr;
@@ -396,15 +414,15 @@ Element* HitChild(const Element* e, const Node* c, int x, int y,
 
 // Hit test below `e`; `dy` and `df` are the moves of the body child that
 // holds it (zero below the body's children until one is entered).
-Element* Hit(const Element* e, int x, int y, const GapBuffer<TextFragment>& frags,
-             const Element* body, int dy, int df, Lag lag) {
+Element* Hit(const HitScope& h, const Element* e, int x, int y, int dy, int df) {
     for (const Node* c : e->ChildNodes()) {
         int cdy = dy, cdf = df;
-        if (e == body) {
-            cdy = c->layoutShiftY + (c->layoutLag ? lag.y : 0);
-            cdf = c->fragShift + (c->layoutLag ? lag.frags : 0);
+        if (e == h.body) {
+            const NodeFigures& fig = FiguresOf(h.figs, c);
+            cdy = fig.shiftY + (fig.lag ? h.lag.y : 0);
+            cdf = fig.fragShift + (fig.lag ? h.lag.frags : 0);
         }
-        if (Element* r = HitChild(e, c, x, y, frags, body, cdy, cdf, lag)) return r;
+        if (Element* r = HitChild(h, e, c, x, y, cdy, cdf)) return r;
     }
     return nullptr;
 }
@@ -451,21 +469,22 @@ void HeadlessSurface::Layout(Document& doc) {
     BigVector<TextFragment> frags;
     pendingY_ = pendingFrags_ = 0;
     Element* body = doc.Body();
-    states_.Clear(body ? body->ChildNodes().size() : 0);
+    figs_.Clear(doc.AllocatedNodes());
     contentHeight_ = 0;
     if (body) {
-        Flow flow(m_, frags);
+        Flow flow(m_, frags, figs_);
         flow.Begin(m_.ClientWidth);
         for (Node* c : body->ChildNodes()) {
-            states_.Put(c, flow.Snapshot());
-            c->layoutShiftY = c->fragShift = 0;
-            c->layoutLag = false;
+            NodeFigures& fig = figs_.At(c);
+            fig.flow = flow.Snapshot();
+            fig.hasFlow = true;
             flow.Child(c);
         }
         contentHeight_ = flow.FinishBody();
     }
     frags_.Adopt(std::move(frags));
     FinishRoot(doc);
+    fullWritten_ = figs_.Written();
     laidOut_ = &doc;
     version_ = doc.Version();
 }
@@ -473,8 +492,8 @@ void HeadlessSurface::Layout(Document& doc) {
 void HeadlessSurface::FinishRoot(Document& doc) {
     Element* body = doc.Body();
     int h = std::max(contentHeight_, m_.ClientHeight);
-    if (body) SetBox(body, 0, 0, m_.ClientWidth, h);
-    SetBox(doc.DocumentElement(), 0, 0, m_.ClientWidth, h);
+    if (body) SetBox(figs_, body, 0, 0, m_.ClientWidth, h);
+    SetBox(figs_, doc.DocumentElement(), 0, 0, m_.ClientWidth, h);
     scrollTop_ = std::clamp(scrollTop_, 0, std::max(0, contentHeight_ - m_.ClientHeight));
 }
 
@@ -486,25 +505,24 @@ bool HeadlessSurface::Update(Document& doc, const std::vector<Node*>& dirty) {
     if (!body) return false;
     const auto& kids = body->ChildNodes();
     const int n = static_cast<int>(kids.size());
-    // Past twice the children, the list is mostly states of nodes that left.
-    if (n == 0 || states_.Written() > 2 * static_cast<size_t>(n) + 1024) return false;
+    if (n == 0 || figs_.Written() > 2 * fullWritten_ + 1024) return false;
     int a = n, b = -1;
     for (Node* d : dirty) {
-        states_.Drop(d);
+        if (NodeFigures* fig = figs_.Find(d)) fig->hasFlow = false;
         if (d->Parent() != body) continue;
         int i = d->IndexInParent();
         a = std::min(a, i);
         b = std::max(b, i);
     }
     if (b < 0) a = b = 0;
-    while (a > 0 && !states_.Find(kids[a])) --a;
+    while (a > 0 && !FlowOf(kids[a])) --a;
     FlowState start;
-    if (const FlowState* s0 = states_.Find(kids[a]))
+    if (const FlowState* s0 = FlowOf(kids[a]))
         start = StateOf(kids[a], *s0);
     else if (a != 0)
         return false;
     BigVector<TextFragment> frags;
-    Flow flow(m_, frags, start.frags);
+    Flow flow(m_, frags, figs_, start.frags);
     flow.Begin(m_.ClientWidth);
     flow.Restore(start);
     std::vector<std::pair<Node*, FlowState>> fresh;
@@ -514,7 +532,7 @@ bool HeadlessSurface::Update(Document& doc, const std::vector<Node*>& dirty) {
         Node* c = kids[j];
         FlowState cur = flow.Snapshot();
         if (j > b) {
-            if (const FlowState* recorded = states_.Find(c)) {
+            if (const FlowState* recorded = FlowOf(c)) {
                 FlowState old = StateOf(c, *recorded);
                 if (old.SameMoved(cur, cur.y - old.y)) {
                     dy = cur.y - old.y;
@@ -529,9 +547,11 @@ bool HeadlessSurface::Update(Document& doc, const std::vector<Node*>& dirty) {
     const int fragDelta = start.frags + static_cast<int>(frags.size()) - oldEnd;
     SettleLag(kids, a, j);
     for (auto& f : fresh) {
-        f.first->layoutShiftY = f.first->fragShift = 0;
-        f.first->layoutLag = false;
-        states_.Put(f.first, f.second);
+        NodeFigures& fig = figs_.At(f.first);
+        fig.shiftY = fig.fragShift = 0;
+        fig.lag = false;
+        fig.flow = f.second;
+        fig.hasFlow = true;
     }
     frags_.Replace(static_cast<size_t>(start.frags), static_cast<size_t>(oldEnd - start.frags),
                    frags, [](TextFragment&, bool) {});
@@ -548,24 +568,37 @@ bool HeadlessSurface::Update(Document& doc, const std::vector<Node*>& dirty) {
 }
 
 void HeadlessSurface::SettleLag(const std::vector<Node*>& kids, int a, int j) {
-    for (int k = a - 1; k >= 0 && kids[k]->layoutLag; --k) {
-        kids[k]->layoutShiftY += pendingY_;
-        kids[k]->fragShift += pendingFrags_;
-        kids[k]->layoutLag = false;
+    for (int k = a - 1; k >= 0; --k) {
+        NodeFigures& fig = figs_.At(kids[k]);
+        if (!fig.lag) break;
+        fig.shiftY += pendingY_;
+        fig.fragShift += pendingFrags_;
+        fig.lag = false;
     }
-    for (int k = j; k < static_cast<int>(kids.size()) && !kids[k]->layoutLag; ++k) {
-        kids[k]->layoutShiftY -= pendingY_;
-        kids[k]->fragShift -= pendingFrags_;
-        kids[k]->layoutLag = true;
+    for (int k = j; k < static_cast<int>(kids.size()); ++k) {
+        NodeFigures& fig = figs_.At(kids[k]);
+        if (fig.lag) break;
+        fig.shiftY -= pendingY_;
+        fig.fragShift -= pendingFrags_;
+        fig.lag = true;
     }
+}
+
+const FlowState* HeadlessSurface::FlowOf(const Node* top) const {
+    const NodeFigures* fig = figs_.Find(top);
+    return fig && fig->hasFlow ? &fig->flow : nullptr;
 }
 
 int HeadlessSurface::ChildShiftY(const Node* t) const {
-    return t ? t->layoutShiftY + (t->layoutLag ? pendingY_ : 0) : 0;
+    if (!t) return 0;
+    const NodeFigures& fig = FiguresOf(figs_, t);
+    return fig.shiftY + (fig.lag ? pendingY_ : 0);
 }
 
 int HeadlessSurface::ChildFragShift(const Node* t) const {
-    return t ? t->fragShift + (t->layoutLag ? pendingFrags_ : 0) : 0;
+    if (!t) return 0;
+    const NodeFigures& fig = FiguresOf(figs_, t);
+    return fig.fragShift + (fig.lag ? pendingFrags_ : 0);
 }
 
 FlowState HeadlessSurface::StateOf(const Node* top, const FlowState& recorded) const {
@@ -595,7 +628,8 @@ std::vector<TextFragment> HeadlessSurface::FragmentsOf(Document& doc, const Node
     Ensure(doc);
     std::vector<TextFragment> out;
     int df = FragShiftOf(doc, text), dy = ShiftYOf(doc, text);
-    for (int k = text->layoutFirst + df; k < text->layoutFirst + df + text->layoutCount; ++k) {
+    const NodeFigures& fig = FiguresOf(figs_, text);
+    for (int k = fig.layoutFirst + df; k < fig.layoutFirst + df + fig.layoutCount; ++k) {
         if (k < 0 || k >= static_cast<int>(frags_.size())) break;
         TextFragment f = frags_[static_cast<size_t>(k)];
         f.Top += dy;
@@ -637,7 +671,9 @@ bool HeadlessSurface::NearestFragment(Document& doc, int x, int y, TextFragment&
 Rect HeadlessSurface::ElementBox(Document& doc, const Element& e) {
     if (!e.IsAttached()) return {};
     Ensure(doc);
-    return {e.boxLeft, e.boxTop + ShiftYOf(doc, &e), e.boxWidth, e.boxHeight};
+    Rect box = FiguresOf(figs_, &e).box;
+    box.Top += ShiftYOf(doc, &e);
+    return box;
 }
 
 int HeadlessSurface::ContentWidth(Document& /*doc*/) {
@@ -679,11 +715,11 @@ Element* HeadlessSurface::ElementFromPoint(Document& doc, int clientX, int clien
 // halving over the flow states, so that a hit costs the same in a long book.
 Element* HeadlessSurface::HitBody(Document& doc, int x, int y) {
     Element* body = doc.Body();
-    const Lag lag{pendingY_, pendingFrags_};
+    const HitScope scope{frags_, figs_, body, {pendingY_, pendingFrags_}};
     const auto& kids = body->ChildNodes();
     const size_t n = kids.size();
     auto stateAt = [&](size_t i, FlowState& out) {
-        const FlowState* s = states_.Find(kids[i]);
+        const FlowState* s = FlowOf(kids[i]);
         if (!s) return false;
         out = StateOf(kids[i], *s);
         return true;
@@ -694,7 +730,7 @@ Element* HeadlessSurface::HitBody(Document& doc, int x, int y) {
     FlowState s;
     while (lo < hi) {
         const size_t mid = lo + (hi - lo) / 2;
-        if (!stateAt(mid, s)) return Hit(body, x, y, frags_, body, 0, 0, lag);
+        if (!stateAt(mid, s)) return Hit(scope, body, x, y, 0, 0);
         if (FlowBottom(s) <= y)
             lo = mid + 1;
         else
@@ -702,12 +738,11 @@ Element* HeadlessSurface::HitBody(Document& doc, int x, int y) {
     }
     const size_t first = lo > 0 ? lo - 1 : 0;
     for (size_t i = first; i < n; ++i) {
-        if (!stateAt(i, s)) return Hit(body, x, y, frags_, body, 0, 0, lag);
+        if (!stateAt(i, s)) return Hit(scope, body, x, y, 0, 0);
         if (FlowTop(s) > y) break;
         const Node* c = kids[i];
-        const int dy = c->layoutShiftY + (c->layoutLag ? lag.y : 0);
-        const int df = c->fragShift + (c->layoutLag ? lag.frags : 0);
-        if (Element* r = HitChild(body, c, x, y, frags_, body, dy, df, lag)) return r;
+        if (Element* r = HitChild(scope, body, c, x, y, ChildShiftY(c), ChildFragShift(c)))
+            return r;
     }
     return nullptr;
 }

@@ -58,6 +58,22 @@ struct FlowState {
     }
 };
 
+// What the headless layout wrote for one node: the box of an element, the
+// text fragments of a text node; for a child of the body also the flow's
+// state before it and how far its subtree's figures have moved since they
+// were written (added when read; while `lag` is set, the surface's pending
+// move is added too: a move of everything after an edit is recorded once and
+// handed to each child only when an edit passes it).
+struct NodeFigures {
+    int layoutFirst = 0, layoutCount = 0;
+    Rect box;
+    int shiftY = 0, fragShift = 0;
+    bool lag = false;
+    bool hasFlow = false;
+    FlowState flow;
+};
+using FigureTable = ChildStates<NodeFigures, &Node::layoutSlot>;
+
 struct HeadlessMetrics {
     int ClientWidth = 800;
     int ClientHeight = 600;
@@ -106,13 +122,18 @@ class HeadlessSurface : public LayoutSurface {
     void Ensure(Document& doc);
 
   private:
-    // The flow's state before each child of the body, as written.
-    ChildStates<FlowState, &Node::layoutSlot> states_;
+    // The figures of every laid-out node, and the flow's state before each
+    // child of the body, as written.
+    FigureTable figs_;
+    // Entries the last full layout wrote: past about twice as many, the
+    // table is mostly nodes that left, and a full layout starts it afresh.
+    size_t fullWritten_ = 0;
+    const FlowState* FlowOf(const Node* top) const;
     bool Update(Document& doc, const std::vector<Node*>& dirty);
     void FinishRoot(Document& doc);
     int ShiftYOf(const Document& doc, const Node* n) const;
     int FragShiftOf(const Document& doc, const Node* n) const;
-    // The moves of a child of the body (see Node::layoutLag).
+    // The moves of a child of the body (see NodeFigures::lag).
     int ChildShiftY(const Node* top) const;
     int ChildFragShift(const Node* top) const;
     FlowState StateOf(const Node* top, const FlowState& recorded) const;
