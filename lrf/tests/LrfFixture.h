@@ -26,6 +26,11 @@ class LrfTest : public ::testing::Test {
         s.LrfTitleSize = 20;
         s.LrfSubTitleSize = 20;
         s.LrfLineSkip = 100;
+        s.LrfBookStyle = "advanced";
+        s.LrfPageWidth = 560;
+        s.LrfMarginLR = 20;
+        s.LrfLinesPerPage = "auto";
+        s.LrfToc = 1;
         WriteTables({});
         SetCodePage(1251);
     }
