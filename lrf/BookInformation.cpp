@@ -40,7 +40,7 @@ std::string HeadingText(const std::string& heading, int32_t pageNumber) {
     if (text.empty()) return "Page " + std::to_string(pageNumber);
     std::string entry = WithoutLineEnds(text);
     int32_t limit = 50;
-    Lrf().LrsFooterText = textlib::ShortenTextAtWord(text, limit, true, true);
+    Lrf().LrsFooterText = EscapeLrsText(textlib::ShortenTextAtWord(text, limit, true, true), true);
     return EscapeLrsText(entry, true);
 }
 

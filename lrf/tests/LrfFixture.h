@@ -16,6 +16,8 @@ class LrfTest : public ::testing::Test {
   protected:
     void SetUp() override {
         core::ResetSettings();
+        core::InitGlobalDefinitions();
+        ASSERT_FALSE(core::Globals().VarnelToolsFolder.empty());
         lrf::ResetLrf();
         lrf::ResetLrfHooks();
         auto& s = core::Settings();
@@ -38,6 +40,7 @@ class LrfTest : public ::testing::Test {
         lrf::ResetLrfHooks();
         lrf::ResetLrf();
         core::ResetSettings();
+        core::ResetGlobals();
     }
     void WriteTables(const SwtFixture& f) {
         WriteSwt(VarnelTablePath(), f);
