@@ -14,6 +14,7 @@
 #include "lrsconv/lrfread/LrfReader.h"
 #include "lrsconv/typemill/Typemill.h"
 #include "platform/winapi/Process.h"
+#include "platform/xml/XmlDocument.h"
 #include "textlib/CodePageConversions.h"
 
 namespace {
@@ -121,6 +122,8 @@ TEST_F(CompiledBook, BothModelsCompileAndReadBack) {
         ASSERT_EQ(book.substr(0, 2), "\xFF\xFE");
         EXPECT_EQ(book.find("\xFF\xFE", 2), std::string::npos);
         fs::path work = WriteWorkFolder(book);
+        xml::XmlParseError check = xml::ParseXmlDocument(book, LRS_SCHEMA);
+        EXPECT_TRUE(check.Ok) << check.Reason << " at line " << check.Line;
 
         typemill::CompileResult compiled = typemill::CompileLrsFile(book, work);
         ASSERT_TRUE(compiled.Ok) << (compiled.Messages.empty() ? "" : compiled.Messages[0]);
@@ -136,6 +139,28 @@ TEST_F(CompiledBook, BothModelsCompileAndReadBack) {
         ASSERT_TRUE(lrfread::ReadBookFile(out.string(), byTool, error)) << error;
         CheckBook(byTool, width);
 #endif
+    }
+}
+
+TEST_F(CompiledBook, SchemaRefusesWhatTheCompilersRefuse) {
+    std::string book = JoinBook();
+    auto replaced = [&book](const std::string& from, const std::string& to) {
+        std::string a = textlib::CodePageToUtf16(from, 1252, false);
+        std::string b = textlib::CodePageToUtf16(to, 1252, false);
+        std::string text = book;
+        text.replace(text.find(a), a.size(), b);
+        return text;
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"<BookID>FBabc</BookID>", "<BookID>FB_abc</BookID>"},
+        {"<BookID>FBabc</BookID>", "<BookID>FB</BookID>"},
+        {"<P>Fish &amp; chips", "<P>Fish & chips"},
+        {"<P>Back to the start</P>", "<P>Back <Unknown/></P>"},
+    };
+    for (const auto& [from, to] : cases) {
+        xml::XmlParseError check = xml::ParseXmlDocument(replaced(from, to), LRS_SCHEMA);
+        EXPECT_FALSE(check.Ok) << to;
+        EXPECT_GT(check.Line, 0) << to;
     }
 }
 
