@@ -78,8 +78,6 @@ void SetTextWidth(LrfState& s) {
 
 }  // namespace
 
-void ResetLrsTagStacks() { Lrf().LrsBoldDepth = 0; }
-
 int32_t MapToLrsFontSize(float pointSize) {
     int32_t size = RoundEven(pointSize);
     if (size < 1 || size > 36) return 0;

@@ -4,6 +4,8 @@
 // factors and lines per page.
 #include <cstdint>
 
+#include "lrf/InlineTags.h"
+
 namespace lrf {
 
 void PrepareLrsLayout();
@@ -14,7 +16,5 @@ void SetLineFillFactors();
 // Turns the picture-colour setting into the colour count of the picture
 // makers; an unknown text is stored as "grey".
 void SetPictureColourCount();
-// The tag stacks and bold depth of the paragraph writer back to empty.
-void ResetLrsTagStacks();
 
 }  // namespace lrf

@@ -53,6 +53,16 @@ struct LrfState {
     // Open bold tags of the paragraph writer (the paragraph table goes bold
     // while it is above 0).
     int32_t LrsBoldDepth = 0;
+    // Inline tags open in the paragraph being scanned, bottom first, and
+    // their copy at the last blank (with the bold depth, which goes back
+    // with them when the line breaks there).
+    std::vector<std::string> oTagsL, oTagsOnSp;
+    int32_t BoldDepthAtBlank = 0;
+    // Opening tags of the line being written that are still open.
+    std::vector<std::string> oTagsLnL;
+    // Opening tags that the next written line opens again.
+    std::string LrsCarriedTags;
+    float WidthFactor = 0, WidthFactorAtBlank = 0;
 
     // Layout figures.
     std::array<int16_t, 37> LrsFontSizeTable = {};

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "core/SettingsStore.h"
-#include "lrf/LayoutMetrics.h"
+#include "lrf/InlineTags.h"
 #include "lrf/LrfState.h"
 #include "lrf/WidthTables.h"
 #include "textlib/CodePageConversions.h"
