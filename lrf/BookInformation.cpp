@@ -46,8 +46,8 @@ std::string HeadingText(const std::string& heading, int32_t pageNumber) {
 
 void CopyDefaultThumbnail() {
     namespace fs = std::filesystem;
-    std::string from = core::ToFsPath(core::JoinPath(core::Globals().VarnelToolsFolder,
-                                                     ThumbnailName));
+    std::string from =
+        core::ToFsPath(core::JoinPath(core::Globals().VarnelToolsFolder, ThumbnailName));
     std::error_code ec;
     fs::copy_file(from, fs::path(Lrf().TmpOutFolder) / ThumbnailName,
                   fs::copy_options::overwrite_existing, ec);

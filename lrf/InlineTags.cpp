@@ -7,7 +7,9 @@
 namespace lrf {
 namespace {
 
-bool StylesOn() { return core::Settings().LrfStyles != 0; }
+bool StylesOn() {
+    return core::Settings().LrfStyles != 0;
+}
 
 bool IsLinkTag(const std::string& tag) {
     return tag.rfind("<C", 0) == 0 || tag.rfind("</C", 0) == 0 || tag.rfind("<Em", 0) == 0 ||

@@ -17,19 +17,20 @@ constexpr int16_t FontSizes[37] = {0,   50,  50,  50,  50,  50,  50,  50,  50,  
                                    76,  85,  89,  94,  105, 107, 112, 120, 124, 129, 138, 140, 147,
                                    155, 165, 172, 176, 176, 188, 193, 202, 210, 215, 215};
 
-constexpr float LineHeights[19] = {18.5f,  19.5f,  20.5f,  23.0f,  23.5f,  24.2f, 26.8f,
+constexpr float LineHeights[19] = {18.5f,  19.5f,  20.5f,  23.0f,  23.5f,  24.2f,  26.8f,
                                    29.18f, 30.35f, 32.47f, 32.94f, 34.59f, 36.47f, 38.82f,
                                    40.47f, 41.41f, 41.41f, 44.23f, 45.41f};
 
 constexpr float HeaderLinesHeight = 37.0f;  // two header lines of 18.5
 constexpr float FooterGap = 18.5f;
 
-bool IsReader() { return core::Settings().LrfDevice == "Kavo Reader"; }
+bool IsReader() {
+    return core::Settings().LrfDevice == "Kavo Reader";
+}
 
 std::string ActiveWidthTable() {
     const std::string& folder = core::Globals().VarnelToolsFolder;
-    if (IsReader())
-        return core::JoinPath(folder, core::Settings().LrfFontName + "_8_36.swt");
+    if (IsReader()) return core::JoinPath(folder, core::Settings().LrfFontName + "_8_36.swt");
     return core::JoinPath(folder, "Vellumin-Th_8-36.swt");
 }
 

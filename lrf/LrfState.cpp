@@ -11,19 +11,29 @@ LrfState& Lrf() {
     return state;
 }
 
-void ResetLrf() { Lrf() = LrfState(); }
+void ResetLrf() {
+    Lrf() = LrfState();
+}
 
-bool DefaultMakeLrfThumbnail(const std::string&) { return false; }
+bool DefaultMakeLrfThumbnail(const std::string&) {
+    return false;
+}
 
-int32_t DefaultCurrentCodePage() { return textlib::GetCurrentCodePage(false); }
+int32_t DefaultCurrentCodePage() {
+    return textlib::GetCurrentCodePage(false);
+}
 
 LrfHooks& Hooks() {
     static LrfHooks hooks;
     return hooks;
 }
 
-void ResetLrfHooks() { Hooks() = LrfHooks(); }
+void ResetLrfHooks() {
+    Hooks() = LrfHooks();
+}
 
-int32_t RoundEven(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
+int32_t RoundEven(double value) {
+    return static_cast<int32_t>(std::nearbyint(value));
+}
 
 }  // namespace lrf

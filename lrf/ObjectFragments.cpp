@@ -34,7 +34,9 @@ int32_t CentringSpace(int32_t box, int32_t size) {
     return space < 0 ? 0 : space;
 }
 
-std::string Num(int32_t n) { return std::to_string(n); }
+std::string Num(int32_t n) {
+    return std::to_string(n);
+}
 
 }  // namespace
 
@@ -103,9 +105,10 @@ std::string MakeLrsPageHeaderLine(int32_t pageNumber) {
     const std::string& odd = s.LrsOddPageHead;
     const std::string& even = s.LrsEvenPageHead;
     if (!odd.empty() || !even.empty()) {
-        const std::string& head = odd.empty() ? even : even.empty() ? odd
-                                                   : pageNumber % 2 == 1 ? odd
-                                                                         : even;
+        const std::string& head = odd.empty()           ? even
+                                  : even.empty()        ? odd
+                                  : pageNumber % 2 == 1 ? odd
+                                                        : even;
         text += "  " + head;
     }
     int32_t limit = 50;

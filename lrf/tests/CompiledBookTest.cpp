@@ -94,8 +94,8 @@ class CompiledBook : public LrfTest {
         ASSERT_TRUE(lrfread::DecodeContents(contents->StreamData, toc, error)) << error;
         std::vector<std::u16string> labels;
         for (const auto& entry : toc) labels.push_back(entry.Label);
-        EXPECT_EQ(labels, (std::vector<std::u16string>{u"First Page", u"Last Page",
-                                                       u"Fish & chips <1>"}));
+        EXPECT_EQ(labels,
+                  (std::vector<std::u16string>{u"First Page", u"Last Page", u"Fish & chips <1>"}));
     }
 };
 

@@ -29,15 +29,18 @@ TEST_F(Fragments, PictureBlocks) {
         const char* expected;
     };
     const Case cases[] = {
-        {0, {559, 100, "im_1", "", true, false, "", false},
+        {0,
+         {559, 100, "im_1", "", true, false, "", false},
          "<BlockSpace xspace=\"20\" yspace=\"0\"/><ImageBlock x0=\"0\" y0=\"0\" x1=\"559\" "
          "y1=\"100\" xsize=\"559\" ysize=\"100\" refstream=\"im_1\" objid=\"pic_3\" topskip=\"0\" "
          "sidemargin=\"0\" blockstyle=\"bs_im\">\r\n</ImageBlock>\r\n"},
-        {0, {640, 100, "im_1", "p9", true, false, "bs_x", true},
+        {0,
+         {640, 100, "im_1", "p9", true, false, "bs_x", true},
          "<ImageBlock x0=\"0\" y0=\"0\" x1=\"640\" y1=\"100\" xsize=\"640\" ysize=\"100\" "
          "blockwidth=\"640\" blockheight=\"100\" refstream=\"im_1\" objid=\"p9\" topskip=\"0\" "
          "sidemargin=\"0\" blockstyle=\"bs_x\">\r\n</ImageBlock>\r\n"},
-        {25, {600, 500, "im_2", "", true, true, "", false},
+        {25,
+         {600, 500, "im_2", "", true, true, "", false},
          "<BlockSpace xspace=\"0\" yspace=\"100\"/><ImageBlock x0=\"0\" y0=\"0\" x1=\"600\" "
          "y1=\"500\" xsize=\"600\" ysize=\"500\" refstream=\"im_2\" objid=\"pic_3\" topskip=\"0\" "
          "sidemargin=\"0\" blockstyle=\"bs_im\">\r\n</ImageBlock>\r\n"},
@@ -50,8 +53,10 @@ TEST_F(Fragments, PictureBlocks) {
 }
 
 TEST_F(Fragments, CoverBlocksCentreWithoutBound) {
-    const std::tuple<int, int, const char*, const char*> cases[] = {
-        {560, 750, "20", "25"}, {598, 798, "1", "1"}, {800, 800, "-100", "0"}, {559, 799, "20", "0"}};
+    const std::tuple<int, int, const char*, const char*> cases[] = {{560, 750, "20", "25"},
+                                                                    {598, 798, "1", "1"},
+                                                                    {800, 800, "-100", "0"},
+                                                                    {559, 799, "20", "0"}};
     for (const auto& [w, h, side, top] : cases) {
         std::string block = lrf::MakeLrsCoverImageBlock(w, h);
         EXPECT_NE(block.find(std::string("topskip=\"") + top + "\" sidemargin=\"" + side + "\""),
@@ -184,7 +189,8 @@ TEST_F(BookHead, ContentsOrderAndSwitches) {
         lrf::Lrf().LrsPageNumber = 2;
         lrf::AddPageTocLabel("Two", 2, false, false);
         lrf::Lrf().LrsPageNumber = 5;
-        lrf::AddLastPageTocLabel(c.lastPageExists ? "<Page objid=\"pg_5\">" : "<Page objid=\"pg_55\">");
+        lrf::AddLastPageTocLabel(c.lastPageExists ? "<Page objid=\"pg_5\">"
+                                                  : "<Page objid=\"pg_55\">");
         std::string head = Head({"", c.cover, c.front, c.noContents});
         size_t info = head.find("</Info>\r\n") + 9;
         size_t end = head.find("\r\n</BookInformation>");

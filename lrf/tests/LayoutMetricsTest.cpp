@@ -81,15 +81,15 @@ TEST_F(LayoutMetrics, VerySimpleUsesTheWholePageWidthInUse) {
 }
 
 TEST_F(LayoutMetrics, FontSizeTableAndRounding) {
-    const std::pair<float, int32_t> cases[] = {{1, 50},   {9, 50},   {10, 60},   {16.5f, 94},
+    const std::pair<float, int32_t> cases[] = {{1, 50},      {9, 50},   {10, 60},  {16.5f, 94},
                                                {17.5f, 107}, {24, 140}, {36, 215}, {40, 0}};
     for (const auto& [size, lrs] : cases) EXPECT_EQ(lrf::MapToLrsFontSize(size), lrs) << size;
 }
 
 TEST_F(LayoutMetrics, PictureColourCount) {
     const std::tuple<const char*, int32_t, const char*> cases[] = {
-        {"b&w", 1, "b&w"},    {"grey", 64, "grey"}, {"16", 16, "16"},     {"256", 256, "256"},
-        {"true", 0, "true"},  {"gray", 64, "grey"}, {"Grey", 64, "grey"}, {"12", 64, "grey"},
+        {"b&w", 1, "b&w"},   {"grey", 64, "grey"}, {"16", 16, "16"},     {"256", 256, "256"},
+        {"true", 0, "true"}, {"gray", 64, "grey"}, {"Grey", 64, "grey"}, {"12", 64, "grey"},
     };
     for (const auto& [text, count, stored] : cases) {
         core::Settings().LrfImageColor = text;

@@ -34,15 +34,9 @@ TEST(LrsText, BookIdsPassTheCompilersCheck) {
         const char* expected;  // nullptr: random, "FB" + 13
     };
     const Case cases[] = {
-        {"FB123", "FB123"},
-        {"abc", "FBabc"},
-        {"fbx", "FBfbx"},
-        {"a_b c", "FBabc"},
-        {"FB_7", "FB7"},
-        {"123456789012345678", "FB12345678901234"},
-        {"", nullptr},
-        {"FB", nullptr},
-        {"_ -", nullptr},
+        {"FB123", "FB123"}, {"abc", "FBabc"}, {"fbx", "FBfbx"},
+        {"a_b c", "FBabc"}, {"FB_7", "FB7"},  {"123456789012345678", "FB12345678901234"},
+        {"", nullptr},      {"FB", nullptr},  {"_ -", nullptr},
     };
     for (const Case& c : cases) {
         std::string id = lrf::MakeLrsBookId(c.typed);

@@ -14,8 +14,7 @@ using lrftest::LrfTest;
 
 class StyleSection : public LrfTest {
   protected:
-    std::string Section(const char* device, int16_t marginLR, int16_t marginTB,
-                        bool annotation) {
+    std::string Section(const char* device, int16_t marginLR, int16_t marginTB, bool annotation) {
         auto& s = core::Settings();
         s.LrfDevice = device;
         s.LrfMarginLR = marginLR;
@@ -54,18 +53,27 @@ TEST_F(StyleSection, ProfileMarginsAndAnnotation) {
         std::vector<std::string> present;
     };
     const Case cases[] = {
-        {"Kavo Varnel", 0, 0, false,
+        {"Kavo Varnel",
+         0,
+         0,
+         false,
          {"textheight=\"800\" textwidth=\"600\"", "screenwidth=\"600\" screenheight=\"800\"",
           "objid=\"bs_h1\" blockwidth=\"600\" blockheight=\"800\" blockrule=\"horz-adjustable\" "
           "layout=\"LrTb\" framecolor=\"0x00000000\" framemode=\"square\" framewidth=\"0\" "
           "topskip=\"200\"",
           "objid=\"bs_covim\" blockwidth=\"600\" blockheight=\"800\""}},
-        {"Kavo Varnel", 20, 30, true,
+        {"Kavo Varnel",
+         20,
+         30,
+         true,
          {"textheight=\"770\" textwidth=\"600\"", "objid=\"bs_p1\" blockwidth=\"580\"",
           "topskip=\"100\" sidemargin=\"20\"", "topskip=\"30\" sidemargin=\"20\"",
           "objid=\"bs_covim\" blockwidth=\"600\" blockheight=\"770\""}},
         {"Something", 0, 0, false, {"screenwidth=\"600\" screenheight=\"800\""}},
-        {"Kavo Reader", 10, 0, false,
+        {"Kavo Reader",
+         10,
+         0,
+         false,
          {"screenwidth=\"584\" screenheight=\"754\"", "textheight=\"754\" textwidth=\"584\"",
           "objid=\"bs_p1\" blockwidth=\"574\"", "fontfacename=\"Fixture Serif\" fontsize=\"105\"",
           "empdotsfontname=\"Vellumin-Mid\""}},

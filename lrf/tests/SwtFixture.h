@@ -68,8 +68,8 @@ inline void WriteSwt(const std::string& fsPath, const SwtFixture& f = {}) {
     for (int c = 0; c < f.Sections; ++c)
         for (int s = f.First; s <= f.Last; ++s)
             for (int j = 0; j < 4; ++j) file += SwtBlock(f, c, s, j);
-    std::ofstream(fsPath, std::ios::binary).write(file.data(),
-                                                  static_cast<std::streamsize>(file.size()));
+    std::ofstream(fsPath, std::ios::binary)
+        .write(file.data(), static_cast<std::streamsize>(file.size()));
 }
 
 }  // namespace lrftest

@@ -21,10 +21,10 @@ TEST_F(WidthTables, StyleSizeAndBoldDepthChooseTheTable) {
         int size, variant;
     };
     const Case cases[] = {
-        {"paragraph", 17, 24, 0, 17, 0},  {"paragraph", 17, 24, 2, 17, 1},
+        {"paragraph", 17, 24, 0, 17, 0},    {"paragraph", 17, 24, 2, 17, 1},
         {"paragraph", 16.5f, 24, 0, 16, 0}, {"paragraph", 17.5f, 24, 0, 18, 0},
-        {"title", 17, 24, 0, 17, 1},      {"subtitle", 20, 30, 0, 20, 1},
-        {"header", 17, 24, 0, 24, 1},     {"header", 17, 32, 0, 32, 1},
+        {"title", 17, 24, 0, 17, 1},        {"subtitle", 20, 30, 0, 20, 1},
+        {"header", 17, 24, 0, 24, 1},       {"header", 17, 32, 0, 32, 1},
         {"very simple", 30, 24, 0, 17, 0},
     };
     for (const Case& c : cases) {

@@ -93,7 +93,8 @@ XmlParseError ParseXmlDocument(std::string_view data, const std::string& schemaF
     Owned<xmlDoc> doc(xmlCtxtReadMemory(context, data.data(), static_cast<int>(data.size()),
                                         nullptr, nullptr,
                                         XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR));
-    if (doc == nullptr || !context->wellFormed) KeepFirstError(&first, xmlCtxtGetLastError(context));
+    if (doc == nullptr || !context->wellFormed)
+        KeepFirstError(&first, xmlCtxtGetLastError(context));
     xmlFreeParserCtxt(context);
     bool ok = doc != nullptr && !first.Seen;
     if (ok && !schemaFsPath.empty()) ok = Validate(doc.get(), schemaFsPath, first);

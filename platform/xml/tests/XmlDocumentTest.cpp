@@ -24,8 +24,8 @@ TEST(XmlDocument, ErrorsWithTheirPlace) {
     const Case cases[] = {
         {"<a><b>text</b></a>", true, 0, 0, -1},
         {"<a>\n<b>text</a>", false, 2, 12, 15},
-        {Utf16Le("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<a>\r\n<b x=1/></a>"), false, 3,
-         6, 51},
+        {Utf16Le("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<a>\r\n<b x=1/></a>"), false, 3, 6,
+         51},
         {"", false, 0, 0, -1},
     };
     for (const Case& c : cases) {
