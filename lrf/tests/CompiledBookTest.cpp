@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
+#include "core/ShellWait.h"
 #include "lrf/BookInformation.h"
 #include "lrf/LayoutMetrics.h"
 #include "lrf/ObjectFragments.h"
@@ -13,7 +12,6 @@
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
 #include "lrsconv/typemill/Typemill.h"
-#include "platform/winapi/Process.h"
 #include "platform/xml/XmlDocument.h"
 #include "textlib/CodePageConversions.h"
 
@@ -99,20 +97,6 @@ class CompiledBook : public LrfTest {
     }
 };
 
-#ifdef LRS2LRF_PROGRAM
-int RunAndWait(const std::vector<std::string>& args) {
-    int32_t pid = winapi::StartProcess(args);
-    if (pid == 0) return -1;
-    for (int waited = 0; waited < 6000; ++waited) {
-        uint32_t code = winapi::GetProcessExitCode(pid);
-        if (code != winapi::StillActive) return static_cast<int>(code);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    winapi::TerminateProcess(pid);
-    return -1;
-}
-#endif
-
 TEST_F(CompiledBook, BothModelsCompileAndReadBack) {
     for (const auto& [device, width] : {std::pair{"Kavo Varnel", 600}, {"Kavo Reader", 584}}) {
         SCOPED_TRACE(device);
@@ -134,7 +118,10 @@ TEST_F(CompiledBook, BothModelsCompileAndReadBack) {
 
 #ifdef LRS2LRF_PROGRAM
         fs::path out = work / "tool.lrf";
-        ASSERT_EQ(RunAndWait({LRS2LRF_PROGRAM, (work / "tmp.lrs").string(), out.string()}), 0);
+        ASSERT_TRUE(core::RunArgumentsAndWait(
+            {core::FromFsPath(LRS2LRF_PROGRAM), core::FromFsPath((work / "tmp.lrs").string()),
+             core::FromFsPath(out.string())},
+            core::FromFsPath(work.string())));
         lrfread::Book byTool;
         ASSERT_TRUE(lrfread::ReadBookFile(out.string(), byTool, error)) << error;
         CheckBook(byTool, width);
