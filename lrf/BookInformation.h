@@ -1,0 +1,26 @@
+#pragma once
+// The head of an LRS book (declaration to the opening <Main>) and the book's
+// contents list that the page writers fill.
+#include <cstdint>
+#include <string>
+
+namespace lrf {
+
+std::string MakeTocLabel(const std::string& refobj, const std::string& refpage,
+                         const std::string& text);
+// Adds the contents entry of a page. The heading is LRS text; its tags are
+// dropped and what is left is escaped where it is not already.
+void AddPageTocLabel(const std::string& heading, int32_t pageNumber, bool lastPage, bool cover);
+void AddFirstPageTocLabel(bool frontPage);
+void AddLastPageTocLabel(const std::string& bookText);
+
+struct LrsHeadRequest {
+    std::string CoverPicturePath = {};
+    bool CoverPage = false;
+    bool FrontPage = false;
+    bool NoContents = false;
+};
+// The head as UTF-16LE bytes with FF FE in front.
+std::string WriteLrsBookInformation(const LrsHeadRequest& request);
+
+}  // namespace lrf

@@ -1,0 +1,161 @@
+#include "lrf/InlineTags.h"
+
+#include "core/SettingsStore.h"
+#include "lrf/LrfState.h"
+#include "lrf/WidthTables.h"
+
+namespace lrf {
+namespace {
+
+bool StylesOn() {
+    return core::Settings().LrfStyles != 0;
+}
+
+bool IsLinkTag(const std::string& tag) {
+    return tag.rfind("<C", 0) == 0 || tag.rfind("</C", 0) == 0 || tag.rfind("<Em", 0) == 0 ||
+           tag.rfind("</Em", 0) == 0 || tag.find("<A") != std::string::npos ||
+           tag.find("</A") != std::string::npos;
+}
+
+std::string WithoutSlashes(const std::string& tag) {
+    std::string out;
+    for (char c : tag)
+        if (c != '/') out += c;
+    return out;
+}
+
+// The closing tag of an opening one; a tag with attributes closes with its
+// name alone, or the line would not be well-formed.
+std::string AsClosing(const std::string& tag) {
+    size_t lt = tag.find('<');
+    if (lt == std::string::npos) return tag;
+    size_t end = tag.find_first_of(" \t\r\n>", lt);
+    if (end == std::string::npos) end = tag.size();
+    return tag.substr(0, lt) + "</" + tag.substr(lt + 1, end - lt - 1) + ">";
+}
+
+// A closing tag that crosses open tags: the tags above its opening one are
+// closed before it and opened again after it. Returns the new search
+// position, or npos when nothing matched (the tag is then deleted).
+size_t RepairCrossedTag(std::string& line, size_t lt, size_t gt, const std::string& opening) {
+    auto& open = Lrf().oTagsLnL;
+    std::string reopen, close;
+    for (size_t i = open.size(); i-- > 0;) {
+        if (open[i] != opening) {
+            reopen.insert(0, open[i]);
+            close += AsClosing(open[i]);
+            continue;
+        }
+        open.erase(open.begin() + static_cast<std::ptrdiff_t>(i));
+        std::string tag = line.substr(lt, gt - lt + 1);
+        line = line.substr(0, lt) + close + tag + reopen + line.substr(gt + 1);
+        return gt + close.size() + reopen.size();
+    }
+    return std::string::npos;
+}
+
+// One closing tag of the line; returns where the walk goes on.
+size_t BalanceClosingTag(std::string& line, size_t lt, size_t gt) {
+    auto& open = Lrf().oTagsLnL;
+    std::string opening = WithoutSlashes(line.substr(lt, gt - lt + 1));
+    if (!open.empty() && open.back() == opening) {
+        open.pop_back();
+        return gt;
+    }
+    size_t next = open.empty() ? std::string::npos : RepairCrossedTag(line, lt, gt, opening);
+    if (next != std::string::npos) return next;
+    line.erase(lt, gt - lt + 1);
+    return lt;
+}
+
+void CloseLineEnd(std::string& line) {
+    LrfState& s = Lrf();
+    std::string closing;
+    for (const std::string& tag : s.oTagsLnL) {
+        if (!s.oTagsL.empty()) s.LrsCarriedTags += tag;
+        closing.insert(0, AsClosing(tag));
+    }
+    line += closing;
+}
+
+}  // namespace
+
+void ResetLrsTagStacks() {
+    LrfState& s = Lrf();
+    s.LrsCarriedTags.clear();
+    s.LrsBoldDepth = 0;
+    s.oTagsL.clear();
+    s.oTagsLnL.clear();
+}
+
+void RemoveLastOpenTag(const std::string& tag) {
+    auto& open = Lrf().oTagsL;
+    for (size_t i = open.size(); i-- > 0;) {
+        if (open[i] == tag) {
+            open.erase(open.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+    }
+}
+
+void UpdateOpenTags(const std::string& tag) {
+    LrfState& s = Lrf();
+    if (tag == "<I>" || tag == "<B>" || tag == "<SUB>" || tag == "<SUP>" || tag == "<U>") {
+        s.oTagsL.push_back(tag);
+        if (tag == "<B>") ++s.LrsBoldDepth;
+    } else if (tag == "</I>" || tag == "</B>" || tag == "</SUB>" || tag == "</SUP>" ||
+               tag == "</U>") {
+        RemoveLastOpenTag(WithoutSlashes(tag));
+        if (tag == "</B>" && s.LrsBoldDepth > 0) --s.LrsBoldDepth;
+    } else {
+        return;
+    }
+    if (tag == "<I>" || tag == "</I>" || tag == "<B>" || tag == "</B>")
+        LoadWidthTableForStyle("paragraph");
+}
+
+void SaveTagStateAtBlank() {
+    if (!StylesOn()) return;
+    LrfState& s = Lrf();
+    s.WidthFactorAtBlank = s.WidthFactor;
+    s.oTagsOnSp = s.oTagsL;
+    s.BoldDepthAtBlank = s.LrsBoldDepth;
+}
+
+void RestoreTagStateAtBlank() {
+    if (!StylesOn()) return;
+    LrfState& s = Lrf();
+    s.WidthFactor = s.WidthFactorAtBlank;
+    s.oTagsL = s.oTagsOnSp;
+    // The tags after the blank are counted again on the next line: the bold
+    // depth and its table go back with them.
+    s.LrsBoldDepth = s.BoldDepthAtBlank;
+    LoadWidthTableForStyle("paragraph");
+}
+
+void BalanceLrsLineTags(std::string& line) {
+    LrfState& s = Lrf();
+    if (!StylesOn() || (line.find('<') == std::string::npos && s.LrsCarriedTags.empty())) return;
+    line = s.LrsCarriedTags + line;
+    s.oTagsLnL.clear();
+    s.LrsCarriedTags.clear();
+    bool links = core::Settings().LrfLinks != 0;
+    size_t p = 0;
+    while (true) {
+        size_t lt = line.find('<', p);
+        size_t gt = lt == std::string::npos ? lt : line.find('>', lt);
+        if (gt == std::string::npos) break;
+        std::string tag = line.substr(lt, gt - lt + 1);
+        if (links && IsLinkTag(tag)) {
+            p = gt;
+        } else if (tag.find("</") != std::string::npos) {
+            p = BalanceClosingTag(line, lt, gt);
+        } else {
+            s.oTagsLnL.push_back(tag);
+            p = gt;
+        }
+    }
+    CloseLineEnd(line);
+}
+
+}  // namespace lrf

@@ -1,0 +1,20 @@
+#pragma once
+// The layout figures of an LRS book, computed once per book from the export
+// settings: width table in use, font sizes, baselineskip, line width, width
+// factors and lines per page.
+#include <cstdint>
+
+#include "lrf/InlineTags.h"
+
+namespace lrf {
+
+void PrepareLrsLayout();
+int32_t MapToLrsFontSize(float pointSize);
+float GetLineHeightForTextSize();
+int16_t ComputeLinesPerPage();
+void SetLineFillFactors();
+// Turns the picture-colour setting into the colour count of the picture
+// makers; an unknown text is stored as "grey".
+void SetPictureColourCount();
+
+}  // namespace lrf

@@ -1,0 +1,123 @@
+#pragma once
+// The book-wide state of the LRS writers: layout figures, the width table in
+// use, the contents list, the objects text and the page counters. One struct,
+// reset once per book; calls into other parts of the program go through the
+// slots of LrfHooks, each with a working stand-in.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/ServiceSlot.h"
+
+namespace lrf {
+
+// The header of a character-width table file (.swt).
+struct WidthTableRecord {
+    int16_t LastSizeIndex = 0;
+    int32_t FirstBlockPosition = 0;
+    std::string FontFamily;
+    float SmallestSize = 0;
+    float LargestSize = 0;
+    std::vector<float> Sizes;
+    int16_t StyleCount = 0;
+    int16_t CodePageCount = 0;
+    int16_t BlockLength = 0;
+};
+
+inline constexpr int WidthArrayLength = 257;
+
+// The boxes of the export window that the book head reads.
+struct LrsBookBoxes {
+    std::string Title = {};
+    std::string Author = {};
+    std::string Genre = {};
+    std::string BookId = {};
+};
+
+struct LrfState {
+    // Width table in use and its header (set per book by PrepareLrsLayout).
+    std::string LrsActiveWidthTable;  // program path
+    WidthTableRecord LrsWidthTableHeader;
+    int32_t LrsCodePageBlockOffset = 0;
+    int32_t LrsLoadedTablePosition = -1;
+    uint8_t LrsParagraphBlankWidth = 0;
+    // The loaded width table; the line fitter and the style section read it.
+    std::array<uint8_t, WidthArrayLength> TtfCharWidths = {};
+    // The header bytes and the book code page's section, read once per book
+    // so that a style change never reads the disk.
+    std::vector<uint8_t> CachedHeaderBytes;
+    std::vector<uint8_t> CachedSection;
+    int32_t CachedSectionPosition = 0;  // 1-based file position of CachedSection[0]
+    int32_t WidthTableFileReads = 0;    // disk reads of the table file, for the checks
+    // Open bold tags of the paragraph writer (the paragraph table goes bold
+    // while it is above 0).
+    int32_t LrsBoldDepth = 0;
+    // Inline tags open in the paragraph being scanned, bottom first, and
+    // their copy at the last blank (with the bold depth, which goes back
+    // with them when the line breaks there).
+    std::vector<std::string> oTagsL, oTagsOnSp;
+    int32_t BoldDepthAtBlank = 0;
+    // Opening tags of the line being written that are still open.
+    std::vector<std::string> oTagsLnL;
+    // Opening tags that the next written line opens again.
+    std::string LrsCarriedTags;
+    float WidthFactor = 0, WidthFactorAtBlank = 0;
+
+    // Layout figures.
+    std::array<int16_t, 37> LrsFontSizeTable = {};
+    int32_t LrfTextFontSize = 0, LrfHeaderFontSize = 0, LrfTitleFontSize = 0,
+            LrfSubtitleFontSize = 0;
+    int32_t LrfBaselineSkip = 0;
+    int32_t LrfTextWidth = 0;
+    // The page width in use for this book (the export window sets it; 0 takes
+    // the kept width of the book style from the settings).
+    int32_t LrfActivePageWidth = 0;
+    float NormalWidthFactor = 0, BoldWidthFactor = 0;
+    float LrsPageHeight = 0, LrsTopOffset = 0, LrsLineHeight = 0, LrsTextHeight = 0;
+    int32_t LrfLinesPerPageCount = 0;
+    int32_t LrfPictureColourCount = 64;
+
+    // Book pieces.
+    bool LrfFrontAnnotation = false;
+    std::string LrsObjectsText;
+    int32_t LrsPictureCount = 0;
+    int32_t LrsPageNumber = 0;
+    std::string LrsOddPageHead, LrsEvenPageHead;
+    std::string LrsTocLabels;
+    std::string LrsFooterText;
+    LrsBookBoxes Boxes;
+    // File-system path of the folder the book is compiled from.
+    std::string TmpOutFolder;
+};
+
+LrfState& Lrf();
+void ResetLrf();
+
+bool DefaultMakeLrfThumbnail(const std::string& coverPath);
+int32_t DefaultCurrentCodePage();
+
+struct LrfHooks {
+    // Makes TmpOut's thumbnail from the cover picture; false leaves the
+    // default thumbnail to be copied.
+    core::ServiceSlot<bool(const std::string& coverPath)> MakeLrfThumbnail{
+        "LrfHooks.MakeLrfThumbnail", "pictures", &DefaultMakeLrfThumbnail};
+    // The code page of the book in the editor.
+    core::ServiceSlot<int32_t()> CurrentCodePage{"LrfHooks.CurrentCodePage", "lrf",
+                                                 &DefaultCurrentCodePage};
+    // The book's annotation as plain text.
+    core::ServiceSlot<std::string()> AnnotationText{"LrfHooks.AnnotationText", "mainwin",
+                                                    [] { return std::string(); }};
+    // The two-letter language code of the book.
+    core::ServiceSlot<std::string()> BookLanguageCode{"LrfHooks.BookLanguageCode", "mainwin",
+                                                      [] { return std::string("en"); }};
+};
+
+LrfHooks& Hooks();
+// Back to the stand-ins (tests).
+void ResetLrfHooks();
+
+// Halves to the even neighbour, as the writers round every figure.
+int32_t RoundEven(double value);
+
+}  // namespace lrf

@@ -1,0 +1,73 @@
+#include "lrf/LrsText.h"
+
+#include <cctype>
+
+#include "core/StringHelpers.h"
+
+namespace lrf {
+namespace {
+
+// Length of the character reference at `pos` ("&amp;", "&#38;", "&#x26;"), 0
+// when there is none.
+size_t ReferenceLength(const std::string& text, size_t pos) {
+    size_t i = pos + 1;
+    if (i < text.size() && text[i] == '#') {
+        ++i;
+        bool hex = i < text.size() && (text[i] == 'x' || text[i] == 'X');
+        if (hex) ++i;
+        size_t digits = i;
+        while (i < text.size() && (hex ? std::isxdigit(static_cast<unsigned char>(text[i]))
+                                       : std::isdigit(static_cast<unsigned char>(text[i]))))
+            ++i;
+        if (i == digits) return 0;
+    } else {
+        size_t letters = i;
+        while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) ++i;
+        if (i == letters) return 0;
+    }
+    return i < text.size() && text[i] == ';' ? i + 1 - pos : 0;
+}
+
+bool IsAsciiAlnum(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+}  // namespace
+
+std::string EscapeLrsText(const std::string& text, bool keepReferences) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '&') {
+            size_t n = keepReferences ? ReferenceLength(text, i) : 0;
+            if (n > 0) {
+                out.append(text, i, n);
+                i += n - 1;
+            } else {
+                out += "&amp;";
+            }
+        } else if (c == '<') {
+            out += "&lt;";
+        } else if (c == '>') {
+            out += "&gt;";
+        } else if (c == '"') {
+            out += "&quot;";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string MakeLrsBookId(const std::string& typedId) {
+    std::string id;
+    for (char c : typedId)
+        if (IsAsciiAlnum(c)) id += c;
+    if (id.empty() || id == "FB") return "FB" + core::RandomAlnumString(13, false);
+    if (id.rfind("FB", 0) != 0) id = "FB" + id;
+    if (id.size() > 16) id.resize(16);
+    return id;
+}
+
+}  // namespace lrf

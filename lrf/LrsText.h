@@ -1,0 +1,19 @@
+#pragma once
+// Text and ids as the LRS compilers accept them.
+#include <string>
+
+namespace lrf {
+
+// The text with &, <, > and the double quote written as references, fit for
+// LRS text and attribute values. With `keepReferences` a "&" that already
+// begins a character reference ("&amp;", "&#233;") is left as it is, for
+// texts that are LRS text already.
+std::string EscapeLrsText(const std::string& text, bool keepReferences = false);
+
+// The book id that the compiler library accepts: "FB" then letters and
+// digits, 3 to 16 characters. Only the letters and digits of a typed id are
+// kept, "FB" goes in front unless it is there, the result is cut to 16; an
+// empty box or "FB" alone gives "FB" and 13 random letters and digits.
+std::string MakeLrsBookId(const std::string& typedId);
+
+}  // namespace lrf

@@ -1,0 +1,119 @@
+#include "lrf/ObjectFragments.h"
+
+#include "core/SettingsStore.h"
+#include "lrf/LrfState.h"
+#include "lrf/LrsText.h"
+#include "textlib/CodePageConversions.h"
+#include "textlib/TextPrimitives.h"
+
+namespace lrf {
+namespace {
+
+constexpr const char* CrLf = "\r\n";
+constexpr int32_t CentringBoxWidth = 600;
+constexpr int32_t CentringBoxHeight = 750;
+// Stands for the page total until the book is finished.
+constexpr char PageTotalMark = '\x12';
+
+std::string FileNameOf(const std::string& path) {
+    size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string UpperExtension(const std::string& name) {
+    size_t dot = name.rfind('.');
+    if (dot == std::string::npos || name.size() - dot - 1 >= 10) return {};
+    std::string ext = name.substr(dot + 1);
+    for (char& c : ext)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return ext;
+}
+
+int32_t CentringSpace(int32_t box, int32_t size) {
+    int32_t space = RoundEven((box - size) / 2.0);
+    return space < 0 ? 0 : space;
+}
+
+std::string Num(int32_t n) {
+    return std::to_string(n);
+}
+
+}  // namespace
+
+std::string AddLrsImageStream(const std::string& picturePath, const std::string& objid) {
+    LrfState& s = Lrf();
+    std::string name = FileNameOf(picturePath);
+    std::string id = objid;
+    if (id.empty()) id = "im_" + Num(++s.LrsPictureCount);
+    s.LrsObjectsText += std::string(CrLf) + "<ImageStream encoding=\"" + UpperExtension(name) +
+                        "\" file=\"" + EscapeLrsText(name) + "\" objid=\"" + id + "\">" + CrLf +
+                        "</ImageStream>" + CrLf;
+    return id;
+}
+
+std::string MakeLrsImageBlock(const LrsImageBlockRequest& r) {
+    int32_t boxHeight = CentringBoxHeight - 2 * core::Settings().LrfMarginTB;
+    std::string id = r.ObjId.empty() ? "pic_" + Num(Lrf().LrsPictureCount) : r.ObjId;
+    int32_t xspace = r.CentreAcross ? CentringSpace(CentringBoxWidth, r.Width) : 0;
+    int32_t yspace = r.CentreDown ? CentringSpace(boxHeight, r.Height) : 0;
+    std::string out;
+    if (xspace > 0 || yspace > 0)
+        out = "<BlockSpace xspace=\"" + Num(xspace) + "\" yspace=\"" + Num(yspace) + "\"/>";
+    std::string style = r.BlockStyle.empty() ? "bs_im" : r.BlockStyle;
+    std::string w = Num(r.Width), h = Num(r.Height);
+    std::string sizes = r.WithSize ? " blockwidth=\"" + w + "\" blockheight=\"" + h + "\"" : "";
+    out += "<ImageBlock x0=\"0\" y0=\"0\" x1=\"" + w + "\" y1=\"" + h + "\" xsize=\"" + w +
+           "\" ysize=\"" + h + "\"" + sizes + " refstream=\"" + r.RefStream + "\" objid=\"" + id +
+           "\" topskip=\"0\" sidemargin=\"0\" blockstyle=\"" + style + "\">" + CrLf +
+           "</ImageBlock>" + CrLf;
+    return out;
+}
+
+std::string MakeLrsCoverImageBlock(int32_t width, int32_t height) {
+    int32_t side = RoundEven(300 - width / 2.0);
+    int32_t top = RoundEven(400 - height / 2.0);
+    std::string w = Num(width), h = Num(height);
+    return "<ImageBlock x0=\"0\" y0=\"0\" x1=\"" + w + "\" y1=\"" + h + "\" xsize=\"" + w +
+           "\" ysize=\"" + h + "\" refstream=\"streem_cov\" objid=\"im_cov\" topskip=\"" +
+           Num(top) + "\" sidemargin=\"" + Num(side) + "\" blockstyle=\"bs_cov\">" + CrLf +
+           "</ImageBlock>" + CrLf;
+}
+
+void AppendLrsButton(const std::string& objid, std::string& refpage, std::string& refobj) {
+    LrfState& s = Lrf();
+    if (refpage.empty()) {
+        refpage = "pg_" + Num(s.LrsPageNumber);
+        refobj = "tb_" + Num(s.LrsPageNumber);
+    }
+    s.LrsObjectsText += std::string(CrLf) + "<Button objid=\"" + objid + "\">" + CrLf +
+                        "<PushButton>" + CrLf + "<JumpTo refpage=\"" + refpage + "\" refobj=\"" +
+                        refobj + "\"/>" + CrLf + "</PushButton>" + CrLf + "</Button>" + CrLf;
+}
+
+void CloseLrsObjectsSection() {
+    std::string& text = Lrf().LrsObjectsText;
+    if (text.empty())
+        text = std::string("<Objects></Objects>") + CrLf;
+    else
+        text = std::string(CrLf) + "<Objects>" + CrLf + text + CrLf + "</Objects>" + CrLf;
+    text = textlib::CodePageToUtf16(text, 1252, false);
+}
+
+std::string MakeLrsPageHeaderLine(int32_t pageNumber) {
+    const LrfState& s = Lrf();
+    std::string text = Num(pageNumber) + "/" + PageTotalMark;
+    const std::string& odd = s.LrsOddPageHead;
+    const std::string& even = s.LrsEvenPageHead;
+    if (!odd.empty() || !even.empty()) {
+        const std::string& head = odd.empty()           ? even
+                                  : even.empty()        ? odd
+                                  : pageNumber % 2 == 1 ? odd
+                                                        : even;
+        text += "  " + head;
+    }
+    int32_t limit = 50;
+    text = textlib::ShortenTextAtWord(text, limit, true, true);
+    return "<P fontsize=\"75\" fontwidth=\"75\"><Italic>" + text + "</Italic></P><CR/><CR/>";
+}
+
+}  // namespace lrf

@@ -1,0 +1,34 @@
+#pragma once
+// Picture blocks, picture streams, link buttons, the <Objects> section and
+// the page-number line of the LRS page writers.
+#include <cstdint>
+#include <string>
+
+namespace lrf {
+
+// Appends a picture stream to the objects text; returns its id ("im_" + the
+// raised picture count when `objid` is empty).
+std::string AddLrsImageStream(const std::string& picturePath, const std::string& objid);
+
+struct LrsImageBlockRequest {
+    int32_t Width = 0;
+    int32_t Height = 0;
+    std::string RefStream = {};
+    std::string ObjId = {};  // empty: "pic_" + the picture count
+    bool CentreAcross = false;
+    bool CentreDown = false;
+    std::string BlockStyle = {};  // empty: "bs_im"
+    bool WithSize = false;
+};
+std::string MakeLrsImageBlock(const LrsImageBlockRequest& request);
+std::string MakeLrsCoverImageBlock(int32_t width, int32_t height);
+
+// Appends a button; an empty refpage gets the page being written as target
+// (refpage and refobj are written back).
+void AppendLrsButton(const std::string& objid, std::string& refpage, std::string& refobj);
+// Turns the objects text into the finished section, as UTF-16LE bytes.
+void CloseLrsObjectsSection();
+// The small italic line with page number, total mark and running head.
+std::string MakeLrsPageHeaderLine(int32_t pageNumber);
+
+}  // namespace lrf

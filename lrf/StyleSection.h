@@ -1,0 +1,16 @@
+#pragma once
+// The <Style> section of an LRS book for the two reader models.
+#include <string>
+
+namespace lrf {
+
+// The fixed face of the book styles on the Varnel model and of the fixed
+// styles on both.
+inline constexpr const char* VarnelFaceName = "Vellumin-Mid";
+
+// The section from "<Style>" to the line ends after "</Style>" as UTF-16LE
+// bytes without a byte-order mark. With `useLoadedTable` the word spaces come
+// from the table loaded now instead of one table per style.
+std::string WriteLrsStyleSection(bool useLoadedTable);
+
+}  // namespace lrf

@@ -1,0 +1,158 @@
+#include "lrf/WidthTables.h"
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+
+namespace lrf {
+namespace {
+
+// The header never reaches the first table, which the maker puts at byte 255.
+constexpr size_t HeaderBytes = 255;
+
+template <class T>
+bool ReadAt(const std::string& bytes, size_t& at, T& value) {
+    if (at + sizeof(T) > bytes.size()) return false;
+    std::memcpy(&value, bytes.data() + at, sizeof(T));
+    at += sizeof(T);
+    return true;
+}
+
+bool ReadSizes(const std::string& bytes, size_t& at, WidthTableRecord& h) {
+    int16_t dims = 0;
+    int32_t count = 0, lower = 0;
+    if (!ReadAt(bytes, at, dims) || !ReadAt(bytes, at, count) || !ReadAt(bytes, at, lower))
+        return false;
+    if (count != h.LastSizeIndex + 1) return false;
+    h.Sizes.assign(static_cast<size_t>(count), 0.0f);
+    for (float& s : h.Sizes)
+        if (!ReadAt(bytes, at, s)) return false;
+    return true;
+}
+
+std::string ReadFileRange(const std::string& path, int64_t offset, size_t length) {
+    std::ifstream in(core::ToFsPath(path), std::ios::binary);
+    if (!in) return {};
+    ++Lrf().WidthTableFileReads;
+    in.seekg(offset);
+    std::string bytes(length, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(length));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
+
+// The 257 bytes at a 1-based file position, from memory when the cached
+// header or section holds them.
+void FillWidthsAt(int32_t position) {
+    LrfState& s = Lrf();
+    s.TtfCharWidths.fill(0);
+    int64_t offset = position > 0 ? position - 1 : 0;
+    int64_t sectionStart = s.CachedSectionPosition - 1;
+    const std::vector<uint8_t>* cache = nullptr;
+    int64_t from = 0;
+    if (!s.CachedSection.empty() && offset >= sectionStart &&
+        offset < sectionStart + static_cast<int64_t>(s.CachedSection.size())) {
+        cache = &s.CachedSection;
+        from = offset - sectionStart;
+    } else if (offset < static_cast<int64_t>(s.CachedHeaderBytes.size())) {
+        cache = &s.CachedHeaderBytes;
+        from = offset;
+    }
+    if (cache) {
+        for (int i = 0; i < WidthArrayLength && from + i < static_cast<int64_t>(cache->size()); ++i)
+            s.TtfCharWidths[i] = (*cache)[static_cast<size_t>(from + i)];
+        return;
+    }
+    std::string bytes = ReadFileRange(s.LrsActiveWidthTable, offset, WidthArrayLength);
+    std::memcpy(s.TtfCharWidths.data(), bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+bool ParseWidthTableHeader(const std::string& bytes, WidthTableRecord& header) {
+    WidthTableRecord h;
+    size_t at = 0;
+    int16_t nameLength = 0;
+    if (!ReadAt(bytes, at, h.LastSizeIndex) || h.LastSizeIndex < 0 ||
+        !ReadAt(bytes, at, h.FirstBlockPosition) || !ReadAt(bytes, at, nameLength) ||
+        nameLength < 0 || at + static_cast<size_t>(nameLength) > bytes.size())
+        return false;
+    h.FontFamily = bytes.substr(at, static_cast<size_t>(nameLength));
+    at += static_cast<size_t>(nameLength);
+    if (!ReadAt(bytes, at, h.SmallestSize) || !ReadAt(bytes, at, h.LargestSize) ||
+        !ReadSizes(bytes, at, h) || !ReadAt(bytes, at, h.StyleCount) ||
+        !ReadAt(bytes, at, h.CodePageCount) || !ReadAt(bytes, at, h.BlockLength))
+        return false;
+    if (h.StyleCount <= 0 || h.BlockLength <= 0 || h.FirstBlockPosition < 1) return false;
+    header = std::move(h);
+    return true;
+}
+
+bool ReadWidthTableHeader(const std::string& path, WidthTableRecord& header) {
+    LrfState& s = Lrf();
+    std::string bytes = ReadFileRange(path, 0, HeaderBytes);
+    if (!ParseWidthTableHeader(bytes, header)) return false;
+    s.CachedHeaderBytes.assign(bytes.begin(), bytes.end());
+    s.CachedSection.clear();
+    return true;
+}
+
+void CacheCodePageSection() {
+    LrfState& s = Lrf();
+    const WidthTableRecord& h = s.LrsWidthTableHeader;
+    int64_t length = int64_t{h.LastSizeIndex + 1} * h.StyleCount * h.BlockLength;
+    s.CachedSectionPosition = h.FirstBlockPosition + s.LrsCodePageBlockOffset;
+    std::string bytes = ReadFileRange(s.LrsActiveWidthTable, s.CachedSectionPosition - 1,
+                                      static_cast<size_t>(length > 0 ? length : 0));
+    s.CachedSection.assign(bytes.begin(), bytes.end());
+}
+
+int32_t WidthTablePosition(float size) {
+    const LrfState& s = Lrf();
+    const WidthTableRecord& h = s.LrsWidthTableHeader;
+    double whole = std::nearbyint(static_cast<double>(size));
+    double position = (whole - h.SmallestSize) * h.StyleCount * h.BlockLength +
+                      h.FirstBlockPosition + s.LrsCodePageBlockOffset;
+    return RoundEven(position);
+}
+
+namespace {
+
+int32_t StylePosition(const std::string& style) {
+    const auto& settings = core::Settings();
+    int32_t bold = Lrf().LrsWidthTableHeader.BlockLength;
+    if (style == "header") return WidthTablePosition(settings.LrfHeaderSize) + bold;
+    if (style == "title" || style == "subtitle")
+        return WidthTablePosition(settings.LrfTextSize) + bold;
+    if (style == "paragraph")
+        return WidthTablePosition(settings.LrfTextSize) + (Lrf().LrsBoldDepth > 0 ? bold : 0);
+    if (style == "very simple") return WidthTablePosition(17.0f);
+    return 0;
+}
+
+}  // namespace
+
+void LoadWidthTableForStyle(const std::string& style) {
+    LrfState& s = Lrf();
+    int32_t position = StylePosition(style);
+    if (position == s.LrsLoadedTablePosition) return;
+    FillWidthsAt(position);
+    s.LrsLoadedTablePosition = position;
+    // Header and very simple lines are measured with their own blank.
+    if (style != "header" && style != "very simple") s.TtfCharWidths[32] = s.LrsParagraphBlankWidth;
+}
+
+void RememberParagraphBlankWidth() {
+    LrfState& s = Lrf();
+    auto kept = s.TtfCharWidths;
+    FillWidthsAt(WidthTablePosition(core::Settings().LrfTextSize));
+    s.LrsParagraphBlankWidth = s.TtfCharWidths[32];
+    // The loaded position stays; so must the array that it names.
+    if (s.LrsLoadedTablePosition != -1) s.TtfCharWidths = kept;
+}
+
+}  // namespace lrf

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "lrf/InlineTags.h"
+#include "lrf/LayoutMetrics.h"
+#include "lrf/WidthTables.h"
+#include "lrf/tests/LrfFixture.h"
+
+namespace {
+
+using lrftest::LrfTest;
+
+class InlineTags : public LrfTest {
+  protected:
+    void SetUp() override {
+        LrfTest::SetUp();
+        core::Settings().LrfStyles = 1;
+    }
+};
+
+TEST_F(InlineTags, LinesMadeSelfContained) {
+    struct Case {
+        const char* name;
+        int16_t styles, links;
+        const char* carried;
+        std::vector<std::string> openInParagraph;
+        const char* line;
+        const char* written;
+        const char* carriedAfter;
+    };
+    const Case cases[] = {
+        {"example",
+         1,
+         0,
+         "<I>",
+         {"<B>"},
+         "one <B>two</I> three",
+         "<I>one <B>two</B></I><B> three</B>",
+         "<B>"},
+        {"crossed", 1, 0, "", {}, "<B><I>a</B>b</I>", "<B><I>a</I></B><I>b</I>", ""},
+        {"unmatched closing", 1, 0, "", {}, "a</I> b", "a b", ""},
+        {"closing matched nowhere", 1, 0, "", {}, "<B>a</I>b</B>", "<B>ab</B>", ""},
+        {"open at end, paragraph closed", 1, 0, "", {}, "<I>a b", "<I>a b</I>", ""},
+        {"open at end, carried",
+         1,
+         0,
+         "",
+         {"<I>"},
+         "<SUP>x <I>a",
+         "<SUP>x <I>a</I></SUP>",
+         "<SUP><I>"},
+        {"attributes kept", 1, 0, "", {"<I>"}, "<P align=x>a", "<P align=x>a</P>", "<P align=x>"},
+        {"link spans the line end",
+         1,
+         1,
+         "",
+         {"<I>"},
+         "<A href=\"#n1\">[1] <I>a",
+         "<A href=\"#n1\">[1] <I>a</I>",
+         "<I>"},
+        {"link tag balanced with links off",
+         1,
+         0,
+         "",
+         {},
+         "<A href=\"#n1\">a",
+         "<A href=\"#n1\">a</A>",
+         ""},
+        {"styles off", 0, 0, "<I>", {"<I>"}, "a</B> <I>b", "a</B> <I>b", "<I>"},
+        {"no tags, nothing carried", 1, 0, "", {}, "plain", "plain", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lrf::ResetLrsTagStacks();
+        core::Settings().LrfStyles = c.styles;
+        core::Settings().LrfLinks = c.links;
+        lrf::Lrf().LrsCarriedTags = c.carried;
+        lrf::Lrf().oTagsL = c.openInParagraph;
+        std::string line = c.line;
+        lrf::BalanceLrsLineTags(line);
+        EXPECT_EQ(line, c.written);
+        EXPECT_EQ(lrf::Lrf().LrsCarriedTags, c.carriedAfter);
+    }
+}
+
+TEST_F(InlineTags, OpenTagsAndBoldDepth) {
+    lrf::PrepareLrsLayout();
+    struct Step {
+        const char* tag;
+        std::vector<std::string> open;
+        int bold;
+    };
+    const Step steps[] = {
+        {"</B>", {}, 0},
+        {"<I>", {"<I>"}, 0},
+        {"<B>", {"<I>", "<B>"}, 1},
+        {"<I>", {"<I>", "<B>", "<I>"}, 1},
+        {"<SPAN>", {"<I>", "<B>", "<I>"}, 1},
+        {"</I>", {"<I>", "<B>"}, 1},
+        {"</B>", {"<I>"}, 0},
+        {"</B>", {"<I>"}, 0},
+        {"<u>", {"<I>"}, 0},
+    };
+    for (const Step& s : steps) {
+        lrf::UpdateOpenTags(s.tag);
+        EXPECT_EQ(lrf::Lrf().oTagsL, s.open) << s.tag;
+        EXPECT_EQ(lrf::Lrf().LrsBoldDepth, s.bold) << s.tag;
+        EXPECT_EQ(LoadedStyle(), s.bold > 0 ? 1 : 0) << s.tag;
+    }
+}
+
+TEST_F(InlineTags, BreakAtTheBlankRestoresTheBoldDepthAndTable) {
+    lrf::PrepareLrsLayout();
+    lrf::UpdateOpenTags("<B>");
+    lrf::SaveTagStateAtBlank();
+    // "bold</B> plain" overflows after the closing tag: the line breaks at
+    // the blank before it and the tag is met again on the next line.
+    lrf::UpdateOpenTags("</B>");
+    EXPECT_EQ(LoadedStyle(), 0);
+    lrf::RestoreTagStateAtBlank();
+    EXPECT_EQ(lrf::Lrf().LrsBoldDepth, 1);
+    EXPECT_EQ(LoadedStyle(), 1);
+    lrf::UpdateOpenTags("</B>");
+    EXPECT_EQ(lrf::Lrf().LrsBoldDepth, 0);
+    EXPECT_EQ(LoadedStyle(), 0);
+    EXPECT_TRUE(lrf::Lrf().oTagsL.empty());
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// The program folder, settings and width table that the writer tests share.
+#include <gtest/gtest.h>
+
+#include "core/GlobalDefinitions.h"
+#include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
+#include "lrf/LrfState.h"
+#include "lrf/tests/SwtFixture.h"
+
+namespace lrftest {
+
+inline constexpr const char* ReaderFont = "Fixture Serif";
+
+class LrfTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        core::ResetSettings();
+        core::InitGlobalDefinitions();
+        ASSERT_FALSE(core::Globals().VarnelToolsFolder.empty());
+        lrf::ResetLrf();
+        lrf::ResetLrfHooks();
+        auto& s = core::Settings();
+        s.LrfDevice = "Kavo Varnel";
+        s.LrfFontName = ReaderFont;
+        s.LrfTextSize = 17;
+        s.LrfHeaderSize = 24;
+        s.LrfTitleSize = 20;
+        s.LrfSubTitleSize = 20;
+        s.LrfLineSkip = 100;
+        s.LrfBookStyle = "advanced";
+        s.LrfPageWidth = 560;
+        s.LrfMarginLR = 20;
+        s.LrfLinesPerPage = "auto";
+        s.LrfToc = 1;
+        WriteTables({});
+        SetCodePage(1251);
+    }
+    void TearDown() override {
+        lrf::ResetLrfHooks();
+        lrf::ResetLrf();
+        core::ResetSettings();
+        core::ResetGlobals();
+    }
+    void WriteTables(const SwtFixture& f) {
+        WriteSwt(VarnelTablePath(), f);
+        WriteSwt(core::ToFsPath(core::JoinPath(core::Globals().VarnelToolsFolder,
+                                               std::string(ReaderFont) + "_8_36.swt")),
+                 f);
+    }
+    std::string VarnelTablePath() const {
+        return core::ToFsPath(
+            core::JoinPath(core::Globals().VarnelToolsFolder, "Vellumin-Th_8-36.swt"));
+    }
+    static void SetCodePage(int32_t codePage) {
+        lrf::Hooks().CurrentCodePage.Bind([codePage] { return codePage; });
+    }
+    // The coordinates that the fixture puts into each table.
+    static int LoadedSize() { return lrf::Lrf().TtfCharWidths['A']; }
+    static int LoadedStyle() { return lrf::Lrf().TtfCharWidths['B'] - 1; }
+    static int LoadedSection() { return lrf::Lrf().TtfCharWidths['C'] - 1; }
+
+    core::TempProgramFolder folder_;
+};
+
+}  // namespace lrftest
