@@ -9,18 +9,15 @@
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "hyphen/LetterClasses.h"
+#include "hyphen/LineFitter.h"
 #include "textlib/TextPrimitives.h"
 
 namespace hyphen {
 
 namespace {
 
-constexpr char LineEnd[] = "\r\n";
 constexpr char PlainTag[] = "<DIV>";
 constexpr char EndTag[] = "</DIV>";
-constexpr char TagMarker = '\0';
-constexpr char KeptBlank = '\x1D';
-constexpr char NoBreakSpace = '\xA0';
 constexpr char PalmGap[] = "\\a160";
 constexpr int RocketPortraitWidth = 314;
 constexpr int RocketLandscapeWidth = 474;
@@ -68,14 +65,6 @@ const MemberDescription& Describe(DeviceMember member) {
     }
 }
 
-int CharWidth(const WidthTable& table, char c) {
-    return table[static_cast<std::uint8_t>(c)];
-}
-
-void RightTrimBlanks(std::string& text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-}
-
 void SqueezeBlanks(std::string& text) {
     textlib::CollapseRepeatedSymbol(text, " ", "", true);
 }
@@ -110,41 +99,24 @@ bool LineStopsFitting(const DeviceFitting& f, const std::string& line) {
            line.find("<B>") != std::string::npos;
 }
 
-bool WordStopsFitting(const std::string& word) {
-    const bool entity = word.find('&') != std::string::npos && word.find(';') != std::string::npos;
-    return entity || word.find_first_of("<>") != std::string::npos;
-}
+class DeviceLineFitter : public LineFitter {
+  public:
+    explicit DeviceLineFitter(const DeviceFitting& f)
+        : LineFitter(*f.Options.Widths, f.LineWidth), fitting_(f) {}
 
-// The fitter's state within one paragraph; positions are 1-based and name the
-// last character taken.
-struct ParagraphWalk {
-    const DeviceFitting& Fitting;
-    const WidthTable& Widths;
-    std::string Text;
-    std::string Line = {};
-    std::string Out = {};
-    int Pos = 0;
-    int Width = 0;
-    int Chars = 0;
-    int LastBlank = 0;
-    int LastBlankIndex = 0;
-    int LineStart = 1;
-    int LineNumber = 1;
+  protected:
+    bool LineStops() const override { return LineStopsFitting(fitting_, Line); }
+    void WriteFullLine() override {
+        JustifyDeviceLine(fitting_, Line, Width, LineNumber);
+        Out += Line + LineEnd;
+    }
+    bool LineLimitReached() const override {
+        const int limit = Describe(fitting_.Member).LineLimit;
+        return limit > 0 && LineNumber > limit;
+    }
 
-    void StopHere() {
-        Out += Text.substr(static_cast<size_t>(std::min<int>(LineStart - 1, Text.size())));
-        Out += LineEnd;
-    }
-    void NextLine() {
-        Line.clear();
-        Width = 0;
-        Chars = 0;
-        LastBlank = 0;
-        LastBlankIndex = 0;
-        LineWidths().WidthToLastBlank = 0;
-        LineStart = Pos + 1;
-        ++LineNumber;
-    }
+  private:
+    const DeviceFitting& fitting_;
 };
 
 std::string PrepareParagraphText(const std::string& paragraph) {
@@ -157,167 +129,12 @@ std::string PrepareParagraphText(const std::string& paragraph) {
     return core::TrimBlanks(s);
 }
 
-// Takes the character (or tag) after the position into the line; false at the
-// end of the text.
-bool TakeNext(ParagraphWalk& w) {
-    ++w.Pos;
-    if (w.Pos > static_cast<int>(w.Text.size())) return false;
-    const char ch = w.Text[w.Pos - 1];
-    if (ch == '<') {
-        const size_t close = w.Text.find('>', static_cast<size_t>(w.Pos));
-        if (close != std::string::npos) {
-            w.Line.append(w.Text, static_cast<size_t>(w.Pos - 1), close - (w.Pos - 1) + 1);
-            w.Pos = static_cast<int>(close) + 1;
-            return true;
-        }
-    }
-    if (ch == ' ' && w.Chars == 0) return true;
-    if (ch == ' ') {
-        w.LastBlank = w.Pos;
-        LineWidths().WidthToLastBlank =
-            static_cast<std::int16_t>(w.Width + LineWidths().SpaceWidth);
-        w.LastBlankIndex = static_cast<int>(w.Line.size()) + 1;
-    }
-    w.Width += CharWidth(w.Widths, ch);
-    ++w.Chars;
-    w.Line += ch;
-    return true;
-}
-
-enum class BreakOutcome { Broken, Stop };
-
-// Ends a full line at a blank, a syllable or the cut of a long word.
-BreakOutcome BreakFullLine(ParagraphWalk& w) {
-    const char ch = w.Text[w.Pos - 1];
-    if (ch == ' ') {
-        RightTrimBlanks(w.Line);
-        w.Width -= LineWidths().SpaceWidth;
-    } else if (w.LastBlankIndex > 0) {
-        size_t end = w.Text.find(' ', static_cast<size_t>(w.LastBlank));
-        if (end == std::string::npos) end = w.Text.size();
-        const std::string word =
-            w.Text.substr(static_cast<size_t>(w.LastBlank), end - static_cast<size_t>(w.LastBlank));
-        if (WordStopsFitting(word)) return BreakOutcome::Stop;
-        const LineSplitRequest request{word,        LineWidths().WidthToLastBlank,
-                                       w.LastBlank, w.LastBlankIndex,
-                                       &w.Widths,   w.Fitting.LineWidth};
-        const LineSplitResult r = word.empty() ? KeepWordOnNextLine(w.Line, request)
-                                               : SplitWordAtLineEnd(w.Line, request);
-        w.Width = r.LineWidth;
-        w.Pos = r.NextPos;
-    } else {
-        w.Line.pop_back();
-        w.Width -= CharWidth(w.Widths, ch);
-        --w.Pos;
-    }
-    return w.Pos < w.LineStart ? BreakOutcome::Stop : BreakOutcome::Broken;
-}
-
 std::string WrapParagraph(const DeviceFitting& f, const std::string& lines) {
     const MemberDescription& m = Describe(f.Member);
     const std::string indent = m.WriteIndent ? f.Options.IndentText : "";
     if (f.Member == DeviceMember::Franklin && f.Options.FranklinFontStyle == 2)
         return std::string(PlainTag) + "<B>" + indent + lines + "</B>" + EndTag;
     return m.OpenTag + indent + lines + EndTag;
-}
-
-struct TakenTags {
-    std::vector<std::string> Tags;
-};
-
-TakenTags TakeTagsOut(std::string& line) {
-    TakenTags taken;
-    size_t from = 0;
-    for (;;) {
-        const size_t open = line.find('<', from);
-        if (open == std::string::npos) break;
-        const size_t close = line.find('>', open);
-        if (close == std::string::npos) break;
-        taken.Tags.push_back(line.substr(open, close - open + 1));
-        line.replace(open, close - open + 1, 1, TagMarker);
-        from = open + 1;
-    }
-    return taken;
-}
-
-void PutTagsBack(std::string& line, const TakenTags& taken) {
-    std::string out;
-    out.reserve(line.size());
-    size_t next = 0;
-    for (const char c : line) {
-        if (c == TagMarker && next < taken.Tags.size()) {
-            out += taken.Tags[next++];
-        } else {
-            out += c == KeptBlank ? ' ' : c;
-        }
-    }
-    line = std::move(out);
-}
-
-// Marks the blank after a leading dash of a paragraph's first line as kept;
-// true when it did.
-bool KeepDashBlank(std::string& line, int lineNumber, bool longDashes) {
-    const char dash = longDashes ? '\x97' : '-';
-    if (lineNumber != 1 || line.size() < 2 || line[0] != dash || line[1] != ' ') return false;
-    line[1] = KeptBlank;
-    return true;
-}
-
-// Every blank followed by its share of `extra` gap units, the leftmost gaps
-// taking the remainder first.
-std::string WidenBlanks(const std::string& line, int extra, int blanks, const std::string& unit) {
-    const int per = extra / blanks;
-    int rest = extra - per * blanks;
-    std::string out;
-    for (const char c : line) {
-        out += c;
-        if (c != ' ') continue;
-        int count = per + (rest > 0 ? 1 : 0);
-        if (rest > 0) --rest;
-        for (int i = 0; i < count; ++i) out += unit;
-    }
-    return out;
-}
-
-void JustifyWithGaps(const DeviceFitting& f, std::string& line, int width, int lineNumber) {
-    const int nbsp = LineWidths().NoBreakSpaceWidth;
-    if (nbsp <= 0 || nbsp + width > f.LineWidth) return;
-    const TakenTags taken = TakeTagsOut(line);
-    int blanks = static_cast<int>(std::count(line.begin(), line.end(), ' '));
-    if (blanks > 0 && KeepDashBlank(line, lineNumber, f.Options.UseLongDashes)) --blanks;
-    if (blanks > 0) {
-        const bool palm = Describe(f.Member).Gap == GapStyle::PalmEscape;
-        line = WidenBlanks(line, (f.LineWidth - width) / nbsp, blanks,
-                           palm ? std::string(PalmGap) : std::string(1, NoBreakSpace));
-        if (palm) {
-            core::ReplaceAll(line, " ", PalmGap);
-            core::ReplaceAll(line, std::string(1, KeptBlank), PalmGap);
-        }
-    }
-    PutTagsBack(line, taken);
-}
-
-std::string FitParagraphText(const DeviceFitting& f, const std::string& paragraph) {
-    ParagraphWalk w{f, *f.Options.Widths, PrepareParagraphText(paragraph)};
-    w.Width = LineWidths().FirstLineIndentWidth;
-    LineWidths().WidthToLastBlank = 0;
-    const int lineLimit = Describe(f.Member).LineLimit;
-    while (TakeNext(w)) {
-        if (w.Width <= f.LineWidth) continue;
-        if (LineStopsFitting(f, w.Line) || BreakFullLine(w) == BreakOutcome::Stop) {
-            w.StopHere();
-            return w.Out;
-        }
-        JustifyDeviceLine(f, w.Line, w.Width, w.LineNumber);
-        w.Out += w.Line + LineEnd;
-        w.NextLine();
-        if (lineLimit > 0 && w.LineNumber > lineLimit) {
-            w.StopHere();
-            return w.Out;
-        }
-    }
-    if (!textlib::IsEmptyText(w.Line, false, false)) w.Out += w.Line;
-    return w.Out;
 }
 
 int FittingWidth(DeviceMember member, const DeviceFitOptions& o) {
@@ -504,12 +321,18 @@ DeviceFitting StartDeviceFitting(DeviceMember member, const DeviceFitOptions& op
 
 std::string FitDeviceParagraph(const DeviceFitting& fitting, const std::string& paragraph) {
     if (fitting.Options.Widths == nullptr) return paragraph;
-    return WrapParagraph(fitting, FitParagraphText(fitting, paragraph));
+    DeviceLineFitter fitter(fitting);
+    return WrapParagraph(
+        fitting, fitter.Fit(PrepareParagraphText(paragraph), LineWidths().FirstLineIndentWidth));
 }
 
 void JustifyDeviceLine(const DeviceFitting& fitting, std::string& line, int width, int lineNumber) {
-    if (Describe(fitting.Member).Gap != GapStyle::DashOnly) {
-        JustifyWithGaps(fitting, line, width, lineNumber);
+    const GapStyle gap = Describe(fitting.Member).Gap;
+    if (gap != GapStyle::DashOnly) {
+        GapRequest request{fitting.LineWidth, width, lineNumber, fitting.Options.UseLongDashes,
+                           std::string(1, NoBreakSpace)};
+        if (gap == GapStyle::PalmEscape) request.Unit = request.BlankAfter = PalmGap;
+        JustifyWithGaps(line, request);
         return;
     }
     if (lineNumber == 1 && line.rfind("- ", 0) == 0) line[1] = NoBreakSpace;
