@@ -8,6 +8,7 @@
 #include "core/MainWindowHost.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "hyphen/FittingDriver.h"
 #include "hyphen/LetterClasses.h"
 #include "hyphen/LineFitter.h"
 #include "textlib/TextPrimitives.h"
@@ -63,14 +64,6 @@ const MemberDescription& Describe(DeviceMember member) {
         default:
             return franklin;
     }
-}
-
-void SqueezeBlanks(std::string& text) {
-    textlib::CollapseRepeatedSymbol(text, " ", "", true);
-}
-
-void ReplaceNoCase(std::string& text, const std::string& find, const std::string& replacement) {
-    text = core::ReplaceText(text, find, replacement, 1);
 }
 
 void Normalise(std::string& html, const MemberDescription& m) {
@@ -148,58 +141,17 @@ int FittingWidth(DeviceMember member, const DeviceFitOptions& o) {
     return width;
 }
 
-// A division with attributes inside is written unfitted, without its first
-// "<DIV>" and "</DIV>".
-std::string Unwrap(std::string paragraph) {
-    const size_t open = paragraph.find(PlainTag);
-    if (open != std::string::npos) paragraph.erase(open, sizeof(PlainTag) - 1);
-    const size_t close = paragraph.find(EndTag);
-    if (close != std::string::npos) paragraph.erase(close, sizeof(EndTag) - 1);
-    return paragraph;
-}
-
-class Progress {
+class DeviceParagraphs : public ParagraphWalker {
   public:
-    Progress(size_t total, bool quiet) : total_(std::max<size_t>(total, 1)), quiet_(quiet) {}
-    void Step() {
-        ++step_;
-        if (quiet_) return;
-        const size_t percent = step_ * 100 / total_;
-        if (percent == shown_) return;
-        shown_ = percent;
-        core::ShowStatusBusy("...inserting hyphenations..." + std::to_string(percent) + "%");
+    explicit DeviceParagraphs(const DeviceFitting& f) : fitting_(f) {}
+    std::string Paragraph(const std::string& element) override {
+        return element.find("<DIV ") != std::string::npos ? UnwrapDivision(element)
+                                                          : FitDeviceParagraph(fitting_, element);
     }
 
   private:
-    size_t total_;
-    bool quiet_;
-    size_t step_ = 0;
-    size_t shown_ = static_cast<size_t>(-1);
+    const DeviceFitting& fitting_;
 };
-
-std::string FitParagraphs(const DeviceFitting& f, const std::string& text, size_t count) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 4);
-    Progress progress(count, f.Options.Quiet);
-    size_t pos = 0;
-    for (;;) {
-        progress.Step();
-        const size_t p = text.find(PlainTag, pos);
-        if (p == std::string::npos) break;
-        out.append(text, pos, p - pos);
-        const size_t e = text.find(EndTag, p);
-        if (e == std::string::npos) {
-            pos = p;
-            break;
-        }
-        const std::string paragraph = text.substr(p, e + sizeof(EndTag) - 1 - p);
-        out += paragraph.find("<DIV ") != std::string::npos ? Unwrap(paragraph)
-                                                            : FitDeviceParagraph(f, paragraph);
-        pos = e + sizeof(EndTag) - 1;
-    }
-    out.append(text, pos, std::string::npos);
-    return out;
-}
 
 // The span and division elements of a Rocket book that are not fitted keep
 // their divisions justified.
@@ -248,7 +200,7 @@ std::string RocketElement(const DeviceFitting& f, const std::string& text, const
     const ElementRead div = ReadWhole(text, lt, "<DIV", EndTag);
     pos = div.Next;
     if (div.Text.find("<SPAN") != std::string::npos) return JustifiedDivisions(div.Text);
-    if (div.Text.find("<DIV ") != std::string::npos) return Unwrap(div.Text);
+    if (div.Text.find("<DIV ") != std::string::npos) return UnwrapDivision(div.Text);
     return FitDeviceParagraph(f, div.Text);
 }
 
@@ -256,7 +208,7 @@ std::string FitRocketTags(const DeviceFitting& f, const std::string& text, size_
                           const RocketSpanMaker& makeSpan) {
     std::string out;
     out.reserve(text.size() + text.size() / 4);
-    Progress progress(count, f.Options.Quiet);
+    FittingProgress progress(count, f.Options.Quiet);
     size_t pos = 0;
     for (;;) {
         progress.Step();
@@ -275,28 +227,17 @@ std::string FitRocketTags(const DeviceFitting& f, const std::string& text, size_
     return out;
 }
 
-void SqueezeLineEnds(std::string& text) {
-    textlib::CollapseRepeatedSymbol(text, LineEnd, "", true);
-}
-
-bool RunPass(std::string& html, const std::function<std::string(const std::string&)>& pass) {
-    try {
-        html = pass(html);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 bool HyphenateParagraphBook(std::string& html, DeviceMember member,
                             const DeviceFitOptions& options) {
-    return RunPass(html, [&](const std::string& book) {
+    return RunFittingPass(html, [&](const std::string& book) {
         std::string text = book;
         Normalise(text, Describe(member));
         const size_t count = static_cast<size_t>(core::CountSubstring(text, PlainTag, true));
         if (count == 0 || options.Widths == nullptr) return text;
         SetHyphenationAlphabet();
-        std::string out = FitParagraphs(StartDeviceFitting(member, options), text, count);
+        const DeviceFitting fitting = StartDeviceFitting(member, options);
+        DeviceParagraphs walker(fitting);
+        std::string out = WalkParagraphs({&text, PlainTag, count, options.Quiet}, walker);
         SqueezeLineEnds(out);
         return out;
     });
@@ -304,18 +245,21 @@ bool HyphenateParagraphBook(std::string& html, DeviceMember member,
 
 }  // namespace
 
+void SetDeviceLineWidths(const WidthTable& table, bool indentInBlanks, std::size_t indentCount) {
+    LineFittingWidths& lw = LineWidths();
+    lw.HyphenWidth = table['-'];
+    lw.SpaceWidth = table[' '];
+    lw.NoBreakSpaceWidth = table[0xA0];
+    const int step = indentInBlanks ? lw.SpaceWidth : lw.NoBreakSpaceWidth;
+    lw.FirstLineIndentWidth = static_cast<std::int16_t>(step * static_cast<int>(indentCount));
+    lw.WidthToLastBlank = 0;
+}
+
 DeviceFitting StartDeviceFitting(DeviceMember member, const DeviceFitOptions& options) {
     DeviceFitting f{member, options, FittingWidth(member, options)};
-    LineFittingWidths& lw = LineWidths();
     const WidthTable empty{};
-    const WidthTable& t = options.Widths != nullptr ? *options.Widths : empty;
-    lw.HyphenWidth = t['-'];
-    lw.SpaceWidth = t[' '];
-    lw.NoBreakSpaceWidth = t[0xA0];
-    const int step =
-        Describe(member).Indent == IndentRule::Spaces ? lw.SpaceWidth : lw.NoBreakSpaceWidth;
-    lw.FirstLineIndentWidth = static_cast<std::int16_t>(step * options.IndentText.size());
-    lw.WidthToLastBlank = 0;
+    SetDeviceLineWidths(options.Widths != nullptr ? *options.Widths : empty,
+                        Describe(member).Indent == IndentRule::Spaces, options.IndentText.size());
     return f;
 }
 
@@ -348,7 +292,7 @@ bool HyphenateForPalmReader(std::string& html, const DeviceFitOptions& options) 
 
 bool HyphenateForRocket(std::string& html, const DeviceFitOptions& options,
                         const RocketSpanMaker& makeSpan) {
-    return RunPass(html, [&](const std::string& book) {
+    return RunFittingPass(html, [&](const std::string& book) {
         std::string text = book;
         Normalise(text, Describe(DeviceMember::Rocket));
         const double half = static_cast<double>(std::count(text.begin(), text.end(), '<')) / 2.0;

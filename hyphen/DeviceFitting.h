@@ -4,6 +4,7 @@
 // at a syllable, full lines widened with no-break spaces. One driver, fitter
 // and justifier serve every device; a row per device says how they differ.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -24,8 +25,21 @@ struct DeviceFitOptions {
     std::string IndentText = {};
     int FranklinFontStyle = 0;  // 2: the font is bold
     std::string RocketOrientation = {};
-    bool Quiet = true;  // no progress in the status bar
+    // Palm and MobiPocket: the selected font file exists, and the MobiType
+    // test's answer on it; a MobiType font measures with `MobiTypeWidths`.
+    bool FontFileExists = true;
+    bool MobiTypeFont = false;
+    const WidthTable* MobiTypeWidths = nullptr;
+    // Plain PalmDOC text.
+    bool CSpotRun = false;
+    bool RemoveEmptyLines = false;
+    std::string CreditDate = {};  // empty: now, in the system's form
+    bool Quiet = true;            // no progress in the status bar
 };
+
+// Sets the shared line widths (hyphen, blank, no-break space, and the
+// first-line indent: a blank's or a no-break space's width per indent step).
+void SetDeviceLineWidths(const WidthTable& table, bool indentInBlanks, std::size_t indentCount);
 
 // The Rocket exporter's own treatment of a verse, epigraph, author or cite span.
 using RocketSpanMaker = std::function<std::string(const std::string& span)>;

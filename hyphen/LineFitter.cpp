@@ -109,17 +109,17 @@ std::string LineFitter::Fit(std::string text, int startWidth) {
     for (;;) {
         const Taken taken = TakeNext();
         if (taken == Taken::End) {
-            if (BreakAtEnd()) continue;
-            WriteLastLine();
-            break;
-        }
-        if (taken == Taken::Skipped || Width <= MaxWidth) continue;
-        if (LineStops() || BreakFullLine() == BreakOutcome::Stop) {
+            const EndOutcome end = AtEnd();
+            if (end == EndOutcome::Finish) WriteLastLine();
+            if (end == EndOutcome::Stop) StopHere();
+            if (end != EndOutcome::Continue) break;
+        } else if (taken == Taken::Skipped || Width <= MaxWidth) {
+            continue;
+        } else if (LineStops() || BreakFullLine() == BreakOutcome::Stop) {
             StopHere();
             break;
         }
-        WriteFullLine();
-        NextLine();
+        WriteAndStartNextLine();
         if (LineLimitReached()) {
             StopHere();
             break;
@@ -153,6 +153,11 @@ LineFitter::Taken LineFitter::TakeNext() {
     ++Chars;
     Line += ch;
     return Taken::Char;
+}
+
+void LineFitter::WriteAndStartNextLine() {
+    WriteFullLine();
+    NextLine();
 }
 
 void LineFitter::NextLine() {

@@ -36,9 +36,10 @@ class LineFitter {
     virtual BreakOutcome BreakWord();
     // Writes the full, broken line.
     virtual void WriteFullLine() = 0;
-    // The text ran out; true when the member broke the line once more and
-    // the walk goes on.
-    virtual bool BreakAtEnd() { return false; }
+    // The text ran out: the last line is written (Finish), or the member broke
+    // it once more and the walk goes on (Continue), or it stops (Stop).
+    enum class EndOutcome { Finish, Continue, Stop };
+    virtual EndOutcome AtEnd() { return EndOutcome::Finish; }
     virtual void WriteLastLine();
     virtual bool LineLimitReached() const { return false; }
     // The rest of the paragraph from the line's start, unfitted.
@@ -63,6 +64,8 @@ class LineFitter {
     int LastBlankIndex = 0;  // 1-based index of that blank in the line, 0: none
     int LineStart = 1;
     int LineNumber = 1;
+
+    void WriteAndStartNextLine();
 
   private:
     enum class Taken { End, Skipped, Char };  // Skipped: a tag or a dropped blank
