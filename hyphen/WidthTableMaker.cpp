@@ -1,7 +1,10 @@
 #include "hyphen/WidthTableMaker.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+
+#include "platform/fonts/TrueTypeFaces.h"
 
 namespace hyphen {
 
@@ -44,6 +47,17 @@ bool WriteThroughTemp(const std::string& path, const std::string& bytes) {
 }
 
 }  // namespace
+
+WidthBlockMeasure FontWidthMeasure(const std::string& family) {
+    return [family](int codePage, float size, bool bold, bool italic, WidthBlock& block) {
+        fonts::CodePageWidths widths;
+        if (!fonts::MeasureCodePage({family, codePage, size, bold, italic}, widths)) return false;
+        for (size_t code = 0; code < 256; ++code)
+            block[code] = static_cast<std::uint8_t>(std::clamp(widths.Chars[code].Advance, 0, 255));
+        block[256] = static_cast<std::uint8_t>(std::clamp(widths.Height, 0, 255));
+        return true;
+    };
+}
 
 std::vector<std::string> DefaultWidthTableSizes() {
     std::vector<std::string> sizes;

@@ -30,6 +30,10 @@ struct WidthTableResult {
     std::string Error = {};  // why nothing was written
 };
 
+// Measures with the installed family's faces (or a font file registered for
+// this run): hinted advances at 96 dpi, at most 255, and the text height.
+WidthBlockMeasure FontWidthMeasure(const std::string& family);
+
 // The sizes of the first reader model's table: every whole point from 8 to 36.
 std::vector<std::string> DefaultWidthTableSizes();
 constexpr char DefaultWidthTableFamily[] = "Vellumin-Th";

@@ -135,4 +135,33 @@ TEST_F(WidthTableFile, FamilyLengthAndName) {
     EXPECT_EQ(ReadAll(r.Path), before);
 }
 
+TEST_F(WidthTableFile, MeasuredWithAnInstalledFont) {
+    hyphen::WidthTableRequest request;
+    request.Folder = Folder.string();
+    request.Family = "DejaVu Sans";
+    request.Sizes = {"8", "9"};
+    const hyphen::WidthTableResult r =
+        hyphen::MakeWholeWidthTable(request, hyphen::FontWidthMeasure(request.Family));
+    ASSERT_TRUE(r.Written) << r.Error;
+    const std::string bytes = ReadAll(r.Path);
+    ASSERT_EQ(bytes.size(), 255u + 3u * 2u * 4u * 257u);
+    for (int block = 0; block < 24; ++block) {
+        const std::string b = bytes.substr(255 + static_cast<size_t>(block) * 257, 257);
+        EXPECT_EQ(b.substr(0, 32), std::string(32, '\0')) << block;
+        EXPECT_NE(b[32], '\0') << block;
+        EXPECT_NE(b[256], '\0') << block;
+    }
+    auto widthSum = [&bytes](int block) {
+        int sum = 0;
+        for (int code = 32; code < 256; ++code)
+            sum += static_cast<unsigned char>(bytes[255 + static_cast<size_t>(block) * 257 +
+                                                    static_cast<size_t>(code)]);
+        return sum;
+    };
+    EXPECT_GT(widthSum(1), widthSum(0)) << "the bold block is wider";
+    request.Family = "dejavu sans";
+    EXPECT_FALSE(
+        hyphen::MakeWholeWidthTable(request, hyphen::FontWidthMeasure(request.Family)).Written);
+}
+
 }  // namespace
