@@ -1,8 +1,10 @@
 #include "hyphen/FittingDriver.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "core/MainWindowHost.h"
+#include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "textlib/TextPrimitives.h"
 
@@ -54,6 +56,56 @@ void SqueezeLineEnds(std::string& text) {
 
 void ReplaceNoCase(std::string& text, const std::string& find, const std::string& replacement) {
     text = core::ReplaceText(text, find, replacement, 1);
+}
+
+namespace {
+
+constexpr char CenteredDivision[] = "<DIV align=center>";
+
+std::string Escaped(const std::string& tag) {
+    return "&lt;" + tag.substr(1, tag.size() - 2) + "&gt;";
+}
+
+}  // namespace
+
+void KeepOnlyParagraphTags(std::string& text) {
+    text = core::RegExpReplace(text, "<H[1-6][^>]*>", Escaped(CenteredDivision), false);
+    text = core::RegExpReplace(text, "<HR[^>]*>", Escaped("<BR>"), false);
+    ReplaceNoCase(text, CenteredDivision, Escaped(CenteredDivision));
+    text = core::RegExpReplace(text, "<DIV[^>]*>", Escaped(PlainDivision), false);
+    text = core::RegExpReplace(text, "</H[1-6][^>]*>", Escaped(DivisionEnd), false);
+    ReplaceNoCase(text, DivisionEnd, Escaped(DivisionEnd));
+    ReplaceNoCase(text, "<BR>", Escaped("<BR>"));
+    text = core::RegExpReplace(text, "<[^>]*>", " ", false);
+    core::ReplaceAll(text, "&lt;", "<");
+    core::ReplaceAll(text, "&gt;", ">");
+}
+
+void MarkEmptyLines(std::string& text) {
+    for (const char* empty : {"<DIV align=center></DIV>", "<DIV align=center> </DIV>",
+                              "<DIV></DIV>", "<DIV> </DIV>", "<BR>"})
+        core::ReplaceAll(text, empty, "<DIV BR></DIV>");
+}
+
+void OneLineEndAtTheEdges(std::string& text) {
+    constexpr size_t MostEdgeLineEnds = 11;
+    const std::string pair = "\r\n";
+    size_t lead = 0;
+    while (lead < MostEdgeLineEnds && text.compare(lead * 2, 2, pair) == 0) ++lead;
+    if (lead > 1) text.erase(0, (lead - 1) * 2);
+    size_t trail = 0;
+    while (trail < MostEdgeLineEnds && text.size() >= (trail + 1) * 2 &&
+           text.compare(text.size() - (trail + 1) * 2, 2, pair) == 0)
+        ++trail;
+    if (trail > 1) text.erase(text.size() - (trail - 1) * 2);
+}
+
+std::string CreditDateText(const std::string& given) {
+    if (!given.empty()) return given;
+    const std::time_t now = std::time(nullptr);
+    char buffer[64] = {};
+    std::strftime(buffer, sizeof(buffer), "%x %X", std::localtime(&now));
+    return buffer;
 }
 
 std::string UnwrapDivision(std::string paragraph) {

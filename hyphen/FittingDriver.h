@@ -60,6 +60,17 @@ bool RunFittingPass(std::string& html, Pass&& pass) {
 void SqueezeBlanks(std::string& text);
 void SqueezeLineEnds(std::string& text);
 void ReplaceNoCase(std::string& text, const std::string& find, const std::string& replacement);
+// Only the paragraph structure stays: headings H1 to H6 and centred
+// divisions become "<DIV align=center>", other divisions "<DIV>", their ends
+// "</DIV>", a rule or a break "<BR>"; every other tag becomes a blank.
+void KeepOnlyParagraphTags(std::string& text);
+// Empty divisions and breaks become "<DIV BR></DIV>", an empty line.
+void MarkEmptyLines(std::string& text);
+// Runs of line ends at either end of the text (at most eleven) become one.
+void OneLineEndAtTheEdges(std::string& text);
+// The current date and time in the system's form, or `given` when set.
+std::string CreditDateText(const std::string& given);
+
 // A paragraph holding a division with attributes is written unfitted, without
 // its first "<DIV>" and "</DIV>".
 std::string UnwrapDivision(std::string paragraph);

@@ -45,6 +45,8 @@ void PutTagsBack(std::string& line, const TakenTags& taken) {
     line = std::move(out);
 }
 
+}  // namespace
+
 // Marks the blank after a leading dash of a paragraph's first line as kept;
 // true when it did.
 bool KeepDashBlank(std::string& line, int lineNumber, bool longDashes) {
@@ -68,8 +70,6 @@ std::string WidenBlanks(const std::string& line, int extra, int blanks, const st
     }
     return out;
 }
-
-}  // namespace
 
 int CharWidth(const WidthTable& table, char c) {
     return table[static_cast<std::uint8_t>(c)];

@@ -78,6 +78,12 @@ void RightTrimBlanks(std::string& text);
 // A word holding an entity or a tag bracket is never split.
 bool WordStopsFitting(const std::string& word);
 
+// Marks the blank after a leading dash (the long dash 151 or "-") of a
+// paragraph's first line as kept; true when it did.
+bool KeepDashBlank(std::string& line, int lineNumber, bool longDashes);
+// Every blank followed by its share of `extra` units, the leftmost first.
+std::string WidenBlanks(const std::string& line, int extra, int blanks, const std::string& unit);
+
 // The justifier shared by the devices that widen with no-break spaces: tags
 // are taken out and put back, a leading dialogue dash keeps its blank, every
 // blank gets its share of `unit` gaps (the leftmost first). True when the

@@ -1,7 +1,6 @@
 #include "hyphen/PalmDocFitting.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
@@ -17,12 +16,10 @@ namespace hyphen {
 namespace {
 
 constexpr char CenteredDivision[] = "<DIV align=center>";
-constexpr char EmptyLine[] = "<DIV BR></DIV>";
 constexpr char EmptyLineOpen[] = "<DIV BR>";
 constexpr char ParagraphMark = '\x05';
 constexpr char LineFeed = '\n';
 constexpr int MostCentredLines = 100;
-constexpr size_t MostEdgeLineEnds = 11;
 
 const char* ParagraphClose(const PalmDocFitting& f) {
     return f.Options.CSpotRun ? "\x05" : LineEnd;
@@ -103,10 +100,6 @@ class CenteringFitter : public LineFitter {
     bool pad_ = false;
 };
 
-std::string Escaped(const std::string& tag) {
-    return "&lt;" + tag.substr(1, tag.size() - 2) + "&gt;";
-}
-
 // Headings become centred divisions, a rule an empty line; every other tag
 // goes, "&lt;" and "&gt;" of the book stay as 139 and 155.
 void PrepareText(std::string& text) {
@@ -115,23 +108,12 @@ void PrepareText(std::string& text) {
     core::ReplaceAll(text, "&nbsp;", " ");
     text = core::RegExpReplace(text, "<HTML[^>]*>", "", false);
     text = core::RegExpReplace(text, "</HTML[^>]*>", "", false);
-    text = core::RegExpReplace(text, "<H[1-6][^>]*>", Escaped(CenteredDivision), false);
-    text = core::RegExpReplace(text, "<HR[^>]*>", Escaped("<BR>"), false);
-    ReplaceNoCase(text, CenteredDivision, Escaped(CenteredDivision));
-    text = core::RegExpReplace(text, "<DIV[^>]*>", Escaped(PlainDivision), false);
-    text = core::RegExpReplace(text, "</H[1-6][^>]*>", Escaped(DivisionEnd), false);
-    ReplaceNoCase(text, DivisionEnd, Escaped(DivisionEnd));
-    ReplaceNoCase(text, "<BR>", Escaped("<BR>"));
-    text = core::RegExpReplace(text, "<[^>]*>", " ", false);
-    core::ReplaceAll(text, "&lt;", "<");
-    core::ReplaceAll(text, "&gt;", ">");
+    KeepOnlyParagraphTags(text);
     core::ReplaceAll(text, LineEnd, " ");
     SqueezeBlanks(text);
     text.erase(std::remove(text.begin(), text.end(), SoftHyphen), text.end());
     textlib::RemoveBlanksBetweenTags(text, true, true);
-    for (const char* empty : {"<DIV align=center></DIV>", "<DIV align=center> </DIV>",
-                              "<DIV></DIV>", "<DIV> </DIV>", "<BR>"})
-        core::ReplaceAll(text, empty, EmptyLine);
+    MarkEmptyLines(text);
 }
 
 class PalmDocParagraphs : public ParagraphWalker {
@@ -160,31 +142,10 @@ class PalmDocParagraphs : public ParagraphWalker {
     const PalmDocFitting& fitting_;
 };
 
-// Runs of line ends at either end of the text (at most eleven) become one.
-void OneLineEndAtTheEdges(std::string& text) {
-    const std::string pair = LineEnd;
-    size_t lead = 0;
-    while (lead < MostEdgeLineEnds && text.compare(lead * 2, 2, pair) == 0) ++lead;
-    if (lead > 1) text.erase(0, (lead - 1) * 2);
-    size_t trail = 0;
-    while (trail < MostEdgeLineEnds && text.size() >= (trail + 1) * 2 &&
-           text.compare(text.size() - (trail + 1) * 2, 2, pair) == 0)
-        ++trail;
-    if (trail > 1) text.erase(text.size() - (trail - 1) * 2);
-}
-
-std::string CreditDate(const DeviceFitOptions& options) {
-    if (!options.CreditDate.empty()) return options.CreditDate;
-    const std::time_t now = std::time(nullptr);
-    char buffer[64] = {};
-    std::strftime(buffer, sizeof(buffer), "%x %X", std::localtime(&now));
-    return buffer;
-}
-
 std::string CreditLines(const PalmDocFitting& f) {
-    const std::string lines[] = {MessageText(HyphenMsg::CreditCreated),
-                                 MessageText(HyphenMsg::CreditProgram),
-                                 MessageText(HyphenMsg::CreditContact), CreditDate(f.Options)};
+    const std::string lines[] = {
+        MessageText(HyphenMsg::CreditCreated), MessageText(HyphenMsg::CreditProgram),
+        MessageText(HyphenMsg::CreditContact), CreditDateText(f.Options.CreditDate)};
     std::string out;
     bool first = true;
     for (const std::string& line : lines) {
