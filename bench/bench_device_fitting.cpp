@@ -6,8 +6,10 @@
 
 #include "core/SettingsStore.h"
 #include "hyphen/DeviceFitting.h"
+#include "hyphen/LrsFitting.h"
 #include "hyphen/MobiFitting.h"
 #include "hyphen/PalmDocFitting.h"
+#include "hyphen/WidthTableFile.h"
 
 namespace {
 
@@ -68,11 +70,35 @@ void BM_Mobi(benchmark::State& state) {
 void BM_SimplePalm(benchmark::State& state) {
     RunDriver(state, hyphen::HyphenateForSimplePalm);
 }
+class BenchWriter : public hyphen::LrsWriterServices {
+  public:
+    void LoadWidthTableForStyle(const std::string&) override {
+        hyphen::TtfCharWidths().fill(9);
+        hyphen::TtfCharWidths()[' '] = 4;
+    }
+    void ResetLrsTagStacks() override {}
+    float LrsTitleWidthFactor() const override { return 0.95f; }
+};
+
+void BM_Lrs(benchmark::State& state) {
+    RunDriver(state, [](std::string& html, const hyphen::DeviceFitOptions&) {
+        BenchWriter writer;
+        hyphen::LrsFitOptions options;
+        options.PageWidth = 584;
+        options.Margin = 10;
+        options.IndentCount = 2;
+        options.CreditDate = "17.12.2026";
+        html = hyphen::HyphenateForLrs(html, options, writer);
+        return true;
+    });
+}
+
 BENCHMARK(BM_Franklin)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PalmReader)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rocket)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mobi)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimplePalm)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lrs)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -154,8 +154,8 @@ TEST_F(WidthTableFile, MeasuredWithAnInstalledFont) {
     auto widthSum = [&bytes](int block) {
         int sum = 0;
         for (int code = 32; code < 256; ++code)
-            sum += static_cast<unsigned char>(bytes[255 + static_cast<size_t>(block) * 257 +
-                                                    static_cast<size_t>(code)]);
+            sum += static_cast<unsigned char>(
+                bytes[255 + static_cast<size_t>(block) * 257 + static_cast<size_t>(code)]);
         return sum;
     };
     EXPECT_GT(widthSum(1), widthSum(0)) << "the bold block is wider";
