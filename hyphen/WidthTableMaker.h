@@ -13,8 +13,9 @@ namespace hyphen {
 // The widths of codes 0 to 255 of a code page's characters drawn in the
 // family at a point size and style, and (at 256) the line height; nothing
 // when the font cannot be had.
-using WidthBlockMeasure =
-    std::function<bool(int codePage, float size, bool bold, bool italic, WidthBlock& block)>;
+using WidthBlockMeasureSignature = bool(int codePage, float size, bool bold, bool italic,
+                                        WidthBlock& block);
+using WidthBlockMeasure = std::function<WidthBlockMeasureSignature>;  // an argument, not a hook
 
 struct WidthTableRequest {
     std::string Folder = {};  // the table is written into it
