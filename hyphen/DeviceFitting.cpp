@@ -245,6 +245,10 @@ bool HyphenateParagraphBook(std::string& html, DeviceMember member,
 
 }  // namespace
 
+const WidthTable* SelectedPalmWidths(const DeviceFitOptions& options) {
+    return options.MobiTypeFont ? options.MobiTypeWidths : options.Widths;
+}
+
 void SetDeviceLineWidths(const WidthTable& table, bool indentInBlanks, std::size_t indentCount) {
     LineFittingWidths& lw = LineWidths();
     lw.HyphenWidth = table['-'];

@@ -37,6 +37,9 @@ struct DeviceFitOptions {
     bool Quiet = true;            // no progress in the status bar
 };
 
+// The Palm and MobiPocket widths: the MobiType table for a MobiType font.
+const WidthTable* SelectedPalmWidths(const DeviceFitOptions& options);
+
 // Sets the shared line widths (hyphen, blank, no-break space, and the
 // first-line indent: a blank's or a no-break space's width per indent step).
 void SetDeviceLineWidths(const WidthTable& table, bool indentInBlanks, std::size_t indentCount);

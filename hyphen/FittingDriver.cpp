@@ -6,6 +6,7 @@
 #include "core/MainWindowHost.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "hyphen/HyphenMessages.h"
 #include "textlib/TextPrimitives.h"
 
 namespace hyphen {
@@ -100,12 +101,16 @@ void OneLineEndAtTheEdges(std::string& text) {
     if (trail > 1) text.erase(text.size() - (trail - 1) * 2);
 }
 
-std::string CreditDateText(const std::string& given) {
-    if (!given.empty()) return given;
-    const std::time_t now = std::time(nullptr);
-    char buffer[64] = {};
-    std::strftime(buffer, sizeof(buffer), "%x %X", std::localtime(&now));
-    return buffer;
+std::array<std::string, 4> CreditTexts(const std::string& date) {
+    std::string when = date;
+    if (when.empty()) {
+        const std::time_t now = std::time(nullptr);
+        char buffer[64] = {};
+        std::strftime(buffer, sizeof(buffer), "%x %X", std::localtime(&now));
+        when = buffer;
+    }
+    return {MessageText(HyphenMsg::CreditCreated), MessageText(HyphenMsg::CreditProgram),
+            MessageText(HyphenMsg::CreditContact), when};
 }
 
 std::string UnwrapDivision(std::string paragraph) {

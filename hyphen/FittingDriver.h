@@ -4,6 +4,7 @@
 // one, an unclosed paragraph copied as it stands) and a pass that leaves the
 // book as it was when it fails.
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -68,8 +69,9 @@ void KeepOnlyParagraphTags(std::string& text);
 void MarkEmptyLines(std::string& text);
 // Runs of line ends at either end of the text (at most eleven) become one.
 void OneLineEndAtTheEdges(std::string& text);
-// The current date and time in the system's form, or `given` when set.
-std::string CreditDateText(const std::string& given);
+// The four credit lines that end a fitted book, the last the current date
+// and time in the system's form, or `date` when set.
+std::array<std::string, 4> CreditTexts(const std::string& date);
 
 // A paragraph holding a division with attributes is written unfitted, without
 // its first "<DIV>" and "</DIV>".

@@ -7,7 +7,6 @@
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "hyphen/FittingDriver.h"
-#include "hyphen/HyphenMessages.h"
 #include "hyphen/LetterClasses.h"
 #include "hyphen/LineFitter.h"
 #include "hyphen/WidthTableFile.h"
@@ -187,12 +186,9 @@ void FinishLrsText(std::string& text, const std::string& prefix) {
 }
 
 std::string CreditBlock(LrsFitting& f) {
-    const std::string lines[] = {
-        MessageText(HyphenMsg::CreditCreated), MessageText(HyphenMsg::CreditProgram),
-        MessageText(HyphenMsg::CreditContact), CreditDateText(f.Options.CreditDate)};
     std::string out;
     bool first = true;
-    for (const std::string& line : lines) {
+    for (const std::string& line : CreditTexts(f.Options.CreditDate)) {
         out += CenterLrsParagraph(f, line + CreditEnd, !first, false);
         first = false;
     }

@@ -112,7 +112,7 @@ class MobiParagraphs : public ParagraphWalker {
 MobiFitting StartMobiFitting(const DeviceFitOptions& options) {
     MobiFitting f;
     f.Options = options;
-    f.Widths = options.MobiTypeFont ? options.MobiTypeWidths : options.Widths;
+    f.Widths = SelectedPalmWidths(options);
     const WidthTable empty{};
     SetDeviceLineWidths(f.Widths != nullptr ? *f.Widths : empty, false, options.IndentText.size());
     f.LineWidth = options.ScreenWidth - 2;

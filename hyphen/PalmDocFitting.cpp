@@ -5,7 +5,6 @@
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "hyphen/FittingDriver.h"
-#include "hyphen/HyphenMessages.h"
 #include "hyphen/LetterClasses.h"
 #include "hyphen/LineFitter.h"
 #include "textlib/HtmlTags.h"
@@ -143,12 +142,9 @@ class PalmDocParagraphs : public ParagraphWalker {
 };
 
 std::string CreditLines(const PalmDocFitting& f) {
-    const std::string lines[] = {
-        MessageText(HyphenMsg::CreditCreated), MessageText(HyphenMsg::CreditProgram),
-        MessageText(HyphenMsg::CreditContact), CreditDateText(f.Options.CreditDate)};
     std::string out;
     bool first = true;
-    for (const std::string& line : lines) {
+    for (const std::string& line : CreditTexts(f.Options.CreditDate)) {
         out += CenterSimplePalmParagraph(f, line, f.Options.CSpotRun || !first, false);
         first = false;
     }
@@ -187,7 +183,7 @@ void AppendCredits(std::string& text, const PalmDocFitting& f) {
 PalmDocFitting StartPalmDocFitting(const DeviceFitOptions& options) {
     PalmDocFitting f;
     f.Options = options;
-    f.Widths = options.MobiTypeFont ? options.MobiTypeWidths : options.Widths;
+    f.Widths = SelectedPalmWidths(options);
     const WidthTable empty{};
     SetDeviceLineWidths(f.Widths != nullptr ? *f.Widths : empty, true, options.IndentText.size());
     f.LineWidth = options.ScreenWidth - (options.MobiTypeFont ? 2 : 0);
