@@ -1,9 +1,12 @@
 #include "hyphen/SyllableSplit.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "hyphen/LetterClasses.h"
+#include "textlib/TextPrimitives.h"
 
 namespace hyphen {
 
@@ -95,6 +98,7 @@ struct LineWalk {
     bool Hyphen = true;
     bool VowelFlag = false;
     bool BrokeAtMark = false;
+    bool KeepThTogether = true;
 
     void Record(int best, int width, bool hyphen) {
         Best = best;
@@ -138,8 +142,8 @@ int LineRulesAt(LineWalk& walk, int i) {
         walk.Width += pair;
         return 2;
     }
-    const bool englishTh =
-        Alphabet().Language == "English" && w.Ch(i + 1) == 't' && w.Ch(i + 2) == 'h';
+    const bool englishTh = walk.KeepThTogether && Alphabet().Language == "English" &&
+                           w.Ch(i + 1) == 't' && w.Ch(i + 2) == 'h';
     if (englishTh || HasShortIRule(w, i)) {
         walk.RecordIfFits(i + 2, walk.Width + pair);
         walk.Width += pair;
@@ -278,6 +282,74 @@ std::string Rebuild(const TaggedWord& t, const std::vector<int>& boundaries) {
     return out;
 }
 
+struct LineSplitPoint {
+    int Best = 0;
+    int Width = 0;
+    bool Hyphen = true;
+};
+
+// The last syllable boundary of the word that still fits the line.
+LineSplitPoint FindLineSplit(std::string_view word, const LineSplitRequest& request) {
+    const ClassedWord w = Classify(word);
+    if (w.Length < 4 || w.Vowels < 2 || request.Widths == nullptr) return {};
+    LineWalk walk{w, *request.Widths, request.MaxWidth};
+    walk.KeepThTogether = request.KeepThTogether;
+    walk.Width = request.WidthBefore + LineWidths().HyphenWidth;
+    walk.VowelFlag = w.Cls(1) == Vowel;
+    const int limit = std::min(w.LastVowel, w.Length - 3);
+    for (int i = 1;; ++i) {
+        const StepResult step = LineStep(walk, i, limit);
+        if (step == StepResult::GiveUp) return {};
+        if (step == StepResult::Stop) break;
+    }
+    return {walk.Best, walk.Recorded, walk.Hyphen};
+}
+
+constexpr size_t MostTags = 100;
+
+// A word with tags inside: the lead up to a ">" before any "<", the tags of
+// the rest with their places, the tail from a "<" left open.
+struct SplitTaggedWord {
+    std::string Lead = {};
+    std::vector<std::pair<size_t, std::string>> Tags = {};  // 0-based place in the rest
+    std::string Plain = {};
+};
+
+std::optional<SplitTaggedWord> SplitTags(std::string_view word) {
+    SplitTaggedWord parts;
+    const size_t close = word.find('>');
+    const size_t open = word.find('<');
+    if (close != std::string_view::npos && (open == std::string_view::npos || open > close)) {
+        parts.Lead = std::string(word.substr(0, close + 1));
+        word.remove_prefix(close + 1);
+    }
+    size_t pos = 0;
+    for (;;) {
+        const size_t lt = word.find('<', pos);
+        if (lt == std::string_view::npos) break;
+        const size_t gt = word.find('>', lt);
+        if (gt == std::string_view::npos) break;
+        parts.Plain.append(word.substr(pos, lt - pos));
+        parts.Tags.emplace_back(lt, std::string(word.substr(lt, gt - lt + 1)));
+        if (parts.Tags.size() >= MostTags) return std::nullopt;
+        pos = gt + 1;
+    }
+    const size_t tail = word.find('<', pos);
+    parts.Plain.append(word.substr(pos, tail == std::string_view::npos ? tail : tail - pos));
+    return parts;
+}
+
+// The length of the first part in the word as written, for a split after
+// `plainChars` letters: a tag starting within it joins it, one starting right
+// after it begins the second part.
+int TaggedSplitLength(const SplitTaggedWord& parts, int plainChars) {
+    size_t k = static_cast<size_t>(plainChars);
+    for (const auto& [place, tag] : parts.Tags) {
+        if (place < k) k += tag.size();
+    }
+    return static_cast<int>(k + parts.Lead.size());
+}
+
 }  // namespace
 
 LineFittingWidths& LineWidths() {
@@ -296,24 +368,36 @@ LineSplitResult KeepWordOnNextLine(std::string& line, const LineSplitRequest& re
 }
 
 LineSplitResult SplitWordAtLineEnd(std::string& line, const LineSplitRequest& request) {
-    const ClassedWord w = Classify(request.Word);
-    if (w.Length < 4 || w.Vowels < 2 || request.Widths == nullptr)
-        return KeepWordOnNextLine(line, request);
-    LineWalk walk{w, *request.Widths, request.MaxWidth};
-    walk.Width = request.WidthBefore + LineWidths().HyphenWidth;
-    walk.VowelFlag = w.Cls(1) == Vowel;
-    const int limit = std::min(w.LastVowel, w.Length - 3);
-    for (int i = 1;; ++i) {
-        const StepResult step = LineStep(walk, i, limit);
-        if (step == StepResult::GiveUp) return KeepWordOnNextLine(line, request);
-        if (step == StepResult::Stop) break;
-    }
-    if (walk.Best < 1) return KeepWordOnNextLine(line, request);
+    const LineSplitPoint point = FindLineSplit(request.Word, request);
+    if (point.Best < 1) return KeepWordOnNextLine(line, request);
     line.resize(
         static_cast<size_t>(std::clamp(request.LineLenBefore, 0, static_cast<int>(line.size()))));
-    line.append(request.Word.substr(0, static_cast<size_t>(walk.Best)));
-    if (walk.Hyphen) line += '-';
-    return {walk.Recorded, request.WordStart + walk.Best};
+    line.append(request.Word.substr(0, static_cast<size_t>(point.Best)));
+    if (point.Hyphen) line += '-';
+    return {point.Width, request.WordStart + point.Best};
+}
+
+std::optional<LineSplitResult> SplitTaggedWordAtLineEnd(std::string& line,
+                                                        const LineSplitRequest& request) {
+    if (request.Widths != nullptr) {
+        LineWidths().HyphenWidth = (*request.Widths)['-'];
+        LineWidths().SpaceWidth = (*request.Widths)[' '];
+        LineWidths().NoBreakSpaceWidth = (*request.Widths)[0xA0];
+    }
+    const std::optional<SplitTaggedWord> parts = SplitTags(request.Word);
+    if (!parts) return std::nullopt;
+    if (parts->Plain.size() < 4 || textlib::IsEmptyText(parts->Plain, false, false))
+        return KeepWordOnNextLine(line, request);
+    LineSplitRequest plain = request;
+    plain.KeepThTogether = false;
+    const LineSplitPoint point = FindLineSplit(parts->Plain, plain);
+    if (point.Best < 1) return KeepWordOnNextLine(line, request);
+    const int k = TaggedSplitLength(*parts, point.Best);
+    line.resize(
+        static_cast<size_t>(std::clamp(request.LineLenBefore, 0, static_cast<int>(line.size()))));
+    line.append(request.Word.substr(0, static_cast<size_t>(k)));
+    if (point.Hyphen) line += '-';
+    return LineSplitResult{point.Width, request.WordStart + k};
 }
 
 std::string SoftHyphenateWord(std::string_view word) {

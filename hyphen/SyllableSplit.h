@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,7 @@ struct LineSplitRequest {
     int LineLenBefore = 0;  // length of the line including that blank
     const WidthTable* Widths = nullptr;
     int MaxWidth = 0;
+    bool KeepThTogether = true;  // the English rule keeping "t" and "h" on one line
 };
 
 struct LineSplitResult {
@@ -45,6 +47,12 @@ LineSplitResult KeepWordOnNextLine(std::string& line, const LineSplitRequest& re
 // Appends the first part of the word that fits (with a hyphen unless it ends
 // at a mark) to `line`, or keeps the word for the next line.
 LineSplitResult SplitWordAtLineEnd(std::string& line, const LineSplitRequest& request);
+
+// As SplitWordAtLineEnd for a word holding tags: split on its letters, the
+// tags kept whole (without the "th" rule). Nothing when the word holds 100 tags
+// or more. Sets the hyphen, blank and no-break space widths from the table.
+std::optional<LineSplitResult> SplitTaggedWordAtLineEnd(std::string& line,
+                                                        const LineSplitRequest& request);
 
 std::string SoftHyphenateWord(std::string_view word);
 std::string SoftHyphenateTaggedWord(std::string_view word);
