@@ -70,15 +70,15 @@ bool ParseWidthTableHeader(const std::string& bytes, WidthTableRecord& header) {
     size_t at = 0;
     std::int16_t familyLength = 0, dimensions = 0;
     std::int32_t count = 0, lowerBound = 0;
-    if (!Get(bytes, at, h.LastSizeIndex) || !Get(bytes, at, h.FirstBlockPosition) ||
-        !Get(bytes, at, familyLength) || familyLength < 0 ||
-        at + static_cast<size_t>(familyLength) > bytes.size())
+    if (!Get(bytes, at, h.LastSizeIndex) || h.LastSizeIndex < 0 ||
+        !Get(bytes, at, h.FirstBlockPosition) || !Get(bytes, at, familyLength) ||
+        familyLength < 0 || at + static_cast<size_t>(familyLength) > bytes.size())
         return false;
     h.FontFamily = bytes.substr(at, static_cast<size_t>(familyLength));
     at += static_cast<size_t>(familyLength);
     if (!Get(bytes, at, h.SmallestSize) || !Get(bytes, at, h.LargestSize) ||
         !Get(bytes, at, dimensions) || !Get(bytes, at, count) || !Get(bytes, at, lowerBound) ||
-        count < 1 || count > HeaderEnd / 4)
+        count < 1 || count > HeaderEnd / 4 || count != h.LastSizeIndex + 1)
         return false;
     h.Sizes.resize(static_cast<size_t>(count));
     for (float& size : h.Sizes) {
@@ -87,6 +87,7 @@ bool ParseWidthTableHeader(const std::string& bytes, WidthTableRecord& header) {
     if (!Get(bytes, at, h.StyleCount) || !Get(bytes, at, h.CodePageCount) ||
         !Get(bytes, at, h.BlockLength))
         return false;
+    if (h.StyleCount <= 0 || h.BlockLength <= 0 || h.FirstBlockPosition < 1) return false;
     header = std::move(h);
     return true;
 }

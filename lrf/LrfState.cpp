@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "hyphen/WidthTableFile.h"
 #include "textlib/Language.h"
 
 namespace lrf {
@@ -13,6 +14,7 @@ LrfState& Lrf() {
 
 void ResetLrf() {
     Lrf() = LrfState();
+    hyphen::ResetTtfCharWidths();
 }
 
 bool DefaultMakeLrfThumbnail(const std::string&) {

@@ -9,23 +9,14 @@
 #include <vector>
 
 #include "core/ServiceSlot.h"
+#include "hyphen/WidthTableFile.h"
 
 namespace lrf {
 
 // The header of a character-width table file (.swt).
-struct WidthTableRecord {
-    int16_t LastSizeIndex = 0;
-    int32_t FirstBlockPosition = 0;
-    std::string FontFamily;
-    float SmallestSize = 0;
-    float LargestSize = 0;
-    std::vector<float> Sizes;
-    int16_t StyleCount = 0;
-    int16_t CodePageCount = 0;
-    int16_t BlockLength = 0;
-};
+using WidthTableRecord = hyphen::WidthTableRecord;
 
-inline constexpr int WidthArrayLength = 257;
+inline constexpr int WidthArrayLength = hyphen::WidthBlockLength;
 
 // The boxes of the export window that the book head reads.
 struct LrsBookBoxes {
@@ -42,8 +33,8 @@ struct LrfState {
     int32_t LrsCodePageBlockOffset = 0;
     int32_t LrsLoadedTablePosition = -1;
     uint8_t LrsParagraphBlankWidth = 0;
-    // The loaded width table; the line fitter and the style section read it.
-    std::array<uint8_t, WidthArrayLength> TtfCharWidths = {};
+    // The loaded width table is hyphen::TtfCharWidths(), which the line
+    // fitter and the style section read.
     // The header bytes and the book code page's section, read once per book
     // so that a style change never reads the disk.
     std::vector<uint8_t> CachedHeaderBytes;

@@ -31,9 +31,9 @@ Profile ChooseProfile() {
 }
 
 int32_t WordSpace(const std::string& style, bool useLoadedTable) {
-    if (useLoadedTable) return Lrf().TtfCharWidths[32];
+    if (useLoadedTable) return hyphen::TtfCharWidths()[32];
     LoadWidthTableForStyle(style);
-    return RoundEven(Lrf().TtfCharWidths[32] * 4.25);
+    return RoundEven(hyphen::TtfCharWidths()[32] * 4.25);
 }
 
 struct Figures {

@@ -14,26 +14,6 @@ namespace {
 // The header never reaches the first table, which the maker puts at byte 255.
 constexpr size_t HeaderBytes = 255;
 
-template <class T>
-bool ReadAt(const std::string& bytes, size_t& at, T& value) {
-    if (at + sizeof(T) > bytes.size()) return false;
-    std::memcpy(&value, bytes.data() + at, sizeof(T));
-    at += sizeof(T);
-    return true;
-}
-
-bool ReadSizes(const std::string& bytes, size_t& at, WidthTableRecord& h) {
-    int16_t dims = 0;
-    int32_t count = 0, lower = 0;
-    if (!ReadAt(bytes, at, dims) || !ReadAt(bytes, at, count) || !ReadAt(bytes, at, lower))
-        return false;
-    if (count != h.LastSizeIndex + 1) return false;
-    h.Sizes.assign(static_cast<size_t>(count), 0.0f);
-    for (float& s : h.Sizes)
-        if (!ReadAt(bytes, at, s)) return false;
-    return true;
-}
-
 std::string ReadFileRange(const std::string& path, int64_t offset, size_t length) {
     std::ifstream in(core::ToFsPath(path), std::ios::binary);
     if (!in) return {};
@@ -49,7 +29,7 @@ std::string ReadFileRange(const std::string& path, int64_t offset, size_t length
 // header or section holds them.
 void FillWidthsAt(int32_t position) {
     LrfState& s = Lrf();
-    s.TtfCharWidths.fill(0);
+    hyphen::TtfCharWidths().fill(0);
     int64_t offset = position > 0 ? position - 1 : 0;
     int64_t sectionStart = s.CachedSectionPosition - 1;
     const std::vector<uint8_t>* cache = nullptr;
@@ -64,33 +44,14 @@ void FillWidthsAt(int32_t position) {
     }
     if (cache) {
         for (int i = 0; i < WidthArrayLength && from + i < static_cast<int64_t>(cache->size()); ++i)
-            s.TtfCharWidths[i] = (*cache)[static_cast<size_t>(from + i)];
+            hyphen::TtfCharWidths()[i] = (*cache)[static_cast<size_t>(from + i)];
         return;
     }
     std::string bytes = ReadFileRange(s.LrsActiveWidthTable, offset, WidthArrayLength);
-    std::memcpy(s.TtfCharWidths.data(), bytes.data(), bytes.size());
+    std::memcpy(hyphen::TtfCharWidths().data(), bytes.data(), bytes.size());
 }
 
 }  // namespace
-
-bool ParseWidthTableHeader(const std::string& bytes, WidthTableRecord& header) {
-    WidthTableRecord h;
-    size_t at = 0;
-    int16_t nameLength = 0;
-    if (!ReadAt(bytes, at, h.LastSizeIndex) || h.LastSizeIndex < 0 ||
-        !ReadAt(bytes, at, h.FirstBlockPosition) || !ReadAt(bytes, at, nameLength) ||
-        nameLength < 0 || at + static_cast<size_t>(nameLength) > bytes.size())
-        return false;
-    h.FontFamily = bytes.substr(at, static_cast<size_t>(nameLength));
-    at += static_cast<size_t>(nameLength);
-    if (!ReadAt(bytes, at, h.SmallestSize) || !ReadAt(bytes, at, h.LargestSize) ||
-        !ReadSizes(bytes, at, h) || !ReadAt(bytes, at, h.StyleCount) ||
-        !ReadAt(bytes, at, h.CodePageCount) || !ReadAt(bytes, at, h.BlockLength))
-        return false;
-    if (h.StyleCount <= 0 || h.BlockLength <= 0 || h.FirstBlockPosition < 1) return false;
-    header = std::move(h);
-    return true;
-}
 
 bool ReadWidthTableHeader(const std::string& path, WidthTableRecord& header) {
     LrfState& s = Lrf();
@@ -143,16 +104,17 @@ void LoadWidthTableForStyle(const std::string& style) {
     FillWidthsAt(position);
     s.LrsLoadedTablePosition = position;
     // Header and very simple lines are measured with their own blank.
-    if (style != "header" && style != "very simple") s.TtfCharWidths[32] = s.LrsParagraphBlankWidth;
+    if (style != "header" && style != "very simple")
+        hyphen::TtfCharWidths()[32] = s.LrsParagraphBlankWidth;
 }
 
 void RememberParagraphBlankWidth() {
     LrfState& s = Lrf();
-    auto kept = s.TtfCharWidths;
+    auto kept = hyphen::TtfCharWidths();
     FillWidthsAt(WidthTablePosition(core::Settings().LrfTextSize));
-    s.LrsParagraphBlankWidth = s.TtfCharWidths[32];
+    s.LrsParagraphBlankWidth = hyphen::TtfCharWidths()[32];
     // The loaded position stays; so must the array that it names.
-    if (s.LrsLoadedTablePosition != -1) s.TtfCharWidths = kept;
+    if (s.LrsLoadedTablePosition != -1) hyphen::TtfCharWidths() = kept;
 }
 
 }  // namespace lrf

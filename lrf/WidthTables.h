@@ -13,7 +13,7 @@ namespace lrf {
 // is missing or its header is damaged (the record is then left as it was).
 bool ReadWidthTableHeader(const std::string& path, WidthTableRecord& header);
 // Parses a header from the file's first bytes.
-bool ParseWidthTableHeader(const std::string& bytes, WidthTableRecord& header);
+using hyphen::ParseWidthTableHeader;
 // Reads the code-page section at LrsCodePageBlockOffset into memory.
 void CacheCodePageSection();
 

@@ -56,9 +56,9 @@ class LrfTest : public ::testing::Test {
         lrf::Hooks().CurrentCodePage.Bind([codePage] { return codePage; });
     }
     // The coordinates that the fixture puts into each table.
-    static int LoadedSize() { return lrf::Lrf().TtfCharWidths['A']; }
-    static int LoadedStyle() { return lrf::Lrf().TtfCharWidths['B'] - 1; }
-    static int LoadedSection() { return lrf::Lrf().TtfCharWidths['C'] - 1; }
+    static int LoadedSize() { return hyphen::TtfCharWidths()['A']; }
+    static int LoadedStyle() { return hyphen::TtfCharWidths()['B'] - 1; }
+    static int LoadedSection() { return hyphen::TtfCharWidths()['C'] - 1; }
 
     core::TempProgramFolder folder_;
 };

@@ -48,13 +48,13 @@ TEST_F(WidthTables, BlankOfTheBodyExceptHeaderAndVerySimple) {
     for (const auto& [style, blank] : cases) {
         lrf::Lrf().LrsBoldDepth = 0;
         lrf::LoadWidthTableForStyle(style);
-        EXPECT_EQ(lrf::Lrf().TtfCharWidths[32], blank) << style;
+        EXPECT_EQ(hyphen::TtfCharWidths()[32], blank) << style;
     }
     // Bold body text keeps the body blank too.
     lrf::Lrf().LrsBoldDepth = 1;
     lrf::LoadWidthTableForStyle("paragraph");
     EXPECT_EQ(LoadedStyle(), 1);
-    EXPECT_EQ(lrf::Lrf().TtfCharWidths[32], 6);
+    EXPECT_EQ(hyphen::TtfCharWidths()[32], 6);
 }
 
 TEST_F(WidthTables, CodePageSectionsLieAtTheirTrueOffsets) {
@@ -85,7 +85,7 @@ TEST_F(WidthTables, StyleChangesReadNothingFromDisk) {
     // A misspelled style gets the file's first 257 bytes, also from memory.
     lrf::LoadWidthTableForStyle("Paragraph");
     EXPECT_EQ(lrf::Lrf().LrsLoadedTablePosition, 0);
-    EXPECT_EQ(lrf::Lrf().TtfCharWidths[0], 18);  // the highest size index
+    EXPECT_EQ(hyphen::TtfCharWidths()[0], 18);  // the highest size index
     EXPECT_EQ(lrf::Lrf().WidthTableFileReads, reads);
 }
 
@@ -93,7 +93,7 @@ TEST_F(WidthTables, MissingOrDamagedFileLeavesZeroWidths) {
     std::filesystem::remove(VarnelTablePath());
     lrf::PrepareLrsLayout();
     lrf::LoadWidthTableForStyle("paragraph");
-    EXPECT_EQ(lrf::Lrf().TtfCharWidths['A'], 0);
+    EXPECT_EQ(hyphen::TtfCharWidths()['A'], 0);
 
     std::string truncated = lrftest::SwtHeader({}).substr(0, 20);
     lrf::WidthTableRecord header;
