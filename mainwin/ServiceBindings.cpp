@@ -40,6 +40,7 @@
 #include "importers/ImportersHooks.h"
 #include "importers/KmlImport.h"
 #include "importers/LitImport.h"
+#include "importers/RbImport.h"
 #include "importers/MarkedTxtImport.h"
 #include "importers/PalmImport.h"
 #include "importers/PdfImport.h"
@@ -306,6 +307,7 @@ void BindImporters() {
     RegisterReportingImporter("pdf", &importers::ConvertPdfToHtml0);
     RegisterReportingImporter("pdb", &importers::ConvertPalmToHtml0);
     RegisterReportingImporter("lit", &importers::ConvertLitToHtml0);
+    RegisterReportingImporter("rb", &importers::ConvertRbToHtml0);
     importers::TxtImportHook().ConvertMarkedTxtToHtml0 = &importers::ConvertMarkedTxtToHtml0;
     RegisterImporter("txt", [](std::string& inputPath) {
         importers::TxtImportRequest request;
