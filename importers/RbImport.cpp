@@ -72,8 +72,7 @@ std::string KeepTextPage(const std::string& pagePath) {
 // Keep format: the pages joined and through the word processor's pipeline.
 // A pipeline that failed after the processor wrote its page leaves the
 // target: that counts as a book without a result.
-std::string KeepFormat(const std::vector<std::string>& pages, const std::string& target,
-                       bool& ok) {
+std::string KeepFormat(const std::vector<std::string>& pages, const std::string& target, bool& ok) {
     if (pages.size() == 1) {
         std::string text = core::ReadWholeFile(pages[0]);
         if (!convert::IsHtmlText(text, "")) {
@@ -131,8 +130,8 @@ std::string Convert(const std::string& inputPath, bool& failed) {
     bool ok = false;
     std::string result;
     if (!mainPage.empty() && core::FileExists(mainPage))
-        result = ChooseRoute(mainPage, core::FileOperation(core::FaFileNameNoExtension, inputPath),
-                             ok);
+        result =
+            ChooseRoute(mainPage, core::FileOperation(core::FaFileNameNoExtension, inputPath), ok);
     if (!ok) {
         ShowImportFailure(inputPath, ImportMsg::CannotConvertRb);
         failed = true;

@@ -92,10 +92,11 @@ TEST_F(RbImportTest, BothSettingsOffLoadTheMainPageWithoutScripts) {
 
 TEST_F(RbImportTest, KeepFormatOfASingleTextPageIsNamedAfterTheWorkFile) {
     Route(true, false);
-    const std::string rb = Container(
-        "story.rb", {{"story.info", "BODY=text.txt\n"},
-                     {"text.txt", "Ivan Petrov\r\nThe Road\r\n\r\nThe first paragraph of the "
-                                  "book, long enough to be a paragraph of text.\r\n"}});
+    const std::string rb =
+        Container("story.rb", {{"story.info", "BODY=text.txt\n"},
+                               {"text.txt",
+                                "Ivan Petrov\r\nThe Road\r\n\r\nThe first paragraph of the "
+                                "book, long enough to be a paragraph of text.\r\n"}});
     bool failed = true;
     const std::string book = ConvertRbToHtml0(rb, failed);
     EXPECT_FALSE(failed);
@@ -108,10 +109,9 @@ TEST_F(RbImportTest, KeepFormatOfASingleTextPageIsNamedAfterTheWorkFile) {
 
 TEST_F(RbImportTest, KeepFormatJoinsTheHtmlPagesForThePipeline) {
     Route(true, false);
-    const std::string rb =
-        Container("story.rb", {{"story.info", "BODY=one.html\n"},
-                               {"one.html", HtmlPage("<P>Page one</P>")},
-                               {"two.html", HtmlPage("<P>Page two</P>")}});
+    const std::string rb = Container("story.rb", {{"story.info", "BODY=one.html\n"},
+                                                  {"one.html", HtmlPage("<P>Page one</P>")},
+                                                  {"two.html", HtmlPage("<P>Page two</P>")}});
     bool failed = true;
     const std::string book = ConvertRbToHtml0(rb, failed);
     EXPECT_FALSE(failed);
@@ -129,9 +129,8 @@ TEST_F(RbImportTest, KeepFormatJoinsTheHtmlPagesForThePipeline) {
 
 TEST_F(RbImportTest, ReformatSeparatesThePagesByOneEmptyLine) {
     Route(false, true);
-    const std::string rb =
-        Container("story.rb", {{"one.html", HtmlPage("<P>Page one</P>")},
-                               {"two.html", HtmlPage("<P>Page two</P>")}});
+    const std::string rb = Container("story.rb", {{"one.html", HtmlPage("<P>Page one</P>")},
+                                                  {"two.html", HtmlPage("<P>Page two</P>")}});
     bool failed = true;
     const std::string book = ConvertRbToHtml0(rb, failed);
     EXPECT_FALSE(failed);
@@ -171,11 +170,11 @@ TEST_F(RbImportTest, NoContainerFailsInTheInterfaceLanguage) {
 
 TEST_F(RbImportTest, PreviewPageOfTheMainPage) {
     const std::string rb = Container(
-        "story.rb",
-        {{"story.info", "BODY=main.html\n"},
-         {"main.html", "<html><BODY><P>Soft\xADhyphen\xA0here</P><A HREF=\"other.html#n1\">n</A>"
-                       "<BODY>second</BODY></html>"},
-         {"pic.png", "\x89PNG fake"}});
+        "story.rb", {{"story.info", "BODY=main.html\n"},
+                     {"main.html",
+                      "<html><BODY><P>Soft\xADhyphen\xA0here</P><A HREF=\"other.html#n1\">n</A>"
+                      "<BODY>second</BODY></html>"},
+                     {"pic.png", "\x89PNG fake"}});
     ASSERT_TRUE(ConvertRbToPreviewHtml(rb));
     const RbPreviewState& p = RbPreview();
     EXPECT_EQ(p.PagePath, core::JoinPath(p.PreviewFolder, "story.html"));
