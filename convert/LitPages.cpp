@@ -2,7 +2,6 @@
 
 #include "convert/ConvertServices.h"
 #include "convert/DocumentSniffing.h"
-#include "convert/WordAutomation.h"
 #include "convert/WordWorkText.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -18,18 +17,6 @@ namespace convert {
 namespace {
 
 const std::string CrLf = "\r\n";
-
-// A page of plain text as the plain-text engine's HTML.
-std::string TextPageAsHtml(const std::string& page) {
-    const std::string text = WorkFilePath("0000_005.txt");
-    const std::string html = WorkFilePath("0000_005.html");
-    core::WriteWholeFile(text, page);
-    Hooks().ConvertTxtToHtml0({text, true, html});
-    std::string out = core::ReadWholeFile(html);
-    core::DeleteFiles(text);
-    core::DeleteFiles(html);
-    return out;
-}
 
 // The first page's head, cut off the page; "" when it has none.
 std::string TakeBookHead(std::string& page) {
@@ -63,7 +50,7 @@ std::string HtmlPageBody(std::string page, bool first) {
 std::string JoinedPage(const std::string& path, bool first) {
     std::string page = core::ReadWholeFile(path);
     core::ReplaceAll(page, core::FileOperation(core::FaFileName, path) + "#", "#");
-    if (!IsHtmlText(page, "")) return TextPageAsHtml(page);
+    if (!IsHtmlText(page, "")) return PlainPageThroughEngine(page);
     return HtmlPageBody(std::move(page), first);
 }
 
@@ -132,7 +119,8 @@ RebuiltHeading RebuildHeading(std::string& html, const std::string& id, const st
     const std::string old = html.substr(start, end + 5 - start);
     const std::string oldText = HeadingText(old);
     html.erase(start, old.size());
-    if (core::LowerAnsi(oldText).find(core::LowerAnsi(value)) == std::string::npos) out.Subtitle = Subtitle(oldText);
+    if (core::LowerAnsi(oldText).find(core::LowerAnsi(value)) == std::string::npos)
+        out.Subtitle = Subtitle(oldText);
     return out;
 }
 
@@ -160,8 +148,7 @@ void JoinLitHtmlFiles(const std::vector<std::string>& pages, const std::string& 
 
 std::string FormatLitHtmlAsHtml0(std::string& html, const std::string& bookName) {
     textlib::HtmlUnicodeEntitiesToCp1251(html);
-    const std::string path =
-        core::JoinPath(textlib::HtmlText().BookFolder, bookName + ".html0");
+    const std::string path = core::JoinPath(textlib::HtmlText().BookFolder, bookName + ".html0");
     core::WriteWholeFile(path, html);
     TxtEngineRequest request;
     request.SourcePath = path;
