@@ -39,8 +39,8 @@ class LitPagesTest : public ::testing::Test {
         // The engine stand-in writes the text it got as a paragraph.
         Hooks().ConvertTxtToHtml0 = [this](const TxtEngineRequest& request) {
             engineRuns.push_back(request);
-            const std::string book = request.ExplicitOutput ? request.OutputPath
-                                                            : dir / "engine.html0";
+            const std::string book =
+                request.ExplicitOutput ? request.OutputPath : dir / "engine.html0";
             core::WriteWholeFile(book, "<P>" + core::ReadWholeFile(request.SourcePath) + "</P>");
             return book;
         };
@@ -60,12 +60,14 @@ class LitPagesTest : public ::testing::Test {
 
 TEST_F(LitPagesTest, JoinKeepsTheFirstHeadAndReadsTheStyleSheet) {
     const std::vector<std::string> pages = {
-        Page("a.htm", "<html><head><title>Book</title></head><body><p>One <a "
-                      "href=\"a.htm#n1\">n</a></p></body></html>"),
+        Page("a.htm",
+             "<html><head><title>Book</title></head><body><p>One <a "
+             "href=\"a.htm#n1\">n</a></p></body></html>"),
         Page("style.css", ".c1 {text-align:center}"),
-        Page("b.htm", "<html><HEAD><title>Other</title></HEAD><BODY class=x><p>Two^ a^b</p>"
-                      "<d:hw id=w1>word</d:hw><d:note k=1>nb</d:note><ul><li>item</li></ul>"
-                      "</BODY></html>"),
+        Page("b.htm",
+             "<html><HEAD><title>Other</title></HEAD><BODY class=x><p>Two^ a^b</p>"
+             "<d:hw id=w1>word</d:hw><d:note k=1>nb</d:note><ul><li>item</li></ul>"
+             "</BODY></html>"),
         Page("c.txt", "Plain text page"),
     };
     const std::string joined = Join(pages);
@@ -104,8 +106,8 @@ TEST_F(LitPagesTest, MarkerParagraphsOnlyWhenKeepingTheFormat) {
         core::Settings().KeepBookFormat = c.keep;
         textlib::HtmlText().CurrentAuthor = c.author;
         textlib::HtmlText().CurrentTitle = c.title;
-        EXPECT_EQ(Join({page}), std::string("<html><body>") + c.markers +
-                                    "<p>Text</p><br></body></html>")
+        EXPECT_EQ(Join({page}),
+                  std::string("<html><body>") + c.markers + "<p>Text</p><br></body></html>")
             << c.keep << c.author << c.title;
     }
 }
@@ -113,7 +115,9 @@ TEST_F(LitPagesTest, MarkerParagraphsOnlyWhenKeepingTheFormat) {
 TEST_F(LitPagesTest, FormatHandsTheTextToTheEnginesLitMode) {
     std::string html = "<p>A&#1040;B</p>";
     EXPECT_EQ(FormatLitHtmlAsHtml0(html, "story"), dir / "engine.html0");
-    EXPECT_EQ(html, "<p>A\xC0" "B</p>");
+    EXPECT_EQ(html,
+              "<p>A\xC0"
+              "B</p>");
     ASSERT_EQ(engineRuns.size(), 1u);
     EXPECT_EQ(engineRuns[0].SourcePath, dir / "story.html0");
     EXPECT_TRUE(engineRuns[0].LitSource);
@@ -124,8 +128,7 @@ TEST_F(LitPagesTest, FormatHandsTheTextToTheEnginesLitMode) {
 TEST_F(LitPagesTest, TitlesAreRebuiltFromThePackage) {
     const std::string author = "<H2 id=BookAuthor align=center><FONT color=#ff0000><B>";
     const std::string title = "<H2 id=BookTitle align=center><FONT color=#B90000><B>";
-    const std::string subtitle =
-        "<SPAN id=subtitle><DIV align=center><FONT color=#007373><B>";
+    const std::string subtitle = "<SPAN id=subtitle><DIV align=center><FONT color=#007373><B>";
     const struct {
         const char* name;
         std::string text;
@@ -139,8 +142,8 @@ TEST_F(LitPagesTest, TitlesAreRebuiltFromThePackage) {
          "<BODY><H2 id=BookTitle align=center>Great&nbsp;<I>Series</I></H2><DIV></DIV>",
          "<BODY><DIV></DIV>" + author + "Ann Lee</B></FONT></H2>" + title +
              "The Road</B></FONT></H2>" + subtitle + "Great Series</B></FONT></DIV></SPAN>"},
-        {"no mark: the old headings only go",
-         "<BODY>" + title + "The Road</B></FONT></H2><P>x</P>", "<BODY><P>x</P>"},
+        {"no mark: the old headings only go", "<BODY>" + title + "The Road</B></FONT></H2><P>x</P>",
+         "<BODY><P>x</P>"},
     };
     textlib::HtmlText().CurrentAuthor = "Ann Lee";
     textlib::HtmlText().CurrentTitle = "The Road";
