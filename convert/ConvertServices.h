@@ -12,6 +12,10 @@ struct TxtEngineRequest {
     std::string SourcePath;
     bool ExplicitOutput = false;
     std::string OutputPath;
+    // The lit mode: the joined pages of a lit book, whose kept markup goes
+    // to the markup-preserving engine with the option text.
+    std::string PassOption = {};
+    bool LitSource = false;
 };
 
 struct ConvertServices {

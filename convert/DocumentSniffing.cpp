@@ -33,14 +33,7 @@ std::string LowerCopy(const std::string& text) {
 // A plain-text page as html0, through the engine's explicit output.
 std::string TextPageAsHtml0(std::string text) {
     ExtractTextFromHtml(text, {}, "");
-    const std::string textFile = WorkFilePath("0000_005.txt");
-    const std::string htmlFile = WorkFilePath("0000_005.html");
-    core::WriteWholeFile(textFile, text);
-    Hooks().ConvertTxtToHtml0({textFile, true, htmlFile});
-    std::string page = core::ReadWholeFile(htmlFile);
-    core::DeleteFiles(textFile);
-    core::DeleteFiles(htmlFile);
-    return page;
+    return PlainPageThroughEngine(text);
 }
 
 // An HTML page without its head and its html and body tags; the first "^" goes.
@@ -82,6 +75,17 @@ std::string DetectDocumentType(const std::string& path) {
     if (text.compare(0, 5, "{\\rtf") == 0) return "rtf";
     if (IsHtmlText(text, "")) return "html";
     return "txt";
+}
+
+std::string PlainPageThroughEngine(const std::string& text) {
+    const std::string textFile = WorkFilePath("0000_005.txt");
+    const std::string htmlFile = WorkFilePath("0000_005.html");
+    core::WriteWholeFile(textFile, text);
+    Hooks().ConvertTxtToHtml0({textFile, true, htmlFile});
+    std::string page = core::ReadWholeFile(htmlFile);
+    core::DeleteFiles(textFile);
+    core::DeleteFiles(htmlFile);
+    return page;
 }
 
 std::string ConvertAsPlainTextToHtml0(const std::string& inputPath, std::string& outputPath,

@@ -20,6 +20,10 @@ bool IsHtmlText(std::string& text, const std::string& path);
 std::string ConvertAsPlainTextToHtml0(const std::string& inputPath, std::string& outputPath,
                                       bool quiet);
 
+// A page of plain text as the plain-text engine's HTML, through its explicit
+// output into work files of the instance's work folder that are removed after.
+std::string PlainPageThroughEngine(const std::string& text);
+
 // Joins the pages into one HTML file at `outputPath`; every page file is
 // deleted, and a page of plain text goes through the plain-text engine first.
 void JoinHtmlFiles(const std::vector<std::string>& pages, const std::string& outputPath);

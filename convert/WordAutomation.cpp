@@ -8,7 +8,9 @@
 #include "core/MainWindowHost.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "textlib/CodePageConversions.h"
 #include "textlib/Language.h"
 
 namespace convert {
@@ -114,17 +116,37 @@ std::string WorkFilePath(const std::string& name) {
     return core::JoinPath(WorkFolder(), name);
 }
 
-bool SaveAsHtmlWithWord(const std::string& documentPath, const std::string& htmlPath, bool quiet) {
+namespace {
+void ClearDocumentProperties() {
     WordPipelineState& state = WordPipeline();
     state.DocPropertyAuthor.clear();
     state.DocPropertyTitle.clear();
     state.AuthorFound = false;
     state.TitleFound = false;
+}
+}  // namespace
+
+bool SaveAsHtmlWithWord(const std::string& documentPath, const std::string& htmlPath, bool quiet) {
+    ClearDocumentProperties();
     const std::string backup = BackupPath(documentPath);
     if (NeedsBackup(documentPath)) MakeBackup(documentPath, backup);
     const bool saved = SaveHtml(documentPath, htmlPath, quiet);
     RestoreBackup(documentPath, backup);
     return saved;
+}
+
+bool SaveLitHtmlAsHtmlWithWord(const std::string& inputPath, const std::string& htmlPath,
+                               bool quiet) {
+    ClearDocumentProperties();
+    Hooks().CheckCssFilesOfHtml(inputPath);
+    std::string page = core::ReadWholeFile(inputPath);
+    page = core::RegExpReplace(page, "<\\?xml[^>]*>", "", false);
+    core::WriteWholeFile(inputPath, core::RegExpReplace(page, "<meta[^>]*>", "", false));
+    if (!SaveHtml(inputPath, htmlPath, quiet)) return false;
+    std::string html = core::ReadWholeFile(htmlPath);
+    if (!textlib::IsUnicodeText(html)) return true;
+    if (!textlib::Utf16ToCodePage(html, textlib::GetLanguageCodePage())) return false;
+    return core::WriteWholeFile(htmlPath, html);
 }
 
 std::string ConvertWithWordAsTextToHtml0(const std::string& documentPath, std::string& outputPath) {

@@ -16,6 +16,13 @@ namespace convert {
 // message, never the one for a missing word processor.
 bool SaveAsHtmlWithWord(const std::string& documentPath, const std::string& htmlPath, bool quiet);
 
+// The same for the joined pages of a lit book, which lose their meta tags
+// and XML declaration for good (a charset in them would mislead the
+// processor). A UTF-16 result is brought into the book language's code page;
+// one that cannot be is a failure.
+bool SaveLitHtmlAsHtmlWithWord(const std::string& inputPath, const std::string& htmlPath,
+                               bool quiet);
+
 // The html0 book made from the document's text, or "" on failure;
 // `outputPath` receives what the plain-text engine returned.
 std::string ConvertWithWordAsTextToHtml0(const std::string& documentPath, std::string& outputPath);

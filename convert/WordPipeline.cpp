@@ -361,7 +361,9 @@ bool ConvertWithWordToHtml0(const std::string& inputPath, std::string& outputPat
         ConvertAsPlainTextToHtml0(inputPath, outputPath, true);
         return true;
     }
-    if (!SaveAsHtmlWithWord(inputPath, outputPath, true)) return false;
+    const bool saved = litSource ? SaveLitHtmlAsHtmlWithWord(inputPath, outputPath, true)
+                                 : SaveAsHtmlWithWord(inputPath, outputPath, true);
+    if (!saved) return false;
     std::string html = core::ReadWholeFile(outputPath);
     if (!ConvertWordHtmlToHtml0(html)) return false;
     return core::WriteWholeFile(outputPath, html);

@@ -38,6 +38,12 @@ std::string MessageText(ImportMsg id) {
         case ImportMsg::CannotConvertLit:
             return core::Msg("cannot convert lit-file to html-file",
                              "невозможно преобразовать lit-файл в html-файл");
+        case ImportMsg::CannotConvertRb:
+            return core::Msg("cannot convert rb-file to Foliocrafter format",
+                             "невозможно преобразовать rb-файл в Foliocrafter формат");
+        case ImportMsg::CannotPreviewRb:
+            return core::Msg("cannot convert rb-file to html-file",
+                             "невозможно преобразовать rb-файл в html-файл");
     }
     return "";
 }

@@ -16,6 +16,8 @@ enum class ImportMsg {
     CannotConvertPdf,  // after the input path and a line end
     CannotUnpackPalm,  // after the input path and a line end
     CannotConvertLit,  // after the input path and a line end
+    CannotConvertRb,   // after the input path and a line end
+    CannotPreviewRb,   // after the .rb path and a line end
 };
 
 std::string MessageText(ImportMsg id);

@@ -13,6 +13,7 @@
 #include "cleaner/RuleFile.h"
 #include "convert/ConvertServices.h"
 #include "convert/HtmlTextExtraction.h"
+#include "convert/LitPages.h"
 #include "convert/SpellCheck.h"
 #include "convert/TextExport.h"
 #include "convert/WordCheck.h"
@@ -43,6 +44,7 @@
 #include "importers/MarkedTxtImport.h"
 #include "importers/PalmImport.h"
 #include "importers/PdfImport.h"
+#include "importers/RbImport.h"
 #include "importers/TcrImport.h"
 #include "importers/TxtConversion.h"
 #include "importers/WordDocumentImport.h"
@@ -219,6 +221,8 @@ void BindConvert() {
         request.SourcePath = engine.SourcePath;
         request.ExplicitOutput = engine.ExplicitOutput;
         request.OutputPath = engine.OutputPath;
+        request.PassOption = engine.PassOption;
+        request.LitSource = engine.LitSource;
         request.InputExtension = MainWin().InputExtension;
         return importers::ConvertTxtToHtml0(request);
     };
@@ -263,6 +267,11 @@ void BindImporterHooks() {
     h.ConvertWithWordToHtml0 = [](const std::string& input, std::string& output) {
         return convert::ConvertWithWordToHtml0(input, output, true);
     };
+    h.JoinLitHtmlFiles = &convert::JoinLitHtmlFiles;
+    h.FormatLitHtmlAsHtml0 = [](std::string& html) {
+        return convert::FormatLitHtmlAsHtml0(html, MainWin().CurrentBook.BookName);
+    };
+    h.RebuildLitTitles = &convert::RebuildLitTitles;
     // The own book file carries the kept description of an imported book.
     bookdoc::MakerHooks().AppendFb2DescriptionSpan = &importers::AppendFb2DescriptionSpan;
 }
@@ -306,6 +315,7 @@ void BindImporters() {
     RegisterReportingImporter("pdf", &importers::ConvertPdfToHtml0);
     RegisterReportingImporter("pdb", &importers::ConvertPalmToHtml0);
     RegisterReportingImporter("lit", &importers::ConvertLitToHtml0);
+    RegisterReportingImporter("rb", &importers::ConvertRbToHtml0);
     importers::TxtImportHook().ConvertMarkedTxtToHtml0 = &importers::ConvertMarkedTxtToHtml0;
     RegisterImporter("txt", [](std::string& inputPath) {
         importers::TxtImportRequest request;

@@ -179,6 +179,49 @@ TEST_F(WordRoutesTest, HtmlRouteJudgesByTheOutputFile) {
     EXPECT_NE(box.Messages[1].find("Check your MS Word installation."), std::string::npos);
 }
 
+TEST_F(WordRoutesTest, LitRouteCleansItsInputAndTakesUtf16Output) {
+    const std::string joined =
+        "<?xml version=\"1.0\"?><html><head><META http-equiv=x "
+        "content=\"charset=utf-8\"><meta name=a></head><body>Text</body>"
+        "</html>";
+    const std::string cleaned = "<html><head></head><body>Text</body></html>";
+    std::string utf16 = "\xFF\xFE";
+    for (char c : std::string("<html><body>Saved</body></html>")) utf16 += {c, '\0'};
+    const struct {
+        const char* name;
+        std::string output;
+        bool ok;
+        std::string kept;
+    } cases[] = {
+        {"single-byte output as it is", "<html>page</html>", true, "<html>page</html>"},
+        {"UTF-16 output in the code page", utf16, true, "<html><body>Saved</body></html>"},
+        {"empty output", "", false, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string input = Write("LitHtml_000.htm", joined);
+        suite.State.SavedSources.clear();
+        suite.State.Outputs[office::FormatHtml] = c.output;
+        const std::string out = dir / "out.html";
+        EXPECT_EQ(SaveLitHtmlAsHtmlWithWord(input, out, true), c.ok) << c.name;
+        EXPECT_EQ(core::ReadWholeFile(input), cleaned) << c.name;
+        ASSERT_EQ(suite.State.SavedSources.size(), 1u) << c.name;
+        EXPECT_EQ(suite.State.SavedSources[0], cleaned) << c.name;
+        if (c.ok) {
+            EXPECT_EQ(core::ReadWholeFile(out), c.kept) << c.name;
+        }
+    }
+    EXPECT_TRUE(box.Messages.empty()) << "quiet";
+    EXPECT_FALSE(SaveLitHtmlAsHtmlWithWord(Write("a.htm", joined), dir / "out.html", false));
+    ASSERT_EQ(box.Messages.size(), 1u);
+    EXPECT_NE(box.Messages[0].find("cannot keep initial book formatting"), std::string::npos);
+    // A missing processor is told even to a quiet caller.
+    suite.State.Installed = false;
+    EXPECT_FALSE(SaveLitHtmlAsHtmlWithWord(Write("b.htm", joined), dir / "out.html", true));
+    ASSERT_EQ(box.Messages.size(), 2u);
+    EXPECT_NE(box.Messages[1].find("\r\nOperation failed. Check your MS Word installation."),
+              std::string::npos);
+}
+
 TEST_F(WordRoutesTest, PageInputIsRestoredAfterSuccessAndFailure) {
     for (const bool saves : {true, false}) {
         const std::string page = Write("page.htm", "<html>original</html>");

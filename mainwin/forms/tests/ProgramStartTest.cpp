@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bookdoc/RocketContainer.h"
 #include "bookdoc/forms/MakeFcFileF.h"
 #include "cleaner/RuleTable.h"
 #include "cleaner/forms/CleanUpF.h"
@@ -435,6 +436,44 @@ TEST_F(ProgramStart, PageReformattedWithItsKeptMarkupOpensAsAStructuredBook) {
     EXPECT_NE(got.find("The second one has a link in it and goes on"), std::string::npos) << got;
     EXPECT_EQ(got.find("AAA ERT TYU"), std::string::npos) << got;
     EXPECT_EQ(settings.LastFormatType, "auto");
+}
+
+TEST_F(ProgramStart, RocketBookReformattedOpensAsAStructuredBook) {
+    Start({});
+    ASSERT_TRUE(Ready());
+    core::SettingsState& settings = core::Settings();
+    settings.ReformatHTML = true;
+    settings.KeepBookFormat = false;
+    // The container as the suite's own Rocket output writes it.
+    const std::string pages = folder / "rbpages";
+    core::MakeDir(pages);
+    const std::vector<std::pair<std::string, std::string>> entries = {
+        {"river.info", "BODY=one.html\n"},
+        {"one.html",
+         "<HTML><BODY><P>Ivan Petrov</P><P>The Long River</P><P></P>"
+         "<P>CHAPTER ONE</P></BODY></HTML>"},
+        {"two.html",
+         "<HTML><BODY><P>The first paragraph goes on for a while, so that it reads "
+         "as the text of the book.</P></BODY></HTML>"}};
+    std::vector<std::string> files;
+    for (const auto& [name, text] : entries) {
+        files.push_back(core::JoinPath(pages, name));
+        core::WriteWholeFile(files.back(), text);
+    }
+    std::string path = folder / "river.rb";
+    ASSERT_TRUE(bookdoc::WriteRbFile(path, files));
+    form->Show_book(path);
+    ASSERT_TRUE(Ready(2));
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    std::string got;
+    EXPECT_TRUE(
+        form->BookView().Script("[document.getElementById('BookAuthor').innerText,"
+                                " document.getElementById('BookTitle').innerText,"
+                                " document.querySelector('span[id=title]').innerText.trim(),"
+                                " document.body.innerText].join('|')",
+                                &got));
+    EXPECT_EQ(got.rfind("Ivan Petrov|The Long River|CHAPTER ONE|", 0), 0u) << got;
+    EXPECT_NE(got.find("The first paragraph goes on for a while"), std::string::npos) << got;
 }
 
 TEST_F(ProgramStart, RtfKeptInItsFormatOpensThroughTheOfficeSuite) {

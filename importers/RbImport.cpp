@@ -1,0 +1,189 @@
+#include "importers/RbImport.h"
+
+#include <vector>
+
+#include "bookdoc/OwnBookHost.h"
+#include "bookdoc/RocketContainer.h"
+#include "convert/DocumentSniffing.h"
+#include "convert/HtmlTextExtraction.h"
+#include "convert/WordAutomation.h"
+#include "convert/WordPipeline.h"
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/MainWindowHost.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "importers/ImportersMessages.h"
+#include "importers/OutsideTools.h"
+#include "importers/TxtConversion.h"
+#include "importers/TxtImport.h"
+#include "textlib/BookLanguage.h"
+#include "textlib/HtmlLinks.h"
+#include "textlib/HtmlTags.h"
+#include "textlib/HtmlTextState.h"
+
+namespace importers {
+namespace {
+
+const std::string CrLf = "\r\n";
+
+std::string BookFile(const std::string& name) {
+    return core::JoinPath(textlib::HtmlText().BookFolder, name);
+}
+
+// The plain-text engine in its plain form; its book's path, or "" when it
+// wrote none.
+std::string TextToHtml0(const std::string& textPath) {
+    TxtImportRequest request;
+    request.SourcePath = textPath;
+    request.InputExtension = "rb";
+    const std::string book = ConvertTxtToHtml0(request);
+    return core::FileExists(book) ? book : "";
+}
+
+std::string PageText(const std::string& path) {
+    std::string text = core::ReadWholeFile(path);
+    convert::ExtractTextFromHtml(text, {}, "rb");
+    return text;
+}
+
+// Both settings off: the main page itself, without what would run in the
+// book view.
+std::string LoadUnchanged(const std::string& mainPage, const std::string& target) {
+    core::FileOperation(core::FaMoveFiles, mainPage, target);
+    if (!core::FileExists(target)) return "";
+    std::string page = core::ReadWholeFile(target);
+    textlib::RemoveActiveContent(page);
+    core::WriteWholeFile(target, page);
+    return target;
+}
+
+// Keep format with a single page that is plain text.
+std::string KeepTextPage(const std::string& pagePath) {
+    const std::string work = convert::WorkFilePath("0000_005.txt");
+    core::WriteWholeFile(work, PageText(pagePath));
+    const std::string book = TextToHtml0(work);
+    core::DeleteFiles(work);
+    core::DeleteFiles(pagePath);
+    return book;
+}
+
+// Keep format: the pages joined and through the word processor's pipeline.
+// A pipeline that failed after the processor wrote its page leaves the
+// target: that counts as a book without a result.
+std::string KeepFormat(const std::vector<std::string>& pages, const std::string& target, bool& ok) {
+    if (pages.size() == 1) {
+        std::string text = core::ReadWholeFile(pages[0]);
+        if (!convert::IsHtmlText(text, "")) {
+            const std::string book = KeepTextPage(pages[0]);
+            ok = !book.empty();
+            return book;
+        }
+    }
+    const std::string joined = BookFile("JoinedHtmls.htm");
+    convert::JoinHtmlFiles(pages, joined);
+    std::string output = target;
+    const bool converted = convert::ConvertWithWordToHtml0(joined, output, false);
+    core::DeleteFiles(joined);
+    ok = core::FileExists(target);
+    return converted ? target : "";
+}
+
+// Re-format: the pages' texts, one empty line apart, through the plain-text
+// engine; the text file stays in the book folder.
+std::string Reformat(const std::vector<std::string>& pages, const std::string& bookName) {
+    std::string text;
+    for (const std::string& page : pages) {
+        std::string pageText = PageText(page);
+        core::DeleteFiles(page);
+        text += pageText + CrLf + CrLf;
+    }
+    const std::string textPath = BookFile(bookName + ".txt");
+    core::WriteWholeFile(textPath, text);
+    return TextToHtml0(textPath);
+}
+
+std::string ChooseRoute(const std::string& mainPage, const std::string& bookName, bool& ok) {
+    std::vector<std::string>& pages = bookdoc::OwnBook().UnpackedRbPages;
+    if (pages.size() <= 1) pages.assign(1, mainPage);
+    const std::string target = BookFile(bookName + ".html0");
+    const core::SettingsState& s = core::Settings();
+    std::string result;
+    if (s.KeepBookFormat) {
+        result = KeepFormat(pages, target, ok);
+    } else if (s.ReformatHTML) {
+        result = Reformat(pages, bookName);
+        ok = !result.empty();
+    } else {
+        result = LoadUnchanged(mainPage, target);
+        ok = !result.empty();
+    }
+    return result;
+}
+
+std::string Convert(const std::string& inputPath, bool& failed) {
+    PrepareBookFolder();
+    core::ShowStatusBusy("...converting rb to html0...disintegrating rb-file...");
+    const std::string mainPage =
+        bookdoc::UnpackRbFile(inputPath, textlib::HtmlText().BookFolder, true);
+    bool ok = false;
+    std::string result;
+    if (!mainPage.empty() && core::FileExists(mainPage))
+        result =
+            ChooseRoute(mainPage, core::FileOperation(core::FaFileNameNoExtension, inputPath), ok);
+    if (!ok) {
+        ShowImportFailure(inputPath, ImportMsg::CannotConvertRb);
+        failed = true;
+        core::FileOperation(core::FaDeleteFolderTree, textlib::HtmlText().BookFolder);
+    }
+    return result;
+}
+
+void EraseFirstNoCase(std::string& text, const std::string& sought) {
+    const size_t at = core::FindNoCaseAscii(text, sought);
+    if (at != std::string::npos) text.erase(at, sought.size());
+}
+
+std::string PreviewPage(std::string page) {
+    EraseFirstNoCase(page, "<HTML>");
+    EraseFirstNoCase(page, "<BODY>");
+    core::ReplaceAll(page, "\xAD", "&shy;");
+    core::ReplaceAll(page, "\xA0", "&nbsp;");
+    page = "<HTML><BODY>" + CrLf + textlib::MakeCharsetMetaTag(false) + CrLf +
+           "<basefont size=\"3\" face=\"Verdana,Times New Roman\">" + CrLf + page;
+    return textlib::MakeAllLinksLocal(page);
+}
+
+}  // namespace
+
+RbPreviewState& RbPreview() {
+    static RbPreviewState state;
+    return state;
+}
+
+std::string ConvertRbToHtml0(const std::string& inputPath, bool& failed) {
+    failed = false;
+    std::string result = Convert(inputPath, failed);
+    core::ShowStatusDone("", true, true);
+    return result;
+}
+
+bool ConvertRbToPreviewHtml(const std::string& rbPath) {
+    RbPreviewState& p = RbPreview();
+    p.PreviewFolder = core::JoinPath(core::Core().ProgramFolder, "RBpreview");
+    RemakeFolder(p.PreviewFolder);
+    p.CopyPath = core::JoinPath(p.PreviewFolder, "RbPrevFile.rb");
+    core::FileOperation(core::FaCopyFiles, rbPath, p.CopyPath);
+    p.PagePath = core::JoinPath(p.PreviewFolder,
+                                core::FileOperation(core::FaFileNameNoExtension, rbPath) + ".html");
+    const std::string mainPage = bookdoc::UnpackRbFile(p.CopyPath, p.PreviewFolder, true);
+    if (mainPage.empty() || !core::FileExists(mainPage)) {
+        ShowImportFailure(rbPath, ImportMsg::CannotPreviewRb);
+        return false;
+    }
+    core::WriteWholeFile(p.PagePath, PreviewPage(core::ReadWholeFile(mainPage)));
+    return true;
+}
+
+}  // namespace importers
