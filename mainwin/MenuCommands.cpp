@@ -135,11 +135,13 @@ void RegisterBookWindowCommands(BookWindowServices& w) {
     RegisterCommand("Open_file", [&w](const CommandArgs&) { Open_file(w); });
     RegisterCommand("SaveBookAsDialog", [&w](const CommandArgs&) { SaveBookAsDialog(w); });
     RegisterElementEditCommands(w);
+    RegisterCorrectorCommands(w);
 }
 
 void UnregisterBookWindowCommands() {
     for (const char* name : BookWindowCommandNames) UnregisterCommand(name);
     for (const char* name : ElementEditCommandNames) UnregisterCommand(name);
+    for (const char* name : CorrectorCommandNames) UnregisterCommand(name);
 }
 
 }  // namespace mainwin

@@ -17,6 +17,9 @@ void RegisterTableCommands();
 // browser (part of the book window's commands).
 void RegisterElementEditCommands(BookWindowServices& window);
 extern const char* const ElementEditCommandNames[4];
+// "Format as" and the corrector's undo and redo.
+void RegisterCorrectorCommands(BookWindowServices& window);
+extern const char* const CorrectorCommandNames[2];
 // The commands that open books through the window; removed again when it closes.
 void RegisterBookWindowCommands(BookWindowServices& window);
 void UnregisterBookWindowCommands();

@@ -26,6 +26,8 @@
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
 #include "core/TextServices.h"
+#include "corrector/ElementMarkup.h"
+#include "corrector/FormatSelection.h"
 #include "editops/ColumnResize.h"
 #include "editops/DragDrop.h"
 #include "editops/EditopsHooks.h"
@@ -336,6 +338,8 @@ void BindSuiteServices() {
     textlib::RegisterCoreTextServices();
     bookdoc::RegisterHtml0BookHooks();
     editops::RegisterEditopsServices();
+    corrector::RegisterMarkupBuilders();
+    corrector::RegisterUndoCounting();
     editops::Hooks().ConvertFb2BodyToHtml0 = [](std::string& fb2, bool fragment, bool plainTitles) {
         return importers::ConvertFb2BodyToHtml0(fb2, fragment, plainTitles);
     };

@@ -488,8 +488,12 @@ void Form1::OnSyncTimer(wxTimerEvent&) {
 
 void Form1::OnViewCommand(const std::string& command) {
     if (command == "undo" || command == "redo") {
-        // The model's undo steps hold the user's typing; the view follows.
-        if (browser_->ExecWB(command == "undo" ? 15 : 16)) {
+        // The model's undo steps hold the user's typing; the view follows. The
+        // corrector's undo takes back a multi-step command at once.
+        if (CommandRegistered("UndoRedo")) {
+            RunCommand({"UndoRedo", {command}});
+            surface_->SyncToView();
+        } else if (browser_->ExecWB(command == "undo" ? 15 : 16)) {
             core::Globals().BookSaved = false;
             surface_->SyncToView();
         }

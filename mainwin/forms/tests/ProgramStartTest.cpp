@@ -792,6 +792,33 @@ TEST_F(ProgramStart, CtrlZUndoesTypingInModelAndView) {
         << ModelBlockText(form, 2);
 }
 
+// A paragraph selected in the view and Alt+T make it a title; Ctrl+Z brings
+// the paragraph back.
+TEST_F(ProgramStart, AltTFormatsTheSelectedParagraphAsATitleAndCtrlZRestoresIt) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    html::Document* doc = form->FileDoc();
+    const std::string before = doc->Body()->InnerHtml();
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    webview::WebViewSurface& view = form->BookView();
+    ASSERT_TRUE(
+        view.Script("(function(){var r=document.createRange(); "
+                    "r.selectNodeContents(fc.known[2]); var s=getSelection(); "
+                    "s.removeAllRanges(); s.addRange(r); return 'ok';})()"));
+    ASSERT_TRUE(Pump([&] { return html::GetSelection(doc).Type() == "Text"; }, 8000));
+    sim.Char('t', wxMOD_ALT);
+    ASSERT_TRUE(
+        Pump([&] { return doc->Body()->InnerHtml().find("<SPAN id=title>") != std::string::npos; },
+             8000))
+        << doc->Body()->InnerHtml();
+    EXPECT_NE(doc->Body()->InnerHtml().find("<B>Second paragraph.</B>"), std::string::npos);
+    EXPECT_FALSE(core::Globals().BookSaved);
+    sim.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(Pump([&] { return doc->Body()->InnerHtml() == before; }, 8000))
+        << doc->Body()->InnerHtml();
+}
+
 TEST_F(ProgramStart, MenuBarShowsElevenMenusAndRunsShowNbsp) {
     Start({Book("story.html0",
                 "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;One&nbsp;two.</DIV>"

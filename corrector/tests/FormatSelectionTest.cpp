@@ -1,0 +1,198 @@
+// "Format as" and the corrector's undo on a small model book laid out by the
+// headless surface.
+#include <gtest/gtest.h>
+
+#include "bookdoc/BookMakerHost.h"
+#include "bookdoc/LiveDocument.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
+#include "core/SettingsRecord.h"
+#include "core/SettingsStore.h"
+#include "corrector/ElementMarkup.h"
+#include "corrector/FormatSelection.h"
+#include "editops/EditopsHooks.h"
+#include "editops/SelectionModel.h"
+#include "editops/tests/StatusWindow.h"
+#include "platform/html/Dom.h"
+#include "platform/html/Layout.h"
+#include "platform/html/TextRange.h"
+
+namespace corrector {
+namespace {
+
+const std::string Ind = "&nbsp;&nbsp;&nbsp;&nbsp;";
+std::string Par(const std::string& text) {
+    return "<DIV align=justify>" + Ind + text + "</DIV>";
+}
+const std::string TitleOpen = "<SPAN id=title><DIV align=center><FONT color=#001950><B>";
+
+class CorrectorBook : public ::testing::Test {
+  protected:
+    void Load(const std::string& body) {
+        core::ResetGlobals();
+        core::InitGlobalDefinitions();
+        core::ResetSettings();
+        core::SetRecordDefaults(core::Settings(), core::Globals());
+        core::ResetForm1();
+        editops::ResetClickSelection();
+        editops::ResetHooks();
+        bookdoc::ResetEditorDisplay();
+        CountedUndoMark() = {};
+        RegisterMarkupBuilders();
+        RegisterUndoCounting();
+        bookdoc::LiveDocHooks().FileDoc = [this] { return &doc; };
+        core::Misc().Beep = [this] { ++beeps; };
+        bookdoc::MakerHooks().RefreshBookMakerWindows = [this](bool) { ++refreshes; };
+        doc.SetSurface(&surface);
+        doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
+        core::Globals().BookSaved = true;
+    }
+    void TearDown() override {
+        bookdoc::LiveDocHooks().FileDoc.Clear();
+        bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
+        bookdoc::MakerHooks().RefreshBookMakerWindows.Clear();
+        core::Misc().Beep.Clear();
+        editops::ResetHooks();
+    }
+    html::Element* Child(int i) { return doc.Body()->Children().Item(i); }
+    std::string Body() { return doc.Body()->InnerHtml(); }
+    // A click inside the child and the command with nothing selected.
+    bool FormatAtChild(int i, const std::string& type, bool around = false) {
+        const html::Rect r = Child(i)->BoundingRect();
+        FormatAsRequest request;
+        request.ElementType = type;
+        request.BreakAround = around;
+        request.ReleaseX = r.Left + 20;
+        request.ReleaseY = r.Top + r.Height / 2;
+        html::TextRange caret(&doc, 0, 0);
+        caret.Select();
+        return FormatSelectionAs(doc, request);
+    }
+    void TypeCharacter() {
+        html::TextRange r(&doc, 0, 0);
+        r.MoveToElementText(Child(0));
+        r.Collapse(false);
+        r.PasteHtml("x");
+    }
+
+    editops::fakes::StatusWindow window;
+    html::HeadlessSurface surface;
+    html::Document doc;
+    int beeps = 0, refreshes = 0;
+};
+
+TEST_F(CorrectorBook, ClickAndFormatMakesTheParagraphATitle) {
+    Load(Par("one") + Par("Chapter") + Par("three"));
+    ASSERT_TRUE(FormatAtChild(1, "title"));
+    EXPECT_NE(Body().find(TitleOpen + "Chapter</B>"), std::string::npos) << Body();
+    EXPECT_NE(Body().find("one"), std::string::npos);
+    EXPECT_FALSE(core::Globals().BookSaved);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(CorrectorBook, NothingUnderTheClickOrAControlSelectionChangesNothing) {
+    Load(Par("one"));
+    const std::string before = Body();
+    FormatAsRequest request{"title"};
+    request.ReleaseX = 5;
+    request.ReleaseY = 5000;  // below every line
+    EXPECT_FALSE(FormatSelectionAs(doc, request));
+    EXPECT_GT(beeps, 0);
+    EXPECT_TRUE(core::Globals().BookSaved);
+    EXPECT_EQ(refreshes, 0);
+
+    Load(Par("<IMG src=\"p.png\">"));
+    html::Element* picture = doc.GetElementsByTagName("IMG").Item(0);
+    ASSERT_NE(picture, nullptr);
+    html::GetSelection(&doc).SelectControl(picture);
+    ASSERT_EQ(html::GetSelection(&doc).Type(), "Control");
+    const std::string withPicture = Body();
+    EXPECT_FALSE(FormatSelectionAs(doc, request));
+    EXPECT_EQ(Body(), withPicture);
+    EXPECT_TRUE(core::Globals().BookSaved);
+}
+
+TEST_F(CorrectorBook, BreakAroundPutsEmptyParagraphsOnBothSides) {
+    Load(Par("one") + Par("Chapter") + Par("three"));
+    ASSERT_TRUE(FormatAtChild(1, "title", true));
+    const std::string body = Body();
+    const size_t title = body.find(TitleOpen);
+    ASSERT_NE(title, std::string::npos) << body;
+    const std::string empty = Par("");
+    EXPECT_NE(body.rfind(empty, title), std::string::npos) << body;
+    EXPECT_NE(body.find(empty, title), std::string::npos) << body;
+}
+
+TEST_F(CorrectorBook, UndoTakesBackEveryStepOfTheLastCountedCommand) {
+    Load(Par("a") + Par("b") + Par("c") + Par("d"));
+    const std::string original = Body();
+    // Three counted steps, as a three-step command leaves them.
+    for (int i = 0; i < 3; ++i) {
+        html::TextRange r(&doc, 0, 0);
+        r.MoveToElementText(Child(i));
+        r.PasteHtml("X");
+        bookdoc::LiveDocHooks().SetUndoStepCount(i + 1);
+    }
+    const std::string changed = Body();
+    ASSERT_TRUE(UndoRedo(doc, "undo"));
+    EXPECT_EQ(Body(), original);
+    EXPECT_EQ(core::Form1().RedoStepCount, 3);
+    EXPECT_EQ(core::Form1().UndoStepCount, 1);
+    EXPECT_FALSE(core::Globals().BookSaved);
+    ASSERT_TRUE(UndoRedo(doc, "redo"));
+    EXPECT_EQ(Body(), changed);
+    EXPECT_EQ(core::Form1().UndoStepCount, 3);
+    EXPECT_EQ(core::Form1().RedoStepCount, 1);
+
+    // Two undos in a row: three steps, then one.
+    html::TextRange r(&doc, 0, 0);
+    r.MoveToElementText(Child(3));
+    r.PasteHtml("Y");
+    const std::string afterFour = Body();
+    bookdoc::LiveDocHooks().SetUndoStepCount(3);
+    ASSERT_TRUE(UndoRedo(doc, "undo"));
+    EXPECT_NE(Body().find("X"), std::string::npos);  // first step still there
+    ASSERT_TRUE(UndoRedo(doc, "undo"));
+    EXPECT_NE(Body(), afterFour);
+    EXPECT_EQ(core::Form1().RedoStepCount, 1);
+}
+
+TEST_F(CorrectorBook, ATypedCharacterAfterACountedCommandIsUndoneAlone) {
+    Load(Par("a") + Par("b") + Par("c"));
+    for (int i = 0; i < 3; ++i) {
+        html::TextRange r(&doc, 0, 0);
+        r.MoveToElementText(Child(i));
+        r.PasteHtml("X");
+        bookdoc::LiveDocHooks().SetUndoStepCount(i + 1);
+    }
+    const std::string counted = Body();
+    TypeCharacter();
+    ASSERT_NE(Body(), counted);
+    ASSERT_TRUE(UndoRedo(doc, "undo"));
+    EXPECT_EQ(Body(), counted);
+    EXPECT_EQ(core::Form1().RedoStepCount, 1);
+}
+
+TEST_F(CorrectorBook, NothingToUndoOnlyBeeps) {
+    Load(Par("one"));
+    core::Form1().UndoStepCount = 3;
+    EXPECT_FALSE(UndoRedo(doc, "undo"));
+    EXPECT_FALSE(UndoRedo(doc, "redo"));
+    EXPECT_EQ(beeps, 2);
+    EXPECT_EQ(core::Form1().UndoStepCount, 3);
+    EXPECT_TRUE(core::Globals().BookSaved);
+
+    // After a load the count is 0: one step.
+    TypeCharacter();
+    TypeCharacter();
+    core::Form1().UndoStepCount = 0;
+    const std::string twice = Body();
+    ASSERT_TRUE(UndoRedo(doc, "undo"));
+    EXPECT_EQ(Body().find("xx"), std::string::npos);
+    EXPECT_NE(Body().find("x"), std::string::npos) << twice;
+}
+
+}  // namespace
+}  // namespace corrector
