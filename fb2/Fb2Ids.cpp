@@ -10,7 +10,8 @@ namespace {
 
 std::string RandomFallbackId(int16_t groupCount) {
     std::string id = core::RandomAlnumString(5, false) + "-";
-    for (int16_t group = 0; group < groupCount; ++group) id += core::RandomAlnumString(4, false) + "-";
+    for (int16_t group = 0; group < groupCount; ++group)
+        id += core::RandomAlnumString(4, false) + "-";
     id += core::RandomAlnumString(7, false);
     for (char& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return id;

@@ -58,7 +58,8 @@ bool IsDroppableDescription(const std::string& path) {
     return ext == ".fb2";
 }
 
-WindowRect PlaceBesideMainWindow(const WindowRect& mainWindow, const WindowRect& window, int screenWidth) {
+WindowRect PlaceBesideMainWindow(const WindowRect& mainWindow, const WindowRect& window,
+                                 int screenWidth) {
     WindowRect placed = window;
     placed.Top = mainWindow.Top;
     if (mainWindow.Left + mainWindow.Width + window.Width < screenWidth)

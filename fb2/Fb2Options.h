@@ -59,6 +59,7 @@ struct WindowRect {
 
 // Beside the main window when it fits on the screen, else on its top-left
 // corner (twips).
-WindowRect PlaceBesideMainWindow(const WindowRect& mainWindow, const WindowRect& window, int screenWidth);
+WindowRect PlaceBesideMainWindow(const WindowRect& mainWindow, const WindowRect& window,
+                                 int screenWidth);
 
 }  // namespace fb2

@@ -41,10 +41,13 @@ std::string StyleClass(const std::string& name, const std::vector<std::string>& 
     return out;
 }
 
-std::string Px(int value) { return std::to_string(value) + "px;"; }
+std::string Px(int value) {
+    return std::to_string(value) + "px;";
+}
 
 std::string RowInput(const std::string& id, const std::string* value, int valueWidth) {
-    std::string input = "<INPUT id=" + id + " class=a STYLE=\"WIDTH:" + std::to_string(valueWidth) + "\"";
+    std::string input =
+        "<INPUT id=" + id + " class=a STYLE=\"WIDTH:" + std::to_string(valueWidth) + "\"";
     if (value) input += " VALUE='" + EscapeFb2Value(*value) + "'";
     return input + ">";
 }
@@ -92,17 +95,19 @@ std::string DocAuthorRow(const DocAuthorName* a, int width) {
                      width);
 }
 
-std::string SectionHeading(const char* imgId, const char* title, const char* anchor, bool closeDiv) {
+std::string SectionHeading(const char* imgId, const char* title, const char* anchor,
+                           bool closeDiv) {
     std::string out = std::string("<IMG id=") + imgId +
                       " src=minus.gif align=left STYLE=\"cursor:hand\"><DIV class=ht>" + title;
     if (closeDiv) out += "</DIV>";
     return out + "<A id=" + anchor + "></A>";
 }
 
-std::string SubHeading(const char* imgId, const char* divId, const char* label, const char* anchor) {
+std::string SubHeading(const char* imgId, const char* divId, const char* label,
+                       const char* anchor) {
     return std::string("<IMG id=") + imgId +
-           " src=minus.gif align=left STYLE=\"cursor:hand; margin-left: 5px\"><DIV id=" + divId + ">" +
-           LabelT(label) + "</DIV><A id=" + anchor + "></A>";
+           " src=minus.gif align=left STYLE=\"cursor:hand; margin-left: 5px\"><DIV id=" + divId +
+           ">" + LabelT(label) + "</DIV><A id=" + anchor + "></A>";
 }
 
 std::string GenreRow(const PageRequest& request) {
@@ -119,7 +124,8 @@ std::string TitleInfoBlock(const PageRequest& request, const PagePieces& p) {
     std::string out = "<DIV id=title_inf>" + GenreRow(request);
     out += "<DIV>" + LabelT("book author") + GroupButtons("BookAuthor") + "</DIV>";
     out += p.BookAuthorRows;
-    out += "<DIV id=btitle>" + LabelT("book title") + ValueInput("b_title", f[FieldTitle]) + "</DIV>";
+    out +=
+        "<DIV id=btitle>" + LabelT("book title") + ValueInput("b_title", f[FieldTitle]) + "</DIV>";
     out += p.AnnotationHeading + p.AnnotationContent;
     out += Row(LabelT("keywords"), "b_keywords", f[FieldKeywords]);
     out += Row(LabelT("date"), "b_date", f[FieldDate]);
@@ -135,7 +141,8 @@ std::string TitleInfoBlock(const PageRequest& request, const PagePieces& p) {
 
 std::string DocumentInfoBlock(const PageRequest& request, const PagePieces& p) {
     const auto& f = request.Values.Fields;
-    std::string out = "<DIV id=doc_inf><DIV>" + LabelT("document author") + GroupButtons("DocAuthor") + "</DIV>";
+    std::string out =
+        "<DIV id=doc_inf><DIV>" + LabelT("document author") + GroupButtons("DocAuthor") + "</DIV>";
     out += p.DocAuthorRows + "<A id=AddDocAuthorBefore></A>";
     out += Row(LabelT("program used"), "d_program", f[FieldProgram]);
     out += Row(LabelT("date"), "d_date", f[FieldDocDate]);
@@ -151,7 +158,8 @@ std::string PublishInfoBlock(const PageRequest& request) {
     const auto& f = request.Values.Fields;
     return "<DIV id=pub_inf>" + Row(LabelT("book name"), "p_book-name", f[FieldBookName]) +
            Row(LabelT("publisher"), "p_publisher", f[FieldPublisher]) +
-           Row(LabelT("city"), "p_city", f[FieldCity]) + Row(LabelT("year"), "p_year", f[FieldYear]) +
+           Row(LabelT("city"), "p_city", f[FieldCity]) +
+           Row(LabelT("year"), "p_year", f[FieldYear]) +
            Row(LabelT("isbn"), "p_isbn", f[FieldIsbn]) + "</DIV>";
 }
 
@@ -183,7 +191,8 @@ PageMetrics ComputePageMetrics(const BrowserWidth& browser) {
     PageMetrics metrics;
     const int perPixel = browser.TwipsPerPixel > 0 ? browser.TwipsPerPixel : 15;
     // Round half to even, as the page always has.
-    const double pixels = static_cast<double>(browser.WidthTwips - browser.ScrollBarTwips) / perPixel;
+    const double pixels =
+        static_cast<double>(browser.WidthTwips - browser.ScrollBarTwips) / perPixel;
     metrics.TextAreaWidth = static_cast<int>(std::nearbyint(pixels - 10));
     metrics.ValueWidth = static_cast<int>(std::nearbyint(pixels - metrics.LabelWidth - 10));
     return metrics;
@@ -194,41 +203,58 @@ std::string EscapeFb2Value(const std::string& value) {
     out.reserve(value.size());
     for (char c : value) {
         switch (c) {
-            case '\'': out += "&#39;"; break;
-            case '"': out += "&quot;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            default: out += c;
+            case '\'':
+                out += "&#39;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
 }
 
 std::string Fb2MakeDescriptionHtmlHeader(const PageMetrics& m) {
-    const std::string fontLines[] = {"font-family:Times New Roman;", "font-size:9pt;", "font-weight:normal;"};
+    const std::string fontLines[] = {"font-family:Times New Roman;", "font-size:9pt;",
+                                     "font-weight:normal;"};
     const std::string height = "height:20px;}";
     std::string out = std::string("<HEAD>") + Crlf + "<STYLE>" + Crlf;
-    const std::vector<std::string> labelStart = {"{border-style: none;", "font-family:MS Sans Serif;",
-                                                 "font-size:8pt;", "font-weight:bold;"};
+    const std::vector<std::string> labelStart = {"{border-style: none;",
+                                                 "font-family:MS Sans Serif;", "font-size:8pt;",
+                                                 "font-weight:bold;"};
     std::vector<std::string> t = labelStart;
-    t.insert(t.end(), {"position:relative;", "border-width:0px;", "width:" + Px(m.LabelWidth), height});
+    t.insert(t.end(),
+             {"position:relative;", "border-width:0px;", "width:" + Px(m.LabelWidth), height});
     std::vector<std::string> s = labelStart;
-    s.insert(s.end(), {"padding-left:10px;", "color:blue;", "position:relative;", "border-width:0px;",
-                       "width:" + Px(m.LabelWidth), height});
-    std::vector<std::string> fieldStart = {"{border-style: solid;", fontLines[0], fontLines[1], fontLines[2]};
+    s.insert(s.end(), {"padding-left:10px;", "color:blue;", "position:relative;",
+                       "border-width:0px;", "width:" + Px(m.LabelWidth), height});
+    std::vector<std::string> fieldStart = {"{border-style: solid;", fontLines[0], fontLines[1],
+                                           fontLines[2]};
     std::vector<std::string> v = fieldStart;
-    v.insert(v.end(), {"position:absolute;", "border-width:1px;", "width:" + Px(m.ValueWidth), height});
+    v.insert(v.end(),
+             {"position:absolute;", "border-width:1px;", "width:" + Px(m.ValueWidth), height});
     std::vector<std::string> g = fieldStart;
-    g.insert(g.end(), {"border-width:1px;", "width:" + Px(m.ValueWidth - m.GenreButtonWidth), height});
+    g.insert(g.end(),
+             {"border-width:1px;", "width:" + Px(m.ValueWidth - m.GenreButtonWidth), height});
     std::vector<std::string> a = fieldStart;
     a.insert(a.end(), {"position:absolute;", "border-width:1px;", height});
     std::vector<std::string> ta = fieldStart;
     ta.insert(ta.end(), {"border-width:1px;", "width:" + Px(m.TextAreaWidth), "height:150px;}"});
     out += StyleClass("input.t", t) + StyleClass("input.s", s) + StyleClass("input.v", v) +
            StyleClass("input.g", g) + StyleClass("input.a", a);
-    out += StyleClass("div.ht", {"{font-family:Times New Roman;", "font-size:12pt;", "font-weight:bold;",
-                                 "color:dimgray;}"});
+    out += StyleClass("div.ht", {"{font-family:Times New Roman;", "font-size:12pt;",
+                                 "font-weight:bold;", "color:dimgray;}"});
     out += StyleClass("textarea.ta", ta);
     return out + "</STYLE>" + Crlf + "</HEAD>";
 }
@@ -260,13 +286,18 @@ PagePieces BuildFb2PagePieces(const PageRequest& request) {
     const DescriptionValues& values = request.Values;
     PagePieces p;
     p.AnnotationHeading = SubHeading("title_ann", "ann_inf", "annotation", "InsAnnCont");
-    p.AnnotationContent = "<DIV id=ann_cont>" + TextArea("b_annot", values.Texts[TextAnnotation]) + "</DIV>";
+    p.AnnotationContent =
+        "<DIV id=ann_cont>" + TextArea("b_annot", values.Texts[TextAnnotation]) + "</DIV>";
     p.HistoryHeading = SubHeading("doc_his", "his_inf", "document history", "InsHisCont");
-    p.HistoryContent = "<DIV id=his_cont>" + TextArea("b_history", values.Texts[TextHistory]) + "</DIV>";
-    p.CustomInfoBlock = "<DIV id=cus_inf>" + TextArea("c_info", values.Texts[TextCustomInfo]) + "</DIV>";
+    p.HistoryContent =
+        "<DIV id=his_cont>" + TextArea("b_history", values.Texts[TextHistory]) + "</DIV>";
+    p.CustomInfoBlock =
+        "<DIV id=cus_inf>" + TextArea("c_info", values.Texts[TextCustomInfo]) + "</DIV>";
     p.BookAuthorRows = BookAuthorRowsFilled(values);
-    p.BookAuthorRowTemplate = MakeFb2AuthorRowsHtml(AuthorGroup::Book, false, values, request.Metrics);
-    p.TranslatorRows = MakeFb2AuthorRowsHtml(AuthorGroup::Translator, false, values, request.Metrics);
+    p.BookAuthorRowTemplate =
+        MakeFb2AuthorRowsHtml(AuthorGroup::Book, false, values, request.Metrics);
+    p.TranslatorRows =
+        MakeFb2AuthorRowsHtml(AuthorGroup::Translator, false, values, request.Metrics);
     p.DocAuthorRows = MakeFb2AuthorRowsHtml(AuthorGroup::DocAuthor, false, values, request.Metrics);
     p.TitleInfoBlock = TitleInfoBlock(request, p);
     p.DocumentInfoBlock = DocumentInfoBlock(request, p);
@@ -275,15 +306,18 @@ PagePieces BuildFb2PagePieces(const PageRequest& request) {
     p.DocumentInfoHeading = SectionHeading("title_doc", "Document Info", "InsDocInfCont", false);
     p.PublishInfoHeading = SectionHeading("title_pub", "Publish Info", "InsPubInfCont", false);
     p.CustomInfoHeading = SectionHeading("title_cus", "Custom Info", "InsCusInfCont", false);
-    p.PageBody = p.TitleInfoHeading + p.TitleInfoBlock + p.DocumentInfoHeading + p.DocumentInfoBlock +
-                 p.PublishInfoHeading + p.PublishInfoBlock + p.CustomInfoHeading + p.CustomInfoBlock;
+    p.PageBody = p.TitleInfoHeading + p.TitleInfoBlock + p.DocumentInfoHeading +
+                 p.DocumentInfoBlock + p.PublishInfoHeading + p.PublishInfoBlock +
+                 p.CustomInfoHeading + p.CustomInfoBlock;
     return p;
 }
 
 std::string AssembleFb2Page(PagePieces& pieces, const PageRequest& request) {
-    std::string page = "<HTML>" + request.CharsetMeta + Fb2MakeDescriptionHtmlHeader(request.Metrics);
+    std::string page =
+        "<HTML>" + request.CharsetMeta + Fb2MakeDescriptionHtmlHeader(request.Metrics);
     page +=
-        "<BODY STYLE=\"font-family:Times New Roman; font-size:9pt; font-weight:normal; margin-top:2px; "
+        "<BODY STYLE=\"font-family:Times New Roman; font-size:9pt; font-weight:normal; "
+        "margin-top:2px; "
         "margin-left:2px; margin-right:2px; margin-bottom:300px; zoom:1;\" text=\"#000000\" "
         "bgColor=\"#F8F8FF\">";
     page += Crlf + pieces.PageBody + "</BODY></HTML>";

@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "textlib/AuthorNames.h"
+
 namespace fb2 {
 
-struct AuthorName {
-    std::string First = {};
-    std::string Middle = {};
-    std::string Last = {};
-};
+using textlib::AuthorName;
 
 struct DocAuthorName {
     std::string First = {};

@@ -12,11 +12,13 @@ TEST(Fb2Ids, GuidFallbackAndPrefix) {
     const std::string fallback = fb2::MakeFb2DocumentIdFrom("", "FC-", fb2::DocumentIdGroups);
     ASSERT_EQ(fallback.rfind("FC-", 0), 0u);
     EXPECT_EQ(fallback.size(), 3u + 83u);
-    EXPECT_TRUE(std::regex_match(fallback.substr(3), std::regex("^[0-9A-Z]{5}(-[0-9A-Z]{4}){14}-[0-9A-Z]{7}$")))
+    EXPECT_TRUE(std::regex_match(fallback.substr(3),
+                                 std::regex("^[0-9A-Z]{5}(-[0-9A-Z]{4}){14}-[0-9A-Z]{7}$")))
         << fallback;
 
     const std::string bare = fb2::MakeFb2DocumentId("");
-    EXPECT_TRUE(std::regex_match(bare, std::regex("^[0-9A-F]{6}(-[0-9A-F]{4}){5}-[0-9A-F]{6}$"))) << bare;
+    EXPECT_TRUE(std::regex_match(bare, std::regex("^[0-9A-F]{6}(-[0-9A-F]{4}){5}-[0-9A-F]{6}$")))
+        << bare;
     const std::string first = fb2::MakeFb2DocumentId("Lib-");
     const std::string second = fb2::MakeFb2DocumentId("Lib-");
     EXPECT_EQ(first.rfind("Lib-", 0), 0u);
@@ -27,9 +29,9 @@ TEST(Fb2Ids, GuidFallbackAndPrefix) {
 TEST(Fb2Options, FirstStartDefaults) {
     const fb2::OptionBoxes boxes;
     EXPECT_EQ(boxes.ImportDescription, 1);
-    for (int state : {boxes.BookForLibrary, boxes.ImportId, boxes.LatinFileName, boxes.KeepPictureSizes,
-                      boxes.MultiEmptyLines, boxes.RemoveEmptyLines, boxes.RemoveLineEnds, boxes.ZipFile,
-                      boxes.Utf8Output})
+    for (int state : {boxes.BookForLibrary, boxes.ImportId, boxes.LatinFileName,
+                      boxes.KeepPictureSizes, boxes.MultiEmptyLines, boxes.RemoveEmptyLines,
+                      boxes.RemoveLineEnds, boxes.ZipFile, boxes.Utf8Output})
         EXPECT_EQ(state, 0);
     EXPECT_EQ(boxes.DashesLength, "short");
     EXPECT_EQ(boxes.IdStart, "FC-");
@@ -73,17 +75,21 @@ TEST(Fb2Options, ImportIdFollowsImportDescription) {
 }
 
 TEST(Fb2Options, KeptDescriptionId) {
-    const std::string kept = "<description><document-info><id> ABC-123 </id></document-info></description>";
+    const std::string kept =
+        "<description><document-info><id> ABC-123 </id></document-info></description>";
     EXPECT_EQ(fb2::KeptDescriptionId(kept, "NEW"), std::optional<std::string>("ABC-123"));
     EXPECT_EQ(fb2::KeptDescriptionId("<description><id>  </id></description>", "NEW"),
               std::optional<std::string>("NEW"));
     EXPECT_EQ(fb2::KeptDescriptionId("", "NEW"), std::nullopt);
-    EXPECT_EQ(fb2::KeptDescriptionPath("/tmp/book", "/home/u/My.Book.fb2"), "/tmp/book/My.BookDescription.fb2");
+    EXPECT_EQ(fb2::KeptDescriptionPath("/tmp/book", "/home/u/My.Book.fb2"),
+              "/tmp/book/My.BookDescription.fb2");
 }
 
 TEST(Fb2Options, OnlyFb2FilesAreDroppedAsDescriptions) {
-    for (const char* path : {"/b/X.FB2", "/b/x.fb2", "/b/x.Fb2"}) EXPECT_TRUE(fb2::IsDroppableDescription(path));
-    for (const char* path : {"/b/x.xml", "/b/x.fb2.zip", "/b/fb2"}) EXPECT_FALSE(fb2::IsDroppableDescription(path));
+    for (const char* path : {"/b/X.FB2", "/b/x.fb2", "/b/x.Fb2"})
+        EXPECT_TRUE(fb2::IsDroppableDescription(path));
+    for (const char* path : {"/b/x.xml", "/b/x.fb2.zip", "/b/fb2"})
+        EXPECT_FALSE(fb2::IsDroppableDescription(path));
 }
 
 TEST(Fb2Options, PlacementBesideOrOnTheMainWindow) {

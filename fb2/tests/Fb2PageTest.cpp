@@ -62,18 +62,22 @@ TEST(Fb2Page, BookPageHoldsItsPiecesAndValues) {
     const fb2::BookFacts book = FixtureBook();
     Show(page, fb2::DescriptionFromBook(book));
 
-    EXPECT_EQ(page.Pieces.TitleInfoHeading,
-              "<IMG id=title_tit src=minus.gif align=left STYLE=\"cursor:hand\"><DIV class=ht>Title "
-              "Info</DIV><A id=InsInfCont></A>");
-    EXPECT_EQ(page.Pieces.DocumentInfoHeading,
-              "<IMG id=title_doc src=minus.gif align=left STYLE=\"cursor:hand\"><DIV class=ht>Document "
-              "Info<A id=InsDocInfCont></A>");
+    EXPECT_EQ(
+        page.Pieces.TitleInfoHeading,
+        "<IMG id=title_tit src=minus.gif align=left STYLE=\"cursor:hand\"><DIV class=ht>Title "
+        "Info</DIV><A id=InsInfCont></A>");
+    EXPECT_EQ(
+        page.Pieces.DocumentInfoHeading,
+        "<IMG id=title_doc src=minus.gif align=left STYLE=\"cursor:hand\"><DIV class=ht>Document "
+        "Info<A id=InsDocInfCont></A>");
     EXPECT_EQ(page.Pieces.AnnotationContent,
-              "<DIV id=ann_cont><TEXTAREA id=b_annot class=ta>&lt;p&gt;A journey.&lt;/p&gt;</TEXTAREA></DIV>");
-    EXPECT_NE(page.Text.find("<INPUT id=b_genre class=g VALUE='sf_history'><BUTTON id=ShowGenreList "
-                             "style=\"width:15px; height:21px; position:absolute; "
-                             "background-image:url(C:\\Foliocrafter\\icons\\GenreDrop.ico)\"></BUTTON>"),
-              std::string::npos);
+              "<DIV id=ann_cont><TEXTAREA id=b_annot class=ta>&lt;p&gt;A "
+              "journey.&lt;/p&gt;</TEXTAREA></DIV>");
+    EXPECT_NE(
+        page.Text.find("<INPUT id=b_genre class=g VALUE='sf_history'><BUTTON id=ShowGenreList "
+                       "style=\"width:15px; height:21px; position:absolute; "
+                       "background-image:url(C:\\Foliocrafter\\icons\\GenreDrop.ico)\"></BUTTON>"),
+        std::string::npos);
     EXPECT_EQ(page.Text.rfind("<HTML><HEAD>\r\n<STYLE>\r\n", 0), 0u);
     EXPECT_NE(page.Text.find("bgColor=\"#F8F8FF\">\r\n<IMG id=title_tit"), std::string::npos);
     EXPECT_EQ(page.Text.substr(page.Text.size() - 14), "</BODY></HTML>");
@@ -87,9 +91,11 @@ TEST(Fb2Page, BookPageHoldsItsPiecesAndValues) {
     EXPECT_EQ(RowValues(page.Doc, "d_e-mail"), std::vector<std::string>{""});
 
     const std::pair<const char*, std::string> expected[] = {
-        {"b_genre", "sf_history"}, {"b_title", "The Long Road"}, {"b_lang", "en"},
-        {"b_seqname", "Roads"},    {"b_seqnum", "2"},            {"d_program", "Foliocrafter 5.0"},
-        {"d_date", "17.12.2026"},  {"d_date_val", "2026-12-17"}, {"d_id", book.DocumentId},
+        {"b_genre", "sf_history"}, {"b_title", "The Long Road"},
+        {"b_lang", "en"},          {"b_seqname", "Roads"},
+        {"b_seqnum", "2"},         {"d_program", "Foliocrafter 5.0"},
+        {"d_date", "17.12.2026"},  {"d_date_val", "2026-12-17"},
+        {"d_id", book.DocumentId},
     };
     for (const auto& [id, value] : expected) EXPECT_EQ(ValueOf(page.Doc, id), value) << id;
     EXPECT_EQ(page.Doc.GetElementById("b_genre")->ClassName(), "g");
@@ -102,8 +108,8 @@ TEST(Fb2Page, CleanDescriptionHasEmptyValuesAndOneRowPerGroup) {
     Show(page, fb2::CleanDescription());
     for (const char* group : {"bookauthor", "transauthor", "docauthor"})
         EXPECT_EQ(page.Doc.AllNamed(group).Length(), 1) << group;
-    for (const char* id : {"b_genre", "b_title", "b_first", "b_last", "t_first", "d_nick", "d_program",
-                           "d_date", "d_id", "p_isbn"})
+    for (const char* id : {"b_genre", "b_title", "b_first", "b_last", "t_first", "d_nick",
+                           "d_program", "d_date", "d_id", "p_isbn"})
         EXPECT_EQ(ValueOf(page.Doc, id), "") << id;
     for (const char* id : {"b_annot", "b_history", "c_info"})
         EXPECT_EQ(page.Doc.GetElementById(id)->InnerText(), "") << id;
@@ -125,12 +131,14 @@ TEST(Fb2Page, WiderBrowserWidensValuesAndTextAreasAlike) {
     }
     const fb2::PageMetrics narrow = fb2::ComputePageMetrics({9000, 255, 15});
     const std::string header = fb2::Fb2MakeDescriptionHtmlHeader(narrow);
-    EXPECT_NE(header.find("input.g\r\n\t{border-style: solid;\r\n\tfont-family:Times New Roman;\r\n\t"
-                          "font-size:9pt;\r\n\tfont-weight:normal;\r\n\tborder-width:1px;\r\n\t"
-                          "width:448px;\r\n\theight:20px;}\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        header.find("input.g\r\n\t{border-style: solid;\r\n\tfont-family:Times New Roman;\r\n\t"
+                    "font-size:9pt;\r\n\tfont-weight:normal;\r\n\tborder-width:1px;\r\n\t"
+                    "width:448px;\r\n\theight:20px;}\r\n"),
+        std::string::npos);
     EXPECT_NE(header.find("\tcolor:dimgray;}\r\ntextarea.ta"), std::string::npos);
-    EXPECT_NE(header.find("\twidth:573px;\r\n\theight:150px;}\r\n</STYLE>\r\n</HEAD>"), std::string::npos);
+    EXPECT_NE(header.find("\twidth:573px;\r\n\theight:150px;}\r\n</STYLE>\r\n</HEAD>"),
+              std::string::npos);
 }
 
 TEST(Fb2Page, ValuesWithQuotesMarkupAndCyrillicReadBackUnchanged) {
@@ -154,11 +162,12 @@ TEST(Fb2Page, ValuesWithQuotesMarkupAndCyrillicReadBackUnchanged) {
 TEST(Fb2Page, AuthorRowTemplatesCarryNoValues) {
     const fb2::PageMetrics m = fb2::ComputePageMetrics({9000, 255, 15});
     const fb2::DescriptionValues none = fb2::CleanDescription();
-    EXPECT_EQ(fb2::MakeFb2AuthorRowsHtml(fb2::AuthorGroup::Translator, true, none, m),
-              "<A id=transauthor><DIV><INPUT class=s READONLY true VALUE='first name'><INPUT id=t_first "
-              "class=a STYLE=\"WIDTH:463\"></DIV><DIV><INPUT class=s READONLY true VALUE='middle name'>"
-              "<INPUT id=t_middle class=a STYLE=\"WIDTH:463\"></DIV><DIV><INPUT class=s READONLY true "
-              "VALUE='last name'><INPUT id=t_last class=a STYLE=\"WIDTH:463\"></DIV></A>");
+    EXPECT_EQ(
+        fb2::MakeFb2AuthorRowsHtml(fb2::AuthorGroup::Translator, true, none, m),
+        "<A id=transauthor><DIV><INPUT class=s READONLY true VALUE='first name'><INPUT id=t_first "
+        "class=a STYLE=\"WIDTH:463\"></DIV><DIV><INPUT class=s READONLY true VALUE='middle name'>"
+        "<INPUT id=t_middle class=a STYLE=\"WIDTH:463\"></DIV><DIV><INPUT class=s READONLY true "
+        "VALUE='last name'><INPUT id=t_last class=a STYLE=\"WIDTH:463\"></DIV></A>");
     const std::string book = fb2::MakeFb2AuthorRowsHtml(fb2::AuthorGroup::Book, false, none, m);
     EXPECT_EQ(book.rfind("<A id=bookauthor>", 0), 0u);
     EXPECT_EQ(book.find("VALUE='Anna'"), std::string::npos);
@@ -166,7 +175,8 @@ TEST(Fb2Page, AuthorRowTemplatesCarryNoValues) {
     fb2::DescriptionValues two = none;
     two.DocAuthors = {{"A", "", "B", "nick", "a@b"}, {"C", "", "D", "", ""}};
     const std::string docs = fb2::MakeFb2AuthorRowsHtml(fb2::AuthorGroup::DocAuthor, false, two, m);
-    EXPECT_NE(docs.find("<INPUT id=d_e-mail class=a STYLE=\"WIDTH:463\" VALUE='a@b'>"), std::string::npos);
+    EXPECT_NE(docs.find("<INPUT id=d_e-mail class=a STYLE=\"WIDTH:463\" VALUE='a@b'>"),
+              std::string::npos);
     EXPECT_NE(docs.find("</A><A id=docauthor>"), std::string::npos);
 }
 
