@@ -1610,6 +1610,21 @@ TEST_F(ProgramStart, ToolbarRunsByKeyAndKeepsTheUsersLayout) {
     EXPECT_TRUE(boxes.Seen.empty());
 }
 
+// Opens the "make e-books" menu and runs its enabled item whose caption
+// starts with `label`.
+bool RunMakeEbooksItem(mainwin::Form1* form, const char* label) {
+    wxMenu* makeEbooks = form->Menus().TopMenu(8);
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, makeEbooks);
+    form->GetEventHandler()->ProcessEvent(open);
+    for (wxMenuItem* i : makeEbooks->GetMenuItems()) {
+        if (!i->GetItemLabelText().StartsWith(label) || !i->IsEnabled()) continue;
+        wxCommandEvent run(wxEVT_MENU, i->GetId());
+        form->GetEventHandler()->ProcessEvent(run);
+        return true;
+    }
+    return false;
+}
+
 TEST_F(ProgramStart, MakeEbooksMenuOpensTheOwnBookWindowWhichFollowsTheNextBook) {
     const auto book = [](const std::string& title) {
         return "<HTML><BODY><H2 id=BookTitle align=center>" + title +
@@ -1617,16 +1632,7 @@ TEST_F(ProgramStart, MakeEbooksMenuOpensTheOwnBookWindowWhichFollowsTheNextBook)
     };
     Start({Book("first.html0", book("First Title"))});
     ASSERT_TRUE(Ready());
-    wxMenu* makeEbooks = form->Menus().TopMenu(8);
-    wxMenuEvent open(wxEVT_MENU_OPEN, 0, makeEbooks);
-    form->GetEventHandler()->ProcessEvent(open);
-    wxMenuItem* item = nullptr;
-    for (wxMenuItem* i : makeEbooks->GetMenuItems())
-        if (i->GetItemLabelText().StartsWith("Foliocrafter (html0)")) item = i;
-    ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(item->IsEnabled());
-    wxCommandEvent run(wxEVT_MENU, item->GetId());
-    form->GetEventHandler()->ProcessEvent(run);
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Foliocrafter (html0)"));
     bookdoc::MakeFcFileF* maker = bookdoc::MakeFcFileF::Current();
     ASSERT_NE(maker, nullptr);
     EXPECT_EQ(maker->GetParent(), form);
@@ -1652,16 +1658,7 @@ TEST_F(ProgramStart, VuviderBookWindowShowsTheDescriptionPageAndKeepsTypedValues
                 "<HTML><BODY><H2 id=BookTitle align=center>The Long Road</H2>"
                 "<DIV align=justify>Some text of the book.</DIV></BODY></HTML>")});
     ASSERT_TRUE(Ready());
-    wxMenu* makeEbooks = form->Menus().TopMenu(8);
-    wxMenuEvent open(wxEVT_MENU_OPEN, 0, makeEbooks);
-    form->GetEventHandler()->ProcessEvent(open);
-    wxMenuItem* item = nullptr;
-    for (wxMenuItem* i : makeEbooks->GetMenuItems())
-        if (i->GetItemLabelText().StartsWith("Vuvider Book (fb2)")) item = i;
-    ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(item->IsEnabled());
-    wxCommandEvent run(wxEVT_MENU, item->GetId());
-    form->GetEventHandler()->ProcessEvent(run);
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Vuvider Book (fb2)"));
     fb2::MakeFb2F* window = fb2::MakeFb2F::Current();
     ASSERT_NE(window, nullptr);
     html::Document& page = window->Page();
