@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "bookdoc/BookMetadata.h"
 #include "bookdoc/BookMakerHost.h"
+#include "bookdoc/BookMetadata.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "fb2/Fb2Ids.h"
@@ -17,7 +17,9 @@ Fb2State& Fb2() {
     return state;
 }
 
-void ResetFb2State() { Fb2() = Fb2State{}; }
+void ResetFb2State() {
+    Fb2() = Fb2State{};
+}
 
 OptionBoxes OptionsFromSettings() {
     const core::SettingsState& s = core::Settings();
@@ -65,7 +67,8 @@ BookFacts GatherBookFacts() {
     char text[32];
     std::strftime(text, sizeof text, "%x", &local);
     book.DateText = text;
-    std::snprintf(text, sizeof text, "%d-%d-%d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    std::snprintf(text, sizeof text, "%d-%d-%d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday);
     book.DateValue = text;
     book.DocumentId = MakeFb2DocumentId(core::Settings().Fb2IdStart);
     return book;

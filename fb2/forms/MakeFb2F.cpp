@@ -16,26 +16,34 @@ MakeFb2F* TheWindow = nullptr;
 
 const char* const NotAvailable = "not available yet";
 
-std::string PageFolder() { return core::FileOperation(core::FaFolderPart, core::Globals().Fb2DescriptionPage); }
+std::string PageFolder() {
+    return core::FileOperation(core::FaFolderPart, core::Globals().Fb2DescriptionPage);
+}
 
 // The section images sit next to the page, whose markup names them relatively.
 void CopySectionImages() {
     const std::string icons = core::JoinPath(core::Globals().ProgramFolder, "icons");
     for (const char* image : {"plus.gif", "minus.gif"})
-        core::FileOperation(core::FaCopyFiles, core::JoinPath(icons, image), core::JoinPath(PageFolder(), image));
+        core::FileOperation(core::FaCopyFiles, core::JoinPath(icons, image),
+                            core::JoinPath(PageFolder(), image));
 }
 
 void DeleteWorkFiles() {
     core::DeleteFiles(core::Globals().Fb2DescriptionPage);
-    for (const char* image : {"plus.gif", "minus.gif"}) core::DeleteFiles(core::JoinPath(PageFolder(), image));
+    for (const char* image : {"plus.gif", "minus.gif"})
+        core::DeleteFiles(core::JoinPath(PageFolder(), image));
     core::FileOperation(core::FaDeleteFolderTree, core::Globals().TmpOutFolder);
 }
 
-int State(const wxCheckBox* box) { return box->GetValue() ? 1 : 0; }
+int State(const wxCheckBox* box) {
+    return box->GetValue() ? 1 : 0;
+}
 
 }  // namespace
 
-MakeFb2F* MakeFb2F::Current() { return TheWindow; }
+MakeFb2F* MakeFb2F::Current() {
+    return TheWindow;
+}
 
 MakeFb2F* MakeFb2F::Show(wxWindow* owner) {
     if (!TheWindow) {
@@ -58,9 +66,9 @@ MakeFb2F::MakeFb2F(wxWindow* owner)
     Bind(wxEVT_CLOSE_WINDOW, &MakeFb2F::OnClose, this);
     if (owner) {
         const wxRect main = owner->GetScreenRect();
-        const WindowRect placed =
-            PlaceBesideMainWindow({main.x, main.y, main.width, main.height}, {0, 0, GetSize().x, GetSize().y},
-                                  wxSystemSettings::GetMetric(wxSYS_SCREEN_X));
+        const WindowRect placed = PlaceBesideMainWindow(
+            {main.x, main.y, main.width, main.height}, {0, 0, GetSize().x, GetSize().y},
+            wxSystemSettings::GetMetric(wxSYS_SCREEN_X));
         Move(placed.Left, placed.Top);
     }
 }
@@ -107,8 +115,8 @@ wxSizer* MakeFb2F::BuildOptions(wxWindow* panel) {
     GenerateIdB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GenerateId(); });
     frame->Add(new wxStaticText(panel, wxID_ANY, "dashes"), 0, wxALL, 2);
     const wxString dashes[] = {"short", "middle", "long"};
-    DashesLengthL = new wxComboBox(panel, wxID_ANY, "short", wxDefaultPosition, wxDefaultSize, 3, dashes,
-                                   wxCB_READONLY);
+    DashesLengthL = new wxComboBox(panel, wxID_ANY, "short", wxDefaultPosition, wxDefaultSize, 3,
+                                   dashes, wxCB_READONLY);
     frame->Add(DashesLengthL, 0, wxEXPAND | wxALL, 2);
     LatinFileNameB = check("latin filename");
     KeepPictureSizesB = check("keep picture sizes");
@@ -192,11 +200,13 @@ void MakeFb2F::BindOptionRules() {
 }
 
 void MakeFb2F::LoadFb2Description(bool clean) {
-    const DescriptionValues values = clean ? CleanDescription() : DescriptionFromBook(GatherBookFacts());
+    const DescriptionValues values =
+        clean ? CleanDescription() : DescriptionFromBook(GatherBookFacts());
     PageRequest request;
     request.Values = values;
     const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
-    request.Metrics = ComputePageMetrics({FB2Header->View()->GetClientSize().x * 15, std::max(scrollBar, 0) * 15, 15});
+    request.Metrics = ComputePageMetrics(
+        {FB2Header->View()->GetClientSize().x * 15, std::max(scrollBar, 0) * 15, 15});
     request.ProgramFolder = core::Globals().ProgramFolder;
     request.CharsetMeta = textlib::MakeCharsetMetaTag(false);
     PagePieces pieces = BuildFb2PagePieces(request);
@@ -218,7 +228,9 @@ void MakeFb2F::SetDocumentId(const std::string& id) {
     FB2Header->SyncToView();
 }
 
-void MakeFb2F::GenerateId() { SetDocumentId(MakeFb2DocumentId(IdStartT->GetValue().utf8_string())); }
+void MakeFb2F::GenerateId() {
+    SetDocumentId(MakeFb2DocumentId(IdStartT->GetValue().utf8_string()));
+}
 
 void MakeFb2F::OnClose(wxCloseEvent& event) {
     Fb2().WindowOpen = false;
