@@ -3,6 +3,7 @@
 #include <wx/weakref.h>
 
 #include "bookdoc/forms/MakeFcFileF.h"
+#include "fb2/forms/MakeFb2F.h"
 #include "mainwin/MakerWindows.h"
 
 namespace mainwin {
@@ -26,11 +27,29 @@ class FcFileWindow : public IMakerWindow {
     wxWeakRef<wxWindow> owner_;
 };
 
+// The VuviderBook window drops itself when closed, as the one above.
+class Fb2Window : public IMakerWindow {
+  public:
+    explicit Fb2Window(wxWindow* owner) : owner_(owner) {}
+    void Show(bool owned) override { fb2::MakeFb2F::Show(owned ? owner_.get() : nullptr); }
+    bool IsOpen() const override { return fb2::MakeFb2F::Current() != nullptr; }
+    void RefreshFromBook() override {
+        if (fb2::MakeFb2F* w = fb2::MakeFb2F::Current()) w->RefreshFromBook();
+    }
+    void TakeFocus() override {
+        if (fb2::MakeFb2F* w = fb2::MakeFb2F::Current()) w->SetFocus();
+    }
+
+  private:
+    wxWeakRef<wxWindow> owner_;
+};
+
 }  // namespace
 
 void RegisterFormMakerWindows(wxWindow* owner) {
     RegisterMakerWindow(MakerKind::FcFile,
                         [owner] { return std::make_unique<FcFileWindow>(owner); });
+    RegisterMakerWindow(MakerKind::Fb2, [owner] { return std::make_unique<Fb2Window>(owner); });
 }
 
 }  // namespace mainwin

@@ -75,6 +75,12 @@ fc.start = function(){
     command(e, e.deltaY < 0 ? 'zoomin' : 'zoomout');
   }, {capture: true, passive: false});
   forwarded.forEach(listen);
+  // Typing into a form field changes no markup: its value goes to the model.
+  document.addEventListener('input', function(e){
+    var t=e.target; if (!t || !/^(INPUT|TEXTAREA)$/.test(t.nodeName) || !t.parentNode) return;
+    var v=fc.viewPoint(t.parentNode, childIndex(t)); if (!v) return;
+    post(['field', v.join(','), t.value]);
+  }, true);
   obs.observe(document.body, {childList:true, subtree:true, characterData:true, attributes:true});
   document.addEventListener('selectionchange', function(){
     var s=window.getSelection(); if(!s || !s.anchorNode) return;

@@ -406,6 +406,8 @@ void WebViewSurface::HandleMessage(const std::string& json) {
         ApplyViewEdit(*items);
     } else if (kind == "ev") {
         DispatchViewEvent(*items);
+    } else if (kind == "field" && items->size() >= 3) {
+        ApplyFieldValue((*items)[1], (*items)[2]);
     } else if (kind == "cmd" && items->size() >= 2) {
         if (OnViewCommand) OnViewCommand((*items)[1]);
     } else if (kind == "sel" && items->size() >= 4) {
@@ -419,6 +421,29 @@ void WebViewSurface::HandleMessage(const std::string& json) {
         selection_.Text = (*items)[3];
         SelectInModel();
     }
+}
+
+void WebViewSurface::ApplyFieldValue(const std::string& point, const std::string& value) {
+    html::Document& doc = *doc_;
+    html::Element* field = ElementAtViewPoint(doc, point);
+    if (!field) return;
+    // The model keeps what the engine keeps in outerHTML: an input's value
+    // attribute, a text area's text.
+    if (field->TagName() == "TEXTAREA")
+        field->SetInnerText(doc.FromUtf8(value));
+    else if (field->TagName() == "INPUT")
+        doc.SetAttributeUtf8(field, "value", value);
+    else
+        return;
+    // The view already shows the value: record its block as pushed.
+    for (auto& [block, hash] : pushed_) {
+        const html::Node* n = field;
+        while (n && n != block) n = n->Parent();
+        if (n) hash = ItemHash(BlockItem(doc, block));
+    }
+    syncedVersion_ = doc.Version();
+    ++editsTaken_;
+    if (OnViewEdited) OnViewEdited();
 }
 
 void WebViewSurface::ApplyViewEdit(const std::vector<std::string>& items) {

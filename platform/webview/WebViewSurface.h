@@ -114,6 +114,7 @@ class WebViewSurface : public html::LayoutSurface {
     void OnMessage(wxWebViewEvent& e);
     void HandleMessage(const std::string& json);
     void ApplyViewEdit(const std::vector<std::string>& items);
+    void ApplyFieldValue(const std::string& point, const std::string& value);
     // A forwarded event fired at the model's document; what its handlers
     // changed in the model (text, selection) goes back to the view.
     void DispatchViewEvent(const std::vector<std::string>& items);

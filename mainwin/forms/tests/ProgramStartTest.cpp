@@ -39,6 +39,7 @@
 #include "corrector/forms/FontsReaderF.h"
 #include "corrector/forms/SpecialCharactersF.h"
 #include "editops/forms/InsertTableF.h"
+#include "fb2/forms/MakeFb2F.h"
 #include "importers/forms/EncodingF.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
@@ -1689,6 +1690,21 @@ TEST_F(ProgramStart, ToolbarRunsByKeyAndKeepsTheUsersLayout) {
     EXPECT_TRUE(boxes.Seen.empty());
 }
 
+// Opens the "make e-books" menu and runs its enabled item whose caption
+// starts with `label`.
+bool RunMakeEbooksItem(mainwin::Form1* form, const char* label) {
+    wxMenu* makeEbooks = form->Menus().TopMenu(8);
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, makeEbooks);
+    form->GetEventHandler()->ProcessEvent(open);
+    for (wxMenuItem* i : makeEbooks->GetMenuItems()) {
+        if (!i->GetItemLabelText().StartsWith(label) || !i->IsEnabled()) continue;
+        wxCommandEvent run(wxEVT_MENU, i->GetId());
+        form->GetEventHandler()->ProcessEvent(run);
+        return true;
+    }
+    return false;
+}
+
 TEST_F(ProgramStart, MakeEbooksMenuOpensTheOwnBookWindowWhichFollowsTheNextBook) {
     const auto book = [](const std::string& title) {
         return "<HTML><BODY><H2 id=BookTitle align=center>" + title +
@@ -1696,16 +1712,7 @@ TEST_F(ProgramStart, MakeEbooksMenuOpensTheOwnBookWindowWhichFollowsTheNextBook)
     };
     Start({Book("first.html0", book("First Title"))});
     ASSERT_TRUE(Ready());
-    wxMenu* makeEbooks = form->Menus().TopMenu(8);
-    wxMenuEvent open(wxEVT_MENU_OPEN, 0, makeEbooks);
-    form->GetEventHandler()->ProcessEvent(open);
-    wxMenuItem* item = nullptr;
-    for (wxMenuItem* i : makeEbooks->GetMenuItems())
-        if (i->GetItemLabelText().StartsWith("Foliocrafter (html0)")) item = i;
-    ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(item->IsEnabled());
-    wxCommandEvent run(wxEVT_MENU, item->GetId());
-    form->GetEventHandler()->ProcessEvent(run);
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Foliocrafter (html0)"));
     bookdoc::MakeFcFileF* maker = bookdoc::MakeFcFileF::Current();
     ASSERT_NE(maker, nullptr);
     EXPECT_EQ(maker->GetParent(), form);
@@ -1724,6 +1731,48 @@ TEST_F(ProgramStart, MakeEbooksMenuOpensTheOwnBookWindowWhichFollowsTheNextBook)
         3000));
     if (bookdoc::MakeFcFileF* w = bookdoc::MakeFcFileF::Current()) w->Close(true);
     Pump([] { return false; }, 100);
+}
+
+TEST_F(ProgramStart, VuviderBookWindowShowsTheDescriptionPageAndKeepsTypedValues) {
+    Start({Book("road.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>The Long Road</H2>"
+                "<DIV align=justify>Some text of the book.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Vuvider Book (fb2)"));
+    fb2::MakeFb2F* window = fb2::MakeFb2F::Current();
+    ASSERT_NE(window, nullptr);
+    html::Document& page = window->Page();
+    const auto value = [&](const char* id) {
+        html::Element* e = page.GetElementById(id);
+        return e ? e->GetAttribute("value") : std::string("<missing>");
+    };
+    EXPECT_EQ(value("b_title"), "The Long Road");
+
+    // Typing into the view's title field reaches the model's outer HTML.
+    ASSERT_TRUE(window->FB2Header->Script(
+        "var t=document.getElementById('b_title'); t.focus(); t.value=\"Don't stop\";"
+        "t.dispatchEvent(new Event('input', {bubbles:true})); 'ok'"));
+    EXPECT_TRUE(Pump(
+        [&] {
+            window->FB2Header->ProcessMessages();
+            html::Element* e = page.GetElementById("b_title");
+            return e && e->OuterHtml().find("Don't stop") != std::string::npos;
+        },
+        3000));
+    EXPECT_EQ(value("b_title"), "Don't stop");
+
+    const std::string id = value("d_id");
+    EXPECT_EQ(id.rfind("FC-", 0), 0u);
+    wxCommandEvent generate(wxEVT_BUTTON, window->GenerateIdB->GetId());
+    window->GenerateIdB->GetEventHandler()->ProcessEvent(generate);
+    EXPECT_NE(value("d_id"), id);
+    EXPECT_EQ(value("d_id").rfind("FC-", 0), 0u);
+
+    const std::string pageFile = core::Globals().Fb2DescriptionPage;
+    EXPECT_TRUE(core::FileExists(pageFile));
+    window->Close(true);
+    Pump([] { return false; }, 100);
+    EXPECT_FALSE(core::FileExists(pageFile));
 }
 
 TEST_F(ProgramStart, ContextMenusPopUpAtTheBookAndRunTheirItems) {

@@ -1,0 +1,77 @@
+#include "fb2/Fb2State.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "bookdoc/BookMakerHost.h"
+#include "bookdoc/BookMetadata.h"
+#include "core/GlobalDefinitions.h"
+#include "core/SettingsStore.h"
+#include "fb2/Fb2Ids.h"
+
+namespace fb2 {
+
+Fb2State& Fb2() {
+    static Fb2State state;
+    return state;
+}
+
+void ResetFb2State() {
+    Fb2() = Fb2State{};
+}
+
+OptionBoxes OptionsFromSettings() {
+    const core::SettingsState& s = core::Settings();
+    OptionBoxes boxes;
+    boxes.BookForLibrary = s.Fb2BookForLibrary;
+    boxes.ImportDescription = s.Fb2ImportDescription;
+    boxes.ImportId = Fb2().ImportId;
+    boxes.LatinFileName = s.Fb2LatinFileName;
+    boxes.KeepPictureSizes = s.Fb2KeepPictureSizes;
+    boxes.MultiEmptyLines = s.Fb2MultiEmptyLines;
+    boxes.RemoveEmptyLines = s.Fb2RemoveEmptyLines;
+    boxes.RemoveLineEnds = s.Fb2RemoveLineEnds;
+    boxes.ZipFile = s.Fb2ZipFile;
+    boxes.Utf8Output = s.Fb2Utf8Output;
+    boxes.IdStart = s.Fb2IdStart;
+    boxes.DashesLength = s.Fb2DashesLength;
+    return boxes;
+}
+
+void StoreOptions(const OptionBoxes& boxes) {
+    core::SettingsState& s = core::Settings();
+    auto flag = [](int state) { return static_cast<core::SettingsFlag>(state); };
+    s.Fb2BookForLibrary = flag(boxes.BookForLibrary);
+    s.Fb2ImportDescription = flag(boxes.ImportDescription);
+    Fb2().ImportId = boxes.ImportId;
+    s.Fb2IdStart = boxes.IdStart;
+    s.Fb2DashesLength = boxes.DashesLength;
+    s.Fb2LatinFileName = flag(boxes.LatinFileName);
+    s.Fb2KeepPictureSizes = flag(boxes.KeepPictureSizes);
+    s.Fb2MultiEmptyLines = flag(boxes.MultiEmptyLines);
+    s.Fb2RemoveEmptyLines = flag(boxes.RemoveEmptyLines);
+    s.Fb2RemoveLineEnds = flag(boxes.RemoveLineEnds);
+    s.Fb2Utf8Output = flag(boxes.Utf8Output);
+    s.Fb2ZipFile = flag(boxes.ZipFile);
+}
+
+BookFacts GatherBookFacts() {
+    BookFacts book;
+    book.Title = bookdoc::GetBookTitleText();
+    book.Authors = bookdoc::SplitAuthorList(bookdoc::GetBookAuthorText());
+    book.AnnotationParagraphs = bookdoc::GetAnnotationParagraphs();
+    bookdoc::GetSeriesFromSubtitle(book.SeriesName, book.SeriesNumber);
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local = *std::localtime(&now);
+    char text[32];
+    std::strftime(text, sizeof text, "%x", &local);
+    book.DateText = text;
+    std::snprintf(text, sizeof text, "%d-%d-%d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday);
+    book.DateValue = text;
+    book.DocumentId = MakeFb2DocumentId(core::Settings().Fb2IdStart);
+    return book;
+}
+
+}  // namespace fb2

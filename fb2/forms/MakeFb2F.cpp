@@ -1,0 +1,243 @@
+#include "fb2/forms/MakeFb2F.h"
+
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "fb2/Fb2Ids.h"
+#include "fb2/Fb2State.h"
+#include "textlib/BookLanguage.h"
+
+namespace fb2 {
+
+namespace {
+
+MakeFb2F* TheWindow = nullptr;
+
+const char* const NotAvailable = "not available yet";
+
+std::string PageFolder() {
+    return core::FileOperation(core::FaFolderPart, core::Globals().Fb2DescriptionPage);
+}
+
+// The section images sit next to the page, whose markup names them relatively.
+void CopySectionImages() {
+    const std::string icons = core::JoinPath(core::Globals().ProgramFolder, "icons");
+    for (const char* image : {"plus.gif", "minus.gif"})
+        core::FileOperation(core::FaCopyFiles, core::JoinPath(icons, image),
+                            core::JoinPath(PageFolder(), image));
+}
+
+void DeleteWorkFiles() {
+    core::DeleteFiles(core::Globals().Fb2DescriptionPage);
+    for (const char* image : {"plus.gif", "minus.gif"})
+        core::DeleteFiles(core::JoinPath(PageFolder(), image));
+    core::FileOperation(core::FaDeleteFolderTree, core::Globals().TmpOutFolder);
+}
+
+int State(const wxCheckBox* box) {
+    return box->GetValue() ? 1 : 0;
+}
+
+}  // namespace
+
+MakeFb2F* MakeFb2F::Current() {
+    return TheWindow;
+}
+
+MakeFb2F* MakeFb2F::Show(wxWindow* owner) {
+    if (!TheWindow) {
+        TheWindow = new MakeFb2F(owner);
+        TheWindow->wxFrame::Show();
+        TheWindow->LoadFb2Description(false);
+    } else {
+        TheWindow->Raise();
+    }
+    return TheWindow;
+}
+
+MakeFb2F::MakeFb2F(wxWindow* owner)
+    : wxFrame(owner, wxID_ANY, " make Vuvider Book file", wxDefaultPosition, wxSize(900, 640)) {
+    Fb2().WindowOpen = true;
+    BuildControls();
+    ShowOptions(OptionsFromSettings());
+    BindOptionRules();
+    CopySectionImages();
+    Bind(wxEVT_CLOSE_WINDOW, &MakeFb2F::OnClose, this);
+    if (owner) {
+        const wxRect main = owner->GetScreenRect();
+        const WindowRect placed = PlaceBesideMainWindow(
+            {main.x, main.y, main.width, main.height}, {0, 0, GetSize().x, GetSize().y},
+            wxSystemSettings::GetMetric(wxSYS_SCREEN_X));
+        Move(placed.Left, placed.Top);
+    }
+}
+
+MakeFb2F::~MakeFb2F() {
+    if (TheWindow == this) TheWindow = nullptr;
+    delete FB2Header;
+    FB2Header = nullptr;
+}
+
+void MakeFb2F::BuildControls() {
+    auto* panel = new wxPanel(this);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    left->Add(new wxStaticText(panel, wxID_ANY, "Vuvider Book Description"), 0, wxALL, 4);
+    FB2Header = new webview::WebViewSurface(panel);
+    left->Add(FB2Header->View(), 1, wxEXPAND | wxALL, 2);
+    Label3 = new wxStaticText(panel, wxID_ANY, "Vuvider Book file name");
+    left->Add(Label3, 0, wxLEFT | wxTOP, 4);
+    Fb2FileNameB = new wxTextCtrl(panel, wxID_ANY);
+    Fb2FileNameB->SetFont(wxFont(wxFontInfo(10).FaceName("Arial Narrow")));
+    left->Add(Fb2FileNameB, 0, wxEXPAND | wxALL, 2);
+    left->Add(BuildCommands(panel), 0, wxEXPAND | wxALL, 2);
+    row->Add(left, 1, wxEXPAND);
+    row->Add(BuildOptions(panel), 0, wxEXPAND | wxALL, 4);
+    panel->SetSizer(row);
+}
+
+wxSizer* MakeFb2F::BuildOptions(wxWindow* panel) {
+    auto* frame = new wxBoxSizer(wxVERTICAL);
+    auto check = [&](const char* caption) {
+        auto* box = new wxCheckBox(panel, wxID_ANY, caption);
+        frame->Add(box, 0, wxALL, 2);
+        return box;
+    };
+    BookForLibraryB = check("book for library");
+    ImportDescriptionB = check("import description");
+    ImportIdB = check("import id");
+    frame->Add(new wxStaticText(panel, wxID_ANY, "id start"), 0, wxALL, 2);
+    IdStartT = new wxTextCtrl(panel, wxID_ANY);
+    frame->Add(IdStartT, 0, wxEXPAND | wxALL, 2);
+    GenerateIdB = new wxButton(panel, wxID_ANY, "generate id");
+    frame->Add(GenerateIdB, 0, wxEXPAND | wxALL, 2);
+    GenerateIdB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GenerateId(); });
+    frame->Add(new wxStaticText(panel, wxID_ANY, "dashes"), 0, wxALL, 2);
+    const wxString dashes[] = {"short", "middle", "long"};
+    DashesLengthL = new wxComboBox(panel, wxID_ANY, "short", wxDefaultPosition, wxDefaultSize, 3,
+                                   dashes, wxCB_READONLY);
+    frame->Add(DashesLengthL, 0, wxEXPAND | wxALL, 2);
+    LatinFileNameB = check("latin filename");
+    KeepPictureSizesB = check("keep picture sizes");
+    MultiEmptyLinesB = check("multi empty lines");
+    RemoveEmptyLinesB = check("no empty lines");
+    ZipFileB = check("zip file");
+    Utf8OutputB = check("save as utf-8");
+    RemoveLineEndsB = check("no line ends");
+    return frame;
+}
+
+wxSizer* MakeFb2F::BuildCommands(wxWindow* panel) {
+    auto* commands = new wxBoxSizer(wxHORIZONTAL);
+    auto button = [&](const char* caption) {
+        auto* b = new wxButton(panel, wxID_ANY, caption);
+        commands->Add(b, 0, wxALL, 2);
+        return b;
+    };
+    MakeBookB = button("make book");
+    LoadDescriptionB = button("load description");
+    CleanDescriptionB = button("clean description");
+    MakeFileNameB = button("make filename");
+    auto notYet = [](wxCommandEvent&) { core::MsgInfo(NotAvailable); };
+    for (wxButton* b : {MakeBookB, LoadDescriptionB, MakeFileNameB}) b->Bind(wxEVT_BUTTON, notYet);
+    CleanDescriptionB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { LoadFb2Description(true); });
+    return commands;
+}
+
+void MakeFb2F::ShowOptions(const OptionBoxes& boxes) {
+    BookForLibraryB->SetValue(boxes.BookForLibrary == 1);
+    ImportDescriptionB->SetValue(boxes.ImportDescription == 1);
+    ImportIdB->SetValue(boxes.ImportId == 1);
+    LatinFileNameB->SetValue(boxes.LatinFileName == 1);
+    KeepPictureSizesB->SetValue(boxes.KeepPictureSizes == 1);
+    MultiEmptyLinesB->SetValue(boxes.MultiEmptyLines == 1);
+    RemoveEmptyLinesB->SetValue(boxes.RemoveEmptyLines == 1);
+    RemoveLineEndsB->SetValue(boxes.RemoveLineEnds == 1);
+    ZipFileB->SetValue(boxes.ZipFile == 1);
+    Utf8OutputB->SetValue(boxes.Utf8Output == 1);
+    IdStartT->ChangeValue(wxString::FromUTF8(boxes.IdStart));
+    DashesLengthL->SetValue(wxString::FromUTF8(boxes.DashesLength));
+}
+
+OptionBoxes MakeFb2F::ReadOptions() const {
+    OptionBoxes boxes;
+    boxes.BookForLibrary = State(BookForLibraryB);
+    boxes.ImportDescription = State(ImportDescriptionB);
+    boxes.ImportId = State(ImportIdB);
+    boxes.LatinFileName = State(LatinFileNameB);
+    boxes.KeepPictureSizes = State(KeepPictureSizesB);
+    boxes.MultiEmptyLines = State(MultiEmptyLinesB);
+    boxes.RemoveEmptyLines = State(RemoveEmptyLinesB);
+    boxes.RemoveLineEnds = State(RemoveLineEndsB);
+    boxes.ZipFile = State(ZipFileB);
+    boxes.Utf8Output = State(Utf8OutputB);
+    boxes.IdStart = IdStartT->GetValue().utf8_string();
+    boxes.DashesLength = DashesLengthL->GetValue().utf8_string();
+    return boxes;
+}
+
+void MakeFb2F::BindOptionRules() {
+    // Each rule works on the boxes as shown and shows its outcome.
+    auto rule = [this](wxCheckBox* box, auto apply) {
+        box->Bind(wxEVT_CHECKBOX, [this, box, apply](wxCommandEvent&) {
+            OptionBoxes boxes = ReadOptions();
+            apply(boxes, State(box));
+            ShowOptions(boxes);
+            StoreOptions(boxes);
+        });
+    };
+    rule(MultiEmptyLinesB, [](OptionBoxes& b, int s) { TickMultiEmptyLines(b, s); });
+    rule(RemoveEmptyLinesB, [](OptionBoxes& b, int s) { TickRemoveEmptyLines(b, s); });
+    rule(ImportDescriptionB, [](OptionBoxes& b, int s) { TickImportDescription(b, s); });
+    ImportIdB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        OptionBoxes boxes = ReadOptions();
+        const IdAction action = TickImportId(boxes, State(ImportIdB));
+        ShowOptions(boxes);
+        StoreOptions(boxes);
+        if (action == IdAction::NewId) GenerateId();
+    });
+}
+
+void MakeFb2F::LoadFb2Description(bool clean) {
+    const DescriptionValues values =
+        clean ? CleanDescription() : DescriptionFromBook(GatherBookFacts());
+    PageRequest request;
+    request.Values = values;
+    const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
+    request.Metrics = ComputePageMetrics(
+        {FB2Header->View()->GetClientSize().x * 15, std::max(scrollBar, 0) * 15, 15});
+    request.ProgramFolder = core::Globals().ProgramFolder;
+    request.CharsetMeta = textlib::MakeCharsetMetaTag(false);
+    PagePieces pieces = BuildFb2PagePieces(request);
+    const std::string page = AssembleFb2Page(pieces, request);
+    core::WriteWholeFile(core::Globals().Fb2DescriptionPage, page);
+    page_.Load(page, 1251);
+    FB2Header->ShowDocument(page_, "file://" + core::ToFsPath(PageFolder()) + "/");
+}
+
+void MakeFb2F::RefreshFromBook() {
+    LoadFb2Description(false);
+    Label3->SetLabel("Vuvider Book file name");
+}
+
+void MakeFb2F::SetDocumentId(const std::string& id) {
+    html::Element* field = page_.GetElementById("d_id");
+    if (!field) return;
+    page_.SetAttributeUtf8(field, "value", id);
+    FB2Header->SyncToView();
+}
+
+void MakeFb2F::GenerateId() {
+    SetDocumentId(MakeFb2DocumentId(IdStartT->GetValue().utf8_string()));
+}
+
+void MakeFb2F::OnClose(wxCloseEvent& event) {
+    Fb2().WindowOpen = false;
+    StoreOptions(ReadOptions());
+    DeleteWorkFiles();
+    event.Skip();
+    if (TheWindow == this) TheWindow = nullptr;
+}
+
+}  // namespace fb2
