@@ -863,9 +863,9 @@ TEST_F(ProgramStart, MenuBarShowsElevenMenusAndRunsShowNbsp) {
         << shown;
 
     // A command that has not landed: greyed, and it says so.
-    wxMenuItem* undo = menus.Item("MnUndo");
-    EXPECT_FALSE(undo->IsEnabled());
-    EXPECT_EQ(std::string(undo->GetHelp().utf8_str()), "not available yet");
+    wxMenuItem* copyAsText = menus.Item("MnCopyAsText");
+    EXPECT_FALSE(copyAsText->IsEnabled());
+    EXPECT_EQ(std::string(copyAsText->GetHelp().utf8_str()), "not available yet");
     EXPECT_TRUE(menus.Item("MnOrganizeBooks")->IsEnabled());
     // The recent list's routine is there: its first item names the open book.
     EXPECT_TRUE(menus.Item("mnuRecDocs")->IsEnabled());
@@ -1661,7 +1661,7 @@ TEST_F(ProgramStart, ToolbarRunsByKeyAndKeepsTheUsersLayout) {
     for (int i = 0; i < 36; ++i) EXPECT_EQ(toolbar.Button(i + 1).Key, design[i].Key) << i;
     EXPECT_EQ(toolbar.Control()->GetToolByPos(1)->IsSeparator(), true);
     EXPECT_TRUE(toolbar.Control()->GetToolEnabled(toolbar.ToolId("save current")));
-    EXPECT_FALSE(toolbar.Control()->GetToolEnabled(toolbar.ToolId("undo")));
+    EXPECT_FALSE(toolbar.Control()->GetToolEnabled(toolbar.ToolId("bookmarks")));
 
     // "save current" writes the changed book.
     form->FileDoc()->GetElementById("BookTitle")->SetInnerHtml("Changed title");
