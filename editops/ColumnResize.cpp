@@ -36,6 +36,11 @@ void ForgetTable(ColumnResizeState& s) {
     s.ResizeTableKnown = false;
 }
 
+// A remembered table is dropped once the document has changed since.
+void ForgetChangedTable(const html::Document& doc, ColumnResizeState& s) {
+    if (s.ResizeTableVersion != doc.Version()) ForgetTable(s);
+}
+
 void HideHandle(ColumnResizeState& s) {
     s.HandleShown = false;
     if (IColumnResizeView* v = ViewSlot()) v->HideHandle();
@@ -78,6 +83,7 @@ void RememberTable(html::Document& doc, ColumnResizeState& s, int32_t x, int32_t
     s.ResizeTableFirstRow = s.ResizeTable->Rows().Item(0);
     s.ResizeTableBorder = std::atoi(s.ResizeTable->GetAttribute("border").c_str());
     s.ResizeTableKnown = true;
+    s.ResizeTableVersion = doc.Version();
     PlaceColumnResizeHandle(doc, x, y);
 }
 
@@ -138,6 +144,7 @@ bool TrackTableUnderMouse(html::Document& doc, const std::string& nodeName, int3
         ForgetTable(s);
         TrackedDocument() = &doc;
     }
+    ForgetChangedTable(doc, s);
     if (!nodeName.empty() && nodeName[0] == 'T') {
         s.MouseOverTablePart = true;
         PlaceColumnResizeHandle(doc, x, y);
@@ -149,8 +156,9 @@ bool TrackTableUnderMouse(html::Document& doc, const std::string& nodeName, int3
     return s.MouseOverTablePart;
 }
 
-void PlaceColumnResizeHandle(html::Document& /*doc*/, int32_t x, int32_t y) {
+void PlaceColumnResizeHandle(html::Document& doc, int32_t x, int32_t y) {
     ColumnResizeState& s = ColumnResize();
+    ForgetChangedTable(doc, s);
     if (!s.ResizeTableFirstRow || s.ResizeTableFirstRow->Cells().Empty()) {
         s.ResizeTableFirstRow = nullptr;
         s.ResizeTableKnown = false;
@@ -225,9 +233,9 @@ bool WriteTableColumnWidths(html::Element* table, int32_t column) {
     html::Document& doc = table->Doc();
     html::Element* body = doc.Body();
     const int scrollTop = body ? body->ScrollTop() : 0;
-    s.ResizeTableKnown = false;
     html::GetSelection(&doc).Empty();
     const bool written = WriteTableEdits(*table, m, std::move(edits));
+    ForgetTable(s);
     doc.GetWindow().ScrollTo(0, scrollTop);
     return written;
 }

@@ -27,6 +27,9 @@ struct ColumnResizeState {
     bool ResizeTableKnown = false;
     html::Element* ResizeTable = nullptr;
     html::Element* ResizeTableFirstRow = nullptr;
+    // The document's change count when the table was remembered: any later
+    // change may have replaced the table, so it is looked up again.
+    uint64_t ResizeTableVersion = 0;
     int32_t ResizeTableIndex = 0;
     int32_t ResizeTableBorder = 0;
     int32_t ResizeColumn = 0;  // 1-based

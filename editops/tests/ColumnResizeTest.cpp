@@ -5,6 +5,7 @@
 
 #include "TableBook.h"
 #include "editops/ColumnResize.h"
+#include "editops/TableCommands.h"
 
 using namespace editops;
 
@@ -131,6 +132,7 @@ TEST(ColumnResize, LeavingTheTableForgetsItAndATableWithoutCellsShowsNoHandle) {
     PlaceColumnResizeHandle(empty.book.doc, 0, 0);
     ColumnResize().ResizeTableFirstRow = empty.Table()->Rows().Item(0);
     ColumnResize().ResizeTableKnown = true;
+    ColumnResize().ResizeTableVersion = empty.book.doc.Version();
     PlaceColumnResizeHandle(empty.book.doc, 0, 0);
     EXPECT_FALSE(empty.view.handle);
     EXPECT_FALSE(ColumnResize().ResizeTableKnown);
@@ -183,6 +185,19 @@ TEST(ColumnResize, NoMoveWritesNothingAndTheNarrowestColumnHoldsThePointer) {
     EXPECT_EQ(book.view.pointer, (winapi::ScreenPoint{500, 300}));
     DragTableColumnResize(-90);
     EXPECT_EQ(book.view.box, "6 (322)");
+}
+
+// A command that writes the table anew while the pointer rests on it (the
+// table menu's rows): the next drag works on the table of the moment.
+TEST(ColumnResize, ATableWrittenAnewUnderThePointerIsLookedUpAgain) {
+    ResizeBook book;
+    ASSERT_TRUE(book.Move(150, book.RowY(0)));
+    html::Element* before = book.Table();
+    const ResizeBook::Point at = book.In("a");
+    ASSERT_TRUE(AddTableRow(book.book.doc, at.X, at.Y, true));
+    ASSERT_NE(book.Table(), before);
+    book.Drag(2, {30});
+    EXPECT_EQ(book.CellTags(), "96,126,96,96|96,126,96,96|96,126,96,96|");
 }
 
 TEST(ColumnResize, TheTablesOwnStartTagAndCellsAreRewrittenNestedTablesKeepTheirs) {

@@ -1627,7 +1627,11 @@ TEST_F(ProgramStart, TableMenuAddsARowAfterTheClickedCell) {
     html::Document* doc = form->FileDoc();
     // The command writes the table anew: each look takes the table of the moment.
     auto table = [&] { return doc->GetElementsByTagName("TABLE").Item(0); };
-    ASSERT_TRUE(Pump([&] { return table()->Rows().Length() == 3; }, 8000)) << table()->OuterHtml();
+    ASSERT_TRUE(Pump([&] { return table() && table()->Rows().Length() == 3; }, 8000))
+        << (table() ? table()->OuterHtml() : doc->Body()->InnerHtml());
+    // The pointer goes on over the new table, as a user's would.
+    sim.MouseMove(cell + wxPoint(3, 0));
+    Pump([] { return false; }, 200);
     EXPECT_FALSE(chooser.Shown.empty());
     EXPECT_EQ(table()->Rows().Item(1)->Cells().Length(), 2);
     EXPECT_EQ(table()->Rows().Item(1)->InnerText(), "");
