@@ -22,13 +22,19 @@ CorrectorState& Corrector() {
     return state;
 }
 
-void ResetCorrector() { Corrector() = CorrectorState{}; }
+void ResetCorrector() {
+    Corrector() = CorrectorState{};
+}
 
 namespace {
 
-const std::string& EmptyParagraphTemplate() { return bookdoc::EditorDisplay().EmptyParagraphMarkup; }
+const std::string& EmptyParagraphTemplate() {
+    return bookdoc::EditorDisplay().EmptyParagraphMarkup;
+}
 
-void SetUndoSteps(int32_t steps) { core::Form1().UndoStepCount = steps; }
+void SetUndoSteps(int32_t steps) {
+    core::Form1().UndoStepCount = steps;
+}
 
 void SelectElementText(html::Document& doc, int32_t index) {
     html::TextRange r = html::GetSelection(&doc).CreateRange();
@@ -104,8 +110,8 @@ void Split(html::Document& doc, const SplitParts& parts, const html::TextRange& 
         e->SetInnerHtml(parts.HeadHtml);
     ++core::Form1().UndoStepCount;
     doc.All(parts.Index)
-        ->InsertAdjacentHtml("afterEnd",
-                             "<SPAN id=NewElem></SPAN>" + parts.Open + parts.TailHtml + parts.Close);
+        ->InsertAdjacentHtml(
+            "afterEnd", "<SPAN id=NewElem></SPAN>" + parts.Open + parts.TailHtml + parts.Close);
     ++core::Form1().UndoStepCount;
     html::Element* marker = doc.GetElementById("NewElem");
     const int32_t index = marker ? marker->SourceIndex() : -1;
@@ -177,9 +183,9 @@ void RemoveAllPageBreaks(html::Document& doc) {
         SetUndoSteps(0);
         // Each break is one engine step, so one Ctrl+Z takes all of them back.
         for (int i = 0; i < count; ++i)
-            core::ShowStatusBusy("...removing page breaks..." +
-                                     std::to_string((i + 1) * 100 / count) + "%",
-                                 true, true);
+            core::ShowStatusBusy(
+                "...removing page breaks..." + std::to_string((i + 1) * 100 / count) + "%", true,
+                true);
         html::SetOuterHtmlEach(doc, breaks,
                                std::vector<std::string>(breaks.size(), EmptyParagraphTemplate()));
         SetUndoSteps(count);

@@ -20,7 +20,9 @@ std::string TagAt(html::Document& doc, int32_t index) {
     return e ? e->TagName() : std::string();
 }
 
-bool IsBackground(const html::Element* e) { return !e || e->Is("BODY"); }
+bool IsBackground(const html::Element* e) {
+    return !e || e->Is("BODY");
+}
 
 html::Element* ProbeRect(html::Document& doc, const html::Rect& r) {
     return doc.ElementFromPoint(r.Left + 1, r.Top + 1);
@@ -138,7 +140,9 @@ bool IsStructureTag(const std::string& tagName) {
     return InList(core::Globals().StructureTags, tagName);
 }
 
-bool IsInlineTag(const std::string& tagName) { return InList(core::Globals().InlineTags, tagName); }
+bool IsInlineTag(const std::string& tagName) {
+    return InList(core::Globals().InlineTags, tagName);
+}
 
 bool FindSpanAcrossInlineTags(html::Document& doc, html::Element*& element, int16_t maxSteps,
                               int32_t& index, bool backward) {

@@ -43,9 +43,9 @@ void GetElementMarkup(const std::string& elementHtml, std::string& openMarkup,
     const core::SettingsState& s = core::Settings();
     if (Holds(elementHtml, "<H2")) {
         const bool author = Holds(elementHtml, "id=BookAuthor");
-        openMarkup = std::string("<H2 id=") + (author ? "BookAuthor" : "BookTitle") +
-                     " align=center><FONT color=" +
-                     (author ? s.BookAuthorColor : s.BookTitleColor) + "><B>";
+        openMarkup =
+            std::string("<H2 id=") + (author ? "BookAuthor" : "BookTitle") +
+            " align=center><FONT color=" + (author ? s.BookAuthorColor : s.BookTitleColor) + "><B>";
         closeMarkup = "</B></FONT></H2>";
         return;
     }

@@ -37,8 +37,7 @@ void RegisterCorrectorStructureCommands() {
     RegisterCommand("BreakElement", OnBook([](html::Document& d, const CommandArgs& a) {
                         corrector::BreakElement(d, ArgText(a, 0), ArgFlag(a, 1));
                     }));
-    RegisterCommand("BreakElementBeforeAndAfter",
-                    OnBook([](html::Document& d, const CommandArgs&) {
+    RegisterCommand("BreakElementBeforeAndAfter", OnBook([](html::Document& d, const CommandArgs&) {
                         corrector::BreakElementBeforeAndAfter(d);
                     }));
     RegisterCommand("InsertPageBreak", OnBook([](html::Document& d, const CommandArgs&) {

@@ -137,7 +137,8 @@ TEST(BreakElementBeforeAndAfter, PutsEmptyParagraphsAroundTheSelectedTitle) {
     // While no-break spaces are shown the empty paragraphs carry the markers.
     bookdoc::EditorDisplay().EmptyParagraphMarkup = "<DIV align=justify>\x7F\x7F\x7F\x7F</DIV>";
     const std::string before = b.Body();
-    b.Select(b.doc.GetElementsByTagName("B").Item(0), 1, b.doc.GetElementsByTagName("B").Item(0), 3);
+    b.Select(b.doc.GetElementsByTagName("B").Item(0), 1, b.doc.GetElementsByTagName("B").Item(0),
+             3);
     BreakElementBeforeAndAfter(b.doc);
     EXPECT_EQ(b.Child(1)->OuterHtml(), "<DIV align=justify>\x7F\x7F\x7F\x7F</DIV>");
     EXPECT_EQ(b.Child(2)->Id(), "title");
@@ -202,10 +203,9 @@ TEST(RemoveAllPageBreaks, TurnsEveryRuleIntoAnEmptyParagraphWithProgress) {
     EXPECT_EQ(b.doc.GetElementsByTagName("HR").Length(), 0);
     EXPECT_EQ(b.Body(), Para("a") + "\r\n" + Para("") + "\r\n" + Para("b") + "\r\n" + Para("") +
                             "\r\n" + Para("") + "\r\n" + Para("c"));
-    EXPECT_EQ(b.window.shown,
-              (std::vector<std::string>{"...removing page breaks...33%",
-                                        "...removing page breaks...66%",
-                                        "...removing page breaks...100%", ""}));
+    EXPECT_EQ(b.window.shown, (std::vector<std::string>{"...removing page breaks...33%",
+                                                        "...removing page breaks...66%",
+                                                        "...removing page breaks...100%", ""}));
     EXPECT_EQ(core::Form1().UndoStepCount, 3);
     b.Undo();
     EXPECT_EQ(b.Body(), before);

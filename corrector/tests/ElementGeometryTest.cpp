@@ -17,10 +17,9 @@ const std::string& Book() {
     static const std::string body =
         "<SPAN id=title><DIV align=center><FONT color=#001950><B>Part one</B></FONT></DIV></SPAN>"
         "<SPAN id=epigraph><I><FONT color=#0000CD>" +
-        Para("Quiet words") +
-        "<DIV align=center>Sign</DIV></FONT></I></SPAN>" + Para("Alpha <B>bold</B> beta") +
-        Para("Gamma delta") + "<DIV align=center><IMG width=40 height=40></DIV><BR><HR>" +
-        Para("Omega");
+        Para("Quiet words") + "<DIV align=center>Sign</DIV></FONT></I></SPAN>" +
+        Para("Alpha <B>bold</B> beta") + Para("Gamma delta") +
+        "<DIV align=center><IMG width=40 height=40></DIV><BR><HR>" + Para("Omega");
     return body;
 }
 

@@ -1803,9 +1803,10 @@ TEST_F(ProgramStart, SettingsSystemCheckNamesTheOfficeSuiteVersion) {
 TEST_F(ProgramStart, CtrlEAfterAClickSplitsTheParagraph) {
     std::string text;
     for (int i = 0; i < 40; ++i) text += "word" + std::to_string(i) + " ";
-    Start({Book("story.html0", "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>"
-                               "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;" +
-                                   text + "</DIV><DIV align=justify>Last.</DIV></BODY></HTML>")});
+    Start({Book("story.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>"
+                "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;" +
+                    text + "</DIV><DIV align=justify>Last.</DIV></BODY></HTML>")});
     ASSERT_TRUE(Ready());
     wxUIActionSimulator sim;
     PointAtView(form, sim);
