@@ -2,16 +2,15 @@
 // A small html0 book on the headless surface (fixed layout: 8 pixels a
 // character, 20 a line, 800 wide) for the element commands, with the status
 // texts kept.
-#include <map>
 #include <string>
 
 #include "bookdoc/LiveDocument.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
-#include "core/MainWindowHost.h"
 #include "core/SettingsStore.h"
 #include "corrector/CorrectorState.h"
 #include "editops/SelectionModel.h"
+#include "editops/tests/StatusWindow.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextRange.h"
@@ -21,32 +20,6 @@ namespace corrector::testing {
 inline std::string Para(const std::string& text) {
     return "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;" + text + "</DIV>";
 }
-
-class StatusKeeper : public core::IMainWindow {
-  public:
-    StatusKeeper() { core::SetMainWindow(this); }
-    ~StatusKeeper() override { core::SetMainWindow(nullptr); }
-    void SetStatusPanelText(const std::string& key, const std::string& text) override {
-        panels[key] = text;
-        if (key == "msg") shown.push_back(text);
-    }
-    std::string StatusPanelText(const std::string& key) const override {
-        auto it = panels.find(key);
-        return it == panels.end() ? "" : it->second;
-    }
-    void SetBusyPointer(bool) override {}
-    void SetPageNumBoxVisible(bool) override {}
-    void SetCaption(const std::string&) override {}
-    core::WindowShowState ShowState() const override { return core::WindowShowState::Normal; }
-    int32_t ClientWidthTwips() const override { return 0; }
-    void SwitchTimerOn(const std::string&) override {}
-    void SetControlBackColor(const std::string&, int32_t) override {}
-    void SetControlTextColor(const std::string&, int32_t) override {}
-    void FocusBookView() override {}
-
-    std::map<std::string, std::string> panels;
-    std::vector<std::string> shown;
-};
 
 class CorrectorBook {
   public:
@@ -82,7 +55,7 @@ class CorrectorBook {
         for (int i = 0; i < core::Form1().UndoStepCount; ++i) doc.Undo();
     }
 
-    StatusKeeper window;
+    editops::fakes::StatusWindow window;
     html::HeadlessSurface surface;
     html::Document doc;
 };

@@ -203,9 +203,10 @@ TEST(RemoveAllPageBreaks, TurnsEveryRuleIntoAnEmptyParagraphWithProgress) {
     EXPECT_EQ(b.doc.GetElementsByTagName("HR").Length(), 0);
     EXPECT_EQ(b.Body(), Para("a") + "\r\n" + Para("") + "\r\n" + Para("b") + "\r\n" + Para("") +
                             "\r\n" + Para("") + "\r\n" + Para("c"));
-    EXPECT_EQ(b.window.shown, (std::vector<std::string>{"...removing page breaks...33%",
-                                                        "...removing page breaks...66%",
-                                                        "...removing page breaks...100%", ""}));
+    EXPECT_EQ(b.window.shown,
+              "...removing page breaks...33%...removing page breaks...66%"
+              "...removing page breaks...100%");
+    EXPECT_EQ(b.window.panels["msg"], "");
     EXPECT_EQ(core::Form1().UndoStepCount, 3);
     b.Undo();
     EXPECT_EQ(b.Body(), before);
@@ -216,8 +217,9 @@ TEST(RemoveAllPageBreaks, ThirdOfEightShowsThirtySevenPercent) {
     for (int i = 0; i < 8; ++i) body += "<HR>";
     CorrectorBook b(body);
     RemoveAllPageBreaks(b.doc);
-    ASSERT_GE(b.window.shown.size(), 3u);
-    EXPECT_EQ(b.window.shown[2], "...removing page breaks...37%");
+    EXPECT_NE(b.window.shown.find("...25%...removing page breaks...37%...removing"),
+              std::string::npos)
+        << b.window.shown;
 }
 
 TEST(RemoveAllPageBreaks, WithoutRulesOnlyTheSavedFlagChanges) {
