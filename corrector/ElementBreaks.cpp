@@ -17,15 +17,6 @@
 
 namespace corrector {
 
-CorrectorState& Corrector() {
-    static CorrectorState state;
-    return state;
-}
-
-void ResetCorrector() {
-    Corrector() = CorrectorState{};
-}
-
 namespace {
 
 const std::string& EmptyParagraphTemplate() {
