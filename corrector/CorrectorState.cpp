@@ -1,5 +1,7 @@
 #include "corrector/CorrectorState.h"
 
+#include "bookdoc/LiveDocument.h"
+
 namespace corrector {
 
 CorrectorState& Corrector() {
@@ -9,6 +11,10 @@ CorrectorState& Corrector() {
 
 void ResetCorrector() {
     Corrector() = CorrectorState{};
+}
+
+void CountUndoSteps(int32_t steps) {
+    bookdoc::LiveDocHooks().SetUndoStepCount(steps);
 }
 
 }  // namespace corrector

@@ -11,4 +11,8 @@ struct CorrectorState {
 CorrectorState& Corrector();
 void ResetCorrector();
 
+// Tells the corrector's undo how many engine steps the command just made, so
+// that one Ctrl+Z takes them all back; called after the last of them.
+void CountUndoSteps(int32_t steps);
+
 }  // namespace corrector

@@ -23,16 +23,6 @@ const std::string& EmptyParagraphTemplate() {
     return bookdoc::EditorDisplay().EmptyParagraphMarkup;
 }
 
-// The corrector's undo takes back this many engine steps at once.
-void SetUndoSteps(int32_t steps) {
-    bookdoc::LiveDocHooks().SetUndoStepCount(steps);
-}
-
-void SelectElementText(html::Document& doc, int32_t index) {
-    html::TextRange r = html::GetSelection(&doc).CreateRange();
-    if (r.MoveToElementText(doc.All(index))) r.Select();
-}
-
 // One character at the break point selected: at the caret when the view has
 // one (it may have moved by the keys since the last click), else at the last
 // mouse-down point; with text selected at its start ("before") or end.
@@ -56,7 +46,7 @@ html::TextRange SelectBreakPoint(html::Document& doc, const std::string& where) 
 void PasteTemplatesAt(html::TextRange cut, const std::string& markup) {
     cut.Collapse(true);
     cut.PasteHtml(markup + markup);
-    SetUndoSteps(1);
+    CountUndoSteps(1);
     cut.Select();
 }
 
@@ -64,7 +54,7 @@ void InsertInFront(html::Document& doc, const std::string& markup) {
     const int32_t first = SelectionEdgeElement(doc, false);
     if (first < 0) return;
     doc.All(first)->InsertAdjacentHtml("beforeBegin", markup);
-    SetUndoSteps(1);
+    CountUndoSteps(1);
     Corrector().SelectedElementIndex = first;
     SelectElementText(doc, first);
 }
@@ -106,7 +96,7 @@ void Split(html::Document& doc, const SplitParts& parts, const html::TextRange& 
     const int32_t index = marker ? marker->SourceIndex() : -1;
     if (marker) marker->SetOuterHtml("");
     // The head, the tail and the marker's removal.
-    SetUndoSteps(marker ? 3 : 2);
+    CountUndoSteps(marker ? 3 : 2);
     Corrector().SelectedElementIndex = index;
     html::Element* made = doc.All(index);
     if (!made || !made->Is("BR")) return;
@@ -145,7 +135,7 @@ void BreakElementBeforeAndAfter(html::Document& doc) {
         html::Element* e = doc.All(index);
         e->InsertAdjacentHtml("afterEnd", EmptyParagraphTemplate());
         e->InsertAdjacentHtml("beforeBegin", EmptyParagraphTemplate());
-        SetUndoSteps(2);
+        CountUndoSteps(2);
         Corrector().SelectedElementIndex = index + 1;
         SelectElementText(doc, index + 1);
     }
@@ -156,7 +146,7 @@ void InsertPageBreak(html::Document& doc) {
     const int32_t index = SelectionEdgeElement(doc, true);
     if (index < 0) return;
     doc.All(index)->InsertAdjacentHtml("afterEnd", "<HR>");
-    SetUndoSteps(1);
+    CountUndoSteps(1);
     Corrector().SelectedElementIndex = index + 1;
     core::Globals().BookSaved = false;
     // The reading view's page covers fit the changed page; without it nothing to fit.
@@ -177,7 +167,7 @@ void RemoveAllPageBreaks(html::Document& doc) {
                 true);
         html::SetOuterHtmlEach(doc, breaks,
                                std::vector<std::string>(breaks.size(), EmptyParagraphTemplate()));
-        SetUndoSteps(count);
+        CountUndoSteps(count);
         core::ShowStatusDone("", true, true);
     }
     core::Globals().BookSaved = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/GlobalDefinitions.h"
+#include "core/StringHelpers.h"
 #include "platform/html/TextRange.h"
 
 namespace corrector {
@@ -134,6 +135,24 @@ int32_t WalkToBlock(html::Document& doc, int32_t index, BlockWalk& walk) {
     return WalkNothing;
 }
 
+// The block of the picture at `picture`: the first structure element before
+// it; -1 when a picture or a table comes first, or the walk would reach the
+// document's start.
+int32_t PictureBlock(html::Document& doc, int32_t picture) {
+    for (int32_t seen = 0, i = picture - 1; seen < 30 && i > 0; ++seen, --i) {
+        const std::string tag = TagAt(doc, i);
+        if (tag == "IMG" || tag == "TABLE") return -1;
+        if (IsStructureTag(tag)) return i;
+    }
+    return -1;
+}
+
+bool HoldsOnly(const html::Element& block, const html::Element& picture) {
+    return block.OffsetTop() == picture.OffsetTop() &&
+           block.OffsetHeight() == picture.OffsetHeight() &&
+           core::TrimBlanks(block.OuterText()).empty();
+}
+
 }  // namespace
 
 bool IsStructureTag(const std::string& tagName) {
@@ -194,6 +213,20 @@ int32_t FindBlockIndexAtPoint(html::Document& doc, int32_t x, int32_t y, std::st
         return probeY > y ? BlockBefore(doc, found) : found;
     }
     return -1;
+}
+
+bool SelectLonePictureBlock(html::Document& doc, int32_t x, int32_t y, html::TextRange& range) {
+    html::Element* picture = doc.ElementFromPoint(x, y);
+    if (!picture || !picture->Is("IMG")) return false;
+    html::Element* block = doc.All(PictureBlock(doc, picture->SourceIndex()));
+    if (!block || !HoldsOnly(*block, *picture) || !range.MoveToElementText(block)) return false;
+    range.Select();
+    return true;
+}
+
+void SelectElementText(html::Document& doc, int32_t index) {
+    html::TextRange r = html::GetSelection(&doc).CreateRange();
+    if (r.MoveToElementText(doc.All(index))) r.Select();
 }
 
 }  // namespace corrector

@@ -127,5 +127,37 @@ TEST(BlockAtPoint, GapBelowAParagraphWithABoldWordGivesThatParagraph) {
     EXPECT_EQ(FindBlockIndexAtPoint(b.doc, 5, 200, direction), -1);
 }
 
+// The double click on a picture selects its block only when the picture
+// stands alone in it.
+TEST(LonePictureBlock, SelectsTheBlockOfAPictureAlone) {
+    struct Case {
+        const char* Name;
+        std::string Body;
+        bool OnPicture;
+        bool Selected;
+    };
+    const Case cases[] = {
+        {"alone in a centred DIV", Book(), true, true},
+        {"in a line of text", Para("Left <IMG width=8 height=20> right"), true, false},
+        {"a point on text, not on the picture", Book(), false, false},
+    };
+    for (const Case& c : cases) {
+        CorrectorBook b(c.Body);
+        html::Element* picture = b.doc.GetElementsByTagName("IMG").Item(0);
+        const html::Rect box = picture->BoundingRect();
+        const int x = c.OnPicture ? box.Left + 2 : 5, y = c.OnPicture ? box.Top + 2 : 85;
+        b.Caret(b.doc.All(3), 1);
+        html::TextRange saved(&b.doc, 0, 0);
+        EXPECT_EQ(SelectLonePictureBlock(b.doc, x, y, saved), c.Selected) << c.Name;
+        html::TextRange block(&b.doc, 0, 0);
+        block.MoveToElementText(picture->ParentElement());
+        const html::TextRange now = html::GetSelection(&b.doc).CreateRange();
+        EXPECT_EQ(now.IsEqual(block), c.Selected) << c.Name;
+        if (c.Selected) {
+            EXPECT_TRUE(saved.IsEqual(block)) << c.Name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace corrector
