@@ -4,6 +4,7 @@
 // view's keys reach them by these names).
 #include "bookdoc/LiveDocument.h"
 #include "corrector/ElementBreaks.h"
+#include "corrector/ElementMoves.h"
 #include "corrector/FormatSelection.h"
 #include "editops/SelectionModel.h"
 #include "mainwin/BookEvents.h"
@@ -77,6 +78,12 @@ void RegisterCorrectorStructureCommands() {
                     }));
     RegisterCommand("RemoveAllPageBreaks", OnBook([](html::Document& d, const CommandArgs&) {
                         corrector::RemoveAllPageBreaks(d);
+                    }));
+    RegisterCommand("MoveElementUp", OnBook([](html::Document& d, const CommandArgs&) {
+                        corrector::MoveElementUp(d);
+                    }));
+    RegisterCommand("MoveElementDown", OnBook([](html::Document& d, const CommandArgs&) {
+                        corrector::MoveElementDown(d);
                     }));
 }
 

@@ -1967,3 +1967,32 @@ TEST_F(ProgramStart, CtrlEAfterAClickSplitsTheParagraph) {
 }
 
 }  // namespace
+
+namespace {
+
+// A double click selects the second paragraph; the move command puts it in
+// front of the first in the model, and one Ctrl+Z in the book view takes the
+// whole move back.
+TEST_F(ProgramStart, DoubleClickedParagraphMovesUpAndCtrlZTakesItBack) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    sim.MouseMove(BlockPoint(form, 2));
+    sim.MouseDblClick();
+    ASSERT_TRUE(Pump([&] { return form->StatusPanelText("SymNum") == "paragraph"; }, 8000));
+    const std::string first = ModelBlockText(form, 1), second = ModelBlockText(form, 2);
+    ASSERT_TRUE(mainwin::RunCommand({"MoveElementUp"}));
+    EXPECT_TRUE(
+        Pump([&] { return ModelBlockText(form, 1) == second && ModelBlockText(form, 2) == first; },
+             8000))
+        << ModelBlockText(form, 1);
+    EXPECT_EQ(core::Form1().UndoStepCount, 3);
+    sim.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(
+        Pump([&] { return ModelBlockText(form, 1) == first && ModelBlockText(form, 2) == second; },
+             8000))
+        << ModelBlockText(form, 1);
+}
+
+}  // namespace
