@@ -1,6 +1,12 @@
-// The corrector's "format as" and undo in the command table: the Format menu,
-// the editor pop-up, the Alt keys, Ctrl+Z/Ctrl+Y and the toolbar reach them.
+// The corrector's commands in the command table: "format as" and undo (the
+// Format menu, the editor pop-up, the Alt keys, Ctrl+Z/Ctrl+Y and the
+// toolbar), and the element structure commands (the menus' and the book
+// view's keys reach them by these names).
+#include "bookdoc/LiveDocument.h"
+#include "corrector/ElementBreaks.h"
+#include "corrector/ElementMoves.h"
 #include "corrector/FormatSelection.h"
+#include "editops/SelectionModel.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/MainState.h"
@@ -38,6 +44,47 @@ void RegisterCorrectorCommands(BookWindowServices& w) {
     RegisterCommand("UndoRedo", [&w](const CommandArgs& a) {
         if (html::Document* doc = w.BookDocument()) corrector::UndoRedo(*doc, ArgText(a, 0));
     });
+}
+
+namespace {
+
+template <class Run>
+CommandRoutine OnBook(Run run) {
+    return [run](const CommandArgs& a) {
+        if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc()) run(*doc, a);
+    };
+}
+
+void InsertPageBreakAndForgetClick(html::Document& doc) {
+    corrector::InsertPageBreak(doc);
+    // The next break point is where the button went up, not down.
+    editops::ClickSelection().ClickPointX = BookEvents().LastUpPoint.X;
+    editops::ClickSelection().ClickPointY = BookEvents().LastUpPoint.Y;
+}
+
+}  // namespace
+
+// Arguments: BreakElement (where: "before", "after" or empty; the empty line
+// in front instead of an empty paragraph).
+void RegisterCorrectorStructureCommands() {
+    RegisterCommand("BreakElement", OnBook([](html::Document& d, const CommandArgs& a) {
+                        corrector::BreakElement(d, ArgText(a, 0), ArgFlag(a, 1));
+                    }));
+    RegisterCommand("BreakElementBeforeAndAfter", OnBook([](html::Document& d, const CommandArgs&) {
+                        corrector::BreakElementBeforeAndAfter(d);
+                    }));
+    RegisterCommand("InsertPageBreak", OnBook([](html::Document& d, const CommandArgs&) {
+                        InsertPageBreakAndForgetClick(d);
+                    }));
+    RegisterCommand("RemoveAllPageBreaks", OnBook([](html::Document& d, const CommandArgs&) {
+                        corrector::RemoveAllPageBreaks(d);
+                    }));
+    RegisterCommand("MoveElementUp", OnBook([](html::Document& d, const CommandArgs&) {
+                        corrector::MoveElementUp(d);
+                    }));
+    RegisterCommand("MoveElementDown", OnBook([](html::Document& d, const CommandArgs&) {
+                        corrector::MoveElementDown(d);
+                    }));
 }
 
 }  // namespace mainwin

@@ -105,6 +105,7 @@ void RegisterSuiteCommands() {
     RegisterTableCommands();
     RegisterProgramCommands();
     RegisterMenuStateCommands();
+    RegisterCorrectorStructureCommands();
 }
 
 void OpenNewEmptyBook(BookWindowServices& window) {

@@ -10,6 +10,9 @@ class BookWindowServices;
 
 // The commands that need no window.
 void RegisterSuiteCommands();
+// The corrector's element breaks and page breaks, with the corrector routines
+// the lower folders wait for (part of the suite's commands).
+void RegisterCorrectorStructureCommands();
 // The table commands of the edit menus and of the table pop-up menu (part of
 // the suite's commands).
 void RegisterTableCommands();

@@ -26,6 +26,7 @@
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
 #include "core/TextServices.h"
+#include "corrector/ElementGeometry.h"
 #include "corrector/ElementMarkup.h"
 #include "corrector/FormatSelection.h"
 #include "editops/ColumnResize.h"
@@ -53,6 +54,7 @@
 #include "importers/XmlImport.h"
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/BookEvents.h"
+#include "mainwin/Commands.h"
 #include "mainwin/ContextMenus.h"
 #include "mainwin/EbookMakers.h"
 #include "mainwin/FileDialogs.h"
@@ -332,6 +334,18 @@ void BindImporters() {
     BindHtmlImport();
 }
 
+// The corrector's element structure routines that lower folders wait for.
+void BindElementStructure() {
+    BookEventHooks().BreakElementBeforeAndAfter = [] {
+        RunCommand({"BreakElementBeforeAndAfter"});
+    };
+    bookdoc::LiveDocHooks().RemoveAllPageBreaks = [] { RunCommand({"RemoveAllPageBreaks"}); };
+    editops::Hooks().FindBlockIndexAtPoint = [](html::Document& doc, int32_t x, int32_t y,
+                                                std::string& direction) {
+        return corrector::FindBlockIndexAtPoint(doc, x, y, direction);
+    };
+}
+
 }  // namespace
 
 void BindSuiteServices() {
@@ -354,6 +368,7 @@ void BindSuiteServices() {
     BindImporters();
     BindRecentListServices();
     BindArchiveServices();
+    BindElementStructure();
 
     core::Misc().DetectFileCharset = [](const std::string& path) {
         return textlib::DetectFileCharset(path);

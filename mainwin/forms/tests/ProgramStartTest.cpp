@@ -1931,4 +1931,72 @@ TEST_F(ProgramStart, SettingsSystemCheckNamesTheOfficeSuiteVersion) {
     dialog->Close(true);
 }
 
+// Ctrl+E after a click in a paragraph cuts it in two in the model; one
+// Ctrl+Z takes back all of the command's engine steps.
+TEST_F(ProgramStart, CtrlEAfterAClickSplitsTheParagraph) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "word" + std::to_string(i) + " ";
+    Start({Book("story.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>"
+                "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;" +
+                    text + "</DIV><DIV align=justify>Last.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    sim.MouseMove(BlockPoint(form, 1));
+    sim.MouseClick();
+    ASSERT_TRUE(Pump([&] { return form->BookView().Selection().FocusBlock == 1; }, 8000));
+    const std::string whole = ModelBlockText(form, 1);
+    sim.Char('e', wxMOD_CONTROL);
+    ASSERT_TRUE(Pump(
+        [&] { return webview::WebViewSurface::TopBlocks(*form->FileDoc()).size() == 4; }, 8000));
+    const std::string head = ModelBlockText(form, 1), tail = ModelBlockText(form, 2);
+    EXPECT_FALSE(head.empty());
+    EXPECT_EQ(tail.rfind("\u00a0\u00a0\u00a0\u00a0", 0), 0u) << tail;  // the new paragraph's indent
+    auto words = [](std::string t) {
+        std::erase(t, ' ');
+        return t;
+    };
+    EXPECT_EQ(words(head + tail.substr(std::string("\u00a0\u00a0\u00a0\u00a0").size())),
+              words(whole));
+    EXPECT_EQ(core::Form1().UndoStepCount, 3);
+    sim.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(Pump(
+        [&] {
+            return webview::WebViewSurface::TopBlocks(*form->FileDoc()).size() == 3 &&
+                   ModelBlockText(form, 1) == whole;
+        },
+        8000))
+        << ModelBlockText(form, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A double click selects the second paragraph; the move command puts it in
+// front of the first in the model, and one Ctrl+Z in the book view takes the
+// whole move back.
+TEST_F(ProgramStart, DoubleClickedParagraphMovesUpAndCtrlZTakesItBack) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    sim.MouseMove(BlockPoint(form, 2));
+    sim.MouseDblClick();
+    ASSERT_TRUE(Pump([&] { return form->StatusPanelText("SymNum") == "paragraph"; }, 8000));
+    const std::string first = ModelBlockText(form, 1), second = ModelBlockText(form, 2);
+    ASSERT_TRUE(mainwin::RunCommand({"MoveElementUp"}));
+    EXPECT_TRUE(
+        Pump([&] { return ModelBlockText(form, 1) == second && ModelBlockText(form, 2) == first; },
+             8000))
+        << ModelBlockText(form, 1);
+    EXPECT_EQ(core::Form1().UndoStepCount, 3);
+    sim.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(
+        Pump([&] { return ModelBlockText(form, 1) == first && ModelBlockText(form, 2) == second; },
+             8000))
+        << ModelBlockText(form, 1);
+}
+
 }  // namespace

@@ -1,0 +1,20 @@
+#include "corrector/CorrectorState.h"
+
+#include "bookdoc/LiveDocument.h"
+
+namespace corrector {
+
+CorrectorState& Corrector() {
+    static CorrectorState state;
+    return state;
+}
+
+void ResetCorrector() {
+    Corrector() = CorrectorState{};
+}
+
+void CountUndoSteps(int32_t steps) {
+    bookdoc::LiveDocHooks().SetUndoStepCount(steps);
+}
+
+}  // namespace corrector
