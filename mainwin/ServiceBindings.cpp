@@ -25,6 +25,7 @@
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
 #include "core/TextServices.h"
+#include "corrector/TableOfContents.h"
 #include "editops/ColumnResize.h"
 #include "editops/DragDrop.h"
 #include "editops/EditopsHooks.h"
@@ -320,6 +321,24 @@ void BindImporters() {
     BindHtmlImport();
 }
 
+// The corrector's whole-book structure commands; the contents items take
+// their caption from the book after every toggle.
+void BindCorrector() {
+    MenuHooks().TocExists = [] {
+        const html::Document* doc = bookdoc::LiveDocHooks().FileDoc();
+        return doc && corrector::TocExists(*doc);
+    };
+    auto onBook = [](auto run) {
+        return [run](const CommandArgs& a) {
+            if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc()) run(*doc, a);
+        };
+    };
+    RegisterCommand("ToggleTableOfContents", onBook([](html::Document& d, const CommandArgs& a) {
+                        corrector::ToggleTableOfContents(d, ArgNumber(a, 0));
+                        RefreshTocMenu();
+                    }));
+}
+
 }  // namespace
 
 void BindSuiteServices() {
@@ -333,6 +352,7 @@ void BindSuiteServices() {
     BindOpenSteps();
     BindCleaner();
     BindMenuStates();
+    BindCorrector();
     BindBookMouseEdits();
     BindConvert();
     BindHyphenation();

@@ -73,7 +73,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"EditopsHooks.RefreshElementBrowser", {"corrector", CorrectorNotYet}},
         {"LiveDocumentHooks.RemoveAllPageBreaks", {"corrector", CorrectorNotYet}},
         {"LiveDocumentHooks.SetUndoStepCount", {"corrector", CorrectorNotYet}},
-        {"MenuServices.TocExists", {"corrector", CorrectorNotYet}},
         {"PostLoadServices.ClearToolFloatElementName", {"corrector", CorrectorNotYet}},
         {"PostLoadServices.FocusToolFloat", {"corrector", CorrectorNotYet}},
         {"PostLoadServices.ResetCorrectorToolbar", {"corrector", CorrectorNotYet}},
