@@ -26,6 +26,7 @@
 #include "core/SettingsStore.h"
 #include "core/TextServices.h"
 #include "corrector/TableOfContents.h"
+#include "corrector/TitleConversions.h"
 #include "editops/ColumnResize.h"
 #include "editops/DragDrop.h"
 #include "editops/EditopsHooks.h"
@@ -336,6 +337,12 @@ void BindCorrector() {
     RegisterCommand("ToggleTableOfContents", onBook([](html::Document& d, const CommandArgs& a) {
                         corrector::ToggleTableOfContents(d, ArgNumber(a, 0));
                         RefreshTocMenu();
+                    }));
+    RegisterCommand("ConvertSubtitlesToTitles", onBook([](html::Document& d, const CommandArgs&) {
+                        corrector::ConvertSubtitlesToTitles(d);
+                    }));
+    RegisterCommand("ConvertTitlesToSubtitles", onBook([](html::Document& d, const CommandArgs&) {
+                        corrector::ConvertTitlesToSubtitles(d);
                     }));
 }
 

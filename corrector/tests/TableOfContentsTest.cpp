@@ -15,8 +15,7 @@ namespace corrector {
 namespace {
 
 std::string Title(const std::string& text) {
-    return "<SPAN id=title><DIV align=center><FONT color=#001950>" + text +
-           "</FONT></DIV></SPAN>";
+    return "<SPAN id=title><DIV align=center><FONT color=#001950>" + text + "</FONT></DIV></SPAN>";
 }
 
 // Enough lines of text to push the next title far below the one before.
@@ -95,9 +94,9 @@ TEST_F(TocTest, ThreeTitlesFarApartGetAnchorsAndLinkedLines) {
         EXPECT_NE(html.find("</DIV></A></SPAN>"), std::string::npos) << html;
         const std::string empty = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>";
         const std::string block =
-            "<SPAN id=BCONTENTS>\r\n" + empty +
-            "<DIV align=center><B><FONT color=#0000ff>" + c.heading + "</FONT></B></DIV>" +
-            empty + "\r\n<DIV align=justify><A href=\"#FcToc_1\">One</A></DIV>\r\n" +
+            "<SPAN id=BCONTENTS>\r\n" + empty + "<DIV align=center><B><FONT color=#0000ff>" +
+            c.heading + "</FONT></B></DIV>" + empty +
+            "\r\n<DIV align=justify><A href=\"#FcToc_1\">One</A></DIV>\r\n" +
             "<DIV align=justify><A href=\"#FcToc_2\">Two</A></DIV>\r\n" +
             "<DIV align=justify><A href=\"#FcToc_3\">Three</A></DIV>\r\n" + empty + "\r\n</SPAN>";
         html::Element* contents = doc.GetElementById("BCONTENTS");
