@@ -43,8 +43,8 @@ class ConversionTest : public ::testing::Test {
 };
 
 TEST_F(ConversionTest, SubtitlesBecomeTitlesWithProgressAndOneUndo) {
-    Load("<DIV>a</DIV>" + Element("subtitle", "#007373", "S1") + Element("subtitle", "#007373", "S2") +
-         Element("subtitle", "#007373", "S3"));
+    Load("<DIV>a</DIV>" + Element("subtitle", "#007373", "S1") +
+         Element("subtitle", "#007373", "S2") + Element("subtitle", "#007373", "S3"));
     ConvertSubtitlesToTitles(doc);
     EXPECT_EQ(Html(), AsEngineWrites("<DIV>a</DIV>" + Element("title", "#001950", "S1") +
                                      Element("title", "#001950", "S2") +
@@ -94,9 +94,9 @@ TEST_F(ConversionTest, TitlesToSubtitlesAndBack) {
     EXPECT_EQ(doc.GetElementsByName("subtitle").Length(), 3);
     EXPECT_EQ(core::Form1().UndoStepCount, 2);
     ConvertSubtitlesToTitles(doc);
-    EXPECT_EQ(Html(), AsEngineWrites(Element("title", "#001950", "T1") + "<DIV>a</DIV>" +
-                                     Element("title", "#001950", "S") +
-                                     Element("title", "#001950", "T2")));
+    EXPECT_EQ(Html(),
+              AsEngineWrites(Element("title", "#001950", "T1") + "<DIV>a</DIV>" +
+                             Element("title", "#001950", "S") + Element("title", "#001950", "T2")));
 }
 
 }  // namespace
