@@ -41,9 +41,9 @@ void RunOnBook(benchmark::State& state, const std::string& id, Run run) {
         state.ResumeTiming();
         run(doc);
     }
-    state.counters["per element"] = benchmark::Counter(
-        static_cast<double>(Elements) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per element"] =
+        benchmark::Counter(static_cast<double>(Elements) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_TableOfContents(benchmark::State& state) {
