@@ -28,6 +28,8 @@
 #include "core/TextServices.h"
 #include "corrector/ElementMarkup.h"
 #include "corrector/FormatSelection.h"
+#include "corrector/TableOfContents.h"
+#include "corrector/TitleConversions.h"
 #include "editops/ColumnResize.h"
 #include "editops/DragDrop.h"
 #include "editops/EditopsHooks.h"
@@ -332,6 +334,30 @@ void BindImporters() {
     BindHtmlImport();
 }
 
+// The corrector's whole-book structure commands; the contents items take
+// their caption from the book after every toggle.
+void BindCorrector() {
+    MenuHooks().TocExists = [] {
+        const html::Document* doc = bookdoc::LiveDocHooks().FileDoc();
+        return doc && corrector::TocExists(*doc);
+    };
+    auto onBook = [](auto run) {
+        return [run](const CommandArgs& a) {
+            if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc()) run(*doc, a);
+        };
+    };
+    RegisterCommand("ToggleTableOfContents", onBook([](html::Document& d, const CommandArgs& a) {
+                        corrector::ToggleTableOfContents(d, ArgNumber(a, 0));
+                        RefreshTocMenu();
+                    }));
+    RegisterCommand("ConvertSubtitlesToTitles", onBook([](html::Document& d, const CommandArgs&) {
+                        corrector::ConvertSubtitlesToTitles(d);
+                    }));
+    RegisterCommand("ConvertTitlesToSubtitles", onBook([](html::Document& d, const CommandArgs&) {
+                        corrector::ConvertTitlesToSubtitles(d);
+                    }));
+}
+
 }  // namespace
 
 void BindSuiteServices() {
@@ -347,6 +373,7 @@ void BindSuiteServices() {
     BindOpenSteps();
     BindCleaner();
     BindMenuStates();
+    BindCorrector();
     BindBookMouseEdits();
     BindConvert();
     BindHyphenation();

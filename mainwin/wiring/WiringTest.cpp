@@ -63,7 +63,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"EditopsHooks.FindBlockIndexAtPoint", {"corrector", CorrectorNotYet}},
         {"EditopsHooks.RefreshElementBrowser", {"corrector", CorrectorNotYet}},
         {"LiveDocumentHooks.RemoveAllPageBreaks", {"corrector", CorrectorNotYet}},
-        {"MenuServices.TocExists", {"corrector", CorrectorNotYet}},
         {"PostLoadServices.ClearToolFloatElementName", {"corrector", CorrectorNotYet}},
         {"PostLoadServices.FocusToolFloat", {"corrector", CorrectorNotYet}},
         {"PostLoadServices.ResetCorrectorToolbar", {"corrector", CorrectorNotYet}},

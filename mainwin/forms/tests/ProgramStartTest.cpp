@@ -1928,3 +1928,28 @@ TEST_F(ProgramStart, SettingsSystemCheckNamesTheOfficeSuiteVersion) {
 }
 
 }  // namespace
+
+// "insert TOC" of the Insert menu on a book with three titles: the contents
+// block lands in the model and the item then offers to delete it.
+TEST_F(ProgramStart, InsertMenuBuildsTheTableOfContents) {
+    std::string body;
+    for (const char* t : {"First", "Second", "Third"})
+        body += std::string("<SPAN id=title><DIV align=center><FONT color=#001950>") + t +
+                "</FONT></DIV></SPAN><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Text.</DIV>";
+    Start({Book("story.html0", "<HTML><BODY>" + body + "</BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    mainwin::MainMenuBar& menus = form->Menus();
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, menus.TopMenu(3));
+    form->GetEventHandler()->ProcessEvent(open);
+    wxMenuItem* toc = menus.Item("MnInsertTOC");
+    ASSERT_TRUE(toc->IsEnabled());
+    EXPECT_EQ(std::string(toc->GetItemLabelText().utf8_str()), "insert TOC");
+    wxCommandEvent insert(wxEVT_MENU, toc->GetId());
+    form->GetEventHandler()->ProcessEvent(insert);
+    html::Document* doc = form->FileDoc();
+    ASSERT_NE(doc->GetElementById("BCONTENTS"), nullptr) << doc->Body()->InnerHtml();
+    // The live view decides how far apart the titles lie; the first is always listed.
+    EXPECT_EQ(std::string(doc->Links().Item(0)->GetAttribute("href")), "#FcToc_1");
+    EXPECT_EQ(std::string(toc->GetItemLabelText().utf8_str()), "delete TOC");
+    EXPECT_FALSE(menus.Item("MnInsertTOCAll")->IsEnabled());
+}
