@@ -9,6 +9,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "corrector/FormatSelection.h"
 #include "editops/TocBlock.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
@@ -148,7 +149,7 @@ void RefreshTocButton(const html::Document& doc) {
 void ToggleTableOfContents(html::Document& doc, int32_t minTitleGap) {
     if (TocExists(doc)) {
         doc.GetElementById("BCONTENTS")->SetOuterHtml("");
-        core::Form1().UndoStepCount = 1;
+        SetUndoStepCount(doc, 1);
     } else {
         BuildTableOfContents(doc, minTitleGap);
     }
@@ -176,8 +177,8 @@ void BuildTableOfContents(html::Document& doc, int32_t minTitleGap) {
         lines += ContentsLine(name, TitleText(markup.back()));
     }
     html::SetOuterHtmlEach(doc, titles, markup);
-    core::Form1().UndoStepCount = static_cast<int32_t>(count);
-    if (PlaceBlock(doc, ContentsBlock(lines))) ++core::Form1().UndoStepCount;
+    const bool placed = PlaceBlock(doc, ContentsBlock(lines));
+    SetUndoStepCount(doc, static_cast<int32_t>(count) + (placed ? 1 : 0));
     BringIntoView(doc);
     core::Globals().BookSaved = false;
     core::ShowStatusDone("", true, true);

@@ -1,5 +1,7 @@
 #include "mainwin/ServiceBindings.h"
 
+#include <utility>
+
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/Html0Dialect.h"
@@ -350,12 +352,14 @@ void BindCorrector() {
                         corrector::ToggleTableOfContents(d, ArgNumber(a, 0));
                         RefreshTocMenu();
                     }));
-    RegisterCommand("ConvertSubtitlesToTitles", onBook([](html::Document& d, const CommandArgs&) {
-                        corrector::ConvertSubtitlesToTitles(d);
-                    }));
-    RegisterCommand("ConvertTitlesToSubtitles", onBook([](html::Document& d, const CommandArgs&) {
-                        corrector::ConvertTitlesToSubtitles(d);
-                    }));
+    using BookCommand = void (*)(html::Document&);
+    const std::pair<const char*, BookCommand> onWholeBook[] = {
+        {"ConvertSubtitlesToTitles", corrector::ConvertSubtitlesToTitles},
+        {"ConvertTitlesToSubtitles", corrector::ConvertTitlesToSubtitles},
+        {"ConvertTitlesAndSubtitlesToParagraphs",
+         corrector::ConvertTitlesAndSubtitlesToParagraphs}};
+    for (const auto& [name, run] : onWholeBook)
+        RegisterCommand(name, onBook([run](html::Document& d, const CommandArgs&) { run(d); }));
 }
 
 }  // namespace

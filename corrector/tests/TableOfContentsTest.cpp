@@ -7,6 +7,7 @@
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
+#include "corrector/FormatSelection.h"
 #include "corrector/TableOfContents.h"
 #include "platform/html/Dom.h"
 #include "textlib/TextLibState.h"
@@ -51,6 +52,7 @@ class TocTest : public ::testing::Test {
         core::InitGlobalDefinitions();
         core::ResetForm1();
         bookdoc::ResetEditorDisplay();
+        CountedUndoMark() = {};
         core::Settings().CorrectorToolbarOpen = true;
         SetContentsButtonWindow(&button);
     }
@@ -84,6 +86,7 @@ TEST_F(TocTest, ThreeTitlesFarApartGetAnchorsAndLinkedLines) {
         doc.Load(Body("<DIV align=justify>start</DIV>" + Title("One") + LongParagraphs(12) +
                       Title("Two") + LongParagraphs(12) + Title("Three")),
                  1251);
+        const std::string original = Html();
         ToggleTableOfContents(doc, -1);
         const std::string html = Html();
         for (int i = 1; i <= 3; ++i) {
@@ -108,6 +111,8 @@ TEST_F(TocTest, ThreeTitlesFarApartGetAnchorsAndLinkedLines) {
         EXPECT_TRUE(TocExists(doc));
         EXPECT_EQ(button.Image, TocDeleteImage);
         EXPECT_EQ(button.Tooltip, "delete TOC");
+        ASSERT_TRUE(UndoRedo(doc, "undo"));
+        EXPECT_EQ(Html(), original) << "one undo takes the anchors and the block back";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
+#include "corrector/FormatSelection.h"
 #include "corrector/TitleConversions.h"
 #include "editops/tests/StatusWindow.h"
 #include "platform/html/Dom.h"
@@ -26,6 +27,7 @@ class ConversionTest : public ::testing::Test {
         core::ResetSettings();
         core::ResetGlobals();
         core::ResetForm1();
+        CountedUndoMark() = {};
         core::Settings().TitleColor = "#001950";
         core::Settings().SubtitleColor = "#007373";
     }
@@ -54,6 +56,8 @@ TEST_F(ConversionTest, SubtitlesBecomeTitlesWithProgressAndOneUndo) {
     EXPECT_EQ(status.panels["msg"], "");
     EXPECT_EQ(core::Form1().UndoStepCount, 3);
     EXPECT_FALSE(core::Globals().BookSaved);
+    ASSERT_TRUE(UndoRedo(doc, "undo"));
+    EXPECT_EQ(doc.GetElementsByName("subtitle").Length(), 3) << "one undo takes all back";
 }
 
 TEST_F(ConversionTest, ColoursFollowOnlyTheStandardOnes) {
@@ -97,6 +101,45 @@ TEST_F(ConversionTest, TitlesToSubtitlesAndBack) {
     EXPECT_EQ(Html(),
               AsEngineWrites(Element("title", "#001950", "T1") + "<DIV>a</DIV>" +
                              Element("title", "#001950", "S") + Element("title", "#001950", "T2")));
+}
+
+// The titles go first, then the subtitles; one undo takes the whole run back.
+TEST_F(ConversionTest, TitlesAndSubtitlesBecomeParagraphs) {
+    const std::string t1 = Element("title", "#001950", "T<B>1</B>");
+    const std::string s1 = Element("subtitle", "#007373", "S1");
+    const std::string t2 = Element("title", "#001950", "T2");
+    const std::string s2 = Element("subtitle", "#007373", "S2");
+    const auto par = [](const std::string& text) {
+        return "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;" + text + "</DIV>";
+    };
+    const std::string titles = "...converting titles to paragraphs...";
+    const std::string subtitles = "...converting subtitles to paragraphs...";
+    struct Case {
+        const char* name;
+        std::string book, after;
+        int steps;
+        std::string shown;
+    } cases[] = {
+        {"two titles and a subtitle", t1 + s1 + t2, par("T 1") + par("S1") + par("T2"), 3,
+         titles + "50%" + titles + "100%" + subtitles + "100%"},
+        {"subtitles only", s1 + "<DIV>a</DIV>" + s2, par("S1") + "<DIV>a</DIV>" + par("S2"), 2,
+         subtitles + "50%" + subtitles + "100%"},
+        {"nothing to convert", "<DIV>a</DIV>", "<DIV>a</DIV>", 7, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.book);
+        const std::string original = Html();
+        status.shown.clear();
+        ConvertTitlesAndSubtitlesToParagraphs(doc);
+        EXPECT_EQ(Html(), AsEngineWrites(c.after));
+        EXPECT_EQ(core::Form1().UndoStepCount, c.steps);
+        EXPECT_EQ(status.shown, c.shown);
+        EXPECT_FALSE(core::Globals().BookSaved) << "set also when nothing changed";
+        if (c.steps == 7) continue;
+        ASSERT_TRUE(UndoRedo(doc, "undo"));
+        EXPECT_EQ(Html(), original);
+    }
 }
 
 }  // namespace
