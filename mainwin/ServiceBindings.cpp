@@ -30,6 +30,7 @@
 #include "core/TextServices.h"
 #include "corrector/ElementMarkup.h"
 #include "corrector/FormatSelection.h"
+#include "corrector/NoteBlocks.h"
 #include "corrector/TableOfContents.h"
 #include "corrector/TitleConversions.h"
 #include "editops/ColumnResize.h"
@@ -356,8 +357,10 @@ void BindCorrector() {
     const std::pair<const char*, BookCommand> onWholeBook[] = {
         {"ConvertSubtitlesToTitles", corrector::ConvertSubtitlesToTitles},
         {"ConvertTitlesToSubtitles", corrector::ConvertTitlesToSubtitles},
-        {"ConvertTitlesAndSubtitlesToParagraphs",
-         corrector::ConvertTitlesAndSubtitlesToParagraphs}};
+        {"ConvertTitlesAndSubtitlesToParagraphs", corrector::ConvertTitlesAndSubtitlesToParagraphs},
+        {"MarkNoteBlock", corrector::MarkNoteBlock},
+        {"UnmarkNoteBlock", corrector::UnmarkNoteBlock},
+        {"UnmarkAllNoteBlocks", corrector::UnmarkAllNoteBlocks}};
     for (const auto& [name, run] : onWholeBook)
         RegisterCommand(name, onBook([run](html::Document& d, const CommandArgs&) { run(d); }));
 }

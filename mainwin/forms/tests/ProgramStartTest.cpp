@@ -1953,3 +1953,31 @@ TEST_F(ProgramStart, InsertMenuBuildsTheTableOfContents) {
     EXPECT_EQ(std::string(toc->GetItemLabelText().utf8_str()), "delete TOC");
     EXPECT_FALSE(menus.Item("MnInsertTOCAll")->IsEnabled());
 }
+
+// "mark note block" of the Format menu on the two selected notes, then
+// "unmark all note blocks": the block comes and goes in the model.
+TEST_F(ProgramStart, FormatMenuMarksAndUnmarksTheNoteBlock) {
+    const std::string indent = "&nbsp;&nbsp;&nbsp;&nbsp;";
+    Start({Book("story.html0", "<HTML><BODY><DIV align=justify>" + indent +
+                                   "Story<A href=\"#n1\">1</A>.</DIV><DIV align=justify>" + indent +
+                                   "<A name=n1>1</A> First note.</DIV><DIV align=justify>" +
+                                   indent + "<A name=n2>2</A> Second note.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    html::Document* doc = form->FileDoc();
+    html::TextRange notes = html::CreateTextRange(doc), last = html::CreateTextRange(doc);
+    ASSERT_TRUE(notes.MoveToElementText(doc->Body()->Children().Item(1)));
+    ASSERT_TRUE(last.MoveToElementText(doc->Body()->Children().Item(2)));
+    notes.SetEndPoint("EndToEnd", last);
+    notes.Select();
+    mainwin::MainMenuBar& menus = form->Menus();
+    wxCommandEvent mark(wxEVT_MENU, menus.Item("MnNoteBlock")->GetId());
+    form->GetEventHandler()->ProcessEvent(mark);
+    const html::Element* block = doc->GetElementById("NoteBlock");
+    ASSERT_NE(block, nullptr) << doc->Body()->InnerHtml();
+    EXPECT_NE(block->InnerHtml().find("Second note."), std::string::npos);
+    EXPECT_EQ(form->StatusPanelText("SymNum"), "note block");
+    wxCommandEvent unmark(wxEVT_MENU, menus.Item("MnUnmarkAllNoteBlocks")->GetId());
+    form->GetEventHandler()->ProcessEvent(unmark);
+    EXPECT_EQ(doc->GetElementById("NoteBlock"), nullptr);
+    EXPECT_EQ(doc->Anchors().Length(), 2) << "the notes stay";
+}
