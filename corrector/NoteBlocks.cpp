@@ -1,5 +1,6 @@
 #include "corrector/NoteBlocks.h"
 
+#include <string>
 #include <vector>
 
 #include "bookdoc/LiveDocument.h"
@@ -98,6 +99,19 @@ std::string CentredLinesAsTitles(const std::string& html) {
                                false);
 }
 
+// A block's outer markup without the block: spans and colours dropped, line
+// ends and blank runs squeezed, centred lines made titles again.
+std::string UnmarkedNoteBlock(const std::string& outerHtml) {
+    std::string html = outerHtml;
+    RemoveSpansAndFonts(html);
+    core::ReplaceAll(html, " \r\n", " ");
+    core::ReplaceAll(html, "\r\n", " ");
+    textlib::CollapseRepeatedSymbol(html, " ", "", true);
+    html = core::TrimBlanks(html);
+    textlib::RemoveBlanksBetweenTags(html, true, false);
+    return CentredLinesAsTitles(html);
+}
+
 // The book's note blocks, without those inside another listed block (the
 // outer one's rewrite takes them with it).
 std::vector<html::Element*> OuterNoteBlocks(const html::Document& doc) {
@@ -116,17 +130,6 @@ void LogBlocksLeft(const html::Document& doc) {
 }
 
 }  // namespace
-
-std::string UnmarkedNoteBlock(const std::string& outerHtml) {
-    std::string html = outerHtml;
-    RemoveSpansAndFonts(html);
-    core::ReplaceAll(html, " \r\n", " ");
-    core::ReplaceAll(html, "\r\n", " ");
-    textlib::CollapseRepeatedSymbol(html, " ", "", true);
-    html = core::TrimBlanks(html);
-    textlib::RemoveBlanksBetweenTags(html, true, false);
-    return CentredLinesAsTitles(html);
-}
 
 void MarkNoteBlock(html::Document& doc) {
     if (doc.AllLength() == 0) {

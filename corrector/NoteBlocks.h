@@ -2,8 +2,6 @@
 // Note blocks: the notes of a book (the paragraphs its note anchors point to)
 // held in one span in the note block colour. Marked from the selected notes,
 // unmarked for the selected block or for the whole book.
-#include <string>
-
 namespace html {
 class Document;
 }
@@ -16,9 +14,5 @@ void MarkNoteBlock(html::Document& doc);
 void UnmarkNoteBlock(html::Document& doc);
 // Every note block of the book goes back to paragraphs.
 void UnmarkAllNoteBlocks(html::Document& doc);
-
-// A block's outer markup without the block: spans and colours dropped, line
-// ends and blank runs squeezed, centred lines made titles again.
-std::string UnmarkedNoteBlock(const std::string& outerHtml);
 
 }  // namespace corrector
