@@ -97,4 +97,9 @@ void RegisterUndoCounting() {
     };
 }
 
+void SetUndoStepCount(const html::Document& doc, int32_t count) {
+    core::Form1().UndoStepCount = count;
+    MarkUndoDepth(doc);
+}
+
 }  // namespace corrector

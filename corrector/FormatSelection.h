@@ -1,6 +1,8 @@
 #pragma once
 // The "format as" command and the corrector's undo, which takes back every
 // engine step of a multi-step command at once.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace html {
@@ -37,5 +39,9 @@ UndoMark& CountedUndoMark();
 // Fills the book document's step-count slot with a writer of the count that
 // also marks the depth.
 void RegisterUndoCounting();
+
+// Records the engine steps of a counted command on the document, so that one
+// undo takes every one of them back.
+void SetUndoStepCount(const html::Document& doc, int32_t count);
 
 }  // namespace corrector

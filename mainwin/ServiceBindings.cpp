@@ -1,5 +1,7 @@
 #include "mainwin/ServiceBindings.h"
 
+#include <utility>
+
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/Html0Dialect.h"
@@ -29,6 +31,9 @@
 #include "corrector/ElementGeometry.h"
 #include "corrector/ElementMarkup.h"
 #include "corrector/FormatSelection.h"
+#include "corrector/NoteBlocks.h"
+#include "corrector/TableOfContents.h"
+#include "corrector/TitleConversions.h"
 #include "editops/ColumnResize.h"
 #include "editops/DragDrop.h"
 #include "editops/EditopsHooks.h"
@@ -346,6 +351,34 @@ void BindElementStructure() {
     };
 }
 
+// The corrector's whole-book structure commands; the contents items take
+// their caption from the book after every toggle.
+void BindCorrector() {
+    MenuHooks().TocExists = [] {
+        const html::Document* doc = bookdoc::LiveDocHooks().FileDoc();
+        return doc && corrector::TocExists(*doc);
+    };
+    auto onBook = [](auto run) {
+        return [run](const CommandArgs& a) {
+            if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc()) run(*doc, a);
+        };
+    };
+    RegisterCommand("ToggleTableOfContents", onBook([](html::Document& d, const CommandArgs& a) {
+                        corrector::ToggleTableOfContents(d, ArgNumber(a, 0));
+                        RefreshTocMenu();
+                    }));
+    using BookCommand = void (*)(html::Document&);
+    const std::pair<const char*, BookCommand> onWholeBook[] = {
+        {"ConvertSubtitlesToTitles", corrector::ConvertSubtitlesToTitles},
+        {"ConvertTitlesToSubtitles", corrector::ConvertTitlesToSubtitles},
+        {"ConvertTitlesAndSubtitlesToParagraphs", corrector::ConvertTitlesAndSubtitlesToParagraphs},
+        {"MarkNoteBlock", corrector::MarkNoteBlock},
+        {"UnmarkNoteBlock", corrector::UnmarkNoteBlock},
+        {"UnmarkAllNoteBlocks", corrector::UnmarkAllNoteBlocks}};
+    for (const auto& [name, run] : onWholeBook)
+        RegisterCommand(name, onBook([run](html::Document& d, const CommandArgs&) { run(d); }));
+}
+
 }  // namespace
 
 void BindSuiteServices() {
@@ -361,6 +394,7 @@ void BindSuiteServices() {
     BindOpenSteps();
     BindCleaner();
     BindMenuStates();
+    BindCorrector();
     BindBookMouseEdits();
     BindConvert();
     BindHyphenation();

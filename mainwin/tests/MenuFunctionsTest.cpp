@@ -10,6 +10,7 @@
 #include "mainwin/Commands.h"
 #include "mainwin/MenuCommands.h"
 #include "mainwin/MenuFunctions.h"
+#include "mainwin/ServiceBindings.h"
 #include "mainwin/WindowBindings.h"
 #include "platform/html/Dom.h"
 
@@ -351,6 +352,26 @@ TEST_F(MenuFunctions, EmptyBookAndReload) {
     EXPECT_EQ(window.Opened[1], folder / "gone.html0");
     EXPECT_TRUE(core::Form1().ReloadingBook);
     EXPECT_TRUE(messages.empty());
+}
+
+// The contents command sets the item from the book after it ran: a book
+// without titles gets no contents and keeps offering "insert TOC".
+TEST_F(MenuFunctions, ContentsItemFollowsTheBookAfterTheCommand) {
+    BindSuiteServices();
+    struct Case {
+        const char* body;
+        const char* caption;
+        bool allEnabled;
+    } cases[] = {
+        {"<DIV>plain</DIV>", "insert TOC", true},
+        {"<SPAN id=title><DIV align=center>T</DIV></SPAN><DIV>x</DIV>", "delete TOC", false},
+    };
+    for (const Case& c : cases) {
+        window.doc.Load(std::string("<HTML><BODY>") + c.body + "</BODY></HTML>");
+        ASSERT_TRUE(RunCommand({"ToggleTableOfContents", {"-1"}}));
+        EXPECT_EQ(surface.Captions["MnInsertTOC"], c.caption) << c.body;
+        EXPECT_EQ(surface.Enabled["MnInsertTOCAll"], c.allEnabled) << c.body;
+    }
 }
 
 }  // namespace

@@ -60,7 +60,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"EditopsHooks.SetCorrectorMirrorText", {"corrector", CorrectorNotYet}},
         {"EditopsHooks.GetClipboardForPaste", {"corrector", CorrectorNotYet}},
         {"EditopsHooks.RefreshElementBrowser", {"corrector", CorrectorNotYet}},
-        {"MenuServices.TocExists", {"corrector", CorrectorNotYet}},
         {"PostLoadServices.ClearToolFloatElementName", {"corrector", CorrectorNotYet}},
         {"PostLoadServices.FocusToolFloat", {"corrector", CorrectorNotYet}},
         {"PostLoadServices.ResetCorrectorToolbar", {"corrector", CorrectorNotYet}},

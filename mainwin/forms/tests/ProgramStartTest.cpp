@@ -2000,3 +2000,56 @@ TEST_F(ProgramStart, DoubleClickedParagraphMovesUpAndCtrlZTakesItBack) {
 }
 
 }  // namespace
+
+// "insert TOC" of the Insert menu on a book with three titles: the contents
+// block lands in the model and the item then offers to delete it.
+TEST_F(ProgramStart, InsertMenuBuildsTheTableOfContents) {
+    std::string body;
+    for (const char* t : {"First", "Second", "Third"})
+        body += std::string("<SPAN id=title><DIV align=center><FONT color=#001950>") + t +
+                "</FONT></DIV></SPAN><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Text.</DIV>";
+    Start({Book("story.html0", "<HTML><BODY>" + body + "</BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    mainwin::MainMenuBar& menus = form->Menus();
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, menus.TopMenu(3));
+    form->GetEventHandler()->ProcessEvent(open);
+    wxMenuItem* toc = menus.Item("MnInsertTOC");
+    ASSERT_TRUE(toc->IsEnabled());
+    EXPECT_EQ(std::string(toc->GetItemLabelText().utf8_str()), "insert TOC");
+    wxCommandEvent insert(wxEVT_MENU, toc->GetId());
+    form->GetEventHandler()->ProcessEvent(insert);
+    html::Document* doc = form->FileDoc();
+    ASSERT_NE(doc->GetElementById("BCONTENTS"), nullptr) << doc->Body()->InnerHtml();
+    // The live view decides how far apart the titles lie; the first is always listed.
+    EXPECT_EQ(std::string(doc->Links().Item(0)->GetAttribute("href")), "#FcToc_1");
+    EXPECT_EQ(std::string(toc->GetItemLabelText().utf8_str()), "delete TOC");
+    EXPECT_FALSE(menus.Item("MnInsertTOCAll")->IsEnabled());
+}
+
+// "mark note block" of the Format menu on the two selected notes, then
+// "unmark all note blocks": the block comes and goes in the model.
+TEST_F(ProgramStart, FormatMenuMarksAndUnmarksTheNoteBlock) {
+    const std::string indent = "&nbsp;&nbsp;&nbsp;&nbsp;";
+    Start({Book("story.html0", "<HTML><BODY><DIV align=justify>" + indent +
+                                   "Story<A href=\"#n1\">1</A>.</DIV><DIV align=justify>" + indent +
+                                   "<A name=n1>1</A> First note.</DIV><DIV align=justify>" +
+                                   indent + "<A name=n2>2</A> Second note.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    html::Document* doc = form->FileDoc();
+    html::TextRange notes = html::CreateTextRange(doc), last = html::CreateTextRange(doc);
+    ASSERT_TRUE(notes.MoveToElementText(doc->Body()->Children().Item(1)));
+    ASSERT_TRUE(last.MoveToElementText(doc->Body()->Children().Item(2)));
+    notes.SetEndPoint("EndToEnd", last);
+    notes.Select();
+    mainwin::MainMenuBar& menus = form->Menus();
+    wxCommandEvent mark(wxEVT_MENU, menus.Item("MnNoteBlock")->GetId());
+    form->GetEventHandler()->ProcessEvent(mark);
+    const html::Element* block = doc->GetElementById("NoteBlock");
+    ASSERT_NE(block, nullptr) << doc->Body()->InnerHtml();
+    EXPECT_NE(block->InnerHtml().find("Second note."), std::string::npos);
+    EXPECT_EQ(form->StatusPanelText("SymNum"), "note block");
+    wxCommandEvent unmark(wxEVT_MENU, menus.Item("MnUnmarkAllNoteBlocks")->GetId());
+    form->GetEventHandler()->ProcessEvent(unmark);
+    EXPECT_EQ(doc->GetElementById("NoteBlock"), nullptr);
+    EXPECT_EQ(doc->Anchors().Length(), 2) << "the notes stay";
+}

@@ -1,0 +1,187 @@
+#include "corrector/TableOfContents.h"
+
+#include <vector>
+
+#include "bookdoc/LiveDocument.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MainWindowHost.h"
+#include "core/RegExpHelpers.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "corrector/FormatSelection.h"
+#include "editops/TocBlock.h"
+#include "platform/html/Dom.h"
+#include "platform/html/Layout.h"
+#include "textlib/TextLibState.h"
+#include "textlib/TextPrimitives.h"
+
+namespace corrector {
+namespace {
+
+ContentsButton* ShownButton = nullptr;
+
+const char* const TitleStart = "<SPAN id=title>";
+const char* const SpanEnd = "</SPAN>";
+
+void SetButton(bool tocExists) {
+    if (!core::Settings().CorrectorToolbarOpen || !ShownButton) return;
+    if (tocExists)
+        ShownButton->SetContentsButton(TocDeleteImage, "delete TOC");
+    else
+        ShownButton->SetContentsButton(TocInsertImage, "insert TOC");
+}
+
+int32_t GapPixels(int32_t minTitleGap) {
+    if (minTitleGap == -1) return 200;
+    return minTitleGap < 1 ? 0 : minTitleGap;
+}
+
+// The titles the contents lists: the first always, a later one when its top
+// lies more than `gap` below the title just before it, listed or not.
+std::vector<html::Element*> ListedTitles(const html::Document& doc, int32_t gap) {
+    std::vector<html::Element*> listed;
+    int previousTop = -1;
+    for (html::Element* title : doc.GetElementsByName("title")) {
+        if (gap == 0) {
+            listed.push_back(title);
+            continue;
+        }
+        const int top = title->OffsetTop();
+        if (listed.empty() || top - previousTop > gap) listed.push_back(title);
+        previousTop = top;
+    }
+    return listed;
+}
+
+// Removes the program's own contents anchors with their end tags; an anchor
+// holds no other anchor, so its end tag is the next one.
+void RemoveOwnAnchors(std::string& html) {
+    const std::string start = "<A name=" + core::Globals().TocAnchorPrefix;
+    size_t at = 0;
+    while ((at = html.find(start, at)) != std::string::npos) {
+        const size_t open = html.find('>', at);
+        if (open == std::string::npos) return;
+        html.erase(at, open + 1 - at);
+        const size_t close = html.find("</A>", at);
+        if (close != std::string::npos) html.erase(close, 4);
+    }
+}
+
+// The title's markup without the program's own contents anchors (other
+// anchors and links stay), with the anchor `name` right inside the title
+// span and its end tag before the span's own end tag.
+std::string AnchoredTitle(std::string html, const std::string& name) {
+    RemoveOwnAnchors(html);
+    const size_t end = html.rfind(SpanEnd);
+    if (end == std::string::npos) return html;
+    html.insert(end, "</A>");
+    const size_t start = html.find(TitleStart);
+    if (start == std::string::npos) return html;
+    // The line end the engine writes before a block would become the
+    // anchor's text.
+    const size_t inside = start + std::char_traits<char>::length(TitleStart);
+    if (html.compare(inside, 2, "\r\n") == 0) html.erase(inside, 2);
+    html.insert(inside, "<A name=" + name + ">");
+    return html;
+}
+
+std::string TitleText(const std::string& html) {
+    std::string text = core::RegExpReplace(html, "<[^>]*>", " ", true);
+    text = core::ReplaceAllCopy(core::TrimBlanks(text), "&nbsp;", " ");
+    textlib::CollapseRepeatedSymbol(text, " ", "", true);
+    return text;
+}
+
+std::string ContentsLine(const std::string& name, const std::string& text) {
+    return "<DIV align=justify><A href=\"#" + name + "\">" + text + "</A></DIV>" +
+           core::Globals().CrLf;
+}
+
+std::string ContentsBlock(const std::string& lines) {
+    const std::string charset = textlib::BookCharset();
+    const std::string heading = charset == "Win1252" || charset == "Win1250"
+                                    ? "Table of Contents"
+                                    : "\xD1\xCE\xC4\xC5\xD0\xC6\xC0\xCD\xC8\xC5";
+    const std::string& crLf = core::Globals().CrLf;
+    const std::string& empty = bookdoc::EditorDisplay().EmptyParagraphMarkup;
+    return "<SPAN id=BCONTENTS>" + crLf + empty + "<DIV align=center><B><FONT color=#0000ff>" +
+           heading + "</FONT></B></DIV>" + empty + crLf + lines + empty + crLf + "</SPAN>";
+}
+
+// After the place the contents finder gives, after the last H2 or before
+// the first DIV; false when none fits.
+bool PlaceBlock(html::Document& doc, const std::string& block) {
+    const int32_t index = editops::FindTocInsertIndex(doc);
+    if (html::Element* e = index > 0 ? doc.All(index) : nullptr)
+        return e->InsertAdjacentHtml("afterEnd", block);
+    const html::ElementCollection h2 = doc.Tags("H2");
+    if (!h2.Empty()) return h2.Item(h2.Length() - 1)->InsertAdjacentHtml("afterEnd", block);
+    const html::ElementCollection divs = doc.Tags("DIV");
+    if (!divs.Empty()) return divs.Item(0)->InsertAdjacentHtml("beforeBegin", block);
+    return false;
+}
+
+void BringIntoView(html::Document& doc) {
+    html::Element* block = doc.GetElementsByName("BCONTENTS").Item(0);
+    if (!block) return;
+    if (core::Settings().EditorModeFlag)
+        block->ScrollIntoView();
+    else
+        doc.Surface().ScrollTo(doc, 0, block->OffsetTop());
+}
+
+}  // namespace
+
+void SetContentsButtonWindow(ContentsButton* button) {
+    ShownButton = button;
+}
+
+bool TocExists(const html::Document& doc) {
+    const html::Element* block = doc.GetElementById("BCONTENTS");
+    return block && block->SourceIndex() >= 0;
+}
+
+void RefreshTocButton(const html::Document& doc) {
+    SetButton(TocExists(doc));
+}
+
+void ToggleTableOfContents(html::Document& doc, int32_t minTitleGap) {
+    if (TocExists(doc)) {
+        doc.GetElementById("BCONTENTS")->SetOuterHtml("");
+        SetUndoStepCount(doc, 1);
+    } else {
+        BuildTableOfContents(doc, minTitleGap);
+    }
+    SetButton(TocExists(doc));
+    core::Globals().BookSaved = false;
+}
+
+// Every title's new markup is made first and set in one pass over the book,
+// so that a long book costs one walk, not one per title.
+void BuildTableOfContents(html::Document& doc, int32_t minTitleGap) {
+    core::Form1().UndoStepCount = 0;
+    const std::vector<html::Element*> titles = ListedTitles(doc, GapPixels(minTitleGap));
+    if (titles.empty()) {
+        core::ShowStatusDone("", true, true);
+        return;
+    }
+    core::ShowStatusBusy("...making TOC...", true, true);
+    std::vector<std::string> markup;
+    std::string lines;
+    const size_t count = titles.size();
+    for (size_t i = 0; i < count; ++i) {
+        core::ShowStatusBusy("...making TOC..." + std::to_string((i + 1) * 100 / count) + "%");
+        const std::string name = core::Globals().TocAnchorPrefix + std::to_string(i + 1);
+        markup.push_back(AnchoredTitle(titles[i]->OuterHtml(), name));
+        lines += ContentsLine(name, TitleText(markup.back()));
+    }
+    html::SetOuterHtmlEach(doc, titles, markup);
+    const bool placed = PlaceBlock(doc, ContentsBlock(lines));
+    SetUndoStepCount(doc, static_cast<int32_t>(count) + (placed ? 1 : 0));
+    BringIntoView(doc);
+    core::Globals().BookSaved = false;
+    core::ShowStatusDone("", true, true);
+}
+
+}  // namespace corrector

@@ -1,0 +1,34 @@
+#pragma once
+// The linked table of contents of the live book: an anchor in every title and
+// a block of lines linking to them (the BCONTENTS span), built and taken out
+// again, with the corrector's contents button kept in step.
+#include <cstdint>
+#include <string>
+
+namespace html {
+class Document;
+}
+
+namespace corrector {
+
+// The Correct toolbar's contents button as the floating corrector window
+// shows it; the window registers itself while it is shown.
+class ContentsButton {
+  public:
+    virtual ~ContentsButton() = default;
+    virtual void SetContentsButton(int image, const std::string& tooltip) = 0;
+};
+// Null clears; the window does so when it goes.
+void SetContentsButtonWindow(ContentsButton* button);
+
+inline constexpr int TocButtonIndex = 12, TocInsertImage = 14, TocDeleteImage = 20;
+
+bool TocExists(const html::Document& doc);
+// Deletes the contents block when the book has one, else builds it.
+// `minTitleGap`: -1 for 200 pixels, below 1 for every title.
+void ToggleTableOfContents(html::Document& doc, int32_t minTitleGap);
+void BuildTableOfContents(html::Document& doc, int32_t minTitleGap);
+// The contents button from TocExists, while the corrector window is shown.
+void RefreshTocButton(const html::Document& doc);
+
+}  // namespace corrector
