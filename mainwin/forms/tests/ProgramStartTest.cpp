@@ -1928,3 +1928,28 @@ TEST_F(ProgramStart, SettingsSystemCheckNamesTheOfficeSuiteVersion) {
 }
 
 }  // namespace
+
+// A word selected in the view and Ctrl+B: the model holds it in bold; Ctrl+Z
+// takes the bold away again.
+TEST_F(ProgramStart, CtrlBMakesTheSelectedWordBoldAndCtrlZRestoresIt) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    html::Document* doc = form->FileDoc();
+    const std::string before = doc->Body()->InnerHtml();
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    ASSERT_TRUE(form->BookView().Script(
+        "(function(){var t=fc.known[1].firstChild; var r=document.createRange(); "
+        "r.setStart(t,4); r.setEnd(t,9); var s=getSelection(); "
+        "s.removeAllRanges(); s.addRange(r); return 'ok';})()"));
+    ASSERT_TRUE(
+        Pump([&] { return html::GetSelection(doc).CreateRange().Text() == "First"; }, 8000));
+    sim.Char('b', wxMOD_CONTROL);
+    ASSERT_TRUE(Pump(
+        [&] { return doc->Body()->InnerHtml().find("<B>First</B>") != std::string::npos; }, 8000))
+        << doc->Body()->InnerHtml();
+    EXPECT_FALSE(core::Globals().BookSaved);
+    sim.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(Pump([&] { return doc->Body()->InnerHtml() == before; }, 8000))
+        << doc->Body()->InnerHtml();
+}
