@@ -11,18 +11,13 @@
 #include "core/MsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
-#include "corrector/FormatSelection.h"
+#include "corrector/EditCount.h"
 #include "corrector/TextCase.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
 
 namespace corrector {
 namespace {
-
-void CountUndoSteps(html::Document& doc, int steps) {
-    core::Form1().UndoStepCount = steps;
-    CountedUndoMark() = {true, doc.UndoDepth()};
-}
 
 std::string InCapitals(const html::Element& e) {
     return ChangeCaseOfText(e.OuterHtml(), TextCase::Upper, e.Doc().CodePage());
@@ -33,10 +28,9 @@ bool CapitalizeHeading(html::Document& doc, int which) {
     html::Element* heading = headings.Item(which);
     if (!heading) return false;
     heading->SetOuterHtml(InCapitals(*heading));
-    CountUndoSteps(doc, 1);
+    CountEdit(doc, 1);
     if ((heading = doc.Tags("H2").Item(which))) heading->ScrollIntoView(true);
     bookdoc::MakerHooks().RefreshBookMakerWindows(true);
-    core::Globals().BookSaved = false;
     return true;
 }
 
@@ -54,9 +48,8 @@ bool CapitalizeNamed(html::Document& doc, const std::string& name, const std::st
         markup.push_back(InCapitals(*elements.Item(i)));
     }
     html::SetOuterHtmlEach(doc, elements.Items(), markup);
-    CountUndoSteps(doc, n);
+    CountEdit(doc, n);
     core::ShowStatusDone("", true, true);
-    core::Globals().BookSaved = false;
     return true;
 }
 
@@ -148,9 +141,8 @@ bool ShiftSelectedWords(html::Document& doc, const std::string& direction) {
         if (!PlaceWord(fixed, words[i], places[i])) return false;
     // From the last word back, so that the places before stay where they are.
     for (size_t i = n; i-- > 0;) places[i].SetText(words[(i + 1) % n].Text);
-    CountUndoSteps(doc, static_cast<int>(n));
+    CountEdit(doc, static_cast<int>(n));
     fixed.Select();
-    core::Globals().BookSaved = false;
     return true;
 }
 
@@ -164,9 +156,8 @@ bool ExchangeBookAuthorAndTitle(html::Document& doc) {
     doc.Tags("H2").Item(0)->SetOuterHtml(HeadingMarkup("BookAuthor", s.BookAuthorColor, title));
     if (html::Element* second = doc.Tags("H2").Item(1))
         second->SetOuterHtml(HeadingMarkup("BookTitle", s.BookTitleColor, author));
-    CountUndoSteps(doc, 2);
+    CountEdit(doc, 2);
     if (html::Element* first = doc.Tags("H2").Item(0)) first->ScrollIntoView(true);
-    core::Globals().BookSaved = false;
     bookdoc::MakerHooks().RefreshBookMakerWindows(true);
     return true;
 }

@@ -8,7 +8,7 @@
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/StringHelpers.h"
-#include "corrector/FormatSelection.h"
+#include "corrector/EditCount.h"
 #include "corrector/TextCase.h"
 #include "platform/html/Dom.h"
 #include "platform/html/LiveRange.h"
@@ -156,11 +156,6 @@ void RestoreBlank(const html::TextRange& range, bool before, int& undoSteps) {
     range.Select();
 }
 
-void CountUndoSteps(html::Document& doc, int steps) {
-    core::Form1().UndoStepCount = steps;
-    CountedUndoMark() = {true, doc.UndoDepth()};
-}
-
 // The formatting itself; the range of the formatted text, or none.
 std::optional<html::TextRange> ApplyTextFormat(html::Document& doc, const std::string& key) {
     html::Selection sel = html::GetSelection(&doc);
@@ -173,8 +168,7 @@ std::optional<html::TextRange> ApplyTextFormat(html::Document& doc, const std::s
     const html::TextRange formatted(&doc, start, std::max(start, range.End()));
     formatted.Select();
     RestoreBlanksAround(formatted, blanks, steps);
-    CountUndoSteps(doc, steps);
-    core::Globals().BookSaved = false;
+    CountEdit(doc, steps);
     return formatted;
 }
 
