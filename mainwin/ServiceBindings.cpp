@@ -354,6 +354,7 @@ void BindSuiteServices() {
     BindImporters();
     BindRecentListServices();
     BindArchiveServices();
+    BindCorrectorKeys();
 
     core::Misc().DetectFileCharset = [](const std::string& path) {
         return textlib::DetectFileCharset(path);

@@ -1,9 +1,12 @@
 // The corrector's text commands in the command table: the Format menu's
 // styles and cases, Ctrl+B/I/U and the Alt keys, the capitals, the word
-// shift and the author-title exchange.
+// shift, the author-title exchange, "copy as text" and the Insert menu's
+// characters.
 #include "core/MainWindowHost.h"
+#include "corrector/EditorKeys.h"
 #include "corrector/ElementText.h"
 #include "corrector/TextFormat.h"
+#include "corrector/TypedCharacters.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/EbookMakers.h"
@@ -15,8 +18,10 @@
 
 namespace mainwin {
 
-const char* const CorrectorTextCommandNames[4] = {
-    "FormatSelectedText", "CapitalizeElements", "ShiftSelectedWords", "ExchangeBookAuthorAndTitle"};
+const char* const CorrectorTextCommandNames[7] = {
+    "FormatSelectedText",         "CapitalizeElements",  "ShiftSelectedWords",
+    "ExchangeBookAuthorAndTitle", "CopySelectionAsText", "InsertCharacterAtCaret",
+    "InsertNonBreakingSpace"};
 
 namespace {
 
@@ -52,6 +57,16 @@ void RegisterCorrectorTextCommands(BookWindowServices& w) {
     });
     RegisterCommand("ExchangeBookAuthorAndTitle", [&w](const CommandArgs&) {
         if (html::Document* doc = w.BookDocument()) corrector::ExchangeBookAuthorAndTitle(*doc);
+    });
+    RegisterCommand("CopySelectionAsText", [&w](const CommandArgs&) {
+        if (html::Document* doc = w.BookDocument()) corrector::CopySelectionAsText(*doc);
+    });
+    RegisterCommand("InsertCharacterAtCaret", [&w](const CommandArgs& a) {
+        if (html::Document* doc = w.BookDocument())
+            corrector::InsertCharacterAtCaret(*doc, ArgNumber(a, 0));
+    });
+    RegisterCommand("InsertNonBreakingSpace", [&w](const CommandArgs&) {
+        if (html::Document* doc = w.BookDocument()) corrector::InsertNonBreakingSpace(*doc);
     });
 }
 

@@ -863,9 +863,9 @@ TEST_F(ProgramStart, MenuBarShowsElevenMenusAndRunsShowNbsp) {
         << shown;
 
     // A command that has not landed: greyed, and it says so.
-    wxMenuItem* copyAsText = menus.Item("MnCopyAsText");
-    EXPECT_FALSE(copyAsText->IsEnabled());
-    EXPECT_EQ(std::string(copyAsText->GetHelp().utf8_str()), "not available yet");
+    wxMenuItem* bookInfo = menus.Item("MnBookInfo");
+    EXPECT_FALSE(bookInfo->IsEnabled());
+    EXPECT_EQ(std::string(bookInfo->GetHelp().utf8_str()), "not available yet");
     EXPECT_TRUE(menus.Item("MnOrganizeBooks")->IsEnabled());
     // The recent list's routine is there: its first item names the open book.
     EXPECT_TRUE(menus.Item("mnuRecDocs")->IsEnabled());
@@ -1952,4 +1952,33 @@ TEST_F(ProgramStart, CtrlBMakesTheSelectedWordBoldAndCtrlZRestoresIt) {
     sim.Char('z', wxMOD_CONTROL);
     EXPECT_TRUE(Pump([&] { return doc->Body()->InnerHtml() == before; }, 8000))
         << doc->Body()->InnerHtml();
+}
+
+// With "keep original format" on, Enter in the middle of a paragraph splits
+// it into two paragraphs of the model; Shift+comma types the single angle
+// quotation mark.
+TEST_F(ProgramStart, EnterSplitsAParagraphAndShiftCommaTypesAnAngleQuote) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    core::Settings().KeepBookFormat = true;
+    html::Document* doc = form->FileDoc();
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    // The caret behind "First " of "    First paragraph.".
+    ASSERT_TRUE(CaretInView(form, 1, "", 10));
+    ASSERT_TRUE(Pump([&] { return html::GetSelection(doc).CreateRange().Start() > 0; }, 5000));
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(Pump([&] { return doc->Body()->Children().Length() == 4; }, 8000))
+        << doc->Body()->InnerHtml();
+    EXPECT_EQ(ModelBlockText(form, 1), "\u00a0\u00a0\u00a0\u00a0First");
+    EXPECT_EQ(ModelBlockText(form, 2), "\u00a0\u00a0\u00a0\u00a0paragraph.");
+    EXPECT_FALSE(core::Globals().BookSaved);
+    ASSERT_TRUE(CaretInView(form, 3, "", 4));
+    sim.Char(',', wxMOD_SHIFT);
+    EXPECT_TRUE(Pump(
+        [&] {
+            return ModelBlockText(form, 3) == "\u00a0\u00a0\u00a0\u00a0\u2039Second paragraph.";
+        },
+        8000))
+        << ModelBlockText(form, 3);
 }
