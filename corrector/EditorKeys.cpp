@@ -2,6 +2,7 @@
 // the book view.
 #include "corrector/EditorKeys.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "bookdoc/CoverFrame.h"
@@ -31,18 +32,14 @@ void CancelCurrentKey(html::Document& doc) {
     if (html::Event* e = doc.CurrentEvent()) e->ReturnValue = false;
 }
 
-bool IsStructureTag(const std::string& tag) {
-    static const char* const Tags[] = {"DIV", "SPAN", "H2", "IMG", "HR", "TABLE", "P", "BR"};
-    for (const char* t : Tags)
-        if (tag == t) return true;
-    return false;
+bool InList(const core::TextList& list, const std::string& tag) {
+    return std::find(list.begin(), list.end(), tag) != list.end();
 }
-
+bool IsStructureTag(const std::string& tag) {
+    return InList(core::Globals().StructureTags, tag);
+}
 bool IsInlineTag(const std::string& tag) {
-    static const char* const Tags[] = {"B", "STRONG", "I", "EM", "FONT", "A", "SUB", "SUP"};
-    for (const char* t : Tags)
-        if (tag == t) return true;
-    return false;
+    return InList(core::Globals().InlineTags, tag);
 }
 
 // The span whose content starts with the element at `index`, across inline

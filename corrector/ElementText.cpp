@@ -53,13 +53,6 @@ bool CapitalizeNamed(html::Document& doc, const std::string& name, const std::st
     return true;
 }
 
-constexpr char NbspByte = '\xA0';
-constexpr char NbspMarkerByte = '\x7F';
-
-bool PartsWords(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == NbspByte || c == NbspMarkerByte;
-}
-
 struct Word {
     size_t Offset = 0;
     std::string Text;

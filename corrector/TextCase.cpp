@@ -11,14 +11,6 @@
 namespace corrector {
 namespace {
 
-constexpr char NbspByte = '\xA0';
-constexpr char NbspMarkerByte = '\x7F';
-
-bool IsWordSeparator(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == '\0' ||
-           c == NbspByte || c == NbspMarkerByte;
-}
-
 // Length of the entity at `pos` ("&name;" or "&#123;"), 0 when there is none.
 size_t EntityLength(std::string_view html, size_t pos) {
     size_t i = pos + 1;
@@ -71,13 +63,19 @@ std::string MapText(std::string_view html, Change change) {
             }
         }
         change(out, c, wordStart);
-        wordStart = IsWordSeparator(c);
+        wordStart = PartsWords(c);
         ++i;
     }
     return out;
 }
 
 }  // namespace
+
+bool PartsWords(char c) {
+    constexpr char NbspByte = '\xA0', NbspMarkerByte = '\x7F';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == '\0' ||
+           c == NbspByte || c == NbspMarkerByte;
+}
 
 std::string ChangeCaseOfText(std::string_view html, TextCase mode, int codePage) {
     const unsigned char* upperTable = winapi::UpperCaseTable(codePage);

@@ -9,6 +9,10 @@ namespace corrector {
 
 enum class TextCase { Upper, Lower, Proper };
 
+// The characters that part words of the book's text: blanks, tabs, line
+// ends, no-break spaces and their shown markers.
+bool PartsWords(char c);
+
 // The markup with the case of its text changed; proper case gives every word
 // a capital first character and lower-case rest. Words are parted by blanks,
 // line ends, tabs, no-break spaces and block tags; inline tags (B, I, FONT

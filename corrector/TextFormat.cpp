@@ -2,6 +2,7 @@
 // pasted back over it.
 #include "corrector/TextFormat.h"
 
+#include <algorithm>
 #include <array>
 
 #include "bookdoc/BookMakerHost.h"
@@ -90,12 +91,10 @@ class SelectedMarkup {
     std::string Html;
 
   private:
+    // The underline counts too: it is toggled here.
     static bool IsInlineTag(const std::string& tag) {
-        static const char* const Tags[] = {"B", "STRONG", "I",   "EM", "FONT",
-                                           "A", "SUB",    "SUP", "U"};
-        for (const char* t : Tags)
-            if (tag == t) return true;
-        return false;
+        const core::TextList& inline_ = core::Globals().InlineTags;
+        return tag == "U" || std::find(inline_.begin(), inline_.end(), tag) != inline_.end();
     }
     html::TextRange& range_;
     html::Element* element_ = nullptr;
@@ -133,25 +132,25 @@ void RewriteAndPaste(html::Document& doc, const std::string& key, html::TextRang
     markup.Put(ChangeCaseOfText(markup.Html, CaseOfKey(key), doc.CodePage()));
 }
 
-bool IsBlankAt(const html::TextRange& range, bool before, const char* html) {
+// The character just before or just after the range.
+html::TextRange CharacterBeside(const html::TextRange& range, bool before) {
     html::TextRange r = range.Duplicate();
     r.Collapse(before);
     if (before)
         r.MoveStart("character", -1);
     else
         r.MoveEnd("character", 1);
+    return r;
+}
+
+bool IsBlankAt(const html::TextRange& range, bool before, const char* html) {
+    const html::TextRange r = CharacterBeside(range, before);
     return !r.IsCollapsed() && r.HtmlText() == html;
 }
 
 void RestoreBlank(const html::TextRange& range, bool before, int& undoSteps) {
     if (!IsBlankAt(range, before, "&nbsp;")) return;
-    html::TextRange r = range.Duplicate();
-    r.Collapse(before);
-    if (before)
-        r.MoveStart("character", -1);
-    else
-        r.MoveEnd("character", 1);
-    r.SetText(" ");
+    CharacterBeside(range, before).SetText(" ");
     ++undoSteps;
     range.Select();
 }

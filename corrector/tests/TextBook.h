@@ -31,6 +31,7 @@ class TextBook : public ::testing::Test {
   protected:
     void Load(const std::string& body) {
         core::ResetGlobals();
+        core::InitGlobalDefinitions();
         core::ResetSettings();
         core::SetRecordDefaults(core::Settings(), core::Globals());
         core::ResetForm1();

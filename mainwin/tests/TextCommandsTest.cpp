@@ -53,6 +53,7 @@ class TextCommands : public ::testing::Test {
   protected:
     void SetUp() override {
         core::ResetGlobals();
+        core::InitGlobalDefinitions();
         core::ResetSettings();
         core::ResetForm1();
         ResetBookEvents();
