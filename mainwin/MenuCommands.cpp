@@ -137,12 +137,14 @@ void RegisterBookWindowCommands(BookWindowServices& w) {
     RegisterCommand("SaveBookAsDialog", [&w](const CommandArgs&) { SaveBookAsDialog(w); });
     RegisterElementEditCommands(w);
     RegisterCorrectorCommands(w);
+    RegisterCorrectorTextCommands(w);
 }
 
 void UnregisterBookWindowCommands() {
     for (const char* name : BookWindowCommandNames) UnregisterCommand(name);
     for (const char* name : ElementEditCommandNames) UnregisterCommand(name);
     for (const char* name : CorrectorCommandNames) UnregisterCommand(name);
+    for (const char* name : CorrectorTextCommandNames) UnregisterCommand(name);
 }
 
 }  // namespace mainwin

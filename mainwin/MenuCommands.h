@@ -23,6 +23,10 @@ extern const char* const ElementEditCommandNames[4];
 // "Format as" and the corrector's undo and redo.
 void RegisterCorrectorCommands(BookWindowServices& window);
 extern const char* const CorrectorCommandNames[2];
+// The corrector's text styles, cases, capitals, word shift, exchange, "copy
+// as text" and typed characters.
+void RegisterCorrectorTextCommands(BookWindowServices& window);
+extern const char* const CorrectorTextCommandNames[7];
 // The commands that open books through the window; removed again when it closes.
 void RegisterBookWindowCommands(BookWindowServices& window);
 void UnregisterBookWindowCommands();

@@ -403,6 +403,7 @@ void BindSuiteServices() {
     BindRecentListServices();
     BindArchiveServices();
     BindElementStructure();
+    BindCorrectorKeys();
 
     core::Misc().DetectFileCharset = [](const std::string& path) {
         return textlib::DetectFileCharset(path);

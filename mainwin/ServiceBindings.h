@@ -4,5 +4,7 @@
 namespace mainwin {
 
 void BindSuiteServices();
+// The corrector's keys, typed characters and double click on the book view.
+void BindCorrectorKeys();
 
 }  // namespace mainwin

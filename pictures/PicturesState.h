@@ -1,6 +1,9 @@
 #pragma once
 // The program-wide values of the picture services.
+#include <optional>
 #include <string>
+
+#include "platform/html/TextRange.h"
 
 namespace pictures {
 
@@ -8,6 +11,9 @@ struct PicturesState {
     // The BMP copy that the preview check made of a PNG, or "": the windows
     // that show the preview load it when set and delete it afterwards.
     std::string PreviewCopyPath;
+    // The range of the book that the double click on a picture (or the font
+    // window) stored; the picture window selects it again when it closes.
+    std::optional<html::TextRange> SavedSelectionRange;
 };
 PicturesState& Pictures();
 void ResetPictures();

@@ -863,9 +863,9 @@ TEST_F(ProgramStart, MenuBarShowsElevenMenusAndRunsShowNbsp) {
         << shown;
 
     // A command that has not landed: greyed, and it says so.
-    wxMenuItem* copyAsText = menus.Item("MnCopyAsText");
-    EXPECT_FALSE(copyAsText->IsEnabled());
-    EXPECT_EQ(std::string(copyAsText->GetHelp().utf8_str()), "not available yet");
+    wxMenuItem* bookInfo = menus.Item("MnBookInfo");
+    EXPECT_FALSE(bookInfo->IsEnabled());
+    EXPECT_EQ(std::string(bookInfo->GetHelp().utf8_str()), "not available yet");
     EXPECT_TRUE(menus.Item("MnOrganizeBooks")->IsEnabled());
     // The recent list's routine is there: its first item names the open book.
     EXPECT_TRUE(menus.Item("mnuRecDocs")->IsEnabled());
@@ -2052,4 +2052,56 @@ TEST_F(ProgramStart, FormatMenuMarksAndUnmarksTheNoteBlock) {
     form->GetEventHandler()->ProcessEvent(unmark);
     EXPECT_EQ(doc->GetElementById("NoteBlock"), nullptr);
     EXPECT_EQ(doc->Anchors().Length(), 2) << "the notes stay";
+// A word selected in the view and Ctrl+B: the model holds it in bold; Ctrl+Z
+// takes the bold away again.
+TEST_F(ProgramStart, CtrlBMakesTheSelectedWordBoldAndCtrlZRestoresIt) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    html::Document* doc = form->FileDoc();
+    const std::string before = doc->Body()->InnerHtml();
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    ASSERT_TRUE(form->BookView().Script(
+        "(function(){var t=fc.known[1].firstChild; var r=document.createRange(); "
+        "r.setStart(t,4); r.setEnd(t,9); var s=getSelection(); "
+        "s.removeAllRanges(); s.addRange(r); return 'ok';})()"));
+    ASSERT_TRUE(
+        Pump([&] { return html::GetSelection(doc).CreateRange().Text() == "First"; }, 8000));
+    sim.Char('b', wxMOD_CONTROL);
+    ASSERT_TRUE(Pump(
+        [&] { return doc->Body()->InnerHtml().find("<B>First</B>") != std::string::npos; }, 8000))
+        << doc->Body()->InnerHtml();
+    EXPECT_FALSE(core::Globals().BookSaved);
+    sim.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(Pump([&] { return doc->Body()->InnerHtml() == before; }, 8000))
+        << doc->Body()->InnerHtml();
+}
+
+// With "keep original format" on, Enter in the middle of a paragraph splits
+// it into two paragraphs of the model; Shift+comma types the single angle
+// quotation mark.
+TEST_F(ProgramStart, EnterSplitsAParagraphAndShiftCommaTypesAnAngleQuote) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    core::Settings().KeepBookFormat = true;
+    html::Document* doc = form->FileDoc();
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    // The caret behind "First " of "    First paragraph.".
+    ASSERT_TRUE(CaretInView(form, 1, "", 10));
+    ASSERT_TRUE(Pump([&] { return html::GetSelection(doc).CreateRange().Start() > 0; }, 5000));
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(Pump([&] { return doc->Body()->Children().Length() == 4; }, 8000))
+        << doc->Body()->InnerHtml();
+    EXPECT_EQ(ModelBlockText(form, 1), "\u00a0\u00a0\u00a0\u00a0First");
+    EXPECT_EQ(ModelBlockText(form, 2), "\u00a0\u00a0\u00a0\u00a0paragraph.");
+    EXPECT_FALSE(core::Globals().BookSaved);
+    ASSERT_TRUE(CaretInView(form, 3, "", 4));
+    sim.Char(',', wxMOD_SHIFT);
+    EXPECT_TRUE(Pump(
+        [&] {
+            return ModelBlockText(form, 3) == "\u00a0\u00a0\u00a0\u00a0\u2039Second paragraph.";
+        },
+        8000))
+        << ModelBlockText(form, 3);
 }

@@ -1,0 +1,16 @@
+#include "corrector/EditCount.h"
+
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "corrector/FormatSelection.h"
+#include "platform/html/Dom.h"
+
+namespace corrector {
+
+void CountEdit(html::Document& doc, int32_t steps) {
+    core::Form1().UndoStepCount = steps;
+    CountedUndoMark() = {true, doc.UndoDepth()};
+    core::Globals().BookSaved = false;
+}
+
+}  // namespace corrector

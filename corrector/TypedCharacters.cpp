@@ -1,0 +1,89 @@
+// Typed characters: each replaces or follows the selection in one step; with
+// no document selection nothing is typed and nothing is counted.
+#include "corrector/TypedCharacters.h"
+
+#include <optional>
+#include <string>
+
+#include "bookdoc/ImportProtection.h"
+#include "bookdoc/LiveDocument.h"
+#include "core/MainWindowHost.h"
+#include "corrector/EditCount.h"
+#include "platform/html/Dom.h"
+#include "platform/html/TextRange.h"
+#include "platform/winapi/CodePages.h"
+
+namespace corrector {
+namespace {
+
+enum : int {
+    CommaKey = 188,
+    PeriodKey = 190,
+    LeftAngleQuote = 139,
+    RightAngleQuote = 155,
+    NoBreakSpace = 160,
+};
+
+// The text range of the selection, none while the document has no text
+// selection or caret (a picture selected, or the selection gone).
+std::optional<html::TextRange> TypingRange(html::Document& doc) {
+    if (!doc.Sel.Active || html::GetSelection(&doc).ControlItem()) return std::nullopt;
+    return html::GetSelection(&doc).CreateRange();
+}
+
+std::string CharacterOf(int code) {
+    return winapi::AnsiToUtf8(std::string(1, static_cast<char>(code)));
+}
+
+void CancelCurrentKey(html::Document& doc) {
+    if (html::Event* e = doc.CurrentEvent()) e->ReturnValue = false;
+}
+
+// Replaces the selection with the character; the caret after it.
+bool TypeOver(html::Document& doc, const std::string& utf8) {
+    std::optional<html::TextRange> range = TypingRange(doc);
+    if (!range || !range->SetTextUtf8(utf8)) return false;
+    range->Select();
+    CountEdit(doc, 1);
+    return true;
+}
+
+}  // namespace
+
+bool HandleAngleBracketKey(html::Document& doc, int keyCode, bool ctrl, bool alt, bool shift) {
+    if (ctrl || alt || !shift) return false;
+    if (!bookdoc::IsEnglishKeyboardLayout()) return false;
+    if (keyCode != CommaKey && keyCode != PeriodKey) return false;
+    CancelCurrentKey(doc);
+    TypeOver(doc, CharacterOf(keyCode == CommaKey ? LeftAngleQuote : RightAngleQuote));
+    return true;
+}
+
+void InsertSpaceOnKey(html::Document& doc, bool ctrl) {
+    CancelCurrentKey(doc);
+    std::string text = " ";
+    if (ctrl)
+        text = bookdoc::EditorDisplay().NbspMarkersShown
+                   ? doc.ToUtf8(std::string(1, bookdoc::NbspMarkerCharacter))
+                   : CharacterOf(NoBreakSpace);
+    TypeOver(doc, text);
+}
+
+void InsertCharacterAtCaret(html::Document& doc, int code) {
+    std::optional<html::TextRange> range = TypingRange(doc);
+    if (!range) return;
+    range->Collapse(false);
+    if (!range->SetTextUtf8(CharacterOf(code))) return;
+    // The menu had the focus.
+    if (core::IMainWindow* w = core::MainWindow()) w->FocusBookView();
+    range->Select();
+    CountEdit(doc, 1);
+}
+
+void InsertNonBreakingSpace(html::Document& doc) {
+    std::optional<html::TextRange> range = TypingRange(doc);
+    if (!range || !range->SetTextUtf8(CharacterOf(NoBreakSpace))) return;
+    CountEdit(doc, 1);
+}
+
+}  // namespace corrector

@@ -1,0 +1,81 @@
+#pragma once
+// A small model book on the headless surface for the text commands: the
+// selection is made by finding text, the status texts, messages, maker-window
+// refreshes and the counted undo steps are kept.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bookdoc/BookMakerHost.h"
+#include "bookdoc/LiveDocument.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MsgBox.h"
+#include "core/ScriptedMsgBox.h"
+#include "core/SettingsRecord.h"
+#include "core/SettingsStore.h"
+#include "corrector/FormatSelection.h"
+#include "editops/tests/StatusWindow.h"
+#include "platform/html/Dom.h"
+#include "platform/html/Layout.h"
+#include "platform/html/TextRange.h"
+
+namespace corrector::fixtures {
+
+inline const std::string Ind = "&nbsp;&nbsp;&nbsp;&nbsp;";
+inline std::string Par(const std::string& text) {
+    return "<DIV align=justify>" + Ind + text + "</DIV>";
+}
+
+class TextBook : public ::testing::Test {
+  protected:
+    void Load(const std::string& body) {
+        core::ResetGlobals();
+        core::InitGlobalDefinitions();
+        core::ResetSettings();
+        core::SetRecordDefaults(core::Settings(), core::Globals());
+        core::ResetForm1();
+        CountedUndoMark() = {};
+        core::SetMsgBoxHost(&box);
+        bookdoc::LiveDocHooks().FileDoc = [this] { return &doc; };
+        bookdoc::MakerHooks().RefreshBookMakerWindows = [this](bool) { ++refreshes; };
+        doc.SetSurface(&surface);
+        doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
+        core::Globals().BookSaved = true;
+    }
+    void TearDown() override {
+        core::SetMsgBoxHost(nullptr);
+        bookdoc::LiveDocHooks().FileDoc.Clear();
+        bookdoc::MakerHooks().RefreshBookMakerWindows.Clear();
+    }
+    std::string Body() { return doc.Body()->InnerHtml(); }
+    // Selects the first occurrence of the text (exact case).
+    void Select(const std::string& text) {
+        html::TextRange r = html::CreateTextRange(&doc);
+        ASSERT_TRUE(r.FindText(text, 1000000000, html::TextRange::FindMatchCase)) << text;
+        r.Select();
+    }
+    // Selects from the first occurrence of `first` to the end of the next `last`.
+    void Select(const std::string& first, const std::string& last) {
+        html::TextRange from = html::CreateTextRange(&doc);
+        ASSERT_TRUE(from.FindText(first, 1000000000, html::TextRange::FindMatchCase)) << first;
+        html::TextRange to = html::CreateTextRange(&doc);
+        to.SetEndPoint("StartToEnd", from);
+        ASSERT_TRUE(to.FindText(last, 1000000000, html::TextRange::FindMatchCase)) << last;
+        from.SetEndPoint("EndToEnd", to);
+        from.Select();
+    }
+    void Caret(int position) { html::TextRange(&doc, position, position).Select(); }
+    std::string Selected() { return html::GetSelection(&doc).CreateRange().Text(); }
+    int32_t Steps() { return core::Form1().UndoStepCount; }
+    // The corrector's undo of the last command.
+    void UndoCommand() { UndoRedo(doc, "undo"); }
+
+    editops::fakes::StatusWindow window;
+    core::ScriptedMsgBox box;
+    html::HeadlessSurface surface;
+    html::Document doc;
+    int refreshes = 0;
+};
+
+}  // namespace corrector::fixtures

@@ -1,0 +1,59 @@
+// The corrector's answers to the book view's keys and double click, bound
+// to the slots the view's handlers and the editing operations call.
+#include "bookdoc/Html0Dialect.h"
+#include "bookdoc/LiveDocument.h"
+#include "corrector/EditorKeys.h"
+#include "corrector/TypedCharacters.h"
+#include "editops/EditopsHooks.h"
+#include "mainwin/BookEvents.h"
+#include "mainwin/ServiceBindings.h"
+#include "platform/html/Dom.h"
+
+namespace mainwin {
+namespace {
+
+html::Document* BookDoc() {
+    return bookdoc::LiveDocHooks().FileDoc.CallOr(nullptr);
+}
+
+// The layout as the key handler tells it: Shift+comma and Shift+period give
+// "<" and ">" on the US layout only. Outside such a key the US layout is
+// assumed.
+std::string KeyboardLayoutOfCurrentKey() {
+    const html::Document* doc = BookDoc();
+    const html::Event* e = doc ? doc->CurrentEvent() : nullptr;
+    const bool angleKey =
+        e && e->Type == "keydown" && e->ShiftKey && (e->KeyCode == 188 || e->KeyCode == 190);
+    if (angleKey && e->Key != "<" && e->Key != ">") return "00000000";
+    return "00000409";
+}
+
+}  // namespace
+
+void BindCorrectorKeys() {
+    BookEventServices& h = BookEventHooks();
+    h.InsertSpaceOnKey = [](bool ctrl) {
+        if (html::Document* doc = BookDoc()) corrector::InsertSpaceOnKey(*doc, ctrl);
+    };
+    h.HandleAngleBracketKey = [](int keyCode, bool ctrl, bool alt, bool shift) {
+        html::Document* doc = BookDoc();
+        return doc && corrector::HandleAngleBracketKey(*doc, keyCode, ctrl, alt, shift);
+    };
+    h.HandleEnterKey = [] {
+        if (html::Document* doc = BookDoc()) corrector::HandleEnterKey(*doc);
+    };
+    h.InsertTabIndent = [] {
+        if (html::Document* doc = BookDoc()) corrector::InsertTabIndent(*doc);
+    };
+    h.HandleEditorDoubleClick = [](const std::string& nodeName, const std::string& type,
+                                   bool ctrl) {
+        html::Document* doc = BookDoc();
+        return doc && corrector::HandleEditorDoubleClick(*doc, nodeName, type, ctrl);
+    };
+    editops::Hooks().GetClipboardForPaste = [](std::string& kind) {
+        return corrector::GetClipboardForPaste(kind);
+    };
+    bookdoc::Html0Services().KeyboardLayoutName = [] { return KeyboardLayoutOfCurrentKey(); };
+}
+
+}  // namespace mainwin
