@@ -101,7 +101,8 @@ class ParagraphFitter {
 void ParagraphFitter::Run() {
     s_.WidthFactor = s_.NormalWidthFactor;
     LoadWidthTableForStyle("paragraph");
-    cursor_.Width = static_cast<float>(widths_[' ']) * static_cast<float>(core::Settings().ParIndent);
+    cursor_.Width =
+        static_cast<float>(widths_[' ']) * static_cast<float>(core::Settings().ParIndent);
     const size_t length = text_.size();
     size_t pos = 0;
     while (pos < length) {
@@ -121,7 +122,9 @@ void ParagraphFitter::Run() {
         ++visible_;
         cursor_.Line.append(text_, pos, unit.Length);
         cursor_.ScanPos = pos + unit.Length;
-        if (cursor_.Width > static_cast<float>(s_.LrfTextWidth)) {
+        // The first character stays on the line even when the line is
+        // narrower: given back, it would overflow the next line forever.
+        if (visible_ > 1 && cursor_.Width > static_cast<float>(s_.LrfTextWidth)) {
             BreakOverflow(unit, pos);
             Emit();
         }
@@ -148,7 +151,8 @@ void ParagraphFitter::RecordBlank(size_t pos) {
 
 void ParagraphFitter::BreakOverflow(const LrsTextUnit& unit, size_t pos) {
     const bool plain = !unit.Reference;
-    if (plain && (unit.Code == ' ' || unit.Code == static_cast<unsigned char>(hyphen::NoBreakSpace))) {
+    if (plain &&
+        (unit.Code == ' ' || unit.Code == static_cast<unsigned char>(hyphen::NoBreakSpace))) {
         TrimTrailingBlanks(cursor_.Line);
         cursor_.Width -= Measure(unit.Code);
         cursor_.BlankPos = pos;
@@ -159,9 +163,6 @@ void ParagraphFitter::BreakOverflow(const LrsTextUnit& unit, size_t pos) {
         RoundEven(cursor_.Width) == s_.LrfTextWidth)
         return;  // overhangs by half a pixel at most
     if (cursor_.BlankPosInLine == 0) {
-        // A character wider than the whole line stays on it: read again, it
-        // would overflow an empty line forever.
-        if (visible_ <= 1) return;
         cursor_.Line.resize(cursor_.Line.size() - unit.Length);
         cursor_.ScanPos = pos;
         return;

@@ -35,8 +35,14 @@ TEST_F(LineFitting, ParagraphsToLines) {
          "aa beau<I>ti</I>ful",
          100,
          {"aa", "beau<I>ti</I>ful"}},
-        {"without hyphenation the word moves", "aa beautiful", 100, {"aa", "beautiful"}, true,
-         false, 0, false},
+        {"without hyphenation the word moves",
+         "aa beautiful",
+         100,
+         {"aa", "beautiful"},
+         true,
+         false,
+         0,
+         false},
         {"a comma overhangs by less than half a pixel", "ab cd, ef", 54, {"ab cd,", "ef"}},
         {"a letter does not overhang", "abcdef", 59, {"abcde", "f"}},
         {"gap 17 over two blanks: three blanks, then two",
@@ -52,11 +58,15 @@ TEST_F(LineFitting, ParagraphsToLines) {
          100,
          {"[1] ab     cd", "gh"}},
         {"a gap of one blank keeps the no-break space",
-         "ab\xA0" "cd ef gh",
+         "ab\xA0"
+         "cd ef gh",
          79,
-         {"ab\xA0" "cd ef", "gh"}},
+         {"ab\xA0"
+          "cd ef",
+          "gh"}},
         {"a widened line turns the no-break space into a blank",
-         "ab\xA0" "cd ef gh",
+         "ab\xA0"
+         "cd ef gh",
          85,
          {"ab cd   ef", "gh"}},
         {"a reference counts as its one character",
@@ -104,10 +114,10 @@ TEST_F(LineFitting, TextUnits) {
         bool tag, reference;
     };
     const Case cases[] = {
-        {"&amp;x", 5, '&', false, true},         {"&lt;", 4, '<', false, true},
-        {"&#8212;", 7, 0x97, false, true},       {"&#x2014;", 8, 0x97, false, true},
-        {"&#12354;", 8, '?', false, true},       {"&nosuch;", 8, '?', false, true},
-        {"& b", 1, '&', false, false},           {"<I>text", 3, 0, true, false},
+        {"&amp;x", 5, '&', false, true},        {"&lt;", 4, '<', false, true},
+        {"&#8212;", 7, 0x97, false, true},      {"&#x2014;", 8, 0x97, false, true},
+        {"&#12354;", 8, '?', false, true},      {"&nosuch;", 8, '?', false, true},
+        {"& b", 1, '&', false, false},          {"<I>text", 3, 0, true, false},
         {"<Ahref=\"#n\">", 12, 0, true, false}, {"< b", 1, '<', false, false},
         {"\xE0", 1, 0xE0, false, false},
     };
