@@ -125,8 +125,8 @@ TEST_F(PageWriter, TitlesMoveToANewPage) {
             EXPECT_EQ(lrf::Lrf().LrsLineNumber, c.line + 1);
         }
         EXPECT_FALSE(lrf::Lrf().LrsPageIsFresh);
-        EXPECT_EQ(lrf::Lrf().LrsPageOpenedByTitle, c.openedByTitle || c.moves ||
-                                                       (c.line == 1 && c.pageBreaks == 1));
+        EXPECT_EQ(lrf::Lrf().LrsPageOpenedByTitle,
+                  c.openedByTitle || c.moves || (c.line == 1 && c.pageBreaks == 1));
     }
 }
 
@@ -211,11 +211,14 @@ TEST_F(PageWriter, PagesAndBlocksWithTheirIds) {
     s.LrsBlockSpace = "<Space/>";
     const std::string block = "textstyle=\"ts_p\" objid=\"";
     EXPECT_EQ(lrf::CloseLrsPage(), "</TextBlock></Page>");
-    EXPECT_EQ(lrf::OpenLrsTextBlock(), "<Space/><TextBlock " + block + "tb_3\" blockstyle=\"bs_p\">");
+    EXPECT_EQ(lrf::OpenLrsTextBlock(),
+              "<Space/><TextBlock " + block + "tb_3\" blockstyle=\"bs_p\">");
     EXPECT_EQ(lrf::OpenLrsPage(), "<Page pagestyle=\"ps_gen\" objid=\"pg_3\"><Top/><TextBlock " +
                                       block + "tb_3\" blockstyle=\"bs_p\"><P/>");
-    EXPECT_EQ(lrf::OpenLrsTextBlock(), "<Space/><TextBlock " + block + "tb_3_1\" blockstyle=\"bs_p\">");
-    EXPECT_EQ(lrf::OpenLrsTextBlock(), "<Space/><TextBlock " + block + "tb_3_2\" blockstyle=\"bs_p\">");
+    EXPECT_EQ(lrf::OpenLrsTextBlock(),
+              "<Space/><TextBlock " + block + "tb_3_1\" blockstyle=\"bs_p\">");
+    EXPECT_EQ(lrf::OpenLrsTextBlock(),
+              "<Space/><TextBlock " + block + "tb_3_2\" blockstyle=\"bs_p\">");
     // A picture page without headers opens no block.
     lrf::CloseLrsPage();
     s.LrsTallLineCredit = 1;
@@ -226,7 +229,8 @@ TEST_F(PageWriter, PagesAndBlocksWithTheirIds) {
     const std::string picturePage = lrf::OpenLrsPageForPicture();
     EXPECT_EQ(s.LrsBlockCount, 1);
     EXPECT_NE(picturePage.find("</Italic></P><CR/><P/></TextBlock>"), std::string::npos);
-    EXPECT_EQ(lrf::OpenLrsTextBlock(), "<Space/><TextBlock " + block + "tb_3_1\" blockstyle=\"bs_p\">");
+    EXPECT_EQ(lrf::OpenLrsTextBlock(),
+              "<Space/><TextBlock " + block + "tb_3_1\" blockstyle=\"bs_p\">");
 }
 
 TEST_F(PageWriter, RunningHeads) {
