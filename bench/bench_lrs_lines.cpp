@@ -17,6 +17,7 @@
 #include "lrf/LrfState.h"
 #include "lrf/LrsLineFitting.h"
 #include "lrf/LrsPageWriter.h"
+#include "lrf/tests/FixtureSettings.h"
 #include "lrf/tests/SwtFixture.h"
 #include "platform/winapi/CodePages.h"
 
@@ -56,18 +57,8 @@ class BookSetup {
         table.Letter = 9;
         table.BoldLetter = 10;
         lrftest::WriteSwt(tools + "/Vellumin-Th_8-36.swt", table);
+        lrftest::UseFixtureSettings();
         auto& s = core::Settings();
-        s.LrfDevice = "Kavo Varnel";
-        s.LrfBookStyle = "advanced";
-        s.LrfTextSize = 17;
-        s.LrfHeaderSize = 24;
-        s.LrfTitleSize = 20;
-        s.LrfSubTitleSize = 20;
-        s.LrfLineSkip = 100;
-        s.LrfPageWidth = 560;
-        s.LrfMarginLR = 20;
-        s.LrfLinesPerPage = "auto";
-        s.LrfToc = 1;
         s.LrfTocOpt = "short";
         s.LrfHyphenate = 1;
         s.LrfStyles = 1;
@@ -105,8 +96,7 @@ void BM_FitAndWriteLrsLines(benchmark::State& state) {
         for (const std::string& p : paragraphs) lrf::WriteFittedLrsParagraph(p, request);
         benchmark::DoNotOptimize(lrf::Lrf().LrsBody.data());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(bytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
     state.counters["pages"] = lrf::Lrf().LrsPageNumber;
 
     state.counters["disk reads"] = lrf::Lrf().WidthTableFileReads - readsBefore;

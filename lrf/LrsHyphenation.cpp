@@ -1,10 +1,9 @@
 #include "lrf/LrsHyphenation.h"
 
 #include <algorithm>
-#include <string_view>
-#include <vector>
 
 #include "hyphen/LetterClasses.h"
+#include "hyphen/SyllableSplit.h"
 #include "lrf/LrfState.h"
 
 namespace lrf {
@@ -21,30 +20,6 @@ constexpr int MostLettersWalked = 200;
 constexpr char ShortI = '\xE9';
 constexpr char CapitalShortI = '\xC9';
 
-// The word's letters and classes, 1-based as the rules count them; positions
-// past the end read as Other.
-struct ClassedLetters {
-    std::string_view Text;
-    std::vector<short> Classes;
-    int Length = 0;
-    int Vowels = 0;
-    int LastVowel = 0;
-
-    explicit ClassedLetters(std::string_view word)
-        : Text(word), Classes(word.size() + 1, Other), Length(static_cast<int>(word.size())) {
-        for (int k = 1; k <= Length; ++k) {
-            Classes[static_cast<size_t>(k)] = hyphen::GetLetterClass(word[k - 1]);
-            if (Classes[static_cast<size_t>(k)] != Vowel) continue;
-            ++Vowels;
-            LastVowel = k;
-        }
-    }
-    char Ch(int k) const { return k >= 1 && k <= Length ? Text[static_cast<size_t>(k - 1)] : '\0'; }
-    short Cls(int k) const {
-        return k >= 1 && k <= Length ? Classes[static_cast<size_t>(k)] : static_cast<short>(Other);
-    }
-};
-
 struct RecordedSplit {
     int Position = -1;  // letters kept on the line
     bool Hyphen = true;
@@ -55,7 +30,7 @@ struct RecordedSplit {
 // hyphen's width included while no mark has taken it off).
 class SyllableWalk {
   public:
-    SyllableWalk(const ClassedLetters& word, const hyphen::WidthBlock& widths, int textWidth,
+    SyllableWalk(const hyphen::ClassedWord& word, const hyphen::WidthBlock& widths, int textWidth,
                  int startWidth)
         : word_(word), widths_(widths), textWidth_(textWidth), width_(startWidth) {}
     // False when the word is longer than the walk goes.
@@ -74,7 +49,7 @@ class SyllableWalk {
     bool SyllablePattern(int k) const;
     void SyllableSplit(int k);
 
-    const ClassedLetters& word_;
+    const hyphen::ClassedWord& word_;
     const hyphen::WidthBlock& widths_;
     int textWidth_ = 0;
     int width_ = 0;
@@ -178,7 +153,7 @@ void SyllableWalk::SyllableSplit(int k) {
 
 void HyphenateLrsWord(const std::string& word, LrsLineCursor& cursor,
                       const hyphen::WidthBlock& widths, int textWidth) {
-    const ClassedLetters letters(word);
+    const hyphen::ClassedWord letters = hyphen::Classify(word);
     if (letters.Length < 4 || letters.Vowels < 2) return BreakAtLastBlank(cursor);
     const int start = RoundEven(cursor.WidthAtBlank + widths['-']);
     SyllableWalk walk(letters, widths, textWidth, start);
