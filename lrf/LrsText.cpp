@@ -1,6 +1,8 @@
 #include "lrf/LrsText.h"
 
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <utility>
 
 #include "core/StringHelpers.h"
@@ -41,9 +43,12 @@ unsigned char LrsReferenceByte(std::string_view reference, int codePage) {
         if (reference == name) return static_cast<unsigned char>(byte);
     if (reference.size() < 4 || reference[1] != '#') return '?';
     bool hex = reference[2] == 'x' || reference[2] == 'X';
-    std::string digits(reference.substr(hex ? 3 : 2, reference.size() - (hex ? 4 : 3)));
-    if (digits.empty() || digits.size() > 7) return '?';
-    auto codePoint = static_cast<char32_t>(std::stoul(digits, nullptr, hex ? 16 : 10));
+    const std::string_view digits = reference.substr(hex ? 3 : 2, reference.size() - (hex ? 4 : 3));
+    uint32_t value = 0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return '?';
+    const auto codePoint = static_cast<char32_t>(value);
     if (codePoint < 128) return codePoint == 0 ? '?' : static_cast<unsigned char>(codePoint);
     int byte = winapi::CodePointToByte(codePage, codePoint);
     if (byte < 0) byte = winapi::CodePointToByte(winapi::AnsiCodePage, codePoint);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lrf/LrsLineFitting.h"
+#include "lrf/LrsText.h"
 #include "lrf/tests/LineWriterFixture.h"
 
 namespace {
@@ -114,11 +115,17 @@ TEST_F(LineFitting, TextUnits) {
         bool tag, reference;
     };
     const Case cases[] = {
-        {"&amp;x", 5, '&', false, true},        {"&lt;", 4, '<', false, true},
-        {"&#8212;", 7, 0x97, false, true},      {"&#x2014;", 8, 0x97, false, true},
-        {"&#12354;", 8, '?', false, true},      {"&nosuch;", 8, '?', false, true},
-        {"& b", 1, '&', false, false},          {"<I>text", 3, 0, true, false},
-        {"<Ahref=\"#n\">", 12, 0, true, false}, {"< b", 1, '<', false, false},
+        {"&amp;x", 5, '&', false, true},
+        {"&lt;", 4, '<', false, true},
+        {"&#8212;", 7, 0x97, false, true},
+        {"&#x2014;", 8, 0x97, false, true},
+        {"&#12354;", 8, '?', false, true},
+        {"&nosuch;", 8, '?', false, true},
+        {"&#99999999999;", 14, '?', false, true},
+        {"& b", 1, '&', false, false},
+        {"<I>text", 3, 0, true, false},
+        {"<Ahref=\"#n\">", 12, 0, true, false},
+        {"< b", 1, '<', false, false},
         {"\xE0", 1, 0xE0, false, false},
     };
     for (const Case& c : cases) {
@@ -128,6 +135,11 @@ TEST_F(LineFitting, TextUnits) {
         EXPECT_EQ(unit.Tag, c.tag) << c.text;
         EXPECT_EQ(unit.Reference, c.reference) << c.text;
     }
+    // Forms that no scan passes on still give a character.
+    const std::pair<const char*, unsigned char> loose[] = {
+        {"&#abc;", '?'}, {"&#x;", '?'}, {"&#0;", '?'}, {"&#65;", 'A'}, {"&#xE9;", 0xE9}};
+    for (const auto& [reference, code] : loose)
+        EXPECT_EQ(lrf::LrsReferenceByte(reference, 1252), code) << reference;
 }
 
 }  // namespace
