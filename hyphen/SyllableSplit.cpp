@@ -16,36 +16,6 @@ constexpr int MaxWalk = 200;
 constexpr char ShortI = '\xE9';
 constexpr char CapitalShortI = '\xC9';
 
-// The word with its classes, 1-based as the rules count; positions past the
-// end read as Other.
-struct ClassedWord {
-    std::string_view Text;
-    std::vector<short> Classes;
-    int Length = 0;
-    int Vowels = 0;
-    int LastVowel = 0;
-
-    char Ch(int pos) const { return pos >= 1 && pos <= Length ? Text[pos - 1] : '\0'; }
-    short Cls(int pos) const {
-        return pos >= 1 && pos <= Length ? Classes[pos] : static_cast<short>(Other);
-    }
-};
-
-ClassedWord Classify(std::string_view word) {
-    ClassedWord w;
-    w.Text = word;
-    w.Length = static_cast<int>(word.size());
-    w.Classes.assign(word.size() + 1, Other);
-    for (int i = 1; i <= w.Length; ++i) {
-        w.Classes[i] = GetLetterClass(word[i - 1]);
-        if (w.Classes[i] == Vowel) {
-            ++w.Vowels;
-            w.LastVowel = i;
-        }
-    }
-    return w;
-}
-
 bool IsVC(short c) {
     return c == Vowel || c == Consonant;
 }
@@ -351,6 +321,21 @@ int TaggedSplitLength(const SplitTaggedWord& parts, int plainChars) {
 }
 
 }  // namespace
+
+ClassedWord Classify(std::string_view word) {
+    ClassedWord w;
+    w.Text = word;
+    w.Length = static_cast<int>(word.size());
+    w.Classes.assign(word.size() + 1, Other);
+    for (int i = 1; i <= w.Length; ++i) {
+        w.Classes[static_cast<size_t>(i)] = GetLetterClass(word[static_cast<size_t>(i - 1)]);
+        if (w.Classes[static_cast<size_t>(i)] == Vowel) {
+            ++w.Vowels;
+            w.LastVowel = i;
+        }
+    }
+    return w;
+}
 
 LineFittingWidths& LineWidths() {
     static LineFittingWidths widths;

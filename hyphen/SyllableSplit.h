@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "hyphen/LetterClasses.h"
 
 namespace hyphen {
 
@@ -26,6 +29,23 @@ LineFittingWidths& LineWidths();
 void ResetLineWidths();
 
 constexpr char SoftHyphen = '\xAD';
+
+// A word with the letter class of each letter, 1-based as the splitting rules
+// count; positions past either end read as Other.
+struct ClassedWord {
+    std::string_view Text;
+    std::vector<short> Classes;
+    int Length = 0;
+    int Vowels = 0;
+    int LastVowel = 0;
+
+    char Ch(int pos) const { return pos >= 1 && pos <= Length ? Text[pos - 1] : '\0'; }
+    short Cls(int pos) const {
+        return pos >= 1 && pos <= Length ? Classes[static_cast<size_t>(pos)]
+                                         : static_cast<short>(Other);
+    }
+};
+ClassedWord Classify(std::string_view word);
 
 struct LineSplitRequest {
     std::string_view Word;

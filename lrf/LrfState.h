@@ -80,6 +80,19 @@ struct LrfState {
     LrsBookBoxes Boxes;
     // File-system path of the folder the book is compiled from.
     std::string TmpOutFolder;
+
+    // The body of the advanced style as the page and line writer appends it,
+    // and its page state (StartLrsBody sets the start values).
+    std::string LrsBody;
+    int32_t LrsLineNumber = 1;
+    bool LrsPageIsFresh = true;
+    bool LrsPageOpenedByTitle = false;
+    int32_t LrsBlockCount = 0;
+    float LrsTallLineCredit = 0;
+    std::string LrsPageTopSpace, LrsBlockSpace;
+    // Anchors with their pages and references with their ids, kept by the
+    // link conversion of the written lines.
+    std::vector<std::string> Names, NamesPg, Refs, RefsId;
 };
 
 LrfState& Lrf();
@@ -102,6 +115,10 @@ struct LrfHooks {
     // The two-letter language code of the book.
     core::ServiceSlot<std::string()> BookLanguageCode{"LrfHooks.BookLanguageCode", "mainwin",
                                                       [] { return std::string("en"); }};
+    // Turns the links of one written body line into character buttons;
+    // until the link writer is bound the line stays as it is.
+    core::ServiceSlot<void(std::string& line)> ConvertLrsLineLinks{"LrfHooks.ConvertLrsLineLinks",
+                                                                   "lrf", [](std::string&) {}};
 };
 
 LrfHooks& Hooks();

@@ -1,15 +1,23 @@
 #include "lrf/LrsText.h"
 
 #include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <utility>
 
 #include "core/StringHelpers.h"
+#include "platform/winapi/CodePages.h"
 
 namespace lrf {
 namespace {
 
-// Length of the character reference at `pos` ("&amp;", "&#38;", "&#x26;"), 0
-// when there is none.
-size_t ReferenceLength(const std::string& text, size_t pos) {
+bool IsAsciiAlnum(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+}  // namespace
+
+size_t LrsReferenceLength(std::string_view text, size_t pos) {
     size_t i = pos + 1;
     if (i < text.size() && text[i] == '#') {
         ++i;
@@ -28,11 +36,24 @@ size_t ReferenceLength(const std::string& text, size_t pos) {
     return i < text.size() && text[i] == ';' ? i + 1 - pos : 0;
 }
 
-bool IsAsciiAlnum(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+unsigned char LrsReferenceByte(std::string_view reference, int codePage) {
+    static constexpr std::pair<std::string_view, char> Named[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    for (const auto& [name, byte] : Named)
+        if (reference == name) return static_cast<unsigned char>(byte);
+    if (reference.size() < 4 || reference[1] != '#') return '?';
+    bool hex = reference[2] == 'x' || reference[2] == 'X';
+    const std::string_view digits = reference.substr(hex ? 3 : 2, reference.size() - (hex ? 4 : 3));
+    uint32_t value = 0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return '?';
+    const auto codePoint = static_cast<char32_t>(value);
+    if (codePoint < 128) return codePoint == 0 ? '?' : static_cast<unsigned char>(codePoint);
+    int byte = winapi::CodePointToByte(codePage, codePoint);
+    if (byte < 0) byte = winapi::CodePointToByte(winapi::AnsiCodePage, codePoint);
+    return byte < 0 ? '?' : static_cast<unsigned char>(byte);
 }
-
-}  // namespace
 
 std::string EscapeLrsText(const std::string& text, bool keepReferences) {
     std::string out;
@@ -40,7 +61,7 @@ std::string EscapeLrsText(const std::string& text, bool keepReferences) {
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (c == '&') {
-            size_t n = keepReferences ? ReferenceLength(text, i) : 0;
+            size_t n = keepReferences ? LrsReferenceLength(text, i) : 0;
             if (n > 0) {
                 out.append(text, i, n);
                 i += n - 1;

@@ -1,8 +1,17 @@
 #pragma once
 // Text and ids as the LRS compilers accept them.
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace lrf {
+
+// Length of the character reference at `pos` ("&amp;", "&#38;", "&#x26;"), 0
+// when there is none.
+size_t LrsReferenceLength(std::string_view text, size_t pos);
+// The byte of a single-byte code page that a reference stands for; '?' for a
+// character the page lacks or a name it does not know.
+unsigned char LrsReferenceByte(std::string_view reference, int codePage);
 
 // The text with &, <, > and the double quote written as references, fit for
 // LRS text and attribute values. With `keepReferences` a "&" that already

@@ -6,11 +6,10 @@
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "lrf/LrfState.h"
+#include "lrf/tests/FixtureSettings.h"
 #include "lrf/tests/SwtFixture.h"
 
 namespace lrftest {
-
-inline constexpr const char* ReaderFont = "Fixture Serif";
 
 class LrfTest : public ::testing::Test {
   protected:
@@ -20,19 +19,7 @@ class LrfTest : public ::testing::Test {
         ASSERT_FALSE(core::Globals().VarnelToolsFolder.empty());
         lrf::ResetLrf();
         lrf::ResetLrfHooks();
-        auto& s = core::Settings();
-        s.LrfDevice = "Kavo Varnel";
-        s.LrfFontName = ReaderFont;
-        s.LrfTextSize = 17;
-        s.LrfHeaderSize = 24;
-        s.LrfTitleSize = 20;
-        s.LrfSubTitleSize = 20;
-        s.LrfLineSkip = 100;
-        s.LrfBookStyle = "advanced";
-        s.LrfPageWidth = 560;
-        s.LrfMarginLR = 20;
-        s.LrfLinesPerPage = "auto";
-        s.LrfToc = 1;
+        UseFixtureSettings();
         WriteTables({});
         SetCodePage(1251);
     }

@@ -3,7 +3,8 @@
 // `last`, four styles, up to three code-page sections. Every table carries
 // its own coordinates so that a test sees which one was loaded: 'A' holds
 // the size, 'B' the style + 1, 'C' the section + 1. The regular blank is
-// `blank`, the bold ones one wider; the other letters are 5 to 7 px.
+// `blank`, the bold ones one wider; the other characters are 5 to 7 px, or
+// `Letter` px (`BoldLetter` in the bold styles) when those are set.
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -16,6 +17,8 @@ struct SwtFixture {
     int Last = 32;
     int Sections = 3;
     int Blank = 6;
+    int Letter = 0;
+    int BoldLetter = 0;
     std::string Family = "Fixture";
 };
 
@@ -53,8 +56,10 @@ inline std::string SwtHeader(const SwtFixture& f) {
 
 inline std::string SwtBlock(const SwtFixture& f, int section, int size, int style) {
     std::string b(257, '\0');
-    for (int c = 33; c < 256; ++c) b[static_cast<size_t>(c)] = static_cast<char>(5 + c % 3);
     bool bold = style == 1 || style == 3;
+    int letter = bold && f.BoldLetter > 0 ? f.BoldLetter : f.Letter;
+    for (int c = 33; c < 256; ++c)
+        b[static_cast<size_t>(c)] = static_cast<char>(letter > 0 ? letter : 5 + c % 3);
     b[32] = static_cast<char>(f.Blank + (bold ? 1 : 0));
     b['A'] = static_cast<char>(size);
     b['B'] = static_cast<char>(style + 1);

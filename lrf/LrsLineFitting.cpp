@@ -1,0 +1,249 @@
+#include "lrf/LrsLineFitting.h"
+
+#include <algorithm>
+
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "hyphen/LetterClasses.h"
+#include "hyphen/LineFitter.h"
+#include "hyphen/SoftHyphenPass.h"
+#include "hyphen/WidthTableFile.h"
+#include "lrf/InlineTags.h"
+#include "lrf/LrfState.h"
+#include "lrf/LrsHyphenation.h"
+#include "lrf/LrsPageWriter.h"
+#include "lrf/LrsText.h"
+#include "lrf/WidthTables.h"
+#include "textlib/TextPrimitives.h"
+
+namespace lrf {
+namespace {
+
+constexpr char Bullet = '\x95';
+
+// Removes every start tag that begins with `open` (up to its ">").
+void RemoveStartTags(std::string& text, std::string_view open) {
+    std::string out;
+    size_t copied = 0;
+    for (size_t lt = text.find(open); lt != std::string::npos; lt = text.find(open, copied)) {
+        const size_t gt = text.find('>', lt + open.size());
+        if (gt == std::string::npos) break;
+        out.append(text, copied, lt - copied);
+        copied = gt + 1;
+    }
+    if (copied == 0) return;
+    out.append(text, copied);
+    text = std::move(out);
+}
+
+// The division and span tags of the book go (only in the book's upper case);
+// blanks are squeezed and trimmed.
+std::string CleanParagraph(const std::string& text) {
+    std::string s = text;
+    RemoveStartTags(s, "<DIV");
+    RemoveStartTags(s, "<SPAN");
+    core::ReplaceAll(s, "</DIV>", "");
+    core::ReplaceAll(s, "</SPAN>", "");
+    textlib::CollapseRepeatedSymbol(s, " ", "", true);
+    return core::TrimBlanks(s);
+}
+
+void TrimTrailingBlanks(std::string& line) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+}
+
+// The marks whose blank stays single on a paragraph's first line: a leading
+// bullet and the first footnote mark. Returns how many were kept.
+int KeepBlanksAfterMarks(std::string& line) {
+    int kept = 0;
+    if (line.size() >= 2 && line[0] == Bullet && line[1] == ' ') {
+        line[1] = hyphen::KeptBlank;
+        ++kept;
+    }
+    size_t mark = line.find("] ");
+    size_t blank = mark == std::string::npos ? mark : mark + 1;
+    if (mark == std::string::npos) {
+        mark = line.find("]</A> ");
+        blank = mark == std::string::npos ? mark : mark + 5;
+    }
+    if (blank == std::string::npos) return kept;
+    line[blank] = hyphen::KeptBlank;
+    return kept + 1;
+}
+
+class ParagraphFitter {
+  public:
+    ParagraphFitter(const std::string& text, const LrsParagraphRequest& request)
+        : text_(text), request_(request), s_(Lrf()), widths_(hyphen::TtfCharWidths()) {}
+    void Run();
+
+  private:
+    float Measure(unsigned char code) const { return widths_[code] * s_.WidthFactor; }
+    void TakeTag(size_t pos, size_t length);
+    void RecordBlank(size_t pos);
+    void BreakOverflow(const LrsTextUnit& unit, size_t pos);
+    void BreakWord();
+    void Emit();
+    void Finish();
+    std::string Prefixed() const {
+        return lineNo_ == 1 ? request_.FirstLinePrefix + cursor_.Line : cursor_.Line;
+    }
+
+    const std::string& text_;
+    const LrsParagraphRequest& request_;
+    LrfState& s_;
+    const hyphen::WidthBlock& widths_;
+    LrsLineCursor cursor_;
+    int visible_ = 0;
+    int lineNo_ = 1;
+};
+
+void ParagraphFitter::Run() {
+    s_.WidthFactor = s_.NormalWidthFactor;
+    LoadWidthTableForStyle("paragraph");
+    cursor_.Width =
+        static_cast<float>(widths_[' ']) * static_cast<float>(core::Settings().ParIndent);
+    const size_t length = text_.size();
+    size_t pos = 0;
+    while (pos < length) {
+        const LrsTextUnit unit = ReadLrsTextUnit(text_, pos);
+        if (unit.Tag) {
+            TakeTag(pos, unit.Length);
+            pos += unit.Length;
+            continue;
+        }
+        const bool blank = !unit.Reference && unit.Code == ' ';
+        if (blank && visible_ == 0) {
+            ++pos;  // a line never begins with a blank
+            continue;
+        }
+        if (blank) RecordBlank(pos);
+        cursor_.Width += Measure(unit.Code);
+        ++visible_;
+        cursor_.Line.append(text_, pos, unit.Length);
+        cursor_.ScanPos = pos + unit.Length;
+        // The first character stays on the line even when the line is
+        // narrower: given back, it would overflow the next line forever.
+        if (visible_ > 1 && cursor_.Width > static_cast<float>(s_.LrfTextWidth)) {
+            BreakOverflow(unit, pos);
+            Emit();
+        }
+        pos = cursor_.ScanPos;
+    }
+    Finish();
+}
+
+void ParagraphFitter::TakeTag(size_t pos, size_t length) {
+    const std::string tag = text_.substr(pos, length);
+    cursor_.Line += tag;
+    UpdateOpenTags(tag);
+    const bool bold = core::Settings().LrfBold == 1 || s_.LrsBoldDepth > 0;
+    s_.WidthFactor = bold ? s_.BoldWidthFactor : s_.NormalWidthFactor;
+}
+
+void ParagraphFitter::RecordBlank(size_t pos) {
+    cursor_.BlankPos = pos;
+    cursor_.BlankWidth = Measure(' ');
+    cursor_.WidthAtBlank = cursor_.Width + cursor_.BlankWidth;
+    cursor_.BlankPosInLine = cursor_.Line.size() + 1;
+    SaveTagStateAtBlank();
+}
+
+void ParagraphFitter::BreakOverflow(const LrsTextUnit& unit, size_t pos) {
+    const bool plain = !unit.Reference;
+    if (plain &&
+        (unit.Code == ' ' || unit.Code == static_cast<unsigned char>(hyphen::NoBreakSpace))) {
+        TrimTrailingBlanks(cursor_.Line);
+        cursor_.Width -= Measure(unit.Code);
+        cursor_.BlankPos = pos;
+        return;
+    }
+    const std::string& hanging = hyphen::Alphabet().WordEndMarks;
+    if (hanging.find(static_cast<char>(unit.Code)) != std::string::npos &&
+        RoundEven(cursor_.Width) == s_.LrfTextWidth)
+        return;  // overhangs by half a pixel at most
+    if (cursor_.BlankPosInLine == 0) {
+        cursor_.Line.resize(cursor_.Line.size() - unit.Length);
+        cursor_.ScanPos = pos;
+        return;
+    }
+    if (core::Settings().LrfHyphenate == 0) return BreakAtLastBlank(cursor_);
+    BreakWord();
+}
+
+void ParagraphFitter::BreakWord() {
+    const std::string word = hyphen::GetNextHyphenationWord(text_, cursor_.BlankPos + 1).Word;
+    // Tags and character references stay whole.
+    if (word.find_first_of("<>&") != std::string::npos || textlib::IsEmptyText(word, false, true))
+        return BreakAtLastBlank(cursor_);
+    HyphenateLrsWord(word, cursor_, widths_, s_.LrfTextWidth);
+}
+
+void ParagraphFitter::Emit() {
+    JustifyLrsLine(cursor_.Line, cursor_.Width, lineNo_);
+    WriteLrsLine(Prefixed(), "paragraph");
+    const size_t next = cursor_.ScanPos;
+    cursor_ = LrsLineCursor();
+    cursor_.ScanPos = next;
+    visible_ = 0;
+    ++lineNo_;
+}
+
+void ParagraphFitter::Finish() {
+    if (!textlib::IsTagOnlyLine(cursor_.Line)) {
+        WriteLrsLine(Prefixed(), "paragraph");
+        return;
+    }
+    if (s_.oTagsL.empty()) s_.LrsCarriedTags.clear();
+    if (request_.EndsParagraph || !request_.Prepared) WriteLrsLine("", "empty");
+}
+
+}  // namespace
+
+LrsTextUnit ReadLrsTextUnit(std::string_view text, size_t pos) {
+    const auto c = static_cast<unsigned char>(text[pos]);
+    if (c == '<') {
+        const size_t gt = text.find('>', pos + 1);
+        if (gt != std::string_view::npos) return {gt - pos + 1, 0, true, false};
+    } else if (c == '&') {
+        const size_t n = LrsReferenceLength(text, pos);
+        if (n > 0) {
+            const unsigned char code =
+                LrsReferenceByte(text.substr(pos, n), Hooks().CurrentCodePage());
+            return {n, code, false, true};
+        }
+    }
+    return {1, c, false, false};
+}
+
+void WriteFittedLrsParagraph(const std::string& text, const LrsParagraphRequest& request) {
+    if (request.Prepared) {
+        ParagraphFitter(text, request).Run();
+        return;
+    }
+    const std::string cleaned = CleanParagraph(text);
+    ParagraphFitter(cleaned, request).Run();
+}
+
+void JustifyLrsLine(std::string& line, float lineWidth, int lineNo) {
+    const int blank = hyphen::TtfCharWidths()[' '];
+    const int gap = RoundEven(static_cast<float>(Lrf().LrfTextWidth) - lineWidth);
+    // A line one blank short keeps its no-break spaces.
+    if (gap == blank) return;
+    std::replace(line.begin(), line.end(), hyphen::NoBreakSpace, hyphen::KeptBlank);
+    int blanks = static_cast<int>(std::count(line.begin(), line.end(), ' '));
+    if (blanks > 0 && lineNo == 1) blanks -= KeepBlanksAfterMarks(line);
+    if (blanks > 0 && blank > 0 && gap >= blank)
+        line = hyphen::WidenBlanks(line, gap / blank, blanks, " ");
+    std::replace(line.begin(), line.end(), hyphen::KeptBlank, ' ');
+}
+
+void BreakAtLastBlank(LrsLineCursor& cursor) {
+    if (cursor.BlankPosInLine == 0) return;
+    cursor.Line.resize(std::min(cursor.BlankPosInLine - 1, cursor.Line.size()));
+    cursor.Width = cursor.WidthAtBlank - cursor.BlankWidth;
+    cursor.ScanPos = cursor.BlankPos + 1;
+    RestoreTagStateAtBlank();
+}
+
+}  // namespace lrf

@@ -1,0 +1,217 @@
+#include "lrf/LrsPageWriter.h"
+
+#include "core/SettingsStore.h"
+#include "lrf/BookInformation.h"
+#include "lrf/InlineTags.h"
+#include "lrf/LrfState.h"
+#include "lrf/ObjectFragments.h"
+#include "textlib/TextPrimitives.h"
+
+namespace lrf {
+namespace {
+
+constexpr const char* LineBreak = "<CR/>";
+constexpr const char* PageEnd = "</TextBlock></Page>";
+
+std::string Num(int32_t value) {
+    return std::to_string(value);
+}
+
+std::string BoldLine(const std::string& line) {
+    return "<P><Bold>" + line + "</Bold></P><CR/>";
+}
+
+void Write(const std::string& text) {
+    Lrf().LrsBody += text;
+}
+
+bool ShortToc() {
+    return core::Settings().LrfTocOpt == "short";
+}
+
+void AddTitleLabel(const std::string& title) {
+    AddPageTocLabel(title, Lrf().LrsPageNumber, false, false);
+}
+
+// Lines with sub- and superscripts, underlines or links stand taller: every
+// two units of credit cost one more line.
+void CountTallLine(const std::string& line) {
+    LrfState& s = Lrf();
+    bool sub = line.find("<SUB>") != std::string::npos;
+    bool sup = line.find("<SUP>") != std::string::npos;
+    if (sub && sup) s.LrsTallLineCredit += 2;
+    if (sub || sup || line.find("<Ahref=") != std::string::npos ||
+        line.find("<U>") != std::string::npos)
+        s.LrsTallLineCredit += 1;
+    if (s.LrsTallLineCredit >= 2) {
+        s.LrsTallLineCredit = 0;
+        ++s.LrsLineNumber;
+    }
+}
+
+// The line has been written: a full page is closed (with its footer) and the
+// next one opened.
+void CountLine() {
+    LrfState& s = Lrf();
+    ++s.LrsLineNumber;
+    if (s.LrsLineNumber < s.LrfLinesPerPageCount) {
+        s.LrsPageIsFresh = false;
+        return;
+    }
+    if (core::Settings().LrfPageFooters != 0) Write(MakeLrsPageFooter());
+    Write(CloseLrsPage());
+    ++s.LrsPageNumber;
+    s.LrsLineNumber = 1;
+    Write(OpenLrsPage());
+    s.LrsPageOpenedByTitle = false;
+    s.LrsPageIsFresh = true;
+}
+
+// Writes the line by its kind; false when a title move wrote it already.
+bool WriteByKind(std::string& line, const std::string& kind) {
+    const auto& settings = core::Settings();
+    if (kind == "paragraph") {
+        BalanceLrsLineTags(line);
+        Write(settings.LrfBold != 0 ? BoldLine(line) : "<P>" + line + "</P><CR/>");
+    } else if (kind == "title") {
+        bool moved = BreakPageBeforeTitle(line, false);
+        if (settings.LrfTocOpt == "full") AddTitleLabel(line);
+        if (moved) return false;
+        Write(BoldLine(line));
+    } else if (kind == "subtitle") {
+        if (BreakPageBeforeTitle(line, true)) return false;
+        Write(BoldLine(line));
+    }
+    return true;
+}
+
+void MoveTitleToNewPage(const std::string& title) {
+    LrfState& s = Lrf();
+    Write(CloseLrsPage());
+    ++s.LrsPageNumber;
+    s.LrsLineNumber = 2;
+    Write(OpenLrsPage());
+    Write(BoldLine(title));
+    s.LrsPageIsFresh = false;
+    s.LrsPageOpenedByTitle = true;
+}
+
+std::string TextBlockStart(const std::string& id) {
+    return "<TextBlock textstyle=\"ts_p\" objid=\"" + id + "\" blockstyle=\"bs_p\">";
+}
+
+std::string PageStart() {
+    const LrfState& s = Lrf();
+    return "<Page pagestyle=\"ps_gen\" objid=\"pg_" + Num(s.LrsPageNumber) + "\">" +
+           s.LrsPageTopSpace;
+}
+
+bool PageHeadersOn() {
+    return core::Settings().LrfPageNumbers != 0;
+}
+
+}  // namespace
+
+void StartLrsBody() {
+    LrfState& s = Lrf();
+    s.LrsBody.clear();
+    s.LrsPageNumber = 1;
+    s.LrsLineNumber = 1;
+    s.LrsPageIsFresh = true;
+    s.LrsPageOpenedByTitle = false;
+    s.LrsBlockCount = 0;
+    s.LrsTallLineCredit = 0;
+}
+
+void WriteLrsLine(std::string line, const std::string& kind) {
+    LrfState& s = Lrf();
+    if (kind == "empty" || textlib::IsTagOnlyLine(line)) {
+        // A page never begins with an empty line.
+        if (s.LrsPageIsFresh) return;
+        Write(LineBreak);
+        CountLine();
+        return;
+    }
+    CountTallLine(line);
+    if (core::Settings().LrfLinks != 0) Hooks().ConvertLrsLineLinks(line);
+    if (WriteByKind(line, kind)) CountLine();
+}
+
+bool BreakPageBeforeTitle(const std::string& title, bool subtitle) {
+    LrfState& s = Lrf();
+    if (core::Settings().LrfPageBreaks == 0) return false;
+    if (!subtitle && s.LrsLineNumber == 1) {
+        if (ShortToc() && !s.LrsPageOpenedByTitle) AddTitleLabel(title);
+        s.LrsPageIsFresh = false;
+        s.LrsPageOpenedByTitle = true;
+        return false;
+    }
+    bool move = s.LrsLineNumber >= s.LrfLinesPerPageCount - 2;
+    if (!move && subtitle) return false;
+    if (!move) {
+        if (s.LrsPageOpenedByTitle) return false;
+        move = !s.LrsPageIsFresh && s.LrsPageNumber != 1;
+    }
+    if (move) MoveTitleToNewPage(title);
+    if (!subtitle && ShortToc()) AddTitleLabel(title);
+    return move;
+}
+
+std::string OpenLrsPage() {
+    LrfState& s = Lrf();
+    std::string text = PageStart() + TextBlockStart("tb_" + Num(s.LrsPageNumber)) + "<P/>";
+    if (PageHeadersOn()) text += MakeLrsPageHeader(false) + "<P/>";
+    s.LrsBlockCount = 1;
+    s.LrsTallLineCredit = 0;
+    return text;
+}
+
+std::string OpenLrsPageForPicture() {
+    LrfState& s = Lrf();
+    std::string text = PageStart();
+    s.LrsTallLineCredit = 0;
+    if (!PageHeadersOn()) return text;
+    text += TextBlockStart("tb_" + Num(s.LrsPageNumber)) + "<P/>" + MakeLrsPageHeader(true) +
+            "<P/>" + "</TextBlock>";
+    s.LrsBlockCount = 1;
+    return text;
+}
+
+std::string OpenLrsTextBlock() {
+    LrfState& s = Lrf();
+    std::string id = "tb_" + Num(s.LrsPageNumber);
+    if (s.LrsBlockCount != 0) id += "_" + Num(s.LrsBlockCount);
+    ++s.LrsBlockCount;
+    return s.LrsBlockSpace + TextBlockStart(id);
+}
+
+std::string CloseLrsPage() {
+    Lrf().LrsBlockCount = 0;
+    return PageEnd;
+}
+
+std::string MakeLrsPageFooter() {
+    const std::string& footer = Lrf().LrsFooterText;
+    if (footer.empty() || core::Settings().LrfPageFooters == 0) return {};
+    return "<CR/><P fontsize=\"75\" fontwidth=\"75\"><Italic>" + footer + "</Italic></P>";
+}
+
+std::string MakeLrsPageHeader(bool noExtraBreak) {
+    // The header line of the page fragments ends with the extra break.
+    std::string header = MakeLrsPageHeaderLine(Lrf().LrsPageNumber);
+    if (noExtraBreak) header.resize(header.size() - std::string(LineBreak).size());
+    return header;
+}
+
+void ResetLrsLinkAndTagLists() {
+    LrfState& s = Lrf();
+    s.oTagsL.clear();
+    s.oTagsLnL.clear();
+    s.Refs.clear();
+    s.RefsId.clear();
+    s.Names.clear();
+    s.NamesPg.clear();
+    s.LrsCarriedTags.clear();
+}
+
+}  // namespace lrf
