@@ -73,7 +73,8 @@ void ResetExportHooks() {
 
 MakeResult MakeLrfBook(bool test, LrfExportControls& c, std::string& coverPicturePath) {
     MakeResult result;
-    result.Style = c.BookStyleC.Text;
+    const std::string& style = c.BookStyleC.Text;
+    result.Style = style == "very simple" || style == "simple" ? style : "advanced";
     if (LrfExport().MakeRunning) {
         result.Outcome = MakeOutcome::Busy;
         return result;
@@ -81,7 +82,7 @@ MakeResult MakeLrfBook(bool test, LrfExportControls& c, std::string& coverPictur
     LrfExport().LrfTestBook = test;
     StoreLrfSettingsFromControls(c);
     HandOnBookBoxes(c, coverPicturePath);
-    WriterSlot& writer = WriterOfStyle(c.BookStyleC.Text);
+    WriterSlot& writer = WriterOfStyle(result.Style);
     if (!writer.CanServe()) {
         core::WriteErrorLog(std::string("no writer for the LRF book: ") + writer.Name());
         result.Outcome = MakeOutcome::NotAvailable;

@@ -17,8 +17,8 @@ namespace lrf {
 
 const std::vector<std::string> LrfBookStyles = {"very simple", "simple", "advanced"};
 const std::vector<std::string> LrfDevices = {"Kavo Reader", "Kavo Varnel"};
-const std::vector<std::string> LrfFontNames = {
-    "Courier 10 Pitch Win95BT", "Dutch801 Rm BT Roman", "Swis721 BT Roman"};
+const std::vector<std::string> LrfFontNames = {"Courier 10 Pitch Win95BT", "Dutch801 Rm BT Roman",
+                                               "Swis721 BT Roman"};
 const std::vector<std::string> LrfDashNames = {"as it is", "short", "middle", "long"};
 const std::vector<std::string> LrfCoverStyles = {"full screen", "original size", "adjust"};
 const std::vector<std::string> LrfPictureColours = {"b&w", "grey", "4",   "8",   "16",

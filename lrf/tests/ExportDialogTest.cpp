@@ -70,9 +70,9 @@ TEST_F(ExportDialog, DefaultsShowWithoutPictureColourUntilTheFirstStore) {
         {c.BookIdT.Text, ""},
     };
     for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i].first, shown[i].second) << i;
-    for (const lrf::CheckBox* on : {&c.TocB, &c.PageNumbersB, &c.PageFootersB, &c.PageBreaksB,
-                                    &c.PicturesB, &c.LinksB, &c.StylesB, &c.HyphenateBookB,
-                                    &c.AutoLoadBookB})
+    for (const lrf::CheckBox* on :
+         {&c.TocB, &c.PageNumbersB, &c.PageFootersB, &c.PageBreaksB, &c.PicturesB, &c.LinksB,
+          &c.StylesB, &c.HyphenateBookB, &c.AutoLoadBookB})
         EXPECT_TRUE(on->On);
     EXPECT_FALSE(c.BoldB.On);
     EXPECT_FALSE(c.ValidateFailedB.On);
@@ -97,52 +97,84 @@ TEST_F(ExportDialog, StoreCorrectsTypedValuesAndShowsTheCorrection) {
     auto& s = core::Settings();
     auto num = [](auto& v) { return [&v] { return std::to_string(static_cast<int>(v)); }; };
     auto text = [](std::string& v) { return [&v] { return v; }; };
-    const Case cases[] = {
-        {"size 40", [](auto& c) -> auto& { return c.TextSizeC.Text; }, "40", num(s.LrfTextSize),
-         "32", "32"},
-        {"size 99999", [](auto& c) -> auto& { return c.HeaderSizeC.Text; }, "99999",
-         num(s.LrfHeaderSize), "32", "32"},
-        {"size 9", [](auto& c) -> auto& { return c.TitleSizeC.Text; }, "9", num(s.LrfTitleSize),
-         "14", "14"},
-        {"size abc", [](auto& c) -> auto& { return c.SubTitleSizeC.Text; }, "abc",
-         num(s.LrfSubTitleSize), "14", "14"},
-        {"spacing 90", [](auto& c) -> auto& { return c.LineSkipC.Text; }, "90", num(s.LrfLineSkip),
-         "100", "100"},
-        {"spacing 175", [](auto& c) -> auto& { return c.LineSkipC.Text; }, "175",
-         num(s.LrfLineSkip), "175", "175"},
-        {"indent 7", [](auto& c) -> auto& { return c.ParIndB.Text; }, "7", num(s.ParIndent), "6",
-         "6"},
-        {"indent x", [](auto& c) -> auto& { return c.ParIndB.Text; }, "x", num(s.ParIndent), "0",
-         "0"},
-        {"margin 20px", [](auto& c) -> auto& { return c.MarLRT.Text; }, "20px",
-         num(s.LrfMarginLR), "20", "20px"},
-        {"margin too big for 16 bits", [](auto& c) -> auto& { return c.MarTBT.Text; }, "70000",
-         num(s.LrfMarginTB), "0", "70000"},
-        {"lines x", [](auto& c) -> auto& { return c.LinesPerPageC.Text; }, "x",
-         text(s.LrfLinesPerPage), "x", "x"},
-        {"device", [](auto& c) -> auto& { return c.DeviceL.Text; }, "", text(s.LrfDevice),
-         "Kavo Varnel", "Kavo Varnel"},
-        {"font", [](auto& c) -> auto& { return c.FontNameL.Text; }, "Arial", text(s.LrfFontName),
-         "Courier 10 Pitch Win95BT", "Courier 10 Pitch Win95BT"},
-        {"dashes", [](auto& c) -> auto& { return c.DashesL.Text; }, "", text(s.LrfDashes),
-         "middle", "middle"},
-        {"cover style", [](auto& c) -> auto& { return c.CoverPictureL.Text; }, "stretched",
-         text(s.LrfCoverPicture), "full screen", "full screen"},
-        {"contents kind", [](auto& c) -> auto& { return c.TocOpt.Text; }, "", text(s.LrfTocOpt),
-         "short", "short"},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        DefaultSettings();
-        LrfExportControls c = Loaded();
-        k.box(c) = k.typed;
-        lrf::StoreLrfSettingsFromControls(c);
-        EXPECT_EQ(k.stored(), k.storedWant);
-        EXPECT_EQ(k.box(c), k.shownWant);
-    }
-    EXPECT_EQ(lrf::LrfExport().LrfWidthTableFile,
-              core::JoinPath(core::Globals().VarnelToolsFolder,
-                             "Courier 10 Pitch Win95BT_8_36.swt"));
+    const Case cases[] = {{"size 40", [](auto& c) -> auto& {return c.TextSizeC.Text;
+}
+, "40", num(s.LrfTextSize), "32", "32"
+}  // namespace
+, {"size 99999", [](auto& c) -> auto& {return c.HeaderSizeC.Text;
+}
+, "99999", num(s.LrfHeaderSize), "32", "32"
+}
+, {"size 9", [](auto& c) -> auto& {return c.TitleSizeC.Text;
+}
+, "9", num(s.LrfTitleSize), "14", "14"
+}
+, {"size abc", [](auto& c) -> auto& {return c.SubTitleSizeC.Text;
+}
+, "abc", num(s.LrfSubTitleSize), "14", "14"
+}
+, {"spacing 90", [](auto& c) -> auto& {return c.LineSkipC.Text;
+}
+, "90", num(s.LrfLineSkip), "100", "100"
+}
+, {"spacing 175", [](auto& c) -> auto& {return c.LineSkipC.Text;
+}
+, "175", num(s.LrfLineSkip), "175", "175"
+}
+, {"indent 7", [](auto& c) -> auto& {return c.ParIndB.Text;
+}
+, "7", num(s.ParIndent), "6", "6"
+}
+, {"indent x", [](auto& c) -> auto& {return c.ParIndB.Text;
+}
+, "x", num(s.ParIndent), "0", "0"
+}
+, {"margin 20px", [](auto& c) -> auto& {return c.MarLRT.Text;
+}
+, "20px", num(s.LrfMarginLR), "20", "20px"
+}
+, {"margin too big for 16 bits", [](auto& c) -> auto& {return c.MarTBT.Text;
+}
+, "70000", num(s.LrfMarginTB), "0", "70000"
+}
+, {"lines x", [](auto& c) -> auto& {return c.LinesPerPageC.Text;
+}
+, "x", text(s.LrfLinesPerPage), "x", "x"
+}
+, {"device", [](auto& c) -> auto& {return c.DeviceL.Text;
+}
+, "", text(s.LrfDevice), "Kavo Varnel", "Kavo Varnel"
+}
+, {"font", [](auto& c) -> auto& {return c.FontNameL.Text;
+}
+, "Arial", text(s.LrfFontName), "Courier 10 Pitch Win95BT", "Courier 10 Pitch Win95BT"
+}
+, {"dashes", [](auto& c) -> auto& {return c.DashesL.Text;
+}
+, "", text(s.LrfDashes), "middle", "middle"
+}
+, {"cover style", [](auto& c) -> auto& {return c.CoverPictureL.Text;
+}
+, "stretched", text(s.LrfCoverPicture), "full screen", "full screen"
+}
+, {"contents kind", [](auto& c) -> auto& {return c.TocOpt.Text;
+}
+, "", text(s.LrfTocOpt), "short", "short"
+}
+,
+}
+;
+for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    DefaultSettings();
+    LrfExportControls c = Loaded();
+    k.box(c) = k.typed;
+    lrf::StoreLrfSettingsFromControls(c);
+    EXPECT_EQ(k.stored(), k.storedWant);
+    EXPECT_EQ(k.box(c), k.shownWant);
+}
+EXPECT_EQ(lrf::LrfExport().LrfWidthTableFile,
+          core::JoinPath(core::Globals().VarnelToolsFolder, "Courier 10 Pitch Win95BT_8_36.swt"));
 }
 
 TEST_F(ExportDialog, EachStyleKeepsItsOwnPageWidth) {
@@ -201,10 +233,10 @@ TEST_F(ExportDialog, EnablingFollowsTheBookStyle) {
         if (std::string(k.style) == "fancy") {
             EXPECT_EQ(c.BookStyleC.Text, "");
         }
-        for (bool e : {c.MarLRT.Enabled, c.MarTBT.Enabled, c.BoldB.Enabled,
-                       c.LinesPerPageC.Enabled, c.BookIdT.Enabled, c.ValidateFailedB.Enabled,
-                       c.HeaderSizeC.Enabled, c.TextSizeC.Enabled, c.LineSkipC.Enabled,
-                       c.TocB.Enabled, c.PageNumbersB.Enabled, c.PageBreaksB.Enabled})
+        for (bool e : {c.MarLRT.Enabled, c.MarTBT.Enabled, c.BoldB.Enabled, c.LinesPerPageC.Enabled,
+                       c.BookIdT.Enabled, c.ValidateFailedB.Enabled, c.HeaderSizeC.Enabled,
+                       c.TextSizeC.Enabled, c.LineSkipC.Enabled, c.TocB.Enabled,
+                       c.PageNumbersB.Enabled, c.PageBreaksB.Enabled})
             EXPECT_EQ(e, k.plainControls);
         for (bool e : {c.TocOpt.Enabled, c.PageFootersB.Enabled, c.PicturesB.Enabled,
                        c.ImageColorL.Enabled, c.LinksB.Enabled, c.StylesB.Enabled})
@@ -296,8 +328,8 @@ TEST_F(ExportDialog, MakeRunsTheWriterOfTheStyleWithTheBoxesAndTestFlag) {
     std::vector<std::string> runs;
     auto writer = [&](const char* name) {
         return [&, name](std::string& cover) {
-            runs.push_back(std::string(name) + (lrf::LrfExport().LrfTestBook ? " test" : "") +
-                           " " + cover + " " + lrf::Lrf().Boxes.Title);
+            runs.push_back(std::string(name) + (lrf::LrfExport().LrfTestBook ? " test" : "") + " " +
+                           cover + " " + lrf::Lrf().Boxes.Title);
             EXPECT_TRUE(lrf::LrfExport().MakeRunning);
         };
     };
@@ -315,10 +347,10 @@ TEST_F(ExportDialog, MakeRunsTheWriterOfTheStyleWithTheBoxesAndTestFlag) {
     }
     // A test make followed by a make: the second is a full book.
     EXPECT_EQ(lrf::MakeLrfBook(false, c, cover).Outcome, lrf::MakeOutcome::Made);
-    EXPECT_EQ(runs, (std::vector<std::string>{
-                        "very simple test c.jpg Night", "simple test c.jpg Night",
-                        "advanced test c.jpg Night", "advanced test c.jpg Night",
-                        "advanced c.jpg Night"}));
+    EXPECT_EQ(runs,
+              (std::vector<std::string>{"very simple test c.jpg Night", "simple test c.jpg Night",
+                                        "advanced test c.jpg Night", "advanced test c.jpg Night",
+                                        "advanced c.jpg Night"}));
     EXPECT_FALSE(lrf::LrfExport().MakeRunning);
     EXPECT_EQ(lrf::Lrf().Boxes.OutputFile, "C:\\out\\Night.lrf");
     EXPECT_EQ(lrf::Lrf().Boxes.ParagraphIndent, 2);
@@ -342,8 +374,9 @@ TEST_F(ExportDialog, MakeRunsTheWriterOfTheStyleWithTheBoxesAndTestFlag) {
 TEST_F(ExportDialog, TickerCountsWholeSecondsAndNamesTheSlowConverter) {
     const std::string work = core::Globals().TmpOutFolder;
     core::MakeDir(work);
-    const std::string slow = "...creating lrf...may take several minutes..."
-                             "ZentelParser is very slow, be patient...";
+    const std::string slow =
+        "...creating lrf...may take several minutes..."
+        "ZentelParser is very slow, be patient...";
     EXPECT_EQ(lrf::LrfTickerText(75400, work), slow + "75 sec");
     EXPECT_EQ(lrf::LrfTickerText(2999, work), slow + "2 sec");
     for (const char* name : {"Sourcepress.exe", "Sourcepress"}) {

@@ -41,6 +41,7 @@
 #include "editops/forms/InsertTableF.h"
 #include "fb2/forms/MakeFb2F.h"
 #include "importers/forms/EncodingF.h"
+#include "lrf/forms/MakeLrfF.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/FileDialogs.h"
@@ -1925,6 +1926,40 @@ TEST_F(ProgramStart, SettingsSystemCheckNamesTheOfficeSuiteVersion) {
         << boxes.Seen[0].Text;
     EXPECT_NE(boxes.Seen[0].Text.find("it is suitable"), std::string::npos);
     dialog->Close(true);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgramStart, LrfWindowShowsTheBookAndKeepsAChangedSettingAfterTheClose) {
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
+    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetParent(), form);
+    EXPECT_EQ(window->BookTitleB->GetValue().utf8_string(), "Night Train");
+    EXPECT_EQ(window->BookAuthorB->GetValue().utf8_string(), "unknown");
+    EXPECT_EQ(window->FileSavedB->GetValue().utf8_string(),
+              core::Settings().LrfOutputFolder + "\\Night Train.lrf");
+    EXPECT_EQ(window->BookStyleC->GetStringSelection().utf8_string(), "advanced");
+
+    // Without its writer the make says so and writes nothing.
+    wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    Pump([&] { return !boxes.Seen.empty(); }, 2000);
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_NE(boxes.Seen[0].Text.find("not available"), std::string::npos) << boxes.Seen[0].Text;
+    EXPECT_TRUE(window->MakeFileB->IsEnabled());
+
+    window->TextSizeC->SetValue("40");
+    window->Close(true);
+    Pump([] { return false; }, 100);
+    EXPECT_EQ(lrf::MakeLrfF::Current(), nullptr);
+    EXPECT_FLOAT_EQ(core::Settings().LrfTextSize, 32.0f);
 }
 
 }  // namespace
