@@ -152,8 +152,8 @@ void MakeLrfF::BuildControls() {
     top->Add(right, 1, wxEXPAND);
     page->Add(top, 1, wxEXPAND);
     page->Add(BuildOptionsGroup(panel), 0, wxEXPAND);
-    FileSavedL = new wxStaticText(panel, wxID_ANY, "save file as", wxDefaultPosition,
-                                  wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    FileSavedL = new wxStaticText(panel, wxID_ANY, "save file as", wxDefaultPosition, wxDefaultSize,
+                                  wxALIGN_CENTRE_HORIZONTAL);
     page->Add(FileSavedL, 0, wxEXPAND | wxTOP, 4);
     FileSavedB = new wxTextCtrl(panel, wxID_ANY);
     page->Add(FileSavedB, 0, wxEXPAND | wxALL, 2);
@@ -345,7 +345,8 @@ void MakeLrfF::BindGenreBox() {
         if (code == 0 || !e.AltDown()) return e.Skip();
         onGenre([code](bookdoc::GenreBox& b) { bookdoc::GenreComboHotKeys(code, 4, b); });
     });
-    AddGenreB->Bind(wxEVT_BUTTON, [onGenre](wxCommandEvent&) { onGenre(&bookdoc::AddGenreToList); });
+    AddGenreB->Bind(wxEVT_BUTTON,
+                    [onGenre](wxCommandEvent&) { onGenre(&bookdoc::AddGenreToList); });
     RemoveGenreB->Bind(wxEVT_BUTTON,
                        [onGenre](wxCommandEvent&) { onGenre(&bookdoc::RemoveGenreFromList); });
     ImportGenresB->Bind(wxEVT_BUTTON, [this, onGenre](wxCommandEvent&) {
@@ -501,9 +502,9 @@ void MakeLrfF::MakeLrfBook(bool test) {
     MakeFileB->Enable();
     TestBookB->Enable();
     if (result.Outcome == MakeOutcome::NotAvailable)
-        core::MsgInfo("Making a book in the style \"" + result.Style +
-                          "\" is not available in this version.",
-                      " Make lrf-file");
+        core::MsgInfo(
+            "Making a book in the style \"" + result.Style + "\" is not available in this version.",
+            " Make lrf-file");
 }
 
 void MakeLrfF::StopLrfConverter() {
