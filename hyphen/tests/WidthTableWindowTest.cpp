@@ -21,8 +21,8 @@ TEST(WidthTableWindow, NumberBoxesKeepTheirRanges) {
         const char* shown;
     };
     const Case steps[] = {
-        {"72", 1, 0, 72, false, "72"},  {"1", -1, 0, 72, false, "1"},
-        {"17", 1, 0, 72, true, "18"},   {"17.6", -1, 0, 72, true, "17"},
+        {"72", 1, 0, 72, false, "72"},    {"1", -1, 0, 72, false, "1"},
+        {"17", 1, 0, 72, true, "18"},     {"17.6", -1, 0, 72, true, "17"},
         {"255", 1, 0, 255, false, "255"}, {"abc", 1, 0, 255, true, "1"},
     };
     for (const Case& c : steps) {
@@ -69,7 +69,8 @@ TEST(WidthTableWindow, SaveWritesTheFamilysTableIntoTheBoxFolder) {
     EXPECT_EQ(made.Path, table);
     EXPECT_EQ(std::filesystem::file_size(table), 255u + 348u * 257u);
     hyphen::WidthTableRecord header;
-    ASSERT_TRUE(hyphen::ParseWidthTableHeader(core::ReadWholeFile(core::FromFsPath(table)), header));
+    ASSERT_TRUE(
+        hyphen::ParseWidthTableHeader(core::ReadWholeFile(core::FromFsPath(table)), header));
     EXPECT_EQ(header.FontFamily, Family);
     EXPECT_EQ(header.Sizes.size(), 29u);
 

@@ -7,6 +7,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/ShellWait.h"
+#include "hyphen/forms/TtfWidthTableF.h"
 #include "lrf/ExportCommands.h"
 
 namespace lrf {
@@ -366,6 +367,8 @@ void MakeLrfF::BindCommands() {
     TestBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeLrfBook(true); });
     DeleteFilesB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { CleanVarnelFolder(); });
     StopLrfB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StopLrfConverter(); });
+    MakeWidthTableB->Bind(wxEVT_BUTTON,
+                          [this](wxCommandEvent&) { hyphen::TtfWidthTableF::Show(this); });
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {});
     Bind(
         wxEVT_TIMER, [](wxTimerEvent&) { core::ShowStatusBusy(LrfTickerTextNow()); },
