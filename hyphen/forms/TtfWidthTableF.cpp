@@ -135,8 +135,8 @@ wxSizer* TtfWidthTableF::BuildPreviewGroup(wxWindow* panel) {
 
     auto* values = new wxFlexGridSizer(2, 2, 4);
     auto value = [&](const char* label) {
-        auto* box = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(60, -1),
-                                   wxTE_READONLY);
+        auto* box =
+            new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(60, -1), wxTE_READONLY);
         values->Add(new wxStaticText(panel, wxID_ANY, label), 0, wxALIGN_CENTRE_VERTICAL);
         values->Add(box);
         return box;
@@ -147,8 +147,8 @@ wxSizer* TtfWidthTableF::BuildPreviewGroup(wxWindow* panel) {
     ValBT = value("B");
     ValCT = value("C");
     ValABCT = value("A+B+C");
-    RealFontNameT = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
-                                   wxTE_READONLY);
+    RealFontNameT =
+        new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
 
     auto* frame = new wxStaticBoxSizer(wxVERTICAL, panel, "symbol preview");
     PicWprev = new wxPanel(panel, wxID_ANY, wxDefaultPosition, wxSize(140, 140));
