@@ -13,14 +13,13 @@ bool ReadTruthValue(const std::string& text, bool& value) {
     }
     char* end = nullptr;
     const double number = std::strtod(text.c_str(), &end);
-    if (text.empty() || end == text.c_str() || *end != '\0' || !std::isfinite(number))
-        return false;
+    if (text.empty() || end == text.c_str() || *end != '\0' || !std::isfinite(number)) return false;
     value = number != 0;
     return true;
 }
 
-std::array<BorderLine, 4> SymbolBorderLines(double left, double top, int32_t w, int32_t h,
-                                            double p, double q) {
+std::array<BorderLine, 4> SymbolBorderLines(double left, double top, int32_t w, int32_t h, double p,
+                                            double q) {
     const double x1 = left - p, x2 = left + p + w * p;
     const double y1 = top - q, y2 = top + q + h * q;
     return {{{x1, y1, x2, y1}, {x1, y2, x2, y2}, {x1, y1, x1, y2}, {x2, y1, x2, y2 + q}}};

@@ -24,8 +24,8 @@ struct BorderLine {
 };
 // The dashed box one pixel (p by q) outside the w x h cell at (left, top):
 // top, bottom, left and right edges; the right edge ends one pixel lower.
-std::array<BorderLine, 4> SymbolBorderLines(double left, double top, int32_t w, int32_t h,
-                                            double p, double q);
+std::array<BorderLine, 4> SymbolBorderLines(double left, double top, int32_t w, int32_t h, double p,
+                                            double q);
 
 class SymbolViewer {
   public:
