@@ -52,23 +52,25 @@ void SymbolViewer::ScanTick(const std::string& delayText, const std::string& dir
     ShowSymbol(direction, false, false);
 }
 
-ViewerTableResult SaveViewerWidthTable(SymbolViewer& viewer, const ViewerTableRequest& request) {
+ViewerTableResult SaveViewerWidthTable(SymbolViewer& viewer, const std::string& folder,
+                                       const ExtentWidthOf& extentWidth,
+                                       const WaitPassOf& waitPass) {
     ViewerTableResult result;
     WidthTable widths{};
     for (int32_t code = 32; code <= 127; ++code)
-        widths[static_cast<size_t>(code)] = request.ExtentWidth ? request.ExtentWidth(code) : 0;
+        widths[static_cast<size_t>(code)] = extentWidth ? extentWidth(code) : 0;
     for (int32_t code = 128; code <= 255; ++code) {
         viewer.CurrentCode = code;
         viewer.ShowSymbol("", true, false);
         while (!viewer.Measured) {
-            if (!request.WaitPass || !request.WaitPass()) {
+            if (!waitPass || !waitPass()) {
                 result.Cancelled = true;
                 return result;
             }
         }
         widths[static_cast<size_t>(code)] = viewer.MeasuredWidth;
     }
-    result.Written = SaveWidthTableFiles(request.Folder, widths, result.Error);
+    result.Written = SaveWidthTableFiles(folder, widths, result.Error);
     return result;
 }
 

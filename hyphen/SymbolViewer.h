@@ -50,14 +50,11 @@ class SymbolViewer {
     bool captureArmed_ = false;
 };
 
-struct ViewerTableRequest {
-    std::string Folder = {};  // program path of the output folder
-    // The desktop text extent of the one-byte codes 32-127.
-    std::function<int32_t(int32_t code)> ExtentWidth = {};
-    // One pass of the window's events while a measurement is awaited; false
-    // when the window is closing.
-    std::function<bool()> WaitPass = {};
-};
+// The desktop text extent of a one-byte code (32-127).
+using ExtentWidthOf = std::function<int32_t(int32_t code)>;  // an argument, not a hook
+// One pass of the window's events while a measurement is awaited; false when
+// the window is closing.
+using WaitPassOf = std::function<bool()>;  // an argument, not a hook
 struct ViewerTableResult {
     bool Written = false;
     bool Cancelled = false;
@@ -65,6 +62,9 @@ struct ViewerTableResult {
 };
 // Measures 128-255 one by one through the viewer's captures and writes the
 // table and its listing; a close during the wait writes nothing.
-ViewerTableResult SaveViewerWidthTable(SymbolViewer& viewer, const ViewerTableRequest& request);
+// `folder` is a program path.
+ViewerTableResult SaveViewerWidthTable(SymbolViewer& viewer, const std::string& folder,
+                                       const ExtentWidthOf& extentWidth,
+                                       const WaitPassOf& waitPass);
 
 }  // namespace hyphen

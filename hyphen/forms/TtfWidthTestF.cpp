@@ -42,7 +42,8 @@ wxComboBox* Combo(wxWindow* panel, const std::vector<std::string>& items, const 
 }
 
 std::string Unicode(int32_t code) {
-    return code < 0 ? std::string() : wxString(wxUniChar(static_cast<unsigned>(code))).utf8_string();
+    return code < 0 ? std::string()
+                    : wxString(wxUniChar(static_cast<unsigned>(code))).utf8_string();
 }
 
 }  // namespace
@@ -105,8 +106,8 @@ wxSizer* TtfWidthTestF::BuildFontBoxes(wxWindow* panel) {
     FontBoldL = Combo(panel, {"true", "false"}, "False");
     FontItalicL = Combo(panel, {"true", "false"}, "False");
     CpL = Combo(panel, {"1250", "1251", "1252"}, "1251");
-    SymNumT = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(70, -1),
-                             wxTE_PROCESS_ENTER);
+    SymNumT =
+        new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(70, -1), wxTE_PROCESS_ENTER);
     SymNumT->SetToolTip("type the number and press enter");
     labelled("family", FontNameT);
     labelled("size", FontSizeT);
@@ -120,8 +121,8 @@ wxSizer* TtfWidthTestF::BuildFontBoxes(wxWindow* panel) {
 wxSizer* TtfWidthTestF::BuildValueBoxes(wxWindow* panel) {
     auto* grid = new wxFlexGridSizer(2, 2, 4);
     auto value = [&](const char* label) {
-        auto* box = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(70, -1),
-                                   wxTE_READONLY);
+        auto* box =
+            new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(70, -1), wxTE_READONLY);
         grid->Add(new wxStaticText(panel, wxID_ANY, label), 0, wxALIGN_CENTRE_VERTICAL);
         grid->Add(box);
         return box;
@@ -197,9 +198,12 @@ void TtfWidthTestF::BindEvents() {
     ForwardB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowSymbol("", false, false); });
     AutoScanB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleScan(); });
     SaveTableB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveWidthTable(); });
-    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ApplyViewParameters(false); }, TimerNewParams.GetId());
-    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ScanTick(); }, TimerAutoScan.GetId());
-    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { CaptureTick(); }, TimerDc.GetId());
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { ApplyViewParameters(false); }, TimerNewParams.GetId());
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { ScanTick(); }, TimerAutoScan.GetId());
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { CaptureTick(); }, TimerDc.GetId());
     SymPic->Bind(wxEVT_PAINT, &TtfWidthTestF::PaintSymbol, this);
     Bind(wxEVT_CLOSE_WINDOW, &TtfWidthTestF::OnClose, this);
 }
@@ -243,8 +247,8 @@ void TtfWidthTestF::ShowSymbol(const std::string& direction, bool keepPosition, 
     wxBitmap bitmap(1, 1, 24);
     dc.SelectObject(bitmap);
     dc.SetFont(ViewFont());
-    const wxSize extent = dc.GetTextExtent(
-        wxString::FromUTF8(CodeToCharacter(CodePage(), viewer_.CurrentCode)));
+    const wxSize extent =
+        dc.GetTextExtent(wxString::FromUTF8(CodeToCharacter(CodePage(), viewer_.CurrentCode)));
     SetNumber(CEwidthT, extent.x);
     if (viewer_.CurrentCode >= 0 && viewer_.CurrentCode < 256) ShowAbcWidths();
     TimerDc.StartOnce(CaptureDelayMs);
@@ -253,9 +257,10 @@ void TtfWidthTestF::ShowSymbol(const std::string& direction, bool keepPosition, 
 void TtfWidthTestF::ShowAbcWidths() {
     fonts::CodePageWidths widths;
     fonts::CharWidths w;
-    if (fonts::MeasureCodePage({viewFontName_, 1252, static_cast<float>(SizeBoxValue(viewFontSize_)),
-                                viewFontBold_, viewFontItalic_},
-                               widths))
+    if (fonts::MeasureCodePage(
+            {viewFontName_, 1252, static_cast<float>(SizeBoxValue(viewFontSize_)), viewFontBold_,
+             viewFontItalic_},
+            widths))
         w = widths.Chars[static_cast<size_t>(viewer_.CurrentCode)];
     SetNumber(SymAApiT, w.A);
     SetNumber(SymBApiT, w.B);
@@ -345,24 +350,23 @@ void TtfWidthTestF::ScanTick() {
 void TtfWidthTestF::SaveWidthTable() {
     if (saving_) return;
     saving_ = true;
-    ViewerTableRequest request;
-    request.Folder = core::FileOperation(core::FaFolderPart, Utf8(OutputFileT));
-    if (request.Folder.empty()) request.Folder = core::Globals().ProgramFolder;
-    request.ExtentWidth = [this](int32_t code) {
+    std::string folder = core::FileOperation(core::FaFolderPart, Utf8(OutputFileT));
+    if (folder.empty()) folder = core::Globals().ProgramFolder;
+    const auto extentWidth = [this](int32_t code) {
         wxMemoryDC dc;
         wxBitmap bitmap(1, 1, 24);
         dc.SelectObject(bitmap);
         dc.SetFont(ViewFont());
         return dc.GetTextExtent(wxString::FromUTF8(CodeToCharacter("1252", code))).x;
     };
-    request.WaitPass = [this] {
+    const auto waitPass = [this] {
         // Each code of the save is measured by its own capture.
         if (viewer_.CaptureArmed() && !TimerDc.IsRunning()) TimerDc.StartOnce(CaptureDelayMs);
         wxYield();
         winapi::PollPause();
         return !closing_;
     };
-    const ViewerTableResult result = SaveViewerWidthTable(viewer_, request);
+    const ViewerTableResult result = SaveViewerWidthTable(viewer_, folder, extentWidth, waitPass);
     saving_ = false;
     if (closing_) {
         Destroy();

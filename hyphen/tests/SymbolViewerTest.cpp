@@ -84,16 +84,16 @@ TEST(SymbolViewer, TruthValuesAndBorderLines) {
 TEST(SymbolViewer, TableSaveWaitsForEachCaptureAndACloseWritesNothing) {
     core::TempProgramFolder folder;
     SymbolViewer viewer;
-    hyphen::ViewerTableRequest request;
-    request.Folder = folder.Path();
-    request.ExtentWidth = [](int32_t code) { return code % 7 + 1; };
+    std::string out = folder.Path();
+    const auto extent = [](int32_t code) { return code % 7 + 1; };
     int passes = 0;
-    request.WaitPass = [&] {
+    const auto capture = [&] {
         ++passes;
         viewer.CaptureTick([](int32_t code) { return code - 100; });
         return true;
     };
-    const hyphen::ViewerTableResult saved = hyphen::SaveViewerWidthTable(viewer, request);
+    const hyphen::ViewerTableResult saved =
+        hyphen::SaveViewerWidthTable(viewer, out, extent, capture);
     ASSERT_TRUE(saved.Written) << saved.Error;
     EXPECT_EQ(passes, 128);
     EXPECT_EQ(viewer.CurrentCode, 255);
@@ -106,19 +106,15 @@ TEST(SymbolViewer, TableSaveWaitsForEachCaptureAndACloseWritesNothing) {
 
     // The window closes while the save waits: the earlier files stay as they were.
     core::WriteWholeFile(folder / hyphen::WidthTableFileName, "kept");
-    request.WaitPass = [] { return false; };
-    const hyphen::ViewerTableResult closed = hyphen::SaveViewerWidthTable(viewer, request);
+    const hyphen::ViewerTableResult closed =
+        hyphen::SaveViewerWidthTable(viewer, out, extent, [] { return false; });
     EXPECT_TRUE(closed.Cancelled);
     EXPECT_FALSE(closed.Written);
     EXPECT_EQ(core::ReadWholeFile(folder / hyphen::WidthTableFileName), "kept");
 
     // An output folder that is not there is reported.
-    request.Folder = folder / "missing";
-    request.WaitPass = [&] {
-        viewer.CaptureTick([](int32_t) { return 1; });
-        return true;
-    };
-    const hyphen::ViewerTableResult failed = hyphen::SaveViewerWidthTable(viewer, request);
+    const hyphen::ViewerTableResult failed =
+        hyphen::SaveViewerWidthTable(viewer, folder / "missing", extent, capture);
     EXPECT_FALSE(failed.Written);
     EXPECT_FALSE(failed.Error.empty());
 }
