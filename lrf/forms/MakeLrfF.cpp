@@ -375,78 +375,52 @@ void MakeLrfF::BindCommands() {
         TimerLrf.GetId());
 }
 
+template <class Visit>
+void MakeLrfF::ForEachControl(LrfExportControls& c, Visit visit) const {
+    visit(BookTitleB, c.BookTitleB);
+    visit(BookAuthorB, c.BookAuthorB);
+    visit(FileSavedB, c.FileSavedB);
+    visit(GenreC, c.GenreC);
+    visit(BookStyleC, c.BookStyleC);
+    visit(DeviceL, c.DeviceL);
+    visit(FontNameL, c.FontNameL);
+    visit(CoverPictureL, c.CoverPictureL);
+    visit(ParIndB, c.ParIndB);
+    visit(MarLRT, c.MarLRT);
+    visit(MarTBT, c.MarTBT);
+    visit(WidthT, c.WidthT);
+    visit(BookIdT, c.BookIdT);
+    visit(LinesPerPageC, c.LinesPerPageC);
+    visit(ValidateFailedB, c.ValidateFailedB);
+    visit(AutoLoadBookB, c.AutoLoadBookB);
+    visit(TextSizeC, c.TextSizeC);
+    visit(HeaderSizeC, c.HeaderSizeC);
+    visit(TitleSizeC, c.TitleSizeC);
+    visit(SubTitleSizeC, c.SubTitleSizeC);
+    visit(LineSkipC, c.LineSkipC);
+    visit(DashesL, c.DashesL);
+    visit(BoldB, c.BoldB);
+    visit(HyphenateBookB, c.HyphenateBookB);
+    visit(PageBreaksB, c.PageBreaksB);
+    visit(TocB, c.TocB);
+    visit(PageNumbersB, c.PageNumbersB);
+    visit(PageFootersB, c.PageFootersB);
+    visit(PicturesB, c.PicturesB);
+    visit(LinksB, c.LinksB);
+    visit(StylesB, c.StylesB);
+    visit(TocOpt, c.TocOpt);
+    visit(ImageColorL, c.ImageColorL);
+}
+
 LrfExportControls MakeLrfF::ReadControls() const {
     LrfExportControls c;
-    c.BookTitleB = Read(BookTitleB);
-    c.BookAuthorB = Read(BookAuthorB);
-    c.FileSavedB = Read(FileSavedB);
-    c.GenreC = Read(GenreC);
-    c.BookStyleC = Read(BookStyleC);
-    c.DeviceL = Read(DeviceL);
-    c.FontNameL = Read(FontNameL);
-    c.CoverPictureL = Read(CoverPictureL);
-    c.ParIndB = Read(ParIndB);
-    c.MarLRT = Read(MarLRT);
-    c.MarTBT = Read(MarTBT);
-    c.WidthT = Read(WidthT);
-    c.BookIdT = Read(BookIdT);
-    c.LinesPerPageC = Read(LinesPerPageC);
-    c.ValidateFailedB = Read(ValidateFailedB);
-    c.AutoLoadBookB = Read(AutoLoadBookB);
-    c.TextSizeC = Read(TextSizeC);
-    c.HeaderSizeC = Read(HeaderSizeC);
-    c.TitleSizeC = Read(TitleSizeC);
-    c.SubTitleSizeC = Read(SubTitleSizeC);
-    c.LineSkipC = Read(LineSkipC);
-    c.DashesL = Read(DashesL);
-    c.BoldB = Read(BoldB);
-    c.HyphenateBookB = Read(HyphenateBookB);
-    c.PageBreaksB = Read(PageBreaksB);
-    c.TocB = Read(TocB);
-    c.PageNumbersB = Read(PageNumbersB);
-    c.PageFootersB = Read(PageFootersB);
-    c.PicturesB = Read(PicturesB);
-    c.LinksB = Read(LinksB);
-    c.StylesB = Read(StylesB);
-    c.TocOpt = Read(TocOpt);
-    c.ImageColorL = Read(ImageColorL);
+    ForEachControl(c, [](const auto* box, auto& value) { value = Read(box); });
     return c;
 }
 
 void MakeLrfF::ShowControls(const LrfExportControls& c) {
-    Put(BookTitleB, c.BookTitleB);
-    Put(BookAuthorB, c.BookAuthorB);
-    Put(FileSavedB, c.FileSavedB);
-    Put(GenreC, c.GenreC);
-    Put(BookStyleC, c.BookStyleC);
-    Put(DeviceL, c.DeviceL);
-    Put(FontNameL, c.FontNameL);
-    Put(CoverPictureL, c.CoverPictureL);
-    Put(ParIndB, c.ParIndB);
-    Put(MarLRT, c.MarLRT);
-    Put(MarTBT, c.MarTBT);
-    Put(WidthT, c.WidthT);
-    Put(BookIdT, c.BookIdT);
-    Put(LinesPerPageC, c.LinesPerPageC);
-    Put(ValidateFailedB, c.ValidateFailedB);
-    Put(AutoLoadBookB, c.AutoLoadBookB);
-    Put(TextSizeC, c.TextSizeC);
-    Put(HeaderSizeC, c.HeaderSizeC);
-    Put(TitleSizeC, c.TitleSizeC);
-    Put(SubTitleSizeC, c.SubTitleSizeC);
-    Put(LineSkipC, c.LineSkipC);
-    Put(DashesL, c.DashesL);
-    Put(BoldB, c.BoldB);
-    Put(HyphenateBookB, c.HyphenateBookB);
-    Put(PageBreaksB, c.PageBreaksB);
-    Put(TocB, c.TocB);
-    Put(PageNumbersB, c.PageNumbersB);
-    Put(PageFootersB, c.PageFootersB);
-    Put(PicturesB, c.PicturesB);
-    Put(LinksB, c.LinksB);
-    Put(StylesB, c.StylesB);
-    Put(TocOpt, c.TocOpt);
-    Put(ImageColorL, c.ImageColorL);
+    LrfExportControls shown = c;
+    ForEachControl(shown, [](auto* box, const auto& value) { Put(box, value); });
 }
 
 void MakeLrfF::ShowBookFromEditor(bool atRefresh) {

@@ -90,6 +90,9 @@ class MakeLrfF : public wxFrame {
     void BindGenreBox();
     void BindCommands();
     void LoadWindow();
+    // Calls visit(control, its plain copy) for every control of the rules.
+    template <class Visit>
+    void ForEachControl(LrfExportControls& c, Visit visit) const;
     // The plain copy of the controls, and the controls from it.
     LrfExportControls ReadControls() const;
     void ShowControls(const LrfExportControls& c);
