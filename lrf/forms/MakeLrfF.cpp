@@ -472,12 +472,20 @@ void MakeLrfF::MakeLrfBook(bool test) {
     // The writers' state is program-wide: one make at a time.
     MakeFileB->Disable();
     TestBookB->Disable();
+    makeInWindow_ = true;
     LrfExportControls c = ReadControls();
     std::string cover = CoverFr->CoverPath;
     const MakeResult result = lrf::MakeLrfBook(test, c, cover);
+    makeInWindow_ = false;
+    if (closeAfterMake_) {
+        Destroy();
+        return;
+    }
     ShowControls(c);
     MakeFileB->Enable();
     TestBookB->Enable();
+    if (result.Outcome == MakeOutcome::Busy)
+        core::MsgInfo("A book is being made; wait until it is done.", " Make lrf-file");
     if (result.Outcome == MakeOutcome::NotAvailable)
         core::MsgInfo(
             "Making a book in the style \"" + result.Style + "\" is not available in this version.",
@@ -496,6 +504,13 @@ void MakeLrfF::OnClose(wxCloseEvent& event) {
     bookdoc::SaveGenreList(GenreFile(), ToGenreBox(Read(GenreC)));
     StoreLrfSettingsFromControls();
     if (TheWindow == this) TheWindow = nullptr;
+    if (LrfExport().MakeRunning && makeInWindow_) {
+        // The make still runs inside this window's click: it destroys the
+        // window when the writer returns.
+        Hide();
+        closeAfterMake_ = true;
+        return;
+    }
     event.Skip();
 }
 

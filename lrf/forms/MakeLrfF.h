@@ -105,6 +105,8 @@ class MakeLrfF : public wxFrame {
     void OnClose(wxCloseEvent& event);
 
     GenrePicker genrePicker_;
+    bool makeInWindow_ = false;
+    bool closeAfterMake_ = false;
 };
 
 }  // namespace lrf

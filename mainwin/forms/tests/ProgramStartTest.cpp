@@ -43,6 +43,8 @@
 #include "hyphen/forms/TtfWidthTableF.h"
 #include "hyphen/forms/TtfWidthTestF.h"
 #include "importers/forms/EncodingF.h"
+#include "lrf/ExportCommands.h"
+#include "lrf/LrfState.h"
 #include "lrf/forms/MakeLrfF.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
@@ -50,6 +52,7 @@
 #include "mainwin/MainState.h"
 #include "mainwin/MainToolbar.h"
 #include "mainwin/OpenBook.h"
+#include "mainwin/ServiceBindings.h"
 #include "mainwin/forms/ContextMenuWindow.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/MainMenuBar.h"
@@ -1958,11 +1961,23 @@ TEST_F(ProgramStart, LrfWindowShowsTheBookAndKeepsAChangedSettingAfterTheClose) 
     EXPECT_NE(boxes.Seen[0].Text.find("not available"), std::string::npos) << boxes.Seen[0].Text;
     EXPECT_TRUE(window->MakeFileB->IsEnabled());
 
+    // The window closed while its writer runs stores its settings and goes
+    // once the writer has returned.
+    std::vector<std::string> made;
+    lrf::ExportHook().MakeAdvancedLrf = [&](std::string&) {
+        made.push_back(lrf::Lrf().Boxes.Title);
+        window->Close(true);
+        Pump([] { return false; }, 100);
+    };
     window->TextSizeC->SetValue("40");
-    window->Close(true);
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
     Pump([] { return false; }, 100);
+    lrf::ResetExportHooks();
+    mainwin::BindSuiteServices();
+    EXPECT_EQ(made, std::vector<std::string>{"Night Train"});
     EXPECT_EQ(lrf::MakeLrfF::Current(), nullptr);
     EXPECT_FLOAT_EQ(core::Settings().LrfTextSize, 32.0f);
+    EXPECT_EQ(boxes.Seen.size(), 1u);
 }
 
 }  // namespace
