@@ -58,7 +58,9 @@ void RunWithTimer(const std::string& command, const std::function<void(bool)>& t
     ShellWait().ToolRunStartTime = static_cast<int32_t>(winapi::TimeGetTime());
     SwitchTimer(timer, true);
     int32_t pid = StartCommandLine(command, winapi::SwHide);
+    ShellWait().TimerToolPid = pid;
     if (pid) PollUntilEnded(pid, nullptr);
+    ShellWait().TimerToolPid = 0;
     SwitchTimer(timer, false);
 }
 
@@ -172,6 +174,12 @@ void RunAndWaitWithValidatorTimer(const std::string& command) {
 }
 void RunAndWaitWithLrfTimer(const std::string& command) {
     RunWithTimer(command, ShellWait().MakeLrfTimer);
+}
+
+bool StopTimerTool() {
+    const int32_t pid = ShellWait().TimerToolPid;
+    if (pid == 0) return false;
+    return winapi::TerminateProcess(pid);
 }
 
 void RunAndWait(const std::string& command) {

@@ -16,6 +16,8 @@ namespace core {
 struct ShellWaitState {
     // Millisecond counter at the start of the last timer-driven run.
     int32_t ToolRunStartTime = 0;
+    // The process of the timer-driven run while it runs, else 0.
+    int32_t TimerToolPid = 0;
     // The progress timers of the LRF export window and of the LRS validator,
     // switched on while a tool runs (registered by those windows).
     core::ServiceSlot<void(bool)> MakeLrfTimer{"ShellWaitState.MakeLrfTimer", "lrf"};
@@ -32,6 +34,8 @@ int32_t StartCommandLine(const std::string& commandLine, int32_t showStyle);
 
 void RunAndWaitWithValidatorTimer(const std::string& command);
 void RunAndWaitWithLrfTimer(const std::string& command);
+// Ends the program of a timer-driven run that still runs; false when none runs.
+bool StopTimerTool();
 void RunAndWait(const std::string& command);
 // Runs a program from an argument list (program paths or words, as byte
 // strings) in the work folder, without a shell, and waits as long as it runs.

@@ -24,6 +24,10 @@ struct LrsBookBoxes {
     std::string Author = {};
     std::string Genre = {};
     std::string BookId = {};
+    std::string OutputFile = {};
+    int32_t ParagraphIndent = 0;
+    std::string CoverPicturePath = {};
+    bool PageHeaders = false;
 };
 
 struct LrfState {

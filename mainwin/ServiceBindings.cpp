@@ -57,6 +57,7 @@
 #include "importers/TxtConversion.h"
 #include "importers/WordDocumentImport.h"
 #include "importers/XmlImport.h"
+#include "lrf/ExportCommands.h"
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
@@ -379,6 +380,35 @@ void BindCorrector() {
         RegisterCommand(name, onBook([run](html::Document& d, const CommandArgs&) { run(d); }));
 }
 
+// A text of a lower folder seen as an export window's box.
+class StringBox : public ITextBox {
+  public:
+    explicit StringBox(std::string& text) : text_(text) {}
+    std::string Text() const override { return text_; }
+    void SetText(const std::string& text) override { text_ = text; }
+
+  private:
+    std::string& text_;
+};
+
+// The LRF export window's output name and book boxes.
+void BindLrfExport() {
+    lrf::ExportHooks& h = lrf::ExportHook();
+    h.MakeOutputFileName = [](std::string& title, std::string& author, const std::string& folder,
+                              bool dropGuillemets) {
+        StringBox titleBox(title), authorBox(author);
+        return MakeEbookFileName({.Title = titleBox,
+                                  .Author = authorBox,
+                                  .Extension = "lrf",
+                                  .Folder = folder,
+                                  .DropGuillemets = dropGuillemets});
+    };
+    h.FillBookAuthorTitle = [](std::string& title, std::string& author) {
+        StringBox titleBox(title), authorBox(author);
+        FillBookAuthorTitleBoxes({.Title = titleBox, .Author = &authorBox});
+    };
+}
+
 }  // namespace
 
 void BindSuiteServices() {
@@ -417,6 +447,7 @@ void BindSuiteServices() {
         bookdoc::ReadFcFileHeader("", true, copy, fields);
         return fields.Language;
     };
+    BindLrfExport();
 }
 
 }  // namespace mainwin

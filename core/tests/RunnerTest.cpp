@@ -114,6 +114,19 @@ TEST_F(Runners, TimerRunnersSwitchTheirTimer) {
     EXPECT_EQ(switches, (std::vector<bool>{true, false, true, false}));
 }
 
+TEST_F(Runners, StopEndsTheTimerRunWhileItRuns) {
+    Tool("slow", "exec sleep 30");
+    EXPECT_FALSE(StopTimerTool());  // nothing runs
+    bool stopped = false;
+    winapi::SetMessagePump([&] {
+        if (!stopped) stopped = StopTimerTool();
+    });
+    RunAndWaitWithLrfTimer("slow");
+    winapi::SetMessagePump(nullptr);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(ShellWait().TimerToolPid, 0);
+}
+
 TEST_F(Runners, SecondsTimeOutStopsTheTool) {
     Tool("slow", "exec sleep 30");
     double tod = 1000;

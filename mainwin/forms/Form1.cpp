@@ -34,6 +34,7 @@
 #include "editops/ColumnResize.h"
 #include "editops/DragDrop.h"
 #include "editops/forms/InsertTableF.h"
+#include "hyphen/forms/TtfWidthTestF.h"
 #include "importers/forms/EncodingF.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
@@ -590,6 +591,8 @@ void Form1::RegisterFrameCommands() {
     // The view's print dialog holds the page setup and the preview too.
     for (const char* print : {"Print", "PageSetup", "PrintPreview"})
         RegisterCommand(print, [this](const CommandArgs&) { surface_->View()->Print(); });
+    RegisterCommand("TtfWidthTestF",
+                    [this](const CommandArgs&) { hyphen::TtfWidthTestF::Show(this); });
     RegisterFormMakerWindows(this);
 }
 

@@ -3,7 +3,10 @@
 #include <wx/weakref.h>
 
 #include "bookdoc/forms/MakeFcFileF.h"
+#include "core/ShellWait.h"
 #include "fb2/forms/MakeFb2F.h"
+#include "lrf/ExportCommands.h"
+#include "lrf/forms/MakeLrfF.h"
 #include "mainwin/MakerWindows.h"
 
 namespace mainwin {
@@ -44,12 +47,37 @@ class Fb2Window : public IMakerWindow {
     wxWeakRef<wxWindow> owner_;
 };
 
+// The LRF window drops itself when closed; it counts as open from its load
+// (the converter ticker may load it without showing it).
+class LrfWindow : public IMakerWindow {
+  public:
+    explicit LrfWindow(wxWindow* owner) : owner_(owner) {}
+    void Show(bool owned) override { lrf::MakeLrfF::Show(owned ? owner_.get() : nullptr); }
+    bool IsOpen() const override {
+        return lrf::MakeLrfF::Current() != nullptr && lrf::LrfExport().LrfWindowOpen;
+    }
+    void RefreshFromBook() override {
+        if (lrf::MakeLrfF* w = lrf::MakeLrfF::Current()) w->RefreshVarnelWindow();
+    }
+    void TakeFocus() override {
+        if (lrf::MakeLrfF* w = lrf::MakeLrfF::Current()) w->SetFocus();
+    }
+
+  private:
+    wxWeakRef<wxWindow> owner_;
+};
+
 }  // namespace
 
 void RegisterFormMakerWindows(wxWindow* owner) {
     RegisterMakerWindow(MakerKind::FcFile,
                         [owner] { return std::make_unique<FcFileWindow>(owner); });
     RegisterMakerWindow(MakerKind::Fb2, [owner] { return std::make_unique<Fb2Window>(owner); });
+    RegisterMakerWindow(MakerKind::Lrf, [owner] { return std::make_unique<LrfWindow>(owner); });
+    wxWeakRef<wxWindow> lrfOwner(owner);
+    core::ShellWait().MakeLrfTimer = [lrfOwner](bool on) {
+        lrf::MakeLrfF::SwitchLrfTimer(lrfOwner.get(), on);
+    };
 }
 
 }  // namespace mainwin

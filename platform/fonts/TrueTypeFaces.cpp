@@ -6,6 +6,7 @@
 #include FT_SYNTHESIS_H
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -164,6 +165,16 @@ bool ReadFontData(const std::string& family, std::string& bytes) {
 std::vector<std::string> HorizontalFontFamilies() {
     std::vector<std::string> names = FontFamilies();
     std::erase_if(names, [](const std::string& n) { return n.find('@') != std::string::npos; });
+    return names;
+}
+
+std::vector<std::string> EmbeddableFontFamilies() {
+    std::vector<std::string> names = HorizontalFontFamilies();
+    std::erase_if(names, [](const std::string& n) {
+        const std::string file = FaceFileFor(n, false, false);
+        std::error_code error;
+        return file.empty() || std::filesystem::file_size(file, error) == 0 || error;
+    });
     return names;
 }
 

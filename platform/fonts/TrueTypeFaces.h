@@ -47,6 +47,8 @@ bool ReadFontData(const std::string& family, std::string& bytes);
 
 // The installed families without the vertical variants (names holding "@").
 std::vector<std::string> HorizontalFontFamilies();
+// The horizontal families whose whole font data can be had for embedding.
+std::vector<std::string> EmbeddableFontFamilies();
 
 // Registers a font file for this run (counted: registering twice needs two
 // removals) and gives its family name; empty and nothing registered when the

@@ -40,13 +40,19 @@
 #include "corrector/forms/SpecialCharactersF.h"
 #include "editops/forms/InsertTableF.h"
 #include "fb2/forms/MakeFb2F.h"
+#include "hyphen/forms/TtfWidthTableF.h"
+#include "hyphen/forms/TtfWidthTestF.h"
 #include "importers/forms/EncodingF.h"
+#include "lrf/ExportCommands.h"
+#include "lrf/LrfState.h"
+#include "lrf/forms/MakeLrfF.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/FileDialogs.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainToolbar.h"
 #include "mainwin/OpenBook.h"
+#include "mainwin/ServiceBindings.h"
 #include "mainwin/forms/ContextMenuWindow.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/MainMenuBar.h"
@@ -59,6 +65,7 @@
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "platform/archive/tests/ZipBuilder.h"
+#include "platform/fonts/TrueTypeFaces.h"
 #include "platform/html/TextRange.h"
 #include "platform/office/OfficeSuite.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
@@ -1997,6 +2004,46 @@ TEST_F(ProgramStart, DoubleClickedParagraphMovesUpAndCtrlZTakesItBack) {
         Pump([&] { return ModelBlockText(form, 1) == first && ModelBlockText(form, 2) == second; },
              8000))
         << ModelBlockText(form, 1);
+TEST_F(ProgramStart, LrfWindowShowsTheBookAndKeepsAChangedSettingAfterTheClose) {
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
+    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetParent(), form);
+    EXPECT_EQ(window->BookTitleB->GetValue().utf8_string(), "Night Train");
+    EXPECT_EQ(window->BookAuthorB->GetValue().utf8_string(), "unknown");
+    EXPECT_EQ(window->FileSavedB->GetValue().utf8_string(),
+              core::Settings().LrfOutputFolder + "\\Night Train.lrf");
+    EXPECT_EQ(window->BookStyleC->GetStringSelection().utf8_string(), "advanced");
+
+    // Without its writer the make says so and writes nothing.
+    wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    Pump([&] { return !boxes.Seen.empty(); }, 2000);
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_NE(boxes.Seen[0].Text.find("not available"), std::string::npos) << boxes.Seen[0].Text;
+    EXPECT_TRUE(window->MakeFileB->IsEnabled());
+
+    // The window closed while its writer runs stores its settings and goes
+    // once the writer has returned.
+    std::vector<std::string> made;
+    lrf::ExportHook().MakeAdvancedLrf = [&](std::string&) {
+        made.push_back(lrf::Lrf().Boxes.Title);
+        window->Close(true);
+        Pump([] { return false; }, 100);
+    };
+    window->TextSizeC->SetValue("40");
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    Pump([] { return false; }, 100);
+    lrf::ResetExportHooks();
+    mainwin::BindSuiteServices();
+    EXPECT_EQ(made, std::vector<std::string>{"Night Train"});
+    EXPECT_EQ(lrf::MakeLrfF::Current(), nullptr);
+    EXPECT_FLOAT_EQ(core::Settings().LrfTextSize, 32.0f);
+    EXPECT_EQ(boxes.Seen.size(), 1u);
 }
 
 }  // namespace
@@ -2105,3 +2152,82 @@ TEST_F(ProgramStart, EnterSplitsAParagraphAndShiftCommaTypesAnAngleQuote) {
         8000))
         << ModelBlockText(form, 3);
 }
+namespace {
+
+TEST_F(ProgramStart, WidthTableMakerFromTheLrfWindowSavesATableAndPlots) {
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
+    lrf::MakeLrfF* lrfWindow = lrf::MakeLrfF::Current();
+    ASSERT_NE(lrfWindow, nullptr);
+    wxCommandEvent open(wxEVT_BUTTON, lrfWindow->MakeWidthTableB->GetId());
+    lrfWindow->MakeWidthTableB->GetEventHandler()->ProcessEvent(open);
+    hyphen::TtfWidthTableF* maker = hyphen::TtfWidthTableF::Current();
+    ASSERT_NE(maker, nullptr);
+    EXPECT_TRUE(maker->IsShown());
+
+    core::MakeDir(folder / "Tables");
+    maker->FileNameT->SetValue(wxString::FromUTF8(folder / "Tables\\any.swt"));
+    maker->TtfFontFamilyT->SetValue("DejaVu Sans");
+    wxCommandEvent save(wxEVT_BUTTON, maker->MakeWidthTableB->GetId());
+    maker->MakeWidthTableB->GetEventHandler()->ProcessEvent(save);
+    EXPECT_EQ(maker->Status->GetStatusText().utf8_string(), "done");
+    EXPECT_TRUE(core::FileExists(folder / "Tables\\DejaVu Sans.swt"));
+
+    maker->sNumT->SetValue("87");
+    wxCommandEvent plot(wxEVT_BUTTON, maker->PlotB->GetId());
+    maker->PlotB->GetEventHandler()->ProcessEvent(plot);
+    EXPECT_GT(std::stoi(maker->WidthT->GetValue().utf8_string()), 0);
+    EXPECT_FALSE(maker->ValABCT->GetValue().empty());
+    EXPECT_TRUE(boxes.Seen.empty());
+    maker->Close(true);
+    lrfWindow->Close(true);
+    Pump([] { return false; }, 100);
+    EXPECT_EQ(hyphen::TtfWidthTableF::Current(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgramStart, FontViewerFromTheMenuMeasuresCode128AndStepsForward) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    mainwin::MainMenuBar& menus = form->Menus();
+    wxMenuItem* viewer = menus.Item("MnTtfFontViewer");
+    ASSERT_NE(viewer, nullptr);
+    wxMenuEvent refresh(wxEVT_MENU_OPEN, 0, menus.TopMenu(6));
+    form->GetEventHandler()->ProcessEvent(refresh);
+    ASSERT_TRUE(viewer->IsEnabled());
+    wxCommandEvent run(wxEVT_MENU, viewer->GetId());
+    form->GetEventHandler()->ProcessEvent(run);
+    hyphen::TtfWidthTestF* window = hyphen::TtfWidthTestF::Current();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Pump([&] { return window->Viewer().Measured; }, 3000));
+    EXPECT_EQ(window->Viewer().CurrentCode, 128);
+    EXPECT_EQ(window->SymNumT->GetValue().utf8_string(), "128");
+    EXPECT_FALSE(window->SymWidthT->GetValue().empty());
+
+    wxCommandEvent forward(wxEVT_BUTTON, window->ForwardB->GetId());
+    window->ForwardB->GetEventHandler()->ProcessEvent(forward);
+    EXPECT_EQ(window->SymNumT->GetValue().utf8_string(), "129");
+    EXPECT_TRUE(Pump([&] { return window->Viewer().Measured; }, 3000));
+
+    // Offscreen, "W" is drawn wider than "i" and within a pixel of its advance.
+    window->FontNameT->SetValue("DejaVu Sans");
+    window->FontSizeT->SetValue("16");
+    window->ApplyViewParameters(false);
+    fonts::CodePageWidths widths;
+    ASSERT_TRUE(fonts::MeasureCodePage({"DejaVu Sans", 1251, 16, false, false}, widths));
+    const int32_t w = window->MeasureDrawnWidth('W');
+    EXPECT_GT(w, window->MeasureDrawnWidth('i'));
+    EXPECT_LE(std::abs(w - widths.Chars['W'].Advance), 1) << w;
+    EXPECT_TRUE(boxes.Seen.empty());
+    window->Close(true);
+    Pump([] { return false; }, 100);
+    EXPECT_EQ(hyphen::TtfWidthTestF::Current(), nullptr);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -31,6 +32,17 @@ TEST(TrueTypeFaces, FamilyNamesAndData) {
 
     for (const std::string& name : fonts::HorizontalFontFamilies())
         EXPECT_EQ(name.find('@'), std::string::npos) << name;
+}
+
+TEST(TrueTypeFaces, EmbeddableFamiliesHaveTheirData) {
+    const std::vector<std::string> embeddable = fonts::EmbeddableFontFamilies();
+    EXPECT_NE(std::find(embeddable.begin(), embeddable.end(), Family), embeddable.end());
+    const std::vector<std::string> horizontal = fonts::HorizontalFontFamilies();
+    for (const std::string& name : embeddable) {
+        EXPECT_EQ(name.find('@'), std::string::npos) << name;
+        EXPECT_FALSE(fonts::FaceFileFor(name, false, false).empty()) << name;
+        EXPECT_NE(std::find(horizontal.begin(), horizontal.end(), name), horizontal.end()) << name;
+    }
 }
 
 TEST(TrueTypeFaces, CodePageWidths) {

@@ -1,0 +1,114 @@
+#include "lrf/ExportCommands.h"
+
+#include <exception>
+
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/ShellWait.h"
+#include "core/StringHelpers.h"
+#include "lrf/LrfState.h"
+#include "platform/winapi/EventLoop.h"
+
+namespace lrf {
+namespace {
+
+using WriterSlot = core::ServiceSlot<void(std::string&)>;
+
+WriterSlot& WriterOfStyle(const std::string& style) {
+    ExportHooks& h = ExportHook();
+    if (style == "very simple") return h.MakeVerySimpleLrf;
+    if (style == "simple") return h.MakeSimpleLrf;
+    return h.MakeAdvancedLrf;
+}
+
+// The values of the window's boxes that the writers read.
+void HandOnBookBoxes(const LrfExportControls& c, const std::string& coverPicturePath) {
+    LrsBookBoxes& b = Lrf().Boxes;
+    b.Title = c.BookTitleB.Text;
+    b.Author = c.BookAuthorB.Text;
+    b.Genre = c.GenreC.Text;
+    b.BookId = c.BookIdT.Text;
+    b.OutputFile = c.FileSavedB.Text;
+    b.ParagraphIndent = static_cast<int32_t>(core::LeadingNumber(c.ParIndB.Text));
+    b.CoverPicturePath = coverPicturePath;
+    b.PageHeaders = c.PageNumbersB.On;
+}
+
+void RunWriter(WriterSlot& writer, std::string& coverPicturePath) {
+    LrfExport().MakeRunning = true;
+    try {
+        writer(coverPicturePath);
+    } catch (const std::exception& e) {
+        core::WriteErrorLog(std::string("LRF book not made: ") + e.what());
+    }
+    LrfExport().MakeRunning = false;
+}
+
+bool SourcepressInWorkFolder(const std::string& workFolder) {
+    return core::FileExists(core::JoinPath(workFolder, "Sourcepress.exe")) ||
+           core::FileExists(core::JoinPath(workFolder, "Sourcepress"));
+}
+
+}  // namespace
+
+LrfExportState& LrfExport() {
+    static LrfExportState state;
+    return state;
+}
+
+void ResetLrfExport() {
+    LrfExport() = LrfExportState{};
+}
+
+ExportHooks& ExportHook() {
+    static ExportHooks hooks;
+    return hooks;
+}
+
+void ResetExportHooks() {
+    ExportHook() = ExportHooks{};
+}
+
+MakeResult MakeLrfBook(bool test, LrfExportControls& c, std::string& coverPicturePath) {
+    MakeResult result;
+    const std::string& style = c.BookStyleC.Text;
+    result.Style = style == "very simple" || style == "simple" ? style : "advanced";
+    if (LrfExport().MakeRunning) {
+        result.Outcome = MakeOutcome::Busy;
+        return result;
+    }
+    LrfExport().LrfTestBook = test;
+    StoreLrfSettingsFromControls(c);
+    HandOnBookBoxes(c, coverPicturePath);
+    WriterSlot& writer = WriterOfStyle(result.Style);
+    if (!writer.CanServe()) {
+        core::WriteErrorLog(std::string("no writer for the LRF book: ") + writer.Name());
+        result.Outcome = MakeOutcome::NotAvailable;
+        return result;
+    }
+    RunWriter(writer, coverPicturePath);
+    return result;
+}
+
+void CleanVarnelFolder() {
+    const std::string folder = core::Globals().OutFolderVarnel;
+    if (folder.empty() || !core::FolderExists(folder)) return;
+    core::FileOperation(core::FaDeleteFolderTree, folder);
+    if (core::FolderExists(folder)) core::WriteErrorLog("cannot delete folder: " + folder);
+}
+
+std::string LrfTickerText(uint32_t elapsedMs, const std::string& workFolder) {
+    const std::string seconds = std::to_string(elapsedMs / 1000);
+    std::string text = "...creating lrf...may take several minutes...";
+    if (!SourcepressInWorkFolder(workFolder)) text += "ZentelParser is very slow, be patient...";
+    return text + seconds + " sec";
+}
+
+std::string LrfTickerTextNow() {
+    const uint32_t start = static_cast<uint32_t>(core::ShellWait().ToolRunStartTime);
+    return LrfTickerText(winapi::TimeGetTime() - start, core::Globals().TmpOutFolder);
+}
+
+}  // namespace lrf

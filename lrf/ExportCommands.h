@@ -1,0 +1,71 @@
+#pragma once
+// The commands of the LRF export window: make and test book, the clean-up of
+// the default output folder and the converter ticker, with the state they
+// share with the writers. The book writers and the main window's name
+// services are reached through the slots of ExportHooks.
+#include <cstdint>
+#include <string>
+
+#include "core/ServiceSlot.h"
+#include "lrf/ExportDialog.h"
+
+namespace lrf {
+
+struct LrfExportState {
+    // True from the window's load until it closes.
+    bool LrfWindowOpen = false;
+    // True while the current make is a test make (the writers convert only
+    // the beginning of the book); kept until the next make.
+    bool LrfTestBook = false;
+    // True while a make runs: the writers' state is program-wide, so a second
+    // make waits for the first.
+    bool MakeRunning = false;
+    // The IMG tag of a cover picture taken from the book ("" otherwise): the
+    // writers leave that picture out of the body.
+    std::string LrfCoverImageTag;
+    // The character-width table of the chosen font (program path).
+    std::string LrfWidthTableFile;
+};
+LrfExportState& LrfExport();
+void ResetLrfExport();
+
+struct ExportHooks {
+    // The three book writers; each gets the chosen cover picture.
+    core::ServiceSlot<void(std::string& coverPicturePath)> MakeVerySimpleLrf{
+        "LrfExportHooks.MakeVerySimpleLrf", "lrf"};
+    core::ServiceSlot<void(std::string& coverPicturePath)> MakeSimpleLrf{
+        "LrfExportHooks.MakeSimpleLrf", "lrf"};
+    core::ServiceSlot<void(std::string& coverPicturePath)> MakeAdvancedLrf{
+        "LrfExportHooks.MakeAdvancedLrf", "lrf"};
+    // The export windows' output path (folder\name.extension) from the
+    // title alone; empty boxes become "untitled" and "unknown".
+    core::ServiceSlot<std::string(std::string& title, std::string& author,
+                                  const std::string& folder, bool dropGuillemets)>
+        MakeOutputFileName{"LrfExportHooks.MakeOutputFileName", "mainwin"};
+    // The book's title and author as the export windows show them.
+    core::ServiceSlot<void(std::string& title, std::string& author)> FillBookAuthorTitle{
+        "LrfExportHooks.FillBookAuthorTitle", "mainwin"};
+};
+ExportHooks& ExportHook();
+void ResetExportHooks();
+
+enum class MakeOutcome { Made, NotAvailable, Busy };
+struct MakeResult {
+    MakeOutcome Outcome = MakeOutcome::Made;
+    std::string Style = {};  // the style whose writer was asked for
+};
+// Stores the boxes, hands the per-book values to the writers and runs the
+// writer of the style shown (the advanced one for any other text).
+MakeResult MakeLrfBook(bool test, LrfExportControls& c, std::string& coverPicturePath);
+
+// Removes the default output folder with all it holds; the chosen output
+// folder, when another one, is left alone.
+void CleanVarnelFolder();
+
+// The status text of the converter ticker `elapsedMs` after the converter
+// started; the slow-converter warning unless Sourcepress is in the work folder.
+std::string LrfTickerText(uint32_t elapsedMs, const std::string& workFolder);
+// The ticker text now, from the start time the runner recorded.
+std::string LrfTickerTextNow();
+
+}  // namespace lrf

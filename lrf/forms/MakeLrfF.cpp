@@ -1,0 +1,517 @@
+#include "lrf/forms/MakeLrfF.h"
+
+#include <wx/filedlg.h>
+
+#include "bookdoc/GenreLists.h"
+#include "core/MainWindowHost.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/ShellWait.h"
+#include "hyphen/forms/TtfWidthTableF.h"
+#include "lrf/ExportCommands.h"
+
+namespace lrf {
+
+namespace {
+
+MakeLrfF* TheWindow = nullptr;
+
+constexpr int TimerLrfMs = 1000;
+
+wxArrayString ToWx(const std::vector<std::string>& items) {
+    wxArrayString out;
+    for (const std::string& i : items) out.Add(wxString::FromUTF8(i));
+    return out;
+}
+
+std::vector<std::string> FromWx(const wxArrayString& items) {
+    std::vector<std::string> out;
+    for (const wxString& i : items) out.push_back(i.utf8_string());
+    return out;
+}
+
+ListBox Read(const wxChoice* box) {
+    ListBox b{.Text = box->GetStringSelection().utf8_string(),
+              .Items = FromWx(box->GetStrings()),
+              .PickList = true,
+              .Enabled = box->IsEnabled()};
+    return b;
+}
+
+ListBox Read(const wxComboBox* box) {
+    return ListBox{.Text = box->GetValue().utf8_string(),
+                   .Items = FromWx(box->GetStrings()),
+                   .PickList = false,
+                   .Enabled = box->IsEnabled()};
+}
+
+TextBox Read(const wxTextCtrl* box) {
+    return TextBox{.Text = box->GetValue().utf8_string(), .Enabled = box->IsEnabled()};
+}
+
+CheckBox Read(const wxCheckBox* box) {
+    return CheckBox{.On = box->GetValue(), .Enabled = box->IsEnabled()};
+}
+
+void Put(wxChoice* box, const ListBox& b) {
+    if (FromWx(box->GetStrings()) != b.Items) box->Set(ToWx(b.Items));
+    const int at = box->FindString(wxString::FromUTF8(b.Text), true);
+    box->SetSelection(b.Text.empty() ? wxNOT_FOUND : at);
+    box->Enable(b.Enabled);
+}
+
+void Put(wxComboBox* box, const ListBox& b) {
+    if (FromWx(box->GetStrings()) != b.Items) box->Set(ToWx(b.Items));
+    if (box->GetValue().utf8_string() != b.Text) box->ChangeValue(wxString::FromUTF8(b.Text));
+    box->Enable(b.Enabled);
+}
+
+void Put(wxTextCtrl* box, const TextBox& b) {
+    if (box->GetValue().utf8_string() != b.Text) box->ChangeValue(wxString::FromUTF8(b.Text));
+    box->Enable(b.Enabled);
+}
+
+void Put(wxCheckBox* box, const CheckBox& b) {
+    box->SetValue(b.On);
+    box->Enable(b.Enabled);
+}
+
+bookdoc::GenreBox ToGenreBox(const ListBox& genre) {
+    return bookdoc::GenreBox{genre.Text, genre.Items};
+}
+
+ListBox FromGenreBox(const bookdoc::GenreBox& box) {
+    return ListBox{.Text = box.Text, .Items = box.List};
+}
+
+std::string GenreFile() {
+    return bookdoc::GenreFilePath(bookdoc::LrfGenresFile);
+}
+
+}  // namespace
+
+MakeLrfF* MakeLrfF::Current() {
+    return TheWindow;
+}
+
+MakeLrfF* MakeLrfF::Load(wxWindow* owner) {
+    if (!TheWindow) {
+        TheWindow = new MakeLrfF(owner);
+        TheWindow->LoadWindow();
+    }
+    return TheWindow;
+}
+
+MakeLrfF* MakeLrfF::Show(wxWindow* owner) {
+    MakeLrfF* w = Load(owner);
+    w->wxFrame::Show();
+    w->Raise();
+    return w;
+}
+
+void MakeLrfF::SwitchLrfTimer(wxWindow* owner, bool on) {
+    MakeLrfF* w = Load(owner);
+    if (on)
+        w->TimerLrf.Start(TimerLrfMs);
+    else
+        w->TimerLrf.Stop();
+}
+
+MakeLrfF::MakeLrfF(wxWindow* owner)
+    : wxFrame(owner, wxID_ANY, " Make lrf-file", wxPoint(1, 1), wxSize(560, 720)) {
+    TimerLrf.SetOwner(this);
+    TimerGenre.SetOwner(this);
+    BuildControls();
+    BindRules();
+    BindGenreBox();
+    BindCommands();
+    Bind(wxEVT_CLOSE_WINDOW, &MakeLrfF::OnClose, this);
+}
+
+MakeLrfF::~MakeLrfF() {
+    TimerLrf.Stop();
+    TimerGenre.Stop();
+    if (TheWindow == this) TheWindow = nullptr;
+}
+
+void MakeLrfF::BuildControls() {
+    auto* panel = new wxPanel(this);
+    auto* page = new wxBoxSizer(wxVERTICAL);
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    CoverFr = new bookdoc::CoverPictureFrame(panel);
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    left->Add(CoverFr, 0, wxALL, 2);
+    left->Add(new wxStaticText(panel, wxID_ANY, "cover picture style"), 0, wxLEFT, 4);
+    CoverPictureL = new wxComboBox(panel, wxID_ANY);
+    left->Add(CoverPictureL, 0, wxEXPAND | wxALL, 2);
+    left->Add(BuildReaderGroup(panel), 0, wxEXPAND);
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    right->Add(BuildBookGroup(panel), 0, wxEXPAND);
+    right->Add(BuildPageGroup(panel), 0, wxEXPAND);
+    right->Add(BuildTextGroup(panel), 0, wxEXPAND);
+    top->Add(left, 0, wxEXPAND);
+    top->Add(right, 1, wxEXPAND);
+    page->Add(top, 1, wxEXPAND);
+    page->Add(BuildOptionsGroup(panel), 0, wxEXPAND);
+    FileSavedL = new wxStaticText(panel, wxID_ANY, "save file as", wxDefaultPosition, wxDefaultSize,
+                                  wxALIGN_CENTRE_HORIZONTAL);
+    page->Add(FileSavedL, 0, wxEXPAND | wxTOP, 4);
+    FileSavedB = new wxTextCtrl(panel, wxID_ANY);
+    page->Add(FileSavedB, 0, wxEXPAND | wxALL, 2);
+    page->Add(BuildCommands(panel), 0, wxEXPAND | wxALL, 2);
+    panel->SetSizer(page);
+}
+
+wxSizer* MakeLrfF::BuildBookGroup(wxWindow* panel) {
+    auto* grid = new wxFlexGridSizer(2, 2, 2);
+    grid->AddGrowableCol(1);
+    auto row = [&](const char* label, wxWindow* control) {
+        grid->Add(new wxStaticText(panel, wxID_ANY, label), 0, wxALIGN_CENTRE_VERTICAL);
+        grid->Add(control, 1, wxEXPAND);
+    };
+    const wxFont times(wxFontInfo(10).FaceName("Times New Roman"));
+    BookAuthorB = new wxTextCtrl(panel, wxID_ANY);
+    BookAuthorB->SetFont(times);
+    BookTitleB = new wxTextCtrl(panel, wxID_ANY);
+    BookTitleB->SetFont(times);
+    GenreC = new wxComboBox(panel, wxID_ANY);
+    GenreC->SetToolTip("remove - Alt+Del, add - Alt+Ins");
+    row("author", BookAuthorB);
+    row("title", BookTitleB);
+    row("genre", GenreC);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    AddGenreB = new wxButton(panel, wxID_ANY, "add");
+    RemoveGenreB = new wxButton(panel, wxID_ANY, "remove");
+    ImportGenresB = new wxButton(panel, wxID_ANY, "import");
+    for (wxButton* b : {AddGenreB, RemoveGenreB, ImportGenresB}) buttons->Add(b, 0, wxALL, 1);
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, "book");
+    group->Add(grid, 0, wxEXPAND | wxALL, 2);
+    group->Add(buttons, 0, wxALIGN_RIGHT);
+    return group;
+}
+
+wxSizer* MakeLrfF::BuildReaderGroup(wxWindow* panel) {
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, "reader");
+    auto labelled = [&](const char* label, wxChoice* control) {
+        group->Add(new wxStaticText(panel, wxID_ANY, label), 0, wxLEFT, 2);
+        group->Add(control, 0, wxEXPAND | wxALL, 2);
+        return control;
+    };
+    DeviceL = labelled("device", new wxChoice(panel, wxID_ANY));
+    FontNameL = labelled("font", new wxChoice(panel, wxID_ANY));
+    FontNameL->SetToolTip("type font name  and press Enter or choose it from the list");
+    BookStyleC = labelled("book style", new wxChoice(panel, wxID_ANY));
+    return group;
+}
+
+wxSizer* MakeLrfF::BuildPageGroup(wxWindow* panel) {
+    auto* grid = new wxFlexGridSizer(2, 2, 2);
+    auto row = [&](const char* label, auto* control) {
+        grid->Add(new wxStaticText(panel, wxID_ANY, label), 0, wxALIGN_CENTRE_VERTICAL);
+        grid->Add(control, 0, wxEXPAND);
+        return control;
+    };
+    ParIndB = row("paragraph indent", new wxTextCtrl(panel, wxID_ANY));
+    ParIndB->SetMaxLength(1);
+    MarLRT = row("margins left, px", new wxTextCtrl(panel, wxID_ANY));
+    MarTBT = row("margins top, px", new wxTextCtrl(panel, wxID_ANY));
+    MarLRT->SetMaxLength(100);
+    MarTBT->SetMaxLength(100);
+    WidthT = row("page width, px", new wxTextCtrl(panel, wxID_ANY));
+    LinesPerPageC = row("lines per page", new wxComboBox(panel, wxID_ANY));
+    BookIdT = row("book id (optional)", new wxTextCtrl(panel, wxID_ANY));
+    BookIdT->SetMaxLength(13);
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, "book page");
+    group->Add(grid, 0, wxEXPAND | wxALL, 2);
+    ValidateFailedB = new wxCheckBox(panel, wxID_ANY, "validate failed lrs");
+    AutoLoadBookB = new wxCheckBox(panel, wxID_ANY, "auto load book");
+    group->Add(new wxStaticText(panel, wxID_ANY, "output"), 0, wxLEFT | wxTOP, 2);
+    group->Add(ValidateFailedB, 0, wxALL, 1);
+    group->Add(AutoLoadBookB, 0, wxALL, 1);
+    return group;
+}
+
+wxSizer* MakeLrfF::BuildTextGroup(wxWindow* panel) {
+    auto* grid = new wxFlexGridSizer(2, 2, 2);
+    auto row = [&](const char* label, auto* control) {
+        grid->Add(new wxStaticText(panel, wxID_ANY, label), 0, wxALIGN_CENTRE_VERTICAL);
+        grid->Add(control, 0, wxEXPAND);
+        return control;
+    };
+    TextSizeC = row("book text", new wxComboBox(panel, wxID_ANY));
+    HeaderSizeC = row("book cover", new wxComboBox(panel, wxID_ANY));
+    LineSkipC = row("line spacing, %", new wxComboBox(panel, wxID_ANY));
+    DashesL = row("dashes", new wxChoice(panel, wxID_ANY));
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, "font size, pt");
+    group->Add(grid, 0, wxEXPAND | wxALL, 2);
+    // Kept with the settings but not offered in this layout.
+    TitleSizeC = new wxComboBox(panel, wxID_ANY);
+    SubTitleSizeC = new wxComboBox(panel, wxID_ANY);
+    BoldB = new wxCheckBox(panel, wxID_ANY, "bold");
+    for (wxWindow* hidden : std::initializer_list<wxWindow*>{TitleSizeC, SubTitleSizeC, BoldB})
+        hidden->Hide();
+    return group;
+}
+
+wxSizer* MakeLrfF::BuildOptionsGroup(wxWindow* panel) {
+    auto* grid = new wxFlexGridSizer(4, 2, 6);
+    auto check = [&](const char* caption) {
+        auto* box = new wxCheckBox(panel, wxID_ANY, caption);
+        grid->Add(box, 0, wxALIGN_CENTRE_VERTICAL);
+        return box;
+    };
+    HyphenateBookB = check("hyphenate");
+    PageBreaksB = check("page breaks");
+    TocB = check("toc");
+    TocOpt = new wxChoice(panel, wxID_ANY);
+    grid->Add(TocOpt);
+    PageNumbersB = check("page headers");
+    PageFootersB = check("page footers");
+    PicturesB = check("images");
+    ImageColorL = new wxChoice(panel, wxID_ANY);
+    grid->Add(ImageColorL);
+    LinksB = check("links");
+    StylesB = check("styles");
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, "options");
+    group->Add(grid, 0, wxEXPAND | wxALL, 2);
+    return group;
+}
+
+wxSizer* MakeLrfF::BuildCommands(wxWindow* panel) {
+    auto* commands = new wxBoxSizer(wxHORIZONTAL);
+    auto button = [&](const char* caption) {
+        auto* b = new wxButton(panel, wxID_ANY, caption);
+        commands->Add(b, 0, wxALL, 2);
+        return b;
+    };
+    MakeFileB = button("make book");
+    TestBookB = button("test book");
+    DeleteFilesB = button("clean Kavo Varnel dir");
+    HelpB = button("help");
+    StopLrfB = button("stop lrf");
+    MakeWidthTableB = button("make width table");
+    // Not offered in this layout; the window's close stops a converter.
+    StopLrfB->Hide();
+    MakeWidthTableB->Hide();
+    return commands;
+}
+
+template <class Rule>
+void MakeLrfF::Apply(Rule rule) {
+    LrfExportControls c = ReadControls();
+    rule(c);
+    ShowControls(c);
+}
+
+void MakeLrfF::BindRules() {
+    BookStyleC->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { Apply(&BookStyleClicked); });
+    PageBreaksB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Apply(&PageBreaksClicked); });
+    TocB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Apply(&TocClicked); });
+    PicturesB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Apply(&PicturesClicked); });
+    HyphenateBookB->Bind(wxEVT_CHECKBOX,
+                         [this](wxCommandEvent&) { Apply(&ApplyBookStyleToControls); });
+    BookTitleB->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+        Apply([](LrfExportControls& c) { BookBoxChanged(c, BookBox::Title); });
+    });
+}
+
+void MakeLrfF::BindGenreBox() {
+    auto onGenre = [this](auto edit) {
+        bookdoc::GenreBox box = ToGenreBox(Read(GenreC));
+        edit(box);
+        Put(GenreC, FromGenreBox(box));
+    };
+    GenreC->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
+        ListBox genre = Read(GenreC);
+        genrePicker_.ItemPicked(genre);
+        Put(GenreC, genre);
+        // The reordered list is the box's change that the timer waits for.
+        genrePicker_.TextChanged();
+        if (genrePicker_.TimerOn()) TimerGenre.StartOnce(GenrePicker::TimerGenreMs);
+    });
+    GenreC->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
+        genrePicker_.TextChanged();
+        e.Skip();
+    });
+    Bind(
+        wxEVT_TIMER,
+        [this](wxTimerEvent&) {
+            ListBox genre = Read(GenreC);
+            genrePicker_.Tick(genre);
+            Put(GenreC, genre);
+        },
+        TimerGenre.GetId());
+    GenreC->Bind(wxEVT_KEY_DOWN, [onGenre](wxKeyEvent& e) {
+        const int code = e.GetKeyCode() == WXK_INSERT ? 45 : e.GetKeyCode() == WXK_DELETE ? 46 : 0;
+        if (code == 0 || !e.AltDown()) return e.Skip();
+        onGenre([code](bookdoc::GenreBox& b) { bookdoc::GenreComboHotKeys(code, 4, b); });
+    });
+    AddGenreB->Bind(wxEVT_BUTTON,
+                    [onGenre](wxCommandEvent&) { onGenre(&bookdoc::AddGenreToList); });
+    RemoveGenreB->Bind(wxEVT_BUTTON,
+                       [onGenre](wxCommandEvent&) { onGenre(&bookdoc::RemoveGenreFromList); });
+    ImportGenresB->Bind(wxEVT_BUTTON, [this, onGenre](wxCommandEvent&) {
+        onGenre([this](bookdoc::GenreBox& b) {
+            bookdoc::ImportGenreFile(b, [this](const std::string& filter, const std::string& dir) {
+                wxFileDialog dialog(this, "import genres", core::ToFsPath(dir), "",
+                                    wxString::FromUTF8(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                if (dialog.ShowModal() != wxID_OK) return std::string();
+                return core::FromFsPath(dialog.GetPath().utf8_string());
+            });
+        });
+    });
+}
+
+void MakeLrfF::BindCommands() {
+    MakeFileB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeLrfBook(false); });
+    TestBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeLrfBook(true); });
+    DeleteFilesB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { CleanVarnelFolder(); });
+    StopLrfB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StopLrfConverter(); });
+    MakeWidthTableB->Bind(wxEVT_BUTTON,
+                          [this](wxCommandEvent&) { hyphen::TtfWidthTableF::Show(this); });
+    HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {});
+    Bind(
+        wxEVT_TIMER, [](wxTimerEvent&) { core::ShowStatusBusy(LrfTickerTextNow()); },
+        TimerLrf.GetId());
+}
+
+template <class Visit>
+void MakeLrfF::ForEachControl(LrfExportControls& c, Visit visit) const {
+    visit(BookTitleB, c.BookTitleB);
+    visit(BookAuthorB, c.BookAuthorB);
+    visit(FileSavedB, c.FileSavedB);
+    visit(GenreC, c.GenreC);
+    visit(BookStyleC, c.BookStyleC);
+    visit(DeviceL, c.DeviceL);
+    visit(FontNameL, c.FontNameL);
+    visit(CoverPictureL, c.CoverPictureL);
+    visit(ParIndB, c.ParIndB);
+    visit(MarLRT, c.MarLRT);
+    visit(MarTBT, c.MarTBT);
+    visit(WidthT, c.WidthT);
+    visit(BookIdT, c.BookIdT);
+    visit(LinesPerPageC, c.LinesPerPageC);
+    visit(ValidateFailedB, c.ValidateFailedB);
+    visit(AutoLoadBookB, c.AutoLoadBookB);
+    visit(TextSizeC, c.TextSizeC);
+    visit(HeaderSizeC, c.HeaderSizeC);
+    visit(TitleSizeC, c.TitleSizeC);
+    visit(SubTitleSizeC, c.SubTitleSizeC);
+    visit(LineSkipC, c.LineSkipC);
+    visit(DashesL, c.DashesL);
+    visit(BoldB, c.BoldB);
+    visit(HyphenateBookB, c.HyphenateBookB);
+    visit(PageBreaksB, c.PageBreaksB);
+    visit(TocB, c.TocB);
+    visit(PageNumbersB, c.PageNumbersB);
+    visit(PageFootersB, c.PageFootersB);
+    visit(PicturesB, c.PicturesB);
+    visit(LinksB, c.LinksB);
+    visit(StylesB, c.StylesB);
+    visit(TocOpt, c.TocOpt);
+    visit(ImageColorL, c.ImageColorL);
+}
+
+LrfExportControls MakeLrfF::ReadControls() const {
+    LrfExportControls c;
+    ForEachControl(c, [](const auto* box, auto& value) { value = Read(box); });
+    return c;
+}
+
+void MakeLrfF::ShowControls(const LrfExportControls& c) {
+    LrfExportControls shown = c;
+    ForEachControl(shown, [](auto* box, const auto& value) { Put(box, value); });
+}
+
+void MakeLrfF::ShowBookFromEditor(bool atRefresh) {
+    Apply([atRefresh](LrfExportControls& c) {
+        FillLrfTitleAuthor(c);
+        MakeLrfOutputName(c, atRefresh);
+    });
+}
+
+void MakeLrfF::LoadWindow() {
+    LrfExport().LrfWindowOpen = true;
+    LrfExport().LrfCoverImageTag.clear();
+    CoverFr->CoverPath.clear();
+    CoverFr->ArrangeCoverFrame();
+    CoverFr->InsertCoverFromBook();
+    LrfExport().LrfCoverImageTag = CoverFr->CoverTag;
+    bookdoc::GenreBox genre;
+    bookdoc::LoadGenreList(GenreFile(), genre, true);
+    bookdoc::SetGenreBoxFromBook(genre);
+    Put(GenreC, FromGenreBox(genre));
+    LoadLrfSettingsToControls();
+    ShowBookFromEditor(false);
+    Apply(&ApplyBookStyleToControls);
+}
+
+void MakeLrfF::LoadLrfSettingsToControls() {
+    Apply(&lrf::LoadLrfSettingsToControls);
+}
+
+void MakeLrfF::StoreLrfSettingsFromControls() {
+    Apply(&lrf::StoreLrfSettingsFromControls);
+}
+
+void MakeLrfF::RefreshVarnelWindow() {
+    CoverFr->RemoveCoverPicture();
+    LrfExport().LrfCoverImageTag.clear();
+    CoverFr->CoverPath.clear();
+    CoverFr->ArrangeCoverFrame();
+    CoverFr->InsertCoverFromBook();
+    LrfExport().LrfCoverImageTag = CoverFr->CoverTag;
+    ShowBookFromEditor(true);
+    bookdoc::GenreBox genre = ToGenreBox(Read(GenreC));
+    bookdoc::SetGenreBoxFromBook(genre);
+    Put(GenreC, FromGenreBox(genre));
+    BookIdT->ChangeValue("");
+}
+
+void MakeLrfF::MakeLrfBook(bool test) {
+    // The writers' state is program-wide: one make at a time.
+    MakeFileB->Disable();
+    TestBookB->Disable();
+    makeInWindow_ = true;
+    LrfExportControls c = ReadControls();
+    std::string cover = CoverFr->CoverPath;
+    const MakeResult result = lrf::MakeLrfBook(test, c, cover);
+    makeInWindow_ = false;
+    if (closeAfterMake_) {
+        Destroy();
+        return;
+    }
+    ShowControls(c);
+    MakeFileB->Enable();
+    TestBookB->Enable();
+    if (result.Outcome == MakeOutcome::Busy)
+        core::MsgInfo("A book is being made; wait until it is done.", " Make lrf-file");
+    if (result.Outcome == MakeOutcome::NotAvailable)
+        core::MsgInfo(
+            "Making a book in the style \"" + result.Style + "\" is not available in this version.",
+            " Make lrf-file");
+}
+
+void MakeLrfF::StopLrfConverter() {
+    core::StopTimerTool();
+}
+
+void MakeLrfF::OnClose(wxCloseEvent& event) {
+    LrfExport().LrfWindowOpen = false;
+    StopLrfConverter();
+    TimerLrf.Stop();
+    TimerGenre.Stop();
+    bookdoc::SaveGenreList(GenreFile(), ToGenreBox(Read(GenreC)));
+    StoreLrfSettingsFromControls();
+    if (TheWindow == this) TheWindow = nullptr;
+    if (LrfExport().MakeRunning && makeInWindow_) {
+        // The make still runs inside this window's click: it destroys the
+        // window when the writer returns.
+        Hide();
+        closeAfterMake_ = true;
+        return;
+    }
+    event.Skip();
+}
+
+}  // namespace lrf

@@ -1,0 +1,407 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/SettingsRecord.h"
+#include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
+#include "lrf/ExportCommands.h"
+#include "lrf/ExportDialog.h"
+#include "lrf/LrfState.h"
+
+namespace {
+
+using lrf::LrfExportControls;
+
+// The settings of a run without a settings file.
+void DefaultSettings() {
+    core::ResetSettings();
+    core::SetRecordDefaults(core::Settings(), core::Globals());
+}
+
+class ExportDialog : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        core::InitGlobalDefinitions();
+        DefaultSettings();
+        lrf::ResetLrf();
+        lrf::ResetLrfExport();
+        lrf::ResetExportHooks();
+    }
+    void TearDown() override {
+        lrf::ResetExportHooks();
+        lrf::ResetLrfExport();
+        lrf::ResetLrf();
+        core::ResetSettings();
+        core::ResetGlobals();
+    }
+    LrfExportControls Loaded() {
+        LrfExportControls c;
+        lrf::LoadLrfSettingsToControls(c);
+        lrf::ApplyBookStyleToControls(c);
+        return c;
+    }
+    core::TempProgramFolder folder;
+};
+
+TEST_F(ExportDialog, DefaultsShowWithoutPictureColourUntilTheFirstStore) {
+    LrfExportControls c = Loaded();
+    const std::vector<std::pair<std::string, std::string>> shown = {
+        {c.BookStyleC.Text, "advanced"},
+        {c.DeviceL.Text, "Kavo Reader"},
+        {c.FontNameL.Text, "Courier 10 Pitch Win95BT"},
+        {c.HeaderSizeC.Text, "24"},
+        {c.TitleSizeC.Text, "20"},
+        {c.SubTitleSizeC.Text, "20"},
+        {c.TextSizeC.Text, "17"},
+        {c.LineSkipC.Text, "100"},
+        {c.MarLRT.Text, "20"},
+        {c.MarTBT.Text, "0"},
+        {c.WidthT.Text, "560"},
+        {c.LinesPerPageC.Text, "auto"},
+        {c.DashesL.Text, "middle"},
+        {c.TocOpt.Text, "short"},
+        {c.CoverPictureL.Text, "full screen"},
+        {c.ImageColorL.Text, ""},
+        {c.BookIdT.Text, ""},
+    };
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i].first, shown[i].second) << i;
+    for (const lrf::CheckBox* on :
+         {&c.TocB, &c.PageNumbersB, &c.PageFootersB, &c.PageBreaksB, &c.PicturesB, &c.LinksB,
+          &c.StylesB, &c.HyphenateBookB, &c.AutoLoadBookB})
+        EXPECT_TRUE(on->On);
+    EXPECT_FALSE(c.BoldB.On);
+    EXPECT_FALSE(c.ValidateFailedB.On);
+    EXPECT_EQ(c.LinesPerPageC.Items.size(), 31u);
+    EXPECT_EQ(c.TextSizeC.Items.size(), 19u);
+
+    lrf::StoreLrfSettingsFromControls(c);
+    EXPECT_EQ(c.ImageColorL.Text, "grey");
+    EXPECT_EQ(core::Settings().LrfImageColor, "grey");
+    EXPECT_EQ(lrf::Lrf().LrfPictureColourCount, 64);
+}
+
+TEST_F(ExportDialog, StoreCorrectsTypedValuesAndShowsTheCorrection) {
+    struct Case {
+        const char* what;
+        std::function<std::string&(LrfExportControls&)> box;
+        const char* typed;
+        std::function<std::string()> stored;
+        const char* storedWant;
+        const char* shownWant;
+    };
+    auto& s = core::Settings();
+    auto num = [](auto& v) { return [&v] { return std::to_string(static_cast<int>(v)); }; };
+    auto text = [](std::string& v) { return [&v] { return v; }; };
+    const Case cases[] = {{"size 40", [](auto& c) -> auto& {return c.TextSizeC.Text;
+}
+, "40", num(s.LrfTextSize), "32", "32"
+}  // namespace
+, {"size 99999", [](auto& c) -> auto& {return c.HeaderSizeC.Text;
+}
+, "99999", num(s.LrfHeaderSize), "32", "32"
+}
+, {"size 9", [](auto& c) -> auto& {return c.TitleSizeC.Text;
+}
+, "9", num(s.LrfTitleSize), "14", "14"
+}
+, {"size abc", [](auto& c) -> auto& {return c.SubTitleSizeC.Text;
+}
+, "abc", num(s.LrfSubTitleSize), "14", "14"
+}
+, {"spacing 90", [](auto& c) -> auto& {return c.LineSkipC.Text;
+}
+, "90", num(s.LrfLineSkip), "100", "100"
+}
+, {"spacing 175", [](auto& c) -> auto& {return c.LineSkipC.Text;
+}
+, "175", num(s.LrfLineSkip), "175", "175"
+}
+, {"indent 7", [](auto& c) -> auto& {return c.ParIndB.Text;
+}
+, "7", num(s.ParIndent), "6", "6"
+}
+, {"indent x", [](auto& c) -> auto& {return c.ParIndB.Text;
+}
+, "x", num(s.ParIndent), "0", "0"
+}
+, {"margin 20px", [](auto& c) -> auto& {return c.MarLRT.Text;
+}
+, "20px", num(s.LrfMarginLR), "20", "20px"
+}
+, {"margin too big for 16 bits", [](auto& c) -> auto& {return c.MarTBT.Text;
+}
+, "70000", num(s.LrfMarginTB), "0", "70000"
+}
+, {"lines x", [](auto& c) -> auto& {return c.LinesPerPageC.Text;
+}
+, "x", text(s.LrfLinesPerPage), "x", "x"
+}
+, {"device", [](auto& c) -> auto& {return c.DeviceL.Text;
+}
+, "", text(s.LrfDevice), "Kavo Varnel", "Kavo Varnel"
+}
+, {"font", [](auto& c) -> auto& {return c.FontNameL.Text;
+}
+, "Arial", text(s.LrfFontName), "Courier 10 Pitch Win95BT", "Courier 10 Pitch Win95BT"
+}
+, {"dashes", [](auto& c) -> auto& {return c.DashesL.Text;
+}
+, "", text(s.LrfDashes), "middle", "middle"
+}
+, {"cover style", [](auto& c) -> auto& {return c.CoverPictureL.Text;
+}
+, "stretched", text(s.LrfCoverPicture), "full screen", "full screen"
+}
+, {"contents kind", [](auto& c) -> auto& {return c.TocOpt.Text;
+}
+, "", text(s.LrfTocOpt), "short", "short"
+}
+,
+}
+;
+for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    DefaultSettings();
+    LrfExportControls c = Loaded();
+    k.box(c) = k.typed;
+    lrf::StoreLrfSettingsFromControls(c);
+    EXPECT_EQ(k.stored(), k.storedWant);
+    EXPECT_EQ(k.box(c), k.shownWant);
+}
+EXPECT_EQ(lrf::LrfExport().LrfWidthTableFile,
+          core::JoinPath(core::Globals().VarnelToolsFolder, "Courier 10 Pitch Win95BT_8_36.swt"));
+}
+
+TEST_F(ExportDialog, EachStyleKeepsItsOwnPageWidth) {
+    core::Settings().LrfBookStyle = "simple";
+    LrfExportControls c = Loaded();
+    c.BookStyleC.Text = "very simple";
+    lrf::BookStyleClicked(c);
+    EXPECT_EQ(c.WidthT.Text, "530");
+    c.WidthT.Text = "500";
+    lrf::StoreLrfSettingsFromControls(c);
+    EXPECT_EQ(core::Settings().LrfVerySimplePageWidth, 500);
+    EXPECT_EQ(core::Settings().LrfPageWidth, 560);
+    EXPECT_EQ(lrf::Lrf().LrfActivePageWidth, 500);
+    c.BookStyleC.Text = "advanced";
+    lrf::BookStyleClicked(c);
+    EXPECT_EQ(c.WidthT.Text, "560");
+}
+
+TEST_F(ExportDialog, PageBreaksOffClearContentsAndFooters) {
+    LrfExportControls c = Loaded();
+    c.PageBreaksB.On = false;
+    lrf::PageBreaksClicked(c);
+    EXPECT_FALSE(c.TocB.On);
+    EXPECT_FALSE(c.PageFootersB.On);
+    EXPECT_FALSE(c.TocOpt.Enabled);
+
+    // Stored with page breaks off, both are off whatever the boxes showed.
+    c.TocB.On = true;
+    c.PageFootersB.On = true;
+    lrf::StoreLrfSettingsFromControls(c);
+    EXPECT_EQ(core::Settings().LrfToc, 0);
+    EXPECT_EQ(core::Settings().LrfPageFooters, 0);
+    EXPECT_FALSE(c.TocB.On);
+    EXPECT_FALSE(c.PageFootersB.On);
+
+    // Loaded with page breaks off, the two boxes show cleared.
+    core::Settings().LrfToc = 1;
+    core::Settings().LrfPageFooters = 1;
+    LrfExportControls again = Loaded();
+    EXPECT_FALSE(again.TocB.On);
+    EXPECT_FALSE(again.PageFootersB.On);
+}
+
+TEST_F(ExportDialog, EnablingFollowsTheBookStyle) {
+    struct Case {
+        const char* style;
+        bool plainControls;   // margins, sizes, contents, headers, page breaks ...
+        bool styledControls;  // contents kind, footers, images, links, styles
+    };
+    for (const Case& k : {Case{"very simple", false, false}, Case{"simple", true, false},
+                          Case{"advanced", true, true}, Case{"fancy", true, true}}) {
+        SCOPED_TRACE(k.style);
+        DefaultSettings();
+        core::Settings().LrfBookStyle = k.style;
+        LrfExportControls c = Loaded();
+        if (std::string(k.style) == "fancy") {
+            EXPECT_EQ(c.BookStyleC.Text, "");
+        }
+        for (bool e : {c.MarLRT.Enabled, c.MarTBT.Enabled, c.BoldB.Enabled, c.LinesPerPageC.Enabled,
+                       c.BookIdT.Enabled, c.ValidateFailedB.Enabled, c.HeaderSizeC.Enabled,
+                       c.TextSizeC.Enabled, c.LineSkipC.Enabled, c.TocB.Enabled,
+                       c.PageNumbersB.Enabled, c.PageBreaksB.Enabled})
+            EXPECT_EQ(e, k.plainControls);
+        for (bool e : {c.TocOpt.Enabled, c.PageFootersB.Enabled, c.PicturesB.Enabled,
+                       c.ImageColorL.Enabled, c.LinksB.Enabled, c.StylesB.Enabled})
+            EXPECT_EQ(e, k.styledControls);
+        for (bool e : {c.WidthT.Enabled, c.FontNameL.Enabled, c.TitleSizeC.Enabled,
+                       c.DashesL.Enabled, c.DeviceL.Enabled, c.CoverPictureL.Enabled,
+                       c.ParIndB.Enabled, c.HyphenateBookB.Enabled, c.AutoLoadBookB.Enabled})
+            EXPECT_TRUE(e);
+    }
+    // With the advanced style the colour list follows the images box.
+    DefaultSettings();
+    core::Settings().LrfPictures = 0;
+    LrfExportControls c = Loaded();
+    EXPECT_FALSE(c.ImageColorL.Enabled);
+    c.PicturesB.On = true;
+    lrf::PicturesClicked(c);
+    EXPECT_TRUE(c.ImageColorL.Enabled);
+}
+
+TEST_F(ExportDialog, FootersAreOfferedOnlyWithAdvancedStyleAndContents) {
+    struct Case {
+        const char* style;
+        bool pageBreaks, toc;
+        bool offered, tocAfter;
+    };
+    const Case cases[] = {
+        {"advanced", true, true, true, true},
+        {"advanced", true, false, false, false},
+        {"simple", true, true, false, true},
+        {"advanced", false, true, false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.style) + (k.pageBreaks ? " breaks" : "") +
+                     (k.toc ? " toc" : ""));
+        DefaultSettings();
+        LrfExportControls c = Loaded();
+        c.BookStyleC.Text = k.style;
+        c.PageBreaksB.On = k.pageBreaks;
+        c.TocB.On = k.toc;
+        c.PageFootersB.On = true;
+        lrf::TocClicked(c);
+        EXPECT_EQ(c.TocOpt.Enabled, k.offered);
+        EXPECT_EQ(c.PageFootersB.Enabled, k.offered);
+        EXPECT_EQ(c.PageFootersB.On, k.offered);
+        EXPECT_EQ(c.TocB.On, k.tocAfter);
+    }
+}
+
+TEST_F(ExportDialog, PickedGenreMovesToTheTopAndShowsAfterTheTimer) {
+    lrf::ListBox genre;
+    genre.Items = {"prose", "poetry", "detective", "poetry"};
+    genre.Text = "poetry ";
+    lrf::GenrePicker picker;
+    picker.ItemPicked(genre);
+    EXPECT_EQ(genre.Items, (std::vector<std::string>{"poetry", "prose", "detective"}));
+    // The box's own change after the pick starts the timer; a typed change does not.
+    genre.Text = "prose";
+    picker.TextChanged();
+    EXPECT_TRUE(picker.TimerOn());
+    picker.Tick(genre);
+    EXPECT_FALSE(picker.TimerOn());
+    EXPECT_EQ(genre.Text, "poetry");
+    picker.TextChanged();
+    EXPECT_FALSE(picker.TimerOn());
+}
+
+TEST_F(ExportDialog, OutputNameFollowsTheTitleNotTheAuthor) {
+    std::vector<bool> dropped;
+    lrf::ExportHook().MakeOutputFileName.Bind(
+        [&](std::string& title, std::string&, const std::string& dir, bool dropGuillemets) {
+            dropped.push_back(dropGuillemets);
+            return dir + "\\" + title + ".lrf";
+        });
+    LrfExportControls c = Loaded();
+    c.BookTitleB.Text = "Night";
+    lrf::MakeLrfOutputName(c, true);
+    const std::string atRefresh = c.FileSavedB.Text;
+    EXPECT_EQ(atRefresh, core::Settings().LrfOutputFolder + "\\Night.lrf");
+    c.BookAuthorB.Text = "Ann Lee";
+    lrf::BookBoxChanged(c, lrf::BookBox::Author);
+    EXPECT_EQ(c.FileSavedB.Text, atRefresh);
+    c.BookTitleB.Text = "Day";
+    lrf::BookBoxChanged(c, lrf::BookBox::Title);
+    EXPECT_EQ(c.FileSavedB.Text, core::Settings().LrfOutputFolder + "\\Day.lrf");
+    EXPECT_EQ(dropped, (std::vector<bool>{false, true}));
+}
+
+TEST_F(ExportDialog, MakeRunsTheWriterOfTheStyleWithTheBoxesAndTestFlag) {
+    std::vector<std::string> runs;
+    auto writer = [&](const char* name) {
+        return [&, name](std::string& cover) {
+            runs.push_back(std::string(name) + (lrf::LrfExport().LrfTestBook ? " test" : "") + " " +
+                           cover + " " + lrf::Lrf().Boxes.Title);
+            EXPECT_TRUE(lrf::LrfExport().MakeRunning);
+        };
+    };
+    lrf::ExportHook().MakeVerySimpleLrf.Bind(writer("very simple"));
+    lrf::ExportHook().MakeSimpleLrf.Bind(writer("simple"));
+    lrf::ExportHook().MakeAdvancedLrf.Bind(writer("advanced"));
+    LrfExportControls c = Loaded();
+    c.BookTitleB.Text = "Night";
+    c.FileSavedB.Text = "C:\\out\\Night.lrf";
+    c.BookIdT.Text = " ab-12 ";
+    std::string cover = "c.jpg";
+    for (const char* style : {"very simple", "simple", "advanced", ""}) {
+        c.BookStyleC.Text = style;
+        EXPECT_EQ(lrf::MakeLrfBook(true, c, cover).Outcome, lrf::MakeOutcome::Made);
+    }
+    // A test make followed by a make: the second is a full book.
+    EXPECT_EQ(lrf::MakeLrfBook(false, c, cover).Outcome, lrf::MakeOutcome::Made);
+    EXPECT_EQ(runs,
+              (std::vector<std::string>{"very simple test c.jpg Night", "simple test c.jpg Night",
+                                        "advanced test c.jpg Night", "advanced test c.jpg Night",
+                                        "advanced c.jpg Night"}));
+    EXPECT_FALSE(lrf::LrfExport().MakeRunning);
+    EXPECT_EQ(lrf::Lrf().Boxes.OutputFile, "C:\\out\\Night.lrf");
+    EXPECT_EQ(lrf::Lrf().Boxes.ParagraphIndent, 2);
+    EXPECT_TRUE(lrf::Lrf().Boxes.PageHeaders);
+    // A typed book id is corrected on the store and shown so.
+    EXPECT_EQ(c.BookIdT.Text, "FBab12");
+    EXPECT_EQ(lrf::Lrf().Boxes.BookId, "FBab12");
+
+    // A make while one runs is refused; a writer not there is reported.
+    lrf::LrfExport().MakeRunning = true;
+    EXPECT_EQ(lrf::MakeLrfBook(false, c, cover).Outcome, lrf::MakeOutcome::Busy);
+    lrf::LrfExport().MakeRunning = false;
+    lrf::ExportHook().MakeSimpleLrf.Clear();
+    c.BookStyleC.Text = "simple";
+    const lrf::MakeResult missing = lrf::MakeLrfBook(false, c, cover);
+    EXPECT_EQ(missing.Outcome, lrf::MakeOutcome::NotAvailable);
+    EXPECT_EQ(missing.Style, "simple");
+    EXPECT_EQ(runs.size(), 5u);
+}
+
+TEST_F(ExportDialog, TickerCountsWholeSecondsAndNamesTheSlowConverter) {
+    const std::string work = core::Globals().TmpOutFolder;
+    core::MakeDir(work);
+    const std::string slow =
+        "...creating lrf...may take several minutes..."
+        "ZentelParser is very slow, be patient...";
+    EXPECT_EQ(lrf::LrfTickerText(75400, work), slow + "75 sec");
+    EXPECT_EQ(lrf::LrfTickerText(2999, work), slow + "2 sec");
+    for (const char* name : {"Sourcepress.exe", "Sourcepress"}) {
+        SCOPED_TRACE(name);
+        const std::string program = core::JoinPath(work, name);
+        core::WriteWholeFile(program, "x");
+        EXPECT_EQ(lrf::LrfTickerText(75400, work),
+                  "...creating lrf...may take several minutes...75 sec");
+        core::DeleteFiles(program);
+    }
+}
+
+TEST_F(ExportDialog, CleanRemovesTheDefaultOutputFolderOnly) {
+    const std::string varnel = core::Globals().OutFolderVarnel;
+    const std::string chosen = folder / "MyBooks";
+    core::MakeDir(core::JoinPath(varnel, "sub"));
+    core::WriteWholeFile(core::JoinPath(varnel, "sub\\a.lrf"), "x");
+    core::MakeDir(chosen);
+    core::WriteWholeFile(core::JoinPath(chosen, "b.lrf"), "x");
+    core::Settings().LrfOutputFolder = chosen;
+    lrf::CleanVarnelFolder();
+    EXPECT_FALSE(core::FolderExists(varnel));
+    EXPECT_TRUE(core::FileExists(core::JoinPath(chosen, "b.lrf")));
+    lrf::CleanVarnelFolder();  // a missing folder changes nothing
+    EXPECT_TRUE(core::FileExists(core::JoinPath(chosen, "b.lrf")));
+}
+
+}  // namespace
