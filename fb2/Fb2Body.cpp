@@ -135,9 +135,9 @@ void BodyWalk::LooseText(size_t from, size_t to) {
 
 void BodyWalk::SpanInParagraph(const std::string& span) {
     static const std::vector<Row> kinds = {
-        {"<SPAN id=title", "title"},     {"<SPAN id=subtitle", "subtitle"},
+        {"<SPAN id=title", "title"},       {"<SPAN id=subtitle", "subtitle"},
         {"<SPAN id=epigraph", "epigraph"}, {"<SPAN id=cite", "cite"},
-        {"<SPAN id=verse", "verse"},     {"<SPAN id=txtaut", "txtaut"}};
+        {"<SPAN id=verse", "verse"},       {"<SPAN id=txtaut", "txtaut"}};
     if (span.find("<SPAN id=FbSection>") != std::string::npos) {
         Out += "<section>";
         return;
@@ -182,8 +182,10 @@ void BodyWalk::Paragraph(size_t at) {
     if (piece.find("<SPAN ") != std::string::npos) {
         SpansInParagraph(std::move(piece));
     } else if (piece.find(EmptyLineMark) == std::string::npos) {
-        if (piece.find("&lt;cite ") != std::string::npos) Write(piece, "paragraph");
-        else Out += piece;
+        if (piece.find("&lt;cite ") != std::string::npos)
+            Write(piece, "paragraph");
+        else
+            Out += piece;
     } else {
         // Line breaks split the paragraph.
         size_t from = 0;
@@ -199,9 +201,12 @@ void BodyWalk::Paragraph(size_t at) {
 void BodyWalk::Span(size_t at, const std::string& tag) {
     const bool sections = Fb2().HasSectionMarks;
     std::string element = ReadElement(at, "<SPAN", SpanEnd);
-    if (sections && tag == "<SPAN id=FbSection>") Out += "<section>";
-    else if (sections && tag == "<SPAN id=FbSectionEnd>") Out += "</section>";
-    else if (tag == "<SPAN id=title>") Write(element, "title");
+    if (sections && tag == "<SPAN id=FbSection>")
+        Out += "<section>";
+    else if (sections && tag == "<SPAN id=FbSectionEnd>")
+        Out += "</section>";
+    else if (tag == "<SPAN id=title>")
+        Write(element, "title");
     else if (tag == "<SPAN id=subtitle>") {
         // A title marked inside a subtitle is a title.
         const bool title = element.find("<SPAN id=title>") != std::string::npos;
@@ -218,9 +223,9 @@ void BodyWalk::Span(size_t at, const std::string& tag) {
 }
 
 bool IsStructureSpan(const std::string& tag) {
-    static const char* const spans[] = {
-        "<SPAN id=title>",    "<SPAN id=subtitle>", "<SPAN id=epigraph>", "<SPAN id=cite>",
-        "<SPAN id=verse>",    "<SPAN id=txtaut>"};
+    static const char* const spans[] = {"<SPAN id=title>",    "<SPAN id=subtitle>",
+                                        "<SPAN id=epigraph>", "<SPAN id=cite>",
+                                        "<SPAN id=verse>",    "<SPAN id=txtaut>"};
     for (const char* span : spans)
         if (tag == span) return true;
     return Fb2().HasSectionMarks &&

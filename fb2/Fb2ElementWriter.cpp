@@ -111,8 +111,10 @@ void WriteTitle(std::string& text, std::string& out) {
     std::string id;
     std::string plain = HeadingText(text, id);
     if (plain.empty() || plain[0] == EmptyLineMark) {
-        if (plain.empty()) text.clear();
-        else Emit(text, out, plain);
+        if (plain.empty())
+            text.clear();
+        else
+            Emit(text, out, plain);
         return;
     }
     RemoveEnclosingItalic(plain);
@@ -123,8 +125,10 @@ void WriteSubtitle(std::string& text, std::string& out) {
     std::string id;
     std::string plain = HeadingText(text, id);
     if (plain.empty() || plain[0] == EmptyLineMark) {
-        if (plain.empty()) text.clear();
-        else Emit(text, out, plain);
+        if (plain.empty())
+            text.clear();
+        else
+            Emit(text, out, plain);
         return;
     }
     if (plain.find("&LT;image") != std::string::npos) {
@@ -225,8 +229,7 @@ void RecordRedirect(const std::string& from, const std::string& to) {
 }  // namespace
 
 bool LineWithBrOnly(const std::string& text) {
-    return text.find(EmptyLineMark) != std::string::npos &&
-           IsEmpty(Without(text, EmptyLineMarks));
+    return text.find(EmptyLineMark) != std::string::npos && IsEmpty(Without(text, EmptyLineMarks));
 }
 
 std::string GetFirstCiteId(const std::string& text, const std::string& startMarker,
@@ -244,8 +247,10 @@ std::string GetFirstCiteId(const std::string& text, const std::string& startMark
         Unescape(marker);
         const std::string id = textlib::GetAttributeValue(marker, "id", binary);
         if (!id.empty()) {
-            if (first.empty()) first = id;
-            else RecordRedirect(id, first);
+            if (first.empty())
+                first = id;
+            else
+                RecordRedirect(id, first);
         }
         from = end + 1;
     }
@@ -262,15 +267,22 @@ void RemoveEnclosingItalic(std::string& text) {
 }
 
 void HTML_FB2_WriteElement(std::string& text, std::string& out, const std::string& kind) {
-    if (kind == "paragraph") WriteParagraph(text, out);
-    else if (kind == "title") WriteTitle(text, out);
-    else if (kind == "subtitle") WriteSubtitle(text, out);
+    if (kind == "paragraph")
+        WriteParagraph(text, out);
+    else if (kind == "title")
+        WriteTitle(text, out);
+    else if (kind == "subtitle")
+        WriteSubtitle(text, out);
     else if (kind == "epigraph" || kind == "cite")
         WriteBlock(text, out, kind, BlockKind::Epigraph);
-    else if (kind == "annotation") WriteBlock(text, out, kind, BlockKind::Annotation);
-    else if (kind == "txtaut") WriteBlock(text, out, kind, BlockKind::TextAuthor);
-    else if (kind == "verse") WriteVerse(text, out);
-    else out += text;
+    else if (kind == "annotation")
+        WriteBlock(text, out, kind, BlockKind::Annotation);
+    else if (kind == "txtaut")
+        WriteBlock(text, out, kind, BlockKind::TextAuthor);
+    else if (kind == "verse")
+        WriteVerse(text, out);
+    else
+        out += text;
 }
 
 }  // namespace fb2

@@ -42,8 +42,7 @@ bool HrefHasAnchor(const std::string& tag) {
     if (href == std::string::npos) return false;
     const size_t value = href + 5;
     const bool quoted = value < tag.size() && (tag[value] == '"' || tag[value] == '\'');
-    const size_t end =
-        quoted ? tag.find(tag[value], value + 1) : tag.find_first_of(" >", value);
+    const size_t end = quoted ? tag.find(tag[value], value + 1) : tag.find_first_of(" >", value);
     const size_t hash = tag.find('#', value);
     return hash != std::string::npos && (end == std::string::npos || hash < end);
 }

@@ -25,9 +25,9 @@ class Fb2PictureEncoder {
 // list, fitting pictures unless "keep picture sizes" is ticked.
 class BinaryListEncoder : public Fb2PictureEncoder {
   public:
-    explicit BinaryListEncoder(const OptionBoxes& boxes) : keepSizes_(boxes.KeepPictureSizes == 1) {}
-    bool Encode(const std::string& path, const std::string& id, float width,
-                float height) override;
+    explicit BinaryListEncoder(const OptionBoxes& boxes)
+        : keepSizes_(boxes.KeepPictureSizes == 1) {}
+    bool Encode(const std::string& path, const std::string& id, float width, float height) override;
 
   private:
     bool keepSizes_;

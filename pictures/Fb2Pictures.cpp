@@ -24,9 +24,8 @@ bool InBox(float width, float height) {
 // A given display size inside the box is used as it is; else the picture's
 // own size, fitted width first and never enlarged.
 PictureSize Fb2PictureSize(const Fb2PictureRequest& request, PictureSize own) {
-    const PictureSize base = InBox(request.Width, request.Height)
-                                 ? PictureSize{request.Width, request.Height}
-                                 : own;
+    const PictureSize base =
+        InBox(request.Width, request.Height) ? PictureSize{request.Width, request.Height} : own;
     if (base.Height <= 0) return base;
     return FitWidthFirst(base, base.Width / base.Height, Fb2Box);
 }

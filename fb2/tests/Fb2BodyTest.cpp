@@ -75,14 +75,13 @@ TEST_F(Fb2Body, ConvertsEachConstruct) {
         {"an anchor without the library option is an empty cite",
          "<DIV align=justify>&lt;cite id=\"a1\"&gt;&lt;/cite&gt;Text</DIV>",
          "<p><cite id=\"a1\"></cite>Text</p>"},
-        {"a former title is a subtitle",
-         "<SPAN id=former_title><DIV align=center>Old</DIV></SPAN>", "<subtitle>Old</subtitle>"},
+        {"a former title is a subtitle", "<SPAN id=former_title><DIV align=center>Old</DIV></SPAN>",
+         "<subtitle>Old</subtitle>"},
         {"loose breaks among blanks give one empty line each",
          "<DIV align=justify>a</DIV> <BR> <BR><DIV align=justify>b</DIV>",
          "<p>a</p><empty-line/><empty-line/><p>b</p>", 1},
     };
-    for (const BodyCase& c : cases)
-        EXPECT_EQ(Convert(c.Book, c.MultiEmptyLines), c.Body) << c.Name;
+    for (const BodyCase& c : cases) EXPECT_EQ(Convert(c.Book, c.MultiEmptyLines), c.Body) << c.Name;
 }
 
 TEST_F(Fb2Body, SectionMarksCountOnlyWhenTheBookHoldsThem) {

@@ -13,12 +13,23 @@ namespace {
 std::string Marks(std::string text) {
     for (char& c : text) {
         switch (c) {
-            case '[': c = fb2::StrongOpenMark; break;
-            case ']': c = fb2::StrongCloseMark; break;
-            case '{': c = fb2::EmphasisOpenMark; break;
-            case '}': c = fb2::EmphasisCloseMark; break;
-            case '|': c = fb2::EmptyLineMark; break;
-            default: break;
+            case '[':
+                c = fb2::StrongOpenMark;
+                break;
+            case ']':
+                c = fb2::StrongCloseMark;
+                break;
+            case '{':
+                c = fb2::EmphasisOpenMark;
+                break;
+            case '}':
+                c = fb2::EmphasisCloseMark;
+                break;
+            case '|':
+                c = fb2::EmptyLineMark;
+                break;
+            default:
+                break;
         }
     }
     return text;
@@ -42,8 +53,8 @@ const std::vector<WriterCase> WriterCases = {
     {"anchors stay markers without the option", "paragraph", false,
      "<p>&lt;cite id=\"a1\"&gt;&lt;/cite&gt;Text</p>",
      "<p>&lt;cite id=\"a1\"&gt;&lt;/cite&gt;Text</p>"},
-    {"italics around a whole title go", "title", false, "<SPAN id=title><p>{Whole title}</p></SPAN>",
-     "<title><p>Whole title</p></title>"},
+    {"italics around a whole title go", "title", false,
+     "<SPAN id=title><p>{Whole title}</p></SPAN>", "<title><p>Whole title</p></title>"},
     {"italics inside a title stay", "title", false, "<SPAN id=title><p>A {middle} B</p></SPAN>",
      "<title><p>A {middle} B</p></title>"},
     {"strong never stays in a title", "title", false, "<p>[Strong] title</p>",

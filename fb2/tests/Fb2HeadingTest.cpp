@@ -64,15 +64,12 @@ TEST_F(Fb2Heading, FindsTheHeadingPicture) {
     const std::vector<PictureCase> cases = {
         {"before the author heading", img + Author + Text, true},
         {"before the first paragraph after it", Author + img + Text, true},
-        {"after the paragraph, before the first span", std::string(Author) + Text + img +
-                                                           "<SPAN id=epigraph>e</SPAN>",
-         true},
+        {"after the paragraph, before the first span",
+         std::string(Author) + Text + img + "<SPAN id=epigraph>e</SPAN>", true},
         {"after paragraph and span", std::string(Author) + Text + "<SPAN id=x>s</SPAN>" + img,
          false},
-        {"between the headings, tested at the title", std::string(Author) +
-                                                          "<DIV>a</DIV><SPAN>b</SPAN>" + Title +
-                                                          img + Text,
-         true},
+        {"between the headings, tested at the title",
+         std::string(Author) + "<DIV>a</DIV><SPAN>b</SPAN>" + Title + img + Text, true},
         {"no picture", std::string(Author) + Text, false},
     };
     for (const PictureCase& c : cases) {
