@@ -30,8 +30,10 @@ const char NoBreakSpace[] = "\xA0";
 
 void Apply(std::string& text, const Rules& rules) {
     for (const Rule& rule : rules) {
-        if (rule.Pattern) text = core::RegExpReplace(text, rule.Find, rule.Replace, true);
-        else core::ReplaceAll(text, rule.Find, rule.Replace);
+        if (rule.Pattern)
+            text = core::RegExpReplace(text, rule.Find, rule.Replace, true);
+        else
+            core::ReplaceAll(text, rule.Find, rule.Replace);
     }
 }
 
@@ -230,9 +232,9 @@ void EmptyLineRule(std::string& text, bool multi) {
 
 void MergeTitles(std::string& text, bool multi) {
     if (multi)
-        Apply(text, {{"</title><empty-line/><empty-line/><title>", "<empty-line/><empty-line/>"},
-                     {"</title><empty-line/><empty-line/></section><section><title>",
-                      "<empty-line/>"}});
+        Apply(text,
+              {{"</title><empty-line/><empty-line/><title>", "<empty-line/><empty-line/>"},
+               {"</title><empty-line/><empty-line/></section><section><title>", "<empty-line/>"}});
     Apply(text, {{"</title><empty-line/><title>", "<empty-line/>"},
                  {"</title><title>", "<empty-line/>"}});
 }
@@ -276,9 +278,12 @@ void Fb2RemoveControlChars(std::string& text) {
     out.reserve(text.size() + text.size() / 64);
     for (size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '&') out += BeginsReference(text, i) ? "&" : "&amp;";
-        else if (c < 32 && c != '\r' && c != '\n') out += ' ';
-        else out += static_cast<char>(c);
+        if (c == '&')
+            out += BeginsReference(text, i) ? "&" : "&amp;";
+        else if (c < 32 && c != '\r' && c != '\n')
+            out += ' ';
+        else
+            out += static_cast<char>(c);
     }
     text.swap(out);
 }
@@ -326,7 +331,8 @@ void Fb2SplitSectionsAtEpigraphs(std::string& text) {
         if (section == std::string::npos) break;
         std::string chunk = text.substr(after, section - after);
         if (chunk.find(SectionClose) == std::string::npos) {
-            if (chunk.find(titleEnd) == std::string::npos) chunk = SectionOpen + chunk + SectionClose;
+            if (chunk.find(titleEnd) == std::string::npos)
+                chunk = SectionOpen + chunk + SectionClose;
             core::ReplaceAll(chunk, "<epigraph", "</section><section><epigraph");
             core::ReplaceAll(chunk, "</epigraph>", "</epigraph><empty-line/></section><section>");
         } else {
@@ -358,8 +364,10 @@ void Fb2CleanBook(std::string& text, const OptionBoxes& boxes) {
 }
 
 void Fb2InsertSections(std::string& text, const OptionBoxes& boxes) {
-    if (boxes.BookForLibrary != 0) LibraryRoad(text);
-    else Fb2CleanBook(text, boxes);
+    if (boxes.BookForLibrary != 0)
+        LibraryRoad(text);
+    else
+        Fb2CleanBook(text, boxes);
 }
 
 }  // namespace fb2

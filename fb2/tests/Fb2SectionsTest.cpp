@@ -58,8 +58,7 @@ TEST_F(Fb2Sections, LibraryRoadStructure) {
         {"marks without a stored closing string close every section", true,
          "<section><p>a</p><section><title><p>T</p></title><p>b</p>",
          "<body><section><p>a</p><section><title><p>T</p></title><p>b</p></section></section>"},
-        {"text before the first mark gets a section", true,
-         "<p>a</p><section><p>b</p></section>",
+        {"text before the first mark gets a section", true, "<p>a</p><section><p>b</p></section>",
          "<body><section><p>a</p></section><section><p>b</p></section>"},
         {"references survive, a bare & is escaped, controls are blanks", false,
          "<p>Tom &amp; Jerry &#8470; &#x41; a & b\tc</p>",
@@ -86,11 +85,12 @@ TEST_F(Fb2Sections, NormalRoadEmptyLinesAndCreditLines) {
         EXPECT_NE(squeezed.find("<p>a</p><empty-line/><p>b</p>"), std::string::npos) << run;
     }
     const std::string book = Run("<p>- Yes.</p>", 0);
-    EXPECT_EQ(book, "<body><section><p>-\xA0Yes.</p><empty-line/>"
-                    "<subtitle>This file was created</subtitle>"
-                    "<subtitle>with Foliocrafter program</subtitle><subtitle>" +
-                        std::string(core::ContactAddress) + "</subtitle><subtitle>" +
-                        core::ShortDateText() + "</subtitle>  </section>");
+    EXPECT_EQ(book,
+              "<body><section><p>-\xA0Yes.</p><empty-line/>"
+              "<subtitle>This file was created</subtitle>"
+              "<subtitle>with Foliocrafter program</subtitle><subtitle>" +
+                  std::string(core::ContactAddress) + "</subtitle><subtitle>" +
+                  core::ShortDateText() + "</subtitle>  </section>");
     EXPECT_EQ(Run("<p>x</p>", 1).find("This file was created"), std::string::npos);
 }
 

@@ -3,6 +3,7 @@
 #include <wx/weakref.h>
 
 #include "bookdoc/forms/MakeFcFileF.h"
+#include "fb2/Fb2Notes.h"
 #include "fb2/forms/MakeFb2F.h"
 #include "mainwin/MakerWindows.h"
 
@@ -39,6 +40,7 @@ class Fb2Window : public IMakerWindow {
     void TakeFocus() override {
         if (fb2::MakeFb2F* w = fb2::MakeFb2F::Current()) w->SetFocus();
     }
+    bool CheckForUnformattedNotes() override { return fb2::CheckForUnformattedNotes(); }
 
   private:
     wxWeakRef<wxWindow> owner_;
