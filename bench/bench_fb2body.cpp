@@ -1,7 +1,8 @@
 // The VuviderBook body passes (note links, pictures with an encoder that only
 // records, the html0-to-body conversion) over generated books of 1 and 5 MB
-// with 800 links and 100 pictures per MB: the growth printed at the end
-// should stay near 5.
+// with 800 links and 100 pictures per MB, and the section pass and the notes
+// body over bodies with 400 sections and 400 notes in 40 blocks per MB: the
+// growth printed at the end should stay near 5.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,9 +10,12 @@
 #include "bench/Growth.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/StringHelpers.h"
 #include "core/TempProgramFolder.h"
 #include "fb2/Fb2Body.h"
 #include "fb2/Fb2Links.h"
+#include "fb2/Fb2Notes.h"
+#include "fb2/Fb2Sections.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
 #include "platform/imaging/Imaging.h"
@@ -92,7 +96,81 @@ void BM_Fb2BodyPasses(benchmark::State& state) {
     textlib::HtmlText().BookFolder.clear();
 }
 
+constexpr int SectionsPerMb = 400;
+constexpr int NotesPerMb = 400;
+constexpr int NotesPerBlock = 10;
+
+// A converted body: titled sections of paragraphs, epigraphs, poems and
+// empty lines.
+std::string MakeFb2Body(int megabytes) {
+    const size_t size = static_cast<size_t>(megabytes) << 20;
+    const int sections = SectionsPerMb * megabytes;
+    const size_t gap = size / static_cast<size_t>(sections);
+    const std::string block =
+        "<p>Early in the <strong>morning</strong> the sun rose &amp; the river lay quiet.</p>"
+        "<empty-line/><empty-line/><p>- Under the mist.</p><poem><stanza><v>One</v><v>Two</v>"
+        "</stanza></poem><p>Then\tmore.</p>";
+    std::string body;
+    body.reserve(size + 4096);
+    for (int i = 0; i < sections; ++i) {
+        body += "<title><p>Chapter " + std::to_string(i) +
+                "</p></title><epigraph><p>Words</p></epigraph>";
+        for (size_t end = body.size() + gap; body.size() < end;) body += block;
+    }
+    return body;
+}
+
+// An html0 book with its notes in blocks spread over it.
+std::string MakeNotedBook(int megabytes) {
+    const size_t size = static_cast<size_t>(megabytes) << 20;
+    const int blocks = NotesPerMb * megabytes / NotesPerBlock;
+    const size_t gap = size / static_cast<size_t>(blocks);
+    const std::string paragraph =
+        "<DIV align=justify>Early in the morning the sun rose over the forest.</DIV>";
+    std::string book;
+    book.reserve(size + 4096);
+    int note = 0;
+    for (int b = 0; b < blocks; ++b) {
+        for (size_t end = book.size() + gap; book.size() < end;) book += paragraph;
+        book += "<SPAN id=NoteBlock><FONT color=#808080>";
+        for (int i = 0; i < NotesPerBlock; ++i, ++note)
+            book += "<DIV align=justify><A name=n" + std::to_string(note) +
+                    "></A>A note with <I>italic</I> text and a <A href=\"#n0\">link</A>.</DIV>";
+        book += "</FONT></SPAN>";
+    }
+    return book;
+}
+
+void BM_Fb2SectionsAndNotes(benchmark::State& state) {
+    const int mb = static_cast<int>(state.range(0));
+    core::TempProgramFolder program;
+    const std::string body = MakeFb2Body(mb);
+    const std::string book = MakeNotedBook(mb);
+    fb2::OptionBoxes normal, library;
+    normal.MultiEmptyLines = 1;
+    library.BookForLibrary = 1;
+    for (auto _ : state) {
+        std::string text = body, libraryText = body, notes = book;
+        {
+            growth::Timer timer("sections, normal road", mb);
+            fb2::Fb2InsertSections(text, normal);
+        }
+        {
+            growth::Timer timer("sections, library road", mb);
+            fb2::Fb2InsertSections(libraryText, library);
+        }
+        {
+            growth::Timer timer("notes body", mb);
+            fb2::Fb2MakeNotesBody(notes, false);
+        }
+        benchmark::DoNotOptimize(text);
+        benchmark::DoNotOptimize(libraryText);
+        state.counters["notes"] = core::CountSubstring(fb2::Fb2().NotesBody, "<section ", true);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_Fb2SectionsAndNotes)->Arg(1)->Arg(5)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fb2BodyPasses)->Arg(1)->Arg(5)->Iterations(3)->Unit(benchmark::kMillisecond);
 GROWTH_BENCHMARK_MAIN();

@@ -235,8 +235,10 @@ void Fb2MakeNotesBody(std::string& text, bool numberTitles) {
         const size_t after = end + sizeof SpanEnd - 1;
         const std::string block = text.substr(start, after - start);
         rest.append(text, done, start - done);
-        if (HoldsNotes(block)) ConvertBlock(block, numberTitles, notes);
-        else rest += PlainBlock(block);
+        if (HoldsNotes(block))
+            ConvertBlock(block, numberTitles, notes);
+        else
+            rest += PlainBlock(block);
         done = after;
     }
     if (done == 0) return;
