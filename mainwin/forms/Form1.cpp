@@ -34,6 +34,7 @@
 #include "editops/ColumnResize.h"
 #include "editops/DragDrop.h"
 #include "editops/forms/InsertTableF.h"
+#include "fb2/forms/Fb2SectionEditorF.h"
 #include "importers/forms/EncodingF.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
@@ -575,6 +576,8 @@ void Form1::RegisterFrameCommands() {
                     [this](const CommandArgs&) { convert::SpellCheckF::Show(this); });
     RegisterCommand("EncodingF", [this](const CommandArgs&) { importers::EncodingF::Show(this); });
     RegisterCommand("ColorsF1", [this](const CommandArgs&) { pictures::ColorsF1::Show(this); });
+    RegisterCommand("Fb2SectionEditorF",
+                    [this](const CommandArgs&) { fb2::Fb2SectionEditorF::Show(this); });
     // Modal over the settings dialog when that is open.
     core::SettingsDialogHooks().ShowColorElements = [this] {
         wxWindow* settings = core::InputSettingsF::Instance();

@@ -75,8 +75,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"TextServices.FranklinUseLongDashes", {"devwriters", nullptr}},
         {"ContextMenuServices.CheckForFb2Description",
          {"fb2", "the kept-description check of the VuviderBook window is not written yet"}},
-        {"PostLoadServices.Fb2SectionEditor_RefreshTitles",
-         {"fb2", "the VuviderBook section editor is not written yet"}},
         {"ShellWaitState.MakeLrfTimer",
          {"lrf", "the progress timer of the LRF export window is not written yet"}},
         {"ShellWaitState.ValidatorTimer",
