@@ -36,15 +36,17 @@ class TreeBuilder {
         const size_t n = levels.size();
         check_.StartMarks.assign(n, "");
         check_.EndMarks.assign(n, "");
-        const int16_t maxLevel = n == 0 ? 1 : std::max<int16_t>(1, *std::max_element(
-                                                                       levels.begin(), levels.end()));
+        const int16_t maxLevel =
+            n == 0 ? 1 : std::max<int16_t>(1, *std::max_element(levels.begin(), levels.end()));
         levelFree_.assign(static_cast<size_t>(maxLevel) + 1, true);
     }
 
     SectionTreeCheck Build() {
         for (size_t i = 0; i < levels_.size(); ++i) {
-            if (i == 0) First();
-            else Next(i);
+            if (i == 0)
+                First();
+            else
+                Next(i);
             if (i + 1 == levels_.size()) CloseAll(i);
         }
         return check_;

@@ -39,9 +39,12 @@ class Fb2SectionEditorTest : public fb2test::Fb2Fixture {
         for (size_t at = html.find("<SPAN id="); at != std::string::npos;
              at = html.find("<SPAN id=", at + 1)) {
             const std::string id = html.substr(at + 9, html.find('>', at) - at - 9);
-            if (id == "FbSection") sequence += 'S';
-            else if (id == "FbSectionEnd") sequence += 'E';
-            else if (id == "title") sequence += 'T';
+            if (id == "FbSection")
+                sequence += 'S';
+            else if (id == "FbSectionEnd")
+                sequence += 'E';
+            else if (id == "title")
+                sequence += 'T';
         }
         return sequence;
     }
@@ -87,9 +90,9 @@ TEST_F(Fb2SectionEditorTest, ShowPutsTheMarksIntoTheLines) {
     ASSERT_TRUE(editor.ShiftRight({1, 2}));
     const fb2::SectionTreeCheck check = editor.CheckSectionTree(true);
     EXPECT_TRUE(check.Ok());
-    EXPECT_EQ(editor.Lines(), (std::vector<std::string>{"<s>Title 0", "<s>   Title 1</s>",
-                                                        "<s>   Title 2</s></s>",
-                                                        "<s>Title 3</s>"}));
+    EXPECT_EQ(editor.Lines(),
+              (std::vector<std::string>{"<s>Title 0", "<s>   Title 1</s>", "<s>   Title 2</s></s>",
+                                        "<s>Title 3</s>"}));
     EXPECT_EQ(fb2::SectionEditor::CheckReport(check), "section tree check:\r\nit seems OK");
     editor.CheckSectionTree(false);
     EXPECT_EQ(editor.Lines()[2], "   Title 2");
