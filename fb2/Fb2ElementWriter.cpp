@@ -95,42 +95,36 @@ void WriteParagraph(std::string& text, std::string& out) {
     Emit(text, out, WithId("<p", id) + SqueezedTrimmed(text) + "</p>");
 }
 
-// Title and subtitle: the text without tags and strong; "" when nothing is
-// left, one empty-line mark when only line breaks were.
-std::string HeadingText(std::string& text, std::string& id) {
+// Title and subtitle: the text without tags and strong. A piece that leaves
+// nothing writes nothing, one of line breaks only one empty line; both end
+// the piece (false).
+bool HeadingText(std::string& text, std::string& out, std::string& plain, std::string& id) {
     id = TakeId(text, true);
-    std::string plain = core::TrimBlanks(StripTags(text));
+    plain = core::TrimBlanks(StripTags(text));
     ReplaceMarks(plain, StrongMarks, ' ');
-    if (LineWithBrOnly(plain)) return std::string(1, EmptyLineMark);
+    if (LineWithBrOnly(plain)) {
+        Emit(text, out, std::string(1, EmptyLineMark));
+        return false;
+    }
     ReplaceMarks(plain, EmptyLineMarks, ' ');
-    if (IsEmpty(plain)) return "";
-    return SqueezedTrimmed(plain);
+    if (IsEmpty(plain)) {
+        text.clear();
+        return false;
+    }
+    plain = SqueezedTrimmed(plain);
+    return true;
 }
 
 void WriteTitle(std::string& text, std::string& out) {
-    std::string id;
-    std::string plain = HeadingText(text, id);
-    if (plain.empty() || plain[0] == EmptyLineMark) {
-        if (plain.empty())
-            text.clear();
-        else
-            Emit(text, out, plain);
-        return;
-    }
+    std::string plain, id;
+    if (!HeadingText(text, out, plain, id)) return;
     RemoveEnclosingItalic(plain);
     Emit(text, out, "<title>" + WithId("<p", id) + plain + "</p></title>");
 }
 
 void WriteSubtitle(std::string& text, std::string& out) {
-    std::string id;
-    std::string plain = HeadingText(text, id);
-    if (plain.empty() || plain[0] == EmptyLineMark) {
-        if (plain.empty())
-            text.clear();
-        else
-            Emit(text, out, plain);
-        return;
-    }
+    std::string plain, id;
+    if (!HeadingText(text, out, plain, id)) return;
     if (plain.find("&LT;image") != std::string::npos) {
         Emit(text, out, plain);  // a picture that stood in the subtitle
         return;
