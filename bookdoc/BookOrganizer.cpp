@@ -1,12 +1,11 @@
 #include "bookdoc/BookOrganizer.h"
 
-#include <ctime>
-
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/MakerMessages.h"
 #include "bookdoc/MakerText.h"
 #include "bookdoc/OwnBookFile.h"
 #include "core/CoreState.h"
+#include "core/DateText.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -20,15 +19,6 @@ namespace {
 std::string InfoLine() {
     return "books found: " + std::to_string(BookOrganizer::FoundBooks()) +
            " books cataloged: " + std::to_string(BookOrganizer::CatalogedBooks());
-}
-
-std::string ShortDate() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%d.%m.%Y", &local);
-    return buf;
 }
 
 std::string TrimEnds(std::string s, std::string_view chars) {
@@ -100,7 +90,7 @@ bool BookOrganizer::Run(const std::string& searchPathBox, const std::string& lib
     view_.SetInfoLine(InfoLine());
 
     core::FileOperation(core::FaDeleteFiles, OrganizerLogFile());
-    MakeOrganizerLogFile("       Book Organizer log file. Date: " + ShortDate() + "\r\n");
+    MakeOrganizerLogFile("       Book Organizer log file. Date: " + core::ShortDateText() + "\r\n");
 
     SearchForFcBook("*.html0", search);
 

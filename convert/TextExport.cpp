@@ -1,11 +1,11 @@
 #include "convert/TextExport.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
 #include "convert/ConvertServices.h"
+#include "core/DateText.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
@@ -40,18 +40,9 @@ std::string Indent() {
     return std::string(static_cast<size_t>(width), ' ');
 }
 
-std::string ShortDate() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16] = {};
-    std::strftime(text, sizeof text, "%d.%m.%Y", &local);
-    return text;
-}
-
 std::string CreditBlock() {
     return "This file was created with\r\n" + std::string(core::ProgramTitle) + " program\r\n" +
-           core::ContactAddress + CrLf + ShortDate() + CrLf;
+           core::ContactAddress + CrLf + core::ShortDateText() + CrLf;
 }
 
 // The book's body arranged for export, with its kept description.

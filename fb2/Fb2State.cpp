@@ -21,6 +21,21 @@ void ResetFb2State() {
     Fb2() = Fb2State{};
 }
 
+void ResetFb2Export() {
+    Fb2State& s = Fb2();
+    s.BinaryList.clear();
+    s.NotesBody.clear();
+    s.LinkRedirectFrom.clear();
+    s.LinkRedirectTo.clear();
+    s.HeadingPictureTaken = false;
+    s.HeadingPicturePath.clear();
+    s.HeadingAuthor.clear();
+    s.HeadingTitle.clear();
+    s.HeadingSubtitle.clear();
+    s.BodyTitle.clear();
+    s.HasSectionMarks = false;
+}
+
 OptionBoxes OptionsFromSettings() {
     const core::SettingsState& s = core::Settings();
     OptionBoxes boxes;

@@ -2,6 +2,7 @@
 // The VuviderBook export's program-wide values that are not kept in the
 // settings: they live for one program run.
 #include <string>
+#include <vector>
 
 #include "fb2/Fb2Options.h"
 #include "fb2/Fb2Page.h"
@@ -13,10 +14,32 @@ struct Fb2State {
     int ImportId = 0;
     // True while the export window is loaded.
     bool WindowOpen = false;
+
+    // The export under way; ResetFb2Export empties these at its start.
+    // The binary elements of the book's pictures, written after the bodies.
+    std::string BinaryList;
+    // The notes body ("<body name="notes">" ... "</body>").
+    std::string NotesBody;
+    // Link targets ("#id" in double quotes) that lead to a later anchor of an
+    // element, and the target of that element's first anchor.
+    std::vector<std::string> LinkRedirectFrom, LinkRedirectTo;
+    // The heading preparation took the book's first picture as its own.
+    bool HeadingPictureTaken = false;
+    std::string HeadingPicturePath;
+    // Plain texts taken out of the book heading, and the body title built
+    // from them.
+    std::string HeadingAuthor, HeadingTitle, HeadingSubtitle, BodyTitle;
+    // The book text holds the section editor's marks.
+    bool HasSectionMarks = false;
+
+    // Kept from one export to the next.
+    std::string CoverPath, CoverImgTag, SectionCloseTags, LastFile;
 };
 
 Fb2State& Fb2();
 void ResetFb2State();
+// Empties the values that belong to one export.
+void ResetFb2Export();
 
 // The window's option boxes from the settings record and this run's state,
 // and back.

@@ -42,6 +42,7 @@
 #include "editops/Symbols.h"
 #include "editops/TocBlock.h"
 #include "editops/Transforms.h"
+#include "fb2/Fb2Services.h"
 #include "hyphen/SoftHyphenPass.h"
 #include "importers/Fb2Body.h"
 #include "importers/Fb2Import.h"
@@ -417,6 +418,7 @@ void BindSuiteServices() {
     editops::RegisterEditopsServices();
     corrector::RegisterMarkupBuilders();
     corrector::RegisterUndoCounting();
+    fb2::RegisterFb2Services();
     editops::Hooks().ConvertFb2BodyToHtml0 = [](std::string& fb2, bool fragment, bool plainTitles) {
         return importers::ConvertFb2BodyToHtml0(fb2, fragment, plainTitles);
     };

@@ -35,6 +35,7 @@
 #include "editops/DragDrop.h"
 #include "editops/forms/InsertTableF.h"
 #include "hyphen/forms/TtfWidthTestF.h"
+#include "fb2/forms/Fb2SectionEditorF.h"
 #include "importers/forms/EncodingF.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
@@ -65,7 +66,8 @@ namespace {
 const char* const FrameCommandNames[] = {
     "Exit",           "OpenRecentBook", "InputSettingsF", "BookOrganizerF",     "Print",
     "PageSetup",      "PrintPreview",   "SpellCheckF",    "InsertTableF",       "ColorsF1",
-    "FindReplaceWbF", "CleanUpF",       "EncodingF",      "SpecialCharactersF", "FontsReaderF"};
+    "FindReplaceWbF", "CleanUpF",       "EncodingF",      "SpecialCharactersF", "FontsReaderF",
+    "TtfWidthTestF", "Fb2SectionEditorF"};
 
 const char* const PanelKeys[] = {"msg", "SymNum", "TotPg", "Lang"};
 
@@ -576,6 +578,8 @@ void Form1::RegisterFrameCommands() {
                     [this](const CommandArgs&) { convert::SpellCheckF::Show(this); });
     RegisterCommand("EncodingF", [this](const CommandArgs&) { importers::EncodingF::Show(this); });
     RegisterCommand("ColorsF1", [this](const CommandArgs&) { pictures::ColorsF1::Show(this); });
+    RegisterCommand("Fb2SectionEditorF",
+                    [this](const CommandArgs&) { fb2::Fb2SectionEditorF::Show(this); });
     // Modal over the settings dialog when that is open.
     core::SettingsDialogHooks().ShowColorElements = [this] {
         wxWindow* settings = core::InputSettingsF::Instance();

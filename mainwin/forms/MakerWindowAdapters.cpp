@@ -4,6 +4,7 @@
 
 #include "bookdoc/forms/MakeFcFileF.h"
 #include "core/ShellWait.h"
+#include "fb2/Fb2Notes.h"
 #include "fb2/forms/MakeFb2F.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/forms/MakeLrfF.h"
@@ -42,6 +43,7 @@ class Fb2Window : public IMakerWindow {
     void TakeFocus() override {
         if (fb2::MakeFb2F* w = fb2::MakeFb2F::Current()) w->SetFocus();
     }
+    bool CheckForUnformattedNotes() override { return fb2::CheckForUnformattedNotes(); }
 
   private:
     wxWeakRef<wxWindow> owner_;

@@ -1,0 +1,271 @@
+#include "fb2/Fb2Notes.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/FileOperations.h"
+#include "core/InterfaceLanguage.h"
+#include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
+#include "core/RegExpHelpers.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "fb2/Fb2State.h"
+#include "textlib/HtmlTags.h"
+#include "textlib/TextPrimitives.h"
+
+namespace fb2 {
+namespace {
+
+// More blocks than this stay in the book as they are.
+constexpr int MaxNoteBlocks = 1000;
+// Links looked at inside one note.
+constexpr int MaxLinksPerNote = 11;
+const char BlockStart[] = "<SPAN id=NoteBlock>";
+const char SpanEnd[] = "</SPAN>";
+const char XLinkNamespace[] = "http://www.w3.org/1999/xlink";
+
+// Marks inside a block being converted.
+constexpr char LinkOpen = 1;
+constexpr char LinkClose = 2;
+constexpr char ItalicOpen = 3;
+constexpr char ItalicClose = 4;
+constexpr char CentredMark = 8;
+constexpr char LineMark = 13;
+
+std::string Italic(const char* tag) {
+    return std::string(1, ItalicOpen) + tag + ItalicClose;
+}
+
+bool HoldsNotes(const std::string& block) {
+    return block.find("<A ") != std::string::npos && block.find("name=") != std::string::npos;
+}
+
+std::string PlainBlock(std::string block) {
+    block = core::RegExpReplace(block, "<SPAN[^>]*>", "", false);
+    block = core::RegExpReplace(block, "</SPAN>", "", false);
+    block = core::RegExpReplace(block, "<FONT[^>]*>", "", false);
+    return core::RegExpReplace(block, "</FONT>", "", false);
+}
+
+void Squeeze(std::string& text, const std::string& symbol) {
+    textlib::CollapseRepeatedSymbol(text, symbol, "", true);
+}
+
+// Paragraphs end in line marks, centred ones begin with the centred mark,
+// anchors stay as tags, italics are marks; every other tag goes.
+std::string PrepareBlock(std::string block) {
+    if (block.find("</DIV>") == std::string::npos) block += "</DIV>";
+    std::erase_if(block, [](char c) {
+        return c == '\r' || c == '\n' || c == LinkOpen || c == LinkClose || c == ItalicOpen ||
+               c == ItalicClose || c == CentredMark;
+    });
+    core::ReplaceAll(block, "&nbsp;", " ");
+    Squeeze(block, " ");
+    core::ReplaceAll(block, "</DIV>", std::string(1, LineMark));
+    core::ReplaceAll(block, "<DIV align=center>", std::string(1, CentredMark));
+    block = core::RegExpReplace(block, "<(A[^>]*)>", "&lt;$1&gt;", false);
+    core::ReplaceAll(block, "</A>", "&lt;/A&gt;");
+    for (const char* tag : {"I", "/I", "EM", "/EM"})
+        core::ReplaceAll(block, std::string("<") + tag + ">", Italic(tag));
+    block = core::RegExpReplace(block, "<[^>]*>", "", false);
+    core::ReplaceAll(block, "&lt;", "<");
+    core::ReplaceAll(block, "&gt;", ">");
+    Squeeze(block, " ");
+    block = std::string(1, LineMark) + core::TrimBlanks(block) + LineMark;
+    Squeeze(block, std::string(1, LineMark));
+    return block;
+}
+
+std::string Underscored(std::string name) {
+    std::replace(name.begin(), name.end(), '|', '_');
+    return name;
+}
+
+void EraseFirst(std::string& text, const std::string& part) {
+    const size_t at = text.find(part);
+    if (at != std::string::npos) text.erase(at, part.size());
+}
+
+// In-book links of the note become link marks; true when one did.
+bool MarkLinks(std::string& note) {
+    if (note.find(" href=\"#") == std::string::npos) return false;
+    bool links = false;
+    for (int n = 0; n < MaxLinksPerNote; ++n) {
+        const size_t open = note.find("<A");
+        const size_t openEnd = open == std::string::npos ? open : note.find('>', open);
+        if (openEnd == std::string::npos || note.find("</A>", openEnd) == std::string::npos) break;
+        const std::string tag = note.substr(open, openEnd - open + 1);
+        const std::string target = Underscored(textlib::GetAttributeValue(tag, "href", true));
+        if (target.empty()) {
+            EraseFirst(note, tag);
+            EraseFirst(note, "</A>");
+            continue;
+        }
+        note.replace(open, tag.size(),
+                     std::string(1, LinkOpen) + "a l:href=\"#" + target + "\"" + LinkClose);
+        const size_t close = note.find("</A>");
+        note.replace(close, 4, std::string(1, LinkOpen) + "/a" + LinkClose);
+        links = true;
+    }
+    return links;
+}
+
+// The note's paragraphs; a centred first one is its title.
+std::string NoteParagraphs(const std::string& note, bool& titled) {
+    std::string text = core::TrimBlanks(core::RegExpReplace(note, "<[^>]*>", "", false));
+    std::erase_if(text, [](char c) { return c == '<' || c == '>'; });
+    std::string out;
+    size_t from = 0;
+    titled = false;
+    while (from <= text.size()) {
+        size_t to = text.find(LineMark, from);
+        if (to == std::string::npos) to = text.size();
+        const std::string piece = core::TrimBlanks(std::string_view(text).substr(from, to - from));
+        from = to + 1;
+        std::string visible = piece;
+        std::erase(visible, CentredMark);
+        if (textlib::IsEmptyText(visible, false, true)) continue;
+        if (out.empty() && piece.find(CentredMark) != std::string::npos) {
+            out = "<title><p>" + piece + "</p></title>";
+            titled = true;
+        } else {
+            out += "<p>" + piece + "</p>";
+        }
+    }
+    return out;
+}
+
+struct NoteSection {
+    std::string Name;
+    std::string Text;
+    int Number = 0;
+};
+
+std::string MakeSection(const NoteSection& note, bool numberTitles) {
+    std::string text = note.Text;
+    const bool links = MarkLinks(text);
+    bool titled = false;
+    std::string body = NoteParagraphs(text, titled);
+    if (body.empty()) return "";
+    const std::string id = "id=\"" + note.Name + "\">";
+    if (links) {
+        std::replace(body.begin(), body.end(), LinkOpen, '<');
+        std::replace(body.begin(), body.end(), LinkClose, '>');
+        return "<section xmlns:l=\"" + std::string(XLinkNamespace) + "\" " + id + body +
+               "</section>";
+    }
+    if (numberTitles && !titled)
+        body = "<title><p>" + std::to_string(note.Number) + "</p></title>" + body;
+    return "<section " + id + body + "</section>";
+}
+
+// The name of the anchor tag at `at`, and where the tag ends.
+std::string AnchorName(const std::string& block, size_t at, size_t& tagEnd) {
+    tagEnd = block.find('>', at);
+    if (tagEnd == std::string::npos) return "";
+    return textlib::GetAttributeValue(block.substr(at, tagEnd - at + 1), "name", true);
+}
+
+// Where the note that starts after `from` ends: the last line mark before
+// the next named anchor (that anchor itself when no mark lies between), or
+// the block's end.
+size_t NoteEnd(const std::string& block, size_t from) {
+    size_t tagEnd = 0;
+    for (size_t next = block.find("<A ", from); next != std::string::npos;
+         next = block.find("<A ", tagEnd + 1)) {
+        if (AnchorName(block, next, tagEnd).empty()) {
+            if (tagEnd == std::string::npos) break;
+            continue;
+        }
+        const size_t mark = block.rfind(LineMark, next);
+        return mark != std::string::npos && mark > from ? mark : next;
+    }
+    return block.size();
+}
+
+void ConvertBlock(const std::string& rawBlock, bool numberTitles, std::string& sections) {
+    const std::string block = PrepareBlock(rawBlock);
+    size_t position = 0, namelessRun = std::string::npos;
+    int number = 0;
+    for (size_t at = block.find("<A ", position); at != std::string::npos;
+         at = block.find("<A ", position)) {
+        size_t tagEnd = 0;
+        const std::string name = AnchorName(block, at, tagEnd);
+        if (tagEnd == std::string::npos) break;
+        if (name.empty()) {
+            if (namelessRun == std::string::npos) namelessRun = at;
+            position = tagEnd + 1;
+            continue;
+        }
+        const size_t runStart = namelessRun == std::string::npos ? at : namelessRun;
+        namelessRun = std::string::npos;
+        const size_t mark = block.rfind(LineMark, runStart);
+        const size_t start = mark == std::string::npos ? runStart : mark;
+        const size_t end = NoteEnd(block, tagEnd + 1);
+        sections += MakeSection({Underscored(name), block.substr(start, end - start), ++number},
+                                numberTitles);
+        position = end;
+    }
+}
+
+void FinishNotesBody(std::string& body) {
+    std::erase_if(body, [](char c) {
+        return c == LinkOpen || c == LinkClose || c == CentredMark || c == LineMark;
+    });
+    for (const char* tag : {"I", "EM"}) core::ReplaceAll(body, Italic(tag), "<emphasis>");
+    for (const char* tag : {"/I", "/EM"}) core::ReplaceAll(body, Italic(tag), "</emphasis>");
+    std::erase_if(body, [](char c) { return c == ItalicOpen || c == ItalicClose; });
+    body = "\r\n<body name=\"notes\">" + body + "</body>\r\n";
+}
+
+}  // namespace
+
+void Fb2MakeNotesBody(std::string& text, bool numberTitles) {
+    std::string& notes = Fb2().NotesBody;
+    notes.clear();
+    std::string rest;
+    size_t done = 0;
+    int blocks = 0;
+    for (size_t start = text.find(BlockStart); start != std::string::npos && blocks < MaxNoteBlocks;
+         start = text.find(BlockStart, done)) {
+        const size_t end = text.find(SpanEnd, start);
+        if (end == std::string::npos) break;
+        ++blocks;
+        const size_t after = end + sizeof SpanEnd - 1;
+        const std::string block = text.substr(start, after - start);
+        rest.append(text, done, start - done);
+        if (HoldsNotes(block))
+            ConvertBlock(block, numberTitles, notes);
+        else
+            rest += PlainBlock(block);
+        done = after;
+    }
+    if (done == 0) return;
+    rest.append(text, done, std::string::npos);
+    text.swap(rest);
+    if (!notes.empty()) FinishNotesBody(notes);
+}
+
+bool CheckForUnformattedNotes() {
+    if (core::Settings().Fb2BookForLibrary == 0) return false;
+    const std::string book = core::ReadWholeFile(core::CurrentBookFile());
+    if (!HoldsNotes(book) || book.find("<SPAN id=NoteBlock") != std::string::npos) return false;
+    const std::string message = core::Msg(
+        "Warning. The book containes notes but they are not formatted.\r\nTo format notes:\r\n"
+        "- double-click on the first note;\r\n- Shift+click on the last note;\r\n"
+        "- Format -> selected notes.\r\nContinue without the formatting?",
+        "Предупреждение. В книге есть сноски, но они не сформатированны.\r\n"
+        "Форматирование сносок:\r\n- двойной клик на первую сноску;\r\n"
+        "- Shift+клик на последнюю сноску;\r\n- Format -> selected notes.\r\n"
+        "Продолжить без форматирования сносок?");
+    std::string title, first = core::Msg("no", "нет");
+    core::MsgBoxResult().MsgBoxAnswer.clear();
+    core::MyMsgBox(message, title, first, "", "left", 0, 0, core::Msg("yes", "да"), "", false,
+                   false, "0");
+    const bool stop = core::MsgBoxResult().MsgBoxAnswer == "yes";
+    core::MsgBoxResult().MsgBoxAnswer.clear();
+    return stop;
+}
+
+}  // namespace fb2

@@ -1,0 +1,373 @@
+#include "fb2/Fb2Sections.h"
+
+#include <cctype>
+#include <vector>
+
+#include "core/DateText.h"
+#include "core/GlobalDefinitions.h"
+#include "core/RegExpHelpers.h"
+#include "core/StringHelpers.h"
+#include "fb2/Fb2State.h"
+#include "textlib/HtmlHead.h"
+#include "textlib/TextLibState.h"
+#include "textlib/TextPrimitives.h"
+
+namespace fb2 {
+namespace {
+
+// One replacement of a rule table; a pattern keeps its first group.
+struct Rule {
+    const char* Find;
+    const char* Replace;
+    bool Pattern = false;
+};
+using Rules = std::vector<Rule>;
+
+const char EmptyLine[] = "<empty-line/>";
+const char SectionOpen[] = "<section>";
+const char SectionClose[] = "</section>";
+const char NoBreakSpace[] = "\xA0";
+
+void Apply(std::string& text, const Rules& rules) {
+    for (const Rule& rule : rules) {
+        if (rule.Pattern)
+            text = core::RegExpReplace(text, rule.Find, rule.Replace, true);
+        else
+            core::ReplaceAll(text, rule.Find, rule.Replace);
+    }
+}
+
+void Squeeze(std::string& text, const char* symbol) {
+    textlib::CollapseRepeatedSymbol(text, symbol, "", true);
+}
+
+bool StartsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+void ReplaceFirst(std::string& text, const std::string& find, const std::string& by) {
+    const size_t at = text.find(find);
+    if (at != std::string::npos) text.replace(at, find.size(), by);
+}
+
+// The first "<section>" closes the section that the text's start opens.
+void OpenLeadingSection(std::string& text) {
+    if (StartsWith(text, SectionOpen)) return;
+    ReplaceFirst(text, SectionOpen, "</section><section>");
+    text.insert(0, SectionOpen);
+}
+
+void BuildSections(std::string& text, bool libraryRoad) {
+    if (Fb2().HasSectionMarks) {
+        OpenLeadingSection(text);
+        return;
+    }
+    core::ReplaceAll(text, SectionOpen, "");
+    core::ReplaceAll(text, SectionClose, "");
+    if (text.find("<title") == std::string::npos) {
+        text.insert(0, SectionOpen);
+        return;
+    }
+    core::ReplaceAll(text, "<title", "</section><section><title");
+    ReplaceFirst(text, SectionClose, "");
+    OpenLeadingSection(text);
+    if (libraryRoad)
+        core::ReplaceAll(text, "<empty-line/></section><section><title",
+                         "</section><section><title");
+}
+
+void CloseLastSection(std::string& text) {
+    text += Fb2().HasSectionMarks ? SectionCloseTagsFromMarks(text) : "  </section>";
+}
+
+void RemoveEmptySections(std::string& text) {
+    Apply(text, {{"<section><empty-line/></section>", ""}, {"<section></section>", ""}});
+}
+
+// Blanks around the elements.
+const Rules TightenRules = {
+    {" <empty-line/>", "<empty-line/>"},
+    {"<empty-line/> ", "<empty-line/>"},
+    {"<p> ", "<p>"},
+    {"(<p id=[^>]*>) ", "$1", true},
+    {"<title> ", "<title>"},
+    {"(<title id=[^>]*>) ", "$1", true},
+    {"<subtitle> ", "<subtitle>"},
+    {"(<subtitle id=[^>]*>) ", "$1", true},
+};
+
+void SqueezeEmptyLines(std::string& text) {
+    Squeeze(text, EmptyLine);
+    core::ReplaceAll(text, "<p><empty-line/></p>", EmptyLine);
+}
+
+void Tighten(std::string& text, bool idForms) {
+    Squeeze(text, " ");
+    textlib::RemoveBlanksBetweenFb2Tags(text);
+    for (const Rule& rule : TightenRules)
+        if (idForms || !rule.Pattern) Apply(text, {rule});
+}
+
+// Library road, in the order of its stages.
+const Rules MergeTitleRules = {
+    {"</title><empty-line/><title>", "<empty-line/>"},
+    {"<empty-line/><section>", "<section>"},
+    {"</title><empty-line/></section><section><title>", "<empty-line/>"},
+    {"</title></section><section><title>", "<empty-line/>"},
+    {"</title><title>", "<empty-line/>"},
+};
+const Rules CheckSectionRules = {
+    {"<empty-line/><poem", "<poem"},
+    {"</poem><empty-line/>", "</poem>"},
+    {"</title><empty-line/><epigraph", "</title><epigraph"},
+    {"</epigraph><empty-line/><epigraph", "</epigraph><epigraph"},
+    {"</title><empty-line/><subtitle", "</title><subtitle"},
+    {"</title><empty-line/><p", "</title><p"},
+    {"<section><epigraph><empty-line/>", "<section><epigraph>"},
+    {"(<section><epigraph id=[^>]*>)<empty-line/>", "$1", true},
+    {"</subtitle><epigraph", "</subtitle></section><section><epigraph"},
+    {"</p><epigraph", "</p></section><section><epigraph"},
+    {"</poem><epigraph", "</poem></section><section><epigraph"},
+    {"</subtitle><p", "</subtitle><empty-line/><p"},
+    {"</p><subtitle", "</p><empty-line/><subtitle"},
+    {"</epigraph></section>", "</epigraph><empty-line/></section>"},
+    {"</subtitle><empty-line/><poem", "</subtitle><poem"},
+    {"<section><empty-line/><subtitle", "<section><subtitle"},
+    {"<section><empty-line/><epigraph", "<section><epigraph"},
+};
+const Rules CleanSectionRules = {
+    {"<section><empty-line/>", "<section>"},
+    {"<section></section>", ""},
+    {"</title></section><section><title", "</title><empty-line/></section><section><title"},
+    {"</title></section><section><subtitle", "</title><subtitle"},
+    {"</title></section><section><empty-line/><subtitle", "</title><subtitle"},
+    {"<section><empty-line/></section>", ""},
+    {"<section></section>", ""},
+};
+const Rules EpigraphSectionRules = {
+    {"</epigraph></section>", "</epigraph><empty-line/></section>"},
+    {"</title></section><section><epigraph", "</title><epigraph"},
+    {"<section></section>", ""},
+    {"</epigraph><empty-line/></section><section><epigraph", "</epigraph><epigraph"},
+    {"</epigraph></section><section><epigraph", "</epigraph><epigraph"},
+};
+const Rules ReplacementRules = {
+    {"<section><empty-line/></section>", ""},
+    {"<section></section>", ""},
+    {"</text-author></poem><p", "</text-author></poem><empty-line/><p"},
+    {"<section><empty-line/><p", "<section><p"},
+    {"</epigraph></section>", "</epigraph><empty-line/></section>"},
+    {"<empty-line/></epigraph>", "</epigraph>"},
+    {"<empty-line/></stanza>", "</stanza>"},
+    {"<empty-line/></poem>", "</poem>"},
+    {"</p><empty-line/><epigraph", "</p></section><section><epigraph"},
+};
+const Rules UnusedEmptyLineRules = {
+    {"</section><empty-line/></section>", "</section></section>"},
+    {"<section><empty-line/>", "<section>"},
+    {"<empty-line/></section>", "</section>"},
+    {"<empty-line/><section", "<section"},
+    {"</section><empty-line/>", "</section>"},
+    {"<empty-line/><title", "<title"},
+    {"</title><empty-line/>", "</title>"},
+    {"<title><empty-line/>", "<title>"},
+    {"(<title id=[^>]*>)<empty-line/>", "$1", true},
+    {"<empty-line/><poem", "<poem"},
+    {"</poem><empty-line/>", "</poem>"},
+    {"<empty-line/></epigraph>", "</epigraph>"},
+    {"</epigraph><empty-line/><epigraph", "<empty-line/></epigraph><epigraph"},
+    {"<empty-line/></stanza>", "</stanza>"},
+    {"<empty-line/></poem>", "</poem>"},
+};
+const Rules LoneContentRules = {
+    {"</section><empty-line/></section>", "</section></section>"},
+    {"<section><empty-line/>", "<section>"},
+    {"<empty-line/></section>", "</section>"},
+    {"<empty-line/><section", "<section"},
+    {"</section><empty-line/>", "</section>"},
+    {"</title></section>", "</title><empty-line/></section>"},
+    {"</epigraph></section>", "</epigraph><empty-line/></section>"},
+    {"</annotation></section>", "</annotation><empty-line/></section>"},
+};
+
+void TightenParagraphs(std::string& text, bool idForms) {
+    Squeeze(text, " ");
+    core::ReplaceAll(text, "<p> ", "<p>");
+    if (idForms) text = core::RegExpReplace(text, "(<p id=[^>]*>) ", "$1", true);
+}
+
+void LibraryRoad(std::string& text) {
+    Tighten(text, true);
+    SqueezeEmptyLines(text);
+    Apply(text, MergeTitleRules);
+    BuildSections(text, true);
+    RemoveEmptySections(text);
+    Fb2AddBodyTitle(text);
+    Apply(text, CheckSectionRules);
+    SqueezeEmptyLines(text);
+    Apply(text, CleanSectionRules);
+    Fb2SplitSectionsAtEpigraphs(text);
+    Apply(text, EpigraphSectionRules);
+    core::ReplaceAll(text, "&nbsp;", NoBreakSpace);
+    Fb2RemoveControlChars(text);
+    TightenParagraphs(text, true);
+    CloseLastSection(text);
+    Apply(text, ReplacementRules);
+    Apply(text, UnusedEmptyLineRules);
+    Squeeze(text, EmptyLine);
+    Apply(text, LoneContentRules);
+    Squeeze(text, EmptyLine);
+}
+
+// Normal road: with "multi empty lines" pairs of empty lines survive (a run
+// of an even number becomes two, of an odd number three).
+void EmptyLineRule(std::string& text, bool multi) {
+    if (!multi) {
+        SqueezeEmptyLines(text);
+        return;
+    }
+    Squeeze(text, "<empty-line/><empty-line/>");
+    core::ReplaceAll(text, "<p><empty-line/><empty-line/></p>", "<empty-line/><empty-line/>");
+}
+
+void MergeTitles(std::string& text, bool multi) {
+    if (multi)
+        Apply(text,
+              {{"</title><empty-line/><empty-line/><title>", "<empty-line/><empty-line/>"},
+               {"</title><empty-line/><empty-line/></section><section><title>", "<empty-line/>"}});
+    Apply(text, {{"</title><empty-line/><title>", "<empty-line/>"},
+                 {"</title><title>", "<empty-line/>"}});
+}
+
+std::string CreditLines() {
+    return std::string(EmptyLine) + "<subtitle>This file was created</subtitle>" +
+           "<subtitle>with " + core::ProgramTitle + " program</subtitle>" + "<subtitle>" +
+           core::ContactAddress + "</subtitle>" + "<subtitle>" + core::ShortDateText() +
+           "</subtitle>";
+}
+
+// A reference the file may carry as it is.
+bool BeginsReference(const std::string& text, size_t at) {
+    static const char* const named[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
+    for (const char* name : named)
+        if (text.compare(at, std::char_traits<char>::length(name), name) == 0) return true;
+    size_t i = at + 1;
+    if (i >= text.size() || text[i] != '#') return false;
+    ++i;
+    const bool hex = i < text.size() && (text[i] == 'x' || text[i] == 'X');
+    if (hex) ++i;
+    const size_t digits = i;
+    while (i < text.size() && (hex ? std::isxdigit(static_cast<unsigned char>(text[i]))
+                                   : std::isdigit(static_cast<unsigned char>(text[i]))))
+        ++i;
+    return i > digits && i < text.size() && text[i] == ';';
+}
+
+}  // namespace
+
+std::string SectionCloseTagsFromMarks(const std::string& text) {
+    const int32_t open = core::CountSubstring(text, SectionOpen, true);
+    const int32_t closed = core::CountSubstring(text, SectionClose, true);
+    std::string tags;
+    for (int32_t i = closed; i < open; ++i) tags += SectionClose;
+    return tags;
+}
+
+void Fb2RemoveControlChars(std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 64);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '&')
+            out += BeginsReference(text, i) ? "&" : "&amp;";
+        else if (c < 32 && c != '\r' && c != '\n')
+            out += ' ';
+        else
+            out += static_cast<char>(c);
+    }
+    text.swap(out);
+}
+
+void Fb2AddBodyTitle(std::string& text) {
+    Fb2State& s = Fb2();
+    std::string title;
+    for (const std::string* part : {&s.HeadingAuthor, &s.HeadingTitle, &s.HeadingSubtitle}) {
+        if (part->empty()) continue;
+        if (!title.empty()) title += EmptyLine;
+        title += "<p>" + *part + "</p>";
+    }
+    s.BodyTitle = title.empty() ? "" : "<title>" + title + "</title>";
+    const size_t imageAt = s.HeadingPictureTaken ? text.find("<image") : std::string::npos;
+    const size_t imageEnd = imageAt == std::string::npos ? imageAt : text.find('>', imageAt);
+    if (imageEnd != std::string::npos) {
+        std::string image = text.substr(imageAt, imageEnd - imageAt + 1);
+        textlib::CollapseRepeatedSymbol(image, " ", "", true);
+        image = core::TrimBlanks(image);
+        core::ReplaceAll(text, image, "");
+        std::string bodyTitle = s.BodyTitle;
+        ReplaceFirst(bodyTitle, "<title>", "<title><empty-line/>");
+        text = "<body>" + image + bodyTitle + text;
+        return;
+    }
+    text = "<body>" + s.BodyTitle + text;
+}
+
+void Fb2SplitSectionsAtEpigraphs(std::string& text) {
+    const std::string titleEnd = "</title>";
+    if (text.find(titleEnd) == std::string::npos) return;
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    size_t done = 0;
+    for (size_t end = text.find(titleEnd); end != std::string::npos;
+         end = text.find(titleEnd, done)) {
+        const size_t after = end + titleEnd.size();
+        out.append(text, done, after - done);
+        done = after;
+        size_t section = text.find(SectionOpen, after);
+        // A section right after the title is passed over.
+        if (section != std::string::npos &&
+            core::TrimBlanks(std::string_view(text).substr(after, section - after)).empty())
+            section = text.find(SectionOpen, section + 1);
+        if (section == std::string::npos) break;
+        std::string chunk = text.substr(after, section - after);
+        if (chunk.find(SectionClose) == std::string::npos) {
+            if (chunk.find(titleEnd) == std::string::npos)
+                chunk = SectionOpen + chunk + SectionClose;
+            core::ReplaceAll(chunk, "<epigraph", "</section><section><epigraph");
+            core::ReplaceAll(chunk, "</epigraph>", "</epigraph><empty-line/></section><section>");
+        } else {
+            core::ReplaceAll(chunk, "<epigraph", "</section><section><epigraph");
+        }
+        out += chunk;
+        done = section;
+    }
+    out.append(text, done, std::string::npos);
+    text.swap(out);
+}
+
+void Fb2CleanBook(std::string& text, const OptionBoxes& boxes) {
+    const bool multi = boxes.MultiEmptyLines == 1;
+    Tighten(text, false);
+    EmptyLineRule(text, multi);
+    MergeTitles(text, multi);
+    BuildSections(text, false);
+    RemoveEmptySections(text);
+    Fb2AddBodyTitle(text);
+    EmptyLineRule(text, multi);
+    core::ReplaceAll(text, "&nbsp;", NoBreakSpace);
+    // A dialogue dash keeps its word on its line.
+    if (textlib::BookCharset() != "Win1252") core::ReplaceAll(text, "<p>- ", "<p>-\xA0");
+    Fb2RemoveControlChars(text);
+    TightenParagraphs(text, false);
+    text += CreditLines();
+    CloseLastSection(text);
+}
+
+void Fb2InsertSections(std::string& text, const OptionBoxes& boxes) {
+    if (boxes.BookForLibrary != 0)
+        LibraryRoad(text);
+    else
+        Fb2CleanBook(text, boxes);
+}
+
+}  // namespace fb2

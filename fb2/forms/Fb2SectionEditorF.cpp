@@ -1,0 +1,168 @@
+#include "fb2/forms/Fb2SectionEditorF.h"
+
+#include <algorithm>
+
+#include "bookdoc/LiveDocument.h"
+#include "core/Form1Functions.h"
+#include "core/InterfaceLanguage.h"
+#include "core/MsgBox.h"
+#include "fb2/Fb2State.h"
+#include "platform/html/Dom.h"
+#include "platform/html/TextRange.h"
+#include "platform/winapi/CodePages.h"
+
+namespace fb2 {
+namespace {
+
+Fb2SectionEditorF* TheWindow = nullptr;
+
+html::Document* BookDocument() {
+    return bookdoc::LiveDocHooks().FileDoc();
+}
+
+void ShowMessage(const std::string& message) {
+    core::MsgInfo(message);
+}
+
+wxButton* AddButton(wxWindow* parent, wxSizer* row, const char* caption, const char* tip) {
+    auto* button = new wxButton(parent, wxID_ANY, wxString::FromUTF8(caption), wxDefaultPosition,
+                                wxDefaultSize, wxBU_EXACTFIT);
+    if (tip[0] != '\0') button->SetToolTip(wxString::FromUTF8(tip));
+    row->Add(button, 0, wxRIGHT, 2);
+    return button;
+}
+
+}  // namespace
+
+Fb2SectionEditorF* Fb2SectionEditorF::Current() {
+    return TheWindow;
+}
+
+Fb2SectionEditorF* Fb2SectionEditorF::Show(wxWindow* owner) {
+    if (!TheWindow) {
+        TheWindow = new Fb2SectionEditorF(owner);
+        TheWindow->wxFrame::Show();
+        Fb2SectionEditor().RefreshTitles(BookDocument());
+    } else {
+        TheWindow->Raise();
+    }
+    return TheWindow;
+}
+
+Fb2SectionEditorF::Fb2SectionEditorF(wxWindow* owner)
+    : wxFrame(owner, wxID_ANY, " VuviderBook Section Editor", wxDefaultPosition, wxSize(420, 460),
+              wxDEFAULT_FRAME_STYLE | (owner ? wxFRAME_FLOAT_ON_PARENT : 0)) {
+    core::Form1().SectionEditorShown = true;
+    Fb2().SectionCloseTags.clear();
+    BuildControls();
+    // The smallest size: 2000 x 3000 twips.
+    SetMinSize(wxSize(133, 200));
+    Fb2SectionEditor().SetView(this);
+    Bind(wxEVT_CLOSE_WINDOW, &Fb2SectionEditorF::OnClose, this);
+}
+
+Fb2SectionEditorF::~Fb2SectionEditorF() {
+    if (TheWindow == this) TheWindow = nullptr;
+}
+
+void Fb2SectionEditorF::BuildControls() {
+    auto* panel = new wxPanel(this);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    TitlesL = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                            wxLB_EXTENDED | wxLB_HSCROLL);
+    column->Add(TitlesL, 1, wxEXPAND | wxALL, 4);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    RightB = AddButton(panel, row, "\xE2\x96\xB6", "right shift");
+    LeftB = AddButton(panel, row, "\xE2\x97\x80", "left shift");
+    SkipLevelsB = AddButton(panel, row, "no levels", "remove levels");
+    RemoveB = AddButton(panel, row, "remove", "remove selected item");
+    TestB = AddButton(panel, row, "test", "test section tree");
+    ApplyB = AddButton(panel, row, "apply", "insert sections into the book");
+    HelpB = AddButton(panel, row, "help", "");
+    ShowB = AddButton(panel, row, "show", "");
+    column->Add(row, 0, wxLEFT | wxRIGHT | wxBOTTOM, 4);
+    panel->SetSizer(column);
+    RightB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShiftRight(); });
+    LeftB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShiftLeft(); });
+    SkipLevelsB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { NoLevels(); });
+    RemoveB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RemoveSelected(); });
+    TestB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Test(); });
+    ApplyB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Apply(); });
+    ShowB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowMarks(); });
+    // "help" has no work.
+    TitlesL->Bind(wxEVT_LISTBOX_DCLICK,
+                  [this](wxCommandEvent& event) { JumpToTitle(event.GetSelection()); });
+}
+
+void Fb2SectionEditorF::LinesChanged() {
+    const std::vector<std::string>& lines = Fb2SectionEditor().Lines();
+    wxArrayString items;
+    for (const std::string& line : lines) items.Add(wxString::FromUTF8(winapi::AnsiToUtf8(line)));
+    // Keep the selection of lines that are still there.
+    const std::vector<int> selected = SelectedLines();
+    const int top = TitlesL->GetTopItem();
+    TitlesL->Set(items);
+    for (int i : selected)
+        if (i < static_cast<int>(items.size())) TitlesL->SetSelection(i);
+    if (top >= 0 && top < static_cast<int>(items.size())) TitlesL->SetFirstItem(top);
+}
+
+std::vector<int> Fb2SectionEditorF::SelectedLines() const {
+    wxArrayInt selections;
+    TitlesL->GetSelections(selections);
+    std::vector<int> lines(selections.begin(), selections.end());
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+void Fb2SectionEditorF::ShiftRight() {
+    Fb2SectionEditor().ShiftRight(SelectedLines());
+}
+
+void Fb2SectionEditorF::ShiftLeft() {
+    Fb2SectionEditor().ShiftLeft(SelectedLines());
+}
+
+void Fb2SectionEditorF::NoLevels() {
+    const std::vector<int> selected = SelectedLines();
+    const int select = Fb2SectionEditor().NoLevels(selected.empty() ? -1 : selected.front());
+    TitlesL->DeselectAll();
+    if (select >= 0) TitlesL->SetSelection(select);
+}
+
+void Fb2SectionEditorF::RemoveSelected() {
+    const std::vector<int> selected = SelectedLines();
+    TitlesL->DeselectAll();
+    Fb2SectionEditor().RemoveTitles(BookDocument(), selected);
+}
+
+void Fb2SectionEditorF::Test() {
+    ShowMessage(SectionEditor::CheckReport(Fb2SectionEditor().CheckSectionTree(false)));
+}
+
+void Fb2SectionEditorF::ShowMarks() {
+    ShowMessage(SectionEditor::CheckReport(Fb2SectionEditor().CheckSectionTree(true)));
+}
+
+void Fb2SectionEditorF::Apply() {
+    wxBusyCursor busy;
+    ShowMessage(Fb2SectionEditor().Apply(BookDocument()));
+}
+
+void Fb2SectionEditorF::JumpToTitle(int line) {
+    const std::vector<html::Element*>& titles = Fb2SectionEditor().TitleElements();
+    html::Document* doc = BookDocument();
+    if (!doc || line < 0 || line >= static_cast<int>(titles.size())) return;
+    html::TextRange range = html::GetSelection(doc).CreateRange();
+    if (range.MoveToElementText(titles[line])) range.Select();
+    titles[line]->ScrollIntoView(true);
+}
+
+void Fb2SectionEditorF::OnClose(wxCloseEvent& event) {
+    core::Form1().SectionEditorShown = false;
+    Fb2SectionEditor().SetView(nullptr);
+    event.Skip();
+    Destroy();
+}
+
+}  // namespace fb2

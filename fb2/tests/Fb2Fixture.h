@@ -1,0 +1,61 @@
+#pragma once
+// A program folder, empty export state and the writer's cite-id slot bound,
+// as the export finds them at its start.
+#include <gtest/gtest.h>
+
+#include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
+#include "fb2/Fb2Services.h"
+#include "fb2/Fb2State.h"
+
+namespace fb2test {
+
+class Fb2Fixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fb2::ResetFb2State();
+        fb2::RegisterFb2Services();
+        core::Settings().Fb2BookForLibrary = core::SettingsFlag{0};
+    }
+    void TearDown() override { fb2::ResetFb2State(); }
+    void SetBookForLibrary(bool on) {
+        core::Settings().Fb2BookForLibrary = static_cast<core::SettingsFlag>(on ? 1 : 0);
+    }
+    core::TempProgramFolder program_;
+};
+
+}  // namespace fb2test
+
+#include <string>
+
+#include "core/FileOperations.h"
+#include "platform/imaging/Imaging.h"
+#include "textlib/HtmlTextState.h"
+
+namespace fb2test {
+
+// A book folder with pictures, as the picture finder looks for them.
+class Fb2BookFixture : public Fb2Fixture {
+  protected:
+    void SetUp() override {
+        Fb2Fixture::SetUp();
+        bookFolder_ = program_ / "book";
+        core::MakeDir(bookFolder_);
+        textlib::HtmlText().BookFolder = bookFolder_;
+    }
+    void TearDown() override {
+        textlib::HtmlText().BookFolder.clear();
+        Fb2Fixture::TearDown();
+    }
+    // A small picture in the book folder; `format` "GIF", "PNG", "JPEG".
+    std::string AddPicture(const std::string& name, const std::string& format) {
+        imaging::Picture picture;
+        picture.Create(40, 30, {10, 120, 200});
+        const std::string path = core::JoinPath(bookFolder_, name);
+        picture.Save(core::ToFsPath(path), format);
+        return path;
+    }
+    std::string bookFolder_;
+};
+
+}  // namespace fb2test

@@ -1,0 +1,75 @@
+#include "pictures/Fb2Pictures.h"
+
+#include "core/Base64.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/StringHelpers.h"
+#include "pictures/PictureFit.h"
+#include "platform/imaging/Imaging.h"
+
+namespace pictures {
+namespace {
+
+constexpr int32_t JpegCode = 1;
+constexpr int32_t PngCode = 3;
+const PictureSize Fb2Box{238, 318};
+constexpr float SmallestGivenSide = 20;
+
+bool InBox(float width, float height) {
+    return width >= SmallestGivenSide && width <= Fb2Box.Width && height >= SmallestGivenSide &&
+           height <= Fb2Box.Height;
+}
+
+// A given display size inside the box is used as it is; else the picture's
+// own size, fitted width first and never enlarged.
+PictureSize Fb2PictureSize(const Fb2PictureRequest& request, PictureSize own) {
+    const PictureSize base =
+        InBox(request.Width, request.Height) ? PictureSize{request.Width, request.Height} : own;
+    if (base.Height <= 0) return base;
+    return FitWidthFirst(base, base.Width / base.Height, Fb2Box);
+}
+
+bool ConvertPicture(const Fb2PictureRequest& request, bool png, const std::string& work) {
+    imaging::Picture picture;
+    if (!picture.LoadBitmap(core::ToFsPath(request.Source))) return false;
+    if (png && picture.NumberOfColorsUsed() < 256) picture.ChangeColorDepth(256, 0, 0);
+    if (!request.KeepSizes) {
+        const PictureSize own{static_cast<float>(picture.PictureWidth()),
+                              static_cast<float>(picture.PictureHeight())};
+        const PictureSize size = Fb2PictureSize(request, own);
+        picture.ResizePicture(RoundPixels(size.Width), RoundPixels(size.Height));
+    }
+    picture.SetSaveFormat(png ? PngCode : JpegCode);
+    return picture.SaveBitmap(core::ToFsPath(work));
+}
+
+}  // namespace
+
+std::string Fb2BinaryElement(const std::string& contentType, const std::string& id,
+                             const std::string& bytes) {
+    return "<binary content-type=\"" + contentType + "\" id=\"" + id + "\">" +
+           core::Base64Encode(bytes) + "</binary>";
+}
+
+bool MakeFb2BinaryImage(const Fb2PictureRequest& request, std::string& binaryList) {
+    if (!core::FileExists(request.Source)) return false;
+    const bool png = core::LowerAnsi(core::FileOperation(core::FaExtension, request.Id)) == "png";
+    const std::string work =
+        core::JoinPath(core::Globals().TmpOutFolder, png ? "fb2tmp.png" : "fb2tmp.jpg");
+    core::DeleteFiles(work);
+    if (request.KeepSizes && !png)
+        core::FileOperation(core::FaCopyFiles, request.Source, work);
+    else
+        ConvertPicture(request, png, work);
+    bool made = false;
+    if (core::FileExists(work)) {
+        binaryList += "\r\n" + Fb2BinaryElement(png ? "image/png" : "image/jpeg", request.Id,
+                                                core::ReadWholeFile(work));
+        made = true;
+    }
+    core::DeleteFiles(work);
+    return made;
+}
+
+}  // namespace pictures
