@@ -148,6 +148,18 @@ std::string ReadPageField(const std::string& markup, const std::string& id) {
     return fields.empty() ? std::string() : fields.front();
 }
 
+std::string TagAttribute(const std::string& markup, const std::string& name) {
+    const size_t start = markup.find('<');
+    if (start == std::string::npos) return "";
+    const std::string wanted = core::LowerAscii(name);
+    for (const auto& [attribute, value] : ReadTag(markup, start).Attributes) {
+        const size_t colon = attribute.rfind(':');
+        if (attribute == wanted || (colon != std::string::npos && attribute.substr(colon + 1) == wanted))
+            return value;
+    }
+    return "";
+}
+
 std::string DecodePageValue(const std::string& value) {
     static const std::pair<const char*, const char*> Escapes[] = {
         {"&amp;", "&"},  {"&lt;", "<"},   {"&gt;", ">"},   {"&quot;", "\""},

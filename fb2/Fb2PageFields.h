@@ -15,6 +15,10 @@ std::vector<std::string> ReadPageFields(const std::string& markup, const std::st
 // The first of them, or "" when there is none.
 std::string ReadPageField(const std::string& markup, const std::string& id);
 
+// The raw value of an attribute of the first tag of the markup ("" when it
+// has none); a namespace prefix of the attribute's name is accepted.
+std::string TagAttribute(const std::string& markup, const std::string& name);
+
 // The markup's escapes of a value undone: &amp; &lt; &gt; &quot; and the
 // quote references become their characters, "&nbsp;" (typed or written for
 // a no-break space) the no-break space 160; other numeric references stay.
