@@ -13,6 +13,13 @@ struct Fb2State {
     int ImportId = 0;
     // True while the export window is loaded.
     bool WindowOpen = false;
+
+    // The current book's kept description page (set by CheckForFb2Description).
+    std::string DescriptionHtmlPath = {};
+    // Where an imported description's cover goes: the book's work folder and
+    // "Fb2CoverImp.jpg" (the extension follows the picture); set when the
+    // window loads.
+    std::string ImportedCoverPath = {};
 };
 
 Fb2State& Fb2();

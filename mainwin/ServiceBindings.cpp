@@ -36,6 +36,7 @@
 #include "editops/Symbols.h"
 #include "editops/TocBlock.h"
 #include "editops/Transforms.h"
+#include "fb2/Fb2Services.h"
 #include "hyphen/SoftHyphenPass.h"
 #include "importers/Fb2Body.h"
 #include "importers/Fb2Import.h"
@@ -354,6 +355,7 @@ void BindSuiteServices() {
     BindImporters();
     BindRecentListServices();
     BindArchiveServices();
+    ContextMenuHooks().CheckForFb2Description = [] { return fb2::CheckForFb2Description(); };
 
     core::Misc().DetectFileCharset = [](const std::string& path) {
         return textlib::DetectFileCharset(path);

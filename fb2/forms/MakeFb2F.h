@@ -3,6 +3,8 @@
 // description as an editable page, the options and the commands.
 #include <wx/wx.h>
 
+#include "bookdoc/forms/CoverPictureFrame.h"
+#include "fb2/Fb2DescriptionImport.h"
 #include "fb2/Fb2Options.h"
 #include "fb2/Fb2Page.h"
 #include "platform/html/Dom.h"
@@ -46,6 +48,30 @@ class MakeFb2F : public wxFrame {
     // "generate id": a new id in d_id.
     void GenerateId();
 
+    // --- the description and the cover ---
+    bookdoc::CoverPictureFrame* Cover = nullptr;
+    // The prologue written by the last make; the proposed file name.
+    std::string Fb2DescriptionText;
+    std::string Fb2FileName;
+
+    // The page's section strings, which hold collapsed sections.
+    PagePieces& Pieces() { return pieces_; }
+    // Builds the page from a given description; false (the page unchanged)
+    // when the description could not be taken.
+    bool LoadGivenDescription(const std::string& description);
+    // Writes Fb2DescriptionText from the page.
+    void Fb2MakeDescription();
+    // "load description": the open dialog, then the chosen file's description.
+    void Fb2LoadDescriptionDialog();
+    void ImportFb2Description(const std::string& path);
+    // "make filename": the name proposed from the description ("" without a
+    // title); the file-name box shows it.
+    std::string MakeFilenameFromDescription();
+    // The picture selected in the editor as the cover.
+    void InsertCoverFromFc(const std::string& path);
+    void RemoveFb2Picture();
+    void ShowFb2CoverImagePreview(const std::string& path);
+
   private:
     explicit MakeFb2F(wxWindow* owner);
     ~MakeFb2F() override;
@@ -57,7 +83,11 @@ class MakeFb2F : public wxFrame {
     void BindOptionRules();
     void SetDocumentId(const std::string& id);
     void OnClose(wxCloseEvent& event);
+    void ShowPage(const DescriptionValues& values);
+    void ApplyFilledDescription(FillResult& filled);
+    void BindDescriptionCommands();
     html::Document page_{1251};
+    PagePieces pieces_;
 };
 
 }  // namespace fb2

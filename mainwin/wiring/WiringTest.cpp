@@ -73,8 +73,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"CleanerWindowServices.ShowFileInViewer", {"navhelp", nullptr}},
         {"CleanerWindowServices.ShowQuickHelp", {"navhelp", nullptr}},
         {"TextServices.FranklinUseLongDashes", {"devwriters", nullptr}},
-        {"ContextMenuServices.CheckForFb2Description",
-         {"fb2", "the kept-description check of the VuviderBook window is not written yet"}},
         {"EditopsHooks.GetFirstCiteId", {"fb2", "the VuviderBook body writer is not written yet"}},
         {"PostLoadServices.Fb2SectionEditor_RefreshTitles",
          {"fb2", "the VuviderBook section editor is not written yet"}},

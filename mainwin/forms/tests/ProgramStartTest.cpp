@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bookdoc/CoverFrame.h"
 #include "bookdoc/RocketContainer.h"
 #include "bookdoc/forms/MakeFcFileF.h"
 #include "cleaner/RuleTable.h"
@@ -39,6 +40,8 @@
 #include "corrector/forms/FontsReaderF.h"
 #include "corrector/forms/SpecialCharactersF.h"
 #include "editops/forms/InsertTableF.h"
+#include "fb2/Fb2Services.h"
+#include "fb2/Fb2State.h"
 #include "fb2/forms/MakeFb2F.h"
 #include "importers/forms/EncodingF.h"
 #include "mainwin/BookEvents.h"
@@ -62,6 +65,7 @@
 #include "platform/html/TextRange.h"
 #include "platform/office/OfficeSuite.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
+#include "textlib/HtmlTextState.h"
 
 namespace {
 
@@ -1773,6 +1777,77 @@ TEST_F(ProgramStart, VuviderBookWindowShowsTheDescriptionPageAndKeepsTypedValues
     window->Close(true);
     Pump([] { return false; }, 100);
     EXPECT_FALSE(core::FileExists(pageFile));
+}
+
+// Another VuviderBook file whose description the window loads, with a cover.
+const char* const DescriptionFb2 =
+    "<?xml version=\"1.0\" encoding=\"windows-1251\"?><VuviderBook><description><title-info>"
+    "<genre>sf_history</genre><author><first-name>Kept</first-name></author>"
+    "<book-title>Not This Title</book-title><keywords>sea, ships</keywords>"
+    "<coverpage><image l:href=\"#c.png\"/></coverpage>"
+    "<sequence name=\"Sea Saga\" number=\"3\"/></title-info><document-info>"
+    "<program-used>Other</program-used><id>KEPT-1</id></document-info></description>"
+    "<body><p>x</p></body><binary id=\"c.png\" content-type=\"image/png\">iVBORw0KGgoAAAANSUhE"
+    "UgAAAAEAAAABCAIAAACQ d1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC</binary>"
+    "</VuviderBook>";
+
+TEST_F(ProgramStart, VuviderBookDescriptionLoadsFromAFileWithItsCover) {
+    Start({Book("road.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>The Long Road</H2>"
+                "<DIV align=justify>Some text of the book.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Vuvider Book (fb2)"));
+    fb2::MakeFb2F* window = fb2::MakeFb2F::Current();
+    ASSERT_NE(window, nullptr);
+
+    // No kept description page: the check says so and still names the path.
+    EXPECT_FALSE(fb2::CheckForFb2Description());
+    EXPECT_EQ(fb2::Fb2().DescriptionHtmlPath,
+              core::JoinPath(textlib::HtmlText().BookFolder, "roadDescription.html0"));
+
+    // "load description" through the dialog: the file's title-info values,
+    // the book's own title, and the file's cover in the preview.
+    {
+        OpenAnswer answer(folder / "other.fb2");
+        core::WriteWholeFile(folder / "other.fb2", DescriptionFb2);
+        wxCommandEvent load(wxEVT_BUTTON, window->LoadDescriptionB->GetId());
+        window->LoadDescriptionB->GetEventHandler()->ProcessEvent(load);
+    }
+    html::Document& page = window->Page();
+    const auto value = [&](const char* id) {
+        html::Element* e = page.GetElementById(id);
+        return e ? e->GetAttribute("value") : std::string("<missing>");
+    };
+    EXPECT_EQ(value("b_genre"), "sf_history");
+    EXPECT_EQ(value("b_keywords"), "sea, ships");
+    EXPECT_EQ(value("b_seqname"), "Sea Saga");
+    EXPECT_EQ(value("b_title"), "The Long Road");
+    EXPECT_EQ(value("d_program"), "Other, Foliocrafter 5.0");
+    EXPECT_NE(value("d_id"), "KEPT-1");
+    const std::string imported = core::JoinPath(textlib::HtmlText().BookFolder, "Fb2CoverImp.png");
+    EXPECT_EQ(window->Cover->CoverPath, imported);
+    EXPECT_TRUE(window->Cover->Preview->GetBitmap().IsOk());
+    window->Fb2MakeDescription();
+    EXPECT_NE(window->Fb2DescriptionText.find("<keywords>sea, ships</keywords>"),
+              std::string::npos);
+    EXPECT_NE(window->Fb2DescriptionText.find("<coverpage><image l:href=\"#cover.png\"/>"),
+              std::string::npos);
+
+    // A picture the preview cannot show empties the cover.
+    core::WriteWholeFile(folder / "pic.tif", "II*");
+    ASSERT_TRUE(bookdoc::OpenCoverTakers().Fb2);
+    bookdoc::OpenCoverTakers().Fb2(folder / "pic.tif");
+    EXPECT_EQ(window->Cover->CoverPath, "");
+
+    // A refresh on a book without pictures clears the cover and its files.
+    window->Cover->CoverPath = imported;
+    window->RefreshFromBook();
+    EXPECT_EQ(window->Cover->CoverPath, "");
+    EXPECT_FALSE(core::FileExists(imported));
+    EXPECT_EQ(std::string(window->Fb2FileNameB->GetValue().utf8_str()), "road.fb2");
+    window->Close(true);
+    Pump([] { return false; }, 100);
+    EXPECT_EQ(bookdoc::OpenCoverTakers().Fb2, nullptr);
 }
 
 TEST_F(ProgramStart, ContextMenusPopUpAtTheBookAndRunTheirItems) {

@@ -1,0 +1,62 @@
+#include "fb2/Fb2Services.h"
+
+#include "core/FileOperations.h"
+#include "core/MiscFunctions.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "fb2/Fb2Options.h"
+#include "fb2/Fb2State.h"
+#include "textlib/BookLanguage.h"
+#include "textlib/HtmlTextState.h"
+#include "textlib/Language.h"
+
+namespace fb2 {
+
+namespace {
+
+// The file the current book was opened from.
+std::string BookSourceFile() {
+    const std::string& input = textlib::HtmlText().InputFilePath;
+    return input.empty() ? core::CurrentBookFile() : input;
+}
+
+}  // namespace
+
+bool CheckForFb2Description() {
+    std::string& path = Fb2().DescriptionHtmlPath;
+    path = core::JoinPath(textlib::HtmlText().BookFolder,
+                          core::FileOperation(core::FaFileNameNoExtension, BookSourceFile()) +
+                              "Description.html0");
+    return core::FileExists(path);
+}
+
+std::string ImportedCoverPathForBook() {
+    return core::JoinPath(textlib::HtmlText().BookFolder, "Fb2CoverImp.jpg");
+}
+
+ImportRequest ImportRequestFor(const std::string& path) {
+    return {path, textlib::GetCurrentCodePage(false), Fb2().ImportedCoverPath};
+}
+
+FillRequest FillRequestForBook(bool useGivenText, const std::string& givenText) {
+    FillRequest request;
+    request.UseGivenText = useGivenText;
+    request.GivenText = givenText;
+    request.ImportDescription = core::Settings().Fb2ImportDescription != 0;
+    request.KeptDescriptionPath =
+        KeptDescriptionPath(textlib::HtmlText().BookFolder, BookSourceFile());
+    request.Book = GatherBookFacts();
+    request.BookWorkFolder = textlib::HtmlText().BookFolder;
+    request.ImportedCoverPath = Fb2().ImportedCoverPath;
+    return request;
+}
+
+DescriptionWriteRequest DescriptionWriteRequestFor(const std::string& coverPath) {
+    DescriptionWriteRequest request;
+    request.CoverPath = coverPath;
+    request.Utf8Output = core::Settings().Fb2Utf8Output == 1;
+    request.LanguageCharsetName = textlib::GetLanguageCharsetName();
+    return request;
+}
+
+}  // namespace fb2
