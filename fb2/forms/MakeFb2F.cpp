@@ -11,6 +11,7 @@
 #include "core/SettingsStore.h"
 #include "fb2/Fb2FileName.h"
 #include "fb2/Fb2Ids.h"
+#include "fb2/Fb2PageEditor.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
 #include "mainwin/FileDialogs.h"
@@ -88,6 +89,7 @@ MakeFb2F::MakeFb2F(wxWindow* owner)
     BuildControls();
     BindDescriptionCommands();
     bookdoc::OpenCoverTakers().Fb2 = [this](const std::string& path) { InsertCoverFromFc(path); };
+    BindPageEvents();
     ShowOptions(OptionsFromSettings());
     BindOptionRules();
     CopySectionImages();
@@ -283,6 +285,7 @@ void MakeFb2F::ShowPage(const DescriptionValues& values) {
         {FB2Header->View()->GetClientSize().x * 15, std::max(scrollBar, 0) * 15, 15});
     request.ProgramFolder = core::Globals().ProgramFolder;
     request.CharsetMeta = textlib::MakeCharsetMetaTag(false);
+    metrics_ = request.Metrics;
     pieces_ = BuildFb2PagePieces(request);
     PagePieces shown = pieces_;
     const std::string page = AssembleFb2Page(shown, request);
@@ -301,6 +304,28 @@ void MakeFb2F::RefreshFromBook() {
     DeleteKeptCoverFiles(Fb2().ImportedCoverPath);
     Cover->ArrangeCoverFrame();
     Cover->InsertCoverFromBook();
+}
+
+void MakeFb2F::BindPageEvents() {
+    page_.On("mousedown", [this](html::Event& e) {
+        if (!e.SrcElement) return;
+        const PageAction action = PressOnPage(page_, pieces_, e.SrcElement->Id(), metrics_);
+        if (action == PageAction::BlockToggled) FitPage();
+    });
+    page_.On("keydown", [this](html::Event& e) { CutOnDelete(page_, e.KeyCode); });
+    FB2Header->View()->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (!IsIconized() && page_.Body()) CallAfter([this] { FitPage(); });
+    });
+}
+
+void MakeFb2F::FitPage() {
+    const int scrollBar = std::max(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X), 0);
+    PageFit fit;
+    fit.HeaderWidth = static_cast<float>(FB2Header->View()->GetClientSize().x * 15);
+    fit.ScrollBarWidth = static_cast<float>(scrollBar * 15);
+    FitPageFields(page_, metrics_, fit, genreBox_);
+    FB2Header->SyncToView();
 }
 
 void MakeFb2F::Fb2MakeDescription() {

@@ -6,6 +6,7 @@
 #include "bookdoc/forms/CoverPictureFrame.h"
 #include "fb2/Fb2DescriptionImport.h"
 #include "fb2/Fb2Options.h"
+#include "fb2/Fb2PageEditor.h"
 #include "fb2/Fb2Page.h"
 #include "platform/html/Dom.h"
 #include "platform/webview/WebViewSurface.h"
@@ -85,9 +86,14 @@ class MakeFb2F : public wxFrame {
     void OnClose(wxCloseEvent& event);
     void ShowPage(const DescriptionValues& values);
     void ApplyFilledDescription(FillResult& filled);
+    void BindPageEvents();
+    // The page's fields fitted to the browser's width.
+    void FitPage();
     void BindDescriptionCommands();
     html::Document page_{1251};
     PagePieces pieces_;
+    PageMetrics metrics_;
+    GenreBox genreBox_;
 };
 
 }  // namespace fb2

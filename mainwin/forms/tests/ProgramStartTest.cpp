@@ -1850,6 +1850,61 @@ TEST_F(ProgramStart, VuviderBookDescriptionLoadsFromAFileWithItsCover) {
     EXPECT_EQ(bookdoc::OpenCoverTakers().Fb2, nullptr);
 }
 
+TEST_F(ProgramStart, VuviderBookPageBlocksCollapseAndExpandWithTheirValues) {
+    Start({Book("road.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>The Long Road</H2>"
+                "<DIV align=justify>Some text of the book.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Vuvider Book (fb2)"));
+    fb2::MakeFb2F* window = fb2::MakeFb2F::Current();
+    ASSERT_NE(window, nullptr);
+    html::Document& page = window->Page();
+    webview::WebViewSurface& view = *window->FB2Header;
+    const auto press = [&](const char* id) {
+        ASSERT_TRUE(view.Script(std::string("var e=document.getElementById('") + id +
+                                "'), r=e.getBoundingClientRect();"
+                                "e.dispatchEvent(new MouseEvent('mousedown',{bubbles:true,"
+                                "clientX:r.left+2,clientY:r.top+2,button:0})); 'ok'"));
+        view.ProcessMessages();
+    };
+    ASSERT_TRUE(view.Script(
+        "var t=document.getElementById('b_title'); t.focus(); t.value='Typed Title';"
+        "t.dispatchEvent(new Event('input', {bubbles:true})); 'ok'"));
+    ASSERT_TRUE(Pump(
+        [&] {
+            view.ProcessMessages();
+            html::Element* e = page.GetElementById("b_title");
+            return e && e->GetAttribute("value") == "Typed Title";
+        },
+        3000));
+
+    // A press on the Title Info image collapses the block in the model and
+    // in the view; the typed title is kept in the block string.
+    press("title_tit");
+    EXPECT_TRUE(Pump([&] { return page.GetElementById("title_inf") == nullptr; }, 3000));
+    EXPECT_NE(window->Pieces().TitleInfoHeading.find("plus.gif"), std::string::npos);
+    EXPECT_NE(window->Pieces().TitleInfoBlock.find("Typed Title"), std::string::npos);
+    std::string shown;
+    EXPECT_TRUE(view.Script("document.getElementById('title_inf') ? 'yes' : 'no'", &shown));
+    EXPECT_EQ(shown, "no");
+
+    // A second press brings it back with the title.
+    press("title_tit");
+    EXPECT_TRUE(Pump([&] { return page.GetElementById("title_inf") != nullptr; }, 3000));
+    html::Element* title = page.GetElementById("b_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetAttribute("value"), "Typed Title");
+    EXPECT_TRUE(view.Script("document.getElementById('b_title').value", &shown));
+    EXPECT_EQ(shown, "Typed Title");
+
+    // "add" below the book authors adds a row in the model.
+    const int rows = page.AllNamed("bookauthor").Length();
+    press("AddBookAuthor");
+    EXPECT_TRUE(Pump([&] { return page.AllNamed("bookauthor").Length() == rows + 1; }, 3000));
+    window->Close(true);
+    Pump([] { return false; }, 100);
+}
+
 TEST_F(ProgramStart, ContextMenusPopUpAtTheBookAndRunTheirItems) {
     ASSERT_TRUE(MenuChooser::Works());
     Start({Book("story.html0", SmallBook)});
