@@ -10,6 +10,7 @@
 #include "bookdoc/CoverFrame.h"
 #include "core/SettingsStore.h"
 #include "fb2/Fb2FileName.h"
+#include "fb2/Fb2GenreList.h"
 #include "fb2/Fb2Ids.h"
 #include "fb2/Fb2PageEditor.h"
 #include "fb2/Fb2Services.h"
@@ -108,6 +109,8 @@ MakeFb2F::~MakeFb2F() {
     bookdoc::OpenCoverTakers().Fb2 = nullptr;
     delete FB2Header;
     FB2Header = nullptr;
+    delete GenreList;
+    GenreList = nullptr;
 }
 
 void MakeFb2F::BuildControls() {
@@ -130,6 +133,42 @@ void MakeFb2F::BuildControls() {
     right->Add(Cover, 0, wxALL, 2);
     row->Add(right, 0, wxEXPAND | wxALL, 4);
     panel->SetSizer(row);
+    MakeGenreList(panel);
+}
+
+void MakeFb2F::MakeGenreList(wxWindow* panel) {
+    // Not in a sizer: it lies over the page, below the genre field.
+    GenreList = new webview::WebViewSurface(panel);
+    GenreList->View()->Hide();
+    const GenreListPage list =
+        MakeFb2GenreListPage(core::Globals().ProgramFolder, textlib::MakeCharsetMetaTag(true));
+    userGenreCount_ = list.UserGenreCount;
+    defaultGenre_ = list.DefaultGenre;
+    if (list.Page.empty()) return;
+    genreDoc_.Load(list.Page, 1251);
+    genreDoc_.On("mousedown", [this](html::Event& e) {
+        if (ChooseGenre(genreDoc_, userGenreCount_, e.SrcElement, page_)) FB2Header->SyncToView();
+    });
+}
+
+void MakeFb2F::ToggleGenreList() {
+    wxWindow* list = GenreList->View();
+    if (list->IsShown() || !genreDoc_.Body()) {
+        list->Hide();
+        return;
+    }
+    const html::Element* field = page_.GetElementById("b_genre");
+    if (!field) return;
+    PageFit fit;
+    ComputeGenreBox(*field, fit, metrics_.GenreButtonWidth, genreBox_);
+    const wxPoint header = FB2Header->View()->GetPosition();
+    list->SetSize(header.x + static_cast<int>(genreBox_.Left / 15),
+                  header.y + static_cast<int>((genreBox_.Top + genreBox_.Height) / 15),
+                  static_cast<int>(genreBox_.Width / 15) + 2,
+                  static_cast<int>(FB2Header->View()->GetSize().y * 0.8));
+    list->Show();
+    list->Raise();
+    GenreList->ShowDocument(genreDoc_, "file://" + core::ToFsPath(PageFolder()) + "/");
 }
 
 wxSizer* MakeFb2F::BuildOptions(wxWindow* panel) {
@@ -250,7 +289,8 @@ void MakeFb2F::LoadFb2Description(bool clean) {
         ShowPage(CleanDescription());
         return;
     }
-    const FillRequest request = FillRequestForBook(false, "");
+    FillRequest request = FillRequestForBook(false, "");
+    request.Book.DefaultGenre = defaultGenre_;
     FillResult filled = FillDescriptionFromBook(request);
     if (!filled.Loaded) {
         ShowPage(DescriptionFromBook(request.Book));
@@ -311,6 +351,8 @@ void MakeFb2F::BindPageEvents() {
         if (!e.SrcElement) return;
         const PageAction action = PressOnPage(page_, pieces_, e.SrcElement->Id(), metrics_);
         if (action == PageAction::BlockToggled) FitPage();
+        // The list's own page loads outside the page's event.
+        if (action == PageAction::ToggleGenreList) CallAfter([this] { ToggleGenreList(); });
     });
     page_.On("keydown", [this](html::Event& e) { CutOnDelete(page_, e.KeyCode); });
     FB2Header->View()->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
@@ -398,6 +440,7 @@ void MakeFb2F::OnClose(wxCloseEvent& event) {
     StoreOptions(ReadOptions());
     DeleteWorkFiles();
     DeleteKeptCoverFiles(Fb2().ImportedCoverPath);
+    SaveFb2UserGenres(genreDoc_, userGenreCount_, core::Globals().ProgramFolder);
     event.Skip();
     if (TheWindow == this) TheWindow = nullptr;
 }

@@ -73,6 +73,12 @@ class MakeFb2F : public wxFrame {
     void RemoveFb2Picture();
     void ShowFb2CoverImagePreview(const std::string& path);
 
+    // --- the genre list below the genre field ---
+    webview::WebViewSurface* GenreList = nullptr;
+    html::Document& GenreDocument() { return genreDoc_; }
+    // Shows the list below the genre field, or hides it.
+    void ToggleGenreList();
+
   private:
     explicit MakeFb2F(wxWindow* owner);
     ~MakeFb2F() override;
@@ -94,6 +100,10 @@ class MakeFb2F : public wxFrame {
     PagePieces pieces_;
     PageMetrics metrics_;
     GenreBox genreBox_;
+    void MakeGenreList(wxWindow* panel);
+    html::Document genreDoc_{1251};
+    int userGenreCount_ = 0;
+    std::string defaultGenre_;
 };
 
 }  // namespace fb2

@@ -1851,6 +1851,9 @@ TEST_F(ProgramStart, VuviderBookDescriptionLoadsFromAFileWithItsCover) {
 }
 
 TEST_F(ProgramStart, VuviderBookPageBlocksCollapseAndExpandWithTheirValues) {
+    core::WriteWholeFile(folder / "VuviderBookGenres.xsd",
+                         "<xs:schema><xs:enumeration value=\"sf\"/>"
+                         "<xs:enumeration value=\"poetry\"/></xs:schema>");
     Start({Book("road.html0",
                 "<HTML><BODY><H2 id=BookTitle align=center>The Long Road</H2>"
                 "<DIV align=justify>Some text of the book.</DIV></BODY></HTML>")});
@@ -1901,8 +1904,27 @@ TEST_F(ProgramStart, VuviderBookPageBlocksCollapseAndExpandWithTheirValues) {
     const int rows = page.AllNamed("bookauthor").Length();
     press("AddBookAuthor");
     EXPECT_TRUE(Pump([&] { return page.AllNamed("bookauthor").Length() == rows + 1; }, 3000));
+
+    // The genre button shows the list; a press on a genre puts it into the
+    // genre field of the model.
+    press("ShowGenreList");
+    ASSERT_TRUE(Pump([&] { return window->GenreList->View()->IsShown(); }, 3000));
+    webview::WebViewSurface& list = *window->GenreList;
+    ASSERT_TRUE(list.Script(
+        "var d=[].slice.call(document.getElementsByTagName('DIV')).filter(function(x){"
+        "return x.textContent=='poetry';})[0], r=d.getBoundingClientRect();"
+        "d.dispatchEvent(new MouseEvent('mousedown',{bubbles:true,clientX:r.left+2,"
+        "clientY:r.top+2,button:0})); 'ok'"));
+    EXPECT_TRUE(Pump(
+        [&] {
+            list.ProcessMessages();
+            html::Element* genre = page.GetElementById("b_genre");
+            return genre && genre->GetAttribute("value") == "poetry";
+        },
+        3000));
     window->Close(true);
     Pump([] { return false; }, 100);
+    EXPECT_EQ(core::ReadWholeFile(folder / "fb2UserGentre.dat"), "poetry");
 }
 
 TEST_F(ProgramStart, ContextMenusPopUpAtTheBookAndRunTheirItems) {
