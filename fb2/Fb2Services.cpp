@@ -14,10 +14,11 @@ namespace fb2 {
 
 namespace {
 
-// The file the current book was opened from.
+// The name of the file the current book was opened from: the book's work
+// file carries it (the importers name it so), as the kept description does.
 std::string BookSourceFile() {
-    const std::string& input = textlib::HtmlText().InputFilePath;
-    return input.empty() ? core::CurrentBookFile() : input;
+    const std::string& current = core::CurrentBookFile();
+    return current.empty() ? textlib::HtmlText().InputFilePath : current;
 }
 
 }  // namespace
@@ -57,6 +58,12 @@ DescriptionWriteRequest DescriptionWriteRequestFor(const std::string& coverPath)
     request.Utf8Output = core::Settings().Fb2Utf8Output == 1;
     request.LanguageCharsetName = textlib::GetLanguageCharsetName();
     return request;
+}
+
+std::optional<ViewerBrowserSize> FitViewerBrowser(int windowWidth, int windowHeight, int browserTop,
+                                                  bool minimised) {
+    if (minimised) return std::nullopt;
+    return ViewerBrowserSize{windowWidth - 15, windowHeight - browserTop - 28};
 }
 
 }  // namespace fb2

@@ -2,6 +2,7 @@
 // What the VuviderBook window and the rest of the program ask of the
 // current book's description: its kept page, the requests the description
 // import and writer take from the book and the settings.
+#include <optional>
 #include <string>
 
 #include "fb2/Fb2DescriptionImport.h"
@@ -25,5 +26,15 @@ FillRequest FillRequestForBook(bool useGivenText, const std::string& givenText);
 
 // The writer's request from the settings and the book language.
 DescriptionWriteRequest DescriptionWriteRequestFor(const std::string& coverPath);
+
+// The description viewer's browser for the window's outer size (pixels): 15
+// narrower than the window, its bottom 28 above the window's; nothing while
+// the window is minimised.
+struct ViewerBrowserSize {
+    int Width = 0, Height = 0;
+    bool operator==(const ViewerBrowserSize&) const = default;
+};
+std::optional<ViewerBrowserSize> FitViewerBrowser(int windowWidth, int windowHeight, int browserTop,
+                                                  bool minimised);
 
 }  // namespace fb2

@@ -4,6 +4,7 @@
 
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
 #include "core/SettingsStore.h"
 #include "core/Paths.h"
 #include "core/TempProgramFolder.h"
@@ -47,7 +48,7 @@ TEST(Fb2Services, KeptDescriptionPageOfTheCurrentBook) {
     core::TempProgramFolder dir;
     textlib::ResetHtmlText();
     textlib::HtmlText().BookFolder = dir / "book";
-    textlib::HtmlText().InputFilePath = dir / "in\\saga.fb2";
+    core::CurrentBookFile() = core::JoinPath(dir / "book", "saga.html0");
     const std::string page = core::JoinPath(dir / "book", "sagaDescription.html0");
     fb2::Fb2().DescriptionHtmlPath.clear();
     EXPECT_FALSE(fb2::CheckForFb2Description());
@@ -57,7 +58,14 @@ TEST(Fb2Services, KeptDescriptionPageOfTheCurrentBook) {
     EXPECT_TRUE(fb2::CheckForFb2Description());
     EXPECT_EQ(fb2::ImportedCoverPathForBook(), core::JoinPath(dir / "book", "Fb2CoverImp.jpg"));
     textlib::ResetHtmlText();
+    core::CurrentBookFile().clear();
     fb2::ResetFb2State();
+}
+
+TEST(Fb2Services, DescriptionViewerBrowserFollowsTheWindow) {
+    EXPECT_EQ(fb2::FitViewerBrowser(500, 320, 4, false), (fb2::ViewerBrowserSize{485, 288}));
+    EXPECT_EQ(fb2::FitViewerBrowser(800, 600, 4, false), (fb2::ViewerBrowserSize{785, 568}));
+    EXPECT_EQ(fb2::FitViewerBrowser(160, 30, 4, true), std::nullopt);
 }
 
 TEST(Fb2Services, DeclaredEncodingFollowsTheOptionAndTheBookLanguage) {

@@ -3,7 +3,9 @@
 #include <wx/weakref.h>
 
 #include "bookdoc/forms/MakeFcFileF.h"
+#include "fb2/forms/Fb2Description.h"
 #include "fb2/forms/MakeFb2F.h"
+#include "mainwin/Commands.h"
 #include "mainwin/MakerWindows.h"
 
 namespace mainwin {
@@ -50,6 +52,9 @@ void RegisterFormMakerWindows(wxWindow* owner) {
     RegisterMakerWindow(MakerKind::FcFile,
                         [owner] { return std::make_unique<FcFileWindow>(owner); });
     RegisterMakerWindow(MakerKind::Fb2, [owner] { return std::make_unique<Fb2Window>(owner); });
+    // Ctrl+D in the book: the kept VuviderBook description.
+    RegisterCommand("ShowFf2Description",
+                    [](const CommandArgs&) { fb2::Fb2Description::ShowFf2Description(); });
 }
 
 }  // namespace mainwin
