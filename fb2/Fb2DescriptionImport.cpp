@@ -88,8 +88,9 @@ std::string ProgramUsed(const std::string& documentInfo) {
 // The rows of the elements `tag` ... `endTag`, each with the texts of the
 // name elements.
 template <typename Row>
-std::vector<Row> ParseNameRows(const std::string& text, const char* tag, const char* endTag,
-                               const std::vector<std::pair<const char*, std::string Row::*>>& parts) {
+std::vector<Row> ParseNameRows(
+    const std::string& text, const char* tag, const char* endTag,
+    const std::vector<std::pair<const char*, std::string Row::*>>& parts) {
     std::vector<Row> rows;
     const int32_t count = core::CountSubstring(text, tag, true);
     int32_t from = 1;
@@ -128,11 +129,10 @@ void ParseTitleInfo(const Found& titleInfo, DescriptionValues& v) {
         v.Fields[FieldSeriesNumber] = AttributeOf(sequence, "number");
     }
     if (t.find("<translator") != std::string::npos)
-        v.Translators = ParseNameRows<AuthorName>(
-            t, "<translator", "</translator>",
-            {{"<first-name", &AuthorName::First},
-             {"<middle-name", &AuthorName::Middle},
-             {"<last-name", &AuthorName::Last}});
+        v.Translators = ParseNameRows<AuthorName>(t, "<translator", "</translator>",
+                                                  {{"<first-name", &AuthorName::First},
+                                                   {"<middle-name", &AuthorName::Middle},
+                                                   {"<last-name", &AuthorName::Last}});
 }
 
 void ParseDocumentInfo(const Found& documentInfo, DescriptionValues& v) {
@@ -246,7 +246,8 @@ void ExtractFb2CoverPicture(std::string& description, const std::string& wholeTe
     // Base64Decode skips every blank, tab and line end of the data.
     const std::string data = core::Base64Decode(wholeText.substr(open + 1, close - open - 1));
     DeleteKeptCoverFiles(importedCoverPath);
-    const std::string coverPath = CoverStem(importedCoverPath) + "." + PictureExtension(pictureId, data);
+    const std::string coverPath =
+        CoverStem(importedCoverPath) + "." + PictureExtension(pictureId, data);
     if (!core::WriteWholeFile(coverPath, data)) return;
     const size_t at = description.find(image.Element);
     description.replace(at, image.Element.size(),
@@ -272,7 +273,8 @@ ImportedDescription ReadFb2Description(const ImportRequest& request) {
         result.Problem = ImportProblem::NoDeclaration;
         return result;
     }
-    const std::string encoding = core::LowerAscii(DecodePageValue(TagAttribute(declaration, "encoding")));
+    const std::string encoding =
+        core::LowerAscii(DecodePageValue(TagAttribute(declaration, "encoding")));
     if (encoding.empty()) {
         result.Problem = ImportProblem::NoEncoding;
         return result;

@@ -9,7 +9,14 @@
 namespace fb2 {
 
 // Why an import was refused; the first three are told to the user.
-enum class ImportProblem { None, NoDescription, NoEncoding, UnknownEncoding, NoFile, NoDeclaration };
+enum class ImportProblem {
+    None,
+    NoDescription,
+    NoEncoding,
+    UnknownEncoding,
+    NoFile,
+    NoDeclaration
+};
 
 struct ImportRequest {
     std::string Path = {};

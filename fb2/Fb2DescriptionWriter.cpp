@@ -65,8 +65,8 @@ html::Element* PageElement(const html::Document* page, const char* id) {
 
 bool SubSectionExpanded(const html::Document* page, const char* imageId) {
     const html::Element* image = PageElement(page, imageId);
-    return image && core::FindNoCaseAscii(image->GetAttribute("src"), "minus.gif") !=
-                        std::string::npos;
+    return image &&
+           core::FindNoCaseAscii(image->GetAttribute("src"), "minus.gif") != std::string::npos;
 }
 
 void TakeOuterHtml(std::string& target, const html::Document* page, const char* id) {
@@ -147,8 +147,8 @@ std::string BookAuthors(const std::string& markup) {
 }
 
 std::string Translators(const std::string& markup) {
-    const std::vector<std::string> names[] = {Values(markup, "t_first"),
-                                              Values(markup, "t_middle"), Values(markup, "t_last")};
+    const std::vector<std::string> names[] = {Values(markup, "t_first"), Values(markup, "t_middle"),
+                                              Values(markup, "t_last")};
     const char* const tags[] = {"first-name", "middle-name", "last-name"};
     std::string blocks;
     for (size_t i = 0; i < names[0].size(); ++i) {
@@ -161,9 +161,9 @@ std::string Translators(const std::string& markup) {
 }
 
 std::string DocumentAuthors(const std::string& markup) {
-    const std::vector<std::string> names[] = {Values(markup, "d_first"),
-                                              Values(markup, "d_middle"), Values(markup, "d_last"),
-                                              Values(markup, "d_nick"), Values(markup, "d_e-mail")};
+    const std::vector<std::string> names[] = {Values(markup, "d_first"), Values(markup, "d_middle"),
+                                              Values(markup, "d_last"), Values(markup, "d_nick"),
+                                              Values(markup, "d_e-mail")};
     std::string blocks;
     for (size_t i = 0; i < names[0].size(); ++i) {
         blocks += "  <author>" + NameLine("first-name", names[0][i]);
@@ -264,8 +264,8 @@ std::string Framed(std::string text, const DescriptionWriteRequest& request) {
     textlib::RemoveBlanksBetweenFb2Tags(text);
     core::ReplaceAll(text, "<p></p>", "");
     text = CollapseLineEnds("<description>" + Crlf + text + "</description>" + Crlf);
-    for (const char* tag :
-         {"<description>", "</title-info>", "</document-info>", "</publish-info>", "</custom-info>"})
+    for (const char* tag : {"<description>", "</title-info>", "</document-info>", "</publish-info>",
+                            "</custom-info>"})
         core::ReplaceAll(text, tag, tag + Crlf);
     const std::string root = std::string("<VuviderBook xmlns:l=\"") + XLinkNamespace +
                              "\" xmlns:xlink=\"" + XLinkNamespace + "\" xmlns=\"" +

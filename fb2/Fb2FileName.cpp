@@ -39,8 +39,9 @@ std::string ComposedName(const std::string& markup, const std::string& title) {
     if (last.empty()) return title;
     const std::string first = Field(markup, "b_first");
     const std::string seriesName = Field(markup, "b_seqname");
-    const std::string tag =
-        seriesName.empty() ? std::string() : MakeFb2SequenceTag(seriesName, Field(markup, "b_seqnum"));
+    const std::string tag = seriesName.empty()
+                                ? std::string()
+                                : MakeFb2SequenceTag(seriesName, Field(markup, "b_seqnum"));
     std::string name = first.empty() ? last : last + " " + first;
     return name + "_" + (tag.empty() ? title : tag + " " + title);
 }

@@ -62,16 +62,17 @@ GenreListPage BuildGenreListPage(const GenreListRequest& request) {
     }
     const std::string entries = user + SchemaEntries(request.Schema);
     if (entries.empty()) return result;
-    result.Page = "<HTML>" + request.CharsetMeta + "<BODY LEFTMARGIN =" +
-                  std::to_string(request.OffsetX) + " RIGHTMARGIN =0 TOPMARGIN =" +
-                  std::to_string(request.OffsetY) +
+    result.Page = "<HTML>" + request.CharsetMeta +
+                  "<BODY LEFTMARGIN =" + std::to_string(request.OffsetX) +
+                  " RIGHTMARGIN =0 TOPMARGIN =" + std::to_string(request.OffsetY) +
                   " BOTTOMMARGIN =2 bgColor=#FAF0E6><STYLE> BODY { cursor: hand } </STYLE>"
                   "<BASEFONT size=\"3\" face=\"Times New Roman\"><SPAN id=FirstEl></SPAN>" +
                   entries + "</BASEFONT></BODY></HTML>";
     return result;
 }
 
-GenreListPage MakeFb2GenreListPage(const std::string& programFolder, const std::string& charsetMeta) {
+GenreListPage MakeFb2GenreListPage(const std::string& programFolder,
+                                   const std::string& charsetMeta) {
     const std::string schema = core::JoinPath(programFolder, GenreSchemaFile);
     if (!core::FileExists(schema)) return {};
     GenreListRequest request;

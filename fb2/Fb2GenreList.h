@@ -35,7 +35,8 @@ struct GenreListRequest {
 
 GenreListPage BuildGenreListPage(const GenreListRequest& request);
 // The page from the program folder's files; no page without the schema.
-GenreListPage MakeFb2GenreListPage(const std::string& programFolder, const std::string& charsetMeta);
+GenreListPage MakeFb2GenreListPage(const std::string& programFolder,
+                                   const std::string& charsetMeta);
 
 // A press on the list page's element: the genre becomes the first bold entry
 // and goes in front of the value of the description page's genre field.

@@ -50,9 +50,9 @@ std::optional<std::string> KeptDescriptionId(const std::string& keptText,
 
 std::string KeptDescriptionPath(const std::string& bookFolder, const std::string& openedFilePath) {
     // Program paths: "\" separators, the file system's form only at the file calls.
-    return core::JoinPath(bookFolder,
-                          core::FileOperation(core::FaFileNameNoExtension, openedFilePath) +
-                              "Description.fb2");
+    return core::JoinPath(
+        bookFolder,
+        core::FileOperation(core::FaFileNameNoExtension, openedFilePath) + "Description.fb2");
 }
 
 bool IsDroppableDescription(const std::string& path) {

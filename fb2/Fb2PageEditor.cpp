@@ -85,8 +85,7 @@ void ToggleBlock(html::Document& page, PagePieces& pieces, const Block& block) {
 void AddRow(html::Document& page, const RowKind& kind, const PageMetrics& metrics) {
     html::Element* before = page.GetElementById(kind.Before);
     if (!before) return;
-    before->InsertAdjacentHtml("beforeBegin",
-                               MakeFb2AuthorRowsHtml(kind.Group, true, {}, metrics));
+    before->InsertAdjacentHtml("beforeBegin", MakeFb2AuthorRowsHtml(kind.Group, true, {}, metrics));
 }
 
 void RemoveRow(html::Document& page, const RowKind& kind) {
@@ -177,16 +176,16 @@ void FitPageFields(html::Document& page, PageMetrics& m, const PageFit& fit, Gen
     SetWidths(page, {"b_annot"}, ta);
     SetRowWidths(page, {"t_first", "t_middle", "t_last"}, v);
     SetRowWidths(page, {"d_first", "d_middle", "d_last", "d_nick", "d_e-mail"}, v);
-    SetWidths(page, {"d_program", "d_date", "d_date_val", "d_src-url", "d_src-ocr", "d_id",
-                     "d_version"},
+    SetWidths(page,
+              {"d_program", "d_date", "d_date_val", "d_src-url", "d_src-ocr", "d_id", "d_version"},
               v);
     SetWidths(page, {"b_history"}, ta);
     SetWidths(page, {"p_book-name", "p_publisher", "p_city", "p_year", "p_isbn"}, v);
     SetWidths(page, {"c_info"}, ta);
 }
 
-void ArrangeFb2Window(Fb2WindowLayout& l, html::Document* page, PageMetrics& metrics,
-                      PageFit fit, GenreBox& genre) {
+void ArrangeFb2Window(Fb2WindowLayout& l, html::Document* page, PageMetrics& metrics, PageFit fit,
+                      GenreBox& genre) {
     l.Window.Width = std::max(l.Window.Width, l.MinWidth);
     l.Window.Height = std::max(l.Window.Height, l.MinHeight);
     const float dx = l.Window.Width - (l.Frame1.Left + l.Frame1.Width) - l.RightMargin;

@@ -11,7 +11,7 @@
 namespace html {
 class Document;
 class Element;
-}
+}  // namespace html
 
 namespace fb2 {
 

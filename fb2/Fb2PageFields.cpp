@@ -125,7 +125,8 @@ std::vector<std::string> ReadPageFields(const std::string& markup, const std::st
     std::vector<std::string> found;
     size_t pos = 0;
     while ((pos = markup.find('<', pos)) != std::string::npos) {
-        if (pos + 1 >= markup.size() || !std::isalpha(static_cast<unsigned char>(markup[pos + 1]))) {
+        if (pos + 1 >= markup.size() ||
+            !std::isalpha(static_cast<unsigned char>(markup[pos + 1]))) {
             ++pos;
             continue;
         }
@@ -154,7 +155,8 @@ std::string TagAttribute(const std::string& markup, const std::string& name) {
     const std::string wanted = core::LowerAscii(name);
     for (const auto& [attribute, value] : ReadTag(markup, start).Attributes) {
         const size_t colon = attribute.rfind(':');
-        if (attribute == wanted || (colon != std::string::npos && attribute.substr(colon + 1) == wanted))
+        if (attribute == wanted ||
+            (colon != std::string::npos && attribute.substr(colon + 1) == wanted))
             return value;
     }
     return "";
@@ -162,8 +164,8 @@ std::string TagAttribute(const std::string& markup, const std::string& name) {
 
 std::string DecodePageValue(const std::string& value) {
     static const std::pair<const char*, const char*> Escapes[] = {
-        {"&amp;", "&"},  {"&lt;", "<"},   {"&gt;", ">"},   {"&quot;", "\""},
-        {"&#39;", "'"},  {"&#34;", "\""}, {"&apos;", "'"}, {"&nbsp;", "\xA0"}};
+        {"&amp;", "&"}, {"&lt;", "<"},   {"&gt;", ">"},   {"&quot;", "\""},
+        {"&#39;", "'"}, {"&#34;", "\""}, {"&apos;", "'"}, {"&nbsp;", "\xA0"}};
     std::string out;
     out.reserve(value.size());
     for (size_t i = 0; i < value.size();) {

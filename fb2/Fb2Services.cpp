@@ -25,9 +25,9 @@ std::string BookSourceFile() {
 
 bool CheckForFb2Description() {
     std::string& path = Fb2().DescriptionHtmlPath;
-    path = core::JoinPath(textlib::HtmlText().BookFolder,
-                          core::FileOperation(core::FaFileNameNoExtension, BookSourceFile()) +
-                              "Description.html0");
+    path = core::JoinPath(
+        textlib::HtmlText().BookFolder,
+        core::FileOperation(core::FaFileNameNoExtension, BookSourceFile()) + "Description.html0");
     return core::FileExists(path);
 }
 

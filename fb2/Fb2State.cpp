@@ -68,8 +68,8 @@ BookFacts GatherBookFacts() {
     book.DateValue = MakeFb2DateValue(book.DateText);
     std::string bookFile = core::CurrentBookFile();
     if (core::FileExists(bookFile))
-        book.LanguageCode =
-            textlib::GetLanguageCode(textlib::DetectBookLanguage(bookFile, true, false, false, false));
+        book.LanguageCode = textlib::GetLanguageCode(
+            textlib::DetectBookLanguage(bookFile, true, false, false, false));
     book.DocumentId = MakeFb2DocumentId(core::Settings().Fb2IdStart);
     return book;
 }

@@ -2,12 +2,12 @@
 
 #include <wx/dnd.h>
 
+#include "bookdoc/CoverFrame.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
-#include "bookdoc/CoverFrame.h"
 #include "core/SettingsStore.h"
 #include "fb2/Fb2FileName.h"
 #include "fb2/Fb2GenreList.h"

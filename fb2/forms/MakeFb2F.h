@@ -6,8 +6,8 @@
 #include "bookdoc/forms/CoverPictureFrame.h"
 #include "fb2/Fb2DescriptionImport.h"
 #include "fb2/Fb2Options.h"
-#include "fb2/Fb2PageEditor.h"
 #include "fb2/Fb2Page.h"
+#include "fb2/Fb2PageEditor.h"
 #include "platform/html/Dom.h"
 #include "platform/webview/WebViewSurface.h"
 

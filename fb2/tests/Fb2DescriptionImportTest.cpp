@@ -49,9 +49,7 @@ class Fb2DescriptionImport : public ::testing::Test {
         core::WriteWholeFile(path, text);
         return path;
     }
-    fb2::ImportRequest Request(const std::string& path) const {
-        return {path, 1251, CoverPath()};
-    }
+    fb2::ImportRequest Request(const std::string& path) const { return {path, 1251, CoverPath()}; }
     fb2::FillRequest Given(const std::string& description) const {
         fb2::FillRequest request;
         request.UseGivenText = true;
@@ -69,7 +67,8 @@ class Fb2DescriptionImport : public ::testing::Test {
 };
 
 TEST_F(Fb2DescriptionImport, AFullFileFillsEverySlotAndItsCoverIsExtracted) {
-    const fb2::ImportedDescription imported = fb2::ReadFb2Description(Request(FixturePath("full.fb2")));
+    const fb2::ImportedDescription imported =
+        fb2::ReadFb2Description(Request(FixturePath("full.fb2")));
     ASSERT_EQ(imported.Problem, fb2::ImportProblem::None);
     // The binary's id has no extension; the data is a PNG broken by blanks and
     // tabs.
@@ -123,8 +122,9 @@ TEST_F(Fb2DescriptionImport, AFullFileFillsEverySlotAndItsCoverIsExtracted) {
 }
 
 TEST_F(Fb2DescriptionImport, RefusedFilesAreToldOrIgnored) {
-    const std::string description = "<description><title-info><book-title>T</book-title>"
-                                    "</title-info></description>";
+    const std::string description =
+        "<description><title-info><book-title>T</book-title>"
+        "</title-info></description>";
     struct Case {
         std::string Text;
         fb2::ImportProblem Problem;
@@ -220,8 +220,9 @@ TEST_F(Fb2DescriptionImport, OnlyAPictureOfTheWorkFolderBecomesTheCover) {
 TEST_F(Fb2DescriptionImport, TheBookCompletesTheDescription) {
     // Without title info nothing of the cover changes; the book gives title,
     // annotation, language and a new id; the kept title never shows.
-    fb2::FillRequest request = Given("<document-info><id> </id><program-used> </program-used>"
-                                     "<src-url>u</src-url></document-info>");
+    fb2::FillRequest request = Given(
+        "<document-info><id> </id><program-used> </program-used>"
+        "<src-url>u</src-url></document-info>");
     fb2::FillResult filled = fb2::FillDescriptionFromBook(request);
     ASSERT_TRUE(filled.Loaded);
     EXPECT_FALSE(filled.CoverReset);
@@ -250,8 +251,9 @@ TEST_F(Fb2DescriptionImport, TheBookCompletesTheDescription) {
     EXPECT_EQ(joined.find("g21"), std::string::npos);
 
     // The kept description counts only with "import description" on.
-    const std::string kept = Write("bookDescription.fb2", "<title-info><book-title>K</book-title>"
-                                                          "</title-info>");
+    const std::string kept = Write("bookDescription.fb2",
+                                   "<title-info><book-title>K</book-title>"
+                                   "</title-info>");
     request = Given("");
     request.UseGivenText = false;
     request.KeptDescriptionPath = kept;

@@ -72,25 +72,31 @@ TEST(Fb2DescriptionWriter, FieldsTypedOnThePage) {
         bool Present = true;
     };
     const Case cases[] = {
-        {"b_genre", "sf_history,, adventure", "    <genre>sf_history</genre>\r\n"
-                                              "    <genre>adventure</genre>"},
+        {"b_genre", "sf_history,, adventure",
+         "    <genre>sf_history</genre>\r\n"
+         "    <genre>adventure</genre>"},
         {"b_middle", "", "<middle-name>", false},
         {"b_middle", "M.", "<middle-name>M.</middle-name>"},
         {"b_date", "2026", "  <date>2026</date>"},
         {"b_date_val", "2026-12-17", "<date value=\"2026-12-17\"></date>"},
-        {"b_annot", "One line\r\nand the next", "<annotation>\r\n <p>One lineand the next</p>\r\n"
-                                                "  </annotation>"},
-        {"b_annot", "<p>One</p> <p>Two</p>", "<annotation>\r\n <p>One</p>\r\n <p>Two</p>\r\n"
-                                             "  </annotation>"},
+        {"b_annot", "One line\r\nand the next",
+         "<annotation>\r\n <p>One lineand the next</p>\r\n"
+         "  </annotation>"},
+        {"b_annot", "<p>One</p> <p>Two</p>",
+         "<annotation>\r\n <p>One</p>\r\n <p>Two</p>\r\n"
+         "  </annotation>"},
         {"b_history", "first\r\nfix", "<history>\r\n  \r\n <p>first fix </p>\r\n  </history>"},
         {"b_title", "Dead\xA0Sea", "<book-title>Dead\xA0Sea</book-title>"},
-        {"b_title", "a&nbsp;b", "<book-title>a\xA0" "b</book-title>"},
+        {"b_title", "a&nbsp;b",
+         "<book-title>a\xA0"
+         "b</book-title>"},
         {"t_last", "Smith", "<translator>\r\n    <last-name>Smith</last-name>\r\n  </translator>"},
         {"b_seqname", "Saga", "<sequence name=\"Saga\"/>"},
         {"d_version", " \r\n2.1", "<version>2.1</version>"},
         {"p_city", "Kyiv", "<publish-info>\r\n  <city>Kyiv</city>\r\n</publish-info>"},
-        {"c_info", "made <b>by</b> hand&amp;", "<custom-info info-type=\"general\">made by hand"
-                                               "\r\n</custom-info>"},
+        {"c_info", "made <b>by</b> hand&amp;",
+         "<custom-info info-type=\"general\">made by hand"
+         "\r\n</custom-info>"},
     };
     for (const Case& c : cases) {
         PageModel page(fb2::CleanDescription());
@@ -148,7 +154,9 @@ TEST(Fb2DescriptionWriter, CoverAndEncoding) {
     const struct {
         const char* File;
         const char* Id;
-    } covers[] = {{"a.JPG", "#cover.jpg"}, {"b.gif", "#cover.png"}, {"c.jpeg", "#cover.png"},
+    } covers[] = {{"a.JPG", "#cover.jpg"},
+                  {"b.gif", "#cover.png"},
+                  {"c.jpeg", "#cover.png"},
                   {"d.png", "#cover.png"}};
     for (const auto& c : covers) {
         const std::string path = core::FromFsPath((dir / c.File).string());

@@ -72,7 +72,8 @@ TEST_F(Fb2FileName, LatinLongAndUntitled) {
     EXPECT_EQ(title.rfind(stem.substr(0, stem.find_last_of(' ')), 0), 0u) << stem;
 
     // Without a title the box shows the book file's name.
-    const fb2::FileNameResult untitled = fb2::MakeFb2FileName(RequestFor({"Ivan", "Ivanov", " ", "", ""}));
+    const fb2::FileNameResult untitled =
+        fb2::MakeFb2FileName(RequestFor({"Ivan", "Ivanov", " ", "", ""}));
     EXPECT_EQ(untitled.Proposed, "");
     EXPECT_EQ(untitled.Shown, "my book.fb2");
 }

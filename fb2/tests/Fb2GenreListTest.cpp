@@ -85,8 +85,8 @@ TEST(Fb2GenreList, ChoicesGoInFrontAndTheNewestSixAreKept) {
 
     // A press beside the entries changes nothing.
     const std::string before = lists.List.Body()->OuterHtml();
-    EXPECT_FALSE(fb2::ChooseGenre(lists.List, lists.UserCount, lists.List.Body(),
-                                  lists.Description));
+    EXPECT_FALSE(
+        fb2::ChooseGenre(lists.List, lists.UserCount, lists.List.Body(), lists.Description));
     EXPECT_EQ(lists.List.Body()->OuterHtml(), before);
 }
 

@@ -185,7 +185,8 @@ TEST(Fb2PageEditor, WindowLayoutFollowsItsSize) {
     fb2::GenreBox genre{1, 2, 3, 4};
     fb2::ResizeFb2Window(layout, false, &page.Doc, page.Metrics, fit, genre);
     EXPECT_EQ(genre, (fb2::GenreBox{1, 2, 3, 4}));
-    EXPECT_EQ(page.Field("d_id")->GetStyle().Get("width"), std::to_string(page.Metrics.ValueWidth) + "px");
+    EXPECT_EQ(page.Field("d_id")->GetStyle().Get("width"),
+              std::to_string(page.Metrics.ValueWidth) + "px");
 
     // The first resize lays out the controls only.
     PageModel first;

@@ -1871,9 +1871,9 @@ TEST_F(ProgramStart, VuviderBookPageBlocksCollapseAndExpandWithTheirValues) {
                                 "clientX:r.left+2,clientY:r.top+2,button:0})); 'ok'"));
         view.ProcessMessages();
     };
-    ASSERT_TRUE(view.Script(
-        "var t=document.getElementById('b_title'); t.focus(); t.value='Typed Title';"
-        "t.dispatchEvent(new Event('input', {bubbles:true})); 'ok'"));
+    ASSERT_TRUE(
+        view.Script("var t=document.getElementById('b_title'); t.focus(); t.value='Typed Title';"
+                    "t.dispatchEvent(new Event('input', {bubbles:true})); 'ok'"));
     ASSERT_TRUE(Pump(
         [&] {
             view.ProcessMessages();
@@ -1911,11 +1911,11 @@ TEST_F(ProgramStart, VuviderBookPageBlocksCollapseAndExpandWithTheirValues) {
     press("ShowGenreList");
     ASSERT_TRUE(Pump([&] { return window->GenreList->View()->IsShown(); }, 3000));
     webview::WebViewSurface& list = *window->GenreList;
-    ASSERT_TRUE(list.Script(
-        "var d=[].slice.call(document.getElementsByTagName('DIV')).filter(function(x){"
-        "return x.textContent=='poetry';})[0], r=d.getBoundingClientRect();"
-        "d.dispatchEvent(new MouseEvent('mousedown',{bubbles:true,clientX:r.left+2,"
-        "clientY:r.top+2,button:0})); 'ok'"));
+    ASSERT_TRUE(
+        list.Script("var d=[].slice.call(document.getElementsByTagName('DIV')).filter(function(x){"
+                    "return x.textContent=='poetry';})[0], r=d.getBoundingClientRect();"
+                    "d.dispatchEvent(new MouseEvent('mousedown',{bubbles:true,clientX:r.left+2,"
+                    "clientY:r.top+2,button:0})); 'ok'"));
     EXPECT_TRUE(Pump(
         [&] {
             list.ProcessMessages();
@@ -1929,8 +1929,9 @@ TEST_F(ProgramStart, VuviderBookPageBlocksCollapseAndExpandWithTheirValues) {
 }
 
 TEST_F(ProgramStart, CtrlDShowsTheKeptVuviderBookDescription) {
-    const std::string book = "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>"
-                             "<DIV align=justify>Some text of the book.</DIV></BODY></HTML>";
+    const std::string book =
+        "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>"
+        "<DIV align=justify>Some text of the book.</DIV></BODY></HTML>";
     Start({Book("first.html0", book)});
     ASSERT_TRUE(Ready());
     wxUIActionSimulator sim;
@@ -1960,8 +1961,7 @@ TEST_F(ProgramStart, CtrlDShowsTheKeptVuviderBookDescription) {
     PointAtView(form, sim);
     sim.Char('D', wxMOD_CONTROL);
     EXPECT_TRUE(Pump(
-        [&] { return viewer->Shown == core::JoinPath(folder2, "secondDescription.html0"); },
-        5000));
+        [&] { return viewer->Shown == core::JoinPath(folder2, "secondDescription.html0"); }, 5000));
     EXPECT_EQ(fb2::Fb2Description::Current(), viewer);
     std::string text;
     EXPECT_TRUE(viewer->ShowDescription->Script("document.body.innerText", &text));
