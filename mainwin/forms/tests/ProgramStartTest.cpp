@@ -1738,19 +1738,29 @@ TEST_F(ProgramStart, MakeEbooksMenuOpensTheOwnBookWindowWhichFollowsTheNextBook)
     Pump([] { return false; }, 100);
 }
 
+// A small book for the VuviderBook window.
+const char* const RoadBook =
+    "<HTML><BODY><H2 id=BookTitle align=center>The Long Road</H2>"
+    "<DIV align=justify>Some text of the book.</DIV></BODY></HTML>";
+
+// The VuviderBook window opened from the make-e-books menu.
+fb2::MakeFb2F* OpenFb2Window(mainwin::Form1* form) {
+    return RunMakeEbooksItem(form, "Vuvider Book (fb2)") ? fb2::MakeFb2F::Current() : nullptr;
+}
+
+// The value of a page field as the model keeps it.
+std::string FieldValue(html::Document& page, const char* id) {
+    html::Element* e = page.GetElementById(id);
+    return e ? e->GetAttribute("value") : std::string("<missing>");
+}
+
 TEST_F(ProgramStart, VuviderBookWindowShowsTheDescriptionPageAndKeepsTypedValues) {
-    Start({Book("road.html0",
-                "<HTML><BODY><H2 id=BookTitle align=center>The Long Road</H2>"
-                "<DIV align=justify>Some text of the book.</DIV></BODY></HTML>")});
+    Start({Book("road.html0", RoadBook)});
     ASSERT_TRUE(Ready());
-    ASSERT_TRUE(RunMakeEbooksItem(form, "Vuvider Book (fb2)"));
-    fb2::MakeFb2F* window = fb2::MakeFb2F::Current();
+    fb2::MakeFb2F* window = OpenFb2Window(form);
     ASSERT_NE(window, nullptr);
     html::Document& page = window->Page();
-    const auto value = [&](const char* id) {
-        html::Element* e = page.GetElementById(id);
-        return e ? e->GetAttribute("value") : std::string("<missing>");
-    };
+    const auto value = [&](const char* id) { return FieldValue(page, id); };
     EXPECT_EQ(value("b_title"), "The Long Road");
 
     // Typing into the view's title field reaches the model's outer HTML.
@@ -1793,12 +1803,9 @@ const char* const DescriptionFb2 =
     "</VuviderBook>";
 
 TEST_F(ProgramStart, VuviderBookDescriptionLoadsFromAFileWithItsCover) {
-    Start({Book("road.html0",
-                "<HTML><BODY><H2 id=BookTitle align=center>The Long Road</H2>"
-                "<DIV align=justify>Some text of the book.</DIV></BODY></HTML>")});
+    Start({Book("road.html0", RoadBook)});
     ASSERT_TRUE(Ready());
-    ASSERT_TRUE(RunMakeEbooksItem(form, "Vuvider Book (fb2)"));
-    fb2::MakeFb2F* window = fb2::MakeFb2F::Current();
+    fb2::MakeFb2F* window = OpenFb2Window(form);
     ASSERT_NE(window, nullptr);
 
     // No kept description page: the check says so and still names the path.
@@ -1815,10 +1822,7 @@ TEST_F(ProgramStart, VuviderBookDescriptionLoadsFromAFileWithItsCover) {
         window->LoadDescriptionB->GetEventHandler()->ProcessEvent(load);
     }
     html::Document& page = window->Page();
-    const auto value = [&](const char* id) {
-        html::Element* e = page.GetElementById(id);
-        return e ? e->GetAttribute("value") : std::string("<missing>");
-    };
+    const auto value = [&](const char* id) { return FieldValue(page, id); };
     EXPECT_EQ(value("b_genre"), "sf_history");
     EXPECT_EQ(value("b_keywords"), "sea, ships");
     EXPECT_EQ(value("b_seqname"), "Sea Saga");
@@ -1855,12 +1859,9 @@ TEST_F(ProgramStart, VuviderBookPageBlocksCollapseAndExpandWithTheirValues) {
     core::WriteWholeFile(folder / "VuviderBookGenres.xsd",
                          "<xs:schema><xs:enumeration value=\"sf\"/>"
                          "<xs:enumeration value=\"poetry\"/></xs:schema>");
-    Start({Book("road.html0",
-                "<HTML><BODY><H2 id=BookTitle align=center>The Long Road</H2>"
-                "<DIV align=justify>Some text of the book.</DIV></BODY></HTML>")});
+    Start({Book("road.html0", RoadBook)});
     ASSERT_TRUE(Ready());
-    ASSERT_TRUE(RunMakeEbooksItem(form, "Vuvider Book (fb2)"));
-    fb2::MakeFb2F* window = fb2::MakeFb2F::Current();
+    fb2::MakeFb2F* window = OpenFb2Window(form);
     ASSERT_NE(window, nullptr);
     html::Document& page = window->Page();
     webview::WebViewSurface& view = *window->FB2Header;
