@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "core/FileOperations.h"
+#include "core/Paths.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/TextPrimitives.h"
 
@@ -47,8 +49,10 @@ std::optional<std::string> KeptDescriptionId(const std::string& keptText,
 }
 
 std::string KeptDescriptionPath(const std::string& bookFolder, const std::string& openedFilePath) {
-    const std::string stem = std::filesystem::path(openedFilePath).stem().string();
-    return (std::filesystem::path(bookFolder) / (stem + "Description.fb2")).string();
+    // Program paths: "\" separators, the file system's form only at the file calls.
+    return core::JoinPath(
+        bookFolder,
+        core::FileOperation(core::FaFileNameNoExtension, openedFilePath) + "Description.fb2");
 }
 
 bool IsDroppableDescription(const std::string& path) {

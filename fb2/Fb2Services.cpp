@@ -1,12 +1,75 @@
 #include "fb2/Fb2Services.h"
 
 #include "bookdoc/LiveDocument.h"
+#include "core/FileOperations.h"
 #include "core/Form1Functions.h"
+#include "core/MiscFunctions.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
 #include "editops/EditopsHooks.h"
 #include "fb2/Fb2ElementWriter.h"
+#include "fb2/Fb2Options.h"
 #include "fb2/Fb2SectionEditor.h"
+#include "fb2/Fb2State.h"
+#include "textlib/BookLanguage.h"
+#include "textlib/HtmlTextState.h"
+#include "textlib/Language.h"
 
 namespace fb2 {
+
+namespace {
+
+// The name of the file the current book was opened from: the book's work
+// file carries it (the importers name it so), as the kept description does.
+std::string BookSourceFile() {
+    const std::string& current = core::CurrentBookFile();
+    return current.empty() ? textlib::HtmlText().InputFilePath : current;
+}
+
+}  // namespace
+
+bool CheckForFb2Description() {
+    std::string& path = Fb2().DescriptionHtmlPath;
+    path = core::JoinPath(
+        textlib::HtmlText().BookFolder,
+        core::FileOperation(core::FaFileNameNoExtension, BookSourceFile()) + "Description.html0");
+    return core::FileExists(path);
+}
+
+std::string ImportedCoverPathForBook() {
+    return core::JoinPath(textlib::HtmlText().BookFolder, "Fb2CoverImp.jpg");
+}
+
+ImportRequest ImportRequestFor(const std::string& path) {
+    return {path, textlib::GetCurrentCodePage(false), Fb2().ImportedCoverPath};
+}
+
+FillRequest FillRequestForBook(bool useGivenText, const std::string& givenText) {
+    FillRequest request;
+    request.UseGivenText = useGivenText;
+    request.GivenText = givenText;
+    request.ImportDescription = core::Settings().Fb2ImportDescription != 0;
+    request.KeptDescriptionPath =
+        KeptDescriptionPath(textlib::HtmlText().BookFolder, BookSourceFile());
+    request.Book = GatherBookFacts();
+    request.BookWorkFolder = textlib::HtmlText().BookFolder;
+    request.ImportedCoverPath = Fb2().ImportedCoverPath;
+    return request;
+}
+
+DescriptionWriteRequest DescriptionWriteRequestFor(const std::string& coverPath) {
+    DescriptionWriteRequest request;
+    request.CoverPath = coverPath;
+    request.Utf8Output = core::Settings().Fb2Utf8Output == 1;
+    request.LanguageCharsetName = textlib::GetLanguageCharsetName();
+    return request;
+}
+
+std::optional<ViewerBrowserSize> FitViewerBrowser(int windowWidth, int windowHeight, int browserTop,
+                                                  bool minimised) {
+    if (minimised) return std::nullopt;
+    return ViewerBrowserSize{windowWidth - 15, windowHeight - browserTop - 28};
+}
 
 void RegisterFb2Services() {
     editops::Hooks().GetFirstCiteId = [](std::string& text, const std::string& startMarker,

@@ -1,14 +1,16 @@
 #include "fb2/Fb2State.h"
 
-#include <chrono>
-#include <cstdio>
-#include <ctime>
-
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
+#include "core/Clock.h"
+#include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
 #include "core/SettingsStore.h"
+#include "fb2/Fb2DescriptionImport.h"
 #include "fb2/Fb2Ids.h"
+#include "textlib/BookLanguage.h"
+#include "textlib/LanguageDetect.h"
 
 namespace fb2 {
 
@@ -77,14 +79,12 @@ BookFacts GatherBookFacts() {
     book.Authors = bookdoc::SplitAuthorList(bookdoc::GetBookAuthorText());
     book.AnnotationParagraphs = bookdoc::GetAnnotationParagraphs();
     bookdoc::GetSeriesFromSubtitle(book.SeriesName, book.SeriesNumber);
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local = *std::localtime(&now);
-    char text[32];
-    std::strftime(text, sizeof text, "%x", &local);
-    book.DateText = text;
-    std::snprintf(text, sizeof text, "%d-%d-%d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday);
-    book.DateValue = text;
+    book.DateText = core::ShortDateText();
+    book.DateValue = MakeFb2DateValue(book.DateText);
+    std::string bookFile = core::CurrentBookFile();
+    if (core::FileExists(bookFile))
+        book.LanguageCode = textlib::GetLanguageCode(
+            textlib::DetectBookLanguage(bookFile, true, false, false, false));
     book.DocumentId = MakeFb2DocumentId(core::Settings().Fb2IdStart);
     return book;
 }

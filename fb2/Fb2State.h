@@ -34,6 +34,12 @@ struct Fb2State {
 
     // Kept from one export to the next.
     std::string CoverPath, CoverImgTag, SectionCloseTags, LastFile;
+    // The current book's kept description page (set by CheckForFb2Description).
+    std::string DescriptionHtmlPath = {};
+    // Where an imported description's cover goes: the book's work folder and
+    // "Fb2CoverImp.jpg" (the extension follows the picture); set when the
+    // window loads.
+    std::string ImportedCoverPath = {};
 };
 
 Fb2State& Fb2();

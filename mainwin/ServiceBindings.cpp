@@ -436,6 +436,7 @@ void BindSuiteServices() {
     BindArchiveServices();
     BindElementStructure();
     BindCorrectorKeys();
+    ContextMenuHooks().CheckForFb2Description = [] { return fb2::CheckForFb2Description(); };
 
     core::Misc().DetectFileCharset = [](const std::string& path) {
         return textlib::DetectFileCharset(path);

@@ -1,11 +1,21 @@
 #include "fb2/forms/MakeFb2F.h"
 
+#include <wx/dnd.h>
+
+#include "bookdoc/CoverFrame.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "fb2/Fb2FileName.h"
+#include "fb2/Fb2GenreList.h"
 #include "fb2/Fb2Ids.h"
+#include "fb2/Fb2PageEditor.h"
+#include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
+#include "mainwin/FileDialogs.h"
 #include "textlib/BookLanguage.h"
 
 namespace fb2 {
@@ -39,6 +49,23 @@ int State(const wxCheckBox* box) {
     return box->GetValue() ? 1 : 0;
 }
 
+// A VuviderBook file dropped on "load description" is loaded as the
+// description; other files are ignored.
+class DescriptionDrop : public wxFileDropTarget {
+  public:
+    explicit DescriptionDrop(MakeFb2F* window) : window_(window) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override {
+        if (files.empty()) return false;
+        const std::string path = core::FromFsPath(std::string(files[0].utf8_str()));
+        if (!IsDroppableDescription(path) || !core::FileExists(path)) return false;
+        window_->ImportFb2Description(path);
+        return true;
+    }
+
+  private:
+    MakeFb2F* window_;
+};
+
 }  // namespace
 
 MakeFb2F* MakeFb2F::Current() {
@@ -59,7 +86,11 @@ MakeFb2F* MakeFb2F::Show(wxWindow* owner) {
 MakeFb2F::MakeFb2F(wxWindow* owner)
     : wxFrame(owner, wxID_ANY, " make Vuvider Book file", wxDefaultPosition, wxSize(900, 640)) {
     Fb2().WindowOpen = true;
+    Fb2().ImportedCoverPath = ImportedCoverPathForBook();
     BuildControls();
+    BindDescriptionCommands();
+    bookdoc::OpenCoverTakers().Fb2 = [this](const std::string& path) { InsertCoverFromFc(path); };
+    BindPageEvents();
     ShowOptions(OptionsFromSettings());
     BindOptionRules();
     CopySectionImages();
@@ -75,8 +106,11 @@ MakeFb2F::MakeFb2F(wxWindow* owner)
 
 MakeFb2F::~MakeFb2F() {
     if (TheWindow == this) TheWindow = nullptr;
+    bookdoc::OpenCoverTakers().Fb2 = nullptr;
     delete FB2Header;
     FB2Header = nullptr;
+    delete GenreList;
+    GenreList = nullptr;
 }
 
 void MakeFb2F::BuildControls() {
@@ -93,8 +127,48 @@ void MakeFb2F::BuildControls() {
     left->Add(Fb2FileNameB, 0, wxEXPAND | wxALL, 2);
     left->Add(BuildCommands(panel), 0, wxEXPAND | wxALL, 2);
     row->Add(left, 1, wxEXPAND);
-    row->Add(BuildOptions(panel), 0, wxEXPAND | wxALL, 4);
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    right->Add(BuildOptions(panel), 0, wxEXPAND);
+    Cover = new bookdoc::CoverPictureFrame(panel, wxID_ANY, wxDefaultPosition, wxSize(180, 230));
+    right->Add(Cover, 0, wxALL, 2);
+    row->Add(right, 0, wxEXPAND | wxALL, 4);
     panel->SetSizer(row);
+    MakeGenreList(panel);
+}
+
+void MakeFb2F::MakeGenreList(wxWindow* panel) {
+    // Not in a sizer: it lies over the page, below the genre field.
+    GenreList = new webview::WebViewSurface(panel);
+    GenreList->View()->Hide();
+    const GenreListPage list =
+        MakeFb2GenreListPage(core::Globals().ProgramFolder, textlib::MakeCharsetMetaTag(true));
+    userGenreCount_ = list.UserGenreCount;
+    defaultGenre_ = list.DefaultGenre;
+    if (list.Page.empty()) return;
+    genreDoc_.Load(list.Page, 1251);
+    genreDoc_.On("mousedown", [this](html::Event& e) {
+        if (ChooseGenre(genreDoc_, userGenreCount_, e.SrcElement, page_)) FB2Header->SyncToView();
+    });
+}
+
+void MakeFb2F::ToggleGenreList() {
+    wxWindow* list = GenreList->View();
+    if (list->IsShown() || !genreDoc_.Body()) {
+        list->Hide();
+        return;
+    }
+    const html::Element* field = page_.GetElementById("b_genre");
+    if (!field) return;
+    PageFit fit;
+    ComputeGenreBox(*field, fit, metrics_.GenreButtonWidth, genreBox_);
+    const wxPoint header = FB2Header->View()->GetPosition();
+    list->SetSize(header.x + static_cast<int>(genreBox_.Left / 15),
+                  header.y + static_cast<int>((genreBox_.Top + genreBox_.Height) / 15),
+                  static_cast<int>(genreBox_.Width / 15) + 2,
+                  static_cast<int>(FB2Header->View()->GetSize().y * 0.8));
+    list->Show();
+    list->Raise();
+    GenreList->ShowDocument(genreDoc_, "file://" + core::ToFsPath(PageFolder()) + "/");
 }
 
 wxSizer* MakeFb2F::BuildOptions(wxWindow* panel) {
@@ -139,10 +213,21 @@ wxSizer* MakeFb2F::BuildCommands(wxWindow* panel) {
     LoadDescriptionB = button("load description");
     CleanDescriptionB = button("clean description");
     MakeFileNameB = button("make filename");
-    auto notYet = [](wxCommandEvent&) { core::MsgInfo(NotAvailable); };
-    for (wxButton* b : {MakeBookB, LoadDescriptionB, MakeFileNameB}) b->Bind(wxEVT_BUTTON, notYet);
-    CleanDescriptionB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { LoadFb2Description(true); });
+    MakeBookB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { core::MsgInfo(NotAvailable); });
     return commands;
+}
+
+void MakeFb2F::BindDescriptionCommands() {
+    CleanDescriptionB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { LoadFb2Description(true); });
+    LoadDescriptionB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Fb2LoadDescriptionDialog(); });
+    LoadDescriptionB->SetDropTarget(new DescriptionDrop(this));
+    MakeFileNameB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeFilenameFromDescription(); });
+    for (wxCheckBox* box : {BookForLibraryB, LatinFileNameB})
+        box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
+            StoreOptions(ReadOptions());
+            MakeFilenameFromDescription();
+            event.Skip();
+        });
 }
 
 void MakeFb2F::ShowOptions(const OptionBoxes& boxes) {
@@ -200,8 +285,39 @@ void MakeFb2F::BindOptionRules() {
 }
 
 void MakeFb2F::LoadFb2Description(bool clean) {
-    const DescriptionValues values =
-        clean ? CleanDescription() : DescriptionFromBook(GatherBookFacts());
+    if (clean) {
+        ShowPage(CleanDescription());
+        return;
+    }
+    FillRequest request = FillRequestForBook(false, "");
+    request.Book.DefaultGenre = defaultGenre_;
+    FillResult filled = FillDescriptionFromBook(request);
+    if (!filled.Loaded) {
+        ShowPage(DescriptionFromBook(request.Book));
+        return;
+    }
+    ApplyFilledDescription(filled);
+}
+
+bool MakeFb2F::LoadGivenDescription(const std::string& description) {
+    FillResult filled = FillDescriptionFromBook(FillRequestForBook(true, description));
+    if (!filled.Loaded) return false;
+    ApplyFilledDescription(filled);
+    return true;
+}
+
+void MakeFb2F::ApplyFilledDescription(FillResult& filled) {
+    if (filled.CoverReset) {
+        RemoveFb2Picture();
+        if (!filled.CoverPath.empty()) ShowFb2CoverImagePreview(filled.CoverPath);
+    }
+    // A taken description keeps its id only with "import id".
+    if (State(ImportIdB) != 1)
+        filled.Values.Fields[FieldId] = MakeFb2DocumentId(IdStartT->GetValue().utf8_string());
+    ShowPage(filled.Values);
+}
+
+void MakeFb2F::ShowPage(const DescriptionValues& values) {
     PageRequest request;
     request.Values = values;
     const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
@@ -209,8 +325,10 @@ void MakeFb2F::LoadFb2Description(bool clean) {
         {FB2Header->View()->GetClientSize().x * 15, std::max(scrollBar, 0) * 15, 15});
     request.ProgramFolder = core::Globals().ProgramFolder;
     request.CharsetMeta = textlib::MakeCharsetMetaTag(false);
-    PagePieces pieces = BuildFb2PagePieces(request);
-    const std::string page = AssembleFb2Page(pieces, request);
+    metrics_ = request.Metrics;
+    pieces_ = BuildFb2PagePieces(request);
+    PagePieces shown = pieces_;
+    const std::string page = AssembleFb2Page(shown, request);
     core::WriteWholeFile(core::Globals().Fb2DescriptionPage, page);
     page_.Load(page, 1251);
     FB2Header->ShowDocument(page_, "file://" + core::ToFsPath(PageFolder()) + "/");
@@ -219,6 +337,91 @@ void MakeFb2F::LoadFb2Description(bool clean) {
 void MakeFb2F::RefreshFromBook() {
     LoadFb2Description(false);
     Label3->SetLabel("Vuvider Book file name");
+    Fb2FileName =
+        core::FileOperation(core::FaFileNameNoExtension, core::CurrentBookFile()) + ".fb2";
+    Fb2FileNameB->ChangeValue(wxString::FromUTF8(core::Utf8Text(Fb2FileName)));
+    Cover->RemoveCoverPicture();
+    DeleteKeptCoverFiles(Fb2().ImportedCoverPath);
+    Cover->ArrangeCoverFrame();
+    Cover->InsertCoverFromBook();
+}
+
+void MakeFb2F::BindPageEvents() {
+    page_.On("mousedown", [this](html::Event& e) {
+        if (!e.SrcElement) return;
+        const PageAction action = PressOnPage(page_, pieces_, e.SrcElement->Id(), metrics_);
+        if (action == PageAction::BlockToggled) FitPage();
+        // The list's own page loads outside the page's event.
+        if (action == PageAction::ToggleGenreList) CallAfter([this] { ToggleGenreList(); });
+    });
+    page_.On("keydown", [this](html::Event& e) { CutOnDelete(page_, e.KeyCode); });
+    FB2Header->View()->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (!IsIconized() && page_.Body()) CallAfter([this] { FitPage(); });
+    });
+}
+
+void MakeFb2F::FitPage() {
+    const int scrollBar = std::max(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X), 0);
+    PageFit fit;
+    fit.HeaderWidth = static_cast<float>(FB2Header->View()->GetClientSize().x * 15);
+    fit.ScrollBarWidth = static_cast<float>(scrollBar * 15);
+    FitPageFields(page_, metrics_, fit, genreBox_);
+    FB2Header->SyncToView();
+}
+
+void MakeFb2F::Fb2MakeDescription() {
+    FB2Header->ProcessMessages();
+    Fb2DescriptionText =
+        fb2::Fb2MakeDescription(pieces_, &page_, DescriptionWriteRequestFor(Cover->CoverPath));
+}
+
+void MakeFb2F::Fb2LoadDescriptionDialog() {
+    mainwin::IFileDialogHost* host = mainwin::FileDialogs().Host;
+    if (!host) return;
+    core::SettingsState& settings = core::Settings();
+    mainwin::FileDialogRequest request;
+    request.Title = "Load Vuvider Book Description";
+    request.Filter = "Vuvider Book Files (*.fb2)|*.fb2|";
+    request.InitialFolder = settings.OpenFolder;
+    const std::string chosen = host->ShowFileDialog(request).Path;
+    // Cancel changes nothing.
+    if (chosen.empty() || !core::FileExists(chosen)) return;
+    settings.OpenFolder = core::FileOperation(core::FaFolderPart, chosen);
+    ImportFb2Description(chosen);
+}
+
+void MakeFb2F::ImportFb2Description(const std::string& path) {
+    const std::string description = fb2::ImportFb2Description(ImportRequestFor(path));
+    if (!description.empty()) LoadGivenDescription(description);
+}
+
+std::string MakeFb2F::MakeFilenameFromDescription() {
+    if (IsSectionExpanded(pieces_.TitleInfoHeading))
+        if (const html::Element* block = page_.GetElementById("title_inf"))
+            pieces_.TitleInfoBlock = block->OuterHtml();
+    FileNameRequest request;
+    request.TitleInfoBlock = pieces_.TitleInfoBlock;
+    request.BookForLibrary = core::Settings().Fb2BookForLibrary != 0;
+    request.LatinFileName = State(LatinFileNameB) == 1;
+    request.CurrentBookFile = core::CurrentBookFile();
+    const FileNameResult name = MakeFb2FileName(request);
+    Fb2FileName = name.Shown;
+    Fb2FileNameB->ChangeValue(wxString::FromUTF8(core::Utf8Text(Fb2FileName)));
+    return name.Proposed;
+}
+
+void MakeFb2F::InsertCoverFromFc(const std::string& path) {
+    Cover->InsertCoverFromFc(path);
+}
+
+void MakeFb2F::RemoveFb2Picture() {
+    Cover->RemoveCoverPicture();
+}
+
+void MakeFb2F::ShowFb2CoverImagePreview(const std::string& path) {
+    if (!path.empty() && core::FileExists(path)) Cover->CoverPath = path;
+    Cover->ShowCoverPreview(Cover->CoverPath);
 }
 
 void MakeFb2F::SetDocumentId(const std::string& id) {
@@ -236,6 +439,8 @@ void MakeFb2F::OnClose(wxCloseEvent& event) {
     Fb2().WindowOpen = false;
     StoreOptions(ReadOptions());
     DeleteWorkFiles();
+    DeleteKeptCoverFiles(Fb2().ImportedCoverPath);
+    SaveFb2UserGenres(genreDoc_, userGenreCount_, core::Globals().ProgramFolder);
     event.Skip();
     if (TheWindow == this) TheWindow = nullptr;
 }

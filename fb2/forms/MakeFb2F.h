@@ -3,8 +3,11 @@
 // description as an editable page, the options and the commands.
 #include <wx/wx.h>
 
+#include "bookdoc/forms/CoverPictureFrame.h"
+#include "fb2/Fb2DescriptionImport.h"
 #include "fb2/Fb2Options.h"
 #include "fb2/Fb2Page.h"
+#include "fb2/Fb2PageEditor.h"
 #include "platform/html/Dom.h"
 #include "platform/webview/WebViewSurface.h"
 
@@ -46,6 +49,36 @@ class MakeFb2F : public wxFrame {
     // "generate id": a new id in d_id.
     void GenerateId();
 
+    // --- the description and the cover ---
+    bookdoc::CoverPictureFrame* Cover = nullptr;
+    // The prologue written by the last make; the proposed file name.
+    std::string Fb2DescriptionText;
+    std::string Fb2FileName;
+
+    // The page's section strings, which hold collapsed sections.
+    PagePieces& Pieces() { return pieces_; }
+    // Builds the page from a given description; false (the page unchanged)
+    // when the description could not be taken.
+    bool LoadGivenDescription(const std::string& description);
+    // Writes Fb2DescriptionText from the page.
+    void Fb2MakeDescription();
+    // "load description": the open dialog, then the chosen file's description.
+    void Fb2LoadDescriptionDialog();
+    void ImportFb2Description(const std::string& path);
+    // "make filename": the name proposed from the description ("" without a
+    // title); the file-name box shows it.
+    std::string MakeFilenameFromDescription();
+    // The picture selected in the editor as the cover.
+    void InsertCoverFromFc(const std::string& path);
+    void RemoveFb2Picture();
+    void ShowFb2CoverImagePreview(const std::string& path);
+
+    // --- the genre list below the genre field ---
+    webview::WebViewSurface* GenreList = nullptr;
+    html::Document& GenreDocument() { return genreDoc_; }
+    // Shows the list below the genre field, or hides it.
+    void ToggleGenreList();
+
   private:
     explicit MakeFb2F(wxWindow* owner);
     ~MakeFb2F() override;
@@ -57,7 +90,20 @@ class MakeFb2F : public wxFrame {
     void BindOptionRules();
     void SetDocumentId(const std::string& id);
     void OnClose(wxCloseEvent& event);
+    void ShowPage(const DescriptionValues& values);
+    void ApplyFilledDescription(FillResult& filled);
+    void BindPageEvents();
+    // The page's fields fitted to the browser's width.
+    void FitPage();
+    void BindDescriptionCommands();
     html::Document page_{1251};
+    PagePieces pieces_;
+    PageMetrics metrics_;
+    GenreBox genreBox_;
+    void MakeGenreList(wxWindow* panel);
+    html::Document genreDoc_{1251};
+    int userGenreCount_ = 0;
+    std::string defaultGenre_;
 };
 
 }  // namespace fb2

@@ -81,8 +81,8 @@ TEST(Fb2Options, KeptDescriptionId) {
     EXPECT_EQ(fb2::KeptDescriptionId("<description><id>  </id></description>", "NEW"),
               std::optional<std::string>("NEW"));
     EXPECT_EQ(fb2::KeptDescriptionId("", "NEW"), std::nullopt);
-    EXPECT_EQ(fb2::KeptDescriptionPath("/tmp/book", "/home/u/My.Book.fb2"),
-              "/tmp/book/My.BookDescription.fb2");
+    EXPECT_EQ(fb2::KeptDescriptionPath("C:\\tmp\\book", "C:\\home\\u\\My.Book.fb2"),
+              "C:\\tmp\\book\\My.BookDescription.fb2");
 }
 
 TEST(Fb2Options, OnlyFb2FilesAreDroppedAsDescriptions) {

@@ -34,8 +34,8 @@
 #include "editops/ColumnResize.h"
 #include "editops/DragDrop.h"
 #include "editops/forms/InsertTableF.h"
-#include "hyphen/forms/TtfWidthTestF.h"
 #include "fb2/forms/Fb2SectionEditorF.h"
+#include "hyphen/forms/TtfWidthTestF.h"
 #include "importers/forms/EncodingF.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
@@ -64,10 +64,10 @@ namespace mainwin {
 namespace {
 
 const char* const FrameCommandNames[] = {
-    "Exit",           "OpenRecentBook", "InputSettingsF", "BookOrganizerF",     "Print",
-    "PageSetup",      "PrintPreview",   "SpellCheckF",    "InsertTableF",       "ColorsF1",
-    "FindReplaceWbF", "CleanUpF",       "EncodingF",      "SpecialCharactersF", "FontsReaderF",
-    "TtfWidthTestF", "Fb2SectionEditorF"};
+    "Exit",           "OpenRecentBook",   "InputSettingsF", "BookOrganizerF",     "Print",
+    "PageSetup",      "PrintPreview",     "SpellCheckF",    "InsertTableF",       "ColorsF1",
+    "FindReplaceWbF", "CleanUpF",         "EncodingF",      "SpecialCharactersF", "FontsReaderF",
+    "TtfWidthTestF",  "Fb2SectionEditorF"};
 
 const char* const PanelKeys[] = {"msg", "SymNum", "TotPg", "Lang"};
 

@@ -5,9 +5,11 @@
 #include "bookdoc/forms/MakeFcFileF.h"
 #include "core/ShellWait.h"
 #include "fb2/Fb2Notes.h"
+#include "fb2/forms/Fb2Description.h"
 #include "fb2/forms/MakeFb2F.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/forms/MakeLrfF.h"
+#include "mainwin/Commands.h"
 #include "mainwin/MakerWindows.h"
 
 namespace mainwin {
@@ -80,6 +82,9 @@ void RegisterFormMakerWindows(wxWindow* owner) {
     core::ShellWait().MakeLrfTimer = [lrfOwner](bool on) {
         lrf::MakeLrfF::SwitchLrfTimer(lrfOwner.get(), on);
     };
+    // Ctrl+D in the book: the kept VuviderBook description.
+    RegisterCommand("ShowFf2Description",
+                    [](const CommandArgs&) { fb2::Fb2Description::ShowFf2Description(); });
 }
 
 }  // namespace mainwin

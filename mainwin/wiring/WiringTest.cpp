@@ -63,8 +63,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"CleanerWindowServices.ShowFileInViewer", {"navhelp", nullptr}},
         {"CleanerWindowServices.ShowQuickHelp", {"navhelp", nullptr}},
         {"TextServices.FranklinUseLongDashes", {"devwriters", nullptr}},
-        {"ContextMenuServices.CheckForFb2Description",
-         {"fb2", "the kept-description check of the VuviderBook window is not written yet"}},
         {"ShellWaitState.MakeLrfTimer",
          {"lrf", "bound by the LRF export window's registration, which needs the window toolkit"}},
         {"LrfExportHooks.MakeVerySimpleLrf",

@@ -7,6 +7,7 @@
 #include "platform/html/Dom.h"
 #include "platform/html/Guard.h"
 #include "platform/html/Layout.h"
+#include "platform/winapi/StringKit.h"
 
 namespace html {
 namespace {
@@ -323,6 +324,15 @@ bool Element::SetInnerText(std::string_view text) {
     return Guarded([&]() -> bool {
         if (isVoid_ || TagName() == "HTML") return false;
         Document& d = Doc();
+        // A text area's text is plain text: its line ends stay line ends.
+        if (TagName() == "TEXTAREA") {
+            std::string plain(text);
+            winapi::ReplaceAll(plain, "\r\n", "\n");
+            winapi::ReplaceAll(plain, "\r", "\n");
+            std::vector<Node*> nodes;
+            if (!plain.empty()) nodes.push_back(d.CreateText(d.ToUtf8(plain)));
+            return ReplaceChildrenWith(nodes);
+        }
         return ReplaceChildrenWith(TextToNodes(d, text));
     });
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bookdoc/CoverFrame.h"
 #include "bookdoc/RocketContainer.h"
 #include "bookdoc/forms/MakeFcFileF.h"
 #include "cleaner/RuleTable.h"
@@ -39,7 +40,9 @@
 #include "corrector/forms/FontsReaderF.h"
 #include "corrector/forms/SpecialCharactersF.h"
 #include "editops/forms/InsertTableF.h"
+#include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
+#include "fb2/forms/Fb2Description.h"
 #include "fb2/forms/Fb2SectionEditorF.h"
 #include "fb2/forms/MakeFb2F.h"
 #include "hyphen/forms/TtfWidthTableF.h"
@@ -71,6 +74,7 @@
 #include "platform/html/TextRange.h"
 #include "platform/office/OfficeSuite.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
+#include "textlib/HtmlTextState.h"
 
 namespace {
 
@@ -1746,19 +1750,29 @@ TEST_F(ProgramStart, MakeEbooksMenuOpensTheOwnBookWindowWhichFollowsTheNextBook)
     Pump([] { return false; }, 100);
 }
 
+// A small book for the VuviderBook window.
+const char* const RoadBook =
+    "<HTML><BODY><H2 id=BookTitle align=center>The Long Road</H2>"
+    "<DIV align=justify>Some text of the book.</DIV></BODY></HTML>";
+
+// The VuviderBook window opened from the make-e-books menu.
+fb2::MakeFb2F* OpenFb2Window(mainwin::Form1* form) {
+    return RunMakeEbooksItem(form, "Vuvider Book (fb2)") ? fb2::MakeFb2F::Current() : nullptr;
+}
+
+// The value of a page field as the model keeps it.
+std::string FieldValue(html::Document& page, const char* id) {
+    html::Element* e = page.GetElementById(id);
+    return e ? e->GetAttribute("value") : std::string("<missing>");
+}
+
 TEST_F(ProgramStart, VuviderBookWindowShowsTheDescriptionPageAndKeepsTypedValues) {
-    Start({Book("road.html0",
-                "<HTML><BODY><H2 id=BookTitle align=center>The Long Road</H2>"
-                "<DIV align=justify>Some text of the book.</DIV></BODY></HTML>")});
+    Start({Book("road.html0", RoadBook)});
     ASSERT_TRUE(Ready());
-    ASSERT_TRUE(RunMakeEbooksItem(form, "Vuvider Book (fb2)"));
-    fb2::MakeFb2F* window = fb2::MakeFb2F::Current();
+    fb2::MakeFb2F* window = OpenFb2Window(form);
     ASSERT_NE(window, nullptr);
     html::Document& page = window->Page();
-    const auto value = [&](const char* id) {
-        html::Element* e = page.GetElementById(id);
-        return e ? e->GetAttribute("value") : std::string("<missing>");
-    };
+    const auto value = [&](const char* id) { return FieldValue(page, id); };
     EXPECT_EQ(value("b_title"), "The Long Road");
 
     // Typing into the view's title field reaches the model's outer HTML.
@@ -1786,6 +1800,187 @@ TEST_F(ProgramStart, VuviderBookWindowShowsTheDescriptionPageAndKeepsTypedValues
     window->Close(true);
     Pump([] { return false; }, 100);
     EXPECT_FALSE(core::FileExists(pageFile));
+}
+
+// Another VuviderBook file whose description the window loads, with a cover.
+const char* const DescriptionFb2 =
+    "<?xml version=\"1.0\" encoding=\"windows-1251\"?><VuviderBook><description><title-info>"
+    "<genre>sf_history</genre><author><first-name>Kept</first-name></author>"
+    "<book-title>Not This Title</book-title><keywords>sea, ships</keywords>"
+    "<coverpage><image l:href=\"#c.png\"/></coverpage>"
+    "<sequence name=\"Sea Saga\" number=\"3\"/></title-info><document-info>"
+    "<program-used>Other</program-used><id>KEPT-1</id></document-info></description>"
+    "<body><p>x</p></body><binary id=\"c.png\" content-type=\"image/png\">iVBORw0KGgoAAAANSUhE"
+    "UgAAAAEAAAABCAIAAACQ d1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC</binary>"
+    "</VuviderBook>";
+
+TEST_F(ProgramStart, VuviderBookDescriptionLoadsFromAFileWithItsCover) {
+    Start({Book("road.html0", RoadBook)});
+    ASSERT_TRUE(Ready());
+    fb2::MakeFb2F* window = OpenFb2Window(form);
+    ASSERT_NE(window, nullptr);
+
+    // No kept description page: the check says so and still names the path.
+    EXPECT_FALSE(fb2::CheckForFb2Description());
+    EXPECT_EQ(fb2::Fb2().DescriptionHtmlPath,
+              core::JoinPath(textlib::HtmlText().BookFolder, "roadDescription.html0"));
+
+    // "load description" through the dialog: the file's title-info values,
+    // the book's own title, and the file's cover in the preview.
+    {
+        OpenAnswer answer(folder / "other.fb2");
+        core::WriteWholeFile(folder / "other.fb2", DescriptionFb2);
+        wxCommandEvent load(wxEVT_BUTTON, window->LoadDescriptionB->GetId());
+        window->LoadDescriptionB->GetEventHandler()->ProcessEvent(load);
+    }
+    html::Document& page = window->Page();
+    const auto value = [&](const char* id) { return FieldValue(page, id); };
+    EXPECT_EQ(value("b_genre"), "sf_history");
+    EXPECT_EQ(value("b_keywords"), "sea, ships");
+    EXPECT_EQ(value("b_seqname"), "Sea Saga");
+    EXPECT_EQ(value("b_title"), "The Long Road");
+    EXPECT_EQ(value("d_program"), "Other, Foliocrafter 5.0");
+    EXPECT_NE(value("d_id"), "KEPT-1");
+    const std::string imported = core::JoinPath(textlib::HtmlText().BookFolder, "Fb2CoverImp.png");
+    EXPECT_EQ(window->Cover->CoverPath, imported);
+    EXPECT_TRUE(window->Cover->Preview->GetBitmap().IsOk());
+    window->Fb2MakeDescription();
+    EXPECT_NE(window->Fb2DescriptionText.find("<keywords>sea, ships</keywords>"),
+              std::string::npos);
+    EXPECT_NE(window->Fb2DescriptionText.find("<coverpage><image l:href=\"#cover.png\"/>"),
+              std::string::npos);
+
+    // A picture the preview cannot show empties the cover.
+    core::WriteWholeFile(folder / "pic.tif", "II*");
+    ASSERT_TRUE(bookdoc::OpenCoverTakers().Fb2);
+    bookdoc::OpenCoverTakers().Fb2(folder / "pic.tif");
+    EXPECT_EQ(window->Cover->CoverPath, "");
+
+    // A refresh on a book without pictures clears the cover and its files.
+    window->Cover->CoverPath = imported;
+    window->RefreshFromBook();
+    EXPECT_EQ(window->Cover->CoverPath, "");
+    EXPECT_FALSE(core::FileExists(imported));
+    EXPECT_EQ(std::string(window->Fb2FileNameB->GetValue().utf8_str()), "road.fb2");
+    window->Close(true);
+    Pump([] { return false; }, 100);
+    EXPECT_EQ(bookdoc::OpenCoverTakers().Fb2, nullptr);
+}
+
+TEST_F(ProgramStart, VuviderBookPageBlocksCollapseAndExpandWithTheirValues) {
+    core::WriteWholeFile(folder / "VuviderBookGenres.xsd",
+                         "<xs:schema><xs:enumeration value=\"sf\"/>"
+                         "<xs:enumeration value=\"poetry\"/></xs:schema>");
+    Start({Book("road.html0", RoadBook)});
+    ASSERT_TRUE(Ready());
+    fb2::MakeFb2F* window = OpenFb2Window(form);
+    ASSERT_NE(window, nullptr);
+    html::Document& page = window->Page();
+    webview::WebViewSurface& view = *window->FB2Header;
+    const auto press = [&](const char* id) {
+        ASSERT_TRUE(view.Script(std::string("var e=document.getElementById('") + id +
+                                "'), r=e.getBoundingClientRect();"
+                                "e.dispatchEvent(new MouseEvent('mousedown',{bubbles:true,"
+                                "clientX:r.left+2,clientY:r.top+2,button:0})); 'ok'"));
+        view.ProcessMessages();
+    };
+    ASSERT_TRUE(
+        view.Script("var t=document.getElementById('b_title'); t.focus(); t.value='Typed Title';"
+                    "t.dispatchEvent(new Event('input', {bubbles:true})); 'ok'"));
+    ASSERT_TRUE(Pump(
+        [&] {
+            view.ProcessMessages();
+            html::Element* e = page.GetElementById("b_title");
+            return e && e->GetAttribute("value") == "Typed Title";
+        },
+        3000));
+
+    // A press on the Title Info image collapses the block in the model and
+    // in the view; the typed title is kept in the block string.
+    press("title_tit");
+    EXPECT_TRUE(Pump([&] { return page.GetElementById("title_inf") == nullptr; }, 3000));
+    EXPECT_NE(window->Pieces().TitleInfoHeading.find("plus.gif"), std::string::npos);
+    EXPECT_NE(window->Pieces().TitleInfoBlock.find("Typed Title"), std::string::npos);
+    std::string shown;
+    EXPECT_TRUE(view.Script("document.getElementById('title_inf') ? 'yes' : 'no'", &shown));
+    EXPECT_EQ(shown, "no");
+
+    // A second press brings it back with the title.
+    press("title_tit");
+    EXPECT_TRUE(Pump([&] { return page.GetElementById("title_inf") != nullptr; }, 3000));
+    html::Element* title = page.GetElementById("b_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetAttribute("value"), "Typed Title");
+    EXPECT_TRUE(view.Script("document.getElementById('b_title').value", &shown));
+    EXPECT_EQ(shown, "Typed Title");
+
+    // "add" below the book authors adds a row in the model.
+    const int rows = page.AllNamed("bookauthor").Length();
+    press("AddBookAuthor");
+    EXPECT_TRUE(Pump([&] { return page.AllNamed("bookauthor").Length() == rows + 1; }, 3000));
+
+    // The genre button shows the list; a press on a genre puts it into the
+    // genre field of the model.
+    press("ShowGenreList");
+    ASSERT_TRUE(Pump([&] { return window->GenreList->View()->IsShown(); }, 3000));
+    webview::WebViewSurface& list = *window->GenreList;
+    ASSERT_TRUE(
+        list.Script("var d=[].slice.call(document.getElementsByTagName('DIV')).filter(function(x){"
+                    "return x.textContent=='poetry';})[0], r=d.getBoundingClientRect();"
+                    "d.dispatchEvent(new MouseEvent('mousedown',{bubbles:true,clientX:r.left+2,"
+                    "clientY:r.top+2,button:0})); 'ok'"));
+    EXPECT_TRUE(Pump(
+        [&] {
+            list.ProcessMessages();
+            html::Element* genre = page.GetElementById("b_genre");
+            return genre && genre->GetAttribute("value") == "poetry";
+        },
+        3000));
+    window->Close(true);
+    Pump([] { return false; }, 100);
+    EXPECT_EQ(core::ReadWholeFile(folder / "fb2UserGentre.dat"), "poetry");
+}
+
+TEST_F(ProgramStart, CtrlDShowsTheKeptVuviderBookDescription) {
+    const std::string book =
+        "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>"
+        "<DIV align=justify>Some text of the book.</DIV></BODY></HTML>";
+    Start({Book("first.html0", book)});
+    ASSERT_TRUE(Ready());
+    wxUIActionSimulator sim;
+
+    // Without a kept description nothing opens.
+    PointAtView(form, sim);
+    sim.Char('D', wxMOD_CONTROL);
+    Pump([] { return false; }, 500);
+    EXPECT_EQ(fb2::Fb2Description::Current(), nullptr);
+
+    const std::string folder1 = textlib::HtmlText().BookFolder;
+    core::WriteWholeFile(core::JoinPath(folder1, "firstDescription.html0"),
+                         "<HTML><BODY><DIV>First kept</DIV></BODY></HTML>");
+    PointAtView(form, sim);
+    sim.Char('D', wxMOD_CONTROL);
+    ASSERT_TRUE(Pump([] { return fb2::Fb2Description::Current() != nullptr; }, 5000));
+    fb2::Fb2Description* viewer = fb2::Fb2Description::Current();
+    EXPECT_EQ(viewer->Shown, core::JoinPath(folder1, "firstDescription.html0"));
+
+    // Another book with a kept description: the open viewer shows it.
+    std::string second = core::FromFsPath(Book("second.html0", book));
+    form->Show_book(second);
+    ASSERT_TRUE(Ready(2));
+    const std::string folder2 = textlib::HtmlText().BookFolder;
+    core::WriteWholeFile(core::JoinPath(folder2, "secondDescription.html0"),
+                         "<HTML><BODY><DIV>Second kept</DIV></BODY></HTML>");
+    PointAtView(form, sim);
+    sim.Char('D', wxMOD_CONTROL);
+    EXPECT_TRUE(Pump(
+        [&] { return viewer->Shown == core::JoinPath(folder2, "secondDescription.html0"); }, 5000));
+    EXPECT_EQ(fb2::Fb2Description::Current(), viewer);
+    std::string text;
+    EXPECT_TRUE(viewer->ShowDescription->Script("document.body.innerText", &text));
+    EXPECT_EQ(text, "Second kept");
+    viewer->Close(true);
+    Pump([] { return false; }, 100);
 }
 
 TEST_F(ProgramStart, ContextMenusPopUpAtTheBookAndRunTheirItems) {
@@ -2006,47 +2201,48 @@ TEST_F(ProgramStart, DoubleClickedParagraphMovesUpAndCtrlZTakesItBack) {
         Pump([&] { return ModelBlockText(form, 1) == first && ModelBlockText(form, 2) == second; },
              8000))
         << ModelBlockText(form, 1);
-TEST_F(ProgramStart, LrfWindowShowsTheBookAndKeepsAChangedSettingAfterTheClose) {
-    Start({Book("night.html0",
-                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
-                "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
-    ASSERT_TRUE(Ready());
-    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
-    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->GetParent(), form);
-    EXPECT_EQ(window->BookTitleB->GetValue().utf8_string(), "Night Train");
-    EXPECT_EQ(window->BookAuthorB->GetValue().utf8_string(), "unknown");
-    EXPECT_EQ(window->FileSavedB->GetValue().utf8_string(),
-              core::Settings().LrfOutputFolder + "\\Night Train.lrf");
-    EXPECT_EQ(window->BookStyleC->GetStringSelection().utf8_string(), "advanced");
+    TEST_F(ProgramStart, LrfWindowShowsTheBookAndKeepsAChangedSettingAfterTheClose) {
+        Start({Book("night.html0",
+                    "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                    "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
+        ASSERT_TRUE(Ready());
+        ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
+        lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetParent(), form);
+        EXPECT_EQ(window->BookTitleB->GetValue().utf8_string(), "Night Train");
+        EXPECT_EQ(window->BookAuthorB->GetValue().utf8_string(), "unknown");
+        EXPECT_EQ(window->FileSavedB->GetValue().utf8_string(),
+                  core::Settings().LrfOutputFolder + "\\Night Train.lrf");
+        EXPECT_EQ(window->BookStyleC->GetStringSelection().utf8_string(), "advanced");
 
-    // Without its writer the make says so and writes nothing.
-    wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
-    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
-    Pump([&] { return !boxes.Seen.empty(); }, 2000);
-    ASSERT_EQ(boxes.Seen.size(), 1u);
-    EXPECT_NE(boxes.Seen[0].Text.find("not available"), std::string::npos) << boxes.Seen[0].Text;
-    EXPECT_TRUE(window->MakeFileB->IsEnabled());
+        // Without its writer the make says so and writes nothing.
+        wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
+        window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+        Pump([&] { return !boxes.Seen.empty(); }, 2000);
+        ASSERT_EQ(boxes.Seen.size(), 1u);
+        EXPECT_NE(boxes.Seen[0].Text.find("not available"), std::string::npos)
+            << boxes.Seen[0].Text;
+        EXPECT_TRUE(window->MakeFileB->IsEnabled());
 
-    // The window closed while its writer runs stores its settings and goes
-    // once the writer has returned.
-    std::vector<std::string> made;
-    lrf::ExportHook().MakeAdvancedLrf = [&](std::string&) {
-        made.push_back(lrf::Lrf().Boxes.Title);
-        window->Close(true);
+        // The window closed while its writer runs stores its settings and goes
+        // once the writer has returned.
+        std::vector<std::string> made;
+        lrf::ExportHook().MakeAdvancedLrf = [&](std::string&) {
+            made.push_back(lrf::Lrf().Boxes.Title);
+            window->Close(true);
+            Pump([] { return false; }, 100);
+        };
+        window->TextSizeC->SetValue("40");
+        window->MakeFileB->GetEventHandler()->ProcessEvent(make);
         Pump([] { return false; }, 100);
-    };
-    window->TextSizeC->SetValue("40");
-    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
-    Pump([] { return false; }, 100);
-    lrf::ResetExportHooks();
-    mainwin::BindSuiteServices();
-    EXPECT_EQ(made, std::vector<std::string>{"Night Train"});
-    EXPECT_EQ(lrf::MakeLrfF::Current(), nullptr);
-    EXPECT_FLOAT_EQ(core::Settings().LrfTextSize, 32.0f);
-    EXPECT_EQ(boxes.Seen.size(), 1u);
-}
+        lrf::ResetExportHooks();
+        mainwin::BindSuiteServices();
+        EXPECT_EQ(made, std::vector<std::string>{"Night Train"});
+        EXPECT_EQ(lrf::MakeLrfF::Current(), nullptr);
+        EXPECT_FLOAT_EQ(core::Settings().LrfTextSize, 32.0f);
+        EXPECT_EQ(boxes.Seen.size(), 1u);
+    }
 
 }  // namespace
 
@@ -2101,169 +2297,174 @@ TEST_F(ProgramStart, FormatMenuMarksAndUnmarksTheNoteBlock) {
     form->GetEventHandler()->ProcessEvent(unmark);
     EXPECT_EQ(doc->GetElementById("NoteBlock"), nullptr);
     EXPECT_EQ(doc->Anchors().Length(), 2) << "the notes stay";
-// A word selected in the view and Ctrl+B: the model holds it in bold; Ctrl+Z
-// takes the bold away again.
-TEST_F(ProgramStart, CtrlBMakesTheSelectedWordBoldAndCtrlZRestoresIt) {
-    Start({Book("story.html0", SmallBook)});
-    ASSERT_TRUE(Ready());
-    html::Document* doc = form->FileDoc();
-    const std::string before = doc->Body()->InnerHtml();
-    wxUIActionSimulator sim;
-    PointAtView(form, sim);
-    ASSERT_TRUE(form->BookView().Script(
-        "(function(){var t=fc.known[1].firstChild; var r=document.createRange(); "
-        "r.setStart(t,4); r.setEnd(t,9); var s=getSelection(); "
-        "s.removeAllRanges(); s.addRange(r); return 'ok';})()"));
-    ASSERT_TRUE(
-        Pump([&] { return html::GetSelection(doc).CreateRange().Text() == "First"; }, 8000));
-    sim.Char('b', wxMOD_CONTROL);
-    ASSERT_TRUE(Pump(
-        [&] { return doc->Body()->InnerHtml().find("<B>First</B>") != std::string::npos; }, 8000))
-        << doc->Body()->InnerHtml();
-    EXPECT_FALSE(core::Globals().BookSaved);
-    sim.Char('z', wxMOD_CONTROL);
-    EXPECT_TRUE(Pump([&] { return doc->Body()->InnerHtml() == before; }, 8000))
-        << doc->Body()->InnerHtml();
-}
-
-// With "keep original format" on, Enter in the middle of a paragraph splits
-// it into two paragraphs of the model; Shift+comma types the single angle
-// quotation mark.
-TEST_F(ProgramStart, EnterSplitsAParagraphAndShiftCommaTypesAnAngleQuote) {
-    Start({Book("story.html0", SmallBook)});
-    ASSERT_TRUE(Ready());
-    core::Settings().KeepBookFormat = true;
-    html::Document* doc = form->FileDoc();
-    wxUIActionSimulator sim;
-    PointAtView(form, sim);
-    // The caret behind "First " of "    First paragraph.".
-    ASSERT_TRUE(CaretInView(form, 1, "", 10));
-    ASSERT_TRUE(Pump([&] { return html::GetSelection(doc).CreateRange().Start() > 0; }, 5000));
-    sim.Char(WXK_RETURN);
-    ASSERT_TRUE(Pump([&] { return doc->Body()->Children().Length() == 4; }, 8000))
-        << doc->Body()->InnerHtml();
-    EXPECT_EQ(ModelBlockText(form, 1), "\u00a0\u00a0\u00a0\u00a0First");
-    EXPECT_EQ(ModelBlockText(form, 2), "\u00a0\u00a0\u00a0\u00a0paragraph.");
-    EXPECT_FALSE(core::Globals().BookSaved);
-    ASSERT_TRUE(CaretInView(form, 3, "", 4));
-    sim.Char(',', wxMOD_SHIFT);
-    EXPECT_TRUE(Pump(
-        [&] {
-            return ModelBlockText(form, 3) == "\u00a0\u00a0\u00a0\u00a0\u2039Second paragraph.";
-        },
-        8000))
-        << ModelBlockText(form, 3);
-}
-namespace {
-
-TEST_F(ProgramStart, WidthTableMakerFromTheLrfWindowSavesATableAndPlots) {
-    Start({Book("night.html0",
-                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
-                "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
-    ASSERT_TRUE(Ready());
-    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
-    lrf::MakeLrfF* lrfWindow = lrf::MakeLrfF::Current();
-    ASSERT_NE(lrfWindow, nullptr);
-    wxCommandEvent open(wxEVT_BUTTON, lrfWindow->MakeWidthTableB->GetId());
-    lrfWindow->MakeWidthTableB->GetEventHandler()->ProcessEvent(open);
-    hyphen::TtfWidthTableF* maker = hyphen::TtfWidthTableF::Current();
-    ASSERT_NE(maker, nullptr);
-    EXPECT_TRUE(maker->IsShown());
-
-    core::MakeDir(folder / "Tables");
-    maker->FileNameT->SetValue(wxString::FromUTF8(folder / "Tables\\any.swt"));
-    maker->TtfFontFamilyT->SetValue("DejaVu Sans");
-    wxCommandEvent save(wxEVT_BUTTON, maker->MakeWidthTableB->GetId());
-    maker->MakeWidthTableB->GetEventHandler()->ProcessEvent(save);
-    EXPECT_EQ(maker->Status->GetStatusText().utf8_string(), "done");
-    EXPECT_TRUE(core::FileExists(folder / "Tables\\DejaVu Sans.swt"));
-
-    maker->sNumT->SetValue("87");
-    wxCommandEvent plot(wxEVT_BUTTON, maker->PlotB->GetId());
-    maker->PlotB->GetEventHandler()->ProcessEvent(plot);
-    EXPECT_GT(std::stoi(maker->WidthT->GetValue().utf8_string()), 0);
-    EXPECT_FALSE(maker->ValABCT->GetValue().empty());
-    EXPECT_TRUE(boxes.Seen.empty());
-    maker->Close(true);
-    lrfWindow->Close(true);
-    Pump([] { return false; }, 100);
-    EXPECT_EQ(hyphen::TtfWidthTableF::Current(), nullptr);
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(ProgramStart, FontViewerFromTheMenuMeasuresCode128AndStepsForward) {
-    Start({Book("story.html0", SmallBook)});
-    ASSERT_TRUE(Ready());
-    mainwin::MainMenuBar& menus = form->Menus();
-    wxMenuItem* viewer = menus.Item("MnTtfFontViewer");
-    ASSERT_NE(viewer, nullptr);
-    wxMenuEvent refresh(wxEVT_MENU_OPEN, 0, menus.TopMenu(6));
-    form->GetEventHandler()->ProcessEvent(refresh);
-    ASSERT_TRUE(viewer->IsEnabled());
-    wxCommandEvent run(wxEVT_MENU, viewer->GetId());
-    form->GetEventHandler()->ProcessEvent(run);
-    hyphen::TtfWidthTestF* window = hyphen::TtfWidthTestF::Current();
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(Pump([&] { return window->Viewer().Measured; }, 3000));
-    EXPECT_EQ(window->Viewer().CurrentCode, 128);
-    EXPECT_EQ(window->SymNumT->GetValue().utf8_string(), "128");
-    EXPECT_FALSE(window->SymWidthT->GetValue().empty());
-
-    wxCommandEvent forward(wxEVT_BUTTON, window->ForwardB->GetId());
-    window->ForwardB->GetEventHandler()->ProcessEvent(forward);
-    EXPECT_EQ(window->SymNumT->GetValue().utf8_string(), "129");
-    EXPECT_TRUE(Pump([&] { return window->Viewer().Measured; }, 3000));
-
-    // Offscreen, "W" is drawn wider than "i" and within a pixel of its advance.
-    window->FontNameT->SetValue("DejaVu Sans");
-    window->FontSizeT->SetValue("16");
-    window->ApplyViewParameters(false);
-    fonts::CodePageWidths widths;
-    ASSERT_TRUE(fonts::MeasureCodePage({"DejaVu Sans", 1251, 16, false, false}, widths));
-    const int32_t w = window->MeasureDrawnWidth('W');
-    EXPECT_GT(w, window->MeasureDrawnWidth('i'));
-    EXPECT_LE(std::abs(w - widths.Chars['W'].Advance), 1) << w;
-    EXPECT_TRUE(boxes.Seen.empty());
-    window->Close(true);
-    Pump([] { return false; }, 100);
-    EXPECT_EQ(hyphen::TtfWidthTestF::Current(), nullptr);
-TEST_F(ProgramStart, SectionEditorFromTheMainMenuWritesSectionMarks) {
-    std::string body;
-    for (int i = 1; i <= 4; ++i)
-        body += "<SPAN id=title><DIV align=center>Part " + std::to_string(i) +
-                "</DIV></SPAN><DIV align=justify>Text of part.</DIV>";
-    Start({Book("parts.html0", "<HTML><BODY>" + body + "</BODY></HTML>")});
-    ASSERT_TRUE(Ready());
-    wxCommandEvent open(wxEVT_MENU, form->Menus().Item("MnVuviderBookSectionEditor")->GetId());
-    form->GetEventHandler()->ProcessEvent(open);
-    fb2::Fb2SectionEditorF* window = fb2::Fb2SectionEditorF::Current();
-    ASSERT_NE(window, nullptr);
-    ASSERT_EQ(window->TitlesL->GetCount(), 4u);
-    EXPECT_EQ(window->TitlesL->GetString(1), "Part 2");
-    window->TitlesL->SetSelection(1);
-    window->TitlesL->SetSelection(2);
-    for (wxButton* button : {window->RightB, window->ApplyB}) {
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        button->GetEventHandler()->ProcessEvent(click);
+    // A word selected in the view and Ctrl+B: the model holds it in bold; Ctrl+Z
+    // takes the bold away again.
+    TEST_F(ProgramStart, CtrlBMakesTheSelectedWordBoldAndCtrlZRestoresIt) {
+        Start({Book("story.html0", SmallBook)});
+        ASSERT_TRUE(Ready());
+        html::Document* doc = form->FileDoc();
+        const std::string before = doc->Body()->InnerHtml();
+        wxUIActionSimulator sim;
+        PointAtView(form, sim);
+        ASSERT_TRUE(form->BookView().Script(
+            "(function(){var t=fc.known[1].firstChild; var r=document.createRange(); "
+            "r.setStart(t,4); r.setEnd(t,9); var s=getSelection(); "
+            "s.removeAllRanges(); s.addRange(r); return 'ok';})()"));
+        ASSERT_TRUE(
+            Pump([&] { return html::GetSelection(doc).CreateRange().Text() == "First"; }, 8000));
+        sim.Char('b', wxMOD_CONTROL);
+        ASSERT_TRUE(
+            Pump([&] { return doc->Body()->InnerHtml().find("<B>First</B>") != std::string::npos; },
+                 8000))
+            << doc->Body()->InnerHtml();
+        EXPECT_FALSE(core::Globals().BookSaved);
+        sim.Char('z', wxMOD_CONTROL);
+        EXPECT_TRUE(Pump([&] { return doc->Body()->InnerHtml() == before; }, 8000))
+            << doc->Body()->InnerHtml();
     }
-    EXPECT_EQ(window->TitlesL->GetString(2), "   Part 3");
-    ASSERT_TRUE(Pump([&] { return !boxes.Seen.empty(); }, 3000));
-    EXPECT_EQ(boxes.Seen[0].Text, "4 sections have been inserted into the book.");
-    // The book in order: S a section start, E an end, T a title.
-    const std::string book = form->FileDoc()->Body()->InnerHtml();
-    std::string order;
-    for (size_t at = book.find("<SPAN id="); at != std::string::npos;
-         at = book.find("<SPAN id=", at + 1)) {
-        const std::string id = book.substr(at + 9, book.find('>', at) - at - 9);
-        order += id == "FbSection" ? "S" : id == "FbSectionEnd" ? "E" : id == "title" ? "T" : "";
-    }
-    EXPECT_EQ(order, "STSTESTEEST");
-    EXPECT_EQ(fb2::Fb2().SectionCloseTags, "</section>");
-    window->Close(true);
-    EXPECT_TRUE(Pump([] { return fb2::Fb2SectionEditorF::Current() == nullptr; }, 3000));
-}
 
-}  // namespace
+    // With "keep original format" on, Enter in the middle of a paragraph splits
+    // it into two paragraphs of the model; Shift+comma types the single angle
+    // quotation mark.
+    TEST_F(ProgramStart, EnterSplitsAParagraphAndShiftCommaTypesAnAngleQuote) {
+        Start({Book("story.html0", SmallBook)});
+        ASSERT_TRUE(Ready());
+        core::Settings().KeepBookFormat = true;
+        html::Document* doc = form->FileDoc();
+        wxUIActionSimulator sim;
+        PointAtView(form, sim);
+        // The caret behind "First " of "    First paragraph.".
+        ASSERT_TRUE(CaretInView(form, 1, "", 10));
+        ASSERT_TRUE(Pump([&] { return html::GetSelection(doc).CreateRange().Start() > 0; }, 5000));
+        sim.Char(WXK_RETURN);
+        ASSERT_TRUE(Pump([&] { return doc->Body()->Children().Length() == 4; }, 8000))
+            << doc->Body()->InnerHtml();
+        EXPECT_EQ(ModelBlockText(form, 1), "\u00a0\u00a0\u00a0\u00a0First");
+        EXPECT_EQ(ModelBlockText(form, 2), "\u00a0\u00a0\u00a0\u00a0paragraph.");
+        EXPECT_FALSE(core::Globals().BookSaved);
+        ASSERT_TRUE(CaretInView(form, 3, "", 4));
+        sim.Char(',', wxMOD_SHIFT);
+        EXPECT_TRUE(Pump(
+            [&] {
+                return ModelBlockText(form, 3) == "\u00a0\u00a0\u00a0\u00a0\u2039Second paragraph.";
+            },
+            8000))
+            << ModelBlockText(form, 3);
+    }
+    namespace {
+
+    TEST_F(ProgramStart, WidthTableMakerFromTheLrfWindowSavesATableAndPlots) {
+        Start({Book("night.html0",
+                    "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                    "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
+        ASSERT_TRUE(Ready());
+        ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
+        lrf::MakeLrfF* lrfWindow = lrf::MakeLrfF::Current();
+        ASSERT_NE(lrfWindow, nullptr);
+        wxCommandEvent open(wxEVT_BUTTON, lrfWindow->MakeWidthTableB->GetId());
+        lrfWindow->MakeWidthTableB->GetEventHandler()->ProcessEvent(open);
+        hyphen::TtfWidthTableF* maker = hyphen::TtfWidthTableF::Current();
+        ASSERT_NE(maker, nullptr);
+        EXPECT_TRUE(maker->IsShown());
+
+        core::MakeDir(folder / "Tables");
+        maker->FileNameT->SetValue(wxString::FromUTF8(folder / "Tables\\any.swt"));
+        maker->TtfFontFamilyT->SetValue("DejaVu Sans");
+        wxCommandEvent save(wxEVT_BUTTON, maker->MakeWidthTableB->GetId());
+        maker->MakeWidthTableB->GetEventHandler()->ProcessEvent(save);
+        EXPECT_EQ(maker->Status->GetStatusText().utf8_string(), "done");
+        EXPECT_TRUE(core::FileExists(folder / "Tables\\DejaVu Sans.swt"));
+
+        maker->sNumT->SetValue("87");
+        wxCommandEvent plot(wxEVT_BUTTON, maker->PlotB->GetId());
+        maker->PlotB->GetEventHandler()->ProcessEvent(plot);
+        EXPECT_GT(std::stoi(maker->WidthT->GetValue().utf8_string()), 0);
+        EXPECT_FALSE(maker->ValABCT->GetValue().empty());
+        EXPECT_TRUE(boxes.Seen.empty());
+        maker->Close(true);
+        lrfWindow->Close(true);
+        Pump([] { return false; }, 100);
+        EXPECT_EQ(hyphen::TtfWidthTableF::Current(), nullptr);
+    }
+
+    }  // namespace
+
+    namespace {
+
+    TEST_F(ProgramStart, FontViewerFromTheMenuMeasuresCode128AndStepsForward) {
+        Start({Book("story.html0", SmallBook)});
+        ASSERT_TRUE(Ready());
+        mainwin::MainMenuBar& menus = form->Menus();
+        wxMenuItem* viewer = menus.Item("MnTtfFontViewer");
+        ASSERT_NE(viewer, nullptr);
+        wxMenuEvent refresh(wxEVT_MENU_OPEN, 0, menus.TopMenu(6));
+        form->GetEventHandler()->ProcessEvent(refresh);
+        ASSERT_TRUE(viewer->IsEnabled());
+        wxCommandEvent run(wxEVT_MENU, viewer->GetId());
+        form->GetEventHandler()->ProcessEvent(run);
+        hyphen::TtfWidthTestF* window = hyphen::TtfWidthTestF::Current();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(Pump([&] { return window->Viewer().Measured; }, 3000));
+        EXPECT_EQ(window->Viewer().CurrentCode, 128);
+        EXPECT_EQ(window->SymNumT->GetValue().utf8_string(), "128");
+        EXPECT_FALSE(window->SymWidthT->GetValue().empty());
+
+        wxCommandEvent forward(wxEVT_BUTTON, window->ForwardB->GetId());
+        window->ForwardB->GetEventHandler()->ProcessEvent(forward);
+        EXPECT_EQ(window->SymNumT->GetValue().utf8_string(), "129");
+        EXPECT_TRUE(Pump([&] { return window->Viewer().Measured; }, 3000));
+
+        // Offscreen, "W" is drawn wider than "i" and within a pixel of its advance.
+        window->FontNameT->SetValue("DejaVu Sans");
+        window->FontSizeT->SetValue("16");
+        window->ApplyViewParameters(false);
+        fonts::CodePageWidths widths;
+        ASSERT_TRUE(fonts::MeasureCodePage({"DejaVu Sans", 1251, 16, false, false}, widths));
+        const int32_t w = window->MeasureDrawnWidth('W');
+        EXPECT_GT(w, window->MeasureDrawnWidth('i'));
+        EXPECT_LE(std::abs(w - widths.Chars['W'].Advance), 1) << w;
+        EXPECT_TRUE(boxes.Seen.empty());
+        window->Close(true);
+        Pump([] { return false; }, 100);
+        EXPECT_EQ(hyphen::TtfWidthTestF::Current(), nullptr);
+        TEST_F(ProgramStart, SectionEditorFromTheMainMenuWritesSectionMarks) {
+            std::string body;
+            for (int i = 1; i <= 4; ++i)
+                body += "<SPAN id=title><DIV align=center>Part " + std::to_string(i) +
+                        "</DIV></SPAN><DIV align=justify>Text of part.</DIV>";
+            Start({Book("parts.html0", "<HTML><BODY>" + body + "</BODY></HTML>")});
+            ASSERT_TRUE(Ready());
+            wxCommandEvent open(wxEVT_MENU,
+                                form->Menus().Item("MnVuviderBookSectionEditor")->GetId());
+            form->GetEventHandler()->ProcessEvent(open);
+            fb2::Fb2SectionEditorF* window = fb2::Fb2SectionEditorF::Current();
+            ASSERT_NE(window, nullptr);
+            ASSERT_EQ(window->TitlesL->GetCount(), 4u);
+            EXPECT_EQ(window->TitlesL->GetString(1), "Part 2");
+            window->TitlesL->SetSelection(1);
+            window->TitlesL->SetSelection(2);
+            for (wxButton* button : {window->RightB, window->ApplyB}) {
+                wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+                button->GetEventHandler()->ProcessEvent(click);
+            }
+            EXPECT_EQ(window->TitlesL->GetString(2), "   Part 3");
+            ASSERT_TRUE(Pump([&] { return !boxes.Seen.empty(); }, 3000));
+            EXPECT_EQ(boxes.Seen[0].Text, "4 sections have been inserted into the book.");
+            // The book in order: S a section start, E an end, T a title.
+            const std::string book = form->FileDoc()->Body()->InnerHtml();
+            std::string order;
+            for (size_t at = book.find("<SPAN id="); at != std::string::npos;
+                 at = book.find("<SPAN id=", at + 1)) {
+                const std::string id = book.substr(at + 9, book.find('>', at) - at - 9);
+                order += id == "FbSection"      ? "S"
+                         : id == "FbSectionEnd" ? "E"
+                         : id == "title"        ? "T"
+                                                : "";
+            }
+            EXPECT_EQ(order, "STSTESTEEST");
+            EXPECT_EQ(fb2::Fb2().SectionCloseTags, "</section>");
+            window->Close(true);
+            EXPECT_TRUE(Pump([] { return fb2::Fb2SectionEditorF::Current() == nullptr; }, 3000));
+        }
+
+    }  // namespace

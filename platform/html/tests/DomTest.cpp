@@ -221,6 +221,15 @@ TEST(Text, InnerTextJoinsBlocksAndBreaksWithLineEnds) {
     Document t;
     t.Load("<BODY><SPAN id=a><DIV>one  two\r\n three</DIV><DIV>x<BR>y</DIV></SPAN></BODY>");
     EXPECT_EQ(t.GetElementById("a")->InnerText(), "one two three\r\nx\r\ny");
+
+    // A text area keeps typed line ends as text, not as BR elements.
+    Document form;
+    form.Load("<BODY><TEXTAREA id=ta>old</TEXTAREA></BODY>");
+    Element* area = form.GetElementById("ta");
+    ASSERT_TRUE(area->SetInnerText("one\r\ntwo < three"));
+    EXPECT_EQ(area->OuterHtml(), "<TEXTAREA id=ta>one\r\ntwo &lt; three</TEXTAREA>");
+    ASSERT_TRUE(area->SetInnerText(""));
+    EXPECT_EQ(area->OuterHtml(), "<TEXTAREA id=ta></TEXTAREA>");
 }
 
 TEST(Style, ReportedAsTheEngineReportsIt) {

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
+#include "fb2/Fb2Page.h"
+#include "fb2/Fb2Services.h"
+#include "fb2/Fb2State.h"
+#include "textlib/HtmlTextState.h"
+#include "textlib/TextLibState.h"
+
+namespace {
+
+TEST(Fb2Services, StyleHeaderOfThePage) {
+    const fb2::PageMetrics m = fb2::ComputePageMetrics({9000, 255, 15});
+    const std::string label =
+        "\t{border-style: none;\r\n\tfont-family:MS Sans Serif;\r\n"
+        "\tfont-size:8pt;\r\n\tfont-weight:bold;\r\n";
+    const std::string field =
+        "\t{border-style: solid;\r\n\tfont-family:Times New Roman;\r\n"
+        "\tfont-size:9pt;\r\n\tfont-weight:normal;\r\n";
+    EXPECT_EQ(fb2::Fb2MakeDescriptionHtmlHeader(m),
+              "<HEAD>\r\n<STYLE>\r\n"
+              "input.t\r\n" +
+                  label +
+                  "\tposition:relative;\r\n\tborder-width:0px;\r\n\twidth:110px;\r\n"
+                  "\theight:20px;}\r\n"
+                  "input.s\r\n" +
+                  label +
+                  "\tpadding-left:10px;\r\n\tcolor:blue;\r\n\tposition:relative;\r\n"
+                  "\tborder-width:0px;\r\n\twidth:110px;\r\n\theight:20px;}\r\n"
+                  "input.v\r\n" +
+                  field +
+                  "\tposition:absolute;\r\n\tborder-width:1px;\r\n\twidth:463px;\r\n"
+                  "\theight:20px;}\r\n"
+                  "input.g\r\n" +
+                  field +
+                  "\tborder-width:1px;\r\n\twidth:448px;\r\n\theight:20px;}\r\n"
+                  "input.a\r\n" +
+                  field +
+                  "\tposition:absolute;\r\n\tborder-width:1px;\r\n\theight:20px;}\r\n"
+                  "div.ht\r\n\t{font-family:Times New Roman;\r\n\tfont-size:12pt;\r\n"
+                  "\tfont-weight:bold;\r\n\tcolor:dimgray;}\r\n"
+                  "textarea.ta\r\n" +
+                  field +
+                  "\tborder-width:1px;\r\n\twidth:573px;\r\n\theight:150px;}\r\n"
+                  "</STYLE>\r\n</HEAD>");
+}
+
+TEST(Fb2Services, KeptDescriptionPageOfTheCurrentBook) {
+    core::TempProgramFolder dir;
+    textlib::ResetHtmlText();
+    textlib::HtmlText().BookFolder = dir / "book";
+    core::CurrentBookFile() = core::JoinPath(dir / "book", "saga.html0");
+    const std::string page = core::JoinPath(dir / "book", "sagaDescription.html0");
+    fb2::Fb2().DescriptionHtmlPath.clear();
+    EXPECT_FALSE(fb2::CheckForFb2Description());
+    EXPECT_EQ(fb2::Fb2().DescriptionHtmlPath, page);
+    core::MakeDir(dir / "book");
+    core::WriteWholeFile(page, "<HTML></HTML>");
+    EXPECT_TRUE(fb2::CheckForFb2Description());
+    EXPECT_EQ(fb2::ImportedCoverPathForBook(), core::JoinPath(dir / "book", "Fb2CoverImp.jpg"));
+    textlib::ResetHtmlText();
+    core::CurrentBookFile().clear();
+    fb2::ResetFb2State();
+}
+
+TEST(Fb2Services, DescriptionViewerBrowserFollowsTheWindow) {
+    EXPECT_EQ(fb2::FitViewerBrowser(500, 320, 4, false), (fb2::ViewerBrowserSize{485, 288}));
+    EXPECT_EQ(fb2::FitViewerBrowser(800, 600, 4, false), (fb2::ViewerBrowserSize{785, 568}));
+    EXPECT_EQ(fb2::FitViewerBrowser(160, 30, 4, true), std::nullopt);
+}
+
+TEST(Fb2Services, DeclaredEncodingFollowsTheOptionAndTheBookLanguage) {
+    core::TempProgramFolder dir;
+    core::InitGlobalDefinitions();
+    core::ResetSettings();
+    const std::string language = textlib::BookLanguage();
+    const struct {
+        const char* Language;
+        int Utf8;
+        const char* Declared;
+    } cases[] = {
+        {"Russian", 0, "windows-1251"}, {"German", 0, "windows-1252"}, {"Russian", 1, "utf-8"}};
+    for (const auto& c : cases) {
+        textlib::BookLanguage() = c.Language;
+        core::Settings().Fb2Utf8Output = static_cast<core::SettingsFlag>(c.Utf8);
+        fb2::PagePieces pieces = fb2::BuildFb2PagePieces({});
+        const std::string written =
+            fb2::Fb2MakeDescription(pieces, nullptr, fb2::DescriptionWriteRequestFor(""));
+        EXPECT_EQ(written.rfind(
+                      std::string("<?xml version=\"1.0\" encoding=\"") + c.Declared + "\"?>", 0),
+                  0u)
+            << c.Language;
+    }
+    textlib::BookLanguage() = language;
+    core::ResetSettings();
+}
+
+}  // namespace
