@@ -5,7 +5,7 @@
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
 #include "convert/ConvertServices.h"
-#include "core/DateText.h"
+#include "core/Clock.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"

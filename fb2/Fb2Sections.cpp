@@ -3,7 +3,7 @@
 #include <cctype>
 #include <vector>
 
-#include "core/DateText.h"
+#include "core/Clock.h"
 #include "core/GlobalDefinitions.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/DateText.h"
+#include "core/Clock.h"
 #include "core/GlobalDefinitions.h"
 #include "core/StringHelpers.h"
 #include "fb2/Fb2Sections.h"

@@ -2201,48 +2201,49 @@ TEST_F(ProgramStart, DoubleClickedParagraphMovesUpAndCtrlZTakesItBack) {
         Pump([&] { return ModelBlockText(form, 1) == first && ModelBlockText(form, 2) == second; },
              8000))
         << ModelBlockText(form, 1);
-    TEST_F(ProgramStart, LrfWindowShowsTheBookAndKeepsAChangedSettingAfterTheClose) {
-        Start({Book("night.html0",
-                    "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
-                    "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
-        ASSERT_TRUE(Ready());
-        ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
-        lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
-        ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->GetParent(), form);
-        EXPECT_EQ(window->BookTitleB->GetValue().utf8_string(), "Night Train");
-        EXPECT_EQ(window->BookAuthorB->GetValue().utf8_string(), "unknown");
-        EXPECT_EQ(window->FileSavedB->GetValue().utf8_string(),
-                  core::Settings().LrfOutputFolder + "\\Night Train.lrf");
-        EXPECT_EQ(window->BookStyleC->GetStringSelection().utf8_string(), "advanced");
+}
 
-        // Without its writer the make says so and writes nothing.
-        wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
-        window->MakeFileB->GetEventHandler()->ProcessEvent(make);
-        Pump([&] { return !boxes.Seen.empty(); }, 2000);
-        ASSERT_EQ(boxes.Seen.size(), 1u);
-        EXPECT_NE(boxes.Seen[0].Text.find("not available"), std::string::npos)
-            << boxes.Seen[0].Text;
-        EXPECT_TRUE(window->MakeFileB->IsEnabled());
+TEST_F(ProgramStart, LrfWindowShowsTheBookAndKeepsAChangedSettingAfterTheClose) {
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
+    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetParent(), form);
+    EXPECT_EQ(window->BookTitleB->GetValue().utf8_string(), "Night Train");
+    EXPECT_EQ(window->BookAuthorB->GetValue().utf8_string(), "unknown");
+    EXPECT_EQ(window->FileSavedB->GetValue().utf8_string(),
+              core::Settings().LrfOutputFolder + "\\Night Train.lrf");
+    EXPECT_EQ(window->BookStyleC->GetStringSelection().utf8_string(), "advanced");
 
-        // The window closed while its writer runs stores its settings and goes
-        // once the writer has returned.
-        std::vector<std::string> made;
-        lrf::ExportHook().MakeAdvancedLrf = [&](std::string&) {
-            made.push_back(lrf::Lrf().Boxes.Title);
-            window->Close(true);
-            Pump([] { return false; }, 100);
-        };
-        window->TextSizeC->SetValue("40");
-        window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    // Without its writer the make says so and writes nothing.
+    wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    Pump([&] { return !boxes.Seen.empty(); }, 2000);
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_NE(boxes.Seen[0].Text.find("not available"), std::string::npos) << boxes.Seen[0].Text;
+    EXPECT_TRUE(window->MakeFileB->IsEnabled());
+
+    // The window closed while its writer runs stores its settings and goes
+    // once the writer has returned.
+    std::vector<std::string> made;
+    lrf::ExportHook().MakeAdvancedLrf = [&](std::string&) {
+        made.push_back(lrf::Lrf().Boxes.Title);
+        window->Close(true);
         Pump([] { return false; }, 100);
-        lrf::ResetExportHooks();
-        mainwin::BindSuiteServices();
-        EXPECT_EQ(made, std::vector<std::string>{"Night Train"});
-        EXPECT_EQ(lrf::MakeLrfF::Current(), nullptr);
-        EXPECT_FLOAT_EQ(core::Settings().LrfTextSize, 32.0f);
-        EXPECT_EQ(boxes.Seen.size(), 1u);
-    }
+    };
+    window->TextSizeC->SetValue("40");
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    Pump([] { return false; }, 100);
+    lrf::ResetExportHooks();
+    mainwin::BindSuiteServices();
+    EXPECT_EQ(made, std::vector<std::string>{"Night Train"});
+    EXPECT_EQ(lrf::MakeLrfF::Current(), nullptr);
+    EXPECT_FLOAT_EQ(core::Settings().LrfTextSize, 32.0f);
+    EXPECT_EQ(boxes.Seen.size(), 1u);
+}
 
 }  // namespace
 
@@ -2297,174 +2298,173 @@ TEST_F(ProgramStart, FormatMenuMarksAndUnmarksTheNoteBlock) {
     form->GetEventHandler()->ProcessEvent(unmark);
     EXPECT_EQ(doc->GetElementById("NoteBlock"), nullptr);
     EXPECT_EQ(doc->Anchors().Length(), 2) << "the notes stay";
-    // A word selected in the view and Ctrl+B: the model holds it in bold; Ctrl+Z
-    // takes the bold away again.
-    TEST_F(ProgramStart, CtrlBMakesTheSelectedWordBoldAndCtrlZRestoresIt) {
-        Start({Book("story.html0", SmallBook)});
-        ASSERT_TRUE(Ready());
-        html::Document* doc = form->FileDoc();
-        const std::string before = doc->Body()->InnerHtml();
-        wxUIActionSimulator sim;
-        PointAtView(form, sim);
-        ASSERT_TRUE(form->BookView().Script(
-            "(function(){var t=fc.known[1].firstChild; var r=document.createRange(); "
-            "r.setStart(t,4); r.setEnd(t,9); var s=getSelection(); "
-            "s.removeAllRanges(); s.addRange(r); return 'ok';})()"));
-        ASSERT_TRUE(
-            Pump([&] { return html::GetSelection(doc).CreateRange().Text() == "First"; }, 8000));
-        sim.Char('b', wxMOD_CONTROL);
-        ASSERT_TRUE(
-            Pump([&] { return doc->Body()->InnerHtml().find("<B>First</B>") != std::string::npos; },
-                 8000))
-            << doc->Body()->InnerHtml();
-        EXPECT_FALSE(core::Globals().BookSaved);
-        sim.Char('z', wxMOD_CONTROL);
-        EXPECT_TRUE(Pump([&] { return doc->Body()->InnerHtml() == before; }, 8000))
-            << doc->Body()->InnerHtml();
+}
+
+// A word selected in the view and Ctrl+B: the model holds it in bold; Ctrl+Z
+// takes the bold away again.
+TEST_F(ProgramStart, CtrlBMakesTheSelectedWordBoldAndCtrlZRestoresIt) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    html::Document* doc = form->FileDoc();
+    const std::string before = doc->Body()->InnerHtml();
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    ASSERT_TRUE(form->BookView().Script(
+        "(function(){var t=fc.known[1].firstChild; var r=document.createRange(); "
+        "r.setStart(t,4); r.setEnd(t,9); var s=getSelection(); "
+        "s.removeAllRanges(); s.addRange(r); return 'ok';})()"));
+    ASSERT_TRUE(
+        Pump([&] { return html::GetSelection(doc).CreateRange().Text() == "First"; }, 8000));
+    sim.Char('b', wxMOD_CONTROL);
+    ASSERT_TRUE(Pump(
+        [&] { return doc->Body()->InnerHtml().find("<B>First</B>") != std::string::npos; }, 8000))
+        << doc->Body()->InnerHtml();
+    EXPECT_FALSE(core::Globals().BookSaved);
+    sim.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(Pump([&] { return doc->Body()->InnerHtml() == before; }, 8000))
+        << doc->Body()->InnerHtml();
+}
+
+// With "keep original format" on, Enter in the middle of a paragraph splits
+// it into two paragraphs of the model; Shift+comma types the single angle
+// quotation mark.
+TEST_F(ProgramStart, EnterSplitsAParagraphAndShiftCommaTypesAnAngleQuote) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    core::Settings().KeepBookFormat = true;
+    html::Document* doc = form->FileDoc();
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    // The caret behind "First " of "    First paragraph.".
+    ASSERT_TRUE(CaretInView(form, 1, "", 10));
+    ASSERT_TRUE(Pump([&] { return html::GetSelection(doc).CreateRange().Start() > 0; }, 5000));
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(Pump([&] { return doc->Body()->Children().Length() == 4; }, 8000))
+        << doc->Body()->InnerHtml();
+    EXPECT_EQ(ModelBlockText(form, 1), "\u00a0\u00a0\u00a0\u00a0First");
+    EXPECT_EQ(ModelBlockText(form, 2), "\u00a0\u00a0\u00a0\u00a0paragraph.");
+    EXPECT_FALSE(core::Globals().BookSaved);
+    ASSERT_TRUE(CaretInView(form, 3, "", 4));
+    sim.Char(',', wxMOD_SHIFT);
+    EXPECT_TRUE(Pump(
+        [&] {
+            return ModelBlockText(form, 3) == "\u00a0\u00a0\u00a0\u00a0\u2039Second paragraph.";
+        },
+        8000))
+        << ModelBlockText(form, 3);
+}
+namespace {
+
+TEST_F(ProgramStart, WidthTableMakerFromTheLrfWindowSavesATableAndPlots) {
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
+    lrf::MakeLrfF* lrfWindow = lrf::MakeLrfF::Current();
+    ASSERT_NE(lrfWindow, nullptr);
+    wxCommandEvent open(wxEVT_BUTTON, lrfWindow->MakeWidthTableB->GetId());
+    lrfWindow->MakeWidthTableB->GetEventHandler()->ProcessEvent(open);
+    hyphen::TtfWidthTableF* maker = hyphen::TtfWidthTableF::Current();
+    ASSERT_NE(maker, nullptr);
+    EXPECT_TRUE(maker->IsShown());
+
+    core::MakeDir(folder / "Tables");
+    maker->FileNameT->SetValue(wxString::FromUTF8(folder / "Tables\\any.swt"));
+    maker->TtfFontFamilyT->SetValue("DejaVu Sans");
+    wxCommandEvent save(wxEVT_BUTTON, maker->MakeWidthTableB->GetId());
+    maker->MakeWidthTableB->GetEventHandler()->ProcessEvent(save);
+    EXPECT_EQ(maker->Status->GetStatusText().utf8_string(), "done");
+    EXPECT_TRUE(core::FileExists(folder / "Tables\\DejaVu Sans.swt"));
+
+    maker->sNumT->SetValue("87");
+    wxCommandEvent plot(wxEVT_BUTTON, maker->PlotB->GetId());
+    maker->PlotB->GetEventHandler()->ProcessEvent(plot);
+    EXPECT_GT(std::stoi(maker->WidthT->GetValue().utf8_string()), 0);
+    EXPECT_FALSE(maker->ValABCT->GetValue().empty());
+    EXPECT_TRUE(boxes.Seen.empty());
+    maker->Close(true);
+    lrfWindow->Close(true);
+    Pump([] { return false; }, 100);
+    EXPECT_EQ(hyphen::TtfWidthTableF::Current(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgramStart, FontViewerFromTheMenuMeasuresCode128AndStepsForward) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    mainwin::MainMenuBar& menus = form->Menus();
+    wxMenuItem* viewer = menus.Item("MnTtfFontViewer");
+    ASSERT_NE(viewer, nullptr);
+    wxMenuEvent refresh(wxEVT_MENU_OPEN, 0, menus.TopMenu(6));
+    form->GetEventHandler()->ProcessEvent(refresh);
+    ASSERT_TRUE(viewer->IsEnabled());
+    wxCommandEvent run(wxEVT_MENU, viewer->GetId());
+    form->GetEventHandler()->ProcessEvent(run);
+    hyphen::TtfWidthTestF* window = hyphen::TtfWidthTestF::Current();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Pump([&] { return window->Viewer().Measured; }, 3000));
+    EXPECT_EQ(window->Viewer().CurrentCode, 128);
+    EXPECT_EQ(window->SymNumT->GetValue().utf8_string(), "128");
+    EXPECT_FALSE(window->SymWidthT->GetValue().empty());
+
+    wxCommandEvent forward(wxEVT_BUTTON, window->ForwardB->GetId());
+    window->ForwardB->GetEventHandler()->ProcessEvent(forward);
+    EXPECT_EQ(window->SymNumT->GetValue().utf8_string(), "129");
+    EXPECT_TRUE(Pump([&] { return window->Viewer().Measured; }, 3000));
+
+    // Offscreen, "W" is drawn wider than "i" and within a pixel of its advance.
+    window->FontNameT->SetValue("DejaVu Sans");
+    window->FontSizeT->SetValue("16");
+    window->ApplyViewParameters(false);
+    fonts::CodePageWidths widths;
+    ASSERT_TRUE(fonts::MeasureCodePage({"DejaVu Sans", 1251, 16, false, false}, widths));
+    const int32_t w = window->MeasureDrawnWidth('W');
+    EXPECT_GT(w, window->MeasureDrawnWidth('i'));
+    EXPECT_LE(std::abs(w - widths.Chars['W'].Advance), 1) << w;
+    EXPECT_TRUE(boxes.Seen.empty());
+    window->Close(true);
+    Pump([] { return false; }, 100);
+    EXPECT_EQ(hyphen::TtfWidthTestF::Current(), nullptr);
+}
+
+TEST_F(ProgramStart, SectionEditorFromTheMainMenuWritesSectionMarks) {
+    std::string body;
+    for (int i = 1; i <= 4; ++i)
+        body += "<SPAN id=title><DIV align=center>Part " + std::to_string(i) +
+                "</DIV></SPAN><DIV align=justify>Text of part.</DIV>";
+    Start({Book("parts.html0", "<HTML><BODY>" + body + "</BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    wxCommandEvent open(wxEVT_MENU, form->Menus().Item("MnVuviderBookSectionEditor")->GetId());
+    form->GetEventHandler()->ProcessEvent(open);
+    fb2::Fb2SectionEditorF* window = fb2::Fb2SectionEditorF::Current();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->TitlesL->GetCount(), 4u);
+    EXPECT_EQ(window->TitlesL->GetString(1), "Part 2");
+    window->TitlesL->SetSelection(1);
+    window->TitlesL->SetSelection(2);
+    for (wxButton* button : {window->RightB, window->ApplyB}) {
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        button->GetEventHandler()->ProcessEvent(click);
     }
-
-    // With "keep original format" on, Enter in the middle of a paragraph splits
-    // it into two paragraphs of the model; Shift+comma types the single angle
-    // quotation mark.
-    TEST_F(ProgramStart, EnterSplitsAParagraphAndShiftCommaTypesAnAngleQuote) {
-        Start({Book("story.html0", SmallBook)});
-        ASSERT_TRUE(Ready());
-        core::Settings().KeepBookFormat = true;
-        html::Document* doc = form->FileDoc();
-        wxUIActionSimulator sim;
-        PointAtView(form, sim);
-        // The caret behind "First " of "    First paragraph.".
-        ASSERT_TRUE(CaretInView(form, 1, "", 10));
-        ASSERT_TRUE(Pump([&] { return html::GetSelection(doc).CreateRange().Start() > 0; }, 5000));
-        sim.Char(WXK_RETURN);
-        ASSERT_TRUE(Pump([&] { return doc->Body()->Children().Length() == 4; }, 8000))
-            << doc->Body()->InnerHtml();
-        EXPECT_EQ(ModelBlockText(form, 1), "\u00a0\u00a0\u00a0\u00a0First");
-        EXPECT_EQ(ModelBlockText(form, 2), "\u00a0\u00a0\u00a0\u00a0paragraph.");
-        EXPECT_FALSE(core::Globals().BookSaved);
-        ASSERT_TRUE(CaretInView(form, 3, "", 4));
-        sim.Char(',', wxMOD_SHIFT);
-        EXPECT_TRUE(Pump(
-            [&] {
-                return ModelBlockText(form, 3) == "\u00a0\u00a0\u00a0\u00a0\u2039Second paragraph.";
-            },
-            8000))
-            << ModelBlockText(form, 3);
+    EXPECT_EQ(window->TitlesL->GetString(2), "   Part 3");
+    ASSERT_TRUE(Pump([&] { return !boxes.Seen.empty(); }, 3000));
+    EXPECT_EQ(boxes.Seen[0].Text, "4 sections have been inserted into the book.");
+    // The book in order: S a section start, E an end, T a title.
+    const std::string book = form->FileDoc()->Body()->InnerHtml();
+    std::string order;
+    for (size_t at = book.find("<SPAN id="); at != std::string::npos;
+         at = book.find("<SPAN id=", at + 1)) {
+        const std::string id = book.substr(at + 9, book.find('>', at) - at - 9);
+        order += id == "FbSection" ? "S" : id == "FbSectionEnd" ? "E" : id == "title" ? "T" : "";
     }
-    namespace {
+    EXPECT_EQ(order, "STSTESTEEST");
+    EXPECT_EQ(fb2::Fb2().SectionCloseTags, "</section>");
+    window->Close(true);
+    EXPECT_TRUE(Pump([] { return fb2::Fb2SectionEditorF::Current() == nullptr; }, 3000));
+}
 
-    TEST_F(ProgramStart, WidthTableMakerFromTheLrfWindowSavesATableAndPlots) {
-        Start({Book("night.html0",
-                    "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
-                    "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
-        ASSERT_TRUE(Ready());
-        ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
-        lrf::MakeLrfF* lrfWindow = lrf::MakeLrfF::Current();
-        ASSERT_NE(lrfWindow, nullptr);
-        wxCommandEvent open(wxEVT_BUTTON, lrfWindow->MakeWidthTableB->GetId());
-        lrfWindow->MakeWidthTableB->GetEventHandler()->ProcessEvent(open);
-        hyphen::TtfWidthTableF* maker = hyphen::TtfWidthTableF::Current();
-        ASSERT_NE(maker, nullptr);
-        EXPECT_TRUE(maker->IsShown());
-
-        core::MakeDir(folder / "Tables");
-        maker->FileNameT->SetValue(wxString::FromUTF8(folder / "Tables\\any.swt"));
-        maker->TtfFontFamilyT->SetValue("DejaVu Sans");
-        wxCommandEvent save(wxEVT_BUTTON, maker->MakeWidthTableB->GetId());
-        maker->MakeWidthTableB->GetEventHandler()->ProcessEvent(save);
-        EXPECT_EQ(maker->Status->GetStatusText().utf8_string(), "done");
-        EXPECT_TRUE(core::FileExists(folder / "Tables\\DejaVu Sans.swt"));
-
-        maker->sNumT->SetValue("87");
-        wxCommandEvent plot(wxEVT_BUTTON, maker->PlotB->GetId());
-        maker->PlotB->GetEventHandler()->ProcessEvent(plot);
-        EXPECT_GT(std::stoi(maker->WidthT->GetValue().utf8_string()), 0);
-        EXPECT_FALSE(maker->ValABCT->GetValue().empty());
-        EXPECT_TRUE(boxes.Seen.empty());
-        maker->Close(true);
-        lrfWindow->Close(true);
-        Pump([] { return false; }, 100);
-        EXPECT_EQ(hyphen::TtfWidthTableF::Current(), nullptr);
-    }
-
-    }  // namespace
-
-    namespace {
-
-    TEST_F(ProgramStart, FontViewerFromTheMenuMeasuresCode128AndStepsForward) {
-        Start({Book("story.html0", SmallBook)});
-        ASSERT_TRUE(Ready());
-        mainwin::MainMenuBar& menus = form->Menus();
-        wxMenuItem* viewer = menus.Item("MnTtfFontViewer");
-        ASSERT_NE(viewer, nullptr);
-        wxMenuEvent refresh(wxEVT_MENU_OPEN, 0, menus.TopMenu(6));
-        form->GetEventHandler()->ProcessEvent(refresh);
-        ASSERT_TRUE(viewer->IsEnabled());
-        wxCommandEvent run(wxEVT_MENU, viewer->GetId());
-        form->GetEventHandler()->ProcessEvent(run);
-        hyphen::TtfWidthTestF* window = hyphen::TtfWidthTestF::Current();
-        ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(Pump([&] { return window->Viewer().Measured; }, 3000));
-        EXPECT_EQ(window->Viewer().CurrentCode, 128);
-        EXPECT_EQ(window->SymNumT->GetValue().utf8_string(), "128");
-        EXPECT_FALSE(window->SymWidthT->GetValue().empty());
-
-        wxCommandEvent forward(wxEVT_BUTTON, window->ForwardB->GetId());
-        window->ForwardB->GetEventHandler()->ProcessEvent(forward);
-        EXPECT_EQ(window->SymNumT->GetValue().utf8_string(), "129");
-        EXPECT_TRUE(Pump([&] { return window->Viewer().Measured; }, 3000));
-
-        // Offscreen, "W" is drawn wider than "i" and within a pixel of its advance.
-        window->FontNameT->SetValue("DejaVu Sans");
-        window->FontSizeT->SetValue("16");
-        window->ApplyViewParameters(false);
-        fonts::CodePageWidths widths;
-        ASSERT_TRUE(fonts::MeasureCodePage({"DejaVu Sans", 1251, 16, false, false}, widths));
-        const int32_t w = window->MeasureDrawnWidth('W');
-        EXPECT_GT(w, window->MeasureDrawnWidth('i'));
-        EXPECT_LE(std::abs(w - widths.Chars['W'].Advance), 1) << w;
-        EXPECT_TRUE(boxes.Seen.empty());
-        window->Close(true);
-        Pump([] { return false; }, 100);
-        EXPECT_EQ(hyphen::TtfWidthTestF::Current(), nullptr);
-        TEST_F(ProgramStart, SectionEditorFromTheMainMenuWritesSectionMarks) {
-            std::string body;
-            for (int i = 1; i <= 4; ++i)
-                body += "<SPAN id=title><DIV align=center>Part " + std::to_string(i) +
-                        "</DIV></SPAN><DIV align=justify>Text of part.</DIV>";
-            Start({Book("parts.html0", "<HTML><BODY>" + body + "</BODY></HTML>")});
-            ASSERT_TRUE(Ready());
-            wxCommandEvent open(wxEVT_MENU,
-                                form->Menus().Item("MnVuviderBookSectionEditor")->GetId());
-            form->GetEventHandler()->ProcessEvent(open);
-            fb2::Fb2SectionEditorF* window = fb2::Fb2SectionEditorF::Current();
-            ASSERT_NE(window, nullptr);
-            ASSERT_EQ(window->TitlesL->GetCount(), 4u);
-            EXPECT_EQ(window->TitlesL->GetString(1), "Part 2");
-            window->TitlesL->SetSelection(1);
-            window->TitlesL->SetSelection(2);
-            for (wxButton* button : {window->RightB, window->ApplyB}) {
-                wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-                button->GetEventHandler()->ProcessEvent(click);
-            }
-            EXPECT_EQ(window->TitlesL->GetString(2), "   Part 3");
-            ASSERT_TRUE(Pump([&] { return !boxes.Seen.empty(); }, 3000));
-            EXPECT_EQ(boxes.Seen[0].Text, "4 sections have been inserted into the book.");
-            // The book in order: S a section start, E an end, T a title.
-            const std::string book = form->FileDoc()->Body()->InnerHtml();
-            std::string order;
-            for (size_t at = book.find("<SPAN id="); at != std::string::npos;
-                 at = book.find("<SPAN id=", at + 1)) {
-                const std::string id = book.substr(at + 9, book.find('>', at) - at - 9);
-                order += id == "FbSection"      ? "S"
-                         : id == "FbSectionEnd" ? "E"
-                         : id == "title"        ? "T"
-                                                : "";
-            }
-            EXPECT_EQ(order, "STSTESTEEST");
-            EXPECT_EQ(fb2::Fb2().SectionCloseTags, "</section>");
-            window->Close(true);
-            EXPECT_TRUE(Pump([] { return fb2::Fb2SectionEditorF::Current() == nullptr; }, 3000));
-        }
-
-    }  // namespace
+}  // namespace
