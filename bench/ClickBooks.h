@@ -2,7 +2,9 @@
 // Books for the benchmarks of clicks and pointer moves: paragraphs with
 // titles and an epigraph now and then (with `tablesAndNotes`, also tables and
 // note links), loaded on the headless surface and scrolled to their middle.
+#include <map>
 #include <string>
+#include <utility>
 
 #include "core/GlobalDefinitions.h"
 #include "core/TempProgramFolder.h"
@@ -44,5 +46,14 @@ struct HeadlessBook {
         doc.GetWindow().ScrollTo(0, doc.Body()->ScrollHeight() / 2);
     }
 };
+
+// The book of `mb` MB, loaded once and kept to the end of the program: the
+// selection state may keep a range of it.
+inline HeadlessBook& SharedBook(int mb, bool tablesAndNotes) {
+    static auto* books = new std::map<std::pair<int, bool>, HeadlessBook*>;
+    HeadlessBook*& b = (*books)[{mb, tablesAndNotes}];
+    if (!b) b = new HeadlessBook(mb, tablesAndNotes);
+    return *b;
+}
 
 }  // namespace clickbooks

@@ -5,10 +5,10 @@
 // same whatever the size of the book.
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <string>
 
 #include "bench/ClickBooks.h"
+#include "bench/FilledBooks.h"
 #include "bookdoc/LiveDocument.h"
 #include "corrector/ElementBreaks.h"
 #include "corrector/ElementGeometry.h"
@@ -18,18 +18,7 @@
 namespace {
 
 std::string BookWithBreaks(int megabytes, int breaks) {
-    const size_t bytes = static_cast<size_t>(megabytes) << 20;
-    const std::string paragraph =
-        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Some text of a paragraph, with a few "
-        "words in it to fill the line.</DIV>\r\n";
-    const size_t gap = bytes / static_cast<size_t>(breaks);
-    std::string body;
-    body.reserve(bytes + 1000);
-    for (int i = 0; i < breaks; ++i) {
-        body += "<HR>\r\n";
-        for (const size_t end = body.size() + gap; body.size() < end;) body += paragraph;
-    }
-    return "<HTML><BODY>" + body + "</BODY></HTML>";
+    return filledbooks::BookWithEvery(static_cast<size_t>(megabytes) << 20, breaks, "<HR>\r\n");
 }
 
 // Arguments: book size in MB, page breaks.
@@ -57,21 +46,10 @@ BENCHMARK(BM_RemoveAllPageBreaks)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-struct Book : clickbooks::HeadlessBook {
-    explicit Book(int mb) : HeadlessBook(mb, false) {}
-};
-
-Book& BookOf(int mb) {
-    static auto* books = new std::map<int, Book*>;
-    Book*& b = (*books)[mb];
-    if (!b) b = new Book(mb);
-    return *b;
-}
-
 // From inside the paragraph in the middle of the view to inside the next one;
 // both edges asked.
 void BM_GetSelectionEdgeElementIndex(benchmark::State& state) {
-    Book& b = BookOf(static_cast<int>(state.range(0)));
+    clickbooks::HeadlessBook& b = clickbooks::SharedBook(static_cast<int>(state.range(0)), false);
     html::TextRange r(&b.doc, 0, 0);
     r.MoveToElementText(b.doc.ElementFromPoint(40, 300));
     html::TextRange(&b.doc, r.Start() + 10, r.End() + 30).Select();

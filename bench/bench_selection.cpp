@@ -2,7 +2,6 @@
 // call of each must cost the same whatever the size of the book.
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <string>
 
 #include "bench/ClickBooks.h"
@@ -13,21 +12,12 @@
 namespace {
 
 // Paragraphs, titles and epigraphs only.
-struct Book : clickbooks::HeadlessBook {
-    explicit Book(int mb) : HeadlessBook(mb, false) {}
-};
-
-// The books live to the end of the program: the selection state keeps a
-// range of the last one.
-Book& BookOf(int mb) {
-    static auto* books = new std::map<int, Book*>;
-    Book*& b = (*books)[mb];
-    if (!b) b = new Book(mb);
-    return *b;
+clickbooks::HeadlessBook& BookOf(int mb) {
+    return clickbooks::SharedBook(mb, false);
 }
 
 void BM_SelectElementAtClick(benchmark::State& state) {
-    Book& b = BookOf(static_cast<int>(state.range(0)));
+    clickbooks::HeadlessBook& b = BookOf(static_cast<int>(state.range(0)));
     editops::ClickSelection().ClickPointX = 40;
     editops::ClickSelection().ClickPointY = 300;
     for (auto _ : state) {
@@ -38,7 +28,7 @@ void BM_SelectElementAtClick(benchmark::State& state) {
 BENCHMARK(BM_SelectElementAtClick)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 void BM_GetSelectionAsElementsHtml(benchmark::State& state) {
-    Book& b = BookOf(static_cast<int>(state.range(0)));
+    clickbooks::HeadlessBook& b = BookOf(static_cast<int>(state.range(0)));
     html::Element* hit = b.doc.ElementFromPoint(40, 300);
     html::TextRange r(&b.doc, 0, 0);
     r.MoveToElementText(hit);

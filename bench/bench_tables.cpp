@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/FilledBooks.h"
 #include "bookdoc/LiveDocument.h"
 #include "editops/Tables.h"
 #include "platform/html/Dom.h"
@@ -14,20 +15,10 @@ namespace {
 constexpr size_t BookBytes = size_t{5} << 20;
 
 std::string Book(int tables) {
-    const std::string paragraph =
-        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Some text of a paragraph, with a few "
-        "words in it to fill the line.</DIV>\r\n";
     const std::string table =
         "<TABLE border=1><TBODY><TR><TD>a</TD><TD>b</TD></TR>\r\n<TR><TD>c</TD><TD>d</TD></TR>"
         "</TBODY></TABLE>\r\n";
-    const size_t gap = BookBytes / static_cast<size_t>(tables);
-    std::string body;
-    body.reserve(BookBytes + 1000);
-    for (int i = 0; i < tables; ++i) {
-        body += table;
-        for (const size_t end = body.size() + gap; body.size() < end;) body += paragraph;
-    }
-    return "<HTML><BODY>" + body + "</BODY></HTML>";
+    return filledbooks::BookWithEvery(BookBytes, tables, table);
 }
 
 void RunRemoveAllTables(benchmark::State& state, bool toText) {
