@@ -342,6 +342,8 @@ void MakeFb2F::RefreshFromBook() {
     Fb2FileNameB->ChangeValue(wxString::FromUTF8(core::Utf8Text(Fb2FileName)));
     Cover->RemoveCoverPicture();
     DeleteKeptCoverFiles(Fb2().ImportedCoverPath);
+    // Every book has its own work folder: the next import's cover goes there.
+    Fb2().ImportedCoverPath = ImportedCoverPathForBook();
     Cover->ArrangeCoverFrame();
     Cover->InsertCoverFromBook();
 }
