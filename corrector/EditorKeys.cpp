@@ -10,6 +10,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "corrector/EditCount.h"
+#include "corrector/ElementGeometry.h"
 #include "corrector/ElementMarkup.h"
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionModel.h"
@@ -181,17 +182,9 @@ html::Element* AncestorOf(html::Element* e, std::initializer_list<const char*> t
 // The lone block of a double-clicked picture: when the picture stands alone
 // in it, the block's text is selected (and kept for the picture window).
 void SelectLonePictureBlock(html::Element* picture) {
-    html::Element* block = picture->ParentElement();
-    while (block && !IsStructureTag(block->TagName())) block = block->ParentElement();
-    if (!block || block->Is("BODY") || block->Is("TABLE")) return;
-    if (block->OffsetTop() != picture->OffsetTop() ||
-        block->OffsetHeight() != picture->OffsetHeight())
-        return;
-    if (!core::TrimBlanks(block->OuterText()).empty()) return;
-    html::TextRange r(&block->Doc(), 0, 0);
-    r.MoveToElementText(block);
-    r.Select();
-    pictures::Pictures().SavedSelectionRange = r;
+    html::TextRange r(&picture->Doc(), 0, 0);
+    if (corrector::SelectLonePictureBlock(*picture, r))
+        pictures::Pictures().SavedSelectionRange = r;
 }
 
 }  // namespace

@@ -215,13 +215,17 @@ int32_t FindBlockIndexAtPoint(html::Document& doc, int32_t x, int32_t y, std::st
     return -1;
 }
 
-bool SelectLonePictureBlock(html::Document& doc, int32_t x, int32_t y, html::TextRange& range) {
-    html::Element* picture = doc.ElementFromPoint(x, y);
-    if (!picture || !picture->Is("IMG")) return false;
-    html::Element* block = doc.All(PictureBlock(doc, picture->SourceIndex()));
-    if (!block || !HoldsOnly(*block, *picture) || !range.MoveToElementText(block)) return false;
+bool SelectLonePictureBlock(html::Element& picture, html::TextRange& range) {
+    html::Document& doc = picture.Doc();
+    html::Element* block = doc.All(PictureBlock(doc, picture.SourceIndex()));
+    if (!block || !HoldsOnly(*block, picture) || !range.MoveToElementText(block)) return false;
     range.Select();
     return true;
+}
+
+bool SelectLonePictureBlock(html::Document& doc, int32_t x, int32_t y, html::TextRange& range) {
+    html::Element* picture = doc.ElementFromPoint(x, y);
+    return picture && picture->Is("IMG") && SelectLonePictureBlock(*picture, range);
 }
 
 void SelectElementText(html::Document& doc, int32_t index) {

@@ -36,6 +36,8 @@ int32_t FindBlockIndexAtPoint(html::Document& doc, int32_t x, int32_t y, std::st
 // same top and height, no text beside it): `range` (the caller's saved range)
 // moves onto the block's text and is selected. False when nothing was done.
 bool SelectLonePictureBlock(html::Document& doc, int32_t x, int32_t y, html::TextRange& range);
+// The same for a picture the caller already holds.
+bool SelectLonePictureBlock(html::Element& picture, html::TextRange& range);
 
 // Selects the text of the element at `index`.
 void SelectElementText(html::Document& doc, int32_t index);
