@@ -1,7 +1,8 @@
-// The window's open of a book, from the program's start to the painted view,
-// for a 1 MB and a 5 MB book, with the memory the book costs over the
-// program's own base (the main process and the engine's processes, resident
-// sizes), and the time until the whole book is laid out. Beside it, the
+// The window's open of a book, from the program's start to the painted view
+// (the book appears), for a 1 MB and a 5 MB book, with the memory the book
+// costs over the program's own base (the main process and the engine's
+// processes, resident sizes), and the time until the whole book is in the
+// view and laid out (complete), the rest coming in while the program idles. Beside it, the
 // engine alone: a bare web view, the same book as a plain page, from the
 // load to the painted view and to the whole book laid out. Needs a display:
 // without one it starts its own virtual display. Each figure comes from a
@@ -117,8 +118,12 @@ int RunOnce(size_t size) {
     wxImage shot;
     const bool painted = ready && form->BookView().CapturePage({0, 0, 64, 64}, shot, 60000);
     const double seconds = SecondsSince(start);
-    // The program's own scripts see the whole book: the first one waits for it.
-    const bool whole = painted && form->BookView().Script("document.body.scrollHeight");
+    // The rest of the book comes in while the program idles; then the layout
+    // of the whole book is asked for.
+    const bool whole =
+        painted &&
+        webview::WebViewSurface::PumpUntil([&] { return !form->BookView().Partial(); }, 120000) &&
+        form->BookView().Script("document.body.scrollHeight");
     const double wholeSeconds = whole ? SecondsSince(start) : 0;
     webview::WebViewSurface::PumpUntil([] { return false; }, 500);
     std::printf("%.3f %ld %ld %d %.3f\n", seconds, ResidentKb(getpid()), TreeResidentKb(getpid()),
@@ -252,8 +257,9 @@ int main(int argc, char** argv) {
         const double overMain = (f.MainKb - base.MainKb) * 1024.0 / static_cast<double>(size);
         const double overTree = (f.TreeKb - base.TreeKb) * 1024.0 / static_cast<double>(size);
         std::printf(
-            "%zu MB book: %.2f s from start to the painted view%s, %.2f s to the whole book laid "
-            "out; memory over the base: %.1fx the book (main process), %.1fx (with the engine's "
+            "%zu MB book: appears %.2f s from start (painted view%s), complete %.2f s (the whole "
+            "book in the view and laid out); memory over the base: %.1fx the book (main process), "
+            "%.1fx (with the engine's "
             "processes)\n",
             mb, f.Seconds, f.Painted ? "" : " (NOT painted)", f.WholeSeconds, overMain, overTree);
         if (!f.Painted) failed = 1;

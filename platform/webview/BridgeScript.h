@@ -19,6 +19,25 @@ function make(item){
   var t=document.createElement('template'); t.innerHTML=v;
   return Array.prototype.slice.call(t.content.childNodes);
 }
+// An item as markup.
+function markup(item){
+  var k=item.charAt(0), v=item.substring(1);
+  if (k==='t') return v.replace(/&/g, '&amp;').replace(/</g, '&lt;');
+  return k==='c' ? '<!--'+v+'-->' : v;
+}
+// The nodes of many items: parsed together (far faster), or one by one when
+// together they would parse into other nodes than alone.
+function build(items){
+  if (items.length<2) return items.length ? make(items[0]) : [];
+  var t=document.createElement('template'), made, parts=new Array(items.length);
+  for (var i=0;i<items.length;i++) parts[i]=markup(items[i]);
+  t.innerHTML=parts.join('');
+  made=Array.prototype.slice.call(t.content.childNodes);
+  if (made.length===items.length) return made;
+  made=[];
+  for (var j=0;j<items.length;j++) made=made.concat(make(items[j]));
+  return made;
+}
 var obs = new MutationObserver(function(muts){ if (!fc.applying) fc.flush(muts); });
 function command(e, name){ e.preventDefault(); e.stopPropagation(); fc.lastCommand=e; if (!fc.applying) { fc.flush(); } post(['cmd', name]); }
 // The pointer and key events go to the program in order. It cannot answer in
@@ -63,7 +82,7 @@ function listen(type){
 fc.start = function(){
   if (fc.started) return; fc.started = true;
   document.addEventListener('keydown', function(e){
-    if (!e.ctrlKey || e.altKey) return;
+    if (partialKey(e) || !e.ctrlKey || e.altKey) return;
     var k = e.key;
     if ((k==='z' || k==='Z') && !e.shiftKey) command(e, 'undo');
     else if (k==='y' || k==='Y' || ((k==='z' || k==='Z') && e.shiftKey)) command(e, 'redo');
@@ -75,6 +94,7 @@ fc.start = function(){
     command(e, e.deltaY < 0 ? 'zoomin' : 'zoomout');
   }, {capture: true, passive: false});
   forwarded.forEach(listen);
+  window.addEventListener('scroll', nearEnd, {passive: true});
   // Typing into a form field changes no markup: its value goes to the model.
   document.addEventListener('input', function(e){
     var t=e.target; if (!t || !/^(INPUT|TEXTAREA)$/.test(t.nodeName) || !t.parentNode) return;
@@ -94,7 +114,6 @@ fc.pos = function(node, off){
 };
 fc.flush = function(muts){
   var recs=(muts||[]).concat(obs.takeRecords()); var b=document.body;
-  fc.whole();
   for (var m=0;m<recs.length;m++){ var t=recs[m].target; if (t!==b){ var top=topOf(t); if (top) fc.dirty.add(top); } }
   var cur=Array.prototype.slice.call(b.childNodes), known=fc.known, p=0, s=0;
   while (p<cur.length && p<known.length && cur[p]===known[p] && !fc.dirty.has(cur[p])) p++;
@@ -110,58 +129,80 @@ fc.replace = function(p, removed, items){
   fc.applying=true;
   var known=fc.known, b=document.body, before=(p+removed<known.length)?known[p+removed]:null, fresh=[];
   for (var i=p;i<p+removed && i<known.length;i++){ if (known[i].parentNode===b) b.removeChild(known[i]); }
-  for (var j=0;j<items.length;j++){ var ns=make(items[j]); for (var k=0;k<ns.length;k++){ b.insertBefore(ns[k], before); fresh.push(ns[k]); } }
+  var made=build(items);
+  for (var j=0;j<made.length;j++){ b.insertBefore(made[j], before); fresh.push(made[j]); }
   fc.known=known.slice(0,p).concat(fresh, known.slice(p+removed));
   obs.takeRecords(); fc.applying=false;
   return String(fc.known.length);
 };
 function shown(){ var w=document.getElementById('fcwait'); if (w) w.parentNode.removeChild(w); }
-// A long book is shown a screen first: the blocks after it wait outside the
-// page and come in a slice at a time between the engine's other tasks (paint,
-// input, the program's calls), so that the first screen does not wait for the
-// layout of the whole book. Anything that reads or changes the blocks takes
-// the rest in first (fc.whole), so that it sees the whole book.
-function moveIn(count){
-  var f=document.createDocumentFragment();
-  for (var i=0;i<count && fc.rest.firstChild;i++) f.appendChild(fc.rest.firstChild);
-  fc.applying=true; document.body.appendChild(f); obs.takeRecords(); fc.applying=false;
-  if (!fc.rest.firstChild) { fc.rest=null; }
+// A long book comes as a page of its first blocks; the program sends the
+// rest in batches (fc.more), one after the page has painted the last. Until
+// the last batch is in (fc.partial), what would act on the book's end or on
+// all of it waits for the rest: the page asks for it at once and does the
+// action when it is in.
+function afterFrame(gen){
+  var sent=false;
+  function go(){ if (!sent){ sent=true; post(['more', gen]); } }
+  requestAnimationFrame(go); setTimeout(go, 40);
 }
-function revealSlice(){
-  fc.timer=0;
-  if (!fc.rest) return;
-  var start=performance.now();
-  // Each layout walks every block already in: few big steps keep the whole
-  // reveal near one layout of the book.
-  do { moveIn(512); void document.body.offsetHeight; } while (fc.rest && performance.now()-start<30);
-  if (fc.rest) fc.timer=setTimeout(revealSlice, 0);
-}
-fc.whole = function(){
-  if (!fc.rest) return;
-  if (fc.timer) { clearTimeout(fc.timer); fc.timer=0; }
-  fc.applying=true; document.body.appendChild(fc.rest); obs.takeRecords(); fc.applying=false;
-  fc.rest=null;
-};
-fc.adopt = function(design){
-  var b=document.body;
-  fc.known = Array.prototype.slice.call(b.childNodes);
-  // Moved out before the view watches its changes: one node at a time is
-  // far faster here than a range's extraction.
-  if (fc.known.length>64) {
-    fc.rest=document.createDocumentFragment();
-    while (b.firstChild) fc.rest.appendChild(b.firstChild);
-  }
-  fc.start();
-  shown();
-  var start=performance.now();
-  while (fc.rest && b.scrollHeight<2*window.innerHeight && performance.now()-start<50) moveIn(8);
-  if (fc.rest) fc.timer=setTimeout(revealSlice, 0);
-  document.designMode = design ? 'on' : 'off';
+fc.more = function(gen, items, last){
+  if (gen!==fc.gen) return '-1';
+  fc.applying=true;
+  var made=build(items), f=document.createDocumentFragment();
+  for (var i=0;i<made.length;i++) f.appendChild(made[i]);
+  document.body.appendChild(f);
+  fc.known=fc.known.concat(made);
+  obs.takeRecords(); fc.applying=false;
+  if (last) fc.whole(gen); else afterFrame(gen);
   return String(fc.known.length);
 };
-fc.init = function(items, design){
-  fc.whole();
+// The last of the book is in: an action that waited for it follows.
+fc.whole = function(gen){
+  if (gen!==fc.gen) return '-1';
+  fc.partial=false;
+  var after=fc.after; fc.after=null;
+  if (after) after();
+  return 'ok';
+};
+// Asks for the rest of a partial book; the action follows when it is in.
+function wantWhole(action){
+  if (action) fc.after=action;
+  if (!fc.asked){ fc.asked=true; post(['whole', fc.gen]); }
+}
+// The caret (or the selection's focus) at the end of the last block.
+function toEnd(extend){
+  var b=document.body, s=window.getSelection(), last=b.lastChild;
+  if (!last) return;
+  var off=last.nodeType===3 ? last.data.length : last.childNodes.length;
+  if (extend && s.rangeCount) s.extend(last, off); else s.collapse(last, off);
+  window.scrollTo(window.scrollX, b.scrollHeight);
+}
+function partialKey(e){
+  if (!fc.partial || e.altKey) return false;
+  var k=e.key, action=null;
+  if (e.ctrlKey && (k==='a' || k==='A')) action=function(){ document.execCommand('selectAll'); };
+  else if (e.ctrlKey && k==='End') action=function(){ toEnd(e.shiftKey); };
+  else return false;
+  e.preventDefault(); e.stopPropagation();
+  wantWhole(action);
+  return true;
+}
+function nearEnd(){
+  if (fc.partial && window.scrollY+3*window.innerHeight>=document.body.scrollHeight) wantWhole(null);
+}
+fc.adopt = function(design, gen, partial){
+  fc.known = Array.prototype.slice.call(document.body.childNodes);
+  fc.gen=gen; fc.partial=partial; fc.asked=false; fc.after=null;
+  fc.start();
   shown();
+  document.designMode = design ? 'on' : 'off';
+  if (partial) afterFrame(gen);
+  return String(fc.known.length);
+};
+fc.init = function(items, design, gen){
+  shown();
+  fc.gen=gen; fc.partial=false; fc.after=null;
   fc.applying=true;
   var b=document.body; while (b.firstChild) b.removeChild(b.firstChild);
   fc.known=[];

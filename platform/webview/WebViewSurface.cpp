@@ -62,6 +62,12 @@ uint64_t MarkupHash(const std::string& markup) {
 
 // Bytes of the page gathered before each write.
 constexpr size_t WriteChunk = size_t{1} << 20;
+// Markup of the first page of a long book: a few screens, which the engine
+// parses and paints at once.
+constexpr size_t FirstPageBytes = 48 << 10;
+// Markup of each later batch: the engine parses and lays it out between two
+// paints.
+constexpr size_t BatchBytes = 128 << 10;
 
 // The page file of a load: private to this process.
 std::string PageFile() {
@@ -127,6 +133,65 @@ struct SnapshotWait {
     SnapshotFinishFn finish = nullptr;
 };
 
+// The engine's own script call: the script's text goes as it is (the
+// toolkit's call wraps and escapes it first), its answer comes as a string.
+using EvaluateFn = void (*)(void* view, const char* script, long length, const char* world,
+                            const char* sourceUri, void* cancellable,
+                            void (*callback)(void*, void*, void*), void* userData);
+using EvaluateFinishFn = void* (*)(void* view, void* result, void** error);
+using ValueToStringFn = char* (*)(void* value);
+using FreeFn = void (*)(void*);
+
+struct EngineCalls {
+    EvaluateFn Evaluate = nullptr;
+    EvaluateFinishFn Finish = nullptr;
+    ValueToStringFn ToString = nullptr;
+    FreeFn Free = nullptr, Unref = nullptr, FreeError = nullptr;
+    bool Ok() const { return Evaluate && Finish && ToString && Free && Unref && FreeError; }
+};
+
+const EngineCalls& Engine() {
+    static const EngineCalls calls = [] {
+        EngineCalls c;
+        c.Evaluate = reinterpret_cast<EvaluateFn>(
+            dlsym(RTLD_DEFAULT, "webkit_web_view_evaluate_javascript"));
+        c.Finish = reinterpret_cast<EvaluateFinishFn>(
+            dlsym(RTLD_DEFAULT, "webkit_web_view_evaluate_javascript_finish"));
+        c.ToString = reinterpret_cast<ValueToStringFn>(dlsym(RTLD_DEFAULT, "jsc_value_to_string"));
+        c.Free = reinterpret_cast<FreeFn>(dlsym(RTLD_DEFAULT, "g_free"));
+        c.Unref = reinterpret_cast<FreeFn>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+        c.FreeError = reinterpret_cast<FreeFn>(dlsym(RTLD_DEFAULT, "g_error_free"));
+        return c;
+    }();
+    return calls;
+}
+
+// The answer of a finished script call; false when the script failed.
+bool ScriptAnswer(void* view, void* result, std::string& out) {
+    const EngineCalls& e = Engine();
+    void* error = nullptr;
+    void* value = e.Finish(view, result, &error);
+    if (error) e.FreeError(error);
+    if (!value) return false;
+    if (char* text = e.ToString(value)) {
+        out = text;
+        e.Free(text);
+    }
+    e.Unref(value);
+    return true;
+}
+
+struct DirectWait {
+    bool done = false, ok = false;
+    std::string answer;
+};
+
+void DirectDone(void* source, void* result, void* userData) {
+    auto* w = static_cast<DirectWait*>(userData);
+    w->ok = ScriptAnswer(source, result, w->answer);
+    w->done = true;
+}
+
 void SnapshotReady(void* source, void* result, void* userData) {
     auto* w = static_cast<SnapshotWait*>(userData);
     void* error = nullptr;
@@ -135,6 +200,20 @@ void SnapshotReady(void* source, void* result, void* userData) {
 }
 
 }  // namespace
+
+struct BatchCall {
+    WebViewSurface* Owner = nullptr;
+    int Gen = 0;
+    // The number of blocks the view holds after the batch.
+    size_t Blocks = 0;
+    static void Done(void* source, void* result, void* userData) {
+        auto* call = static_cast<BatchCall*>(userData);
+        std::string count;
+        const bool ok = ScriptAnswer(source, result, count);
+        if (call->Owner) call->Owner->BatchDone(call, ok && count == std::to_string(call->Blocks));
+        delete call;
+    }
+};
 
 WebViewSurface::WebViewSurface(wxWindow* parent, wxWindowID id) {
     view_ = wxWebView::New(parent, id);
@@ -147,6 +226,7 @@ WebViewSurface::WebViewSurface(wxWindow* parent, wxWindowID id) {
 }
 
 WebViewSurface::~WebViewSurface() {
+    for (BatchCall* call : batchCalls_) call->Owner = nullptr;
     if (view_) {
         view_->Unbind(wxEVT_WEBVIEW_LOADED, &WebViewSurface::OnLoaded, this);
         view_->Unbind(wxEVT_WEBVIEW_ERROR, &WebViewSurface::OnError, this);
@@ -193,6 +273,10 @@ bool WebViewSurface::ShowDocument(html::Document& doc, const std::string& baseUr
     cancelSent_ = false;
     queue_.clear();
     pushed_.clear();
+    rest_.clear();
+    restNext_ = 0;
+    batchFailed_ = false;
+    ++gen_;
     // The page carries the book itself: the engine parses it far faster than
     // a script builds it. It goes to the engine from a file, written block by
     // block, so that the model's markup is the one whole copy of the text.
@@ -211,10 +295,17 @@ bool WebViewSurface::WritePage(html::Document& doc, const std::string& file) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     std::string chunk = PageHead(doc);
     std::string markup;
+    size_t pageBytes = 0;
     for (html::Node* n : TopBlocks(doc)) {
+        // Past the first page the blocks wait for their batches.
+        if (pageBytes >= FirstPageBytes) {
+            rest_.push_back(n);
+            continue;
+        }
         markup.clear();
         AppendBlockMarkup(doc, n, markup);
         chunk += markup;
+        pageBytes += markup.size();
         // The hash of what the view gets, from the markup just written.
         pushed_.emplace_back(n, n->IsElement() ? MarkupHash(markup) : ItemHash(BlockItem(doc, n)));
         if (chunk.size() >= WriteChunk) {
@@ -279,9 +370,10 @@ bool WebViewSurface::LoadPage(const std::string& file, int timeoutMs) {
 
 bool WebViewSurface::AdoptView(uint64_t version) {
     std::string count;
-    const std::string js =
-        std::string("fc.adopt(") + (doc_->DesignMode() == "On" ? "true" : "false") + ")";
-    const bool ok = Script(js, &count);
+    const std::string js = std::string("fc.adopt(") +
+                           (doc_->DesignMode() == "On" ? "true" : "false") + "," +
+                           std::to_string(gen_) + "," + (rest_.empty() ? "false" : "true") + ")";
+    const bool ok = ScriptNow(js, &count);
     // Changes the model took while the page loaded reach the view with the next sync.
     syncedVersion_ = version;
     ready_ = shownAsPage_ = ok && count == std::to_string(pushed_.size());
@@ -295,6 +387,10 @@ bool WebViewSurface::InitView() {
     html::Document& doc = *doc_;
     std::vector<html::Node*> blocks = TopBlocks(doc);
     pushed_.clear();
+    rest_.clear();
+    restNext_ = 0;
+    batchFailed_ = false;
+    ++gen_;
     std::string js = "fc.start(); fc.init([";
     for (size_t i = 0; i < blocks.size(); ++i) {
         const std::string item = BlockItem(doc, blocks[i]);
@@ -304,9 +400,9 @@ bool WebViewSurface::InitView() {
     }
     js += "], ";
     js += doc.DesignMode() == "On" ? "true" : "false";
-    js += ")";
+    js += "," + std::to_string(gen_) + ")";
     std::string count;
-    const bool ok = Script(js, &count);
+    const bool ok = RunDirect(js, &count);
     syncedVersion_ = doc.Version();
     ready_ = ok && count == std::to_string(blocks.size());
     return ready_;
@@ -314,16 +410,112 @@ bool WebViewSurface::InitView() {
 
 bool WebViewSurface::Script(const std::string& js, std::string* result) {
     if (inScript_ || !view_) return false;
+    // Every call sees the whole book, also while the rest of a long one is
+    // still to come.
+    CompleteView();
+    return ScriptNow(js, result);
+}
+
+bool WebViewSurface::ScriptNow(const std::string& js, std::string* result) {
+    if (inScript_ || !view_) return false;
     inScript_ = true;
     wxString out;
-    // Every call sees the whole book, also while the rest of a long one is
-    // still coming into the page.
-    const std::string whole = ready_ ? "window.fc&&fc.whole&&fc.whole();" + js : js;
-    bool ok = view_->RunScript(wxString::FromUTF8(whole.data(), whole.size()), &out);
+    bool ok = view_->RunScript(wxString::FromUTF8(js.data(), js.size()), &out);
     inScript_ = false;
     if (result) *result = std::string(out.utf8_str());
     ProcessMessages();
     return ok;
+}
+
+bool WebViewSurface::RunDirect(const std::string& js, std::string* result) {
+    const EngineCalls& e = Engine();
+    void* native = view_ ? view_->GetNativeBackend() : nullptr;
+    if (inScript_ || !native || !e.Ok()) return false;
+    inScript_ = true;
+    DirectWait wait;
+    e.Evaluate(native, js.data(), static_cast<long>(js.size()), nullptr, nullptr, nullptr,
+               &DirectDone, &wait);
+    // The engine answers every script it was given; the wait ends with it.
+    PumpUntil([&] { return wait.done; }, 24 * 3600 * 1000);
+    inScript_ = false;
+    if (result) *result = wait.answer;
+    ProcessMessages();
+    return wait.ok;
+}
+
+std::string WebViewSurface::RestBatchScript(bool whole) {
+    html::Document& doc = *doc_;
+    std::string js = "fc.more(" + std::to_string(gen_) + ",[";
+    size_t bytes = 0;
+    const size_t first = restNext_;
+    while (restNext_ < rest_.size() && (whole || bytes < BatchBytes)) {
+        html::Node* n = rest_[restNext_++];
+        const std::string item = BlockItem(doc, n);
+        bytes += item.size();
+        if (restNext_ - 1 > first) js += ',';
+        AppendJsonString(js, item);
+        pushed_.emplace_back(n, ItemHash(item));
+    }
+    js += "],";
+    js += restNext_ < rest_.size() ? "false" : "true";
+    js += ")";
+    return js;
+}
+
+void WebViewSurface::SendRestBatch() {
+    const EngineCalls& e = Engine();
+    void* native = view_ ? view_->GetNativeBackend() : nullptr;
+    if (!Partial() || !native || !e.Ok()) return;
+    // The blocks still to send are serialised as they go, so a change inside
+    // them needs nothing here; blocks moved in or out of them need the rest
+    // at once, from the model as it is.
+    if (RestStart(TopBlocks(*doc_)) == std::string::npos) {
+        CompleteView();
+        return;
+    }
+    const std::string js = RestBatchScript(false);
+    auto* call = new BatchCall{this, gen_, pushed_.size()};
+    batchCalls_.push_back(call);
+    e.Evaluate(native, js.data(), static_cast<long>(js.size()), nullptr, nullptr, nullptr,
+               &BatchCall::Done, call);
+}
+
+void WebViewSurface::BatchDone(const BatchCall* call, bool ok) {
+    std::erase(batchCalls_, call);
+    // Blocks that came into other nodes than the model's: the view gets the
+    // book again, when no other script runs.
+    if (call->Gen == gen_ && !ok) batchFailed_ = true;
+    // The scripts of the batches go back to the system with the last.
+    if (call->Gen == gen_ && ok && !Partial() && call->Blocks == pushed_.size()) malloc_trim(0);
+}
+
+size_t WebViewSurface::RestStart(const std::vector<html::Node*>& blocks) const {
+    const size_t remaining = rest_.size() - restNext_;
+    if (blocks.size() < remaining) return std::string::npos;
+    const size_t start = blocks.size() - remaining;
+    return std::equal(rest_.begin() + static_cast<std::ptrdiff_t>(restNext_), rest_.end(),
+                      blocks.begin() + static_cast<std::ptrdiff_t>(start))
+               ? start
+               : std::string::npos;
+}
+
+bool WebViewSurface::CompleteView() {
+    if (!doc_ || !ready_ || inScript_) return ready_;
+    if (batchFailed_) return InitView();
+    if (!Partial()) return true;
+    if (RestStart(TopBlocks(*doc_)) == std::string::npos) {
+        // The blocks still to send are no longer the model's last ones: the
+        // difference of the model and the view goes in one step.
+        rest_.clear();
+        restNext_ = 0;
+        SyncToView();
+        return RunDirect("fc.whole(" + std::to_string(gen_) + ")", nullptr) && ready_;
+    }
+    std::string count;
+    if (!RunDirect(RestBatchScript(true), &count) || count != std::to_string(pushed_.size()))
+        return InitView();
+    malloc_trim(0);
+    return true;
 }
 
 void WebViewSurface::ProcessMessages() {
@@ -340,10 +532,21 @@ void WebViewSurface::ProcessMessages() {
 
 int WebViewSurface::SyncToView() {
     if (!doc_ || inScript_ || !ready_) return 0;
+    if (batchFailed_) CompleteView();
     ProcessMessages();
     html::Document& doc = *doc_;
     if (doc.Version() == syncedVersion_) return 0;
     std::vector<html::Node*> blocks = TopBlocks(doc);
+    if (Partial()) {
+        // A partial view is compared with the part of the model it holds;
+        // the rest goes as it is when its turn comes.
+        const size_t start = RestStart(blocks);
+        if (start == std::string::npos) {
+            CompleteView();
+            return 0;
+        }
+        blocks.resize(start);
+    }
     std::vector<uint64_t> hashes(blocks.size());
     for (size_t i = 0; i < blocks.size(); ++i) hashes[i] = ItemHash(BlockItem(doc, blocks[i]));
     size_t p = 0, s = 0;
@@ -369,7 +572,7 @@ int WebViewSurface::SyncToView() {
     for (size_t i = 0; i < blocks.size(); ++i) fresh.emplace_back(blocks[i], hashes[i]);
     pushed_.swap(fresh);
     std::string count;
-    if (!Script(js, &count) || count != std::to_string(pushed_.size())) {
+    if (!RunDirect(js, &count) || count != std::to_string(pushed_.size())) {
         // The view parsed a block into more or fewer nodes: show it whole again.
         InitView();
     }
@@ -408,6 +611,11 @@ void WebViewSurface::HandleMessage(const std::string& json) {
         DispatchViewEvent(*items);
     } else if (kind == "field" && items->size() >= 3) {
         ApplyFieldValue((*items)[1], (*items)[2]);
+    } else if (kind == "more" && items->size() >= 2) {
+        if (batchFailed_) CompleteView();
+        if (std::atoi((*items)[1].c_str()) == gen_) SendRestBatch();
+    } else if (kind == "whole") {
+        CompleteView();
     } else if (kind == "cmd" && items->size() >= 2) {
         if (OnViewCommand) OnViewCommand((*items)[1]);
     } else if (kind == "sel" && items->size() >= 4) {
@@ -538,7 +746,8 @@ void WebViewSurface::SetCancelState(const ViewCancelState& state) {
     }
     js += "}})";
     std::string ok;
-    if (Script(js, &ok) && ok == "ok") {
+    // The page cancels from the state also while the rest of the book comes.
+    if (ScriptNow(js, &ok) && ok == "ok") {
         cancel_ = state;
         cancelSent_ = true;
     }

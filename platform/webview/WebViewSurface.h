@@ -35,6 +35,9 @@ struct ViewSelection {
     std::string Text;
 };
 
+// A script sent without waiting for its answer.
+struct BatchCall;
+
 class WebViewSurface : public html::LayoutSurface {
   public:
     explicit WebViewSurface(wxWindow* parent, wxWindowID id = wxID_ANY);
@@ -48,6 +51,12 @@ class WebViewSurface : public html::LayoutSurface {
     html::Document* Shown() const { return doc_; }
     // The shown document came in as a page (not block by block).
     bool ShownAsPage() const { return shownAsPage_; }
+    // A long book comes as a page of its first blocks and the rest follows in
+    // batches while the program idles; until then the view is partial. Every
+    // call that reads or changes the view takes the rest in first.
+    bool Partial() const { return restNext_ < rest_.size(); }
+    // Sends the rest of a partial view now; false when the view failed.
+    bool CompleteView();
     // Pushes what changed in the model since the last exchange to the view.
     // Returns the number of blocks sent.
     int SyncToView();
@@ -59,7 +68,7 @@ class WebViewSurface : public html::LayoutSurface {
     static bool PumpUntil(const std::function<bool()>& pred, int timeoutMs);
 
     // Runs a script and returns its result; false when it failed or another
-    // script is running.
+    // script is running. The script sees the whole book.
     bool Script(const std::string& js, std::string* result = nullptr);
 
     const ViewSelection& Selection() const { return selection_; }
@@ -108,6 +117,7 @@ class WebViewSurface : public html::LayoutSurface {
     static std::string BlockItem(html::Document& doc, const html::Node* n);
 
   private:
+    friend struct BatchCall;
     void OnLoaded(wxWebViewEvent& e);
     void OnError(wxWebViewEvent& e);
     void OnNavigating(wxWebViewEvent& e);
@@ -133,6 +143,19 @@ class WebViewSurface : public html::LayoutSurface {
     bool AdoptView(uint64_t version);
     // Fills the view block by block (by script).
     bool InitView();
+    // Runs a script straight in the engine (no wrapping of its text), waiting
+    // for its result (a string).
+    bool RunDirect(const std::string& js, std::string* result);
+    // The script of the next batch of the rest (all of it when whole).
+    std::string RestBatchScript(bool whole);
+    // Sends the next batch without waiting; its answer comes to BatchDone.
+    void SendRestBatch();
+    void BatchDone(const BatchCall* call, bool ok);
+    // Where the blocks still to send begin among the model's blocks; npos
+    // when they are no longer the model's last ones, in order.
+    size_t RestStart(const std::vector<html::Node*>& blocks) const;
+    // A script that runs when none else does and that may see a partial view.
+    bool ScriptNow(const std::string& js, std::string* result);
     // The model position of a character offset in a top block; -1 outside.
     int ModelPosition(int block, int offset);
     // The top block that holds a model position and the offset in it.
@@ -158,6 +181,16 @@ class WebViewSurface : public html::LayoutSurface {
     // for each (the model's markup is the one copy of the text).
     std::vector<std::pair<html::Node*, uint64_t>> pushed_;
     uint64_t syncedVersion_ = 0;
+    // The blocks of a partial view still to send and the next one.
+    std::vector<html::Node*> rest_;
+    size_t restNext_ = 0;
+    // The page the view shows: answers of scripts sent to an earlier one are
+    // dropped, and the page refuses batches of another.
+    int gen_ = 0;
+    // A batch was parsed into other nodes than the model's.
+    bool batchFailed_ = false;
+    // Batches on their way, told when this surface goes.
+    std::vector<BatchCall*> batchCalls_;
     ViewSelection selection_;
     int editsTaken_ = 0;
     // A message is being handled: messages that come meanwhile wait for it.

@@ -137,6 +137,71 @@ TEST_F(ViewTest, EditsFlowBothWaysAndLayoutComesFromTheView) {
     EXPECT_EQ(shot.GetHeight(), 100);
 }
 
+// The view's answer to a script that does not wait for the rest of a long book.
+std::string RawScript(webview::WebViewSurface& surface, const std::string& js) {
+    wxString out;
+    EXPECT_TRUE(surface.View()->RunScript(wxString::FromUTF8(js.c_str()), &out)) << js;
+    return std::string(out.utf8_str());
+}
+
+// The model's blocks that are elements, in order.
+std::vector<html::Element*> ElementBlocks(html::Document& doc) {
+    std::vector<html::Element*> out;
+    for (html::Node* n : webview::WebViewSurface::TopBlocks(doc))
+        if (n->IsElement()) out.push_back(n->AsElement());
+    return out;
+}
+
+TEST_F(ViewTest, ALongBookAppearsFirstAndItsRestFollowsTheModel) {
+    html::Document doc;
+    doc.Load(BigBook(), 1251);
+    doc.SetSurface(surface.get());
+    doc.SetDesignMode("On");
+    const size_t blocks = webview::WebViewSurface::TopBlocks(doc).size();
+    ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
+    ASSERT_TRUE(surface->Partial());
+    EXPECT_LT(std::stoul(RawScript(*surface, "String(fc.known.length)")), blocks / 10);
+
+    // While the rest comes, a block still to come changes and so does a shown
+    // one, which reaches the view without the rest.
+    const std::vector<html::Element*> elements = ElementBlocks(doc);
+    ASSERT_TRUE(elements.back()->SetInnerHtml("the <B>last</B> block"));
+    ASSERT_TRUE(elements[2]->SetInnerHtml("shown and changed"));
+    EXPECT_EQ(surface->SyncToView(), 1);
+    EXPECT_EQ(RawScript(*surface, "document.body.children[2].textContent"), "shown and changed");
+
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return !surface->Partial(); }, 60000));
+    EXPECT_EQ(ViewScript("String(fc.known.length)"), std::to_string(blocks));
+    EXPECT_EQ(ViewScript("String(document.body.childNodes.length)"), std::to_string(blocks));
+    EXPECT_EQ(ViewScript("document.body.lastElementChild.innerHTML"), "the <b>last</b> block");
+    EXPECT_EQ(ViewScript("document.body.children[2].textContent"), "shown and changed");
+    EXPECT_EQ(surface->SyncToView(), 0);
+}
+
+TEST_F(ViewTest, WhatActsOnAllOfAPartialBookWaitsForItsRest) {
+    html::Document doc;
+    doc.Load(BigBook(), 1251);
+    doc.SetSurface(surface.get());
+    doc.SetDesignMode("On");
+    ASSERT_TRUE(surface->ShowDocument(doc, "file:///tmp/"));
+    ASSERT_TRUE(surface->Partial());
+    // A block added at the end while the rest is still to come.
+    ASSERT_TRUE(doc.Body()->InsertAdjacentHtml("beforeEnd", "<DIV id=added>the new end</DIV>"));
+    const size_t blocks = webview::WebViewSurface::TopBlocks(doc).size();
+
+    // Ctrl+End in the page takes the rest in and then goes to the end.
+    RawScript(*surface,
+              "document.dispatchEvent(new KeyboardEvent('keydown', {key:'End', ctrlKey:true, "
+              "bubbles:true, cancelable:true})); 'ok'");
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return RawScript(*surface, "String(!!fc.partial)") == "false"; }, 60000));
+    EXPECT_FALSE(surface->Partial());
+    EXPECT_EQ(RawScript(*surface, "String(fc.known.length)"), std::to_string(blocks));
+    EXPECT_EQ(RawScript(*surface, "document.body.lastChild.id"), "added");
+    EXPECT_EQ(RawScript(*surface, "fc.pos(getSelection().focusNode, 0).split(':')[0]"),
+              std::to_string(blocks - 1));
+}
+
 TEST_F(ViewTest, BlocksInsideTheBaseFontContainerAreEditedInPlace) {
     html::Document doc;
     doc.Load(
