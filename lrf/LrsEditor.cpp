@@ -188,7 +188,8 @@ LrsCompileResult CompileLrsText(const LrsCompileRequest& request) {
         return result;
     }
     core::MakeDir(request.OutputFolder);
-    result.BookPath = core::JoinPath(request.OutputFolder, "Fc_" + core::RandomDigitString(10) + ".lrf");
+    result.BookPath =
+        core::JoinPath(request.OutputFolder, "Fc_" + core::RandomDigitString(10) + ".lrf");
     fs::copy_file(core::ToFsPath(lrf), core::ToFsPath(result.BookPath), ec);
     result.Ok = !ec;
     if (!result.Ok) result.Message = failed;

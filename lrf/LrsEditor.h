@@ -40,9 +40,9 @@ LrsSaveOutcome SaveLrsFile(const std::string& path, const std::string& text);
 
 struct LrsValidation {
     bool Ok = false;
-    std::string Message = {};  // the message bar's text
-    std::string Sound = {};    // NoParseError.wav or ParseError.wav
-    int64_t ErrorPos = -1;     // caret offset (characters) in the text as shown
+    std::string Message = {};     // the message bar's text
+    std::string Sound = {};       // NoParseError.wav or ParseError.wav
+    int64_t ErrorPos = -1;        // caret offset (characters) in the text as shown
     std::string StatusText = {};  // "Error pos: N", empty without an error
 };
 // Checks the text as the editor shows it (CR LF lines kept) against the

@@ -1,5 +1,3 @@
-#include "lrf/LrsEditor.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 
 #include "core/Paths.h"
 #include "core/TempProgramFolder.h"
+#include "lrf/LrsEditor.h"
 
 namespace {
 
@@ -68,8 +67,7 @@ TEST(LrsEditorFile, FailedSavesWriteNothing) {
     EXPECT_EQ(std::string(lrf::LrsEmptyNameMessage),
               "cannot save file: filename is empty\nuse \"save lrs-file as\" option");
     EXPECT_EQ(lrf::SaveLrsFile(folder / "no folder/x.lrs", Mixed), lrf::LrsSaveOutcome::Failed);
-    EXPECT_TRUE(fs::is_empty(folder.Fs()) ||
-                !fs::exists(core::ToFsPath(folder / "no folder")));
+    EXPECT_TRUE(fs::is_empty(folder.Fs()) || !fs::exists(core::ToFsPath(folder / "no folder")));
 }
 
 TEST(LrsEditorPanels, CaretLengthTimerAndProposal) {
@@ -79,12 +77,9 @@ TEST(LrsEditorPanels, CaretLengthTimerAndProposal) {
         bool code;
         const char* panel;
     } cases[] = {
-        {0, 0, false, "pos:0 ln:1"},
-        {0, 0, true, "pos:0 ln:1 uni:97"},
-        {4, 0, true, "pos:4 ln:2 uni:1046"},
-        {5, 0, true, "pos:5 ln:2 uni:8364"},
-        {6, 0, true, "pos:6 ln:2 uni:0"},
-        {1, 2, true, ""},
+        {0, 0, false, "pos:0 ln:1"},         {0, 0, true, "pos:0 ln:1 uni:97"},
+        {4, 0, true, "pos:4 ln:2 uni:1046"}, {5, 0, true, "pos:5 ln:2 uni:8364"},
+        {6, 0, true, "pos:6 ln:2 uni:0"},    {1, 2, true, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(lrf::LrsCaretPanelText(text, c.caret, c.selection, c.code), c.panel);
@@ -125,8 +120,8 @@ TEST(LrsEditorValidation, EmptyTextAndCrLfCaret) {
     for (bool schema : {true, false}) {
         lrf::LrsValidation v = lrf::ValidateLrsText("", schema, LRS_SCHEMA);
         EXPECT_FALSE(v.Ok);
-        EXPECT_EQ(v.Message.rfind(schema ? "Error against schema. " : "Error against namespace. ", 0),
-                  0u)
+        EXPECT_EQ(
+            v.Message.rfind(schema ? "Error against schema. " : "Error against namespace. ", 0), 0u)
             << v.Message;
         EXPECT_EQ(v.StatusText, "Error pos: " + std::to_string(v.ErrorPos));
     }
