@@ -6,6 +6,7 @@
 #include "core/ShellWait.h"
 #include "lrf/BookInformation.h"
 #include "lrf/LayoutMetrics.h"
+#include "lrf/LrsEditor.h"
 #include "lrf/ObjectFragments.h"
 #include "lrf/StyleSection.h"
 #include "lrf/tests/LrfFixture.h"
@@ -150,5 +151,81 @@ TEST_F(CompiledBook, SchemaRefusesWhatTheCompilersRefuse) {
         EXPECT_GT(check.Line, 0) << to;
     }
 }
+
+// The joined book passes in both modes; broken copies fail with the mode's
+// prefix, the reason and the error position.
+TEST_F(CompiledBook, EditorValidationInBothModes) {
+    const std::string book = lrf::DecodeLrsFileBytes(JoinBook()).Text;
+    ASSERT_NE(book.find("\r\n"), std::string::npos);
+    std::string unknown = book;
+    unknown.insert(unknown.find("<P>Back"), "<Bogus/>");
+    std::string unclosed = book;
+    unclosed.insert(unclosed.find("<P>Back"), "<Span>");
+    struct Case {
+        const std::string* text;
+        bool schema;
+        std::string message;
+        std::string sound;
+    } cases[] = {
+        {&book, true, "No errors (against schema)", "NoParseError.wav"},
+        {&book, false, "No errors (against namespace)", "NoParseError.wav"},
+        {&unknown, true, "Error against schema. ", "ParseError.wav"},
+        {&unknown, false, "No errors (against namespace)", "NoParseError.wav"},
+        {&unclosed, false, "Error against namespace. ", "ParseError.wav"},
+        {&unclosed, true, "Error against schema. ", "ParseError.wav"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        lrf::LrsValidation v = lrf::ValidateLrsText(*c.text, c.schema, LRS_SCHEMA);
+        EXPECT_EQ(v.Message.substr(0, c.message.size()), c.message);
+        EXPECT_EQ(v.Sound, c.sound);
+        EXPECT_EQ(v.Ok, v.StatusText.empty());
+        if (!v.Ok) {
+            EXPECT_GT(v.Message.size(), c.message.size()) << "the reason follows";
+            EXPECT_EQ(v.StatusText, "Error pos: " + std::to_string(v.ErrorPos));
+        }
+    }
+    EXPECT_FALSE(lrf::ValidateLrsText(book, true, "/no/such/schema.xsd").Ok);
+}
+
+#ifdef LRS2LRF_PROGRAM
+TEST_F(CompiledBook, EditorCompilesWithTheConverter) {
+    const std::string book = lrf::DecodeLrsFileBytes(JoinBook()).Text;
+    const fs::path work = fs::path(folder_.Fs()) / "LrsValidator";
+    fs::create_directories(work);
+    const fs::path program = fs::path(LRS2LRF_PROGRAM);
+    for (const auto& entry : fs::directory_iterator(program.parent_path()))
+        if (entry.path().filename().string().find("ZentelParser") != std::string::npos)
+            fs::copy_file(entry.path(), work / entry.path().filename());
+    fs::copy_file(program, work / "lrs2lrf");
+    std::ofstream(work / "VarnelImgTumb.gif", std::ios::binary) << "GIF89a<\0P\0 thumb";
+    lrf::LrsCompileRequest request;
+    request.Text = book;
+    request.WorkFolder = core::FromFsPath(work.string());
+    request.OutputFolder = core::FromFsPath((fs::path(folder_.Fs()) / "Kavo Varnel").string());
+
+    lrf::LrsCompileResult made = lrf::CompileLrsText(request);
+    ASSERT_TRUE(made.Ok) << made.Message;
+    const std::string name = fs::path(core::ToFsPath(made.BookPath)).filename().string();
+    EXPECT_EQ(name.size(), 17u);
+    EXPECT_EQ(name.substr(0, 3), "Fc_");
+    EXPECT_EQ(name.find_first_not_of("0123456789", 3), 13u);
+    lrfread::Book compiled;
+    std::string error;
+    ASSERT_TRUE(lrfread::ReadBookFile(core::ToFsPath(made.BookPath), compiled, error)) << error;
+
+    // Converters that write an empty book or nothing at all: a failure, also
+    // right after a good run left its tmp.lrf behind.
+    for (const char* script : {"#!/bin/sh\nexit 1\n", "#!/bin/sh\n: > tmp.lrf\n"}) {
+        SCOPED_TRACE(script);
+        fs::remove(work / "lrs2lrf");
+        std::ofstream(work / "lrs2lrf") << script;
+        fs::permissions(work / "lrs2lrf", fs::perms::owner_all);
+        lrf::LrsCompileResult failed = lrf::CompileLrsText(request);
+        EXPECT_FALSE(failed.Ok);
+        EXPECT_EQ(failed.Message, "failed to make Kavo Varnel file");
+    }
+}
+#endif
 
 }  // namespace
