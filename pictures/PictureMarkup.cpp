@@ -10,6 +10,7 @@
 #include "pictures/PictureUtilities.h"
 #include "platform/html/Dom.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/HtmlTextState.h"
 
 namespace pictures {
 
@@ -146,6 +147,19 @@ bool PreparePictureFile(std::string& path, const std::string& folder,
     if (!core::FileExists(target)) return false;
     path = target;
     return true;
+}
+
+std::string PictureStagingFolder() {
+    const std::string& book = textlib::HtmlText().BookFolder;
+    return book.empty() ? "" : core::JoinPath(book, "TmpImg");
+}
+
+bool PreparePictureForInsert(std::string& path, bool toBook, const PictureNameMaker& makeName) {
+    const std::string folder = toBook ? textlib::HtmlText().BookFolder : PictureStagingFolder();
+    if (folder.empty()) return false;
+    if (!toBook) core::MakeDir(folder);
+    if (!core::FolderExists(folder)) return false;
+    return PreparePictureFile(path, folder, makeName);
 }
 
 std::string EditedPictureTarget(const std::string& picture, const std::string& workFolder,

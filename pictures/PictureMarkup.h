@@ -66,6 +66,14 @@ using PictureNameMaker = std::function<std::string(const std::string& extension)
 bool PreparePictureFile(std::string& path, const std::string& folder,
                         const PictureNameMaker& makeName);
 
+// The folder where the dialog keeps pictures taken in but not yet inserted:
+// "TmpImg" in the book's work folder; "" when no book is open.
+std::string PictureStagingFolder();
+
+// A dropped or chosen picture prepared for the book: into the book's work
+// folder (`toBook`) or the staging folder, which is made when missing.
+bool PreparePictureForInsert(std::string& path, bool toBook, const PictureNameMaker& makeName);
+
 // Where an edited picture of another format goes as a JPEG: the same base
 // name with ".jpg" in the work folder, or a fresh name when that one is taken.
 std::string EditedPictureTarget(const std::string& picture, const std::string& workFolder,

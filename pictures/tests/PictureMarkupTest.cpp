@@ -5,6 +5,7 @@
 #include "pictures/PictureMarkup.h"
 #include "pictures/tests/PictureFixture.h"
 #include "platform/html/Dom.h"
+#include "textlib/HtmlTextState.h"
 
 namespace pictures {
 namespace {
@@ -120,6 +121,18 @@ TEST_F(PictureFiles, PreparesCopiesConvertsAndRefuses) {
     EXPECT_EQ(bare, dir / "noext");
     std::string missing = dir / "gone.png";
     EXPECT_FALSE(PreparePictureFile(missing, folder, maker));
+}
+
+TEST_F(PictureFiles, StagingFolderIsMadeForTheDialogOnly) {
+    textlib::HtmlText().BookFolder = "";
+    std::string png = MakePicture("a.png", 4, 4);
+    EXPECT_FALSE(PreparePictureForInsert(png, false, maker));
+    textlib::HtmlText().BookFolder = folder;
+    ASSERT_TRUE(PreparePictureForInsert(png, false, maker));
+    EXPECT_EQ(png, core::JoinPath(PictureStagingFolder(), "pRnd_0000000000.png"));
+    std::string dropped = MakePicture("b.png", 4, 4);
+    ASSERT_TRUE(PreparePictureForInsert(dropped, true, maker));
+    EXPECT_EQ(dropped, core::JoinPath(folder, "pRnd_0000000001.png"));
 }
 
 TEST_F(PictureFiles, EditedGifGetsItsOwnNameOrAFreshOne) {
