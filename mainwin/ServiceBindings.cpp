@@ -37,6 +37,7 @@
 #include "editops/ColumnResize.h"
 #include "editops/DragDrop.h"
 #include "editops/EditopsHooks.h"
+#include "editops/Paste.h"
 #include "editops/SelectionHtml.h"
 #include "editops/SelectionModel.h"
 #include "editops/Symbols.h"
@@ -74,6 +75,7 @@
 #include "mainwin/SaveBook.h"
 #include "mainwin/ShutDown.h"
 #include "mainwin/WindowEvents.h"
+#include "pictures/PictureMarkup.h"
 #include "pictures/PictureUtilities.h"
 #include "pictures/PicturesState.h"
 #include "textlib/BookLanguage.h"
@@ -264,6 +266,13 @@ void BindPictures() {
         return pictures::CheckPictureForPreview(path, left, top);
     };
     ShutdownHooks().PreviewPictureBmpPath = [] { return pictures::Pictures().PreviewCopyPath; };
+    // New picture files get a name that is free in the book's work folder,
+    // even while they wait in the staging folder.
+    editops::Hooks().PreparePictureForInsert = [](std::string& path, bool toBook) {
+        return pictures::PreparePictureForInsert(path, toBook, [](const std::string& extension) {
+            return editops::MakeRandomFileName(extension, true, "");
+        });
+    };
 }
 
 void BindImporterHooks() {
