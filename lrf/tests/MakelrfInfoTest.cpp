@@ -25,8 +25,7 @@ class MakelrfInfo : public lrftest::LrfTest {
         LrfTest::TearDown();
     }
     static std::string FileBytes() {
-        std::string path =
-            core::ToFsPath(core::JoinPath(core::Globals().TmpOutFolder, "info.xml"));
+        std::string path = core::ToFsPath(core::JoinPath(core::Globals().TmpOutFolder, "info.xml"));
         std::ifstream in(path, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
