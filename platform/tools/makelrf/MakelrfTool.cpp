@@ -90,13 +90,21 @@ std::string HeadSection(const LrsBookRequest& r, size_t pageCount) {
         r.ThumbnailFile.empty() ? "" : "<CThumbnail file=\"" + r.ThumbnailFile + "\"/>\n";
     return "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<NyraZentel version=\"1.0\">\n"
            "<Property/>\n<BookInformation>\n<Info version=\"1.0\">\n<BookInfo>\n"
-           "<Title reading=\"\">" + i.Title + "</Title>\n<Author reading=\"\">" + i.Author +
-           "</Author>\n<BookID>" + r.BookId + "</BookID>\n<Category>" + i.Category +
-           "</Category>\n<Classification>" + i.Classification + "</Classification>\n"
-           "<FreeText>" + i.FreeText + "</FreeText>\n</BookInfo>\n<DocInfo>\n" + thumbnail +
-           "<Language>" + i.Language + "</Language>\n<Creator>makelrf</Creator>\n"
-           "<CreationDate>" + i.CreationDate + "</CreationDate>\n<Producer>makelrf</Producer>\n"
-           "<SumPage>" + std::to_string(pageCount) + "</SumPage>\n</DocInfo>\n</Info>\n"
+           "<Title reading=\"\">" +
+           i.Title + "</Title>\n<Author reading=\"\">" + i.Author + "</Author>\n<BookID>" +
+           r.BookId + "</BookID>\n<Category>" + i.Category + "</Category>\n<Classification>" +
+           i.Classification +
+           "</Classification>\n"
+           "<FreeText>" +
+           i.FreeText + "</FreeText>\n</BookInfo>\n<DocInfo>\n" + thumbnail + "<Language>" +
+           i.Language +
+           "</Language>\n<Creator>makelrf</Creator>\n"
+           "<CreationDate>" +
+           i.CreationDate +
+           "</CreationDate>\n<Producer>makelrf</Producer>\n"
+           "<SumPage>" +
+           std::to_string(pageCount) +
+           "</SumPage>\n</DocInfo>\n</Info>\n"
            "</BookInformation>\n<Main>\n";
 }
 
@@ -104,8 +112,8 @@ std::string PicturePage(size_t n) {
     std::string id = std::to_string(n);
     return "<Page pagestyle=\"ps_im\" objid=\"pg_im" + id +
            "\"><ImageBlock x0=\"0\" y0=\"0\" x1=\"600\" y1=\"800\" xsize=\"600\" ysize=\"800\" "
-           "refstream=\"is_" + id + "\" objid=\"im_" + id +
-           "\" blockstyle=\"bs_im\"></ImageBlock></Page>\n";
+           "refstream=\"is_" +
+           id + "\" objid=\"im_" + id + "\" blockstyle=\"bs_im\"></ImageBlock></Page>\n";
 }
 
 std::string TextPage(const std::vector<std::string>& lines, size_t n) {
@@ -213,10 +221,11 @@ bool ReadInputs(const std::vector<std::string>& args, Inputs& in, std::string& e
 }
 
 bool Compile(const Inputs& in, const fs::path& work, std::string& book, std::string& error) {
-    LrsBookRequest request{in.Info, CompilerBookId(in.Args.BookId), "", {},
-                           CutIntoPages(in.Text, LinesPerPage)};
+    LrsBookRequest request{
+        in.Info, CompilerBookId(in.Args.BookId), "", {}, CutIntoPages(in.Text, LinesPerPage)};
     for (size_t n = 0; n < in.Args.Pictures.size(); ++n) {
-        std::string name = CopyPicture(in.Args.Pictures[n], "page" + std::to_string(n), work, error);
+        std::string name =
+            CopyPicture(in.Args.Pictures[n], "page" + std::to_string(n), work, error);
         if (name.empty()) return false;
         request.PictureFiles.push_back(name);
     }
@@ -269,14 +278,13 @@ bool ParseMakelrfArgs(const std::vector<std::string>& args, MakelrfArgs& parsed,
 }
 
 MakelrfInfo ReadMakelrfInfo(const std::string& xml) {
-    return {ElementText(xml, "Title"),          ElementText(xml, "Author"),
-            ElementText(xml, "Category"),       ElementText(xml, "Classification"),
-            ElementText(xml, "FreeText"),       ElementText(xml, "Language"),
+    return {ElementText(xml, "Title"),       ElementText(xml, "Author"),
+            ElementText(xml, "Category"),    ElementText(xml, "Classification"),
+            ElementText(xml, "FreeText"),    ElementText(xml, "Language"),
             ElementText(xml, "CreationDate")};
 }
 
-std::vector<std::vector<std::string>> CutIntoPages(const std::string& text,
-                                                   size_t linesPerPage) {
+std::vector<std::vector<std::string>> CutIntoPages(const std::string& text, size_t linesPerPage) {
     std::vector<std::vector<std::string>> pages(1);
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
@@ -295,8 +303,7 @@ std::string CompilerBookId(const std::string& id) {
 }
 
 std::string MakeLrsSource(const LrsBookRequest& request) {
-    std::string text =
-        HeadSection(request, request.PictureFiles.size() + request.TextPages.size());
+    std::string text = HeadSection(request, request.PictureFiles.size() + request.TextPages.size());
     for (size_t n = 0; n < request.PictureFiles.size(); ++n) text += PicturePage(n);
     for (size_t n = 0; n < request.TextPages.size(); ++n)
         text += TextPage(request.TextPages[n], n + 1);
@@ -307,8 +314,8 @@ int RunMakelrf(const std::vector<std::string>& args, std::ostream& out) {
     Inputs in;
     std::string error, book;
     WorkFolder work;
-    if (ReadInputs(args, in, error) && !work.Path().empty() && Compile(in, work.Path(), book, error) &&
-        WriteBook(in.Args.Output, book, error)) {
+    if (ReadInputs(args, in, error) && !work.Path().empty() &&
+        Compile(in, work.Path(), book, error) && WriteBook(in.Args.Output, book, error)) {
         out << "makelrf: " << in.Args.Output << " written\n";
         return 0;
     }

@@ -50,7 +50,7 @@ std::string CompilerBookId(const std::string& id);
 struct LrsBookRequest {
     MakelrfInfo Info = {};
     std::string BookId = {};
-    std::string ThumbnailFile = {};             // in the source folder, may be empty
+    std::string ThumbnailFile = {};              // in the source folder, may be empty
     std::vector<std::string> PictureFiles = {};  // in the source folder, cover first
     std::vector<std::vector<std::string>> TextPages = {};
 };
