@@ -1,9 +1,9 @@
 #include "lrf/BookInformation.h"
 
-#include <chrono>
-#include <ctime>
+#include <cstdio>
 #include <filesystem>
 
+#include "core/Clock.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
@@ -53,15 +53,6 @@ void CopyDefaultThumbnail() {
                   fs::copy_options::overwrite_existing, ec);
 }
 
-std::string Today() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16] = {};
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
-}
-
 struct HeadTexts {
     std::string Title, Author, Genre, FreeText, Language, BookId, PageCount;
 };
@@ -103,7 +94,7 @@ std::string HeadText(const HeadTexts& t) {
         std::string("<CThumbnail file=\"") + ThumbnailName + "\"/>",
         "<Language>" + EscapeLrsText(t.Language) + "</Language>",
         "<Creator>Foliocrafter</Creator>",
-        "<CreationDate>" + Today() + "</CreationDate>",
+        "<CreationDate>" + LrsCreationDate() + "</CreationDate>",
         "<Producer>Foliocrafter</Producer>",
         "<SumPage>" + t.PageCount + "</SumPage>",
         "</DocInfo>",
@@ -122,6 +113,13 @@ std::string ContentsElement(bool noContents) {
 }
 
 }  // namespace
+
+std::string LrsCreationDate() {
+    core::DateTime now = core::Today();
+    char text[16] = {};
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", now.Year, now.Month, now.Day);
+    return text;
+}
 
 std::string MakeTocLabel(const std::string& refobj, const std::string& refpage,
                          const std::string& text) {

@@ -6,6 +6,9 @@
 
 namespace lrf {
 
+// Today's date as the book heads write it, year-month-day.
+std::string LrsCreationDate();
+
 std::string MakeTocLabel(const std::string& refobj, const std::string& refpage,
                          const std::string& text);
 // Adds the contents entry of a page. The heading is LRS text; its tags are

@@ -1,0 +1,9 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/tools/makelrf/MakelrfTool.h"
+
+int main(int argc, char** argv) {
+    return makelrftool::RunMakelrf(std::vector<std::string>(argv + 1, argv + argc), std::cout);
+}
