@@ -1,8 +1,10 @@
 #include "fb2/Fb2Services.h"
 
 #include "bookdoc/LiveDocument.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
@@ -80,6 +82,15 @@ void RegisterFb2Services() {
     core::PostLoad().Fb2SectionEditor_RefreshTitles = [] {
         Fb2SectionEditor().RefreshTitles(bookdoc::LiveDocHooks().FileDoc());
     };
+}
+
+bool CleanFb2OutputFolder() {
+    const std::string folder = core::Globals().OutFolderFb2;
+    if (folder.empty() || !core::FolderExists(folder)) return true;
+    core::FileOperation(core::FaDeleteFolderTree, folder);
+    if (!core::FolderExists(folder)) return true;
+    core::WriteErrorLog("cannot delete folder: " + folder);
+    return false;
 }
 
 }  // namespace fb2

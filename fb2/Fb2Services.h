@@ -28,6 +28,10 @@ ImportRequest ImportRequestFor(const std::string& path);
 // one when `useGivenText` is false.
 FillRequest FillRequestForBook(bool useGivenText, const std::string& givenText);
 
+// "clean fb dir": deletes the default VuviderBook output folder with its
+// files; false when a folder that was there is still there.
+bool CleanFb2OutputFolder();
+
 // The writer's request from the settings and the book language.
 DescriptionWriteRequest DescriptionWriteRequestFor(const std::string& coverPath);
 

@@ -8,6 +8,7 @@
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
 #include "fb2/Fb2FileName.h"
 #include "fb2/Fb2GenreList.h"
@@ -89,6 +90,7 @@ MakeFb2F::MakeFb2F(wxWindow* owner)
     Fb2().ImportedCoverPath = ImportedCoverPathForBook();
     BuildControls();
     BindDescriptionCommands();
+    BindResultButtons();
     bookdoc::OpenCoverTakers().Fb2 = [this](const std::string& path) { InsertCoverFromFc(path); };
     BindPageEvents();
     ShowOptions(OptionsFromSettings());
@@ -129,6 +131,7 @@ void MakeFb2F::BuildControls() {
     row->Add(left, 1, wxEXPAND);
     auto* right = new wxBoxSizer(wxVERTICAL);
     right->Add(BuildOptions(panel), 0, wxEXPAND);
+    right->Add(BuildResultButtons(panel), 0, wxEXPAND);
     Cover = new bookdoc::CoverPictureFrame(panel, wxID_ANY, wxDefaultPosition, wxSize(180, 230));
     right->Add(Cover, 0, wxALL, 2);
     row->Add(right, 0, wxEXPAND | wxALL, 4);
@@ -213,8 +216,61 @@ wxSizer* MakeFb2F::BuildCommands(wxWindow* panel) {
     LoadDescriptionB = button("load description");
     CleanDescriptionB = button("clean description");
     MakeFileNameB = button("make filename");
+    DeleteFilesB = button("clean fb dir");
+    HelpB = button("help");
     MakeBookB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { core::MsgInfo(NotAvailable); });
     return commands;
+}
+
+wxSizer* MakeFb2F::BuildResultButtons(wxWindow* panel) {
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    auto button = [&](const char* caption) {
+        auto* b = new wxButton(panel, wxID_ANY, caption);
+        buttons->Add(b, 0, wxEXPAND | wxALL, 2);
+        return b;
+    };
+    LoadB = button("read book");
+    GoToB = button("go to file");
+    ValidateB = button("validate");
+    LoadToKyrB = button("load to Kyr");
+    EnableResultButtons(false);
+    return buttons;
+}
+
+void MakeFb2F::EnableResultButtons(bool enable) {
+    for (wxButton* b : {LoadB, GoToB, ValidateB, LoadToKyrB}) b->Enable(enable);
+}
+
+void MakeFb2F::ShowMadeBook(const std::string& path, bool zipped) {
+    MadeFb2Path = path;
+    Fb2().LastFile = zipped ? "" : path;
+    Label3->SetLabel("the book was saved as");
+    Fb2FileNameB->ChangeValue(wxString::FromUTF8(core::Utf8Text(path)));
+    EnableResultButtons(!zipped);
+    GoToB->Enable(true);
+}
+
+void MakeFb2F::BindResultButtons() {
+    LoadB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (core::FileExists(MadeFb2Path))
+            wxLaunchDefaultApplication(wxString::FromUTF8(core::ToFsPath(MadeFb2Path)));
+    });
+    // The desktop shows the folder that holds the made file.
+    GoToB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        const std::string folder = core::FileOperation(core::FaFolderPart, MadeFb2Path);
+        if (core::FolderExists(folder))
+            wxLaunchDefaultApplication(wxString::FromUTF8(core::ToFsPath(folder)));
+    });
+    for (wxButton* b : {ValidateB, LoadToKyrB})
+        b->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { core::MsgInfo(NotAvailable); });
+    DeleteFilesB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { CleanFb2OutputFolder(); });
+    HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
+        const std::string folder = core::Globals().ProgramFolder;
+        core::SettingsDialogHooks().ShowCurrentHelp(
+            core::JoinPath(folder, "help\\CrafterMakeFb2HelpRus.htm"),
+            core::JoinPath(folder, "help\\CrafterMakeFb2HelpEng.htm"),
+            "Make Vuvider Book file \"Quick Help\"");
+    });
 }
 
 void MakeFb2F::BindDescriptionCommands() {
@@ -438,6 +494,7 @@ void MakeFb2F::GenerateId() {
 }
 
 void MakeFb2F::OnClose(wxCloseEvent& event) {
+    core::SettingsDialogHooks().CloseHelpWindow();
     Fb2().WindowOpen = false;
     StoreOptions(ReadOptions());
     DeleteWorkFiles();

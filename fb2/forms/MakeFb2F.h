@@ -39,6 +39,18 @@ class MakeFb2F : public wxFrame {
     wxStaticText* Label3 = nullptr;
     wxTextCtrl* Fb2FileNameB = nullptr;
     wxButton* MakeBookB = nullptr;
+    // The result buttons start disabled; a made book enables them.
+    wxButton* LoadB = nullptr;
+    wxButton* GoToB = nullptr;
+    wxButton* ValidateB = nullptr;
+    wxButton* LoadToKyrB = nullptr;
+    wxButton* DeleteFilesB = nullptr;
+    wxButton* HelpB = nullptr;
+    // The file made last (an .fb2 or .zip file).
+    std::string MadeFb2Path;
+    // After a make: the saved path in the file-name box and the result
+    // buttons as the result allows (a zip only shows its folder).
+    void ShowMadeBook(const std::string& path, bool zipped);
 
     // The shown description page.
     html::Document& Page() { return page_; }
@@ -85,6 +97,9 @@ class MakeFb2F : public wxFrame {
     void BuildControls();
     wxSizer* BuildOptions(wxWindow* panel);
     wxSizer* BuildCommands(wxWindow* panel);
+    wxSizer* BuildResultButtons(wxWindow* panel);
+    void BindResultButtons();
+    void EnableResultButtons(bool enable);
     void ShowOptions(const OptionBoxes& boxes);
     OptionBoxes ReadOptions() const;
     void BindOptionRules();

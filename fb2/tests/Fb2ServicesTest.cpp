@@ -52,6 +52,24 @@ TEST(Fb2Services, StyleHeaderOfThePage) {
                   "</STYLE>\r\n</HEAD>");
 }
 
+// "clean fb dir" takes the default output folder with what it holds, and
+// nothing beside it; a second press finds nothing to do.
+TEST(Fb2Services, CleanOutputFolderRemovesTheDefaultFolderOnly) {
+    core::TempProgramFolder dir;
+    core::InitGlobalDefinitions();
+    const std::string out = core::Globals().OutFolderFb2;
+    ASSERT_EQ(out, dir / "fb2");
+    core::MakeDir(core::JoinPath(out, "sub"));
+    core::WriteWholeFile(core::JoinPath(out, "sub\\a.fb2"), "x");
+    core::WriteWholeFile(dir / "keep.fb2", "x");
+    EXPECT_TRUE(fb2::CleanFb2OutputFolder());
+    EXPECT_FALSE(core::FolderExists(out));
+    EXPECT_TRUE(core::FileExists(dir / "keep.fb2"));
+    EXPECT_TRUE(fb2::CleanFb2OutputFolder());
+    EXPECT_TRUE(core::FileExists(dir / "keep.fb2"));
+    core::ResetGlobals();
+}
+
 TEST(Fb2Services, KeptDescriptionPageOfTheCurrentBook) {
     core::TempProgramFolder dir;
     textlib::ResetHtmlText();

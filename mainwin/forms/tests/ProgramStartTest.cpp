@@ -1795,6 +1795,31 @@ TEST_F(ProgramStart, VuviderBookWindowShowsTheDescriptionPageAndKeepsTypedValues
     EXPECT_NE(value("d_id"), id);
     EXPECT_EQ(value("d_id").rfind("FC-", 0), 0u);
 
+    // The result buttons wait for a made book; a zip result only goes to its folder.
+    const auto enabled = [&] {
+        std::string states;
+        for (wxButton* b : {window->LoadB, window->GoToB, window->ValidateB, window->LoadToKyrB})
+            states += b->IsEnabled() ? '1' : '0';
+        return states;
+    };
+    EXPECT_EQ(enabled(), "0000");
+    const std::string made = core::JoinPath(core::Globals().OutFolderFb2, "road");
+    window->ShowMadeBook(made + ".zip", true);
+    EXPECT_EQ(enabled(), "0100");
+    EXPECT_EQ(fb2::Fb2().LastFile, "");
+    window->ShowMadeBook(made + ".fb2", false);
+    EXPECT_EQ(enabled(), "1111");
+    EXPECT_EQ(fb2::Fb2().LastFile, made + ".fb2");
+    EXPECT_EQ(window->MadeFb2Path, made + ".fb2");
+    EXPECT_EQ(std::string(window->Label3->GetLabel().utf8_str()), "the book was saved as");
+
+    // "clean fb dir" removes the output folder with the made file.
+    core::MakeDir(core::Globals().OutFolderFb2);
+    core::WriteWholeFile(made + ".fb2", "made");
+    wxCommandEvent clean(wxEVT_BUTTON, window->DeleteFilesB->GetId());
+    window->DeleteFilesB->GetEventHandler()->ProcessEvent(clean);
+    EXPECT_FALSE(core::FolderExists(core::Globals().OutFolderFb2));
+
     const std::string pageFile = core::Globals().Fb2DescriptionPage;
     EXPECT_TRUE(core::FileExists(pageFile));
     window->Close(true);
