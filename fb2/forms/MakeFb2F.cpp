@@ -12,6 +12,7 @@
 #include "fb2/Fb2FileName.h"
 #include "fb2/Fb2GenreList.h"
 #include "fb2/Fb2Ids.h"
+#include "fb2/Fb2Kyr.h"
 #include "fb2/Fb2PageEditor.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
@@ -213,7 +214,14 @@ wxSizer* MakeFb2F::BuildCommands(wxWindow* panel) {
     LoadDescriptionB = button("load description");
     CleanDescriptionB = button("clean description");
     MakeFileNameB = button("make filename");
+    ValidateB = button("validate");
+    LoadToKyrB = button("load to Kyr");
     MakeBookB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { core::MsgInfo(NotAvailable); });
+    ValidateB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ValidateFileWithKyr(Fb2().LastFile); });
+    LoadToKyrB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { LoadFileIntoKyr(Fb2().LastFile); });
+    // Only a plain file written by "make book" can be handed over.
+    ValidateB->Enable(!Fb2().LastFile.empty());
+    LoadToKyrB->Enable(!Fb2().LastFile.empty());
     return commands;
 }
 

@@ -39,6 +39,8 @@ class MakeFb2F : public wxFrame {
     wxStaticText* Label3 = nullptr;
     wxTextCtrl* Fb2FileNameB = nullptr;
     wxButton* MakeBookB = nullptr;
+    wxButton* ValidateB = nullptr;
+    wxButton* LoadToKyrB = nullptr;
 
     // The shown description page.
     html::Document& Page() { return page_; }
