@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
+#include "fb2/Fb2Kyr.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/ContextMenus.h"
@@ -64,6 +65,8 @@ void RegisterProgramCommands() {
             if (!found.empty()) core::StartCommandLine("\"" + found + "\"", winapi::SwNormal);
         },
         [](const CommandArgs& a) { return !CompanionProgramPath(ArgText(a, 0)).empty(); });
+    // Kyr missing is said by the command itself, so the item stays enabled.
+    RegisterCommand("StartKyrProgram", [](const CommandArgs&) { fb2::StartKyrProgram(); });
 }
 
 void RegisterMenuStateCommands() {

@@ -13,6 +13,7 @@
 #include "fb2/Fb2FileName.h"
 #include "fb2/Fb2GenreList.h"
 #include "fb2/Fb2Ids.h"
+#include "fb2/Fb2Kyr.h"
 #include "fb2/Fb2PageEditor.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
@@ -261,8 +262,9 @@ void MakeFb2F::BindResultButtons() {
         if (core::FolderExists(folder))
             wxLaunchDefaultApplication(wxString::FromUTF8(core::ToFsPath(folder)));
     });
-    for (wxButton* b : {ValidateB, LoadToKyrB})
-        b->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { core::MsgInfo(NotAvailable); });
+    // Only a plain file written by "make book" is handed over.
+    ValidateB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ValidateFileWithKyr(Fb2().LastFile); });
+    LoadToKyrB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { LoadFileIntoKyr(Fb2().LastFile); });
     DeleteFilesB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { CleanFb2OutputFolder(); });
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         const std::string folder = core::Globals().ProgramFolder;

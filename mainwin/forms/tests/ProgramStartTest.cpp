@@ -11,6 +11,7 @@
 #include <wx/wx.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -2490,6 +2491,27 @@ TEST_F(ProgramStart, SectionEditorFromTheMainMenuWritesSectionMarks) {
     EXPECT_EQ(fb2::Fb2().SectionCloseTags, "</section>");
     window->Close(true);
     EXPECT_TRUE(Pump([] { return fb2::Fb2SectionEditorF::Current() == nullptr; }, 3000));
+}
+
+TEST_F(ProgramStart, KyrFromTheMainMenuStartsTheCompanionOrSaysItIsMissing) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    auto clickKyr = [&] {
+        wxCommandEvent click(wxEVT_MENU, form->Menus().Item("MnKyr")->GetId());
+        form->GetEventHandler()->ProcessEvent(click);
+    };
+    clickKyr();
+    Pump([&] { return !boxes.Seen.empty(); });
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_EQ(boxes.Seen[0].Text, "Kyr.exe not found");
+
+    const std::string kyr = folder.Fs() + "/Kyr", started = folder.Fs() + "/started";
+    std::ofstream(kyr) << "#!/bin/sh\necho \"$#\" > \"" << started << "\"\n";
+    std::filesystem::permissions(kyr, std::filesystem::perms::owner_all);
+    clickKyr();
+    EXPECT_TRUE(Pump([&] { return std::filesystem::exists(started); }));
+    EXPECT_EQ(core::ReadWholeFile(folder / "started"), "0\n");
+    EXPECT_EQ(boxes.Seen.size(), 1u);
 }
 
 }  // namespace
