@@ -39,7 +39,8 @@ ColourReduction PalmColours(PalmRoute route, bool grey) {
 }
 
 PictureSize OwnSize(const imaging::Picture& picture) {
-    return {static_cast<float>(picture.PictureWidth()), static_cast<float>(picture.PictureHeight())};
+    return {static_cast<float>(picture.PictureWidth()),
+            static_cast<float>(picture.PictureHeight())};
 }
 
 // The first size: covers fill the box's width, book pictures keep their base
@@ -97,9 +98,14 @@ bool RunPalmJob(const PalmJob& job, std::string& output) {
 }
 
 PalmJob BookJob(PalmRoute route, const PalmPictureRequest& request) {
-    return {route,       request.Source,       request.Output,
-            request.Device, request.Fit, request.UseGivenSize,
-            {request.Width, request.Height}, request.Grey};
+    return {route,
+            request.Source,
+            request.Output,
+            request.Device,
+            request.Fit,
+            request.UseGivenSize,
+            {request.Width, request.Height},
+            request.Grey};
 }
 
 }  // namespace
