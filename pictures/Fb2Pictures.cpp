@@ -44,6 +44,11 @@ bool ConvertPicture(const Fb2PictureRequest& request, bool png, const std::strin
     return picture.SaveBitmap(core::ToFsPath(work));
 }
 
+// A JPEG by its first bytes, whatever its name says.
+bool IsJpegFile(const std::string& path) {
+    return core::ReadFileStart(path, 3) == "\xFF\xD8\xFF";
+}
+
 }  // namespace
 
 std::string Fb2BinaryElement(const std::string& contentType, const std::string& id,
@@ -54,11 +59,15 @@ std::string Fb2BinaryElement(const std::string& contentType, const std::string& 
 
 bool MakeFb2BinaryImage(const Fb2PictureRequest& request, std::string& binaryList) {
     if (!core::FileExists(request.Source)) return false;
-    const bool png = core::LowerAnsi(core::FileOperation(core::FaExtension, request.Id)) == "png";
+    const std::string extension =
+        core::LowerAnsi(core::FileOperation(core::FaExtension, request.Id));
+    const bool png = extension == "png";
     const std::string work =
         core::JoinPath(core::Globals().TmpOutFolder, png ? "fb2tmp.png" : "fb2tmp.jpg");
     core::DeleteFiles(work);
-    if (request.KeepSizes && !png)
+    // Only a real JPEG may go in unchanged under "image/jpeg"; any other
+    // source is encoded as one.
+    if (request.KeepSizes && extension == "jpg" && IsJpegFile(request.Source))
         core::FileOperation(core::FaCopyFiles, request.Source, work);
     else
         ConvertPicture(request, png, work);
