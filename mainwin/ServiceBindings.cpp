@@ -28,6 +28,7 @@
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
 #include "core/TextServices.h"
+#include "corrector/ElementBrowserRefresh.h"
 #include "corrector/ElementGeometry.h"
 #include "corrector/ElementMarkup.h"
 #include "corrector/FormatSelection.h"
@@ -388,6 +389,8 @@ void BindCorrector() {
         {"UnmarkAllNoteBlocks", corrector::UnmarkAllNoteBlocks}};
     for (const auto& [name, run] : onWholeBook)
         RegisterCommand(name, onBook([run](html::Document& d, const CommandArgs&) { run(d); }));
+    editops::Hooks().RefreshElementBrowser = corrector::RefreshElementBrowser;
+    cleaner::RunHooks().RefreshElementBrowser = corrector::RefreshElementBrowser;
 }
 
 // A text of a lower folder seen as an export window's box.

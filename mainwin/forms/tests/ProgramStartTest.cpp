@@ -10,6 +10,7 @@
 #include <wx/uiaction.h>
 #include <wx/wx.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -807,31 +808,54 @@ TEST_F(ProgramStart, CtrlZUndoesTypingInModelAndView) {
         << ModelBlockText(form, 2);
 }
 
-// A paragraph selected in the view and Alt+T make it a title; Ctrl+Z brings
-// the paragraph back.
-TEST_F(ProgramStart, AltTFormatsTheSelectedParagraphAsATitleAndCtrlZRestoresIt) {
+// Waits until the button's release at the point of top block i has reached the
+// model's handlers. The engine queues the pointer apart from the keys, so a
+// key pressed at once may overtake a release that is still on its way.
+bool ReleasedAt(mainwin::Form1* form, int block) {
+    const webview::WebViewSurface& view = form->BookView();
+    const wxPoint at = view.View()->ScreenToClient(BlockPoint(form, block));
+    const double z = view.View()->GetZoomFactor();
+    return Pump(
+        [&] {
+            const mainwin::BookPoint& up = mainwin::BookEvents().LastUpPoint;
+            return std::abs(up.Y * z - at.y) <= 2 && !mainwin::BookEvents().LeftButtonDown;
+        },
+        8000);
+}
+
+// A click in a paragraph and Alt+T make it a title; Ctrl+Z brings the
+// paragraph back. A double click selects a paragraph, which Alt+T formats too.
+TEST_F(ProgramStart, AltTFormatsTheClickedParagraphAsATitleAndCtrlZRestoresIt) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
     html::Document* doc = form->FileDoc();
     const std::string before = doc->Body()->InnerHtml();
     wxUIActionSimulator sim;
     PointAtView(form, sim);
-    webview::WebViewSurface& view = form->BookView();
-    ASSERT_TRUE(
-        view.Script("(function(){var r=document.createRange(); "
-                    "r.selectNodeContents(fc.known[2]); var s=getSelection(); "
-                    "s.removeAllRanges(); s.addRange(r); return 'ok';})()"));
-    ASSERT_TRUE(Pump([&] { return html::GetSelection(doc).Type() == "Text"; }, 8000));
+    auto titled = [&](const std::string& text) {
+        return Pump(
+            [&] {
+                return doc->Body()->InnerHtml().find("<B>" + text + "</B>") != std::string::npos;
+            },
+            8000);
+    };
+    sim.MouseMove(BlockPoint(form, 2));
+    sim.MouseClick();
+    ASSERT_TRUE(ReleasedAt(form, 2));
     sim.Char('t', wxMOD_ALT);
-    ASSERT_TRUE(
-        Pump([&] { return doc->Body()->InnerHtml().find("<SPAN id=title>") != std::string::npos; },
-             8000))
-        << doc->Body()->InnerHtml();
-    EXPECT_NE(doc->Body()->InnerHtml().find("<B>Second paragraph.</B>"), std::string::npos);
+    ASSERT_TRUE(titled("Second paragraph.")) << doc->Body()->InnerHtml();
+    EXPECT_NE(doc->Body()->InnerHtml().find("<SPAN id=title>"), std::string::npos);
     EXPECT_FALSE(core::Globals().BookSaved);
     sim.Char('z', wxMOD_CONTROL);
     EXPECT_TRUE(Pump([&] { return doc->Body()->InnerHtml() == before; }, 8000))
         << doc->Body()->InnerHtml();
+
+    sim.MouseMove(BlockPoint(form, 1));
+    sim.MouseDblClick();
+    ASSERT_TRUE(Pump([&] { return form->StatusPanelText("SymNum") == "paragraph"; }, 8000));
+    ASSERT_TRUE(ReleasedAt(form, 1));
+    sim.Char('t', wxMOD_ALT);
+    EXPECT_TRUE(titled("First paragraph.")) << doc->Body()->InnerHtml();
 }
 
 TEST_F(ProgramStart, MenuBarShowsElevenMenusAndRunsShowNbsp) {
