@@ -36,9 +36,17 @@ void ForgetTable(ColumnResizeState& s) {
     s.ResizeTableKnown = false;
 }
 
-// A remembered table is dropped once the document has changed since.
-void ForgetChangedTable(const html::Document& doc, ColumnResizeState& s) {
-    if (s.ResizeTableVersion != doc.Version()) ForgetTable(s);
+// A remembered table is dropped once the document has changed since; while
+// it stays, its nodes are looked up again in the document at hand, so that
+// no node of a book loaded anew is ever read.
+void ForgetChangedTable(html::Document& doc, ColumnResizeState& s) {
+    html::Element* table = s.ResizeTableKnown ? doc.All(s.ResizeTableIndex) : nullptr;
+    if (s.ResizeTableVersion != doc.Version() || !table || !table->Is("TABLE")) {
+        ForgetTable(s);
+        return;
+    }
+    s.ResizeTable = table;
+    s.ResizeTableFirstRow = table->Rows().Item(0);
 }
 
 void HideHandle(ColumnResizeState& s) {
@@ -165,8 +173,15 @@ void PlaceColumnResizeHandle(html::Document& doc, int32_t x, int32_t y) {
         return;
     }
     const html::ElementCollection cells = s.ResizeTableFirstRow->Cells();
+    // A measure asks the view and may let it bring the book in anew: the
+    // cells in hand are read no more once the book has changed.
+    const uint64_t version = doc.Version();
     for (int i = 0; i < cells.Length(); ++i) {
         const int32_t edge = cells.Item(i)->BoundingRect().Right();
+        if (doc.Version() != version) {
+            ForgetTable(s);
+            return HideHandle(s);
+        }
         if (edge - HandleReach < x && x < edge + HandleReach) {
             s.ResizeColumn = i + 1;
             s.ResizeColumnWidth = cells.Item(i)->OffsetWidth();
@@ -183,7 +198,12 @@ void MeasureFirstRowWidth() {
     const html::ElementCollection cells = s.ResizeTableFirstRow->Cells();
     if (cells.Empty()) return;
     int32_t sum = 0;
-    for (const html::Element* cell : cells) sum += cell->OffsetWidth();
+    const html::Document& doc = s.ResizeTableFirstRow->Doc();
+    const uint64_t version = doc.Version();
+    for (const html::Element* cell : cells) {
+        sum += cell->OffsetWidth();
+        if (doc.Version() != version) return ForgetTable(s);
+    }
     s.ResizeTableWidth = sum + 2 * s.ResizeTableBorder + 2 * cells.Length() + 2;
 }
 

@@ -15,6 +15,7 @@
 #include "mainwin/ContextMenus.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MenuFunctions.h"
+#include "mainwin/WindowBindings.h"
 
 namespace mainwin {
 namespace {
@@ -98,8 +99,11 @@ void BookEventHandlers::Attach(html::Document& doc) {
         &BookEventHandlers::OnDblClick,  &BookEventHandlers::OnContextMenu,
         &BookEventHandlers::OnDragStart, &BookEventHandlers::OnKeyDown};
     for (size_t i = 0; i < std::size(EventTypes); ++i)
-        subscriptions_.push_back(
-            doc.On(EventTypes[i], [this, h = Handlers[i]](html::Event& e) { (this->*h)(e); }));
+        subscriptions_.push_back(doc.On(EventTypes[i], [this, h = Handlers[i]](html::Event& e) {
+            // A book the window has since replaced gets no more handling.
+            if (window_ && window_->BookDocument() != doc_) return;
+            (this->*h)(e);
+        }));
 }
 
 void BookEventHandlers::Detach() {

@@ -130,6 +130,7 @@ TEST(ColumnResize, LeavingTheTableForgetsItAndATableWithoutCellsShowsNoHandle) {
 
     ResizeBook empty("<TABLE><TBODY><TR></TR></TBODY></TABLE>");
     PlaceColumnResizeHandle(empty.book.doc, 0, 0);
+    ColumnResize().ResizeTableIndex = empty.Table()->SourceIndex();
     ColumnResize().ResizeTableFirstRow = empty.Table()->Rows().Item(0);
     ColumnResize().ResizeTableKnown = true;
     ColumnResize().ResizeTableVersion = empty.book.doc.Version();

@@ -469,9 +469,12 @@ int Element::OffsetHeight() const {
     return Doc().Surface().ElementBox(Doc(), *this).Height;
 }
 Rect Element::BoundingRect() const {
-    Rect r = Doc().Surface().ElementBox(Doc(), *this);
-    r.Top -= Doc().Surface().ScrollTop(Doc());
-    r.Left -= Doc().Surface().ScrollLeft(Doc());
+    // A surface that asks a view may let it bring the book in anew while it
+    // measures: the document outlives that, this element need not.
+    Document& doc = Doc();
+    Rect r = doc.Surface().ElementBox(doc, *this);
+    r.Top -= doc.Surface().ScrollTop(doc);
+    r.Left -= doc.Surface().ScrollLeft(doc);
     return r;
 }
 

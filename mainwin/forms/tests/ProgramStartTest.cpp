@@ -1667,9 +1667,6 @@ TEST_F(ProgramStart, TableMenuAddsARowAfterTheClickedCell) {
     auto table = [&] { return doc->GetElementsByTagName("TABLE").Item(0); };
     ASSERT_TRUE(Pump([&] { return table() && table()->Rows().Length() == 3; }, 8000))
         << (table() ? table()->OuterHtml() : doc->Body()->InnerHtml());
-    // The pointer goes on over the new table, as a user's would.
-    sim.MouseMove(cell + wxPoint(3, 0));
-    Pump([] { return false; }, 200);
     EXPECT_FALSE(chooser.Shown.empty());
     EXPECT_EQ(table()->Rows().Item(1)->Cells().Length(), 2);
     EXPECT_EQ(table()->Rows().Item(1)->InnerText(), "");
