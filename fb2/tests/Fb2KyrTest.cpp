@@ -30,7 +30,7 @@ class Fb2Kyr : public ::testing::Test {
     }
     std::string Book(const std::string& name) {
         const std::string path = program_ / name;
-        core::WriteWholeFile(path, "<FictionBook/>");
+        core::WriteWholeFile(path, "<VuviderBook/>");
         return path;
     }
     // The arguments the fake Kyr recorded; empty when it did not run.
