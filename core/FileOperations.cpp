@@ -235,6 +235,14 @@ bool FolderExists(const std::string& path) {
     return winapi::FindEntryExists(ToFsPath(p));
 }
 
+bool DeleteOutputFolder(const std::string& folder) {
+    if (folder.empty() || !FolderExists(folder)) return true;
+    FileOperation(FaDeleteFolderTree, folder);
+    if (!FolderExists(folder)) return true;
+    WriteErrorLog("cannot delete folder: " + folder);
+    return false;
+}
+
 bool MakeDir(const std::string& folder) {
     if (FolderExists(folder)) return false;
     std::string f = folder;

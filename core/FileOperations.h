@@ -38,6 +38,10 @@ bool FolderExists(const std::string& path);
 bool MakeDir(const std::string& folder);
 std::string FileOperation(int32_t action, const std::string& path1, const std::string& path2 = "");
 bool DeleteFiles(const std::string& path);
+// Deletes an output folder with all it holds; a missing folder or an empty
+// path leaves nothing to do. False, with a line in the error log, when the
+// folder is still there.
+bool DeleteOutputFolder(const std::string& folder);
 
 std::string GetFileAttributesText(const std::string& path);
 DateTime GetFileCreationTime(const std::string& path);

@@ -21,6 +21,9 @@ using SettingsSingle = float;
 using SettingsDouble = double;
 using SettingsString = std::string;
 
+// The widest paragraph indent (in blanks) an export takes from `ParIndent`.
+inline constexpr SettingsInt MaxParagraphIndent = 6;
+
 // X(number, kind, name, default) for every scalar field in stored order. A
 // default may use `g` (the global definitions) and `s` (the record, whose
 // earlier fields are already set); KeepValue means the field has no default.

@@ -49,6 +49,9 @@ std::string ReplaceText(std::string_view text, std::string_view find, std::strin
 size_t FindText(std::string_view text, std::string_view sought, size_t start = 1,
                 int compareMode = 0);
 std::string TrimBlanks(std::string_view text);
+// A value that can end neither its tag nor its attribute, in single or double
+// quotes: &, <, >, " and ' written as references.
+std::string EscapeMarkupValue(std::string_view text);
 
 // Counting and searching.
 int32_t CountSubstring(const std::string& text, const std::string& sought, bool caseSensitive);

@@ -12,6 +12,7 @@
 #include "corrector/EditCount.h"
 #include "corrector/ElementGeometry.h"
 #include "corrector/ElementMarkup.h"
+#include "corrector/ElementMoves.h"
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionModel.h"
 #include "pictures/PicturesState.h"
@@ -33,26 +34,11 @@ void CancelCurrentKey(html::Document& doc) {
     if (html::Event* e = doc.CurrentEvent()) e->ReturnValue = false;
 }
 
-bool InList(const core::TextList& list, const std::string& tag) {
-    return std::find(list.begin(), list.end(), tag) != list.end();
-}
-bool IsStructureTag(const std::string& tag) {
-    return InList(core::Globals().StructureTags, tag);
-}
-bool IsInlineTag(const std::string& tag) {
-    return InList(core::Globals().InlineTags, tag);
-}
-
 // The span whose content starts with the element at `index`, across inline
 // elements only; -1 when none.
 int32_t SpanOpenedBy(html::Document& doc, int32_t index) {
-    for (int32_t i = index - 1; i > 0 && index - i <= 20; --i) {
-        html::Element* e = doc.All(i);
-        if (!e) return -1;
-        if (IsInlineTag(e->TagName())) continue;
-        return e->Is("SPAN") ? i : -1;
-    }
-    return -1;
+    html::Element* span = nullptr;
+    return FindSpanAcrossInlineTags(doc, span, 20, index, true) ? index : -1;
 }
 
 // The book element that holds a caret: the nearest structure element around
@@ -80,24 +66,8 @@ EdgeElement ElementAtCaret(html::Document& doc, const html::TextRange& caret) {
 // The structure span (epigraph, verse, cite ...) that holds the justified
 // paragraph at `index`; -1 for none, and for titles and subtitles.
 int32_t EnclosingBlockSpan(html::Document& doc, int32_t index) {
-    for (int32_t j = 0; j <= SpanSearchSteps && index - j > 0; ++j) {
-        html::Element* e = doc.All(index - j);
-        if (!e) return -1;
-        const std::string& tag = e->TagName();
-        if (tag == "SPAN") {
-            const std::string id = e->Id();
-            if (id == "txtaut") continue;
-            return id == "title" || id == "subtitle" ? -1 : index - j;
-        }
-        if (tag == "DIV") {
-            if (e->GetAttribute("align") != "justify") return -1;
-            continue;
-        }
-        if (tag == "H2" || tag == "BODY" || tag == "BR" || tag == "HR" || tag == "IMG" ||
-            tag == "TABLE")
-            return -1;
-    }
-    return -1;
+    int32_t unusedFirstDiv = -1;
+    return FindEnclosingBlockSpan(doc, index, SpanSearchSteps, unusedFirstDiv, true);
 }
 
 bool BlankText(const html::TextRange& r) {

@@ -250,8 +250,14 @@ void UnwrapBlockParagraphs(std::string& html) {
 }
 
 // The text of one paragraph, tags stripped but the protected ones, made one
-// line: a word hyphenated at a line end is joined, a free dash is kept.
+// line: a word hyphenated at a line end is joined, a free dash is kept; a
+// blank text gives nothing.
 void FinishOneParagraph(std::string& html) {
+    StripTags(html, " ");
+    if (IsBlank(html)) {
+        html.clear();
+        return;
+    }
     core::ReplaceAll(html, "&nbsp;", " ");
     textlib::CollapseRepeatedSymbol(html, " ", "", true);
     core::ReplaceAll(html, " - \r\n ", "\x14");
@@ -325,11 +331,6 @@ void FormatAsParagraph(std::string& html) {
         return;
     }
     ProtectAnchorsAndPictures(html);
-    StripTags(html, " ");
-    if (IsBlank(html)) {
-        html.clear();
-        return;
-    }
     FinishOneParagraph(html);
 }
 
@@ -343,11 +344,6 @@ void FormatAsParagraphKeepStyles(std::string& html) {
          {"<A[^>]*>", "</A>", "<IMG[^>]*>", "<FONT[^>]*>", "</FONT>", "<B>", "</B>", "<I>", "</I>",
           "<U>", "</U>", "<SUB>", "</SUB>", "<SUP>", "</SUP>"})
         core::EscapeAnglesInMatches(html, pattern, false);
-    StripTags(html, " ");
-    if (IsBlank(html)) {
-        html.clear();
-        return;
-    }
     FinishOneParagraph(html);
 }
 

@@ -10,6 +10,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/StringHelpers.h"
 #include "corrector/EditCount.h"
+#include "corrector/ElementGeometry.h"
 #include "corrector/TextCase.h"
 #include "platform/html/Dom.h"
 #include "platform/html/LiveRange.h"
@@ -93,8 +94,7 @@ class SelectedMarkup {
   private:
     // The underline counts too: it is toggled here.
     static bool IsInlineTag(const std::string& tag) {
-        const core::TextList& inline_ = core::Globals().InlineTags;
-        return tag == "U" || std::find(inline_.begin(), inline_.end(), tag) != inline_.end();
+        return tag == "U" || corrector::IsInlineTag(tag);
     }
     html::TextRange& range_;
     html::Element* element_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/StringHelpers.h"
+
 namespace fb2 {
 
 namespace {
@@ -17,7 +19,7 @@ std::string LabelS(const std::string& label) {
 }
 
 std::string ValueInput(const std::string& id, const std::string& value) {
-    return "<INPUT id=" + id + " class=v VALUE='" + EscapeFb2Value(value) + "'>";
+    return "<INPUT id=" + id + " class=v VALUE='" + core::EscapeMarkupValue(value) + "'>";
 }
 
 std::string Row(const std::string& label, const std::string& id, const std::string& value) {
@@ -32,7 +34,7 @@ std::string GroupButtons(const std::string& group) {
 }
 
 std::string TextArea(const std::string& id, const std::string& text) {
-    return "<TEXTAREA id=" + id + " class=ta>" + EscapeFb2Value(text) + "</TEXTAREA>";
+    return "<TEXTAREA id=" + id + " class=ta>" + core::EscapeMarkupValue(text) + "</TEXTAREA>";
 }
 
 std::string StyleClass(const std::string& name, const std::vector<std::string>& lines) {
@@ -48,7 +50,7 @@ std::string Px(int value) {
 std::string RowInput(const std::string& id, const std::string* value, int valueWidth) {
     std::string input =
         "<INPUT id=" + id + " class=a STYLE=\"WIDTH:" + std::to_string(valueWidth) + "\"";
-    if (value) input += " VALUE='" + EscapeFb2Value(*value) + "'";
+    if (value) input += " VALUE='" + core::EscapeMarkupValue(*value) + "'";
     return input + ">";
 }
 
@@ -113,7 +115,8 @@ std::string SubHeading(const char* imgId, const char* divId, const char* label,
 std::string GenreRow(const PageRequest& request) {
     const auto& fields = request.Values.Fields;
     return "<DIV>" + LabelT("genre") + "<INPUT id=b_genre class=g VALUE='" +
-           EscapeFb2Value(fields[FieldGenre]) + "'>" + "<BUTTON id=ShowGenreList style=\"width:" +
+           core::EscapeMarkupValue(fields[FieldGenre]) + "'>" +
+           "<BUTTON id=ShowGenreList style=\"width:" +
            std::to_string(request.Metrics.GenreButtonWidth) +
            "px; height:21px; position:absolute; background-image:url(" + request.ProgramFolder +
            "\\icons\\GenreDrop.ico)\"></BUTTON></DIV>";
@@ -196,33 +199,6 @@ PageMetrics ComputePageMetrics(const BrowserWidth& browser) {
     metrics.TextAreaWidth = static_cast<int>(std::nearbyint(pixels - 10));
     metrics.ValueWidth = static_cast<int>(std::nearbyint(pixels - metrics.LabelWidth - 10));
     return metrics;
-}
-
-std::string EscapeFb2Value(const std::string& value) {
-    std::string out;
-    out.reserve(value.size());
-    for (char c : value) {
-        switch (c) {
-            case '\'':
-                out += "&#39;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
 }
 
 std::string Fb2MakeDescriptionHtmlHeader(const PageMetrics& m) {

@@ -89,10 +89,6 @@ struct BrowserWidth {
 
 PageMetrics ComputePageMetrics(const BrowserWidth& browser);
 
-// Writes ', ", <, > and & as character references so a value survives a
-// single-quoted attribute or a TEXTAREA and can carry no markup.
-std::string EscapeFb2Value(const std::string& value);
-
 // The style block of the page.
 std::string Fb2MakeDescriptionHtmlHeader(const PageMetrics& metrics);
 

@@ -85,12 +85,7 @@ void RegisterFb2Services() {
 }
 
 bool CleanFb2OutputFolder() {
-    const std::string folder = core::Globals().OutFolderFb2;
-    if (folder.empty() || !core::FolderExists(folder)) return true;
-    core::FileOperation(core::FaDeleteFolderTree, folder);
-    if (!core::FolderExists(folder)) return true;
-    core::WriteErrorLog("cannot delete folder: " + folder);
-    return false;
+    return core::DeleteOutputFolder(core::Globals().OutFolderFb2);
 }
 
 }  // namespace fb2

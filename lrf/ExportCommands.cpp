@@ -93,10 +93,7 @@ MakeResult MakeLrfBook(bool test, LrfExportControls& c, std::string& coverPictur
 }
 
 void CleanVarnelFolder() {
-    const std::string folder = core::Globals().OutFolderVarnel;
-    if (folder.empty() || !core::FolderExists(folder)) return;
-    core::FileOperation(core::FaDeleteFolderTree, folder);
-    if (core::FolderExists(folder)) core::WriteErrorLog("cannot delete folder: " + folder);
+    core::DeleteOutputFolder(core::Globals().OutFolderVarnel);
 }
 
 std::string LrfTickerText(uint32_t elapsedMs, const std::string& workFolder) {

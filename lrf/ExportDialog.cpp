@@ -29,7 +29,6 @@ namespace {
 
 constexpr int MinFontSize = 14, MaxFontSize = 32;
 constexpr int MinLineSpacing = 100;
-constexpr int MaxParagraphIndent = 6;
 
 bool Contains(const std::vector<std::string>& items, const std::string& text) {
     return std::find(items.begin(), items.end(), text) != items.end();
@@ -94,7 +93,7 @@ void LoadReaderBoxes(LrfExportControls& c) {
 
 void LoadPageBoxes(LrfExportControls& c) {
     auto& s = core::Settings();
-    s.ParIndent = std::clamp<core::SettingsInt>(s.ParIndent, 0, MaxParagraphIndent);
+    s.ParIndent = std::clamp<core::SettingsInt>(s.ParIndent, 0, core::MaxParagraphIndent);
     c.ParIndB.Text = std::to_string(s.ParIndent);
     c.MarLRT.Text = std::to_string(s.LrfMarginLR);
     c.MarTBT.Text = std::to_string(s.LrfMarginTB);
@@ -140,7 +139,8 @@ void StorePageBoxes(LrfExportControls& c) {
     auto& s = core::Settings();
     const double indent = std::floor(core::LeadingNumber(c.ParIndB.Text));
     if (indent >= -32768 && indent <= 32767)
-        s.ParIndent = static_cast<int16_t>(std::clamp(indent, 0.0, double{MaxParagraphIndent}));
+        s.ParIndent =
+            static_cast<int16_t>(std::clamp(indent, 0.0, double{core::MaxParagraphIndent}));
     c.ParIndB.Text = std::to_string(s.ParIndent);
     RoundedInt16(c.MarLRT.Text, s.LrfMarginLR);
     RoundedInt16(c.MarTBT.Text, s.LrfMarginTB);

@@ -15,7 +15,6 @@
 #include "mainwin/ContextMenus.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MenuFunctions.h"
-#include "mainwin/WindowBindings.h"
 
 namespace mainwin {
 namespace {
@@ -99,11 +98,8 @@ void BookEventHandlers::Attach(html::Document& doc) {
         &BookEventHandlers::OnDblClick,  &BookEventHandlers::OnContextMenu,
         &BookEventHandlers::OnDragStart, &BookEventHandlers::OnKeyDown};
     for (size_t i = 0; i < std::size(EventTypes); ++i)
-        subscriptions_.push_back(doc.On(EventTypes[i], [this, h = Handlers[i]](html::Event& e) {
-            // A book the window has since replaced gets no more handling.
-            if (window_ && window_->BookDocument() != doc_) return;
-            (this->*h)(e);
-        }));
+        subscriptions_.push_back(
+            doc.On(EventTypes[i], [this, h = Handlers[i]](html::Event& e) { (this->*h)(e); }));
 }
 
 void BookEventHandlers::Detach() {

@@ -26,7 +26,6 @@ namespace mainwin {
 namespace {
 
 constexpr int32_t MaxNameLength = 100;
-constexpr int16_t MaxParIndent = 6;
 const char* const EndMark = "<SPAN id=FB2TEXTEND></SPAN>";
 
 void ShowNoTextMessage() {
@@ -261,10 +260,10 @@ std::string CheckComboTextInList(IComboBox& combo, const std::string& defaultTex
 void LimitParagraphIndent(bool useSetting, int16_t& indent) {
     if (useSetting) {
         core::SettingsInt& setting = core::Settings().ParIndent;
-        setting = std::clamp<core::SettingsInt>(setting, 0, MaxParIndent);
+        setting = std::clamp<core::SettingsInt>(setting, 0, core::MaxParagraphIndent);
         return;
     }
-    indent = std::clamp<int16_t>(indent, 0, MaxParIndent);
+    indent = std::clamp<int16_t>(indent, 0, core::MaxParagraphIndent);
 }
 
 bool IsProtectedOutputFolder(const std::string& folder) {

@@ -32,30 +32,6 @@ std::string NumberText(const std::string& text) {
     return ReadPictureNumber(text, value) ? std::to_string(value) : "0";
 }
 
-// A value inside double quotes that can neither end the attribute nor the tag.
-std::string QuotedValue(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 std::string FileNamePart(const std::string& path) {
     return core::FileOperation(core::FaFileName, core::TrimBlanks(path));
 }
@@ -77,7 +53,7 @@ std::string BuildPictureMarkup(const PictureMarkupFields& fields, const std::str
     markup += " align=" + AlignWord(fields.Align);
     markup += " border=" + NumberText(fields.Border);
     markup += " hspace=" + NumberText(fields.HorSpace);
-    markup += " src=\"" + QuotedValue(FileNamePart(fields.Source)) + "\"";
+    markup += " src=\"" + core::EscapeMarkupValue(FileNamePart(fields.Source)) + "\"";
     markup += " style=\"HEIGHT: " + NumberText(fields.Height) +
               "px; WIDTH: " + NumberText(fields.Width) + "px;\"";
     markup += " vspace=" + NumberText(fields.VertSpace);
