@@ -267,6 +267,18 @@ std::string ExtractSpanBetween(const std::string& text, const std::string& start
     return text.substr(s - 1, e - s + endMarker.size());
 }
 
+std::vector<std::string> SplitAt(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    size_t from = 0;
+    for (size_t at = text.find(separator); at != std::string_view::npos;
+         at = text.find(separator, from)) {
+        pieces.emplace_back(text.substr(from, at - from));
+        from = at + 1;
+    }
+    pieces.emplace_back(text.substr(from));
+    return pieces;
+}
+
 std::vector<std::string> SplitNonBlank(const std::string& text, int32_t delimiterCode,
                                        int32_t& count, const std::string& trimFlag) {
     count = 0;

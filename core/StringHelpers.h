@@ -69,7 +69,9 @@ bool FindValueInArray(const std::string& value, const std::vector<std::string>& 
 std::string ExtractSpanBetween(const std::string& text, const std::string& startMarker,
                                const std::string& endMarker, bool caseSensitive);
 
-// Splitting and words. A delimiter code outside 0..255 gives no pieces.
+// Splitting and words. Every piece between the separators, empty ones too.
+std::vector<std::string> SplitAt(std::string_view text, char separator);
+// A delimiter code outside 0..255 gives no pieces.
 std::vector<std::string> SplitNonBlank(const std::string& text, int32_t delimiterCode,
                                        int32_t& count, const std::string& trimFlag);
 std::vector<std::string> SplitIntoWords(const std::string& text, int16_t& count,

@@ -75,17 +75,6 @@ void EndedBlocksToLines(std::string& html) {
     ReplacePattern(html, "</H2>", "\r", false);
 }
 
-std::vector<std::string> SplitAtCr(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', start)) {
-        lines.push_back(text.substr(start, cr - start));
-        start = cr + 1;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
 // ---- Headings ----
 
 enum class HeadingKind { BookAuthor, BookTitle, Title, Subtitle };
@@ -212,7 +201,7 @@ void FormatAsBlock(std::string& html, BlockKind kind, bool keepStyles) {
     if (html.find('\r') == std::string::npos) {
         html = Paragraph(html);
     } else {
-        const std::vector<std::string> pieces = SplitAtCr(html);
+        const std::vector<std::string> pieces = core::SplitAt(html, '\r');
         html = withAuthor ? LinesWithLastAsAuthor(pieces) : BlockLines(pieces, kind);
         if (withAuthor && html.empty()) return;
     }
@@ -359,7 +348,7 @@ void FormatAsManyParagraphs(std::string& html) {
         html = Paragraph(html);
         return;
     }
-    const std::vector<std::string> pieces = SplitAtCr(html);
+    const std::vector<std::string> pieces = core::SplitAt(html, '\r');
     html.clear();
     for (const std::string& piece : pieces) {
         std::string line = core::TrimBlanks(piece);

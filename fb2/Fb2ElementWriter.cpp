@@ -138,14 +138,7 @@ std::vector<std::string> SplitLines(std::string text, std::string_view lineEnds)
     core::ReplaceAll(text, "\r\n", " ");
     core::ReplaceAll(text, "</p>", "\r");
     ReplaceMarks(text, lineEnds, '\r');
-    std::vector<std::string> lines;
-    size_t from = 0;
-    for (size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', from)) {
-        lines.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-    lines.push_back(text.substr(from));
-    return lines;
+    return core::SplitAt(text, '\r');
 }
 
 void AddLine(editops::Fb2CiteWork& work, std::string line, bool textAuthor, const char* tag) {

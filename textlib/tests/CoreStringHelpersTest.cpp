@@ -80,6 +80,13 @@ TEST_F(StringHelpers, SplittingAndWords) {
     EXPECT_EQ(count, 0);
     EXPECT_TRUE(pieces.empty());
 
+    // Every piece is kept, the empty ones at either end too.
+    EXPECT_EQ(SplitAt("a\r\rb\r", '\r'), (std::vector<std::string>{"a", "", "b", ""}));
+    EXPECT_EQ(SplitAt("", '\r'), (std::vector<std::string>{""}));
+
+    // A value that can end neither its quotes nor its tag.
+    EXPECT_EQ(EscapeMarkupValue("a<b>&\"c'"), "a&lt;b&gt;&amp;&quot;c&#39;");
+
     int16_t words = 0;
     EXPECT_EQ(SplitIntoWords("one-two, three", words, "", ""),
               (std::vector<std::string>{"", "one-two", "three"}));
