@@ -48,9 +48,24 @@ void SqueezeAndTrim(std::string& text) {
     text = core::TrimBlanks(text);
 }
 
-// Every piece as a fitted paragraph; a piece that ended at "<BR>" is
-// followed by an empty line.
+// Every line of a block closes its italic and the next line opens it again,
+// also when the export keeps no other styles: each line is a paragraph of
+// its own and must be whole.
+class ItalicLinesBalanced {
+  public:
+    ItalicLinesBalanced() : kept_(core::Settings().LrfStyles) { core::Settings().LrfStyles = 1; }
+    ~ItalicLinesBalanced() { core::Settings().LrfStyles = kept_; }
+    ItalicLinesBalanced(const ItalicLinesBalanced&) = delete;
+    ItalicLinesBalanced& operator=(const ItalicLinesBalanced&) = delete;
+
+  private:
+    decltype(core::SettingsState::LrfStyles) kept_;
+};
+
+// Every piece as a fitted paragraph; a piece that ended at "<BR>" ends its
+// paragraph.
 void WritePieces(const std::string& text, const std::string& indentPrefix) {
+    const ItalicLinesBalanced balanced;
     size_t start = 0;
     while (true) {
         const size_t end = text.find(PieceEnd, start);

@@ -81,6 +81,10 @@ TEST_F(AdvancedBody, EdgeCases) {
         {"an H2 with attributes is a centred title", "<H2 class=x align=left>Head</H2>", {"Head"}},
         {"one centred division is a subtitle", "<DIV align=center>Alone</DIV>", {"Alone"}},
         {"styles off", "<DIV>a <B>b</B> <I>c</I> H<SUB>2</SUB> <U>d</U></DIV>", {"a b c H2 d"}, 0},
+        {"styles off: an italic block is still italic line by line",
+         "<SPAN id=verse><DIV>a<BR>b</DIV></SPAN>",
+         {"<Italic>a</Italic>", "<Italic>b</Italic>"},
+         0},
         {"pictures off: a centred picture alone goes",
          "<DIV align=center><IMG src=\"pic.png\"></DIV><DIV>x</DIV>",
          {"x"},
@@ -133,7 +137,7 @@ TEST_F(AdvancedBody, EdgeCases) {
         EXPECT_EQ(Count(body, "<ImageBlock"), c.images);
         EXPECT_EQ(made_.size(), c.images);
         if (c.styles == 0) {
-            for (const char* tag : {"<Italic>", "<Sub>", "<EmpLine", "<B>", "<I>"})
+            for (const char* tag : {"<Sup>", "<Sub>", "<EmpLine", "<B>", "<I>"})
                 EXPECT_EQ(body.find(tag), std::string::npos) << tag;
         }
         EXPECT_EQ(body.find('\x01'), std::string::npos);
