@@ -4,21 +4,14 @@
 // line breaker of the finished LRS over 20 MB of body.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
-#include "core/GlobalDefinitions.h"
-#include "core/Paths.h"
+#include "bench/LrsBookSetup.h"
 #include "core/SettingsStore.h"
-#include "core/TempProgramFolder.h"
-#include "hyphen/LetterClasses.h"
-#include "lrf/LayoutMetrics.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsBody.h"
 #include "lrf/LrsBodyHooks.h"
 #include "lrf/LrsFrontPage.h"
-#include "lrf/tests/FixtureSettings.h"
-#include "lrf/tests/SwtFixture.h"
 #include "platform/winapi/CodePages.h"
 
 namespace {
@@ -55,43 +48,21 @@ std::string MakeBook(int megabytes) {
     return book + "</BODY></HTML>";
 }
 
+// The benchmark book with page heads chosen in the export window and links
+// off.
 class BookSetup {
   public:
     BookSetup() {
-        core::ResetSettings();
-        core::InitGlobalDefinitions();
-        const std::string tools = core::ToFsPath(core::Globals().VarnelToolsFolder);
-        std::filesystem::create_directories(tools);
-        lrftest::SwtFixture table;
-        table.Letter = 9;
-        table.BoldLetter = 10;
-        lrftest::WriteSwt(tools + "/Vellumin-Th_8-36.swt", table);
-        lrftest::UseFixtureSettings();
-        auto& s = core::Settings();
-        s.LrfHyphenate = 1;
-        s.LrfStyles = 1;
-        s.LrfLinks = 0;
-        s.LrfPageNumbers = 1;
-        s.LrfPageFooters = 1;
-        s.ParIndent = 2;
-        lrf::ResetLrf();
+        core::Settings().LrfLinks = 0;
         lrf::Lrf().Boxes.PageHeaders = true;
-        lrf::Hooks().CurrentCodePage.Bind([] { return 1251; });
         lrf::BodyHooks().AddFb2DescriptionPage.Bind([](std::string&) {});
-        hyphen::SetHyphenationAlphabetFor("Russian");
-        lrf::PrepareLrsLayout();
     }
-    ~BookSetup() {
-        lrf::ResetLrsBodyHooks();
-        lrf::ResetLrfHooks();
-        lrf::ResetLrf();
-        hyphen::ResetAlphabet();
-    }
+    ~BookSetup() { lrf::ResetLrsBodyHooks(); }
     BookSetup(const BookSetup&) = delete;
     BookSetup& operator=(const BookSetup&) = delete;
 
   private:
-    core::TempProgramFolder folder_;
+    lrfbench::LrsBookSetup book_;
 };
 
 std::string WriteBody(const std::string& book) {
