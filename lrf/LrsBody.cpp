@@ -31,10 +31,6 @@ namespace {
 
 constexpr char PageTotalMark = '\x12';
 
-bool StartsWith(std::string_view text, std::string_view start) {
-    return text.substr(0, start.size()) == start;
-}
-
 void Status(const std::string& text) {
     core::ShowStatusBusy(text);
 }
@@ -99,15 +95,19 @@ void NormalizeTitlesAndParagraphs(std::string& book) {
     textlib::RemoveBlanksBetweenTags(book, true, true);
 }
 
+// Divisions, spans and line breaks of the book.
+bool IsBookBlockTag(std::string_view tag) {
+    return tag.starts_with("<DIV") || tag.starts_with("<SPAN") || tag == "</DIV>" ||
+           tag == "</SPAN>" || tag == "<BR>";
+}
+
 // The tags that the body writer reads: blocks and line breaks always, links,
 // pictures and inline styles as the export's switches say.
 bool KeptTag(std::string_view tag) {
     const auto& s = core::Settings();
-    if (StartsWith(tag, "<DIV") || StartsWith(tag, "<SPAN") || tag == "</DIV>" ||
-        tag == "</SPAN>" || tag == "<BR>")
-        return true;
-    if (s.LrfLinks == 1 && (StartsWith(tag, "<A") || tag == "</A>")) return true;
-    if (s.LrfPictures == 1 && StartsWith(tag, "<IMG")) return true;
+    if (IsBookBlockTag(tag)) return true;
+    if (s.LrfLinks == 1 && IsHtmlLinkTag(tag)) return true;
+    if (s.LrfPictures == 1 && tag.starts_with("<IMG")) return true;
     return s.LrfStyles == 1 && IsLrsStyleTag(tag);
 }
 
@@ -157,11 +157,10 @@ ElementKind Classify(std::string_view tag) {
     for (std::string_view id : ItalicIds)
         if (tag == id) return ElementKind::Italic;
     if (tag == "<DIV align=center>") return ElementKind::Centred;
-    if (StartsWith(tag, "<IMG")) return ElementKind::Picture;
+    if (tag.starts_with("<IMG")) return ElementKind::Picture;
     // Other divisions and spans, and end tags that close none of the above:
     // their own text is written as paragraphs, what they hold is walked.
-    if (StartsWith(tag, "<DIV") || StartsWith(tag, "<SPAN") || tag == "</DIV>" || tag == "</SPAN>")
-        return ElementKind::Block;
+    if (IsBookBlockTag(tag)) return ElementKind::Block;
     return ElementKind::Inline;
 }
 
@@ -253,7 +252,7 @@ size_t BodyWalk::Dispatch(ElementKind kind, size_t lt, size_t gt) {
 void BodyWalk::WriteParagraph(std::string element) {
     std::vector<std::string> pictures;
     StripTagsExcept(element, [&pictures](std::string_view tag) {
-        if (!StartsWith(tag, "<IMG")) return true;
+        if (!tag.starts_with("<IMG")) return true;
         pictures.emplace_back(tag);
         return false;
     });
@@ -278,11 +277,6 @@ void BodyWalk::ShowProgress(size_t pos) {
 }
 
 // --- the cleaning of the written body ---
-
-bool IsBookBlockTag(std::string_view tag) {
-    return StartsWith(tag, "<DIV") || StartsWith(tag, "<SPAN") || tag == "</DIV>" ||
-           tag == "</SPAN>" || tag == "<BR>";
-}
 
 void ConvertStyleTags(std::string& body) {
     ReplaceInOrder(body, {{"<B></B>", ""},
@@ -316,8 +310,8 @@ void CleanBody(std::string& body) {
                    {{"<I></I>", ""}, {"<I> </I>", ""}, {"<I>", "<Italic>"}, {"</I>", "</Italic>"}});
     if (settings.LrfStyles == 1) ConvertStyleTags(body);
     StripTagsExcept(body, [&settings](std::string_view tag) {
-        if (settings.LrfLinks == 1 && (StartsWith(tag, "<A") || tag == "</A>")) return false;
-        return !(settings.LrfPictures == 1 && StartsWith(tag, "<IMG"));
+        if (settings.LrfLinks == 1 && IsHtmlLinkTag(tag)) return false;
+        return !(settings.LrfPictures == 1 && tag.starts_with("<IMG"));
     });
 }
 

@@ -10,8 +10,7 @@ namespace {
 }  // namespace
 
 void StripLrsLinks(std::string& html) {
-    StripTagsExcept(
-        html, [](std::string_view tag) { return !(tag.substr(0, 2) == "<A" || tag == "</A>"); });
+    StripTagsExcept(html, [](std::string_view tag) { return !IsHtmlLinkTag(tag); });
 }
 
 LrsBodyHooks& BodyHooks() {

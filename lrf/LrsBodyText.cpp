@@ -82,6 +82,10 @@ bool IsLrsStyleTag(std::string_view tag) {
     return false;
 }
 
+bool IsHtmlLinkTag(std::string_view tag) {
+    return tag.starts_with("<A") || tag == "</A>";
+}
+
 void DecodeLrsBookText(std::string& text, int32_t codePage) {
     std::string out;
     out.reserve(text.size() + text.size() / 16);

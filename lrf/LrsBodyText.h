@@ -30,6 +30,9 @@ void StripTagsExcept(std::string& text, Keep keep) {
 
 // The inline style tags that the body keeps with styles on.
 bool IsLrsStyleTag(std::string_view tag);
+// A link or anchor start tag of the book ("<A href=...>", "<Aname=...>") or
+// "</A>".
+bool IsHtmlLinkTag(std::string_view tag);
 
 // Outside the tags: entities become characters of the code page, except
 // "&amp;", "&lt;" and "&gt;", which stay; a character the code page lacks

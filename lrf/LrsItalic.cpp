@@ -30,14 +30,6 @@ constexpr char PieceEnd = '\r';
 constexpr char LineEnd = '\x03';
 constexpr float MinimumPictureSize = 16;
 
-bool StartsWith(std::string_view text, std::string_view start) {
-    return text.substr(0, start.size()) == start;
-}
-
-bool IsLinkTag(std::string_view tag) {
-    return StartsWith(tag, "<A") || tag == "</A>";
-}
-
 void MarkPieceEnds(std::string& text) {
     core::ReplaceAll(text, "</DIV>", std::string(1, PieceEnd));
     core::ReplaceAll(text, "<BR>", std::string{LineEnd, PieceEnd});
@@ -132,7 +124,7 @@ void WriteItalicBlock(std::string& element, const std::string& indentPrefix, boo
     MarkPieceEnds(element);
     if (italic) {
         ResetLrsTagStacks();
-        StripTagsExcept(element, IsLinkTag);
+        StripTagsExcept(element, IsHtmlLinkTag);
         SqueezeAndTrim(element);
         element = "<I>" + element + "</I>";
     } else {
@@ -144,8 +136,8 @@ void WriteItalicBlock(std::string& element, const std::string& indentPrefix, boo
 void CleanLrsBlockText(std::string& text) {
     const auto& s = core::Settings();
     StripTagsExcept(text, [&s](std::string_view tag) {
-        return tag == "<BR>" || (s.LrfLinks == 1 && IsLinkTag(tag)) ||
-               (s.LrfPictures == 1 && StartsWith(tag, "<IMG")) ||
+        return tag == "<BR>" || (s.LrfLinks == 1 && IsHtmlLinkTag(tag)) ||
+               (s.LrfPictures == 1 && tag.starts_with("<IMG")) ||
                (s.LrfStyles == 1 && IsLrsStyleTag(tag));
     });
     SqueezeAndTrim(text);
@@ -159,7 +151,7 @@ bool WriteCentredPictures(std::string& element, bool centre) {
         WriteLrsPicture(element.substr(lt, gt + 1 - lt), centre);
         lt = element.find("<IMG", gt + 1);
     }
-    StripTagsExcept(element, [](std::string_view tag) { return !StartsWith(tag, "<IMG"); });
+    StripTagsExcept(element, [](std::string_view tag) { return !tag.starts_with("<IMG"); });
     if (!textlib::IsTagOnlyLine(element))
         WriteCentredLrsLines(element, centre ? "subtitle" : "paragraph");
     return true;
