@@ -4,21 +4,13 @@
 // reads the width-table file ("disk reads" stays 0).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "core/GlobalDefinitions.h"
-#include "core/Paths.h"
-#include "core/SettingsStore.h"
-#include "core/TempProgramFolder.h"
-#include "hyphen/LetterClasses.h"
-#include "lrf/LayoutMetrics.h"
+#include "bench/LrsBookSetup.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsLineFitting.h"
 #include "lrf/LrsPageWriter.h"
-#include "lrf/tests/FixtureSettings.h"
-#include "lrf/tests/SwtFixture.h"
 #include "platform/winapi/CodePages.h"
 
 namespace {
@@ -44,46 +36,8 @@ std::vector<std::string> MakeParagraphs(int megabytes) {
     return paragraphs;
 }
 
-// A program folder with a width table, the settings of a book with pages,
-// heads and footers, and the layout prepared once.
-class BookSetup {
-  public:
-    BookSetup() {
-        core::ResetSettings();
-        core::InitGlobalDefinitions();
-        const std::string tools = core::ToFsPath(core::Globals().VarnelToolsFolder);
-        std::filesystem::create_directories(tools);
-        lrftest::SwtFixture table;
-        table.Letter = 9;
-        table.BoldLetter = 10;
-        lrftest::WriteSwt(tools + "/Vellumin-Th_8-36.swt", table);
-        lrftest::UseFixtureSettings();
-        auto& s = core::Settings();
-        s.LrfTocOpt = "short";
-        s.LrfHyphenate = 1;
-        s.LrfStyles = 1;
-        s.LrfPageNumbers = 1;
-        s.LrfPageFooters = 1;
-        s.ParIndent = 2;
-        lrf::ResetLrf();
-        lrf::Hooks().CurrentCodePage.Bind([] { return 1251; });
-        hyphen::SetHyphenationAlphabetFor("Russian");
-        lrf::PrepareLrsLayout();
-    }
-    ~BookSetup() {
-        lrf::ResetLrfHooks();
-        lrf::ResetLrf();
-        hyphen::ResetAlphabet();
-    }
-    BookSetup(const BookSetup&) = delete;
-    BookSetup& operator=(const BookSetup&) = delete;
-
-  private:
-    core::TempProgramFolder folder_;
-};
-
 void BM_FitAndWriteLrsLines(benchmark::State& state) {
-    BookSetup setup;
+    lrfbench::LrsBookSetup setup;
     const std::vector<std::string> paragraphs = MakeParagraphs(static_cast<int>(state.range(0)));
     size_t bytes = 0;
     for (const std::string& p : paragraphs) bytes += p.size();

@@ -116,6 +116,10 @@ void SetLineFillFactors() {
     Lrf().BoldWidthFactor = 0.95f;
 }
 
+void SetLrsTextWidth() {
+    SetTextWidth(Lrf());
+}
+
 void PrepareLrsLayout() {
     LrfState& s = Lrf();
     s.LrsLoadedTablePosition = -1;

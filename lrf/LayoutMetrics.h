@@ -13,6 +13,8 @@ int32_t MapToLrsFontSize(float pointSize);
 float GetLineHeightForTextSize();
 int16_t ComputeLinesPerPage();
 void SetLineFillFactors();
+// The line width of the breakers: the page width in use less both margins.
+void SetLrsTextWidth();
 // Turns the picture-colour setting into the colour count of the picture
 // makers; an unknown text is stored as "grey".
 void SetPictureColourCount();

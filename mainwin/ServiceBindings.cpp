@@ -45,6 +45,7 @@
 #include "editops/TocBlock.h"
 #include "editops/Transforms.h"
 #include "fb2/Fb2Services.h"
+#include "fb2/Fb2State.h"
 #include "hyphen/SoftHyphenPass.h"
 #include "importers/Fb2Body.h"
 #include "importers/Fb2Import.h"
@@ -61,6 +62,7 @@
 #include "importers/WordDocumentImport.h"
 #include "importers/XmlImport.h"
 #include "lrf/ExportCommands.h"
+#include "lrf/LrsBodyHooks.h"
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
@@ -76,6 +78,7 @@
 #include "mainwin/SaveBook.h"
 #include "mainwin/ShutDown.h"
 #include "mainwin/WindowEvents.h"
+#include "pictures/DevicePictures.h"
 #include "pictures/PictureMarkup.h"
 #include "pictures/PictureUtilities.h"
 #include "pictures/PicturesState.h"
@@ -420,6 +423,22 @@ void BindLrfExport() {
         StringBox titleBox(title), authorBox(author);
         FillBookAuthorTitleBoxes({.Title = titleBox, .Author = &authorBox});
     };
+    lrf::LrsBodyHooks& body = lrf::BodyHooks();
+    body.AddedSeriesTag = [] { return EbookMakers().AddedSeriesTag; };
+    body.AddFb2DescriptionPage = [](std::string& html) {
+        fb2::CheckForFb2Description();
+        AddFb2DescriptionPage(html, fb2::Fb2().DescriptionHtmlPath);
+    };
+    body.MakeLrfPicture = [](const std::string& source, float& width, float& height,
+                             const std::string& output, float minimum) {
+        pictures::PagePictureRequest request{source, output, width, height, minimum};
+        const bool made =
+            pictures::MakeLrfPicture(request, static_cast<float>(core::Settings().LrfMarginTB));
+        width = request.Width;
+        height = request.Height;
+        return made;
+    };
+    body.GetPictureSize = &pictures::GetPictureSize;
 }
 
 }  // namespace

@@ -161,6 +161,15 @@ void ReplaceHtmlEntities(std::string& text) {
     text = std::move(out);
 }
 
+char32_t NamedEntityCodePoint(std::string_view name) {
+    const auto& table = NamedEntities();
+    const auto it = table.find(name);
+    if (it == table.end()) return 0;
+    if (!it->second.text) return it->second.codePoint;
+    if (*it->second.text == '\0') return 0xAD;
+    return static_cast<unsigned char>(*it->second.text);
+}
+
 std::string AnsiToHtmlEntities(const std::string& text) {
     const int32_t codePage = GetLanguageCodePage();
     const char32_t* table = winapi::SingleByteTable(codePage);

@@ -2,6 +2,7 @@
 // HTML character entities to the single-byte characters of a book text and
 // back.
 #include <string>
+#include <string_view>
 
 namespace textlib {
 
@@ -20,5 +21,10 @@ void ReplaceHtmlEntities(std::string& text);
 // Characters 161 to 255 as Latin-1 entities ("&eacute;"); a character of the
 // book's code page outside Latin-1 as a decimal reference. Others unchanged.
 std::string AnsiToHtmlEntities(const std::string& text);
+
+// The character that a named entity of the decoding above stands for (the
+// name without "&" and ";"), as a Unicode code point: the dashes and spaces
+// as the "-" and blank they decode to, "shy" as 173; 0 for a name it lacks.
+char32_t NamedEntityCodePoint(std::string_view name);
 
 }  // namespace textlib

@@ -1,0 +1,112 @@
+// The advanced LRS body over generated books of 1 and 5 MB: the book
+// prepared (tags reduced, entities decoded) and walked into fitted,
+// hyphenated and justified pages. MB/s should hold at both sizes. Then the
+// line breaker of the finished LRS over 20 MB of body.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/LrsBookSetup.h"
+#include "core/SettingsStore.h"
+#include "lrf/LrfState.h"
+#include "lrf/LrsBody.h"
+#include "lrf/LrsBodyHooks.h"
+#include "lrf/LrsFrontPage.h"
+#include "platform/winapi/CodePages.h"
+
+namespace {
+
+// A chapter of an html0 book: title, epigraph, paragraphs with inline
+// styles and entities, a verse and a centred line.
+std::string Chapter(int number) {
+    const std::string russian = winapi::Utf8ToSingleByte(
+        "<DIV align=justify>Ранним утром <B>солнце поднялось</B> над лесом, и река лежала "
+        "тихо под <I>туманом у старой мельницы</I>; путники &amp; их лошади медленно "
+        "поднимались по дороге к перевалу &#8212; caf&eacute;.</DIV>\r\n",
+        1251);
+    std::string text = "<DIV align=center><SPAN id=title><B>Chapter " + std::to_string(number) +
+                       "</B></SPAN></DIV>\r\n"
+                       "<SPAN id=epigraph><DIV align=justify>Stones remember what the river "
+                       "forgets.</DIV></SPAN>\r\n";
+    for (int i = 0; i < 12; ++i) {
+        text += russian;
+        text +=
+            "<DIV align=justify>Early in the morning <I>the sun rose</I> over the forest, and "
+            "the river lay quiet under the mist &amp; the <B>hills</B> <B>beyond</B> the old "
+            "mill, where H<SUB>2</SUB>O ran <U>slowly</U> towards the pass.</DIV>\r\n";
+    }
+    text +=
+        "<SPAN id=verse><DIV align=justify>First line of the song<BR>second line of the "
+        "song<BR>third line</DIV></SPAN>\r\n<DIV align=center>* * *</DIV>\r\n";
+    return text;
+}
+
+std::string MakeBook(int megabytes) {
+    const size_t size = static_cast<size_t>(megabytes) << 20;
+    std::string book = "<HTML><BODY>\r\n";
+    for (int n = 1; book.size() < size; ++n) book += Chapter(n);
+    return book + "</BODY></HTML>";
+}
+
+// The benchmark book with page heads chosen in the export window and links
+// off.
+class BookSetup {
+  public:
+    BookSetup() {
+        core::Settings().LrfLinks = 0;
+        lrf::Lrf().Boxes.PageHeaders = true;
+        lrf::BodyHooks().AddFb2DescriptionPage.Bind([](std::string&) {});
+    }
+    ~BookSetup() { lrf::ResetLrsBodyHooks(); }
+    BookSetup(const BookSetup&) = delete;
+    BookSetup& operator=(const BookSetup&) = delete;
+
+  private:
+    lrfbench::LrsBookSetup book_;
+};
+
+std::string WriteBody(const std::string& book) {
+    std::string text = book, front;
+    lrf::PrepareAdvancedBookHtml(text, front, "  ");
+    lrf::WriteAdvancedLrsBody(text, "  ");
+    return text;
+}
+
+void BM_PrepareAndWriteLrsBody(benchmark::State& state) {
+    BookSetup setup;
+    const std::string book = MakeBook(static_cast<int>(state.range(0)));
+    size_t written = 0;
+    for (auto _ : state) {
+        const std::string body = WriteBody(book);
+        written = body.size();
+        benchmark::DoNotOptimize(body.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(book.size()));
+    state.counters["pages"] = lrf::Lrf().LrsPageNumber;
+    state.counters["body MB"] = static_cast<double>(written) / (1 << 20);
+}
+BENCHMARK(BM_PrepareAndWriteLrsBody)->Arg(1)->Arg(5)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The body of the 5 MB book, repeated to 20 MB.
+void BM_BreakLrsLines(benchmark::State& state) {
+    std::string body;
+    {
+        BookSetup setup;
+        const std::string once = WriteBody(MakeBook(5));
+        while (body.size() < (size_t{20} << 20)) body += once;
+    }
+    for (auto _ : state) {
+        std::string text = body;
+        lrf::BreakLrsLines(text);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(body.size()));
+    state.counters["body MB"] = static_cast<double>(body.size()) / (1 << 20);
+}
+BENCHMARK(BM_BreakLrsLines)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,360 @@
+#include "lrf/LrsBody.h"
+
+#include <cmath>
+
+#include "bookdoc/BookPages.h"
+#include "bookdoc/ExportArrangement.h"
+#include "core/MainWindowHost.h"
+#include "core/RegExpHelpers.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "editops/Transforms.h"
+#include "hyphen/LetterClasses.h"
+#include "lrf/BookInformation.h"
+#include "lrf/InlineTags.h"
+#include "lrf/LayoutMetrics.h"
+#include "lrf/LrfState.h"
+#include "lrf/LrsBodyHooks.h"
+#include "lrf/LrsBodyText.h"
+#include "lrf/LrsCentredLines.h"
+#include "lrf/LrsFrontPage.h"
+#include "lrf/LrsItalic.h"
+#include "lrf/LrsLineFitting.h"
+#include "lrf/LrsPageWriter.h"
+#include "lrf/WidthTables.h"
+#include "textlib/HtmlTags.h"
+#include "textlib/TextPrimitives.h"
+#include "textlib/Typography.h"
+
+namespace lrf {
+namespace {
+
+constexpr char PageTotalMark = '\x12';
+
+void Status(const std::string& text) {
+    core::ShowStatusBusy(text);
+}
+
+void ReplaceInOrder(std::string& text,
+                    std::initializer_list<std::pair<std::string_view, std::string_view>> rules) {
+    for (const auto& [find, by] : rules) core::ReplaceAll(text, find, by);
+}
+
+// --- preparation ---
+
+void ResetWriterState(std::string& book, std::string& front, const std::string& indentPrefix) {
+    LrfState& s = Lrf();
+    const auto& settings = core::Settings();
+    s.LrsPageTopSpace = "<BlockSpace xspace=\"" + std::to_string(settings.LrfMarginLR) +
+                        "\" yspace=\"" + std::to_string(settings.LrfMarginTB) + "\"/>";
+    s.LrsBlockSpace =
+        "<BlockSpace xspace=\"" + std::to_string(settings.LrfMarginLR) + "\" yspace=\"0\"/>";
+    s.LrsOddPageHead.clear();
+    s.LrsEvenPageHead.clear();
+    s.LrfFrontAnnotation = false;
+    core::ReplaceAll(book, "\r\n", "");
+    NormalizeQuoteCharacters(book);
+    front = WriteLrsFrontPage(book, indentPrefix);
+    ResetLrsTagStacks();
+    StartLrsBody();
+    s.LrsPictureCount = 0;
+    s.LrsTocLabels.clear();
+    s.LrsObjectsText.clear();
+    s.LrsFooterText.clear();
+    ResetLrsLinkAndTagLists();
+}
+
+void ShapeText(std::string& book) {
+    bookdoc::RemoveSignatureBlock(book);
+    BodyHooks().AddFb2DescriptionPage(book);
+    core::RemoveTableTags(book, false);
+    editops::SetParagraphIndent(book, 0, "", false);
+    editops::ChangeDashStyle(book, core::Settings().LrfDashes, false);
+    core::ReplaceAll(book, "&nbsp;", "\xA0");
+    textlib::CollapseRepeatedSymbol(book, " ", "", true);
+    bookdoc::ArrangeHtmlForExport(book, bookdoc::ExportRows::LrsBook);
+    core::ReplaceAll(book, "\x85", "...");
+    std::erase(book, '\xAD');
+}
+
+void NormalizeTitlesAndParagraphs(std::string& book) {
+    Status("...preparing book: titles and paragraphs...");
+    book = core::RegExpReplace(book, "<H2[^>]*>", "<DIV align=center>", false);
+    core::ReplaceAll(book, "</H2>", "</DIV>");
+    ReplaceInOrder(book, {{"<DIV align=justify>", "<DIV>"},
+                          {"<DIV> ", "<DIV>"},
+                          {"<DIV align=center> ", "<DIV align=center>"},
+                          {"<DIV> </DIV>", "<BR>"},
+                          {"<DIV></DIV>", "<BR>"},
+                          {"<DIV align=center> </DIV>", "<BR>"},
+                          {"<DIV align=center></DIV>", "<BR>"},
+                          {"<STRONG>", "<B>"},
+                          {"</STRONG>", "</B>"},
+                          {"<EM>", "<I>"},
+                          {"</EM>", "</I>"}});
+    textlib::RemoveBlanksBetweenTags(book, true, true);
+}
+
+// Divisions, spans and line breaks of the book.
+bool IsBookBlockTag(std::string_view tag) {
+    return tag.starts_with("<DIV") || tag.starts_with("<SPAN") || tag == "</DIV>" ||
+           tag == "</SPAN>" || tag == "<BR>";
+}
+
+// The tags that the body writer reads: blocks and line breaks always, links,
+// pictures and inline styles as the export's switches say.
+bool KeptTag(std::string_view tag) {
+    const auto& s = core::Settings();
+    if (IsBookBlockTag(tag)) return true;
+    if (s.LrfLinks == 1 && IsHtmlLinkTag(tag)) return true;
+    if (s.LrfPictures == 1 && tag.starts_with("<IMG")) return true;
+    return s.LrfStyles == 1 && IsLrsStyleTag(tag);
+}
+
+// Neighbouring runs of one style become one run; a blank between them stays.
+void JoinStyleRuns(std::string& book) {
+    Status("...preparing book: correcting styles...");
+    for (std::string_view name : {"B", "I", "SUB", "SUP", "U"}) {
+        const std::string close = "</" + std::string(name) + ">";
+        const std::string open = "<" + std::string(name) + ">";
+        core::ReplaceAll(book, close + open, "");
+        core::ReplaceAll(book, close + " " + open, " ");
+    }
+}
+
+void ReduceToKnownTags(std::string& book) {
+    Status("...preparing book: checking elements...");
+    StripTagsExcept(book, KeptTag);
+    DecodeLrsBookText(book, Hooks().CurrentCodePage());
+    if (core::Settings().LrfStyles == 1) JoinStyleRuns(book);
+    textlib::FixPunctuationSpacing(book);
+    ReplaceInOrder(book, {{"<DIV align=center></DIV>", ""}, {"<DIV></DIV>", ""}});
+    textlib::CollapseRepeatedSymbol(book, "<BR>", "", true);
+}
+
+// --- the walk ---
+
+enum class ElementKind {
+    Inline,
+    Paragraph,
+    Break,
+    Title,
+    Subtitle,
+    Italic,
+    Centred,
+    Picture,
+    Block
+};
+
+ElementKind Classify(std::string_view tag) {
+    static constexpr std::string_view ItalicIds[] = {"<SPAN id=epigraph>", "<SPAN id=verse>",
+                                                     "<SPAN id=txtaut>", "<SPAN id=cite>",
+                                                     "<SPAN id=annotation>"};
+    if (tag == "<DIV>") return ElementKind::Paragraph;
+    if (tag == "<BR>") return ElementKind::Break;
+    if (tag == "<SPAN id=title>") return ElementKind::Title;
+    if (tag == "<SPAN id=subtitle>") return ElementKind::Subtitle;
+    for (std::string_view id : ItalicIds)
+        if (tag == id) return ElementKind::Italic;
+    if (tag == "<DIV align=center>") return ElementKind::Centred;
+    if (tag.starts_with("<IMG")) return ElementKind::Picture;
+    // Other divisions and spans, and end tags that close none of the above:
+    // their own text is written as paragraphs, what they hold is walked.
+    if (IsBookBlockTag(tag)) return ElementKind::Block;
+    return ElementKind::Inline;
+}
+
+class BodyWalk {
+  public:
+    BodyWalk(const std::string& book, const std::string& indentPrefix)
+        : book_(book), indent_(indentPrefix) {}
+    void Run();
+
+  private:
+    size_t Dispatch(ElementKind kind, size_t lt, size_t gt);
+    std::string Element(size_t lt, size_t gt, const std::string& startTag,
+                        const std::string& endTag, size_t& next) const;
+    void WriteParagraph(std::string element);
+    void WriteLooseText(size_t from, size_t to);
+    void ShowProgress(size_t pos);
+
+    const std::string& book_;
+    const std::string& indent_;
+    long shownPercent_ = -1;
+};
+
+void BodyWalk::Run() {
+    size_t pos = 0, loose = 0;
+    while (true) {
+        ShowProgress(pos);
+        const size_t lt = book_.find('<', pos);
+        if (lt == std::string::npos) break;
+        const size_t gt = book_.find('>', lt);
+        if (gt == std::string::npos) break;
+        const ElementKind kind = Classify(std::string_view(book_).substr(lt, gt + 1 - lt));
+        if (kind == ElementKind::Inline) {
+            pos = gt + 1;
+            continue;
+        }
+        WriteLooseText(loose, lt);
+        pos = loose = Dispatch(kind, lt, gt);
+    }
+    WriteLooseText(loose, book_.size());
+}
+
+// The element from the start tag at `lt` to its matching end tag; `next` is
+// the position after that end tag.
+std::string BodyWalk::Element(size_t lt, size_t gt, const std::string& startTag,
+                              const std::string& endTag, size_t& next) const {
+    auto endPos = static_cast<int32_t>(gt + 1);
+    std::string element;
+    core::ReadElementAsParagraph(static_cast<int32_t>(lt + 1), endPos, element, book_, startTag,
+                                 endTag);
+    next = std::min(book_.size(), static_cast<size_t>(endPos) - 1 + endTag.size());
+    return element;
+}
+
+size_t BodyWalk::Dispatch(ElementKind kind, size_t lt, size_t gt) {
+    size_t next = gt + 1;
+    const std::string tag = book_.substr(lt, gt + 1 - lt);
+    switch (kind) {
+        case ElementKind::Paragraph:
+            WriteParagraph(Element(lt, gt, "<DIV>", "</DIV>", next));
+            break;
+        case ElementKind::Break:
+            WriteLrsLine("", "empty");
+            break;
+        case ElementKind::Title:
+        case ElementKind::Subtitle:
+            WriteCentredLrsLines(Element(lt, gt, "<SPAN", "</SPAN>", next),
+                                 kind == ElementKind::Title ? "title" : "subtitle");
+            break;
+        case ElementKind::Italic: {
+            std::string element = Element(lt, gt, "<SPAN", "</SPAN>", next);
+            if (!element.empty()) WriteItalicBlock(element, indent_, true);
+            break;
+        }
+        case ElementKind::Centred: {
+            std::string element = Element(lt, gt, "<DIV", "</DIV>", next);
+            if (!WriteCentredPictures(element, true)) WriteCentredLrsLines(element, "subtitle");
+            break;
+        }
+        case ElementKind::Picture:
+            WriteLrsPicture(tag, false);
+            break;
+        default:
+            break;
+    }
+    return next;
+}
+
+// A paragraph, then the pictures it held, each as a lone picture.
+void BodyWalk::WriteParagraph(std::string element) {
+    std::vector<std::string> pictures;
+    StripTagsExcept(element, [&pictures](std::string_view tag) {
+        if (!tag.starts_with("<IMG")) return true;
+        pictures.emplace_back(tag);
+        return false;
+    });
+    WriteFittedLrsParagraph(element, {indent_, false, false});
+    for (const std::string& picture : pictures) WriteLrsPicture(picture, false);
+}
+
+// Text that no element of the walk holds is written as a paragraph.
+void BodyWalk::WriteLooseText(size_t from, size_t to) {
+    if (from >= to) return;
+    const std::string text = book_.substr(from, to - from);
+    if (textlib::IsEmptyText(textlib::ReplaceTags(text, ""), false, true)) return;
+    WriteParagraph(text);
+}
+
+void BodyWalk::ShowProgress(size_t pos) {
+    const long percent = std::lround(static_cast<double>(pos) * 100.0 /
+                                     static_cast<double>(std::max<size_t>(book_.size(), 1)));
+    if (percent == shownPercent_) return;
+    shownPercent_ = percent;
+    Status("...formatting pages..." + std::to_string(percent) + "%");
+}
+
+// --- the cleaning of the written body ---
+
+void ConvertStyleTags(std::string& body) {
+    ReplaceInOrder(body, {{"<B></B>", ""},
+                          {"<B> </B>", ""},
+                          {"<B>", "<Bold>"},
+                          {"</B>", "</Bold>"},
+                          {"<SUB>", "<Sub>"},
+                          {"</SUB>", "</Sub>"},
+                          {"<SUP>", "<Sup>"},
+                          {"</SUP>", "</Sup>"},
+                          {"<U>",
+                           "<Span textlinewidth=\"5\"><EmpLine emplineposition=\"after\" "
+                           "emplinetype=\"solid\">"},
+                          {"</U>", "</EmpLine></Span>"}});
+}
+
+void CleanBody(std::string& body) {
+    Status("...cleaning lrs...");
+    const LrfState& s = Lrf();
+    const auto& settings = core::Settings();
+    StripTagsExcept(body, [](std::string_view tag) { return !IsBookBlockTag(tag); });
+    ReplaceInOrder(body, {{"<CR/></TextBlock></Page>", "</TextBlock></Page>"},
+                          {"<CR/></Page>", "</Page>"},
+                          {"</Italic></P><CR/><CR/><P/></TextBlock><BlockSpace",
+                           "</Italic></P><CR/><P/></TextBlock><BlockSpace"},
+                          {"bs_p\"><CR/><CR/>", "bs_p\"><CR/>"}});
+    if (!s.LrsBlockSpace.empty())
+        core::ReplaceAll(body, s.LrsBlockSpace + s.LrsBlockSpace, s.LrsBlockSpace);
+    // The italic blocks are italic whatever the style switch says.
+    ReplaceInOrder(body,
+                   {{"<I></I>", ""}, {"<I> </I>", ""}, {"<I>", "<Italic>"}, {"</I>", "</Italic>"}});
+    if (settings.LrfStyles == 1) ConvertStyleTags(body);
+    StripTagsExcept(body, [&settings](std::string_view tag) {
+        if (settings.LrfLinks == 1 && IsHtmlLinkTag(tag)) return false;
+        return !(settings.LrfPictures == 1 && tag.starts_with("<IMG"));
+    });
+}
+
+void FinishBody(std::string& body) {
+    DropEmptyLastPage(body);
+    if (Lrf().Boxes.PageHeaders)
+        core::ReplaceAll(body, std::string(1, PageTotalMark), std::to_string(Lrf().LrsPageNumber));
+    BodyHooks().ResolveLrsLinkButtons(body);
+    AddLastPageTocLabel(body);
+}
+
+}  // namespace
+
+void PrepareAdvancedBookHtml(std::string& book, std::string& front,
+                             const std::string& indentPrefix) {
+    Status("...preparing book: general replacements...");
+    ResetWriterState(book, front, indentPrefix);
+    ShapeText(book);
+    NormalizeTitlesAndParagraphs(book);
+    ReduceToKnownTags(book);
+    BodyHooks().PrepareLrsLinks(book);
+}
+
+void WriteAdvancedLrsBody(std::string& book, const std::string& indentPrefix) {
+    LrfState& s = Lrf();
+    ResetLrsTagStacks();
+    LoadWidthTableForStyle("paragraph");
+    hyphen::SetHyphenationAlphabet();
+    SetLrsTextWidth();
+    s.LrsBody.clear();
+    if (!book.empty()) {
+        s.LrsBody = OpenLrsPage();
+        BodyWalk(book, indentPrefix).Run();
+        WriteLrsSignature();
+        s.LrsBody += CloseLrsPage();
+    }
+    book = std::move(s.LrsBody);
+    s.LrsBody.clear();
+    CleanBody(book);
+    FinishBody(book);
+    ResetLrsLinkAndTagLists();
+}
+
+void NormalizeQuoteCharacters(std::string&) {}
+
+}  // namespace lrf

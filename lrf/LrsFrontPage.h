@@ -1,0 +1,24 @@
+#pragma once
+// The front page of an LRS book (author, title, subtitle and annotation
+// taken out of the book), the page opener of the simple style, the line
+// breaks that make the LRS readable, the drop of an empty last page and the
+// closing credit lines of the advanced style.
+#include <cstdint>
+#include <string>
+
+namespace lrf {
+
+// The page `pg_h` from the export window's author and title and the book's
+// subtitle and annotation, which leave the book; "" when author and title
+// are both empty (the book then keeps its subtitle and annotation). Sets the
+// running heads and the text width.
+std::string WriteLrsFrontPage(std::string& html, const std::string& indentPrefix);
+std::string OpenSimpleLrsPage(int16_t pageNumber);
+// Line breaks around the block elements of an LRS text, one pass.
+void BreakLrsLines(std::string& text);
+// Cuts a last page without visible text and counts one page less.
+void DropEmptyLastPage(std::string& text);
+// The credit lines at the end of an advanced-style body.
+void WriteLrsSignature();
+
+}  // namespace lrf

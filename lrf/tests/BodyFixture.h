@@ -1,0 +1,77 @@
+#pragma once
+// The advanced body tests: the line writer's round widths, a book folder
+// with a picture, and picture makers that copy the fixture picture and
+// report the size they were asked for (or the own size of 200 x 100).
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/Clock.h"
+#include "core/Paths.h"
+#include "lrf/LayoutMetrics.h"
+#include "lrf/LrsBody.h"
+#include "lrf/LrsBodyHooks.h"
+#include "lrf/tests/LineWriterFixture.h"
+#include "textlib/HtmlTextState.h"
+
+namespace lrftest {
+
+class BodyTest : public LineWriterTest {
+  protected:
+    void SetUp() override {
+        LineWriterTest::SetUp();
+        namespace fs = std::filesystem;
+        bookFolder_ = fs::path(folder_.Fs()) / "book";
+        fs::create_directories(bookFolder_);
+        fs::create_directories(core::ToFsPath(core::Globals().TmpOutFolder));
+        fs::copy_file(Data("pic.png"), bookFolder_ / "pic.png");
+        textlib::HtmlText().BookFolder = core::FromFsPath(bookFolder_.string());
+        core::Clock().FixedNow = core::DateTime{2026, 5, 4};
+        auto& s = core::Settings();
+        s.LrfPictures = 1;
+        s.LrfDashes = "short";
+        s.LrfMarginTB = 0;
+        lrf::PrepareLrsLayout();
+        lrf::BodyHooks().AddFb2DescriptionPage.Bind([](std::string&) {});
+        lrf::BodyHooks().GetPictureSize.Bind([](const std::string&, float& w, float& h) {
+            w = 200;
+            h = 100;
+        });
+        lrf::BodyHooks().MakeLrfPicture.Bind([this](const std::string& source, float& w, float& h,
+                                                    const std::string& output, float) {
+            made_.push_back(output);
+            std::filesystem::copy_file(core::ToFsPath(source), core::ToFsPath(output),
+                                       std::filesystem::copy_options::overwrite_existing);
+            (void)w;
+            (void)h;
+            return true;
+        });
+    }
+    void TearDown() override {
+        lrf::ResetLrsBodyHooks();
+        textlib::HtmlText().BookFolder.clear();
+        core::ResetClock();
+        LineWriterTest::TearDown();
+    }
+    static std::string Data(const std::string& name) {
+        return std::string(FC_TEST_DATA) + "/" + name;
+    }
+    static std::string ReadData(const std::string& name) {
+        std::ifstream in(Data(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // The front page and the body of a book, as the advanced writer makes
+    // them.
+    static std::string MakeBody(std::string book, std::string* front = nullptr) {
+        std::string frontPage;
+        lrf::PrepareAdvancedBookHtml(book, frontPage, "");
+        lrf::WriteAdvancedLrsBody(book, "");
+        if (front) *front = frontPage;
+        return book;
+    }
+
+    std::filesystem::path bookFolder_;
+    std::vector<std::string> made_;
+};
+
+}  // namespace lrftest
