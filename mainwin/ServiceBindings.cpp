@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "bookdoc/BookMakerHost.h"
+#include "bookdoc/BookMetadata.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/LiveDocument.h"
@@ -21,6 +22,7 @@
 #include "convert/WordCheck.h"
 #include "convert/WordExport.h"
 #include "convert/WordPipeline.h"
+#include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
@@ -61,6 +63,8 @@
 #include "importers/WordDocumentImport.h"
 #include "importers/XmlImport.h"
 #include "lrf/ExportCommands.h"
+#include "lrf/LrfState.h"
+#include "lrf/LrfVerySimple.h"
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
@@ -76,11 +80,13 @@
 #include "mainwin/SaveBook.h"
 #include "mainwin/ShutDown.h"
 #include "mainwin/WindowEvents.h"
+#include "pictures/DevicePictures.h"
 #include "pictures/PictureMarkup.h"
 #include "pictures/PictureUtilities.h"
 #include "pictures/PicturesState.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
+#include "textlib/Language.h"
 #include "textlib/LanguageDetect.h"
 #include "textlib/TextLibState.h"
 
@@ -404,6 +410,8 @@ class StringBox : public ITextBox {
     std::string& text_;
 };
 
+void BindLrfBookServices();
+
 // The LRF export window's output name and book boxes.
 void BindLrfExport() {
     lrf::ExportHooks& h = lrf::ExportHook();
@@ -419,6 +427,29 @@ void BindLrfExport() {
     h.FillBookAuthorTitle = [](std::string& title, std::string& author) {
         StringBox titleBox(title), authorBox(author);
         FillBookAuthorTitleBoxes({.Title = titleBox, .Author = &authorBox});
+    };
+    h.MakeVerySimpleLrf = [](std::string& cover) { lrf::MakeVerySimpleLrf(cover); };
+    BindLrfBookServices();
+}
+
+// What the LRF books read of the book and hand to the desktop.
+void BindLrfBookServices() {
+    lrf::LrfHooks& l = lrf::Hooks();
+    l.CurrentCodePage = [] { return textlib::GetCurrentCodePage(false); };
+    l.AnnotationText = [] { return bookdoc::GetAnnotationText(); };
+    l.BookLanguageCode = [] {
+        std::string book = core::CurrentBookFile();
+        std::string code;
+        if (core::FileExists(book))
+            code = textlib::GetLanguageCode(
+                textlib::DetectBookLanguage(book, true, false, false, false));
+        return code.empty() ? std::string("en") : code;
+    };
+    l.OpenMadeBook = [](const std::string& book) { lrf::DefaultOpenMadeBook(book); };
+    l.MakeLrfThumbnail = [](const std::string& cover) { return pictures::MakeLrfThumbnail(cover); };
+    l.MakeLrfCoverImage = [](const std::string& cover) {
+        int32_t width = 0, height = 0;
+        return pictures::MakeLrfCoverImage(cover, width, height);
     };
 }
 
