@@ -53,6 +53,8 @@
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfState.h"
 #include "lrf/forms/MakeLrfF.h"
+#include "lrsconv/lrfcommon/LrfFormat.h"
+#include "lrsconv/lrfread/LrfReader.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/FileDialogs.h"
@@ -2533,6 +2535,60 @@ TEST_F(ProgramStart, KyrFromTheMainMenuStartsTheCompanionOrSaysItIsMissing) {
     EXPECT_TRUE(Pump([&] { return std::filesystem::exists(started); }));
     EXPECT_EQ(core::ReadWholeFile(folder / "started"), "0\n");
     EXPECT_EQ(boxes.Seen.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The LRF tools and width table of the built program folder, copied into the
+// test's own one.
+void CopyVarnelTools(std::initializer_list<const char*> names) {
+    const std::filesystem::path from =
+        std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter/Tools/Varnel";
+    const std::filesystem::path to = core::ToFsPath(core::Globals().VarnelToolsFolder);
+    std::filesystem::create_directories(to);
+    for (const char* name : names)
+        std::filesystem::copy_file(from / name, to / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+// The characters of every text object of an LRF book.
+std::string LrfBookText(const std::string& fsPath) {
+    lrfread::Book book;
+    std::string error, text;
+    if (!lrfread::ReadBookFile(fsPath, book, error)) return "unreadable: " + error;
+    for (const lrfread::Object* o : book.OfType(lrfcommon::ObjText)) {
+        std::vector<lrfread::TextItem> items;
+        if (lrfread::DecodeTextStream(o->StreamData, items, error))
+            text += lrfread::Utf16ToUtf8(lrfread::TextPlain(items));
+    }
+    return text;
+}
+
+TEST_F(ProgramStart, VerySimpleLrfBookIsMadeThroughMakelrf) {
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph of the night.</DIV>"
+                "<DIV align=justify>The second one.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    CopyVarnelTools({"makelrf", "Vellumin-Th_8-36.swt", "VarnelImgTumb.gif"});
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
+    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+    ASSERT_NE(window, nullptr);
+    window->DeviceL->SetStringSelection("Kavo Varnel");
+    window->BookStyleC->SetStringSelection("very simple");
+    wxCommandEvent style(wxEVT_CHOICE, window->BookStyleC->GetId());
+    window->BookStyleC->GetEventHandler()->ProcessEvent(style);
+    window->AutoLoadBookB->SetValue(false);
+    wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    const std::string output = window->FileSavedB->GetValue().utf8_string();
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    const std::string text = LrfBookText(core::ToFsPath(output));
+    EXPECT_NE(text.find("The first paragraph of the night."), std::string::npos) << text;
+    EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+    window->Close(true);
 }
 
 }  // namespace
