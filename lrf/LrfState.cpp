@@ -30,6 +30,10 @@ void DefaultOpenMadeBook(const std::string& bookPath) {
         core::WriteErrorLog("the book could not be handed to the desktop: " + bookPath);
 }
 
+bool DefaultMakeLrfCoverImage(const std::string&, int32_t&, int32_t&) {
+    return false;
+}
+
 int32_t DefaultCurrentCodePage() {
     return textlib::GetCurrentCodePage(false);
 }

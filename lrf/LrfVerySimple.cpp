@@ -98,7 +98,8 @@ void PutToolAndPictures(const std::string& coverPicturePath) {
     if (!CopyWithPermissions(core::JoinPath(tools, MakelrfProgram), InWork(MakelrfProgram)))
         core::WriteErrorLog(std::string("cannot copy ") + MakelrfProgram + " into the work folder");
     core::DeleteFiles(InWork(MakelrfOutput));
-    Hooks().MakeLrfCoverImage(coverPicturePath);
+    int32_t width = 0, height = 0;
+    Hooks().MakeLrfCoverImage(coverPicturePath, width, height);
     if (!Hooks().MakeLrfThumbnail(coverPicturePath))
         CopyWithPermissions(core::JoinPath(tools, LrfThumbnailFile), InWork(LrfThumbnailFile));
 }

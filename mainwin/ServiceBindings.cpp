@@ -447,8 +447,7 @@ void BindLrfBookServices() {
     };
     l.OpenMadeBook = [](const std::string& book) { lrf::DefaultOpenMadeBook(book); };
     l.MakeLrfThumbnail = [](const std::string& cover) { return pictures::MakeLrfThumbnail(cover); };
-    l.MakeLrfCoverImage = [](const std::string& cover) {
-        int32_t width = 0, height = 0;
+    l.MakeLrfCoverImage = [](const std::string& cover, int32_t& width, int32_t& height) {
         return pictures::MakeLrfCoverImage(cover, width, height);
     };
 }

@@ -106,7 +106,7 @@ TEST_F(VerySimple, CommandLineNamesThePicturesThatArePresent) {
         {false, false, {"-b", "?", "-o", "tmplrf.lrf", "lrf.txt", ""}},
     };
     for (const Case& c : cases) {
-        lrf::Hooks().MakeLrfCoverImage = [&](const std::string&) {
+        lrf::Hooks().MakeLrfCoverImage = [&](const std::string&, int32_t&, int32_t&) {
             return c.cover && core::WriteWholeFile(core::JoinPath(core::Globals().TmpOutFolder,
                                                                   "VarnelImgCover.gif"),
                                                    "GIF89a");
