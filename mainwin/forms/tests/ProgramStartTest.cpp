@@ -52,6 +52,7 @@
 #include "importers/forms/EncodingF.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfState.h"
+#include "lrf/forms/LrsValidator.h"
 #include "lrf/forms/MakeLrfF.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
@@ -2588,6 +2589,68 @@ TEST_F(ProgramStart, VerySimpleLrfBookIsMadeThroughMakelrf) {
     const std::string text = LrfBookText(core::ToFsPath(output));
     EXPECT_NE(text.find("The first paragraph of the night."), std::string::npos) << text;
     EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+    window->Close(true);
+}
+
+// The LRS editor on a book source with a cover: the cover picture lies in
+// the editor's work folder, as a build leaves it.
+void PutLrsBook(const std::string& folder) {
+    const std::filesystem::path to = core::ToFsPath(folder);
+    std::filesystem::create_directories(to);
+    std::filesystem::copy_file(FC_LRS_BOOK, to / "tmp.lrs",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(to / "VarnelImgCover.gif", std::ios::binary) << "GIF89aX\2 \3 cover";
+}
+
+TEST_F(ProgramStart, LrsValidatorFromTheMenuValidatesAndMakesABook) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    CopyVarnelTools({"VarnelImgTumb.gif", "LrsValidator/Schema/NyraZentel.xsd"});
+    for (const char* name : {"lrs2lrf", "libZentelParser.so"})
+        std::filesystem::copy_file(std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter" / name,
+                                   core::ToFsPath(core::Globals().VarnelToolsFolder) + "/" + name);
+    wxCommandEvent open(wxEVT_MENU, form->Menus().Item("MnLrsValidator")->GetId());
+    form->GetEventHandler()->ProcessEvent(open);
+    lrf::LrsValidator* window = lrf::LrsValidator::Current();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->IsShown());
+
+    const std::string source = folder / "book.lrs";
+    PutLrsBook(folder.Path());
+    core::FileOperation(core::FaMoveFiles, folder / "tmp.lrs", source);
+    ASSERT_TRUE(window->LoadLrsFile(source, true));
+    EXPECT_EQ(window->StatusText(1), "file loaded");
+    core::FileOperation(core::FaCopyFiles, folder / "VarnelImgCover.gif",
+                        core::JoinPath(core::Globals().LrsValidatorTmpOut, "VarnelImgCover.gif"));
+    window->ValidateOptL->SetStringSelection("schema");
+    window->ValidateLrs();
+    EXPECT_EQ(window->MessageText(), "No errors (against schema)");
+
+    window->AutoLoadBookB->SetValue(false);
+    window->MakeLrfFromEditor();
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    std::string made;
+    for (const auto& e :
+         std::filesystem::directory_iterator(core::ToFsPath(core::Settings().LrfOutputFolder)))
+        if (e.path().filename().string().rfind("Fc_", 0) == 0) made = e.path().string();
+    EXPECT_NE(LrfBookText(made).find("\xD0\x93\xD0\xBB\xD0\xB0\xD0\xB2\xD0\xB0"), std::string::npos)
+        << made;
+    window->Close(true);
+    EXPECT_TRUE(Pump([] { return lrf::LrsValidator::Current() == nullptr; }, 3000));
+    EXPECT_FALSE(core::FolderExists(core::Globals().LrsValidatorTmpOut));
+}
+
+TEST_F(ProgramStart, FailedLrfBuildOpensTheLrsValidatorOnItsSource) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    PutLrsBook(core::Globals().TmpOutFolder);
+    lrf::ExportHook().OpenLrsInValidator();
+    lrf::LrsValidator* window = lrf::LrsValidator::Current();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Pump([&] { return !window->MessageText().empty(); }, 3000));
+    EXPECT_EQ(window->MessageText(), "No errors (against namespace)");
+    EXPECT_EQ(window->GetTitle().utf8_string(),
+              "Lrs Validator: " + core::JoinPath(core::Globals().LrsValidatorTmpOut, "tmp.lrs"));
     window->Close(true);
 }
 
