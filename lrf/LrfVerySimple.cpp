@@ -22,6 +22,7 @@
 #include "editops/Transforms.h"
 #include "hyphen/LrsFitting.h"
 #include "importers/Fb2Kept.h"
+#include "lrf/BookInformation.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/InlineTags.h"
 #include "lrf/LayoutMetrics.h"
@@ -100,8 +101,7 @@ void PutToolAndPictures(const std::string& coverPicturePath) {
     core::DeleteFiles(InWork(MakelrfOutput));
     int32_t width = 0, height = 0;
     Hooks().MakeLrfCoverImage(coverPicturePath, width, height);
-    if (!Hooks().MakeLrfThumbnail(coverPicturePath))
-        CopyWithPermissions(core::JoinPath(tools, LrfThumbnailFile), InWork(LrfThumbnailFile));
+    PutLrsThumbnail(coverPicturePath, core::ToFsPath(core::Globals().TmpOutFolder));
 }
 
 void WriteInfo() {

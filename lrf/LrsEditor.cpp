@@ -172,10 +172,19 @@ std::string LrsSchemaFsPath() {
     return core::ToFsPath(core::JoinPath(core::Globals().LrsSchemaFolder, "NyraZentel.xsd"));
 }
 
-void PrepareValidatorWorkFolder() {
+namespace {
+
+const std::string& FreshEditorWorkFolder() {
     const std::string& work = core::Globals().LrsValidatorTmpOut;
     core::DeleteOutputFolder(work);
     core::MakeDir(work);
+    return work;
+}
+
+}  // namespace
+
+void PrepareValidatorWorkFolder() {
+    const std::string& work = FreshEditorWorkFolder();
     std::error_code ec;
     const fs::path tools = core::ToFsPath(core::Globals().VarnelToolsFolder);
     for (const char* name : {"lrs2lrf", "libZentelParser.so", "VarnelImgTumb.gif"}) {
@@ -187,9 +196,7 @@ void PrepareValidatorWorkFolder() {
 }
 
 bool CopyFailedBuildToEditor() {
-    const std::string& work = core::Globals().LrsValidatorTmpOut;
-    core::DeleteOutputFolder(work);
-    core::MakeDir(work);
+    const std::string& work = FreshEditorWorkFolder();
     std::error_code ec;
     const fs::path from = core::ToFsPath(core::Globals().TmpOutFolder);
     for (const fs::directory_entry& e : fs::directory_iterator(from, ec)) {

@@ -78,13 +78,6 @@ HeadTexts CollectHeadTexts(const PageImageBook& book) {
     return t;
 }
 
-void MakeThumbnail(const std::string& coverPicturePath) {
-    if (Hooks().MakeLrfThumbnail(coverPicturePath)) return;
-    const std::string name = "VarnelImgTumb.gif";
-    core::FileOperation(core::FaCopyFiles, core::JoinPath(core::Globals().VarnelToolsFolder, name),
-                        core::JoinPath(core::Globals().TmpOutFolder, name));
-}
-
 std::string HeadText(const HeadTexts& t) {
     const std::string lines[] = {
         "<?xml version=\"1.0\" encoding=\"UTF-16\"?>",
@@ -216,7 +209,7 @@ void AddImageBookPageLrs(const PageImageBook& book, std::string& pageText, std::
 }
 
 std::string WriteImageBookInformation(PageImageBook& book, const std::string& coverPicturePath) {
-    MakeThumbnail(coverPicturePath);
+    PutLrsThumbnail(coverPicturePath, core::ToFsPath(core::Globals().TmpOutFolder));
     std::string text = HeadText(CollectHeadTexts(book));
     const std::string last = std::to_string(book.PageNumber);
     book.TocLabels = std::string(CrLf) +
