@@ -44,15 +44,6 @@ std::string HeadingText(const std::string& heading, int32_t pageNumber) {
     return EscapeLrsText(entry, true);
 }
 
-void CopyDefaultThumbnail() {
-    namespace fs = std::filesystem;
-    std::string from =
-        core::ToFsPath(core::JoinPath(core::Globals().VarnelToolsFolder, ThumbnailName));
-    std::error_code ec;
-    fs::copy_file(from, fs::path(Lrf().TmpOutFolder) / ThumbnailName,
-                  fs::copy_options::overwrite_existing, ec);
-}
-
 struct HeadTexts {
     std::string Title, Author, Genre, FreeText, Language, BookId, PageCount;
 };
@@ -158,8 +149,18 @@ void AddLastPageTocLabel(const std::string& bookText) {
     AddPageTocLabel("", last, true, false);
 }
 
+void PutLrsThumbnail(const std::string& coverPicturePath, const std::string& workFsFolder) {
+    namespace fs = std::filesystem;
+    if (Hooks().MakeLrfThumbnail(coverPicturePath)) return;
+    std::string from =
+        core::ToFsPath(core::JoinPath(core::Globals().VarnelToolsFolder, ThumbnailName));
+    std::error_code ec;
+    fs::copy_file(from, fs::path(workFsFolder) / ThumbnailName,
+                  fs::copy_options::overwrite_existing, ec);
+}
+
 std::string WriteLrsBookInformation(const LrsHeadRequest& request) {
-    if (!Hooks().MakeLrfThumbnail(request.CoverPicturePath)) CopyDefaultThumbnail();
+    PutLrsThumbnail(request.CoverPicturePath, Lrf().TmpOutFolder);
     std::string text = HeadText(CollectHeadTexts());
     if (request.CoverPage)
         AddPageTocLabel("", 0, false, true);

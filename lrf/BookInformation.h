@@ -17,6 +17,10 @@ void AddPageTocLabel(const std::string& heading, int32_t pageNumber, bool lastPa
 void AddFirstPageTocLabel(bool frontPage);
 void AddLastPageTocLabel(const std::string& bookText);
 
+// The work folder's thumbnail made from the cover picture, else a copy of
+// the default one of Tools\Varnel.
+void PutLrsThumbnail(const std::string& coverPicturePath, const std::string& workFsFolder);
+
 struct LrsHeadRequest {
     std::string CoverPicturePath = {};
     bool CoverPage = false;

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "core/CoreState.h"
+#include "core/Paths.h"
 #include "hyphen/WidthTableFile.h"
+#include "platform/winapi/Process.h"
 #include "textlib/Language.h"
 
 namespace lrf {
@@ -18,6 +21,16 @@ void ResetLrf() {
 }
 
 bool DefaultMakeLrfThumbnail(const std::string&) {
+    return false;
+}
+
+void DefaultOpenMadeBook(const std::string& bookPath) {
+    // The desktop's opener, started without a shell and not waited for.
+    if (winapi::StartProcess({"xdg-open", core::ToFsPath(bookPath)}, winapi::SwNormal) == 0)
+        core::WriteErrorLog("the book could not be handed to the desktop: " + bookPath);
+}
+
+bool DefaultMakeLrfCoverImage(const std::string&, int32_t&, int32_t&) {
     return false;
 }
 

@@ -103,13 +103,22 @@ LrfState& Lrf();
 void ResetLrf();
 
 bool DefaultMakeLrfThumbnail(const std::string& coverPath);
+bool DefaultMakeLrfCoverImage(const std::string& coverPath, int32_t& width, int32_t& height);
 int32_t DefaultCurrentCodePage();
+void DefaultOpenMadeBook(const std::string& bookPath);
 
 struct LrfHooks {
     // Makes TmpOut's thumbnail from the cover picture; false leaves the
     // default thumbnail to be copied.
     core::ServiceSlot<bool(const std::string& coverPath)> MakeLrfThumbnail{
         "LrfHooks.MakeLrfThumbnail", "pictures", &DefaultMakeLrfThumbnail};
+    // Makes TmpOut's cover picture from the chosen one and gives its size;
+    // false leaves none.
+    core::ServiceSlot<bool(const std::string& coverPath, int32_t& width, int32_t& height)>
+        MakeLrfCoverImage{"LrfHooks.MakeLrfCoverImage", "pictures", &DefaultMakeLrfCoverImage};
+    // Hands a finished book to the desktop (the "auto load book" option).
+    core::ServiceSlot<void(const std::string& bookPath)> OpenMadeBook{"LrfHooks.OpenMadeBook",
+                                                                      "lrf", &DefaultOpenMadeBook};
     // The code page of the book in the editor.
     core::ServiceSlot<int32_t()> CurrentCodePage{"LrfHooks.CurrentCodePage", "lrf",
                                                  &DefaultCurrentCodePage};

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
@@ -164,6 +166,52 @@ ValidatorLayout ArrangeValidatorControls(const ValidatorLayoutRequest& r) {
     l.EditorWidth = l.Width - 10 * px;
     l.EditorHeight = l.Height - r.CaptionPixels * px - 1000 - 31 * px;
     return l;
+}
+
+std::string LrsSchemaFsPath() {
+    return core::ToFsPath(core::JoinPath(core::Globals().LrsSchemaFolder, "NyraZentel.xsd"));
+}
+
+namespace {
+
+const std::string& FreshEditorWorkFolder() {
+    const std::string& work = core::Globals().LrsValidatorTmpOut;
+    core::DeleteOutputFolder(work);
+    core::MakeDir(work);
+    return work;
+}
+
+}  // namespace
+
+void PrepareValidatorWorkFolder() {
+    const std::string& work = FreshEditorWorkFolder();
+    std::error_code ec;
+    const fs::path tools = core::ToFsPath(core::Globals().VarnelToolsFolder);
+    for (const char* name : {"lrs2lrf", "libZentelParser.so", "VarnelImgTumb.gif"}) {
+        // A copy keeps the converter's execute permission.
+        fs::copy_file(tools / name, fs::path(core::ToFsPath(work)) / name,
+                      fs::copy_options::overwrite_existing, ec);
+        if (ec) core::WriteErrorLog(std::string("cannot copy ") + name + ": " + ec.message());
+    }
+}
+
+bool CopyFailedBuildToEditor() {
+    const std::string& work = FreshEditorWorkFolder();
+    std::error_code ec;
+    const fs::path from = core::ToFsPath(core::Globals().TmpOutFolder);
+    for (const fs::directory_entry& e : fs::directory_iterator(from, ec)) {
+        if (!e.is_regular_file(ec)) continue;
+        fs::copy_file(e.path(), fs::path(core::ToFsPath(work)) / e.path().filename(),
+                      fs::copy_options::overwrite_existing, ec);
+    }
+    return core::FileExists(core::JoinPath(work, "tmp.lrs"));
+}
+
+bool CheckXmlEngine(std::string& reason) {
+    const xml::XmlParseError e =
+        xml::ParseXmlDocument("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nscheck></nscheck>");
+    reason = e.Ok ? "" : e.Reason;
+    return e.Ok;
 }
 
 LrsCompileResult CompileLrsText(const LrsCompileRequest& request) {

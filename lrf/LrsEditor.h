@@ -83,6 +83,19 @@ struct ValidatorLayout {
 };
 ValidatorLayout ArrangeValidatorControls(const ValidatorLayoutRequest& r);
 
+// ---- work folder ----
+
+// The schema file of the validation (file-system path).
+std::string LrsSchemaFsPath();
+// The editor work folder anew, with the converter, its library and the
+// default thumbnail of Tools\Varnel.
+void PrepareValidatorWorkFolder();
+// The editor work folder anew with the files a failed book build left in
+// TmpOut; true when its book source tmp.lrs is among them.
+bool CopyFailedBuildToEditor();
+// The XML layer's self-test; false with the reason when it cannot parse.
+bool CheckXmlEngine(std::string& reason);
+
 // ---- compile ----
 
 struct LrsCompileRequest {

@@ -14,10 +14,6 @@ namespace {
 
 constexpr const char* CrLf = "\r\n";
 
-// Control characters stand in for the texts that no 8-bit code page holds.
-constexpr char BookLabelMark = '\x01', PageLabelMark = '\x02', BlockLabelMark = '\x03',
-               TextLabelMark = '\x04', FaceMark = '\x05';
-
 struct Profile {
     int32_t Width = 600;
     int32_t ScreenHeight = 800;
@@ -200,8 +196,9 @@ std::string Utf16Units(const std::u16string& text) {
     return bytes;
 }
 
-// Puts the fixed texts in place of their marks in the UTF-16LE bytes.
-void ReplaceMarks(std::string& bytes) {
+}  // namespace
+
+void ReplaceLrsStyleMarks(std::string& bytes) {
     const std::array<std::pair<char, std::u16string>, 5> texts = {{
         {BookLabelMark, u"\u6A19\u6E96\u6A2A\u66F8\u304D\u66F8\u7C4D"},
         {PageLabelMark, u"\u672C\u6587\u30DA\u30FC\u30B8"},
@@ -222,8 +219,6 @@ void ReplaceMarks(std::string& bytes) {
     bytes = std::move(out);
 }
 
-}  // namespace
-
 std::string WriteLrsStyleSection(bool useLoadedTable) {
     ResetLrsTagStacks();
     Figures figures = CollectFigures(useLoadedTable);
@@ -233,7 +228,7 @@ std::string WriteLrsStyleSection(bool useLoadedTable) {
         for (int i = 0; i < lineEnds; ++i) text += CrLf;
     }
     std::string bytes = textlib::CodePageToUtf16(text, 1252, false);
-    ReplaceMarks(bytes);
+    ReplaceLrsStyleMarks(bytes);
     return bytes;
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "bookdoc/BookMakerHost.h"
+#include "bookdoc/BookMetadata.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/LiveDocument.h"
@@ -21,6 +22,7 @@
 #include "convert/WordCheck.h"
 #include "convert/WordExport.h"
 #include "convert/WordPipeline.h"
+#include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
@@ -63,6 +65,8 @@
 #include "importers/XmlImport.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LrsBodyHooks.h"
+#include "lrf/LrfState.h"
+#include "lrf/LrfVerySimple.h"
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
@@ -84,6 +88,7 @@
 #include "pictures/PicturesState.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
+#include "textlib/Language.h"
 #include "textlib/LanguageDetect.h"
 #include "textlib/TextLibState.h"
 
@@ -407,6 +412,8 @@ class StringBox : public ITextBox {
     std::string& text_;
 };
 
+void BindLrfBookServices();
+
 // The LRF export window's output name and book boxes.
 void BindLrfExport() {
     lrf::ExportHooks& h = lrf::ExportHook();
@@ -439,6 +446,28 @@ void BindLrfExport() {
         return made;
     };
     body.GetPictureSize = &pictures::GetPictureSize;
+    h.MakeVerySimpleLrf = [](std::string& cover) { lrf::MakeVerySimpleLrf(cover); };
+    BindLrfBookServices();
+}
+
+// What the LRF books read of the book and hand to the desktop.
+void BindLrfBookServices() {
+    lrf::LrfHooks& l = lrf::Hooks();
+    l.CurrentCodePage = [] { return textlib::GetCurrentCodePage(false); };
+    l.AnnotationText = [] { return bookdoc::GetAnnotationText(); };
+    l.BookLanguageCode = [] {
+        std::string book = core::CurrentBookFile();
+        std::string code;
+        if (core::FileExists(book))
+            code = textlib::GetLanguageCode(
+                textlib::DetectBookLanguage(book, true, false, false, false));
+        return code.empty() ? std::string("en") : code;
+    };
+    l.OpenMadeBook = [](const std::string& book) { lrf::DefaultOpenMadeBook(book); };
+    l.MakeLrfThumbnail = [](const std::string& cover) { return pictures::MakeLrfThumbnail(cover); };
+    l.MakeLrfCoverImage = [](const std::string& cover, int32_t& width, int32_t& height) {
+        return pictures::MakeLrfCoverImage(cover, width, height);
+    };
 }
 
 }  // namespace

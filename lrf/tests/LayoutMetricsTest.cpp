@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "lrf/LayoutMetrics.h"
+#include "lrf/WidthTables.h"
 #include "lrf/tests/LrfFixture.h"
 
 namespace {
@@ -96,6 +100,47 @@ TEST_F(LayoutMetrics, PictureColourCount) {
         lrf::SetPictureColourCount();
         EXPECT_EQ(lrf::Lrf().LrfPictureColourCount, count) << text;
         EXPECT_EQ(core::Settings().LrfImageColor, stored) << text;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The tables and the thumbnail of the program folder lie where the layout
+// and the book head look for them, for every reader font and both models.
+TEST_F(LayoutMetrics, ProgramFolderTablesServeEveryFontAndModel) {
+    namespace fs = std::filesystem;
+    const fs::path tools = core::ToFsPath(core::Globals().VarnelToolsFolder);
+    fs::copy(FC_VARNEL_TOOLS, tools,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::ifstream thumb(tools / "VarnelImgTumb.gif", std::ios::binary);
+    char gif[10] = {};
+    thumb.read(gif, sizeof gif);
+    EXPECT_EQ(std::string(gif, 6), "GIF89a");
+    EXPECT_EQ(static_cast<unsigned char>(gif[6]) | static_cast<unsigned char>(gif[7]) << 8, 60);
+    EXPECT_EQ(static_cast<unsigned char>(gif[8]) | static_cast<unsigned char>(gif[9]) << 8, 80);
+    struct Case {
+        const char* device;
+        const char* font;
+        bool monospaced;
+    };
+    const Case cases[] = {
+        {"Kavo Varnel", "Courier 10 Pitch Win95BT", false},
+        {"Kavo Reader", "Courier 10 Pitch Win95BT", true},
+        {"Kavo Reader", "Dutch801 Rm BT Roman", false},
+        {"Kavo Reader", "Swis721 BT Roman", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.device) + " " + c.font);
+        core::Settings().LrfDevice = c.device;
+        core::Settings().LrfFontName = c.font;
+        lrf::ResetLrf();
+        lrf::PrepareLrsLayout();
+        lrf::LoadWidthTableForStyle("paragraph");
+        const auto& w = hyphen::TtfCharWidths();
+        EXPECT_GT(w['m'], 0);
+        EXPECT_EQ(w['i'] == w['m'], c.monospaced);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "fb2/forms/Fb2Description.h"
 #include "fb2/forms/MakeFb2F.h"
 #include "lrf/ExportCommands.h"
+#include "lrf/forms/LrsValidator.h"
 #include "lrf/forms/MakeLrfF.h"
 #include "mainwin/Commands.h"
 #include "mainwin/MakerWindows.h"
@@ -82,6 +83,10 @@ void RegisterFormMakerWindows(wxWindow* owner) {
     core::ShellWait().MakeLrfTimer = [lrfOwner](bool on) {
         lrf::MakeLrfF::SwitchLrfTimer(lrfOwner.get(), on);
     };
+    // The LRS editor from the menu and after a failed LRF build.
+    lrf::LrsValidator::Register(owner);
+    RegisterCommand("LrsValidator",
+                    [lrfOwner](const CommandArgs&) { lrf::LrsValidator::Show(lrfOwner.get()); });
     // Ctrl+D in the book: the kept VuviderBook description.
     RegisterCommand("ShowFf2Description",
                     [](const CommandArgs&) { fb2::Fb2Description::ShowFf2Description(); });

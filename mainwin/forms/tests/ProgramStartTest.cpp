@@ -52,7 +52,10 @@
 #include "importers/forms/EncodingF.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfState.h"
+#include "lrf/forms/LrsValidator.h"
 #include "lrf/forms/MakeLrfF.h"
+#include "lrsconv/lrfcommon/LrfFormat.h"
+#include "lrsconv/lrfread/LrfReader.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/FileDialogs.h"
@@ -2533,6 +2536,122 @@ TEST_F(ProgramStart, KyrFromTheMainMenuStartsTheCompanionOrSaysItIsMissing) {
     EXPECT_TRUE(Pump([&] { return std::filesystem::exists(started); }));
     EXPECT_EQ(core::ReadWholeFile(folder / "started"), "0\n");
     EXPECT_EQ(boxes.Seen.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The LRF tools and width table of the built program folder, copied into the
+// test's own one.
+void CopyVarnelTools(std::initializer_list<const char*> names) {
+    const std::filesystem::path from =
+        std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter/Tools/Varnel";
+    const std::filesystem::path to = core::ToFsPath(core::Globals().VarnelToolsFolder);
+    std::filesystem::create_directories(to);
+    for (const char* name : names)
+        std::filesystem::copy_file(from / name, to / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+// The characters of every text object of an LRF book.
+std::string LrfBookText(const std::string& fsPath) {
+    lrfread::Book book;
+    std::string error, text;
+    if (!lrfread::ReadBookFile(fsPath, book, error)) return "unreadable: " + error;
+    for (const lrfread::Object* o : book.OfType(lrfcommon::ObjText)) {
+        std::vector<lrfread::TextItem> items;
+        if (lrfread::DecodeTextStream(o->StreamData, items, error))
+            text += lrfread::Utf16ToUtf8(lrfread::TextPlain(items));
+    }
+    return text;
+}
+
+TEST_F(ProgramStart, VerySimpleLrfBookIsMadeThroughMakelrf) {
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph of the night.</DIV>"
+                "<DIV align=justify>The second one.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    CopyVarnelTools({"makelrf", "Vellumin-Th_8-36.swt", "VarnelImgTumb.gif"});
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
+    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+    ASSERT_NE(window, nullptr);
+    window->DeviceL->SetStringSelection("Kavo Varnel");
+    window->BookStyleC->SetStringSelection("very simple");
+    wxCommandEvent style(wxEVT_CHOICE, window->BookStyleC->GetId());
+    window->BookStyleC->GetEventHandler()->ProcessEvent(style);
+    window->AutoLoadBookB->SetValue(false);
+    wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    const std::string output = window->FileSavedB->GetValue().utf8_string();
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    const std::string text = LrfBookText(core::ToFsPath(output));
+    EXPECT_NE(text.find("The first paragraph of the night."), std::string::npos) << text;
+    EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+    window->Close(true);
+}
+
+// The LRS editor on a book source with a cover: the cover picture lies in
+// the editor's work folder, as a build leaves it.
+void PutLrsBook(const std::string& folder) {
+    const std::filesystem::path to = core::ToFsPath(folder);
+    std::filesystem::create_directories(to);
+    std::filesystem::copy_file(FC_LRS_BOOK, to / "tmp.lrs",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(to / "VarnelImgCover.gif", std::ios::binary) << "GIF89aX\2 \3 cover";
+}
+
+TEST_F(ProgramStart, LrsValidatorFromTheMenuValidatesAndMakesABook) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    CopyVarnelTools({"VarnelImgTumb.gif", "LrsValidator/Schema/NyraZentel.xsd"});
+    for (const char* name : {"lrs2lrf", "libZentelParser.so"})
+        std::filesystem::copy_file(std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter" / name,
+                                   core::ToFsPath(core::Globals().VarnelToolsFolder) + "/" + name);
+    wxCommandEvent open(wxEVT_MENU, form->Menus().Item("MnLrsValidator")->GetId());
+    form->GetEventHandler()->ProcessEvent(open);
+    lrf::LrsValidator* window = lrf::LrsValidator::Current();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->IsShown());
+
+    const std::string source = folder / "book.lrs";
+    PutLrsBook(folder.Path());
+    core::FileOperation(core::FaMoveFiles, folder / "tmp.lrs", source);
+    ASSERT_TRUE(window->LoadLrsFile(source, true));
+    EXPECT_EQ(window->StatusText(1), "file loaded");
+    core::FileOperation(core::FaCopyFiles, folder / "VarnelImgCover.gif",
+                        core::JoinPath(core::Globals().LrsValidatorTmpOut, "VarnelImgCover.gif"));
+    window->ValidateOptL->SetStringSelection("schema");
+    window->ValidateLrs();
+    EXPECT_EQ(window->MessageText(), "No errors (against schema)");
+
+    window->AutoLoadBookB->SetValue(false);
+    window->MakeLrfFromEditor();
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    std::string made;
+    for (const auto& e :
+         std::filesystem::directory_iterator(core::ToFsPath(core::Settings().LrfOutputFolder)))
+        if (e.path().filename().string().rfind("Fc_", 0) == 0) made = e.path().string();
+    EXPECT_NE(LrfBookText(made).find("\xD0\x93\xD0\xBB\xD0\xB0\xD0\xB2\xD0\xB0"), std::string::npos)
+        << made;
+    window->Close(true);
+    EXPECT_TRUE(Pump([] { return lrf::LrsValidator::Current() == nullptr; }, 3000));
+    EXPECT_FALSE(core::FolderExists(core::Globals().LrsValidatorTmpOut));
+}
+
+TEST_F(ProgramStart, FailedLrfBuildOpensTheLrsValidatorOnItsSource) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    PutLrsBook(core::Globals().TmpOutFolder);
+    lrf::ExportHook().OpenLrsInValidator();
+    lrf::LrsValidator* window = lrf::LrsValidator::Current();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Pump([&] { return !window->MessageText().empty(); }, 3000));
+    EXPECT_EQ(window->MessageText(), "No errors (against namespace)");
+    EXPECT_EQ(window->GetTitle().utf8_string(),
+              "Lrs Validator: " + core::JoinPath(core::Globals().LrsValidatorTmpOut, "tmp.lrs"));
+    window->Close(true);
 }
 
 }  // namespace

@@ -1,0 +1,426 @@
+#include "lrf/forms/LrsValidator.h"
+
+#include <wx/artprov.h>
+#include <wx/dnd.h>
+#include <wx/filedlg.h>
+#include <wx/fontdlg.h>
+#include <wx/weakref.h>
+
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
+#include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/ShellWait.h"
+#include "core/StringHelpers.h"
+#include "lrf/ExportCommands.h"
+#include "lrf/LrfState.h"
+#include "lrf/LrsEditor.h"
+#include "platform/winapi/EventLoop.h"
+
+namespace lrf {
+
+namespace {
+
+LrsValidator* TheWindow = nullptr;
+
+constexpr const char* Caption = "Lrs Validator";
+constexpr const char* LrsFilter = "Varnel Reader Source (*.lrs)|*.lrs";
+constexpr int TimerLrfMs = 1000;
+constexpr int TimerLoadFailedMs = 100;
+constexpr int TwipsPerPixel = 15;
+constexpr int StartWidthTwips = 9000, StartHeightTwips = 7000;
+
+// Toolbar keys with their tool tips and art, in the toolbar's order.
+struct ToolDef {
+    const char* Key;
+    const char* Tip;
+    wxArtID Art;
+};
+const ToolDef Tools[] = {
+    {"open", "open (F3)", wxART_FILE_OPEN},
+    {"save", "save (F4)", wxART_FILE_SAVE},
+    {"save as", "save as  (F5)", wxART_FILE_SAVE_AS},
+    {"undo", "undo (Ctrl+Z)", wxART_UNDO},
+    {"redo", "redo (Ctrl+Y)", wxART_REDO},
+    {"find/replace", "find/replace (F2)", wxART_FIND_AND_REPLACE},
+    {"font", "change font", wxART_HELP_SETTINGS},
+    {"make lrf", "make lrf", wxART_EXECUTABLE_FILE},
+    {"load to varnel", "load to Varnel (F11)", wxART_GO_FORWARD},
+    {"validate", "validate lrs (F8)", wxART_TICK_MARK},
+};
+
+wxString Wx(const std::string& utf8) {
+    return wxString::FromUTF8(utf8);
+}
+
+// A file dropped on the window, the message bar or the status bar.
+class LrsDropTarget : public wxFileDropTarget {
+  public:
+    explicit LrsDropTarget(LrsValidator* window) : window_(window) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override {
+        if (files.empty() || !window_) return false;
+        const std::string path = core::FromFsPath(files[0].utf8_string());
+        if (core::FolderExists(path)) return false;
+        window_->LoadLrsFile(path, true);
+        return true;
+    }
+
+  private:
+    wxWeakRef<LrsValidator> window_;
+};
+
+std::string FolderWithSeparator(const std::string& path) {
+    return core::FileOperation(core::FaFolderPart, path) + "\\";
+}
+
+void Sound(const char* name) {
+    core::PlaySoundFile(name, false);
+}
+
+}  // namespace
+
+std::string& LrsValidator::CurrentFilePath() {
+    static std::string path;
+    return path;
+}
+
+LrsValidator* LrsValidator::Current() {
+    return TheWindow;
+}
+
+LrsValidator* LrsValidator::Show(wxWindow* owner) {
+    if (!TheWindow) TheWindow = new LrsValidator(owner);
+    TheWindow->wxFrame::Show();
+    TheWindow->Raise();
+    return TheWindow;
+}
+
+void LrsValidator::SwitchCompileTimer(bool on) {
+    if (!TheWindow) return;
+    if (on)
+        TheWindow->TimerLrf.Start(TimerLrfMs);
+    else
+        TheWindow->TimerLrf.Stop();
+}
+
+void LrsValidator::Register(wxWindow* owner) {
+    core::ShellWait().ValidatorTimer = [](bool on) { SwitchCompileTimer(on); };
+    wxWeakRef<wxWindow> weakOwner(owner);
+    ExportHook().OpenLrsInValidator = [weakOwner] { OpenLrsInValidator(weakOwner.get()); };
+}
+
+void LrsValidator::OpenLrsInValidator(wxWindow* owner) {
+    if (!CopyFailedBuildToEditor()) return;
+    Show(owner)->TimerLoadFailed.StartOnce(TimerLoadFailedMs);
+}
+
+LrsValidator::LrsValidator(wxWindow* owner)
+    : wxFrame(owner, wxID_ANY, Caption, wxPoint(10, 10),
+              wxSize(StartWidthTwips / TwipsPerPixel, StartHeightTwips / TwipsPerPixel)) {
+    TimerLrf.SetOwner(this);
+    TimerLoadFailed.SetOwner(this);
+    clock_.SetOwner(this);
+    BuildToolbar();
+    BuildMenus();
+    BuildControls();
+    BindEvents();
+    ApplyEditorFont();
+    ShowClock();
+    clock_.Start(TimerLrfMs);
+}
+
+void LrsValidator::ShowClock() {
+    const wxDateTime now = wxDateTime::Now();
+    Status->SetStatusText(now.Format("%H:%M"), 3);
+    Status->SetStatusText(now.FormatDate(), 4);
+}
+
+void LrsValidator::BuildToolbar() {
+    TB = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
+    for (const ToolDef& t : Tools) {
+        const int id = wxWindow::NewControlId();
+        TB->AddTool(id, t.Key, wxArtProvider::GetBitmap(t.Art, wxART_TOOLBAR), t.Tip);
+        const std::string key = t.Key;
+        Bind(
+            wxEVT_TOOL, [this, key](wxCommandEvent&) { OnTool(key); }, id);
+    }
+    TB->Realize();
+}
+
+void LrsValidator::BuildMenus() {
+    auto* bar = new wxMenuBar;
+    auto item = [this](wxMenu* menu, const char* caption, const std::string& key) {
+        wxMenuItem* i = menu->Append(wxID_ANY, caption);
+        if (!key.empty())
+            Bind(
+                wxEVT_MENU, [this, key](wxCommandEvent&) { OnTool(key); }, i->GetId());
+    };
+    auto* file = new wxMenu;
+    item(file, "open lrs-file", "open");
+    item(file, "save lrs-file", "save");
+    item(file, "save lrs-file as", "save as");
+    file->AppendSeparator();
+    item(file, "exit", "exit");
+    auto* edit = new wxMenu;
+    item(edit, "undo", "");
+    item(edit, "redo", "");
+    auto* book = new wxMenu;
+    item(book, "validate lrs", "validate");
+    item(book, "make lrf", "make lrf");
+    bar->Append(file, "File");
+    bar->Append(edit, "Edit");
+    bar->Append(book, "eBook");
+    SetMenuBar(bar);
+}
+
+void LrsValidator::BuildControls() {
+    auto* panel = new wxPanel(this);
+    auto* options = new wxBoxSizer(wxHORIZONTAL);
+    Text1 = new wxStaticText(panel, wxID_ANY, "validate against");
+    ValidateOptL = new wxChoice(panel, wxID_ANY);
+    ValidateOptL->Append("schema");
+    ValidateOptL->Append("namespace");
+    ValidateOptL->SetStringSelection("namespace");
+    ValidateOptL->SetToolTip("validate against");
+    AutoLoadBookB = new wxCheckBox(panel, wxID_ANY, "auto load book");
+    options->Add(Text1, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    options->Add(ValidateOptL, 0, wxALL, 2);
+    options->AddSpacer(16);
+    options->Add(AutoLoadBookB, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    LrsEd = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                           wxTE_MULTILINE | wxTE_DONTWRAP);
+    StatusMsg = new wxStatusBar(panel, wxID_ANY, 0);
+    StatusMsg->SetFieldsCount(1);
+    Status = new wxStatusBar(panel, wxID_ANY, 0);
+    Status->SetFieldsCount(5);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(options, 0, wxEXPAND);
+    column->Add(LrsEd, 1, wxEXPAND);
+    column->Add(StatusMsg, 0, wxEXPAND);
+    column->Add(Status, 0, wxEXPAND);
+    panel->SetSizer(column);
+    for (wxWindow* w : {static_cast<wxWindow*>(panel), static_cast<wxWindow*>(StatusMsg),
+                        static_cast<wxWindow*>(Status)})
+        w->SetDropTarget(new LrsDropTarget(this));
+}
+
+void LrsValidator::BindEvents() {
+    Bind(wxEVT_SIZE, &LrsValidator::OnResize, this);
+    Bind(wxEVT_CLOSE_WINDOW, &LrsValidator::OnClose, this);
+    LrsEd->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
+        e.Skip();
+        CallAfter([this] { ShowEditorCaretPosition(true); });
+    });
+    Bind(
+        wxEVT_TIMER,
+        [this](wxTimerEvent&) {
+            const auto start = static_cast<uint32_t>(core::ShellWait().ToolRunStartTime);
+            ShowMessage(LrsCompileTimerText(winapi::TimeGetTime() - start));
+        },
+        TimerLrf.GetId());
+    Bind(
+        wxEVT_TIMER,
+        [this](wxTimerEvent&) {
+            TimerLoadFailed.Stop();
+            LoadLrsFile(core::JoinPath(core::Globals().LrsValidatorTmpOut, "tmp.lrs"), false);
+            ValidateLrs();
+        },
+        TimerLoadFailed.GetId());
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { ShowClock(); }, clock_.GetId());
+}
+
+void LrsValidator::OnTool(const std::string& key) {
+    static const std::map<std::string, void (LrsValidator::*)()> commands = {
+        {"open", &LrsValidator::LoadLrsInputFile_Dialog}, {"save", &LrsValidator::SaveLrsFile},
+        {"save as", &LrsValidator::SaveLrsFileAs_Dialog}, {"font", &LrsValidator::ChangeEditorFont},
+        {"make lrf", &LrsValidator::MakeLrfFromEditor},   {"validate", &LrsValidator::ValidateLrs},
+    };
+    if (key == "exit") {
+        Close(true);
+        return;
+    }
+    const auto it = commands.find(key);
+    if (it != commands.end()) (this->*(it->second))();
+}
+
+void LrsValidator::ShowMessage(const std::string& text) {
+    StatusMsg->SetStatusText(Wx(text), 0);
+}
+
+std::string LrsValidator::MessageText() const {
+    return StatusMsg->GetStatusText(0).utf8_string();
+}
+
+std::string LrsValidator::StatusText(int panel) const {
+    return Status->GetStatusText(panel - 1).utf8_string();
+}
+
+void LrsValidator::ClearValidatorStatus() {
+    Status->SetStatusText("", 0);
+    Status->SetStatusText("", 1);
+    ShowMessage("");
+}
+
+void LrsValidator::ShowEditorCaretPosition(bool showCode) {
+    long from = 0, to = 0;
+    LrsEd->GetSelection(&from, &to);
+    const std::string panel = LrsCaretPanelText(LrsEd->GetValue().utf8_string(),
+                                                LrsEd->GetInsertionPoint(), to - from, showCode);
+    Status->SetStatusText(Wx(panel), 1);
+}
+
+void LrsValidator::ShowFileLengthInStatus(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(core::ToFsPath(path), ec);
+    Status->SetStatusText(Wx(LrsFileLengthText(ec ? 0 : static_cast<int64_t>(size))), 2);
+}
+
+void LrsValidator::ApplyEditorFont() {
+    const auto& s = core::Settings();
+    wxFont font(wxFontInfo(static_cast<double>(s.LrsEditorFontSize))
+                    .FaceName(Wx(s.LrsEditorFontName))
+                    .Bold(s.LrsEditorFontBold));
+    LrsEd->SetFont(font);
+}
+
+void LrsValidator::ChangeEditorFont() {
+    wxFontData data;
+    data.SetInitialFont(LrsEd->GetFont());
+    data.EnableEffects(false);
+    wxFontDialog dialog(this, data);
+    dialog.SetTitle("Change Validator Font");
+    if (dialog.ShowModal() != wxID_OK) return;
+    const wxFont chosen = dialog.GetFontData().GetChosenFont();
+    auto& s = core::Settings();
+    s.LrsEditorFontName = chosen.GetFaceName().utf8_string();
+    s.LrsEditorFontSize = static_cast<float>(chosen.GetFractionalPointSize());
+    s.LrsEditorFontBold = chosen.GetWeight() >= wxFONTWEIGHT_BOLD;
+    ApplyEditorFont();
+}
+
+bool LrsValidator::LoadLrsFile(const std::string& path, bool copyTools) {
+    if (!core::FileExists(path)) return false;
+    if (copyTools) PrepareValidatorWorkFolder();
+    const LrsLoadResult r = lrf::LoadLrsFile(path);
+    if (r.Outcome != LrsLoadOutcome::Loaded) {
+        Sound("FileLoadError.wav");
+        if (!r.Message.empty()) core::MsgInfo(r.Message, Caption);
+        return false;
+    }
+    ClearValidatorStatus();
+    Status->SetStatusText("...loading file, wait please...", 0);
+    LrsEd->ChangeValue(Wx(r.Text));
+    LrsEd->SetInsertionPoint(0);
+    ShowFileLengthInStatus(path);
+    Status->SetStatusText("file loaded", 0);
+    SetTitle(Wx(std::string(Caption) + ": " + path));
+    Sound("DocComplete.wav");
+    CurrentFilePath() = path;
+    return true;
+}
+
+bool LrsValidator::SaveText(const std::string& path) {
+    const LrsSaveOutcome saved = lrf::SaveLrsFile(path, LrsEd->GetValue().utf8_string());
+    if (saved == LrsSaveOutcome::EmptyName) core::MsgInfo(LrsEmptyNameMessage);
+    return saved == LrsSaveOutcome::Saved;
+}
+
+void LrsValidator::SaveLrsFile() {
+    SaveText(CurrentFilePath());
+}
+
+void LrsValidator::LoadLrsInputFile_Dialog() {
+    wxFileDialog dialog(this, "Load New Lrs-file",
+                        Wx(core::ToFsPath(core::Settings().LrsOpenFolder)), "", LrsFilter,
+                        wxFD_OPEN);
+    if (dialog.ShowModal() != wxID_OK) return;
+    const std::string path = core::FromFsPath(dialog.GetPath().utf8_string());
+    if (core::FileExists(path) && LoadLrsFile(path, true))
+        core::Settings().LrsOpenFolder = FolderWithSeparator(path);
+}
+
+void LrsValidator::SaveLrsFileAs_Dialog() {
+    wxFileDialog dialog(this, "Save Lrs-file as",
+                        Wx(core::ToFsPath(core::Settings().LrsSaveFolder)),
+                        Wx(LrsSaveAsProposal(CurrentFilePath())), LrsFilter, wxFD_SAVE);
+    if (dialog.ShowModal() != wxID_OK) return;
+    const std::string path = core::FromFsPath(dialog.GetPath().utf8_string());
+    if (!SaveText(path)) {
+        Sound("FileLoadError.wav");
+        core::MsgInfo("file save failed", Caption);
+        return;
+    }
+    core::Settings().LrsSaveFolder = FolderWithSeparator(path);
+    CurrentFilePath() = path;
+    Status->SetStatusText("file saved", 0);
+    SetTitle(Wx(std::string(Caption) + ": " + path));
+}
+
+void LrsValidator::ValidateLrs() {
+    std::string reason;
+    if (!CheckXmlEngine(reason)) {
+        core::MsgInfo("the XML parser does not work: " + reason, "XML Check Error");
+        return;
+    }
+    const bool schema =
+        core::LowerAscii(ValidateOptL->GetStringSelection().utf8_string()) == "schema";
+    ShowMessage("...getting Book text...wait, please");
+    Status->SetStatusText("", 0);
+    const LrsValidation v =
+        ValidateLrsText(LrsEd->GetValue().utf8_string(), schema, LrsSchemaFsPath());
+    if (!v.Ok) {
+        Status->SetStatusText(Wx(v.StatusText), 0);
+        LrsEd->SetInsertionPoint(v.ErrorPos);
+        ShowEditorCaretPosition(false);
+    }
+    ShowMessage(v.Message);
+    Sound(v.Sound.c_str());
+}
+
+void LrsValidator::MakeLrfFromEditor() {
+    LrsCompileRequest request;
+    request.Text = LrsEd->GetValue().utf8_string();
+    request.WorkFolder = core::Globals().LrsValidatorTmpOut;
+    request.OutputFolder = core::Settings().LrfOutputFolder;
+    request.Russian = core::UseRussian();
+    const LrsCompileResult made = CompileLrsText(request);
+    if (!made.Ok) {
+        core::MsgInfo(made.Message);
+        return;
+    }
+    if (AutoLoadBookB->GetValue()) Hooks().OpenMadeBook(made.BookPath);
+    Sound("gunshot.wav");
+}
+
+void LrsValidator::OnResize(wxSizeEvent& event) {
+    event.Skip();
+    if (IsIconized()) return;
+    const wxSize size = GetSize();
+    const ValidatorLayout l = ArrangeValidatorControls(
+        {size.x * TwipsPerPixel, size.y * TwipsPerPixel, false, 0, TwipsPerPixel});
+    const wxSize wanted(l.Width / TwipsPerPixel, l.Height / TwipsPerPixel);
+    if (wanted.x > size.x || wanted.y > size.y) SetSize(wanted);
+    // The first panel takes what the fixed ones leave.
+    int widths[5] = {-1};
+    for (int i = 1; i < 5; ++i) widths[i] = l.PanelWidths[i] / TwipsPerPixel;
+    Status->SetStatusWidths(5, widths);
+}
+
+void LrsValidator::OnClose(wxCloseEvent& event) {
+    TimerLrf.Stop();
+    TimerLoadFailed.Stop();
+    clock_.Stop();
+    core::DeleteOutputFolder(core::Globals().LrsValidatorTmpOut);
+    if (TheWindow == this) TheWindow = nullptr;
+    event.Skip();
+}
+
+}  // namespace lrf
