@@ -57,9 +57,9 @@ class LitCoverPreviewView {
 };
 
 struct LitPreviewRequest {
-    std::string Picture;
+    std::string Picture = {};
     PictureSize Canvas = {};
-    std::string Colour;
+    std::string Colour = {};
     bool FixedWidth = false;
     float Width = 0;
 };
@@ -73,8 +73,8 @@ void ShowLitCoverPreview(const LitPreviewRequest& request, LitCoverPreviewView& 
 float LitFixedWidthFromBox(std::string& boxText);
 
 struct LitSaveRequest {
-    std::string Picture;
-    std::string Colour;
+    std::string Picture = {};
+    std::string Colour = {};
     bool PocketPc = false;
 };
 
