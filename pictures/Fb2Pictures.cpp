@@ -11,8 +11,6 @@
 namespace pictures {
 namespace {
 
-constexpr int32_t JpegCode = 1;
-constexpr int32_t PngCode = 3;
 const PictureSize Fb2Box{238, 318};
 constexpr float SmallestGivenSide = 20;
 
@@ -40,7 +38,7 @@ bool ConvertPicture(const Fb2PictureRequest& request, bool png, const std::strin
         const PictureSize size = Fb2PictureSize(request, own);
         picture.ResizePicture(RoundPixels(size.Width), RoundPixels(size.Height));
     }
-    picture.SetSaveFormat(png ? PngCode : JpegCode);
+    picture.SetSaveFormat(png ? imaging::PngSaveFormat : imaging::JpegSaveFormat);
     return picture.SaveBitmap(core::ToFsPath(work));
 }
 
@@ -98,7 +96,8 @@ std::string MakeFb2CoverImage(const std::string& source) {
     core::DeleteFiles(work);
     imaging::Picture picture;
     if (picture.LoadBitmap(core::ToFsPath(source))) {
-        picture.SetSaveFormat(extension == "png" ? PngCode : JpegCode);
+        picture.SetSaveFormat(extension == "png" ? imaging::PngSaveFormat
+                                                 : imaging::JpegSaveFormat);
         picture.SaveBitmap(core::ToFsPath(work));
     }
     const bool made = core::FileExists(work);

@@ -11,8 +11,6 @@
 namespace pictures {
 namespace {
 
-constexpr int32_t PngCode = 3;
-constexpr int32_t BmpCode = 4;
 constexpr int CentrePosition = 4;
 // A picture is enlarged at most this many times.
 constexpr float LargestGrowth = 2.5f;
@@ -79,7 +77,7 @@ bool MakeLitCoverImages(const std::string& picturePath, PictureSize canvas,
     if (LoadPicture(picture, picturePath)) {
         const float share = thumbnail ? LitThumbnailBorderShare : LitCoverBorderShare;
         ApplyLayout(picture, LayOutLitCover({canvas, OwnSize(picture), share}), colour);
-        picture.SetSaveFormat(PngCode);
+        picture.SetSaveFormat(imaging::PngSaveFormat);
         picture.SaveBitmap(core::ToFsPath(pcFile));
     }
     core::FileOperation(core::FaCopyFiles, pcFile,
@@ -96,7 +94,7 @@ void ShowLitCoverPreview(const LitPreviewRequest& request, LitCoverPreviewView& 
         {request.Canvas, OwnSize(picture), LitCoverBorderShare, request.FixedWidth, request.Width});
     ApplyLayout(picture, layout, request.Colour);
     const std::string preview = core::Globals().PreviewBitmapFile;
-    picture.SetSaveFormat(BmpCode);
+    picture.SetSaveFormat(imaging::BmpSaveFormat);
     picture.SaveBitmap(core::ToFsPath(preview));
     view.ShowPreviewPicture(preview);
     core::DeleteFiles(preview);
@@ -122,7 +120,7 @@ void SaveLitCoverFromPreview(const LitSaveRequest& request) {
     ApplyLayout(picture, *layout, request.Colour);
     const std::string pocket = core::JoinPath(folder, "coverPocket.png");
     const std::string pc = core::JoinPath(folder, "coverPC.png");
-    picture.SetSaveFormat(PngCode);
+    picture.SetSaveFormat(imaging::PngSaveFormat);
     if (picture.SaveBitmap(core::ToFsPath(request.PocketPc ? pocket : pc)))
         core::DeleteFiles(request.PocketPc ? pc : pocket);
 }

@@ -11,7 +11,6 @@
 namespace pictures {
 namespace {
 
-constexpr int32_t BmpCode = 4;
 constexpr int PreReductionLevel = 4;
 // The strips reach beyond the screen area by the window's frame.
 constexpr int StripLength = 498;
@@ -109,7 +108,7 @@ std::string MakeRocketPreviewBitmap(RocketPreviewRequest& request) {
     if (RocketPreReduction(request.Picture)) picture.PreReductionStep(PreReductionLevel);
     picture.ResizePicture(Whole(shown.Width), Whole(shown.Height));
     picture.ChangeColorDepth(BlackAndWhite.Count, BlackAndWhite.Dither, BlackAndWhite.Grey);
-    picture.SetSaveFormat(BmpCode);
+    picture.SetSaveFormat(imaging::BmpSaveFormat);
     picture.SaveBitmap(core::ToFsPath(work));
     return core::FileExists(work) ? work : "";
 }

@@ -10,9 +10,8 @@
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
-#include "core/TempProgramFolder.h"
 #include "pictures/forms/RocketPicPreviewF.h"
-#include "platform/imaging/Imaging.h"
+#include "pictures/tests/PictureFixture.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 
 namespace {
@@ -26,23 +25,12 @@ void Pump() {
     }
 }
 
-class RocketPicPreviewWindow : public ::testing::Test {
+// Pictures in a temporary program folder; the window goes after each case.
+class RocketPicPreviewWindow : public pictures::testing::PictureFixture {
   protected:
-    core::TempProgramFolder dir;
-    void SetUp() override {
-        core::InitGlobalDefinitions();
-        core::MakeDir(core::Globals().TmpOutFolder);
-    }
     void TearDown() override {
         pictures::RocketPicPreviewF::CloseIfOpen();
         Pump();
-    }
-    std::string MakePicture(const std::string& name, int width, int height) {
-        imaging::Picture picture;
-        picture.Create(width, height, {200, 60, 60});
-        const std::string path = dir / name;
-        picture.Save(core::ToFsPath(path), "PNG");
-        return path;
     }
 };
 
