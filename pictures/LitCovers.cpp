@@ -73,6 +73,12 @@ bool MakeLitCoverImages(const std::string& picturePath, PictureSize canvas,
     const std::string folder = core::Globals().TmpOutFolder;
     MakeFolder(folder);
     const std::string pcFile = core::JoinPath(folder, thumbnail ? "thumbPC.png" : "coverPC.png");
+    const std::string pocketFile =
+        core::JoinPath(folder, thumbnail ? "thumbPocket.png" : "coverPocket.png");
+    // The export judges by the PC file: one left by an earlier book must not
+    // stand for a picture that could not be read.
+    core::DeleteFiles(pcFile);
+    core::DeleteFiles(pocketFile);
     imaging::Picture picture;
     if (LoadPicture(picture, picturePath)) {
         const float share = thumbnail ? LitThumbnailBorderShare : LitCoverBorderShare;
@@ -80,9 +86,9 @@ bool MakeLitCoverImages(const std::string& picturePath, PictureSize canvas,
         picture.SetSaveFormat(imaging::PngSaveFormat);
         picture.SaveBitmap(core::ToFsPath(pcFile));
     }
-    core::FileOperation(core::FaCopyFiles, pcFile,
-                        core::JoinPath(folder, thumbnail ? "thumbPocket.png" : "coverPocket.png"));
-    return core::FileExists(pcFile);
+    if (!core::FileExists(pcFile)) return false;
+    core::FileOperation(core::FaCopyFiles, pcFile, pocketFile);
+    return true;
 }
 
 void ShowLitCoverPreview(const LitPreviewRequest& request, LitCoverPreviewView& view) {

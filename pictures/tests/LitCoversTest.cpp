@@ -102,6 +102,13 @@ TEST_F(LitCoversTest, CoverAndThumbnailLieCentredOnTheCanvas) {
     EXPECT_TRUE(core::FileExists(TmpOut("thumbPocket.png")));
 
     EXPECT_FALSE(MakeLitCoverImages(dir / "missing.png", {600, 800}, "#D4FFFF", false));
+
+    // A picture that cannot be read leaves no cover of an earlier book behind.
+    const std::string broken = dir / "broken.png";
+    core::WriteWholeFile(broken, "no picture");
+    EXPECT_FALSE(MakeLitCoverImages(broken, {600, 800}, "#D4FFFF", false));
+    EXPECT_FALSE(core::FileExists(TmpOut("coverPC.png")));
+    EXPECT_FALSE(core::FileExists(TmpOut("coverPocket.png")));
 }
 
 TEST_F(LitCoversTest, PreviewHandsItsBmpToTheWindowAndTheSaveRepeatsIt) {
