@@ -17,9 +17,6 @@
 namespace pictures {
 namespace {
 
-constexpr int32_t GifCode = 2;
-constexpr int32_t PngCode = 3;
-constexpr int32_t BmpCode = 4;
 constexpr int16_t PalettePngColourType = 3;
 // Millimetres to pixels of the iLiad's page.
 constexpr float PixelsPerMillimetre = 3.78f;
@@ -37,25 +34,34 @@ struct DeviceRow {
     Order Steps = Order::ReduceThenResize;
     // The image layer's step before resizing pictures that are no PNG.
     bool PreReduction = false;
-    int32_t Format = PngCode;
+    int32_t Format = imaging::PngSaveFormat;
     const char* OutputName = "";
 };
 
 const DeviceRow ReaderPageRow{{584, 754}, Colours::PictureSetting};
-const DeviceRow ReaderCoverRow{
-    {584, 754}, Colours::PictureSetting, {}, Order::ReduceThenResize, false,
-    GifCode,    "VarnelImgCover.gif"};
+const DeviceRow ReaderCoverRow{{584, 754},
+                               Colours::PictureSetting,
+                               {},
+                               Order::ReduceThenResize,
+                               false,
+                               imaging::GifSaveFormat,
+                               "VarnelImgCover.gif"};
 const DeviceRow LrfPageRow{{0, 750}, Colours::PictureSetting};
-const DeviceRow LrfCoverRow{{560, 750}, Colours::PictureSetting, {}, Order::ReduceThenResize, false,
-                            GifCode,    "VarnelImgCover.gif"};
+const DeviceRow LrfCoverRow{{560, 750},
+                            Colours::PictureSetting,
+                            {},
+                            Order::ReduceThenResize,
+                            false,
+                            imaging::GifSaveFormat,
+                            "VarnelImgCover.gif"};
 const DeviceRow LrfThumbnailRow{
-    {60, 80}, Colours::Fixed, {256, 0, 0},        Order::ReduceThenResize,
-    false,    GifCode,        "VarnelImgTumb.gif"};
-const DeviceRow ILiadPictureRow{{500, 600}, Colours::Fixed, {16, 0, 1}, Order::ReduceThenResize,
-                                false,      BmpCode};
+    {60, 80}, Colours::Fixed,         {256, 0, 0},        Order::ReduceThenResize,
+    false,    imaging::GifSaveFormat, "VarnelImgTumb.gif"};
+const DeviceRow ILiadPictureRow{
+    {500, 600}, Colours::Fixed, {16, 0, 1}, Order::ReduceThenResize, false, imaging::BmpSaveFormat};
 const DeviceRow ILiadCoverRow{
-    {500, 600}, Colours::Fixed, {256, 0, 1},          Order::ReduceThenResize,
-    false,      BmpCode,        "iLiadCoverImage.bmp"};
+    {500, 600}, Colours::Fixed,         {256, 0, 1},          Order::ReduceThenResize,
+    false,      imaging::BmpSaveFormat, "iLiadCoverImage.bmp"};
 const DeviceRow FranklinRow{{195, 235}, Colours::Fixed, {16, 5, 1}};
 const DeviceRow HiebookRow{{310, 470}};
 const DeviceRow RocketRow{{314, 470}, Colours::Fixed, BlackAndWhite, Order::ResizeThenReduce, true};
@@ -68,26 +74,32 @@ DeviceRow ImpPictureRow(const std::string& device) {
 
 DeviceRow ImpCoverRow(const std::string& device) {
     if (device == "GEB1150")
-        return {{318, 440}, Colours::Fixed, BlackAndWhite, Order::ResizeThenReduce,
-                true,       PngCode,        "ImgCov.png"};
-    return {{470, 600}, Colours::Fixed, {128, 0, 0}, Order::ResizeThenReduce,
-            false,      PngCode,        "ImgCov.png"};
+        return {{318, 440}, Colours::Fixed,         BlackAndWhite, Order::ResizeThenReduce,
+                true,       imaging::PngSaveFormat, "ImgCov.png"};
+    return {{470, 600}, Colours::Fixed,         {128, 0, 0}, Order::ResizeThenReduce,
+            false,      imaging::PngSaveFormat, "ImgCov.png"};
 }
 
 DeviceRow BookImageRow(const std::string& device) {
     const ColourReduction colours{128, 0, 0};
     const Order after = Order::ResizeThenReduce;
     if (device == "Kavo Reader")
-        return {{584, 754}, Colours::Fixed, colours, after, false, GifCode, "ImgCov.gif"};
+        return {{584, 754}, Colours::Fixed,         colours,     after,
+                false,      imaging::GifSaveFormat, "ImgCov.gif"};
     if (device == "Kavo Varnel")
-        return {{590, 765}, Colours::Fixed, colours, after, false, GifCode, "ImgCov.gif"};
+        return {{590, 765}, Colours::Fixed,         colours,     after,
+                false,      imaging::GifSaveFormat, "ImgCov.gif"};
     if (device == "Hiebook")
-        return {{300, 450}, Colours::Fixed, colours, after, false, PngCode, "ImgCov.png"};
+        return {{300, 450}, Colours::Fixed,         colours,     after,
+                false,      imaging::PngSaveFormat, "ImgCov.png"};
     if (device == "REB1200" || device == "GEB2150" || device == "SoftBook")
-        return {{470, 600}, Colours::Fixed, colours, after, false, PngCode, "ImgCov.png"};
+        return {{470, 600}, Colours::Fixed,         colours,     after,
+                false,      imaging::PngSaveFormat, "ImgCov.png"};
     if (device == "REB1100")
-        return {{318, 440}, Colours::Fixed, BlackAndWhite, after, false, PngCode, "ImgCov.png"};
-    return {{318, 440}, Colours::Fixed, {128, 0, 1}, after, true, PngCode, "ImgCov.png"};
+        return {{318, 440}, Colours::Fixed,         BlackAndWhite, after,
+                false,      imaging::PngSaveFormat, "ImgCov.png"};
+    return {{318, 440}, Colours::Fixed,         {128, 0, 1}, after,
+            true,       imaging::PngSaveFormat, "ImgCov.png"};
 }
 
 // One run of the pipeline.

@@ -11,8 +11,6 @@
 namespace pictures {
 namespace {
 
-constexpr int32_t JpegCode = 1;
-constexpr int32_t PngCode = 3;
 const PictureSize Fb2Box{238, 318};
 constexpr float SmallestGivenSide = 20;
 
@@ -40,8 +38,20 @@ bool ConvertPicture(const Fb2PictureRequest& request, bool png, const std::strin
         const PictureSize size = Fb2PictureSize(request, own);
         picture.ResizePicture(RoundPixels(size.Width), RoundPixels(size.Height));
     }
-    picture.SetSaveFormat(png ? PngCode : JpegCode);
+    picture.SetSaveFormat(png ? imaging::PngSaveFormat : imaging::JpegSaveFormat);
     return picture.SaveBitmap(core::ToFsPath(work));
+}
+
+// The work file's bytes, or "" when nothing was written; the work file goes.
+std::string TakeWorkFile(const std::string& work) {
+    std::string bytes;
+    if (core::FileExists(work)) bytes = core::ReadWholeFile(work);
+    core::DeleteFiles(work);
+    return bytes;
+}
+
+std::string WorkFile(const std::string& extension) {
+    return core::JoinPath(core::Globals().TmpOutFolder, "fb2tmp." + extension);
 }
 
 // A JPEG by its first bytes, whatever its name says.
@@ -62,8 +72,7 @@ bool MakeFb2BinaryImage(const Fb2PictureRequest& request, std::string& binaryLis
     const std::string extension =
         core::LowerAnsi(core::FileOperation(core::FaExtension, request.Id));
     const bool png = extension == "png";
-    const std::string work =
-        core::JoinPath(core::Globals().TmpOutFolder, png ? "fb2tmp.png" : "fb2tmp.jpg");
+    const std::string work = WorkFile(png ? "png" : "jpg");
     core::DeleteFiles(work);
     // Only a real JPEG may go in unchanged under "image/jpeg"; any other
     // source is encoded as one.
@@ -71,14 +80,30 @@ bool MakeFb2BinaryImage(const Fb2PictureRequest& request, std::string& binaryLis
         core::FileOperation(core::FaCopyFiles, request.Source, work);
     else
         ConvertPicture(request, png, work);
-    bool made = false;
-    if (core::FileExists(work)) {
-        binaryList += "\r\n" + Fb2BinaryElement(png ? "image/png" : "image/jpeg", request.Id,
-                                                core::ReadWholeFile(work));
-        made = true;
-    }
-    core::DeleteFiles(work);
+    const bool made = core::FileExists(work);
+    const std::string bytes = TakeWorkFile(work);
+    if (made)
+        binaryList +=
+            "\r\n" + Fb2BinaryElement(png ? "image/png" : "image/jpeg", request.Id, bytes);
     return made;
+}
+
+std::string MakeFb2CoverImage(const std::string& source) {
+    if (!core::FileExists(source)) return "";
+    std::string extension = core::LowerAnsi(core::FileOperation(core::FaExtension, source));
+    if (extension != "jpg") extension = "png";
+    const std::string work = WorkFile(extension);
+    core::DeleteFiles(work);
+    imaging::Picture picture;
+    if (picture.LoadBitmap(core::ToFsPath(source))) {
+        picture.SetSaveFormat(extension == "png" ? imaging::PngSaveFormat
+                                                 : imaging::JpegSaveFormat);
+        picture.SaveBitmap(core::ToFsPath(work));
+    }
+    const bool made = core::FileExists(work);
+    const std::string bytes = TakeWorkFile(work);
+    if (!made) return "";
+    return Fb2BinaryElement("image/" + extension, "cover." + extension, bytes);
 }
 
 }  // namespace pictures

@@ -22,6 +22,12 @@ struct Fb2PictureRequest {
 // the list unchanged) when the source is missing or cannot be encoded.
 bool MakeFb2BinaryImage(const Fb2PictureRequest& request, std::string& binaryList);
 
+// The cover's binary element ("cover.png" or "cover.jpg" by the source's
+// extension; any other extension gives a PNG), at the picture's own size and
+// colours; "" when the source is missing or cannot be encoded. The list is
+// the caller's to fill.
+std::string MakeFb2CoverImage(const std::string& source);
+
 // The element text of one encoded picture.
 std::string Fb2BinaryElement(const std::string& contentType, const std::string& id,
                              const std::string& bytes);

@@ -8,7 +8,6 @@
 namespace pictures {
 namespace {
 
-constexpr int32_t PngCode = 3;
 constexpr int64_t PalmReaderByteLimit = 65000;
 constexpr float ShrinkFactor = 0.8f;
 constexpr int ShrinkSteps = 10;
@@ -52,7 +51,7 @@ PictureSize FirstSize(const PalmJob& job, PictureSize own, PictureSize box) {
 
 void SaveAt(imaging::Picture& picture, PictureSize size, const std::string& output) {
     picture.ResizePicture(RoundPixels(size.Width), RoundPixels(size.Height));
-    picture.SetSaveFormat(PngCode);
+    picture.SetSaveFormat(imaging::PngSaveFormat);
     picture.SaveBitmap(core::ToFsPath(output));
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "pictures/LitCovers.h"
 #include "platform/html/TextRange.h"
 
 namespace pictures {
@@ -14,6 +15,9 @@ struct PicturesState {
     // The range of the book that the double click on a picture (or the font
     // window) stored; the picture window selects it again when it closes.
     std::optional<html::TextRange> SavedSelectionRange;
+    // The layout of the last MS Reader cover preview, which a save from the
+    // preview applies again.
+    std::optional<LitLayout> LitCoverLayout;
 };
 PicturesState& Pictures();
 void ResetPictures();

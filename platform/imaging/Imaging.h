@@ -41,6 +41,7 @@ const std::array<Rgb, 256>& StandardPalette();
 // that GetSaveFormatForExtension gives out. The encoder name behind a code, or
 // an empty text when this build writes no such format.
 std::string SaveFormatName(int code);
+inline constexpr int JpegSaveFormat = 1, GifSaveFormat = 2, PngSaveFormat = 3, BmpSaveFormat = 4;
 
 // The decoder name for a lower-case extension without the dot, or an empty
 // text when the layer does not read that type.
