@@ -14,6 +14,10 @@ struct PicturesState {
     // The range of the book that the double click on a picture (or the font
     // window) stored; the picture window selects it again when it closes.
     std::optional<html::TextRange> SavedSelectionRange;
+    // The picture dialog edits a picture of the book (set only by the double
+    // click on a picture), and the dialog is loaded.
+    bool PictureEditMode = false;
+    bool PictureDialogOpen = false;
 };
 PicturesState& Pictures();
 void ResetPictures();

@@ -56,6 +56,7 @@
 #include "mainwin/forms/frmTBCustomise.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
+#include "pictures/forms/InsertHTMLPicture.h"
 #include "platform/html/TextRange.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTextState.h"
@@ -67,7 +68,7 @@ const char* const FrameCommandNames[] = {
     "Exit",           "OpenRecentBook",   "InputSettingsF", "BookOrganizerF",     "Print",
     "PageSetup",      "PrintPreview",     "SpellCheckF",    "InsertTableF",       "ColorsF1",
     "FindReplaceWbF", "CleanUpF",         "EncodingF",      "SpecialCharactersF", "FontsReaderF",
-    "TtfWidthTestF",  "Fb2SectionEditorF"};
+    "TtfWidthTestF",  "Fb2SectionEditorF", "ShowInsertPicture"};
 
 const char* const PanelKeys[] = {"msg", "SymNum", "TotPg", "Lang"};
 
@@ -253,6 +254,7 @@ Form1::~Form1() {
     for (const char* name : FrameCommandNames) UnregisterCommand(name);
     core::SettingsWindowHooks().ShowToolbarCustomise.Clear();
     core::SettingsDialogHooks().ShowColorElements.Clear();
+    editops::Hooks().PictureEditDblClick.Clear();
     if (MenuSurface() == menus_.get()) SetMenuSurface(nullptr);
     SetContextMenuWindow(nullptr, nullptr);
     SetRecentMenuView(nullptr);
@@ -598,6 +600,13 @@ void Form1::RegisterFrameCommands() {
     RegisterCommand("TtfWidthTestF",
                     [this](const CommandArgs&) { hyphen::TtfWidthTestF::Show(this); });
     RegisterFormMakerWindows(this);
+    // The picture dialog: modeless, one at a time.
+    RegisterCommand("ShowInsertPicture", [this](const CommandArgs&) {
+        pictures::InsertHTMLPicture::ShowForInsert(this);
+    });
+    editops::Hooks().PictureEditDblClick = [this] {
+        pictures::InsertHTMLPicture::Picture_EditDblClick(this);
+    };
 }
 
 // Just below the toolbar's 17th button, over the top left of the book view;
