@@ -33,6 +33,7 @@
 #include "corrector/forms/SpecialCharactersF.h"
 #include "editops/ColumnResize.h"
 #include "editops/DragDrop.h"
+#include "editops/EditopsHooks.h"
 #include "editops/forms/InsertTableF.h"
 #include "fb2/forms/Fb2SectionEditorF.h"
 #include "hyphen/forms/TtfWidthTestF.h"
@@ -65,9 +66,9 @@ namespace mainwin {
 namespace {
 
 const char* const FrameCommandNames[] = {
-    "Exit",           "OpenRecentBook",   "InputSettingsF", "BookOrganizerF",     "Print",
-    "PageSetup",      "PrintPreview",     "SpellCheckF",    "InsertTableF",       "ColorsF1",
-    "FindReplaceWbF", "CleanUpF",         "EncodingF",      "SpecialCharactersF", "FontsReaderF",
+    "Exit",           "OpenRecentBook",    "InputSettingsF",   "BookOrganizerF",     "Print",
+    "PageSetup",      "PrintPreview",      "SpellCheckF",      "InsertTableF",       "ColorsF1",
+    "FindReplaceWbF", "CleanUpF",          "EncodingF",        "SpecialCharactersF", "FontsReaderF",
     "TtfWidthTestF",  "Fb2SectionEditorF", "ShowInsertPicture"};
 
 const char* const PanelKeys[] = {"msg", "SymNum", "TotPg", "Lang"};

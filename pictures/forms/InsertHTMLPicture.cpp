@@ -7,6 +7,7 @@
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -109,9 +110,9 @@ void InsertHTMLPicture::Picture_EditDblClick(wxWindow* owner) {
 }
 
 InsertHTMLPicture::InsertHTMLPicture(wxWindow* owner)
-    : wxFrame(owner, wxID_ANY, " Insert/Edit Picture", wxDefaultPosition, wxDefaultSize,
-              wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_FLOAT_ON_PARENT |
-                  wxFRAME_TOOL_WINDOW),
+    : wxFrame(
+          owner, wxID_ANY, " Insert/Edit Picture", wxDefaultPosition, wxDefaultSize,
+          wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW),
       size_(KeptSizeFields()) {
     InstanceSlot() = this;
     size_.KeepRatio = true;
@@ -249,7 +250,8 @@ wxSizer* InsertHTMLPicture::MakeSizeRows() {
     NewHeightB = number(false);
     WidthPercentB = number(false);
     HeightPercentB = number(false);
-    WidthUpDown = new wxSpinButton(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    WidthUpDown =
+        new wxSpinButton(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     HeightUpDown =
         new wxSpinButton(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     for (auto [name, own, pixels, percent, arrows] :
@@ -323,11 +325,11 @@ wxSizer* InsertHTMLPicture::MakeButtonRows() {
 // Its left edge 2 pixels from the screen's, its bottom above the screen's
 // lower edge by two sizing frames and 2 pixels.
 void InsertHTMLPicture::PlaceAtBottomLeft() {
-    const wxRect screen = wxDisplay(wxDisplay::GetFromWindow(GetParent()) == wxNOT_FOUND
-                                        ? 0u
-                                        : static_cast<unsigned>(
-                                              wxDisplay::GetFromWindow(GetParent())))
-                              .GetGeometry();
+    const wxRect screen =
+        wxDisplay(wxDisplay::GetFromWindow(GetParent()) == wxNOT_FOUND
+                      ? 0u
+                      : static_cast<unsigned>(wxDisplay::GetFromWindow(GetParent())))
+            .GetGeometry();
     const int frame = std::max(wxSystemSettings::GetMetric(wxSYS_FRAMESIZE_Y, this), 0);
     Move(screen.x + 2, screen.y + screen.height - (GetSize().y + 2 * frame + 2));
 }
@@ -444,8 +446,7 @@ void InsertHTMLPicture::RestoreHTMLPictureParameters() {
 void InsertHTMLPicture::ShowReadBack(const PictureDialogValues& values) {
     HtmImagelSrc->ChangeValue(U(core::Utf8Text(values.Source)));
     if (!values.Found) {
-        for (wxTextCtrl* box : {BorderB, HorSpaceB, VertSpaceB})
-            box->ChangeValue("");
+        for (wxTextCtrl* box : {BorderB, HorSpaceB, VertSpaceB}) box->ChangeValue("");
         AlignB->SetValue("");
         for (std::string* text : {&size_.OwnWidthText, &size_.OwnHeightText, &size_.NewWidth,
                                   &size_.NewHeight, &size_.WidthPercent, &size_.HeightPercent})
@@ -530,7 +531,8 @@ void InsertHTMLPicture::InsertNewHtmlPicture() {
     if (!doc) return;
     const std::string before = logic_.PicturePath;
     const bool inserted = logic_.InsertNewPicture(*doc, ApplyFields());
-    if (logic_.PicturePath != before) ImFileNameB->ChangeValue(U(core::Utf8Text(logic_.PicturePath)));
+    if (logic_.PicturePath != before)
+        ImFileNameB->ChangeValue(U(core::Utf8Text(logic_.PicturePath)));
     if (inserted || core::FileExists(logic_.PicturePath)) SetButtonStates(true, true, true);
 }
 
