@@ -66,10 +66,10 @@ namespace mainwin {
 namespace {
 
 const char* const FrameCommandNames[] = {
-    "Exit",           "OpenRecentBook",    "InputSettingsF",   "BookOrganizerF",     "Print",
-    "PageSetup",      "PrintPreview",      "SpellCheckF",      "InsertTableF",       "ColorsF1",
-    "FindReplaceWbF", "CleanUpF",          "EncodingF",        "SpecialCharactersF", "FontsReaderF",
-    "TtfWidthTestF",  "Fb2SectionEditorF", "ShowInsertPicture"};
+    "Exit",           "OpenRecentBook",   "InputSettingsF", "BookOrganizerF",     "Print",
+    "PageSetup",      "PrintPreview",     "SpellCheckF",    "InsertTableF",       "ColorsF1",
+    "FindReplaceWbF", "CleanUpF",         "EncodingF",      "SpecialCharactersF", "FontsReaderF",
+    "TtfWidthTestF",  "Fb2SectionEditorF"};
 
 const char* const PanelKeys[] = {"msg", "SymNum", "TotPg", "Lang"};
 
@@ -255,6 +255,7 @@ Form1::~Form1() {
     for (const char* name : FrameCommandNames) UnregisterCommand(name);
     core::SettingsWindowHooks().ShowToolbarCustomise.Clear();
     core::SettingsDialogHooks().ShowColorElements.Clear();
+    UnregisterCommand("ShowInsertPicture");
     editops::Hooks().PictureEditDblClick.Clear();
     if (MenuSurface() == menus_.get()) SetMenuSurface(nullptr);
     SetContextMenuWindow(nullptr, nullptr);
