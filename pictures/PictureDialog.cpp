@@ -14,6 +14,7 @@
 #include "pictures/PictureUtilities.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
+#include "platform/winapi/Clipboard.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextPrimitives.h"
@@ -76,6 +77,24 @@ bool PictureDialogLogic::TakeIn(const std::string& path) {
     std::string prepared = path;
     if (!PreparePictureForInsert(prepared, false, MakeName)) return false;
     PicturePath = prepared;
+    return true;
+}
+
+bool PictureDialogLogic::TakeClipboardPicture() {
+    winapi::IClipboard& clip = winapi::Clipboard();
+    if (clip.GetText()) return false;
+    const std::string staging = PictureStagingFolder();
+    if (staging.empty()) return false;
+    core::MakeDir(staging);
+    const std::string bmp = core::JoinPath(staging, MakeName("bmp"));
+    if (!clip.SaveBitmap(core::ToFsPath(bmp)) || !core::FileExists(bmp)) return false;
+    std::string taken = core::JoinPath(staging, MakeName("jpg"));
+    if (ConvertPictureByExtension("jpg", bmp, taken, true)) {
+        if (core::FileExists(bmp)) core::DeleteFiles(bmp);
+    } else {
+        taken = bmp;
+    }
+    PicturePath = taken;
     return true;
 }
 

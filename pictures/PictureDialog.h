@@ -51,6 +51,10 @@ class PictureDialogLogic {
     // A chosen or dropped picture copied into the staging folder; it then
     // becomes the current picture. False when it could not be taken in.
     bool TakeIn(const std::string& path);
+    // The clipboard's picture saved into the staging folder as a JPEG (the
+    // bitmap when it would not convert). False, nothing changed, when the
+    // clipboard holds text or no picture.
+    bool TakeClipboardPicture();
     // A new picture at the selection; false when nothing was inserted.
     bool InsertNewPicture(html::Document& doc, const PictureApplyFields& fields);
     // The edit written over the picture read back. A picture of another

@@ -508,7 +508,11 @@ void InsertHTMLPicture::TakeDroppedPicture(const wxArrayString& files) {
     TakeIn(core::FromFsPath(std::string(files[0].utf8_str())));
 }
 
-void InsertHTMLPicture::PasteClipboardPicture() {}
+void InsertHTMLPicture::PasteClipboardPicture() {
+    if (!logic_.TakeClipboardPicture()) return;
+    Pictures().PictureEditMode = false;
+    LoadDialogPicture(false, false);
+}
 
 // ---- the buttons
 

@@ -10,6 +10,7 @@
 #include "pictures/tests/PictureFixture.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
+#include "platform/winapi/Clipboard.h"
 #include "textlib/HtmlTextState.h"
 
 namespace pictures {
@@ -46,6 +47,7 @@ class PictureDialogOnBook : public testing::PictureFixture {
         bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
         core::Misc().Beep.Clear();
         textlib::HtmlText().BookFolder.clear();
+        winapi::SetClipboard(nullptr);
     }
     void CaretIn(const char* id, int characters) {
         html::TextRange r(&doc, 0, 0);
@@ -161,6 +163,32 @@ TEST_F(PictureDialogOnBook, DeleteCutsOnlyAPictureOrItsLoneBlock) {
     EXPECT_EQ(doc.GetElementsByTagName("IMG").Length(), 0);
     EXPECT_NE(doc.GetElementById("a"), nullptr);
     EXPECT_FALSE(core::Globals().BookSaved);
+}
+
+}  // namespace
+}  // namespace pictures
+
+namespace pictures {
+namespace {
+
+// The clipboard's picture becomes a JPEG in the staging folder; text on the
+// clipboard, or no picture, leaves the dialog's picture as it was.
+TEST_F(PictureDialogOnBook, ClipboardPictureIsStagedAsAJpeg) {
+    winapi::MemoryClipboard clip;
+    winapi::SetClipboard(&clip);
+    dialog.PicturePath = "kept";
+    EXPECT_FALSE(dialog.TakeClipboardPicture());
+    clip.bitmapFile = core::ReadWholeFile(MakePicture("copied.bmp", 12, 8));
+    clip.SetText("words");
+    EXPECT_FALSE(dialog.TakeClipboardPicture());
+    EXPECT_EQ(dialog.PicturePath, "kept");
+
+    clip.Empty();
+    clip.bitmapFile = core::ReadWholeFile(MakePicture("copied.bmp", 12, 8));
+    ASSERT_TRUE(dialog.TakeClipboardPicture());
+    EXPECT_EQ(dialog.PicturePath, core::JoinPath(book, "TmpImg\\pRnd_0000000003.jpg"));
+    EXPECT_EQ(Read(dialog.PicturePath).Width, 12);
+    EXPECT_FALSE(core::FileExists(core::JoinPath(book, "TmpImg\\pRnd_0000000002.bmp")));
 }
 
 }  // namespace
