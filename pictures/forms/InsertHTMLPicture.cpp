@@ -34,7 +34,7 @@ constexpr int PreviewWidth = 160, PreviewHeight = 120, NumberWidth = 60;
 constexpr float TwipsPerPixel = 15;
 
 const char* const HintText =
-    "drag and drop\r\nyour picture here\r\nor browse it using\r\n\"browse\" botton";
+    "drag and drop\nyour picture here\nor browse it using\n\"browse\" botton";
 const char* const FileFilter =
     "(*.bmp;*.cur;*.emf;*.gif;*.ico;*.jpg;*.png;*.wmf)|*.bmp;*.cur;*.emf;*.gif;*.ico;*.jpg;*.png;"
     "*.wmf|BMP - Windows Bitmap|*.bmp|CUR - Windows Cursor|*.cur|EMF - Windows Enhanced "
@@ -63,6 +63,13 @@ void SetText(wxTextCtrl* box, const std::string& text) {
 PictureSizeFields& KeptSizeFields() {
     static PictureSizeFields fields;
     return fields;
+}
+
+// The picture check's copy of a PNG goes once the preview was shown.
+void DropPreviewCopy() {
+    std::string& copy = Pictures().PreviewCopyPath;
+    if (!copy.empty()) core::DeleteFiles(copy);
+    copy.clear();
 }
 
 html::Document* Book() {
@@ -376,9 +383,7 @@ void InsertHTMLPicture::LoadDialogPicture(bool editPrepared, bool keepFields) {
         size_.LoadPicture(width, height);
         ShowSizeTexts();
     }
-    std::string& copy = Pictures().PreviewCopyPath;
-    if (!copy.empty()) core::DeleteFiles(copy);
-    copy.clear();
+    DropPreviewCopy();
 }
 
 // The picture fitted into the preview box, from its preview copy when the
@@ -485,7 +490,10 @@ void InsertHTMLPicture::TakeIn(const std::string& path) {
         logic_.PicturePath.clear();
         return;
     }
-    if (!logic_.TakeIn(path)) return;
+    if (!logic_.TakeIn(path)) {
+        DropPreviewCopy();
+        return;
+    }
     Pictures().PictureEditMode = false;
     LoadDialogPicture(false, false);
 }

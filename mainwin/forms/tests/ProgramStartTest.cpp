@@ -714,16 +714,21 @@ bool CaretInView(mainwin::Form1* form, int block, const char* where, int offset)
 }
 
 // The screen point of the middle of the first line of top block i.
-wxPoint BlockPoint(mainwin::Form1* form, int block) {
+// The screen point of a script's "x,y" answer in page coordinates.
+wxPoint ScriptPointOnScreen(mainwin::Form1* form, const std::string& script) {
     webview::WebViewSurface& view = form->BookView();
     std::string r;
-    view.Script("(function(){var b=fc.known[" + std::to_string(block) +
-                    "].getBoundingClientRect(); return Math.round(b.left+b.width/2)+','+"
-                    "Math.round(b.top+8);})()",
-                &r);
+    view.Script(script, &r);
     const double z = view.View()->GetZoomFactor();
     const int x = std::atoi(r.c_str()), y = std::atoi(r.substr(r.find(',') + 1).c_str());
     return view.View()->ClientToScreen(wxPoint(static_cast<int>(x * z), static_cast<int>(y * z)));
+}
+
+wxPoint BlockPoint(mainwin::Form1* form, int block) {
+    return ScriptPointOnScreen(form,
+                               "(function(){var b=fc.known[" + std::to_string(block) +
+                                   "].getBoundingClientRect(); return "
+                                   "Math.round(b.left+b.width/2)+','+Math.round(b.top+8);})()");
 }
 
 // The pointer and the keys on the book through the page's events and the
@@ -2544,15 +2549,10 @@ namespace {
 
 // The screen point of the middle of the book's first picture in the view.
 wxPoint PicturePoint(mainwin::Form1* form) {
-    webview::WebViewSurface& view = form->BookView();
-    std::string r;
-    view.Script(
+    return ScriptPointOnScreen(
+        form,
         "(function(){var b=document.querySelector('img').getBoundingClientRect();"
-        " return Math.round(b.left+b.width/2)+','+Math.round(b.top+b.height/2);})()",
-        &r);
-    const double z = view.View()->GetZoomFactor();
-    const int x = std::atoi(r.c_str()), y = std::atoi(r.substr(r.find(',') + 1).c_str());
-    return view.View()->ClientToScreen(wxPoint(static_cast<int>(x * z), static_cast<int>(y * z)));
+        " return Math.round(b.left+b.width/2)+','+Math.round(b.top+b.height/2);})()");
 }
 
 // F5 opens the picture dialog; a dropped PNG goes into the text at the caret
