@@ -83,6 +83,7 @@
 #include "mainwin/ShutDown.h"
 #include "mainwin/WindowEvents.h"
 #include "pictures/DevicePictures.h"
+#include "pictures/PictureDialog.h"
 #include "pictures/PictureMarkup.h"
 #include "pictures/PictureUtilities.h"
 #include "pictures/PicturesState.h"
@@ -282,6 +283,10 @@ void BindPictures() {
             return editops::MakeRandomFileName(extension, true, "");
         });
     };
+    pictures::PictureDialogServices& dialog = pictures::DialogServices();
+    dialog.SelectionEdgeElementIndex = &corrector::SelectionEdgeElement;
+    dialog.UndoLastChange = [](html::Document& doc) { return corrector::UndoRedo(doc, "undo"); };
+    dialog.ReleaseDoubleClickRange = [] { BookEvents().DoubleClickRange.reset(); };
 }
 
 void BindImporterHooks() {

@@ -18,6 +18,10 @@ struct PicturesState {
     // The layout of the last MS Reader cover preview, which a save from the
     // preview applies again.
     std::optional<LitLayout> LitCoverLayout;
+    // The picture dialog edits a picture of the book (set only by the double
+    // click on a picture), and the dialog is loaded.
+    bool PictureEditMode = false;
+    bool PictureDialogOpen = false;
 };
 PicturesState& Pictures();
 void ResetPictures();

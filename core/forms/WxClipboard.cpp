@@ -1,7 +1,9 @@
 #include "core/forms/WxClipboard.h"
 
+#include <wx/bitmap.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/filefn.h>
 
 namespace core {
 
@@ -106,6 +108,18 @@ std::optional<std::vector<uint8_t>> WxClipboard::GetFormat(const std::string& fo
     }
     if (!wasOpen) Close();
     return result;
+}
+
+bool WxClipboard::SaveBitmap(const std::string& fsPath) {
+    bool wasOpen = open_;
+    if (!wasOpen && !Open()) return false;
+    wxBitmapDataObject data;
+    const bool got = wxTheClipboard->IsSupported(wxDF_BITMAP) && wxTheClipboard->GetData(data);
+    if (!wasOpen) Close();
+    if (!got || !data.GetBitmap().IsOk()) return false;
+    // Written beside its place and moved there whole.
+    const wxString path = wxString::FromUTF8(fsPath.c_str()), part = path + ".part";
+    return data.GetBitmap().SaveFile(part, wxBITMAP_TYPE_BMP) && wxRenameFile(part, path, true);
 }
 
 void InstallWxClipboard() {

@@ -16,6 +16,7 @@ class WxClipboard : public winapi::IClipboard {
     void SetFormat(const std::string& formatName, const std::vector<uint8_t>& block) override;
     bool HasFormat(const std::string& formatName) override;
     std::optional<std::vector<uint8_t>> GetFormat(const std::string& formatName) override;
+    bool SaveBitmap(const std::string& fsPath) override;
 
   private:
     // What this program has put on the clipboard since it was last emptied:

@@ -33,6 +33,7 @@
 #include "corrector/forms/SpecialCharactersF.h"
 #include "editops/ColumnResize.h"
 #include "editops/DragDrop.h"
+#include "editops/EditopsHooks.h"
 #include "editops/forms/InsertTableF.h"
 #include "fb2/forms/Fb2SectionEditorF.h"
 #include "hyphen/forms/TtfWidthTestF.h"
@@ -56,6 +57,7 @@
 #include "mainwin/forms/frmTBCustomise.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
+#include "pictures/forms/InsertHTMLPicture.h"
 #include "platform/html/TextRange.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTextState.h"
@@ -253,6 +255,8 @@ Form1::~Form1() {
     for (const char* name : FrameCommandNames) UnregisterCommand(name);
     core::SettingsWindowHooks().ShowToolbarCustomise.Clear();
     core::SettingsDialogHooks().ShowColorElements.Clear();
+    UnregisterCommand("ShowInsertPicture");
+    editops::Hooks().PictureEditDblClick.Clear();
     if (MenuSurface() == menus_.get()) SetMenuSurface(nullptr);
     SetContextMenuWindow(nullptr, nullptr);
     SetRecentMenuView(nullptr);
@@ -598,6 +602,13 @@ void Form1::RegisterFrameCommands() {
     RegisterCommand("TtfWidthTestF",
                     [this](const CommandArgs&) { hyphen::TtfWidthTestF::Show(this); });
     RegisterFormMakerWindows(this);
+    // The picture dialog: modeless, one at a time.
+    RegisterCommand("ShowInsertPicture", [this](const CommandArgs&) {
+        pictures::InsertHTMLPicture::ShowForInsert(this);
+    });
+    editops::Hooks().PictureEditDblClick = [this] {
+        pictures::InsertHTMLPicture::Picture_EditDblClick(this);
+    };
 }
 
 // Just below the toolbar's 17th button, over the top left of the book view;

@@ -1,5 +1,7 @@
 #include "platform/winapi/Clipboard.h"
 
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <mutex>
 
@@ -14,6 +16,18 @@ IClipboard*& Slot() {
 IClipboard& Clipboard() {
     static MemoryClipboard memory;
     return Slot() ? *Slot() : memory;
+}
+
+bool MemoryClipboard::SaveBitmap(const std::string& fsPath) {
+    if (!bitmapFile) return false;
+    // Written beside its place and moved there whole.
+    const std::string part = fsPath + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (!out.write(bitmapFile->data(), static_cast<std::streamsize>(bitmapFile->size())))
+            return false;
+    }
+    return std::rename(part.c_str(), fsPath.c_str()) == 0;
 }
 
 void SetClipboard(IClipboard* clipboard) {

@@ -25,6 +25,9 @@ class IClipboard {
     virtual void SetFormat(const std::string& formatName, const std::vector<uint8_t>& block) = 0;
     virtual bool HasFormat(const std::string& formatName) = 0;
     virtual std::optional<std::vector<uint8_t>> GetFormat(const std::string& formatName) = 0;
+    // The clipboard's picture written as a Windows bitmap to a file-system
+    // path; false when it holds no picture or nothing was written.
+    virtual bool SaveBitmap(const std::string& fsPath) = 0;
 };
 
 class MemoryClipboard : public IClipboard {
@@ -35,6 +38,7 @@ class MemoryClipboard : public IClipboard {
         text_.reset();
         html_.reset();
         formats_.clear();
+        bitmapFile.reset();
     }
     void SetText(const std::string& utf8) override { text_ = utf8; }
     std::optional<std::string> GetText() override { return text_; }
@@ -58,8 +62,11 @@ class MemoryClipboard : public IClipboard {
             if (f.first == name) return f.second;
         return std::nullopt;
     }
+    bool SaveBitmap(const std::string& fsPath) override;
     // Stands for another program that keeps the clipboard open.
     bool lockedByOther = false;
+    // The bytes of a bitmap file that stands for a copied picture.
+    std::optional<std::string> bitmapFile;
 
   private:
     std::optional<std::string> text_, html_;

@@ -72,11 +72,14 @@
 #include "mainwin/forms/frmTBCustomise.h"
 #include "pictures/ColorTable.h"
 #include "pictures/ElementColors.h"
+#include "pictures/PicturesState.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
+#include "pictures/forms/InsertHTMLPicture.h"
 #include "platform/archive/tests/ZipBuilder.h"
 #include "platform/fonts/TrueTypeFaces.h"
 #include "platform/html/TextRange.h"
+#include "platform/imaging/Imaging.h"
 #include "platform/office/OfficeSuite.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 #include "textlib/HtmlTextState.h"
@@ -714,16 +717,21 @@ bool CaretInView(mainwin::Form1* form, int block, const char* where, int offset)
 }
 
 // The screen point of the middle of the first line of top block i.
-wxPoint BlockPoint(mainwin::Form1* form, int block) {
+// The screen point of a script's "x,y" answer in page coordinates.
+wxPoint ScriptPointOnScreen(mainwin::Form1* form, const std::string& script) {
     webview::WebViewSurface& view = form->BookView();
     std::string r;
-    view.Script("(function(){var b=fc.known[" + std::to_string(block) +
-                    "].getBoundingClientRect(); return Math.round(b.left+b.width/2)+','+"
-                    "Math.round(b.top+8);})()",
-                &r);
+    view.Script(script, &r);
     const double z = view.View()->GetZoomFactor();
     const int x = std::atoi(r.c_str()), y = std::atoi(r.substr(r.find(',') + 1).c_str());
     return view.View()->ClientToScreen(wxPoint(static_cast<int>(x * z), static_cast<int>(y * z)));
+}
+
+wxPoint BlockPoint(mainwin::Form1* form, int block) {
+    return ScriptPointOnScreen(form,
+                               "(function(){var b=fc.known[" + std::to_string(block) +
+                                   "].getBoundingClientRect(); return "
+                                   "Math.round(b.left+b.width/2)+','+Math.round(b.top+8);})()");
 }
 
 // The pointer and the keys on the book through the page's events and the
@@ -2652,6 +2660,80 @@ TEST_F(ProgramStart, FailedLrfBuildOpensTheLrsValidatorOnItsSource) {
     EXPECT_EQ(window->GetTitle().utf8_string(),
               "Lrs Validator: " + core::JoinPath(core::Globals().LrsValidatorTmpOut, "tmp.lrs"));
     window->Close(true);
+// The screen point of the middle of the book's first picture in the view.
+wxPoint PicturePoint(mainwin::Form1* form) {
+    return ScriptPointOnScreen(
+        form,
+        "(function(){var b=document.querySelector('img').getBoundingClientRect();"
+        " return Math.round(b.left+b.width/2)+','+Math.round(b.top+b.height/2);})()");
+}
+
+// F5 opens the picture dialog; a dropped PNG goes into the text at the caret
+// under a fresh name in the book folder. A double click on it reads it back
+// into the open dialog, and a new width is written over it.
+TEST_F(ProgramStart, F5InsertsADroppedPictureAndADoubleClickEditsIt) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    imaging::Picture png;
+    png.Create(40, 30, {200, 40, 40});
+    const std::string dropped = folder / "red.png";
+    ASSERT_TRUE(png.Save(core::ToFsPath(dropped), imaging::FormatForExtension("png")));
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    ASSERT_TRUE(CaretInView(form, 1, "", 9));
+    sim.Char(WXK_F5);
+    ASSERT_TRUE(Pump([] { return pictures::InsertHTMLPicture::Instance() != nullptr; }, 8000));
+    pictures::InsertHTMLPicture* dialog = pictures::InsertHTMLPicture::Instance();
+    EXPECT_EQ(dialog->GetTitle(), " Insert/Edit Picture");
+    EXPECT_FALSE(dialog->ApplyEnabled());
+    wxArrayString files;
+    files.Add(wxString::FromUTF8(core::ToFsPath(dropped).c_str()));
+    dialog->TakeDroppedPicture(files);
+    const std::string staging = core::JoinPath(textlib::HtmlText().BookFolder, "TmpImg");
+    EXPECT_EQ(dialog->FileBoxText().rfind(core::Utf8Text(staging), 0), 0u) << dialog->FileBoxText();
+    ASSERT_TRUE(dialog->ApplyEnabled());
+    EXPECT_EQ(std::string(dialog->SizeBox(pictures::SizeField::NewWidth)->GetValue()), "40");
+    dialog->ClickInsert();
+
+    html::Document* doc = form->FileDoc();
+    ASSERT_EQ(doc->GetElementsByTagName("IMG").Length(), 1);
+    html::Element* img = doc->GetElementsByTagName("IMG").Item(0);
+    const std::string name = img->GetAttribute("src");
+    EXPECT_EQ(name.rfind("pRnd_", 0), 0u) << name;
+    EXPECT_EQ(name.find('\\'), std::string::npos);
+    EXPECT_TRUE(core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, name)));
+    EXPECT_EQ(img->ParentElement(), webview::WebViewSurface::TopBlocks(*doc)[1]);
+    EXPECT_FALSE(core::Globals().BookSaved);
+
+    // The view shows the picture after the window's next sync (which waits
+    // while a script of the test runs); its double click reads it back in
+    // edit mode.
+    std::string shown;
+    for (int i = 0; i < 20 && shown != "1"; ++i) {
+        Pump([] { return false; }, 300);
+        form->BookView().Script("String(document.images.length)", &shown);
+    }
+    ASSERT_EQ(shown, "1");
+    sim.MouseMove(PicturePoint(form));
+    sim.MouseDblClick();
+    ASSERT_TRUE(Pump([] { return pictures::Pictures().PictureEditMode; }, 8000));
+    EXPECT_EQ(pictures::InsertHTMLPicture::Instance(), dialog);
+    EXPECT_EQ(dialog->SourceText(), name);
+    dialog->TypeSize(pictures::SizeField::NewWidth, "20");
+    EXPECT_EQ(std::string(dialog->SizeBox(pictures::SizeField::NewHeight)->GetValue()), "15");
+    dialog->ClickInsert();
+    ASSERT_EQ(doc->GetElementsByTagName("IMG").Length(), 1);
+    img = doc->GetElementsByTagName("IMG").Item(0);
+    EXPECT_EQ(img->GetAttribute("src"), name);
+    EXPECT_NE(core::LowerAnsi(img->GetAttribute("style")).find("width: 20px"), std::string::npos)
+        << img->GetAttribute("style");
+    EXPECT_EQ(doc->GetElementById(pictures::PastedPictureId), nullptr);
+
+    dialog->Close(true);
+    EXPECT_EQ(pictures::InsertHTMLPicture::Instance(), nullptr);
+    EXPECT_FALSE(core::FolderExists(staging));
+    EXPECT_TRUE(core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, name)));
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
 }  // namespace
