@@ -280,6 +280,10 @@ void Fb2RemoveControlChars(std::string& text) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '&')
             out += BeginsReference(text, i) ? "&" : "&amp;";
+        else if (c == LessThanHold)
+            out += "&lt;";
+        else if (c == GreaterThanHold)
+            out += "&gt;";
         else if (c < 32 && c != '\r' && c != '\n')
             out += ' ';
         else

@@ -44,6 +44,16 @@ bool ConvertPicture(const Fb2PictureRequest& request, bool png, const std::strin
     return picture.SaveBitmap(core::ToFsPath(work));
 }
 
+// The work file in the TmpOut folder, which the export window deletes when it
+// closes: made again when missing, or every picture after would be lost.
+std::string WorkFile(const std::string& name) {
+    const std::string folder = core::Globals().TmpOutFolder;
+    if (!core::FolderExists(folder)) core::MakeDir(folder);
+    const std::string work = core::JoinPath(folder, name);
+    core::DeleteFiles(work);
+    return work;
+}
+
 // A JPEG by its first bytes, whatever its name says.
 bool IsJpegFile(const std::string& path) {
     return core::ReadFileStart(path, 3) == "\xFF\xD8\xFF";
@@ -62,9 +72,7 @@ bool MakeFb2BinaryImage(const Fb2PictureRequest& request, std::string& binaryLis
     const std::string extension =
         core::LowerAnsi(core::FileOperation(core::FaExtension, request.Id));
     const bool png = extension == "png";
-    const std::string work =
-        core::JoinPath(core::Globals().TmpOutFolder, png ? "fb2tmp.png" : "fb2tmp.jpg");
-    core::DeleteFiles(work);
+    const std::string work = WorkFile(png ? "fb2tmp.png" : "fb2tmp.jpg");
     // Only a real JPEG may go in unchanged under "image/jpeg"; any other
     // source is encoded as one.
     if (request.KeepSizes && extension == "jpg" && IsJpegFile(request.Source))
@@ -79,6 +87,24 @@ bool MakeFb2BinaryImage(const Fb2PictureRequest& request, std::string& binaryLis
     }
     core::DeleteFiles(work);
     return made;
+}
+
+std::string MakeFb2CoverImage(const std::string& source) {
+    if (!core::FileExists(source)) return "";
+    std::string extension = core::LowerAnsi(core::FileOperation(core::FaExtension, source));
+    if (extension != "jpg") extension = "png";
+    const std::string work = WorkFile("fb2tmp." + extension);
+    imaging::Picture picture;
+    if (picture.LoadBitmap(core::ToFsPath(source))) {
+        picture.SetSaveFormat(extension == "png" ? PngCode : JpegCode);
+        picture.SaveBitmap(core::ToFsPath(work));
+    }
+    std::string element;
+    if (core::FileExists(work))
+        element =
+            Fb2BinaryElement("image/" + extension, "cover." + extension, core::ReadWholeFile(work));
+    core::DeleteFiles(work);
+    return element;
 }
 
 }  // namespace pictures

@@ -22,6 +22,11 @@ struct Fb2PictureRequest {
 // the list unchanged) when the source is missing or cannot be encoded.
 bool MakeFb2BinaryImage(const Fb2PictureRequest& request, std::string& binaryList);
 
+// The cover's binary element ("cover.jpg" for a .jpg source, else
+// "cover.png"), the picture saved again at its own size; "" when the source
+// is missing or cannot be read.
+std::string MakeFb2CoverImage(const std::string& source);
+
 // The element text of one encoded picture.
 std::string Fb2BinaryElement(const std::string& contentType, const std::string& id,
                              const std::string& bytes);
