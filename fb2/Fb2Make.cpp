@@ -188,7 +188,7 @@ MakeBookResult Write(const std::string& text, const std::string& name, bool zip)
     }
     result.Outcome = MakeOutcome::Saved;
     const std::string zipPath = OutputPathFor(name, ".zip");
-    if (zip && archives::ZipOneFile(result.OutputPath, zipPath)) {
+    if (zip && archives::ZipOneFile(core::ToFsPath(result.OutputPath), core::ToFsPath(zipPath))) {
         core::DeleteFiles(result.OutputPath);
         result.OutputPath = zipPath;
         result.Zipped = true;
@@ -332,6 +332,7 @@ MakeBookResult MakeFb2Book(const MakeBookRequest& request) {
         core::MsgInfo(busy.Message);
         return busy;
     }
+    if (request.View) request.View->HideForRun();
     const bool resetList = ReadFb2DashesLength(request.DashListText, true).ResetList;
     ResetFb2Export();
     Fb2().LastFile.clear();

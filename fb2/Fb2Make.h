@@ -10,6 +10,14 @@
 
 namespace fb2 {
 
+// The export window as the run sees it: it steps aside once the target is
+// known to be replaceable, so that the status texts can be seen.
+class MakeBookView {
+  public:
+    virtual ~MakeBookView() = default;
+    virtual void HideForRun() = 0;
+};
+
 struct MakeBookRequest {
     // The file-name box's text; its last component without extension names
     // the file ("noname" when blank).
@@ -24,6 +32,7 @@ struct MakeBookRequest {
     bool Zip = false;
     // Encodes the book's pictures; the export's binary list when null.
     Fb2PictureEncoder* Encoder = nullptr;
+    MakeBookView* View = nullptr;
 };
 
 enum class MakeOutcome { Saved, TargetBusy, WriteFailed };

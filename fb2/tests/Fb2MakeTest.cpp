@@ -9,6 +9,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
+#include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
@@ -19,6 +20,7 @@
 #include "platform/archive/ZipArchive.h"
 #include "platform/winapi/FileSystem.h"
 #include "platform/xml/XmlDocument.h"
+#include "textlib/CodePageConversions.h"
 #include "textlib/TextLibState.h"
 
 namespace {
@@ -118,6 +120,143 @@ TEST_F(Fb2Make, GoldenFiles) {
         EXPECT_EQ(core::CountSubstring(made, "id=\"cover.jpg\"", true), 1) << c.Golden;
         EXPECT_TRUE(xml::ParseXmlDocument(made).Ok) << c.Golden;
     }
+}
+
+TEST_F(Fb2Make, OutputNamesFolderAndZip) {
+    const struct {
+        const char* Box;
+        const char* File;
+    } names[] = {{"", "noname.fb2"},
+                 {"  ", "noname.fb2"},
+                 {"Vol.1", "Vol.fb2"},
+                 {"\\some\\folder\\old name.fb2", "old name.fb2"}};
+    for (const auto& n : names) {
+        const fb2::MakeBookResult result = fb2::MakeFb2Book(Request(n.Box));
+        EXPECT_EQ(result.OutputPath, core::JoinPath(outFolder_, n.File)) << n.Box;
+        EXPECT_TRUE(core::FileExists(result.OutputPath)) << n.Box;
+        EXPECT_EQ(fb2::Fb2().LastFile, result.OutputPath);
+    }
+
+    // Zipped: only the archive is left, and Kyr has nothing to take.
+    fb2::MakeBookRequest zipped = Request("packed");
+    zipped.Zip = true;
+    const fb2::MakeBookResult result = fb2::MakeFb2Book(zipped);
+    EXPECT_TRUE(result.Zipped);
+    EXPECT_EQ(result.OutputPath, core::JoinPath(outFolder_, "packed.zip"));
+    EXPECT_FALSE(core::FileExists(core::JoinPath(outFolder_, "packed.fb2")));
+    EXPECT_EQ(fb2::Fb2().LastFile, "");
+    const std::string unpacked = program_ / "unpacked";
+    core::MakeDir(unpacked);
+    archives::ZipUnpackRequest unpack;
+    unpack.ArchivePath = core::ToFsPath(result.OutputPath);
+    unpack.TargetFolder = core::ToFsPath(unpacked);
+    unpack.SizeCap = 1 << 24;
+    ASSERT_EQ(archives::UnpackZip(unpack), archives::ZipUnpackResult::Done);
+    const std::string inside = core::ReadWholeFile(core::JoinPath(unpacked, "packed.fb2"));
+    EXPECT_TRUE(xml::ParseXmlDocument(inside).Ok);
+
+    // A missing output folder is made, one level deep only.
+    core::Settings().Fb2OutputFolder = program_ / "new";
+    EXPECT_EQ(fb2::MakeFb2Book(Request("a")).Outcome, fb2::MakeOutcome::Saved);
+    EXPECT_TRUE(core::FileExists(core::JoinPath(program_ / "new", "a.fb2")));
+    EXPECT_TRUE(box_.Messages.empty());
+}
+
+TEST_F(Fb2Make, NothingChangesWhenTheTargetCannotBeReplaced) {
+    core::MakeDir(outFolder_);
+    const std::string old = core::JoinPath(outFolder_, "old.fb2");
+    core::WriteWholeFile(old, "old book");
+    fb2::Fb2().LastFile = "earlier.fb2";
+    winapi::SetReadOnly(core::ToFsPath(old), true);
+    for (bool russian : {false, true}) {
+        core::Settings().RusHelp = static_cast<core::SettingsFlag>(russian ? 1 : 0);
+        const fb2::MakeBookResult result = fb2::MakeFb2Book(Request("old"));
+        EXPECT_EQ(result.Outcome, fb2::MakeOutcome::TargetBusy);
+        EXPECT_EQ(result.Message, fb2::BusyTargetMessage(old));
+    }
+    ASSERT_EQ(box_.Messages.size(), 2u);
+    EXPECT_EQ(box_.Messages[0], "File\r\n" + old +
+                                    "\r\nis open in some program (check HaaliReader)\r\n"
+                                    "Close the file and try again");
+    EXPECT_EQ(box_.Messages[1].rfind("Файл\r\n" + old + "\r\n", 0), 0u);
+    EXPECT_EQ(core::ReadWholeFile(old), "old book");
+    EXPECT_EQ(fb2::Fb2().LastFile, "earlier.fb2");
+    winapi::SetReadOnly(core::ToFsPath(old), false);
+
+    // A folder under the file's name cannot be replaced either.
+    core::MakeDir(core::JoinPath(outFolder_, "dir.fb2"));
+    EXPECT_EQ(fb2::MakeFb2Book(Request("dir")).Outcome, fb2::MakeOutcome::TargetBusy);
+
+    // A failed write keeps the saved state of the last export.
+    core::Settings().Fb2OutputFolder = core::JoinPath(program_ / "no", "such");
+    const fb2::MakeBookResult failed = fb2::MakeFb2Book(Request("lost"));
+    EXPECT_EQ(failed.Outcome, fb2::MakeOutcome::WriteFailed);
+    EXPECT_NE(failed.Message.find("lost.fb2"), std::string::npos);
+    EXPECT_EQ(fb2::Fb2().LastFile, "");
+}
+
+// A UTF-8 book file is not encoded a second time and is declared as what it is.
+TEST_F(Fb2Make, AUtf8BookStaysUtf8) {
+    std::string book = core::ReadWholeFile(FixturePath("book.htm"));
+    textlib::CodePageToUtf8(book, 1251);
+    core::WriteWholeFile(core::CurrentBookFile(), book);
+    textlib::TextLib().OwnDocumentCharset = "UTF-8";
+    ASSERT_EQ(fb2::MakeFb2Book(Request()).Outcome, fb2::MakeOutcome::Saved);
+    const std::string made = Made("sea road.fb2");
+    EXPECT_EQ(made.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>", 0), 0u);
+    EXPECT_NE(made.find("The end of the \xD0\xB4\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB3\xD0\xB0."),
+              std::string::npos);
+    EXPECT_NE(made.find("asked Tom\xE2\x80\xA6"), std::string::npos);
+    EXPECT_TRUE(xml::ParseXmlDocument(made).Ok) << xml::ParseXmlDocument(made).Reason << made;
+}
+
+TEST(Fb2MakeText, LinkRedirectsInIndexOrder) {
+    const struct {
+        const char* Name;
+        std::vector<std::string> From, To;
+        const char* Text;
+        const char* Result;
+    } cases[] = {
+        {"each row",
+         {"\"#b\"", "\"#c\""},
+         {"\"#a\"", "\"#a\""},
+         "x\"#b\"y\"#c\"\"#d\"",
+         "x\"#a\"y\"#a\"\"#d\""},
+        {"a later row rewrites what an earlier one wrote",
+         {"\"#c\"", "\"#b\""},
+         {"\"#b\"", "\"#a\""},
+         "\"#c\"",
+         "\"#a\""},
+        {"an earlier row does not see a later one's result",
+         {"\"#b\"", "\"#c\""},
+         {"\"#a\"", "\"#b\""},
+         "\"#c\"",
+         "\"#b\""},
+        {"the first of two equal rows",
+         {"\"#b\"", "\"#b\""},
+         {"\"#x\"", "\"#y\""},
+         "\"#b\"",
+         "\"#x\""},
+        {"no rows", {}, {}, "\"#b\"", "\"#b\""},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.Text;
+        fb2::ApplyLinkRedirects(text, c.From, c.To);
+        EXPECT_EQ(text, c.Result) << c.Name;
+    }
+}
+
+TEST(Fb2MakeText, LineLayout) {
+    std::string text =
+        "<description><title-info><author><first-name>A</first-name></author><date></date>"
+        "</title-info></description><body><section><p>One <strong>two</strong> "
+        "<emphasis>three</emphasis></p><empty-line/> <p>x</p></section></body>";
+    fb2::Fb2_InsertLineEnds(text);
+    EXPECT_EQ(text,
+              "<description>\r\n<title-info>\r\n<author>\r\n<first-name>A</first-name>\r\n"
+              "</author>\r\n<date></date>\r\n</title-info>\r\n</description>\r\n<body>\r\n"
+              "<section>\r\n<p>One <strong>two</strong> <emphasis>three</emphasis></p>\r\n"
+              "<empty-line/>\r\n<p>x</p>\r\n</section>\r\n</body>\r\n");
 }
 
 }  // namespace

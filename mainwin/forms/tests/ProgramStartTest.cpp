@@ -76,6 +76,7 @@
 #include "platform/html/TextRange.h"
 #include "platform/office/OfficeSuite.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
+#include "platform/xml/XmlDocument.h"
 #include "textlib/HtmlTextState.h"
 
 namespace {
@@ -2533,6 +2534,26 @@ TEST_F(ProgramStart, KyrFromTheMainMenuStartsTheCompanionOrSaysItIsMissing) {
     EXPECT_TRUE(Pump([&] { return std::filesystem::exists(started); }));
     EXPECT_EQ(core::ReadWholeFile(folder / "started"), "0\n");
     EXPECT_EQ(boxes.Seen.size(), 1u);
+}
+
+TEST_F(ProgramStart, VuviderBookMakeBookWritesTheFile) {
+    Start({Book("road.html0", RoadBook)});
+    ASSERT_TRUE(Ready());
+    fb2::MakeFb2F* window = OpenFb2Window(form);
+    ASSERT_NE(window, nullptr);
+    window->Fb2FileNameB->ChangeValue("long road");
+    wxCommandEvent make(wxEVT_BUTTON, window->MakeBookB->GetId());
+    window->MakeBookB->GetEventHandler()->ProcessEvent(make);
+    const std::string made = core::JoinPath(core::Settings().Fb2OutputFolder, "long road.fb2");
+    ASSERT_TRUE(core::FileExists(made));
+    const std::string text = core::ReadWholeFile(made);
+    EXPECT_TRUE(xml::ParseXmlDocument(text).Ok);
+    EXPECT_NE(text.find("<p>Some text of the book.</p>"), std::string::npos);
+    EXPECT_EQ(std::string(window->Label3->GetLabel().utf8_str()), "the book was saved as");
+    EXPECT_EQ(fb2::Fb2().LastFile, made);
+    EXPECT_TRUE(window->IsShown());
+    window->Close(true);
+    Pump([] { return false; }, 100);
 }
 
 }  // namespace
