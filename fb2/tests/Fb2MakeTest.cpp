@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -10,18 +11,26 @@
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/RegExpHelpers.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "editops/EditopsHooks.h"
+#include "editops/Transforms.h"
 #include "fb2/Fb2DescriptionWriter.h"
 #include "fb2/Fb2Make.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/tests/Fb2Fixture.h"
+#include "importers/Fb2Body.h"
+#include "importers/Fb2Import.h"
+#include "importers/ImportersHooks.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/winapi/FileSystem.h"
 #include "platform/xml/XmlDocument.h"
 #include "textlib/CodePageConversions.h"
+#include "textlib/HtmlTextState.h"
 #include "textlib/TextLibState.h"
+#include "textlib/TextPrimitives.h"
 
 namespace {
 
@@ -208,6 +217,41 @@ TEST_F(Fb2Make, AUtf8BookStaysUtf8) {
               std::string::npos);
     EXPECT_NE(made.find("asked Tom\xE2\x80\xA6"), std::string::npos);
     EXPECT_TRUE(xml::ParseXmlDocument(made).Ok) << xml::ParseXmlDocument(made).Reason << made;
+}
+
+// The exported file read back by the VuviderBook import gives the book again:
+// heading, section titles, paragraphs and notes in order, cover and picture.
+TEST_F(Fb2Make, ImportGivesTheBookBack) {
+    // The import ends the book at the credit lines, which the library road
+    // does not write.
+    SetBookForLibrary(true);
+    ASSERT_EQ(fb2::MakeFb2Book(Request()).Outcome, fb2::MakeOutcome::Saved);
+    const std::string readBack = program_ / "readback";
+    core::MakeDir(readBack);
+    textlib::HtmlText().BookFolder = readBack;
+    // The two folders meet as the program's start-up binds them.
+    importers::Hooks().ExtractFb2NotesBlock = &editops::ExtractFb2NotesBlock;
+    editops::Hooks().ConvertFb2BodyToHtml0 = &importers::ConvertFb2BodyToHtml0;
+    const std::string html0 = core::ReadWholeFile(
+        importers::ConvertFb2ToHtml0(core::JoinPath(outFolder_, "sea road.fb2")));
+    // The import writes the book's angles in its own way; the rest is compared
+    // as the reader sees it.
+    std::string plain = core::RegExpReplace(html0, "<[^>]*>", " ", true);
+    core::ReplaceAll(plain, "&nbsp;", " ");
+    core::ReplaceAll(plain, "\r\n", " ");
+    textlib::CollapseRepeatedSymbol(plain, " ", "", true);
+    size_t at = 0;
+    for (const char* piece :
+         {"Ivan Petrov", "The Sea Road", "Chapter One", "Wise words of old.", "Sage",
+          "Tom &amp; Jerry met by the sea, and a ", "- Where are you going? - asked Tom\x85",
+          "- Home, - said Jerry", "The wind is high,", "The sea is wide.", "Chapter Two",
+          "A picture of the ship:", "The end of the \xE4\xEE\xF0\xEE\xE3\xE0.", "First note.",
+          "Second note."}) {
+        const size_t found = plain.find(piece, at);
+        EXPECT_NE(found, std::string::npos) << piece;
+        if (found != std::string::npos) at = found;
+    }
+    EXPECT_EQ(winapi::FindEntries(core::ToFsPath(readBack), "Fb2toFcIm_*").size(), 2u);
 }
 
 TEST(Fb2MakeText, LinkRedirectsInIndexOrder) {

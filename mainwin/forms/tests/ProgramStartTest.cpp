@@ -2552,6 +2552,24 @@ TEST_F(ProgramStart, VuviderBookMakeBookWritesTheFile) {
     EXPECT_EQ(std::string(window->Label3->GetLabel().utf8_str()), "the book was saved as");
     EXPECT_EQ(fb2::Fb2().LastFile, made);
     EXPECT_TRUE(window->IsShown());
+
+    // Options take effect at the click; a right click proposes the name again
+    // without changing the option.
+    window->ZipFileB->SetValue(true);
+    wxCommandEvent zip(wxEVT_CHECKBOX, window->ZipFileB->GetId());
+    window->ZipFileB->GetEventHandler()->ProcessEvent(zip);
+    EXPECT_EQ(core::Settings().Fb2ZipFile, 1);
+    wxMouseEvent right(wxEVT_RIGHT_UP);
+    right.SetEventObject(window->LatinFileNameB);
+    window->LatinFileNameB->GetEventHandler()->ProcessEvent(right);
+    EXPECT_EQ(std::string(window->Fb2FileNameB->GetValue().utf8_str()), "The Long Road.fb2");
+    EXPECT_EQ(core::Settings().Fb2LatinFileName, 0);
+    // "clean description" also lets the cover go.
+    window->Cover->CoverPath = made;
+    wxCommandEvent clean(wxEVT_BUTTON, window->CleanDescriptionB->GetId());
+    window->CleanDescriptionB->GetEventHandler()->ProcessEvent(clean);
+    EXPECT_EQ(window->Cover->CoverPath, "");
+    EXPECT_EQ(FieldValue(window->Page(), "b_title"), "");
     window->Close(true);
     Pump([] { return false; }, 100);
 }
