@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/Fb2Bench.h"
 #include "bench/Growth.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -25,15 +26,6 @@ constexpr int NotesPerMb = 400;
 constexpr int NotesPerBlock = 10;
 constexpr int PicturesPerMb = 60;
 constexpr int RedirectsPerMb = 400;
-
-class CountingEncoder : public fb2::Fb2PictureEncoder {
-  public:
-    bool Encode(const std::string&, const std::string&, float, float) override {
-        ++count;
-        return true;
-    }
-    int count = 0;
-};
 
 std::string NoteBlock(int& note) {
     std::string block = "<SPAN id=NoteBlock><FONT color=#808080>";
@@ -84,7 +76,7 @@ void BM_MakeFb2Book(benchmark::State& state) {
     core::Settings().Fb2OutputFolder = program / "out";
     core::Settings().Fb2BookForLibrary = core::SettingsFlag{1};
     for (auto _ : state) {
-        CountingEncoder encoder;
+        fb2bench::CountingEncoder encoder;
         fb2::MakeBookRequest request;
         request.FileNameText = "generated";
         request.Encoder = &encoder;
