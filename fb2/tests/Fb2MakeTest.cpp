@@ -254,6 +254,19 @@ TEST_F(Fb2Make, ImportGivesTheBookBack) {
     EXPECT_EQ(winapi::FindEntries(core::ToFsPath(readBack), "Fb2toFcIm_*").size(), 2u);
 }
 
+// The book's own angles reach the file as references, in the body title too.
+TEST_F(Fb2Make, TheBooksAnglesStayReferences) {
+    core::WriteWholeFile(
+        core::CurrentBookFile(),
+        "<HTML><BODY><H2 id=BookTitle align=center>Cats &lt;3</H2>"
+        "<DIV align=justify>\x8B quoted \x9B, 1 &lt; 2 &gt; 0</DIV></BODY></HTML>");
+    ASSERT_EQ(fb2::MakeFb2Book(Request("angles")).Outcome, fb2::MakeOutcome::Saved);
+    const std::string made = Made("angles.fb2");
+    EXPECT_NE(made.find("<title>\r\n<p>Cats &lt;3</p>\r\n</title>"), std::string::npos);
+    EXPECT_NE(made.find("<p>\x8B quoted \x9B, 1 &lt; 2 &gt; 0</p>"), std::string::npos);
+    EXPECT_TRUE(xml::ParseXmlDocument(made).Ok);
+}
+
 TEST(Fb2MakeText, LinkRedirectsInIndexOrder) {
     const struct {
         const char* Name;
