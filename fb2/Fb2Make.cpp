@@ -335,14 +335,18 @@ MakeBookResult MakeFb2Book(const MakeBookRequest& request) {
     if (request.View) request.View->HideForRun();
     const bool resetList = ReadFb2DashesLength(request.DashListText, true).ResetList;
     ResetFb2Export();
+    // Kept for a write that fails: the window then acts on the earlier file.
+    const std::string earlierFile = Fb2().LastFile;
     Fb2().LastFile.clear();
     std::string text = BuildFb2BookText(core::ReadWholeFile(core::CurrentBookFile()), request);
     MakeBookResult result = Write(text, name, request.Zip);
     result.ResetDashList = resetList;
-    if (result.Outcome == MakeOutcome::Saved)
+    if (result.Outcome == MakeOutcome::Saved) {
         PlaySavedSound();
-    else
+    } else {
+        Fb2().LastFile = earlierFile;
         core::MsgInfo(result.Message);
+    }
     core::ShowStatusBusy("");
     ShowPageNumberBox(true);
     Fb2().BinaryList.clear();

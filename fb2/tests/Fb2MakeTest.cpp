@@ -201,7 +201,7 @@ TEST_F(Fb2Make, NothingChangesWhenTheTargetCannotBeReplaced) {
     const fb2::MakeBookResult failed = fb2::MakeFb2Book(Request("lost"));
     EXPECT_EQ(failed.Outcome, fb2::MakeOutcome::WriteFailed);
     EXPECT_NE(failed.Message.find("lost.fb2"), std::string::npos);
-    EXPECT_EQ(fb2::Fb2().LastFile, "");
+    EXPECT_EQ(fb2::Fb2().LastFile, "earlier.fb2");
 }
 
 // A UTF-8 book file is not encoded a second time and is declared as what it is.
