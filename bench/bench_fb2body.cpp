@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "bench/Fb2Bench.h"
 #include "bench/Growth.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -25,15 +26,6 @@ namespace {
 
 constexpr int LinksPerMb = 800;
 constexpr int PicturesPerMb = 100;
-
-class CountingEncoder : public fb2::Fb2PictureEncoder {
-  public:
-    bool Encode(const std::string&, const std::string&, float, float) override {
-        ++count;
-        return true;
-    }
-    int count = 0;
-};
 
 // Paragraphs of every kind the conversion meets, with links and pictures
 // spread evenly.
@@ -74,7 +66,7 @@ void BM_Fb2BodyPasses(benchmark::State& state) {
     const fb2::OptionBoxes boxes;
     for (auto _ : state) {
         std::string text = book;
-        CountingEncoder encoder;
+        fb2bench::CountingEncoder encoder;
         {
             growth::Timer timer("bookmarks", mb);
             fb2::HTML_Fb2MakeBookmarks(text);

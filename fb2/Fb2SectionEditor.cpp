@@ -8,6 +8,7 @@
 #include "core/StringHelpers.h"
 #include "fb2/Fb2State.h"
 #include "platform/html/Dom.h"
+#include "platform/html/TextRange.h"
 
 namespace fb2 {
 namespace {
@@ -227,6 +228,17 @@ std::string SectionEditor::Apply(html::Document* doc) {
     const std::string count = std::to_string(n);
     return core::Msg(count + " sections have been inserted into the book.",
                      count + " cекций включены в книгу.");
+}
+
+void SectionEditor::JumpToTitle(html::Document* doc, int line) {
+    if (!doc || line < 0 || line >= static_cast<int>(titleElements_.size())) return;
+    html::Element* title = titleElements_[line];
+    html::TextRange range = html::GetSelection(doc).CreateRange();
+    if (range.MoveToElementText(title)) range.Select();
+    // The title comes to the top, then half a view down.
+    title->ScrollIntoView(true);
+    if (const html::Element* body = doc->Body())
+        doc->GetWindow().ScrollBy(0, -(body->ClientHeight() / 2));
 }
 
 void SectionEditor::RemoveTitles(html::Document* doc, const std::vector<int>& selected) {

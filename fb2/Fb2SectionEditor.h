@@ -60,6 +60,9 @@ class SectionEditor {
     std::string Apply(html::Document* doc);
     // The selected titles become former titles; the list is read again.
     void RemoveTitles(html::Document* doc, const std::vector<int>& selected);
+    // Selects title `line` in the book and scrolls it to the middle of the
+    // view.
+    void JumpToTitle(html::Document* doc, int line);
     // Every level back to 1 from the held titles; the line to select again
     // (-1 for none).
     int NoLevels(int firstSelected);

@@ -8,7 +8,9 @@
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "fb2/Fb2State.h"
+#include "platform/winapi/CodePages.h"
 #include "textlib/HtmlHead.h"
+#include "textlib/Language.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
 
@@ -26,7 +28,11 @@ using Rules = std::vector<Rule>;
 const char EmptyLine[] = "<empty-line/>";
 const char SectionOpen[] = "<section>";
 const char SectionClose[] = "</section>";
-const char NoBreakSpace[] = "\xA0";
+
+// The no-break space in the book file's own encoding.
+std::string NoBreakSpace() {
+    return textlib::GetCurrentCodePage(true) == winapi::Utf8CodePage ? "\xC2\xA0" : "\xA0";
+}
 
 void Apply(std::string& text, const Rules& rules) {
     for (const Rule& rule : rules) {
@@ -208,7 +214,7 @@ void LibraryRoad(std::string& text) {
     Apply(text, CleanSectionRules);
     Fb2SplitSectionsAtEpigraphs(text);
     Apply(text, EpigraphSectionRules);
-    core::ReplaceAll(text, "&nbsp;", NoBreakSpace);
+    core::ReplaceAll(text, "&nbsp;", NoBreakSpace());
     Fb2RemoveControlChars(text);
     TightenParagraphs(text, true);
     CloseLastSection(text);
@@ -280,6 +286,10 @@ void Fb2RemoveControlChars(std::string& text) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '&')
             out += BeginsReference(text, i) ? "&" : "&amp;";
+        else if (c == LessThanHold)
+            out += "&lt;";
+        else if (c == GreaterThanHold)
+            out += "&gt;";
         else if (c < 32 && c != '\r' && c != '\n')
             out += ' ';
         else
@@ -354,9 +364,10 @@ void Fb2CleanBook(std::string& text, const OptionBoxes& boxes) {
     RemoveEmptySections(text);
     Fb2AddBodyTitle(text);
     EmptyLineRule(text, multi);
-    core::ReplaceAll(text, "&nbsp;", NoBreakSpace);
+    core::ReplaceAll(text, "&nbsp;", NoBreakSpace());
     // A dialogue dash keeps its word on its line.
-    if (textlib::BookCharset() != "Win1252") core::ReplaceAll(text, "<p>- ", "<p>-\xA0");
+    if (textlib::BookCharset() != "Win1252")
+        core::ReplaceAll(text, "<p>- ", "<p>-" + NoBreakSpace());
     Fb2RemoveControlChars(text);
     TightenParagraphs(text, false);
     text += CreditLines();

@@ -22,8 +22,14 @@ void Fb2AddBodyTitle(std::string& text);
 // nested section, get sections of their own.
 void Fb2SplitSectionsAtEpigraphs(std::string& text);
 
-// Control characters (not CR and LF) become blanks; a "&" that begins no
-// character reference is written "&amp;".
+// The book's own "&lt;" and "&gt;" while the export's passes run: no pass
+// uses these characters, and Fb2RemoveControlChars writes them back.
+inline constexpr char LessThanHold = '\x0e';
+inline constexpr char GreaterThanHold = '\x0f';
+
+// The held angles become "&lt;" and "&gt;", other control characters (not
+// CR and LF) blanks; a "&" that begins no character reference is written
+// "&amp;".
 void Fb2RemoveControlChars(std::string& text);
 
 // The closing tags the section marks of the body still need: sections

@@ -10,6 +10,7 @@
 #include "core/SettingsStore.h"
 #include "editops/EditopsHooks.h"
 #include "fb2/Fb2ElementWriter.h"
+#include "fb2/Fb2Make.h"
 #include "fb2/Fb2Options.h"
 #include "fb2/Fb2SectionEditor.h"
 #include "fb2/Fb2State.h"
@@ -62,8 +63,10 @@ FillRequest FillRequestForBook(bool useGivenText, const std::string& givenText) 
 DescriptionWriteRequest DescriptionWriteRequestFor(const std::string& coverPath) {
     DescriptionWriteRequest request;
     request.CoverPath = coverPath;
-    request.Utf8Output = core::Settings().Fb2Utf8Output == 1;
-    request.LanguageCharsetName = textlib::GetLanguageCharsetName();
+    // The declaration names the code page the book's bytes are in.
+    const Fb2Encoding encoding = Fb2OutputEncoding();
+    request.Utf8Output = encoding.Utf8;
+    request.LanguageCharsetName = encoding.CharsetName;
     return request;
 }
 

@@ -50,8 +50,14 @@ std::string TakeWorkFile(const std::string& work) {
     return bytes;
 }
 
+// The work file in the TmpOut folder, which the export window deletes when it
+// closes: made again when missing, or every picture after would be lost.
 std::string WorkFile(const std::string& extension) {
-    return core::JoinPath(core::Globals().TmpOutFolder, "fb2tmp." + extension);
+    const std::string folder = core::Globals().TmpOutFolder;
+    if (!core::FolderExists(folder)) core::MakeDir(folder);
+    const std::string work = core::JoinPath(folder, "fb2tmp." + extension);
+    core::DeleteFiles(work);
+    return work;
 }
 
 // A JPEG by its first bytes, whatever its name says.
@@ -73,7 +79,6 @@ bool MakeFb2BinaryImage(const Fb2PictureRequest& request, std::string& binaryLis
         core::LowerAnsi(core::FileOperation(core::FaExtension, request.Id));
     const bool png = extension == "png";
     const std::string work = WorkFile(png ? "png" : "jpg");
-    core::DeleteFiles(work);
     // Only a real JPEG may go in unchanged under "image/jpeg"; any other
     // source is encoded as one.
     if (request.KeepSizes && extension == "jpg" && IsJpegFile(request.Source))
@@ -93,7 +98,6 @@ std::string MakeFb2CoverImage(const std::string& source) {
     std::string extension = core::LowerAnsi(core::FileOperation(core::FaExtension, source));
     if (extension != "jpg") extension = "png";
     const std::string work = WorkFile(extension);
-    core::DeleteFiles(work);
     imaging::Picture picture;
     if (picture.LoadBitmap(core::ToFsPath(source))) {
         picture.SetSaveFormat(extension == "png" ? imaging::PngSaveFormat

@@ -150,12 +150,7 @@ void Fb2SectionEditorF::Apply() {
 }
 
 void Fb2SectionEditorF::JumpToTitle(int line) {
-    const std::vector<html::Element*>& titles = Fb2SectionEditor().TitleElements();
-    html::Document* doc = BookDocument();
-    if (!doc || line < 0 || line >= static_cast<int>(titles.size())) return;
-    html::TextRange range = html::GetSelection(doc).CreateRange();
-    if (range.MoveToElementText(titles[line])) range.Select();
-    titles[line]->ScrollIntoView(true);
+    Fb2SectionEditor().JumpToTitle(BookDocument(), line);
 }
 
 void Fb2SectionEditorF::OnClose(wxCloseEvent& event) {

@@ -14,6 +14,7 @@
 #include "fb2/Fb2GenreList.h"
 #include "fb2/Fb2Ids.h"
 #include "fb2/Fb2Kyr.h"
+#include "fb2/Fb2Make.h"
 #include "fb2/Fb2PageEditor.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
@@ -25,8 +26,6 @@ namespace fb2 {
 namespace {
 
 MakeFb2F* TheWindow = nullptr;
-
-const char* const NotAvailable = "not available yet";
 
 std::string PageFolder() {
     return core::FileOperation(core::FaFolderPart, core::Globals().Fb2DescriptionPage);
@@ -219,7 +218,7 @@ wxSizer* MakeFb2F::BuildCommands(wxWindow* panel) {
     MakeFileNameB = button("make filename");
     DeleteFilesB = button("clean fb dir");
     HelpB = button("help");
-    MakeBookB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { core::MsgInfo(NotAvailable); });
+    MakeBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeBook(); });
     return commands;
 }
 
@@ -251,6 +250,57 @@ void MakeFb2F::ShowMadeBook(const std::string& path, bool zipped) {
     GoToB->Enable(true);
 }
 
+namespace {
+
+// The window hides during the run and the main window shows the status.
+class HiddenDuringRun : public MakeBookView {
+  public:
+    explicit HiddenDuringRun(wxFrame* window) : window_(window) {}
+    void HideForRun() override {
+        window_->Hide();
+        wxMilliSleep(100);
+        if (wxWindow* main = window_->GetParent()) {
+            main->Refresh();
+            main->Update();
+            main->SetFocus();
+        }
+    }
+
+  private:
+    wxFrame* window_;
+};
+
+}  // namespace
+
+void MakeFb2F::MakeBook() {
+    StoreOptions(ReadOptions());
+    Fb2MakeDescription();
+    std::vector<bool> enabled;
+    for (wxButton* b : {LoadB, GoToB, ValidateB, LoadToKyrB}) enabled.push_back(b->IsEnabled());
+    EnableResultButtons(false);
+    HiddenDuringRun view(this);
+    MakeBookRequest request;
+    request.FileNameText = core::AnsiText(Fb2FileNameB->GetValue().utf8_string());
+    request.DescriptionText = Fb2DescriptionText;
+    request.DashListText = DashesLengthL->GetValue().utf8_string();
+    request.CoverPath = Cover->CoverPath;
+    request.CoverImgTag = Cover->CoverTag;
+    request.Zip = State(ZipFileB) == 1;
+    request.View = &view;
+    const MakeBookResult result = MakeFb2Book(request);
+    if (result.ResetDashList) DashesLengthL->SetValue("short");
+    if (result.Outcome == MakeOutcome::Saved) {
+        ShowMadeBook(result.OutputPath, result.Zipped);
+    } else {
+        // Nothing was written: the buttons act on the earlier book again.
+        size_t i = 0;
+        for (wxButton* b : {LoadB, GoToB, ValidateB, LoadToKyrB}) b->Enable(enabled[i++]);
+    }
+    wxFrame::Show();
+    Raise();
+    SetFocus();
+}
+
 void MakeFb2F::BindResultButtons() {
     LoadB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         if (core::FileExists(MadeFb2Path))
@@ -276,16 +326,26 @@ void MakeFb2F::BindResultButtons() {
 }
 
 void MakeFb2F::BindDescriptionCommands() {
-    CleanDescriptionB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { LoadFb2Description(true); });
+    // A clean description has no cover either.
+    CleanDescriptionB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        RemoveFb2Picture();
+        LoadFb2Description(true);
+    });
     LoadDescriptionB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Fb2LoadDescriptionDialog(); });
     LoadDescriptionB->SetDropTarget(new DescriptionDrop(this));
     MakeFileNameB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeFilenameFromDescription(); });
-    for (wxCheckBox* box : {BookForLibraryB, LatinFileNameB})
+    for (wxCheckBox* box : {BookForLibraryB, LatinFileNameB}) {
         box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
             StoreOptions(ReadOptions());
             MakeFilenameFromDescription();
             event.Skip();
         });
+        // Any button proposes the name again; only the left one changes the option.
+        box->Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent& event) {
+            MakeFilenameFromDescription();
+            event.Skip();
+        });
+    }
 }
 
 void MakeFb2F::ShowOptions(const OptionBoxes& boxes) {
@@ -330,6 +390,10 @@ void MakeFb2F::BindOptionRules() {
             StoreOptions(boxes);
         });
     };
+    // The other options take effect through the settings at once.
+    for (wxCheckBox* box : {KeepPictureSizesB, RemoveLineEndsB, ZipFileB, Utf8OutputB})
+        box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { StoreOptions(ReadOptions()); });
+    DashesLengthL->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { StoreOptions(ReadOptions()); });
     rule(MultiEmptyLinesB, [](OptionBoxes& b, int s) { TickMultiEmptyLines(b, s); });
     rule(RemoveEmptyLinesB, [](OptionBoxes& b, int s) { TickRemoveEmptyLines(b, s); });
     rule(ImportDescriptionB, [](OptionBoxes& b, int s) { TickImportDescription(b, s); });

@@ -51,6 +51,8 @@ class MakeFb2F : public wxFrame {
     // After a make: the saved path in the file-name box and the result
     // buttons as the result allows (a zip only shows its folder).
     void ShowMadeBook(const std::string& path, bool zipped);
+    // "make book": the description from the page, then the book file.
+    void MakeBook();
 
     // The shown description page.
     html::Document& Page() { return page_; }

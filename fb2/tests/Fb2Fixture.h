@@ -3,6 +3,7 @@
 // as the export finds them at its start.
 #include <gtest/gtest.h>
 
+#include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "fb2/Fb2Services.h"
@@ -13,6 +14,8 @@ namespace fb2test {
 class Fb2Fixture : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The work folders of this program folder, not of an earlier test's.
+        core::InitGlobalDefinitions();
         fb2::ResetFb2State();
         fb2::RegisterFb2Services();
         core::Settings().Fb2BookForLibrary = core::SettingsFlag{0};

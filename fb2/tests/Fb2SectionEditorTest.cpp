@@ -8,6 +8,7 @@
 #include "fb2/Fb2SectionEditor.h"
 #include "fb2/tests/Fb2Fixture.h"
 #include "platform/html/Dom.h"
+#include "platform/html/TextRange.h"
 
 namespace {
 
@@ -147,6 +148,25 @@ TEST_F(Fb2SectionEditorTest, RemoveAndNoLevels) {
     EXPECT_EQ(editor.NoLevels(5), 1);
     EXPECT_EQ(editor.Levels(), (std::vector<int16_t>{1, 1}));
     EXPECT_EQ(editor.Lines()[1], "Title 2");
+}
+
+// The chosen title stands in the middle of the view, and it is selected.
+TEST_F(Fb2SectionEditorTest, JumpPutsTheTitleInTheMiddleOfTheView) {
+    std::string body;
+    for (int i = 0; i < 3; ++i) {
+        body += "<SPAN id=title><DIV align=center>Title " + std::to_string(i) + "</DIV></SPAN>";
+        for (int line = 0; line < 100; ++line) body += "<DIV align=justify>Line</DIV>";
+    }
+    doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
+    editor.RefreshTitles(&doc);
+    editor.JumpToTitle(&doc, 1);
+    const html::Element* title = editor.TitleElements()[1];
+    const int middle = doc.Body()->ClientHeight() / 2;
+    EXPECT_GT(doc.Body()->ScrollTop(), 0);
+    EXPECT_EQ(title->BoundingRect().Top, middle);
+    EXPECT_NE(html::GetSelection(&doc).CreateRange().Text().find("Title"), std::string::npos);
+    editor.JumpToTitle(&doc, 3);  // past the list: nothing moves
+    EXPECT_EQ(title->BoundingRect().Top, middle);
 }
 
 }  // namespace

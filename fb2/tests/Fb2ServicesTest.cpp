@@ -94,19 +94,26 @@ TEST(Fb2Services, DescriptionViewerBrowserFollowsTheWindow) {
     EXPECT_EQ(fb2::FitViewerBrowser(160, 30, 4, true), std::nullopt);
 }
 
-TEST(Fb2Services, DeclaredEncodingFollowsTheOptionAndTheBookLanguage) {
+// The declaration names the code page the book's bytes are in, whatever the
+// book language's own code page is.
+TEST(Fb2Services, DeclaredEncodingFollowsTheOptionAndTheBookFile) {
     core::TempProgramFolder dir;
     core::InitGlobalDefinitions();
     core::ResetSettings();
     const std::string language = textlib::BookLanguage();
     const struct {
         const char* Language;
+        const char* DocumentCharset;
         int Utf8;
         const char* Declared;
-    } cases[] = {
-        {"Russian", 0, "windows-1251"}, {"German", 0, "windows-1252"}, {"Russian", 1, "utf-8"}};
+    } cases[] = {{"Russian", "windows-1251", 0, "windows-1251"},
+                 {"German", "windows-1251", 0, "windows-1251"},
+                 {"Russian", "windows-1252", 0, "windows-1252"},
+                 {"Russian", "windows-1251", 1, "utf-8"},
+                 {"Russian", "UTF-8", 0, "utf-8"}};
     for (const auto& c : cases) {
         textlib::BookLanguage() = c.Language;
+        textlib::TextLib().OwnDocumentCharset = c.DocumentCharset;
         core::Settings().Fb2Utf8Output = static_cast<core::SettingsFlag>(c.Utf8);
         fb2::PagePieces pieces = fb2::BuildFb2PagePieces({});
         const std::string written =
@@ -114,9 +121,10 @@ TEST(Fb2Services, DeclaredEncodingFollowsTheOptionAndTheBookLanguage) {
         EXPECT_EQ(written.rfind(
                       std::string("<?xml version=\"1.0\" encoding=\"") + c.Declared + "\"?>", 0),
                   0u)
-            << c.Language;
+            << c.Language << " " << c.DocumentCharset;
     }
     textlib::BookLanguage() = language;
+    textlib::TextLib().OwnDocumentCharset = "windows-1251";
     core::ResetSettings();
 }
 

@@ -300,6 +300,8 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
 
 void Form1::Show_book(std::string& path) {
     navigated_ = false;
+    // The section editor's titles belong to the book that is going away.
+    if (core::Form1().SectionEditorShown) fb2::Fb2SectionEditor().ClearList();
     mainwin::Show_book(path, *bookSurface_);
     // A failed opening leaves the shown book as it was: so are its title and status.
     if (!navigated_) {

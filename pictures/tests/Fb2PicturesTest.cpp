@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/Base64.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
 #include "pictures/Fb2Pictures.h"
 #include "pictures/tests/PictureFixture.h"
 
@@ -142,6 +144,25 @@ TEST_F(Fb2PicturesTest, KeptSizesEmbedOnlyARealJpegUnchanged) {
     const Written big = LastElement(list, "big-out.png");
     EXPECT_EQ(big.Width, 500);
     EXPECT_EQ(big.Height, 400);
+}
+
+// The export window deletes the TmpOut folder when it closes; the next
+// export's pictures and cover are still made.
+TEST_F(Fb2PicturesTest, PicturesAndCoverWithoutTheWorkFolder) {
+    const std::string png = MakePicture("cover.png", 40, 30);
+    const std::string jpeg = MakePicture("cover.jpg", 40, 30);
+    core::FileOperation(core::FaDeleteFolderTree, core::Globals().TmpOutFolder);
+    std::string list;
+    EXPECT_TRUE(MakeFb2BinaryImage({png, "pic_1.png", 0, 0, false}, list));
+    core::FileOperation(core::FaDeleteFolderTree, core::Globals().TmpOutFolder);
+    const std::string cover = MakeFb2CoverImage(png);
+    EXPECT_EQ(cover.rfind("<binary content-type=\"image/png\" id=\"cover.png\">iVBORw0KGgo", 0),
+              0u);
+    EXPECT_EQ(MakeFb2CoverImage(jpeg).rfind(
+                  "<binary content-type=\"image/jpg\" id=\"cover.jpg\">/9j/", 0),
+              0u);
+    EXPECT_EQ(MakeFb2CoverImage(png + ".gone"), "");
+    EXPECT_FALSE(core::FileExists(TmpOut("fb2tmp.png")));
 }
 
 }  // namespace

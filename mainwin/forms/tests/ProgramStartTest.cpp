@@ -82,6 +82,7 @@
 #include "platform/imaging/Imaging.h"
 #include "platform/office/OfficeSuite.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
+#include "platform/xml/XmlDocument.h"
 #include "textlib/HtmlTextState.h"
 
 namespace {
@@ -2544,6 +2545,44 @@ TEST_F(ProgramStart, KyrFromTheMainMenuStartsTheCompanionOrSaysItIsMissing) {
     EXPECT_TRUE(Pump([&] { return std::filesystem::exists(started); }));
     EXPECT_EQ(core::ReadWholeFile(folder / "started"), "0\n");
     EXPECT_EQ(boxes.Seen.size(), 1u);
+}
+
+TEST_F(ProgramStart, VuviderBookMakeBookWritesTheFile) {
+    Start({Book("road.html0", RoadBook)});
+    ASSERT_TRUE(Ready());
+    fb2::MakeFb2F* window = OpenFb2Window(form);
+    ASSERT_NE(window, nullptr);
+    window->Fb2FileNameB->ChangeValue("long road");
+    wxCommandEvent make(wxEVT_BUTTON, window->MakeBookB->GetId());
+    window->MakeBookB->GetEventHandler()->ProcessEvent(make);
+    const std::string made = core::JoinPath(core::Settings().Fb2OutputFolder, "long road.fb2");
+    ASSERT_TRUE(core::FileExists(made));
+    const std::string text = core::ReadWholeFile(made);
+    EXPECT_TRUE(xml::ParseXmlDocument(text).Ok);
+    EXPECT_NE(text.find("<p>Some text of the book.</p>"), std::string::npos);
+    EXPECT_EQ(std::string(window->Label3->GetLabel().utf8_str()), "the book was saved as");
+    EXPECT_EQ(fb2::Fb2().LastFile, made);
+    EXPECT_TRUE(window->IsShown());
+
+    // Options take effect at the click; a right click proposes the name again
+    // without changing the option.
+    window->ZipFileB->SetValue(true);
+    wxCommandEvent zip(wxEVT_CHECKBOX, window->ZipFileB->GetId());
+    window->ZipFileB->GetEventHandler()->ProcessEvent(zip);
+    EXPECT_EQ(core::Settings().Fb2ZipFile, 1);
+    wxMouseEvent right(wxEVT_RIGHT_UP);
+    right.SetEventObject(window->LatinFileNameB);
+    window->LatinFileNameB->GetEventHandler()->ProcessEvent(right);
+    EXPECT_EQ(std::string(window->Fb2FileNameB->GetValue().utf8_str()), "The Long Road.fb2");
+    EXPECT_EQ(core::Settings().Fb2LatinFileName, 0);
+    // "clean description" also lets the cover go.
+    window->Cover->CoverPath = made;
+    wxCommandEvent clean(wxEVT_BUTTON, window->CleanDescriptionB->GetId());
+    window->CleanDescriptionB->GetEventHandler()->ProcessEvent(clean);
+    EXPECT_EQ(window->Cover->CoverPath, "");
+    EXPECT_EQ(FieldValue(window->Page(), "b_title"), "");
+    window->Close(true);
+    Pump([] { return false; }, 100);
 }
 
 }  // namespace

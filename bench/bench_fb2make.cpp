@@ -1,0 +1,101 @@
+// "make book" of the VuviderBook export over generated html0 books of 1 and 5
+// MB with 400 notes (in blocks of 10), 60 pictures (an encoder that only
+// records) and 400 anchor pairs that the library road redirects per MB: the
+// growth printed at the end should stay near 5.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/Fb2Bench.h"
+#include "bench/Growth.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "core/TempProgramFolder.h"
+#include "fb2/Fb2Make.h"
+#include "fb2/Fb2Services.h"
+#include "fb2/Fb2State.h"
+#include "textlib/HtmlTextState.h"
+
+namespace {
+
+constexpr int NotesPerMb = 400;
+constexpr int NotesPerBlock = 10;
+constexpr int PicturesPerMb = 60;
+constexpr int RedirectsPerMb = 400;
+
+std::string NoteBlock(int& note) {
+    std::string block = "<SPAN id=NoteBlock><FONT color=#808080>";
+    for (int i = 0; i < NotesPerBlock; ++i, ++note)
+        block += "<DIV align=justify><A name=n" + std::to_string(note) +
+                 "></A>A note with <I>italic</I> text.</DIV>";
+    return block + "</FONT></SPAN>";
+}
+
+// Chapters of paragraphs with note links, pictures, paragraphs with two
+// anchors that a later link names by the second, and the note blocks spread
+// evenly.
+std::string MakeBook(int megabytes) {
+    const size_t size = static_cast<size_t>(megabytes) << 20;
+    const int chapters = RedirectsPerMb * megabytes;
+    const int blockEvery = RedirectsPerMb / (NotesPerMb / NotesPerBlock);
+    const size_t gap = size / static_cast<size_t>(chapters);
+    const std::string text =
+        "<DIV align=justify>- Early in the <B>morning</B> the sun rose over the forest... "
+        "and the river &amp; the mist lay quiet &lt;under&gt; the hill.</DIV>";
+    std::string book = "<HTML><BODY><H2 id=BookTitle align=center>Generated</H2>";
+    book.reserve(size + 4096);
+    int note = 0;
+    for (int i = 0; i < chapters; ++i) {
+        const std::string n = std::to_string(i);
+        book += "<H2 align=center>Chapter " + n + "</H2><DIV align=justify><A name=a" + n +
+                "></A><A name=b" + n + "></A>See <A href=\"#b" + n + "\">here</A><A href=\"#n" +
+                std::to_string(note) + "\">" + n + "</A>.</DIV>";
+        if ((i * PicturesPerMb) % RedirectsPerMb < PicturesPerMb)
+            book += "<DIV align=center><IMG src=\"p.jpg\"></DIV>";
+        for (size_t end = book.size() + gap; book.size() < end;) book += text;
+        if (i % blockEvery == blockEvery - 1) book += NoteBlock(note);
+    }
+    return book + "</BODY></HTML>";
+}
+
+void BM_MakeFb2Book(benchmark::State& state) {
+    const int mb = static_cast<int>(state.range(0));
+    core::TempProgramFolder program;
+    core::InitGlobalDefinitions();
+    fb2::RegisterFb2Services();
+    const std::string folder = program / "book";
+    core::MakeDir(folder);
+    textlib::HtmlText().BookFolder = folder;
+    core::WriteWholeFile(core::JoinPath(folder, "p.jpg"), "jpg");
+    core::CurrentBookFile() = core::JoinPath(folder, "book.htm");
+    core::WriteWholeFile(core::CurrentBookFile(), MakeBook(mb));
+    core::Settings().Fb2OutputFolder = program / "out";
+    core::Settings().Fb2BookForLibrary = core::SettingsFlag{1};
+    for (auto _ : state) {
+        fb2bench::CountingEncoder encoder;
+        fb2::MakeBookRequest request;
+        request.FileNameText = "generated";
+        request.Encoder = &encoder;
+        {
+            growth::Timer timer("make book", mb);
+            fb2::MakeFb2Book(request);
+        }
+        state.counters["pictures"] = encoder.count;
+        state.counters["redirects"] = static_cast<double>(fb2::Fb2().LinkRedirectFrom.size());
+        state.counters["notes"] = core::CountSubstring(
+            core::ReadWholeFile(core::JoinPath(program / "out", "generated.fb2")),
+            "<section id=\"n", true);
+    }
+    textlib::HtmlText().BookFolder.clear();
+    core::CurrentBookFile().clear();
+    core::ResetSettings();
+}
+
+}  // namespace
+
+BENCHMARK(BM_MakeFb2Book)->Arg(1)->Arg(5)->Iterations(3)->Unit(benchmark::kMillisecond);
+GROWTH_BENCHMARK_MAIN();

@@ -1,0 +1,356 @@
+#include "fb2/Fb2Make.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string_view>
+
+#include "bookdoc/BookPages.h"
+#include "bookdoc/CoverFrame.h"
+#include "bookdoc/ExportArrangement.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
+#include "core/MainWindowHost.h"
+#include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/RegExpHelpers.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "editops/Transforms.h"
+#include "fb2/Fb2Body.h"
+#include "fb2/Fb2Dashes.h"
+#include "fb2/Fb2Heading.h"
+#include "fb2/Fb2Notes.h"
+#include "fb2/Fb2Sections.h"
+#include "fb2/Fb2State.h"
+#include "pictures/Fb2Pictures.h"
+#include "platform/archive/ZipArchive.h"
+#include "platform/winapi/CodePages.h"
+#include "platform/winapi/FileSystem.h"
+#include "textlib/CodePageConversions.h"
+#include "textlib/Language.h"
+#include "textlib/TextPrimitives.h"
+
+namespace fb2 {
+namespace {
+
+const char Crlf[] = "\r\n";
+
+void Status(const char* text) {
+    core::ShowStatusBusy(text);
+}
+
+void ShowPageNumberBox(bool visible) {
+    if (core::IMainWindow* window = core::MainWindow()) window->SetPageNumBoxVisible(visible);
+}
+
+void Squeeze(std::string& text, const std::string& symbol) {
+    textlib::CollapseRepeatedSymbol(text, symbol, "", true);
+}
+
+void RemoveLineEnds(std::string& text) {
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+}
+
+bool IsReadOnly(const std::string& path) {
+    const uint32_t attributes = winapi::GetAttributes(core::ToFsPath(path));
+    return attributes != winapi::InvalidAttributes && (attributes & winapi::AttrReadOnly) != 0;
+}
+
+// The write goes through a temporary file and a rename, so an open file does
+// not stand in its way; a read-only file or folder, or a folder under the
+// name, does.
+bool CanReplaceTarget(const std::string& path) {
+    const std::string folder = core::FileOperation(core::FaFolderPart, path);
+    if (core::FolderExists(folder) && IsReadOnly(folder)) return false;
+    if (winapi::IsDirectory(core::ToFsPath(path))) return false;
+    return !(core::FileExists(path) && IsReadOnly(path));
+}
+
+std::string OutputPathFor(const std::string& name, const char* extension) {
+    return core::JoinPath(core::Settings().Fb2OutputFolder, name + extension);
+}
+
+void CutDescriptionLink(std::string& book) {
+    const size_t start = core::FindText(book, "<A id=Vuvider_Book_Description", 1, 1);
+    if (start == 0) return;
+    const size_t end = core::FindText(book, "</A>", start, 1);
+    if (end == 0) return;
+    book.erase(start - 1, end + 3 - start + 1);
+}
+
+void HoldAngles(std::string& book) {
+    core::ReplaceAll(book, "&lt;", std::string(1, LessThanHold));
+    core::ReplaceAll(book, "&gt;", std::string(1, GreaterThanHold));
+}
+
+// The arrangement's "bad ASCII" step, sparing the held angles.
+void RemoveBadCharacters(std::string& book) {
+    std::erase_if(book, [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c < 32 && c != '\r' && c != '\n' && ch != LessThanHold && ch != GreaterThanHold;
+    });
+}
+
+void ArrangeForExport(std::string& book) {
+    bookdoc::ExportArrangeFlags flags = bookdoc::ExportRows::VuviderBook;
+    flags.RemoveBadCharacters = false;
+    bookdoc::ArrangeHtmlForExport(book, flags);
+    RemoveBadCharacters(book);
+}
+
+void ParagraphForms(std::string& book) {
+    core::ReplaceAll(book, "<P align=center>", "<DIV align=center>");
+    core::ReplaceAll(book, "</P>", "</DIV>");
+    book = core::RegExpReplace(book, "<P[^>]*>", "<DIV align=justify>", true);
+    core::ReplaceAll(book, "<DIV align=center></DIV>", "");
+}
+
+// Reading, cover and the passes up to the heading (steps 5 to 11).
+void PrepareBook(std::string& book, const MakeBookRequest& request) {
+    editops::SimplifyHtmlForFb2(book, false);
+    editops::PrepareBookHtmlForSave(book, true, false);
+    if (core::FileExists(request.CoverPath)) {
+        bookdoc::IsCoverImageTag(book, request.CoverPath, request.CoverImgTag, false);
+        Status(" ...converting html to fb2: coding cover picture...");
+        Fb2().BinaryList = pictures::MakeFb2CoverImage(request.CoverPath);
+    }
+    ShowPageNumberBox(false);
+    Status(" ...converting html to fb2: removing non-used tags...");
+    bookdoc::RemoveSignatureBlock(book);
+    core::RemoveTableTags(book, false);
+    CutDescriptionLink(book);
+    Fb2MakeNotesBody(book, false);
+    RemoveLineEnds(book);
+}
+
+void ConvertBody(std::string& book, const MakeBookRequest& request, const OptionBoxes& boxes) {
+    HoldAngles(book);
+    Fb2PrepareBookHeading(book);
+    ArrangeForExport(book);
+    ParagraphForms(book);
+    HTML_Fb2MakeBookmarks(book);
+    BinaryListEncoder ownEncoder(boxes);
+    HTML_Fb2ArrangeHtmlImages(book, request.Encoder ? *request.Encoder : ownEncoder);
+    ValidateFB2FileWhole(book, boxes);
+    Fb2InsertSections(book, boxes);
+}
+
+std::string Frame(std::string book, std::string description, const OptionBoxes& boxes) {
+    if (boxes.RemoveLineEnds == 1) RemoveLineEnds(description);
+    if (book.find("<body") == std::string::npos) book.insert(0, "<body>");
+    std::string text = std::move(description);
+    text.reserve(text.size() + book.size() + Fb2().NotesBody.size() + 16);
+    text += Crlf;
+    text += book;
+    text += "</body>";
+    text += Fb2().NotesBody;
+    return text;
+}
+
+void Encode(std::string& text) {
+    const Fb2Encoding encoding = Fb2OutputEncoding();
+    if (encoding.Utf8 && encoding.SourceCodePage != winapi::Utf8CodePage)
+        textlib::CodePageToUtf8(text, encoding.SourceCodePage);
+    std::string style = core::Settings().Fb2DashesLength;
+    Fb2ChangeDashes(text, style, encoding.Utf8);
+}
+
+// Binaries, the root's end and the blanks and empty lines (steps 21 to 23).
+void Finish(std::string& text, const OptionBoxes& boxes) {
+    if (!Fb2().BinaryList.empty()) {
+        text += Fb2().BinaryList;
+        text += Crlf;
+    }
+    text += "\r\n</VuviderBook>";
+    core::ReplaceAll(text, "</binary>", "\r\n</binary>\r\n");
+    if (boxes.RemoveLineEnds == 1) {
+        core::ReplaceAll(text, "<body>", "<body>\r\n");
+        core::ReplaceAll(text, "</body>", "\r\n</body>");
+    }
+    Squeeze(text, " ");
+    core::ReplaceAll(text, "\r\n ", Crlf);
+    Squeeze(text, Crlf);
+}
+
+// Writes the file and packs it on request; the result says where it is.
+MakeBookResult Write(const std::string& text, const std::string& name, bool zip) {
+    MakeBookResult result;
+    const std::string& folder = core::Settings().Fb2OutputFolder;
+    if (!core::FolderExists(folder)) core::MakeDir(folder);
+    result.OutputPath = OutputPathFor(name, ".fb2");
+    if (!core::WriteWholeFile(result.OutputPath, text) || !core::FileExists(result.OutputPath)) {
+        result.Message = core::Msg("The book could not be written:", "Книга не записана:") + Crlf +
+                         core::Utf8Text(result.OutputPath);
+        return result;
+    }
+    result.Outcome = MakeOutcome::Saved;
+    const std::string zipPath = OutputPathFor(name, ".zip");
+    if (zip && archives::ZipOneFile(core::ToFsPath(result.OutputPath), core::ToFsPath(zipPath))) {
+        core::DeleteFiles(result.OutputPath);
+        result.OutputPath = zipPath;
+        result.Zipped = true;
+    }
+    Fb2().LastFile = result.Zipped ? "" : result.OutputPath;
+    return result;
+}
+
+void PlaySavedSound() {
+    core::PlaySoundFile(core::JoinPath(core::Globals().ProgramFolder, "sounds\\gunshot.wav"),
+                        false);
+}
+
+// The redirect rows by their text (indices in order), and the characters
+// such a text can start with.
+struct RowIndex {
+    std::map<std::string, std::vector<size_t>, std::less<>> Rows;
+    std::array<bool, 256> FirstChars = {};
+};
+
+// A later index that replaces what row `row` wrote.
+size_t NextRow(const RowIndex& rows, const std::string& token, size_t row) {
+    const auto found = rows.Rows.find(token);
+    if (found == rows.Rows.end()) return std::string::npos;
+    for (size_t index : found->second)
+        if (index > row) return index;
+    return std::string::npos;
+}
+
+// The first row whose text starts at `at`, longest text first.
+size_t RowAt(const RowIndex& rows, const std::string& text, size_t at, size_t longest) {
+    if (!rows.FirstChars[static_cast<unsigned char>(text[at])]) return std::string::npos;
+    for (size_t length = std::min(longest, text.size() - at); length > 0; --length) {
+        const auto found = rows.Rows.find(std::string_view(text).substr(at, length));
+        if (found != rows.Rows.end()) return found->second.front();
+    }
+    return std::string::npos;
+}
+
+// The row whose replacement stays: each later row that finds what the
+// previous one wrote takes over.
+size_t LastRow(const RowIndex& rows, const std::vector<std::string>& to, size_t row) {
+    for (size_t next = NextRow(rows, to[row], row); next != std::string::npos;
+         next = NextRow(rows, to[row], row))
+        row = next;
+    return row;
+}
+
+}  // namespace
+
+Fb2Encoding Fb2OutputEncoding() {
+    Fb2Encoding encoding;
+    encoding.SourceCodePage = textlib::GetCurrentCodePage(true);
+    // A UTF-8 book can only be written as UTF-8.
+    encoding.Utf8 =
+        core::Settings().Fb2Utf8Output == 1 || encoding.SourceCodePage == winapi::Utf8CodePage;
+    encoding.CharsetName =
+        encoding.Utf8 ? "utf-8" : "windows-" + std::to_string(encoding.SourceCodePage);
+    return encoding;
+}
+
+std::string Fb2OutputName(const std::string& fileNameText) {
+    const std::string name =
+        core::FileOperation(core::FaFileNameNoExtension, core::TrimBlanks(fileNameText));
+    return textlib::IsEmptyText(name, false, false) ? "noname" : name;
+}
+
+std::string BusyTargetMessage(const std::string& path) {
+    const std::string shown = core::Utf8Text(path);
+    if (core::UseRussian())
+        return "Файл\r\n" + shown +
+               "\r\nоткрыт в какой-то программе (проверьте HaaliReader)\"\r\n"
+               "Закройте файл и попробуйте еще раз";
+    return "File\r\n" + shown +
+           "\r\nis open in some program (check HaaliReader)\r\nClose the file and try again";
+}
+
+void ApplyLinkRedirects(std::string& text, const std::vector<std::string>& from,
+                        const std::vector<std::string>& to) {
+    RowIndex rows;
+    size_t longest = 0;
+    for (size_t i = 0; i < from.size() && i < to.size(); ++i) {
+        if (from[i].empty()) continue;
+        rows.Rows[from[i]].push_back(i);
+        rows.FirstChars[static_cast<unsigned char>(from[i][0])] = true;
+        longest = std::max(longest, from[i].size());
+    }
+    if (rows.Rows.empty()) return;
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t row = RowAt(rows, text, i, longest);
+        if (row == std::string::npos) {
+            out += text[i++];
+            continue;
+        }
+        i += from[row].size();
+        out += to[LastRow(rows, to, row)];
+    }
+    text.swap(out);
+}
+
+void Fb2_InsertLineEnds(std::string& text) {
+    text = core::RegExpReplace(text, "(</[^>]*>)", "$1\r\n", false);
+    core::ReplaceAll(text, "/>", "/>\r\n");
+    core::ReplaceAll(text, "><", ">\r\n<");
+    core::ReplaceAll(text, "> <", ">\r\n <");
+    for (const char* tag :
+         {"</a>", "</strong>", "</emphasis>", "</style>", "</strikethrough>", "</sub>", "</sup>",
+          "<first-name>", "<middle-name>", "<last-name>", "<id>", "<src-ocr>", "<src-url>", "<p>",
+          "<date>", "<id>", "<lang>", "<version>"})
+        core::ReplaceAll(text, std::string(tag) + Crlf, tag);
+    Squeeze(text, " ");
+    core::ReplaceAll(text, "\r\n ", Crlf);
+    Squeeze(text, Crlf);
+    text = core::TrimBlanks(text);
+}
+
+std::string BuildFb2BookText(std::string book, const MakeBookRequest& request) {
+    const OptionBoxes boxes = OptionsFromSettings();
+    PrepareBook(book, request);
+    ConvertBody(book, request, boxes);
+    std::string text = Frame(std::move(book), request.DescriptionText, boxes);
+    if (boxes.BookForLibrary != 0)
+        ApplyLinkRedirects(text, Fb2().LinkRedirectFrom, Fb2().LinkRedirectTo);
+    Encode(text);
+    if (boxes.RemoveLineEnds != 1) Fb2_InsertLineEnds(text);
+    Finish(text, boxes);
+    return text;
+}
+
+MakeBookResult MakeFb2Book(const MakeBookRequest& request) {
+    const std::string name = Fb2OutputName(request.FileNameText);
+    const std::string target = OutputPathFor(name, ".fb2");
+    if (!CanReplaceTarget(target)) {
+        MakeBookResult busy;
+        busy.Outcome = MakeOutcome::TargetBusy;
+        busy.OutputPath = target;
+        busy.Message = BusyTargetMessage(target);
+        core::MsgInfo(busy.Message);
+        return busy;
+    }
+    if (request.View) request.View->HideForRun();
+    const bool resetList = ReadFb2DashesLength(request.DashListText, true).ResetList;
+    ResetFb2Export();
+    // Kept for a write that fails: the window then acts on the earlier file.
+    const std::string earlierFile = Fb2().LastFile;
+    Fb2().LastFile.clear();
+    std::string text = BuildFb2BookText(core::ReadWholeFile(core::CurrentBookFile()), request);
+    MakeBookResult result = Write(text, name, request.Zip);
+    result.ResetDashList = resetList;
+    if (result.Outcome == MakeOutcome::Saved) {
+        PlaySavedSound();
+    } else {
+        Fb2().LastFile = earlierFile;
+        core::MsgInfo(result.Message);
+    }
+    core::ShowStatusBusy("");
+    ShowPageNumberBox(true);
+    Fb2().BinaryList.clear();
+    return result;
+}
+
+}  // namespace fb2

@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/Clock.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/RegExpHelpers.h"
+#include "core/ScriptedMsgBox.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "editops/EditopsHooks.h"
+#include "editops/Transforms.h"
+#include "fb2/Fb2DescriptionWriter.h"
+#include "fb2/Fb2Make.h"
+#include "fb2/Fb2Services.h"
+#include "fb2/tests/Fb2Fixture.h"
+#include "importers/Fb2Body.h"
+#include "importers/Fb2Import.h"
+#include "importers/ImportersHooks.h"
+#include "platform/archive/ZipArchive.h"
+#include "platform/winapi/FileSystem.h"
+#include "platform/xml/XmlDocument.h"
+#include "textlib/CodePageConversions.h"
+#include "textlib/HtmlTextState.h"
+#include "textlib/TextLibState.h"
+#include "textlib/TextPrimitives.h"
+
+namespace {
+
+std::string FixturePath(const std::string& name) {
+    return std::string(FC_TEST_DATA) + "/make/" + name;
+}
+
+// The binaries' Base64 text depends on the picture library's encoder; the
+// golden files hold a stand-in.
+std::string WithoutBinaryData(std::string text) {
+    static const std::regex binary("(<binary [^>]*>)[A-Za-z0-9+/=]+(\r\n</binary>)");
+    return std::regex_replace(text, binary, "$1BASE64$2");
+}
+
+class Fb2Make : public fb2test::Fb2BookFixture {
+  protected:
+    void SetUp() override {
+        Fb2BookFixture::SetUp();
+        core::SetMsgBoxHost(&box_);
+        core::Clock().FixedNow = core::DateTime{2026, 5, 4, 10, 0, 0};
+        textlib::TextLib().OwnDocumentCharset = "windows-1251";
+        outFolder_ = program_ / "out";
+        core::Settings().Fb2OutputFolder = outFolder_;
+        core::CurrentBookFile() = core::JoinPath(bookFolder_, "book.htm");
+        core::WriteWholeFile(core::CurrentBookFile(), core::ReadWholeFile(FixturePath("book.htm")));
+        cover_ = AddPicture("cover.jpg", "JPEG");
+        AddPicture("ship.png", "PNG");
+    }
+    void TearDown() override {
+        core::SetMsgBoxHost(nullptr);
+        core::ResetClock();
+        core::ResetSettings();
+        core::CurrentBookFile().clear();
+        textlib::TextLib().OwnDocumentCharset = "windows-1251";
+        Fb2BookFixture::TearDown();
+    }
+    // The prologue the window writes for the fixture book.
+    std::string Description() {
+        fb2::BookFacts facts;
+        facts.Title = "The Sea Road";
+        facts.Authors = {{"Ivan", "", "Petrov"}};
+        facts.SeriesName = "Sea Tales";
+        facts.SeriesNumber = "2";
+        facts.LanguageCode = "en";
+        facts.DefaultGenre = "adventure";
+        facts.DateText = "04.05.2026";
+        facts.DateValue = "2026-05-04";
+        facts.DocumentId = "FC-0001";
+        fb2::PageRequest page;
+        page.Values = fb2::DescriptionFromBook(facts);
+        fb2::PagePieces pieces = fb2::BuildFb2PagePieces(page);
+        return fb2::Fb2MakeDescription(pieces, nullptr, fb2::DescriptionWriteRequestFor(cover_));
+    }
+    fb2::MakeBookRequest Request(const std::string& name = "sea road") {
+        fb2::MakeBookRequest request;
+        request.FileNameText = name;
+        request.DescriptionText = Description();
+        request.CoverPath = cover_;
+        request.CoverImgTag = "<IMG src=\"cover.jpg\">";
+        return request;
+    }
+    std::string Made(const std::string& name) {
+        return core::ReadWholeFile(core::JoinPath(outFolder_, name));
+    }
+    core::ScriptedMsgBox box_;
+    std::string outFolder_, cover_;
+};
+
+void ExpectCleanLayout(const std::string& text) {
+    EXPECT_EQ(text.find("\r\n\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("\r\n "), std::string::npos);
+    EXPECT_EQ(text.find("  "), std::string::npos);
+    for (size_t at = text.find("</binary>"); at != std::string::npos;
+         at = text.find("</binary>", at + 1)) {
+        EXPECT_EQ(text.compare(at - 2, 2, "\r\n"), 0);
+        EXPECT_EQ(text.compare(at + 9, 2, "\r\n"), 0);
+    }
+}
+
+TEST_F(Fb2Make, GoldenFiles) {
+    const struct {
+        const char* Golden;
+        int Utf8;
+        int NoLineEnds;
+    } cases[] = {{"sea.cp1251.fb2", 0, 0}, {"sea.utf8.fb2", 1, 0}, {"sea.nolineends.fb2", 0, 1}};
+    for (const auto& c : cases) {
+        core::Settings().Fb2Utf8Output = static_cast<core::SettingsFlag>(c.Utf8);
+        core::Settings().Fb2RemoveLineEnds = static_cast<core::SettingsFlag>(c.NoLineEnds);
+        const fb2::MakeBookResult result = fb2::MakeFb2Book(Request());
+        ASSERT_EQ(result.Outcome, fb2::MakeOutcome::Saved) << c.Golden;
+        const std::string made = Made("sea road.fb2");
+        if (std::getenv("FC_WRITE_GOLDEN"))
+            core::WriteWholeFile(FixturePath(c.Golden), WithoutBinaryData(made));
+        EXPECT_EQ(WithoutBinaryData(made), core::ReadWholeFile(FixturePath(c.Golden))) << c.Golden;
+        ExpectCleanLayout(made);
+        EXPECT_EQ(core::CountSubstring(made, "id=\"cover.jpg\"", true), 1) << c.Golden;
+        EXPECT_TRUE(xml::ParseXmlDocument(made).Ok) << c.Golden;
+    }
+}
+
+TEST_F(Fb2Make, OutputNamesFolderAndZip) {
+    const struct {
+        const char* Box;
+        const char* File;
+    } names[] = {{"", "noname.fb2"},
+                 {"  ", "noname.fb2"},
+                 {"Vol.1", "Vol.fb2"},
+                 {"\\some\\folder\\old name.fb2", "old name.fb2"}};
+    for (const auto& n : names) {
+        const fb2::MakeBookResult result = fb2::MakeFb2Book(Request(n.Box));
+        EXPECT_EQ(result.OutputPath, core::JoinPath(outFolder_, n.File)) << n.Box;
+        EXPECT_TRUE(core::FileExists(result.OutputPath)) << n.Box;
+        EXPECT_EQ(fb2::Fb2().LastFile, result.OutputPath);
+    }
+
+    // Zipped: only the archive is left, and Kyr has nothing to take.
+    fb2::MakeBookRequest zipped = Request("packed");
+    zipped.Zip = true;
+    const fb2::MakeBookResult result = fb2::MakeFb2Book(zipped);
+    EXPECT_TRUE(result.Zipped);
+    EXPECT_EQ(result.OutputPath, core::JoinPath(outFolder_, "packed.zip"));
+    EXPECT_FALSE(core::FileExists(core::JoinPath(outFolder_, "packed.fb2")));
+    EXPECT_EQ(fb2::Fb2().LastFile, "");
+    const std::string unpacked = program_ / "unpacked";
+    core::MakeDir(unpacked);
+    archives::ZipUnpackRequest unpack;
+    unpack.ArchivePath = core::ToFsPath(result.OutputPath);
+    unpack.TargetFolder = core::ToFsPath(unpacked);
+    unpack.SizeCap = 1 << 24;
+    ASSERT_EQ(archives::UnpackZip(unpack), archives::ZipUnpackResult::Done);
+    const std::string inside = core::ReadWholeFile(core::JoinPath(unpacked, "packed.fb2"));
+    EXPECT_TRUE(xml::ParseXmlDocument(inside).Ok);
+
+    // A missing output folder is made, one level deep only.
+    core::Settings().Fb2OutputFolder = program_ / "new";
+    EXPECT_EQ(fb2::MakeFb2Book(Request("a")).Outcome, fb2::MakeOutcome::Saved);
+    EXPECT_TRUE(core::FileExists(core::JoinPath(program_ / "new", "a.fb2")));
+    EXPECT_TRUE(box_.Messages.empty());
+}
+
+TEST_F(Fb2Make, NothingChangesWhenTheTargetCannotBeReplaced) {
+    core::MakeDir(outFolder_);
+    const std::string old = core::JoinPath(outFolder_, "old.fb2");
+    core::WriteWholeFile(old, "old book");
+    fb2::Fb2().LastFile = "earlier.fb2";
+    winapi::SetReadOnly(core::ToFsPath(old), true);
+    for (bool russian : {false, true}) {
+        core::Settings().RusHelp = static_cast<core::SettingsFlag>(russian ? 1 : 0);
+        const fb2::MakeBookResult result = fb2::MakeFb2Book(Request("old"));
+        EXPECT_EQ(result.Outcome, fb2::MakeOutcome::TargetBusy);
+        EXPECT_EQ(result.Message, fb2::BusyTargetMessage(old));
+    }
+    ASSERT_EQ(box_.Messages.size(), 2u);
+    EXPECT_EQ(box_.Messages[0], "File\r\n" + old +
+                                    "\r\nis open in some program (check HaaliReader)\r\n"
+                                    "Close the file and try again");
+    EXPECT_EQ(box_.Messages[1].rfind("Файл\r\n" + old + "\r\n", 0), 0u);
+    EXPECT_EQ(core::ReadWholeFile(old), "old book");
+    EXPECT_EQ(fb2::Fb2().LastFile, "earlier.fb2");
+    winapi::SetReadOnly(core::ToFsPath(old), false);
+
+    // A folder under the file's name cannot be replaced either.
+    core::MakeDir(core::JoinPath(outFolder_, "dir.fb2"));
+    EXPECT_EQ(fb2::MakeFb2Book(Request("dir")).Outcome, fb2::MakeOutcome::TargetBusy);
+
+    // A failed write keeps the saved state of the last export.
+    core::Settings().Fb2OutputFolder = core::JoinPath(program_ / "no", "such");
+    const fb2::MakeBookResult failed = fb2::MakeFb2Book(Request("lost"));
+    EXPECT_EQ(failed.Outcome, fb2::MakeOutcome::WriteFailed);
+    EXPECT_NE(failed.Message.find("lost.fb2"), std::string::npos);
+    EXPECT_EQ(fb2::Fb2().LastFile, "earlier.fb2");
+}
+
+// A UTF-8 book file is not encoded a second time and is declared as what it is.
+TEST_F(Fb2Make, AUtf8BookStaysUtf8) {
+    std::string book = core::ReadWholeFile(FixturePath("book.htm"));
+    textlib::CodePageToUtf8(book, 1251);
+    core::WriteWholeFile(core::CurrentBookFile(), book);
+    textlib::TextLib().OwnDocumentCharset = "UTF-8";
+    ASSERT_EQ(fb2::MakeFb2Book(Request()).Outcome, fb2::MakeOutcome::Saved);
+    const std::string made = Made("sea road.fb2");
+    EXPECT_EQ(made.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>", 0), 0u);
+    EXPECT_NE(made.find("The end of the \xD0\xB4\xD0\xBE\xD1\x80\xD0\xBE\xD0\xB3\xD0\xB0."),
+              std::string::npos);
+    EXPECT_NE(made.find("asked Tom\xE2\x80\xA6"), std::string::npos);
+    EXPECT_TRUE(xml::ParseXmlDocument(made).Ok) << xml::ParseXmlDocument(made).Reason << made;
+}
+
+// The exported file read back by the VuviderBook import gives the book again:
+// heading, section titles, paragraphs and notes in order, cover and picture.
+TEST_F(Fb2Make, ImportGivesTheBookBack) {
+    // The import ends the book at the credit lines, which the library road
+    // does not write.
+    SetBookForLibrary(true);
+    ASSERT_EQ(fb2::MakeFb2Book(Request()).Outcome, fb2::MakeOutcome::Saved);
+    const std::string readBack = program_ / "readback";
+    core::MakeDir(readBack);
+    textlib::HtmlText().BookFolder = readBack;
+    // The two folders meet as the program's start-up binds them.
+    importers::Hooks().ExtractFb2NotesBlock = &editops::ExtractFb2NotesBlock;
+    editops::Hooks().ConvertFb2BodyToHtml0 = &importers::ConvertFb2BodyToHtml0;
+    const std::string html0 = core::ReadWholeFile(
+        importers::ConvertFb2ToHtml0(core::JoinPath(outFolder_, "sea road.fb2")));
+    // The import writes the book's angles in its own way; the rest is compared
+    // as the reader sees it.
+    std::string plain = core::RegExpReplace(html0, "<[^>]*>", " ", true);
+    core::ReplaceAll(plain, "&nbsp;", " ");
+    core::ReplaceAll(plain, "\r\n", " ");
+    textlib::CollapseRepeatedSymbol(plain, " ", "", true);
+    size_t at = 0;
+    for (const char* piece :
+         {"Ivan Petrov", "The Sea Road", "Chapter One", "Wise words of old.", "Sage",
+          "Tom &amp; Jerry met by the sea, and a ", "- Where are you going? - asked Tom\x85",
+          "- Home, - said Jerry", "The wind is high,", "The sea is wide.", "Chapter Two",
+          "A picture of the ship:", "The end of the \xE4\xEE\xF0\xEE\xE3\xE0.", "First note.",
+          "Second note."}) {
+        const size_t found = plain.find(piece, at);
+        EXPECT_NE(found, std::string::npos) << piece;
+        if (found != std::string::npos) at = found;
+    }
+    EXPECT_EQ(winapi::FindEntries(core::ToFsPath(readBack), "Fb2toFcIm_*").size(), 2u);
+}
+
+// The book's own angles reach the file as references, in the body title too.
+TEST_F(Fb2Make, TheBooksAnglesStayReferences) {
+    core::WriteWholeFile(
+        core::CurrentBookFile(),
+        "<HTML><BODY><H2 id=BookTitle align=center>Cats &lt;3</H2>"
+        "<DIV align=justify>\x8B quoted \x9B, 1 &lt; 2 &gt; 0</DIV></BODY></HTML>");
+    ASSERT_EQ(fb2::MakeFb2Book(Request("angles")).Outcome, fb2::MakeOutcome::Saved);
+    const std::string made = Made("angles.fb2");
+    EXPECT_NE(made.find("<title>\r\n<p>Cats &lt;3</p>\r\n</title>"), std::string::npos);
+    EXPECT_NE(made.find("<p>\x8B quoted \x9B, 1 &lt; 2 &gt; 0</p>"), std::string::npos);
+    EXPECT_TRUE(xml::ParseXmlDocument(made).Ok);
+}
+
+TEST(Fb2MakeText, LinkRedirectsInIndexOrder) {
+    const struct {
+        const char* Name;
+        std::vector<std::string> From, To;
+        const char* Text;
+        const char* Result;
+    } cases[] = {
+        {"each row",
+         {"\"#b\"", "\"#c\""},
+         {"\"#a\"", "\"#a\""},
+         "x\"#b\"y\"#c\"\"#d\"",
+         "x\"#a\"y\"#a\"\"#d\""},
+        {"a later row rewrites what an earlier one wrote",
+         {"\"#c\"", "\"#b\""},
+         {"\"#b\"", "\"#a\""},
+         "\"#c\"",
+         "\"#a\""},
+        {"an earlier row does not see a later one's result",
+         {"\"#b\"", "\"#c\""},
+         {"\"#a\"", "\"#b\""},
+         "\"#c\"",
+         "\"#b\""},
+        {"the first of two equal rows",
+         {"\"#b\"", "\"#b\""},
+         {"\"#x\"", "\"#y\""},
+         "\"#b\"",
+         "\"#x\""},
+        {"no rows", {}, {}, "\"#b\"", "\"#b\""},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.Text;
+        fb2::ApplyLinkRedirects(text, c.From, c.To);
+        EXPECT_EQ(text, c.Result) << c.Name;
+    }
+}
+
+TEST(Fb2MakeText, LineLayout) {
+    std::string text =
+        "<description><title-info><author><first-name>A</first-name></author><date></date>"
+        "</title-info></description><body><section><p>One <strong>two</strong> "
+        "<emphasis>three</emphasis></p><empty-line/> <p>x</p></section></body>";
+    fb2::Fb2_InsertLineEnds(text);
+    EXPECT_EQ(text,
+              "<description>\r\n<title-info>\r\n<author>\r\n<first-name>A</first-name>\r\n"
+              "</author>\r\n<date></date>\r\n</title-info>\r\n</description>\r\n<body>\r\n"
+              "<section>\r\n<p>One <strong>two</strong> <emphasis>three</emphasis></p>\r\n"
+              "<empty-line/>\r\n<p>x</p>\r\n</section>\r\n</body>\r\n");
+}
+
+}  // namespace
