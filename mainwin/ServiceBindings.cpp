@@ -463,6 +463,7 @@ void BindSuiteServices() {
         return fields.Language;
     };
     BindLrfExport();
+    BindToolFloat();
 }
 
 }  // namespace mainwin
