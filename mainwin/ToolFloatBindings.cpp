@@ -66,7 +66,9 @@ void BindToolFloat() {
     CorrectorToolbarHooks().Loaded = []() -> CorrectorToolbarWindow* {
         return corrector::LoadedToolFloat() ? &followed : nullptr;
     };
-    BookEventHooks().CorrectorToolbarShown = [] { return core::Settings().CorrectorToolbarOpen; };
+    // The window itself: the stored open state stays on from the last run
+    // until the window is loaded, and F10 must open it then.
+    BookEventHooks().CorrectorToolbarShown = [] { return corrector::LoadedToolFloat() != nullptr; };
     editops::Hooks().SetCorrectorMirrorText = corrector::SetToolFloatElementName;
     RegisterCommand("ShowCorrectorToolbar",
                     [](const CommandArgs&) { corrector::ShowCorrectorToolbar(); });
