@@ -35,8 +35,6 @@ struct BookEventState {
     // event's x and y. The right button's release point is the menus'
     // (MainWin().MenuPointX and MenuPointY).
     BookPoint LeftDownPoint, LeftUpPoint, RightDownPoint, LastUpPoint;
-    // Off: the program makes drag selections itself. Not stored.
-    bool AdvancedMouseSelection = false;
     // Filled by the format commands before they arm the reselect timer.
     std::optional<html::TextRange> RangeToReselect;
     // A page key moved the view; the scroll bar's change handler clears it.

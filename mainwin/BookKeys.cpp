@@ -210,7 +210,7 @@ webview::ViewCancelState BookEventHandlers::CancelState() const {
     const BookEventState& s = BookEvents();
     webview::ViewCancelState c;
     c.DragStart = ElementAwareEditing();
-    c.OwnSelectionMove = s.OwnSelectionActive && !s.AdvancedMouseSelection &&
+    c.OwnSelectionMove = s.OwnSelectionActive && !core::Settings().MouseSelectionMode &&
                          !s.ElementDragActive && !BookEventHooks().ElementPropertiesShown();
     const editops::ClickSelectionState& click = editops::ClickSelection();
     c.ShiftUp = click.PlainClickSelection || click.ClickSelectionMade;

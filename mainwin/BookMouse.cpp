@@ -156,7 +156,7 @@ void BookEventHandlers::OnMouseMove(html::Event& e) {
     if (h.ElementPropertiesShown()) return h.ShowPointInElementProperties(e.X, e.Y);
     if (s.ElementDragActive) return MoveDragPointer(e);
     const std::string nodeName = NodeNameOf(e.SrcElement);
-    if (!s.AdvancedMouseSelection && e.Button == LeftButton && s.OwnSelectionActive)
+    if (!core::Settings().MouseSelectionMode && e.Button == LeftButton && s.OwnSelectionActive)
         return ExtendOwnSelection(e, nodeName);
     if (!h.TrackTableUnderMouse.CallOr(false, *doc_, nodeName, e.X, e.Y))
         h.ShowNotePopupOnHover(*doc_, e.SrcElement, e.X, e.Y);
@@ -248,7 +248,7 @@ void BookEventHandlers::OnContextMenu(html::Event& e) {
 void BookEventHandlers::OnSelectStart(html::Event& e) {
     e.ReturnValue = true;
     BookEventState& s = BookEvents();
-    if (!s.AdvancedMouseSelection && s.LeftButtonDown) {
+    if (!core::Settings().MouseSelectionMode && s.LeftButtonDown) {
         if (!s.OwnSelectionActive) clock_.Arm(BookTimer::Sel, SelTimerMs);
     } else {
         s.OwnSelectionActive = false;

@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
+#include "corrector/ToolFloat.h"
 #include "fb2/Fb2Kyr.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
@@ -75,9 +76,11 @@ void RegisterMenuStateCommands() {
     RegisterCommand("MakeEbookByIndex", [](const CommandArgs& a) {
         MakeEbookByIndex(static_cast<int16_t>(ArgNumber(a, 0)));
     });
-    // Simple and advanced mouse selection, in turn.
+    // Simple and advanced mouse selection, in turn; the corrector window's
+    // button shows it.
     RegisterCommand("ToggleMouseSelection", [](const CommandArgs&) {
-        BookEvents().AdvancedMouseSelection = !BookEvents().AdvancedMouseSelection;
+        core::Settings().MouseSelectionMode = !core::Settings().MouseSelectionMode;
+        corrector::RefreshSelectionModeButtons();
     });
     // The mode item switches to the other mode each time.
     RegisterCommand(

@@ -516,6 +516,7 @@ void BindSuiteServices() {
         return fields.Language;
     };
     BindLrfExport();
+    BindToolFloat();
 }
 
 }  // namespace mainwin

@@ -6,5 +6,7 @@ namespace mainwin {
 void BindSuiteServices();
 // The corrector's keys, typed characters and double click on the book view.
 void BindCorrectorKeys();
+// The floating corrector window's entries, its follow rule and its buttons' commands.
+void BindToolFloat();
 
 }  // namespace mainwin

@@ -13,6 +13,7 @@
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/ZoomTest.h"
+#include "corrector/FloatingLayout.h"
 #include "mainwin/CorrectorFollow.h"
 #include "mainwin/LastBook.h"
 #include "mainwin/MainState.h"
@@ -69,14 +70,8 @@ void DecreaseInstances(ExitContext& c) {
 
 // The toolbar's place for its next opening, pulled inside the screen.
 void StoreCorrectorToolbarPosition(ExitContext&) {
-    CorrectorToolbarWindow* toolbar = CorrectorToolbarHooks().Loaded();
-    if (!toolbar) return;
-    const core::PixelRect r = toolbar->Rect();
-    const core::GlobalDefinitions& g = core::Globals();
-    const int screenWidth = static_cast<int>(g.ScreenWidthPixels);
-    const int left = r.Left + r.Width > screenWidth ? screenWidth - r.Width : r.Left;
-    core::Settings().CorrectorToolbarLeft = static_cast<float>(left) * g.TwipsPerPixelX;
-    core::Settings().CorrectorToolbarTop = static_cast<float>(r.Top) * g.TwipsPerPixelY;
+    if (CorrectorToolbarWindow* toolbar = CorrectorToolbarHooks().Loaded())
+        corrector::StoreToolbarPosition(toolbar->Rect(), true);
 }
 
 void DeleteRocketFiles() {

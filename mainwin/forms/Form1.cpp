@@ -31,6 +31,7 @@
 #include "core/forms/InputSettingsF.h"
 #include "corrector/forms/FontsReaderF.h"
 #include "corrector/forms/SpecialCharactersF.h"
+#include "corrector/forms/ToolFloatF.h"
 #include "editops/ColumnResize.h"
 #include "editops/DragDrop.h"
 #include "editops/EditopsHooks.h"
@@ -261,6 +262,7 @@ Form1::~Form1() {
     SetContextMenuWindow(nullptr, nullptr);
     SetRecentMenuView(nullptr);
     convert::SpellInfoF::Unload();
+    corrector::ToolFloatF::Detach();
     if (WindowHooked) core::UnhookWindow(this);
     // The view's handlers go before the view itself, the document's before the document.
     if (surface_) surface_->View()->Unbind(wxEVT_SIZE, &Form1::OnBookViewSize, this);
@@ -598,6 +600,7 @@ void Form1::RegisterFrameCommands() {
                     [this](const CommandArgs&) { corrector::SpecialCharactersF::Show(this); });
     RegisterCommand("FontsReaderF",
                     [this](const CommandArgs&) { corrector::FontsReaderF::Show(this); });
+    corrector::ToolFloatF::Attach(this);
     // The view's print dialog holds the page setup and the preview too.
     for (const char* print : {"Print", "PageSetup", "PrintPreview"})
         RegisterCommand(print, [this](const CommandArgs&) { surface_->View()->Print(); });
@@ -811,6 +814,7 @@ void Form1::ShowRecentItems(const std::vector<RecentMenuItem>& items) {
 void Form1::ShowWaitWindow(const std::string& caption, const std::string& text) {
     if (text.empty()) {
         convert::SpellInfoF::Unload();
+        corrector::ToolFloatF::Detach();
         return;
     }
     convert::SpellInfoF::Show(this, caption, text);

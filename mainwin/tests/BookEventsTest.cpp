@@ -201,7 +201,7 @@ TEST_F(BookEventTest, OwnDragSelectionRunsFromTheAnchorToThePointer) {
     Pointer("mouseup", 16, 10);
     EXPECT_FALSE(BookEvents().OwnSelectionActive);
     // Advanced mode: the program never starts its own selection.
-    BookEvents().AdvancedMouseSelection = true;
+    core::Settings().MouseSelectionMode = true;
     Pointer("mousedown", 120, 10);
     Caret(120, 10);
     Pointer("selectstart", 120, 10);

@@ -11,10 +11,6 @@
 
 namespace {
 
-// The corrector folder holds the special-characters palette and the font
-// window so far.
-const char* const CorrectorNotYet = "the book corrector's other routines are not written yet";
-
 // The slots that wait for their folder. A folder that exists already may keep
 // a slot waiting only with the reason (its routine is not written yet). Each
 // change that builds a folder binds its slots and shortens this list.
@@ -37,7 +33,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"MiscHooks.PlaySound",
          {"core",
           "bound by the window toolkit services of the program start, which need the toolkit"}},
-        {"BookEventServices.CorrectorToolbarShown", {"corrector", CorrectorNotYet}},
         {"BookEventServices.SendSelectionToFragmentEditor",
          {"editops", "the fragment editor's feed is not written yet"}},
         {"BookEventServices.ElementPropertiesShown", {"navhelp", nullptr}},
@@ -49,15 +44,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"BookEventServices.ScrollPageKey", {"readview", nullptr}},
         {"BookEventServices.ShowNotePopupOnHover", {"readview", nullptr}},
         {"BookEventServices.StartStopAutoScroll", {"readview", nullptr}},
-        {"CorrectorToolbarServices.Loaded",
-         {"corrector", "the floating corrector toolbar that follows the main window"}},
-        {"EditopsHooks.SetCorrectorMirrorText", {"corrector", CorrectorNotYet}},
-        {"PostLoadServices.ClearToolFloatElementName", {"corrector", CorrectorNotYet}},
-        {"PostLoadServices.FocusToolFloat", {"corrector", CorrectorNotYet}},
-        {"PostLoadServices.ResetCorrectorToolbar", {"corrector", CorrectorNotYet}},
-        {"PostLoadServices.SetToolFloatVisible", {"corrector", CorrectorNotYet}},
-        {"PostLoadServices.ShowToolFloat", {"corrector", CorrectorNotYet}},
-        {"PostLoadServices.UnloadToolFloat", {"corrector", CorrectorNotYet}},
         {"CleanerWindowServices.ShowFileInViewer", {"navhelp", nullptr}},
         {"CleanerWindowServices.ShowQuickHelp", {"navhelp", nullptr}},
         {"TextServices.FranklinUseLongDashes", {"devwriters", nullptr}},

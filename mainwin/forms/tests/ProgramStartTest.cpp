@@ -41,6 +41,7 @@
 #include "core/forms/MsgForm.h"
 #include "corrector/forms/FontsReaderF.h"
 #include "corrector/forms/SpecialCharactersF.h"
+#include "corrector/forms/ToolFloatF.h"
 #include "editops/forms/InsertTableF.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
@@ -2773,6 +2774,52 @@ TEST_F(ProgramStart, F5InsertsADroppedPictureAndADoubleClickEditsIt) {
     EXPECT_FALSE(core::FolderExists(staging));
     EXPECT_TRUE(core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, name)));
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+// F10 on the book opens the corrector window at the main window's right edge;
+// its Format toolbar's "title" button makes the clicked paragraph a title, and
+// its "close" keeps where it stood.
+TEST_F(ProgramStart, F10OpensTheCorrectorWindowWhoseTitleButtonFormatsTheClickedParagraph) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    // The first start may have opened it already.
+    corrector::UnloadToolFloat();
+    ASSERT_TRUE(Pump([] { return corrector::ToolFloatF::Instance() == nullptr; }, 3000));
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    sim.Char(WXK_F10);
+    ASSERT_TRUE(Pump([] { return corrector::ToolFloatF::Instance() != nullptr; }, 5000));
+    corrector::ToolFloatF* tool = corrector::ToolFloatF::Instance();
+    EXPECT_TRUE(core::Settings().CorrectorToolbarOpen);
+    const wxRect main = form->GetRect(), stood = tool->GetRect();
+    const int screenWidth = wxGetDisplaySize().x;
+    EXPECT_EQ(stood.GetPosition(),
+              wxPoint(std::min(main.x + main.width, screenWidth - stood.width), main.y));
+    EXPECT_EQ(stood.width, 91);
+
+    html::Document* doc = form->FileDoc();
+    sim.MouseMove(BlockPoint(form, 2));
+    sim.MouseClick();
+    ASSERT_TRUE(ReleasedAt(form, 2));
+    corrector::FloatToolButton* title = tool->Button(corrector::FloatToolbar::Format, "title");
+    ASSERT_NE(title, nullptr);
+    sim.MouseMove(title->ClientToScreen(wxPoint(20, 7)));
+    sim.MouseClick();
+    EXPECT_TRUE(Pump(
+        [&] {
+            const std::string html = doc->Body()->InnerHtml();
+            return html.find("<SPAN id=title>") != std::string::npos &&
+                   html.find("<B>Second paragraph.</B>") != std::string::npos;
+        },
+        8000))
+        << doc->Body()->InnerHtml();
+
+    corrector::FloatToolButton* close = tool->CaptionButton("close");
+    sim.MouseMove(close->ClientToScreen(wxPoint(7, 6)));
+    sim.MouseClick();
+    ASSERT_TRUE(Pump([] { return corrector::ToolFloatF::Instance() == nullptr; }, 5000));
+    EXPECT_FALSE(core::Settings().CorrectorToolbarOpen);
+    EXPECT_FLOAT_EQ(core::Settings().CorrectorToolbarLeft,
+                    stood.x * core::Globals().TwipsPerPixelX);
+    EXPECT_FLOAT_EQ(core::Settings().CorrectorToolbarTop, stood.y * core::Globals().TwipsPerPixelY);
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+// The floating corrector window's side of the main window: the post-load
+// entries, the follow rule's view of the window, its pop-up menu's states and
+// the command table behind its buttons.
+#include "core/Form1Functions.h"
+#include "core/SettingsStore.h"
+#include "corrector/CorrectorState.h"
+#include "corrector/ToolFloat.h"
+#include "editops/EditopsHooks.h"
+#include "mainwin/BookEvents.h"
+#include "mainwin/Commands.h"
+#include "mainwin/CorrectorFollow.h"
+#include "mainwin/MenuFunctions.h"
+#include "mainwin/ServiceBindings.h"
+
+namespace mainwin {
+namespace {
+
+// The loaded corrector window as the main window's follow rule sees it.
+class FollowedToolFloat : public CorrectorToolbarWindow {
+  public:
+    bool FollowsMainWindow() const override {
+        return corrector::Corrector().CorrectorToolbarFollowsMain;
+    }
+    bool KeepsInsideScreen() const override {
+        return corrector::Corrector().CorrectorToolbarInsideScreen;
+    }
+    core::PixelRect Rect() const override {
+        corrector::ToolFloatWindow* w = corrector::LoadedToolFloat();
+        return w ? w->Rect() : core::PixelRect{};
+    }
+    void MoveTo(const core::PixelRect& place) override {
+        if (corrector::ToolFloatWindow* w = corrector::LoadedToolFloat()) w->MoveTo(place);
+    }
+};
+
+corrector::FloatMenuItems FloatMenuItemsOf(const corrector::FloatMenuChoices& c) {
+    const FloatMenuState s = ShowFloatToolbarMenu({.OnTop = c.OnTop,
+                                                   .FollowAvailable = true,
+                                                   .MoveWithMain = c.MoveWithMain,
+                                                   .InsideScreen = c.InsideScreen});
+    return {s.OnTopChecked,        s.SeparatorVisible,    s.MoveWithMainVisible,
+            s.MoveWithMainChecked, s.InsideScreenVisible, s.InsideScreenChecked};
+}
+
+void BindPostLoadEntries() {
+    core::PostLoadServices& p = core::PostLoad();
+    p.ShowToolFloat = corrector::ShowToolFloat;
+    p.UnloadToolFloat = corrector::UnloadToolFloat;
+    p.SetToolFloatVisible = corrector::SetToolFloatVisible;
+    p.FocusToolFloat = corrector::FocusToolFloat;
+    p.ClearToolFloatElementName = corrector::ClearToolFloatElementName;
+    p.ResetCorrectorToolbar = corrector::ResetCorrectorToolbar;
+}
+
+}  // namespace
+
+void BindToolFloat() {
+    BindPostLoadEntries();
+    corrector::ToolFloatServices& h = corrector::ToolFloatHooks();
+    h.RunCommand = [](const std::string& name, const std::vector<std::string>& args) {
+        return RunCommand({name, args});
+    };
+    h.CommandRegistered = [](const std::string& name) { return CommandRegistered(name); };
+    h.MenuItems = FloatMenuItemsOf;
+    static FollowedToolFloat followed;
+    CorrectorToolbarHooks().Loaded = []() -> CorrectorToolbarWindow* {
+        return corrector::LoadedToolFloat() ? &followed : nullptr;
+    };
+    // The window itself: the stored open state stays on from the last run
+    // until the window is loaded, and F10 must open it then.
+    BookEventHooks().CorrectorToolbarShown = [] { return corrector::LoadedToolFloat() != nullptr; };
+    editops::Hooks().SetCorrectorMirrorText = corrector::SetToolFloatElementName;
+    RegisterCommand("ShowCorrectorToolbar",
+                    [](const CommandArgs&) { corrector::ShowCorrectorToolbar(); });
+}
+
+}  // namespace mainwin
