@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "bookdoc/BookMakerHost.h"
+#include "bookdoc/BookMetadata.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/LiveDocument.h"
@@ -21,10 +22,12 @@
 #include "convert/WordCheck.h"
 #include "convert/WordExport.h"
 #include "convert/WordPipeline.h"
+#include "core/CoreState.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
 #include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
 #include "core/TextServices.h"
@@ -61,6 +64,10 @@
 #include "importers/WordDocumentImport.h"
 #include "importers/XmlImport.h"
 #include "lrf/ExportCommands.h"
+#include "lrf/LrfState.h"
+#include "lrf/LrsBookBuild.h"
+#include "lrf/LrsLinks.h"
+#include "lrf/LrsSimpleWriter.h"
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
@@ -76,11 +83,14 @@
 #include "mainwin/SaveBook.h"
 #include "mainwin/ShutDown.h"
 #include "mainwin/WindowEvents.h"
+#include "pictures/DevicePictures.h"
 #include "pictures/PictureMarkup.h"
 #include "pictures/PictureUtilities.h"
 #include "pictures/PicturesState.h"
+#include "platform/winapi/ShellOpen.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
+#include "textlib/Language.h"
 #include "textlib/LanguageDetect.h"
 #include "textlib/TextLibState.h"
 
@@ -422,6 +432,28 @@ void BindLrfExport() {
     };
 }
 
+// The LRS book writers and what their build asks of the desktop.
+void BindLrsBookWriters() {
+    lrf::ExportHook().MakeSimpleLrf = [](std::string& cover) { lrf::MakeSimpleLrfBook(cover); };
+    lrf::LrfHooks& h = lrf::Hooks();
+    h.ConvertLrsLineLinks = [](std::string& line) { lrf::ConvertLineLinks(line); };
+    h.MakeLrfThumbnail = [](const std::string& cover) { return pictures::MakeLrfThumbnail(cover); };
+    h.CurrentCodePage = [] { return textlib::GetCurrentCodePage(true); };
+    h.AnnotationText = [] { return bookdoc::GetAnnotationText(); };
+    h.BookLanguageCode = [] {
+        std::string path = core::CurrentBookFile();
+        const std::string code =
+            textlib::GetLanguageCode(textlib::DetectBookLanguage(path, true, false, false, false));
+        return code.empty() ? std::string("en") : code;
+    };
+    lrf::LrsBuildHooks& b = lrf::BuildHooks();
+    b.ShowMessage = [](const std::string& message) { core::MsgInfo(message); };
+    b.PlaySound = [](const std::string& wav) { core::PlaySoundFile(wav, false); };
+    b.OpenBookFile = [](const std::string& fsPath) {
+        if (!winapi::ShellOpenFile(fsPath)) core::WriteErrorLog("cannot open " + fsPath);
+    };
+}
+
 }  // namespace
 
 void BindSuiteServices() {
@@ -463,6 +495,7 @@ void BindSuiteServices() {
         return fields.Language;
     };
     BindLrfExport();
+    BindLrsBookWriters();
 }
 
 }  // namespace mainwin

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "lrf/ExportCommands.h"
+#include "lrf/LayoutMetrics.h"
+#include "lrf/LrfState.h"
+#include "lrf/LrsBookBuild.h"
+#include "lrf/tests/LrfFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using lrftest::LrfTest;
+
+// Small stand-ins for Typemill, written into Tools/Reader as the build puts
+// the real one there.
+const char* const NoBook = "#!/bin/sh\nexit 3\n";
+const char* const EmptyBook = "#!/bin/sh\n: > \"$2\"\n";
+const char* const GoodBook = "#!/bin/sh\ncp \"$1\" \"$2\"\n";
+
+class BookBuild : public LrfTest {
+  protected:
+    void SetUp() override {
+        LrfTest::SetUp();
+        lrf::ResetBuildHooks();
+        lrf::ResetLrfExport();
+        lrf::PrepareLrsLayout();
+        lrf::BuildHooks().ShowMessage = [this](const std::string& m) { messages_.push_back(m); };
+        lrf::BuildHooks().OpenBookFile = [this](const std::string& p) { opened_.push_back(p); };
+        lrf::BuildHooks().PlaySound = [this](const std::string& p) { sounds_.push_back(p); };
+        lrf::BuildHooks().OpenLrsInValidator = [this] { ++validatorCalls_; };
+        output_ = fs::path(folder_.Fs()) / "Books" / "book.lrf";
+        lrf::Lrf().Boxes.OutputFile = core::FromFsPath(output_.string());
+        lrf::Lrf().Boxes.BookId = "123";
+    }
+    void TearDown() override {
+        lrf::ResetBuildHooks();
+        lrf::ResetLrfExport();
+        LrfTest::TearDown();
+    }
+    void WriteTypemill(const char* script) {
+        const fs::path tools(core::ToFsPath(core::Globals().ReaderToolsFolder));
+        fs::create_directories(tools);
+        std::ofstream(tools / "Typemill", std::ios::binary) << script;
+        fs::permissions(tools / "Typemill", fs::perms::owner_all);
+    }
+    static std::string Body() {
+        return "<Page pagestyle=\"ps_gen\" objid=\"pg_1\"><TextBlock textstyle=\"ts_p\" "
+               "objid=\"tb_1\" blockstyle=\"bs_p\"><P>text</P></TextBlock></Page>\r\n"
+               "</Main>\r\n\r\n";
+    }
+    static fs::path WorkFolder() { return core::ToFsPath(core::Globals().TmpOutFolder); }
+    static std::string ReadFile(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    fs::path output_;
+    std::vector<std::string> messages_, opened_, sounds_;
+    int validatorCalls_ = 0;
+};
+
+TEST_F(BookBuild, FailedBuildsSayWhyAndKeepTheOlderBook) {
+    struct Case {
+        const char* script;
+        lrf::LrsBookStyle style;
+        bool russian;
+        bool validate;
+        const char* message;
+    } cases[] = {
+        {NoBook, lrf::LrsBookStyle::Simple, false, false, "failed to make lrf-file"},
+        {EmptyBook, lrf::LrsBookStyle::Simple, true, true, "lrf файл не создан"},
+        {NoBook, lrf::LrsBookStyle::Advanced, false, true, "failed to make Kavo Varnel file"},
+        {EmptyBook, lrf::LrsBookStyle::Advanced, true, false, "Kavo Varnel файл не создан"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        messages_.clear();
+        sounds_.clear();
+        validatorCalls_ = 0;
+        core::Settings().RusHelp = c.russian;
+        core::Settings().LrfValidateFailed = c.validate ? 1 : 0;
+        fs::create_directories(output_.parent_path());
+        std::ofstream(output_, std::ios::binary) << "older book";
+        WriteTypemill(c.script);
+        lrf::PrepareLrsWorkFolder();
+        EXPECT_FALSE(lrf::BuildLrsBook({Body(), c.style, "", false, false}));
+        EXPECT_EQ(messages_, std::vector<std::string>{c.message});
+        EXPECT_EQ(validatorCalls_, c.validate ? 1 : 0);
+        EXPECT_TRUE(sounds_.empty());
+        EXPECT_TRUE(opened_.empty());
+        EXPECT_EQ(ReadFile(output_), "older book");
+        EXPECT_EQ(fs::exists(WorkFolder() / "tmp.lrs"), c.style == lrf::LrsBookStyle::Advanced);
+    }
+}
+
+TEST_F(BookBuild, MadeBookReplacesTheOutputOpensAndSounds) {
+    for (const auto style : {lrf::LrsBookStyle::Simple, lrf::LrsBookStyle::Advanced}) {
+        const bool simple = style == lrf::LrsBookStyle::Simple;
+        SCOPED_TRACE(simple ? "simple" : "advanced");
+        opened_.clear();
+        sounds_.clear();
+        fs::remove_all(output_.parent_path());
+        core::Settings().LrfAutoLoadBook = 1;
+        WriteTypemill(GoodBook);
+        lrf::PrepareLrsWorkFolder();
+        ASSERT_TRUE(fs::exists(WorkFolder() / "Typemill"));
+        EXPECT_TRUE(lrf::BuildLrsBook({Body(), style, "", false, false}));
+        EXPECT_TRUE(messages_.empty());
+        const std::string book = ReadFile(output_);
+        ASSERT_GT(book.size(), 2u);
+        EXPECT_EQ(book.substr(0, 2), "\xFF\xFE");
+        EXPECT_EQ(opened_, std::vector<std::string>{output_.string()});
+        ASSERT_EQ(sounds_.size(), 1u);
+        EXPECT_NE(sounds_[0].find("gunshot.wav"), std::string::npos);
+        EXPECT_EQ(fs::exists(WorkFolder()), !simple) << "the simple style removes TmpOut";
+        EXPECT_FALSE(fs::exists(output_.string() + ".part~"));
+    }
+}
+
+TEST_F(BookBuild, OpeningFollowsTheSettingAndTheTestFlag) {
+    struct Case {
+        lrf::LrsBookStyle style;
+        bool autoLoad, test, opened;
+    } cases[] = {
+        {lrf::LrsBookStyle::Simple, false, false, false},
+        {lrf::LrsBookStyle::Simple, false, true, true},
+        {lrf::LrsBookStyle::Advanced, true, true, false},
+        {lrf::LrsBookStyle::Advanced, true, false, true},
+    };
+    for (const Case& c : cases) {
+        opened_.clear();
+        core::Settings().LrfAutoLoadBook = c.autoLoad ? 1 : 0;
+        lrf::LrfExport().LrfTestBook = c.test;
+        WriteTypemill(GoodBook);
+        lrf::PrepareLrsWorkFolder();
+        EXPECT_TRUE(lrf::BuildLrsBook({Body(), c.style, "", false, false}));
+        EXPECT_EQ(opened_.size(), c.opened ? 1u : 0u);
+    }
+}
+
+TEST_F(BookBuild, AnOutputThatCannotBeWrittenIsAFailure) {
+    WriteTypemill(GoodBook);
+    lrf::PrepareLrsWorkFolder();
+    fs::create_directories(output_);  // a folder where the book should go
+    EXPECT_FALSE(lrf::BuildLrsBook({Body(), lrf::LrsBookStyle::Simple, "", false, false}));
+    EXPECT_EQ(messages_, std::vector<std::string>{"failed to make lrf-file"});
+    EXPECT_TRUE(sounds_.empty());
+    EXPECT_TRUE(fs::is_directory(output_));
+}
+
+TEST_F(BookBuild, DocumentPiecesInOrder) {
+    const std::string doc = lrf::JoinLrsDocument({Body(), lrf::LrsBookStyle::Simple, "", false, false});
+    ASSERT_EQ(doc.substr(0, 2), "\xFF\xFE");
+    EXPECT_EQ(doc.find("\xFF\xFE", 2), std::string::npos);
+    auto at = [&doc](const std::string& ascii) {
+        std::string wide;
+        for (char ch : ascii) wide += std::string{ch, '\0'};
+        return doc.find(wide);
+    };
+    const size_t pieces[] = {at("<BookInformation>"), at("<Main>"), at("objid=\"pg_1\""),
+                             at("</Main>"),           at("<Style>"), at("<Objects></Objects>"),
+                             at("</NyraZentel>")};
+    for (size_t i = 0; i < std::size(pieces); ++i) {
+        ASSERT_NE(pieces[i], std::string::npos) << i;
+        if (i > 0) {
+            EXPECT_LT(pieces[i - 1], pieces[i]) << i;
+        }
+    }
+    EXPECT_EQ(doc.size() - at("</NyraZentel>"), 26u) << "nothing after the root end";
+}
+
+}  // namespace
