@@ -19,10 +19,10 @@ struct LrsBuildHooks {
         "LrsBuildHooks.ShowMessage", "mainwin", &DefaultShowLrsMessage};
     // Opens the made book with the program the desktop registers for it.
     core::ServiceSlot<void(const std::string& fsPath)> OpenBookFile{"LrsBuildHooks.OpenBookFile",
-                                                                     "mainwin"};
+                                                                    "mainwin"};
     // Plays a sound file (stand-in: as the sound setting says).
     core::ServiceSlot<void(const std::string& wavPath)> PlaySound{"LrsBuildHooks.PlaySound",
-                                                                   "mainwin", &DefaultPlayLrsSound};
+                                                                  "mainwin", &DefaultPlayLrsSound};
     // Hands the work files of a failed build to the LRS editor.
     core::ServiceSlot<void()> OpenLrsInValidator{"LrsBuildHooks.OpenLrsInValidator", "lrf"};
 };

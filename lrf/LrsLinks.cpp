@@ -1,7 +1,9 @@
 #include "lrf/LrsLinks.h"
 
 #include <algorithm>
+#include <deque>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/MainWindowHost.h"
@@ -123,8 +125,8 @@ class LinkPreparation {
         if (name.empty()) name = textlib::GetAttributeValue(tag, "id", false);
         if (!href.empty()) {
             if (!index_.HasName(href)) return Drop(tagEnd, next);
-            return Rewrite(start, tagEnd, href, name.empty() ? std::string(BackAnchor) + href : name,
-                           next);
+            return Rewrite(start, tagEnd, href,
+                           name.empty() ? std::string(BackAnchor) + href : name, next);
         }
         if (!name.empty() && index_.HasTarget(name))
             return Rewrite(start, tagEnd, std::string(BackAnchor) + name, name, next);
@@ -185,17 +187,51 @@ int32_t PageNumberOf(const std::string& page) {
     return static_cast<int32_t>(core::LeadingNumber(page));
 }
 
+// Where the names stand in the anchor list and in the pending list, so that
+// a book's links are settled in linear time. The lists are emptied elsewhere
+// too: an index whose list changed size behind it is read anew.
+struct LinkListIndex {
+    std::unordered_map<std::string, size_t> Anchors;
+    size_t AnchorsSize = 0;
+    std::unordered_map<std::string, std::deque<size_t>> Pending;
+    size_t PendingSize = 0;
+
+    void Sync(const LrfState& s) {
+        if (s.Names.size() != AnchorsSize) {
+            Anchors.clear();
+            for (size_t i = s.Names.size(); i-- > 0;) Anchors[s.Names[i]] = i;
+            AnchorsSize = s.Names.size();
+        }
+        if (s.Refs.size() != PendingSize) {
+            Pending.clear();
+            for (size_t i = 0; i < s.Refs.size(); ++i)
+                if (!s.RefsId[i].empty()) Pending[s.Refs[i]].push_back(i);
+            PendingSize = s.Refs.size();
+        }
+    }
+};
+
+LinkListIndex& Index() {
+    static LinkListIndex index;
+    index.Sync(Lrf());
+    return index;
+}
+
 // Position of the name in the anchor list, or the list's size.
 size_t AnchorIndex(const std::string& name) {
-    const auto& names = Lrf().Names;
-    return static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+    const LinkListIndex& index = Index();
+    const auto at = index.Anchors.find(name);
+    return at == index.Anchors.end() ? Lrf().Names.size() : at->second;
 }
 
 void NoteAnchor(const std::string& name) {
     LrfState& s = Lrf();
-    if (AnchorIndex(name) < s.Names.size()) return;
+    LinkListIndex& index = Index();
+    if (index.Anchors.contains(name)) return;
     s.Names.push_back(name);
     s.NamesPg.push_back(std::to_string(s.LrsPageNumber));
+    index.Anchors[name] = s.Names.size() - 1;
+    index.AnchorsSize = s.Names.size();
 }
 
 // Every link that waited for the anchor jumps to the page being written; the
@@ -289,15 +325,17 @@ void ConvertLineLinks(std::string& line) {
 
 std::string TakePendingLinkButton(const std::string& name, bool registered) {
     LrfState& s = Lrf();
-    const auto at = std::find(s.Refs.begin(), s.Refs.end(), name);
-    if (at == s.Refs.end()) {
+    LinkListIndex& index = Index();
+    const auto at = index.Pending.find(name);
+    if (at == index.Pending.end() || at->second.empty()) {
         if (!registered) NoteAnchor(name);
         return "";
     }
-    const auto i = at - s.Refs.begin();
-    std::string id = s.RefsId[static_cast<size_t>(i)];
-    s.Refs.erase(at);
-    s.RefsId.erase(s.RefsId.begin() + i);
+    // A settled entry keeps its place, blank, so that the positions stay.
+    const size_t i = at->second.front();
+    at->second.pop_front();
+    std::string id = std::move(s.RefsId[i]);
+    s.RefsId[i].clear();
     return id;
 }
 
@@ -305,14 +343,18 @@ int32_t FindAnchorPage(const std::string& target, const std::string& buttonId, b
     LrfState& s = Lrf();
     const size_t i = AnchorIndex(target);
     if (i == s.Names.size()) {
+        LinkListIndex& index = Index();
         s.Refs.push_back(target);
         s.RefsId.push_back(buttonId);
+        index.Pending[target].push_back(s.Refs.size() - 1);
+        index.PendingSize = s.Refs.size();
         return 0;
     }
     const int32_t page = PageNumberOf(s.NamesPg[i]);
     if (remove) {
         s.Names.erase(s.Names.begin() + static_cast<std::ptrdiff_t>(i));
         s.NamesPg.erase(s.NamesPg.begin() + static_cast<std::ptrdiff_t>(i));
+        Index();  // read anew
     }
     return page;
 }
@@ -336,13 +378,13 @@ void ResolvePendingLinks(std::string& body) {
     LrfState& s = Lrf();
     for (size_t i = 0; i < s.RefsId.size(); ++i) {
         const std::string& id = s.RefsId[i];
+        if (id.empty()) continue;
         if (s.LrsObjectsText.find("<Button objid=\"" + id + "\">") != std::string::npos) continue;
         const size_t at = body.find("refobj=\"" + id + "\"");
         if (at == std::string::npos) continue;
         const size_t anchor = AnchorIndex(s.Refs[i]);
         const int32_t page = anchor < s.Names.size() ? PageNumberOf(s.NamesPg[anchor]) : 0;
-        if (page > 0 &&
-            body.find("objid=\"pg_" + std::to_string(page) + "\"") != std::string::npos)
+        if (page > 0 && body.find("objid=\"pg_" + std::to_string(page) + "\"") != std::string::npos)
             AddJumpToPage(id, page);
         else
             UnlinkCharButtonAt(body, at);

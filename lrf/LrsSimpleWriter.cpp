@@ -88,18 +88,32 @@ std::string LrsLineText(std::string_view line, int codePage) {
     return out;
 }
 
+// The opening of simple-style page N, with the header line when asked.
+std::string OpenSimplePage(int32_t pageNumber, bool pageHeader) {
+    const auto& settings = core::Settings();
+    const std::string n = std::to_string(pageNumber);
+    std::string text = "<Page pagestyle=\"ps_gen\" objid=\"pg_" + n + "\"><BlockSpace xspace=\"" +
+                       std::to_string(settings.LrfMarginLR) + "\" yspace=\"" +
+                       std::to_string(settings.LrfMarginTB) +
+                       "\"/><TextBlock textstyle=\"ts_p\" objid=\"tb_" + n +
+                       "\" blockstyle=\"bs_p\">";
+    if (pageHeader) text += "<P/>" + MakeLrsPageHeaderLine(pageNumber);
+    return text + "<P/><P>";
+}
+
 // One run of the page cutter over the fitted lines.
 class PageCutter {
   public:
     PageCutter(int32_t capacity, bool pageHeader)
-        : capacity_(capacity), pageHeader_(pageHeader),
+        : capacity_(capacity),
+          pageHeader_(pageHeader),
           pageBreaks_(core::Settings().LrfPageBreaks == 1),
           codePage_(Hooks().CurrentCodePage()) {}
 
     std::string Run(std::string_view text) {
         out_.reserve(text.size() + text.size() / 2);
         Page() = 1;
-        out_ += OpenSimpleLrsPage(1, pageHeader_);
+        out_ += OpenSimplePage(1, pageHeader_);
         size_t start = 0;
         while (start < text.size()) {
             size_t end = text.find(LineEnd, start);
@@ -139,7 +153,7 @@ class PageCutter {
 
     void NextPage() {
         ++Page();
-        out_ += OpenSimpleLrsPage(Page(), pageHeader_);
+        out_ += OpenSimplePage(Page(), pageHeader_);
     }
 
     void LastLineOfPage(const std::string& line) {
@@ -161,7 +175,7 @@ class PageCutter {
             out_ += PageClose;
             ++Page();
             if (!noLabel_) AddPageTocLabel(line, Page(), false, false);
-            out_ += OpenSimpleLrsPage(Page(), pageHeader_);
+            out_ += OpenSimplePage(Page(), pageHeader_);
             lineCount_ = 1;
         } else if (!noLabel_) {
             AddPageTocLabel(line, Page(), false, false);
@@ -185,18 +199,6 @@ class PageCutter {
     bool titleOn_ = false, freshPage_ = true, noLabel_ = false;
 };
 
-void FinishSimplePages(std::string& body, bool pageHeader) {
-    DropEmptyLastPage(body);
-    if (pageHeader)
-        core::ReplaceAll(body, std::string(1, PageTotalMark), std::to_string(Lrf().LrsPageNumber));
-    std::erase(body, CreditMark);
-    core::ReplaceAll(body, std::string(CentredMark), "");
-    core::ReplaceAll(body, "<P></P>", "");
-    core::ReplaceAll(body, "<CR/><CR/><P/></TextBlock>", "<P/></TextBlock>");
-    core::ReplaceAll(body, "<CR/><P/></TextBlock>", "<P/></TextBlock>");
-    AddLastPageTocLabel(body);
-}
-
 // Text of a page without its tags, its header line and the fitter's marks.
 bool PageHoldsText(std::string_view page) {
     const size_t header = page.find("<P fontsize=\"75\"");
@@ -208,6 +210,27 @@ bool PageHoldsText(std::string_view page) {
     text = core::RegExpReplace(text, "<[^>]*>", "", false);
     std::erase(text, CreditMark);
     return !IsEmptyLine(text);
+}
+
+// A last page with no text but its header line goes; one page less.
+void DropBlankLastPage(std::string& body) {
+    const size_t last = body.rfind("<Page ");
+    if (last == std::string::npos || Lrf().LrsPageNumber < 1) return;
+    if (PageHoldsText(std::string_view(body).substr(last))) return;
+    body.erase(last);
+    --Lrf().LrsPageNumber;
+}
+
+void FinishSimplePages(std::string& body, bool pageHeader) {
+    DropBlankLastPage(body);
+    if (pageHeader)
+        core::ReplaceAll(body, std::string(1, PageTotalMark), std::to_string(Lrf().LrsPageNumber));
+    std::erase(body, CreditMark);
+    core::ReplaceAll(body, std::string(CentredMark), "");
+    core::ReplaceAll(body, "<P></P>", "");
+    core::ReplaceAll(body, "<CR/><CR/><P/></TextBlock>", "<P/></TextBlock>");
+    core::ReplaceAll(body, "<CR/><P/></TextBlock>", "<P/></TextBlock>");
+    AddLastPageTocLabel(body);
 }
 
 // The book's fitting as the simple style asks for it.
@@ -278,18 +301,6 @@ void ResetBookParts() {
 
 [[maybe_unused]] const bool BookPartsListed = core::ListSlotsAtStart(&BookParts);
 
-std::string OpenSimpleLrsPage(int32_t pageNumber, bool pageHeader) {
-    const auto& settings = core::Settings();
-    const std::string n = std::to_string(pageNumber);
-    std::string text = "<Page pagestyle=\"ps_gen\" objid=\"pg_" + n + "\"><BlockSpace xspace=\"" +
-                       std::to_string(settings.LrfMarginLR) + "\" yspace=\"" +
-                       std::to_string(settings.LrfMarginTB) +
-                       "\"/><TextBlock textstyle=\"ts_p\" objid=\"tb_" + n +
-                       "\" blockstyle=\"bs_p\">";
-    if (pageHeader) text += "<P/>" + MakeLrsPageHeaderLine(pageNumber);
-    return text + "<P/><P>";
-}
-
 void CutLrsIntoPages(std::string& text, int32_t capacity, bool pageHeader) {
     core::ShowStatusBusy(" ...making lrf-pages...");
     Lrf().LrsPageNumber = 0;
@@ -297,14 +308,6 @@ void CutLrsIntoPages(std::string& text, int32_t capacity, bool pageHeader) {
     PageCutter cutter(capacity, pageHeader);
     text = cutter.Run(text);
     FinishSimplePages(text, pageHeader);
-}
-
-void DropEmptyLastPage(std::string& body) {
-    const size_t last = body.rfind("<Page ");
-    if (last == std::string::npos || Lrf().LrsPageNumber < 1) return;
-    if (PageHoldsText(std::string_view(body).substr(last))) return;
-    body.erase(last);
-    --Lrf().LrsPageNumber;
 }
 
 void BreakSimpleLrsLines(std::string& body) {

@@ -12,23 +12,16 @@ namespace lrf {
 struct LrsBookParts {
     // The title page of the book (author, title, subtitle and annotation
     // taken out of the html); "" when the author and title boxes are empty.
-    core::ServiceSlot<std::string(std::string& html, const std::string& indent)>
-        WriteLrsFrontPage{"LrsBookParts.WriteLrsFrontPage", "lrf"};
+    core::ServiceSlot<std::string(std::string& html, const std::string& indent)> WriteLrsFrontPage{
+        "LrsBookParts.WriteLrsFrontPage", "lrf"};
 };
 LrsBookParts& BookParts();
 void ResetBookParts();
-
-// The opening of simple-style page N, with the header line when asked.
-std::string OpenSimpleLrsPage(int32_t pageNumber, bool pageHeader);
 
 // Turns the fitted lines (CR LF apart, marks of the line fitter in them) into
 // the body pages; the page count is left in LrsPageNumber and the chapter
 // labels in the contents list.
 void CutLrsIntoPages(std::string& text, int32_t capacity, bool pageHeader);
-
-// Removes a last page that holds no text but its header line; the page count
-// goes down by one.
-void DropEmptyLastPage(std::string& body);
 
 // The line ends of the simple style's finished body.
 void BreakSimpleLrsLines(std::string& body);

@@ -2,17 +2,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LayoutMetrics.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsBookBuild.h"
+#include "lrf/ObjectFragments.h"
 #include "lrf/tests/LrfFixture.h"
+#include "platform/winapi/CodePages.h"
 
 namespace {
 
@@ -157,7 +161,8 @@ TEST_F(BookBuild, AnOutputThatCannotBeWrittenIsAFailure) {
 }
 
 TEST_F(BookBuild, DocumentPiecesInOrder) {
-    const std::string doc = lrf::JoinLrsDocument({Body(), lrf::LrsBookStyle::Simple, "", false, false});
+    const std::string doc =
+        lrf::JoinLrsDocument({Body(), lrf::LrsBookStyle::Simple, "", false, false});
     ASSERT_EQ(doc.substr(0, 2), "\xFF\xFE");
     EXPECT_EQ(doc.find("\xFF\xFE", 2), std::string::npos);
     auto at = [&doc](const std::string& ascii) {
@@ -165,7 +170,7 @@ TEST_F(BookBuild, DocumentPiecesInOrder) {
         for (char ch : ascii) wide += std::string{ch, '\0'};
         return doc.find(wide);
     };
-    const size_t pieces[] = {at("<BookInformation>"), at("<Main>"), at("objid=\"pg_1\""),
+    const size_t pieces[] = {at("<BookInformation>"), at("<Main>"),  at("objid=\"pg_1\""),
                              at("</Main>"),           at("<Style>"), at("<Objects></Objects>"),
                              at("</NyraZentel>")};
     for (size_t i = 0; i < std::size(pieces); ++i) {
@@ -175,6 +180,119 @@ TEST_F(BookBuild, DocumentPiecesInOrder) {
         }
     }
     EXPECT_EQ(doc.size() - at("</NyraZentel>"), 26u) << "nothing after the root end";
+}
+
+}  // namespace
+
+namespace {
+
+// The joined document for one set of boxes and settings, as UTF-8.
+class JoinedDocument : public BookBuild {
+  protected:
+    std::string Joined(const lrf::LrsBuildRequest& request) {
+        lrf::PrepareLrsLayout();
+        return winapi::Utf16LeToUtf8(lrf::JoinLrsDocument(request).substr(2));
+    }
+};
+
+TEST_F(JoinedDocument, EdgeCasesOfTheBookSource) {
+    const std::string page =
+        "<Page pagestyle=\"ps_gen\" objid=\"pg_1\"><TextBlock textstyle=\"ts_p\" "
+        "objid=\"tb_1\" blockstyle=\"bs_p\"><P>text</P></TextBlock></Page>\r\n";
+    auto cover = [&page](int width) {
+        return "\r\n<Page pagestyle=\"ps_cov\" objid=\"pg_cov\">\r\n" +
+               lrf::MakeLrsCoverImageBlock(width, 750) + "</Page>\r\n\r\n" + page;
+    };
+    struct Case {
+        const char* name;
+        std::function<lrf::LrsBuildRequest()> setUp;
+        std::vector<std::string> present, absent;
+    } cases[] = {
+        {"no cover: the contents begin with the first page",
+         [&] { return lrf::LrsBuildRequest{page + "</Main>\r\n\r\n"}; },
+         {"<TOC>\r\n<TocLabel refobj=\"tb_1\" refpage=\"pg_1\">First Page</TocLabel>",
+          "<Objects></Objects>"},
+         {"pg_cov", "streem_cov"}},
+        {"empty boxes: untitled and unknown, no title page",
+         [&] {
+             lrf::Lrf().Boxes.Title = lrf::Lrf().Boxes.Author = " ";
+             return lrf::LrsBuildRequest{page};
+         },
+         {"<Title reading=\"\">untitled</Title>", "<Author reading=\"\">unknown</Author>",
+          "refobj=\"tb_1\" refpage=\"pg_1\">First Page"},
+         {"pg_h"}},
+        {"book id 123", [&] { return lrf::LrsBuildRequest{page}; }, {"<BookID>FB123</BookID>"}, {}},
+        {"book id FB7",
+         [&] {
+             lrf::Lrf().Boxes.BookId = "FB7";
+             return lrf::LrsBuildRequest{page};
+         },
+         {"<BookID>FB7</BookID>"},
+         {}},
+        {"contents off",
+         [&] {
+             core::Settings().LrfToc = 0;
+             return lrf::LrsBuildRequest{page};
+         },
+         {},
+         {"<TOC>", "TocLabel"}},
+        {"a cover 560 wide: its stream is the only object",
+         [&] {
+             lrf::AddLrsImageStream("VarnelImgCover.gif", "streem_cov");
+             return lrf::LrsBuildRequest{cover(560), lrf::LrsBookStyle::Simple, "", true};
+         },
+         {"topskip=\"25\" sidemargin=\"20\"",
+          "<TOC>\r\n<TocLabel refobj=\"im_cov\" refpage=\"pg_cov\">Book Cover</TocLabel>",
+          "<Objects>\r\n\r\n<ImageStream encoding=\"GIF\" file=\"VarnelImgCover.gif\" "
+          "objid=\"streem_cov\">"},
+         {"First Page", "<Button"}},
+        {"a cover 559 wide",
+         [&] {
+             return lrf::LrsBuildRequest{cover(559), {}, "", true};
+         },
+         {"sidemargin=\"20\""},
+         {}},
+        {"12 pt at 110 %",
+         [&] {
+             core::Settings().LrfTextSize = 12;
+             core::Settings().LrfLineSkip = 110;
+             return lrf::LrsBuildRequest{page};
+         },
+         {"objid=\"ts_p1\" fontfacename=\"Vellumin-Mid\" fontsize=\"72\" fontwidth=\"72\"",
+          "baselineskip=\"79\""},
+         {}},
+        {"9 pt at 10 %",
+         [&] {
+             core::Settings().LrfTextSize = 9;
+             core::Settings().LrfLineSkip = 10;
+             return lrf::LrsBuildRequest{page};
+         },
+         {"fontsize=\"50\"", "baselineskip=\"10\""},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lrf::ResetLrf();
+        lrftest::UseFixtureSettings();
+        lrf::Lrf().Boxes.Title = "The Book";
+        lrf::Lrf().Boxes.Author = "A. Writer";
+        lrf::Lrf().Boxes.BookId = "123";
+        lrf::Lrf().TmpOutFolder = folder_.Fs();
+        const lrf::LrsBuildRequest request = c.setUp();
+        const std::string text = Joined(request);
+        for (const std::string& s : c.present) EXPECT_NE(text.find(s), std::string::npos) << s;
+        for (const std::string& s : c.absent) EXPECT_EQ(text.find(s), std::string::npos) << s;
+    }
+}
+
+// The header line of page 3 of 120 names the author, page 4 the title.
+TEST_F(JoinedDocument, HeaderLinesOfALongBook) {
+    lrf::Lrf().LrsOddPageHead = "A. Writer";
+    lrf::Lrf().LrsEvenPageHead = "The Book";
+    std::string body = lrf::MakeLrsPageHeaderLine(3) + lrf::MakeLrsPageHeaderLine(4);
+    core::ReplaceAll(body, "\x12", "120");
+    EXPECT_NE(body.find("<Italic>3/120  A. Writer</Italic>"), std::string::npos);
+    EXPECT_NE(body.find("<Italic>4/120  The Book</Italic>"), std::string::npos);
 }
 
 }  // namespace

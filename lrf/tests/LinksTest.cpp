@@ -16,8 +16,9 @@ using lrftest::LrfTest;
 // The button objects made so far as "id>page".
 std::vector<std::string> Buttons() {
     std::vector<std::string> out;
-    static const std::regex button("<Button objid=\"(but_\\d+)\">\\s*<PushButton>\\s*<JumpTo "
-                                   "refpage=\"(pg_\\d+)\" refobj=\"tb_\\d+\"/>");
+    static const std::regex button(
+        "<Button objid=\"(but_\\d+)\">\\s*<PushButton>\\s*<JumpTo "
+        "refpage=\"(pg_\\d+)\" refobj=\"tb_\\d+\"/>");
     const std::string& all = lrf::Lrf().LrsObjectsText;
     for (auto it = std::sregex_iterator(all.begin(), all.end(), button);
          it != std::sregex_iterator(); ++it)
@@ -36,8 +37,7 @@ TEST_F(LrfTest, PreparedLinksAndAnchors) {
          "<DIV>Text <A href=\"#note\">[1] see note</A> on.</DIV><DIV><A name=note></A>Note.</DIV>",
          "<DIV>Text <Aname=FcRev_note><Ahref=\"#note\">[1]</A> see note on.</DIV>"
          "<DIV><Aname=note><Ahref=\"#FcRev_note\">Note.</A></DIV>"},
-        {"an empty link takes the next word",
-         "<A href=\"#x\"></A> word next <A name=x>t</A>",
+        {"an empty link takes the next word", "<A href=\"#x\"></A> word next <A name=x>t</A>",
          " <Aname=FcRev_x><Ahref=\"#x\">word</A> next <Aname=x><Ahref=\"#FcRev_x\">t</A>"},
         {"a missing target and an orphan anchor leave their text",
          "a <A href=\"#gone\">link</A> b <A name=lone>here</A> c", "a link b here c"},
@@ -51,8 +51,8 @@ TEST_F(LrfTest, PreparedLinksAndAnchors) {
          "<A href=\"#FcToc_1\">Chapter One</A> <A name=FcToc_1>Chapter One</A>",
          "<Aname=FcRev_FcToc_1><Ahref=\"#FcToc_1\">Chapter One</A> "
          "<Aname=FcToc_1><Ahref=\"#FcRev_FcToc_1\"><NoU>Chapter One</A></NoU>"},
-        {"a link without its end strips every link",
-         "<A name=a>x</A> <A href=\"#a\">y <B>z</B>", "x y <B>z</B>"},
+        {"a link without its end strips every link", "<A name=a>x</A> <A href=\"#a\">y <B>z</B>",
+         "x y <B>z</B>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,8 +75,8 @@ TEST_F(LrfTest, LineLinksBecomeButtonsThatJumpToTheirAnchors) {
          "<CharButton refobj=\"but_3\">" + U + "Note.</EmpLine></CharButton>"},
         {3, "later <Ahref=\"#note\">here</A>.",
          "later <CharButton refobj=\"but_4\">" + U + "here</EmpLine></CharButton>."},
-        {4, "a <Ahref=\"#note\">link that", "a <CharButton refobj=\"but_5\">" + U +
-                                                 "link that</EmpLine></CharButton>"},
+        {4, "a <Ahref=\"#note\">link that",
+         "a <CharButton refobj=\"but_5\">" + U + "link that</EmpLine></CharButton>"},
         {4, "<Ahref=\"#FcToc_1\"><NoU>Chapter</A></NoU> <Ahref=\"\">x</A> <Ax>y</A>",
          "<CharButton refobj=\"but_6\">Chapter</CharButton> x y"},
     };
@@ -91,7 +91,10 @@ TEST_F(LrfTest, LineLinksBecomeButtonsThatJumpToTheirAnchors) {
     // reference, later links to the note at once.
     EXPECT_EQ(Buttons(), (std::vector<std::string>{"but_1>pg_3", "but_2>pg_3", "but_3>pg_1",
                                                    "but_4>pg_3", "but_5>pg_3"}));
-    EXPECT_EQ(lrf::Lrf().Refs, std::vector<std::string>{"FcToc_1"});
+    std::vector<std::string> waiting;
+    for (size_t i = 0; i < lrf::Lrf().Refs.size(); ++i)
+        if (!lrf::Lrf().RefsId[i].empty()) waiting.push_back(lrf::Lrf().Refs[i]);
+    EXPECT_EQ(waiting, std::vector<std::string>{"FcToc_1"});
 }
 
 TEST_F(LrfTest, PendingLinksAtTheEndArePairedByName) {
@@ -100,10 +103,11 @@ TEST_F(LrfTest, PendingLinksAtTheEndArePairedByName) {
     lrf::Lrf().NamesPg = {"2", "5"};
     lrf::Lrf().Refs = {"note", "gone"};
     lrf::Lrf().RefsId = {"but_1", "but_2"};
-    const std::string body = "<Page objid=\"pg_2\"/><Page objid=\"pg_5\"><P>a <CharButton "
-                             "refobj=\"but_1\">" +
-                             U + "b</EmpLine></CharButton> <CharButton refobj=\"but_2\">" + U +
-                             "c</EmpLine></CharButton></P></Page>";
+    const std::string body =
+        "<Page objid=\"pg_2\"/><Page objid=\"pg_5\"><P>a <CharButton "
+        "refobj=\"but_1\">" +
+        U + "b</EmpLine></CharButton> <CharButton refobj=\"but_2\">" + U +
+        "c</EmpLine></CharButton></P></Page>";
     std::string resolved = body;
     lrf::ResolvePendingLinks(resolved);
     EXPECT_EQ(Buttons(), std::vector<std::string>{"but_1>pg_5"});

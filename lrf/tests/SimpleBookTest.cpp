@@ -15,8 +15,8 @@
 #include "lrf/LrsBookBuild.h"
 #include "lrf/LrsSimpleWriter.h"
 #include "lrf/tests/LrfFixture.h"
-#include "platform/xml/XmlDocument.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/xml/XmlDocument.h"
 
 namespace {
 

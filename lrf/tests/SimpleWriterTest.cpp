@@ -44,8 +44,8 @@ std::vector<std::string> Labels() {
     std::vector<std::string> out;
     static const std::regex label("refpage=\"pg_(\\d+)\">([^<]*)</TocLabel>");
     const std::string& all = lrf::Lrf().LrsTocLabels;
-    for (auto it = std::sregex_iterator(all.begin(), all.end(), label); it != std::sregex_iterator();
-         ++it)
+    for (auto it = std::sregex_iterator(all.begin(), all.end(), label);
+         it != std::sregex_iterator(); ++it)
         out.push_back((*it)[1].str() + ":" + (*it)[2].str());
     return out;
 }
@@ -73,26 +73,57 @@ TEST_F(SimpleCutter, PagesAndLabelsAtCapacityThirty) {
         int probePage;
     } cases[] = {
         {"a title as the 30th line opens page 2",
-         Ordinary(29) + std::vector<std::string>{"<c>Chapter Two"}, true, 2, {"2:Chapter Two"},
-         "<Bold>Chapter Two</Bold>", 2},
+         Ordinary(29) + std::vector<std::string>{"<c>Chapter Two"},
+         true,
+         2,
+         {"2:Chapter Two"},
+         "<Bold>Chapter Two</Bold>",
+         2},
         {"an ordinary 30th line ends page 1", Ordinary(31), true, 2, {}, "line 30", 1},
         {"the 31st line starts page 2", Ordinary(31), true, 2, {}, "line 31", 2},
         {"a subtitle at line 28 moves on without a label",
-         Ordinary(27) + std::vector<std::string>{subtitle} + Ordinary(2, "after "), true, 2, {},
-         "(a subtitle)", 2},
+         Ordinary(27) + std::vector<std::string>{subtitle} + Ordinary(2, "after "),
+         true,
+         2,
+         {},
+         "(a subtitle)",
+         2},
         {"a subtitle at line 10 stays without a label",
-         Ordinary(9) + std::vector<std::string>{subtitle}, true, 1, {}, "(a subtitle)", 1},
+         Ordinary(9) + std::vector<std::string>{subtitle},
+         true,
+         1,
+         {},
+         "(a subtitle)",
+         1},
         {"two short chapters share a page",
          std::vector<std::string>{"<c>One"} + Ordinary(3) + std::vector<std::string>{"<c>Two"} +
              Ordinary(3),
-         true, 1, {"1:One"}, "<Bold>Two</Bold>", 1},
+         true,
+         1,
+         {"1:One"},
+         "<Bold>Two</Bold>",
+         1},
         {"page breaks off: bold lines, no labels",
-         Ordinary(5) + std::vector<std::string>{"<c>One"} + Ordinary(3), false, 1, {},
-         "<Bold>One</Bold>", 1},
+         Ordinary(5) + std::vector<std::string>{"<c>One"} + Ordinary(3),
+         false,
+         1,
+         {},
+         "<Bold>One</Bold>",
+         1},
         {"blank lines at the top of a page are dropped",
-         std::vector<std::string>{"", " \t\xA0"} + Ordinary(2), true, 1, {}, "<P/><P>line 1", 1},
-        {"an empty last page is dropped", Ordinary(30) + std::vector<std::string>{"", " "}, true,
-         1, {}, "line 30", 1},
+         std::vector<std::string>{"", " \t\xA0"} + Ordinary(2),
+         true,
+         1,
+         {},
+         "<P/><P>line 1",
+         1},
+        {"an empty last page is dropped",
+         Ordinary(30) + std::vector<std::string>{"", " "},
+         true,
+         1,
+         {},
+         "line 30",
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +171,8 @@ TEST_F(SimpleCutter, HeaderLinesCarryTheFinalPageCount) {
 TEST_F(SimpleCutter, LineTextBecomesLrsText) {
     std::string body = Lines({"Tom &amp; Jerry &lt;2&gt; &#8212; A&B &mdash; &nbsp;x &bogus;"});
     lrf::CutLrsIntoPages(body, 30, false);
-    EXPECT_NE(body.find("Tom &amp; Jerry &lt;2&gt; &#8212; A&amp;B - \xA0x &amp;bogus;"), std::string::npos)
+    EXPECT_NE(body.find("Tom &amp; Jerry &lt;2&gt; &#8212; A&amp;B - \xA0x &amp;bogus;"),
+              std::string::npos)
         << body;
 }
 
