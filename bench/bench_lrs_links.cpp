@@ -31,7 +31,8 @@ std::string MakeBook(int megabytes) {
         if (sinceLink < LinkSpacing) continue;
         sinceLink = 0;
         const std::string n = std::to_string(++note);
-        text += "<DIV align=justify>See <A href=\"#n" + n + "\">[" + n + "] the note</A>.</DIV>\r\n";
+        text +=
+            "<DIV align=justify>See <A href=\"#n" + n + "\">[" + n + "] the note</A>.</DIV>\r\n";
         notes += "<DIV align=justify><A name=n" + n + "></A>" + n + " The note text.</DIV>\r\n";
     }
     return text + notes;
@@ -51,7 +52,8 @@ void ConvertLines(std::string& book) {
         lrf::ConvertLineLinks(line);
         body += line;
         body += "\r\n";
-        if (++lines % 40 == 0) body += "<Page objid=\"pg_" + std::to_string(++s.LrsPageNumber) + "\">";
+        if (++lines % 40 == 0)
+            body += "<Page objid=\"pg_" + std::to_string(++s.LrsPageNumber) + "\">";
         start = end + 2;
     }
     lrf::ResolvePendingLinks(body);
