@@ -1,6 +1,8 @@
-// The "format as" builders over the markup of a select-all of a 1 and a 5 MB
-// book: many paragraphs and an epigraph. Every step is one pass over the
-// text, so the MB/s figure should hold at both sizes.
+// The "format as" builders over the markup of a select-all of a 1, a 5 and a
+// 20 MB book with a note link every few kilobytes: many paragraphs and an
+// epigraph. Every step is one pass over the text, so the MB/s figure should
+// hold at every size; a 1 MB book still fits the processor's caches, so its
+// figure is the high one, and 5 to 20 MB shows the growth of the passes.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,6 +14,13 @@
 
 namespace {
 
+// A note link in every twentieth paragraph, each to a note of its own.
+std::string NoteLink(int i) {
+    if (i % 20) return {};
+    const std::string n = std::to_string(i / 20);
+    return "<A href=\"#n" + n + "\">[" + n + "]</A>";
+}
+
 std::string MakeBody(int megabytes) {
     const size_t size = static_cast<size_t>(megabytes) << 20;
     std::string body = "<H2 id=BookTitle align=center>Book</H2>\r\n";
@@ -20,7 +29,7 @@ std::string MakeBody(int megabytes) {
         body +=
             "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Early in the <B>morning</B> the sun "
             "rose   over the forest &lt;" +
-            std::to_string(i) + "&gt; and the river lay quiet.</DIV>\r\n";
+            std::to_string(i) + "&gt; and the river lay quiet." + NoteLink(i) + "</DIV>\r\n";
     return body;
 }
 
@@ -45,8 +54,8 @@ void BM_Epigraph(benchmark::State& state) {
     RunBuilder(state, "FormatAsEpigraph");
 }
 
-BENCHMARK(BM_ManyParagraphs)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Epigraph)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManyParagraphs)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Epigraph)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

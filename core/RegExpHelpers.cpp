@@ -52,25 +52,23 @@ int32_t RegExpCount(const std::string& pattern, const std::string& text, bool ca
     return n < 0 ? 0 : static_cast<int32_t>(n);
 }
 
-std::string EscapeAnglesInMatches(std::string& text, const std::string& pattern,
-                                  bool caseSensitive) {
+void EscapeAnglesInMatches(std::string& text, const std::string& pattern, bool caseSensitive) {
     std::vector<regexp::Match> matches;
-    if (!MakeRegExp(pattern, caseSensitive).Execute(text, matches)) return text;
-    // Each match value is escaped wherever it occurs; a value met again is
-    // already escaped, and one without angles would not change.
-    std::vector<std::string> done;
-    for (const auto& m : matches) {
-        const std::string& value = m.Value;
-        if (value.find_first_of("<>") == std::string::npos) continue;
-        bool seen = false;
-        for (const auto& d : done) seen = seen || d == value;
-        if (seen) continue;
-        done.push_back(value);
-        std::string escaped = ReplaceText(value, "<", "&lt;", 0);
-        escaped = ReplaceText(escaped, ">", "&gt;", 0);
-        text = ReplaceText(text, value, escaped, 0);
+    if (!MakeRegExp(pattern, caseSensitive).Execute(text, matches) || matches.empty()) return;
+    // One pass over the matches in order: every place the pattern's text
+    // occurs is a match of its own, so a book of many distinct links costs
+    // one copy, not one per link.
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    size_t copied = 0;
+    for (const regexp::Match& m : matches) {
+        if (m.FirstIndex < copied) continue;
+        out.append(text, copied, m.FirstIndex - copied);
+        for (char c : m.Value) out += c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+        copied = m.FirstIndex + m.Length;
     }
-    return text;
+    out.append(text, copied, std::string::npos);
+    text.swap(out);
 }
 
 void RemoveSpansBetween(std::string& text, const std::string& startMarker,

@@ -19,9 +19,8 @@ std::string RegExpReplace(const std::string& text, const std::string& pattern,
 int32_t RegExpCount(const std::string& pattern, const std::string& text, bool caseSensitive);
 
 // Every match's text, wherever it occurs, gets "<" and ">" written as "&lt;"
-// and "&gt;". The text is written back and returned.
-std::string EscapeAnglesInMatches(std::string& text, const std::string& pattern,
-                                  bool caseSensitive);
+// and "&gt;", in place.
+void EscapeAnglesInMatches(std::string& text, const std::string& pattern, bool caseSensitive);
 
 // Deletes every span from the start marker to the nearest following end
 // marker, both included; an end marker of two or more characters that no

@@ -684,6 +684,14 @@ void Form1::EndAtOnce() {
                         BookTimer::ChangeScrollHeight})
         bookClock_->Disarm(t);
     contextMenus_->Stop();
+    // No book event reaches a window that goes.
+    bookEvents_->Detach();
+    // A close that came while the view's answer is awaited waits for it: the
+    // caller of that wait still holds the window's book.
+    if (surface_ && surface_->Waiting()) {
+        CallAfter(&Form1::EndAtOnce);
+        return;
+    }
     // Destroy takes a window off the list: walk a copy.
     const std::vector<wxWindow*> others(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
     for (wxWindow* w : others)

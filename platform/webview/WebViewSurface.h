@@ -70,6 +70,9 @@ class WebViewSurface : public html::LayoutSurface {
     // Runs a script and returns its result; false when it failed or another
     // script is running. The script sees the whole book.
     bool Script(const std::string& js, std::string* result = nullptr);
+    // True while the view's answer to a script is awaited: the events that
+    // come meanwhile run inside the caller's wait.
+    bool Waiting() const { return inScript_; }
 
     const ViewSelection& Selection() const { return selection_; }
     // Edits of the view that the model has taken.

@@ -281,9 +281,20 @@ TEST_F(StringHelpers, RegExpWrappers) {
     RemoveTableTags(html, false);
     EXPECT_EQ(html, "a<TH>h</TH>");
 
-    std::string code = "see <b>x</b> and <b>x</b>";
-    EXPECT_EQ(EscapeAnglesInMatches(code, "<b>x</b>", true),
-              "see &lt;b&gt;x&lt;/b&gt; and &lt;b&gt;x&lt;/b&gt;");
+    struct EscapeCase {
+        std::string text, pattern, out;
+    } escapes[] = {
+        {"see <b>x</b> and <b>x</b>", "<b>x</b>",
+         "see &lt;b&gt;x&lt;/b&gt; and &lt;b&gt;x&lt;/b&gt;"},
+        // Distinct values each escaped where they stand; plain text untouched.
+        {"<A href=#n1>1</A> a>b <A href=#n10>10</A>", "<A[^>]*>",
+         "&lt;A href=#n1&gt;1</A> a>b &lt;A href=#n10&gt;10</A>"},
+        {"no match <here>", "<A[^>]*>", "no match <here>"},
+    };
+    for (EscapeCase& c : escapes) {
+        EscapeAnglesInMatches(c.text, c.pattern, true);
+        EXPECT_EQ(c.text, c.out) << c.pattern;
+    }
 }
 
 TEST_F(StringHelpers, RemoveSpansBetween) {
