@@ -61,11 +61,11 @@ void StartAdvancedBook() {
 }  // namespace
 
 void DefaultShowFileInUse(const std::string& path) {
-    BuildHooks().ShowMessage(core::Msg("The file " + path +
-                                           " is open in another program. Close it and try again.",
-                                       "Файл " + path +
-                                           " открыт в другой программе. Закройте его и "
-                                           "попробуйте снова."));
+    BuildHooks().ShowMessage(
+        core::Msg("The file " + path + " is open in another program. Close it and try again.",
+                  "Файл " + path +
+                      " открыт в другой программе. Закройте его и "
+                      "попробуйте снова."));
 }
 
 LrsAdvancedParts& AdvancedParts() {

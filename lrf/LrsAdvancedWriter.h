@@ -22,7 +22,7 @@ struct LrsAdvancedParts {
         "LrsAdvancedParts.WriteAdvancedLrsBody", "lrf"};
     // The line ends of the advanced style's body.
     core::ServiceSlot<void(std::string& body)> BreakLrsLines{"LrsAdvancedParts.BreakLrsLines",
-                                                            "lrf"};
+                                                             "lrf"};
     core::ServiceSlot<void(const std::string& path)> ShowFileOpenInReaderMessage{
         "LrsAdvancedParts.ShowFileOpenInReaderMessage", "reader2", &DefaultShowFileInUse};
 };

@@ -13,6 +13,7 @@
 #include "lrf/LrfState.h"
 #include "lrf/ObjectFragments.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/TextPrimitives.h"
 
 namespace lrf {
 namespace {
@@ -23,18 +24,6 @@ constexpr std::string_view ContentsAnchor = "FcToc_";
 constexpr std::string_view UnderlineOpen =
     "<EmpLine emplineposition=\"after\" emplinetype=\"solid\">";
 constexpr std::string_view ButtonClose = "</CharButton>";
-
-std::string WithoutTags(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    bool inTag = false;
-    for (char c : text) {
-        if (c == '<') inTag = true;
-        if (!inTag) out += c;
-        if (c == '>') inTag = false;
-    }
-    return out;
-}
 
 bool IsBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) {
@@ -138,13 +127,14 @@ class LinkPreparation {
         const size_t close = html_.find(LinkClose, tagEnd);
         if (close == std::string::npos) return false;
         size_t spanEnd = close + LinkClose.size();
-        std::string text = WithoutTags(std::string_view(html_).substr(start, spanEnd - start));
+        std::string text =
+            textlib::ReplaceTags(std::string_view(html_).substr(start, spanEnd - start), "");
         if (IsBlank(text)) {
             // The following word becomes the link text.
             const size_t word = html_.find_first_not_of(' ', spanEnd);
             const size_t end = word == std::string::npos ? word : html_.find_first_of(" <", word);
             spanEnd = end == std::string::npos ? html_.size() : end;
-            text = WithoutTags(std::string_view(html_).substr(start, spanEnd - start));
+            text = textlib::ReplaceTags(std::string_view(html_).substr(start, spanEnd - start), "");
         }
         if (!text.empty() && text[0] == ' ') out_ += ' ';
         text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
@@ -396,7 +386,8 @@ void UnlinkCharButtonAt(std::string& body, size_t position) {
     const size_t end = body.find(ButtonClose, position);
     if (start == std::string::npos || end == std::string::npos) return;
     const size_t length = end + ButtonClose.size() - start;
-    body.replace(start, length, WithoutTags(std::string_view(body).substr(start, length)));
+    body.replace(start, length,
+                 textlib::ReplaceTags(std::string_view(body).substr(start, length), ""));
 }
 
 bool IsOddNumber(int32_t number) {

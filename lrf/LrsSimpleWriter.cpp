@@ -25,6 +25,7 @@
 #include "lrf/WidthTables.h"
 #include "pictures/DevicePictures.h"
 #include "textlib/HtmlEntities.h"
+#include "textlib/TextPrimitives.h"
 #include "textlib/Typography.h"
 
 namespace lrf {
@@ -207,7 +208,7 @@ bool PageHoldsText(std::string_view page) {
         const size_t end = page.find("</P>", header);
         text.erase(header, end == std::string_view::npos ? std::string::npos : end + 4 - header);
     }
-    text = core::RegExpReplace(text, "<[^>]*>", "", false);
+    text = textlib::ReplaceTags(text, "");
     std::erase(text, CreditMark);
     return !IsEmptyLine(text);
 }

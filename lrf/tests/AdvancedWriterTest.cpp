@@ -13,12 +13,16 @@
 #include "lrf/LrfState.h"
 #include "lrf/LrsAdvancedWriter.h"
 #include "lrf/LrsBookBuild.h"
+#include "lrf/tests/FakeTypemill.h"
 #include "lrf/tests/LrfFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using lrftest::LrfTest;
+using lrftest::ReadBytes;
+using lrftest::WorkFolder;
+using lrftest::WriteFakeTypemill;
 
 // The writer around a body writer that makes one page of the book's text.
 class AdvancedWriter : public LrfTest {
@@ -34,17 +38,20 @@ class AdvancedWriter : public LrfTest {
         lrf::AdvancedParts().PrepareAdvancedBookHtml = [](std::string& book, std::string& front,
                                                           const std::string&) {
             front.clear();
-            book = book.substr(book.find("<BODY>") + 6, book.find("</BODY>") - book.find("<BODY>") - 6);
+            book = book.substr(book.find("<BODY>") + 6,
+                               book.find("</BODY>") - book.find("<BODY>") - 6);
         };
         lrf::AdvancedParts().WriteAdvancedLrsBody = [](std::string& book, const std::string&) {
             lrf::Lrf().LrsPageNumber = 1;
-            book = "<Page pagestyle=\"ps_gen\" objid=\"pg_1\"><TextBlock textstyle=\"ts_p\" "
-                   "objid=\"tb_1\" blockstyle=\"bs_p\"><P>" +
-                   book + "\xA0</P></TextBlock></Page>";
+            book =
+                "<Page pagestyle=\"ps_gen\" objid=\"pg_1\"><TextBlock textstyle=\"ts_p\" "
+                "objid=\"tb_1\" blockstyle=\"bs_p\"><P>" +
+                book + "\xA0</P></TextBlock></Page>";
         };
         lrf::AdvancedParts().BreakLrsLines = [](std::string& body) { body += "\r\n"; };
         core::CurrentBookFile() = folder_ / "book.html0";
-        std::ofstream(core::ToFsPath(core::CurrentBookFile())) << "<HTML><BODY><B>Bold</B> words</BODY></HTML>";
+        std::ofstream(core::ToFsPath(core::CurrentBookFile()))
+            << "<HTML><BODY><B>Bold</B> words</BODY></HTML>";
         output_ = fs::path(folder_.Fs()) / "Books" / "book.lrf";
         lrf::Lrf().Boxes.OutputFile = core::FromFsPath(output_.string());
         lrf::Lrf().Boxes.BookId = "123";
@@ -57,41 +64,29 @@ class AdvancedWriter : public LrfTest {
         core::CurrentBookFile().clear();
         LrfTest::TearDown();
     }
-    void WriteTypemill(const char* script) {
-        const fs::path tools(core::ToFsPath(core::Globals().ReaderToolsFolder));
-        fs::create_directories(tools);
-        std::ofstream(tools / "Typemill", std::ios::binary) << script;
-        fs::permissions(tools / "Typemill", fs::perms::owner_all);
-    }
-    static std::string ReadFile(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    static fs::path WorkFolder() { return core::ToFsPath(core::Globals().TmpOutFolder); }
-
     fs::path output_;
     std::vector<std::string> messages_;
 };
 
 TEST_F(AdvancedWriter, AFailedBuildLeavesTheOlderBookAndTheWorkFiles) {
-    WriteTypemill("#!/bin/sh\nexit 1\n");
+    WriteFakeTypemill(lrftest::TypemillMakesNothing);
     std::string cover;
     lrf::MakeAdvancedLrfBook(cover);
     EXPECT_EQ(messages_, std::vector<std::string>{"failed to make Kavo Varnel file"});
-    EXPECT_EQ(ReadFile(output_), "older book");
+    EXPECT_EQ(ReadBytes(output_), "older book");
     EXPECT_TRUE(fs::exists(WorkFolder() / "tmp.lrs"));
 }
 
 TEST_F(AdvancedWriter, AMadeBookReplacesTheOlderOne) {
-    WriteTypemill("#!/bin/sh\ncp \"$1\" \"$2\"\n");
+    WriteFakeTypemill(lrftest::TypemillKeepsDocument);
     core::Settings().LrfBold = 1;
     std::string cover;
     lrf::MakeAdvancedLrfBook(cover);
     EXPECT_TRUE(messages_.empty());
-    const std::string book = ReadFile(output_);
+    const std::string book = ReadBytes(output_);
     ASSERT_GT(book.size(), 2u);
     EXPECT_EQ(book.substr(0, 2), "\xFF\xFE");
-    const std::string lrs = ReadFile(WorkFolder() / "tmp.lrs");
+    const std::string lrs = ReadBytes(WorkFolder() / "tmp.lrs");
     EXPECT_EQ(lrs, book) << "the work files stay after the run";
     std::string words;
     for (char c : std::string("<P>Bold words </P>")) words += std::string{c, '\0'};
@@ -99,7 +94,7 @@ TEST_F(AdvancedWriter, AMadeBookReplacesTheOlderOne) {
 }
 
 TEST_F(AdvancedWriter, AnOutputInUseStopsBeforeAnyWork) {
-    WriteTypemill("#!/bin/sh\ncp \"$1\" \"$2\"\n");
+    WriteFakeTypemill(lrftest::TypemillKeepsDocument);
     fs::remove(output_);
     fs::create_directories(output_);  // cannot be written over
     std::vector<std::string> shown;

@@ -15,6 +15,7 @@
 #include "lrf/LrfState.h"
 #include "lrf/LrsBookBuild.h"
 #include "lrf/ObjectFragments.h"
+#include "lrf/tests/FakeTypemill.h"
 #include "lrf/tests/LrfFixture.h"
 #include "platform/winapi/CodePages.h"
 
@@ -23,11 +24,12 @@ namespace {
 namespace fs = std::filesystem;
 using lrftest::LrfTest;
 
-// Small stand-ins for Typemill, written into Tools/Reader as the build puts
-// the real one there.
-const char* const NoBook = "#!/bin/sh\nexit 3\n";
-const char* const EmptyBook = "#!/bin/sh\n: > \"$2\"\n";
-const char* const GoodBook = "#!/bin/sh\ncp \"$1\" \"$2\"\n";
+using lrftest::ReadBytes;
+using lrftest::WorkFolder;
+using lrftest::WriteFakeTypemill;
+const char* const NoBook = lrftest::TypemillMakesNothing;
+const char* const EmptyBook = lrftest::TypemillMakesEmptyBook;
+const char* const GoodBook = lrftest::TypemillKeepsDocument;
 
 class BookBuild : public LrfTest {
   protected:
@@ -49,21 +51,10 @@ class BookBuild : public LrfTest {
         lrf::ResetLrfExport();
         LrfTest::TearDown();
     }
-    void WriteTypemill(const char* script) {
-        const fs::path tools(core::ToFsPath(core::Globals().ReaderToolsFolder));
-        fs::create_directories(tools);
-        std::ofstream(tools / "Typemill", std::ios::binary) << script;
-        fs::permissions(tools / "Typemill", fs::perms::owner_all);
-    }
     static std::string Body() {
         return "<Page pagestyle=\"ps_gen\" objid=\"pg_1\"><TextBlock textstyle=\"ts_p\" "
                "objid=\"tb_1\" blockstyle=\"bs_p\"><P>text</P></TextBlock></Page>\r\n"
                "</Main>\r\n\r\n";
-    }
-    static fs::path WorkFolder() { return core::ToFsPath(core::Globals().TmpOutFolder); }
-    static std::string ReadFile(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
     }
 
     fs::path output_;
@@ -93,14 +84,14 @@ TEST_F(BookBuild, FailedBuildsSayWhyAndKeepTheOlderBook) {
         core::Settings().LrfValidateFailed = c.validate ? 1 : 0;
         fs::create_directories(output_.parent_path());
         std::ofstream(output_, std::ios::binary) << "older book";
-        WriteTypemill(c.script);
+        WriteFakeTypemill(c.script);
         lrf::PrepareLrsWorkFolder();
         EXPECT_FALSE(lrf::BuildLrsBook({Body(), c.style, "", false, false}));
         EXPECT_EQ(messages_, std::vector<std::string>{c.message});
         EXPECT_EQ(validatorCalls_, c.validate ? 1 : 0);
         EXPECT_TRUE(sounds_.empty());
         EXPECT_TRUE(opened_.empty());
-        EXPECT_EQ(ReadFile(output_), "older book");
+        EXPECT_EQ(ReadBytes(output_), "older book");
         EXPECT_EQ(fs::exists(WorkFolder() / "tmp.lrs"), c.style == lrf::LrsBookStyle::Advanced);
     }
 }
@@ -113,12 +104,12 @@ TEST_F(BookBuild, MadeBookReplacesTheOutputOpensAndSounds) {
         sounds_.clear();
         fs::remove_all(output_.parent_path());
         core::Settings().LrfAutoLoadBook = 1;
-        WriteTypemill(GoodBook);
+        WriteFakeTypemill(GoodBook);
         lrf::PrepareLrsWorkFolder();
         ASSERT_TRUE(fs::exists(WorkFolder() / "Typemill"));
         EXPECT_TRUE(lrf::BuildLrsBook({Body(), style, "", false, false}));
         EXPECT_TRUE(messages_.empty());
-        const std::string book = ReadFile(output_);
+        const std::string book = ReadBytes(output_);
         ASSERT_GT(book.size(), 2u);
         EXPECT_EQ(book.substr(0, 2), "\xFF\xFE");
         EXPECT_EQ(opened_, std::vector<std::string>{output_.string()});
@@ -143,7 +134,7 @@ TEST_F(BookBuild, OpeningFollowsTheSettingAndTheTestFlag) {
         opened_.clear();
         core::Settings().LrfAutoLoadBook = c.autoLoad ? 1 : 0;
         lrf::LrfExport().LrfTestBook = c.test;
-        WriteTypemill(GoodBook);
+        WriteFakeTypemill(GoodBook);
         lrf::PrepareLrsWorkFolder();
         EXPECT_TRUE(lrf::BuildLrsBook({Body(), c.style, "", false, false}));
         EXPECT_EQ(opened_.size(), c.opened ? 1u : 0u);
@@ -151,7 +142,7 @@ TEST_F(BookBuild, OpeningFollowsTheSettingAndTheTestFlag) {
 }
 
 TEST_F(BookBuild, AnOutputThatCannotBeWrittenIsAFailure) {
-    WriteTypemill(GoodBook);
+    WriteFakeTypemill(GoodBook);
     lrf::PrepareLrsWorkFolder();
     fs::create_directories(output_);  // a folder where the book should go
     EXPECT_FALSE(lrf::BuildLrsBook({Body(), lrf::LrsBookStyle::Simple, "", false, false}));

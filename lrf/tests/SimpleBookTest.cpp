@@ -14,6 +14,7 @@
 #include "lrf/LrfState.h"
 #include "lrf/LrsBookBuild.h"
 #include "lrf/LrsSimpleWriter.h"
+#include "lrf/tests/FakeTypemill.h"
 #include "lrf/tests/LrfFixture.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/xml/XmlDocument.h"
@@ -36,10 +37,6 @@ const char* const Book =
     "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;The last paragraph.</DIV>\r\n"
     "</BODY></HTML>\r\n";
 
-// Typemill's stand-in keeps the document as the "book", so the output file
-// holds the tmp.lrs that was compiled.
-const char* const KeepDocument = "#!/bin/sh\ncp \"$1\" \"$2\"\n";
-
 class SimpleBook : public LrfTest {
   protected:
     void SetUp() override {
@@ -50,10 +47,7 @@ class SimpleBook : public LrfTest {
         lrf::BuildHooks().ShowMessage = [](const std::string& m) { ADD_FAILURE() << m; };
         lrf::BuildHooks().OpenBookFile = [](const std::string&) {};
         lrf::BuildHooks().PlaySound = [](const std::string&) {};
-        const fs::path tools(core::ToFsPath(core::Globals().ReaderToolsFolder));
-        fs::create_directories(tools);
-        std::ofstream(tools / "Typemill", std::ios::binary) << KeepDocument;
-        fs::permissions(tools / "Typemill", fs::perms::owner_all);
+        lrftest::WriteFakeTypemill(lrftest::TypemillKeepsDocument);
         std::ofstream(fs::path(core::ToFsPath(core::Globals().VarnelToolsFolder)) /
                       "VarnelImgTumb.gif")
             << "GIF89a";
@@ -80,8 +74,7 @@ class SimpleBook : public LrfTest {
     std::string MadeDocument() {
         std::string cover;
         lrf::MakeSimpleLrfBook(cover);
-        std::ifstream in(core::ToFsPath(folder_ / "out.lrf"), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
+        return lrftest::ReadBytes(core::ToFsPath(folder_ / "out.lrf"));
     }
     // The document as UTF-8 with the day's date and time masked.
     static std::string Readable(const std::string& utf16) {
