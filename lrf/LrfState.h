@@ -97,6 +97,8 @@ struct LrfState {
     // Anchors with their pages and references with their ids, kept by the
     // link conversion of the written lines.
     std::vector<std::string> Names, NamesPg, Refs, RefsId;
+    // Link buttons made so far ("but_" and the count is the latest id).
+    int32_t LrsButtonCount = 0;
 };
 
 LrfState& Lrf();

@@ -22,11 +22,13 @@
 #include "convert/WordCheck.h"
 #include "convert/WordExport.h"
 #include "convert/WordPipeline.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
 #include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
 #include "core/TextServices.h"
@@ -64,9 +66,12 @@
 #include "importers/WordDocumentImport.h"
 #include "importers/XmlImport.h"
 #include "lrf/ExportCommands.h"
-#include "lrf/LrsBodyHooks.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrfVerySimple.h"
+#include "lrf/LrsBodyHooks.h"
+#include "lrf/LrsBookBuild.h"
+#include "lrf/LrsLinks.h"
+#include "lrf/LrsSimpleWriter.h"
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
@@ -87,6 +92,7 @@
 #include "pictures/PictureMarkup.h"
 #include "pictures/PictureUtilities.h"
 #include "pictures/PicturesState.h"
+#include "platform/winapi/ShellOpen.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/Language.h"
@@ -458,7 +464,7 @@ void BindLrfExport() {
 // What the LRF books read of the book and hand to the desktop.
 void BindLrfBookServices() {
     lrf::LrfHooks& l = lrf::Hooks();
-    l.CurrentCodePage = [] { return textlib::GetCurrentCodePage(false); };
+    l.CurrentCodePage = [] { return textlib::GetCurrentCodePage(true); };
     l.AnnotationText = [] { return bookdoc::GetAnnotationText(); };
     l.BookLanguageCode = [] {
         std::string book = core::CurrentBookFile();
@@ -472,6 +478,19 @@ void BindLrfBookServices() {
     l.MakeLrfThumbnail = [](const std::string& cover) { return pictures::MakeLrfThumbnail(cover); };
     l.MakeLrfCoverImage = [](const std::string& cover, int32_t& width, int32_t& height) {
         return pictures::MakeLrfCoverImage(cover, width, height);
+    };
+}
+
+// The LRS book writers and what their build asks of the desktop.
+void BindLrsBookWriters() {
+    lrf::ExportHook().MakeSimpleLrf = [](std::string& cover) { lrf::MakeSimpleLrfBook(cover); };
+    lrf::LrfHooks& h = lrf::Hooks();
+    h.ConvertLrsLineLinks = [](std::string& line) { lrf::ConvertLineLinks(line); };
+    lrf::LrsBuildHooks& b = lrf::BuildHooks();
+    b.ShowMessage = [](const std::string& message) { core::MsgInfo(message); };
+    b.PlaySound = [](const std::string& wav) { core::PlaySoundFile(wav, false); };
+    b.OpenBookFile = [](const std::string& fsPath) {
+        if (!winapi::ShellOpenFile(fsPath)) core::WriteErrorLog("cannot open " + fsPath);
     };
 }
 
@@ -517,6 +536,7 @@ void BindSuiteServices() {
     };
     BindLrfExport();
     BindToolFloat();
+    BindLrsBookWriters();
 }
 
 }  // namespace mainwin

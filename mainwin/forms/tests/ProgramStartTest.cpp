@@ -54,6 +54,7 @@
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfState.h"
 #include "lrf/forms/LrsValidator.h"
+#include "lrf/LrsBookBuild.h"
 #include "lrf/forms/MakeLrfF.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
@@ -2303,6 +2304,50 @@ TEST_F(ProgramStart, LrfWindowShowsTheBookAndKeepsAChangedSettingAfterTheClose) 
     EXPECT_EQ(lrf::MakeLrfF::Current(), nullptr);
     EXPECT_FLOAT_EQ(core::Settings().LrfTextSize, 32.0f);
     EXPECT_EQ(boxes.Seen.size(), 1u);
+}
+
+// "simple" in the LRF export window makes the book with the built Typemill:
+// the output file is an LRF book that holds the book's text.
+TEST_F(ProgramStart, LrfWindowMakesASimpleBook) {
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    const std::filesystem::path built = std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter";
+    const std::filesystem::path reader(core::ToFsPath(core::Globals().ReaderToolsFolder));
+    const std::filesystem::path varnel(core::ToFsPath(core::Globals().VarnelToolsFolder));
+    std::filesystem::create_directories(reader);
+    std::filesystem::copy_file(built / "Typemill", reader / "Typemill");
+    for (const char* name : {"Vellumin-Th_8-36.swt", "VarnelImgTumb.gif"})
+        std::filesystem::copy_file(built / "Tools" / "Varnel" / name, varnel / name);
+    std::vector<std::string> opened;
+    lrf::BuildHooks().OpenBookFile = [&](const std::string& p) { opened.push_back(p); };
+
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
+    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->BookStyleC->SetStringSelection("simple"));
+    const std::string output = folder / "Night Train.lrf";
+    window->FileSavedB->SetValue(wxString::FromUTF8(output));
+    window->AutoLoadBookB->SetValue(true);
+    wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    Pump([&] { return core::FileExists(output); }, 8000);
+    mainwin::BindSuiteServices();
+
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    lrfread::Book book;
+    std::string error;
+    ASSERT_TRUE(lrfread::ReadBookFile(core::ToFsPath(output), book, error)) << error;
+    std::u16string text;
+    for (const lrfread::Object* o : book.OfType(lrfcommon::ObjText)) {
+        std::vector<lrfread::TextItem> items;
+        ASSERT_TRUE(lrfread::DecodeTextStream(o->StreamData, items, error)) << error;
+        text += lrfread::TextPlain(items);
+    }
+    EXPECT_NE(text.find(u"The first paragraph."), std::u16string::npos);
+    EXPECT_EQ(opened, std::vector<std::string>{core::ToFsPath(output)});
+    EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "lrf/LrsAdvancedWriter.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "bookdoc/ExportArrangement.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
+#include "core/MainWindowHost.h"
+#include "core/MiscFunctions.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "lrf/ExportCommands.h"
+#include "lrf/LayoutMetrics.h"
+#include "lrf/LrfState.h"
+#include "lrf/LrsBookBuild.h"
+#include "lrf/LrsSimpleWriter.h"
+
+namespace lrf {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A test book holds the text up to the first paragraph after this character.
+constexpr int32_t TestBookLength = 20000;
+
+void EndWithoutBook() {
+    core::ShowStatusDone("", true, true);
+    std::error_code ec;
+    fs::current_path(fs::path(core::ToFsPath(core::Globals().ProgramFolder)), ec);
+}
+
+void MakeOutputFolder(const std::string& outputFile) {
+    const fs::path target(core::ToFsPath(outputFile));
+    std::error_code ec;
+    if (target.has_parent_path()) fs::create_directory(target.parent_path(), ec);
+}
+
+std::string ReadAdvancedBook() {
+    std::string html = core::ReadWholeFile(core::CurrentBookFile());
+    PrepareLrsLayout();
+    if (LrfExport().LrfTestBook) html = bookdoc::CutAtNextDiv(html, TestBookLength);
+    // The whole text is set in bold instead.
+    if (core::Settings().LrfBold == 1)
+        for (const char* tag : {"<B>", "</B>", "<STRONG>", "</STRONG>"})
+            core::ReplaceAll(html, tag, "");
+    return html;
+}
+
+void StartAdvancedBook() {
+    LrfState& s = Lrf();
+    s.LrsObjectsText.clear();
+    s.LrsTocLabels.clear();
+    s.LrsPictureCount = 0;
+    s.LrfFrontAnnotation = false;
+}
+
+}  // namespace
+
+void DefaultShowFileInUse(const std::string& path) {
+    BuildHooks().ShowMessage(
+        core::Msg("The file " + path + " is open in another program. Close it and try again.",
+                  "Файл " + path +
+                      " открыт в другой программе. Закройте его и "
+                      "попробуйте снова."));
+}
+
+LrsAdvancedParts& AdvancedParts() {
+    static LrsAdvancedParts parts;
+    return parts;
+}
+
+void ResetAdvancedParts() {
+    AdvancedParts() = LrsAdvancedParts();
+}
+
+[[maybe_unused]] const bool AdvancedPartsListed = core::ListSlotsAtStart(&AdvancedParts);
+
+bool OutputFileCanBeReplaced(const std::string& path) {
+    const fs::path target(core::ToFsPath(path));
+    std::error_code ec;
+    if (!fs::exists(target, ec)) return true;
+    if (fs::is_directory(target, ec)) return false;
+    std::ofstream probe(target, std::ios::binary | std::ios::app);
+    return probe.good();
+}
+
+void MakeAdvancedLrfBook(std::string& coverPicturePath) {
+    const std::string& output = Lrf().Boxes.OutputFile;
+    if (!OutputFileCanBeReplaced(output)) {
+        AdvancedParts().ShowFileOpenInReaderMessage(output);
+        EndWithoutBook();
+        return;
+    }
+    core::ShowStatusBusy(" ...making lrf-file: ...preparing book...", true, true);
+    MakeOutputFolder(output);
+    PrepareLrsWorkFolder();
+    const int32_t indentCount = std::clamp(Lrf().Boxes.ParagraphIndent, 0, 6);
+    const std::string indent(static_cast<size_t>(indentCount), ' ');
+    std::string body = ReadAdvancedBook();
+    StartAdvancedBook();
+    std::string front;
+    AdvancedParts().PrepareAdvancedBookHtml(body, front, indent);
+    AdvancedParts().WriteAdvancedLrsBody(body, indent);
+    if (!front.empty()) body = front + body;
+    std::replace(body.begin(), body.end(), '\xA0', ' ');
+    AdvancedParts().BreakLrsLines(body);
+    const bool cover = AddLrsCoverPage(body, coverPicturePath);
+    body += "</Main>\r\n\r\n";
+    BuildLrsBook({body, LrsBookStyle::Advanced, coverPicturePath, cover, !front.empty()});
+}
+
+}  // namespace lrf

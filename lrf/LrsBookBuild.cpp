@@ -1,0 +1,178 @@
+#include "lrf/LrsBookBuild.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
+#include "core/MainWindowHost.h"
+#include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/ShellWait.h"
+#include "lrf/BookInformation.h"
+#include "lrf/ExportCommands.h"
+#include "lrf/LrfState.h"
+#include "lrf/ObjectFragments.h"
+#include "lrf/StyleSection.h"
+#include "textlib/CodePageConversions.h"
+
+namespace lrf {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The compiler that is run, and what lrs2lrf needs beside the document so
+// that the LRS editor can compile a failed book again.
+const char* const ReaderTools[] = {"Typemill", "Typemill.exe"};
+const char* const VarnelTools[] = {"lrs2lrf", "lrs2lrf.exe", "libZentelParser.so"};
+// What a run leaves in the work folder, the very simple style's files included.
+const char* const WorkFiles[] = {"Typemill",    "Typemill.exe", "makelrf",           "makelrf.exe",
+                                 "msvcr71.dll", "info.xml",     "VarnelImgTumb.gif", "lrf.txt",
+                                 "tmp.lrf",     "tmp.lrs"};
+
+fs::path WorkFolder() {
+    return fs::path(core::ToFsPath(core::Globals().TmpOutFolder));
+}
+
+void CopyTools(const std::string& fromFolder, const auto& names) {
+    const fs::path from(core::ToFsPath(fromFolder));
+    for (const char* name : names) {
+        std::error_code ec;
+        if (!fs::exists(from / name, ec)) continue;
+        fs::copy_file(from / name, WorkFolder() / name, fs::copy_options::overwrite_existing, ec);
+        if (ec) core::WriteErrorLog(std::string("cannot copy ") + name + ": " + ec.message());
+    }
+}
+
+// The run's current folder is the work folder, as Typemill expects; the
+// caller's folder comes back when the run is over.
+class WorkFolderCurrent {
+  public:
+    WorkFolderCurrent() {
+        before_ = fs::current_path(ec_);
+        fs::current_path(WorkFolder(), ec_);
+    }
+    ~WorkFolderCurrent() {
+        std::error_code ec;
+        if (!before_.empty()) fs::current_path(before_, ec);
+    }
+
+  private:
+    std::error_code ec_;
+    fs::path before_;
+};
+
+bool RunTypemill() {
+    WorkFolderCurrent inWorkFolder;
+    core::RunAndWaitTimeoutWithTimer("Typemill tmp.lrs tmp.lrf", 0, "", false);
+    std::error_code ec;
+    const auto size = fs::file_size(WorkFolder() / "tmp.lrf", ec);
+    return !ec && size > 0;
+}
+
+// Replaces the output file through a file beside it, so that a failed copy
+// leaves the older book as it was.
+bool DeliverBook(const std::string& outputFile) {
+    if (outputFile.empty()) return false;
+    const fs::path target(core::ToFsPath(outputFile));
+    std::error_code ec;
+    if (target.has_parent_path()) fs::create_directory(target.parent_path(), ec);
+    fs::path part = target;
+    part += ".part~";
+    ec.clear();
+    fs::copy_file(WorkFolder() / "tmp.lrf", part, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(part, target, ec);
+    if (!ec) return true;
+    core::WriteErrorLog("cannot copy the LRF book to " + outputFile + ": " + ec.message());
+    fs::remove(part, ec);
+    return false;
+}
+
+void AfterMadeBook(LrsBookStyle style) {
+    const bool test = LrfExport().LrfTestBook;
+    const bool autoLoad = core::Settings().LrfAutoLoadBook == 1;
+    const bool open = style == LrsBookStyle::Simple ? autoLoad || test : autoLoad && !test;
+    if (open) BuildHooks().OpenBookFile(core::ToFsPath(Lrf().Boxes.OutputFile));
+    BuildHooks().PlaySound(
+        core::JoinPath(core::JoinPath(core::Globals().ProgramFolder, "sounds"), "gunshot.wav"));
+}
+
+void RemoveWorkFolder() {
+    std::error_code ec;
+    for (const char* name : WorkFiles) fs::remove(WorkFolder() / name, ec);
+    fs::remove_all(WorkFolder(), ec);
+}
+
+void EndRun() {
+    core::ShowStatusDone("", true, true);
+    std::error_code ec;
+    fs::current_path(fs::path(core::ToFsPath(core::Globals().ProgramFolder)), ec);
+}
+
+}  // namespace
+
+void DefaultShowLrsMessage(const std::string& message) {
+    core::MsgInfo(message);
+}
+
+void DefaultPlayLrsSound(const std::string& wavPath) {
+    core::PlaySoundFile(wavPath, false);
+}
+
+LrsBuildHooks& BuildHooks() {
+    static LrsBuildHooks hooks;
+    return hooks;
+}
+
+void ResetBuildHooks() {
+    BuildHooks() = LrsBuildHooks();
+}
+
+[[maybe_unused]] const bool BuildHooksListed = core::ListSlotsAtStart(&BuildHooks);
+
+void PrepareLrsWorkFolder() {
+    Lrf().TmpOutFolder = WorkFolder().string();
+    std::error_code ec;
+    fs::remove_all(WorkFolder(), ec);
+    fs::create_directories(WorkFolder(), ec);
+    if (ec) core::WriteErrorLog("cannot make dir: " + core::Globals().TmpOutFolder);
+    CopyTools(core::Globals().ReaderToolsFolder, ReaderTools);
+    CopyTools(core::Globals().VarnelToolsFolder, VarnelTools);
+}
+
+std::string JoinLrsDocument(const LrsBuildRequest& request) {
+    std::string body = textlib::CodePageToUtf16(request.Body, Hooks().CurrentCodePage(), false);
+    std::string styles = WriteLrsStyleSection(false);
+    CloseLrsObjectsSection();
+    std::string head = WriteLrsBookInformation(
+        {request.CoverPicturePath, request.CoverPage, request.FrontPage, false});
+    return head + body + styles + Lrf().LrsObjectsText +
+           textlib::CodePageToUtf16("</NyraZentel>", 1252, false);
+}
+
+std::string LrsBuildFailedMessage(LrsBookStyle style) {
+    if (style == LrsBookStyle::Simple)
+        return core::Msg("failed to make lrf-file", "lrf файл не создан");
+    return core::Msg("failed to make Kavo Varnel file", "Kavo Varnel файл не создан");
+}
+
+bool BuildLrsBook(const LrsBuildRequest& request) {
+    const std::string document = JoinLrsDocument(request);
+    if (!core::WriteWholeFile(core::JoinPath(core::Globals().TmpOutFolder, "tmp.lrs"), document))
+        core::WriteErrorLog("cannot write tmp.lrs in " + core::Globals().TmpOutFolder);
+    core::ShowStatusBusy(" ...creating lrf-file: ...wait please...", true, true);
+    const bool compiled = RunTypemill();
+    const bool delivered = compiled && DeliverBook(Lrf().Boxes.OutputFile);
+    if (!delivered) BuildHooks().ShowMessage(LrsBuildFailedMessage(request.Style));
+    if (!compiled && core::Settings().LrfValidateFailed == 1) BuildHooks().OpenLrsInValidator();
+    if (delivered) AfterMadeBook(request.Style);
+    if (request.Style == LrsBookStyle::Simple) RemoveWorkFolder();
+    EndRun();
+    return delivered;
+}
+
+}  // namespace lrf

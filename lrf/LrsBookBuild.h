@@ -1,0 +1,58 @@
+#pragma once
+// The shared second half of the two LRS book writers: the work folder with
+// the compilers copied in, the joined tmp.lrs, the Typemill run and the
+// delivery of the made book to the output file.
+#include <string>
+
+#include "core/ServiceSlot.h"
+
+namespace lrf {
+
+enum class LrsBookStyle { Simple, Advanced };
+
+void DefaultShowLrsMessage(const std::string& message);
+void DefaultPlayLrsSound(const std::string& wavPath);
+
+struct LrsBuildHooks {
+    // Shows a message of the build (stand-in: the program's message box).
+    core::ServiceSlot<void(const std::string& message)> ShowMessage{
+        "LrsBuildHooks.ShowMessage", "mainwin", &DefaultShowLrsMessage};
+    // Opens the made book with the program the desktop registers for it.
+    core::ServiceSlot<void(const std::string& fsPath)> OpenBookFile{"LrsBuildHooks.OpenBookFile",
+                                                                    "mainwin"};
+    // Plays a sound file (stand-in: as the sound setting says).
+    core::ServiceSlot<void(const std::string& wavPath)> PlaySound{"LrsBuildHooks.PlaySound",
+                                                                  "mainwin", &DefaultPlayLrsSound};
+    // Hands the work files of a failed build to the LRS editor.
+    core::ServiceSlot<void()> OpenLrsInValidator{"LrsBuildHooks.OpenLrsInValidator", "lrf"};
+};
+LrsBuildHooks& BuildHooks();
+void ResetBuildHooks();
+
+// Empties the work folder TmpOut (made anew) and copies Typemill from
+// Tools/Reader and lrs2lrf with its compiler library from Tools/Varnel into
+// it; sets LrfState::TmpOutFolder.
+void PrepareLrsWorkFolder();
+
+struct LrsBuildRequest {
+    std::string Body = {};  // the body text in the book's code page, "</Main>" included
+    LrsBookStyle Style = LrsBookStyle::Simple;
+    std::string CoverPicturePath = {};
+    bool CoverPage = false;
+    bool FrontPage = false;
+};
+
+// The whole document as UTF-16LE bytes: head, body, styles, objects and the
+// closing root tag.
+std::string JoinLrsDocument(const LrsBuildRequest& request);
+
+// Writes tmp.lrs, runs Typemill in the work folder and, when tmp.lrf is made,
+// replaces the output file with it; the failure message otherwise. The
+// simple style removes the work folder afterwards, the advanced one keeps it.
+// True when the book reached the output file.
+bool BuildLrsBook(const LrsBuildRequest& request);
+
+// The message of a book that was not made, by style and interface language.
+std::string LrsBuildFailedMessage(LrsBookStyle style);
+
+}  // namespace lrf

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "lrf/ExportCommands.h"
+#include "lrf/LrfState.h"
+#include "lrf/LrsAdvancedWriter.h"
+#include "lrf/LrsBookBuild.h"
+#include "lrf/tests/FakeTypemill.h"
+#include "lrf/tests/LrfFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using lrftest::LrfTest;
+using lrftest::ReadBytes;
+using lrftest::WorkFolder;
+using lrftest::WriteFakeTypemill;
+
+// The writer around a body writer that makes one page of the book's text.
+class AdvancedWriter : public LrfTest {
+  protected:
+    void SetUp() override {
+        LrfTest::SetUp();
+        lrf::ResetBuildHooks();
+        lrf::ResetAdvancedParts();
+        lrf::ResetLrfExport();
+        lrf::BuildHooks().ShowMessage = [this](const std::string& m) { messages_.push_back(m); };
+        lrf::BuildHooks().OpenBookFile = [](const std::string&) {};
+        lrf::BuildHooks().PlaySound = [](const std::string&) {};
+        lrf::AdvancedParts().PrepareAdvancedBookHtml = [](std::string& book, std::string& front,
+                                                          const std::string&) {
+            front.clear();
+            book = book.substr(book.find("<BODY>") + 6,
+                               book.find("</BODY>") - book.find("<BODY>") - 6);
+        };
+        lrf::AdvancedParts().WriteAdvancedLrsBody = [](std::string& book, const std::string&) {
+            lrf::Lrf().LrsPageNumber = 1;
+            book =
+                "<Page pagestyle=\"ps_gen\" objid=\"pg_1\"><TextBlock textstyle=\"ts_p\" "
+                "objid=\"tb_1\" blockstyle=\"bs_p\"><P>" +
+                book + "\xA0</P></TextBlock></Page>";
+        };
+        lrf::AdvancedParts().BreakLrsLines = [](std::string& body) { body += "\r\n"; };
+        core::CurrentBookFile() = folder_ / "book.html0";
+        std::ofstream(core::ToFsPath(core::CurrentBookFile()))
+            << "<HTML><BODY><B>Bold</B> words</BODY></HTML>";
+        output_ = fs::path(folder_.Fs()) / "Books" / "book.lrf";
+        lrf::Lrf().Boxes.OutputFile = core::FromFsPath(output_.string());
+        lrf::Lrf().Boxes.BookId = "123";
+        fs::create_directories(output_.parent_path());
+        std::ofstream(output_, std::ios::binary) << "older book";
+    }
+    void TearDown() override {
+        lrf::ResetBuildHooks();
+        lrf::ResetAdvancedParts();
+        core::CurrentBookFile().clear();
+        LrfTest::TearDown();
+    }
+    fs::path output_;
+    std::vector<std::string> messages_;
+};
+
+TEST_F(AdvancedWriter, AFailedBuildLeavesTheOlderBookAndTheWorkFiles) {
+    WriteFakeTypemill(lrftest::TypemillMakesNothing);
+    std::string cover;
+    lrf::MakeAdvancedLrfBook(cover);
+    EXPECT_EQ(messages_, std::vector<std::string>{"failed to make Kavo Varnel file"});
+    EXPECT_EQ(ReadBytes(output_), "older book");
+    EXPECT_TRUE(fs::exists(WorkFolder() / "tmp.lrs"));
+}
+
+TEST_F(AdvancedWriter, AMadeBookReplacesTheOlderOne) {
+    WriteFakeTypemill(lrftest::TypemillKeepsDocument);
+    core::Settings().LrfBold = 1;
+    std::string cover;
+    lrf::MakeAdvancedLrfBook(cover);
+    EXPECT_TRUE(messages_.empty());
+    const std::string book = ReadBytes(output_);
+    ASSERT_GT(book.size(), 2u);
+    EXPECT_EQ(book.substr(0, 2), "\xFF\xFE");
+    const std::string lrs = ReadBytes(WorkFolder() / "tmp.lrs");
+    EXPECT_EQ(lrs, book) << "the work files stay after the run";
+    std::string words;
+    for (char c : std::string("<P>Bold words </P>")) words += std::string{c, '\0'};
+    EXPECT_NE(lrs.find(words), std::string::npos) << "bold tags off, no-break space a blank";
+}
+
+TEST_F(AdvancedWriter, AnOutputInUseStopsBeforeAnyWork) {
+    WriteFakeTypemill(lrftest::TypemillKeepsDocument);
+    fs::remove(output_);
+    fs::create_directories(output_);  // cannot be written over
+    std::vector<std::string> shown;
+    lrf::AdvancedParts().ShowFileOpenInReaderMessage = [&](const std::string& p) {
+        shown.push_back(p);
+    };
+    std::string cover;
+    lrf::MakeAdvancedLrfBook(cover);
+    EXPECT_EQ(shown, std::vector<std::string>{lrf::Lrf().Boxes.OutputFile});
+    EXPECT_FALSE(fs::exists(WorkFolder()));
+    EXPECT_TRUE(fs::is_directory(output_));
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "lrf/ExportCommands.h"
+#include "lrf/LayoutMetrics.h"
+#include "lrf/LrfState.h"
+#include "lrf/LrsBookBuild.h"
+#include "lrf/ObjectFragments.h"
+#include "lrf/tests/FakeTypemill.h"
+#include "lrf/tests/LrfFixture.h"
+#include "platform/winapi/CodePages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using lrftest::LrfTest;
+
+using lrftest::ReadBytes;
+using lrftest::WorkFolder;
+using lrftest::WriteFakeTypemill;
+const char* const NoBook = lrftest::TypemillMakesNothing;
+const char* const EmptyBook = lrftest::TypemillMakesEmptyBook;
+const char* const GoodBook = lrftest::TypemillKeepsDocument;
+
+class BookBuild : public LrfTest {
+  protected:
+    void SetUp() override {
+        LrfTest::SetUp();
+        lrf::ResetBuildHooks();
+        lrf::ResetLrfExport();
+        lrf::PrepareLrsLayout();
+        lrf::BuildHooks().ShowMessage = [this](const std::string& m) { messages_.push_back(m); };
+        lrf::BuildHooks().OpenBookFile = [this](const std::string& p) { opened_.push_back(p); };
+        lrf::BuildHooks().PlaySound = [this](const std::string& p) { sounds_.push_back(p); };
+        lrf::BuildHooks().OpenLrsInValidator = [this] { ++validatorCalls_; };
+        output_ = fs::path(folder_.Fs()) / "Books" / "book.lrf";
+        lrf::Lrf().Boxes.OutputFile = core::FromFsPath(output_.string());
+        lrf::Lrf().Boxes.BookId = "123";
+    }
+    void TearDown() override {
+        lrf::ResetBuildHooks();
+        lrf::ResetLrfExport();
+        LrfTest::TearDown();
+    }
+    static std::string Body() {
+        return "<Page pagestyle=\"ps_gen\" objid=\"pg_1\"><TextBlock textstyle=\"ts_p\" "
+               "objid=\"tb_1\" blockstyle=\"bs_p\"><P>text</P></TextBlock></Page>\r\n"
+               "</Main>\r\n\r\n";
+    }
+
+    fs::path output_;
+    std::vector<std::string> messages_, opened_, sounds_;
+    int validatorCalls_ = 0;
+};
+
+TEST_F(BookBuild, FailedBuildsSayWhyAndKeepTheOlderBook) {
+    struct Case {
+        const char* script;
+        lrf::LrsBookStyle style;
+        bool russian;
+        bool validate;
+        const char* message;
+    } cases[] = {
+        {NoBook, lrf::LrsBookStyle::Simple, false, false, "failed to make lrf-file"},
+        {EmptyBook, lrf::LrsBookStyle::Simple, true, true, "lrf файл не создан"},
+        {NoBook, lrf::LrsBookStyle::Advanced, false, true, "failed to make Kavo Varnel file"},
+        {EmptyBook, lrf::LrsBookStyle::Advanced, true, false, "Kavo Varnel файл не создан"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        messages_.clear();
+        sounds_.clear();
+        validatorCalls_ = 0;
+        core::Settings().RusHelp = c.russian;
+        core::Settings().LrfValidateFailed = c.validate ? 1 : 0;
+        fs::create_directories(output_.parent_path());
+        std::ofstream(output_, std::ios::binary) << "older book";
+        WriteFakeTypemill(c.script);
+        lrf::PrepareLrsWorkFolder();
+        EXPECT_FALSE(lrf::BuildLrsBook({Body(), c.style, "", false, false}));
+        EXPECT_EQ(messages_, std::vector<std::string>{c.message});
+        EXPECT_EQ(validatorCalls_, c.validate ? 1 : 0);
+        EXPECT_TRUE(sounds_.empty());
+        EXPECT_TRUE(opened_.empty());
+        EXPECT_EQ(ReadBytes(output_), "older book");
+        EXPECT_EQ(fs::exists(WorkFolder() / "tmp.lrs"), c.style == lrf::LrsBookStyle::Advanced);
+    }
+}
+
+TEST_F(BookBuild, MadeBookReplacesTheOutputOpensAndSounds) {
+    for (const auto style : {lrf::LrsBookStyle::Simple, lrf::LrsBookStyle::Advanced}) {
+        const bool simple = style == lrf::LrsBookStyle::Simple;
+        SCOPED_TRACE(simple ? "simple" : "advanced");
+        opened_.clear();
+        sounds_.clear();
+        fs::remove_all(output_.parent_path());
+        core::Settings().LrfAutoLoadBook = 1;
+        WriteFakeTypemill(GoodBook);
+        lrf::PrepareLrsWorkFolder();
+        ASSERT_TRUE(fs::exists(WorkFolder() / "Typemill"));
+        EXPECT_TRUE(lrf::BuildLrsBook({Body(), style, "", false, false}));
+        EXPECT_TRUE(messages_.empty());
+        const std::string book = ReadBytes(output_);
+        ASSERT_GT(book.size(), 2u);
+        EXPECT_EQ(book.substr(0, 2), "\xFF\xFE");
+        EXPECT_EQ(opened_, std::vector<std::string>{output_.string()});
+        ASSERT_EQ(sounds_.size(), 1u);
+        EXPECT_NE(sounds_[0].find("gunshot.wav"), std::string::npos);
+        EXPECT_EQ(fs::exists(WorkFolder()), !simple) << "the simple style removes TmpOut";
+        EXPECT_FALSE(fs::exists(output_.string() + ".part~"));
+    }
+}
+
+TEST_F(BookBuild, OpeningFollowsTheSettingAndTheTestFlag) {
+    struct Case {
+        lrf::LrsBookStyle style;
+        bool autoLoad, test, opened;
+    } cases[] = {
+        {lrf::LrsBookStyle::Simple, false, false, false},
+        {lrf::LrsBookStyle::Simple, false, true, true},
+        {lrf::LrsBookStyle::Advanced, true, true, false},
+        {lrf::LrsBookStyle::Advanced, true, false, true},
+    };
+    for (const Case& c : cases) {
+        opened_.clear();
+        core::Settings().LrfAutoLoadBook = c.autoLoad ? 1 : 0;
+        lrf::LrfExport().LrfTestBook = c.test;
+        WriteFakeTypemill(GoodBook);
+        lrf::PrepareLrsWorkFolder();
+        EXPECT_TRUE(lrf::BuildLrsBook({Body(), c.style, "", false, false}));
+        EXPECT_EQ(opened_.size(), c.opened ? 1u : 0u);
+    }
+}
+
+TEST_F(BookBuild, AnOutputThatCannotBeWrittenIsAFailure) {
+    WriteFakeTypemill(GoodBook);
+    lrf::PrepareLrsWorkFolder();
+    fs::create_directories(output_);  // a folder where the book should go
+    EXPECT_FALSE(lrf::BuildLrsBook({Body(), lrf::LrsBookStyle::Simple, "", false, false}));
+    EXPECT_EQ(messages_, std::vector<std::string>{"failed to make lrf-file"});
+    EXPECT_TRUE(sounds_.empty());
+    EXPECT_TRUE(fs::is_directory(output_));
+}
+
+TEST_F(BookBuild, DocumentPiecesInOrder) {
+    const std::string doc =
+        lrf::JoinLrsDocument({Body(), lrf::LrsBookStyle::Simple, "", false, false});
+    ASSERT_EQ(doc.substr(0, 2), "\xFF\xFE");
+    EXPECT_EQ(doc.find("\xFF\xFE", 2), std::string::npos);
+    auto at = [&doc](const std::string& ascii) {
+        std::string wide;
+        for (char ch : ascii) wide += std::string{ch, '\0'};
+        return doc.find(wide);
+    };
+    const size_t pieces[] = {at("<BookInformation>"), at("<Main>"),  at("objid=\"pg_1\""),
+                             at("</Main>"),           at("<Style>"), at("<Objects></Objects>"),
+                             at("</NyraZentel>")};
+    for (size_t i = 0; i < std::size(pieces); ++i) {
+        ASSERT_NE(pieces[i], std::string::npos) << i;
+        if (i > 0) {
+            EXPECT_LT(pieces[i - 1], pieces[i]) << i;
+        }
+    }
+    EXPECT_EQ(doc.size() - at("</NyraZentel>"), 26u) << "nothing after the root end";
+}
+
+}  // namespace
+
+namespace {
+
+// The joined document for one set of boxes and settings, as UTF-8.
+class JoinedDocument : public BookBuild {
+  protected:
+    std::string Joined(const lrf::LrsBuildRequest& request) {
+        lrf::PrepareLrsLayout();
+        return winapi::Utf16LeToUtf8(lrf::JoinLrsDocument(request).substr(2));
+    }
+};
+
+TEST_F(JoinedDocument, EdgeCasesOfTheBookSource) {
+    const std::string page =
+        "<Page pagestyle=\"ps_gen\" objid=\"pg_1\"><TextBlock textstyle=\"ts_p\" "
+        "objid=\"tb_1\" blockstyle=\"bs_p\"><P>text</P></TextBlock></Page>\r\n";
+    auto cover = [&page](int width) {
+        return "\r\n<Page pagestyle=\"ps_cov\" objid=\"pg_cov\">\r\n" +
+               lrf::MakeLrsCoverImageBlock(width, 750) + "</Page>\r\n\r\n" + page;
+    };
+    struct Case {
+        const char* name;
+        std::function<lrf::LrsBuildRequest()> setUp;
+        std::vector<std::string> present, absent;
+    } cases[] = {
+        {"no cover: the contents begin with the first page",
+         [&] { return lrf::LrsBuildRequest{page + "</Main>\r\n\r\n"}; },
+         {"<TOC>\r\n<TocLabel refobj=\"tb_1\" refpage=\"pg_1\">First Page</TocLabel>",
+          "<Objects></Objects>"},
+         {"pg_cov", "streem_cov"}},
+        {"empty boxes: untitled and unknown, no title page",
+         [&] {
+             lrf::Lrf().Boxes.Title = lrf::Lrf().Boxes.Author = " ";
+             return lrf::LrsBuildRequest{page};
+         },
+         {"<Title reading=\"\">untitled</Title>", "<Author reading=\"\">unknown</Author>",
+          "refobj=\"tb_1\" refpage=\"pg_1\">First Page"},
+         {"pg_h"}},
+        {"book id 123", [&] { return lrf::LrsBuildRequest{page}; }, {"<BookID>FB123</BookID>"}, {}},
+        {"book id FB7",
+         [&] {
+             lrf::Lrf().Boxes.BookId = "FB7";
+             return lrf::LrsBuildRequest{page};
+         },
+         {"<BookID>FB7</BookID>"},
+         {}},
+        {"contents off",
+         [&] {
+             core::Settings().LrfToc = 0;
+             return lrf::LrsBuildRequest{page};
+         },
+         {},
+         {"<TOC>", "TocLabel"}},
+        {"a cover 560 wide: its stream is the only object",
+         [&] {
+             lrf::AddLrsImageStream("VarnelImgCover.gif", "streem_cov");
+             return lrf::LrsBuildRequest{cover(560), lrf::LrsBookStyle::Simple, "", true};
+         },
+         {"topskip=\"25\" sidemargin=\"20\"",
+          "<TOC>\r\n<TocLabel refobj=\"im_cov\" refpage=\"pg_cov\">Book Cover</TocLabel>",
+          "<Objects>\r\n\r\n<ImageStream encoding=\"GIF\" file=\"VarnelImgCover.gif\" "
+          "objid=\"streem_cov\">"},
+         {"First Page", "<Button"}},
+        {"a cover 559 wide",
+         [&] {
+             return lrf::LrsBuildRequest{cover(559), {}, "", true};
+         },
+         {"sidemargin=\"20\""},
+         {}},
+        {"12 pt at 110 %",
+         [&] {
+             core::Settings().LrfTextSize = 12;
+             core::Settings().LrfLineSkip = 110;
+             return lrf::LrsBuildRequest{page};
+         },
+         {"objid=\"ts_p1\" fontfacename=\"Vellumin-Mid\" fontsize=\"72\" fontwidth=\"72\"",
+          "baselineskip=\"79\""},
+         {}},
+        {"9 pt at 10 %",
+         [&] {
+             core::Settings().LrfTextSize = 9;
+             core::Settings().LrfLineSkip = 10;
+             return lrf::LrsBuildRequest{page};
+         },
+         {"fontsize=\"50\"", "baselineskip=\"10\""},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lrf::ResetLrf();
+        lrftest::UseFixtureSettings();
+        lrf::Lrf().Boxes.Title = "The Book";
+        lrf::Lrf().Boxes.Author = "A. Writer";
+        lrf::Lrf().Boxes.BookId = "123";
+        lrf::Lrf().TmpOutFolder = folder_.Fs();
+        const lrf::LrsBuildRequest request = c.setUp();
+        const std::string text = Joined(request);
+        for (const std::string& s : c.present) EXPECT_NE(text.find(s), std::string::npos) << s;
+        for (const std::string& s : c.absent) EXPECT_EQ(text.find(s), std::string::npos) << s;
+    }
+}
+
+// The header line of page 3 of 120 names the author, page 4 the title.
+TEST_F(JoinedDocument, HeaderLinesOfALongBook) {
+    lrf::Lrf().LrsOddPageHead = "A. Writer";
+    lrf::Lrf().LrsEvenPageHead = "The Book";
+    std::string body = lrf::MakeLrsPageHeaderLine(3) + lrf::MakeLrsPageHeaderLine(4);
+    core::ReplaceAll(body, "\x12", "120");
+    EXPECT_NE(body.find("<Italic>3/120  A. Writer</Italic>"), std::string::npos);
+    EXPECT_NE(body.find("<Italic>4/120  The Book</Italic>"), std::string::npos);
+}
+
+}  // namespace
