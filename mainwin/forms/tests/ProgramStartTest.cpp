@@ -2745,6 +2745,8 @@ TEST_F(ProgramStart, FailedLrfBuildOpensTheLrsValidatorOnItsSource) {
     EXPECT_EQ(window->GetTitle().utf8_string(),
               "Lrs Validator: " + core::JoinPath(core::Globals().LrsValidatorTmpOut, "tmp.lrs"));
     window->Close(true);
+}
+
 // The screen point of the middle of the book's first picture in the view.
 wxPoint PicturePoint(mainwin::Form1* form) {
     return ScriptPointOnScreen(
