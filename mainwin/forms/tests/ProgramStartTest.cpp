@@ -2821,6 +2821,8 @@ TEST_F(ProgramStart, F5InsertsADroppedPictureAndADoubleClickEditsIt) {
     EXPECT_FALSE(core::FolderExists(staging));
     EXPECT_TRUE(core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, name)));
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
 // F10 on the book opens the corrector window at the main window's right edge;
 // its Format toolbar's "title" button makes the clicked paragraph a title, and
 // its "close" keeps where it stood.
