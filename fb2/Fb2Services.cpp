@@ -10,6 +10,7 @@
 #include "core/SettingsStore.h"
 #include "editops/EditopsHooks.h"
 #include "fb2/Fb2ElementWriter.h"
+#include "fb2/Fb2Ids.h"
 #include "fb2/Fb2Make.h"
 #include "fb2/Fb2Options.h"
 #include "fb2/Fb2SectionEditor.h"
@@ -37,6 +38,14 @@ bool CheckForFb2Description() {
         textlib::HtmlText().BookFolder,
         core::FileOperation(core::FaFileNameNoExtension, BookSourceFile()) + "Description.html0");
     return core::FileExists(path);
+}
+
+std::optional<std::string> KeptFb2IdForBook() {
+    if (core::Settings().Fb2ImportDescription != 1) return std::nullopt;
+    const std::string kept = KeptDescriptionPath(textlib::HtmlText().BookFolder, BookSourceFile());
+    if (!core::FileExists(kept)) return std::nullopt;
+    return KeptDescriptionId(core::ReadWholeFile(kept),
+                             MakeFb2DocumentId(core::Settings().Fb2IdStart));
 }
 
 std::string ImportedCoverPathForBook() {

@@ -21,6 +21,11 @@ bool CheckForFb2Description();
 // The imported cover's path in the current book's work folder.
 std::string ImportedCoverPathForBook();
 
+// The id "import id" brings back: the kept description's own id, a new one
+// (with the current prefix) when that is blank; nothing while "import
+// description" is off or the book has no kept description.
+std::optional<std::string> KeptFb2IdForBook();
+
 // The import request for a chosen file, in the editor's code page.
 ImportRequest ImportRequestFor(const std::string& path);
 

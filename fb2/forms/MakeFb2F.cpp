@@ -403,6 +403,8 @@ void MakeFb2F::BindOptionRules() {
         ShowOptions(boxes);
         StoreOptions(boxes);
         if (action == IdAction::NewId) GenerateId();
+        if (action == IdAction::KeptId)
+            if (const std::optional<std::string> kept = KeptFb2IdForBook()) SetDocumentId(*kept);
     });
 }
 
@@ -552,6 +554,7 @@ void MakeFb2F::SetDocumentId(const std::string& id) {
     html::Element* field = page_.GetElementById("d_id");
     if (!field) return;
     page_.SetAttributeUtf8(field, "value", id);
+    field->ScrollIntoView();
     FB2Header->SyncToView();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/FileOperations.h"
@@ -86,6 +87,34 @@ TEST(Fb2Services, KeptDescriptionPageOfTheCurrentBook) {
     textlib::ResetHtmlText();
     core::CurrentBookFile().clear();
     fb2::ResetFb2State();
+}
+
+// "import id" takes the id of the description kept from the book's own
+// file; a blank one gives a new id, and without the option or the file
+// nothing changes.
+TEST(Fb2Services, KeptIdOfTheCurrentBook) {
+    core::TempProgramFolder dir;
+    core::ResetSettings();
+    core::Settings().Fb2ImportDescription = core::SettingsFlag{1};
+    textlib::ResetHtmlText();
+    textlib::HtmlText().BookFolder = dir / "book";
+    core::MakeDir(dir / "book");
+    core::CurrentBookFile() = core::JoinPath(dir / "book", "saga.html0");
+    const std::string kept = core::JoinPath(dir / "book", "sagaDescription.fb2");
+    EXPECT_EQ(fb2::KeptFb2IdForBook(), std::nullopt);  // no kept description
+    core::WriteWholeFile(kept, "<description><id>Kept-7</id></description>");
+    EXPECT_EQ(fb2::KeptFb2IdForBook(), std::optional<std::string>("Kept-7"));
+    core::WriteWholeFile(kept, "<description><id> </id></description>");
+    core::Settings().Fb2IdStart = "Lib-";
+    const std::optional<std::string> fresh = fb2::KeptFb2IdForBook();
+    ASSERT_TRUE(fresh.has_value());
+    EXPECT_EQ(fresh->rfind("Lib-", 0), 0u);
+    EXPECT_EQ(fresh->size(), 4u + 38u);
+    core::Settings().Fb2ImportDescription = core::SettingsFlag{0};
+    EXPECT_EQ(fb2::KeptFb2IdForBook(), std::nullopt);
+    textlib::ResetHtmlText();
+    core::CurrentBookFile().clear();
+    core::ResetSettings();
 }
 
 TEST(Fb2Services, DescriptionViewerBrowserFollowsTheWindow) {

@@ -43,6 +43,7 @@
 #include "corrector/forms/SpecialCharactersF.h"
 #include "corrector/forms/ToolFloatF.h"
 #include "editops/forms/InsertTableF.h"
+#include "fb2/Fb2Options.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
 #include "fb2/forms/Fb2Description.h"
@@ -53,8 +54,8 @@
 #include "importers/forms/EncodingF.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfState.h"
-#include "lrf/forms/LrsValidator.h"
 #include "lrf/LrsBookBuild.h"
+#include "lrf/forms/LrsValidator.h"
 #include "lrf/forms/MakeLrfF.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
@@ -2869,6 +2870,66 @@ TEST_F(ProgramStart, F10OpensTheCorrectorWindowWhoseTitleButtonFormatsTheClicked
     EXPECT_FLOAT_EQ(core::Settings().CorrectorToolbarLeft,
                     stood.x * core::Globals().TwipsPerPixelX);
     EXPECT_FLOAT_EQ(core::Settings().CorrectorToolbarTop, stood.y * core::Globals().TwipsPerPixelY);
+}
+
+}  // namespace
+
+namespace {
+
+// A click on a check box of the VuviderBook window, as the user gives it.
+void Tick(wxCheckBox* box, bool state) {
+    box->SetValue(state);
+    wxCommandEvent click(wxEVT_CHECKBOX, box->GetId());
+    click.SetEventObject(box);
+    box->GetEventHandler()->ProcessEvent(click);
+}
+
+TEST_F(ProgramStart, VuviderBookImportIdBringsBackTheKeptId) {
+    Start({Book("road.html0", RoadBook)});
+    ASSERT_TRUE(Ready());
+    // The description kept from the book's own VuviderBook file.
+    core::WriteWholeFile(
+        fb2::KeptDescriptionPath(textlib::HtmlText().BookFolder, core::CurrentBookFile()),
+        "<description><title-info><book-title>The Long Road</book-title>"
+        "</title-info><document-info><id>Kept-7</id></document-info>"
+        "</description>");
+    // The section images the window copies next to its page.
+    core::MakeDir(folder / "icons");
+    for (const char* image : {"plus.gif", "minus.gif"})
+        core::WriteWholeFile(core::JoinPath(folder / "icons", image), "GIF89a");
+    fb2::MakeFb2F* window = OpenFb2Window(form);
+    ASSERT_NE(window, nullptr);
+    const auto id = [&] { return FieldValue(window->Page(), "d_id"); };
+    EXPECT_NE(id(), "Kept-7");  // "import id" starts off: a new id
+
+    Tick(window->ImportIdB, true);
+    EXPECT_EQ(id(), "Kept-7");
+    Tick(window->ImportIdB, false);
+    const std::string fresh = id();
+    EXPECT_EQ(fresh.rfind("FC-", 0), 0u);
+    Tick(window->ImportIdB, true);
+    EXPECT_EQ(id(), "Kept-7");
+
+    // Without "import description" the box cannot be ticked and the page stays.
+    Tick(window->ImportDescriptionB, false);
+    EXPECT_FALSE(window->ImportIdB->GetValue());
+    Tick(window->ImportIdB, true);
+    EXPECT_FALSE(window->ImportIdB->GetValue());
+    EXPECT_EQ(id(), "Kept-7");
+
+    // Closing takes the page, its two images and TmpOut with it.
+    const std::string pageFolder =
+        core::FileOperation(core::FaFolderPart, core::Globals().Fb2DescriptionPage);
+    core::MakeDir(core::Globals().TmpOutFolder);
+    const std::string work[] = {core::Globals().Fb2DescriptionPage,
+                                core::JoinPath(pageFolder, "plus.gif"),
+                                core::JoinPath(pageFolder, "minus.gif")};
+    for (const std::string& file : work) EXPECT_TRUE(core::FileExists(file)) << file;
+    window->Close(true);
+    Pump([] { return false; }, 100);
+    for (const std::string& file : work) EXPECT_FALSE(core::FileExists(file)) << file;
+    EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+    EXPECT_EQ(core::Settings().Fb2ImportDescription, 0);
 }
 
 }  // namespace
