@@ -3,8 +3,10 @@
 #include <regex>
 #include <string>
 
+#include "core/SettingsStore.h"
 #include "fb2/Fb2Ids.h"
 #include "fb2/Fb2Options.h"
+#include "fb2/Fb2State.h"
 
 namespace {
 
@@ -35,6 +37,20 @@ TEST(Fb2Options, FirstStartDefaults) {
         EXPECT_EQ(state, 0);
     EXPECT_EQ(boxes.DashesLength, "short");
     EXPECT_EQ(boxes.IdStart, "FC-");
+}
+
+// "import id" is kept for the program run, not in the settings: a new run
+// starts without it.
+TEST(Fb2Options, ImportIdLivesForTheRunOnly) {
+    fb2::OptionBoxes boxes;
+    boxes.ImportId = 1;
+    fb2::StoreOptions(boxes);
+    EXPECT_EQ(fb2::OptionsFromSettings().ImportId, 1);
+    const core::SettingsState stored = core::Settings();
+    fb2::ResetFb2State();  // what a new program run starts with
+    core::Settings() = stored;
+    EXPECT_EQ(fb2::OptionsFromSettings().ImportId, 0);
+    core::ResetSettings();
 }
 
 TEST(Fb2Options, EmptyLineOptionsExcludeEachOther) {

@@ -2622,6 +2622,18 @@ TEST_F(ProgramStart, VuviderBookMakeBookWritesTheFile) {
     window->LatinFileNameB->GetEventHandler()->ProcessEvent(right);
     EXPECT_EQ(std::string(window->Fb2FileNameB->GetValue().utf8_str()), "The Long Road.fb2");
     EXPECT_EQ(core::Settings().Fb2LatinFileName, 0);
+    // Zipped: only the archive stays, the box shows it and Kyr has nothing to take.
+    window->MakeBookB->GetEventHandler()->ProcessEvent(make);
+    const std::string zipped =
+        core::JoinPath(core::Settings().Fb2OutputFolder, "The Long Road.zip");
+    EXPECT_TRUE(core::FileExists(zipped));
+    EXPECT_FALSE(
+        core::FileExists(core::JoinPath(core::Settings().Fb2OutputFolder, "The Long Road.fb2")));
+    EXPECT_EQ(std::string(window->Fb2FileNameB->GetValue().utf8_str()), core::Utf8Text(zipped));
+    EXPECT_EQ(fb2::Fb2().LastFile, "");
+    for (wxButton* b : {window->LoadB, window->ValidateB, window->LoadToKyrB})
+        EXPECT_FALSE(b->IsEnabled());
+    EXPECT_TRUE(window->GoToB->IsEnabled());
     // "clean description" also lets the cover go.
     window->Cover->CoverPath = made;
     wxCommandEvent clean(wxEVT_BUTTON, window->CleanDescriptionB->GetId());
