@@ -254,6 +254,49 @@ TEST_F(Fb2Make, ImportGivesTheBookBack) {
     EXPECT_EQ(winapi::FindEntries(core::ToFsPath(readBack), "Fb2toFcIm_*").size(), 2u);
 }
 
+// The texts of a book's headings and paragraphs, in order: tags dropped,
+// no-break spaces and runs of blanks as one blank.
+std::vector<std::string> BlockTexts(const std::string& html) {
+    static const std::regex block("<(DIV|H2|P)\\b[^>]*>((?:(?!<DIV|<H2|<P\\b)[\\s\\S])*?)</\\1>",
+                                  std::regex::icase);
+    std::vector<std::string> texts;
+    for (std::sregex_iterator at(html.begin(), html.end(), block), end; at != end; ++at) {
+        std::string text = core::RegExpReplace((*at)[2].str(), "<[^>]*>", "", true);
+        core::ReplaceAll(text, "&nbsp;", " ");
+        core::ReplaceAll(text, "\xA0", " ");
+        core::ReplaceAll(text, "\r\n", " ");
+        textlib::CollapseRepeatedSymbol(text, " ", "", true);
+        text = core::TrimBlanks(text);
+        if (!text.empty()) texts.push_back(text);
+    }
+    return texts;
+}
+
+// A book without dashes comes back block by block: every heading, paragraph
+// and note of the source, with the same text, in the same order.
+TEST_F(Fb2Make, APlainBookComesBackBlockByBlock) {
+    const std::string source = core::ReadWholeFile(FixturePath("plain.htm"));
+    core::WriteWholeFile(core::CurrentBookFile(), source);
+    SetBookForLibrary(true);
+    ASSERT_EQ(fb2::MakeFb2Book(Request("plain")).Outcome, fb2::MakeOutcome::Saved);
+    const std::string readBack = program_ / "readback";
+    core::MakeDir(readBack);
+    textlib::HtmlText().BookFolder = readBack;
+    importers::Hooks().ExtractFb2NotesBlock = &editops::ExtractFb2NotesBlock;
+    editops::Hooks().ConvertFb2BodyToHtml0 = &importers::ConvertFb2BodyToHtml0;
+    const std::string html0 =
+        core::ReadWholeFile(importers::ConvertFb2ToHtml0(core::JoinPath(outFolder_, "plain.fb2")));
+    const std::vector<std::string> expected = BlockTexts(source), got = BlockTexts(html0);
+    ASSERT_EQ(expected.size(), 10u);
+    size_t next = 0;
+    for (const std::string& text : expected) {
+        const auto found =
+            std::find(got.begin() + static_cast<std::ptrdiff_t>(next), got.end(), text);
+        EXPECT_NE(found, got.end()) << text << "\n" << html0;
+        if (found != got.end()) next = static_cast<size_t>(found - got.begin()) + 1;
+    }
+}
+
 // The book's own angles reach the file as references, in the body title too.
 TEST_F(Fb2Make, TheBooksAnglesStayReferences) {
     core::WriteWholeFile(
