@@ -138,18 +138,6 @@ void ConvertBody(std::string& book, const MakeBookRequest& request, const Option
     Fb2InsertSections(book, boxes);
 }
 
-std::string Frame(std::string book, std::string description, const OptionBoxes& boxes) {
-    if (boxes.RemoveLineEnds == 1) RemoveLineEnds(description);
-    if (book.find("<body") == std::string::npos) book.insert(0, "<body>");
-    std::string text = std::move(description);
-    text.reserve(text.size() + book.size() + Fb2().NotesBody.size() + 16);
-    text += Crlf;
-    text += book;
-    text += "</body>";
-    text += Fb2().NotesBody;
-    return text;
-}
-
 void Encode(std::string& text) {
     const Fb2Encoding encoding = Fb2OutputEncoding();
     if (encoding.Utf8 && encoding.SourceCodePage != winapi::Utf8CodePage)
@@ -292,6 +280,18 @@ void ApplyLinkRedirects(std::string& text, const std::vector<std::string>& from,
     text.swap(out);
 }
 
+std::string FrameFb2Book(std::string book, std::string description, const OptionBoxes& boxes) {
+    if (boxes.RemoveLineEnds == 1) RemoveLineEnds(description);
+    if (book.find("<body") == std::string::npos) book.insert(0, "<body>");
+    std::string text = std::move(description);
+    text.reserve(text.size() + book.size() + Fb2().NotesBody.size() + 16);
+    text += Crlf;
+    text += book;
+    text += "</body>";
+    text += Fb2().NotesBody;
+    return text;
+}
+
 void Fb2_InsertLineEnds(std::string& text) {
     text = core::RegExpReplace(text, "(</[^>]*>)", "$1\r\n", false);
     core::ReplaceAll(text, "/>", "/>\r\n");
@@ -312,7 +312,7 @@ std::string BuildFb2BookText(std::string book, const MakeBookRequest& request) {
     const OptionBoxes boxes = OptionsFromSettings();
     PrepareBook(book, request);
     ConvertBody(book, request, boxes);
-    std::string text = Frame(std::move(book), request.DescriptionText, boxes);
+    std::string text = FrameFb2Book(std::move(book), request.DescriptionText, boxes);
     if (boxes.BookForLibrary != 0)
         ApplyLinkRedirects(text, Fb2().LinkRedirectFrom, Fb2().LinkRedirectTo);
     Encode(text);

@@ -69,6 +69,11 @@ Fb2Encoding Fb2OutputEncoding();
 // before its last "."; "noname" when blank.
 std::string Fb2OutputName(const std::string& fileNameText);
 
+// The file's frame around the converted body: the description, the body
+// (given its own "<body>" when the passes left none), "</body>" and the
+// notes body of the export.
+std::string FrameFb2Book(std::string book, std::string description, const OptionBoxes& boxes);
+
 // Lays the finished text out in lines: one element a line, inline markup and
 // a paragraph's start kept on their line.
 void Fb2_InsertLineEnds(std::string& text);

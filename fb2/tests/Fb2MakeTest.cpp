@@ -20,6 +20,7 @@
 #include "fb2/Fb2DescriptionWriter.h"
 #include "fb2/Fb2Make.h"
 #include "fb2/Fb2Services.h"
+#include "fb2/Fb2State.h"
 #include "fb2/tests/Fb2Fixture.h"
 #include "importers/Fb2Body.h"
 #include "importers/Fb2Import.h"
@@ -344,6 +345,30 @@ TEST(Fb2MakeText, LinkRedirectsInIndexOrder) {
         fb2::ApplyLinkRedirects(text, c.From, c.To);
         EXPECT_EQ(text, c.Result) << c.Name;
     }
+}
+
+// The frame gives a body that the passes left without one its start tag,
+// and "no line ends" also joins the description's lines.
+TEST(Fb2MakeText, FrameAroundTheBody) {
+    const struct {
+        const char* Book;
+        int NoLineEnds;
+        const char* Notes;
+        const char* Result;
+    } cases[] = {
+        {"<section><p>a</p></section>", 0, "",
+         "<d>\r\n</d>\r\n<body><section><p>a</p></section></body>"},
+        {"<body><section><p>a</p></section>", 0, "<body name=\"notes\"></body>",
+         "<d>\r\n</d>\r\n<body><section><p>a</p></section></body><body name=\"notes\"></body>"},
+        {"<p>a</p>", 1, "", "<d></d>\r\n<body><p>a</p></body>"},
+    };
+    for (const auto& c : cases) {
+        fb2::Fb2().NotesBody = c.Notes;
+        fb2::OptionBoxes boxes;
+        boxes.RemoveLineEnds = c.NoLineEnds;
+        EXPECT_EQ(fb2::FrameFb2Book(c.Book, "<d>\r\n</d>", boxes), c.Result) << c.Book;
+    }
+    fb2::Fb2().NotesBody.clear();
 }
 
 TEST(Fb2MakeText, LineLayout) {
