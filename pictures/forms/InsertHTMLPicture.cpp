@@ -23,6 +23,7 @@
 #include "core/SettingsStore.h"
 #include "pictures/PictureUtilities.h"
 #include "pictures/PicturesState.h"
+#include "pictures/forms/RocketPicPreviewF.h"
 #include "textlib/HtmlTextState.h"
 
 namespace pictures {
@@ -160,6 +161,10 @@ std::string InsertHTMLPicture::SourceText() const {
 
 bool InsertHTMLPicture::ApplyEnabled() const {
     return ApplyB->IsEnabled();
+}
+
+bool InsertHTMLPicture::RocketPreviewEnabled() const {
+    return RbPicB->IsEnabled();
 }
 
 // ---- controls
@@ -319,8 +324,10 @@ wxSizer* InsertHTMLPicture::MakeButtonRows() {
     DeleteB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickDelete(); });
     UndoB = new wxButton(panel, wxID_ANY, "undo");
     UndoB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickUndo(); });
+    RbPicB = new wxButton(panel, wxID_ANY, "rb prevew");
+    RbPicB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickRocketPreview(); });
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    for (wxButton* b : {ApplyB, DeleteB, UndoB}) buttons->Add(b, 1, wxRIGHT, 4);
+    for (wxButton* b : {ApplyB, DeleteB, UndoB, RbPicB}) buttons->Add(b, 1, wxRIGHT, 4);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(defaults, 0, wxBOTTOM, 6);
     column->Add(buttons, 0, wxEXPAND);
@@ -358,6 +365,7 @@ void InsertHTMLPicture::LoadDialog() {
 void InsertHTMLPicture::SetButtonStates(bool active, bool deleteEnabled, bool undoEnabled) {
     ApplyB->Enable(active);
     DefaultSizeB->Enable(active);
+    RbPicB->Enable(active);
     DeleteB->Enable(deleteEnabled);
     UndoB->Enable(undoEnabled);
 }
@@ -427,6 +435,7 @@ void InsertHTMLPicture::CloseDialog() {
     state.PictureDialogOpen = false;
     state.SavedSelectionRange.reset();
     DialogServices().ReleaseDoubleClickRange();
+    RocketPicPreviewF::CloseIfOpen();
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
     Destroy();
 }
@@ -580,6 +589,14 @@ void InsertHTMLPicture::ClickDefaultSize() {
     if (!size_.ApplyDefaultWidth(Text(DefWidthT))) return;
     ShowSizeTexts();
     ClickInsert();
+}
+
+// The caller's width and height receive the size shown; the boxes keep
+// what was typed.
+void InsertHTMLPicture::ClickRocketPreview() {
+    RocketPreviewRequest r = RocketPreviewOfFields(logic_.PicturePath, ApplyFields().Markup);
+    ShowRocketPicturePreview(this, r.Picture, r.Width, r.Height, r.Alignment, r.Border, r.HSpace,
+                             r.VSpace);
 }
 
 void InsertHTMLPicture::ClickDelete() {

@@ -40,6 +40,9 @@ class InsertHTMLPicture : public wxFrame {
     void ClickDefaultSize();
     void ClickDelete();
     void ClickUndo();
+    // "rb prevew": the picture as the Rocket eBook would show it.
+    void ClickRocketPreview();
+    // The close: the staging folder and the Rocket preview go.
     void CloseDialog();
 
     const PictureDialogLogic& Logic() const { return logic_; }
@@ -49,6 +52,7 @@ class InsertHTMLPicture : public wxFrame {
     std::string FileBoxText() const;
     std::string SourceText() const;
     bool ApplyEnabled() const;
+    bool RocketPreviewEnabled() const;
 
   private:
     explicit InsertHTMLPicture(wxWindow* owner);
@@ -108,6 +112,7 @@ class InsertHTMLPicture : public wxFrame {
     wxButton* ApplyB = nullptr;
     wxButton* DeleteB = nullptr;
     wxButton* UndoB = nullptr;
+    wxButton* RbPicB = nullptr;
 };
 
 }  // namespace pictures

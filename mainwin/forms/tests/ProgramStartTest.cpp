@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
+#include <wx/statusbr.h>
 #include <wx/textdlg.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -53,8 +54,8 @@
 #include "importers/forms/EncodingF.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfState.h"
-#include "lrf/forms/LrsValidator.h"
 #include "lrf/LrsBookBuild.h"
+#include "lrf/forms/LrsValidator.h"
 #include "lrf/forms/MakeLrfF.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
@@ -78,6 +79,7 @@
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "pictures/forms/InsertHTMLPicture.h"
+#include "pictures/forms/RocketPicPreviewF.h"
 #include "platform/archive/tests/ZipBuilder.h"
 #include "platform/fonts/TrueTypeFaces.h"
 #include "platform/html/TextRange.h"
@@ -2773,6 +2775,7 @@ TEST_F(ProgramStart, F5InsertsADroppedPictureAndADoubleClickEditsIt) {
     pictures::InsertHTMLPicture* dialog = pictures::InsertHTMLPicture::Instance();
     EXPECT_EQ(dialog->GetTitle(), " Insert/Edit Picture");
     EXPECT_FALSE(dialog->ApplyEnabled());
+    EXPECT_FALSE(dialog->RocketPreviewEnabled());
     wxArrayString files;
     files.Add(wxString::FromUTF8(core::ToFsPath(dropped).c_str()));
     dialog->TakeDroppedPicture(files);
@@ -2806,6 +2809,15 @@ TEST_F(ProgramStart, F5InsertsADroppedPictureAndADoubleClickEditsIt) {
     ASSERT_TRUE(Pump([] { return pictures::Pictures().PictureEditMode; }, 8000));
     EXPECT_EQ(pictures::InsertHTMLPicture::Instance(), dialog);
     EXPECT_EQ(dialog->SourceText(), name);
+    // "rb prevew" shows it at the size read back, the height raised to the
+    // smallest box.
+    ASSERT_TRUE(dialog->RocketPreviewEnabled());
+    dialog->ClickRocketPreview();
+    pictures::RocketPicPreviewF* preview = pictures::RocketPicPreviewF::Instance();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->IsShown());
+    EXPECT_EQ(preview->GetStatusBar()->GetStatusText(), "size=40x32 border=0 hspace=0 vspace=0");
+    EXPECT_FALSE(preview->Text1->IsShown());
     dialog->TypeSize(pictures::SizeField::NewWidth, "20");
     EXPECT_EQ(std::string(dialog->SizeBox(pictures::SizeField::NewHeight)->GetValue()), "15");
     dialog->ClickInsert();
@@ -2818,6 +2830,7 @@ TEST_F(ProgramStart, F5InsertsADroppedPictureAndADoubleClickEditsIt) {
 
     dialog->Close(true);
     EXPECT_EQ(pictures::InsertHTMLPicture::Instance(), nullptr);
+    EXPECT_TRUE(Pump([] { return pictures::RocketPicPreviewF::Instance() == nullptr; }, 3000));
     EXPECT_FALSE(core::FolderExists(staging));
     EXPECT_TRUE(core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, name)));
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
