@@ -492,13 +492,17 @@ void InsertHTMLPicture::SelectSharedRange() {
 
 // ---- taking a picture in
 
-void InsertHTMLPicture::TakeIn(const std::string& path) {
+// The picture check shows its own message for a picture it cannot preview.
+bool InsertHTMLPicture::PassesPictureCheck(const std::string& path) {
     const wxPoint at = GetPosition();
-    if (CheckPictureForPreview(path, at.x * TwipsPerPixel, at.y * TwipsPerPixel) == "error") {
-        SetButtonStates(false, false, false);
-        logic_.PicturePath.clear();
-        return;
-    }
+    if (CheckPictureForPreview(path, at.x * TwipsPerPixel, at.y * TwipsPerPixel) != "error")
+        return true;
+    SetButtonStates(false, false, false);
+    logic_.PicturePath.clear();
+    return false;
+}
+
+void InsertHTMLPicture::TakeIn(const std::string& path) {
     if (!logic_.TakeIn(path)) {
         DropPreviewCopy();
         return;
@@ -513,16 +517,23 @@ void InsertHTMLPicture::Browse() {
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     logic_.PicturePath.clear();
     if (dialog.ShowModal() != wxID_OK) return;
-    const std::string path = core::FromFsPath(std::string(dialog.GetPath().utf8_str()));
-    if (path.empty()) return;
-    settings.PictureFolder = core::FileOperation(core::FaFolderPart, path);
+    TakeBrowsedPicture(core::FromFsPath(std::string(dialog.GetPath().utf8_str())));
+}
+
+// A picture that fails the check leaves the file dialog's start folder as it
+// was.
+void InsertHTMLPicture::TakeBrowsedPicture(const std::string& path) {
+    logic_.PicturePath.clear();
+    if (path.empty() || !PassesPictureCheck(path)) return;
+    core::Settings().PictureFolder = core::FileOperation(core::FaFolderPart, path);
     TakeIn(path);
 }
 
 void InsertHTMLPicture::TakeDroppedPicture(const wxArrayString& files) {
     if (files.empty()) return;
     logic_.PicturePath.clear();
-    TakeIn(core::FromFsPath(std::string(files[0].utf8_str())));
+    const std::string path = core::FromFsPath(std::string(files[0].utf8_str()));
+    if (PassesPictureCheck(path)) TakeIn(path);
 }
 
 void InsertHTMLPicture::PasteClipboardPicture() {

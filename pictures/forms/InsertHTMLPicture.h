@@ -32,6 +32,8 @@ class InsertHTMLPicture : public wxFrame {
     static void Picture_EditDblClick(wxWindow* owner);
     static InsertHTMLPicture* Instance();
 
+    // The file chosen in the file dialog taken in.
+    void TakeBrowsedPicture(const std::string& path);
     // The first of the dropped files taken in.
     void TakeDroppedPicture(const wxArrayString& files);
     void PasteClipboardPicture();
@@ -71,6 +73,7 @@ class InsertHTMLPicture : public wxFrame {
     void ShowSizeTexts();
     void ShowReadBack(const PictureDialogValues& values);
     void RestoreHTMLPictureParameters();
+    bool PassesPictureCheck(const std::string& path);
     void TakeIn(const std::string& path);
     void Browse();
     PictureApplyFields ApplyFields() const;

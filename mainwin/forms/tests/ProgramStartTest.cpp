@@ -2884,4 +2884,41 @@ TEST_F(ProgramStart, F10OpensTheCorrectorWindowWhoseTitleButtonFormatsTheClicked
     EXPECT_FLOAT_EQ(core::Settings().CorrectorToolbarTop, stood.y * core::Globals().TwipsPerPixelY);
 }
 
+// The picture dialog's browse: a file the picture check refuses shows its
+// box, leaves the dialog without a picture and the start folder as it was; a
+// picture is taken in and its folder kept for the next browse.
+TEST_F(ProgramStart, BrowsedPictureIsCheckedBeforeItsFolderIsKept) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    const std::string pictures = folder / "pictures";
+    core::MakeDir(pictures);
+    const std::string notes = core::JoinPath(pictures, "notes.txt");
+    core::WriteWholeFile(notes, "no picture");
+    imaging::Picture png;
+    png.Create(24, 12, {40, 200, 40});
+    const std::string green = core::JoinPath(pictures, "green.png");
+    ASSERT_TRUE(png.Save(core::ToFsPath(green), imaging::FormatForExtension("png")));
+    core::Settings().PictureFolder = "C:\\";
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    sim.Char(WXK_F5);
+    ASSERT_TRUE(Pump([] { return pictures::InsertHTMLPicture::Instance() != nullptr; }, 8000));
+    pictures::InsertHTMLPicture* dialog = pictures::InsertHTMLPicture::Instance();
+
+    dialog->TakeBrowsedPicture(notes);
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_NE(boxes.Seen[0].Text.find("not supported image format: txt"), std::string::npos)
+        << boxes.Seen[0].Text;
+    EXPECT_FALSE(dialog->ApplyEnabled());
+    EXPECT_FALSE(dialog->RocketPreviewEnabled());
+    EXPECT_EQ(core::Settings().PictureFolder, "C:\\");
+
+    dialog->TakeBrowsedPicture(green);
+    EXPECT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_TRUE(dialog->ApplyEnabled());
+    EXPECT_EQ(std::string(dialog->SizeBox(pictures::SizeField::NewWidth)->GetValue()), "24");
+    EXPECT_EQ(core::Settings().PictureFolder, core::FileOperation(core::FaFolderPart, green));
+    dialog->Close(true);
+}
+
 }  // namespace
