@@ -155,6 +155,10 @@ std::string InsertHTMLPicture::FileBoxText() const {
     return Text(ImFileNameB);
 }
 
+wxColour InsertHTMLPicture::FileBoxColour() const {
+    return ImFileNameB->GetForegroundColour();
+}
+
 std::string InsertHTMLPicture::SourceText() const {
     return Text(HtmImagelSrc);
 }

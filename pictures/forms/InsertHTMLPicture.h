@@ -11,6 +11,7 @@
 #include "pictures/PictureSizeFields.h"
 
 class wxArrayString;
+class wxColour;
 class wxButton;
 class wxCheckBox;
 class wxComboBox;
@@ -52,6 +53,8 @@ class InsertHTMLPicture : public wxFrame {
     // A size box typed into as the user types: the key, then the text.
     void TypeSize(SizeField field, const std::string& text);
     std::string FileBoxText() const;
+    // Red while a picture of the book names a missing file.
+    wxColour FileBoxColour() const;
     std::string SourceText() const;
     bool ApplyEnabled() const;
     bool RocketPreviewEnabled() const;

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@
 #include "corrector/forms/FontsReaderF.h"
 #include "corrector/forms/SpecialCharactersF.h"
 #include "corrector/forms/ToolFloatF.h"
+#include "editops/EditopsHooks.h"
 #include "editops/forms/InsertTableF.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
@@ -2789,7 +2791,7 @@ TEST_F(ProgramStart, F5InsertsADroppedPictureAndADoubleClickEditsIt) {
     ASSERT_EQ(doc->GetElementsByTagName("IMG").Length(), 1);
     html::Element* img = doc->GetElementsByTagName("IMG").Item(0);
     const std::string name = img->GetAttribute("src");
-    EXPECT_EQ(name.rfind("pRnd_", 0), 0u) << name;
+    EXPECT_TRUE(std::regex_match(name, std::regex("pRnd_[0-9]{10}\\.png"))) << name;
     EXPECT_EQ(name.find('\\'), std::string::npos);
     EXPECT_TRUE(core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, name)));
     EXPECT_EQ(img->ParentElement(), webview::WebViewSurface::TopBlocks(*doc)[1]);
@@ -2886,9 +2888,13 @@ TEST_F(ProgramStart, F10OpensTheCorrectorWindowWhoseTitleButtonFormatsTheClicked
 
 // The picture dialog's browse: a file the picture check refuses shows its
 // box, leaves the dialog without a picture and the start folder as it was; a
-// picture is taken in and its folder kept for the next browse.
-TEST_F(ProgramStart, BrowsedPictureIsCheckedBeforeItsFolderIsKept) {
-    Start({Book("story.html0", SmallBook)});
+// picture is taken in and its folder kept for the next browse. A picture of
+// the book whose file is missing is read back in red.
+TEST_F(ProgramStart, BrowsedPictureIsCheckedAndAMissingOneIsShownInRed) {
+    const std::string book = std::string(SmallBook).replace(
+        std::string(SmallBook).find("</BODY>"), 7,
+        "<DIV align=center><IMG src=\"gone.png\" style=\"WIDTH: 20px\"></DIV></BODY>");
+    Start({Book("story.html0", book)});
     ASSERT_TRUE(Ready());
     const std::string pictures = folder / "pictures";
     core::MakeDir(pictures);
@@ -2918,6 +2924,20 @@ TEST_F(ProgramStart, BrowsedPictureIsCheckedBeforeItsFolderIsKept) {
     EXPECT_TRUE(dialog->ApplyEnabled());
     EXPECT_EQ(std::string(dialog->SizeBox(pictures::SizeField::NewWidth)->GetValue()), "24");
     EXPECT_EQ(core::Settings().PictureFolder, core::FileOperation(core::FaFolderPart, green));
+
+    // The double click's step on the book's picture, read into the open dialog.
+    html::Document* doc = form->FileDoc();
+    html::TextRange picture(doc, 0, 0);
+    ASSERT_TRUE(
+        picture.MoveToElementText(doc->GetElementsByTagName("IMG").Item(0)->ParentElement()));
+    picture.Select();
+    editops::Hooks().PictureEditDblClick();
+    EXPECT_EQ(pictures::InsertHTMLPicture::Instance(), dialog);
+    EXPECT_EQ(dialog->FileBoxText(), "NOT FOUND: gone.png");
+    EXPECT_EQ(dialog->FileBoxColour(), *wxRED);
+    EXPECT_FALSE(dialog->ApplyEnabled());
+    EXPECT_FALSE(dialog->RocketPreviewEnabled());
+    EXPECT_EQ(std::string(dialog->SizeBox(pictures::SizeField::NewWidth)->GetValue()), "");
     dialog->Close(true);
 }
 
