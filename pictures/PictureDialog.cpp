@@ -11,6 +11,7 @@
 #include "editops/Paste.h"
 #include "editops/SelectionModel.h"
 #include "pictures/PicturePlacement.h"
+#include "pictures/PictureSizeFields.h"
 #include "pictures/PictureUtilities.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
@@ -61,7 +62,26 @@ bool StillInBook(html::Document& doc, const html::Element* element) {
     return false;
 }
 
+int16_t SpacingNumber(const std::string& text) {
+    int value = 0;
+    return ReadPictureNumber(text, value) ? static_cast<int16_t>(value) : int16_t{0};
+}
+
 }  // namespace
+
+RocketPreviewRequest RocketPreviewOfFields(const std::string& picture,
+                                           const PictureMarkupFields& fields) {
+    RocketPreviewRequest request;
+    request.Picture = picture;
+    double size = 0;
+    request.Width = ReadLocaleNumber(fields.Width, size) ? static_cast<float>(size) : 0;
+    request.Height = ReadLocaleNumber(fields.Height, size) ? static_cast<float>(size) : 0;
+    request.Alignment = fields.Align;
+    request.Border = SpacingNumber(fields.Border);
+    request.HSpace = SpacingNumber(fields.HorSpace);
+    request.VSpace = SpacingNumber(fields.VertSpace);
+    return request;
+}
 
 PictureDialogServices& DialogServices() {
     static PictureDialogServices services;

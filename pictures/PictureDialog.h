@@ -10,6 +10,7 @@
 #include "core/ServiceSlot.h"
 #include "pictures/PictureEdit.h"
 #include "pictures/PictureMarkup.h"
+#include "pictures/RocketPreview.h"
 
 namespace html {
 class Document;
@@ -37,6 +38,13 @@ struct PictureApplyFields {
     PictureMarkupFields Markup;  // Source: the src box
     bool InLine = false;
 };
+
+// What "rb prevew" shows of the current picture: the size typed in the pixel
+// boxes (a text that is no number asks for the picture's own size), the
+// alignment as typed, and the spacing as the markup writes it (0 for a text
+// that is no 16-bit number).
+RocketPreviewRequest RocketPreviewOfFields(const std::string& picture,
+                                           const PictureMarkupFields& fields);
 
 class PictureDialogLogic {
   public:

@@ -15,20 +15,22 @@
 namespace pictures {
 namespace {
 
-constexpr int32_t BmpCode = 4;
-constexpr int32_t PngCode = 3;
 // Sizes at or under this many pixels are no size.
 constexpr float SmallestGivenSide = 5;
 // The screen's twips per pixel when the measures are not read yet.
 constexpr float DefaultTwipsPerPixel = 15;
 
+// clang-format off
 const std::array<std::pair<const char*, int32_t>, 33> SaveFormatCodes = {{
-    {"jpg", 1},  {"gif", 2},  {"png", 3},  {"bmp", 4},   {"tif", 5},  {"tiff", 5}, {"tga", 6},
-    {"xpm", 7},  {"iff", 9},  {"pbm", 13}, {"pgm", 14},  {"ppm", 15}, {"mif", 17}, {"xbm", 18},
-    {"ico", 19}, {"mbm", 21}, {"pdb", 22}, {"emf", 23},  {"vst", 24}, {"rla", 26}, {"cin", 27},
-    {"hru", 28}, {"dis", 29}, {"qrt", 30}, {"mtv", 32},  {"jif", 34}, {"gro", 36}, {"rad", 40},
-    {"prc", 42}, {"wrl", 43}, {"pcl", 44}, {"wbmp", 45}, {"raw", 49},
+    {"jpg", imaging::JpegSaveFormat}, {"gif", imaging::GifSaveFormat},
+    {"png", imaging::PngSaveFormat},  {"bmp", imaging::BmpSaveFormat},
+    {"tif", 5},  {"tiff", 5}, {"tga", 6},  {"xpm", 7},   {"iff", 9},  {"pbm", 13}, {"pgm", 14},
+    {"ppm", 15}, {"mif", 17}, {"xbm", 18}, {"ico", 19},  {"mbm", 21}, {"pdb", 22}, {"emf", 23},
+    {"vst", 24}, {"rla", 26}, {"cin", 27}, {"hru", 28},  {"dis", 29}, {"qrt", 30}, {"mtv", 32},
+    {"jif", 34}, {"gro", 36}, {"rad", 40}, {"prc", 42},  {"wrl", 43}, {"pcl", 44}, {"wbmp", 45},
+    {"raw", 49},
 }};
+// clang-format on
 
 const char* const PreviewExtensions[] = {"bmp", "cur", "emf", "gif", "ico",
                                          "jpg", "png", "wmf", "jpeg"};
@@ -113,7 +115,7 @@ int32_t GetSaveFormatForExtension(std::string& extension) {
     extension = core::LowerAnsi(extension);
     for (const auto& [name, code] : SaveFormatCodes)
         if (extension == name) return code;
-    return BmpCode;
+    return imaging::BmpSaveFormat;
 }
 
 bool IsBrowserPictureFormat(const std::string& path) {
@@ -141,11 +143,11 @@ std::string CheckPictureForPreview(const std::string& path, float left, float to
 }
 
 std::string ConvertPictureToBmp(const std::string& source, std::string& target) {
-    return ConvertWithExtension(source, target, "bmp", BmpCode);
+    return ConvertWithExtension(source, target, "bmp", imaging::BmpSaveFormat);
 }
 
 std::string ConvertPictureToPng(const std::string& source, std::string& target) {
-    return ConvertWithExtension(source, target, "png", PngCode);
+    return ConvertWithExtension(source, target, "png", imaging::PngSaveFormat);
 }
 
 bool ConvertPictureByExtension(const std::string& extension, const std::string& source,
@@ -164,7 +166,7 @@ bool ConvertPictureToSizedPng(const std::string& source, const std::string& targ
     if (!Load(picture, source)) return false;
     if (width > SmallestGivenSide && height > SmallestGivenSide)
         picture.ResizePicture(RoundPixels(width), RoundPixels(height));
-    return Save(picture, target, PngCode);
+    return Save(picture, target, imaging::PngSaveFormat);
 }
 
 std::string ResizePictureToBytes(const std::string& source, const std::string& workFile,
@@ -193,7 +195,8 @@ PreviewBoxResult LoadPictureToBox(const PreviewBoxRequest& request) {
     result.PixelWidth = RoundPixels(result.Width / acrossTwips);
     result.PixelHeight = RoundPixels(result.Height / downTwips);
     picture.ResizePicture(result.PixelWidth, result.PixelHeight);
-    if (Save(picture, g.PreviewBitmapFile, BmpCode)) result.PreviewFile = g.PreviewBitmapFile;
+    if (Save(picture, g.PreviewBitmapFile, imaging::BmpSaveFormat))
+        result.PreviewFile = g.PreviewBitmapFile;
     result.Shown = true;
     return result;
 }

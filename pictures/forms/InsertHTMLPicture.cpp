@@ -23,6 +23,7 @@
 #include "core/SettingsStore.h"
 #include "pictures/PictureUtilities.h"
 #include "pictures/PicturesState.h"
+#include "pictures/forms/RocketPicPreviewF.h"
 #include "textlib/HtmlTextState.h"
 
 namespace pictures {
@@ -154,12 +155,20 @@ std::string InsertHTMLPicture::FileBoxText() const {
     return Text(ImFileNameB);
 }
 
+wxColour InsertHTMLPicture::FileBoxColour() const {
+    return ImFileNameB->GetForegroundColour();
+}
+
 std::string InsertHTMLPicture::SourceText() const {
     return Text(HtmImagelSrc);
 }
 
 bool InsertHTMLPicture::ApplyEnabled() const {
     return ApplyB->IsEnabled();
+}
+
+bool InsertHTMLPicture::RocketPreviewEnabled() const {
+    return RbPicB->IsEnabled();
 }
 
 // ---- controls
@@ -319,8 +328,10 @@ wxSizer* InsertHTMLPicture::MakeButtonRows() {
     DeleteB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickDelete(); });
     UndoB = new wxButton(panel, wxID_ANY, "undo");
     UndoB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickUndo(); });
+    RbPicB = new wxButton(panel, wxID_ANY, "rb prevew");
+    RbPicB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickRocketPreview(); });
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    for (wxButton* b : {ApplyB, DeleteB, UndoB}) buttons->Add(b, 1, wxRIGHT, 4);
+    for (wxButton* b : {ApplyB, DeleteB, UndoB, RbPicB}) buttons->Add(b, 1, wxRIGHT, 4);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(defaults, 0, wxBOTTOM, 6);
     column->Add(buttons, 0, wxEXPAND);
@@ -358,6 +369,7 @@ void InsertHTMLPicture::LoadDialog() {
 void InsertHTMLPicture::SetButtonStates(bool active, bool deleteEnabled, bool undoEnabled) {
     ApplyB->Enable(active);
     DefaultSizeB->Enable(active);
+    RbPicB->Enable(active);
     DeleteB->Enable(deleteEnabled);
     UndoB->Enable(undoEnabled);
 }
@@ -427,6 +439,7 @@ void InsertHTMLPicture::CloseDialog() {
     state.PictureDialogOpen = false;
     state.SavedSelectionRange.reset();
     DialogServices().ReleaseDoubleClickRange();
+    RocketPicPreviewF::CloseIfOpen();
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
     Destroy();
 }
@@ -483,13 +496,17 @@ void InsertHTMLPicture::SelectSharedRange() {
 
 // ---- taking a picture in
 
-void InsertHTMLPicture::TakeIn(const std::string& path) {
+// The picture check shows its own message for a picture it cannot preview.
+bool InsertHTMLPicture::PassesPictureCheck(const std::string& path) {
     const wxPoint at = GetPosition();
-    if (CheckPictureForPreview(path, at.x * TwipsPerPixel, at.y * TwipsPerPixel) == "error") {
-        SetButtonStates(false, false, false);
-        logic_.PicturePath.clear();
-        return;
-    }
+    if (CheckPictureForPreview(path, at.x * TwipsPerPixel, at.y * TwipsPerPixel) != "error")
+        return true;
+    SetButtonStates(false, false, false);
+    logic_.PicturePath.clear();
+    return false;
+}
+
+void InsertHTMLPicture::TakeIn(const std::string& path) {
     if (!logic_.TakeIn(path)) {
         DropPreviewCopy();
         return;
@@ -504,16 +521,23 @@ void InsertHTMLPicture::Browse() {
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     logic_.PicturePath.clear();
     if (dialog.ShowModal() != wxID_OK) return;
-    const std::string path = core::FromFsPath(std::string(dialog.GetPath().utf8_str()));
-    if (path.empty()) return;
-    settings.PictureFolder = core::FileOperation(core::FaFolderPart, path);
+    TakeBrowsedPicture(core::FromFsPath(std::string(dialog.GetPath().utf8_str())));
+}
+
+// A picture that fails the check leaves the file dialog's start folder as it
+// was.
+void InsertHTMLPicture::TakeBrowsedPicture(const std::string& path) {
+    logic_.PicturePath.clear();
+    if (path.empty() || !PassesPictureCheck(path)) return;
+    core::Settings().PictureFolder = core::FileOperation(core::FaFolderPart, path);
     TakeIn(path);
 }
 
 void InsertHTMLPicture::TakeDroppedPicture(const wxArrayString& files) {
     if (files.empty()) return;
     logic_.PicturePath.clear();
-    TakeIn(core::FromFsPath(std::string(files[0].utf8_str())));
+    const std::string path = core::FromFsPath(std::string(files[0].utf8_str()));
+    if (PassesPictureCheck(path)) TakeIn(path);
 }
 
 void InsertHTMLPicture::PasteClipboardPicture() {
@@ -580,6 +604,14 @@ void InsertHTMLPicture::ClickDefaultSize() {
     if (!size_.ApplyDefaultWidth(Text(DefWidthT))) return;
     ShowSizeTexts();
     ClickInsert();
+}
+
+// The caller's width and height receive the size shown; the boxes keep
+// what was typed.
+void InsertHTMLPicture::ClickRocketPreview() {
+    RocketPreviewRequest r = RocketPreviewOfFields(logic_.PicturePath, ApplyFields().Markup);
+    ShowRocketPicturePreview(this, r.Picture, r.Width, r.Height, r.Alignment, r.Border, r.HSpace,
+                             r.VSpace);
 }
 
 void InsertHTMLPicture::ClickDelete() {

@@ -11,6 +11,7 @@
 #include "pictures/PictureSizeFields.h"
 
 class wxArrayString;
+class wxColour;
 class wxButton;
 class wxCheckBox;
 class wxComboBox;
@@ -32,6 +33,8 @@ class InsertHTMLPicture : public wxFrame {
     static void Picture_EditDblClick(wxWindow* owner);
     static InsertHTMLPicture* Instance();
 
+    // The file chosen in the file dialog taken in.
+    void TakeBrowsedPicture(const std::string& path);
     // The first of the dropped files taken in.
     void TakeDroppedPicture(const wxArrayString& files);
     void PasteClipboardPicture();
@@ -40,6 +43,9 @@ class InsertHTMLPicture : public wxFrame {
     void ClickDefaultSize();
     void ClickDelete();
     void ClickUndo();
+    // "rb prevew": the picture as the Rocket eBook would show it.
+    void ClickRocketPreview();
+    // The close: the staging folder and the Rocket preview go.
     void CloseDialog();
 
     const PictureDialogLogic& Logic() const { return logic_; }
@@ -47,8 +53,11 @@ class InsertHTMLPicture : public wxFrame {
     // A size box typed into as the user types: the key, then the text.
     void TypeSize(SizeField field, const std::string& text);
     std::string FileBoxText() const;
+    // Red while a picture of the book names a missing file.
+    wxColour FileBoxColour() const;
     std::string SourceText() const;
     bool ApplyEnabled() const;
+    bool RocketPreviewEnabled() const;
 
   private:
     explicit InsertHTMLPicture(wxWindow* owner);
@@ -67,6 +76,7 @@ class InsertHTMLPicture : public wxFrame {
     void ShowSizeTexts();
     void ShowReadBack(const PictureDialogValues& values);
     void RestoreHTMLPictureParameters();
+    bool PassesPictureCheck(const std::string& path);
     void TakeIn(const std::string& path);
     void Browse();
     PictureApplyFields ApplyFields() const;
@@ -108,6 +118,7 @@ class InsertHTMLPicture : public wxFrame {
     wxButton* ApplyB = nullptr;
     wxButton* DeleteB = nullptr;
     wxButton* UndoB = nullptr;
+    wxButton* RbPicB = nullptr;
 };
 
 }  // namespace pictures

@@ -193,3 +193,49 @@ TEST_F(PictureDialogOnBook, ClipboardPictureIsStagedAsAJpeg) {
 
 }  // namespace
 }  // namespace pictures
+
+namespace pictures {
+namespace {
+
+// "rb prevew" reads the boxes as the preview takes them: sizes as numbers of
+// the locale (no number asks for the own size), spacing as the markup writes
+// it, the alignment as typed.
+TEST(PictureDialogRocketPreview, BoxesBecomeThePreviewRequest) {
+    struct Case {
+        const char* Name;
+        PictureMarkupFields Fields;
+        float Width, Height;
+        int16_t Border, HSpace, VSpace;
+    };
+    const Case cases[] = {
+        {"plain", {"Right", "2", "20", "3", "p.png", "300", "200"}, 300, 200, 2, 20, 3},
+        {"decimal comma and blanks",
+         {"", " 1 ", "", "", "", "12,5", " 7.25 "},
+         12.5f,
+         7.25f,
+         1,
+         0,
+         0},
+        {"no numbers", {"left", "x", "1 2", "-", "", "abc", ""}, 0, 0, 0, 0, 0},
+        {"spacing rounded, beyond 16 bits is 0",
+         {"", "2.5", "99999", "-3.6", "", "1", "1"},
+         1,
+         1,
+         2,
+         0,
+         -4},
+    };
+    for (const Case& c : cases) {
+        const RocketPreviewRequest r = RocketPreviewOfFields("C:\\book\\p.png", c.Fields);
+        EXPECT_EQ(r.Picture, "C:\\book\\p.png") << c.Name;
+        EXPECT_FLOAT_EQ(r.Width, c.Width) << c.Name;
+        EXPECT_FLOAT_EQ(r.Height, c.Height) << c.Name;
+        EXPECT_EQ(r.Alignment, c.Fields.Align) << c.Name;
+        EXPECT_EQ(r.Border, c.Border) << c.Name;
+        EXPECT_EQ(r.HSpace, c.HSpace) << c.Name;
+        EXPECT_EQ(r.VSpace, c.VSpace) << c.Name;
+    }
+}
+
+}  // namespace
+}  // namespace pictures

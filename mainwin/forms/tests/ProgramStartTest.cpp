@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
+#include <wx/statusbr.h>
 #include <wx/textdlg.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,7 @@
 #include "corrector/forms/FontsReaderF.h"
 #include "corrector/forms/SpecialCharactersF.h"
 #include "corrector/forms/ToolFloatF.h"
+#include "editops/EditopsHooks.h"
 #include "editops/forms/InsertTableF.h"
 #include "fb2/Fb2Options.h"
 #include "fb2/Fb2Services.h"
@@ -79,6 +82,7 @@
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "pictures/forms/InsertHTMLPicture.h"
+#include "pictures/forms/RocketPicPreviewF.h"
 #include "platform/archive/tests/ZipBuilder.h"
 #include "platform/fonts/TrueTypeFaces.h"
 #include "platform/html/TextRange.h"
@@ -2786,6 +2790,7 @@ TEST_F(ProgramStart, F5InsertsADroppedPictureAndADoubleClickEditsIt) {
     pictures::InsertHTMLPicture* dialog = pictures::InsertHTMLPicture::Instance();
     EXPECT_EQ(dialog->GetTitle(), " Insert/Edit Picture");
     EXPECT_FALSE(dialog->ApplyEnabled());
+    EXPECT_FALSE(dialog->RocketPreviewEnabled());
     wxArrayString files;
     files.Add(wxString::FromUTF8(core::ToFsPath(dropped).c_str()));
     dialog->TakeDroppedPicture(files);
@@ -2799,7 +2804,7 @@ TEST_F(ProgramStart, F5InsertsADroppedPictureAndADoubleClickEditsIt) {
     ASSERT_EQ(doc->GetElementsByTagName("IMG").Length(), 1);
     html::Element* img = doc->GetElementsByTagName("IMG").Item(0);
     const std::string name = img->GetAttribute("src");
-    EXPECT_EQ(name.rfind("pRnd_", 0), 0u) << name;
+    EXPECT_TRUE(std::regex_match(name, std::regex("pRnd_[0-9]{10}\\.png"))) << name;
     EXPECT_EQ(name.find('\\'), std::string::npos);
     EXPECT_TRUE(core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, name)));
     EXPECT_EQ(img->ParentElement(), webview::WebViewSurface::TopBlocks(*doc)[1]);
@@ -2819,6 +2824,15 @@ TEST_F(ProgramStart, F5InsertsADroppedPictureAndADoubleClickEditsIt) {
     ASSERT_TRUE(Pump([] { return pictures::Pictures().PictureEditMode; }, 8000));
     EXPECT_EQ(pictures::InsertHTMLPicture::Instance(), dialog);
     EXPECT_EQ(dialog->SourceText(), name);
+    // "rb prevew" shows it at the size read back, the height raised to the
+    // smallest box.
+    ASSERT_TRUE(dialog->RocketPreviewEnabled());
+    dialog->ClickRocketPreview();
+    pictures::RocketPicPreviewF* preview = pictures::RocketPicPreviewF::Instance();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->IsShown());
+    EXPECT_EQ(preview->GetStatusBar()->GetStatusText(), "size=40x32 border=0 hspace=0 vspace=0");
+    EXPECT_FALSE(preview->Text1->IsShown());
     dialog->TypeSize(pictures::SizeField::NewWidth, "20");
     EXPECT_EQ(std::string(dialog->SizeBox(pictures::SizeField::NewHeight)->GetValue()), "15");
     dialog->ClickInsert();
@@ -2831,6 +2845,7 @@ TEST_F(ProgramStart, F5InsertsADroppedPictureAndADoubleClickEditsIt) {
 
     dialog->Close(true);
     EXPECT_EQ(pictures::InsertHTMLPicture::Instance(), nullptr);
+    EXPECT_TRUE(Pump([] { return pictures::RocketPicPreviewF::Instance() == nullptr; }, 3000));
     EXPECT_FALSE(core::FolderExists(staging));
     EXPECT_TRUE(core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, name)));
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
@@ -2882,6 +2897,61 @@ TEST_F(ProgramStart, F10OpensTheCorrectorWindowWhoseTitleButtonFormatsTheClicked
     EXPECT_FLOAT_EQ(core::Settings().CorrectorToolbarLeft,
                     stood.x * core::Globals().TwipsPerPixelX);
     EXPECT_FLOAT_EQ(core::Settings().CorrectorToolbarTop, stood.y * core::Globals().TwipsPerPixelY);
+}
+
+// The picture dialog's browse: a file the picture check refuses shows its
+// box, leaves the dialog without a picture and the start folder as it was; a
+// picture is taken in and its folder kept for the next browse. A picture of
+// the book whose file is missing is read back in red.
+TEST_F(ProgramStart, BrowsedPictureIsCheckedAndAMissingOneIsShownInRed) {
+    const std::string book = std::string(SmallBook).replace(
+        std::string(SmallBook).find("</BODY>"), 7,
+        "<DIV align=center><IMG src=\"gone.png\" style=\"WIDTH: 20px\"></DIV></BODY>");
+    Start({Book("story.html0", book)});
+    ASSERT_TRUE(Ready());
+    const std::string pictures = folder / "pictures";
+    core::MakeDir(pictures);
+    const std::string notes = core::JoinPath(pictures, "notes.txt");
+    core::WriteWholeFile(notes, "no picture");
+    imaging::Picture png;
+    png.Create(24, 12, {40, 200, 40});
+    const std::string green = core::JoinPath(pictures, "green.png");
+    ASSERT_TRUE(png.Save(core::ToFsPath(green), imaging::FormatForExtension("png")));
+    core::Settings().PictureFolder = "C:\\";
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    sim.Char(WXK_F5);
+    ASSERT_TRUE(Pump([] { return pictures::InsertHTMLPicture::Instance() != nullptr; }, 8000));
+    pictures::InsertHTMLPicture* dialog = pictures::InsertHTMLPicture::Instance();
+
+    dialog->TakeBrowsedPicture(notes);
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_NE(boxes.Seen[0].Text.find("not supported image format: txt"), std::string::npos)
+        << boxes.Seen[0].Text;
+    EXPECT_FALSE(dialog->ApplyEnabled());
+    EXPECT_FALSE(dialog->RocketPreviewEnabled());
+    EXPECT_EQ(core::Settings().PictureFolder, "C:\\");
+
+    dialog->TakeBrowsedPicture(green);
+    EXPECT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_TRUE(dialog->ApplyEnabled());
+    EXPECT_EQ(std::string(dialog->SizeBox(pictures::SizeField::NewWidth)->GetValue()), "24");
+    EXPECT_EQ(core::Settings().PictureFolder, core::FileOperation(core::FaFolderPart, green));
+
+    // The double click's step on the book's picture, read into the open dialog.
+    html::Document* doc = form->FileDoc();
+    html::TextRange picture(doc, 0, 0);
+    ASSERT_TRUE(
+        picture.MoveToElementText(doc->GetElementsByTagName("IMG").Item(0)->ParentElement()));
+    picture.Select();
+    editops::Hooks().PictureEditDblClick();
+    EXPECT_EQ(pictures::InsertHTMLPicture::Instance(), dialog);
+    EXPECT_EQ(dialog->FileBoxText(), "NOT FOUND: gone.png");
+    EXPECT_EQ(dialog->FileBoxColour(), *wxRED);
+    EXPECT_FALSE(dialog->ApplyEnabled());
+    EXPECT_FALSE(dialog->RocketPreviewEnabled());
+    EXPECT_EQ(std::string(dialog->SizeBox(pictures::SizeField::NewWidth)->GetValue()), "");
+    dialog->Close(true);
 }
 
 }  // namespace
