@@ -129,7 +129,8 @@ void ReportOutcome(bool made, const std::string& output) {
         return;
     }
     if (core::Settings().LrfAutoLoadBook == 1) Hooks().OpenMadeBook(output);
-    core::PlaySoundFile("gunshot.wav", false);
+    core::PlaySoundFile(core::JoinPath(core::Globals().ProgramFolder, "sounds\\gunshot.wav"),
+                        false);
 }
 
 void RemoveWorkFolder() {
