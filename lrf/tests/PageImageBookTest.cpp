@@ -14,6 +14,7 @@
 #include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
+#include "core/ShellWait.h"
 #include "core/TempProgramFolder.h"
 #include "lrf/LrfState.h"
 #include "lrf/PageImageBook.h"
@@ -219,7 +220,13 @@ class PageImageCompile : public PageImage {
 TEST_F(PageImageCompile, ValidLrsCompilesToFourImagePagesAndTheContents) {
     Typemill("");
     lrftest::RecordedSounds sounds;
-    ASSERT_TRUE(lrf::MakeImageBookLrf(book, "cover.jpg", pages, objects));
+    // The export window's converter ticker runs while Typemill works.
+    std::vector<bool> ticker;
+    core::ShellWait().MakeLrfTimer = [&ticker](bool on) { ticker.push_back(on); };
+    const bool made = lrf::MakeImageBookLrf(book, "cover.jpg", pages, objects);
+    core::ResetShellWait();
+    EXPECT_EQ(ticker, (std::vector<bool>{true, false}));
+    ASSERT_TRUE(made);
     EXPECT_TRUE(boxes.Messages.empty());
     EXPECT_EQ(sounds.Played, std::vector<std::string>{lrftest::RecordedSounds::Gunshot()});
     const std::string lrs = core::ReadWholeFile(core::JoinPath(work, "tmplrs.lrs"));
