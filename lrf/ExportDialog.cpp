@@ -4,8 +4,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "core/GlobalDefinitions.h"
-#include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "lrf/ExportCommands.h"
@@ -161,8 +159,7 @@ void StorePageBoxes(LrfExportControls& c) {
 void StoreTextBoxes(LrfExportControls& c) {
     auto& s = core::Settings();
     s.LrfFontName = CheckedText(c.FontNameL, LrfFontNames, LrfFontNames.front());
-    LrfExport().LrfWidthTableFile =
-        core::JoinPath(core::Globals().VarnelToolsFolder, s.LrfFontName + "_8_36.swt");
+    LrfExport().LrfWidthTableFile = ReaderWidthTableFile(s.LrfFontName);
     s.LrfTextSize = ReadFontSizeBox(c.TextSizeC);
     s.LrfHeaderSize = ReadFontSizeBox(c.HeaderSizeC);
     s.LrfTitleSize = ReadFontSizeBox(c.TitleSizeC);

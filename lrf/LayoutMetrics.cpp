@@ -29,9 +29,8 @@ bool IsReader() {
 }
 
 std::string ActiveWidthTable() {
-    const std::string& folder = core::Globals().VarnelToolsFolder;
-    if (IsReader()) return core::JoinPath(folder, core::Settings().LrfFontName + "_8_36.swt");
-    return core::JoinPath(folder, "Vellumin-Th_8-36.swt");
+    if (IsReader()) return ReaderWidthTableFile(core::Settings().LrfFontName);
+    return core::JoinPath(core::Globals().VarnelToolsFolder, "Vellumin-Th_8-36.swt");
 }
 
 int32_t CodePageBlockOffset(const WidthTableRecord& h) {
@@ -78,6 +77,10 @@ void SetTextWidth(LrfState& s) {
 }
 
 }  // namespace
+
+std::string ReaderWidthTableFile(const std::string& fontName) {
+    return core::JoinPath(core::Globals().VarnelToolsFolder, fontName + "_8_36.swt");
+}
 
 int32_t MapToLrsFontSize(float pointSize) {
     int32_t size = RoundEven(pointSize);

@@ -3,12 +3,15 @@
 // settings: width table in use, font sizes, baselineskip, line width, width
 // factors and lines per page.
 #include <cstdint>
+#include <string>
 
 #include "lrf/InlineTags.h"
 
 namespace lrf {
 
 void PrepareLrsLayout();
+// The width table of a Kavo Reader book font (program path).
+std::string ReaderWidthTableFile(const std::string& fontName);
 int32_t MapToLrsFontSize(float pointSize);
 float GetLineHeightForTextSize();
 int16_t ComputeLinesPerPage();

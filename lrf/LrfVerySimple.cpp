@@ -38,8 +38,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int32_t MostIndentBlanks = 6;
-
 // The fitting reads the widths the layout loaded for the very simple text.
 class VerySimpleWidths : public hyphen::LrsWriterServices {
   public:
@@ -129,7 +127,8 @@ void ReportOutcome(bool made, const std::string& output) {
         return;
     }
     if (core::Settings().LrfAutoLoadBook == 1) Hooks().OpenMadeBook(output);
-    core::PlaySoundFile("gunshot.wav", false);
+    core::PlaySoundFile(core::JoinPath(core::Globals().ProgramFolder, "sounds\\gunshot.wav"),
+                        false);
 }
 
 void RemoveWorkFolder() {
@@ -142,7 +141,7 @@ void RemoveWorkFolder() {
 }  // namespace
 
 int32_t VerySimpleIndentCount(int32_t typed) {
-    return std::clamp(typed, 0, MostIndentBlanks);
+    return std::clamp(typed, 0, int32_t{core::MaxParagraphIndent});
 }
 
 std::string VerySimpleBookText(std::string html, int32_t indentCount) {

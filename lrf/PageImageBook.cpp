@@ -308,7 +308,8 @@ bool MakeImageBookLrf(PageImageBook& book, const std::string& coverPicturePath,
     if (!made) {
         core::MsgInfo(core::Msg("failed to make lrf-file", "lrf файл не создан"));
     } else if (!book.BatchMode) {
-        core::PlaySoundFile("gunshot.wav", false);
+        core::PlaySoundFile(core::JoinPath(core::Globals().ProgramFolder, "sounds\\gunshot.wav"),
+                            false);
         if (book.AutoLoad) Hooks().OpenMadeBook(book.OutputFile);
     }
     core::ShowStatusDone("", true, true);

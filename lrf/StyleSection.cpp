@@ -26,9 +26,10 @@ Profile ChooseProfile() {
     return {600, 800, std::string(1, FaceMark)};
 }
 
+// The blank of the style's table, or of the table loaded now, widened to
+// the reader's word space.
 int32_t WordSpace(const std::string& style, bool useLoadedTable) {
-    if (useLoadedTable) return hyphen::TtfCharWidths()[32];
-    LoadWidthTableForStyle(style);
+    if (!useLoadedTable) LoadWidthTableForStyle(style);
     return RoundEven(hyphen::TtfCharWidths()[32] * 4.25);
 }
 

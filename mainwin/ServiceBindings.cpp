@@ -466,12 +466,14 @@ void BindLrfBookServices() {
     lrf::LrfHooks& l = lrf::Hooks();
     l.CurrentCodePage = [] { return textlib::GetCurrentCodePage(true); };
     l.AnnotationText = [] { return bookdoc::GetAnnotationText(); };
+    // The language of the book's own text, in the editor's code page,
+    // whatever the book-language setting says.
     l.BookLanguageCode = [] {
         std::string book = core::CurrentBookFile();
         std::string code;
         if (core::FileExists(book))
             code = textlib::GetLanguageCode(
-                textlib::DetectBookLanguage(book, true, false, false, false));
+                textlib::DetectBookLanguage(book, true, false, true, true));
         return code.empty() ? std::string("en") : code;
     };
     l.OpenMadeBook = [](const std::string& book) { lrf::DefaultOpenMadeBook(book); };

@@ -51,7 +51,8 @@ TEST_F(MakelrfInfo, WritesTwentyEscapedLinesInUtf16WithTheBooksLanguageAndDate) 
     ASSERT_GE(bytes.size(), 4u);
     EXPECT_EQ(bytes.substr(0, 4), std::string("\xff\xfe<\0", 4));
     std::string text = lrfread::Utf16ToUtf8(typemill::Utf16FromBytes(bytes.substr(2)));
-    EXPECT_NE(text.substr(text.size() - 7), "\r\n") << "no line end after the last line";
+    ASSERT_GE(text.size(), 7u);
+    EXPECT_EQ(text.substr(text.size() - 7), "</Info>") << "no line end after the last line";
     std::vector<std::string> lines = Lines(text);
     ASSERT_EQ(lines.size(), 20u);
     EXPECT_EQ(lines[0], "<?xml version=\"1.0\" ?>");

@@ -14,9 +14,11 @@
 #include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
+#include "core/ShellWait.h"
 #include "core/TempProgramFolder.h"
 #include "lrf/LrfState.h"
 #include "lrf/PageImageBook.h"
+#include "lrf/tests/RecordedSounds.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
 #include "platform/winapi/CodePages.h"
@@ -217,8 +219,16 @@ class PageImageCompile : public PageImage {
 
 TEST_F(PageImageCompile, ValidLrsCompilesToFourImagePagesAndTheContents) {
     Typemill("");
-    ASSERT_TRUE(lrf::MakeImageBookLrf(book, "cover.jpg", pages, objects));
+    lrftest::RecordedSounds sounds;
+    // The export window's converter ticker runs while Typemill works.
+    std::vector<bool> ticker;
+    core::ShellWait().MakeLrfTimer = [&ticker](bool on) { ticker.push_back(on); };
+    const bool made = lrf::MakeImageBookLrf(book, "cover.jpg", pages, objects);
+    core::ResetShellWait();
+    EXPECT_EQ(ticker, (std::vector<bool>{true, false}));
+    ASSERT_TRUE(made);
     EXPECT_TRUE(boxes.Messages.empty());
+    EXPECT_EQ(sounds.Played, std::vector<std::string>{lrftest::RecordedSounds::Gunshot()});
     const std::string lrs = core::ReadWholeFile(core::JoinPath(work, "tmplrs.lrs"));
     const xml::XmlParseError check = xml::ParseXmlDocument(lrs, LRS_SCHEMA);
     EXPECT_TRUE(check.Ok) << check.Reason << " line " << check.Line;
@@ -239,14 +249,25 @@ TEST_F(PageImageCompile, ValidLrsCompilesToFourImagePagesAndTheContents) {
               (std::vector<std::string>{"First Page", "Part 1", "Part 2", "Part 3", "Last Page"}));
 }
 
-TEST_F(PageImageCompile, TypemillThatWritesNothingOrAnEmptyBookFails) {
-    for (const char* script : {"exit 0", ": > tmplrf.lrf"}) {
+TEST_F(PageImageCompile, NoBookAnEmptyOneOrAFailedCopyFails) {
+    // A regular file where the output's folder should be: the copy fails.
+    core::WriteWholeFile(folder / "blocker", "x");
+    const std::pair<const char*, std::string> cases[] = {
+        {"", folder / "blocker\\pictures.lrf"},
+        {"exit 0", book.OutputFile},
+        {": > tmplrf.lrf", book.OutputFile},
+    };
+    lrftest::RecordedSounds sounds;
+    for (const auto& [script, output] : cases) {
+        SCOPED_TRACE(script);
         boxes.Messages.clear();
         Typemill(script);
+        book.OutputFile = output;
         EXPECT_FALSE(lrf::MakeImageBookLrf(book, "", pages, objects));
         EXPECT_EQ(boxes.Messages, std::vector<std::string>{"failed to make lrf-file"});
-        EXPECT_FALSE(core::FileExists(book.OutputFile));
+        EXPECT_FALSE(core::FileExists(output));
     }
+    EXPECT_TRUE(sounds.Played.empty());
 }
 
 }  // namespace

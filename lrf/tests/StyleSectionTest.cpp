@@ -5,6 +5,7 @@
 
 #include "lrf/LayoutMetrics.h"
 #include "lrf/StyleSection.h"
+#include "lrf/WidthTables.h"
 #include "lrf/tests/LrfFixture.h"
 #include "lrsconv/lrfread/LrfReader.h"
 
@@ -21,7 +22,9 @@ class StyleSection : public LrfTest {
         s.LrfMarginTB = marginTB;
         lrf::PrepareLrsLayout();
         lrf::Lrf().LrfFrontAnnotation = annotation;
-        std::string bytes = lrf::WriteLrsStyleSection(false);
+        return Decoded(lrf::WriteLrsStyleSection(false));
+    }
+    std::string Decoded(const std::string& bytes) {
         std::u16string units;
         for (size_t i = 0; i + 1 < bytes.size(); i += 2)
             units += static_cast<char16_t>(static_cast<uint8_t>(bytes[i]) |
@@ -105,6 +108,21 @@ TEST_F(StyleSection, FixedTextsAreUtf16Characters) {
         EXPECT_EQ(raw_.substr(label - before.size(), before.size()), before);
         EXPECT_EQ(raw_.find('\x01'), std::string::npos);
     }
+}
+
+// With the loaded table every word space is widened from its blank, and
+// nothing else is loaded.
+TEST_F(StyleSection, LoadedTableGivesEveryWordSpace) {
+    lrf::PrepareLrsLayout();
+    lrf::LoadWidthTableForStyle("header");  // the bold table: blank 7
+    const int32_t loaded = lrf::Lrf().LrsLoadedTablePosition;
+    const std::string section = Decoded(lrf::WriteLrsStyleSection(true));
+    size_t spaces = 0;
+    for (size_t at = section.find("wordspace=\"30\""); at != std::string::npos;
+         at = section.find("wordspace=\"30\"", at + 1))
+        ++spaces;
+    EXPECT_EQ(spaces, 4u) << section;
+    EXPECT_EQ(lrf::Lrf().LrsLoadedTablePosition, loaded);
 }
 
 }  // namespace

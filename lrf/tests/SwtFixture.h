@@ -3,7 +3,8 @@
 // `last`, four styles, up to three code-page sections. Every table carries
 // its own coordinates so that a test sees which one was loaded: 'A' holds
 // the size, 'B' the style + 1, 'C' the section + 1. The regular blank is
-// `blank`, the bold ones one wider; the other characters are 5 to 7 px, or
+// `blank` (plus `BlankStep` for each size above the first), the bold ones
+// one wider; the other characters are 5 to 7 px, or
 // `Letter` px (`BoldLetter` in the bold styles) when those are set.
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,7 @@ struct SwtFixture {
     int Last = 32;
     int Sections = 3;
     int Blank = 6;
+    int BlankStep = 0;
     int Letter = 0;
     int BoldLetter = 0;
     std::string Family = "Fixture";
@@ -60,7 +62,7 @@ inline std::string SwtBlock(const SwtFixture& f, int section, int size, int styl
     int letter = bold && f.BoldLetter > 0 ? f.BoldLetter : f.Letter;
     for (int c = 33; c < 256; ++c)
         b[static_cast<size_t>(c)] = static_cast<char>(letter > 0 ? letter : 5 + c % 3);
-    b[32] = static_cast<char>(f.Blank + (bold ? 1 : 0));
+    b[32] = static_cast<char>(f.Blank + (size - f.First) * f.BlankStep + (bold ? 1 : 0));
     b['A'] = static_cast<char>(size);
     b['B'] = static_cast<char>(style + 1);
     b['C'] = static_cast<char>(section + 1);

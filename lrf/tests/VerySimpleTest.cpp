@@ -16,6 +16,7 @@
 #include "lrf/ExportDialog.h"
 #include "lrf/LrfVerySimple.h"
 #include "lrf/tests/LrfFixture.h"
+#include "lrf/tests/RecordedSounds.h"
 #include "platform/winapi/CodePages.h"
 
 namespace {
@@ -180,12 +181,18 @@ TEST_F(VerySimple, OnlyANonEmptyBookAtItsOutputPathCountsAsMade) {
         const char* make;
         bool russian;
         const char* message;
+        std::string output;
     };
+    // A regular file where the output's folder should be: the copy fails.
+    core::WriteWholeFile(folder_ / "blocker", "x");
     const std::vector<Case> cases = {
-        {": > tmplrf.lrf", false, "failed to make Kavo Varnel file"},
-        {"exit 0", false, "failed to make Kavo Varnel file"},
-        {nullptr, true, "Kavo Varnel файл не создан"},
+        {": > tmplrf.lrf", false, "failed to make Kavo Varnel file", Output()},
+        {"exit 0", false, "failed to make Kavo Varnel file", Output()},
+        {nullptr, true, "Kavo Varnel файл не создан", Output()},
+        {"printf 'book' > tmplrf.lrf", false, "failed to make Kavo Varnel file",
+         folder_ / "blocker\\night.lrf"},
     };
+    lrftest::RecordedSounds sounds;
     for (const Case& c : cases) {
         boxes.Messages.clear();
         core::DeleteFiles(Output());
@@ -194,11 +201,19 @@ TEST_F(VerySimple, OnlyANonEmptyBookAtItsOutputPathCountsAsMade) {
             Makelrf(c.make);
         else
             core::DeleteFiles(core::JoinPath(core::Globals().VarnelToolsFolder, "makelrf"));
-        EXPECT_EQ(Make(), "");
-        EXPECT_FALSE(core::FileExists(Output()));
+        controls.FileSavedB.Text = c.output;
+        std::string cover;
+        EXPECT_EQ(lrf::MakeLrfBook(false, controls, cover).Outcome, lrf::MakeOutcome::Made);
+        EXPECT_FALSE(core::FileExists(c.output));
         EXPECT_EQ(boxes.Messages, std::vector<std::string>{c.message});
         EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
     }
+    EXPECT_TRUE(sounds.Played.empty());
+    // The sound is for a made book only.
+    Makelrf("printf 'book' > tmplrf.lrf");
+    controls.FileSavedB.Text = Output();
+    EXPECT_EQ(Make(), "book");
+    EXPECT_EQ(sounds.Played, std::vector<std::string>{lrftest::RecordedSounds::Gunshot()});
 }
 
 TEST_F(VerySimple, MadeBookIsOpenedWhenAskedAndTheWorkFolderIsGone) {

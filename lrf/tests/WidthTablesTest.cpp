@@ -41,10 +41,14 @@ TEST_F(WidthTables, StyleSizeAndBoldDepthChooseTheTable) {
 }
 
 TEST_F(WidthTables, BlankOfTheBodyExceptHeaderAndVerySimple) {
+    // Blanks 6 at size 14, one wider per size: the header (24, bold) has 17,
+    // the very simple table (17) 9.
+    WriteTables({.BlankStep = 1});
+    core::Settings().LrfTextSize = 14;
     lrf::PrepareLrsLayout();
     EXPECT_EQ(lrf::Lrf().LrsParagraphBlankWidth, 6);
     const std::pair<const char*, int> cases[] = {
-        {"title", 6}, {"subtitle", 6}, {"header", 7}, {"very simple", 6}, {"paragraph", 6}};
+        {"title", 6}, {"subtitle", 6}, {"header", 17}, {"very simple", 9}, {"paragraph", 6}};
     for (const auto& [style, blank] : cases) {
         lrf::Lrf().LrsBoldDepth = 0;
         lrf::LoadWidthTableForStyle(style);

@@ -2684,6 +2684,10 @@ TEST_F(ProgramStart, VerySimpleLrfBookIsMadeThroughMakelrf) {
                 "<DIV align=justify>The second one.</DIV></BODY></HTML>")});
     ASSERT_TRUE(Ready());
     CopyVarnelTools({"makelrf", "Vellumin-Th_8-36.swt", "VarnelImgTumb.gif"});
+    // The book heads name the language of the book's text, not the setting's.
+    core::Settings().BookLanguage = "German";
+    EXPECT_EQ(lrf::Hooks().BookLanguageCode(), "en");
+    core::Settings().BookLanguage = "auto";
     ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
     lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
     ASSERT_NE(window, nullptr);

@@ -1,0 +1,37 @@
+#pragma once
+// Sounds switched on and recorded instead of played while the recorder lives.
+#include <string>
+#include <vector>
+
+#include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+
+namespace lrftest {
+
+class RecordedSounds {
+  public:
+    RecordedSounds() : kept_(core::Misc().PlaySound) {
+        core::Settings().WinPlaySounds = 1;
+        core::Misc().PlaySound = [this](const std::string& wav) {
+            Played.push_back(wav);
+            return true;
+        };
+    }
+    ~RecordedSounds() { core::Misc().PlaySound = kept_; }
+    RecordedSounds(const RecordedSounds&) = delete;
+    RecordedSounds& operator=(const RecordedSounds&) = delete;
+
+    // The sound of a made book.
+    static std::string Gunshot() {
+        return core::JoinPath(core::Globals().ProgramFolder, "sounds\\gunshot.wav");
+    }
+
+    std::vector<std::string> Played;
+
+  private:
+    decltype(core::MiscHooks::PlaySound) kept_;
+};
+
+}  // namespace lrftest
