@@ -19,7 +19,6 @@
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
-#include "lrf/ExportCommands.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsEditor.h"
 #include "platform/winapi/EventLoop.h"
@@ -110,10 +109,8 @@ void LrsValidator::SwitchCompileTimer(bool on) {
         TheWindow->TimerLrf.Stop();
 }
 
-void LrsValidator::Register(wxWindow* owner) {
+void LrsValidator::Register() {
     core::ShellWait().ValidatorTimer = [](bool on) { SwitchCompileTimer(on); };
-    wxWeakRef<wxWindow> weakOwner(owner);
-    ExportHook().OpenLrsInValidator = [weakOwner] { OpenLrsInValidator(weakOwner.get()); };
 }
 
 void LrsValidator::OpenLrsInValidator(wxWindow* owner) {

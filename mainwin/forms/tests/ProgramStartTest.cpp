@@ -53,9 +53,11 @@
 #include "importers/forms/EncodingF.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfState.h"
-#include "lrf/forms/LrsValidator.h"
 #include "lrf/LrsBookBuild.h"
+#include "lrf/LrsEditor.h"
+#include "lrf/forms/LrsValidator.h"
 #include "lrf/forms/MakeLrfF.h"
+#include "lrf/tests/FakeTypemill.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
 #include "mainwin/BookEvents.h"
@@ -2733,18 +2735,44 @@ TEST_F(ProgramStart, LrsValidatorFromTheMenuValidatesAndMakesABook) {
     EXPECT_FALSE(core::FolderExists(core::Globals().LrsValidatorTmpOut));
 }
 
+// A simple book whose converter writes nothing, with "validate failed lrs"
+// on: the failure is reported and the LRS editor opens on the book's source,
+// checked.
 TEST_F(ProgramStart, FailedLrfBuildOpensTheLrsValidatorOnItsSource) {
-    Start({Book("story.html0", SmallBook)});
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
     ASSERT_TRUE(Ready());
-    PutLrsBook(core::Globals().TmpOutFolder);
-    lrf::ExportHook().OpenLrsInValidator();
+    const std::filesystem::path built = std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter";
+    const std::filesystem::path varnel(core::ToFsPath(core::Globals().VarnelToolsFolder));
+    for (const char* name : {"Vellumin-Th_8-36.swt", "VarnelImgTumb.gif"})
+        std::filesystem::copy_file(built / "Tools" / "Varnel" / name, varnel / name);
+    lrftest::WriteFakeTypemill(lrftest::TypemillMakesNothing);
+
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
+    lrf::MakeLrfF* lrfWindow = lrf::MakeLrfF::Current();
+    ASSERT_NE(lrfWindow, nullptr);
+    ASSERT_TRUE(lrfWindow->BookStyleC->SetStringSelection("simple"));
+    lrfWindow->ValidateFailedB->SetValue(true);
+    const std::string output = folder / "Night Train.lrf";
+    lrfWindow->FileSavedB->SetValue(wxString::FromUTF8(output));
+    wxCommandEvent make(wxEVT_BUTTON, lrfWindow->MakeFileB->GetId());
+    lrfWindow->MakeFileB->GetEventHandler()->ProcessEvent(make);
+
+    ASSERT_TRUE(Pump([] { return lrf::LrsValidator::Current() != nullptr; }, 8000));
     lrf::LrsValidator* window = lrf::LrsValidator::Current();
-    ASSERT_NE(window, nullptr);
     EXPECT_TRUE(Pump([&] { return !window->MessageText().empty(); }, 3000));
     EXPECT_EQ(window->MessageText(), "No errors (against namespace)");
-    EXPECT_EQ(window->GetTitle().utf8_string(),
-              "Lrs Validator: " + core::JoinPath(core::Globals().LrsValidatorTmpOut, "tmp.lrs"));
+    const std::string source = core::JoinPath(core::Globals().LrsValidatorTmpOut, "tmp.lrs");
+    EXPECT_EQ(window->GetTitle().utf8_string(), "Lrs Validator: " + source);
+    const std::string shown = window->LrsEd->GetValue().utf8_string();
+    EXPECT_NE(shown.find("The first paragraph."), std::string::npos) << shown.substr(0, 200);
+    EXPECT_EQ(shown, lrf::LoadLrsFile(source).Text);
+    EXPECT_FALSE(core::FileExists(output));
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_EQ(boxes.Seen[0].Text, "failed to make lrf-file");
     window->Close(true);
+    lrfWindow->Close(true);
 }
 
 // The screen point of the middle of the book's first picture in the view.
