@@ -383,12 +383,21 @@ void LrsValidator::ValidateLrs() {
 }
 
 void LrsValidator::MakeLrfFromEditor() {
+    // A second run would remove the first one's tmp.lrf from under it.
+    if (compiling_) return;
     LrsCompileRequest request;
     request.Text = LrsEd->GetValue().utf8_string();
     request.WorkFolder = core::Globals().LrsValidatorTmpOut;
     request.OutputFolder = core::Settings().LrfOutputFolder;
     request.Russian = core::UseRussian();
+    compiling_ = true;
     const LrsCompileResult made = CompileLrsText(request);
+    compiling_ = false;
+    if (closeAfterCompile_) {
+        core::DeleteOutputFolder(core::Globals().LrsValidatorTmpOut);
+        Destroy();
+        return;
+    }
     if (!made.Ok) {
         core::MsgInfo(made.Message);
         return;
@@ -415,8 +424,17 @@ void LrsValidator::OnClose(wxCloseEvent& event) {
     TimerLrf.Stop();
     TimerLoadFailed.Stop();
     clock_.Stop();
-    core::DeleteOutputFolder(core::Globals().LrsValidatorTmpOut);
     if (TheWindow == this) TheWindow = nullptr;
+    if (compiling_) {
+        // The compile still runs inside this window's command: the converter
+        // is ended, and the command removes the work folder and the window
+        // once the runner has returned.
+        core::StopTimerTool();
+        Hide();
+        closeAfterCompile_ = true;
+        return;
+    }
+    core::DeleteOutputFolder(core::Globals().LrsValidatorTmpOut);
     event.Skip();
 }
 

@@ -65,6 +65,10 @@ class LrsValidator : public wxFrame {
 
     // Panels 4 and 5 of the status bar show the time and the date.
     wxTimer clock_;
+    // True while lrs2lrf runs for this window's make command.
+    bool compiling_ = false;
+    // Closed while lrs2lrf ran: the make command ends the window.
+    bool closeAfterCompile_ = false;
 };
 
 }  // namespace lrf

@@ -3,13 +3,16 @@
 // boxes) in a temporary program folder.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <wx/evtloop.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/textdlg.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 #include <wx/wx.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +39,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/ShellWait.h"
 #include "core/TempProgramFolder.h"
 #include "core/forms/InputSettingsF.h"
 #include "core/forms/MsgForm.h"
@@ -2897,6 +2901,42 @@ TEST_F(ProgramStart, F10OpensTheCorrectorWindowWhoseTitleButtonFormatsTheClicked
     EXPECT_FLOAT_EQ(core::Settings().CorrectorToolbarLeft,
                     stood.x * core::Globals().TwipsPerPixelX);
     EXPECT_FLOAT_EQ(core::Settings().CorrectorToolbarTop, stood.y * core::Globals().TwipsPerPixelY);
+}
+
+// The LRS editor closed while lrs2lrf runs: the converter is ended, and the
+// window and its work folder go once the make command has returned, without
+// a failure message.
+TEST_F(ProgramStart, LrsValidatorClosedDuringACompileEndsTheConverter) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    wxCommandEvent open(wxEVT_MENU, form->Menus().Item("MnLrsValidator")->GetId());
+    form->GetEventHandler()->ProcessEvent(open);
+    wxWeakRef<lrf::LrsValidator> window = lrf::LrsValidator::Current();
+    ASSERT_TRUE(window);
+    const std::filesystem::path work(core::ToFsPath(core::Globals().LrsValidatorTmpOut));
+    std::filesystem::create_directories(work);
+    std::ofstream(work / "lrs2lrf") << "#!/bin/sh\nexec sleep 20\n";
+    std::filesystem::permissions(work / "lrs2lrf", std::filesystem::perms::owner_all);
+    window->LrsEd->ChangeValue("<a/>");
+
+    wxTimer closer;
+    closer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (core::ShellWait().TimerToolPid != 0) window->Close(true);
+    });
+    closer.Start(100);
+    const auto started = std::chrono::steady_clock::now();
+    {
+        // The runner keeps the active event loop going, as the program's is.
+        wxGUIEventLoop loop;
+        wxEventLoopActivator active(&loop);
+        window->MakeLrfFromEditor();
+    }
+    closer.Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_EQ(lrf::LrsValidator::Current(), nullptr);
+    EXPECT_TRUE(Pump([&] { return !window; }, 3000));
+    EXPECT_FALSE(std::filesystem::exists(work));
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
 }  // namespace
