@@ -2734,6 +2734,14 @@ TEST_F(ProgramStart, LrsValidatorFromTheMenuValidatesAndMakesABook) {
         if (e.path().filename().string().rfind("Fc_", 0) == 0) made = e.path().string();
     EXPECT_NE(LrfBookText(made).find("\xD0\x93\xD0\xBB\xD0\xB0\xD0\xB2\xD0\xB0"), std::string::npos)
         << made;
+
+    // A bad end tag on the third of three CR LF lines: the caret goes there.
+    window->ValidateOptL->SetStringSelection("namespace");
+    window->LrsEd->ChangeValue("<a>\r\n<b>\r\n</c></a>");
+    window->ValidateLrs();
+    EXPECT_EQ(window->MessageText().rfind("Error against namespace. ", 0), 0u);
+    EXPECT_EQ(window->StatusText(1).rfind("Error pos: ", 0), 0u);
+    EXPECT_NE(window->StatusText(2).find(" ln:3"), std::string::npos) << window->StatusText(2);
     window->Close(true);
     EXPECT_TRUE(Pump([] { return lrf::LrsValidator::Current() == nullptr; }, 3000));
     EXPECT_FALSE(core::FolderExists(core::Globals().LrsValidatorTmpOut));
