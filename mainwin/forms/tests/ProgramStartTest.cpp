@@ -2757,8 +2757,10 @@ TEST_F(ProgramStart, FailedLrfBuildOpensTheLrsValidatorOnItsSource) {
     ASSERT_TRUE(Ready());
     const std::filesystem::path built = std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter";
     const std::filesystem::path varnel(core::ToFsPath(core::Globals().VarnelToolsFolder));
-    for (const char* name : {"Vellumin-Th_8-36.swt", "VarnelImgTumb.gif"})
-        std::filesystem::copy_file(built / "Tools" / "Varnel" / name, varnel / name);
+    CopyVarnelTools(
+        {"Vellumin-Th_8-36.swt", "VarnelImgTumb.gif", "LrsValidator/Schema/NyraZentel.xsd"});
+    for (const char* name : {"lrs2lrf", "libZentelParser.so"})
+        std::filesystem::copy_file(built / name, varnel / name);
     lrftest::WriteFakeTypemill(lrftest::TypemillMakesNothing);
 
     ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
@@ -2783,6 +2785,20 @@ TEST_F(ProgramStart, FailedLrfBuildOpensTheLrsValidatorOnItsSource) {
     EXPECT_FALSE(core::FileExists(output));
     ASSERT_EQ(boxes.Seen.size(), 1u);
     EXPECT_EQ(boxes.Seen[0].Text, "failed to make lrf-file");
+
+    // The writer's source passes the schema, and lrs2lrf, which came along
+    // from the work folder, makes the book of it.
+    window->ValidateOptL->SetStringSelection("schema");
+    window->ValidateLrs();
+    EXPECT_EQ(window->MessageText(), "No errors (against schema)");
+    window->AutoLoadBookB->SetValue(false);
+    window->MakeLrfFromEditor();
+    EXPECT_EQ(boxes.Seen.size(), 1u);
+    std::string made;
+    for (const auto& e :
+         std::filesystem::directory_iterator(core::ToFsPath(core::Settings().LrfOutputFolder)))
+        if (e.path().filename().string().rfind("Fc_", 0) == 0) made = e.path().string();
+    EXPECT_NE(LrfBookText(made).find("The first paragraph."), std::string::npos) << made;
     window->Close(true);
     lrfWindow->Close(true);
 }
