@@ -37,9 +37,6 @@ struct ExportHooks {
         "LrfExportHooks.MakeSimpleLrf", "lrf"};
     core::ServiceSlot<void(std::string& coverPicturePath)> MakeAdvancedLrf{
         "LrfExportHooks.MakeAdvancedLrf", "lrf"};
-    // After a failed build with "validate failed lrs" on: the LRS editor on
-    // the build's tmp.lrs, checked at once.
-    core::ServiceSlot<void()> OpenLrsInValidator{"LrfExportHooks.OpenLrsInValidator", "lrf"};
     // The export windows' output path (folder\name.extension) from the
     // title alone; empty boxes become "untitled" and "unknown".
     core::ServiceSlot<std::string(std::string& title, std::string& author,

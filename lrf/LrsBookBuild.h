@@ -23,7 +23,8 @@ struct LrsBuildHooks {
     // Plays a sound file (stand-in: as the sound setting says).
     core::ServiceSlot<void(const std::string& wavPath)> PlaySound{"LrsBuildHooks.PlaySound",
                                                                   "mainwin", &DefaultPlayLrsSound};
-    // Hands the work files of a failed build to the LRS editor.
+    // Hands the work files of a failed build to the LRS editor, which opens
+    // on the build's tmp.lrs and checks it at once.
     core::ServiceSlot<void()> OpenLrsInValidator{"LrsBuildHooks.OpenLrsInValidator", "lrf"};
 };
 LrsBuildHooks& BuildHooks();

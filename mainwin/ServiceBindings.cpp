@@ -494,6 +494,11 @@ void BindLrsBookWriters() {
     b.OpenBookFile = [](const std::string& fsPath) {
         if (!winapi::ShellOpenFile(fsPath)) core::WriteErrorLog("cannot open " + fsPath);
     };
+    // The LRS editor window registers the command when the main window starts.
+    b.OpenLrsInValidator = [] {
+        if (!RunCommand({"OpenLrsInValidator"}))
+            core::WriteErrorLog("no LRS editor to open the failed tmp.lrs in");
+    };
 }
 
 }  // namespace

@@ -19,7 +19,6 @@
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
-#include "lrf/ExportCommands.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsEditor.h"
 #include "platform/winapi/EventLoop.h"
@@ -110,10 +109,8 @@ void LrsValidator::SwitchCompileTimer(bool on) {
         TheWindow->TimerLrf.Stop();
 }
 
-void LrsValidator::Register(wxWindow* owner) {
+void LrsValidator::Register() {
     core::ShellWait().ValidatorTimer = [](bool on) { SwitchCompileTimer(on); };
-    wxWeakRef<wxWindow> weakOwner(owner);
-    ExportHook().OpenLrsInValidator = [weakOwner] { OpenLrsInValidator(weakOwner.get()); };
 }
 
 void LrsValidator::OpenLrsInValidator(wxWindow* owner) {
@@ -386,12 +383,21 @@ void LrsValidator::ValidateLrs() {
 }
 
 void LrsValidator::MakeLrfFromEditor() {
+    // A second run would remove the first one's tmp.lrf from under it.
+    if (compiling_) return;
     LrsCompileRequest request;
     request.Text = LrsEd->GetValue().utf8_string();
     request.WorkFolder = core::Globals().LrsValidatorTmpOut;
     request.OutputFolder = core::Settings().LrfOutputFolder;
     request.Russian = core::UseRussian();
+    compiling_ = true;
     const LrsCompileResult made = CompileLrsText(request);
+    compiling_ = false;
+    if (closeAfterCompile_) {
+        core::DeleteOutputFolder(core::Globals().LrsValidatorTmpOut);
+        Destroy();
+        return;
+    }
     if (!made.Ok) {
         core::MsgInfo(made.Message);
         return;
@@ -418,8 +424,17 @@ void LrsValidator::OnClose(wxCloseEvent& event) {
     TimerLrf.Stop();
     TimerLoadFailed.Stop();
     clock_.Stop();
-    core::DeleteOutputFolder(core::Globals().LrsValidatorTmpOut);
     if (TheWindow == this) TheWindow = nullptr;
+    if (compiling_) {
+        // The compile still runs inside this window's command: the converter
+        // is ended, and the command removes the work folder and the window
+        // once the runner has returned.
+        core::StopTimerTool();
+        Hide();
+        closeAfterCompile_ = true;
+        return;
+    }
+    core::DeleteOutputFolder(core::Globals().LrsValidatorTmpOut);
     event.Skip();
 }
 

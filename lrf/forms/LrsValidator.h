@@ -19,8 +19,8 @@ class LrsValidator : public wxFrame {
     static LrsValidator* Current();
     // The converter's elapsed-time display, switched while lrs2lrf runs.
     static void SwitchCompileTimer(bool on);
-    // Binds the menu's and the export's ways into the window.
-    static void Register(wxWindow* owner);
+    // Binds the converter runner's elapsed-time display to the window.
+    static void Register();
     // After a failed book build: the window on the build's tmp.lrs, checked.
     static void OpenLrsInValidator(wxWindow* owner);
 
@@ -65,6 +65,10 @@ class LrsValidator : public wxFrame {
 
     // Panels 4 and 5 of the status bar show the time and the date.
     wxTimer clock_;
+    // True while lrs2lrf runs for this window's make command.
+    bool compiling_ = false;
+    // Closed while lrs2lrf ran: the make command ends the window.
+    bool closeAfterCompile_ = false;
 };
 
 }  // namespace lrf

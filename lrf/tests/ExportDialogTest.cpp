@@ -23,6 +23,12 @@ void DefaultSettings() {
     core::SetRecordDefaults(core::Settings(), core::Globals());
 }
 
+// The text of a list or text box of the controls.
+template <class B>
+std::function<std::string&(LrfExportControls&)> Box(B LrfExportControls::*box) {
+    return [box](LrfExportControls& c) -> std::string& { return (c.*box).Text; };
+}
+
 class ExportDialog : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -86,9 +92,10 @@ TEST_F(ExportDialog, DefaultsShowWithoutPictureColourUntilTheFirstStore) {
 }
 
 TEST_F(ExportDialog, StoreCorrectsTypedValuesAndShowsTheCorrection) {
+    using C = LrfExportControls;
     struct Case {
         const char* what;
-        std::function<std::string&(LrfExportControls&)> box;
+        std::function<std::string&(C&)> box;
         const char* typed;
         std::function<std::string()> stored;
         const char* storedWant;
@@ -97,84 +104,38 @@ TEST_F(ExportDialog, StoreCorrectsTypedValuesAndShowsTheCorrection) {
     auto& s = core::Settings();
     auto num = [](auto& v) { return [&v] { return std::to_string(static_cast<int>(v)); }; };
     auto text = [](std::string& v) { return [&v] { return v; }; };
-    const Case cases[] = {{"size 40", [](auto& c) -> auto& {return c.TextSizeC.Text;
-}
-, "40", num(s.LrfTextSize), "32", "32"
-}  // namespace
-, {"size 99999", [](auto& c) -> auto& {return c.HeaderSizeC.Text;
-}
-, "99999", num(s.LrfHeaderSize), "32", "32"
-}
-, {"size 9", [](auto& c) -> auto& {return c.TitleSizeC.Text;
-}
-, "9", num(s.LrfTitleSize), "14", "14"
-}
-, {"size abc", [](auto& c) -> auto& {return c.SubTitleSizeC.Text;
-}
-, "abc", num(s.LrfSubTitleSize), "14", "14"
-}
-, {"spacing 90", [](auto& c) -> auto& {return c.LineSkipC.Text;
-}
-, "90", num(s.LrfLineSkip), "100", "100"
-}
-, {"spacing 175", [](auto& c) -> auto& {return c.LineSkipC.Text;
-}
-, "175", num(s.LrfLineSkip), "175", "175"
-}
-, {"indent 7", [](auto& c) -> auto& {return c.ParIndB.Text;
-}
-, "7", num(s.ParIndent), "6", "6"
-}
-, {"indent x", [](auto& c) -> auto& {return c.ParIndB.Text;
-}
-, "x", num(s.ParIndent), "0", "0"
-}
-, {"margin 20px", [](auto& c) -> auto& {return c.MarLRT.Text;
-}
-, "20px", num(s.LrfMarginLR), "20", "20px"
-}
-, {"margin too big for 16 bits", [](auto& c) -> auto& {return c.MarTBT.Text;
-}
-, "70000", num(s.LrfMarginTB), "0", "70000"
-}
-, {"lines x", [](auto& c) -> auto& {return c.LinesPerPageC.Text;
-}
-, "x", text(s.LrfLinesPerPage), "x", "x"
-}
-, {"device", [](auto& c) -> auto& {return c.DeviceL.Text;
-}
-, "", text(s.LrfDevice), "Kavo Varnel", "Kavo Varnel"
-}
-, {"font", [](auto& c) -> auto& {return c.FontNameL.Text;
-}
-, "Arial", text(s.LrfFontName), "Courier 10 Pitch Win95BT", "Courier 10 Pitch Win95BT"
-}
-, {"dashes", [](auto& c) -> auto& {return c.DashesL.Text;
-}
-, "", text(s.LrfDashes), "middle", "middle"
-}
-, {"cover style", [](auto& c) -> auto& {return c.CoverPictureL.Text;
-}
-, "stretched", text(s.LrfCoverPicture), "full screen", "full screen"
-}
-, {"contents kind", [](auto& c) -> auto& {return c.TocOpt.Text;
-}
-, "", text(s.LrfTocOpt), "short", "short"
-}
-,
-}
-;
-for (const Case& k : cases) {
-    SCOPED_TRACE(k.what);
-    DefaultSettings();
-    LrfExportControls c = Loaded();
-    k.box(c) = k.typed;
-    lrf::StoreLrfSettingsFromControls(c);
-    EXPECT_EQ(k.stored(), k.storedWant);
-    EXPECT_EQ(k.box(c), k.shownWant);
-}
-EXPECT_EQ(lrf::LrfExport().LrfWidthTableFile,
-          core::JoinPath(core::Globals().VarnelToolsFolder, "Courier 10 Pitch Win95BT_8_36.swt"));
+    const Case cases[] = {
+        {"size 40", Box(&C::TextSizeC), "40", num(s.LrfTextSize), "32", "32"},
+        {"size 99999", Box(&C::HeaderSizeC), "99999", num(s.LrfHeaderSize), "32", "32"},
+        {"size 9", Box(&C::TitleSizeC), "9", num(s.LrfTitleSize), "14", "14"},
+        {"size abc", Box(&C::SubTitleSizeC), "abc", num(s.LrfSubTitleSize), "14", "14"},
+        {"spacing 90", Box(&C::LineSkipC), "90", num(s.LrfLineSkip), "100", "100"},
+        {"spacing 175", Box(&C::LineSkipC), "175", num(s.LrfLineSkip), "175", "175"},
+        {"indent 7", Box(&C::ParIndB), "7", num(s.ParIndent), "6", "6"},
+        {"indent x", Box(&C::ParIndB), "x", num(s.ParIndent), "0", "0"},
+        {"margin 20px", Box(&C::MarLRT), "20px", num(s.LrfMarginLR), "20", "20px"},
+        {"margin too big for 16 bits", Box(&C::MarTBT), "70000", num(s.LrfMarginTB), "0", "70000"},
+        {"lines x", Box(&C::LinesPerPageC), "x", text(s.LrfLinesPerPage), "x", "x"},
+        {"device", Box(&C::DeviceL), "", text(s.LrfDevice), "Kavo Varnel", "Kavo Varnel"},
+        {"font", Box(&C::FontNameL), "Arial", text(s.LrfFontName), "Courier 10 Pitch Win95BT",
+         "Courier 10 Pitch Win95BT"},
+        {"dashes", Box(&C::DashesL), "", text(s.LrfDashes), "middle", "middle"},
+        {"cover style", Box(&C::CoverPictureL), "stretched", text(s.LrfCoverPicture), "full screen",
+         "full screen"},
+        {"contents kind", Box(&C::TocOpt), "", text(s.LrfTocOpt), "short", "short"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        DefaultSettings();
+        LrfExportControls c = Loaded();
+        k.box(c) = k.typed;
+        lrf::StoreLrfSettingsFromControls(c);
+        EXPECT_EQ(k.stored(), k.storedWant);
+        EXPECT_EQ(k.box(c), k.shownWant);
+    }
+    EXPECT_EQ(
+        lrf::LrfExport().LrfWidthTableFile,
+        core::JoinPath(core::Globals().VarnelToolsFolder, "Courier 10 Pitch Win95BT_8_36.swt"));
 }
 
 TEST_F(ExportDialog, EachStyleKeepsItsOwnPageWidth) {

@@ -70,6 +70,20 @@ TEST(LrsEditorFile, FailedSavesWriteNothing) {
     EXPECT_TRUE(fs::is_empty(folder.Fs()) || !fs::exists(core::ToFsPath(folder / "no folder")));
 }
 
+// A compile whose tmp.lrs cannot be saved stops with that message: it
+// neither runs the converter nor passes off an old tmp.lrf as the new book.
+TEST(LrsEditorCompile, FailedSaveStopsBeforeTheConverter) {
+    core::TempProgramFolder folder;
+    lrf::LrsCompileRequest request;
+    request.Text = "<a/>";
+    request.WorkFolder = folder / "gone";
+    request.OutputFolder = folder / "out";
+    const lrf::LrsCompileResult r = lrf::CompileLrsText(request);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Message, "cannot save " + core::JoinPath(request.WorkFolder, "tmp.lrs"));
+    EXPECT_FALSE(fs::exists(core::ToFsPath(request.OutputFolder)));
+}
+
 TEST(LrsEditorPanels, CaretLengthTimerAndProposal) {
     const std::string text = "ab\r\nЖ\xE2\x82\xAC";
     struct Case {
@@ -104,8 +118,9 @@ TEST(LrsEditorLayout, ResizeRule) {
         ASSERT_TRUE(l.Arrange);
         EXPECT_EQ(l.Width, c.width);
         EXPECT_EQ(l.Height, c.height);
-        EXPECT_EQ(l.PanelWidths[0], c.width - 5500);
-        EXPECT_EQ(l.PanelWidths[1] + l.PanelWidths[2] + l.PanelWidths[3] + l.PanelWidths[4], 5300);
+        const int panels[5] = {c.width - 5500, 2200, 1500, 600, 1000};
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(l.PanelWidths[i], panels[i]) << i;
+        EXPECT_EQ(l.StatusWidth, c.width + 200);
         EXPECT_EQ(l.StatusTop, c.height - 20 * 15 - 720);
         EXPECT_EQ(l.MessageTop, l.StatusTop - 300);
         EXPECT_EQ(l.MessagePanelWidth, c.width - 130);

@@ -84,9 +84,12 @@ void RegisterFormMakerWindows(wxWindow* owner) {
         lrf::MakeLrfF::SwitchLrfTimer(lrfOwner.get(), on);
     };
     // The LRS editor from the menu and after a failed LRF build.
-    lrf::LrsValidator::Register(owner);
+    lrf::LrsValidator::Register();
     RegisterCommand("LrsValidator",
                     [lrfOwner](const CommandArgs&) { lrf::LrsValidator::Show(lrfOwner.get()); });
+    RegisterCommand("OpenLrsInValidator", [lrfOwner](const CommandArgs&) {
+        lrf::LrsValidator::OpenLrsInValidator(lrfOwner.get());
+    });
     // Ctrl+D in the book: the kept VuviderBook description.
     RegisterCommand("ShowFf2Description",
                     [](const CommandArgs&) { fb2::Fb2Description::ShowFf2Description(); });
