@@ -172,7 +172,7 @@ void ColorElementsF::ShowState() {
 
 // Clicks in the page are the dialog's: cancelled there and reported.
 void ColorElementsF::OnPreviewLoaded(wxWebViewEvent&) {
-    PreviewDH->RunScript(
+    RunPreviewScript(
         "document.addEventListener('click', function(e){ e.preventDefault(); e.stopPropagation();"
         " window." +
         wxString(ClickMessage) + ".postMessage('click'); }, true);");
@@ -181,11 +181,26 @@ void ColorElementsF::OnPreviewLoaded(wxWebViewEvent&) {
 
 void ColorElementsF::ShowPreviewSelection() {
     const std::string id = logic_.FocusedId();
-    PreviewDH->RunScript(
+    RunPreviewScript(
         U("(function(){var s=getSelection(); s.removeAllRanges(); var e=document.getElementById('" +
           id +
           "'); if(!e) return; var r=document.createRange(); r.selectNodeContents(e);"
           " s.addRange(r);})()"));
+}
+
+// One script at a time in the preview: a second one started while the first
+// waits for its answer would take that answer, and its own would come later,
+// for a preview that may be gone by then. Scripts asked for meanwhile follow.
+void ColorElementsF::RunPreviewScript(const wxString& js) {
+    waitingScripts_.push_back(js);
+    if (scripting_) return;
+    scripting_ = true;
+    while (!waitingScripts_.empty()) {
+        const wxString next = waitingScripts_.front();
+        waitingScripts_.pop_front();
+        PreviewDH->RunScript(next);
+    }
+    scripting_ = false;
 }
 
 void ColorElementsF::Done() {

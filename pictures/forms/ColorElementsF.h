@@ -6,6 +6,7 @@
 #include <wx/dialog.h>
 
 #include <array>
+#include <deque>
 
 #include "pictures/ElementColors.h"
 
@@ -43,6 +44,7 @@ class ColorElementsF : public wxDialog {
     // The controls and the preview show the logic's state.
     void ShowState();
     void ShowPreviewSelection();
+    void RunPreviewScript(const wxString& js);
 
     ColorElementsLogic logic_;
     wxWindow* surface_ = nullptr;
@@ -52,6 +54,8 @@ class ColorElementsF : public wxDialog {
     wxTextCtrl* ColorT = nullptr;
     wxWebView* PreviewDH = nullptr;
     int shownBuild_ = -1;
+    bool scripting_ = false;
+    std::deque<wxString> waitingScripts_;
 };
 
 }  // namespace pictures
