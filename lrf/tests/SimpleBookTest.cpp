@@ -42,10 +42,9 @@ class SimpleBook : public LrfTest {
     void SetUp() override {
         LrfTest::SetUp();
         lrf::ResetBuildHooks();
-        lrf::ResetBookParts();
         lrf::ResetLrfExport();
         lrf::BuildHooks().ShowMessage = [](const std::string& m) { ADD_FAILURE() << m; };
-        lrf::BuildHooks().OpenBookFile = [](const std::string&) {};
+        lrf::Hooks().OpenMadeBook = [](const std::string&) {};
         lrf::BuildHooks().PlaySound = [](const std::string&) {};
         lrftest::WriteFakeTypemill(lrftest::TypemillKeepsDocument);
         std::ofstream(fs::path(core::ToFsPath(core::Globals().VarnelToolsFolder)) /

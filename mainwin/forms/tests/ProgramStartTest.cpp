@@ -53,8 +53,8 @@
 #include "importers/forms/EncodingF.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfState.h"
-#include "lrf/forms/LrsValidator.h"
 #include "lrf/LrsBookBuild.h"
+#include "lrf/forms/LrsValidator.h"
 #include "lrf/forms/MakeLrfF.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
@@ -2280,6 +2280,7 @@ TEST_F(ProgramStart, LrfWindowShowsTheBookAndKeepsAChangedSettingAfterTheClose) 
     EXPECT_EQ(window->BookStyleC->GetStringSelection().utf8_string(), "advanced");
 
     // Without its writer the make says so and writes nothing.
+    lrf::ExportHook().MakeAdvancedLrf.Clear();
     wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
     window->MakeFileB->GetEventHandler()->ProcessEvent(make);
     Pump([&] { return !boxes.Seen.empty(); }, 2000);
@@ -2321,7 +2322,7 @@ TEST_F(ProgramStart, LrfWindowMakesASimpleBook) {
     for (const char* name : {"Vellumin-Th_8-36.swt", "VarnelImgTumb.gif"})
         std::filesystem::copy_file(built / "Tools" / "Varnel" / name, varnel / name);
     std::vector<std::string> opened;
-    lrf::BuildHooks().OpenBookFile = [&](const std::string& p) { opened.push_back(p); };
+    lrf::Hooks().OpenMadeBook = [&](const std::string& p) { opened.push_back(p); };
 
     ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
     lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
@@ -2346,7 +2347,7 @@ TEST_F(ProgramStart, LrfWindowMakesASimpleBook) {
         text += lrfread::TextPlain(items);
     }
     EXPECT_NE(text.find(u"The first paragraph."), std::u16string::npos);
-    EXPECT_EQ(opened, std::vector<std::string>{core::ToFsPath(output)});
+    EXPECT_EQ(opened, std::vector<std::string>{output});
     EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
 }
 
