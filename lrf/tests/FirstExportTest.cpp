@@ -84,9 +84,9 @@ class FirstExport : public lrftest::BodyTest {
         lrf::BuildHooks().PlaySound = [](const std::string&) {};
         lrf::Hooks().OpenMadeBook = [](const std::string&) {};
         const std::string thumb("GIF89a<\0P\0 thumb", 17);
-        std::ofstream(fs::path(core::ToFsPath(core::Globals().VarnelToolsFolder)) /
-                          "VarnelImgTumb.gif",
-                      std::ios::binary)
+        std::ofstream(
+            fs::path(core::ToFsPath(core::Globals().VarnelToolsFolder)) / "VarnelImgTumb.gif",
+            std::ios::binary)
             << thumb;
         core::CurrentBookFile() = core::JoinPath(textlib::HtmlText().BookFolder, "book.html0");
         std::ofstream(core::ToFsPath(core::CurrentBookFile()), std::ios::binary)
@@ -206,7 +206,8 @@ class ReadBack {
         std::u16string text;
         std::string error;
         std::vector<lrfread::Tag> tags;
-        EXPECT_TRUE(lrfread::DecodeTags(page.StreamData.data(), page.StreamData.size(), tags, error));
+        EXPECT_TRUE(
+            lrfread::DecodeTags(page.StreamData.data(), page.StreamData.size(), tags, error));
         auto& buttons = buttons_[page.Id];
         for (const lrfread::Tag& tag : tags) {
             const lrfread::Object* block = book_.Find(tag.U32());
