@@ -156,6 +156,16 @@ TEST_F(FirstExport, GoldenAdvancedDocumentOnBothModels) {
     }
 }
 
+TEST_F(FirstExport, WithLinksOffTheDocumentHoldsNoButtonAndNoBackAnchor) {
+    lrftest::WriteFakeTypemill(lrftest::TypemillKeepsDocument);
+    core::Settings().LrfLinks = 0;
+    Make("advanced");
+    const std::string text = Readable(ReadBytes(WorkFolder() / "tmp.lrs"));
+    for (const char* absent : {"CharButton", "<Button", "FcRev_", "<A ", "<Ahref", "<Aname"})
+        EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+    EXPECT_NE(text.find("сказано[1] в"), std::string::npos);
+}
+
 // The characters without blanks, line ends, hyphens and no-break spaces.
 std::u16string Squeezed(const std::u16string& text) {
     std::u16string out;
