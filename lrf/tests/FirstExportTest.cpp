@@ -27,6 +27,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using lrftest::ReadableLrs;
 using lrftest::ReadBytes;
 using lrftest::WorkFolder;
 
@@ -121,19 +122,6 @@ class FirstExport : public lrftest::BodyTest {
     std::string OutputFs() const { return core::ToFsPath(lrf::Lrf().Boxes.OutputFile); }
 };
 
-// The document as UTF-8 with the day's date and time masked.
-std::string Readable(const std::string& utf16) {
-    std::string text = winapi::Utf16LeToUtf8(utf16.substr(2));
-    text = std::regex_replace(text, std::regex("\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d"),
-                              "DATE TIME");
-    return std::regex_replace(text, std::regex("\\d{4}-\\d\\d-\\d\\d"), "DATE");
-}
-
-std::string Golden(const std::string& name) {
-    std::ifstream in(std::string(FC_TEST_DATA) + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST_F(FirstExport, GoldenAdvancedDocumentOnBothModels) {
     lrftest::WriteFakeTypemill(lrftest::TypemillKeepsDocument);
     for (const auto& [device, golden] : {std::pair{"Kavo Varnel", "AdvancedVarnel.lrs.txt"},
@@ -146,13 +134,11 @@ TEST_F(FirstExport, GoldenAdvancedDocumentOnBothModels) {
         EXPECT_EQ(document, ReadBytes(OutputFs()));
         EXPECT_EQ(document.substr(0, 2), "\xFF\xFE");
         EXPECT_EQ(document.find("\xFF\xFE", 2), std::string::npos);
-        const std::string text = Readable(document);
+        const std::string text = ReadableLrs(document);
         EXPECT_FALSE(std::regex_search(text, std::regex("[^\\r]\\n"))) << "lines end CR LF";
         const xml::XmlParseError check = xml::ParseXmlDocument(document, LRS_SCHEMA);
         EXPECT_TRUE(check.Ok) << check.Reason << " at line " << check.Line;
-        if (const char* update = std::getenv("FC_UPDATE_GOLDEN"); update && *update == '1')
-            std::ofstream(std::string(FC_TEST_DATA) + "/" + golden, std::ios::binary) << text;
-        EXPECT_EQ(text, Golden(golden));
+        EXPECT_EQ(text, lrftest::GoldenText(golden, text));
     }
 }
 
@@ -160,7 +146,7 @@ TEST_F(FirstExport, WithLinksOffTheDocumentHoldsNoButtonAndNoBackAnchor) {
     lrftest::WriteFakeTypemill(lrftest::TypemillKeepsDocument);
     core::Settings().LrfLinks = 0;
     Make("advanced");
-    const std::string text = Readable(ReadBytes(WorkFolder() / "tmp.lrs"));
+    const std::string text = ReadableLrs(ReadBytes(WorkFolder() / "tmp.lrs"));
     for (const char* absent : {"CharButton", "<Button", "FcRev_", "<A ", "<Ahref", "<Aname"})
         EXPECT_EQ(text.find(absent), std::string::npos) << absent;
     EXPECT_NE(text.find("сказано[1] в"), std::string::npos);
