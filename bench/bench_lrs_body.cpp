@@ -1,16 +1,23 @@
 // The advanced LRS body over generated books of 1 and 5 MB: the book
 // prepared (tags reduced, entities decoded) and walked into fitted,
 // hyphenated and justified pages. MB/s should hold at both sizes. Then the
-// line breaker of the finished LRS over 20 MB of body.
+// line breaker of the finished LRS over 20 MB of body, and the whole writer up
+// to tmp.lrs on a book with a note link every 2.5 KB.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "bench/LrsBookSetup.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsBody.h"
 #include "lrf/LrsBodyHooks.h"
+#include "lrf/LrsBookBuild.h"
 #include "lrf/LrsFrontPage.h"
 #include "platform/winapi/CodePages.h"
 
@@ -106,6 +113,62 @@ void BM_BreakLrsLines(benchmark::State& state) {
     state.counters["body MB"] = static_cast<double>(body.size()) / (1 << 20);
 }
 BENCHMARK(BM_BreakLrsLines)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The book with a note reference every 2.5 KB and the notes at its end, each
+// note linking back as the link preparation makes it.
+std::string MakeLinkedBook(int megabytes) {
+    constexpr size_t LinkSpacing = 2500;
+    const std::string plain = MakeBook(megabytes);
+    const size_t bodyEnd = plain.rfind("</BODY>");
+    std::string book, notes;
+    book.reserve(plain.size() + plain.size() / 8);
+    int note = 0;
+    size_t from = 0;
+    while (from < bodyEnd) {
+        size_t cut = plain.find("</DIV>\r\n", std::min(from + LinkSpacing, bodyEnd));
+        if (cut == std::string::npos || cut > bodyEnd)
+            cut = bodyEnd;
+        else
+            cut += 8;
+        book.append(plain, from, cut - from);
+        from = cut;
+        if (from >= bodyEnd) break;
+        const std::string n = std::to_string(++note);
+        book +=
+            "<DIV align=justify>See <A href=\"#n" + n + "\">[" + n + "] the note</A>.</DIV>\r\n";
+        notes += "<DIV align=justify><A name=n" + n + ">" + n + ".</A> The note text.</DIV>\r\n";
+    }
+    return book + notes + "</BODY></HTML>";
+}
+
+// The advanced writer up to tmp.lrs with links on: the book prepared and
+// written, its line breaks, the joined document and the file.
+void BM_AdvancedWriterWithLinksToTmpLrs(benchmark::State& state) {
+    BookSetup setup;
+    core::Settings().LrfLinks = 1;
+    const std::string book = MakeLinkedBook(static_cast<int>(state.range(0)));
+    const std::string folder = core::Globals().TmpOutFolder;
+    std::filesystem::create_directories(core::ToFsPath(folder));
+    size_t written = 0;
+    for (auto _ : state) {
+        std::string body = WriteBody(book);
+        lrf::BreakLrsLines(body);
+        body += "</Main>\r\n\r\n";
+        const std::string document =
+            lrf::JoinLrsDocument({body, lrf::LrsBookStyle::Advanced, "", false, false});
+        core::WriteWholeFile(core::JoinPath(folder, "tmp.lrs"), document);
+        written = document.size();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(book.size()));
+    state.counters["buttons"] = lrf::Lrf().LrsButtonCount;
+    state.counters["tmp.lrs MB"] = static_cast<double>(written) / (1 << 20);
+}
+BENCHMARK(BM_AdvancedWriterWithLinksToTmpLrs)
+    ->Arg(1)
+    ->Arg(5)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

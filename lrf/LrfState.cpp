@@ -5,7 +5,7 @@
 #include "core/CoreState.h"
 #include "core/Paths.h"
 #include "hyphen/WidthTableFile.h"
-#include "platform/winapi/Process.h"
+#include "platform/winapi/ShellOpen.h"
 #include "textlib/Language.h"
 
 namespace lrf {
@@ -25,8 +25,7 @@ bool DefaultMakeLrfThumbnail(const std::string&) {
 }
 
 void DefaultOpenMadeBook(const std::string& bookPath) {
-    // The desktop's opener, started without a shell and not waited for.
-    if (winapi::StartProcess({"xdg-open", core::ToFsPath(bookPath)}, winapi::SwNormal) == 0)
+    if (!winapi::ShellOpenFile(core::ToFsPath(bookPath)))
         core::WriteErrorLog("the book could not be handed to the desktop: " + bookPath);
 }
 

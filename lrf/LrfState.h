@@ -118,7 +118,8 @@ struct LrfHooks {
     // false leaves none.
     core::ServiceSlot<bool(const std::string& coverPath, int32_t& width, int32_t& height)>
         MakeLrfCoverImage{"LrfHooks.MakeLrfCoverImage", "pictures", &DefaultMakeLrfCoverImage};
-    // Hands a finished book to the desktop (the "auto load book" option).
+    // Hands a finished book (program path) to the program the desktop
+    // registers for it (the "auto load book" option).
     core::ServiceSlot<void(const std::string& bookPath)> OpenMadeBook{"LrfHooks.OpenMadeBook",
                                                                       "lrf", &DefaultOpenMadeBook};
     // The code page of the book in the editor.
@@ -130,10 +131,6 @@ struct LrfHooks {
     // The two-letter language code of the book.
     core::ServiceSlot<std::string()> BookLanguageCode{"LrfHooks.BookLanguageCode", "mainwin",
                                                       [] { return std::string("en"); }};
-    // Turns the links of one written body line into character buttons;
-    // until the link writer is bound the line stays as it is.
-    core::ServiceSlot<void(std::string& line)> ConvertLrsLineLinks{"LrfHooks.ConvertLrsLineLinks",
-                                                                   "lrf", [](std::string&) {}};
 };
 
 LrfHooks& Hooks();

@@ -16,7 +16,9 @@
 #include "lrf/ExportCommands.h"
 #include "lrf/LayoutMetrics.h"
 #include "lrf/LrfState.h"
+#include "lrf/LrsBody.h"
 #include "lrf/LrsBookBuild.h"
+#include "lrf/LrsFrontPage.h"
 #include "lrf/LrsSimpleWriter.h"
 
 namespace lrf {
@@ -103,11 +105,11 @@ void MakeAdvancedLrfBook(std::string& coverPicturePath) {
     std::string body = ReadAdvancedBook();
     StartAdvancedBook();
     std::string front;
-    AdvancedParts().PrepareAdvancedBookHtml(body, front, indent);
-    AdvancedParts().WriteAdvancedLrsBody(body, indent);
+    PrepareAdvancedBookHtml(body, front, indent);
+    WriteAdvancedLrsBody(body, indent);
     if (!front.empty()) body = front + body;
     std::replace(body.begin(), body.end(), '\xA0', ' ');
-    AdvancedParts().BreakLrsLines(body);
+    BreakLrsLines(body);
     const bool cover = AddLrsCoverPage(body, coverPicturePath);
     body += "</Main>\r\n\r\n";
     BuildLrsBook({body, LrsBookStyle::Advanced, coverPicturePath, cover, !front.empty()});

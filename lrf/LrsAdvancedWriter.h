@@ -13,16 +13,8 @@ namespace lrf {
 void DefaultShowFileInUse(const std::string& path);
 
 struct LrsAdvancedParts {
-    // Prepares the book HTML for the body writer; `front` receives the title
-    // page ("" without one).
-    core::ServiceSlot<void(std::string& book, std::string& front, const std::string& indent)>
-        PrepareAdvancedBookHtml{"LrsAdvancedParts.PrepareAdvancedBookHtml", "lrf"};
-    // Replaces the prepared book by its pages.
-    core::ServiceSlot<void(std::string& book, const std::string& indent)> WriteAdvancedLrsBody{
-        "LrsAdvancedParts.WriteAdvancedLrsBody", "lrf"};
-    // The line ends of the advanced style's body.
-    core::ServiceSlot<void(std::string& body)> BreakLrsLines{"LrsAdvancedParts.BreakLrsLines",
-                                                             "lrf"};
+    // Tells the user that the output file is held open (by the reader
+    // program's library, for one) and cannot be replaced.
     core::ServiceSlot<void(const std::string& path)> ShowFileOpenInReaderMessage{
         "LrsAdvancedParts.ShowFileOpenInReaderMessage", "reader2", &DefaultShowFileInUse};
 };

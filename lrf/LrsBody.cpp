@@ -20,6 +20,7 @@
 #include "lrf/LrsFrontPage.h"
 #include "lrf/LrsItalic.h"
 #include "lrf/LrsLineFitting.h"
+#include "lrf/LrsLinks.h"
 #include "lrf/LrsPageWriter.h"
 #include "lrf/WidthTables.h"
 #include "textlib/HtmlTags.h"
@@ -319,7 +320,7 @@ void FinishBody(std::string& body) {
     DropEmptyLastPage(body);
     if (Lrf().Boxes.PageHeaders)
         core::ReplaceAll(body, std::string(1, PageTotalMark), std::to_string(Lrf().LrsPageNumber));
-    BodyHooks().ResolveLrsLinkButtons(body);
+    ResolvePendingLinks(body);
     AddLastPageTocLabel(body);
 }
 
@@ -332,7 +333,7 @@ void PrepareAdvancedBookHtml(std::string& book, std::string& front,
     ShapeText(book);
     NormalizeTitlesAndParagraphs(book);
     ReduceToKnownTags(book);
-    BodyHooks().PrepareLrsLinks(book);
+    PrepareBookmarksAndLinks(book);
 }
 
 void WriteAdvancedLrsBody(std::string& book, const std::string& indentPrefix) {

@@ -1,17 +1,11 @@
 #include "lrf/LrsBodyHooks.h"
 
-#include "lrf/LrsBodyText.h"
-
 namespace lrf {
 namespace {
 
 [[maybe_unused]] const bool BodySlotsListed = core::ListSlotsAtStart(&BodyHooks);
 
 }  // namespace
-
-void StripLrsLinks(std::string& html) {
-    StripTagsExcept(html, [](std::string_view tag) { return !IsHtmlLinkTag(tag); });
-}
 
 LrsBodyHooks& BodyHooks() {
     static LrsBodyHooks hooks;

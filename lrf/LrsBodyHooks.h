@@ -1,16 +1,12 @@
 #pragma once
 // What the advanced body writer asks of other parts of the program: the
-// series text of the export window's title box, the kept description page,
-// the link preparation of the LRF export and the picture makers.
+// series text of the export window's title box, the kept description page
+// and the picture makers.
 #include <string>
 
 #include "core/ServiceSlot.h"
 
 namespace lrf {
-
-// The link preparation's stand-in: links and anchors go, their text stays,
-// as when the export's links are off.
-void StripLrsLinks(std::string& html);
 
 struct LrsBodyHooks {
     // The series text that the last fill of the title box added, with its
@@ -20,15 +16,6 @@ struct LrsBodyHooks {
     // Puts the book's kept description page at the end of the book HTML.
     core::ServiceSlot<void(std::string& html)> AddFb2DescriptionPage{
         "LrsBodyHooks.AddFb2DescriptionPage", "mainwin"};
-    // Checks the links and anchors of the prepared book and writes every
-    // link start tag as "<Ahref=" and every anchor as "<Aname=".
-    core::ServiceSlot<void(std::string& html)> PrepareLrsLinks{"LrsBodyHooks.PrepareLrsLinks",
-                                                               "lrf", &StripLrsLinks};
-    // Gives every link button of the body the page of its target and drops
-    // the buttons without one. Stand-in: nothing to do, as the stand-in of
-    // the link preparation leaves no link.
-    core::ServiceSlot<void(std::string& body)> ResolveLrsLinkButtons{
-        "LrsBodyHooks.ResolveLrsLinkButtons", "lrf", [](std::string&) {}};
     // Makes the PNG of a body picture at `output`, fitted into the page;
     // width and height go in as wanted and come back as made. False: nothing
     // was made.

@@ -96,7 +96,7 @@ void AfterMadeBook(LrsBookStyle style) {
     const bool test = LrfExport().LrfTestBook;
     const bool autoLoad = core::Settings().LrfAutoLoadBook == 1;
     const bool open = style == LrsBookStyle::Simple ? autoLoad || test : autoLoad && !test;
-    if (open) BuildHooks().OpenBookFile(core::ToFsPath(Lrf().Boxes.OutputFile));
+    if (open) Hooks().OpenMadeBook(Lrf().Boxes.OutputFile);
     BuildHooks().PlaySound(
         core::JoinPath(core::JoinPath(core::Globals().ProgramFolder, "sounds"), "gunshot.wav"));
 }

@@ -17,9 +17,6 @@ struct LrsBuildHooks {
     // Shows a message of the build (stand-in: the program's message box).
     core::ServiceSlot<void(const std::string& message)> ShowMessage{
         "LrsBuildHooks.ShowMessage", "mainwin", &DefaultShowLrsMessage};
-    // Opens the made book with the program the desktop registers for it.
-    core::ServiceSlot<void(const std::string& fsPath)> OpenBookFile{"LrsBuildHooks.OpenBookFile",
-                                                                    "mainwin"};
     // Plays a sound file (stand-in: as the sound setting says).
     core::ServiceSlot<void(const std::string& wavPath)> PlaySound{"LrsBuildHooks.PlaySound",
                                                                   "mainwin", &DefaultPlayLrsSound};

@@ -4,6 +4,7 @@
 #include "lrf/BookInformation.h"
 #include "lrf/InlineTags.h"
 #include "lrf/LrfState.h"
+#include "lrf/LrsLinks.h"
 #include "lrf/ObjectFragments.h"
 #include "textlib/TextPrimitives.h"
 
@@ -133,7 +134,7 @@ void WriteLrsLine(std::string line, const std::string& kind) {
         return;
     }
     CountTallLine(line);
-    if (core::Settings().LrfLinks != 0) Hooks().ConvertLrsLineLinks(line);
+    if (core::Settings().LrfLinks != 0) ConvertLineLinks(line);
     if (WriteByKind(line, kind)) CountLine();
 }
 

@@ -19,6 +19,7 @@
 #include "lrf/LayoutMetrics.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsBookBuild.h"
+#include "lrf/LrsFrontPage.h"
 #include "lrf/LrsPageWriter.h"
 #include "lrf/LrsText.h"
 #include "lrf/ObjectFragments.h"
@@ -271,7 +272,7 @@ std::string PrepareSimpleBookText(std::string& frontPage, const std::string& ind
     editops::ChangeDashStyle(html, core::Settings().LrfDashes, false);
     bookdoc::RemoveSignatureBlock(html);
     importers::InsertFb2Description(html, false);
-    frontPage = BookParts().WriteLrsFrontPage(html, indent);
+    frontPage = WriteLrsFrontPage(html, indent);
     bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::LrsBook);
     core::RemoveTableTags(html, false);
     textlib::FixPunctuationSpacing(html);
@@ -290,17 +291,6 @@ void StartSimpleBook() {
 }
 
 }  // namespace
-
-LrsBookParts& BookParts() {
-    static LrsBookParts parts;
-    return parts;
-}
-
-void ResetBookParts() {
-    BookParts() = LrsBookParts();
-}
-
-[[maybe_unused]] const bool BookPartsListed = core::ListSlotsAtStart(&BookParts);
 
 void CutLrsIntoPages(std::string& text, int32_t capacity, bool pageHeader) {
     core::ShowStatusBusy(" ...making lrf-pages...");

@@ -5,18 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ServiceSlot.h"
-
 namespace lrf {
-
-struct LrsBookParts {
-    // The title page of the book (author, title, subtitle and annotation
-    // taken out of the html); "" when the author and title boxes are empty.
-    core::ServiceSlot<std::string(std::string& html, const std::string& indent)> WriteLrsFrontPage{
-        "LrsBookParts.WriteLrsFrontPage", "lrf"};
-};
-LrsBookParts& BookParts();
-void ResetBookParts();
 
 // Turns the fitted lines (CR LF apart, marks of the line fitter in them) into
 // the body pages; the page count is left in LrsPageNumber and the chapter

@@ -68,9 +68,9 @@
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrfVerySimple.h"
+#include "lrf/LrsAdvancedWriter.h"
 #include "lrf/LrsBodyHooks.h"
 #include "lrf/LrsBookBuild.h"
-#include "lrf/LrsLinks.h"
 #include "lrf/LrsSimpleWriter.h"
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/BookEvents.h"
@@ -92,7 +92,6 @@
 #include "pictures/PictureMarkup.h"
 #include "pictures/PictureUtilities.h"
 #include "pictures/PicturesState.h"
-#include "platform/winapi/ShellOpen.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/Language.h"
@@ -486,14 +485,10 @@ void BindLrfBookServices() {
 // The LRS book writers and what their build asks of the desktop.
 void BindLrsBookWriters() {
     lrf::ExportHook().MakeSimpleLrf = [](std::string& cover) { lrf::MakeSimpleLrfBook(cover); };
-    lrf::LrfHooks& h = lrf::Hooks();
-    h.ConvertLrsLineLinks = [](std::string& line) { lrf::ConvertLineLinks(line); };
+    lrf::ExportHook().MakeAdvancedLrf = [](std::string& cover) { lrf::MakeAdvancedLrfBook(cover); };
     lrf::LrsBuildHooks& b = lrf::BuildHooks();
     b.ShowMessage = [](const std::string& message) { core::MsgInfo(message); };
     b.PlaySound = [](const std::string& wav) { core::PlaySoundFile(wav, false); };
-    b.OpenBookFile = [](const std::string& fsPath) {
-        if (!winapi::ShellOpenFile(fsPath)) core::WriteErrorLog("cannot open " + fsPath);
-    };
     // The LRS editor window registers the command when the main window starts.
     b.OpenLrsInValidator = [] {
         if (!RunCommand({"OpenLrsInValidator"}))

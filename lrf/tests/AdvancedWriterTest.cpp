@@ -13,45 +13,31 @@
 #include "lrf/LrfState.h"
 #include "lrf/LrsAdvancedWriter.h"
 #include "lrf/LrsBookBuild.h"
+#include "lrf/tests/BodyFixture.h"
 #include "lrf/tests/FakeTypemill.h"
-#include "lrf/tests/LrfFixture.h"
+#include "platform/winapi/CodePages.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using lrftest::LrfTest;
 using lrftest::ReadBytes;
 using lrftest::WorkFolder;
 using lrftest::WriteFakeTypemill;
 
-// The writer around a body writer that makes one page of the book's text.
-class AdvancedWriter : public LrfTest {
+// The whole advanced writer on a one-line book, with a stand-in Typemill.
+class AdvancedWriter : public lrftest::BodyTest {
   protected:
     void SetUp() override {
-        LrfTest::SetUp();
+        BodyTest::SetUp();
         lrf::ResetBuildHooks();
         lrf::ResetAdvancedParts();
         lrf::ResetLrfExport();
         lrf::BuildHooks().ShowMessage = [this](const std::string& m) { messages_.push_back(m); };
-        lrf::BuildHooks().OpenBookFile = [](const std::string&) {};
+        lrf::Hooks().OpenMadeBook = [](const std::string&) {};
         lrf::BuildHooks().PlaySound = [](const std::string&) {};
-        lrf::AdvancedParts().PrepareAdvancedBookHtml = [](std::string& book, std::string& front,
-                                                          const std::string&) {
-            front.clear();
-            book = book.substr(book.find("<BODY>") + 6,
-                               book.find("</BODY>") - book.find("<BODY>") - 6);
-        };
-        lrf::AdvancedParts().WriteAdvancedLrsBody = [](std::string& book, const std::string&) {
-            lrf::Lrf().LrsPageNumber = 1;
-            book =
-                "<Page pagestyle=\"ps_gen\" objid=\"pg_1\"><TextBlock textstyle=\"ts_p\" "
-                "objid=\"tb_1\" blockstyle=\"bs_p\"><P>" +
-                book + "\xA0</P></TextBlock></Page>";
-        };
-        lrf::AdvancedParts().BreakLrsLines = [](std::string& body) { body += "\r\n"; };
         core::CurrentBookFile() = folder_ / "book.html0";
         std::ofstream(core::ToFsPath(core::CurrentBookFile()))
-            << "<HTML><BODY><B>Bold</B> words</BODY></HTML>";
+            << "<HTML><BODY><DIV align=justify><B>Bold</B> words</DIV></BODY></HTML>";
         output_ = fs::path(folder_.Fs()) / "Books" / "book.lrf";
         lrf::Lrf().Boxes.OutputFile = core::FromFsPath(output_.string());
         lrf::Lrf().Boxes.BookId = "123";
@@ -62,7 +48,7 @@ class AdvancedWriter : public LrfTest {
         lrf::ResetBuildHooks();
         lrf::ResetAdvancedParts();
         core::CurrentBookFile().clear();
-        LrfTest::TearDown();
+        BodyTest::TearDown();
     }
     fs::path output_;
     std::vector<std::string> messages_;
@@ -88,9 +74,8 @@ TEST_F(AdvancedWriter, AMadeBookReplacesTheOlderOne) {
     EXPECT_EQ(book.substr(0, 2), "\xFF\xFE");
     const std::string lrs = ReadBytes(WorkFolder() / "tmp.lrs");
     EXPECT_EQ(lrs, book) << "the work files stay after the run";
-    std::string words;
-    for (char c : std::string("<P>Bold words </P>")) words += std::string{c, '\0'};
-    EXPECT_NE(lrs.find(words), std::string::npos) << "bold tags off, no-break space a blank";
+    const std::string text = winapi::Utf16LeToUtf8(lrs.substr(2));
+    EXPECT_NE(text.find("Bold words"), std::string::npos) << "the bold tags go";
 }
 
 TEST_F(AdvancedWriter, AnOutputInUseStopsBeforeAnyWork) {
@@ -104,7 +89,7 @@ TEST_F(AdvancedWriter, AnOutputInUseStopsBeforeAnyWork) {
     std::string cover;
     lrf::MakeAdvancedLrfBook(cover);
     EXPECT_EQ(shown, std::vector<std::string>{lrf::Lrf().Boxes.OutputFile});
-    EXPECT_FALSE(fs::exists(WorkFolder()));
+    EXPECT_FALSE(fs::exists(WorkFolder() / "Typemill"));
     EXPECT_TRUE(fs::is_directory(output_));
 }
 

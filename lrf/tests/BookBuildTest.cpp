@@ -39,7 +39,7 @@ class BookBuild : public LrfTest {
         lrf::ResetLrfExport();
         lrf::PrepareLrsLayout();
         lrf::BuildHooks().ShowMessage = [this](const std::string& m) { messages_.push_back(m); };
-        lrf::BuildHooks().OpenBookFile = [this](const std::string& p) { opened_.push_back(p); };
+        lrf::Hooks().OpenMadeBook = [this](const std::string& p) { opened_.push_back(p); };
         lrf::BuildHooks().PlaySound = [this](const std::string& p) { sounds_.push_back(p); };
         lrf::BuildHooks().OpenLrsInValidator = [this] { ++validatorCalls_; };
         output_ = fs::path(folder_.Fs()) / "Books" / "book.lrf";
@@ -112,7 +112,7 @@ TEST_F(BookBuild, MadeBookReplacesTheOutputOpensAndSounds) {
         const std::string book = ReadBytes(output_);
         ASSERT_GT(book.size(), 2u);
         EXPECT_EQ(book.substr(0, 2), "\xFF\xFE");
-        EXPECT_EQ(opened_, std::vector<std::string>{output_.string()});
+        EXPECT_EQ(opened_, std::vector<std::string>{lrf::Lrf().Boxes.OutputFile});
         ASSERT_EQ(sounds_.size(), 1u);
         EXPECT_NE(sounds_[0].find("gunshot.wav"), std::string::npos);
         EXPECT_EQ(fs::exists(WorkFolder()), !simple) << "the simple style removes TmpOut";

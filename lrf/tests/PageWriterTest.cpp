@@ -62,12 +62,11 @@ TEST_F(PageWriter, LinesByKind) {
     const Case cases[] = {
         {"paragraph", 0, 0, "<P><I>a</I></P><CR/>"},
         {"paragraph", 1, 0, "<P><Bold><I>a</I></Bold></P><CR/>"},
-        {"paragraph", 0, 1, "<P>[<I>a</I>]</P><CR/>"},
+        {"paragraph", 0, 1, "<P><I>a</I></P><CR/>"},
         {"title", 0, 0, "<P><Bold><I>a</I></Bold></P><CR/>"},
-        {"subtitle", 0, 1, "<P><Bold>[<I>a</I>]</Bold></P><CR/>"},
+        {"subtitle", 0, 1, "<P><Bold><I>a</I></Bold></P><CR/>"},
         {"other", 0, 0, ""},
     };
-    lrf::Hooks().ConvertLrsLineLinks.Bind([](std::string& line) { line = "[" + line + "]"; });
     for (const Case& c : cases) {
         StartPage();
         core::Settings().LrfBold = c.bookBold;
@@ -76,12 +75,13 @@ TEST_F(PageWriter, LinesByKind) {
         EXPECT_EQ(lrf::Lrf().LrsBody, c.written) << c.kind;
         EXPECT_EQ(lrf::Lrf().LrsLineNumber, 2) << c.kind;
     }
-    // The stand-in leaves the line as it is.
-    lrf::ResetLrfHooks();
+    // With links on, a prepared link of the line becomes a character button.
     StartPage();
     core::Settings().LrfLinks = 1;
     lrf::WriteLrsLine("<Ahref=\"#n\">a</A>", "paragraph");
-    EXPECT_EQ(lrf::Lrf().LrsBody, "<P><Ahref=\"#n\">a</A></P><CR/>");
+    EXPECT_EQ(lrf::Lrf().LrsBody,
+              "<P><CharButton refobj=\"but_1\"><EmpLine emplineposition=\"after\" "
+              "emplinetype=\"solid\">a</EmpLine></CharButton></P><CR/>");
 }
 
 TEST_F(PageWriter, TitlesMoveToANewPage) {

@@ -42,10 +42,9 @@ class SimpleBook : public LrfTest {
     void SetUp() override {
         LrfTest::SetUp();
         lrf::ResetBuildHooks();
-        lrf::ResetBookParts();
         lrf::ResetLrfExport();
         lrf::BuildHooks().ShowMessage = [](const std::string& m) { ADD_FAILURE() << m; };
-        lrf::BuildHooks().OpenBookFile = [](const std::string&) {};
+        lrf::Hooks().OpenMadeBook = [](const std::string&) {};
         lrf::BuildHooks().PlaySound = [](const std::string&) {};
         lrftest::WriteFakeTypemill(lrftest::TypemillKeepsDocument);
         std::ofstream(fs::path(core::ToFsPath(core::Globals().VarnelToolsFolder)) /
@@ -76,17 +75,6 @@ class SimpleBook : public LrfTest {
         lrf::MakeSimpleLrfBook(cover);
         return lrftest::ReadBytes(core::ToFsPath(folder_ / "out.lrf"));
     }
-    // The document as UTF-8 with the day's date and time masked.
-    static std::string Readable(const std::string& utf16) {
-        std::string text = winapi::Utf16LeToUtf8(utf16.substr(2));
-        text = std::regex_replace(text, std::regex("\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d"),
-                                  "DATE TIME");
-        return std::regex_replace(text, std::regex("\\d{4}-\\d\\d-\\d\\d"), "DATE");
-    }
-    static std::string Golden(const std::string& name) {
-        std::ifstream in(std::string(FC_TEST_DATA) + "/" + name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
 };
 
 TEST_F(SimpleBook, GoldenDocumentOnBothModels) {
@@ -98,13 +86,11 @@ TEST_F(SimpleBook, GoldenDocumentOnBothModels) {
         ASSERT_GT(document.size(), 2u);
         EXPECT_EQ(document.substr(0, 2), "\xFF\xFE");
         EXPECT_EQ(document.find("\xFF\xFE", 2), std::string::npos);
-        const std::string text = Readable(document);
+        const std::string text = lrftest::ReadableLrs(document);
         EXPECT_EQ(std::regex_search(text, std::regex("[^\\r]\\n")), false) << "lines end CR LF";
         xml::XmlParseError check = xml::ParseXmlDocument(document, LRS_SCHEMA);
         EXPECT_TRUE(check.Ok) << check.Reason << " at line " << check.Line;
-        if (const char* update = std::getenv("FC_UPDATE_GOLDEN"); update && *update == '1')
-            std::ofstream(std::string(FC_TEST_DATA) + "/" + golden, std::ios::binary) << text;
-        EXPECT_EQ(text, Golden(golden));
+        EXPECT_EQ(text, lrftest::GoldenText(golden, text));
     }
 }
 

@@ -2291,6 +2291,7 @@ TEST_F(ProgramStart, LrfWindowShowsTheBookAndKeepsAChangedSettingAfterTheClose) 
     EXPECT_EQ(window->BookStyleC->GetStringSelection().utf8_string(), "advanced");
 
     // Without its writer the make says so and writes nothing.
+    lrf::ExportHook().MakeAdvancedLrf.Clear();
     wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
     window->MakeFileB->GetEventHandler()->ProcessEvent(make);
     Pump([&] { return !boxes.Seen.empty(); }, 2000);
@@ -2332,7 +2333,7 @@ TEST_F(ProgramStart, LrfWindowMakesASimpleBook) {
     for (const char* name : {"Vellumin-Th_8-36.swt", "VarnelImgTumb.gif"})
         std::filesystem::copy_file(built / "Tools" / "Varnel" / name, varnel / name);
     std::vector<std::string> opened;
-    lrf::BuildHooks().OpenBookFile = [&](const std::string& p) { opened.push_back(p); };
+    lrf::Hooks().OpenMadeBook = [&](const std::string& p) { opened.push_back(p); };
 
     ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
     lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
@@ -2357,7 +2358,7 @@ TEST_F(ProgramStart, LrfWindowMakesASimpleBook) {
         text += lrfread::TextPlain(items);
     }
     EXPECT_NE(text.find(u"The first paragraph."), std::u16string::npos);
-    EXPECT_EQ(opened, std::vector<std::string>{core::ToFsPath(output)});
+    EXPECT_EQ(opened, std::vector<std::string>{output});
     EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
 }
 
@@ -3108,6 +3109,71 @@ TEST_F(ProgramStart, LrsValidatorClosedDuringACompileEndsTheConverter) {
     EXPECT_TRUE(Pump([&] { return !window; }, 3000));
     EXPECT_FALSE(std::filesystem::exists(work));
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+}  // namespace
+
+namespace {
+
+// "Make Kavo Varnel file" of the main toolbar opens the LRF export window on
+// the book; "make book" in the advanced style with the window's defaults
+// writes the book into the default output folder through the built Typemill,
+// and a setting changed in the window is in the settings record after the
+// close.
+TEST_F(ProgramStart, LrfWindowMakesAnAdvancedBookFromTheToolbar) {
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookAuthor align=center>Ann Lee</H2>"
+                "<H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph.</DIV>"
+                "<DIV align=justify>The second one.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    const std::filesystem::path built = std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter";
+    const std::filesystem::path reader(core::ToFsPath(core::Globals().ReaderToolsFolder));
+    const std::filesystem::path varnel(core::ToFsPath(core::Globals().VarnelToolsFolder));
+    std::filesystem::create_directories(reader);
+    std::filesystem::copy_file(built / "Typemill", reader / "Typemill");
+    for (const char* name : {"Vellumin-Th_8-36.swt", "VarnelImgTumb.gif"})
+        std::filesystem::copy_file(built / "Tools" / "Varnel" / name, varnel / name);
+    std::vector<std::string> opened;
+    lrf::Hooks().OpenMadeBook = [&](const std::string& p) { opened.push_back(p); };
+
+    mainwin::ToolbarAdapter& toolbar = form->MainToolbarControl();
+    wxCommandEvent show(wxEVT_TOOL, toolbar.ToolId("Make Kavo Varnel file"));
+    form->GetEventHandler()->ProcessEvent(show);
+    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->BookTitleB->GetValue().utf8_string(), "Night Train");
+    EXPECT_EQ(window->BookAuthorB->GetValue().utf8_string(), "Ann Lee");
+    EXPECT_EQ(window->BookStyleC->GetStringSelection().utf8_string(), "advanced");
+    const std::string output = window->FileSavedB->GetValue().utf8_string();
+    EXPECT_EQ(output, core::Settings().LrfOutputFolder + "\\Night Train.lrf");
+
+    wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    Pump([&] { return core::FileExists(output); }, 8000);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    lrfread::Book book;
+    std::string error;
+    ASSERT_TRUE(lrfread::ReadBookFile(core::ToFsPath(output), book, error)) << error;
+    EXPECT_NE(book.DocumentInfo.find(u"<Title reading=\"\">Night Train</Title>"),
+              std::u16string::npos);
+    std::u16string text;
+    for (const lrfread::Object* o : book.OfType(lrfcommon::ObjText)) {
+        std::vector<lrfread::TextItem> items;
+        ASSERT_TRUE(lrfread::DecodeTextStream(o->StreamData, items, error)) << error;
+        text += lrfread::TextPlain(items);
+    }
+    EXPECT_NE(text.find(u"Night Train"), std::u16string::npos);
+    EXPECT_NE(text.find(u"The first paragraph."), std::u16string::npos);
+    EXPECT_EQ(opened, std::vector<std::string>{output}) << "auto load book is on by default";
+    EXPECT_TRUE(core::FolderExists(core::Globals().TmpOutFolder)) << "the work files stay";
+
+    window->TextSizeC->SetValue("20");
+    window->Close(true);
+    Pump([] { return lrf::MakeLrfF::Current() == nullptr; }, 2000);
+    mainwin::BindSuiteServices();
+    EXPECT_EQ(lrf::MakeLrfF::Current(), nullptr);
+    EXPECT_FLOAT_EQ(core::Settings().LrfTextSize, 20.0f);
 }
 
 }  // namespace

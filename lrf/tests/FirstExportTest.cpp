@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/ShellWait.h"
+#include "lrf/ExportCommands.h"
+#include "lrf/LrfState.h"
+#include "lrf/LrsAdvancedWriter.h"
+#include "lrf/LrsBookBuild.h"
+#include "lrf/LrsSimpleWriter.h"
+#include "lrf/tests/BodyFixture.h"
+#include "lrf/tests/FakeTypemill.h"
+#include "lrsconv/lrfcommon/LrfFormat.h"
+#include "lrsconv/lrfread/LrfReader.h"
+#include "platform/winapi/CodePages.h"
+#include "platform/xml/XmlDocument.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using lrftest::ReadableLrs;
+using lrftest::ReadBytes;
+using lrftest::WorkFolder;
+
+// A paragraph that fills chapters, so that each chapter opens a page.
+const char* const Filler =
+    "Камни помнят то, что река забывает, и ветер носит их старые песни над полем.";
+constexpr int FillerCount = 12;
+
+std::string Fill(const char* open, const char* close) {
+    std::string text;
+    for (int i = 0; i < FillerCount; ++i) text += open + std::string(Filler) + close;
+    return text;
+}
+
+// A small book in the editor's dialect, in Windows-1251: author and title,
+// three chapters, two notes that their references link to (the notes link
+// back), a picture, bold and italic.
+std::string BookUtf8() {
+    return "<HTML><BODY>\r\n"
+           "<H2 id=BookAuthor align=center>Анна Ли</H2>\r\n"
+           "<H2 id=BookTitle align=center>Каменный сад</H2>\r\n"
+           "<SPAN id=title><DIV align=center><B>Глава первая</B></DIV></SPAN>\r\n"
+           "<DIV align=justify>&nbsp;&nbsp;Утро было <B>тихим</B> и <I>светлым</I>, как "
+           "сказано<A href=\"#n1\">[1]</A> в старой книге.</DIV>\r\n"
+           "<DIV align=center><IMG src=\"pic.png\"></DIV>\r\n" +
+           Fill("<DIV align=justify>&nbsp;&nbsp;", "</DIV>\r\n") +
+           "<SPAN id=title><DIV align=center><B>Глава вторая</B></DIV></SPAN>\r\n"
+           "<DIV align=justify>&nbsp;&nbsp;Вечер пришёл поздно<A href=\"#n2\">[2]</A>, и сад "
+           "уснул.</DIV>\r\n" +
+           Fill("<DIV align=justify>&nbsp;&nbsp;", "</DIV>\r\n") +
+           "<SPAN id=title><DIV align=center><B>Примечания</B></DIV></SPAN>\r\n"
+           "<DIV align=justify><A name=n1>1.</A> Первое примечание.</DIV>\r\n"
+           "<DIV align=justify><A name=n2>2.</A> Второе примечание.</DIV>\r\n"
+           "</BODY></HTML>\r\n";
+}
+
+// What a reader sees of the book, front page first.
+std::u16string BookText() {
+    const std::string text =
+        "Анна Ли Каменный сад Глава первая Утро было тихим и светлым, как сказано[1] в "
+        "старой книге." +
+        Fill(" ", "") + " Глава вторая Вечер пришёл поздно[2], и сад уснул." + Fill(" ", "") +
+        " Примечания 1. Первое примечание. 2. Второе примечание.";
+    return lrfread::Utf8ToUtf16(text);
+}
+
+class FirstExport : public lrftest::BodyTest {
+  protected:
+    void SetUp() override {
+        BodyTest::SetUp();
+        lrf::ResetBuildHooks();
+        lrf::ResetAdvancedParts();
+        lrf::ResetLrfExport();
+        lrf::BuildHooks().ShowMessage = [](const std::string& m) { ADD_FAILURE() << m; };
+        lrf::BuildHooks().PlaySound = [](const std::string&) {};
+        lrf::Hooks().OpenMadeBook = [](const std::string&) {};
+        const std::string thumb("GIF89a<\0P\0 thumb", 17);
+        std::ofstream(
+            fs::path(core::ToFsPath(core::Globals().VarnelToolsFolder)) / "VarnelImgTumb.gif",
+            std::ios::binary)
+            << thumb;
+        core::CurrentBookFile() = core::JoinPath(textlib::HtmlText().BookFolder, "book.html0");
+        std::ofstream(core::ToFsPath(core::CurrentBookFile()), std::ios::binary)
+            << winapi::Utf8ToSingleByte(BookUtf8(), 1251);
+        auto& s = core::Settings();
+        s.LrfLinks = 1;
+        s.LrfAutoLoadBook = 0;
+        s.LrfTocOpt = "short";
+        lrf::LrsBookBoxes& b = lrf::Lrf().Boxes;
+        b.Title = winapi::Utf8ToSingleByte("Каменный сад", 1251);
+        b.Author = winapi::Utf8ToSingleByte("Анна Ли", 1251);
+        b.BookId = "123";
+        b.PageHeaders = false;
+        b.OutputFile = folder_ / "out.lrf";
+    }
+    void TearDown() override {
+        lrf::ResetBuildHooks();
+        lrf::ResetAdvancedParts();
+        lrf::ResetLrfExport();
+        core::CurrentBookFile().clear();
+        BodyTest::TearDown();
+    }
+    // Makes the book in the style with the Typemill in Tools/Reader.
+    void Make(const std::string& style) {
+        std::string cover;
+        core::Settings().LrfBookStyle = style;
+        if (style == "simple")
+            lrf::MakeSimpleLrfBook(cover);
+        else
+            lrf::MakeAdvancedLrfBook(cover);
+    }
+    std::string OutputFs() const { return core::ToFsPath(lrf::Lrf().Boxes.OutputFile); }
+};
+
+TEST_F(FirstExport, GoldenAdvancedDocumentOnBothModels) {
+    lrftest::WriteFakeTypemill(lrftest::TypemillKeepsDocument);
+    for (const auto& [device, golden] : {std::pair{"Kavo Varnel", "AdvancedVarnel.lrs.txt"},
+                                         {"Kavo Reader", "AdvancedReader.lrs.txt"}}) {
+        SCOPED_TRACE(device);
+        core::Settings().LrfDevice = device;
+        Make("advanced");
+        const std::string document = ReadBytes(WorkFolder() / "tmp.lrs");
+        ASSERT_GT(document.size(), 2u);
+        EXPECT_EQ(document, ReadBytes(OutputFs()));
+        EXPECT_EQ(document.substr(0, 2), "\xFF\xFE");
+        EXPECT_EQ(document.find("\xFF\xFE", 2), std::string::npos);
+        const std::string text = ReadableLrs(document);
+        EXPECT_FALSE(std::regex_search(text, std::regex("[^\\r]\\n"))) << "lines end CR LF";
+        const xml::XmlParseError check = xml::ParseXmlDocument(document, LRS_SCHEMA);
+        EXPECT_TRUE(check.Ok) << check.Reason << " at line " << check.Line;
+        EXPECT_EQ(text, lrftest::GoldenText(golden, text));
+    }
+}
+
+TEST_F(FirstExport, WithLinksOffTheDocumentHoldsNoButtonAndNoBackAnchor) {
+    lrftest::WriteFakeTypemill(lrftest::TypemillKeepsDocument);
+    core::Settings().LrfLinks = 0;
+    Make("advanced");
+    const std::string text = ReadableLrs(ReadBytes(WorkFolder() / "tmp.lrs"));
+    for (const char* absent : {"CharButton", "<Button", "FcRev_", "<A ", "<Ahref", "<Aname"})
+        EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+    EXPECT_NE(text.find("сказано[1] в"), std::string::npos);
+}
+
+// The characters without blanks, line ends, hyphens and no-break spaces.
+std::u16string Squeezed(const std::u16string& text) {
+    std::u16string out;
+    for (char16_t c : text)
+        if (c != u' ' && c != u'\n' && c != u'\r' && c != u'-' && c != u'\u00A0') out += c;
+    return out;
+}
+
+// A compiled book read back: the text of every page by page id, in order.
+class ReadBack {
+  public:
+    explicit ReadBack(const std::string& fsPath) {
+        std::string error;
+        ok_ = lrfread::ReadBookFile(fsPath, book_, error);
+        EXPECT_TRUE(ok_) << error;
+        if (!ok_) return;
+        for (const lrfread::Object* page : book_.OfType(lrfcommon::ObjPage)) {
+            order_.push_back(page->Id);
+            pages_[page->Id] = PageText(*page);
+        }
+    }
+    bool Ok() const { return ok_; }
+    const lrfread::Book& Book() const { return book_; }
+    std::u16string AllText() const {
+        std::u16string all;
+        for (uint32_t id : order_) all += pages_.at(id);
+        return all;
+    }
+    const std::u16string& TextOfPage(uint32_t id) const {
+        static const std::u16string none;
+        const auto it = pages_.find(id);
+        return it == pages_.end() ? none : it->second;
+    }
+    // Every character button as its text and the page it jumps to.
+    std::vector<std::pair<std::u16string, uint32_t>> Buttons() const {
+        std::vector<std::pair<std::u16string, uint32_t>> out;
+        for (uint32_t id : order_)
+            for (const auto& [text, button] : buttons_.at(id)) {
+                const lrfread::Object* b = book_.Find(button);
+                const lrfread::Tag* jump = b ? b->Find(lrfcommon::TagJumpTo) : nullptr;
+                out.emplace_back(text, jump ? jump->U32(0) : 0);
+            }
+        return out;
+    }
+
+  private:
+    std::u16string PageText(const lrfread::Object& page) {
+        std::u16string text;
+        std::string error;
+        std::vector<lrfread::Tag> tags;
+        EXPECT_TRUE(
+            lrfread::DecodeTags(page.StreamData.data(), page.StreamData.size(), tags, error));
+        auto& buttons = buttons_[page.Id];
+        for (const lrfread::Tag& tag : tags) {
+            const lrfread::Object* block = book_.Find(tag.U32());
+            if (!block || block->Type != lrfcommon::ObjBlock || block->StreamData.size() < 6)
+                continue;
+            const lrfread::Object* child =
+                book_.Find(lrfcommon::GetU32(block->StreamData.data() + 2));
+            if (!child || child->Type != lrfcommon::ObjText) continue;
+            std::vector<lrfread::TextItem> items;
+            EXPECT_TRUE(lrfread::DecodeTextStream(child->StreamData, items, error)) << error;
+            text += lrfread::TextPlain(items);
+            CollectButtons(items, buttons);
+        }
+        return text;
+    }
+    static void CollectButtons(const std::vector<lrfread::TextItem>& items,
+                               std::vector<std::pair<std::u16string, uint32_t>>& buttons) {
+        bool inButton = false;
+        for (const lrfread::TextItem& item : items) {
+            if (!item.IsText && item.TagValue.Code == lrfcommon::TagCharButtonStart) {
+                buttons.emplace_back(u"", item.TagValue.U32());
+                inButton = true;
+            } else if (!item.IsText && item.TagValue.Code == lrfcommon::TagCharButtonEnd) {
+                inButton = false;
+            } else if (item.IsText && inButton) {
+                buttons.back().first += item.Text;
+            }
+        }
+    }
+
+    lrfread::Book book_;
+    bool ok_ = false;
+    std::vector<uint32_t> order_;
+    std::map<uint32_t, std::u16string> pages_;
+    std::map<uint32_t, std::vector<std::pair<std::u16string, uint32_t>>> buttons_;
+};
+
+// The page whose text holds `words`, 0 when none does.
+uint32_t PageHolding(const ReadBack& read, const std::u16string& words) {
+    for (const lrfread::Object* page : read.Book().OfType(lrfcommon::ObjPage))
+        if (Squeezed(read.TextOfPage(page->Id)).find(Squeezed(words)) != std::u16string::npos)
+            return page->Id;
+    return 0;
+}
+
+TEST_F(FirstExport, BothStylesCompileThroughTypemillAndReadBackAsTheBook) {
+    const fs::path tools(core::ToFsPath(core::Globals().ReaderToolsFolder));
+    fs::create_directories(tools);
+    fs::copy_file(TYPEMILL_PROGRAM, tools / "Typemill", fs::copy_options::overwrite_existing);
+    for (const std::string style : {"advanced", "simple"}) {
+        SCOPED_TRACE(style);
+        fs::remove(OutputFs());
+        Make(style);
+        ASSERT_TRUE(fs::exists(OutputFs()));
+        const ReadBack read(OutputFs());
+        ASSERT_TRUE(read.Ok());
+        // The book's text, then the credit lines of the writer and the compiler.
+        const std::u16string all = Squeezed(read.AllText());
+        const std::u16string book = Squeezed(BookText());
+        EXPECT_EQ(all.substr(0, book.size()), book) << lrfread::Utf16ToUtf8(all);
+        EXPECT_NE(all.find(u"Foliocrafter", book.size()), std::u16string::npos);
+
+        // The chapter labels of the contents point at the pages of their titles.
+        std::vector<lrfread::ContentsEntry> toc;
+        std::string error;
+        const lrfread::Object* contents = read.Book().Find(read.Book().Head.ContentsId);
+        ASSERT_NE(contents, nullptr);
+        ASSERT_TRUE(lrfread::DecodeContents(contents->StreamData, toc, error)) << error;
+        int chapters = 0;
+        for (const lrfread::ContentsEntry& entry : toc) {
+            if (!entry.Label.starts_with(u"Глава") && entry.Label != u"Примечания") continue;
+            ++chapters;
+            EXPECT_EQ(entry.PageId, PageHolding(read, entry.Label))
+                << lrfread::Utf16ToUtf8(entry.Label);
+        }
+        EXPECT_EQ(chapters, 2) << "the notes title stays on the second chapter's page";
+        if (style == "simple") {
+            EXPECT_TRUE(read.Buttons().empty());
+            continue;
+        }
+        // The references jump to their notes, the notes back to the references.
+        EXPECT_EQ(read.Book().OfType(lrfcommon::ObjImage).size(), 1u);
+        const std::map<std::u16string, std::u16string> targets = {
+            {u"[1]", u"1. Первое примечание."},
+            {u"[2]", u"2. Второе примечание."},
+            {u"1.", u"сказано[1]"},
+            {u"2.", u"поздно[2]"}};
+        const auto buttons = read.Buttons();
+        ASSERT_EQ(buttons.size(), targets.size());
+        for (const auto& [text, page] : buttons) {
+            SCOPED_TRACE(lrfread::Utf16ToUtf8(text));
+            ASSERT_TRUE(targets.contains(text));
+            EXPECT_NE(page, 0u);
+            EXPECT_EQ(page, PageHolding(read, targets.at(text)));
+        }
+        EXPECT_NE(PageHolding(read, u"сказано[1]"), PageHolding(read, u"1. Первое примечание."));
+    }
+}
+
+#ifdef LRS2LRF_PROGRAM
+// The tmp.lrs that the advanced writer leaves compiles with lrs2lrf too.
+TEST_F(FirstExport, TheAdvancedSourceCompilesWithLrs2lrf) {
+    lrftest::WriteFakeTypemill(lrftest::TypemillKeepsDocument);
+    Make("advanced");
+    const fs::path out = WorkFolder() / "tool.lrf";
+    ASSERT_TRUE(core::RunArgumentsAndWait(
+        {core::FromFsPath(LRS2LRF_PROGRAM), core::FromFsPath((WorkFolder() / "tmp.lrs").string()),
+         core::FromFsPath(out.string())},
+        core::FromFsPath(WorkFolder().string())));
+    const ReadBack read(out.string());
+    ASSERT_TRUE(read.Ok());
+    const std::u16string all = Squeezed(read.AllText());
+    EXPECT_EQ(all.substr(0, Squeezed(BookText()).size()), Squeezed(BookText()));
+    EXPECT_EQ(read.Buttons().size(), 4u);
+}
+#endif
+
+}  // namespace
