@@ -36,9 +36,11 @@ class TextModel;
 
 enum class NodeKind : uint8_t { Element, Text, Comment };
 
+// A node has no virtual table: its kind says what it is (an Element, or a
+// CharacterData for text and comments), and the document's pool destroys it
+// as that. A big book has hundreds of thousands of nodes.
 class Node {
   public:
-    virtual ~Node() = default;
     NodeKind Kind() const { return kind_; }
     bool IsElement() const { return kind_ == NodeKind::Element; }
     bool IsText() const { return kind_ == NodeKind::Text; }
@@ -46,8 +48,9 @@ class Node {
     Document& Doc() const { return *doc_; }
     Element* AsElement();
     const Element* AsElement() const;
-    // Text or comment content (UTF-8); a comment keeps its whole source form.
-    const std::string& Data() const { return data_; }
+    // Text or comment content (UTF-8); a comment keeps its whole source form;
+    // empty for an element.
+    const std::string& Data() const;
     // Position among the parent's children; -1 when detached. Remembered and
     // checked, so that it costs nothing while the parent's list is unchanged.
     int IndexInParent() const;
@@ -72,7 +75,8 @@ class Node {
     mutable uint32_t indexInParent_ = 0;
     Element* parent_ = nullptr;
     Document* doc_;
-    std::string data_;
+    // The content of a text or comment node (see CharacterData).
+    std::string& MutableData();
 
   public:
     // Place in the document's character model (see TextModel.h).
@@ -91,6 +95,26 @@ class Node {
     // measures itself, carries none of them.
     int layoutSlot = -1;
 };
+
+// A text or comment node: the node with its characters. Elements carry none.
+class CharacterData : public Node {
+  private:
+    friend class Node;
+    friend class NodePool;
+    CharacterData(NodeKind kind, Document* doc) : Node(kind, doc) {}
+    std::string data_;
+};
+
+// Elements read an empty text.
+extern const std::string NoData;
+
+inline const std::string& Node::Data() const {
+    return kind_ == NodeKind::Element ? NoData : static_cast<const CharacterData*>(this)->data_;
+}
+
+inline std::string& Node::MutableData() {
+    return static_cast<CharacterData*>(this)->data_;
+}
 
 struct Attribute {
     std::string Name;      // as written
@@ -229,11 +253,11 @@ class Element : public Node {
     const std::string* tag_;
     std::vector<Attribute> attrs_;
     std::vector<Node*> children_;
-    // Children before this one have a remembered index that is still right.
-    mutable size_t kidsNumbered_ = 0;
     // Place in the document's `all` sequence (null when not in it).
     mutable OrderBlock* orderBlock_ = nullptr;
-    mutable size_t orderPos_ = 0;
+    mutable uint32_t orderPos_ = 0;
+    // Children before this one have a remembered index that is still right.
+    mutable uint32_t kidsNumbered_ = 0;
     bool known_ = true;        // a tag of the engine's vocabulary
     bool isVoid_ = false;      // no content and no end tag
     bool writeEndTag_ = true;  // unknown tags keep the form they were written in

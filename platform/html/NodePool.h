@@ -4,14 +4,18 @@
 // big book has hundreds of thousands of them, and walks over the tree read
 // neighbouring memory. Nodes live until the pool is cleared.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace html {
 
 class Node;
+class Element;
+class CharacterData;
 
 class NodePool {
   public:
@@ -20,15 +24,24 @@ class NodePool {
     NodePool(const NodePool&) = delete;
     NodePool& operator=(const NodePool&) = delete;
 
+    // The pool holds elements and character data only: it walks its chunks
+    // by the nodes' kinds to destroy them, so it keeps no list of them.
     template <class T, class... A>
     T* Make(A&&... a) {
-        // Room first, so that a failure leaves no node made and unlisted.
-        if (nodes_.size() == nodes_.capacity()) nodes_.reserve(2 * nodes_.size() + 64);
-        T* n = new (Take(sizeof(T), alignof(T))) T(std::forward<A>(a)...);
-        nodes_.push_back(n);
-        return n;
+        static_assert(std::is_same_v<T, Element> || std::is_same_v<T, CharacterData>);
+        void* at = Take(sizeof(T), alignof(T));
+        try {
+            T* n = new (at) T(std::forward<A>(a)...);
+            ++count_;
+            return n;
+        } catch (...) {
+            // Gives the room back, so that the walk meets no unmade node.
+            next_ = static_cast<std::byte*>(at);
+            left_ += sizeof(T);
+            throw;
+        }
     }
-    size_t Size() const { return nodes_.size(); }
+    size_t Size() const { return count_; }
     // Destroys every node and gives the chunks back.
     void Clear();
 
@@ -38,10 +51,14 @@ class NodePool {
     static constexpr size_t ChunkBytes = size_t{256} << 10;
     size_t nextChunk_ = FirstChunkBytes;
     void* Take(size_t size, size_t align);
-    std::vector<Node*> nodes_;
-    std::vector<std::unique_ptr<std::byte[]>> chunks_;
+    struct Chunk {
+        std::unique_ptr<std::byte[]> bytes;
+        size_t used = 0;  // set when the next chunk is started
+    };
+    std::vector<Chunk> chunks_;
     std::byte* next_ = nullptr;
     size_t left_ = 0;
+    size_t count_ = 0;
 };
 
 }  // namespace html

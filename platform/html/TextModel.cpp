@@ -233,15 +233,23 @@ class Builder {
     }
 };
 
-// The bytes of text under an element and two for each element: no fewer
-// than the characters of its model.
-size_t TextBytes(const Element* top) {
+// The characters of text under an element (its UTF-8 bytes less the
+// continuation bytes) and two for each element: no fewer than the characters
+// of its model. Counting bytes alone would reserve twice the room a book in
+// a two-byte alphabet needs.
+size_t Utf8Chars(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+size_t TextChars(const Element* top) {
     size_t n = 0;
     std::vector<const Node*> stack{top};
     while (!stack.empty()) {
         const Node* x = stack.back();
         stack.pop_back();
-        n += x->IsText() ? x->Data().size() : 2;
+        n += x->IsText() ? Utf8Chars(x->Data()) : 2;
         if (const Element* e = x->AsElement())
             for (const Node* c : e->ChildNodes()) stack.push_back(c);
     }
@@ -274,7 +282,7 @@ TextModel::TextModel(const Document& doc) : doc_(doc), body_(doc.Body()) {
     // Room for the whole text at once: a big book's model is tens of
     // megabytes, and growing it step by step copies it again and again.
     CharSeq text;
-    text.Reserve(TextBytes(body));
+    text.Reserve(TextChars(body));
     BigVector<TextRun> runs;
     Builder b(text, runs, 0, 0);
     b.BeginBody(body);
@@ -287,6 +295,8 @@ TextModel::TextModel(const Document& doc) : doc_(doc), body_(doc.Body()) {
     }
     b.EndBody(body);
     text_ = std::move(text);
+    // The runs grew by doubling; what they did not fill is given back.
+    if (runs.capacity() > runs.size() + runs.size() / 8) runs.shrink_to_fit();
     runs_.Adopt(std::move(runs));
 }
 
