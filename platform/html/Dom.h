@@ -66,12 +66,6 @@ class Node {
     // thousands of nodes.
     NodeKind kind_;
 
-  public:
-    // For a child of the body: while set, the model's pending move is added
-    // to its figures too (see modelShift below).
-    bool modelLag = false;
-
-  private:
     mutable uint32_t indexInParent_ = 0;
     Element* parent_ = nullptr;
     Document* doc_;
@@ -79,15 +73,10 @@ class Node {
     std::string& MutableData();
 
   public:
-    // Place in the document's character model (see TextModel.h).
+    // Place in the document's character model (see TextModel.h); for the
+    // body's children, as written: the model keeps how far they moved since.
     int modelFirst = 0, modelEnd = 0;
     int runFirst = 0, runCount = 0;
-    // For a child of the body: how far its subtree's figures have moved since
-    // they were written (added when read, see TextModel::First). While the
-    // lag flag is set, the model's pending move is added too: a move of
-    // everything after an edit is recorded once and handed to each child
-    // only when an edit passes it.
-    int modelShift = 0, runShift = 0;
     // Its place in the model's list of builder states (see ChildStates.h).
     int modelSlot = -1;
     // Its place in the headless layout's list of figures (see Layout.h). The
