@@ -1,6 +1,7 @@
 #include "platform/html/Dom.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 
@@ -297,15 +298,15 @@ std::byte* AlignUp(std::byte* p, size_t align) {
 }
 }  // namespace
 
-// The nodes lie one after another in each chunk, each at its type's
-// alignment; their kinds give their sizes.
+// The nodes lie one after another in each chunk, after its header, each at
+// its type's alignment; their kinds give their sizes.
 void NodePool::Clear() {
     static_assert(alignof(Element) == alignof(CharacterData));
     if (!chunks_.empty())
         chunks_.back().used = static_cast<size_t>(next_ - chunks_.back().bytes.get());
     for (Chunk& c : chunks_) {
         std::byte* const end = c.bytes.get() + c.used;
-        for (std::byte* p = AlignUp(c.bytes.get(), alignof(Element)); p < end;
+        for (std::byte* p = AlignUp(c.bytes.get() + HeaderBytes, alignof(Element)); p < end;
              p = AlignUp(p, alignof(Element))) {
             Node* n = reinterpret_cast<Node*>(p);
             if (n->IsElement()) {
@@ -321,7 +322,10 @@ void NodePool::Clear() {
     next_ = nullptr;
     left_ = 0;
     count_ = 0;
-    nextChunk_ = FirstChunkBytes;
+}
+
+void NodePool::FreeChunk::operator()(std::byte* p) const {
+    std::free(p);
 }
 
 void* NodePool::Take(size_t size, size_t align) {
@@ -329,11 +333,13 @@ void* NodePool::Take(size_t size, size_t align) {
     if (!next_ || skip + size > left_) {
         if (!chunks_.empty())
             chunks_.back().used = static_cast<size_t>(next_ - chunks_.back().bytes.get());
-        const size_t bytes = std::max(nextChunk_, size + align);
-        nextChunk_ = std::min(ChunkBytes, 2 * nextChunk_);
-        chunks_.push_back({std::make_unique_for_overwrite<std::byte[]>(bytes), 0});
-        next_ = chunks_.back().bytes.get();
-        left_ = bytes;
+        void* raw = std::aligned_alloc(ChunkBytes, ChunkBytes);
+        if (!raw) throw std::bad_alloc();
+        std::unique_ptr<std::byte, FreeChunk> bytes(static_cast<std::byte*>(raw));
+        *reinterpret_cast<Document**>(raw) = owner_;
+        chunks_.push_back({std::move(bytes), 0});
+        next_ = chunks_.back().bytes.get() + HeaderBytes;
+        left_ = ChunkBytes - HeaderBytes;
         skip = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;
     }
     void* at = next_ + skip;

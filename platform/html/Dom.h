@@ -45,7 +45,7 @@ class Node {
     bool IsElement() const { return kind_ == NodeKind::Element; }
     bool IsText() const { return kind_ == NodeKind::Text; }
     Element* Parent() const { return parent_; }
-    Document& Doc() const { return *doc_; }
+    Document& Doc() const { return *NodePool::OwnerOf(this); }
     Element* AsElement();
     const Element* AsElement() const;
     // Text or comment content (UTF-8); a comment keeps its whole source form;
@@ -56,7 +56,8 @@ class Node {
     int IndexInParent() const;
 
   protected:
-    Node(NodeKind kind, Document* doc) : kind_(kind), doc_(doc) {}
+    // Made by the document's pool only, which knows the document.
+    Node(NodeKind kind, Document*) : kind_(kind) {}
 
   private:
     friend class Document;
@@ -68,7 +69,6 @@ class Node {
 
     mutable uint32_t indexInParent_ = 0;
     Element* parent_ = nullptr;
-    Document* doc_;
     // The content of a text or comment node (see CharacterData).
     std::string& MutableData();
 
@@ -500,7 +500,7 @@ class Document : public EventTarget {
     // Each tag name once (elements point at it); kept across loads.
     std::unordered_set<std::string> tagNames_;
     const std::string* InternTag(std::string tag);
-    NodePool arena_;
+    NodePool arena_{this};
     Element* root_ = nullptr;
     std::string url_;
     std::string designMode_ = "Off";
