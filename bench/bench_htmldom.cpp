@@ -4,9 +4,11 @@
 // whole-book commands run on books of 1 and 10 MB and print their growth.
 #include <benchmark/benchmark.h>
 #include <gumbo.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "bench/Growth.h"
@@ -115,6 +117,42 @@ void BM_LoadAndReadVsGumbo(benchmark::State& state) {
     state.counters["ratio"] = ours / gumbo;
 }
 BENCHMARK(BM_LoadAndReadVsGumbo)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// What a loaded book holds in memory, per byte of the book: the tree
+// (nodes, attributes, texts, the `all` sequence), the character model, and
+// the headless layout's figures (heap in use, small blocks and mapped ones);
+// "nodes" counts the tree's nodes, "chars" and "runs" the model's.
+size_t HeapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;  // small blocks and mapped big ones
+}
+
+void BM_MemoryOfTheModel(benchmark::State& state) {
+    const double book = static_cast<double>(Book().size());
+    double tree = 0, model = 0, layout = 0, nodes = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const size_t base = HeapInUse();
+        auto d = std::make_unique<html::Document>();
+        d->Load(Book());
+        const size_t loaded = HeapInUse();
+        benchmark::DoNotOptimize(d->Model().Length());
+        const size_t modelled = HeapInUse();
+        benchmark::DoNotOptimize(d->Body()->OffsetHeight());
+        const size_t laidOut = HeapInUse();
+        tree = static_cast<double>(loaded - base) / book;
+        model = static_cast<double>(modelled - loaded) / book;
+        layout = static_cast<double>(laidOut - modelled) / book;
+        nodes = static_cast<double>(d->AllocatedNodes());
+        state.counters["chars"] = d->Model().Length();
+        state.counters["runs"] = d->Model().RunCount();
+    }
+    state.counters["tree_x"] = tree;
+    state.counters["model_x"] = model;
+    state.counters["layout_x"] = layout;
+    state.counters["nodes"] = nodes;
+}
+BENCHMARK(BM_MemoryOfTheModel)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_OuterHtmlEditAndUndo(benchmark::State& state) {
     html::Document d;

@@ -1,6 +1,7 @@
 #include "platform/html/Dom.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 
@@ -289,23 +290,56 @@ const std::string* Document::InternTag(std::string tag) {
     return &*tagNames_.insert(std::move(tag)).first;
 }
 
+const std::string NoData;
+
+namespace {
+std::byte* AlignUp(std::byte* p, size_t align) {
+    return p + (align - reinterpret_cast<uintptr_t>(p) % align) % align;
+}
+}  // namespace
+
+// The nodes lie one after another in each chunk, after its header, each at
+// its type's alignment; their kinds give their sizes.
 void NodePool::Clear() {
-    for (Node* n : nodes_) n->~Node();
-    nodes_.clear();
+    static_assert(alignof(Element) == alignof(CharacterData));
+    if (!chunks_.empty())
+        chunks_.back().used = static_cast<size_t>(next_ - chunks_.back().bytes.get());
+    for (Chunk& c : chunks_) {
+        std::byte* const end = c.bytes.get() + c.used;
+        for (std::byte* p = AlignUp(c.bytes.get() + HeaderBytes, alignof(Element)); p < end;
+             p = AlignUp(p, alignof(Element))) {
+            Node* n = reinterpret_cast<Node*>(p);
+            if (n->IsElement()) {
+                static_cast<Element*>(n)->~Element();
+                p += sizeof(Element);
+            } else {
+                static_cast<CharacterData*>(n)->~CharacterData();
+                p += sizeof(CharacterData);
+            }
+        }
+    }
     chunks_.clear();
     next_ = nullptr;
     left_ = 0;
-    nextChunk_ = FirstChunkBytes;
+    count_ = 0;
+}
+
+void NodePool::FreeChunk::operator()(std::byte* p) const {
+    std::free(p);
 }
 
 void* NodePool::Take(size_t size, size_t align) {
     size_t skip = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;
     if (!next_ || skip + size > left_) {
-        const size_t bytes = std::max(nextChunk_, size + align);
-        nextChunk_ = std::min(ChunkBytes, 2 * nextChunk_);
-        chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
-        next_ = chunks_.back().get();
-        left_ = bytes;
+        if (!chunks_.empty())
+            chunks_.back().used = static_cast<size_t>(next_ - chunks_.back().bytes.get());
+        void* raw = std::aligned_alloc(ChunkBytes, ChunkBytes);
+        if (!raw) throw std::bad_alloc();
+        std::unique_ptr<std::byte, FreeChunk> bytes(static_cast<std::byte*>(raw));
+        *reinterpret_cast<Document**>(raw) = owner_;
+        chunks_.push_back({std::move(bytes), 0});
+        next_ = chunks_.back().bytes.get() + HeaderBytes;
+        left_ = ChunkBytes - HeaderBytes;
         skip = (align - reinterpret_cast<uintptr_t>(next_) % align) % align;
     }
     void* at = next_ + skip;
@@ -319,20 +353,14 @@ Element* Document::CreateElement(std::string_view upperTag) {
 }
 
 Node* Document::CreateText(std::string utf8) {
-    struct TextNode : Node {
-        TextNode(Document* d) : Node(NodeKind::Text, d) {}
-    };
-    Node* n = Make<TextNode>(this);
-    n->data_ = std::move(utf8);
+    Node* n = Make<CharacterData>(NodeKind::Text, this);
+    n->MutableData() = std::move(utf8);
     return n;
 }
 
 Node* Document::CreateComment(std::string source) {
-    struct CommentNode : Node {
-        CommentNode(Document* d) : Node(NodeKind::Comment, d) {}
-    };
-    Node* n = Make<CommentNode>(this);
-    n->data_ = std::move(source);
+    Node* n = Make<CharacterData>(NodeKind::Comment, this);
+    n->MutableData() = std::move(source);
     return n;
 }
 
@@ -574,7 +602,7 @@ void Document::InsertChild(Element* parent, size_t pos, Node* child) {
     if (child->parent_) RemoveChild(child);
     pos = std::min(pos, parent->children_.size());
     parent->children_.insert(parent->children_.begin() + static_cast<long>(pos), child);
-    parent->kidsNumbered_ = std::min(parent->kidsNumbered_, pos);
+    parent->kidsNumbered_ = static_cast<uint32_t>(std::min<size_t>(parent->kidsNumbered_, pos));
     child->parent_ = parent;
     IndexInsert(parent, pos, 1);
     MarkSpliced(parent, pos, 1);
@@ -592,7 +620,7 @@ void Document::RemoveChild(Node* child) {
     MarkSpliced(parent, pos, 1);
     IndexRemove(&kids[pos], 1);
     kids.erase(kids.begin() + at);
-    parent->kidsNumbered_ = std::min(parent->kidsNumbered_, pos);
+    parent->kidsNumbered_ = static_cast<uint32_t>(std::min<size_t>(parent->kidsNumbered_, pos));
     child->parent_ = nullptr;
     Touch();
     Record({UndoOp::Remove, parent, pos, child, {}, {}, {}, {}});
@@ -766,7 +794,8 @@ std::vector<Document::SpliceDone> Document::ApplySplices(Element* parent,
     kids.swap(out);
     out.clear();
     spliceRoom_ = std::move(out);
-    parent->kidsNumbered_ = std::min(parent->kidsNumbered_, splices.front().pos);
+    parent->kidsNumbered_ =
+        static_cast<uint32_t>(std::min<size_t>(parent->kidsNumbered_, splices.front().pos));
     for (const auto& [pos, count] : placed) {
         IndexInsert(parent, pos, count);
         MarkSpliced(parent, pos, count);
@@ -809,9 +838,10 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name,
 }
 
 void Document::SetTextUtf8(Node* text, std::string utf8) {
-    UndoOp op{UndoOp::Text, nullptr, 0, text, {}, text->data_, utf8, {}};
+    if (text->IsElement()) return;  // an element has no text of its own
+    UndoOp op{UndoOp::Text, nullptr, 0, text, {}, text->Data(), utf8, {}};
     MarkText(text);
-    text->data_ = std::move(utf8);
+    text->MutableData() = std::move(utf8);
     Touch();
     Record(std::move(op));
 }
@@ -876,7 +906,7 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
         }
         case UndoOp::Text:
             MarkText(op.node);
-            op.node->data_ = forward ? *op.after : *op.before;
+            op.node->MutableData() = forward ? *op.after : *op.before;
             Touch();
             break;
         case UndoOp::Splices: {
@@ -936,8 +966,8 @@ Element* Document::CloneShallow(const Element* e) {
 }
 
 Node* Document::CloneDeep(const Node* n) {
-    if (n->IsText()) return CreateText(n->data_);
-    if (!n->IsElement()) return CreateComment(n->data_);
+    if (n->IsText()) return CreateText(n->Data());
+    if (!n->IsElement()) return CreateComment(n->Data());
     // Iterative: broken markup may nest very deep.
     Element* top = CloneShallow(n->AsElement());
     std::vector<std::pair<const Element*, Element*>> stack{{n->AsElement(), top}};
@@ -946,8 +976,8 @@ Node* Document::CloneDeep(const Node* n) {
         stack.pop_back();
         for (const Node* c : from->children_) {
             Node* copy = c->IsElement() ? CloneShallow(c->AsElement())
-                         : c->IsText()  ? CreateText(c->data_)
-                                        : CreateComment(c->data_);
+                         : c->IsText()  ? CreateText(c->Data())
+                                        : CreateComment(c->Data());
             to->children_.push_back(copy);
             copy->parent_ = to;
             if (c->IsElement()) stack.emplace_back(c->AsElement(), copy->AsElement());

@@ -36,24 +36,28 @@ class TextModel;
 
 enum class NodeKind : uint8_t { Element, Text, Comment };
 
+// A node has no virtual table: its kind says what it is (an Element, or a
+// CharacterData for text and comments), and the document's pool destroys it
+// as that. A big book has hundreds of thousands of nodes.
 class Node {
   public:
-    virtual ~Node() = default;
     NodeKind Kind() const { return kind_; }
     bool IsElement() const { return kind_ == NodeKind::Element; }
     bool IsText() const { return kind_ == NodeKind::Text; }
     Element* Parent() const { return parent_; }
-    Document& Doc() const { return *doc_; }
+    Document& Doc() const { return *NodePool::OwnerOf(this); }
     Element* AsElement();
     const Element* AsElement() const;
-    // Text or comment content (UTF-8); a comment keeps its whole source form.
-    const std::string& Data() const { return data_; }
+    // Text or comment content (UTF-8); a comment keeps its whole source form;
+    // empty for an element.
+    const std::string& Data() const;
     // Position among the parent's children; -1 when detached. Remembered and
     // checked, so that it costs nothing while the parent's list is unchanged.
     int IndexInParent() const;
 
   protected:
-    Node(NodeKind kind, Document* doc) : kind_(kind), doc_(doc) {}
+    // Made by the document's pool only, which knows the document.
+    Node(NodeKind kind, Document*) : kind_(kind) {}
 
   private:
     friend class Document;
@@ -63,27 +67,16 @@ class Node {
     // thousands of nodes.
     NodeKind kind_;
 
-  public:
-    // For a child of the body: while set, the model's pending move is added
-    // to its figures too (see modelShift below).
-    bool modelLag = false;
-
-  private:
     mutable uint32_t indexInParent_ = 0;
     Element* parent_ = nullptr;
-    Document* doc_;
-    std::string data_;
+    // The content of a text or comment node (see CharacterData).
+    std::string& MutableData();
 
   public:
-    // Place in the document's character model (see TextModel.h).
+    // Place in the document's character model (see TextModel.h); for the
+    // body's children, as written: the model keeps how far they moved since.
     int modelFirst = 0, modelEnd = 0;
     int runFirst = 0, runCount = 0;
-    // For a child of the body: how far its subtree's figures have moved since
-    // they were written (added when read, see TextModel::First). While the
-    // lag flag is set, the model's pending move is added too: a move of
-    // everything after an edit is recorded once and handed to each child
-    // only when an edit passes it.
-    int modelShift = 0, runShift = 0;
     // Its place in the model's list of builder states (see ChildStates.h).
     int modelSlot = -1;
     // Its place in the headless layout's list of figures (see Layout.h). The
@@ -91,6 +84,26 @@ class Node {
     // measures itself, carries none of them.
     int layoutSlot = -1;
 };
+
+// A text or comment node: the node with its characters. Elements carry none.
+class CharacterData : public Node {
+  private:
+    friend class Node;
+    friend class NodePool;
+    CharacterData(NodeKind kind, Document* doc) : Node(kind, doc) {}
+    std::string data_;
+};
+
+// Elements read an empty text.
+extern const std::string NoData;
+
+inline const std::string& Node::Data() const {
+    return kind_ == NodeKind::Element ? NoData : static_cast<const CharacterData*>(this)->data_;
+}
+
+inline std::string& Node::MutableData() {
+    return static_cast<CharacterData*>(this)->data_;
+}
 
 struct Attribute {
     std::string Name;      // as written
@@ -229,11 +242,11 @@ class Element : public Node {
     const std::string* tag_;
     std::vector<Attribute> attrs_;
     std::vector<Node*> children_;
-    // Children before this one have a remembered index that is still right.
-    mutable size_t kidsNumbered_ = 0;
     // Place in the document's `all` sequence (null when not in it).
     mutable OrderBlock* orderBlock_ = nullptr;
-    mutable size_t orderPos_ = 0;
+    mutable uint32_t orderPos_ = 0;
+    // Children before this one have a remembered index that is still right.
+    mutable uint32_t kidsNumbered_ = 0;
     bool known_ = true;        // a tag of the engine's vocabulary
     bool isVoid_ = false;      // no content and no end tag
     bool writeEndTag_ = true;  // unknown tags keep the form they were written in
@@ -487,7 +500,7 @@ class Document : public EventTarget {
     // Each tag name once (elements point at it); kept across loads.
     std::unordered_set<std::string> tagNames_;
     const std::string* InternTag(std::string tag);
-    NodePool arena_;
+    NodePool arena_{this};
     Element* root_ = nullptr;
     std::string url_;
     std::string designMode_ = "Off";

@@ -58,11 +58,11 @@ void Document::SerializeNode(const Node* n, std::string& out, bool) const {
         case NodeKind::Text: {
             const Element* p = n->Parent();
             bool raw = p && IsRawTextTag(p->TagName());
-            codec_.EncodeMarkup(n->data_, out, raw ? Codec::Escape::Raw : Codec::Escape::Text);
+            codec_.EncodeMarkup(n->Data(), out, raw ? Codec::Escape::Raw : Codec::Escape::Text);
             return;
         }
         case NodeKind::Comment:
-            codec_.EncodeMarkup(n->data_, out, Codec::Escape::Raw);
+            codec_.EncodeMarkup(n->Data(), out, Codec::Escape::Raw);
             return;
         case NodeKind::Element:
             break;
@@ -112,7 +112,7 @@ void Document::SerializeNode(const Node* n, std::string& out, bool) const {
         size_t i = f.next++;
         const Node* c = f.e->children_[i];
         bool wrote = f.wrote;
-        if (!c->IsText() || !c->data_.empty()) f.wrote = true;
+        if (!c->IsText() || !c->Data().empty()) f.wrote = true;
         if (!c->IsElement()) {
             SerializeNode(c, out, false);
             continue;
@@ -130,7 +130,7 @@ void Document::SerializeChildren(const Element* e, std::string& out) const {
     for (size_t i = 0; i < kids.size(); ++i) {
         const Node* c = kids[i];
         if (wrote && c->IsElement() && c->AsElement()->BlockFormatted()) out += "\r\n";
-        if (!c->IsText() || !c->data_.empty()) wrote = true;
+        if (!c->IsText() || !c->Data().empty()) wrote = true;
         SerializeNode(c, out, i == 0);
     }
 }

@@ -2,46 +2,75 @@
 // The nodes of a document, made in big chunks in the order they were made
 // (a parsed book lies in document order) rather than one allocation each: a
 // big book has hundreds of thousands of them, and walks over the tree read
-// neighbouring memory. Nodes live until the pool is cleared.
+// neighbouring memory. Nodes live until the pool is cleared. Chunks are
+// untouched until nodes are written into them, so a small document costs the
+// pages it fills.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace html {
 
 class Node;
+class Element;
+class CharacterData;
+class Document;
 
 class NodePool {
   public:
-    NodePool() = default;
+    explicit NodePool(Document* owner) : owner_(owner) {}
     ~NodePool() { Clear(); }
     NodePool(const NodePool&) = delete;
     NodePool& operator=(const NodePool&) = delete;
 
+    // The pool holds elements and character data only: it walks its chunks
+    // by the nodes' kinds to destroy them, so it keeps no list of them.
     template <class T, class... A>
     T* Make(A&&... a) {
-        // Room first, so that a failure leaves no node made and unlisted.
-        if (nodes_.size() == nodes_.capacity()) nodes_.reserve(2 * nodes_.size() + 64);
-        T* n = new (Take(sizeof(T), alignof(T))) T(std::forward<A>(a)...);
-        nodes_.push_back(n);
-        return n;
+        static_assert(std::is_same_v<T, Element> || std::is_same_v<T, CharacterData>);
+        static_assert(sizeof(T) <= ChunkBytes - HeaderBytes);
+        void* at = Take(sizeof(T), alignof(T));
+        try {
+            T* n = new (at) T(std::forward<A>(a)...);
+            ++count_;
+            return n;
+        } catch (...) {
+            // Gives the room back, so that the walk meets no unmade node.
+            next_ = static_cast<std::byte*>(at);
+            left_ += sizeof(T);
+            throw;
+        }
     }
-    size_t Size() const { return nodes_.size(); }
+    size_t Size() const { return count_; }
     // Destroys every node and gives the chunks back.
     void Clear();
+    // The document whose pool made the node: every chunk starts at a multiple
+    // of its size with its owner, so a node needs no pointer of its own.
+    static Document* OwnerOf(const void* node) {
+        const uintptr_t chunk = reinterpret_cast<uintptr_t>(node) & ~uintptr_t{ChunkBytes - 1};
+        return *reinterpret_cast<Document* const*>(chunk);
+    }
 
   private:
-    // Chunks grow from a small one (most documents are small) to this size.
-    static constexpr size_t FirstChunkBytes = size_t{4} << 10;
-    static constexpr size_t ChunkBytes = size_t{256} << 10;
-    size_t nextChunk_ = FirstChunkBytes;
+    static constexpr size_t ChunkBytes = size_t{64} << 10;
+    static constexpr size_t HeaderBytes = alignof(std::max_align_t);
     void* Take(size_t size, size_t align);
-    std::vector<Node*> nodes_;
-    std::vector<std::unique_ptr<std::byte[]>> chunks_;
+    struct FreeChunk {
+        void operator()(std::byte* p) const;
+    };
+    struct Chunk {
+        std::unique_ptr<std::byte, FreeChunk> bytes;
+        size_t used = 0;  // set when the next chunk is started
+    };
+    Document* owner_;
+    std::vector<Chunk> chunks_;
     std::byte* next_ = nullptr;
     size_t left_ = 0;
+    size_t count_ = 0;
 };
 
 }  // namespace html

@@ -259,16 +259,17 @@ struct TreeBuilder {
         for (size_t i = 0; i < kids.size(); ++i) {
             Node* n = kids[i];
             if (n->IsText()) {
-                if (table && IsWhitespaceOnly(n->data_)) {
+                if (table && IsWhitespaceOnly(n->Data())) {
                     n->parent_ = nullptr;
                     continue;
                 }
                 Node* next = i + 1 < kids.size() ? kids[i + 1] : nullptr;
                 if (next && next->IsElement() && next->AsElement()->BlockFormatted() &&
-                    !n->data_.empty() && n->data_.back() == '\n')
-                    n->data_.pop_back();
-                if (!next && e->TagName() == "BODY" && IsWhitespaceOnly(n->data_)) n->data_.clear();
-                if (n->data_.empty()) {
+                    !n->Data().empty() && n->Data().back() == '\n')
+                    n->MutableData().pop_back();
+                if (!next && e->TagName() == "BODY" && IsWhitespaceOnly(n->Data()))
+                    n->MutableData().clear();
+                if (n->Data().empty()) {
                     n->parent_ = nullptr;
                     continue;
                 }

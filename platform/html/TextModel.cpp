@@ -172,7 +172,7 @@ class Builder {
     }
 
     void Emit(TextRun::Kind k, Node* n, const char32_t* s, int bs, int be) {
-        TextRun r{k, n, Len(), static_cast<int>(std::char_traits<char32_t>::length(s)), bs, be};
+        TextRun r{n, Len(), static_cast<int>(std::char_traits<char32_t>::length(s)), bs, be, k};
         for (const char32_t* c = s; *c; ++c) text_.push_back(*c);
         runs_.push_back(r);
         lineStart_ = k == TextRun::Break;
@@ -189,7 +189,7 @@ class Builder {
                 return;
             }
         }
-        runs_.push_back({TextRun::Text, n, Len(), 1, bs, be});
+        runs_.push_back({n, Len(), 1, bs, be, TextRun::Text});
         text_.push_back(c);
         lineStart_ = false;
     }
@@ -233,15 +233,23 @@ class Builder {
     }
 };
 
-// The bytes of text under an element and two for each element: no fewer
-// than the characters of its model.
-size_t TextBytes(const Element* top) {
+// The characters of text under an element (its UTF-8 bytes less the
+// continuation bytes) and two for each element: no fewer than the characters
+// of its model. Counting bytes alone would reserve twice the room a book in
+// a two-byte alphabet needs.
+size_t Utf8Chars(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+size_t TextChars(const Element* top) {
     size_t n = 0;
     std::vector<const Node*> stack{top};
     while (!stack.empty()) {
         const Node* x = stack.back();
         stack.pop_back();
-        n += x->IsText() ? x->Data().size() : 2;
+        n += x->IsText() ? Utf8Chars(x->Data()) : 2;
         if (const Element* e = x->AsElement())
             for (const Node* c : e->ChildNodes()) stack.push_back(c);
     }
@@ -274,19 +282,19 @@ TextModel::TextModel(const Document& doc) : doc_(doc), body_(doc.Body()) {
     // Room for the whole text at once: a big book's model is tens of
     // megabytes, and growing it step by step copies it again and again.
     CharSeq text;
-    text.Reserve(TextBytes(body));
+    text.Reserve(TextChars(body));
     BigVector<TextRun> runs;
     Builder b(text, runs, 0, 0);
     b.BeginBody(body);
     states_.Clear(body->ChildNodes().size());
     for (Node* c : body->ChildNodes()) {
         states_.Put(c, b.Snapshot(body));
-        c->modelShift = c->runShift = 0;
-        c->modelLag = false;
         b.WalkTop(c);
     }
     b.EndBody(body);
     text_ = std::move(text);
+    // The runs grew by doubling; what they did not fill is given back.
+    if (runs.capacity() > runs.size() + runs.size() / 8) runs.shrink_to_fit();
     runs_.Adopt(std::move(runs));
 }
 
@@ -351,11 +359,7 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
     const int delta = start.len + static_cast<int>(text.size()) - oldEndLen;
     const int runsDelta = start.runs + static_cast<int>(runs.size()) - oldEndRuns;
     SettleLag(kids, a, j);
-    for (auto& f : fresh) {
-        f.first->modelShift = f.first->runShift = 0;
-        f.first->modelLag = false;
-        states_.Put(f.first, f.second);
-    }
+    for (auto& f : fresh) states_.Put(f.first, f.second);
     text_.Replace(static_cast<size_t>(start.len), static_cast<size_t>(oldEndLen - start.len), text);
     const int lag = pendingLen_;
     runs_.Replace(static_cast<size_t>(start.runs), static_cast<size_t>(oldEndRuns - start.runs),
@@ -368,15 +372,20 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
 }
 
 void TextModel::SettleLag(const std::vector<Node*>& kids, int a, int j) {
-    for (int k = a - 1; k >= 0 && kids[k]->modelLag; --k) {
-        kids[k]->modelShift += pendingLen_;
-        kids[k]->runShift += pendingRuns_;
-        kids[k]->modelLag = false;
+    for (int k = a - 1; k >= 0; --k) {
+        BoundaryState* s = states_.Find(kids[k]);
+        if (!s || !s->lag) break;
+        s->shift += pendingLen_;
+        s->runShift += pendingRuns_;
+        s->lag = false;
     }
-    for (int k = j; k < static_cast<int>(kids.size()) && !kids[k]->modelLag; ++k) {
-        kids[k]->modelShift -= pendingLen_;
-        kids[k]->runShift -= pendingRuns_;
-        kids[k]->modelLag = true;
+    for (int k = j; k < static_cast<int>(kids.size()); ++k) {
+        BoundaryState* s = states_.Find(kids[k]);
+        if (!s) continue;  // rebuilt before it is read
+        if (s->lag) break;
+        s->shift -= pendingLen_;
+        s->runShift -= pendingRuns_;
+        s->lag = true;
     }
 }
 
@@ -387,11 +396,13 @@ const Node* TextModel::TopOf(const Node* n) const {
 }
 
 int TextModel::ShiftOf(const Node* t) const {
-    return t ? t->modelShift + (t->modelLag ? pendingLen_ : 0) : 0;
+    const BoundaryState* s = t ? states_.Find(t) : nullptr;
+    return s ? s->shift + (s->lag ? pendingLen_ : 0) : 0;
 }
 
 int TextModel::RunShiftOf(const Node* t) const {
-    return t ? t->runShift + (t->modelLag ? pendingRuns_ : 0) : 0;
+    const BoundaryState* s = t ? states_.Find(t) : nullptr;
+    return s ? s->runShift + (s->lag ? pendingRuns_ : 0) : 0;
 }
 
 BoundaryState TextModel::StateOf(const Node* top, const BoundaryState& recorded) const {

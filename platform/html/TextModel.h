@@ -24,12 +24,15 @@
 
 namespace html {
 
+// 24 bytes: a big book's model has a run for every stretch of text.
 struct TextRun {
-    enum Kind : uint8_t { Text, Break, Object } kind;
-    Node* node;              // text node; BR or block element; replaced element
-    int start;               // first model index
-    int count;               // model characters
-    int byteStart, byteEnd;  // Text: the bytes of the node the run covers
+    enum Kind : uint8_t { Text, Break, Object };
+    Node* node;     // text node; BR or block element; replaced element
+    int start;      // first model index
+    int count;      // model characters
+    int byteStart;  // Text: the bytes of the node the run covers
+    int byteEnd : 30;
+    Kind kind : 2;
 };
 
 // A point of the tree: before child `offset` of an element, or at byte
@@ -42,12 +45,19 @@ struct DomPoint {
 // The builder's state between two children of the body: what a partial
 // rebuild starts from and where it may stop.
 struct BoundaryState {
-    bool lineStart = true;
     Node* pendingBreak = nullptr;
     Node* pendingSpace = nullptr;
     int spaceByte = 0, spaceEnd = 0;
-    bool bodyWaiting = true;
     int len = 0, runs = 0;
+    // How far the child's figures (and these) have moved since they were
+    // written (added when read, see TextModel::First). While `lag` is set,
+    // the model's pending move is added too: a move of everything after an
+    // edit is recorded once and handed to each child only when an edit
+    // passes it.
+    int shift = 0, runShift = 0;
+    bool lag = false;
+    bool lineStart = true;
+    bool bodyWaiting = true;
     bool Same(const BoundaryState& o) const {
         return lineStart == o.lineStart && pendingBreak == o.pendingBreak &&
                pendingSpace == o.pendingSpace && spaceByte == o.spaceByte &&
