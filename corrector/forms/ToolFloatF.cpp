@@ -512,6 +512,7 @@ void ToolFloatF::Arrange() {
     wxFont font = Cap->GetFont();
     font.SetWeight(l.CaptionBold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
     Cap->SetFont(font);
+    Cap->Refresh();
     ToolbarFormat->Show(l.FormatVisible);
     const std::pair<wxWindow*, TwipsRect> places[] = {
         {BorderTop, l.BorderTop},   {BorderBot, l.BorderBot},

@@ -2913,6 +2913,7 @@ TEST_F(ProgramStart, TheCorrectorWindowFollowsTheMainWindowShrinksAndIsDraggedBy
     ASSERT_TRUE(Pump([&] { return tool->GetSize().x == 59; }, 3000));
     EXPECT_TRUE(core::Settings().CorrectorToolbarShrunk);
     EXPECT_FALSE(tool->ToolbarFormat->IsShown());
+    EXPECT_EQ(tool->Cap->GetLabel(), "Cor..");
     EXPECT_EQ(tool->GetPosition(), wxPoint(mainRight(), 90));
     EXPECT_FLOAT_EQ(core::Settings().CorrectorToolbarLeft,
                     before.x * core::Globals().TwipsPerPixelX);
