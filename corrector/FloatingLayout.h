@@ -39,6 +39,7 @@ struct FloatLayout {
     TwipsRect Correct = {}, Format = {}, UpDown = {}, Ebooks = {}, Close = {};
     TwipsRect Picture1 = {}, ElNameL = {}, Picture2 = {}, Cap = {};
     TwipsRect BorderTop = {}, BorderBot = {}, BorderLeft = {}, BorderRight = {};
+    bool operator==(const FloatLayout&) const = default;
 };
 
 // The design toolbars (21 Correct buttons of 23 x 22 pixels, 14 Format ones of

@@ -197,6 +197,27 @@ void FloatToolButton::OnPaint(wxPaintEvent&) {
                   (size.y - picture_.GetHeight()) / 2 + shift, true);
 }
 
+FloatCaption::FloatCaption(wxWindow* parent, const wxString& label) : wxWindow(parent, wxID_ANY) {
+    wxWindow::SetLabel(label);
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &FloatCaption::OnPaint, this);
+}
+
+void FloatCaption::SetLabel(const wxString& label) {
+    wxWindow::SetLabel(label);
+    Refresh();
+}
+
+void FloatCaption::OnPaint(wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(GetForegroundColour());
+    const wxSize extent = dc.GetTextExtent(GetLabel());
+    dc.DrawText(GetLabel(), 2, (GetClientSize().y - extent.y) / 2);
+}
+
 // ---- the window
 
 void ToolFloatF::Attach(wxWindow* mainWindow) {
@@ -260,8 +281,7 @@ void ToolFloatF::MakeControls() {
     BorderRight = strip(wxColour(128, 128, 128));
     Picture1 = strip(wxSystemSettings::GetColour(wxSYS_COLOUR_ACTIVECAPTION));
     Picture2 = strip(wxSystemSettings::GetColour(wxSYS_COLOUR_ACTIVECAPTION));
-    Cap = new wxStaticText(Client, wxID_ANY, "Corrector", wxDefaultPosition, wxDefaultSize,
-                           wxST_NO_AUTORESIZE);
+    Cap = new FloatCaption(Client, "Corrector");
     Cap->SetFont(wxFont(wxFontInfo(6).Family(wxFONTFAMILY_SWISS).Bold()));
     ElNameL = new wxTextCtrl(Client, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
     ElNameL->SetBackgroundColour(wxColour(192, 255, 255));
@@ -306,11 +326,16 @@ void ToolFloatF::MakeCloseBar() {
 }
 
 void ToolFloatF::BindMouse(wxWindow* control, FloatArea area) {
-    for (const auto& type : {wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN, wxEVT_MIDDLE_DOWN, wxEVT_LEFT_UP,
-                             wxEVT_RIGHT_UP, wxEVT_MIDDLE_UP, wxEVT_MOTION})
+    // The second press of a quick pair comes as a double click: it is a press
+    // all the same, so that a button clicked twice runs twice.
+    for (const auto& type : {wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN, wxEVT_MIDDLE_DOWN,
+                             wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DCLICK, wxEVT_MIDDLE_DCLICK,
+                             wxEVT_LEFT_UP, wxEVT_RIGHT_UP, wxEVT_MIDDLE_UP, wxEVT_MOTION})
         control->Bind(type, [this, area](wxMouseEvent& e) { OnMouse(e, area); });
-    control->Bind(wxEVT_MOUSE_CAPTURE_LOST,
-                  [this](wxMouseCaptureLostEvent&) { drag_ = WindowDrag{}; });
+    control->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
+        captured_ = nullptr;
+        drag_ = WindowDrag{};
+    });
 }
 
 FloatToolButton* ToolFloatF::Button(FloatToolbar bar, const std::string& key) const {
@@ -340,7 +365,7 @@ FloatBar* ToolFloatF::BarOf(FloatToolbar bar) const {
 void ToolFloatF::OnMouse(wxMouseEvent& e, FloatArea area) {
     if (e.IsButton()) {
         const int button = ButtonBit(e);
-        if (e.ButtonDown())
+        if (e.ButtonDown() || e.ButtonDClick())
             PressAt(e, area, button);
         else
             ReleaseAt(e, area, button);
@@ -362,13 +387,21 @@ void ToolFloatF::PressAt(wxMouseEvent& e, FloatArea area, int button) {
         drag_.Press(area, button, {static_cast<float>(at.x), static_cast<float>(at.y)},
                     static_cast<float>(pointer.x), static_cast<float>(pointer.y));
     if (action == PressAction::PopupMenu) return ShowPopupMenu();
-    if (!control->HasCapture()) control->CaptureMouse();
+    if (captured_) return;
+    captured_ = control;
+    control->CaptureMouse();
+}
+
+void ToolFloatF::ReleaseCapture() {
+    wxWindow* control = captured_;
+    captured_ = nullptr;
+    if (control && control->HasCapture()) control->ReleaseMouse();
 }
 
 void ToolFloatF::ReleaseAt(wxMouseEvent& e, FloatArea area, int button) {
     auto* control = static_cast<wxWindow*>(e.GetEventObject());
     drag_.Release(area, button);
-    if (control->HasCapture()) control->ReleaseMouse();
+    ReleaseCapture();
     auto* b = dynamic_cast<FloatToolButton*>(control);
     if (!b || button != LeftButton || !b->held_) return;
     b->held_ = false;
@@ -479,6 +512,7 @@ void ToolFloatF::Arrange() {
     wxFont font = Cap->GetFont();
     font.SetWeight(l.CaptionBold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
     Cap->SetFont(font);
+    Cap->Refresh();
     ToolbarFormat->Show(l.FormatVisible);
     const std::pair<wxWindow*, TwipsRect> places[] = {
         {BorderTop, l.BorderTop},   {BorderBot, l.BorderBot},
@@ -522,6 +556,7 @@ void ToolFloatF::TakeFocus() {
 }
 
 void ToolFloatF::Release() {
+    ReleaseCapture();
     if (Shown == this) Shown = nullptr;
     ForgetToolFloat(this);
     Hide();

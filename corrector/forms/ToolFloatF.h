@@ -62,6 +62,18 @@ class FloatToolButton : public wxWindow {
     bool held_ = false;
 };
 
+// The caption strip: a window of its own that draws its text, so that a press
+// on it reaches it (a plain label has no window of its own on every platform
+// and its presses would land on the free area).
+class FloatCaption : public wxWindow {
+  public:
+    FloatCaption(wxWindow* parent, const wxString& label);
+    void SetLabel(const wxString& label) override;
+
+  private:
+    void OnPaint(wxPaintEvent&);
+};
+
 class ToolFloatF : public wxFrame, public ToolFloatWindow {
   public:
     // Registers the window's maker for this main window; Detach takes it away.
@@ -92,7 +104,7 @@ class ToolFloatF : public wxFrame, public ToolFloatWindow {
     void RefreshToolbars();
 
     wxPanel* Client = nullptr;
-    wxStaticText* Cap = nullptr;
+    FloatCaption* Cap = nullptr;
     wxTextCtrl* ElNameL = nullptr;
     wxWindow *Picture1 = nullptr, *Picture2 = nullptr;
     wxWindow *BorderTop = nullptr, *BorderBot = nullptr, *BorderLeft = nullptr,
@@ -117,7 +129,11 @@ class ToolFloatF : public wxFrame, public ToolFloatWindow {
     void Place(wxWindow* control, const TwipsRect& r);
     FloatBar* BarOf(FloatToolbar bar) const;
 
+    void ReleaseCapture();
+
     wxWindow* mainWindow_;
+    // The control that holds the mouse between a press and its release.
+    wxWindow* captured_ = nullptr;
     FloatArrangeRequest measures_;
     WindowDrag drag_;
 };

@@ -141,11 +141,10 @@ TEST_F(StoredPosition, ShrinkExpandKeepsThePositionAndUnloadPullsItInside) {
 
 TEST(FloatingLayout, ShrinkExpandTwiceGivesTheSameLayout) {
     const FloatLayout first = Arrange(false);
-    Arrange(true);
-    const FloatLayout again = Arrange(false);
-    EXPECT_EQ(again.Width, first.Width);
-    EXPECT_EQ(again.Ebooks, first.Ebooks);
-    EXPECT_EQ(again.Cap, first.Cap);
+    const FloatLayout shrunk = Arrange(true);
+    EXPECT_FALSE(shrunk == first);
+    EXPECT_TRUE(Arrange(false) == first);
+    EXPECT_TRUE(Arrange(true) == shrunk);
 }
 
 struct DragCase {

@@ -45,6 +45,7 @@
 #include "core/TempProgramFolder.h"
 #include "core/forms/InputSettingsF.h"
 #include "core/forms/MsgForm.h"
+#include "corrector/CorrectorState.h"
 #include "corrector/forms/FontsReaderF.h"
 #include "corrector/forms/SpecialCharactersF.h"
 #include "corrector/forms/ToolFloatF.h"
@@ -3174,6 +3175,89 @@ TEST_F(ProgramStart, LrfWindowMakesAnAdvancedBookFromTheToolbar) {
     mainwin::BindSuiteServices();
     EXPECT_EQ(lrf::MakeLrfF::Current(), nullptr);
     EXPECT_FLOAT_EQ(core::Settings().LrfTextSize, 20.0f);
+}
+
+// The corrector window goes with the main window's moves (pulled inside the
+// screen, or left alone when it should not follow), its caption button shrinks
+// and expands it at the main window's edge, and its caption drags it while a
+// press on the Format toolbar does not.
+TEST_F(ProgramStart, TheCorrectorWindowFollowsTheMainWindowShrinksAndIsDraggedByItsCaption) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(mainwin::RunCommand({"ShowCorrectorToolbar"}));
+    ASSERT_TRUE(Pump([] { return corrector::ToolFloatF::Instance() != nullptr; }, 5000));
+    corrector::ToolFloatF* tool = corrector::ToolFloatF::Instance();
+    const int screenWidth = static_cast<int>(core::Globals().ScreenWidthPixels);
+    auto standsAt = [&](wxPoint p) { return Pump([&] { return tool->GetPosition() == p; }, 3000); };
+    // The main window keeps its own least width.
+    auto mainRight = [&] { return form->GetRect().GetRight() + 1; };
+
+    form->Move(100, 60);
+    EXPECT_TRUE(standsAt({mainRight(), 60})) << tool->GetPosition().x;
+    form->Move(screenWidth - form->GetSize().x + 10, 80);
+    EXPECT_TRUE(standsAt({screenWidth - 91, 80})) << tool->GetPosition().x;
+    corrector::Corrector().CorrectorToolbarInsideScreen = false;
+    form->Move(screenWidth - form->GetSize().x + 20, 70);
+    EXPECT_TRUE(standsAt({mainRight(), 70})) << tool->GetPosition().x;
+    corrector::Corrector().CorrectorToolbarInsideScreen = true;
+    corrector::Corrector().CorrectorToolbarFollowsMain = false;
+    const wxPoint offScreen = tool->GetPosition();
+    form->Move(150, 90);
+    Pump([] { return false; }, 300);
+    EXPECT_EQ(tool->GetPosition(), offScreen);
+    corrector::Corrector().CorrectorToolbarFollowsMain = true;
+
+    // Shrunk, the window docks again at the main window's edge.
+    wxUIActionSimulator sim;
+    const wxRect before = tool->GetRect();
+    auto clickCaptionButton = [&] {
+        sim.MouseMove(tool->CaptionButton("ShrinkExpand")->ClientToScreen(wxPoint(7, 6)));
+        sim.MouseClick();
+    };
+    clickCaptionButton();
+    ASSERT_TRUE(Pump([&] { return tool->GetSize().x == 59; }, 3000));
+    EXPECT_TRUE(core::Settings().CorrectorToolbarShrunk);
+    EXPECT_FALSE(tool->ToolbarFormat->IsShown());
+    EXPECT_EQ(tool->Cap->GetLabel(), "Cor..");
+    EXPECT_EQ(tool->GetPosition(), wxPoint(mainRight(), 90));
+    EXPECT_FLOAT_EQ(core::Settings().CorrectorToolbarLeft,
+                    before.x * core::Globals().TwipsPerPixelX);
+    // Past the double-click time: the simulated second press would be lost.
+    Pump([] { return false; }, 800);
+    clickCaptionButton();
+    ASSERT_TRUE(Pump([&] { return tool->GetSize().x == 91; }, 3000));
+    EXPECT_TRUE(tool->ToolbarFormat->IsShown());
+    EXPECT_EQ(tool->GetRect(), wxRect(mainRight(), 90, 91, before.height));
+    // A quick second press comes as a double click and is a click all the same.
+    corrector::FloatToolButton* shrink = tool->CaptionButton("ShrinkExpand");
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP}) {
+        wxMouseEvent e(type);
+        e.SetEventObject(shrink);
+        e.SetPosition({7, 6});
+        e.SetLeftDown(type != wxEVT_LEFT_UP);
+        shrink->HandleWindowEvent(e);
+    }
+    EXPECT_EQ(tool->GetSize().x, 91);
+    EXPECT_FALSE(core::Settings().CorrectorToolbarShrunk);
+
+    const wxPoint start = tool->GetPosition();
+    auto pressAndMove = [&](wxWindow* control, wxPoint at, int button) {
+        sim.MouseMove(control->ClientToScreen(at));
+        sim.MouseDown(button);
+        Pump([] { return false; }, 100);
+        sim.MouseMove(control->ClientToScreen(at) + wxPoint(30, 20));
+        Pump([] { return false; }, 100);
+        sim.MouseUp(button);
+        Pump([] { return false; }, 200);
+    };
+    pressAndMove(tool->ToolbarFormat, wxPoint(20, 20), wxMOUSE_BTN_LEFT);
+    EXPECT_EQ(tool->GetPosition(), start);
+    pressAndMove(tool->Cap, wxPoint(10, 5), wxMOUSE_BTN_LEFT);
+    EXPECT_TRUE(standsAt(start + wxPoint(30, 20))) << tool->GetPosition().x;
+    // The caption drags under the right button too; no menu comes up.
+    pressAndMove(tool->Cap, wxPoint(10, 5), wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(standsAt(start + wxPoint(60, 40))) << tool->GetPosition().x;
+    corrector::UnloadToolFloat();
 }
 
 }  // namespace
