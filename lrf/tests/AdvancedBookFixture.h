@@ -63,10 +63,9 @@ class AdvancedBookTest : public BodyTest {
         lrf::BuildHooks().PlaySound = [](const std::string&) {};
         lrf::Hooks().OpenMadeBook = [](const std::string&) {};
         const std::string thumb("GIF89a<\0P\0 thumb", 17);
-        std::ofstream(
-            std::filesystem::path(core::ToFsPath(core::Globals().VarnelToolsFolder)) /
-                "VarnelImgTumb.gif",
-            std::ios::binary)
+        std::ofstream(std::filesystem::path(core::ToFsPath(core::Globals().VarnelToolsFolder)) /
+                          "VarnelImgTumb.gif",
+                      std::ios::binary)
             << thumb;
         core::CurrentBookFile() = core::JoinPath(textlib::HtmlText().BookFolder, "book.html0");
         std::ofstream(core::ToFsPath(core::CurrentBookFile()), std::ios::binary)

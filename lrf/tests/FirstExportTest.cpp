@@ -1,27 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "core/GlobalDefinitions.h"
-#include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
-#include "lrf/ExportCommands.h"
-#include "lrf/LrfState.h"
-#include "lrf/LrsAdvancedWriter.h"
-#include "lrf/LrsBookBuild.h"
-#include "lrf/LrsSimpleWriter.h"
 #include "lrf/tests/AdvancedBookFixture.h"
 #include "lrf/tests/FakeTypemill.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
-#include "platform/winapi/CodePages.h"
 #include "platform/xml/XmlDocument.h"
 
 namespace {
