@@ -22,7 +22,9 @@ DateTime Today() {
             local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
-std::string ShortDateText() {
+namespace {
+
+std::string FormatToday(const char* pattern) {
     const DateTime now = Today();
     std::tm local{};
     local.tm_year = now.Year - 1900;
@@ -32,8 +34,18 @@ std::string ShortDateText() {
     local.tm_min = now.Minute;
     local.tm_sec = now.Second;
     char text[64] = {};
-    std::strftime(text, sizeof text, Clock().ShortDatePattern.c_str(), &local);
+    std::strftime(text, sizeof text, pattern, &local);
     return text;
+}
+
+}  // namespace
+
+std::string ShortDateText() {
+    return FormatToday(Clock().ShortDatePattern.c_str());
+}
+
+std::string DateTimeText() {
+    return FormatToday("%x %X");
 }
 
 }  // namespace core

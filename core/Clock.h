@@ -22,5 +22,7 @@ void ResetClock();
 DateTime Today();
 // Today's date in the short-date pattern.
 std::string ShortDateText();
+// Now as the system writes a date with its time ("%x %X": 12/17/26 19:20:33).
+std::string DateTimeText();
 
 }  // namespace core

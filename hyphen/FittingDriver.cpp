@@ -1,8 +1,8 @@
 #include "hyphen/FittingDriver.h"
 
 #include <algorithm>
-#include <ctime>
 
+#include "core/Clock.h"
 #include "core/MainWindowHost.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
@@ -102,13 +102,7 @@ void OneLineEndAtTheEdges(std::string& text) {
 }
 
 std::array<std::string, 4> CreditTexts(const std::string& date) {
-    std::string when = date;
-    if (when.empty()) {
-        const std::time_t now = std::time(nullptr);
-        char buffer[64] = {};
-        std::strftime(buffer, sizeof(buffer), "%x %X", std::localtime(&now));
-        when = buffer;
-    }
+    const std::string when = date.empty() ? core::DateTimeText() : date;
     return {MessageText(HyphenMsg::CreditCreated), MessageText(HyphenMsg::CreditProgram),
             MessageText(HyphenMsg::CreditContact), when};
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Clock.h"
+#include "hyphen/FittingDriver.h"
 #include "hyphen/LetterClasses.h"
 #include "hyphen/LrsFitting.h"
 #include "hyphen/WidthTableFile.h"
@@ -103,6 +105,15 @@ TEST_F(LrsFitting, SmallBookExactText) {
     EXPECT_EQ(hyphen::HyphenateForLrs(book, Options, Writer), expected);
     EXPECT_EQ(Writer.Loaded.front(), "paragraph");
     EXPECT_EQ(Writer.Loaded.back(), "paragraph") << "the paragraph table is back after titles";
+}
+
+// Without a given date the credit line reads the program's clock, so that
+// a test that fixes the clock gets the same centred line at any hour.
+TEST_F(LrsFitting, CreditDateComesFromTheProgramClock) {
+    core::Clock().FixedNow = core::DateTime{2026, 5, 4, 7, 8, 9};
+    EXPECT_EQ(hyphen::CreditTexts("")[3], "05/04/26 07:08:09");
+    EXPECT_EQ(hyphen::CreditTexts("17.12.2026")[3], "17.12.2026");
+    core::ResetClock();
 }
 
 TEST_F(LrsFitting, BookWithoutParagraphsOnlyPrepared) {

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <string>
 
-#include "core/Clock.h"
 #include "core/Paths.h"
 #include "lrf/LayoutMetrics.h"
 #include "lrf/LrsBody.h"
@@ -26,7 +25,6 @@ class BodyTest : public LineWriterTest {
         fs::create_directories(core::ToFsPath(core::Globals().TmpOutFolder));
         fs::copy_file(Data("pic.png"), bookFolder_ / "pic.png");
         textlib::HtmlText().BookFolder = core::FromFsPath(bookFolder_.string());
-        core::Clock().FixedNow = core::DateTime{2026, 5, 4};
         auto& s = core::Settings();
         s.LrfPictures = 1;
         s.LrfDashes = "short";
@@ -50,7 +48,6 @@ class BodyTest : public LineWriterTest {
     void TearDown() override {
         lrf::ResetLrsBodyHooks();
         textlib::HtmlText().BookFolder.clear();
-        core::ResetClock();
         LineWriterTest::TearDown();
     }
     static std::string Data(const std::string& name) {

@@ -1,68 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "core/GlobalDefinitions.h"
-#include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
-#include "lrf/ExportCommands.h"
-#include "lrf/LrfState.h"
-#include "lrf/LrsAdvancedWriter.h"
-#include "lrf/LrsBookBuild.h"
-#include "lrf/LrsSimpleWriter.h"
-#include "lrf/tests/BodyFixture.h"
+#include "lrf/tests/AdvancedBookFixture.h"
 #include "lrf/tests/FakeTypemill.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
-#include "platform/winapi/CodePages.h"
 #include "platform/xml/XmlDocument.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using lrftest::Fill;
 using lrftest::ReadableLrs;
 using lrftest::ReadBytes;
 using lrftest::WorkFolder;
-
-// A paragraph that fills chapters, so that each chapter opens a page.
-const char* const Filler =
-    "Камни помнят то, что река забывает, и ветер носит их старые песни над полем.";
-constexpr int FillerCount = 12;
-
-std::string Fill(const char* open, const char* close) {
-    std::string text;
-    for (int i = 0; i < FillerCount; ++i) text += open + std::string(Filler) + close;
-    return text;
-}
-
-// A small book in the editor's dialect, in Windows-1251: author and title,
-// three chapters, two notes that their references link to (the notes link
-// back), a picture, bold and italic.
-std::string BookUtf8() {
-    return "<HTML><BODY>\r\n"
-           "<H2 id=BookAuthor align=center>Анна Ли</H2>\r\n"
-           "<H2 id=BookTitle align=center>Каменный сад</H2>\r\n"
-           "<SPAN id=title><DIV align=center><B>Глава первая</B></DIV></SPAN>\r\n"
-           "<DIV align=justify>&nbsp;&nbsp;Утро было <B>тихим</B> и <I>светлым</I>, как "
-           "сказано<A href=\"#n1\">[1]</A> в старой книге.</DIV>\r\n"
-           "<DIV align=center><IMG src=\"pic.png\"></DIV>\r\n" +
-           Fill("<DIV align=justify>&nbsp;&nbsp;", "</DIV>\r\n") +
-           "<SPAN id=title><DIV align=center><B>Глава вторая</B></DIV></SPAN>\r\n"
-           "<DIV align=justify>&nbsp;&nbsp;Вечер пришёл поздно<A href=\"#n2\">[2]</A>, и сад "
-           "уснул.</DIV>\r\n" +
-           Fill("<DIV align=justify>&nbsp;&nbsp;", "</DIV>\r\n") +
-           "<SPAN id=title><DIV align=center><B>Примечания</B></DIV></SPAN>\r\n"
-           "<DIV align=justify><A name=n1>1.</A> Первое примечание.</DIV>\r\n"
-           "<DIV align=justify><A name=n2>2.</A> Второе примечание.</DIV>\r\n"
-           "</BODY></HTML>\r\n";
-}
 
 // What a reader sees of the book, front page first.
 std::u16string BookText() {
@@ -74,53 +34,7 @@ std::u16string BookText() {
     return lrfread::Utf8ToUtf16(text);
 }
 
-class FirstExport : public lrftest::BodyTest {
-  protected:
-    void SetUp() override {
-        BodyTest::SetUp();
-        lrf::ResetBuildHooks();
-        lrf::ResetAdvancedParts();
-        lrf::ResetLrfExport();
-        lrf::BuildHooks().ShowMessage = [](const std::string& m) { ADD_FAILURE() << m; };
-        lrf::BuildHooks().PlaySound = [](const std::string&) {};
-        lrf::Hooks().OpenMadeBook = [](const std::string&) {};
-        const std::string thumb("GIF89a<\0P\0 thumb", 17);
-        std::ofstream(
-            fs::path(core::ToFsPath(core::Globals().VarnelToolsFolder)) / "VarnelImgTumb.gif",
-            std::ios::binary)
-            << thumb;
-        core::CurrentBookFile() = core::JoinPath(textlib::HtmlText().BookFolder, "book.html0");
-        std::ofstream(core::ToFsPath(core::CurrentBookFile()), std::ios::binary)
-            << winapi::Utf8ToSingleByte(BookUtf8(), 1251);
-        auto& s = core::Settings();
-        s.LrfLinks = 1;
-        s.LrfAutoLoadBook = 0;
-        s.LrfTocOpt = "short";
-        lrf::LrsBookBoxes& b = lrf::Lrf().Boxes;
-        b.Title = winapi::Utf8ToSingleByte("Каменный сад", 1251);
-        b.Author = winapi::Utf8ToSingleByte("Анна Ли", 1251);
-        b.BookId = "123";
-        b.PageHeaders = false;
-        b.OutputFile = folder_ / "out.lrf";
-    }
-    void TearDown() override {
-        lrf::ResetBuildHooks();
-        lrf::ResetAdvancedParts();
-        lrf::ResetLrfExport();
-        core::CurrentBookFile().clear();
-        BodyTest::TearDown();
-    }
-    // Makes the book in the style with the Typemill in Tools/Reader.
-    void Make(const std::string& style) {
-        std::string cover;
-        core::Settings().LrfBookStyle = style;
-        if (style == "simple")
-            lrf::MakeSimpleLrfBook(cover);
-        else
-            lrf::MakeAdvancedLrfBook(cover);
-    }
-    std::string OutputFs() const { return core::ToFsPath(lrf::Lrf().Boxes.OutputFile); }
-};
+using FirstExport = lrftest::AdvancedBookTest;
 
 TEST_F(FirstExport, GoldenAdvancedDocumentOnBothModels) {
     lrftest::WriteFakeTypemill(lrftest::TypemillKeepsDocument);

@@ -1,7 +1,10 @@
 #pragma once
-// The program folder, settings and width table that the writer tests share.
+// The program folder, settings and width table that the writer tests share,
+// and a fixed clock: the made books carry the day's date and time in lines
+// that are centred by their width, so a live clock would move them.
 #include <gtest/gtest.h>
 
+#include "core/Clock.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
@@ -16,6 +19,7 @@ class LrfTest : public ::testing::Test {
     void SetUp() override {
         core::ResetSettings();
         core::InitGlobalDefinitions();
+        core::Clock().FixedNow = core::DateTime{2026, 5, 4};
         ASSERT_FALSE(core::Globals().VarnelToolsFolder.empty());
         lrf::ResetLrf();
         lrf::ResetLrfHooks();
@@ -28,6 +32,7 @@ class LrfTest : public ::testing::Test {
         lrf::ResetLrf();
         core::ResetSettings();
         core::ResetGlobals();
+        core::ResetClock();
     }
     void WriteTables(const SwtFixture& f) {
         WriteSwt(VarnelTablePath(), f);

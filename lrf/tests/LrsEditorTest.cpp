@@ -4,9 +4,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/TempProgramFolder.h"
 #include "lrf/LrsEditor.h"
+#include "lrf/tests/AdvancedBookFixture.h"
+#include "lrf/tests/FakeTypemill.h"
 
 namespace {
 
@@ -131,15 +134,51 @@ TEST(LrsEditorLayout, ResizeRule) {
     EXPECT_FALSE(lrf::ArrangeValidatorControls({100, 100, true, 20, 15}).Arrange);
 }
 
-TEST(LrsEditorValidation, EmptyTextAndCrLfCaret) {
-    for (bool schema : {true, false}) {
-        lrf::LrsValidation v = lrf::ValidateLrsText("", schema, LRS_SCHEMA);
-        EXPECT_FALSE(v.Ok);
-        EXPECT_EQ(
-            v.Message.rfind(schema ? "Error against schema. " : "Error against namespace. ", 0), 0u)
-            << v.Message;
+// The editor's check in both modes, on the book source that the advanced
+// writer leaves in TmpOut and on the faults a user makes in it.
+class LrsEditorValidation : public lrftest::AdvancedBookTest {};
+
+TEST_F(LrsEditorValidation, TableInBothModes) {
+    lrftest::WriteFakeTypemill(lrftest::TypemillKeepsDocument);
+    Make("advanced");
+    const lrf::LrsLoadResult made =
+        lrf::LoadLrsFile(core::JoinPath(core::Globals().TmpOutFolder, "tmp.lrs"));
+    ASSERT_EQ(made.Outcome, lrf::LrsLoadOutcome::Loaded) << made.Message;
+    const std::string unclosed = "<NyraZentel version=\"1.0\">\r\n<Main>\r\n</NyraZentel>";
+    const std::string unknown = "<NyraZentel version=\"1.0\"><Shelf/></NyraZentel>";
+    struct Case {
+        const char* name;
+        std::string text;
+        bool schema;
+        std::string message;  // the whole text, or the start before the reason
+    } cases[] = {
+        {"advanced tmp.lrs", made.Text, true, "No errors (against schema)"},
+        {"advanced tmp.lrs", made.Text, false, "No errors (against namespace)"},
+        {"unclosed element", unclosed, false, "Error against namespace. "},
+        {"unclosed element", unclosed, true, "Error against schema. "},
+        {"unknown element", unknown, true, "Error against schema. "},
+        {"unknown element", unknown, false, "No errors (against namespace)"},
+        {"empty editor", "", false, "Error against namespace. "},
+        {"empty editor", "", true, "Error against schema. "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.schema ? " / schema" : " / namespace"));
+        const lrf::LrsValidation v = lrf::ValidateLrsText(c.text, c.schema, LRS_SCHEMA);
+        const bool ok = c.message.starts_with("No errors");
+        EXPECT_EQ(v.Ok, ok) << v.Message;
+        EXPECT_EQ(v.Sound, ok ? "NoParseError.wav" : "ParseError.wav");
+        if (ok) {
+            EXPECT_EQ(v.Message, c.message);
+            EXPECT_EQ(v.StatusText, "");
+            continue;
+        }
+        EXPECT_EQ(v.Message.rfind(c.message, 0), 0u) << v.Message;
+        EXPECT_GT(v.Message.size(), c.message.size()) << "the reason follows";
         EXPECT_EQ(v.StatusText, "Error pos: " + std::to_string(v.ErrorPos));
     }
+}
+
+TEST(LrsEditorCaret, ErrorInACrLfTextPutsTheCaretOnItsLine) {
     // The bad end tag sits on line 3 of a CR LF text: the caret goes there.
     const std::string text = "<a>\r\n<b>\r\n</c></a>";
     lrf::LrsValidation v = lrf::ValidateLrsText(text, false, "");

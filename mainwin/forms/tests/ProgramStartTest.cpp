@@ -2714,36 +2714,43 @@ TEST_F(ProgramStart, VerySimpleLrfBookIsMadeThroughMakelrf) {
     window->Close(true);
 }
 
-// The LRS editor on a book source with a cover: the cover picture lies in
-// the editor's work folder, as a build leaves it.
-void PutLrsBook(const std::string& folder) {
-    const std::filesystem::path to = core::ToFsPath(folder);
-    std::filesystem::create_directories(to);
-    std::filesystem::copy_file(FC_LRS_BOOK, to / "tmp.lrs",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::ofstream(to / "VarnelImgCover.gif", std::ios::binary) << "GIF89aX\2 \3 cover";
+// The book source that an advanced export through the LRF window leaves in
+// TmpOut; the fake Typemill of the test keeps the document as the "book".
+std::string MakeAdvancedLrsSource(mainwin::Form1* form) {
+    lrftest::WriteFakeTypemill(lrftest::TypemillKeepsDocument);
+    if (!RunMakeEbooksItem(form, "Kavo Varnel (lrf)")) return "";
+    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+    if (window == nullptr) return "";
+    window->BookStyleC->SetStringSelection("advanced");
+    window->AutoLoadBookB->SetValue(false);
+    const std::string output = window->FileSavedB->GetValue().utf8_string();
+    wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    Pump([&] { return core::FileExists(output); }, 8000);
+    window->Close(true);
+    Pump([] { return lrf::MakeLrfF::Current() == nullptr; }, 2000);
+    return core::JoinPath(core::Globals().TmpOutFolder, "tmp.lrs");
 }
 
 TEST_F(ProgramStart, LrsValidatorFromTheMenuValidatesAndMakesABook) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
-    CopyVarnelTools({"VarnelImgTumb.gif", "LrsValidator/Schema/NyraZentel.xsd"});
+    CopyVarnelTools(
+        {"Vellumin-Th_8-36.swt", "VarnelImgTumb.gif", "LrsValidator/Schema/NyraZentel.xsd"});
     for (const char* name : {"lrs2lrf", "libZentelParser.so"})
         std::filesystem::copy_file(std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter" / name,
                                    core::ToFsPath(core::Globals().VarnelToolsFolder) + "/" + name);
+    const std::string source = MakeAdvancedLrsSource(form);
+    ASSERT_TRUE(core::FileExists(source)) << source;
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+
     wxCommandEvent open(wxEVT_MENU, form->Menus().Item("MnLrsValidator")->GetId());
     form->GetEventHandler()->ProcessEvent(open);
     lrf::LrsValidator* window = lrf::LrsValidator::Current();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->IsShown());
-
-    const std::string source = folder / "book.lrs";
-    PutLrsBook(folder.Path());
-    core::FileOperation(core::FaMoveFiles, folder / "tmp.lrs", source);
     ASSERT_TRUE(window->LoadLrsFile(source, true));
     EXPECT_EQ(window->StatusText(1), "file loaded");
-    core::FileOperation(core::FaCopyFiles, folder / "VarnelImgCover.gif",
-                        core::JoinPath(core::Globals().LrsValidatorTmpOut, "VarnelImgCover.gif"));
     window->ValidateOptL->SetStringSelection("schema");
     window->ValidateLrs();
     EXPECT_EQ(window->MessageText(), "No errors (against schema)");
@@ -2755,8 +2762,9 @@ TEST_F(ProgramStart, LrsValidatorFromTheMenuValidatesAndMakesABook) {
     for (const auto& e :
          std::filesystem::directory_iterator(core::ToFsPath(core::Settings().LrfOutputFolder)))
         if (e.path().filename().string().rfind("Fc_", 0) == 0) made = e.path().string();
-    EXPECT_NE(LrfBookText(made).find("\xD0\x93\xD0\xBB\xD0\xB0\xD0\xB2\xD0\xB0"), std::string::npos)
-        << made;
+    const std::string text = LrfBookText(made);
+    EXPECT_NE(text.find("First paragraph."), std::string::npos) << made << ": " << text;
+    EXPECT_NE(text.find("Second paragraph."), std::string::npos) << made << ": " << text;
 
     // A bad end tag on the third of three CR LF lines: the caret goes there.
     window->ValidateOptL->SetStringSelection("namespace");
