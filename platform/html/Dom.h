@@ -67,6 +67,14 @@ class Node {
     // thousands of nodes.
     NodeKind kind_;
 
+  protected:
+    // An element's flags (see Element), kept in the room beside the kind,
+    // which the alignment of what follows leaves free anyway.
+    bool known_ = true;        // a tag of the engine's vocabulary
+    bool isVoid_ = false;      // no content and no end tag
+    bool writeEndTag_ = true;  // unknown tags keep the form they were written in
+
+  private:
     mutable uint32_t indexInParent_ = 0;
     Element* parent_ = nullptr;
     // The content of a text or comment node (see CharacterData).
@@ -247,9 +255,6 @@ class Element : public Node {
     mutable uint32_t orderPos_ = 0;
     // Children before this one have a remembered index that is still right.
     mutable uint32_t kidsNumbered_ = 0;
-    bool known_ = true;        // a tag of the engine's vocabulary
-    bool isVoid_ = false;      // no content and no end tag
-    bool writeEndTag_ = true;  // unknown tags keep the form they were written in
     bool BlockFormatted() const;
 };
 
