@@ -84,7 +84,6 @@ class Node {
     // Place in the document's character model (see TextModel.h); for the
     // body's children, as written: the model keeps how far they moved since.
     int modelFirst = 0, modelEnd = 0;
-    int runFirst = 0, runCount = 0;
     // Its place in the model's list of builder states (see ChildStates.h).
     int modelSlot = -1;
     // Its place in the headless layout's list of figures (see Layout.h). The
@@ -95,6 +94,11 @@ class Node {
 
 // A text or comment node: the node with its characters. Elements carry none.
 class CharacterData : public Node {
+  public:
+    // The character model's runs of a text node (see TextModel.h): the first,
+    // as written for its child of the body, and how many.
+    int runFirst = 0, runCount = 0;
+
   private:
     friend class Node;
     friend class NodePool;
