@@ -67,6 +67,14 @@ class Node {
     // thousands of nodes.
     NodeKind kind_;
 
+  protected:
+    // An element's flags (see Element), kept in the room beside the kind,
+    // which the alignment of what follows leaves free anyway.
+    bool known_ = true;        // a tag of the engine's vocabulary
+    bool isVoid_ = false;      // no content and no end tag
+    bool writeEndTag_ = true;  // unknown tags keep the form they were written in
+
+  private:
     mutable uint32_t indexInParent_ = 0;
     Element* parent_ = nullptr;
     // The content of a text or comment node (see CharacterData).
@@ -76,7 +84,6 @@ class Node {
     // Place in the document's character model (see TextModel.h); for the
     // body's children, as written: the model keeps how far they moved since.
     int modelFirst = 0, modelEnd = 0;
-    int runFirst = 0, runCount = 0;
     // Its place in the model's list of builder states (see ChildStates.h).
     int modelSlot = -1;
     // Its place in the headless layout's list of figures (see Layout.h). The
@@ -87,6 +94,11 @@ class Node {
 
 // A text or comment node: the node with its characters. Elements carry none.
 class CharacterData : public Node {
+  public:
+    // The character model's runs of a text node (see TextModel.h): the first,
+    // as written for its child of the body, and how many.
+    int runFirst = 0, runCount = 0;
+
   private:
     friend class Node;
     friend class NodePool;
@@ -247,9 +259,6 @@ class Element : public Node {
     mutable uint32_t orderPos_ = 0;
     // Children before this one have a remembered index that is still right.
     mutable uint32_t kidsNumbered_ = 0;
-    bool known_ = true;        // a tag of the engine's vocabulary
-    bool isVoid_ = false;      // no content and no end tag
-    bool writeEndTag_ = true;  // unknown tags keep the form they were written in
     bool BlockFormatted() const;
 };
 

@@ -194,7 +194,8 @@ class Builder {
         lineStart_ = false;
     }
 
-    void Text(Node* n, bool pre) {
+    void Text(Node* node, bool pre) {
+        auto* n = static_cast<CharacterData*>(node);
         n->modelFirst = -1;
         n->runFirst = RunCount();
         waiting_.push_back(n);
@@ -413,7 +414,8 @@ BoundaryState TextModel::StateOf(const Node* top, const BoundaryState& recorded)
 }
 
 int TextModel::RunFirst(const Node* n) const {
-    return n->runFirst + RunShiftOf(TopOf(n));
+    if (n->IsElement()) return 0;
+    return static_cast<const CharacterData*>(n)->runFirst + RunShiftOf(TopOf(n));
 }
 
 TextRun TextModel::Run(int k) const {
@@ -452,8 +454,10 @@ int TextModel::ByteOfChar(const TextRun& r, int k) const {
 }
 
 int TextModel::IndexOfTextPoint(const Node* text, size_t off) const {
+    if (text->IsElement()) return End(text);
     const int first = RunFirst(text);
-    for (int k = first; k < first + text->runCount && k < RunCount(); ++k) {
+    const int count = static_cast<const CharacterData*>(text)->runCount;
+    for (int k = first; k < first + count && k < RunCount(); ++k) {
         const TextRun r = Run(k);
         if (r.node != text) continue;
         if (static_cast<int>(off) <= r.byteStart) return r.start;

@@ -43,27 +43,31 @@ struct DomPoint {
 };
 
 // The builder's state between two children of the body: what a partial
-// rebuild starts from and where it may stop.
+// rebuild starts from and where it may stop. One is kept for every child of
+// the body, so the flags share a word with the run count: 40 bytes.
 struct BoundaryState {
     Node* pendingBreak = nullptr;
     Node* pendingSpace = nullptr;
     int spaceByte = 0, spaceEnd = 0;
-    int len = 0, runs = 0;
+    int len = 0;
     // How far the child's figures (and these) have moved since they were
     // written (added when read, see TextModel::First). While `lag` is set,
     // the model's pending move is added too: a move of everything after an
     // edit is recorded once and handed to each child only when an edit
     // passes it.
     int shift = 0, runShift = 0;
-    bool lag = false;
-    bool lineStart = true;
-    bool bodyWaiting = true;
+    // Runs of 24 bytes: 2^28 of them would be gigabytes.
+    int runs : 29 = 0;
+    bool lag : 1 = false;
+    bool lineStart : 1 = true;
+    bool bodyWaiting : 1 = true;
     bool Same(const BoundaryState& o) const {
         return lineStart == o.lineStart && pendingBreak == o.pendingBreak &&
                pendingSpace == o.pendingSpace && spaceByte == o.spaceByte &&
                spaceEnd == o.spaceEnd && bodyWaiting == o.bodyWaiting;
     }
 };
+static_assert(sizeof(BoundaryState) == 40);
 
 class TextModel {
   public:
