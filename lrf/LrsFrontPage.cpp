@@ -134,6 +134,10 @@ std::string WriteLrsFrontPage(std::string& html, const std::string& indentPrefix
 }
 
 std::string OpenSimpleLrsPage(int16_t pageNumber) {
+    return OpenSimpleLrsPage(pageNumber, core::Settings().LrfPageNumbers == 1);
+}
+
+std::string OpenSimpleLrsPage(int32_t pageNumber, bool pageHeader) {
     const auto& settings = core::Settings();
     const std::string n = std::to_string(pageNumber);
     std::string text = "<Page pagestyle=\"ps_gen\" objid=\"pg_" + n + "\"><BlockSpace xspace=\"" +
@@ -141,7 +145,7 @@ std::string OpenSimpleLrsPage(int16_t pageNumber) {
                        std::to_string(settings.LrfMarginTB) +
                        "\"/><TextBlock textstyle=\"ts_p\" objid=\"tb_" + n +
                        "\" blockstyle=\"bs_p\">";
-    if (settings.LrfPageNumbers == 1) text += "<P/>" + MakeLrsPageHeaderLine(pageNumber);
+    if (pageHeader) text += "<P/>" + MakeLrsPageHeaderLine(pageNumber);
     return text + "<P/><P>";
 }
 

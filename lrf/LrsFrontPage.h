@@ -13,7 +13,10 @@ namespace lrf {
 // are both empty (the book then keeps its subtitle and annotation). Sets the
 // running heads and the text width.
 std::string WriteLrsFrontPage(std::string& html, const std::string& indentPrefix);
+// The opening of simple-style page N; the header line when the settings ask
+// for page numbers, or as the caller says.
 std::string OpenSimpleLrsPage(int16_t pageNumber);
+std::string OpenSimpleLrsPage(int32_t pageNumber, bool pageHeader);
 // Line breaks around the block elements of an LRS text, one pass.
 void BreakLrsLines(std::string& text);
 // Cuts a last page without visible text and counts one page less.

@@ -90,19 +90,6 @@ std::string LrsLineText(std::string_view line, int codePage) {
     return out;
 }
 
-// The opening of simple-style page N, with the header line when asked.
-std::string OpenSimplePage(int32_t pageNumber, bool pageHeader) {
-    const auto& settings = core::Settings();
-    const std::string n = std::to_string(pageNumber);
-    std::string text = "<Page pagestyle=\"ps_gen\" objid=\"pg_" + n + "\"><BlockSpace xspace=\"" +
-                       std::to_string(settings.LrfMarginLR) + "\" yspace=\"" +
-                       std::to_string(settings.LrfMarginTB) +
-                       "\"/><TextBlock textstyle=\"ts_p\" objid=\"tb_" + n +
-                       "\" blockstyle=\"bs_p\">";
-    if (pageHeader) text += "<P/>" + MakeLrsPageHeaderLine(pageNumber);
-    return text + "<P/><P>";
-}
-
 // One run of the page cutter over the fitted lines.
 class PageCutter {
   public:
@@ -115,7 +102,7 @@ class PageCutter {
     std::string Run(std::string_view text) {
         out_.reserve(text.size() + text.size() / 2);
         Page() = 1;
-        out_ += OpenSimplePage(1, pageHeader_);
+        out_ += OpenSimpleLrsPage(1, pageHeader_);
         size_t start = 0;
         while (start < text.size()) {
             size_t end = text.find(LineEnd, start);
@@ -155,7 +142,7 @@ class PageCutter {
 
     void NextPage() {
         ++Page();
-        out_ += OpenSimplePage(Page(), pageHeader_);
+        out_ += OpenSimpleLrsPage(Page(), pageHeader_);
     }
 
     void LastLineOfPage(const std::string& line) {
@@ -177,7 +164,7 @@ class PageCutter {
             out_ += PageClose;
             ++Page();
             if (!noLabel_) AddPageTocLabel(line, Page(), false, false);
-            out_ += OpenSimplePage(Page(), pageHeader_);
+            out_ += OpenSimpleLrsPage(Page(), pageHeader_);
             lineCount_ = 1;
         } else if (!noLabel_) {
             AddPageTocLabel(line, Page(), false, false);
