@@ -2319,13 +2319,9 @@ TEST_F(ProgramStart, LrfWindowShowsTheBookAndKeepsAChangedSettingAfterTheClose) 
     EXPECT_EQ(boxes.Seen.size(), 1u);
 }
 
-// "simple" in the LRF export window makes the book with the built Typemill:
-// the output file is an LRF book that holds the book's text.
-TEST_F(ProgramStart, LrfWindowMakesASimpleBook) {
-    Start({Book("night.html0",
-                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
-                "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
-    ASSERT_TRUE(Ready());
+// The built Typemill in the program folder's Tools/Reader, beside the width
+// table and the default thumbnail that the simple and advanced styles read.
+void PlaceBuiltTypemill() {
     const std::filesystem::path built = std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter";
     const std::filesystem::path reader(core::ToFsPath(core::Globals().ReaderToolsFolder));
     const std::filesystem::path varnel(core::ToFsPath(core::Globals().VarnelToolsFolder));
@@ -2333,6 +2329,16 @@ TEST_F(ProgramStart, LrfWindowMakesASimpleBook) {
     std::filesystem::copy_file(built / "Typemill", reader / "Typemill");
     for (const char* name : {"Vellumin-Th_8-36.swt", "VarnelImgTumb.gif"})
         std::filesystem::copy_file(built / "Tools" / "Varnel" / name, varnel / name);
+}
+
+// "simple" in the LRF export window makes the book with the built Typemill:
+// the output file is an LRF book that holds the book's text.
+TEST_F(ProgramStart, LrfWindowMakesASimpleBook) {
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    PlaceBuiltTypemill();
     std::vector<std::string> opened;
     lrf::Hooks().OpenMadeBook = [&](const std::string& p) { opened.push_back(p); };
 
@@ -3136,13 +3142,7 @@ TEST_F(ProgramStart, LrfWindowMakesAnAdvancedBookFromTheToolbar) {
                 "<DIV align=justify>The first paragraph.</DIV>"
                 "<DIV align=justify>The second one.</DIV></BODY></HTML>")});
     ASSERT_TRUE(Ready());
-    const std::filesystem::path built = std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter";
-    const std::filesystem::path reader(core::ToFsPath(core::Globals().ReaderToolsFolder));
-    const std::filesystem::path varnel(core::ToFsPath(core::Globals().VarnelToolsFolder));
-    std::filesystem::create_directories(reader);
-    std::filesystem::copy_file(built / "Typemill", reader / "Typemill");
-    for (const char* name : {"Vellumin-Th_8-36.swt", "VarnelImgTumb.gif"})
-        std::filesystem::copy_file(built / "Tools" / "Varnel" / name, varnel / name);
+    PlaceBuiltTypemill();
     std::vector<std::string> opened;
     lrf::Hooks().OpenMadeBook = [&](const std::string& p) { opened.push_back(p); };
 
