@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/html/Browser.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
@@ -540,5 +542,76 @@ TEST(Range, MixedEditsKeepTreeIndexAndModelSound) {
                 << "step " << step << " element " << i;
         d.SetSurface(&surface);
         d.Body()->ScrollHeight();
+    }
+}
+
+// A body of many children, where the model keeps its builder's state only
+// for some of them: edits anywhere in it (new children, removed ones, text
+// changed inside one, undone) leave the text and every node's place as a
+// build from scratch gives them.
+TEST(Range, PiecewiseModelOfALongBodyMatchesAFullBuild) {
+    std::string html = "<HTML><BODY>";
+    for (int i = 0; i < 150; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string kids[] = {"<DIV align=justify>Para " + n + " text.</DIV>\r\n",
+                                    "loose  text " + n + " ", "<B>bold</B><BR>",
+                                    "<SPAN id=title><DIV align=center>Title</DIV></SPAN>\r\n",
+                                    "<IMG src=x.gif>  "};
+        html += kids[i % 5];
+    }
+    Document d;
+    d.Load(html + "</BODY></HTML>");
+    unsigned seed = 777;
+    auto next = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+    };
+    const char* snippets[] = {"<DIV>block</DIV><DIV>two</DIV>", "plain ", "<BR>", "", "<B>b</B>  "};
+    using Places = std::vector<std::array<int, 2>>;
+    auto answers = [&](const TextModel& m, const std::vector<Node*>& nodes) {
+        Places places;
+        for (Node* n : nodes) places.push_back({m.First(n), m.End(n)});
+        return std::make_pair(std::u32string(m.Chars()), places);
+    };
+    for (int step = 0; step < 160; ++step) {
+        const int len = d.Model().Length();
+        const int s = next(len + 1), e = std::min(len, s + next(200));
+        TextRange r(&d, s, e);
+        const auto& kids = d.Body()->ChildNodes();
+        switch (next(6)) {
+            case 0:
+                r.SetText("txt ");
+                break;
+            case 1:
+                r.PasteHtml(snippets[next(5)]);
+                break;
+            case 2:
+                d.Undo();
+                break;
+            case 3:
+                if (Element* k = kids.empty() ? nullptr : kids[next(kids.size())]->AsElement())
+                    k->SetOuterHtml(snippets[next(5)]);
+                break;
+            case 4:
+                d.Body()->InsertAdjacentHtml(next(2) ? "afterBegin" : "beforeEnd",
+                                             snippets[next(5)]);
+                break;
+            case 5:
+                d.Redo();
+                break;
+        }
+        // A second model writes its places into the nodes too (and the
+        // document's own is built again after it): the piecewise answers are
+        // taken first, and only every few steps, so that updates pile up.
+        if (step % 4 != 3) continue;
+        std::vector<Node*> nodes{d.Body()};
+        for (size_t k = 0; k < nodes.size(); ++k)
+            if (Element* el = nodes[k]->AsElement())
+                for (Node* c : el->ChildNodes()) nodes.push_back(c);
+        const auto piecewise = answers(d.Model(), nodes);
+        TextModel fresh(d);
+        const auto full = answers(fresh, nodes);
+        ASSERT_TRUE(full.first == piecewise.first) << "step " << step;
+        ASSERT_EQ(full.second, piecewise.second) << "step " << step;
     }
 }
