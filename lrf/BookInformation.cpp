@@ -17,7 +17,6 @@ namespace lrf {
 namespace {
 
 constexpr const char* CrLf = "\r\n";
-constexpr const char* ThumbnailName = "VarnelImgTumb.gif";
 
 std::string Trimmed(const std::string& text) {
     size_t b = text.find_first_not_of(" \t\r\n");
@@ -52,11 +51,9 @@ HeadTexts CollectHeadTexts() {
     const LrfState& s = Lrf();
     HeadTexts t;
     t.Title = Trimmed(s.Boxes.Title);
-    if (textlib::IsEmptyText(t.Title, false, true)) t.Title = "untitled";
     t.Author = Trimmed(s.Boxes.Author);
-    if (textlib::IsEmptyText(t.Author, false, true)) t.Author = "unknown";
     t.Genre = Trimmed(s.Boxes.Genre);
-    if (t.Genre.empty()) t.Genre = "General interest";
+    FillHeadDefaults(t.Title, t.Author, t.Genre);
     t.FreeText = Hooks().AnnotationText();
     t.Language = Hooks().BookLanguageCode();
     t.BookId = MakeLrsBookId(Trimmed(s.Boxes.BookId));
@@ -82,7 +79,7 @@ std::string HeadText(const HeadTexts& t) {
         "<FreeText>" + EscapeLrsText(t.FreeText) + "</FreeText>",
         "</BookInfo>",
         "<DocInfo>",
-        std::string("<CThumbnail file=\"") + ThumbnailName + "\"/>",
+        std::string("<CThumbnail file=\"") + LrfThumbnailFile + "\"/>",
         "<Language>" + EscapeLrsText(t.Language) + "</Language>",
         "<Creator>Foliocrafter</Creator>",
         "<CreationDate>" + LrsCreationDate() + "</CreationDate>",
@@ -104,6 +101,12 @@ std::string ContentsElement(bool noContents) {
 }
 
 }  // namespace
+
+void FillHeadDefaults(std::string& title, std::string& author, std::string& genre) {
+    if (textlib::IsEmptyText(title, false, true)) title = "untitled";
+    if (textlib::IsEmptyText(author, false, true)) author = "unknown";
+    if (genre.empty()) genre = "General interest";
+}
 
 std::string LrsCreationDate() {
     core::DateTime now = core::Today();
@@ -153,9 +156,9 @@ void PutLrsThumbnail(const std::string& coverPicturePath, const std::string& wor
     namespace fs = std::filesystem;
     if (Hooks().MakeLrfThumbnail(coverPicturePath)) return;
     std::string from =
-        core::ToFsPath(core::JoinPath(core::Globals().VarnelToolsFolder, ThumbnailName));
+        core::ToFsPath(core::JoinPath(core::Globals().VarnelToolsFolder, LrfThumbnailFile));
     std::error_code ec;
-    fs::copy_file(from, fs::path(workFsFolder) / ThumbnailName,
+    fs::copy_file(from, fs::path(workFsFolder) / LrfThumbnailFile,
                   fs::copy_options::overwrite_existing, ec);
 }
 

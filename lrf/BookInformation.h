@@ -6,6 +6,12 @@
 
 namespace lrf {
 
+// The thumbnail every LRF book takes from its work folder.
+inline constexpr const char* LrfThumbnailFile = "VarnelImgTumb.gif";
+
+// The head's stand-ins for a blank title, author and genre.
+void FillHeadDefaults(std::string& title, std::string& author, std::string& genre);
+
 // Today's date as the book heads write it, year-month-day.
 std::string LrsCreationDate();
 

@@ -11,7 +11,6 @@ namespace lrf {
 inline constexpr const char* MakelrfProgram = "makelrf";
 inline constexpr const char* MakelrfOutput = "tmplrf.lrf";
 inline constexpr const char* MakelrfText = "lrf.txt";
-inline constexpr const char* LrfThumbnailFile = "VarnelImgTumb.gif";
 inline constexpr const char* LrfCoverFile = "VarnelImgCover.gif";
 // A test book keeps the book up to the first paragraph from here on.
 inline constexpr int32_t TestBookLength = 20000;

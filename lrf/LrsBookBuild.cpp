@@ -30,8 +30,8 @@ namespace fs = std::filesystem;
 const char* const ReaderTools[] = {"Typemill", "Typemill.exe"};
 const char* const VarnelTools[] = {"lrs2lrf", "lrs2lrf.exe", "libZentelParser.so"};
 // What a run leaves in the work folder, the very simple style's files included.
-const char* const WorkFiles[] = {"Typemill",    "Typemill.exe", "makelrf",           "makelrf.exe",
-                                 "msvcr71.dll", "info.xml",     "VarnelImgTumb.gif", "lrf.txt",
+const char* const WorkFiles[] = {"Typemill",    "Typemill.exe", "makelrf",        "makelrf.exe",
+                                 "msvcr71.dll", "info.xml",     LrfThumbnailFile, "lrf.txt",
                                  "tmp.lrf",     "tmp.lrs"};
 
 fs::path WorkFolder() {

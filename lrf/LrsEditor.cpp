@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
+#include "lrf/BookInformation.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/xml/XmlDocument.h"
 #include "textlib/TextPrimitives.h"
@@ -187,7 +188,7 @@ void PrepareValidatorWorkFolder() {
     const std::string& work = FreshEditorWorkFolder();
     std::error_code ec;
     const fs::path tools = core::ToFsPath(core::Globals().VarnelToolsFolder);
-    for (const char* name : {"lrs2lrf", "libZentelParser.so", "VarnelImgTumb.gif"}) {
+    for (const char* name : {"lrs2lrf", "libZentelParser.so", LrfThumbnailFile}) {
         // A copy keeps the converter's execute permission.
         fs::copy_file(tools / name, fs::path(core::ToFsPath(work)) / name,
                       fs::copy_options::overwrite_existing, ec);

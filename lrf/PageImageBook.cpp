@@ -72,9 +72,7 @@ HeadTexts CollectHeadTexts(const PageImageBook& book) {
         t = {core::TrimBlanks(book.Title), core::TrimBlanks(book.Author),
              core::TrimBlanks(book.Genre), Hooks().AnnotationText(), Hooks().BookLanguageCode()};
     }
-    if (textlib::IsEmptyText(t.Title, false, true)) t.Title = "untitled";
-    if (textlib::IsEmptyText(t.Author, false, true)) t.Author = "unknown";
-    if (t.Genre.empty()) t.Genre = "General interest";
+    FillHeadDefaults(t.Title, t.Author, t.Genre);
     return t;
 }
 
@@ -97,7 +95,7 @@ std::string HeadText(const HeadTexts& t) {
         "<FreeText>" + EscapeLrsText(t.FreeText) + "</FreeText>",
         "</BookInfo>",
         "<DocInfo>",
-        "<CThumbnail file=\"VarnelImgTumb.gif\"/>",
+        std::string("<CThumbnail file=\"") + LrfThumbnailFile + "\"/>",
         "<Language>" + EscapeLrsText(t.Language) + "</Language>",
         "<Creator>Foliocrafter</Creator>",
         "<SumPage></SumPage>",
