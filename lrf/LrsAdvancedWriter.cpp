@@ -52,14 +52,6 @@ std::string ReadAdvancedBook() {
     return html;
 }
 
-void StartAdvancedBook() {
-    LrfState& s = Lrf();
-    s.LrsObjectsText.clear();
-    s.LrsTocLabels.clear();
-    s.LrsPictureCount = 0;
-    s.LrfFrontAnnotation = false;
-}
-
 }  // namespace
 
 void DefaultShowFileInUse(const std::string& path) {
@@ -103,7 +95,6 @@ void MakeAdvancedLrfBook(std::string& coverPicturePath) {
     const int32_t indentCount = std::clamp(Lrf().Boxes.ParagraphIndent, 0, 6);
     const std::string indent(static_cast<size_t>(indentCount), ' ');
     std::string body = ReadAdvancedBook();
-    StartAdvancedBook();
     std::string front;
     PrepareAdvancedBookHtml(body, front, indent);
     WriteAdvancedLrsBody(body, indent);
