@@ -2319,6 +2319,19 @@ TEST_F(ProgramStart, LrfWindowShowsTheBookAndKeepsAChangedSettingAfterTheClose) 
     EXPECT_EQ(boxes.Seen.size(), 1u);
 }
 
+// The characters of every text object of an LRF book.
+std::string LrfBookText(const std::string& fsPath) {
+    lrfread::Book book;
+    std::string error, text;
+    if (!lrfread::ReadBookFile(fsPath, book, error)) return "unreadable: " + error;
+    for (const lrfread::Object* o : book.OfType(lrfcommon::ObjText)) {
+        std::vector<lrfread::TextItem> items;
+        if (lrfread::DecodeTextStream(o->StreamData, items, error))
+            text += lrfread::Utf16ToUtf8(lrfread::TextPlain(items));
+    }
+    return text;
+}
+
 // The built Typemill in the program folder's Tools/Reader, beside the width
 // table and the default thumbnail that the simple and advanced styles read.
 void PlaceBuiltTypemill() {
@@ -2355,16 +2368,8 @@ TEST_F(ProgramStart, LrfWindowMakesASimpleBook) {
     mainwin::BindSuiteServices();
 
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
-    lrfread::Book book;
-    std::string error;
-    ASSERT_TRUE(lrfread::ReadBookFile(core::ToFsPath(output), book, error)) << error;
-    std::u16string text;
-    for (const lrfread::Object* o : book.OfType(lrfcommon::ObjText)) {
-        std::vector<lrfread::TextItem> items;
-        ASSERT_TRUE(lrfread::DecodeTextStream(o->StreamData, items, error)) << error;
-        text += lrfread::TextPlain(items);
-    }
-    EXPECT_NE(text.find(u"The first paragraph."), std::u16string::npos);
+    const std::string text = LrfBookText(core::ToFsPath(output));
+    EXPECT_NE(text.find("The first paragraph."), std::string::npos) << text;
     EXPECT_EQ(opened, std::vector<std::string>{output});
     EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
 }
@@ -2676,19 +2681,6 @@ void CopyVarnelTools(std::initializer_list<const char*> names) {
     for (const char* name : names)
         std::filesystem::copy_file(from / name, to / name,
                                    std::filesystem::copy_options::overwrite_existing);
-}
-
-// The characters of every text object of an LRF book.
-std::string LrfBookText(const std::string& fsPath) {
-    lrfread::Book book;
-    std::string error, text;
-    if (!lrfread::ReadBookFile(fsPath, book, error)) return "unreadable: " + error;
-    for (const lrfread::Object* o : book.OfType(lrfcommon::ObjText)) {
-        std::vector<lrfread::TextItem> items;
-        if (lrfread::DecodeTextStream(o->StreamData, items, error))
-            text += lrfread::Utf16ToUtf8(lrfread::TextPlain(items));
-    }
-    return text;
 }
 
 TEST_F(ProgramStart, VerySimpleLrfBookIsMadeThroughMakelrf) {
@@ -3166,14 +3158,9 @@ TEST_F(ProgramStart, LrfWindowMakesAnAdvancedBookFromTheToolbar) {
     ASSERT_TRUE(lrfread::ReadBookFile(core::ToFsPath(output), book, error)) << error;
     EXPECT_NE(book.DocumentInfo.find(u"<Title reading=\"\">Night Train</Title>"),
               std::u16string::npos);
-    std::u16string text;
-    for (const lrfread::Object* o : book.OfType(lrfcommon::ObjText)) {
-        std::vector<lrfread::TextItem> items;
-        ASSERT_TRUE(lrfread::DecodeTextStream(o->StreamData, items, error)) << error;
-        text += lrfread::TextPlain(items);
-    }
-    EXPECT_NE(text.find(u"Night Train"), std::u16string::npos);
-    EXPECT_NE(text.find(u"The first paragraph."), std::u16string::npos);
+    const std::string text = LrfBookText(core::ToFsPath(output));
+    EXPECT_NE(text.find("Night Train"), std::string::npos) << text;
+    EXPECT_NE(text.find("The first paragraph."), std::string::npos) << text;
     EXPECT_EQ(opened, std::vector<std::string>{output}) << "auto load book is on by default";
     EXPECT_TRUE(core::FolderExists(core::Globals().TmpOutFolder)) << "the work files stay";
 
