@@ -373,13 +373,16 @@ bool WebViewSurface::AdoptView(uint64_t version) {
     const std::string js = std::string("fc.adopt(") +
                            (doc_->DesignMode() == "On" ? "true" : "false") + "," +
                            std::to_string(gen_) + "," + (rest_.empty() ? "false" : "true") + ")";
-    const bool ok = ScriptNow(js, &count);
+    // The page may ask for the rest of the book while it adopts its blocks:
+    // the request is answered once the view is ready.
+    const bool ok = ScriptHoldingMessages(js, &count);
     // Changes the model took while the page loaded reach the view with the next sync.
     syncedVersion_ = version;
     ready_ = shownAsPage_ = ok && count == std::to_string(pushed_.size());
     // The engine parsed the blocks into other nodes than the model's: the
     // view gets them one by one.
     if (!ready_ && ok) return InitView();
+    ProcessMessages();
     return ready_;
 }
 
@@ -417,13 +420,18 @@ bool WebViewSurface::Script(const std::string& js, std::string* result) {
 }
 
 bool WebViewSurface::ScriptNow(const std::string& js, std::string* result) {
+    const bool ok = ScriptHoldingMessages(js, result);
+    ProcessMessages();
+    return ok;
+}
+
+bool WebViewSurface::ScriptHoldingMessages(const std::string& js, std::string* result) {
     if (inScript_ || !view_) return false;
     inScript_ = true;
     wxString out;
     bool ok = view_->RunScript(wxString::FromUTF8(js.data(), js.size()), &out);
     inScript_ = false;
     if (result) *result = std::string(out.utf8_str());
-    ProcessMessages();
     return ok;
 }
 

@@ -159,6 +159,8 @@ class WebViewSurface : public html::LayoutSurface {
     size_t RestStart(const std::vector<html::Node*>& blocks) const;
     // A script that runs when none else does and that may see a partial view.
     bool ScriptNow(const std::string& js, std::string* result);
+    // A script whose page messages wait in the queue for the caller.
+    bool ScriptHoldingMessages(const std::string& js, std::string* result);
     // The model position of a character offset in a top block; -1 outside.
     int ModelPosition(int block, int offset);
     // The top block that holds a model position and the offset in it.

@@ -187,17 +187,26 @@ class BoxWatcher : public wxTimer {
         core::MsgForm* box = core::MsgForm::Current();
         // A box already answered stays shown until its loop has ended.
         if (!box || !box->IsShown() || !box->IsModal()) return;
+        // The focus comes with the window system's events: the box is given
+        // a moment to take it.
+        bool focused = false;
+        for (wxWindow* f = wxWindow::FindFocus(); f; f = f->GetParent())
+            if (f == box) focused = true;
+        if (!focused && ++waited_ < 20) return;
+        waited_ = 0;
         SeenBox s;
         s.Text = std::string(box->text1->GetLabel().utf8_str());
         s.Title = std::string(box->GetTitle().utf8_str());
         wxWindow* main = box->GetParent();
         const int boxAt = StackingPosition(box), mainAt = StackingPosition(main);
         s.AboveMainWindow = main && boxAt >= 0 && mainAt >= 0 && boxAt > mainAt;
-        for (wxWindow* f = wxWindow::FindFocus(); f; f = f->GetParent())
-            if (f == box) s.HasFocus = true;
+        s.HasFocus = focused;
         Seen.push_back(s);
         box->EndModal(wxID_OK);
     }
+
+  private:
+    int waited_ = 0;
 };
 
 class ProgramStart : public ::testing::Test {
