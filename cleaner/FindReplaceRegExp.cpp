@@ -46,7 +46,7 @@ bool Ready() {
 ChunkText ReadChunkText(html::Document* doc, int start, int end) {
     ChunkText chunk;
     chunk.CodePage = doc->CodePage();
-    const html::CharSeq& chars = doc->Model().Chars();
+    const html::ModelChars& chars = doc->Model().Chars();
     end = std::min(end, static_cast<int>(chars.size()));
     chunk.Bytes.reserve(std::max(0, end - start));
     chunk.Map.reserve(std::max(0, end - start) + 1);
@@ -441,7 +441,7 @@ std::string SelectionToRegExpEscapes() {
     html::Document* doc = FindBook();
     if (doc == nullptr) return "";
     const html::TextRange sel = html::GetSelection(doc).CreateRange();
-    const html::CharSeq& chars = doc->Model().Chars();
+    const html::ModelChars& chars = doc->Model().Chars();
     const int start = sel.Start();
     int count = sel.IsCollapsed() ? 1 : std::min(EscapeTextChars, sel.End() - start);
     count = std::min(count, static_cast<int>(chars.size()) - start);

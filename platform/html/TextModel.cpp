@@ -23,8 +23,8 @@ bool IsHidden(const std::string& t) {
 
 class Builder {
   public:
-    Builder(CharSeq& text, BigVector<TextRun>& runs, int base, int runBase)
-        : text_(text), runs_(runs), base_(base), runBase_(runBase) {}
+    Builder(BigVector<TextRun>& runs, int base, int runBase)
+        : runs_(runs), base_(base), runBase_(runBase) {}
 
     BoundaryState Snapshot(Element* body) const {
         BoundaryState s;
@@ -54,6 +54,7 @@ class Builder {
 
     // One child of the body, with everything inside it.
     void WalkTop(Node* top) {
+        topRuns_ = runs_.size();
         struct Frame {
             Element* e;
             size_t next;
@@ -81,17 +82,17 @@ class Builder {
                 if (pendingBreak_) {
                     Node* b = pendingBreak_;
                     pendingBreak_ = nullptr;
-                    Emit(TextRun::Break, b, U"\r\n", 0, 0);
+                    Emit(TextRun::Break, b, 2, 0, 0);
                 }
                 Resolve();
-                Emit(TextRun::Break, e, U"\r\n", 0, 0);
+                Emit(TextRun::Break, e, 2, 0, 0);
                 Leave(e, false);
                 return;
             }
             if (IsReplaced(t)) {
                 Enter(e);
                 Content();
-                Emit(TextRun::Object, e, U" ", 0, 0);
+                Emit(TextRun::Object, e, 1, 0, 0);
                 Leave(e, false);
                 return;
             }
@@ -115,9 +116,17 @@ class Builder {
         }
     }
 
+    // Model characters made so far.
+    int Made() const { return made_; }
+
   private:
-    CharSeq& text_;
     BigVector<TextRun>& runs_;
+    int made_ = 0;
+    // The runs made before the present child of the body: a blank left
+    // pending by a child before it starts a run of its own, as it does when
+    // the model is rebuilt from this child on, so that every child's
+    // characters lie in its own runs.
+    size_t topRuns_ = 0;
     int base_, runBase_;
     std::vector<Node*> waiting_;      // entered, first character not yet known
     std::vector<Node*> spaceOwners_;  // those of them entered before the pending blank
@@ -126,7 +135,7 @@ class Builder {
     Node* pendingBreak_ = nullptr;
     bool lineStart_ = true;
 
-    int Len() const { return base_ + static_cast<int>(text_.size()); }
+    int Len() const { return base_ + made_; }
     int RunCount() const { return runBase_ + static_cast<int>(runs_.size()); }
 
     void Enter(Node* n) {
@@ -152,14 +161,14 @@ class Builder {
         if (pendingBreak_) {
             Node* b = pendingBreak_;
             pendingBreak_ = nullptr;
-            Emit(TextRun::Break, b, U"\r\n", 0, 0);
+            Emit(TextRun::Break, b, 2, 0, 0);
         } else if (pendingSpace_) {
             Node* s = pendingSpace_;
             pendingSpace_ = nullptr;
             // The blank belongs to what was open when it was met.
             for (Node* w : spaceOwners_)
                 if (w->modelFirst < 0) w->modelFirst = Len();
-            AppendText(s, U' ', pendingSpaceByte_, pendingSpaceEnd_);
+            AppendText(s, pendingSpaceByte_, pendingSpaceEnd_, false);
         }
         spaceOwners_.clear();
         Resolve();
@@ -171,27 +180,27 @@ class Builder {
         waiting_.clear();
     }
 
-    void Emit(TextRun::Kind k, Node* n, const char32_t* s, int bs, int be) {
-        TextRun r{n, Len(), static_cast<int>(std::char_traits<char32_t>::length(s)), bs, be, k};
-        for (const char32_t* c = s; *c; ++c) text_.push_back(*c);
-        runs_.push_back(r);
+    void Emit(TextRun::Kind k, Node* n, int count, int bs, int be) {
+        runs_.push_back({n, Len(), count, bs, be, k, false});
+        made_ += count;
         lineStart_ = k == TextRun::Break;
     }
 
-    void AppendText(Node* n, char32_t c, int bs, int be) {
-        if (!runs_.empty()) {
+    // One character of a text node, from its bytes [bs, be).
+    void AppendText(Node* n, int bs, int be, bool pre) {
+        lineStart_ = false;
+        if (runs_.size() > topRuns_) {
             TextRun& last = runs_.back();
-            if (last.kind == TextRun::Text && last.node == n && last.byteEnd == bs) {
+            if (last.kind == TextRun::Text && last.node == n && last.byteEnd == bs &&
+                last.pre == pre) {
                 last.byteEnd = be;
                 ++last.count;
-                text_.push_back(c);
-                lineStart_ = false;
+                ++made_;
                 return;
             }
         }
-        runs_.push_back({n, Len(), 1, bs, be, TextRun::Text});
-        text_.push_back(c);
-        lineStart_ = false;
+        runs_.push_back({n, Len(), 1, bs, be, TextRun::Text, pre});
+        ++made_;
     }
 
     void Text(Node* node, bool pre) {
@@ -217,14 +226,14 @@ class Builder {
             }
             if (pre && c == '\n') {
                 Content();
-                Emit(TextRun::Break, n, U"\r\n", static_cast<int>(i), static_cast<int>(i + 1));
+                Emit(TextRun::Break, n, 2, static_cast<int>(i), static_cast<int>(i + 1));
                 ++i;
                 continue;
             }
             size_t start = i;
-            char32_t cp = winapi::DecodeUtf8(s, i, winapi::ReplacementCharacter);
+            winapi::DecodeUtf8(s, i, winapi::ReplacementCharacter);
             Content();
-            AppendText(n, cp, static_cast<int>(start), static_cast<int>(i));
+            AppendText(n, static_cast<int>(start), static_cast<int>(i), pre);
         }
         if (n->modelFirst < 0) n->modelFirst = Len();
         n->modelEnd = Len();
@@ -233,29 +242,6 @@ class Builder {
         if (it != waiting_.end()) waiting_.erase(it);
     }
 };
-
-// The characters of text under an element (its UTF-8 bytes less the
-// continuation bytes) and two for each element: no fewer than the characters
-// of its model. Counting bytes alone would reserve twice the room a book in
-// a two-byte alphabet needs.
-size_t Utf8Chars(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
-
-size_t TextChars(const Element* top) {
-    size_t n = 0;
-    std::vector<const Node*> stack{top};
-    while (!stack.empty()) {
-        const Node* x = stack.back();
-        stack.pop_back();
-        n += x->IsText() ? Utf8Chars(x->Data()) : 2;
-        if (const Element* e = x->AsElement())
-            for (const Node* c : e->ChildNodes()) stack.push_back(c);
-    }
-    return n;
-}
 
 }  // namespace
 
@@ -280,12 +266,8 @@ TextModel::TextModel(const Document& doc) : doc_(doc), body_(doc.Body()) {
     Element* body = doc.Body();
     writer_ = doc.ModelWriter = doc.NewWriterMark();
     if (!body) return;
-    // Room for the whole text at once: a big book's model is tens of
-    // megabytes, and growing it step by step copies it again and again.
-    CharSeq text;
-    text.Reserve(TextChars(body));
     BigVector<TextRun> runs;
-    Builder b(text, runs, 0, 0);
+    Builder b(runs, 0, 0);
     b.BeginBody(body);
     states_.Clear(body->ChildNodes().size());
     for (Node* c : body->ChildNodes()) {
@@ -293,7 +275,7 @@ TextModel::TextModel(const Document& doc) : doc_(doc), body_(doc.Body()) {
         b.WalkTop(c);
     }
     b.EndBody(body);
-    text_ = std::move(text);
+    length_ = b.Made();
     // The runs grew by doubling; what they did not fill is given back.
     if (runs.capacity() > runs.size() + runs.size() / 8) runs.shrink_to_fit();
     runs_.Adopt(std::move(runs));
@@ -331,9 +313,8 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
     else
         start = StateOf(kids[a], *s0);
 
-    CharSeq text;
     BigVector<TextRun> runs;
-    Builder bld(text, runs, start.len, start.runs);
+    Builder bld(runs, start.len, start.runs);
     if (fromTop)
         bld.BeginBody(body);
     else
@@ -357,11 +338,12 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
         bld.WalkTop(c);
     }
     if (j == n) bld.EndBody(body);
-    const int delta = start.len + static_cast<int>(text.size()) - oldEndLen;
+    const int delta = start.len + bld.Made() - oldEndLen;
     const int runsDelta = start.runs + static_cast<int>(runs.size()) - oldEndRuns;
     SettleLag(kids, a, j);
     for (auto& f : fresh) states_.Put(f.first, f.second);
-    text_.Replace(static_cast<size_t>(start.len), static_cast<size_t>(oldEndLen - start.len), text);
+    length_ += delta;
+    chars_.Forget();
     const int lag = pendingLen_;
     runs_.Replace(static_cast<size_t>(start.runs), static_cast<size_t>(oldEndRuns - start.runs),
                   runs, [lag](TextRun& r, bool forward) { r.start += forward ? lag : -lag; });
@@ -443,7 +425,7 @@ int TextModel::ByteOfChar(const TextRun& r, int k) const {
     size_t i = static_cast<size_t>(r.byteStart);
     for (int n = 0; n < k && i < static_cast<size_t>(r.byteEnd); ++n) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        if (IsBlank(c) && c != '\n') {
+        if (!r.pre && IsBlank(c)) {
             while (i < static_cast<size_t>(r.byteEnd) && IsBlank(static_cast<unsigned char>(s[i])))
                 ++i;
         } else {
@@ -451,6 +433,31 @@ int TextModel::ByteOfChar(const TextRun& r, int k) const {
         }
     }
     return static_cast<int>(i);
+}
+
+void TextModel::AppendRunChars(const TextRun& r, std::u32string& out) {
+    if (r.kind == TextRun::Break) {
+        out += U"\r\n";
+        return;
+    }
+    if (r.kind == TextRun::Object) {
+        out += U' ';
+        return;
+    }
+    const std::string_view s = std::string_view(r.node->Data()).substr(0, r.byteEnd);
+    const size_t from = out.size();
+    size_t i = static_cast<size_t>(r.byteStart);
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (!r.pre && IsBlank(c)) {
+            while (i < s.size() && IsBlank(static_cast<unsigned char>(s[i]))) ++i;
+            out += U' ';
+            continue;
+        }
+        out += winapi::DecodeUtf8(s, i, winapi::ReplacementCharacter);
+    }
+    // A text changed behind the model's back reads as blanks, never past its run.
+    out.resize(from + static_cast<size_t>(r.count), U' ');
 }
 
 int TextModel::IndexOfTextPoint(const Node* text, size_t off) const {
@@ -518,10 +525,46 @@ std::string TextModel::TextBetween(int a, int b) const {
     a = std::clamp(a, 0, Length());
     b = std::clamp(b, a, Length());
     std::string utf8;
-    for (int i = a; i < b; ++i) {
-        winapi::AppendUtf8(utf8, text_[static_cast<size_t>(i)]);
-    }
+    for (int i = a; i < b; ++i) winapi::AppendUtf8(utf8, chars_[static_cast<size_t>(i)]);
     return doc_.GetCodec().Encode(utf8, false);
+}
+
+size_t ModelChars::size() const {
+    return static_cast<size_t>(model_.Length());
+}
+
+void ModelChars::Forget() {
+    for (Decoded& d : recent_) d = {};
+}
+
+const ModelChars::Decoded& ModelChars::Holding(int i) const {
+    for (const Decoded& d : recent_)
+        if (i >= d.start && i - d.start < static_cast<int>(d.chars.size())) return d;
+    // The older of the two runs read last gives way.
+    Decoded& d = recent_[next_];
+    next_ = 1 - next_;
+    const TextRun r = model_.Run(model_.RunAt(i));
+    d.start = r.start;
+    d.chars.clear();
+    TextModel::AppendRunChars(r, d.chars);
+    return d;
+}
+
+char32_t ModelChars::operator[](size_t i) const {
+    if (i >= size()) return 0;
+    const Decoded& d = Holding(static_cast<int>(i));
+    return d.chars[i - static_cast<size_t>(d.start)];
+}
+
+ModelChars::operator std::u32string() const {
+    std::u32string s;
+    s.reserve(size());
+    for (int k = 0; k < model_.RunCount(); ++k) TextModel::AppendRunChars(model_.Run(k), s);
+    return s;
+}
+
+bool operator==(const ModelChars& a, const std::u32string& b) {
+    return static_cast<std::u32string>(a) == b;
 }
 
 }  // namespace html

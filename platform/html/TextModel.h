@@ -17,7 +17,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/html/CharSeq.h"
 #include "platform/html/ChildStates.h"
 #include "platform/html/Dom.h"
 #include "platform/html/GapBuffer.h"
@@ -31,8 +30,39 @@ struct TextRun {
     int start;      // first model index
     int count;      // model characters
     int byteStart;  // Text: the bytes of the node the run covers
-    int byteEnd : 30;
+    int byteEnd : 29;
     Kind kind : 2;
+    // Text laid out as written (PRE and its kin): its blanks do not collapse.
+    bool pre : 1;
+};
+static_assert(sizeof(TextRun) == 24);
+
+class TextModel;
+
+// The model's characters, read from the text of the tree through the runs
+// rather than kept as a copy: the runs say which bytes of which text node
+// give each character. The runs read last are kept decoded, so that reading
+// on from a character, forward or back, costs one character.
+class ModelChars {
+  public:
+    explicit ModelChars(const TextModel& model) : model_(model) {}
+    size_t size() const;
+    bool empty() const { return size() == 0; }
+    char32_t operator[](size_t i) const;
+    operator std::u32string() const;
+    friend bool operator==(const ModelChars& a, const std::u32string& b);
+    // Forgets the decoded runs (the model changed).
+    void Forget();
+
+  private:
+    struct Decoded {
+        int start = 0;
+        std::u32string chars;
+    };
+    const Decoded& Holding(int i) const;
+    const TextModel& model_;
+    mutable Decoded recent_[2];
+    mutable int next_ = 0;
 };
 
 // A point of the tree: before child `offset` of an element, or at byte
@@ -77,8 +107,8 @@ class TextModel {
     // children of the body (only the changed stretch is rebuilt); false when
     // a whole rebuild is needed.
     bool Update(const std::vector<Node*>& dirty);
-    int Length() const { return static_cast<int>(text_.size()); }
-    const CharSeq& Chars() const { return text_; }
+    int Length() const { return length_; }
+    const ModelChars& Chars() const { return chars_; }
     int RunCount() const { return static_cast<int>(runs_.size()); }
     // Run k with its start as it is now.
     TextRun Run(int k) const;
@@ -86,6 +116,8 @@ class TextModel {
     int RunAt(int i) const;
     // Byte offset in the run's text node of its k-th character.
     int ByteOfChar(const TextRun& r, int k) const;
+    // The characters of a run, appended.
+    static void AppendRunChars(const TextRun& r, std::u32string& out);
     // Model index of a byte offset of a text node (forward: the first
     // character at or after it).
     int IndexOfTextPoint(const Node* text, size_t byteOffset) const;
@@ -114,7 +146,8 @@ class TextModel {
     const Document& doc_;
     const Element* body_;
     uint64_t writer_ = 0;  // this model's mark in Document::ModelWriter
-    CharSeq text_;
+    int length_ = 0;
+    ModelChars chars_{*this};
     // After the hole of runs_ (and for the children that lag) every figure
     // is short by the pending move.
     GapBuffer<TextRun> runs_;

@@ -38,7 +38,7 @@ int CharClass(char32_t c) {
     return IsWordChar(c) ? 2 : 3;
 }
 
-bool IsWordStart(const CharSeq& t, int p) {
+bool IsWordStart(const ModelChars& t, int p) {
     int n = static_cast<int>(t.size());
     if (p <= 0 || p >= n) return true;
     char32_t c = t[p], b = t[p - 1];
@@ -49,7 +49,7 @@ bool IsWordStart(const CharSeq& t, int p) {
     return CharClass(c) != CharClass(b);
 }
 
-bool IsSentenceStart(const CharSeq& t, int p) {
+bool IsSentenceStart(const ModelChars& t, int p) {
     int n = static_cast<int>(t.size());
     if (p <= 0 || p >= n) return true;
     if (t[p] == '\n' && t[p - 1] == '\r') return false;
@@ -179,7 +179,7 @@ void TextRange::Collapse(bool toStart) {
 
 int TextRange::MovePoint(int pos, std::string_view unit, int count, int& moved) const {
     const TextModel& m = doc_->Model();
-    const CharSeq& t = m.Chars();
+    const ModelChars& t = m.Chars();
     int n = m.Length();
     moved = 0;
     if (EqualNoCase(unit, "character")) {
@@ -249,7 +249,7 @@ int TextRange::MoveEnd(std::string_view unit, int count) {
 bool TextRange::Expand(std::string_view unit) {
     int s = Start(), e = End();
     const TextModel& m = doc_->Model();
-    const CharSeq& t = m.Chars();
+    const ModelChars& t = m.Chars();
     int n = m.Length();
     int ns = s, ne = e;
     if (EqualNoCase(unit, "character")) {
@@ -336,7 +336,7 @@ bool TextRange::FindText(std::string_view text, int count, int flags) {
 
 bool TextRange::FindTextUtf8(std::string_view text, int count, int flags) {
     if (text.empty()) return false;
-    const CharSeq& t = doc_->Model().Chars();
+    const ModelChars& t = doc_->Model().Chars();
     std::u32string needle = ToU32(text);
     bool matchCase = (flags & FindMatchCase) != 0, whole = (flags & FindWholeWord) != 0;
     if (!matchCase)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <tuple>
 
 #include "platform/html/Browser.h"
 #include "platform/html/Dom.h"
@@ -454,6 +455,36 @@ TEST(Range, PiecewiseModelUpdatesMatchAFullBuild) {
     }
 }
 
+// The model reads its characters from the text nodes: blanks collapse
+// outside PRE and stay as written inside it, and a model index finds the
+// byte of its character in either case.
+TEST(Range, ModelCharactersAreTheTreesTextAsLaidOut) {
+    struct Case {
+        const char* name;
+        const char* body;
+        std::u32string text;
+        int index;    // a model index ...
+        size_t byte;  // ... and the byte of its text node it stands at
+    };
+    const Case cases[] = {
+        {"blanks collapse", "<DIV>x \r\n  y&nbsp;z</DIV>", U"x y\u00A0z", 2, 5},
+        {"PRE keeps its blanks", "<PRE>a  b\tc\nd</PRE>", U"a  b\tc\r\nd", 3, 3},
+        {"two-byte letters", "<DIV>\xD0\x96\xD0\xB8  \xD0\xB2</DIV>", U"\u0416\u0438 \u0432", 3, 6},
+        {"a blank across nodes", "<DIV>one <B> two</B></DIV>", U"one two", 4, 1},
+    };
+    for (const Case& c : cases) {
+        Document d;
+        d.Load(std::string("<HTML><BODY>") + c.body + "</BODY></HTML>", 65001);
+        const TextModel& m = d.Model();
+        EXPECT_TRUE(m.Chars() == c.text) << c.name;
+        std::u32string backwards;
+        for (int i = m.Length(); i-- > 0;)
+            backwards.insert(0, 1, m.Chars()[static_cast<size_t>(i)]);
+        EXPECT_TRUE(backwards == c.text) << c.name;
+        EXPECT_EQ(m.PointAt(c.index, true).offset, c.byte) << c.name;
+    }
+}
+
 #ifndef FC_MIXED_STEPS
 #define FC_MIXED_STEPS 150
 #define FC_MIXED_SEED 12345
@@ -568,10 +599,19 @@ TEST(Range, PiecewiseModelOfALongBodyMatchesAFullBuild) {
     };
     const char* snippets[] = {"<DIV>block</DIV><DIV>two</DIV>", "plain ", "<BR>", "", "<B>b</B>  "};
     using Places = std::vector<std::array<int, 2>>;
+    // The text, read whole and character by character from the end, every
+    // node's bounds, and the tree point of every index.
     auto answers = [&](const TextModel& m, const std::vector<Node*>& nodes) {
         Places places;
         for (Node* n : nodes) places.push_back({m.First(n), m.End(n)});
-        return std::make_pair(std::u32string(m.Chars()), places);
+        std::u32string backwards;
+        for (int i = m.Length(); i-- > 0;) backwards += m.Chars()[static_cast<size_t>(i)];
+        std::vector<std::tuple<Node*, size_t, Node*, size_t>> points;
+        for (int i = 0; i <= m.Length(); ++i) {
+            const DomPoint f = m.PointAt(i, true), b = m.PointAt(i, false);
+            points.emplace_back(f.node, f.offset, b.node, b.offset);
+        }
+        return std::make_tuple(std::u32string(m.Chars()), backwards, places, points);
     };
     for (int step = 0; step < 160; ++step) {
         const int len = d.Model().Length();
@@ -611,7 +651,9 @@ TEST(Range, PiecewiseModelOfALongBodyMatchesAFullBuild) {
         const auto piecewise = answers(d.Model(), nodes);
         TextModel fresh(d);
         const auto full = answers(fresh, nodes);
-        ASSERT_TRUE(full.first == piecewise.first) << "step " << step;
-        ASSERT_EQ(full.second, piecewise.second) << "step " << step;
+        ASSERT_TRUE(std::get<0>(full) == std::get<0>(piecewise)) << "step " << step;
+        ASSERT_TRUE(std::get<1>(full) == std::get<1>(piecewise)) << "step " << step;
+        ASSERT_EQ(std::get<2>(full), std::get<2>(piecewise)) << "step " << step;
+        ASSERT_TRUE(std::get<3>(full) == std::get<3>(piecewise)) << "step " << step;
     }
 }
