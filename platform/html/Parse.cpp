@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/html/Ascii.h"
@@ -119,6 +120,12 @@ class ParseArena {
 
 struct TreeBuilder {
     Document& doc;
+    // Where a page's blank texts are made while it loads: most of them are
+    // the page's own formatting, which the tree drops (see
+    // TrimFormattingWhitespace), and a big book has one before every block.
+    // Those that stay move into the document's pool (see KeepProvisional).
+    NodePool* scratch = nullptr;
+    std::vector<Node*> provisional;
 
     Element* MakeElement(const GumboElement& ge) {
         std::string tag;
@@ -174,7 +181,34 @@ struct TreeBuilder {
                 src = std::string("<!--") + t.text + "-->";
             return doc.CreateComment(std::move(src));
         }
+        if (scratch && g->type == GUMBO_NODE_WHITESPACE) {
+            Node* n = scratch->Make<CharacterData>(NodeKind::Text, &doc);
+            n->MutableData() = g->v.text.text;
+            provisional.push_back(n);
+            return n;
+        }
         return doc.CreateText(g->v.text.text);
+    }
+
+    // The blank texts that stayed in the tree, moved from the scratch pool
+    // into the document's: each parent's list is walked once.
+    void KeepProvisional() {
+        std::unordered_map<Node*, Node*> kept;
+        std::vector<Element*> parents;
+        for (Node* n : provisional) {
+            if (!n->parent_) continue;
+            if (parents.empty() || parents.back() != n->parent_) parents.push_back(n->parent_);
+            kept[n] = doc.CreateText(std::move(n->MutableData()));
+        }
+        provisional.clear();
+        std::sort(parents.begin(), parents.end());
+        parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+        for (Element* p : parents)
+            for (Node*& c : p->children_)
+                if (auto it = kept.find(c); it != kept.end()) {
+                    it->second->parent_ = p;
+                    c = it->second;
+                }
     }
 
     // Builds our copy of a gumbo subtree under `parent` (iteratively: broken
@@ -310,7 +344,8 @@ void Document::LoadPage(std::string_view bytes, int codePage) {
     layoutFull_ = true;
     Touch();
 
-    TreeBuilder b{*this};
+    NodePool scratch(this);
+    TreeBuilder b{*this, &scratch, {}};
     Element holderElement(this, "#HOLDER");
     Element* holder = &holderElement;
     {
@@ -333,6 +368,7 @@ void Document::LoadPage(std::string_view bytes, int codePage) {
         TreeBuilder::Append(root_, bd);
     }
     b.Adjust(root_);
+    b.KeepProvisional();
     RebuildIndex();
     if (surface_) surface_->Invalidate(*this);
 }
