@@ -415,6 +415,32 @@ TEST(Edit, UndoStepsKeepOnlyWhatChanged) {
     EXPECT_EQ(d.Body()->InnerHtml(), fresh.Body()->InnerHtml());
 }
 
+// A loaded page holds the nodes of its tree and no more: the line ends the
+// tree drops take no room, and the blanks it keeps stay where they were.
+TEST(Edit, ALoadedPageHoldsOnlyTheNodesOfItsTree) {
+    Document d;
+    d.Load(
+        "<BODY>\r\n<DIV>a</DIV>\r\n<DIV>b</DIV> <B>x</B>\n  <I>y</I>\n"
+        "<TABLE>\n<TR> <TD>c</TD> </TR></TABLE>\n<PRE>\n\n</PRE>\n</BODY>");
+    size_t nodes = 0;
+    std::vector<const Node*> stack{d.DocumentElement()};
+    while (!stack.empty()) {
+        const Node* n = stack.back();
+        stack.pop_back();
+        ++nodes;
+        EXPECT_EQ(&n->Doc(), &d);
+        if (const Element* e = n->AsElement())
+            for (const Node* c : e->ChildNodes()) {
+                EXPECT_EQ(c->Parent(), e);
+                stack.push_back(c);
+            }
+    }
+    EXPECT_EQ(d.AllocatedNodes(), nodes);
+    EXPECT_EQ(d.Body()->InnerHtml(),
+              "<DIV>a</DIV>\r\n<DIV>b</DIV> <B>x</B>\r\n  <I>y</I>\r\n"
+              "<TABLE><TBODY><TR><TD>c</TD></TR></TBODY></TABLE>\r\n<PRE>\r\n</PRE>");
+}
+
 // Layout after edits is redone only where the book changed; the figures must
 // be those of a layout from scratch.
 TEST(Layout, PiecewiseLayoutMatchesAFullOne) {
