@@ -94,11 +94,6 @@ class Node {
 
 // A text or comment node: the node with its characters. Elements carry none.
 class CharacterData : public Node {
-  public:
-    // The character model's runs of a text node (see TextModel.h): the first,
-    // as written for its child of the body, and how many.
-    int runFirst = 0, runCount = 0;
-
   private:
     friend class Node;
     friend class NodePool;

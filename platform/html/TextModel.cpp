@@ -206,7 +206,6 @@ class Builder {
     void Text(Node* node, bool pre) {
         auto* n = static_cast<CharacterData*>(node);
         n->modelFirst = -1;
-        n->runFirst = RunCount();
         waiting_.push_back(n);
         const std::string& s = n->Data();
         size_t i = 0;
@@ -237,7 +236,6 @@ class Builder {
         }
         if (n->modelFirst < 0) n->modelFirst = Len();
         n->modelEnd = Len();
-        n->runCount = RunCount() - n->runFirst;
         auto it = std::find(waiting_.begin(), waiting_.end(), n);
         if (it != waiting_.end()) waiting_.erase(it);
     }
@@ -395,11 +393,6 @@ BoundaryState TextModel::StateOf(const Node* top, const BoundaryState& recorded)
     return s;
 }
 
-int TextModel::RunFirst(const Node* n) const {
-    if (n->IsElement()) return 0;
-    return static_cast<const CharacterData*>(n)->runFirst + RunShiftOf(TopOf(n));
-}
-
 TextRun TextModel::Run(int k) const {
     TextRun r = runs_[static_cast<size_t>(k)];
     if (runs_.AfterGap(static_cast<size_t>(k))) r.start += pendingLen_;
@@ -462,10 +455,11 @@ void TextModel::AppendRunChars(const TextRun& r, std::u32string& out) {
 
 int TextModel::IndexOfTextPoint(const Node* text, size_t off) const {
     if (text->IsElement()) return End(text);
-    const int first = RunFirst(text);
-    const int count = static_cast<const CharacterData*>(text)->runCount;
-    for (int k = first; k < first + count && k < RunCount(); ++k) {
+    // The node's runs lie among those of its characters.
+    const int end = End(text);
+    for (int k = std::max(0, RunAt(First(text))); k < RunCount(); ++k) {
         const TextRun r = Run(k);
+        if (r.start >= end) break;
         if (r.node != text) continue;
         if (static_cast<int>(off) <= r.byteStart) return r.start;
         if (static_cast<int>(off) < r.byteEnd) {

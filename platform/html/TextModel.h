@@ -126,10 +126,9 @@ class TextModel {
     DomPoint PointAt(int index, bool forward) const;
     // Model index of a tree point.
     int IndexOfPoint(const DomPoint& p, bool forward) const;
-    // A node's first and end model index and its first run.
+    // A node's first and end model index.
     int First(const Node* n) const { return n->modelFirst + ShiftOf(TopOf(n)); }
     int End(const Node* n) const { return n->modelEnd + ShiftOf(TopOf(n)); }
-    int RunFirst(const Node* n) const;
     // Encoded text between two indexes.
     std::string TextBetween(int a, int b) const;
 
