@@ -207,7 +207,7 @@ class Builder {
         auto* n = static_cast<CharacterData*>(node);
         n->modelFirst = -1;
         waiting_.push_back(n);
-        const std::string& s = n->Data();
+        const std::string_view s = n->Data();
         size_t i = 0;
         while (i < s.size()) {
             unsigned char c = static_cast<unsigned char>(s[i]);
@@ -414,7 +414,7 @@ int TextModel::RunAt(int i) const {
 }
 
 int TextModel::ByteOfChar(const TextRun& r, int k) const {
-    const std::string& s = r.node->Data();
+    const std::string_view s = r.node->Data();
     size_t i = static_cast<size_t>(r.byteStart);
     for (int n = 0; n < k && i < static_cast<size_t>(r.byteEnd); ++n) {
         unsigned char c = static_cast<unsigned char>(s[i]);

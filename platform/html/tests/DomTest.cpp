@@ -441,6 +441,40 @@ TEST(Edit, ALoadedPageHoldsOnlyTheNodesOfItsTree) {
               "<TABLE><TBODY><TR><TD>c</TD></TR></TBODY></TABLE>\r\n<PRE>\r\n</PRE>");
 }
 
+// A text keeps its characters beside its node while they fit and in a block
+// of its own once they outgrow it: every change reads back, and undo and redo
+// bring back each text, whatever room it started with.
+TEST(Edit, TextsReadBackAcrossTheirRoom) {
+    const size_t sizes[] = {
+        0, 5, 8, 9, CharacterData::MaxInlineRoom, CharacterData::MaxInlineRoom + 1, 5000};
+    for (size_t first : sizes)
+        for (size_t then : sizes) {
+            Document d;
+            d.Load("<BODY><P>x</P></BODY>");
+            Element* p = d.GetElementsByTagName("P").Item(0);
+            const std::string a(first, 'a'), b(then, 'b');
+            Node* text = d.CreateText(a);
+            d.InsertChild(p, 0, text);
+            ASSERT_EQ(text->Data(), a) << first;
+            auto set = [&](const std::string& v) {
+                d.BeginStep();
+                d.SetTextUtf8(text, v);
+                d.EndStep();
+            };
+            set(b);
+            EXPECT_EQ(text->Data(), b) << first << " " << then;
+            set(b + "c");
+            EXPECT_EQ(text->Data(), b + "c") << first << " " << then;
+            d.Undo();
+            EXPECT_EQ(text->Data(), b) << first << " " << then;
+            d.Undo();
+            EXPECT_EQ(text->Data(), a) << first << " " << then;
+            d.Redo();
+            d.Redo();
+            EXPECT_EQ(text->Data(), b + "c") << first << " " << then;
+        }
+}
+
 // Layout after edits is redone only where the book changed; the figures must
 // be those of a layout from scratch.
 TEST(Layout, PiecewiseLayoutMatchesAFullOne) {
