@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unordered_map>
+
 #include "platform/html/Browser.h"
 #include "platform/html/Dom.h"
+#include "platform/html/ElementOrder.h"
 #include "platform/html/Layout.h"
 
 using namespace html;
@@ -122,6 +125,29 @@ TEST(Lookup, ByIdNameAndTagFollowEditsAndUndo) {
     EXPECT_EQ(big.GetElementsByTagName("B").Length(), 2000);
     EXPECT_EQ(big.GetElementById("n2997")->SourceIndex(),
               big.GetElementById("d2997")->SourceIndex() + 2);
+}
+
+// The `all` sequence keeps only half a key of each id and name: two ids that
+// share it are still told apart, by id and by name.
+TEST(Lookup, IdsSharingAKeyHalfAreToldApart) {
+    std::string first, second;
+    std::unordered_map<uint16_t, std::string> seen;
+    for (int i = 0; second.empty(); ++i) {
+        std::string id = "k" + std::to_string(i);
+        auto [it, fresh] = seen.emplace(ElementOrder::HalfKey(ElementOrder::KeyOf(id)), id);
+        if (!fresh) first = it->second, second = id;
+    }
+    ASSERT_NE(ElementOrder::KeyOf(first), ElementOrder::KeyOf(second));
+    Document d;
+    d.Load("<BODY><DIV id=" + first + ">1</DIV><A name=" + second + ">2</A><P id=" + second +
+           ">3</P></BODY>");
+    ASSERT_NE(d.GetElementById(first), nullptr);
+    EXPECT_EQ(d.GetElementById(first)->TagName(), "DIV");
+    EXPECT_EQ(d.GetElementById(second)->TagName(), "P");
+    const ElementCollection named = d.GetElementsByName(second);
+    ASSERT_EQ(named.Length(), 2);
+    EXPECT_EQ(named.Item(0)->TagName(), "A");
+    EXPECT_EQ(d.AllNamed(first).Length(), 1);
 }
 
 TEST(Edit, EveryChangeIsOneUndoStepRestoringTheExactMarkup) {
