@@ -12,7 +12,7 @@ bool IsBlank(unsigned char c) {
 }
 
 // The end of the stretch of blanks at byte i.
-int BlanksEnd(const std::string& s, int i) {
+int BlanksEnd(std::string_view s, int i) {
     size_t j = static_cast<size_t>(i);
     while (j < s.size() && IsBlank(static_cast<unsigned char>(s[j]))) ++j;
     return static_cast<int>(j);
