@@ -1,9 +1,9 @@
-#include "platform/html/SmallList.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/html/SmallList.h"
 
 using namespace html;
 
@@ -57,16 +57,30 @@ template <class L, class T>
 void Apply(L& l, Op op, const std::vector<T>& more) {
     const size_t n = l.size();
     switch (op) {
-        case Op::PushBack: l.push_back(more[0]); break;
-        case Op::InsertFront: l.insert(l.begin(), more[0]); break;
-        case Op::InsertMiddle: l.insert(l.begin() + n / 2, more[0]); break;
-        case Op::InsertBack: l.insert(l.end(), more[0]); break;
+        case Op::PushBack:
+            l.push_back(more[0]);
+            break;
+        case Op::InsertFront:
+            l.insert(l.begin(), more[0]);
+            break;
+        case Op::InsertMiddle:
+            l.insert(l.begin() + n / 2, more[0]);
+            break;
+        case Op::InsertBack:
+            l.insert(l.end(), more[0]);
+            break;
         case Op::InsertOwnElement:
             if (n) l.insert(l.end(), l[0]);
             break;
-        case Op::InsertRangeFront: l.insert(l.begin(), more.begin(), more.end()); break;
-        case Op::InsertRangeMiddle: l.insert(l.begin() + n / 2, more.begin(), more.end()); break;
-        case Op::InsertRangeBack: l.insert(l.end(), more.begin(), more.end()); break;
+        case Op::InsertRangeFront:
+            l.insert(l.begin(), more.begin(), more.end());
+            break;
+        case Op::InsertRangeMiddle:
+            l.insert(l.begin() + n / 2, more.begin(), more.end());
+            break;
+        case Op::InsertRangeBack:
+            l.insert(l.end(), more.begin(), more.end());
+            break;
         case Op::InsertOwnRange: {
             // A vector may not take its own elements; the list is given a copy.
             const std::vector<T> own(l.begin(), l.end());
@@ -88,7 +102,9 @@ void Apply(L& l, Op op, const std::vector<T>& more) {
         case Op::EraseRangeMiddle:
             if (n >= 3) l.erase(l.begin() + 1, l.end() - 1);
             break;
-        case Op::EraseAll: l.erase(l.begin(), l.end()); break;
+        case Op::EraseAll:
+            l.erase(l.begin(), l.end());
+            break;
         case Op::ClearAndShrink:
             l.clear();
             l.shrink_to_fit();
