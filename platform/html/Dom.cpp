@@ -297,8 +297,6 @@ const std::string* Document::InternAttributeName(std::string_view name) {
     return &*it;
 }
 
-const std::string NoData;
-
 namespace {
 std::byte* AlignUp(std::byte* p, size_t align) {
     return p + (align - reinterpret_cast<uintptr_t>(p) % align) % align;
@@ -320,8 +318,9 @@ void NodePool::Clear() {
                 static_cast<Element*>(n)->~Element();
                 p += sizeof(Element);
             } else {
+                const size_t room = static_cast<CharacterData*>(n)->inlineRoom_;
                 static_cast<CharacterData*>(n)->~CharacterData();
-                p += sizeof(CharacterData);
+                p += sizeof(CharacterData) + room;
             }
         }
     }
@@ -359,16 +358,45 @@ Element* Document::CreateElement(std::string_view upperTag) {
     return Make<Element>(this, std::string(upperTag));
 }
 
-Node* Document::CreateText(std::string utf8) {
-    Node* n = Make<CharacterData>(NodeKind::Text, this);
-    n->MutableData() = std::move(utf8);
+Node* Document::CreateText(std::string_view utf8) {
+    CharacterData* n = arena_.MakeWithRoom<CharacterData>(NodeKind::Text, this,
+                                                          CharacterData::RoomFor(utf8.size()));
+    n->Assign(utf8);
     return n;
 }
 
-Node* Document::CreateComment(std::string source) {
-    Node* n = Make<CharacterData>(NodeKind::Comment, this);
-    n->MutableData() = std::move(source);
+Node* Document::CreateComment(std::string_view source) {
+    CharacterData* n = arena_.MakeWithRoom<CharacterData>(NodeKind::Comment, this,
+                                                          CharacterData::RoomFor(source.size()));
+    n->Assign(source);
     return n;
+}
+
+CharacterData::CharacterData(NodeKind kind, Document* doc, size_t room)
+    : Node(kind, doc), bytes_(Inline()), room_(static_cast<uint32_t>(room)) {
+    inlineRoom_ = static_cast<uint16_t>(room);
+}
+
+CharacterData::~CharacterData() {
+    if (OwnsBlock()) std::free(bytes_);
+}
+
+void CharacterData::Assign(std::string_view text) {
+    if (text.size() > UINT32_MAX) throw std::length_error("text too long");
+    if (text.size() <= room_) {
+        if (!text.empty()) std::memmove(bytes_, text.data(), text.size());
+        size_ = static_cast<uint32_t>(text.size());
+        return;
+    }
+    // A text that grows is likely to grow again (typing): some room to spare.
+    const size_t room = std::min<size_t>(UINT32_MAX, text.size() + text.size() / 8 + 16);
+    char* block = static_cast<char*>(std::malloc(room));
+    if (!block) throw std::bad_alloc();
+    std::memcpy(block, text.data(), text.size());
+    if (OwnsBlock()) std::free(bytes_);
+    bytes_ = block;
+    room_ = static_cast<uint32_t>(room);
+    size_ = static_cast<uint32_t>(text.size());
 }
 
 Element* Document::Head() const {
@@ -844,9 +872,9 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name,
 
 void Document::SetTextUtf8(Node* text, std::string utf8) {
     if (text->IsElement()) return;  // an element has no text of its own
-    UndoOp op{UndoOp::Text, nullptr, 0, text, {}, text->Data(), utf8, {}};
+    UndoOp op{UndoOp::Text, nullptr, 0, text, {}, std::string(text->Data()), utf8, {}};
     MarkText(text);
-    text->MutableData() = std::move(utf8);
+    static_cast<CharacterData*>(text)->Assign(utf8);
     Touch();
     Record(std::move(op));
 }
@@ -910,7 +938,7 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
         }
         case UndoOp::Text:
             MarkText(op.node);
-            op.node->MutableData() = forward ? *op.after : *op.before;
+            static_cast<CharacterData*>(op.node)->Assign(forward ? *op.after : *op.before);
             Touch();
             break;
         case UndoOp::Splices: {

@@ -50,8 +50,8 @@ class Node {
     Element* AsElement();
     const Element* AsElement() const;
     // Text or comment content (UTF-8); a comment keeps its whole source form;
-    // empty for an element.
-    const std::string& Data() const;
+    // empty for an element. Valid until the node's text changes.
+    std::string_view Data() const;
     // Position among the parent's children; -1 when detached. Remembered and
     // checked, so that it costs nothing while the parent's list is unchanged.
     int IndexInParent() const;
@@ -71,15 +71,15 @@ class Node {
   protected:
     // An element's flags (see Element), kept in the room beside the kind,
     // which the alignment of what follows leaves free anyway.
-    bool known_ = true;        // a tag of the engine's vocabulary
-    bool isVoid_ = false;      // no content and no end tag
-    bool writeEndTag_ = true;  // unknown tags keep the form they were written in
+    bool known_ : 1 = true;        // a tag of the engine's vocabulary
+    bool isVoid_ : 1 = false;      // no content and no end tag
+    bool writeEndTag_ : 1 = true;  // unknown tags keep the form they were written in
+    // A text's room for its characters right after the node (see CharacterData).
+    uint16_t inlineRoom_ = 0;
 
   private:
     mutable uint32_t indexInParent_ = 0;
     Element* parent_ = nullptr;
-    // The content of a text or comment node (see CharacterData).
-    std::string& MutableData();
 
   public:
     // Place in the document's character model (see TextModel.h); for the
@@ -94,23 +94,41 @@ class Node {
 };
 
 // A text or comment node: the node with its characters. Elements carry none.
+// The characters a text is made with lie right after the node, in the room
+// the pool gave it (a big book has a text node for every stretch of text,
+// and most are a line or two long); a text that outgrows its room takes a
+// block of its own.
 class CharacterData : public Node {
+  public:
+    std::string_view Text() const { return {bytes_, size_}; }
+    // The most bytes a node holds beside itself.
+    static constexpr size_t MaxInlineRoom = 1024;
+    // The room a text of that many bytes is made with.
+    static size_t RoomFor(size_t bytes) { return bytes > MaxInlineRoom ? 0 : (bytes + 7) / 8 * 8; }
+
   private:
     friend class Node;
     friend class NodePool;
-    CharacterData(NodeKind kind, Document* doc) : Node(kind, doc) {}
-    std::string data_;
+    friend class Document;
+    friend struct TreeBuilder;
+    CharacterData(NodeKind kind, Document* doc, size_t room);
+    ~CharacterData();
+    CharacterData(const CharacterData&) = delete;
+    CharacterData& operator=(const CharacterData&) = delete;
+    char* Inline() { return reinterpret_cast<char*>(this + 1); }
+    bool OwnsBlock() const { return bytes_ != reinterpret_cast<const char*>(this + 1); }
+    void Assign(std::string_view text);
+    void Truncate(size_t size) {
+        if (size < size_) size_ = static_cast<uint32_t>(size);
+    }
+    char* bytes_;
+    uint32_t size_ = 0;
+    uint32_t room_ = 0;  // bytes at bytes_
 };
 
-// Elements read an empty text.
-extern const std::string NoData;
-
-inline const std::string& Node::Data() const {
-    return kind_ == NodeKind::Element ? NoData : static_cast<const CharacterData*>(this)->data_;
-}
-
-inline std::string& Node::MutableData() {
-    return static_cast<CharacterData*>(this)->data_;
+inline std::string_view Node::Data() const {
+    return kind_ == NodeKind::Element ? std::string_view()
+                                      : static_cast<const CharacterData*>(this)->Text();
 }
 
 // An attribute of an element: its name as written (held once by the
@@ -443,8 +461,8 @@ class Document : public EventTarget {
 
     // --- tree primitives (used by the layer itself) ---
     Element* CreateElement(std::string_view upperTag);
-    Node* CreateText(std::string utf8);
-    Node* CreateComment(std::string source);
+    Node* CreateText(std::string_view utf8);
+    Node* CreateComment(std::string_view source);
     void InsertChild(Element* parent, size_t pos, Node* child);
     void RemoveChild(Node* child);
     // One change of a child list: `removeCount` children from `pos` give way

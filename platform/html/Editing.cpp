@@ -103,11 +103,11 @@ Boundary ToBoundary(Document& d, DomPoint p) {
     if (p.node->IsText()) {
         Node* t = p.node;
         Element* parent = t->Parent();
-        const std::string& data = t->Data();
+        const std::string_view data = t->Data();
         if (p.offset == 0) return {parent, t};
         if (p.offset >= data.size()) return {parent, NextSibling(t)};
         Node* right = d.CreateText(data.substr(p.offset));
-        std::string left = data.substr(0, p.offset);
+        std::string left(data.substr(0, p.offset));
         d.SetTextUtf8(t, left);
         d.InsertChild(parent, static_cast<size_t>(t->IndexInParent()) + 1, right);
         return {parent, right};
@@ -119,7 +119,7 @@ Boundary ToBoundary(Document& d, DomPoint p) {
 
 Boundary DeleteBetween(Document& d, DomPoint start, DomPoint end) {
     if (start.node == end.node && start.node->IsText()) {
-        std::string s = start.node->Data();
+        std::string s(start.node->Data());
         if (end.offset > start.offset) {
             s.erase(start.offset, end.offset - start.offset);
             d.SetTextUtf8(start.node, s);

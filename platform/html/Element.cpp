@@ -427,7 +427,7 @@ class TextWriter {
             space_ = false;
         }
     }
-    void Text(const std::string& s, bool pre) {
+    void Text(std::string_view s, bool pre) {
         for (char c : s) {
             if (!pre && (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f')) {
                 space_ = true;

@@ -20,12 +20,15 @@ namespace html {
 
 class Element;
 
+// 16 bytes an element. The id and the name are far rarer than the tags, so
+// half a key each is enough to pass over nearly every element that lacks them.
 struct OrderEntry {
     Element* element;
     uint32_t tagKey;   // of the tag in upper case
-    uint32_t idKey;    // of the id; 0 without one
-    uint32_t nameKey;  // of the name; 0 without one
+    uint16_t idKey;    // half key of the id; 0 without one
+    uint16_t nameKey;  // half key of the name; 0 without one
 };
+static_assert(sizeof(OrderEntry) == 16);
 
 struct OrderBlock {
     std::vector<OrderEntry> items;
@@ -67,9 +70,15 @@ class ElementOrder {
     }
     template <class F>
     void ForEachNameKey(uint32_t key, F&& f) const {
+        const uint16_t half = HalfKey(key);
         for (const auto& b : blocks_)
             for (const OrderEntry& o : b->items)
-                if (o.idKey == key || o.nameKey == key) f(o.element);
+                if (o.idKey == half || o.nameKey == half) f(o.element);
+    }
+    // The half of a key kept for ids and names (never 0).
+    static uint16_t HalfKey(uint32_t key) {
+        const auto h = static_cast<uint16_t>(key ^ (key >> 16));
+        return h ? h : 1;
     }
     // Reads the element's id and name again after they changed.
     void Rekey(const Element* e);

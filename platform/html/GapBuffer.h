@@ -120,6 +120,9 @@ class GapBuffer {
     void Widen(size_t need) {
         size_t extra = std::max(need, data_.size() / 4 + 16);
         size_t tail = data_.size() - gapEnd_;
+        // Exactly that much: left to itself the vector would double, and a
+        // big book's runs would take twice their room after the first edit.
+        data_.reserve(data_.size() + extra);
         data_.resize(data_.size() + extra);
         std::move_backward(data_.begin() + static_cast<long>(gapEnd_),
                            data_.begin() + static_cast<long>(gapEnd_ + tail), data_.end());

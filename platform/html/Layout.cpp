@@ -228,7 +228,7 @@ class Flow {
 
     Extent Text(const Node* n) {
         Extent x;
-        const std::string& s = n->Data();
+        const std::string_view s = n->Data();
         int firstFrag = static_cast<int>(frags_.size());
         size_t i = 0;
         const size_t len = s.size();
@@ -272,7 +272,7 @@ class Flow {
         return x;
     }
 
-    void PlaceWord(const Node* n, const std::string& s, size_t start, size_t end, int chars) {
+    void PlaceWord(const Node* n, std::string_view s, size_t start, size_t end, int chars) {
         const int cw = m_.CharWidth;
         int space = pendingSpace_ ? cw : 0;
         if (lineOpen_ && penX_ > left_ && penX_ + space + chars * cw > right_) {

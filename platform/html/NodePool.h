@@ -16,6 +16,7 @@
 namespace html {
 
 class Node;
+enum class NodeKind : uint8_t;
 class Element;
 class CharacterData;
 class Document;
@@ -31,19 +32,15 @@ class NodePool {
     // by the nodes' kinds to destroy them, so it keeps no list of them.
     template <class T, class... A>
     T* Make(A&&... a) {
-        static_assert(std::is_same_v<T, Element> || std::is_same_v<T, CharacterData>);
-        static_assert(sizeof(T) <= ChunkBytes - HeaderBytes);
-        void* at = Take(sizeof(T), alignof(T));
-        try {
-            T* n = new (at) T(std::forward<A>(a)...);
-            ++count_;
-            return n;
-        } catch (...) {
-            // Gives the room back, so that the walk meets no unmade node.
-            next_ = static_cast<std::byte*>(at);
-            left_ += sizeof(T);
-            throw;
-        }
+        static_assert(std::is_same_v<T, Element>);
+        return MakeIn<T>(sizeof(T), std::forward<A>(a)...);
+    }
+    // Character data with `room` bytes for its characters right after it
+    // (at most CharacterData::MaxInlineRoom, a multiple of 8).
+    template <class T>
+    T* MakeWithRoom(NodeKind kind, Document* doc, size_t room) {
+        static_assert(std::is_same_v<T, CharacterData>);
+        return MakeIn<T>(sizeof(T) + room, kind, doc, room);
     }
     size_t Size() const { return count_; }
     // Destroys every node and gives the chunks back.
@@ -56,6 +53,21 @@ class NodePool {
     }
 
   private:
+    template <class T, class... A>
+    T* MakeIn(size_t size, A&&... a) {
+        static_assert(sizeof(T) + 2048 <= ChunkBytes - HeaderBytes);
+        void* at = Take(size, alignof(T));
+        try {
+            T* n = new (at) T(std::forward<A>(a)...);
+            ++count_;
+            return n;
+        } catch (...) {
+            // Gives the room back, so that the walk meets no unmade node.
+            next_ = static_cast<std::byte*>(at);
+            left_ += size;
+            throw;
+        }
+    }
     static constexpr size_t ChunkBytes = size_t{64} << 10;
     static constexpr size_t HeaderBytes = alignof(std::max_align_t);
     void* Take(size_t size, size_t align);

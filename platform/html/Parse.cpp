@@ -16,7 +16,7 @@
 namespace html {
 namespace {
 
-bool IsWhitespaceOnly(const std::string& s) {
+bool IsWhitespaceOnly(std::string_view s) {
     for (char c : s)
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f') return false;
     return true;
@@ -181,8 +181,10 @@ struct TreeBuilder {
             return doc.CreateComment(std::move(src));
         }
         if (scratch && g->type == GUMBO_NODE_WHITESPACE) {
-            Node* n = scratch->Make<CharacterData>(NodeKind::Text, &doc);
-            n->MutableData() = g->v.text.text;
+            const std::string_view text = g->v.text.text;
+            CharacterData* n = scratch->MakeWithRoom<CharacterData>(
+                NodeKind::Text, &doc, CharacterData::RoomFor(text.size()));
+            n->Assign(text);
             provisional.push_back(n);
             return n;
         }
@@ -197,7 +199,7 @@ struct TreeBuilder {
         for (Node* n : provisional) {
             if (!n->parent_) continue;
             if (parents.empty() || parents.back() != n->parent_) parents.push_back(n->parent_);
-            kept[n] = doc.CreateText(std::move(n->MutableData()));
+            kept[n] = doc.CreateText(n->Data());
         }
         provisional.clear();
         std::sort(parents.begin(), parents.end());
@@ -297,9 +299,9 @@ struct TreeBuilder {
                 Node* next = i + 1 < kids.size() ? kids[i + 1] : nullptr;
                 if (next && next->IsElement() && next->AsElement()->BlockFormatted() &&
                     !n->Data().empty() && n->Data().back() == '\n')
-                    n->MutableData().pop_back();
+                    static_cast<CharacterData*>(n)->Truncate(n->Data().size() - 1);
                 if (!next && e->TagName() == "BODY" && IsWhitespaceOnly(n->Data()))
-                    n->MutableData().clear();
+                    static_cast<CharacterData*>(n)->Truncate(0);
                 if (n->Data().empty()) {
                     n->parent_ = nullptr;
                     continue;

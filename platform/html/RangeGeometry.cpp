@@ -13,7 +13,7 @@ bool IsBlank(char c) {
 }
 
 // The byte after one laid-out character of s at byte i.
-int NextLaidOutChar(const std::string& s, int i, int end) {
+int NextLaidOutChar(std::string_view s, int i, int end) {
     if (IsBlank(s[i])) {
         while (i < end && IsBlank(s[i])) ++i;
         return i;
@@ -23,14 +23,14 @@ int NextLaidOutChar(const std::string& s, int i, int end) {
     return i;
 }
 
-int CharsBetween(const std::string& s, int a, int b) {
+int CharsBetween(std::string_view s, int a, int b) {
     int n = 0;
     for (int i = a; i < b; i = NextLaidOutChar(s, i, b)) ++n;
     return n;
 }
 
 // The byte `count` laid-out characters after `from`, at most `end`.
-int ByteAfterChars(const std::string& s, int from, int end, int count) {
+int ByteAfterChars(std::string_view s, int from, int end, int count) {
     int b = from;
     for (int k = 0; k < count && b < end; ++k) b = NextLaidOutChar(s, b, end);
     return b;
@@ -71,7 +71,7 @@ bool HeadlessSurface::CaretRect(Document& doc, int pos, Rect& out) {
 
 void HeadlessSurface::TextRects(Document& doc, const TextRun& run, int fromByte, int toByte,
                                 std::vector<Rect>& out) {
-    const std::string& s = run.node->Data();
+    const std::string_view s = run.node->Data();
     for (const TextFragment& f : FragmentsOf(doc, run.node)) {
         const int lo = std::max(fromByte, f.StartByte), hi = std::min(toByte, f.EndByte);
         if (hi <= lo) continue;
@@ -109,7 +109,7 @@ int HeadlessSurface::PositionFromPoint(Document& doc, int clientX, int clientY) 
     const int x = clientX + ScrollLeft(doc), y = clientY + ScrollTop(doc);
     TextFragment f;
     if (!NearestFragment(doc, x, y, f)) return -1;
-    const std::string& s = f.Text->Data();
+    const std::string_view s = f.Text->Data();
     const int cw = m_.CharWidth;
     const int want =
         std::clamp((x - f.Left + cw / 2) / cw, 0, CharsBetween(s, f.StartByte, f.EndByte));

@@ -11,6 +11,13 @@ bool IsBlank(unsigned char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
+// The end of the stretch of blanks at byte i.
+int BlanksEnd(std::string_view s, int i) {
+    size_t j = static_cast<size_t>(i);
+    while (j < s.size() && IsBlank(static_cast<unsigned char>(s[j]))) ++j;
+    return static_cast<int>(j);
+}
+
 bool IsReplaced(const std::string& t) {
     return t == "IMG" || t == "INPUT" || t == "BUTTON" || t == "SELECT" || t == "TEXTAREA" ||
            t == "IFRAME" || t == "OBJECT" || t == "EMBED";
@@ -23,16 +30,15 @@ bool IsHidden(const std::string& t) {
 
 class Builder {
   public:
-    Builder(BigVector<TextRun>& runs, int base, int runBase)
+    Builder(BigVector<StoredRun>& runs, int base, int runBase)
         : runs_(runs), base_(base), runBase_(runBase) {}
 
     BoundaryState Snapshot(Element* body) const {
         BoundaryState s;
         s.lineStart = lineStart_;
-        s.pendingBreak = pendingBreak_;
-        s.pendingSpace = pendingSpace_;
-        s.spaceByte = pendingSpaceByte_;
-        s.spaceEnd = pendingSpaceEnd_;
+        s.breakPending = pendingBreak_ != nullptr;
+        s.pending = pendingBreak_ ? pendingBreak_ : pendingSpace_;
+        s.spaceByte = pendingSpace_ ? pendingSpaceByte_ : 0;
         s.bodyWaiting = std::find(waiting_.begin(), waiting_.end(), body) != waiting_.end();
         s.len = Len();
         s.runs = RunCount();
@@ -40,14 +46,14 @@ class Builder {
     }
     void Restore(const BoundaryState& s, Element* body) {
         lineStart_ = s.lineStart;
-        pendingBreak_ = s.pendingBreak;
-        pendingSpace_ = s.pendingSpace;
+        pendingBreak_ = s.PendingBreak();
+        pendingSpace_ = s.PendingSpace();
         pendingSpaceByte_ = s.spaceByte;
-        pendingSpaceEnd_ = s.spaceEnd;
+        pendingSpaceEnd_ = pendingSpace_ ? BlanksEnd(pendingSpace_->Data(), s.spaceByte) : 0;
         waiting_.clear();
         spaceOwners_.clear();
         if (s.bodyWaiting) waiting_.push_back(body);
-        if (s.bodyWaiting && s.pendingSpace) spaceOwners_.push_back(body);
+        if (s.bodyWaiting && pendingSpace_) spaceOwners_.push_back(body);
     }
     void BeginBody(Element* body) { Enter(body); }
     void EndBody(Element* body) { Leave(body, true); }
@@ -82,17 +88,17 @@ class Builder {
                 if (pendingBreak_) {
                     Node* b = pendingBreak_;
                     pendingBreak_ = nullptr;
-                    Emit(TextRun::Break, b, 2, 0, 0);
+                    Emit(TextRun::Break, b, 2, 0);
                 }
                 Resolve();
-                Emit(TextRun::Break, e, 2, 0, 0);
+                Emit(TextRun::Break, e, 2, 0);
                 Leave(e, false);
                 return;
             }
             if (IsReplaced(t)) {
                 Enter(e);
                 Content();
-                Emit(TextRun::Object, e, 1, 0, 0);
+                Emit(TextRun::Object, e, 1, 0);
                 Leave(e, false);
                 return;
             }
@@ -120,8 +126,9 @@ class Builder {
     int Made() const { return made_; }
 
   private:
-    BigVector<TextRun>& runs_;
+    BigVector<StoredRun>& runs_;
     int made_ = 0;
+    int lastByteEnd_ = 0;  // of the last run, while it is a text run
     // The runs made before the present child of the body: a blank left
     // pending by a child before it starts a run of its own, as it does when
     // the model is rebuilt from this child on, so that every child's
@@ -161,7 +168,7 @@ class Builder {
         if (pendingBreak_) {
             Node* b = pendingBreak_;
             pendingBreak_ = nullptr;
-            Emit(TextRun::Break, b, 2, 0, 0);
+            Emit(TextRun::Break, b, 2, 0);
         } else if (pendingSpace_) {
             Node* s = pendingSpace_;
             pendingSpace_ = nullptr;
@@ -180,8 +187,8 @@ class Builder {
         waiting_.clear();
     }
 
-    void Emit(TextRun::Kind k, Node* n, int count, int bs, int be) {
-        runs_.push_back({n, Len(), count, bs, be, k, false});
+    void Emit(TextRun::Kind k, Node* n, int count, int bs) {
+        runs_.push_back({n, Len(), static_cast<uint32_t>(bs), k, 0});
         made_ += count;
         lineStart_ = k == TextRun::Break;
     }
@@ -190,16 +197,16 @@ class Builder {
     void AppendText(Node* n, int bs, int be, bool pre) {
         lineStart_ = false;
         if (runs_.size() > topRuns_) {
-            TextRun& last = runs_.back();
-            if (last.kind == TextRun::Text && last.node == n && last.byteEnd == bs &&
-                last.pre == pre) {
-                last.byteEnd = be;
-                ++last.count;
+            const StoredRun& last = runs_.back();
+            if (last.kind == TextRun::Text && last.node == n && lastByteEnd_ == bs &&
+                static_cast<bool>(last.pre) == pre) {
+                lastByteEnd_ = be;
                 ++made_;
                 return;
             }
         }
-        runs_.push_back({n, Len(), 1, bs, be, TextRun::Text, pre});
+        runs_.push_back({n, Len(), static_cast<uint32_t>(bs), TextRun::Text, pre});
+        lastByteEnd_ = be;
         ++made_;
     }
 
@@ -207,13 +214,12 @@ class Builder {
         auto* n = static_cast<CharacterData*>(node);
         n->modelFirst = -1;
         waiting_.push_back(n);
-        const std::string& s = n->Data();
+        const std::string_view s = n->Data();
         size_t i = 0;
         while (i < s.size()) {
             unsigned char c = static_cast<unsigned char>(s[i]);
             if (!pre && IsBlank(c)) {
-                size_t j = i;
-                while (j < s.size() && IsBlank(static_cast<unsigned char>(s[j]))) ++j;
+                const size_t j = static_cast<size_t>(BlanksEnd(s, static_cast<int>(i)));
                 if (!lineStart_ && !pendingBreak_ && !pendingSpace_) {
                     pendingSpace_ = n;
                     pendingSpaceByte_ = static_cast<int>(i);
@@ -225,7 +231,7 @@ class Builder {
             }
             if (pre && c == '\n') {
                 Content();
-                Emit(TextRun::Break, n, 2, static_cast<int>(i), static_cast<int>(i + 1));
+                Emit(TextRun::Break, n, 2, static_cast<int>(i));
                 ++i;
                 continue;
             }
@@ -264,7 +270,7 @@ TextModel::TextModel(const Document& doc) : doc_(doc), body_(doc.Body()) {
     Element* body = doc.Body();
     writer_ = doc.ModelWriter = doc.NewWriterMark();
     if (!body) return;
-    BigVector<TextRun> runs;
+    BigVector<StoredRun> runs;
     Builder b(runs, 0, 0);
     b.BeginBody(body);
     states_.Clear(body->ChildNodes().size());
@@ -311,7 +317,7 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
     else
         start = StateOf(kids[a], *s0);
 
-    BigVector<TextRun> runs;
+    BigVector<StoredRun> runs;
     Builder bld(runs, start.len, start.runs);
     if (fromTop)
         bld.BeginBody(body);
@@ -344,7 +350,7 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
     chars_.Forget();
     const int lag = pendingLen_;
     runs_.Replace(static_cast<size_t>(start.runs), static_cast<size_t>(oldEndRuns - start.runs),
-                  runs, [lag](TextRun& r, bool forward) { r.start += forward ? lag : -lag; });
+                  runs, [lag](StoredRun& r, bool forward) { r.start += forward ? lag : -lag; });
     // What follows the rebuilt stretch moves by the change: recorded once.
     pendingLen_ += delta;
     pendingRuns_ += runsDelta;
@@ -393,10 +399,21 @@ BoundaryState TextModel::StateOf(const Node* top, const BoundaryState& recorded)
     return s;
 }
 
+int TextModel::StartOf(int k) const {
+    const size_t i = static_cast<size_t>(k);
+    return runs_[i].start + (runs_.AfterGap(i) ? pendingLen_ : 0);
+}
+
 TextRun TextModel::Run(int k) const {
-    TextRun r = runs_[static_cast<size_t>(k)];
-    if (runs_.AfterGap(static_cast<size_t>(k))) r.start += pendingLen_;
-    return r;
+    const StoredRun& s = runs_[static_cast<size_t>(k)];
+    const int start = StartOf(k);
+    const int end = k + 1 < RunCount() ? StartOf(k + 1) : length_;
+    return {s.node,
+            start,
+            end - start,
+            static_cast<int>(s.byteStart),
+            static_cast<TextRun::Kind>(s.kind),
+            s.pre != 0};
 }
 
 int TextModel::RunAt(int i) const {
@@ -405,7 +422,7 @@ int TextModel::RunAt(int i) const {
     int lo = 0, hi = RunCount();
     while (lo < hi) {
         int mid = lo + (hi - lo) / 2;
-        if (Run(mid).start <= i)
+        if (StartOf(mid) <= i)
             lo = mid + 1;
         else
             hi = mid;
@@ -414,13 +431,12 @@ int TextModel::RunAt(int i) const {
 }
 
 int TextModel::ByteOfChar(const TextRun& r, int k) const {
-    const std::string& s = r.node->Data();
+    const std::string_view s = r.node->Data();
     size_t i = static_cast<size_t>(r.byteStart);
-    for (int n = 0; n < k && i < static_cast<size_t>(r.byteEnd); ++n) {
+    for (int n = 0; n < k && i < s.size(); ++n) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         if (!r.pre && IsBlank(c)) {
-            while (i < static_cast<size_t>(r.byteEnd) && IsBlank(static_cast<unsigned char>(s[i])))
-                ++i;
+            while (i < s.size() && IsBlank(static_cast<unsigned char>(s[i]))) ++i;
         } else {
             winapi::DecodeUtf8(s, i, winapi::ReplacementCharacter);
         }
@@ -437,10 +453,11 @@ void TextModel::AppendRunChars(const TextRun& r, std::u32string& out) {
         out += U' ';
         return;
     }
-    const std::string_view s = std::string_view(r.node->Data()).substr(0, r.byteEnd);
+    const std::string_view s = r.node->Data();
     const size_t from = out.size();
+    const size_t end = from + static_cast<size_t>(r.count);
     size_t i = static_cast<size_t>(r.byteStart);
-    while (i < s.size()) {
+    while (i < s.size() && out.size() < end) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         if (!r.pre && IsBlank(c)) {
             while (i < s.size() && IsBlank(static_cast<unsigned char>(s[i]))) ++i;
@@ -450,7 +467,7 @@ void TextModel::AppendRunChars(const TextRun& r, std::u32string& out) {
         out += winapi::DecodeUtf8(s, i, winapi::ReplacementCharacter);
     }
     // A text changed behind the model's back reads as blanks, never past its run.
-    out.resize(from + static_cast<size_t>(r.count), U' ');
+    out.resize(end, U' ');
 }
 
 int TextModel::IndexOfTextPoint(const Node* text, size_t off) const {
@@ -462,7 +479,7 @@ int TextModel::IndexOfTextPoint(const Node* text, size_t off) const {
         if (r.start >= end) break;
         if (r.node != text) continue;
         if (static_cast<int>(off) <= r.byteStart) return r.start;
-        if (static_cast<int>(off) < r.byteEnd) {
+        if (static_cast<int>(off) < ByteOfChar(r, r.count)) {
             for (int c = 0; c < r.count; ++c)
                 if (ByteOfChar(r, c + 1) > static_cast<int>(off))
                     return r.start + c + (ByteOfChar(r, c) < static_cast<int>(off) ? 1 : 0);

@@ -23,19 +23,30 @@
 
 namespace html {
 
-// 24 bytes: a big book's model has a run for every stretch of text.
+// A run as read from the model: a stretch of characters from one source.
 struct TextRun {
     enum Kind : uint8_t { Text, Break, Object };
     Node* node;     // text node; BR or block element; replaced element
     int start;      // first model index
     int count;      // model characters
-    int byteStart;  // Text: the bytes of the node the run covers
-    int byteEnd : 29;
-    Kind kind : 2;
+    int byteStart;  // Text: the first byte of the node the run covers
+    Kind kind;
     // Text laid out as written (PRE and its kin): its blanks do not collapse.
-    bool pre : 1;
+    bool pre;
 };
-static_assert(sizeof(TextRun) == 24);
+
+// A run as kept: a big book's model has one for every stretch of text, so it
+// holds only what cannot be read elsewhere. Its count follows from the next
+// run's start, and the bytes it covers from its count.
+struct StoredRun {
+    Node* node;
+    int start;
+    // 2^29 bytes: no text node of a book comes near it.
+    uint32_t byteStart : 29;
+    uint32_t kind : 2;
+    uint32_t pre : 1;
+};
+static_assert(sizeof(StoredRun) == 16);
 
 class TextModel;
 
@@ -74,11 +85,14 @@ struct DomPoint {
 
 // The builder's state between two children of the body: what a partial
 // rebuild starts from and where it may stop. One is kept for every child of
-// the body, so the flags share a word with the run count: 40 bytes.
+// the body, so it holds what cannot be found again: a pending line end and a
+// pending blank never wait together, and a blank's bytes end where its
+// stretch of blanks does.
 struct BoundaryState {
-    Node* pendingBreak = nullptr;
-    Node* pendingSpace = nullptr;
-    int spaceByte = 0, spaceEnd = 0;
+    // The pending line end (`breakPending`) or blank (its text node, the blank
+    // at byte `spaceByte`); null when nothing waits.
+    Node* pending = nullptr;
+    int spaceByte = 0;
     int len = 0;
     // How far the child's figures (and these) have moved since they were
     // written (added when read, see TextModel::First). While `lag` is set,
@@ -86,18 +100,20 @@ struct BoundaryState {
     // edit is recorded once and handed to each child only when an edit
     // passes it.
     int shift = 0, runShift = 0;
-    // Runs of 24 bytes: 2^28 of them would be gigabytes.
-    int runs : 29 = 0;
+    // Runs of 16 bytes: 2^27 of them would be gigabytes.
+    int runs : 28 = 0;
+    bool breakPending : 1 = false;
     bool lag : 1 = false;
     bool lineStart : 1 = true;
     bool bodyWaiting : 1 = true;
+    Node* PendingBreak() const { return breakPending ? pending : nullptr; }
+    Node* PendingSpace() const { return breakPending ? nullptr : pending; }
     bool Same(const BoundaryState& o) const {
-        return lineStart == o.lineStart && pendingBreak == o.pendingBreak &&
-               pendingSpace == o.pendingSpace && spaceByte == o.spaceByte &&
-               spaceEnd == o.spaceEnd && bodyWaiting == o.bodyWaiting;
+        return lineStart == o.lineStart && pending == o.pending && breakPending == o.breakPending &&
+               spaceByte == o.spaceByte && bodyWaiting == o.bodyWaiting;
     }
 };
-static_assert(sizeof(BoundaryState) == 40);
+static_assert(sizeof(BoundaryState) == 32);
 
 class TextModel {
   public:
@@ -112,9 +128,12 @@ class TextModel {
     int RunCount() const { return static_cast<int>(runs_.size()); }
     // Run k with its start as it is now.
     TextRun Run(int k) const;
+    // Start of run k as it is now.
+    int StartOf(int k) const;
     // Run holding model index i (i < Length()), or -1.
     int RunAt(int i) const;
-    // Byte offset in the run's text node of its k-th character.
+    // Byte offset in the run's text node of its k-th character (past the
+    // run's bytes when k is its count).
     int ByteOfChar(const TextRun& r, int k) const;
     // The characters of a run, appended.
     static void AppendRunChars(const TextRun& r, std::u32string& out);
@@ -149,7 +168,7 @@ class TextModel {
     ModelChars chars_{*this};
     // After the hole of runs_ (and for the children that lag) every figure
     // is short by the pending move.
-    GapBuffer<TextRun> runs_;
+    GapBuffer<StoredRun> runs_;
     int pendingLen_ = 0, pendingRuns_ = 0;
     // The builder's state before each child of the body, as written.
     ChildStates<BoundaryState, &Node::modelSlot> states_;

@@ -117,7 +117,7 @@ std::vector<Element*> WrapPieces(Document& d, const std::vector<Piece>& pieces,
         Node* t = p.text;
         Element* parent = t->Parent();
         if (!parent) continue;
-        std::string data = t->Data();
+        std::string data(t->Data());
         if (p.byteEnd > static_cast<int>(data.size()) || p.byteStart > p.byteEnd) continue;
         size_t pos = static_cast<size_t>(t->IndexInParent());
         std::string left = data.substr(0, p.byteStart),

@@ -13,7 +13,7 @@ struct Item {
     bool text;
 };
 
-bool IsBlankText(const std::string& s) {
+bool IsBlankText(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) {
         return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
     });
@@ -155,7 +155,7 @@ bool BodyPoint(int k, const std::vector<html::Node*>& blocks, html::Element* bod
 
 }  // namespace
 
-int Utf16Units(const std::string& s, size_t endByte) {
+int Utf16Units(std::string_view s, size_t endByte) {
     int units = 0;
     size_t i = 0;
     endByte = std::min(endByte, s.size());
@@ -163,7 +163,7 @@ int Utf16Units(const std::string& s, size_t endByte) {
     return units;
 }
 
-size_t ByteOfUtf16(const std::string& s, int units) {
+size_t ByteOfUtf16(std::string_view s, int units) {
     size_t i = 0;
     for (int n = 0; n < units && i < s.size();) n += UnitsOf(winapi::DecodeUtf8(s, i));
     return i;

@@ -11,6 +11,7 @@
 // is a text node), otherwise the items of the last element before the point.
 // [k] alone is the place in the body before top block k.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/html/TextModel.h"
@@ -30,7 +31,7 @@ bool FromViewPoint(const ViewPoint& v, const std::vector<html::Node*>& blocks, h
 
 // UTF-16 units of the UTF-8 bytes [0, endByte) of s, and the byte where a
 // count of units ends (never inside a character).
-int Utf16Units(const std::string& s, size_t endByte);
-size_t ByteOfUtf16(const std::string& s, int units);
+int Utf16Units(std::string_view s, size_t endByte);
+size_t ByteOfUtf16(std::string_view s, int units);
 
 }  // namespace webview

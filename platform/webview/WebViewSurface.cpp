@@ -258,8 +258,8 @@ std::vector<html::Node*> WebViewSurface::TopBlocks(html::Document& doc) {
 
 std::string WebViewSurface::BlockItem(html::Document& doc, const html::Node* n) {
     if (n->IsElement()) return "h" + doc.ToUtf8(n->AsElement()->OuterHtml());
-    if (n->IsText()) return "t" + n->Data();
-    std::string c = n->Data();
+    if (n->IsText()) return "t" + std::string(n->Data());
+    std::string c(n->Data());
     if (c.rfind("<!--", 0) == 0) c = c.substr(4);
     if (c.size() >= 3 && c.compare(c.size() - 3, 3, "-->") == 0) c.resize(c.size() - 3);
     return "c" + c;

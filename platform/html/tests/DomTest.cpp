@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unordered_map>
+
 #include "platform/html/Browser.h"
 #include "platform/html/Dom.h"
+#include "platform/html/ElementOrder.h"
 #include "platform/html/Layout.h"
 
 using namespace html;
@@ -122,6 +125,29 @@ TEST(Lookup, ByIdNameAndTagFollowEditsAndUndo) {
     EXPECT_EQ(big.GetElementsByTagName("B").Length(), 2000);
     EXPECT_EQ(big.GetElementById("n2997")->SourceIndex(),
               big.GetElementById("d2997")->SourceIndex() + 2);
+}
+
+// The `all` sequence keeps only half a key of each id and name: two ids that
+// share it are still told apart, by id and by name.
+TEST(Lookup, IdsSharingAKeyHalfAreToldApart) {
+    std::string first, second;
+    std::unordered_map<uint16_t, std::string> seen;
+    for (int i = 0; second.empty(); ++i) {
+        std::string id = "k" + std::to_string(i);
+        auto [it, fresh] = seen.emplace(ElementOrder::HalfKey(ElementOrder::KeyOf(id)), id);
+        if (!fresh) first = it->second, second = id;
+    }
+    ASSERT_NE(ElementOrder::KeyOf(first), ElementOrder::KeyOf(second));
+    Document d;
+    d.Load("<BODY><DIV id=" + first + ">1</DIV><A name=" + second + ">2</A><P id=" + second +
+           ">3</P></BODY>");
+    ASSERT_NE(d.GetElementById(first), nullptr);
+    EXPECT_EQ(d.GetElementById(first)->TagName(), "DIV");
+    EXPECT_EQ(d.GetElementById(second)->TagName(), "P");
+    const ElementCollection named = d.GetElementsByName(second);
+    ASSERT_EQ(named.Length(), 2);
+    EXPECT_EQ(named.Item(0)->TagName(), "A");
+    EXPECT_EQ(d.AllNamed(first).Length(), 1);
 }
 
 TEST(Edit, EveryChangeIsOneUndoStepRestoringTheExactMarkup) {
@@ -439,6 +465,40 @@ TEST(Edit, ALoadedPageHoldsOnlyTheNodesOfItsTree) {
     EXPECT_EQ(d.Body()->InnerHtml(),
               "<DIV>a</DIV>\r\n<DIV>b</DIV> <B>x</B>\r\n  <I>y</I>\r\n"
               "<TABLE><TBODY><TR><TD>c</TD></TR></TBODY></TABLE>\r\n<PRE>\r\n</PRE>");
+}
+
+// A text keeps its characters beside its node while they fit and in a block
+// of its own once they outgrow it: every change reads back, and undo and redo
+// bring back each text, whatever room it started with.
+TEST(Edit, TextsReadBackAcrossTheirRoom) {
+    const size_t sizes[] = {
+        0, 5, 8, 9, CharacterData::MaxInlineRoom, CharacterData::MaxInlineRoom + 1, 5000};
+    for (size_t first : sizes)
+        for (size_t then : sizes) {
+            Document d;
+            d.Load("<BODY><P>x</P></BODY>");
+            Element* p = d.GetElementsByTagName("P").Item(0);
+            const std::string a(first, 'a'), b(then, 'b');
+            Node* text = d.CreateText(a);
+            d.InsertChild(p, 0, text);
+            ASSERT_EQ(text->Data(), a) << first;
+            auto set = [&](const std::string& v) {
+                d.BeginStep();
+                d.SetTextUtf8(text, v);
+                d.EndStep();
+            };
+            set(b);
+            EXPECT_EQ(text->Data(), b) << first << " " << then;
+            set(b + "c");
+            EXPECT_EQ(text->Data(), b + "c") << first << " " << then;
+            d.Undo();
+            EXPECT_EQ(text->Data(), b) << first << " " << then;
+            d.Undo();
+            EXPECT_EQ(text->Data(), a) << first << " " << then;
+            d.Redo();
+            d.Redo();
+            EXPECT_EQ(text->Data(), b + "c") << first << " " << then;
+        }
 }
 
 // Layout after edits is redone only where the book changed; the figures must

@@ -600,7 +600,8 @@ TEST(Range, PiecewiseModelOfALongBodyMatchesAFullBuild) {
     const char* snippets[] = {"<DIV>block</DIV><DIV>two</DIV>", "plain ", "<BR>", "", "<B>b</B>  "};
     using Places = std::vector<std::array<int, 2>>;
     // The text, read whole and character by character from the end, every
-    // node's bounds, and the tree point of every index.
+    // node's bounds, the tree point of every index, and the runs with the
+    // bytes each covers.
     auto answers = [&](const TextModel& m, const std::vector<Node*>& nodes) {
         Places places;
         for (Node* n : nodes) places.push_back({m.First(n), m.End(n)});
@@ -611,7 +612,13 @@ TEST(Range, PiecewiseModelOfALongBodyMatchesAFullBuild) {
             const DomPoint f = m.PointAt(i, true), b = m.PointAt(i, false);
             points.emplace_back(f.node, f.offset, b.node, b.offset);
         }
-        return std::make_tuple(std::u32string(m.Chars()), backwards, places, points);
+        std::vector<std::tuple<Node*, int, int, int, int, int, bool>> runs;
+        for (int k = 0; k < m.RunCount(); ++k) {
+            const TextRun r = m.Run(k);
+            const int bytesEnd = r.kind == TextRun::Text ? m.ByteOfChar(r, r.count) : 0;
+            runs.emplace_back(r.node, r.start, r.count, r.byteStart, bytesEnd, r.kind, r.pre);
+        }
+        return std::make_tuple(std::u32string(m.Chars()), backwards, places, points, runs);
     };
     for (int step = 0; step < 160; ++step) {
         const int len = d.Model().Length();
@@ -655,5 +662,6 @@ TEST(Range, PiecewiseModelOfALongBodyMatchesAFullBuild) {
         ASSERT_TRUE(std::get<1>(full) == std::get<1>(piecewise)) << "step " << step;
         ASSERT_EQ(std::get<2>(full), std::get<2>(piecewise)) << "step " << step;
         ASSERT_TRUE(std::get<3>(full) == std::get<3>(piecewise)) << "step " << step;
+        ASSERT_TRUE(std::get<4>(full) == std::get<4>(piecewise)) << "step " << step;
     }
 }
