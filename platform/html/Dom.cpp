@@ -192,7 +192,7 @@ ElementCollection Element::Cells() const {
 
 const std::string* Element::FindAttributeUtf8(std::string_view name) const {
     for (const auto& a : attrs_)
-        if (EqualNoCase(a.Name, name)) return &a.Value;
+        if (EqualNoCase(a.Name(), name)) return &a.Value();
     return nullptr;
 }
 
@@ -288,6 +288,13 @@ T* Document::Make(A&&... a) {
 
 const std::string* Document::InternTag(std::string tag) {
     return &*tagNames_.insert(std::move(tag)).first;
+}
+
+const std::string* Document::InternAttributeName(std::string_view name) {
+    std::string key(name);
+    auto it = attributeNames_.find(key);
+    if (it == attributeNames_.end()) it = attributeNames_.insert(std::move(key)).first;
+    return &*it;
 }
 
 namespace {
@@ -795,7 +802,7 @@ std::vector<Document::SpliceDone> Document::ApplySplices(Element* parent,
     }
     // One pass builds the new list, in the room the last list given up left
     // (a big body's list is fresh memory otherwise, each page of it a fault).
-    std::vector<Node*> out = std::move(spliceRoom_);
+    Element::ChildList out = std::move(spliceRoom_);
     out.clear();
     out.reserve(kids.size());
     size_t at = 0;
@@ -836,24 +843,22 @@ void Document::SetAttributeUtf8(Element* e, std::string_view name,
     auto& attrs = e->attrs_;
     size_t pos = attrs.size();
     for (size_t i = 0; i < attrs.size(); ++i)
-        if (EqualNoCase(attrs[i].Name, name)) {
+        if (EqualNoCase(attrs[i].Name(), name)) {
             pos = i;
             break;
         }
     UndoOp op{UndoOp::Attr, nullptr, pos, e, std::string(name), {}, {}, {}};
     if (pos < attrs.size()) {
-        op.name = attrs[pos].Name;
-        op.before = attrs[pos].Value;
-        if (attrs[pos].NoValue) op.before->insert(op.before->begin(), '\0');  // marks a bare name
+        op.name = attrs[pos].Name();
+        op.before = attrs[pos].Value();
+        if (attrs[pos].NoValue()) op.before->insert(op.before->begin(), '\0');  // marks a bare name
     }
     op.after = value;
     if (value) {
-        if (pos < attrs.size()) {
-            attrs[pos].Value = *value;
-            attrs[pos].NoValue = false;
-        } else {
-            attrs.push_back({std::string(name), *value, false});
-        }
+        if (pos < attrs.size())
+            attrs[pos].Set(*value, false);
+        else
+            attrs.push_back(Attribute(InternAttributeName(name), *value, false));
     } else if (pos < attrs.size()) {
         attrs.erase(attrs.begin() + static_cast<long>(pos));
     } else {
@@ -912,7 +917,7 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
             const auto& v = forward ? op.after : op.before;
             auto& attrs = e->attrs_;
             auto it = std::find_if(attrs.begin(), attrs.end(), [&](const Attribute& a) {
-                return EqualNoCase(a.Name, op.name);
+                return EqualNoCase(a.Name(), op.name);
             });
             if (!v) {
                 if (it != attrs.end()) attrs.erase(it);
@@ -920,12 +925,11 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
                 bool bare = !v->empty() && (*v)[0] == '\0';
                 std::string value = bare ? v->substr(1) : *v;
                 if (it != attrs.end()) {
-                    it->Value = value;
-                    it->NoValue = bare;
+                    it->Set(std::move(value), bare);
                 } else {
                     size_t pos = std::min(op.pos, attrs.size());
                     attrs.insert(attrs.begin() + static_cast<long>(pos),
-                                 Attribute{op.name, value, bare});
+                                 Attribute(InternAttributeName(op.name), std::move(value), bare));
                 }
             }
             order_.Rekey(e);

@@ -21,6 +21,7 @@
 #include "platform/html/Codec.h"
 #include "platform/html/ElementOrder.h"
 #include "platform/html/NodePool.h"
+#include "platform/html/SmallList.h"
 
 namespace winapi {
 class IClipboard;
@@ -130,10 +131,28 @@ inline std::string_view Node::Data() const {
                                       : static_cast<const CharacterData*>(this)->Text();
 }
 
-struct Attribute {
-    std::string Name;      // as written
-    std::string Value;     // UTF-8
-    bool NoValue = false;  // written as a bare name
+// An attribute of an element: its name as written (held once by the
+// document however many elements carry it), its value, and whether it was
+// written as a bare name. The flag rides in the low bit of the name's
+// address, which alignment leaves free: a big book has an attribute on
+// nearly every block.
+class Attribute {
+  public:
+    Attribute(const std::string* name, std::string value, bool bare)
+        : name_(reinterpret_cast<uintptr_t>(name) | (bare ? 1u : 0u)), value_(std::move(value)) {}
+    const std::string& Name() const { return *reinterpret_cast<const std::string*>(name_ & ~Bare); }
+    const std::string& Value() const { return value_; }  // UTF-8
+    bool NoValue() const { return (name_ & Bare) != 0; }
+    void Set(std::string value, bool bare) {
+        value_ = std::move(value);
+        name_ = (name_ & ~Bare) | (bare ? Bare : 0);
+    }
+
+  private:
+    static constexpr uintptr_t Bare = 1;
+    static_assert(alignof(std::string) > 1);
+    uintptr_t name_;
+    std::string value_;
 };
 
 struct Rect {
@@ -195,7 +214,8 @@ class Element : public Node {
     std::string GetAttribute(std::string_view name) const;
     bool SetAttribute(std::string_view name, std::string_view value);
     bool RemoveAttribute(std::string_view name);
-    const std::vector<Attribute>& Attributes() const { return attrs_; }
+    using AttributeList = SmallList<Attribute>;
+    const AttributeList& Attributes() const { return attrs_; }
     const std::string* FindAttributeUtf8(std::string_view name) const;
 
     Style GetStyle() { return Style(this); }
@@ -221,7 +241,9 @@ class Element : public Node {
     // A table's rows (through its sections) and a row's cells.
     ElementCollection Rows() const;
     ElementCollection Cells() const;
-    const std::vector<Node*>& ChildNodes() const { return children_; }
+    // One child is held without a block of its own.
+    using ChildList = SmallList<Node*, 1>;
+    const ChildList& ChildNodes() const { return children_; }
     bool Contains(const Node* n) const;
     bool IsAttached() const;
 
@@ -265,8 +287,8 @@ class Element : public Node {
     // Interned by the document: the same tag is one string however many
     // elements carry it.
     const std::string* tag_;
-    std::vector<Attribute> attrs_;
-    std::vector<Node*> children_;
+    AttributeList attrs_;
+    ChildList children_;
     // Place in the document's `all` sequence (null when not in it).
     mutable OrderBlock* orderBlock_ = nullptr;
     mutable uint32_t orderPos_ = 0;
@@ -509,7 +531,7 @@ class Document : public EventTarget {
     void IndexInsert(Element* parent, size_t pos, size_t count);
     void RebuildIndex();
     std::vector<SpliceDone> ApplySplices(Element* parent, std::vector<Splice>& splices);
-    std::vector<Node*> spliceRoom_;
+    Element::ChildList spliceRoom_;
     // The places of children of `parent`, given in the order they stand in
     // its list (others are looked up one by one).
     static std::vector<size_t> PlacesOf(const Element* parent,
@@ -522,6 +544,10 @@ class Document : public EventTarget {
     // Each tag name once (elements point at it); kept across loads.
     std::unordered_set<std::string> tagNames_;
     const std::string* InternTag(std::string tag);
+    // Each attribute name once, as written (attributes point at it); kept
+    // across loads, as the tag names are.
+    std::unordered_set<std::string> attributeNames_;
+    const std::string* InternAttributeName(std::string_view name);
     NodePool arena_{this};
     Element* root_ = nullptr;
     std::string url_;

@@ -152,7 +152,7 @@ Boundary DeleteBetween(Document& d, DomPoint start, DomPoint end) {
             l->TagName() == r->TagName() || (IsParagraphBlock(l) && IsParagraphBlock(r));
         if (!mergeable) break;
         Node* lastOfLeft = l->ChildNodes().empty() ? nullptr : l->ChildNodes().back();
-        std::vector<Node*> moving = r->ChildNodes();
+        const Element::ChildList moving = r->ChildNodes();
         for (Node* m : moving) d.InsertChild(l, l->ChildNodes().size(), m);
         d.RemoveChild(r);
         at = {l, moving.empty() ? nullptr : moving.front()};

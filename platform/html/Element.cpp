@@ -79,16 +79,16 @@ void Document::SerializeNode(const Node* n, std::string& out, bool) const {
         out += e->TagName();
         for (const auto& a : e->attrs_) {
             out += ' ';
-            codec_.EncodeMarkup(a.Name, out, Codec::Escape::Raw);
-            if (a.NoValue) continue;
+            codec_.EncodeMarkup(a.Name(), out, Codec::Escape::Raw);
+            if (a.NoValue()) continue;
             out += '=';
-            bool quote = !IsSimpleValue(a.Value) || EqualNoCase(a.Name, "href");
+            bool quote = !IsSimpleValue(a.Value()) || EqualNoCase(a.Name(), "href");
             if (quote) {
                 out += '"';
-                codec_.EncodeMarkup(a.Value, out, Codec::Escape::AttributeQuoted);
+                codec_.EncodeMarkup(a.Value(), out, Codec::Escape::AttributeQuoted);
                 out += '"';
             } else {
-                codec_.EncodeMarkup(a.Value, out, Codec::Escape::AttributeBare);
+                codec_.EncodeMarkup(a.Value(), out, Codec::Escape::AttributeBare);
             }
         }
         out += '>';

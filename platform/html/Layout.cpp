@@ -567,7 +567,7 @@ bool HeadlessSurface::Update(Document& doc, const std::vector<Node*>& dirty) {
     return true;
 }
 
-void HeadlessSurface::SettleLag(const std::vector<Node*>& kids, int a, int j) {
+void HeadlessSurface::SettleLag(const Element::ChildList& kids, int a, int j) {
     for (int k = a - 1; k >= 0; --k) {
         NodeFigures& fig = figs_.At(kids[k]);
         if (!fig.lag) break;

@@ -137,7 +137,7 @@ class HeadlessSurface : public LayoutSurface {
     int ChildShiftY(const Node* top) const;
     int ChildFragShift(const Node* top) const;
     FlowState StateOf(const Node* top, const FlowState& recorded) const;
-    void SettleLag(const std::vector<Node*>& kids, int a, int j);
+    void SettleLag(const Element::ChildList& kids, int a, int j);
     // The hit below the body at a document point; null when none.
     Element* HitBody(Document& doc, int x, int y);
     HeadlessMetrics m_;

@@ -154,19 +154,18 @@ struct TreeBuilder {
         e->children_.reserve(ge.children.length);
         for (unsigned i = 0; i < ge.attributes.length; ++i) {
             auto* a = static_cast<GumboAttribute*>(ge.attributes.data[i]);
-            Attribute at;
-            if (a->original_name.length > 0)
-                at.Name.assign(a->original_name.data, a->original_name.length);
-            else
-                at.Name = a->name;
-            at.Value = a->value;
-            if (at.Value.empty() && a->original_name.length > 0) {
+            const std::string_view name =
+                a->original_name.length > 0
+                    ? std::string_view(a->original_name.data, a->original_name.length)
+                    : std::string_view(a->name);
+            bool bare = false;
+            if (!*a->value && a->original_name.length > 0) {
                 // A bare name: no '=' follows it in the source.
                 const char* q = a->original_name.data + a->original_name.length;
                 while (*q == ' ' || *q == '\t' || *q == '\n' || *q == '\r' || *q == '\f') ++q;
-                at.NoValue = *q != '=';
+                bare = *q != '=';
             }
-            e->attrs_.push_back(std::move(at));
+            e->attrs_.push_back(Attribute(doc.InternAttributeName(name), a->value, bare));
         }
         return e;
     }
@@ -279,8 +278,7 @@ struct TreeBuilder {
         if (!p) return;
         auto& sib = p->children_;
         auto pos = std::find(sib.begin(), sib.end(), e);
-        std::vector<Node*> kids = std::move(e->children_);
-        e->children_.clear();
+        Element::ChildList kids = std::move(e->children_);
         for (Node* k : kids) k->parent_ = p;
         sib.insert(pos + 1, kids.begin(), kids.end());
     }
@@ -290,8 +288,7 @@ struct TreeBuilder {
     static void TrimFormattingWhitespace(Element* e) {
         auto& kids = e->children_;
         bool table = IsTableContext(e->TagName());
-        std::vector<Node*> keep;
-        keep.reserve(kids.size());
+        size_t kept = 0;
         for (size_t i = 0; i < kids.size(); ++i) {
             Node* n = kids[i];
             if (n->IsText()) {
@@ -310,9 +307,14 @@ struct TreeBuilder {
                     continue;
                 }
             }
-            keep.push_back(n);
+            kids[kept++] = n;
         }
-        kids.swap(keep);
+        // The list gives back what the dropped texts took (a block left with
+        // one child holds it without a block of its own).
+        if (kept < kids.size()) {
+            kids.erase(kids.begin() + kept, kids.end());
+            kids.shrink_to_fit();
+        }
     }
 };
 
@@ -403,7 +405,7 @@ std::vector<Node*> Document::ParseFragment(std::string_view utf8, const Element*
             b.Build(static_cast<const GumboNode*>(kids.data[i]), holder);
     }
     b.Adjust(holder);
-    std::vector<Node*> nodes = std::move(holder->children_);
+    std::vector<Node*> nodes(holder->children_.begin(), holder->children_.end());
     holder->children_.clear();
     for (Node* n : nodes) n->parent_ = nullptr;
     return nodes;

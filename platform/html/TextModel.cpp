@@ -358,7 +358,7 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
     return true;
 }
 
-void TextModel::SettleLag(const std::vector<Node*>& kids, int a, int j) {
+void TextModel::SettleLag(const Element::ChildList& kids, int a, int j) {
     for (int k = a - 1; k >= 0; --k) {
         BoundaryState* s = states_.Find(kids[k]);
         if (!s || !s->lag) break;

@@ -160,7 +160,7 @@ class TextModel {
     BoundaryState StateOf(const Node* top, const BoundaryState& recorded) const;
     // Children before `a` take the pending move; those from `j` on that have
     // not yet had it start to lag (the rebuilt ones between are fresh).
-    void SettleLag(const std::vector<Node*>& kids, int a, int j);
+    void SettleLag(const Element::ChildList& kids, int a, int j);
     const Document& doc_;
     const Element* body_;
     uint64_t writer_ = 0;  // this model's mark in Document::ModelWriter

@@ -146,7 +146,7 @@ void Unwrap(Document& d, Element* e) {
     Element* p = e->Parent();
     if (!p) return;
     size_t pos = static_cast<size_t>(e->IndexInParent());
-    std::vector<Node*> kids = e->ChildNodes();
+    const Element::ChildList kids = e->ChildNodes();
     d.RemoveChild(e);
     for (size_t i = 0; i < kids.size(); ++i) d.InsertChild(p, pos + i, kids[i]);
 }
@@ -729,7 +729,7 @@ bool TextRange::RemoveFormatCommand(const CommandCall& c) {
         const int first = c.d.Model().First(w), end = c.d.Model().End(w);
         const std::string tag = w->TagName();
         std::vector<std::pair<std::string, std::string>> attrs;
-        for (const Attribute& a : w->Attributes()) attrs.emplace_back(a.Name, a.Value);
+        for (const Attribute& a : w->Attributes()) attrs.emplace_back(a.Name(), a.Value());
         Unwrap(c.d, w);
         if (first < c.s) WrapPieces(c.d, CoveredPieces(c.d, first, c.s), tag, attrs);
         if (end > c.e) WrapPieces(c.d, CoveredPieces(c.d, c.e, end), tag, attrs);

@@ -336,7 +336,7 @@ std::string WebViewSurface::PageHead(html::Document& doc) const {
     page += "</script></head><body";
     if (html::Element* body = doc.Body())
         for (const html::Attribute& a : body->Attributes())
-            page += " " + a.Name + (a.NoValue ? "" : "=\"" + EscapeAttr(a.Value) + "\"");
+            page += " " + a.Name() + (a.NoValue() ? "" : "=\"" + EscapeAttr(a.Value()) + "\"");
     page += ">";
     return page;
 }
