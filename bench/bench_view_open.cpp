@@ -6,7 +6,7 @@
 // engine alone: a bare web view, the same book as a plain page, from the
 // load to the painted view and to the whole book laid out. Needs a display:
 // without one it starts its own virtual display. Each figure comes from a
-// fresh process (this program started again).
+// fresh process (this program started again), the median of three.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,6 +14,7 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "core/FileOperations.h"
@@ -209,6 +211,26 @@ Figures Child(const std::string& self, size_t size) {
     return f;
 }
 
+// The median of each figure over three fresh runs: a fresh program's
+// resident size varies by a megabyte or so from run to run.
+Figures MedianChild(const std::string& self, size_t size) {
+    std::vector<Figures> runs;
+    for (int i = 0; i < 3; ++i) runs.push_back(Child(self, size));
+    auto median = [&](auto field) {
+        std::vector<std::remove_cvref_t<decltype(runs[0].*field)>> v;
+        for (const Figures& f : runs) v.push_back(f.*field);
+        std::sort(v.begin(), v.end());
+        return v[1];
+    };
+    Figures m;
+    m.Seconds = median(&Figures::Seconds);
+    m.WholeSeconds = median(&Figures::WholeSeconds);
+    m.MainKb = median(&Figures::MainKb);
+    m.TreeKb = median(&Figures::TreeKb);
+    m.Painted = std::all_of(runs.begin(), runs.end(), [](const Figures& f) { return f.Painted; });
+    return m;
+}
+
 // The engine alone on the book; false when it painted nothing.
 bool PrintBare(const std::string& self, size_t mb) {
     double view = 0, seconds = 0, whole = 0;
@@ -245,7 +267,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--bare") return RunBare(std::stoul(argv[2]));
     const pid_t display = StartDisplay();
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
-    const Figures base = Child(self, 0);
+    const Figures base = MedianChild(self, 0);
     std::printf(
         "program base (blank page): %.2f s to the painted view, %ld kB main, %ld kB with "
         "the engine's processes\n",
@@ -253,7 +275,7 @@ int main(int argc, char** argv) {
     int failed = 0;
     for (size_t mb : {1, 5}) {
         const size_t size = mb << 20;
-        const Figures f = Child(self, size);
+        const Figures f = MedianChild(self, size);
         const double overMain = (f.MainKb - base.MainKb) * 1024.0 / static_cast<double>(size);
         const double overTree = (f.TreeKb - base.TreeKb) * 1024.0 / static_cast<double>(size);
         std::printf(
