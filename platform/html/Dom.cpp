@@ -373,18 +373,18 @@ Node* Document::CreateComment(std::string_view source) {
 }
 
 CharacterData::CharacterData(NodeKind kind, Document* doc, size_t room)
-    : Node(kind, doc), bytes_(Inline()), room_(static_cast<uint32_t>(room)) {
+    : Node(kind, doc), room_(static_cast<uint32_t>(room)) {
     inlineRoom_ = static_cast<uint16_t>(room);
 }
 
 CharacterData::~CharacterData() {
-    if (OwnsBlock()) std::free(bytes_);
+    if (ownsBlock_) std::free(Block());
 }
 
 void CharacterData::Assign(std::string_view text) {
     if (text.size() > UINT32_MAX) throw std::length_error("text too long");
     if (text.size() <= room_) {
-        if (!text.empty()) std::memmove(bytes_, text.data(), text.size());
+        if (!text.empty()) std::memmove(MutableBytes(), text.data(), text.size());
         size_ = static_cast<uint32_t>(text.size());
         return;
     }
@@ -393,8 +393,9 @@ void CharacterData::Assign(std::string_view text) {
     char* block = static_cast<char*>(std::malloc(room));
     if (!block) throw std::bad_alloc();
     std::memcpy(block, text.data(), text.size());
-    if (OwnsBlock()) std::free(bytes_);
-    bytes_ = block;
+    if (ownsBlock_) std::free(Block());
+    std::memcpy(const_cast<char*>(Inline()), &block, sizeof block);
+    ownsBlock_ = true;
     room_ = static_cast<uint32_t>(room);
     size_ = static_cast<uint32_t>(text.size());
 }

@@ -9,6 +9,7 @@
 // Every change made through this interface is one step of the document's undo
 // stack; a step records only what it changed.
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -74,6 +75,8 @@ class Node {
     bool known_ : 1 = true;        // a tag of the engine's vocabulary
     bool isVoid_ : 1 = false;      // no content and no end tag
     bool writeEndTag_ : 1 = true;  // unknown tags keep the form they were written in
+    // A text's characters lie in a block of their own (see CharacterData).
+    bool ownsBlock_ : 1 = false;
     // A text's room for its characters right after the node (see CharacterData).
     uint16_t inlineRoom_ = 0;
 
@@ -97,14 +100,18 @@ class Node {
 // The characters a text is made with lie right after the node, in the room
 // the pool gave it (a big book has a text node for every stretch of text,
 // and most are a line or two long); a text that outgrows its room takes a
-// block of its own.
+// block of its own, whose address then stands in that room.
 class CharacterData : public Node {
   public:
-    std::string_view Text() const { return {bytes_, size_}; }
+    std::string_view Text() const { return {Bytes(), size_}; }
     // The most bytes a node holds beside itself.
     static constexpr size_t MaxInlineRoom = 1024;
-    // The room a text of that many bytes is made with.
-    static size_t RoomFor(size_t bytes) { return bytes > MaxInlineRoom ? 0 : (bytes + 7) / 8 * 8; }
+    // The room a text of that many bytes is made with: never less than a
+    // block's address.
+    static size_t RoomFor(size_t bytes) {
+        if (bytes > MaxInlineRoom) return sizeof(char*);
+        return bytes <= sizeof(char*) ? sizeof(char*) : (bytes + 7) / 8 * 8;
+    }
 
   private:
     friend class Node;
@@ -115,15 +122,20 @@ class CharacterData : public Node {
     ~CharacterData();
     CharacterData(const CharacterData&) = delete;
     CharacterData& operator=(const CharacterData&) = delete;
-    char* Inline() { return reinterpret_cast<char*>(this + 1); }
-    bool OwnsBlock() const { return bytes_ != reinterpret_cast<const char*>(this + 1); }
+    const char* Inline() const { return reinterpret_cast<const char*>(this + 1); }
+    char* Block() const {
+        char* block;
+        std::memcpy(&block, Inline(), sizeof block);
+        return block;
+    }
+    const char* Bytes() const { return ownsBlock_ ? Block() : Inline(); }
+    char* MutableBytes() { return const_cast<char*>(Bytes()); }
     void Assign(std::string_view text);
     void Truncate(size_t size) {
         if (size < size_) size_ = static_cast<uint32_t>(size);
     }
-    char* bytes_;
     uint32_t size_ = 0;
-    uint32_t room_ = 0;  // bytes at bytes_
+    uint32_t room_ = 0;  // bytes at Bytes()
 };
 
 inline std::string_view Node::Data() const {
