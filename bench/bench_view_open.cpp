@@ -19,6 +19,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -50,12 +51,19 @@ std::string Book(size_t size, const std::string& head = "") {
     return html + "\r\n</BODY></HTML>";
 }
 
-long ResidentKb(pid_t pid) {
+// A resident size of the process from its status: "VmRSS:" in all,
+// "RssAnon:" its data alone (without the pages of code and libraries and the
+// memory it shares with the engine's processes for painting).
+long StatusKb(pid_t pid, const char* field) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(in, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
     return 0;
+}
+
+long ResidentKb(pid_t pid) {
+    return StatusKb(pid, "VmRSS:");
 }
 
 // The resident size of the process and of every process below it (the
@@ -103,7 +111,7 @@ bool RunScript(wxWebView* view, const char* js) {
 
 // One run in this process: starts the program (on the book when a size is
 // given), waits for the painted view and prints "seconds main-kB tree-kB
-// painted whole-seconds".
+// painted whole-seconds data-kB".
 int RunOnce(size_t size) {
     if (!StartWx()) return 1;
     core::TempProgramFolder folder;
@@ -128,8 +136,9 @@ int RunOnce(size_t size) {
         form->BookView().Script("document.body.scrollHeight");
     const double wholeSeconds = whole ? SecondsSince(start) : 0;
     webview::WebViewSurface::PumpUntil([] { return false; }, 500);
-    std::printf("%.3f %ld %ld %d %.3f\n", seconds, ResidentKb(getpid()), TreeResidentKb(getpid()),
-                painted ? 1 : 0, wholeSeconds);
+    std::printf("%.3f %ld %ld %d %.3f %ld\n", seconds, ResidentKb(getpid()),
+                TreeResidentKb(getpid()), painted ? 1 : 0, wholeSeconds,
+                StatusKb(getpid(), "RssAnon:"));
     std::fflush(stdout);
     core::Instances().Release();
     std::_Exit(0);
@@ -169,7 +178,7 @@ int RunBare(size_t size) {
 
 struct Figures {
     double Seconds = 0, WholeSeconds = 0;
-    long MainKb = 0, TreeKb = 0;
+    long MainKb = 0, TreeKb = 0, DataKb = 0;
     bool Painted = false;
 };
 
@@ -205,8 +214,8 @@ std::string ChildOutput(const std::string& self, const char* mode, size_t size) 
 Figures Child(const std::string& self, size_t size) {
     Figures f;
     int painted = 0;
-    std::sscanf(ChildOutput(self, "--run", size).c_str(), "%lf %ld %ld %d %lf", &f.Seconds,
-                &f.MainKb, &f.TreeKb, &painted, &f.WholeSeconds);
+    std::sscanf(ChildOutput(self, "--run", size).c_str(), "%lf %ld %ld %d %lf %ld", &f.Seconds,
+                &f.MainKb, &f.TreeKb, &painted, &f.WholeSeconds, &f.DataKb);
     f.Painted = painted == 1;
     return f;
 }
@@ -227,6 +236,7 @@ Figures MedianChild(const std::string& self, size_t size) {
     m.WholeSeconds = median(&Figures::WholeSeconds);
     m.MainKb = median(&Figures::MainKb);
     m.TreeKb = median(&Figures::TreeKb);
+    m.DataKb = median(&Figures::DataKb);
     m.Painted = std::all_of(runs.begin(), runs.end(), [](const Figures& f) { return f.Painted; });
     return m;
 }
@@ -278,12 +288,13 @@ int main(int argc, char** argv) {
         const Figures f = MedianChild(self, size);
         const double overMain = (f.MainKb - base.MainKb) * 1024.0 / static_cast<double>(size);
         const double overTree = (f.TreeKb - base.TreeKb) * 1024.0 / static_cast<double>(size);
+        const double overData = (f.DataKb - base.DataKb) * 1024.0 / static_cast<double>(size);
         std::printf(
             "%zu MB book: appears %.2f s from start (painted view%s), complete %.2f s (the whole "
-            "book in the view and laid out); memory over the base: %.1fx the book (main process), "
-            "%.1fx (with the engine's "
-            "processes)\n",
-            mb, f.Seconds, f.Painted ? "" : " (NOT painted)", f.WholeSeconds, overMain, overTree);
+            "book in the view and laid out); memory over the base: %.1fx the book (main process; "
+            "%.1fx its data alone), %.1fx (with the engine's processes)\n",
+            mb, f.Seconds, f.Painted ? "" : " (NOT painted)", f.WholeSeconds, overMain, overData,
+            overTree);
         if (!f.Painted) failed = 1;
     }
     if (!PrintBare(self, 5)) failed = 1;
