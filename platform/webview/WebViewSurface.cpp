@@ -904,7 +904,8 @@ std::vector<html::Node*> WebViewSurface::ShownBlocks() const {
 
 std::vector<html::Rect> WebViewSurface::RangeRects(html::Document& doc, int start, int end) {
     std::vector<html::Rect> out;
-    if (&doc != doc_) return out;
+    // A view still loading its page has nothing laid out to measure.
+    if (&doc != doc_ || !ready_) return out;
     SyncToView();
     const html::TextModel& m = doc.Model();
     const html::DomPoint a = start == end ? html::CaretPoint(m, start) : m.PointAt(start, true);
