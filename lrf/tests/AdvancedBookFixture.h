@@ -56,12 +56,8 @@ class AdvancedBookTest : public BodyTest {
   protected:
     void SetUp() override {
         BodyTest::SetUp();
-        lrf::ResetBuildHooks();
         lrf::ResetAdvancedParts();
-        lrf::ResetLrfExport();
-        lrf::BuildHooks().ShowMessage = [](const std::string& m) { ADD_FAILURE() << m; };
-        lrf::BuildHooks().PlaySound = [](const std::string&) {};
-        lrf::Hooks().OpenMadeBook = [](const std::string&) {};
+        QuietBookBuild([](const std::string& m) { ADD_FAILURE() << m; });
         const std::string thumb("GIF89a<\0P\0 thumb", 17);
         std::ofstream(std::filesystem::path(core::ToFsPath(core::Globals().VarnelToolsFolder)) /
                           "VarnelImgTumb.gif",

@@ -29,12 +29,8 @@ class AdvancedWriter : public lrftest::BodyTest {
   protected:
     void SetUp() override {
         BodyTest::SetUp();
-        lrf::ResetBuildHooks();
         lrf::ResetAdvancedParts();
-        lrf::ResetLrfExport();
-        lrf::BuildHooks().ShowMessage = [this](const std::string& m) { messages_.push_back(m); };
-        lrf::Hooks().OpenMadeBook = [](const std::string&) {};
-        lrf::BuildHooks().PlaySound = [](const std::string&) {};
+        lrftest::QuietBookBuild([this](const std::string& m) { messages_.push_back(m); });
         core::CurrentBookFile() = folder_ / "book.html0";
         std::ofstream(core::ToFsPath(core::CurrentBookFile()))
             << "<HTML><BODY><DIV align=justify><B>Bold</B> words</DIV></BODY></HTML>";

@@ -4,15 +4,30 @@
 // that are centred by their width, so a live clock would move them.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "core/Clock.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
+#include "lrf/ExportCommands.h"
 #include "lrf/LrfState.h"
+#include "lrf/LrsBookBuild.h"
 #include "lrf/tests/FixtureSettings.h"
 #include "lrf/tests/SwtFixture.h"
 
 namespace lrftest {
+
+// Fresh build hooks and export state for a book build: its messages go to
+// `onMessage`, and it plays no sound and opens no made book.
+inline void QuietBookBuild(std::function<void(const std::string&)> onMessage) {
+    lrf::ResetBuildHooks();
+    lrf::ResetLrfExport();
+    lrf::BuildHooks().ShowMessage = std::move(onMessage);
+    lrf::BuildHooks().PlaySound = [](const std::string&) {};
+    lrf::Hooks().OpenMadeBook = [](const std::string&) {};
+}
 
 class LrfTest : public ::testing::Test {
   protected:

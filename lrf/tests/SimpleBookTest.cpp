@@ -41,11 +41,7 @@ class SimpleBook : public LrfTest {
   protected:
     void SetUp() override {
         LrfTest::SetUp();
-        lrf::ResetBuildHooks();
-        lrf::ResetLrfExport();
-        lrf::BuildHooks().ShowMessage = [](const std::string& m) { ADD_FAILURE() << m; };
-        lrf::Hooks().OpenMadeBook = [](const std::string&) {};
-        lrf::BuildHooks().PlaySound = [](const std::string&) {};
+        lrftest::QuietBookBuild([](const std::string& m) { ADD_FAILURE() << m; });
         lrftest::WriteFakeTypemill(lrftest::TypemillKeepsDocument);
         std::ofstream(fs::path(core::ToFsPath(core::Globals().VarnelToolsFolder)) /
                       "VarnelImgTumb.gif")
