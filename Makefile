@@ -35,8 +35,10 @@ test: check-format build
 	cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS) --timeout 300 -LE fuzz --repeat until-pass:3
 	cd $(BUILD) && JOBS=$(JOBS) ctest --output-on-failure -L fuzz
 
+# Each benchmark case runs in a fresh process, cold and warm reported apart,
+# with the growth of every benchmark from its smallest to its largest book.
 bench: build
-	@for b in $$(cat $(BUILD)/bench/benchmarks.txt 2>/dev/null); do echo "== $$b"; $(BUILD)/bench/$$b || exit 1; done
+	@scripts/bench-run $(BUILD)
 
 # Builds the program folder build/Foliocrafter/ (every executable and the
 # resources) and starts Foliocrafter on the sample book.

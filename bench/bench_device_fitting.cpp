@@ -13,9 +13,12 @@
 
 namespace {
 
-std::string MakeBook(int megabytes) {
+// The Palm Reader writer turns justified paragraphs into plain "<DIV>" ones
+// before it fits them; the other fitters get the book as it is.
+std::string MakeBook(int megabytes, const std::string& openTag) {
     const std::string paragraph =
-        "<DIV align=justify>Early in the  morning <I>the sun</I> rose over the forest, and "
+        openTag +
+        "Early in the  morning <I>the sun</I> rose over the forest, and "
         "the river lay quiet under the mist &amp; the hills beyond the old mill.</DIV>\r\n"
         "<H2>A heading</H2>\r\n";
     const size_t size = static_cast<size_t>(megabytes) << 20;
@@ -36,14 +39,15 @@ hyphen::DeviceFitOptions Options(const hyphen::WidthTable& widths) {
 }
 
 template <typename Pass>
-void RunDriver(benchmark::State& state, Pass pass) {
+void RunDriver(benchmark::State& state, Pass pass,
+               const std::string& openTag = "<DIV align=justify>") {
     core::Settings().BookLanguage = "English";
     hyphen::WidthTable widths;
     widths.fill(6);
     widths[' '] = 3;
     widths[0xA0] = 3;
     const hyphen::DeviceFitOptions options = Options(widths);
-    const std::string book = MakeBook(static_cast<int>(state.range(0)));
+    const std::string book = MakeBook(static_cast<int>(state.range(0)), openTag);
     for (auto _ : state) {
         std::string text = book;
         pass(text, options);
@@ -57,7 +61,7 @@ void BM_Franklin(benchmark::State& state) {
     RunDriver(state, hyphen::HyphenateForFranklin);
 }
 void BM_PalmReader(benchmark::State& state) {
-    RunDriver(state, hyphen::HyphenateForPalmReader);
+    RunDriver(state, hyphen::HyphenateForPalmReader, "<DIV>");
 }
 void BM_Rocket(benchmark::State& state) {
     RunDriver(state, [](std::string& html, const hyphen::DeviceFitOptions& o) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int Matches = 10000;
+constexpr size_t Matches = 10000;
 
 // Paragraphs of filler with one "needle" in every so many, to 10,000 in all.
 std::string MakeBook(int megabytes) {
@@ -22,11 +22,17 @@ std::string MakeBook(int megabytes) {
         "lay quiet under the mist.</DIV>\r\n";
     const std::string withMatch = "<DIV align=justify>The needle lay in the hay.</DIV>\r\n";
     const size_t size = static_cast<size_t>(megabytes) << 20;
-    const size_t fillersPerMatch = (size / Matches) / filler.size();
+    // The fillers are spread over the matches by running totals, so that a
+    // book is as big as it says even when there is less than one filler to a
+    // match.
+    const size_t fillers = (size - Matches * withMatch.size()) / filler.size();
     std::string body;
     body.reserve(size + filler.size());
-    for (int m = 0; m < Matches; ++m) {
-        for (size_t f = 0; f < fillersPerMatch; ++f) body += filler;
+    size_t written = 0;
+    for (size_t m = 0; m < Matches; ++m) {
+        for (const size_t due = fillers * (m + 1) / Matches; written < due; ++written) {
+            body += filler;
+        }
         body += withMatch;
     }
     return "<HTML><BODY>" + body + "</BODY></HTML>";

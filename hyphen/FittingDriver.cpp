@@ -56,7 +56,9 @@ void SqueezeLineEnds(std::string& text) {
 }
 
 void ReplaceNoCase(std::string& text, const std::string& find, const std::string& replacement) {
-    text = core::ReplaceText(text, find, replacement, 1);
+    // In place: the toolkit writes over the book itself where the replacement
+    // is no longer than what it replaces, so a pass copies no book for it.
+    core::ReplaceAll(text, find, replacement, core::AnsiLowerTable());
 }
 
 namespace {

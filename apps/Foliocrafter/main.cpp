@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mainwin/forms/ProgramStart.h"
+#include "platform/winapi/LargeMemory.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ class FoliocrafterApp : public wxApp {
 }  // namespace
 
 int main(int argc, char** argv) {
+    winapi::KeepBookMemoryForReuse();
     // wx does not set the locale; narrow texts are UTF-8.
     setlocale(LC_CTYPE, "C.UTF-8");
     wxApp::SetInstance(new FoliocrafterApp);

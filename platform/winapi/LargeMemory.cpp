@@ -1,5 +1,6 @@
 #include "platform/winapi/LargeMemory.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include <cstdint>
@@ -23,6 +24,15 @@ void ReserveOnLargePages(std::string& text, size_t size) {
     const size_t before = text.capacity();
     text.reserve(size);
     if (text.capacity() != before) AdviseLargePages(text.data(), text.capacity());
+}
+
+void KeepBookMemoryForReuse() {
+    // Blocks up to 32 MB (the allocator's largest threshold) are heap blocks,
+    // and freed memory is handed back to the system only past 256 MB.
+    constexpr int HeapBlockLimit = 32 << 20;
+    constexpr int KeptFreeMemory = 256 << 20;
+    mallopt(M_MMAP_THRESHOLD, HeapBlockLimit);
+    mallopt(M_TRIM_THRESHOLD, KeptFreeMemory);
 }
 
 }  // namespace winapi

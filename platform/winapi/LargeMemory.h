@@ -14,5 +14,9 @@ void AdviseLargePages(void* data, size_t size);
 // Room for `size` characters in a string that is about to be filled, on large
 // pages where the room is fresh memory.
 void ReserveOnLargePages(std::string& text, size_t size);
+// Called once at a program's start: book-sized blocks come from the heap and
+// stay there when freed, so that the next whole-book pass reuses pages that
+// are already touched instead of mapping and faulting in fresh ones.
+void KeepBookMemoryForReuse();
 
 }  // namespace winapi

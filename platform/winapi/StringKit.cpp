@@ -64,34 +64,72 @@ std::string UpperInCodePage(std::string_view text, int codePage) {
     return MapBytes(text, UpperCaseTable(codePage));
 }
 
+namespace {
+
+// The bytes that fold to the same byte as `first`: at most two are kept, and
+// `many` tells when there are more.
+struct FirstBytes {
+    unsigned char Bytes[2] = {0, 0};
+    int Count = 0;
+    bool Many = false;
+};
+
+FirstBytes BytesFoldingTo(unsigned char first, const unsigned char* fold) {
+    FirstBytes f;
+    const unsigned char folded = fold[first];
+    for (int b = 0; b < 256; ++b) {
+        if (fold[b] != folded) continue;
+        if (f.Count < 2)
+            f.Bytes[f.Count++] = static_cast<unsigned char>(b);
+        else
+            f.Many = true;
+    }
+    return f;
+}
+
+// The first byte at or after `p` (before `end`) that may start a match: one
+// or two memchr calls, or a plain scan when more bytes fold together.
+const char* NextCandidate(const char* p, const char* end, const FirstBytes& f,
+                          const unsigned char* fold) {
+    if (f.Many) {
+        const unsigned char folded = fold[f.Bytes[0]];
+        while (p < end && fold[static_cast<unsigned char>(*p)] != folded) ++p;
+        return p < end ? p : nullptr;
+    }
+    const auto* a = static_cast<const char*>(std::memchr(p, f.Bytes[0], end - p));
+    if (f.Count < 2) return a;
+    const auto* b = static_cast<const char*>(std::memchr(p, f.Bytes[1], (a ? a : end) - p));
+    return b ? b : a;
+}
+
+}  // namespace
+
+// A folded search scans the text itself, never a folded copy of it: a book
+// is searched many times and a copy of it costs more than the search.
 size_t FindFolded(std::string_view text, std::string_view sought, size_t from,
                   const unsigned char* fold) {
     if (from > text.size()) return std::string_view::npos;
     if (!fold) return text.find(sought, from);
-    auto it = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
-                          sought.begin(), sought.end(), [fold](char a, char b) {
-                              return fold[static_cast<unsigned char>(a)] ==
-                                     fold[static_cast<unsigned char>(b)];
-                          });
-    if (it == text.end() && !sought.empty()) return std::string_view::npos;
-    return static_cast<size_t>(it - text.begin());
+    if (sought.empty()) return from;
+    if (sought.size() > text.size() - from) return std::string_view::npos;
+    const FirstBytes first = BytesFoldingTo(static_cast<unsigned char>(sought[0]), fold);
+    const char* p = text.data() + from;
+    const char* end = text.data() + text.size() - sought.size() + 1;  // last start + 1
+    while (p < end) {
+        const char* hit = NextCandidate(p, end, first, fold);
+        if (!hit) break;
+        if (EqualsFolded(std::string_view(hit + 1, sought.size() - 1), sought.substr(1), fold))
+            return static_cast<size_t>(hit - text.data());
+        p = hit + 1;
+    }
+    return std::string_view::npos;
 }
 
 std::string ReplaceAllCopy(std::string_view text, std::string_view find,
                            std::string_view replacement, const unsigned char* fold,
                            size_t maxCount) {
     if (find.empty() || text.size() < find.size() || maxCount == 0) return std::string(text);
-    // A folded search runs over folded copies, so that each look-up is a
-    // plain substring search.
-    std::string foldedText, foldedFind;
-    std::string_view hay = text, needle = find;
-    if (fold) {
-        foldedText = MapBytes(text, fold);
-        foldedFind = MapBytes(find, fold);
-        hay = foldedText;
-        needle = foldedFind;
-    }
-    size_t hit = hay.find(needle);
+    size_t hit = FindFolded(text, find, 0, fold);
     if (hit == std::string_view::npos) return std::string(text);
     std::string out;
     ReserveOnLargePages(out,
@@ -102,7 +140,7 @@ std::string ReplaceAllCopy(std::string_view text, std::string_view find,
         out.append(replacement);
         done = hit + find.size();
         ++count;
-        hit = hay.find(needle, done);
+        hit = FindFolded(text, find, done, fold);
     }
     out.append(text.substr(done));
     return out;

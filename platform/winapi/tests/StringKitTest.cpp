@@ -51,6 +51,17 @@ TEST(StringKit, FindFoldedPositions) {
     EXPECT_EQ(FindNoCaseAscii("abc", "", 3), 3u);
     EXPECT_EQ(FindNoCaseAscii("abc", "", 4), std::string::npos);
     EXPECT_EQ(FindNoCaseAscii("abc", "c", 9), std::string::npos);
+    // Either case of the first letter, whichever comes first, and a candidate
+    // that fails before the match.
+    EXPECT_EQ(FindNoCaseAscii("xAbxaBC", "abc"), 4u);
+    EXPECT_EQ(FindNoCaseAscii("xxxxA", "a"), 4u);
+    EXPECT_EQ(FindNoCaseAscii("xxxxA", "ab"), std::string::npos);
+    // A table in which three bytes fold together.
+    unsigned char three[256];
+    for (int b = 0; b < 256; ++b) three[b] = static_cast<unsigned char>(b);
+    three['A'] = three['@'] = 'a';
+    EXPECT_EQ(FindFolded("x@b-Ab", "ab", 0, three), 1u);
+    EXPECT_EQ(FindFolded("x@b-Ab", "ab", 2, three), 4u);
 }
 
 TEST(StringKit, LetterCase) {
