@@ -87,20 +87,39 @@ FirstBytes BytesFoldingTo(unsigned char first, const unsigned char* fold) {
     return f;
 }
 
-// The first byte at or after `p` (before `end`) that may start a match: one
-// or two memchr calls, or a plain scan when more bytes fold together.
-const char* NextCandidate(const char* p, const char* end, const FirstBytes& f,
-                          const unsigned char* fold) {
-    if (f.Many) {
-        const unsigned char folded = fold[f.Bytes[0]];
-        while (p < end && fold[static_cast<unsigned char>(*p)] != folded) ++p;
-        return p < end ? p : nullptr;
+// Walks the bytes that may start a match: one memchr per kind of first byte,
+// each remembered until the walk passes it, so that a byte that is rare in
+// the text is not searched for again at every candidate of the other one;
+// a plain scan where more bytes fold together.
+class Candidates {
+  public:
+    Candidates(const char* end, const FirstBytes& f, const unsigned char* fold)
+        : end_(end), first_(f), fold_(fold) {}
+
+    const char* Next(const char* p) {
+        if (first_.Many) {
+            const unsigned char folded = fold_[first_.Bytes[0]];
+            while (p < end_ && fold_[static_cast<unsigned char>(*p)] != folded) ++p;
+            return p < end_ ? p : nullptr;
+        }
+        const char* best = nullptr;
+        for (int i = 0; i < first_.Count; ++i) {
+            if (!found_[i] || (next_[i] != nullptr && next_[i] < p)) {
+                next_[i] = static_cast<const char*>(std::memchr(p, first_.Bytes[i], end_ - p));
+                found_[i] = true;
+            }
+            if (next_[i] != nullptr && (best == nullptr || next_[i] < best)) best = next_[i];
+        }
+        return best;
     }
-    const auto* a = static_cast<const char*>(std::memchr(p, f.Bytes[0], end - p));
-    if (f.Count < 2) return a;
-    const auto* b = static_cast<const char*>(std::memchr(p, f.Bytes[1], (a ? a : end) - p));
-    return b ? b : a;
-}
+
+  private:
+    const char* end_;
+    const FirstBytes& first_;
+    const unsigned char* fold_;
+    const char* next_[2] = {nullptr, nullptr};
+    bool found_[2] = {false, false};
+};
 
 }  // namespace
 
@@ -115,8 +134,9 @@ size_t FindFolded(std::string_view text, std::string_view sought, size_t from,
     const FirstBytes first = BytesFoldingTo(static_cast<unsigned char>(sought[0]), fold);
     const char* p = text.data() + from;
     const char* end = text.data() + text.size() - sought.size() + 1;  // last start + 1
+    Candidates candidates(end, first, fold);
     while (p < end) {
-        const char* hit = NextCandidate(p, end, first, fold);
+        const char* hit = candidates.Next(p);
         if (!hit) break;
         if (EqualsFolded(std::string_view(hit + 1, sought.size() - 1), sought.substr(1), fold))
             return static_cast<size_t>(hit - text.data());
