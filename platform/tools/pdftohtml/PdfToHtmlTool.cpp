@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -58,6 +59,96 @@ std::string SelfPath() {
     std::error_code ec;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::string() : self.string();
+}
+
+// Runs of one line stand within this many pixels of the line's top (a small
+// capital or a raised mark sits a little lower or higher); the next line of
+// the smallest print is further away.
+constexpr int SameLinePixels = 6;
+
+// No letter of a page's text is wider than this; a run that starts further
+// right than its predecessor's letters could reach stands apart from it.
+constexpr int WidestLetterPixels = 24;
+
+struct RunPosition {
+    bool Known = false;
+    int Top = 0, Left = 0;
+    int Letters = 0;  // of the last run of the line
+};
+
+// The letters the run shows: tags left out, a reference one letter.
+int VisibleLetters(const std::string& html, size_t from, size_t to) {
+    int letters = 0;
+    for (size_t i = from; i < to; ++i) {
+        if (html[i] == '<' || html[i] == '&') {
+            const size_t end = html.find(html[i] == '<' ? '>' : ';', i);
+            if (end == std::string::npos || end >= to) return letters + static_cast<int>(to - i);
+            letters += html[i] == '&';
+            i = end;
+        } else if ((html[i] & 0xC0) != 0x80) {
+            ++letters;  // a UTF-8 sequence is one letter
+        }
+    }
+    return letters;
+}
+
+bool EndsOrStartsBlank(const std::string& html, size_t close, size_t content) {
+    auto blank = [&](size_t at) {
+        return html[at] == ' ' || html.compare(at, 6, "&#160;") == 0 ||
+               html.compare(at, 6, "&nbsp;") == 0;
+    };
+    const bool before = close > 0 && (html[close - 1] == ' ' || html[close - 1] == ';');
+    return before || blank(content);
+}
+
+bool IsRunStart(const std::string& html, size_t at) {
+    return at + 2 < html.size() && html[at] == '<' &&
+           (html[at + 1] == 'p' || html[at + 1] == 'P') &&
+           (html[at + 2] == ' ' || html[at + 2] == '>');
+}
+
+// The number after `name` inside the start tag that begins at `at`.
+bool TagNumber(const std::string& html, size_t at, size_t tagEnd, const char* name, int& value) {
+    const size_t found = FindNoCase(html, name, at);
+    if (found == std::string::npos || found > tagEnd) return false;
+    value = std::atoi(html.c_str() + found + std::char_traits<char>::length(name));
+    return true;
+}
+
+RunPosition PositionOf(const std::string& html, size_t at) {
+    RunPosition p;
+    const size_t tagEnd = html.find('>', at);
+    if (tagEnd == std::string::npos) return p;
+    p.Known =
+        TagNumber(html, at, tagEnd, "top:", p.Top) && TagNumber(html, at, tagEnd, "left:", p.Left);
+    return p;
+}
+
+// The start of the page's next run when it goes on the line of `line`,
+// whose last run ends (with its "</p>") at `close`.
+bool NextRunOnLine(const std::string& html, size_t close, size_t end, RunPosition& line,
+                   size_t& next) {
+    next = html.find_first_not_of(" \t\r\n", close + 4);
+    if (next >= end || !IsRunStart(html, next)) return false;
+    const RunPosition run = PositionOf(html, next);
+    return line.Known && run.Known && std::abs(run.Top - line.Top) <= SameLinePixels &&
+           run.Left > line.Left;
+}
+
+// The runs stand apart on the page (a contents line's number, a column of a
+// table) with no blank of their own between them.
+bool NeedsBlank(const std::string& html, const RunPosition& line, size_t close, size_t next,
+                size_t content) {
+    const RunPosition run = PositionOf(html, next);
+    if (run.Left <= line.Left + line.Letters * WidestLetterPixels) return false;
+    return !EndsOrStartsBlank(html, close, content);
+}
+
+// The letters of the run whose start tag is at `open` and whose end tag at `close`.
+void TakeRun(const std::string& html, size_t open, size_t close, RunPosition& line) {
+    const RunPosition run = PositionOf(html, open);
+    line.Left = run.Left;
+    line.Letters = VisibleLetters(html, html.find('>', open) + 1, close);
 }
 
 }  // namespace
@@ -113,13 +204,37 @@ std::string AdaptPopplerHtml(const std::string& html) {
     std::string out;
     out.reserve(html.size() + html.size() / 16);
     for (size_t at = 0; at < end;) {
-        const size_t close = FindNoCase(html, "</p>", at);
-        const size_t stop = close == std::string::npos || close + 4 > end ? end : close + 4;
-        out.append(html, at, stop - at);
-        if (stop != end || (close != std::string::npos && close + 4 == end)) out += "<br>";
-        at = stop;
+        size_t close = FindNoCase(html, "</p>", at);
+        if (close == std::string::npos || close + 4 > end) {
+            out.append(html, at, end - at);
+            break;
+        }
+        // Poppler writes a run of text per font; the runs of one line become
+        // one paragraph with their bold and italics, so that a line ends
+        // only where the page's line ends.
+        size_t open = html.find('<', at);
+        while (open < close && !IsRunStart(html, open)) open = html.find('<', open + 1);
+        RunPosition line = open < close ? PositionOf(html, open) : RunPosition{};
+        if (line.Known) TakeRun(html, open, close, line);
+        size_t next = 0;
+        while (NextRunOnLine(html, close, end, line, next)) {
+            const size_t content = html.find('>', next) + 1;
+            const size_t nextClose = FindNoCase(html, "</p>", content);
+            if (nextClose == std::string::npos || nextClose + 4 > end) break;
+            out.append(html, at, close - at);
+            if (NeedsBlank(html, line, close, next, content)) out += ' ';
+            TakeRun(html, next, nextClose, line);
+            at = content;
+            close = nextClose;
+        }
+        out.append(html, at, close + 4 - at);
+        out += "<br>";
+        at = close + 4;
     }
     out.append(html, rest, std::string::npos);
+    // Poppler writes the quotation mark as a number, which the importer
+    // would drop with the references it does not know.
+    winapi::ReplaceAll(out, "&#34;", "&quot;");
     return out;
 }
 
