@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 #include "platform/winapi/StringKit.h"
@@ -70,13 +71,28 @@ constexpr int SameLinePixels = 6;
 // right than its predecessor's letters could reach stands apart from it.
 constexpr int WidestLetterPixels = 24;
 
+// The line spacing of each font class that poppler gives one ("line-height"),
+// for the runs that hold several lines.
+std::map<std::string, int> ClassLineHeights(const std::string& html, size_t end) {
+    std::map<std::string, int> heights;
+    const std::string key = "line-height:";
+    for (size_t at = html.find(key); at < end; at = html.find(key, at + 1)) {
+        const size_t open = html.rfind('{', at), dot = html.rfind('.', open);
+        if (open == std::string::npos || dot == std::string::npos || open - dot > 16) continue;
+        heights[html.substr(dot + 1, open - dot - 1)] = std::atoi(html.c_str() + at + key.size());
+    }
+    return heights;
+}
+
+// Where a run of a positioned paragraph ends: its last line's top and how
+// many letters stand on that line after its start.
 struct RunPosition {
     bool Known = false;
     int Top = 0, Left = 0;
-    int Letters = 0;  // of the last run of the line
+    int Letters = 0;
 };
 
-// The letters the run shows: tags left out, a reference one letter.
+// The letters the text shows: tags left out, a reference one letter.
 int VisibleLetters(const std::string& html, size_t from, size_t to) {
     int letters = 0;
     for (size_t i = from; i < to; ++i) {
@@ -90,15 +106,6 @@ int VisibleLetters(const std::string& html, size_t from, size_t to) {
         }
     }
     return letters;
-}
-
-bool EndsOrStartsBlank(const std::string& html, size_t close, size_t content) {
-    auto blank = [&](size_t at) {
-        return html[at] == ' ' || html.compare(at, 6, "&#160;") == 0 ||
-               html.compare(at, 6, "&nbsp;") == 0;
-    };
-    const bool before = close > 0 && (html[close - 1] == ' ' || html[close - 1] == ';');
-    return before || blank(content);
 }
 
 bool IsRunStart(const std::string& html, size_t at) {
@@ -115,41 +122,78 @@ bool TagNumber(const std::string& html, size_t at, size_t tagEnd, const char* na
     return true;
 }
 
-RunPosition PositionOf(const std::string& html, size_t at) {
-    RunPosition p;
-    const size_t tagEnd = html.find('>', at);
-    if (tagEnd == std::string::npos) return p;
-    p.Known =
-        TagNumber(html, at, tagEnd, "top:", p.Top) && TagNumber(html, at, tagEnd, "left:", p.Left);
-    return p;
+std::string TagClass(const std::string& html, size_t at, size_t tagEnd) {
+    const size_t found = FindNoCase(html, "class=\"", at);
+    if (found == std::string::npos || found > tagEnd) return "";
+    const size_t start = found + 7, quote = html.find('"', start);
+    return quote == std::string::npos ? "" : html.substr(start, quote - start);
 }
 
-// The start of the page's next run when it goes on the line of `line`,
-// whose last run ends (with its "</p>") at `close`.
-bool NextRunOnLine(const std::string& html, size_t close, size_t end, RunPosition& line,
-                   size_t& next) {
-    next = html.find_first_not_of(" \t\r\n", close + 4);
-    if (next >= end || !IsRunStart(html, next)) return false;
-    const RunPosition run = PositionOf(html, next);
-    return line.Known && run.Known && std::abs(run.Top - line.Top) <= SameLinePixels &&
-           run.Left > line.Left;
-}
+// The runs of poppler's page, read by position.
+class PageRuns {
+  public:
+    PageRuns(const std::string& html, size_t end)
+        : html_(html), end_(end), heights_(ClassLineHeights(html, end)) {}
 
-// The runs stand apart on the page (a contents line's number, a column of a
-// table) with no blank of their own between them.
-bool NeedsBlank(const std::string& html, const RunPosition& line, size_t close, size_t next,
-                size_t content) {
-    const RunPosition run = PositionOf(html, next);
-    if (run.Left <= line.Left + line.Letters * WidestLetterPixels) return false;
-    return !EndsOrStartsBlank(html, close, content);
-}
+    // The first line of the run whose start tag is at `at`.
+    RunPosition FirstLine(size_t at) const {
+        RunPosition p;
+        const size_t tagEnd = html_.find('>', at);
+        if (tagEnd == std::string::npos) return p;
+        p.Known = TagNumber(html_, at, tagEnd, "top:", p.Top) &&
+                  TagNumber(html_, at, tagEnd, "left:", p.Left);
+        return p;
+    }
 
-// The letters of the run whose start tag is at `open` and whose end tag at `close`.
-void TakeRun(const std::string& html, size_t open, size_t close, RunPosition& line) {
-    const RunPosition run = PositionOf(html, open);
-    line.Left = run.Left;
-    line.Letters = VisibleLetters(html, html.find('>', open) + 1, close);
-}
+    // The last line of the run from `at` to its "</p>" at `close`: a run of
+    // several lines (its "<br/>"s) ends its class's line spacing lower each.
+    RunPosition LastLine(size_t at, size_t close) const {
+        RunPosition p = FirstLine(at);
+        const size_t tagEnd = html_.find('>', at);
+        if (!p.Known) return p;
+        size_t lineStart = tagEnd + 1;
+        int breaks = 0;
+        for (size_t br = FindNoCase(html_, "<br", lineStart); br < close;
+             br = FindNoCase(html_, "<br", br + 3)) {
+            ++breaks;
+            lineStart = html_.find('>', br) + 1;
+        }
+        if (breaks > 0) {
+            const auto height = heights_.find(TagClass(html_, at, tagEnd));
+            if (height == heights_.end()) return RunPosition{};
+            p.Top += breaks * height->second;
+            p.Left = 0;  // the later lines start at the block's own left edge or after it
+        }
+        p.Letters = VisibleLetters(html_, lineStart, close);
+        return p;
+    }
+
+    // The start of the next run when it goes on the line that `line` ends,
+    // whose "</p>" is at `close`.
+    bool NextOnLine(size_t close, const RunPosition& line, size_t& next) const {
+        next = html_.find_first_not_of(" \t\r\n", close + 4);
+        if (next >= end_ || !IsRunStart(html_, next)) return false;
+        const RunPosition run = FirstLine(next);
+        return line.Known && run.Known && std::abs(run.Top - line.Top) <= SameLinePixels &&
+               run.Left > line.Left;
+    }
+
+    // The runs stand apart on the page (a contents line's number, a column
+    // of a table) with no blank of their own between them.
+    bool NeedsBlank(const RunPosition& line, size_t close, size_t next) const {
+        if (line.Left == 0) return false;
+        const size_t content = html_.find('>', next) + 1;
+        if (FirstLine(next).Left <= line.Left + line.Letters * WidestLetterPixels) return false;
+        const bool before = html_[close - 1] == ' ' || html_[close - 1] == ';';
+        const bool after = html_[content] == ' ' || html_.compare(content, 6, "&#160;") == 0;
+        return !before && !after;
+    }
+
+  private:
+    const std::string& html_;
+    size_t end_;
+    std::map<std::string, int> heights_;
+};
 
 }  // namespace
 
@@ -201,6 +245,7 @@ std::string AdaptPopplerHtml(const std::string& html) {
         end = outline;
         rest = std::min(FindNoCase(html, "</body>", outline), html.size());
     }
+    const PageRuns runs(html, end);
     std::string out;
     out.reserve(html.size() + html.size() / 16);
     for (size_t at = 0; at < end;) {
@@ -214,16 +259,15 @@ std::string AdaptPopplerHtml(const std::string& html) {
         // only where the page's line ends.
         size_t open = html.find('<', at);
         while (open < close && !IsRunStart(html, open)) open = html.find('<', open + 1);
-        RunPosition line = open < close ? PositionOf(html, open) : RunPosition{};
-        if (line.Known) TakeRun(html, open, close, line);
+        RunPosition line = open < close ? runs.LastLine(open, close) : RunPosition{};
         size_t next = 0;
-        while (NextRunOnLine(html, close, end, line, next)) {
+        while (runs.NextOnLine(close, line, next)) {
             const size_t content = html.find('>', next) + 1;
             const size_t nextClose = FindNoCase(html, "</p>", content);
             if (nextClose == std::string::npos || nextClose + 4 > end) break;
             out.append(html, at, close - at);
-            if (NeedsBlank(html, line, close, next, content)) out += ' ';
-            TakeRun(html, next, nextClose, line);
+            if (runs.NeedsBlank(line, close, next)) out += ' ';
+            line = runs.LastLine(next, nextClose);
             at = content;
             close = nextClose;
         }

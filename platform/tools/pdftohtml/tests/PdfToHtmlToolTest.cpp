@@ -86,6 +86,14 @@ TEST(PdfToHtmlTool, RunsOfOneLineBecomeOneLine) {
          Line(300, 400, "end") + Line(300, 85, "start")},
         {"the next line", TextRun(300, 85, "one") + TextRun(318, 90, "two"),
          Line(300, 85, "one") + Line(318, 90, "two")},
+        // A run of several lines (its class's spacing 23 px) goes on with
+        // the runs of its last line.
+        {"after a run of several lines",
+         "<style>.ft01{font-size:18px;line-height:23px;}</style>\n" +
+             TextRun(42, 85, "one<br/>two<br/>three") + TextRun(88, 675, "<i>Ciseaux</i>") +
+             TextRun(112, 85, "four"),
+         "<style>.ft01{font-size:18px;line-height:23px;}</style>\n" +
+             Line(42, 85, "one<br/>two<br/>three<i>Ciseaux</i>") + Line(112, 85, "four")},
         {"runs without a position", "<p>a</p><p>b</p>", "<p>a</p><br><p>b</p><br>"},
         {"a quotation mark", TextRun(300, 85, "&#34;I wonder&#34;"),
          Line(300, 85, "&quot;I wonder&quot;")},
