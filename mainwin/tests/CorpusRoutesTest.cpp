@@ -38,11 +38,6 @@ std::string ReadFs(const fs::path& path) {
     return core::ReadWholeFile(core::FromFsPath(path.string()));
 }
 
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 bool IsWordByte(unsigned char c) {
     return std::isalnum(c) || c >= 0xC0;
 }
@@ -65,8 +60,8 @@ std::string PlainText(const std::string& html) {
             out += ' ';
         } else if (html[i] == '&') {
             const size_t semi = html.find(';', i);
-            const bool entity = semi != std::string::npos && semi - i <= 10 &&
-                                html.find(' ', i) > semi;
+            const bool entity =
+                semi != std::string::npos && semi - i <= 10 && html.find(' ', i) > semi;
             if (entity && html.compare(i, 6, "&nbsp;") == 0) out += ' ';
             if (entity) i = semi;
             if (!entity) out += '&';
@@ -82,7 +77,7 @@ std::vector<std::string> Words(const std::string& text) {
     std::string word;
     for (char c : text + " ") {
         if (IsWordByte(static_cast<unsigned char>(c))) {
-            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            word += core::LowerAsciiChar(c);
         } else if (!word.empty()) {
             words.push_back(word);
             word.clear();
@@ -94,7 +89,7 @@ std::vector<std::string> Words(const std::string& text) {
 // Upper case, words joined by one blank.
 std::string Normal(const std::string& text) {
     std::string out;
-    for (const std::string& w : Words(text)) out += (out.empty() ? "" : " ") + Upper(w);
+    for (const std::string& w : Words(text)) out += (out.empty() ? "" : " ") + core::UpperAscii(w);
     return out;
 }
 
@@ -108,14 +103,15 @@ std::vector<std::string> Paragraphs(const std::string& html) {
     std::vector<std::string> pieces;
     std::string current;
     auto flush = [&] {
-        std::string text = Normal(PlainText(current));
-        if (!text.empty()) pieces.push_back(PlainText(current));
+        const std::string text = PlainText(current);
+        if (!Normal(text).empty()) pieces.push_back(text);
         current.clear();
     };
     for (size_t i = 0; i < html.size(); ++i) {
         if (html[i] == '<') {
-            const std::string tag = Upper(html.substr(i + 1, 4));
-            for (const char* block : {"DIV", "/DIV", "P>", "P ", "/P>", "BR", "H", "/H", "TD", "LI"})
+            const std::string tag = core::UpperAscii(html.substr(i + 1, 4));
+            for (const char* block :
+                 {"DIV", "/DIV", "P>", "P ", "/P>", "BR", "H", "/H", "TD", "LI"})
                 if (tag.rfind(block, 0) == 0) {
                     flush();
                     break;
@@ -139,7 +135,7 @@ std::vector<std::string> Titles(const std::string& html) {
 
 std::set<std::string> SourceHeadings(const std::string& htm) {
     std::set<std::string> headings;
-    const std::string upper = Upper(htm);
+    const std::string upper = core::UpperAscii(htm);
     for (size_t at = upper.find("<H"); at != std::string::npos; at = upper.find("<H", at + 1)) {
         if (at + 2 >= upper.size() || upper[at + 2] < '1' || upper[at + 2] > '6') continue;
         const size_t end = upper.find("</H", at);
@@ -167,11 +163,11 @@ bool IsChapterTitle(const std::string& title, const std::string& heading) {
 
 const std::set<std::string>& CommonWords() {
     static const std::set<std::string> words = {
-        "a",    "an",   "the",   "and",  "or",   "but",  "of",   "to",    "in",   "on",
-        "at",   "by",   "for",   "with", "from", "as",   "is",   "are",   "was",  "were",
-        "be",   "been", "every", "all",  "that", "this", "it",   "its",   "he",   "she",
-        "they", "we",   "his",   "her",  "him",  "them", "their", "had",  "has",  "have",
-        "not",  "which", "who",  "when", "there", "so",  "if",   "into",  "then", "than"};
+        "a",    "an",    "the",   "and",  "or",    "but",  "of",    "to",   "in",   "on",
+        "at",   "by",    "for",   "with", "from",  "as",   "is",    "are",  "was",  "were",
+        "be",   "been",  "every", "all",  "that",  "this", "it",    "its",  "he",   "she",
+        "they", "we",    "his",   "her",  "him",   "them", "their", "had",  "has",  "have",
+        "not",  "which", "who",   "when", "there", "so",   "if",    "into", "then", "than"};
     return words;
 }
 
@@ -220,10 +216,10 @@ struct Book {
 };
 
 std::vector<std::string> Numbered(const std::string& prefix, int count) {
-    static const char* roman[] = {"I",     "II",    "III",  "IV",    "V",     "VI",   "VII",
-                                  "VIII",  "IX",    "X",    "XI",    "XII",   "XIII", "XIV",
-                                  "XV",    "XVI",   "XVII", "XVIII", "XIX",   "XX",   "XXI",
-                                  "XXII",  "XXIII", "XXIV", "XXV",   "XXVI",  "XXVII", "XXVIII"};
+    static const char* roman[] = {"I",    "II",    "III",  "IV",    "V",    "VI",    "VII",
+                                  "VIII", "IX",    "X",    "XI",    "XII",  "XIII",  "XIV",
+                                  "XV",   "XVI",   "XVII", "XVIII", "XIX",  "XX",    "XXI",
+                                  "XXII", "XXIII", "XXIV", "XXV",   "XXVI", "XXVII", "XXVIII"};
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i) names.push_back(prefix + roman[i]);
     return names;
@@ -307,11 +303,16 @@ std::string MakeWithSuite(const fs::path& page, const std::string& format, const
     const std::string program = office::SuiteProgram();
     if (program.empty()) return "";
     const fs::path profile = out / "suite_profile";
-    const std::vector<std::string> args = {
-        program,          "-env:UserInstallation=file://" + profile.string(),
-        "--headless",     "--norestore",
-        "--infilter=HTML (StarWriter)", "--convert-to", format, "--outdir", out.string(),
-        page.string()};
+    const std::vector<std::string> args = {program,
+                                           "-env:UserInstallation=file://" + profile.string(),
+                                           "--headless",
+                                           "--norestore",
+                                           "--infilter=HTML (StarWriter)",
+                                           "--convert-to",
+                                           format,
+                                           "--outdir",
+                                           out.string(),
+                                           page.string()};
     // The first start on a fresh profile asks to be started again.
     constexpr int RestartRequested = 81;
     if (RunSuite(args, out.string()) == RestartRequested) RunSuite(args, out.string());
@@ -357,7 +358,8 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
         }
         if (route == "zip") {
             bool keep = false;
-            const std::string zip = core::FromFsPath((made / (txt.stem().string() + ".zip")).string());
+            const std::string zip =
+                core::FromFsPath((made / (txt.stem().string() + ".zip")).string());
             return ZipOneFile(core::FromFsPath(txt.string()), zip, keep) ? zip : "";
         }
         const std::string made_ = MakeWithSuite(htm, route, made);
