@@ -334,6 +334,9 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
   protected:
     void SetUp() override {
         MainwinTest::SetUp();
+        // Imports before this one may have left the process in a program
+        // folder that is gone, where the office suite loads no document.
+        fs::current_path(folder.Fs());
         // The folders and services of a started program.
         core::InitGlobalDefinitions();
         UseInstanceWorkFolders();
