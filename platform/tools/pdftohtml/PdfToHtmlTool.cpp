@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "platform/winapi/StringKit.h"
 
@@ -114,17 +115,22 @@ bool IsRunStart(const std::string& html, size_t at) {
            (html[at + 2] == ' ' || html[at + 2] == '>');
 }
 
+// `sought` between `from` and `to`, in any case; npos when it is not there.
+size_t FindBefore(const std::string& html, const char* sought, size_t from, size_t to) {
+    return winapi::FindNoCaseAscii(std::string_view(html).substr(0, to), sought, from);
+}
+
 // The number after `name` inside the start tag that begins at `at`.
 bool TagNumber(const std::string& html, size_t at, size_t tagEnd, const char* name, int& value) {
-    const size_t found = FindNoCase(html, name, at);
-    if (found == std::string::npos || found > tagEnd) return false;
+    const size_t found = FindBefore(html, name, at, tagEnd);
+    if (found == std::string::npos) return false;
     value = std::atoi(html.c_str() + found + std::char_traits<char>::length(name));
     return true;
 }
 
 std::string TagClass(const std::string& html, size_t at, size_t tagEnd) {
-    const size_t found = FindNoCase(html, "class=\"", at);
-    if (found == std::string::npos || found > tagEnd) return "";
+    const size_t found = FindBefore(html, "class=\"", at, tagEnd);
+    if (found == std::string::npos) return "";
     const size_t start = found + 7, quote = html.find('"', start);
     return quote == std::string::npos ? "" : html.substr(start, quote - start);
 }
@@ -153,8 +159,8 @@ class PageRuns {
         if (!p.Known) return p;
         size_t lineStart = tagEnd + 1;
         int breaks = 0;
-        for (size_t br = FindNoCase(html_, "<br", lineStart); br < close;
-             br = FindNoCase(html_, "<br", br + 3)) {
+        for (size_t br = FindBefore(html_, "<br", lineStart, close); br != std::string::npos;
+             br = FindBefore(html_, "<br", br + 3, close)) {
             ++breaks;
             lineStart = html_.find('>', br) + 1;
         }
@@ -184,9 +190,10 @@ class PageRuns {
         if (line.Left == 0) return false;
         const size_t content = html_.find('>', next) + 1;
         if (FirstLine(next).Left <= line.Left + line.Letters * WidestLetterPixels) return false;
-        const bool before = html_[close - 1] == ' ' || html_[close - 1] == ';';
-        const bool after = html_[content] == ' ' || html_.compare(content, 6, "&#160;") == 0;
-        return !before && !after;
+        auto blankAt = [this](size_t at) {
+            return html_[at] == ' ' || html_.compare(at, 6, "&#160;") == 0;
+        };
+        return !blankAt(close - 1) && !(close >= 6 && blankAt(close - 6)) && !blankAt(content);
     }
 
   private:
