@@ -239,7 +239,10 @@ std::string WordElementPlainText(std::string text) {
     text.erase(std::remove_if(text.begin(), text.end(),
                               [](char c) { return (c >= 1 && c <= 4) || (c >= 20 && c <= 25); }),
                text.end());
-    core::ReplaceAll(text, "&lt;/A&gt;", "</A>");
+    // The escaped markup of the cleaning (link ends, underline, sub- and
+    // superscript) is markup, not text: it goes with the other tags.
+    for (const char* tag : {"/A", "U", "/U", "SUB", "/SUB", "SUP", "/SUP"})
+        core::ReplaceAll(text, std::string("&lt;") + tag + "&gt;", std::string("<") + tag + ">");
     core::ReplaceAll(text, "&lt;", std::string(1, LiteralLessThan));
     core::ReplaceAll(text, "&gt;", std::string(1, LiteralGreaterThan));
     text = textlib::ReplaceTags(text, "");

@@ -92,6 +92,9 @@ TEST_F(WordAuthorTitleTest, PlainTextOfAnElement) {
               "A\x8B"
               "B\x9B c AT\x1AT");
     EXPECT_EQ(WordElementPlainText("&#1040;&#1041;"), A("АБ"));
+    // An underlined or raised author is text without its escaped markup.
+    EXPECT_EQ(WordElementPlainText("<p>&lt;U&gt;Ann Lane&lt;/U&gt;&lt;SUP&gt;1&lt;/SUP&gt;</p>"),
+              "Ann Lane1");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/MsgBox.h"
 #include "core/ScriptedMsgBox.h"
 #include "platform/office/FakeOffice.h"
+#include "platform/office/SuiteHtml.h"
 
 namespace convert::testing {
 namespace {
@@ -196,6 +197,41 @@ TEST_F(WordPipelineTest, AmpersandsAndAnglesReachTheBook) {
         << body;
     EXPECT_NE(body.find(">Tom &Jerry;</FONT>"), std::string::npos) << body;
     EXPECT_EQ(textlib::HtmlText().CurrentTitle, "Tom &Jerry;");
+}
+
+// The office suite's own HTML of a novel it made from a web page: a
+// preformatted publisher's header, script-kind classes on every block,
+// chapter headings, underlined contents links.
+TEST_F(WordPipelineTest, SuiteHtmlOfANovelKeepsItsParagraphsAndHeadings) {
+    std::string header;
+    for (int i = 1; i <= 12; ++i) header += "Header line " + std::to_string(i) + "\n";
+    std::string chapters;
+    for (const char* number : {"I", "II"}) {
+        chapters += std::string("<h3 class=\"western\">") + number + "</h3>\n";
+        for (int i = 1; i <= 3; ++i)
+            chapters +=
+                "<p class=\"western\" align=\"left\" style=\"line-height: 115%\">"
+                "Paragraph " +
+                std::to_string(i) + " of chapter " + number + ", <i>quietly</i> told.</p>\n";
+    }
+    office::SuiteHtmlRequest request;
+    request.Html =
+        "<html><head><meta name=\"author\" content=\"\"/></head><body>"
+        "<pre class=\"western\" style=\"text-align: left\">\n" +
+        header +
+        "</pre>\n<p class=\"western\"><a href=\"#c1\"><font color=\"#000080\"><u>Under the "
+        "Pines</u></font></a></p>\n" +
+        chapters + "</body></html>";
+    const std::string body = Body(office::AdaptSuiteHtml(request));
+    // Each header line and each paragraph is a paragraph of its own.
+    for (const char* piece :
+         {"Header line 3</DIV>", ">&nbsp;&nbsp;&nbsp;&nbsp;Header line 12</DIV>",
+          ">&nbsp;&nbsp;&nbsp;&nbsp;Paragraph 2 of chapter II, <I>quietly</I> told.</DIV>"})
+        EXPECT_NE(body.find(piece), std::string::npos) << piece << "\n" << body;
+    for (const char* number : {"I", "II"})
+        EXPECT_NE(body.find(std::string("<B>") + number + "</B>"), std::string::npos) << number;
+    EXPECT_EQ(body.find("<U>"), std::string::npos) << "a link's underline";
+    EXPECT_EQ(body.find('\x8B'), std::string::npos);
 }
 
 TEST_F(WordPipelineTest, LitPagesLinkIntoTheBook) {

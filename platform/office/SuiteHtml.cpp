@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/StringKit.h"
 
 namespace office {
 namespace {
@@ -122,6 +123,75 @@ std::string EmptyParagraphs(const std::string& html) {
     return ReplaceAll(html, empty, "<p$1><o:p>&nbsp;</o:p></p>");
 }
 
+// The suite marks every block with the script kind of its fonts; the
+// processor's paragraphs carry no such class.
+std::string DropScriptClasses(const std::string& html) {
+    static const std::regex script(" class=\"(western|cjk|ctl)\"", NoCase);
+    return ReplaceAll(html, script, "");
+}
+
+// Each element from `open` to `close` (names found in any case) goes through
+// `change`, start and end tag included; the rest stays.
+template <typename Change>
+std::string ChangeElements(const std::string& html, const char* open, const char* close,
+                           Change change) {
+    std::string out;
+    out.reserve(html.size() + html.size() / 20);
+    size_t last = 0;
+    const size_t closeLength = std::char_traits<char>::length(close);
+    for (size_t at = winapi::FindNoCaseAscii(html, open); at != std::string::npos;
+         at = winapi::FindNoCaseAscii(html, open, last)) {
+        const size_t nameEnd = at + std::char_traits<char>::length(open);
+        const size_t end = winapi::FindNoCaseAscii(html, close, nameEnd);
+        if (end == std::string::npos) break;
+        if (nameEnd < html.size() && std::isalnum(static_cast<unsigned char>(html[nameEnd]))) {
+            out.append(html, last, nameEnd - last);  // another element's name
+            last = nameEnd;
+            continue;
+        }
+        out.append(html, last, at - last);
+        out += change(html.substr(at, end + closeLength - at));
+        last = end + closeLength;
+    }
+    out.append(html, last, std::string::npos);
+    return out;
+}
+
+// The suite underlines a link's text where the processor leaves that to the
+// link's style; an underline inside a link would reach the book as markup.
+std::string DropLinkUnderlines(const std::string& html) {
+    static const std::regex underline("</?u>", NoCase);
+    return ChangeElements(html, "<a", "</a>",
+                          [](const std::string& link) { return ReplaceAll(link, underline, ""); });
+}
+
+// The lines of one preformatted block as the processor writes them: a plain
+// "<pre>" element per line, an empty line holding an empty o:p.
+std::string PreformattedLines(const std::string& block) {
+    std::string text = block;
+    if (!text.empty() && text[0] == '\n') text.erase(0, 1);  // the newline after the tag
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    std::string out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out += "<pre>" + (line.empty() ? std::string("<o:p>&nbsp;</o:p>") : line) + "</pre>\n";
+        start = end + 1;
+    }
+    return out;
+}
+
+// The suite writes a preformatted passage as one block with its line ends.
+std::string SplitPreformattedBlocks(const std::string& html) {
+    return ChangeElements(html, "<pre", "</pre>", [](const std::string& block) {
+        const size_t start = block.find('>') + 1;
+        return PreformattedLines(block.substr(start, block.size() - 6 - start));
+    });
+}
+
 // A picture the suite wrote beside the page moves into "<stem>_files".
 std::string MovePictures(const std::string& html, const SuiteHtmlRequest& request) {
     if (request.TargetPath.empty()) return html;
@@ -201,6 +271,9 @@ std::string UnquoteAttributeValues(const std::string& html) {
 std::string AdaptSuiteHtml(const SuiteHtmlRequest& request) {
     std::string html = MovePictures(request.Html, request);
     html = DropFontTags(html);
+    html = DropScriptClasses(html);
+    html = DropLinkUnderlines(html);
+    html = SplitPreformattedBlocks(html);
     html = CloseListItems(html);
     html = EmptyParagraphs(html);
     html = MarkCenteredParagraphs(html);

@@ -81,7 +81,8 @@ TEST_F(RealSuiteTest, RtfSavedAsHtmlHasTheProcessorShape) {
     EXPECT_NE(html.find("<b>bold</b>"), std::string::npos);
     EXPECT_NE(html.find("<i>italic</i>"), std::string::npos);
     EXPECT_NE(html.find("First Heading"), std::string::npos);
-    EXPECT_NE(html.find("<h1 class=western>"), std::string::npos) << "unquoted values";
+    EXPECT_NE(html.find("<h1>"), std::string::npos) << "no script-kind class";
+    EXPECT_EQ(html.find("class=\"western\""), std::string::npos);
     EXPECT_NE(html.find("<p class=FcCentered"), std::string::npos);
     EXPECT_NE(html.find("p.FcCentered\r\n\t{text-align:center;}"), std::string::npos);
     EXPECT_NE(html.find("<o:Author>John Writer</o:Author>"), std::string::npos);

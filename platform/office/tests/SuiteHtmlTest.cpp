@@ -32,6 +32,33 @@ TEST(SuiteHtmlTest, AttributeValuesLoseQuotesOnlyWhereSafe) {
     for (const Case& c : cases) EXPECT_EQ(UnquoteAttributeValues(c.In), c.Out) << c.In;
 }
 
+// What the suite writes of a document made by itself (from rich text or a
+// page): script-kind classes, underlined links and preformatted blocks.
+TEST(SuiteHtmlTest, SuiteBlocksGetTheProcessorForm) {
+    struct Case {
+        const char* In;
+        const char* Out;
+    };
+    const Case cases[] = {
+        // The paragraph keeps its alignment, not the font's script kind.
+        {"<p class=\"western\" align=\"left\">a</p><h3 class=\"cjk\">b</h3>",
+         "<p align=left>a</p><h3>b</h3>"},
+        // A link's own underline goes; an underline outside links stays.
+        {"<a href=\"#c1\"><u>One</u></a> <u>two</u> <A HREF=x><U>three</U></A>",
+         "<a href=#c1>One</a> <u>two</u> <A HREF=x>three</A>"},
+        // One element per line; the newline after the start tag is no line.
+        {"<pre class=\"western\" style=\"text-align: left\">\nTitle: X\n\nby Y\n</pre><p>z</p>",
+         "<pre>Title: X</pre>\r\n<pre><o:p>&nbsp;</o:p></pre>\r\n<pre>by Y</pre>\r\n<p>z</p>"},
+        // Names that only begin like these elements are left alone.
+        {"<abbr>u</abbr><prefix>q</prefix>", "<abbr>u</abbr><prefix>q</prefix>"},
+    };
+    for (const Case& c : cases) {
+        SuiteHtmlRequest request;
+        request.Html = c.In;
+        EXPECT_EQ(AdaptSuiteHtml(request), c.Out) << c.In;
+    }
+}
+
 class SuiteHtmlPageTest : public ::testing::Test {
   protected:
     void SetUp() override {

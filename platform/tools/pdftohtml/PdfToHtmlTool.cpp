@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
+#include <string_view>
 
 #include "platform/winapi/StringKit.h"
 
@@ -59,6 +62,145 @@ std::string SelfPath() {
     const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::string() : self.string();
 }
+
+// Runs of one line stand within this many pixels of the line's top (a small
+// capital or a raised mark sits a little lower or higher); the next line of
+// the smallest print is further away.
+constexpr int SameLinePixels = 6;
+
+// No letter of a page's text is wider than this; a run that starts further
+// right than its predecessor's letters could reach stands apart from it.
+constexpr int WidestLetterPixels = 24;
+
+// The line spacing of each font class that poppler gives one ("line-height"),
+// for the runs that hold several lines.
+std::map<std::string, int> ClassLineHeights(const std::string& html, size_t end) {
+    std::map<std::string, int> heights;
+    const std::string key = "line-height:";
+    for (size_t at = html.find(key); at < end; at = html.find(key, at + 1)) {
+        const size_t open = html.rfind('{', at), dot = html.rfind('.', open);
+        if (open == std::string::npos || dot == std::string::npos || open - dot > 16) continue;
+        heights[html.substr(dot + 1, open - dot - 1)] = std::atoi(html.c_str() + at + key.size());
+    }
+    return heights;
+}
+
+// Where a run of a positioned paragraph ends: its last line's top and how
+// many letters stand on that line after its start.
+struct RunPosition {
+    bool Known = false;
+    int Top = 0, Left = 0;
+    int Letters = 0;
+};
+
+// The letters the text shows: tags left out, a reference one letter.
+int VisibleLetters(const std::string& html, size_t from, size_t to) {
+    int letters = 0;
+    for (size_t i = from; i < to; ++i) {
+        if (html[i] == '<' || html[i] == '&') {
+            const size_t end = html.find(html[i] == '<' ? '>' : ';', i);
+            if (end == std::string::npos || end >= to) return letters + static_cast<int>(to - i);
+            letters += html[i] == '&';
+            i = end;
+        } else if ((html[i] & 0xC0) != 0x80) {
+            ++letters;  // a UTF-8 sequence is one letter
+        }
+    }
+    return letters;
+}
+
+bool IsRunStart(const std::string& html, size_t at) {
+    return at + 2 < html.size() && html[at] == '<' &&
+           (html[at + 1] == 'p' || html[at + 1] == 'P') &&
+           (html[at + 2] == ' ' || html[at + 2] == '>');
+}
+
+// `sought` between `from` and `to`, in any case; npos when it is not there.
+size_t FindBefore(const std::string& html, const char* sought, size_t from, size_t to) {
+    return winapi::FindNoCaseAscii(std::string_view(html).substr(0, to), sought, from);
+}
+
+// The number after `name` inside the start tag that begins at `at`.
+bool TagNumber(const std::string& html, size_t at, size_t tagEnd, const char* name, int& value) {
+    const size_t found = FindBefore(html, name, at, tagEnd);
+    if (found == std::string::npos) return false;
+    value = std::atoi(html.c_str() + found + std::char_traits<char>::length(name));
+    return true;
+}
+
+std::string TagClass(const std::string& html, size_t at, size_t tagEnd) {
+    const size_t found = FindBefore(html, "class=\"", at, tagEnd);
+    if (found == std::string::npos) return "";
+    const size_t start = found + 7, quote = html.find('"', start);
+    return quote == std::string::npos ? "" : html.substr(start, quote - start);
+}
+
+// The runs of poppler's page, read by position.
+class PageRuns {
+  public:
+    PageRuns(const std::string& html, size_t end)
+        : html_(html), end_(end), heights_(ClassLineHeights(html, end)) {}
+
+    // The first line of the run whose start tag is at `at`.
+    RunPosition FirstLine(size_t at) const {
+        RunPosition p;
+        const size_t tagEnd = html_.find('>', at);
+        if (tagEnd == std::string::npos) return p;
+        p.Known = TagNumber(html_, at, tagEnd, "top:", p.Top) &&
+                  TagNumber(html_, at, tagEnd, "left:", p.Left);
+        return p;
+    }
+
+    // The last line of the run from `at` to its "</p>" at `close`: a run of
+    // several lines (its "<br/>"s) ends its class's line spacing lower each.
+    RunPosition LastLine(size_t at, size_t close) const {
+        RunPosition p = FirstLine(at);
+        const size_t tagEnd = html_.find('>', at);
+        if (!p.Known) return p;
+        size_t lineStart = tagEnd + 1;
+        int breaks = 0;
+        for (size_t br = FindBefore(html_, "<br", lineStart, close); br != std::string::npos;
+             br = FindBefore(html_, "<br", br + 3, close)) {
+            ++breaks;
+            lineStart = html_.find('>', br) + 1;
+        }
+        if (breaks > 0) {
+            const auto height = heights_.find(TagClass(html_, at, tagEnd));
+            if (height == heights_.end()) return RunPosition{};
+            p.Top += breaks * height->second;
+            p.Left = 0;  // the later lines start at the block's own left edge or after it
+        }
+        p.Letters = VisibleLetters(html_, lineStart, close);
+        return p;
+    }
+
+    // The start of the next run when it goes on the line that `line` ends,
+    // whose "</p>" is at `close`.
+    bool NextOnLine(size_t close, const RunPosition& line, size_t& next) const {
+        next = html_.find_first_not_of(" \t\r\n", close + 4);
+        if (next >= end_ || !IsRunStart(html_, next)) return false;
+        const RunPosition run = FirstLine(next);
+        return line.Known && run.Known && std::abs(run.Top - line.Top) <= SameLinePixels &&
+               run.Left > line.Left;
+    }
+
+    // The runs stand apart on the page (a contents line's number, a column
+    // of a table) with no blank of their own between them.
+    bool NeedsBlank(const RunPosition& line, size_t close, size_t next) const {
+        if (line.Left == 0) return false;
+        const size_t content = html_.find('>', next) + 1;
+        if (FirstLine(next).Left <= line.Left + line.Letters * WidestLetterPixels) return false;
+        auto blankAt = [this](size_t at) {
+            return html_[at] == ' ' || html_.compare(at, 6, "&#160;") == 0;
+        };
+        return !blankAt(close - 1) && !(close >= 6 && blankAt(close - 6)) && !blankAt(content);
+    }
+
+  private:
+    const std::string& html_;
+    size_t end_;
+    std::map<std::string, int> heights_;
+};
 
 }  // namespace
 
@@ -110,16 +252,40 @@ std::string AdaptPopplerHtml(const std::string& html) {
         end = outline;
         rest = std::min(FindNoCase(html, "</body>", outline), html.size());
     }
+    const PageRuns runs(html, end);
     std::string out;
     out.reserve(html.size() + html.size() / 16);
     for (size_t at = 0; at < end;) {
-        const size_t close = FindNoCase(html, "</p>", at);
-        const size_t stop = close == std::string::npos || close + 4 > end ? end : close + 4;
-        out.append(html, at, stop - at);
-        if (stop != end || (close != std::string::npos && close + 4 == end)) out += "<br>";
-        at = stop;
+        size_t close = FindNoCase(html, "</p>", at);
+        if (close == std::string::npos || close + 4 > end) {
+            out.append(html, at, end - at);
+            break;
+        }
+        // Poppler writes a run of text per font; the runs of one line become
+        // one paragraph with their bold and italics, so that a line ends
+        // only where the page's line ends.
+        size_t open = html.find('<', at);
+        while (open < close && !IsRunStart(html, open)) open = html.find('<', open + 1);
+        RunPosition line = open < close ? runs.LastLine(open, close) : RunPosition{};
+        size_t next = 0;
+        while (runs.NextOnLine(close, line, next)) {
+            const size_t content = html.find('>', next) + 1;
+            const size_t nextClose = FindNoCase(html, "</p>", content);
+            if (nextClose == std::string::npos || nextClose + 4 > end) break;
+            out.append(html, at, close - at);
+            if (runs.NeedsBlank(line, close, next)) out += ' ';
+            line = runs.LastLine(next, nextClose);
+            at = content;
+            close = nextClose;
+        }
+        out.append(html, at, close + 4 - at);
+        out += "<br>";
+        at = close + 4;
     }
     out.append(html, rest, std::string::npos);
+    // Poppler writes the quotation mark as a number, which the importer
+    // would drop with the references it does not know.
+    winapi::ReplaceAll(out, "&#34;", "&quot;");
     return out;
 }
 

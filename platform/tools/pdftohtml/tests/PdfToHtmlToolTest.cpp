@@ -52,6 +52,55 @@ TEST(PdfToHtmlTool, EveryTextLineEndsWithABreakAndTheOutlineGoes) {
     for (const Case& c : cases) EXPECT_EQ(AdaptPopplerHtml(c.html), c.adapted) << c.name;
 }
 
+// Poppler writes one positioned paragraph per run of one font.
+std::string TextRun(int top, int left, const std::string& text, const char* end = "</p>\n") {
+    return "<p style=\"position:absolute;top:" + std::to_string(top) +
+           "px;left:" + std::to_string(left) + "px;white-space:nowrap\" class=\"ft01\">" + text +
+           end;
+}
+
+// The same run as one line of the adapted page.
+std::string Line(int top, int left, const std::string& text) {
+    return TextRun(top, left, text, "</p><br>\n");
+}
+
+TEST(PdfToHtmlTool, RunsOfOneLineBecomeOneLine) {
+    struct Case {
+        const char* name;
+        std::string html, adapted;
+    } cases[] = {
+        {"an italic word inside its line",
+         TextRun(300, 85, "He was ") + TextRun(300, 140, "<i>very</i>") +
+             TextRun(300, 180, " kind,") + TextRun(327, 85, "and left."),
+         Line(300, 85, "He was <i>very</i> kind,") + Line(327, 85, "and left.")},
+        // A small capital sits a few pixels lower than the capital before it.
+        {"small capitals", TextRun(614, 108, "C") + TextRun(618, 120, "HAP"),
+         Line(614, 108, "CHAP")},
+        // Runs far apart get a blank unless one of them has it.
+        {"a contents line", TextRun(614, 108, "CHAPTER") + TextRun(614, 640, "PAGE"),
+         Line(614, 108, "CHAPTER PAGE")},
+        {"a blank of its own", TextRun(614, 108, "I.&#160;") + TextRun(614, 640, "10"),
+         Line(614, 108, "I.&#160;10")},
+        // A run further left starts a line of its own (another column).
+        {"back to the left", TextRun(300, 400, "end") + TextRun(300, 85, "start"),
+         Line(300, 400, "end") + Line(300, 85, "start")},
+        {"the next line", TextRun(300, 85, "one") + TextRun(318, 90, "two"),
+         Line(300, 85, "one") + Line(318, 90, "two")},
+        // A run of several lines (its class's spacing 23 px) goes on with
+        // the runs of its last line.
+        {"after a run of several lines",
+         "<style>.ft01{font-size:18px;line-height:23px;}</style>\n" +
+             TextRun(42, 85, "one<br/>two<br/>three") + TextRun(88, 675, "<i>Ciseaux</i>") +
+             TextRun(112, 85, "four"),
+         "<style>.ft01{font-size:18px;line-height:23px;}</style>\n" +
+             Line(42, 85, "one<br/>two<br/>three<i>Ciseaux</i>") + Line(112, 85, "four")},
+        {"runs without a position", "<p>a</p><p>b</p>", "<p>a</p><br><p>b</p><br>"},
+        {"a quotation mark", TextRun(300, 85, "&#34;I wonder&#34;"),
+         Line(300, 85, "&quot;I wonder&quot;")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AdaptPopplerHtml(c.html), c.adapted) << c.name;
+}
+
 TEST(PdfToHtmlTool, PopplerIsFoundButNeverTheProgramItself) {
     const auto dir = std::filesystem::temp_directory_path() / "fc_pdftohtml_find";
     std::filesystem::remove_all(dir);
