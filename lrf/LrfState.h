@@ -91,6 +91,10 @@ struct LrfState {
     int32_t LrsLineNumber = 1;
     bool LrsPageIsFresh = true;
     bool LrsPageOpenedByTitle = false;
+    // The whole text of the title being written line by line, and whether
+    // its contents entry is made: a wrapped title has one whole entry.
+    std::string LrsTitleText;
+    bool LrsTitleLabelled = false;
     int32_t LrsBlockCount = 0;
     float LrsTallLineCredit = 0;
     std::string LrsPageTopSpace, LrsBlockSpace;

@@ -82,6 +82,10 @@ void NormalizeTitlesAndParagraphs(std::string& book) {
     Status("...preparing book: titles and paragraphs...");
     book = core::RegExpReplace(book, "<H2[^>]*>", "<DIV align=center>", false);
     core::ReplaceAll(book, "</H2>", "</DIV>");
+    // A title span inside a centred division is a title all the same.
+    book = core::RegExpReplace(
+        book, "<DIV align=center>(<SPAN id=(?:sub)?title>)((?:(?!</SPAN>).)*)</SPAN></DIV>",
+        "$1<DIV align=center>$2</DIV></SPAN>", false);
     ReplaceInOrder(book, {{"<DIV align=justify>", "<DIV>"},
                           {"<DIV> ", "<DIV>"},
                           {"<DIV align=center> ", "<DIV align=center>"},
