@@ -259,8 +259,10 @@ std::string FitSimpleLines(const std::string& html, int32_t indentCount) {
 
 // Steps of the book text before the fitting: the book read and cleaned, the
 // title page taken out.
-std::string PrepareSimpleBookText(std::string& frontPage, const std::string& indent) {
+std::string PrepareSimpleBookText(std::string& frontPage, const std::string& indent,
+                                  const std::string& coverPicturePath) {
     std::string html = core::ReadWholeFile(core::CurrentBookFile());
+    LeaveCoverOutOfBody(html, coverPicturePath);
     PrepareLrsLayout();
     if (LrfExport().LrfTestBook) html = bookdoc::CutAtNextDiv(html, TestBookLength);
     editops::SetParagraphIndent(html, 0, "", false);
@@ -339,8 +341,8 @@ void MakeSimpleLrfBook(std::string& coverPicturePath) {
     StartSimpleBook();
     const int32_t indentCount = std::clamp(Lrf().Boxes.ParagraphIndent, 0, 6);
     std::string frontPage;
-    std::string html =
-        PrepareSimpleBookText(frontPage, std::string(static_cast<size_t>(indentCount), ' '));
+    std::string html = PrepareSimpleBookText(
+        frontPage, std::string(static_cast<size_t>(indentCount), ' '), coverPicturePath);
     std::string body = FitSimpleLines(html, indentCount);
     CutLrsIntoPages(body, Lrf().LrfLinesPerPageCount, Lrf().Boxes.PageHeaders);
     if (!frontPage.empty()) body = frontPage + body;

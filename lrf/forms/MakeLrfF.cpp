@@ -432,10 +432,8 @@ void MakeLrfF::ShowBookFromEditor(bool atRefresh) {
 
 void MakeLrfF::LoadWindow() {
     LrfExport().LrfWindowOpen = true;
-    LrfExport().LrfCoverImageTag.clear();
-    CoverFr->CoverPath.clear();
-    CoverFr->ArrangeCoverFrame();
-    CoverFr->InsertCoverFromBook();
+    CoverFr->RemoveCoverPicture();
+    CoverFr->TakeBookCover();
     LrfExport().LrfCoverImageTag = CoverFr->CoverTag;
     bookdoc::GenreBox genre;
     bookdoc::LoadGenreList(GenreFile(), genre, true);
@@ -456,10 +454,7 @@ void MakeLrfF::StoreLrfSettingsFromControls() {
 
 void MakeLrfF::RefreshVarnelWindow() {
     CoverFr->RemoveCoverPicture();
-    LrfExport().LrfCoverImageTag.clear();
-    CoverFr->CoverPath.clear();
-    CoverFr->ArrangeCoverFrame();
-    CoverFr->InsertCoverFromBook();
+    CoverFr->TakeBookCover();
     LrfExport().LrfCoverImageTag = CoverFr->CoverTag;
     ShowBookFromEditor(true);
     bookdoc::GenreBox genre = ToGenreBox(Read(GenreC));
