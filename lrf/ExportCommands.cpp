@@ -81,6 +81,7 @@ MakeResult MakeLrfBook(bool test, LrfExportControls& c, std::string& coverPictur
         return result;
     }
     LrfExport().LrfTestBook = test;
+    Lrf().MadeBookNotice.clear();
     StoreLrfSettingsFromControls(c);
     HandOnBookBoxes(c, coverPicturePath);
     WriterSlot& writer = WriterOfStyle(result.Style);

@@ -43,6 +43,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
+#include "core/StringHelpers.h"
 #include "core/TempProgramFolder.h"
 #include "core/forms/InputSettingsF.h"
 #include "core/forms/MsgForm.h"
@@ -2363,7 +2364,10 @@ TEST_F(ProgramStart, LrfWindowMakesASimpleBook) {
     ASSERT_TRUE(Ready());
     PlaceBuiltTypemill();
     std::vector<std::string> opened;
-    lrf::Hooks().OpenMadeBook = [&](const std::string& p) { opened.push_back(p); };
+    lrf::Hooks().OpenMadeBook = [&](const std::string& p) {
+        opened.push_back(p);
+        return true;
+    };
 
     ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
     lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
@@ -2382,6 +2386,18 @@ TEST_F(ProgramStart, LrfWindowMakesASimpleBook) {
     EXPECT_NE(text.find("The first paragraph."), std::string::npos) << text;
     EXPECT_EQ(opened, std::vector<std::string>{output});
     EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+    EXPECT_EQ(window->FileSavedL->GetLabel().utf8_string(), "save file as");
+
+    // No reader program takes the book: the window and the status bar say
+    // where it is.
+    lrf::Hooks().OpenMadeBook = [](const std::string&) { return false; };
+    core::FileOperation(core::FaDeleteFiles, output);
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    Pump([&] { return core::FileExists(output); }, 8000);
+    mainwin::BindSuiteServices();
+    const std::string notice = "the book was made: " + output;
+    EXPECT_EQ(window->FileSavedL->GetLabel().utf8_string(), notice);
+    EXPECT_EQ(core::TrimBlanks(form->StatusPanelText("msg")), notice);
 }
 
 // A book whose first picture, before its first title, is its cover.
@@ -2420,7 +2436,8 @@ TEST_F(ProgramStart, ExportWindowsTakeTheBooksCoverOnOpeningAndAfterABookLoad) {
     EXPECT_EQ(fb2Window->Cover->CoverTag, tagOf("first.png"));
     EXPECT_EQ(fb2Window->Fb2FileNameB->GetValue().utf8_string(), "first.fb2");
 
-    std::string second = core::FromFsPath(Book("second.html0", CoveredBook("Second", "second.png")));
+    std::string second =
+        core::FromFsPath(Book("second.html0", CoveredBook("Second", "second.png")));
     form->Show_book(second);
     ASSERT_TRUE(Ready(2));
     EXPECT_TRUE(Pump([&] { return name(fb2Window->Cover->CoverPath) == "second.png"; }, 5000));
@@ -3195,7 +3212,10 @@ TEST_F(ProgramStart, LrfWindowMakesAnAdvancedBookFromTheToolbar) {
     ASSERT_TRUE(Ready());
     PlaceBuiltTypemill();
     std::vector<std::string> opened;
-    lrf::Hooks().OpenMadeBook = [&](const std::string& p) { opened.push_back(p); };
+    lrf::Hooks().OpenMadeBook = [&](const std::string& p) {
+        opened.push_back(p);
+        return true;
+    };
 
     mainwin::ToolbarAdapter& toolbar = form->MainToolbarControl();
     wxCommandEvent show(wxEVT_TOOL, toolbar.ToolId("Make Kavo Varnel file"));
