@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/office/SuiteHtml.h"
+#include "platform/office/SuiteRtf.h"
 
 extern char** environ;
 
@@ -258,6 +259,10 @@ void SuiteApplication::Deliver(const fs::path& written, const std::string& targe
         request.SourceFolder = written.parent_path().string();
         request.TargetPath = target;
         WriteFile(target, AdaptSuiteHtml(request));
+        return;
+    }
+    if (format == FormatRtf) {
+        WriteFile(target, AdaptSuiteRtf(ReadFile(written), codePage_));
         return;
     }
     fs::rename(written, target, ec);
