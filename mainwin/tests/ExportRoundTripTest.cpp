@@ -155,7 +155,8 @@ LrfBook ReadLrf(const std::string& path) {
     if (const lrfread::Object* toc = book.Find(book.Head.ContentsId)) {
         std::vector<lrfread::ContentsEntry> entries;
         if (lrfread::DecodeContents(toc->StreamData, entries, out.Error))
-            for (const auto& e : entries) out.Contents.push_back(Squeezed(lrfread::Utf16ToUtf8(e.Label)));
+            for (const auto& e : entries)
+                out.Contents.push_back(Squeezed(lrfread::Utf16ToUtf8(e.Label)));
     }
     return out;
 }
@@ -201,7 +202,8 @@ class ExportRoundTrip : public MainwinTest {
         const fs::path varnel(core::ToFsPath(core::Globals().VarnelToolsFolder));
         fs::create_directories(reader);
         fs::create_directories(varnel);
-        fs::copy_file(built / "Typemill", reader / "Typemill", fs::copy_options::overwrite_existing);
+        fs::copy_file(built / "Typemill", reader / "Typemill",
+                      fs::copy_options::overwrite_existing);
         for (const auto& entry : fs::directory_iterator(built / "Tools" / "Varnel"))
             fs::copy(entry.path(), varnel / entry.path().filename(),
                      fs::copy_options::overwrite_existing | fs::copy_options::recursive);
@@ -299,7 +301,8 @@ class ExportRoundTrip : public MainwinTest {
             EXPECT_NE(std::find(back.Titles.begin(), back.Titles.end(), title), back.Titles.end())
                 << title;
         const size_t block = back.Html.find("<SPAN id=NoteBlock>");
-        const std::string notes = block == std::string::npos ? "" : PlainOfHtml(back.Html.substr(block));
+        const std::string notes =
+            block == std::string::npos ? "" : PlainOfHtml(back.Html.substr(block));
         for (const std::string& note : source.Notes)
             EXPECT_NE(notes.find(note), std::string::npos) << note;
         EXPECT_EQ(back.Pictures, source.Pictures);
@@ -310,7 +313,8 @@ class ExportRoundTrip : public MainwinTest {
         ASSERT_FALSE(source.Html.empty()) << (messages.empty() ? "" : messages[0]);
         ASSERT_FALSE(source.Titles.empty());
         source.Notes = notes;
-        for (const char* style : {"very simple", "simple", "advanced"}) CheckLrfStyle(source, style);
+        for (const char* style : {"very simple", "simple", "advanced"})
+            CheckLrfStyle(source, style);
         CheckVuviderBook(source);
     }
     // A real book of the shared corpus.
@@ -319,8 +323,8 @@ class ExportRoundTrip : public MainwinTest {
     }
 };
 
-#define CORPUS_BOOK(name)                                                            \
-    if (!fs::exists(fs::path(FC_CORPUS_DIR) / name))                                 \
+#define CORPUS_BOOK(name)                            \
+    if (!fs::exists(fs::path(FC_CORPUS_DIR) / name)) \
         GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
 
 TEST_F(ExportRoundTrip, Colonel) {
@@ -337,7 +341,8 @@ TEST_F(ExportRoundTrip, Katrine) {
 TEST_F(ExportRoundTrip, RiverRoad) {
     const std::string path = folder / "RoundTripNovel.fb2";
     fs::copy_file(std::string(FC_TEST_DATA) + "/RoundTripNovel.fb2", core::ToFsPath(path));
-    RoundTrip(path, {"A ferryman of the old school.", "Built by the first settlers of the valley."});
+    RoundTrip(path,
+              {"A ferryman of the old school.", "Built by the first settlers of the valley."});
 }
 
 }  // namespace
