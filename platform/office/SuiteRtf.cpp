@@ -19,7 +19,8 @@ void DeclareCodePage(std::string& rtf, int32_t codePage) {
     if (rtf.find("\\ansicpg") != std::string::npos) return;
     const std::string ansi = "\\rtf1\\ansi";
     const size_t at = rtf.find(ansi);
-    if (at != std::string::npos) rtf.insert(at + ansi.size(), "\\ansicpg" + std::to_string(codePage));
+    if (at != std::string::npos)
+        rtf.insert(at + ansi.size(), "\\ansicpg" + std::to_string(codePage));
 }
 
 // Each "\uN\'3f" gets the code page's byte of N as its stand-in.
