@@ -105,6 +105,13 @@ TEST_F(AdvancedBody, EdgeCases) {
          1,
          1,
          1},
+        {"a picture in an epigraph follows its lines",
+         "<SPAN id=epigraph><DIV align=center><IMG src=\"pic.png\"></DIV><DIV>Old words</DIV>"
+         "</SPAN>",
+         {"Old words"},
+         1,
+         1,
+         1},
         {"two bold runs keep the blank between them",
          "<DIV><B>one</B> <B>two</B></DIV>",
          {"<Bold>one two</Bold>"}},
