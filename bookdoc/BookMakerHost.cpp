@@ -88,7 +88,7 @@ std::vector<AuthorName> SplitAuthorList(const std::string& authors) {
 std::string ResolveBookPicture(const std::string& src) {
     // The book folder and the folder of the file shown in the editor are where
     // the book's pictures lie.
-    const std::string& shown = BookMaker().EditorHtmlFile;
+    const std::string& shown = core::CurrentBookFile();
     const std::string& book = textlib::HtmlText().BookFolder;
     return textlib::ResolvePicturePath(
         src, false, book.empty() ? "" : book + "\\", true,

@@ -27,9 +27,9 @@ struct BookMakerState {
     int16_t FcOriginalFileName = 0;
     // True while the MultiBook window is open.
     bool MultiBookWindowOpen = false;
-    // The open book's html0 file and the HTML file shown in the editor.
+    // The open book's html0 file. The file the editor holds is core's
+    // CurrentBookFile.
     std::string BookFilePath;
-    std::string EditorHtmlFile;
 };
 
 BookMakerState& BookMaker();

@@ -4,6 +4,7 @@
 #include "bookdoc/MakerMessages.h"
 #include "bookdoc/MakerText.h"
 #include "core/FileOperations.h"
+#include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 
@@ -102,13 +103,19 @@ std::string CheckPictureForPreview(const std::string& path, float left, float to
 
 std::string CoverFromEditorFile(std::string& coverTag) {
     coverTag.clear();
-    const std::string& file = BookMaker().EditorHtmlFile;
+    const std::string& file = core::CurrentBookFile();
     if (file.empty() || !core::FileExists(file)) return "";
     std::string html = core::ReadWholeFile(file);
     std::string tag;
     std::string path = FindBookCoverPicture(html, tag, false);
     if (!path.empty()) coverTag = tag;
     return path;
+}
+
+std::string CoverTagInBook(const std::string& coverPath) {
+    if (coverPath.empty()) return "";
+    std::string tag;
+    return CoverFromEditorFile(tag) == coverPath ? tag : std::string();
 }
 
 std::string CoverFromDroppedFiles(const std::vector<std::string>& files) {

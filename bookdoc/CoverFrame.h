@@ -27,9 +27,14 @@ bool IsCoverImageTag(std::string& html, const std::string& coverPath, const std:
 // picture services do the check.
 std::string CheckPictureForPreview(const std::string& path, float left = 0, float top = 0);
 
-// The cover found in the HTML file shown in the editor; the tag goes out in
-// coverTag (empty when there is no cover).
+// The cover found in the book file the editor holds; the tag goes out in
+// coverTag (empty when there is no cover). Every export window finds the
+// book's cover through this, on opening and after every book load.
 std::string CoverFromEditorFile(std::string& coverTag);
+
+// The IMG tag by which the book shows the given picture as its cover, or ""
+// when the book's cover is another picture (or none).
+std::string CoverTagInBook(const std::string& coverPath);
 
 // The first file of dropped data as the cover path, or "" when its format is
 // not accepted (the user was told).

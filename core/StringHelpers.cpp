@@ -593,7 +593,10 @@ void CutCreatedWithSubtitle(std::string& fb2) {
     const size_t p = FindText(fb2, "<subtitle>This file was created");
     if (p == 0) return;
     const bool inSection = FindText(fb2, "</section>", p) > 0;
-    fb2 = fb2.substr(0, p - 1) + (inSection ? "</section></body>" : "</body>");
+    // The bodies after the credit's own (the notes) stay.
+    const size_t bodyEnd = fb2.find("</body>", p - 1);
+    const std::string rest = bodyEnd == std::string::npos ? "" : fb2.substr(bodyEnd + 7);
+    fb2 = fb2.substr(0, p - 1) + (inSection ? "</section></body>" : "</body>") + rest;
 }
 
 void RemoveEmptyJustifiedDivs(std::string& html) {

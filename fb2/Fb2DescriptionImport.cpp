@@ -346,6 +346,7 @@ FillResult FillDescriptionFromBook(const FillRequest& request) {
     if (!Find(text, "<lang", "</lang>").HasText()) v.Fields[FieldLanguage] = book.LanguageCode;
     if (!Find(text, "<id", "</id>").HasText()) v.Fields[FieldId] = book.DocumentId;
     v.Fields[FieldDocDate] = book.DateText;
+    v.Fields[FieldDocDateValue] = book.DateValue;
     result.Loaded = true;
     return result;
 }

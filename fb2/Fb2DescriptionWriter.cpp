@@ -1,5 +1,7 @@
 #include "fb2/Fb2DescriptionWriter.h"
 
+#include <regex>
+
 #include "core/FileOperations.h"
 #include "core/StringHelpers.h"
 #include "fb2/Fb2PageFields.h"
@@ -87,8 +89,22 @@ struct BlockTextRule {
     bool JoinLines = true;  // line ends join words (annotation) or part them
 };
 
+// The box shows paragraphs as lines with a blank line between them: each
+// such piece is a paragraph again.
+std::string ParagraphsOfBlankLines(const std::string& text) {
+    if (text.find("<p") != std::string::npos) return text;
+    static const std::regex blankLine("\r?\n[ \t]*\r?\n");
+    std::string out;
+    for (std::sregex_token_iterator it(text.begin(), text.end(), blankLine, -1), end; it != end;
+         ++it)
+        if (const std::string piece = core::TrimBlanks(it->str()); !piece.empty())
+            out += "<p>" + piece + "</p>";
+    return out.empty() ? text : out;
+}
+
 // Steps 2 to 8 of the annotation and history rules on a decoded text.
 std::string BlockText(std::string text, const BlockTextRule& rule) {
+    text = ParagraphsOfBlankLines(text);
     ReplacePattern(text, std::string("<") + rule.Tag + "[^>]*>", "");
     ReplacePattern(text, std::string("</") + rule.Tag + "[^>]*>", "");
     text = EscapeXmlKeepingInlineTags(text);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 
 namespace fb2 {
@@ -35,6 +36,17 @@ std::string GroupButtons(const std::string& group) {
 
 std::string TextArea(const std::string& id, const std::string& text) {
     return "<TEXTAREA id=" + id + " class=ta>" + core::EscapeMarkupValue(text) + "</TEXTAREA>";
+}
+
+// A block of paragraphs as the box shows it: one paragraph a line, a blank
+// line between them, so that nobody sees the file's paragraph tags.
+std::string ParagraphLines(const std::string& block) {
+    if (block.find("<p") == std::string::npos) return block;
+    std::string text = core::RegExpReplace(block, "<p( [^>]*)?>", "", false);
+    text = core::RegExpReplace(text, "</p>\\s*", "\r\n\r\n", false);
+    while (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
+        text.resize(text.size() - 2);
+    return text;
 }
 
 std::string StyleClass(const std::string& name, const std::vector<std::string>& lines) {
@@ -262,11 +274,12 @@ PagePieces BuildFb2PagePieces(const PageRequest& request) {
     const DescriptionValues& values = request.Values;
     PagePieces p;
     p.AnnotationHeading = SubHeading("title_ann", "ann_inf", "annotation", "InsAnnCont");
-    p.AnnotationContent =
-        "<DIV id=ann_cont>" + TextArea("b_annot", values.Texts[TextAnnotation]) + "</DIV>";
+    p.AnnotationContent = "<DIV id=ann_cont>" +
+                          TextArea("b_annot", ParagraphLines(values.Texts[TextAnnotation])) +
+                          "</DIV>";
     p.HistoryHeading = SubHeading("doc_his", "his_inf", "document history", "InsHisCont");
-    p.HistoryContent =
-        "<DIV id=his_cont>" + TextArea("b_history", values.Texts[TextHistory]) + "</DIV>";
+    p.HistoryContent = "<DIV id=his_cont>" +
+                       TextArea("b_history", ParagraphLines(values.Texts[TextHistory])) + "</DIV>";
     p.CustomInfoBlock =
         "<DIV id=cus_inf>" + TextArea("c_info", values.Texts[TextCustomInfo]) + "</DIV>";
     p.BookAuthorRows = BookAuthorRowsFilled(values);

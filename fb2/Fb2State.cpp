@@ -81,10 +81,7 @@ BookFacts GatherBookFacts() {
     bookdoc::GetSeriesFromSubtitle(book.SeriesName, book.SeriesNumber);
     book.DateText = core::ShortDateText();
     book.DateValue = MakeFb2DateValue(book.DateText);
-    std::string bookFile = core::CurrentBookFile();
-    if (core::FileExists(bookFile))
-        book.LanguageCode = textlib::GetLanguageCode(
-            textlib::DetectBookLanguage(bookFile, true, false, false, false));
+    book.LanguageCode = textlib::DetectBookLanguageCode(core::CurrentBookFile());
     book.DocumentId = MakeFb2DocumentId(core::Settings().Fb2IdStart);
     return book;
 }

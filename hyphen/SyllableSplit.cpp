@@ -58,6 +58,12 @@ int PairWidth(const WidthTable& t, const ClassedWord& w, int i) {
     return (W(t, w.Ch(i + 1)) + W(t, w.Ch(i + 2))) & 0xFF;
 }
 
+// English keeps two vowels in a row together ("oo" in "books", "ea" in
+// "clean"): no break between the letters after position i.
+bool EnglishVowelPair(const ClassedWord& w, int i) {
+    return Alphabet().Language == "English" && w.Cls(i + 1) == Vowel && w.Cls(i + 2) == Vowel;
+}
+
 struct LineWalk {
     const ClassedWord& Word;
     const WidthTable& Widths;
@@ -128,7 +134,7 @@ int LineRulesAt(LineWalk& walk, int i) {
     if (c1 == Consonant && c2 == Consonant && c3 == Consonant &&
         !(i + 4 <= w.Length && w.Cls(i + 4) == Consonant))
         return 0;
-    walk.RecordIfFits(i + 1, walk.Width + W(walk.Widths, w.Ch(i + 1)));
+    if (!EnglishVowelPair(w, i)) walk.RecordIfFits(i + 1, walk.Width + W(walk.Widths, w.Ch(i + 1)));
     return 0;
 }
 
@@ -196,7 +202,7 @@ std::vector<int> SoftBoundaries(const ClassedWord& w, SoftKind kind) {
         }
         if (i >= w.LastVowel) break;
         if (kind == SoftKind::Plain && c2 == Consonant && c3 == Consonant) continue;
-        if (MatchesSoftPatterns(c0, c1, c2, c3)) out.push_back(i + 1);
+        if (MatchesSoftPatterns(c0, c1, c2, c3) && !EnglishVowelPair(w, i)) out.push_back(i + 1);
     }
     return out;
 }

@@ -137,6 +137,17 @@ void AddPageTocLabel(const std::string& heading, int32_t pageNumber, bool lastPa
         s.LrsTocLabels += entry + CrLf;
 }
 
+void ExtendLastTocLabel(const std::string& heading) {
+    std::string& labels = Lrf().LrsTocLabels;
+    const size_t end = labels.rfind("</TocLabel>");
+    if (end == std::string::npos) return;
+    std::string text = core::RegExpReplace(heading, "<[^>]*>", "", false);
+    textlib::CollapseRepeatedSymbol(text, " ", "", true);
+    text = Trimmed(text);
+    if (text.empty()) return;
+    labels.insert(end, " " + EscapeLrsText(WithoutLineEnds(text), true));
+}
+
 void AddFirstPageTocLabel(bool frontPage) {
     LrfState& s = Lrf();
     if (core::Settings().LrfToc == 0) return;

@@ -20,6 +20,9 @@ std::string MakeTocLabel(const std::string& refobj, const std::string& refpage,
 // Adds the contents entry of a page. The heading is LRS text; its tags are
 // dropped and what is left is escaped where it is not already.
 void AddPageTocLabel(const std::string& heading, int32_t pageNumber, bool lastPage, bool cover);
+// A title that wraps: the text of its next line joins the last entry, so
+// that the contents hold the whole title.
+void ExtendLastTocLabel(const std::string& heading);
 void AddFirstPageTocLabel(bool frontPage);
 void AddLastPageTocLabel(const std::string& bookText);
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "bookdoc/CoverFrame.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -80,6 +81,7 @@ MakeResult MakeLrfBook(bool test, LrfExportControls& c, std::string& coverPictur
         return result;
     }
     LrfExport().LrfTestBook = test;
+    Lrf().MadeBookNotice.clear();
     StoreLrfSettingsFromControls(c);
     HandOnBookBoxes(c, coverPicturePath);
     WriterSlot& writer = WriterOfStyle(result.Style);
@@ -90,6 +92,11 @@ MakeResult MakeLrfBook(bool test, LrfExportControls& c, std::string& coverPictur
     }
     RunWriter(writer, coverPicturePath);
     return result;
+}
+
+void LeaveCoverOutOfBody(std::string& html, const std::string& coverPicturePath) {
+    const std::string& tag = LrfExport().LrfCoverImageTag;
+    if (!tag.empty()) bookdoc::IsCoverImageTag(html, coverPicturePath, tag, true);
 }
 
 void CleanVarnelFolder() {

@@ -58,6 +58,10 @@ struct MakeResult {
 // writer of the style shown (the advanced one for any other text).
 MakeResult MakeLrfBook(bool test, LrfExportControls& c, std::string& coverPicturePath);
 
+// The book's own cover picture, when it is the cover, taken out of the book
+// text that a writer reads: the cover page shows it once.
+void LeaveCoverOutOfBody(std::string& html, const std::string& coverPicturePath);
+
 // Removes the default output folder with all it holds; the chosen output
 // folder, when another one, is left alone.
 void CleanVarnelFolder();

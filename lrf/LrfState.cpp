@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CoreState.h"
+#include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
 #include "hyphen/WidthTableFile.h"
 #include "platform/winapi/ShellOpen.h"
@@ -24,9 +25,20 @@ bool DefaultMakeLrfThumbnail(const std::string&) {
     return false;
 }
 
-void DefaultOpenMadeBook(const std::string& bookPath) {
-    if (!winapi::ShellOpenFile(core::ToFsPath(bookPath)))
-        core::WriteErrorLog("the book could not be handed to the desktop: " + bookPath);
+bool DefaultOpenMadeBook(const std::string& bookPath) {
+    if (winapi::ShellOpenFile(core::ToFsPath(bookPath))) return true;
+    core::WriteErrorLog("the book could not be handed to the desktop: " + bookPath);
+    return false;
+}
+
+void HandOverMadeBook(const std::string& bookPath) {
+    if (Hooks().OpenMadeBook(bookPath)) return;
+    Lrf().MadeBookNotice =
+        core::Msg(" the book was made: ", " книга создана: ") + core::Utf8Text(bookPath);
+}
+
+std::string MadeBookStatus() {
+    return Lrf().MadeBookNotice;
 }
 
 bool DefaultMakeLrfCoverImage(const std::string&, int32_t&, int32_t&) {

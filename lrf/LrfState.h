@@ -91,6 +91,10 @@ struct LrfState {
     int32_t LrsLineNumber = 1;
     bool LrsPageIsFresh = true;
     bool LrsPageOpenedByTitle = false;
+    // The whole text of the title being written line by line, and whether
+    // its contents entry is made: a wrapped title has one whole entry.
+    std::string LrsTitleText;
+    bool LrsTitleLabelled = false;
     int32_t LrsBlockCount = 0;
     float LrsTallLineCredit = 0;
     std::string LrsPageTopSpace, LrsBlockSpace;
@@ -99,6 +103,9 @@ struct LrfState {
     std::vector<std::string> Names, NamesPg, Refs, RefsId;
     // Link buttons made so far ("but_" and the count is the latest id).
     int32_t LrsButtonCount = 0;
+    // Set when a made book could not be handed to a reader program: the
+    // status bar and the export window then say where the book is.
+    std::string MadeBookNotice;
 };
 
 LrfState& Lrf();
@@ -107,7 +114,7 @@ void ResetLrf();
 bool DefaultMakeLrfThumbnail(const std::string& coverPath);
 bool DefaultMakeLrfCoverImage(const std::string& coverPath, int32_t& width, int32_t& height);
 int32_t DefaultCurrentCodePage();
-void DefaultOpenMadeBook(const std::string& bookPath);
+bool DefaultOpenMadeBook(const std::string& bookPath);
 
 struct LrfHooks {
     // Makes TmpOut's thumbnail from the cover picture; false leaves the
@@ -119,8 +126,9 @@ struct LrfHooks {
     core::ServiceSlot<bool(const std::string& coverPath, int32_t& width, int32_t& height)>
         MakeLrfCoverImage{"LrfHooks.MakeLrfCoverImage", "pictures", &DefaultMakeLrfCoverImage};
     // Hands a finished book (program path) to the program the desktop
-    // registers for it (the "auto load book" option).
-    core::ServiceSlot<void(const std::string& bookPath)> OpenMadeBook{"LrfHooks.OpenMadeBook",
+    // registers for it (the "auto load book" option); false when no program
+    // took it.
+    core::ServiceSlot<bool(const std::string& bookPath)> OpenMadeBook{"LrfHooks.OpenMadeBook",
                                                                       "lrf", &DefaultOpenMadeBook};
     // The code page of the book in the editor.
     core::ServiceSlot<int32_t()> CurrentCodePage{"LrfHooks.CurrentCodePage", "lrf",
@@ -134,6 +142,13 @@ struct LrfHooks {
 };
 
 LrfHooks& Hooks();
+
+// Hands the made book to a reader program; when none takes it, the notice
+// that the book was made, with its path, is kept for the status bar and the
+// window.
+void HandOverMadeBook(const std::string& bookPath);
+// The status text after a make: the notice, or "".
+std::string MadeBookStatus();
 // Back to the stand-ins (tests).
 void ResetLrfHooks();
 

@@ -126,7 +126,7 @@ void ReportOutcome(bool made, const std::string& output) {
         core::MsgInfo(core::Msg("failed to make Kavo Varnel file", "Kavo Varnel файл не создан"));
         return;
     }
-    if (core::Settings().LrfAutoLoadBook == 1) Hooks().OpenMadeBook(output);
+    if (core::Settings().LrfAutoLoadBook == 1) HandOverMadeBook(output);
     core::PlaySoundFile(core::JoinPath(core::Globals().ProgramFolder, "sounds\\gunshot.wav"),
                         false);
 }
@@ -185,7 +185,7 @@ void MakeVerySimpleLrf(std::string& coverPicturePath) {
     const std::string output = Lrf().Boxes.OutputFile;
     ReportOutcome(CopyBookToOutput(output), output);
     RemoveWorkFolder();
-    core::ShowStatusDone();
+    core::ShowStatusDone(MadeBookStatus());
 }
 
 }  // namespace lrf

@@ -41,8 +41,9 @@ void MakeOutputFolder(const std::string& outputFile) {
     if (target.has_parent_path()) fs::create_directory(target.parent_path(), ec);
 }
 
-std::string ReadAdvancedBook() {
+std::string ReadAdvancedBook(const std::string& coverPicturePath) {
     std::string html = core::ReadWholeFile(core::CurrentBookFile());
+    LeaveCoverOutOfBody(html, coverPicturePath);
     PrepareLrsLayout();
     if (LrfExport().LrfTestBook) html = bookdoc::CutAtNextDiv(html, TestBookLength);
     // The whole text is set in bold instead.
@@ -94,7 +95,7 @@ void MakeAdvancedLrfBook(std::string& coverPicturePath) {
     PrepareLrsWorkFolder();
     const int32_t indentCount = std::clamp(Lrf().Boxes.ParagraphIndent, 0, 6);
     const std::string indent(static_cast<size_t>(indentCount), ' ');
-    std::string body = ReadAdvancedBook();
+    std::string body = ReadAdvancedBook(coverPicturePath);
     std::string front;
     PrepareAdvancedBookHtml(body, front, indent);
     WriteAdvancedLrsBody(body, indent);

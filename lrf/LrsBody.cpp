@@ -82,6 +82,10 @@ void NormalizeTitlesAndParagraphs(std::string& book) {
     Status("...preparing book: titles and paragraphs...");
     book = core::RegExpReplace(book, "<H2[^>]*>", "<DIV align=center>", false);
     core::ReplaceAll(book, "</H2>", "</DIV>");
+    // A title span inside a centred division is a title all the same.
+    book = core::RegExpReplace(
+        book, "<DIV align=center>(<SPAN id=(?:sub)?title>)((?:(?!</SPAN>).)*)</SPAN></DIV>",
+        "$1<DIV align=center>$2</DIV></SPAN>", false);
     ReplaceInOrder(book, {{"<DIV align=justify>", "<DIV>"},
                           {"<DIV> ", "<DIV>"},
                           {"<DIV align=center> ", "<DIV align=center>"},
@@ -165,6 +169,17 @@ ElementKind Classify(std::string_view tag) {
     return ElementKind::Inline;
 }
 
+// The pictures of an element, taken out of it in their order.
+std::vector<std::string> TakePicturesOut(std::string& element) {
+    std::vector<std::string> pictures;
+    StripTagsExcept(element, [&pictures](std::string_view tag) {
+        if (!tag.starts_with("<IMG")) return true;
+        pictures.emplace_back(tag);
+        return false;
+    });
+    return pictures;
+}
+
 class BodyWalk {
   public:
     BodyWalk(const std::string& book, const std::string& indentPrefix)
@@ -231,8 +246,11 @@ size_t BodyWalk::Dispatch(ElementKind kind, size_t lt, size_t gt) {
                                  kind == ElementKind::Title ? "title" : "subtitle");
             break;
         case ElementKind::Italic: {
+            // The italic lines keep only links: their pictures follow them.
             std::string element = Element(lt, gt, "<SPAN", "</SPAN>", next);
+            const std::vector<std::string> pictures = TakePicturesOut(element);
             if (!element.empty()) WriteItalicBlock(element, indent_, true);
+            for (const std::string& picture : pictures) WriteLrsPicture(picture, false);
             break;
         }
         case ElementKind::Centred: {
@@ -251,12 +269,7 @@ size_t BodyWalk::Dispatch(ElementKind kind, size_t lt, size_t gt) {
 
 // A paragraph, then the pictures it held, each as a lone picture.
 void BodyWalk::WriteParagraph(std::string element) {
-    std::vector<std::string> pictures;
-    StripTagsExcept(element, [&pictures](std::string_view tag) {
-        if (!tag.starts_with("<IMG")) return true;
-        pictures.emplace_back(tag);
-        return false;
-    });
+    const std::vector<std::string> pictures = TakePicturesOut(element);
     WriteFittedLrsParagraph(element, {indent_, false, false});
     for (const std::string& picture : pictures) WriteLrsPicture(picture, false);
 }

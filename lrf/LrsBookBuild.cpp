@@ -96,7 +96,7 @@ void AfterMadeBook(LrsBookStyle style) {
     const bool test = LrfExport().LrfTestBook;
     const bool autoLoad = core::Settings().LrfAutoLoadBook == 1;
     const bool open = style == LrsBookStyle::Simple ? autoLoad || test : autoLoad && !test;
-    if (open) Hooks().OpenMadeBook(Lrf().Boxes.OutputFile);
+    if (open) HandOverMadeBook(Lrf().Boxes.OutputFile);
     BuildHooks().PlaySound(
         core::JoinPath(core::JoinPath(core::Globals().ProgramFolder, "sounds"), "gunshot.wav"));
 }
@@ -108,7 +108,7 @@ void RemoveWorkFolder() {
 }
 
 void EndRun() {
-    core::ShowStatusDone("", true, true);
+    core::ShowStatusDone(MadeBookStatus(), true, true);
     std::error_code ec;
     fs::current_path(fs::path(core::ToFsPath(core::Globals().ProgramFolder)), ec);
 }

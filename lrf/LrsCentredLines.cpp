@@ -138,9 +138,14 @@ void WriteCentredLrsLines(const std::string& text, const std::string& style) {
     const std::string plain =
         core::TrimBlanks(keepLinks ? KeepOnlyLinkTags(text) : textlib::ReplaceTags(text, ""));
     if (textlib::IsEmptyText(plain, false, true)) WriteLrsLine("", "empty");
+    if (style == "title") {
+        s.LrsTitleText = keepLinks ? textlib::ReplaceTags(plain, "") : plain;
+        s.LrsTitleLabelled = false;
+    }
     BlankBreaker(plain, s.WidthFactor, keepLinks).Run([&](const BrokenLine& line) {
         WriteLrsLine(line.Centred ? Padding(line.Width, blank) + line.Text : line.Text, style);
     });
+    s.LrsTitleText.clear();
 }
 
 std::string BreakTextWithCR(const std::string& text, bool crBefore, bool crAfter) {

@@ -30,8 +30,15 @@ bool ShortToc() {
     return core::Settings().LrfTocOpt == "short";
 }
 
-void AddTitleLabel(const std::string& title) {
-    AddPageTocLabel(title, Lrf().LrsPageNumber, false, false);
+void AddTitleLabel(const std::string& line) {
+    LrfState& s = Lrf();
+    if (s.LrsTitleText.empty()) {
+        AddPageTocLabel(line, s.LrsPageNumber, false, false);
+        return;
+    }
+    if (s.LrsTitleLabelled) return;
+    s.LrsTitleLabelled = true;
+    AddPageTocLabel(s.LrsTitleText, s.LrsPageNumber, false, false);
 }
 
 // Lines with sub- and superscripts, underlines or links stand taller: every
@@ -122,6 +129,7 @@ void StartLrsBody() {
     s.LrsPageOpenedByTitle = false;
     s.LrsBlockCount = 0;
     s.LrsTallLineCredit = 0;
+    s.LrsTitleText.clear();
 }
 
 void WriteLrsLine(std::string line, const std::string& kind) {

@@ -135,9 +135,13 @@ class PageCutter {
                 LastLineOfPage(line);
         } else if (centred && !credit && !titleOn_) {
             Title(line);
+            return;
         } else {
+            // The next line of a wrapped title belongs to its contents entry.
+            if (centred && !credit && titleLabelled_) ExtendLastTocLabel(line);
             Ordinary(line, raw);
         }
+        titleLabelled_ = titleLabelled_ && centred && !credit;
     }
 
     void NextPage() {
@@ -156,6 +160,7 @@ class PageCutter {
 
     void Title(const std::string& line) {
         if (!pageBreaks_) {
+            titleLabelled_ = false;
             Ordinary(line, line);
             return;
         }
@@ -169,6 +174,7 @@ class PageCutter {
         } else if (!noLabel_) {
             AddPageTocLabel(line, Page(), false, false);
         }
+        titleLabelled_ = !noLabel_;
         out_ += line;
         out_ += LineClose;
         freshPage_ = false;
@@ -186,6 +192,8 @@ class PageCutter {
     std::string out_;
     int32_t lineCount_ = 0;
     bool titleOn_ = false, freshPage_ = true, noLabel_ = false;
+    // The line before was a title line with a contents entry.
+    bool titleLabelled_ = false;
 };
 
 // Text of a page without its tags, its header line and the fitter's marks.
@@ -251,8 +259,10 @@ std::string FitSimpleLines(const std::string& html, int32_t indentCount) {
 
 // Steps of the book text before the fitting: the book read and cleaned, the
 // title page taken out.
-std::string PrepareSimpleBookText(std::string& frontPage, const std::string& indent) {
+std::string PrepareSimpleBookText(std::string& frontPage, const std::string& indent,
+                                  const std::string& coverPicturePath) {
     std::string html = core::ReadWholeFile(core::CurrentBookFile());
+    LeaveCoverOutOfBody(html, coverPicturePath);
     PrepareLrsLayout();
     if (LrfExport().LrfTestBook) html = bookdoc::CutAtNextDiv(html, TestBookLength);
     editops::SetParagraphIndent(html, 0, "", false);
@@ -331,8 +341,8 @@ void MakeSimpleLrfBook(std::string& coverPicturePath) {
     StartSimpleBook();
     const int32_t indentCount = std::clamp(Lrf().Boxes.ParagraphIndent, 0, 6);
     std::string frontPage;
-    std::string html =
-        PrepareSimpleBookText(frontPage, std::string(static_cast<size_t>(indentCount), ' '));
+    std::string html = PrepareSimpleBookText(
+        frontPage, std::string(static_cast<size_t>(indentCount), ' '), coverPicturePath);
     std::string body = FitSimpleLines(html, indentCount);
     CutLrsIntoPages(body, Lrf().LrfLinesPerPageCount, Lrf().Boxes.PageHeaders);
     if (!frontPage.empty()) body = frontPage + body;

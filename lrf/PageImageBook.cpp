@@ -308,9 +308,9 @@ bool MakeImageBookLrf(PageImageBook& book, const std::string& coverPicturePath,
     } else if (!book.BatchMode) {
         core::PlaySoundFile(core::JoinPath(core::Globals().ProgramFolder, "sounds\\gunshot.wav"),
                             false);
-        if (book.AutoLoad) Hooks().OpenMadeBook(book.OutputFile);
+        if (book.AutoLoad) HandOverMadeBook(book.OutputFile);
     }
-    core::ShowStatusDone("", true, true);
+    core::ShowStatusDone(MadeBookStatus(), true, true);
     return made;
 }
 

@@ -467,15 +467,8 @@ void BindLrfBookServices() {
     l.AnnotationText = [] { return bookdoc::GetAnnotationText(); };
     // The language of the book's own text, in the editor's code page,
     // whatever the book-language setting says.
-    l.BookLanguageCode = [] {
-        std::string book = core::CurrentBookFile();
-        std::string code;
-        if (core::FileExists(book))
-            code = textlib::GetLanguageCode(
-                textlib::DetectBookLanguage(book, true, false, true, true));
-        return code.empty() ? std::string("en") : code;
-    };
-    l.OpenMadeBook = [](const std::string& book) { lrf::DefaultOpenMadeBook(book); };
+    l.BookLanguageCode = [] { return textlib::DetectBookLanguageCode(core::CurrentBookFile()); };
+    l.OpenMadeBook = [](const std::string& book) { return lrf::DefaultOpenMadeBook(book); };
     l.MakeLrfThumbnail = [](const std::string& cover) { return pictures::MakeLrfThumbnail(cover); };
     l.MakeLrfCoverImage = [](const std::string& cover, int32_t& width, int32_t& height) {
         return pictures::MakeLrfCoverImage(cover, width, height);

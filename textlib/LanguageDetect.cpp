@@ -103,6 +103,14 @@ std::string DetectBookLanguage(std::string& text, bool readFile, bool settingOnl
     return LanguageOfSample(*subject, codePage);
 }
 
+std::string DetectBookLanguageCode(const std::string& bookFile) {
+    std::string path = bookFile;
+    std::string code;
+    if (core::FileExists(path))
+        code = GetLanguageCode(DetectBookLanguage(path, true, false, true, true));
+    return code.empty() ? std::string("en") : code;
+}
+
 std::string DetectFileCharset(const std::string& path) {
     if (path.empty() || !core::FileExists(path)) return "Win1251";
     std::string& fileText = LanguageDetectGlobals().InputFileText;

@@ -32,6 +32,11 @@ void ResetLanguageDetectGlobals();
 std::string DetectBookLanguage(std::string& text, bool readFile, bool settingOnly,
                                bool forceDetection, bool fromDocument);
 
+// The language code of the book file as the export formats write it: the
+// language detected from the book's text, whatever the language setting
+// says; "en" when the file is missing.
+std::string DetectBookLanguageCode(const std::string& bookFile);
+
 // "Win1251" (also for a missing or short file), "Koi8r", "CP866", "Win1252",
 // "iso" or "MacCyr". The file's text is left in InputFileText.
 std::string DetectFileCharset(const std::string& path);

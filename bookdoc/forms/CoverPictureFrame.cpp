@@ -162,7 +162,7 @@ void CoverPictureFrame::InsertCoverFromFc(const std::string& path) {
         return;
     }
     CoverPath = path;
-    CoverTag.clear();
+    CoverTag = CoverTagInBook(path);
     ShowCoverPreview(path);
 }
 
@@ -173,7 +173,7 @@ void CoverPictureFrame::DropCoverPicture(const std::vector<std::string>& files) 
         return;
     }
     CoverPath = path;
-    CoverTag.clear();
+    CoverTag = CoverTagInBook(path);
     ShowCoverPreview(path);
 }
 
@@ -186,6 +186,17 @@ void CoverPictureFrame::InsertCoverFromBook() {
     }
     CoverPath = path;
     CoverTag = tag;
+    ShowCoverPreview(path);
+}
+
+void CoverPictureFrame::TakeBookCover() {
+    ArrangeCoverFrame();
+    InsertCoverFromBook();
+}
+
+void CoverPictureFrame::TakeCoverPicture(const std::string& path) {
+    CoverPath = path;
+    CoverTag = CoverTagInBook(path);
     ShowCoverPreview(path);
 }
 

@@ -37,6 +37,13 @@ class CoverPictureFrame : public wxPanel {
     void BrowseCoverPicture();
     void DropCoverPicture(const std::vector<std::string>& files);
     void InsertCoverFromBook();
+    // On opening and after every book load: the book's own cover, when it
+    // has one, becomes the cover (otherwise the frame keeps what it shows).
+    void TakeBookCover();
+    // A picture that is already known to be good (a kept description's
+    // cover) becomes the cover; the book's tag for it, when it is the book's
+    // cover, keeps it out of the body.
+    void TakeCoverPicture(const std::string& path);
     // The insert-cover method of the export windows: the picture becomes the
     // cover when its format is supported, otherwise the cover is cleared.
     void InsertCoverFromFc(const std::string& path);

@@ -3,6 +3,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/CoverFrame.h"
 #include "bookdoc/tests/BookdocFixture.h"
+#include "core/MiscFunctions.h"
 #include "core/ScriptedMsgBox.h"
 #include "platform/winapi/FileSystem.h"
 #include "textlib/HtmlTextState.h"
@@ -145,15 +146,24 @@ TEST_F(CoverTest, DroppedFilesGoThroughThePictureCheck) {
     EXPECT_EQ(checked, (std::vector<std::string>{P("cover.jpg"), P("notes.txt")}));
 }
 
+// The cover is looked for in the book file the editor holds, whichever
+// window asks and whenever it asks.
 TEST_F(CoverTest, CoverFromTheEditorFile) {
-    Write("book.htm", Img("cover.jpg") + "<H2>A</H2>");
-    BookMaker().EditorHtmlFile = P("book.htm");
+    Write("book.htm", Img("cover.jpg") + "<H2>A</H2>" + Img("second.png"));
+    core::CurrentBookFile() = P("book.htm");
     std::string tag = "old";
     EXPECT_EQ(CoverFromEditorFile(tag), P("cover.jpg"));
     EXPECT_EQ(tag, Img("cover.jpg"));
-    BookMaker().EditorHtmlFile = P("missing.htm");
+    // A cover chosen elsewhere that is the book's own first picture gets its
+    // tag, so that the body does not show it again; any other picture none.
+    EXPECT_EQ(CoverTagInBook(P("cover.jpg")), Img("cover.jpg"));
+    EXPECT_EQ(CoverTagInBook(P("second.png")), "");
+    EXPECT_EQ(CoverTagInBook(""), "");
+    core::CurrentBookFile() = P("missing.htm");
     EXPECT_EQ(CoverFromEditorFile(tag), "");
     EXPECT_EQ(tag, "");
+    EXPECT_EQ(CoverTagInBook(P("cover.jpg")), "");
+    core::CurrentBookFile().clear();
 }
 
 TEST_F(CoverTest, SelectedPictureGoesToEveryOpenWindowInOrder) {

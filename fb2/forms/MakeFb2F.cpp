@@ -78,6 +78,8 @@ MakeFb2F* MakeFb2F::Show(wxWindow* owner) {
         TheWindow = new MakeFb2F(owner);
         TheWindow->wxFrame::Show();
         TheWindow->LoadFb2Description(false);
+        TheWindow->ShowBookFileName();
+        TheWindow->Cover->TakeBookCover();
     } else {
         TheWindow->Raise();
     }
@@ -459,17 +461,20 @@ void MakeFb2F::ShowPage(const DescriptionValues& values) {
 }
 
 void MakeFb2F::RefreshFromBook() {
+    DeleteKeptCoverFiles(Fb2().ImportedCoverPath);
+    // Every book has its own work folder: the next import's cover goes there.
+    Fb2().ImportedCoverPath = ImportedCoverPathForBook();
+    Cover->RemoveCoverPicture();
     LoadFb2Description(false);
+    ShowBookFileName();
+    Cover->TakeBookCover();
+}
+
+void MakeFb2F::ShowBookFileName() {
     Label3->SetLabel("Vuvider Book file name");
     Fb2FileName =
         core::FileOperation(core::FaFileNameNoExtension, core::CurrentBookFile()) + ".fb2";
     Fb2FileNameB->ChangeValue(wxString::FromUTF8(core::Utf8Text(Fb2FileName)));
-    Cover->RemoveCoverPicture();
-    DeleteKeptCoverFiles(Fb2().ImportedCoverPath);
-    // Every book has its own work folder: the next import's cover goes there.
-    Fb2().ImportedCoverPath = ImportedCoverPathForBook();
-    Cover->ArrangeCoverFrame();
-    Cover->InsertCoverFromBook();
 }
 
 void MakeFb2F::BindPageEvents() {
@@ -546,8 +551,7 @@ void MakeFb2F::RemoveFb2Picture() {
 }
 
 void MakeFb2F::ShowFb2CoverImagePreview(const std::string& path) {
-    if (!path.empty() && core::FileExists(path)) Cover->CoverPath = path;
-    Cover->ShowCoverPreview(Cover->CoverPath);
+    if (!path.empty() && core::FileExists(path)) Cover->TakeCoverPicture(path);
 }
 
 void MakeFb2F::SetDocumentId(const std::string& id) {

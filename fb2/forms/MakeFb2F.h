@@ -106,6 +106,8 @@ class MakeFb2F : public wxFrame {
     OptionBoxes ReadOptions() const;
     void BindOptionRules();
     void SetDocumentId(const std::string& id);
+    // The file name box: the book file's name with ".fb2".
+    void ShowBookFileName();
     void OnClose(wxCloseEvent& event);
     void ShowPage(const DescriptionValues& values);
     void ApplyFilledDescription(FillResult& filled);

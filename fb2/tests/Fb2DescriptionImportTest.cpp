@@ -59,6 +59,7 @@ class Fb2DescriptionImport : public ::testing::Test {
         request.Book.AnnotationParagraphs = "<p>From the book.</p>";
         request.Book.LanguageCode = "ru";
         request.Book.DateText = "17.12.2026";
+        request.Book.DateValue = "2026-12-17";
         request.Book.DocumentId = fb2::MakeFb2DocumentIdFrom("", "FC-", fb2::DocumentIdGroups);
         request.BookWorkFolder = WorkFolder();
         request.ImportedCoverPath = CoverPath();
@@ -95,7 +96,7 @@ TEST_F(Fb2DescriptionImport, AFullFileFillsEverySlotAndItsCoverIsExtracted) {
         {fb2::FieldSeriesNumber, "1"},
         {fb2::FieldProgram, "Other Tool 1.0, Foliocrafter 5.0"},
         {fb2::FieldDocDate, "17.12.2026"},
-        {fb2::FieldDocDateValue, "2001-02-03"},
+        {fb2::FieldDocDateValue, "2026-12-17"},
         {fb2::FieldSourceUrl, "http://example.org/b"},
         {fb2::FieldSourceOcr, "Scan & Co"},
         {fb2::FieldId, "KEPT-ID-1"},

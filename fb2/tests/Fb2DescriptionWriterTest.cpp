@@ -85,6 +85,10 @@ TEST(Fb2DescriptionWriter, FieldsTypedOnThePage) {
         {"b_annot", "<p>One</p> <p>Two</p>",
          "<annotation>\r\n <p>One</p>\r\n <p>Two</p>\r\n"
          "  </annotation>"},
+        // The box shows paragraphs as lines with a blank line between.
+        {"b_annot", "One\r\n\r\nTwo\n \nThree",
+         "<annotation>\r\n <p>One</p>\r\n <p>Two</p>\r\n <p>Three</p>\r\n"
+         "  </annotation>"},
         {"b_history", "first\r\nfix", "<history>\r\n  \r\n <p>first fix </p>\r\n  </history>"},
         {"b_title", "Dead\xA0Sea", "<book-title>Dead\xA0Sea</book-title>"},
         {"b_title", "a&nbsp;b",

@@ -71,8 +71,7 @@ TEST(Fb2Page, BookPageHoldsItsPiecesAndValues) {
         "<IMG id=title_doc src=minus.gif align=left STYLE=\"cursor:hand\"><DIV class=ht>Document "
         "Info<A id=InsDocInfCont></A>");
     EXPECT_EQ(page.Pieces.AnnotationContent,
-              "<DIV id=ann_cont><TEXTAREA id=b_annot class=ta>&lt;p&gt;A "
-              "journey.&lt;/p&gt;</TEXTAREA></DIV>");
+              "<DIV id=ann_cont><TEXTAREA id=b_annot class=ta>A journey.</TEXTAREA></DIV>");
     EXPECT_NE(
         page.Text.find("<INPUT id=b_genre class=g VALUE='sf_history'><BUTTON id=ShowGenreList "
                        "style=\"width:15px; height:21px; position:absolute; "

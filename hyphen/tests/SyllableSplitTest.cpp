@@ -96,6 +96,33 @@ TEST_F(SyllableSplit, SoftHyphens) {
     EXPECT_EQ(Utf(hyphen::SoftHyphenateWord(Cp("строительство"))).substr(0, 9), "стро|");
 }
 
+// English words never part two vowels in a row, at a line's end or with a
+// soft hyphen; Russian ones may.
+TEST_F(SyllableSplit, EnglishKeepsVowelPairsTogether) {
+    hyphen::SetHyphenationAlphabetFor("English");
+    for (const char* word : {"books", "clean", "cleaning", "bookshelves", "reader"}) {
+        const std::string soft = hyphen::SoftHyphenateWord(word);
+        for (size_t i = 1; i + 1 < soft.size(); ++i)
+            if (soft[i] == hyphen::SoftHyphen)
+                EXPECT_FALSE(hyphen::GetLetterClass(soft[i - 1]) == hyphen::Vowel &&
+                             hyphen::GetLetterClass(soft[i + 1]) == hyphen::Vowel)
+                    << Utf(soft);
+        for (int width = 20; width <= 200; width += 10) {
+            std::string line;
+            hyphen::SplitWordAtLineEnd(line, {word, 0, 0, 0, &Widths, width});
+            const size_t hyphen = line.find('-');
+            if (hyphen == std::string::npos || hyphen == 0) continue;
+            EXPECT_FALSE(hyphen::GetLetterClass(line[hyphen - 1]) == hyphen::Vowel &&
+                         hyphen::GetLetterClass(word[hyphen]) == hyphen::Vowel)
+                << line << " of " << word;
+        }
+    }
+    EXPECT_EQ(hyphen::SoftHyphenateWord("books"), "books");
+    EXPECT_EQ(hyphen::SoftHyphenateWord("clean"), "clean");
+    hyphen::SetHyphenationAlphabetFor("Russian");
+    EXPECT_EQ(Utf(hyphen::SoftHyphenateWord(Cp("майор"))), "май|ор");
+}
+
 TEST_F(SyllableSplit, TaggedWordKeepsItsTagsInPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {"мо<b>ло</b>ко", "мо|<b>ло|</b>ко"},

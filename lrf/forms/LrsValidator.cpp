@@ -402,7 +402,7 @@ void LrsValidator::MakeLrfFromEditor() {
         core::MsgInfo(made.Message);
         return;
     }
-    if (AutoLoadBookB->GetValue()) Hooks().OpenMadeBook(made.BookPath);
+    if (AutoLoadBookB->GetValue()) HandOverMadeBook(made.BookPath);
     Sound("gunshot.wav");
 }
 

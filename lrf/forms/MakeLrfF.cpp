@@ -7,8 +7,10 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/ShellWait.h"
+#include "core/StringHelpers.h"
 #include "hyphen/forms/TtfWidthTableF.h"
 #include "lrf/ExportCommands.h"
+#include "lrf/LrfState.h"
 
 namespace lrf {
 
@@ -432,10 +434,8 @@ void MakeLrfF::ShowBookFromEditor(bool atRefresh) {
 
 void MakeLrfF::LoadWindow() {
     LrfExport().LrfWindowOpen = true;
-    LrfExport().LrfCoverImageTag.clear();
-    CoverFr->CoverPath.clear();
-    CoverFr->ArrangeCoverFrame();
-    CoverFr->InsertCoverFromBook();
+    CoverFr->RemoveCoverPicture();
+    CoverFr->TakeBookCover();
     LrfExport().LrfCoverImageTag = CoverFr->CoverTag;
     bookdoc::GenreBox genre;
     bookdoc::LoadGenreList(GenreFile(), genre, true);
@@ -456,10 +456,7 @@ void MakeLrfF::StoreLrfSettingsFromControls() {
 
 void MakeLrfF::RefreshVarnelWindow() {
     CoverFr->RemoveCoverPicture();
-    LrfExport().LrfCoverImageTag.clear();
-    CoverFr->CoverPath.clear();
-    CoverFr->ArrangeCoverFrame();
-    CoverFr->InsertCoverFromBook();
+    CoverFr->TakeBookCover();
     LrfExport().LrfCoverImageTag = CoverFr->CoverTag;
     ShowBookFromEditor(true);
     bookdoc::GenreBox genre = ToGenreBox(Read(GenreC));
@@ -482,6 +479,7 @@ void MakeLrfF::MakeLrfBook(bool test) {
         return;
     }
     ShowControls(c);
+    ShowMadeBookNotice();
     MakeFileB->Enable();
     TestBookB->Enable();
     if (result.Outcome == MakeOutcome::Busy)
@@ -490,6 +488,12 @@ void MakeLrfF::MakeLrfBook(bool test) {
         core::MsgInfo(
             "Making a book in the style \"" + result.Style + "\" is not available in this version.",
             " Make lrf-file");
+}
+
+void MakeLrfF::ShowMadeBookNotice() {
+    const std::string& notice = Lrf().MadeBookNotice;
+    FileSavedL->SetLabel(notice.empty() ? wxString("save file as")
+                                        : wxString::FromUTF8(core::TrimBlanks(notice)));
 }
 
 void MakeLrfF::StopLrfConverter() {

@@ -101,6 +101,9 @@ class MakeLrfF : public wxFrame {
     void Apply(Rule rule);
     void ShowBookFromEditor(bool atRefresh);
     void MakeLrfBook(bool test);
+    // The label above the file box says where the made book is when no
+    // reader program took it.
+    void ShowMadeBookNotice();
     void StopLrfConverter();
     void OnClose(wxCloseEvent& event);
 

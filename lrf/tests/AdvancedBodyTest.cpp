@@ -105,6 +105,13 @@ TEST_F(AdvancedBody, EdgeCases) {
          1,
          1,
          1},
+        {"a picture in an epigraph follows its lines",
+         "<SPAN id=epigraph><DIV align=center><IMG src=\"pic.png\"></DIV><DIV>Old words</DIV>"
+         "</SPAN>",
+         {"Old words"},
+         1,
+         1,
+         1},
         {"two bold runs keep the blank between them",
          "<DIV><B>one</B> <B>two</B></DIV>",
          {"<Bold>one two</Bold>"}},
@@ -178,4 +185,32 @@ TEST_F(AdvancedBody, PageTotalAfterAnEmptyLastPageIsDropped) {
         dropped = dropped || Count(body.substr(body.rfind("<Page ")), "<P><Bold>") == 4;
     }
     EXPECT_TRUE(dropped) << "no length ended the credit lines with a page";
+}
+
+// Every title has one contents entry with its whole text, whether its span
+// stands inside a centred division or holds one, and however many lines it
+// takes on the page.
+TEST_F(AdvancedBody, ContentsEntriesHoldWholeTitles) {
+    const std::string longTitle =
+        "CHAPTER III: THE GUEST HOUSE AND THE LONG ROAD THAT WENT ON PAST THE RIVER AND THE "
+        "OLD MILL TO THE HILLS";
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += "<DIV align=justify>Some words of the chapter.</DIV>";
+    const std::string book =
+        "<HTML><BODY><DIV align=center><SPAN id=title><B>Welcome</B>"
+        "</SPAN></DIV>" +
+        text + "<SPAN id=title><DIV align=center>" + longTitle + "</DIV></SPAN>" + text +
+        "</BODY></HTML>";
+    core::Settings().LrfPageBreaks = 1;
+    for (const char* toc : {"short", "full"}) {
+        SCOPED_TRACE(toc);
+        core::Settings().LrfTocOpt = toc;
+        const std::string body = MakeBody(book);
+        const std::string& labels = lrf::Lrf().LrsTocLabels;
+        EXPECT_NE(labels.find(">Welcome</TocLabel>"), std::string::npos) << labels;
+        EXPECT_NE(labels.find(">" + longTitle + "</TocLabel>"), std::string::npos) << labels;
+        // The two titles and the last page.
+        EXPECT_EQ(Count(labels, "<TocLabel"), 3u) << labels;
+        EXPECT_GT(Count(body, "THE GUEST HOUSE"), 0u);
+    }
 }

@@ -39,7 +39,10 @@ class BookBuild : public LrfTest {
         lrf::ResetLrfExport();
         lrf::PrepareLrsLayout();
         lrf::BuildHooks().ShowMessage = [this](const std::string& m) { messages_.push_back(m); };
-        lrf::Hooks().OpenMadeBook = [this](const std::string& p) { opened_.push_back(p); };
+        lrf::Hooks().OpenMadeBook = [this](const std::string& p) {
+            opened_.push_back(p);
+            return handedOver_;
+        };
         lrf::BuildHooks().PlaySound = [this](const std::string& p) { sounds_.push_back(p); };
         lrf::BuildHooks().OpenLrsInValidator = [this] { ++validatorCalls_; };
         output_ = fs::path(folder_.Fs()) / "Books" / "book.lrf";
@@ -60,6 +63,7 @@ class BookBuild : public LrfTest {
     fs::path output_;
     std::vector<std::string> messages_, opened_, sounds_;
     int validatorCalls_ = 0;
+    bool handedOver_ = true;
 };
 
 TEST_F(BookBuild, FailedBuildsSayWhyAndKeepTheOlderBook) {
@@ -138,6 +142,22 @@ TEST_F(BookBuild, OpeningFollowsTheSettingAndTheTestFlag) {
         lrf::PrepareLrsWorkFolder();
         EXPECT_TRUE(lrf::BuildLrsBook({Body(), c.style, "", false, false}));
         EXPECT_EQ(opened_.size(), c.opened ? 1u : 0u);
+    }
+}
+
+// A book no reader program took is announced with its path; one that was
+// taken is not.
+TEST_F(BookBuild, ABookNoReaderTookSaysWhereItIs) {
+    core::Settings().LrfAutoLoadBook = 1;
+    for (const bool taken : {false, true}) {
+        SCOPED_TRACE(taken);
+        handedOver_ = taken;
+        lrf::Lrf().MadeBookNotice.clear();
+        WriteFakeTypemill(GoodBook);
+        lrf::PrepareLrsWorkFolder();
+        EXPECT_TRUE(lrf::BuildLrsBook({Body(), lrf::LrsBookStyle::Advanced, "", false, false}));
+        EXPECT_EQ(lrf::MadeBookStatus(),
+                  taken ? "" : " the book was made: " + lrf::Lrf().Boxes.OutputFile);
     }
 }
 

@@ -66,6 +66,23 @@ TEST_F(FirstExport, WithLinksOffTheDocumentHoldsNoButtonAndNoBackAnchor) {
     EXPECT_NE(text.find("сказано[1] в"), std::string::npos);
 }
 
+// The book's own picture taken as its cover stands on the cover page only.
+TEST_F(FirstExport, TheBooksCoverIsNotRepeatedInTheBody) {
+    lrftest::WriteFakeTypemill(lrftest::TypemillKeepsDocument);
+    const std::string cover = core::JoinPath(textlib::HtmlText().BookFolder, "pic.png");
+    for (const bool fromBook : {false, true}) {
+        SCOPED_TRACE(fromBook);
+        made_.clear();
+        lrf::LrfExport().LrfCoverImageTag = fromBook ? "<IMG src=\"pic.png\">" : "";
+        std::string path = cover;
+        core::Settings().LrfBookStyle = "advanced";
+        lrf::MakeAdvancedLrfBook(path);
+        EXPECT_EQ(made_.size(), fromBook ? 0u : 1u);
+        const std::string text = ReadableLrs(ReadBytes(WorkFolder() / "tmp.lrs"));
+        EXPECT_NE(text.find("pg_cov"), std::string::npos);
+    }
+}
+
 // The characters without blanks, line ends, hyphens and no-break spaces.
 std::u16string Squeezed(const std::u16string& text) {
     std::u16string out;

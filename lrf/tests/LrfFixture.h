@@ -26,7 +26,7 @@ inline void QuietBookBuild(std::function<void(const std::string&)> onMessage) {
     lrf::ResetLrfExport();
     lrf::BuildHooks().ShowMessage = std::move(onMessage);
     lrf::BuildHooks().PlaySound = [](const std::string&) {};
-    lrf::Hooks().OpenMadeBook = [](const std::string&) {};
+    lrf::Hooks().OpenMadeBook = [](const std::string&) { return true; };
 }
 
 class LrfTest : public ::testing::Test {

@@ -218,7 +218,10 @@ TEST_F(VerySimple, OnlyANonEmptyBookAtItsOutputPathCountsAsMade) {
 
 TEST_F(VerySimple, MadeBookIsOpenedWhenAskedAndTheWorkFolderIsGone) {
     std::vector<std::string> opened;
-    lrf::Hooks().OpenMadeBook = [&](const std::string& path) { opened.push_back(path); };
+    lrf::Hooks().OpenMadeBook = [&](const std::string& path) {
+        opened.push_back(path);
+        return true;
+    };
     controls.AutoLoadBookB.On = true;
     EXPECT_EQ(Make(), "book");
     EXPECT_EQ(opened, std::vector<std::string>{Output()});

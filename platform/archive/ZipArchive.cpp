@@ -3,7 +3,9 @@
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -127,11 +129,33 @@ ZipUnpackResult UnpackZip(const ZipUnpackRequest& request) {
 
 namespace {
 
+// The entry's date: the file's last change in local time (a zero date reads
+// as 1980-01-00 in every archive lister).
+tm_zip EntryDate(const std::string& sourcePath) {
+    tm_zip date{};
+    std::error_code ec;
+    const auto changed = std::filesystem::last_write_time(sourcePath, ec);
+    if (ec) return date;
+    const std::time_t t = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+            std::chrono::file_clock::to_sys(changed)));
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return date;
+    date.tm_sec = static_cast<uInt>(local.tm_sec);
+    date.tm_min = static_cast<uInt>(local.tm_min);
+    date.tm_hour = static_cast<uInt>(local.tm_hour);
+    date.tm_mday = static_cast<uInt>(local.tm_mday);
+    date.tm_mon = static_cast<uInt>(local.tm_mon);
+    date.tm_year = static_cast<uInt>(local.tm_year + 1900);
+    return date;
+}
+
 bool AddFile(zipFile zip, const std::string& sourcePath) {
     std::ifstream in(sourcePath, std::ios::binary);
     if (!in) return false;
     const std::string name = std::filesystem::path(sourcePath).filename().string();
     zip_fileinfo info{};
+    info.tmz_date = EntryDate(sourcePath);
     if (zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
                               9, 1) != ZIP_OK)
         return false;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/office/SuiteHtml.h"
+#include "platform/office/SuiteRtf.h"
 
 extern char** environ;
 
@@ -43,6 +44,9 @@ int RunProgram(const RunRequest& request) {
     const std::string out = request.StdoutFile.empty() ? "/dev/null" : request.StdoutFile;
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    // The suite cannot load a document while its working folder is gone (a
+    // removed current folder); every path it is given is absolute.
+    posix_spawn_file_actions_addchdir_np(&actions, "/");
     std::vector<char*> argv;
     for (const std::string& a : request.Args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -258,6 +262,10 @@ void SuiteApplication::Deliver(const fs::path& written, const std::string& targe
         request.SourceFolder = written.parent_path().string();
         request.TargetPath = target;
         WriteFile(target, AdaptSuiteHtml(request));
+        return;
+    }
+    if (format == FormatRtf) {
+        WriteFile(target, AdaptSuiteRtf(ReadFile(written), codePage_));
         return;
     }
     fs::rename(written, target, ec);

@@ -326,6 +326,25 @@ TEST_F(BookLanguage, DetectBookLanguageSettingAndFileModes) {
     EXPECT_EQ(DetectBookLanguage(meta, false, false, false, false), "Spanish");
 }
 
+// Every export writes the language of the book's text, also when the
+// language setting names another.
+TEST_F(BookLanguage, BookLanguageCodeFollowsTheText) {
+    core::TempProgramFolder folder;
+    const std::string english = folder / "english.htm";
+    const std::string russian = folder / "russian.htm";
+    core::WriteWholeFile(english, "<html><body>" + Repeat("A cat sat on a mat. ", 40));
+    core::WriteWholeFile(russian, "<html><body>" + AnsiText(Repeat("Русский текст. ", 40)));
+    BookCharset() = "Win1251";
+    TextLib().OwnDocumentCharset = "windows-1251";
+    for (const char* setting : {"Russian", "English", "auto"}) {
+        SCOPED_TRACE(setting);
+        textlib::BookLanguage() = setting;
+        EXPECT_EQ(DetectBookLanguageCode(english), "en");
+        EXPECT_EQ(DetectBookLanguageCode(russian), "ru");
+    }
+    EXPECT_EQ(DetectBookLanguageCode(folder / "missing.htm"), "en");
+}
+
 TEST_F(BookLanguage, DetectFileCharsetAgreesWithTheImportDetection) {
     core::TempProgramFolder folder;
     const std::string shortFile = folder / "short.txt";

@@ -225,6 +225,15 @@ TEST_F(StringHelpers, DeviceCleanUps) {
         "<body><section>x<subtitle>This file was created by y</subtitle></section></body>";
     CutCreatedWithSubtitle(fb2);
     EXPECT_EQ(fb2, "<body><section>x</section></body>");
+    // The notes body that follows the credit's body is kept.
+    std::string notes =
+        "<body><section>x<subtitle>This file was created</subtitle><subtitle>with y</subtitle>"
+        "</section></body>\r\n<body name=\"notes\"><section id=\"n1\"><p>Note.</p></section>"
+        "</body>\r\n";
+    CutCreatedWithSubtitle(notes);
+    EXPECT_EQ(notes,
+              "<body><section>x</section></body>\r\n<body name=\"notes\"><section id=\"n1\">"
+              "<p>Note.</p></section></body>\r\n");
     std::string plain = "<body>nothing here</body>";
     CutCreatedWithSubtitle(plain);
     EXPECT_EQ(plain, "<body>nothing here</body>");

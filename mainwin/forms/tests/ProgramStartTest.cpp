@@ -32,6 +32,7 @@
 #include "cleaner/forms/FontDlgF.h"
 #include "convert/forms/SpellCheckF.h"
 #include "convert/forms/SpellInfoF.h"
+#include "core/Base64.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -42,6 +43,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
+#include "core/StringHelpers.h"
 #include "core/TempProgramFolder.h"
 #include "core/forms/InputSettingsF.h"
 #include "core/forms/MsgForm.h"
@@ -2362,7 +2364,10 @@ TEST_F(ProgramStart, LrfWindowMakesASimpleBook) {
     ASSERT_TRUE(Ready());
     PlaceBuiltTypemill();
     std::vector<std::string> opened;
-    lrf::Hooks().OpenMadeBook = [&](const std::string& p) { opened.push_back(p); };
+    lrf::Hooks().OpenMadeBook = [&](const std::string& p) {
+        opened.push_back(p);
+        return true;
+    };
 
     ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
     lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
@@ -2381,6 +2386,68 @@ TEST_F(ProgramStart, LrfWindowMakesASimpleBook) {
     EXPECT_NE(text.find("The first paragraph."), std::string::npos) << text;
     EXPECT_EQ(opened, std::vector<std::string>{output});
     EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+    EXPECT_EQ(window->FileSavedL->GetLabel().utf8_string(), "save file as");
+
+    // No reader program takes the book: the window and the status bar say
+    // where it is.
+    lrf::Hooks().OpenMadeBook = [](const std::string&) { return false; };
+    core::FileOperation(core::FaDeleteFiles, output);
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    Pump([&] { return core::FileExists(output); }, 8000);
+    mainwin::BindSuiteServices();
+    const std::string notice = "the book was made: " + output;
+    EXPECT_EQ(window->FileSavedL->GetLabel().utf8_string(), notice);
+    EXPECT_EQ(core::TrimBlanks(form->StatusPanelText("msg")), notice);
+}
+
+// A book whose first picture, before its first title, is its cover.
+std::string CoveredBook(const std::string& title, const std::string& picture) {
+    return "<HTML><BODY><DIV align=center><IMG src=\"" + picture +
+           "\" align=middle></DIV><H2 id=BookTitle align=center>" + title +
+           "</H2><DIV align=justify>Some text.</DIV></BODY></HTML>";
+}
+
+const char* const OnePixelPng =
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC";
+
+// Both export windows show the book's own cover when they open and follow
+// the next book's cover; the tag they keep leaves the picture out of the
+// body. A fresh VuviderBook window names the book's file.
+TEST_F(ProgramStart, ExportWindowsTakeTheBooksCoverOnOpeningAndAfterABookLoad) {
+    core::WriteWholeFile(folder / "first.png", core::Base64Decode(OnePixelPng));
+    core::WriteWholeFile(folder / "second.png", core::Base64Decode(OnePixelPng));
+    Start({Book("first.html0", CoveredBook("First", "first.png"))});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
+    lrf::MakeLrfF* lrfWindow = lrf::MakeLrfF::Current();
+    ASSERT_NE(lrfWindow, nullptr);
+    fb2::MakeFb2F* fb2Window = OpenFb2Window(form);
+    ASSERT_NE(fb2Window, nullptr);
+    const auto tagOf = [](const char* picture) {
+        return std::string("<IMG src=\"") + picture + "\" align=middle>";
+    };
+    // The book's pictures are copied beside the book's working file.
+    const auto name = [](const std::string& path) {
+        return core::FileOperation(core::FaFileName, path);
+    };
+    EXPECT_EQ(name(lrfWindow->CoverFr->CoverPath), "first.png");
+    EXPECT_EQ(lrf::LrfExport().LrfCoverImageTag, tagOf("first.png"));
+    EXPECT_EQ(name(fb2Window->Cover->CoverPath), "first.png");
+    EXPECT_EQ(fb2Window->Cover->CoverTag, tagOf("first.png"));
+    EXPECT_EQ(fb2Window->Fb2FileNameB->GetValue().utf8_string(), "first.fb2");
+
+    std::string second =
+        core::FromFsPath(Book("second.html0", CoveredBook("Second", "second.png")));
+    form->Show_book(second);
+    ASSERT_TRUE(Ready(2));
+    EXPECT_TRUE(Pump([&] { return name(fb2Window->Cover->CoverPath) == "second.png"; }, 5000));
+    EXPECT_TRUE(Pump([&] { return name(lrfWindow->CoverFr->CoverPath) == "second.png"; }, 5000));
+    EXPECT_EQ(lrf::LrfExport().LrfCoverImageTag, tagOf("second.png"));
+    EXPECT_EQ(fb2Window->Cover->CoverTag, tagOf("second.png"));
+    EXPECT_TRUE(fb2Window->Cover->Preview->GetBitmap().IsOk());
+    lrfWindow->Close(true);
+    fb2Window->Close(true);
+    Pump([] { return false; }, 100);
 }
 
 }  // namespace
@@ -3145,7 +3212,10 @@ TEST_F(ProgramStart, LrfWindowMakesAnAdvancedBookFromTheToolbar) {
     ASSERT_TRUE(Ready());
     PlaceBuiltTypemill();
     std::vector<std::string> opened;
-    lrf::Hooks().OpenMadeBook = [&](const std::string& p) { opened.push_back(p); };
+    lrf::Hooks().OpenMadeBook = [&](const std::string& p) {
+        opened.push_back(p);
+        return true;
+    };
 
     mainwin::ToolbarAdapter& toolbar = form->MainToolbarControl();
     wxCommandEvent show(wxEVT_TOOL, toolbar.ToolId("Make Kavo Varnel file"));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <minizip/unzip.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -130,6 +133,35 @@ TEST_F(ArchiveTest, ZipOneFileReplacesTheArchive) {
     EXPECT_EQ(std::distance(fs::directory_iterator(root / "out"), fs::directory_iterator()), 1);
     EXPECT_FALSE(ZipOneFile(P("missing.fb2"), P("one.zip")));
     EXPECT_FALSE(fs::exists(root / "one.zip"));
+}
+
+// The entry carries the file's own time, not the zero date of the format.
+TEST_F(ArchiveTest, ZipOneFileDatesTheEntryByTheFile) {
+    std::ofstream(root / "dated.fb2") << "text";
+    std::tm when{};
+    when.tm_year = 2024 - 1900;
+    when.tm_mon = 4;
+    when.tm_mday = 17;
+    when.tm_hour = 13;
+    when.tm_min = 45;
+    when.tm_sec = 20;
+    when.tm_isdst = -1;
+    const auto stamp = std::chrono::system_clock::from_time_t(std::mktime(&when));
+    fs::last_write_time(root / "dated.fb2", std::chrono::file_clock::from_sys(stamp));
+    ASSERT_TRUE(ZipOneFile(P("dated.fb2"), P("dated.zip")));
+    unzFile zip = unzOpen64(P("dated.zip").c_str());
+    ASSERT_NE(zip, nullptr);
+    ASSERT_EQ(unzGoToFirstFile(zip), UNZ_OK);
+    unz_file_info64 info{};
+    ASSERT_EQ(unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0), UNZ_OK);
+    unzClose(zip);
+    EXPECT_EQ(info.tmu_date.tm_year, 2024u);
+    EXPECT_EQ(info.tmu_date.tm_mon, 4u);
+    EXPECT_EQ(info.tmu_date.tm_mday, 17u);
+    EXPECT_EQ(info.tmu_date.tm_hour, 13u);
+    EXPECT_EQ(info.tmu_date.tm_min, 45u);
+    // The format keeps seconds in steps of two.
+    EXPECT_EQ(info.tmu_date.tm_sec, 20u);
 }
 
 TEST_F(ArchiveTest, RarCallsAnswerTheLibraryCodes) {

@@ -98,6 +98,18 @@ TEST_F(RealSuiteTest, RtfSavedAsHtmlHasTheProcessorShape) {
     EXPECT_EQ(pictures, 1u);
 }
 
+// A current folder that was removed meanwhile does not stop the suite.
+TEST_F(RealSuiteTest, SavesWhileTheCurrentFolderIsGone) {
+    const fs::path before = fs::current_path();
+    const fs::path gone = folder_ / "gone";
+    fs::create_directories(gone);
+    fs::current_path(gone);
+    fs::remove(gone);
+    const std::string text = Save("book.txt", FormatText);
+    fs::current_path(before);
+    EXPECT_NE(text.find("Centred Title\r\n"), std::string::npos) << text;
+}
+
 TEST_F(RealSuiteTest, RtfSavedAsTextIsOneLinePerParagraph) {
     const std::string text = Save("book.txt", FormatText);
     EXPECT_NE(text.find("Centred Title\r\nFirst Heading\r\nSome bold and italic text.\r\n"

@@ -1,0 +1,349 @@
+// Books taken the way a person takes them: opened (imported), made into an
+// LRF book in each style and into a VuviderBook file, and read back (the LRF
+// through our reader, the VuviderBook file through our import). What a reader
+// must find again: the words, every chapter title, whole titles in the
+// contents, every picture (the cover once) and every note.
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Fixture.h"
+#include "bookdoc/BookPages.h"
+#include "bookdoc/CoverFrame.h"
+#include "core/MiscFunctions.h"
+#include "core/RegExpHelpers.h"
+#include "core/StringHelpers.h"
+#include "fb2/Fb2DescriptionWriter.h"
+#include "fb2/Fb2Make.h"
+#include "fb2/Fb2Page.h"
+#include "fb2/Fb2Services.h"
+#include "fb2/Fb2State.h"
+#include "lrf/ExportCommands.h"
+#include "lrf/LrfState.h"
+#include "lrf/LrfVerySimple.h"
+#include "lrf/LrsAdvancedWriter.h"
+#include "lrf/LrsSimpleWriter.h"
+#include "lrsconv/lrfcommon/LrfFormat.h"
+#include "lrsconv/lrfread/LrfReader.h"
+#include "mainwin/ServiceBindings.h"
+#include "textlib/HtmlEntities.h"
+#include "textlib/HtmlTextState.h"
+#include "textlib/TextPrimitives.h"
+
+namespace mainwin::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class NoView : public IBookSurface {
+  public:
+    bool HasDocument() override { return true; }
+    bool SwitchDesignOffAndWait(int) override { return true; }
+    void Navigate(const std::string&) override {}
+};
+
+// --- what a book holds, as UTF-8 ---
+
+std::string Squeezed(std::string text) {
+    for (char& c : text)
+        if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+    textlib::CollapseRepeatedSymbol(text, " ", "", true);
+    return core::TrimBlanks(text);
+}
+
+// The text of HTML markup (a book file's bytes) as UTF-8.
+std::string PlainOfHtml(const std::string& html) {
+    const size_t body = core::FindNoCaseAscii(html, "<BODY");
+    std::string text = body == std::string::npos ? html : html.substr(body);
+    core::ReplaceAll(text, "&nbsp;", " ");
+    text = core::RegExpReplace(text, "<[^>]*>", " ", false);
+    textlib::ReplaceHtmlEntities(text);
+    core::ReplaceAll(text, "\xA0", " ");
+    std::erase(text, '\xAD');
+    return Squeezed(core::Utf8Text(text));
+}
+
+// Words as a reader counts them: letters and digits of any script.
+std::multiset<std::string> Words(const std::string& utf8) {
+    std::multiset<std::string> words;
+    std::string word;
+    for (size_t i = 0; i <= utf8.size(); ++i) {
+        const unsigned char c = i < utf8.size() ? static_cast<unsigned char>(utf8[i]) : ' ';
+        if (c >= 0x80 || std::isalnum(c)) {
+            word += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            continue;
+        }
+        if (!word.empty()) words.insert(word);
+        word.clear();
+    }
+    return words;
+}
+
+// The share of the source's words that the export keeps.
+double WordsKept(const std::multiset<std::string>& source, const std::multiset<std::string>& got) {
+    if (source.empty()) return 1.0;
+    size_t kept = 0;
+    for (auto it = source.begin(); it != source.end(); it = source.upper_bound(*it))
+        kept += std::min(source.count(*it), got.count(*it));
+    return static_cast<double>(kept) / static_cast<double>(source.size());
+}
+
+// The chapter titles of a book file, as UTF-8.
+std::vector<std::string> Titles(const std::string& html) {
+    std::vector<std::string> titles;
+    static const std::regex title("<SPAN id=title>([\\s\\S]*?)</SPAN>", std::regex::icase);
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), title);
+         it != std::sregex_iterator(); ++it)
+        if (const std::string t = PlainOfHtml((*it)[1].str()); !t.empty()) titles.push_back(t);
+    return titles;
+}
+
+// The words of a book file without what the program adds: the link to the
+// kept description and the closing signature.
+std::multiset<std::string> BookWords(std::string html) {
+    bookdoc::RemoveSignatureBlock(html);
+    html = core::RegExpReplace(html, "<A id=Vuvider_Book_Description[^>]*>[^<]*</A>", "", false);
+    return Words(PlainOfHtml(html));
+}
+
+// A few of the words the export lost, for the failure message.
+std::string MissingWords(const std::multiset<std::string>& source,
+                         const std::multiset<std::string>& got) {
+    std::string out;
+    int shown = 0;
+    for (auto it = source.begin(); it != source.end() && shown < 30; it = source.upper_bound(*it))
+        if (source.count(*it) > got.count(*it)) {
+            out += *it + "(" + std::to_string(source.count(*it) - got.count(*it)) + ") ";
+            ++shown;
+        }
+    return out;
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+    return n;
+}
+
+// --- an LRF book read back ---
+
+struct LrfBook {
+    bool Ok = false;
+    std::string Error, Text;
+    std::vector<std::string> Contents;
+    size_t Pictures = 0;
+};
+
+LrfBook ReadLrf(const std::string& path) {
+    LrfBook out;
+    lrfread::Book book;
+    out.Ok = lrfread::ReadBookFile(core::ToFsPath(path), book, out.Error);
+    if (!out.Ok) return out;
+    for (const lrfread::Object* o : book.OfType(lrfcommon::ObjText)) {
+        std::vector<lrfread::TextItem> items;
+        if (lrfread::DecodeTextStream(o->StreamData, items, out.Error))
+            out.Text += lrfread::Utf16ToUtf8(lrfread::TextPlain(items)) + " ";
+    }
+    // A word broken at a line's end reads as one word.
+    core::ReplaceAll(out.Text, "-\n", "");
+    out.Text = Squeezed(out.Text);
+    out.Pictures = book.OfType(lrfcommon::ObjImage).size();
+    if (const lrfread::Object* toc = book.Find(book.Head.ContentsId)) {
+        std::vector<lrfread::ContentsEntry> entries;
+        if (lrfread::DecodeContents(toc->StreamData, entries, out.Error))
+            for (const auto& e : entries)
+                out.Contents.push_back(Squeezed(lrfread::Utf16ToUtf8(e.Label)));
+    }
+    return out;
+}
+
+// --- the fixture ---
+
+struct Source {
+    std::string Html;  // the opened book file's bytes
+    std::vector<std::string> Titles, Notes;
+    size_t Pictures = 0;  // the book's pictures, its cover among them
+    // The import made titles of the chapter headings only (not of a
+    // publisher's lines or a letter's signature).
+    bool AllTitlesAreChapters = false;
+    std::string CoverPath, CoverTag;
+};
+
+class ExportRoundTrip : public MainwinTest {
+  protected:
+    void SetUp() override {
+        MainwinTest::SetUp();
+        core::InitGlobalDefinitions();
+        BindSuiteServices();
+        PlaceTools();
+        auto& s = core::Settings();
+        s.LrfAutoLoadBook = 0;
+        s.LrfValidateFailed = 0;
+        s.LrfHyphenate = 0;
+        s.LrfToc = 1;
+        s.LrfTocOpt = "full";
+        s.LrfPictures = 1;
+        s.LrfLinks = 1;
+        s.Fb2ZipFile = 0;
+    }
+    void TearDown() override {
+        ResetImporters();
+        core::CurrentBookFile().clear();
+        MainwinTest::TearDown();
+    }
+    // Typemill, makelrf and the width tables of the built program folder.
+    static void PlaceTools() {
+        const fs::path built(FC_PROGRAM_BUILD);
+        const fs::path reader(core::ToFsPath(core::Globals().ReaderToolsFolder));
+        const fs::path varnel(core::ToFsPath(core::Globals().VarnelToolsFolder));
+        fs::create_directories(reader);
+        fs::create_directories(varnel);
+        fs::copy_file(built / "Typemill", reader / "Typemill",
+                      fs::copy_options::overwrite_existing);
+        for (const auto& entry : fs::directory_iterator(built / "Tools" / "Varnel"))
+            fs::copy(entry.path(), varnel / entry.path().filename(),
+                     fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    }
+    // Opens the book as the main window does; the book file it became.
+    Source Open(const std::string& path) {
+        std::string input = path;
+        core::Form1().NewFileOpening = true;
+        NoView view;
+        Show_book(input, view);
+        Source source;
+        source.Html = core::ReadWholeFile(core::CurrentBookFile());
+        source.Titles = Titles(source.Html);
+        source.Pictures = Count(source.Html, "<IMG");
+        source.CoverPath = bookdoc::CoverFromEditorFile(source.CoverTag);
+        return source;
+    }
+    void CheckLrfStyle(const Source& source, const std::string& style) {
+        SCOPED_TRACE(style);
+        lrf::LrsBookBoxes& boxes = lrf::Lrf().Boxes;
+        boxes = {};
+        boxes.Title = "Round Trip";
+        boxes.Author = "Test";
+        boxes.OutputFile = folder / ("book " + style + ".lrf");
+        core::Settings().LrfBookStyle = style;
+        lrf::LrfExport().LrfCoverImageTag = source.CoverTag;
+        std::string cover = source.CoverPath;
+        if (style == "very simple")
+            lrf::MakeVerySimpleLrf(cover);
+        else if (style == "simple")
+            lrf::MakeSimpleLrfBook(cover);
+        else
+            lrf::MakeAdvancedLrfBook(cover);
+        const LrfBook book = ReadLrf(boxes.OutputFile);
+        ASSERT_TRUE(book.Ok) << book.Error;
+        const std::multiset<std::string> words = BookWords(source.Html);
+        EXPECT_GE(WordsKept(words, Words(book.Text)), 0.995)
+            << MissingWords(words, Words(book.Text));
+        // The advanced style's running heads may stand inside a title that
+        // ends a page; its contents show the titles whole.
+        if (style != "advanced")
+            for (const std::string& title : source.Titles)
+                EXPECT_NE(book.Text.find(title), std::string::npos) << title;
+        for (const std::string& note : source.Notes)
+            EXPECT_NE(book.Text.find(note), std::string::npos) << note;
+        if (style != "very simple")
+            CheckContents(source.Titles, book.Contents,
+                          style == "advanced" && source.AllTitlesAreChapters);
+        // The advanced style shows every picture once, the cover on its own
+        // page; the other styles show the cover alone.
+        const size_t covers = source.CoverPath.empty() ? 0 : 1;
+        EXPECT_EQ(book.Pictures, style == "advanced" ? source.Pictures : covers);
+    }
+    // No entry is a title cut short; with `everyTitle` the advanced style
+    // lists every title (a book whose titles are all chapter headings).
+    static void CheckContents(const std::vector<std::string>& titles,
+                              const std::vector<std::string>& contents, bool everyTitle) {
+        for (const std::string& entry : contents) {
+            if (std::find(titles.begin(), titles.end(), entry) != titles.end()) continue;
+            for (const std::string& title : titles)
+                EXPECT_FALSE(title.size() > entry.size() && title.rfind(entry + " ", 0) == 0)
+                    << "cut entry: " << entry << " of " << title;
+        }
+        if (!everyTitle) return;
+        for (const std::string& title : titles)
+            EXPECT_NE(std::find(contents.begin(), contents.end(), title), contents.end())
+                << "not in the contents: " << title;
+    }
+    void CheckVuviderBook(const Source& source) {
+        fb2::BookFacts facts;
+        facts.Title = "Round Trip";
+        facts.Authors = {{"Test", "", "Reader"}};
+        facts.LanguageCode = "en";
+        facts.DefaultGenre = "adventure";
+        facts.DocumentId = "FC-RT";
+        fb2::PageRequest page;
+        page.Values = fb2::DescriptionFromBook(facts);
+        fb2::PagePieces pieces = fb2::BuildFb2PagePieces(page);
+        fb2::MakeBookRequest request;
+        request.FileNameText = "round trip";
+        request.DescriptionText = fb2::Fb2MakeDescription(
+            pieces, nullptr, fb2::DescriptionWriteRequestFor(source.CoverPath));
+        request.CoverPath = source.CoverPath;
+        request.CoverImgTag = source.CoverTag;
+        const fb2::MakeBookResult made = fb2::MakeFb2Book(request);
+        ASSERT_EQ(made.Outcome, fb2::MakeOutcome::Saved) << made.Message;
+        const std::string file = core::ReadWholeFile(made.OutputPath);
+        EXPECT_EQ(Count(file, "<coverpage>"), source.CoverPath.empty() ? 0u : 1u);
+
+        const Source back = Open(made.OutputPath);
+        const std::multiset<std::string> words = BookWords(source.Html);
+        EXPECT_GE(WordsKept(words, BookWords(back.Html)), 0.995)
+            << MissingWords(words, BookWords(back.Html));
+        for (const std::string& title : source.Titles)
+            EXPECT_NE(std::find(back.Titles.begin(), back.Titles.end(), title), back.Titles.end())
+                << title;
+        const size_t block = back.Html.find("<SPAN id=NoteBlock>");
+        const std::string notes =
+            block == std::string::npos ? "" : PlainOfHtml(back.Html.substr(block));
+        for (const std::string& note : source.Notes)
+            EXPECT_NE(notes.find(note), std::string::npos) << note;
+        EXPECT_EQ(back.Pictures, source.Pictures);
+    }
+    void RoundTrip(const std::string& path, const std::vector<std::string>& notes = {}) {
+        Source source = Open(path);
+        source.AllTitlesAreChapters = !notes.empty();
+        ASSERT_FALSE(source.Html.empty()) << (messages.empty() ? "" : messages[0]);
+        ASSERT_FALSE(source.Titles.empty());
+        source.Notes = notes;
+        for (const char* style : {"very simple", "simple", "advanced"})
+            CheckLrfStyle(source, style);
+        CheckVuviderBook(source);
+    }
+    // A real book of the shared corpus.
+    static std::string Corpus(const std::string& name) {
+        return core::FromFsPath((fs::path(FC_CORPUS_DIR) / name).string());
+    }
+};
+
+#define CORPUS_BOOK(name)                            \
+    if (!fs::exists(fs::path(FC_CORPUS_DIR) / name)) \
+        GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+
+TEST_F(ExportRoundTrip, Colonel) {
+    CORPUS_BOOK("colonel.txt");
+    RoundTrip(Corpus("colonel.txt"));
+}
+
+TEST_F(ExportRoundTrip, Katrine) {
+    CORPUS_BOOK("katrine.txt");
+    RoundTrip(Corpus("katrine.txt"));
+}
+
+// A small novel with a cover, an illustration, a long title and notes.
+TEST_F(ExportRoundTrip, RiverRoad) {
+    const std::string path = folder / "RoundTripNovel.fb2";
+    fs::copy_file(std::string(FC_TEST_DATA) + "/RoundTripNovel.fb2", core::ToFsPath(path));
+    RoundTrip(path,
+              {"A ferryman of the old school.", "Built by the first settlers of the valley."});
+}
+
+}  // namespace
+}  // namespace mainwin::testing
