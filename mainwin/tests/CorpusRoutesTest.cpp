@@ -24,14 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The corpus lies beside the repository (or beside the folder of worktrees).
+// The corpus lies beside the repository; the build names its folder.
 std::string CorpusFolder() {
-    for (const char* up : {"/../shared/corpus", "/../../shared/corpus"}) {
-        const fs::path folder = fs::path(FC_SOURCE_ROOT + std::string(up));
-        std::error_code ec;
-        if (fs::is_directory(folder, ec)) return fs::canonical(folder, ec).string();
-    }
-    return "";
+    const fs::path folder(FC_CORPUS_DIR);
+    std::error_code ec;
+    return fs::is_directory(folder, ec) ? fs::canonical(folder, ec).string() : "";
 }
 
 std::string ReadFs(const fs::path& path) {
