@@ -1,6 +1,8 @@
 #include "importers/TxtLineRoutines.h"
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "bookdoc/ImportProtection.h"
 #include "core/GlobalDefinitions.h"
@@ -263,8 +265,50 @@ SearchEnd SearchHeadLine(HeadSearch& h, bool author, int maxNonBlank) {
     return GiveUp(h, at);
 }
 
+// How far a publisher's header may reach.
+constexpr int LabelledHeadLines = 40;
+
+// The lines, counted from the current one, that name the author and the title
+// with a label; 0 when there is none within the header's reach.
+std::pair<int, int> FindLabelledHead(const HeadSearch& h) {
+    const size_t at = h.In.Position();
+    std::pair<int, int> found{0, 0};
+    std::string line, value;
+    for (int n = 1; n <= LabelledHeadLines && h.In.ReadLine(line) && !IsSentinel(line, h.Kind);
+         ++n) {
+        const textlib::HeadField field = textlib::LabelledHeadField(line, value);
+        int& slot = field == textlib::HeadField::Author ? found.first : found.second;
+        if (field != textlib::HeadField::None && slot == 0) slot = n;
+    }
+    h.In.Seek(at);
+    return found;
+}
+
+// A header that names both author and title: they are taken from their
+// labelled lines, and the lines up to them are lines of the text.
+bool TakeLabelledHead(HeadSearch& h) {
+    const auto [authorLine, titleLine] = FindLabelledHead(h);
+    if (authorLine == 0 || titleLine == 0) return false;
+    std::string line, value;
+    for (int n = 1; n <= std::max(authorLine, titleLine) && ReadHeadLine(h, line); ++n) {
+        if (n == authorLine || n == titleLine) {
+            textlib::LabelledHeadField(line, value);
+            TakeHeadLine(h, n == authorLine, Squeezed(value));
+        } else if (textlib::IsBlankLine(line)) {
+            ++h.LineCount;
+            ++h.BlankCount;
+            NoteBlank(h);
+        } else {
+            PassOver(h, line);
+        }
+    }
+    return true;
+}
+
 void ReadUnmarkedText(HeadSearch& h) {
     const bool fromHtml = h.Kind == HeadKind::Txt && textlib::HtmlText().AuthorTitleFromHtml;
+    // Labelled fields say which is which: no order check.
+    if (h.Kind == HeadKind::Txt && !h.Marked && !fromHtml && TakeLabelledHead(h)) return;
     if (!fromHtml) {
         const SearchEnd author = SearchHeadLine(h, true, 5);
         if (author == SearchEnd::Sentinel) return;

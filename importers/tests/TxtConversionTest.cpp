@@ -172,24 +172,21 @@ TEST_F(TxtConversionTest, LinesOfTheHeadKeepTheirBreaksAndMeetTheTitleTest) {
     }
 }
 
-TEST_F(TxtConversionTest, PublisherHeaderOfARealBookGivesNoHalfSentenceHeading) {
+TEST_F(TxtConversionTest, PublisherHeaderOfARealBookNamesItsAuthorAndTitle) {
     const std::string source = std::string(FC_CORPUS_DIR) + "/colonel.txt";
     if (!std::filesystem::exists(source)) GTEST_SKIP() << "no corpus at " << source;
     const std::string path =
         ConvertTxtToHtml0(Request(core::ReadWholeFile(core::FromFsPath(source))));
     ASSERT_FALSE(path.empty());
     const std::string html = core::ReadWholeFile(path);
-    for (const char* heading : {"<H2 id=BookAuthor", "<H2 id=BookTitle"}) {
-        const size_t at = html.find(heading);
-        if (at == std::string::npos) continue;
-        const std::string line = html.substr(at, html.find("</H2>", at) - at);
-        EXPECT_EQ(line.find("This eBook"), std::string::npos) << line;
-    }
-    EXPECT_NE(
-        html.find(
-            "&nbsp;This eBook is for the use of anyone anywhere at no cost and with almost no "
-            "restrictions whatsoever."),
-        std::string::npos);
+    for (const std::string& heading :
+         {std::string("<H2 id=BookAuthor align=center><FONT color=#ff0000>Annie Fellows "
+                      "Johnston</FONT></H2>"),
+          std::string("<H2 id=BookTitle align=center><FONT color=#B90000>The Little Colonel's "
+                      "Hero</FONT></H2>"),
+          std::string("This eBook is for the use of anyone anywhere at no cost and with almost no "
+                      "restrictions whatsoever.")})
+        EXPECT_NE(html.find(heading), std::string::npos) << heading;
 }
 
 }  // namespace
