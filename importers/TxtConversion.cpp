@@ -110,7 +110,7 @@ Step AfterBlankLine(Search& s, std::string& line) {
     return ContinuesAfterBlankLines(s, line) ? Step::Next : Step::Title;
 }
 
-// The title test of step 4.3; true when the line was written as a title.
+// The title test of a line with text; true when it was written as a title.
 bool TakeTitleLine(Search& s, const std::string& line) {
     if (!textlib::DetectTxtTitleLine(s.in, s.out, line, "JustCheck")) return false;
     bool separator = textlib::TxtImport().SubtitleCandidate;
