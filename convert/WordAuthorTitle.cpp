@@ -33,6 +33,8 @@ struct AuthorTitleSearch {
     FoundElement Author, Title;
     bool BothInOne = false;
     bool SameElement = false;
+    // Taken from the labelled lines of a header, which say which is which.
+    bool Labelled = false;
 };
 
 enum class Candidate { Empty, No, Yes };
@@ -167,32 +169,105 @@ std::string ReadElement(const std::string& text, size_t start, size_t gt, const 
     return element;
 }
 
-void Search(const std::string& text, AuthorTitleSearch& search) {
+// The paragraph or heading elements of the text, one after the other, from
+// a position on; tables are passed over.
+class ElementWalk {
+  public:
+    ElementWalk(const std::string& text, size_t pos) : text_(text), pos_(pos) {}
+    // False past the search length or at the end.
+    bool Next() {
+        for (;;) {
+            const size_t lt = text_.find('<', pos_);
+            if (lt == std::string::npos || lt >= SearchLength) return false;
+            const size_t gt = text_.find('>', lt);
+            if (gt == std::string::npos) return false;
+            Tag = text_.substr(lt, gt - lt + 1);
+            if (Tag.find("<table") != std::string::npos) {
+                ReadElement(text_, lt, gt, "<table", "</table>", pos_);
+                continue;
+            }
+            const bool heading = Tag.find("<h") != std::string::npos;
+            if (!heading && Tag.find("<p") == std::string::npos) {
+                pos_ = gt + 1;
+                continue;
+            }
+            Position = lt;
+            Element =
+                ReadElement(text_, lt, gt, heading ? "<h" : "<p", heading ? "</h>" : "</p>", pos_);
+            return true;
+        }
+    }
+    size_t After() const { return pos_; }
+    std::string Tag, Element;
+    size_t Position = 0;
+
+  private:
+    const std::string& text_;
+    size_t pos_;
+};
+
+bool HasText(const std::string& plain) {
+    return !textlib::IsEmptyText(plain, false, true);
+}
+
+bool StartsInLowerCase(const std::string& plain) {
+    return !plain.empty() && textlib::IsLowerCaseLetter(static_cast<unsigned char>(plain[0]));
+}
+
+// A paragraph inside a sentence of a wrapped passage (the lines of a
+// preformatted block become paragraphs of their own): it goes on in lower
+// case from the paragraph before it, or the next one, a short one as wrapped
+// lines are, goes on from it. A name or a title stands alone.
+bool InsideSentence(const std::string& text, size_t after, const std::string& plain,
+                    bool textBefore) {
+    if (textBefore && StartsInLowerCase(plain)) return true;
+    ElementWalk next(text, after);
+    if (!next.Next() || next.Element.find(LineBreakMark) != std::string::npos) return false;
+    const std::string nextPlain = WordElementPlainText(next.Element);
+    return nextPlain.size() < MaxCandidateLength && StartsInLowerCase(nextPlain);
+}
+
+// A publisher's header that names both author and title on labelled
+// paragraphs of their own gives them; true when it did.
+bool TakeLabelledHead(const std::string& text, AuthorTitleSearch& search) {
+    FoundElement author, title;
+    std::string authorText, titleText, value;
+    ElementWalk walk(text, 0);
+    while ((!author.Found() || !title.Found()) && walk.Next()) {
+        if (walk.Element.find(LineBreakMark) != std::string::npos) continue;
+        const textlib::HeadField field =
+            textlib::LabelledHeadField(WordElementPlainText(walk.Element), value);
+        FoundElement& slot = field == textlib::HeadField::Author ? author : title;
+        if (field == textlib::HeadField::None || slot.Found()) continue;
+        slot = {walk.Element, walk.Position, ""};
+        (field == textlib::HeadField::Author ? authorText : titleText) = value;
+    }
+    if (!author.Found() || !title.Found()) return false;
     auto& state = WordPipeline();
-    size_t pos = 0;
-    for (;;) {
-        const size_t lt = text.find('<', pos);
-        if (lt == std::string::npos || lt >= SearchLength) return;
-        if (state.AuthorFound && state.TitleFound) return;
-        const size_t gt = text.find('>', lt);
-        if (gt == std::string::npos) return;
-        const std::string tag = text.substr(lt, gt - lt + 1);
-        if (tag.find("<table") != std::string::npos) {
-            ReadElement(text, lt, gt, "<table", "</table>", pos);
+    textlib::HtmlText().CurrentAuthor = authorText;
+    textlib::HtmlText().CurrentTitle = titleText;
+    state.AuthorFound = state.TitleFound = true;
+    search.Author = author;
+    search.Title = title;
+    search.Labelled = true;
+    return true;
+}
+
+void Search(const std::string& text, AuthorTitleSearch& search) {
+    if (TakeLabelledHead(text, search)) return;
+    auto& state = WordPipeline();
+    ElementWalk walk(text, 0);
+    bool textBefore = false;
+    while (!(state.AuthorFound && state.TitleFound) && walk.Next()) {
+        if (walk.Element.find(LineBreakMark) != std::string::npos) {
+            textBefore = true;
+            if (TakeFromLines(walk.Element, walk.Position, walk.Tag, search)) return;
             continue;
         }
-        const bool heading = tag.find("<h") != std::string::npos;
-        if (!heading && tag.find("<p") == std::string::npos) {
-            pos = gt + 1;
-            continue;
-        }
-        const std::string element =
-            ReadElement(text, lt, gt, heading ? "<h" : "<p", heading ? "</h>" : "</p>", pos);
-        if (element.find(LineBreakMark) != std::string::npos) {
-            if (TakeFromLines(element, lt, tag, search)) return;
-        } else if (TakeFromElement(element, lt, search) == -1) {
-            return;
-        }
+        const std::string plain = WordElementPlainText(walk.Element);
+        const bool inside = InsideSentence(text, walk.After(), plain, textBefore);
+        textBefore = HasText(plain);
+        if (!inside && TakeFromElement(walk.Element, walk.Position, search) == -1) return;
     }
 }
 
@@ -218,13 +293,13 @@ void PlaceBoth(std::string& text, const FoundElement& author, const std::string&
 
 void PlacePlaceholders(std::string& text, AuthorTitleSearch& search) {
     const std::string combined = std::string(AuthorPlaceholder) + " " + TitlePlaceholder;
-    if (!search.BothInOne && textlib::SplitAuthorTitleAtDash()) {
+    if (!search.BothInOne && !search.Labelled && textlib::SplitAuthorTitleAtDash()) {
         search.BothInOne = true;
         search.Title = {};
     }
     if (search.BothInOne) return Place(text, search.Author, combined + search.Author.Rest);
     const std::string titleWith = TitlePlaceholder + search.Title.Rest;
-    if (textlib::FixAuthorTitleOrder())
+    if (!search.Labelled && textlib::FixAuthorTitleOrder())
         return PlaceBoth(text, search.Author, AuthorPlaceholder + search.Author.Rest, search.Title,
                          titleWith);
     const std::string authorWith =

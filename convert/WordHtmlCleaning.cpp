@@ -192,7 +192,11 @@ void EmptyParagraphsAndPreformatted(std::string& text) {
         RunAll(text,
                {{false, "<pre>", "<p>"}, {false, "</pre>", "</p>"}, {false, "<o:p></o:p>", br}});
     else
-        RunAll(text, {{false, "<pre>", ""},
+        // The processor writes every line of a preformatted passage as an
+        // element of its own; without their tags a short passage's lines
+        // would run together into the text around them.
+        RunAll(text, {{true, "<pre>(.*?)</pre>", "<p>$1</p>"},
+                      {false, "<pre>", ""},
                       {false, "</pre>", ""},
                       {false, "<o:p>", ""},
                       {false, "</o:p>", ""}});

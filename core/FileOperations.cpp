@@ -253,6 +253,17 @@ bool MakeDir(const std::string& folder) {
     return false;
 }
 
+bool MakeDirWithParents(const std::string& folder) {
+    std::string f = folder;
+    if (EndsWithBackslash(f)) f.pop_back();
+    if (f.empty() || FolderExists(f)) return !f.empty();
+    const std::string parent = FileOperation(FaFolderPart, f);
+    if (!parent.empty() && parent != f && !FolderExists(parent) && !MakeDirWithParents(parent))
+        return false;
+    MakeDir(f);
+    return FolderExists(f);
+}
+
 bool DeleteFiles(const std::string& path) {
     if (IsMaskPath(path)) {
         std::string folder, pattern;

@@ -35,7 +35,11 @@ enum FileAction : int32_t {
 
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
+// One level: the parent must exist (a missing parent is logged).
 bool MakeDir(const std::string& folder);
+// The folder and its missing parents; true when it exists afterwards. A level
+// that cannot be made is logged as MakeDir logs it.
+bool MakeDirWithParents(const std::string& folder);
 std::string FileOperation(int32_t action, const std::string& path1, const std::string& path2 = "");
 bool DeleteFiles(const std::string& path);
 // Deletes an output folder with all it holds; a missing folder or an empty

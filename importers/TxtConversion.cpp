@@ -80,6 +80,24 @@ bool IsMarkupLine(const Search& s, const std::string& line) {
     return s.prep.MarkedText && line.find('<') != std::string::npos;
 }
 
+void CopyTextLine(Search& s, const std::string& line) {
+    s.out.WriteLine(line);
+    textlib::TxtImport().EpigraphAllowed = false;
+}
+
+// The line with text after blank lines: a line that goes on in lower case
+// continues the sentence before the blank lines and is copied (true);
+// otherwise a break marks the new paragraph and the line is still to be
+// taken.
+bool ContinuesAfterBlankLines(Search& s, const std::string& line) {
+    if (s.prep.Mode != ModeLineEnds && IsLowerStart(line)) {
+        CopyTextLine(s, line);
+        return true;
+    }
+    s.out.WriteLine("<BR>");
+    return false;
+}
+
 // Step 4.5: blank lines; the line with text after them stays in `line`.
 Step AfterBlankLine(Search& s, std::string& line) {
     bool written = false;
@@ -89,20 +107,27 @@ Step AfterBlankLine(Search& s, std::string& line) {
         if (!ReadLine(s, line)) return Step::End;
         if (TakePicture(s, line)) return Step::Next;
     } while (!HasText(line));
-    if (s.prep.Mode != ModeLineEnds && IsLowerStart(line)) {
-        s.out.WriteLine(line);
-        textlib::TxtImport().EpigraphAllowed = false;
-        return Step::Next;
-    }
-    s.out.WriteLine("<BR>");
-    return Step::Title;
+    return ContinuesAfterBlankLines(s, line) ? Step::Next : Step::Title;
+}
+
+// The title test of a line with text; true when it was written as a title.
+bool TakeTitleLine(Search& s, const std::string& line) {
+    if (!textlib::DetectTxtTitleLine(s.in, s.out, line, "JustCheck")) return false;
+    bool separator = textlib::TxtImport().SubtitleCandidate;
+    s.out.WriteTxtTitle(s.in, line, false, false, separator, false);
+    return true;
+}
+
+// A line of the book's head that is neither its author nor its title is a
+// line of the text: its blank lines and the title test as in the loop.
+void PassHeadLine(Search& s, const std::string& line, bool afterBlank) {
+    if (afterBlank && ContinuesAfterBlankLines(s, line)) return;
+    if (!TakeTitleLine(s, line)) CopyTextLine(s, line);
 }
 
 // Steps 4.3 and 4.4 on a line with text.
 void TakeLine(Search& s, const std::string& line) {
-    if (textlib::DetectTxtTitleLine(s.in, s.out, line, "JustCheck")) {
-        bool separator = textlib::TxtImport().SubtitleCandidate;
-        s.out.WriteTxtTitle(s.in, line, false, false, separator, false);
+    if (TakeTitleLine(s, line)) {
         bool written = false;
         DetectBlocks(s, 1, false, written);
         return;
@@ -111,8 +136,7 @@ void TakeLine(Search& s, const std::string& line) {
         core::TrimBlanks(line).size() <= ShortVerseLine &&
         textlib::DetectTxtVerseLines(s.in, s.out, line))
         return;
-    s.out.WriteLine(line);
-    textlib::TxtImport().EpigraphAllowed = false;
+    CopyTextLine(s, line);
 }
 
 // Step 4: false when abandoned.
@@ -143,10 +167,13 @@ bool SearchTxtTitles(const TxtImportRequest& request, const TxtPreparation& prep
     out.Reserve(BookRoom(in));
     Search s{in, out, request, prep};
     int16_t blanks = 0;
+    const HeadLinePass passOver = [&s](const std::string& line, bool afterBlank) {
+        PassHeadLine(s, line, afterBlank);
+    };
     if (request.PdfText) {
-        WritePdfTextAuthorTitle(in, out, s.lineCount, blanks);
+        WritePdfTextAuthorTitle(in, out, s.lineCount, blanks, passOver);
     } else {
-        DetectTxtAuthorTitle(in, out, s.lineCount, blanks);
+        DetectTxtAuthorTitle(in, out, s.lineCount, blanks, passOver);
         textlib::TxtImport().AtTextStart = true;
     }
     bool written = false;

@@ -1,6 +1,8 @@
 #include "importers/TxtLineRoutines.h"
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "bookdoc/ImportProtection.h"
 #include "core/GlobalDefinitions.h"
@@ -59,7 +61,49 @@ struct HeadSearch {
     // A text with kept markup: pictures are never taken for a name, and the
     // removed runs are left out of the tests and of the name taken.
     bool Marked = false;
+    const HeadLinePass& PassOver;
+    // A line with text was read, and blank lines after it.
+    bool TextBefore = false;
+    bool BlankBefore = false;
 };
+
+// A line of text read: the blank lines before it are used.
+void NoteText(HeadSearch& h) {
+    h.TextBefore = true;
+    h.BlankBefore = false;
+}
+
+void NoteBlank(HeadSearch& h) {
+    if (h.TextBefore) h.BlankBefore = true;
+}
+
+// A line of the text that the head does not take.
+void PassOver(HeadSearch& h, const std::string& line) {
+    const bool afterBlank = h.BlankBefore;
+    NoteText(h);
+    if (h.PassOver)
+        h.PassOver(line, afterBlank);
+    else
+        h.Out.WriteLine(line);
+}
+
+bool StartsInLowerCase(const std::string& line) {
+    const size_t at = line.find_first_not_of(' ');
+    return at != std::string::npos &&
+           textlib::IsLowerCaseLetter(static_cast<unsigned char>(line[at]));
+}
+
+// The line just read is inside a sentence of a wrapped paragraph: it goes on
+// in lower case from the line of text before it, or the next line, a short
+// one as wrapped lines are, goes on from it. A name or a title stands alone.
+bool InsideSentence(const HeadSearch& h, const std::string& line) {
+    if (h.TextBefore && !h.BlankBefore && StartsInLowerCase(line)) return true;
+    const size_t at = h.In.Position();
+    std::string next;
+    const bool goesOn = h.In.ReadLine(next) && next.size() < ShortLine && StartsInLowerCase(next);
+    h.In.Seek(at);
+    return goesOn;
+}
 
 // The line as the head tests read it.
 std::string TestForm(const HeadSearch& h, const std::string& line) {
@@ -84,7 +128,8 @@ std::string BookHeading(bool author, const std::string& text) {
            (author ? s.BookAuthorColor : s.BookTitleColor) + ">" + text + "</FONT></H2>";
 }
 
-void TakeHeadLine(const HeadSearch& h, bool author, const std::string& line) {
+void TakeHeadLine(HeadSearch& h, bool author, const std::string& line) {
+    NoteText(h);
     std::string& target =
         author ? textlib::HtmlText().CurrentAuthor : textlib::HtmlText().CurrentTitle;
     target = line;
@@ -131,7 +176,7 @@ void ReadSubtitleLine(const HeadSearch& h, size_t afterTitle) {
 }
 
 // After a "^" line: the author, then the title, then perhaps a subtitle.
-void ReadMarkedBlock(const HeadSearch& h) {
+void ReadMarkedBlock(HeadSearch& h) {
     for (bool author : {true, false}) {
         std::string line;
         if (!NextNonBlank(h, MarkedBlockLines, false, line)) return;
@@ -151,6 +196,7 @@ bool IsPdfHeadCandidate(const std::string& line, bool author) {
 
 // The accepted form of a candidate line, "" when it is rejected.
 std::string AcceptedHeadLine(const HeadSearch& h, const std::string& line, bool author) {
+    if (InsideSentence(h, line)) return "";
     if (h.Kind == HeadKind::PdfTxt) {
         const std::string t = core::TrimBlanks(line);
         return IsPdfHeadCandidate(t, author) ? t : "";
@@ -163,40 +209,106 @@ std::string AcceptedHeadLine(const HeadSearch& h, const std::string& line, bool 
 
 enum class SearchEnd { Found, GaveUp, Sentinel };
 
+// Where the search stood after its last line of text.
+struct AfterText {
+    size_t Position;
+    int32_t LineCount;
+    int16_t BlankCount;
+};
+
+// A search that gives up leaves the blank lines it read after its last line
+// of text to the caller, which writes their break.
+SearchEnd GiveUp(HeadSearch& h, const AfterText& at) {
+    if (h.BlankBefore) {
+        h.In.Seek(at.Position);
+        h.LineCount = at.LineCount;
+        h.BlankCount = at.BlankCount;
+        h.BlankBefore = false;
+    }
+    return SearchEnd::GaveUp;
+}
+
 // One search of the unmarked text: at most 20 lines and `maxNonBlank`
-// non-blank ones; lines passed over are copied to the output.
-SearchEnd SearchHeadLine(const HeadSearch& h, bool author, int maxNonBlank) {
+// non-blank ones; lines passed over are handed on.
+SearchEnd SearchHeadLine(HeadSearch& h, bool author, int maxNonBlank) {
     int nonBlank = 0;
     std::string line;
+    AfterText at{h.In.Position(), h.LineCount, h.BlankCount};
     for (int read = 0; read < 20 && nonBlank <= maxNonBlank; ++read) {
-        if (!ReadHeadLine(h, line)) return SearchEnd::GaveUp;
+        if (!ReadHeadLine(h, line)) return GiveUp(h, at);
         if (IsSentinel(line, h.Kind)) return SearchEnd::Sentinel;
         if (h.Marked && WriteKeptPicture(h.Out, line)) {
             ++h.LineCount;
             ++nonBlank;
             h.BlankCount = 0;
+            NoteText(h);
+            at = {h.In.Position(), h.LineCount, h.BlankCount};
             continue;
         }
         if (textlib::IsBlankLine(line)) {
             ++h.LineCount;
             ++h.BlankCount;
+            NoteBlank(h);
             continue;
         }
         ++nonBlank;
         const std::string accepted =
             line.size() < ShortLine ? AcceptedHeadLine(h, line, author) : std::string();
         if (accepted.empty()) {
-            h.Out.WriteLine(line);
+            PassOver(h, line);
+            at = {h.In.Position(), h.LineCount, h.BlankCount};
             continue;
         }
         TakeHeadLine(h, author, accepted);
         return SearchEnd::Found;
     }
-    return SearchEnd::GaveUp;
+    return GiveUp(h, at);
 }
 
-void ReadUnmarkedText(const HeadSearch& h) {
+// How far a publisher's header may reach.
+constexpr int LabelledHeadLines = 40;
+
+// The lines, counted from the current one, that name the author and the title
+// with a label; 0 when there is none within the header's reach.
+std::pair<int, int> FindLabelledHead(const HeadSearch& h) {
+    const size_t at = h.In.Position();
+    std::pair<int, int> found{0, 0};
+    std::string line, value;
+    for (int n = 1; n <= LabelledHeadLines && h.In.ReadLine(line) && !IsSentinel(line, h.Kind);
+         ++n) {
+        const textlib::HeadField field = textlib::LabelledHeadField(line, value);
+        int& slot = field == textlib::HeadField::Author ? found.first : found.second;
+        if (field != textlib::HeadField::None && slot == 0) slot = n;
+    }
+    h.In.Seek(at);
+    return found;
+}
+
+// A header that names both author and title: they are taken from their
+// labelled lines, and the lines up to them are lines of the text.
+bool TakeLabelledHead(HeadSearch& h) {
+    const auto [authorLine, titleLine] = FindLabelledHead(h);
+    if (authorLine == 0 || titleLine == 0) return false;
+    std::string line, value;
+    for (int n = 1; n <= std::max(authorLine, titleLine) && ReadHeadLine(h, line); ++n) {
+        if (n == authorLine || n == titleLine) {
+            textlib::LabelledHeadField(line, value);
+            TakeHeadLine(h, n == authorLine, Squeezed(value));
+        } else if (textlib::IsBlankLine(line)) {
+            ++h.LineCount;
+            ++h.BlankCount;
+            NoteBlank(h);
+        } else {
+            PassOver(h, line);
+        }
+    }
+    return true;
+}
+
+void ReadUnmarkedText(HeadSearch& h) {
     const bool fromHtml = h.Kind == HeadKind::Txt && textlib::HtmlText().AuthorTitleFromHtml;
+    // Labelled fields say which is which: no order check.
+    if (h.Kind == HeadKind::Txt && !h.Marked && !fromHtml && TakeLabelledHead(h)) return;
     if (!fromHtml) {
         const SearchEnd author = SearchHeadLine(h, true, 5);
         if (author == SearchEnd::Sentinel) return;
@@ -215,7 +327,7 @@ void EndHeadDetection(const HeadSearch& h) {
     if (h.Kind == HeadKind::Txt) textlib::NormalizeBookAuthorNames();
 }
 
-void DetectHead(const HeadSearch& h) {
+void DetectHead(HeadSearch&& h) {
     TxtLines().SubtitleLine.clear();
     const size_t start = h.In.Position();
     h.LineCount = 0;
@@ -270,13 +382,14 @@ bool WriteKeptPicture(TxtLineWriter& out, const std::string& line) {
 }
 
 void DetectTxtAuthorTitle(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,
-                          int16_t& blankCount) {
-    DetectHead({in, out, lineCount, blankCount, HeadKind::Txt, textlib::TxtImport().MarkedText});
+                          int16_t& blankCount, const HeadLinePass& passOver) {
+    DetectHead(
+        {in, out, lineCount, blankCount, HeadKind::Txt, textlib::TxtImport().MarkedText, passOver});
 }
 
 void WritePdfTextAuthorTitle(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,
-                             int16_t& blankCount) {
-    DetectHead({in, out, lineCount, blankCount, HeadKind::PdfTxt});
+                             int16_t& blankCount, const HeadLinePass& passOver) {
+    DetectHead({in, out, lineCount, blankCount, HeadKind::PdfTxt, false, passOver});
 }
 
 }  // namespace importers

@@ -3,6 +3,7 @@
 // with the converters: the lines last read, the subtitle line after an
 // author/title block and the contents placeholder flag.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "textlib/TextStructure.h"
@@ -46,19 +47,29 @@ bool CopyMarkupLinesAfterParagraph(textlib::TxtInputFile& in, TxtLineWriter& out
 // line was a picture line (also when its picture could not be had).
 bool WriteKeptPicture(TxtLineWriter& out, const std::string& line);
 
+// What the caller's title search does with a line of the head that is taken
+// for neither the author nor the title: it is a line of the text, so it gets
+// the break for the blank lines before it (`afterBlank`: blank lines between
+// it and the line of text before it) and the title test as every other line.
+// Without one the line is copied as it is.
+using HeadLinePass = std::function<void(const std::string& line, bool afterBlank)>;
+
 // The book's author and title among the first lines: after a line starting
 // with "^" the next two non-blank lines (and a line in parentheses after them
 // as the subtitle line); otherwise the first short line that can be a name,
-// then the title likewise, the lines passed over copied to the output. Ends
-// with the contents placeholder when "make TOC" is on. In a text with kept
-// markup a picture line is skipped in the "^" block and written (counted as a
-// line with text) in the search; the removed runs are left out of the tests
-// and of the names taken, and a passed-over line is copied as it was read.
+// then the title likewise, the lines passed over handed to `passOver`. A line
+// whose sentence goes on in the next line (it starts in lower case) is text,
+// never a name or a title. Blank lines read after the last line of text are
+// left to the caller. Ends with the contents placeholder when "make TOC" is
+// on. In a text with kept markup a picture line is skipped in the "^" block
+// and written (counted as a line with text) in the search; the removed runs
+// are left out of the tests and of the names taken, and a passed-over line is
+// handed on as it was read.
 void DetectTxtAuthorTitle(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,
-                          int16_t& blankCount);
+                          int16_t& blankCount, const HeadLinePass& passOver = {});
 // The PDF-text variant: author and title written at once as the book's
 // headings; candidates rejected by the exclusion word lists.
 void WritePdfTextAuthorTitle(textlib::TxtInputFile& in, TxtLineWriter& out, int32_t& lineCount,
-                             int16_t& blankCount);
+                             int16_t& blankCount, const HeadLinePass& passOver = {});
 
 }  // namespace importers

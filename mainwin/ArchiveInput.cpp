@@ -53,7 +53,7 @@ bool StartUnpacking() {
     core::FolderSearch().CollectedInputFileCount = 0;
     if (ExtractionFolder().empty()) return false;
     core::FileOperation(core::FaDeleteFolderTree, ExtractionFolder());
-    return core::MakeDir(ExtractionFolder());
+    return core::MakeDirWithParents(ExtractionFolder());
 }
 
 // Collects the unpacked books and chooses one: the only one, or the one the

@@ -395,6 +395,10 @@ void PrepareOpening(OpeningRequest& r) {
     core::Settings().BookAuthor.clear();
     m.ProgramNavigation = true;
     r.copyFolder = InputCopyFolder();
+    // The input check may unpack an archive into the instance's work folder:
+    // it must exist before the check, also for the first book of a fresh
+    // program folder.
+    core::MakeDirWithParents(core::InstanceWorkFolder());
 }
 
 void AbortOpening(OpeningRequest& r) {
@@ -495,8 +499,6 @@ void MakeSafetyCopy(OpeningRequest& r) {
     m.InputExtension = LowerExtension(r.path);
     m.PictureSourcePath = r.path;
     Call(OpenHooks().ShowHideReaderOverlays, "show");
-    core::MakeDir(core::JoinPath(core::Core().ProgramFolder, "Temp"));
-    core::MakeDir(core::InstanceWorkFolder());
     core::FileOperation(core::FaDeleteFolderTree, r.copyFolder);
     core::MakeDir(r.copyFolder);
     r.safetyCopy = core::JoinPath(r.copyFolder, core::FileOperation(core::FaFileName, r.path));

@@ -160,4 +160,20 @@ bool FixAuthorTitleOrder() {
     return false;
 }
 
+HeadField LabelledHeadField(const std::string& line, std::string& value) {
+    static const std::pair<HeadField, std::string> labels[] = {
+        {HeadField::Author, "Author:"},
+        {HeadField::Author, core::AnsiText("Автор:")},
+        {HeadField::Title, "Title:"},
+        {HeadField::Title, core::AnsiText("Название:")},
+    };
+    const std::string trimmed = core::TrimBlanks(line);
+    for (const auto& [field, label] : labels) {
+        if (core::FindText(trimmed, label, 1, 1) != 1) continue;
+        value = core::TrimBlanks(trimmed.substr(label.size()));
+        if (!value.empty()) return field;
+    }
+    return HeadField::None;
+}
+
 }  // namespace textlib

@@ -26,4 +26,10 @@ void RemoveNameParticles(std::string& text);
 // author does not.
 bool FixAuthorTitleOrder();
 
+// A publisher's header names the book's author and title on lines of their
+// own after a label ("Author: ...", "Title: ..."); such a line's field and
+// its value, trimmed.
+enum class HeadField { None, Author, Title };
+HeadField LabelledHeadField(const std::string& line, std::string& value);
+
 }  // namespace textlib

@@ -60,6 +60,17 @@ TEST_F(WordAuthorTitleTest, FirstShortParagraphsAreAuthorAndTitle) {
          Both + "<p class=a>\x14More\x15</p></p> " + P("x"), "Ivan Petrov", "The Road"},
         {"heading lines", "<h>Ivan Petrov\x19The Road</h>", Both + "</h>", "Ivan Petrov",
          "The Road"},
+        {"a header's labelled lines",
+         P("The Road, by Ivan Petrov") + P("Title: The Road") + P("Author: Ivan Petrov") +
+             P("Text."),
+         P("The Road, by Ivan Petrov") + TitleMark + "</p> " + AuthorMark + "</p> " + P("Text."),
+         "Ivan Petrov", "The Road"},
+        {"lines of a wrapped sentence passed over",
+         P("Ivan Petrov") + P("\xA0") + P("This eBook is for the use of anyone, and with") +
+             P("almost no restrictions") + P("\xA0") + P("The Road"),
+         AuthorMark + "</p> " + P("\xA0") + P("This eBook is for the use of anyone, and with") +
+             P("almost no restrictions") + P("\xA0") + TitleMark + "</p> ",
+         "Ivan Petrov", "The Road"},
     };
     for (const Case& c : cases) {
         WordPipeline().AuthorFound = WordPipeline().TitleFound = false;

@@ -56,6 +56,13 @@ TEST_F(WordHtmlCleaningTest, PreformattedBlocksNeedTwentyOne) {
     EXPECT_EQ(Clean(Repeat(block, 21)), Repeat("<p style='x'>line</p>", 21));
 }
 
+TEST_F(WordHtmlCleaningTest, LinesOfAShortPreformattedPassageStayApart) {
+    // Fewer than ten lines: each line is still a paragraph of its own.
+    EXPECT_EQ(Clean("<p>Before.</p><pre>First line<o:p></o:p></pre>"
+                    "<pre><o:p>&nbsp;</o:p></pre><pre>second line<o:p></o:p></pre>"),
+              "<p>Before.</p><p>First line</p><p> </p><p>second line</p>");
+}
+
 TEST_F(WordHtmlCleaningTest, TableSettings) {
     const std::string table =
         "<p>a</p><table border=1><tr><td><p>one</p></td><td>two</td></tr></table><p>b</p>";

@@ -99,6 +99,11 @@ TEST_F(FileServices, MakeDirIsOneLevel) {
     EXPECT_EQ(Log(), "");
     EXPECT_FALSE(MakeDir(P("two\\three\\")));
     EXPECT_EQ(Log(), "cannot make dir: " + P("two\\three") + "\r\n");
+    // The work folders are made with their missing parents.
+    EXPECT_TRUE(MakeDirWithParents(P("two\\three\\four\\")));
+    EXPECT_TRUE(FolderExists(P("two\\three\\four")));
+    EXPECT_TRUE(MakeDirWithParents(P("two\\three")));
+    EXPECT_FALSE(MakeDirWithParents(P("afile\\below")));
 }
 
 TEST_F(FileServices, CopyIntoTwoMissingLevelsLogsOneLine) {

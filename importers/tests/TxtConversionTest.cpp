@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StatusLogWindow.h"
 #include "core/TempProgramFolder.h"
@@ -106,6 +109,84 @@ TEST_F(TxtConversionTest, BlankLinesGiveOneBreakUnlessTheTextGoesOnInLowerCase) 
     EXPECT_EQ(mid.find("<BR>\r\n<BR>"), std::string::npos) << mid;
     EXPECT_NE(mid.find("sigma\r\niota"), std::string::npos) << mid;
     EndTxtConversion(r, prep);
+}
+
+// Counts the non-overlapping occurrences of `part`.
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// A paragraph of one long unwrapped line that ends without a full stop, so
+// that only a break keeps it apart from the next one.
+std::string LongParagraph(int i) {
+    return "Paragraph " + std::to_string(i) +
+           " runs on as one long line of an unwrapped text and it ends without any mark\r\n\r\n";
+}
+
+TEST_F(TxtConversionTest, LinesOfTheHeadKeepTheirBreaksAndMeetTheTitleTest) {
+    // The head search reads the first twenty lines for an author and a title;
+    // the lines it does not take are lines of the text like every other.
+    std::string chapterFirst = "\xC3\xEB\xE0\xE2\xE0 1\r\n\r\n";  // "Chapter 1" in Windows-1251
+    for (int i = 1; i <= 9; ++i) chapterFirst += LongParagraph(i);
+    const std::string header =
+        "The Project Gutenberg EBook of The Long Road, by Ivan Petrov\r\n\r\n"
+        "This eBook is for the use of anyone anywhere at no cost and with\r\n"
+        "almost no restrictions whatsoever.  You may copy it, give it away or\r\n"
+        "re-use it under the terms of the License included with this eBook\r\n\r\n\r\n"
+        "Title: The Long Road\r\n\r\nAuthor: Ivan Petrov\r\n\r\n" +
+        LongParagraph(1) + LongParagraph(2);
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+        size_t paragraphs;  // paragraphs that start with "Paragraph "
+    };
+    const Case cases[] = {
+        {"a chapter heading as the first line",
+         chapterFirst,
+         {"<SPAN id=title><DIV align=center><B><FONT color=#001950><A name=fcn__1>"
+          "\xC3\xEB\xE0\xE2\xE0 1</A>"},
+         {"\xC3\xEB\xE0\xE2\xE0 1 Paragraph"},
+         9},
+        {"a publisher's header",
+         header,
+         {"This eBook is for the use of anyone anywhere at no cost and with almost no "
+          "restrictions whatsoever."},
+         {"<H2 id=BookTitle align=center><FONT color=#B90000>This eBook",
+          "<H2 id=BookAuthor align=center><FONT color=#ff0000>This eBook"},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = ConvertTxtToHtml0(Request(c.text));
+        ASSERT_FALSE(path.empty());
+        const std::string html = core::ReadWholeFile(path);
+        for (const std::string& part : c.present)
+            EXPECT_NE(html.find(part), std::string::npos) << part << "\n" << html;
+        for (const std::string& part : c.absent)
+            EXPECT_EQ(html.find(part), std::string::npos) << part << "\n" << html;
+        EXPECT_EQ(Count(html, "&nbsp;&nbsp;&nbsp;&nbsp;Paragraph "), c.paragraphs) << html;
+    }
+}
+
+TEST_F(TxtConversionTest, PublisherHeaderOfARealBookNamesItsAuthorAndTitle) {
+    const std::string source = std::string(FC_CORPUS_DIR) + "/colonel.txt";
+    if (!std::filesystem::exists(source)) GTEST_SKIP() << "no corpus at " << source;
+    const std::string path =
+        ConvertTxtToHtml0(Request(core::ReadWholeFile(core::FromFsPath(source))));
+    ASSERT_FALSE(path.empty());
+    const std::string html = core::ReadWholeFile(path);
+    for (const std::string& heading :
+         {std::string("<H2 id=BookAuthor align=center><FONT color=#ff0000>Annie Fellows "
+                      "Johnston</FONT></H2>"),
+          std::string("<H2 id=BookTitle align=center><FONT color=#B90000>The Little Colonel's "
+                      "Hero</FONT></H2>"),
+          std::string("This eBook is for the use of anyone anywhere at no cost and with almost no "
+                      "restrictions whatsoever.")})
+        EXPECT_NE(html.find(heading), std::string::npos) << heading;
 }
 
 }  // namespace

@@ -185,6 +185,65 @@ TEST_F(TxtLineRoutinesTest, MarkedHeadSkipsPicturesAndRemovedRuns) {
     bookdoc::Html0Services().RelocateImgTagPicture.Clear();
 }
 
+// The lines of the head that are not taken go to the caller's title search
+// with the blank lines before them; a line inside a sentence is never a name
+// or a title.
+TEST_F(TxtLineRoutinesTest, PassedOverLinesGoToTheCallerWithTheirBlankLines) {
+    const std::string longLine(90, 'x');
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string author, title;
+        std::vector<std::string> passed;  // "+" before a line after blank lines
+        std::string nextRead;             // what the caller reads next
+    };
+    const Case cases[] = {
+        {"a rejected line, then a long one after blank lines",
+         "***\n\n\n" + longLine + "\n\nJohn Smith\n\nThe Night\nNext\n",
+         "John Smith",
+         "The Night",
+         {"***", "+" + longLine},
+         "Next"},
+        {"a sentence over two lines before the title",
+         "John Smith\n\nThis is the start of\na sentence that goes on.\n\nThe Night\n\nMore\n",
+         "John Smith",
+         "The Night",
+         {"+This is the start of", "a sentence that goes on."},
+         ""},
+        {"a header that names author and title with labels",
+         "The Road, by John Smith\n\nTitle: The Road\n\nAuthor: John Smith\nRelease Date\n",
+         "John Smith",
+         "The Road",
+         {"The Road, by John Smith"},
+         "Release Date"},
+        {"blank lines after the last line of text stay for the caller",
+         "John Smith\n" + std::string(20, '\n') + "The rest\n",
+         "John Smith",
+         "",
+         {},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        out.Written.clear();
+        std::vector<std::string> passed;
+        textlib::TxtInputFile in(c.text);
+        int32_t count = 0;
+        int16_t blanks = 0;
+        DetectTxtAuthorTitle(in, out, count, blanks, [&](const std::string& line, bool afterBlank) {
+            passed.push_back((afterBlank ? "+" : "") + line);
+        });
+        EXPECT_EQ(textlib::HtmlText().CurrentAuthor, c.author);
+        EXPECT_EQ(textlib::HtmlText().CurrentTitle, c.title);
+        EXPECT_EQ(passed, c.passed);
+        EXPECT_TRUE(out.Written.empty());
+        std::string next;
+        ASSERT_TRUE(in.ReadLine(next));
+        EXPECT_EQ(next, c.nextRead);
+    }
+}
+
 TEST_F(TxtLineRoutinesTest, PdfHeadWrittenAsHeadings) {
     textlib::TxtInputFile in("^\nJohn Smith\nThe Night\n(part one)\n");
     int32_t count = 0;

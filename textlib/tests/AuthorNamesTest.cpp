@@ -224,3 +224,23 @@ TEST_F(AuthorNames, FixAuthorTitleOrder) {
         EXPECT_EQ(core::Utf8Text(HtmlText().CurrentTitle), c.swapped ? c.author : c.title);
     }
 }
+
+TEST_F(AuthorNames, LabelledLinesOfAHeader) {
+    struct Case {
+        const char* line;
+        HeadField field;
+        const char* value;
+    } cases[] = {
+        {"Author: Annie Fellows Johnston", HeadField::Author, "Annie Fellows Johnston"},
+        {"  TITLE:   The Little Colonel's Hero  ", HeadField::Title, "The Little Colonel's Hero"},
+        {"Автор: Олег Седов", HeadField::Author, "Олег Седов"},
+        {"Название: Тихий Дон", HeadField::Title, "Тихий Дон"},
+        {"Title:", HeadField::None, ""},
+        {"The Title: of a chapter", HeadField::None, ""},
+    };
+    for (const Case& c : cases) {
+        std::string value;
+        EXPECT_EQ(LabelledHeadField(AnsiText(c.line), value), c.field) << c.line;
+        if (c.field != HeadField::None) EXPECT_EQ(core::Utf8Text(value), c.value) << c.line;
+    }
+}

@@ -443,6 +443,23 @@ TEST_F(ProgramStart, OpenDialogTakesABookOutOfAZipThroughTheBookList) {
     EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "two");
 }
 
+TEST_F(ProgramStart, ZipOnTheCommandLineOfAFreshProgramFolderOpensItsBook) {
+    // The first opening of a fresh folder unpacks before any book made the
+    // instance's work folder.
+    ASSERT_FALSE(core::FolderExists(folder / "Temp"));
+    const std::string zip = folder / "novel.zip";
+    ASSERT_TRUE(archives::testing::WriteZip(
+        core::ToFsPath(zip),
+        {{"novel.html0", "<HTML><BODY><DIV align=justify>The zipped novel.</DIV></BODY></HTML>"}}));
+    Start({core::ToFsPath(zip)});
+    ASSERT_TRUE(Ready());
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_NE(ViewText().find("The zipped novel."), std::string::npos) << ViewText();
+    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "novel");
+    EXPECT_EQ(core::ReadWholeFile(core::Core().ErrorLogFile).find("cannot make dir"),
+              std::string::npos);
+}
+
 TEST_F(ProgramStart, PageReformattedWithItsKeptMarkupOpensAsAStructuredBook) {
     Start({});
     ASSERT_TRUE(Ready());
