@@ -435,8 +435,8 @@ const Expected ExpectedFigures[] = {
     {"pdf", "katrine", 99.0, 0, 14},
     // An archive given before the program made its work folders is refused
     // ("cannot make dir: ...UnpackedArchive").
-    {"zip", "colonel", 99.0, 0, 33, false},
-    {"zip", "katrine", 99.0, 1, 35, false},
+    {"zip", "colonel", 99.0, 0, 33, true},
+    {"zip", "katrine", 99.0, 1, 35, true},
 };
 
 Expected ExpectedFor(const std::string& route, const std::string& book) {
