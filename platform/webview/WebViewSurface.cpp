@@ -434,25 +434,12 @@ bool WebViewSurface::RunDirect(const std::string& js, std::string* result, int t
 
 bool WebViewSurface::Await(const std::string& js, std::string* result, int timeoutMs) {
     if (result) result->clear();
-    const EngineCalls& e = Engine();
-    void* native = view_ ? view_->GetNativeBackend() : nullptr;
-    if (inScript_ || closing_ || !native || !e.Ok()) return false;
+    if (inScript_ || closing_ || !view_) return false;
     inScript_ = true;
-    auto* call = new AwaitCall;
-    e.Evaluate(native, js.data(), static_cast<long>(js.size()), nullptr, nullptr, nullptr,
-               &AwaitCall::Done, call);
-    const bool answered = PumpUntil([call] { return call->done; }, timeoutMs);
+    bool answered = true;
+    const bool ok = RunViewScript(view_, js, result, timeoutMs, &answered);
     inScript_ = false;
-    bool ok = false;
-    if (answered) {
-        ok = call->ok;
-        if (result) *result = std::move(call->answer);
-        delete call;
-    } else {
-        call->abandoned = true;
-        ++timedOut_;
-        wxLogDebug("book view: no answer to a script within %d ms", timeoutMs);
-    }
+    if (!answered) ++timedOut_;
     // The command that waited goes on with its book as it was: the book
     // events of the wait come after it, from the event loop.
     held_ = true;
@@ -1006,6 +993,28 @@ int WebViewSurface::Zoom() const {
 
 bool WebViewSurface::CapturePage(const html::Rect& region, wxImage& out, int timeoutMs) {
     return CaptureView(view_, region, out, timeoutMs);
+}
+
+bool RunViewScript(wxWebView* view, const std::string& js, std::string* result, int timeoutMs,
+                   bool* answered) {
+    if (result) result->clear();
+    if (answered) *answered = false;
+    const EngineCalls& e = Engine();
+    void* native = view ? view->GetNativeBackend() : nullptr;
+    if (!native || !e.Ok()) return false;
+    auto* call = new AwaitCall;
+    e.Evaluate(native, js.data(), static_cast<long>(js.size()), nullptr, nullptr, nullptr,
+               &AwaitCall::Done, call);
+    if (!WebViewSurface::PumpUntil([call] { return call->done; }, timeoutMs)) {
+        call->abandoned = true;
+        wxLogDebug("web view: no answer to a script within %d ms", timeoutMs);
+        return false;
+    }
+    if (answered) *answered = true;
+    const bool ok = call->ok;
+    if (result) *result = std::move(call->answer);
+    delete call;
+    return ok;
 }
 
 bool CaptureView(wxWebView* view, const html::Rect& region, wxImage& out, int timeoutMs) {

@@ -257,6 +257,13 @@ class WebViewSurface : public html::LayoutSurface {
     int zoom_ = 2;
 };
 
+// Runs a script in any web view and waits at most timeoutMs for its answer
+// (a string); false when it failed or gave none in time (answered says which).
+// Unlike the toolkit's call it never waits without a bound, also when called
+// from inside another wait.
+bool RunViewScript(wxWebView* view, const std::string& js, std::string* result, int timeoutMs,
+                   bool* answered = nullptr);
+
 // A picture of a region of the visible page of any web view (view pixels);
 // false when the engine gave none within the time limit.
 bool CaptureView(wxWebView* view, const html::Rect& region, wxImage& out, int timeoutMs);
