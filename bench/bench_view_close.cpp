@@ -35,11 +35,10 @@ int RunOnce(size_t size, bool whole) {
     const std::string book = folder / "book.html0";
     core::WriteWholeFile(book, viewruns::Book(size));
     mainwin::Form1* form = mainwin::StartFoliocrafter({folder.Fs(), {core::ToFsPath(book)}});
-    bool up =
-        webview::WebViewSurface::PumpUntil([&] { return form->ReadyCount() >= 1; }, 120000);
+    bool up = webview::WebViewSurface::PumpUntil([&] { return form->ReadyCount() >= 1; }, 120000);
     if (up && whole)
-        up = webview::WebViewSurface::PumpUntil([&] { return !form->BookView().Partial(); },
-                                                120000);
+        up =
+            webview::WebViewSurface::PumpUntil([&] { return !form->BookView().Partial(); }, 120000);
     wxWeakRef<mainwin::Form1> window(form);
     const auto start = std::chrono::steady_clock::now();
     form->Close();
@@ -75,7 +74,8 @@ Figure MedianClose(const std::string& self, size_t size, bool whole) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--run") == 0) return RunOnce(std::stoul(argv[2]), false);
-    if (argc == 3 && std::strcmp(argv[1], "--whole") == 0) return RunOnce(std::stoul(argv[2]), true);
+    if (argc == 3 && std::strcmp(argv[1], "--whole") == 0)
+        return RunOnce(std::stoul(argv[2]), true);
     const pid_t display = viewruns::StartDisplay();
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     int failed = 0;

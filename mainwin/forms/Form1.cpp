@@ -681,8 +681,13 @@ void Form1::OnStatusClick(wxMouseEvent& event) {
 }
 
 void Form1::OnClose(wxCloseEvent& e) {
+    // A close under way ends the window itself: another press of the close
+    // box (as while a box asks about changes) would destroy it under the first.
     if (closing_) {
-        e.Skip();
+        if (e.CanVeto())
+            e.Veto();
+        else
+            e.Skip();
         return;
     }
     // A close that comes inside a wait on the view follows the command that
