@@ -82,6 +82,8 @@ class WebViewSurface : public html::LayoutSurface {
     // A closing window: no call goes into the view any more; the scroll
     // position is the last one read.
     void SetClosing(bool closing) { closing_ = closing; }
+    // The scroll position the view last reported or was read at.
+    int LastScrollTop() const { return lastScrollTop_; }
     // Bounds of a wait for the view's answer: a script, and one that carries
     // a whole book.
     static constexpr int ScriptTimeoutMs = 10000;

@@ -806,6 +806,21 @@ TEST_F(ProgramStart, KeysAndClicksOnTheBookReachTheModelsHandlers) {
     EXPECT_EQ(selected.rfind("Second paragraph.", 0), 0u) << selected;
 }
 
+// The close asks the view nothing: the book's place in the recent list is
+// the last one the view reported when it scrolled.
+TEST_F(ProgramStart, CloseKeepsTheLastScrolledPlaceWithoutAskingTheView) {
+    std::string html = "<HTML><BODY>";
+    for (int i = 0; i < 300; ++i)
+        html += "<DIV align=justify>Paragraph " + std::to_string(i) + " of a tall book.</DIV>";
+    Start({Book("tall.html0", html + "</BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    webview::WebViewSurface& view = form->BookView();
+    ASSERT_TRUE(view.Script("window.scrollTo(0, 800); 'ok'"));
+    ASSERT_TRUE(Pump([&] { return view.LastScrollTop() == 800; }));
+    Close();
+    EXPECT_EQ(mainwin::MainWin().BodyScrollTop, 800);
+}
+
 TEST_F(ProgramStart, CtrlZUndoesTypingInModelAndView) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
