@@ -535,10 +535,12 @@ void Form1::OnActivate(wxActivateEvent& e) {
         return;
     }
     // The view is asked nothing while the window loses the focus (the
-    // deactivation may come inside a wait on it): the reselect follows.
-    CallAfter([this] {
-        if (!closing_ && IsActive() == false) OnMainWindowDeactivate();
-    });
+    // deactivation may come inside a wait on it): the reselect follows, after
+    // the command that waits.
+    auto reselect = [this] {
+        if (!closing_) OnMainWindowDeactivate();
+    };
+    if (!DeferredWhileWaiting(reselect)) CallAfter(reselect);
 }
 
 void Form1::OnSize(wxSizeEvent& e) {

@@ -76,6 +76,7 @@
 #include "mainwin/MainToolbar.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/ServiceBindings.h"
+#include "mainwin/WindowEvents.h"
 #include "mainwin/forms/ContextMenuWindow.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/MainMenuBar.h"
@@ -819,6 +820,38 @@ TEST_F(ProgramStart, CloseKeepsTheLastScrolledPlaceWithoutAskingTheView) {
     ASSERT_TRUE(Pump([&] { return view.LastScrollTop() == 800; }));
     Close();
     EXPECT_EQ(mainwin::MainWin().BodyScrollTop, 800);
+}
+
+// The window loses the focus while a command waits on the view (as at a
+// close, where a call made then once hung the program): the reselect it
+// makes in the view follows once the wait is over.
+TEST_F(ProgramStart, DeactivationInsideAWaitOnTheViewReselectsAfterIt) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    webview::WebViewSurface& view = form->BookView();
+    auto& slot = mainwin::WindowHooks().ReselectWithoutScrolling;
+    const auto bound = slot;
+    int reselects = 0;
+    bool insideWait = false;
+    slot = [&](bool restore) {
+        ++reselects;
+        insideWait = insideWait || view.Waiting();
+        bound(restore);
+    };
+    bool delivered = false;
+    form->CallAfter([&] {
+        wxActivateEvent lost(wxEVT_ACTIVATE, false);
+        form->ProcessWindowEvent(lost);
+        delivered = true;
+    });
+    // The page is busy for a moment, so that the event comes inside the wait.
+    std::string answer;
+    ASSERT_TRUE(view.Script("var t=Date.now(); while (Date.now()-t < 300) {} 'asked'", &answer));
+    EXPECT_EQ(answer, "asked");
+    EXPECT_TRUE(delivered);
+    EXPECT_TRUE(Pump([&] { return reselects > 0; }));
+    EXPECT_FALSE(insideWait);
+    slot = bound;
 }
 
 TEST_F(ProgramStart, CtrlZUndoesTypingInModelAndView) {
