@@ -370,6 +370,8 @@ bool WebViewSurface::LoadPage(const std::string& file, int timeoutMs) {
     view_->LoadURL(wxString::FromUTF8(("file://" + file).c_str()));
     const bool ok = PumpUntil([this] { return loaded_; }, timeoutMs);
     pageLoading_ = false;
+    // Book events handed in during the load follow the command that loads.
+    if (!queue_.empty()) PostFlush();
     return ok;
 }
 
@@ -458,12 +460,12 @@ void WebViewSurface::PostFlush() {
 void WebViewSurface::Flush() {
     flushPosted_ = false;
     // Inside a later wait: its end posts the flush again.
-    if (inScript_) return;
+    if (Waiting()) return;
     ProcessMessages();
 }
 
 void WebViewSurface::AfterWait(std::function<void()> work) {
-    if (!inScript_) {
+    if (!Waiting()) {
         work();
         return;
     }
@@ -547,7 +549,7 @@ bool WebViewSurface::CompleteView() {
 }
 
 void WebViewSurface::ProcessMessages() {
-    if (inScript_) return;
+    if (Waiting()) return;
     held_ = false;
     RunQueue();
 }

@@ -78,7 +78,7 @@ class WebViewSurface : public html::LayoutSurface {
     void AfterWait(std::function<void()> work);
     // A command waited on the view and has not yet gone back to the event
     // loop: book events wait.
-    bool Holding() const { return inScript_ || held_; }
+    bool Holding() const { return Waiting() || held_; }
     // A closing window: no call goes into the view any more; the scroll
     // position is the last one read.
     void SetClosing(bool closing) { closing_ = closing; }
@@ -96,9 +96,9 @@ class WebViewSurface : public html::LayoutSurface {
     // Runs a script and returns its result; false when it failed or another
     // script is running. The script sees the whole book.
     bool Script(const std::string& js, std::string* result = nullptr);
-    // True while the view's answer to a script is awaited: the events that
-    // come meanwhile run inside the caller's wait.
-    bool Waiting() const { return inScript_; }
+    // True while the view's answer to a script, or a page it loads, is
+    // awaited: the events that come meanwhile run inside the caller's wait.
+    bool Waiting() const { return inScript_ || pageLoading_; }
     // Scripts of this surface that got no answer in time.
     int TimedOutScripts() const { return timedOut_; }
 

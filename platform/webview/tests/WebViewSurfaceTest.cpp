@@ -441,6 +441,34 @@ TEST_F(ViewTest, BookEventsInsideAMeasureFollowTheCommand) {
     }
 }
 
+// Book loads handed in while the view loads a page (a second book dropped
+// while the first comes in) follow that load: each load shows its own book.
+TEST_F(ViewTest, BookEventsDuringAPageLoadFollowIt) {
+    const std::string book = "<HTML><BODY><P id=a>First</P></BODY></HTML>";
+    webview::WebViewSurface& view = *surface;
+    html::Browser browser(std::move(surface));
+    int loads = 0, shown = 0;
+    auto reload = [&] { browser.NavigateToText("about:book", book); };
+    browser.DocumentComplete = [&](const std::string&) {
+        ++loads;
+        if (loads == 1) {
+            frame->CallAfter([&] {
+                view.AfterWait(reload);
+                view.AfterWait(reload);
+            });
+        }
+        if (view.ShowDocument(*browser.GetDocument(), "") && view.Shown() == browser.GetDocument())
+            ++shown;
+    };
+    ASSERT_TRUE(browser.NavigateToText("about:book", book));
+    EXPECT_EQ(loads, 1);
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return loads == 3; }, 20000));
+    EXPECT_EQ(shown, 3);
+    html::Element* a = browser.GetDocument()->GetElementById("a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_GT(a->OffsetWidth(), 0);
+}
+
 // A script whose answer does not come within the bound is a failed call; its
 // late answer changes nothing and the next call works.
 TEST_F(ViewTest, AnAnswerThatDoesNotComeInTimeIsAFailedCall) {
