@@ -28,6 +28,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "bench/ViewRuns.h"
 #include "core/FileOperations.h"
 #include "core/Instances.h"
 #include "core/TempProgramFolder.h"
@@ -39,17 +40,11 @@ extern char** environ;
 
 namespace {
 
-std::string Book(size_t size, const std::string& head = "") {
-    std::string html = "<HTML>" + head +
-                       "<BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:3; MARGIN-BOTTOM:245px\">\r\n"
-                       "<H2 id=BookTitle align=center>A long book</H2>";
-    for (size_t i = 0; html.size() < size; ++i)
-        html += "\r\n<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;\xCE\xED \xE2\xEE\xF8\xB8\xEB " +
-                std::to_string(i) +
-                " and looked at the <B>window</B> for a long time, saying nothing, while the "
-                "rain went on and the lamps of the street came on one after another.</DIV>";
-    return html + "\r\n</BODY></HTML>";
-}
+using viewruns::Book;
+using viewruns::ChildOutput;
+using viewruns::SecondsSince;
+using viewruns::StartDisplay;
+using viewruns::StartWx;
 
 // A resident size of the process from its status: "VmRSS:" in all,
 // "RssAnon:" its data alone (without the pages of code and libraries and the
@@ -85,21 +80,6 @@ long TreeResidentKb(pid_t root) {
         if (parent == root) total += TreeResidentKb(std::stoi(name));
     }
     return total;
-}
-
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-bool StartWx() {
-    setlocale(LC_CTYPE, "C.UTF-8");
-    static int argc = 1;
-    static char name[] = "bench_view_open";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) return false;
-    wxTheApp->CallOnInit();
-    return true;
 }
 
 // A script's answer once the view has done it: a layout question waits for
@@ -182,35 +162,6 @@ struct Figures {
     bool Painted = false;
 };
 
-// The output of this program started again with the arguments.
-std::string ChildOutput(const std::string& self, const char* mode, size_t size) {
-    int out[2];
-    if (pipe(out) != 0) return "";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string arg = std::to_string(size);
-    char* argv[] = {const_cast<char*>(self.c_str()), const_cast<char*>(mode),
-                    const_cast<char*>(arg.c_str()), nullptr};
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (rc != 0) {
-        close(out[0]);
-        return "";
-    }
-    std::string text;
-    char buf[256];
-    ssize_t n;
-    while ((n = read(out[0], buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return text;
-}
-
 Figures Child(const std::string& self, size_t size) {
     Figures f;
     int painted = 0;
@@ -252,22 +203,6 @@ bool PrintBare(const std::string& self, size_t mb) {
         "load to the painted view%s, %.2f s to the whole book laid out\n",
         mb, view, seconds, painted == 1 ? "" : " (NOT painted)", whole);
     return painted == 1;
-}
-
-// A virtual display of our own when there is none; its process id or 0.
-pid_t StartDisplay() {
-    if (std::getenv("DISPLAY")) return 0;
-    const std::string number = std::to_string(200 + getpid() % 500);
-    const std::string display = ":" + number;
-    char* argv[] = {const_cast<char*>("Xvfb"),         const_cast<char*>(display.c_str()),
-                    const_cast<char*>("-screen"),      const_cast<char*>("0"),
-                    const_cast<char*>("1280x1024x24"), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "Xvfb", nullptr, nullptr, argv, environ) != 0) return 0;
-    for (int i = 0; i < 100 && !std::filesystem::exists("/tmp/.X11-unix/X" + number); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    setenv("DISPLAY", display.c_str(), 1);
-    return pid;
 }
 
 }  // namespace

@@ -173,15 +173,8 @@ void PlaceColumnResizeHandle(html::Document& doc, int32_t x, int32_t y) {
         return;
     }
     const html::ElementCollection cells = s.ResizeTableFirstRow->Cells();
-    // A measure asks the view and may let it bring the book in anew: the
-    // cells in hand are read no more once the book has changed.
-    const uint64_t version = doc.Version();
     for (int i = 0; i < cells.Length(); ++i) {
         const int32_t edge = cells.Item(i)->BoundingRect().Right();
-        if (doc.Version() != version) {
-            ForgetTable(s);
-            return HideHandle(s);
-        }
         if (edge - HandleReach < x && x < edge + HandleReach) {
             s.ResizeColumn = i + 1;
             s.ResizeColumnWidth = cells.Item(i)->OffsetWidth();
@@ -198,12 +191,7 @@ void MeasureFirstRowWidth() {
     const html::ElementCollection cells = s.ResizeTableFirstRow->Cells();
     if (cells.Empty()) return;
     int32_t sum = 0;
-    const html::Document& doc = s.ResizeTableFirstRow->Doc();
-    const uint64_t version = doc.Version();
-    for (const html::Element* cell : cells) {
-        sum += cell->OffsetWidth();
-        if (doc.Version() != version) return ForgetTable(s);
-    }
+    for (const html::Element* cell : cells) sum += cell->OffsetWidth();
     s.ResizeTableWidth = sum + 2 * s.ResizeTableBorder + 2 * cells.Length() + 2;
 }
 

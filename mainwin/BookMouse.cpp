@@ -91,6 +91,15 @@ BookEventHandlers::~BookEventHandlers() {
 void BookEventHandlers::Attach(html::Document& doc) {
     Detach();
     doc_ = &doc;
+    // Ranges and a pending triple click of the book before belong to it: a
+    // click on this book would select through a document that is gone.
+    BookEventState& s = BookEvents();
+    clock_.Disarm(BookTimer::TripleClick);
+    s.TripleClickPending = false;
+    s.DoubleClickRange.reset();
+    s.RangeToReselect.reset();
+    s.SelectionAnchor.reset();
+    s.OwnSelectionActive = false;
     using Handler = void (BookEventHandlers::*)(html::Event&);
     static const Handler Handlers[] = {
         &BookEventHandlers::OnMouseDown, &BookEventHandlers::OnMouseMove,

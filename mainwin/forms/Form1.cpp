@@ -209,7 +209,10 @@ Form1::Form1()
     // navigation check.
     surface_->OnViewNavigating = [this](const std::string& url) {
         const std::string path = ProgramPathOfViewUrl(url);
-        if (!path.empty()) browser_->Navigate(FileUrl(path));
+        if (path.empty() ||
+            DeferredWhileWaiting([this, path] { browser_->Navigate(FileUrl(path)); }))
+            return;
+        browser_->Navigate(FileUrl(path));
     };
     surface_->OnViewEdited = [] { core::Globals().BookSaved = false; };
     surface_->OnViewCommand = [this](const std::string& command) { OnViewCommand(command); };
@@ -300,7 +303,14 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     WindowHooked = true;
 }
 
+bool Form1::DeferredWhileWaiting(std::function<void()> work) {
+    if (!surface_ || !surface_->Waiting()) return false;
+    surface_->AfterWait(std::move(work));
+    return true;
+}
+
 void Form1::Show_book(std::string& path) {
+    if (DeferredWhileWaiting([this, p = path]() mutable { Show_book(p); })) return;
     navigated_ = false;
     // The section editor's titles belong to the book that is going away.
     if (core::Form1().SectionEditorShown) fb2::Fb2SectionEditor().ClearList();
@@ -320,6 +330,7 @@ void Form1::SaveCurrentHTML(const std::string& path) {
 // ---- the book view's navigations and loading chain
 
 void Form1::NavigateBook(const std::string& url) {
+    if (DeferredWhileWaiting([this, url] { NavigateBook(url); })) return;
     navigated_ = true;
     browser_->Navigate(url);
 }
@@ -361,6 +372,7 @@ void Form1::BeforeNavigate2(const std::string& url, bool& cancel) {
 }
 
 void Form1::DropOntoBookView(int x, int y, const std::string& programPath) {
+    if (DeferredWhileWaiting([=, this] { DropOntoBookView(x, y, programPath); })) return;
     dropPoint_ = wxPoint(x, y);
     browser_->Navigate(FileUrl(programPath));
     dropPoint_ = wxPoint(-1, -1);
@@ -516,11 +528,19 @@ void Form1::OnViewCommand(const std::string& command) {
 }
 
 void Form1::OnActivate(wxActivateEvent& e) {
-    if (e.GetActive())
-        OnMainWindowActivate();
-    else
-        OnMainWindowDeactivate();
     e.Skip();
+    if (closing_) return;
+    if (e.GetActive()) {
+        OnMainWindowActivate();
+        return;
+    }
+    // The view is asked nothing while the window loses the focus (the
+    // deactivation may come inside a wait on it): the reselect follows, after
+    // the command that waits.
+    auto reselect = [this] {
+        if (!closing_) OnMainWindowDeactivate();
+    };
+    if (!DeferredWhileWaiting(reselect)) CallAfter(reselect);
 }
 
 void Form1::OnSize(wxSizeEvent& e) {
@@ -663,8 +683,20 @@ void Form1::OnStatusClick(wxMouseEvent& event) {
 }
 
 void Form1::OnClose(wxCloseEvent& e) {
+    // A close under way ends the window itself: another press of the close
+    // box (as while a box asks about changes) would destroy it under the first.
     if (closing_) {
-        e.Skip();
+        if (e.CanVeto())
+            e.Veto();
+        else
+            e.Skip();
+        return;
+    }
+    // A close that comes inside a wait on the view follows the command that
+    // waits: that command still holds the window's book.
+    if (surface_->Waiting() && e.CanVeto()) {
+        e.Veto();
+        surface_->AfterWait([this] { Close(); });
         return;
     }
     // First pass: the window procedure goes, and the close comes back from
@@ -681,7 +713,10 @@ void Form1::OnClose(wxCloseEvent& e) {
         core::UnhookWindow(this);
         WindowHooked = false;
     }
+    // The edits the view sent come in; from here on the view is asked
+    // nothing (the book's position is the last one it showed).
     surface_->ProcessMessages();
+    surface_->SetClosing(true);
     CleanUpOnExit(*this, ProgramInstances());
     EndAtOnce();
 }
@@ -702,12 +737,9 @@ void Form1::EndAtOnce() {
     contextMenus_->Stop();
     // No book event reaches a window that goes.
     bookEvents_->Detach();
-    // A close that came while the view's answer is awaited waits for it: the
-    // caller of that wait still holds the window's book.
-    if (surface_ && surface_->Waiting()) {
-        CallAfter(&Form1::EndAtOnce);
-        return;
-    }
+    // A close that came while the view's answer is awaited follows the
+    // command that waits: it still holds the window's book.
+    if (DeferredWhileWaiting([this] { EndAtOnce(); })) return;
     // Destroy takes a window off the list: walk a copy.
     const std::vector<wxWindow*> others(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
     for (wxWindow* w : others)

@@ -7,6 +7,7 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -135,6 +136,10 @@ class Form1 : public wxFrame,
     void OnClose(wxCloseEvent&);
     void OnTimerEndAll(wxTimerEvent&);
     void EndAtOnce();
+    // Work that brings a book in or takes it away, handed in by an event
+    // delivered while a call waits on the view, follows the command that
+    // waits (true: deferred).
+    bool DeferredWhileWaiting(std::function<void()> work);
     void OnSyncTimer(wxTimerEvent&);
     // Undo, redo and zoom asked for by keys in the book view.
     void OnViewCommand(const std::string& command);

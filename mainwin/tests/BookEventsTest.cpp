@@ -240,6 +240,34 @@ TEST_F(BookEventTest, DoubleClickSelectsTheElementAndAThirdClickReturnsToTheWord
     EXPECT_EQ(window.panels["SymNum"].rfind("uni: ", 0), 0u) << window.panels["SymNum"];
 }
 
+// A book brought in anew within the triple-click window: its first click is
+// an ordinary one, and nothing of the book before (which may be gone) is read.
+TEST_F(BookEventTest, ABookLoadedAnewForgetsThePendingTripleClickOfTheBookBefore) {
+    Pointer("mousedown", 120, 30);
+    Caret(120, 30);
+    EXPECT_FALSE(Pointer("dblclick", 120, 30));
+    ASSERT_TRUE(BookEvents().TripleClickPending);
+    html::Document next;
+    next.SetSurface(&surface);
+    next.Load(Book);
+    handlers.Attach(next);
+    EXPECT_FALSE(BookEvents().TripleClickPending);
+    EXPECT_FALSE(BookEvents().DoubleClickRange.has_value());
+    EXPECT_FALSE(clock.Armed(BookTimer::TripleClick));
+    html::Event down;
+    down.Type = "mousedown";
+    down.X = down.ClientX = 120;
+    down.Y = down.ClientY = 30;
+    down.Button = Left;
+    down.SrcElement = next.ElementFromPoint(120, 30);
+    next.FireEvent(down);
+    html::Event up = down;
+    up.Type = "mouseup";
+    next.FireEvent(up);
+    EXPECT_EQ(window.panels["SymNum"].rfind("uni: ", 0), 0u) << window.panels["SymNum"];
+    handlers.Detach();
+}
+
 TEST_F(BookEventTest, DoubleClickOnAnInlinePictureOpensNoTripleClickWindow) {
     BookEventHooks().EditInlinePictureOnDblClick = [this](html::Document&, const std::string& n,
                                                           html::Element*) {

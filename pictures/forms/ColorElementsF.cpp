@@ -13,6 +13,7 @@
 
 #include "core/Paths.h"
 #include "pictures/forms/PaletteDraw.h"
+#include "platform/webview/WebViewSurface.h"
 
 namespace pictures {
 namespace {
@@ -198,7 +199,8 @@ void ColorElementsF::RunPreviewScript(const wxString& js) {
     while (!waitingScripts_.empty()) {
         const wxString next = waitingScripts_.front();
         waitingScripts_.pop_front();
-        PreviewDH->RunScript(next);
+        webview::RunViewScript(PreviewDH, std::string(next.utf8_str()), nullptr,
+                               webview::WebViewSurface::ScriptTimeoutMs);
     }
     scripting_ = false;
 }

@@ -95,6 +95,12 @@ fc.start = function(){
   }, {capture: true, passive: false});
   forwarded.forEach(listen);
   window.addEventListener('scroll', nearEnd, {passive: true});
+  // The program keeps the last scroll position: a closing window asks nothing.
+  var scrollSent=null;
+  window.addEventListener('scroll', function(){
+    if (scrollSent) return;
+    scrollSent=setTimeout(function(){ scrollSent=null; post(['scroll', Math.round(window.scrollY), Math.round(window.scrollX)]); }, 100);
+  }, {passive: true});
   // Typing into a form field changes no markup: its value goes to the model.
   document.addEventListener('input', function(e){
     var t=e.target; if (!t || !/^(INPUT|TEXTAREA)$/.test(t.nodeName) || !t.parentNode) return;

@@ -181,16 +181,18 @@ bool ScriptAnswer(void* view, void* result, std::string& out) {
     return true;
 }
 
-struct DirectWait {
-    bool done = false, ok = false;
+// A script call awaited by the program. A call whose answer did not come in
+// time is given up: its late answer frees it.
+struct AwaitCall {
+    bool done = false, ok = false, abandoned = false;
     std::string answer;
+    static void Done(void* source, void* result, void* userData) {
+        auto* w = static_cast<AwaitCall*>(userData);
+        w->ok = ScriptAnswer(source, result, w->answer);
+        w->done = true;
+        if (w->abandoned) delete w;
+    }
 };
-
-void DirectDone(void* source, void* result, void* userData) {
-    auto* w = static_cast<DirectWait*>(userData);
-    w->ok = ScriptAnswer(source, result, w->answer);
-    w->done = true;
-}
 
 void SnapshotReady(void* source, void* result, void* userData) {
     auto* w = static_cast<SnapshotWait*>(userData);
@@ -226,6 +228,7 @@ WebViewSurface::WebViewSurface(wxWindow* parent, wxWindowID id) {
 }
 
 WebViewSurface::~WebViewSurface() {
+    *alive_ = false;
     for (BatchCall* call : batchCalls_) call->Owner = nullptr;
     if (view_) {
         view_->Unbind(wxEVT_WEBVIEW_LOADED, &WebViewSurface::OnLoaded, this);
@@ -271,7 +274,9 @@ bool WebViewSurface::ShowDocument(html::Document& doc, const std::string& baseUr
     ready_ = shownAsPage_ = false;
     // A new page starts with nothing cancelled.
     cancelSent_ = false;
-    queue_.clear();
+    // Messages of the page going away mean nothing to the new one; work
+    // handed to AfterWait stays.
+    std::erase_if(queue_, [](const BookEvent& e) { return !e.Work; });
     pushed_.clear();
     rest_.clear();
     restNext_ = 0;
@@ -365,6 +370,8 @@ bool WebViewSurface::LoadPage(const std::string& file, int timeoutMs) {
     view_->LoadURL(wxString::FromUTF8(("file://" + file).c_str()));
     const bool ok = PumpUntil([this] { return loaded_; }, timeoutMs);
     pageLoading_ = false;
+    // Book events handed in during the load follow the command that loads.
+    if (!queue_.empty()) PostFlush();
     return ok;
 }
 
@@ -375,14 +382,14 @@ bool WebViewSurface::AdoptView(uint64_t version) {
                            std::to_string(gen_) + "," + (rest_.empty() ? "false" : "true") + ")";
     // The page may ask for the rest of the book while it adopts its blocks:
     // the request is answered once the view is ready.
-    const bool ok = ScriptHoldingMessages(js, &count);
+    const bool ok = Await(js, &count, scriptTimeoutMs_);
     // Changes the model took while the page loaded reach the view with the next sync.
     syncedVersion_ = version;
     ready_ = shownAsPage_ = ok && count == std::to_string(pushed_.size());
     // The engine parsed the blocks into other nodes than the model's: the
     // view gets them one by one.
     if (!ready_ && ok) return InitView();
-    ProcessMessages();
+    RunQueue();
     return ready_;
 }
 
@@ -412,7 +419,7 @@ bool WebViewSurface::InitView() {
 }
 
 bool WebViewSurface::Script(const std::string& js, std::string* result) {
-    if (inScript_ || !view_) return false;
+    if (inScript_ || closing_ || !view_) return false;
     // Every call sees the whole book, also while the rest of a long one is
     // still to come.
     CompleteView();
@@ -420,35 +427,50 @@ bool WebViewSurface::Script(const std::string& js, std::string* result) {
 }
 
 bool WebViewSurface::ScriptNow(const std::string& js, std::string* result) {
-    const bool ok = ScriptHoldingMessages(js, result);
-    ProcessMessages();
+    return Await(js, result, scriptTimeoutMs_);
+}
+
+bool WebViewSurface::RunDirect(const std::string& js, std::string* result, int timeoutMs) {
+    return Await(js, result, timeoutMs);
+}
+
+bool WebViewSurface::Await(const std::string& js, std::string* result, int timeoutMs) {
+    if (result) result->clear();
+    if (inScript_ || closing_ || !view_) return false;
+    inScript_ = true;
+    bool answered = true;
+    const bool ok = RunViewScript(view_, js, result, timeoutMs, &answered);
+    inScript_ = false;
+    if (!answered) ++timedOut_;
+    // The command that waited goes on with its book as it was: the book
+    // events of the wait come after it, from the event loop.
+    held_ = true;
+    PostFlush();
     return ok;
 }
 
-bool WebViewSurface::ScriptHoldingMessages(const std::string& js, std::string* result) {
-    if (inScript_ || !view_) return false;
-    inScript_ = true;
-    wxString out;
-    bool ok = view_->RunScript(wxString::FromUTF8(js.data(), js.size()), &out);
-    inScript_ = false;
-    if (result) *result = std::string(out.utf8_str());
-    return ok;
+void WebViewSurface::PostFlush() {
+    if (flushPosted_ || !view_) return;
+    flushPosted_ = true;
+    view_->CallAfter([this, alive = alive_] {
+        if (*alive) Flush();
+    });
 }
 
-bool WebViewSurface::RunDirect(const std::string& js, std::string* result) {
-    const EngineCalls& e = Engine();
-    void* native = view_ ? view_->GetNativeBackend() : nullptr;
-    if (inScript_ || !native || !e.Ok()) return false;
-    inScript_ = true;
-    DirectWait wait;
-    e.Evaluate(native, js.data(), static_cast<long>(js.size()), nullptr, nullptr, nullptr,
-               &DirectDone, &wait);
-    // The engine answers every script it was given; the wait ends with it.
-    PumpUntil([&] { return wait.done; }, 24 * 3600 * 1000);
-    inScript_ = false;
-    if (result) *result = wait.answer;
+void WebViewSurface::Flush() {
+    flushPosted_ = false;
+    // Inside a later wait: its end posts the flush again.
+    if (Waiting()) return;
     ProcessMessages();
-    return wait.ok;
+}
+
+void WebViewSurface::AfterWait(std::function<void()> work) {
+    if (!Waiting()) {
+        work();
+        return;
+    }
+    // The wait's end posts the flush.
+    queue_.push_back({{}, std::move(work)});
 }
 
 std::string WebViewSurface::RestBatchScript(bool whole) {
@@ -508,7 +530,7 @@ size_t WebViewSurface::RestStart(const std::vector<html::Node*>& blocks) const {
 }
 
 bool WebViewSurface::CompleteView() {
-    if (!doc_ || !ready_ || inScript_) return ready_;
+    if (!doc_ || !ready_ || inScript_ || closing_) return ready_;
     if (batchFailed_) return InitView();
     if (!Partial()) return true;
     if (RestStart(TopBlocks(*doc_)) == std::string::npos) {
@@ -527,21 +549,30 @@ bool WebViewSurface::CompleteView() {
 }
 
 void WebViewSurface::ProcessMessages() {
-    // A handler's script call would otherwise run the next message inside it.
+    if (Waiting()) return;
+    held_ = false;
+    RunQueue();
+}
+
+void WebViewSurface::RunQueue() {
+    // A handler's script call would otherwise run the next event inside it;
+    // a handler that waited on the view leaves the rest to the flush.
     if (handling_) return;
     handling_ = true;
-    while (!queue_.empty() && !inScript_) {
-        std::string m = std::move(queue_.front());
+    while (!queue_.empty() && !Holding()) {
+        BookEvent e = std::move(queue_.front());
         queue_.pop_front();
-        HandleMessage(m);
+        if (e.Work)
+            e.Work();
+        else
+            HandleMessage(e.Message);
     }
     handling_ = false;
 }
 
 int WebViewSurface::SyncToView() {
-    if (!doc_ || inScript_ || !ready_) return 0;
+    if (!doc_ || inScript_ || closing_ || !ready_) return 0;
     if (batchFailed_) CompleteView();
-    ProcessMessages();
     html::Document& doc = *doc_;
     if (doc.Version() == syncedVersion_) return 0;
     std::vector<html::Node*> blocks = TopBlocks(doc);
@@ -605,8 +636,16 @@ void WebViewSurface::OnNavigating(wxWebViewEvent& e) {
 
 void WebViewSurface::OnMessage(wxWebViewEvent& e) {
     std::string m(e.GetString().utf8_str());
-    queue_.push_back(std::move(m));
-    if (!inScript_) ProcessMessages();
+    // The scroll position changes no book: it is kept at once.
+    if (m.rfind("[\"scroll\"", 0) == 0) {
+        if (auto items = ParseJsonArray(m); items && items->size() >= 3) {
+            lastScrollTop_ = std::atoi((*items)[1].c_str());
+            lastScrollLeft_ = std::atoi((*items)[2].c_str());
+        }
+        return;
+    }
+    queue_.push_back({std::move(m), {}});
+    RunQueue();
 }
 
 void WebViewSurface::HandleMessage(const std::string& json) {
@@ -620,6 +659,8 @@ void WebViewSurface::HandleMessage(const std::string& json) {
     } else if (kind == "field" && items->size() >= 3) {
         ApplyFieldValue((*items)[1], (*items)[2]);
     } else if (kind == "more" && items->size() >= 2) {
+        // A closing window takes no more of the book.
+        if (closing_) return;
         if (batchFailed_) CompleteView();
         if (std::atoi((*items)[1].c_str()) == gen_) SendRestBatch();
     } else if (kind == "whole") {
@@ -830,7 +871,7 @@ html::Rect WebViewSurface::ElementBox(html::Document& doc, const html::Element& 
     SyncToView();
     if (&e == doc.Body() || &e == doc.DocumentElement()) {
         int m[6];
-        return Metrics(m) ? html::Rect{0, 0, m[0], m[1]} : html::Rect{};
+        return Metrics(m, true) ? html::Rect{0, 0, m[0], m[1]} : html::Rect{};
     }
     ViewPoint before;
     std::string r;
@@ -843,40 +884,45 @@ html::Rect WebViewSurface::ElementBox(html::Document& doc, const html::Element& 
     return {v[0], v[1], v[2], v[3]};
 }
 
-bool WebViewSurface::Metrics(int (&m)[6]) {
+bool WebViewSurface::Metrics(int (&m)[6], bool whole) {
     std::string r;
-    if (!Script("fc.metrics()", &r)) return false;
+    // The scroll position and the client size are those of the first page
+    // while the rest of a long book comes: no need to wait for it.
+    if (!(whole ? Script("fc.metrics()", &r) : ScriptNow("fc.metrics()", &r))) return false;
     auto v = ParseInts(r);
     if (v.size() != 6) return false;
     for (int i = 0; i < 6; ++i) m[i] = v[i];
+    lastScrollTop_ = m[4];
+    lastScrollLeft_ = m[5];
     return true;
 }
 
 int WebViewSurface::ContentWidth(html::Document&) {
     int m[6];
-    return Metrics(m) ? m[0] : 0;
+    return Metrics(m, true) ? m[0] : 0;
 }
 int WebViewSurface::ContentHeight(html::Document&) {
     int m[6];
-    return Metrics(m) ? m[1] : 0;
+    return Metrics(m, true) ? m[1] : 0;
 }
 int WebViewSurface::ClientWidth(html::Document&) {
     if (eventClientWidth_ >= 0) return eventClientWidth_;
     int m[6];
-    return Metrics(m) ? m[2] : 0;
+    return Metrics(m, false) ? m[2] : 0;
 }
 int WebViewSurface::ClientHeight(html::Document&) {
     if (eventClientHeight_ >= 0) return eventClientHeight_;
     int m[6];
-    return Metrics(m) ? m[3] : 0;
+    return Metrics(m, false) ? m[3] : 0;
 }
 int WebViewSurface::ScrollTop(html::Document&) {
     int m[6];
-    return Metrics(m) ? m[4] : 0;
+    // A closing window asks the view nothing: the last position it showed.
+    return !closing_ && Metrics(m, false) ? m[4] : lastScrollTop_;
 }
 int WebViewSurface::ScrollLeft(html::Document&) {
     int m[6];
-    return Metrics(m) ? m[5] : 0;
+    return !closing_ && Metrics(m, false) ? m[5] : lastScrollLeft_;
 }
 
 void WebViewSurface::ScrollTo(html::Document& doc, int x, int y) {
@@ -949,6 +995,28 @@ int WebViewSurface::Zoom() const {
 
 bool WebViewSurface::CapturePage(const html::Rect& region, wxImage& out, int timeoutMs) {
     return CaptureView(view_, region, out, timeoutMs);
+}
+
+bool RunViewScript(wxWebView* view, const std::string& js, std::string* result, int timeoutMs,
+                   bool* answered) {
+    if (result) result->clear();
+    if (answered) *answered = false;
+    const EngineCalls& e = Engine();
+    void* native = view ? view->GetNativeBackend() : nullptr;
+    if (!native || !e.Ok()) return false;
+    auto* call = new AwaitCall;
+    e.Evaluate(native, js.data(), static_cast<long>(js.size()), nullptr, nullptr, nullptr,
+               &AwaitCall::Done, call);
+    if (!WebViewSurface::PumpUntil([call] { return call->done; }, timeoutMs)) {
+        call->abandoned = true;
+        wxLogDebug("web view: no answer to a script within %d ms", timeoutMs);
+        return false;
+    }
+    if (answered) *answered = true;
+    const bool ok = call->ok;
+    if (result) *result = std::move(call->answer);
+    delete call;
+    return ok;
 }
 
 bool CaptureView(wxWebView* view, const html::Rect& region, wxImage& out, int timeoutMs) {

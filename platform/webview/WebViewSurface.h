@@ -10,14 +10,19 @@
 // model opened up into its children (the view keeps no such container).
 //
 // Calls into the view's script run a nested event loop; they never overlap:
-// a call made while one runs gets no answer, and script messages that arrive
-// meanwhile are queued and handled after it.
+// a call made while one runs gets no answer. Each waits a bounded time: an
+// answer that does not come is a failed call. Book events that arrive while a
+// call waits (the view's messages, and what the program hands to AfterWait:
+// a book loaded anew) are queued and handled from the event loop once the
+// command that made the call has returned, so no running command sees its
+// book replaced or changed under it.
 #include <wx/image.h>
 #include <wx/webview.h>
 
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,17 +67,40 @@ class WebViewSurface : public html::LayoutSurface {
     int SyncToView();
     // Shows the model's selection (a text range) in the view.
     bool ShowModelSelection();
-    // Handles queued messages of the view (edits, selection).
+    // Handles the queued book events (the view's edits and selection, and
+    // the work handed to AfterWait) unless a command that waited on the view
+    // is still running: they then come from the event loop after it.
     void ProcessMessages();
+    // Runs work that brings a book into the model (or takes the window's
+    // book away) at once when no call waits on the view; work that an event
+    // delivered inside a wait hands in is a queued book event, run after the
+    // command that waits.
+    void AfterWait(std::function<void()> work);
+    // A command waited on the view and has not yet gone back to the event
+    // loop: book events wait.
+    bool Holding() const { return Waiting() || held_; }
+    // A closing window: no call goes into the view any more; the scroll
+    // position is the last one read.
+    void SetClosing(bool closing) { closing_ = closing; }
+    // The scroll position the view last reported or was read at.
+    int LastScrollTop() const { return lastScrollTop_; }
+    // Bounds of a wait for the view's answer: a script, and one that carries
+    // a whole book.
+    static constexpr int ScriptTimeoutMs = 10000;
+    static constexpr int BulkTimeoutMs = 120000;
+    // A shorter bound of a script's wait (for the tests of a late answer).
+    void SetScriptTimeout(int ms) { scriptTimeoutMs_ = ms; }
     // Waits (processing events) until pred holds or the time runs out.
     static bool PumpUntil(const std::function<bool()>& pred, int timeoutMs);
 
     // Runs a script and returns its result; false when it failed or another
     // script is running. The script sees the whole book.
     bool Script(const std::string& js, std::string* result = nullptr);
-    // True while the view's answer to a script is awaited: the events that
-    // come meanwhile run inside the caller's wait.
-    bool Waiting() const { return inScript_; }
+    // True while the view's answer to a script, or a page it loads, is
+    // awaited: the events that come meanwhile run inside the caller's wait.
+    bool Waiting() const { return inScript_ || pageLoading_; }
+    // Scripts of this surface that got no answer in time.
+    int TimedOutScripts() const { return timedOut_; }
 
     const ViewSelection& Selection() const { return selection_; }
     // Edits of the view that the model has taken.
@@ -147,8 +175,14 @@ class WebViewSurface : public html::LayoutSurface {
     // Fills the view block by block (by script).
     bool InitView();
     // Runs a script straight in the engine (no wrapping of its text), waiting
-    // for its result (a string).
-    bool RunDirect(const std::string& js, std::string* result);
+    // at most timeoutMs for its result (a string).
+    bool RunDirect(const std::string& js, std::string* result, int timeoutMs = BulkTimeoutMs);
+    // The one wait for the view's answer: a script in the engine, answered
+    // within timeoutMs or failed. The book events of the wait are held.
+    bool Await(const std::string& js, std::string* result, int timeoutMs);
+    // Book events held by a wait go from the event loop.
+    void PostFlush();
+    void Flush();
     // The script of the next batch of the rest (all of it when whole).
     std::string RestBatchScript(bool whole);
     // Sends the next batch without waiting; its answer comes to BatchDone.
@@ -159,8 +193,8 @@ class WebViewSurface : public html::LayoutSurface {
     size_t RestStart(const std::vector<html::Node*>& blocks) const;
     // A script that runs when none else does and that may see a partial view.
     bool ScriptNow(const std::string& js, std::string* result);
-    // A script whose page messages wait in the queue for the caller.
-    bool ScriptHoldingMessages(const std::string& js, std::string* result);
+    // Handles the queued book events while no command holds them.
+    void RunQueue();
     // The model position of a character offset in a top block; -1 outside.
     int ModelPosition(int block, int offset);
     // The top block that holds a model position and the offset in it.
@@ -168,7 +202,9 @@ class WebViewSurface : public html::LayoutSurface {
     bool BlockOfPosition(int position, int& block, int& offset, bool endSide);
     // The view's selection becomes the model's.
     void SelectInModel();
-    bool Metrics(int (&m)[6]);
+    // Sizes and scroll position of the page; whole: of the whole book (a
+    // partial view is completed first).
+    bool Metrics(int (&m)[6], bool whole);
     // The nodes of the blocks the view holds, in order.
     std::vector<html::Node*> ShownBlocks() const;
 
@@ -181,7 +217,22 @@ class WebViewSurface : public html::LayoutSurface {
     bool pageLoading_ = false;
     bool shownAsPage_ = false;
     bool inScript_ = false;
-    std::deque<std::string> queue_;
+    // A wait ended and its command has not yet gone back to the event loop.
+    bool held_ = false;
+    bool flushPosted_ = false;
+    bool closing_ = false;
+    int timedOut_ = 0;
+    int scriptTimeoutMs_ = ScriptTimeoutMs;
+    // Scroll position of the last metrics read, for a closing window.
+    int lastScrollTop_ = 0, lastScrollLeft_ = 0;
+    // Lets a posted flush know the surface is gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // A book event: a message of the view, or work handed to AfterWait.
+    struct BookEvent {
+        std::string Message;
+        std::function<void()> Work;
+    };
+    std::deque<BookEvent> queue_;
     // The blocks both sides agree on, with a hash of what the view was given
     // for each (the model's markup is the one copy of the text).
     std::vector<std::pair<html::Node*, uint64_t>> pushed_;
@@ -207,6 +258,13 @@ class WebViewSurface : public html::LayoutSurface {
     bool cancelSent_ = false;
     int zoom_ = 2;
 };
+
+// Runs a script in any web view and waits at most timeoutMs for its answer
+// (a string); false when it failed or gave none in time (answered says which).
+// Unlike the toolkit's call it never waits without a bound, also when called
+// from inside another wait.
+bool RunViewScript(wxWebView* view, const std::string& js, std::string* result, int timeoutMs,
+                   bool* answered = nullptr);
 
 // A picture of a region of the visible page of any web view (view pixels);
 // false when the engine gave none within the time limit.

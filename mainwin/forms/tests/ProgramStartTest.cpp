@@ -78,6 +78,7 @@
 #include "mainwin/MainToolbar.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/ServiceBindings.h"
+#include "mainwin/WindowEvents.h"
 #include "mainwin/forms/ContextMenuWindow.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/MainMenuBar.h"
@@ -823,6 +824,53 @@ TEST_F(ProgramStart, KeysAndClicksOnTheBookReachTheModelsHandlers) {
     std::string selected;
     EXPECT_TRUE(form->BookView().Script("getSelection().toString()", &selected));
     EXPECT_EQ(selected.rfind("Second paragraph.", 0), 0u) << selected;
+}
+
+// The close asks the view nothing: the book's place in the recent list is
+// the last one the view reported when it scrolled.
+TEST_F(ProgramStart, CloseKeepsTheLastScrolledPlaceWithoutAskingTheView) {
+    std::string html = "<HTML><BODY>";
+    for (int i = 0; i < 300; ++i)
+        html += "<DIV align=justify>Paragraph " + std::to_string(i) + " of a tall book.</DIV>";
+    Start({Book("tall.html0", html + "</BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    webview::WebViewSurface& view = form->BookView();
+    ASSERT_TRUE(view.Script("window.scrollTo(0, 800); 'ok'"));
+    ASSERT_TRUE(Pump([&] { return view.LastScrollTop() == 800; }));
+    Close();
+    EXPECT_EQ(mainwin::MainWin().BodyScrollTop, 800);
+}
+
+// The window loses the focus while a command waits on the view (as at a
+// close, where a call made then once hung the program): the reselect it
+// makes in the view follows once the wait is over.
+TEST_F(ProgramStart, DeactivationInsideAWaitOnTheViewReselectsAfterIt) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    webview::WebViewSurface& view = form->BookView();
+    auto& slot = mainwin::WindowHooks().ReselectWithoutScrolling;
+    const auto bound = slot;
+    int reselects = 0;
+    bool insideWait = false;
+    slot = [&](bool restore) {
+        ++reselects;
+        insideWait = insideWait || view.Waiting();
+        bound(restore);
+    };
+    bool delivered = false;
+    form->CallAfter([&] {
+        wxActivateEvent lost(wxEVT_ACTIVATE, false);
+        form->ProcessWindowEvent(lost);
+        delivered = true;
+    });
+    // The page is busy for a moment, so that the event comes inside the wait.
+    std::string answer;
+    ASSERT_TRUE(view.Script("var t=Date.now(); while (Date.now()-t < 300) {} 'asked'", &answer));
+    EXPECT_EQ(answer, "asked");
+    EXPECT_TRUE(delivered);
+    EXPECT_TRUE(Pump([&] { return reselects > 0; }));
+    EXPECT_FALSE(insideWait);
+    slot = bound;
 }
 
 TEST_F(ProgramStart, CtrlZUndoesTypingInModelAndView) {

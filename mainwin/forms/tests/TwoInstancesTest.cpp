@@ -112,15 +112,16 @@ class TwoInstances : public ::testing::Test {
         if (display_) XCloseDisplay(display_);
         winapi::RemoveTree(top_);
     }
-    std::string Book(const std::string& name) {
+    std::string Book(const std::string& name, const std::string& html = "") {
         const fs::path path = fs::path(top_) / (name + ".html0");
-        std::ofstream(path) << "<HTML><BODY><DIV>Book " << name << "</DIV></BODY></HTML>";
+        std::ofstream(path, std::ios::binary)
+            << (html.empty() ? "<HTML><BODY><DIV>Book " + name + "</DIV></BODY></HTML>" : html);
         return path.string();
     }
     // Starts the program on the book and waits until the book is shown.
-    Window Start(const std::string& name) {
+    Window Start(const std::string& name, const std::string& html = "") {
         const std::string exe = (program_ / "Foliocrafter").string();
-        const std::string book = Book(name);
+        const std::string book = Book(name, html);
         std::vector<char*> argv = {const_cast<char*>(exe.c_str()), const_cast<char*>(book.c_str()),
                                    nullptr};
         pid_t pid = 0;
@@ -132,9 +133,10 @@ class TwoInstances : public ::testing::Test {
                 30000);
         return w;
     }
-    // Closes the window as its close box does; true when the process ended.
-    bool Close(const std::string& name, Window w) {
-        SendClose(display_, w);
+    // Closes the window as its close box does (pressed `presses` times, as by
+    // a person who sees nothing happen); true when the process ended well.
+    bool Close(const std::string& name, Window w, int presses = 1) {
+        for (int i = 0; i < presses; ++i) SendClose(display_, w);
         const pid_t pid = pids_[name];
         int status = 0;
         const bool ended = WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 30000);
@@ -183,6 +185,29 @@ TEST_F(TwoInstances, OnlyTheLastToCloseKeepsTheBookAndWritesTheSettings) {
     EXPECT_TRUE(Exists("LastFile/second.html0"));
     EXPECT_FALSE(Exists("LastFile/kept.html0"));
     EXPECT_FALSE(Exists("Temp"));
+}
+
+// A long book comes into the view in batches after its first page shows; the
+// close box pressed as soon as the book appears, and pressed again while the
+// close runs, ends the program cleanly (it once ended in a segmentation
+// fault) and keeps the book's place.
+using RealProgram = TwoInstances;
+
+TEST_F(RealProgram, ClosingWhileALongBookStillComesIntoTheViewEndsCleanly) {
+    ASSERT_NE(display_, nullptr);
+    std::string html = "<HTML><BODY>";
+    for (int i = 0; html.size() < (size_t{6} << 20); ++i)
+        html += "<DIV align=justify>Paragraph " + std::to_string(i) +
+                " of a long book that the view takes in while the program idles.</DIV>\r\n";
+    html += "</BODY></HTML>";
+    const Window w = Start("long", html);
+    ASSERT_NE(w, 0u);
+    ASSERT_TRUE(Close("long", w, 3));
+    core::SettingsRecord stored;
+    ASSERT_TRUE(core::DecodeSettingsRecord(Read("Foliocrafter.ini"), stored));
+    ASSERT_FALSE(stored.Recent.empty());
+    EXPECT_EQ(stored.Recent[0].BookName, "long");
+    EXPECT_TRUE(Exists("LastFile/long.html0"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/html/Browser.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/JsonArray.h"
@@ -83,7 +84,10 @@ TEST_F(ViewTest, EditsFlowBothWaysAndLayoutComesFromTheView) {
     EXPECT_NE(fifth->AsElement()->InnerText().find("TYPED"), std::string::npos)
         << fifth->AsElement()->InnerText();
     EXPECT_EQ(static_cast<int>(webview::WebViewSurface::TopBlocks(doc).size()), blocks);
-    EXPECT_EQ(surface->Selection().FocusBlock, 5);
+    // The selection's message may come during a script above: it is taken
+    // after that call's command, from the event loop.
+    EXPECT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return surface->Selection().FocusBlock == 5; }, 5000));
     // The caret after the typed text is the model's selection too.
     html::TextRange caret = html::GetSelection(&doc).CreateRange();
     EXPECT_TRUE(caret.IsCollapsed());
@@ -375,6 +379,114 @@ TEST_F(ViewTest, PageEventsReachTheModelAndCancelAsTheProgramSaid) {
     EXPECT_EQ(seen[4], "keydown 0,0 b0 k502 -");
     // The selection the handler made in the model is the view's.
     EXPECT_EQ(ViewScript("getSelection().toString()"), "Second block");
+}
+
+// A command holds an element across several measures; book events that come
+// while it waits for the view's answer bring the book in anew: a page event
+// whose model handler reloads (the page's messages go with it, so once), or
+// a program event that hands two reloads in as the main window does (the
+// browser keeps the book before the last one a load longer, so the command's
+// book would be gone after two). They come after the command, which ends on
+// its own book, measured.
+TEST_F(ViewTest, BookEventsInsideAMeasureFollowTheCommand) {
+    const std::string book = "<HTML><BODY><P id=a>First</P><P id=b>Second</P></BODY></HTML>";
+    // The page posts a forwarded mousedown while it measures a box.
+    const std::string pageEvent =
+        "var box=fc.box; fc.box=function(v){ if (!fc.evSent){ fc.evSent=1; "
+        "window.webkit.messageHandlers.fcview.postMessage(JSON.stringify(['ev','mousedown',1,1,1,"
+        "'0','0','0',0,'','',900,700])); } return box(v); }; 'ok'";
+    enum class Source { PageEvent, ProgramEvent };
+    for (const Source source : {Source::PageEvent, Source::ProgramEvent}) {
+        SCOPED_TRACE(source == Source::PageEvent ? "page event" : "program event");
+        if (!surface) surface = std::make_unique<webview::WebViewSurface>(frame);
+        webview::WebViewSurface& view = *surface;
+        html::Browser browser(std::move(surface));
+        int loads = 0;
+        auto reload = [&] { browser.NavigateToText("about:book", book); };
+        browser.DocumentComplete = [&](const std::string&) {
+            html::Document& doc = *browser.GetDocument();
+            ++loads;
+            doc.SetDesignMode("On");
+            doc.On("mousedown", [&](html::Event&) { reload(); });
+            ASSERT_TRUE(view.ShowDocument(doc, ""));
+        };
+        ASSERT_TRUE(browser.NavigateToText("about:book", book));
+        ASSERT_EQ(loads, 1);
+        std::string ok;
+        if (source == Source::PageEvent) {
+            ASSERT_TRUE(view.Script(pageEvent, &ok));
+        } else {
+            frame->CallAfter([&] {
+                view.AfterWait(reload);
+                view.AfterWait(reload);
+            });
+        }
+        // The command: one element, measured three times.
+        html::Element* a = browser.GetDocument()->GetElementById("a");
+        ASSERT_NE(a, nullptr);
+        const int width = a->OffsetWidth();
+        const int height = a->OffsetHeight();
+        const int top = a->OffsetTop();
+        EXPECT_EQ(a->TagName(), "P");
+        EXPECT_GT(width, 0);
+        EXPECT_GT(height, 0);
+        EXPECT_GE(top, 0);
+        EXPECT_EQ(loads, 1) << "the book came in anew under the command";
+        // The events follow from the event loop.
+        const int expected = source == Source::PageEvent ? 2 : 3;
+        ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return loads == expected; }, 20000));
+        html::Element* fresh = browser.GetDocument()->GetElementById("a");
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_GT(fresh->OffsetWidth(), 0);
+    }
+}
+
+// Book loads handed in while the view loads a page (a second book dropped
+// while the first comes in) follow that load: each load shows its own book.
+TEST_F(ViewTest, BookEventsDuringAPageLoadFollowIt) {
+    const std::string book = "<HTML><BODY><P id=a>First</P></BODY></HTML>";
+    webview::WebViewSurface& view = *surface;
+    html::Browser browser(std::move(surface));
+    int loads = 0, shown = 0;
+    auto reload = [&] { browser.NavigateToText("about:book", book); };
+    browser.DocumentComplete = [&](const std::string&) {
+        ++loads;
+        if (loads == 1) {
+            frame->CallAfter([&] {
+                view.AfterWait(reload);
+                view.AfterWait(reload);
+            });
+        }
+        if (view.ShowDocument(*browser.GetDocument(), "") && view.Shown() == browser.GetDocument())
+            ++shown;
+    };
+    ASSERT_TRUE(browser.NavigateToText("about:book", book));
+    EXPECT_EQ(loads, 1);
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return loads == 3; }, 20000));
+    EXPECT_EQ(shown, 3);
+    html::Element* a = browser.GetDocument()->GetElementById("a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_GT(a->OffsetWidth(), 0);
+}
+
+// A script whose answer does not come within the bound is a failed call; its
+// late answer changes nothing and the next call works.
+TEST_F(ViewTest, AnAnswerThatDoesNotComeInTimeIsAFailedCall) {
+    html::Document doc;
+    doc.Load("<HTML><BODY><P>Short</P></BODY></HTML>", 1251);
+    doc.SetSurface(surface.get());
+    ASSERT_TRUE(surface->ShowDocument(doc, ""));
+    surface->SetScriptTimeout(200);
+    std::string r = "stale";
+    EXPECT_FALSE(surface->Script("var t=Date.now(); while (Date.now()-t < 1500) {} 'late'", &r));
+    EXPECT_EQ(r, "");
+    EXPECT_EQ(surface->TimedOutScripts(), 1);
+    surface->SetScriptTimeout(webview::WebViewSurface::ScriptTimeoutMs);
+    EXPECT_EQ(ViewScript("'now'"), "now");
+    EXPECT_EQ(surface->TimedOutScripts(), 1);
+    // A closing window asks the view nothing.
+    surface->SetClosing(true);
+    EXPECT_FALSE(surface->Script("'closing'", &r));
 }
 
 TEST(ViewPoints, ModelPointsAndTheViewsNamesForThem) {

@@ -1,0 +1,94 @@
+#pragma once
+// What the benchmarks of the book window share: a long book, the toolkit
+// started in this process, this program started again for one fresh run,
+// and a virtual display when there is none.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <wx/app.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace viewruns {
+
+inline std::string Book(size_t size, const std::string& head = "") {
+    std::string html = "<HTML>" + head +
+                       "<BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:3; MARGIN-BOTTOM:245px\">\r\n"
+                       "<H2 id=BookTitle align=center>A long book</H2>";
+    for (size_t i = 0; html.size() < size; ++i)
+        html += "\r\n<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;\xCE\xED \xE2\xEE\xF8\xB8\xEB " +
+                std::to_string(i) +
+                " and looked at the <B>window</B> for a long time, saying nothing, while the "
+                "rain went on and the lamps of the street came on one after another.</DIV>";
+    return html + "\r\n</BODY></HTML>";
+}
+
+inline double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+inline bool StartWx() {
+    setlocale(LC_CTYPE, "C.UTF-8");
+    static int argc = 1;
+    static char name[] = "bench_view";
+    static char* argv[] = {name, nullptr};
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv)) return false;
+    wxTheApp->CallOnInit();
+    return true;
+}
+
+// The output of this program started again with the arguments.
+inline std::string ChildOutput(const std::string& self, const char* mode, size_t size) {
+    int out[2];
+    if (pipe(out) != 0) return "";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string arg = std::to_string(size);
+    char* argv[] = {const_cast<char*>(self.c_str()), const_cast<char*>(mode),
+                    const_cast<char*>(arg.c_str()), nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (rc != 0) {
+        close(out[0]);
+        return "";
+    }
+    std::string text;
+    char buf[256];
+    ssize_t n;
+    while ((n = read(out[0], buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return text;
+}
+
+// A virtual display of our own when there is none; its process id or 0.
+inline pid_t StartDisplay() {
+    if (std::getenv("DISPLAY")) return 0;
+    const std::string number = std::to_string(200 + getpid() % 500);
+    const std::string display = ":" + number;
+    char* argv[] = {const_cast<char*>("Xvfb"),         const_cast<char*>(display.c_str()),
+                    const_cast<char*>("-screen"),      const_cast<char*>("0"),
+                    const_cast<char*>("1280x1024x24"), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "Xvfb", nullptr, nullptr, argv, environ) != 0) return 0;
+    for (int i = 0; i < 100 && !std::filesystem::exists("/tmp/.X11-unix/X" + number); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    setenv("DISPLAY", display.c_str(), 1);
+    return pid;
+}
+
+}  // namespace viewruns
