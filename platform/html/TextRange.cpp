@@ -461,13 +461,6 @@ Boundary InsertionPlace(Document& d, int pos) {
     return ToBoundary(d, m.PointAt(pos, !afterText));
 }
 
-int IndexAfter(Document& d, const Boundary& b) {
-    const TextModel& m = d.Model();
-    size_t i =
-        b.before ? static_cast<size_t>(b.before->IndexInParent()) : b.parent->ChildNodes().size();
-    return m.IndexOfPoint({b.parent, i}, false);
-}
-
 Boundary ReplaceContent(Document& d, int s, int e) {
     if (s == e) return InsertionPlace(d, s);
     const TextModel& m = d.Model();
@@ -497,11 +490,13 @@ bool TextRange::SetTextUtf8(std::string_view text) {
             nodes.push_back(d.CreateElement("BR"));
             from = i + 1;
         }
-        Boundary after = InsertAt(d, at, nodes);
-        const int newEnd = IndexAfter(d, after);
+        InsertAt(d, at, nodes);
         // Blanks that collapse at the edit make the book's length change
-        // differ from the new text's.
-        LiveRange::NoteEdit(doc_, s, e, e + TextEnd(doc_) - lengthBefore);
+        // differ from the new text's. The caret goes after what the text
+        // added: a blank text node of its own has no end of its own there.
+        const int movedEnd = e + TextEnd(doc_) - lengthBefore;
+        LiveRange::NoteEdit(doc_, s, e, movedEnd);
+        const int newEnd = std::max(s, movedEnd);
         start_ = end_ = newEnd;
         return true;
     });
@@ -514,11 +509,13 @@ bool TextRange::PasteHtml(std::string_view html) {
         const int s = Start(), e = End(), lengthBefore = TextEnd(doc_);
         Boundary at = ReplaceContent(d, s, e);
         std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), at.parent);
-        Boundary after = InsertAt(d, at, nodes);
-        const int newEnd = IndexAfter(d, after);
+        InsertAt(d, at, nodes);
         // Blanks that collapse at the edit make the book's length change
-        // differ from the new text's.
-        LiveRange::NoteEdit(doc_, s, e, e + TextEnd(doc_) - lengthBefore);
+        // differ from the new text's. The caret goes after what the text
+        // added: a blank text node of its own has no end of its own there.
+        const int movedEnd = e + TextEnd(doc_) - lengthBefore;
+        LiveRange::NoteEdit(doc_, s, e, movedEnd);
+        const int newEnd = std::max(s, movedEnd);
         start_ = end_ = newEnd;
         return true;
     });

@@ -168,6 +168,9 @@ class WebViewSurface : public html::LayoutSurface {
     bool BlockOfPosition(int position, int& block, int& offset, bool endSide);
     // The view's selection becomes the model's.
     void SelectInModel();
+    // The script that shows the model's selection in the view ("" when it
+    // lies outside the shown blocks).
+    std::string SelectionScript();
     bool Metrics(int (&m)[6]);
     // The nodes of the blocks the view holds, in order.
     std::vector<html::Node*> ShownBlocks() const;
@@ -205,6 +208,8 @@ class WebViewSurface : public html::LayoutSurface {
     int eventClientWidth_ = -1, eventClientHeight_ = -1;
     ViewCancelState cancel_;
     bool cancelSent_ = false;
+    // The blocks sent next carry the model's selection with them.
+    bool carrySelection_ = false;
     int zoom_ = 2;
 };
 

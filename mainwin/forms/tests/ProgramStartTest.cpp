@@ -843,6 +843,36 @@ TEST_F(ProgramStart, CtrlZUndoesTypingInModelAndView) {
         << ModelBlockText(form, 2);
 }
 
+// Typed text lands at the caret inside its paragraph, with its spaces (the
+// program types the spaces itself), also where the caret stands at a line's end.
+TEST_F(ProgramStart, TypedWordsWithSpacesStayInTheirParagraph) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    html::Document* doc = form->FileDoc();
+    // "&nbsp;x4First paragraph.": the caret between "Fir" and "st".
+    ASSERT_TRUE(CaretInView(form, 1, "", 7));
+    sim.Text("X Y");
+    ASSERT_TRUE(
+        Pump([&] { return ModelBlockText(form, 1).find("FirX Yst") != std::string::npos; }, 8000))
+        << doc->Body()->InnerHtml();
+    ASSERT_TRUE(CaretInView(form, 2, "", 21));
+    sim.Text(" one two");
+    EXPECT_TRUE(Pump(
+        [&] { return ModelBlockText(form, 2).find("paragraph. one two") != std::string::npos; },
+        8000))
+        << doc->Body()->InnerHtml();
+    // Nothing typed outside the paragraphs.
+    for (html::Node* n : doc->Body()->ChildNodes()) {
+        if (!n->IsText()) continue;
+        EXPECT_EQ(n->Data().find_first_not_of(" \r\n"), std::string::npos) << n->Data();
+    }
+    std::string shown;
+    EXPECT_TRUE(form->BookView().Script("fc.known[1].textContent", &shown));
+    EXPECT_NE(shown.find("FirX Yst"), std::string::npos) << shown;
+}
+
 // Waits until the button's release at the point of top block i has reached the
 // model's handlers. The engine queues the pointer apart from the keys, so a
 // key pressed at once may overtake a release that is still on its way.
