@@ -40,12 +40,14 @@ struct InlineToggle {
     const char* Key;
     std::vector<std::string> Tags;  // start tags; the first is the one written
     std::vector<std::string> Removed;
+    // The document command whose state tells whether all the text has it.
+    const char* StateCommand;
 };
 const std::vector<InlineToggle>& InlineToggles() {
     static const std::vector<InlineToggle> toggles = {
-        {"bold", {"<B>", "<STRONG>"}, {}}, {"italic", {"<I>", "<EM>"}, {}},
-        {"underline", {"<U>"}, {}},        {"sup", {"<SUP>"}, {"<SUB>"}},
-        {"sub", {"<SUB>"}, {"<SUP>"}},
+        {"bold", {"<B>", "<STRONG>"}, {}, "Bold"},  {"italic", {"<I>", "<EM>"}, {}, "Italic"},
+        {"underline", {"<U>"}, {}, "Underline"},    {"sup", {"<SUP>"}, {"<SUB>"}, "Superscript"},
+        {"sub", {"<SUB>"}, {"<SUP>"}, "Subscript"},
     };
     return toggles;
 }
@@ -89,6 +91,12 @@ class SelectedMarkup {
         WrapInlineTags(wrapped, startTag, endTag);
         element_->SetOuterHtml(wrapped);
     }
+    // Every character of the selection has the command's format.
+    bool AllHave(const char* command) const {
+        if (!element_) return range_.QueryCommandState(command);
+        html::TextRange whole(range_.Doc(), 0, 0);
+        return whole.MoveToElementText(element_) && whole.QueryCommandState(command);
+    }
     std::string Html;
 
   private:
@@ -100,17 +108,17 @@ class SelectedMarkup {
     html::Element* element_ = nullptr;
 };
 
+// As a word processor does: text that has the format all through loses it,
+// text that has it in part or not at all gets it all through.
 void Toggle(const InlineToggle& t, SelectedMarkup& markup) {
     std::string html = markup.Html;
     RemoveTags(html, t.Removed);
-    bool present = false;
-    for (const std::string& tag : t.Tags) present |= core::FindText(html, tag, 1, AnyCase) != 0;
-    if (present) {
-        RemoveTags(html, t.Tags);
+    const bool all = markup.AllHave(t.StateCommand);
+    RemoveTags(html, t.Tags);
+    if (all)
         markup.Put(html);
-    } else {
+    else
         markup.PutWithInlineTags(html, t.Tags.front(), EndTagOf(t.Tags.front()));
-    }
 }
 
 TextCase CaseOfKey(const std::string& key) {

@@ -59,8 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FormatCase{"BoldOverPlainWords", Par("one two three"), "two three", "bold",
                    Par("one <B>two three</B>"), 1},
-        FormatCase{"BoldOverStrongRemovesAllBold", Par("a <B>b</B> c <STRONG>d</STRONG> e"),
-                   "b c d", "bold", Par("a b c d e"), 1},
+        FormatCase{"BoldOverPartlyBoldMakesItAllBold", Par("a <B>b</B> c <STRONG>d</STRONG> e"),
+                   "b c d", "bold", Par("a <B>b c d</B> e"), 1},
+        FormatCase{"BoldOverAllBoldRemovesIt", Par("a <B>b</B><STRONG> c d</STRONG> e"), "b c d",
+                   "bold", Par("a b c d e"), 1},
         FormatCase{"SuperscriptOverSubscript", Par("x<SUB>2</SUB>y z"), "x2y", "superscript",
                    Par("<SUP>x2y</SUP> z"), 1},
         FormatCase{"SuperscriptAgainRemovesIt", Par("<SUP>x2y</SUP> z"), "x2y", "superscript",
