@@ -1089,6 +1089,9 @@ TEST_F(ProgramStart, BookCleanerAppliesATypedRuleAndUndoRestoresTheBook) {
     cleaner::CleanUpF* window = cleaner::CleanUpF::Instance();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetParent(), form);
+    // Without a rule file "whole" is chosen, and "apply" is active with it.
+    EXPECT_TRUE(window->CleanAllB->GetValue());
+    EXPECT_TRUE(window->ApplyB->IsEnabled());
     html::Element* body = form->FileDoc()->GetElementsByTagName("BODY").Item(0);
     const std::string before = body->InnerHtml();
 
@@ -2635,25 +2638,35 @@ TEST_F(ProgramStart, SectionEditorFromTheMainMenuWritesSectionMarks) {
     EXPECT_TRUE(Pump([] { return fb2::Fb2SectionEditorF::Current() == nullptr; }, 3000));
 }
 
-TEST_F(ProgramStart, KyrFromTheMainMenuStartsTheCompanionOrSaysItIsMissing) {
+// Program items are greyed while their program is not in the program folder.
+TEST_F(ProgramStart, KyrFromTheMainMenuStartsTheCompanionWhichGreysItsItemWhenMissing) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
     auto clickKyr = [&] {
         wxCommandEvent click(wxEVT_MENU, form->Menus().Item("MnKyr")->GetId());
         form->GetEventHandler()->ProcessEvent(click);
     };
+    auto refresh = [&] {
+        wxMenuEvent open(wxEVT_MENU_OPEN, 0, form->GetMenuBar()->GetMenu(6));
+        form->GetEventHandler()->ProcessEvent(open);
+    };
+    refresh();
+    for (const char* item : {"MnKyr", "MnQuireview", "MnGlyphpeek", "MnTomeaudit", "MnPagestrewer",
+                             "MnQuirejoin", "MnLeafsprout"})
+        EXPECT_FALSE(form->Menus().Item(item)->IsEnabled()) << item;
     clickKyr();
-    Pump([&] { return !boxes.Seen.empty(); });
-    ASSERT_EQ(boxes.Seen.size(), 1u);
-    EXPECT_EQ(boxes.Seen[0].Text, "Kyr.exe not found");
+    Pump([] { return false; }, 200);
+    EXPECT_TRUE(boxes.Seen.empty());
 
     const std::string kyr = folder.Fs() + "/Kyr", started = folder.Fs() + "/started";
     std::ofstream(kyr) << "#!/bin/sh\necho \"$#\" > \"" << started << "\"\n";
     std::filesystem::permissions(kyr, std::filesystem::perms::owner_all);
+    refresh();
+    EXPECT_TRUE(form->Menus().Item("MnKyr")->IsEnabled());
     clickKyr();
     EXPECT_TRUE(Pump([&] { return std::filesystem::exists(started); }));
     EXPECT_EQ(core::ReadWholeFile(folder / "started"), "0\n");
-    EXPECT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_TRUE(boxes.Seen.empty());
 }
 
 TEST_F(ProgramStart, VuviderBookMakeBookWritesTheFile) {
