@@ -2491,9 +2491,61 @@ TEST_F(ProgramStart, CtrlBMakesTheSelectedWordBoldAndCtrlZRestoresIt) {
         [&] { return doc->Body()->InnerHtml().find("<B>First</B>") != std::string::npos; }, 8000))
         << doc->Body()->InnerHtml();
     EXPECT_FALSE(core::Globals().BookSaved);
+    // Over a partly bold selection Ctrl+B makes all of it bold.
+    ASSERT_TRUE(form->BookView().Script(
+        "(function(){var b=fc.known[1].querySelector('b').firstChild, t=fc.known[1].lastChild; "
+        "var r=document.createRange(); r.setStart(b,0); r.setEnd(t,t.data.length); "
+        "var s=getSelection(); s.removeAllRanges(); s.addRange(r); return 'ok';})()"));
+    ASSERT_TRUE(Pump(
+        [&] { return html::GetSelection(doc).CreateRange().Text() == "First paragraph."; }, 8000));
+    sim.Char('b', wxMOD_CONTROL);
+    EXPECT_TRUE(Pump(
+        [&] {
+            return doc->Body()->InnerHtml().find("<B>First paragraph.</B>") != std::string::npos;
+        },
+        8000))
+        << doc->Body()->InnerHtml();
+    sim.Char('z', wxMOD_CONTROL);
     sim.Char('z', wxMOD_CONTROL);
     EXPECT_TRUE(Pump([&] { return doc->Body()->InnerHtml() == before; }, 8000))
         << doc->Body()->InnerHtml();
+}
+
+// Replace all is one undo step, and a second replace all in the same window
+// finds its word again, before the last replacement too.
+TEST_F(ProgramStart, ReplaceAllIsOneUndoAndASecondReplaceAllFindsItsWord) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    html::Document* doc = form->FileDoc();
+    const std::string before = doc->Body()->InnerHtml();
+    ASSERT_TRUE(mainwin::RunCommand({"FindReplaceWbF", {}}));
+    cleaner::FindReplaceWbF* window = cleaner::FindReplaceWbF::Instance();
+    ASSERT_NE(window, nullptr);
+    html::GetSelection(doc).SelectRange(0, 0);
+    window->ClickNewSearch();
+    auto replaceAll = [&](const char* find, const char* by) {
+        window->FindCB->ChangeValue(find);
+        window->ReplaceCB->ChangeValue(by);
+        wxCommandEvent e(wxEVT_BUTTON, window->ReplaceAllB->GetId());
+        e.SetEventObject(window->ReplaceAllB);
+        window->ReplaceAllB->GetEventHandler()->ProcessEvent(e);
+        return std::string(window->ReportL->GetValue().utf8_str());
+    };
+    EXPECT_EQ(replaceAll("paragraph", "line"), "Found: 2 Replaced: 2");
+    EXPECT_EQ(replaceAll("First", "One"), "Found: 1 Replaced: 1");
+    auto undo = [&] {
+        wxCommandEvent click(wxEVT_MENU, form->Menus().Item("MnUndo")->GetId());
+        form->GetEventHandler()->ProcessEvent(click);
+    };
+    undo();
+    EXPECT_NE(doc->Body()->InnerHtml().find("First line."), std::string::npos)
+        << doc->Body()->InnerHtml();
+    undo();
+    EXPECT_EQ(doc->Body()->InnerHtml(), before);
+    EXPECT_TRUE(Pump([&] { return ViewText().find("line") == std::string::npos; }, 5000))
+        << ViewText();
+    window->Close();
+    EXPECT_TRUE(boxes.Seen.empty());
 }
 
 // With "keep original format" on, Enter in the middle of a paragraph splits
