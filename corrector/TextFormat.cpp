@@ -63,6 +63,9 @@ void RemoveTags(std::string& html, const std::vector<std::string>& startTags) {
     }
 }
 
+bool HasBlockTags(const std::string& html);
+bool BlocksWrappable(const std::string& html);
+
 // The selection's markup and where the rewritten markup goes: a selection of
 // the whole text of inline elements (a bold word) is those elements, tags
 // included, so that a toggle can take them away; any other selection is
@@ -91,6 +94,16 @@ class SelectedMarkup {
         WrapInlineTags(wrapped, startTag, endTag);
         element_->SetOuterHtml(wrapped);
     }
+    // The document's own command over the selection, which formats each
+    // piece of its text wherever it stands.
+    void RunCommand(const char* command) {
+        // A paragraph's indent stays outside, as when the markup is wrapped.
+        html::TextRange r = range_.Duplicate();
+        while (r.Start() < r.End() &&
+               html::TextRange(r.Doc(), r.Start(), r.Start() + 1).Text() == std::string(1, '\xA0'))
+            r.MoveStart("character", 1);
+        r.ExecCommand(command);
+    }
     // Every character of the selection has the command's format.
     bool AllHave(const char* command) const {
         if (!element_) return range_.QueryCommandState(command);
@@ -114,6 +127,10 @@ void Toggle(const InlineToggle& t, SelectedMarkup& markup) {
     std::string html = markup.Html;
     RemoveTags(html, t.Removed);
     const bool all = markup.AllHave(t.StateCommand);
+    // Blocks of several kinds (a book's paragraphs and titles) are formatted
+    // piece by piece: their markup cannot be wrapped as one.
+    if (t.Removed.empty() && HasBlockTags(html) && !BlocksWrappable(html))
+        return markup.RunCommand(t.StateCommand);
     RemoveTags(html, t.Tags);
     if (all)
         markup.Put(html);
@@ -197,16 +214,31 @@ bool HasBlockTags(const std::string& html) {
 
 // The inline tags inside each block of the first kind that opens and closes
 // as often in the markup; false when no kind does.
-bool WrapBlockContents(std::string& html, const std::string& startTag, const std::string& endTag) {
+const BlockTags* WrappableKind(const std::string& html) {
     for (const BlockTags& b : BlockStartEndTags) {
-        const std::string blockStart = b.Start, blockEnd = b.End;
-        const int32_t starts = core::CountSubstringVar(html, blockStart, true);
-        if (starts == 0 || starts != core::CountSubstringVar(html, blockEnd, true)) continue;
-        html = core::ReplaceText(html, blockStart, blockStart + startTag, ExactCase);
-        html = core::ReplaceText(html, blockEnd, endTag + blockEnd, ExactCase);
-        return true;
+        const int32_t starts = core::CountSubstringVar(html, b.Start, true);
+        if (starts != 0 && starts == core::CountSubstringVar(html, b.End, true)) return &b;
     }
-    return false;
+    return nullptr;
+}
+
+// Every block of the markup is of the kind that its contents are wrapped in.
+bool BlocksWrappable(const std::string& html) {
+    const BlockTags* b = WrappableKind(html);
+    if (!b) return false;
+    int32_t blocks = 0;
+    for (const char* tag : {"<DIV", "<H2", "<SPAN"})
+        blocks += core::CountSubstringVar(html, tag, true);
+    return blocks == core::CountSubstringVar(html, b->Start, true);
+}
+
+bool WrapBlockContents(std::string& html, const std::string& startTag, const std::string& endTag) {
+    const BlockTags* b = WrappableKind(html);
+    if (!b) return false;
+    const std::string blockStart = b->Start, blockEnd = b->End;
+    html = core::ReplaceText(html, blockStart, blockStart + startTag, ExactCase);
+    html = core::ReplaceText(html, blockEnd, endTag + blockEnd, ExactCase);
+    return true;
 }
 
 }  // namespace

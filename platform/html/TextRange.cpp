@@ -686,7 +686,11 @@ bool TextRange::InlineCommand(const CommandCall& c) {
             if (Element* w = InlineAncestor(p.text, TagsFor(tag))) AddOnce(wrappers, seen, w);
         for (Element* w : wrappers) Unwrap(c.d, w);
     } else {
-        WrapPieces(c.d, pieces, tag, {});
+        // Text that has the format already keeps its element: no second one inside it.
+        std::vector<Piece> plain;
+        for (const Piece& p : pieces)
+            if (!InlineAncestor(p.text, TagsFor(tag))) plain.push_back(p);
+        WrapPieces(c.d, plain, tag, {});
     }
     return true;
 }
