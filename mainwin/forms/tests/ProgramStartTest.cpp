@@ -290,6 +290,16 @@ TEST_F(ProgramStart, StartUpBoxIsOnTopWithTheFocus) {
     EXPECT_TRUE(boxes.Seen[0].HasFocus);
 }
 
+// The slots that wait for folders not built yet are the wiring test's list:
+// the program's own start-up writes none of them into the user's error log.
+TEST_F(ProgramStart, StartUpWritesNoWaitingSlotIntoTheErrorLog) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    Pump([] { return false; }, 300);
+    const std::string log = core::ReadWholeFile(core::Core().ErrorLogFile);
+    EXPECT_EQ(log.find("service not bound"), std::string::npos) << log;
+}
+
 TEST_F(ProgramStart, MissingFileMessageHoldsItsNameAndTheTitleComesBack) {
     const std::string missing = core::ToFsPath(folder / "no such book.html0");
     Start({missing});
