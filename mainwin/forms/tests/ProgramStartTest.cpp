@@ -2521,6 +2521,51 @@ TEST_F(ProgramStart, CtrlBMakesTheSelectedWordBoldAndCtrlZRestoresIt) {
         << doc->Body()->InnerHtml();
 }
 
+// A match found far down the book is scrolled into the view.
+TEST_F(ProgramStart, FoundMatchIsScrolledIntoView) {
+    std::string html = "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>";
+    for (int i = 0; i < 300; ++i) html += "<DIV align=justify>Line " + std::to_string(i) + "</DIV>";
+    html += "<DIV align=justify>Needle here.</DIV></BODY></HTML>";
+    Start({Book("long.html0", html)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(mainwin::RunCommand({"FindReplaceWbF", {}}));
+    cleaner::FindReplaceWbF* window = cleaner::FindReplaceWbF::Instance();
+    ASSERT_NE(window, nullptr);
+    html::GetSelection(form->FileDoc()).SelectRange(0, 0);
+    window->ClickNewSearch();
+    window->FindCB->ChangeValue("Needle");
+    wxCommandEvent e(wxEVT_BUTTON, window->FindB->GetId());
+    e.SetEventObject(window->FindB);
+    window->FindB->GetEventHandler()->ProcessEvent(e);
+    ASSERT_EQ(std::string(window->ReportL->GetValue().utf8_str()), "Found: 1 Replaced: 0");
+    std::string shown;
+    EXPECT_TRUE(Pump(
+        [&] {
+            return form->BookView().Script(
+                       "(function(){var r=fc.known[fc.known.length-1].getBoundingClientRect(); "
+                       "return String(r.top>=0 && r.bottom<=window.innerHeight);})()",
+                       &shown) &&
+                   shown == "true";
+        },
+        5000));
+    // A new search from the book's start: its match now stands above the view.
+    html::GetSelection(form->FileDoc()).SelectRange(0, 0);
+    window->ClickNewSearch();
+    window->FindCB->ChangeValue("Title");
+    window->FindB->GetEventHandler()->ProcessEvent(e);
+    ASSERT_EQ(std::string(window->ReportL->GetValue().utf8_str()), "Found: 1 Replaced: 0");
+    EXPECT_TRUE(Pump(
+        [&] {
+            return form->BookView().Script(
+                       "(function(){var r=fc.known[0].getBoundingClientRect(); "
+                       "return String(r.top>=0 && r.bottom<=window.innerHeight);})()",
+                       &shown) &&
+                   shown == "true";
+        },
+        5000));
+    window->Close();
+}
+
 // Replace all is one undo step, and a second replace all in the same window
 // finds its word again, before the last replacement too.
 TEST_F(ProgramStart, ReplaceAllIsOneUndoAndASecondReplaceAllFindsItsWord) {
