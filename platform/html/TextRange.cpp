@@ -461,6 +461,16 @@ Boundary InsertionPlace(Document& d, int pos) {
     return ToBoundary(d, m.PointAt(pos, !afterText));
 }
 
+// What stood from s to e was replaced: the live ranges move, and the caret
+// goes after what came in. Blanks that collapse at the edit make the book's
+// length change differ from the new text's, and a blank text node of its own
+// has no end of its own there, so the end follows the length.
+int NoteReplaced(Document* d, int s, int e, int lengthBefore) {
+    const int movedEnd = e + TextEnd(d) - lengthBefore;
+    LiveRange::NoteEdit(d, s, e, movedEnd);
+    return std::max(s, movedEnd);
+}
+
 Boundary ReplaceContent(Document& d, int s, int e) {
     if (s == e) return InsertionPlace(d, s);
     const TextModel& m = d.Model();
@@ -491,13 +501,7 @@ bool TextRange::SetTextUtf8(std::string_view text) {
             from = i + 1;
         }
         InsertAt(d, at, nodes);
-        // Blanks that collapse at the edit make the book's length change
-        // differ from the new text's. The caret goes after what the text
-        // added: a blank text node of its own has no end of its own there.
-        const int movedEnd = e + TextEnd(doc_) - lengthBefore;
-        LiveRange::NoteEdit(doc_, s, e, movedEnd);
-        const int newEnd = std::max(s, movedEnd);
-        start_ = end_ = newEnd;
+        start_ = end_ = NoteReplaced(doc_, s, e, lengthBefore);
         return true;
     });
 }
@@ -510,13 +514,7 @@ bool TextRange::PasteHtml(std::string_view html) {
         Boundary at = ReplaceContent(d, s, e);
         std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), at.parent);
         InsertAt(d, at, nodes);
-        // Blanks that collapse at the edit make the book's length change
-        // differ from the new text's. The caret goes after what the text
-        // added: a blank text node of its own has no end of its own there.
-        const int movedEnd = e + TextEnd(doc_) - lengthBefore;
-        LiveRange::NoteEdit(doc_, s, e, movedEnd);
-        const int newEnd = std::max(s, movedEnd);
-        start_ = end_ = newEnd;
+        start_ = end_ = NoteReplaced(doc_, s, e, lengthBefore);
         return true;
     });
 }
