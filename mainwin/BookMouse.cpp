@@ -90,6 +90,9 @@ BookEventHandlers::~BookEventHandlers() {
 }
 
 void BookEventHandlers::Attach(html::Document& doc) {
+    // What the clicks on another document left (a pending triple click and
+    // its range) refers to that document.
+    if (doc_ != &doc) ResetBookEvents();
     Detach();
     doc_ = &doc;
     using Handler = void (BookEventHandlers::*)(html::Event&);
