@@ -22,6 +22,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/ViewBench.h"
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "core/FileOperations.h"
 #include "core/Instances.h"
@@ -36,6 +37,10 @@
 extern char** environ;
 
 namespace {
+
+using viewbench::SecondsSince;
+using viewbench::StartDisplay;
+using viewbench::StartWx;
 
 constexpr size_t BookBytes = size_t{5} << 20;
 
@@ -54,23 +59,8 @@ std::string Book() {
     return html + "\r\n</BODY></HTML>";
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 bool Pump(const std::function<bool()>& pred, int ms = 300000) {
     return webview::WebViewSurface::PumpUntil(pred, ms);
-}
-
-bool StartWx() {
-    setlocale(LC_CTYPE, "C.UTF-8");
-    static int argc = 1;
-    static char name[] = "bench_editing_path";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) return false;
-    wxTheApp->CallOnInit();
-    return true;
 }
 
 // One step: the seconds until the model has it and until the view shows it
@@ -196,7 +186,7 @@ Step Close(mainwin::Form1* form) {
 }
 
 int RunPath() {
-    if (!StartWx()) return 1;
+    if (!StartWx("bench_editing_path")) return 1;
     core::TempProgramFolder folder;
     mainwin::Form1* form = nullptr;
     std::printf("%zu MB book, %-23s %10s %14s   %s\n", BookBytes >> 20, "step", "model",
@@ -220,7 +210,7 @@ int RunPath() {
 
 // The engine alone: a bare view loads the same book as a plain page.
 int RunBare() {
-    if (!StartWx()) return 1;
+    if (!StartWx("bench_editing_path")) return 1;
     core::TempProgramFolder folder;
     const std::string page = folder / "page.html";
     std::string html = Book();
@@ -259,22 +249,6 @@ int Child(const std::string& self, const char* mode) {
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-}
-
-// A virtual display of our own when there is none; its process id or 0.
-pid_t StartDisplay() {
-    if (std::getenv("DISPLAY")) return 0;
-    const std::string number = std::to_string(200 + getpid() % 500);
-    const std::string display = ":" + number;
-    char* argv[] = {const_cast<char*>("Xvfb"),         const_cast<char*>(display.c_str()),
-                    const_cast<char*>("-screen"),      const_cast<char*>("0"),
-                    const_cast<char*>("1280x1024x24"), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "Xvfb", nullptr, nullptr, argv, environ) != 0) return 0;
-    for (int i = 0; i < 100 && !std::filesystem::exists("/tmp/.X11-unix/X" + number); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    setenv("DISPLAY", display.c_str(), 1);
-    return pid;
 }
 
 }  // namespace

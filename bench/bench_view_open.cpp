@@ -28,6 +28,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "bench/ViewBench.h"
 #include "core/FileOperations.h"
 #include "core/Instances.h"
 #include "core/TempProgramFolder.h"
@@ -38,6 +39,10 @@
 extern char** environ;
 
 namespace {
+
+using viewbench::SecondsSince;
+using viewbench::StartDisplay;
+using viewbench::StartWx;
 
 std::string Book(size_t size, const std::string& head = "") {
     std::string html = "<HTML>" + head +
@@ -87,21 +92,6 @@ long TreeResidentKb(pid_t root) {
     return total;
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-bool StartWx() {
-    setlocale(LC_CTYPE, "C.UTF-8");
-    static int argc = 1;
-    static char name[] = "bench_view_open";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) return false;
-    wxTheApp->CallOnInit();
-    return true;
-}
-
 // A script's answer once the view has done it: a layout question waits for
 // the layout of everything in the page.
 bool RunScript(wxWebView* view, const char* js) {
@@ -113,7 +103,7 @@ bool RunScript(wxWebView* view, const char* js) {
 // given), waits for the painted view and prints "seconds main-kB tree-kB
 // painted whole-seconds data-kB".
 int RunOnce(size_t size) {
-    if (!StartWx()) return 1;
+    if (!StartWx("bench_view_open")) return 1;
     core::TempProgramFolder folder;
     std::vector<std::string> args;
     if (size) {
@@ -147,7 +137,7 @@ int RunOnce(size_t size) {
 // The engine alone, in this process: a bare web view loads the book as a
 // plain page; prints "view-seconds painted-seconds whole-seconds painted".
 int RunBare(size_t size) {
-    if (!StartWx()) return 1;
+    if (!StartWx("bench_view_open")) return 1;
     core::TempProgramFolder folder;
     const std::string page = folder / "page.html";
     core::WriteWholeFile(page, Book(size, "<HEAD><META charset=windows-1251></HEAD>"));
@@ -252,22 +242,6 @@ bool PrintBare(const std::string& self, size_t mb) {
         "load to the painted view%s, %.2f s to the whole book laid out\n",
         mb, view, seconds, painted == 1 ? "" : " (NOT painted)", whole);
     return painted == 1;
-}
-
-// A virtual display of our own when there is none; its process id or 0.
-pid_t StartDisplay() {
-    if (std::getenv("DISPLAY")) return 0;
-    const std::string number = std::to_string(200 + getpid() % 500);
-    const std::string display = ":" + number;
-    char* argv[] = {const_cast<char*>("Xvfb"),         const_cast<char*>(display.c_str()),
-                    const_cast<char*>("-screen"),      const_cast<char*>("0"),
-                    const_cast<char*>("1280x1024x24"), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "Xvfb", nullptr, nullptr, argv, environ) != 0) return 0;
-    for (int i = 0; i < 100 && !std::filesystem::exists("/tmp/.X11-unix/X" + number); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    setenv("DISPLAY", display.c_str(), 1);
-    return pid;
 }
 
 }  // namespace
