@@ -142,8 +142,10 @@ Step BoldOverAll(mainwin::Form1* form, bool again) {
     return s;
 }
 
-Step ReplaceAll(mainwin::Form1* form) {
-    Step s{"replace all \"the\" -> \"THE\"", "9.9 s"};
+// "the" stands three times in every paragraph; "Chapter" once in ten, as
+// often as a common word of a novel.
+Step ReplaceAll(mainwin::Form1* form, const char* find, const char* by, const char* name) {
+    Step s{name, "9.9 s"};
     // A click in the book first: the window opens on a caret, not on the whole book.
     html::GetSelection(form->FileDoc()).SelectRange(0, 0);
     mainwin::RunCommand({"FindReplaceWbF", {}});
@@ -151,14 +153,14 @@ Step ReplaceAll(mainwin::Form1* form) {
     if (!window) return s;
     html::GetSelection(form->FileDoc()).SelectRange(0, 0);
     window->ClickNewSearch();
-    window->FindCB->ChangeValue("the");
-    window->ReplaceCB->ChangeValue("THE");
+    window->FindCB->ChangeValue(find);
+    window->ReplaceCB->ChangeValue(by);
     const auto start = std::chrono::steady_clock::now();
     Click(window->ReplaceAllB);
     s.Model = SecondsSince(start);
     s.Ok = ViewShowsTheModel(form) && window->ReportL->GetValue().StartsWith("Found: ");
     s.Shown = SecondsSince(start);
-    std::printf("  (%s)\n", std::string(window->ReportL->GetValue().utf8_str()).c_str());
+    std::printf("  (%s: %s)\n", name, std::string(window->ReportL->GetValue().utf8_str()).c_str());
     window->Close();
     return s;
 }
@@ -195,7 +197,8 @@ int RunPath() {
                     SelectAll(form),
                     BoldOverAll(form, false),
                     BoldOverAll(form, true),
-                    ReplaceAll(form),
+                    ReplaceAll(form, "Chapter", "Part", "replace all \"Chapter\" -> \"Part\""),
+                    ReplaceAll(form, "the", "THE", "replace all \"the\" -> \"THE\""),
                     Save(form),
                     Close(form)};
     int failed = 0;
