@@ -35,11 +35,12 @@ inline double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-inline bool StartWx() {
+inline bool StartWx(const char* programName = "bench_view") {
     setlocale(LC_CTYPE, "C.UTF-8");
     static int argc = 1;
-    static char name[] = "bench_view";
-    static char* argv[] = {name, nullptr};
+    static std::string name;
+    name = programName;
+    static char* argv[] = {name.data(), nullptr};
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv)) return false;
     wxTheApp->CallOnInit();

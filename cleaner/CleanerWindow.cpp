@@ -91,10 +91,13 @@ void CleanUpWindow::LoadCurrentCleanUpFile() {
     const std::string& current = CurrentRuleFile();
     const bool ruleFile =
         core::LowerAscii(core::FileOperation(core::FaExtension, current)) == "bcf";
-    if (!current.empty() && ruleFile && core::FileExists(current))
+    if (!current.empty() && ruleFile && core::FileExists(current)) {
         ReloadCleanUpTable();
-    else
-        NewCleanUpFile(false);
+        return;
+    }
+    NewCleanUpFile(false);
+    // Without a rule file the window still cleans the loaded book, whole.
+    SetCleanUpScope(WholeBookScope);
 }
 
 void CleanUpWindow::LoadReplacementTable(const TableRebuild& how) {

@@ -280,7 +280,8 @@ void ReplaceOne(ReplaceAllRun& run, html::TextRange& match) {
 void FinishReplaceAll(ReplaceAllRun& run) {
     Win().Beep();
     if (run.Any) {
-        MarkBookChanged(run.Steps);
+        // The replacements (and their marks) are one step of the book's undo.
+        MarkBookChanged(1);
         SelectFoundRange(run.Last);
     }
     ShowFindReport(FindTotals(), false, true);
@@ -305,9 +306,14 @@ void ReplaceAllPlain() {
         ShowFindReport("...replacing...wait, please...", false, true);
         Win().SetWaitCursor(true);
         html::TextRange match;
+        html::Document* doc = SearchedDoc();
+        doc->BeginStep();
         while (NextMatch(run, match)) ReplaceOne(run, match);
+        doc->EndStep();
     }
     FinishReplaceAll(run);
+    // A further search (another replace all) covers the scope again from its start.
+    St().CurrentRange = Collapsed(St().SearchRange, true);
     St().MatchSelected = false;
     St().StopRequested = false;
     SetReplaceAllIdle(true);

@@ -383,7 +383,7 @@ void SetUpRegExpReplaceAll(RegExpReplaceRun& run) {
 void FinishRegExpReplaceAll(RegExpReplaceRun& run) {
     Win().Beep();
     if (run.Tally > 0) {
-        MarkBookChanged(run.Tally);
+        MarkBookChanged(1);
         SelectFoundRange(run.Last);
     }
     ShowFindReport("Replaced: " + std::to_string(St().ReplacedCount), false, true);
@@ -399,12 +399,16 @@ void ReplaceAllRegExp() {
     run.Pattern = Win().FindBoxText();
     if (!run.Pattern.empty()) {
         SetUpRegExpReplaceAll(run);
+        // The replacements are one step of the book's undo.
+        html::Document* doc = FindBook();
+        if (doc) doc->BeginStep();
         // The body runs before the next chunk is asked for.
         do {
             Win().SetWaitCursor(true);
             if (++run.Chunk > Rx().MaxChunks) break;
             if (!ReplaceInChunk(run)) break;
         } while (NextChunk());
+        if (doc) doc->EndStep();
     }
     FinishRegExpReplaceAll(run);
     St().CurrentRange = html::LiveRange();

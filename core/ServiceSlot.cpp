@@ -12,7 +12,22 @@ std::vector<const ServiceSlotBase*>& SlotList() {
     return list;
 }
 
+int& PersonActionDepth() {
+    static int depth = 0;
+    return depth;
+}
+
 }  // namespace
+
+PersonAction::PersonAction() {
+    ++PersonActionDepth();
+}
+PersonAction::~PersonAction() {
+    --PersonActionDepth();
+}
+bool InPersonAction() {
+    return PersonActionDepth() > 0;
+}
 
 const std::vector<const ServiceSlotBase*>& ServiceSlots() {
     return SlotList();
@@ -35,6 +50,7 @@ ServiceSlotBase::~ServiceSlotBase() {
 }
 
 void ServiceSlotBase::ReportEmpty() const {
+    if (!InPersonAction()) return;
     const std::string& log = Core().ErrorLogFile;
     if (!log.empty() && reportedIn_ == log) return;
     reportedIn_ = log;

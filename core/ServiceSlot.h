@@ -6,7 +6,8 @@
 //
 // Calling a slot runs its binding; an empty slot runs its stand-in when it was
 // declared with one (the declaration says what the stand-in does), and
-// otherwise writes one line naming the slot to the error log and returns the
+// otherwise writes one line naming the slot to the error log (when a
+// person's action reached it, see PersonAction) and returns the
 // caller's failure value (R{} - "", false, 0, nullptr - or the value given to
 // CallOr), so that a missing binding is never a silent skip.
 #include <functional>
@@ -43,6 +44,20 @@ class ServiceSlotBase {
 
 // Every slot that exists now, in the order of construction.
 const std::vector<const ServiceSlotBase*>& ServiceSlots();
+
+// While one lives, a person's action (a command from a menu, the toolbar or
+// a key, a click or a key on the book) is being handled: only a call from it
+// that reaches an empty slot writes its line to the user's error log. The
+// program's own calls (its start-up, its timers) reach the slots that wait
+// for folders not built yet; the wiring test lists those.
+class PersonAction {
+  public:
+    PersonAction();
+    ~PersonAction();
+    PersonAction(const PersonAction&) = delete;
+    PersonAction& operator=(const PersonAction&) = delete;
+};
+bool InPersonAction();
 
 template <class Signature>
 class ServiceSlot;

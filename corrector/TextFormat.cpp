@@ -40,12 +40,14 @@ struct InlineToggle {
     const char* Key;
     std::vector<std::string> Tags;  // start tags; the first is the one written
     std::vector<std::string> Removed;
+    // The document command whose state tells whether all the text has it.
+    const char* StateCommand;
 };
 const std::vector<InlineToggle>& InlineToggles() {
     static const std::vector<InlineToggle> toggles = {
-        {"bold", {"<B>", "<STRONG>"}, {}}, {"italic", {"<I>", "<EM>"}, {}},
-        {"underline", {"<U>"}, {}},        {"sup", {"<SUP>"}, {"<SUB>"}},
-        {"sub", {"<SUB>"}, {"<SUP>"}},
+        {"bold", {"<B>", "<STRONG>"}, {}, "Bold"},  {"italic", {"<I>", "<EM>"}, {}, "Italic"},
+        {"underline", {"<U>"}, {}, "Underline"},    {"sup", {"<SUP>"}, {"<SUB>"}, "Superscript"},
+        {"sub", {"<SUB>"}, {"<SUP>"}, "Subscript"},
     };
     return toggles;
 }
@@ -60,6 +62,9 @@ void RemoveTags(std::string& html, const std::vector<std::string>& startTags) {
         html = core::ReplaceText(html, EndTagOf(tag), "", AnyCase);
     }
 }
+
+bool HasBlockTags(const std::string& html);
+bool BlocksWrappable(const std::string& html);
 
 // The selection's markup and where the rewritten markup goes: a selection of
 // the whole text of inline elements (a bold word) is those elements, tags
@@ -89,6 +94,22 @@ class SelectedMarkup {
         WrapInlineTags(wrapped, startTag, endTag);
         element_->SetOuterHtml(wrapped);
     }
+    // The document's own command over the selection, which formats each
+    // piece of its text wherever it stands.
+    void RunCommand(const char* command) {
+        // A paragraph's indent stays outside, as when the markup is wrapped.
+        html::TextRange r = range_.Duplicate();
+        while (r.Start() < r.End() &&
+               html::TextRange(r.Doc(), r.Start(), r.Start() + 1).Text() == std::string(1, '\xA0'))
+            r.MoveStart("character", 1);
+        r.ExecCommand(command);
+    }
+    // Every character of the selection has the command's format.
+    bool AllHave(const char* command) const {
+        if (!element_) return range_.QueryCommandState(command);
+        html::TextRange whole(range_.Doc(), 0, 0);
+        return whole.MoveToElementText(element_) && whole.QueryCommandState(command);
+    }
     std::string Html;
 
   private:
@@ -100,17 +121,21 @@ class SelectedMarkup {
     html::Element* element_ = nullptr;
 };
 
+// As a word processor does: text that has the format all through loses it,
+// text that has it in part or not at all gets it all through.
 void Toggle(const InlineToggle& t, SelectedMarkup& markup) {
     std::string html = markup.Html;
     RemoveTags(html, t.Removed);
-    bool present = false;
-    for (const std::string& tag : t.Tags) present |= core::FindText(html, tag, 1, AnyCase) != 0;
-    if (present) {
-        RemoveTags(html, t.Tags);
+    const bool all = markup.AllHave(t.StateCommand);
+    // Blocks of several kinds (a book's paragraphs and titles) are formatted
+    // piece by piece: their markup cannot be wrapped as one.
+    if (t.Removed.empty() && HasBlockTags(html) && !BlocksWrappable(html))
+        return markup.RunCommand(t.StateCommand);
+    RemoveTags(html, t.Tags);
+    if (all)
         markup.Put(html);
-    } else {
+    else
         markup.PutWithInlineTags(html, t.Tags.front(), EndTagOf(t.Tags.front()));
-    }
 }
 
 TextCase CaseOfKey(const std::string& key) {
@@ -189,16 +214,31 @@ bool HasBlockTags(const std::string& html) {
 
 // The inline tags inside each block of the first kind that opens and closes
 // as often in the markup; false when no kind does.
-bool WrapBlockContents(std::string& html, const std::string& startTag, const std::string& endTag) {
+const BlockTags* WrappableKind(const std::string& html) {
     for (const BlockTags& b : BlockStartEndTags) {
-        const std::string blockStart = b.Start, blockEnd = b.End;
-        const int32_t starts = core::CountSubstringVar(html, blockStart, true);
-        if (starts == 0 || starts != core::CountSubstringVar(html, blockEnd, true)) continue;
-        html = core::ReplaceText(html, blockStart, blockStart + startTag, ExactCase);
-        html = core::ReplaceText(html, blockEnd, endTag + blockEnd, ExactCase);
-        return true;
+        const int32_t starts = core::CountSubstringVar(html, b.Start, true);
+        if (starts != 0 && starts == core::CountSubstringVar(html, b.End, true)) return &b;
     }
-    return false;
+    return nullptr;
+}
+
+// Every block of the markup is of the kind that its contents are wrapped in.
+bool BlocksWrappable(const std::string& html) {
+    const BlockTags* b = WrappableKind(html);
+    if (!b) return false;
+    int32_t blocks = 0;
+    for (const char* tag : {"<DIV", "<H2", "<SPAN"})
+        blocks += core::CountSubstringVar(html, tag, true);
+    return blocks == core::CountSubstringVar(html, b->Start, true);
+}
+
+bool WrapBlockContents(std::string& html, const std::string& startTag, const std::string& endTag) {
+    const BlockTags* b = WrappableKind(html);
+    if (!b) return false;
+    const std::string blockStart = b->Start, blockEnd = b->End;
+    html = core::ReplaceText(html, blockStart, blockStart + startTag, ExactCase);
+    html = core::ReplaceText(html, blockEnd, endTag + blockEnd, ExactCase);
+    return true;
 }
 
 }  // namespace

@@ -48,6 +48,21 @@ bool TypeOver(html::Document& doc, const std::string& utf8) {
     return true;
 }
 
+// A plain blank typed at a caret where the book would collapse it (at a
+// paragraph's end, after another blank) goes in as a no-break space, as the engine types
+// it; the engine makes it plain again when text follows it.
+bool BlankWouldCollapse(html::Document& doc) {
+    std::optional<html::TextRange> range = TypingRange(doc);
+    if (!range || !range->IsCollapsed()) return false;
+    html::TextRange after = range->Duplicate(), before = range->Duplicate();
+    after.Collapse(false);
+    after.MoveEnd("character", 1);
+    before.Collapse(true);
+    before.MoveStart("character", -1);
+    const std::string next = after.Text(), previous = before.Text();
+    return next.empty() || next[0] == '\r' || next[0] == '\n' || previous == " ";
+}
+
 }  // namespace
 
 bool HandleAngleBracketKey(html::Document& doc, int keyCode, bool ctrl, bool alt, bool shift) {
@@ -62,6 +77,7 @@ bool HandleAngleBracketKey(html::Document& doc, int keyCode, bool ctrl, bool alt
 void InsertSpaceOnKey(html::Document& doc, bool ctrl) {
     CancelCurrentKey(doc);
     std::string text = " ";
+    if (!ctrl && BlankWouldCollapse(doc)) text = CharacterOf(NoBreakSpace);
     if (ctrl)
         text = bookdoc::EditorDisplay().NbspMarkersShown
                    ? doc.ToUtf8(std::string(1, bookdoc::NbspMarkerCharacter))

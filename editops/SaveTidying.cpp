@@ -104,9 +104,9 @@ void ScrollFoundRangeIntoView(const html::TextRange* range, html::Document* doc)
     // The body's client edge is 0 in this engine.
     const float top = static_cast<float>(range->BoundingTop());
     const float height = static_cast<float>(range->BoundingHeight());
-    const float bottom = top + height;
     const float viewHeight = static_cast<float>(doc->Body()->ClientHeight());
-    if (top < 0 || bottom < 0 || !(viewHeight / 2 > height)) return;
+    // A match above the view is brought down into it as well as one below.
+    if (!(viewHeight / 2 > height)) return;
     doc->GetWindow().ScrollBy(0, static_cast<int>(std::lround(top - viewHeight / 2)));
 }
 

@@ -6,6 +6,7 @@
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
+#include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "editops/SelectionModel.h"
 #include "editops/Symbols.h"
@@ -89,6 +90,9 @@ BookEventHandlers::~BookEventHandlers() {
 }
 
 void BookEventHandlers::Attach(html::Document& doc) {
+    // What the clicks on another document left (a pending triple click and
+    // its range) refers to that document.
+    if (doc_ != &doc) ResetBookEvents();
     Detach();
     doc_ = &doc;
     // Ranges and a pending triple click of the book before belong to it: a
@@ -107,8 +111,10 @@ void BookEventHandlers::Attach(html::Document& doc) {
         &BookEventHandlers::OnDblClick,  &BookEventHandlers::OnContextMenu,
         &BookEventHandlers::OnDragStart, &BookEventHandlers::OnKeyDown};
     for (size_t i = 0; i < std::size(EventTypes); ++i)
-        subscriptions_.push_back(
-            doc.On(EventTypes[i], [this, h = Handlers[i]](html::Event& e) { (this->*h)(e); }));
+        subscriptions_.push_back(doc.On(EventTypes[i], [this, h = Handlers[i]](html::Event& e) {
+            const core::PersonAction action;
+            (this->*h)(e);
+        }));
 }
 
 void BookEventHandlers::Detach() {

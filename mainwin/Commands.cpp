@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/CoreState.h"
+#include "core/ServiceSlot.h"
 
 namespace mainwin {
 namespace {
@@ -53,6 +54,7 @@ bool CommandsAvailable(const std::vector<Command>& commands) {
 
 bool RunCommand(const Command& command) {
     if (!CommandAvailable(command)) return false;
+    const core::PersonAction action;
     // A copy: the routine may register or remove commands.
     const CommandRoutine routine = Table()[command.Name].Routine;
     try {

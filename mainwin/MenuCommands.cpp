@@ -53,11 +53,15 @@ void RegisterDocumentCommands() {
 }
 
 void RegisterProgramCommands() {
-    RegisterCommand("Launch", [](const CommandArgs& a) {
-        const std::string found = CompanionProgramPath(ArgText(a, 0));
-        core::ShellIfExists(found.empty() ? ProgramFolderFile(ArgText(a, 0)) : found,
-                            winapi::SwNormal);
-    });
+    // A program item is active while its program is in the program folder.
+    RegisterCommand(
+        "Launch",
+        [](const CommandArgs& a) {
+            const std::string found = CompanionProgramPath(ArgText(a, 0));
+            core::ShellIfExists(found.empty() ? ProgramFolderFile(ArgText(a, 0)) : found,
+                                winapi::SwNormal);
+        },
+        [](const CommandArgs& a) { return !CompanionProgramPath(ArgText(a, 0)).empty(); });
     // A missing program does nothing: its item is greyed.
     RegisterCommand(
         "Start",
@@ -66,8 +70,9 @@ void RegisterProgramCommands() {
             if (!found.empty()) core::StartCommandLine("\"" + found + "\"", winapi::SwNormal);
         },
         [](const CommandArgs& a) { return !CompanionProgramPath(ArgText(a, 0)).empty(); });
-    // Kyr missing is said by the command itself, so the item stays enabled.
-    RegisterCommand("StartKyrProgram", [](const CommandArgs&) { fb2::StartKyrProgram(); });
+    RegisterCommand(
+        "StartKyrProgram", [](const CommandArgs&) { fb2::StartKyrProgram(); },
+        [](const CommandArgs&) { return !fb2::KyrProgramPath().empty(); });
 }
 
 void RegisterMenuStateCommands() {

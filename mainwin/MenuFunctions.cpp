@@ -117,9 +117,9 @@ void FillMakeEbookMenu(IMenuList& list) {
     const std::vector<std::string>& captions = MakeEbookCaptions();
     for (int k = 0; k < static_cast<int>(captions.size()); ++k) {
         if (k >= list.Count()) list.Append();
-        // An item whose launcher has not landed stays greyed.
+        // An item whose maker is not built (or has none yet) stays greyed.
         const Command c = MakeEbookCommand(static_cast<int16_t>(k + 1));
-        const bool enabled = c.Name.empty() || CommandAvailable(c);
+        const bool enabled = captions[k] == "-" || (!c.Name.empty() && CommandAvailable(c));
         list.SetItem(k, captions[k], captions[k] == "-", enabled);
     }
 }

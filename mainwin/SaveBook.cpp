@@ -203,7 +203,8 @@ bool SaveSteps(const std::string& path, html::Document& doc) {
     look.FontWeight = edit.FontWeight;
     look.TextColor = edit.TextColor;
     look.BackColor = edit.BackColor;
-    if (doc.CodePage() != 1251) look.Charset = doc.Charset();
+    // A book file names its charset: a reader without it guesses.
+    look.Charset = doc.Charset();
     const std::string out = MakeSavedHtml0(std::move(text), look, core::Settings().ReformatHTML);
     const bool ok = core::WriteWholeFile(path, out);
     if (!ok) core::WriteErrorLog("cannot save file: " + path);

@@ -382,6 +382,8 @@ wxSizer* CleanUpF::MakeBottomRows(wxWindow* parent) {
     CleanAllB =
         new wxRadioButton(parent, wxID_ANY, "whole", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     CleanSelB = new wxRadioButton(parent, wxID_ANY, "selection");
+    NoScopeB = new wxRadioButton(parent, wxID_ANY, "");
+    NoScopeB->Hide();
     LoadB = button("load");
     SaveB = button("save");
     NewB = button("new");
@@ -704,6 +706,7 @@ void CleanUpF::ShowLogicState() {
     SetTitle(U(logic_->Caption()));
     CleanAllB->SetValue(logic_->Scope.CleanAllB);
     CleanSelB->SetValue(logic_->Scope.CleanSelB);
+    if (!logic_->Scope.CleanAllB && !logic_->Scope.CleanSelB) NoScopeB->SetValue(true);
     ApplyB->Enable(ApplyButtonEnabled(logic_->Scope));
 }
 

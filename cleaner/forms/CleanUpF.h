@@ -52,6 +52,9 @@ class CleanUpF : public wxFrame, private ICleanerDialogs {
     webview::WebViewSurface* CommentDH = nullptr;
     wxRadioButton* CleanAllB = nullptr;
     wxRadioButton* CleanSelB = nullptr;
+    // Never shown: chosen while neither scope is, since the toolkit's
+    // group always shows one of its buttons chosen.
+    wxRadioButton* NoScopeB = nullptr;
     wxButton *ApplyB = nullptr, *LoadB = nullptr, *SaveB = nullptr, *NewB = nullptr;
     wxButton *AddB = nullptr, *RemoveB = nullptr, *ComEditorB = nullptr, *ShowCommB = nullptr;
     wxButton* HelpB = nullptr;

@@ -136,15 +136,27 @@ TEST_F(FindReplaceTest, ReplaceAllCountsASelectedMatchOnceAndStops) {
     ResetSearchRange(false);
     RunFindCommand();
     ASSERT_EQ(win.Reports.back(), "Found: 1 Replaced: 0");
+    const std::string before = BookText();
     RunReplaceAllCommand();
     EXPECT_EQ(win.Reports.back(), "Found: 5 Replaced: 5");
-    EXPECT_EQ(core::Form1().UndoStepCount, 5);
     EXPECT_FALSE(FindState().MatchSelected);
+    // One undo takes the whole replace all back.
+    EXPECT_EQ(core::Form1().UndoStepCount, 1);
+    EXPECT_EQ(doc.UndoDepth(), 1u);
+    // A second replace all in the same window covers the same scope again.
+    win.Find = "dog";
+    win.Replace = "cat";
+    RunReplaceAllCommand();
+    EXPECT_EQ(win.Reports.back(), "Found: 6 Replaced: 6");
+    ASSERT_TRUE(doc.Undo());
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(BookText(), before);
 
     Open(SmallBook);
     win.Served = 0;
     win.StopAfter = 3;
     win.Find = "cat";
+    win.Replace = "dog";
     ResetSearchRange(false);
     RunReplaceAllCommand();
     EXPECT_EQ(win.Reports.back(), "Found: 2 Replaced: 2");
@@ -193,7 +205,8 @@ TEST_F(FindReplaceTest, ReplaceAllOf250ReportsEveryHundredAndUndoesWhole) {
             "", "...replacing...wait, please...", "Found: 100 Replaced: 100",
             "Found: 200 Replaced: 200", "Found: 250 Replaced: 250"};
         EXPECT_EQ(win.Reports, expected);
-        EXPECT_EQ(core::Form1().UndoStepCount, mark ? 500 : 250);
+        // One undo step, marks included.
+        EXPECT_EQ(core::Form1().UndoStepCount, 1);
         const std::string after = doc.Body()->InnerHtml();
         if (mark) {
             html::TextRange r(&doc, 3, 6);

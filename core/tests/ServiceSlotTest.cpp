@@ -44,10 +44,15 @@ TEST(ServiceSlot, EmptySlotRunsItsStandInQuietly) {
     EXPECT_EQ(Log(), "");
 }
 
-// An empty slot without stand-in fails the step and says so once per log.
+// An empty slot without stand-in fails the step and, when a person's action
+// reached it, says so once per log.
 TEST(ServiceSlot, EmptySlotWithoutStandInReportsAndFails) {
     core::TempProgramFolder dir;
     Hooks h;
+    // The program's own call (its start-up) fails quietly.
+    EXPECT_EQ(h.Upper("a"), "");
+    EXPECT_EQ(Log(), "");
+    core::PersonAction action;
     EXPECT_EQ(h.Upper("a"), "");
     EXPECT_EQ(h.Upper.CallOr("failed", "a"), "failed");
     std::string text = "x";

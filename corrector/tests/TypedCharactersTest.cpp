@@ -75,6 +75,24 @@ TEST_F(TypedCharacters, SpaceKeyAndCtrlSpace) {
               doc.ToUtf8(Par("one \x7F two")));
 }
 
+// A space typed inside a word stands between its halves and the caret after it.
+TEST_F(TypedCharacters, SpaceInsideAWordLeavesTheCaretAfterIt) {
+    Select("word");
+    html::TextRange r = html::GetSelection(&doc).CreateRange();
+    html::TextRange(&doc, r.Start() + 2, r.Start() + 2).Select();
+    InsertSpaceOnKey(doc, false);
+    EXPECT_EQ(doc.ToUtf8(Body()), Par("one wo rd two"));
+    EXPECT_EQ(doc.ToUtf8(TextBeforeCaret()), "\xC2\xA0\xC2\xA0\xC2\xA0\xC2\xA0one wo ");
+    // At the paragraph's end, and after a blank, a plain blank would vanish.
+    Select("two");
+    html::TextRange end = html::GetSelection(&doc).CreateRange();
+    end.Collapse(false);
+    end.Select();
+    InsertSpaceOnKey(doc, false);
+    InsertSpaceOnKey(doc, false);
+    EXPECT_EQ(doc.ToUtf8(Body()), Par("one wo rd two&nbsp;&nbsp;"));
+}
+
 TEST_F(TypedCharacters, InsertMenuCharacters) {
     Select("word");
     EXPECT_EQ(TypedAndUndone([&] { InsertCharacterAtCaret(doc, 151); }),

@@ -234,7 +234,7 @@ TEST(SaveTidying, ScrollFoundRangeIntoView) {
     } const cases[] = {
         {"a line at 400 comes to the middle", 0, 20, 20, 100},
         {"a line in a scrolled view", 200, 30, 30, 300},
-        {"above the view stays", 1000, 20, 20, 1000},
+        {"above the view comes to the middle", 1000, 20, 20, 100},
         {"half the view high stays", 0, 10, 24, 0},
         {"just under half moves", 0, 20, 33, 100},
     };

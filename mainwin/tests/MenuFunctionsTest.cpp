@@ -100,10 +100,10 @@ TEST_F(MenuFunctions, MakeEbookListKeepsFifteenItemsAndGreysMissingLaunchers) {
     EXPECT_EQ(list.Items[2].Caption, "Kavo Varnel (lrf) (Ctrl+F12)");
     EXPECT_TRUE(list.Items[13].Separator);
     EXPECT_EQ(list.Items[14].Caption, "Conventional: doc, rtf, html, txt");
-    // Only the registered launcher and the last item are enabled.
+    // Only the registered launcher is enabled: the conventional formats have no maker yet.
     for (int i = 0; i < 15; ++i) {
         if (i != 13) {
-            EXPECT_EQ(list.Items[i].Enabled, i == 2 || i == 14) << i;
+            EXPECT_EQ(list.Items[i].Enabled, i == 2) << i;
         }
     }
 }
@@ -319,11 +319,18 @@ TEST_F(MenuFunctions, CompanionProgramsWithOrWithoutTheirEnding) {
     core::WriteWholeFile(folder / "Shelfscope", "");
     EXPECT_TRUE(CommandAvailable(start));
     EXPECT_EQ(CompanionProgramPath("\\Shelfscope.exe"), folder / "Shelfscope");
-    // A missing program to launch says so.
-    EXPECT_TRUE(RunCommand({"Launch", {"\\Quireview.exe"}}));
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("cannot find file"), std::string::npos);
-    EXPECT_NE(messages[0].find("Quireview.exe"), std::string::npos);
+    // Every program item, Kyr's too, is active only while its program is there.
+    for (const Command& c : std::vector<Command>{{"Launch", {"\\Quireview.exe"}},
+                                                 {"Launch", {"\\Pagestrewer.exe"}},
+                                                 {"StartKyrProgram", {}}}) {
+        EXPECT_FALSE(CommandAvailable(c)) << c.Args.size();
+        EXPECT_FALSE(RunCommand(c));
+    }
+    EXPECT_TRUE(messages.empty());
+    core::WriteWholeFile(folder / "Quireview", "");
+    core::WriteWholeFile(folder / "Kyr", "");
+    EXPECT_TRUE(CommandAvailable({"Launch", {"\\Quireview.exe"}}));
+    EXPECT_TRUE(CommandAvailable({"StartKyrProgram", {}}));
 }
 
 TEST_F(MenuFunctions, EmptyBookAndReload) {

@@ -28,7 +28,8 @@ TEST_F(SaveBook, GoldenHtml0) {
     ASSERT_TRUE(SaveCurrentHTML(path, doc));
     EXPECT_TRUE(core::Globals().BookSaved);
     const std::string expected = core::AnsiText(
-        "<HTML><BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:small; MARGIN-BOTTOM:245px; "
+        "<HTML><META http-equiv=Content-Type content=\"text/html; charset=windows-1251\">"
+        "<BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:small; MARGIN-BOTTOM:245px; "
         "LINE-HEIGHT:normal; "
         "FONT-FAMILY:Times New Roman\" text=000000 bgColor=FFFFFF>\r\n"
         "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Один <I>two</I> <B>three</B></DIV>\r\n"

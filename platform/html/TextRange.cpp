@@ -461,11 +461,14 @@ Boundary InsertionPlace(Document& d, int pos) {
     return ToBoundary(d, m.PointAt(pos, !afterText));
 }
 
-int IndexAfter(Document& d, const Boundary& b) {
-    const TextModel& m = d.Model();
-    size_t i =
-        b.before ? static_cast<size_t>(b.before->IndexInParent()) : b.parent->ChildNodes().size();
-    return m.IndexOfPoint({b.parent, i}, false);
+// What stood from s to e was replaced: the live ranges move, and the caret
+// goes after what came in. Blanks that collapse at the edit make the book's
+// length change differ from the new text's, and a blank text node of its own
+// has no end of its own there, so the end follows the length.
+int NoteReplaced(Document* d, int s, int e, int lengthBefore) {
+    const int movedEnd = e + TextEnd(d) - lengthBefore;
+    LiveRange::NoteEdit(d, s, e, movedEnd);
+    return std::max(s, movedEnd);
 }
 
 Boundary ReplaceContent(Document& d, int s, int e) {
@@ -497,12 +500,8 @@ bool TextRange::SetTextUtf8(std::string_view text) {
             nodes.push_back(d.CreateElement("BR"));
             from = i + 1;
         }
-        Boundary after = InsertAt(d, at, nodes);
-        const int newEnd = IndexAfter(d, after);
-        // Blanks that collapse at the edit make the book's length change
-        // differ from the new text's.
-        LiveRange::NoteEdit(doc_, s, e, e + TextEnd(doc_) - lengthBefore);
-        start_ = end_ = newEnd;
+        InsertAt(d, at, nodes);
+        start_ = end_ = NoteReplaced(doc_, s, e, lengthBefore);
         return true;
     });
 }
@@ -514,12 +513,8 @@ bool TextRange::PasteHtml(std::string_view html) {
         const int s = Start(), e = End(), lengthBefore = TextEnd(doc_);
         Boundary at = ReplaceContent(d, s, e);
         std::vector<Node*> nodes = d.ParseFragment(d.ToUtf8(html), at.parent);
-        Boundary after = InsertAt(d, at, nodes);
-        const int newEnd = IndexAfter(d, after);
-        // Blanks that collapse at the edit make the book's length change
-        // differ from the new text's.
-        LiveRange::NoteEdit(doc_, s, e, e + TextEnd(doc_) - lengthBefore);
-        start_ = end_ = newEnd;
+        InsertAt(d, at, nodes);
+        start_ = end_ = NoteReplaced(doc_, s, e, lengthBefore);
         return true;
     });
 }
@@ -689,7 +684,11 @@ bool TextRange::InlineCommand(const CommandCall& c) {
             if (Element* w = InlineAncestor(p.text, TagsFor(tag))) AddOnce(wrappers, seen, w);
         for (Element* w : wrappers) Unwrap(c.d, w);
     } else {
-        WrapPieces(c.d, pieces, tag, {});
+        // Text that has the format already keeps its element: no second one inside it.
+        std::vector<Piece> plain;
+        for (const Piece& p : pieces)
+            if (!InlineAncestor(p.text, TagsFor(tag))) plain.push_back(p);
+        WrapPieces(c.d, plain, tag, {});
     }
     return true;
 }

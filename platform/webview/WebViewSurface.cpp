@@ -610,6 +610,10 @@ int WebViewSurface::SyncToView() {
     fresh.reserve(blocks.size());
     for (size_t i = 0; i < blocks.size(); ++i) fresh.emplace_back(blocks[i], hashes[i]);
     pushed_.swap(fresh);
+    if (carrySelection_) {
+        const std::string select = SelectionScript();
+        if (!select.empty()) js = "(function(){var n=" + js + "; " + select + "; return n;})()";
+    }
     std::string count;
     if (!RunDirect(js, &count) || count != std::to_string(pushed_.size())) {
         // The view parsed a block into more or fewer nodes: show it whole again.
@@ -774,10 +778,15 @@ void WebViewSurface::DispatchViewEvent(const std::vector<std::string>& items) {
     eventClientWidth_ = eventClientHeight_ = -1;
     // The model is the truth: what the handlers did reaches the view.
     if (doc_ != &doc) return;
-    if (doc.Version() != version) SyncToView();
+    // A block sent anew loses the view's caret with its old nodes: the
+    // model's selection goes with the blocks in one script, so that a key
+    // the page handles meanwhile finds the caret where the model has it.
+    carrySelection_ = true;
+    const bool resent = doc.Version() != version && SyncToView() > 0;
+    carrySelection_ = false;
     const html::Document::SelectionState& after = doc.Sel;
-    if (after.Active != before.Active || after.Start != before.Start || after.End != before.End ||
-        after.Control != before.Control)
+    if (!resent && (after.Active != before.Active || after.Start != before.Start ||
+                    after.End != before.End || after.Control != before.Control))
         ShowModelSelection();
 }
 
@@ -842,19 +851,26 @@ bool WebViewSurface::BlockOfPosition(int position, int& block, int& offset, bool
     return false;
 }
 
+std::string WebViewSurface::SelectionScript() {
+    html::TextRange r = html::GetSelection(doc_).CreateRange();
+    int a = 0, ao = 0, f = 0, fo = 0;
+    // A caret at a block's end stands between blocks in the model: it is in
+    // the block it ends.
+    if (!BlockOfPosition(r.Start(), a, ao, false) && !BlockOfPosition(r.Start(), a, ao, true))
+        return "";
+    if (!BlockOfPosition(r.End(), f, fo, r.End() > r.Start()) &&
+        !BlockOfPosition(r.End(), f, fo, true))
+        return "";
+    return "fc.select(" + std::to_string(a) + "," + std::to_string(ao) + "," + std::to_string(f) +
+           "," + std::to_string(fo) + ")";
+}
+
 bool WebViewSurface::ShowModelSelection() {
     if (!doc_) return false;
     SyncToView();
-    html::TextRange r = html::GetSelection(doc_).CreateRange();
-    int a = 0, ao = 0, f = 0, fo = 0;
-    if (!BlockOfPosition(r.Start(), a, ao, false) ||
-        !BlockOfPosition(r.End(), f, fo, r.End() > r.Start()))
-        return false;
+    const std::string js = SelectionScript();
     std::string ok;
-    return Script("fc.select(" + std::to_string(a) + "," + std::to_string(ao) + "," +
-                      std::to_string(f) + "," + std::to_string(fo) + ")",
-                  &ok) &&
-           ok == "ok";
+    return !js.empty() && Script(js, &ok) && ok == "ok";
 }
 
 void WebViewSurface::SelectInModel() {

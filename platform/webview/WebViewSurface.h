@@ -202,6 +202,9 @@ class WebViewSurface : public html::LayoutSurface {
     bool BlockOfPosition(int position, int& block, int& offset, bool endSide);
     // The view's selection becomes the model's.
     void SelectInModel();
+    // The script that shows the model's selection in the view ("" when it
+    // lies outside the shown blocks).
+    std::string SelectionScript();
     // Sizes and scroll position of the page; whole: of the whole book (a
     // partial view is completed first).
     bool Metrics(int (&m)[6], bool whole);
@@ -256,6 +259,8 @@ class WebViewSurface : public html::LayoutSurface {
     int eventClientWidth_ = -1, eventClientHeight_ = -1;
     ViewCancelState cancel_;
     bool cancelSent_ = false;
+    // The blocks sent next carry the model's selection with them.
+    bool carrySelection_ = false;
     int zoom_ = 2;
 };
 

@@ -293,6 +293,16 @@ TEST_F(ProgramStart, StartUpBoxIsOnTopWithTheFocus) {
     EXPECT_TRUE(boxes.Seen[0].HasFocus);
 }
 
+// The slots that wait for folders not built yet are the wiring test's list:
+// the program's own start-up writes none of them into the user's error log.
+TEST_F(ProgramStart, StartUpWritesNoWaitingSlotIntoTheErrorLog) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    Pump([] { return false; }, 300);
+    const std::string log = core::ReadWholeFile(core::Core().ErrorLogFile);
+    EXPECT_EQ(log.find("service not bound"), std::string::npos) << log;
+}
+
 TEST_F(ProgramStart, MissingFileMessageHoldsItsNameAndTheTitleComesBack) {
     const std::string missing = core::ToFsPath(folder / "no such book.html0");
     Start({missing});
@@ -910,6 +920,36 @@ TEST_F(ProgramStart, CtrlZUndoesTypingInModelAndView) {
         << ModelBlockText(form, 2);
 }
 
+// Typed text lands at the caret inside its paragraph, with its spaces (the
+// program types the spaces itself), also where the caret stands at a line's end.
+TEST_F(ProgramStart, TypedWordsWithSpacesStayInTheirParagraph) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    html::Document* doc = form->FileDoc();
+    // "&nbsp;x4First paragraph.": the caret between "Fir" and "st".
+    ASSERT_TRUE(CaretInView(form, 1, "", 7));
+    sim.Text("X Y");
+    ASSERT_TRUE(
+        Pump([&] { return ModelBlockText(form, 1).find("FirX Yst") != std::string::npos; }, 8000))
+        << doc->Body()->InnerHtml();
+    ASSERT_TRUE(CaretInView(form, 2, "", 21));
+    sim.Text(" one two");
+    EXPECT_TRUE(Pump(
+        [&] { return ModelBlockText(form, 2).find("paragraph. one two") != std::string::npos; },
+        8000))
+        << doc->Body()->InnerHtml();
+    // Nothing typed outside the paragraphs.
+    for (html::Node* n : doc->Body()->ChildNodes()) {
+        if (!n->IsText()) continue;
+        EXPECT_EQ(n->Data().find_first_not_of(" \r\n"), std::string::npos) << n->Data();
+    }
+    std::string shown;
+    EXPECT_TRUE(form->BookView().Script("fc.known[1].textContent", &shown));
+    EXPECT_NE(shown.find("FirX Yst"), std::string::npos) << shown;
+}
+
 // Waits until the button's release at the point of top block i has reached the
 // model's handlers. The engine queues the pointer apart from the keys, so a
 // key pressed at once may overtake a release that is still on its way.
@@ -1126,6 +1166,9 @@ TEST_F(ProgramStart, BookCleanerAppliesATypedRuleAndUndoRestoresTheBook) {
     cleaner::CleanUpF* window = cleaner::CleanUpF::Instance();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetParent(), form);
+    // Without a rule file "whole" is chosen, and "apply" is active with it.
+    EXPECT_TRUE(window->CleanAllB->GetValue());
+    EXPECT_TRUE(window->ApplyB->IsEnabled());
     html::Element* body = form->FileDoc()->GetElementsByTagName("BODY").Item(0);
     const std::string before = body->InnerHtml();
 
@@ -2590,9 +2633,106 @@ TEST_F(ProgramStart, CtrlBMakesTheSelectedWordBoldAndCtrlZRestoresIt) {
         [&] { return doc->Body()->InnerHtml().find("<B>First</B>") != std::string::npos; }, 8000))
         << doc->Body()->InnerHtml();
     EXPECT_FALSE(core::Globals().BookSaved);
+    // Over a partly bold selection Ctrl+B makes all of it bold.
+    ASSERT_TRUE(form->BookView().Script(
+        "(function(){var b=fc.known[1].querySelector('b').firstChild, t=fc.known[1].lastChild; "
+        "var r=document.createRange(); r.setStart(b,0); r.setEnd(t,t.data.length); "
+        "var s=getSelection(); s.removeAllRanges(); s.addRange(r); return 'ok';})()"));
+    ASSERT_TRUE(Pump(
+        [&] { return html::GetSelection(doc).CreateRange().Text() == "First paragraph."; }, 8000));
+    sim.Char('b', wxMOD_CONTROL);
+    EXPECT_TRUE(Pump(
+        [&] {
+            return doc->Body()->InnerHtml().find("<B>First paragraph.</B>") != std::string::npos;
+        },
+        8000))
+        << doc->Body()->InnerHtml();
+    sim.Char('z', wxMOD_CONTROL);
     sim.Char('z', wxMOD_CONTROL);
     EXPECT_TRUE(Pump([&] { return doc->Body()->InnerHtml() == before; }, 8000))
         << doc->Body()->InnerHtml();
+}
+
+// A match found far down the book is scrolled into the view.
+TEST_F(ProgramStart, FoundMatchIsScrolledIntoView) {
+    std::string html = "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>";
+    for (int i = 0; i < 300; ++i) html += "<DIV align=justify>Line " + std::to_string(i) + "</DIV>";
+    html += "<DIV align=justify>Needle here.</DIV></BODY></HTML>";
+    Start({Book("long.html0", html)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(mainwin::RunCommand({"FindReplaceWbF", {}}));
+    cleaner::FindReplaceWbF* window = cleaner::FindReplaceWbF::Instance();
+    ASSERT_NE(window, nullptr);
+    html::GetSelection(form->FileDoc()).SelectRange(0, 0);
+    window->ClickNewSearch();
+    window->FindCB->ChangeValue("Needle");
+    wxCommandEvent e(wxEVT_BUTTON, window->FindB->GetId());
+    e.SetEventObject(window->FindB);
+    window->FindB->GetEventHandler()->ProcessEvent(e);
+    ASSERT_EQ(std::string(window->ReportL->GetValue().utf8_str()), "Found: 1 Replaced: 0");
+    std::string shown;
+    EXPECT_TRUE(Pump(
+        [&] {
+            return form->BookView().Script(
+                       "(function(){var r=fc.known[fc.known.length-1].getBoundingClientRect(); "
+                       "return String(r.top>=0 && r.bottom<=window.innerHeight);})()",
+                       &shown) &&
+                   shown == "true";
+        },
+        5000));
+    // A new search from the book's start: its match now stands above the view.
+    html::GetSelection(form->FileDoc()).SelectRange(0, 0);
+    window->ClickNewSearch();
+    window->FindCB->ChangeValue("Title");
+    window->FindB->GetEventHandler()->ProcessEvent(e);
+    ASSERT_EQ(std::string(window->ReportL->GetValue().utf8_str()), "Found: 1 Replaced: 0");
+    EXPECT_TRUE(Pump(
+        [&] {
+            return form->BookView().Script(
+                       "(function(){var r=fc.known[0].getBoundingClientRect(); "
+                       "return String(r.top>=0 && r.bottom<=window.innerHeight);})()",
+                       &shown) &&
+                   shown == "true";
+        },
+        5000));
+    window->Close();
+}
+
+// Replace all is one undo step, and a second replace all in the same window
+// finds its word again, before the last replacement too.
+TEST_F(ProgramStart, ReplaceAllIsOneUndoAndASecondReplaceAllFindsItsWord) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    html::Document* doc = form->FileDoc();
+    const std::string before = doc->Body()->InnerHtml();
+    ASSERT_TRUE(mainwin::RunCommand({"FindReplaceWbF", {}}));
+    cleaner::FindReplaceWbF* window = cleaner::FindReplaceWbF::Instance();
+    ASSERT_NE(window, nullptr);
+    html::GetSelection(doc).SelectRange(0, 0);
+    window->ClickNewSearch();
+    auto replaceAll = [&](const char* find, const char* by) {
+        window->FindCB->ChangeValue(find);
+        window->ReplaceCB->ChangeValue(by);
+        wxCommandEvent e(wxEVT_BUTTON, window->ReplaceAllB->GetId());
+        e.SetEventObject(window->ReplaceAllB);
+        window->ReplaceAllB->GetEventHandler()->ProcessEvent(e);
+        return std::string(window->ReportL->GetValue().utf8_str());
+    };
+    EXPECT_EQ(replaceAll("paragraph", "line"), "Found: 2 Replaced: 2");
+    EXPECT_EQ(replaceAll("First", "One"), "Found: 1 Replaced: 1");
+    auto undo = [&] {
+        wxCommandEvent click(wxEVT_MENU, form->Menus().Item("MnUndo")->GetId());
+        form->GetEventHandler()->ProcessEvent(click);
+    };
+    undo();
+    EXPECT_NE(doc->Body()->InnerHtml().find("First line."), std::string::npos)
+        << doc->Body()->InnerHtml();
+    undo();
+    EXPECT_EQ(doc->Body()->InnerHtml(), before);
+    EXPECT_TRUE(Pump([&] { return ViewText().find("line") == std::string::npos; }, 5000))
+        << ViewText();
+    window->Close();
+    EXPECT_TRUE(boxes.Seen.empty());
 }
 
 // With "keep original format" on, Enter in the middle of a paragraph splits
@@ -2737,25 +2877,35 @@ TEST_F(ProgramStart, SectionEditorFromTheMainMenuWritesSectionMarks) {
     EXPECT_TRUE(Pump([] { return fb2::Fb2SectionEditorF::Current() == nullptr; }, 3000));
 }
 
-TEST_F(ProgramStart, KyrFromTheMainMenuStartsTheCompanionOrSaysItIsMissing) {
+// Program items are greyed while their program is not in the program folder.
+TEST_F(ProgramStart, KyrFromTheMainMenuStartsTheCompanionWhichGreysItsItemWhenMissing) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
     auto clickKyr = [&] {
         wxCommandEvent click(wxEVT_MENU, form->Menus().Item("MnKyr")->GetId());
         form->GetEventHandler()->ProcessEvent(click);
     };
+    auto refresh = [&] {
+        wxMenuEvent open(wxEVT_MENU_OPEN, 0, form->GetMenuBar()->GetMenu(6));
+        form->GetEventHandler()->ProcessEvent(open);
+    };
+    refresh();
+    for (const char* item : {"MnKyr", "MnQuireview", "MnGlyphpeek", "MnTomeaudit", "MnPagestrewer",
+                             "MnQuirejoin", "MnLeafsprout"})
+        EXPECT_FALSE(form->Menus().Item(item)->IsEnabled()) << item;
     clickKyr();
-    Pump([&] { return !boxes.Seen.empty(); });
-    ASSERT_EQ(boxes.Seen.size(), 1u);
-    EXPECT_EQ(boxes.Seen[0].Text, "Kyr.exe not found");
+    Pump([] { return false; }, 200);
+    EXPECT_TRUE(boxes.Seen.empty());
 
     const std::string kyr = folder.Fs() + "/Kyr", started = folder.Fs() + "/started";
     std::ofstream(kyr) << "#!/bin/sh\necho \"$#\" > \"" << started << "\"\n";
     std::filesystem::permissions(kyr, std::filesystem::perms::owner_all);
+    refresh();
+    EXPECT_TRUE(form->Menus().Item("MnKyr")->IsEnabled());
     clickKyr();
     EXPECT_TRUE(Pump([&] { return std::filesystem::exists(started); }));
     EXPECT_EQ(core::ReadWholeFile(folder / "started"), "0\n");
-    EXPECT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_TRUE(boxes.Seen.empty());
 }
 
 TEST_F(ProgramStart, VuviderBookMakeBookWritesTheFile) {

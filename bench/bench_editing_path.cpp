@@ -1,0 +1,272 @@
+// The editing path of a 5 MB book as a person takes it, through the
+// program's start-up and its commands: open until the text shows (and until
+// the whole book is in the view), select all, bold over all, replace all of
+// a common word, save and close. Each step is timed until the model has it
+// and, apart, until the view shows it; the figures measured before the
+// editing path was mended stand beside them. The engine alone on the same
+// book (a bare view, the page loaded and laid out) is the floor that the
+// open cannot go below. Needs a display: without one it starts its own
+// virtual display.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "bench/ViewRuns.h"
+#include "cleaner/forms/FindReplaceWbF.h"
+#include "core/FileOperations.h"
+#include "core/Instances.h"
+#include "core/TempProgramFolder.h"
+#include "mainwin/Commands.h"
+#include "mainwin/forms/Form1.h"
+#include "mainwin/forms/ProgramStart.h"
+#include "platform/html/Dom.h"
+#include "platform/html/TextRange.h"
+#include "platform/webview/WebViewSurface.h"
+
+extern char** environ;
+
+namespace {
+
+using viewruns::SecondsSince;
+using viewruns::StartDisplay;
+using viewruns::StartWx;
+
+constexpr size_t BookBytes = size_t{5} << 20;
+
+// Every tenth block is a bold title, as in a novel's chapters.
+std::string Book() {
+    std::string html =
+        "<HTML><BODY style=\"FONT-WEIGHT:normal; FONT-SIZE:3; MARGIN-BOTTOM:245px\">\r\n"
+        "<H2 id=BookTitle align=center>A long book</H2>";
+    for (size_t i = 0; html.size() < BookBytes; ++i) {
+        if (i % 10 == 0)
+            html += "\r\n<DIV align=center><B>Chapter " + std::to_string(i / 10) + "</B></DIV>";
+        html += "\r\n<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;He " + std::to_string(i) +
+                " looked at the <I>window</I> for a long time, saying nothing, while the rain "
+                "went on and the lamps of the street came on one after another.</DIV>";
+    }
+    return html + "\r\n</BODY></HTML>";
+}
+
+bool Pump(const std::function<bool()>& pred, int ms = 300000) {
+    return webview::WebViewSurface::PumpUntil(pred, ms);
+}
+
+// One step: the seconds until the model has it and until the view shows it
+// (the view asked for its layout), with the figure before the mend.
+struct Step {
+    const char* Name;
+    const char* Before;
+    double Model = 0, Shown = 0;
+    bool Ok = false;
+};
+
+void Print(const Step& s) {
+    std::printf("%-34s %8.2f s %12.2f s   %s%s\n", s.Name, s.Model, s.Shown, s.Before,
+                s.Ok ? "" : "   (FAILED)");
+}
+
+// Waits until the view holds the model's blocks and has laid them out.
+bool ViewShowsTheModel(mainwin::Form1* form) {
+    webview::WebViewSurface& view = form->BookView();
+    view.SyncToView();
+    std::string h;
+    return view.Script("String(document.body.scrollHeight)", &h) && !h.empty();
+}
+
+void Click(wxButton* b) {
+    wxCommandEvent e(wxEVT_BUTTON, b->GetId());
+    e.SetEventObject(b);
+    b->GetEventHandler()->ProcessEvent(e);
+}
+
+Step Open(mainwin::Form1*& form, core::TempProgramFolder& folder) {
+    Step s{"open until the text shows / whole", "6-8 s (to the text)"};
+    const std::string book = folder / "book.html0";
+    core::WriteWholeFile(book, Book());
+    const auto start = std::chrono::steady_clock::now();
+    form = mainwin::StartFoliocrafter({folder.Fs(), {core::ToFsPath(book)}});
+    wxImage shot;
+    s.Ok = Pump([&] { return form->ReadyCount() >= 1; }) &&
+           form->BookView().CapturePage({0, 0, 64, 64}, shot, 60000);
+    s.Model = SecondsSince(start);
+    s.Ok = s.Ok && Pump([&] { return !form->BookView().Partial(); }) && ViewShowsTheModel(form);
+    s.Shown = SecondsSince(start);
+    return s;
+}
+
+// Ctrl+A on the page: the engine selects all, and the model follows.
+Step SelectAll(mainwin::Form1* form) {
+    Step s{"Ctrl+A", "2.4-5.9 s"};
+    html::Document* doc = form->FileDoc();
+    const int end = html::CreateTextRange(doc).End();
+    const auto start = std::chrono::steady_clock::now();
+    form->BookView().Script("document.execCommand('selectAll'); 'ok'");
+    s.Shown = SecondsSince(start);
+    s.Ok = Pump([&] {
+        const html::TextRange r = html::GetSelection(doc).CreateRange();
+        return r.Start() == 0 && r.End() >= end - 2;
+    });
+    s.Model = SecondsSince(start);
+    return s;
+}
+
+// Ctrl+B runs the bold command over the selection: the first time all the
+// book becomes bold (the titles stay so), the second time none of it is.
+Step BoldOverAll(mainwin::Form1* form, bool again) {
+    Step s{again ? "bold over all again (takes it away)" : "bold over all (Ctrl+B)",
+           again ? "95 s (and changed nothing)" : "7.9 s (and every title lost its bold)"};
+    html::Document* doc = form->FileDoc();
+    const auto start = std::chrono::steady_clock::now();
+    mainwin::RunCommand({"FormatSelectedText", {"bold"}});
+    s.Model = SecondsSince(start);
+    s.Ok = ViewShowsTheModel(form);
+    s.Shown = SecondsSince(start);
+    const std::string body = doc->Body()->InnerHtml();
+    const bool titleBold = body.find("<B>Chapter 1</B>") != std::string::npos;
+    const bool textBold =
+        body.find("<B>&nbsp;") != std::string::npos || body.find("<B>He 1 ") != std::string::npos;
+    s.Ok = s.Ok && titleBold == !again && textBold == !again;
+    if (!s.Ok) std::printf("  (%s)\n", body.substr(0, 600).c_str());
+    return s;
+}
+
+// "the" stands three times in every paragraph; "Chapter" once in ten, as
+// often as a common word of a novel.
+Step ReplaceAll(mainwin::Form1* form, const char* find, const char* by, const char* name) {
+    Step s{name, "9.9 s"};
+    // A click in the book first: the window opens on a caret, not on the whole book.
+    html::GetSelection(form->FileDoc()).SelectRange(0, 0);
+    mainwin::RunCommand({"FindReplaceWbF", {}});
+    cleaner::FindReplaceWbF* window = cleaner::FindReplaceWbF::Instance();
+    if (!window) return s;
+    html::GetSelection(form->FileDoc()).SelectRange(0, 0);
+    window->ClickNewSearch();
+    window->FindCB->ChangeValue(find);
+    window->ReplaceCB->ChangeValue(by);
+    const auto start = std::chrono::steady_clock::now();
+    Click(window->ReplaceAllB);
+    s.Model = SecondsSince(start);
+    s.Ok = ViewShowsTheModel(form) && window->ReportL->GetValue().StartsWith("Found: ");
+    s.Shown = SecondsSince(start);
+    std::printf("  (%s: %s)\n", name, std::string(window->ReportL->GetValue().utf8_str()).c_str());
+    window->Close();
+    return s;
+}
+
+Step Save(mainwin::Form1* form) {
+    Step s{"save", "0.5 s"};
+    const auto start = std::chrono::steady_clock::now();
+    s.Ok = mainwin::RunCommand({"SaveCurrentHTML", {}});
+    s.Model = s.Shown = SecondsSince(start);
+    return s;
+}
+
+Step Close(mainwin::Form1* form) {
+    Step s{"close", "(not measured)"};
+    bool gone = false;
+    form->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& e) {
+        if (e.GetEventObject() == form) gone = true;
+        e.Skip();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    form->Close(true);
+    s.Ok = Pump([&] { return gone; }, 120000);
+    s.Model = s.Shown = SecondsSince(start);
+    return s;
+}
+
+int RunPath() {
+    if (!StartWx("bench_editing_path")) return 1;
+    core::TempProgramFolder folder;
+    mainwin::Form1* form = nullptr;
+    std::printf("%zu MB book, %-23s %10s %14s   %s\n", BookBytes >> 20, "step", "model",
+                "view shows it", "before the mend");
+    Step steps[] = {Open(form, folder),
+                    SelectAll(form),
+                    BoldOverAll(form, false),
+                    BoldOverAll(form, true),
+                    ReplaceAll(form, "Chapter", "Part", "replace all \"Chapter\" -> \"Part\""),
+                    ReplaceAll(form, "the", "THE", "replace all \"the\" -> \"THE\""),
+                    Save(form),
+                    Close(form)};
+    int failed = 0;
+    for (const Step& s : steps) {
+        Print(s);
+        if (!s.Ok) failed = 1;
+    }
+    std::fflush(stdout);
+    core::Instances().Release();
+    std::_Exit(failed);
+}
+
+// The engine alone: a bare view loads the same book as a plain page.
+int RunBare() {
+    if (!StartWx("bench_editing_path")) return 1;
+    core::TempProgramFolder folder;
+    const std::string page = folder / "page.html";
+    std::string html = Book();
+    html.insert(6, "<HEAD><META charset=windows-1251></HEAD>");
+    core::WriteWholeFile(page, html);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bare", wxDefaultPosition, wxSize(1000, 760));
+    wxWebView* view = wxWebView::New(frame, wxID_ANY);
+    frame->Show();
+    bool up = false, loaded = false;
+    view->Bind(wxEVT_WEBVIEW_LOADED, [&](wxWebViewEvent& e) {
+        up = true;
+        loaded = loaded || e.GetURL().Contains("page.html");
+    });
+    Pump([&] { return up; }, 60000);
+    const auto start = std::chrono::steady_clock::now();
+    view->LoadURL(wxString::FromUTF8(("file://" + core::ToFsPath(page)).c_str()));
+    wxImage shot;
+    const bool painted = Pump([&] { return loaded; }, 120000) &&
+                         webview::CaptureView(view, {0, 0, 64, 64}, shot, 60000);
+    const double shown = SecondsSince(start);
+    wxString out;
+    const bool whole = painted && view->RunScript("document.body.scrollHeight", &out);
+    std::printf(
+        "engine alone (bare view, the book as a plain page): %.2f s to the painted text, %.2f s "
+        "to the whole book laid out%s\n",
+        shown, SecondsSince(start), whole ? "" : " (FAILED)");
+    std::fflush(stdout);
+    std::_Exit(whole ? 0 : 1);
+}
+
+// This program started again in a mode; its exit status.
+int Child(const std::string& self, const char* mode) {
+    char* argv[] = {const_cast<char*>(self.c_str()), const_cast<char*>(mode), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, environ) != 0) return 1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--path") return RunPath();
+    if (argc == 2 && std::string(argv[1]) == "--bare") return RunBare();
+    const pid_t display = StartDisplay();
+    const std::string self = std::filesystem::canonical("/proc/self/exe").string();
+    // Each in a fresh process: the engine keeps its caches within one.
+    int failed = Child(self, "--path");
+    failed |= Child(self, "--bare");
+    if (display) {
+        kill(display, SIGTERM);
+        waitpid(display, nullptr, 0);
+    }
+    return failed;
+}
