@@ -51,7 +51,11 @@ void SetLimit(int resource, uint64_t bytes) {
     if (getppid() != parent) _exit(127);
     const int input = open("/dev/null", O_RDONLY);
     if (input >= 0) dup2(input, 0);
-    if (output >= 0) dup2(output, 1);
+    if (output >= 0) {
+        dup2(output, 1);
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0) dup2(quiet, 2);
+    }
     if (folder && chdir(folder) != 0) _exit(127);
     signal(SIGXFSZ, SIG_DFL);
     SetLimit(RLIMIT_AS, limits.MemoryBytes);

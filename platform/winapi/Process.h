@@ -33,7 +33,8 @@ int32_t StartProcess(const std::vector<std::string>& args, ShowStyle style = SwH
 struct ProcessLimits {
     uint64_t MemoryBytes = 0;  // its address space
     uint64_t FileBytes = 0;    // each file it writes
-    // Its standard output goes to this file ("" : the caller's).
+    // Its standard output goes to this file and its error output is dropped
+    // ("" : both are the caller's).
     std::string OutputFile = {};
 };
 
