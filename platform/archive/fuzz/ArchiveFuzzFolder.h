@@ -1,13 +1,13 @@
 #pragma once
 // A scratch folder of the archive fuzz targets: the input written as the
 // archive, and an empty folder to unpack into, for each input.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 namespace archives::fuzzing {
 

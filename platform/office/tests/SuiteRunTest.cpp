@@ -73,8 +73,9 @@ TEST_F(SuiteRunTest, AHangingSuiteIsEndedWithItsChildren) {
 
 // The program closed while the suite converts: the suite does not live on.
 TEST_F(SuiteRunTest, TheSuiteEndsWithTheProgram) {
-    const std::string suite = Program("echo $$ > suite.pid.part\nmv suite.pid.part suite.pid\n"
-                                      "exec sleep 60");
+    const std::string suite = Program(
+        "echo $$ > suite.pid.part\nmv suite.pid.part suite.pid\n"
+        "exec sleep 60");
     const pid_t program = fork();
     if (program == 0) {
         RunSuiteProgram({suite}, "", 60);
