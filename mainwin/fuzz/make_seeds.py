@@ -71,7 +71,8 @@ def zip_bytes(entries):
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w") as z:
         for name, data, method in entries:
-            z.writestr(name, data, compress_type=method)
+            # A fixed time, so that the seed is the same at every run.
+            z.writestr(zipfile.ZipInfo(name, (2025, 1, 1, 0, 0, 0)), data, compress_type=method)
     return buffer.getvalue()
 
 
@@ -109,7 +110,8 @@ def main():
         lrf = corpus("fuzz_lrf_reader", "lrsconv/lrfread/fuzz")
         os.makedirs(lrf, exist_ok=True)
         for source in ["lrsconv/sourcepress/tests/data/tale.lrs",
-                       "lrsconv/typemill/tests/data/end_to_end_book.lrs"]:
+                       "lrsconv/typemill/fuzz/corpus/fuzz_typemill/three_pages.lrs",
+                       "lrsconv/typemill/fuzz/corpus/fuzz_typemill/headers_and_solo.lrs"]:
             target = os.path.join(lrf, os.path.basename(source)[:-4] + ".lrf")
             subprocess.run([typemill, os.path.join(ROOT, source), target], check=False)
 
