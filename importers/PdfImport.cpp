@@ -182,15 +182,11 @@ bool KeepHeadLine(const PdfPageHeads& h, int position, int page) {
 }
 
 // The tool's page, or "" with why the tool did not end by itself in `stopped`.
-std::string RunTool(bool utf8, const core::ToolLimits& limits, std::string& stopped) {
+std::string RunTool(bool utf8, const std::string& pdf, std::string& stopped) {
     const std::string& work = core::Globals().TmpOutFolder;
     const std::string command = std::string("pdftohtml -c -i -p -noframes ") +
                                 (utf8 ? "-enc UTF-8 " : "") + "tmp.pdf tmp.html";
-    const core::ToolEnd end = core::RunToolWithinLimits(command, limits);
-    if (end != core::ToolEnd::Ended) {
-        stopped = core::ToolEndMessage("pdftohtml", end, limits);
-        return "";
-    }
+    if (!RunBookTool(command, pdf, stopped)) return "";
     const std::string output = core::JoinPath(work, "tmp.html");
     return core::FileExists(output) ? core::ReadWholeFile(output) : "";
 }
@@ -206,9 +202,7 @@ std::string ConvertWithTool(const std::string& inputPath, const std::string& too
     core::FileOperation(core::FaCopyFiles, inputPath, core::JoinPath(work, "tmp.pdf"));
     CopyTool(tool, core::JoinPath(work, core::FileOperation(core::FaFileName, tool)));
     MakeCurrent(work);
-    std::error_code ec;
-    const uint64_t size = std::filesystem::file_size(core::ToFsPath(inputPath), ec);
-    std::string html = RunTool(utf8, PdfToolLimits(ec ? 0 : size), stopped);
+    std::string html = RunTool(utf8, inputPath, stopped);
     if (html.empty()) return "";
     const std::string text = PdfToolHtmlToText(std::move(html), utf8);
     const std::string textPath =
@@ -221,18 +215,6 @@ std::string ConvertWithTool(const std::string& inputPath, const std::string& too
 }
 
 }  // namespace
-
-PdfImportState& PdfImport() {
-    static PdfImportState state;
-    return state;
-}
-
-core::ToolLimits PdfToolLimits(uint64_t pdfBytes) {
-    core::ToolLimits limits = PdfImport().BaseLimits;
-    limits.Seconds += static_cast<int32_t>(std::min<uint64_t>(pdfBytes >> 20, 10000) *
-                                           static_cast<uint64_t>(PdfImport().SecondsPerMegabyte));
-    return limits;
-}
 
 void ExtractPdfHtmlText(std::string& text) {
     const bool html = core::FindNoCaseAscii(text, "<HTML") != std::string::npos;

@@ -6,9 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ShellWait.h"
-#include "platform/winapi/InputLimits.h"
-
 namespace importers {
 
 // Page boundary, and the brackets of a link or picture tag kept through the
@@ -28,17 +25,6 @@ struct PdfPageHeads {
     // The position itself when it holds a header; 0 or -1 when not.
     std::array<int16_t, Lines + 1> Marks{};
 };
-
-// The bounds of the PDF tool's run: a real book of N MB converts in seconds,
-// a hostile one could run for minutes and take gigabytes.
-struct PdfImportState {
-    // The time of a book of 0 MB, its memory and its output file.
-    core::ToolLimits BaseLimits{60, uint64_t{1536} << 20, winapi::MaxBookFileBytes};
-    int32_t SecondsPerMegabyte = 30;
-};
-PdfImportState& PdfImport();
-// The limits of the tool's run on a PDF file of this size.
-core::ToolLimits PdfToolLimits(uint64_t pdfBytes);
 
 // The tool's HTML (with page marks and kept tags) as plain text with line
 // ends.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CoreState.h"
+#include "importers/OutsideTools.h"
 #include "importers/PdfImport.h"
 #include "importers/tests/ImportFixture.h"
 #include "platform/winapi/EventLoop.h"
@@ -207,10 +208,10 @@ TEST_F(PdfImportTest, LinksAndPicturesKeepTheirTags) {
 // The tool runs within limits that grow with the book; a tool that passes
 // one is stopped and the message says which.
 TEST_F(PdfImportTest, ToolPastItsLimitsIsStoppedWithAMessage) {
-    EXPECT_EQ(PdfToolLimits(0).Seconds, 60);
-    EXPECT_EQ(PdfToolLimits(uint64_t{10} << 20).Seconds, 360);
-    EXPECT_EQ(PdfToolLimits(0).FileBytes, winapi::MaxBookFileBytes);
-    PdfImport().BaseLimits.FileBytes = 1 << 20;
+    EXPECT_EQ(BookToolLimits(0).Seconds, 60);
+    EXPECT_EQ(BookToolLimits(uint64_t{10} << 20).Seconds, 360);
+    EXPECT_EQ(BookToolLimits(0).FileBytes, winapi::MaxBookFileBytes);
+    BookTools().BaseLimits.FileBytes = 1 << 20;
     struct Case {
         std::string tool, message;
     } cases[] = {
@@ -234,7 +235,7 @@ TEST_F(PdfImportTest, ToolPastItsLimitsIsStoppedWithAMessage) {
         EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
     }
     winapi::SetTimeOfDayClock(nullptr);
-    PdfImport() = {};
+    BookTools() = {};
 }
 
 TEST_F(PdfImportTest, CommandLineFollowsTheBookLanguage) {
