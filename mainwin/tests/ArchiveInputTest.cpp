@@ -184,8 +184,8 @@ TEST_F(ArchiveInputTest, EncryptedZipAsksUntilAnEmptyAnswer) {
     UnpackZipArchive(folder / "p.zip");
     EXPECT_EQ(MainWin().ArchiveBookPath, "");
     EXPECT_EQ(host.Questions, 1);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("b.fb2: it is encrypted"), std::string::npos) << messages[0];
+    // The user declined: the entries are not told as left out.
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ArchiveInputTest, ZipOneFileReplacesTheZipAndDeletesTheSource) {

@@ -21,6 +21,7 @@ enum class EntryOutcome {
     UnsafeName,
     Damaged,
     NoPassword,
+    Declined,  // the user gave no password: not told again
     BadPassword,
     SizeCapPassed,
     EntryCapPassed
@@ -118,11 +119,12 @@ EntryOutcome WriteEntry(UnpackRun& run, const std::string& target, bool encrypte
     bool tried = false;
     for (;;) {
         if (tried || run.Password.empty()) {
-            if (run.PasswordsStopped || !run.Request.Passwords) return EntryOutcome::NoPassword;
+            if (run.PasswordsStopped) return EntryOutcome::Declined;
+            if (!run.Request.Passwords) return EntryOutcome::NoPassword;
             run.Password = run.Request.Passwords->AskPassword();
             if (run.Password.empty()) {
                 run.PasswordsStopped = true;
-                return EntryOutcome::NoPassword;
+                return EntryOutcome::Declined;
             }
         }
         tried = true;

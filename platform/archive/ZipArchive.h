@@ -30,7 +30,8 @@ struct ZipUnpackRequest {
 enum class ZipUnpackResult { Done, Unreadable, SizeCapPassed, EntryCapPassed };
 
 // Existing files are overwritten. Entries whose names would leave the target
-// folder, that cannot be written or opened are left out. Past either cap the
+// folder, that cannot be written or opened are left out (and told, except
+// those the user gave no password for). Past either cap the
 // file being written is removed and the unpacking stops.
 ZipUnpackResult UnpackZip(const ZipUnpackRequest& request);
 

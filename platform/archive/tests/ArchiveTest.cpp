@@ -157,12 +157,20 @@ TEST_F(ArchiveTest, ZipPasswordIsAskedUntilAnEmptyAnswer) {
                                       {"b.txt", "secret b", false, "pw"}}));
     ScriptedPasswords asker;
     asker.Answers = {"wrong", "pw", ""};
-    ZipUnpackRequest r{P("p.zip"), P("out"), 1 << 20, &asker};
+    LeftOutEntries leftOut;
+    ZipUnpackRequest r{P("p.zip"), P("out"), 1 << 20, &asker, 0, &leftOut};
     EXPECT_EQ(UnpackZip(r), ZipUnpackResult::Done);
     EXPECT_EQ(asker.Asked, 3);
     EXPECT_FALSE(fs::exists(root / "out" / "a.txt"));
     EXPECT_FALSE(fs::exists(root / "out" / "b.txt"));
     EXPECT_EQ(ReadFile(root / "out" / "plain.txt"), "plain");
+    // The user declined: nothing to tell. Without anyone to ask, both are told.
+    EXPECT_TRUE(leftOut.empty());
+    r.Passwords = nullptr;
+    EXPECT_EQ(UnpackZip(r), ZipUnpackResult::Done);
+    ASSERT_EQ(leftOut.size(), 2u);
+    EXPECT_EQ(leftOut[1].Name, "b.txt");
+    EXPECT_EQ(leftOut[1].Reason, LeftOutNoPassword);
 }
 
 TEST_F(ArchiveTest, ZipOneFileReplacesTheArchive) {
