@@ -35,6 +35,21 @@ uint32_t CodeOfStatus(int status) {
     return 0xFFFFFFFF;
 }
 
+// A program that is missing or not executable fails here, not in the child.
+bool Startable(const std::vector<std::string>& args) {
+    if (args.empty() || args[0].empty()) return false;
+    const std::string& program = args[0];
+    return program.find('/') == std::string::npos || access(program.c_str(), X_OK) == 0;
+}
+
+// The arguments as the exec calls take them, ended by a null.
+std::vector<char*> ArgumentPointers(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
 void SetLimit(int resource, uint64_t bytes) {
     if (bytes == 0) return;
     const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
@@ -121,13 +136,9 @@ std::vector<std::string> SplitCommandLine(const std::string& line) {
 
 int32_t StartProcess(const std::vector<std::string>& args, ShowStyle,
                      const std::string& workFolder) {
-    if (args.empty() || args[0].empty()) return 0;
-    // A program that is missing or not executable fails here, not in the child.
+    if (!Startable(args)) return 0;
     const std::string& program = args[0];
-    if (program.find('/') != std::string::npos && access(program.c_str(), X_OK) != 0) return 0;
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = ArgumentPointers(args);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // Hidden tools do not write into the program's terminal.
@@ -142,12 +153,8 @@ int32_t StartProcess(const std::vector<std::string>& args, ShowStyle,
 
 int32_t StartLimitedProcess(const std::vector<std::string>& args, const ProcessLimits& limits,
                             const std::string& workFolder) {
-    if (args.empty() || args[0].empty()) return 0;
-    const std::string& program = args[0];
-    if (program.find('/') != std::string::npos && access(program.c_str(), X_OK) != 0) return 0;
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
+    if (!Startable(args)) return 0;
+    std::vector<char*> argv = ArgumentPointers(args);
     int output = -1;
     if (!limits.OutputFile.empty()) {
         output = open(limits.OutputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
