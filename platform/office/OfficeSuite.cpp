@@ -34,13 +34,19 @@ constexpr int ConversionMostSeconds = 300;
 constexpr float SuiteModelVersion = 9;
 
 ApplicationMaker* TestMaker = nullptr;
+std::atomic<int> StoppedAfter{0};
 
 }  // namespace
+
+int LastRunStoppedAfter() {
+    return StoppedAfter;
+}
 
 int RunSuiteProgram(const std::vector<std::string>& args, const std::string& stdoutFile,
                     int seconds) {
     winapi::ProcessLimits limits;
     limits.OutputFile = stdoutFile.empty() ? "/dev/null" : stdoutFile;
+    StoppedAfter = 0;
     const int32_t pid = winapi::StartLimitedProcess(args, limits);
     if (!pid) return -1;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -49,6 +55,7 @@ int RunSuiteProgram(const std::vector<std::string>& args, const std::string& std
         if (std::chrono::steady_clock::now() > end) {
             // With the programs it started: none lives on after the run.
             winapi::TerminateProcess(pid);
+            StoppedAfter = seconds;
             return -1;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

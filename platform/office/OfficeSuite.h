@@ -65,5 +65,8 @@ int RunSuiteProgram(const std::vector<std::string>& args, const std::string& std
                     int seconds);
 // The most seconds a conversion of a document of this size may run.
 int ConversionSeconds(uint64_t documentBytes);
+// The limit in seconds at which the last run of the suite was ended, or 0
+// when it ended by itself (for the message of a failed conversion).
+int LastRunStoppedAfter();
 
 }  // namespace office

@@ -68,6 +68,7 @@ TEST_F(SuiteRunTest, TheTimeGrowsWithTheDocumentUpToFiveMinutes) {
 TEST_F(SuiteRunTest, AHangingSuiteIsEndedWithItsChildren) {
     const std::string suite = Program("sleep 60 &\necho $! > child.pid\nwait");
     EXPECT_EQ(RunSuiteProgram({suite}, "", 1), -1);
+    EXPECT_EQ(LastRunStoppedAfter(), 1);
     EXPECT_TRUE(Ends(std::stoi(Read("child.pid"))));
 }
 
@@ -92,6 +93,7 @@ TEST_F(SuiteRunTest, OutputAndExitCodeOfARunThatEnds) {
     const std::string out = (folder_ / "out.txt").string();
     EXPECT_EQ(RunSuiteProgram({Program("echo 7.4.7.2\nexit 3"), "--version"}, out, 30), 3);
     EXPECT_EQ(Read("out.txt"), "7.4.7.2\n");
+    EXPECT_EQ(LastRunStoppedAfter(), 0);
     EXPECT_EQ(RunSuiteProgram({(folder_ / "missing").string()}, "", 30), -1);
 }
 
