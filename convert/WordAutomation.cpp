@@ -59,10 +59,21 @@ std::string RequiredText() {
            "\r\n" + core::Msg("check your MS Word installation", "проверьте установку MS Word");
 }
 
+// Why the suite gave no document, when it was stopped at its time limit.
+std::string StoppedText() {
+    const int seconds = office::LastRunStoppedAfter();
+    if (seconds == 0) return "";
+    const std::string n = std::to_string(seconds);
+    return "\r\n" + core::Msg("the office suite was stopped after " + n +
+                                  " seconds, longer than a document of this size needs",
+                              "офисный пакет остановлен через " + n +
+                                  " секунд: документу такого размера столько не нужно");
+}
+
 void ShowKeepFormatFailure(const std::string& documentPath) {
     core::MsgInfo(core::Msg("cannot keep initial book formatting",
                             "сохранение исходного форматирования книги невозможно") +
-                  "\r\n" + core::Utf8Text(documentPath) + "\r\n" + RequiredText());
+                  "\r\n" + core::Utf8Text(documentPath) + "\r\n" + RequiredText() + StoppedText());
 }
 
 // One run: open, save encoding, save as, close, quit; the calls' results are

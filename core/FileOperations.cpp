@@ -10,6 +10,7 @@
 #include <fstream>
 #include <limits>
 #include <new>
+#include <vector>
 
 #include "core/CoreState.h"
 #include "core/Paths.h"
@@ -97,14 +98,44 @@ bool SafeWrite(const std::string& fsPath, const char* data, size_t size,
     return ok;
 }
 
+// Every byte of `in` written to `out`, a megabyte at a time.
+bool CopyBytes(int in, int out) {
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t n = read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n == 0;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = write(out, buffer.data() + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) return false;
+            done += w;
+        }
+    }
+}
+
+// Copies in pieces to a temporary file beside the target and renames it over
+// the target: the memory stays small whatever the file's size, and the old
+// target survives any failure.
+bool SafeCopy(const std::string& fsSrc, const std::string& fsDst) {
+    if (fsDst.empty() || winapi::IsDirectory(fsDst)) return false;
+    const int in = open(fsSrc.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    const std::string tmp = winapi::FsFolderOf(fsDst) + ".~" + winapi::FsNameOf(fsDst) + "." +
+                            std::to_string(getpid()) + ".tmp";
+    const int out = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = out >= 0 && CopyBytes(in, out);
+    close(in);
+    if (out >= 0 && close(out) != 0) ok = false;
+    if (ok && rename(tmp.c_str(), fsDst.c_str()) != 0) ok = false;
+    if (!ok && out >= 0) unlink(tmp.c_str());
+    return ok;
+}
+
 bool CopyOneFile(const std::string& fsSrc, const std::string& fsDst) {
     // A read-only target refuses to be overwritten, as the system's copy does.
     if (ReadOnlyFile(fsDst)) return false;
-    // In one read of its known size: a book is megabytes.
-    std::string data, message;
-    if (!winapi::ReadInputFile(fsSrc, std::numeric_limits<uint64_t>::max(), data, message))
-        return false;
-    return SafeWrite(fsDst, data.data(), data.size());
+    return SafeCopy(fsSrc, fsDst);
 }
 
 bool MoveOneFile(const std::string& fsSrc, const std::string& fsDst) {

@@ -99,6 +99,18 @@ bool RunWithSecondsTimeout(const std::string& command, int32_t timeout, int32_t 
     return ended;
 }
 
+// How a bounded run that ended by itself ended, from its exit code.
+ToolEnd EndOfExitCode(uint32_t code) {
+    if (code == winapi::FileSizePassedCode()) return ToolEnd::FileSizePassed;
+    // 128 + a signal: the system ended it (at its memory, or a fault).
+    if (code > 128 && code <= 128 + 64) return ToolEnd::Crashed;
+    return ToolEnd::Ended;
+}
+
+std::string Megabytes(uint64_t bytes) {
+    return std::to_string(bytes >> 20) + " MB";
+}
+
 struct PromptTexts {
     std::string statusPrefix;
     std::string timeoutCaption;
@@ -212,6 +224,57 @@ bool RunAndWaitTimeout(const std::string& command, int32_t timeoutSeconds,
                        const std::string& showFlag) {
     return RunWithSecondsTimeout(command, timeoutSeconds,
                                  showFlag.empty() ? winapi::SwHide : winapi::SwNormal);
+}
+
+ToolEnd RunToolWithinLimits(const std::string& command, const ToolLimits& limits) {
+    std::vector<std::string> args = winapi::SplitCommandLine(command);
+    if (args.empty()) return ToolEnd::NotStarted;
+    for (auto& a : args) a = ToFsPath(a);
+    args[0] = ResolveProgram(args[0]);
+    const int32_t pid =
+        winapi::StartLimitedProcess(args, {limits.MemoryBytes, limits.FileBytes, ""});
+    if (!pid) return ToolEnd::NotStarted;
+    ShellWait().CancelRequested = false;
+    SecondsDeadline deadline(limits.Seconds);
+    ToolEnd stopped = ToolEnd::Ended;
+    const bool ended = PollUntilEnded(pid, [&] {
+        if (ShellWait().CancelRequested)
+            stopped = ToolEnd::Cancelled;
+        else if (deadline.Passed())
+            stopped = ToolEnd::TimePassed;
+        return stopped == ToolEnd::Ended;
+    });
+    ShellWait().CancelRequested = false;
+    if (!ended) {
+        winapi::TerminateProcess(pid);
+        return stopped;
+    }
+    return EndOfExitCode(winapi::GetProcessExitCode(pid));
+}
+
+std::string ToolEndMessage(const std::string& tool, ToolEnd end, const ToolLimits& limits) {
+    const std::string seconds = std::to_string(limits.Seconds);
+    switch (end) {
+        case ToolEnd::NotStarted:
+            return Msg(tool + " could not be started", tool + " не удалось запустить");
+        case ToolEnd::TimePassed:
+            return Msg(tool + " was stopped after " + seconds +
+                           " seconds, longer than a book of this size needs",
+                       tool + " остановлен через " + seconds +
+                           " секунд: книге такого размера столько не нужно");
+        case ToolEnd::FileSizePassed:
+            return Msg(tool + " was stopped: its output passed " + Megabytes(limits.FileBytes),
+                       tool + " остановлен: его вывод больше " + Megabytes(limits.FileBytes));
+        case ToolEnd::Crashed:
+            return Msg(tool + " ended without finishing (it may have needed more than " +
+                           Megabytes(limits.MemoryBytes) + " of memory)",
+                       tool + " не закончил работу (возможно, ему нужно больше " +
+                           Megabytes(limits.MemoryBytes) + " памяти)");
+        case ToolEnd::Cancelled:
+            return Msg(tool + " was cancelled", tool + " отменён");
+        default:
+            return "";
+    }
 }
 
 bool RunDropbookAndWait(const std::string& command, float timeoutSeconds,

@@ -22,6 +22,9 @@ struct ShellWaitState {
     // switched on while a tool runs (registered by those windows).
     core::ServiceSlot<void(bool)> MakeLrfTimer{"ShellWaitState.MakeLrfTimer", "lrf"};
     core::ServiceSlot<void(bool)> ValidatorTimer{"ShellWaitState.ValidatorTimer", "lrf"};
+    // Set by the user's cancel while a bounded tool run waits; the run ends
+    // its tool and clears it.
+    bool CancelRequested = false;
 };
 ShellWaitState& ShellWait();
 void ResetShellWait();
@@ -48,6 +51,21 @@ bool RunAndWaitTimeoutWithTimer(const std::string& command, int32_t timeoutSecon
                                 const std::string& ignored, bool useTimer);
 bool RunAndWaitTimeout(const std::string& command, int32_t timeoutSeconds,
                        const std::string& showFlag);
+
+// The bounds of a tool's run; 0 leaves one unbounded.
+struct ToolLimits {
+    int32_t Seconds = 0;
+    uint64_t MemoryBytes = 0;  // its address space
+    uint64_t FileBytes = 0;    // each file it writes
+};
+enum class ToolEnd { Ended, NotStarted, TimePassed, FileSizePassed, Crashed, Cancelled };
+// Runs a command line as RunAndWaitTimeout does, hidden, within the limits,
+// and tells how it ended. A run past its time or cancelled (CancelRequested)
+// is ended with the programs the tool started; the tool also ends when the
+// program does.
+ToolEnd RunToolWithinLimits(const std::string& command, const ToolLimits& limits);
+// Why the tool did not end by itself, for the user ("" for a run that ended).
+std::string ToolEndMessage(const std::string& tool, ToolEnd end, const ToolLimits& limits);
 
 // The eReader compiler: True when it ended by itself within the limit; after
 // the limit it is stopped and the result is False.

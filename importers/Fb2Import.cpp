@@ -54,20 +54,34 @@ bool IsPng(const std::string& data) {
            data.compare(1, 3, "PNG") == 0;
 }
 
+// The file of one binary, written once however many tags show it: its name,
+// or "" when it could not be written.
+std::string PictureFileFor(const std::string& text, const std::string& href, int counter,
+                           const std::string& folder, const BinarySpan& span,
+                           std::unordered_map<std::string, std::string>& written) {
+    auto known = written.find(href);
+    if (known != written.end()) return known->second;
+    // The decoder skips every blank, tab and line end of wrapped data.
+    std::string data = core::Base64Decode(text.substr(span.Start, span.Length));
+    std::string name = "Fb2toFcIm_" + std::to_string(counter) + (IsPng(data) ? ".png" : ".jpg");
+    std::string path = core::JoinPath(folder, name);
+    core::WriteWholeFile(path, data);
+    if (!core::FileExists(path)) name.clear();
+    written.emplace(href, name);
+    return name;
+}
+
 // The picture line of one tag, "" when its file could not be written, or the
 // tag itself when it names no data.
 std::string PictureLineFor(const std::string& text, const std::string& tag, int counter,
                            const std::string& folder,
-                           const std::unordered_map<std::string, BinarySpan>& binaries) {
+                           const std::unordered_map<std::string, BinarySpan>& binaries,
+                           std::unordered_map<std::string, std::string>& written) {
     std::string href = textlib::GetAttributeValue(tag, "href", true);
     auto found = href.empty() ? binaries.end() : binaries.find(href);
     if (found == binaries.end()) return tag;
-    // The decoder skips every blank, tab and line end of wrapped data.
-    std::string data = core::Base64Decode(text.substr(found->second.Start, found->second.Length));
-    std::string name = "Fb2toFcIm_" + std::to_string(counter) + (IsPng(data) ? ".png" : ".jpg");
-    std::string path = core::JoinPath(folder, name);
-    core::WriteWholeFile(path, data);
-    if (!core::FileExists(path)) return "";
+    std::string name = PictureFileFor(text, href, counter, folder, found->second, written);
+    if (name.empty()) return "";
     std::string line = "<DIV align=center><IMG src=\"" + name + "\" align=middle></DIV>";
     if (counter == 1) Fb2Import().CoverHtml = line;
     return line;
@@ -128,6 +142,7 @@ void DecodeFb2Text(std::string& text, std::string& encoding) {
 void RestoreFb2Images(std::string& text, const std::string& folder) {
     if (text.empty() || text.find("<image ") == std::string::npos) return;
     const auto binaries = IndexBinaries(text);
+    std::unordered_map<std::string, std::string> written;
     std::string out;
     out.reserve(text.size());
     size_t pos = 0;
@@ -138,7 +153,8 @@ void RestoreFb2Images(std::string& text, const std::string& folder) {
         size_t end = text.find('>', start);
         if (end == std::string::npos) break;
         out.append(text, pos, start - pos);
-        out += PictureLineFor(text, text.substr(start, end - start + 1), counter, folder, binaries);
+        out += PictureLineFor(text, text.substr(start, end - start + 1), counter, folder, binaries,
+                              written);
         pos = end + 1;
     }
     out.append(text, pos, std::string::npos);

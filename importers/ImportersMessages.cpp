@@ -48,8 +48,9 @@ std::string MessageText(ImportMsg id) {
     return "";
 }
 
-void ShowImportFailure(const std::string& inputPath, ImportMsg id) {
-    core::MsgInfo(core::Utf8Text(inputPath) + "\r\n" + MessageText(id));
+void ShowImportFailure(const std::string& inputPath, ImportMsg id, const std::string& why) {
+    core::MsgInfo(core::Utf8Text(inputPath) + "\r\n" + MessageText(id) +
+                  (why.empty() ? "" : "\r\n" + why));
 }
 
 }  // namespace importers

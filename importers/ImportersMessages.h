@@ -21,7 +21,8 @@ enum class ImportMsg {
 };
 
 std::string MessageText(ImportMsg id);
-// The program's box with the input path, a line end and the message.
-void ShowImportFailure(const std::string& inputPath, ImportMsg id);
+// The program's box with the input path, a line end and the message, then
+// why (when given) on a line of its own.
+void ShowImportFailure(const std::string& inputPath, ImportMsg id, const std::string& why = "");
 
 }  // namespace importers

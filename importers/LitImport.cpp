@@ -264,8 +264,9 @@ void CopyStyleSheets(const std::string& folder) {
     }
 }
 
-// Unpacking; false when the tool could not be started.
-bool Unpack(const std::string& inputPath, const std::string& folder) {
+// Unpacking; false when the tool could not be started or a limit stopped it
+// (why in `stopped`).
+bool Unpack(const std::string& inputPath, const std::string& folder, std::string& stopped) {
     RemakeFolder(folder);
     const std::string book = core::JoinPath(folder, "tmp.lit");
     core::FileOperation(core::FaCopyFiles, inputPath, book);
@@ -274,16 +275,17 @@ bool Unpack(const std::string& inputPath, const std::string& folder) {
              core::JoinPath(folder, toolName));
     core::ShowStatusBusy("...getting file components...");
     MakeCurrent(folder);
-    if (!core::RunAndWaitTimeout(toolName + " \"" + book + "\"", 0, "")) return false;
+    if (!RunBookTool(toolName + " \"" + book + "\"", inputPath, stopped)) return false;
     CopyStyleSheets(folder);
     return true;
 }
 
 std::string Convert(const std::string& inputPath, const std::string& folder, bool& failed) {
     PrepareBookFolder();
-    if (!Unpack(inputPath, folder)) {
+    std::string stopped;
+    if (!Unpack(inputPath, folder, stopped)) {
         failed = true;
-        ShowImportFailure(inputPath, ImportMsg::CannotConvertLit);
+        ShowImportFailure(inputPath, ImportMsg::CannotConvertLit, stopped);
         return "";
     }
     core::ShowStatusBusy("...analyzing file list...wait please");

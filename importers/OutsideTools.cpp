@@ -1,6 +1,8 @@
 #include "importers/OutsideTools.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <system_error>
 
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -42,6 +44,32 @@ void PrepareBookFolder() {
     const std::string& bookFolder = textlib::HtmlText().BookFolder;
     if (core::Form1().ReloadingBook) RemakeFolder(bookFolder);
     if (!core::FolderExists(bookFolder)) core::MakeDir(bookFolder);
+}
+
+BookToolState& BookTools() {
+    static BookToolState state;
+    return state;
+}
+
+core::ToolLimits BookToolLimits(uint64_t bookBytes) {
+    core::ToolLimits limits = BookTools().BaseLimits;
+    const uint64_t megabytes = std::min<uint64_t>(bookBytes >> 20, 10000);
+    limits.Seconds +=
+        static_cast<int32_t>(megabytes * static_cast<uint64_t>(BookTools().SecondsPerMegabyte));
+    return limits;
+}
+
+bool RunBookTool(const std::string& command, const std::string& bookPath, std::string& stopped) {
+    std::error_code ec;
+    const uint64_t size = std::filesystem::file_size(core::ToFsPath(bookPath), ec);
+    const core::ToolLimits limits = BookToolLimits(ec ? 0 : size);
+    const core::ToolEnd end = core::RunToolWithinLimits(command, limits);
+    if (end == core::ToolEnd::Ended) return true;
+    std::string tool = command.substr(0, command.find(' '));
+    if (tool.size() > 4 && core::EqualsNoCase(tool.substr(tool.size() - 4), ".exe"))
+        tool.resize(tool.size() - 4);
+    stopped = core::ToolEndMessage(tool, end, limits);
+    return false;
 }
 
 }  // namespace importers

@@ -1,7 +1,11 @@
 #pragma once
 // What the importers that unpack a book with an outside tool share: the tool
 // in the program folder, its copy in a work folder and the current folder.
+#include <cstdint>
 #include <string>
+
+#include "core/ShellWait.h"
+#include "platform/winapi/InputLimits.h"
 
 namespace importers {
 
@@ -15,5 +19,20 @@ void MakeCurrent(const std::string& folder);
 void RemakeFolder(const std::string& folder);
 // The book folder made (again, when the book is being reloaded).
 void PrepareBookFolder();
+
+// The bounds of a tool's run on a book: a real book of N MB unpacks in
+// seconds, a hostile one could run for minutes and take gigabytes.
+struct BookToolState {
+    // The time of a book of 0 MB, the memory and each file the tool writes.
+    core::ToolLimits BaseLimits{60, uint64_t{1536} << 20, winapi::MaxBookFileBytes};
+    int32_t SecondsPerMegabyte = 30;
+};
+BookToolState& BookTools();
+// The limits of a tool's run on a book of this size.
+core::ToolLimits BookToolLimits(uint64_t bookBytes);
+// Runs the tool's command line on the book within the limits of its size;
+// false, with why for the user in `stopped`, when the tool did not end by
+// itself.
+bool RunBookTool(const std::string& command, const std::string& bookPath, std::string& stopped);
 
 }  // namespace importers

@@ -1,6 +1,9 @@
 #include "importers/PdfImport.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -178,17 +181,19 @@ bool KeepHeadLine(const PdfPageHeads& h, int position, int page) {
     return (page == 1 && h.FirstPage[position]) || (page == 2 && h.SecondPage[position]);
 }
 
-std::string RunTool(bool utf8) {
+// The tool's page, or "" with why the tool did not end by itself in `stopped`.
+std::string RunTool(bool utf8, const std::string& pdf, std::string& stopped) {
     const std::string& work = core::Globals().TmpOutFolder;
     const std::string command = std::string("pdftohtml -c -i -p -noframes ") +
                                 (utf8 ? "-enc UTF-8 " : "") + "tmp.pdf tmp.html";
-    const bool ran = core::RunAndWaitTimeout(command, 0, "");
+    if (!RunBookTool(command, pdf, stopped)) return "";
     const std::string output = core::JoinPath(work, "tmp.html");
-    return ran && core::FileExists(output) ? core::ReadWholeFile(output) : "";
+    return core::FileExists(output) ? core::ReadWholeFile(output) : "";
 }
 
-// Steps 5 to 15; the book path or "".
-std::string ConvertWithTool(const std::string& inputPath, const std::string& tool) {
+// Steps 5 to 15; the book path or "" (with why the tool was stopped, if it was).
+std::string ConvertWithTool(const std::string& inputPath, const std::string& tool,
+                            std::string& stopped) {
     PrepareBookFolder();
     const bool utf8 = textlib::GetLanguageCharsetName() != "windows-1252";
     core::ShowStatusBusy("...converting pdf to html0...");
@@ -197,7 +202,7 @@ std::string ConvertWithTool(const std::string& inputPath, const std::string& too
     core::FileOperation(core::FaCopyFiles, inputPath, core::JoinPath(work, "tmp.pdf"));
     CopyTool(tool, core::JoinPath(work, core::FileOperation(core::FaFileName, tool)));
     MakeCurrent(work);
-    std::string html = RunTool(utf8);
+    std::string html = RunTool(utf8, inputPath, stopped);
     if (html.empty()) return "";
     const std::string text = PdfToolHtmlToText(std::move(html), utf8);
     const std::string textPath =
@@ -325,9 +330,10 @@ std::string ConvertPdfToHtml0(const std::string& inputPath, bool& failed) {
     const std::string& work = core::Globals().TmpOutFolder;
     core::FileOperation(core::FaDeleteFolderTree, work);
     const std::string tool = FindProgramTool(ToolName);
-    const std::string book = tool.empty() ? "" : ConvertWithTool(inputPath, tool);
+    std::string stopped;
+    const std::string book = tool.empty() ? "" : ConvertWithTool(inputPath, tool, stopped);
     if (book.empty()) {
-        ShowImportFailure(inputPath, ImportMsg::CannotConvertPdf);
+        ShowImportFailure(inputPath, ImportMsg::CannotConvertPdf, stopped);
         failed = true;
         core::FileOperation(core::FaDeleteFolderTree, textlib::HtmlText().BookFolder);
     }

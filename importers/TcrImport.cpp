@@ -16,14 +16,16 @@ namespace {
 
 const std::string ToolName = "TCR.exe";
 
-// The tool's text in the book folder, or "" when it wrote none.
-std::string UnpackedText(const std::string& inputPath, const std::string& bookFolder) {
+// The tool's text in the book folder, or "" when it wrote none (with why, when
+// a limit stopped it, in `stopped`).
+std::string UnpackedText(const std::string& inputPath, const std::string& bookFolder,
+                         std::string& stopped) {
     const std::string& work = core::Globals().TmpOutFolder;
     RemakeFolder(work);
     core::FileOperation(core::FaCopyFiles, inputPath, core::JoinPath(work, "tmp.tcr"));
     CopyTool(core::JoinPath(core::Core().ProgramFolder, ToolName), core::JoinPath(work, ToolName));
     MakeCurrent(work);
-    if (!core::RunAndWaitTimeout(ToolName + " -d tmp.tcr", 0, "")) return "";
+    if (!RunBookTool(ToolName + " -d tmp.tcr", inputPath, stopped)) return "";
     const std::string unpacked = core::JoinPath(work, "tmp.txt");
     if (!core::FileExists(unpacked)) return "";
     const std::string text = core::JoinPath(
@@ -32,11 +34,11 @@ std::string UnpackedText(const std::string& inputPath, const std::string& bookFo
     return core::FileExists(text) ? text : "";
 }
 
-std::string ConvertUnpacked(const std::string& inputPath) {
+std::string ConvertUnpacked(const std::string& inputPath, std::string& stopped) {
     const std::string& bookFolder = textlib::HtmlText().BookFolder;
     PrepareBookFolder();
     core::ShowStatusBusy("...converting tcr to html0...unpacking tcr-file...");
-    const std::string text = UnpackedText(inputPath, bookFolder);
+    const std::string text = UnpackedText(inputPath, bookFolder, stopped);
     if (text.empty()) return "";
     TxtImportRequest request;
     request.SourcePath = text;
@@ -50,11 +52,11 @@ std::string ConvertUnpacked(const std::string& inputPath) {
 
 std::string ConvertTcrToHtml0(const std::string& inputPath, bool& failed) {
     failed = false;
-    std::string book;
+    std::string book, stopped;
     if (core::FileExists(core::JoinPath(core::Core().ProgramFolder, ToolName)))
-        book = ConvertUnpacked(inputPath);
+        book = ConvertUnpacked(inputPath, stopped);
     if (book.empty()) {
-        ShowImportFailure(inputPath, ImportMsg::CannotConvertTcr);
+        ShowImportFailure(inputPath, ImportMsg::CannotConvertTcr, stopped);
         failed = true;
         core::FileOperation(core::FaDeleteFolderTree, textlib::HtmlText().BookFolder);
     }

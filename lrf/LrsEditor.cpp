@@ -53,8 +53,10 @@ LrsFileText DecodeLrsFileBytes(const std::string& bytes) {
         std::string units = bytes.substr(2, (bytes.size() - 2) & ~size_t{1});
         return {true, winapi::Utf16LeToUtf8(units), ""};
     }
-    if (StartsWith(bytes, "\xEF\xBB\xBF")) return {true, bytes.substr(3), ""};
-    if (IsValidUtf8(bytes)) return {true, bytes, ""};
+    // After a UTF-8 mark the rest must be UTF-8 as well.
+    const bool marked = StartsWith(bytes, "\xEF\xBB\xBF");
+    std::string text = marked ? bytes.substr(3) : bytes;
+    if (IsValidUtf8(text)) return {true, std::move(text), ""};
     return {false, "", "the file is neither UTF-16 with FF FE at its start nor UTF-8"};
 }
 

@@ -1,5 +1,6 @@
 #include "mainwin/ArchiveInput.h"
 
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/FolderSearch.h"
 #include "core/GlobalDefinitions.h"
@@ -80,6 +81,35 @@ class PasswordQuestion : public archives::IPasswordSource {
     }
 };
 
+std::string MegabytesText(uint64_t bytes) {
+    return std::to_string(bytes >> 20) + " MB";
+}
+
+// Shows and logs the entries the unpacking left out, one a line with why.
+void TellLeftOut(const std::string& path, const archives::LeftOutEntries& leftOut) {
+    if (leftOut.empty()) return;
+    std::string lines;
+    for (const auto& e : leftOut) lines += "\r\n" + e.Name + ": " + e.Reason;
+    core::WriteErrorLog("Left out of " + core::Utf8Text(path) + ":" + lines);
+    core::MsgInfo(
+        core::Msg("These files of the archive were left out:", "Эти файлы архива не распакованы:") +
+        lines + "\r\n\r\n" + core::Utf8Text(path));
+}
+
+// The message of an unpacking stopped at the book limit.
+void TellBookCapPassed(const std::string& path, const archives::LeftOutEntries& leftOut) {
+    const std::string name = leftOut.empty() ? "" : leftOut.back().Name;
+    const std::string cap = MegabytesText(ArchiveInput().BookSizeCap);
+    const std::string text =
+        core::Msg(name + " unpacks to more than " + cap +
+                      ", more than a book may hold; unpacking stopped: \r\n",
+                  name + " распаковывается больше чем в " + cap +
+                      ", больше, чем может занять книга; распаковка остановлена: \r\n") +
+        core::Utf8Text(path);
+    core::WriteErrorLog(text);
+    core::MsgInfo(text);
+}
+
 void ShowRarError(const std::string& text) {
     core::MsgInfo(text, "Error");
 }
@@ -122,12 +152,40 @@ std::string ProcessErrorText(int code) {
     }
 }
 
-void ExtractEntry(archives::RarReader& rar, const std::string& name) {
+// Extracts one entry; the reader's answer (left-out entries are told in
+// `leftOut`, other errors are shown).
+int ExtractEntry(archives::RarReader& rar, const std::string& name,
+                 archives::LeftOutEntries& leftOut) {
     std::string relative;
-    if (!archives::SafeEntryPath(name, relative)) return;
+    if (!archives::SafeEntryPath(name, relative)) {
+        leftOut.push_back({name, archives::LeftOutUnsafeName});
+        return archives::RarOk;
+    }
     const std::string destination = core::ToFsPath(ExtractionFolder()) + "/" + relative;
-    const std::string text = ProcessErrorText(rar.ProcessFile(destination));
+    const int code = rar.ProcessFile(destination);
+    if (code == archives::RarMissingPassword)
+        leftOut.push_back({name, archives::LeftOutNoPassword});
+    if (code == archives::RarEntryCapPassed) leftOut.push_back({name, archives::LeftOutTooLarge});
+    const std::string text = ProcessErrorText(code);
     if (!text.empty()) ShowRarError(text);
+    return code;
+}
+
+void ShowUnpackSizeCapPassed(const std::string& path) {
+    core::MsgInfo(
+        core::Msg("The archive unpacks to more than 2 GB; unpacking stopped: \r\n",
+                  "Архив распаковывается больше чем в 2 ГБ; распаковка остановлена: \r\n") +
+        core::Utf8Text(path));
+}
+
+// Tells how the extraction ended: stopped at a cap, or with entries left out.
+void TellRarOutcome(const std::string& path, int code, const archives::LeftOutEntries& leftOut) {
+    if (code == archives::RarEntryCapPassed)
+        TellBookCapPassed(path, leftOut);
+    else if (code == archives::RarSizeCapPassed)
+        ShowUnpackSizeCapPassed(path);
+    else
+        TellLeftOut(path, leftOut);
 }
 
 }  // namespace
@@ -144,11 +202,17 @@ void UnpackZipArchive(const std::string& path) {
     request.TargetFolder = core::ToFsPath(ExtractionFolder());
     request.SizeCap = ArchiveInput().UnpackSizeCap;
     request.Passwords = &passwords;
-    if (archives::UnpackZip(request) == archives::ZipUnpackResult::SizeCapPassed) {
-        core::MsgInfo(
-            core::Msg("The archive unpacks to more than 2 GB; unpacking stopped: \r\n",
-                      "Архив распаковывается больше чем в 2 ГБ; распаковка остановлена: \r\n") +
-            core::Utf8Text(path));
+    request.EntryCap = ArchiveInput().BookSizeCap;
+    archives::LeftOutEntries leftOut;
+    request.LeftOut = &leftOut;
+    const archives::ZipUnpackResult result = archives::UnpackZip(request);
+    if (result == archives::ZipUnpackResult::EntryCapPassed) {
+        TellBookCapPassed(path, leftOut);
+        return;
+    }
+    TellLeftOut(path, leftOut);
+    if (result == archives::ZipUnpackResult::SizeCapPassed) {
+        ShowUnpackSizeCapPassed(path);
         return;
     }
     ChooseBook();
@@ -162,28 +226,32 @@ bool TestRarArchive(const std::string& path) {
     return rar.ProcessFile("") == archives::RarOk;
 }
 
-void ExtractRarArchive(const std::string& path, const std::string& password) {
+bool ExtractRarArchive(const std::string& path, const std::string& password) {
     archives::RarReader rar;
     const int opened = rar.Open(core::ToFsPath(path));
     if (opened != archives::RarOk) {
         const std::string text = OpenErrorText(opened, core::Utf8Text(path));
         if (!text.empty()) ShowRarError(text);
-        return;
+        return false;
     }
     rar.SetPassword(password);
+    rar.SetSizeCaps(ArchiveInput().BookSizeCap, ArchiveInput().UnpackSizeCap);
+    archives::LeftOutEntries leftOut;
     std::string name;
-    int r;
-    while ((r = rar.ReadHeader(name)) == archives::RarOk) {
+    int r = archives::RarOk, code = archives::RarOk;
+    while (code != archives::RarEntryCapPassed && code != archives::RarSizeCapPassed &&
+           (r = rar.ReadHeader(name)) == archives::RarOk) {
         if (name.empty()) break;
-        ExtractEntry(rar, name);
+        code = ExtractEntry(rar, name, leftOut);
     }
     if (r == archives::RarBadData) ShowRarError("File header broken");
+    TellRarOutcome(path, code, leftOut);
+    return code != archives::RarEntryCapPassed && code != archives::RarSizeCapPassed;
 }
 
 void UnpackRarArchive(const std::string& path) {
     if (!StartUnpacking() || !TestRarArchive(path)) return;
-    ExtractRarArchive(path, "");
-    ChooseBook();
+    if (ExtractRarArchive(path, "")) ChooseBook();
 }
 
 bool ZipOneFile(const std::string& sourcePath, const std::string& zipPath, bool& deleteSource) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/winapi/InputLimits.h"
+
 namespace mainwin {
 
 // The book-list window's logic: its caption, the names of its list box and
@@ -43,6 +45,9 @@ struct ArchiveInputState {
     // The most bytes one zip unpacking may write, so that a small hostile
     // archive cannot fill the disk.
     uint64_t UnpackSizeCap = 2ull * 1024 * 1024 * 1024;
+    // The most bytes one unpacked file may hold: the limit of a book, so that
+    // no book is unpacked that could not be opened.
+    uint64_t BookSizeCap = winapi::MaxBookFileBytes;
 };
 ArchiveInputState& ArchiveInput();
 
@@ -50,7 +55,8 @@ bool IsZipFile(const std::string& path);
 void UnpackZipArchive(const std::string& path);
 void UnpackRarArchive(const std::string& path);
 bool TestRarArchive(const std::string& path);
-void ExtractRarArchive(const std::string& path, const std::string& password);
+// False when the extraction stopped at a size cap.
+bool ExtractRarArchive(const std::string& path, const std::string& password);
 bool ZipOneFile(const std::string& sourcePath, const std::string& zipPath, bool& deleteSource);
 
 // Fills the archive slots of Archives().

@@ -20,6 +20,8 @@ const Pair Table[] = {
      "Not supported input file format: ", "Неподдерживаемый формат входного файла: "},
     {MsgId::FileNotFoundLower, "file not found: ", "файл не найден: "},
     {MsgId::FileNotFoundNoColon, "file not found", nullptr},
+    {MsgId::ConvertedTooLarge, "The converted book is larger than %1 MB and cannot be opened: ",
+     "Преобразованная книга больше %1 МБ и не может быть открыта: "},
     {MsgId::CannotConvert, "cannot convert to Foliocrafter format",
      "преобразование в формат Foliocrafter невозможно"},
     {MsgId::ErrorProcessing, "error processing file", nullptr},

@@ -15,6 +15,7 @@ enum class MsgId {
     FileNotFoundLower,
     FileNotFoundNoColon,
     CannotConvert,
+    ConvertedTooLarge,  // "%1" is the limit in MB
     ErrorProcessing,
     LastFileNotFound,
     LoadingFoliocrafter,

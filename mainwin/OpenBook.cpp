@@ -57,6 +57,20 @@ bool InList(const std::string& ext, const std::string& list) {
     return false;
 }
 
+// The largest input of this extension: a file that an importer converts
+// must leave room for its converted book.
+uint64_t InputSizeLimit(const std::string& extension) {
+    if (extension == "html0" || extension == "cit") return winapi::MaxBookFileBytes;
+    return winapi::MaxImportedFileBytes;
+}
+
+// The message with the limit in MB in place of "%1".
+std::string WithLimit(MsgId id, uint64_t limit) {
+    std::string text = Msg(id);
+    text.replace(text.find("%1"), 2, std::to_string(limit >> 20));
+    return text;
+}
+
 // The own book file: unpacked into the book folder as BookName.html0.
 std::string OpenOwnBookFile(std::string& inputPath) {
     MainWinState& m = MainWin();
@@ -290,6 +304,19 @@ void CheckInputArchveFile(std::string& path, std::string& extension, bool& found
     found = true;
 }
 
+namespace {
+
+// False, with the message, for a file over the limit of its kind.
+bool WithinSizeLimit(const std::string& path, const std::string& extension,
+                     const std::string& shown) {
+    const uint64_t limit = InputSizeLimit(extension);
+    if (static_cast<uint64_t>(FileLength(path)) <= limit) return true;
+    ShowMainMessage(WithLimit(MsgId::FileTooLarge, limit) + shown);
+    return false;
+}
+
+}  // namespace
+
 void CheckInputFile(std::string& path, std::string& extension, bool& ok) {
     ok = false;
     MainWinState& m = MainWin();
@@ -307,12 +334,7 @@ void CheckInputFile(std::string& path, std::string& extension, bool& ok) {
         return;
     }
     // Refused from its size alone, before any importer reads it whole.
-    if (static_cast<uint64_t>(FileLength(path)) > winapi::MaxBookFileBytes) {
-        std::string text = Msg(MsgId::FileTooLarge);
-        text.replace(text.find("%1"), 2, std::to_string(winapi::MaxBookFileBytes >> 20));
-        ShowMainMessage(text + shown);
-        return;
-    }
+    if (!WithinSizeLimit(path, LowerExtension(path), shown)) return;
     m.InputExtension = extension = LowerExtension(path);
     if (!InList(extension, InputExtensionList)) {
         bool found = false;
@@ -322,6 +344,7 @@ void CheckInputFile(std::string& path, std::string& extension, bool& ok) {
             return;
         }
         m.InputExtension = extension = LowerExtension(path);
+        if (!WithinSizeLimit(path, extension, "\r\n" + core::Utf8Text(path))) return;
     }
     if (extension == "lit") {
         std::string clit =
@@ -445,8 +468,12 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
     MainWinState& m = MainWin();
     core::Form1State& f = core::Form1();
     OpenBookHooks& h = OpenHooks();
-    if (from <= 1 && !core::FileExists(r.working)) {
-        ShowMainMessage(Msg(MsgId::CannotConvert) + "\r\n" + core::Utf8Text(r.path));
+    const bool tooLarge = from <= 1 && core::FileExists(r.working) &&
+                          static_cast<uint64_t>(FileLength(r.working)) > winapi::MaxBookFileBytes;
+    if (from <= 1 && (tooLarge || !core::FileExists(r.working))) {
+        ShowMainMessage((tooLarge ? WithLimit(MsgId::ConvertedTooLarge, winapi::MaxBookFileBytes)
+                                  : Msg(MsgId::CannotConvert)) +
+                        "\r\n" + core::Utf8Text(r.path));
         core::FileOperation(core::FaDeleteFolderTree, textlib::HtmlText().BookFolder);
         --m.BookFolderCount;
         const auto& recent = core::Settings().Recent;

@@ -405,8 +405,12 @@ void BindCorrector() {
         {"MarkNoteBlock", corrector::MarkNoteBlock},
         {"UnmarkNoteBlock", corrector::UnmarkNoteBlock},
         {"UnmarkAllNoteBlocks", corrector::UnmarkAllNoteBlocks}};
-    for (const auto& [name, run] : onWholeBook)
-        RegisterCommand(name, onBook([run](html::Document& d, const CommandArgs&) { run(d); }));
+    // A named copy: clang captures no structured binding.
+    for (const auto& entry : onWholeBook) {
+        const BookCommand run = entry.second;
+        RegisterCommand(entry.first,
+                        onBook([run](html::Document& d, const CommandArgs&) { run(d); }));
+    }
     editops::Hooks().RefreshElementBrowser = corrector::RefreshElementBrowser;
     cleaner::RunHooks().RefreshElementBrowser = corrector::RefreshElementBrowser;
 }

@@ -121,6 +121,13 @@ TEST_F(FileServices, CopyReplacesAndMoveChecksItsTarget) {
     Write("b.txt", "old");
     FileOperation(FaCopyFiles, P("a.txt"), P("b.txt"));
     EXPECT_EQ(ReadWholeFile(P("b.txt")), "new");
+    // A file of several pieces of the copy comes over whole.
+    std::string large(3 * 1024 * 1024 + 5, 'x');
+    for (size_t i = 0; i < large.size(); i += 4099) large[i] = static_cast<char>('a' + i % 26);
+    Write("large.txt", large);
+    FileOperation(FaCopyFiles, P("large.txt"), P("b.txt"));
+    EXPECT_EQ(ReadWholeFile(P("b.txt")), large);
+    FileOperation(FaCopyFiles, P("a.txt"), P("b.txt"));
 
     Write("c.txt", "c");
     // A move onto an existing target leaves both files and is not "ok".

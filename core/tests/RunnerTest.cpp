@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "core/FileOperations.h"
@@ -132,6 +134,65 @@ TEST_F(Runners, SecondsTimeOutStopsTheTool) {
     double tod = 1000;
     winapi::SetTimeOfDayClock([&] { return tod += 0.5; });
     EXPECT_FALSE(RunAndWaitTimeout("slow", 2, ""));  // the tool is stopped, the caller told
+}
+
+// A tool past its time is ended with the programs it started; so is a
+// cancelled one.
+TEST_F(Runners, BoundedRunEndsTheToolAndItsChildrenAtItsTimeOrCancel) {
+    Tool("slow", "sleep 30 &\necho $! > child.pid\nwait");
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel);
+        double tod = 1000;
+        winapi::SetTimeOfDayClock([&] {
+            // The clock moves once the child is known, so the run cannot end first.
+            if (FileExists(dir / "child.pid")) tod += 0.5;
+            return tod;
+        });
+        winapi::SetMessagePump([&] {
+            if (cancel && FileExists(dir / "child.pid")) ShellWait().CancelRequested = true;
+        });
+        DeleteFiles(dir / "child.pid");
+        const ToolEnd end = RunToolWithinLimits("slow", {cancel ? 0 : 5, 0, 0});
+        winapi::SetMessagePump(nullptr);
+        EXPECT_EQ(end, cancel ? ToolEnd::Cancelled : ToolEnd::TimePassed);
+        EXPECT_FALSE(ShellWait().CancelRequested);
+        const pid_t child = std::stoi(ReadWholeFile(dir / "child.pid"));
+        // The child is gone once it is reaped by the system.
+        bool gone = false;
+        for (int i = 0; i < 10000 && !gone; ++i) {
+            gone = kill(child, 0) != 0;
+            if (!gone) usleep(1000);
+        }
+        EXPECT_TRUE(gone);
+    }
+}
+
+TEST_F(Runners, BoundedRunSetsTheToolsMemoryAndFileSize) {
+    Tool("limits", "ulimit -v > memory.txt\nhead -c 3000000 /dev/zero > big.bin");
+    const ToolLimits limits{0, 256u << 20, 1u << 20};
+    EXPECT_EQ(RunToolWithinLimits("limits", limits), ToolEnd::FileSizePassed);
+    EXPECT_EQ(ReadWholeFile(dir / "memory.txt"), "262144\n");
+    EXPECT_EQ(std::filesystem::file_size(dir.Fs() + "/big.bin"), 1u << 20);
+    Tool("quick", "exit 3");
+    EXPECT_EQ(RunToolWithinLimits("quick", limits), ToolEnd::Ended);
+    Tool("crash", "kill -SEGV $$");
+    EXPECT_EQ(RunToolWithinLimits("crash", limits), ToolEnd::Crashed);
+    EXPECT_EQ(RunToolWithinLimits("missing-tool", limits), ToolEnd::NotStarted);
+}
+
+TEST_F(Runners, BoundedRunMessagesTellTheLimit) {
+    const ToolLimits limits{90, 1536u << 20, 512u << 20};
+    const std::pair<ToolEnd, std::string> cases[] = {
+        {ToolEnd::Ended, ""},
+        {ToolEnd::NotStarted, "pdftohtml could not be started"},
+        {ToolEnd::TimePassed,
+         "pdftohtml was stopped after 90 seconds, longer than a book of this size needs"},
+        {ToolEnd::FileSizePassed, "pdftohtml was stopped: its output passed 512 MB"},
+        {ToolEnd::Crashed,
+         "pdftohtml ended without finishing (it may have needed more than 1536 MB of memory)"},
+        {ToolEnd::Cancelled, "pdftohtml was cancelled"},
+    };
+    for (const auto& [end, text] : cases) EXPECT_EQ(ToolEndMessage("pdftohtml", end, limits), text);
 }
 
 TEST_F(Runners, SecondsTimeOutWrapsAtMidnight) {

@@ -76,6 +76,23 @@ TEST_F(Fb2ImportTest, PictureThatCannotBeWrittenIsDropped) {
     EXPECT_EQ(text.substr(0, text.find("<binary")), "ab");
 }
 
+TEST_F(Fb2ImportTest, OnePictureShownByManyTagsIsWrittenOnce) {
+    // A large binary shown by a hundred tags must not become a hundred files.
+    const std::string picture = PngBytes + std::string(64 * 1024, 'x');
+    std::string tags;
+    for (int i = 0; i < 100; ++i) tags += "<image l:href=\"#p\"/>";
+    std::string text = tags + "<binary id=\"p\">" + core::Base64Encode(picture) + "</binary>";
+    RestoreFb2Images(text, folder);
+    std::string lines;
+    for (int i = 0; i < 100; ++i) lines += Line("Fb2toFcIm_1.png");
+    EXPECT_EQ(text.substr(0, text.find("<binary")), lines);
+    EXPECT_EQ(ReadPicture("Fb2toFcIm_1.png"), picture);
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files += !entry.is_directory();
+    EXPECT_EQ(files, 1u);
+}
+
 TEST(Fb2Encoding, DeclarationTable) {
     const std::pair<std::string, std::string> cases[] = {
         {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>", "utf-8"},

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "core/CoreState.h"
+#include "importers/OutsideTools.h"
 #include "importers/PdfImport.h"
 #include "importers/tests/ImportFixture.h"
+#include "platform/winapi/EventLoop.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextStructure.h"
 
@@ -201,6 +203,39 @@ TEST_F(PdfImportTest, LinksAndPicturesKeepTheirTags) {
     const std::string text = PdfToolHtmlToText(ToolPage(pages), false);
     EXPECT_NE(text.find("See <A href=\"#3\">the third page</A> now."), std::string::npos) << text;
     EXPECT_NE(text.find("<IMG src=\"pic.png\"> a picture"), std::string::npos) << text;
+}
+
+// The tool runs within limits that grow with the book; a tool that passes
+// one is stopped and the message says which.
+TEST_F(PdfImportTest, ToolPastItsLimitsIsStoppedWithAMessage) {
+    EXPECT_EQ(BookToolLimits(0).Seconds, 60);
+    EXPECT_EQ(BookToolLimits(uint64_t{10} << 20).Seconds, 360);
+    EXPECT_EQ(BookToolLimits(0).FileBytes, winapi::MaxBookFileBytes);
+    BookTools().BaseLimits.FileBytes = 1 << 20;
+    struct Case {
+        std::string tool, message;
+    } cases[] = {
+        {"head -c 3000000 /dev/zero > tmp.html", "pdftohtml was stopped: its output passed 1 MB"},
+        {"exec sleep 30",
+         "pdftohtml was stopped after 60 seconds, longer than a book of this size needs"},
+    };
+    double tod = 1000;
+    winapi::SetTimeOfDayClock([&] { return tod += 1; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        core::MakeDir(bookFolder);
+        WriteFakeTool("pdftohtml.exe", c.tool);
+        box.Messages.clear();
+        bool failed = false;
+        EXPECT_EQ(ConvertPdfToHtml0(Source("big.pdf", "%PDF-1.4 small"), failed), "");
+        EXPECT_TRUE(failed);
+        ASSERT_EQ(box.Messages.size(), 1u);
+        EXPECT_NE(box.Messages[0].find("cannot convert pdf-file"), std::string::npos);
+        EXPECT_NE(box.Messages[0].find("\r\n" + c.message), std::string::npos) << box.Messages[0];
+        EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+    }
+    winapi::SetTimeOfDayClock(nullptr);
+    BookTools() = {};
 }
 
 TEST_F(PdfImportTest, CommandLineFollowsTheBookLanguage) {

@@ -4,6 +4,7 @@
 #include "core/CoreState.h"
 #include "importers/TcrImport.h"
 #include "importers/tests/ImportFixture.h"
+#include "platform/winapi/EventLoop.h"
 
 namespace importers {
 namespace {
@@ -37,6 +38,22 @@ TEST_F(TcrImportTest, ToolTextOpensAsABook) {
     EXPECT_FALSE(core::FileExists(core::JoinPath(bookFolder, "psion.txt")));
     EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
     EXPECT_TRUE(box.Messages.empty());
+    ExpectProgramFolderCurrent();
+}
+
+TEST_F(TcrImportTest, AToolPastItsTimeIsStoppedWithAMessage) {
+    WriteFakeTool("TCR.exe", "exec sleep 30");
+    double tod = 1000;
+    winapi::SetTimeOfDayClock([&] { return tod += 1; });
+    bool failed = false;
+    EXPECT_EQ(Import(failed), "");
+    winapi::SetTimeOfDayClock(nullptr);
+    EXPECT_TRUE(failed);
+    ASSERT_EQ(box.Messages.size(), 1u);
+    EXPECT_NE(box.Messages[0].find("cannot convert tcr-file to Foliocrafter format\r\nTCR was "
+                                   "stopped after 60 seconds"),
+              std::string::npos)
+        << box.Messages[0];
     ExpectProgramFolderCurrent();
 }
 

@@ -50,6 +50,8 @@ TEST(LrsEditorFile, EncodingsAndNames) {
         {"odd.lrs", std::string("\xFF\xFE<\0a\0>", 7), lrf::LrsLoadOutcome::Loaded, "<a"},
         {"CAPS.XML", "<a/>", lrf::LrsLoadOutcome::Loaded, "<a/>"},
         {"latin1.lrs", "<a>caf\xE9</a>", lrf::LrsLoadOutcome::Unreadable, ""},
+        // The mark promises UTF-8, the rest is not: a save would change it.
+        {"marked1252.lrs", "\xEF\xBB\xBF<a>caf\xE9</a>", lrf::LrsLoadOutcome::Unreadable, ""},
         {"notes.txt", "<a/>", lrf::LrsLoadOutcome::WrongType, ""},
     };
     for (const Case& c : cases) {

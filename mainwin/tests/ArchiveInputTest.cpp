@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/CoreState.h"
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/tests/Fixture.h"
 #include "platform/archive/tests/RarBuilder.h"
@@ -128,6 +129,7 @@ TEST_F(ArchiveInputTest, RarEntryErrorsAreShownAndTheGoodBookStays) {
 }
 
 TEST_F(ArchiveInputTest, HostileNamesStayInsideTheExtractionFolder) {
+    core::Core().ErrorLogFile = folder / "errors.log";
     ASSERT_TRUE(WriteZip(Fs("evil.zip"), {{"../x.fb2", "evil"}, {"ok.fb2", "book"}}));
     EXPECT_EQ(Open(folder / "evil.zip"), Unpacked("ok.fb2"));
     RarBuilder::Write(Fs("evil.rar"), {{"../y.fb2", "evil"}, {"ok.fb2", "book"}});
@@ -135,6 +137,35 @@ TEST_F(ArchiveInputTest, HostileNamesStayInsideTheExtractionFolder) {
     EXPECT_EQ(Open(folder / "evil.rar"), Unpacked("ok.fb2"));
     EXPECT_FALSE(core::FileExists(folder / "x.fb2"));
     EXPECT_FALSE(core::FileExists(folder / "y.fb2"));
+    // Each left-out entry is told with its reason, on screen and in the log.
+    ASSERT_EQ(messages.size(), 2u);
+    for (const auto& [message, name] :
+         {std::pair{messages[0], "../x.fb2"}, std::pair{messages[1], "../y.fb2"}}) {
+        EXPECT_NE(message.find("were left out"), std::string::npos) << message;
+        EXPECT_NE(message.find(std::string(name) + ": its name leads outside the folder"),
+                  std::string::npos)
+            << message;
+    }
+    EXPECT_NE(core::ReadWholeFile(core::Core().ErrorLogFile)
+                  .find("../y.fb2: its name leads outside the folder"),
+              std::string::npos);
+}
+
+// A small archive whose book unpacks past the book limit (lowered here) stops
+// at the limit with a message, leaves no partial file and gives no book.
+TEST_F(ArchiveInputTest, ABookOverTheBookLimitIsNotUnpacked) {
+    ArchiveInput().BookSizeCap = 1 << 20;
+    const std::string zeros(3 << 20, '\0');
+    ASSERT_TRUE(WriteZip(Fs("bomb.zip"), {{"zeros.fb2", zeros}}));
+    RarBuilder::Write(Fs("bomb.rar"), {{"zeros.fb2", zeros}});
+    for (const char* archive : {"bomb.zip", "bomb.rar"}) {
+        messages.clear();
+        EXPECT_EQ(Open(folder / archive), "") << archive;
+        EXPECT_FALSE(core::FileExists(Unpacked("zeros.fb2"))) << archive;
+        ASSERT_EQ(messages.size(), 1u) << archive;
+        EXPECT_NE(messages[0].find("zeros.fb2 unpacks to more than 1 MB"), std::string::npos)
+            << messages[0];
+    }
 }
 
 TEST_F(ArchiveInputTest, ZipPastTheSizeCapStopsWithAMessage) {
@@ -153,6 +184,8 @@ TEST_F(ArchiveInputTest, EncryptedZipAsksUntilAnEmptyAnswer) {
     UnpackZipArchive(folder / "p.zip");
     EXPECT_EQ(MainWin().ArchiveBookPath, "");
     EXPECT_EQ(host.Questions, 1);
+    // The user declined: the entries are not told as left out.
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ArchiveInputTest, ZipOneFileReplacesTheZipAndDeletesTheSource) {

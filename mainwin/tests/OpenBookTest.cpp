@@ -34,6 +34,13 @@ TEST_F(InputCheck, MessagesTable) {
     // A book file over the limit, as a sparse file: its bytes are never read.
     const std::string big = Write("big.html0", "");
     ASSERT_EQ(::truncate(core::ToFsPath(big).c_str(), (512 << 20) + 1), 0);
+    // A text an importer converts is refused at a quarter of that, since its
+    // converted book grows to about twice its size; an own book file of that
+    // size still opens.
+    const std::string bigText = Write("big.txt", "");
+    ASSERT_EQ(::truncate(core::ToFsPath(bigText).c_str(), (128 << 20) + 1), 0);
+    const std::string bigOwn = Write("big2.html0", "");
+    ASSERT_EQ(::truncate(core::ToFsPath(bigOwn).c_str(), (128 << 20) + 1), 0);
     struct Case {
         std::string path;
         bool ok;
@@ -46,6 +53,8 @@ TEST_F(InputCheck, MessagesTable) {
         {folder / "missing.txt", false, "File not found: \r\n"},
         {nine, false, "Empty file: \r\n"},
         {big, false, "File larger than 512 MB, not opened: \r\n"},
+        {bigText, false, "File larger than 128 MB, not opened: \r\n"},
+        {bigOwn, true, ""},
         {ten, true, ""},
         {caps, true, ""},
         {lit, false, ""},  // no clit.exe beside the program
@@ -62,7 +71,7 @@ TEST_F(InputCheck, MessagesTable) {
             EXPECT_EQ(messages[0], "file not found: \r\nclit.exe");
         } else if (c.message.empty()) {
             EXPECT_TRUE(messages.empty());
-            EXPECT_EQ(ext, "txt");
+            EXPECT_EQ(ext, c.path == bigOwn ? "html0" : "txt");
         } else {
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_EQ(messages[0], c.message + core::Utf8Text(c.path));
@@ -199,6 +208,29 @@ TEST_F(ShowBook, RegisteredImporterFailureEndsQuietlyAndRestoresTheInput) {
     EXPECT_TRUE(surface.urls.empty());
     EXPECT_FALSE(FindImporter("pdf")->Failed);
     EXPECT_TRUE(core::FileExists(input));  // put back from the safety copy
+}
+
+// A converted book that the program could not read is not shown as a blank
+// view: the opening ends with a message and leaves no book folder.
+TEST_F(ShowBook, ConvertedBookOverTheBookLimitEndsWithAMessage) {
+    std::string input = Write("big.txt", "a text that converts to a large book");
+    RegisterImporter("txt", [](std::string&) {
+        const std::string working = core::JoinPath(textlib::HtmlText().BookFolder, "big.html0");
+        core::WriteWholeFile(working, "");
+        // Sparse: no byte of it is written or read.
+        EXPECT_EQ(::truncate(core::ToFsPath(working).c_str(), (512 << 20) + 1), 0);
+        return working;
+    });
+    FakeSurface surface;
+    std::string path = input;
+    core::Form1().NewFileOpening = true;
+    Show_book(path, surface);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "The converted book is larger than 512 MB and cannot be opened: \r\n" +
+                               core::Utf8Text(input));
+    EXPECT_TRUE(surface.urls.empty());
+    EXPECT_EQ(MainWin().BookFolderCount, 0);
+    EXPECT_TRUE(core::FileExists(input));
 }
 
 TEST_F(ShowBook, StartUpRegistersTheBookImporters) {

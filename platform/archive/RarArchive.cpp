@@ -123,9 +123,17 @@ int RarReader::Extract(const std::string& destination) {
     if (!out) return RarCreateError;
     std::vector<char> buffer(64 * 1024);
     la_ssize_t n;
+    uint64_t entryBytes = 0;
     while ((n = archive_read_data(Reader, buffer.data(), buffer.size())) > 0) {
         dataCrc_ = static_cast<uint32_t>(
             crc32(dataCrc_, reinterpret_cast<const Bytef*>(buffer.data()), static_cast<uInt>(n)));
+        entryBytes += static_cast<uint64_t>(n);
+        written_ += static_cast<uint64_t>(n);
+        if (const int capped = CapCheck(entryBytes); capped != RarOk) {
+            out.close();
+            std::filesystem::remove(destination, ec);
+            return capped;
+        }
         out.write(buffer.data(), n);
         if (!out) return RarWriteError;
     }
@@ -146,6 +154,17 @@ int RarReader::DataCheck() const {
     return fileCrcs_[entryIndex_] == dataCrc_ ? RarOk : RarBadData;
 }
 
+int RarReader::CapCheck(uint64_t entryBytes) const {
+    if (totalCap_ != 0 && written_ > totalCap_) return RarSizeCapPassed;
+    if (entryCap_ != 0 && entryBytes > entryCap_) return RarEntryCapPassed;
+    return RarOk;
+}
+
+void RarReader::SetSizeCaps(uint64_t entryCap, uint64_t totalCap) {
+    entryCap_ = entryCap;
+    totalCap_ = totalCap;
+}
+
 void RarReader::SetPassword(const std::string& password) {
     if (Reader && !password.empty()) archive_read_add_passphrase(Reader, password.c_str());
 }
@@ -156,6 +175,7 @@ void RarReader::Close() {
     Entry = nullptr;
     fileCrcs_.clear();
     entryIndex_ = 0;
+    written_ = 0;
 }
 
 }  // namespace archives

@@ -24,6 +24,10 @@ enum RarCode : int {
     RarReadError = 18,
     RarWriteError = 19,
     RarMissingPassword = 22,
+    // The suite's own answers: an entry or the whole unpacking passed its cap;
+    // the file being written is removed.
+    RarEntryCapPassed = 100,
+    RarSizeCapPassed = 101,
 };
 
 class RarReader {
@@ -42,6 +46,9 @@ class RarReader {
     // destination file (file-system path).
     int ProcessFile(const std::string& destination);
     void SetPassword(const std::string& password);
+    // The most bytes one entry and all entries together may write (0: no
+    // limit), so that a small hostile archive cannot fill the disk.
+    void SetSizeCaps(uint64_t entryCap, uint64_t totalCap);
     void Close();
 
   private:
@@ -50,12 +57,15 @@ class RarReader {
     // The answer for the data just read: bad data when its checksum is not
     // the one the header stores (the reader checks packed entries only).
     int DataCheck() const;
+    // The cap answer once `entryBytes` of the current entry are written.
+    int CapCheck(uint64_t entryBytes) const;
 
     // The file checksums of the headers in order (old-style archives only),
     // the current entry's index and the checksum of the data read so far.
     std::vector<uint32_t> fileCrcs_;
     size_t entryIndex_ = 0;
     uint32_t dataCrc_ = 0;
+    uint64_t entryCap_ = 0, totalCap_ = 0, written_ = 0;
 
     ::archive* Reader = nullptr;
     ::archive_entry* Entry = nullptr;

@@ -17,12 +17,23 @@ namespace archives {
 
 namespace {
 
-enum class EntryOutcome { Written, Skipped, BadPassword, SizeCapPassed };
+enum class EntryOutcome {
+    Written,
+    Skipped,
+    UnsafeName,
+    Damaged,
+    NoPassword,
+    Declined,  // the user gave no password: not told again
+    BadPassword,
+    SizeCapPassed,
+    EntryCapPassed
+};
 
 struct UnpackRun {
     const ZipUnpackRequest& Request;
     unzFile Zip = nullptr;
     uint64_t Written = 0;
+    uint64_t EntryWritten = 0;
     std::string Password;
     bool PasswordsStopped = false;
 };
@@ -32,10 +43,36 @@ void RemoveFile(const std::string& path) {
     std::filesystem::remove(path, ec);
 }
 
+EntryOutcome CapPassed(const UnpackRun& run) {
+    if (run.Written > run.Request.SizeCap) return EntryOutcome::SizeCapPassed;
+    const uint64_t entryCap = run.Request.EntryCap;
+    if (entryCap != 0 && run.EntryWritten > entryCap) return EntryOutcome::EntryCapPassed;
+    return EntryOutcome::Written;
+}
+
+// Why an entry with this outcome was left out; null when it was not.
+const char* LeftOutReason(EntryOutcome o) {
+    switch (o) {
+        case EntryOutcome::Skipped:
+            return LeftOutNotWritten;
+        case EntryOutcome::UnsafeName:
+            return LeftOutUnsafeName;
+        case EntryOutcome::Damaged:
+            return LeftOutDamaged;
+        case EntryOutcome::NoPassword:
+            return LeftOutNoPassword;
+        case EntryOutcome::EntryCapPassed:
+            return LeftOutTooLarge;
+        default:
+            return nullptr;
+    }
+}
+
 // Copies the open entry into `target`; the CRC is checked on close.
 EntryOutcome CopyEntry(UnpackRun& run, const std::string& target) {
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     if (!out) return EntryOutcome::Skipped;
+    run.EntryWritten = 0;
     std::vector<char> buffer(64 * 1024);
     for (;;) {
         const int n =
@@ -47,10 +84,12 @@ EntryOutcome CopyEntry(UnpackRun& run, const std::string& target) {
         }
         if (n == 0) break;
         run.Written += static_cast<uint64_t>(n);
-        if (run.Written > run.Request.SizeCap) {
+        run.EntryWritten += static_cast<uint64_t>(n);
+        const EntryOutcome capped = CapPassed(run);
+        if (capped != EntryOutcome::Written) {
             out.close();
             RemoveFile(target);
-            return EntryOutcome::SizeCapPassed;
+            return capped;
         }
         out.write(buffer.data(), n);
     }
@@ -74,15 +113,20 @@ EntryOutcome TryEntry(UnpackRun& run, const std::string& target, bool encrypted)
 // An encrypted entry is tried with the last password, then with each new
 // answer, until one fits or an empty answer ends all questions.
 EntryOutcome WriteEntry(UnpackRun& run, const std::string& target, bool encrypted) {
-    if (!encrypted) return TryEntry(run, target, false);
+    if (!encrypted) {
+        // A plain entry fails its reading or its check by damaged data.
+        const EntryOutcome o = TryEntry(run, target, false);
+        return o == EntryOutcome::BadPassword ? EntryOutcome::Damaged : o;
+    }
     bool tried = false;
     for (;;) {
         if (tried || run.Password.empty()) {
-            if (run.PasswordsStopped || !run.Request.Passwords) return EntryOutcome::Skipped;
+            if (run.PasswordsStopped) return EntryOutcome::Declined;
+            if (!run.Request.Passwords) return EntryOutcome::NoPassword;
             run.Password = run.Request.Passwords->AskPassword();
             if (run.Password.empty()) {
                 run.PasswordsStopped = true;
-                return EntryOutcome::Skipped;
+                return EntryOutcome::Declined;
             }
         }
         tried = true;
@@ -91,14 +135,9 @@ EntryOutcome WriteEntry(UnpackRun& run, const std::string& target, bool encrypte
     }
 }
 
-EntryOutcome UnpackCurrent(UnpackRun& run) {
-    unz_file_info64 info{};
-    char name[4096] = {};
-    if (unzGetCurrentFileInfo64(run.Zip, &info, name, sizeof name - 1, nullptr, 0, nullptr, 0) !=
-        UNZ_OK)
-        return EntryOutcome::Skipped;
+EntryOutcome UnpackCurrent(UnpackRun& run, const unz_file_info64& info, const std::string& name) {
     std::string relative;
-    if (!SafeEntryPath(name, relative)) return EntryOutcome::Skipped;
+    if (!SafeEntryPath(name, relative)) return EntryOutcome::UnsafeName;
     const std::string target = run.Request.TargetFolder + "/" + relative;
     const std::string stored = name;
     if (!stored.empty() && (stored.back() == '/' || stored.back() == '\\')) {
@@ -110,16 +149,31 @@ EntryOutcome UnpackCurrent(UnpackRun& run) {
     return WriteEntry(run, target, (info.flag & 1) != 0);
 }
 
+// Unpacks the current entry and tells why when it is left out.
+EntryOutcome UnpackNamed(UnpackRun& run) {
+    unz_file_info64 info{};
+    char name[4096] = {};
+    if (unzGetCurrentFileInfo64(run.Zip, &info, name, sizeof name - 1, nullptr, 0, nullptr, 0) !=
+        UNZ_OK)
+        return EntryOutcome::Skipped;
+    const EntryOutcome o = UnpackCurrent(run, info, name);
+    const char* reason = LeftOutReason(o);
+    if (reason && run.Request.LeftOut) run.Request.LeftOut->push_back({name, reason});
+    return o;
+}
+
 }  // namespace
 
 ZipUnpackResult UnpackZip(const ZipUnpackRequest& request) {
-    UnpackRun run{request, nullptr, 0, {}, false};
+    UnpackRun run{request, nullptr, 0, 0, {}, false};
     run.Zip = unzOpen64(request.ArchivePath.c_str());
     if (!run.Zip) return ZipUnpackResult::Unreadable;
     ZipUnpackResult result = ZipUnpackResult::Done;
     for (int r = unzGoToFirstFile(run.Zip); r == UNZ_OK; r = unzGoToNextFile(run.Zip)) {
-        if (UnpackCurrent(run) == EntryOutcome::SizeCapPassed) {
-            result = ZipUnpackResult::SizeCapPassed;
+        const EntryOutcome o = UnpackNamed(run);
+        if (o == EntryOutcome::SizeCapPassed || o == EntryOutcome::EntryCapPassed) {
+            result = o == EntryOutcome::SizeCapPassed ? ZipUnpackResult::SizeCapPassed
+                                                      : ZipUnpackResult::EntryCapPassed;
             break;
         }
     }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/archive/ArchiveNames.h"
+
 namespace archives {
 
 // Supplies passwords for encrypted entries; an empty answer gives none.
@@ -19,13 +21,18 @@ struct ZipUnpackRequest {
     // The most bytes all entries together may write.
     uint64_t SizeCap = 0;
     IPasswordSource* Passwords = nullptr;
+    // The most bytes one entry may write (the book limit); 0 for no limit.
+    uint64_t EntryCap = 0;
+    // Where the entries that were left out are told, when given.
+    LeftOutEntries* LeftOut = nullptr;
 };
 
-enum class ZipUnpackResult { Done, Unreadable, SizeCapPassed };
+enum class ZipUnpackResult { Done, Unreadable, SizeCapPassed, EntryCapPassed };
 
 // Existing files are overwritten. Entries whose names would leave the target
-// folder are skipped. Past the size cap the file being written is removed
-// and the unpacking stops.
+// folder, that cannot be written or opened are left out (and told, except
+// those the user gave no password for). Past either cap the
+// file being written is removed and the unpacking stops.
 ZipUnpackResult UnpackZip(const ZipUnpackRequest& request);
 
 // Replaces `zipPath` by an archive that holds `sourcePath` without its folder.

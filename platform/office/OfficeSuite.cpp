@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "platform/office/SuiteHtml.h"
 #include "platform/office/SuiteRtf.h"
+#include "platform/winapi/Process.h"
 
 extern char** environ;
 
@@ -24,48 +26,61 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const InstalledProgram = "/usr/lib/libreoffice/program/soffice.bin";
-// A conversion that runs longer is ended; books of some megabytes take seconds.
-constexpr int RunTimeoutSeconds = 300;
+// A conversion is ended after the time a real document of its size needs:
+// books of some megabytes take seconds, a damaged one could hold the suite
+// for minutes.
+constexpr int ConversionBaseSeconds = 60;
+constexpr int ConversionSecondsPerMb = 20;
+constexpr int ConversionMostSeconds = 300;
 constexpr float SuiteModelVersion = 9;
 
 ApplicationMaker* TestMaker = nullptr;
+std::atomic<int> StoppedAfter{0};
 
-struct RunRequest {
-    std::vector<std::string> Args;
-    std::string StdoutFile;  // "" : /dev/null
-    int TimeoutSeconds = RunTimeoutSeconds;
-};
+}  // namespace
 
-// The exit code, or -1 when the program could not start or was ended.
-int RunProgram(const RunRequest& request) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    const std::string out = request.StdoutFile.empty() ? "/dev/null" : request.StdoutFile;
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+int LastRunStoppedAfter() {
+    return StoppedAfter;
+}
+
+int RunSuiteProgram(const std::vector<std::string>& args, const std::string& stdoutFile,
+                    int seconds) {
+    winapi::ProcessLimits limits;
+    limits.OutputFile = stdoutFile.empty() ? "/dev/null" : stdoutFile;
+    StoppedAfter = 0;
     // The suite cannot load a document while its working folder is gone (a
     // removed current folder); every path it is given is absolute.
-    posix_spawn_file_actions_addchdir_np(&actions, "/");
-    std::vector<char*> argv;
-    for (const std::string& a : request.Args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    const auto end =
-        std::chrono::steady_clock::now() + std::chrono::seconds(request.TimeoutSeconds);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
+    const int32_t pid = winapi::StartLimitedProcess(args, limits, "/");
+    if (!pid) return -1;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    uint32_t code;
+    while ((code = winapi::GetProcessExitCode(pid)) == winapi::StillActive) {
         if (std::chrono::steady_clock::now() > end) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
+            // With the programs it started: none lives on after the run.
+            winapi::TerminateProcess(pid);
+            StoppedAfter = seconds;
             return -1;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return code < 128 ? static_cast<int>(code) : -1;
+}
+
+int ConversionSeconds(uint64_t documentBytes) {
+    const uint64_t seconds = ConversionBaseSeconds + (documentBytes >> 20) * ConversionSecondsPerMb;
+    return static_cast<int>(std::min<uint64_t>(seconds, ConversionMostSeconds));
+}
+
+namespace {
+
+struct RunRequest {
+    std::vector<std::string> Args;
+    std::string StdoutFile;  // "" : /dev/null
+    int TimeoutSeconds = ConversionMostSeconds;
+};
+
+int RunProgram(const RunRequest& request) {
+    return RunSuiteProgram(request.Args, request.StdoutFile, request.TimeoutSeconds);
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -250,7 +265,9 @@ void SuiteApplication::Convert(const fs::path& profile, const FormatFilter& filt
     if (IsHtmlInput(document_)) args.push_back("--infilter=HTML (StarWriter)");
     args.insert(args.end(),
                 {"--convert-to", filter.Filter, "--outdir", (profile / "out").string(), document_});
-    RunProgram({args, "", RunTimeoutSeconds});
+    std::error_code ec;
+    const uint64_t size = fs::file_size(document_, ec);
+    RunProgram({args, "", ConversionSeconds(ec ? 0 : size)});
 }
 
 void SuiteApplication::Deliver(const fs::path& written, const std::string& target, int32_t format) {

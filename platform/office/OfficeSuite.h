@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace office {
 
@@ -55,5 +56,17 @@ void SetApplicationMaker(ApplicationMaker* maker);
 
 // The suite's program, or "" when it is not installed.
 std::string SuiteProgram();
+
+// Runs a program of the suite (args[0]) with its output in `stdoutFile` ("":
+// none) for at most `seconds`; it ends with the program and is ended with
+// the programs it started at the limit. Its exit code, or -1 when it could
+// not start, was ended or died by a signal.
+int RunSuiteProgram(const std::vector<std::string>& args, const std::string& stdoutFile,
+                    int seconds);
+// The most seconds a conversion of a document of this size may run.
+int ConversionSeconds(uint64_t documentBytes);
+// The limit in seconds at which the last run of the suite was ended, or 0
+// when it ended by itself (for the message of a failed conversion).
+int LastRunStoppedAfter();
 
 }  // namespace office

@@ -12,6 +12,10 @@ namespace winapi {
 inline constexpr uint64_t MaxBookSourceBytes = uint64_t{512} << 20;
 // A book file: the own book file, LRF, the device containers.
 inline constexpr uint64_t MaxBookFileBytes = uint64_t{512} << 20;
+// A book file that an importer converts into the own book file: the result
+// grows to about twice the text's size (markup of every paragraph), and must
+// stay within MaxBookFileBytes to be opened.
+inline constexpr uint64_t MaxImportedFileBytes = MaxBookFileBytes / 4;
 
 struct InputSizeCheck {
     bool Ok = false;

@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <map>
 #include <mutex>
 
@@ -30,6 +33,61 @@ uint32_t CodeOfStatus(int status) {
     if (WIFEXITED(status)) return static_cast<uint32_t>(WEXITSTATUS(status));
     if (WIFSIGNALED(status)) return 128u + static_cast<uint32_t>(WTERMSIG(status));
     return 0xFFFFFFFF;
+}
+
+// A program that is missing or not executable fails here, not in the child.
+bool Startable(const std::vector<std::string>& args) {
+    if (args.empty() || args[0].empty()) return false;
+    const std::string& program = args[0];
+    return program.find('/') == std::string::npos || access(program.c_str(), X_OK) == 0;
+}
+
+// The arguments as the exec calls take them, ended by a null.
+std::vector<char*> ArgumentPointers(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+void SetLimit(int resource, uint64_t bytes) {
+    if (bytes == 0) return;
+    const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+    setrlimit(resource, &limit);
+}
+
+// In the child between fork and exec: only calls that are safe there. The
+// exec's error goes back through `report`.
+[[noreturn]] void ExecLimited(char* const* argv, const ProcessLimits& limits, const char* folder,
+                              int output, int report, pid_t parent) {
+    setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The parent may have ended before the line above took effect.
+    if (getppid() != parent) _exit(127);
+    const int input = open("/dev/null", O_RDONLY);
+    if (input >= 0) dup2(input, 0);
+    if (output >= 0) {
+        dup2(output, 1);
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0) dup2(quiet, 2);
+    }
+    if (folder && chdir(folder) != 0) _exit(127);
+    signal(SIGXFSZ, SIG_DFL);
+    SetLimit(RLIMIT_AS, limits.MemoryBytes);
+    SetLimit(RLIMIT_FSIZE, limits.FileBytes);
+    execvp(argv[0], argv);
+    const int error = errno;
+    [[maybe_unused]] ssize_t n = write(report, &error, sizeof error);
+    _exit(127);
+}
+
+// True when the child's exec failed (it wrote its error before ending).
+bool ExecFailed(int report) {
+    int error = 0;
+    ssize_t n;
+    do n = read(report, &error, sizeof error);
+    while (n < 0 && errno == EINTR);
+    return n > 0;
 }
 
 }  // namespace
@@ -78,13 +136,9 @@ std::vector<std::string> SplitCommandLine(const std::string& line) {
 
 int32_t StartProcess(const std::vector<std::string>& args, ShowStyle,
                      const std::string& workFolder) {
-    if (args.empty() || args[0].empty()) return 0;
-    // A program that is missing or not executable fails here, not in the child.
+    if (!Startable(args)) return 0;
     const std::string& program = args[0];
-    if (program.find('/') != std::string::npos && access(program.c_str(), X_OK) != 0) return 0;
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = ArgumentPointers(args);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // Hidden tools do not write into the program's terminal.
@@ -95,6 +149,37 @@ int32_t StartProcess(const std::vector<std::string>& args, ShowStyle,
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return 0;
     return static_cast<int32_t>(pid);
+}
+
+int32_t StartLimitedProcess(const std::vector<std::string>& args, const ProcessLimits& limits,
+                            const std::string& workFolder) {
+    if (!Startable(args)) return 0;
+    std::vector<char*> argv = ArgumentPointers(args);
+    int output = -1;
+    if (!limits.OutputFile.empty()) {
+        output = open(limits.OutputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (output < 0) return 0;
+    }
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        if (output >= 0) close(output);
+        return 0;
+    }
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0)
+        ExecLimited(argv.data(), limits, workFolder.empty() ? nullptr : workFolder.c_str(), output,
+                    report[1], parent);
+    close(report[1]);
+    if (output >= 0) close(output);
+    const bool failed = pid < 0 || ExecFailed(report[0]);
+    close(report[0]);
+    if (pid > 0 && failed) waitpid(pid, nullptr, 0);
+    return failed ? 0 : static_cast<int32_t>(pid);
+}
+
+uint32_t FileSizePassedCode() {
+    return 128u + SIGXFSZ;
 }
 
 uint32_t GetProcessExitCode(int32_t pid) {
@@ -119,6 +204,8 @@ bool TerminateProcess(int32_t pid) {
         std::lock_guard<std::mutex> lock(Lock());
         if (Finished().count(pid)) return true;
     }
+    // A program started with limits leads its own group: its children go too.
+    if (getpgid(pid) == pid) kill(-pid, SIGKILL);
     if (kill(pid, SIGKILL) != 0) return false;
     int status = 0;
     pid_t r = waitpid(pid, &status, 0);

@@ -27,12 +27,34 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine);
 int32_t StartProcess(const std::vector<std::string>& args, ShowStyle style = SwHide,
                      const std::string& workFolder = "");
 
+// The bounds of a program started with limits; 0 leaves one unbounded. The
+// system ends a program that passes them: an allocation past its memory
+// fails, and a write past its file size ends it with SIGXFSZ.
+struct ProcessLimits {
+    uint64_t MemoryBytes = 0;  // its address space
+    uint64_t FileBytes = 0;    // each file it writes
+    // Its standard output goes to this file and its error output is dropped
+    // ("" : both are the caller's).
+    std::string OutputFile = {};
+};
+
+// As StartProcess, with the limits set in the program before it starts. The
+// program also runs in a process group of its own (so that TerminateProcess
+// ends the programs it starts too) and ends when the program that started
+// it ends, so that no tool outlives the suite.
+int32_t StartLimitedProcess(const std::vector<std::string>& args, const ProcessLimits& limits,
+                            const std::string& workFolder = "");
+
+// The exit code of a process ended by SIGXFSZ: it passed its file size.
+uint32_t FileSizePassedCode();
+
 // The exit code of a started process: StillActive while it runs; the code it
 // ended with; 128 + the signal for a process ended by a signal. A process id
 // that is not ours gives 0xFFFFFFFF.
 uint32_t GetProcessExitCode(int32_t pid);
 
-// Ends a running process (and reaps it).
+// Ends a running process, with its process group when it leads one (and
+// reaps it).
 bool TerminateProcess(int32_t pid);
 
 // Console windows: none exist here, so nothing is found (0) and the calls that

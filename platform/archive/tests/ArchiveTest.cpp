@@ -75,8 +75,13 @@ TEST_F(ArchiveTest, ZipUnpacksFoldersAndSkipsHostileNames) {
         {{"dir/b.fb2", "book"}, {"../x", "evil"}, {"/abs", "evil"}, {"top.txt", "text", true}}));
     fs::create_directories(root / "out");
     std::ofstream(root / "out" / "top.txt") << "old content that is longer";
-    ZipUnpackRequest r{P("a.zip"), P("out"), 1 << 20, nullptr};
+    LeftOutEntries leftOut;
+    ZipUnpackRequest r{P("a.zip"), P("out"), 1 << 20, nullptr, 0, &leftOut};
     EXPECT_EQ(UnpackZip(r), ZipUnpackResult::Done);
+    ASSERT_EQ(leftOut.size(), 2u);
+    EXPECT_EQ(leftOut[0].Name, "../x");
+    EXPECT_EQ(leftOut[0].Reason, LeftOutUnsafeName);
+    EXPECT_EQ(leftOut[1].Name, "/abs");
     EXPECT_EQ(ReadFile(root / "out" / "dir" / "b.fb2"), "book");
     EXPECT_EQ(ReadFile(root / "out" / "top.txt"), "text");
     EXPECT_FALSE(fs::exists(root / "x"));
@@ -93,6 +98,47 @@ TEST_F(ArchiveTest, ZipStopsPastTheSizeCap) {
     r.SizeCap = 6000;
     EXPECT_EQ(UnpackZip(r), ZipUnpackResult::Done);
     EXPECT_EQ(UnpackZip({P("missing.zip"), P("out"), 6000, nullptr}), ZipUnpackResult::Unreadable);
+}
+
+// One entry over the book limit stops the unpacking at the limit; its
+// partial file is removed and it is told as left out.
+TEST_F(ArchiveTest, ZipStopsAtAnEntryOverTheBookLimit) {
+    ASSERT_TRUE(WriteZip(
+        P("bomb.zip"),
+        {{"a.txt", "small"}, {"zeros.fb2", std::string(1 << 20, '\0')}, {"c.txt", "after"}}));
+    LeftOutEntries leftOut;
+    ZipUnpackRequest r{P("bomb.zip"), P("out"), uint64_t{1} << 30, nullptr, 200000, &leftOut};
+    EXPECT_EQ(UnpackZip(r), ZipUnpackResult::EntryCapPassed);
+    EXPECT_EQ(ReadFile(root / "out" / "a.txt"), "small");
+    EXPECT_FALSE(fs::exists(root / "out" / "zeros.fb2"));
+    EXPECT_FALSE(fs::exists(root / "out" / "c.txt"));
+    ASSERT_EQ(leftOut.size(), 1u);
+    EXPECT_EQ(leftOut[0].Name, "zeros.fb2");
+    EXPECT_EQ(leftOut[0].Reason, LeftOutTooLarge);
+}
+
+TEST_F(ArchiveTest, RarStopsAtAnEntryOrATotalOverItsCap) {
+    RarBuilder::Write(P("big.rar"),
+                      {{"a.fb2", std::string(3000, 'a')}, {"b.fb2", std::string(3000, 'b')}});
+    struct Case {
+        uint64_t entryCap, totalCap;
+        int second;
+    };
+    for (const Case& c : {Case{4000, 0, RarOk}, Case{2000, 0, RarEntryCapPassed},
+                          Case{0, 5000, RarSizeCapPassed}}) {
+        fs::remove_all(root / "out");
+        RarReader rar;
+        ASSERT_EQ(rar.Open(P("big.rar")), RarOk);
+        rar.SetSizeCaps(c.entryCap, c.totalCap);
+        std::string name;
+        ASSERT_EQ(rar.ReadHeader(name), RarOk);
+        const int first = rar.ProcessFile(P("out/a.fb2"));
+        ASSERT_EQ(rar.ReadHeader(name), RarOk);
+        const int second = rar.ProcessFile(P("out/b.fb2"));
+        EXPECT_EQ(second, c.second) << c.entryCap << " " << c.totalCap;
+        EXPECT_EQ(first, c.entryCap == 2000 ? RarEntryCapPassed : RarOk);
+        EXPECT_EQ(fs::exists(root / "out" / "b.fb2"), c.second == RarOk);
+    }
 }
 
 class ScriptedPasswords : public IPasswordSource {
@@ -114,12 +160,20 @@ TEST_F(ArchiveTest, ZipPasswordIsAskedUntilAnEmptyAnswer) {
                                       {"b.txt", "secret b", false, "pw"}}));
     ScriptedPasswords asker;
     asker.Answers = {"wrong", "pw", ""};
-    ZipUnpackRequest r{P("p.zip"), P("out"), 1 << 20, &asker};
+    LeftOutEntries leftOut;
+    ZipUnpackRequest r{P("p.zip"), P("out"), 1 << 20, &asker, 0, &leftOut};
     EXPECT_EQ(UnpackZip(r), ZipUnpackResult::Done);
     EXPECT_EQ(asker.Asked, 3);
     EXPECT_FALSE(fs::exists(root / "out" / "a.txt"));
     EXPECT_FALSE(fs::exists(root / "out" / "b.txt"));
     EXPECT_EQ(ReadFile(root / "out" / "plain.txt"), "plain");
+    // The user declined: nothing to tell. Without anyone to ask, both are told.
+    EXPECT_TRUE(leftOut.empty());
+    r.Passwords = nullptr;
+    EXPECT_EQ(UnpackZip(r), ZipUnpackResult::Done);
+    ASSERT_EQ(leftOut.size(), 2u);
+    EXPECT_EQ(leftOut[1].Name, "b.txt");
+    EXPECT_EQ(leftOut[1].Reason, LeftOutNoPassword);
 }
 
 TEST_F(ArchiveTest, ZipOneFileReplacesTheArchive) {

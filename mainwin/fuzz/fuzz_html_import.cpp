@@ -1,0 +1,14 @@
+// Arbitrary bytes as a web page, imported as the book opening does with the
+// page reformatted (its text taken into a new book).
+#include "mainwin/fuzz/FuzzProgram.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    auto& program = mainwin::fuzzing::Program();
+    std::string path = program.PutInput("page.htm", data, size);
+    core::Settings().KeepBookFormat = false;
+    core::Settings().ReformatHTML = true;
+    if (mainwin::ImporterEntry* importer = mainwin::FindImporter("htm"))
+        if (importer->Convert) importer->Convert(path);
+    program.RestoreCurrentFolder();
+    return 0;
+}
