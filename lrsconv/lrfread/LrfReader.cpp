@@ -6,6 +6,7 @@
 
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/MarkupEscape.h"
 #include "platform/zlib/Zlib.h"
 
 namespace lrfread {
@@ -351,16 +352,7 @@ std::string TextMarkup(const std::vector<TextItem>& items) {
     std::string out;
     for (const TextItem& it : items) {
         if (it.IsText) {
-            for (char c : Utf16ToUtf8(it.Text)) {
-                if (c == '<')
-                    out += "&lt;";
-                else if (c == '>')
-                    out += "&gt;";
-                else if (c == '&')
-                    out += "&amp;";
-                else
-                    out += c;
-            }
+            winapi::AppendEscapedMarkup(out, Utf16ToUtf8(it.Text));
             continue;
         }
         const Tag& t = it.TagValue;

@@ -9,6 +9,7 @@
 
 #include "lrsconv/typemill/Attributes.h"
 #include "lrsconv/typemill/Typemill.h"
+#include "platform/winapi/MarkupEscape.h"
 
 namespace makelrftool {
 namespace {
@@ -61,18 +62,7 @@ std::string ElementText(const std::string& xml, const std::string& name) {
 }
 
 std::string EscapedLine(const std::string& line) {
-    std::string out;
-    for (char c : line) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-    return out;
+    return winapi::EscapeMarkup(line);
 }
 
 std::string PictureEncoding(const std::string& file) {
