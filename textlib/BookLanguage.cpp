@@ -5,6 +5,7 @@
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
+#include "core/SettingsDialog.h"
 #include "core/StringHelpers.h"
 #include "core/SystemInfo.h"
 #include "platform/winapi/CodePages.h"
@@ -80,6 +81,10 @@ std::string MetaCharsetValue(const std::string& html) {
 }
 
 }  // namespace
+
+BookLanguageState::BookLanguageState()
+    : SettingsDialogLanguage(core::SettingsDialogLanguageText),
+      ShowLanguageInSettingsDialog(core::SetSettingsDialogLanguageText) {}
 
 BookLanguageState& BookLanguageGlobals() {
     static BookLanguageState state;
@@ -206,9 +211,8 @@ std::string ToProperCaseForLocale(const std::string& text) {
 }
 
 void ApplyLanguageSetting() {
-    const auto& dialog = BookLanguageGlobals().SettingsDialogLanguage;
     std::string& language = BookLanguage();
-    if (dialog) language = dialog();
+    language = BookLanguageGlobals().SettingsDialogLanguage();
     if (language == "auto") language = "Russian";
     SetLocaleIdForLanguage();
 }
@@ -232,8 +236,7 @@ void SetBookLanguage(const std::string& language, const std::string& text, bool 
     if (!core::EqualsNoCase(candidate, current)) {
         current = candidate;
         if (!keepDialog) {
-            BookLanguageState& g = BookLanguageGlobals();
-            if (g.ShowLanguageInSettingsDialog) g.ShowLanguageInSettingsDialog(current);
+            BookLanguageGlobals().ShowLanguageInSettingsDialog(current);
             core::ShowInputLanguagePanel();
         }
     }
