@@ -1,4 +1,4 @@
-#include "platform/tools/makelrf/MakelrfTool.h"
+#include "apps/makelrf/MakelrfTool.h"
 
 #include <unistd.h>
 

@@ -9,7 +9,7 @@
 
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
-#include "platform/tools/makelrf/MakelrfTool.h"
+#include "apps/makelrf/MakelrfTool.h"
 
 namespace {
 
