@@ -10,6 +10,7 @@
 #include "lrsconv/typemill/Attributes.h"
 #include "lrsconv/typemill/Typemill.h"
 #include "platform/winapi/MarkupEscape.h"
+#include "platform/winapi/SafeWrite.h"
 
 namespace makelrftool {
 namespace {
@@ -177,18 +178,7 @@ std::string CopyPicture(const std::string& from, const std::string& name, const 
 }
 
 bool WriteBook(const std::string& output, const std::string& bytes, std::string& error) {
-    fs::path target(output);
-    fs::path temporary = target;
-    temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) error = "cannot write " + output;
-    }
-    std::error_code ec;
-    if (error.empty()) fs::rename(temporary, target, ec);
-    if (ec) error = "cannot write " + output;
-    if (!error.empty()) fs::remove(temporary, ec);
+    if (!winapi::ReplaceFile(output, bytes)) error = "cannot write " + output;
     return error.empty();
 }
 
