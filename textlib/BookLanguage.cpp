@@ -118,7 +118,7 @@ int16_t CodePageTextToFontCharset(const std::string& codePage) {
 int32_t GetDocumentCodePage(const std::string& documentCharset) {
     if (documentCharset == "windows-1252") return 1252;
     if (documentCharset == "windows-1250") return 1250;
-    return 1251;
+    return winapi::AnsiCodePage;
 }
 
 int16_t GetDocumentFontCharset() {
@@ -170,7 +170,7 @@ int32_t GetCodePageForLanguageName(const std::string& language, const std::strin
         name = DetectBookLanguage(copy, false, false, true, false);
     }
     const auto row = FindLanguageRow(name, true);
-    return row ? ToNumber(row->CodePage) : 1251;
+    return row ? ToNumber(row->CodePage) : winapi::AnsiCodePage;
 }
 
 int32_t SetLocaleIdForLanguage() {
@@ -185,7 +185,7 @@ int32_t SetLocaleIdForLanguage() {
 int32_t LocaleCodePage() {
     for (const auto& row : LanguageRows())
         if (ToNumber(row.LocaleId) == TextLib().BookLocaleId) return ToNumber(row.CodePage);
-    return 1251;
+    return winapi::AnsiCodePage;
 }
 
 std::string ToLowerCaseForLocale(const std::string& text) {
