@@ -9,6 +9,7 @@
 
 #include "lrsconv/typemill/Attributes.h"
 #include "lrsconv/typemill/Typemill.h"
+#include "platform/winapi/InputLimits.h"
 #include "platform/winapi/MarkupEscape.h"
 #include "platform/winapi/SafeWrite.h"
 
@@ -29,19 +30,11 @@ bool TakeOptionValue(const std::vector<std::string>& args, size_t& i, std::strin
     return true;
 }
 
-bool ReadBytes(const fs::path& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream text;
-    text << in.rdbuf();
-    bytes = text.str();
-    return true;
-}
-
 // A UTF-16LE file with its FF FE mark, as UTF-8.
 bool ReadUtf16File(const fs::path& path, std::string& utf8, std::string& error) {
     std::string bytes;
-    if (!ReadBytes(path, bytes)) {
+    std::string message;
+    if (!winapi::ReadInputFile(path.string(), winapi::MaxBookSourceBytes, bytes, message)) {
         error = "cannot read " + path.string();
         return false;
     }

@@ -6,6 +6,7 @@
 
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/InputLimits.h"
 #include "platform/winapi/MarkupEscape.h"
 #include "platform/zlib/Zlib.h"
 
@@ -315,12 +316,12 @@ bool ReadBook(const Bytes& file, Book& book, std::string& error) {
 }
 
 bool ReadBookFile(const std::string& fsPath, Book& book, std::string& error) {
-    std::ifstream in(fsPath, std::ios::binary);
-    if (!in) {
+    std::string text, message;
+    if (!winapi::ReadInputFile(fsPath, winapi::MaxBookFileBytes, text, message)) {
         error = "cannot open " + fsPath;
         return false;
     }
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const Bytes bytes(text.begin(), text.end());
     return ReadBook(bytes, book, error);
 }
 

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/winapi/InputLimits.h"
 #include "platform/winapi/SafeWrite.h"
 #include "platform/winapi/StringKit.h"
 
@@ -24,13 +25,6 @@ namespace {
 
 size_t FindNoCase(const std::string& text, const std::string& sought, size_t from = 0) {
     return winapi::FindNoCaseAscii(text, sought, from);
-}
-
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), {});
-    return true;
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -308,7 +302,8 @@ int RunTool(const std::vector<std::string>& args) {
     const std::string popplerOutput = request.Output + ".poppler.html";
     const int code = Run(PopplerArguments(request, poppler, popplerOutput));
     std::string html;
-    const bool read = ReadFile(popplerOutput, html);
+    std::string message;
+    const bool read = winapi::ReadInputFile(popplerOutput, winapi::MaxBookFileBytes, html, message);
     std::error_code ec;
     std::filesystem::remove(popplerOutput, ec);
     if (code != 0 || !read) {
