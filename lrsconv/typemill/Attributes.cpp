@@ -176,7 +176,7 @@ bool DecodeXmlReferenceAt(std::u16string_view text, size_t& pos, std::u16string&
             v = v * (hex ? 16 : 10) + d;
             if (v > 0x10FFFF) return false;
         }
-        if (v == 0 || (v >= 0xD800 && v < 0xE000)) return false;
+        if (v == 0 || winapi::IsSurrogate(v)) return false;
         cp = v;
     } else {
         return false;
