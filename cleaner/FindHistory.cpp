@@ -4,6 +4,7 @@
 
 #include "core/FileOperations.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/MarkupEscape.h"
 
 namespace cleaner {
 
@@ -18,19 +19,7 @@ bool IsBlank(const std::string& text) {
 }  // namespace
 
 std::string EscapeHistoryEntry(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-    return out;
+    return winapi::EscapeMarkup(text);
 }
 
 std::string UnescapeHistoryEntry(const std::string& entry) {

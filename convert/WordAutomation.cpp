@@ -2,6 +2,7 @@
 
 #include "convert/ConvertServices.h"
 #include "convert/WordWorkText.h"
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/Instances.h"
 #include "core/InterfaceLanguage.h"
@@ -16,12 +17,6 @@
 namespace convert {
 namespace {
 
-std::string LowerExtension(const std::string& path) {
-    std::string ext = core::FileOperation(core::FaExtension, path);
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext;
-}
-
 // "$$$_" + name + "." + extension beside the document.
 std::string BackupPath(const std::string& documentPath) {
     return core::JoinPath(core::FileOperation(core::FaFolderPart, documentPath),
@@ -30,7 +25,7 @@ std::string BackupPath(const std::string& documentPath) {
 }
 
 bool NeedsBackup(const std::string& documentPath) {
-    const std::string ext = LowerExtension(documentPath);
+    const std::string ext = core::LowerExtension(documentPath);
     return ext != "doc" && ext != "rtf" && ext != "txt";
 }
 

@@ -11,6 +11,7 @@
 #include "convert/WordAutomation.h"
 #include "core/Base64.h"
 #include "core/CoreState.h"
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
@@ -53,10 +54,6 @@ class PercentStatus {
     std::string prefix_;
     long last_ = -1;
 };
-
-std::string LowerExtension(const std::string& path) {
-    return core::LowerAnsi(core::FileOperation(core::FaExtension, path));
-}
 
 float TagNumber(const std::string& tag, const char* name) {
     std::string value = textlib::GetAttributeValue(tag, name, false);
@@ -234,7 +231,7 @@ bool Advanced() {
 
 ExportRun StartRun(const std::string& source, const std::string& output) {
     ExportRun run;
-    run.Format = LowerExtension(output);
+    run.Format = core::LowerExtension(output);
     run.WorkFolder = core::Globals().TmpOutFolder;
     run.WorkPage = core::JoinPath(run.WorkFolder, WorkPageName);
     run.RunOutput = core::JoinPath(core::JoinPath(run.WorkFolder, RunOutputFolder),

@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "core/SpecialWords.h"
 #include "core/StringHelpers.h"
+#include "platform/winapi/CodePages.h"
 #include "textlib/TextPrimitives.h"
 
 namespace convert {
@@ -249,7 +250,7 @@ std::string ClassifyByTitleKeywords(const std::string& text, int32_t lastTitlePo
     if (!candidate && n < 40 && core::KeyWords().SpecialWordsLoaded)
         candidate = StartsWithKeyword(s);
     if (!candidate) {
-        if (n > 80 || core::UpperInCodePage(s, 1251) != s) return "";
+        if (n > 80 || core::UpperInCodePage(s, winapi::AnsiCodePage) != s) return "";
         if (!IsTitleStartCode(static_cast<unsigned char>(s.front()))) return "";
     }
     if (IsNearOpeningOrFar(position, lastTitlePosition))

@@ -30,7 +30,7 @@ namespace {
 
 void BuildCp1251ToUtf8Table(TextList& table) {
     table.assign(256, std::string());
-    const char32_t* cp1251 = winapi::SingleByteTable(1251);
+    const char32_t* cp1251 = winapi::SingleByteTable(winapi::AnsiCodePage);
     for (int b = 0; b < 256; ++b) {
         if (b < 128 || !cp1251) {
             table[b] = std::string(1, static_cast<char>(b));

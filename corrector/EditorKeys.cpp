@@ -15,7 +15,6 @@
 #include "corrector/ElementMoves.h"
 #include "editops/EditopsHooks.h"
 #include "editops/SelectionModel.h"
-#include "pictures/PicturesState.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
 #include "platform/winapi/Clipboard.h"
@@ -151,13 +150,17 @@ html::Element* AncestorOf(html::Element* e, std::initializer_list<const char*> t
 
 // The lone block of a double-clicked picture: when the picture stands alone
 // in it, the block's text is selected (and kept for the picture window).
-void SelectLonePictureBlock(html::Element* picture) {
+void SelectLonePictureBlock(html::Element* picture, std::optional<html::TextRange>& saved) {
     html::TextRange r(&picture->Doc(), 0, 0);
-    if (corrector::SelectLonePictureBlock(*picture, r))
-        pictures::Pictures().SavedSelectionRange = r;
+    if (corrector::SelectLonePictureBlock(*picture, r)) saved = r;
 }
 
 }  // namespace
+
+EditorKeysServices& EditorKeysHooks() {
+    static EditorKeysServices services;
+    return services;
+}
 
 bool HandleTableCellEnter(html::Document& doc) {
     html::Selection sel = html::GetSelection(&doc);
@@ -250,22 +253,24 @@ bool HandleEditorDoubleClick(html::Document& doc, const std::string& tagName,
     if (!item)
         if (html::Event* e = doc.CurrentEvent(); e && e->SrcElement && e->SrcElement->Is("IMG"))
             item = e->SrcElement;
-    std::optional<html::TextRange>& saved = pictures::Pictures().SavedSelectionRange;
+    std::optional<html::TextRange> saved;
     if (item) {
         saved = html::CreateTextRange(&doc);
         saved->MoveToElementText(item);
         saved->Select();
     }
     if (!item || !item->Is("IMG")) {
-        saved.reset();
+        EditorKeysHooks().KeepPictureSelection(std::nullopt);
         editops::SelectElementAtClick(doc, false);
         return true;
     }
     if (ctrl) {
+        EditorKeysHooks().KeepPictureSelection(saved);
         bookdoc::SetSelectedPictureAsCover();
         return true;
     }
-    SelectLonePictureBlock(item);
+    SelectLonePictureBlock(item, saved);
+    EditorKeysHooks().KeepPictureSelection(saved);
     editops::Hooks().PictureEditDblClick();
     return true;
 }

@@ -3,13 +3,25 @@
 // clipboard and the double click: html0 paragraphs instead of line breaks, a
 // paragraph indent, clean plain text, the program's clipboard format told
 // apart, the picture window or the cover for a picture.
+#include <optional>
 #include <string>
+
+#include "core/ServiceSlot.h"
+#include "platform/html/TextRange.h"
 
 namespace html {
 class Document;
 }
 
 namespace corrector {
+
+struct EditorKeysServices {
+    // Keeps the range of the book that the picture window selects again when
+    // it closes (nothing: forgets it). The picture services own it.
+    core::ServiceSlot<void(std::optional<html::TextRange> range)> KeepPictureSelection{
+        "EditorKeysServices.KeepPictureSelection", "pictures"};
+};
+EditorKeysServices& EditorKeysHooks();
 
 // Enter while "keep original format" or "re-format completely" is on: a new
 // paragraph before or after the element at the caret (at the end of a

@@ -15,6 +15,7 @@
 #include "corrector/TextCase.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
+#include "platform/winapi/MarkupEscape.h"
 
 namespace corrector {
 namespace {
@@ -96,9 +97,7 @@ void ShowNoTextSelected() {
 }
 
 std::string EscapeText(const std::string& text) {
-    std::string out = core::ReplaceText(text, "&", "&amp;");
-    out = core::ReplaceText(out, "<", "&lt;");
-    return core::ReplaceText(out, ">", "&gt;");
+    return winapi::EscapeMarkup(text);
 }
 
 std::string HeadingMarkup(const std::string& id, const std::string& color,

@@ -12,6 +12,7 @@
 #include "editops/EditopsHooks.h"
 #include "importers/TxtLineRoutines.h"
 #include "platform/html/Dom.h"
+#include "platform/winapi/CodePages.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
@@ -93,7 +94,7 @@ std::string ContentsHeading(const std::string& westernWord, bool utf8Bytes) {
         word = westernWord;
     } else {
         word = RussianContentsWord();
-        if (utf8Bytes) textlib::CodePageToUtf8(word, 1251);
+        if (utf8Bytes) textlib::CodePageToUtf8(word, winapi::AnsiCodePage);
     }
     return "<FONT color=#0000ff>" + word + "</FONT>";
 }

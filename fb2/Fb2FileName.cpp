@@ -4,6 +4,7 @@
 #include "core/FileOperations.h"
 #include "core/StringHelpers.h"
 #include "fb2/Fb2PageFields.h"
+#include "platform/winapi/CodePages.h"
 #include "textlib/TextPrimitives.h"
 #include "textlib/Transliteration.h"
 
@@ -27,7 +28,8 @@ std::string Field(const std::string& markup, const char* id) {
 }
 
 std::string LowerFirst(const std::string& word) {
-    return word.empty() ? std::string() : core::LowerInCodePage(word.substr(0, 1), 1251);
+    return word.empty() ? std::string()
+                        : core::LowerInCodePage(word.substr(0, 1), winapi::AnsiCodePage);
 }
 
 std::string NameWithoutTitle(const FileNameRequest& request) {
@@ -71,7 +73,7 @@ FileNameResult MakeFb2FileName(const FileNameRequest& request) {
     core::MakeValidFileName(name, false, maxLength);
     if (request.BookForLibrary) {
         core::ReplaceAll(name, " ", "_");
-        name = core::LowerInCodePage(name, 1251);
+        name = core::LowerInCodePage(name, winapi::AnsiCodePage);
     }
     if (request.LatinFileName) name = textlib::TransliterateCyrillic(name);
     result.Proposed = name + ".fb2";

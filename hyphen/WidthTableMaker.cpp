@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/fonts/TrueTypeFaces.h"
+#include "platform/winapi/SafeWrite.h"
 
 namespace hyphen {
 
@@ -30,20 +31,6 @@ bool ForEachBlock(const WidthTableRecord& header, const WidthTableRequest& reque
         }
     }
     return true;
-}
-
-bool WriteThroughTemp(const std::string& path, const std::string& bytes) {
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        if (!file) return false;
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!file.flush()) return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temp, path, error);
-    if (error) std::filesystem::remove(temp, error);
-    return !error;
 }
 
 }  // namespace
@@ -91,7 +78,7 @@ WidthTableResult MakeWholeWidthTable(const WidthTableRequest& request,
         return result;
     }
     result.Path = WidthTablePath(request.Folder, family);
-    result.Written = WriteThroughTemp(result.Path, bytes);
+    result.Written = winapi::ReplaceFile(result.Path, bytes);
     if (!result.Written) result.Error = "cannot write " + result.Path;
     return result;
 }

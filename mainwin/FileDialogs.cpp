@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/CoreState.h"
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
@@ -55,10 +56,6 @@ constexpr int HyphenatedTextFilter = 7;
 
 // The extension each save filter writes, in filter order.
 const char* const SaveFilterExtensions[] = {"htm", "html", "html", "doc", "rtf", "txt", "txt"};
-
-std::string LowerExtension(const std::string& path) {
-    return core::LowerAnsi(core::FileOperation(core::FaExtension, path));
-}
 
 // Whatever way a dialog ends, the current folder is the program folder again.
 class ProgramFolderAfterwards {
@@ -153,7 +150,7 @@ void WriteByRoute(SaveAsRoute route, const std::string& output) {
 
 // The checks before anything is written: a known kind whose routine is there.
 bool RouteCanRun(SaveAsRoute route, const std::string& path) {
-    const std::string extension = LowerExtension(path);
+    const std::string extension = core::LowerExtension(path);
     if (route == SaveAsRoute::None) {
         core::MsgInfo(WithValue(MsgId::SaveAsUnknownType, core::Utf8Text(extension)));
         return false;
@@ -182,7 +179,7 @@ namespace {
 }  // namespace
 
 SaveAsRoute ChooseSaveAsRoute(const std::string& path, int filterIndex) {
-    const std::string extension = LowerExtension(path);
+    const std::string extension = core::LowerExtension(path);
     if (extension == "doc" || extension == "rtf") return SaveAsRoute::WordDocument;
     if (extension == "txt")
         return filterIndex == HyphenatedTextFilter ? SaveAsRoute::HyphenatedText
@@ -194,7 +191,7 @@ SaveAsRoute ChooseSaveAsRoute(const std::string& path, int filterIndex) {
 }
 
 std::string CompleteSaveAsName(const std::string& path, int filterIndex) {
-    if (!LowerExtension(path).empty() || filterIndex < 1 || filterIndex > 7) return path;
+    if (!core::LowerExtension(path).empty() || filterIndex < 1 || filterIndex > 7) return path;
     // A name that ends in a point gets no second one.
     const std::string base = !path.empty() && path.back() == '.' ? path : path + ".";
     return base + SaveFilterExtensions[filterIndex - 1];

@@ -32,6 +32,7 @@
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
 #include "core/TextServices.h"
+#include "corrector/EditorKeys.h"
 #include "corrector/ElementBrowserRefresh.h"
 #include "corrector/ElementGeometry.h"
 #include "corrector/ElementMarkup.h"
@@ -281,6 +282,9 @@ void BindPictures() {
         return pictures::CheckPictureForPreview(path, left, top);
     };
     ShutdownHooks().PreviewPictureBmpPath = [] { return pictures::Pictures().PreviewCopyPath; };
+    corrector::EditorKeysHooks().KeepPictureSelection = [](std::optional<html::TextRange> range) {
+        pictures::Pictures().SavedSelectionRange = std::move(range);
+    };
     // New picture files get a name that is free in the book's work folder,
     // even while they wait in the staging folder.
     editops::Hooks().PreparePictureForInsert = [](std::string& path, bool toBook) {

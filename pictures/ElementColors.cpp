@@ -10,6 +10,7 @@
 #include "core/StringHelpers.h"
 #include "pictures/ColorTable.h"
 #include "platform/html/TextRange.h"
+#include "platform/winapi/CodePages.h"
 #include "textlib/BookLanguage.h"
 
 namespace pictures {
@@ -172,7 +173,7 @@ void ColorElementsLogic::BuildElementsPreview() {
     core::FileOperation(core::FaDeleteFiles, path);
     const std::string page = BuildElementsPreviewPage(CurrentElementColors(), core::UseRussian());
     core::WriteWholeFile(path, page);
-    preview_.Load(page, 1251);
+    preview_.Load(page, winapi::AnsiCodePage);
     focusedId_.clear();
     ++previewBuilds_;
 }

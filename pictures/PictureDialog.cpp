@@ -1,6 +1,7 @@
 #include "pictures/PictureDialog.h"
 
 #include "bookdoc/LiveDocument.h"
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
@@ -26,10 +27,6 @@ namespace {
 
 std::string FileNamePart(const std::string& path) {
     return core::FileOperation(core::FaFileName, core::TrimBlanks(path));
-}
-
-std::string LowerExtension(const std::string& path) {
-    return core::LowerAnsi(core::TrimBlanks(core::FileOperation(core::FaExtension, path)));
 }
 
 // One undo of the editor takes back every engine step of the change.
@@ -156,7 +153,7 @@ bool PictureDialogLogic::InsertNewPicture(html::Document& doc, const PictureAppl
 // A picture of a format the book does not keep becomes a JPEG in the work
 // folder. Its old file stays until the new markup is in place.
 bool PictureDialogLogic::ConvertEditedPicture(std::string& source, std::string& oldFile) {
-    const std::string extension = LowerExtension(PicturePath);
+    const std::string extension = core::TrimBlanks(core::LowerExtension(PicturePath));
     if (extension.empty() || extension == "png" || extension == "jpg") return true;
     const std::string target =
         EditedPictureTarget(PicturePath, textlib::HtmlText().BookFolder, MakeName);

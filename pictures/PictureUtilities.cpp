@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
@@ -34,10 +35,6 @@ const std::array<std::pair<const char*, int32_t>, 33> SaveFormatCodes = {{
 
 const char* const PreviewExtensions[] = {"bmp", "cur", "emf", "gif", "ico",
                                          "jpg", "png", "wmf", "jpeg"};
-
-std::string LowerExtension(const std::string& path) {
-    return core::LowerAnsi(core::FileOperation(core::FaExtension, path));
-}
 
 bool Load(imaging::Picture& picture, const std::string& path) {
     return core::FileExists(path) && picture.LoadBitmap(core::ToFsPath(path));
@@ -119,7 +116,7 @@ int32_t GetSaveFormatForExtension(std::string& extension) {
 }
 
 bool IsBrowserPictureFormat(const std::string& path) {
-    const std::string extension = LowerExtension(path);
+    const std::string extension = core::LowerExtension(path);
     for (const char* known : PreviewExtensions)
         if (extension == known) return true;
     return false;
@@ -129,7 +126,7 @@ std::string CheckPictureForPreview(const std::string& path, float left, float to
     const std::string& previewFile = core::Globals().PreviewBitmapFile;
     Pictures().PreviewCopyPath.clear();
     core::DeleteFiles(previewFile);
-    const std::string extension = LowerExtension(path);
+    const std::string extension = core::LowerExtension(path);
     if (IsBrowserPictureFormat(path)) {
         if (extension != "png") return "";
         std::string copy = previewFile;

@@ -5,6 +5,7 @@
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
+#include "core/SettingsDialog.h"
 #include "core/StringHelpers.h"
 #include "core/SystemInfo.h"
 #include "platform/winapi/CodePages.h"
@@ -81,6 +82,10 @@ std::string MetaCharsetValue(const std::string& html) {
 
 }  // namespace
 
+BookLanguageState::BookLanguageState()
+    : SettingsDialogLanguage(core::SettingsDialogLanguageText),
+      ShowLanguageInSettingsDialog(core::SetSettingsDialogLanguageText) {}
+
 BookLanguageState& BookLanguageGlobals() {
     static BookLanguageState state;
     return state;
@@ -113,7 +118,7 @@ int16_t CodePageTextToFontCharset(const std::string& codePage) {
 int32_t GetDocumentCodePage(const std::string& documentCharset) {
     if (documentCharset == "windows-1252") return 1252;
     if (documentCharset == "windows-1250") return 1250;
-    return 1251;
+    return winapi::AnsiCodePage;
 }
 
 int16_t GetDocumentFontCharset() {
@@ -165,7 +170,7 @@ int32_t GetCodePageForLanguageName(const std::string& language, const std::strin
         name = DetectBookLanguage(copy, false, false, true, false);
     }
     const auto row = FindLanguageRow(name, true);
-    return row ? ToNumber(row->CodePage) : 1251;
+    return row ? ToNumber(row->CodePage) : winapi::AnsiCodePage;
 }
 
 int32_t SetLocaleIdForLanguage() {
@@ -180,7 +185,7 @@ int32_t SetLocaleIdForLanguage() {
 int32_t LocaleCodePage() {
     for (const auto& row : LanguageRows())
         if (ToNumber(row.LocaleId) == TextLib().BookLocaleId) return ToNumber(row.CodePage);
-    return 1251;
+    return winapi::AnsiCodePage;
 }
 
 std::string ToLowerCaseForLocale(const std::string& text) {
@@ -206,9 +211,8 @@ std::string ToProperCaseForLocale(const std::string& text) {
 }
 
 void ApplyLanguageSetting() {
-    const auto& dialog = BookLanguageGlobals().SettingsDialogLanguage;
     std::string& language = BookLanguage();
-    if (dialog) language = dialog();
+    language = BookLanguageGlobals().SettingsDialogLanguage();
     if (language == "auto") language = "Russian";
     SetLocaleIdForLanguage();
 }
@@ -232,8 +236,7 @@ void SetBookLanguage(const std::string& language, const std::string& text, bool 
     if (!core::EqualsNoCase(candidate, current)) {
         current = candidate;
         if (!keepDialog) {
-            BookLanguageState& g = BookLanguageGlobals();
-            if (g.ShowLanguageInSettingsDialog) g.ShowLanguageInSettingsDialog(current);
+            BookLanguageGlobals().ShowLanguageInSettingsDialog(current);
             core::ShowInputLanguagePanel();
         }
     }

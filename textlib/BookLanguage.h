@@ -25,11 +25,12 @@ class FontControl {
 struct BookLanguageState {
     // The system's default locale id, set by SetLocaleIdForLanguage.
     int32_t SystemLocaleId = 1049;
-    // The settings dialog registers these while it is open: the text of its
-    // language box (unregistered, the book language as it stands) and the
-    // showing of a language in that box.
+    // The text of the settings dialog's language box and the showing of a
+    // language in it. Bound to the dialog (which, when not loaded, reads and
+    // writes the book language as it stands); a test may put its own in.
     std::function<std::string()> SettingsDialogLanguage;
     std::function<void(const std::string& language)> ShowLanguageInSettingsDialog;
+    BookLanguageState();
 };
 BookLanguageState& BookLanguageGlobals();
 void ResetBookLanguageGlobals();

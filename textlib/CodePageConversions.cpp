@@ -92,7 +92,7 @@ bool IsCodePageInstalled(int32_t codePage) {
 
 bool CodePageToCp1251(std::string& text, int32_t codePage) {
     if (!IsCodePageInstalled(codePage)) return false;
-    std::string converted = winapi::ConvertCodePage(text, codePage, 1251);
+    std::string converted = winapi::ConvertCodePage(text, codePage, winapi::AnsiCodePage);
     if (converted.size() > text.size()) converted.resize(text.size());
     text = std::move(converted);
     return true;

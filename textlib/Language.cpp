@@ -52,7 +52,7 @@ int32_t ToNumber(const std::string& text) {
 
 int32_t GetLanguageCodePage() {
     const std::string& language = BookLanguage();
-    int32_t codePage = 1251;
+    int32_t codePage = winapi::AnsiCodePage;
     ForEachLanguage([&](const std::string& name, const std::string& page, const std::string&) {
         if (name != language) return false;
         codePage = ToNumber(page);
@@ -75,7 +75,7 @@ int32_t GetCurrentCodePage(bool defaultTo1251) {
     if (charset == "windows-1252") return 1252;
     if (charset == "windows-1250") return 1250;
     if (charset == "utf-8") return 65001;
-    return defaultTo1251 ? 1251 : 0;
+    return defaultTo1251 ? winapi::AnsiCodePage : 0;
 }
 
 bool DocumentUsesSystemCodePage() {
@@ -83,7 +83,7 @@ bool DocumentUsesSystemCodePage() {
 }
 
 std::string ToUpperCaseForLocale(const std::string& text) {
-    int32_t codePage = 1251;
+    int32_t codePage = winapi::AnsiCodePage;
     const int32_t localeId = TextLib().BookLocaleId;
     ForEachLanguage([&](const std::string&, const std::string& page, const std::string& locale) {
         if (ToNumber(locale) != localeId) return false;

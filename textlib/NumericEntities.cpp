@@ -2,6 +2,7 @@
 
 #include "core/StringHelpers.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/UnicodeUnits.h"
 #include "textlib/Language.h"
 #include "textlib/TextLibState.h"
 
@@ -154,9 +155,8 @@ bool CodePageToUnicodeEntities(std::string& text, int32_t& codePage) {
         while (i < units.size()) {
             char32_t cp = units[i++];
             // A surrogate pair is one character and gets one reference.
-            if (cp >= 0xD800 && cp <= 0xDBFF && i < units.size() && units[i] >= 0xDC00 &&
-                units[i] <= 0xDFFF)
-                cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i++] - 0xDC00);
+            if (winapi::IsHighSurrogate(cp) && i < units.size() && winapi::IsLowSurrogate(units[i]))
+                cp = winapi::CombineSurrogates(cp, units[i++]);
             progress(i);
             append(cp);
         }

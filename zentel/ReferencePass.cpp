@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/winapi/UnicodeUnits.h"
 #include "zentel/Handlers.h"
 #include "zentel/Log.h"
 #include "zentel/Passes.h"
@@ -234,9 +235,9 @@ bool Utf16LeWellFormed(std::string_view bytes) {
         while (i + 4 <= units && !HasSurrogate(bytes.data() + 2 * i)) i += 4;
         if (i >= units) break;
         uint32_t u = GetU16(bytes, 2 * i);
-        if (u < 0xD800 || u > 0xDFFF) continue;
+        if (!winapi::IsSurrogate(u)) continue;
         uint32_t low = i + 1 < units ? GetU16(bytes, 2 * (i + 1)) : 0;
-        if (u > 0xDBFF || low < 0xDC00 || low > 0xDFFF) return false;
+        if (!winapi::IsHighSurrogate(u) || !winapi::IsLowSurrogate(low)) return false;
         ++i;
     }
     return true;
@@ -269,11 +270,11 @@ class Utf16LeInput : public xml::SaxInput {
                 continue;
             }
             // The source is well formed: a high surrogate has its low half.
-            if (cp >= 0xD800 && cp <= 0xDBFF) {
-                cp = 0x10000 + ((cp - 0xD800) << 10) + ((in[0] | (uint32_t{in[1]} << 8)) - 0xDC00);
+            if (winapi::IsHighSurrogate(cp)) {
+                cp = winapi::CombineSurrogates(cp, in[0] | (uint32_t{in[1]} << 8));
                 in += 2;
             }
-            out = PutUtf8(out, cp);
+            out += winapi::WriteUtf8(out, cp);
         }
         at_ = static_cast<size_t>(in - base);
         return static_cast<int>(out - buffer);
@@ -288,21 +289,6 @@ class Utf16LeInput : public xml::SaxInput {
         if ((word & 0xFF80FF80FF80FF80ULL) != 0) return false;
         for (int k = 0; k < 4; ++k) out[k] = static_cast<char>(word >> (16 * k));
         return true;
-    }
-
-    static char* PutUtf8(char* out, uint32_t cp) {
-        if (cp < 0x800) {
-            *out++ = static_cast<char>(0xC0 | (cp >> 6));
-        } else if (cp < 0x10000) {
-            *out++ = static_cast<char>(0xE0 | (cp >> 12));
-            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        } else {
-            *out++ = static_cast<char>(0xF0 | (cp >> 18));
-            *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        }
-        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
-        return out;
     }
 
     std::string_view bytes_;

@@ -5,6 +5,7 @@
 
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "platform/winapi/LargeMemory.h"
+#include "platform/winapi/MarkupEscape.h"
 #include "zentel/BookFiles.h"
 #include "zentel/Log.h"
 #include "zentel/Text.h"
@@ -95,31 +96,9 @@ void RegistrationHandler::WriteDocLine(std::string_view text) {
 }
 
 namespace {
+// XML wants the apostrophe as its named reference.
 std::string Escape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+    return winapi::EscapeMarkup(text, winapi::MarkupQuotes::BothNamed);
 }
 
 bool AllowedReading(std::string_view reading) {

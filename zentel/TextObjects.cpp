@@ -1,6 +1,7 @@
 // Text objects (with inline elements and attribute changes inside the text)
 // and simple text objects.
 #include "lrsconv/lrfcommon/LrfFormat.h"
+#include "platform/winapi/UnicodeUnits.h"
 #include "zentel/ElementObject.h"
 #include "zentel/Log.h"
 #include "zentel/Text.h"
@@ -800,8 +801,7 @@ class SimpleTextObject : public TextBase {
         while (pos < text.size()) {
             size_t n = std::min<size_t>(32767, text.size() - pos);
             // Never split a surrogate pair across two runs.
-            if (n < text.size() - pos && text[pos + n - 1] >= 0xD800 && text[pos + n - 1] < 0xDC00)
-                --n;
+            if (n < text.size() - pos && winapi::IsHighSurrogate(text[pos + n - 1])) --n;
             PutU16(stream_, TagParagraphLength);
             PutU16(stream_, static_cast<uint16_t>(n * 2));
             for (size_t i = 0; i < n; ++i) PutU16(stream_, text[pos + i]);

@@ -4,6 +4,7 @@
 #include "cleaner/forms/CleanUpF.h"
 #include "cleaner/forms/FontDlgF.h"
 #include "core/GlobalDefinitions.h"
+#include "core/forms/WxText.h"
 #include "platform/fonts/Fonts.h"
 
 namespace cleaner {
@@ -12,10 +13,6 @@ namespace {
 DhtmlEditorF*& InstanceSlot() {
     static DhtmlEditorF* instance = nullptr;
     return instance;
-}
-
-wxString U(const std::string& utf8) {
-    return wxString::FromUTF8(utf8.c_str());
 }
 
 int Pixels(float twips, float perPixel) {
@@ -83,7 +80,7 @@ void DhtmlEditorF::FillLists() {
 }
 
 void DhtmlEditorF::Pick(wxComboBox* list, const std::string& entry) {
-    list->SetValue(U(entry));
+    list->SetValue(core::Utf8ToWx(entry));
     Picked(list);
 }
 
@@ -114,7 +111,7 @@ void ShowDhtmlEditor(html::Document* target, const std::string& caller, float le
     if (left > 0) at.x = Pixels(left, g.TwipsPerPixelX);
     if (top > 0) at.y = Pixels(top, g.TwipsPerPixelY);
     w->Move(at);
-    if (!caption.empty()) w->SetTitle(U(caption));
+    if (!caption.empty()) w->SetTitle(core::Utf8ToWx(caption));
     w->Show();
     w->Raise();
 }

@@ -2,6 +2,7 @@
 
 #include "cleaner/forms/CleanUpF.h"
 #include "core/GlobalDefinitions.h"
+#include "core/forms/WxText.h"
 #include "platform/fonts/Fonts.h"
 
 namespace cleaner {
@@ -10,14 +11,6 @@ namespace {
 FontDlgF*& InstanceSlot() {
     static FontDlgF* instance = nullptr;
     return instance;
-}
-
-wxString U(const std::string& utf8) {
-    return wxString::FromUTF8(utf8.c_str());
-}
-
-std::string Utf8(const wxString& s) {
-    return std::string(s.utf8_str());
 }
 
 float Pixels(float twips, float perPixel) {
@@ -71,8 +64,9 @@ void FontDlgF::FillLists() {
 void FontDlgF::ApplyFontChoice() {
     // The hand-over fields may have changed while the dialog stayed open.
     const FontLists shown = lists_;
-    if (!cleaner::ApplyFontChoice(shown, Utf8(FontNameL->GetValue()), Utf8(FontSizeL->GetValue()),
-                                  Utf8(FontStyleL->GetValue())))
+    if (!cleaner::ApplyFontChoice(shown, core::WxToUtf8(FontNameL->GetValue()),
+                                  core::WxToUtf8(FontSizeL->GetValue()),
+                                  core::WxToUtf8(FontStyleL->GetValue())))
         return;
     CleanUpF* cleanerWindow = CleanUpF::Instance();
     if (!cleanerWindow) cleanerWindow = CleanUpF::Show(GetParent());
@@ -82,8 +76,8 @@ void FontDlgF::ApplyFontChoice() {
 void FillComboBox(wxComboBox* box, const std::vector<std::string>& items,
                   const std::string& shown) {
     box->Clear();
-    for (const std::string& item : items) box->Append(U(item));
-    if (!shown.empty()) box->SetValue(U(shown));
+    for (const std::string& item : items) box->Append(core::Utf8ToWx(item));
+    if (!shown.empty()) box->SetValue(core::Utf8ToWx(shown));
 }
 
 void ShowFontDlg(float left, float top, const std::string& caption, int16_t mode, wxWindow* owner) {

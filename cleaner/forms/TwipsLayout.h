@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/GlobalDefinitions.h"
+#include "core/forms/WxText.h"
 
 namespace cleaner {
 
@@ -26,11 +27,12 @@ inline wxPoint At(int left, int top) {
 inline wxSize Sized(int width, int height) {
     return {Px(width), Px(height)};
 }
+// The short names the cleaner's windows use for the core's text bridge.
 inline wxString U(const std::string& s) {
-    return wxString::FromUTF8(s.c_str());
+    return core::Utf8ToWx(s);
 }
 inline std::string Utf8(const wxString& s) {
-    return std::string(s.utf8_str());
+    return core::WxToUtf8(s);
 }
 
 }  // namespace cleaner

@@ -5,6 +5,7 @@
 
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
+#include "core/forms/WxText.h"
 #include "platform/winapi/EventLoop.h"
 
 namespace core {
@@ -13,10 +14,6 @@ namespace {
 MsgForm*& CurrentSlot() {
     static MsgForm* current = nullptr;
     return current;
-}
-
-wxString U(const std::string& s) {
-    return wxString::FromUTF8(s.c_str());
 }
 
 // Positions in twips become pixels at 15 twips a pixel.
@@ -40,7 +37,7 @@ MsgForm* MsgForm::Current() {
 }
 
 MsgForm::MsgForm(wxWindow* owner, const MsgBoxRequest& request, const MsgBoxLayout& layout)
-    : wxDialog(owner, wxID_ANY, U(request.Title), wxDefaultPosition, wxDefaultSize,
+    : wxDialog(owner, wxID_ANY, Utf8ToWx(request.Title), wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU) {
     SetClientSize(layout.WindowWidth, layout.WindowHeight);
     long style = wxST_NO_AUTORESIZE;
@@ -48,18 +45,18 @@ MsgForm::MsgForm(wxWindow* owner, const MsgBoxRequest& request, const MsgBoxLayo
              : request.Alignment == MsgAlign::Right ? wxALIGN_RIGHT
                                                     : wxALIGN_CENTRE_HORIZONTAL;
     // Creation order gives the tab order: the first button takes the focus.
-    BoxBut = new wxButton(this, wxID_ANY, U(request.FirstButton),
+    BoxBut = new wxButton(this, wxID_ANY, Utf8ToWx(request.FirstButton),
                           wxPoint(layout.FirstButton.Left, layout.FirstButton.Top),
                           wxSize(layout.FirstButton.Width, layout.FirstButton.Height));
-    But2 = new wxButton(this, wxID_ANY, U(request.SecondButton),
+    But2 = new wxButton(this, wxID_ANY, Utf8ToWx(request.SecondButton),
                         wxPoint(layout.SecondButton.Left, layout.SecondButton.Top),
                         wxSize(layout.SecondButton.Width, layout.SecondButton.Height));
     But2->Show(layout.HasSecondButton);
-    DoNotShowB = new wxCheckBox(this, wxID_ANY, U(request.CheckBox),
+    DoNotShowB = new wxCheckBox(this, wxID_ANY, Utf8ToWx(request.CheckBox),
                                 wxPoint(layout.CheckBox.Left, layout.CheckBox.Top),
                                 wxSize(layout.CheckBox.Width, layout.CheckBox.Height));
     DoNotShowB->Show(layout.HasCheckBox);
-    text1 = new wxStaticText(this, wxID_ANY, U(request.Message),
+    text1 = new wxStaticText(this, wxID_ANY, Utf8ToWx(request.Message),
                              wxPoint(layout.Label.Left, layout.Label.Top),
                              wxSize(layout.Label.Width, layout.Label.Height), style);
     text1->SetFont(MessageFont());
@@ -113,7 +110,7 @@ PixelSize WxMsgBoxHost::MeasureLine(const std::string& line) {
     wxScreenDC dc;
     dc.SetFont(MessageFont());
     wxCoord w = 0, h = 0;
-    dc.GetTextExtent(line.empty() ? wxString(" ") : U(line), &w, &h);
+    dc.GetTextExtent(line.empty() ? wxString(" ") : Utf8ToWx(line), &w, &h);
     if (line.empty()) w = 0;
     return {w, h};
 }
@@ -146,14 +143,14 @@ void WxMsgBoxHost::ShowTextWindow(const std::string& text, const std::string& ti
                                   float top, bool owned, bool beep) {
     MsgFormTextF*& window = TextWindowSlot();
     if (!window) window = new MsgFormTextF(owned && wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
-    window->SetTitle(U(title));
+    window->SetTitle(Utf8ToWx(title));
     if (left <= 0 || top <= 0) {
         window->CentreOnScreen();
     } else {
         window->Move(static_cast<int>(left / TwipsPerPixel), static_cast<int>(top / TwipsPerPixel));
     }
     window->Show();
-    window->MsgTxt->SetValue(U(text));
+    window->MsgTxt->SetValue(Utf8ToWx(text));
     if (beep) wxBell();
 }
 

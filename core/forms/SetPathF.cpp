@@ -3,6 +3,7 @@
 #include <wx/artprov.h>
 
 #include "core/Paths.h"
+#include "core/forms/WxText.h"
 
 namespace core {
 namespace {
@@ -10,13 +11,6 @@ namespace {
 SetPathF*& InstanceSlot() {
     static SetPathF* instance = nullptr;
     return instance;
-}
-
-wxString U(const std::string& s) {
-    return wxString::FromUTF8(s.c_str());
-}
-std::string Fs(const wxString& s) {
-    return std::string(s.utf8_str());
 }
 
 }  // namespace
@@ -81,13 +75,13 @@ SetPathF::~SetPathF() {
 
 void SetPathF::SyncFromLogic() {
     wxArrayString items;
-    for (const std::string& name : Logic.eBookTypeL) items.Add(U(name));
+    for (const std::string& name : Logic.eBookTypeL) items.Add(Utf8ToWx(name));
     if (eBookTypeL->GetStrings() != items) eBookTypeL->Set(items);
     if (Logic.SelectedIndex >= 0 && Logic.SelectedIndex < static_cast<int>(eBookTypeL->GetCount()))
         eBookTypeL->SetSelection(Logic.SelectedIndex);
     else
         eBookTypeL->SetSelection(wxNOT_FOUND);
-    const wxString folder = U(ToFsPath(Logic.eBookDirT));
+    const wxString folder = Utf8ToWx(ToFsPath(Logic.eBookDirT));
     if (eBookDirT->GetValue() != folder) eBookDirT->ChangeValue(folder);
 }
 
@@ -97,7 +91,7 @@ void SetPathF::OnTypeChosen(wxCommandEvent&) {
 }
 
 void SetPathF::OnFolderTyped(wxCommandEvent&) {
-    Logic.eBookDirT = FromFsPath(Fs(eBookDirT->GetValue()));
+    Logic.eBookDirT = FromFsPath(WxToUtf8(eBookDirT->GetValue()));
 }
 
 void SetPathF::OnChangeDir(wxCommandEvent&) {
@@ -151,9 +145,9 @@ void ShowFormForChosenEbookType(const std::string& ebookType, bool modal, wxWind
 }
 
 std::string BrowseForFolder(const std::string& title) {
-    wxDirDialog dialog(SetPathF::Instance(), U(title), wxEmptyString, wxDD_DEFAULT_STYLE);
+    wxDirDialog dialog(SetPathF::Instance(), Utf8ToWx(title), wxEmptyString, wxDD_DEFAULT_STYLE);
     if (dialog.ShowModal() != wxID_OK) return "0";
-    return FromFsPath(Fs(dialog.GetPath()));
+    return FromFsPath(WxToUtf8(dialog.GetPath()));
 }
 
 }  // namespace core

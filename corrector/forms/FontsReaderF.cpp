@@ -2,6 +2,7 @@
 
 #include <wx/fontdlg.h>
 
+#include "core/forms/WxText.h"
 #include "platform/winapi/CodePages.h"
 
 namespace corrector {
@@ -10,10 +11,6 @@ namespace {
 FontsReaderF*& InstanceSlot() {
     static FontsReaderF* instance = nullptr;
     return instance;
-}
-
-wxString Shown(const std::string& ansi) {
-    return wxString::FromUTF8(winapi::AnsiToUtf8(ansi));
 }
 
 }  // namespace
@@ -136,12 +133,12 @@ void FontsReaderF::ClickAdd() {
 
 void FontsReaderF::ShowFields() {
     wxArrayString faces;
-    for (const std::string& face : logic_.Faces) faces.Add(Shown(face));
+    for (const std::string& face : logic_.Faces) faces.Add(core::AnsiToWx(face));
     List1->Set(faces);
     if (logic_.SelectedFace >= 0) List1->SetSelection(logic_.SelectedFace);
     if (logic_.SelectedSize >= 0) List2->SetSelection(logic_.SelectedSize);
-    Text1->ChangeValue(Shown(logic_.Text1));
-    Text2->ChangeValue(Shown(logic_.Text2));
+    Text1->ChangeValue(core::AnsiToWx(logic_.Text1));
+    Text2->ChangeValue(core::AnsiToWx(logic_.Text2));
     Bold->SetValue(logic_.BoldTicked);
 }
 

@@ -169,6 +169,9 @@ TEST_F(EditorKeysBook, DoubleClickOnPicturesControlsAndWords) {
     bookdoc::MakerHooks().GetSelectedPicturePath = [] { return std::string("a.jpg"); };
     bookdoc::OpenCoverTakers().Rocket = [&](const std::string&) { ++covers; };
     editops::Hooks().PictureEditDblClick = [&] { ++pictureWindows; };
+    EditorKeysHooks().KeepPictureSelection = [](std::optional<html::TextRange> range) {
+        pictures::Pictures().SavedSelectionRange = std::move(range);
+    };
     html::Element* pic = doc.GetElementById("pic");
     html::GetSelection(&doc).SelectControl(pic);
     EXPECT_TRUE(HandleEditorDoubleClick(doc, "IMG", "Control", true));
@@ -192,6 +195,7 @@ TEST_F(EditorKeysBook, DoubleClickOnPicturesControlsAndWords) {
     bookdoc::OpenCoverTakers() = {};
     bookdoc::MakerHooks().GetSelectedPicturePath.Clear();
     editops::ResetHooks();
+    EditorKeysHooks().KeepPictureSelection.Clear();
     pictures::ResetPictures();
 }
 

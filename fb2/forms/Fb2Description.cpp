@@ -5,6 +5,7 @@
 #include "core/ZoomTest.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
+#include "platform/winapi/CodePages.h"
 
 namespace fb2 {
 
@@ -48,7 +49,7 @@ Fb2Description::~Fb2Description() {
 
 void Fb2Description::ShowFile(const std::string& path) {
     Shown = path;
-    doc_.Load(core::ReadWholeFile(path), 1251);
+    doc_.Load(core::ReadWholeFile(path), winapi::AnsiCodePage);
     const std::string folder = core::FileOperation(core::FaFolderPart, path);
     ShowDescription->ShowDocument(doc_, "file://" + core::ToFsPath(folder) + "/");
     ShowDescription->View()->SetFocus();

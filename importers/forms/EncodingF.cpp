@@ -5,6 +5,7 @@
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "core/forms/WxText.h"
 #include "importers/EncodingChooser.h"
 #include "platform/webview/WebViewSurface.h"
 
@@ -14,10 +15,6 @@ namespace {
 EncodingF*& InstanceSlot() {
     static EncodingF* instance = nullptr;
     return instance;
-}
-
-wxString U(const std::string& s) {
-    return wxString::FromUTF8(s.c_str());
 }
 
 // Pictures of the preview resolve beside the book file.
@@ -48,7 +45,8 @@ EncodingF::EncodingF(wxWindow* owner)
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     EncodingNameT = new wxComboBox(this, wxID_ANY, "", wxDefaultPosition, wxSize(260, -1), 0,
                                    nullptr, wxCB_DROPDOWN);
-    for (const EncodingEntry& e : EncodingTable()) EncodingNameT->Append(U(e.DisplayName));
+    for (const EncodingEntry& e : EncodingTable())
+        EncodingNameT->Append(core::Utf8ToWx(e.DisplayName));
     AcceptB = new wxButton(this, wxID_ANY, "accept");
     CancelB = new wxButton(this, wxID_ANY, "close");
     row->Add(EncodingNameT, 1, wxALL, 4);
@@ -69,7 +67,7 @@ EncodingF::EncodingF(wxWindow* owner)
     if (owner) Move(owner->ClientToScreen(wxPoint(2, 2)));
     html::Document* book = bookdoc::LiveDocHooks().FileDoc.CallOr(nullptr);
     const std::string charset = book ? book->Charset() : "";
-    EncodingNameT->SetValue(U(GetEncodingNameFromCharset(charset)));
+    EncodingNameT->SetValue(core::Utf8ToWx(GetEncodingNameFromCharset(charset)));
     ShowEncodingPreview(charset);
 }
 
@@ -86,7 +84,7 @@ void EncodingF::ChangePreviewEncoding() {
 
 // The start of the book file read as the charset's page.
 void EncodingF::ShowEncodingPreview(const std::string& charset) {
-    EncName->SetLabel(U("encoding preview: " + charset));
+    EncName->SetLabel(core::Utf8ToWx("encoding preview: " + charset));
     preview_.Load(EncodingPreviewText(core::ReadWholeFile(core::CurrentBookFile()), charset));
     ChPrev->ShowDocument(preview_, BookFolderUrl());
     previewCharset_ = charset;

@@ -6,6 +6,8 @@
 
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/InputLimits.h"
+#include "platform/winapi/MarkupEscape.h"
 #include "platform/zlib/Zlib.h"
 
 namespace lrfread {
@@ -314,12 +316,12 @@ bool ReadBook(const Bytes& file, Book& book, std::string& error) {
 }
 
 bool ReadBookFile(const std::string& fsPath, Book& book, std::string& error) {
-    std::ifstream in(fsPath, std::ios::binary);
-    if (!in) {
+    std::string text, message;
+    if (!winapi::ReadInputFile(fsPath, winapi::MaxBookFileBytes, text, message)) {
         error = "cannot open " + fsPath;
         return false;
     }
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const Bytes bytes(text.begin(), text.end());
     return ReadBook(bytes, book, error);
 }
 
@@ -351,16 +353,7 @@ std::string TextMarkup(const std::vector<TextItem>& items) {
     std::string out;
     for (const TextItem& it : items) {
         if (it.IsText) {
-            for (char c : Utf16ToUtf8(it.Text)) {
-                if (c == '<')
-                    out += "&lt;";
-                else if (c == '>')
-                    out += "&gt;";
-                else if (c == '&')
-                    out += "&amp;";
-                else
-                    out += c;
-            }
+            winapi::AppendEscapedMarkup(out, Utf16ToUtf8(it.Text));
             continue;
         }
         const Tag& t = it.TagValue;

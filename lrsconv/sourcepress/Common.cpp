@@ -2,6 +2,7 @@
 
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/InputLimits.h"
+#include "platform/winapi/UnicodeUnits.h"
 
 namespace sourcepress {
 
@@ -73,7 +74,7 @@ std::string DecodeEntities(std::string_view text) {
                 }
                 cp = cp * (hex ? 16 : 10) + v;
             }
-            if (ok && cp > 0 && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF)) {
+            if (ok && cp > 0 && cp <= 0x10FFFF && !winapi::IsSurrogate(cp)) {
                 winapi::AppendUtf8(out, cp);
             } else {
                 done = false;

@@ -4,6 +4,7 @@
 
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/UnicodeUnits.h"
 
 namespace typemill {
 
@@ -175,18 +176,12 @@ bool DecodeXmlReferenceAt(std::u16string_view text, size_t& pos, std::u16string&
             v = v * (hex ? 16 : 10) + d;
             if (v > 0x10FFFF) return false;
         }
-        if (v == 0 || (v >= 0xD800 && v < 0xE000)) return false;
+        if (v == 0 || winapi::IsSurrogate(v)) return false;
         cp = v;
     } else {
         return false;
     }
-    if (cp >= 0x10000) {
-        cp -= 0x10000;
-        out += static_cast<char16_t>(0xD800 + (cp >> 10));
-        out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-    } else {
-        out += static_cast<char16_t>(cp);
-    }
+    winapi::PutUtf16(cp, [&out](char16_t unit) { out += unit; });
     pos = semi + 1;
     return true;
 }

@@ -6,14 +6,11 @@
 
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/forms/WxText.h"
 #include "mainwin/forms/UnRarF.h"
 
 namespace mainwin {
 namespace {
-
-wxString U(const std::string& utf8) {
-    return wxString::FromUTF8(utf8.c_str());
-}
 
 wxWindow* Owner() {
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
@@ -23,8 +20,10 @@ wxWindow* Owner() {
 
 FileDialogAnswer WxFileDialogHost::ShowFileDialog(const FileDialogRequest& request) {
     const long style = request.Save ? wxFD_SAVE : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    wxFileDialog dialog(Owner(), U(request.Title), U(core::ToFsPath(request.InitialFolder)),
-                        U(core::Utf8Text(request.FileName)), U(request.Filter), style);
+    wxFileDialog dialog(Owner(), core::Utf8ToWx(request.Title),
+                        core::Utf8ToWx(core::ToFsPath(request.InitialFolder)),
+                        core::Utf8ToWx(core::Utf8Text(request.FileName)),
+                        core::Utf8ToWx(request.Filter), style);
     dialog.SetFilterIndex(0);
     FileDialogAnswer answer;
     if (dialog.ShowModal() != wxID_OK) return answer;
@@ -39,7 +38,8 @@ void WxArchiveInputHost::ShowBookList(UnRarFLogic& list) {
 }
 
 std::string WxArchiveInputHost::AskText(const std::string& prompt) {
-    wxTextEntryDialog box(Owner(), U(prompt), U(core::DefaultMsgBoxTitle()));
+    wxTextEntryDialog box(Owner(), core::Utf8ToWx(prompt),
+                          core::Utf8ToWx(core::DefaultMsgBoxTitle()));
     if (box.ShowModal() != wxID_OK) return "";
     return core::AnsiText(std::string(box.GetValue().utf8_str()));
 }

@@ -2,14 +2,11 @@
 
 #include <wx/menu.h>
 
+#include "core/forms/WxText.h"
 #include "mainwin/Commands.h"
 
 namespace mainwin {
 namespace {
-
-wxString Utf8(const std::string& text) {
-    return wxString::FromUTF8(text.c_str());
-}
 
 // The existing commands keep the toolkit's own ids.
 int StockId(const std::string& name) {
@@ -61,7 +58,7 @@ class MenuTree::ListItems : public IMenuList {
                              : menu_->Insert(at, owner_.NewId(name_, firstIndex_ + place), " ");
         }
         if (separator) return;
-        item->SetItemLabel(Utf8(caption));
+        item->SetItemLabel(core::Utf8ToWx(caption));
         item->Enable(enabled);
         item->SetHelp(enabled ? "" : NotAvailableYet);
     }
@@ -103,7 +100,7 @@ void MenuTree::Build(wxMenu* menu, const std::vector<MenuItemDef>& items) {
             auto* sub = new wxMenu;
             auto entry = std::make_unique<Entry>();
             entry->Menu = current;
-            entry->Item = current->AppendSubMenu(sub, Utf8(def.Caption));
+            entry->Item = current->AppendSubMenu(sub, core::Utf8ToWx(def.Caption));
             entry->Def = &def;
             byName_[def.Name] = entry.get();
             entries_.push_back(std::move(entry));
@@ -124,7 +121,8 @@ void MenuTree::Add(wxMenu* menu, const MenuItemDef& def) {
         const bool list = def.Kind == MenuItemKind::List;
         // The make-e-book list counts from 1, the others from 0.
         const int firstIndex = def.Name == "MnMakeLrfFile" ? 1 : 0;
-        entry->Item = menu->Append(NewId(def.Name, list ? firstIndex : -1), Utf8(def.Caption));
+        entry->Item =
+            menu->Append(NewId(def.Name, list ? firstIndex : -1), core::Utf8ToWx(def.Caption));
         if (def.Disabled) entry->Item->Enable(false);
         if (list) {
             auto items =

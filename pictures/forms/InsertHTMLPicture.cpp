@@ -21,6 +21,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WxText.h"
 #include "pictures/PictureUtilities.h"
 #include "pictures/PicturesState.h"
 #include "pictures/forms/RocketPicPreviewF.h"
@@ -49,16 +50,12 @@ InsertHTMLPicture*& InstanceSlot() {
     return instance;
 }
 
-wxString U(const std::string& utf8) {
-    return wxString::FromUTF8(utf8.c_str());
-}
-
 std::string Text(const wxTextCtrl* box) {
     return std::string(box->GetValue().utf8_str());
 }
 
 void SetText(wxTextCtrl* box, const std::string& text) {
-    if (Text(box) != text) box->ChangeValue(U(text));
+    if (Text(box) != text) box->ChangeValue(core::Utf8ToWx(text));
 }
 
 PictureSizeFields& KeptSizeFields() {
@@ -198,7 +195,7 @@ wxSizer* InsertHTMLPicture::MakeTopRow() {
                             wxBORDER_SUNKEN);
     PicPrew = new wxStaticBitmap(box, wxID_ANY, wxNullBitmap);
     PicPrew->SetDropTarget(new PictureDrop(*this));
-    Label8 = new wxStaticText(box, wxID_ANY, U(HintText), {4, 4});
+    Label8 = new wxStaticText(box, wxID_ANY, core::Utf8ToWx(HintText), {4, 4});
     previewBox_ = {PreviewWidth - 4, PreviewHeight - 4};
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(buttons, 0, wxRIGHT, 6);
@@ -356,7 +353,7 @@ void InsertHTMLPicture::LoadDialog() {
     PlaceAtBottomLeft();
     loadedHeight_ = GetSize().y;
     DefWidthT->ChangeValue(std::to_string(core::Settings().PictureDefaultWidth));
-    DefWidthT->ChangeValue(U(ValidateDefaultWidth(Text(DefWidthT))));
+    DefWidthT->ChangeValue(core::Utf8ToWx(ValidateDefaultWidth(Text(DefWidthT))));
     Pictures().PictureDialogOpen = true;
     if (Pictures().PictureEditMode) {
         RestoreHTMLPictureParameters();
@@ -386,12 +383,12 @@ void InsertHTMLPicture::LoadDialogPicture(bool editPrepared, bool keepFields) {
     if (width > 0 && height > 0) ShowPreview(width, height);
     ImFileNameB->SetForegroundColour(*wxBLACK);
     Label7->SetForegroundColour(*wxBLACK);
-    ImFileNameB->ChangeValue(U(core::Utf8Text(path)));
+    ImFileNameB->ChangeValue(core::Utf8ToWx(core::Utf8Text(path)));
     SetButtonStates(true, true, false);
     if (!keepFields) {
         if (!Pictures().PictureEditMode)
             HtmImagelSrc->ChangeValue(
-                U(core::Utf8Text(core::FileOperation(core::FaFileName, path))));
+                core::Utf8ToWx(core::Utf8Text(core::FileOperation(core::FaFileName, path))));
         size_.LoadPicture(width, height);
         ShowSizeTexts();
     }
@@ -410,7 +407,8 @@ void InsertHTMLPicture::ShowPreview(float ownWidth, float ownHeight) {
     const std::string& copy = Pictures().PreviewCopyPath;
     wxImage image;
     wxLogNull quiet;
-    if (!image.LoadFile(U(core::ToFsPath(copy.empty() ? logic_.PicturePath : copy)))) return;
+    if (!image.LoadFile(core::Utf8ToWx(core::ToFsPath(copy.empty() ? logic_.PicturePath : copy))))
+        return;
     Label8->Hide();
     PicPrew->SetBitmap(wxBitmap(image.Scale(std::max(width, 1), std::max(height, 1))));
     PicPrew->SetSize(width, height);
@@ -429,12 +427,12 @@ void InsertHTMLPicture::ShowSizeTexts() {
 
 void InsertHTMLPicture::TypeSize(SizeField field, const std::string& text) {
     size_.KeyDown(field);
-    SizeBox(field)->SetValue(U(text));
+    SizeBox(field)->SetValue(core::Utf8ToWx(text));
 }
 
 void InsertHTMLPicture::CloseDialog() {
     logic_.Close();
-    DefWidthT->ChangeValue(U(ValidateDefaultWidth(Text(DefWidthT))));
+    DefWidthT->ChangeValue(core::Utf8ToWx(ValidateDefaultWidth(Text(DefWidthT))));
     PicturesState& state = Pictures();
     state.PictureDialogOpen = false;
     state.SavedSelectionRange.reset();
@@ -462,7 +460,7 @@ void InsertHTMLPicture::RestoreHTMLPictureParameters() {
 }
 
 void InsertHTMLPicture::ShowReadBack(const PictureDialogValues& values) {
-    HtmImagelSrc->ChangeValue(U(core::Utf8Text(values.Source)));
+    HtmImagelSrc->ChangeValue(core::Utf8ToWx(core::Utf8Text(values.Source)));
     if (!values.Found) {
         for (wxTextCtrl* box : {BorderB, HorSpaceB, VertSpaceB}) box->ChangeValue("");
         AlignB->SetValue("");
@@ -471,14 +469,14 @@ void InsertHTMLPicture::ShowReadBack(const PictureDialogValues& values) {
             text->clear();
         ShowSizeTexts();
         PicPrew->SetBitmap(wxNullBitmap);
-        ImFileNameB->ChangeValue(U(core::Utf8Text(values.FileBox)));
+        ImFileNameB->ChangeValue(core::Utf8ToWx(core::Utf8Text(values.FileBox)));
         ImFileNameB->SetForegroundColour(*wxRED);
         Label7->SetForegroundColour(*wxRED);
         SetButtonStates(false, false, true);
         return;
     }
     LoadDialogPicture(false, false);
-    AlignB->SetValue(U(values.Align));
+    AlignB->SetValue(core::Utf8ToWx(values.Align));
     BorderB->ChangeValue(values.Border);
     HorSpaceB->ChangeValue(values.HorSpace);
     VertSpaceB->ChangeValue(values.VertSpace);
@@ -517,8 +515,8 @@ void InsertHTMLPicture::TakeIn(const std::string& path) {
 
 void InsertHTMLPicture::Browse() {
     core::SettingsState& settings = core::Settings();
-    wxFileDialog dialog(this, "", U(core::ToFsPath(settings.PictureFolder)), "", FileFilter,
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(this, "", core::Utf8ToWx(core::ToFsPath(settings.PictureFolder)), "",
+                        FileFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     logic_.PicturePath.clear();
     if (dialog.ShowModal() != wxID_OK) return;
     TakeBrowsedPicture(core::FromFsPath(std::string(dialog.GetPath().utf8_str())));
@@ -568,7 +566,7 @@ void InsertHTMLPicture::InsertNewHtmlPicture() {
     const std::string before = logic_.PicturePath;
     const bool inserted = logic_.InsertNewPicture(*doc, ApplyFields());
     if (logic_.PicturePath != before)
-        ImFileNameB->ChangeValue(U(core::Utf8Text(logic_.PicturePath)));
+        ImFileNameB->ChangeValue(core::Utf8ToWx(core::Utf8Text(logic_.PicturePath)));
     if (inserted || core::FileExists(logic_.PicturePath)) SetButtonStates(true, true, true);
 }
 
@@ -578,9 +576,9 @@ void InsertHTMLPicture::ApplyPictureEdit() {
     PictureApplyFields fields = ApplyFields();
     const std::string before = logic_.PicturePath;
     if (!logic_.ApplyEdit(*doc, fields)) return;
-    HtmImagelSrc->ChangeValue(U(core::Utf8Text(fields.Markup.Source)));
+    HtmImagelSrc->ChangeValue(core::Utf8ToWx(core::Utf8Text(fields.Markup.Source)));
     if (logic_.PicturePath != before) {
-        ImFileNameB->ChangeValue(U(core::Utf8Text(logic_.PicturePath)));
+        ImFileNameB->ChangeValue(core::Utf8ToWx(core::Utf8Text(logic_.PicturePath)));
         LoadDialogPicture(true, true);
     }
     SetButtonStates(true, true, true);
@@ -600,7 +598,7 @@ void InsertHTMLPicture::ClickDefaultSize() {
         !core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder,
                                          core::FileOperation(core::FaFileName, file))))
         return;
-    DefWidthT->ChangeValue(U(ValidateDefaultWidth(Text(DefWidthT))));
+    DefWidthT->ChangeValue(core::Utf8ToWx(ValidateDefaultWidth(Text(DefWidthT))));
     if (!size_.ApplyDefaultWidth(Text(DefWidthT))) return;
     ShowSizeTexts();
     ClickInsert();

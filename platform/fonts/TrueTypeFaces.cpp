@@ -15,6 +15,7 @@
 
 #include "platform/fonts/Fonts.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/InputLimits.h"
 
 namespace fonts {
 
@@ -156,10 +157,8 @@ std::string FontFileFamilyName(const std::string& path) {
 bool ReadFontData(const std::string& family, std::string& bytes) {
     const std::string path = FaceFileFor(family, false, false);
     if (path.empty()) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-    return !bytes.empty();
+    std::string message;
+    return winapi::ReadInputFile(path, winapi::MaxBookFileBytes, bytes, message) && !bytes.empty();
 }
 
 std::vector<std::string> HorizontalFontFamilies() {

@@ -40,8 +40,8 @@ void AppendReference(std::string& out, char32_t cp) {
 Codec::Codec(int codePage) : codePage_(codePage), table_(nullptr), reverse_(nullptr) {
     if (codePage != 65001) table_ = winapi::SingleByteTable(codePage);
     if (!table_ && codePage != 65001) {
-        codePage_ = 1251;
-        table_ = winapi::SingleByteTable(1251);
+        codePage_ = winapi::AnsiCodePage;
+        table_ = winapi::SingleByteTable(winapi::AnsiCodePage);
     }
     if (table_)
         reverse_ = ReverseTable(codePage_, table_);

@@ -12,6 +12,7 @@
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextModel.h"
+#include "platform/winapi/CodePages.h"
 
 namespace html {
 namespace {
@@ -323,14 +324,14 @@ void Document::Load(std::string_view bytes, int codePage) {
         LoadPage(bytes, codePage);
     } catch (const std::exception&) {
         // A page that cannot be held loads as an empty one.
-        LoadPage("<HTML><BODY></BODY></HTML>", codePage ? codePage : 1251);
+        LoadPage("<HTML><BODY></BODY></HTML>", codePage ? codePage : winapi::AnsiCodePage);
     }
 }
 
 void Document::LoadPage(std::string_view bytes, int codePage) {
     if (codePage == 0) {
         codePage = CodePageFromCharset(SniffCharset(bytes));
-        if (codePage == 0) codePage = 1251;
+        if (codePage == 0) codePage = winapi::AnsiCodePage;
     }
     codec_ = Codec(codePage);
     std::string utf8 = codec_.Decode(bytes);

@@ -6,6 +6,7 @@
 
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/StringKit.h"
+#include "platform/winapi/UnicodeUnits.h"
 
 namespace office {
 namespace {
@@ -229,8 +230,8 @@ std::string ToCodePageWithReferences(const std::string& utf8, int32_t codePage) 
     out.reserve(utf8.size());
     for (size_t i = 0; i < units.size(); ++i) {
         char32_t c = units[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size()) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+        if (winapi::IsHighSurrogate(c) && i + 1 < units.size()) {
+            c = winapi::CombineSurrogates(c, units[i + 1]);
             ++i;
         }
         const int byte = c < 0x80 ? static_cast<int>(c) : winapi::CodePointToByte(codePage, c);

@@ -42,7 +42,7 @@ struct Compiled {
 };
 
 int FoldingCodePage(int codePage) {
-    return (codePage == 1250 || codePage == 1252) ? codePage : 1251;
+    return (codePage == 1250 || codePage == 1252) ? codePage : winapi::AnsiCodePage;
 }
 
 bool IsHex(char c) {

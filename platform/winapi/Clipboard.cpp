@@ -5,6 +5,8 @@
 #include <map>
 #include <mutex>
 
+#include "platform/winapi/SafeWrite.h"
+
 namespace winapi {
 namespace {
 IClipboard*& Slot() {
@@ -20,14 +22,7 @@ IClipboard& Clipboard() {
 
 bool MemoryClipboard::SaveBitmap(const std::string& fsPath) {
     if (!bitmapFile) return false;
-    // Written beside its place and moved there whole.
-    const std::string part = fsPath + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (!out.write(bitmapFile->data(), static_cast<std::streamsize>(bitmapFile->size())))
-            return false;
-    }
-    return std::rename(part.c_str(), fsPath.c_str()) == 0;
+    return ReplaceFile(fsPath, std::string_view(bitmapFile->data(), bitmapFile->size()));
 }
 
 void SetClipboard(IClipboard* clipboard) {

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/winapi/SafeWrite.h"
 #include "platform/winapi/StringKit.h"
 
 namespace winapi {
@@ -114,13 +115,7 @@ void Save() {
     std::ostringstream out;
     static const char* rootNames[4] = {"HKCR", "HKCU", "HKLM", "HKU"};
     for (int i = 0; i < 4; ++i) Write(out, s.roots[i], rootNames[i]);
-    const std::string tmp = s.file + ".tmp" + std::to_string(getpid());
-    {
-        std::ofstream f(tmp, std::ios::binary);
-        f << out.str();
-        if (!f) return;
-    }
-    std::rename(tmp.c_str(), s.file.c_str());
+    ReplaceFile(s.file, out.str());
 }
 
 void Load() {

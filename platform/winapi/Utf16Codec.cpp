@@ -7,6 +7,7 @@
 
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/LargeMemory.h"
+#include "platform/winapi/UnicodeUnits.h"
 
 namespace winapi {
 
@@ -17,30 +18,6 @@ uint32_t Unit16(std::string_view bytes, size_t unit) {
            (static_cast<uint32_t>(static_cast<uint8_t>(bytes[unit * 2 + 1])) << 8);
 }
 
-// Writes one code point as UTF-8 at `out`; the bytes written.
-size_t PutUtf8(char* out, uint32_t cp) {
-    if (cp < 0x80) {
-        out[0] = static_cast<char>(cp);
-        return 1;
-    }
-    if (cp < 0x800) {
-        out[0] = static_cast<char>(0xC0 | (cp >> 6));
-        out[1] = static_cast<char>(0x80 | (cp & 0x3F));
-        return 2;
-    }
-    if (cp < 0x10000) {
-        out[0] = static_cast<char>(0xE0 | (cp >> 12));
-        out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out[2] = static_cast<char>(0x80 | (cp & 0x3F));
-        return 3;
-    }
-    out[0] = static_cast<char>(0xF0 | (cp >> 18));
-    out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out[3] = static_cast<char>(0x80 | (cp & 0x3F));
-    return 4;
-}
-
 // Calls put(code point) for each character of UTF-16LE bytes; a lone
 // surrogate is U+FFFD.
 template <typename Put>
@@ -48,15 +25,15 @@ void EachUtf16(std::string_view utf16, Put put) {
     size_t units = utf16.size() / 2;
     for (size_t i = 0; i < units; ++i) {
         uint32_t u = Unit16(utf16, i);
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
+        if (IsHighSurrogate(u) && i + 1 < units) {
             uint32_t low = Unit16(utf16, i + 1);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                put(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+            if (IsLowSurrogate(low)) {
+                put(CombineSurrogates(u, low));
                 ++i;
                 continue;
             }
         }
-        put(u >= 0xD800 && u <= 0xDFFF ? 0xFFFD : u);
+        put(IsSurrogate(u) ? 0xFFFD : u);
     }
 }
 
@@ -74,7 +51,7 @@ std::string Utf16LeToUtf8(std::string_view utf16) {
     AdviseLargePages(out.data(), out.capacity());
     out.resize(size);
     size_t at = 0;
-    EachUtf16(utf16, [&](uint32_t cp) { at += PutUtf8(&out[at], cp); });
+    EachUtf16(utf16, [&](uint32_t cp) { at += WriteUtf8(&out[at], cp); });
     return out;
 }
 
@@ -114,18 +91,12 @@ void AppendUtf8AsUtf16Le(std::string& out, std::string_view utf8) {
                 value = (value << 6) | (cc & 0x3F);
             }
             const uint32_t least = need == 2 ? 0x80 : need == 3 ? 0x800 : 0x10000;
-            if (ok && value >= least && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF)) {
+            if (ok && value >= least && value <= 0x10FFFF && !IsSurrogate(value)) {
                 cp = value;
                 len = need;
             }
         }
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            unit(0xD800 | (cp >> 10));
-            unit(0xDC00 | (cp & 0x3FF));
-        } else {
-            unit(cp);
-        }
+        PutUtf16(cp, unit);
         i += len;
     }
     out.resize(static_cast<size_t>(put - out.data()));

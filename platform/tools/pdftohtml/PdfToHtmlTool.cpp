@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/winapi/InputLimits.h"
+#include "platform/winapi/SafeWrite.h"
 #include "platform/winapi/StringKit.h"
 
 extern char** environ;
@@ -23,27 +25,6 @@ namespace {
 
 size_t FindNoCase(const std::string& text, const std::string& sought, size_t from = 0) {
     return winapi::FindNoCaseAscii(text, sought, from);
-}
-
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), {});
-    return true;
-}
-
-// Through a temporary file beside the target and a rename, so that a failed
-// write never leaves half a file under the output's name.
-bool WriteFileSafely(const std::string& path, const std::string& text) {
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out.write(text.data(), static_cast<std::streamsize>(text.size()))) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) std::filesystem::remove(temporary, ec);
-    return !ec;
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -321,14 +302,15 @@ int RunTool(const std::vector<std::string>& args) {
     const std::string popplerOutput = request.Output + ".poppler.html";
     const int code = Run(PopplerArguments(request, poppler, popplerOutput));
     std::string html;
-    const bool read = ReadFile(popplerOutput, html);
+    std::string message;
+    const bool read = winapi::ReadInputFile(popplerOutput, winapi::MaxBookFileBytes, html, message);
     std::error_code ec;
     std::filesystem::remove(popplerOutput, ec);
     if (code != 0 || !read) {
         std::fprintf(stderr, "pdftohtml: cannot convert %s\n", request.Input.c_str());
         return 1;
     }
-    return WriteFileSafely(request.Output, AdaptPopplerHtml(html)) ? 0 : 1;
+    return winapi::ReplaceFile(request.Output, AdaptPopplerHtml(html)) ? 0 : 1;
 }
 
 }  // namespace pdftohtmltool

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/MarkupEscape.h"
 #include "platform/winapi/StringKit.h"
 
 using namespace winapi;
@@ -83,4 +84,23 @@ TEST(StringKit, PercentEscapesOfUrls) {
         {"%zz%41", "%zzA"},       {"%%41", "%A"},
     };
     for (const auto& [url, bytes] : cases) EXPECT_EQ(DecodePercentEscapes(url), bytes) << url;
+}
+
+TEST(StringKit, MarkupEscapingByQuoteChoice) {
+    using winapi::MarkupQuotes;
+    const std::string text = "a&b<c>\"d'e\xE9";
+    const struct {
+        MarkupQuotes Quotes;
+        const char* Expected;
+    } cases[] = {
+        {MarkupQuotes::None, "a&amp;b&lt;c&gt;\"d'e\xE9"},
+        {MarkupQuotes::Double, "a&amp;b&lt;c&gt;&quot;d'e\xE9"},
+        {MarkupQuotes::BothNumeric, "a&amp;b&lt;c&gt;&quot;d&#39;e\xE9"},
+        {MarkupQuotes::BothNamed, "a&amp;b&lt;c&gt;&quot;d&apos;e\xE9"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(winapi::EscapeMarkup(text, c.Quotes), c.Expected);
+    std::string out = "&amp;";
+    winapi::AppendEscapedMarkup(out, "&");
+    EXPECT_EQ(out, "&amp;&amp;");
+    EXPECT_EQ(winapi::EscapeMarkup(""), "");
 }

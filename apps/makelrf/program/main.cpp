@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tools/makelrf/MakelrfTool.h"
+#include "apps/makelrf/MakelrfTool.h"
 
 int main(int argc, char** argv) {
     return makelrftool::RunMakelrf(std::vector<std::string>(argv + 1, argv + argc), std::cout);

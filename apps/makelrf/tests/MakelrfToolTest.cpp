@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "apps/makelrf/MakelrfTool.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
-#include "platform/tools/makelrf/MakelrfTool.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/tools/makelrf/MakelrfTool.h"
+#include "apps/makelrf/MakelrfTool.h"
 
 #include <unistd.h>
 
@@ -9,6 +9,9 @@
 
 #include "lrsconv/typemill/Attributes.h"
 #include "lrsconv/typemill/Typemill.h"
+#include "platform/winapi/InputLimits.h"
+#include "platform/winapi/MarkupEscape.h"
+#include "platform/winapi/SafeWrite.h"
 
 namespace makelrftool {
 namespace {
@@ -27,19 +30,11 @@ bool TakeOptionValue(const std::vector<std::string>& args, size_t& i, std::strin
     return true;
 }
 
-bool ReadBytes(const fs::path& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream text;
-    text << in.rdbuf();
-    bytes = text.str();
-    return true;
-}
-
 // A UTF-16LE file with its FF FE mark, as UTF-8.
 bool ReadUtf16File(const fs::path& path, std::string& utf8, std::string& error) {
     std::string bytes;
-    if (!ReadBytes(path, bytes)) {
+    std::string message;
+    if (!winapi::ReadInputFile(path.string(), winapi::MaxBookSourceBytes, bytes, message)) {
         error = "cannot read " + path.string();
         return false;
     }
@@ -61,18 +56,7 @@ std::string ElementText(const std::string& xml, const std::string& name) {
 }
 
 std::string EscapedLine(const std::string& line) {
-    std::string out;
-    for (char c : line) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-    return out;
+    return winapi::EscapeMarkup(line);
 }
 
 std::string PictureEncoding(const std::string& file) {
@@ -187,18 +171,7 @@ std::string CopyPicture(const std::string& from, const std::string& name, const 
 }
 
 bool WriteBook(const std::string& output, const std::string& bytes, std::string& error) {
-    fs::path target(output);
-    fs::path temporary = target;
-    temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) error = "cannot write " + output;
-    }
-    std::error_code ec;
-    if (error.empty()) fs::rename(temporary, target, ec);
-    if (ec) error = "cannot write " + output;
-    if (!error.empty()) fs::remove(temporary, ec);
+    if (!winapi::ReplaceFile(output, bytes)) error = "cannot write " + output;
     return error.empty();
 }
 
