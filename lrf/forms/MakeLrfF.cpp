@@ -7,6 +7,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/ShellWait.h"
+#include "core/forms/WindowFit.h"
 #include "hyphen/forms/TtfWidthTableF.h"
 #include "lrf/ExportCommands.h"
 
@@ -98,6 +99,8 @@ MakeLrfF* MakeLrfF::Load(wxWindow* owner) {
     if (!TheWindow) {
         TheWindow = new MakeLrfF(owner);
         TheWindow->LoadWindow();
+        // Sized once the lists hold their items.
+        core::FitWindowToControls(TheWindow);
     }
     return TheWindow;
 }

@@ -136,7 +136,15 @@ void CheckOverlaps(const std::vector<Control>& controls, std::vector<std::string
 }
 
 void CheckLabel(wxWindow* w, std::vector<std::string>& faults) {
-    if (!ShowsLabel(w)) return;
+    if (!ShowsLabel(w)) {
+        // A control squashed well below its height shows its text or its
+        // parts cut (a list box without its arrow).
+        const int need = ToolkitMinimum(w).y;
+        if (w->GetSize().y * 4 < need * 3)
+            faults.push_back(Describe(w) + " is squashed: it needs " + std::to_string(need) +
+                             " px of height");
+        return;
+    }
     auto* button = dynamic_cast<wxAnyButton*>(w);
     if (button && button->GetLabelText().empty() && !button->GetBitmap().IsOk()) {
         faults.push_back(Describe(w) + " shows neither a label nor a picture");

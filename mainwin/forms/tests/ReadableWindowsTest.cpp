@@ -1,0 +1,166 @@
+// Every window as a person first sees it, opened through the program's real
+// start-up and menus: nothing cut, overlapping, off-screen or too small to
+// read, and no size warning from the toolkit while it comes up.
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
+#include <wx/wx.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bookdoc/forms/MakeFcFileF.h"
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Instances.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
+#include "fb2/forms/MakeFb2F.h"
+#include "lrf/forms/LrsValidator.h"
+#include "lrf/forms/MakeLrfF.h"
+#include "mainwin/MainState.h"
+#include "mainwin/OpenBook.h"
+#include "mainwin/forms/Form1.h"
+#include "mainwin/forms/MainMenuBar.h"
+#include "mainwin/forms/ProgramStart.h"
+#include "platform/webview/WebViewSurface.h"
+#include "platform/wintest/ReadableWindow.h"
+
+namespace {
+
+using Finder = std::function<wxTopLevelWindow*()>;
+
+// Looks at a window once it is up; a modal window is looked at from inside
+// its own loop and then closed.
+class WindowLooker : public wxTimer {
+  public:
+    explicit WindowLooker(Finder find) : find_(std::move(find)) { Start(20); }
+    bool Looked = false;
+    std::vector<std::string> Faults;
+    wxRect Place;
+    void Notify() override {
+        wxTopLevelWindow* w = find_();
+        if (Looked || !w || !w->IsShown()) return;
+        Stop();
+        Looked = true;
+        wintest::SettleWindow(w);
+        Faults = wintest::ReadabilityFaults(w);
+        Place = w->GetScreenRect();
+        if (auto* dialog = dynamic_cast<wxDialog*>(w); dialog && dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    }
+
+  private:
+    Finder find_;
+};
+
+class ReadableWindows : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        mainwin::ResetMainWin();
+        core::ResetForm1();
+        core::ResetGlobals();
+        core::ResetSettings();
+        core::ResetInstances();
+        mainwin::OpenHooks() = {};
+        const std::string book = core::ToFsPath(folder / "night.html0");
+        core::WriteWholeFile(folder / "night.html0",
+                             "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                             "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>");
+        form = mainwin::StartFoliocrafter({folder.Fs(), {book}});
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(Pump([&] { return form->ReadyCount() >= 1; }));
+    }
+    void TearDown() override {
+        if (form) form->Close(true);
+        Pump([] { return false; }, 150);
+        core::Instances().Release();
+        core::ResetInstances();
+    }
+    static bool Pump(const std::function<bool()>& pred, int ms = 10000) {
+        return webview::WebViewSurface::PumpUntil(pred, ms);
+    }
+    // Runs a menu item of the main window by its name, as a click would.
+    void RunMenuItem(const char* name) {
+        mainwin::MainMenuBar& menus = form->Menus();
+        wxMenuItem* item = menus.Item(name);
+        ASSERT_NE(item, nullptr) << name;
+        for (int i = 0; menus.TopMenu(i); ++i) {
+            wxMenuEvent refresh(wxEVT_MENU_OPEN, 0, menus.TopMenu(i));
+            form->GetEventHandler()->ProcessEvent(refresh);
+        }
+        ASSERT_TRUE(item->IsEnabled()) << name;
+        wxCommandEvent run(wxEVT_MENU, item->GetId());
+        form->GetEventHandler()->ProcessEvent(run);
+    }
+    // Runs the make-e-book item whose label starts with `label`.
+    void RunMakeEbooksItem(const char* label) {
+        wxMenu* makeEbooks = form->Menus().TopMenu(8);
+        wxMenuEvent refresh(wxEVT_MENU_OPEN, 0, makeEbooks);
+        form->GetEventHandler()->ProcessEvent(refresh);
+        for (wxMenuItem* i : makeEbooks->GetMenuItems()) {
+            if (!i->GetItemLabelText().StartsWith(label) || !i->IsEnabled()) continue;
+            wxCommandEvent run(wxEVT_MENU, i->GetId());
+            form->GetEventHandler()->ProcessEvent(run);
+            return;
+        }
+        FAIL() << "no item " << label;
+    }
+    // Opens a window with `open`, finds it with `find` and checks it at its
+    // first size; the window stays open unless it was modal.
+    void ExpectReadable(const std::function<void()>& open, const Finder& find) {
+        wintest::ToolkitWarnings warnings;
+        WindowLooker looker(find);
+        open();
+        ASSERT_TRUE(Pump([&] { return looker.Looked; })) << "the window did not come up";
+        std::string faults;
+        for (const std::string& f : looker.Faults) faults += "\n  " + f;
+        EXPECT_TRUE(looker.Faults.empty())
+            << "at " << looker.Place.x << ',' << looker.Place.y << ' ' << looker.Place.width << 'x'
+            << looker.Place.height << faults;
+        std::string seen;
+        for (const std::string& w : warnings.Seen()) seen += "\n  " + w;
+        EXPECT_TRUE(warnings.Seen().empty()) << seen;
+        place = looker.Place;
+    }
+
+    core::TempProgramFolder folder;
+    mainwin::Form1* form = nullptr;
+    wxRect place;  // where the last window checked stood
+};
+
+TEST_F(ReadableWindows, MakeLrfF) {
+    ExpectReadable([&] { RunMakeEbooksItem("Kavo Varnel (lrf)"); },
+                   [] { return lrf::MakeLrfF::Current(); });
+    // Closed and opened again, it comes back as it was.
+    const wxRect first = place;
+    lrf::MakeLrfF::Current()->Close(true);
+    Pump([] { return false; }, 100);
+    ExpectReadable([&] { RunMakeEbooksItem("Kavo Varnel (lrf)"); },
+                   [] { return lrf::MakeLrfF::Current(); });
+    EXPECT_EQ(place.GetSize(), first.GetSize());
+}
+
+TEST_F(ReadableWindows, DISABLED_MakeFb2F) {
+    ExpectReadable([&] { RunMakeEbooksItem("Vuvider Book (fb2)"); },
+                   [] { return fb2::MakeFb2F::Current(); });
+}
+
+TEST_F(ReadableWindows, DISABLED_MakeFcFileF) {
+    ExpectReadable([&] { RunMakeEbooksItem("Foliocrafter (html0)"); },
+                   [] { return bookdoc::MakeFcFileF::Current(); });
+}
+
+TEST_F(ReadableWindows, DISABLED_LrsValidator) {
+    ExpectReadable([&] { RunMenuItem("MnLrsValidator"); },
+                   [] { return lrf::LrsValidator::Current(); });
+    // It stands clear of the main window's menu bar.
+    const wxRect menuBar = form->GetMenuBar()->GetScreenRect();
+    EXPECT_FALSE(place.Intersects(menuBar));
+}
+
+}  // namespace
