@@ -19,9 +19,11 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
+#include "fb2/forms/Fb2Description.h"
 #include "fb2/forms/MakeFb2F.h"
 #include "lrf/forms/LrsValidator.h"
 #include "lrf/forms/MakeLrfF.h"
+#include "mainwin/BookEvents.h"
 #include "mainwin/MainState.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
@@ -29,6 +31,7 @@
 #include "mainwin/forms/ProgramStart.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/wintest/ReadableWindow.h"
+#include "textlib/HtmlTextState.h"
 
 namespace {
 
@@ -126,6 +129,14 @@ class ReadableWindows : public ::testing::Test {
         for (const std::string& w : warnings.Seen()) seen += "\n  " + w;
         EXPECT_TRUE(warnings.Seen().empty()) << seen;
         place = looker.Place;
+        if (const char* shot = getenv("FC_SHOT")) {  // DEBUG
+            wxScreenDC screen;
+            wxBitmap bmp(place.width, place.height);
+            wxMemoryDC mem(bmp);
+            mem.Blit(0, 0, place.width, place.height, &screen, place.x, place.y);
+            mem.SelectObject(wxNullBitmap);
+            bmp.SaveFile(shot, wxBITMAP_TYPE_PNG);
+        }
     }
 
     core::TempProgramFolder folder;
@@ -145,9 +156,38 @@ TEST_F(ReadableWindows, MakeLrfF) {
     EXPECT_EQ(place.GetSize(), first.GetSize());
 }
 
-TEST_F(ReadableWindows, DISABLED_MakeFb2F) {
+// The buttons of a page whose text runs over their edge, and those drawn
+// over another, by their text.
+// The page's buttons ("buttons: N") and those whose text is wider than their
+// room or that are drawn over another.
+const char* const CutPageButtons =
+    "(function(){var out=[],b=document.querySelectorAll('button');"
+    "out.push('buttons: '+b.length);"
+    "for(var i=0;i<b.length;++i){var r=b[i].getBoundingClientRect(),s=getComputedStyle(b[i]);"
+    "var t=document.createRange();t.selectNodeContents(b[i]);"
+    "var room=b[i].clientWidth-parseFloat(s.paddingLeft)-parseFloat(s.paddingRight);"
+    "if(t.getBoundingClientRect().width>room+1)out.push('cut '+b[i].innerText);"
+    "for(var j=i+1;j<b.length;++j){var q=b[j].getBoundingClientRect();"
+    "if(r.left<q.right&&q.left<r.right&&r.top<q.bottom&&q.top<r.bottom)"
+    "out.push(b[i].innerText+' over '+b[j].innerText);}}return out.join('; ');})()";
+
+TEST_F(ReadableWindows, MakeFb2F) {
     ExpectReadable([&] { RunMakeEbooksItem("Vuvider Book (fb2)"); },
                    [] { return fb2::MakeFb2F::Current(); });
+    // The description page's own buttons show their words.
+    fb2::MakeFb2F* window = fb2::MakeFb2F::Current();
+    std::string cut;
+    ASSERT_TRUE(window->FB2Header->Script(CutPageButtons, &cut));
+    EXPECT_EQ(cut.rfind("buttons: ", 0), 0u) << cut;
+    EXPECT_NE(cut, "buttons: 0");
+    EXPECT_EQ(cut.find(';'), std::string::npos) << cut;
+}
+
+TEST_F(ReadableWindows, Fb2Description) {
+    core::WriteWholeFile(core::JoinPath(textlib::HtmlText().BookFolder, "nightDescription.html0"),
+                         "<HTML><BODY><DIV>A kept description</DIV></BODY></HTML>");
+    ExpectReadable([] { mainwin::RunEventCommand("ShowFf2Description"); },
+                   [] { return fb2::Fb2Description::Current(); });
 }
 
 TEST_F(ReadableWindows, DISABLED_MakeFcFileF) {
