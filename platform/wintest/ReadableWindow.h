@@ -44,4 +44,7 @@ class ToolkitWarnings {
 // shown with a size that has stopped changing (or the bound has passed).
 bool SettleWindow(wxTopLevelWindow* window, int boundMs = 5000);
 
+// Keeps what the screen shows in `area` as a PNG picture, for a person to look at.
+bool SaveWindowPicture(const wxRect& area, const std::string& path);
+
 }  // namespace wintest

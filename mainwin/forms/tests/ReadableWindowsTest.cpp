@@ -6,6 +6,7 @@
 #include <wx/timer.h>
 #include <wx/wx.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -129,14 +130,12 @@ class ReadableWindows : public ::testing::Test {
         for (const std::string& w : warnings.Seen()) seen += "\n  " + w;
         EXPECT_TRUE(warnings.Seen().empty()) << seen;
         place = looker.Place;
-        if (const char* shot = getenv("FC_SHOT")) {  // DEBUG
-            wxScreenDC screen;
-            wxBitmap bmp(place.width, place.height);
-            wxMemoryDC mem(bmp);
-            mem.Blit(0, 0, place.width, place.height, &screen, place.x, place.y);
-            mem.SelectObject(wxNullBitmap);
-            bmp.SaveFile(shot, wxBITMAP_TYPE_PNG);
-        }
+        // FC_WINDOW_PICTURES names a folder where each window checked is kept as a picture.
+        if (const char* pictures = std::getenv("FC_WINDOW_PICTURES"))
+            wintest::SaveWindowPicture(
+                place, std::string(pictures) + "/" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                           ".png");
     }
 
     core::TempProgramFolder folder;
@@ -190,12 +189,12 @@ TEST_F(ReadableWindows, Fb2Description) {
                    [] { return fb2::Fb2Description::Current(); });
 }
 
-TEST_F(ReadableWindows, DISABLED_MakeFcFileF) {
+TEST_F(ReadableWindows, MakeFcFileF) {
     ExpectReadable([&] { RunMakeEbooksItem("Foliocrafter (html0)"); },
                    [] { return bookdoc::MakeFcFileF::Current(); });
 }
 
-TEST_F(ReadableWindows, DISABLED_LrsValidator) {
+TEST_F(ReadableWindows, LrsValidator) {
     ExpectReadable([&] { RunMenuItem("MnLrsValidator"); },
                    [] { return lrf::LrsValidator::Current(); });
     // It stands clear of the main window's menu bar.
