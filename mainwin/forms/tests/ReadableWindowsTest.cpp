@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "bookdoc/forms/BookOrganizerF.h"
 #include "bookdoc/forms/MakeFcFileF.h"
+#include "cleaner/forms/CleanUpF.h"
+#include "cleaner/forms/FindReplaceWbF.h"
+#include "convert/forms/SpellCheckF.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -20,8 +24,16 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
+#include "core/forms/InputSettingsF.h"
+#include "corrector/forms/FontsReaderF.h"
+#include "corrector/forms/SpecialCharactersF.h"
+#include "corrector/forms/ToolFloatF.h"
 #include "fb2/forms/Fb2Description.h"
+#include "fb2/forms/Fb2SectionEditorF.h"
 #include "fb2/forms/MakeFb2F.h"
+#include "hyphen/forms/TtfWidthTableF.h"
+#include "hyphen/forms/TtfWidthTestF.h"
+#include "importers/forms/EncodingF.h"
 #include "lrf/forms/LrsValidator.h"
 #include "lrf/forms/MakeLrfF.h"
 #include "mainwin/BookEvents.h"
@@ -30,6 +42,8 @@
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/MainMenuBar.h"
 #include "mainwin/forms/ProgramStart.h"
+#include "mainwin/forms/frmTBCustomise.h"
+#include "pictures/forms/ColorsF1.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/wintest/ReadableWindow.h"
 #include "textlib/HtmlTextState.h"
@@ -37,6 +51,16 @@
 namespace {
 
 using Finder = std::function<wxTopLevelWindow*()>;
+
+// The first shown top-level window of the class.
+template <class Window>
+Finder Top() {
+    return []() -> wxTopLevelWindow* {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* t = dynamic_cast<Window*>(w); t && t->IsShown()) return t;
+        return nullptr;
+    };
+}
 
 // Looks at a window once it is up; a modal window is looked at from inside
 // its own loop and then closed.
@@ -200,6 +224,75 @@ TEST_F(ReadableWindows, LrsValidator) {
     // It stands clear of the main window's menu bar.
     const wxRect menuBar = form->GetMenuBar()->GetScreenRect();
     EXPECT_FALSE(place.Intersects(menuBar));
+}
+
+// The windows of the editor, each opened from the menu a person uses.
+TEST_F(ReadableWindows, DISABLED_FindReplaceWbF) {
+    ExpectReadable([&] { RunMenuItem("MnFindReplace"); }, Top<cleaner::FindReplaceWbF>());
+}
+
+TEST_F(ReadableWindows, DISABLED_TtfWidthTestF) {
+    ExpectReadable([&] { RunMenuItem("MnTtfFontViewer"); }, Top<hyphen::TtfWidthTestF>());
+}
+
+TEST_F(ReadableWindows, TtfWidthTableF) {
+    RunMakeEbooksItem("Kavo Varnel (lrf)");
+    lrf::MakeLrfF* lrfWindow = lrf::MakeLrfF::Current();
+    ASSERT_NE(lrfWindow, nullptr);
+    ExpectReadable(
+        [&] {
+            wxCommandEvent open(wxEVT_BUTTON, lrfWindow->MakeWidthTableB->GetId());
+            lrfWindow->MakeWidthTableB->GetEventHandler()->ProcessEvent(open);
+        },
+        Top<hyphen::TtfWidthTableF>());
+}
+
+TEST_F(ReadableWindows, DISABLED_CleanUpF) {
+    ExpectReadable([&] { RunMenuItem("MnBookCleaner"); }, Top<cleaner::CleanUpF>());
+    // It stands beside the main window, not over all of it.
+    EXPECT_NE(place, form->GetScreenRect());
+}
+
+TEST_F(ReadableWindows, DISABLED_BookOrganizerF) {
+    ExpectReadable([&] { RunMenuItem("MnOrganizeBooks"); }, Top<bookdoc::BookOrganizerF>());
+}
+
+TEST_F(ReadableWindows, DISABLED_InputSettingsF) {
+    ExpectReadable([&] { RunMenuItem("MnSettings"); }, Top<core::InputSettingsF>());
+}
+
+TEST_F(ReadableWindows, DISABLED_ColorsF1) {
+    ExpectReadable([&] { RunMenuItem("MnColorsAo"); }, Top<pictures::ColorsF1>());
+}
+
+TEST_F(ReadableWindows, SpellCheckF) {
+    ExpectReadable([&] { RunMenuItem("MnSpellCheck"); }, Top<convert::SpellCheckF>());
+}
+
+TEST_F(ReadableWindows, DISABLED_ToolFloatF) {
+    ExpectReadable([&] { RunMenuItem("MnBookCorrector"); }, Top<corrector::ToolFloatF>());
+}
+
+TEST_F(ReadableWindows, EncodingF) {
+    ExpectReadable([&] { RunMenuItem("MnEncoding"); }, Top<importers::EncodingF>());
+}
+
+TEST_F(ReadableWindows, DISABLED_SpecialCharactersF) {
+    ExpectReadable([&] { RunMenuItem("MnSpecialCharacters"); },
+                   Top<corrector::SpecialCharactersF>());
+}
+
+TEST_F(ReadableWindows, FontsReaderF) {
+    ExpectReadable([&] { RunMenuItem("MnFontsAo"); }, Top<corrector::FontsReaderF>());
+}
+
+TEST_F(ReadableWindows, Fb2SectionEditorF) {
+    ExpectReadable([&] { RunMenuItem("MnVuviderBookSectionEditor"); },
+                   Top<fb2::Fb2SectionEditorF>());
+}
+
+TEST_F(ReadableWindows, DISABLED_frmTBCustomise) {
+    ExpectReadable([&] { RunMenuItem("MnToolbar"); }, Top<mainwin::frmTBCustomise>());
 }
 
 }  // namespace
