@@ -227,7 +227,7 @@ TEST_F(ReadableWindows, LrsValidator) {
 }
 
 // The windows of the editor, each opened from the menu a person uses.
-TEST_F(ReadableWindows, DISABLED_FindReplaceWbF) {
+TEST_F(ReadableWindows, FindReplaceWbF) {
     ExpectReadable([&] { RunMenuItem("MnFindReplace"); }, Top<cleaner::FindReplaceWbF>());
 }
 
