@@ -231,7 +231,7 @@ TEST_F(ReadableWindows, FindReplaceWbF) {
     ExpectReadable([&] { RunMenuItem("MnFindReplace"); }, Top<cleaner::FindReplaceWbF>());
 }
 
-TEST_F(ReadableWindows, DISABLED_TtfWidthTestF) {
+TEST_F(ReadableWindows, TtfWidthTestF) {
     ExpectReadable([&] { RunMenuItem("MnTtfFontViewer"); }, Top<hyphen::TtfWidthTestF>());
 }
 
