@@ -247,7 +247,7 @@ TEST_F(ReadableWindows, TtfWidthTableF) {
         Top<hyphen::TtfWidthTableF>());
 }
 
-TEST_F(ReadableWindows, DISABLED_CleanUpF) {
+TEST_F(ReadableWindows, CleanUpF) {
     ExpectReadable([&] { RunMenuItem("MnBookCleaner"); }, Top<cleaner::CleanUpF>());
     // It stands beside the main window, not over all of it.
     EXPECT_NE(place, form->GetScreenRect());
