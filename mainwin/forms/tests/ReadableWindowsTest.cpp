@@ -78,6 +78,13 @@ class WindowLooker : public wxTimer {
         wintest::SettleWindow(w);
         Faults = wintest::ReadabilityFaults(w);
         Place = w->GetScreenRect();
+        // FC_WINDOW_PICTURES names a folder where each window checked is kept
+        // as a picture, for a person to look at.
+        if (const char* pictures = std::getenv("FC_WINDOW_PICTURES"))
+            wintest::SaveWindowPicture(
+                Place, std::string(pictures) + "/" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                           ".png");
         if (auto* dialog = dynamic_cast<wxDialog*>(w); dialog && dialog->IsModal())
             dialog->EndModal(wxID_CANCEL);
     }
@@ -154,12 +161,6 @@ class ReadableWindows : public ::testing::Test {
         for (const std::string& w : warnings.Seen()) seen += "\n  " + w;
         EXPECT_TRUE(warnings.Seen().empty()) << seen;
         place = looker.Place;
-        // FC_WINDOW_PICTURES names a folder where each window checked is kept as a picture.
-        if (const char* pictures = std::getenv("FC_WINDOW_PICTURES"))
-            wintest::SaveWindowPicture(
-                place, std::string(pictures) + "/" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                           ".png");
     }
 
     core::TempProgramFolder folder;
@@ -253,15 +254,15 @@ TEST_F(ReadableWindows, CleanUpF) {
     EXPECT_NE(place, form->GetScreenRect());
 }
 
-TEST_F(ReadableWindows, DISABLED_BookOrganizerF) {
+TEST_F(ReadableWindows, BookOrganizerF) {
     ExpectReadable([&] { RunMenuItem("MnOrganizeBooks"); }, Top<bookdoc::BookOrganizerF>());
 }
 
-TEST_F(ReadableWindows, DISABLED_InputSettingsF) {
+TEST_F(ReadableWindows, InputSettingsF) {
     ExpectReadable([&] { RunMenuItem("MnSettings"); }, Top<core::InputSettingsF>());
 }
 
-TEST_F(ReadableWindows, DISABLED_ColorsF1) {
+TEST_F(ReadableWindows, ColorsF1) {
     ExpectReadable([&] { RunMenuItem("MnColorsAo"); }, Top<pictures::ColorsF1>());
 }
 
