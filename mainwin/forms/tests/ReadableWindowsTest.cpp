@@ -278,7 +278,7 @@ TEST_F(ReadableWindows, EncodingF) {
     ExpectReadable([&] { RunMenuItem("MnEncoding"); }, Top<importers::EncodingF>());
 }
 
-TEST_F(ReadableWindows, DISABLED_SpecialCharactersF) {
+TEST_F(ReadableWindows, SpecialCharactersF) {
     ExpectReadable([&] { RunMenuItem("MnSpecialCharacters"); },
                    Top<corrector::SpecialCharactersF>());
 }
@@ -292,7 +292,7 @@ TEST_F(ReadableWindows, Fb2SectionEditorF) {
                    Top<fb2::Fb2SectionEditorF>());
 }
 
-TEST_F(ReadableWindows, DISABLED_frmTBCustomise) {
+TEST_F(ReadableWindows, frmTBCustomise) {
     ExpectReadable([&] { RunMenuItem("MnToolbar"); }, Top<mainwin::frmTBCustomise>());
 }
 
