@@ -13,6 +13,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/toolbar.h>
 
@@ -87,6 +88,15 @@ wxSize ToolkitMinimum(wxWindow* w) {
     return wxSize(minWidth, minHeight);
 }
 
+// The least height that shows a control whole: a one-line text box its
+// text's height, any other control three quarters of what the toolkit asks
+// for (its margins may shrink, its parts may not).
+int LeastHeight(wxWindow* w) {
+    auto* text = dynamic_cast<wxTextCtrl*>(w);
+    if (text && text->IsSingleLine()) return w->GetCharHeight();
+    return (ToolkitMinimum(w).y * 3 + 3) / 4;
+}
+
 bool ShowsLabel(wxWindow* w) {
     return dynamic_cast<wxStaticText*>(w) || dynamic_cast<wxAnyButton*>(w) ||
            dynamic_cast<wxCheckBox*>(w) || dynamic_cast<wxRadioButton*>(w) ||
@@ -125,11 +135,17 @@ void CheckInside(wxTopLevelWindow* window, const Control& c, std::vector<std::st
         faults.push_back(Describe(c.Window) + " is cut by its " + Describe(parent));
 }
 
+// Frames and lines a pixel or two thick are drawn round controls, not over them.
+bool FrameOrLine(const Control& c) {
+    if (dynamic_cast<wxStaticBox*>(c.Window) || dynamic_cast<wxStaticLine*>(c.Window)) return true;
+    return c.Window->GetLabel().empty() && (c.Rect.width <= 2 || c.Rect.height <= 2);
+}
+
 void CheckOverlaps(const std::vector<Control>& controls, std::vector<std::string>& faults) {
     for (size_t i = 0; i < controls.size(); ++i) {
-        if (dynamic_cast<wxStaticBox*>(controls[i].Window)) continue;
+        if (FrameOrLine(controls[i])) continue;
         for (size_t j = i + 1; j < controls.size(); ++j) {
-            if (dynamic_cast<wxStaticBox*>(controls[j].Window)) continue;
+            if (FrameOrLine(controls[j])) continue;
             if (controls[i].Rect.Intersects(controls[j].Rect))
                 faults.push_back(Describe(controls[i].Window) + " overlaps " +
                                  Describe(controls[j].Window));
@@ -139,10 +155,10 @@ void CheckOverlaps(const std::vector<Control>& controls, std::vector<std::string
 
 void CheckLabel(wxWindow* w, std::vector<std::string>& faults) {
     if (!ShowsLabel(w)) {
-        // A control squashed well below its height shows its text or its
-        // parts cut (a list box without its arrow).
-        const int need = ToolkitMinimum(w).y;
-        if (w->GetSize().y * 4 < need * 3)
+        // A squashed control shows its text or its parts cut (a list box
+        // without its arrow).
+        const int need = LeastHeight(w);
+        if (w->GetSize().y < need)
             faults.push_back(Describe(w) + " is squashed: it needs " + std::to_string(need) +
                              " px of height");
         return;

@@ -93,6 +93,11 @@ class WindowLooker : public wxTimer {
     Finder find_;
 };
 
+// The left edge that puts the window at the screen's right edge.
+int ScreenWidthFor(wxWindow* w) {
+    return wxGetDisplaySize().x - w->GetSize().x;
+}
+
 class ReadableWindows : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -270,8 +275,13 @@ TEST_F(ReadableWindows, SpellCheckF) {
     ExpectReadable([&] { RunMenuItem("MnSpellCheck"); }, Top<convert::SpellCheckF>());
 }
 
-TEST_F(ReadableWindows, DISABLED_ToolFloatF) {
+TEST_F(ReadableWindows, ToolFloatF) {
+    // With the main window at the screen's right edge the corrector lies over
+    // it, below its menus.
+    form->Move(ScreenWidthFor(form), form->GetPosition().y);
+    Pump([] { return false; }, 100);
     ExpectReadable([&] { RunMenuItem("MnBookCorrector"); }, Top<corrector::ToolFloatF>());
+    EXPECT_FALSE(place.Intersects(form->GetMenuBar()->GetScreenRect()));
 }
 
 TEST_F(ReadableWindows, EncodingF) {
