@@ -14,7 +14,9 @@
 #include "bookdoc/forms/BookOrganizerF.h"
 #include "bookdoc/forms/MakeFcFileF.h"
 #include "cleaner/forms/CleanUpF.h"
+#include "cleaner/forms/DhtmlEditorF.h"
 #include "cleaner/forms/FindReplaceWbF.h"
+#include "cleaner/forms/FontDlgF.h"
 #include "convert/forms/SpellCheckF.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -28,6 +30,7 @@
 #include "corrector/forms/FontsReaderF.h"
 #include "corrector/forms/SpecialCharactersF.h"
 #include "corrector/forms/ToolFloatF.h"
+#include "editops/forms/InsertTableF.h"
 #include "fb2/forms/Fb2Description.h"
 #include "fb2/forms/Fb2SectionEditorF.h"
 #include "fb2/forms/MakeFb2F.h"
@@ -43,6 +46,7 @@
 #include "mainwin/forms/MainMenuBar.h"
 #include "mainwin/forms/ProgramStart.h"
 #include "mainwin/forms/frmTBCustomise.h"
+#include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/wintest/ReadableWindow.h"
@@ -304,6 +308,52 @@ TEST_F(ReadableWindows, Fb2SectionEditorF) {
 
 TEST_F(ReadableWindows, frmTBCustomise) {
     ExpectReadable([&] { RunMenuItem("MnToolbar"); }, Top<mainwin::frmTBCustomise>());
+}
+
+TEST_F(ReadableWindows, InsertTableF) {
+    ExpectReadable([&] { RunMenuItem("MnInsertTable"); }, Top<editops::InsertTableF>());
+}
+
+TEST_F(ReadableWindows, ColorElementsF) {
+    RunMenuItem("MnSettings");
+    core::InputSettingsF* settings = core::InputSettingsF::Instance();
+    ASSERT_NE(settings, nullptr);
+    ExpectReadable(
+        [&] {
+            wxCommandEvent open(wxEVT_BUTTON, settings->SetColorsB->GetId());
+            open.SetEventObject(settings->SetColorsB);
+            settings->SetColorsB->GetEventHandler()->ProcessEvent(open);
+        },
+        Top<pictures::ColorElementsF>());
+}
+
+TEST_F(ReadableWindows, FontDlgF) {
+    RunMenuItem("MnBookCleaner");
+    cleaner::CleanUpF* cleanerWindow = cleaner::CleanUpF::Instance();
+    ASSERT_NE(cleanerWindow, nullptr);
+    ExpectReadable(
+        [&] {
+            wxCommandEvent e(wxEVT_MENU, cleanerWindow->MenuItem("MnTableFontU")->GetId());
+            cleanerWindow->GetEventHandler()->ProcessEvent(e);
+        },
+        Top<cleaner::FontDlgF>());
+}
+
+TEST_F(ReadableWindows, DhtmlEditorF) {
+    RunMenuItem("MnBookCleaner");
+    cleaner::CleanUpF* cleanerWindow = cleaner::CleanUpF::Instance();
+    ASSERT_NE(cleanerWindow, nullptr);
+    ExpectReadable(
+        [&] {
+            wxCommandEvent e(wxEVT_MENU, cleanerWindow->MenuItem("MnCommentEditorU")->GetId());
+            cleanerWindow->GetEventHandler()->ProcessEvent(e);
+        },
+        Top<cleaner::DhtmlEditorF>());
+}
+
+// The main window itself, as the program starts.
+TEST_F(ReadableWindows, Form1) {
+    ExpectReadable([] {}, [&]() -> wxTopLevelWindow* { return form; });
 }
 
 }  // namespace
