@@ -154,6 +154,16 @@ class ReadableWindows : public ::testing::Test {
         }
         FAIL() << "no item " << label;
     }
+    // Runs a menu item of the Book Cleaner, which it opens first.
+    void RunCleanerMenuItem(const char* name) {
+        RunMenuItem("MnBookCleaner");
+        cleaner::CleanUpF* cleanerWindow = cleaner::CleanUpF::Instance();
+        ASSERT_NE(cleanerWindow, nullptr);
+        wxMenuItem* item = cleanerWindow->MenuItem(name);
+        ASSERT_NE(item, nullptr) << name;
+        wxCommandEvent run(wxEVT_MENU, item->GetId());
+        cleanerWindow->GetEventHandler()->ProcessEvent(run);
+    }
     // Opens a window with `open`, finds it with `find` and checks it at its
     // first size; the window stays open unless it was modal.
     void ExpectReadable(const std::function<void()>& open, const Finder& find) {
@@ -328,27 +338,11 @@ TEST_F(ReadableWindows, ColorElementsF) {
 }
 
 TEST_F(ReadableWindows, FontDlgF) {
-    RunMenuItem("MnBookCleaner");
-    cleaner::CleanUpF* cleanerWindow = cleaner::CleanUpF::Instance();
-    ASSERT_NE(cleanerWindow, nullptr);
-    ExpectReadable(
-        [&] {
-            wxCommandEvent e(wxEVT_MENU, cleanerWindow->MenuItem("MnTableFontU")->GetId());
-            cleanerWindow->GetEventHandler()->ProcessEvent(e);
-        },
-        Top<cleaner::FontDlgF>());
+    ExpectReadable([&] { RunCleanerMenuItem("MnTableFontU"); }, Top<cleaner::FontDlgF>());
 }
 
 TEST_F(ReadableWindows, DhtmlEditorF) {
-    RunMenuItem("MnBookCleaner");
-    cleaner::CleanUpF* cleanerWindow = cleaner::CleanUpF::Instance();
-    ASSERT_NE(cleanerWindow, nullptr);
-    ExpectReadable(
-        [&] {
-            wxCommandEvent e(wxEVT_MENU, cleanerWindow->MenuItem("MnCommentEditorU")->GetId());
-            cleanerWindow->GetEventHandler()->ProcessEvent(e);
-        },
-        Top<cleaner::DhtmlEditorF>());
+    ExpectReadable([&] { RunCleanerMenuItem("MnCommentEditorU"); }, Top<cleaner::DhtmlEditorF>());
 }
 
 // The main window itself, as the program starts.
