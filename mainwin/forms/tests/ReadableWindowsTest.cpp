@@ -66,8 +66,10 @@ Finder Top() {
     };
 }
 
-// Looks at a window once it is up; a modal window is looked at from inside
-// its own loop and then closed.
+// Looks at a window once it is up. A modal window is looked at from its own
+// loop (its opening returns only once it has closed) and then closed; any
+// other after its opening has returned, never from inside a wait of the
+// program's (a script call into a view), where pumping events is not safe.
 class WindowLooker : public wxTimer {
   public:
     explicit WindowLooker(Finder find) : find_(std::move(find)) { Start(20); }
@@ -75,8 +77,12 @@ class WindowLooker : public wxTimer {
     std::vector<std::string> Faults;
     wxRect Place;
     void Notify() override {
-        wxTopLevelWindow* w = find_();
-        if (Looked || !w || !w->IsShown()) return;
+        auto* dialog = dynamic_cast<wxDialog*>(find_());
+        if (Looked || !dialog || !dialog->IsShown() || !dialog->IsModal()) return;
+        LookAt(dialog);
+        dialog->EndModal(wxID_CANCEL);
+    }
+    void LookAt(wxTopLevelWindow* w) {
         Stop();
         Looked = true;
         wintest::SettleWindow(w);
@@ -89,8 +95,6 @@ class WindowLooker : public wxTimer {
                 Place, std::string(pictures) + "/" +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                            ".png");
-        if (auto* dialog = dynamic_cast<wxDialog*>(w); dialog && dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
     }
 
   private:
@@ -170,7 +174,13 @@ class ReadableWindows : public ::testing::Test {
         wintest::ToolkitWarnings warnings;
         WindowLooker looker(find);
         open();
-        ASSERT_TRUE(Pump([&] { return looker.Looked; })) << "the window did not come up";
+        if (!looker.Looked) {
+            ASSERT_TRUE(Pump([&] {
+                wxTopLevelWindow* w = find();
+                return w && w->IsShown();
+            })) << "the window did not come up";
+            looker.LookAt(find());
+        }
         std::string faults;
         for (const std::string& f : looker.Faults) faults += "\n  " + f;
         EXPECT_TRUE(looker.Faults.empty())
