@@ -29,9 +29,10 @@ std::string Row(const std::string& label, const std::string& id, const std::stri
 
 std::string GroupButtons(const std::string& group) {
     return "<BUTTON id=Add" + group +
-           " style=\"font: 7pt Small Fonts; width:30px; height:20px\">add</BUTTON>"
+           " style=\"font: 7pt Small Fonts; min-width:30px; min-height:20px\">add</BUTTON>"
            "<BUTTON id=Remove" +
-           group + " style=\"font: 7pt Small Fonts; width:45px; height:20px\">remove</BUTTON>";
+           group +
+           " style=\"font: 7pt Small Fonts; min-width:45px; min-height:20px\">remove</BUTTON>";
 }
 
 std::string TextArea(const std::string& id, const std::string& text) {

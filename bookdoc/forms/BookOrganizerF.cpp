@@ -6,6 +6,7 @@
 #include "core/MsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/forms/SetPathF.h"
+#include "core/forms/WindowFit.h"
 
 namespace bookdoc {
 
@@ -16,9 +17,11 @@ BookOrganizerF::BookOrganizerF(wxWindow* owner)
     auto* grid = new wxFlexGridSizer(3, 4, 4);
     grid->AddGrowableCol(1);
     SearchPathT = new wxTextCtrl(panel, wxID_ANY);
-    SearchPathB = new wxButton(panel, wxID_ANY, "...", wxDefaultPosition, wxSize(32, -1));
+    SearchPathB =
+        new wxButton(panel, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     LibraryPathT = new wxTextCtrl(panel, wxID_ANY);
-    LibraryPathB = new wxButton(panel, wxID_ANY, "...", wxDefaultPosition, wxSize(32, -1));
+    LibraryPathB =
+        new wxButton(panel, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     grid->Add(new wxStaticText(panel, wxID_ANY, "search path"), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(SearchPathT, 1, wxEXPAND);
     grid->Add(SearchPathB);
@@ -43,6 +46,7 @@ BookOrganizerF::BookOrganizerF(wxWindow* owner)
     all->Add(InfoL, 0, wxEXPAND | wxALL, 8);
     panel->SetSizer(all);
     SetClientSize(wxSize(520, all->GetMinSize().y));
+    core::FitWindowToControls(this);
 
     const core::SettingsState& s = core::Settings();
     SearchPathT->SetValue(AnsiToWx(s.OrganizerSearchPath));

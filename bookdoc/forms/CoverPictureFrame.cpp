@@ -3,6 +3,8 @@
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
 
+#include <algorithm>
+
 #include "bookdoc/forms/FormText.h"
 #include "core/FileOperations.h"
 #include "core/SettingsStore.h"
@@ -44,6 +46,16 @@ void Place(wxWindow* w, const FrameRect& r, bool size) {
         w->Move(int(r.Left), int(r.Top));
 }
 
+// Room for the caption, the two buttons side by side and the hint above them
+// with a margin of 8 pixels round each.
+wxSize LeastFrameSize(wxWindow* caption, wxWindow* hint, wxWindow* button) {
+    constexpr int Margin = 8;
+    const wxSize b = button->GetBestSize(), h = hint->GetBestSize();
+    const int width = std::max({2 * b.x + 3 * Margin, h.x + 2 * Margin, caption->GetBestSize().x});
+    const int height = caption->GetBestSize().y + h.y + b.y + 4 * Margin;
+    return wxSize(width, height);
+}
+
 }  // namespace
 
 CoverPictureFrame::CoverPictureFrame(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -57,6 +69,11 @@ CoverPictureFrame::CoverPictureFrame(wxWindow* parent, wxWindowID id, const wxPo
                             wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
     BrowseB = new wxButton(this, wxID_ANY, "browse");
     RemoveB = new wxButton(this, wxID_ANY, "remove");
+    // An empty preview shows nothing: the hint stands in its place.
+    Preview->Hide();
+    wxSize least = LeastFrameSize(Caption, Hint, BrowseB);
+    least.IncTo(size);
+    SetMinSize(least);
     // A file may be dropped on the box, the preview or the hint.
     SetDropTarget(new CoverDropTarget(this));
     Preview->SetDropTarget(new CoverDropTarget(this));
@@ -117,6 +134,7 @@ void CoverPictureFrame::ArrangeCoverFrame() {
 bool CoverPictureFrame::ShowCoverPreview(const std::string& path) {
     if (path.empty()) return false;
     Hint->Hide();
+    Preview->Show();
     CoverFrameRects r = Rects();
     const PreviewBounds bounds = CoverPreviewBounds(r, 1, 1);
     wxImage image;
@@ -138,6 +156,7 @@ bool CoverPictureFrame::ShowCoverPreview(const std::string& path) {
 
 void CoverPictureFrame::RemoveCoverPicture() {
     Preview->SetBitmap(wxNullBitmap);
+    Preview->Hide();
     CoverPath.clear();
     CoverTag.clear();
     ArrangeCoverFrame();

@@ -7,6 +7,7 @@
 #include "core/MsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/forms/SetPathF.h"
+#include "core/forms/WindowFit.h"
 
 namespace bookdoc {
 
@@ -57,6 +58,7 @@ MakeFcFileF::MakeFcFileF(wxWindow* owner)
         if (MakeFcFileB->IsEnabled()) MakeFcFileB->SetFocus();
     });
     Bind(wxEVT_CLOSE_WINDOW, &MakeFcFileF::OnClose, this);
+    core::FitWindowToControls(this);
     CentreOnParent();
 }
 

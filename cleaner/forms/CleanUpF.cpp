@@ -16,6 +16,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WindowFit.h"
 #include "platform/webview/WebViewSurface.h"
 
 namespace cleaner {
@@ -220,8 +221,7 @@ CleanUpF::CleanUpF(wxWindow* owner)
     InstanceSlot() = this;
     MakeMenus();
     MakeControls();
-    SetMinSize(GetSize());
-    Layout();
+    core::FitWindowToControls(this);
     PlaceBelow(owner);
     FillStageLists();
     WxRowHeightProbe probe(this);

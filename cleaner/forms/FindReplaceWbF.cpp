@@ -68,9 +68,7 @@ FindReplaceWbF::FindReplaceWbF(wxWindow* owner) : FindWindowFrame(owner, " Find/
     InstanceSlot() = this;
     MakeControls();
     BindEvents();
-    SetClientSize(Sized(5235, 1965));
-    RememberLayout({DropF, DropR, FindB, ReplaceB, ReplaceAllB, UpdateB, HelpB},
-                   {FindCB, ReplaceCB, FrReport, ReportL});
+    ArrangeControls();
     PlaceOverOwner();
 
     FindSearchState& st = FindState();
@@ -135,40 +133,38 @@ void FindReplaceWbF::FillBoxesFirstTime() {
 
 void FindReplaceWbF::MakeControls() {
     auto* panel = this;
-    SearchOF = new wxStaticBox(panel, wxID_ANY, "", At(20, 630), Sized(1245, 945));
-    DirectionOF = new wxStaticBox(panel, wxID_ANY, "", At(1260, 630), Sized(1155, 945));
-    Frame1 = new wxStaticBox(panel, wxID_ANY, "", At(2430, 630), Sized(1695, 945));
-    FrReport = new wxStaticBox(panel, wxID_ANY, "", At(20, 1530), Sized(5235, 435));
-    FindL = new wxStaticText(panel, wxID_ANY, "find", At(30, 90), Sized(525, 285));
-    FindCB = new wxTextCtrl(panel, wxID_ANY, "", At(600, 30), Sized(3255, 315));
-    DropF = new wxButton(panel, wxID_ANY, wxString::FromUTF8("\xE2\x96\xBC"), At(3900, 30),
-                         Sized(240, 300), wxBU_EXACTFIT);
-    ReplaceL = new wxStaticText(panel, wxID_ANY, "replace", At(30, 390), Sized(525, 195));
-    ReplaceCB = new wxTextCtrl(panel, wxID_ANY, "", At(600, 360), Sized(3255, 315));
-    DropR = new wxButton(panel, wxID_ANY, wxString::FromUTF8("\xE2\x96\xBC"), At(3900, 360),
-                         Sized(240, 300), wxBU_EXACTFIT);
-    FindB = new wxButton(panel, wxID_ANY, "find (F3)", At(4170, 30), Sized(1065, 300));
-    ReplaceB = new wxButton(panel, wxID_ANY, "replace (F4)", At(4170, 350), Sized(1065, 300));
-    ReplaceAllB = new wxButton(panel, wxID_ANY, "replace all", At(4170, 660), Sized(1065, 300));
-    UpdateB = new wxButton(panel, wxID_ANY, "new search", At(4170, 960), Sized(1065, 315));
-    HelpB = new wxButton(panel, wxID_ANY, "help", At(4170, 1290), Sized(1065, 315));
-    WholeWordB = new wxCheckBox(panel, wxID_ANY, "whole word", At(80, 750), Sized(1125, 255));
-    MatchCaseB = new wxCheckBox(panel, wxID_ANY, "match case", At(80, 1010), Sized(1155, 255));
+    SearchOF = new wxStaticBox(panel, wxID_ANY, "");
+    DirectionOF = new wxStaticBox(panel, wxID_ANY, "");
+    Frame1 = new wxStaticBox(panel, wxID_ANY, "");
+    FrReport = new wxStaticBox(panel, wxID_ANY, "");
+    FindL = new wxStaticText(panel, wxID_ANY, "find");
+    FindCB = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(Px(3255), -1));
+    DropF = new wxButton(panel, wxID_ANY, wxString::FromUTF8("\xE2\x96\xBC"), wxDefaultPosition,
+                         wxDefaultSize, wxBU_EXACTFIT);
+    ReplaceL = new wxStaticText(panel, wxID_ANY, "replace");
+    ReplaceCB = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(Px(3255), -1));
+    DropR = new wxButton(panel, wxID_ANY, wxString::FromUTF8("\xE2\x96\xBC"), wxDefaultPosition,
+                         wxDefaultSize, wxBU_EXACTFIT);
+    FindB = new wxButton(panel, wxID_ANY, "find (F3)");
+    ReplaceB = new wxButton(panel, wxID_ANY, "replace (F4)");
+    ReplaceAllB = new wxButton(panel, wxID_ANY, "replace all");
+    UpdateB = new wxButton(panel, wxID_ANY, "new search");
+    HelpB = new wxButton(panel, wxID_ANY, "help");
+    WholeWordB = new wxCheckBox(panel, wxID_ANY, "whole word");
+    MatchCaseB = new wxCheckBox(panel, wxID_ANY, "match case");
     MatchCaseB->SetToolTip("differ between upper and lower case");
-    RegExpB = new wxCheckBox(panel, wxID_ANY, "RegExp", At(80, 1260), Sized(1035, 255));
+    RegExpB = new wxCheckBox(panel, wxID_ANY, "RegExp");
     RegExpB->SetToolTip("find/replace regular expressions");
-    DownB = new wxRadioButton(panel, wxID_ANY, "down", At(1340, 780), Sized(975, 195), wxRB_GROUP);
-    UpB = new wxRadioButton(panel, wxID_ANY, "up", At(1340, 1030), Sized(975, 195));
+    DownB =
+        new wxRadioButton(panel, wxID_ANY, "down", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    UpB = new wxRadioButton(panel, wxID_ANY, "up");
     DownB->SetValue(true);
-    SelectionB = new wxCheckBox(panel, wxID_ANY, "selection", At(1340, 1260), Sized(975, 255));
-    AutoFindNextB =
-        new wxCheckBox(panel, wxID_ANY, "auto-find next", At(2510, 750), Sized(1305, 255));
+    SelectionB = new wxCheckBox(panel, wxID_ANY, "selection");
+    AutoFindNextB = new wxCheckBox(panel, wxID_ANY, "auto-find next");
     AutoFindNextB->SetValue(true);
-    MarkReplacedB =
-        new wxCheckBox(panel, wxID_ANY, "mark replaced", At(2510, 1010), Sized(1305, 255));
-    ReplaceAsHtmlB =
-        new wxCheckBox(panel, wxID_ANY, "replace as html", At(2500, 1260), Sized(1385, 255));
-    ReportL = new wxTextCtrl(panel, wxID_ANY, "", At(90, 1680), Sized(5055, 255), wxTE_READONLY);
+    MarkReplacedB = new wxCheckBox(panel, wxID_ANY, "mark replaced");
+    ReplaceAsHtmlB = new wxCheckBox(panel, wxID_ANY, "replace as html");
+    ReportL = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     ListF =
         new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE);
     ListR =
@@ -176,6 +172,40 @@ void FindReplaceWbF::MakeControls() {
     ListF->Hide();
     ListR->Hide();
     ReplaceB->Disable();
+}
+
+// The boxes take the width the window gains; the buttons stay at its right
+// edge and the window keeps its height.
+void FindReplaceWbF::ArrangeControls() {
+    auto* boxes = new wxFlexGridSizer(3, 4, 4);
+    boxes->AddGrowableCol(1);
+    for (wxWindow* w :
+         std::initializer_list<wxWindow*>{FindL, FindCB, DropF, ReplaceL, ReplaceCB, DropR})
+        boxes->Add(w, 0, wxALIGN_CENTRE_VERTICAL | (w == FindCB || w == ReplaceCB ? wxEXPAND : 0));
+    auto* options = new wxBoxSizer(wxHORIZONTAL);
+    auto group = [&](wxStaticBox* box, std::initializer_list<wxWindow*> items) {
+        auto* column = new wxStaticBoxSizer(box, wxVERTICAL);
+        for (wxWindow* w : items) column->Add(w, 0, wxALL, 1);
+        options->Add(column, 0, wxEXPAND | wxRIGHT, 4);
+    };
+    group(SearchOF, {WholeWordB, MatchCaseB, RegExpB});
+    group(DirectionOF, {DownB, UpB, SelectionB});
+    group(Frame1, {AutoFindNextB, MarkReplacedB, ReplaceAsHtmlB});
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    left->Add(boxes, 0, wxEXPAND | wxBOTTOM, 4);
+    left->Add(options, 0);
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    for (wxButton* b : {FindB, ReplaceB, ReplaceAllB, UpdateB, HelpB}) buttons->Add(b, 0, wxEXPAND);
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(left, 1, wxEXPAND | wxRIGHT, 4);
+    top->Add(buttons, 0);
+    auto* report = new wxStaticBoxSizer(FrReport, wxHORIZONTAL);
+    report->Add(ReportL, 1, wxEXPAND);
+    auto* all = new wxBoxSizer(wxVERTICAL);
+    all->Add(top, 0, wxEXPAND | wxALL, 4);
+    all->Add(report, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
+    SetSizer(all);
+    FitToControls();
 }
 
 void FindReplaceWbF::BindEvents() {

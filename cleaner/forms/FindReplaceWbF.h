@@ -75,6 +75,7 @@ class FindReplaceWbF : public FindWindowFrame {
     explicit FindReplaceWbF(wxWindow* owner);
     ~FindReplaceWbF() override;
     void MakeControls();
+    void ArrangeControls();
     void BindEvents();
     void BindBoxKeys(wxTextCtrl* box, bool replaceBox);
     void BindWindowKeys();

@@ -1,5 +1,7 @@
 #include "cleaner/forms/FindWindowFrame.h"
 
+#include <algorithm>
+
 #include "cleaner/FindWindowLogic.h"
 #include "cleaner/forms/TwipsLayout.h"
 #include "platform/winapi/Clipboard.h"
@@ -41,7 +43,21 @@ void FindWindowFrame::OnSize(wxSizeEvent& e) {
     FitToWidth(GetSize().GetWidth());
 }
 
+void FindWindowFrame::FitToControls() {
+    const wxSize least = GetSizer()->ComputeFittingWindowSize(this);
+    SetSizeHints(least, wxSize(-1, least.y));
+    SetSize(least);
+    Layout();
+}
+
 void FindWindowFrame::FitToWidth(int width) {
+    if (GetSizer()) {
+        // The sizer widens the boxes and moves the buttons.
+        BeforeWidening();
+        SetSize(std::max(width, GetMinSize().x), GetSize().y);
+        Layout();
+        return;
+    }
     FindWindowFitRequest request;
     request.Width = width;
     request.Height = GetSize().GetHeight();

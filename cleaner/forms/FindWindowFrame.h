@@ -65,6 +65,9 @@ class FindWindowFrame : public wxFrame, public FindWindowState {
     // After the controls are made and the client size set: the fixed height,
     // the minimum width and the design places of what moves and widens.
     void RememberLayout(std::vector<wxWindow*> moved, std::vector<wxWindow*> widened);
+    // For a window laid out by its sizer: the best size of its controls, at
+    // least the design width, and a height that stays.
+    void FitToControls();
     // Runs before the boxes widen (the book's window hides its lists).
     virtual void BeforeWidening() {}
     // Starts a new search on the window's own search state.

@@ -3,6 +3,7 @@
 #include "core/Paths.h"
 #include "core/ServiceSlot.h"
 #include "core/forms/SetPathF.h"
+#include "core/forms/WindowFit.h"
 
 namespace core {
 namespace {
@@ -67,7 +68,7 @@ InputSettingsF::InputSettingsF(wxWindow* mainWindow)
     language->Clear();
     for (const std::string& item : Logic.LanguageItems) language->Append(FromAnsi(item));
     SyncFromLogic();
-    Fit();
+    FitWindowToControls(this);
     if (mainWindow) {
         const wxRect main = mainWindow->GetRect();
         FormRect dialog{0, 0, static_cast<float>(GetSize().x), static_cast<float>(GetSize().y)};
@@ -76,6 +77,7 @@ InputSettingsF::InputSettingsF(wxWindow* mainWindow)
                              static_cast<float>(main.width), static_cast<float>(main.height)},
                             dialog, 1.0f);
         Move(static_cast<int>(dialog.Left), static_cast<int>(dialog.Top));
+        KeepOnScreen(this);
     } else {
         CentreOnScreen();
     }

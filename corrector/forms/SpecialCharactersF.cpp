@@ -70,7 +70,7 @@ void SpecialCharactersF::MakeGrid(wxWindow* parent, wxSizer* column) {
     auto* grid = new wxGridSizer(5, 2, 2);
     for (const PaletteButton& b : PaletteButtons()) {
         auto* button = new wxButton(parent, wxID_ANY, wxString::FromUTF8(PaletteCaption(b)),
-                                    wxDefaultPosition, wxSize(36, 26));
+                                    wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
         // A click must leave the focus and the selection in the book.
         button->SetCanFocus(false);
         wxFont font = button->GetFont();

@@ -2,6 +2,7 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/display.h>
 
 #include <cctype>
@@ -102,9 +103,32 @@ int HeldButtons(const wxMouseEvent& e) {
 
 }  // namespace
 
+// The signs on the buttons are drawn at a readable size: each bar's pictures
+// are as large as its widest sign needs, never smaller than their design size.
+constexpr int SignPoints = 7;
+
+wxSize PictureSize(FloatToolbar bar) {
+    wxSize size = bar == FloatToolbar::Format ? wxSize(52, 9) : wxSize(16, 16);
+    wxScreenDC dc;
+    dc.SetFont(wxFont(wxFontInfo(SignPoints).Family(wxFONTFAMILY_SWISS)));
+    for (const FloatButton& b : FloatButtons(bar))
+        size.IncTo(dc.GetTextExtent(wxString::FromUTF8(PictureSign(bar, b.Picture))) +
+                   wxSize(2, 0));
+    return size;
+}
+
+// A button holds its picture with the design's margins round it.
+wxSize ButtonSize(FloatToolbar bar) {
+    const bool format = bar == FloatToolbar::Format;
+    const wxSize design = format ? wxSize(59, 15) : wxSize(23, 22);
+    const wxSize picture = PictureSize(bar);
+    const wxSize margins = format ? wxSize(7, 3) : wxSize(7, 6);
+    return wxSize(std::max(design.x, picture.x + margins.x),
+                  std::max(design.y, picture.y + margins.y));
+}
+
 wxBitmap FloatButtonPicture(FloatToolbar bar, int picture) {
-    if (bar == FloatToolbar::Format) return DrawnPicture({52, 9}, PictureSign(bar, picture), 5);
-    return DrawnPicture({16, 16}, PictureSign(bar, picture), 6);
+    return DrawnPicture(PictureSize(bar), PictureSign(bar, picture), SignPoints);
 }
 
 wxBitmap CaptionButtonPicture(int picture) {
@@ -282,10 +306,10 @@ void ToolFloatF::MakeControls() {
     Picture1 = strip(wxSystemSettings::GetColour(wxSYS_COLOUR_ACTIVECAPTION));
     Picture2 = strip(wxSystemSettings::GetColour(wxSYS_COLOUR_ACTIVECAPTION));
     Cap = new FloatCaption(Client, "Corrector");
-    Cap->SetFont(wxFont(wxFontInfo(6).Family(wxFONTFAMILY_SWISS).Bold()));
+    Cap->SetFont(wxFont(wxFontInfo(SignPoints).Family(wxFONTFAMILY_SWISS).Bold()));
     ElNameL = new wxTextCtrl(Client, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
     ElNameL->SetBackgroundColour(wxColour(192, 255, 255));
-    ElNameL->SetFont(wxFont(wxFontInfo(6).Family(wxFONTFAMILY_SWISS)));
+    ElNameL->SetFont(wxFont(wxFontInfo(SignPoints).Family(wxFONTFAMILY_SWISS)));
     ToolbarCorrect = MakeBar(FloatToolbar::Correct, FloatArea::CorrectBar);
     ToolbarFormat = MakeBar(FloatToolbar::Format, FloatArea::FormatBar);
     ToolbarUpDown = MakeBar(FloatToolbar::UpDown, FloatArea::UpDownBar);
@@ -298,7 +322,7 @@ void ToolFloatF::MakeControls() {
 
 FloatBar* ToolFloatF::MakeBar(FloatToolbar bar, FloatArea area) {
     auto* toolbar = new FloatBar(Client, area, false);
-    const wxSize size = bar == FloatToolbar::Format ? wxSize(59, 15) : wxSize(23, 22);
+    const wxSize size = ButtonSize(bar);
     const std::vector<FloatButton>& buttons = FloatButtons(bar);
     for (size_t i = 0; i < buttons.size(); ++i) {
         const FloatButton& b = buttons[i];
@@ -504,6 +528,7 @@ void ToolFloatF::Arrange() {
     const float bx = (g.BorderWidth > 0 ? g.BorderWidth : 1) * TwipsX();
     measures_ =
         DesignArrangeRequest(core::Settings().CorrectorToolbarShrunk, TwipsX(), TwipsY(), bx);
+    FitMeasuresToSigns();
     const FloatLayout l = FloatingForm_Arrange(measures_);
     const wxSize size(PixelsX(l.Width), PixelsY(l.Height));
     SetSize(size);
@@ -529,8 +554,33 @@ void ToolFloatF::Arrange() {
     const wxRect main = mainWindow_->GetRect();
     const int screenWidth =
         g.ScreenWidthPixels > 0 ? static_cast<int>(g.ScreenWidthPixels) : wxGetDisplaySize().x;
-    MoveTo(PlaceBesideMainWindow({main.x, main.y, main.width, main.height}, Rect(), screenWidth));
+    MoveTo(ClearOfMainMenus(
+        PlaceBesideMainWindow({main.x, main.y, main.width, main.height}, Rect(), screenWidth)));
     RefreshToolbars();
+}
+
+// The buttons grow to their signs and the name box to its text.
+void ToolFloatF::FitMeasuresToSigns() {
+    const std::pair<ToolbarMeasures*, FloatToolbar> bars[] = {
+        {&measures_.Correct, FloatToolbar::Correct},
+        {&measures_.Format, FloatToolbar::Format},
+        {&measures_.UpDown, FloatToolbar::UpDown},
+        {&measures_.Ebooks, FloatToolbar::Ebooks}};
+    for (const auto& [m, bar] : bars) {
+        const wxSize button = ButtonSize(bar);
+        m->ButtonWidth = std::max(m->ButtonWidth, button.x * TwipsX());
+        m->ButtonHeight = std::max(m->ButtonHeight, button.y * TwipsY());
+    }
+    measures_.ElNameHeight = std::max(measures_.ElNameHeight, ElNameL->GetBestSize().y * TwipsY());
+}
+
+// Beside a main window at the screen's right edge the window lies over the
+// main window: it then stands below the main window's menus.
+core::PixelRect ToolFloatF::ClearOfMainMenus(core::PixelRect place) const {
+    const wxRect main = mainWindow_->GetScreenRect();
+    const bool over = place.Left < main.GetRight() && place.Left + place.Width > main.x;
+    if (over) place.Top = std::max(place.Top, mainWindow_->ClientToScreen(wxPoint(0, 0)).y);
+    return place;
 }
 
 core::PixelRect ToolFloatF::Rect() const {

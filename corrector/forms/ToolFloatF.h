@@ -117,6 +117,8 @@ class ToolFloatF : public wxFrame, public ToolFloatWindow {
     ~ToolFloatF() override;
     void MakeControls();
     FloatBar* MakeBar(FloatToolbar bar, FloatArea area);
+    void FitMeasuresToSigns();
+    core::PixelRect ClearOfMainMenus(core::PixelRect place) const;
     void MakeCloseBar();
     void BindMouse(wxWindow* control, FloatArea area);
     void OnMouse(wxMouseEvent& e, FloatArea area);

@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WindowFit.h"
 #include "fb2/Fb2FileName.h"
 #include "fb2/Fb2GenreList.h"
 #include "fb2/Fb2Ids.h"
@@ -91,6 +92,7 @@ MakeFb2F::MakeFb2F(wxWindow* owner)
     Fb2().WindowOpen = true;
     Fb2().ImportedCoverPath = ImportedCoverPathForBook();
     BuildControls();
+    core::FitWindowToControls(this);
     BindDescriptionCommands();
     BindResultButtons();
     bookdoc::OpenCoverTakers().Fb2 = [this](const std::string& path) { InsertCoverFromFc(path); };
@@ -105,6 +107,7 @@ MakeFb2F::MakeFb2F(wxWindow* owner)
             {main.x, main.y, main.width, main.height}, {0, 0, GetSize().x, GetSize().y},
             wxSystemSettings::GetMetric(wxSYS_SCREEN_X));
         Move(placed.Left, placed.Top);
+        core::KeepOnScreen(this);
     }
 }
 
@@ -119,25 +122,30 @@ MakeFb2F::~MakeFb2F() {
 
 void MakeFb2F::BuildControls() {
     auto* panel = new wxPanel(this);
+    auto* page = new wxBoxSizer(wxVERTICAL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(new wxStaticText(panel, wxID_ANY, "Vuvider Book Description"), 0, wxALL, 4);
     FB2Header = new webview::WebViewSurface(panel);
+    // The page needs room for its rows of fields: it takes what the columns leave.
+    FB2Header->View()->SetMinSize(wxSize(480, 420));
     left->Add(FB2Header->View(), 1, wxEXPAND | wxALL, 2);
-    Label3 = new wxStaticText(panel, wxID_ANY, "Vuvider Book file name");
-    left->Add(Label3, 0, wxLEFT | wxTOP, 4);
-    Fb2FileNameB = new wxTextCtrl(panel, wxID_ANY);
-    Fb2FileNameB->SetFont(wxFont(wxFontInfo(10).FaceName("Arial Narrow")));
-    left->Add(Fb2FileNameB, 0, wxEXPAND | wxALL, 2);
-    left->Add(BuildCommands(panel), 0, wxEXPAND | wxALL, 2);
     row->Add(left, 1, wxEXPAND);
+    row->Add(BuildOptions(panel), 0, wxEXPAND | wxALL, 4);
+    // The cover beside the buttons that act on the made book.
     auto* right = new wxBoxSizer(wxVERTICAL);
-    right->Add(BuildOptions(panel), 0, wxEXPAND);
     right->Add(BuildResultButtons(panel), 0, wxEXPAND);
     Cover = new bookdoc::CoverPictureFrame(panel, wxID_ANY, wxDefaultPosition, wxSize(180, 230));
-    right->Add(Cover, 0, wxALL, 2);
+    right->Add(Cover, 1, wxEXPAND | wxALL, 2);
     row->Add(right, 0, wxEXPAND | wxALL, 4);
-    panel->SetSizer(row);
+    page->Add(row, 1, wxEXPAND);
+    Label3 = new wxStaticText(panel, wxID_ANY, "Vuvider Book file name");
+    page->Add(Label3, 0, wxLEFT | wxTOP, 4);
+    Fb2FileNameB = new wxTextCtrl(panel, wxID_ANY);
+    Fb2FileNameB->SetFont(wxFont(wxFontInfo(10).FaceName("Arial Narrow")));
+    page->Add(Fb2FileNameB, 0, wxEXPAND | wxALL, 2);
+    page->Add(BuildCommands(panel), 0, wxEXPAND | wxALL, 2);
+    panel->SetSizer(page);
     MakeGenreList(panel);
 }
 

@@ -8,6 +8,7 @@
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
+#include "core/forms/WindowFit.h"
 #include "platform/fonts/Fonts.h"
 #include "platform/fonts/TrueTypeFaces.h"
 #include "platform/winapi/EventLoop.h"
@@ -82,6 +83,7 @@ TtfWidthTestF::TtfWidthTestF(wxWindow* owner)
     BindEvents();
     SymNumT->ChangeValue(std::to_string(viewer_.CurrentCode));
     FontNameT->ChangeValue(wxString::FromUTF8(viewFontName_));
+    core::FitWindowToControls(this);
 }
 
 TtfWidthTestF::~TtfWidthTestF() {
@@ -92,10 +94,11 @@ TtfWidthTestF::~TtfWidthTestF() {
 }
 
 wxSizer* TtfWidthTestF::BuildFontBoxes(wxWindow* panel) {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    // Two rows of three labelled boxes: one row of six is wider than the window.
+    auto* row = new wxFlexGridSizer(6, 4, 4);
     auto labelled = [&](const char* label, wxWindow* control) {
         row->Add(new wxStaticText(panel, wxID_ANY, label), 0, wxALIGN_CENTRE_VERTICAL | wxLEFT, 4);
-        row->Add(control, 0, wxLEFT, 2);
+        row->Add(control, 0, wxEXPAND);
     };
     FontNameT = Combo(panel, fonts::FontFamilies(), "");
     FontNameT->SetToolTip("type font name  and press Enter or choose it from the list");
@@ -149,8 +152,8 @@ wxSizer* TtfWidthTestF::BuildValueBoxes(wxWindow* panel) {
 
 wxSizer* TtfWidthTestF::BuildScanBoxes(wxWindow* panel) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    BackB = new wxButton(panel, wxID_ANY, "<", wxDefaultPosition, wxSize(36, -1));
-    ForwardB = new wxButton(panel, wxID_ANY, ">", wxDefaultPosition, wxSize(36, -1));
+    BackB = new wxButton(panel, wxID_ANY, "<", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    ForwardB = new wxButton(panel, wxID_ANY, ">", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     RefreshB = new wxButton(panel, wxID_ANY, "refresh");
     for (wxButton* b : {BackB, ForwardB, RefreshB}) row->Add(b, 0, wxALL, 2);
     auto* scan = new wxStaticBoxSizer(wxHORIZONTAL, panel, "scan options");

@@ -19,6 +19,7 @@
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
+#include "core/forms/WindowFit.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsEditor.h"
 #include "platform/winapi/EventLoop.h"
@@ -131,6 +132,9 @@ LrsValidator::LrsValidator(wxWindow* owner)
     ApplyEditorFont();
     ShowClock();
     clock_.Start(TimerLrfMs);
+    // Its place is measured from the main window's client area, clear of its menus.
+    if (owner) Move(owner->ClientToScreen(wxPoint(10, 10)));
+    core::KeepOnScreen(this);
 }
 
 void LrsValidator::ShowClock() {

@@ -8,6 +8,7 @@
 #include "core/Paths.h"
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
+#include "core/forms/WindowFit.h"
 #include "hyphen/forms/TtfWidthTableF.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfState.h"
@@ -100,6 +101,8 @@ MakeLrfF* MakeLrfF::Load(wxWindow* owner) {
     if (!TheWindow) {
         TheWindow = new MakeLrfF(owner);
         TheWindow->LoadWindow();
+        // Sized once the lists hold their items.
+        core::FitWindowToControls(TheWindow);
     }
     return TheWindow;
 }

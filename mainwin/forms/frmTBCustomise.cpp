@@ -2,6 +2,9 @@
 
 #include <wx/button.h>
 #include <wx/imaglist.h>
+#include <wx/sizer.h>
+
+#include "core/forms/WindowFit.h"
 
 namespace mainwin {
 namespace {
@@ -9,11 +12,6 @@ namespace {
 frmTBCustomise*& Open() {
     static frmTBCustomise* open = nullptr;
     return open;
-}
-
-// Twips of the layout as pixels.
-int Px(int twips) {
-    return twips / 15;
 }
 
 void Fill(wxListCtrl* list, const std::vector<TBListItem>& items, int selected) {
@@ -45,7 +43,6 @@ frmTBCustomise::frmTBCustomise(wxWindow* owner, ClTB& toolbar, wxImageList* smal
                wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU),
       Logic(toolbar) {
     Open() = this;
-    SetClientSize(Px(6150), Px(2745));
     BuildControls();
     if (smallIcons) {
         LVLeft->SetImageList(smallIcons, wxIMAGE_LIST_SMALL);
@@ -56,11 +53,40 @@ frmTBCustomise::frmTBCustomise(wxWindow* owner, ClTB& toolbar, wxImageList* smal
     cboImages->SetSelection(Logic.IconOption);
     TbFlatB->SetValue(Logic.Flat);
     ShowLists();
+    core::FitWindowToControls(this);
     Bind(wxEVT_CLOSE_WINDOW, &frmTBCustomise::OnClose, this);
 }
 
 frmTBCustomise::~frmTBCustomise() {
     if (Open() == this) Open() = nullptr;
+}
+
+// Two lists with the moving buttons between them and the commands at the right.
+void frmTBCustomise::ArrangeControls() {
+    auto list = [](wxWindow* label, wxWindow* box) {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->Add(label, 0, wxBOTTOM, 2);
+        column->Add(box, 1, wxEXPAND);
+        return column;
+    };
+    auto* moves = new wxBoxSizer(wxVERTICAL);
+    moves->AddStretchSpacer();
+    moves->Add(cmdAdd, 0, wxEXPAND | wxBOTTOM, 4);
+    moves->Add(cmdRemove, 0, wxEXPAND);
+    moves->AddStretchSpacer();
+    auto* commands = new wxBoxSizer(wxVERTICAL);
+    for (wxWindow* w :
+         std::initializer_list<wxWindow*>{cmdClose, cmdReset, cmdDefault, cmdUp, cmdDown, TbFlatB})
+        commands->Add(w, 0, wxEXPAND | wxBOTTOM, 4);
+    // Offered by the toolbar's own options, not here; kept for its settings.
+    for (wxWindow* w : std::initializer_list<wxWindow*>{Label3, Label4, CboText, cboImages})
+        commands->Add(w, 0, wxEXPAND | wxBOTTOM, 4);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(list(Label1, LVLeft), 1, wxEXPAND | wxALL, 6);
+    row->Add(moves, 0, wxEXPAND | wxTOP | wxBOTTOM, 6);
+    row->Add(list(Label2, LVRight), 1, wxEXPAND | wxALL, 6);
+    row->Add(commands, 0, wxALL, 6);
+    SetSizer(row);
 }
 
 frmTBCustomise* frmTBCustomise::Current() {
@@ -69,26 +95,26 @@ frmTBCustomise* frmTBCustomise::Current() {
 
 void frmTBCustomise::BuildControls() {
     const long listStyle = wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL;
-    Label1 = new wxStaticText(this, wxID_ANY, "Available buttons", wxPoint(8, 6));
-    LVLeft = new wxListCtrl(this, wxID_ANY, wxPoint(8, 24), wxSize(130, 150), listStyle);
-    cmdAdd = new wxButton(this, wxID_ANY, "Add ->", wxPoint(144, 60), wxSize(80, 26));
-    cmdRemove = new wxButton(this, wxID_ANY, "<- Remove", wxPoint(144, 92), wxSize(80, 26));
-    Label2 = new wxStaticText(this, wxID_ANY, "Toolbar buttons", wxPoint(230, 6));
-    LVRight = new wxListCtrl(this, wxID_ANY, wxPoint(230, 24), wxSize(100, 150), listStyle);
+    Label1 = new wxStaticText(this, wxID_ANY, "Available buttons");
+    LVLeft = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(130, 150), listStyle);
+    cmdAdd = new wxButton(this, wxID_ANY, "Add ->");
+    cmdRemove = new wxButton(this, wxID_ANY, "<- Remove");
+    Label2 = new wxStaticText(this, wxID_ANY, "Toolbar buttons");
+    LVRight = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(100, 150), listStyle);
     for (wxListCtrl* list : {LVLeft, LVRight}) list->AppendColumn("", wxLIST_FORMAT_LEFT, 200);
-    const int x = 336, w = 70;
-    cmdClose = new wxButton(this, wxID_ANY, "Save", wxPoint(x, 6), wxSize(w, 24));
-    cmdReset = new wxButton(this, wxID_ANY, "Reset", wxPoint(x, 34), wxSize(w, 24));
-    cmdDefault = new wxButton(this, wxID_ANY, "Default", wxPoint(x, 62), wxSize(w, 24));
-    cmdUp = new wxButton(this, wxID_ANY, "Move Up", wxPoint(x, 90), wxSize(w, 24));
-    cmdDown = new wxButton(this, wxID_ANY, "Move Down", wxPoint(x, 118), wxSize(w, 24));
-    TbFlatB = new wxCheckBox(this, wxID_ANY, "flat icons", wxPoint(x, 150));
-    Label3 = new wxStaticText(this, wxID_ANY, "Text options:", wxPoint(Px(8250), 10));
-    CboText = new wxChoice(this, wxID_ANY, wxPoint(Px(9330), 6), wxDefaultSize,
+    cmdClose = new wxButton(this, wxID_ANY, "Save");
+    cmdReset = new wxButton(this, wxID_ANY, "Reset");
+    cmdDefault = new wxButton(this, wxID_ANY, "Default");
+    cmdUp = new wxButton(this, wxID_ANY, "Move Up");
+    cmdDown = new wxButton(this, wxID_ANY, "Move Down");
+    TbFlatB = new wxCheckBox(this, wxID_ANY, "flat icons");
+    Label3 = new wxStaticText(this, wxID_ANY, "Text options:");
+    CboText = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                            Items({"Show text labels", "No text"}));
-    Label4 = new wxStaticText(this, wxID_ANY, "Icon options:", wxPoint(Px(8250), 44));
-    cboImages = new wxChoice(this, wxID_ANY, wxPoint(Px(9330), 40), wxDefaultSize,
+    Label4 = new wxStaticText(this, wxID_ANY, "Icon options:");
+    cboImages = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                              Items({"Small icons", "Large icons"}));
+    ArrangeControls();
     for (wxWindow* w : std::initializer_list<wxWindow*>{Label3, Label4, CboText, cboImages})
         w->Hide();
 

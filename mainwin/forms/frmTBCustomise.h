@@ -48,6 +48,7 @@ class frmTBCustomise : public wxDialog {
 
   private:
     void BuildControls();
+    void ArrangeControls();
     void ShowLists();
     void TakeSelections();
     void OnClose(wxCloseEvent& event);

@@ -78,7 +78,8 @@ void ColorElementsF::MakeControls() {
         {"cancel", &ColorElementsF::CancelChanges},
         {"default", &ColorElementsF::Defaults}};
     for (const auto& [caption, action] : actions) {
-        auto* b = new wxButton(surface_, wxID_ANY, caption, wxDefaultPosition, wxSize(53, -1));
+        auto* b = new wxButton(surface_, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
+                               wxBU_EXACTFIT);
         b->Bind(wxEVT_BUTTON, [this, action = action](wxCommandEvent&) { (this->*action)(); });
         buttons->Add(b, 1, wxRIGHT, 2);
     }

@@ -6,6 +6,8 @@
 #include <wx/display.h>
 #include <wx/panel.h>
 
+#include <algorithm>
+
 #include "bookdoc/LiveDocument.h"
 #include "core/CoreState.h"
 #include "core/Paths.h"
@@ -20,7 +22,7 @@ namespace {
 
 // The list's place and size, the help button's, and the room right of and
 // below the grid (pixels).
-constexpr int ListLeft = 2, ListWidth = 121, HelpWidth = 43, Margin = 2;
+constexpr int ListLeft = 2, ListWidth = 121, Margin = 2;
 constexpr int GridRightEdge = 168;
 
 ColorsF1*& InstanceSlot() {
@@ -74,11 +76,13 @@ void ColorsF1::MakeControls() {
     SetColorForB = new wxComboBox(panel_, wxID_ANY, "", wxPoint(ListLeft, 0), wxSize(ListWidth, -1),
                                   choices, wxCB_DROPDOWN);
     SetTargetText(FirstPickerTarget(names, flags.ProgressColorMode));
-    HelpB = new wxButton(panel_, wxID_ANY, "help", wxDefaultPosition, wxSize(HelpWidth, -1));
+    HelpB = new wxButton(panel_, wxID_ANY, "help");
     const int listBottom = SetColorForB->GetRect().GetBottom() + 1;
     // The grid starts just below the list.
     origin_ = {0, listBottom + Margin};
-    const int width = GridRightEdge + Margin * 3;
+    // The grid's width, or more when the list and the button need it.
+    const int width = std::max(GridRightEdge + Margin * 3,
+                               ListLeft + ListWidth + HelpB->GetSize().x + Margin * 2);
     HelpB->Move(width - HelpB->GetSize().x - Margin, 0);
     const CellRect last = PaletteCellRect(PaletteCells, origin_);
     SetClientSize(width, last.Bottom + Margin);

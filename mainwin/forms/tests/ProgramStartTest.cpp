@@ -3229,7 +3229,8 @@ TEST_F(ProgramStart, F10OpensTheCorrectorWindowWhoseTitleButtonFormatsTheClicked
     const int screenWidth = wxGetDisplaySize().x;
     EXPECT_EQ(stood.GetPosition(),
               wxPoint(std::min(main.x + main.width, screenWidth - stood.width), main.y));
-    EXPECT_EQ(stood.width, 91);
+    // The design width, or more where the buttons' signs need it.
+    EXPECT_GE(stood.width, 91);
 
     html::Document* doc = form->FileDoc();
     sim.MouseMove(BlockPoint(form, 2));
@@ -3476,6 +3477,8 @@ TEST_F(ProgramStart, TheCorrectorWindowFollowsTheMainWindowShrinksAndIsDraggedBy
     ASSERT_TRUE(mainwin::RunCommand({"ShowCorrectorToolbar"}));
     ASSERT_TRUE(Pump([] { return corrector::ToolFloatF::Instance() != nullptr; }, 5000));
     corrector::ToolFloatF* tool = corrector::ToolFloatF::Instance();
+    const int expanded = tool->GetSize().x;
+    EXPECT_GE(expanded, 91);
     const int screenWidth = static_cast<int>(core::Globals().ScreenWidthPixels);
     auto standsAt = [&](wxPoint p) { return Pump([&] { return tool->GetPosition() == p; }, 3000); };
     // The main window keeps its own least width.
@@ -3484,7 +3487,7 @@ TEST_F(ProgramStart, TheCorrectorWindowFollowsTheMainWindowShrinksAndIsDraggedBy
     form->Move(100, 60);
     EXPECT_TRUE(standsAt({mainRight(), 60})) << tool->GetPosition().x;
     form->Move(screenWidth - form->GetSize().x + 10, 80);
-    EXPECT_TRUE(standsAt({screenWidth - 91, 80})) << tool->GetPosition().x;
+    EXPECT_TRUE(standsAt({screenWidth - expanded, 80})) << tool->GetPosition().x;
     corrector::Corrector().CorrectorToolbarInsideScreen = false;
     form->Move(screenWidth - form->GetSize().x + 20, 70);
     EXPECT_TRUE(standsAt({mainRight(), 70})) << tool->GetPosition().x;
@@ -3504,7 +3507,8 @@ TEST_F(ProgramStart, TheCorrectorWindowFollowsTheMainWindowShrinksAndIsDraggedBy
         sim.MouseClick();
     };
     clickCaptionButton();
-    ASSERT_TRUE(Pump([&] { return tool->GetSize().x == 59; }, 3000));
+    ASSERT_TRUE(Pump([&] { return tool->GetSize().x < expanded; }, 3000));
+    EXPECT_GE(tool->GetSize().x, 59);
     EXPECT_TRUE(core::Settings().CorrectorToolbarShrunk);
     EXPECT_FALSE(tool->ToolbarFormat->IsShown());
     EXPECT_EQ(tool->Cap->GetLabel(), "Cor..");
@@ -3514,9 +3518,9 @@ TEST_F(ProgramStart, TheCorrectorWindowFollowsTheMainWindowShrinksAndIsDraggedBy
     // Past the double-click time: the simulated second press would be lost.
     Pump([] { return false; }, 800);
     clickCaptionButton();
-    ASSERT_TRUE(Pump([&] { return tool->GetSize().x == 91; }, 3000));
+    ASSERT_TRUE(Pump([&] { return tool->GetSize().x == expanded; }, 3000));
     EXPECT_TRUE(tool->ToolbarFormat->IsShown());
-    EXPECT_EQ(tool->GetRect(), wxRect(mainRight(), 90, 91, before.height));
+    EXPECT_EQ(tool->GetRect(), wxRect(mainRight(), 90, expanded, before.height));
     // A quick second press comes as a double click and is a click all the same.
     corrector::FloatToolButton* shrink = tool->CaptionButton("ShrinkExpand");
     for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP}) {
@@ -3526,7 +3530,7 @@ TEST_F(ProgramStart, TheCorrectorWindowFollowsTheMainWindowShrinksAndIsDraggedBy
         e.SetLeftDown(type != wxEVT_LEFT_UP);
         shrink->HandleWindowEvent(e);
     }
-    EXPECT_EQ(tool->GetSize().x, 91);
+    EXPECT_EQ(tool->GetSize().x, expanded);
     EXPECT_FALSE(core::Settings().CorrectorToolbarShrunk);
 
     const wxPoint start = tool->GetPosition();

@@ -1,0 +1,363 @@
+// Every window as a person first sees it, opened through the program's real
+// start-up and menus: nothing cut, overlapping, off-screen or too small to
+// read, and no size warning from the toolkit while it comes up.
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
+#include <wx/wx.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bookdoc/forms/BookOrganizerF.h"
+#include "bookdoc/forms/MakeFcFileF.h"
+#include "cleaner/forms/CleanUpF.h"
+#include "cleaner/forms/DhtmlEditorF.h"
+#include "cleaner/forms/FindReplaceWbF.h"
+#include "cleaner/forms/FontDlgF.h"
+#include "convert/forms/SpellCheckF.h"
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Instances.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
+#include "core/forms/InputSettingsF.h"
+#include "corrector/forms/FontsReaderF.h"
+#include "corrector/forms/SpecialCharactersF.h"
+#include "corrector/forms/ToolFloatF.h"
+#include "editops/forms/InsertTableF.h"
+#include "fb2/forms/Fb2Description.h"
+#include "fb2/forms/Fb2SectionEditorF.h"
+#include "fb2/forms/MakeFb2F.h"
+#include "hyphen/forms/TtfWidthTableF.h"
+#include "hyphen/forms/TtfWidthTestF.h"
+#include "importers/forms/EncodingF.h"
+#include "lrf/forms/LrsValidator.h"
+#include "lrf/forms/MakeLrfF.h"
+#include "mainwin/BookEvents.h"
+#include "mainwin/MainState.h"
+#include "mainwin/OpenBook.h"
+#include "mainwin/forms/Form1.h"
+#include "mainwin/forms/MainMenuBar.h"
+#include "mainwin/forms/ProgramStart.h"
+#include "mainwin/forms/frmTBCustomise.h"
+#include "pictures/forms/ColorElementsF.h"
+#include "pictures/forms/ColorsF1.h"
+#include "platform/webview/WebViewSurface.h"
+#include "platform/wintest/ReadableWindow.h"
+#include "textlib/HtmlTextState.h"
+
+namespace {
+
+using Finder = std::function<wxTopLevelWindow*()>;
+
+// The first shown top-level window of the class.
+template <class Window>
+Finder Top() {
+    return []() -> wxTopLevelWindow* {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* t = dynamic_cast<Window*>(w); t && t->IsShown()) return t;
+        return nullptr;
+    };
+}
+
+// Looks at a window once it is up. A modal window is looked at from its own
+// loop (its opening returns only once it has closed) and then closed; any
+// other after its opening has returned, never from inside a wait of the
+// program's (a script call into a view), where pumping events is not safe.
+class WindowLooker : public wxTimer {
+  public:
+    explicit WindowLooker(Finder find) : find_(std::move(find)) { Start(20); }
+    bool Looked = false;
+    std::vector<std::string> Faults;
+    wxRect Place;
+    void Notify() override {
+        auto* dialog = dynamic_cast<wxDialog*>(find_());
+        if (Looked || !dialog || !dialog->IsShown() || !dialog->IsModal()) return;
+        LookAt(dialog);
+        dialog->EndModal(wxID_CANCEL);
+    }
+    void LookAt(wxTopLevelWindow* w) {
+        Stop();
+        Looked = true;
+        wintest::SettleWindow(w);
+        Faults = wintest::ReadabilityFaults(w);
+        Place = w->GetScreenRect();
+        // FC_WINDOW_PICTURES names a folder where each window checked is kept
+        // as a picture, for a person to look at.
+        if (const char* pictures = std::getenv("FC_WINDOW_PICTURES"))
+            wintest::SaveWindowPicture(
+                Place, std::string(pictures) + "/" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                           ".png");
+    }
+
+  private:
+    Finder find_;
+};
+
+// The left edge that puts the window at the screen's right edge.
+int ScreenWidthFor(wxWindow* w) {
+    return wxGetDisplaySize().x - w->GetSize().x;
+}
+
+class ReadableWindows : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        mainwin::ResetMainWin();
+        core::ResetForm1();
+        core::ResetGlobals();
+        core::ResetSettings();
+        core::ResetInstances();
+        mainwin::OpenHooks() = {};
+        const std::string book = core::ToFsPath(folder / "night.html0");
+        core::WriteWholeFile(folder / "night.html0",
+                             "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                             "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>");
+        form = mainwin::StartFoliocrafter({folder.Fs(), {book}});
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(Pump([&] { return form->ReadyCount() >= 1; }));
+    }
+    void TearDown() override {
+        if (form) form->Close(true);
+        Pump([] { return false; }, 150);
+        core::Instances().Release();
+        core::ResetInstances();
+    }
+    static bool Pump(const std::function<bool()>& pred, int ms = 10000) {
+        return webview::WebViewSurface::PumpUntil(pred, ms);
+    }
+    // Runs a menu item of the main window by its name, as a click would.
+    void RunMenuItem(const char* name) {
+        mainwin::MainMenuBar& menus = form->Menus();
+        wxMenuItem* item = menus.Item(name);
+        ASSERT_NE(item, nullptr) << name;
+        for (int i = 0; menus.TopMenu(i); ++i) {
+            wxMenuEvent refresh(wxEVT_MENU_OPEN, 0, menus.TopMenu(i));
+            form->GetEventHandler()->ProcessEvent(refresh);
+        }
+        ASSERT_TRUE(item->IsEnabled()) << name;
+        wxCommandEvent run(wxEVT_MENU, item->GetId());
+        form->GetEventHandler()->ProcessEvent(run);
+    }
+    // Runs the make-e-book item whose label starts with `label`.
+    void RunMakeEbooksItem(const char* label) {
+        wxMenu* makeEbooks = form->Menus().TopMenu(8);
+        wxMenuEvent refresh(wxEVT_MENU_OPEN, 0, makeEbooks);
+        form->GetEventHandler()->ProcessEvent(refresh);
+        for (wxMenuItem* i : makeEbooks->GetMenuItems()) {
+            if (!i->GetItemLabelText().StartsWith(label) || !i->IsEnabled()) continue;
+            wxCommandEvent run(wxEVT_MENU, i->GetId());
+            form->GetEventHandler()->ProcessEvent(run);
+            return;
+        }
+        FAIL() << "no item " << label;
+    }
+    // Runs a menu item of the Book Cleaner, which it opens first.
+    void RunCleanerMenuItem(const char* name) {
+        RunMenuItem("MnBookCleaner");
+        cleaner::CleanUpF* cleanerWindow = cleaner::CleanUpF::Instance();
+        ASSERT_NE(cleanerWindow, nullptr);
+        wxMenuItem* item = cleanerWindow->MenuItem(name);
+        ASSERT_NE(item, nullptr) << name;
+        wxCommandEvent run(wxEVT_MENU, item->GetId());
+        cleanerWindow->GetEventHandler()->ProcessEvent(run);
+    }
+    // Opens a window with `open`, finds it with `find` and checks it at its
+    // first size; the window stays open unless it was modal.
+    void ExpectReadable(const std::function<void()>& open, const Finder& find) {
+        wintest::ToolkitWarnings warnings;
+        WindowLooker looker(find);
+        open();
+        if (!looker.Looked) {
+            ASSERT_TRUE(Pump([&] {
+                wxTopLevelWindow* w = find();
+                return w && w->IsShown();
+            })) << "the window did not come up";
+            looker.LookAt(find());
+        }
+        std::string faults;
+        for (const std::string& f : looker.Faults) faults += "\n  " + f;
+        EXPECT_TRUE(looker.Faults.empty())
+            << "at " << looker.Place.x << ',' << looker.Place.y << ' ' << looker.Place.width << 'x'
+            << looker.Place.height << faults;
+        std::string seen;
+        for (const std::string& w : warnings.Seen()) seen += "\n  " + w;
+        EXPECT_TRUE(warnings.Seen().empty()) << seen;
+        place = looker.Place;
+    }
+
+    core::TempProgramFolder folder;
+    mainwin::Form1* form = nullptr;
+    wxRect place;  // where the last window checked stood
+};
+
+TEST_F(ReadableWindows, MakeLrfF) {
+    ExpectReadable([&] { RunMakeEbooksItem("Kavo Varnel (lrf)"); },
+                   [] { return lrf::MakeLrfF::Current(); });
+    // Closed and opened again, it comes back as it was.
+    const wxRect first = place;
+    lrf::MakeLrfF::Current()->Close(true);
+    Pump([] { return false; }, 100);
+    ExpectReadable([&] { RunMakeEbooksItem("Kavo Varnel (lrf)"); },
+                   [] { return lrf::MakeLrfF::Current(); });
+    EXPECT_EQ(place.GetSize(), first.GetSize());
+}
+
+// The buttons of a page whose text runs over their edge, and those drawn
+// over another, by their text.
+// The page's buttons ("buttons: N") and those whose text is wider than their
+// room or that are drawn over another.
+const char* const CutPageButtons =
+    "(function(){var out=[],b=document.querySelectorAll('button');"
+    "out.push('buttons: '+b.length);"
+    "for(var i=0;i<b.length;++i){var r=b[i].getBoundingClientRect(),s=getComputedStyle(b[i]);"
+    "var t=document.createRange();t.selectNodeContents(b[i]);"
+    "var room=b[i].clientWidth-parseFloat(s.paddingLeft)-parseFloat(s.paddingRight);"
+    "if(t.getBoundingClientRect().width>room+1)out.push('cut '+b[i].innerText);"
+    "for(var j=i+1;j<b.length;++j){var q=b[j].getBoundingClientRect();"
+    "if(r.left<q.right&&q.left<r.right&&r.top<q.bottom&&q.top<r.bottom)"
+    "out.push(b[i].innerText+' over '+b[j].innerText);}}return out.join('; ');})()";
+
+TEST_F(ReadableWindows, MakeFb2F) {
+    ExpectReadable([&] { RunMakeEbooksItem("Vuvider Book (fb2)"); },
+                   [] { return fb2::MakeFb2F::Current(); });
+    // The description page's own buttons show their words.
+    fb2::MakeFb2F* window = fb2::MakeFb2F::Current();
+    std::string cut;
+    ASSERT_TRUE(window->FB2Header->Script(CutPageButtons, &cut));
+    EXPECT_EQ(cut.rfind("buttons: ", 0), 0u) << cut;
+    EXPECT_NE(cut, "buttons: 0");
+    EXPECT_EQ(cut.find(';'), std::string::npos) << cut;
+}
+
+TEST_F(ReadableWindows, Fb2Description) {
+    core::WriteWholeFile(core::JoinPath(textlib::HtmlText().BookFolder, "nightDescription.html0"),
+                         "<HTML><BODY><DIV>A kept description</DIV></BODY></HTML>");
+    ExpectReadable([] { mainwin::RunEventCommand("ShowFf2Description"); },
+                   [] { return fb2::Fb2Description::Current(); });
+}
+
+TEST_F(ReadableWindows, MakeFcFileF) {
+    ExpectReadable([&] { RunMakeEbooksItem("Foliocrafter (html0)"); },
+                   [] { return bookdoc::MakeFcFileF::Current(); });
+}
+
+TEST_F(ReadableWindows, LrsValidator) {
+    ExpectReadable([&] { RunMenuItem("MnLrsValidator"); },
+                   [] { return lrf::LrsValidator::Current(); });
+    // It stands clear of the main window's menu bar.
+    const wxRect menuBar = form->GetMenuBar()->GetScreenRect();
+    EXPECT_FALSE(place.Intersects(menuBar));
+}
+
+// The windows of the editor, each opened from the menu a person uses.
+TEST_F(ReadableWindows, FindReplaceWbF) {
+    ExpectReadable([&] { RunMenuItem("MnFindReplace"); }, Top<cleaner::FindReplaceWbF>());
+}
+
+TEST_F(ReadableWindows, TtfWidthTestF) {
+    ExpectReadable([&] { RunMenuItem("MnTtfFontViewer"); }, Top<hyphen::TtfWidthTestF>());
+}
+
+TEST_F(ReadableWindows, TtfWidthTableF) {
+    RunMakeEbooksItem("Kavo Varnel (lrf)");
+    lrf::MakeLrfF* lrfWindow = lrf::MakeLrfF::Current();
+    ASSERT_NE(lrfWindow, nullptr);
+    ExpectReadable(
+        [&] {
+            wxCommandEvent open(wxEVT_BUTTON, lrfWindow->MakeWidthTableB->GetId());
+            lrfWindow->MakeWidthTableB->GetEventHandler()->ProcessEvent(open);
+        },
+        Top<hyphen::TtfWidthTableF>());
+}
+
+TEST_F(ReadableWindows, CleanUpF) {
+    ExpectReadable([&] { RunMenuItem("MnBookCleaner"); }, Top<cleaner::CleanUpF>());
+    // It stands beside the main window, not over all of it.
+    EXPECT_NE(place, form->GetScreenRect());
+}
+
+TEST_F(ReadableWindows, BookOrganizerF) {
+    ExpectReadable([&] { RunMenuItem("MnOrganizeBooks"); }, Top<bookdoc::BookOrganizerF>());
+}
+
+TEST_F(ReadableWindows, InputSettingsF) {
+    ExpectReadable([&] { RunMenuItem("MnSettings"); }, Top<core::InputSettingsF>());
+}
+
+TEST_F(ReadableWindows, ColorsF1) {
+    ExpectReadable([&] { RunMenuItem("MnColorsAo"); }, Top<pictures::ColorsF1>());
+}
+
+TEST_F(ReadableWindows, SpellCheckF) {
+    ExpectReadable([&] { RunMenuItem("MnSpellCheck"); }, Top<convert::SpellCheckF>());
+}
+
+TEST_F(ReadableWindows, ToolFloatF) {
+    // With the main window at the screen's right edge the corrector lies over
+    // it, below its menus.
+    form->Move(ScreenWidthFor(form), form->GetPosition().y);
+    Pump([] { return false; }, 100);
+    ExpectReadable([&] { RunMenuItem("MnBookCorrector"); }, Top<corrector::ToolFloatF>());
+    EXPECT_FALSE(place.Intersects(form->GetMenuBar()->GetScreenRect()));
+}
+
+TEST_F(ReadableWindows, EncodingF) {
+    ExpectReadable([&] { RunMenuItem("MnEncoding"); }, Top<importers::EncodingF>());
+}
+
+TEST_F(ReadableWindows, SpecialCharactersF) {
+    ExpectReadable([&] { RunMenuItem("MnSpecialCharacters"); },
+                   Top<corrector::SpecialCharactersF>());
+}
+
+TEST_F(ReadableWindows, FontsReaderF) {
+    ExpectReadable([&] { RunMenuItem("MnFontsAo"); }, Top<corrector::FontsReaderF>());
+}
+
+TEST_F(ReadableWindows, Fb2SectionEditorF) {
+    ExpectReadable([&] { RunMenuItem("MnVuviderBookSectionEditor"); },
+                   Top<fb2::Fb2SectionEditorF>());
+}
+
+TEST_F(ReadableWindows, frmTBCustomise) {
+    ExpectReadable([&] { RunMenuItem("MnToolbar"); }, Top<mainwin::frmTBCustomise>());
+}
+
+TEST_F(ReadableWindows, InsertTableF) {
+    ExpectReadable([&] { RunMenuItem("MnInsertTable"); }, Top<editops::InsertTableF>());
+}
+
+TEST_F(ReadableWindows, ColorElementsF) {
+    RunMenuItem("MnSettings");
+    core::InputSettingsF* settings = core::InputSettingsF::Instance();
+    ASSERT_NE(settings, nullptr);
+    ExpectReadable(
+        [&] {
+            wxCommandEvent open(wxEVT_BUTTON, settings->SetColorsB->GetId());
+            open.SetEventObject(settings->SetColorsB);
+            settings->SetColorsB->GetEventHandler()->ProcessEvent(open);
+        },
+        Top<pictures::ColorElementsF>());
+}
+
+TEST_F(ReadableWindows, FontDlgF) {
+    ExpectReadable([&] { RunCleanerMenuItem("MnTableFontU"); }, Top<cleaner::FontDlgF>());
+}
+
+TEST_F(ReadableWindows, DhtmlEditorF) {
+    ExpectReadable([&] { RunCleanerMenuItem("MnCommentEditorU"); }, Top<cleaner::DhtmlEditorF>());
+}
+
+// The main window itself, as the program starts.
+TEST_F(ReadableWindows, Form1) {
+    ExpectReadable([] {}, [&]() -> wxTopLevelWindow* { return form; });
+}
+
+}  // namespace
