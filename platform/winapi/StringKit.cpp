@@ -121,6 +121,39 @@ class Candidates {
     bool found_[2] = {false, false};
 };
 
+// How often a byte stands in a book's text, roughly: blanks, line ends and
+// small letters are everywhere, the rest is rare.
+int Commonness(unsigned char c) {
+    if (c == ' ') return 3;
+    if (c >= 'a' && c <= 'z') return 2;
+    if (c == '\r' || c == '\n' || (c >= 'A' && c <= 'Z') || c >= 0xE0) return 1;
+    return 0;
+}
+
+// The sought text is looked for by its rarest byte: a scan for the first byte
+// of " ." would stop at every blank of the book.
+size_t FindExact(std::string_view text, std::string_view sought, size_t from) {
+    if (sought.empty()) return from;
+    if (sought.size() > text.size() - from) return std::string_view::npos;
+    size_t key = 0;
+    for (size_t i = 1; i < sought.size() && Commonness(static_cast<unsigned char>(sought[key])) > 0;
+         ++i)
+        if (Commonness(static_cast<unsigned char>(sought[i])) <
+            Commonness(static_cast<unsigned char>(sought[key])))
+            key = i;
+    const char* begin = text.data();
+    const char* last = begin + text.size() - sought.size();  // the last possible start
+    for (const char* p = begin + from + key; p <= last + key;) {
+        const auto* hit = static_cast<const char*>(
+            std::memchr(p, sought[key], static_cast<size_t>(last + key - p + 1)));
+        if (!hit) break;
+        if (std::memcmp(hit - key, sought.data(), sought.size()) == 0)
+            return static_cast<size_t>(hit - key - begin);
+        p = hit + 1;
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 // A folded search scans the text itself, never a folded copy of it: a book
@@ -128,7 +161,7 @@ class Candidates {
 size_t FindFolded(std::string_view text, std::string_view sought, size_t from,
                   const unsigned char* fold) {
     if (from > text.size()) return std::string_view::npos;
-    if (!fold) return text.find(sought, from);
+    if (!fold) return FindExact(text, sought, from);
     if (sought.empty()) return from;
     if (sought.size() > text.size() - from) return std::string_view::npos;
     const FirstBytes first = BytesFoldingTo(static_cast<unsigned char>(sought[0]), fold);

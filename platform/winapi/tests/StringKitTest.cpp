@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/StringKit.h"
 
@@ -62,6 +65,18 @@ TEST(StringKit, FindFoldedPositions) {
     three['A'] = three['@'] = 'a';
     EXPECT_EQ(FindFolded("x@b-Ab", "ab", 0, three), 1u);
     EXPECT_EQ(FindFolded("x@b-Ab", "ab", 2, three), 4u);
+}
+
+// The exact search looks for the sought text by its rarest byte, which may
+// stand anywhere in it: every answer must be what the plain search gives.
+TEST(StringKit, FindExactMatchesPlainSearch) {
+    const std::string text = "a  .b ( c.) x.. (.  \r\n.\r\n";
+    for (const std::string& sought :
+         std::vector<std::string>{" .", "( ", ".)", "\r\n.", "..", " ", "x", "c.) x", ".\r\n", "zz",
+                                  "\n", text, text + "."})
+        for (size_t from = 0; from <= text.size() + 1; ++from)
+            EXPECT_EQ(FindFolded(text, sought, from, nullptr), text.find(sought, from))
+                << "'" << sought << "' from " << from;
 }
 
 TEST(StringKit, LetterCase) {
