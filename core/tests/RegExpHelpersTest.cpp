@@ -28,7 +28,8 @@ TEST(RegExpHelpers, TagPatternsReplaceAsTheEngineDoes) {
     struct Case {
         const char* pattern;
         const char* with;
-    } cases[] = {{"<span[^>]*>", ""}, {"<b[^>]*>", "\x14"}, {"</v:[^>]*>", ""}, {"<hr[^>]*>", "<br>"}};
+    } cases[] = {
+        {"<span[^>]*>", ""}, {"<b[^>]*>", "\x14"}, {"</v:[^>]*>", ""}, {"<hr[^>]*>", "<br>"}};
     const std::string alphabet = "<<span/v:hrb> \r\nx>";
     std::mt19937 random(11);
     for (const Case& c : cases) {
