@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/PlainPass.h"
 #include "core/Base64.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -84,6 +85,11 @@ struct ImportSetting {
     }
 };
 
+// The yardstick: one plain pass over the VuviderBook file of the same size.
+void BM_PlainPass(benchmark::State& state) {
+    plainpass::Measure(state, MakeFb2(static_cast<int>(state.range(0))));
+}
+
 void BM_ConvertFb2ToHtml0(benchmark::State& state) {
     ImportSetting setting;
     const std::string fb2 = MakeFb2(static_cast<int>(state.range(0)));
@@ -125,6 +131,7 @@ void BM_ConvertXmlToHtml0(benchmark::State& state) {
 }  // namespace
 
 // Argument: megabytes.
+BENCHMARK(BM_PlainPass)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertXmlToHtml0)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 // Argument: megabytes of text (and as many of pictures).
 BENCHMARK(BM_ConvertFb2ToHtml0)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/PlainPass.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "textlib/LanguageDetect.h"
@@ -47,6 +48,11 @@ std::string MakeBook(int megabytes) {
     return book;
 }
 
+// The yardstick: one plain pass over the same book.
+void BM_PlainPass(benchmark::State& state) {
+    plainpass::Measure(state, MakeBook(static_cast<int>(state.range(0))));
+}
+
 void BM_ImportLoopWithDetectors(benchmark::State& state) {
     core::ResetSettings();
     core::Settings().FindVerses = 1;
@@ -81,6 +87,7 @@ void BM_DetectBookLanguage(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_PlainPass)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportLoopWithDetectors)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DetectBookLanguage)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

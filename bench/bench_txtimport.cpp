@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/Growth.h"
+#include "bench/PlainPass.h"
 #include "bookdoc/ImportProtection.h"
 #include "convert/HtmlTextExtraction.h"
 #include "core/FileOperations.h"
@@ -48,6 +49,11 @@ void Rate(benchmark::State& state, size_t bytes) {
     state.counters["MB/s"] = benchmark::Counter(
         static_cast<double>(bytes) / 1e6 * static_cast<double>(state.iterations()),
         benchmark::Counter::kIsRate);
+}
+
+// The yardstick: one plain pass over the plain-text book of the same size.
+void BM_PlainPass(benchmark::State& state) {
+    plainpass::Measure(state, MakeBook(static_cast<int>(state.range(0)), false));
 }
 
 void BM_ExtractTextFromHtml(benchmark::State& state) {
@@ -146,6 +152,11 @@ void BM_ConvertMarkedTxtToHtml0(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_PlainPass)
+    ->Arg(SmallMb)
+    ->Arg(BigMb)
+    ->Iterations(Iterations)
+    ->Unit(benchmark::kMillisecond);
 // Arguments: megabytes, HTML (1) or plain text (0).
 BENCHMARK(BM_ExtractTextFromHtml)
     ->ArgsProduct({{SmallMb, BigMb}, {0, 1}})

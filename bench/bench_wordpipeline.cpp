@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/Growth.h"
+#include "bench/PlainPass.h"
 #include "convert/WordAuthorTitle.h"
 #include "convert/WordFinishing.h"
 #include "convert/WordHtmlCleaning.h"
@@ -81,6 +82,11 @@ std::string CleanedPage(const std::string& page) {
     std::string text = page;
     convert::CleanWordHtmlMarkup(text);
     return text;
+}
+
+// The yardstick: one plain pass over the same page.
+void BM_PlainPass(benchmark::State& state) {
+    plainpass::Measure(state, MakePage(static_cast<int>(state.range(0))));
 }
 
 void BM_CleanWordHtmlMarkup(benchmark::State& state) {
@@ -159,6 +165,11 @@ void BM_WholePipeline(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_PlainPass)
+    ->Arg(SmallMb)
+    ->Arg(BigMb)
+    ->Iterations(Iterations)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CleanWordHtmlMarkup)
     ->Arg(SmallMb)
     ->Arg(BigMb)

@@ -33,9 +33,56 @@ std::string ClassMember(char c) {
 
 }  // namespace
 
+namespace {
+
+// The name part of a pattern "<name[^>]*>" whose name and replacement hold
+// nothing the expression engine would read as more than itself; empty for
+// any other pattern.
+std::string_view PlainTagStart(std::string_view pattern, std::string_view with) {
+    constexpr std::string_view rest = "[^>]*>";
+    if (pattern.size() <= rest.size() + 1 || pattern[0] != '<' || !pattern.ends_with(rest))
+        return {};
+    const std::string_view start = pattern.substr(0, pattern.size() - rest.size());
+    if (start.find_first_of("[](){}.*+?|^$\\") != std::string_view::npos) return {};
+    if (with.find_first_of("$\\()?:") != std::string_view::npos) return {};
+    return start;
+}
+
+size_t TagEnd(const std::string& text, std::string_view start, size_t hit) {
+    return hit == std::string::npos ? hit : text.find('>', hit + start.size());
+}
+
+// What the expression "<name[^>]*>" does, by plain search: every tag that
+// begins with `start`, up to its first ">", becomes `with`. A page holds
+// thousands of tags and the expression engine tries every "<".
+std::string ReplaceTagsStartingWith(const std::string& text, std::string_view start,
+                                    std::string_view with) {
+    size_t hit = FindFolded(text, start);
+    size_t gt = TagEnd(text, start, hit);
+    if (gt == std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size());
+    size_t done = 0;
+    while (gt != std::string::npos) {
+        out.append(text, done, hit - done);
+        out.append(with);
+        done = gt + 1;
+        hit = FindFolded(text, start, done);
+        gt = TagEnd(text, start, hit);
+    }
+    out.append(text, done);
+    return out;
+}
+
+}  // namespace
+
 std::string RegExpReplace(const std::string& text, const std::string& pattern,
                           const std::string& replacement, bool caseSensitive, bool countMatches,
                           int32_t* count, bool multiLine) {
+    if (caseSensitive && !countMatches) {
+        const std::string_view tagStart = PlainTagStart(pattern, replacement);
+        if (!tagStart.empty()) return ReplaceTagsStartingWith(text, tagStart, replacement);
+    }
     regexp::RegExp r = MakeRegExp(pattern, caseSensitive, multiLine);
     if (countMatches) {
         const long n = r.Count(text);

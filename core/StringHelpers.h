@@ -27,6 +27,7 @@ using winapi::DecodePercentEscapes;
 using winapi::EqualsFolded;
 using winapi::EqualsNoCaseAscii;
 using winapi::FindFolded;
+using winapi::FindLineEnd;
 using winapi::FindNoCaseAscii;
 using winapi::LowerAscii;
 using winapi::LowerAsciiChar;

@@ -317,7 +317,7 @@ LineFigures MeasureLines(const Run& run) {
     // The lines as the work file reader gives them, read in place.
     const std::string_view text = run.text;
     for (size_t at = 0; at < text.size();) {
-        const size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+        const size_t end = std::min(core::FindLineEnd(text, at), text.size());
         const std::string_view line = text.substr(at, end - at);
         const double len = static_cast<double>(line.size());
         s1 += len;

@@ -327,30 +327,51 @@ bool IsEmptyAfterTagStrip(const std::string& line) {
 
 namespace {
 
-// The blank before (or after) every occurrence of the tag becomes the
-// protected blank 8; the tag itself keeps its letter case.
-void ProtectBlank(std::string& text, const std::string& tag, bool before, int mode) {
-    const std::string sought = before ? " " + tag : tag + " ";
-    for (size_t p = core::FindText(text, sought, 1, mode); p != 0;
-         p = core::FindText(text, sought, p + sought.size(), mode))
-        text[before ? p - 1 : p - 1 + tag.size()] = '\b';
+constexpr std::string_view InlineTags[] = {"<B>",   "</B>",   "<I>", "</I>", "<SUP>", "</SUP>",
+                                           "<SUB>", "</SUB>", "<U>", "</U>", "</A>",  "</FONT>"};
+
+bool SameText(std::string_view a, std::string_view b, const unsigned char* fold) {
+    return fold ? core::EqualsFolded(a, b, fold) : a == b;
+}
+
+// Whether the blank at `at`, between a ">" and a "<", stays: it stands after
+// an inline tag or before one (or before "</p>" where that ends no paragraph,
+// or before a link or font tag). `done` is the text before the blank, which
+// ends with the tag that closed there.
+bool KeepsBlank(std::string_view done, std::string_view rest, const unsigned char* fold,
+                bool paragraphEnd) {
+    for (std::string_view tag : InlineTags) {
+        if (done.size() >= tag.size() && SameText(done.substr(done.size() - tag.size()), tag, fold))
+            return true;
+        if (rest.size() >= tag.size() && SameText(rest.substr(0, tag.size()), tag, fold))
+            return true;
+    }
+    if (!paragraphEnd && rest.starts_with("</p>")) return true;
+    for (std::string_view tag : {std::string_view("<A"), std::string_view("<FONT")})
+        if (rest.size() >= tag.size() && SameText(rest.substr(0, tag.size()), tag, fold))
+            return true;
+    return false;
 }
 
 }  // namespace
 
+// One pass over the text: a blank between two tags goes unless an inline
+// tag stands beside it; the protected blank 8 becomes a blank.
 void RemoveBlanksBetweenTags(std::string& text, bool exactCase, bool paragraphEnd) {
-    const int mode = exactCase ? 0 : 1;
-    static const char* const inlineTags[] = {"<B>",   "</B>",   "<I>", "</I>", "<SUP>", "</SUP>",
-                                             "<SUB>", "</SUB>", "<U>", "</U>", "</A>",  "</FONT>"};
-    for (const char* tag : inlineTags) {
-        ProtectBlank(text, tag, true, mode);
-        ProtectBlank(text, tag, false, mode);
+    const unsigned char* fold = exactCase ? nullptr : core::AnsiLowerTable();
+    const size_t size = text.size();
+    size_t w = 0;
+    char previous = '\0';
+    for (size_t i = 0; i < size; ++i) {
+        const char c = text[i];
+        const bool between = c == ' ' && previous == '>' && i + 1 < size && text[i + 1] == '<';
+        previous = c;
+        if (between && !KeepsBlank(std::string_view(text.data(), w),
+                                   std::string_view(text).substr(i + 1), fold, paragraphEnd))
+            continue;
+        text[w++] = c == '\b' ? ' ' : c;
     }
-    if (!paragraphEnd) ProtectBlank(text, "</p>", true, 0);
-    ProtectBlank(text, "<A", true, mode);
-    ProtectBlank(text, "<FONT", true, mode);
-    text = core::ReplaceText(text, "> <", "><");
-    std::replace(text.begin(), text.end(), '\b', ' ');
+    text.resize(w);
 }
 
 namespace {

@@ -68,7 +68,22 @@ void CollapseRuns(std::string& text, const std::string& symbol, const std::strin
         for (char s : symbol) self(s, self);
     };
     const size_t size = text.size();
-    for (size_t r = 0; r < size; ++r) push(text[r], push);
+    // Only a character that can end the sought pair may reduce the stack: the
+    // run before it is pushed as a block (exact case; the folded case goes
+    // character by character).
+    const char last = sought.back();
+    for (size_t r = 0; r < size; ++r) {
+        if (exact) {
+            const void* hit = std::memchr(text.data() + r, last, size - r);
+            const size_t next =
+                hit ? static_cast<size_t>(static_cast<const char*>(hit) - text.data()) : size;
+            if (next > r) std::memmove(text.data() + w, text.data() + r, next - r);
+            w += next - r;
+            r = next;
+            if (r == size) break;
+        }
+        push(text[r], push);
+    }
     text.resize(w);
 }
 

@@ -151,7 +151,7 @@ bool TxtInputFile::ReadLine(std::string& line) {
     line.clear();
     if (pos_ >= content_.size()) return false;
     lastLineStart_ = pos_;
-    const size_t end = content_.find_first_of("\r\n", pos_);
+    const size_t end = core::FindLineEnd(content_, pos_);
     // Assigned in place: the caller's line keeps its room.
     if (end == std::string::npos) {
         line.assign(content_, pos_);

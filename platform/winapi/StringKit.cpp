@@ -121,6 +121,49 @@ class Candidates {
     bool found_[2] = {false, false};
 };
 
+// How often a byte stands in a book's text, roughly: blanks, line ends and
+// small letters are everywhere, the rest is rare.
+// Capitals count as small letters in a search that ignores letter case.
+int Commonness(unsigned char c, bool folded) {
+    if (c == ' ') return 3;
+    if ((c >= 'a' && c <= 'z') || (folded && c >= 'A' && c <= 'Z')) return 2;
+    if (c == '\r' || c == '\n' || (c >= 'A' && c <= 'Z') || c >= 0xC0) return 1;
+    return 0;
+}
+
+// The position of the byte of `sought` that a book holds least.
+size_t RarestByte(std::string_view sought, bool folded) {
+    size_t key = 0;
+    int least = Commonness(static_cast<unsigned char>(sought[0]), folded);
+    for (size_t i = 1; i < sought.size() && least > 0; ++i) {
+        const int c = Commonness(static_cast<unsigned char>(sought[i]), folded);
+        if (c < least) {
+            key = i;
+            least = c;
+        }
+    }
+    return key;
+}
+
+// The sought text is looked for by its rarest byte: a scan for the first byte
+// of " ." would stop at every blank of the book.
+size_t FindExact(std::string_view text, std::string_view sought, size_t from) {
+    if (sought.empty()) return from;
+    if (sought.size() > text.size() - from) return std::string_view::npos;
+    const size_t key = RarestByte(sought, false);
+    const char* begin = text.data();
+    const char* last = begin + text.size() - sought.size();  // the last possible start
+    for (const char* p = begin + from + key; p <= last + key;) {
+        const auto* hit = static_cast<const char*>(
+            std::memchr(p, sought[key], static_cast<size_t>(last + key - p + 1)));
+        if (!hit) break;
+        if (std::memcmp(hit - key, sought.data(), sought.size()) == 0)
+            return static_cast<size_t>(hit - key - begin);
+        p = hit + 1;
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 // A folded search scans the text itself, never a folded copy of it: a book
@@ -128,18 +171,21 @@ class Candidates {
 size_t FindFolded(std::string_view text, std::string_view sought, size_t from,
                   const unsigned char* fold) {
     if (from > text.size()) return std::string_view::npos;
-    if (!fold) return text.find(sought, from);
+    if (!fold) return FindExact(text, sought, from);
     if (sought.empty()) return from;
     if (sought.size() > text.size() - from) return std::string_view::npos;
-    const FirstBytes first = BytesFoldingTo(static_cast<unsigned char>(sought[0]), fold);
-    const char* p = text.data() + from;
-    const char* end = text.data() + text.size() - sought.size() + 1;  // last start + 1
+    // Candidates are found by the sought text's rarest byte (the blank of
+    // " <B>" is everywhere, its "<" is not).
+    const size_t key = RarestByte(sought, true);
+    const FirstBytes first = BytesFoldingTo(static_cast<unsigned char>(sought[key]), fold);
+    const char* p = text.data() + from + key;
+    const char* end = text.data() + text.size() - sought.size() + 1 + key;  // last key + 1
     Candidates candidates(end, first, fold);
     while (p < end) {
         const char* hit = candidates.Next(p);
         if (!hit) break;
-        if (EqualsFolded(std::string_view(hit + 1, sought.size() - 1), sought.substr(1), fold))
-            return static_cast<size_t>(hit - text.data());
+        if (EqualsFolded(std::string_view(hit - key, sought.size()), sought, fold))
+            return static_cast<size_t>(hit - key - text.data());
         p = hit + 1;
     }
     return std::string_view::npos;

@@ -41,6 +41,14 @@ inline size_t FindNoCaseAscii(std::string_view text, std::string_view sought, si
     return FindFolded(text, sought, from, AsciiLowerTable());
 }
 
+// The first "\r" or "\n" at or after `from`, or npos. A line reader calls it
+// once per line: the standard find_first_of looks each byte up in the set.
+inline size_t FindLineEnd(std::string_view text, size_t from = 0) {
+    for (size_t i = from; i < text.size(); ++i)
+        if (text[i] == '\r' || text[i] == '\n') return i;
+    return std::string_view::npos;
+}
+
 // Every non-overlapping occurrence of `find`, scanning once from the start,
 // replaced by `replacement` (at most `maxCount` of them). An empty `find`
 // changes nothing.

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/StringHelpers.h"
 #include "textlib/HtmlTags.h"
 
 using namespace textlib;
@@ -157,6 +163,54 @@ TEST(HtmlTags, EmptyAfterTagStripAndBlanksBetweenTags) {
         std::string text = c.text;
         RemoveBlanksBetweenTags(text, c.exact, c.paragraphEnd);
         EXPECT_EQ(text, c.out) << c.text;
+    }
+}
+
+namespace {
+
+// The blanks between tags removed as repeated searches do it: each inline
+// tag's neighbouring blanks protected in turn, then every "> <" replaced.
+std::string BlanksBetweenTagsByPasses(std::string text, bool exact, bool paragraphEnd) {
+    const int mode = exact ? 0 : 1;
+    auto protect = [&](const std::string& tag, bool before, int m) {
+        const std::string sought = before ? " " + tag : tag + " ";
+        for (size_t p = core::FindText(text, sought, 1, m); p != 0;
+             p = core::FindText(text, sought, p + sought.size(), m))
+            text[before ? p - 1 : p - 1 + tag.size()] = '\b';
+    };
+    for (const char* tag : {"<B>", "</B>", "<I>", "</I>", "<SUP>", "</SUP>", "<SUB>", "</SUB>",
+                            "<U>", "</U>", "</A>", "</FONT>"}) {
+        protect(tag, true, mode);
+        protect(tag, false, mode);
+    }
+    if (!paragraphEnd) protect("</p>", true, 0);
+    protect("<A", true, mode);
+    protect("<FONT", true, mode);
+    text = core::ReplaceText(text, "> <", "><");
+    std::replace(text.begin(), text.end(), '\b', ' ');
+    return text;
+}
+
+}  // namespace
+
+// One pass gives what the repeated searches give, on random runs of tags,
+// blanks and protected blanks in either letter case.
+TEST(HtmlTags, BlanksBetweenTagsMatchRepeatedPasses) {
+    const std::vector<std::string> pieces = {
+        "<B>",   "</b>",  "<i>", "</FONT>", "<font x>", "<a href>", "</A>", "</p>", "</P>",
+        "<DIV>", "<SUP>", " ",   "  ",      "\b",       "x",        "<",    ">"};
+    std::mt19937 random(5);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        const int count = static_cast<int>(random() % 12);
+        for (int i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
+        for (const bool exact : {true, false})
+            for (const bool paragraphEnd : {true, false}) {
+                std::string once = text;
+                RemoveBlanksBetweenTags(once, exact, paragraphEnd);
+                EXPECT_EQ(once, BlanksBetweenTagsByPasses(text, exact, paragraphEnd))
+                    << "'" << text << "' exact " << exact << " paragraph end " << paragraphEnd;
+            }
     }
 }
 

@@ -30,7 +30,7 @@ TEST(TextRoutines, CollapseRepeatedSymbolMatchesRepeatedPasses) {
     } cases[] = {
         {" ", "", " ab", true},   {"\r\r", "", "\r\na", true}, {"<BR>", "", "<BR>x", true},
         {"x", "", "xXy", false},  {"ab", ",", "ab,", true},    {"", "ab", "ab", true},
-        {"aa", "", "aAb", false}, {"-", " ", "- x", true},
+        {"aa", "", "aAb", false}, {"-", " ", "- x", true},     {"\r\n", "", "\r\nab", true},
     };
     std::mt19937 random(7);
     for (const auto& c : cases) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/MarkupEscape.h"
 #include "platform/winapi/StringKit.h"
@@ -63,6 +66,23 @@ TEST(StringKit, FindFoldedPositions) {
     three['A'] = three['@'] = 'a';
     EXPECT_EQ(FindFolded("x@b-Ab", "ab", 0, three), 1u);
     EXPECT_EQ(FindFolded("x@b-Ab", "ab", 2, three), 4u);
+}
+
+// The exact search looks for the sought text by its rarest byte, which may
+// stand anywhere in it: every answer must be what the plain search gives,
+// also where letter case is ignored.
+TEST(StringKit, FindExactMatchesPlainSearch) {
+    const std::string text = "a  .b ( c.) x.. (.  \r\n.\r\n <b> <B>";
+    const std::string upper = UpperAscii(text), lower = LowerAscii(text);
+    for (const std::string& sought :
+         std::vector<std::string>{" .", "( ", ".)", "\r\n.", "..", " ", "x", "c.) x", ".\r\n", "zz",
+                                  "\n", " <b>", "b> <", text, text + "."})
+        for (size_t from = 0; from <= text.size() + 1; ++from) {
+            EXPECT_EQ(FindFolded(text, sought, from, nullptr), text.find(sought, from))
+                << "'" << sought << "' from " << from;
+            EXPECT_EQ(FindNoCaseAscii(upper, sought, from), lower.find(LowerAscii(sought), from))
+                << "'" << sought << "' from " << from << " in capitals";
+        }
 }
 
 TEST(StringKit, LetterCase) {
