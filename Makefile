@@ -30,7 +30,9 @@ format:
 # time: a test that fails once shows a fault. The smoke run of the fuzz
 # targets (label "fuzz") comes last, alone: it builds its own clang build
 # folder with the given number of jobs.
-test: check-format build run-tests run-fuzz
+test: check-format build
+	@$(MAKE) --no-print-directory run-tests
+	@$(MAKE) --no-print-directory run-fuzz
 
 # The two test phases alone, on a tree already built (.ci/run times them).
 run-tests:
