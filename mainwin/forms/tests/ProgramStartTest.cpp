@@ -2618,7 +2618,9 @@ TEST_F(ProgramStart, KyrFromTheMainMenuStartsTheCompanionOrSaysItIsMissing) {
     EXPECT_EQ(boxes.Seen[0].Text, "Kyr.exe not found");
 
     const std::string kyr = folder.Fs() + "/Kyr", started = folder.Fs() + "/started";
-    std::ofstream(kyr) << "#!/bin/sh\necho \"$#\" > \"" << started << "\"\n";
+    // The record is renamed into place whole: the test waits for its name.
+    std::ofstream(kyr) << "#!/bin/sh\necho \"$#\" > \"" << started << ".part\" && mv \"" << started
+                       << ".part\" \"" << started << "\"\n";
     std::filesystem::permissions(kyr, std::filesystem::perms::owner_all);
     clickKyr();
     EXPECT_TRUE(Pump([&] { return std::filesystem::exists(started); }));
