@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test bench clean run format check-format
+.PHONY: all deps configure build test run-tests run-fuzz bench clean run format check-format
 
 all: build
 
@@ -26,13 +26,19 @@ format:
 	@scripts/check-format --fix
 
 # Every test runs under a virtual display, so that the few window tests
-# (label "gui") find one; the others do not use it. The smoke run of the fuzz
+# (label "gui") find one; the others do not use it. No test is run a second
+# time: a test that fails once shows a fault. The smoke run of the fuzz
 # targets (label "fuzz") comes last, alone: it builds its own clang build
-# folder with the given number of jobs. The window tests wait for the web
-# engine's processes with time limits, which a loaded machine can miss: a test
-# that fails is run again, up to three times in all.
+# folder with the given number of jobs.
 test: check-format build
-	cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS) --timeout 300 -LE fuzz --repeat until-pass:3
+	@$(MAKE) --no-print-directory run-tests
+	@$(MAKE) --no-print-directory run-fuzz
+
+# The two test phases alone, on a tree already built (.ci/run times them).
+run-tests:
+	cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS) --timeout 300 -LE fuzz
+
+run-fuzz:
 	cd $(BUILD) && JOBS=$(JOBS) ctest --output-on-failure -L fuzz
 
 # Each benchmark case runs in a fresh process, cold and warm reported apart,

@@ -10,6 +10,10 @@
 # fc_executable(<name> SOURCES ... [DEPS ...])
 #   A deliverable placed in the assembled program folder: target fc_<name>,
 #   file <name>.
+#
+# With FC_PCH (on by default) the test executables and the libraries built on
+# the window toolkit share precompiled headers (see fc_precompile). The tests'
+# own code is compiled without optimisation.
 
 function(fc_library name)
   cmake_parse_arguments(A "" "" "DEPS;PUBLIC_LIBS;PRIVATE_LIBS;INCLUDES" ${ARGN})
@@ -19,6 +23,71 @@ function(fc_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${A_INCLUDES})
   target_link_libraries(${name} PUBLIC ${A_DEPS} ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
   set_property(GLOBAL APPEND PROPERTY FC_ALL_LIBS ${name})
+  if("fcwx" IN_LIST A_DEPS OR "fcwx" IN_LIST A_PUBLIC_LIBS)
+    fc_precompile(${name} WX)
+  endif()
+endfunction()
+
+option(FC_PCH "Precompile the toolkit and test headers once for all targets" ON)
+if(FC_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  # ccache caches compiles that use a precompiled header only when told that
+  # the header's macros and time stamps may differ from the source's.
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
+# fc_precompile(<target> <kind>): the test framework with the standard
+# headers most tests use (kind TESTS), with the toolkit headers as well
+# (TESTS_WX), or the toolkit headers alone for its libraries (WX), parsed once
+# for the build instead of once per source file. A target of its own per kind
+# makes the header, with the options of the targets that reuse it but without
+# their own definitions (the compiler refuses a header made with a value of
+# FC_TEST_DATA other than the user's).
+function(fc_precompile target kind)
+  if(NOT FC_PCH)
+    return()
+  endif()
+  set(owner fc_pch_${kind})
+  string(TOLOWER ${owner} owner)
+  if(NOT TARGET ${owner})
+    fc_make_pch_owner(${owner} ${kind})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${owner})
+  # C sources a folder adds later have no header to reuse.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL fc_skip_pch_for_c ${target})")
+endfunction()
+
+function(fc_make_pch_owner owner kind)
+  set(source ${CMAKE_BINARY_DIR}/fc_pch_main.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "int main() { return 0; }\n")
+  endif()
+  set(headers <string> <vector> <map> <memory> <functional> <filesystem>)
+  if(kind MATCHES "TESTS")
+    # Test executables: the same position-independent code and no optimiser.
+    add_executable(${owner} EXCLUDE_FROM_ALL ${source})
+    target_link_libraries(${owner} PRIVATE GTest::gtest)
+    target_compile_options(${owner} PRIVATE -O0)
+    list(APPEND headers <gtest/gtest.h>)
+  else()
+    add_library(${owner} STATIC EXCLUDE_FROM_ALL ${source})
+  endif()
+  if(kind MATCHES "WX")
+    target_link_libraries(${owner} PRIVATE fcwx)
+    list(APPEND headers <wx/wx.h>)
+  endif()
+  list(TRANSFORM headers PREPEND "$<$<COMPILE_LANGUAGE:CXX>:")
+  list(TRANSFORM headers APPEND ">")
+  target_precompile_headers(${owner} PRIVATE ${headers})
+endfunction()
+
+function(fc_skip_pch_for_c target)
+  get_target_property(srcs ${target} SOURCES)
+  list(FILTER srcs INCLUDE REGEX "\\.c$")
+  if(srcs)
+    set_source_files_properties(${srcs} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
 endfunction()
 
 function(fc_tests name)
@@ -31,6 +100,14 @@ function(fc_tests name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     FC_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  # The tests' own code checks results and is not worth the optimiser's time:
+  # it compiles in half the time; the libraries under test stay optimised.
+  target_compile_options(${name} PRIVATE -O0)
+  if(A_GUI OR "fcwx" IN_LIST A_DEPS)
+    fc_precompile(${name} TESTS_WX)
+  else()
+    fc_precompile(${name} TESTS)
+  endif()
   set(labels ${A_LABELS})
   set(lock "")
   if(A_GUI)

@@ -277,8 +277,11 @@ TEST_F(EbookMakersTest, FolderOpensInTheFileManagerByArgumentList) {
     core::MakeDir(bin);
     const std::string log = core::ToFsPath(folder / "opened.txt");
     const std::string opener = core::ToFsPath(bin) + "/xdg-open";
+    // It writes them whole under another name and then renames them into
+    // place, so the record appears complete or not at all.
     core::WriteWholeFile(bin + "\\xdg-open",
-                         "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > \"" + log + "\"\n");
+                         "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > \"" + log +
+                             ".part\" && mv \"" + log + ".part\" \"" + log + "\"\n");
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", (core::ToFsPath(bin) + ":" + oldPath).c_str(), 1);
@@ -286,9 +289,8 @@ TEST_F(EbookMakersTest, FolderOpensInTheFileManagerByArgumentList) {
     const std::string target = folder / "out; rm -rf x $(y)";
     OpenFolderInExplorer(target);
     EXPECT_TRUE(core::FolderExists(target));
-    for (int i = 0; i < 200 && !std::filesystem::exists(log); ++i)
+    for (int i = 0; i < 3000 && !std::filesystem::exists(log); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(core::ReadWholeFile(folder / "opened.txt"), "[" + core::ToFsPath(target) + "]\n");
     setenv("PATH", oldPath.c_str(), 1);
 }

@@ -20,7 +20,8 @@ constexpr int64_t Limit = 65000;
 class PalmPicturesTest : public PictureFixture {
   protected:
     // Random grey pixels, which a PNG cannot compress; being 256 greys at
-    // most, the colour reduction leaves them as they are.
+    // most, the colour reduction leaves them as they are. Written in the
+    // format of the name's extension.
     std::string MakeNoise(const std::string& name, int width, int height) {
         std::mt19937 random(7);
         imaging::Picture picture;
@@ -32,7 +33,8 @@ class PalmPicturesTest : public PictureFixture {
                 picture.SetPixel(x, y, {grey, grey, grey});
             }
         const std::string path = dir / name;
-        picture.Save(core::ToFsPath(path), "png");
+        const std::string extension = core::FileOperation(core::FaExtension, path);
+        picture.Save(core::ToFsPath(path), imaging::FormatForExtension(core::LowerAnsi(extension)));
         return path;
     }
     // One colour: only the size matters, and reducing it costs nothing.
@@ -133,8 +135,10 @@ TEST_F(PalmPicturesTest, PalmReaderPicturesAreShrunkWithinTheByteLimit) {
 }
 
 TEST_F(PalmPicturesTest, AHopelessPictureLeavesNoFileAndAMissingSourceTouchesNothing) {
-    // Ten steps leave a tenth of each side: still far over the limit.
-    const std::string huge = MakeNoise("huge.png", 4000, 4000);
+    // Ten steps leave a tenth of each side: still over the limit, though each
+    // step smooths the noise. The source is a bitmap, which is quick to write
+    // and read at this size.
+    const std::string huge = MakeNoise("huge.bmp", 4000, 4000);
     PalmPictureRequest request{huge, dir / "Picture2.jpg", "Pocket PC", false, false, 0, 0, false};
     EXPECT_FALSE(MakePalmReaderPicture(request));
     EXPECT_EQ(request.Output, dir / "Picture2.png");

@@ -2898,7 +2898,9 @@ TEST_F(ProgramStart, KyrFromTheMainMenuStartsTheCompanionWhichGreysItsItemWhenMi
     EXPECT_TRUE(boxes.Seen.empty());
 
     const std::string kyr = folder.Fs() + "/Kyr", started = folder.Fs() + "/started";
-    std::ofstream(kyr) << "#!/bin/sh\necho \"$#\" > \"" << started << "\"\n";
+    // The record is renamed into place whole: the test waits for its name.
+    std::ofstream(kyr) << "#!/bin/sh\necho \"$#\" > \"" << started << ".part\" && mv \"" << started
+                       << ".part\" \"" << started << "\"\n";
     std::filesystem::permissions(kyr, std::filesystem::perms::owner_all);
     refresh();
     EXPECT_TRUE(form->Menus().Item("MnKyr")->IsEnabled());
