@@ -327,29 +327,57 @@ bool IsEmptyAfterTagStrip(const std::string& line) {
 
 namespace {
 
-// The blank before (or after) every occurrence of the tag becomes the
-// protected blank 8; the tag itself keeps its letter case.
-void ProtectBlank(std::string& text, const std::string& tag, bool before, int mode) {
-    const std::string sought = before ? " " + tag : tag + " ";
-    for (size_t p = core::FindText(text, sought, 1, mode); p != 0;
-         p = core::FindText(text, sought, p + sought.size(), mode))
-        text[before ? p - 1 : p - 1 + tag.size()] = '\b';
+// Tags whose neighbouring blank is kept, in the compare mode of the caller.
+constexpr std::string_view InlineTags[] = {"<B>",   "</B>",   "<I>", "</I>", "<SUP>", "</SUP>",
+                                           "<SUB>", "</SUB>", "<U>", "</U>", "</A>",  "</FONT>"};
+constexpr std::string_view OpeningPrefixes[] = {"<A", "<FONT"};
+
+bool SameAt(std::string_view text, size_t at, std::string_view tag, const unsigned char* fold) {
+    if (at > text.size() || text.size() - at < tag.size()) return false;
+    for (size_t k = 0; k < tag.size(); ++k) {
+        const auto a = static_cast<unsigned char>(text[at + k]);
+        const auto b = static_cast<unsigned char>(tag[k]);
+        if (fold ? fold[a] != fold[b] : a != b) return false;
+    }
+    return true;
+}
+
+// True when the blank at `at` touches one of the inline tags (before or
+// after it), an opening link or font tag after it, or, when asked, a closing
+// paragraph after it.
+bool KeepsBlank(std::string_view text, size_t at, const unsigned char* fold, bool paragraphEnd) {
+    const bool tagAfter = at + 1 < text.size() && text[at + 1] == '<';
+    const bool tagBefore = at > 0 && text[at - 1] == '>';
+    if (!tagAfter && !tagBefore) return false;
+    for (std::string_view tag : InlineTags) {
+        if (tagAfter && SameAt(text, at + 1, tag, fold)) return true;
+        if (tagBefore && at >= tag.size() && SameAt(text, at - tag.size(), tag, fold)) return true;
+    }
+    if (!tagAfter) return false;
+    for (std::string_view tag : OpeningPrefixes)
+        if (SameAt(text, at + 1, tag, fold)) return true;
+    return !paragraphEnd && SameAt(text, at + 1, "</p>", nullptr);
 }
 
 }  // namespace
 
+// One pass: a blank between two tags goes unless it touches an inline tag;
+// a stray backspace becomes a plain blank.
 void RemoveBlanksBetweenTags(std::string& text, bool exactCase, bool paragraphEnd) {
-    const int mode = exactCase ? 0 : 1;
-    static const char* const inlineTags[] = {"<B>",   "</B>",   "<I>", "</I>", "<SUP>", "</SUP>",
-                                             "<SUB>", "</SUB>", "<U>", "</U>", "</A>",  "</FONT>"};
-    for (const char* tag : inlineTags) {
-        ProtectBlank(text, tag, true, mode);
-        ProtectBlank(text, tag, false, mode);
+    const unsigned char* fold = exactCase ? nullptr : core::AnsiLowerTable();
+    std::string out;
+    size_t copied = 0;
+    for (size_t close = text.find("> <"); close != std::string::npos;
+         close = text.find("> <", close + 2)) {
+        if (KeepsBlank(text, close + 1, fold, paragraphEnd)) continue;
+        if (out.empty()) out.reserve(text.size());
+        out.append(text, copied, close + 1 - copied);
+        copied = close + 2;
     }
-    if (!paragraphEnd) ProtectBlank(text, "</p>", true, 0);
-    ProtectBlank(text, "<A", true, mode);
-    ProtectBlank(text, "<FONT", true, mode);
-    text = core::ReplaceText(text, "> <", "><");
+    if (copied > 0) {
+        out.append(text, copied, std::string::npos);
+        text = std::move(out);
+    }
     std::replace(text.begin(), text.end(), '\b', ' ');
 }
 
