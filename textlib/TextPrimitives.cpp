@@ -23,11 +23,26 @@ void CollapseSingle(std::string& text, char symbol, bool exact) {
         const unsigned char u = static_cast<unsigned char>(c);
         return (exact ? u : lower[u]) == key;
     };
-    size_t w = 0, i = 0;
     const size_t size = text.size();
+    // The text before its first symbol stays where it is.
+    size_t i = 0;
+    if (exact) {
+        const void* first = std::memchr(text.data(), symbol, size);
+        if (!first) return;
+        i = static_cast<size_t>(static_cast<const char*>(first) - text.data());
+    }
+    size_t w = i;
     while (i < size) {
         if (!isSymbol(text[i])) {
-            text[w++] = text[i++];
+            // Up to the next symbol in one move.
+            const void* next = exact ? std::memchr(text.data() + i, symbol, size - i) : nullptr;
+            const size_t end =
+                exact ? (next ? static_cast<size_t>(static_cast<const char*>(next) - text.data())
+                              : size)
+                      : i + 1;
+            if (w != i) std::memmove(&text[w], &text[i], end - i);
+            w += end - i;
+            i = end;
             continue;
         }
         size_t j = i + 1;
@@ -68,8 +83,25 @@ void CollapseRuns(std::string& text, const std::string& symbol, const std::strin
         w -= sought.size();
         for (char s : symbol) self(s, self);
     };
+    // Only the pair's last character can complete it: the text up to the
+    // next such character moves in one piece.
     const size_t size = text.size();
-    for (size_t r = 0; r < size; ++r) push(text[r], push);
+    const char last = sought.back();
+    size_t r = 0;
+    while (r < size) {
+        size_t end = r;
+        if (exact) {
+            const void* hit = std::memchr(text.data() + r, last, size - r);
+            end = hit ? static_cast<size_t>(static_cast<const char*>(hit) - text.data()) : size;
+        } else {
+            while (end < size && !same(text[end], last)) ++end;
+        }
+        if (w != r) std::memmove(&text[w], &text[r], end - r);
+        w += end - r;
+        if (end == size) break;
+        push(text[end], push);
+        r = end + 1;
+    }
     text.resize(w);
 }
 
