@@ -121,6 +121,16 @@ class Candidates {
     bool found_[2] = {false, false};
 };
 
+// The C library's substring search: it skips by the sought text's byte
+// pairs, where the standard find stops at every occurrence of the first byte
+// (every '<' of a book, for a tag).
+size_t FindExact(std::string_view text, std::string_view sought, size_t from) {
+    if (sought.empty()) return from;
+    const void* hit = memmem(text.data() + from, text.size() - from, sought.data(), sought.size());
+    return hit ? static_cast<size_t>(static_cast<const char*>(hit) - text.data())
+               : std::string_view::npos;
+}
+
 }  // namespace
 
 // A folded search scans the text itself, never a folded copy of it: a book
@@ -128,7 +138,7 @@ class Candidates {
 size_t FindFolded(std::string_view text, std::string_view sought, size_t from,
                   const unsigned char* fold) {
     if (from > text.size()) return std::string_view::npos;
-    if (!fold) return text.find(sought, from);
+    if (!fold) return FindExact(text, sought, from);
     if (sought.empty()) return from;
     if (sought.size() > text.size() - from) return std::string_view::npos;
     const FirstBytes first = BytesFoldingTo(static_cast<unsigned char>(sought[0]), fold);
