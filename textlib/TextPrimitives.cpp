@@ -251,13 +251,19 @@ bool IsEmptyHtmlText(const std::string& text, bool removeNbspEntity, bool stripT
     return rest.empty();
 }
 
+// Read in place: the line writer asks this of every line.
 bool IsTagOnlyLine(const std::string& line) {
     if (line.size() >= 81) return false;
-    std::string rest = line;
-    if (rest.find_first_of("<>") != std::string::npos)
-        rest = core::TrimBlanks(ReplaceTags(rest, ""));
-    rest = Without(rest, " \r\n");
-    return rest.empty();
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '<') {
+            i = line.find('>', i + 1);
+            if (i == std::string::npos) return false;  // an open tag is text
+        } else if (c != ' ' && c != '\r' && c != '\n') {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool IsBlankLine(const std::string& text) {

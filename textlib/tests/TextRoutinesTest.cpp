@@ -72,6 +72,9 @@ TEST(TextRoutines, EmptyTextFamily) {
         {"<B>\t</B>", false},
         {"\xA0", false},
         {"<B>x</B>", false},
+        {"<B> <", false},  // an open tag is text
+        {"> <B>", false},
+        {"<A href=x><B></B></A> ", true},
     };
     for (const auto& [line, expected] : tagOnly)
         EXPECT_EQ(IsTagOnlyLine(line), expected) << line.size() << " " << line;
