@@ -28,7 +28,7 @@ void Status(const std::string& text) {
 
 // Every tag that begins with `name` removed, in one pass.
 void DeleteTags(std::string& text, std::string_view name, bool caseSensitive) {
-    text = textlib::ReplaceTagsNamed(text, name, "", caseSensitive);
+    text = core::ReplaceTagsNamed(text, name, "", caseSensitive);
 }
 
 // Each table becomes justified paragraphs, one a row or caption.

@@ -30,7 +30,7 @@ void Squeeze(std::string& text) {
 // Every tag that begins with `name` replaced, in one pass.
 std::string Tags(const std::string& text, std::string_view name, const std::string& with,
                  bool caseSensitive) {
-    return textlib::ReplaceTagsNamed(text, name, with, caseSensitive);
+    return core::ReplaceTagsNamed(text, name, with, caseSensitive);
 }
 
 // The indent width, stored back within 0..6.

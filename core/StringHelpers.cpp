@@ -1,6 +1,7 @@
 #include "core/StringHelpers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "core/SettingsStore.h"
 #include "core/TextServices.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/LargeMemory.h"
 
 namespace core {
 
@@ -175,6 +177,43 @@ std::string EscapeMarkupValue(std::string_view text) {
                 out += c;
         }
     }
+    return out;
+}
+
+namespace {
+
+bool NameAt(std::string_view text, size_t at, std::string_view name, bool caseSensitive) {
+    if (text.size() - at < name.size()) return false;
+    const std::string_view here = text.substr(at, name.size());
+    if (caseSensitive) return here == name;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(here[i])) !=
+            std::tolower(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::string ReplaceTagsNamed(std::string_view text, std::string_view name,
+                             std::string_view replacement, bool caseSensitive) {
+    std::string out;
+    winapi::ReserveOnLargePages(out, text.size());
+    size_t copied = 0;
+    size_t lt = text.find('<');
+    while (lt != std::string_view::npos) {
+        if (!NameAt(text, lt + 1, name, caseSensitive)) {
+            lt = text.find('<', lt + 1);
+            continue;
+        }
+        const size_t gt = text.find('>', lt + 1 + name.size());
+        if (gt == std::string_view::npos) break;  // no later "<" can close either
+        out.append(text, copied, lt - copied);
+        out += replacement;
+        copied = gt + 1;
+        lt = text.find('<', copied);
+    }
+    out.append(text, copied, std::string_view::npos);
     return out;
 }
 

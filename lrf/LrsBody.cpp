@@ -132,7 +132,7 @@ void LiftTitleSpans(std::string& book) {
 
 void NormalizeTitlesAndParagraphs(std::string& book) {
     Status("...preparing book: titles and paragraphs...");
-    book = textlib::ReplaceTagsNamed(book, "H2", "<DIV align=center>", false);
+    book = core::ReplaceTagsNamed(book, "H2", "<DIV align=center>", false);
     core::ReplaceAll(book, "</H2>", "</DIV>");
     LiftTitleSpans(book);
     ReplaceInOrder(book, {{"<DIV align=justify>", "<DIV>"},

@@ -170,45 +170,8 @@ std::string Shorten(std::string& text, int32_t maxLength, bool trim, bool ellips
 
 }  // namespace
 
-namespace {
-
-bool NameAt(std::string_view text, size_t at, std::string_view name, bool caseSensitive) {
-    if (text.size() - at < name.size()) return false;
-    const std::string_view here = text.substr(at, name.size());
-    if (caseSensitive) return here == name;
-    for (size_t i = 0; i < name.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(here[i])) !=
-            std::tolower(static_cast<unsigned char>(name[i])))
-            return false;
-    return true;
-}
-
-}  // namespace
-
 std::string ReplaceTags(std::string_view text, std::string_view replacement) {
-    return ReplaceTagsNamed(text, "", replacement, true);
-}
-
-std::string ReplaceTagsNamed(std::string_view text, std::string_view name,
-                             std::string_view replacement, bool caseSensitive) {
-    std::string out;
-    winapi::ReserveOnLargePages(out, text.size());
-    size_t copied = 0;
-    size_t lt = text.find('<');
-    while (lt != std::string_view::npos) {
-        if (!NameAt(text, lt + 1, name, caseSensitive)) {
-            lt = text.find('<', lt + 1);
-            continue;
-        }
-        const size_t gt = text.find('>', lt + 1 + name.size());
-        if (gt == std::string_view::npos) break;  // no later "<" can close either
-        out.append(text, copied, lt - copied);
-        out += replacement;
-        copied = gt + 1;
-        lt = text.find('<', copied);
-    }
-    out.append(text, copied, std::string_view::npos);
-    return out;
+    return core::ReplaceTagsNamed(text, "", replacement, true);
 }
 
 std::string ReplaceEntityForms(std::string_view text, std::string_view replacement,

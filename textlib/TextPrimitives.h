@@ -92,10 +92,6 @@ bool IsDocumentDirty(const IPersistDocument* document);
 // Shared scanners (one pass each): every match of "<[^>]*>", and of
 // "&[^;]{0,maxName};", replaced by `replacement`.
 std::string ReplaceTags(std::string_view text, std::string_view replacement);
-// Every match of "<name[^>]*>", with `name` compared in ASCII letter case
-// or without it, replaced by `replacement`.
-std::string ReplaceTagsNamed(std::string_view text, std::string_view name,
-                             std::string_view replacement, bool caseSensitive);
 std::string ReplaceEntityForms(std::string_view text, std::string_view replacement,
                                size_t maxName = 8);
 
