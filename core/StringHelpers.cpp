@@ -1,7 +1,6 @@
 #include "core/StringHelpers.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -186,10 +185,10 @@ bool NameAt(std::string_view text, size_t at, std::string_view name, bool caseSe
     if (text.size() - at < name.size()) return false;
     const std::string_view here = text.substr(at, name.size());
     if (caseSensitive) return here == name;
+    // ASCII letters only, inline: this runs at every '<' of a book.
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
     for (size_t i = 0; i < name.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(here[i])) !=
-            std::tolower(static_cast<unsigned char>(name[i])))
-            return false;
+        if (lower(here[i]) != lower(name[i])) return false;
     return true;
 }
 
