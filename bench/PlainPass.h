@@ -5,8 +5,12 @@
 // and its load are doing.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
+
+#include "bench/Growth.h"
 
 namespace plainpass {
 
@@ -41,6 +45,20 @@ inline void Measure(benchmark::State& state, std::string_view text) {
     state.counters["MB/s"] = benchmark::Counter(
         static_cast<double>(text.size()) / 1e6 * static_cast<double>(state.iterations()),
         benchmark::Counter::kIsRate);
+}
+
+// The same as a benchmark body that also times each pass for the growth
+// table, under "plain pass".
+inline void Run(benchmark::State& state, const std::string& book, int mb) {
+    size_t words = 0;
+    for (auto _ : state) {
+        growth::Timer timer("plain pass", mb);
+        words = CountLinesAndWords(book).Words;
+        benchmark::DoNotOptimize(words);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(book.size()));
+    state.counters["words"] = static_cast<double>(words);
 }
 
 }  // namespace plainpass

@@ -9,6 +9,7 @@
 
 #include "bench/Fb2Bench.h"
 #include "bench/Growth.h"
+#include "bench/PlainPass.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
@@ -161,8 +162,15 @@ void BM_Fb2SectionsAndNotes(benchmark::State& state) {
     }
 }
 
+// The plain pass over the book of the body passes, their yardstick.
+void BM_PlainPass(benchmark::State& state) {
+    const int mb = static_cast<int>(state.range(0));
+    plainpass::Run(state, MakeBook(mb), mb);
+}
+
 }  // namespace
 
+BENCHMARK(BM_PlainPass)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fb2SectionsAndNotes)->Arg(1)->Arg(5)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fb2BodyPasses)->Arg(1)->Arg(5)->Iterations(3)->Unit(benchmark::kMillisecond);
 GROWTH_BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 
 #include "bench/Fb2Bench.h"
 #include "bench/Growth.h"
+#include "bench/PlainPass.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
@@ -98,4 +99,11 @@ void BM_MakeFb2Book(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_MakeFb2Book)->Arg(1)->Arg(5)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The plain pass over the same book, the yardstick of "make book".
+void BM_PlainPass(benchmark::State& state) {
+    const int mb = static_cast<int>(state.range(0));
+    plainpass::Run(state, MakeBook(mb), mb);
+}
+BENCHMARK(BM_PlainPass)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 GROWTH_BENCHMARK_MAIN();

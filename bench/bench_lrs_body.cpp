@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/LrsBookSetup.h"
+#include "bench/PlainPass.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -169,6 +170,13 @@ BENCHMARK(BM_AdvancedWriterWithLinksToTmpLrs)
     ->Arg(5)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+// The plain pass over the linked book, the yardstick of the two above.
+void BM_PlainPass(benchmark::State& state) {
+    const int mb = static_cast<int>(state.range(0));
+    plainpass::Run(state, MakeLinkedBook(mb), mb);
+}
+BENCHMARK(BM_PlainPass)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

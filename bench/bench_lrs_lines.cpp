@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/LrsBookSetup.h"
+#include "bench/PlainPass.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsLineFitting.h"
 #include "lrf/LrsPageWriter.h"
@@ -56,6 +57,15 @@ void BM_FitAndWriteLrsLines(benchmark::State& state) {
     state.counters["disk reads"] = lrf::Lrf().WidthTableFileReads - readsBefore;
 }
 BENCHMARK(BM_FitAndWriteLrsLines)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// The plain pass over the same paragraphs, the yardstick of the fitting.
+void BM_PlainPass(benchmark::State& state) {
+    const int mb = static_cast<int>(state.range(0));
+    std::string book;
+    for (const std::string& p : MakeParagraphs(mb)) book += p;
+    plainpass::Run(state, book, mb);
+}
+BENCHMARK(BM_PlainPass)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

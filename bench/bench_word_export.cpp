@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Growth.h"
+#include "bench/PlainPass.h"
 #include "convert/ConvertServices.h"
 #include "convert/TextExport.h"
 #include "convert/WordExport.h"
@@ -92,6 +93,13 @@ void BM_Html0ToText(benchmark::State& state) {
                             static_cast<int64_t>(book.size()));
 }
 BENCHMARK(BM_Html0ToText)->Arg(1)->Arg(5)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The plain pass over the same book, the yardstick of the two above.
+void BM_PlainPass(benchmark::State& state) {
+    const int mb = static_cast<int>(state.range(0));
+    plainpass::Run(state, MakeBook(mb), mb);
+}
+BENCHMARK(BM_PlainPass)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "textlib/HtmlHead.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/TextPrimitives.h"
 
 namespace bookdoc {
 
@@ -25,8 +26,9 @@ void Status(const std::string& text) {
     core::ShowStatusBusy(text, false, false);
 }
 
-void DeleteMatches(std::string& text, const std::string& pattern, bool caseSensitive) {
-    text = core::RegExpReplace(text, pattern, "", caseSensitive);
+// Every tag that begins with `name` removed, in one pass.
+void DeleteTags(std::string& text, std::string_view name, bool caseSensitive) {
+    text = core::ReplaceTagsNamed(text, name, "", caseSensitive);
 }
 
 // Each table becomes justified paragraphs, one a row or caption.
@@ -73,10 +75,10 @@ void ArrangeHtmlForExport(std::string& text, bool removeNonUsedTags, bool remove
             TablesToParagraphsStandIn(text);
     }
     if (settings.RemoveBookmarksOut != 0) {
-        DeleteMatches(text, "<A[^>]*>", true);
+        DeleteTags(text, "A", true);
         Replace(text, "</A>", "");
     }
-    if (settings.RemovePicturesOut != 0) DeleteMatches(text, "<IMG[^>]*>", true);
+    if (settings.RemovePicturesOut != 0) DeleteTags(text, "IMG", true);
     Replace(text, KeepBrMarkup, "<BR>");
     Replace(text, "&lt;InsertBookContentHere_From_Word&gt;", "", true);
     Replace(text, "&lt;", "\x8B");
@@ -99,17 +101,17 @@ void ArrangeHtmlForExport(std::string& text, bool removeNonUsedTags, bool remove
     Replace(text, "<H2 id=BookTitle align=center>", "<H2 align=center>", true);
     if (removeOwnSpanTags) {
         Status("...arranging html: removing FC tags...");
-        DeleteMatches(text, "<SPAN[^>]*>", true);
+        DeleteTags(text, "SPAN", true);
         Replace(text, "</SPAN>", "");
     }
     if (removeNonUsedTags) {
         Status("...arranging html: non-used tags...");
-        DeleteMatches(text, "<BODY[^>]*>", false);
+        DeleteTags(text, "BODY", false);
         Replace(text, "</BODY>", "", true);
-        DeleteMatches(text, "<BASEFONT[^>]*>", false);
+        DeleteTags(text, "BASEFONT", false);
         Replace(text, "</BASEFONT>", "", true);
-        DeleteMatches(text, "<META[^>]*>", false);
-        DeleteMatches(text, "<Pagewalker[^>]*>", false);
+        DeleteTags(text, "META", false);
+        DeleteTags(text, "Pagewalker", false);
         Replace(text, "<HTML>", "", true);
         Replace(text, "</HTML>", "", true);
     }
@@ -119,7 +121,7 @@ void ArrangeHtmlForExport(std::string& text, bool removeNonUsedTags, bool remove
     }
     if (removeFontTags) {
         Status("...arranging html: removing font tags...");
-        DeleteMatches(text, "<FONT[^>]*>", false);
+        DeleteTags(text, "FONT", false);
         Replace(text, "</FONT>", "", true);
     }
     if (removeBadCharacters) {

@@ -12,7 +12,6 @@
 #include "core/MainWindowHost.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
-#include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "textlib/TextPrimitives.h"
@@ -28,9 +27,10 @@ void Squeeze(std::string& text) {
     textlib::CollapseRepeatedSymbol(text, " ", "", true);
 }
 
-std::string Replaced(const std::string& text, const std::string& pattern, const std::string& with,
-                     bool caseSensitive) {
-    return core::RegExpReplace(text, pattern, with, caseSensitive);
+// Every tag that begins with `name` replaced, in one pass.
+std::string Tags(const std::string& text, std::string_view name, const std::string& with,
+                 bool caseSensitive) {
+    return core::ReplaceTagsNamed(text, name, with, caseSensitive);
 }
 
 // The indent width, stored back within 0..6.
@@ -57,7 +57,7 @@ std::string PreparedBody(std::string text) {
 
 void MarkParagraphs(std::string& text) {
     core::ShowStatusBusy("...html0 to text: looking for paragraphs...");
-    text = Replaced(text, "<HR[^>]*>", "", false);
+    text = Tags(text, "HR", "", false);
     core::ReplaceAll(text, CrLf, " ");
     core::ReplaceAll(text, "&nbsp;", " ");
     core::ReplaceAll(text, "\xA0", " ");
@@ -65,9 +65,9 @@ void MarkParagraphs(std::string& text) {
     core::ReplaceAll(text, Mark, "");
     for (const char* div : {"<DIV align=right>", "<DIV align=left>", "<DIV align=justify>"})
         core::ReplaceAll(text, div, Mark);
-    text = Replaced(text, "<DIV align=center[^>]*>", Mark + Mark, false);
-    text = Replaced(text, "<DIV [^>]*>", Mark, true);
-    text = Replaced(text, "<H[^>]*>", Mark + Mark, false);
+    text = Tags(text, "DIV align=center", Mark + Mark, false);
+    text = Tags(text, "DIV ", Mark, true);
+    text = Tags(text, "H", Mark + Mark, false);
     core::ReplaceAll(text, Mark + " ", Mark);
     Squeeze(text);
     core::ReplaceAll(text, Mark + " ", Mark);
@@ -75,10 +75,10 @@ void MarkParagraphs(std::string& text) {
 
 void EndLines(std::string& text) {
     core::ShowStatusBusy("...html0 to text: looking for titles...");
-    text = Replaced(text, "<SPAN[^>]*>", CrLf, true);
+    text = Tags(text, "SPAN", CrLf, true);
     core::ReplaceAll(text, "</SPAN>", CrLf);
     core::ReplaceAll(text, "</DIV>", CrLf);
-    text = Replaced(text, "</H[^>]*>", CrLf + CrLf, false);
+    text = Tags(text, "/H", CrLf + CrLf, false);
     Squeeze(text);
     core::ReplaceAll(text, " " + CrLf, CrLf);
     core::ReplaceAll(text, Mark + " ", Mark);
@@ -88,7 +88,7 @@ void EndLines(std::string& text) {
 void RemoveTags(std::string& text, const std::string& indent) {
     core::ShowStatusBusy("...html0 to text: removing tags...");
     core::ReplaceAll(text, "<BR>", CrLf + CrLf);
-    text = Replaced(text, "<[^>]*>", "", false);
+    text = textlib::ReplaceTags(text, "");
     core::ReplaceAll(text, Mark, indent);
     core::ReplaceAll(text, " " + CrLf, CrLf);
     textlib::CollapseRepeatedSymbol(text, CrLf + CrLf, "", true);
@@ -129,7 +129,7 @@ void StripTagsAndWordMarks(std::string& text, bool keepCode25) {
                text.end());
     core::ReplaceAll(text, "&lt;", "<");
     core::ReplaceAll(text, "&gt;", ">");
-    text = Replaced(text, "<[^>]*>", " ", true);
+    text = textlib::ReplaceTags(text, " ");
     Squeeze(text);
     text = core::TrimBlanks(text);
 }

@@ -60,10 +60,23 @@ float TagNumber(const std::string& tag, const char* name) {
     return core::ParseLooseSingle(value);
 }
 
-PictureEntry MakeEntry(const std::string& tag, size_t number, const std::string& workFolder) {
+// Picture sources resolved once per scan: a book names the same picture
+// many times, and each resolution asks the file system.
+using ResolvedSources = std::unordered_map<std::string, std::string>;
+
+const std::string& ResolvedFile(const std::string& source, ResolvedSources& resolved) {
+    auto found = resolved.find(source);
+    if (found == resolved.end())
+        found = resolved.emplace(source, textlib::ResolvePicturePath(source, true, "", false, ""))
+                    .first;
+    return found->second;
+}
+
+PictureEntry MakeEntry(const std::string& tag, size_t number, const std::string& workFolder,
+                       ResolvedSources& resolved) {
     PictureEntry entry{tag, ""};
     const std::string source = textlib::GetAttributeValue(tag, "src", false);
-    const std::string file = textlib::ResolvePicturePath(source, true, "", false, "");
+    const std::string& file = ResolvedFile(source, resolved);
     if (file.empty()) return entry;
     entry.PngName = "im__" + std::to_string(number) + ".png";
     Hooks().ConvertPictureToSizedPng(file, core::JoinPath(workFolder, entry.PngName),
@@ -76,6 +89,7 @@ std::vector<PictureEntry> ScanPictureTags(const std::string& html, const std::st
     const auto total = static_cast<size_t>(core::CountSubstring(html, ImgOpen, true));
     PercentStatus status("...converting to " + format + " :preparing images ");
     std::vector<PictureEntry> entries;
+    ResolvedSources resolved;
     size_t from = 0;
     while (entries.size() <= LastPictureEntry) {
         status.Show(entries.size(), total);
@@ -83,8 +97,8 @@ std::vector<PictureEntry> ScanPictureTags(const std::string& html, const std::st
         if (start == std::string::npos) break;
         const size_t end = html.find('>', start);
         if (end == std::string::npos) break;
-        entries.push_back(
-            MakeEntry(html.substr(start, end - start + 1), entries.size() + 1, workFolder));
+        entries.push_back(MakeEntry(html.substr(start, end - start + 1), entries.size() + 1,
+                                    workFolder, resolved));
         from = end;
     }
     return entries;

@@ -141,9 +141,8 @@ void RemoveSpansBetween(std::string& text, const std::string& startMarker,
 }
 
 void RemoveTableTags(std::string& html, bool caseSensitive) {
-    for (const char* pattern :
-         {"<table[^>]*>", "</table[^>]*>", "<tr[^>]*>", "</tr[^>]*>", "<td[^>]*>", "</td[^>]*>"})
-        html = RegExpReplace(html, pattern, "", caseSensitive);
+    for (const char* name : {"table", "/table", "tr", "/tr", "td", "/td"})
+        html = ReplaceTagsNamed(html, name, "", caseSensitive);
 }
 
 }  // namespace core

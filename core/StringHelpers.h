@@ -50,6 +50,10 @@ std::string ReplaceText(std::string_view text, std::string_view find, std::strin
 size_t FindText(std::string_view text, std::string_view sought, size_t start = 1,
                 int compareMode = 0);
 std::string TrimBlanks(std::string_view text);
+// Every match of "<name[^>]*>", with `name` compared in ASCII letter case
+// or without it, replaced by `replacement`, in one pass.
+std::string ReplaceTagsNamed(std::string_view text, std::string_view name,
+                             std::string_view replacement, bool caseSensitive);
 // A value that can end neither its tag nor its attribute, in single or double
 // quotes: &, <, >, " and ' written as references.
 std::string EscapeMarkupValue(std::string_view text);

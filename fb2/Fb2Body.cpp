@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "fb2/Fb2ElementWriter.h"
 #include "fb2/Fb2State.h"
@@ -26,8 +25,36 @@ void Replace(std::string& text, const std::vector<Row>& rows) {
     for (const auto& [find, by] : rows) core::ReplaceAll(text, find, by);
 }
 
-void Pattern(std::string& text, const char* pattern, const std::string& by, bool caseSensitive) {
-    text = core::RegExpReplace(text, pattern, by, caseSensitive);
+// Every tag that begins with `name` replaced, in one pass.
+void Tags(std::string& text, std::string_view name, std::string_view by, bool caseSensitive) {
+    text = core::ReplaceTagsNamed(text, name, by, caseSensitive);
+}
+
+// Every centred division that ends on its own line becomes a subtitle.
+void CentredDivisionsToSubtitles(std::string& text) {
+    constexpr std::string_view Open = "<DIV align=center>", Close = "</DIV>";
+    std::string out;
+    size_t copied = 0;
+    for (size_t at = core::FindNoCaseAscii(text, Open); at != std::string::npos;) {
+        const size_t inner = at + Open.size();
+        const size_t close = core::FindNoCaseAscii(text, Close, inner);
+        if (close == std::string::npos) break;
+        if (std::string_view(text).substr(inner, close - inner).find_first_of("\r\n\f") !=
+            std::string_view::npos) {
+            at = core::FindNoCaseAscii(text, Open, at + 1);
+            continue;
+        }
+        if (out.empty()) out.reserve(text.size() + text.size() / 16);
+        out.append(text, copied, at - copied);
+        out += "<SPAN id=subtitle><p>";
+        out.append(text, inner, close - inner);
+        out += "</p></SPAN>";
+        copied = close + Close.size();
+        at = core::FindNoCaseAscii(text, Open, copied);
+    }
+    if (copied == 0) return;
+    out.append(text, copied, std::string::npos);
+    text.swap(out);
 }
 
 void Squeeze(std::string& text, const std::string& symbol) {
@@ -53,14 +80,14 @@ void MarkInlineFormatting(std::string& text) {
 // paragraph "<p>".
 void MarkParagraphs(std::string& text) {
     core::ReplaceAll(text, "&nbsp;", " ");
-    Pattern(text, "<H[^>]*>", "<SPAN id=title><p>", false);
-    Pattern(text, "</H[^>]*>", "</p></SPAN>", false);
+    Tags(text, "H", "<SPAN id=title><p>", false);
+    Tags(text, "/H", "</p></SPAN>", false);
     Replace(text, {{"<SPAN id=title><DIV align=center>", "<SPAN id=title><p>"},
                    {"<SPAN id=subtitle><DIV align=center>", "<SPAN id=subtitle><p>"},
                    {"<SPAN id=former_title><DIV align=center>", "<SPAN id=subtitle><p>"}});
     // The nearest "</DIV>": the text holds no line ends here.
-    Pattern(text, "<DIV align=center>(.*?)</DIV>", "<SPAN id=subtitle><p>$1</p></SPAN>", false);
-    Pattern(text, "<DIV[^>]*>", "<p>", true);
+    CentredDivisionsToSubtitles(text);
+    Tags(text, "DIV", "<p>", true);
     core::ReplaceAll(text, "</DIV>", ParagraphEnd);
     core::ReplaceAll(text, "<p></p>", EmptyLine);
     core::ReplaceAll(text, "<p> </p>", EmptyLine);
@@ -275,14 +302,14 @@ void FinalMarkup(std::string& text) {
                    {"&gt;", ">"},
                    {"&LT;", "<"},
                    {"&GT;", ">"}});
-    Pattern(text, "<SPAN[^>]*>", "", true);
+    Tags(text, "SPAN", "", true);
     core::ReplaceAll(text, SpanEnd, "");
-    Pattern(text, "<FONT[^>]*>", "", true);
+    Tags(text, "FONT", "", true);
     core::ReplaceAll(text, "</FONT>", "");
-    Pattern(text, "<DIV[^>]*>", "", true);
+    Tags(text, "DIV", "", true);
     core::ReplaceAll(text, "</DIV>", "");
-    Pattern(text, "<H[^>]*>", "", true);
-    Pattern(text, "</H[^>]*>", "", true);
+    Tags(text, "H", "", true);
+    Tags(text, "/H", "", true);
 }
 
 }  // namespace

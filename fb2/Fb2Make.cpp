@@ -104,7 +104,7 @@ void ArrangeForExport(std::string& book) {
 void ParagraphForms(std::string& book) {
     core::ReplaceAll(book, "<P align=center>", "<DIV align=center>");
     core::ReplaceAll(book, "</P>", "</DIV>");
-    book = core::RegExpReplace(book, "<P[^>]*>", "<DIV align=justify>", true);
+    book = core::ReplaceTagsNamed(book, "P", "<DIV align=justify>", true);
     core::ReplaceAll(book, "<DIV align=center></DIV>", "");
 }
 
@@ -292,8 +292,28 @@ std::string FrameFb2Book(std::string book, std::string description, const Option
     return text;
 }
 
+namespace {
+
+// A line end after every end tag.
+void BreakAfterEndTags(std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    size_t copied = 0;
+    for (size_t at = text.find("</"); at != std::string::npos; at = text.find("</", copied)) {
+        const size_t gt = text.find('>', at + 2);
+        if (gt == std::string::npos) break;
+        out.append(text, copied, gt + 1 - copied);
+        out += Crlf;
+        copied = gt + 1;
+    }
+    out.append(text, copied, std::string::npos);
+    text.swap(out);
+}
+
+}  // namespace
+
 void Fb2_InsertLineEnds(std::string& text) {
-    text = core::RegExpReplace(text, "(</[^>]*>)", "$1\r\n", false);
+    BreakAfterEndTags(text);
     core::ReplaceAll(text, "/>", "/>\r\n");
     core::ReplaceAll(text, "><", ">\r\n<");
     core::ReplaceAll(text, "> <", ">\r\n <");

@@ -5,7 +5,6 @@
 
 #include "core/Clock.h"
 #include "core/GlobalDefinitions.h"
-#include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "fb2/Fb2State.h"
 #include "platform/winapi/CodePages.h"
@@ -17,11 +16,12 @@
 namespace fb2 {
 namespace {
 
-// One replacement of a rule table; a pattern keeps its first group.
+// One replacement of a rule table. An after-tag rule drops its Replace text
+// where it follows a whole tag that begins with Find.
 struct Rule {
     const char* Find;
     const char* Replace;
-    bool Pattern = false;
+    bool AfterTag = false;
 };
 using Rules = std::vector<Rule>;
 
@@ -34,10 +34,31 @@ std::string NoBreakSpace() {
     return textlib::GetCurrentCodePage(true) == winapi::Utf8CodePage ? "\xC2\xA0" : "\xA0";
 }
 
+// One pass that drops `dropped` wherever it follows a tag beginning with
+// `tagStart` (up to the tag's first '>').
+void DropAfterTag(std::string& text, std::string_view tagStart, std::string_view dropped) {
+    std::string out;
+    size_t copied = 0;
+    for (size_t at = text.find(tagStart); at != std::string::npos;) {
+        const size_t close = text.find('>', at + tagStart.size());
+        if (close == std::string::npos) break;
+        const size_t next = close + 1;
+        if (text.compare(next, dropped.size(), dropped) == 0) {
+            if (out.empty()) out.reserve(text.size());
+            out.append(text, copied, next - copied);
+            copied = next + dropped.size();
+        }
+        at = text.find(tagStart, copied > next ? copied : next);
+    }
+    if (copied == 0) return;
+    out.append(text, copied, std::string::npos);
+    text.swap(out);
+}
+
 void Apply(std::string& text, const Rules& rules) {
     for (const Rule& rule : rules) {
-        if (rule.Pattern)
-            text = core::RegExpReplace(text, rule.Find, rule.Replace, true);
+        if (rule.AfterTag)
+            DropAfterTag(text, rule.Find, rule.Replace);
         else
             core::ReplaceAll(text, rule.Find, rule.Replace);
     }
@@ -95,11 +116,11 @@ const Rules TightenRules = {
     {" <empty-line/>", "<empty-line/>"},
     {"<empty-line/> ", "<empty-line/>"},
     {"<p> ", "<p>"},
-    {"(<p id=[^>]*>) ", "$1", true},
+    {"<p id=", " ", true},
     {"<title> ", "<title>"},
-    {"(<title id=[^>]*>) ", "$1", true},
+    {"<title id=", " ", true},
     {"<subtitle> ", "<subtitle>"},
-    {"(<subtitle id=[^>]*>) ", "$1", true},
+    {"<subtitle id=", " ", true},
 };
 
 void SqueezeEmptyLines(std::string& text) {
@@ -111,7 +132,7 @@ void Tighten(std::string& text, bool idForms) {
     Squeeze(text, " ");
     textlib::RemoveBlanksBetweenFb2Tags(text);
     for (const Rule& rule : TightenRules)
-        if (idForms || !rule.Pattern) Apply(text, {rule});
+        if (idForms || !rule.AfterTag) Apply(text, {rule});
 }
 
 // Library road, in the order of its stages.
@@ -130,7 +151,7 @@ const Rules CheckSectionRules = {
     {"</title><empty-line/><subtitle", "</title><subtitle"},
     {"</title><empty-line/><p", "</title><p"},
     {"<section><epigraph><empty-line/>", "<section><epigraph>"},
-    {"(<section><epigraph id=[^>]*>)<empty-line/>", "$1", true},
+    {"<section><epigraph id=", "<empty-line/>", true},
     {"</subtitle><epigraph", "</subtitle></section><section><epigraph"},
     {"</p><epigraph", "</p></section><section><epigraph"},
     {"</poem><epigraph", "</poem></section><section><epigraph"},
@@ -177,7 +198,7 @@ const Rules UnusedEmptyLineRules = {
     {"<empty-line/><title", "<title"},
     {"</title><empty-line/>", "</title>"},
     {"<title><empty-line/>", "<title>"},
-    {"(<title id=[^>]*>)<empty-line/>", "$1", true},
+    {"<title id=", "<empty-line/>", true},
     {"<empty-line/><poem", "<poem"},
     {"</poem><empty-line/>", "</poem>"},
     {"<empty-line/></epigraph>", "</epigraph>"},
@@ -199,7 +220,7 @@ const Rules LoneContentRules = {
 void TightenParagraphs(std::string& text, bool idForms) {
     Squeeze(text, " ");
     core::ReplaceAll(text, "<p> ", "<p>");
-    if (idForms) text = core::RegExpReplace(text, "(<p id=[^>]*>) ", "$1", true);
+    if (idForms) DropAfterTag(text, "<p id=", " ");
 }
 
 void LibraryRoad(std::string& text) {

@@ -78,14 +78,63 @@ void ShapeText(std::string& book) {
     std::erase(book, '\xAD');
 }
 
+// The length of the title span tag at `at` ("<SPAN id=title>" or
+// "<SPAN id=subtitle>", in any letter case), or 0.
+size_t TitleSpanAt(std::string_view book, size_t at) {
+    for (std::string_view tag : {"<SPAN id=title>", "<SPAN id=subtitle>"})
+        if (core::EqualsNoCaseAscii(book.substr(at, tag.size()), tag)) return tag.size();
+    return 0;
+}
+
+// The end of the centred title at `at` (a centred division holding just a
+// title span on one line), or 0.
+size_t CentredTitleEnd(std::string_view book, size_t at, size_t& spanEnd, size_t& textEnd) {
+    constexpr std::string_view Centre = "<DIV align=center>", Close = "</SPAN></DIV>";
+    const size_t span = at + Centre.size();
+    const size_t spanSize = TitleSpanAt(book, span);
+    if (spanSize == 0) return 0;
+    spanEnd = span + spanSize;
+    const size_t close = core::FindNoCaseAscii(book, "</SPAN>", spanEnd);
+    if (close == std::string_view::npos) return 0;
+    if (book.substr(spanEnd, close - spanEnd).find_first_of("\r\n\f") != std::string_view::npos)
+        return 0;
+    if (!core::EqualsNoCaseAscii(book.substr(close, Close.size()), Close)) return 0;
+    textEnd = close;
+    return close + Close.size();
+}
+
+// A title span inside a centred division is a title all the same: the span
+// goes outside.
+void LiftTitleSpans(std::string& book) {
+    constexpr std::string_view Centre = "<DIV align=center>";
+    std::string out;
+    size_t copied = 0;
+    for (size_t at = core::FindNoCaseAscii(book, Centre); at != std::string::npos;) {
+        size_t spanEnd = 0, textEnd = 0;
+        const size_t end = CentredTitleEnd(book, at, spanEnd, textEnd);
+        if (end == 0) {
+            at = core::FindNoCaseAscii(book, Centre, at + 1);
+            continue;
+        }
+        if (out.empty()) out.reserve(book.size() + book.size() / 64);
+        out.append(book, copied, at - copied);
+        out.append(book, at + Centre.size(), spanEnd - at - Centre.size());
+        out += Centre;
+        out.append(book, spanEnd, textEnd - spanEnd);
+        out += "</DIV></SPAN>";
+        copied = end;
+        at = core::FindNoCaseAscii(book, Centre, end);
+    }
+    if (copied == 0) return;
+    out.append(book, copied, std::string::npos);
+    book.swap(out);
+}
+
 void NormalizeTitlesAndParagraphs(std::string& book) {
     Status("...preparing book: titles and paragraphs...");
-    book = core::RegExpReplace(book, "<H2[^>]*>", "<DIV align=center>", false);
+    book = core::ReplaceTagsNamed(book, "H2", "<DIV align=center>", false);
     core::ReplaceAll(book, "</H2>", "</DIV>");
-    // A title span inside a centred division is a title all the same.
-    book = core::RegExpReplace(
-        book, "<DIV align=center>(<SPAN id=(?:sub)?title>)((?:(?!</SPAN>).)*)</SPAN></DIV>",
-        "$1<DIV align=center>$2</DIV></SPAN>", false);
+    LiftTitleSpans(book);
     ReplaceInOrder(book, {{"<DIV align=justify>", "<DIV>"},
                           {"<DIV> ", "<DIV>"},
                           {"<DIV align=center> ", "<DIV align=center>"},

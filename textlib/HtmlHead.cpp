@@ -90,18 +90,46 @@ void RemoveHtmlHeadAndBlocks(std::string& html, bool caseSensitive) {
     KeepSafePictureAndLinkTags(html);
 }
 
+namespace {
+
+constexpr std::string_view Fb2InlineTags[] = {
+    "<strong>", "</strong>", "<emphasis>", "</emphasis>",     "<sup>",           "</sup>",
+    "<sub>",    "</sub>",    "</a>",       "<strikethrough>", "</strikethrough>"};
+
+// True when the blank at `at` touches an inline tag or comes before a link.
+bool TouchesFb2InlineTag(std::string_view text, size_t at) {
+    const std::string_view before = text.substr(0, at), after = text.substr(at + 1);
+    if (after.substr(0, 2) == "<a") return true;
+    for (std::string_view tag : Fb2InlineTags)
+        if (after.substr(0, tag.size()) == tag ||
+            (before.size() >= tag.size() && before.substr(before.size() - tag.size()) == tag))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// One pass over the tag ends: a blank (or stray backspace) between two tags
+// goes when it follows an empty-element tag; a blank goes too unless it
+// touches an inline tag. Stray backspaces left become blanks.
 void RemoveBlanksBetweenFb2Tags(std::string& fb2) {
-    static const char* const inlineTags[] = {
-        "<strong>", "</strong>", "<emphasis>", "</emphasis>",     "<sup>",           "</sup>",
-        "<sub>",    "</sub>",    "</a>",       "<strikethrough>", "</strikethrough>"};
-    for (const char* tag : inlineTags) {
-        fb2 = core::ReplaceText(fb2, std::string(" ") + tag, std::string("\b") + tag);
-        fb2 = core::ReplaceText(fb2, std::string(tag) + " ", std::string(tag) + "\b");
+    std::string out;
+    size_t copied = 0;
+    for (size_t close = fb2.find('>'); close != std::string::npos && close + 2 < fb2.size();
+         close = fb2.find('>', close + 1)) {
+        const char blank = fb2[close + 1];
+        if ((blank != ' ' && blank != '\b') || fb2[close + 2] != '<') continue;
+        const bool afterEmpty = close > 0 && fb2[close - 1] == '/';
+        if (!afterEmpty && (blank == '\b' || TouchesFb2InlineTag(fb2, close + 1))) continue;
+        if (out.empty()) out.reserve(fb2.size());
+        out.append(fb2, copied, close + 1 - copied);
+        copied = close + 2;
     }
-    fb2 = core::ReplaceText(fb2, " <a", "\b<a");
-    fb2 = core::ReplaceText(fb2, "> <", "><");
+    if (copied > 0) {
+        out.append(fb2, copied, std::string::npos);
+        fb2.swap(out);
+    }
     std::replace(fb2.begin(), fb2.end(), '\b', ' ');
-    fb2 = core::ReplaceText(fb2, "/> <", "/><");
 }
 
 }  // namespace textlib

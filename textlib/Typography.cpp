@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "core/GlobalDefinitions.h"
@@ -32,11 +34,26 @@ std::string SeparatorLine() {
     return line.empty() ? std::string(20, '_') : line;
 }
 
+// A blank goes before a closing mark and after an opening one; of a run of
+// blanks only the one touching the mark goes. One pass, in place.
 void RemoveBlanksAroundMarks(std::string& text) {
-    static const char* const pairs[][2] = {{" .", "."}, {" ,", ","}, {" :", ":"}, {" ;", ";"},
-                                           {" !", "!"}, {" ?", "?"}, {"( ", "("}, {" )", ")"},
-                                           {"[ ", "["}, {" ]", "]"}, {"{ ", "{"}, {" }", "}"}};
-    for (const auto& pair : pairs) ReplaceAll(text, pair[0], pair[1]);
+    constexpr std::string_view Closing = ".,:;!?)]}", Opening = "([{";
+    const size_t size = text.size();
+    size_t w = 0, r = 0;
+    while (r < size) {
+        const void* hit = std::memchr(text.data() + r, ' ', size - r);
+        const size_t blank =
+            hit ? static_cast<size_t>(static_cast<const char*>(hit) - text.data()) : size;
+        if (w != r) std::memmove(&text[w], &text[r], blank - r);
+        w += blank - r;
+        if (blank == size) break;
+        const bool afterOpening = blank > 0 && Opening.find(text[blank - 1]) != std::string::npos;
+        const bool beforeClosing =
+            blank + 1 < size && Closing.find(text[blank + 1]) != std::string::npos;
+        if (!afterOpening && !beforeClosing) text[w++] = ' ';
+        r = blank + 1;
+    }
+    text.resize(w);
 }
 
 void GuillemetSpacing(std::string& text) {

@@ -75,6 +75,10 @@ TEST(HtmlHead, RemoveBlanksBetweenFb2Tags) {
         {"</p>  <p>", "</p>  <p>"},
         {"<strong id=x> <p>", "<strong id=x><p>"},
         {"a\bb", "a b"},
+        {"<empty-line/>\b<p> <p>", "<empty-line/><p><p>"},
+        {"</p>\b<p> <sub>x", "</p> <p> <sub>x"},
+        {"<p> <annotation> </p>", "<p> <annotation></p>"},
+        {"<p> <STRONG>", "<p><STRONG>"},  // the tags as written
     };
     for (const auto& c : cases) {
         std::string text = c.text;

@@ -158,6 +158,13 @@ TEST(HtmlTags, EmptyAfterTagStripAndBlanksBetweenTags) {
         {"</b> <DIV>", false, true, "</b> <DIV>"},  // letter case kept
         {"<P>x </p>", true, false, "<P>x </p>"},
         {"<DIV> <A href=x>", true, true, "<DIV> <A href=x>"},
+        {"<DIV> <a href=x>", false, true, "<DIV> <a href=x>"},
+        {"<DIV> <a href=x>", true, true, "<DIV><a href=x>"},
+        {"<DIV> </p> <DIV> <DIV>", true, false, "<DIV> </p><DIV><DIV>"},
+        {"<DIV> </p>", true, true, "<DIV></p>"},
+        {"<DIV> </P>", false, false, "<DIV></P>"},  // the closing paragraph only as written
+        {"<SUP> <FONT size=1> <BR>", true, true, "<SUP> <FONT size=1><BR>"},
+        {"> <", true, true, "><"},
     };
     for (const auto& c : cases) {
         std::string text = c.text;

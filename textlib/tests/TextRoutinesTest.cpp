@@ -72,6 +72,9 @@ TEST(TextRoutines, EmptyTextFamily) {
         {"<B>\t</B>", false},
         {"\xA0", false},
         {"<B>x</B>", false},
+        {"<B> <", false},  // an open tag is text
+        {"> <B>", false},
+        {"<A href=x><B></B></A> ", true},
     };
     for (const auto& [line, expected] : tagOnly)
         EXPECT_EQ(IsTagOnlyLine(line), expected) << line.size() << " " << line;
@@ -201,5 +204,17 @@ TEST(TextRoutines, TagAndEntityScannersMatchTheirPatterns) {
         EXPECT_EQ(ReplaceEntityForms(text, "_"),
                   core::RegExpReplace(text, "&[^;]{0,8};", "_", true))
             << text;
+    }
+    // Tags named by their start, with and without letter case.
+    const std::string letters = "<>/aAbB \r";
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        const int length = static_cast<int>(random() % 24);
+        for (int i = 0; i < length; ++i) text += letters[random() % letters.size()];
+        for (const char* name : {"a", "/Ab", "B "})
+            for (const bool exact : {true, false})
+                EXPECT_EQ(core::ReplaceTagsNamed(text, name, "_", exact),
+                          core::RegExpReplace(text, "<" + std::string(name) + "[^>]*>", "_", exact))
+                    << name << exact << " '" << text << "'";
     }
 }

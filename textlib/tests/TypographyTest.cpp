@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "DefaultSettings.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
 #include "textlib/TextLibState.h"
 #include "textlib/Typography.h"
 
@@ -110,5 +113,25 @@ TEST(Typography, JoinSpacedChapterWord) {
         std::string text = c.text;
         JoinSpacedChapterWord(text);
         EXPECT_EQ(text, c.out);
+    }
+}
+
+// The blanks at punctuation go as the mark-by-mark replacements took them:
+// one blank per mark, the one touching it, whatever the order of the marks.
+TEST(Typography, BlanksAroundMarksMatchMarkByMarkReplacement) {
+    static const char* const pairs[][2] = {{" .", "."}, {" ,", ","}, {" :", ":"}, {" ;", ";"},
+                                           {" !", "!"}, {" ?", "?"}, {"( ", "("}, {" )", ")"},
+                                           {"[ ", "["}, {" ]", "]"}, {"{ ", "{"}, {" }", "}"}};
+    const std::string alphabet = "  x.,(){}[]?";
+    std::mt19937 random(11);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        const int length = static_cast<int>(random() % 16);
+        for (int i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+        std::string expected = text;
+        for (const auto& pair : pairs) expected = core::ReplaceText(expected, pair[0], pair[1]);
+        std::string spaced = text;
+        CorrectPunctuation(spaced, false, true, true);
+        EXPECT_EQ(spaced, expected) << "'" << text << "'";
     }
 }
