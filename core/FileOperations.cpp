@@ -17,6 +17,7 @@
 #include "core/StringHelpers.h"
 #include "platform/winapi/FileSystem.h"
 #include "platform/winapi/InputLimits.h"
+#include "platform/winapi/SafeWrite.h"
 
 namespace core {
 namespace {
@@ -69,33 +70,11 @@ bool ReadOnlyFile(const std::string& fsPath) {
     return a != winapi::InvalidAttributes && (a & winapi::AttrReadOnly);
 }
 
-// Writes bytes to a temporary file beside the target and renames it over the
-// target; the old file survives any failure.
+// The toolkit's safe replacement: the old file survives any failure.
 bool SafeWrite(const std::string& fsPath, const char* data, size_t size,
                const char* prefix = nullptr, size_t prefixSize = 0) {
-    if (fsPath.empty() || winapi::IsDirectory(fsPath)) return false;
-    std::string folder = winapi::FsFolderOf(fsPath);
-    std::string tmp =
-        folder + ".~" + winapi::FsNameOf(fsPath) + "." + std::to_string(getpid()) + ".tmp";
-    int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    auto writeAll = [fd](const char* p, size_t n) {
-        while (n > 0) {
-            ssize_t w = write(fd, p, n);
-            if (w < 0) {
-                if (errno == EINTR) continue;
-                return false;
-            }
-            p += w;
-            n -= static_cast<size_t>(w);
-        }
-        return true;
-    };
-    bool ok = (prefixSize == 0 || writeAll(prefix, prefixSize)) && writeAll(data, size);
-    if (close(fd) != 0) ok = false;
-    if (ok && rename(tmp.c_str(), fsPath.c_str()) != 0) ok = false;
-    if (!ok) unlink(tmp.c_str());
-    return ok;
+    return winapi::ReplaceFile(fsPath, std::string_view(data, size),
+                               std::string_view(prefix ? prefix : "", prefixSize));
 }
 
 // Every byte of `in` written to `out`, a megabyte at a time.

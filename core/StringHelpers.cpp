@@ -15,6 +15,7 @@
 #include "core/TextServices.h"
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/LargeMemory.h"
+#include "platform/winapi/MarkupEscape.h"
 
 namespace core {
 
@@ -153,30 +154,7 @@ size_t FindText(std::string_view text, std::string_view sought, size_t start, in
 }
 
 std::string EscapeMarkupValue(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+    return winapi::EscapeMarkup(text, winapi::MarkupQuotes::BothNumeric);
 }
 
 namespace {
