@@ -43,9 +43,13 @@ void FitWindowToControls(wxTopLevelWindow* window) {
     FitNow(window);
     // Some controls learn their best size only once the toolkit has shown
     // them (its theme and fonts): the window is fitted again then.
+    // It is fitted at once, before the toolkit first lays the shown window
+    // out (a control squeezed by a stale size warns then), and once more
+    // after the events of the showing.
     window->Bind(wxEVT_SHOW, [window](wxShowEvent& e) {
         e.Skip();
         if (!e.IsShown()) return;
+        FitNow(window);
         wxWeakRef<wxTopLevelWindow> alive(window);
         window->CallAfter([alive] {
             if (alive) FitNow(alive.get());
