@@ -189,6 +189,8 @@ class ExportRoundTrip : public MainwinTest {
         s.LrfPictures = 1;
         s.LrfLinks = 1;
         s.Fb2ZipFile = 0;
+        // The made books stay in this test's own folder (two tests run at once).
+        s.Fb2OutputFolder = folder.Path();
     }
     void TearDown() override {
         ResetImporters();
