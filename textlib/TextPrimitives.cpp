@@ -153,20 +153,8 @@ std::string Shorten(std::string& text, int32_t maxLength, bool trim, bool ellips
 }  // namespace
 
 std::string ReplaceTags(std::string_view text, std::string_view replacement) {
-    std::string out;
-    winapi::ReserveOnLargePages(out, text.size());
-    size_t copied = 0;
-    size_t lt = text.find('<');
-    while (lt != std::string_view::npos) {
-        const size_t gt = text.find('>', lt + 1);
-        if (gt == std::string_view::npos) break;  // no later "<" can close either
-        out.append(text, copied, lt - copied);
-        out += replacement;
-        copied = gt + 1;
-        lt = text.find('<', copied);
-    }
-    out.append(text, copied, std::string_view::npos);
-    return out;
+    // Every tag is a tag of the empty name.
+    return core::ReplaceTagsNamed(text, "", replacement, true);
 }
 
 std::string ReplaceEntityForms(std::string_view text, std::string_view replacement,
