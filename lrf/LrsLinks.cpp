@@ -124,25 +124,12 @@ class LinkPreparation {
 
     bool Rewrite(size_t start, size_t tagEnd, const std::string& href, const std::string& name,
                  size_t& next) {
-        const size_t close = html_.find(LinkClose, tagEnd);
-        if (close == std::string::npos) return false;
-        size_t spanEnd = close + LinkClose.size();
-        std::string text =
-            textlib::ReplaceTags(std::string_view(html_).substr(start, spanEnd - start), "");
-        if (IsBlank(text)) {
-            // The following word becomes the link text.
-            const size_t word = html_.find_first_not_of(' ', spanEnd);
-            const size_t end = word == std::string::npos ? word : html_.find_first_of(" <", word);
-            spanEnd = end == std::string::npos ? html_.size() : end;
-            text = textlib::ReplaceTags(std::string_view(html_).substr(start, spanEnd - start), "");
-        }
-        if (!text.empty() && text[0] == ' ') out_ += ' ';
-        text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
-        std::string linked, rest;
-        SplitLinkText(text, href, name, linked, rest);
+        LinkRewriteParts parts;
+        if (!ComposeLinkRewrite(html_, start, tagEnd, href, name, parts)) return false;
+        if (parts.LeadingBlank) out_ += ' ';
         if (!name.empty()) out_ += "<Aname=" + name + ">";
-        out_ += "<Ahref=\"#" + href + "\">" + linked + std::string(LinkClose) + rest;
-        next = spanEnd;
+        out_ += "<Ahref=\"#" + href + "\">" + parts.Linked + std::string(LinkClose) + parts.Rest;
+        next = parts.SpanEnd;
         return true;
     }
 
@@ -274,6 +261,29 @@ size_t MakeCharButton(std::string& line, size_t start, size_t tagLength,
 }
 
 }  // namespace
+
+bool ComposeLinkRewrite(std::string_view html, size_t start, size_t tagEnd,
+                        const std::string& targetId, const std::string& ownId,
+                        LinkRewriteParts& parts) {
+    const size_t close = html.find(LinkClose, tagEnd);
+    if (close == std::string::npos) return false;
+    size_t spanEnd = close + LinkClose.size();
+    std::string text = textlib::ReplaceTags(html.substr(start, spanEnd - start), "");
+    if (IsBlank(text)) {
+        // The following word becomes the link text.
+        const size_t word = html.find_first_not_of(' ', spanEnd);
+        const size_t end = word == std::string::npos ? word : html.find_first_of(" <", word);
+        spanEnd = end == std::string::npos ? html.size() : end;
+        text = textlib::ReplaceTags(html.substr(start, spanEnd - start), "");
+    }
+    parts.LeadingBlank = !text.empty() && text[0] == ' ';
+    text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+    parts.Linked.clear();
+    parts.Rest.clear();
+    SplitLinkText(text, targetId, ownId, parts.Linked, parts.Rest);
+    parts.SpanEnd = spanEnd;
+    return true;
+}
 
 void ClearLinkLists() {
     LrfState& s = Lrf();

@@ -5,6 +5,7 @@
 // the end of the book.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace lrf {
 
@@ -14,6 +15,22 @@ void ClearLinkLists();
 // Prepares every "<A " tag of the book: surviving links become
 // "<Aname=..><Ahref=..>" forms, the rest lose their tags and keep their text.
 void PrepareBookmarksAndLinks(std::string& html);
+
+// One link rewritten for a reader book: the span from its start tag through
+// its "</A>" (through the following word when its text is blank), and its
+// text split into the part inside the new link and the rest after it. A
+// contents id ("FcToc_...") as target or own id keeps the whole text inside;
+// as own id it also keeps the link from being underlined ("<NoU>").
+struct LinkRewriteParts {
+    size_t SpanEnd = 0;
+    bool LeadingBlank = false;  // the text began with a blank, put before the link
+    std::string Linked = {};
+    std::string Rest = {};
+};
+// False when the link has no "</A>".
+bool ComposeLinkRewrite(std::string_view html, size_t start, size_t tagEnd,
+                        const std::string& targetId, const std::string& ownId,
+                        LinkRewriteParts& parts);
 
 // Turns the prepared anchors and links of one written line into character
 // buttons and button objects.

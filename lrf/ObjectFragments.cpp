@@ -90,13 +90,16 @@ void AppendLrsButton(const std::string& objid, std::string& refpage, std::string
                         refobj + "\"/>" + CrLf + "</PushButton>" + CrLf + "</Button>" + CrLf;
 }
 
+std::string WrapLrsObjectsSection(const std::string& objects, int32_t codePage) {
+    const std::string text = objects.empty() ? std::string("<Objects></Objects>") + CrLf
+                                             : std::string(CrLf) + "<Objects>" + CrLf + objects +
+                                                   CrLf + "</Objects>" + CrLf;
+    return textlib::CodePageToUtf16(text, codePage, false);
+}
+
 void CloseLrsObjectsSection() {
     std::string& text = Lrf().LrsObjectsText;
-    if (text.empty())
-        text = std::string("<Objects></Objects>") + CrLf;
-    else
-        text = std::string(CrLf) + "<Objects>" + CrLf + text + CrLf + "</Objects>" + CrLf;
-    text = textlib::CodePageToUtf16(text, 1252, false);
+    text = WrapLrsObjectsSection(text, 1252);
 }
 
 std::string MakeLrsPageHeaderLine(int32_t pageNumber) {

@@ -26,6 +26,9 @@ std::string MakeLrsCoverImageBlock(int32_t width, int32_t height);
 // Appends a button; an empty refpage gets the page being written as target
 // (refpage and refobj are written back).
 void AppendLrsButton(const std::string& objid, std::string& refpage, std::string& refobj);
+// The collected object definitions as the finished <Objects> section, in
+// UTF-16LE bytes converted from the code page.
+std::string WrapLrsObjectsSection(const std::string& objects, int32_t codePage);
 // Turns the objects text into the finished section, as UTF-16LE bytes.
 void CloseLrsObjectsSection();
 // The small italic line with page number, total mark and running head.

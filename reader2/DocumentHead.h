@@ -1,0 +1,45 @@
+#pragma once
+// The head of the Kavo Reader book (declaration, book information with the
+// contents, the opening of <Main>), the contents entries collected while the
+// pages are written, and the closing objects section.
+#include <cstdint>
+#include <string>
+
+namespace reader2 {
+
+// The export window's boxes that the head reads; the window fills them (and
+// tests do).
+struct ReaderBookBoxes {
+    std::string BookAuthorB = {};
+    std::string BookTitleB = {};
+    std::string GenreC = {};
+    std::string BookIdT = {};
+};
+
+// "&", the double quote, "'", ">" and "<" as references; a reference already
+// in the text is escaped again.
+std::string EscapeXmlText(const std::string& text);
+
+// Empty values are filled from the boxes or their defaults and handed back.
+struct LrsHeadValues {
+    std::string Author = {};
+    std::string Title = {};
+    std::string Category = {};
+    std::string FreeText = {};
+};
+
+// The head as UTF-16LE with FF FE in front, converted from `codePage` (a
+// negative one: the current document's).
+std::string MakeLrsDocumentHead(LrsHeadValues& values, const ReaderBookBoxes& boxes,
+                                bool emptyContents, int32_t codePage);
+
+// Adds the contents entry of a title (or subtitle) at `position` when the
+// contents are on and a page and block are open.
+void AddTocLabel(const std::string& title, int32_t position, int32_t& lastPosition,
+                 int32_t minimumDistance, bool subtitle);
+
+// The collected objects wrapped into the finished <Objects> section, UTF-16LE
+// without a mark, stored back into the writer state.
+void MakeObjectsSection();
+
+}  // namespace reader2
