@@ -51,15 +51,16 @@ void RemoveStructureNoise(std::string& text) {
 void RemoveProgramMarks(std::string& text) {
     for (const char* mark :
          {"<BCONTENTS>", "</BCONTENTS>", "<FCSIGN>", "</FCSIGN>", "</FB2TEXTEND>",
-          "<InsertBookContentHere>", "<InsertFb2ContentHere>",
-          "<InsertBookContentHere_From_Word>", "&lt;InsertBookContentHere_From_Word&gt;"})
+          "<InsertBookContentHere>", "<InsertFb2ContentHere>", "<InsertBookContentHere_From_Word>",
+          "&lt;InsertBookContentHere_From_Word&gt;"})
         RemoveAll(text, mark);
 }
 
 void RemoveDocumentFrame(std::string& text) {
     core::ShowStatusBusy("...arranging html: non-used tags...");
     RemovePattern(text, "<!DOCTYPE[^>]*>", false);
-    for (const char* pattern : {"<BODY[^>]*>", "<meta[^>]*>", "<BASEFONT[^>]*>", "<Pagewalker[^>]*>"})
+    for (const char* pattern :
+         {"<BODY[^>]*>", "<meta[^>]*>", "<BASEFONT[^>]*>", "<Pagewalker[^>]*>"})
         RemovePattern(text, pattern);
     for (const char* tag : {"</BODY>", "</BASEFONT>", "<HTML>", "</HTML>"}) RemoveAll(text, tag);
     core::ShowStatusBusy("...arranging html: removing font tags...");
@@ -84,7 +85,8 @@ std::string DescriptionPart(std::string text) {
 }
 
 void SimplifyDescription(std::string& text) {
-    for (const char* pattern : {"<FONT[^>]*>", "<SPAN[^>]*>", "<A[^>]*>"}) RemovePattern(text, pattern);
+    for (const char* pattern : {"<FONT[^>]*>", "<SPAN[^>]*>", "<A[^>]*>"})
+        RemovePattern(text, pattern);
     for (const char* tag : {"</FONT>", "</SPAN>", "</A>"}) RemoveAll(text, tag);
     textlib::CollapseRepeatedSymbol(text, " ", "", true);
     Replace(text, "<DIV align=justify>", "<DIV>");
@@ -123,8 +125,8 @@ std::string MakeDescriptionPage() {
     }
     text = DescriptionPart(std::move(text));
     SimplifyDescription(text);
-    text = "<PgBr><SPAN id=title><DIV align=center>Vuvider Book Description</DIV></SPAN><CR/>" +
-           text;
+    text =
+        "<PgBr><SPAN id=title><DIV align=center>Vuvider Book Description</DIV></SPAN><CR/>" + text;
     RemoveAll(text, "\r\n");
     text = core::RegExpReplace(text, OtherReference, " ", false);
     Replace(text, "\xA0", " ");

@@ -25,7 +25,9 @@ namespace {
 
 constexpr const char* CrLf = "\r\n";
 
-const core::ReaderOptionRecord& Options() { return core::ReaderRecords().ReaderOptions; }
+const core::ReaderOptionRecord& Options() {
+    return core::ReaderRecords().ReaderOptions;
+}
 
 std::string Trimmed(const std::string& text) {
     const size_t b = text.find_first_not_of(" \t\r\n");
@@ -58,8 +60,7 @@ std::string BookId(const ReaderBookBoxes& boxes) {
 
 std::string PageSum() {
     const int32_t pages = ReaderWriter().LrsPageCount;
-    return pages >= 1 ? "<SumPage>" + std::to_string(pages) + "</SumPage>"
-                      : "<SumPage></SumPage>";
+    return pages >= 1 ? "<SumPage>" + std::to_string(pages) + "</SumPage>" : "<SumPage></SumPage>";
 }
 
 std::string ContentsLines(bool emptyContents) {

@@ -14,6 +14,9 @@ struct ReaderBookBoxes {
     std::string BookTitleB = {};
     std::string GenreC = {};
     std::string BookIdT = {};
+    // The series tag, with its blank, that the window added to the title box;
+    // the front page may leave it trimmed.
+    std::string TitleSeriesTag = {};
 };
 
 // "&", the double quote, "'", ">" and "<" as references; a reference already

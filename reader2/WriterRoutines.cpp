@@ -1,10 +1,12 @@
 #include "reader2/WriterRoutines.h"
 
+#include <algorithm>
 
 #include "core/ReaderRecords.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "lrf/LrfState.h"
+#include "lrf/LrsText.h"
 #include "reader2/WriterState.h"
 #include "textlib/Language.h"
 
@@ -17,6 +19,14 @@ std::string BlockSpace(const std::string& shift) {
     const double percent = core::LeadingNumber(shift);
     const int32_t xspace = lrf::RoundEven(percent * ReaderWriter().ReaderTextWidth * 0.01);
     return "<BlockSpace xspace=\"" + std::to_string(xspace) + "\"/>";
+}
+
+// Characters as the reader shows them: a reference counts one.
+size_t VisibleLength(const std::string& text) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++count)
+        i += std::max<size_t>(lrf::LrsReferenceLength(text, i), 1);
+    return count;
 }
 
 // One line of the re-flowed title: the trimmed text as a paragraph.
@@ -39,9 +49,12 @@ bool FlowPart(const std::string& part, float w, std::string& result) {
             i = close;
             continue;
         }
-        const double step = part[i] == upper[i] ? w * 1.4 : w;
+        // A reference ("&amp;") is one character of the reader's line.
+        const size_t length = std::max<size_t>(lrf::LrsReferenceLength(part, i), 1);
+        const double step = length == 1 && part[i] != upper[i] ? w : w * 1.4;
         width = lrf::RoundEven(width + step);
-        buffer += part[i];
+        buffer.append(part, i, length);
+        i += length - 1;
         if (width < limit) continue;
         if (part[i] == ' ') {
             AppendLine(result, buffer);
@@ -129,7 +142,7 @@ bool BreakLongCenteredTitle(std::string& piece, float charWidth, const std::stri
     if (core::ReaderRecords().ReaderOptions.SplitLongTitles != 1 || alignment != "center")
         return false;
     const std::string visible = core::RegExpReplace(piece, "<[^>]*>", "", true);
-    if (visible.size() * charWidth * 1.4 < ReaderWriter().ReaderTextWidth) return false;
+    if (VisibleLength(visible) * charWidth * 1.4 < ReaderWriter().ReaderTextWidth) return false;
     std::string t = core::RegExpReplace(piece, "<SPAN[^>]*>", "", true);
     t = core::ReplaceText(t, "</SPAN>", "");
     t = core::RegExpReplace(t, "<P[^>]*>", "", true);

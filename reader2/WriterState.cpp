@@ -7,6 +7,8 @@ ReaderWriterState& ReaderWriter() {
     return state;
 }
 
-void ResetReaderWriter() { ReaderWriter() = ReaderWriterState(); }
+void ResetReaderWriter() {
+    ReaderWriter() = ReaderWriterState();
+}
 
 }  // namespace reader2

@@ -4,14 +4,23 @@
 // text, the running header's texts and the page's text width. One struct,
 // reset by the export at its start; the framing routines append to the
 // book text being written.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace reader2 {
 
+// The page of the reader's 584 by 754 screen, in pixels, as the options
+// settle it before the book is written.
+struct ReaderPageGeometry {
+    int16_t MarginLeft = 0, MarginRight = 0, MarginTop = 0, MarginBottom = 0;
+    int16_t HeadHeight = 0, HeadSep = 0, FootHeight = 0, FootSpace = 0;
+    int16_t TextWidth = 0, TextHeight = 0, TextHeightPlain = 0;
+};
+
 struct ReaderWriterState {
-    int32_t LrsPageCount = 0;       // pages started; the open page is "pg_" + this
+    int32_t LrsPageCount = 0;  // pages started; the open page is "pg_" + this
     bool PageOpen = false;
     std::string CurrentPageId = {};   // empty when no page is open
     std::string CurrentPageTag = {};  // the open page's start tag as written
@@ -19,8 +28,8 @@ struct ReaderWriterState {
     bool BlockOpen = false;
     std::string OpenBlockStyle = {};  // element style of the open block
     std::string CurrentBlockId = {};
-    int32_t PageStartPos = 0;     // 1-based position of the last page break
-    int32_t CurrentTitlePos = 0;  // 1-based position of the title converted
+    int32_t PageStartPos = 0;                      // 1-based position of the last page break
+    int32_t CurrentTitlePos = 0;                   // 1-based position of the title converted
     std::vector<std::string> PageTagList = {};     // with running footers on
     std::vector<std::string> FooterTextList = {};  // one per listed page
     std::string LastRunningTitle = {};
@@ -31,6 +40,11 @@ struct ReaderWriterState {
     int32_t ReaderTextWidth = 0;
     std::string HeaderAuthorText = {};
     std::string HeaderTitleText = {};
+    ReaderPageGeometry Geometry = {};
+    // Header height, header separation, footer space and 0: what header and
+    // footer take from a page, for the picture makers.
+    std::array<int16_t, 4> HeaderFooterSpace = {};
+    std::string HeaderText = {};  // the running header line
 };
 
 ReaderWriterState& ReaderWriter();

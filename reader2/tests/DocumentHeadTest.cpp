@@ -80,13 +80,16 @@ TEST_F(DocumentHeadTest, BookIdsKeepOrGainTheirPrefix) {
 
 TEST_F(DocumentHeadTest, ValuesAreEscapedOnceAndHandedBack) {
     LrsHeadValues values{.FreeText = "a &amp; b"};
-    const ReaderBookBoxes boxes{.BookAuthorB = " Smith & \"Sons\" ", .BookTitleB = "a < b's",
-                                .GenreC = "Prose", .BookIdT = "1"};
+    const ReaderBookBoxes boxes{.BookAuthorB = " Smith & \"Sons\" ",
+                                .BookTitleB = "a < b's",
+                                .GenreC = "Prose",
+                                .BookIdT = "1"};
     const std::string utf16 = MakeLrsDocumentHead(values, boxes, false, 1252);
     const std::string head = reader2test::Narrow(utf16.substr(2));
     EXPECT_EQ(Line(head, "<Title"), "<Title reading=\"a &lt; b&apos;s\">a &lt; b&apos;s</Title>");
-    EXPECT_EQ(Line(head, "<Author"),
-              "<Author reading=\"Smith &amp; &quot;Sons&quot;\">Smith &amp; &quot;Sons&quot;</Author>");
+    EXPECT_EQ(
+        Line(head, "<Author"),
+        "<Author reading=\"Smith &amp; &quot;Sons&quot;\">Smith &amp; &quot;Sons&quot;</Author>");
     EXPECT_EQ(Line(head, "<Category>"), "<Category>Prose</Category>");
     EXPECT_EQ(Line(head, "<FreeText>"), "<FreeText>a &amp;amp; b</FreeText>");
     EXPECT_EQ(values.Author, "Smith & \"Sons\"");
@@ -137,13 +140,13 @@ class TocLabelTest : public DocumentHeadTest {
 
 TEST_F(TocLabelTest, LabelsAreCleanedAndCutAtAWord) {
     int32_t last = 0;
-    AddTocLabel("<SPAN id=title><DIV>Chapter&nbsp;&nbsp;One  <B>x</B></DIV></SPAN>", 10, last,
-                2000, false);
+    AddTocLabel("<SPAN id=title><DIV>Chapter&nbsp;&nbsp;One  <B>x</B></DIV></SPAN>", 10, last, 2000,
+                false);
     EXPECT_EQ(last, 10);
     const std::string sixty = "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjjj kkkk llll";
     AddTocLabel(sixty, 20, last, 2000, false);
     EXPECT_EQ(State().TocEntriesText,
-              Entry("Chapter One x") + Entry("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii...") );
+              Entry("Chapter One x") + Entry("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii..."));
 }
 
 TEST_F(TocLabelTest, ShortContentsKeepTheirDistanceAndEmptyLabelsStillMove) {

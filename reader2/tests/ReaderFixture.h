@@ -31,6 +31,14 @@ class ReaderTest : public ::testing::Test {
         core::ResetGlobals();
         core::ResetClock();
     }
+    // The built-in records as the live ones.
+    static void UseDefaultRecords() {
+        core::SetDefaultReaderOptions();
+        core::SetDefaultReaderStyles();
+        core::ReaderRecords().ReaderOptions = core::ReaderRecords().ReaderOptionsDefault;
+        core::ReaderRecords().ReaderStyles = core::ReaderRecords().ReaderStylesDefault;
+    }
+    static core::ReaderStyleRecord& Styles() { return core::ReaderRecords().ReaderStyles; }
     static core::ReaderOptionRecord& Options() { return core::ReaderRecords().ReaderOptions; }
     static reader2::ReaderWriterState& State() { return reader2::ReaderWriter(); }
 

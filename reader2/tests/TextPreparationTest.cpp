@@ -80,12 +80,10 @@ TEST(TextTests, VisibleText) {
         std::string text;
         bool ignoreNbsp, empty;
     } cases[] = {
-        {"", false, true},
-        {" \t\r\n", false, true},
+        {"", false, true},          {" \t\r\n", false, true},
         {"\xC2\xA0 ", false, true},  // the UTF-8 no-break space
-        {"\xA0", false, false},       // the single byte is text
-        {"&nbsp;", false, false},
-        {"&nbsp; &nbsp;", true, true},
+        {"\xA0", false, false},      // the single byte is text
+        {"&nbsp;", false, false},   {"&nbsp; &nbsp;", true, true},
         {" x ", true, false},
     };
     for (const Case& c : cases)
@@ -93,9 +91,10 @@ TEST(TextTests, VisibleText) {
 }
 
 TEST(TextTests, AnnotationsBecomeOneBlockOfParagraphs) {
-    EXPECT_EQ(reader2::AnnotationToLrsText(
-                  "<DIV align=justify>One <B>&laquo;two&raquo;</B></DIV><DIV>a &amp; b &lt; c</DIV>"),
-              "One two</P><CR/><P>a &amp; b &lt; c");
+    EXPECT_EQ(
+        reader2::AnnotationToLrsText(
+            "<DIV align=justify>One <B>&laquo;two&raquo;</B></DIV><DIV>a &amp; b &lt; c</DIV>"),
+        "One two</P><CR/><P>a &amp; b &lt; c");
 }
 
 struct LinkCase {
@@ -108,17 +107,17 @@ struct LinkCase {
 
 TEST(LinkTests, LinksAreRewrittenWhereTheyStand) {
     const LinkCase cases[] = {
-        {"two words: the first is linked", "x <A href=\"#n1\">two words</A> y", "n1", "", "n1",
-         "", true, "<A href=\"#n1\">two</A> words", "x <A href=\"#n1\">two</A> words y"},
+        {"two words: the first is linked", "x <A href=\"#n1\">two words</A> y", "n1", "", "n1", "",
+         true, "<A href=\"#n1\">two</A> words", "x <A href=\"#n1\">two</A> words y"},
         {"an empty link takes the next word", "x <A href=\"#n1\"></A>word<B>z</B>", "n1", "", "n1",
          "", true, "<A href=\"#n1\">word</A>", "x <A href=\"#n1\">word</A><B>z</B>"},
         {"a leading blank goes before the link", "<A href=\"#n1\"> one</A>", "n1", "", "n1", "",
          true, " <A href=\"#n1\">one</A>", " <A href=\"#n1\">one</A>"},
-        {"to a contents entry: all of it linked", "<A href=\"#FcToc_1\">Chapter One</A>",
-         "FcToc_1", "", "FcToc_1", "", true, "<A href=\"#FcToc_1\">Chapter One</A>",
+        {"to a contents entry: all of it linked", "<A href=\"#FcToc_1\">Chapter One</A>", "FcToc_1",
+         "", "FcToc_1", "", true, "<A href=\"#FcToc_1\">Chapter One</A>",
          "<A href=\"#FcToc_1\">Chapter One</A>"},
-        {"from a contents entry: not underlined", "<A name=FcToc_1>Chapter One</A>", "FcRev_FcToc_1",
-         "FcToc_1", "FcRev_FcToc_1", "FcToc_1", true,
+        {"from a contents entry: not underlined", "<A name=FcToc_1>Chapter One</A>",
+         "FcRev_FcToc_1", "FcToc_1", "FcRev_FcToc_1", "FcToc_1", true,
          "<A name=FcToc_1><A href=\"#FcRev_FcToc_1\"><NoU>Chapter One</A></NoU>",
          "<A name=FcToc_1><A href=\"#FcRev_FcToc_1\"><NoU>Chapter One</A></NoU>"},
         {"both contents ids", "<A href=\"#FcToc_2\">A B</A>", "FcToc_2", "FcToc_1", "FcToc_2",
@@ -132,9 +131,9 @@ TEST(LinkTests, LinksAreRewrittenWhereTheyStand) {
         std::string book = c.book, newLink;
         const int32_t at = static_cast<int32_t>(book.rfind("<A"));
         int32_t after = -1;
-        EXPECT_EQ(RewriteLinkForReader(book, newLink, c.target, c.own, after, at, c.targetId,
-                                       c.ownId),
-                  c.rewritten);
+        EXPECT_EQ(
+            RewriteLinkForReader(book, newLink, c.target, c.own, after, at, c.targetId, c.ownId),
+            c.rewritten);
         EXPECT_EQ(newLink, c.newLink);
         EXPECT_EQ(book, c.result);
         if (c.rewritten) EXPECT_EQ(after, at + static_cast<int32_t>(newLink.size()));

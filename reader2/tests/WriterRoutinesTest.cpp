@@ -33,10 +33,12 @@ TEST_F(WriterRoutinesTest, TextBlocksOpenContinueAndCloseByStyleAndFlag) {
     EXPECT_EQ(out, "");
     EXPECT_EQ(State().LrsBlockCount, 1);
     OpenTextBlock(out, "Tit", "0", false);
-    EXPECT_EQ(out, "</TextBlock><TextBlock textstyle=\"ts_Tit\" objid=\"tb_2\" blockstyle=\"bs_Tit\">");
+    EXPECT_EQ(out,
+              "</TextBlock><TextBlock textstyle=\"ts_Tit\" objid=\"tb_2\" blockstyle=\"bs_Tit\">");
     out.clear();
     OpenTextBlock(out, "Tit", "0", true);
-    EXPECT_EQ(out, "</TextBlock><TextBlock textstyle=\"ts_Tit\" objid=\"tb_3\" blockstyle=\"bs_Tit\">");
+    EXPECT_EQ(out,
+              "</TextBlock><TextBlock textstyle=\"ts_Tit\" objid=\"tb_3\" blockstyle=\"bs_Tit\">");
     out.clear();
     reader2::CloseTextBlockBeforeLink(out, "plain text", true);
     EXPECT_EQ(out, "");
@@ -83,13 +85,13 @@ TEST_F(WriterRoutinesTest, BlockSpaceOfAShift) {
     EXPECT_EQ(lrs, "x<BlockSpace xspace=\"28\"/>\r\n");
     State().ReaderTextWidth = 500;
     lrs.clear();
-    AppendBlockSpaceForShift("5", lrs);  // 25 exactly
+    AppendBlockSpaceForShift("5", lrs);    // 25 exactly
     AppendBlockSpaceForShift("0.5", lrs);  // 2.5 goes to the even 2
     EXPECT_EQ(lrs, "<BlockSpace xspace=\"25\"/>\r\n<BlockSpace xspace=\"2\"/>\r\n");
 }
 
 TEST_F(WriterRoutinesTest, LongCentredTitlesBreakAtBlanks) {
-    const std::string forty = "<P>" + std::string(39, 'a') + " </P>";       // 40 wide: 560
+    const std::string forty = "<P>" + std::string(39, 'a') + " </P>";  // 40 wide: 560
     // Capitals count 1.4 wide: 41 of them make 574.
     const std::string fortyOne = "<P>" + std::string(20, 'A') + " " + std::string(20, 'B') + "</P>";
     struct Case {
@@ -103,6 +105,12 @@ TEST_F(WriterRoutinesTest, LongCentredTitlesBreakAtBlanks) {
         {"one too many", 1, fortyOne, "center", true,
          "<P>" + std::string(20, 'A') + "</P><P>" + std::string(20, 'B') + "</P>"},
         {"split off", 0, fortyOne, "center", false, fortyOne},
+        {"a reference counts one", 1, "<P>" + std::string(38, 'a') + " &amp;</P>", "center", false,
+         "<P>" + std::string(38, 'a') + " &amp;</P>"},
+        {"a reference is not cut", 1,
+         "<P>" + std::string(20, 'A') + " &quot;" + std::string(19, 'B') + "&quot;</P>", "center",
+         true,
+         "<P>" + std::string(20, 'A') + "</P><P>&quot;" + std::string(19, 'B') + "&quot;</P>"},
         {"not centred", 1, fortyOne, "left", false, fortyOne},
         {"no blank", 1, "<P>" + std::string(41, 'a') + "</P>", "center", false,
          "<P>" + std::string(41, 'a') + "</P>"},
@@ -125,14 +133,18 @@ TEST_F(WriterRoutinesTest, CapitalsCountWiderAndTagsTakeNoWidth) {
     std::string piece = "<SPAN id=title><P>" + std::string(30, 'A') + " bb<I>cc</I>dd " +
                         std::string(15, 'e') + "</P></SPAN>";
     EXPECT_TRUE(BreakLongCenteredTitle(piece, 10, "center"));
-    EXPECT_EQ(piece, "<P>" + std::string(30, 'A') + " bb<I>cc</I>dd</P><P>" +
-                         std::string(15, 'e') + "</P>");
+    EXPECT_EQ(piece, "<P>" + std::string(30, 'A') + " bb<I>cc</I>dd</P><P>" + std::string(15, 'e') +
+                         "</P>");
 }
 
 TEST(WriterTextTests, SeparatorsBlankMarkupAndItalicTags) {
-    for (const auto& [text, expected] : std::initializer_list<std::pair<std::string, bool>>{
-             {"* * *", false}, {". - _ = ! |", false}, {"\x85 \x85", false}, {"", false},
-             {"*a*", true}, {"1", true}})
+    for (const auto& [text, expected] :
+         std::initializer_list<std::pair<std::string, bool>>{{"* * *", false},
+                                                             {". - _ = ! |", false},
+                                                             {"\x85 \x85", false},
+                                                             {"", false},
+                                                             {"*a*", true},
+                                                             {"1", true}})
         EXPECT_EQ(reader2::HasTextBesidesSeparators(text), expected) << text;
     for (const auto& [text, expected] : std::initializer_list<std::pair<std::string, bool>>{
              {"<P> </P>", true}, {"<CR/>", true}, {"<P>x</P>", false}, {"&amp;", false}})
