@@ -40,22 +40,21 @@ std::string Num(int32_t n) {
 
 }  // namespace
 
+std::string LrsImageStreamObject(const std::string& picturePath, const std::string& id) {
+    const std::string name = FileNameOf(picturePath);
+    return std::string(CrLf) + "<ImageStream encoding=\"" + UpperExtension(name) + "\" file=\"" +
+           EscapeLrsText(name) + "\" objid=\"" + id + "\">" + CrLf + "</ImageStream>" + CrLf;
+}
+
 std::string AddLrsImageStream(const std::string& picturePath, const std::string& objid) {
     LrfState& s = Lrf();
-    std::string name = FileNameOf(picturePath);
     std::string id = objid;
     if (id.empty()) id = "im_" + Num(++s.LrsPictureCount);
-    s.LrsObjectsText += std::string(CrLf) + "<ImageStream encoding=\"" + UpperExtension(name) +
-                        "\" file=\"" + EscapeLrsText(name) + "\" objid=\"" + id + "\">" + CrLf +
-                        "</ImageStream>" + CrLf;
+    s.LrsObjectsText += LrsImageStreamObject(picturePath, id);
     return id;
 }
 
-std::string MakeLrsImageBlock(const LrsImageBlockRequest& r) {
-    int32_t boxHeight = CentringBoxHeight - 2 * core::Settings().LrfMarginTB;
-    std::string id = r.ObjId.empty() ? "pic_" + Num(Lrf().LrsPictureCount) : r.ObjId;
-    int32_t xspace = r.CentreAcross ? CentringSpace(CentringBoxWidth, r.Width) : 0;
-    int32_t yspace = r.CentreDown ? CentringSpace(boxHeight, r.Height) : 0;
+std::string LrsImageBlockText(const LrsImageBlockRequest& r, int32_t xspace, int32_t yspace) {
     std::string out;
     if (xspace > 0 || yspace > 0)
         out = "<BlockSpace xspace=\"" + Num(xspace) + "\" yspace=\"" + Num(yspace) + "\"/>";
@@ -63,10 +62,19 @@ std::string MakeLrsImageBlock(const LrsImageBlockRequest& r) {
     std::string w = Num(r.Width), h = Num(r.Height);
     std::string sizes = r.WithSize ? " blockwidth=\"" + w + "\" blockheight=\"" + h + "\"" : "";
     out += "<ImageBlock x0=\"0\" y0=\"0\" x1=\"" + w + "\" y1=\"" + h + "\" xsize=\"" + w +
-           "\" ysize=\"" + h + "\"" + sizes + " refstream=\"" + r.RefStream + "\" objid=\"" + id +
-           "\" topskip=\"0\" sidemargin=\"0\" blockstyle=\"" + style + "\">" + CrLf +
+           "\" ysize=\"" + h + "\"" + sizes + " refstream=\"" + r.RefStream + "\" objid=\"" +
+           r.ObjId + "\" topskip=\"0\" sidemargin=\"0\" blockstyle=\"" + style + "\">" + CrLf +
            "</ImageBlock>" + CrLf;
     return out;
+}
+
+std::string MakeLrsImageBlock(const LrsImageBlockRequest& r) {
+    int32_t boxHeight = CentringBoxHeight - 2 * core::Settings().LrfMarginTB;
+    LrsImageBlockRequest named = r;
+    if (named.ObjId.empty()) named.ObjId = "pic_" + Num(Lrf().LrsPictureCount);
+    int32_t xspace = r.CentreAcross ? CentringSpace(CentringBoxWidth, r.Width) : 0;
+    int32_t yspace = r.CentreDown ? CentringSpace(boxHeight, r.Height) : 0;
+    return LrsImageBlockText(named, xspace, yspace);
 }
 
 std::string MakeLrsCoverImageBlock(int32_t width, int32_t height) {
@@ -79,15 +87,20 @@ std::string MakeLrsCoverImageBlock(int32_t width, int32_t height) {
            "</ImageBlock>" + CrLf;
 }
 
+std::string LrsButtonObject(const std::string& objid, const std::string& refpage,
+                            const std::string& refobj) {
+    return std::string(CrLf) + "<Button objid=\"" + objid + "\">" + CrLf + "<PushButton>" + CrLf +
+           "<JumpTo refpage=\"" + refpage + "\" refobj=\"" + refobj + "\"/>" + CrLf +
+           "</PushButton>" + CrLf + "</Button>" + CrLf;
+}
+
 void AppendLrsButton(const std::string& objid, std::string& refpage, std::string& refobj) {
     LrfState& s = Lrf();
     if (refpage.empty()) {
         refpage = "pg_" + Num(s.LrsPageNumber);
         refobj = "tb_" + Num(s.LrsPageNumber);
     }
-    s.LrsObjectsText += std::string(CrLf) + "<Button objid=\"" + objid + "\">" + CrLf +
-                        "<PushButton>" + CrLf + "<JumpTo refpage=\"" + refpage + "\" refobj=\"" +
-                        refobj + "\"/>" + CrLf + "</PushButton>" + CrLf + "</Button>" + CrLf;
+    s.LrsObjectsText += LrsButtonObject(objid, refpage, refobj);
 }
 
 std::string WrapLrsObjectsSection(const std::string& objects, int32_t codePage) {

@@ -6,6 +6,8 @@
 
 namespace lrf {
 
+// The stream object of a picture file, named by its bare file name.
+std::string LrsImageStreamObject(const std::string& picturePath, const std::string& id);
 // Appends a picture stream to the objects text; returns its id ("im_" + the
 // raised picture count when `objid` is empty).
 std::string AddLrsImageStream(const std::string& picturePath, const std::string& objid);
@@ -21,8 +23,14 @@ struct LrsImageBlockRequest {
     bool WithSize = false;
 };
 std::string MakeLrsImageBlock(const LrsImageBlockRequest& request);
+// The block with the spacing given (none when both are 0) and the request's
+// own id; the centring flags are the caller's to apply.
+std::string LrsImageBlockText(const LrsImageBlockRequest& request, int32_t xspace, int32_t yspace);
 std::string MakeLrsCoverImageBlock(int32_t width, int32_t height);
 
+// The button object jumping to the page and block.
+std::string LrsButtonObject(const std::string& objid, const std::string& refpage,
+                            const std::string& refobj);
 // Appends a button; an empty refpage gets the page being written as target
 // (refpage and refobj are written back).
 void AppendLrsButton(const std::string& objid, std::string& refpage, std::string& refobj);

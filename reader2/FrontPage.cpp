@@ -18,8 +18,12 @@ namespace {
 constexpr const char* CrLf = "\r\n";
 constexpr const char* TopSpace = "<BlockSpace xspace=\"0\" yspace=\"100\"/>";
 
-const core::ReaderOptionRecord& Options() { return core::ReaderRecords().ReaderOptions; }
-const core::ReaderStyleRecord& Styles() { return core::ReaderRecords().ReaderStyles; }
+const core::ReaderOptionRecord& Options() {
+    return core::ReaderRecords().ReaderOptions;
+}
+const core::ReaderStyleRecord& Styles() {
+    return core::ReaderRecords().ReaderStyles;
+}
 
 // A box's text on one line, or "" when it shows nothing.
 std::string BoxText(const std::string& box) {
@@ -56,7 +60,8 @@ std::string FrontBlock(const std::string& text, int element, const std::string& 
 }
 
 std::string BookAuthor(std::string& book, const std::string& boxAuthor) {
-    const std::string fromBook = Squeezed(bookdoc::ExtractElementById(book, "BookAuthor", false, true));
+    const std::string fromBook =
+        Squeezed(bookdoc::ExtractElementById(book, "BookAuthor", false, true));
     return fromBook.empty() ? boxAuthor : fromBook;
 }
 
@@ -76,8 +81,8 @@ std::string TitleWithoutSeries(std::string title, std::string& seriesTag) {
 std::string SubtitleBlock(std::string& book) {
     const std::string text = AnnotationToLrsText(bookdoc::ExtractBookSubtitleSpan(book, true));
     if (text.empty()) return {};
-    return FrontBlock(LaidOut(text, core::ReSubTit), core::ReSubTit, "tb_front_sub",
-                      "subtit_front", false);
+    return FrontBlock(LaidOut(text, core::ReSubTit), core::ReSubTit, "tb_front_sub", "subtit_front",
+                      false);
 }
 
 std::string AnnotationBlock(std::string& book) {
@@ -112,7 +117,8 @@ std::string MakeFrontPage(std::string& book, bool headerMode, ReaderBookBoxes& b
     }
     if (keepBook || (author.empty() && title.empty())) return {};
     std::string page = std::string("<Page pagestyle=\"ps_front\" objid=\"pg_front\">") + CrLf;
-    if (!author.empty()) page += FrontBlock(authorText, core::ReBAut, "tb_front_baut", "baut", true);
+    if (!author.empty())
+        page += FrontBlock(authorText, core::ReBAut, "tb_front_baut", "baut", true);
     if (!title.empty())
         page += FrontBlock(titleText, core::ReFront, "tb_front_btit", "front", author.empty());
     page += SubtitleBlock(book) + AnnotationBlock(book);

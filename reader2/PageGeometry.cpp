@@ -21,7 +21,9 @@ constexpr const char* TitleWrapOpen =
     "<Span textlinewidth=\"5\"><EmpLine emplineposition=\"after\" emplinetype=\"solid\">";
 constexpr const char* WrapClose = "</EmpLine></Span>";
 
-core::ReaderOptionRecord& Options() { return core::ReaderRecords().ReaderOptions; }
+core::ReaderOptionRecord& Options() {
+    return core::ReaderRecords().ReaderOptions;
+}
 
 // A long title loses room to the author; its series text goes in front.
 std::string FitTitleBesideAuthor(std::string title, const std::string& author,
@@ -58,8 +60,9 @@ void MakeHeaderText(const std::string& seriesTag) {
             return;
         }
         s.HeaderAuthorText = AuthorWrapOpen + EscapeXmlText(author) + WrapClose;
-        s.HeaderTitleText =
-            TitleWrapOpen + EscapeXmlText(FitTitleBesideAuthor(title, author, seriesTag)) + WrapClose;
+        s.HeaderTitleText = TitleWrapOpen +
+                            EscapeXmlText(FitTitleBesideAuthor(title, author, seriesTag)) +
+                            WrapClose;
         s.HeaderText = s.HeaderAuthorText + "  " + s.HeaderTitleText;
     }
 }

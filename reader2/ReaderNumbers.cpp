@@ -21,6 +21,8 @@ int16_t Nearest(double value) {
     return static_cast<int16_t>(std::isnan(rounded) ? 0 : std::clamp(rounded, low, high));
 }
 
-int16_t PointsToPixels(float points) { return Nearest(points * 2.35); }
+int16_t PointsToPixels(float points) {
+    return Nearest(points * 2.35);
+}
 
 }  // namespace reader2

@@ -16,56 +16,65 @@ constexpr const char* CrLf = "\r\n";
 constexpr const char* Header = "Swis721 BT Roman";
 
 const char* const PageAttributes[] = {
-    "stylelabel", "objid",     "textwidth",  "textheight", "evensidemargin", "oddsidemargin",
-    "topmargin",  "headheight", "headsep",   "footheight", "footspace",      "layout",
+    "stylelabel",   "objid",       "textwidth",    "textheight", "evensidemargin", "oddsidemargin",
+    "topmargin",    "headheight",  "headsep",      "footheight", "footspace",      "layout",
     "pageposition", "bgimagemode", "setemptyview", "setwaitprop"};
 const char* const BlockAttributes[] = {
-    "stylelabel", "objid",     "blockwidth", "blockheight", "sidemargin", "blockrule", "layout",
-    "topskip",    "footskip",  "framecolor", "framemode",   "framewidth", "bgimagemode"};
+    "stylelabel", "objid",    "blockwidth", "blockheight", "sidemargin", "blockrule",  "layout",
+    "topskip",    "footskip", "framecolor", "framemode",   "framewidth", "bgimagemode"};
 const char* const TextAttributes[] = {
-    "stylelabel",      "objid",           "align",           "fontfacename",   "fontsize",
-    "fontwidth",       "fontweight",      "parindent",       "baselineskip",   "linespace",
-    "wordspace",       "parskip",         "textlinewidth",   "fontescapement", "fontorientation",
-    "letterspace",     "charspace",       "linecolor",       "textcolor",      "rubyalign",
-    "rubyoverhang",    "rubyadjust",      "empdotsposition", "empdotscode",    "emplineposition",
-    "emplinetype",     "column",          "columnsep",       "autoindex"};
+    "stylelabel",   "objid",      "align",           "fontfacename",   "fontsize",
+    "fontwidth",    "fontweight", "parindent",       "baselineskip",   "linespace",
+    "wordspace",    "parskip",    "textlinewidth",   "fontescapement", "fontorientation",
+    "letterspace",  "charspace",  "linecolor",       "textcolor",      "rubyalign",
+    "rubyoverhang", "rubyadjust", "empdotsposition", "empdotscode",    "emplineposition",
+    "emplinetype",  "column",     "columnsep",       "autoindex"};
 
 template <size_t N>
 std::string Element(const char* name, const char* const (&attributes)[N],
                     const std::vector<std::string>& values) {
     std::string text = std::string("<") + name;
     for (size_t i = 0; i < N; ++i)
-        text += std::string(" ") + attributes[i] + "=\"" + (i < values.size() ? values[i] : "") + "\"";
+        text +=
+            std::string(" ") + attributes[i] + "=\"" + (i < values.size() ? values[i] : "") + "\"";
     return text + "/>";
 }
 
-std::string N(int value) { return std::to_string(value); }
+std::string N(int value) {
+    return std::to_string(value);
+}
 
-const core::ReaderOptionRecord& Options() { return core::ReaderRecords().ReaderOptions; }
-const ReaderPageGeometry& Geometry() { return ReaderWriter().Geometry; }
-std::string Layout() { return GetLayoutDirection(Options().PageOrientation); }
+const core::ReaderOptionRecord& Options() {
+    return core::ReaderRecords().ReaderOptions;
+}
+const ReaderPageGeometry& Geometry() {
+    return ReaderWriter().Geometry;
+}
+std::string Layout() {
+    return GetLayoutDirection(Options().PageOrientation);
+}
 
-std::string PageStyle(const std::string& id, int width, int height, int margin, int top,
-                      int head, int sep, int foot, int footSpace) {
-    return MakePageStyleElement({id, id, N(width), N(height), N(margin), N(margin), N(top),
-                                 N(head), N(sep), N(foot), N(footSpace), Layout(), "any", "fix",
-                                 "empty", "noreplay"});
+std::string PageStyle(const std::string& id, int width, int height, int margin, int top, int head,
+                      int sep, int foot, int footSpace) {
+    return MakePageStyleElement({id, id, N(width), N(height), N(margin), N(margin), N(top), N(head),
+                                 N(sep), N(foot), N(footSpace), Layout(), "any", "fix", "empty",
+                                 "noreplay"});
 }
 
 std::string PageStyles() {
     const ReaderPageGeometry& g = Geometry();
-    const std::string gen = PageStyle("ps_gen", g.TextWidth, g.TextHeight, g.MarginLeft,
-                                      g.MarginTop, g.HeadHeight, g.HeadSep, g.FootHeight,
-                                      g.FootSpace);
+    const std::string gen =
+        PageStyle("ps_gen", g.TextWidth, g.TextHeight, g.MarginLeft, g.MarginTop, g.HeadHeight,
+                  g.HeadSep, g.FootHeight, g.FootSpace);
     return gen + CrLf + CrLf +
-           PageStyle("ps_baut", g.TextWidth, g.TextHeightPlain, g.MarginLeft, g.MarginTop, 0, 0,
-                     0, 0);
+           PageStyle("ps_baut", g.TextWidth, g.TextHeightPlain, g.MarginLeft, g.MarginTop, 0, 0, 0,
+                     0);
 }
 
-std::string BlockStyle(const std::string& id, const std::string& width,
-                       const std::string& height, const std::string& rule) {
-    return MakeBlockStyleElement({id, id, width, height, "0", rule, Layout(), "0", "0",
-                                  "0x00000000", "square", "0", "fix"});
+std::string BlockStyle(const std::string& id, const std::string& width, const std::string& height,
+                       const std::string& rule) {
+    return MakeBlockStyleElement(
+        {id, id, width, height, "0", rule, Layout(), "0", "0", "0x00000000", "square", "0", "fix"});
 }
 
 // Word and line spacing of a font size, in tenths of a point.
@@ -81,17 +90,41 @@ struct ElementRow {
 
 std::string TextStyle(const ElementRow& row) {
     const core::ReaderStyleRecord& st = core::ReaderRecords().ReaderStyles;
-    const auto at = [&](int attribute) -> const std::string& { return st.At(row.element, attribute); };
+    const auto at = [&](int attribute) -> const std::string& {
+        return st.At(row.element, attribute);
+    };
     const double size = ReaderNumber(at(core::RaFontSize));
     const std::string id = std::string("ts_") + row.name;
-    return MakeTextStyleElement(
-        {id, id, MapTextAlign(at(core::RaAlign)), EscapeXmlText(at(core::RaFont)),
-         N(Nearest(size * 10)), "-10", MapFontWeight(at(core::RaStyle)),
-         N(Nearest(ReaderNumber(Options().WordSpace) * (ReaderNumber(at(core::RaInd)) * size) * 0.1)),
-         Spacing(Options().LineSpace, size), "0", Spacing(Options().WordSpace, size), "0", "10",
-         "0", "0", "0", "0", "0x00000000", "0x00000000", "start", "none", "none", "before",
-         "0xfe46", "before", "none", Options().PagesPerScreen, GetColumnGap(at(core::RaShift)),
-         "off"});
+    return MakeTextStyleElement({id,
+                                 id,
+                                 MapTextAlign(at(core::RaAlign)),
+                                 EscapeXmlText(at(core::RaFont)),
+                                 N(Nearest(size * 10)),
+                                 "-10",
+                                 MapFontWeight(at(core::RaStyle)),
+                                 N(Nearest(ReaderNumber(Options().WordSpace) *
+                                           (ReaderNumber(at(core::RaInd)) * size) * 0.1)),
+                                 Spacing(Options().LineSpace, size),
+                                 "0",
+                                 Spacing(Options().WordSpace, size),
+                                 "0",
+                                 "10",
+                                 "0",
+                                 "0",
+                                 "0",
+                                 "0",
+                                 "0x00000000",
+                                 "0x00000000",
+                                 "start",
+                                 "none",
+                                 "none",
+                                 "before",
+                                 "0xfe46",
+                                 "before",
+                                 "none",
+                                 Options().PagesPerScreen,
+                                 GetColumnGap(at(core::RaShift)),
+                                 "off"});
 }
 
 std::string ElementBlockStyle(const ElementRow& row) {
@@ -101,7 +134,8 @@ std::string ElementBlockStyle(const ElementRow& row) {
     const ReaderPageGeometry& g = Geometry();
     const int16_t height = row.plainHeight ? g.TextHeightPlain : g.TextHeight;
     const std::string& o = Options().PageOrientation;
-    return BlockStyle(std::string("bs_") + row.name, PortraitBlockExtent(o, g.TextWidth, size, shift),
+    return BlockStyle(std::string("bs_") + row.name,
+                      PortraitBlockExtent(o, g.TextWidth, size, shift),
                       LandscapeBlockExtent(o, height, size, shift), "horz-fixed");
 }
 
@@ -118,16 +152,21 @@ std::string WholeAreaBlock(const std::string& id, int width, int height, const s
                       LandscapeBlockExtent(o, static_cast<int16_t>(height), "100", "0"), rule);
 }
 
-std::string FixedTextStyle(const std::string& id, const std::string& align,
-                           const std::string& size, const std::string& width,
-                           const std::string& weight, const std::string& baseline,
-                           const std::string& lineSpace, const std::string& wordSpace,
-                           const std::string& lineWidth, const std::string& columnGap) {
-    return MakeTextStyleElement({id, id, align, Header, size, width, weight, "0", baseline,
-                                 lineSpace, wordSpace, "0", lineWidth, "0", "0", "0", "0",
-                                 "0x00000000", "0x00000000", "start", "none", "none", "before",
-                                 "0xfe46", "before", "none", Options().PagesPerScreen, columnGap,
-                                 "off"});
+std::string FixedTextStyle(const std::string& id, const std::string& align, const std::string& size,
+                           const std::string& width, const std::string& weight,
+                           const std::string& baseline, const std::string& lineSpace,
+                           const std::string& wordSpace, const std::string& lineWidth,
+                           const std::string& columnGap) {
+    return MakeTextStyleElement({id,           id,        align,
+                                 Header,       size,      width,
+                                 weight,       "0",       baseline,
+                                 lineSpace,    wordSpace, "0",
+                                 lineWidth,    "0",       "0",
+                                 "0",          "0",       "0x00000000",
+                                 "0x00000000", "start",   "none",
+                                 "none",       "before",  "0xfe46",
+                                 "before",     "none",    Options().PagesPerScreen,
+                                 columnGap,    "off"});
 }
 
 std::string HeaderAlign() {
@@ -223,22 +262,26 @@ std::string LandscapeBlockExtent(const std::string& orientation, int16_t extent,
 
 std::string GetColumnGap(const std::string& shift) {
     if (Options().PagesPerScreen == "1") return "0";
-    const double size = ReaderNumber(core::ReaderRecords().ReaderStyles.At(core::RePar, core::RaFontSize));
+    const double size =
+        ReaderNumber(core::ReaderRecords().ReaderStyles.At(core::RePar, core::RaFontSize));
     int16_t gap = Nearest(size * 10);
     if (shift != "0")
         gap = static_cast<int16_t>(
-            gap + PixelsToLrsUnits(Nearest(ReaderNumber(shift) * ReaderWriter().ReaderTextWidth * 0.1)));
+            gap +
+            PixelsToLrsUnits(Nearest(ReaderNumber(shift) * ReaderWriter().ReaderTextWidth * 0.1)));
     return N(gap);
 }
 
-int16_t PixelsToLrsUnits(int16_t n) { return Nearest(n * 0.425); }
+int16_t PixelsToLrsUnits(int16_t n) {
+    return Nearest(n * 0.425);
+}
 
 std::string MakeLrsStyleSection(const std::string& book, ReaderBookBoxes& boxes,
                                 const std::string& fontRegistrations) {
     SetUpReaderPageGeometry(book, boxes);
     std::string text = std::string("<Style>") + CrLf + CrLf + BookStyle(fontRegistrations) +
-                       PageStyles() +
-                       ElementStyles({{"baut", core::ReBAut, true}}) + FrontPageStyles() +
+                       PageStyles() + ElementStyles({{"baut", core::ReBAut, true}}) +
+                       FrontPageStyles() +
                        ElementStyles({{"p", core::RePar, false},
                                       {"tit", core::ReTit, false},
                                       {"subtit", core::ReSubTit, false},

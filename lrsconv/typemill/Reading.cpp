@@ -192,15 +192,24 @@ Range Compiler::Encode(int table, std::u16string_view tag) {
     return r;
 }
 
+namespace {
+// A page names its header and footer objects by "oddheader" ... or, as the
+// reader books write them, by "oddheaderid" ...
+std::u16string HeadOrFootRef(std::u16string_view name, std::u16string_view tag) {
+    std::u16string value = ReadAttributeValue(name, tag);
+    return value.empty() ? ReadAttributeValue(std::u16string(name) + u"id", tag) : value;
+}
+}  // namespace
+
 void Compiler::OnPage(const std::u16string& tag) {
     PageRecord p;
     p.Id = static_cast<uint32_t>(pages_.size());
     p.ObjId = ReadAttributeValue(u"objid", tag);
     p.PageStyle = ReadAttributeValue(u"pagestyle", tag);
-    p.OddHeader = ReadAttributeValue(u"oddheader", tag);
-    p.EvenHeader = ReadAttributeValue(u"evenheader", tag);
-    p.OddFooter = ReadAttributeValue(u"oddfooter", tag);
-    p.EvenFooter = ReadAttributeValue(u"evenfooter", tag);
+    p.OddHeader = HeadOrFootRef(u"oddheader", tag);
+    p.EvenHeader = HeadOrFootRef(u"evenheader", tag);
+    p.OddFooter = HeadOrFootRef(u"oddfooter", tag);
+    p.EvenFooter = HeadOrFootRef(u"evenfooter", tag);
     p.Tags = Encode(PageTable, tag);
     p.Contents = {pageContents_.size(), pageContents_.size()};
     pages_.push_back(std::move(p));

@@ -2,14 +2,16 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
 #include "lrsconv/typemill/Typemill.h"
 #include "reader2/DocumentHead.h"
 #include "reader2/FrontPage.h"
+#include "reader2/LrsBody.h"
+#include "reader2/RunningHeads.h"
 #include "reader2/StyleSection.h"
-#include "reader2/WriterRoutines.h"
 #include "reader2/tests/ReaderFixture.h"
 #include "textlib/CodePageConversions.h"
 
@@ -26,17 +28,17 @@ class CompiledPiecesTest : public reader2test::ReaderTest {
     // Head, one body page after the front page, the style section and the
     // objects, joined as the export joins them.
     static std::string JoinBook() {
-        std::string book = "<SPAN id=title><DIV align=center>One</DIV></SPAN>";
+        std::string book =
+            "<SPAN id=title><DIV align=center>One</DIV></SPAN><DIV>Fish &amp; chips &lt;1&gt;"
+            "</DIV><HR><SPAN id=title><DIV align=center>Two</DIV></SPAN><DIV>More</DIV>";
         reader2::ReaderBookBoxes boxes{.BookAuthorB = "Smith & \"Sons\"", .BookTitleB = "A < B"};
         const std::string style = reader2::MakeLrsStyleSection(book, boxes, "");
-        std::string main = reader2::MakeFrontPage(book, false, boxes) + "\r\n";
-        reader2::OpenLrsPage(main);
-        reader2::OpenTextBlock(main, "p", "0", false);
-        main += "<P>Fish &amp; chips &lt;1&gt;</P>";
-        reader2::CloseTextBlock(main);
-        main += reader2::MakeSignatureBlock();
-        reader2::CloseLrsPage(main);
-        main += "\r\n</Main>\r\n";
+        const std::string front = reader2::MakeFrontPage(book, false, boxes) + "\r\n";
+        reader2::ConvertHtml0ToLrsPages(book);
+        reader2::AddPageFooters(book);
+        reader2::InsertLrsLineEnds(book);
+        reader2::AddPageHeader();
+        const std::string main = front + book + "\r\n</Main>\r\n";
         reader2::MakeObjectsSection();
         reader2::LrsHeadValues values;
         const std::string head = reader2::MakeLrsDocumentHead(values, boxes, false, 1252);
@@ -54,7 +56,7 @@ class CompiledPiecesTest : public reader2test::ReaderTest {
     }
 };
 
-TEST_F(CompiledPiecesTest, StyleSectionAndFrontPageCompileAndReadBack) {
+TEST_F(CompiledPiecesTest, ATwoPageBookWithHeaderAndFootersCompilesAndReadsBack) {
     const std::string book = JoinBook();
     const fs::path work = fs::path(folder_.Fs()) / "TmpOut";
     fs::create_directories(work);
@@ -78,6 +80,23 @@ TEST_F(CompiledPiecesTest, StyleSectionAndFrontPageCompileAndReadBack) {
     EXPECT_NE(texts.find(u"A < B"), std::u16string::npos);
     EXPECT_NE(texts.find(u"Fish & chips <1>"), std::u16string::npos);
     EXPECT_NE(texts.find(u"This file was created with Foliocrafter program"), std::u16string::npos);
+
+    // Both body pages name the header and their own footer.
+    std::vector<uint32_t> headers, footers;
+    for (const lrfread::Object* o : read.OfType(lrfcommon::ObjHeader)) headers.push_back(o->Id);
+    for (const lrfread::Object* o : read.OfType(lrfcommon::ObjFooter)) footers.push_back(o->Id);
+    ASSERT_EQ(headers.size(), 1u);
+    ASSERT_EQ(footers.size(), 2u);
+    std::vector<uint32_t> pageFooters;
+    for (const lrfread::Object* page : read.OfType(lrfcommon::ObjPage)) {
+        const lrfread::Tag* header = page->Find(lrfcommon::TagOddHeader);
+        const lrfread::Tag* footer = page->Find(lrfcommon::TagOddFooter);
+        if (!footer) continue;  // the front page
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->U32(), headers[0]);
+        pageFooters.push_back(footer->U32());
+    }
+    EXPECT_EQ(pageFooters, footers);
 }
 
 }  // namespace

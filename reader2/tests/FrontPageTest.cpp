@@ -26,27 +26,28 @@ const std::string Book =
 
 TEST_F(FrontPageTest, AuthorTitleSubtitleAndAnnotationMoveToTheFrontPage) {
     std::string book = Book;
-    ReaderBookBoxes boxes{.BookAuthorB = "J. Doe", .BookTitleB = "The Book [Saga 1]",
-                          .TitleSeriesTag = " [Saga 1]"};
-    EXPECT_EQ(MakeFrontPage(book, false, boxes),
-              "<Page pagestyle=\"ps_front\" objid=\"pg_front\">\r\n"
-              "<BlockSpace xspace=\"0\" yspace=\"100\"/>\r\n"
-              "<TextBlock textstyle=\"ts_baut\" objid=\"tb_front_baut\" blockstyle=\"bs_baut\">\r\n"
-              "<P>Jane Doe</P><CR/><CR/>\r\n"
-              "</TextBlock>\r\n"
-              "<TextBlock textstyle=\"ts_front\" objid=\"tb_front_btit\" blockstyle=\"bs_front\">\r\n"
-              "<P>The Book</P><CR/><CR/>\r\n"
-              "</TextBlock>\r\n"
-              "<TextBlock textstyle=\"ts_subtit_front\" objid=\"tb_front_sub\" "
-              "blockstyle=\"bs_subtit_front\">\r\n"
-              "<P>(a novel)</P><CR/><CR/>\r\n"
-              "</TextBlock>\r\n"
-              "<BlockSpace xspace=\"17\"/>\r\n"
-              "<TextBlock textstyle=\"ts_annot_front\" objid=\"tb_front_annot\" "
-              "blockstyle=\"bs_annot_front\">\r\n"
-              "<P>About &amp; it.</P><CR/><P>More.</P><CR/>\r\n"
-              "</TextBlock>\r\n"
-              "</Page>");
+    ReaderBookBoxes boxes{
+        .BookAuthorB = "J. Doe", .BookTitleB = "The Book [Saga 1]", .TitleSeriesTag = " [Saga 1]"};
+    EXPECT_EQ(
+        MakeFrontPage(book, false, boxes),
+        "<Page pagestyle=\"ps_front\" objid=\"pg_front\">\r\n"
+        "<BlockSpace xspace=\"0\" yspace=\"100\"/>\r\n"
+        "<TextBlock textstyle=\"ts_baut\" objid=\"tb_front_baut\" blockstyle=\"bs_baut\">\r\n"
+        "<P>Jane Doe</P><CR/><CR/>\r\n"
+        "</TextBlock>\r\n"
+        "<TextBlock textstyle=\"ts_front\" objid=\"tb_front_btit\" blockstyle=\"bs_front\">\r\n"
+        "<P>The Book</P><CR/><CR/>\r\n"
+        "</TextBlock>\r\n"
+        "<TextBlock textstyle=\"ts_subtit_front\" objid=\"tb_front_sub\" "
+        "blockstyle=\"bs_subtit_front\">\r\n"
+        "<P>(a novel)</P><CR/><CR/>\r\n"
+        "</TextBlock>\r\n"
+        "<BlockSpace xspace=\"17\"/>\r\n"
+        "<TextBlock textstyle=\"ts_annot_front\" objid=\"tb_front_annot\" "
+        "blockstyle=\"bs_annot_front\">\r\n"
+        "<P>About &amp; it.</P><CR/><P>More.</P><CR/>\r\n"
+        "</TextBlock>\r\n"
+        "</Page>");
     EXPECT_EQ(book, "<DIV>Text</DIV>");
 }
 
@@ -58,16 +59,31 @@ TEST_F(FrontPageTest, EdgeCasesOfTheFrontPage) {
         bool made;
         std::string inPage, keptInBook;
     } cases[] = {
-        {"an empty author box leaves the book's author", {.BookTitleB = "T"}, 0, true,
+        {"an empty author box leaves the book's author",
+         {.BookTitleB = "T"},
+         0,
+         true,
          "<Page pagestyle=\"ps_front\" objid=\"pg_front\">\r\n"
          "<BlockSpace xspace=\"0\" yspace=\"100\"/>\r\n<TextBlock textstyle=\"ts_front\"",
          "<DIV id=BookAuthor align=center>Jane  Doe</DIV>"},
-        {"a title of the series tag alone", {.BookTitleB = "[S]", .TitleSeriesTag = " [S] "}, 0,
-         true, "<P>untitled</P>", "Jane  Doe"},
-        {"skip front page keeps both", {.BookAuthorB = "A", .BookTitleB = "T"}, 1, false, "",
+        {"a title of the series tag alone",
+         {.BookTitleB = "[S]", .TitleSeriesTag = " [S] "},
+         0,
+         true,
+         "<P>untitled</P>",
+         "Jane  Doe"},
+        {"skip front page keeps both",
+         {.BookAuthorB = "A", .BookTitleB = "T"},
+         1,
+         false,
+         "",
          "<DIV id=BookTitle align=center>The Book</DIV>"},
         {"nothing to show", {}, 0, false, "", "The Book"},
-        {"window texts are escaped", {.BookTitleB = "A & <B>"}, 0, true, "<P>A &amp; &lt;B&gt;</P>",
+        {"window texts are escaped",
+         {.BookTitleB = "A & <B>"},
+         0,
+         true,
+         "<P>A &amp; &lt;B&gt;</P>",
          ""},
     };
     for (const Case& c : cases) {
@@ -84,8 +100,9 @@ TEST_F(FrontPageTest, EdgeCasesOfTheFrontPage) {
 
 TEST_F(FrontPageTest, LongCentredAuthorsBreakIntoLines) {
     std::string book;
-    ReaderBookBoxes boxes{.BookAuthorB = "Alexander Sergeyevich Pushkin and Mikhail Yuryevich "
-                                         "Lermontov"};
+    ReaderBookBoxes boxes{.BookAuthorB =
+                              "Alexander Sergeyevich Pushkin and Mikhail Yuryevich "
+                              "Lermontov"};
     const std::string page = MakeFrontPage(book, false, boxes);
     // 16 points: 38 px, a character 19.38 wide, a capital or blank 27.13.
     EXPECT_NE(page.find("<P>Alexander Sergeyevich</P><CR/><P>Pushkin and Mikhail</P><CR/>"
@@ -96,8 +113,8 @@ TEST_F(FrontPageTest, LongCentredAuthorsBreakIntoLines) {
 
 TEST_F(FrontPageTest, HeaderModeOnlyHandsOverTheTexts) {
     std::string book = Book;
-    ReaderBookBoxes boxes{.BookAuthorB = "J. Doe\r\n", .BookTitleB = " The Book [S]",
-                          .TitleSeriesTag = " [S]"};
+    ReaderBookBoxes boxes{
+        .BookAuthorB = "J. Doe\r\n", .BookTitleB = " The Book [S]", .TitleSeriesTag = " [S]"};
     EXPECT_EQ(MakeFrontPage(book, true, boxes), "");
     EXPECT_EQ(State().HeaderAuthorText, "J. Doe");
     EXPECT_EQ(State().HeaderTitleText, "The Book [S]");
@@ -122,7 +139,8 @@ TEST_F(FrontPageTest, CoverPagesCentreThePicture) {
                       "\" oddsidemargin=\"" + s + "\">\r\n<ImageBlock x0=\"0\" y0=\"0\" x1=\"" + w +
                       "\" y1=\"" + h + "\" xsize=\"" + w + "\" ysize=\"" + h +
                       "\" refstream=\"streem_cov\" objid=\"im_cov\" topskip=\"" + t +
-                      "\" sidemargin=\"" + s + "\" blockstyle=\"bs_cov\">\r\n</ImageBlock>\r\n"
+                      "\" sidemargin=\"" + s +
+                      "\" blockstyle=\"bs_cov\">\r\n</ImageBlock>\r\n"
                       "</Page>\r\n\r\n");
     }
 }

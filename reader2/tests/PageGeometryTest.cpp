@@ -34,23 +34,37 @@ struct GeometryCase {
     int16_t textHeight = 689;
     std::array<int16_t, 4> space = {30, 0, 25, 0};
     int headers = 1, footers = 1;
-    std::string header = std::string(AuthorOpen) + "Jane Doe" + Close + "  " + TitleOpen +
-                         "The Book" + Close;
+    std::string header =
+        std::string(AuthorOpen) + "Jane Doe" + Close + "  " + TitleOpen + "The Book" + Close;
 };
 
 TEST_F(PageGeometryTest, HeaderAndFooterTakeRoomWhenTheBookHasSomethingToShow) {
     const GeometryCase cases[] = {
         {"the defaults"},
-        {.name = "landscape", .orientation = "landscape", .textHeight = 744, .space = {0, 0, 0, 0},
+        {.name = "landscape",
+         .orientation = "landscape",
+         .textHeight = 744,
+         .space = {0, 0, 0, 0},
          .header = ""},
-        {.name = "no title span: no footer", .book = "<DIV>x</DIV>", .textHeight = 714,
-         .space = {30, 0, 0, 0}, .footers = 0},
-        {.name = "neither author nor title", .boxes = {}, .textHeight = 719,
-         .space = {0, 0, 25, 0}, .headers = 0, .header = ""},
-        {.name = "author asked, none given", .boxes = {.BookTitleB = "The Book"},
-         .headerTxt = "author", .header = "The Book"},
-        {.name = "title escaped once", .boxes = {.BookTitleB = "Tom & \"Jerry\""},
-         .headerTxt = "title", .header = "Tom &amp; &quot;Jerry&quot;"},
+        {.name = "no title span: no footer",
+         .book = "<DIV>x</DIV>",
+         .textHeight = 714,
+         .space = {30, 0, 0, 0},
+         .footers = 0},
+        {.name = "neither author nor title",
+         .boxes = {},
+         .textHeight = 719,
+         .space = {0, 0, 25, 0},
+         .headers = 0,
+         .header = ""},
+        {.name = "author asked, none given",
+         .boxes = {.BookTitleB = "The Book"},
+         .headerTxt = "author",
+         .header = "The Book"},
+        {.name = "title escaped once",
+         .boxes = {.BookTitleB = "Tom & \"Jerry\""},
+         .headerTxt = "title",
+         .header = "Tom &amp; &quot;Jerry&quot;"},
     };
     for (const GeometryCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,8 +104,8 @@ TEST_F(PageGeometryTest, LongTitlesGiveWayToTheAuthorAndLeadWithTheirSeries) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reader2::ResetReaderWriter();
-        ReaderBookBoxes boxes{.BookAuthorB = c.author, .BookTitleB = c.title,
-                              .TitleSeriesTag = c.series};
+        ReaderBookBoxes boxes{
+            .BookAuthorB = c.author, .BookTitleB = c.title, .TitleSeriesTag = c.series};
         reader2::SetUpReaderPageGeometry("<SPAN id=title>", boxes);
         EXPECT_EQ(State().HeaderTitleText, TitleOpen + c.headerTitle + Close);
         EXPECT_EQ(State().HeaderText,
@@ -115,9 +129,13 @@ TEST_F(PageGeometryTest, MarginsReadTheirLeadingNumber) {
 }
 
 TEST_F(PageGeometryTest, PictureColoursGoToTheSettings) {
-    for (const auto& [text, shown, count] : std::initializer_list<std::tuple<std::string, std::string, int>>{
-             {"b&w", "b&w", 1}, {"grey", "grey", 64}, {"16", "16", 16}, {"true", "true", 0},
-             {"Grey", "grey", 64}, {"", "grey", 64}}) {
+    for (const auto& [text, shown, count] :
+         std::initializer_list<std::tuple<std::string, std::string, int>>{{"b&w", "b&w", 1},
+                                                                          {"grey", "grey", 64},
+                                                                          {"16", "16", 16},
+                                                                          {"true", "true", 0},
+                                                                          {"Grey", "grey", 64},
+                                                                          {"", "grey", 64}}) {
         std::string list = text;
         EXPECT_EQ(reader2::SetReaderPictureColours(list), count) << text;
         EXPECT_EQ(list, shown);

@@ -18,8 +18,8 @@ class StyleSectionTest : public reader2test::ReaderTest {
     }
     std::string Section(const std::string& fonts = "") {
         ReaderBookBoxes boxes{.BookAuthorB = "Jane Doe", .BookTitleB = "The Book"};
-        const std::string utf16 = reader2::MakeLrsStyleSection(
-            "<SPAN id=title><DIV>One</DIV></SPAN>", boxes, fonts);
+        const std::string utf16 =
+            reader2::MakeLrsStyleSection("<SPAN id=title><DIV>One</DIV></SPAN>", boxes, fonts);
         EXPECT_NE(utf16.substr(0, 2), "\xFF\xFE");
         return reader2test::Narrow(utf16);
     }
@@ -73,7 +73,8 @@ TEST_F(StyleSectionTest, DefaultRecordsInPortraitWithHeaderAndFooter) {
         {"ps_cov", {"evensidemargin", "0"}},  {"bs_baut", {"blockheight", "744"}},
     };
     for (const auto& [id, attribute] : values)
-        EXPECT_EQ(Attr(Entry(s, id), attribute.first), attribute.second) << id << " " << attribute.first;
+        EXPECT_EQ(Attr(Entry(s, id), attribute.first), attribute.second)
+            << id << " " << attribute.first;
 }
 
 TEST_F(StyleSectionTest, TheSectionsShape) {
@@ -81,18 +82,20 @@ TEST_F(StyleSectionTest, TheSectionsShape) {
     EXPECT_EQ(s.substr(0, 9), "<Style>\r\n");
     EXPECT_EQ(s.substr(s.size() - 12), "</Style>\r\n\r\n");
     EXPECT_EQ(s.find("\r\n\r\n\r\n"), std::string::npos);
-    EXPECT_NE(s.find("objid=\"ps_baut\"") , std::string::npos);
+    EXPECT_NE(s.find("objid=\"ps_baut\""), std::string::npos);
     const size_t baut = s.find("objid=\"ps_baut\"");
     EXPECT_LT(s.find("<TextStyle stylelabel=\"ts_baut\""), s.find("\r\n", baut));
     EXPECT_NE(s.find("colordepth=\"24\"/>\r\n</BookStyle>"), std::string::npos);
     std::vector<std::string> ids;
     const std::regex objid("objid=\"([A-Za-z_]+)\"");
-    for (auto it = std::sregex_iterator(s.begin(), s.end(), objid); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), objid); it != std::sregex_iterator();
+         ++it)
         ids.push_back((*it)[1]);
     EXPECT_EQ(ids.size(), 1u + 5u + 16u + 14u);
 
-    s = Section("<RegistFont fontname=\"A\" file=\"a.ttf\" fontfilename=\"a.ttf\" encoding=\"TTF\"/>\r\n"
-                "<RegistFont fontname=\"B\" file=\"b.ttf\" fontfilename=\"b.ttf\" encoding=\"TTF\"/>\r\n");
+    s = Section(
+        "<RegistFont fontname=\"A\" file=\"a.ttf\" fontfilename=\"a.ttf\" encoding=\"TTF\"/>\r\n"
+        "<RegistFont fontname=\"B\" file=\"b.ttf\" fontfilename=\"b.ttf\" encoding=\"TTF\"/>\r\n");
     EXPECT_NE(s.find("colordepth=\"24\"/>\r\n\r\n<RegistFont fontname=\"A\""), std::string::npos);
     EXPECT_NE(s.find("encoding=\"TTF\"/>\r\n</BookStyle>"), std::string::npos);
 }
@@ -136,9 +139,13 @@ TEST_F(StyleSectionTest, ValuesFromTheStyleRecord) {
 }
 
 TEST(StyleMappings, AlignWeightAndExtents) {
-    for (const auto& [align, mapped] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"justify", "head"}, {"left", "head"}, {"", "head"}, {"right", "foot"},
-             {"center", "center"}, {"Center", "head"}})
+    for (const auto& [align, mapped] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"justify", "head"},
+                                                                    {"left", "head"},
+                                                                    {"", "head"},
+                                                                    {"right", "foot"},
+                                                                    {"center", "center"},
+                                                                    {"Center", "head"}})
         EXPECT_EQ(reader2::MapTextAlign(align), mapped) << align;
     for (const auto& [style, weight] : std::initializer_list<std::pair<const char*, const char*>>{
              {"bold", "800"}, {"bolder", "1000"}, {"bold italic", "400"}, {"normal", "400"}})
