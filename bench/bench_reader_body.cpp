@@ -1,13 +1,19 @@
-// The Kavo Reader book's body over generated books of 1 and 5 MB, a title
-// every 2000 characters and a note link every 2.5 KB: the pages and text
-// blocks written, the links made buttons, the footers given to the pages
-// and the line ends laid out. The MB/s figure should hold at both sizes.
+// The Kavo Reader book's body, and the export up to its book source, over generated books of 1 and
+// 5 MB, a title every 2000 characters and a note link every 2.5 KB: the pages and text blocks
+// written, the links made buttons, the footers given to the pages and the line ends laid out. The
+// MB/s figure should hold at both sizes.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
 #include "core/ReaderRecords.h"
+#include "core/TempProgramFolder.h"
+#include "lrf/LrsBookBuild.h"
 #include "reader2/LrsBody.h"
+#include "reader2/ReaderExport.h"
 #include "reader2/RunningHeads.h"
 #include "reader2/WriterState.h"
 
@@ -59,7 +65,30 @@ void BM_ReaderBody(benchmark::State& state) {
     state.counters["pages"] = static_cast<double>(reader2::ReaderWriter().LrsPageCount);
 }
 
+// The whole export up to tmp.lrs (no Typemill in the program folder, so the
+// compile step ends at once), pictures left out.
+void BM_ReaderExportSource(benchmark::State& state) {
+    core::TempProgramFolder folder;
+    core::InitGlobalDefinitions();
+    core::SetDefaultReaderOptions();
+    core::SetDefaultReaderStyles();
+    core::ReaderRecords().ReaderOptions = core::ReaderRecords().ReaderOptionsDefault;
+    core::ReaderRecords().ReaderStyles = core::ReaderRecords().ReaderStylesDefault;
+    lrf::BuildHooks().ShowMessage = [](const std::string&) {};
+    core::CurrentBookFile() = folder / "book.html0";
+    const std::string book = MakeBook(static_cast<int>(state.range(0)));
+    core::WriteWholeFile(core::CurrentBookFile(), "<HTML><BODY>\r\n" + book + "</BODY></HTML>");
+    for (auto _ : state) {
+        reader2::ReaderBookRequest request;
+        request.OutputBox = folder / "book.lrf";
+        reader2::MakeReaderBook(request, {});
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * book.size()));
+    lrf::ResetBuildHooks();
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReaderBody)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReaderExportSource)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

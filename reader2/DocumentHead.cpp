@@ -54,7 +54,7 @@ void FillValues(LrsHeadValues& v, const ReaderBookBoxes& boxes) {
 
 std::string BookId(const ReaderBookBoxes& boxes) {
     const std::string typed = Trimmed(boxes.BookIdT);
-    if (typed.empty()) return "FC_" + core::RandomAlnumString(13, false);
+    if (typed.empty()) return "FC_" + ReaderRandomId()();
     return typed.starts_with("FC_") ? typed : "FC_" + typed;
 }
 
@@ -135,6 +135,11 @@ bool SubtitleTooFar() {
 }
 
 }  // namespace
+
+RandomIdSource& ReaderRandomId() {
+    static RandomIdSource source = [] { return core::RandomAlnumString(13, false); };
+    return source;
+}
 
 std::string EscapeXmlText(const std::string& text) {
     return winapi::EscapeMarkup(text, winapi::MarkupQuotes::BothNamed);

@@ -19,6 +19,11 @@ struct ReaderBookBoxes {
     std::string TitleSeriesTag = {};
 };
 
+// The 13 digits and small letters of a book id made for an empty id box;
+// tests put a fixed source here.
+using RandomIdSource = std::string (*)();
+RandomIdSource& ReaderRandomId();
+
 // "&", the double quote, "'", ">" and "<" as references; a reference already
 // in the text is escaped again.
 std::string EscapeXmlText(const std::string& text);

@@ -21,7 +21,9 @@ namespace {
 
 using core::ReaderStyleRecord;
 
-const core::ReaderOptionRecord& Options() { return core::ReaderRecords().ReaderOptions; }
+const core::ReaderOptionRecord& Options() {
+    return core::ReaderRecords().ReaderOptions;
+}
 const std::string& Style(int element, int attribute) {
     return core::ReaderRecords().ReaderStyles.At(element, attribute);
 }
@@ -61,7 +63,8 @@ void PrePasses(std::string& text) {
     for (const auto& [from, to] : {std::pair{"<STRONG>", "<B>"}, std::pair{"</STRONG>", "</B>"},
                                    std::pair{"<EM>", "<I>"}, std::pair{"</EM>", "</I>"}})
         Replace(text, from, to);
-    for (const char* empty : {"<P></P>", "<P> </P>", "<P align=center></P>", "<P align=center> </P>"})
+    for (const char* empty :
+         {"<P></P>", "<P> </P>", "<P align=center></P>", "<P align=center> </P>"})
         Replace(text, empty, "<CR/>");
     SqueezeLineBreaks(text);
 }
@@ -311,9 +314,16 @@ void PostPasses(std::string& pages) {
                               "<Page[^>]*><CR/></Page>", "<Page[^>]*></Page>"})
         ReplacePattern(pages, empty, "");
     static const std::pair<const char*, const char*> inline_[] = {
-        {"<B>", "<Bold>"},     {"</B>", "</Bold>"}, {"<I>", "<Italic>"}, {"</I>", "</Italic>"},
-        {"<SUP>", "<Sup>"},    {"</SUP>", "</Sup>"}, {"<SUB>", "<Sub>"},  {"</SUB>", "</Sub>"},
-        {"<U>", "<Span textlinewidth=\"5\"><EmpLine emplineposition=\"after\" emplinetype=\"solid\">"},
+        {"<B>", "<Bold>"},
+        {"</B>", "</Bold>"},
+        {"<I>", "<Italic>"},
+        {"</I>", "</Italic>"},
+        {"<SUP>", "<Sup>"},
+        {"</SUP>", "</Sup>"},
+        {"<SUB>", "<Sub>"},
+        {"</SUB>", "</Sub>"},
+        {"<U>",
+         "<Span textlinewidth=\"5\"><EmpLine emplineposition=\"after\" emplinetype=\"solid\">"},
         {"</U>", "</EmpLine></Span>"}};
     for (const auto& [from, to] : inline_) Replace(pages, from, to);
 }

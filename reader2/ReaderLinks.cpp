@@ -25,7 +25,8 @@ std::unordered_map<std::string, std::string> AnchorJumps(const std::string& page
          at = pages.find(AnchorStart, at + 1)) {
         const size_t close = pages.find('>', at);
         if (close == std::string::npos) break;
-        const std::string tag = pages.substr(at + AnchorStart.size(), close - at - AnchorStart.size());
+        const std::string tag =
+            pages.substr(at + AnchorStart.size(), close - at - AnchorStart.size());
         // The first anchor of a name is the one a link finds; one in loose
         // text has no page and serves no link.
         const size_t refs = tag.find(" refpage=");

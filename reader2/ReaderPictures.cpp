@@ -19,12 +19,13 @@
 namespace reader2 {
 namespace {
 
-const core::ReaderOptionRecord& Options() { return core::ReaderRecords().ReaderOptions; }
+const core::ReaderOptionRecord& Options() {
+    return core::ReaderRecords().ReaderOptions;
+}
 
 int16_t FreeWidth() {
-    return static_cast<int16_t>(
-        ScreenWidth - Nearest(core::LeadingNumber(Options().MarLeft) +
-                              core::LeadingNumber(Options().MarRight)));
+    return static_cast<int16_t>(ScreenWidth - Nearest(core::LeadingNumber(Options().MarLeft) +
+                                                      core::LeadingNumber(Options().MarRight)));
 }
 
 int16_t FreeHeight() {
@@ -39,8 +40,10 @@ int16_t CentringSpace(int32_t room, int32_t size) {
 
 // The picture's size: its tag's, else its file's.
 void TagOrFileSize(const std::string& tag, const std::string& path, float& width, float& height) {
-    width = static_cast<float>(core::LeadingNumber(textlib::GetAttributeValue(tag, "WIDTH", false)));
-    height = static_cast<float>(core::LeadingNumber(textlib::GetAttributeValue(tag, "HEIGHT", false)));
+    width =
+        static_cast<float>(core::LeadingNumber(textlib::GetAttributeValue(tag, "WIDTH", false)));
+    height =
+        static_cast<float>(core::LeadingNumber(textlib::GetAttributeValue(tag, "HEIGHT", false)));
     if (width <= 0 || height <= 0) pictures::GetPictureSize(path, width, height);
 }
 
@@ -84,9 +87,9 @@ void WritePictureBlock(std::string& out, const std::string& tag, bool centre) {
     pictures::PagePictureRequest request;
     request.Source = path;
     TagOrFileSize(tag, path, request.Width, request.Height);
-    request.Output = core::JoinPath(core::Globals().TmpOutFolder,
-                                    "LrsIm_" + std::to_string(ReaderWriter().LrsPictureCount + 1) +
-                                        ".png");
+    request.Output =
+        core::JoinPath(core::Globals().TmpOutFolder,
+                       "LrsIm_" + std::to_string(ReaderWriter().LrsPictureCount + 1) + ".png");
     if (!ReaderPagePictureMaker()(request, ReaderPictureOptions())) return;
     std::string id;
     const std::string streamId = AddImageStreamObject(request.Output, id);
@@ -111,14 +114,12 @@ std::string MakeImageBlock(int32_t width, int32_t height, const std::string& str
                            const std::string& blockId, bool centreAcross, bool centreDown,
                            const std::string& blockStyle, bool withSize) {
     const bool landscape = Options().PageOrientation == "landscape";
-    const int16_t xspace =
-        centreAcross ? (landscape ? CentringSpace(FreeHeight(), height)
-                                  : CentringSpace(FreeWidth(), width))
-                     : 0;
-    const int16_t yspace =
-        centreDown ? (landscape ? CentringSpace(FreeWidth(), width)
-                                : CentringSpace(FreeHeight(), height))
-                   : 0;
+    const int16_t xspace = centreAcross ? (landscape ? CentringSpace(FreeHeight(), height)
+                                                     : CentringSpace(FreeWidth(), width))
+                                        : 0;
+    const int16_t yspace = centreDown ? (landscape ? CentringSpace(FreeWidth(), width)
+                                                   : CentringSpace(FreeHeight(), height))
+                                      : 0;
     lrf::LrsImageBlockRequest request;
     request.Width = width;
     request.Height = height;

@@ -1,7 +1,9 @@
 #include "reader2/ReaderServices.h"
 
 #include "editops/EditopsHooks.h"
+#include "lrf/LrsAdvancedWriter.h"
 #include "reader2/BookTextPreparation.h"
+#include "reader2/ReaderExport.h"
 
 namespace reader2 {
 
@@ -10,6 +12,7 @@ void BindReaderServices() {
                                            bool removeLineEnds) {
         return HasNoVisibleText(text, removeNbsp, removeLineEnds);
     };
+    lrf::AdvancedParts().ShowFileOpenInReaderMessage = ShowFileInUseMessage;
 }
 
 }  // namespace reader2

@@ -15,7 +15,9 @@ namespace {
 
 constexpr const char* CrLf = "\r\n";
 
-const core::ReaderOptionRecord& Options() { return core::ReaderRecords().ReaderOptions; }
+const core::ReaderOptionRecord& Options() {
+    return core::ReaderRecords().ReaderOptions;
+}
 
 std::string TitleText(const std::string& title) {
     std::string text = core::ReplaceText(title, "&nbsp;", " ");
@@ -39,8 +41,10 @@ void AddLaterTitle(const std::string& text) {
     const std::string& mode = Options().FooterTxt;
     std::string& last = s.FooterTextList.back();
     if (mode == "auto") {
-        if (text.size() > s.LastRunningTitle.size()) ReplaceLast(s.FooterTextList, text);
-        else return;
+        if (text.size() > s.LastRunningTitle.size())
+            ReplaceLast(s.FooterTextList, text);
+        else
+            return;
     } else if (mode == "auto (add)") {
         if (last.empty()) return;
         ReplaceLast(s.FooterTextList, Joined(last, text));
@@ -63,8 +67,8 @@ std::string Paragraph(const std::string& text) {
                                                    : "<P>" + text + "</P>";
 }
 
-std::string FrameObject(const std::string& element, const std::string& id,
-                        const std::string& block, const char* y) {
+std::string FrameObject(const std::string& element, const std::string& id, const std::string& block,
+                        const char* y) {
     return std::string(CrLf) + "<" + element + " objid=\"" + id + "\" layout=\"" +
            GetLayoutDirection(Options().PageOrientation) +
            "\" framemode=\"square\" framewidth=\"0\" framecolor=\"0x00000000\">" + CrLf +
@@ -95,8 +99,8 @@ std::string FooterPageTag(const std::string& tag, const std::string& text, size_
 void AddRunningTitle(const std::string& title, bool separatorCheck) {
     ReaderWriterState& s = ReaderWriter();
     if (Options().PageFooters == 0) return;
-    const int64_t d = static_cast<int64_t>(s.PageTagList.size()) -
-                      static_cast<int64_t>(s.FooterTextList.size());
+    const int64_t d =
+        static_cast<int64_t>(s.PageTagList.size()) - static_cast<int64_t>(s.FooterTextList.size());
     if (Options().FooterTxt == "title 1" ? d != 1 : d != 0 && d != 1) return;
     const std::string text = TitleText(title);
     if (++s.PageTitleCount == 1) {

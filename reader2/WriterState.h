@@ -45,6 +45,9 @@ struct ReaderWriterState {
     // footer take from a page, for the picture makers.
     std::array<int16_t, 4> HeaderFooterSpace = {};
     std::string HeaderText = {};  // the running header line
+    // The RegistFont elements of the fonts that travel with the book, each
+    // with its line end; emptied when the window's settings are read.
+    std::string RegistFontTags = {};
 };
 
 ReaderWriterState& ReaderWriter();

@@ -161,6 +161,30 @@ bool ReadFontData(const std::string& family, std::string& bytes) {
     return winapi::ReadInputFile(path, winapi::MaxBookFileBytes, bytes, message) && !bytes.empty();
 }
 
+namespace {
+std::string TrimmedFamily(const std::string& family) {
+    const size_t b = family.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    return family.substr(b, family.find_last_not_of(' ') - b + 1);
+}
+}  // namespace
+
+bool SaveFontFileData(const std::string& family, const std::string& outputPath) {
+    std::string bytes;
+    if (!ReadFontData(TrimmedFamily(family), bytes)) return false;
+    std::ofstream out(outputPath, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return out.good();
+}
+
+bool IsFontDataAvailable(const std::string& family, bool readWhole) {
+    const std::string file = FaceFileFor(TrimmedFamily(family), false, false);
+    std::error_code error;
+    if (file.empty() || std::filesystem::file_size(file, error) == 0 || error) return false;
+    std::string bytes;
+    return !readWhole || ReadFontData(TrimmedFamily(family), bytes);
+}
+
 std::vector<std::string> HorizontalFontFamilies() {
     std::vector<std::string> names = FontFamilies();
     std::erase_if(names, [](const std::string& n) { return n.find('@') != std::string::npos; });
@@ -169,11 +193,7 @@ std::vector<std::string> HorizontalFontFamilies() {
 
 std::vector<std::string> EmbeddableFontFamilies() {
     std::vector<std::string> names = HorizontalFontFamilies();
-    std::erase_if(names, [](const std::string& n) {
-        const std::string file = FaceFileFor(n, false, false);
-        std::error_code error;
-        return file.empty() || std::filesystem::file_size(file, error) == 0 || error;
-    });
+    std::erase_if(names, [](const std::string& n) { return !IsFontDataAvailable(n, false); });
     return names;
 }
 

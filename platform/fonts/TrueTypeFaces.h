@@ -45,6 +45,14 @@ std::string FontFileFamilyName(const std::string& path);
 // installed or the file cannot be read.
 bool ReadFontData(const std::string& family, std::string& bytes);
 
+// The whole font file of an installed family (name trimmed; a substituted
+// family does not count) written to the path; false when it cannot be had
+// or written.
+bool SaveFontFileData(const std::string& family, const std::string& outputPath);
+// The installed family's font file has data; with `readWhole` it also reads
+// back whole.
+bool IsFontDataAvailable(const std::string& family, bool readWhole);
+
 // The installed families without the vertical variants (names holding "@").
 std::vector<std::string> HorizontalFontFamilies();
 // The horizontal families whose whole font data can be had for embedding.

@@ -99,8 +99,8 @@ TEST_F(BodyTest, ElementsBecomeTextBlocksOfTheirStyle) {
 TEST_F(BodyTest, TitlesFeedTheContentsAndBreakWhenLong) {
     Options().Toc = 1;
     Options().TocOpt = "all";
-    const std::string title = "<SPAN id=title><DIV align=center><B>" + std::string(20, 'A') +
-                              " " + std::string(20, 'B') + "</B></DIV></SPAN>";
+    const std::string title = "<SPAN id=title><DIV align=center><B>" + std::string(20, 'A') + " " +
+                              std::string(20, 'B') + "</B></DIV></SPAN>";
     const std::string body =
         Body(title + "<SPAN id=subtitle><DIV align=center>* * *</DIV></SPAN><DIV>x</DIV>");
     // 12 points: 28 px, 14.28 a character, a capital 20 wide: 20 capitals, a
@@ -109,9 +109,9 @@ TEST_F(BodyTest, TitlesFeedTheContentsAndBreakWhenLong) {
                         std::string(20, 'B') + "</P><CR/></TextBlock>"),
               std::string::npos)
         << body;
-    EXPECT_EQ(State().TocEntriesText,
-              "<TocLabel refobj=\"tb_1\" refpage=\"pg_1\">" + std::string(20, 'A') + " " +
-                  std::string(20, 'B') + "</TocLabel>\r\n");
+    EXPECT_EQ(State().TocEntriesText, "<TocLabel refobj=\"tb_1\" refpage=\"pg_1\">" +
+                                          std::string(20, 'A') + " " + std::string(20, 'B') +
+                                          "</TocLabel>\r\n");
 }
 
 TEST_F(BodyTest, LineEndsLayTheFinishedPagesOut) {

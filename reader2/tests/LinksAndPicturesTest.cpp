@@ -23,11 +23,15 @@ class LinksTest : public reader2test::ReaderTest {
         Options().PageHeaders = Options().PageFooters = Options().Toc = 0;
     }
     static std::string Button(int n, const std::string& page, const std::string& block) {
-        return "\r\n<Button objid=\"but_" + std::to_string(n) + "\">\r\n<PushButton>\r\n<JumpTo "
-               "refpage=\"" + page + "\" refobj=\"" + block + "\"/>\r\n</PushButton>\r\n"
+        return "\r\n<Button objid=\"but_" + std::to_string(n) +
+               "\">\r\n<PushButton>\r\n<JumpTo "
+               "refpage=\"" +
+               page + "\" refobj=\"" + block +
+               "\"/>\r\n</PushButton>\r\n"
                "</Button>\r\n\r\n";
     }
-    static constexpr const char* Under = "<EmpLine emplineposition=\"after\" emplinetype=\"solid\">";
+    static constexpr const char* Under =
+        "<EmpLine emplineposition=\"after\" emplinetype=\"solid\">";
 };
 
 TEST_F(LinksTest, LinksBecomeButtonsToTheirAnchorsPages) {
