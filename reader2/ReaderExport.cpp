@@ -45,9 +45,15 @@ constexpr int32_t TestBookLength = 20000;
 // The device maker's desktop library program, which holds its books open.
 constexpr const char* LibraryProgram = "Kavo Library";
 
-core::ReaderOptionRecord& Options() { return core::ReaderRecords().ReaderOptions; }
-std::string WorkFolder() { return core::Globals().TmpOutFolder; }
-std::string WorkFile(const std::string& name) { return core::JoinPath(WorkFolder(), name); }
+core::ReaderOptionRecord& Options() {
+    return core::ReaderRecords().ReaderOptions;
+}
+std::string WorkFolder() {
+    return core::Globals().TmpOutFolder;
+}
+std::string WorkFile(const std::string& name) {
+    return core::JoinPath(WorkFolder(), name);
+}
 
 void CopyInto(const std::string& folder, const std::string& name) {
     std::error_code ec;
@@ -196,23 +202,26 @@ bool Deliver(const std::string& outputPath) {
 
 }  // namespace
 
-void DefaultPrepareReaderLinks(std::string& html) { lrf::PrepareBookmarksAndLinks(html); }
+void DefaultPrepareReaderLinks(std::string& html) {
+    lrf::PrepareBookmarksAndLinks(html);
+}
 
 ReaderExportHooks& ExportHooks() {
     static ReaderExportHooks hooks;
     return hooks;
 }
 
-void ResetExportHooks() { ExportHooks() = ReaderExportHooks(); }
+void ResetExportHooks() {
+    ExportHooks() = ReaderExportHooks();
+}
 
 [[maybe_unused]] const bool ExportHooksListed = core::ListSlotsAtStart(&ExportHooks);
 
 void ShowFileInUseMessage(const std::string& path) {
     const std::string program = std::string("\"") + LibraryProgram + "\"";
-    lrf::BuildHooks().ShowMessage(
-        core::Msg("File\r\n" + path + "\r\nis open in " + program + "\r\nClose it and try again",
-                  "Файл\r\n" + path + "\r\nоткрыт в " + program +
-                      "\r\nЗакройте его и попробуйте еще раз"));
+    lrf::BuildHooks().ShowMessage(core::Msg(
+        "File\r\n" + path + "\r\nis open in " + program + "\r\nClose it and try again",
+        "Файл\r\n" + path + "\r\nоткрыт в " + program + "\r\nЗакройте его и попробуйте еще раз"));
 }
 
 bool ShowFileOpenInReaderMessage(const std::string& path) {

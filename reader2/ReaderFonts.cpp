@@ -51,8 +51,9 @@ std::string RegistFontTag(const std::string& name) {
 void ReadFontChoice(std::string& field, std::string& listText, bool registerFont,
                     const std::string& defaultFont) {
     const std::string name = core::TrimBlanks(listText);
-    const bool usable = IsReaderBuiltInFont(name) ||
-                        (registerFont ? RegisterFont(name) : fonts::IsFontDataAvailable(name, false));
+    const bool usable =
+        IsReaderBuiltInFont(name) ||
+        (registerFont ? RegisterFont(name) : fonts::IsFontDataAvailable(name, false));
     if (usable) {
         field = name;
         return;

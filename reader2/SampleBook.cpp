@@ -90,7 +90,9 @@ std::string Block(const Piece& piece, const std::string& text) {
            "</TextBlock>" + CrLf;
 }
 
-bool IsRussian(const std::string& language) { return language == "russian"; }
+bool IsRussian(const std::string& language) {
+    return language == "russian";
+}
 
 }  // namespace
 

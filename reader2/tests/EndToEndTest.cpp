@@ -84,11 +84,10 @@ TEST_F(EndToEndTest, ABookIsExportedCompiledAndReadsBackAsTheBook) {
     ASSERT_TRUE(read.Ok());
 
     const std::u16string all = Squeezed(read.AllText());
-    for (const char16_t* words : {u"Анна Ли", u"Сад", u"Глава первая", u"Текст жирный и курсив",
-                                  u"a & b < c", u"Глава вторая", u"Текст сноски",
-                                  u"This file was created with Foliocrafter program"})
-        EXPECT_NE(all.find(Squeezed(words)), std::u16string::npos)
-            << lrfread::Utf16ToUtf8(words);
+    for (const char16_t* words :
+         {u"Анна Ли", u"Сад", u"Глава первая", u"Текст жирный и курсив", u"a & b < c",
+          u"Глава вторая", u"Текст сноски", u"This file was created with Foliocrafter program"})
+        EXPECT_NE(all.find(Squeezed(words)), std::u16string::npos) << lrfread::Utf16ToUtf8(words);
 
     std::vector<lrfread::ContentsEntry> toc;
     std::string error;

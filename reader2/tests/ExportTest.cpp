@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/FileOperations.h"
-#include "core/SettingsStore.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
+#include "core/SettingsStore.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsBookBuild.h"
 #include "lrf/tests/FakeTypemill.h"
@@ -28,7 +28,9 @@ namespace fs = std::filesystem;
 const char* const TypemillRecords =
     "#!/bin/sh\necho \"$@\" > ../args.txt\npwd > ../cwd.txt\nprintf 'LRF book' > \"$2\"\n";
 
-std::string FixedId() { return "abcdefghij123"; }
+std::string FixedId() {
+    return "abcdefghij123";
+}
 
 class ExportTest : public reader2test::ReaderTest {
   protected:
@@ -69,9 +71,8 @@ class ExportTest : public reader2test::ReaderTest {
         return reader2test::Narrow(lrftest::ReadBytes(lrftest::WorkFolder() / "tmp.lrs").substr(2));
     }
     void Make() {
-        reader2::MakeReaderBook(request_, [this](bool registerFonts) {
-            settingsRead_.push_back(registerFonts);
-        });
+        reader2::MakeReaderBook(
+            request_, [this](bool registerFonts) { settingsRead_.push_back(registerFonts); });
     }
 
     reader2::ReaderBookRequest request_;
@@ -119,8 +120,9 @@ TEST_F(ExportTest, AFailedBuildKeepsTheOlderBook) {
 }
 
 TEST_F(ExportTest, LandscapeHasNoHeadOrFootAndTheRecordsComeBack) {
-    WriteBook("<SPAN id=title><DIV align=center>One</DIV></SPAN><DIV>x</DIV><SPAN "
-              "id=NoteBlock><DIV>Note</DIV></SPAN>");
+    WriteBook(
+        "<SPAN id=title><DIV align=center>One</DIV></SPAN><DIV>x</DIV><SPAN "
+        "id=NoteBlock><DIV>Note</DIV></SPAN>");
     Options().PageOrientation = "landscape";
     Options().AutoLoadBook = 0;
     const core::ReaderRecordState before = core::ReaderRecords();
@@ -140,7 +142,8 @@ TEST_F(ExportTest, LandscapeHasNoHeadOrFootAndTheRecordsComeBack) {
 
 TEST_F(ExportTest, TestBooksCutAtTheFirstParagraphAfterTwentyThousand) {
     std::string body;
-    for (int i = 0; body.size() < 30000; ++i) body += "<DIV>Paragraph " + std::to_string(i) + " with some words in it.</DIV>";
+    for (int i = 0; body.size() < 30000; ++i)
+        body += "<DIV>Paragraph " + std::to_string(i) + " with some words in it.</DIV>";
     WriteBook(body);
     request_.TestBook = true;
     Make();
@@ -154,12 +157,15 @@ TEST_F(ExportTest, TestBooksCutAtTheFirstParagraphAfterTwentyThousand) {
 
 TEST_F(ExportTest, OutputFolderAndName) {
     fs::create_directories(core::ToFsPath(folder_ / "file"));
-    std::ofstream(core::ToFsPath(core::JoinPath(folder_ / "file", "plain")), std::ios::binary) << "x";
+    std::ofstream(core::ToFsPath(core::JoinPath(folder_ / "file", "plain")), std::ios::binary)
+        << "x";
     // A folder inside a file cannot be made: the default output folder.
-    EXPECT_EQ(reader2::ReaderOutputPath(core::JoinPath(core::JoinPath(folder_ / "file", "plain"), "sub\\B.fc")),
+    EXPECT_EQ(reader2::ReaderOutputPath(
+                  core::JoinPath(core::JoinPath(folder_ / "file", "plain"), "sub\\B.fc")),
               core::JoinPath(core::Globals().OutFolderKavoReader, "B.lrf"));
     EXPECT_EQ(Options().OutputPath, core::Globals().OutFolderKavoReader);
-    EXPECT_EQ(reader2::ReaderOutputPath(folder_ / "out" + "\\"), core::JoinPath(folder_ / "out", ".lrf"));
+    EXPECT_EQ(reader2::ReaderOutputPath(folder_ / "out" + "\\"),
+              core::JoinPath(folder_ / "out", ".lrf"));
 }
 
 TEST_F(ExportTest, TheBookSourceIsTheFivePiecesInOrder) {
@@ -172,15 +178,16 @@ TEST_F(ExportTest, TheBookSourceIsTheFivePiecesInOrder) {
     EXPECT_TRUE(check.Ok) << check.Reason << " at line " << check.Line;
     const std::string source = Source();
     size_t at = 0;
-    for (const char* piece : {"<BookInformation>", "<BookID>FC_abcdefghij123</BookID>", "<Main>",
-                              "<Page pagestyle=\"ps_front\"", "<Page pagestyle=\"ps_gen\"",
-                              "</Main>", "<Style>", "</Style>", "<Objects>", "</Objects>",
-                              "</NyraZentel>"}) {
+    for (const char* piece :
+         {"<BookInformation>", "<BookID>FC_abcdefghij123</BookID>", "<Main>",
+          "<Page pagestyle=\"ps_front\"", "<Page pagestyle=\"ps_gen\"", "</Main>", "<Style>",
+          "</Style>", "<Objects>", "</Objects>", "</NyraZentel>"}) {
         const size_t found = source.find(piece, at);
         EXPECT_NE(found, std::string::npos) << piece;
         if (found != std::string::npos) at = found;
     }
-    EXPECT_TRUE(source.ends_with("</Objects>\r\n\r\n</NyraZentel>")) << source.substr(source.size() - 60);
+    EXPECT_TRUE(source.ends_with("</Objects>\r\n\r\n</NyraZentel>"))
+        << source.substr(source.size() - 60);
 }
 
 TEST_F(ExportTest, TheSampleIsTheSameAfterABook) {

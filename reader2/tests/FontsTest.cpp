@@ -65,7 +65,8 @@ TEST_F(FontsTest, TheExternalFontList) {
     reader2::SaveExternalFontList({" Verdana ", "", "Tahoma"}, false);
     EXPECT_EQ(core::ReadWholeFile(ListFile()), "Verdana\rTahoma");
     ASSERT_TRUE(core::WriteWholeFile(ListFile(), "Verdana\r\nTahoma\r\n"));
-    EXPECT_EQ(reader2::LoadExternalFontList(false), (std::vector<std::string>{"Verdana", "Tahoma"}));
+    EXPECT_EQ(reader2::LoadExternalFontList(false),
+              (std::vector<std::string>{"Verdana", "Tahoma"}));
     ASSERT_TRUE(core::WriteWholeFile(ListFile(), "   "));
     EXPECT_EQ(reader2::LoadExternalFontList(false), std::vector<std::string>{});
     reader2::SaveExternalFontList({"No Such Font Face"}, true);  // nothing usable kept
