@@ -1,5 +1,9 @@
 #include "reader2/ReaderFonts.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -34,7 +38,32 @@ bool RegisterFont(const std::string& name) {
     return true;
 }
 
+// Whether the family's whole file reads, remembered by file and time.
+bool ReadableWhole(const std::string& name) {
+    static std::map<std::pair<std::string, std::filesystem::file_time_type>, bool> known;
+    const std::string file = fonts::FaceFileFor(core::TrimBlanks(name), false, false);
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(file, error);
+    if (file.empty() || error) return false;
+    const auto key = std::make_pair(file, time);
+    const auto found = known.find(key);
+    if (found != known.end()) return found->second;
+    return known[key] = fonts::IsFontDataAvailable(name, true);
+}
+
 }  // namespace
+
+std::vector<std::string> ElementFontEntries(const std::vector<std::string>& external,
+                                            bool externalOn) {
+    std::vector<std::string> entries(std::begin(BuiltInFonts), std::end(BuiltInFonts));
+    if (!externalOn) return entries;
+    std::vector<std::string> readable;
+    for (const std::string& name : external)
+        if (ReadableWhole(name)) readable.push_back(name);
+    std::sort(readable.begin(), readable.end());
+    entries.insert(entries.end(), readable.begin(), readable.end());
+    return entries;
+}
 
 bool IsReaderBuiltInFont(const std::string& name) {
     const std::string lower = core::LowerAscii(name);

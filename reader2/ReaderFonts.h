@@ -19,6 +19,13 @@ std::string RegistFontTag(const std::string& name);
 void ReadFontChoice(std::string& field, std::string& listText, bool registerFont,
                     const std::string& defaultFont);
 
+// The fonts an element's list offers: the reader's own four, then, with
+// external fonts on, the external ones whose whole file can be read, in
+// alphabetical order. A font file's answer is kept by its path and time, so
+// a refill reads no file twice.
+std::vector<std::string> ElementFontEntries(const std::vector<std::string>& external,
+                                            bool externalOn);
+
 void WriteDefaultExternalFontList();
 // The names of the list file (trimmed, empty ones left out); with `create`
 // a missing file is first written with the defaults.

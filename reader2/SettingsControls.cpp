@@ -13,10 +13,18 @@ namespace {
 
 using core::ReaderOptionRecord;
 
-ReaderOptionRecord& Options() { return core::ReaderRecords().ReaderOptions; }
-const ReaderOptionRecord& Defaults() { return core::ReaderRecords().ReaderOptionsDefault; }
-core::ReaderStyleRecord& Styles() { return core::ReaderRecords().ReaderStyles; }
-const core::ReaderStyleRecord& StyleDefaults() { return core::ReaderRecords().ReaderStylesDefault; }
+ReaderOptionRecord& Options() {
+    return core::ReaderRecords().ReaderOptions;
+}
+const ReaderOptionRecord& Defaults() {
+    return core::ReaderRecords().ReaderOptionsDefault;
+}
+core::ReaderStyleRecord& Styles() {
+    return core::ReaderRecords().ReaderStyles;
+}
+const core::ReaderStyleRecord& StyleDefaults() {
+    return core::ReaderRecords().ReaderStylesDefault;
+}
 
 const char* const AttributeNames[] = {"Font", "FontSize", "Ind", "Align", "Style", "Shift", "Size"};
 
@@ -95,12 +103,11 @@ const std::map<std::string, std::vector<std::string>>& FilledLists() {
 }
 
 // The body elements in the order their fonts are read (and registered).
-const int FontOrder[] = {core::ReFront, core::RePar,  core::ReTit,    core::ReSubTit,
-                         core::ReEpig,  core::ReVerse, core::ReTxtAut, core::ReCite,
-                         core::ReAnnot};
-const int TenElements[] = {core::ReFront,  core::RePar,   core::ReTit,  core::ReSubTit,
-                           core::ReEpig,   core::ReVerse, core::ReTxtAut, core::ReAnnot,
-                           core::ReCite,   core::ReTable};
+const int FontOrder[] = {core::ReFront, core::RePar,    core::ReTit,  core::ReSubTit, core::ReEpig,
+                         core::ReVerse, core::ReTxtAut, core::ReCite, core::ReAnnot};
+const int TenElements[] = {core::ReFront, core::RePar,   core::ReTit,    core::ReSubTit,
+                           core::ReEpig,  core::ReVerse, core::ReTxtAut, core::ReAnnot,
+                           core::ReCite,  core::ReTable};
 
 ControlModel& Style(ReaderControls& c, int element, int attribute) {
     return c[StyleControlName(element, attribute)];
@@ -167,8 +174,8 @@ void DesignStyleLists(ReaderControls& c, int e) {
     const bool table = e == core::ReTable;
     Style(c, e, core::RaFontSize).Entries = Numbers(7, 36);
     Style(c, e, core::RaInd).Entries = IsHeading(e) || table ? Entries{"0"} : Numbers(0, 6);
-    Style(c, e, core::RaAlign).Entries = table                 ? Entries{"center", "left", "right"}
-                                         : IsHeading(e)        ? Entries{"center", "justify", "right"}
+    Style(c, e, core::RaAlign).Entries = table              ? Entries{"center", "left", "right"}
+                                         : IsHeading(e)     ? Entries{"center", "justify", "right"}
                                          : e == core::RePar ? Entries{"justify"}
                                                             : Entries{"justify", "right"};
     Style(c, e, core::RaStyle).Entries =
@@ -204,7 +211,7 @@ ReaderControls MakeReaderControls() {
 }
 
 const char* ElementPrefix(int element) {
-    static const char* const prefixes[] = {"Front", "Par",   "Tit",   "SubTit", "Epig", "Verse",
+    static const char* const prefixes[] = {"Front",  "Par",   "Tit",  "SubTit", "Epig", "Verse",
                                            "TxtAut", "Annot", "Cite", "Table",  "bAut"};
     return prefixes[element];
 }
@@ -295,9 +302,9 @@ void SetHeaderFooterEnabled(ReaderControls& controls) {
 }
 
 void ChangeFontSizes(ReaderControls& controls, bool up) {
-    static const int order[] = {core::ReBAut,  core::ReFront, core::RePar,    core::ReTit,
-                                core::ReSubTit, core::ReEpig, core::ReVerse,  core::ReTxtAut,
-                                core::ReAnnot, core::ReCite,  core::ReTable};
+    static const int order[] = {core::ReBAut,   core::ReFront, core::RePar,   core::ReTit,
+                                core::ReSubTit, core::ReEpig,  core::ReVerse, core::ReTxtAut,
+                                core::ReAnnot,  core::ReCite,  core::ReTable};
     for (int element : order) {
         ControlModel& size = Style(controls, element, core::RaFontSize);
         int16_t n = 0;

@@ -90,9 +90,8 @@ TEST_F(SettingsControlsTest, HeaderAndFooterBoxesFollowOrientationAndPageBreaks)
         const char* orientation;
         int pageBreaks;
         bool header, footer;
-    } cases[] = {{"portrait", 1, true, true},
-                 {"landscape", 1, false, false},
-                 {"portrait", 0, true, false}};
+    } cases[] = {
+        {"portrait", 1, true, true}, {"landscape", 1, false, false}, {"portrait", 0, true, false}};
     for (const Case& c : cases) {
         controls_["PageOrientationL"].Text = c.orientation;
         controls_["PageBreaksB"].Ticked = static_cast<int16_t>(c.pageBreaks);
@@ -141,7 +140,7 @@ TEST_F(SettingsControlsTest, SettingsFilesKeepEveryField) {
     ASSERT_TRUE(reader2::WriteSettingsFile(path));
     const std::string bytes = core::ReadWholeFile(path);
     EXPECT_EQ(bytes.substr(0, 33 + 2 + 11), std::string("Foliocrafter: KavoReader Settings") +
-                                                 std::string("\x0B\x00", 2) + "full screen");
+                                                std::string("\x0B\x00", 2) + "full screen");
     const core::ReaderRecordState saved = core::ReaderRecords();
     UseDefaultRecords();
     std::string message;

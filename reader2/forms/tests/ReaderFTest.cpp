@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+#include <wx/wx.h>
+
+#include <string>
+
+#include "core/GlobalDefinitions.h"
+#include "core/ReaderRecords.h"
+#include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
+#include "platform/webview/tests/WxTestEnvironment.h"
+#include "platform/wintest/ReadableWindow.h"
+#include "reader2/SettingsControls.h"
+#include "reader2/forms/ReaderF.h"
+
+namespace {
+
+const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
+
+void Pump() {
+    for (int i = 0; i < 5; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+    }
+}
+
+class ReaderWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        core::ResetSettings();
+        core::InitGlobalDefinitions();
+        core::SetDefaultReaderOptions();
+        core::SetDefaultReaderStyles();
+        core::ReaderRecords().ReaderOptions = core::ReaderRecords().ReaderOptionsDefault;
+        core::ReaderRecords().ReaderStyles = core::ReaderRecords().ReaderStylesDefault;
+    }
+    void TearDown() override {
+        if (reader2::ReaderF* w = reader2::ReaderF::Current()) w->Close(true);
+        Pump();
+        core::ResetReaderRecords();
+        core::ResetGlobals();
+    }
+    template <class Control>
+    static Control* Named(const std::string& name) {
+        return dynamic_cast<Control*>(reader2::ReaderF::Current()->Controls.at(name));
+    }
+    core::TempProgramFolder folder_;
+};
+
+TEST_F(ReaderWindow, OpensReadableWithTheRecordsShown) {
+    wintest::ToolkitWarnings warnings;
+    reader2::ReaderF* w = reader2::ReaderF::Show(nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    EXPECT_EQ(w->GetTitle(), " Make Kavo Reader file");
+    EXPECT_EQ(w->TabStrip1->GetPageCount(), 3u);
+    EXPECT_TRUE(wintest::Readable(w));
+    EXPECT_EQ(warnings.Seen(), std::vector<std::string>{});
+    EXPECT_EQ(Named<wxTextCtrl>("MarLeftT")->GetValue(), "10");
+    EXPECT_EQ(Named<wxComboBox>("ParFontSizeL")->GetValue(), "10");
+    EXPECT_EQ(Named<wxComboBox>("ParFontL")->GetString(0), "Dutch801 Rm BT Roman");
+    EXPECT_FALSE(Named<wxComboBox>("TableFontL")->IsEnabled());
+    for (int tab = 1; tab < 3; ++tab) {
+        w->TabStrip1->SetSelection(static_cast<size_t>(tab));
+        ASSERT_TRUE(wintest::SettleWindow(w));
+        EXPECT_TRUE(wintest::Readable(w)) << "tab " << tab;
+    }
+}
+
+TEST_F(ReaderWindow, AChangedOptionSurvivesClosingAndOpening) {
+    reader2::ReaderF::Show(nullptr);
+    Pump();
+    Named<wxTextCtrl>("MarLeftT")->ChangeValue("25");
+    Named<wxComboBox>("PageOrientationL")->SetValue("Sideways");
+    reader2::ReaderF::Current()->Close(true);
+    Pump();
+    EXPECT_EQ(core::ReaderRecords().ReaderOptions.MarLeft, "25");
+    EXPECT_EQ(core::ReaderRecords().ReaderOptions.PageOrientation, "portrait");
+    reader2::ReaderF::Show(nullptr);
+    Pump();
+    EXPECT_EQ(Named<wxTextCtrl>("MarLeftT")->GetValue(), "25");
+    // Landscape switches both head and foot off; portrait without page
+    // breaks the foot alone.
+    Named<wxComboBox>("PageOrientationL")->SetValue("landscape");
+    wxCommandEvent pick(wxEVT_COMBOBOX);
+    Named<wxComboBox>("PageOrientationL")->ProcessWindowEvent(pick);
+    EXPECT_FALSE(Named<wxCheckBox>("PageHeadersB")->IsEnabled());
+    EXPECT_FALSE(Named<wxCheckBox>("PageFootersB")->IsEnabled());
+}
+
+}  // namespace
