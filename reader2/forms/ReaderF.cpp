@@ -19,13 +19,16 @@
 #include "reader2/ReaderFonts.h"
 #include "reader2/SampleBook.h"
 #include "reader2/SettingsFiles.h"
+#include "reader2/forms/ReaderAddFontF.h"
 
 namespace reader2 {
 namespace {
 
 ReaderF* TheWindow = nullptr;
 
-core::ReaderOptionRecord& Options() { return core::ReaderRecords().ReaderOptions; }
+core::ReaderOptionRecord& Options() {
+    return core::ReaderRecords().ReaderOptions;
+}
 
 // A text box of the window for the shared name and title routines.
 class WxBox : public mainwin::ITextBox {
@@ -58,21 +61,32 @@ struct OptionFrame {
 
 const std::vector<OptionFrame>& OptionFrames() {
     static const std::vector<OptionFrame> frames = {
-        {"page", {{"PageOrientationL", "orientation"}, {"PageBreaksB", "page breaks"},
-                  {"UserPageBreaksB", "user page breaks"}, {"TocB", "toc"}, {"TocOptL", ""},
-                  {"LatinTocB", "latin toc"}}},
-        {"margins,px", {{"MarLeftT", "left"}, {"MarRightT", "right"}, {"MarTopT", "top"},
-                        {"MarBotT", "bottom"}}},
+        {"page",
+         {{"PageOrientationL", "orientation"},
+          {"PageBreaksB", "page breaks"},
+          {"UserPageBreaksB", "user page breaks"},
+          {"TocB", "toc"},
+          {"TocOptL", ""},
+          {"LatinTocB", "latin toc"}}},
+        {"margins,px",
+         {{"MarLeftT", "left"}, {"MarRightT", "right"}, {"MarTopT", "top"}, {"MarBotT", "bottom"}}},
         {"spacing, %", {{"LineSpaceL", "lines"}, {"WordSpaceL", "words"}}},
-        {"book elements", {{"DashesL", "dashes"}, {"HyphenateBookB", "hyphenate"},
-                           {"SeparateParsB", "separate paragraphs"},
-                           {"SplitLongTitlesB", "split long titles"}}},
-        {"book author", {{"StartBookAuthorFromLastNameB", "from last name"},
-                         {"BookSeriePosB", "book serie pos: begining"}}},
-        {"headers/footers", {{"PageHeadersB", "make headers"}, {"PageFootersB", "make footers"},
-                             {"HeaderTxtL", "header"}, {"FooterTxtL", "footer"},
-                             {"HeaderFooterAlignL", "align"}, {"HeaderFooterStyleL", "style"},
-                             {"IncludeSubtitlesToFooterB", "footer: use subtitles"}}},
+        {"book elements",
+         {{"DashesL", "dashes"},
+          {"HyphenateBookB", "hyphenate"},
+          {"SeparateParsB", "separate paragraphs"},
+          {"SplitLongTitlesB", "split long titles"}}},
+        {"book author",
+         {{"StartBookAuthorFromLastNameB", "from last name"},
+          {"BookSeriePosB", "book serie pos: begining"}}},
+        {"headers/footers",
+         {{"PageHeadersB", "make headers"},
+          {"PageFootersB", "make footers"},
+          {"HeaderTxtL", "header"},
+          {"FooterTxtL", "footer"},
+          {"HeaderFooterAlignL", "align"},
+          {"HeaderFooterStyleL", "style"},
+          {"IncludeSubtitlesToFooterB", "footer: use subtitles"}}},
         {"images", {{"ImageColorL", "colours"}, {"ImageSizeL", "size"}}},
         {"skip", {{"SkipCoverPageB", "cover page"}, {"SkipFrontPageB", "front page"}}},
     };
@@ -81,14 +95,16 @@ const std::vector<OptionFrame>& OptionFrames() {
 
 // The rows of the styles tab, as a person reads them.
 const std::pair<int, const char*> StyleRows[] = {
-    {core::RePar, "paragraph"}, {core::ReBAut, "book author"}, {core::ReFront, "book title"},
-    {core::ReTit, "title"},     {core::ReSubTit, "subtitle"},  {core::ReEpig, "epigraph"},
+    {core::RePar, "paragraph"}, {core::ReBAut, "book author"},   {core::ReFront, "book title"},
+    {core::ReTit, "title"},     {core::ReSubTit, "subtitle"},    {core::ReEpig, "epigraph"},
     {core::ReVerse, "verse"},   {core::ReTxtAut, "text author"}, {core::ReAnnot, "annotation"},
     {core::ReCite, "cite"},     {core::ReTable, "table"}};
 
 }  // namespace
 
-ReaderF* ReaderF::Current() { return TheWindow; }
+ReaderF* ReaderF::Current() {
+    return TheWindow;
+}
 
 ReaderF* ReaderF::Show(wxWindow* owner) {
     if (!TheWindow) {
@@ -134,8 +150,8 @@ void ReaderF::BuildControls() {
     TabStrip1->AddPage(BuildStylesTab(TabStrip1), "styles");
     TabStrip1->AddPage(BuildOptionsTab(TabStrip1), "options");
     page->Add(TabStrip1, 1, wxEXPAND | wxALL, 2);
-    FileSavedL = new wxStaticText(panel, wxID_ANY, "save file as", wxDefaultPosition,
-                                  wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    FileSavedL = new wxStaticText(panel, wxID_ANY, "save file as", wxDefaultPosition, wxDefaultSize,
+                                  wxALIGN_CENTRE_HORIZONTAL);
     page->Add(FileSavedL, 0, wxEXPAND | wxTOP, 4);
     FileSavedB = new wxTextCtrl(panel, wxID_ANY);
     FileSavedB->SetFont(wxFontInfo(10).FaceName("Arial Narrow"));
@@ -156,7 +172,8 @@ wxWindow* ReaderF::BuildEbookTab(wxWindow* book) {
     GenreC = new wxComboBox(tab, wxID_ANY);
     GenreC->SetToolTip("remove - Alt+Del, add - Alt+Ins");
     for (auto [label, control] : {std::pair<const char*, wxWindow*>{"author", BookAuthorB},
-                                  {"title", BookTitleB}, {"genre", GenreC}}) {
+                                  {"title", BookTitleB},
+                                  {"genre", GenreC}}) {
         control->SetFont(times);
         grid->Add(new wxStaticText(tab, wxID_ANY, label), 0, wxALIGN_CENTRE_VERTICAL);
         grid->Add(control, 1, wxEXPAND);
@@ -184,8 +201,8 @@ wxWindow* ReaderF::BuildEbookTab(wxWindow* book) {
 wxWindow* ReaderF::BuildStylesTab(wxWindow* book) {
     auto* tab = new wxPanel(book);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(new wxStaticText(tab, wxID_ANY, "element's styles (optional, do not be afraid)"),
-                0, wxALL, 2);
+    column->Add(new wxStaticText(tab, wxID_ANY, "element's styles (optional, do not be afraid)"), 0,
+                wxALL, 2);
     auto* grid = new wxFlexGridSizer(8, 2, 2);
     for (const char* caption :
          {"element", "font", "size, pt", "indent", "align", "style", "shift, %", "width, %"})
@@ -201,8 +218,8 @@ wxWindow* ReaderF::BuildStylesTab(wxWindow* book) {
     }
     column->Add(grid, 0, wxALL, 2);
     auto* fonts = new wxStaticBoxSizer(wxHORIZONTAL, tab, "external fonts");
-    ExternalFontsL = new wxListBox(tab, wxID_ANY, wxDefaultPosition, wxSize(200, 80), 0, nullptr,
-                                   wxLB_EXTENDED);
+    ExternalFontsL =
+        new wxListBox(tab, wxID_ANY, wxDefaultPosition, wxSize(200, 80), 0, nullptr, wxLB_EXTENDED);
     fonts->Add(ExternalFontsL, 1, wxEXPAND | wxALL, 2);
     auto* buttons = new wxBoxSizer(wxVERTICAL);
     for (const char* caption : {"add", "rem", "check"}) {
@@ -236,8 +253,9 @@ wxWindow* ReaderF::BuildOptionsTab(wxWindow* book) {
                 continue;
             }
             auto* line = new wxBoxSizer(wxHORIZONTAL);
-            if (*caption) line->Add(new wxStaticText(tab, wxID_ANY, caption), 0,
-                                    wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
+            if (*caption)
+                line->Add(new wxStaticText(tab, wxID_ANY, caption), 0,
+                          wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
             line->Add(Control(tab, n), 1);
             box->Add(line, 0, wxEXPAND | wxALL, 1);
         }
@@ -259,8 +277,8 @@ wxSizer* ReaderF::BuildCommands(wxWindow* panel) {
         auto* box = new wxStaticBoxSizer(wxHORIZONTAL, panel, caption);
         std::vector<wxButton*> made;
         for (const char* b : buttons) {
-            made.push_back(new wxButton(panel, wxID_ANY, b, wxDefaultPosition, wxDefaultSize,
-                                        wxBU_EXACTFIT));
+            made.push_back(
+                new wxButton(panel, wxID_ANY, b, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT));
             box->Add(made.back(), 0, wxALL, 1);
         }
         row->Add(box, 0, wxRIGHT, 2);
@@ -314,7 +332,8 @@ void ReaderF::BindCommands() {
     OnButton(this, "Fontcheck", [this] {
         wxArrayInt selected;
         if (ExternalFontsL->GetSelections(selected) == 0) return;
-        const std::string name = core::TrimBlanks(core::WxToUtf8(ExternalFontsL->GetString(selected[0])));
+        const std::string name =
+            core::TrimBlanks(core::WxToUtf8(ExternalFontsL->GetString(selected[0])));
         if (!name.empty() && fonts::IsFontDataAvailable(name, false)) {
             core::MsgInfo("font \"" + name + "\" can be embedded");
             return;
@@ -349,7 +368,8 @@ void ReaderF::BindCommands() {
         LoadFontLists();
         if (!model_["ExtFontsSupportB"].Ticked)
             for (int e = core::ReFront; e <= core::ReBAut; ++e)
-                if (e != core::ReTable) model_[StyleControlName(e, core::RaFont)].Text = "Dutch801 Rm BT Roman";
+                if (e != core::ReTable)
+                    model_[StyleControlName(e, core::RaFont)].Text = "Dutch801 Rm BT Roman";
         ShowModel(model_);
     });
     for (const char* box : {"StartBookAuthorFromLastNameB", "BookSeriePosB"})
@@ -388,7 +408,8 @@ void ReaderF::ShowModel(const ReaderControls& model) {
 
 void ReaderF::LoadFontLists() {
     std::vector<std::string> external;
-    for (const wxString& entry : ExternalFontsL->GetStrings()) external.push_back(core::WxToUtf8(entry));
+    for (const wxString& entry : ExternalFontsL->GetStrings())
+        external.push_back(core::WxToUtf8(entry));
     const std::vector<std::string> fonts =
         ElementFontEntries(external, model_["ExtFontsSupportB"].Ticked != 0);
     for (int e = core::ReFront; e <= core::ReBAut; ++e)
@@ -399,7 +420,8 @@ void ReaderF::LoadFontLists() {
 void ReaderF::SetCurrentParametersR() {
     reader2::SetCurrentParametersR(model_);
     ExternalFontsL->Clear();
-    for (const std::string& name : LoadExternalFontList(false)) ExternalFontsL->Append(core::Utf8ToWx(name));
+    for (const std::string& name : LoadExternalFontList(false))
+        ExternalFontsL->Append(core::Utf8ToWx(name));
     LoadFontLists();
     ShowModel(model_);
 }
@@ -427,8 +449,8 @@ void ReaderF::ShowBookFromEditor(bool fromBoxes) {
     const auto ticked = [this](const char* name) {
         return static_cast<wxCheckBox*>(Controls[name])->GetValue();
     };
-    const bool lastNameFirst =
-        fromBoxes ? ticked("StartBookAuthorFromLastNameB") : Options().StartBookAuthorFromLastName == 1;
+    const bool lastNameFirst = fromBoxes ? ticked("StartBookAuthorFromLastNameB")
+                                         : Options().StartBookAuthorFromLastName == 1;
     const bool tagBefore = fromBoxes ? ticked("BookSeriePosB") : Options().BookSeriePos == 1;
     mainwin::FillBookAuthorTitleBoxes({.Title = title,
                                        .Author = &author,
@@ -465,12 +487,14 @@ void ReaderF::MakeBook(bool test) {
     request.OutputBox = core::WxToAnsi(FileSavedB->GetValue());
     request.CoverPicturePath = CoverFr->CoverPath;
     request.TestBook = test;
-    request.Boxes = {.BookAuthorB = core::WxToAnsi(BookAuthorB->GetValue()),
-                     .BookTitleB = core::WxToAnsi(BookTitleB->GetValue()),
-                     .GenreC = core::WxToAnsi(GenreC->GetValue()),
-                     .BookIdT = core::WxToAnsi(static_cast<wxTextCtrl*>(Controls["BookIdT"])->GetValue()),
-                     .TitleSeriesTag = mainwin::EbookMakers().AddedSeriesTag};
-    request.PictureColourText = core::WxToAnsi(static_cast<wxComboBox*>(Controls["ImageColorL"])->GetValue());
+    request.Boxes = {
+        .BookAuthorB = core::WxToAnsi(BookAuthorB->GetValue()),
+        .BookTitleB = core::WxToAnsi(BookTitleB->GetValue()),
+        .GenreC = core::WxToAnsi(GenreC->GetValue()),
+        .BookIdT = core::WxToAnsi(static_cast<wxTextCtrl*>(Controls["BookIdT"])->GetValue()),
+        .TitleSeriesTag = mainwin::EbookMakers().AddedSeriesTag};
+    request.PictureColourText =
+        core::WxToAnsi(static_cast<wxComboBox*>(Controls["ImageColorL"])->GetValue());
     Hide();
     MakeReaderBook(request, [this](bool registerFonts) { GetCurrentParametersR(registerFonts); });
     static_cast<wxComboBox*>(Controls["ImageColorL"])->ChangeValue(request.PictureColourText);
@@ -495,13 +519,15 @@ void ReaderF::SaveSettings() {
     }
     GetCurrentParametersR(false);
     if (!WriteSettingsFile(path)) return;
-    SetTitle(core::Utf8ToWx(SettingsCaption(core::FileOperation(core::FaFileNameNoExtension, path))));
+    SetTitle(
+        core::Utf8ToWx(SettingsCaption(core::FileOperation(core::FaFileNameNoExtension, path))));
 }
 
 void ReaderF::LoadSettings() {
     const std::string folder = core::JoinPath(core::Globals().ReaderToolsFolder, "Settings");
     wxFileDialog dialog(this, "Load KavoReader Settings", core::ToFsPath(folder), "",
-                        "KavoReader Settings files (*.rst)|*.rst|", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                        "KavoReader Settings files (*.rst)|*.rst|",
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return;
     const std::string path = core::FromFsPath(dialog.GetPath().utf8_string());
     std::string message;
@@ -510,7 +536,8 @@ void ReaderF::LoadSettings() {
         return;
     }
     SetCurrentParametersR();
-    SetTitle(core::Utf8ToWx(SettingsCaption(core::FileOperation(core::FaFileNameNoExtension, path))));
+    SetTitle(
+        core::Utf8ToWx(SettingsCaption(core::FileOperation(core::FaFileNameNoExtension, path))));
     SettingsFilesL->ChangeValue(core::Utf8ToWx(core::FileOperation(core::FaFileName, path)));
 }
 
@@ -534,26 +561,10 @@ void ReaderF::CleanOutputPath() {
 }
 
 void ReaderF::AddExternalFont() {
-    wxArrayString families;
-    for (const std::string& f : fonts::EmbeddableFontFamilies()) families.Add(core::Utf8ToWx(f));
-    wxSingleChoiceDialog chooser(this, "type font name  to find it", " Add External Font", families);
-    if (chooser.ShowModal() != wxID_OK) return;
-    const std::string name = core::TrimBlanks(core::WxToUtf8(chooser.GetStringSelection()));
-    ExternalFontsL->SetSelection(wxNOT_FOUND);
-    if (name.empty() || !fonts::IsFontDataAvailable(name, true)) {
-        wxBell();
-        core::MsgInfo("font \"" + name + "\" cannot be embedded");
-        return;
-    }
-    for (unsigned i = 0; i < ExternalFontsL->GetCount(); ++i) {
-        if (core::LowerAscii(core::WxToUtf8(ExternalFontsL->GetString(i))) != core::LowerAscii(name))
-            continue;
-        ExternalFontsL->SetSelection(static_cast<int>(i));
-        core::MsgInfo("font \"" + name + "\" already in the list");
-        return;
-    }
-    ExternalFontsL->Insert(core::Utf8ToWx(name), 0);
-    ExternalFontsL->SetSelection(0);
+    ReaderAddFontF chooser(this, ExternalFontsL);
+    chooser.ShowModal();
+    if (ExternalFontsL->GetCount() == chooser.CountAtOpening()) return;
+    // The element lists offer the new fonts; each keeps the font it showed.
     model_ = ReadModel();
     LoadFontLists();
     ShowModel(model_);
@@ -562,7 +573,8 @@ void ReaderF::AddExternalFont() {
 void ReaderF::OnClose(wxCloseEvent& event) {
     bookdoc::SaveGenreList(core::Globals().ReaderGenresFile, ReadGenre(GenreC));
     std::vector<std::string> external;
-    for (const wxString& entry : ExternalFontsL->GetStrings()) external.push_back(core::WxToUtf8(entry));
+    for (const wxString& entry : ExternalFontsL->GetStrings())
+        external.push_back(core::WxToUtf8(entry));
     SaveExternalFontList(external, true);
     GetCurrentParametersR(false);
     if (TheWindow == this) TheWindow = nullptr;

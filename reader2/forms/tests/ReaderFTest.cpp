@@ -5,11 +5,13 @@
 
 #include "core/GlobalDefinitions.h"
 #include "core/ReaderRecords.h"
+#include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 #include "platform/wintest/ReadableWindow.h"
 #include "reader2/SettingsControls.h"
+#include "reader2/forms/ReaderAddFontF.h"
 #include "reader2/forms/ReaderF.h"
 
 namespace {
@@ -84,6 +86,36 @@ TEST_F(ReaderWindow, AChangedOptionSurvivesClosingAndOpening) {
     Named<wxComboBox>("PageOrientationL")->ProcessWindowEvent(pick);
     EXPECT_FALSE(Named<wxCheckBox>("PageHeadersB")->IsEnabled());
     EXPECT_FALSE(Named<wxCheckBox>("PageFootersB")->IsEnabled());
+}
+
+TEST_F(ReaderWindow, TheChooserAddsReadableFontsOnceAtTheTop) {
+    core::ScriptedMsgBox box;
+    core::SetMsgBoxHost(&box);
+    reader2::ReaderF* w = reader2::ReaderF::Show(nullptr);
+    Pump();
+    w->ExternalFontsL->Append("Some Font");
+    reader2::ReaderAddFontF chooser(w, w->ExternalFontsL);
+    chooser.Show();
+    EXPECT_FALSE(chooser.AddFontB->IsEnabled());  // until the fonts are listed
+    const wxLongLong until = wxGetLocalTimeMillis() + 10000;
+    while (!chooser.AddFontB->IsEnabled() && wxGetLocalTimeMillis() < until) Pump();
+    ASSERT_TRUE(chooser.AddFontB->IsEnabled());
+    EXPECT_NE(chooser.EmbeddedFontL->FindString("DejaVu Sans", true), wxNOT_FOUND);
+    chooser.EmbeddedFontL->SetValue("DejaVu Sans");
+    EXPECT_TRUE(chooser.AddChosenExternalFont());
+    EXPECT_EQ(w->ExternalFontsL->GetString(0), "DejaVu Sans");
+    chooser.EmbeddedFontL->SetValue("dejavu sans");
+    EXPECT_FALSE(chooser.AddChosenExternalFont());
+    chooser.EmbeddedFontL->SetValue("No Such Font Face");
+    EXPECT_FALSE(chooser.AddChosenExternalFont());
+    EXPECT_EQ(w->ExternalFontsL->GetCount(), 2u);
+    wxArrayInt selected;
+    w->ExternalFontsL->GetSelections(selected);
+    EXPECT_EQ(selected.size(), 1u);
+    EXPECT_EQ(box.Messages,
+              (std::vector<std::string>{"font \"DejaVu Sans\" already in the list",
+                                        "font \"No Such Font Face\" cannot be embedded"}));
+    core::SetMsgBoxHost(nullptr);
 }
 
 }  // namespace
