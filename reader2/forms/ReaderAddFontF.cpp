@@ -28,7 +28,8 @@ ReaderAddFontF::ReaderAddFontF(wxWindow* owner, wxListBox* externalFonts)
     EnableControls(false);
     StBar->SetStatusText("...enumerating fonts..., wait please");
     Timer1.SetOwner(this);
-    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ListFonts(); }, Timer1.GetId());
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { ListFonts(); }, Timer1.GetId());
     AddFontB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddChosenExternalFont(); });
     EmbeddedFontL->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { AddChosenExternalFont(); });
     ExitB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
