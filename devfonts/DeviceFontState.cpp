@@ -10,9 +10,15 @@ DeviceFontState& DeviceFonts() {
     return state;
 }
 
-void ResetDeviceFonts() { DeviceFonts() = DeviceFontState(); }
+void ResetDeviceFonts() {
+    DeviceFonts() = DeviceFontState();
+}
 
-FontManagerView* FontView() { return TheView; }
-void SetFontView(FontManagerView* view) { TheView = view; }
+FontManagerView* FontView() {
+    return TheView;
+}
+void SetFontView(FontManagerView* view) {
+    TheView = view;
+}
 
 }  // namespace devfonts

@@ -54,7 +54,8 @@ std::vector<MobiFont> DatabaseFonts(std::string_view bytes) {
         if (entry + 132 > bytes.size() || start >= end || end > bytes.size()) continue;
         const bool italic = bytes[entry + 69] == 1, bold = bytes[entry + 70] == 1;
         fonts.push_back({static_cast<uint8_t>(bytes[entry + 64]), italic && !bold, bold && !italic,
-                         std::string(bytes.substr(entry + 72, 60)), bytes.substr(start, end - start)});
+                         std::string(bytes.substr(entry + 72, 60)),
+                         bytes.substr(start, end - start)});
     }
     return fonts;
 }
@@ -111,7 +112,8 @@ void ExtractMobiTypeFonts(const std::string& path) {
     for (const MobiFont& font : DatabaseFonts(bytes)) {
         if (font.Italic) continue;
         const std::string file = WorkFileName(font);
-        if (core::WriteWholeFile(file, MtfBytes(font))) DeviceFonts().ExtractedFonts.push_back(file);
+        if (core::WriteWholeFile(file, MtfBytes(font)))
+            DeviceFonts().ExtractedFonts.push_back(file);
     }
     if (FontManagerView* view = FontView()) view->MakeExtractedFontsList();
 }
@@ -130,8 +132,8 @@ void AddMobiTypeFont(const std::string& path) {
     const MobiTypeFontHeader& h = DeviceFonts().Mobi;
     std::string name = h.Name;
     std::erase(name, '\0');
-    const std::string proposal = "Mobi_" + name + "_" + std::to_string(h.PointSize) + "pt " +
-                                 (h.Bold == 1 ? "bold" : "");
+    const std::string proposal =
+        "Mobi_" + name + "_" + std::to_string(h.PointSize) + "pt " + (h.Bold == 1 ? "bold" : "");
     std::string entered;
     for (;;) {
         entered = proposal;
@@ -145,7 +147,8 @@ void AddMobiTypeFont(const std::string& path) {
     if (selected < 0 || static_cast<size_t>(selected) >= extracted.size()) return;
     const std::string& source = extracted[static_cast<size_t>(selected)];
     if (!core::FileExists(source)) return;
-    const std::string target = core::JoinPath(core::Globals().FontsFolder, InFolderName(entered) + ".mtf");
+    const std::string target =
+        core::JoinPath(core::Globals().FontsFolder, InFolderName(entered) + ".mtf");
     core::FileOperation(core::FaMoveFiles, source, target);
     view->FontInstalled(entered);
 }

@@ -26,10 +26,13 @@ std::string ReadFile(const std::string& path) {
 }
 
 uint32_t Be16(std::string_view b, size_t at) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(b[at]) << 8 | static_cast<uint8_t>(b[at + 1]));
+    return static_cast<uint32_t>(static_cast<uint8_t>(b[at]) << 8 |
+                                 static_cast<uint8_t>(b[at + 1]));
 }
 
-uint32_t Be32(std::string_view b, size_t at) { return Be16(b, at) << 16 | Be16(b, at + 2); }
+uint32_t Be32(std::string_view b, size_t at) {
+    return Be16(b, at) << 16 | Be16(b, at + 2);
+}
 
 PalmFontHeader HeaderOf(std::string_view bytes) {
     PalmFontHeader h;
@@ -86,7 +89,8 @@ void KeepCandidate(std::string_view bytes) {
 void KeepCandidates(std::string_view bytes, const std::vector<uint32_t>& starts) {
     for (size_t i = 0; i < starts.size(); ++i) {
         const uint32_t start = starts[i];
-        const uint32_t end = i + 1 < starts.size() ? starts[i + 1] : static_cast<uint32_t>(bytes.size());
+        const uint32_t end =
+            i + 1 < starts.size() ? starts[i + 1] : static_cast<uint32_t>(bytes.size());
         if (start >= end || end > bytes.size()) continue;
         KeepCandidate(bytes.substr(start, end - start));
     }
@@ -109,21 +113,26 @@ void FillWidths(const std::vector<uint32_t>& locations, int first) {
     s.GlyphWidthTable.fill(0);
     uint32_t p = 0;
     for (size_t k = 0; k < locations.size(); ++k) {
-        s.GlyphWidthTable[static_cast<size_t>(first) + k] = static_cast<uint8_t>((locations[k] - p) % 256);
+        s.GlyphWidthTable[static_cast<size_t>(first) + k] =
+            static_cast<uint8_t>((locations[k] - p) % 256);
         p = locations[k];
     }
 }
 
 }  // namespace
 
-std::string FontWorkFolder() { return core::Globals().FontsTmpFolder; }
+std::string FontWorkFolder() {
+    return core::Globals().FontsTmpFolder;
+}
 
 void ReadPalmFontHeader(const std::string& path) {
     const std::string start = core::ReadFileStart(path, static_cast<int32_t>(HeaderBytes));
     if (start.size() == HeaderBytes) DeviceFonts().Header = HeaderOf(start);
 }
 
-bool IsWholePalmFont(std::string_view bytes) { return !Locations(bytes).empty(); }
+bool IsWholePalmFont(std::string_view bytes) {
+    return !Locations(bytes).empty();
+}
 
 void ExtractFontsFromPdb(const std::string& path) {
     EmptyWorkFolder();
@@ -176,11 +185,13 @@ bool LoadPalmFontBitmap(const std::string& path, int& stripWidth, int& height, i
     bitmapBytes = stripWidth * height / 8;
     s.GlyphLocationTable.fill(0);
     for (size_t k = 0; k < locations.size(); ++k)
-        s.GlyphLocationTable[static_cast<size_t>(first) + 1 + k] = static_cast<int32_t>(locations[k]);
+        s.GlyphLocationTable[static_cast<size_t>(first) + 1 + k] =
+            static_cast<int32_t>(locations[k]);
     FillWidths(locations, first);
     s.Pixels = {stripWidth, height, std::vector<uint8_t>(static_cast<size_t>(bitmapBytes) * 8)};
     for (size_t bit = 0; bit < s.Pixels.Ink.size(); ++bit)
-        s.Pixels.Ink[bit] = (static_cast<uint8_t>(bytes[HeaderBytes + bit / 8]) >> (7 - bit % 8)) & 1;
+        s.Pixels.Ink[bit] =
+            (static_cast<uint8_t>(bytes[HeaderBytes + bit / 8]) >> (7 - bit % 8)) & 1;
     if (FontManagerView* view = FontView()) view->FontLoadedForViewing();
     return true;
 }

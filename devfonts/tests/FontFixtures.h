@@ -23,8 +23,18 @@ inline void PutBe32(std::string& out, uint32_t v) {
 inline std::string PalmFont(int first, int last, int height, int rowWords,
                             const std::vector<uint32_t>& locations, uint8_t ink = 0x81) {
     std::string f;
-    const uint32_t header[13] = {0x9000, static_cast<uint32_t>(first), static_cast<uint32_t>(last),
-                                 8, 0, 0, 8, static_cast<uint32_t>(height), 0, 8, 2, 0,
+    const uint32_t header[13] = {0x9000,
+                                 static_cast<uint32_t>(first),
+                                 static_cast<uint32_t>(last),
+                                 8,
+                                 0,
+                                 0,
+                                 8,
+                                 static_cast<uint32_t>(height),
+                                 0,
+                                 8,
+                                 2,
+                                 0,
                                  static_cast<uint32_t>(rowWords)};
     for (uint32_t v : header) PutBe16(f, v);
     f += std::string(static_cast<size_t>(rowWords) * 2 * height, static_cast<char>(ink));

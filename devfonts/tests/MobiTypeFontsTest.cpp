@@ -84,9 +84,9 @@ TEST_F(MobiTypeFontsTest, TheTests) {
     EXPECT_EQ(devfonts::DeviceFonts().CurrentFontKind, "Mobi");
     EXPECT_EQ(devfonts::CheckMobiTypeFont(Write("b.mtf", "glyt ")), "");
     EXPECT_EQ(devfonts::DeviceFonts().CurrentFontKind, "");
-    EXPECT_EQ(devfonts::CheckMobiTypeFontDatabase(
-                  Write("c.pdb", MobiDatabase({{12, false, false, "Alpha", Glyphs}}, -1,
-                                              "Blue Highway fonts"))),
+    EXPECT_EQ(devfonts::CheckMobiTypeFontDatabase(Write(
+                  "c.pdb",
+                  MobiDatabase({{12, false, false, "Alpha", Glyphs}}, -1, "Blue Highway fonts"))),
               "");
 }
 
@@ -125,7 +125,8 @@ TEST_F(MobiTypeFontsTest, TheFileLayoutAndItsWidths) {
     EXPECT_EQ(w[67], 0);
     EXPECT_EQ(w[64], 0);
     // Codes above 255 are left out.
-    core::Settings().PalmFont = Write("high.mtf", std::string(69, 'x') + MobiRecord(254, {{0, 3, 0}, {0, 4, 0}, {0, 5, 0}}));
+    core::Settings().PalmFont = Write(
+        "high.mtf", std::string(69, 'x') + MobiRecord(254, {{0, 3, 0}, {0, 4, 0}, {0, 5, 0}}));
     devfonts::LoadSelectedMobiFontWidths();
     EXPECT_EQ(w[254], 3);
     EXPECT_EQ(w[255], 4);
@@ -140,7 +141,8 @@ TEST_F(MobiTypeFontsTest, InstallingAsksForAFreeName) {
     EXPECT_EQ(view_.Proposals, (std::vector<std::string>{proposal, proposal}));
     EXPECT_EQ(view_.Messages, std::vector<std::string>{"Font already exists. Choose another name"});
     EXPECT_EQ(view_.Selected, std::vector<std::string>{"Mobi_Alpha_12pt "});
-    EXPECT_TRUE(core::FileExists(core::JoinPath(core::Globals().FontsFolder, "Mobi_Alpha_12pt .mtf")));
+    EXPECT_TRUE(
+        core::FileExists(core::JoinPath(core::Globals().FontsFolder, "Mobi_Alpha_12pt .mtf")));
     EXPECT_FALSE(core::FileExists(devfonts::DeviceFonts().ExtractedFonts[0]));
 }
 

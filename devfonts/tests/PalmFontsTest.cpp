@@ -43,7 +43,9 @@ class PalmFontsTest : public ::testing::Test {
         std::sort(names.begin(), names.end());
         return names;
     }
-    static const std::array<uint8_t, 257>& Widths() { return devfonts::DeviceFonts().GlyphWidthTable; }
+    static const std::array<uint8_t, 257>& Widths() {
+        return devfonts::DeviceFonts().GlyphWidthTable;
+    }
     core::TempProgramFolder folder_;
 };
 
