@@ -32,7 +32,8 @@ std::string ReadFont(const std::string& path) {
 
 std::array<uint8_t, 256> WidthsOf(const std::string& bytes, const RocketFontHeader& h) {
     std::array<uint8_t, 256> widths{};
-    for (int c = 32; c < 256; ++c) widths[static_cast<size_t>(c)] = static_cast<uint8_t>(bytes[h.P() + c - 32]);
+    for (int c = 32; c < 256; ++c)
+        widths[static_cast<size_t>(c)] = static_cast<uint8_t>(bytes[h.P() + c - 32]);
     return widths;
 }
 
@@ -59,15 +60,21 @@ std::string RocketFontHeader::Name() const {
     name.resize(std::min(name.find('\0'), name.size()));  // a name padded with NULs ends there
     return core::TrimBlanks(name);
 }
-uint32_t RocketFontHeader::P() const { return Le32(Bytes, 100); }
-uint32_t RocketFontHeader::Q() const { return Le32(Bytes, 104); }
+uint32_t RocketFontHeader::P() const {
+    return Le32(Bytes, 100);
+}
+uint32_t RocketFontHeader::Q() const {
+    return Le32(Bytes, 104);
+}
 
 RocketFontState& RocketFonts() {
     static RocketFontState state;
     return state;
 }
 
-void ResetRocketFonts() { RocketFonts() = RocketFontState(); }
+void ResetRocketFonts() {
+    RocketFonts() = RocketFontState();
+}
 
 bool IsWholeRocketFont(const std::string& bytes) {
     if (bytes.size() < HeaderBytes) return false;

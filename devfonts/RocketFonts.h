@@ -12,7 +12,7 @@ namespace devfonts {
 
 struct RocketFontHeader {
     std::array<uint8_t, 116> Bytes{};
-    std::string Name() const;  // trimmed
+    std::string Name() const;            // trimmed
     int B() const { return Bytes[72]; }  // bytes of one glyph bitmap
     int H() const { return Bytes[80]; }  // glyph height in rows
     uint32_t P() const;                  // the width table

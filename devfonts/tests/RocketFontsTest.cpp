@@ -50,8 +50,8 @@ class RocketFontsTest : public ::testing::Test {
 TEST_F(RocketFontsTest, HeaderWidthsAndStrip) {
     std::string font = RocketFont(32, 16);
     const size_t q = 116 + 224;
-    font[q] = 1;                                   // the first pixel of the first glyph
-    font[q + 1] = static_cast<char>(0x80);         // its row 0, column 15: full width
+    font[q] = 1;                                       // the first pixel of the first glyph
+    font[q + 1] = static_cast<char>(0x80);             // its row 0, column 15: full width
     font[q + 224 * 32 - 1] = static_cast<char>(0x80);  // the area's very last bit
     ASSERT_TRUE(devfonts::LoadRocketFont(Write(font)));
     const devfonts::RocketFontState& s = devfonts::RocketFonts();
