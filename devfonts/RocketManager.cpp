@@ -17,12 +17,18 @@ namespace {
 
 RocketOutputView* TheOutput = nullptr;
 
-int Round(double x) { return static_cast<int>(std::nearbyint(x)); }
+int Round(double x) {
+    return static_cast<int>(std::nearbyint(x));
+}
 
 }  // namespace
 
-RocketOutputView* RocketOutput() { return TheOutput; }
-void SetRocketOutput(RocketOutputView* view) { TheOutput = view; }
+RocketOutputView* RocketOutput() {
+    return TheOutput;
+}
+void SetRocketOutput(RocketOutputView* view) {
+    TheOutput = view;
+}
 
 std::vector<std::string> InstalledRocketFontPaths() {
     int32_t count = 0;
@@ -37,7 +43,8 @@ std::vector<std::string> InstalledRocketFontPaths() {
 
 std::vector<std::string> InstalledRocketFontNames(const std::vector<std::string>& paths) {
     std::vector<std::string> names;
-    for (const std::string& p : paths) names.push_back(core::FileOperation(core::FaFileNameNoExtension, p));
+    for (const std::string& p : paths)
+        names.push_back(core::FileOperation(core::FaFileNameNoExtension, p));
     return names;
 }
 
@@ -58,8 +65,7 @@ void SynchronizeFontSelections(const std::vector<std::string>& paths,
     }
 }
 
-StripScroll ComputeStripScroll(int stripWidth, int viewWidth, int cellWidth,
-                               double twipsPerPixel) {
+StripScroll ComputeStripScroll(int stripWidth, int viewWidth, int cellWidth, double twipsPerPixel) {
     StripScroll s;
     const double excess = stripWidth * twipsPerPixel - viewWidth * twipsPerPixel;
     if (excess > 32000) {
@@ -107,8 +113,7 @@ std::string InstallSystemFonts(const std::vector<std::string>& dropped) {
 std::string RemoveRocketFont(const std::vector<std::string>& paths,
                              const std::vector<int>& selected) {
     if (paths.empty()) return {};
-    if (selected.empty())
-        return "no font removed: nothing selected in \"installed fonts\" list";
+    if (selected.empty()) return "no font removed: nothing selected in \"installed fonts\" list";
     core::DeleteFiles(paths[static_cast<size_t>(selected.front())]);
     // The list takes the output window's marks from before that list is
     // refilled; the mark may then fall on the font that followed.

@@ -40,8 +40,7 @@ struct StripScroll {
 };
 // The horizontal scroll of a strip `stripWidth` pixels wide in a view
 // `viewWidth` pixels wide; twips count positions, at most 32000.
-StripScroll ComputeStripScroll(int stripWidth, int viewWidth, int cellWidth,
-                               double twipsPerPixel);
+StripScroll ComputeStripScroll(int stripWidth, int viewWidth, int cellWidth, double twipsPerPixel);
 // The strip's left offset in pixels at a scroll value.
 int StripOffset(int value, double twipsPerPixel, double scale);
 

@@ -88,9 +88,12 @@ TEST_F(RocketManagerTest, RemovalMarksWhatTheOutputListStillMarks) {
                                ? "no font removed: nothing selected in \"installed fonts\" list"
                                : "");
         if (!c.removed.empty())
-            EXPECT_FALSE(core::FileExists(core::JoinPath(core::Globals().FontsFolder, c.removed + ".rbf")));
+            EXPECT_FALSE(
+                core::FileExists(core::JoinPath(core::Globals().FontsFolder, c.removed + ".rbf")));
         const std::string expected =
-            c.selectedFont == "kept" ? "kept" : core::JoinPath(core::Globals().FontsFolder, c.selectedFont + ".rbf");
+            c.selectedFont == "kept"
+                ? "kept"
+                : core::JoinPath(core::Globals().FontsFolder, c.selectedFont + ".rbf");
         EXPECT_EQ(core::Settings().RbFont, expected);
     }
 }
