@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bench/PlainPass.h"
 #include "core/Base64.h"
 #include "core/FileOperations.h"
@@ -13,7 +14,6 @@
 #include "core/TempProgramFolder.h"
 #include "importers/Fb2Import.h"
 #include "importers/XmlImport.h"
-#include "mainwin/ServiceBindings.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextLibState.h"
 

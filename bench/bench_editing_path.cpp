@@ -22,6 +22,7 @@
 #include <string>
 #include <thread>
 
+#include "apps/Foliocrafter/start/ProgramStart.h"
 #include "bench/ViewRuns.h"
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "core/FileOperations.h"
@@ -29,7 +30,6 @@
 #include "core/TempProgramFolder.h"
 #include "mainwin/Commands.h"
 #include "mainwin/forms/Form1.h"
-#include "mainwin/forms/ProgramStart.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"

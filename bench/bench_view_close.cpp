@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "apps/Foliocrafter/start/ProgramStart.h"
 #include "bench/ViewRuns.h"
 #include "core/FileOperations.h"
 #include "core/Instances.h"
 #include "core/TempProgramFolder.h"
 #include "mainwin/forms/Form1.h"
-#include "mainwin/forms/ProgramStart.h"
 #include "platform/webview/WebViewSurface.h"
 
 namespace {

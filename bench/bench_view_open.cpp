@@ -28,12 +28,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "apps/Foliocrafter/start/ProgramStart.h"
 #include "bench/ViewRuns.h"
 #include "core/FileOperations.h"
 #include "core/Instances.h"
 #include "core/TempProgramFolder.h"
 #include "mainwin/forms/Form1.h"
-#include "mainwin/forms/ProgramStart.h"
 #include "platform/webview/WebViewSurface.h"
 
 extern char** environ;

@@ -79,7 +79,7 @@ struct BookMakerHooks {
         MakePictureDataBlocks{"BookMakerHooks.MakePictureDataBlocks", "editops",
                               &DefaultMakePictureDataBlocks};
     core::ServiceSlot<void(std::string& html)> InsertSoftHyphens{"BookMakerHooks.InsertSoftHyphens",
-                                                                 "hyphen", [](std::string&) {}};
+                                                                 "hyphen", core::NothingToDo};
     // "" when the preview can show the picture, else "error" after the user was
     // told at left, top (twips; 0 centres the box).
     core::ServiceSlot<std::string(const std::string& path, float left, float top)>
@@ -89,9 +89,9 @@ struct BookMakerHooks {
     core::ServiceSlot<std::string()> GetSelectedPicturePath{"BookMakerHooks.GetSelectedPicturePath",
                                                             "bookdoc"};
     core::ServiceSlot<void(bool)> RefreshBookMakerWindows{"BookMakerHooks.RefreshBookMakerWindows",
-                                                          "mainwin", [](bool) {}};
+                                                          "mainwin", core::NothingToDo};
     core::ServiceSlot<void(const std::string& showOrHide)> ShowHideReaderOverlays{
-        "BookMakerHooks.ShowHideReaderOverlays", "readview", [](const std::string&) {}};
+        "BookMakerHooks.ShowHideReaderOverlays", "readview", core::NothingToDo};
     core::ServiceSlot<void(const std::string& wavPath)> PlaySoundFile{
         "BookMakerHooks.PlaySoundFile", "bookdoc"};
 };

@@ -33,8 +33,9 @@ std::string CharsetMetaTag(const std::string& name) {
     return "<meta content=\"text/html; charset=" + name + "\" http-equiv=\"Content-Type\">";
 }
 
-std::string ShortDateNow() {
-    if (Html0Services().ShortDate) return Html0Services().ShortDate();
+}  // namespace
+
+std::string TodayAsShortDate() {
     std::time_t now = std::time(nullptr);
     std::tm tmNow{};
     localtime_r(&now, &tmNow);
@@ -42,6 +43,8 @@ std::string ShortDateNow() {
     std::strftime(buf, sizeof buf, "%d.%m.%Y", &tmNow);
     return buf;
 }
+
+namespace {
 
 // True when what follows the signature sentence is what the program writes
 // after it: at most a few short centred lines (address and date) and no other
@@ -144,7 +147,7 @@ void AppendSignatureBlock(std::string& text, bool lineEnds) {
     text += std::string("<BR><SPAN id=FCSIGN>") + le;
     text += std::string("<DIV align=center>") + SignatureSentence + "</DIV>" + le;
     text += std::string("<DIV align=center>") + MakerContactAddress + "</DIV>" + le;
-    text += "<DIV align=center>" + ShortDateNow() + "</DIV>" + CrLf;
+    text += "<DIV align=center>" + Html0Services().ShortDate() + "</DIV>" + CrLf;
     text += std::string("</SPAN>") + le;
     text += LastParagraphMarkup;
     text += le;

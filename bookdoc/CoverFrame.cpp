@@ -172,13 +172,17 @@ CoverTakers& OpenCoverTakers() {
     return takers;
 }
 
+namespace {
+[[maybe_unused]] const bool CoverTakersListed = core::ListSlotsAtStart(&OpenCoverTakers);
+}  // namespace
+
 bool SetSelectedPictureAsCover() {
     const std::string path = MakerHooks().GetSelectedPicturePath();
     if (path.empty()) return false;
     const CoverTakers& t = OpenCoverTakers();
     for (const auto* take :
          {&t.Rocket, &t.Lit, &t.Palm, &t.Hiebook, &t.Fb2, &t.BookImg, &t.Franklin})
-        if (*take) (*take)(path);
+        if (take->IsBound()) (*take)(path);
     return false;
 }
 

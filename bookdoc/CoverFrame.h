@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ServiceSlot.h"
+
 namespace bookdoc {
 
 // The full path of the book's cover picture: the first IMG near the start of
@@ -72,10 +74,17 @@ void CentreCoverPreview(CoverFrameRects& r, float px);
 
 // --- the export windows that take a cover from the editor ---
 
-// Each open window registers its insert-cover method and clears it when it
-// closes.
+// Each open window binds its insert-cover method and clears it when it
+// closes; a closed window's slot stays empty and is skipped.
 struct CoverTakers {
-    std::function<void(const std::string&)> Rocket, Lit, Palm, Hiebook, Fb2, BookImg, Franklin;
+    using Take = core::ServiceSlot<void(const std::string& path)>;
+    Take Rocket{"CoverTakers.Rocket", "rocket"};
+    Take Lit{"CoverTakers.Lit", "palmlit"};
+    Take Palm{"CoverTakers.Palm", "palmlit"};
+    Take Hiebook{"CoverTakers.Hiebook", "devwriters"};
+    Take Fb2{"CoverTakers.Fb2", "fb2"};
+    Take BookImg{"CoverTakers.BookImg", "bookimage"};
+    Take Franklin{"CoverTakers.Franklin", "devwriters"};
 };
 CoverTakers& OpenCoverTakers();
 

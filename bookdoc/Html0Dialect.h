@@ -28,6 +28,9 @@ inline constexpr const char* CrLf = "\r\n";
 // The signature sentence of the block the program appends to every book.
 inline constexpr const char* SignatureSentence = "This file was created with Foliocrafter program";
 
+// Today as dd.mm.yyyy.
+std::string TodayAsShortDate();
+
 // Routines of higher parts of the program that the html0 routines call. Each
 // part registers its own at start-up; an empty slot logs a line and fails
 // its step, unless it has a plain stand-in here
@@ -52,11 +55,14 @@ struct Html0ServiceHooks {
         RelocateImgTagPicture{"Html0ServiceHooks.RelocateImgTagPicture", "editops"};
 
     // System queries that tests replace: the current date as the system
-    // writes a short date (unset: dd.mm.yyyy), and the name of the active
-    // keyboard layout (unset: "00000409", US English - this system has no
-    // layouts of its own).
-    std::function<std::string()> ShortDate;
-    std::function<std::string()> KeyboardLayoutName;
+    // writes a short date (stand-in: today as dd.mm.yyyy), and the name of
+    // the active keyboard layout, which the corrector's key handling tells
+    // (stand-in: "00000409", US English - this system has no layouts of its own).
+    core::ServiceSlot<std::string()> ShortDate{"Html0ServiceHooks.ShortDate", "core",
+                                               &TodayAsShortDate};
+    core::ServiceSlot<std::string()> KeyboardLayoutName{"Html0ServiceHooks.KeyboardLayoutName",
+                                                        "corrector",
+                                                        [] { return std::string("00000409"); }};
 };
 
 Html0ServiceHooks& Html0Services();

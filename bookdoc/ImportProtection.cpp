@@ -173,8 +173,7 @@ bool WriteImportedPicture(std::string& output, const std::string& line) {
 }
 
 bool IsEnglishKeyboardLayout() {
-    auto& name = Html0Services().KeyboardLayoutName;
-    const std::string layout = name ? name() : "00000409";
+    const std::string layout = Html0Services().KeyboardLayoutName();
     return layout.rfind("00000409", 0) == 0;
 }
 

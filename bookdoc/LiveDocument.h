@@ -49,9 +49,9 @@ struct LiveDocumentHooks {
     core::ServiceSlot<html::Document*()> FileDoc{"LiveDocumentHooks.FileDoc", "mainwin"};
     // Whether the windows are open (stand-in: closed).
     core::ServiceSlot<bool()> FindWindowOpen{"LiveDocumentHooks.FindWindowOpen", "cleaner",
-                                             [] { return false; }};
+                                             core::NothingToDo};
     core::ServiceSlot<bool()> SectionNavigatorOpen{"LiveDocumentHooks.SectionNavigatorOpen",
-                                                   "navhelp", [] { return false; }};
+                                                   "navhelp", core::NothingToDo};
     core::ServiceSlot<void()> MakeSectionsTree{"LiveDocumentHooks.MakeSectionsTree", "navhelp"};
     // Enables the section commands; calls CheckSectionMarks itself.
     core::ServiceSlot<void()> EnableSectionMenus{"LiveDocumentHooks.EnableSectionMenus", "mainwin"};
@@ -69,7 +69,7 @@ struct LiveDocumentHooks {
                                                             "corrector"};
     // (stand-in: the figures of a default main window).
     core::ServiceSlot<DropPointMetrics()> ReadDropPointMetrics{
-        "LiveDocumentHooks.ReadDropPointMetrics", "mainwin", [] { return DropPointMetrics{}; }};
+        "LiveDocumentHooks.ReadDropPointMetrics", "mainwin", core::NothingToDo};
 };
 
 LiveDocumentHooks& LiveDocHooks();

@@ -42,7 +42,7 @@ struct SourceViewState {
     // The editor's one-line report box, repainted at once (English texts).
     // (stand-in: no box, no report).
     core::ServiceSlot<void(const std::string& text)> ReportProgress{
-        "SourceViewState.ReportProgress", "notes", [](const std::string&) {}};
+        "SourceViewState.ReportProgress", "notes", core::NothingToDo};
     // FragmentEditor_WriteEmptyFile: clears the editor's text and work file.
     core::ServiceSlot<void()> WriteEmptyFragmentFile{"SourceViewState.WriteEmptyFragmentFile",
                                                      "notes"};

@@ -65,7 +65,7 @@ struct CleanerRunHooks {
         GetNextBookElement{"CleanerRunHooks.GetNextBookElement", "editops"};
     // Reloads the element browser when it is open (stand-in: it is not).
     core::ServiceSlot<void()> RefreshElementBrowser{"CleanerRunHooks.RefreshElementBrowser",
-                                                    "corrector", [] {}};
+                                                    "corrector", core::NothingToDo};
 };
 CleanerRunHooks& RunHooks();
 void ResetRunHooks();

@@ -41,6 +41,10 @@ CleanerWindowServices& WindowHooks() {
     return hooks;
 }
 
+namespace {
+[[maybe_unused]] const bool WindowHooksSlotsListed = core::ListSlotsAtStart(&WindowHooks);
+}  // namespace
+
 void ResetWindowHooks() {
     WindowHooks() = CleanerWindowServices{};
 }

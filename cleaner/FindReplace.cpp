@@ -107,6 +107,10 @@ FindHooks& FindHooksSlots() {
     return hooks;
 }
 
+namespace {
+[[maybe_unused]] const bool FindHooksSlotsListed = core::ListSlotsAtStart(&FindHooksSlots);
+}  // namespace
+
 void ShowFindReport(const std::string& text, bool clearCounts, bool refresh) {
     if (clearCounts) {
         St().FoundCount = St().ReplacedCount = 0;

@@ -7,4 +7,8 @@ ConvertServices& Hooks() {
     return services;
 }
 
+namespace {
+[[maybe_unused]] const bool HooksSlotsListed = core::ListSlotsAtStart(&Hooks);
+}  // namespace
+
 }  // namespace convert

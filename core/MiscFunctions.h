@@ -23,8 +23,8 @@ struct MiscHooks {
     // Filled by the window toolkit's services; without them (headless runs)
     // nothing sounds.
     core::ServiceSlot<bool(const std::string&)> PlaySound{"MiscHooks.PlaySound", "core",
-                                                          [](const std::string&) { return false; }};
-    core::ServiceSlot<void()> Beep{"MiscHooks.Beep", "core", [] {}};
+                                                          core::NothingToDo};
+    core::ServiceSlot<void()> Beep{"MiscHooks.Beep", "core", core::NothingToDo};
 };
 MiscHooks& Misc();
 

@@ -39,7 +39,7 @@ ServiceSlotBase::ServiceSlotBase(const char* name, const char* folder)
 }
 
 ServiceSlotBase::ServiceSlotBase(const ServiceSlotBase& other)
-    : name_(other.name_), folder_(other.folder_) {
+    : name_(other.name_), folder_(other.folder_), standInDoesNothing_(other.standInDoesNothing_) {
     SlotList().push_back(this);
 }
 

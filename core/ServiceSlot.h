@@ -25,6 +25,8 @@ class ServiceSlotBase {
     const char* Folder() const { return folder_; }
     virtual bool IsBound() const = 0;
     virtual bool HasStandIn() const = 0;
+    // The stand-in is core::NothingToDo: the caller goes on without the routine.
+    bool StandInDoesNothing() const { return standInDoesNothing_; }
 
   protected:
     ServiceSlotBase(const char* name, const char* folder);
@@ -32,6 +34,7 @@ class ServiceSlotBase {
     // Assignment moves the binding only; a slot keeps its name and place.
     ServiceSlotBase& operator=(const ServiceSlotBase&) { return *this; }
     ~ServiceSlotBase();
+    void MarkStandInDoesNothing() { standInDoesNothing_ = true; }
     // The error-log line of a call to an empty slot without stand-in, written
     // once per slot and error log.
     void ReportEmpty() const;
@@ -39,6 +42,7 @@ class ServiceSlotBase {
   private:
     const char* name_;
     const char* folder_;
+    bool standInDoesNothing_ = false;
     mutable std::string reportedIn_;
 };
 
@@ -59,6 +63,12 @@ class PersonAction {
 };
 bool InPersonAction();
 
+// The stand-in of a slot whose caller goes on without the routine: a call
+// does nothing and returns R{} (false, "", 0, nullptr). Such a slot names
+// itself, so that the wiring test lists it while the start-up leaves it empty.
+struct DoesNothing {};
+inline constexpr DoesNothing NothingToDo{};
+
 template <class Signature>
 class ServiceSlot;
 
@@ -69,6 +79,12 @@ class ServiceSlot<R(Args...)> : public ServiceSlotBase {
 
     ServiceSlot(const char* name, const char* folder, Function standIn = {})
         : ServiceSlotBase(name, folder), standIn_(std::move(standIn)) {}
+    ServiceSlot(const char* name, const char* folder, DoesNothing)
+        : ServiceSlotBase(name, folder), standIn_([](Args...) -> R {
+              if constexpr (!std::is_void_v<R>) return R{};
+          }) {
+        MarkStandInDoesNothing();
+    }
     ServiceSlot(const ServiceSlot& other) = default;
     ServiceSlot& operator=(const ServiceSlot& other) {
         bound_ = other.bound_;

@@ -162,6 +162,10 @@ EditorKeysServices& EditorKeysHooks() {
     return services;
 }
 
+namespace {
+[[maybe_unused]] const bool EditorKeysHooksListed = core::ListSlotsAtStart(&EditorKeysHooks);
+}  // namespace
+
 bool HandleTableCellEnter(html::Document& doc) {
     html::Selection sel = html::GetSelection(&doc);
     html::Element* at = sel.ControlItem();

@@ -28,8 +28,7 @@ struct ElementBrowserServices {
     // The element browser window while it is open, nullptr otherwise.
     // Stand-in: nullptr, as while the window is closed.
     core::ServiceSlot<ElementBrowserList*()> OpenElementBrowser{
-        "ElementBrowserServices.OpenElementBrowser", "navhelp",
-        [] { return static_cast<ElementBrowserList*>(nullptr); }};
+        "ElementBrowserServices.OpenElementBrowser", "navhelp", core::NothingToDo};
 };
 ElementBrowserServices& ElementBrowserHooks();
 

@@ -115,12 +115,15 @@ std::string TagSize(const std::string& tag, const std::string& size) {
 FontWindowServices::FontWindowServices()
     : SetBaseFontFace{"FontWindowServices.SetBaseFontFace", "readview", &SetFirstBaseFontFace},
       SetBaseFontSize{"FontWindowServices.SetBaseFontSize", "readview", &SetFirstBaseFontSize},
-      SetTempBookmark{"FontWindowServices.SetTempBookmark", "readview", [] {}},
-      StartTempBookmarkTimer{"FontWindowServices.StartTempBookmarkTimer", "readview", [] {}},
-      FormatReaderPageNumber{"FontWindowServices.FormatReaderPageNumber", "readview", [](bool) {}},
-      MeasureBookViewHeight{"FontWindowServices.MeasureBookViewHeight", "readview", [] {}},
-      UpdatePageNumbers{"FontWindowServices.UpdatePageNumbers", "readview", [] {}},
-      SetScrollBarRange{"FontWindowServices.SetScrollBarRange", "readview", [] {}} {}
+      SetTempBookmark{"FontWindowServices.SetTempBookmark", "readview", core::NothingToDo},
+      StartTempBookmarkTimer{"FontWindowServices.StartTempBookmarkTimer", "readview",
+                             core::NothingToDo},
+      FormatReaderPageNumber{"FontWindowServices.FormatReaderPageNumber", "readview",
+                             core::NothingToDo},
+      MeasureBookViewHeight{"FontWindowServices.MeasureBookViewHeight", "readview",
+                            core::NothingToDo},
+      UpdatePageNumbers{"FontWindowServices.UpdatePageNumbers", "readview", core::NothingToDo},
+      SetScrollBarRange{"FontWindowServices.SetScrollBarRange", "readview", core::NothingToDo} {}
 
 FontWindowServices& FontWindowHooks() {
     static FontWindowServices services;

@@ -62,7 +62,7 @@ struct EditopsHooks {
     // The corrector: the element browser lists the book's elements again.
     // Stand-in: nothing, as while the browser is closed.
     core::ServiceSlot<void()> RefreshElementBrowser{"EditopsHooks.RefreshElementBrowser",
-                                                    "corrector", [] {}};
+                                                    "corrector", core::NothingToDo};
     // The corrector: the source index of the text block at a client point,
     // -1 when none; the walk may turn from "left" to "right" and says so in
     // `direction`. Stand-in: DefaultFindBlockIndexAtPoint, the paragraph-level

@@ -55,7 +55,7 @@ struct ImportersHooks {
     // The author and title headings built again from the book's current
     // author and title. Until it is bound the headings stay as they are.
     core::ServiceSlot<void(std::string& html)> RebuildLitTitles{"ImportersHooks.RebuildLitTitles",
-                                                                "convert", [](std::string&) {}};
+                                                                "convert", core::NothingToDo};
 };
 
 ImportersHooks& Hooks();

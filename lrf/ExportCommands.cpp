@@ -68,6 +68,10 @@ ExportHooks& ExportHook() {
     return hooks;
 }
 
+namespace {
+[[maybe_unused]] const bool ExportHookListed = core::ListSlotsAtStart(&ExportHook);
+}  // namespace
+
 void ResetExportHooks() {
     ExportHook() = ExportHooks{};
 }

@@ -54,6 +54,10 @@ LrfHooks& Hooks() {
     return hooks;
 }
 
+namespace {
+[[maybe_unused]] const bool HooksSlotsListed = core::ListSlotsAtStart(&Hooks);
+}  // namespace
+
 void ResetLrfHooks() {
     Hooks() = LrfHooks();
 }

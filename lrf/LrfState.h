@@ -135,7 +135,7 @@ struct LrfHooks {
                                                  &DefaultCurrentCodePage};
     // The book's annotation as plain text.
     core::ServiceSlot<std::string()> AnnotationText{"LrfHooks.AnnotationText", "mainwin",
-                                                    [] { return std::string(); }};
+                                                    core::NothingToDo};
     // The two-letter language code of the book.
     core::ServiceSlot<std::string()> BookLanguageCode{"LrfHooks.BookLanguageCode", "mainwin",
                                                       [] { return std::string("en"); }};

@@ -12,7 +12,7 @@ struct LrsBodyHooks {
     // The series text that the last fill of the title box added, with its
     // joining blank; the front page cuts it from the title. Stand-in: none.
     core::ServiceSlot<std::string()> AddedSeriesTag{"LrsBodyHooks.AddedSeriesTag", "mainwin",
-                                                    [] { return std::string(); }};
+                                                    core::NothingToDo};
     // Puts the book's kept description page at the end of the book HTML.
     core::ServiceSlot<void(std::string& html)> AddFb2DescriptionPage{
         "LrsBodyHooks.AddFb2DescriptionPage", "mainwin"};

@@ -84,12 +84,34 @@ struct BookEventServices {
         "BookEventServices.MoveDraggedElements", "editops"};
     core::ServiceSlot<void(html::Document&)> SendSelectionToFragmentEditor{
         "BookEventServices.SendSelectionToFragmentEditor", "editops"};
+    // The click selection: the point of the last press, forgetting it (the
+    // plain-click and made flags, with `range` its range too), and whether a
+    // Shift click extends it.
+    core::ServiceSlot<void(int32_t x, int32_t y)> SetClickPoint{"BookEventServices.SetClickPoint",
+                                                                "editops"};
+    core::ServiceSlot<void(bool range)> ForgetClickSelection{
+        "BookEventServices.ForgetClickSelection", "editops"};
+    core::ServiceSlot<bool()> ClickSelectionExtends{"BookEventServices.ClickSelectionExtends",
+                                                    "editops"};
+    core::ServiceSlot<void(html::Document&, bool shift)> SelectElementAtClick{
+        "BookEventServices.SelectElementAtClick", "editops"};
+    core::ServiceSlot<bool(html::Document&, int32_t x, int32_t y)> IsMousePointInTable{
+        "BookEventServices.IsMousePointInTable", "editops"};
+    // The symbol panel: its kind of text, and the code of the character at the caret.
+    core::ServiceSlot<void(const std::string& text)> SetSymbolPanelText{
+        "BookEventServices.SetSymbolPanelText", "editops"};
+    core::ServiceSlot<void(html::Document&, const std::string& form, bool copy, bool panelOnly)>
+        ShowCharCodeAtCaret{"BookEventServices.ShowCharCodeAtCaret", "editops"};
+    // Book Cleaner: the find window's keys (true when taken) and its find button.
+    core::ServiceSlot<bool(int keyCode, bool shift, bool ctrl, bool alt)> HandleFindReplaceKeys{
+        "BookEventServices.HandleFindReplaceKeys", "cleaner"};
+    core::ServiceSlot<void()> EnableFindButton{"BookEventServices.EnableFindButton", "cleaner"};
     // Book corrector.
     core::ServiceSlot<bool(const std::string& nodeName, const std::string& selectionType,
                            bool ctrl)>
         HandleEditorDoubleClick{"BookEventServices.HandleEditorDoubleClick", "corrector"};
     core::ServiceSlot<bool()> CorrectorToolbarShown{"BookEventServices.CorrectorToolbarShown",
-                                                    "corrector", [] { return false; }};
+                                                    "corrector", core::NothingToDo};
     core::ServiceSlot<void(bool ctrl)> InsertSpaceOnKey{"BookEventServices.InsertSpaceOnKey",
                                                         "corrector"};
     core::ServiceSlot<bool(int keyCode, bool ctrl, bool alt, bool shift)> HandleAngleBracketKey{
@@ -114,7 +136,7 @@ struct BookEventServices {
                                                  "readview"};
     // Element properties window.
     core::ServiceSlot<bool()> ElementPropertiesShown{"BookEventServices.ElementPropertiesShown",
-                                                     "navhelp", [] { return false; }};
+                                                     "navhelp", core::NothingToDo};
     core::ServiceSlot<void(int32_t x, int32_t y)> ShowPointInElementProperties{
         "BookEventServices.ShowPointInElementProperties", "navhelp"};
     core::ServiceSlot<void(int32_t x, int32_t y, bool fromBook)> GetElementProperties{

@@ -1,10 +1,9 @@
 // The keys on the book: the find window's keys, auto-scrolling, the
 // program's own space and angle quotes, page-by-page reading, the
 // element-aware editing keys, the change filter and, last, the shortcuts.
-#include "cleaner/FindReplace.h"
+#include "bookdoc/LiveDocument.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
-#include "editops/SelectionModel.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/ContextMenus.h"
@@ -136,8 +135,7 @@ KeyPress KeyOf(const html::Event& e) {
 // Steps 2 to 6: the keys taken before the editing keys; true when taken.
 bool RunReadingKey(const KeyPress& k) {
     BookEventServices& h = BookEventHooks();
-    if (cleaner::HandleFindReplaceKeys(static_cast<uint16_t>(k.KeyCode), k.Shift, k.Ctrl, k.Alt))
-        return true;
+    if (h.HandleFindReplaceKeys.CallOr(false, k.KeyCode, k.Shift, k.Ctrl, k.Alt)) return true;
     if (k.KeyCode == KeySpace) {
         // Space stops auto-scrolling and is not cancelled; else the program types it.
         if (ContextMenuHooks().AutoScrollRunning())
@@ -163,7 +161,7 @@ bool ClaimsKey(const KeyPress& k) {
     BookEventServices& h = BookEventHooks();
     const int c = k.KeyCode;
     if ((c == KeyF3 || c == KeyF4) && !k.Ctrl && !k.Alt && !k.Shift &&
-        cleaner::FindState().FindWindowOpen)
+        bookdoc::LiveDocHooks().FindWindowOpen())
         return true;
     if (c == KeySpace)
         return !ContextMenuHooks().AutoScrollRunning() && h.InsertSpaceOnKey.CanServe();
@@ -212,8 +210,7 @@ webview::ViewCancelState BookEventHandlers::CancelState() const {
     c.DragStart = ElementAwareEditing();
     c.OwnSelectionMove = s.OwnSelectionActive && !core::Settings().MouseSelectionMode &&
                          !s.ElementDragActive && !BookEventHooks().ElementPropertiesShown();
-    const editops::ClickSelectionState& click = editops::ClickSelection();
-    c.ShiftUp = click.PlainClickSelection || click.ClickSelectionMade;
+    c.ShiftUp = BookEventHooks().ClickSelectionExtends();
     c.ElementDrag = s.ElementDragActive;
     for (int code = 1; code < 256; ++code)
         for (int mods = 0; mods < 8; ++mods) {

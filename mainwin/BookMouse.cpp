@@ -1,16 +1,12 @@
 // The pointer on the book: mouse down, move and up, selection start, double
 // and triple click, the context menu, the drag of whole elements and the
 // one-shot timers that tie them together.
-#include "cleaner/FindReplace.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
-#include "editops/SelectionModel.h"
-#include "editops/Symbols.h"
-#include "editops/TableCommands.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/ContextMenus.h"
@@ -136,8 +132,7 @@ void BookEventHandlers::OnMouseDown(html::Event& e) {
     BookEventState& s = BookEvents();
     BookEventServices& h = BookEventHooks();
     // The click selection starts from the point of every press.
-    editops::ClickSelection().ClickPointX = e.ClientX;
-    editops::ClickSelection().ClickPointY = e.ClientY;
+    h.SetClickPoint(e.ClientX, e.ClientY);
     h.CloseNotePopup();
     if (ContextMenuHooks().AutoScrollRunning()) h.StartStopAutoScroll();
     if (e.Button == LeftButton) return LeftMouseDown(e);
@@ -155,10 +150,7 @@ void BookEventHandlers::LeftMouseDown(html::Event& e) {
         e.ReturnValue = false;
         return;
     }
-    if (!e.ShiftKey) {
-        editops::ClickSelectionState& c = editops::ClickSelection();
-        c.ClickSelectionValid = c.PlainClickSelection = c.ClickSelectionMade = false;
-    }
+    if (!e.ShiftKey) BookEventHooks().ForgetClickSelection(true);
     if (BookEventHooks().CorrectorToolbarShown()) core::PostLoad().ClearToolFloatElementName();
     if (window_ && SwitchTeachingBookLanguage(e, *window_)) return;
     s.LeftDownPoint = PointOf(e);
@@ -203,21 +195,20 @@ void BookEventHandlers::LeftMouseUp(html::Event& e) {
     BookEventState& s = BookEvents();
     BookEventServices& h = BookEventHooks();
     h.SendSelectionToFragmentEditor(*doc_);
-    cleaner::EnableFindButton();
+    h.EnableFindButton();
     s.LeftUpPoint = PointOf(e);
     const bool singleClickLinks = core::Settings().LinkGo == "single click";
     if (singleClickLinks && !core::Settings().EditorModeFlag &&
         h.FollowClickedLink.CallOr(false, *doc_, e.X, e.Y))
         return h.SendSelectionToFragmentEditor(*doc_);
     if (s.TripleClickPending && !e.ShiftKey && TripleClickUp(e)) return;
-    const editops::ClickSelectionState& c = editops::ClickSelection();
-    if (e.ShiftKey && (c.PlainClickSelection || c.ClickSelectionMade)) {
+    if (e.ShiftKey && h.ClickSelectionExtends()) {
         // A Shift click extends the selection of whole elements to a run.
         e.ReturnValue = false;
-        editops::SelectElementAtClick(*doc_, true);
+        h.SelectElementAtClick(*doc_, true);
         return h.SendSelectionToFragmentEditor(*doc_);
     }
-    editops::ShowCharCodeAtCaret(*doc_, "utf-16", false, true);
+    h.ShowCharCodeAtCaret(*doc_, "utf-16", false, true);
 }
 
 // A click within the triple-click window: a link is followed, else the
@@ -235,9 +226,8 @@ bool BookEventHandlers::TripleClickUp(html::Event& e) {
     if (s.DoubleClickRange) s.DoubleClickRange->Select();
     s.DoubleClickRange.reset();
     s.TripleClickPending = false;
-    editops::ClickSelectionState& c = editops::ClickSelection();
-    c.PlainClickSelection = c.ClickSelectionMade = false;
-    editops::SetSymbolPanelText("word");
+    h.ForgetClickSelection(false);
+    h.SetSymbolPanelText("word");
     h.SendSelectionToFragmentEditor(*doc_);
     return true;
 }
@@ -247,7 +237,7 @@ void BookEventHandlers::ShowContextMenu() {
     const MainWinState& m = MainWin();
     if (!core::Settings().EditorModeFlag)
         h.ShowReaderContextMenu();
-    else if (editops::IsMousePointInTable(*doc_, m.MenuPointX, m.MenuPointY))
+    else if (h.IsMousePointInTable.CallOr(false, *doc_, m.MenuPointX, m.MenuPointY))
         h.ShowTableContextMenu();
     else
         h.ShowEditorContextMenu();
@@ -299,7 +289,7 @@ void BookEventHandlers::OnDblClick(html::Event& e) {
         h.SelectTableElementOnDblClick.CallOr(false, *doc_, nodeName, type) ||
         h.HandleEditorDoubleClick.CallOr(false, nodeName, type, e.CtrlKey))
         return;
-    editops::SelectElementAtClick(*doc_, false);
+    h.SelectElementAtClick(*doc_, false);
     s.TripleClickPending = true;
     clock_.Arm(BookTimer::TripleClick, TripleClickMs);
 }

@@ -5,7 +5,7 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "core/SettingsStore.h"
-#include "editops/Symbols.h"
+#include "mainwin/BookEvents.h"
 #include "mainwin/MenuTableItems.h"
 
 namespace mainwin {
@@ -271,7 +271,7 @@ void Arm(ContextMenuTimer timer, int ms) {
 
 void ShowCharCodeAtCaret(const CommandArgs& a) {
     if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc())
-        editops::ShowCharCodeAtCaret(*doc, ArgText(a, 0), ArgFlag(a, 1), ArgFlag(a, 2));
+        BookEventHooks().ShowCharCodeAtCaret(*doc, ArgText(a, 0), ArgFlag(a, 1), ArgFlag(a, 2));
 }
 
 }  // namespace

@@ -56,10 +56,10 @@ struct ContextMenuServices {
     // Whether the open book has its kept VuviderBook description (stand-in:
     // no, as no import keeps one without the VuviderBook folder).
     core::ServiceSlot<bool()> CheckForFb2Description{"ContextMenuServices.CheckForFb2Description",
-                                                     "fb2", [] { return false; }};
+                                                     "fb2", core::NothingToDo};
     // Whether auto-scroll runs (stand-in: never, without the reading view).
     core::ServiceSlot<bool()> AutoScrollRunning{"ContextMenuServices.AutoScrollRunning", "readview",
-                                                [] { return false; }};
+                                                core::NothingToDo};
 };
 ContextMenuServices& ContextMenuHooks();
 

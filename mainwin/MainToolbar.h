@@ -42,7 +42,7 @@ struct ToolbarServices {
     // Shows the current scroll type on the "Scroll" button (stand-in: no
     // such button on the toolbar, so there is nothing to show).
     core::ServiceSlot<void(bool updateScrollBar)> RefreshScrollTypeButton{
-        "ToolbarServices.RefreshScrollTypeButton", "readview", [](bool) {}};
+        "ToolbarServices.RefreshScrollTypeButton", "readview", core::NothingToDo};
 };
 ToolbarServices& ToolbarHooks();
 

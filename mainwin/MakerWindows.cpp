@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "bookdoc/BookMetadata.h"
-#include "cleaner/CleanerRun.h"
 #include "core/CoreState.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsStore.h"
 #include "mainwin/Commands.h"
 #include "mainwin/MenuFunctions.h"
+#include "mainwin/WindowEvents.h"
 #include "textlib/Transliteration.h"
 
 namespace mainwin {
@@ -232,7 +232,7 @@ void RefreshBookMakerWindows(bool keepFocus) {
         IMakerWindow* w = MakerWindow(static_cast<MakerKind>(k));
         if (w && w->IsOpen()) RefreshOne(*w, RefreshSteps()[k], book, keepFocus);
     }
-    cleaner::RunHooks().RefreshElementBrowser();
+    WindowHooks().RefreshElementBrowser();
 }
 
 }  // namespace mainwin

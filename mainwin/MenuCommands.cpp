@@ -10,8 +10,6 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
-#include "corrector/ToolFloat.h"
-#include "fb2/Fb2Kyr.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/ContextMenus.h"
@@ -70,9 +68,6 @@ void RegisterProgramCommands() {
             if (!found.empty()) core::StartCommandLine("\"" + found + "\"", winapi::SwNormal);
         },
         [](const CommandArgs& a) { return !CompanionProgramPath(ArgText(a, 0)).empty(); });
-    RegisterCommand(
-        "StartKyrProgram", [](const CommandArgs&) { fb2::StartKyrProgram(); },
-        [](const CommandArgs&) { return !fb2::KyrProgramPath().empty(); });
 }
 
 void RegisterMenuStateCommands() {
@@ -80,12 +75,6 @@ void RegisterMenuStateCommands() {
                     [](const CommandArgs& a) { HideShowUpperMenu(ArgText(a, 0)); });
     RegisterCommand("MakeEbookByIndex", [](const CommandArgs& a) {
         MakeEbookByIndex(static_cast<int16_t>(ArgNumber(a, 0)));
-    });
-    // Simple and advanced mouse selection, in turn; the corrector window's
-    // button shows it.
-    RegisterCommand("ToggleMouseSelection", [](const CommandArgs&) {
-        core::Settings().MouseSelectionMode = !core::Settings().MouseSelectionMode;
-        corrector::RefreshSelectionModeButtons();
     });
     // The mode item switches to the other mode each time.
     RegisterCommand(
@@ -113,10 +102,8 @@ std::string CompanionProgramPath(const std::string& file) {
 void RegisterSuiteCommands() {
     RegisterContextMenuCommands();
     RegisterDocumentCommands();
-    RegisterTableCommands();
     RegisterProgramCommands();
     RegisterMenuStateCommands();
-    RegisterCorrectorStructureCommands();
 }
 
 void OpenNewEmptyBook(BookWindowServices& window) {
@@ -146,16 +133,10 @@ void RegisterBookWindowCommands(BookWindowServices& w) {
     });
     RegisterCommand("Open_file", [&w](const CommandArgs&) { Open_file(w); });
     RegisterCommand("SaveBookAsDialog", [&w](const CommandArgs&) { SaveBookAsDialog(w); });
-    RegisterElementEditCommands(w);
-    RegisterCorrectorCommands(w);
-    RegisterCorrectorTextCommands(w);
 }
 
 void UnregisterBookWindowCommands() {
     for (const char* name : BookWindowCommandNames) UnregisterCommand(name);
-    for (const char* name : ElementEditCommandNames) UnregisterCommand(name);
-    for (const char* name : CorrectorCommandNames) UnregisterCommand(name);
-    for (const char* name : CorrectorTextCommandNames) UnregisterCommand(name);
 }
 
 }  // namespace mainwin

@@ -10,23 +10,6 @@ class BookWindowServices;
 
 // The commands that need no window.
 void RegisterSuiteCommands();
-// The corrector's element breaks and page breaks, with the corrector routines
-// the lower folders wait for (part of the suite's commands).
-void RegisterCorrectorStructureCommands();
-// The table commands of the edit menus and of the table pop-up menu (part of
-// the suite's commands).
-void RegisterTableCommands();
-// Delete, cut, copy and paste of the editor, which need the window's paste
-// browser (part of the book window's commands).
-void RegisterElementEditCommands(BookWindowServices& window);
-extern const char* const ElementEditCommandNames[4];
-// "Format as" and the corrector's undo and redo.
-void RegisterCorrectorCommands(BookWindowServices& window);
-extern const char* const CorrectorCommandNames[2];
-// The corrector's text styles, cases, capitals, word shift, exchange, "copy
-// as text" and typed characters.
-void RegisterCorrectorTextCommands(BookWindowServices& window);
-extern const char* const CorrectorTextCommandNames[7];
 // The commands that open books through the window; removed again when it closes.
 void RegisterBookWindowCommands(BookWindowServices& window);
 void UnregisterBookWindowCommands();

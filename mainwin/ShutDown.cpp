@@ -3,7 +3,6 @@
 #include <exception>
 #include <map>
 
-#include "cleaner/RuleFile.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -13,7 +12,6 @@
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/ZoomTest.h"
-#include "corrector/FloatingLayout.h"
 #include "mainwin/CorrectorFollow.h"
 #include "mainwin/LastBook.h"
 #include "mainwin/MainState.h"
@@ -71,7 +69,7 @@ void DecreaseInstances(ExitContext& c) {
 // The toolbar's place for its next opening, pulled inside the screen.
 void StoreCorrectorToolbarPosition(ExitContext&) {
     if (CorrectorToolbarWindow* toolbar = CorrectorToolbarHooks().Loaded())
-        corrector::StoreToolbarPosition(toolbar->Rect(), true);
+        ShutdownHooks().StoreCorrectorToolbarPosition(toolbar->Rect());
 }
 
 void DeleteRocketFiles() {
@@ -113,7 +111,7 @@ const std::map<ExitStep, StepDef>& Steps() {
     static const std::map<ExitStep, StepDef> steps = {
         {ExitStep::DefaultPointer, {"default pointer", RestoreDefaultPointer}},
         {ExitStep::CleanerWorkPages,
-         {"cleaner work pages", [](ExitContext&) { cleaner::DeleteCleanerTempFiles(); }}},
+         {"cleaner work pages", [](ExitContext&) { ShutdownHooks().DeleteCleanerTempFiles(); }}},
         {ExitStep::ToolbarLayout,
          {"toolbar layout", [](ExitContext&) { SaveMainToolbarLayout(); }}},
         {ExitStep::CloseWordProcessor,

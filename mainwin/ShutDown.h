@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MsgBox.h"
 #include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 
@@ -19,6 +20,12 @@ struct ShutdownServices {
     // Quits the word processor when the program started it and releases it.
     core::ServiceSlot<void()> CloseWordApplication{"ShutdownServices.CloseWordApplication",
                                                    "convert"};
+    // Deletes the Book Cleaner's work pages.
+    core::ServiceSlot<void()> DeleteCleanerTempFiles{"ShutdownServices.DeleteCleanerTempFiles",
+                                                     "cleaner"};
+    // Keeps the corrector toolbar's place (pulled inside the screen) for its next opening.
+    core::ServiceSlot<void(const core::PixelRect& window)> StoreCorrectorToolbarPosition{
+        "ShutdownServices.StoreCorrectorToolbarPosition", "corrector"};
     // Work files that their subsystems name ("" when there is none).
     core::ServiceSlot<std::string()> PreviewPictureBmpPath{"ShutdownServices.PreviewPictureBmpPath",
                                                            "pictures"};

@@ -1,8 +1,7 @@
 #pragma once
 // What the main window gives the service slots of the lower folders: its book
 // document, its save and open routines, the wait window and the copy command.
-// The window binds them through BindWindowServices when it starts, so that
-// the binding itself runs (and is tested) without a display.
+// The program's start-up wiring binds them when the window starts.
 #include <string>
 
 namespace html {
@@ -37,9 +36,5 @@ class BookWindowServices {
     // The main toolbar; null for a window without one.
     virtual IToolbar* ToolbarControl() { return nullptr; }
 };
-
-void BindWindowServices(BookWindowServices& window);
-// Empties the window's slots again (the window closes).
-void UnbindWindowServices();
 
 }  // namespace mainwin

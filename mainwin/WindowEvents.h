@@ -27,6 +27,9 @@ struct WindowServices {
                                                      "textlib"};
     core::ServiceSlot<void(bool)> RefreshBookMakerWindows{"WindowServices.RefreshBookMakerWindows",
                                                           "mainwin"};
+    // Reloads the element browser when it is open (stand-in: it is not).
+    core::ServiceSlot<void()> RefreshElementBrowser{"WindowServices.RefreshElementBrowser",
+                                                    "corrector", core::NothingToDo};
     // Menus and toolbar.
     core::ServiceSlot<void()> SetTopMenuCaptions{"WindowServices.SetTopMenuCaptions", "mainwin"};
     core::ServiceSlot<void()> SetUpMainToolbar{"WindowServices.SetUpMainToolbar", "mainwin"};

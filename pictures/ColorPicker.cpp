@@ -74,6 +74,10 @@ ColorPickerServices& PickerServices() {
     return services;
 }
 
+namespace {
+[[maybe_unused]] const bool PickerServicesListed = core::ListSlotsAtStart(&PickerServices);
+}  // namespace
+
 std::vector<std::string> PickerTargetNames(bool editorMode, bool citesMode) {
     std::vector<std::string> names = {TargetForeground, TargetBackground};
     if (!editorMode && !citesMode) {

@@ -85,6 +85,10 @@ PictureDialogServices& DialogServices() {
     return services;
 }
 
+namespace {
+[[maybe_unused]] const bool DialogServicesListed = core::ListSlotsAtStart(&DialogServices);
+}  // namespace
+
 PictureDialogLogic::PictureDialogLogic()
     : MakeName([](const std::string& extension) {
           return editops::MakeRandomFileName(extension, true, "");

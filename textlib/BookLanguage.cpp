@@ -83,13 +83,19 @@ std::string MetaCharsetValue(const std::string& html) {
 }  // namespace
 
 BookLanguageState::BookLanguageState()
-    : SettingsDialogLanguage(core::SettingsDialogLanguageText),
-      ShowLanguageInSettingsDialog(core::SetSettingsDialogLanguageText) {}
+    : SettingsDialogLanguage("BookLanguageState.SettingsDialogLanguage", "core",
+                             core::SettingsDialogLanguageText),
+      ShowLanguageInSettingsDialog("BookLanguageState.ShowLanguageInSettingsDialog", "core",
+                                   core::SetSettingsDialogLanguageText) {}
 
 BookLanguageState& BookLanguageGlobals() {
     static BookLanguageState state;
     return state;
 }
+
+namespace {
+[[maybe_unused]] const bool BookLanguageSlotsListed = core::ListSlotsAtStart(&BookLanguageGlobals);
+}  // namespace
 
 void ResetBookLanguageGlobals() {
     BookLanguageGlobals() = BookLanguageState{};

@@ -17,7 +17,7 @@ struct LanguageDetectState {
     // True while the multi-book image maker works through its list.
     // (stand-in: no list runs).
     core::ServiceSlot<bool()> MultiBookImageRun{"LanguageDetectState.MultiBookImageRun",
-                                                "bookimage", [] { return false; }};
+                                                "bookimage", core::NothingToDo};
     // The language field of an own book file's header read from the text
     // ("" when the text is no own book file or the field is empty).
     core::ServiceSlot<std::string(const std::string& text)> OwnBookFileLanguage{

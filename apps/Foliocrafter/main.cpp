@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwin/forms/ProgramStart.h"
+#include "apps/Foliocrafter/start/ProgramStart.h"
 #include "platform/winapi/LargeMemory.h"
 
 namespace {

@@ -15,10 +15,6 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/forms/BookOrganizerF.h"
-#include "cleaner/forms/CleanUpF.h"
-#include "cleaner/forms/FindReplaceWbF.h"
-#include "convert/forms/SpellCheckF.h"
-#include "convert/forms/SpellInfoF.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -29,16 +25,6 @@
 #include "core/ProgramLifecycle.h"
 #include "core/SettingsDialog.h"
 #include "core/forms/InputSettingsF.h"
-#include "corrector/forms/FontsReaderF.h"
-#include "corrector/forms/SpecialCharactersF.h"
-#include "corrector/forms/ToolFloatF.h"
-#include "editops/ColumnResize.h"
-#include "editops/DragDrop.h"
-#include "editops/EditopsHooks.h"
-#include "editops/forms/InsertTableF.h"
-#include "fb2/forms/Fb2SectionEditorF.h"
-#include "hyphen/forms/TtfWidthTestF.h"
-#include "importers/forms/EncodingF.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
 #include "mainwin/MainState.h"
@@ -50,15 +36,11 @@
 #include "mainwin/ShutDown.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/WindowEvents.h"
-#include "mainwin/forms/ColumnResizeWindows.h"
 #include "mainwin/forms/ContextMenuWindow.h"
+#include "mainwin/forms/FrameServices.h"
 #include "mainwin/forms/MainMenuBar.h"
-#include "mainwin/forms/MakerWindowAdapters.h"
 #include "mainwin/forms/ToolbarAdapter.h"
 #include "mainwin/forms/frmTBCustomise.h"
-#include "pictures/forms/ColorElementsF.h"
-#include "pictures/forms/ColorsF1.h"
-#include "pictures/forms/InsertHTMLPicture.h"
 #include "platform/html/TextRange.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTextState.h"
@@ -66,11 +48,9 @@
 namespace mainwin {
 namespace {
 
-const char* const FrameCommandNames[] = {
-    "Exit",           "OpenRecentBook",   "InputSettingsF", "BookOrganizerF",     "Print",
-    "PageSetup",      "PrintPreview",     "SpellCheckF",    "InsertTableF",       "ColorsF1",
-    "FindReplaceWbF", "CleanUpF",         "EncodingF",      "SpecialCharactersF", "FontsReaderF",
-    "TtfWidthTestF",  "Fb2SectionEditorF"};
+const char* const FrameCommandNames[] = {"Exit",           "OpenRecentBook", "InputSettingsF",
+                                         "BookOrganizerF", "Print",          "PageSetup",
+                                         "PrintPreview"};
 
 const char* const PanelKeys[] = {"msg", "SymNum", "TotPg", "Lang"};
 
@@ -219,7 +199,6 @@ Form1::Form1()
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(surface_->View(), 1, wxEXPAND);
     SetSizer(sizer);
-    columnResize_ = std::make_unique<ColumnResizeWindows>(this, *surface_);
 
     SetDropTarget(new FileDrop(*this, false));
     surface_->View()->SetDropTarget(new ViewFileDrop(*this));
@@ -243,7 +222,7 @@ Form1::Form1()
     Bind(wxEVT_TIMER, &Form1::OnTimerBlank, this, IdBlank);
     Bind(wxEVT_TIMER, &Form1::OnTimerEndAll, this, IdEndAll);
     SyncTimer.Start(150);
-    BindWindowServices(*this);
+    FrameHooks().AttachWindow(*this);
     RegisterFrameCommands();
     WindowHooks().SetTopMenuCaptions();
     menus_->RefreshAvailability();
@@ -255,17 +234,12 @@ Form1::~Form1() {
     SyncTimer.Stop();
     if (core::MainWindow() == this) core::SetMainWindow(nullptr);
     core::SetZoomSurface(nullptr);
-    UnbindWindowServices();
+    FrameHooks().DetachWindow(*this);
     for (const char* name : FrameCommandNames) UnregisterCommand(name);
     core::SettingsWindowHooks().ShowToolbarCustomise.Clear();
-    core::SettingsDialogHooks().ShowColorElements.Clear();
-    UnregisterCommand("ShowInsertPicture");
-    editops::Hooks().PictureEditDblClick.Clear();
     if (MenuSurface() == menus_.get()) SetMenuSurface(nullptr);
     SetContextMenuWindow(nullptr, nullptr);
     SetRecentMenuView(nullptr);
-    convert::SpellInfoF::Unload();
-    corrector::ToolFloatF::Detach();
     if (WindowHooked) core::UnhookWindow(this);
     // The view's handlers go before the view itself, the document's before the document.
     if (surface_) surface_->View()->Unbind(wxEVT_SIZE, &Form1::OnBookViewSize, this);
@@ -313,7 +287,7 @@ void Form1::Show_book(std::string& path) {
     if (DeferredWhileWaiting([this, p = path]() mutable { Show_book(p); })) return;
     navigated_ = false;
     // The section editor's titles belong to the book that is going away.
-    if (core::Form1().SectionEditorShown) fb2::Fb2SectionEditor().ClearList();
+    if (core::Form1().SectionEditorShown) FrameHooks().ClearSectionList();
     mainwin::Show_book(path, *bookSurface_);
     // A failed opening leaves the shown book as it was: so are its title and status.
     if (!navigated_) {
@@ -349,7 +323,7 @@ void Form1::BeforeNavigate2(const std::string& url, bool& cancel) {
             const wxPoint p = dropPoint_.x >= 0
                                   ? dropPoint_
                                   : surface_->View()->ScreenToClient(wxGetMousePosition());
-            if (doc) editops::InsertDroppedPictureFile(*doc, d.DroppedFilePath, p.x, p.y);
+            if (doc) FrameHooks().InsertDroppedPictureFile(*doc, d.DroppedFilePath, p.x, p.y);
             DroppedFilePath.clear();
             break;
         }
@@ -401,7 +375,7 @@ void Form1::DocumentComplete(const std::string& url) {
 
 void Form1::AttachBookEvents(html::Document& doc) {
     bookEvents_->Attach(doc);
-    editops::ResetColumnResize();
+    FrameHooks().ResetColumnResize();
     // Moves change nothing the view cancels by: the others may.
     for (const char* type :
          {"mousedown", "mouseup", "selectstart", "dblclick", "dragstart", "keydown"})
@@ -598,42 +572,9 @@ void Form1::RegisterFrameCommands() {
         organizer->Show();
         organizer->Raise();
     });
-    // Modeless over the main window, one at a time.
-    RegisterCommand("FindReplaceWbF",
-                    [this](const CommandArgs&) { cleaner::FindReplaceWbF::Show(this); });
-    RegisterCommand("CleanUpF", [this](const CommandArgs&) { cleaner::CleanUpF::Show(this); });
-    RegisterCommand("SpellCheckF",
-                    [this](const CommandArgs&) { convert::SpellCheckF::Show(this); });
-    RegisterCommand("EncodingF", [this](const CommandArgs&) { importers::EncodingF::Show(this); });
-    RegisterCommand("ColorsF1", [this](const CommandArgs&) { pictures::ColorsF1::Show(this); });
-    RegisterCommand("Fb2SectionEditorF",
-                    [this](const CommandArgs&) { fb2::Fb2SectionEditorF::Show(this); });
-    // Modal over the settings dialog when that is open.
-    core::SettingsDialogHooks().ShowColorElements = [this] {
-        wxWindow* settings = core::InputSettingsF::Instance();
-        pictures::ShowColorElementsF(settings ? settings : this);
-    };
-    RegisterCommand("InsertTableF", [this](const CommandArgs&) {
-        editops::InsertTableF::Show(this, InsertTableWindowPoint());
-    });
-    RegisterCommand("SpecialCharactersF",
-                    [this](const CommandArgs&) { corrector::SpecialCharactersF::Show(this); });
-    RegisterCommand("FontsReaderF",
-                    [this](const CommandArgs&) { corrector::FontsReaderF::Show(this); });
-    corrector::ToolFloatF::Attach(this);
     // The view's print dialog holds the page setup and the preview too.
     for (const char* print : {"Print", "PageSetup", "PrintPreview"})
         RegisterCommand(print, [this](const CommandArgs&) { surface_->View()->Print(); });
-    RegisterCommand("TtfWidthTestF",
-                    [this](const CommandArgs&) { hyphen::TtfWidthTestF::Show(this); });
-    RegisterFormMakerWindows(this);
-    // The picture dialog: modeless, one at a time.
-    RegisterCommand("ShowInsertPicture", [this](const CommandArgs&) {
-        pictures::InsertHTMLPicture::ShowForInsert(this);
-    });
-    editops::Hooks().PictureEditDblClick = [this] {
-        pictures::InsertHTMLPicture::Picture_EditDblClick(this);
-    };
 }
 
 // Just below the toolbar's 17th button, over the top left of the book view;
@@ -844,12 +785,10 @@ void Form1::ShowRecentItems(const std::vector<RecentMenuItem>& items) {
 }
 
 void Form1::ShowWaitWindow(const std::string& caption, const std::string& text) {
-    if (text.empty()) {
-        convert::SpellInfoF::Unload();
-        corrector::ToolFloatF::Detach();
-        return;
-    }
-    convert::SpellInfoF::Show(this, caption, text);
+    if (text.empty())
+        FrameHooks().HideWaitWindow();
+    else
+        FrameHooks().ShowWaitWindow(this, caption, text);
 }
 
 bool Form1::CopySelection() {

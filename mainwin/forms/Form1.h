@@ -28,7 +28,6 @@ class wxToolBar;
 
 namespace mainwin {
 
-class ColumnResizeWindows;
 class ContextMenuWindow;
 class MainMenuBar;
 class ToolbarAdapter;
@@ -118,6 +117,8 @@ class Form1 : public wxFrame,
     // A file dropped onto the book view at a point of the view: it goes the
     // way of the engine's own drop, a navigation to the file.
     void DropOntoBookView(int x, int y, const std::string& programPath);
+    // Where the table window opens: below the toolbar's 17th button.
+    wxPoint InsertTableWindowPoint() const;
     void NavigateBook(const std::string& url);
 
   private:
@@ -129,7 +130,6 @@ class Form1 : public wxFrame,
     // What follows a command: its changes reach the view, the items and
     // buttons show what can run now.
     void AfterCommand();
-    wxPoint InsertTableWindowPoint() const;
     void OnStatusClick(wxMouseEvent& event);
     // The close runs twice: the first request unhooks the window and arms
     // TimerEndAll, whose close runs the clean-up and ends the program.
@@ -170,7 +170,6 @@ class Form1 : public wxFrame,
     std::unique_ptr<MainMenuBar> menus_;
     std::unique_ptr<ContextMenuWindow> contextMenus_;
     std::unique_ptr<ToolbarAdapter> toolbar_;
-    std::unique_ptr<ColumnResizeWindows> columnResize_;
     wxStatusBar* Status = nullptr;
     wxToolBar* Toolbar1 = nullptr;
     wxTimer TimerWBDrop, TimerReadyState, TimerHtwFocus, TimerRefreshBookMakers, TimerBlank,

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MsgBox.h"
@@ -14,7 +15,6 @@
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "mainwin/OpenBook.h"
-#include "mainwin/ServiceBindings.h"
 #include "textlib/HtmlTextState.h"
 
 namespace mainwin::fuzzing {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -76,6 +77,9 @@ class BookEventTest : public ::testing::Test {
         editops::ResetClickSelection();
         core::InitGlobalDefinitions();
         BookEventHooks() = {};
+        // The editing operations' click selection and symbol panel, as the
+        // program binds them.
+        BindBookViewServices();
         MenuHooks().NoTextInMainWindow = [this](bool quiet) {
             if (!quiet && noText) calls.push_back("no text");
             return noText;

@@ -1,3 +1,4 @@
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/SettingsStore.h"
 // The book view's context menus on a recording window and a fake clock:
 #include "core/SettingsStore.h"
@@ -132,7 +133,7 @@ class ContextMenusTest : public mainwin::testing::MainwinTest {
         ClearCommands();
 #include "core/SettingsStore.h"
         RegisterSuiteCommands();
-#include "core/SettingsStore.h"
+        BindBookViewServices();
         SetContextMenuWindow(&window, &window);
 #include "core/SettingsStore.h"
     }

@@ -12,10 +12,10 @@
 #include <thread>
 
 #include "Fixture.h"
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/MiscFunctions.h"
 #include "core/StringHelpers.h"
 #include "mainwin/ArchiveInput.h"
-#include "mainwin/ServiceBindings.h"
 #include "platform/office/OfficeSuite.h"
 #include "platform/winapi/Process.h"
 

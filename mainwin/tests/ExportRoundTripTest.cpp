@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Fixture.h"
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/CoverFrame.h"
 #include "core/MiscFunctions.h"
@@ -29,7 +30,6 @@
 #include "lrf/LrsSimpleWriter.h"
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
-#include "mainwin/ServiceBindings.h"
 #include "textlib/HtmlEntities.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextPrimitives.h"

@@ -5,11 +5,11 @@
 
 #include "Fixture.h"
 #include "bookdoc/LiveDocument.h"
-#include "cleaner/CleanerRun.h"
 #include "core/MiscFunctions.h"
 #include "mainwin/Commands.h"
 #include "mainwin/MakerWindows.h"
 #include "mainwin/MenuFunctions.h"
+#include "mainwin/WindowEvents.h"
 #include "platform/html/Dom.h"
 
 namespace {
@@ -84,12 +84,12 @@ class MakerWindowsTest : public mainwin::testing::MainwinTest {
             rec.Calls.push_back(quiet ? "text check quiet" : "text check");
             return rec.NoText;
         };
-        cleaner::RunHooks().RefreshElementBrowser = [this] { rec.Calls.push_back("browser"); };
+        WindowHooks().RefreshElementBrowser = [this] { rec.Calls.push_back("browser"); };
     }
     void TearDown() override {
         ClearMakerWindows();
         MenuHooks().NoTextInMainWindow.Clear();
-        cleaner::RunHooks().RefreshElementBrowser.Clear();
+        WindowHooks().RefreshElementBrowser.Clear();
         MainwinTest::TearDown();
     }
     void Register(MakerKind kind, const std::string& name) {

@@ -5,12 +5,12 @@
 #include <map>
 
 #include "Fixture.h"
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/LiveDocument.h"
 #include "core/InterfaceLanguage.h"
 #include "mainwin/Commands.h"
 #include "mainwin/MenuCommands.h"
 #include "mainwin/MenuFunctions.h"
-#include "mainwin/ServiceBindings.h"
 #include "mainwin/WindowBindings.h"
 #include "platform/html/Dom.h"
 
@@ -313,7 +313,7 @@ TEST_F(MenuFunctions, FloatingToolbarMenuStates) {
 }
 
 TEST_F(MenuFunctions, CompanionProgramsWithOrWithoutTheirEnding) {
-    RegisterSuiteCommands();
+    BindSuiteServices();
     const Command start{"Start", {"\\Shelfscope.exe"}};
     EXPECT_FALSE(CommandAvailable(start));
     core::WriteWholeFile(folder / "Shelfscope", "");

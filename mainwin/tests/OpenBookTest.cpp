@@ -1,10 +1,10 @@
 #include <unistd.h>
 
 #include "Fixture.h"
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/MiscFunctions.h"
 #include "mainwin/Navigation.h"
 #include "mainwin/RecentList.h"
-#include "mainwin/ServiceBindings.h"
 #include "platform/html/Browser.h"
 #include "textlib/HtmlTextState.h"
 

@@ -1,10 +1,10 @@
 #include <cmath>
 #include <limits>
 
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsRecord.h"
 #include "mainwin/RecentList.h"
-#include "mainwin/ServiceBindings.h"
 #include "mainwin/tests/Fixture.h"
 
 using namespace mainwin;

@@ -1,5 +1,5 @@
 #include "Fixture.h"
-#include "mainwin/ServiceBindings.h"
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "platform/html/Dom.h"
 
 namespace mainwin::testing {

@@ -1,6 +1,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsRecord.h"
 #include "mainwin/CorrectorFollow.h"
@@ -234,6 +235,7 @@ TEST_F(ShutDown, AFailingStepDoesNotStopTheNext) {
 }
 
 TEST_F(ShutDown, TheCorrectorToolbarIsStoredInsideTheScreenAndUnloaded) {
+    BindSuiteServices();
     ToolbarStub toolbar;
     toolbar.rect = {1200, 30, 120, 300};
     int unloads = 0;

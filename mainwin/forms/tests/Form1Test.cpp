@@ -4,6 +4,8 @@
 
 #include <clocale>
 
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "apps/Foliocrafter/start/FrameBindings.h"
 #include "bookdoc/BookPages.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -19,7 +21,6 @@
 #include "mainwin/MainState.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/SaveBook.h"
-#include "mainwin/ServiceBindings.h"
 #include "mainwin/forms/Form1.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 
@@ -64,6 +65,8 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     const std::string picture = folder / "pic.bmp";
     core::WriteWholeFile(picture, SmallBmp());
 
+    // The window's own services, as the program's start-up binds them.
+    mainwin::BindFrameServices();
     auto* form = new mainwin::Form1;
     form->Show();
     form->StartUpMainWindow(book);
@@ -156,6 +159,7 @@ TEST(MainWindow, StartsOnARefusedSettingsFileAndSavesWithTheBookRoutines) {
     core::IMsgBoxHost* windowBoxes = core::MsgBoxHost();
     core::SetMsgBoxHost(&box);
     mainwin::BindSuiteServices();
+    mainwin::BindFrameServices();
 
     core::WriteWholeFile(folder / "Foliocrafter.ini", std::string(100, 'x'));
     const std::string book = folder / "book.html0";

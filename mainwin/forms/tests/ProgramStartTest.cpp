@@ -22,6 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "apps/Foliocrafter/start/FrameBindings.h"
+#include "apps/Foliocrafter/start/ProgramStart.h"
 #include "bookdoc/CoverFrame.h"
 #include "bookdoc/RocketContainer.h"
 #include "bookdoc/forms/MakeFcFileF.h"
@@ -77,12 +80,10 @@
 #include "mainwin/MainState.h"
 #include "mainwin/MainToolbar.h"
 #include "mainwin/OpenBook.h"
-#include "mainwin/ServiceBindings.h"
 #include "mainwin/WindowEvents.h"
 #include "mainwin/forms/ContextMenuWindow.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/MainMenuBar.h"
-#include "mainwin/forms/ProgramStart.h"
 #include "mainwin/forms/ToolbarAdapter.h"
 #include "mainwin/forms/UnRarF.h"
 #include "mainwin/forms/frmTBCustomise.h"
@@ -2044,7 +2045,7 @@ TEST_F(ProgramStart, VuviderBookDescriptionLoadsFromAFileWithItsCover) {
 
     // A picture the preview cannot show empties the cover.
     core::WriteWholeFile(folder / "pic.tif", "II*");
-    ASSERT_TRUE(bookdoc::OpenCoverTakers().Fb2);
+    ASSERT_TRUE(bookdoc::OpenCoverTakers().Fb2.IsBound());
     bookdoc::OpenCoverTakers().Fb2(folder / "pic.tif");
     EXPECT_EQ(window->Cover->CoverPath, "");
 
@@ -2056,7 +2057,7 @@ TEST_F(ProgramStart, VuviderBookDescriptionLoadsFromAFileWithItsCover) {
     EXPECT_EQ(std::string(window->Fb2FileNameB->GetValue().utf8_str()), "road.fb2");
     window->Close(true);
     Pump([] { return false; }, 100);
-    EXPECT_EQ(bookdoc::OpenCoverTakers().Fb2, nullptr);
+    EXPECT_FALSE(bookdoc::OpenCoverTakers().Fb2.IsBound());
 }
 
 TEST_F(ProgramStart, VuviderBookPageBlocksCollapseAndExpandWithTheirValues) {
@@ -2432,6 +2433,7 @@ TEST_F(ProgramStart, LrfWindowShowsTheBookAndKeepsAChangedSettingAfterTheClose) 
     Pump([] { return false; }, 100);
     lrf::ResetExportHooks();
     mainwin::BindSuiteServices();
+    mainwin::BindFrameServices();
     EXPECT_EQ(made, std::vector<std::string>{"Night Train"});
     EXPECT_EQ(lrf::MakeLrfF::Current(), nullptr);
     EXPECT_FLOAT_EQ(core::Settings().LrfTextSize, 32.0f);
@@ -2488,6 +2490,7 @@ TEST_F(ProgramStart, LrfWindowMakesASimpleBook) {
     window->MakeFileB->GetEventHandler()->ProcessEvent(make);
     Pump([&] { return core::FileExists(output); }, 8000);
     mainwin::BindSuiteServices();
+    mainwin::BindFrameServices();
 
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
     const std::string text = LrfBookText(core::ToFsPath(output));
@@ -2503,6 +2506,7 @@ TEST_F(ProgramStart, LrfWindowMakesASimpleBook) {
     window->MakeFileB->GetEventHandler()->ProcessEvent(make);
     Pump([&] { return core::FileExists(output); }, 8000);
     mainwin::BindSuiteServices();
+    mainwin::BindFrameServices();
     const std::string notice = "the book was made: " + output;
     EXPECT_EQ(window->FileSavedL->GetLabel().utf8_string(), notice);
     EXPECT_EQ(core::TrimBlanks(form->StatusPanelText("msg")), notice);
@@ -3465,6 +3469,7 @@ TEST_F(ProgramStart, LrfWindowMakesAnAdvancedBookFromTheToolbar) {
     window->Close(true);
     Pump([] { return lrf::MakeLrfF::Current() == nullptr; }, 2000);
     mainwin::BindSuiteServices();
+    mainwin::BindFrameServices();
     EXPECT_EQ(lrf::MakeLrfF::Current(), nullptr);
     EXPECT_FLOAT_EQ(core::Settings().LrfTextSize, 20.0f);
 }

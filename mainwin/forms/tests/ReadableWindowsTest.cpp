@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/Foliocrafter/start/ProgramStart.h"
 #include "bookdoc/forms/BookOrganizerF.h"
 #include "bookdoc/forms/MakeFcFileF.h"
 #include "cleaner/forms/CleanUpF.h"
@@ -44,7 +45,6 @@
 #include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/MainMenuBar.h"
-#include "mainwin/forms/ProgramStart.h"
 #include "mainwin/forms/frmTBCustomise.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"

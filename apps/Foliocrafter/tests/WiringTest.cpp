@@ -1,15 +1,36 @@
+// The program's real start-up, with its real main window: after it every
+// service slot is bound, has a stand-in that does the work, or waits in the
+// list below for a folder (or a routine) not built yet. The list of every slot
+// is the slot registry; a slot declared anywhere in the sources is in it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
+#include "apps/Foliocrafter/start/ProgramStart.h"
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/Form1Functions.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Instances.h"
+#include "core/Paths.h"
 #include "core/ServiceSlot.h"
+#include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
-#include "mainwin/ServiceBindings.h"
-#include "mainwin/WindowBindings.h"
+#include "mainwin/MainState.h"
+#include "mainwin/OpenBook.h"
+#include "mainwin/forms/Form1.h"
+#include "platform/webview/WebViewSurface.h"
+#include "platform/webview/tests/WxTestEnvironment.h"
 
 namespace {
+
+const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
 
 // The slots that wait for their folder. A folder that exists already may keep
 // a slot waiting only with the reason (its routine is not written yet). Each
@@ -27,12 +48,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"RichTextFindHooks.SetFindScrollPending", {"readview", nullptr}},
         {"ColorPickerServices.ShowProgressBar", {"readview", nullptr}},
         {"ColorPickerServices.SetProgressColor", {"readview", nullptr}},
-        {"MiscHooks.Beep",
-         {"core",
-          "bound by the window toolkit services of the program start, which need the toolkit"}},
-        {"MiscHooks.PlaySound",
-         {"core",
-          "bound by the window toolkit services of the program start, which need the toolkit"}},
         {"BookEventServices.SendSelectionToFragmentEditor",
          {"editops", "the fragment editor's feed is not written yet"}},
         {"BookEventServices.ElementPropertiesShown", {"navhelp", nullptr}},
@@ -46,13 +61,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"BookEventServices.StartStopAutoScroll", {"readview", nullptr}},
         {"CleanerWindowServices.ShowFileInViewer", {"navhelp", nullptr}},
         {"CleanerWindowServices.ShowQuickHelp", {"navhelp", nullptr}},
-        {"TextServices.FranklinUseLongDashes", {"devwriters", nullptr}},
-        {"ShellWaitState.MakeLrfTimer",
-         {"lrf", "bound by the LRF export window's registration, which needs the window toolkit"}},
-        {"LrsAdvancedParts.ShowFileOpenInReaderMessage", {"reader2", nullptr}},
-        {"ShellWaitState.ValidatorTimer",
-         {"lrf",
-          "bound by the LRS validator window's registration, which needs the window toolkit"}},
         {"LiveDocumentHooks.ReadDropPointMetrics",
          {"mainwin", "picture drops go through the view, not through these figures, so far"}},
         {"TextServices.BrowserAppVersion", {"mainwin", "the web view gives no version text yet"}},
@@ -67,8 +75,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"SpellCheckServices.ApplyScrollType", {"readview", nullptr}},
         {"FontWindowServices.ShowCurrentHelp", {"navhelp", nullptr}},
         {"FontWindowServices.CloseHelpWindow", {"navhelp", nullptr}},
-        {"FontWindowServices.SetBaseFontFace", {"readview", nullptr}},
-        {"FontWindowServices.SetBaseFontSize", {"readview", nullptr}},
         {"FontWindowServices.SetTempBookmark", {"readview", nullptr}},
         {"FontWindowServices.StartTempBookmarkTimer", {"readview", nullptr}},
         {"FontWindowServices.FormatReaderPageNumber", {"readview", nullptr}},
@@ -80,13 +86,8 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"SourceViewState.WriteEmptyFragmentFile", {"notes", nullptr}},
         {"ShutdownServices.CitationFilePath",
          {"notes", "the citations editor keeps the open book's citation file"}},
-        {"TextServices.PalmUseLongDashes", {"palmlit", nullptr}},
         {"ShutdownServices.LitWordWorkPageName",
          {"palmlit", "the LIT export's work page through the word processor"}},
-        {"EditopsHooks.PictureEditDblClick",
-         {"pictures", "bound by the main window, which needs the window toolkit"}},
-        {"SettingsDialogServices.ShowColorElements",
-         {"pictures", "bound by the main window, which needs the window toolkit"}},
         {"BookMakerHooks.ShowHideReaderOverlays", {"readview", nullptr}},
         {"ContextMenuServices.AutoScrollRunning", {"readview", nullptr}},
         {"DefinitionServices.InitBookSizeTables", {"readview", nullptr}},
@@ -108,50 +109,127 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"WindowServices.StartTempBookmarkTimer", {"readview", nullptr}},
         {"WindowServices.TimerBookScreen", {"readview", nullptr}},
         {"ShutdownServices.RocketWorkFile", {"rocket", "the Rocket export's work file"}},
-        {"EditopsHooks.HasNoVisibleText", {"reader2", nullptr}},
+        // The export windows take a cover from the editor while they are open.
+        {"CoverTakers.Rocket", {"rocket", nullptr}},
+        {"CoverTakers.Lit", {"palmlit", nullptr}},
+        {"CoverTakers.Palm", {"palmlit", nullptr}},
+        {"CoverTakers.Hiebook", {"devwriters", nullptr}},
+        {"CoverTakers.Franklin", {"devwriters", nullptr}},
+        {"CoverTakers.BookImg", {"bookimage", nullptr}},
+        {"CoverTakers.Fb2", {"fb2", "bound while the fb2 export window is open"}},
     };
     return list;
 }
-
-// The window's side of the binding, without a window.
-class HeadlessWindow : public mainwin::BookWindowServices {
-  public:
-    html::Document* BookDocument() override { return nullptr; }
-    void SaveBookTo(const std::string&) override {}
-    void OpenBook(std::string&) override {}
-    void ShowWaitWindow(const std::string&, const std::string&) override {}
-    bool CopySelection() override { return false; }
-};
 
 bool FolderExists(const std::string& folder) {
     return std::filesystem::is_directory(std::filesystem::path(FC_SOURCE_ROOT) / folder);
 }
 
-TEST(Wiring, StartUpBindsEverySlotOfTheBuiltFolders) {
-    core::TempProgramFolder dir;
-    mainwin::BindSuiteServices();
-    HeadlessWindow window;
-    mainwin::BindWindowServices(window);
-    ASSERT_FALSE(core::ServiceSlots().empty());
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The names of the slots declared in the program's sources (tests left out):
+// a slot's name and folder open its declaration.
+std::map<std::string, std::string> DeclaredSlots() {
+    static const std::regex declaration(R"re([{(]\s*"([A-Z]\w*\.\w+)",\s*"([\w/]+)")re");
+    std::map<std::string, std::string> found;
+    const std::filesystem::path root(FC_SOURCE_ROOT);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::filesystem::path& path = entry.path();
+        const std::string relative = path.lexically_relative(root).generic_string();
+        if (relative.rfind("build", 0) == 0 || relative.find("/tests/") != std::string::npos ||
+            relative.rfind(".", 0) == 0)
+            continue;
+        if (path.extension() != ".h" && path.extension() != ".cpp") continue;
+        const std::string text = ReadFile(path);
+        if (text.find("ServiceSlot<") == std::string::npos) continue;
+        for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it)
+            found[(*it)[1]] = relative;
+    }
+    return found;
+}
+
+std::set<std::string> RegisteredSlots() {
+    std::set<std::string> names;
+    for (const core::ServiceSlotBase* slot : core::ServiceSlots()) names.insert(slot->Name());
+    return names;
+}
+
+TEST(Wiring, EverySlotOfTheSourcesIsInTheRegistry) {
+    const std::set<std::string> registered = RegisteredSlots();
+    const std::map<std::string, std::string> declared = DeclaredSlots();
+    ASSERT_FALSE(declared.empty());
+    RecordProperty("slots", static_cast<int>(registered.size()));
+    for (const auto& [name, file] : declared)
+        EXPECT_TRUE(registered.count(name))
+            << name << " (" << file << ") is not in the slot registry: list its record at start";
+    for (const auto& [name, waiting] : WaitingSlots())
+        EXPECT_TRUE(registered.count(name)) << name << " waits but is no slot (any more)";
+}
+
+class RealStart : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        mainwin::ResetMainWin();
+        core::ResetForm1();
+        core::ResetGlobals();
+        core::ResetSettings();
+        core::ResetInstances();
+        const std::string book = core::ToFsPath(folder / "night.html0");
+        core::WriteWholeFile(folder / "night.html0",
+                             "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                             "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>");
+        form = mainwin::StartFoliocrafter({folder.Fs(), {book}});
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(
+            webview::WebViewSurface::PumpUntil([&] { return form->ReadyCount() >= 1; }, 10000));
+    }
+    void TearDown() override {
+        if (form) form->Close(true);
+        webview::WebViewSurface::PumpUntil([] { return false; }, 150);
+        core::Instances().Release();
+        core::ResetInstances();
+    }
+
+    core::TempProgramFolder folder;
+    mainwin::Form1* form = nullptr;
+};
+
+// A slot the start-up leaves without its routine: one whose stand-in does
+// nothing, or one without stand-in.
+bool LeftWithout(const core::ServiceSlotBase& slot) {
+    return !slot.IsBound() && (!slot.HasStandIn() || slot.StandInDoesNothing());
+}
+
+TEST_F(RealStart, BindsEverySlotOfTheBuiltFolders) {
     for (const core::ServiceSlotBase* slot : core::ServiceSlots()) {
         const auto it = WaitingSlots().find(slot->Name());
-        if (slot->IsBound()) {
-            EXPECT_EQ(it, WaitingSlots().end())
-                << slot->Name() << " is bound now: take it off the waiting list";
+        if (!LeftWithout(*slot)) {
+            EXPECT_TRUE(it == WaitingSlots().end())
+                << slot->Name() << " is served now: take it off the waiting list";
             continue;
         }
         if (it == WaitingSlots().end()) {
             ADD_FAILURE() << slot->Name() << " (filled by " << slot->Folder()
-                          << ") is empty after the start-up binding";
+                          << ") is left without its routine after the start-up";
             continue;
         }
         EXPECT_EQ(it->second.Folder, std::string(slot->Folder())) << slot->Name();
-        if (FolderExists(slot->Folder())) {
+        if (FolderExists(slot->Folder()))
             EXPECT_NE(it->second.Why, nullptr)
                 << slot->Name() << ": its folder " << slot->Folder() << " exists; bind it";
-        }
     }
-    mainwin::UnbindWindowServices();
+}
+
+TEST_F(RealStart, WritesNoEmptySlotToTheUsersLog) {
+    const std::string log = core::Core().ErrorLogFile;
+    ASSERT_FALSE(log.empty());
+    const std::string text = core::ReadWholeFile(log);
+    EXPECT_EQ(text.find("service not bound"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "mainwin/ServiceBindings.h"
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 
 #include <utility>
 
@@ -36,10 +36,12 @@
 #include "corrector/ElementBrowserRefresh.h"
 #include "corrector/ElementGeometry.h"
 #include "corrector/ElementMarkup.h"
+#include "corrector/FloatingLayout.h"
 #include "corrector/FormatSelection.h"
 #include "corrector/NoteBlocks.h"
 #include "corrector/TableOfContents.h"
 #include "corrector/TitleConversions.h"
+#include "corrector/ToolFloat.h"
 #include "editops/ColumnResize.h"
 #include "editops/DragDrop.h"
 #include "editops/EditopsHooks.h"
@@ -49,6 +51,7 @@
 #include "editops/Symbols.h"
 #include "editops/TocBlock.h"
 #include "editops/Transforms.h"
+#include "fb2/Fb2Kyr.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
 #include "hyphen/SoftHyphenPass.h"
@@ -135,6 +138,19 @@ void BindOpenSteps() {
     };
 }
 
+// The menu commands whose routines live in the folders above the main window.
+void RegisterUpperFolderCommands() {
+    // Simple and advanced mouse selection, in turn; the corrector window's
+    // button shows it.
+    RegisterCommand("ToggleMouseSelection", [](const CommandArgs&) {
+        core::Settings().MouseSelectionMode = !core::Settings().MouseSelectionMode;
+        corrector::RefreshSelectionModeButtons();
+    });
+    RegisterCommand(
+        "StartKyrProgram", [](const CommandArgs&) { fb2::StartKyrProgram(); },
+        [](const CommandArgs&) { return !fb2::KyrProgramPath().empty(); });
+}
+
 // The menu states that the loading and the section commands refresh, and
 // the menu bar's captions and visibility of the start-up.
 void BindMenuStates() {
@@ -144,6 +160,9 @@ void BindMenuStates() {
     w.SetTopMenuCaptions = [] { SetTopMenuCaptions(); };
     w.HideShowUpperMenu = [](const std::string& mode) { HideShowUpperMenu(mode); };
     RegisterSuiteCommands();
+    RegisterTableCommands();
+    RegisterCorrectorStructureCommands();
+    RegisterUpperFolderCommands();
     MenuHooks().NoTextInMainWindow = [](bool quiet) {
         return NoTextInMainWindow(bookdoc::LiveDocHooks().FileDoc(), quiet);
     };
@@ -262,6 +281,10 @@ void BindConvert() {
     // The suite's word processor runs once per conversion; what the close
     // releases is the spell check's speller.
     ShutdownHooks().CloseWordApplication = [] { convert::EndWordSpellSession(true); };
+    ShutdownHooks().DeleteCleanerTempFiles = &cleaner::DeleteCleanerTempFiles;
+    ShutdownHooks().StoreCorrectorToolbarPosition = [](const core::PixelRect& window) {
+        corrector::StoreToolbarPosition(window, true);
+    };
     core::CoreTextServices().StripTagsAndWordMarks = [](std::string& text, bool keepCode25) {
         convert::StripTagsAndWordMarks(text, keepCode25);
     };
@@ -417,6 +440,7 @@ void BindCorrector() {
     }
     editops::Hooks().RefreshElementBrowser = corrector::RefreshElementBrowser;
     cleaner::RunHooks().RefreshElementBrowser = corrector::RefreshElementBrowser;
+    WindowHooks().RefreshElementBrowser = corrector::RefreshElementBrowser;
 }
 
 // A text of a lower folder seen as an export window's box.
@@ -523,6 +547,7 @@ void BindSuiteServices() {
     BindArchiveServices();
     BindElementStructure();
     BindCorrectorKeys();
+    BindBookViewServices();
     ContextMenuHooks().CheckForFb2Description = [] { return fb2::CheckForFb2Description(); };
 
     core::Misc().DetectFileCharset = [](const std::string& path) {

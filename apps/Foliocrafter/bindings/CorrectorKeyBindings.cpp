@@ -1,12 +1,12 @@
 // The corrector's answers to the book view's keys and double click, bound
 // to the slots the view's handlers and the editing operations call.
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/LiveDocument.h"
 #include "corrector/EditorKeys.h"
 #include "corrector/TypedCharacters.h"
 #include "editops/EditopsHooks.h"
 #include "mainwin/BookEvents.h"
-#include "mainwin/ServiceBindings.h"
 #include "platform/html/Dom.h"
 
 namespace mainwin {

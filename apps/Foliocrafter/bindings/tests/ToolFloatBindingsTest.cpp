@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
@@ -8,7 +9,6 @@
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
-#include "mainwin/ServiceBindings.h"
 
 namespace mainwin {
 namespace {

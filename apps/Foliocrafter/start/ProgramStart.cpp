@@ -1,16 +1,17 @@
-#include "mainwin/forms/ProgramStart.h"
+#include "apps/Foliocrafter/start/ProgramStart.h"
 
 #include <wx/app.h>
 #include <wx/log.h>
 
 #include <filesystem>
 
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "apps/Foliocrafter/start/FrameBindings.h"
 #include "core/CoreState.h"
 #include "core/Paths.h"
 #include "core/forms/MsgForm.h"
 #include "core/forms/WxClipboard.h"
 #include "core/forms/WxCursorPosition.h"
-#include "mainwin/ServiceBindings.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/forms/DialogHosts.h"
 #include "mainwin/forms/Form1.h"
@@ -40,6 +41,7 @@ Form1* StartFoliocrafter(const ProgramStartRequest& request) {
     core::InstallWxClipboard();
     core::InstallWxCursorPosition();
     BindSuiteServices();
+    BindFrameServices();
     const std::string line = CommandLineOfArguments(request.Arguments);
     auto* form = new Form1;
     form->Show();

@@ -1,6 +1,7 @@
 // The floating corrector window's side of the main window: the post-load
 // entries, the follow rule's view of the window, its pop-up menu's states and
 // the command table behind its buttons.
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/Form1Functions.h"
 #include "core/SettingsStore.h"
 #include "corrector/CorrectorState.h"
@@ -10,7 +11,6 @@
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
 #include "mainwin/MenuFunctions.h"
-#include "mainwin/ServiceBindings.h"
 
 namespace mainwin {
 namespace {

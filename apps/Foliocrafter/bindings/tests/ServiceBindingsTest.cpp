@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
 #include "cleaner/CleanerRun.h"
@@ -9,7 +10,6 @@
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "core/TempProgramFolder.h"
-#include "mainwin/ServiceBindings.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
 #include "textlib/LanguageDetect.h"

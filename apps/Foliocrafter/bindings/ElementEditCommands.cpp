@@ -1,5 +1,6 @@
 // Delete, cut, copy and paste of the editor in the command table: the edit
 // menu's items and the book view's keys reach them by these names.
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/LiveDocument.h"
 #include "core/SettingsStore.h"
 #include "editops/ElementClipboard.h"

@@ -2,6 +2,7 @@
 // styles and cases, Ctrl+B/I/U and the Alt keys, the capitals, the word
 // shift, the author-title exchange, "copy as text" and the Insert menu's
 // characters.
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/MainWindowHost.h"
 #include "corrector/EditorKeys.h"
 #include "corrector/ElementText.h"

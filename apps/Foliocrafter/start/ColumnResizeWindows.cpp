@@ -1,4 +1,4 @@
-#include "mainwin/forms/ColumnResizeWindows.h"
+#include "apps/Foliocrafter/start/ColumnResizeWindows.h"
 
 #include <wx/stattext.h>
 

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/LiveDocument.h"
 #include "core/FcClipboard.h"
 #include "core/MiscFunctions.h"
 #include "core/SettingsDialog.h"
 #include "importers/ImportersHooks.h"
+#include "mainwin/Commands.h"
 #include "mainwin/MainToolbar.h"
 #include "mainwin/MenuCommands.h"
 #include "mainwin/SaveBook.h"
@@ -41,6 +43,9 @@ void BindWindowServices(BookWindowServices& w) {
     };
     core::SetBrowserCopyCommand([&w] { return w.CopySelection(); });
     RegisterBookWindowCommands(w);
+    RegisterElementEditCommands(w);
+    RegisterCorrectorCommands(w);
+    RegisterCorrectorTextCommands(w);
     // The window's one picture list serves every image list of the toolbar.
     WindowHooks().SetUpMainToolbar = [&w] {
         if (IToolbar* toolbar = w.ToolbarControl()) SetUpMainToolbar(*toolbar, 1);
@@ -57,6 +62,9 @@ void UnbindWindowServices() {
     SaveHook().ShowWaitWindow = nullptr;
     core::SetBrowserCopyCommand(nullptr);
     UnregisterBookWindowCommands();
+    for (const char* name : ElementEditCommandNames) UnregisterCommand(name);
+    for (const char* name : CorrectorCommandNames) UnregisterCommand(name);
+    for (const char* name : CorrectorTextCommandNames) UnregisterCommand(name);
     WindowHooks().SetUpMainToolbar.Clear();
 }
 

@@ -1,4 +1,4 @@
-#include "mainwin/forms/MakerWindowAdapters.h"
+#include "apps/Foliocrafter/start/MakerWindowAdapters.h"
 
 #include <wx/weakref.h>
 

@@ -2,6 +2,7 @@
 // Format menu, the editor pop-up, the Alt keys, Ctrl+Z/Ctrl+Y and the
 // toolbar), and the element structure commands (the menus' and the book
 // view's keys reach them by these names).
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/LiveDocument.h"
 #include "corrector/ElementBreaks.h"
 #include "corrector/ElementMoves.h"

@@ -3,6 +3,7 @@
 // where the menu was asked for.
 #include <functional>
 
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/LiveDocument.h"
 #include "editops/TableCommands.h"
 #include "editops/TableRows.h"

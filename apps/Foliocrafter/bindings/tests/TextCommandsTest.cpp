@@ -3,6 +3,7 @@
 // window's one-shot timer.
 #include <gtest/gtest.h>
 
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"

@@ -1,0 +1,11 @@
+#pragma once
+// The main window's side of the start-up wiring: the windows of the folders
+// above it, opened by its commands, and what its own handlers need of those
+// folders.
+namespace mainwin {
+
+// Binds the main window's slots (FrameHooks); the window attaches the rest
+// when it is made.
+void BindFrameServices();
+
+}  // namespace mainwin

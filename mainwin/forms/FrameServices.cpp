@@ -1,0 +1,14 @@
+#include "mainwin/forms/FrameServices.h"
+
+namespace mainwin {
+
+FrameServices& FrameHooks() {
+    static FrameServices hooks;
+    return hooks;
+}
+
+namespace {
+[[maybe_unused]] const bool FrameSlotsListed = core::ListSlotsAtStart(&FrameHooks);
+}  // namespace
+
+}  // namespace mainwin
