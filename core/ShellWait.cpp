@@ -235,6 +235,7 @@ ToolEnd RunToolWithinLimits(const std::string& command, const ToolLimits& limits
         winapi::StartLimitedProcess(args, {limits.MemoryBytes, limits.FileBytes, ""});
     if (!pid) return ToolEnd::NotStarted;
     ShellWait().CancelRequested = false;
+    ShellWait().BoundedRunWaiting = true;
     SecondsDeadline deadline(limits.Seconds);
     ToolEnd stopped = ToolEnd::Ended;
     const bool ended = PollUntilEnded(pid, [&] {
@@ -244,6 +245,7 @@ ToolEnd RunToolWithinLimits(const std::string& command, const ToolLimits& limits
             stopped = ToolEnd::TimePassed;
         return stopped == ToolEnd::Ended;
     });
+    ShellWait().BoundedRunWaiting = false;
     ShellWait().CancelRequested = false;
     if (!ended) {
         winapi::TerminateProcess(pid);
