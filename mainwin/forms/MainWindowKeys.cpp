@@ -111,7 +111,9 @@ int MainWindowKeys::OnKey(void* grabWidget, void* event, void* self) {
         }
         keys->alt_.KeyDown(IsAltKey(key));
     } else if (type == KeyReleaseEvent && keys->alt_.KeyUp(IsAltKey(key))) {
-        keys->frame_.CallAfter([keys] { keys->OpenMenuBar(); });
+        // The call goes with the frame: the watcher may be gone by then.
+        wxFrame* frame = &keys->frame_;
+        frame->CallAfter([frame] { OpenMenuBar(*frame); });
     }
     return 0;
 }
@@ -126,10 +128,10 @@ int MainWindowKeys::OnFocusOut(void*, void*, void* self) {
     return 0;
 }
 
-bool MainWindowKeys::OpenMenuBar() {
+bool MainWindowKeys::OpenMenuBar(wxFrame& frame) {
     const ToolkitCalls& t = Toolkit();
-    wxMenuBar* bar = frame_.GetMenuBar();
-    if (!t.Ok() || !bar || !bar->IsShown() || !frame_.IsActive() || !bar->GetHandle()) return false;
+    wxMenuBar* bar = frame.GetMenuBar();
+    if (!t.Ok() || !bar || !bar->IsShown() || !frame.IsActive() || !bar->GetHandle()) return false;
     // The bar's items are its top menus; the first one shown opens as its
     // letter would.
     ToolkitCalls::List* items = t.children(bar->GetHandle());

@@ -24,9 +24,9 @@ class MainWindowKeys {
     MainWindowKeys(const MainWindowKeys&) = delete;
     MainWindowKeys& operator=(const MainWindowKeys&) = delete;
 
-    // Opens the first shown menu of the bar for the keyboard; false when the
-    // bar is hidden or the toolkit cannot.
-    bool OpenMenuBar();
+    // Opens the first shown menu of the frame's bar for the keyboard; false
+    // when the bar is hidden or the toolkit cannot.
+    static bool OpenMenuBar(wxFrame& frame);
 
   private:
     static int OnKey(void* grabWidget, void* event, void* self);
