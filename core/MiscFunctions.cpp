@@ -36,26 +36,31 @@ std::string& CurrentBookFile() {
     return path;
 }
 
-bool AskToSaveChanges() {
+namespace {
+
+// The question of AskToSaveChanges; the answer ("yes", "no", "cancel" or
+// empty), or "saved" when the book needed no question.
+std::string AskAndSave(bool offerCancel) {
     GlobalDefinitions& g = Globals();
-    if (g.BookSaved) return true;
+    if (g.BookSaved) return "saved";
     auto save = [] { Misc().SaveCurrentHTML(CurrentBookFile()); };
     if (!Settings().NotSaved) {
         save();
         g.BookSaved = true;
-        return true;
+        return "saved";
     }
     std::string title = Msg("Foliocrafter message", "Foliocrafter предупреждение");
     std::string first = Msg("yes", "да");
     MyMsgBox(Msg("Current file has been changed" + CrLf + "Do you want to save the changes?",
                  "в файл были внесены изменения" + CrLf + "хотите их записать?"),
-             title, first, "", "", 0, 0, Msg("no", "нет"),
+             title, first, offerCancel ? Msg("cancel", "отмена") : "", "", 0, 0, Msg("no", "нет"),
              Msg("save changes without prompt", "сохранять изменеия без предупреждения"), false,
              false, "0");
     // The answer to the question decides; the information box that may follow
     // must not change it.
     const std::string answer = MsgBoxResult().MsgBoxAnswer;
-    if (MsgBoxResult().MsgBoxCheckState == 1) {
+    const bool goesOn = answer == "yes" || answer == "no" || !offerCancel;
+    if (goesOn && MsgBoxResult().MsgBoxCheckState == 1) {
         Settings().NotSaved = false;
         MsgInfo(Msg("\"file not saved\" warning was disabled" + CrLf +
                         "you can turn it on again from \"Settings\" menu",
@@ -63,9 +68,21 @@ bool AskToSaveChanges() {
                         "его можно снова активировать из меню \"Settings\" "),
                 Msg("Foliocrafter message", "Foliocrafter сообшение"));
     }
+    if (!goesOn) return answer;
     if (answer == "yes") save();
     g.BookSaved = true;
-    return !answer.empty();
+    return answer;
+}
+
+}  // namespace
+
+bool AskToSaveChanges() {
+    return !AskAndSave(false).empty();
+}
+
+bool AskToSaveChangesOrCancel() {
+    const std::string answer = AskAndSave(true);
+    return answer != "cancel" && !answer.empty();
 }
 
 std::string AskToEnableMultiLang() {

@@ -37,6 +37,10 @@ extern const char* const ProgramOwnFolders[14];
 // False when the question was closed without an answer (the caller may take
 // that as a cancel).
 bool AskToSaveChanges();
+// The same question with a third button, "cancel", for a caller that can go
+// back (the program's close): false when the user cancelled or closed the
+// box; the book then counts as changed still.
+bool AskToSaveChangesOrCancel();
 // "yes", "no" or empty (the box closed without a button).
 std::string AskToEnableMultiLang();
 bool IsProgramFolder(const std::string& path);

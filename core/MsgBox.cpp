@@ -63,6 +63,22 @@ MsgBoxLayout LayoutMsgBox(PixelSize message, bool hasCheckBox, int checkCaptionW
     return l;
 }
 
+void AddThirdButton(MsgBoxLayout& l) {
+    constexpr int Gap = 8, Edge = 5;
+    const int row = 3 * ButtonWidth + 2 * Gap;
+    if (l.WindowWidth < row + 2 * Edge) {
+        l.WindowWidth = row + 2 * Edge;
+        // The message stays centred over the wider box.
+        l.Label.Width = l.WindowWidth - 15;
+        if (l.HasCheckBox) l.CheckBox.Width = l.Label.Width;
+    }
+    const int top = l.FirstButton.Top, left = (l.WindowWidth - row) / 2;
+    l.FirstButton = {left, top, ButtonWidth, ButtonHeight};
+    l.SecondButton = {left + ButtonWidth + Gap, top, ButtonWidth, ButtonHeight};
+    l.ThirdButton = {left + 2 * (ButtonWidth + Gap), top, ButtonWidth, ButtonHeight};
+    l.HasThirdButton = true;
+}
+
 std::vector<std::string> MessageLines(const std::string& message) {
     std::vector<std::string> lines;
     std::string line;
@@ -105,7 +121,7 @@ int32_t ParseColorNumber(const std::string& text) {
 }
 
 void MyMsgBox(const std::string& message, std::string& title, std::string& firstButton,
-              const std::string&, const std::string& alignment, float left, float top,
+              const std::string& thirdButton, const std::string& alignment, float left, float top,
               const std::string& secondButton, const std::string& checkBox, bool, bool silent,
               const std::string& textColor) {
     MsgBoxState& result = MsgBoxResult();
@@ -126,11 +142,13 @@ void MyMsgBox(const std::string& message, std::string& title, std::string& first
     request.Left = left;
     request.Top = top;
     request.SecondButton = secondButton;
+    request.ThirdButton = secondButton.empty() ? "" : thirdButton;
     request.CheckBox = checkBox;
     request.Silent = silent;
     MsgBoxLayout layout =
         LayoutMsgBoxForTexts(message, checkBox, !secondButton.empty(), host->CheckBoxHeight(),
                              [host](const std::string& line) { return host->MeasureLine(line); });
+    if (!request.ThirdButton.empty()) AddThirdButton(layout);
     if (!silent) host->Beep();
     host->ShowModalBox(request, layout, result.MsgBoxAnswer, result.MsgBoxCheckState);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The program's own message box. It holds no texts of its own: callers pass
 // them (UTF-8) in the interface language. The answer is left in MsgBoxAnswer
-// ("yes" for the first button, "no" for the second, empty when the box was
-// closed otherwise) and MsgBoxCheckState (1 when the check box was ticked).
+// ("yes" for the first button, "no" for the second, "cancel" for the third,
+// empty when the box was closed otherwise) and MsgBoxCheckState (1 when the check box was ticked).
 //
 // The window itself is supplied by the GUI through IMsgBoxHost; without a host
 // (a console tool, a test without one) nothing is shown and the answer stays
@@ -35,8 +35,8 @@ enum class MsgAlign { Center, Left, Right };
 // size.
 struct MsgBoxLayout {
     int WindowWidth = 0, WindowHeight = 0;
-    PixelRect Label, FirstButton, SecondButton, CheckBox;
-    bool HasSecondButton = false, HasCheckBox = false;
+    PixelRect Label, FirstButton, SecondButton, ThirdButton, CheckBox;
+    bool HasSecondButton = false, HasThirdButton = false, HasCheckBox = false;
     int LineCount = 0;
 };
 
@@ -54,6 +54,10 @@ MsgBoxLayout LayoutMsgBoxForTexts(const std::string& message, const std::string&
                                   bool hasSecondButton, int checkBoxHeight,
                                   const LineMeasure& measure);
 
+// A third button (a cancel) beside the first two: the row of three stays
+// centred, and the box widens to hold it.
+void AddThirdButton(MsgBoxLayout& layout);
+
 // Splits a message at CR LF, lone CR or lone LF.
 std::vector<std::string> MessageLines(const std::string& message);
 
@@ -69,6 +73,7 @@ struct MsgBoxRequest {
     MsgAlign Alignment = MsgAlign::Center;
     float Left = 0, Top = 0;  // twips; Left <= 0 centres the box
     std::string SecondButton;
+    std::string ThirdButton;  // answered "cancel"; Esc presses it
     std::string CheckBox;
     bool Silent = false;
     int32_t TextColor = 0;
@@ -100,9 +105,10 @@ std::string DefaultMsgBoxTitle();
 void SetProgramTitle(const std::string& title);
 
 // The twelve-argument box of the program. The title and the first caption get
-// their defaults written back.
+// their defaults written back. A third button (callers that offer a way back,
+// as the close) needs a second one.
 void MyMsgBox(const std::string& message, std::string& title, std::string& firstButton,
-              const std::string& reserved, const std::string& alignment, float left, float top,
+              const std::string& thirdButton, const std::string& alignment, float left, float top,
               const std::string& secondButton, const std::string& checkBox, bool reserved2,
               bool silent, const std::string& textColor);
 

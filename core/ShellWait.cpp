@@ -235,6 +235,9 @@ ToolEnd RunToolWithinLimits(const std::string& command, const ToolLimits& limits
         winapi::StartLimitedProcess(args, {limits.MemoryBytes, limits.FileBytes, ""});
     if (!pid) return ToolEnd::NotStarted;
     ShellWait().CancelRequested = false;
+    // A run started inside another's wait hands the flag back when it ends.
+    const bool outerWaiting = ShellWait().BoundedRunWaiting;
+    ShellWait().BoundedRunWaiting = true;
     SecondsDeadline deadline(limits.Seconds);
     ToolEnd stopped = ToolEnd::Ended;
     const bool ended = PollUntilEnded(pid, [&] {
@@ -244,6 +247,7 @@ ToolEnd RunToolWithinLimits(const std::string& command, const ToolLimits& limits
             stopped = ToolEnd::TimePassed;
         return stopped == ToolEnd::Ended;
     });
+    ShellWait().BoundedRunWaiting = outerWaiting;
     ShellWait().CancelRequested = false;
     if (!ended) {
         winapi::TerminateProcess(pid);

@@ -25,6 +25,8 @@ struct ShellWaitState {
     // Set by the user's cancel while a bounded tool run waits; the run ends
     // its tool and clears it.
     bool CancelRequested = false;
+    // A bounded tool run waits now: the user's cancel can reach it.
+    bool BoundedRunWaiting = false;
 };
 ShellWaitState& ShellWait();
 void ResetShellWait();

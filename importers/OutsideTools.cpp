@@ -7,6 +7,8 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
+#include "core/InterfaceLanguage.h"
+#include "core/MainWindowHost.h"
 #include "core/Paths.h"
 #include "textlib/HtmlTextState.h"
 
@@ -59,11 +61,25 @@ core::ToolLimits BookToolLimits(uint64_t bookBytes) {
     return limits;
 }
 
+namespace {
+
+// The status line says, while the tool runs, that Esc cancels it.
+core::ToolEnd RunTellingHowToCancel(const std::string& command, const core::ToolLimits& limits) {
+    core::IMainWindow* w = core::MainWindow();
+    const std::string status = w ? w->StatusPanelText("msg") : "";
+    if (w) w->SetStatusPanelText("msg", status + core::Msg("  (Esc cancels)", "  (Esc - отмена)"));
+    const core::ToolEnd end = core::RunToolWithinLimits(command, limits);
+    if (w) w->SetStatusPanelText("msg", status);
+    return end;
+}
+
+}  // namespace
+
 bool RunBookTool(const std::string& command, const std::string& bookPath, std::string& stopped) {
     std::error_code ec;
     const uint64_t size = std::filesystem::file_size(core::ToFsPath(bookPath), ec);
     const core::ToolLimits limits = BookToolLimits(ec ? 0 : size);
-    const core::ToolEnd end = core::RunToolWithinLimits(command, limits);
+    const core::ToolEnd end = RunTellingHowToCancel(command, limits);
     if (end == core::ToolEnd::Ended) return true;
     std::string tool = command.substr(0, command.find(' '));
     if (tool.size() > 4 && core::EqualsNoCase(tool.substr(tool.size() - 4), ".exe"))

@@ -393,7 +393,7 @@ struct OpeningRequest {
     OpeningRequest(std::string& p, IBookSurface& s) : path(p), surface(s) {}
     std::string& path;
     IBookSurface& surface;
-    std::string pathAsPassed, oldInputFolder, oldInputExtension;
+    std::string pathAsPassed, oldInputFolder, oldInputExtension, oldBookName;
     std::string extension, working, copyFolder, safetyCopy;
     bool loaded = false;
 };
@@ -410,6 +410,7 @@ void PrepareOpening(OpeningRequest& r) {
     m.LastPastedPictureNumber = -1;
     r.oldInputFolder = m.InputFolder;
     r.oldInputExtension = m.InputExtension;
+    r.oldBookName = m.CurrentBook.BookName;
     r.pathAsPassed = r.path;
     if (!core::Form1().RestoringLastBook) m.BookGenre.clear();
     Call(OpenHooks().ReadCleanUpFileType);
@@ -431,6 +432,8 @@ void AbortOpening(OpeningRequest& r) {
     SetStatus("");
     m.InputFolder = r.oldInputFolder;
     m.InputExtension = r.oldInputExtension;
+    // The book shown stays the open one (its name goes into the recent list).
+    m.CurrentBook.BookName = r.oldBookName;
     f.OpeningFromRecentList = f.RestoringLastBook = f.ReloadingBook = f.NewFileOpening = false;
     m.ProgramNavigation = m.ReimportFromRecentList = f.FirstRunSample = false;
 }

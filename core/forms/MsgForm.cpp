@@ -52,6 +52,10 @@ MsgForm::MsgForm(wxWindow* owner, const MsgBoxRequest& request, const MsgBoxLayo
                         wxPoint(layout.SecondButton.Left, layout.SecondButton.Top),
                         wxSize(layout.SecondButton.Width, layout.SecondButton.Height));
     But2->Show(layout.HasSecondButton);
+    But3 = new wxButton(this, wxID_ANY, Utf8ToWx(request.ThirdButton),
+                        wxPoint(layout.ThirdButton.Left, layout.ThirdButton.Top),
+                        wxSize(layout.ThirdButton.Width, layout.ThirdButton.Height));
+    But3->Show(layout.HasThirdButton);
     DoNotShowB = new wxCheckBox(this, wxID_ANY, Utf8ToWx(request.CheckBox),
                                 wxPoint(layout.CheckBox.Left, layout.CheckBox.Top),
                                 wxSize(layout.CheckBox.Width, layout.CheckBox.Height));
@@ -70,9 +74,11 @@ MsgForm::MsgForm(wxWindow* owner, const MsgBoxRequest& request, const MsgBoxLayo
     }
     BoxBut->Bind(wxEVT_BUTTON, &MsgForm::OnFirst, this);
     But2->Bind(wxEVT_BUTTON, &MsgForm::OnSecond, this);
+    But3->Bind(wxEVT_BUTTON, &MsgForm::OnThird, this);
     Bind(wxEVT_CLOSE_WINDOW, &MsgForm::OnClose, this);
-    // Esc does nothing: neither button is the cancel button.
-    SetEscapeId(wxID_NONE);
+    // Esc does nothing unless there is a cancel button: "yes" and "no" are
+    // both answers.
+    SetEscapeId(layout.HasThirdButton ? But3->GetId() : wxID_NONE);
     BoxBut->SetFocus();
 }
 
@@ -86,6 +92,12 @@ void MsgForm::OnSecond(wxCommandEvent&) {
     CheckState = DoNotShowB->GetValue() ? 1 : 0;
     Answer = "no";
     EndModal(wxID_OK);
+}
+
+void MsgForm::OnThird(wxCommandEvent&) {
+    CheckState = DoNotShowB->GetValue() ? 1 : 0;
+    Answer = "cancel";
+    EndModal(wxID_CANCEL);
 }
 
 void MsgForm::OnClose(wxCloseEvent&) {

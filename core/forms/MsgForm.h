@@ -13,6 +13,7 @@ class MsgForm : public wxDialog {
 
     wxCheckBox* DoNotShowB = nullptr;
     wxButton* But2 = nullptr;
+    wxButton* But3 = nullptr;
     wxButton* BoxBut = nullptr;
     wxStaticText* text1 = nullptr;
 
@@ -25,6 +26,7 @@ class MsgForm : public wxDialog {
   private:
     void OnFirst(wxCommandEvent&);
     void OnSecond(wxCommandEvent&);
+    void OnThird(wxCommandEvent&);
     void OnClose(wxCloseEvent&);
 };
 

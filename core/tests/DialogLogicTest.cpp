@@ -43,6 +43,23 @@ TEST(MsgBoxLayout, FollowsItsTexts) {
     EXPECT_EQ(wide.WindowWidth, 36 * 7 + 15 + 15);
     // No minimum width: a short text gives a box narrower than two buttons.
     EXPECT_LT(LayoutMsgBoxForTexts("?", "", true, 17, measure).WindowWidth, 128);
+
+    // A cancel beside "yes" and "no": three buttons in a centred row, none
+    // outside the box, however short the message.
+    for (const char* message : {"?", "Current file has been changed, save the changes?"}) {
+        MsgBoxLayout three = LayoutMsgBoxForTexts(message, "save", true, 17, measure);
+        AddThirdButton(three);
+        ASSERT_TRUE(three.HasThirdButton);
+        const PixelRect b[] = {three.FirstButton, three.SecondButton, three.ThirdButton};
+        EXPECT_GE(b[0].Left, 0) << message;
+        EXPECT_LE(b[2].Left + b[2].Width, three.WindowWidth) << message;
+        EXPECT_EQ(b[0].Left, three.WindowWidth - (b[2].Left + b[2].Width)) << message;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(b[i].Top, b[i + 1].Top);
+            EXPECT_GT(b[i + 1].Left, b[i].Left + b[i].Width) << message;
+        }
+        EXPECT_LE(three.Label.Left + three.Label.Width, three.WindowWidth);
+    }
 }
 
 namespace {}  // namespace

@@ -125,6 +125,44 @@ TEST_F(Helpers, AskToSaveKeepsTheAnswerToTheQuestion) {
     EXPECT_EQ(boxes.Shown.size(), 2u);
 }
 
+// The close's question: "cancel" (or a box closed without an answer) keeps
+// the book changed and unsaved; "yes" and "no" go on as the plain question.
+TEST_F(Helpers, AskToSaveOrCancelKeepsTheChangedBookOnCancel) {
+    int saves = 0;
+    Misc().SaveCurrentHTML = [&](const std::string&) { ++saves; };
+    Settings().NotSaved = true;
+    struct Case {
+        std::string answer;
+        bool goesOn;
+        int saves;
+    };
+    const Case cases[] = {{"cancel", false, 0}, {"", false, 0}, {"no", true, 0}, {"yes", true, 1}};
+    for (const Case& c : cases) {
+        saves = 0;
+        Globals().BookSaved = false;
+        boxes.Answers = {{c.answer, 0}};
+        boxes.Shown.clear();
+        EXPECT_EQ(AskToSaveChangesOrCancel(), c.goesOn) << c.answer;
+        EXPECT_EQ(saves, c.saves) << c.answer;
+        EXPECT_EQ(Globals().BookSaved, c.goesOn) << c.answer;
+        ASSERT_EQ(boxes.Shown.size(), 1u);
+        EXPECT_EQ(boxes.Shown[0].ThirdButton, "cancel");
+    }
+    // A ticked box with cancel turns nothing off.
+    Globals().BookSaved = false;
+    boxes.Answers = {{"cancel", 1}};
+    boxes.Shown.clear();
+    EXPECT_FALSE(AskToSaveChangesOrCancel());
+    EXPECT_TRUE(Settings().NotSaved);
+    EXPECT_EQ(boxes.Shown.size(), 1u);
+    // The plain question has no third button.
+    boxes.Answers = {{"no", 0}};
+    boxes.Shown.clear();
+    AskToSaveChanges();
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_EQ(boxes.Shown[0].ThirdButton, "");
+}
+
 TEST_F(Helpers, ProgramFolderTest) {
     const std::string f = Core().ProgramFolder;
     struct Case {

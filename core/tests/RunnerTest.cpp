@@ -148,7 +148,10 @@ TEST_F(Runners, BoundedRunEndsTheToolAndItsChildrenAtItsTimeOrCancel) {
             if (FileExists(dir / "child.pid")) tod += 0.5;
             return tod;
         });
+        // The window's cancel key looks whether a run waits.
+        bool waitingSeen = false;
         winapi::SetMessagePump([&] {
+            waitingSeen = waitingSeen || ShellWait().BoundedRunWaiting;
             if (cancel && FileExists(dir / "child.pid")) ShellWait().CancelRequested = true;
         });
         DeleteFiles(dir / "child.pid");
@@ -156,6 +159,8 @@ TEST_F(Runners, BoundedRunEndsTheToolAndItsChildrenAtItsTimeOrCancel) {
         winapi::SetMessagePump(nullptr);
         EXPECT_EQ(end, cancel ? ToolEnd::Cancelled : ToolEnd::TimePassed);
         EXPECT_FALSE(ShellWait().CancelRequested);
+        EXPECT_TRUE(waitingSeen);
+        EXPECT_FALSE(ShellWait().BoundedRunWaiting);
         const pid_t child = std::stoi(ReadWholeFile(dir / "child.pid"));
         // The child is gone once it is reaped by the system.
         bool gone = false;

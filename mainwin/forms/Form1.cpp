@@ -39,6 +39,7 @@
 #include "mainwin/forms/ContextMenuWindow.h"
 #include "mainwin/forms/FrameServices.h"
 #include "mainwin/forms/MainMenuBar.h"
+#include "mainwin/forms/MainWindowKeys.h"
 #include "mainwin/forms/ToolbarAdapter.h"
 #include "mainwin/forms/frmTBCustomise.h"
 #include "platform/html/TextRange.h"
@@ -199,6 +200,7 @@ Form1::Form1()
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(surface_->View(), 1, wxEXPAND);
     SetSizer(sizer);
+    menuKeys_ = std::make_unique<MainWindowKeys>(*this, *surface_->View());
 
     SetDropTarget(new FileDrop(*this, false));
     surface_->View()->SetDropTarget(new ViewFileDrop(*this));
@@ -208,6 +210,11 @@ Form1::Form1()
     Bind(wxEVT_CLOSE_WINDOW, &Form1::OnClose, this);
     Bind(wxEVT_ACTIVATE, &Form1::OnActivate, this);
     Bind(wxEVT_SIZE, &Form1::OnSize, this);
+    // The menu bar's menus and the pop-up menus of the book.
+    Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent& e) {
+        RepaintBookView();
+        e.Skip();
+    });
     surface_->View()->Bind(wxEVT_SIZE, &Form1::OnBookViewSize, this);
     // Back in the book view: the selection the find window kept comes back.
     surface_->View()->Bind(wxEVT_SET_FOCUS, [](wxFocusEvent& e) {
@@ -242,6 +249,7 @@ Form1::~Form1() {
     SetRecentMenuView(nullptr);
     if (WindowHooked) core::UnhookWindow(this);
     // The view's handlers go before the view itself, the document's before the document.
+    menuKeys_.reset();
     if (surface_) surface_->View()->Unbind(wxEVT_SIZE, &Form1::OnBookViewSize, this);
     bookEvents_->Detach();
     bookClock_.reset();
@@ -505,6 +513,8 @@ void Form1::OnActivate(wxActivateEvent& e) {
     e.Skip();
     if (closing_) return;
     if (e.GetActive()) {
+        // Back from a dialog or another window that covered the book.
+        RepaintBookView();
         OnMainWindowActivate();
         return;
     }
@@ -515,6 +525,12 @@ void Form1::OnActivate(wxActivateEvent& e) {
         if (!closing_) OnMainWindowDeactivate();
     };
     if (!DeferredWhileWaiting(reselect)) CallAfter(reselect);
+}
+
+void Form1::RepaintBookView() {
+    if (closing_ || !surface_ || !surface_->View()) return;
+    surface_->View()->Refresh();
+    ++repaints_;
 }
 
 void Form1::OnSize(wxSizeEvent& e) {
@@ -658,8 +674,25 @@ void Form1::OnClose(wxCloseEvent& e) {
     // nothing (the book's position is the last one it showed).
     surface_->ProcessMessages();
     surface_->SetClosing(true);
+    // A changed book is offered for saving before anything goes, so that a
+    // close pressed by mistake can be taken back with the book as it was.
+    if (e.CanVeto() && !core::AskToSaveChangesOrCancel()) {
+        e.Veto();
+        StayOpen();
+        return;
+    }
     CleanUpOnExit(*this, ProgramInstances());
     EndAtOnce();
+}
+
+// The close was cancelled: the view is asked again and the window procedure
+// comes back, as after the start-up.
+void Form1::StayOpen() {
+    closing_ = false;
+    surface_->SetClosing(false);
+    core::HookWindow(this, this);
+    WindowHooked = true;
+    PushCancelState();
 }
 
 void Form1::OnTimerEndAll(wxTimerEvent&) {
@@ -676,6 +709,7 @@ void Form1::EndAtOnce() {
                         BookTimer::ChangeScrollHeight})
         bookClock_->Disarm(t);
     contextMenus_->Stop();
+    menuKeys_.reset();
     // No book event reaches a window that goes.
     bookEvents_->Detach();
     // A close that came while the view's answer is awaited follows the

@@ -30,6 +30,7 @@ namespace mainwin {
 
 class ContextMenuWindow;
 class MainMenuBar;
+class MainWindowKeys;
 class ToolbarAdapter;
 
 class Form1 : public wxFrame,
@@ -63,6 +64,9 @@ class Form1 : public wxFrame,
     // The customise dialog of the main toolbar, modal, owned by `owner`.
     void ShowToolbarCustomiseDialog(wxWindow* owner = nullptr);
     bool DocumentReady() const { return readyCount_ > 0; }
+    // The book view was asked to paint itself again (after a menu or a
+    // window over it went away): how often.
+    int BookViewRepaints() const { return repaints_; }
     int ReadyCount() const { return readyCount_; }
 
     // IMainWindow
@@ -135,6 +139,7 @@ class Form1 : public wxFrame,
     // TimerEndAll, whose close runs the clean-up and ends the program.
     void OnClose(wxCloseEvent&);
     void OnTimerEndAll(wxTimerEvent&);
+    void StayOpen();
     void EndAtOnce();
     // Work that brings a book in or takes it away, handed in by an event
     // delivered while a call waits on the view, follows the command that
@@ -145,6 +150,8 @@ class Form1 : public wxFrame,
     void OnViewCommand(const std::string& command);
     void OnActivate(wxActivateEvent&);
     void OnSize(wxSizeEvent&);
+    // What a menu or a window covered of the book is painted again.
+    void RepaintBookView();
     void OnBookViewSize(wxSizeEvent&);
     void OnTimerWBDrop(wxTimerEvent&);
     void OnTimerReadyState(wxTimerEvent&);
@@ -168,6 +175,7 @@ class Form1 : public wxFrame,
     std::unique_ptr<html::Browser> browser_;
     std::unique_ptr<html::Browser> paste_;
     std::unique_ptr<MainMenuBar> menus_;
+    std::unique_ptr<MainWindowKeys> menuKeys_;
     std::unique_ptr<ContextMenuWindow> contextMenus_;
     std::unique_ptr<ToolbarAdapter> toolbar_;
     wxStatusBar* Status = nullptr;
@@ -182,6 +190,7 @@ class Form1 : public wxFrame,
     bool closing_ = false;
     std::string DroppedFilePath;
     int readyCount_ = 0;
+    int repaints_ = 0;
     int16_t BookWindowResizeCount = 0;
     wxPoint dropPoint_{-1, -1};
     int handlerDoc_ = 0;

@@ -7,6 +7,7 @@
 
 #include "mainwin/Commands.h"
 #include "mainwin/MainMenu.h"
+#include "mainwin/MenuLetters.h"
 
 namespace mainwin {
 namespace {
@@ -34,7 +35,9 @@ void MainMenuBar::Build() {
     for (const TopMenuDef& top : MainMenuTable()) {
         auto* menu = new wxMenu;
         tree_.Build(menu, top.Items);
-        bar_->Append(menu, wxString::FromUTF8(top.Caption.c_str()));
+        const int index = static_cast<int>(tops_.size());
+        const std::string caption = CaptionWithMenuLetter(top.Caption, TopMenuLetter(index));
+        bar_->Append(menu, wxString::FromUTF8(caption.c_str()));
         tops_.push_back(menu);
         topVisible_.push_back(true);
     }
@@ -90,7 +93,9 @@ void MainMenuBar::SetItemCaption(const std::string& name, const std::string& cap
 }
 
 void MainMenuBar::SetTopMenuCaption(int index, const std::string& caption) {
-    if (TopMenu(index)) bar_->SetMenuLabel(index, wxString::FromUTF8(caption.c_str()));
+    if (!TopMenu(index)) return;
+    const std::string marked = CaptionWithMenuLetter(caption, TopMenuLetter(index));
+    bar_->SetMenuLabel(index, wxString::FromUTF8(marked.c_str()));
 }
 
 void MainMenuBar::SetTopMenuVisible(int index, bool visible) {

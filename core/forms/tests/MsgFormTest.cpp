@@ -30,3 +30,29 @@ TEST(MsgFormWindow, SecondButtonWithTickedBox) {
     EXPECT_EQ(core::MsgBoxResult().MsgBoxAnswer, "no");
     EXPECT_EQ(core::MsgBoxResult().MsgBoxCheckState, 1);
 }
+
+// The close's question: a third button, "cancel", beside the other two and
+// inside the box; Esc presses it.
+TEST(MsgFormWindow, CancelBesideYesAndNoAnswersEsc) {
+    bool shown = false;
+    wxTheApp->CallAfter([&] {
+        core::MsgForm* form = core::MsgForm::Current();
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(form->But3->IsShown());
+        EXPECT_EQ(form->But3->GetLabel(), "cancel");
+        const wxRect box(wxPoint(0, 0), form->GetClientSize());
+        for (wxButton* b : {form->BoxBut, form->But2, form->But3})
+            EXPECT_TRUE(box.Contains(b->GetRect())) << b->GetLabel();
+        EXPECT_FALSE(form->But2->GetRect().Intersects(form->But3->GetRect()));
+        shown = true;
+        wxKeyEvent esc(wxEVT_CHAR_HOOK);
+        esc.m_keyCode = WXK_ESCAPE;
+        esc.SetEventObject(form);
+        form->GetEventHandler()->ProcessEvent(esc);
+    });
+    std::string title = "Foliocrafter message", first = "yes";
+    core::MyMsgBox("?", title, first, "cancel", "", 0, 0, "no", "save changes without prompt",
+                   false, true, "0");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(core::MsgBoxResult().MsgBoxAnswer, "cancel");
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The main window's keys that belong to the window, not to the book: Alt
+// pressed and released alone opens the menu bar at its first menu, as desktop
+// programs do (the arrow keys then walk the menus), and Esc cancels an
+// outside tool that a book's import waits for. The keys are watched on the
+// window itself before the book view gets them; the book's own Alt keys stay
+// as they are.
+#include <utility>
+#include <vector>
+
+#include "mainwin/MenuLetters.h"
+
+class wxFrame;
+class wxWindow;
+
+namespace mainwin {
+
+class MainWindowKeys {
+  public:
+    // The frame with its menu bar, and the view whose button presses end a
+    // lone Alt (Alt+click is the book's).
+    MainWindowKeys(wxFrame& frame, wxWindow& view);
+    ~MainWindowKeys();
+    MainWindowKeys(const MainWindowKeys&) = delete;
+    MainWindowKeys& operator=(const MainWindowKeys&) = delete;
+
+    // Opens the first shown menu of the frame's bar for the keyboard; false
+    // when the bar is hidden or the toolkit cannot.
+    static bool OpenMenuBar(wxFrame& frame);
+
+  private:
+    static int OnKey(void* grabWidget, void* event, void* self);
+    static int OnButtonPress(void* widget, void* event, void* self);
+    static int OnFocusOut(void* widget, void* event, void* self);
+    void Connect(void* widget, const char* signal, void* handler);
+
+    wxFrame& frame_;
+    LoneAltKey alt_;
+    std::vector<std::pair<void*, unsigned long>> handlers_;
+    unsigned snooper_ = 0;
+};
+
+}  // namespace mainwin
