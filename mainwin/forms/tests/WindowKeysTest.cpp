@@ -31,7 +31,7 @@
 #include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/MainMenuBar.h"
-#include "mainwin/forms/ProgramStart.h"
+#include "apps/Foliocrafter/start/ProgramStart.h"
 #include "platform/webview/WebViewSurface.h"
 
 namespace {
