@@ -266,6 +266,7 @@ Form1::~Form1() {
     SetRecentMenuView(nullptr);
     convert::SpellInfoF::Unload();
     corrector::ToolFloatF::Detach();
+    WindowHooks().AfterViewWait.Clear();
     if (WindowHooked) core::UnhookWindow(this);
     // The view's handlers go before the view itself, the document's before the document.
     if (surface_) surface_->View()->Unbind(wxEVT_SIZE, &Form1::OnBookViewSize, this);
@@ -621,6 +622,9 @@ void Form1::RegisterFrameCommands() {
     RegisterCommand("FontsReaderF",
                     [this](const CommandArgs&) { corrector::FontsReaderF::Show(this); });
     corrector::ToolFloatF::Attach(this);
+    WindowHooks().AfterViewWait = [this](const std::function<void()>& work) {
+        if (!DeferredWhileWaiting(work)) work();
+    };
     // The view's print dialog holds the page setup and the preview too.
     for (const char* print : {"Print", "PageSetup", "PrintPreview"})
         RegisterCommand(print, [this](const CommandArgs&) { surface_->View()->Print(); });
