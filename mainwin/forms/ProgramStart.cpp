@@ -10,6 +10,7 @@
 #include "core/forms/MsgForm.h"
 #include "core/forms/WxClipboard.h"
 #include "core/forms/WxCursorPosition.h"
+#include "core/forms/WxScreenMetrics.h"
 #include "mainwin/ServiceBindings.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/forms/DialogHosts.h"
@@ -39,6 +40,7 @@ Form1* StartFoliocrafter(const ProgramStartRequest& request) {
     // Cut, copy and paste reach the system clipboard, not a private one.
     core::InstallWxClipboard();
     core::InstallWxCursorPosition();
+    core::InstallWxScreenMetrics();
     BindSuiteServices();
     const std::string line = CommandLineOfArguments(request.Arguments);
     auto* form = new Form1;

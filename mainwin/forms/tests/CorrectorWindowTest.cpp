@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/forms/SpellCheckF.h"
 #include "core/CoreState.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
@@ -28,6 +29,7 @@
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/ProgramStart.h"
 #include "platform/html/Dom.h"
+#include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
 
 namespace {
@@ -78,7 +80,6 @@ class CorrectorWindow : public ::testing::Test {
     core::TempProgramFolder folder;
     mainwin::Form1* form = nullptr;
 };
-
 
 // The screen point of the middle of the first line of top block i.
 wxPoint BlockPoint(mainwin::Form1* form, int block) {
@@ -144,8 +145,8 @@ TEST_F(CorrectorWindow, TitleClickedWhileTheProgramWaitsOnTheViewFormatsTheClick
         delivered = true;
     });
     std::string answer;
-    ASSERT_TRUE(form->BookView().Script(
-        "var t=Date.now(); while (Date.now()-t < 300) {} 'asked'", &answer));
+    ASSERT_TRUE(form->BookView().Script("var t=Date.now(); while (Date.now()-t < 300) {} 'asked'",
+                                        &answer));
     EXPECT_TRUE(delivered);
     auto titled = [&] {
         for (int i = 3; i <= 6; ++i) {
@@ -184,10 +185,84 @@ TEST_F(CorrectorWindow, DeleteButtonTakesTheSelectedParagraphAndThenOneCharacter
     EXPECT_TRUE(caret.IsCollapsed()) << caret.HtmlText();
 
     ClickOn(sim, del, {10, 10});
-    EXPECT_TRUE(Pump([&] { return BlockHtml(form, 7) != title || BlockHtml(form, 8) != after; },
-                     3000));
+    EXPECT_TRUE(
+        Pump([&] { return BlockHtml(form, 7) != title || BlockHtml(form, 8) != after; }, 3000));
     EXPECT_EQ(BlockHtml(form, 7), "<DIV align=center><SPAN id=title><B>aving</B></SPAN></DIV>");
     EXPECT_EQ(BlockHtml(form, 8), after);
+}
+
+// Wherever the main window goes, the corrector stands beside it at its top,
+// or, where the screen's right edge leaves no room, over it below its menus;
+// always on the screen.
+TEST_F(CorrectorWindow, CorrectorFollowsTheMainWindowWithoutCoveringItsMenus) {
+    ASSERT_TRUE(StartOn("story.html0", ReadFile(FC_SOURCE_SAMPLE)));
+    corrector::ToolFloatF* tool = OpenCorrector();
+    ASSERT_NE(tool, nullptr);
+    const wxRect screen(wxPoint(0, 0), wxGetDisplaySize());
+    const int width = tool->GetSize().x;
+    auto clearOfMenus = [&] {
+        return !tool->GetScreenRect().Intersects(form->GetMenuBar()->GetScreenRect()) &&
+               screen.Contains(tool->GetScreenRect());
+    };
+    struct Case {
+        int Right;  // the main window's right edge from the screen's right edge
+        int Top;
+        bool Beside;
+    };
+    for (const Case& c : {Case{0, 70, false}, Case{400, 60, true}, Case{-30, 90, false},
+                          Case{width + 5, 50, true}}) {
+        SCOPED_TRACE(c.Right);
+        form->Move(screen.width - c.Right - form->GetSize().x, c.Top);
+        const wxRect main = form->GetScreenRect();
+        const int left = c.Beside ? main.GetRight() + 1 : screen.width - width;
+        EXPECT_TRUE(Pump([&] { return tool->GetPosition().x == left && clearOfMenus(); }, 3000))
+            << tool->GetPosition().x << "," << tool->GetPosition().y;
+        if (c.Beside) EXPECT_EQ(tool->GetPosition().y, main.y);
+    }
+    // An arrangement (shrink and expand) keeps the same rule.
+    corrector::ShrinkExpand();
+    EXPECT_TRUE(Pump([&] { return tool->GetSize().x < width && clearOfMenus(); }, 3000));
+    corrector::ShrinkExpand();
+    EXPECT_TRUE(Pump([&] { return tool->GetSize().x == width && clearOfMenus(); }, 3000));
+}
+
+// The spell check's word far below the view is scrolled into it, as the
+// find's match is: a person sees the word the window names.
+TEST_F(CorrectorWindow, SpellCheckScrollsItsWordIntoView) {
+    ASSERT_TRUE(
+        StartOn("colonel.txt", ReadFile(std::filesystem::path(FC_CORPUS_DIR) / "colonel.txt")));
+    html::Document* doc = form->FileDoc();
+    const auto blocks = webview::WebViewSurface::TopBlocks(*doc);
+    ASSERT_GT(blocks.size(), 500u);
+    // The check starts at a paragraph two thirds into the book; the view
+    // shows the book's start.
+    html::TextRange from(doc, 0, 0);
+    ASSERT_TRUE(blocks[blocks.size() * 2 / 3]->IsElement());
+    from.MoveToElementText(blocks[blocks.size() * 2 / 3]->AsElement());
+    ASSERT_TRUE(form->BookView().Script("window.scrollTo(0, 0); 'ok'"));
+    ASSERT_TRUE(Pump([&] { return form->BookView().LastScrollTop() == 0; }));
+    ASSERT_TRUE(mainwin::RunCommand({"SpellCheckF", {}}));
+    convert::SpellCheckF* window = convert::SpellCheckF::Instance();
+    ASSERT_NE(window, nullptr);
+    window->Raise();
+    Pump([&] { return window->IsActive(); }, 3000);
+    html::GetSelection(doc).SelectRange(from.Start(), from.Start());
+
+    wxCommandEvent click(wxEVT_BUTTON, window->StartB->GetId());
+    click.SetEventObject(window->StartB);
+    window->StartB->GetEventHandler()->ProcessEvent(click);
+    ASSERT_FALSE(window->txtWord->GetValue().empty());
+    const html::TextRange word = html::GetSelection(doc).CreateRange();
+    EXPECT_EQ(word.Text(), std::string(window->txtWord->GetValue().utf8_str()));
+    EXPECT_GE(word.Start(), from.Start());
+    const int viewHeight = doc->Body()->ClientHeight();
+    EXPECT_TRUE(Pump([&] {
+        const int top = word.BoundingTop();
+        return top >= 0 && top + word.BoundingHeight() <= viewHeight;
+    })) << word.BoundingTop()
+        << " of " << viewHeight;
+    window->Close();
+    EXPECT_TRUE(Pump([] { return convert::SpellCheckF::Instance() == nullptr; }, 2000));
 }
 
 }  // namespace
