@@ -45,6 +45,9 @@ void BindWindowServices(BookWindowServices& w) {
     WindowHooks().SetUpMainToolbar = [&w] {
         if (IToolbar* toolbar = w.ToolbarControl()) SetUpMainToolbar(*toolbar, 1);
     };
+    WindowHooks().AfterViewWait = [&w](const std::function<void()>& work) {
+        w.AfterViewWait(work);
+    };
 }
 
 void UnbindWindowServices() {
@@ -58,6 +61,7 @@ void UnbindWindowServices() {
     core::SetBrowserCopyCommand(nullptr);
     UnregisterBookWindowCommands();
     WindowHooks().SetUpMainToolbar.Clear();
+    WindowHooks().AfterViewWait.Clear();
 }
 
 }  // namespace mainwin

@@ -3,6 +3,7 @@
 // document, its save and open routines, the wait window and the copy command.
 // The window binds them through BindWindowServices when it starts, so that
 // the binding itself runs (and is tested) without a display.
+#include <functional>
 #include <string>
 
 namespace html {
@@ -36,6 +37,9 @@ class BookWindowServices {
     virtual html::Browser* PasteBrowser() { return nullptr; }
     // The main toolbar; null for a window without one.
     virtual IToolbar* ToolbarControl() { return nullptr; }
+    // Runs work once no call waits on the book view; a window without a
+    // view runs it at once.
+    virtual void AfterViewWait(const std::function<void()>& work) { work(); }
 };
 
 void BindWindowServices(BookWindowServices& window);

@@ -13,7 +13,8 @@ bool WxScreenMetrics::ScreenWidthTwips(float& width) {
 }
 
 bool WxScreenMetrics::Metric(int index, int32_t& value) {
-    if (index != SmCxScreen && index != SmCyScreen) return ScreenMetricsSource::Metric(index, value);
+    if (index != SmCxScreen && index != SmCyScreen)
+        return ScreenMetricsSource::Metric(index, value);
     const wxSize screen = wxGetDisplaySize();
     const int pixels = index == SmCxScreen ? screen.x : screen.y;
     if (pixels <= 0) return ScreenMetricsSource::Metric(index, value);

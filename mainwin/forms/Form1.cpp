@@ -266,7 +266,6 @@ Form1::~Form1() {
     SetRecentMenuView(nullptr);
     convert::SpellInfoF::Unload();
     corrector::ToolFloatF::Detach();
-    WindowHooks().AfterViewWait.Clear();
     if (WindowHooked) core::UnhookWindow(this);
     // The view's handlers go before the view itself, the document's before the document.
     if (surface_) surface_->View()->Unbind(wxEVT_SIZE, &Form1::OnBookViewSize, this);
@@ -302,6 +301,10 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
 
     core::HookWindow(this, this);
     WindowHooked = true;
+}
+
+void Form1::AfterViewWait(const std::function<void()>& work) {
+    if (!DeferredWhileWaiting(work)) work();
 }
 
 bool Form1::DeferredWhileWaiting(std::function<void()> work) {
@@ -622,9 +625,6 @@ void Form1::RegisterFrameCommands() {
     RegisterCommand("FontsReaderF",
                     [this](const CommandArgs&) { corrector::FontsReaderF::Show(this); });
     corrector::ToolFloatF::Attach(this);
-    WindowHooks().AfterViewWait = [this](const std::function<void()>& work) {
-        if (!DeferredWhileWaiting(work)) work();
-    };
     // The view's print dialog holds the page setup and the preview too.
     for (const char* print : {"Print", "PageSetup", "PrintPreview"})
         RegisterCommand(print, [this](const CommandArgs&) { surface_->View()->Print(); });
