@@ -3,17 +3,17 @@
 // onto the corrector's buttons.
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 #include <wx/wx.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "convert/forms/SpellCheckF.h"
 #include "core/CoreState.h"
+#include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
@@ -38,11 +38,9 @@ bool Pump(const std::function<bool()>& pred, int ms = 10000) {
     return webview::WebViewSurface::PumpUntil(pred, ms);
 }
 
+// A file of the file system, read through the program's own file layer.
 std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+    return core::ReadWholeFile(core::FromFsPath(path.string()));
 }
 
 class CorrectorWindow : public ::testing::Test {
@@ -58,8 +56,9 @@ class CorrectorWindow : public ::testing::Test {
     void TearDown() override {
         // The tests' edits are not kept: the close asks nothing.
         core::Globals().BookSaved = true;
+        wxWeakRef<mainwin::Form1> closing(form);
         if (form) form->Close(true);
-        Pump([] { return false; }, 150);
+        Pump([&] { return !closing; }, 5000);
         core::Instances().Release();
         core::ResetInstances();
     }
@@ -75,7 +74,6 @@ class CorrectorWindow : public ::testing::Test {
         Pump([] { return corrector::ToolFloatF::Instance() != nullptr; }, 5000);
         return corrector::ToolFloatF::Instance();
     }
-    std::string Body() { return form->FileDoc()->Body()->InnerHtml(); }
 
     core::TempProgramFolder folder;
     mainwin::Form1* form = nullptr;
