@@ -232,6 +232,7 @@ bool SpellCheckSession::ShowWord(const office::SpellingError& error) {
         Panel.ReplaceWith = Panel.Suggestions.front();
     }
     chunk.Select();
+    SpellCheckHooks().ScrollWordIntoView(&chunk, chunk.Doc());
     ++wordsFound_;
     SetReport(CountsReport(), false);
     wordShown_ = true;

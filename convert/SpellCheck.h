@@ -27,6 +27,9 @@ struct SpellCheckServices {
     core::ServiceSlot<void(const std::string&, const std::string&, const std::string&)>
         ShowCurrentHelp{"SpellCheckServices.ShowCurrentHelp", "navhelp"};
     core::ServiceSlot<void()> CloseHelpWindow{"SpellCheckServices.CloseHelpWindow", "navhelp"};
+    // Scrolls the book view to the shown word, as the find does its match.
+    core::ServiceSlot<void(const html::TextRange*, html::Document*)> ScrollWordIntoView{
+        "SpellCheckServices.ScrollWordIntoView", "editops"};
 };
 SpellCheckServices& SpellCheckHooks();
 

@@ -36,6 +36,16 @@ bool IsWholeElements(int kind) {
     return kind == OneElement || kind == ElementRun;
 }
 
+// Where the first element's text begins. Once the elements are gone the
+// caret goes there, as the engine's range collapses there: a range kept from
+// before the removal would lie over the text that moved up after them.
+html::TextRange PlaceOfElement(html::Document& doc, int32_t first) {
+    html::TextRange place(&doc, 0, 0);
+    if (const html::Element* e = doc.All(first)) place.MoveToElementText(e);
+    place.Collapse(true);
+    return place;
+}
+
 // The character beside the range is a single blank.
 bool BlankBeside(const html::TextRange& range, bool before) {
     html::TextRange probe = range.Duplicate();
@@ -127,9 +137,10 @@ void DeleteSelectedContent(html::Document& doc, bool cancelEvent, bool backward)
     html::TextRange range = html::GetSelection(&doc).CreateRange();
     const ElementBounds bounds = GetSelectionElementBounds(doc, nullptr, false);
     if (IsWholeElements(bounds.Coverage)) {
+        const html::TextRange place = PlaceOfElement(doc, bounds.First);
         RemoveWholeElements(doc, bounds.First, bounds.Coverage);
         if (cancelEvent) CancelCurrentEvent(doc);
-        PlaceCaretAfterIndent(range, bounds.Coverage);
+        PlaceCaretAfterIndent(place, bounds.Coverage);
     } else {
         CancelCurrentEvent(doc);
         if (range.BoundingWidth() <= 0 && range.IsCollapsed()) {
@@ -160,8 +171,9 @@ void CutCopySelection(html::Document& doc, bool cut, bool forDrag) {
     core::SetFcClipboardData("FC", got.Html, !forDrag, true, 0);
     if (!cut) return;
     if (IsWholeElements(got.Kind)) {
+        const html::TextRange place = PlaceOfElement(doc, got.First);
         RemoveWholeElements(doc, got.First, got.Kind);
-        PlaceCaretAfterIndent(rangeA, got.Kind);
+        PlaceCaretAfterIndent(place, got.Kind);
     } else {
         DeleteRangeText(doc, rangeA, true, true);
     }

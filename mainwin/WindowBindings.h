@@ -2,6 +2,7 @@
 // What the main window gives the service slots of the lower folders: its book
 // document, its save and open routines, the wait window and the copy command.
 // The program's start-up wiring binds them when the window starts.
+#include <functional>
 #include <string>
 
 namespace html {
@@ -35,6 +36,9 @@ class BookWindowServices {
     virtual html::Browser* PasteBrowser() { return nullptr; }
     // The main toolbar; null for a window without one.
     virtual IToolbar* ToolbarControl() { return nullptr; }
+    // Runs work once no call waits on the book view; a window without a
+    // view runs it at once.
+    virtual void AfterViewWait(const std::function<void()>& work) { work(); }
 };
 
 }  // namespace mainwin

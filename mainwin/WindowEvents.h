@@ -35,6 +35,12 @@ struct WindowServices {
     core::ServiceSlot<void()> SetUpMainToolbar{"WindowServices.SetUpMainToolbar", "mainwin"};
     core::ServiceSlot<void(const std::string& action)> HideShowUpperMenu{
         "WindowServices.HideShowUpperMenu", "mainwin"};
+    // Runs work once no call waits on the book view: a click that another
+    // window gets inside such a wait would find every call into the view
+    // refused. Without a main window (no view to wait on) it runs at once.
+    core::ServiceSlot<void(const std::function<void()>& work)> AfterViewWait{
+        "WindowServices.AfterViewWait", "mainwin",
+        [](const std::function<void()>& work) { work(); }};
 };
 WindowServices& WindowHooks();
 

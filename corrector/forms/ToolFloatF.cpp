@@ -554,8 +554,7 @@ void ToolFloatF::Arrange() {
     const wxRect main = mainWindow_->GetRect();
     const int screenWidth =
         g.ScreenWidthPixels > 0 ? static_cast<int>(g.ScreenWidthPixels) : wxGetDisplaySize().x;
-    MoveTo(ClearOfMainMenus(
-        PlaceBesideMainWindow({main.x, main.y, main.width, main.height}, Rect(), screenWidth)));
+    MoveTo(PlaceBesideMainWindow({main.x, main.y, main.width, main.height}, Rect(), screenWidth));
     RefreshToolbars();
 }
 
@@ -575,11 +574,15 @@ void ToolFloatF::FitMeasuresToSigns() {
 }
 
 // Beside a main window at the screen's right edge the window lies over the
-// main window: it then stands below the main window's menus.
+// main window: it then stands below the main window's menus, and on the
+// screen.
 core::PixelRect ToolFloatF::ClearOfMainMenus(core::PixelRect place) const {
     const wxRect main = mainWindow_->GetScreenRect();
-    const bool over = place.Left < main.GetRight() && place.Left + place.Width > main.x;
+    const bool over = place.Left <= main.GetRight() && place.Left + place.Width > main.x;
     if (over) place.Top = std::max(place.Top, mainWindow_->ClientToScreen(wxPoint(0, 0)).y);
+    const int screenHeight = wxGetDisplaySize().y;
+    if (place.Top + place.Height > screenHeight)
+        place.Top = std::max(0, screenHeight - place.Height);
     return place;
 }
 
@@ -588,7 +591,10 @@ core::PixelRect ToolFloatF::Rect() const {
     return {r.x, r.y, r.width, r.height};
 }
 
-void ToolFloatF::MoveTo(const core::PixelRect& place) {
+// Every placement beside the main window, at an arrangement and when the
+// main window moves, keeps clear of its menus.
+void ToolFloatF::MoveTo(const core::PixelRect& beside) {
+    const core::PixelRect place = ClearOfMainMenus(beside);
     SetSize(place.Left, place.Top, place.Width, place.Height);
     Refresh();
 }

@@ -285,6 +285,10 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     WindowHooked = true;
 }
 
+void Form1::AfterViewWait(const std::function<void()>& work) {
+    if (!DeferredWhileWaiting(work)) work();
+}
+
 bool Form1::DeferredWhileWaiting(std::function<void()> work) {
     if (!surface_ || !surface_->Waiting()) return false;
     surface_->AfterWait(std::move(work));

@@ -102,6 +102,7 @@ class Form1 : public wxFrame,
     bool CopySelection() override;
     html::Browser* PasteBrowser() override { return paste_.get(); }
     IToolbar* ToolbarControl() override;
+    void AfterViewWait(const std::function<void()>& work) override;
 
     // ZoomSurface: the engine's text zoom is the book view's.
     void SetLeft(float) override {}

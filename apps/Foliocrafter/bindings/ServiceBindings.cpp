@@ -225,6 +225,10 @@ void BindCleaner() {
                                                             html::Document* doc) {
         editops::ScrollFoundRangeIntoView(range, doc);
     };
+    convert::SpellCheckHooks().ScrollWordIntoView = [](const html::TextRange* range,
+                                                       html::Document* doc) {
+        editops::ScrollFoundRangeIntoView(range, doc);
+    };
     // The Book Cleaner window's font sizes come from the editor's tables.
     cleaner::CleanerWindowServices& window = cleaner::WindowHooks();
     window.PointsToCssFontSize = [](double points) { return editops::PointsToCssFontSize(points); };

@@ -11,6 +11,7 @@
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
 #include "mainwin/MenuFunctions.h"
+#include "mainwin/WindowEvents.h"
 
 namespace mainwin {
 namespace {
@@ -57,8 +58,13 @@ void BindPostLoadEntries() {
 void BindToolFloat() {
     BindPostLoadEntries();
     corrector::ToolFloatServices& h = corrector::ToolFloatHooks();
+    // A press on the window takes the focus from the main window, whose
+    // reselect waits on the book view: the button's release may come inside
+    // that wait, and its command runs after it.
     h.RunCommand = [](const std::string& name, const std::vector<std::string>& args) {
-        return RunCommand({name, args});
+        if (!CommandAvailable({name, args})) return false;
+        WindowHooks().AfterViewWait([name, args] { RunCommand({name, args}); });
+        return true;
     };
     h.CommandRegistered = [](const std::string& name) { return CommandRegistered(name); };
     h.MenuItems = FloatMenuItemsOf;

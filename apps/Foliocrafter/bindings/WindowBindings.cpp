@@ -50,6 +50,9 @@ void BindWindowServices(BookWindowServices& w) {
     WindowHooks().SetUpMainToolbar = [&w] {
         if (IToolbar* toolbar = w.ToolbarControl()) SetUpMainToolbar(*toolbar, 1);
     };
+    WindowHooks().AfterViewWait = [&w](const std::function<void()>& work) {
+        w.AfterViewWait(work);
+    };
 }
 
 void UnbindWindowServices() {
@@ -66,6 +69,7 @@ void UnbindWindowServices() {
     for (const char* name : CorrectorCommandNames) UnregisterCommand(name);
     for (const char* name : CorrectorTextCommandNames) UnregisterCommand(name);
     WindowHooks().SetUpMainToolbar.Clear();
+    WindowHooks().AfterViewWait.Clear();
 }
 
 }  // namespace mainwin

@@ -12,6 +12,7 @@
 #include "core/forms/MsgForm.h"
 #include "core/forms/WxClipboard.h"
 #include "core/forms/WxCursorPosition.h"
+#include "core/forms/WxScreenMetrics.h"
 #include "mainwin/StartUp.h"
 #include "mainwin/forms/DialogHosts.h"
 #include "mainwin/forms/Form1.h"
@@ -40,6 +41,7 @@ Form1* StartFoliocrafter(const ProgramStartRequest& request) {
     // Cut, copy and paste reach the system clipboard, not a private one.
     core::InstallWxClipboard();
     core::InstallWxCursorPosition();
+    core::InstallWxScreenMetrics();
     BindSuiteServices();
     BindFrameServices();
     const std::string line = CommandLineOfArguments(request.Arguments);

@@ -3494,7 +3494,9 @@ TEST_F(ProgramStart, TheCorrectorWindowFollowsTheMainWindowShrinksAndIsDraggedBy
     form->Move(100, 60);
     EXPECT_TRUE(standsAt({mainRight(), 60})) << tool->GetPosition().x;
     form->Move(screenWidth - form->GetSize().x + 10, 80);
-    EXPECT_TRUE(standsAt({screenWidth - expanded, 80})) << tool->GetPosition().x;
+    // Over the main window it stands below the menus.
+    EXPECT_TRUE(standsAt({screenWidth - expanded, form->ClientToScreen(wxPoint(0, 0)).y}))
+        << tool->GetPosition().x;
     corrector::Corrector().CorrectorToolbarInsideScreen = false;
     form->Move(screenWidth - form->GetSize().x + 20, 70);
     EXPECT_TRUE(standsAt({mainRight(), 70})) << tool->GetPosition().x;
@@ -3506,7 +3508,9 @@ TEST_F(ProgramStart, TheCorrectorWindowFollowsTheMainWindowShrinksAndIsDraggedBy
     EXPECT_EQ(tool->GetPosition(), offScreen);
     corrector::Corrector().CorrectorToolbarFollowsMain = true;
 
-    // Shrunk, the window docks again at the main window's edge.
+    // Shrunk, the window docks again at the main window's edge (it is first
+    // put back on the screen, where the pointer reaches it).
+    tool->Move(400, 300);
     wxUIActionSimulator sim;
     const wxRect before = tool->GetRect();
     auto clickCaptionButton = [&] {
