@@ -76,6 +76,7 @@
 #include "lrf/LrsBodyHooks.h"
 #include "lrf/LrsBookBuild.h"
 #include "lrf/LrsSimpleWriter.h"
+#include "reader2/ReaderServices.h"
 #include "mainwin/ArchiveInput.h"
 #include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
@@ -552,6 +553,7 @@ void BindSuiteServices() {
     BindElementStructure();
     BindCorrectorKeys();
     BindBookViewServices();
+    reader2::BindReaderServices();
     ContextMenuHooks().CheckForFb2Description = [] { return fb2::CheckForFb2Description(); };
 
     core::Misc().DetectFileCharset = [](const std::string& path) {

@@ -12,6 +12,7 @@
 #include "lrf/forms/MakeLrfF.h"
 #include "mainwin/Commands.h"
 #include "mainwin/MakerWindows.h"
+#include "reader2/forms/ReaderF.h"
 
 namespace mainwin {
 namespace {
@@ -72,6 +73,23 @@ class LrfWindow : public IMakerWindow {
     wxWeakRef<wxWindow> owner_;
 };
 
+// The Kavo Reader window drops itself when closed.
+class ReaderWindow : public IMakerWindow {
+  public:
+    explicit ReaderWindow(wxWindow* owner) : owner_(owner) {}
+    void Show(bool owned) override { reader2::ReaderF::Show(owned ? owner_.get() : nullptr); }
+    bool IsOpen() const override { return reader2::ReaderF::Current() != nullptr; }
+    void RefreshFromBook() override {
+        if (reader2::ReaderF* w = reader2::ReaderF::Current()) w->RefreshReaderWindow();
+    }
+    void TakeFocus() override {
+        if (reader2::ReaderF* w = reader2::ReaderF::Current()) w->SetFocus();
+    }
+
+  private:
+    wxWeakRef<wxWindow> owner_;
+};
+
 }  // namespace
 
 void RegisterFormMakerWindows(wxWindow* owner) {
@@ -79,6 +97,8 @@ void RegisterFormMakerWindows(wxWindow* owner) {
                         [owner] { return std::make_unique<FcFileWindow>(owner); });
     RegisterMakerWindow(MakerKind::Fb2, [owner] { return std::make_unique<Fb2Window>(owner); });
     RegisterMakerWindow(MakerKind::Lrf, [owner] { return std::make_unique<LrfWindow>(owner); });
+    RegisterMakerWindow(MakerKind::Reader,
+                        [owner] { return std::make_unique<ReaderWindow>(owner); });
     wxWeakRef<wxWindow> lrfOwner(owner);
     core::ShellWait().MakeLrfTimer = [lrfOwner](bool on) {
         lrf::MakeLrfF::SwitchLrfTimer(lrfOwner.get(), on);
