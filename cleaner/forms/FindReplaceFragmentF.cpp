@@ -35,10 +35,8 @@ FindReplaceFragmentF::FindReplaceFragmentF(wxWindow* owner, IFragmentEditor& edi
       search_(std::make_unique<FragmentSearch>(*this)) {
     InstanceSlot() = this;
     MakeControls();
+    ArrangeControls();
     BindEvents();
-    SetClientSize(Sized(5760, 1920));
-    RememberLayout({FindB, ReplaceB, ReplaceAllB, UpdateB, HelpB},
-                   {FindCB, ReplaceCB, FrReport, ReportL});
     search_->ResetSearchRange(false);
 }
 
@@ -58,31 +56,64 @@ void FindReplaceFragmentF::OnClose(wxCloseEvent&) {
 
 void FindReplaceFragmentF::MakeControls() {
     auto* panel = this;
-    SearchOF = new wxStaticBox(panel, wxID_ANY, "", At(30, 600), Sized(1500, 945));
-    DirectionOF = new wxStaticBox(panel, wxID_ANY, "", At(1590, 600), Sized(1500, 945));
-    Frame1 = new wxStaticBox(panel, wxID_ANY, "", At(3150, 600), Sized(1500, 945));
-    FrReport = new wxStaticBox(panel, wxID_ANY, "", At(30, 1470), Sized(5710, 435));
-    FindL = new wxStaticText(panel, wxID_ANY, "find", At(40, 60), Sized(915, 285));
-    FindCB = new wxTextCtrl(panel, wxID_ANY, "", At(600, 0), Sized(4040, 315));
-    ReplaceL = new wxStaticText(panel, wxID_ANY, "replace", At(40, 360), Sized(915, 285));
-    ReplaceCB = new wxTextCtrl(panel, wxID_ANY, "", At(600, 330), Sized(4040, 315));
-    FindB = new wxButton(panel, wxID_ANY, "find", At(4690, 0), Sized(1065, 300));
-    ReplaceB = new wxButton(panel, wxID_ANY, "replace", At(4690, 300), Sized(1065, 300));
-    ReplaceAllB = new wxButton(panel, wxID_ANY, "replace all", At(4690, 600), Sized(1065, 300));
-    UpdateB = new wxButton(panel, wxID_ANY, "new search", At(4690, 930), Sized(1065, 300));
-    HelpB = new wxButton(panel, wxID_ANY, "help", At(4690, 1230), Sized(1065, 300));
-    WholeWordB = new wxCheckBox(panel, wxID_ANY, "whole word", At(100, 720), Sized(1185, 255));
-    MatchCaseB = new wxCheckBox(panel, wxID_ANY, "match case", At(100, 990), Sized(1185, 255));
+    SearchOF = new wxStaticBox(panel, wxID_ANY, "");
+    DirectionOF = new wxStaticBox(panel, wxID_ANY, "");
+    Frame1 = new wxStaticBox(panel, wxID_ANY, "");
+    FrReport = new wxStaticBox(panel, wxID_ANY, "");
+    FindL = new wxStaticText(panel, wxID_ANY, "find");
+    FindCB = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(Px(4040), -1));
+    ReplaceL = new wxStaticText(panel, wxID_ANY, "replace");
+    ReplaceCB = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(Px(4040), -1));
+    FindB = new wxButton(panel, wxID_ANY, "find");
+    ReplaceB = new wxButton(panel, wxID_ANY, "replace");
+    ReplaceAllB = new wxButton(panel, wxID_ANY, "replace all");
+    UpdateB = new wxButton(panel, wxID_ANY, "new search");
+    HelpB = new wxButton(panel, wxID_ANY, "help");
+    WholeWordB = new wxCheckBox(panel, wxID_ANY, "whole word");
+    MatchCaseB = new wxCheckBox(panel, wxID_ANY, "match case");
     MatchCaseB->SetToolTip("differ between upper and lower case");
-    DownB = new wxRadioButton(panel, wxID_ANY, "down", At(1680, 750), Sized(975, 195), wxRB_GROUP);
-    UpB = new wxRadioButton(panel, wxID_ANY, "up", At(1680, 990), Sized(975, 195));
+    DownB =
+        new wxRadioButton(panel, wxID_ANY, "down", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    UpB = new wxRadioButton(panel, wxID_ANY, "up");
     DownB->SetValue(true);
-    SelectionB = new wxCheckBox(panel, wxID_ANY, "selection", At(1680, 1230), Sized(975, 255));
-    AutoFindNextB =
-        new wxCheckBox(panel, wxID_ANY, "auto-find next", At(3230, 720), Sized(1305, 255));
+    SelectionB = new wxCheckBox(panel, wxID_ANY, "selection");
+    AutoFindNextB = new wxCheckBox(panel, wxID_ANY, "auto-find next");
     AutoFindNextB->SetValue(true);
-    ReportL = new wxTextCtrl(panel, wxID_ANY, "", At(90, 1600), Sized(5590, 255), wxTE_READONLY);
+    ReportL = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     ReplaceB->Disable();
+}
+
+// The boxes take the width the window gains; the buttons stay at its right
+// edge and the window keeps its height.
+void FindReplaceFragmentF::ArrangeControls() {
+    auto* boxes = new wxFlexGridSizer(2, 4, 4);
+    boxes->AddGrowableCol(1);
+    for (wxWindow* w : std::initializer_list<wxWindow*>{FindL, FindCB, ReplaceL, ReplaceCB})
+        boxes->Add(w, 0, wxALIGN_CENTRE_VERTICAL | (w == FindCB || w == ReplaceCB ? wxEXPAND : 0));
+    auto* options = new wxBoxSizer(wxHORIZONTAL);
+    auto group = [&](wxStaticBox* box, std::initializer_list<wxWindow*> items) {
+        auto* column = new wxStaticBoxSizer(box, wxVERTICAL);
+        for (wxWindow* w : items) column->Add(w, 0, wxALL, 1);
+        options->Add(column, 0, wxEXPAND | wxRIGHT, 4);
+    };
+    group(SearchOF, {WholeWordB, MatchCaseB});
+    group(DirectionOF, {DownB, UpB, SelectionB});
+    group(Frame1, {AutoFindNextB});
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    left->Add(boxes, 0, wxEXPAND | wxBOTTOM, 4);
+    left->Add(options, 0);
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    for (wxButton* b : {FindB, ReplaceB, ReplaceAllB, UpdateB, HelpB}) buttons->Add(b, 0, wxEXPAND);
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(left, 1, wxEXPAND | wxRIGHT, 4);
+    top->Add(buttons, 0);
+    auto* report = new wxStaticBoxSizer(FrReport, wxHORIZONTAL);
+    report->Add(ReportL, 1, wxEXPAND);
+    auto* all = new wxBoxSizer(wxVERTICAL);
+    all->Add(top, 0, wxEXPAND | wxALL, 4);
+    all->Add(report, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
+    SetSizer(all);
+    FitToControls();
 }
 
 void FindReplaceFragmentF::BindEvents() {

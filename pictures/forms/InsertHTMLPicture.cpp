@@ -195,6 +195,8 @@ wxSizer* InsertHTMLPicture::MakeTopRow() {
                             wxBORDER_SUNKEN);
     PicPrew = new wxStaticBitmap(box, wxID_ANY, wxNullBitmap);
     PicPrew->SetDropTarget(new PictureDrop(*this));
+    // The hint stands in the box until the first picture takes its place.
+    PicPrew->Hide();
     Label8 = new wxStaticText(box, wxID_ANY, core::Utf8ToWx(HintText), {4, 4});
     previewBox_ = {PreviewWidth - 4, PreviewHeight - 4};
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -410,6 +412,7 @@ void InsertHTMLPicture::ShowPreview(float ownWidth, float ownHeight) {
     if (!image.LoadFile(core::Utf8ToWx(core::ToFsPath(copy.empty() ? logic_.PicturePath : copy))))
         return;
     Label8->Hide();
+    PicPrew->Show();
     PicPrew->SetBitmap(wxBitmap(image.Scale(std::max(width, 1), std::max(height, 1))));
     PicPrew->SetSize(width, height);
 }
