@@ -1,5 +1,6 @@
 #include "cleaner/forms/FindReplaceFragmentF.h"
 
+#include "cleaner/CleanerMessages.h"
 #include "cleaner/FindWindowLogic.h"
 #include "cleaner/forms/TwipsLayout.h"
 
@@ -30,7 +31,7 @@ FindReplaceFragmentF* FindReplaceFragmentF::Show(wxWindow* owner, IFragmentEdito
 }
 
 FindReplaceFragmentF::FindReplaceFragmentF(wxWindow* owner, IFragmentEditor& editor)
-    : FindWindowFrame(owner, " HTML Fragment Editor \"Find/Replace\""),
+    : FindWindowFrame(owner, WinCaption(WinText::HTMLFragmentEditorFindReplace)),
       editor_(editor),
       search_(std::make_unique<FragmentSearch>(*this)) {
     InstanceSlot() = this;
@@ -60,24 +61,24 @@ void FindReplaceFragmentF::MakeControls() {
     DirectionOF = new wxStaticBox(panel, wxID_ANY, "");
     Frame1 = new wxStaticBox(panel, wxID_ANY, "");
     FrReport = new wxStaticBox(panel, wxID_ANY, "");
-    FindL = new wxStaticText(panel, wxID_ANY, "find");
+    FindL = new wxStaticText(panel, wxID_ANY, WinCaption(WinText::Find));
     FindCB = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(Px(4040), -1));
-    ReplaceL = new wxStaticText(panel, wxID_ANY, "replace");
+    ReplaceL = new wxStaticText(panel, wxID_ANY, WinCaption(WinText::Replace));
     ReplaceCB = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(Px(4040), -1));
-    FindB = new wxButton(panel, wxID_ANY, "find");
-    ReplaceB = new wxButton(panel, wxID_ANY, "replace");
-    ReplaceAllB = new wxButton(panel, wxID_ANY, "replace all");
-    UpdateB = new wxButton(panel, wxID_ANY, "new search");
-    HelpB = new wxButton(panel, wxID_ANY, "help");
-    WholeWordB = new wxCheckBox(panel, wxID_ANY, "whole word");
-    MatchCaseB = new wxCheckBox(panel, wxID_ANY, "match case");
-    MatchCaseB->SetToolTip("differ between upper and lower case");
-    DownB =
-        new wxRadioButton(panel, wxID_ANY, "down", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    UpB = new wxRadioButton(panel, wxID_ANY, "up");
+    FindB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Find));
+    ReplaceB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Replace));
+    ReplaceAllB = new wxButton(panel, wxID_ANY, WinCaption(WinText::ReplaceAll));
+    UpdateB = new wxButton(panel, wxID_ANY, WinCaption(WinText::NewSearch));
+    HelpB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Help));
+    WholeWordB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::WholeWord));
+    MatchCaseB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::MatchCase));
+    MatchCaseB->SetToolTip(WinCaption(WinText::DifferBetweenUpperAndLower));
+    DownB = new wxRadioButton(panel, wxID_ANY, WinCaption(WinText::Down), wxDefaultPosition,
+                              wxDefaultSize, wxRB_GROUP);
+    UpB = new wxRadioButton(panel, wxID_ANY, WinCaption(WinText::Up));
     DownB->SetValue(true);
-    SelectionB = new wxCheckBox(panel, wxID_ANY, "selection");
-    AutoFindNextB = new wxCheckBox(panel, wxID_ANY, "auto-find next");
+    SelectionB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::Selection));
+    AutoFindNextB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::AutoFindNext));
     AutoFindNextB->SetValue(true);
     ReportL = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     ReplaceB->Disable();
@@ -152,7 +153,7 @@ void FindReplaceFragmentF::ClickReplace() {
 }
 
 void FindReplaceFragmentF::ClickReplaceAll() {
-    if (ReplaceAllB->GetLabel() != "replace all") return search_->RequestStop();
+    if (ReplaceAllB->GetLabel() != WinCaption(WinText::ReplaceAll)) return search_->RequestStop();
     running_ = true;
     search_->ReplaceAll();
     running_ = false;

@@ -1,5 +1,6 @@
 #include "cleaner/forms/frmFind.h"
 
+#include "cleaner/CleanerMessages.h"
 #include "cleaner/forms/TwipsLayout.h"
 
 namespace cleaner {
@@ -42,8 +43,8 @@ frmFind* frmFind::SearchRtfText(wxTextCtrl* box) {
 }
 
 frmFind::frmFind(wxTextCtrl* box)
-    : wxFrame(nullptr, wxID_ANY, " Find/Replace Html Codes", wxDefaultPosition, wxDefaultSize,
-              wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_TOOL_WINDOW),
+    : wxFrame(nullptr, wxID_ANY, WinCaption(WinText::FindReplaceHtmlCodes), wxDefaultPosition,
+              wxDefaultSize, wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_TOOL_WINDOW),
       box_(box) {
     MakeControls();
     // The box's selection is the first entry and the text to find.
@@ -57,17 +58,19 @@ frmFind::frmFind(wxTextCtrl* box)
 }
 
 void frmFind::MakeControls() {
-    auto* findLabel = new wxStaticText(this, wxID_ANY, "find what");
+    auto* findLabel = new wxStaticText(this, wxID_ANY, WinCaption(WinText::FindWhat));
     cboFind = new wxComboBox(this, wxID_ANY, "", wxDefaultPosition, wxSize(Px(3225), -1));
-    auto* replaceLabel = new wxStaticText(this, wxID_ANY, "replace with");
+    auto* replaceLabel = new wxStaticText(this, wxID_ANY, WinCaption(WinText::ReplaceWith));
     cboReplace = new wxComboBox(this, wxID_ANY, "", wxDefaultPosition, wxSize(Px(3225), -1));
-    cmdFind = new wxButton(this, wxID_ANY, "find");
-    cmdCancel = new wxButton(this, wxID_ANY, "cancel");
-    auto* options = new wxStaticBoxSizer(wxVERTICAL, this, "search options");
-    chkWholeWord = new wxCheckBox(options->GetStaticBox(), wxID_ANY, "whole word");
-    chkMatchCase = new wxCheckBox(options->GetStaticBox(), wxID_ANY, "match case");
-    cmdReplace = new wxButton(this, wxID_ANY, "replace");
-    cmdReplaceAll = new wxButton(this, wxID_ANY, "replace all");
+    cmdFind = new wxButton(this, wxID_ANY, WinCaption(WinText::Find));
+    cmdCancel = new wxButton(this, wxID_ANY, WinCaption(WinText::Cancel));
+    auto* options = new wxStaticBoxSizer(wxVERTICAL, this, WinCaption(WinText::SearchOptions));
+    chkWholeWord =
+        new wxCheckBox(options->GetStaticBox(), wxID_ANY, WinCaption(WinText::WholeWord));
+    chkMatchCase =
+        new wxCheckBox(options->GetStaticBox(), wxID_ANY, WinCaption(WinText::MatchCase));
+    cmdReplace = new wxButton(this, wxID_ANY, WinCaption(WinText::Replace));
+    cmdReplaceAll = new wxButton(this, wxID_ANY, WinCaption(WinText::ReplaceAll));
     options->Add(chkWholeWord, 0, wxALL, 2);
     options->Add(chkMatchCase, 0, wxALL, 2);
 

@@ -1,0 +1,72 @@
+#include "lrf/LrfMessages.h"
+
+namespace lrf {
+
+namespace {
+
+struct WindowTextEntry {
+    WinText Id;
+    const char* Text;
+};
+
+constexpr WindowTextEntry WindowTexts[] = {
+    {WinText::OpenLrsFile, "open lrs-file"},
+    {WinText::SaveLrsFile, "save lrs-file"},
+    {WinText::SaveLrsFileAs, "save lrs-file as"},
+    {WinText::Exit, "exit"},
+    {WinText::Undo, "undo"},
+    {WinText::Redo, "redo"},
+    {WinText::ValidateLrs, "validate lrs"},
+    {WinText::MakeLrf, "make lrf"},
+    {WinText::File, "File"},
+    {WinText::Edit, "Edit"},
+    {WinText::EBook, "eBook"},
+    {WinText::ValidateAgainst, "validate against"},
+    {WinText::Schema, "schema"},
+    {WinText::Namespace, "namespace"},
+    {WinText::AutoLoadBook, "auto load book"},
+    {WinText::ChangeValidatorFont, "Change Validator Font"},
+    {WinText::LoadingFileWaitPlease, "...loading file, wait please..."},
+    {WinText::FileLoaded, "file loaded"},
+    {WinText::FileSaved, "file saved"},
+    {WinText::MakeLrfFile, " Make lrf-file"},
+    {WinText::CoverPictureStyle, "cover picture style"},
+    {WinText::SaveFileAs, "save file as"},
+    {WinText::RemoveAltDelAddAlt, "remove - Alt+Del, add - Alt+Ins"},
+    {WinText::Add, "add"},
+    {WinText::Remove, "remove"},
+    {WinText::Import, "import"},
+    {WinText::Book, "book"},
+    {WinText::Reader, "reader"},
+    {WinText::TypeFontNameAndPress, "type font name  and press Enter or choose it from the list"},
+    {WinText::BookPage, "book page"},
+    {WinText::ValidateFailedLrs, "validate failed lrs"},
+    {WinText::Output, "output"},
+    {WinText::FontSizePt, "font size, pt"},
+    {WinText::Bold, "bold"},
+    {WinText::Hyphenate, "hyphenate"},
+    {WinText::PageBreaks, "page breaks"},
+    {WinText::Toc, "toc"},
+    {WinText::PageHeaders, "page headers"},
+    {WinText::PageFooters, "page footers"},
+    {WinText::Images, "images"},
+    {WinText::Links, "links"},
+    {WinText::Styles, "styles"},
+    {WinText::Options, "options"},
+    {WinText::MakeBook, "make book"},
+    {WinText::TestBook, "test book"},
+    {WinText::CleanKavoVarnelDir, "clean Kavo Varnel dir"},
+    {WinText::Help, "help"},
+    {WinText::StopLrf, "stop lrf"},
+    {WinText::MakeWidthTable, "make width table"},
+};
+
+}  // namespace
+
+const char* WinCaption(WinText id) {
+    for (const WindowTextEntry& e : WindowTexts)
+        if (e.Id == id) return e.Text;
+    return "";
+}
+
+}  // namespace lrf
