@@ -50,4 +50,53 @@ std::string FileTooLargeText(const std::string& path, uint64_t limit) {
     return text + core::Utf8Text(path);
 }
 
+namespace {
+
+struct WindowTextEntry {
+    WinText Id;
+    const char* Text;
+};
+
+constexpr WindowTextEntry WindowTexts[] = {
+    {WinText::SearchPath, "search path"},
+    {WinText::LibraryPath, "library path"},
+    {WinText::MoveBooks, "move books"},
+    {WinText::Find, "find"},
+    {WinText::Stop, "stop"},
+    {WinText::ShowLog, "show log"},
+    {WinText::BookCoverPicture, "book cover picture"},
+    {WinText::DragAndDropPictureFile, "drag and drop \npicture file here\n"},
+    {WinText::Browse, "browse"},
+    {WinText::Remove, "remove"},
+    {WinText::Author, "author"},
+    {WinText::Title, "title"},
+    {WinText::Subtitle, "subtitle"},
+    {WinText::Annotation, "annotation"},
+    {WinText::Add, "add"},
+    {WinText::Default, "default"},
+    {WinText::KeepGenre, "keep genre"},
+    {WinText::Genre, "genre"},
+    {WinText::Language, "language"},
+    {WinText::ParagraphIndent06, "paragraph indent (0-6) "},
+    {WinText::OriginalFileName, "original file name"},
+    {WinText::LatinFilename, "latin filename"},
+    {WinText::CompressFile, "compress file"},
+    {WinText::Hyphenate, "hyphenate"},
+    {WinText::KeepPictureSizes, "keep picture sizes"},
+    {WinText::Rating, "rating"},
+    {WinText::SaveFileAs, "save file as"},
+    {WinText::SetFcPath, "set fc path"},
+    {WinText::CleanFcPath, "clean fc path"},
+    {WinText::Make, "make"},
+    {WinText::Cancel, "cancel"},
+};
+
+}  // namespace
+
+const char* WinCaption(WinText id) {
+    for (const WindowTextEntry& e : WindowTexts)
+        if (e.Id == id) return e.Text;
+    return "";
+}
+
 }  // namespace bookdoc

@@ -26,4 +26,50 @@ const char* MessageText(HyphenMsg id) {
     return "";
 }
 
+namespace {
+
+struct WindowTextEntry {
+    WinText Id;
+    const char* Text;
+};
+
+constexpr WindowTextEntry WindowTexts[] = {
+    {WinText::TtfTableMaker, " Ttf Table Maker"},
+    {WinText::SavePath, "save path"},
+    {WinText::FontFamily, "font family"},
+    {WinText::Save, "save"},
+    {WinText::Table, "table"},
+    {WinText::Bold, "bold"},
+    {WinText::Italic, "italic"},
+    {WinText::Plot, "plot"},
+    {WinText::SymbolPreview, "symbol preview"},
+    {WinText::Preview, "preview"},
+    {WinText::TtfTableMaker2, "Ttf Table Maker: "},
+    {WinText::Done, "done"},
+    {WinText::TTFFontViewer, " TTF Font Viewer"},
+    {WinText::TypeFontNameAndPress, "type font name  and press Enter or choose it from the list"},
+    {WinText::TypeFontSizeAndPress, "type font size and press Enter or choose it from the list"},
+    {WinText::TypeTheNumberAndPress, "type the number and press enter"},
+    {WinText::PreviewOptions, "preview options"},
+    {WinText::ShowBorder, "show border"},
+    {WinText::DefaultANSI, "default ANSI"},
+    {WinText::Refresh, "refresh"},
+    {WinText::ScanOptions, "scan options"},
+    {WinText::AutoScan, "auto scan"},
+    {WinText::DelayMs, "delay, ms"},
+    {WinText::SymbolWidthTableOutput, "symbol width table output"},
+    {WinText::SaveWidthTable, "save width table"},
+    {WinText::StartScan, "start scan"},
+    {WinText::StopScan, "stop scan"},
+    {WinText::Saved, "saved"},
+};
+
+}  // namespace
+
+const char* WinCaption(WinText id) {
+    for (const WindowTextEntry& e : WindowTexts)
+        if (e.Id == id) return e.Text;
+    return "";
+}
+
 }  // namespace hyphen

@@ -53,4 +53,26 @@ void ShowImportFailure(const std::string& inputPath, ImportMsg id, const std::st
                   (why.empty() ? "" : "\r\n" + why));
 }
 
+namespace {
+
+struct WindowTextEntry {
+    WinText Id;
+    const char* Text;
+};
+
+constexpr WindowTextEntry WindowTexts[] = {
+    {WinText::Encoding, "encoding"},
+    {WinText::Accept, "accept"},
+    {WinText::Close, "close"},
+    {WinText::EncodingPreview, "encoding preview: "},
+};
+
+}  // namespace
+
+const char* WinCaption(WinText id) {
+    for (const WindowTextEntry& e : WindowTexts)
+        if (e.Id == id) return e.Text;
+    return "";
+}
+
 }  // namespace importers

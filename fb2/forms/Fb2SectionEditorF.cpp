@@ -6,6 +6,7 @@
 #include "core/Form1Functions.h"
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
+#include "fb2/Fb2Messages.h"
 #include "fb2/Fb2State.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
@@ -50,8 +51,8 @@ Fb2SectionEditorF* Fb2SectionEditorF::Show(wxWindow* owner) {
 }
 
 Fb2SectionEditorF::Fb2SectionEditorF(wxWindow* owner)
-    : wxFrame(owner, wxID_ANY, " VuviderBook Section Editor", wxDefaultPosition, wxSize(420, 460),
-              wxDEFAULT_FRAME_STYLE | (owner ? wxFRAME_FLOAT_ON_PARENT : 0)) {
+    : wxFrame(owner, wxID_ANY, WinCaption(WinText::VuviderBookSectionEditor), wxDefaultPosition,
+              wxSize(420, 460), wxDEFAULT_FRAME_STYLE | (owner ? wxFRAME_FLOAT_ON_PARENT : 0)) {
     core::Form1().SectionEditorShown = true;
     Fb2().SectionCloseTags.clear();
     BuildControls();

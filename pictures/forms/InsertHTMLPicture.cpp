@@ -23,6 +23,7 @@
 #include "core/SettingsStore.h"
 #include "core/forms/WxText.h"
 #include "pictures/PictureUtilities.h"
+#include "pictures/PicturesMessages.h"
 #include "pictures/PicturesState.h"
 #include "pictures/forms/RocketPicPreviewF.h"
 #include "textlib/HtmlTextState.h"
@@ -116,7 +117,7 @@ void InsertHTMLPicture::Picture_EditDblClick(wxWindow* owner) {
 
 InsertHTMLPicture::InsertHTMLPicture(wxWindow* owner)
     : wxFrame(
-          owner, wxID_ANY, " Insert/Edit Picture", wxDefaultPosition, wxDefaultSize,
+          owner, wxID_ANY, WinCaption(WinText::InsertEditPicture), wxDefaultPosition, wxDefaultSize,
           wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW),
       size_(KeptSizeFields()) {
     InstanceSlot() = this;
@@ -184,9 +185,9 @@ void InsertHTMLPicture::MakeControls() {
 
 wxSizer* InsertHTMLPicture::MakeTopRow() {
     wxWindow* panel = GetChildren().back();
-    BrowseB = new wxButton(panel, wxID_ANY, "browse");
+    BrowseB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Browse));
     BrowseB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Browse(); });
-    FromClipboardB = new wxButton(panel, wxID_ANY, "from clip");
+    FromClipboardB = new wxButton(panel, wxID_ANY, WinCaption(WinText::FromClip));
     FromClipboardB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PasteClipboardPicture(); });
     auto* buttons = new wxBoxSizer(wxVERTICAL);
     buttons->Add(BrowseB, 0, wxEXPAND | wxBOTTOM, 4);
@@ -214,14 +215,14 @@ wxSizer* InsertHTMLPicture::MakeMarkupRows() {
         grid->Add(l, 0, wxALIGN_CENTER_VERTICAL);
         return l;
     };
-    Label7 = label("file");
+    Label7 = label(WinCaption(WinText::File));
     ImFileNameB = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, {260, -1}, wxTE_READONLY);
     grid->Add(ImFileNameB, 1, wxEXPAND);
-    label("src");
+    label(WinCaption(WinText::Src));
     HtmImagelSrc = new wxTextCtrl(panel, wxID_ANY);
     HtmImagelSrc->SetForegroundColour(*wxBLUE);
     grid->Add(HtmImagelSrc, 1, wxEXPAND);
-    label("align");
+    label(WinCaption(WinText::Align));
     wxArrayString aligns;
     for (const char* a : AlignChoices) aligns.Add(a);
     AlignB = new wxComboBox(panel, wxID_ANY, "Baseline", wxDefaultPosition, wxDefaultSize, aligns,
@@ -294,11 +295,11 @@ wxSizer* InsertHTMLPicture::MakeSizeRows() {
             ShowSizeTexts();
         });
     }
-    KeepRatioB = new wxCheckBox(panel, wxID_ANY, "keep ratio");
+    KeepRatioB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::KeepRatio));
     KeepRatioB->SetValue(true);
     KeepRatioB->Bind(wxEVT_CHECKBOX,
                      [this](wxCommandEvent&) { size_.KeepRatio = KeepRatioB->GetValue(); });
-    InLineB = new wxCheckBox(panel, wxID_ANY, "in line");
+    InLineB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::InLine));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(grid);
     auto* ticks = new wxBoxSizer(wxHORIZONTAL);
@@ -312,22 +313,22 @@ wxSizer* InsertHTMLPicture::MakeButtonRows() {
     wxWindow* panel = GetChildren().back();
     wxFont bold = panel->GetFont().Bold();
     DefWidthT = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, {NumberWidth, -1});
-    DefaultSizeB = new wxButton(panel, wxID_ANY, "insert");
+    DefaultSizeB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Insert));
     DefaultSizeB->SetFont(bold);
     DefaultSizeB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickDefaultSize(); });
     auto* defaults = new wxBoxSizer(wxHORIZONTAL);
-    defaults->Add(new wxStaticText(panel, wxID_ANY, "width"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
-                  4);
+    defaults->Add(new wxStaticText(panel, wxID_ANY, WinCaption(WinText::Width)), 0,
+                  wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     defaults->Add(DefWidthT, 0, wxRIGHT, 4);
     defaults->Add(DefaultSizeB);
-    ApplyB = new wxButton(panel, wxID_ANY, "insert");
+    ApplyB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Insert));
     ApplyB->SetFont(bold);
     ApplyB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickInsert(); });
-    DeleteB = new wxButton(panel, wxID_ANY, "delete");
+    DeleteB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Delete));
     DeleteB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickDelete(); });
-    UndoB = new wxButton(panel, wxID_ANY, "undo");
+    UndoB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Undo));
     UndoB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickUndo(); });
-    RbPicB = new wxButton(panel, wxID_ANY, "rb prevew");
+    RbPicB = new wxButton(panel, wxID_ANY, WinCaption(WinText::RbPrevew));
     RbPicB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickRocketPreview(); });
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     for (wxButton* b : {ApplyB, DeleteB, UndoB, RbPicB}) buttons->Add(b, 1, wxRIGHT, 4);

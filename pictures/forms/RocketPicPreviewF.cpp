@@ -10,6 +10,7 @@
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "pictures/PicturesMessages.h"
 
 namespace pictures {
 namespace {
@@ -56,7 +57,8 @@ void RocketPicPreviewF::CloseIfOpen() {
 
 RocketPicPreviewF::RocketPicPreviewF(wxWindow* owner)
     : wxFrame(
-          owner, wxID_ANY, " Foliocrafter \"rb-picture preview\"", wxDefaultPosition, wxDefaultSize,
+          owner, wxID_ANY, WinCaption(WinText::FoliocrafterRbPicturePreview), wxDefaultPosition,
+          wxDefaultSize,
           wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW) {
     InstanceSlot() = this;
     MakeControls();

@@ -1,0 +1,38 @@
+#include "convert/ConvertMessages.h"
+
+namespace convert {
+
+namespace {
+
+struct WindowTextEntry {
+    WinText Id;
+    const char* Text;
+};
+
+constexpr WindowTextEntry WindowTexts[] = {
+    {WinText::FoundWord, "found word"},
+    {WinText::ReplaceBy, "replace by"},
+    {WinText::Start, "start"},
+    {WinText::Replace, "replace"},
+    {WinText::Ignore, "ignore"},
+    {WinText::Cancel, "cancel"},
+    {WinText::Add, "add"},
+    {WinText::Edit, "edit"},
+    {WinText::SelIni, "sel ini"},
+    {WinText::Help, "help"},
+    {WinText::Remove, "remove"},
+    {WinText::ClearAll, "clear all"},
+    {WinText::Done, "done"},
+    {WinText::FoliocrafterHTMLSpellCheck, "Foliocrafter \"HTML Spell Check\""},
+    {WinText::Label1, "Label1"},
+};
+
+}  // namespace
+
+const char* WinCaption(WinText id) {
+    for (const WindowTextEntry& e : WindowTexts)
+        if (e.Id == id) return e.Text;
+    return "";
+}
+
+}  // namespace convert

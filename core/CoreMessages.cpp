@@ -1,0 +1,44 @@
+#include "core/CoreMessages.h"
+
+namespace core {
+
+namespace {
+
+struct WindowTextEntry {
+    WinText Id;
+    const char* Text;
+};
+
+constexpr WindowTextEntry WindowTexts[] = {
+    {WinText::Settings, " Settings"},
+    {WinText::KeyWords, "key words"},
+    {WinText::Add, "add"},
+    {WinText::Remove, "remove"},
+    {WinText::Clear, "clear"},
+    {WinText::Default, "default"},
+    {WinText::SetColors, "set colors"},
+    {WinText::SetPath, "set path"},
+    {WinText::SetIcons, "set icons"},
+    {WinText::SystemCheck, "system check"},
+    {WinText::Done, "done"},
+    {WinText::Cancel, "cancel"},
+    {WinText::ReloadFile, "reload file"},
+    {WinText::Help, "help"},
+    {WinText::SetOutputPathForYour, " Set output path for your e-book"},
+    {WinText::Exit, "exit"},
+    {WinText::EBookType, "e-book type"},
+    {WinText::EBookPath, "e-book path"},
+    {WinText::Actions, "actions"},
+    {WinText::Set, "set"},
+    {WinText::UnderDevelopment, "under development"},
+};
+
+}  // namespace
+
+const char* WinCaption(WinText id) {
+    for (const WindowTextEntry& e : WindowTexts)
+        if (e.Id == id) return e.Text;
+    return "";
+}
+
+}  // namespace core

@@ -1,0 +1,53 @@
+#include "fb2/Fb2Messages.h"
+
+namespace fb2 {
+
+namespace {
+
+struct WindowTextEntry {
+    WinText Id;
+    const char* Text;
+};
+
+constexpr WindowTextEntry WindowTexts[] = {
+    {WinText::BookDescription, " Book Description"},
+    {WinText::VuviderBookSectionEditor, " VuviderBook Section Editor"},
+    {WinText::MakeVuviderBookFile, " make Vuvider Book file"},
+    {WinText::VuviderBookDescription, "Vuvider Book Description"},
+    {WinText::VuviderBookFileName, "Vuvider Book file name"},
+    {WinText::BookForLibrary, "book for library"},
+    {WinText::ImportDescription, "import description"},
+    {WinText::ImportId, "import id"},
+    {WinText::IdStart, "id start"},
+    {WinText::GenerateId, "generate id"},
+    {WinText::Dashes, "dashes"},
+    {WinText::Short, "short"},
+    {WinText::LatinFilename, "latin filename"},
+    {WinText::KeepPictureSizes, "keep picture sizes"},
+    {WinText::MultiEmptyLines, "multi empty lines"},
+    {WinText::NoEmptyLines, "no empty lines"},
+    {WinText::ZipFile, "zip file"},
+    {WinText::SaveAsUtf8, "save as utf-8"},
+    {WinText::NoLineEnds, "no line ends"},
+    {WinText::MakeBook, "make book"},
+    {WinText::LoadDescription, "load description"},
+    {WinText::CleanDescription, "clean description"},
+    {WinText::MakeFilename, "make filename"},
+    {WinText::CleanFbDir, "clean fb dir"},
+    {WinText::Help, "help"},
+    {WinText::ReadBook, "read book"},
+    {WinText::GoToFile, "go to file"},
+    {WinText::Validate, "validate"},
+    {WinText::LoadToKyr, "load to Kyr"},
+    {WinText::TheBookWasSavedAs, "the book was saved as"},
+};
+
+}  // namespace
+
+const char* WinCaption(WinText id) {
+    for (const WindowTextEntry& e : WindowTexts)
+        if (e.Id == id) return e.Text;
+    return "";
+}
+
+}  // namespace fb2
