@@ -3,6 +3,7 @@
 #include "bookdoc/OwnBookHost.h"
 #include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
+#include "core/TextTable.h"
 
 namespace bookdoc {
 
@@ -52,12 +53,7 @@ std::string FileTooLargeText(const std::string& path, uint64_t limit) {
 
 namespace {
 
-struct WindowTextEntry {
-    WinText Id;
-    const char* Text;
-};
-
-constexpr WindowTextEntry WindowTexts[] = {
+constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::SearchPath, "search path"},
     {WinText::LibraryPath, "library path"},
     {WinText::MoveBooks, "move books"},
@@ -94,9 +90,7 @@ constexpr WindowTextEntry WindowTexts[] = {
 }  // namespace
 
 const char* WinCaption(WinText id) {
-    for (const WindowTextEntry& e : WindowTexts)
-        if (e.Id == id) return e.Text;
-    return "";
+    return core::TextOf(WindowTexts, id);
 }
 
 }  // namespace bookdoc

@@ -1,15 +1,12 @@
 #include "cleaner/CleanerMessages.h"
 
+#include "core/TextTable.h"
+
 namespace cleaner {
 
 namespace {
 
-struct WindowTextEntry {
-    WinText Id;
-    const char* Text;
-};
-
-constexpr WindowTextEntry WindowTexts[] = {
+constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::BookCleaner, "Book Cleaner"},
     {WinText::Script, "script"},
     {WinText::Table, "table"},
@@ -101,9 +98,7 @@ constexpr WindowTextEntry WindowTexts[] = {
 }  // namespace
 
 const char* WinCaption(WinText id) {
-    for (const WindowTextEntry& e : WindowTexts)
-        if (e.Id == id) return e.Text;
-    return "";
+    return core::TextOf(WindowTexts, id);
 }
 
 }  // namespace cleaner

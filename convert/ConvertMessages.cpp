@@ -1,15 +1,12 @@
 #include "convert/ConvertMessages.h"
 
+#include "core/TextTable.h"
+
 namespace convert {
 
 namespace {
 
-struct WindowTextEntry {
-    WinText Id;
-    const char* Text;
-};
-
-constexpr WindowTextEntry WindowTexts[] = {
+constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::FoundWord, "found word"},
     {WinText::ReplaceBy, "replace by"},
     {WinText::Start, "start"},
@@ -30,9 +27,7 @@ constexpr WindowTextEntry WindowTexts[] = {
 }  // namespace
 
 const char* WinCaption(WinText id) {
-    for (const WindowTextEntry& e : WindowTexts)
-        if (e.Id == id) return e.Text;
-    return "";
+    return core::TextOf(WindowTexts, id);
 }
 
 }  // namespace convert

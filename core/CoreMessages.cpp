@@ -1,15 +1,12 @@
 #include "core/CoreMessages.h"
 
+#include "core/TextTable.h"
+
 namespace core {
 
 namespace {
 
-struct WindowTextEntry {
-    WinText Id;
-    const char* Text;
-};
-
-constexpr WindowTextEntry WindowTexts[] = {
+constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::Settings, " Settings"},
     {WinText::KeyWords, "key words"},
     {WinText::Add, "add"},
@@ -36,9 +33,7 @@ constexpr WindowTextEntry WindowTexts[] = {
 }  // namespace
 
 const char* WinCaption(WinText id) {
-    for (const WindowTextEntry& e : WindowTexts)
-        if (e.Id == id) return e.Text;
-    return "";
+    return core::TextOf(WindowTexts, id);
 }
 
 }  // namespace core

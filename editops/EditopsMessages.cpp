@@ -1,15 +1,12 @@
 #include "editops/EditopsMessages.h"
 
+#include "core/TextTable.h"
+
 namespace editops {
 
 namespace {
 
-struct WindowTextEntry {
-    WinText Id;
-    const char* Text;
-};
-
-constexpr WindowTextEntry WindowTexts[] = {
+constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::InsertTable, " insert table"},
     {WinText::Apply, "apply"},
     {WinText::Close, "close"},
@@ -18,9 +15,7 @@ constexpr WindowTextEntry WindowTexts[] = {
 }  // namespace
 
 const char* WinCaption(WinText id) {
-    for (const WindowTextEntry& e : WindowTexts)
-        if (e.Id == id) return e.Text;
-    return "";
+    return core::TextOf(WindowTexts, id);
 }
 
 }  // namespace editops

@@ -1,15 +1,12 @@
 #include "fb2/Fb2Messages.h"
 
+#include "core/TextTable.h"
+
 namespace fb2 {
 
 namespace {
 
-struct WindowTextEntry {
-    WinText Id;
-    const char* Text;
-};
-
-constexpr WindowTextEntry WindowTexts[] = {
+constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::BookDescription, " Book Description"},
     {WinText::VuviderBookSectionEditor, " VuviderBook Section Editor"},
     {WinText::MakeVuviderBookFile, " make Vuvider Book file"},
@@ -45,9 +42,7 @@ constexpr WindowTextEntry WindowTexts[] = {
 }  // namespace
 
 const char* WinCaption(WinText id) {
-    for (const WindowTextEntry& e : WindowTexts)
-        if (e.Id == id) return e.Text;
-    return "";
+    return core::TextOf(WindowTexts, id);
 }
 
 }  // namespace fb2

@@ -1,5 +1,7 @@
 #include "hyphen/HyphenMessages.h"
 
+#include "core/TextTable.h"
+
 namespace hyphen {
 
 namespace {
@@ -28,12 +30,7 @@ const char* MessageText(HyphenMsg id) {
 
 namespace {
 
-struct WindowTextEntry {
-    WinText Id;
-    const char* Text;
-};
-
-constexpr WindowTextEntry WindowTexts[] = {
+constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::TtfTableMaker, " Ttf Table Maker"},
     {WinText::SavePath, "save path"},
     {WinText::FontFamily, "font family"},
@@ -67,9 +64,7 @@ constexpr WindowTextEntry WindowTexts[] = {
 }  // namespace
 
 const char* WinCaption(WinText id) {
-    for (const WindowTextEntry& e : WindowTexts)
-        if (e.Id == id) return e.Text;
-    return "";
+    return core::TextOf(WindowTexts, id);
 }
 
 }  // namespace hyphen

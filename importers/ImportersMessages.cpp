@@ -3,6 +3,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/TextTable.h"
 
 namespace importers {
 
@@ -55,12 +56,7 @@ void ShowImportFailure(const std::string& inputPath, ImportMsg id, const std::st
 
 namespace {
 
-struct WindowTextEntry {
-    WinText Id;
-    const char* Text;
-};
-
-constexpr WindowTextEntry WindowTexts[] = {
+constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::Encoding, "encoding"},
     {WinText::Accept, "accept"},
     {WinText::Close, "close"},
@@ -70,9 +66,7 @@ constexpr WindowTextEntry WindowTexts[] = {
 }  // namespace
 
 const char* WinCaption(WinText id) {
-    for (const WindowTextEntry& e : WindowTexts)
-        if (e.Id == id) return e.Text;
-    return "";
+    return core::TextOf(WindowTexts, id);
 }
 
 }  // namespace importers

@@ -1,15 +1,12 @@
 #include "lrf/LrfMessages.h"
 
+#include "core/TextTable.h"
+
 namespace lrf {
 
 namespace {
 
-struct WindowTextEntry {
-    WinText Id;
-    const char* Text;
-};
-
-constexpr WindowTextEntry WindowTexts[] = {
+constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::OpenLrsFile, "open lrs-file"},
     {WinText::SaveLrsFile, "save lrs-file"},
     {WinText::SaveLrsFileAs, "save lrs-file as"},
@@ -64,9 +61,7 @@ constexpr WindowTextEntry WindowTexts[] = {
 }  // namespace
 
 const char* WinCaption(WinText id) {
-    for (const WindowTextEntry& e : WindowTexts)
-        if (e.Id == id) return e.Text;
-    return "";
+    return core::TextOf(WindowTexts, id);
 }
 
 }  // namespace lrf

@@ -1,15 +1,12 @@
 #include "pictures/PicturesMessages.h"
 
+#include "core/TextTable.h"
+
 namespace pictures {
 
 namespace {
 
-struct WindowTextEntry {
-    WinText Id;
-    const char* Text;
-};
-
-constexpr WindowTextEntry WindowTexts[] = {
+constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::SetElementColor, " Set Element Color"},
     {WinText::CurrentColor, "current color"},
     {WinText::BookElementsPreview, "book elements preview"},
@@ -35,9 +32,7 @@ constexpr WindowTextEntry WindowTexts[] = {
 }  // namespace
 
 const char* WinCaption(WinText id) {
-    for (const WindowTextEntry& e : WindowTexts)
-        if (e.Id == id) return e.Text;
-    return "";
+    return core::TextOf(WindowTexts, id);
 }
 
 }  // namespace pictures

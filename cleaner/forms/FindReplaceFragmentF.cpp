@@ -84,37 +84,14 @@ void FindReplaceFragmentF::MakeControls() {
     ReplaceB->Disable();
 }
 
-// The boxes take the width the window gains; the buttons stay at its right
-// edge and the window keeps its height.
 void FindReplaceFragmentF::ArrangeControls() {
     auto* boxes = new wxFlexGridSizer(2, 4, 4);
     boxes->AddGrowableCol(1);
     for (wxWindow* w : std::initializer_list<wxWindow*>{FindL, FindCB, ReplaceL, ReplaceCB})
         boxes->Add(w, 0, wxALIGN_CENTRE_VERTICAL | (w == FindCB || w == ReplaceCB ? wxEXPAND : 0));
-    auto* options = new wxBoxSizer(wxHORIZONTAL);
-    auto group = [&](wxStaticBox* box, std::initializer_list<wxWindow*> items) {
-        auto* column = new wxStaticBoxSizer(box, wxVERTICAL);
-        for (wxWindow* w : items) column->Add(w, 0, wxALL, 1);
-        options->Add(column, 0, wxEXPAND | wxRIGHT, 4);
-    };
-    group(SearchOF, {WholeWordB, MatchCaseB});
-    group(DirectionOF, {DownB, UpB, SelectionB});
-    group(Frame1, {AutoFindNextB});
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    left->Add(boxes, 0, wxEXPAND | wxBOTTOM, 4);
-    left->Add(options, 0);
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
-    for (wxButton* b : {FindB, ReplaceB, ReplaceAllB, UpdateB, HelpB}) buttons->Add(b, 0, wxEXPAND);
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(left, 1, wxEXPAND | wxRIGHT, 4);
-    top->Add(buttons, 0);
-    auto* report = new wxStaticBoxSizer(FrReport, wxHORIZONTAL);
-    report->Add(ReportL, 1, wxEXPAND);
-    auto* all = new wxBoxSizer(wxVERTICAL);
-    all->Add(top, 0, wxEXPAND | wxALL, 4);
-    all->Add(report, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
-    SetSizer(all);
-    FitToControls();
+    ArrangeFindControls(boxes, {{SearchOF, {WholeWordB, MatchCaseB}},
+                                {DirectionOF, {DownB, UpB, SelectionB}},
+                                {Frame1, {AutoFindNextB}}});
 }
 
 void FindReplaceFragmentF::BindEvents() {
