@@ -37,6 +37,20 @@ constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::Validate, "validate"},
     {WinText::LoadToKyr, "load to Kyr"},
     {WinText::TheBookWasSavedAs, "the book was saved as"},
+    {WinText::RightArrow, "\xE2\x96\xB6"},
+    {WinText::RightShift, "right shift"},
+    {WinText::LeftArrow, "\xE2\x97\x80"},
+    {WinText::LeftShift, "left shift"},
+    {WinText::NoLevels, "no levels"},
+    {WinText::RemoveLevels, "remove levels"},
+    {WinText::Remove, "remove"},
+    {WinText::RemoveSelectedItem, "remove selected item"},
+    {WinText::Test, "test"},
+    {WinText::TestSectionTree, "test section tree"},
+    {WinText::Apply, "apply"},
+    {WinText::InsertSectionsIntoTheBook, "insert sections into the book"},
+    {WinText::Show, "show"},
+    {WinText::MakeVuviderBookFileQuick, "Make Vuvider Book file \"Quick Help\""},
 };
 
 }  // namespace

@@ -36,6 +36,20 @@ enum class WinText {
     Validate,
     LoadToKyr,
     TheBookWasSavedAs,
+    RightArrow,
+    RightShift,
+    LeftArrow,
+    LeftShift,
+    NoLevels,
+    RemoveLevels,
+    Remove,
+    RemoveSelectedItem,
+    Test,
+    TestSectionTree,
+    Apply,
+    InsertSectionsIntoTheBook,
+    Show,
+    MakeVuviderBookFileQuick,
 };
 
 const char* WinCaption(WinText id);

@@ -27,6 +27,12 @@ constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::Undo, "undo"},
     {WinText::RbPrevew, "rb prevew"},
     {WinText::FoliocrafterRbPicturePreview, " Foliocrafter \"rb-picture preview\""},
+    {WinText::Done, "done"},
+    {WinText::Cancel, "cancel"},
+    {WinText::Default, "default"},
+    {WinText::HTMLColorsQuickHelp, "HTML colors \"Quick Help\""},
+    {WinText::PictureWidthExceedsEBookWidth, "picture width exceeds eBook width=315"},
+    {WinText::PictureHeightExceedsEBookHeight, "picture height exceeds eBook height=475"},
 };
 
 }  // namespace

@@ -26,6 +26,12 @@ enum class WinText {
     Undo,
     RbPrevew,
     FoliocrafterRbPicturePreview,
+    Done,
+    Cancel,
+    Default,
+    HTMLColorsQuickHelp,
+    PictureWidthExceedsEBookWidth,
+    PictureHeightExceedsEBookHeight,
 };
 
 const char* WinCaption(WinText id);

@@ -73,14 +73,18 @@ void Fb2SectionEditorF::BuildControls() {
                             wxLB_EXTENDED | wxLB_HSCROLL);
     column->Add(TitlesL, 1, wxEXPAND | wxALL, 4);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    RightB = AddButton(panel, row, "\xE2\x96\xB6", "right shift");
-    LeftB = AddButton(panel, row, "\xE2\x97\x80", "left shift");
-    SkipLevelsB = AddButton(panel, row, "no levels", "remove levels");
-    RemoveB = AddButton(panel, row, "remove", "remove selected item");
-    TestB = AddButton(panel, row, "test", "test section tree");
-    ApplyB = AddButton(panel, row, "apply", "insert sections into the book");
-    HelpB = AddButton(panel, row, "help", "");
-    ShowB = AddButton(panel, row, "show", "");
+    RightB =
+        AddButton(panel, row, WinCaption(WinText::RightArrow), WinCaption(WinText::RightShift));
+    LeftB = AddButton(panel, row, WinCaption(WinText::LeftArrow), WinCaption(WinText::LeftShift));
+    SkipLevelsB =
+        AddButton(panel, row, WinCaption(WinText::NoLevels), WinCaption(WinText::RemoveLevels));
+    RemoveB =
+        AddButton(panel, row, WinCaption(WinText::Remove), WinCaption(WinText::RemoveSelectedItem));
+    TestB = AddButton(panel, row, WinCaption(WinText::Test), WinCaption(WinText::TestSectionTree));
+    ApplyB = AddButton(panel, row, WinCaption(WinText::Apply),
+                       WinCaption(WinText::InsertSectionsIntoTheBook));
+    HelpB = AddButton(panel, row, WinCaption(WinText::Help), "");
+    ShowB = AddButton(panel, row, WinCaption(WinText::Show), "");
     column->Add(row, 0, wxLEFT | wxRIGHT | wxBOTTOM, 4);
     panel->SetSizer(column);
     RightB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShiftRight(); });

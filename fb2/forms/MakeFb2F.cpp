@@ -334,7 +334,7 @@ void MakeFb2F::BindResultButtons() {
         core::SettingsDialogHooks().ShowCurrentHelp(
             core::JoinPath(folder, "help\\CrafterMakeFb2HelpRus.htm"),
             core::JoinPath(folder, "help\\CrafterMakeFb2HelpEng.htm"),
-            "Make Vuvider Book file \"Quick Help\"");
+            WinCaption(WinText::MakeVuviderBookFileQuick));
     });
 }
 

@@ -75,9 +75,9 @@ void ColorElementsF::MakeControls() {
     left->Add(current, 0, wxEXPAND | wxLEFT | wxRIGHT, 2);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     const std::pair<const char*, void (ColorElementsF::*)()> actions[] = {
-        {"done", &ColorElementsF::Done},
-        {"cancel", &ColorElementsF::CancelChanges},
-        {"default", &ColorElementsF::Defaults}};
+        {WinCaption(WinText::Done), &ColorElementsF::Done},
+        {WinCaption(WinText::Cancel), &ColorElementsF::CancelChanges},
+        {WinCaption(WinText::Default), &ColorElementsF::Defaults}};
     for (const auto& [caption, action] : actions) {
         auto* b = new wxButton(surface_, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
                                wxBU_EXACTFIT);

@@ -93,7 +93,8 @@ void ColorsF1::MakeControls() {
         const std::string folder = core::Core().ProgramFolder;
         core::SettingsDialogHooks().ShowCurrentHelp(
             core::JoinPath(folder, "help\\CrafterColorsHelpRus.htm"),
-            core::JoinPath(folder, "help\\CrafterColorsHelpEng.htm"), "HTML colors \"Quick Help\"");
+            core::JoinPath(folder, "help\\CrafterColorsHelpEng.htm"),
+            WinCaption(WinText::HTMLColorsQuickHelp));
     });
 }
 

@@ -76,8 +76,8 @@ void RocketPicPreviewF::MakeControls() {
     screen_->SetMinSize(ScreenArea);
     screen_->SetBackgroundColour(ScreenColour);
     screen_->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { PaintScreen(); });
-    Text1 = Warning(panel, "picture width exceeds eBook width=315");
-    Text2 = Warning(panel, "picture height exceeds eBook height=475");
+    Text1 = Warning(panel, WinCaption(WinText::PictureWidthExceedsEBookWidth));
+    Text2 = Warning(panel, WinCaption(WinText::PictureHeightExceedsEBookHeight));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(screen_, 0);
     column->Add(Text1, 0, wxALIGN_CENTRE_HORIZONTAL | wxTOP, 4);
