@@ -51,6 +51,7 @@ constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::InsertSectionsIntoTheBook, "insert sections into the book"},
     {WinText::Show, "show"},
     {WinText::MakeVuviderBookFileQuick, "Make Vuvider Book file \"Quick Help\""},
+    {WinText::LoadVuviderBookDescription, "Load Vuvider Book Description"},
 };
 
 }  // namespace

@@ -50,6 +50,7 @@ enum class WinText {
     InsertSectionsIntoTheBook,
     Show,
     MakeVuviderBookFileQuick,
+    LoadVuviderBookDescription,
 };
 
 const char* WinCaption(WinText id);

@@ -59,6 +59,20 @@ constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::StartScan, "start scan"},
     {WinText::StopScan, "stop scan"},
     {WinText::Saved, "saved"},
+    {WinText::Charset, "charset"},
+    {WinText::Size, "size"},
+    {WinText::AnsiN, "ansi N"},
+    {WinText::Width, "width"},
+    {WinText::Height, "height"},
+    {WinText::A, "A"},
+    {WinText::B, "B"},
+    {WinText::C, "C"},
+    {WinText::ABC, "A+B+C"},
+    {WinText::Family, "family"},
+    {WinText::Page, "page"},
+    {WinText::UnicodeN, "unicode N"},
+    {WinText::CEWidth, "CE width"},
+    {WinText::TextExtent, "text extent"},
 };
 
 }  // namespace

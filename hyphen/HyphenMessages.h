@@ -37,6 +37,20 @@ enum class WinText {
     StartScan,
     StopScan,
     Saved,
+    Charset,
+    Size,
+    AnsiN,
+    Width,
+    Height,
+    A,
+    B,
+    C,
+    ABC,
+    Family,
+    Page,
+    UnicodeN,
+    CEWidth,
+    TextExtent,
 };
 
 const char* WinCaption(WinText id);

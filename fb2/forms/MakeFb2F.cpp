@@ -523,7 +523,7 @@ void MakeFb2F::Fb2LoadDescriptionDialog() {
     if (!host) return;
     core::SettingsState& settings = core::Settings();
     mainwin::FileDialogRequest request;
-    request.Title = "Load Vuvider Book Description";
+    request.Title = WinCaption(WinText::LoadVuviderBookDescription);
     request.Filter = "Vuvider Book Files (*.fb2)|*.fb2|";
     request.InitialFolder = settings.OpenFolder;
     const std::string chosen = host->ShowFileDialog(request).Path;

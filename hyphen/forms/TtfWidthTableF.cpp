@@ -121,11 +121,11 @@ wxSizer* TtfWidthTableF::BuildPreviewGroup(wxWindow* panel) {
     const wxString pages[] = {"1250", "1251", "1252"};
     CharSetT = new wxChoice(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 3, pages);
     CharSetT->SetStringSelection("1251");
-    row("charset", CharSetT, nullptr);
+    row(WinCaption(WinText::Charset), CharSetT, nullptr);
     SizeT = NumberBox(panel, "17", FontSizeChangeB, MaxPreviewSize);
-    row("size", SizeT, FontSizeChangeB);
+    row(WinCaption(WinText::Size), SizeT, FontSizeChangeB);
     sNumT = NumberBox(panel, "193", AnsiNumChangeB, MaxCode);
-    row("ansi N", sNumT, AnsiNumChangeB);
+    row(WinCaption(WinText::AnsiN), sNumT, AnsiNumChangeB);
     BoldB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::Bold));
     ItalicB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::Italic));
     row("", BoldB, ItalicB);
@@ -145,12 +145,12 @@ wxSizer* TtfWidthTableF::BuildPreviewGroup(wxWindow* panel) {
         values->Add(box);
         return box;
     };
-    WidthT = value("width");
-    HeightT = value("height");
-    ValAT = value("A");
-    ValBT = value("B");
-    ValCT = value("C");
-    ValABCT = value("A+B+C");
+    WidthT = value(WinCaption(WinText::Width));
+    HeightT = value(WinCaption(WinText::Height));
+    ValAT = value(WinCaption(WinText::A));
+    ValBT = value(WinCaption(WinText::B));
+    ValCT = value(WinCaption(WinText::C));
+    ValABCT = value(WinCaption(WinText::ABC));
     RealFontNameT =
         new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
 

@@ -114,12 +114,12 @@ wxSizer* TtfWidthTestF::BuildFontBoxes(wxWindow* panel) {
     SymNumT =
         new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(70, -1), wxTE_PROCESS_ENTER);
     SymNumT->SetToolTip(WinCaption(WinText::TypeTheNumberAndPress));
-    labelled("family", FontNameT);
-    labelled("size", FontSizeT);
-    labelled("bold", FontBoldL);
-    labelled("italic", FontItalicL);
-    labelled("page", CpL);
-    labelled("unicode N", SymNumT);
+    labelled(WinCaption(WinText::Family), FontNameT);
+    labelled(WinCaption(WinText::Size), FontSizeT);
+    labelled(WinCaption(WinText::Bold), FontBoldL);
+    labelled(WinCaption(WinText::Italic), FontItalicL);
+    labelled(WinCaption(WinText::Page), CpL);
+    labelled(WinCaption(WinText::UnicodeN), SymNumT);
     return row;
 }
 
@@ -132,14 +132,14 @@ wxSizer* TtfWidthTestF::BuildValueBoxes(wxWindow* panel) {
         grid->Add(box);
         return box;
     };
-    SymWidthT = value("width");
-    SymHeightT = value("height");
-    CEwidthT = value("CE width");
-    www = value("text extent");
-    SymAApiT = value("A");
-    SymBApiT = value("B");
-    SymCApiT = value("C");
-    SymWidthApiT = value("A+B+C");
+    SymWidthT = value(WinCaption(WinText::Width));
+    SymHeightT = value(WinCaption(WinText::Height));
+    CEwidthT = value(WinCaption(WinText::CEWidth));
+    www = value(WinCaption(WinText::TextExtent));
+    SymAApiT = value(WinCaption(WinText::A));
+    SymBApiT = value(WinCaption(WinText::B));
+    SymCApiT = value(WinCaption(WinText::C));
+    SymWidthApiT = value(WinCaption(WinText::ABC));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(grid);
     auto* options = new wxStaticBoxSizer(wxVERTICAL, panel, WinCaption(WinText::PreviewOptions));

@@ -30,7 +30,7 @@ namespace {
 
 LrsValidator* TheWindow = nullptr;
 
-constexpr const char* Caption = "Lrs Validator";
+const char* const Caption = WinCaption(WinText::LrsValidator);
 constexpr const char* LrsFilter = "Varnel Reader Source (*.lrs)|*.lrs";
 constexpr int TimerLrfMs = 1000;
 constexpr int TimerLoadFailedMs = 100;
@@ -48,16 +48,18 @@ struct ToolDef {
     Command Run;
 };
 const ToolDef Tools[] = {
-    {"open", "open (F3)", wxART_FILE_OPEN, &LrsValidator::LoadLrsInputFile_Dialog},
-    {"save", "save (F4)", wxART_FILE_SAVE, &LrsValidator::SaveLrsFile},
-    {"save as", "save as  (F5)", wxART_FILE_SAVE_AS, &LrsValidator::SaveLrsFileAs_Dialog},
-    {"undo", "undo (Ctrl+Z)", wxART_UNDO, nullptr},
-    {"redo", "redo (Ctrl+Y)", wxART_REDO, nullptr},
-    {"find/replace", "find/replace (F2)", wxART_FIND_AND_REPLACE, nullptr},
-    {"font", "change font", wxART_HELP_SETTINGS, &LrsValidator::ChangeEditorFont},
-    {"make lrf", "make lrf", wxART_EXECUTABLE_FILE, &LrsValidator::MakeLrfFromEditor},
-    {"load to varnel", "load to Varnel (F11)", wxART_GO_FORWARD, nullptr},
-    {"validate", "validate lrs (F8)", wxART_TICK_MARK, &LrsValidator::ValidateLrs},
+    {"open", WinCaption(WinText::OpenF3), wxART_FILE_OPEN, &LrsValidator::LoadLrsInputFile_Dialog},
+    {"save", WinCaption(WinText::SaveF4), wxART_FILE_SAVE, &LrsValidator::SaveLrsFile},
+    {"save as", WinCaption(WinText::SaveAsF5), wxART_FILE_SAVE_AS,
+     &LrsValidator::SaveLrsFileAs_Dialog},
+    {"undo", WinCaption(WinText::UndoCtrlZ), wxART_UNDO, nullptr},
+    {"redo", WinCaption(WinText::RedoCtrlY), wxART_REDO, nullptr},
+    {"find/replace", WinCaption(WinText::FindReplaceF2), wxART_FIND_AND_REPLACE, nullptr},
+    {"font", WinCaption(WinText::ChangeFont), wxART_HELP_SETTINGS, &LrsValidator::ChangeEditorFont},
+    {"make lrf", WinCaption(WinText::MakeLrf), wxART_EXECUTABLE_FILE,
+     &LrsValidator::MakeLrfFromEditor},
+    {"load to varnel", WinCaption(WinText::LoadToVarnelF11), wxART_GO_FORWARD, nullptr},
+    {"validate", WinCaption(WinText::ValidateLrsF8), wxART_TICK_MARK, &LrsValidator::ValidateLrs},
 };
 
 wxString Wx(const std::string& utf8) {

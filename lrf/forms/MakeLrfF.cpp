@@ -183,9 +183,9 @@ wxSizer* MakeLrfF::BuildBookGroup(wxWindow* panel) {
     BookTitleB->SetFont(times);
     GenreC = new wxComboBox(panel, wxID_ANY);
     GenreC->SetToolTip(WinCaption(WinText::RemoveAltDelAddAlt));
-    row("author", BookAuthorB);
-    row("title", BookTitleB);
-    row("genre", GenreC);
+    row(WinCaption(WinText::Author), BookAuthorB);
+    row(WinCaption(WinText::Title), BookTitleB);
+    row(WinCaption(WinText::Genre), GenreC);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     AddGenreB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Add));
     RemoveGenreB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Remove));
@@ -204,10 +204,10 @@ wxSizer* MakeLrfF::BuildReaderGroup(wxWindow* panel) {
         group->Add(control, 0, wxEXPAND | wxALL, 2);
         return control;
     };
-    DeviceL = labelled("device", new wxChoice(panel, wxID_ANY));
-    FontNameL = labelled("font", new wxChoice(panel, wxID_ANY));
+    DeviceL = labelled(WinCaption(WinText::Device), new wxChoice(panel, wxID_ANY));
+    FontNameL = labelled(WinCaption(WinText::Font), new wxChoice(panel, wxID_ANY));
     FontNameL->SetToolTip(WinCaption(WinText::TypeFontNameAndPress));
-    BookStyleC = labelled("book style", new wxChoice(panel, wxID_ANY));
+    BookStyleC = labelled(WinCaption(WinText::BookStyle), new wxChoice(panel, wxID_ANY));
     return group;
 }
 
@@ -218,15 +218,15 @@ wxSizer* MakeLrfF::BuildPageGroup(wxWindow* panel) {
         grid->Add(control, 0, wxEXPAND);
         return control;
     };
-    ParIndB = row("paragraph indent", new wxTextCtrl(panel, wxID_ANY));
+    ParIndB = row(WinCaption(WinText::ParagraphIndent), new wxTextCtrl(panel, wxID_ANY));
     ParIndB->SetMaxLength(1);
-    MarLRT = row("margins left, px", new wxTextCtrl(panel, wxID_ANY));
-    MarTBT = row("margins top, px", new wxTextCtrl(panel, wxID_ANY));
+    MarLRT = row(WinCaption(WinText::MarginsLeftPx), new wxTextCtrl(panel, wxID_ANY));
+    MarTBT = row(WinCaption(WinText::MarginsTopPx), new wxTextCtrl(panel, wxID_ANY));
     MarLRT->SetMaxLength(100);
     MarTBT->SetMaxLength(100);
-    WidthT = row("page width, px", new wxTextCtrl(panel, wxID_ANY));
-    LinesPerPageC = row("lines per page", new wxComboBox(panel, wxID_ANY));
-    BookIdT = row("book id (optional)", new wxTextCtrl(panel, wxID_ANY));
+    WidthT = row(WinCaption(WinText::PageWidthPx), new wxTextCtrl(panel, wxID_ANY));
+    LinesPerPageC = row(WinCaption(WinText::LinesPerPage), new wxComboBox(panel, wxID_ANY));
+    BookIdT = row(WinCaption(WinText::BookIdOptional), new wxTextCtrl(panel, wxID_ANY));
     BookIdT->SetMaxLength(13);
     auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, WinCaption(WinText::BookPage));
     group->Add(grid, 0, wxEXPAND | wxALL, 2);
@@ -246,10 +246,10 @@ wxSizer* MakeLrfF::BuildTextGroup(wxWindow* panel) {
         grid->Add(control, 0, wxEXPAND);
         return control;
     };
-    TextSizeC = row("book text", new wxComboBox(panel, wxID_ANY));
-    HeaderSizeC = row("book cover", new wxComboBox(panel, wxID_ANY));
-    LineSkipC = row("line spacing, %", new wxComboBox(panel, wxID_ANY));
-    DashesL = row("dashes", new wxChoice(panel, wxID_ANY));
+    TextSizeC = row(WinCaption(WinText::BookText), new wxComboBox(panel, wxID_ANY));
+    HeaderSizeC = row(WinCaption(WinText::BookCover), new wxComboBox(panel, wxID_ANY));
+    LineSkipC = row(WinCaption(WinText::LineSpacing), new wxComboBox(panel, wxID_ANY));
+    DashesL = row(WinCaption(WinText::Dashes), new wxChoice(panel, wxID_ANY));
     auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, WinCaption(WinText::FontSizePt));
     group->Add(grid, 0, wxEXPAND | wxALL, 2);
     // Kept with the settings but not offered in this layout.
