@@ -28,6 +28,11 @@ constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::Actions, "actions"},
     {WinText::Set, "set"},
     {WinText::UnderDevelopment, "under development"},
+    {WinText::InputFileSettings, "input file settings"},
+    {WinText::OutputFileSettings, "output file settings"},
+    {WinText::VuviderBook, "vuvider book"},
+    {WinText::EditorSettings, "editor settings"},
+    {WinText::ProgramSettings, "program settings"},
 };
 
 }  // namespace

@@ -27,6 +27,11 @@ enum class WinText {
     Actions,
     Set,
     UnderDevelopment,
+    InputFileSettings,
+    OutputFileSettings,
+    VuviderBook,
+    EditorSettings,
+    ProgramSettings,
 };
 
 const char* WinCaption(WinText id);

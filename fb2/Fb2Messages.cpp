@@ -52,6 +52,7 @@ constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::Show, "show"},
     {WinText::MakeVuviderBookFileQuick, "Make Vuvider Book file \"Quick Help\""},
     {WinText::LoadVuviderBookDescription, "Load Vuvider Book Description"},
+    {WinText::VuviderBookFilesFilter, "Vuvider Book Files (*.fb2)|*.fb2|"},
 };
 
 }  // namespace

@@ -51,6 +51,7 @@ enum class WinText {
     Show,
     MakeVuviderBookFileQuick,
     LoadVuviderBookDescription,
+    VuviderBookFilesFilter,
 };
 
 const char* WinCaption(WinText id);

@@ -33,6 +33,8 @@ constexpr core::TextEntry<WinText> WindowTexts[] = {
     {WinText::HTMLColorsQuickHelp, "HTML colors \"Quick Help\""},
     {WinText::PictureWidthExceedsEBookWidth, "picture width exceeds eBook width=315"},
     {WinText::PictureHeightExceedsEBookHeight, "picture height exceeds eBook height=475"},
+    {WinText::DragAndDropYourPicture,
+     "drag and drop\nyour picture here\nor browse it using\n\"browse\" botton"},
 };
 
 }  // namespace

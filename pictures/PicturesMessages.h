@@ -32,6 +32,7 @@ enum class WinText {
     HTMLColorsQuickHelp,
     PictureWidthExceedsEBookWidth,
     PictureHeightExceedsEBookHeight,
+    DragAndDropYourPicture,
 };
 
 const char* WinCaption(WinText id);

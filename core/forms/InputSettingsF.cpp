@@ -28,15 +28,15 @@ std::string ToAnsi(const wxString& s) {
 const char* FrameCaption(SettingsFrame frame) {
     switch (frame) {
         case SettingsFrame::Input:
-            return "input file settings";
+            return WinCaption(WinText::InputFileSettings);
         case SettingsFrame::Output:
-            return "output file settings";
+            return WinCaption(WinText::OutputFileSettings);
         case SettingsFrame::Vuvider:
-            return "vuvider book";
+            return WinCaption(WinText::VuviderBook);
         case SettingsFrame::Editor:
-            return "editor settings";
+            return WinCaption(WinText::EditorSettings);
         case SettingsFrame::Program:
-            return "program settings";
+            return WinCaption(WinText::ProgramSettings);
         default:
             return "";
     }

@@ -524,7 +524,7 @@ void MakeFb2F::Fb2LoadDescriptionDialog() {
     core::SettingsState& settings = core::Settings();
     mainwin::FileDialogRequest request;
     request.Title = WinCaption(WinText::LoadVuviderBookDescription);
-    request.Filter = "Vuvider Book Files (*.fb2)|*.fb2|";
+    request.Filter = WinCaption(WinText::VuviderBookFilesFilter);
     request.InitialFolder = settings.OpenFolder;
     const std::string chosen = host->ShowFileDialog(request).Path;
     // Cancel changes nothing.

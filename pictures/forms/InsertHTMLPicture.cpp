@@ -36,8 +36,7 @@ constexpr int PreviewWidth = 160, PreviewHeight = 120, NumberWidth = 60;
 // The picture check places its box in twips; at 96 dots per inch a pixel is 15.
 constexpr float TwipsPerPixel = 15;
 
-const char* const HintText =
-    "drag and drop\nyour picture here\nor browse it using\n\"browse\" botton";
+const char* const HintText = WinCaption(WinText::DragAndDropYourPicture);
 const char* const FileFilter =
     "(*.bmp;*.cur;*.emf;*.gif;*.ico;*.jpg;*.png;*.wmf)|*.bmp;*.cur;*.emf;*.gif;*.ico;*.jpg;*.png;"
     "*.wmf|BMP - Windows Bitmap|*.bmp|CUR - Windows Cursor|*.cur|EMF - Windows Enhanced "
