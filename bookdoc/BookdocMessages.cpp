@@ -3,6 +3,7 @@
 #include "bookdoc/OwnBookHost.h"
 #include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
+#include "core/TextTable.h"
 
 namespace bookdoc {
 
@@ -48,6 +49,48 @@ std::string FileTooLargeText(const std::string& path, uint64_t limit) {
     const size_t at = text.find("%1");
     if (at != std::string::npos) text.replace(at, 2, std::to_string(limit >> 20));
     return text + core::Utf8Text(path);
+}
+
+namespace {
+
+constexpr core::TextEntry<WinText> WindowTexts[] = {
+    {WinText::SearchPath, "search path"},
+    {WinText::LibraryPath, "library path"},
+    {WinText::MoveBooks, "move books"},
+    {WinText::Find, "find"},
+    {WinText::Stop, "stop"},
+    {WinText::ShowLog, "show log"},
+    {WinText::BookCoverPicture, "book cover picture"},
+    {WinText::DragAndDropPictureFile, "drag and drop \npicture file here\n"},
+    {WinText::Browse, "browse"},
+    {WinText::Remove, "remove"},
+    {WinText::Author, "author"},
+    {WinText::Title, "title"},
+    {WinText::Subtitle, "subtitle"},
+    {WinText::Annotation, "annotation"},
+    {WinText::Add, "add"},
+    {WinText::Default, "default"},
+    {WinText::KeepGenre, "keep genre"},
+    {WinText::Genre, "genre"},
+    {WinText::Language, "language"},
+    {WinText::ParagraphIndent06, "paragraph indent (0-6) "},
+    {WinText::OriginalFileName, "original file name"},
+    {WinText::LatinFilename, "latin filename"},
+    {WinText::CompressFile, "compress file"},
+    {WinText::Hyphenate, "hyphenate"},
+    {WinText::KeepPictureSizes, "keep picture sizes"},
+    {WinText::Rating, "rating"},
+    {WinText::SaveFileAs, "save file as"},
+    {WinText::SetFcPath, "set fc path"},
+    {WinText::CleanFcPath, "clean fc path"},
+    {WinText::Make, "make"},
+    {WinText::Cancel, "cancel"},
+};
+
+}  // namespace
+
+const char* WinCaption(WinText id) {
+    return core::TextOf(WindowTexts, id);
 }
 
 }  // namespace bookdoc

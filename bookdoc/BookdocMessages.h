@@ -27,4 +27,41 @@ std::string MessageText(BookdocMsg id);
 // The FileTooLarge message for a file at path and a limit in bytes.
 std::string FileTooLargeText(const std::string& path, uint64_t limit);
 
+// The captions and labels of the folder's windows, as the system shows them.
+enum class WinText {
+    SearchPath,
+    LibraryPath,
+    MoveBooks,
+    Find,
+    Stop,
+    ShowLog,
+    BookCoverPicture,
+    DragAndDropPictureFile,
+    Browse,
+    Remove,
+    Author,
+    Title,
+    Subtitle,
+    Annotation,
+    Add,
+    Default,
+    KeepGenre,
+    Genre,
+    Language,
+    ParagraphIndent06,
+    OriginalFileName,
+    LatinFilename,
+    CompressFile,
+    Hyphenate,
+    KeepPictureSizes,
+    Rating,
+    SaveFileAs,
+    SetFcPath,
+    CleanFcPath,
+    Make,
+    Cancel,
+};
+
+const char* WinCaption(WinText id);
+
 }  // namespace bookdoc

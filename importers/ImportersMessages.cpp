@@ -3,6 +3,7 @@
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/TextTable.h"
 
 namespace importers {
 
@@ -51,6 +52,21 @@ std::string MessageText(ImportMsg id) {
 void ShowImportFailure(const std::string& inputPath, ImportMsg id, const std::string& why) {
     core::MsgInfo(core::Utf8Text(inputPath) + "\r\n" + MessageText(id) +
                   (why.empty() ? "" : "\r\n" + why));
+}
+
+namespace {
+
+constexpr core::TextEntry<WinText> WindowTexts[] = {
+    {WinText::Encoding, "encoding"},
+    {WinText::Accept, "accept"},
+    {WinText::Close, "close"},
+    {WinText::EncodingPreview, "encoding preview: "},
+};
+
+}  // namespace
+
+const char* WinCaption(WinText id) {
+    return core::TextOf(WindowTexts, id);
 }
 
 }  // namespace importers

@@ -25,4 +25,14 @@ std::string MessageText(ImportMsg id);
 // why (when given) on a line of its own.
 void ShowImportFailure(const std::string& inputPath, ImportMsg id, const std::string& why = "");
 
+// The captions and labels of the folder's windows, as the system shows them.
+enum class WinText {
+    Encoding,
+    Accept,
+    Close,
+    EncodingPreview,
+};
+
+const char* WinCaption(WinText id);
+
 }  // namespace importers

@@ -1,5 +1,6 @@
 #include "bookdoc/forms/BookOrganizerF.h"
 
+#include "bookdoc/BookdocMessages.h"
 #include "bookdoc/MakerMessages.h"
 #include "bookdoc/forms/FormText.h"
 #include "core/FileOperations.h"
@@ -22,17 +23,19 @@ BookOrganizerF::BookOrganizerF(wxWindow* owner)
     LibraryPathT = new wxTextCtrl(panel, wxID_ANY);
     LibraryPathB =
         new wxButton(panel, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    grid->Add(new wxStaticText(panel, wxID_ANY, "search path"), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxStaticText(panel, wxID_ANY, WinCaption(WinText::SearchPath)), 0,
+              wxALIGN_CENTER_VERTICAL);
     grid->Add(SearchPathT, 1, wxEXPAND);
     grid->Add(SearchPathB);
-    grid->Add(new wxStaticText(panel, wxID_ANY, "library path"), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxStaticText(panel, wxID_ANY, WinCaption(WinText::LibraryPath)), 0,
+              wxALIGN_CENTER_VERTICAL);
     grid->Add(LibraryPathT, 1, wxEXPAND);
     grid->Add(LibraryPathB);
 
-    MoveBooksB = new wxCheckBox(panel, wxID_ANY, "move books");
-    FindB = new wxButton(panel, wxID_ANY, "find");
-    StopB = new wxButton(panel, wxID_ANY, "stop");
-    ShowLogB = new wxButton(panel, wxID_ANY, "show log");
+    MoveBooksB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::MoveBooks));
+    FindB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Find));
+    StopB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Stop));
+    ShowLogB = new wxButton(panel, wxID_ANY, WinCaption(WinText::ShowLog));
     InfoL = new wxStaticText(panel, wxID_ANY, "");
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(MoveBooksB, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);

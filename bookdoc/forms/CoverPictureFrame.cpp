@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "bookdoc/BookdocMessages.h"
 #include "bookdoc/forms/FormText.h"
 #include "core/FileOperations.h"
 #include "core/SettingsStore.h"
@@ -63,12 +64,12 @@ CoverPictureFrame::CoverPictureFrame(wxWindow* parent, wxWindowID id, const wxPo
     : wxPanel(parent, id, pos, size) {
     wxInitAllImageHandlers();
     Box = new wxStaticBox(this, wxID_ANY, "");
-    Caption = new wxStaticText(this, wxID_ANY, "book cover picture");
+    Caption = new wxStaticText(this, wxID_ANY, WinCaption(WinText::BookCoverPicture));
     Preview = new wxStaticBitmap(this, wxID_ANY, wxNullBitmap);
-    Hint = new wxStaticText(this, wxID_ANY, "drag and drop \npicture file here\n",
+    Hint = new wxStaticText(this, wxID_ANY, WinCaption(WinText::DragAndDropPictureFile),
                             wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
-    BrowseB = new wxButton(this, wxID_ANY, "browse");
-    RemoveB = new wxButton(this, wxID_ANY, "remove");
+    BrowseB = new wxButton(this, wxID_ANY, WinCaption(WinText::Browse));
+    RemoveB = new wxButton(this, wxID_ANY, WinCaption(WinText::Remove));
     // An empty preview shows nothing: the hint stands in its place.
     Preview->Hide();
     wxSize least = LeastFrameSize(Caption, Hint, BrowseB);

@@ -1,6 +1,7 @@
 #include "bookdoc/forms/MakeFcFileF.h"
 
 #include "bookdoc/BookMakerHost.h"
+#include "bookdoc/BookdocMessages.h"
 #include "bookdoc/MakerMessages.h"
 #include "bookdoc/OwnBookHost.h"
 #include "bookdoc/forms/FormText.h"
@@ -78,16 +79,16 @@ void MakeFcFileF::BuildControls() {
     const wxFont serif = BoxFont("Times New Roman");
     const wxFont sans = BoxFont("Microsoft Sans Serif");
 
-    label("author");
+    label(WinCaption(WinText::Author));
     AuthBox = new wxTextCtrl(panel, wxID_ANY);
     grid->Add(AuthBox, 1, wxEXPAND);
-    label("title");
+    label(WinCaption(WinText::Title));
     TitBox = new wxTextCtrl(panel, wxID_ANY);
     grid->Add(TitBox, 1, wxEXPAND);
-    label("subtitle");
+    label(WinCaption(WinText::Subtitle));
     SubTitBox = new wxTextCtrl(panel, wxID_ANY);
     grid->Add(SubTitBox, 1, wxEXPAND);
-    label("annotation");
+    label(WinCaption(WinText::Annotation));
     AbstractT = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(-1, 80),
                                wxTE_MULTILINE | wxVSCROLL);
     grid->Add(AbstractT, 1, wxEXPAND);
@@ -98,14 +99,14 @@ void MakeFcFileF::BuildControls() {
     auto* genre = new wxBoxSizer(wxVERTICAL);
     GenreBox = new wxTextCtrl(panel, wxID_ANY);
     GenresL = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxSize(-1, 100));
-    GenreAddB = new wxButton(panel, wxID_ANY, "add");
-    GenreRemoveB = new wxButton(panel, wxID_ANY, "remove");
-    GenreDefaultB = new wxButton(panel, wxID_ANY, "default");
-    KeepGenreB = new wxCheckBox(panel, wxID_ANY, "keep genre");
+    GenreAddB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Add));
+    GenreRemoveB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Remove));
+    GenreDefaultB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Default));
+    KeepGenreB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::KeepGenre));
     auto* genreButtons = new wxBoxSizer(wxHORIZONTAL);
     for (wxButton* b : {GenreAddB, GenreRemoveB, GenreDefaultB})
         genreButtons->Add(b, 0, wxRIGHT, 2);
-    genre->Add(new wxStaticText(panel, wxID_ANY, "genre"));
+    genre->Add(new wxStaticText(panel, wxID_ANY, WinCaption(WinText::Genre)));
     genre->Add(GenreBox, 0, wxEXPAND);
     genre->Add(GenresL, 1, wxEXPAND);
     genre->Add(genreButtons);
@@ -113,12 +114,12 @@ void MakeFcFileF::BuildControls() {
     auto* lang = new wxBoxSizer(wxVERTICAL);
     LangBox = new wxTextCtrl(panel, wxID_ANY);
     LangL = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxSize(-1, 100));
-    LangAddB = new wxButton(panel, wxID_ANY, "add");
-    LangRemoveB = new wxButton(panel, wxID_ANY, "remove");
+    LangAddB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Add));
+    LangRemoveB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Remove));
     auto* langButtons = new wxBoxSizer(wxHORIZONTAL);
     langButtons->Add(LangAddB, 0, wxRIGHT, 2);
     langButtons->Add(LangRemoveB);
-    lang->Add(new wxStaticText(panel, wxID_ANY, "language"));
+    lang->Add(new wxStaticText(panel, wxID_ANY, WinCaption(WinText::Language)));
     lang->Add(LangBox, 0, wxEXPAND);
     lang->Add(LangL, 1, wxEXPAND);
     lang->Add(langButtons);
@@ -131,17 +132,17 @@ void MakeFcFileF::BuildControls() {
     wxArrayString ratings;
     for (int i = 1; i <= 10; ++i) ratings.Add(wxString::Format("%d", i));
     RatingB = new wxComboBox(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, ratings);
-    ParIndL = new wxStaticText(panel, wxID_ANY, "paragraph indent (0-6) ");
+    ParIndL = new wxStaticText(panel, wxID_ANY, WinCaption(WinText::ParagraphIndent06));
     ParIndB = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(40, -1));
     ParIndB->Enable(false);
-    OrigFileNameB = new wxCheckBox(panel, wxID_ANY, "original file name");
-    LatFileB = new wxCheckBox(panel, wxID_ANY, "latin filename");
-    CompressB = new wxCheckBox(panel, wxID_ANY, "compress file");
-    HyphenateB = new wxCheckBox(panel, wxID_ANY, "hyphenate");
-    KeepPictureSizeB = new wxCheckBox(panel, wxID_ANY, "keep picture sizes");
+    OrigFileNameB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::OriginalFileName));
+    LatFileB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::LatinFilename));
+    CompressB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::CompressFile));
+    HyphenateB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::Hyphenate));
+    KeepPictureSizeB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::KeepPictureSizes));
     auto* rating = new wxBoxSizer(wxHORIZONTAL);
-    rating->Add(new wxStaticText(panel, wxID_ANY, "rating"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
-                4);
+    rating->Add(new wxStaticText(panel, wxID_ANY, WinCaption(WinText::Rating)), 0,
+                wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     rating->Add(RatingB);
     auto* indent = new wxBoxSizer(wxHORIZONTAL);
     indent->Add(ParIndL, 0, wxALIGN_CENTER_VERTICAL);
@@ -154,14 +155,15 @@ void MakeFcFileF::BuildControls() {
     options->Add(OrigFileNameB);
     options->Add(LatFileB);
 
-    FileSavedL = new wxStaticText(panel, wxID_ANY, "save file as", wxDefaultPosition, wxDefaultSize,
-                                  wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+    FileSavedL =
+        new wxStaticText(panel, wxID_ANY, WinCaption(WinText::SaveFileAs), wxDefaultPosition,
+                         wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     FileSavedB = new wxTextCtrl(panel, wxID_ANY);
     FileSavedB->SetFont(sans);
-    SetFcPathB = new wxButton(panel, wxID_ANY, "set fc path");
-    DeleteFilesB = new wxButton(panel, wxID_ANY, "clean fc path");
-    MakeFcFileB = new wxButton(panel, wxID_ANY, "make");
-    CancelBut = new wxButton(panel, wxID_ANY, "cancel");
+    SetFcPathB = new wxButton(panel, wxID_ANY, WinCaption(WinText::SetFcPath));
+    DeleteFilesB = new wxButton(panel, wxID_ANY, WinCaption(WinText::CleanFcPath));
+    MakeFcFileB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Make));
+    CancelBut = new wxButton(panel, wxID_ANY, WinCaption(WinText::Cancel));
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(SetFcPathB, 0, wxRIGHT, 4);
     buttons->Add(DeleteFilesB, 0, wxRIGHT, 4);

@@ -6,6 +6,7 @@
 #include <wx/statbox.h>
 
 #include "bookdoc/LiveDocument.h"
+#include "cleaner/CleanerMessages.h"
 #include "cleaner/CommentEditor.h"
 #include "cleaner/RuleFile.h"
 #include "cleaner/forms/DhtmlEditorF.h"
@@ -112,7 +113,7 @@ class TableDrop : public wxFileDropTarget {
         const std::string path = core::FromFsPath(Utf8(files[0]));
         if (!window_->Logic().DropOnTable(path)) return false;
         // The file opens a moment later, after the drop has ended.
-        window_->CallAfter([w = window_] { w->RunCommand("ReloadIfExists"); });
+        window_->CallAfter([w = window_] { w->RunCommand(CleanerCommand::ReloadIfExists); });
         return true;
     }
 
@@ -125,69 +126,73 @@ struct ColumnHead {
     const char* Caption;
     int32_t Width;
 };
-constexpr ColumnHead ColumnHeads[] = {{"find what", 0},          {"replace by", 0},
-                                      {"case", FlagColumnWidth}, {"RegExp", RegExpColumnWidth},
-                                      {"use", FlagColumnWidth},  {"N", RowNumColumnWidth}};
+const ColumnHead ColumnHeads[] = {
+    {WinCaption(WinText::FindWhat), 0},           {WinCaption(WinText::ReplaceBy), 0},
+    {WinCaption(WinText::Case), FlagColumnWidth}, {WinCaption(WinText::RegExp), RegExpColumnWidth},
+    {WinCaption(WinText::Use), FlagColumnWidth},  {WinCaption(WinText::N), RowNumColumnWidth}};
 constexpr int CellsPerRow = 6;
 
-using Entries = std::vector<std::pair<const char*, const char*>>;
+using Cmd = CleanerCommand;
 
-const Entries FileMenu = {{"MnLoadU", "load"},
-                          {"MnNewU", "new"},
-                          {"MnImportOldU", "import old"},
-                          {"-", ""},
-                          {"MnSaveU", "save"},
-                          {"MnSaveAsU", "save as"},
-                          {"-", ""},
-                          {"MnDeleteCleanUpFileU", "delete"}};
-const Entries TableMenu = {{"MnAddU", "add row"},
-                           {"MnAddAfterU", "add row after"},
-                           {"MnAddBeforeU", "add row before"},
-                           {"-", ""},
-                           {"MnCutRowU", "cut row"},
-                           {"MnCopyRowU", "copy row"},
-                           {"MnRemoveU", "delete row"},
-                           {"-", ""},
-                           {"MnPasteAfterU", "paste row after"},
-                           {"MnPasteBeforeU", "paste row before"},
-                           {"-", ""},
-                           {"MnCleanTableU", "clean table"},
-                           {"-", ""},
-                           {"MnCheckAllU", "check all"},
-                           {"MnUnCheckAllU", "uncheck all"},
-                           {"-", ""},
-                           {"MnTableFontU", "font"}};
+using Entry = CleanerMenuEntry;
+using Entries = std::vector<Entry>;
+constexpr Entry Separator{"-", "", Cmd::None};
+
+const Entries FileMenu = {{"MnLoadU", WinCaption(WinText::Load), Cmd::Load},
+                          {"MnNewU", WinCaption(WinText::New), Cmd::New},
+                          {"MnImportOldU", WinCaption(WinText::ImportOld), Cmd::ImportOld},
+                          Separator,
+                          {"MnSaveU", WinCaption(WinText::Save), Cmd::Save},
+                          {"MnSaveAsU", WinCaption(WinText::SaveAs), Cmd::SaveAs},
+                          Separator,
+                          {"MnDeleteCleanUpFileU", WinCaption(WinText::Delete), Cmd::DeleteFile}};
+const Entries TableMenu = {
+    {"MnAddU", WinCaption(WinText::AddRow), Cmd::AddRow},
+    {"MnAddAfterU", WinCaption(WinText::AddRowAfter), Cmd::AddRowAfter},
+    {"MnAddBeforeU", WinCaption(WinText::AddRowBefore), Cmd::AddRowBefore},
+    Separator,
+    {"MnCutRowU", WinCaption(WinText::CutRow), Cmd::CutRow},
+    {"MnCopyRowU", WinCaption(WinText::CopyRow), Cmd::CopyRow},
+    {"MnRemoveU", WinCaption(WinText::DeleteRow), Cmd::RemoveRow},
+    Separator,
+    {"MnPasteAfterU", WinCaption(WinText::PasteRowAfter), Cmd::PasteRowAfter},
+    {"MnPasteBeforeU", WinCaption(WinText::PasteRowBefore), Cmd::PasteRowBefore},
+    Separator,
+    {"MnCleanTableU", WinCaption(WinText::CleanTable), Cmd::CleanTable},
+    Separator,
+    {"MnCheckAllU", WinCaption(WinText::CheckAll), Cmd::CheckAll},
+    {"MnUnCheckAllU", WinCaption(WinText::UncheckAll), Cmd::UncheckAll},
+    Separator,
+    {"MnTableFontU", WinCaption(WinText::Font), Cmd::TableFont}};
 const Entries CommentMenu = {
-    {"MnCommentEditorU", "comment editor"}, {"-", ""}, {"MnCommShowInIEU", "show in window"}};
-const Entries TablePopup = {{"MnAdd", "add row"},
-                            {"MnAddBefore", "add row before"},
-                            {"MnAddAfter", "add row after"},
-                            {"-", ""},
-                            {"MnCutRow", "cut row"},
-                            {"MnCopyRow", "copy row"},
-                            {"MnRemove", "delete row"},
-                            {"-", ""},
-                            {"MnPasteAfter", "paste row after"},
-                            {"MnPasteBefore", "paste row before"},
-                            {"-", ""},
-                            {"MnLoad", "load"},
-                            {"MnSave", "save"},
-                            {"MnSaveAs", "save as"},
-                            {"MnDeleteCleanUpFile", "delete file"},
-                            {"-", ""},
-                            {"MnCheckAll", "check all"},
-                            {"MnUnCheckAll", "uncheck all"},
-                            {"-", ""},
-                            {"MnFont", "font"}};
+    {"MnCommentEditorU", WinCaption(WinText::CommentEditor), Cmd::CommentEditor},
+    Separator,
+    {"MnCommShowInIEU", WinCaption(WinText::ShowInWindow), Cmd::ShowComment}};
+const Entries TablePopup = {
+    {"MnAdd", WinCaption(WinText::AddRow), Cmd::AddRow},
+    {"MnAddBefore", WinCaption(WinText::AddRowBefore), Cmd::AddRowBefore},
+    {"MnAddAfter", WinCaption(WinText::AddRowAfter), Cmd::AddRowAfter},
+    Separator,
+    {"MnCutRow", WinCaption(WinText::CutRow), Cmd::CutRow},
+    {"MnCopyRow", WinCaption(WinText::CopyRow), Cmd::CopyRow},
+    {"MnRemove", WinCaption(WinText::DeleteRow), Cmd::RemoveRow},
+    Separator,
+    {"MnPasteAfter", WinCaption(WinText::PasteRowAfter), Cmd::PasteRowAfter},
+    {"MnPasteBefore", WinCaption(WinText::PasteRowBefore), Cmd::PasteRowBefore},
+    Separator,
+    {"MnLoad", WinCaption(WinText::Load), Cmd::Load},
+    {"MnSave", WinCaption(WinText::Save), Cmd::Save},
+    {"MnSaveAs", WinCaption(WinText::SaveAs), Cmd::SaveAs},
+    {"MnDeleteCleanUpFile", WinCaption(WinText::DeleteFile), Cmd::DeleteFile},
+    Separator,
+    {"MnCheckAll", WinCaption(WinText::CheckAll), Cmd::CheckAll},
+    {"MnUnCheckAll", WinCaption(WinText::UncheckAll), Cmd::UncheckAll},
+    Separator,
+    {"MnFont", WinCaption(WinText::Font), Cmd::TableFont}};
 const Entries CommentPopup = {
-    {"MnCommentEditor", "comment editor"}, {"-", ""}, {"MnCommShowInIE", "show in window"}};
-
-// A menu entry's command without the menu bar's "U".
-std::string Twin(const std::string& name) {
-    if (name == "MnTableFontU") return "MnFont";
-    if (!name.empty() && name.back() == 'U') return name.substr(0, name.size() - 1);
-    return name;
-}
+    {"MnCommentEditor", WinCaption(WinText::CommentEditor), Cmd::CommentEditor},
+    Separator,
+    {"MnCommShowInIE", WinCaption(WinText::ShowInWindow), Cmd::ShowComment}};
 
 float PixelTwips() {
     const float t = core::Globals().TwipsPerPixelY;
@@ -215,8 +220,8 @@ CleanUpF* CleanUpF::Show(wxWindow* owner) {
 }
 
 CleanUpF::CleanUpF(wxWindow* owner)
-    : wxFrame(owner, wxID_ANY, "Book Cleaner", wxDefaultPosition, wxSize(760, 560),
-              wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT),
+    : wxFrame(owner, wxID_ANY, WinCaption(WinText::BookCleaner), wxDefaultPosition,
+              wxSize(760, 560), wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT),
       logic_(std::make_unique<CleanUpWindow>(static_cast<ICleanerDialogs&>(*this))) {
     InstanceSlot() = this;
     MakeMenus();
@@ -278,14 +283,16 @@ bool CleanUpF::AskYesNo(const std::string& question) {
 
 wxMenu* CleanUpF::MakeMenu(const Entries& entries, wxMenu* into) {
     wxMenu* menu = into ? into : new wxMenu;
-    for (const auto& [name, caption] : entries) {
-        if (std::string(name) == "-") {
+    // The context menus act on the element under the click.
+    const bool popup = into != nullptr;
+    for (const Entry& e : entries) {
+        if (e.Command == Cmd::None) {
             menu->AppendSeparator();
             continue;
         }
-        wxMenuItem* item = menu->Append(wxID_ANY, caption);
-        item->SetHelp(name);
-        commandIds_[item->GetId()] = name;
+        wxMenuItem* item = menu->Append(wxID_ANY, e.Caption);
+        item->SetHelp(e.Name);
+        menuEntries_[item->GetId()] = {e.Name, e.Command, popup};
     }
     return menu;
 }
@@ -295,21 +302,21 @@ void CleanUpF::MakeMenus() {
     MnuFileU = MakeMenu(FileMenu);
     MnuTableU = MakeMenu(TableMenu);
     MnuCommentU = MakeMenu(CommentMenu);
-    bar->Append(MnuFileU, "script");
-    bar->Append(MnuTableU, "table");
-    bar->Append(MnuCommentU, "comment");
+    bar->Append(MnuFileU, WinCaption(WinText::Script));
+    bar->Append(MnuTableU, WinCaption(WinText::Table));
+    bar->Append(MnuCommentU, WinCaption(WinText::Comment));
     SetMenuBar(bar);
     MakeMenu(TablePopup, &MnuCLeanUp);
     MakeMenu(CommentPopup, &MnuCLeanUpComment);
     Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
-        const auto it = commandIds_.find(e.GetId());
-        if (it != commandIds_.end()) RunCommand(it->second);
+        const auto it = menuEntries_.find(e.GetId());
+        if (it != menuEntries_.end()) RunCommand(it->second.Command, it->second.FromPopup);
     });
 }
 
 wxMenuItem* CleanUpF::MenuItem(const std::string& name) const {
-    for (const auto& [id, entry] : commandIds_)
-        if (entry == name) {
+    for (const auto& [id, entry] : menuEntries_)
+        if (entry.Name == name) {
             for (const wxMenu* m : std::initializer_list<const wxMenu*>{
                      MnuFileU, MnuTableU, MnuCommentU, &MnuCLeanUp, &MnuCLeanUpComment})
                 if (wxMenuItem* item = m->FindItem(id)) return item;
@@ -378,37 +385,36 @@ wxSizer* CleanUpF::MakeBottomRows(wxWindow* parent) {
         return box;
     };
     auto button = [parent](const char* caption) { return new wxButton(parent, wxID_ANY, caption); };
-    ApplyB = button("apply");
-    CleanAllB =
-        new wxRadioButton(parent, wxID_ANY, "whole", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    CleanSelB = new wxRadioButton(parent, wxID_ANY, "selection");
+    ApplyB = button(WinCaption(WinText::Apply));
+    CleanAllB = new wxRadioButton(parent, wxID_ANY, WinCaption(WinText::Whole), wxDefaultPosition,
+                                  wxDefaultSize, wxRB_GROUP);
+    CleanSelB = new wxRadioButton(parent, wxID_ANY, WinCaption(WinText::Selection));
     NoScopeB = new wxRadioButton(parent, wxID_ANY, "");
     NoScopeB->Hide();
-    LoadB = button("load");
-    SaveB = button("save");
-    NewB = button("new");
-    AddB = button("add row");
-    RemoveB = button("rem row");
-    ComEditorB = button("editor");
-    ShowCommB = button("show");
-    HelpB = button("help");
+    LoadB = button(WinCaption(WinText::Load));
+    SaveB = button(WinCaption(WinText::Save));
+    NewB = button(WinCaption(WinText::New));
+    AddB = button(WinCaption(WinText::AddRow));
+    RemoveB = button(WinCaption(WinText::RemRow));
+    ComEditorB = button(WinCaption(WinText::Editor));
+    ShowCommB = button(WinCaption(WinText::Show));
+    HelpB = button(WinCaption(WinText::Help));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(group("loaded book", {ApplyB, CleanAllB, CleanSelB}), 0, wxRIGHT, 4);
-    row->Add(group("script", {LoadB, SaveB, NewB}), 0, wxRIGHT, 4);
-    row->Add(group("table", {AddB, RemoveB}), 0, wxRIGHT, 4);
-    row->Add(group("comment", {ComEditorB, ShowCommB}), 0, wxRIGHT, 4);
+    row->Add(group(WinCaption(WinText::LoadedBook), {ApplyB, CleanAllB, CleanSelB}), 0, wxRIGHT, 4);
+    row->Add(group(WinCaption(WinText::Script), {LoadB, SaveB, NewB}), 0, wxRIGHT, 4);
+    row->Add(group(WinCaption(WinText::Table), {AddB, RemoveB}), 0, wxRIGHT, 4);
+    row->Add(group(WinCaption(WinText::Comment), {ComEditorB, ShowCommB}), 0, wxRIGHT, 4);
     row->Add(group("", {HelpB}), 0);
-    const std::pair<wxButton*, const char*> commands[] = {{LoadB, "MnLoadU"},
-                                                          {SaveB, "MnSaveU"},
-                                                          {NewB, "MnNewU"},
-                                                          {AddB, "MnAddU"},
-                                                          {RemoveB, "MnRemoveU"},
-                                                          {ComEditorB, "MnCommentEditorU"},
-                                                          {ShowCommB, "MnCommShowInIEU"},
-                                                          {HelpB, "Help"}};
-    for (const auto& [b, name] : commands)
-        b->Bind(wxEVT_BUTTON,
-                [this, name = std::string(name)](wxCommandEvent&) { RunCommand(name); });
+    const std::pair<wxButton*, CleanerCommand> commands[] = {{LoadB, Cmd::Load},
+                                                             {SaveB, Cmd::Save},
+                                                             {NewB, Cmd::New},
+                                                             {AddB, Cmd::AddRow},
+                                                             {RemoveB, Cmd::RemoveRow},
+                                                             {ComEditorB, Cmd::CommentEditor},
+                                                             {ShowCommB, Cmd::ShowComment},
+                                                             {HelpB, Cmd::Help}};
+    for (const auto& [b, command] : commands)
+        b->Bind(wxEVT_BUTTON, [this, command](wxCommandEvent&) { RunCommand(command); });
     ApplyB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickApply(); });
     for (wxRadioButton* r : {CleanAllB, CleanSelB})
         r->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {
@@ -423,9 +429,9 @@ wxSizer* CleanUpF::MakeBottomRows(wxWindow* parent) {
 wxSizer* CleanUpF::MakeStageRow(wxWindow* parent) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     const std::tuple<wxComboBox**, const char*, CleanUpStage> stages[] = {
-        {&InBeforeFormatL, "input file: before formatting", CleanUpStage::Before},
-        {&InAfterFormatL, "input file: after formatting", CleanUpStage::After},
-        {&OutputL, "output file (fb2)", CleanUpStage::Output}};
+        {&InBeforeFormatL, WinCaption(WinText::InputFileBeforeFormatting), CleanUpStage::Before},
+        {&InAfterFormatL, WinCaption(WinText::InputFileAfterFormatting), CleanUpStage::After},
+        {&OutputL, WinCaption(WinText::OutputFileFb2), CleanUpStage::Output}};
     for (const auto& [list, caption, stage] : stages) {
         auto* box = new wxStaticBoxSizer(wxHORIZONTAL, parent, caption);
         *list = new wxComboBox(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, nullptr,
@@ -634,70 +640,118 @@ int32_t CleanUpF::CommandTarget(bool fromPopup) {
     return ElementOf(wxWindow::FindFocus());
 }
 
-void CleanUpF::RunCommand(const std::string& name) {
+void CleanUpF::RunCommand(CleanerCommand command, bool fromPopup) {
     // What was typed into the comment pane reaches the model first.
     CommentDH->ProcessMessages();
-    const std::string twin = Twin(name);
-    // The context menus' entries carry the names without the menu bar's "U".
-    const bool fromPopup = twin == name;
-    if (twin == "ReloadIfExists") {
-        logic_->ReloadCleanUpTableIfFileExists();
-    } else if (twin == "MnFont") {
-        ShowTableFontDialog();
-    } else if (twin == "MnCommentEditor") {
-        ShowCommentEditor();
-    } else if (twin == "Help") {
-        WindowHooks().ShowQuickHelp(" Book Cleaner \"Quick Help\"", "FC_BookCleanerRus.html0",
-                                    "FC_BookCleanerEng.html0", 9000, 6000);
-    } else if (twin == "MnCommShowInIE") {
-        ShowCommentInViewer(false);
-    } else if (twin.rfind("MnAdd", 0) == 0 || twin.rfind("MnPaste", 0) == 0 ||
-               twin.rfind("MnCut", 0) == 0 || twin.rfind("MnCopy", 0) == 0 || twin == "MnRemove" ||
-               twin == "MnCleanTable" || twin.rfind("MnCheck", 0) == 0 || twin == "MnUnCheckAll") {
-        RowCommand(twin, fromPopup);
-    } else {
-        FileCommand(twin);
+    switch (command) {
+        case Cmd::None:
+            break;
+        case Cmd::ReloadIfExists:
+            logic_->ReloadCleanUpTableIfFileExists();
+            break;
+        case Cmd::TableFont:
+            ShowTableFontDialog();
+            break;
+        case Cmd::CommentEditor:
+            ShowCommentEditor();
+            break;
+        case Cmd::Help:
+            WindowHooks().ShowQuickHelp(WinCaption(WinText::BookCleanerQuickHelp),
+                                        WinCaption(WinText::FCBookCleanerRusHtml0),
+                                        WinCaption(WinText::FCBookCleanerEngHtml0), 9000, 6000);
+            break;
+        case Cmd::ShowComment:
+            ShowCommentInViewer(false);
+            break;
+        case Cmd::Load:
+        case Cmd::New:
+        case Cmd::ImportOld:
+        case Cmd::Save:
+        case Cmd::SaveAs:
+        case Cmd::DeleteFile:
+            FileCommand(command);
+            break;
+        case Cmd::AddRow:
+        case Cmd::AddRowAfter:
+        case Cmd::AddRowBefore:
+        case Cmd::CutRow:
+        case Cmd::CopyRow:
+        case Cmd::RemoveRow:
+        case Cmd::PasteRowAfter:
+        case Cmd::PasteRowBefore:
+        case Cmd::CleanTable:
+        case Cmd::CheckAll:
+        case Cmd::UncheckAll:
+            RowCommand(command, fromPopup);
+            break;
     }
     ShowLogicState();
 }
 
-void CleanUpF::RowCommand(const std::string& name, bool fromPopup) {
+RowEditOutcome CleanUpF::EditRows(CleanerCommand command, bool fromPopup) {
     RuleTableEditor& editor = logic_->Editor();
     const int32_t caret = ElementOf(wxWindow::FindFocus());
-    RowEditOutcome outcome = RowEditOutcome::Done;
-    if (name == "MnAdd")
-        outcome = editor.AddRow("last", -1);
-    else if (name == "MnAddAfter" || name == "MnAddBefore")
-        outcome =
-            editor.AddRow(name == "MnAddAfter" ? "after" : "before", CommandTarget(fromPopup));
-    else if (name == "MnCutRow" || name == "MnCopyRow")
-        outcome = editor.CopyRow(name == "MnCutRow", fromPopup ? menuElement_ : caret);
-    else if (name == "MnRemove")
-        outcome = editor.RemoveSelectedRow(CommandTarget(fromPopup));
-    else if (name == "MnPasteAfter" || name == "MnPasteBefore")
-        outcome = editor.PasteRow(name == "MnPasteBefore", CommandTarget(fromPopup));
-    else if (name == "MnCleanTable")
-        editor.CleanTable();
-    else if (name == "MnCheckAll" || name == "MnUnCheckAll")
-        editor.CheckAllRows(name == "MnCheckAll" ? "check" : "uncheck");
-    SyncRows();
-    logic_->Report(outcome);
-    if (name.rfind("MnAdd", 0) == 0 || name.rfind("MnPaste", 0) == 0) FocusPendingCell(fromPopup);
+    switch (command) {
+        case Cmd::AddRow:
+            return editor.AddRow("last", -1);
+        case Cmd::AddRowAfter:
+            return editor.AddRow("after", CommandTarget(fromPopup));
+        case Cmd::AddRowBefore:
+            return editor.AddRow("before", CommandTarget(fromPopup));
+        case Cmd::CutRow:
+        case Cmd::CopyRow:
+            return editor.CopyRow(command == Cmd::CutRow, fromPopup ? menuElement_ : caret);
+        case Cmd::RemoveRow:
+            return editor.RemoveSelectedRow(CommandTarget(fromPopup));
+        case Cmd::PasteRowAfter:
+        case Cmd::PasteRowBefore:
+            return editor.PasteRow(command == Cmd::PasteRowBefore, CommandTarget(fromPopup));
+        case Cmd::CleanTable:
+            editor.CleanTable();
+            break;
+        case Cmd::CheckAll:
+        case Cmd::UncheckAll:
+            editor.CheckAllRows(command == Cmd::CheckAll ? "check" : "uncheck");
+            break;
+        default:
+            break;
+    }
+    return RowEditOutcome::Done;
 }
 
-void CleanUpF::FileCommand(const std::string& name) {
-    if (name == "MnLoad")
-        logic_->AskLoadCleanUpFile();
-    else if (name == "MnNew")
-        logic_->NewCleanUpFile(false);
-    else if (name == "MnImportOld")
-        logic_->ImportOldCleanUpFile();
-    else if (name == "MnSave")
-        logic_->WriteCleanUpFile(std::string());
-    else if (name == "MnSaveAs")
-        logic_->AskSaveCleanUpFileAs();
-    else if (name == "MnDeleteCleanUpFile")
-        logic_->AskDeleteCleanUpFiles();
+void CleanUpF::RowCommand(CleanerCommand command, bool fromPopup) {
+    const RowEditOutcome outcome = EditRows(command, fromPopup);
+    SyncRows();
+    logic_->Report(outcome);
+    // A new or pasted row takes the caret.
+    if (command == Cmd::AddRow || command == Cmd::AddRowAfter || command == Cmd::AddRowBefore ||
+        command == Cmd::PasteRowAfter || command == Cmd::PasteRowBefore)
+        FocusPendingCell(fromPopup);
+}
+
+void CleanUpF::FileCommand(CleanerCommand command) {
+    switch (command) {
+        case Cmd::Load:
+            logic_->AskLoadCleanUpFile();
+            break;
+        case Cmd::New:
+            logic_->NewCleanUpFile(false);
+            break;
+        case Cmd::ImportOld:
+            logic_->ImportOldCleanUpFile();
+            break;
+        case Cmd::Save:
+            logic_->WriteCleanUpFile(std::string());
+            break;
+        case Cmd::SaveAs:
+            logic_->AskSaveCleanUpFileAs();
+            break;
+        case Cmd::DeleteFile:
+            logic_->AskDeleteCleanUpFiles();
+            break;
+        default:
+            break;
+    }
 }
 
 void CleanUpF::ShowLogicState() {
@@ -746,8 +800,8 @@ void CleanUpF::SyncComment() {
 
 void CleanUpF::ShowCommentEditor() {
     const float px = PixelTwips();
-    ShowDhtmlEditor(&logic_->Comment(), CommentEditorCaller, px, px, "Book Cleaner: Comment Editor",
-                    1, this);
+    ShowDhtmlEditor(&logic_->Comment(), CommentEditorCaller, px, px,
+                    WinCaption(WinText::BookCleanerCommentEditor), 1, this);
 }
 
 void CleanUpF::ShowCommentInViewer(bool newWindow) {

@@ -22,6 +22,42 @@ class WebViewSurface;
 
 namespace cleaner {
 
+// What the Book Cleaner's menus, context menus and buttons run.
+enum class CleanerCommand {
+    None,
+    Load,
+    New,
+    ImportOld,
+    Save,
+    SaveAs,
+    DeleteFile,
+    AddRow,
+    AddRowAfter,
+    AddRowBefore,
+    CutRow,
+    CopyRow,
+    RemoveRow,
+    PasteRowAfter,
+    PasteRowBefore,
+    CleanTable,
+    CheckAll,
+    UncheckAll,
+    TableFont,
+    CommentEditor,
+    ShowComment,
+    Help,
+    // A rule file dropped on the table opens once the drop has ended.
+    ReloadIfExists,
+};
+
+// A menu entry: its control name (those of the menu bar end in "U"), its
+// caption and its command; a separator runs none.
+struct CleanerMenuEntry {
+    const char* Name;
+    const char* Caption;  // from the folder's table
+    CleanerCommand Command;
+};
+
 class CleanUpF : public wxFrame, private ICleanerDialogs {
   public:
     // Opens the window (or raises the open one) over `owner`.
@@ -65,8 +101,9 @@ class CleanUpF : public wxFrame, private ICleanerDialogs {
     // A menu entry by its control name ("MnSaveAsU", "MnAddAfter" ...).
     wxMenuItem* MenuItem(const std::string& name) const;
 
-    // The commands of the menus and buttons by entry name.
-    void RunCommand(const std::string& name);
+    // A command of the menus and buttons; a context menu's acts on the
+    // element under its click.
+    void RunCommand(CleanerCommand command, bool fromPopup = false);
     // The table's context menu at the element under the right click.
     void PopUpTableMenu(int32_t elementIndex);
     void PopUpCommentMenu();
@@ -101,8 +138,7 @@ class CleanUpF : public wxFrame, private ICleanerDialogs {
     // Directly below the main window, left edges aligned, kept on the screen.
     void PlaceBelow(wxWindow* owner);
     void MakeMenus();
-    wxMenu* MakeMenu(const std::vector<std::pair<const char*, const char*>>& entries,
-                     wxMenu* into = nullptr);
+    wxMenu* MakeMenu(const std::vector<CleanerMenuEntry>& entries, wxMenu* into = nullptr);
     void MakeControls();
     wxSizer* MakeBottomRows(wxWindow* parent);
     wxSizer* MakeStageRow(wxWindow* parent);
@@ -118,8 +154,9 @@ class CleanUpF : public wxFrame, private ICleanerDialogs {
     void FocusPendingCell(bool later);
     // Where a row command points: the right click, or the last click, or the caret.
     int32_t CommandTarget(bool fromPopup);
-    void RowCommand(const std::string& name, bool fromPopup);
-    void FileCommand(const std::string& name);
+    RowEditOutcome EditRows(CleanerCommand command, bool fromPopup);
+    void RowCommand(CleanerCommand command, bool fromPopup);
+    void FileCommand(CleanerCommand command);
     // After a command: the pages, caption and scope as the logic has them.
     void ShowLogicState();
     void CellEdited(wxWindow* cell);
@@ -135,7 +172,12 @@ class CleanUpF : public wxFrame, private ICleanerDialogs {
     std::unique_ptr<CleanUpWindow> logic_;
     wxFlexGridSizer* tableSizer_ = nullptr;
     std::vector<RowControls> rows_;
-    std::map<int, std::string> commandIds_;
+    struct MenuEntry {
+        std::string Name;
+        CleanerCommand Command;
+        bool FromPopup;
+    };
+    std::map<int, MenuEntry> menuEntries_;
     uint64_t shownTablePage_ = 0, shownCommentPage_ = 0;
     int32_t lastClickElement_ = -1, menuElement_ = -1;
     int32_t shownListWidth_ = 0;

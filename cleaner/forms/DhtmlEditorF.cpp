@@ -1,5 +1,6 @@
 #include "cleaner/forms/DhtmlEditorF.h"
 
+#include "cleaner/CleanerMessages.h"
 #include "cleaner/CommentEditor.h"
 #include "cleaner/forms/CleanUpF.h"
 #include "cleaner/forms/FontDlgF.h"
@@ -26,8 +27,8 @@ DhtmlEditorF* DhtmlEditorF::Instance() {
 }
 
 DhtmlEditorF::DhtmlEditorF(wxWindow* owner)
-    : wxFrame(owner, wxID_ANY, " Dynamic Html Editor", wxDefaultPosition, wxDefaultSize,
-              wxDEFAULT_FRAME_STYLE | (owner ? wxFRAME_FLOAT_ON_PARENT : 0)) {
+    : wxFrame(owner, wxID_ANY, WinCaption(WinText::DynamicHtmlEditor), wxDefaultPosition,
+              wxDefaultSize, wxDEFAULT_FRAME_STYLE | (owner ? wxFRAME_FLOAT_ON_PARENT : 0)) {
     InstanceSlot() = this;
     auto* panel = new wxPanel(this);
     auto list = [panel](const char* label, wxSizer* into) {
@@ -40,14 +41,14 @@ DhtmlEditorF::DhtmlEditorF(wxWindow* owner)
     };
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     FontNameL = list("font name", row);
-    FontNameL->SetToolTip("type font name  and press Enter or choose it from the list");
+    FontNameL->SetToolTip(WinCaption(WinText::TypeFontNameAndPress));
     FontSizeL = list("font size", row);
     FontStyleL = list("font style", row);
     FontColorL = list("font color", row);
-    ForeColorB = new wxRadioButton(panel, wxID_ANY, "fore color", wxDefaultPosition, wxDefaultSize,
-                                   wxRB_GROUP);
-    BackColorB = new wxRadioButton(panel, wxID_ANY, "back color");
-    ApplyForWholeTextB = new wxCheckBox(panel, wxID_ANY, "apply for whole text");
+    ForeColorB = new wxRadioButton(panel, wxID_ANY, WinCaption(WinText::ForeColor),
+                                   wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    BackColorB = new wxRadioButton(panel, wxID_ANY, WinCaption(WinText::BackColor));
+    ApplyForWholeTextB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::ApplyForWholeText));
     ForeColorB->SetValue(true);
     auto* options = new wxBoxSizer(wxHORIZONTAL);
     for (wxWindow* w : std::initializer_list<wxWindow*>{ForeColorB, BackColorB, ApplyForWholeTextB})

@@ -1,5 +1,6 @@
 #include "cleaner/forms/FindReplaceFragmentF.h"
 
+#include "cleaner/CleanerMessages.h"
 #include "cleaner/FindWindowLogic.h"
 #include "cleaner/forms/TwipsLayout.h"
 
@@ -30,15 +31,13 @@ FindReplaceFragmentF* FindReplaceFragmentF::Show(wxWindow* owner, IFragmentEdito
 }
 
 FindReplaceFragmentF::FindReplaceFragmentF(wxWindow* owner, IFragmentEditor& editor)
-    : FindWindowFrame(owner, " HTML Fragment Editor \"Find/Replace\""),
+    : FindWindowFrame(owner, WinCaption(WinText::HTMLFragmentEditorFindReplace)),
       editor_(editor),
       search_(std::make_unique<FragmentSearch>(*this)) {
     InstanceSlot() = this;
     MakeControls();
+    ArrangeControls();
     BindEvents();
-    SetClientSize(Sized(5760, 1920));
-    RememberLayout({FindB, ReplaceB, ReplaceAllB, UpdateB, HelpB},
-                   {FindCB, ReplaceCB, FrReport, ReportL});
     search_->ResetSearchRange(false);
 }
 
@@ -58,31 +57,41 @@ void FindReplaceFragmentF::OnClose(wxCloseEvent&) {
 
 void FindReplaceFragmentF::MakeControls() {
     auto* panel = this;
-    SearchOF = new wxStaticBox(panel, wxID_ANY, "", At(30, 600), Sized(1500, 945));
-    DirectionOF = new wxStaticBox(panel, wxID_ANY, "", At(1590, 600), Sized(1500, 945));
-    Frame1 = new wxStaticBox(panel, wxID_ANY, "", At(3150, 600), Sized(1500, 945));
-    FrReport = new wxStaticBox(panel, wxID_ANY, "", At(30, 1470), Sized(5710, 435));
-    FindL = new wxStaticText(panel, wxID_ANY, "find", At(40, 60), Sized(915, 285));
-    FindCB = new wxTextCtrl(panel, wxID_ANY, "", At(600, 0), Sized(4040, 315));
-    ReplaceL = new wxStaticText(panel, wxID_ANY, "replace", At(40, 360), Sized(915, 285));
-    ReplaceCB = new wxTextCtrl(panel, wxID_ANY, "", At(600, 330), Sized(4040, 315));
-    FindB = new wxButton(panel, wxID_ANY, "find", At(4690, 0), Sized(1065, 300));
-    ReplaceB = new wxButton(panel, wxID_ANY, "replace", At(4690, 300), Sized(1065, 300));
-    ReplaceAllB = new wxButton(panel, wxID_ANY, "replace all", At(4690, 600), Sized(1065, 300));
-    UpdateB = new wxButton(panel, wxID_ANY, "new search", At(4690, 930), Sized(1065, 300));
-    HelpB = new wxButton(panel, wxID_ANY, "help", At(4690, 1230), Sized(1065, 300));
-    WholeWordB = new wxCheckBox(panel, wxID_ANY, "whole word", At(100, 720), Sized(1185, 255));
-    MatchCaseB = new wxCheckBox(panel, wxID_ANY, "match case", At(100, 990), Sized(1185, 255));
-    MatchCaseB->SetToolTip("differ between upper and lower case");
-    DownB = new wxRadioButton(panel, wxID_ANY, "down", At(1680, 750), Sized(975, 195), wxRB_GROUP);
-    UpB = new wxRadioButton(panel, wxID_ANY, "up", At(1680, 990), Sized(975, 195));
+    SearchOF = new wxStaticBox(panel, wxID_ANY, "");
+    DirectionOF = new wxStaticBox(panel, wxID_ANY, "");
+    Frame1 = new wxStaticBox(panel, wxID_ANY, "");
+    FrReport = new wxStaticBox(panel, wxID_ANY, "");
+    FindL = new wxStaticText(panel, wxID_ANY, WinCaption(WinText::Find));
+    FindCB = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(Px(4040), -1));
+    ReplaceL = new wxStaticText(panel, wxID_ANY, WinCaption(WinText::Replace));
+    ReplaceCB = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(Px(4040), -1));
+    FindB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Find));
+    ReplaceB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Replace));
+    ReplaceAllB = new wxButton(panel, wxID_ANY, WinCaption(WinText::ReplaceAll));
+    UpdateB = new wxButton(panel, wxID_ANY, WinCaption(WinText::NewSearch));
+    HelpB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Help));
+    WholeWordB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::WholeWord));
+    MatchCaseB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::MatchCase));
+    MatchCaseB->SetToolTip(WinCaption(WinText::DifferBetweenUpperAndLower));
+    DownB = new wxRadioButton(panel, wxID_ANY, WinCaption(WinText::Down), wxDefaultPosition,
+                              wxDefaultSize, wxRB_GROUP);
+    UpB = new wxRadioButton(panel, wxID_ANY, WinCaption(WinText::Up));
     DownB->SetValue(true);
-    SelectionB = new wxCheckBox(panel, wxID_ANY, "selection", At(1680, 1230), Sized(975, 255));
-    AutoFindNextB =
-        new wxCheckBox(panel, wxID_ANY, "auto-find next", At(3230, 720), Sized(1305, 255));
+    SelectionB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::Selection));
+    AutoFindNextB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::AutoFindNext));
     AutoFindNextB->SetValue(true);
-    ReportL = new wxTextCtrl(panel, wxID_ANY, "", At(90, 1600), Sized(5590, 255), wxTE_READONLY);
+    ReportL = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     ReplaceB->Disable();
+}
+
+void FindReplaceFragmentF::ArrangeControls() {
+    auto* boxes = new wxFlexGridSizer(2, 4, 4);
+    boxes->AddGrowableCol(1);
+    for (wxWindow* w : std::initializer_list<wxWindow*>{FindL, FindCB, ReplaceL, ReplaceCB})
+        boxes->Add(w, 0, wxALIGN_CENTRE_VERTICAL | (w == FindCB || w == ReplaceCB ? wxEXPAND : 0));
+    ArrangeFindControls(boxes, {{SearchOF, {WholeWordB, MatchCaseB}},
+                                {DirectionOF, {DownB, UpB, SelectionB}},
+                                {Frame1, {AutoFindNextB}}});
 }
 
 void FindReplaceFragmentF::BindEvents() {
@@ -121,7 +130,7 @@ void FindReplaceFragmentF::ClickReplace() {
 }
 
 void FindReplaceFragmentF::ClickReplaceAll() {
-    if (ReplaceAllB->GetLabel() != "replace all") return search_->RequestStop();
+    if (ReplaceAllB->GetLabel() != WinCaption(WinText::ReplaceAll)) return search_->RequestStop();
     running_ = true;
     search_->ReplaceAll();
     running_ = false;

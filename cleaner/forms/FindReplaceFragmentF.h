@@ -42,6 +42,7 @@ class FindReplaceFragmentF : public FindWindowFrame {
     FindReplaceFragmentF(wxWindow* owner, IFragmentEditor& editor);
     ~FindReplaceFragmentF() override;
     void MakeControls();
+    void ArrangeControls();
     void BindEvents();
     void BindBoxKeys(wxTextCtrl* box);
     void OnClose(wxCloseEvent&);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "cleaner/CleanerMessages.h"
 #include "cleaner/DialogPlacement.h"
 #include "cleaner/FindReplaceRegExp.h"
 #include "cleaner/FindWindowLogic.h"
@@ -64,7 +65,8 @@ FindReplaceWbF* FindReplaceWbF::Show(wxWindow* owner) {
     return w;
 }
 
-FindReplaceWbF::FindReplaceWbF(wxWindow* owner) : FindWindowFrame(owner, " Find/Replace") {
+FindReplaceWbF::FindReplaceWbF(wxWindow* owner)
+    : FindWindowFrame(owner, WinCaption(WinText::FindReplace)) {
     InstanceSlot() = this;
     MakeControls();
     BindEvents();
@@ -137,33 +139,33 @@ void FindReplaceWbF::MakeControls() {
     DirectionOF = new wxStaticBox(panel, wxID_ANY, "");
     Frame1 = new wxStaticBox(panel, wxID_ANY, "");
     FrReport = new wxStaticBox(panel, wxID_ANY, "");
-    FindL = new wxStaticText(panel, wxID_ANY, "find");
+    FindL = new wxStaticText(panel, wxID_ANY, WinCaption(WinText::Find));
     FindCB = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(Px(3255), -1));
-    DropF = new wxButton(panel, wxID_ANY, wxString::FromUTF8("\xE2\x96\xBC"), wxDefaultPosition,
-                         wxDefaultSize, wxBU_EXACTFIT);
-    ReplaceL = new wxStaticText(panel, wxID_ANY, "replace");
+    DropF = new wxButton(panel, wxID_ANY, wxString::FromUTF8(WinCaption(WinText::DropArrow)),
+                         wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    ReplaceL = new wxStaticText(panel, wxID_ANY, WinCaption(WinText::Replace));
     ReplaceCB = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(Px(3255), -1));
-    DropR = new wxButton(panel, wxID_ANY, wxString::FromUTF8("\xE2\x96\xBC"), wxDefaultPosition,
-                         wxDefaultSize, wxBU_EXACTFIT);
-    FindB = new wxButton(panel, wxID_ANY, "find (F3)");
-    ReplaceB = new wxButton(panel, wxID_ANY, "replace (F4)");
-    ReplaceAllB = new wxButton(panel, wxID_ANY, "replace all");
-    UpdateB = new wxButton(panel, wxID_ANY, "new search");
-    HelpB = new wxButton(panel, wxID_ANY, "help");
-    WholeWordB = new wxCheckBox(panel, wxID_ANY, "whole word");
-    MatchCaseB = new wxCheckBox(panel, wxID_ANY, "match case");
-    MatchCaseB->SetToolTip("differ between upper and lower case");
-    RegExpB = new wxCheckBox(panel, wxID_ANY, "RegExp");
-    RegExpB->SetToolTip("find/replace regular expressions");
-    DownB =
-        new wxRadioButton(panel, wxID_ANY, "down", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    UpB = new wxRadioButton(panel, wxID_ANY, "up");
+    DropR = new wxButton(panel, wxID_ANY, wxString::FromUTF8(WinCaption(WinText::DropArrow)),
+                         wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    FindB = new wxButton(panel, wxID_ANY, WinCaption(WinText::FindF3));
+    ReplaceB = new wxButton(panel, wxID_ANY, WinCaption(WinText::ReplaceF4));
+    ReplaceAllB = new wxButton(panel, wxID_ANY, WinCaption(WinText::ReplaceAll));
+    UpdateB = new wxButton(panel, wxID_ANY, WinCaption(WinText::NewSearch));
+    HelpB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Help));
+    WholeWordB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::WholeWord));
+    MatchCaseB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::MatchCase));
+    MatchCaseB->SetToolTip(WinCaption(WinText::DifferBetweenUpperAndLower));
+    RegExpB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::RegExp));
+    RegExpB->SetToolTip(WinCaption(WinText::FindReplaceRegularExpressions));
+    DownB = new wxRadioButton(panel, wxID_ANY, WinCaption(WinText::Down), wxDefaultPosition,
+                              wxDefaultSize, wxRB_GROUP);
+    UpB = new wxRadioButton(panel, wxID_ANY, WinCaption(WinText::Up));
     DownB->SetValue(true);
-    SelectionB = new wxCheckBox(panel, wxID_ANY, "selection");
-    AutoFindNextB = new wxCheckBox(panel, wxID_ANY, "auto-find next");
+    SelectionB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::Selection));
+    AutoFindNextB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::AutoFindNext));
     AutoFindNextB->SetValue(true);
-    MarkReplacedB = new wxCheckBox(panel, wxID_ANY, "mark replaced");
-    ReplaceAsHtmlB = new wxCheckBox(panel, wxID_ANY, "replace as html");
+    MarkReplacedB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::MarkReplaced));
+    ReplaceAsHtmlB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::ReplaceAsHtml));
     ReportL = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     ListF =
         new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE);
@@ -174,38 +176,15 @@ void FindReplaceWbF::MakeControls() {
     ReplaceB->Disable();
 }
 
-// The boxes take the width the window gains; the buttons stay at its right
-// edge and the window keeps its height.
 void FindReplaceWbF::ArrangeControls() {
     auto* boxes = new wxFlexGridSizer(3, 4, 4);
     boxes->AddGrowableCol(1);
     for (wxWindow* w :
          std::initializer_list<wxWindow*>{FindL, FindCB, DropF, ReplaceL, ReplaceCB, DropR})
         boxes->Add(w, 0, wxALIGN_CENTRE_VERTICAL | (w == FindCB || w == ReplaceCB ? wxEXPAND : 0));
-    auto* options = new wxBoxSizer(wxHORIZONTAL);
-    auto group = [&](wxStaticBox* box, std::initializer_list<wxWindow*> items) {
-        auto* column = new wxStaticBoxSizer(box, wxVERTICAL);
-        for (wxWindow* w : items) column->Add(w, 0, wxALL, 1);
-        options->Add(column, 0, wxEXPAND | wxRIGHT, 4);
-    };
-    group(SearchOF, {WholeWordB, MatchCaseB, RegExpB});
-    group(DirectionOF, {DownB, UpB, SelectionB});
-    group(Frame1, {AutoFindNextB, MarkReplacedB, ReplaceAsHtmlB});
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    left->Add(boxes, 0, wxEXPAND | wxBOTTOM, 4);
-    left->Add(options, 0);
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
-    for (wxButton* b : {FindB, ReplaceB, ReplaceAllB, UpdateB, HelpB}) buttons->Add(b, 0, wxEXPAND);
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(left, 1, wxEXPAND | wxRIGHT, 4);
-    top->Add(buttons, 0);
-    auto* report = new wxStaticBoxSizer(FrReport, wxHORIZONTAL);
-    report->Add(ReportL, 1, wxEXPAND);
-    auto* all = new wxBoxSizer(wxVERTICAL);
-    all->Add(top, 0, wxEXPAND | wxALL, 4);
-    all->Add(report, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
-    SetSizer(all);
-    FitToControls();
+    ArrangeFindControls(boxes, {{SearchOF, {WholeWordB, MatchCaseB, RegExpB}},
+                                {DirectionOF, {DownB, UpB, SelectionB}},
+                                {Frame1, {AutoFindNextB, MarkReplacedB, ReplaceAsHtmlB}}});
 }
 
 void FindReplaceWbF::BindEvents() {
@@ -291,7 +270,7 @@ void FindReplaceWbF::ClickReplace() {
 }
 
 void FindReplaceWbF::ClickReplaceAll() {
-    if (ReplaceAllB->GetLabel() != "replace all") {
+    if (ReplaceAllB->GetLabel() != WinCaption(WinText::ReplaceAll)) {
         FindState().StopRequested = true;
         return;
     }
@@ -444,18 +423,19 @@ void FindReplaceWbF::PopUpBoxMenu(wxTextCtrl* box, bool replaceBox) {
               hex = wxWindow::NewControlId(), clearPaste = wxWindow::NewControlId(),
               clear = wxWindow::NewControlId(), del = wxWindow::NewControlId(),
               add = wxWindow::NewControlId();
-    menu.Append(paste, replaceBox ? "paste  (Ctrl+V, Shift+Ins)" : "paste (Ctrl+V, Shift+Ins)");
-    menu.Append(selected, "paste selected");
+    menu.Append(paste, replaceBox ? WinCaption(WinText::PasteCtrlVShiftIns)
+                                  : WinCaption(WinText::PasteCtrlVShiftIns2));
+    menu.Append(selected, WinCaption(WinText::PasteSelected));
     if (!replaceBox) {
-        menu.Append(hex, "paste as RegExp hex");
+        menu.Append(hex, WinCaption(WinText::PasteAsRegExpHex));
         menu.Enable(hex, regExpMode_);
         menu.AppendSeparator();
     }
-    menu.Append(clearPaste, "clear and paste");
-    menu.Append(clear, "clear (Ctrl+Del)");
-    menu.Append(del, "delete (Del)");
+    menu.Append(clearPaste, WinCaption(WinText::ClearAndPaste));
+    menu.Append(clear, WinCaption(WinText::ClearCtrlDel));
+    menu.Append(del, WinCaption(WinText::DeleteDel));
     menu.AppendSeparator();
-    menu.Append(add, "add to history");
+    menu.Append(add, WinCaption(WinText::AddToHistory));
     const int chosen = GetPopupMenuSelectionFromUser(menu);
     if (chosen == paste) PasteIntoBox(box, false);
     if (chosen == selected) PasteBookSelection(box);
@@ -474,11 +454,11 @@ void FindReplaceWbF::PopUpListMenu(bool replaceList) {
     wxMenu menu;
     const int remove = wxWindow::NewControlId(), removeAll = wxWindow::NewControlId(),
               saveAs = wxWindow::NewControlId(), load = wxWindow::NewControlId();
-    menu.Append(remove, "remove");
-    menu.Append(removeAll, "remove all");
+    menu.Append(remove, WinCaption(WinText::Remove));
+    menu.Append(removeAll, WinCaption(WinText::RemoveAll));
     menu.AppendSeparator();
-    menu.Append(saveAs, "save as");
-    menu.Append(load, "load from file");
+    menu.Append(saveAs, WinCaption(WinText::SaveAs));
+    menu.Append(load, WinCaption(WinText::LoadFromFile));
     const int chosen = GetPopupMenuSelectionFromUser(menu);
     if (chosen == remove) RemoveHistoryEntryAt(replaceList, historyMenuPoint_);
     if (chosen == removeAll) history.SetEntries({});

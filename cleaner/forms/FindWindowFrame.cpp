@@ -50,6 +50,33 @@ void FindWindowFrame::FitToControls() {
     Layout();
 }
 
+// The boxes take the width the window gains; the buttons stay at its right
+// edge and the window keeps its height.
+void FindWindowFrame::ArrangeFindControls(wxFlexGridSizer* boxes,
+                                          const std::vector<OptionGroup>& groups) {
+    auto* options = new wxBoxSizer(wxHORIZONTAL);
+    for (const auto& [box, items] : groups) {
+        auto* column = new wxStaticBoxSizer(box, wxVERTICAL);
+        for (wxWindow* w : items) column->Add(w, 0, wxALL, 1);
+        options->Add(column, 0, wxEXPAND | wxRIGHT, 4);
+    }
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    left->Add(boxes, 0, wxEXPAND | wxBOTTOM, 4);
+    left->Add(options, 0);
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    for (wxButton* b : {FindB, ReplaceB, ReplaceAllB, UpdateB, HelpB}) buttons->Add(b, 0, wxEXPAND);
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(left, 1, wxEXPAND | wxRIGHT, 4);
+    top->Add(buttons, 0);
+    auto* report = new wxStaticBoxSizer(FrReport, wxHORIZONTAL);
+    report->Add(ReportL, 1, wxEXPAND);
+    auto* all = new wxBoxSizer(wxVERTICAL);
+    all->Add(top, 0, wxEXPAND | wxALL, 4);
+    all->Add(report, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
+    SetSizer(all);
+    FitToControls();
+}
+
 void FindWindowFrame::FitToWidth(int width) {
     if (GetSizer()) {
         // The sizer widens the boxes and moves the buttons.

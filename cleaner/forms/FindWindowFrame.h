@@ -6,6 +6,7 @@
 #include <wx/wx.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cleaner/FindReplace.h"
@@ -68,6 +69,10 @@ class FindWindowFrame : public wxFrame, public FindWindowState {
     // For a window laid out by its sizer: the best size of its controls, at
     // least the design width, and a height that stays.
     void FitToControls();
+    // The boxes' grid over the option frames, the buttons at the right edge
+    // and the report line below; then fitted to the controls.
+    using OptionGroup = std::pair<wxStaticBox*, std::vector<wxWindow*>>;
+    void ArrangeFindControls(wxFlexGridSizer* boxes, const std::vector<OptionGroup>& groups);
     // Runs before the boxes widen (the book's window hides its lists).
     virtual void BeforeWidening() {}
     // Starts a new search on the window's own search state.

@@ -1,5 +1,6 @@
 #include "cleaner/forms/FontDlgF.h"
 
+#include "cleaner/CleanerMessages.h"
 #include "cleaner/forms/CleanUpF.h"
 #include "core/GlobalDefinitions.h"
 #include "core/forms/WxText.h"
@@ -24,14 +25,15 @@ FontDlgF* FontDlgF::Instance() {
 }
 
 FontDlgF::FontDlgF(wxWindow* owner)
-    : wxDialog(owner, wxID_ANY, "Form2", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE) {
+    : wxDialog(owner, wxID_ANY, WinCaption(WinText::Form2), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE) {
     InstanceSlot() = this;
     FontNameL = new wxComboBox(this, wxID_ANY, "", wxDefaultPosition, wxSize(220, -1));
-    FontNameL->SetToolTip("type font name  and press Enter or choose it from the list");
+    FontNameL->SetToolTip(WinCaption(WinText::TypeFontNameAndPress));
     FontSizeL = new wxComboBox(this, wxID_ANY);
     FontStyleL = new wxComboBox(this, wxID_ANY);
-    ApplyB = new wxButton(this, wxID_ANY, "apply");
-    ApplyOnChangeB = new wxCheckBox(this, wxID_ANY, "apply on change");
+    ApplyB = new wxButton(this, wxID_ANY, WinCaption(WinText::Apply));
+    ApplyOnChangeB = new wxCheckBox(this, wxID_ANY, WinCaption(WinText::ApplyOnChange));
     ApplyOnChangeB->SetValue(true);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     for (wxWindow* w :

@@ -1,5 +1,6 @@
 #include "cleaner/forms/frmFind.h"
 
+#include "cleaner/CleanerMessages.h"
 #include "cleaner/forms/TwipsLayout.h"
 
 namespace cleaner {
@@ -42,11 +43,10 @@ frmFind* frmFind::SearchRtfText(wxTextCtrl* box) {
 }
 
 frmFind::frmFind(wxTextCtrl* box)
-    : wxFrame(nullptr, wxID_ANY, " Find/Replace Html Codes", wxDefaultPosition, wxDefaultSize,
-              wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_TOOL_WINDOW),
+    : wxFrame(nullptr, wxID_ANY, WinCaption(WinText::FindReplaceHtmlCodes), wxDefaultPosition,
+              wxDefaultSize, wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_TOOL_WINDOW),
       box_(box) {
     MakeControls();
-    SetClientSize(Sized(5220, 1575));
     // The box's selection is the first entry and the text to find.
     const wxString selected = U(box_.SelectedText());
     cboFind->Append(selected);
@@ -58,17 +58,38 @@ frmFind::frmFind(wxTextCtrl* box)
 }
 
 void frmFind::MakeControls() {
-    new wxStaticText(this, wxID_ANY, "find what", At(60, 90), Sized(840, 240));
-    cboFind = new wxComboBox(this, wxID_ANY, "", At(990, 30), Sized(3225, 345));
-    new wxStaticText(this, wxID_ANY, "replace with", At(60, 450), Sized(930, 240));
-    cboReplace = new wxComboBox(this, wxID_ANY, "", At(990, 390), Sized(3225, 345));
-    cmdFind = new wxButton(this, wxID_ANY, "find", At(4290, 30), Sized(915, 315));
-    cmdCancel = new wxButton(this, wxID_ANY, "cancel", At(4290, 390), Sized(915, 315));
-    new wxStaticBox(this, wxID_ANY, "search options", At(30, 780), Sized(4185, 765));
-    chkWholeWord = new wxCheckBox(this, wxID_ANY, "whole word", At(90, 990), Sized(1965, 240));
-    chkMatchCase = new wxCheckBox(this, wxID_ANY, "match case", At(90, 1260), Sized(1965, 240));
-    cmdReplace = new wxButton(this, wxID_ANY, "replace", At(4290, 870), Sized(915, 315));
-    cmdReplaceAll = new wxButton(this, wxID_ANY, "replace all", At(4290, 1230), Sized(915, 315));
+    auto* findLabel = new wxStaticText(this, wxID_ANY, WinCaption(WinText::FindWhat));
+    cboFind = new wxComboBox(this, wxID_ANY, "", wxDefaultPosition, wxSize(Px(3225), -1));
+    auto* replaceLabel = new wxStaticText(this, wxID_ANY, WinCaption(WinText::ReplaceWith));
+    cboReplace = new wxComboBox(this, wxID_ANY, "", wxDefaultPosition, wxSize(Px(3225), -1));
+    cmdFind = new wxButton(this, wxID_ANY, WinCaption(WinText::Find));
+    cmdCancel = new wxButton(this, wxID_ANY, WinCaption(WinText::Cancel));
+    auto* options = new wxStaticBoxSizer(wxVERTICAL, this, WinCaption(WinText::SearchOptions));
+    chkWholeWord =
+        new wxCheckBox(options->GetStaticBox(), wxID_ANY, WinCaption(WinText::WholeWord));
+    chkMatchCase =
+        new wxCheckBox(options->GetStaticBox(), wxID_ANY, WinCaption(WinText::MatchCase));
+    cmdReplace = new wxButton(this, wxID_ANY, WinCaption(WinText::Replace));
+    cmdReplaceAll = new wxButton(this, wxID_ANY, WinCaption(WinText::ReplaceAll));
+    options->Add(chkWholeWord, 0, wxALL, 2);
+    options->Add(chkMatchCase, 0, wxALL, 2);
+
+    auto* boxes = new wxFlexGridSizer(2, 4, 4);
+    boxes->AddGrowableCol(1);
+    boxes->Add(findLabel, 0, wxALIGN_CENTRE_VERTICAL);
+    boxes->Add(cboFind, 1, wxEXPAND);
+    boxes->Add(replaceLabel, 0, wxALIGN_CENTRE_VERTICAL);
+    boxes->Add(cboReplace, 1, wxEXPAND);
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    left->Add(boxes, 0, wxEXPAND | wxBOTTOM, 4);
+    left->Add(options, 0, wxEXPAND);
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    for (wxButton* b : {cmdFind, cmdCancel, cmdReplace, cmdReplaceAll})
+        buttons->Add(b, 0, wxEXPAND | wxBOTTOM, 2);
+    auto* all = new wxBoxSizer(wxHORIZONTAL);
+    all->Add(left, 1, wxEXPAND | wxALL, 4);
+    all->Add(buttons, 0, wxTOP | wxRIGHT | wxBOTTOM, 4);
+    SetSizerAndFit(all);
 }
 
 int frmFind::Options() const {

@@ -1,6 +1,7 @@
 #include "convert/forms/SpellCheckF.h"
 
 #include "bookdoc/LiveDocument.h"
+#include "convert/ConvertMessages.h"
 #include "platform/winapi/CodePages.h"
 
 namespace convert {
@@ -44,9 +45,9 @@ SpellCheckF::~SpellCheckF() {
 
 void SpellCheckF::MakeControls() {
     auto* panel = new wxPanel(this);
-    lblWord = new wxStaticText(panel, wxID_ANY, "found word");
+    lblWord = new wxStaticText(panel, wxID_ANY, WinCaption(WinText::FoundWord));
     txtWord = new wxTextCtrl(panel, wxID_ANY);
-    lblReplaceWith = new wxStaticText(panel, wxID_ANY, "replace by");
+    lblReplaceWith = new wxStaticText(panel, wxID_ANY, WinCaption(WinText::ReplaceBy));
     txtReplaceWith = new wxTextCtrl(panel, wxID_ANY);
     lstWords = new wxListBox(panel, wxID_ANY);
     CustWords =
@@ -74,18 +75,18 @@ wxSizer* SpellCheckF::MakeButtonColumn(wxWindow* parent) {
         b = new wxButton(parent, wxID_ANY, caption);
         column->Add(b, 0, wxEXPAND | wxBOTTOM, 3);
     };
-    button(StartB, "start");
-    button(ReplaceB, "replace");
-    button(Ignore, "ignore");
-    button(Cancel, "cancel");
-    button(Add, "add");
-    button(Edit, "edit");
-    button(SelIniB, "sel ini");
-    button(Help, "help");
-    button(remove, "remove");
-    button(ClearAll, "clear all");
-    button(Done, "done");
-    button(Cancel1, "cancel");
+    button(StartB, WinCaption(WinText::Start));
+    button(ReplaceB, WinCaption(WinText::Replace));
+    button(Ignore, WinCaption(WinText::Ignore));
+    button(Cancel, WinCaption(WinText::Cancel));
+    button(Add, WinCaption(WinText::Add));
+    button(Edit, WinCaption(WinText::Edit));
+    button(SelIniB, WinCaption(WinText::SelIni));
+    button(Help, WinCaption(WinText::Help));
+    button(remove, WinCaption(WinText::Remove));
+    button(ClearAll, WinCaption(WinText::ClearAll));
+    button(Done, WinCaption(WinText::Done));
+    button(Cancel1, WinCaption(WinText::Cancel));
     for (wxButton* b : {remove, ClearAll, Done, Cancel1}) b->Hide();
     return column;
 }

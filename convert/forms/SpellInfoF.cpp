@@ -1,5 +1,6 @@
 #include "convert/forms/SpellInfoF.h"
 
+#include "convert/ConvertMessages.h"
 #include "convert/SpellInfo.h"
 
 namespace convert {
@@ -22,14 +23,15 @@ SpellInfoF* SpellInfoF::Instance() {
 }
 
 SpellInfoF::SpellInfoF(wxWindow* mainWindow)
-    : wxFrame(mainWindow, wxID_ANY, wxString::FromUTF8("Foliocrafter \"HTML Spell Check\""),
+    : wxFrame(mainWindow, wxID_ANY,
+              wxString::FromUTF8(WinCaption(WinText::FoliocrafterHTMLSpellCheck)),
               wxDefaultPosition, wxSize(320, 110),
               wxCAPTION | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR),
       mainWindow_(mainWindow) {
     InstanceSlot() = this;
     auto* panel = new wxPanel(this);
-    SpellReport = new wxStaticText(panel, wxID_ANY, "Label1", wxDefaultPosition, wxDefaultSize,
-                                   wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+    SpellReport = new wxStaticText(panel, wxID_ANY, WinCaption(WinText::Label1), wxDefaultPosition,
+                                   wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->AddStretchSpacer();
     column->Add(SpellReport, 0, wxEXPAND | wxALL, 8);

@@ -1,5 +1,6 @@
 #include "core/forms/InputSettingsF.h"
 
+#include "core/CoreMessages.h"
 #include "core/Paths.h"
 #include "core/ServiceSlot.h"
 #include "core/forms/SetPathF.h"
@@ -27,15 +28,15 @@ std::string ToAnsi(const wxString& s) {
 const char* FrameCaption(SettingsFrame frame) {
     switch (frame) {
         case SettingsFrame::Input:
-            return "input file settings";
+            return WinCaption(WinText::InputFileSettings);
         case SettingsFrame::Output:
-            return "output file settings";
+            return WinCaption(WinText::OutputFileSettings);
         case SettingsFrame::Vuvider:
-            return "vuvider book";
+            return WinCaption(WinText::VuviderBook);
         case SettingsFrame::Editor:
-            return "editor settings";
+            return WinCaption(WinText::EditorSettings);
         case SettingsFrame::Program:
-            return "program settings";
+            return WinCaption(WinText::ProgramSettings);
         default:
             return "";
     }
@@ -58,8 +59,8 @@ InputSettingsF* InputSettingsF::Instance() {
 }
 
 InputSettingsF::InputSettingsF(wxWindow* mainWindow)
-    : wxDialog(mainWindow, wxID_ANY, " Settings", wxDefaultPosition, wxDefaultSize,
-               wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU),
+    : wxDialog(mainWindow, wxID_ANY, WinCaption(WinText::Settings), wxDefaultPosition,
+               wxDefaultSize, wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU),
       mainWindow_(mainWindow) {
     InstanceSlot() = this;
     BuildControls();
@@ -109,19 +110,21 @@ void InputSettingsF::BuildControls() {
 
     // The key-word block heads the input column.
     wxStaticBox* input = frames[SettingsFrame::Input]->GetStaticBox();
-    Text2 = new wxTextCtrl(input, wxID_ANY, "key words", wxDefaultPosition, wxDefaultSize,
-                           wxTE_READONLY | wxTE_CENTRE);
+    Text2 = new wxTextCtrl(input, wxID_ANY, WinCaption(WinText::KeyWords), wxDefaultPosition,
+                           wxDefaultSize, wxTE_READONLY | wxTE_CENTRE);
     Text2->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     Text1 = new wxTextCtrl(input, wxID_ANY);
     List1 = new wxListBox(input, wxID_ANY, wxDefaultPosition, wxSize(-1, 70), 0, nullptr,
                           wxLB_EXTENDED);
     auto* keyButtons = new wxBoxSizer(wxHORIZONTAL);
-    Add = new wxButton(input, wxID_ANY, "add", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    Remove =
-        new wxButton(input, wxID_ANY, "remove", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    clear = new wxButton(input, wxID_ANY, "clear", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    DefaultKeyWordsB =
-        new wxButton(input, wxID_ANY, "default", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    Add = new wxButton(input, wxID_ANY, WinCaption(WinText::Add), wxDefaultPosition, wxDefaultSize,
+                       wxBU_EXACTFIT);
+    Remove = new wxButton(input, wxID_ANY, WinCaption(WinText::Remove), wxDefaultPosition,
+                          wxDefaultSize, wxBU_EXACTFIT);
+    clear = new wxButton(input, wxID_ANY, WinCaption(WinText::Clear), wxDefaultPosition,
+                         wxDefaultSize, wxBU_EXACTFIT);
+    DefaultKeyWordsB = new wxButton(input, wxID_ANY, WinCaption(WinText::Default),
+                                    wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     for (wxButton* b : {Add, Remove, clear, DefaultKeyWordsB}) keyButtons->Add(b, 1, wxRIGHT, 2);
     for (wxWindow* w : {static_cast<wxWindow*>(Text2), static_cast<wxWindow*>(Text1),
                         static_cast<wxWindow*>(List1)})
@@ -200,21 +203,21 @@ void InputSettingsF::BuildControls() {
         frame->Add(r, 0, wxEXPAND | wxALL, 2);
     };
     wxStaticBox* output = frames[SettingsFrame::Output]->GetStaticBox();
-    SetColorsB = new wxButton(output, wxID_ANY, "set colors");
-    SetPathB = new wxButton(output, wxID_ANY, "set path");
+    SetColorsB = new wxButton(output, wxID_ANY, WinCaption(WinText::SetColors));
+    SetPathB = new wxButton(output, wxID_ANY, WinCaption(WinText::SetPath));
     buttonRow(frames[SettingsFrame::Output], SetColorsB, SetPathB);
     wxStaticBox* program = frames[SettingsFrame::Program]->GetStaticBox();
-    SetIconsB = new wxButton(program, wxID_ANY, "set icons");
-    MsWordCheckB = new wxButton(program, wxID_ANY, "system check");
+    SetIconsB = new wxButton(program, wxID_ANY, WinCaption(WinText::SetIcons));
+    MsWordCheckB = new wxButton(program, wxID_ANY, WinCaption(WinText::SystemCheck));
     MsWordCheckB->SetBackgroundColour(wxColour(255, 255, 192));
     buttonRow(frames[SettingsFrame::Program], SetIconsB, MsWordCheckB);
 
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
-    Done = new wxButton(this, wxID_ANY, "done");
-    Cancel = new wxButton(this, wxID_ANY, "cancel");
-    reload = new wxButton(this, wxID_ANY, "reload file");
-    DefaultAllB = new wxButton(this, wxID_ANY, "default");
-    HelpBut = new wxButton(this, wxID_ANY, "help");
+    Done = new wxButton(this, wxID_ANY, WinCaption(WinText::Done));
+    Cancel = new wxButton(this, wxID_ANY, WinCaption(WinText::Cancel));
+    reload = new wxButton(this, wxID_ANY, WinCaption(WinText::ReloadFile));
+    DefaultAllB = new wxButton(this, wxID_ANY, WinCaption(WinText::Default));
+    HelpBut = new wxButton(this, wxID_ANY, WinCaption(WinText::Help));
     for (wxButton* b : {Done, Cancel, reload, DefaultAllB, HelpBut}) bottom->Add(b, 1, wxALL, 3);
 
     top->Add(columns, 1, wxEXPAND | wxALL, 3);

@@ -1,7 +1,10 @@
 #include "core/forms/MsgForm.h"
 
 #include <wx/evtloop.h>
+#include <wx/sizer.h>
 #include <wx/sound.h>
+
+#include <algorithm>
 
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
@@ -39,33 +42,8 @@ MsgForm* MsgForm::Current() {
 MsgForm::MsgForm(wxWindow* owner, const MsgBoxRequest& request, const MsgBoxLayout& layout)
     : wxDialog(owner, wxID_ANY, Utf8ToWx(request.Title), wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU) {
-    SetClientSize(layout.WindowWidth, layout.WindowHeight);
-    long style = wxST_NO_AUTORESIZE;
-    style |= request.Alignment == MsgAlign::Left    ? wxALIGN_LEFT
-             : request.Alignment == MsgAlign::Right ? wxALIGN_RIGHT
-                                                    : wxALIGN_CENTRE_HORIZONTAL;
-    // Creation order gives the tab order: the first button takes the focus.
-    BoxBut = new wxButton(this, wxID_ANY, Utf8ToWx(request.FirstButton),
-                          wxPoint(layout.FirstButton.Left, layout.FirstButton.Top),
-                          wxSize(layout.FirstButton.Width, layout.FirstButton.Height));
-    But2 = new wxButton(this, wxID_ANY, Utf8ToWx(request.SecondButton),
-                        wxPoint(layout.SecondButton.Left, layout.SecondButton.Top),
-                        wxSize(layout.SecondButton.Width, layout.SecondButton.Height));
-    But2->Show(layout.HasSecondButton);
-    But3 = new wxButton(this, wxID_ANY, Utf8ToWx(request.ThirdButton),
-                        wxPoint(layout.ThirdButton.Left, layout.ThirdButton.Top),
-                        wxSize(layout.ThirdButton.Width, layout.ThirdButton.Height));
-    But3->Show(layout.HasThirdButton);
-    DoNotShowB = new wxCheckBox(this, wxID_ANY, Utf8ToWx(request.CheckBox),
-                                wxPoint(layout.CheckBox.Left, layout.CheckBox.Top),
-                                wxSize(layout.CheckBox.Width, layout.CheckBox.Height));
-    DoNotShowB->Show(layout.HasCheckBox);
-    text1 = new wxStaticText(this, wxID_ANY, Utf8ToWx(request.Message),
-                             wxPoint(layout.Label.Left, layout.Label.Top),
-                             wxSize(layout.Label.Width, layout.Label.Height), style);
-    text1->SetFont(MessageFont());
-    text1->SetForegroundColour(wxColour(request.TextColor & 0xFF, (request.TextColor >> 8) & 0xFF,
-                                        (request.TextColor >> 16) & 0xFF));
+    MakeControls(request, layout);
+    ArrangeControls(layout);
     if (request.Left <= 0) {
         CentreOnScreen();
     } else {
@@ -80,6 +58,42 @@ MsgForm::MsgForm(wxWindow* owner, const MsgBoxRequest& request, const MsgBoxLayo
     // both answers.
     SetEscapeId(layout.HasThirdButton ? But3->GetId() : wxID_NONE);
     BoxBut->SetFocus();
+}
+
+void MsgForm::MakeControls(const MsgBoxRequest& request, const MsgBoxLayout& layout) {
+    long style = wxST_NO_AUTORESIZE;
+    style |= request.Alignment == MsgAlign::Left    ? wxALIGN_LEFT
+             : request.Alignment == MsgAlign::Right ? wxALIGN_RIGHT
+                                                    : wxALIGN_CENTRE_HORIZONTAL;
+    // Creation order gives the tab order: the first button takes the focus.
+    BoxBut = new wxButton(this, wxID_ANY, Utf8ToWx(request.FirstButton));
+    But2 = new wxButton(this, wxID_ANY, Utf8ToWx(request.SecondButton));
+    But2->Show(layout.HasSecondButton);
+    But3 = new wxButton(this, wxID_ANY, Utf8ToWx(request.ThirdButton));
+    But3->Show(layout.HasThirdButton);
+    DoNotShowB = new wxCheckBox(this, wxID_ANY, Utf8ToWx(request.CheckBox));
+    DoNotShowB->Show(layout.HasCheckBox);
+    text1 = new wxStaticText(this, wxID_ANY, Utf8ToWx(request.Message), wxDefaultPosition,
+                             wxSize(layout.Label.Width, layout.Label.Height), style);
+    text1->SetFont(MessageFont());
+    text1->SetForegroundColour(wxColour(request.TextColor & 0xFF, (request.TextColor >> 8) & 0xFF,
+                                        (request.TextColor >> 16) & 0xFF));
+}
+
+// The measured message and the buttons' widths of the layout are the least
+// the controls get; each takes more when the toolkit needs it.
+void MsgForm::ArrangeControls(const MsgBoxLayout& layout) {
+    text1->SetMinSize(wxSize(layout.Label.Width, layout.Label.Height));
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    for (wxButton* b : {BoxBut, But2, But3}) {
+        b->SetMinSize(wxSize(std::max(layout.FirstButton.Width, b->GetBestSize().x), -1));
+        buttons->Add(b, 0, wxLEFT | wxRIGHT, 4);
+    }
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(text1, 1, wxEXPAND | wxALL, 5);
+    column->Add(buttons, 0, wxALIGN_CENTRE_HORIZONTAL | wxTOP | wxBOTTOM, 6);
+    column->Add(DoNotShowB, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    SetSizerAndFit(column);
 }
 
 void MsgForm::OnFirst(wxCommandEvent&) {

@@ -24,6 +24,8 @@ class MsgForm : public wxDialog {
     int16_t CheckState = 0;
 
   private:
+    void MakeControls(const MsgBoxRequest& request, const MsgBoxLayout& layout);
+    void ArrangeControls(const MsgBoxLayout& layout);
     void OnFirst(wxCommandEvent&);
     void OnSecond(wxCommandEvent&);
     void OnThird(wxCommandEvent&);

@@ -2,6 +2,7 @@
 
 #include <wx/artprov.h>
 
+#include "core/CoreMessages.h"
 #include "core/Paths.h"
 #include "core/forms/WxText.h"
 
@@ -20,25 +21,25 @@ SetPathF* SetPathF::Instance() {
 }
 
 SetPathF::SetPathF(wxWindow* owner)
-    : wxDialog(owner, wxID_ANY, " Set output path for your e-book", wxDefaultPosition,
+    : wxDialog(owner, wxID_ANY, WinCaption(WinText::SetOutputPathForYour), wxDefaultPosition,
                wxDefaultSize, wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU) {
     InstanceSlot() = this;
     Logic.BrowseForFolder = [](const std::string& title) { return core::BrowseForFolder(title); };
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    HelpB = new wxButton(this, wxID_ANY, "help");
-    ExitB = new wxButton(this, wxID_ANY, "exit");
+    HelpB = new wxButton(this, wxID_ANY, WinCaption(WinText::Help));
+    ExitB = new wxButton(this, wxID_ANY, WinCaption(WinText::Exit));
     buttons->Add(HelpB, 0, wxALL, 4);
     buttons->AddStretchSpacer();
     buttons->Add(ExitB, 0, wxALL, 4);
 
-    auto* typeSizer = new wxStaticBoxSizer(wxVERTICAL, this, "e-book type");
+    auto* typeSizer = new wxStaticBoxSizer(wxVERTICAL, this, WinCaption(WinText::EBookType));
     FrType = typeSizer->GetStaticBox();
     eBookTypeL = new wxListBox(FrType, wxID_ANY, wxDefaultPosition, wxSize(420, 310));
     typeSizer->Add(eBookTypeL, 1, wxEXPAND | wxALL, 4);
 
-    auto* pathSizer = new wxStaticBoxSizer(wxHORIZONTAL, this, "e-book path");
+    auto* pathSizer = new wxStaticBoxSizer(wxHORIZONTAL, this, WinCaption(WinText::EBookPath));
     FrPath = pathSizer->GetStaticBox();
     ChangeDirB =
         new wxBitmapButton(FrPath, wxID_ANY, wxArtProvider::GetBitmap(wxART_FOLDER, wxART_BUTTON));
@@ -46,10 +47,10 @@ SetPathF::SetPathF(wxWindow* owner)
     pathSizer->Add(ChangeDirB, 0, wxALL, 4);
     pathSizer->Add(eBookDirT, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
 
-    auto* actionSizer = new wxStaticBoxSizer(wxHORIZONTAL, this, "actions");
+    auto* actionSizer = new wxStaticBoxSizer(wxHORIZONTAL, this, WinCaption(WinText::Actions));
     Frame1 = actionSizer->GetStaticBox();
-    SetB = new wxButton(Frame1, wxID_ANY, "set");
-    DefaultAllB = new wxButton(Frame1, wxID_ANY, "default");
+    SetB = new wxButton(Frame1, wxID_ANY, WinCaption(WinText::Set));
+    DefaultAllB = new wxButton(Frame1, wxID_ANY, WinCaption(WinText::Default));
     actionSizer->Add(SetB, 0, wxALL, 4);
     actionSizer->Add(DefaultAllB, 0, wxALL, 4);
 
@@ -110,7 +111,7 @@ void SetPathF::OnDefaultAll(wxCommandEvent&) {
 }
 
 void SetPathF::OnHelp(wxCommandEvent&) {
-    wxMessageBox("under development", wxTheApp->GetAppDisplayName(), wxOK, this);
+    wxMessageBox(WinCaption(WinText::UnderDevelopment), wxTheApp->GetAppDisplayName(), wxOK, this);
 }
 
 void SetPathF::OnExit(wxCommandEvent&) {

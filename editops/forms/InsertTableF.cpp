@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "bookdoc/LiveDocument.h"
+#include "editops/EditopsMessages.h"
 
 namespace editops {
 namespace {
@@ -46,7 +47,7 @@ InsertTableF* InsertTableF::Show(wxWindow* owner, const wxPoint& at) {
 }
 
 InsertTableF::InsertTableF(wxWindow* owner, const wxPoint& at)
-    : wxFrame(owner, wxID_ANY, " insert table", at, wxDefaultSize,
+    : wxFrame(owner, wxID_ANY, WinCaption(WinText::InsertTable), at, wxDefaultSize,
               wxCAPTION | wxCLOSE_BOX | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW) {
     InstanceSlot() = this;
     MakeControls();
@@ -72,8 +73,8 @@ void InsertTableF::MakeControls() {
     panel_->Bind(wxEVT_MOTION, &InsertTableF::OnWindowMouse, this);
     ColumnsT = new wxTextCtrl(panel_, wxID_ANY, "", wxDefaultPosition, wxSize(50, -1));
     RowsT = new wxTextCtrl(panel_, wxID_ANY, "", wxDefaultPosition, wxSize(50, -1));
-    ApplayB = new wxButton(panel_, wxID_ANY, "apply");
-    CloseB = new wxButton(panel_, wxID_ANY, "close");
+    ApplayB = new wxButton(panel_, wxID_ANY, WinCaption(WinText::Apply));
+    CloseB = new wxButton(panel_, wxID_ANY, WinCaption(WinText::Close));
     for (wxTextCtrl* box : {ColumnsT, RowsT})
         box->Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
             grid_.ClearTableGrid();

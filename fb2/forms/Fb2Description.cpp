@@ -3,6 +3,7 @@
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/ZoomTest.h"
+#include "fb2/Fb2Messages.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
 #include "platform/winapi/CodePages.h"
@@ -35,7 +36,8 @@ void Fb2Description::ShowFf2Description() {
 }
 
 Fb2Description::Fb2Description()
-    : wxFrame(nullptr, wxID_ANY, " Book Description", wxDefaultPosition, wxSize(487, 340)) {
+    : wxFrame(nullptr, wxID_ANY, WinCaption(WinText::BookDescription), wxDefaultPosition,
+              wxSize(487, 340)) {
     ShowDescription = new webview::WebViewSurface(this);
     ShowDescription->View()->SetPosition(wxPoint(4, 4));
     Bind(wxEVT_SIZE, &Fb2Description::OnSize, this);

@@ -6,6 +6,7 @@
 #include "core/Form1Functions.h"
 #include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
+#include "fb2/Fb2Messages.h"
 #include "fb2/Fb2State.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
@@ -50,8 +51,8 @@ Fb2SectionEditorF* Fb2SectionEditorF::Show(wxWindow* owner) {
 }
 
 Fb2SectionEditorF::Fb2SectionEditorF(wxWindow* owner)
-    : wxFrame(owner, wxID_ANY, " VuviderBook Section Editor", wxDefaultPosition, wxSize(420, 460),
-              wxDEFAULT_FRAME_STYLE | (owner ? wxFRAME_FLOAT_ON_PARENT : 0)) {
+    : wxFrame(owner, wxID_ANY, WinCaption(WinText::VuviderBookSectionEditor), wxDefaultPosition,
+              wxSize(420, 460), wxDEFAULT_FRAME_STYLE | (owner ? wxFRAME_FLOAT_ON_PARENT : 0)) {
     core::Form1().SectionEditorShown = true;
     Fb2().SectionCloseTags.clear();
     BuildControls();
@@ -72,14 +73,18 @@ void Fb2SectionEditorF::BuildControls() {
                             wxLB_EXTENDED | wxLB_HSCROLL);
     column->Add(TitlesL, 1, wxEXPAND | wxALL, 4);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    RightB = AddButton(panel, row, "\xE2\x96\xB6", "right shift");
-    LeftB = AddButton(panel, row, "\xE2\x97\x80", "left shift");
-    SkipLevelsB = AddButton(panel, row, "no levels", "remove levels");
-    RemoveB = AddButton(panel, row, "remove", "remove selected item");
-    TestB = AddButton(panel, row, "test", "test section tree");
-    ApplyB = AddButton(panel, row, "apply", "insert sections into the book");
-    HelpB = AddButton(panel, row, "help", "");
-    ShowB = AddButton(panel, row, "show", "");
+    RightB =
+        AddButton(panel, row, WinCaption(WinText::RightArrow), WinCaption(WinText::RightShift));
+    LeftB = AddButton(panel, row, WinCaption(WinText::LeftArrow), WinCaption(WinText::LeftShift));
+    SkipLevelsB =
+        AddButton(panel, row, WinCaption(WinText::NoLevels), WinCaption(WinText::RemoveLevels));
+    RemoveB =
+        AddButton(panel, row, WinCaption(WinText::Remove), WinCaption(WinText::RemoveSelectedItem));
+    TestB = AddButton(panel, row, WinCaption(WinText::Test), WinCaption(WinText::TestSectionTree));
+    ApplyB = AddButton(panel, row, WinCaption(WinText::Apply),
+                       WinCaption(WinText::InsertSectionsIntoTheBook));
+    HelpB = AddButton(panel, row, WinCaption(WinText::Help), "");
+    ShowB = AddButton(panel, row, WinCaption(WinText::Show), "");
     column->Add(row, 0, wxLEFT | wxRIGHT | wxBOTTOM, 4);
     panel->SetSizer(column);
     RightB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShiftRight(); });

@@ -16,6 +16,7 @@
 #include "fb2/Fb2Ids.h"
 #include "fb2/Fb2Kyr.h"
 #include "fb2/Fb2Make.h"
+#include "fb2/Fb2Messages.h"
 #include "fb2/Fb2PageEditor.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
@@ -88,7 +89,8 @@ MakeFb2F* MakeFb2F::Show(wxWindow* owner) {
 }
 
 MakeFb2F::MakeFb2F(wxWindow* owner)
-    : wxFrame(owner, wxID_ANY, " make Vuvider Book file", wxDefaultPosition, wxSize(900, 640)) {
+    : wxFrame(owner, wxID_ANY, WinCaption(WinText::MakeVuviderBookFile), wxDefaultPosition,
+              wxSize(900, 640)) {
     Fb2().WindowOpen = true;
     Fb2().ImportedCoverPath = ImportedCoverPathForBook();
     BuildControls();
@@ -125,7 +127,8 @@ void MakeFb2F::BuildControls() {
     auto* page = new wxBoxSizer(wxVERTICAL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxBoxSizer(wxVERTICAL);
-    left->Add(new wxStaticText(panel, wxID_ANY, "Vuvider Book Description"), 0, wxALL, 4);
+    left->Add(new wxStaticText(panel, wxID_ANY, WinCaption(WinText::VuviderBookDescription)), 0,
+              wxALL, 4);
     FB2Header = new webview::WebViewSurface(panel);
     // The page needs room for its rows of fields: it takes what the columns leave.
     FB2Header->View()->SetMinSize(wxSize(480, 420));
@@ -139,7 +142,7 @@ void MakeFb2F::BuildControls() {
     right->Add(Cover, 1, wxEXPAND | wxALL, 2);
     row->Add(right, 0, wxEXPAND | wxALL, 4);
     page->Add(row, 1, wxEXPAND);
-    Label3 = new wxStaticText(panel, wxID_ANY, "Vuvider Book file name");
+    Label3 = new wxStaticText(panel, wxID_ANY, WinCaption(WinText::VuviderBookFileName));
     page->Add(Label3, 0, wxLEFT | wxTOP, 4);
     Fb2FileNameB = new wxTextCtrl(panel, wxID_ANY);
     Fb2FileNameB->SetFont(wxFont(wxFontInfo(10).FaceName("Arial Narrow")));
@@ -191,27 +194,27 @@ wxSizer* MakeFb2F::BuildOptions(wxWindow* panel) {
         frame->Add(box, 0, wxALL, 2);
         return box;
     };
-    BookForLibraryB = check("book for library");
-    ImportDescriptionB = check("import description");
-    ImportIdB = check("import id");
-    frame->Add(new wxStaticText(panel, wxID_ANY, "id start"), 0, wxALL, 2);
+    BookForLibraryB = check(WinCaption(WinText::BookForLibrary));
+    ImportDescriptionB = check(WinCaption(WinText::ImportDescription));
+    ImportIdB = check(WinCaption(WinText::ImportId));
+    frame->Add(new wxStaticText(panel, wxID_ANY, WinCaption(WinText::IdStart)), 0, wxALL, 2);
     IdStartT = new wxTextCtrl(panel, wxID_ANY);
     frame->Add(IdStartT, 0, wxEXPAND | wxALL, 2);
-    GenerateIdB = new wxButton(panel, wxID_ANY, "generate id");
+    GenerateIdB = new wxButton(panel, wxID_ANY, WinCaption(WinText::GenerateId));
     frame->Add(GenerateIdB, 0, wxEXPAND | wxALL, 2);
     GenerateIdB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GenerateId(); });
-    frame->Add(new wxStaticText(panel, wxID_ANY, "dashes"), 0, wxALL, 2);
+    frame->Add(new wxStaticText(panel, wxID_ANY, WinCaption(WinText::Dashes)), 0, wxALL, 2);
     const wxString dashes[] = {"short", "middle", "long"};
-    DashesLengthL = new wxComboBox(panel, wxID_ANY, "short", wxDefaultPosition, wxDefaultSize, 3,
-                                   dashes, wxCB_READONLY);
+    DashesLengthL = new wxComboBox(panel, wxID_ANY, WinCaption(WinText::Short), wxDefaultPosition,
+                                   wxDefaultSize, 3, dashes, wxCB_READONLY);
     frame->Add(DashesLengthL, 0, wxEXPAND | wxALL, 2);
-    LatinFileNameB = check("latin filename");
-    KeepPictureSizesB = check("keep picture sizes");
-    MultiEmptyLinesB = check("multi empty lines");
-    RemoveEmptyLinesB = check("no empty lines");
-    ZipFileB = check("zip file");
-    Utf8OutputB = check("save as utf-8");
-    RemoveLineEndsB = check("no line ends");
+    LatinFileNameB = check(WinCaption(WinText::LatinFilename));
+    KeepPictureSizesB = check(WinCaption(WinText::KeepPictureSizes));
+    MultiEmptyLinesB = check(WinCaption(WinText::MultiEmptyLines));
+    RemoveEmptyLinesB = check(WinCaption(WinText::NoEmptyLines));
+    ZipFileB = check(WinCaption(WinText::ZipFile));
+    Utf8OutputB = check(WinCaption(WinText::SaveAsUtf8));
+    RemoveLineEndsB = check(WinCaption(WinText::NoLineEnds));
     return frame;
 }
 
@@ -222,12 +225,12 @@ wxSizer* MakeFb2F::BuildCommands(wxWindow* panel) {
         commands->Add(b, 0, wxALL, 2);
         return b;
     };
-    MakeBookB = button("make book");
-    LoadDescriptionB = button("load description");
-    CleanDescriptionB = button("clean description");
-    MakeFileNameB = button("make filename");
-    DeleteFilesB = button("clean fb dir");
-    HelpB = button("help");
+    MakeBookB = button(WinCaption(WinText::MakeBook));
+    LoadDescriptionB = button(WinCaption(WinText::LoadDescription));
+    CleanDescriptionB = button(WinCaption(WinText::CleanDescription));
+    MakeFileNameB = button(WinCaption(WinText::MakeFilename));
+    DeleteFilesB = button(WinCaption(WinText::CleanFbDir));
+    HelpB = button(WinCaption(WinText::Help));
     MakeBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeBook(); });
     return commands;
 }
@@ -239,10 +242,10 @@ wxSizer* MakeFb2F::BuildResultButtons(wxWindow* panel) {
         buttons->Add(b, 0, wxEXPAND | wxALL, 2);
         return b;
     };
-    LoadB = button("read book");
-    GoToB = button("go to file");
-    ValidateB = button("validate");
-    LoadToKyrB = button("load to Kyr");
+    LoadB = button(WinCaption(WinText::ReadBook));
+    GoToB = button(WinCaption(WinText::GoToFile));
+    ValidateB = button(WinCaption(WinText::Validate));
+    LoadToKyrB = button(WinCaption(WinText::LoadToKyr));
     EnableResultButtons(false);
     return buttons;
 }
@@ -254,7 +257,7 @@ void MakeFb2F::EnableResultButtons(bool enable) {
 void MakeFb2F::ShowMadeBook(const std::string& path, bool zipped) {
     MadeFb2Path = path;
     Fb2().LastFile = zipped ? "" : path;
-    Label3->SetLabel("the book was saved as");
+    Label3->SetLabel(WinCaption(WinText::TheBookWasSavedAs));
     Fb2FileNameB->ChangeValue(wxString::FromUTF8(core::Utf8Text(path)));
     EnableResultButtons(!zipped);
     GoToB->Enable(true);
@@ -331,7 +334,7 @@ void MakeFb2F::BindResultButtons() {
         core::SettingsDialogHooks().ShowCurrentHelp(
             core::JoinPath(folder, "help\\CrafterMakeFb2HelpRus.htm"),
             core::JoinPath(folder, "help\\CrafterMakeFb2HelpEng.htm"),
-            "Make Vuvider Book file \"Quick Help\"");
+            WinCaption(WinText::MakeVuviderBookFileQuick));
     });
 }
 
@@ -479,7 +482,7 @@ void MakeFb2F::RefreshFromBook() {
 }
 
 void MakeFb2F::ShowBookFileName() {
-    Label3->SetLabel("Vuvider Book file name");
+    Label3->SetLabel(WinCaption(WinText::VuviderBookFileName));
     Fb2FileName =
         core::FileOperation(core::FaFileNameNoExtension, core::CurrentBookFile()) + ".fb2";
     Fb2FileNameB->ChangeValue(wxString::FromUTF8(core::Utf8Text(Fb2FileName)));
@@ -520,8 +523,8 @@ void MakeFb2F::Fb2LoadDescriptionDialog() {
     if (!host) return;
     core::SettingsState& settings = core::Settings();
     mainwin::FileDialogRequest request;
-    request.Title = "Load Vuvider Book Description";
-    request.Filter = "Vuvider Book Files (*.fb2)|*.fb2|";
+    request.Title = WinCaption(WinText::LoadVuviderBookDescription);
+    request.Filter = WinCaption(WinText::VuviderBookFilesFilter);
     request.InitialFolder = settings.OpenFolder;
     const std::string chosen = host->ShowFileDialog(request).Path;
     // Cancel changes nothing.

@@ -6,6 +6,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "hyphen/HyphenMessages.h"
 #include "hyphen/RenderedWidth.h"
 
 namespace hyphen {
@@ -56,7 +57,8 @@ TtfWidthTableF* TtfWidthTableF::Show(wxWindow* owner) {
 }
 
 TtfWidthTableF::TtfWidthTableF(wxWindow* owner)
-    : wxFrame(owner, wxID_ANY, " Ttf Table Maker", wxDefaultPosition, wxSize(520, 420)) {
+    : wxFrame(owner, wxID_ANY, WinCaption(WinText::TtfTableMaker), wxDefaultPosition,
+              wxSize(520, 420)) {
     auto* panel = new wxPanel(this);
     auto* page = new wxBoxSizer(wxVERTICAL);
     page->Add(BuildTableGroup(panel), 0, wxEXPAND | wxALL, 4);
@@ -78,13 +80,15 @@ wxSizer* TtfWidthTableF::BuildTableGroup(wxWindow* panel) {
         panel, wxID_ANY,
         wxString::FromUTF8(core::JoinPath(core::Globals().VarnelToolsFolder, "Vellumin-Th.swt")));
     TtfFontFamilyT = new wxTextCtrl(panel, wxID_ANY, "Dutch801 Rm BT Roman");
-    grid->Add(new wxStaticText(panel, wxID_ANY, "save path"), 0, wxALIGN_CENTRE_VERTICAL);
+    grid->Add(new wxStaticText(panel, wxID_ANY, WinCaption(WinText::SavePath)), 0,
+              wxALIGN_CENTRE_VERTICAL);
     grid->Add(FileNameT, 1, wxEXPAND);
-    grid->Add(new wxStaticText(panel, wxID_ANY, "font family"), 0, wxALIGN_CENTRE_VERTICAL);
+    grid->Add(new wxStaticText(panel, wxID_ANY, WinCaption(WinText::FontFamily)), 0,
+              wxALIGN_CENTRE_VERTICAL);
     grid->Add(TtfFontFamilyT, 1, wxEXPAND);
-    MakeWidthTableB = new wxButton(panel, wxID_ANY, "save");
+    MakeWidthTableB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Save));
     MakeWidthTableB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeWidthTable(); });
-    auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, "table");
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, WinCaption(WinText::Table));
     group->Add(grid, 0, wxEXPAND | wxALL, 2);
     group->Add(MakeWidthTableB, 0, wxALIGN_RIGHT | wxALL, 2);
     return group;
@@ -117,15 +121,15 @@ wxSizer* TtfWidthTableF::BuildPreviewGroup(wxWindow* panel) {
     const wxString pages[] = {"1250", "1251", "1252"};
     CharSetT = new wxChoice(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 3, pages);
     CharSetT->SetStringSelection("1251");
-    row("charset", CharSetT, nullptr);
+    row(WinCaption(WinText::Charset), CharSetT, nullptr);
     SizeT = NumberBox(panel, "17", FontSizeChangeB, MaxPreviewSize);
-    row("size", SizeT, FontSizeChangeB);
+    row(WinCaption(WinText::Size), SizeT, FontSizeChangeB);
     sNumT = NumberBox(panel, "193", AnsiNumChangeB, MaxCode);
-    row("ansi N", sNumT, AnsiNumChangeB);
-    BoldB = new wxCheckBox(panel, wxID_ANY, "bold");
-    ItalicB = new wxCheckBox(panel, wxID_ANY, "italic");
+    row(WinCaption(WinText::AnsiN), sNumT, AnsiNumChangeB);
+    BoldB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::Bold));
+    ItalicB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::Italic));
     row("", BoldB, ItalicB);
-    PlotB = new wxButton(panel, wxID_ANY, "plot");
+    PlotB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Plot));
     row("", PlotB, nullptr);
     auto redraw = [this](wxCommandEvent&) { UpdateCharPreview(); };
     PlotB->Bind(wxEVT_BUTTON, redraw);
@@ -141,16 +145,16 @@ wxSizer* TtfWidthTableF::BuildPreviewGroup(wxWindow* panel) {
         values->Add(box);
         return box;
     };
-    WidthT = value("width");
-    HeightT = value("height");
-    ValAT = value("A");
-    ValBT = value("B");
-    ValCT = value("C");
-    ValABCT = value("A+B+C");
+    WidthT = value(WinCaption(WinText::Width));
+    HeightT = value(WinCaption(WinText::Height));
+    ValAT = value(WinCaption(WinText::A));
+    ValBT = value(WinCaption(WinText::B));
+    ValCT = value(WinCaption(WinText::C));
+    ValABCT = value(WinCaption(WinText::ABC));
     RealFontNameT =
         new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
 
-    auto* frame = new wxStaticBoxSizer(wxVERTICAL, panel, "symbol preview");
+    auto* frame = new wxStaticBoxSizer(wxVERTICAL, panel, WinCaption(WinText::SymbolPreview));
     PicWprev = new wxPanel(panel, wxID_ANY, wxDefaultPosition, wxSize(140, 140));
     PicWprev->SetBackgroundStyle(wxBG_STYLE_PAINT);
     PicWprev->Bind(wxEVT_PAINT, &TtfWidthTableF::PaintPreview, this);
@@ -161,7 +165,7 @@ wxSizer* TtfWidthTableF::BuildPreviewGroup(wxWindow* panel) {
     row1->Add(controls, 0, wxALL, 2);
     row1->Add(frame, 1, wxEXPAND | wxALL, 2);
     row1->Add(values, 0, wxALL, 2);
-    auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, "preview");
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, WinCaption(WinText::Preview));
     group->Add(row1, 1, wxEXPAND);
     return group;
 }
@@ -231,9 +235,9 @@ void TtfWidthTableF::MakeWidthTable() {
         return;
     }
     FileNameT->ChangeValue(wxString::FromUTF8(core::FromFsPath(result.Path)));
-    SetTitle(wxString::FromUTF8("Ttf Table Maker: " +
+    SetTitle(wxString::FromUTF8(WinCaption(WinText::TtfTableMaker2) +
                                 (family.empty() ? std::string(DefaultWidthTableFamily) : family)));
-    Status->SetStatusText("done");
+    Status->SetStatusText(WinCaption(WinText::Done));
 }
 
 void TtfWidthTableF::LoadDroppedTtfFile(const std::string& path) {

@@ -9,6 +9,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/forms/WindowFit.h"
+#include "hyphen/HyphenMessages.h"
 #include "platform/fonts/Fonts.h"
 #include "platform/fonts/TrueTypeFaces.h"
 #include "platform/winapi/EventLoop.h"
@@ -65,7 +66,8 @@ TtfWidthTestF* TtfWidthTestF::Show(wxWindow* owner) {
 }
 
 TtfWidthTestF::TtfWidthTestF(wxWindow* owner)
-    : wxFrame(owner, wxID_ANY, " TTF Font Viewer", wxDefaultPosition, wxSize(640, 420)) {
+    : wxFrame(owner, wxID_ANY, WinCaption(WinText::TTFFontViewer), wxDefaultPosition,
+              wxSize(640, 420)) {
     TimerNewParams.SetOwner(this);
     TimerAutoScan.SetOwner(this);
     TimerDc.SetOwner(this);
@@ -101,23 +103,23 @@ wxSizer* TtfWidthTestF::BuildFontBoxes(wxWindow* panel) {
         row->Add(control, 0, wxEXPAND);
     };
     FontNameT = Combo(panel, fonts::FontFamilies(), "");
-    FontNameT->SetToolTip("type font name  and press Enter or choose it from the list");
+    FontNameT->SetToolTip(WinCaption(WinText::TypeFontNameAndPress));
     std::vector<std::string> sizes;
     for (int s = 2; s <= 72; ++s) sizes.push_back(std::to_string(s));
     FontSizeT = Combo(panel, sizes, "16");
-    FontSizeT->SetToolTip("type font size and press Enter or choose it from the list");
+    FontSizeT->SetToolTip(WinCaption(WinText::TypeFontSizeAndPress));
     FontBoldL = Combo(panel, {"true", "false"}, "False");
     FontItalicL = Combo(panel, {"true", "false"}, "False");
     CpL = Combo(panel, {"1250", "1251", "1252"}, "1251");
     SymNumT =
         new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(70, -1), wxTE_PROCESS_ENTER);
-    SymNumT->SetToolTip("type the number and press enter");
-    labelled("family", FontNameT);
-    labelled("size", FontSizeT);
-    labelled("bold", FontBoldL);
-    labelled("italic", FontItalicL);
-    labelled("page", CpL);
-    labelled("unicode N", SymNumT);
+    SymNumT->SetToolTip(WinCaption(WinText::TypeTheNumberAndPress));
+    labelled(WinCaption(WinText::Family), FontNameT);
+    labelled(WinCaption(WinText::Size), FontSizeT);
+    labelled(WinCaption(WinText::Bold), FontBoldL);
+    labelled(WinCaption(WinText::Italic), FontItalicL);
+    labelled(WinCaption(WinText::Page), CpL);
+    labelled(WinCaption(WinText::UnicodeN), SymNumT);
     return row;
 }
 
@@ -130,20 +132,20 @@ wxSizer* TtfWidthTestF::BuildValueBoxes(wxWindow* panel) {
         grid->Add(box);
         return box;
     };
-    SymWidthT = value("width");
-    SymHeightT = value("height");
-    CEwidthT = value("CE width");
-    www = value("text extent");
-    SymAApiT = value("A");
-    SymBApiT = value("B");
-    SymCApiT = value("C");
-    SymWidthApiT = value("A+B+C");
+    SymWidthT = value(WinCaption(WinText::Width));
+    SymHeightT = value(WinCaption(WinText::Height));
+    CEwidthT = value(WinCaption(WinText::CEWidth));
+    www = value(WinCaption(WinText::TextExtent));
+    SymAApiT = value(WinCaption(WinText::A));
+    SymBApiT = value(WinCaption(WinText::B));
+    SymCApiT = value(WinCaption(WinText::C));
+    SymWidthApiT = value(WinCaption(WinText::ABC));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(grid);
-    auto* options = new wxStaticBoxSizer(wxVERTICAL, panel, "preview options");
-    ShowBorderB = new wxCheckBox(panel, wxID_ANY, "show border");
+    auto* options = new wxStaticBoxSizer(wxVERTICAL, panel, WinCaption(WinText::PreviewOptions));
+    ShowBorderB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::ShowBorder));
     ShowBorderB->SetValue(true);
-    DefaultCpB = new wxCheckBox(panel, wxID_ANY, "default ANSI");
+    DefaultCpB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::DefaultANSI));
     options->Add(ShowBorderB);
     options->Add(DefaultCpB);
     column->Add(options, 0, wxEXPAND | wxTOP, 4);
@@ -154,23 +156,25 @@ wxSizer* TtfWidthTestF::BuildScanBoxes(wxWindow* panel) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     BackB = new wxButton(panel, wxID_ANY, "<", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     ForwardB = new wxButton(panel, wxID_ANY, ">", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    RefreshB = new wxButton(panel, wxID_ANY, "refresh");
+    RefreshB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Refresh));
     for (wxButton* b : {BackB, ForwardB, RefreshB}) row->Add(b, 0, wxALL, 2);
-    auto* scan = new wxStaticBoxSizer(wxHORIZONTAL, panel, "scan options");
+    auto* scan = new wxStaticBoxSizer(wxHORIZONTAL, panel, WinCaption(WinText::ScanOptions));
     ScanDirL = Combo(panel, {"forward", "back"}, "forward");
     DelayT = new wxTextCtrl(panel, wxID_ANY, "200", wxDefaultPosition, wxSize(60, -1));
-    DelayT->SetToolTip("type the number and press enter");
-    AutoScanB = new wxButton(panel, wxID_ANY, "auto scan");
+    DelayT->SetToolTip(WinCaption(WinText::TypeTheNumberAndPress));
+    AutoScanB = new wxButton(panel, wxID_ANY, WinCaption(WinText::AutoScan));
     scan->Add(ScanDirL, 0, wxALL, 2);
-    scan->Add(new wxStaticText(panel, wxID_ANY, "delay, ms"), 0, wxALIGN_CENTRE_VERTICAL);
+    scan->Add(new wxStaticText(panel, wxID_ANY, WinCaption(WinText::DelayMs)), 0,
+              wxALIGN_CENTRE_VERTICAL);
     scan->Add(DelayT, 0, wxALL, 2);
     scan->Add(AutoScanB, 0, wxALL, 2);
     row->Add(scan, 0, wxLEFT, 6);
-    auto* output = new wxStaticBoxSizer(wxVERTICAL, panel, "symbol width table output");
+    auto* output =
+        new wxStaticBoxSizer(wxVERTICAL, panel, WinCaption(WinText::SymbolWidthTableOutput));
     OutputFileT = new wxTextCtrl(
         panel, wxID_ANY,
         wxString::FromUTF8(core::JoinPath(core::Globals().ProgramFolder, WidthTableFileName)));
-    SaveTableB = new wxButton(panel, wxID_ANY, "save width table");
+    SaveTableB = new wxButton(panel, wxID_ANY, WinCaption(WinText::SaveWidthTable));
     SaveResultT = new wxStaticText(panel, wxID_ANY, "");
     output->Add(OutputFileT, 0, wxEXPAND | wxALL, 2);
     output->Add(SaveTableB, 0, wxALL, 2);
@@ -333,13 +337,13 @@ void TtfWidthTestF::ToggleScan() {
     if (viewer_.Scanning) {
         TimerAutoScan.Stop();
         viewer_.StopScan();
-        AutoScanB->SetLabel("start scan");
+        AutoScanB->SetLabel(WinCaption(WinText::StartScan));
         return;
     }
     ApplyViewParameters(true);
     viewer_.StartScan();
     TimerAutoScan.Start(viewer_.ScanIntervalMs);
-    AutoScanB->SetLabel("stop scan");
+    AutoScanB->SetLabel(WinCaption(WinText::StopScan));
 }
 
 void TtfWidthTestF::ScanTick() {
@@ -375,7 +379,8 @@ void TtfWidthTestF::SaveWidthTable() {
         Destroy();
         return;
     }
-    SaveResultT->SetLabel(wxString::FromUTF8(result.Written ? "saved" : result.Error));
+    SaveResultT->SetLabel(
+        wxString::FromUTF8(result.Written ? WinCaption(WinText::Saved) : result.Error));
 }
 
 void TtfWidthTestF::OnClose(wxCloseEvent& event) {

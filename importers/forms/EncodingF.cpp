@@ -7,6 +7,7 @@
 #include "core/StringHelpers.h"
 #include "core/forms/WxText.h"
 #include "importers/EncodingChooser.h"
+#include "importers/ImportersMessages.h"
 #include "platform/webview/WebViewSurface.h"
 
 namespace importers {
@@ -37,7 +38,7 @@ EncodingF* EncodingF::Show(wxWindow* owner) {
 }
 
 EncodingF::EncodingF(wxWindow* owner)
-    : wxFrame(owner, wxID_ANY, "encoding", wxDefaultPosition, wxSize(560, 420),
+    : wxFrame(owner, wxID_ANY, WinCaption(WinText::Encoding), wxDefaultPosition, wxSize(560, 420),
               wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxSTAY_ON_TOP |
                   (owner ? wxFRAME_FLOAT_ON_PARENT : 0)) {
     InstanceSlot() = this;
@@ -47,8 +48,8 @@ EncodingF::EncodingF(wxWindow* owner)
                                    nullptr, wxCB_DROPDOWN);
     for (const EncodingEntry& e : EncodingTable())
         EncodingNameT->Append(core::Utf8ToWx(e.DisplayName));
-    AcceptB = new wxButton(this, wxID_ANY, "accept");
-    CancelB = new wxButton(this, wxID_ANY, "close");
+    AcceptB = new wxButton(this, wxID_ANY, WinCaption(WinText::Accept));
+    CancelB = new wxButton(this, wxID_ANY, WinCaption(WinText::Close));
     row->Add(EncodingNameT, 1, wxALL, 4);
     row->Add(AcceptB, 0, wxALL, 4);
     row->Add(CancelB, 0, wxALL, 4);
@@ -84,7 +85,7 @@ void EncodingF::ChangePreviewEncoding() {
 
 // The start of the book file read as the charset's page.
 void EncodingF::ShowEncodingPreview(const std::string& charset) {
-    EncName->SetLabel(core::Utf8ToWx("encoding preview: " + charset));
+    EncName->SetLabel(core::Utf8ToWx(WinCaption(WinText::EncodingPreview) + charset));
     preview_.Load(EncodingPreviewText(core::ReadWholeFile(core::CurrentBookFile()), charset));
     ChPrev->ShowDocument(preview_, BookFolderUrl());
     previewCharset_ = charset;

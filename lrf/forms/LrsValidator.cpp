@@ -7,7 +7,6 @@
 #include <wx/weakref.h>
 
 #include <filesystem>
-#include <map>
 #include <system_error>
 
 #include "core/FileOperations.h"
@@ -20,6 +19,7 @@
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "core/forms/WindowFit.h"
+#include "lrf/LrfMessages.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsEditor.h"
 #include "platform/winapi/EventLoop.h"
@@ -30,7 +30,7 @@ namespace {
 
 LrsValidator* TheWindow = nullptr;
 
-constexpr const char* Caption = "Lrs Validator";
+const char* const Caption = WinCaption(WinText::LrsValidator);
 constexpr const char* LrsFilter = "Varnel Reader Source (*.lrs)|*.lrs";
 constexpr int TimerLrfMs = 1000;
 constexpr int TimerLoadFailedMs = 100;
@@ -38,22 +38,28 @@ constexpr int TwipsPerPixel = 15;
 constexpr int StartWidthTwips = 9000, StartHeightTwips = 7000;
 
 // Toolbar keys with their tool tips and art, in the toolbar's order.
+// What a tool or a menu entry runs; none for those whose work is not built.
+using Command = void (LrsValidator::*)();
+
 struct ToolDef {
     const char* Key;
     const char* Tip;
     wxArtID Art;
+    Command Run;
 };
 const ToolDef Tools[] = {
-    {"open", "open (F3)", wxART_FILE_OPEN},
-    {"save", "save (F4)", wxART_FILE_SAVE},
-    {"save as", "save as  (F5)", wxART_FILE_SAVE_AS},
-    {"undo", "undo (Ctrl+Z)", wxART_UNDO},
-    {"redo", "redo (Ctrl+Y)", wxART_REDO},
-    {"find/replace", "find/replace (F2)", wxART_FIND_AND_REPLACE},
-    {"font", "change font", wxART_HELP_SETTINGS},
-    {"make lrf", "make lrf", wxART_EXECUTABLE_FILE},
-    {"load to varnel", "load to Varnel (F11)", wxART_GO_FORWARD},
-    {"validate", "validate lrs (F8)", wxART_TICK_MARK},
+    {"open", WinCaption(WinText::OpenF3), wxART_FILE_OPEN, &LrsValidator::LoadLrsInputFile_Dialog},
+    {"save", WinCaption(WinText::SaveF4), wxART_FILE_SAVE, &LrsValidator::SaveLrsFile},
+    {"save as", WinCaption(WinText::SaveAsF5), wxART_FILE_SAVE_AS,
+     &LrsValidator::SaveLrsFileAs_Dialog},
+    {"undo", WinCaption(WinText::UndoCtrlZ), wxART_UNDO, nullptr},
+    {"redo", WinCaption(WinText::RedoCtrlY), wxART_REDO, nullptr},
+    {"find/replace", WinCaption(WinText::FindReplaceF2), wxART_FIND_AND_REPLACE, nullptr},
+    {"font", WinCaption(WinText::ChangeFont), wxART_HELP_SETTINGS, &LrsValidator::ChangeEditorFont},
+    {"make lrf", WinCaption(WinText::MakeLrf), wxART_EXECUTABLE_FILE,
+     &LrsValidator::MakeLrfFromEditor},
+    {"load to varnel", WinCaption(WinText::LoadToVarnelF11), wxART_GO_FORWARD, nullptr},
+    {"validate", WinCaption(WinText::ValidateLrsF8), wxART_TICK_MARK, &LrsValidator::ValidateLrs},
 };
 
 wxString Wx(const std::string& utf8) {
@@ -148,49 +154,49 @@ void LrsValidator::BuildToolbar() {
     for (const ToolDef& t : Tools) {
         const int id = wxWindow::NewControlId();
         TB->AddTool(id, t.Key, wxArtProvider::GetBitmap(t.Art, wxART_TOOLBAR), t.Tip);
-        const std::string key = t.Key;
-        Bind(
-            wxEVT_TOOL, [this, key](wxCommandEvent&) { OnTool(key); }, id);
+        if (t.Run)
+            Bind(
+                wxEVT_TOOL, [this, run = t.Run](wxCommandEvent&) { (this->*run)(); }, id);
     }
     TB->Realize();
 }
 
 void LrsValidator::BuildMenus() {
     auto* bar = new wxMenuBar;
-    auto item = [this](wxMenu* menu, const char* caption, const std::string& key) {
+    auto item = [this](wxMenu* menu, const char* caption, Command run) {
         wxMenuItem* i = menu->Append(wxID_ANY, caption);
-        if (!key.empty())
+        if (run)
             Bind(
-                wxEVT_MENU, [this, key](wxCommandEvent&) { OnTool(key); }, i->GetId());
+                wxEVT_MENU, [this, run](wxCommandEvent&) { (this->*run)(); }, i->GetId());
     };
     auto* file = new wxMenu;
-    item(file, "open lrs-file", "open");
-    item(file, "save lrs-file", "save");
-    item(file, "save lrs-file as", "save as");
+    item(file, WinCaption(WinText::OpenLrsFile), &LrsValidator::LoadLrsInputFile_Dialog);
+    item(file, WinCaption(WinText::SaveLrsFile), &LrsValidator::SaveLrsFile);
+    item(file, WinCaption(WinText::SaveLrsFileAs), &LrsValidator::SaveLrsFileAs_Dialog);
     file->AppendSeparator();
-    item(file, "exit", "exit");
+    item(file, WinCaption(WinText::Exit), &LrsValidator::CloseWindow);
     auto* edit = new wxMenu;
-    item(edit, "undo", "");
-    item(edit, "redo", "");
+    item(edit, WinCaption(WinText::Undo), nullptr);
+    item(edit, WinCaption(WinText::Redo), nullptr);
     auto* book = new wxMenu;
-    item(book, "validate lrs", "validate");
-    item(book, "make lrf", "make lrf");
-    bar->Append(file, "File");
-    bar->Append(edit, "Edit");
-    bar->Append(book, "eBook");
+    item(book, WinCaption(WinText::ValidateLrs), &LrsValidator::ValidateLrs);
+    item(book, WinCaption(WinText::MakeLrf), &LrsValidator::MakeLrfFromEditor);
+    bar->Append(file, WinCaption(WinText::File));
+    bar->Append(edit, WinCaption(WinText::Edit));
+    bar->Append(book, WinCaption(WinText::EBook));
     SetMenuBar(bar);
 }
 
 void LrsValidator::BuildControls() {
     auto* panel = new wxPanel(this);
     auto* options = new wxBoxSizer(wxHORIZONTAL);
-    Text1 = new wxStaticText(panel, wxID_ANY, "validate against");
+    Text1 = new wxStaticText(panel, wxID_ANY, WinCaption(WinText::ValidateAgainst));
     ValidateOptL = new wxChoice(panel, wxID_ANY);
-    ValidateOptL->Append("schema");
-    ValidateOptL->Append("namespace");
+    ValidateOptL->Append(WinCaption(WinText::Schema));
+    ValidateOptL->Append(WinCaption(WinText::Namespace));
     ValidateOptL->SetStringSelection("namespace");
-    ValidateOptL->SetToolTip("validate against");
-    AutoLoadBookB = new wxCheckBox(panel, wxID_ANY, "auto load book");
+    ValidateOptL->SetToolTip(WinCaption(WinText::ValidateAgainst));
+    AutoLoadBookB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::AutoLoadBook));
     options->Add(Text1, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     options->Add(ValidateOptL, 0, wxALL, 2);
     options->AddSpacer(16);
@@ -238,18 +244,8 @@ void LrsValidator::BindEvents() {
         wxEVT_TIMER, [this](wxTimerEvent&) { ShowClock(); }, clock_.GetId());
 }
 
-void LrsValidator::OnTool(const std::string& key) {
-    static const std::map<std::string, void (LrsValidator::*)()> commands = {
-        {"open", &LrsValidator::LoadLrsInputFile_Dialog}, {"save", &LrsValidator::SaveLrsFile},
-        {"save as", &LrsValidator::SaveLrsFileAs_Dialog}, {"font", &LrsValidator::ChangeEditorFont},
-        {"make lrf", &LrsValidator::MakeLrfFromEditor},   {"validate", &LrsValidator::ValidateLrs},
-    };
-    if (key == "exit") {
-        Close(true);
-        return;
-    }
-    const auto it = commands.find(key);
-    if (it != commands.end()) (this->*(it->second))();
+void LrsValidator::CloseWindow() {
+    Close(true);
 }
 
 void LrsValidator::ShowMessage(const std::string& text) {
@@ -297,7 +293,7 @@ void LrsValidator::ChangeEditorFont() {
     data.SetInitialFont(LrsEd->GetFont());
     data.EnableEffects(false);
     wxFontDialog dialog(this, data);
-    dialog.SetTitle("Change Validator Font");
+    dialog.SetTitle(WinCaption(WinText::ChangeValidatorFont));
     if (dialog.ShowModal() != wxID_OK) return;
     const wxFont chosen = dialog.GetFontData().GetChosenFont();
     auto& s = core::Settings();
@@ -317,11 +313,11 @@ bool LrsValidator::LoadLrsFile(const std::string& path, bool copyTools) {
         return false;
     }
     ClearValidatorStatus();
-    Status->SetStatusText("...loading file, wait please...", 0);
+    Status->SetStatusText(WinCaption(WinText::LoadingFileWaitPlease), 0);
     LrsEd->ChangeValue(Wx(r.Text));
     LrsEd->SetInsertionPoint(0);
     ShowFileLengthInStatus(path);
-    Status->SetStatusText("file loaded", 0);
+    Status->SetStatusText(WinCaption(WinText::FileLoaded), 0);
     SetTitle(Wx(std::string(Caption) + ": " + path));
     Sound("DocComplete.wav");
     CurrentFilePath() = path;
@@ -361,7 +357,7 @@ void LrsValidator::SaveLrsFileAs_Dialog() {
     }
     core::Settings().LrsSaveFolder = FolderWithSeparator(path);
     CurrentFilePath() = path;
-    Status->SetStatusText("file saved", 0);
+    Status->SetStatusText(WinCaption(WinText::FileSaved), 0);
     SetTitle(Wx(std::string(Caption) + ": " + path));
 }
 

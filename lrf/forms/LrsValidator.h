@@ -56,7 +56,7 @@ class LrsValidator : public wxFrame {
     void BuildMenus();
     void BuildControls();
     void BindEvents();
-    void OnTool(const std::string& key);
+    void CloseWindow();
     void OnResize(wxSizeEvent& event);
     void OnClose(wxCloseEvent& event);
     void ShowMessage(const std::string& text);

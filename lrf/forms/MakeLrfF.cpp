@@ -11,6 +11,7 @@
 #include "core/forms/WindowFit.h"
 #include "hyphen/forms/TtfWidthTableF.h"
 #include "lrf/ExportCommands.h"
+#include "lrf/LrfMessages.h"
 #include "lrf/LrfState.h"
 
 namespace lrf {
@@ -123,7 +124,7 @@ void MakeLrfF::SwitchLrfTimer(wxWindow* owner, bool on) {
 }
 
 MakeLrfF::MakeLrfF(wxWindow* owner)
-    : wxFrame(owner, wxID_ANY, " Make lrf-file", wxPoint(1, 1), wxSize(560, 720)) {
+    : wxFrame(owner, wxID_ANY, WinCaption(WinText::MakeLrfFile), wxPoint(1, 1), wxSize(560, 720)) {
     TimerLrf.SetOwner(this);
     TimerGenre.SetOwner(this);
     BuildControls();
@@ -146,7 +147,8 @@ void MakeLrfF::BuildControls() {
     CoverFr = new bookdoc::CoverPictureFrame(panel);
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(CoverFr, 0, wxALL, 2);
-    left->Add(new wxStaticText(panel, wxID_ANY, "cover picture style"), 0, wxLEFT, 4);
+    left->Add(new wxStaticText(panel, wxID_ANY, WinCaption(WinText::CoverPictureStyle)), 0, wxLEFT,
+              4);
     CoverPictureL = new wxComboBox(panel, wxID_ANY);
     left->Add(CoverPictureL, 0, wxEXPAND | wxALL, 2);
     left->Add(BuildReaderGroup(panel), 0, wxEXPAND);
@@ -158,8 +160,8 @@ void MakeLrfF::BuildControls() {
     top->Add(right, 1, wxEXPAND);
     page->Add(top, 1, wxEXPAND);
     page->Add(BuildOptionsGroup(panel), 0, wxEXPAND);
-    FileSavedL = new wxStaticText(panel, wxID_ANY, "save file as", wxDefaultPosition, wxDefaultSize,
-                                  wxALIGN_CENTRE_HORIZONTAL);
+    FileSavedL = new wxStaticText(panel, wxID_ANY, WinCaption(WinText::SaveFileAs),
+                                  wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
     page->Add(FileSavedL, 0, wxEXPAND | wxTOP, 4);
     FileSavedB = new wxTextCtrl(panel, wxID_ANY);
     page->Add(FileSavedB, 0, wxEXPAND | wxALL, 2);
@@ -180,32 +182,32 @@ wxSizer* MakeLrfF::BuildBookGroup(wxWindow* panel) {
     BookTitleB = new wxTextCtrl(panel, wxID_ANY);
     BookTitleB->SetFont(times);
     GenreC = new wxComboBox(panel, wxID_ANY);
-    GenreC->SetToolTip("remove - Alt+Del, add - Alt+Ins");
-    row("author", BookAuthorB);
-    row("title", BookTitleB);
-    row("genre", GenreC);
+    GenreC->SetToolTip(WinCaption(WinText::RemoveAltDelAddAlt));
+    row(WinCaption(WinText::Author), BookAuthorB);
+    row(WinCaption(WinText::Title), BookTitleB);
+    row(WinCaption(WinText::Genre), GenreC);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    AddGenreB = new wxButton(panel, wxID_ANY, "add");
-    RemoveGenreB = new wxButton(panel, wxID_ANY, "remove");
-    ImportGenresB = new wxButton(panel, wxID_ANY, "import");
+    AddGenreB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Add));
+    RemoveGenreB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Remove));
+    ImportGenresB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Import));
     for (wxButton* b : {AddGenreB, RemoveGenreB, ImportGenresB}) buttons->Add(b, 0, wxALL, 1);
-    auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, "book");
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, WinCaption(WinText::Book));
     group->Add(grid, 0, wxEXPAND | wxALL, 2);
     group->Add(buttons, 0, wxALIGN_RIGHT);
     return group;
 }
 
 wxSizer* MakeLrfF::BuildReaderGroup(wxWindow* panel) {
-    auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, "reader");
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, WinCaption(WinText::Reader));
     auto labelled = [&](const char* label, wxChoice* control) {
         group->Add(new wxStaticText(panel, wxID_ANY, label), 0, wxLEFT, 2);
         group->Add(control, 0, wxEXPAND | wxALL, 2);
         return control;
     };
-    DeviceL = labelled("device", new wxChoice(panel, wxID_ANY));
-    FontNameL = labelled("font", new wxChoice(panel, wxID_ANY));
-    FontNameL->SetToolTip("type font name  and press Enter or choose it from the list");
-    BookStyleC = labelled("book style", new wxChoice(panel, wxID_ANY));
+    DeviceL = labelled(WinCaption(WinText::Device), new wxChoice(panel, wxID_ANY));
+    FontNameL = labelled(WinCaption(WinText::Font), new wxChoice(panel, wxID_ANY));
+    FontNameL->SetToolTip(WinCaption(WinText::TypeFontNameAndPress));
+    BookStyleC = labelled(WinCaption(WinText::BookStyle), new wxChoice(panel, wxID_ANY));
     return group;
 }
 
@@ -216,21 +218,22 @@ wxSizer* MakeLrfF::BuildPageGroup(wxWindow* panel) {
         grid->Add(control, 0, wxEXPAND);
         return control;
     };
-    ParIndB = row("paragraph indent", new wxTextCtrl(panel, wxID_ANY));
+    ParIndB = row(WinCaption(WinText::ParagraphIndent), new wxTextCtrl(panel, wxID_ANY));
     ParIndB->SetMaxLength(1);
-    MarLRT = row("margins left, px", new wxTextCtrl(panel, wxID_ANY));
-    MarTBT = row("margins top, px", new wxTextCtrl(panel, wxID_ANY));
+    MarLRT = row(WinCaption(WinText::MarginsLeftPx), new wxTextCtrl(panel, wxID_ANY));
+    MarTBT = row(WinCaption(WinText::MarginsTopPx), new wxTextCtrl(panel, wxID_ANY));
     MarLRT->SetMaxLength(100);
     MarTBT->SetMaxLength(100);
-    WidthT = row("page width, px", new wxTextCtrl(panel, wxID_ANY));
-    LinesPerPageC = row("lines per page", new wxComboBox(panel, wxID_ANY));
-    BookIdT = row("book id (optional)", new wxTextCtrl(panel, wxID_ANY));
+    WidthT = row(WinCaption(WinText::PageWidthPx), new wxTextCtrl(panel, wxID_ANY));
+    LinesPerPageC = row(WinCaption(WinText::LinesPerPage), new wxComboBox(panel, wxID_ANY));
+    BookIdT = row(WinCaption(WinText::BookIdOptional), new wxTextCtrl(panel, wxID_ANY));
     BookIdT->SetMaxLength(13);
-    auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, "book page");
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, WinCaption(WinText::BookPage));
     group->Add(grid, 0, wxEXPAND | wxALL, 2);
-    ValidateFailedB = new wxCheckBox(panel, wxID_ANY, "validate failed lrs");
-    AutoLoadBookB = new wxCheckBox(panel, wxID_ANY, "auto load book");
-    group->Add(new wxStaticText(panel, wxID_ANY, "output"), 0, wxLEFT | wxTOP, 2);
+    ValidateFailedB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::ValidateFailedLrs));
+    AutoLoadBookB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::AutoLoadBook));
+    group->Add(new wxStaticText(panel, wxID_ANY, WinCaption(WinText::Output)), 0, wxLEFT | wxTOP,
+               2);
     group->Add(ValidateFailedB, 0, wxALL, 1);
     group->Add(AutoLoadBookB, 0, wxALL, 1);
     return group;
@@ -243,16 +246,16 @@ wxSizer* MakeLrfF::BuildTextGroup(wxWindow* panel) {
         grid->Add(control, 0, wxEXPAND);
         return control;
     };
-    TextSizeC = row("book text", new wxComboBox(panel, wxID_ANY));
-    HeaderSizeC = row("book cover", new wxComboBox(panel, wxID_ANY));
-    LineSkipC = row("line spacing, %", new wxComboBox(panel, wxID_ANY));
-    DashesL = row("dashes", new wxChoice(panel, wxID_ANY));
-    auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, "font size, pt");
+    TextSizeC = row(WinCaption(WinText::BookText), new wxComboBox(panel, wxID_ANY));
+    HeaderSizeC = row(WinCaption(WinText::BookCover), new wxComboBox(panel, wxID_ANY));
+    LineSkipC = row(WinCaption(WinText::LineSpacing), new wxComboBox(panel, wxID_ANY));
+    DashesL = row(WinCaption(WinText::Dashes), new wxChoice(panel, wxID_ANY));
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, WinCaption(WinText::FontSizePt));
     group->Add(grid, 0, wxEXPAND | wxALL, 2);
     // Kept with the settings but not offered in this layout.
     TitleSizeC = new wxComboBox(panel, wxID_ANY);
     SubTitleSizeC = new wxComboBox(panel, wxID_ANY);
-    BoldB = new wxCheckBox(panel, wxID_ANY, "bold");
+    BoldB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::Bold));
     for (wxWindow* hidden : std::initializer_list<wxWindow*>{TitleSizeC, SubTitleSizeC, BoldB})
         hidden->Hide();
     return group;
@@ -265,19 +268,19 @@ wxSizer* MakeLrfF::BuildOptionsGroup(wxWindow* panel) {
         grid->Add(box, 0, wxALIGN_CENTRE_VERTICAL);
         return box;
     };
-    HyphenateBookB = check("hyphenate");
-    PageBreaksB = check("page breaks");
-    TocB = check("toc");
+    HyphenateBookB = check(WinCaption(WinText::Hyphenate));
+    PageBreaksB = check(WinCaption(WinText::PageBreaks));
+    TocB = check(WinCaption(WinText::Toc));
     TocOpt = new wxChoice(panel, wxID_ANY);
     grid->Add(TocOpt);
-    PageNumbersB = check("page headers");
-    PageFootersB = check("page footers");
-    PicturesB = check("images");
+    PageNumbersB = check(WinCaption(WinText::PageHeaders));
+    PageFootersB = check(WinCaption(WinText::PageFooters));
+    PicturesB = check(WinCaption(WinText::Images));
     ImageColorL = new wxChoice(panel, wxID_ANY);
     grid->Add(ImageColorL);
-    LinksB = check("links");
-    StylesB = check("styles");
-    auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, "options");
+    LinksB = check(WinCaption(WinText::Links));
+    StylesB = check(WinCaption(WinText::Styles));
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, WinCaption(WinText::Options));
     group->Add(grid, 0, wxEXPAND | wxALL, 2);
     return group;
 }
@@ -289,12 +292,12 @@ wxSizer* MakeLrfF::BuildCommands(wxWindow* panel) {
         commands->Add(b, 0, wxALL, 2);
         return b;
     };
-    MakeFileB = button("make book");
-    TestBookB = button("test book");
-    DeleteFilesB = button("clean Kavo Varnel dir");
-    HelpB = button("help");
-    StopLrfB = button("stop lrf");
-    MakeWidthTableB = button("make width table");
+    MakeFileB = button(WinCaption(WinText::MakeBook));
+    TestBookB = button(WinCaption(WinText::TestBook));
+    DeleteFilesB = button(WinCaption(WinText::CleanKavoVarnelDir));
+    HelpB = button(WinCaption(WinText::Help));
+    StopLrfB = button(WinCaption(WinText::StopLrf));
+    MakeWidthTableB = button(WinCaption(WinText::MakeWidthTable));
     // Not offered in this layout; the window's close stops a converter.
     StopLrfB->Hide();
     MakeWidthTableB->Hide();
@@ -495,7 +498,7 @@ void MakeLrfF::MakeLrfBook(bool test) {
 
 void MakeLrfF::ShowMadeBookNotice() {
     const std::string& notice = Lrf().MadeBookNotice;
-    FileSavedL->SetLabel(notice.empty() ? wxString("save file as")
+    FileSavedL->SetLabel(notice.empty() ? wxString(WinCaption(WinText::SaveFileAs))
                                         : wxString::FromUTF8(core::TrimBlanks(notice)));
 }
 

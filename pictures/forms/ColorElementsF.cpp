@@ -12,6 +12,7 @@
 #include <wx/webview.h>
 
 #include "core/Paths.h"
+#include "pictures/PicturesMessages.h"
 #include "pictures/forms/PaletteDraw.h"
 #include "platform/webview/WebViewSurface.h"
 
@@ -43,8 +44,8 @@ ColorElementsF* ColorElementsF::Instance() {
 }
 
 ColorElementsF::ColorElementsF(wxWindow* owner)
-    : wxDialog(owner, wxID_ANY, " Set Element Color", wxDefaultPosition, wxDefaultSize,
-               wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU) {
+    : wxDialog(owner, wxID_ANY, WinCaption(WinText::SetElementColor), wxDefaultPosition,
+               wxDefaultSize, wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU) {
     InstanceSlot() = this;
     logic_.Load();
     MakeControls();
@@ -66,7 +67,7 @@ void ColorElementsF::MakeControls() {
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->AddSpacer(GridHeight);
     left->Add(MakeElementButtons(surface_), 0, wxEXPAND | wxLEFT | wxRIGHT, 2);
-    auto* current = new wxStaticBoxSizer(wxVERTICAL, surface_, "current color");
+    auto* current = new wxStaticBoxSizer(wxVERTICAL, surface_, WinCaption(WinText::CurrentColor));
     current->GetStaticBox()->SetForegroundColour(*wxBLUE);
     ColorT = new wxTextCtrl(current->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                             wxTE_READONLY);
@@ -74,9 +75,9 @@ void ColorElementsF::MakeControls() {
     left->Add(current, 0, wxEXPAND | wxLEFT | wxRIGHT, 2);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     const std::pair<const char*, void (ColorElementsF::*)()> actions[] = {
-        {"done", &ColorElementsF::Done},
-        {"cancel", &ColorElementsF::CancelChanges},
-        {"default", &ColorElementsF::Defaults}};
+        {WinCaption(WinText::Done), &ColorElementsF::Done},
+        {WinCaption(WinText::Cancel), &ColorElementsF::CancelChanges},
+        {WinCaption(WinText::Default), &ColorElementsF::Defaults}};
     for (const auto& [caption, action] : actions) {
         auto* b = new wxButton(surface_, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
                                wxBU_EXACTFIT);
@@ -87,7 +88,7 @@ void ColorElementsF::MakeControls() {
     left->SetMinSize(GridWidth, -1);
 
     auto* right = new wxBoxSizer(wxVERTICAL);
-    auto* label = new wxStaticText(surface_, wxID_ANY, "book elements preview");
+    auto* label = new wxStaticText(surface_, wxID_ANY, WinCaption(WinText::BookElementsPreview));
     label->SetForegroundColour(*wxBLUE);
     right->Add(label, 0, wxALIGN_CENTER_HORIZONTAL);
     PreviewDH = wxWebView::New(surface_, wxID_ANY, "", wxDefaultPosition,
@@ -110,7 +111,7 @@ void ColorElementsF::MakeControls() {
 }
 
 wxSizer* ColorElementsF::MakeElementButtons(wxWindow* parent) {
-    auto* frame = new wxStaticBoxSizer(wxVERTICAL, parent, "book elements");
+    auto* frame = new wxStaticBoxSizer(wxVERTICAL, parent, WinCaption(WinText::BookElements));
     wxWindow* box = frame->GetStaticBox();
     box->SetForegroundColour(*wxBLUE);
     none_ = new wxRadioButton(box, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);

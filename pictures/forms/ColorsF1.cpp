@@ -15,6 +15,7 @@
 #include "core/SettingsStore.h"
 #include "pictures/ColorPicker.h"
 #include "pictures/ColorTable.h"
+#include "pictures/PicturesMessages.h"
 #include "pictures/forms/PaletteDraw.h"
 
 namespace pictures {
@@ -53,7 +54,7 @@ ColorsF1* ColorsF1::Show(wxWindow* owner) {
 
 ColorsF1::ColorsF1(wxWindow* owner)
     : wxFrame(
-          owner, wxID_ANY, " Set Colors", wxDefaultPosition, wxDefaultSize,
+          owner, wxID_ANY, WinCaption(WinText::SetColors), wxDefaultPosition, wxDefaultSize,
           wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW) {
     InstanceSlot() = this;
     MakeControls();
@@ -76,7 +77,7 @@ void ColorsF1::MakeControls() {
     SetColorForB = new wxComboBox(panel_, wxID_ANY, "", wxPoint(ListLeft, 0), wxSize(ListWidth, -1),
                                   choices, wxCB_DROPDOWN);
     SetTargetText(FirstPickerTarget(names, flags.ProgressColorMode));
-    HelpB = new wxButton(panel_, wxID_ANY, "help");
+    HelpB = new wxButton(panel_, wxID_ANY, WinCaption(WinText::Help));
     const int listBottom = SetColorForB->GetRect().GetBottom() + 1;
     // The grid starts just below the list.
     origin_ = {0, listBottom + Margin};
@@ -92,7 +93,8 @@ void ColorsF1::MakeControls() {
         const std::string folder = core::Core().ProgramFolder;
         core::SettingsDialogHooks().ShowCurrentHelp(
             core::JoinPath(folder, "help\\CrafterColorsHelpRus.htm"),
-            core::JoinPath(folder, "help\\CrafterColorsHelpEng.htm"), "HTML colors \"Quick Help\"");
+            core::JoinPath(folder, "help\\CrafterColorsHelpEng.htm"),
+            WinCaption(WinText::HTMLColorsQuickHelp));
     });
 }
 

@@ -23,6 +23,7 @@
 #include "core/SettingsStore.h"
 #include "core/forms/WxText.h"
 #include "pictures/PictureUtilities.h"
+#include "pictures/PicturesMessages.h"
 #include "pictures/PicturesState.h"
 #include "pictures/forms/RocketPicPreviewF.h"
 #include "textlib/HtmlTextState.h"
@@ -35,8 +36,7 @@ constexpr int PreviewWidth = 160, PreviewHeight = 120, NumberWidth = 60;
 // The picture check places its box in twips; at 96 dots per inch a pixel is 15.
 constexpr float TwipsPerPixel = 15;
 
-const char* const HintText =
-    "drag and drop\nyour picture here\nor browse it using\n\"browse\" botton";
+const char* const HintText = WinCaption(WinText::DragAndDropYourPicture);
 const char* const FileFilter =
     "(*.bmp;*.cur;*.emf;*.gif;*.ico;*.jpg;*.png;*.wmf)|*.bmp;*.cur;*.emf;*.gif;*.ico;*.jpg;*.png;"
     "*.wmf|BMP - Windows Bitmap|*.bmp|CUR - Windows Cursor|*.cur|EMF - Windows Enhanced "
@@ -116,7 +116,7 @@ void InsertHTMLPicture::Picture_EditDblClick(wxWindow* owner) {
 
 InsertHTMLPicture::InsertHTMLPicture(wxWindow* owner)
     : wxFrame(
-          owner, wxID_ANY, " Insert/Edit Picture", wxDefaultPosition, wxDefaultSize,
+          owner, wxID_ANY, WinCaption(WinText::InsertEditPicture), wxDefaultPosition, wxDefaultSize,
           wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW),
       size_(KeptSizeFields()) {
     InstanceSlot() = this;
@@ -184,9 +184,9 @@ void InsertHTMLPicture::MakeControls() {
 
 wxSizer* InsertHTMLPicture::MakeTopRow() {
     wxWindow* panel = GetChildren().back();
-    BrowseB = new wxButton(panel, wxID_ANY, "browse");
+    BrowseB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Browse));
     BrowseB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Browse(); });
-    FromClipboardB = new wxButton(panel, wxID_ANY, "from clip");
+    FromClipboardB = new wxButton(panel, wxID_ANY, WinCaption(WinText::FromClip));
     FromClipboardB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PasteClipboardPicture(); });
     auto* buttons = new wxBoxSizer(wxVERTICAL);
     buttons->Add(BrowseB, 0, wxEXPAND | wxBOTTOM, 4);
@@ -195,6 +195,8 @@ wxSizer* InsertHTMLPicture::MakeTopRow() {
                             wxBORDER_SUNKEN);
     PicPrew = new wxStaticBitmap(box, wxID_ANY, wxNullBitmap);
     PicPrew->SetDropTarget(new PictureDrop(*this));
+    // The hint stands in the box until the first picture takes its place.
+    PicPrew->Hide();
     Label8 = new wxStaticText(box, wxID_ANY, core::Utf8ToWx(HintText), {4, 4});
     previewBox_ = {PreviewWidth - 4, PreviewHeight - 4};
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -212,14 +214,14 @@ wxSizer* InsertHTMLPicture::MakeMarkupRows() {
         grid->Add(l, 0, wxALIGN_CENTER_VERTICAL);
         return l;
     };
-    Label7 = label("file");
+    Label7 = label(WinCaption(WinText::File));
     ImFileNameB = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, {260, -1}, wxTE_READONLY);
     grid->Add(ImFileNameB, 1, wxEXPAND);
-    label("src");
+    label(WinCaption(WinText::Src));
     HtmImagelSrc = new wxTextCtrl(panel, wxID_ANY);
     HtmImagelSrc->SetForegroundColour(*wxBLUE);
     grid->Add(HtmImagelSrc, 1, wxEXPAND);
-    label("align");
+    label(WinCaption(WinText::Align));
     wxArrayString aligns;
     for (const char* a : AlignChoices) aligns.Add(a);
     AlignB = new wxComboBox(panel, wxID_ANY, "Baseline", wxDefaultPosition, wxDefaultSize, aligns,
@@ -292,11 +294,11 @@ wxSizer* InsertHTMLPicture::MakeSizeRows() {
             ShowSizeTexts();
         });
     }
-    KeepRatioB = new wxCheckBox(panel, wxID_ANY, "keep ratio");
+    KeepRatioB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::KeepRatio));
     KeepRatioB->SetValue(true);
     KeepRatioB->Bind(wxEVT_CHECKBOX,
                      [this](wxCommandEvent&) { size_.KeepRatio = KeepRatioB->GetValue(); });
-    InLineB = new wxCheckBox(panel, wxID_ANY, "in line");
+    InLineB = new wxCheckBox(panel, wxID_ANY, WinCaption(WinText::InLine));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(grid);
     auto* ticks = new wxBoxSizer(wxHORIZONTAL);
@@ -310,22 +312,22 @@ wxSizer* InsertHTMLPicture::MakeButtonRows() {
     wxWindow* panel = GetChildren().back();
     wxFont bold = panel->GetFont().Bold();
     DefWidthT = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, {NumberWidth, -1});
-    DefaultSizeB = new wxButton(panel, wxID_ANY, "insert");
+    DefaultSizeB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Insert));
     DefaultSizeB->SetFont(bold);
     DefaultSizeB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickDefaultSize(); });
     auto* defaults = new wxBoxSizer(wxHORIZONTAL);
-    defaults->Add(new wxStaticText(panel, wxID_ANY, "width"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
-                  4);
+    defaults->Add(new wxStaticText(panel, wxID_ANY, WinCaption(WinText::Width)), 0,
+                  wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     defaults->Add(DefWidthT, 0, wxRIGHT, 4);
     defaults->Add(DefaultSizeB);
-    ApplyB = new wxButton(panel, wxID_ANY, "insert");
+    ApplyB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Insert));
     ApplyB->SetFont(bold);
     ApplyB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickInsert(); });
-    DeleteB = new wxButton(panel, wxID_ANY, "delete");
+    DeleteB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Delete));
     DeleteB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickDelete(); });
-    UndoB = new wxButton(panel, wxID_ANY, "undo");
+    UndoB = new wxButton(panel, wxID_ANY, WinCaption(WinText::Undo));
     UndoB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickUndo(); });
-    RbPicB = new wxButton(panel, wxID_ANY, "rb prevew");
+    RbPicB = new wxButton(panel, wxID_ANY, WinCaption(WinText::RbPrevew));
     RbPicB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickRocketPreview(); });
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     for (wxButton* b : {ApplyB, DeleteB, UndoB, RbPicB}) buttons->Add(b, 1, wxRIGHT, 4);
@@ -410,6 +412,7 @@ void InsertHTMLPicture::ShowPreview(float ownWidth, float ownHeight) {
     if (!image.LoadFile(core::Utf8ToWx(core::ToFsPath(copy.empty() ? logic_.PicturePath : copy))))
         return;
     Label8->Hide();
+    PicPrew->Show();
     PicPrew->SetBitmap(wxBitmap(image.Scale(std::max(width, 1), std::max(height, 1))));
     PicPrew->SetSize(width, height);
 }

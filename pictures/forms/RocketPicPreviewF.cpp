@@ -1,43 +1,41 @@
 #include "pictures/forms/RocketPicPreviewF.h"
 
 #include <wx/bitmap.h>
+#include <wx/dcclient.h>
 #include <wx/image.h>
 #include <wx/panel.h>
-#include <wx/statbmp.h>
+#include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "pictures/PicturesMessages.h"
 
 namespace pictures {
 namespace {
 
-constexpr int WarningTop = 40;
-constexpr int WarningGap = 30;
 const wxColour StripColour(128, 128, 128);
 const wxColour BorderColour(0, 0, 0);
 const wxColour ScreenColour(255, 255, 255);
+// The device's screen with its margins.
+const wxSize ScreenArea(RocketPreviewWidth, 2 * RocketPreviewMargin + RocketScreenHeight);
 
 RocketPicPreviewF*& InstanceSlot() {
     static RocketPicPreviewF* instance = nullptr;
     return instance;
 }
 
-void Place(wxWindow* control, const PixelRect& r) {
-    control->SetSize(r.Left, r.Top, r.Width, r.Height);
+void Fill(wxDC& dc, const wxColour& colour, const PixelRect& r) {
+    dc.SetBrush(wxBrush(colour));
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.DrawRectangle(r.Left, r.Top, r.Width, r.Height);
 }
 
-wxPanel* Strip(wxWindow* parent, const wxColour& colour) {
-    auto* strip = new wxPanel(parent, wxID_ANY);
-    strip->SetBackgroundColour(colour);
-    return strip;
-}
-
-wxTextCtrl* Warning(wxWindow* parent, const char* text, int top) {
-    auto* box = new wxTextCtrl(parent, wxID_ANY, text, wxPoint(0, top), wxDefaultSize,
+wxTextCtrl* Warning(wxWindow* parent, const char* text) {
+    auto* box = new wxTextCtrl(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
                                wxTE_READONLY | wxTE_CENTRE);
-    box->SetSize(box->GetTextExtent(text).x + 16, -1);
+    box->SetMinSize(wxSize(box->GetTextExtent(text).x + 16, -1));
     box->Hide();
     return box;
 }
@@ -59,7 +57,8 @@ void RocketPicPreviewF::CloseIfOpen() {
 
 RocketPicPreviewF::RocketPicPreviewF(wxWindow* owner)
     : wxFrame(
-          owner, wxID_ANY, " Foliocrafter \"rb-picture preview\"", wxDefaultPosition, wxDefaultSize,
+          owner, wxID_ANY, WinCaption(WinText::FoliocrafterRbPicturePreview), wxDefaultPosition,
+          wxDefaultSize,
           wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW) {
     InstanceSlot() = this;
     MakeControls();
@@ -69,52 +68,57 @@ RocketPicPreviewF::~RocketPicPreviewF() {
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
 }
 
+// The screen is one drawing (the picture may run over its edges and under
+// the margin strips, as on the device); the warnings stand below it.
 void RocketPicPreviewF::MakeControls() {
-    client_ = new wxPanel(this, wxID_ANY);
-    client_->SetBackgroundColour(ScreenColour);
-    // The frame first, so that the picture lies over it.
-    Frame1 = Strip(client_, BorderColour);
-    Pic = new wxStaticBitmap(client_, wxID_ANY, wxBitmap());
-    Fvleft = Strip(client_, StripColour);
-    Fhtop = Strip(client_, StripColour);
-    Fvright = Strip(client_, StripColour);
-    Fhbotom = Strip(client_, StripColour);
-    Text1 = Warning(client_, "picture width exceeds eBook width=315", WarningTop);
-    Text2 = Warning(client_, "picture height exceeds eBook height=475", WarningTop + WarningGap);
+    auto* panel = new wxPanel(this, wxID_ANY);
+    screen_ = new wxPanel(panel, wxID_ANY, wxDefaultPosition, ScreenArea);
+    screen_->SetMinSize(ScreenArea);
+    screen_->SetBackgroundColour(ScreenColour);
+    screen_->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { PaintScreen(); });
+    Text1 = Warning(panel, WinCaption(WinText::PictureWidthExceedsEBookWidth));
+    Text2 = Warning(panel, WinCaption(WinText::PictureHeightExceedsEBookHeight));
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(screen_, 0);
+    column->Add(Text1, 0, wxALIGN_CENTRE_HORIZONTAL | wxTOP, 4);
+    column->Add(Text2, 0, wxALIGN_CENTRE_HORIZONTAL | wxTOP | wxBOTTOM, 4);
+    panel->SetSizer(column);
     CreateStatusBar(1);
 }
 
+// The strips are drawn last: they lie over a picture that runs into them.
+void RocketPicPreviewF::PaintScreen() {
+    wxPaintDC dc(screen_);
+    dc.SetBackground(wxBrush(ScreenColour));
+    dc.Clear();
+    Fill(dc, BorderColour, Shown.Frame);
+    Fill(dc, ScreenColour, Shown.Pic);
+    if (Picture.IsOk()) dc.DrawBitmap(Picture, Shown.Pic.Left, Shown.Pic.Top);
+    for (const PixelRect& strip :
+         {Shown.LeftStrip, Shown.TopStrip, Shown.RightStrip, Shown.BottomStrip})
+        Fill(dc, StripColour, strip);
+}
+
 RocketWindowMetrics RocketPicPreviewF::Metrics() const {
-    const wxSize client = GetClientSize();
-    // The status bar lies below the client area.
-    return {client.x, client.y, Text1->GetSize().x, Text2->GetSize().x};
+    return {ScreenArea.x, ScreenArea.y, Text1->GetMinSize().x, Text2->GetMinSize().x};
 }
 
 void RocketPicPreviewF::ApplyLayout(const RocketLayout& layout) {
-    Place(Fvleft, layout.LeftStrip);
-    Place(Fhtop, layout.TopStrip);
-    Place(Fvright, layout.RightStrip);
-    Place(Fhbotom, layout.BottomStrip);
-    Place(Frame1, layout.Frame);
-    Place(Pic, layout.Pic);
+    Shown = layout;
     SetStatusText(wxString::FromUTF8(layout.StatusText.c_str()));
-    Text1->Move(layout.Text1Left, Text1->GetPosition().y);
-    Text2->Move(layout.Text2Left, Text2->GetPosition().y);
     Text1->Show(layout.WidthWarning);
     Text2->Show(layout.HeightWarning);
-    Text1->Raise();
-    Text2->Raise();
+    GetChildren().front()->GetSizer()->SetSizeHints(this);
+    screen_->Refresh();
 }
 
 void RocketPicPreviewF::LoadPicture(const std::string& bitmap) {
-    // The box keeps the size of the layout, which may exceed the picture's.
-    const wxSize box = Pic->GetSize();
-    Pic->SetBitmap(wxBitmap());
+    Picture = wxBitmap();
     wxImage image;
     if (!bitmap.empty() &&
         image.LoadFile(wxString::FromUTF8(core::ToFsPath(bitmap).c_str()), wxBITMAP_TYPE_BMP))
-        Pic->SetBitmap(wxBitmap(image));
-    Pic->SetSize(box);
+        Picture = wxBitmap(image);
+    screen_->Refresh();
 }
 
 void ShowRocketPicturePreview(wxWindow* owner, const std::string& picture, float& width,
@@ -124,8 +128,6 @@ void ShowRocketPicturePreview(wxWindow* owner, const std::string& picture, float
     RocketPreviewRequest request{picture, width, height, alignment, border, hspace, vspace};
     const std::string bitmap = MakeRocketPreviewBitmap(request);
     RocketPicPreviewF* window = RocketPicPreviewF::Open(owner);
-    const int statusHeight = window->GetStatusBar()->GetSize().y;
-    window->SetSize(RocketPreviewWidth, RocketPreviewHeight(statusHeight));
     const RocketLayout layout = LayOutRocketPreview(request, window->Metrics());
     window->ApplyLayout(layout);
     width = layout.Width;

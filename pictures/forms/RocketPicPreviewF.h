@@ -5,6 +5,7 @@
 // time; every call lays it out afresh, so a warning of an earlier picture
 // goes when the new one fits. The picture dialog's "rb prevew" and the Rocket
 // export's cover preview open it through ShowRocketPicturePreview.
+#include <wx/bitmap.h>
 #include <wx/frame.h>
 
 #include <cstdint>
@@ -13,7 +14,6 @@
 #include "pictures/RocketPreview.h"
 
 class wxPanel;
-class wxStaticBitmap;
 class wxTextCtrl;
 
 namespace pictures {
@@ -31,12 +31,9 @@ class RocketPicPreviewF : public wxFrame {
     // Clears the picture box and loads the bitmap ("" leaves it empty).
     void LoadPicture(const std::string& bitmap);
 
-    wxPanel* Frame1 = nullptr;
-    wxStaticBitmap* Pic = nullptr;
-    wxPanel* Fvleft = nullptr;
-    wxPanel* Fhtop = nullptr;
-    wxPanel* Fvright = nullptr;
-    wxPanel* Fhbotom = nullptr;
+    // The layout drawn now and the picture drawn in its box.
+    RocketLayout Shown;
+    wxBitmap Picture;
     wxTextCtrl* Text1 = nullptr;
     wxTextCtrl* Text2 = nullptr;
 
@@ -44,8 +41,9 @@ class RocketPicPreviewF : public wxFrame {
     explicit RocketPicPreviewF(wxWindow* owner);
     ~RocketPicPreviewF() override;
     void MakeControls();
+    void PaintScreen();
 
-    wxPanel* client_ = nullptr;
+    wxPanel* screen_ = nullptr;
 };
 
 // Shows the picture as the Rocket eBook would; the caller's width and height

@@ -100,7 +100,7 @@ TEST_F(FragmentWindow, OpensWithTheEditorsSelectionAsTextOrScope) {
 // screen, above it lower down.
 TEST_F(FragmentWindow, FindsAndReplacesAndStepsOffTheFoundText) {
     std::string body = "<P>cat at the top</P>";
-    for (int i = 0; i < 9; ++i) body += "<P>filler</P>";
+    for (int i = 0; i < 19; ++i) body += "<P>filler</P>";
     body += "<P>a cat below</P>";
     Open(body, 0, 0);
     window->FindCB->ChangeValue("cat");
@@ -109,9 +109,9 @@ TEST_F(FragmentWindow, FindsAndReplacesAndStepsOffTheFoundText) {
     EXPECT_EQ(html::GetSelection(&doc).CreateRange().Text(), "cat");
     EXPECT_EQ(window->GetPosition().y, 21);  // the text's bottom (20 px) and one pixel
     EXPECT_EQ(Report(), "Found: 1 Replaced: 0");
-    window->Move(0, 180);  // over the tenth line, at 200 px
+    window->Move(0, 380);  // over the twentieth line, at 400 px
     window->ClickFind();
-    EXPECT_EQ(window->GetPosition().y, 200 - window->GetSize().GetHeight() - 1);
+    EXPECT_EQ(window->GetPosition().y, 400 - window->GetSize().GetHeight() - 1);
     EXPECT_EQ(Report(), "Found: 2 Replaced: 0");
 
     window->ClickNewSearch();

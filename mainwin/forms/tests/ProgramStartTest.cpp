@@ -1175,7 +1175,7 @@ TEST_F(ProgramStart, BookCleanerAppliesATypedRuleAndUndoRestoresTheBook) {
 
     // A new row; the user types the rule into its boxes.
     const int32_t rowsBefore = window->ShownRowCount();
-    window->RunCommand("MnAddU");
+    window->RunCommand(cleaner::CleanerCommand::AddRow);
     const int32_t row = window->ShownRowCount() - 1;
     ASSERT_EQ(row, rowsBefore);
     const cleaner::CleanUpF::RowControls& cells = window->RowAt(row);
@@ -1294,7 +1294,7 @@ TEST_F(ProgramStart, BookCleanerLoadsEditsSavesAndAppliesARuleFileFromItsMenus) 
         ASSERT_FALSE(chooser.Shown.empty());
         EXPECT_EQ(chooser.Shown.front(), "add row");
     } else {
-        window->RunCommand("MnAddAfterU");
+        window->RunCommand(cleaner::CleanerCommand::AddRowAfter);
     }
     ASSERT_EQ(window->ShownRowCount(), 2);
     EXPECT_EQ(Value(window->RowAt(1).RowNum), "2");

@@ -16,18 +16,24 @@
 #include "bookdoc/forms/MakeFcFileF.h"
 #include "cleaner/forms/CleanUpF.h"
 #include "cleaner/forms/DhtmlEditorF.h"
+#include "cleaner/forms/FindReplaceFragmentF.h"
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "cleaner/forms/FontDlgF.h"
+#include "cleaner/forms/frmFind.h"
 #include "convert/forms/SpellCheckF.h"
+#include "convert/forms/SpellInfoF.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Instances.h"
+#include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
 #include "core/forms/InputSettingsF.h"
+#include "core/forms/MsgForm.h"
+#include "core/forms/SetPathF.h"
 #include "corrector/forms/FontsReaderF.h"
 #include "corrector/forms/SpecialCharactersF.h"
 #include "corrector/forms/ToolFloatF.h"
@@ -45,9 +51,14 @@
 #include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/MainMenuBar.h"
+#include "mainwin/forms/UnRarF.h"
 #include "mainwin/forms/frmTBCustomise.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
+#include "pictures/forms/InsertHTMLPicture.h"
+#include "pictures/forms/RocketPicPreviewF.h"
+#include "platform/archive/tests/ZipBuilder.h"
+#include "platform/imaging/Imaging.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/wintest/ReadableWindow.h"
 #include "textlib/HtmlTextState.h"
@@ -70,9 +81,14 @@ Finder Top() {
 // loop (its opening returns only once it has closed) and then closed; any
 // other after its opening has returned, never from inside a wait of the
 // program's (a script call into a view), where pumping events is not safe.
+// A modal window is closed by `close`, by default as Esc would.
+using Closer = std::function<void(wxDialog*)>;
+
 class WindowLooker : public wxTimer {
   public:
-    explicit WindowLooker(Finder find) : find_(std::move(find)) { Start(20); }
+    WindowLooker(Finder find, Closer close) : find_(std::move(find)), close_(std::move(close)) {
+        Start(20);
+    }
     bool Looked = false;
     std::vector<std::string> Faults;
     wxRect Place;
@@ -80,7 +96,10 @@ class WindowLooker : public wxTimer {
         auto* dialog = dynamic_cast<wxDialog*>(find_());
         if (Looked || !dialog || !dialog->IsShown() || !dialog->IsModal()) return;
         LookAt(dialog);
-        dialog->EndModal(wxID_CANCEL);
+        if (close_)
+            close_(dialog);
+        else
+            dialog->EndModal(wxID_CANCEL);
     }
     void LookAt(wxTopLevelWindow* w) {
         Stop();
@@ -99,6 +118,7 @@ class WindowLooker : public wxTimer {
 
   private:
     Finder find_;
+    Closer close_;
 };
 
 // The left edge that puts the window at the screen's right edge.
@@ -170,9 +190,10 @@ class ReadableWindows : public ::testing::Test {
     }
     // Opens a window with `open`, finds it with `find` and checks it at its
     // first size; the window stays open unless it was modal.
-    void ExpectReadable(const std::function<void()>& open, const Finder& find) {
+    void ExpectReadable(const std::function<void()>& open, const Finder& find,
+                        const Closer& close = {}) {
         wintest::ToolkitWarnings warnings;
-        WindowLooker looker(find);
+        WindowLooker looker(find, close);
         open();
         if (!looker.Looked) {
             ASSERT_TRUE(Pump([&] {
@@ -353,6 +374,96 @@ TEST_F(ReadableWindows, FontDlgF) {
 
 TEST_F(ReadableWindows, DhtmlEditorF) {
     ExpectReadable([&] { RunCleanerMenuItem("MnCommentEditorU"); }, Top<cleaner::DhtmlEditorF>());
+}
+
+TEST_F(ReadableWindows, UnRarF) {
+    // An archive of two books asks which one to open; the first is chosen.
+    const std::string zip = folder / "books.zip";
+    ASSERT_TRUE(archives::testing::WriteZip(
+        core::ToFsPath(zip),
+        {{"one.html0", "<HTML><BODY><DIV align=justify>First book.</DIV></BODY></HTML>"},
+         {"two.html0", "<HTML><BODY><DIV align=justify>Second book.</DIV></BODY></HTML>"}}));
+    std::string path = zip;
+    ExpectReadable([&] { form->Show_book(path); }, Top<mainwin::UnRarF>(),
+                   [](wxDialog* d) {
+                       static_cast<mainwin::UnRarF*>(d)->Logic.ClickItem(0);
+                       d->EndModal(wxID_OK);
+                   });
+}
+
+TEST_F(ReadableWindows, SpellInfoF) {
+    ExpectReadable([&] { form->ShowWaitWindow("Saving", "...saving file and settings..."); },
+                   [] { return convert::SpellInfoF::Instance(); });
+    form->ShowWaitWindow("", "");
+}
+
+TEST_F(ReadableWindows, MsgForm) {
+    // The widest box: a question of several lines, two buttons and a tick.
+    ExpectReadable(
+        [] {
+            core::MsgAsk("the file has been changed\r\nsave the changes?", "Foliocrafter", "yes",
+                         "no", "do not ask again");
+        },
+        [] { return core::MsgForm::Current(); });
+}
+
+TEST_F(ReadableWindows, SetPathF) {
+    RunMenuItem("MnSettings");
+    core::InputSettingsF* settings = core::InputSettingsF::Instance();
+    ASSERT_NE(settings, nullptr);
+    ExpectReadable(
+        [&] {
+            wxCommandEvent open(wxEVT_BUTTON, settings->SetPathB->GetId());
+            open.SetEventObject(settings->SetPathB);
+            settings->SetPathB->GetEventHandler()->ProcessEvent(open);
+        },
+        Top<core::SetPathF>());
+}
+
+TEST_F(ReadableWindows, InsertHTMLPicture) {
+    ExpectReadable([] { mainwin::RunEventCommand("ShowInsertPicture"); },
+                   Top<pictures::InsertHTMLPicture>());
+}
+
+TEST_F(ReadableWindows, RocketPicPreviewF) {
+    // A picture wider than the device's screen shows the width warning too.
+    const std::string picture = folder / "wide.png";
+    imaging::Picture wide;
+    wide.Create(400, 100, {0, 0, 0});
+    ASSERT_TRUE(wide.Save(core::ToFsPath(picture), imaging::FormatForExtension("png")));
+    mainwin::RunEventCommand("ShowInsertPicture");
+    pictures::InsertHTMLPicture* dialog = pictures::InsertHTMLPicture::Instance();
+    ASSERT_NE(dialog, nullptr);
+    dialog->TakeBrowsedPicture(picture);
+    ASSERT_TRUE(dialog->RocketPreviewEnabled());
+    ExpectReadable([&] { dialog->ClickRocketPreview(); },
+                   [] { return pictures::RocketPicPreviewF::Instance(); });
+}
+
+// The find window of a rich-text box of html codes.
+TEST_F(ReadableWindows, frmFind) {
+    auto* owner = new wxFrame(form, wxID_ANY, "codes");
+    auto* box = new wxTextCtrl(owner, wxID_ANY, "<b>cat</b>", wxDefaultPosition, wxDefaultSize,
+                               wxTE_MULTILINE | wxTE_RICH2);
+    cleaner::frmFind* window = nullptr;
+    ExpectReadable([&] { window = cleaner::frmFind::SearchRtfText(box); },
+                   [&]() -> wxTopLevelWindow* { return window; });
+    if (window) window->Destroy();
+    owner->Destroy();
+}
+
+// The fragment editor's find window, over an editor with no fragment loaded.
+TEST_F(ReadableWindows, FindReplaceFragmentF) {
+    struct NoFragment : cleaner::IFragmentEditor {
+        html::Document* Document() override { return nullptr; }
+        double WindowTop() override { return 0; }
+        double WindowLeft() override { return 0; }
+        double ViewTop() override { return 0; }
+        double ViewLeft() override { return 0; }
+    } editor;
+    ExpectReadable([&] { cleaner::FindReplaceFragmentF::Show(form, editor); },
+                   [] { return cleaner::FindReplaceFragmentF::Instance(); });
+    cleaner::FindReplaceFragmentF::Instance()->Destroy();
 }
 
 // The main window itself, as the program starts.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <wx/panel.h>
-#include <wx/statbmp.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/wx.h>
@@ -49,8 +48,9 @@ TEST_F(RocketPicPreviewWindow, WidePictureShowsTheWidthWarningAndAFittingOneClea
     EXPECT_EQ(w->Text1->GetValue(), "picture width exceeds eBook width=315");
     EXPECT_FALSE(w->Text2->IsShown());
     EXPECT_EQ(w->GetStatusBar()->GetStatusText(), "size=400x100 border=0 hspace=0 vspace=0");
-    EXPECT_EQ(w->Pic->GetBitmap().GetWidth(), 400);
-    EXPECT_EQ(w->Pic->GetPosition(), wxPoint(10, 10));
+    EXPECT_EQ(w->Picture.GetWidth(), 400);
+    EXPECT_EQ(w->Shown.Pic.Left, 10);
+    EXPECT_EQ(w->Shown.Pic.Top, 10);
     EXPECT_FALSE(
         core::FileExists(core::JoinPath(core::Globals().TmpOutFolder, "00_PngPrevTmp.bmp")));
 
@@ -63,8 +63,9 @@ TEST_F(RocketPicPreviewWindow, WidePictureShowsTheWidthWarningAndAFittingOneClea
     EXPECT_EQ(pictures::RocketPicPreviewF::Instance(), w);
     EXPECT_EQ(width, 32);
     EXPECT_FALSE(w->Text1->IsShown());
-    EXPECT_EQ(w->Pic->GetSize(), wxSize(32, 100));
-    EXPECT_EQ(w->GetClientSize().x - w->Frame1->GetRect().GetRight() - 1, 15);
+    EXPECT_EQ(w->Shown.Pic.Width, 32);
+    EXPECT_EQ(w->Shown.Pic.Height, 100);
+    EXPECT_EQ(pictures::RocketPreviewWidth - (w->Shown.Frame.Left + w->Shown.Frame.Width), 15);
 }
 
 }  // namespace
