@@ -65,6 +65,9 @@ class Form1 : public wxFrame,
     void ShowToolbarCustomiseDialog(wxWindow* owner = nullptr);
     bool DocumentReady() const { return readyCount_ > 0; }
     int ReadyCount() const { return readyCount_; }
+    // A step that follows a load on a timer (the view's focus, the book
+    // makers' refresh, the first paragraph's caret) is still to run.
+    bool LoadStepsPending() const;
 
     // IMainWindow
     void SetStatusPanelText(const std::string& key, const std::string& text) override;
