@@ -363,6 +363,9 @@ class OpenAnswer : public mainwin::IFileDialogHost {
 // Without a window manager the focus may not come with the first click: the
 // click is repeated until the page has it.
 inline void PointAtView(mainwin::Form1* form, wxUIActionSimulator& sim) {
+    // The steps that follow a load on timers move the focus and refresh the
+    // other windows: they run before the keys come.
+    Pump([&] { return !form->LoadStepsPending(); });
     wxWindow* view = form->BookView().View();
     auto focused = [&] {
         std::string f;
