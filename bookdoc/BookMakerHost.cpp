@@ -9,6 +9,7 @@
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
 #include "core/CoreState.h"
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
 #include "core/MiscFunctions.h"
@@ -128,7 +129,7 @@ void DefaultMakePictureDataBlocks(std::string& html, std::string& blocks, bool,
         const std::string file = ResolveBookPicture(src);
         const std::string lower = core::LowerAnsi(src);
         if (!file.empty()) {
-            const std::string ext = core::LowerAnsi(core::FileOperation(core::FaExtension, file));
+            const std::string ext = core::LowerExtension(file);
             const std::string name = "FcIm__" + std::to_string(counter) + "." + ext;
             if (stored.insert(name).second)
                 blocks += MakePictureDataBlock(name, core::ReadWholeFile(file));

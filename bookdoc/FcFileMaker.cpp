@@ -13,6 +13,7 @@
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
 #include "core/CoreState.h"
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
@@ -367,8 +368,7 @@ bool FcFileMaker::SaveFcFile() {
         std::string name = TrimBlanks(cut == std::string::npos ? typed : typed.substr(cut + 1));
         if (name.empty() || name == "." || name == "..")
             name = "untitled_" + core::RandomDigitString(16);
-        if (core::LowerAnsi(core::FileOperation(core::FaExtension, name)) != "html0" ||
-            name.find('.') == std::string::npos)
+        if (core::LowerExtension(name) != "html0" || name.find('.') == std::string::npos)
             name += ".html0";
         output = core::JoinPath(folder, name);
 

@@ -10,6 +10,7 @@
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
 #include "core/CoreState.h"
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 
@@ -21,14 +22,8 @@ constexpr size_t RbTableStart = RbTocOffset + 4;
 constexpr size_t RbNameSize = 32;
 constexpr size_t RbClosingBytes = 20;
 
-std::string LowerExtension(const std::string& name) {
-    size_t dot = name.rfind('.');
-    if (dot == std::string::npos) return "";
-    return core::LowerAnsi(name.substr(dot + 1));
-}
-
 uint32_t FlagsFor(const std::string& fileName) {
-    std::string ext = LowerExtension(fileName);
+    std::string ext = core::LowerExtension(fileName);
     if (ext == "info") return RbFlagInfo;
     if (ext == "png" || ext == "hidx") return 0;
     return RbFlagCompressed;
@@ -54,7 +49,7 @@ bool ReadContainer(const std::string& path, std::string& container, std::vector<
 // The first entry whose extension is info, read as text.
 std::string BodyNameFromInfo(std::string_view container, const std::vector<RbEntry>& entries) {
     for (const RbEntry& e : entries) {
-        if (LowerExtension(e.Name) != "info") continue;
+        if (core::LowerExtension(e.Name) != "info") continue;
         std::string_view bytes;
         if (!RbEntryBytes(container, e, bytes)) return "";
         std::string lower = core::LowerAnsi(bytes);
@@ -211,7 +206,7 @@ std::string UnpackContainer(const std::string& containerPath, const std::string&
     bool listStarted = false;
     for (const RbEntry& e : entries) {
         if (core::LowerAnsi(e.Name).find("menumark.html") != std::string::npos) continue;
-        const std::string ext = LowerExtension(e.Name);
+        const std::string ext = core::LowerExtension(e.Name);
         const bool page = withPages && (ext.find("htm") != std::string::npos || ext == "txt");
         if (!page && ext != "png") continue;
         // Only the bare file name counts: a stored "..\x.htm" is written as x.htm.

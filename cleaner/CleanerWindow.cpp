@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "cleaner/RuleFile.h"
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
@@ -93,8 +94,7 @@ void CleanUpWindow::Open() {
 void CleanUpWindow::LoadCurrentCleanUpFile() {
     DeleteCleanerTempFiles();
     const std::string& current = CurrentRuleFile();
-    const bool ruleFile =
-        core::LowerAscii(core::FileOperation(core::FaExtension, current)) == "bcf";
+    const bool ruleFile = core::LowerExtension(current) == "bcf";
     if (!current.empty() && ruleFile && core::FileExists(current)) {
         ReloadCleanUpTable();
         return;

@@ -10,6 +10,7 @@
 #include "platform/html/TextModel.h"
 #include "platform/regexp/RegExp.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/UnicodeUnits.h"
 
 namespace cleaner {
 
@@ -427,16 +428,10 @@ std::string RegExpEscapes(const std::u32string& chars) {
             out += buf;
             continue;
         }
-        std::u16string units;
-        if (c > 0xFFFF)
-            units = {static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)),
-                     static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF))};
-        else
-            units = {static_cast<char16_t>(c)};
-        for (char16_t unit : units) {
+        winapi::PutUtf16(c, [&](char16_t unit) {
             std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(unit));
             out += buf;
-        }
+        });
     }
     return out;
 }

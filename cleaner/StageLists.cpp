@@ -1,5 +1,6 @@
 #include "cleaner/StageLists.h"
 
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/FolderSearch.h"
 #include "core/GlobalDefinitions.h"
@@ -15,7 +16,7 @@ namespace {
 const std::string RuleExtension = "bcf";
 
 bool IsRuleFileName(const std::string& path) {
-    return core::LowerAscii(core::FileOperation(core::FaExtension, path)) == RuleExtension;
+    return core::LowerExtension(path) == RuleExtension;
 }
 
 std::string InRuleFolder(const std::string& name) {

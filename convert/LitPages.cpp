@@ -3,6 +3,7 @@
 #include "convert/ConvertServices.h"
 #include "convert/DocumentSniffing.h"
 #include "convert/WordWorkText.h"
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
@@ -132,7 +133,7 @@ void JoinLitHtmlFiles(const std::vector<std::string>& pages, const std::string& 
     std::string text;
     bool first = true;
     for (const std::string& path : pages) {
-        if (core::LowerAnsi(core::FileOperation(core::FaExtension, path)) == "css") {
+        if (core::LowerExtension(path) == "css") {
             state.LitCssText = core::ReadWholeFile(path);
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "platform/fonts/Fonts.h"
@@ -17,7 +18,7 @@ void RegisterComServer(int32_t, const std::string&, bool) {}
 int16_t GetPngColorType(const std::string& path, bool checkName) {
     if (checkName) {
         if (!FileExists(path)) return -1;
-        if (LowerAnsi(FileOperation(FaExtension, path)) != "png") return -1;
+        if (LowerExtension(path) != "png") return -1;
     }
     std::ifstream in(ToFsPath(path), std::ios::binary);
     if (!in) return -1;

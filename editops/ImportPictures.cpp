@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -120,7 +121,7 @@ std::string ConvertPictureToBmp(const std::string& source, std::string& target) 
 std::string MakeImgTagForPictureFile(const std::string& picture, std::string& target, bool nameOnly,
                                      float maxWidth, float maxHeight) {
     if (!core::FileExists(picture)) return "";
-    const bool gif = core::LowerAscii(core::FileOperation(core::FaExtension, picture)) == "gif";
+    const bool gif = core::LowerExtension(picture) == "gif";
     if (gif) {
         target = core::FileOperation(core::FaPathNoExtension, target) + ".png";
         target = ConvertPictureToPng(picture, target);

@@ -6,6 +6,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/MakerText.h"
 #include "bookdoc/OwnBookFile.h"
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
@@ -37,7 +38,7 @@ std::string SaveFormatOf(const std::string& ext) {
 // A picture in another format is converted to jpg in the work folder, so
 // that a picture of the same name beside it in the book is never replaced.
 StoredPicture PrepareStoredPicture(const std::string& path, const PictureWork& work) {
-    StoredPicture pic{path, core::LowerAnsi(core::FileOperation(core::FaExtension, path))};
+    StoredPicture pic{path, core::LowerExtension(path)};
     if (pic.Ext == "png" || pic.Ext == "jpg") return pic;
     const std::string converted = core::JoinPath(work.Folder, "Tmp__FcImConv.jpg");
     if (ConvertPictureByExtension("jpg", path, converted)) pic = {converted, "jpg"};

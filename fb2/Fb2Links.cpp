@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
@@ -96,7 +97,7 @@ void WritePicture(PictureWalk& walk, const std::string& tag, std::string& out) {
     }
     std::string width = textlib::GetAttributeValue(tag, "width", false);
     std::string height = textlib::GetAttributeValue(tag, "height", false);
-    const bool png = core::LowerAnsi(core::FileOperation(core::FaExtension, path)) == "png";
+    const bool png = core::LowerExtension(path) == "png";
     const std::string id = "pic_" + std::to_string(walk.Number) + (png ? ".png" : ".jpg");
     if (!walk.Encoder.Encode(path, id, core::ParseLooseSingle(width),
                              core::ParseLooseSingle(height)))

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/StringHelpers.h"
+#include "platform/winapi/MarkupEscape.h"
 
 namespace fb2 {
 
@@ -90,17 +91,14 @@ bool IsNumericReference(const std::string& text, size_t amp) {
 }
 
 void AppendEscaped(std::string& out, const std::string& text, size_t at, bool attribute) {
-    const char c = text[at];
-    if (c == '&' && !IsNumericReference(text, at))
-        out += "&amp;";
-    else if (c == '<')
-        out += "&lt;";
-    else if (c == '>')
-        out += "&gt;";
-    else if (c == '"' && attribute)
-        out += "&quot;";
-    else
-        out += c;
+    // A numeric reference stays one.
+    if (text[at] == '&' && IsNumericReference(text, at)) {
+        out += '&';
+        return;
+    }
+    winapi::AppendEscapedMarkup(
+        out, std::string_view(text).substr(at, 1),
+        attribute ? winapi::MarkupQuotes::Double : winapi::MarkupQuotes::None);
 }
 
 // The length of an inline tag starting at `at`, or 0.

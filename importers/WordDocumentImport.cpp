@@ -6,6 +6,7 @@
 #include "convert/DocumentSniffing.h"
 #include "convert/WordAutomation.h"
 #include "convert/WordPipeline.h"
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
 #include "core/MsgBox.h"
@@ -140,7 +141,7 @@ std::string ConvertHtmlToHtml0(const std::string& inputPath, bool& asIs) {
         core::DeleteFiles(target);
         TxtImportRequest request;
         request.SourcePath = inputPath;
-        request.InputExtension = core::LowerAnsi(core::FileOperation(core::FaExtension, inputPath));
+        request.InputExtension = core::LowerExtension(inputPath);
         target = result = ConvertTxtToHtml0(request);
     }
     if (!core::FileExists(target)) ReportFailure(inputPath, true);

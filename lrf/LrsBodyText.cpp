@@ -4,6 +4,7 @@
 
 #include "lrf/LrsText.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/MarkupEscape.h"
 #include "textlib/HtmlEntities.h"
 
 namespace lrf {
@@ -27,18 +28,10 @@ char32_t ReferenceCodePoint(std::string_view reference) {
 }
 
 void AppendCharacter(std::string& out, char32_t codePoint, int32_t codePage) {
-    switch (codePoint) {
-        case '&':
-            out += "&amp;";
-            return;
-        case '<':
-            out += "&lt;";
-            return;
-        case '>':
-            out += "&gt;";
-            return;
-        default:
-            break;
+    if (codePoint == '&' || codePoint == '<' || codePoint == '>') {
+        const char c = static_cast<char>(codePoint);
+        winapi::AppendEscapedMarkup(out, std::string_view(&c, 1));
+        return;
     }
     if (codePoint < 32) return;
     if (codePoint < 128) {

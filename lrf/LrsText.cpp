@@ -7,6 +7,7 @@
 
 #include "core/StringHelpers.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/MarkupEscape.h"
 
 namespace lrf {
 namespace {
@@ -56,28 +57,20 @@ unsigned char LrsReferenceByte(std::string_view reference, int codePage) {
 }
 
 std::string EscapeLrsText(const std::string& text, bool keepReferences) {
+    constexpr auto Quotes = winapi::MarkupQuotes::Double;
+    if (!keepReferences) return winapi::EscapeMarkup(text, Quotes);
     std::string out;
     out.reserve(text.size() + text.size() / 8);
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '&') {
-            size_t n = keepReferences ? LrsReferenceLength(text, i) : 0;
-            if (n > 0) {
-                out.append(text, i, n);
-                i += n - 1;
-            } else {
-                out += "&amp;";
-            }
-        } else if (c == '<') {
-            out += "&lt;";
-        } else if (c == '>') {
-            out += "&gt;";
-        } else if (c == '"') {
-            out += "&quot;";
-        } else {
-            out += c;
-        }
+    size_t done = 0;
+    for (size_t i = text.find('&'); i != std::string::npos; i = text.find('&', i + 1)) {
+        const size_t n = LrsReferenceLength(text, i);
+        if (n == 0) continue;
+        winapi::AppendEscapedMarkup(out, std::string_view(text).substr(done, i - done), Quotes);
+        out.append(text, i, n);
+        done = i + n;
+        i = done - 1;
     }
+    winapi::AppendEscapedMarkup(out, std::string_view(text).substr(done), Quotes);
     return out;
 }
 

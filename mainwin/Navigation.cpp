@@ -1,5 +1,6 @@
 #include "mainwin/Navigation.h"
 
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/Paths.h"
@@ -15,7 +16,7 @@ bool IsRefusedUrl(const std::string& url) {
 }
 
 bool IsBrowserPictureFormat(const std::string& path) {
-    const std::string ext = core::LowerAnsi(core::FileOperation(core::FaExtension, path));
+    const std::string ext = core::LowerExtension(path);
     for (const char* e : {"bmp", "cur", "emf", "gif", "ico", "jpg", "png", "wmf", "jpeg"})
         if (ext == e) return true;
     return false;

@@ -6,6 +6,7 @@
 #include "bookdoc/OwnBookHost.h"
 #include "bookdoc/OwnBookUnpack.h"
 #include "core/CoreState.h"
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
@@ -42,9 +43,7 @@ int64_t FileLength(const std::string& path) {
     return ec ? -1 : static_cast<int64_t>(n);
 }
 
-std::string LowerExtension(const std::string& path) {
-    return core::LowerAnsi(core::FileOperation(core::FaExtension, path));
-}
+using core::LowerExtension;
 
 bool InList(const std::string& ext, const std::string& list) {
     size_t pos = 0;

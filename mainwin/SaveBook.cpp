@@ -5,6 +5,7 @@
 #include "bookdoc/FcFileMaker.h"
 #include "bookdoc/OwnBookFile.h"
 #include "core/CoreState.h"
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
@@ -155,7 +156,7 @@ void KeepSavedBookInInputFile(const std::string& workingPath, const std::string&
     const CurrentBookRecord& b = MainWin().CurrentBook;
     const std::string& input = b.InputPath;
     if (input.empty() || core::EqualsNoCase(input, workingPath)) return;
-    const bool html0 = core::LowerAnsi(core::FileOperation(core::FaExtension, input)) == "html0";
+    const bool html0 = core::LowerExtension(input) == "html0";
     if (!html0 || !core::FileExists(input)) {
         // Imported books stay in the working file until they are saved as
         // something else: say where that is.

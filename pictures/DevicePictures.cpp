@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -126,7 +127,7 @@ std::string TmpOutFile(const char* name) {
 }
 
 bool IsPng(const std::string& path) {
-    return core::LowerAnsi(core::FileOperation(core::FaExtension, path)) == "png";
+    return core::LowerExtension(path) == "png";
 }
 
 void Reduce(imaging::Picture& picture, const DeviceRow& row) {

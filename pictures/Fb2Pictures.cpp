@@ -1,6 +1,7 @@
 #include "pictures/Fb2Pictures.h"
 
 #include "core/Base64.h"
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -75,8 +76,7 @@ std::string Fb2BinaryElement(const std::string& contentType, const std::string& 
 
 bool MakeFb2BinaryImage(const Fb2PictureRequest& request, std::string& binaryList) {
     if (!core::FileExists(request.Source)) return false;
-    const std::string extension =
-        core::LowerAnsi(core::FileOperation(core::FaExtension, request.Id));
+    const std::string extension = core::LowerExtension(request.Id);
     const bool png = extension == "png";
     const std::string work = WorkFile(png ? "png" : "jpg");
     // Only a real JPEG may go in unchanged under "image/jpeg"; any other
@@ -95,7 +95,7 @@ bool MakeFb2BinaryImage(const Fb2PictureRequest& request, std::string& binaryLis
 
 std::string MakeFb2CoverImage(const std::string& source) {
     if (!core::FileExists(source)) return "";
-    std::string extension = core::LowerAnsi(core::FileOperation(core::FaExtension, source));
+    std::string extension = core::LowerExtension(source);
     if (extension != "jpg") extension = "png";
     const std::string work = WorkFile(extension);
     imaging::Picture picture;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
@@ -107,8 +108,7 @@ PictureReadBack ReadPictureTag(const std::string& tag) {
 
 bool PreparePictureFile(std::string& path, const std::string& folder,
                         const PictureNameMaker& makeName) {
-    const std::string extension =
-        core::LowerAnsi(core::TrimBlanks(core::FileOperation(core::FaExtension, path)));
+    const std::string extension = core::TrimBlanks(core::LowerExtension(path));
     if (extension.empty()) return false;
     std::string target;
     if (extension != "png" && extension != "jpg") {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -65,7 +66,7 @@ PictureSize RocketShownSize(float width, float height, PictureSize own) {
 }
 
 bool RocketPreReduction(const std::string& picture) {
-    return core::LowerAnsi(core::FileOperation(core::FaExtension, picture)) != "png";
+    return core::LowerExtension(picture) != "png";
 }
 
 int RocketPreviewHeight(int statusBarHeight) {

@@ -18,6 +18,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/forms/WindowFit.h"
+#include "core/forms/WxText.h"
 #include "platform/webview/WebViewSurface.h"
 
 namespace cleaner {
@@ -33,19 +34,11 @@ ICleanerDialogs*& DialogsSlot() {
     return dialogs;
 }
 
-wxString U(const std::string& utf8) {
-    return wxString::FromUTF8(utf8.c_str());
-}
-
-std::string Utf8(const wxString& s) {
-    return std::string(s.utf8_str());
-}
-
 // The wx form of a filter: the pairs without the closing "|".
 wxString WxFilter(const std::string& filter) {
     std::string f = filter;
     if (!f.empty() && f.back() == '|') f.pop_back();
-    return U(f);
+    return core::Utf8ToWx(f);
 }
 
 // The toolkit's file dialogs and question box.
@@ -54,29 +47,31 @@ class WxCleanerDialogs : public ICleanerDialogs {
     explicit WxCleanerDialogs(wxWindow* owner) : owner_(owner) {}
     std::string AskOpenFile(const std::string& title, const std::string& filter,
                             const std::string& folder, bool multiple) override {
-        wxFileDialog d(owner_, U(title), U(core::ToFsPath(folder)), "", WxFilter(filter),
+        wxFileDialog d(owner_, core::Utf8ToWx(title), core::Utf8ToWx(core::ToFsPath(folder)), "",
+                       WxFilter(filter),
                        wxFD_OPEN | wxFD_FILE_MUST_EXIST | (multiple ? wxFD_MULTIPLE : 0));
         if (d.ShowModal() != wxID_OK) return "";
-        if (!multiple) return core::FromFsPath(Utf8(d.GetPath()));
+        if (!multiple) return core::FromFsPath(core::WxToUtf8(d.GetPath()));
         wxArrayString names;
         d.GetFilenames(names);
-        if (names.size() == 1) return core::FromFsPath(Utf8(d.GetPath()));
+        if (names.size() == 1) return core::FromFsPath(core::WxToUtf8(d.GetPath()));
         // The folder and the names, as a multi-selection comes back.
-        std::string out = core::FromFsPath(Utf8(d.GetDirectory()));
-        for (const wxString& n : names) out += '\0' + core::FromFsPath(Utf8(n));
+        std::string out = core::FromFsPath(core::WxToUtf8(d.GetDirectory()));
+        for (const wxString& n : names) out += '\0' + core::FromFsPath(core::WxToUtf8(n));
         return out;
     }
     std::string AskSaveFile(const std::string& title, const std::string& filter,
                             const std::string& folder) override {
-        wxFileDialog d(owner_, U(title), U(core::ToFsPath(folder)), "", WxFilter(filter),
-                       wxFD_SAVE);
-        return d.ShowModal() == wxID_OK ? core::FromFsPath(Utf8(d.GetPath())) : "";
+        wxFileDialog d(owner_, core::Utf8ToWx(title), core::Utf8ToWx(core::ToFsPath(folder)), "",
+                       WxFilter(filter), wxFD_SAVE);
+        return d.ShowModal() == wxID_OK ? core::FromFsPath(core::WxToUtf8(d.GetPath())) : "";
     }
     bool AskYesNo(const std::string& question) override {
         std::string text = question;
         for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
             text.erase(at, 1);
-        return wxMessageBox(U(text), U(core::DefaultMsgBoxTitle()), wxYES_NO, owner_) == wxYES;
+        return wxMessageBox(core::Utf8ToWx(text), core::Utf8ToWx(core::DefaultMsgBoxTitle()),
+                            wxYES_NO, owner_) == wxYES;
     }
 
   private:
@@ -110,7 +105,7 @@ class TableDrop : public wxFileDropTarget {
     explicit TableDrop(CleanUpF* window) : window_(window) {}
     bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override {
         if (files.empty()) return false;
-        const std::string path = core::FromFsPath(Utf8(files[0]));
+        const std::string path = core::FromFsPath(core::WxToUtf8(files[0]));
         if (!window_->Logic().DropOnTable(path)) return false;
         // The file opens a moment later, after the drop has ended.
         window_->CallAfter([w = window_] { w->RunCommand(CleanerCommand::ReloadIfExists); });
@@ -451,7 +446,7 @@ wxFont CleanUpF::TableFont() const {
     const core::SettingsState& s = core::Settings();
     const int points = s.CleanerFontSize > 0 ? static_cast<int>(s.CleanerFontSize + 0.5f) : 9;
     return wxFont(wxFontInfo(points)
-                      .FaceName(U(s.CleanerFontName))
+                      .FaceName(core::Utf8ToWx(s.CleanerFontName))
                       .Weight(s.CleanerFontBold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL));
 }
 
@@ -526,7 +521,7 @@ void CleanUpF::CellEdited(wxWindow* cell) {
     html::Element* e = page.All(ElementOf(cell));
     if (!e) return;
     if (auto* box = dynamic_cast<wxTextCtrl*>(cell))
-        SetCellValue(e, page.FromUtf8(Utf8(box->GetValue())));
+        SetCellValue(e, page.FromUtf8(core::WxToUtf8(box->GetValue())));
     else if (auto* tick = dynamic_cast<wxCheckBox*>(cell))
         SetCellTicked(e, tick->GetValue());
 }
@@ -587,7 +582,7 @@ void CleanUpF::SyncRowValues() {
                                   cs = column("Case"), rx = column("RegExp"),
                                   en = column("Enabled"), num = column("RowNum");
     auto text = [&](wxTextCtrl* box, const html::Element* cell) {
-        const wxString value = U(page.ToUtf8(CellValue(cell)));
+        const wxString value = core::Utf8ToWx(page.ToUtf8(CellValue(cell)));
         if (box->GetValue() != value) box->ChangeValue(value);
     };
     for (size_t r = 0; r < rows_.size(); ++r) {
@@ -757,7 +752,7 @@ void CleanUpF::FileCommand(CleanerCommand command) {
 void CleanUpF::ShowLogicState() {
     SyncRows();
     if (logic_->CommentPageCount() != shownCommentPage_) SyncComment();
-    SetTitle(U(logic_->Caption()));
+    SetTitle(core::Utf8ToWx(logic_->Caption()));
     CleanAllB->SetValue(logic_->Scope.CleanAllB);
     CleanSelB->SetValue(logic_->Scope.CleanSelB);
     if (!logic_->Scope.CleanAllB && !logic_->Scope.CleanSelB) NoScopeB->SetValue(true);
@@ -861,7 +856,7 @@ void CleanUpF::FillStageLists() {
                                                           {OutputL, CleanUpStage::Output}};
     for (const auto& [list, stage] : lists) {
         list->Clear();
-        list->Append(U(StageItemAtLoad(stage)));
+        list->Append(core::Utf8ToWx(StageItemAtLoad(stage)));
         list->SetSelection(0);
     }
 }
@@ -869,12 +864,12 @@ void CleanUpF::FillStageLists() {
 void CleanUpF::StageDropDown(wxComboBox* list, CleanUpStage stage) {
     const StageListItems items = FillStageList(stage);
     list->Clear();
-    for (const std::string& item : items.Items) list->Append(U(item));
-    list->SetValue(U(items.Shown));
+    for (const std::string& item : items.Items) list->Append(core::Utf8ToWx(item));
+    list->SetValue(core::Utf8ToWx(items.Shown));
 }
 
 void CleanUpF::StageChosen(wxComboBox* list, CleanUpStage stage) {
-    logic_->ChooseStage(stage, Utf8(list->GetValue()));
+    logic_->ChooseStage(stage, core::WxToUtf8(list->GetValue()));
     ShowLogicState();
 }
 

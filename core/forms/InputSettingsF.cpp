@@ -5,6 +5,7 @@
 #include "core/ServiceSlot.h"
 #include "core/forms/SetPathF.h"
 #include "core/forms/WindowFit.h"
+#include "core/forms/WxText.h"
 
 namespace core {
 namespace {
@@ -12,17 +13,6 @@ namespace {
 InputSettingsF*& InstanceSlot() {
     static InputSettingsF* instance = nullptr;
     return instance;
-}
-
-wxString U(const std::string& s) {
-    return wxString::FromUTF8(s.c_str());
-}
-// Texts of the controls are UTF-8; the settings keep byte strings.
-wxString FromAnsi(const std::string& s) {
-    return U(Utf8Text(s));
-}
-std::string ToAnsi(const wxString& s) {
-    return AnsiText(std::string(s.utf8_str()));
 }
 
 const char* FrameCaption(SettingsFrame frame) {
@@ -67,7 +57,7 @@ InputSettingsF::InputSettingsF(wxWindow* mainWindow)
     Logic.Open();
     auto* language = static_cast<wxComboBox*>(Controls["BookLanguageL"]);
     language->Clear();
-    for (const std::string& item : Logic.LanguageItems) language->Append(FromAnsi(item));
+    for (const std::string& item : Logic.LanguageItems) language->Append(AnsiToWx(item));
     SyncFromLogic();
     FitWindowToControls(this);
     if (mainWindow) {
@@ -168,7 +158,7 @@ void InputSettingsF::BuildControls() {
             case SettingsControlKind::ComboBox: {
                 wxArrayString items;
                 if (name == "LastFormatTypeL")
-                    for (const std::string& item : FormatTypeChoices()) items.Add(U(item));
+                    for (const std::string& item : FormatTypeChoices()) items.Add(Utf8ToWx(item));
                 auto* combo = new wxComboBox(parent, wxID_ANY, "", wxDefaultPosition,
                                              wxSize(120, -1), items, wxCB_DROPDOWN);
                 combo->Bind(wxEVT_TEXT, [this, name](wxCommandEvent&) { OnText(name); });
@@ -225,7 +215,7 @@ void InputSettingsF::BuildControls() {
     SetSizer(top);
 
     Text1->Bind(wxEVT_TEXT,
-                [this](wxCommandEvent&) { Logic.Keywords.Text1 = ToAnsi(Text1->GetValue()); });
+                [this](wxCommandEvent&) { Logic.Keywords.Text1 = WxToAnsi(Text1->GetValue()); });
     List1->Bind(wxEVT_LISTBOX, &InputSettingsF::OnKeywordSelection, this);
     auto keywordButton = [this](wxButton* b, void (KeywordEditor::*action)()) {
         b->Bind(wxEVT_BUTTON, [this, action](wxCommandEvent&) {
@@ -273,7 +263,7 @@ void InputSettingsF::SyncFromLogic() {
         if (auto* box = dynamic_cast<wxCheckBox*>(w)) {
             if (box->GetValue() != (state.Value != 0)) box->SetValue(state.Value != 0);
         } else if (auto* entry = dynamic_cast<wxTextEntry*>(w)) {
-            const wxString text = FromAnsi(state.Text);
+            const wxString text = AnsiToWx(state.Text);
             if (entry->GetValue() != text) entry->ChangeValue(text);
         }
         if (w->IsEnabled() != state.Enabled) w->Enable(state.Enabled);
@@ -284,7 +274,7 @@ void InputSettingsF::SyncFromLogic() {
 void InputSettingsF::SyncKeywords() {
     const std::vector<KeywordEditor::Entry>& entries = Logic.Keywords.List1;
     wxArrayString items;
-    for (const KeywordEditor::Entry& e : entries) items.Add(FromAnsi(e.Text));
+    for (const KeywordEditor::Entry& e : entries) items.Add(AnsiToWx(e.Text));
     if (List1->GetStrings() != items) List1->Set(items);
     for (size_t i = 0; i < entries.size(); ++i) {
         if (List1->IsSelected(static_cast<int>(i)) != entries[i].Selected) {
@@ -295,7 +285,7 @@ void InputSettingsF::SyncKeywords() {
         }
     }
     const KeywordFont& f = Logic.KeywordsFont;
-    wxFont font(wxFontInfo(f.Size).FaceName(U(f.Name)));
+    wxFont font(wxFontInfo(f.Size).FaceName(Utf8ToWx(f.Name)));
     if (List1->GetFont() != font) {
         List1->SetFont(font);
         Text1->SetFont(font);
@@ -310,11 +300,11 @@ void InputSettingsF::OnBox(const std::string& name) {
 
 void InputSettingsF::OnText(const std::string& name) {
     auto* entry = dynamic_cast<wxTextEntry*>(Controls[name]);
-    if (entry) Logic.TypeText(name, ToAnsi(entry->GetValue()));
+    if (entry) Logic.TypeText(name, WxToAnsi(entry->GetValue()));
 }
 
 void InputSettingsF::OnLanguageChosen(wxCommandEvent& event) {
-    Logic.ChooseLanguage(ToAnsi(event.GetString()));
+    Logic.ChooseLanguage(WxToAnsi(event.GetString()));
     SyncFromLogic();
 }
 

@@ -19,6 +19,7 @@
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "core/forms/WindowFit.h"
+#include "core/forms/WxText.h"
 #include "lrf/LrfMessages.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsEditor.h"
@@ -61,10 +62,6 @@ const ToolDef Tools[] = {
     {"load to varnel", WinCaption(WinText::LoadToVarnelF11), wxART_GO_FORWARD, nullptr},
     {"validate", WinCaption(WinText::ValidateLrsF8), wxART_TICK_MARK, &LrsValidator::ValidateLrs},
 };
-
-wxString Wx(const std::string& utf8) {
-    return wxString::FromUTF8(utf8);
-}
 
 // A file dropped on the window, the message bar or the status bar.
 class LrsDropTarget : public wxFileDropTarget {
@@ -249,7 +246,7 @@ void LrsValidator::CloseWindow() {
 }
 
 void LrsValidator::ShowMessage(const std::string& text) {
-    StatusMsg->SetStatusText(Wx(text), 0);
+    StatusMsg->SetStatusText(core::Utf8ToWx(text), 0);
 }
 
 std::string LrsValidator::MessageText() const {
@@ -271,19 +268,20 @@ void LrsValidator::ShowEditorCaretPosition(bool showCode) {
     LrsEd->GetSelection(&from, &to);
     const std::string panel = LrsCaretPanelText(LrsEd->GetValue().utf8_string(),
                                                 LrsEd->GetInsertionPoint(), to - from, showCode);
-    Status->SetStatusText(Wx(panel), 1);
+    Status->SetStatusText(core::Utf8ToWx(panel), 1);
 }
 
 void LrsValidator::ShowFileLengthInStatus(const std::string& path) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(core::ToFsPath(path), ec);
-    Status->SetStatusText(Wx(LrsFileLengthText(ec ? 0 : static_cast<int64_t>(size))), 2);
+    Status->SetStatusText(core::Utf8ToWx(LrsFileLengthText(ec ? 0 : static_cast<int64_t>(size))),
+                          2);
 }
 
 void LrsValidator::ApplyEditorFont() {
     const auto& s = core::Settings();
     wxFont font(wxFontInfo(static_cast<double>(s.LrsEditorFontSize))
-                    .FaceName(Wx(s.LrsEditorFontName))
+                    .FaceName(core::Utf8ToWx(s.LrsEditorFontName))
                     .Bold(s.LrsEditorFontBold));
     LrsEd->SetFont(font);
 }
@@ -314,11 +312,11 @@ bool LrsValidator::LoadLrsFile(const std::string& path, bool copyTools) {
     }
     ClearValidatorStatus();
     Status->SetStatusText(WinCaption(WinText::LoadingFileWaitPlease), 0);
-    LrsEd->ChangeValue(Wx(r.Text));
+    LrsEd->ChangeValue(core::Utf8ToWx(r.Text));
     LrsEd->SetInsertionPoint(0);
     ShowFileLengthInStatus(path);
     Status->SetStatusText(WinCaption(WinText::FileLoaded), 0);
-    SetTitle(Wx(std::string(Caption) + ": " + path));
+    SetTitle(core::Utf8ToWx(std::string(Caption) + ": " + path));
     Sound("DocComplete.wav");
     CurrentFilePath() = path;
     return true;
@@ -336,8 +334,8 @@ void LrsValidator::SaveLrsFile() {
 
 void LrsValidator::LoadLrsInputFile_Dialog() {
     wxFileDialog dialog(this, "Load New Lrs-file",
-                        Wx(core::ToFsPath(core::Settings().LrsOpenFolder)), "", LrsFilter,
-                        wxFD_OPEN);
+                        core::Utf8ToWx(core::ToFsPath(core::Settings().LrsOpenFolder)), "",
+                        LrsFilter, wxFD_OPEN);
     if (dialog.ShowModal() != wxID_OK) return;
     const std::string path = core::FromFsPath(dialog.GetPath().utf8_string());
     if (core::FileExists(path) && LoadLrsFile(path, true))
@@ -346,8 +344,8 @@ void LrsValidator::LoadLrsInputFile_Dialog() {
 
 void LrsValidator::SaveLrsFileAs_Dialog() {
     wxFileDialog dialog(this, "Save Lrs-file as",
-                        Wx(core::ToFsPath(core::Settings().LrsSaveFolder)),
-                        Wx(LrsSaveAsProposal(CurrentFilePath())), LrsFilter, wxFD_SAVE);
+                        core::Utf8ToWx(core::ToFsPath(core::Settings().LrsSaveFolder)),
+                        core::Utf8ToWx(LrsSaveAsProposal(CurrentFilePath())), LrsFilter, wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK) return;
     const std::string path = core::FromFsPath(dialog.GetPath().utf8_string());
     if (!SaveText(path)) {
@@ -358,7 +356,7 @@ void LrsValidator::SaveLrsFileAs_Dialog() {
     core::Settings().LrsSaveFolder = FolderWithSeparator(path);
     CurrentFilePath() = path;
     Status->SetStatusText(WinCaption(WinText::FileSaved), 0);
-    SetTitle(Wx(std::string(Caption) + ": " + path));
+    SetTitle(core::Utf8ToWx(std::string(Caption) + ": " + path));
 }
 
 void LrsValidator::ValidateLrs() {
@@ -374,7 +372,7 @@ void LrsValidator::ValidateLrs() {
     const LrsValidation v =
         ValidateLrsText(LrsEd->GetValue().utf8_string(), schema, LrsSchemaFsPath());
     if (!v.Ok) {
-        Status->SetStatusText(Wx(v.StatusText), 0);
+        Status->SetStatusText(core::Utf8ToWx(v.StatusText), 0);
         LrsEd->SetInsertionPoint(v.ErrorPos);
         ShowEditorCaretPosition(false);
     }

@@ -452,6 +452,11 @@ void Form1::OnTimerWBDrop(wxTimerEvent&) {
     Show_book(path);
 }
 
+bool Form1::LoadStepsPending() const {
+    return TimerReadyState.IsRunning() || TimerHtwFocus.IsRunning() ||
+           TimerRefreshBookMakers.IsRunning() || TimerBlank.IsRunning();
+}
+
 void Form1::OnTimerReadyState(wxTimerEvent&) {
     TimerReadyState.Stop();
     const MainWinState& m = MainWin();

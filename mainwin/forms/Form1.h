@@ -68,6 +68,9 @@ class Form1 : public wxFrame,
     // window over it went away): how often.
     int BookViewRepaints() const { return repaints_; }
     int ReadyCount() const { return readyCount_; }
+    // A step that follows a load on a timer (the view's focus, the book
+    // makers' refresh, the first paragraph's caret) is still to run.
+    bool LoadStepsPending() const;
 
     // IMainWindow
     void SetStatusPanelText(const std::string& key, const std::string& text) override;

@@ -12,6 +12,7 @@
 #include <wx/webview.h>
 
 #include "core/Paths.h"
+#include "core/forms/WxText.h"
 #include "pictures/PicturesMessages.h"
 #include "pictures/forms/PaletteDraw.h"
 #include "platform/webview/WebViewSurface.h"
@@ -26,10 +27,6 @@ const char* const ClickMessage = "fcPreviewClick";
 ColorElementsF*& InstanceSlot() {
     static ColorElementsF* instance = nullptr;
     return instance;
-}
-
-wxString U(const std::string& utf8) {
-    return wxString::FromUTF8(utf8.c_str());
 }
 
 }  // namespace
@@ -163,13 +160,13 @@ void ColorElementsF::OnPress(wxMouseEvent& e) {
 }
 
 void ColorElementsF::ShowState() {
-    ColorT->ChangeValue(U(logic_.ColorText()));
+    ColorT->ChangeValue(core::Utf8ToWx(logic_.ColorText()));
     if (logic_.CheckedElement() < 0) none_->SetValue(true);
     surface_->Refresh();
     if (shownBuild_ != logic_.PreviewBuilds()) {
         shownBuild_ = logic_.PreviewBuilds();
-        PreviewDH->LoadURL(
-            wxFileName::FileNameToURL(wxFileName(U(core::ToFsPath(ElementsPreviewPath())))));
+        PreviewDH->LoadURL(wxFileName::FileNameToURL(
+            wxFileName(core::Utf8ToWx(core::ToFsPath(ElementsPreviewPath())))));
     }
 }
 
@@ -184,11 +181,11 @@ void ColorElementsF::OnPreviewLoaded(wxWebViewEvent&) {
 
 void ColorElementsF::ShowPreviewSelection() {
     const std::string id = logic_.FocusedId();
-    RunPreviewScript(
-        U("(function(){var s=getSelection(); s.removeAllRanges(); var e=document.getElementById('" +
-          id +
-          "'); if(!e) return; var r=document.createRange(); r.selectNodeContents(e);"
-          " s.addRange(r);})()"));
+    RunPreviewScript(core::Utf8ToWx(
+        "(function(){var s=getSelection(); s.removeAllRanges(); var e=document.getElementById('" +
+        id +
+        "'); if(!e) return; var r=document.createRange(); r.selectNodeContents(e);"
+        " s.addRange(r);})()"));
 }
 
 // One script at a time in the preview: a second one started while the first

@@ -13,6 +13,7 @@
 #include "core/Paths.h"
 #include "core/SettingsDialog.h"
 #include "core/SettingsStore.h"
+#include "core/forms/WxText.h"
 #include "pictures/ColorPicker.h"
 #include "pictures/ColorTable.h"
 #include "pictures/PicturesMessages.h"
@@ -29,10 +30,6 @@ constexpr int GridRightEdge = 168;
 ColorsF1*& InstanceSlot() {
     static ColorsF1* instance = nullptr;
     return instance;
-}
-
-wxString U(const std::string& utf8) {
-    return wxString::FromUTF8(utf8.c_str());
 }
 
 }  // namespace
@@ -73,7 +70,7 @@ void ColorsF1::MakeControls() {
     const std::vector<std::string> names =
         PickerTargetNames(core::Settings().EditorModeFlag, flags.CitesColorMode);
     wxArrayString choices;
-    for (const std::string& n : names) choices.Add(U(n));
+    for (const std::string& n : names) choices.Add(core::Utf8ToWx(n));
     SetColorForB = new wxComboBox(panel_, wxID_ANY, "", wxPoint(ListLeft, 0), wxSize(ListWidth, -1),
                                   choices, wxCB_DROPDOWN);
     SetTargetText(FirstPickerTarget(names, flags.ProgressColorMode));
@@ -113,7 +110,7 @@ std::string ColorsF1::TargetText() const {
 }
 
 void ColorsF1::SetTargetText(const std::string& text) {
-    SetColorForB->SetValue(U(text));
+    SetColorForB->SetValue(core::Utf8ToWx(text));
 }
 
 void ColorsF1::OnPaint(wxPaintEvent&) {

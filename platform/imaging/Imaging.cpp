@@ -12,6 +12,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/winapi/InputLimits.h"
+#include "platform/winapi/SafeWrite.h"
 #include "platform/winapi/StringKit.h"
 
 namespace imaging {
@@ -24,7 +26,7 @@ using MagickLib::Quantum;
 
 // Pictures above these sizes are refused before any pixel memory is taken,
 // so that a hostile header cannot ask for gigabytes.
-constexpr int64_t MaxFileBytes = int64_t{512} << 20;
+constexpr uint64_t MaxFileBytes = uint64_t{512} << 20;
 constexpr int64_t MaxSide = 32768;
 constexpr int64_t MaxPixels = int64_t{100} << 20;
 
@@ -111,56 +113,30 @@ bool ModifyCopy(Magick::Image& image, bool loaded, std::string& error, Operation
     });
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+// Why a picture file could not be read whole, as the start of the message.
+const char* ReadFailure(const std::string& path) {
     std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    if (!in.is_open()) {
-        error = "Unable to open file (" + path + ")";
-        return false;
-    }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0 || size > MaxFileBytes) {
-        error = "File too large (" + path + ")";
-        return false;
-    }
-    in.seekg(0);
-    bytes.resize(static_cast<size_t>(size));
-    if (size > 0 && !in.read(bytes.data(), size)) {
-        error = "Unable to read file (" + path + ")";
-        return false;
-    }
-    return true;
+    if (!std::filesystem::is_regular_file(path, ec) || ::access(path.c_str(), R_OK) != 0)
+        return "Unable to open file (";
+    const winapi::InputSizeCheck check = winapi::CheckInputSize(path, MaxFileBytes);
+    return check.TooLarge ? "File too large (" : "Unable to read file (";
 }
 
-// The bytes go to a file beside the target, which then replaces it whole.
-bool WriteFileSafely(const std::string& path, const void* data, size_t size, std::string& error) {
-    namespace fs = std::filesystem;
-    const std::string temp = path + ".~" + std::to_string(::getpid()) + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error = "Unable to open file (" + path + ")";
-            return false;
-        }
-        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(temp, ec);
-            error = "Unable to write file (" + path + ")";
-            return false;
-        }
-    }
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
     std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        error = "Unable to write file (" + path + ")";
-        return false;
-    }
-    return true;
+    std::string message;
+    if (std::filesystem::is_regular_file(path, ec) &&
+        winapi::ReadInputFile(path, MaxFileBytes, bytes, message))
+        return true;
+    error = ReadFailure(path) + path + ")";
+    return false;
+}
+
+bool WriteFileSafely(const std::string& path, const void* data, size_t size, std::string& error) {
+    if (winapi::ReplaceFile(path, std::string_view(static_cast<const char*>(data), size)))
+        return true;
+    error = "Unable to write file (" + path + ")";
+    return false;
 }
 
 std::string ExtensionOfPath(const std::string& path) {

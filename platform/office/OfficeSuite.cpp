@@ -9,14 +9,15 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <thread>
 #include <vector>
 
 #include "platform/office/SuiteHtml.h"
 #include "platform/office/SuiteRtf.h"
+#include "platform/winapi/InputLimits.h"
 #include "platform/winapi/Process.h"
+#include "platform/winapi/SafeWrite.h"
 
 extern char** environ;
 
@@ -83,17 +84,15 @@ int RunProgram(const RunRequest& request) {
     return RunSuiteProgram(request.Args, request.StdoutFile, request.TimeoutSeconds);
 }
 
+// The whole file; "" when it cannot be read or is larger than a book file.
 std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string bytes, message;
+    winapi::ReadInputFile(path.string(), winapi::MaxBookFileBytes, bytes, message);
+    return bytes;
 }
 
 bool WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out);
+    return winapi::ReplaceFile(path.string(), text);
 }
 
 std::string QueryVersion(const std::string& program, const std::string& workFolder) {

@@ -17,6 +17,7 @@
 #include "platform/webview/BridgeScript.h"
 #include "platform/webview/JsonArray.h"
 #include "platform/webview/ViewPoints.h"
+#include "platform/winapi/MarkupEscape.h"
 
 namespace webview {
 namespace {
@@ -32,19 +33,6 @@ void CollectBlocks(html::Element* container, std::vector<html::Node*>& out) {
         else
             out.push_back(n);
     }
-}
-
-std::string EscapeAttr(const std::string& v) {
-    std::string o;
-    for (char c : v) {
-        if (c == '"')
-            o += "&quot;";
-        else if (c == '&')
-            o += "&amp;";
-        else
-            o += c;
-    }
-    return o;
 }
 
 uint64_t ItemHash(std::string_view item) {
@@ -326,7 +314,9 @@ bool WebViewSurface::WritePage(html::Document& doc, const std::string& file) {
 
 std::string WebViewSurface::PageHead(html::Document& doc) const {
     std::string page = "<html><head><meta charset=\"utf-8\">";
-    if (!baseUrl_.empty()) page += "<base href=\"" + EscapeAttr(baseUrl_) + "\">";
+    if (!baseUrl_.empty())
+        page +=
+            "<base href=\"" + winapi::EscapeMarkup(baseUrl_, winapi::MarkupQuotes::Double) + "\">";
     if (html::Element* head = doc.Head())
         for (html::Node* n : head->ChildNodes())
             if (n->IsElement() && (n->AsElement()->Is("STYLE") || n->AsElement()->Is("TITLE")))
@@ -341,7 +331,11 @@ std::string WebViewSurface::PageHead(html::Document& doc) const {
     page += "</script></head><body";
     if (html::Element* body = doc.Body())
         for (const html::Attribute& a : body->Attributes())
-            page += " " + a.Name() + (a.NoValue() ? "" : "=\"" + EscapeAttr(a.Value()) + "\"");
+            page += " " + a.Name() +
+                    (a.NoValue()
+                         ? ""
+                         : "=\"" + winapi::EscapeMarkup(a.Value(), winapi::MarkupQuotes::Double) +
+                               "\"");
     page += ">";
     return page;
 }
@@ -351,14 +345,7 @@ void WebViewSurface::AppendBlockMarkup(html::Document& doc, const html::Node* n,
         out += doc.ToUtf8(n->AsElement()->OuterHtml());
     } else if (n->IsText()) {
         // Text data is UTF-8 already.
-        for (char c : n->Data()) {
-            if (c == '&')
-                out += "&amp;";
-            else if (c == '<')
-                out += "&lt;";
-            else
-                out += c;
-        }
+        winapi::AppendEscapedMarkup(out, n->Data());
     } else {
         out += n->Data();
     }

@@ -65,6 +65,8 @@ class WebViewSurface : public html::LayoutSurface {
     // Pushes what changed in the model since the last exchange to the view.
     // Returns the number of blocks sent.
     int SyncToView();
+    // The model's version that the view was last brought up to.
+    uint64_t SyncedVersion() const { return syncedVersion_; }
     // Shows the model's selection (a text range) in the view.
     bool ShowModelSelection();
     // Handles the queued book events (the view's edits and selection, and

@@ -119,26 +119,17 @@ const SingleBytePage* LoadCodePage(int codePage) {
 }
 
 void AppendUtf16(std::u16string& out, char32_t cp) {
-    if (cp < 0x10000) {
-        out += static_cast<char16_t>(cp);
-    } else {
-        cp -= 0x10000;
-        out += static_cast<char16_t>(0xD800 + (cp >> 10));
-        out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-    }
+    PutUtf16(cp, [&out](char16_t unit) { out += unit; });
 }
 
 // Next code point of UTF-16 units; a lone surrogate gives U+FFFD.
 char32_t NextUtf16(std::u16string_view units, size_t& i) {
     const char16_t u = units[i++];
-    if (u >= 0xD800 && u <= 0xDBFF) {
-        if (i < units.size() && units[i] >= 0xDC00 && units[i] <= 0xDFFF) {
-            const char16_t l = units[i++];
-            return 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (l - 0xDC00);
-        }
+    if (IsHighSurrogate(u)) {
+        if (i < units.size() && IsLowSurrogate(units[i])) return CombineSurrogates(u, units[i++]);
         return NoCodePoint;
     }
-    if (u >= 0xDC00 && u <= 0xDFFF) return NoCodePoint;
+    if (IsLowSurrogate(u)) return NoCodePoint;
     return u;
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/winapi/UnicodeUnits.h"
+
 namespace winapi {
 
 // The system ANSI code page of this port.
@@ -94,21 +96,8 @@ std::string CodePageIconvName(int codePage);
 
 // Appends the UTF-8 form of a code point.
 inline void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    char bytes[4];
+    out.append(bytes, WriteUtf8(bytes, cp));
 }
 
 // What DecodeUtf8 gives for a malformed sequence unless told otherwise, and
@@ -135,8 +124,7 @@ inline char32_t DecodeLongUtf8(std::string_view text, size_t& pos, char32_t malf
         cp = (cp << 6) | (d & 0x3F);
     }
     // Overlong forms, surrogates and values past U+10FFFF.
-    const bool bad =
-        len == 3 ? cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF) : cp < 0x10000 || cp > 0x10FFFF;
+    const bool bad = len == 3 ? cp < 0x800 || IsSurrogate(cp) : cp < 0x10000 || cp > 0x10FFFF;
     if (bad) {
         ++pos;
         return malformed;

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "mainwin/forms/tests/ProgramStartFixture.h"
+
+namespace {
+
+using namespace programstart;
+
+class ContextMenusStart : public ProgramStart {};
+
+// A right click on a cell of the view's table pops up the table menu; its
+// "add row after selection" puts an empty row after the clicked cell's row.
+TEST_F(ContextMenusStart, TableMenuAddsARowAfterTheClickedCell) {
+    ASSERT_TRUE(MenuChooser::Works());
+    Start({Book("story.html0",
+                "<HTML><BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Before.</DIV>"
+                "<TABLE border=1><TBODY><TR><TD>a</TD><TD>b</TD></TR><TR><TD>c</TD><TD>d</TD></TR>"
+                "</TBODY></TABLE></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    webview::WebViewSurface& view = form->BookView();
+    std::string r;
+    ASSERT_TRUE(
+        view.Script("(function(){var b=document.querySelectorAll('td')[1]"
+                    ".getBoundingClientRect(); return Math.round(b.left+b.width/2)+','+"
+                    "Math.round(b.top+b.height/2);})()",
+                    &r));
+    const double z = view.View()->GetZoomFactor();
+    const wxPoint cell = view.View()->ClientToScreen(
+        wxPoint(static_cast<int>(std::atoi(r.c_str()) * z),
+                static_cast<int>(std::atoi(r.substr(r.find(',') + 1).c_str()) * z)));
+    using mainwin::ContextMenu;
+    mainwin::ContextMenuWindow& popUps = form->ContextMenus();
+    MenuChooser chooser(popUps.Menu(ContextMenu::Table),
+                        popUps.Item(ContextMenu::Table, "MnAddRow"));
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    sim.MouseMove(cell);
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    html::Document* doc = form->FileDoc();
+    // The command writes the table anew: each look takes the table of the moment.
+    auto table = [&] { return doc->GetElementsByTagName("TABLE").Item(0); };
+    ASSERT_TRUE(Pump([&] { return table() && table()->Rows().Length() == 3; }, 8000))
+        << (table() ? table()->OuterHtml() : doc->Body()->InnerHtml());
+    EXPECT_FALSE(chooser.Shown.empty());
+    EXPECT_EQ(table()->Rows().Item(1)->Cells().Length(), 2);
+    EXPECT_EQ(table()->Rows().Item(1)->InnerText(), "");
+    EXPECT_EQ(table()->Rows().Item(2)->Cells().Item(0)->InnerText(), "c");
+    EXPECT_FALSE(core::Globals().BookSaved);
+    // The view shows the new row too.
+    EXPECT_TRUE(Pump(
+        [&] {
+            std::string rows;
+            return view.Script("String(document.querySelectorAll('tr').length)", &rows) &&
+                   rows == "3";
+        },
+        5000));
+
+    // The edit menu's table items are there to be used.
+    mainwin::MainMenuBar& menus = form->Menus();
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, menus.TopMenu(1));
+    form->GetEventHandler()->ProcessEvent(open);
+    for (const char* item :
+         {"MnPasteTable", "MnRemoveAllTables", "MnTablesToText", "MnElementsToTable"})
+        EXPECT_TRUE(menus.Item(item)->IsEnabled()) << item;
+}
+
+TEST_F(ContextMenusStart, ContextMenusPopUpAtTheBookAndRunTheirItems) {
+    ASSERT_TRUE(MenuChooser::Works());
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    using mainwin::ContextMenu;
+    mainwin::ContextMenuWindow& menus = form->ContextMenus();
+    wxMenu* editor = menus.Menu(ContextMenu::Editor);
+
+    // With the upper menu hidden the editor menu ends with "show upper menu",
+    // which brings the bar back.
+    ASSERT_TRUE(mainwin::RunMenuItem("MnHideMenu"));
+    ASSERT_FALSE(form->GetMenuBar()->IsShown());
+    {
+        MenuChooser chooser(editor, menus.Item(ContextMenu::Editor, "MnShowUpperMenu"));
+        mainwin::ShowEditorContextMenu();
+        ASSERT_FALSE(chooser.Shown.empty());
+        EXPECT_EQ(chooser.Shown.back(), "show upper menu");
+    }
+    EXPECT_TRUE(form->GetMenuBar()->IsShown());
+    wxMenu* makeEbooks = menus.Item(ContextMenu::Editor, "MnueBooks")->GetSubMenu();
+    EXPECT_EQ(makeEbooks->GetMenuItemCount(), 17u);  // the list, a line, the batch submenu
+    // The menu that went down has handled its last events before the next pops up.
+    Drain();
+    {
+        MenuChooser chooser(editor, nullptr);
+        mainwin::ShowEditorContextMenu();
+        ASSERT_FALSE(chooser.Shown.empty());
+        EXPECT_EQ(chooser.Shown.back(), "make eBook");
+    }
+    EXPECT_EQ(makeEbooks->GetMenuItemCount(), 17u);
+
+    // The reader menu's "editor menu" opens the editor menu a moment later.
+    MenuChooser reader(menus.Menu(ContextMenu::Reader),
+                       menus.Item(ContextMenu::Reader, "MnShowEditorMenu"));
+    MenuChooser later(editor, nullptr);
+    mainwin::ShowReaderContextMenu();
+    EXPECT_TRUE(Pump([&] { return !later.Shown.empty(); }, 3000));
+    EXPECT_FALSE(reader.Shown.empty());
+    EXPECT_TRUE(boxes.Seen.empty());
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "cleaner/RuleTable.h"
+#include "cleaner/forms/CleanUpF.h"
+#include "cleaner/forms/DhtmlEditorF.h"
+#include "cleaner/forms/FindReplaceWbF.h"
+#include "cleaner/forms/FontDlgF.h"
+#include "mainwin/forms/tests/ProgramStartFixture.h"
+
+namespace {
+
+using namespace programstart;
+
+class FindReplaceWindow : public ProgramStart {};
+
+TEST_F(FindReplaceWindow, OpensByItsKeyAndCloses) {
+    OpensAndCloses(
+        [&] {
+            wxUIActionSimulator keys;
+            PointAtView(form, keys);
+            keys.Char(WXK_F2);
+        },
+        [] { return cleaner::FindReplaceWbF::Instance(); });
+}
+
+// The find/replace window opens with F2 on a book with text (the toolbar's
+// button on an empty book only says there is no text), finds and replaces;
+// while it is open a click in the book starts the next search there and F3
+// pressed in the book finds. Closing it writes the history.
+TEST_F(FindReplaceWindow, FindReplaceWindowFindsAndReplacesInTheBook) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    wxUIActionSimulator keys;
+    PointAtView(form, keys);
+    keys.Char(WXK_F2);
+    ASSERT_TRUE(Pump([] { return cleaner::FindReplaceWbF::Instance() != nullptr; }, 5000));
+    cleaner::FindReplaceWbF* window = cleaner::FindReplaceWbF::Instance();
+    EXPECT_EQ(window->GetParent(), form);
+    html::GetSelection(form->FileDoc()).SelectRange(0, 0);
+    window->ClickNewSearch();
+
+    window->FindCB->SetFocus();
+    window->FindCB->Clear();
+    keys.Text("Second");
+    ASSERT_TRUE(Pump([&] { return window->FindCB->GetValue() == "Second"; }, 5000))
+        << window->FindCB->GetValue();
+    auto click = [](wxButton* b) {
+        wxCommandEvent e(wxEVT_BUTTON, b->GetId());
+        e.SetEventObject(b);
+        b->GetEventHandler()->ProcessEvent(e);
+    };
+    click(window->FindB);
+    EXPECT_EQ(form->FileDoc()->ToUtf8(html::GetSelection(form->FileDoc()).CreateRange().Text()),
+              "Second");
+    window->ReplaceCB->ChangeValue("Other");
+    click(window->ReplaceAllB);
+    EXPECT_EQ(std::string(window->ReportL->GetValue().utf8_str()), "Found: 1 Replaced: 1");
+    EXPECT_TRUE(Pump([&] { return ViewText().find("Other paragraph.") != std::string::npos; }))
+        << ViewText();
+
+    // The search would go on after "Other"; a click on the title moves it there.
+    window->FindCB->ChangeValue("paragraph");
+    webview::WebViewSurface& view = form->BookView();
+    keys.MouseMove(BlockPoint(form, 0));
+    keys.MouseClick();
+    view.View()->SetFocus();
+    ASSERT_TRUE(Pump([&] { return view.Selection().FocusBlock == 0; }, 5000));
+    keys.Char(WXK_F3);
+    auto selectedIn = [&] {
+        const html::TextRange sel = html::GetSelection(form->FileDoc()).CreateRange();
+        const html::Element* block = sel.ParentElement();
+        return form->FileDoc()->ToUtf8(sel.Text()) + " in " +
+               (block ? form->FileDoc()->ToUtf8(block->InnerText()) : "");
+    };
+    EXPECT_TRUE(Pump([&] { return selectedIn().find("paragraph in ") == 0; }, 5000))
+        << selectedIn();
+    EXPECT_NE(selectedIn().find("First paragraph."), std::string::npos) << selectedIn();
+
+    window->Close();
+    EXPECT_TRUE(Pump([] { return cleaner::FindReplaceWbF::Instance() == nullptr; }, 2000));
+    EXPECT_TRUE(core::FileExists(core::Globals().FindHistoryFile));
+    EXPECT_TRUE(boxes.Seen.empty());
+
+    // On a book without text the toolbar's button and F2 only say so.
+    std::string empty = core::FromFsPath(Book("empty.html0", "<HTML><BODY></BODY></HTML>"));
+    form->Show_book(empty);
+    ASSERT_TRUE(Ready(2));
+    wxCommandEvent find(wxEVT_TOOL, form->MainToolbarControl().ToolId("Find"));
+    form->GetEventHandler()->ProcessEvent(find);
+    EXPECT_TRUE(Pump([&] { return !boxes.Seen.empty(); }, 3000));
+    PointAtView(form, keys);
+    keys.Char(WXK_F2);
+    EXPECT_TRUE(Pump([&] { return boxes.Seen.size() == 2; }, 3000));
+    EXPECT_EQ(cleaner::FindReplaceWbF::Instance(), nullptr);
+    for (const SeenBox& box : boxes.Seen)
+        EXPECT_EQ(box.Text, "this option is not avalible: no text in the main window");
+}
+
+// A match found far down the book is scrolled into the view.
+TEST_F(FindReplaceWindow, FoundMatchIsScrolledIntoView) {
+    std::string html = "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>";
+    for (int i = 0; i < 300; ++i) html += "<DIV align=justify>Line " + std::to_string(i) + "</DIV>";
+    html += "<DIV align=justify>Needle here.</DIV></BODY></HTML>";
+    Start({Book("long.html0", html)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(mainwin::RunCommand({"FindReplaceWbF", {}}));
+    cleaner::FindReplaceWbF* window = cleaner::FindReplaceWbF::Instance();
+    ASSERT_NE(window, nullptr);
+    html::GetSelection(form->FileDoc()).SelectRange(0, 0);
+    window->ClickNewSearch();
+    window->FindCB->ChangeValue("Needle");
+    wxCommandEvent e(wxEVT_BUTTON, window->FindB->GetId());
+    e.SetEventObject(window->FindB);
+    window->FindB->GetEventHandler()->ProcessEvent(e);
+    ASSERT_EQ(std::string(window->ReportL->GetValue().utf8_str()), "Found: 1 Replaced: 0");
+    std::string shown;
+    EXPECT_TRUE(Pump(
+        [&] {
+            return form->BookView().Script(
+                       "(function(){var r=fc.known[fc.known.length-1].getBoundingClientRect(); "
+                       "return String(r.top>=0 && r.bottom<=window.innerHeight);})()",
+                       &shown) &&
+                   shown == "true";
+        },
+        5000));
+    // A new search from the book's start: its match now stands above the view.
+    html::GetSelection(form->FileDoc()).SelectRange(0, 0);
+    window->ClickNewSearch();
+    window->FindCB->ChangeValue("Title");
+    window->FindB->GetEventHandler()->ProcessEvent(e);
+    ASSERT_EQ(std::string(window->ReportL->GetValue().utf8_str()), "Found: 1 Replaced: 0");
+    EXPECT_TRUE(Pump(
+        [&] {
+            return form->BookView().Script(
+                       "(function(){var r=fc.known[0].getBoundingClientRect(); "
+                       "return String(r.top>=0 && r.bottom<=window.innerHeight);})()",
+                       &shown) &&
+                   shown == "true";
+        },
+        5000));
+    window->Close();
+}
+
+// Replace all is one undo step, and a second replace all in the same window
+// finds its word again, before the last replacement too.
+TEST_F(FindReplaceWindow, ReplaceAllIsOneUndoAndASecondReplaceAllFindsItsWord) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    html::Document* doc = form->FileDoc();
+    const std::string before = doc->Body()->InnerHtml();
+    ASSERT_TRUE(mainwin::RunCommand({"FindReplaceWbF", {}}));
+    cleaner::FindReplaceWbF* window = cleaner::FindReplaceWbF::Instance();
+    ASSERT_NE(window, nullptr);
+    html::GetSelection(doc).SelectRange(0, 0);
+    window->ClickNewSearch();
+    auto replaceAll = [&](const char* find, const char* by) {
+        window->FindCB->ChangeValue(find);
+        window->ReplaceCB->ChangeValue(by);
+        wxCommandEvent e(wxEVT_BUTTON, window->ReplaceAllB->GetId());
+        e.SetEventObject(window->ReplaceAllB);
+        window->ReplaceAllB->GetEventHandler()->ProcessEvent(e);
+        return std::string(window->ReportL->GetValue().utf8_str());
+    };
+    EXPECT_EQ(replaceAll("paragraph", "line"), "Found: 2 Replaced: 2");
+    EXPECT_EQ(replaceAll("First", "One"), "Found: 1 Replaced: 1");
+    auto undo = [&] {
+        wxCommandEvent click(wxEVT_MENU, form->Menus().Item("MnUndo")->GetId());
+        form->GetEventHandler()->ProcessEvent(click);
+    };
+    undo();
+    EXPECT_NE(doc->Body()->InnerHtml().find("First line."), std::string::npos)
+        << doc->Body()->InnerHtml();
+    undo();
+    EXPECT_EQ(doc->Body()->InnerHtml(), before);
+    EXPECT_TRUE(Pump([&] { return ViewText().find("line") == std::string::npos; }, 5000))
+        << ViewText();
+    window->Close();
+    EXPECT_TRUE(boxes.Seen.empty());
+}
+
+}  // namespace

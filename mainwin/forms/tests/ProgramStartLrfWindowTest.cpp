@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include "fb2/Fb2Options.h"
+#include "fb2/Fb2Services.h"
+#include "fb2/Fb2State.h"
+#include "fb2/forms/Fb2Description.h"
+#include "fb2/forms/Fb2SectionEditorF.h"
+#include "fb2/forms/MakeFb2F.h"
+#include "lrf/ExportCommands.h"
+#include "lrf/LrfState.h"
+#include "lrf/LrsBookBuild.h"
+#include "lrf/LrsEditor.h"
+#include "lrf/forms/LrsValidator.h"
+#include "lrf/forms/MakeLrfF.h"
+#include "lrsconv/lrfread/LrfReader.h"
+#include "mainwin/forms/tests/ProgramStartFixture.h"
+
+namespace {
+
+using namespace programstart;
+
+class LrfWindow : public ProgramStart {};
+
+TEST_F(LrfWindow, OpensFromTheMakeEbooksMenuAndCloses) {
+    OpensAndCloses([&] { ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)")); },
+                   [] { return lrf::MakeLrfF::Current(); });
+}
+
+TEST_F(LrfWindow, LrfWindowShowsTheBookAndKeepsAChangedSettingAfterTheClose) {
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
+    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetParent(), form);
+    EXPECT_EQ(window->BookTitleB->GetValue().utf8_string(), "Night Train");
+    EXPECT_EQ(window->BookAuthorB->GetValue().utf8_string(), "unknown");
+    EXPECT_EQ(window->FileSavedB->GetValue().utf8_string(),
+              core::Settings().LrfOutputFolder + "\\Night Train.lrf");
+    EXPECT_EQ(window->BookStyleC->GetStringSelection().utf8_string(), "advanced");
+
+    // Without its writer the make says so and writes nothing.
+    lrf::ExportHook().MakeAdvancedLrf.Clear();
+    wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    Pump([&] { return !boxes.Seen.empty(); }, 2000);
+    ASSERT_EQ(boxes.Seen.size(), 1u);
+    EXPECT_NE(boxes.Seen[0].Text.find("not available"), std::string::npos) << boxes.Seen[0].Text;
+    EXPECT_TRUE(window->MakeFileB->IsEnabled());
+
+    // The window closed while its writer runs stores its settings and goes
+    // once the writer has returned.
+    std::vector<std::string> made;
+    lrf::ExportHook().MakeAdvancedLrf = [&](std::string&) {
+        made.push_back(lrf::Lrf().Boxes.Title);
+        window->Close(true);
+        // The close is handled while the writer still runs.
+        Drain();
+    };
+    window->TextSizeC->SetValue("40");
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    EXPECT_TRUE(Pump([] { return lrf::MakeLrfF::Current() == nullptr; }));
+    Drain();
+    lrf::ResetExportHooks();
+    mainwin::BindSuiteServices();
+    mainwin::BindFrameServices();
+    EXPECT_EQ(made, std::vector<std::string>{"Night Train"});
+    EXPECT_EQ(lrf::MakeLrfF::Current(), nullptr);
+    EXPECT_FLOAT_EQ(core::Settings().LrfTextSize, 32.0f);
+    EXPECT_EQ(boxes.Seen.size(), 1u);
+}
+
+// The built Typemill in the program folder's Tools/Reader, beside the width
+// table and the default thumbnail that the simple and advanced styles read.
+void PlaceBuiltTypemill() {
+    const std::filesystem::path built = std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter";
+    const std::filesystem::path reader(core::ToFsPath(core::Globals().ReaderToolsFolder));
+    const std::filesystem::path varnel(core::ToFsPath(core::Globals().VarnelToolsFolder));
+    std::filesystem::create_directories(reader);
+    std::filesystem::copy_file(built / "Typemill", reader / "Typemill");
+    for (const char* name : {"Vellumin-Th_8-36.swt", "VarnelImgTumb.gif"})
+        std::filesystem::copy_file(built / "Tools" / "Varnel" / name, varnel / name);
+}
+
+// "simple" in the LRF export window makes the book with the built Typemill:
+// the output file is an LRF book that holds the book's text.
+TEST_F(LrfWindow, LrfWindowMakesASimpleBook) {
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    PlaceBuiltTypemill();
+    std::vector<std::string> opened;
+    lrf::Hooks().OpenMadeBook = [&](const std::string& p) {
+        opened.push_back(p);
+        return true;
+    };
+
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
+    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->BookStyleC->SetStringSelection("simple"));
+    const std::string output = folder / "Night Train.lrf";
+    window->FileSavedB->SetValue(wxString::FromUTF8(output));
+    window->AutoLoadBookB->SetValue(true);
+    wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    Pump([&] { return core::FileExists(output); }, 8000);
+    mainwin::BindSuiteServices();
+    mainwin::BindFrameServices();
+
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    const std::string text = LrfBookText(core::ToFsPath(output));
+    EXPECT_NE(text.find("The first paragraph."), std::string::npos) << text;
+    EXPECT_EQ(opened, std::vector<std::string>{output});
+    EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+    EXPECT_EQ(window->FileSavedL->GetLabel().utf8_string(), "save file as");
+
+    // No reader program takes the book: the window and the status bar say
+    // where it is.
+    lrf::Hooks().OpenMadeBook = [](const std::string&) { return false; };
+    core::FileOperation(core::FaDeleteFiles, output);
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    Pump([&] { return core::FileExists(output); }, 8000);
+    mainwin::BindSuiteServices();
+    mainwin::BindFrameServices();
+    const std::string notice = "the book was made: " + output;
+    EXPECT_EQ(window->FileSavedL->GetLabel().utf8_string(), notice);
+    EXPECT_EQ(core::TrimBlanks(form->StatusPanelText("msg")), notice);
+}
+
+// A book whose first picture, before its first title, is its cover.
+std::string CoveredBook(const std::string& title, const std::string& picture) {
+    return "<HTML><BODY><DIV align=center><IMG src=\"" + picture +
+           "\" align=middle></DIV><H2 id=BookTitle align=center>" + title +
+           "</H2><DIV align=justify>Some text.</DIV></BODY></HTML>";
+}
+
+const char* const OnePixelPng =
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC";
+
+// Both export windows show the book's own cover when they open and follow
+// the next book's cover; the tag they keep leaves the picture out of the
+// body. A fresh VuviderBook window names the book's file.
+TEST_F(LrfWindow, ExportWindowsTakeTheBooksCoverOnOpeningAndAfterABookLoad) {
+    core::WriteWholeFile(folder / "first.png", core::Base64Decode(OnePixelPng));
+    core::WriteWholeFile(folder / "second.png", core::Base64Decode(OnePixelPng));
+    Start({Book("first.html0", CoveredBook("First", "first.png"))});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
+    lrf::MakeLrfF* lrfWindow = lrf::MakeLrfF::Current();
+    ASSERT_NE(lrfWindow, nullptr);
+    fb2::MakeFb2F* fb2Window = OpenFb2Window(form);
+    ASSERT_NE(fb2Window, nullptr);
+    const auto tagOf = [](const char* picture) {
+        return std::string("<IMG src=\"") + picture + "\" align=middle>";
+    };
+    // The book's pictures are copied beside the book's working file.
+    const auto name = [](const std::string& path) {
+        return core::FileOperation(core::FaFileName, path);
+    };
+    EXPECT_EQ(name(lrfWindow->CoverFr->CoverPath), "first.png");
+    EXPECT_EQ(lrf::LrfExport().LrfCoverImageTag, tagOf("first.png"));
+    EXPECT_EQ(name(fb2Window->Cover->CoverPath), "first.png");
+    EXPECT_EQ(fb2Window->Cover->CoverTag, tagOf("first.png"));
+    EXPECT_EQ(fb2Window->Fb2FileNameB->GetValue().utf8_string(), "first.fb2");
+
+    std::string second =
+        core::FromFsPath(Book("second.html0", CoveredBook("Second", "second.png")));
+    form->Show_book(second);
+    ASSERT_TRUE(Ready(2));
+    EXPECT_TRUE(Pump([&] { return name(fb2Window->Cover->CoverPath) == "second.png"; }, 5000));
+    EXPECT_TRUE(Pump([&] { return name(lrfWindow->CoverFr->CoverPath) == "second.png"; }, 5000));
+    EXPECT_EQ(lrf::LrfExport().LrfCoverImageTag, tagOf("second.png"));
+    EXPECT_EQ(fb2Window->Cover->CoverTag, tagOf("second.png"));
+    EXPECT_TRUE(fb2Window->Cover->Preview->GetBitmap().IsOk());
+    EXPECT_TRUE(CloseAndWait(lrfWindow));
+    EXPECT_TRUE(CloseAndWait(fb2Window));
+}
+
+TEST_F(LrfWindow, VerySimpleLrfBookIsMadeThroughMakelrf) {
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph of the night.</DIV>"
+                "<DIV align=justify>The second one.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    CopyVarnelTools({"makelrf", "Vellumin-Th_8-36.swt", "VarnelImgTumb.gif"});
+    // The book heads name the language of the book's text, not the setting's.
+    core::Settings().BookLanguage = "German";
+    EXPECT_EQ(lrf::Hooks().BookLanguageCode(), "en");
+    core::Settings().BookLanguage = "auto";
+    ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
+    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+    ASSERT_NE(window, nullptr);
+    window->DeviceL->SetStringSelection("Kavo Varnel");
+    window->BookStyleC->SetStringSelection("very simple");
+    wxCommandEvent style(wxEVT_CHOICE, window->BookStyleC->GetId());
+    window->BookStyleC->GetEventHandler()->ProcessEvent(style);
+    window->AutoLoadBookB->SetValue(false);
+    wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    const std::string output = window->FileSavedB->GetValue().utf8_string();
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    const std::string text = LrfBookText(core::ToFsPath(output));
+    EXPECT_NE(text.find("The first paragraph of the night."), std::string::npos) << text;
+    EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+    window->Close(true);
+}
+
+// "Make Kavo Varnel file" of the main toolbar opens the LRF export window on
+// the book; "make book" in the advanced style with the window's defaults
+// writes the book into the default output folder through the built Typemill,
+// and a setting changed in the window is in the settings record after the
+// close.
+TEST_F(LrfWindow, LrfWindowMakesAnAdvancedBookFromTheToolbar) {
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookAuthor align=center>Ann Lee</H2>"
+                "<H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph.</DIV>"
+                "<DIV align=justify>The second one.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    PlaceBuiltTypemill();
+    std::vector<std::string> opened;
+    lrf::Hooks().OpenMadeBook = [&](const std::string& p) {
+        opened.push_back(p);
+        return true;
+    };
+
+    mainwin::ToolbarAdapter& toolbar = form->MainToolbarControl();
+    wxCommandEvent show(wxEVT_TOOL, toolbar.ToolId("Make Kavo Varnel file"));
+    form->GetEventHandler()->ProcessEvent(show);
+    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->BookTitleB->GetValue().utf8_string(), "Night Train");
+    EXPECT_EQ(window->BookAuthorB->GetValue().utf8_string(), "Ann Lee");
+    EXPECT_EQ(window->BookStyleC->GetStringSelection().utf8_string(), "advanced");
+    const std::string output = window->FileSavedB->GetValue().utf8_string();
+    EXPECT_EQ(output, core::Settings().LrfOutputFolder + "\\Night Train.lrf");
+
+    wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    Pump([&] { return core::FileExists(output); }, 8000);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    lrfread::Book book;
+    std::string error;
+    ASSERT_TRUE(lrfread::ReadBookFile(core::ToFsPath(output), book, error)) << error;
+    EXPECT_NE(book.DocumentInfo.find(u"<Title reading=\"\">Night Train</Title>"),
+              std::u16string::npos);
+    const std::string text = LrfBookText(core::ToFsPath(output));
+    EXPECT_NE(text.find("Night Train"), std::string::npos) << text;
+    EXPECT_NE(text.find("The first paragraph."), std::string::npos) << text;
+    EXPECT_EQ(opened, std::vector<std::string>{output}) << "auto load book is on by default";
+    EXPECT_TRUE(core::FolderExists(core::Globals().TmpOutFolder)) << "the work files stay";
+
+    window->TextSizeC->SetValue("20");
+    window->Close(true);
+    Pump([] { return lrf::MakeLrfF::Current() == nullptr; }, 2000);
+    mainwin::BindSuiteServices();
+    mainwin::BindFrameServices();
+    EXPECT_EQ(lrf::MakeLrfF::Current(), nullptr);
+    EXPECT_FLOAT_EQ(core::Settings().LrfTextSize, 20.0f);
+}
+
+}  // namespace
