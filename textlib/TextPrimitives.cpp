@@ -11,10 +11,38 @@
 namespace textlib {
 namespace {
 
+// The exact case moves the text between pairs of the symbol as blocks and
+// writes nothing before the first pair: a text squeezed once more (the
+// common case) is only read.
+void CollapseSingleExact(std::string& text, char symbol) {
+    const char pair[2] = {symbol, symbol};
+    const std::string_view sought(pair, 2);
+    const size_t first = core::FindFolded(text, sought);
+    if (first == std::string::npos) return;
+    char* data = text.data();
+    const size_t size = text.size();
+    size_t w = first + 1;
+    size_t r = w;
+    for (;;) {
+        while (r < size && data[r] == symbol) ++r;
+        const size_t hit = core::FindFolded(std::string_view(data, size), sought, r);
+        const size_t next = hit == std::string::npos ? size : hit + 1;
+        std::memmove(data + w, data + r, next - r);
+        w += next - r;
+        r = next;
+        if (hit == std::string::npos) break;
+    }
+    text.resize(w);
+}
+
 // Every run of the one-byte symbol becomes a single symbol: the same result
 // as repeating the pair-to-one replacement, in one pass over the text itself
 // (the result is never longer than what was read).
 void CollapseSingle(std::string& text, char symbol, bool exact) {
+    if (exact) {
+        CollapseSingleExact(text, symbol);
+        return;
+    }
     const unsigned char* lower = winapi::LowerCaseTable(winapi::AnsiCodePage);
     const unsigned char key =
         exact ? static_cast<unsigned char>(symbol) : lower[static_cast<unsigned char>(symbol)];

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/LargeMemory.h"
@@ -145,22 +148,39 @@ size_t RarestByte(std::string_view sought, bool folded) {
     return key;
 }
 
-// The sought text is looked for by its rarest byte: a scan for the first byte
-// of " ." would stop at every blank of the book.
+// An exact search tests sixteen starts at once for the sought text's first
+// and last byte and compares only where both stand: a scan for one byte of
+// "</title>" would stop at every tag of the book.
 size_t FindExact(std::string_view text, std::string_view sought, size_t from) {
     if (sought.empty()) return from;
     if (sought.size() > text.size() - from) return std::string_view::npos;
-    const size_t key = RarestByte(sought, false);
     const char* begin = text.data();
-    const char* last = begin + text.size() - sought.size();  // the last possible start
-    for (const char* p = begin + from + key; p <= last + key;) {
-        const auto* hit = static_cast<const char*>(
-            std::memchr(p, sought[key], static_cast<size_t>(last + key - p + 1)));
-        if (!hit) break;
-        if (std::memcmp(hit - key, sought.data(), sought.size()) == 0)
-            return static_cast<size_t>(hit - key - begin);
-        p = hit + 1;
+    const size_t n = sought.size();
+    if (n == 1) {
+        const void* hit = std::memchr(begin + from, sought[0], text.size() - from);
+        return hit ? static_cast<size_t>(static_cast<const char*>(hit) - begin)
+                   : std::string_view::npos;
     }
+    const char* p = begin + from;
+    const char* last = begin + text.size() - n;  // the last possible start
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(sought[0]);
+    const __m128i final = _mm_set1_epi8(sought[n - 1]);
+    for (; last - p >= 15; p += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 1));
+        auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, final))));
+        for (; mask != 0; mask &= mask - 1) {
+            const char* start = p + __builtin_ctz(mask);
+            if (std::memcmp(start + 1, sought.data() + 1, n - 2) == 0)
+                return static_cast<size_t>(start - begin);
+        }
+    }
+#endif
+    for (; p <= last; ++p)
+        if (*p == sought[0] && std::memcmp(p, sought.data(), n) == 0)
+            return static_cast<size_t>(p - begin);
     return std::string_view::npos;
 }
 

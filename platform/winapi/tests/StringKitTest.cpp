@@ -85,6 +85,27 @@ TEST(StringKit, FindExactMatchesPlainSearch) {
         }
 }
 
+// The exact search tests many starts at once: a match or a near miss (first
+// and last byte right, a middle one wrong) at every place of a text longer
+// than a block, up to its last possible start, is found where the plain
+// search finds it.
+TEST(StringKit, FindExactAtEveryPlaceOfALongText) {
+    for (const std::string& sought : std::vector<std::string>{
+             "<>", "</b>", "<empty-line/>", "</title></section>", std::string(40, '<') + ">"}) {
+        std::string miss = sought;
+        if (miss.size() > 2) miss[1] = '#';
+        for (size_t size = sought.size(); size <= 70; ++size)
+            for (size_t at = 0; at + sought.size() <= size; ++at) {
+                std::string text(size, 'x');
+                text.replace(at, sought.size(), sought);
+                if (at >= sought.size()) text.replace(0, miss.size(), miss);
+                for (size_t from : {size_t{0}, at, at + 1, size})
+                    ASSERT_EQ(FindFolded(text, sought, from), text.find(sought, from))
+                        << "'" << sought << "' at " << at << " of " << size << " from " << from;
+            }
+    }
+}
+
 TEST(StringKit, LetterCase) {
     EXPECT_EQ(LowerAscii("AbZ\xC0"), "abz\xC0");
     EXPECT_EQ(UpperAscii("aBz\xE0"), "ABZ\xE0");
