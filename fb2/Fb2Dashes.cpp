@@ -101,7 +101,7 @@ void ReplaceAfterTag(std::string& text, std::string_view opener, const std::stri
                      const std::string& replacement) {
     std::string out;
     size_t copied = 0;
-    size_t at = text.find(opener);
+    size_t at = core::FindFolded(text, opener);
     while (at != std::string::npos) {
         const size_t close = text.find('>', at + opener.size());
         if (close == std::string::npos) break;
@@ -109,9 +109,9 @@ void ReplaceAfterTag(std::string& text, std::string_view opener, const std::stri
             out.append(text, copied, close + 1 - copied);
             out += replacement;
             copied = close + 1 + find.size();
-            at = text.find(opener, copied);
+            at = core::FindFolded(text, opener, copied);
         } else {
-            at = text.find(opener, at + 1);
+            at = core::FindFolded(text, opener, at + 1);
         }
     }
     if (copied == 0) return;

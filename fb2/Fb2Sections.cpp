@@ -39,7 +39,7 @@ std::string NoBreakSpace() {
 void DropAfterTag(std::string& text, std::string_view tagStart, std::string_view dropped) {
     std::string out;
     size_t copied = 0;
-    for (size_t at = text.find(tagStart); at != std::string::npos;) {
+    for (size_t at = core::FindFolded(text, tagStart); at != std::string::npos;) {
         const size_t close = text.find('>', at + tagStart.size());
         if (close == std::string::npos) break;
         const size_t next = close + 1;
@@ -48,7 +48,7 @@ void DropAfterTag(std::string& text, std::string_view tagStart, std::string_view
             out.append(text, copied, next - copied);
             copied = next + dropped.size();
         }
-        at = text.find(tagStart, copied > next ? copied : next);
+        at = core::FindFolded(text, tagStart, copied > next ? copied : next);
     }
     if (copied == 0) return;
     out.append(text, copied, std::string::npos);
