@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -268,6 +269,128 @@ void ReplaceAll(std::string& text, std::string_view find, std::string_view repla
         ReplaceAllInPlace(text, hit, find, replacement, fold);
     else
         text = ReplaceAllCopy(text, find, replacement, fold);
+}
+
+namespace {
+
+// The rows grouped by their first byte, with filters of the first two and
+// the first four bytes, so that most starts are turned down by one bit.
+class RowStarts {
+  public:
+    RowStarts(std::string_view text, std::span<const ReplaceRow> rows) : rows_(rows) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const std::string_view find = rows[i].Find;
+            if (find.empty() || find.size() > text.size()) continue;
+            const auto b0 = static_cast<unsigned char>(find[0]);
+            if (byFirst_[b0].empty()) firstBytes_.push_back(find[0]);
+            byFirst_[b0].push_back(i);
+            if (find.size() >= 4)
+                quads_[QuadOf(find.data())] = true;
+            else if (find.size() >= 2)
+                pairs_[PairOf(find.data())] = true;
+            else
+                single_[b0] = true;
+            ++left_;
+        }
+    }
+    size_t Left() const { return left_; }
+    const std::vector<char>& FirstBytes() const { return firstBytes_; }
+    bool IsFirst(char c) const { return !byFirst_[static_cast<unsigned char>(c)].empty(); }
+
+    // Marks the rows whose text starts at `at`; true once every row is found.
+    bool Check(const char* at, const char* end, std::vector<char>& found) {
+        const size_t room = static_cast<size_t>(end - at);
+        if (!single_[static_cast<unsigned char>(*at)] && !(room >= 2 && pairs_[PairOf(at)]) &&
+            !(room >= 4 && quads_[QuadOf(at)]))
+            return false;
+        for (size_t i : byFirst_[static_cast<unsigned char>(*at)]) {
+            const std::string_view find = rows_[i].Find;
+            if (found[i] || find.size() > room || std::memcmp(at, find.data(), find.size()) != 0)
+                continue;
+            found[i] = 1;
+            if (--left_ == 0) return true;
+        }
+        return false;
+    }
+
+  private:
+    static size_t PairOf(const char* at) {
+        return static_cast<size_t>(static_cast<unsigned char>(at[0])) << 8 |
+               static_cast<unsigned char>(at[1]);
+    }
+    static size_t QuadOf(const char* at) {
+        uint32_t bytes;
+        std::memcpy(&bytes, at, 4);
+        return (bytes * 2654435761u) >> 16;
+    }
+    std::span<const ReplaceRow> rows_;
+    std::array<std::vector<size_t>, 256> byFirst_;
+    std::vector<char> firstBytes_;
+    std::vector<bool> pairs_ = std::vector<bool>(1 << 16);
+    std::vector<bool> quads_ = std::vector<bool>(1 << 16);
+    std::array<bool, 256> single_ = {};
+    size_t left_ = 0;
+};
+
+// The starts of the text that hold one of up to four bytes, sixteen at a
+// time; `visit` returns true to stop.
+template <typename Visit>
+void ScanForBytes(std::string_view text, const std::vector<char>& bytes, Visit visit) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+#if defined(__SSE2__)
+    __m128i keys[4];
+    for (size_t k = 0; k < 4; ++k) keys[k] = _mm_set1_epi8(bytes[k < bytes.size() ? k : 0]);
+    for (; end - p >= 16; p += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(block, keys[0]), _mm_cmpeq_epi8(block, keys[1])),
+            _mm_or_si128(_mm_cmpeq_epi8(block, keys[2]), _mm_cmpeq_epi8(block, keys[3])));
+        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0;
+             mask &= mask - 1)
+            if (visit(p + __builtin_ctz(mask))) return;
+    }
+#endif
+    for (; p < end; ++p)
+        if (std::find(bytes.begin(), bytes.end(), *p) != bytes.end() && visit(p)) return;
+}
+
+}  // namespace
+
+std::vector<char> RowsOccurring(std::string_view text, std::span<const ReplaceRow> rows) {
+    std::vector<char> found(rows.size(), 0);
+    RowStarts starts(text, rows);
+    if (starts.Left() == 0) return found;
+    const char* end = text.data() + text.size();
+    const auto check = [&](const char* at) { return starts.Check(at, end, found); };
+    if (starts.FirstBytes().size() <= 4) {
+        ScanForBytes(text, starts.FirstBytes(), check);
+        return found;
+    }
+    for (const char* p = text.data(); p < end; ++p)
+        if (starts.IsFirst(*p) && check(p)) break;
+    return found;
+}
+
+void ReplaceRowsInTurn(std::string& text, std::span<const ReplaceRow> rows) {
+    // Reading which rows occur costs about one search and a table of its
+    // own: it pays on a long text while more than two rows are left.
+    constexpr size_t ScanWorthFromRows = 3, ScanWorthFromSize = 16384;
+    std::vector<char> occurs;
+    const size_t stale = rows.size();
+    size_t known = stale;  // the row `occurs` starts at
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (known == stale && rows.size() - i >= ScanWorthFromRows &&
+            text.size() >= ScanWorthFromSize) {
+            occurs = RowsOccurring(text, rows.subspan(i));
+            known = i;
+        }
+        if (known != stale) {
+            if (!occurs[i - known]) continue;
+            known = stale;  // the replacement changes the text
+        }
+        ReplaceAll(text, rows[i].Find, rows[i].Replacement);
+    }
 }
 
 std::string DecodePercentEscapes(std::string_view text) {
