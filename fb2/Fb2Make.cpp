@@ -328,11 +328,18 @@ void Fb2_InsertLineEnds(std::string& text) {
     core::ReplaceAll(text, "/>", "/>\r\n");
     core::ReplaceAll(text, "><", ">\r\n<");
     core::ReplaceAll(text, "> <", ">\r\n <");
-    for (const char* tag :
-         {"</a>", "</strong>", "</emphasis>", "</style>", "</strikethrough>", "</sub>", "</sup>",
-          "<first-name>", "<middle-name>", "<last-name>", "<id>", "<src-ocr>", "<src-url>", "<p>",
-          "<date>", "<id>", "<lang>", "<version>"})
-        core::ReplaceAll(text, std::string(tag) + Crlf, tag);
+    std::vector<std::string> broken;
+    std::vector<core::ReplaceRow> rows;
+    const auto tags = {"</a>",   "</strong>", "</emphasis>",  "</style>",      "</strikethrough>",
+                       "</sub>", "</sup>",    "<first-name>", "<middle-name>", "<last-name>",
+                       "<id>",   "<src-ocr>", "<src-url>",    "<p>",           "<date>",
+                       "<id>",   "<lang>",    "<version>"};
+    broken.reserve(tags.size());
+    for (const char* tag : tags) {
+        broken.push_back(std::string(tag) + Crlf);
+        rows.push_back({broken.back(), tag});
+    }
+    core::ReplaceRowsInTurn(text, rows);
     Squeeze(text, " ");
     core::ReplaceAll(text, "\r\n ", Crlf);
     Squeeze(text, Crlf);
