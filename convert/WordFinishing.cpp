@@ -1,6 +1,7 @@
 #include "convert/WordFinishing.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "bookdoc/BookMetadata.h"
 #include "bookdoc/BookPages.h"
@@ -34,7 +35,9 @@ void SqueezeBreaks(std::string& text) {
 
 void ReplaceEach(std::string& text,
                  std::initializer_list<std::pair<const char*, std::string>> steps) {
-    for (const auto& [find, with] : steps) core::ReplaceAll(text, find, with);
+    std::vector<core::ReplaceRow> rows;
+    for (const auto& [find, with] : steps) rows.push_back({find, with});
+    core::ReplaceRowsInTurn(text, rows);
 }
 
 void MarksToMarkup(std::string& text) {

@@ -316,6 +316,31 @@ size_t NormalizedLength(const std::string& text, bool& changes) {
     return length;
 }
 
+// Every CR LF becomes a blank, or stays after a tag's ">".
+void JoinLines(std::string& out) {
+    std::string joined;
+    joined.reserve(out.size());
+    const size_t size = out.size();
+    for (size_t i = 0; i < size;) {
+        const void* hit = std::memchr(out.data() + i, '\r', size - i);
+        const size_t cr =
+            hit ? static_cast<size_t>(static_cast<const char*>(hit) - out.data()) : size;
+        joined.append(out, i, cr - i);
+        if (cr == size) break;
+        if (cr + 1 < size && out[cr + 1] == '\n') {
+            if (!joined.empty() && joined.back() == '>')
+                joined += "\r\n";
+            else
+                joined += ' ';
+            i = cr + 2;
+        } else {
+            joined += '\r';
+            i = cr + 1;
+        }
+    }
+    out = std::move(joined);
+}
+
 }  // namespace
 
 void NormalizeLineBreaks(std::string& text, bool join) {
@@ -325,35 +350,19 @@ void NormalizeLineBreaks(std::string& text, bool join) {
     if (!changes && !join) return;
     std::string out;
     winapi::ReserveOnLargePages(out, length);
-    // One pass: CR LF, a lone CR and a lone LF each give one CR LF.
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\x01') continue;
-        if (c == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            out += "\r\n";
-        } else if (c == '\n') {
-            out += "\r\n";
-        } else {
-            out += c;
-        }
+    // One pass: CR LF, a lone CR and a lone LF each give one CR LF; the text
+    // between them goes over as a block.
+    const size_t size = text.size();
+    for (size_t i = 0; i < size;) {
+        size_t j = i;
+        while (j < size && text[j] != '\x01' && text[j] != '\r' && text[j] != '\n') ++j;
+        out.append(text, i, j - i);
+        if (j == size) break;
+        if (text[j] == '\r' && j + 1 < size && text[j + 1] == '\n') ++j;
+        if (text[j] != '\x01') out += "\r\n";
+        i = j + 1;
     }
-    if (join) {
-        std::string joined;
-        joined.reserve(out.size());
-        for (size_t i = 0; i < out.size(); ++i) {
-            if (out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n') {
-                if (!joined.empty() && joined.back() == '>')
-                    joined += "\r\n";
-                else
-                    joined += ' ';
-                ++i;
-            } else {
-                joined += out[i];
-            }
-        }
-        out = std::move(joined);
-    }
+    if (join) JoinLines(out);
     text = std::move(out);
 }
 
