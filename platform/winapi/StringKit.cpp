@@ -273,43 +273,42 @@ void ReplaceAll(std::string& text, std::string_view find, std::string_view repla
 
 namespace {
 
-// The rows grouped by their first byte, with filters of the first two and
-// the first four bytes, so that most starts are turned down by one bit.
+// The rows grouped by their rarest byte (see RarestByte), so that a text full
+// of blanks is not stopped at every blank for " - ". The rows that start with
+// that byte are turned down at most places by a filter of their first two or
+// four bytes.
 class RowStarts {
   public:
-    RowStarts(std::string_view text, std::span<const ReplaceRow> rows) : rows_(rows) {
+    RowStarts(std::string_view text, std::span<const ReplaceRow> rows)
+        : rows_(rows), keys_(rows.size()) {
         for (size_t i = 0; i < rows.size(); ++i) {
             const std::string_view find = rows[i].Find;
             if (find.empty() || find.size() > text.size()) continue;
-            const auto b0 = static_cast<unsigned char>(find[0]);
-            if (byFirst_[b0].empty()) firstBytes_.push_back(find[0]);
-            byFirst_[b0].push_back(i);
-            if (find.size() >= 4)
-                quads_[QuadOf(find.data())] = true;
-            else if (find.size() >= 2)
-                pairs_[PairOf(find.data())] = true;
-            else
-                single_[b0] = true;
+            keys_[i] = RarestByte(find, false);
+            const auto key = static_cast<unsigned char>(find[keys_[i]]);
+            if (leading_[key].empty() && inner_[key].empty()) keyBytes_.push_back(find[keys_[i]]);
+            (keys_[i] == 0 ? leading_ : inner_)[key].push_back(i);
+            if (keys_[i] == 0) AddToFilter(find);
             ++left_;
         }
     }
     size_t Left() const { return left_; }
-    const std::vector<char>& FirstBytes() const { return firstBytes_; }
-    bool IsFirst(char c) const { return !byFirst_[static_cast<unsigned char>(c)].empty(); }
+    const std::vector<char>& KeyBytes() const { return keyBytes_; }
+    bool IsKey(char c) const {
+        const auto key = static_cast<unsigned char>(c);
+        return !leading_[key].empty() || !inner_[key].empty();
+    }
 
-    // Marks the rows whose text starts at `at`; true once every row is found.
-    bool Check(const char* at, const char* end, std::vector<char>& found) {
-        const size_t room = static_cast<size_t>(end - at);
-        if (!single_[static_cast<unsigned char>(*at)] && !(room >= 2 && pairs_[PairOf(at)]) &&
-            !(room >= 4 && quads_[QuadOf(at)]))
-            return false;
-        for (size_t i : byFirst_[static_cast<unsigned char>(*at)]) {
-            const std::string_view find = rows_[i].Find;
-            if (found[i] || find.size() > room || std::memcmp(at, find.data(), find.size()) != 0)
-                continue;
-            found[i] = 1;
-            if (--left_ == 0) return true;
-        }
+    // Marks the rows whose key byte stands at `at`; true once every row is
+    // found.
+    bool Check(const char* begin, const char* at, const char* end, std::vector<char>& found) {
+        const auto key = static_cast<unsigned char>(*at);
+        if (Passes(at, end))
+            for (size_t i : leading_[key])
+                if (Mark(i, at, end, found)) return true;
+        for (size_t i : inner_[key])
+            if (static_cast<size_t>(at - begin) >= keys_[i] && Mark(i, at - keys_[i], end, found))
+                return true;
         return false;
     }
 
@@ -323,31 +322,59 @@ class RowStarts {
         std::memcpy(&bytes, at, 4);
         return (bytes * 2654435761u) >> 16;
     }
+    void AddToFilter(std::string_view find) {
+        if (find.size() >= 4)
+            quads_[QuadOf(find.data())] = true;
+        else if (find.size() >= 2)
+            pairs_[PairOf(find.data())] = true;
+        else
+            single_[static_cast<unsigned char>(find[0])] = true;
+    }
+    bool Passes(const char* at, const char* end) const {
+        const size_t room = static_cast<size_t>(end - at);
+        return single_[static_cast<unsigned char>(*at)] || (room >= 2 && pairs_[PairOf(at)]) ||
+               (room >= 4 && quads_[QuadOf(at)]);
+    }
+    bool Mark(size_t i, const char* start, const char* end, std::vector<char>& found) {
+        const std::string_view find = rows_[i].Find;
+        if (found[i] || find.size() > static_cast<size_t>(end - start) ||
+            std::memcmp(start, find.data(), find.size()) != 0)
+            return false;
+        found[i] = 1;
+        return --left_ == 0;
+    }
+
     std::span<const ReplaceRow> rows_;
-    std::array<std::vector<size_t>, 256> byFirst_;
-    std::vector<char> firstBytes_;
+    std::vector<size_t> keys_;  // the place of each row's key byte
+    std::array<std::vector<size_t>, 256> leading_, inner_;
+    std::vector<char> keyBytes_;
     std::vector<bool> pairs_ = std::vector<bool>(1 << 16);
     std::vector<bool> quads_ = std::vector<bool>(1 << 16);
     std::array<bool, 256> single_ = {};
     size_t left_ = 0;
 };
 
-// The starts of the text that hold one of up to four bytes, sixteen at a
+// The places of the text that hold one of up to eight bytes, sixteen at a
 // time; `visit` returns true to stop.
 template <typename Visit>
 void ScanForBytes(std::string_view text, const std::vector<char>& bytes, Visit visit) {
     const char* p = text.data();
     const char* end = p + text.size();
 #if defined(__SSE2__)
-    __m128i keys[4];
-    for (size_t k = 0; k < 4; ++k) keys[k] = _mm_set1_epi8(bytes[k < bytes.size() ? k : 0]);
+    __m128i keys[8];
+    for (size_t k = 0; k < 8; ++k) keys[k] = _mm_set1_epi8(bytes[k < bytes.size() ? k : 0]);
+    const bool many = bytes.size() > 4;
     for (; end - p >= 16; p += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hits = _mm_or_si128(
+        __m128i hits = _mm_or_si128(
             _mm_or_si128(_mm_cmpeq_epi8(block, keys[0]), _mm_cmpeq_epi8(block, keys[1])),
             _mm_or_si128(_mm_cmpeq_epi8(block, keys[2]), _mm_cmpeq_epi8(block, keys[3])));
-        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0;
-             mask &= mask - 1)
+        if (many)
+            hits = _mm_or_si128(
+                hits, _mm_or_si128(
+                          _mm_or_si128(_mm_cmpeq_epi8(block, keys[4]), _mm_cmpeq_epi8(block, keys[5])),
+                          _mm_or_si128(_mm_cmpeq_epi8(block, keys[6]), _mm_cmpeq_epi8(block, keys[7]))));
+        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0; mask &= mask - 1)
             if (visit(p + __builtin_ctz(mask))) return;
     }
 #endif
@@ -361,14 +388,15 @@ std::vector<char> RowsOccurring(std::string_view text, std::span<const ReplaceRo
     std::vector<char> found(rows.size(), 0);
     RowStarts starts(text, rows);
     if (starts.Left() == 0) return found;
-    const char* end = text.data() + text.size();
-    const auto check = [&](const char* at) { return starts.Check(at, end, found); };
-    if (starts.FirstBytes().size() <= 4) {
-        ScanForBytes(text, starts.FirstBytes(), check);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto check = [&](const char* at) { return starts.Check(begin, at, end, found); };
+    if (starts.KeyBytes().size() <= 8) {
+        ScanForBytes(text, starts.KeyBytes(), check);
         return found;
     }
-    for (const char* p = text.data(); p < end; ++p)
-        if (starts.IsFirst(*p) && check(p)) break;
+    for (const char* p = begin; p < end; ++p)
+        if (starts.IsKey(*p) && check(p)) break;
     return found;
 }
 
