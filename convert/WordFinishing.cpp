@@ -47,7 +47,8 @@ void MarksToMarkup(std::string& text) {
     text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c >= 1 && c <= 4; }),
                text.end());
     // Leftover entities go; the ampersands of the text are still marked.
-    text = core::RegExpReplace(text, "&#?[A-Za-z0-9]{1,10};", "", false);
+    if (text.find('&') != std::string::npos)
+        text = core::RegExpReplace(text, "&#?[A-Za-z0-9]{1,10};", "", false);
     RestoreTextAmpersands(text);
     core::ShowStatusBusy("...converting to Foliocrafter format...restoring styles...");
     ReplaceEach(

@@ -222,7 +222,8 @@ void ReplaceEntities(std::string& text) {
     textlib::ReplaceHtmlEntities(text);
     textlib::BookCharset() = textlib::CharsetNameToWinName(textlib::GetLanguageCharsetName());
     // Only runs shaped like an entity go; a marked ampersand is text.
-    text = core::RegExpReplace(text, "&#?[A-Za-z0-9]{1,8};", "", false);
+    if (text.find('&') != std::string::npos)
+        text = core::RegExpReplace(text, "&#?[A-Za-z0-9]{1,8};", "", false);
     RunAll(text, {{true, "</a[^>]*>", "&lt;/A&gt;"},
                   {false, "<sub>", "&lt;SUB&gt;"},
                   {false, "</sub>", "&lt;/SUB&gt;"},

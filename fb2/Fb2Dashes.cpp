@@ -107,9 +107,12 @@ void NormaliseDashes(std::string& text, bool utf8) {
         core::ReplaceAll(text, table[160], " ");
         return;
     }
-    std::replace(text.begin(), text.end(), '\x96', '-');
-    std::replace(text.begin(), text.end(), '\x97', '-');
-    std::replace(text.begin(), text.end(), '\xA0', ' ');
+    for (char& c : text) {
+        if (c == '\x96' || c == '\x97')
+            c = '-';
+        else if (c == '\xA0')
+            c = ' ';
+    }
 }
 
 // The literal rows between two after-tag rows go as one table.
