@@ -371,10 +371,12 @@ void ScanForBytes(std::string_view text, const std::vector<char>& bytes, Visit v
             _mm_or_si128(_mm_cmpeq_epi8(block, keys[2]), _mm_cmpeq_epi8(block, keys[3])));
         if (many)
             hits = _mm_or_si128(
-                hits, _mm_or_si128(
-                          _mm_or_si128(_mm_cmpeq_epi8(block, keys[4]), _mm_cmpeq_epi8(block, keys[5])),
-                          _mm_or_si128(_mm_cmpeq_epi8(block, keys[6]), _mm_cmpeq_epi8(block, keys[7]))));
-        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0; mask &= mask - 1)
+                hits,
+                _mm_or_si128(
+                    _mm_or_si128(_mm_cmpeq_epi8(block, keys[4]), _mm_cmpeq_epi8(block, keys[5])),
+                    _mm_or_si128(_mm_cmpeq_epi8(block, keys[6]), _mm_cmpeq_epi8(block, keys[7]))));
+        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0;
+             mask &= mask - 1)
             if (visit(p + __builtin_ctz(mask))) return;
     }
 #endif
