@@ -226,6 +226,27 @@ void LineEndsAroundSpansAndBreaks(std::string& text) {
     Replace(text, "</SPAN>", "\r\n</SPAN>\r\n");
     Replace(text, "<BR>", "\r\n<BR>\r\n");
 }
+// Every end tag that begins "</H" in either case gets a line end before and
+// after it: what the expression "(</H[^>]*>)" replaced by "\r\n$1\r\n" does.
+void LineEndsAroundHeadingEnds(std::string& text) {
+    std::string out;
+    size_t copied = 0;
+    for (size_t at = core::FindNoCaseAscii(text, "</h"); at != std::string::npos;
+         at = core::FindNoCaseAscii(text, "</h", copied)) {
+        const size_t gt = text.find('>', at + 3);
+        if (gt == std::string::npos) break;  // no later tag can close either
+        if (out.empty()) out.reserve(text.size() + text.size() / 16);
+        out.append(text, copied, at - copied);
+        out += CrLf;
+        out.append(text, at, gt + 1 - at);
+        out += CrLf;
+        copied = gt + 1;
+    }
+    if (copied == 0) return;
+    out.append(text, copied, std::string::npos);
+    text.swap(out);
+}
+
 }  // namespace
 
 void AddLineEndsAtElements(std::string& text, bool keepEntities) {
@@ -234,7 +255,7 @@ void AddLineEndsAtElements(std::string& text, bool keepEntities) {
         Replace(text, "&gt;", "\x9B");
     }
     LineEndsAroundSpansAndBreaks(text);
-    text = core::RegExpReplace(text, "(</H[^>]*>)", "\r\n$1\r\n", false);
+    LineEndsAroundHeadingEnds(text);
     Replace(text, "</DIV>", "</DIV>\r\n");
     Squeeze(text, CrLf);
 }

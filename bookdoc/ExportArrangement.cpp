@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/LiveDocument.h"
@@ -81,18 +82,19 @@ void ArrangeHtmlForExport(std::string& text, bool removeNonUsedTags, bool remove
     if (settings.RemovePicturesOut != 0) DeleteTags(text, "IMG", true);
     Replace(text, KeepBrMarkup, "<BR>");
     Replace(text, "&lt;InsertBookContentHere_From_Word&gt;", "", true);
-    Replace(text, "&lt;", "\x8B");
-    Replace(text, "&gt;", "\x9B");
-    Replace(text, "style=\"COLOR: blue\" href=", "href=");
-    Replace(text, "style=\"COLOR: brown\" href=", "href=");
-    if (!keepFormerTitles) Replace(text, "id=former_title", "id=title");
-    Replace(text, EditorDisplay().EmptyParagraphMarkup, "<BR>");
-    Replace(text, LastParagraphMarkup, "");
+    std::vector<core::ReplaceRow> rows = {{"&lt;", "\x8B"},
+                                          {"&gt;", "\x9B"},
+                                          {"style=\"COLOR: blue\" href=", "href="},
+                                          {"style=\"COLOR: brown\" href=", "href="}};
+    if (!keepFormerTitles) rows.push_back({"id=former_title", "id=title"});
+    rows.push_back({EditorDisplay().EmptyParagraphMarkup, "<BR>"});
+    rows.push_back({LastParagraphMarkup, ""});
+    core::ReplaceRowsInTurn(text, rows);
     Squeeze(text, "&nbsp;");
     Squeeze(text, " ");
-    Replace(text, "<DIV align=justify>&nbsp;</DIV>", "<BR>");
-    Replace(text, "<DIV align=justify> </DIV>", "<BR>");
-    Replace(text, ShortLastParagraphMarkup, "");
+    core::ReplaceRowsInTurn(text, {{"<DIV align=justify>&nbsp;</DIV>", "<BR>"},
+                                   {"<DIV align=justify> </DIV>", "<BR>"},
+                                   {ShortLastParagraphMarkup, ""}});
     for (const char* tag :
          {"<BCONTENTS>", "</BCONTENTS>", "<FCSIGN>", "</FCSIGN>", "</FB2TEXTEND>",
           "<InsertBookContentHere>", "<InsertFb2ContentHere>", "<InsertBookContentHere_From_Word>"})

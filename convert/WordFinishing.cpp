@@ -1,6 +1,7 @@
 #include "convert/WordFinishing.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "bookdoc/BookMetadata.h"
 #include "bookdoc/BookPages.h"
@@ -34,7 +35,9 @@ void SqueezeBreaks(std::string& text) {
 
 void ReplaceEach(std::string& text,
                  std::initializer_list<std::pair<const char*, std::string>> steps) {
-    for (const auto& [find, with] : steps) core::ReplaceAll(text, find, with);
+    std::vector<core::ReplaceRow> rows;
+    for (const auto& [find, with] : steps) rows.push_back({find, with});
+    core::ReplaceRowsInTurn(text, rows);
 }
 
 void MarksToMarkup(std::string& text) {
@@ -44,7 +47,8 @@ void MarksToMarkup(std::string& text) {
     text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c >= 1 && c <= 4; }),
                text.end());
     // Leftover entities go; the ampersands of the text are still marked.
-    text = core::RegExpReplace(text, "&#?[A-Za-z0-9]{1,10};", "", false);
+    if (text.find('&') != std::string::npos)
+        text = core::RegExpReplace(text, "&#?[A-Za-z0-9]{1,10};", "", false);
     RestoreTextAmpersands(text);
     core::ShowStatusBusy("...converting to Foliocrafter format...restoring styles...");
     ReplaceEach(

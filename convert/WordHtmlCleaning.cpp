@@ -1,6 +1,7 @@
 #include "convert/WordHtmlCleaning.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "bookdoc/OwnBookHost.h"
 #include "convert/WordHtmlHead.h"
@@ -35,13 +36,24 @@ struct Step {
 
 void Run(std::string& text, const Step& step) {
     if (step.Regex)
-        text = core::RegExpReplace(text, step.Find, step.With, true);
+        core::RegExpReplaceInPlace(text, step.Find, step.With, true);
     else
         core::ReplaceAll(text, step.Find, step.With);
 }
 
+// The plain steps between two expressions go as one table.
 void RunAll(std::string& text, std::initializer_list<Step> steps) {
-    for (const Step& step : steps) Run(text, step);
+    std::vector<core::ReplaceRow> plain;
+    for (const Step& step : steps) {
+        if (!step.Regex) {
+            plain.push_back({step.Find, step.With});
+            continue;
+        }
+        core::ReplaceRowsInTurn(text, plain);
+        plain.clear();
+        Run(text, step);
+    }
+    core::ReplaceRowsInTurn(text, plain);
 }
 
 void Squeeze(std::string& text, const std::string& symbol) {
@@ -210,7 +222,8 @@ void ReplaceEntities(std::string& text) {
     textlib::ReplaceHtmlEntities(text);
     textlib::BookCharset() = textlib::CharsetNameToWinName(textlib::GetLanguageCharsetName());
     // Only runs shaped like an entity go; a marked ampersand is text.
-    text = core::RegExpReplace(text, "&#?[A-Za-z0-9]{1,8};", "", false);
+    if (text.find('&') != std::string::npos)
+        text = core::RegExpReplace(text, "&#?[A-Za-z0-9]{1,8};", "", false);
     RunAll(text, {{true, "</a[^>]*>", "&lt;/A&gt;"},
                   {false, "<sub>", "&lt;SUB&gt;"},
                   {false, "</sub>", "&lt;/SUB&gt;"},

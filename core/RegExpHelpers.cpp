@@ -94,6 +94,16 @@ std::string RegExpReplace(const std::string& text, const std::string& pattern,
     return result;
 }
 
+void RegExpReplaceInPlace(std::string& text, const std::string& pattern,
+                          const std::string& replacement, bool caseSensitive) {
+    const std::string_view tagStart = caseSensitive ? PlainTagStart(pattern, replacement) : "";
+    if (!tagStart.empty() &&
+        TagEnd(text, tagStart, FindFolded(text, tagStart)) == std::string::npos)
+        return;
+    std::string replaced = RegExpReplace(text, pattern, replacement, caseSensitive);
+    text.swap(replaced);
+}
+
 int32_t RegExpCount(const std::string& pattern, const std::string& text, bool caseSensitive) {
     const long n = MakeRegExp(pattern, caseSensitive).Count(text);
     return n < 0 ? 0 : static_cast<int32_t>(n);

@@ -15,6 +15,12 @@ std::string RegExpReplace(const std::string& text, const std::string& pattern,
                           bool countMatches = false, int32_t* count = nullptr,
                           bool multiLine = false);
 
+// The same as `text = RegExpReplace(text, pattern, replacement, caseSensitive)`,
+// but a tag pattern "<name[^>]*>" whose tag does not occur leaves the text
+// as it is, and a changed text is moved in, not copied.
+void RegExpReplaceInPlace(std::string& text, const std::string& pattern,
+                          const std::string& replacement, bool caseSensitive);
+
 // The number of matches; 0 when the pattern is rejected.
 int32_t RegExpCount(const std::string& pattern, const std::string& text, bool caseSensitive);
 

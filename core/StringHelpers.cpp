@@ -194,6 +194,28 @@ std::string ReplaceTagsNamed(std::string_view text, std::string_view name,
     return out;
 }
 
+void ReplaceAfterTags(std::string& text, std::string_view tagStart, std::string_view find,
+                      std::string_view replacement) {
+    std::string out;
+    size_t copied = 0;
+    for (size_t at = FindFolded(text, tagStart); at != std::string::npos;) {
+        const size_t close = text.find('>', at + tagStart.size());
+        if (close == std::string::npos) break;  // no later tag can close either
+        if (text.compare(close + 1, find.size(), find) != 0) {
+            at = FindFolded(text, tagStart, at + 1);
+            continue;
+        }
+        if (out.empty()) out.reserve(text.size() + text.size() / 16);
+        out.append(text, copied, close + 1 - copied);
+        out += replacement;
+        copied = close + 1 + find.size();
+        at = FindFolded(text, tagStart, copied);
+    }
+    if (copied == 0) return;
+    out.append(text, copied, std::string::npos);
+    text.swap(out);
+}
+
 std::string TrimBlanks(std::string_view text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};

@@ -34,6 +34,8 @@ using winapi::LowerAsciiChar;
 using winapi::LowerInCodePage;
 using winapi::ReplaceAll;
 using winapi::ReplaceAllCopy;
+using winapi::ReplaceRow;
+using winapi::ReplaceRowsInTurn;
 using winapi::UpperAscii;
 using winapi::UpperAsciiChar;
 using winapi::UpperInCodePage;
@@ -50,6 +52,11 @@ std::string ReplaceText(std::string_view text, std::string_view find, std::strin
 size_t FindText(std::string_view text, std::string_view sought, size_t start = 1,
                 int compareMode = 0);
 std::string TrimBlanks(std::string_view text);
+// `find` right after every tag that begins with `tagStart` (the tag runs to
+// its first ">") becomes `replacement` and the tag stays, in one pass: what
+// "(<tagStart[^>]*>)find" replaced by "$1replacement" does.
+void ReplaceAfterTags(std::string& text, std::string_view tagStart, std::string_view find,
+                      std::string_view replacement);
 // Every match of "<name[^>]*>", with `name` compared in ASCII letter case
 // or without it, replaced by `replacement`, in one pass.
 std::string ReplaceTagsNamed(std::string_view text, std::string_view name,

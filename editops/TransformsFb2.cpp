@@ -106,20 +106,19 @@ std::string ExtractFb2NotesBlock(std::string& fb2) {
 
 void SimplifyHtmlForFb2(std::string& html, bool utf8Nbsp) {
     html = core::RegExpReplace(html, "<FONT[^>]*>", "", true);
-    core::ReplaceAll(html, "</FONT>", "");
-    core::ReplaceAll(html, " \r\n", " ");
-    core::ReplaceAll(html, "\r\n", "");
-    core::ReplaceAll(html, "&nbsp;", " ");
+    core::ReplaceRowsInTurn(html, {{"</FONT>", ""}, {" \r\n", " "}, {"\r\n", ""}, {"&nbsp;", " "}});
     if (utf8Nbsp) core::ReplaceAll(html, "\xC2\xA0", " ");
     textlib::CollapseRepeatedSymbol(html, " ", "", true);
-    for (const char* find : {"</B> <SPAN", "</B><SPAN", "</I> <SPAN", "</I><SPAN"})
-        core::ReplaceAll(html, find, "<SPAN");
-    html = core::RegExpReplace(html, "(<SPAN id=[^>]*>) ", "$1", true);
+    core::ReplaceRowsInTurn(html, {{"</B> <SPAN", "<SPAN"},
+                                   {"</B><SPAN", "<SPAN"},
+                                   {"</I> <SPAN", "<SPAN"},
+                                   {"</I><SPAN", "<SPAN"}});
+    core::ReplaceAfterTags(html, "<SPAN id=", " ", "");
     core::ReplaceAll(html, "</B> </SPAN>", "</SPAN>");
     core::ReplaceAll(html, "</I> </SPAN>", "</SPAN>");
-    html = core::RegExpReplace(html, "(<SPAN id=[^>]*>)<B>", "$1", true);
+    core::ReplaceAfterTags(html, "<SPAN id=", "<B>", "");
     core::ReplaceAll(html, "</B></SPAN>", "</SPAN>");
-    html = core::RegExpReplace(html, "(<SPAN id=[^>]*>)<I>", "$1", true);
+    core::ReplaceAfterTags(html, "<SPAN id=", "<I>", "");
     core::ReplaceAll(html, "</I></SPAN>", "</SPAN>");
 }
 

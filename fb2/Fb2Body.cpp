@@ -21,8 +21,8 @@ const std::string EmptyLine(1, EmptyLineMark);
 const char SpanEnd[] = "</SPAN>";
 const char ParagraphEnd[] = "</p>";
 
-void Replace(std::string& text, const std::vector<Row>& rows) {
-    for (const auto& [find, by] : rows) core::ReplaceAll(text, find, by);
+void Replace(std::string& text, std::initializer_list<core::ReplaceRow> rows) {
+    core::ReplaceRowsInTurn(text, rows);
 }
 
 // Every tag that begins with `name` replaced, in one pass.
@@ -68,12 +68,16 @@ void MarkInlineFormatting(std::string& text) {
                    {"<SUB>", "&LT;sub&GT;"},
                    {"</SUB>", "&LT;/sub&GT;"},
                    {"<U>", "&LT;strikethrough&GT;"},
-                   {"</U>", "&LT;/strikethrough&GT;"}});
-    for (const char* open : {"<B>", "<STRONG>"}) core::ReplaceAll(text, open, StrongOpen);
-    for (const char* close : {"</B>", "</STRONG>"}) core::ReplaceAll(text, close, StrongClose);
-    for (const char* open : {"<I>", "<EM>"}) core::ReplaceAll(text, open, EmphasisOpen);
-    for (const char* close : {"</I>", "</EM>"}) core::ReplaceAll(text, close, EmphasisClose);
-    core::ReplaceAll(text, "<BR>", EmptyLine);
+                   {"</U>", "&LT;/strikethrough&GT;"},
+                   {"<B>", StrongOpen},
+                   {"<STRONG>", StrongOpen},
+                   {"</B>", StrongClose},
+                   {"</STRONG>", StrongClose},
+                   {"<I>", EmphasisOpen},
+                   {"<EM>", EmphasisOpen},
+                   {"</I>", EmphasisClose},
+                   {"</EM>", EmphasisClose},
+                   {"<BR>", EmptyLine}});
 }
 
 // Headings become title spans, centred paragraphs subtitles, every other

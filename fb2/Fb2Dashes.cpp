@@ -95,30 +95,6 @@ std::string Expand(std::string_view pattern, const DashMarks& marks) {
     return out;
 }
 
-// `find` right after every opening tag that starts with `opener` (the tag
-// runs to its first ">") becomes `replacement`; the tag stays.
-void ReplaceAfterTag(std::string& text, std::string_view opener, const std::string& find,
-                     const std::string& replacement) {
-    std::string out;
-    size_t copied = 0;
-    size_t at = text.find(opener);
-    while (at != std::string::npos) {
-        const size_t close = text.find('>', at + opener.size());
-        if (close == std::string::npos) break;
-        if (text.compare(close + 1, find.size(), find) == 0) {
-            out.append(text, copied, close + 1 - copied);
-            out += replacement;
-            copied = close + 1 + find.size();
-            at = text.find(opener, copied);
-        } else {
-            at = text.find(opener, at + 1);
-        }
-    }
-    if (copied == 0) return;
-    out.append(text, copied, std::string::npos);
-    text = std::move(out);
-}
-
 // Every dash-like character becomes "-" and every no-break space a blank.
 void NormaliseDashes(std::string& text, bool utf8) {
     const std::vector<std::string>& table = textlib::Cp1251ToUtf8Table();
@@ -131,9 +107,32 @@ void NormaliseDashes(std::string& text, bool utf8) {
         core::ReplaceAll(text, table[160], " ");
         return;
     }
-    std::replace(text.begin(), text.end(), '\x96', '-');
-    std::replace(text.begin(), text.end(), '\x97', '-');
-    std::replace(text.begin(), text.end(), '\xA0', ' ');
+    for (char& c : text) {
+        if (c == '\x96' || c == '\x97')
+            c = '-';
+        else if (c == '\xA0')
+            c = ' ';
+    }
+}
+
+// The literal rows between two after-tag rows go as one table.
+void ApplyDashRows(std::string& text, const DashMarks& marks) {
+    std::vector<std::string> finds, replacements;
+    for (const DashRow& row : DashRows) {
+        finds.push_back(Expand(row.Find, marks));
+        replacements.push_back(Expand(row.Replace, marks));
+    }
+    std::vector<core::ReplaceRow> literal;
+    for (size_t i = 0; i < DashRows.size(); ++i) {
+        if (DashRows[i].Kind == RowKind::Literal) {
+            literal.push_back({finds[i], replacements[i]});
+            continue;
+        }
+        core::ReplaceRowsInTurn(text, literal);
+        literal.clear();
+        core::ReplaceAfterTags(text, DashRows[i].Opener, finds[i], replacements[i]);
+    }
+    core::ReplaceRowsInTurn(text, literal);
 }
 
 }  // namespace
@@ -159,14 +158,7 @@ void Fb2ChangeDashes(std::string& text, std::string& style, bool utf8) {
     NormaliseDashes(text, utf8);
     const DashMarks marks = MarksFor(style, utf8);
     textlib::CollapseRepeatedSymbol(text, " ", "", true);
-    for (const DashRow& row : DashRows) {
-        const std::string find = Expand(row.Find, marks);
-        const std::string replacement = Expand(row.Replace, marks);
-        if (row.Kind == RowKind::Literal)
-            core::ReplaceAll(text, find, replacement);
-        else
-            ReplaceAfterTag(text, row.Opener, find, replacement);
-    }
+    ApplyDashRows(text, marks);
     if (style == "short") std::replace(text.begin(), text.end(), ShortDashHold, '-');
 }
 

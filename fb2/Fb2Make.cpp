@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <string_view>
 
@@ -195,6 +196,7 @@ void PlaySavedSound() {
 struct RowIndex {
     std::map<std::string, std::vector<size_t>, std::less<>> Rows;
     std::array<bool, 256> FirstChars = {};
+    std::vector<size_t> Lengths;  // of the texts, longest first
 };
 
 // A later index that replaces what row `row` wrote.
@@ -207,9 +209,10 @@ size_t NextRow(const RowIndex& rows, const std::string& token, size_t row) {
 }
 
 // The first row whose text starts at `at`, longest text first.
-size_t RowAt(const RowIndex& rows, const std::string& text, size_t at, size_t longest) {
+size_t RowAt(const RowIndex& rows, const std::string& text, size_t at) {
     if (!rows.FirstChars[static_cast<unsigned char>(text[at])]) return std::string::npos;
-    for (size_t length = std::min(longest, text.size() - at); length > 0; --length) {
+    for (size_t length : rows.Lengths) {
+        if (length > text.size() - at) continue;
         const auto found = rows.Rows.find(std::string_view(text).substr(at, length));
         if (found != rows.Rows.end()) return found->second.front();
     }
@@ -257,19 +260,27 @@ std::string BusyTargetMessage(const std::string& path) {
 void ApplyLinkRedirects(std::string& text, const std::vector<std::string>& from,
                         const std::vector<std::string>& to) {
     RowIndex rows;
-    size_t longest = 0;
     for (size_t i = 0; i < from.size() && i < to.size(); ++i) {
         if (from[i].empty()) continue;
         rows.Rows[from[i]].push_back(i);
         rows.FirstChars[static_cast<unsigned char>(from[i][0])] = true;
-        longest = std::max(longest, from[i].size());
+        rows.Lengths.push_back(from[i].size());
     }
     if (rows.Rows.empty()) return;
+    std::sort(rows.Lengths.begin(), rows.Lengths.end(), std::greater<>());
+    rows.Lengths.erase(std::unique(rows.Lengths.begin(), rows.Lengths.end()), rows.Lengths.end());
     std::string out;
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
-        const size_t row = RowAt(rows, text, i, longest);
+        // The text up to a byte that can start a row goes over as a block.
+        size_t plain = i;
+        while (plain < text.size() && !rows.FirstChars[static_cast<unsigned char>(text[plain])])
+            ++plain;
+        out.append(text, i, plain - i);
+        i = plain;
+        if (i == text.size()) break;
+        const size_t row = RowAt(rows, text, i);
         if (row == std::string::npos) {
             out += text[i++];
             continue;
@@ -317,11 +328,18 @@ void Fb2_InsertLineEnds(std::string& text) {
     core::ReplaceAll(text, "/>", "/>\r\n");
     core::ReplaceAll(text, "><", ">\r\n<");
     core::ReplaceAll(text, "> <", ">\r\n <");
-    for (const char* tag :
-         {"</a>", "</strong>", "</emphasis>", "</style>", "</strikethrough>", "</sub>", "</sup>",
-          "<first-name>", "<middle-name>", "<last-name>", "<id>", "<src-ocr>", "<src-url>", "<p>",
-          "<date>", "<id>", "<lang>", "<version>"})
-        core::ReplaceAll(text, std::string(tag) + Crlf, tag);
+    std::vector<std::string> broken;
+    std::vector<core::ReplaceRow> rows;
+    const auto tags = {"</a>",   "</strong>", "</emphasis>",  "</style>",      "</strikethrough>",
+                       "</sub>", "</sup>",    "<first-name>", "<middle-name>", "<last-name>",
+                       "<id>",   "<src-ocr>", "<src-url>",    "<p>",           "<date>",
+                       "<id>",   "<lang>",    "<version>"};
+    broken.reserve(tags.size());
+    for (const char* tag : tags) {
+        broken.push_back(std::string(tag) + Crlf);
+        rows.push_back({broken.back(), tag});
+    }
+    core::ReplaceRowsInTurn(text, rows);
     Squeeze(text, " ");
     core::ReplaceAll(text, "\r\n ", Crlf);
     Squeeze(text, Crlf);

@@ -34,34 +34,24 @@ std::string NoBreakSpace() {
     return textlib::GetCurrentCodePage(true) == winapi::Utf8CodePage ? "\xC2\xA0" : "\xA0";
 }
 
-// One pass that drops `dropped` wherever it follows a tag beginning with
-// `tagStart` (up to the tag's first '>').
+// `dropped` goes wherever it follows a tag beginning with `tagStart`.
 void DropAfterTag(std::string& text, std::string_view tagStart, std::string_view dropped) {
-    std::string out;
-    size_t copied = 0;
-    for (size_t at = text.find(tagStart); at != std::string::npos;) {
-        const size_t close = text.find('>', at + tagStart.size());
-        if (close == std::string::npos) break;
-        const size_t next = close + 1;
-        if (text.compare(next, dropped.size(), dropped) == 0) {
-            if (out.empty()) out.reserve(text.size());
-            out.append(text, copied, next - copied);
-            copied = next + dropped.size();
-        }
-        at = text.find(tagStart, copied > next ? copied : next);
-    }
-    if (copied == 0) return;
-    out.append(text, copied, std::string::npos);
-    text.swap(out);
+    core::ReplaceAfterTags(text, tagStart, dropped, "");
 }
 
+// The plain rules between two after-tag rules go as one table.
 void Apply(std::string& text, const Rules& rules) {
+    std::vector<core::ReplaceRow> plain;
     for (const Rule& rule : rules) {
-        if (rule.AfterTag)
-            DropAfterTag(text, rule.Find, rule.Replace);
-        else
-            core::ReplaceAll(text, rule.Find, rule.Replace);
+        if (!rule.AfterTag) {
+            plain.push_back({rule.Find, rule.Replace});
+            continue;
+        }
+        core::ReplaceRowsInTurn(text, plain);
+        plain.clear();
+        DropAfterTag(text, rule.Find, rule.Replace);
     }
+    core::ReplaceRowsInTurn(text, plain);
 }
 
 void Squeeze(std::string& text, const char* symbol) {
@@ -131,8 +121,10 @@ void SqueezeEmptyLines(std::string& text) {
 void Tighten(std::string& text, bool idForms) {
     Squeeze(text, " ");
     textlib::RemoveBlanksBetweenFb2Tags(text);
+    Rules rules;
     for (const Rule& rule : TightenRules)
-        if (idForms || !rule.AfterTag) Apply(text, {rule});
+        if (idForms || !rule.AfterTag) rules.push_back(rule);
+    Apply(text, rules);
 }
 
 // Library road, in the order of its stages.

@@ -36,9 +36,8 @@ void Status(const std::string& text) {
     core::ShowStatusBusy(text);
 }
 
-void ReplaceInOrder(std::string& text,
-                    std::initializer_list<std::pair<std::string_view, std::string_view>> rules) {
-    for (const auto& [find, by] : rules) core::ReplaceAll(text, find, by);
+void ReplaceInOrder(std::string& text, std::initializer_list<core::ReplaceRow> rules) {
+    core::ReplaceRowsInTurn(text, rules);
 }
 
 // --- preparation ---

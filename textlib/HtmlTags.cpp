@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -360,16 +361,32 @@ bool KeepsBlank(std::string_view done, std::string_view rest, const unsigned cha
 void RemoveBlanksBetweenTags(std::string& text, bool exactCase, bool paragraphEnd) {
     const unsigned char* fold = exactCase ? nullptr : core::AnsiLowerTable();
     const size_t size = text.size();
+    char* data = text.data();
     size_t w = 0;
-    char previous = '\0';
-    for (size_t i = 0; i < size; ++i) {
-        const char c = text[i];
-        const bool between = c == ' ' && previous == '>' && i + 1 < size && text[i + 1] == '<';
-        previous = c;
-        if (between && !KeepsBlank(std::string_view(text.data(), w),
-                                   std::string_view(text).substr(i + 1), fold, paragraphEnd))
+    char previous = '\0';  // the byte before `i` as the text came
+    for (size_t i = 0; i < size;) {
+        // The run up to a backspace or a blank between ">" and "<" moves as
+        // a block; what lies behind the write position is still as it came.
+        size_t j = i;
+        for (; j < size; ++j) {
+            const char before = j == i ? previous : data[j - 1];
+            if (data[j] == '\b' ||
+                (data[j] == ' ' && before == '>' && j + 1 < size && data[j + 1] == '<'))
+                break;
+        }
+        if (j > i) {
+            previous = data[j - 1];
+            std::memmove(data + w, data + i, j - i);
+            w += j - i;
+        }
+        if (j == size) break;
+        const bool blank = data[j] == ' ';
+        previous = data[j];
+        i = j + 1;
+        if (blank && !KeepsBlank(std::string_view(data, w), std::string_view(text).substr(j + 1),
+                                 fold, paragraphEnd))
             continue;
-        text[w++] = c == '\b' ? ' ' : c;
+        data[w++] = ' ';
     }
     text.resize(w);
 }

@@ -11,10 +11,38 @@
 namespace textlib {
 namespace {
 
+// The exact case moves the text between pairs of the symbol as blocks and
+// writes nothing before the first pair: a text squeezed once more (the
+// common case) is only read.
+void CollapseSingleExact(std::string& text, char symbol) {
+    const char pair[2] = {symbol, symbol};
+    const std::string_view sought(pair, 2);
+    const size_t first = core::FindFolded(text, sought);
+    if (first == std::string::npos) return;
+    char* data = text.data();
+    const size_t size = text.size();
+    size_t w = first + 1;
+    size_t r = w;
+    for (;;) {
+        while (r < size && data[r] == symbol) ++r;
+        const size_t hit = core::FindFolded(std::string_view(data, size), sought, r);
+        const size_t next = hit == std::string::npos ? size : hit + 1;
+        std::memmove(data + w, data + r, next - r);
+        w += next - r;
+        r = next;
+        if (hit == std::string::npos) break;
+    }
+    text.resize(w);
+}
+
 // Every run of the one-byte symbol becomes a single symbol: the same result
 // as repeating the pair-to-one replacement, in one pass over the text itself
 // (the result is never longer than what was read).
 void CollapseSingle(std::string& text, char symbol, bool exact) {
+    if (exact) {
+        CollapseSingleExact(text, symbol);
+        return;
+    }
     const unsigned char* lower = winapi::LowerCaseTable(winapi::AnsiCodePage);
     const unsigned char key =
         exact ? static_cast<unsigned char>(symbol) : lower[static_cast<unsigned char>(symbol)];
@@ -288,6 +316,31 @@ size_t NormalizedLength(const std::string& text, bool& changes) {
     return length;
 }
 
+// Every CR LF becomes a blank, or stays after a tag's ">".
+void JoinLines(std::string& out) {
+    std::string joined;
+    joined.reserve(out.size());
+    const size_t size = out.size();
+    for (size_t i = 0; i < size;) {
+        const void* hit = std::memchr(out.data() + i, '\r', size - i);
+        const size_t cr =
+            hit ? static_cast<size_t>(static_cast<const char*>(hit) - out.data()) : size;
+        joined.append(out, i, cr - i);
+        if (cr == size) break;
+        if (cr + 1 < size && out[cr + 1] == '\n') {
+            if (!joined.empty() && joined.back() == '>')
+                joined += "\r\n";
+            else
+                joined += ' ';
+            i = cr + 2;
+        } else {
+            joined += '\r';
+            i = cr + 1;
+        }
+    }
+    out = std::move(joined);
+}
+
 }  // namespace
 
 void NormalizeLineBreaks(std::string& text, bool join) {
@@ -297,35 +350,19 @@ void NormalizeLineBreaks(std::string& text, bool join) {
     if (!changes && !join) return;
     std::string out;
     winapi::ReserveOnLargePages(out, length);
-    // One pass: CR LF, a lone CR and a lone LF each give one CR LF.
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\x01') continue;
-        if (c == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            out += "\r\n";
-        } else if (c == '\n') {
-            out += "\r\n";
-        } else {
-            out += c;
-        }
+    // One pass: CR LF, a lone CR and a lone LF each give one CR LF; the text
+    // between them goes over as a block.
+    const size_t size = text.size();
+    for (size_t i = 0; i < size;) {
+        size_t j = i;
+        while (j < size && text[j] != '\x01' && text[j] != '\r' && text[j] != '\n') ++j;
+        out.append(text, i, j - i);
+        if (j == size) break;
+        if (text[j] == '\r' && j + 1 < size && text[j + 1] == '\n') ++j;
+        if (text[j] != '\x01') out += "\r\n";
+        i = j + 1;
     }
-    if (join) {
-        std::string joined;
-        joined.reserve(out.size());
-        for (size_t i = 0; i < out.size(); ++i) {
-            if (out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n') {
-                if (!joined.empty() && joined.back() == '>')
-                    joined += "\r\n";
-                else
-                    joined += ' ';
-                ++i;
-            } else {
-                joined += out[i];
-            }
-        }
-        out = std::move(joined);
-    }
+    if (join) JoinLines(out);
     text = std::move(out);
 }
 

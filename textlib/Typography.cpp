@@ -63,7 +63,8 @@ void GuillemetSpacing(std::string& text) {
 }
 
 // Tags are set aside as the marker 1 while the text between them changes,
-// and put back in order afterwards.
+// and put back in order afterwards. The tags stay where they were, in the
+// text as it came, and are known by their place in it.
 class TagShelter {
   public:
     explicit TagShelter(std::string& text) : text_(text) {
@@ -86,10 +87,11 @@ class TagShelter {
             }
             out.append(text_, copied, lt - copied);
             out += '\x01';
-            tags_.emplace_back(text_, lt, gt + 1 - lt);
+            tags_.push_back({lt, gt + 1 - lt});
             copied = gt + 1;
         }
         out.append(text_, copied, std::string::npos);
+        original_.swap(text_);
         text_ = std::move(out);
     }
     ~TagShelter() {
@@ -97,18 +99,28 @@ class TagShelter {
         std::string out;
         winapi::ReserveOnLargePages(out, text_.size() + text_.size() / 2);
         size_t next = 0;
-        for (char c : text_) {
-            if (c == '\x01' && next < tags_.size())
-                out += tags_[next++];
-            else
-                out += c;
+        const size_t size = text_.size();
+        for (size_t i = 0; i < size;) {
+            const void* hit = std::memchr(text_.data() + i, '\x01', size - i);
+            const size_t mark =
+                hit ? static_cast<size_t>(static_cast<const char*>(hit) - text_.data()) : size;
+            out.append(text_, i, mark - i);
+            if (mark == size) break;
+            if (next < tags_.size()) {
+                out.append(original_, tags_[next].first, tags_[next].second);
+                ++next;
+            } else {
+                out += '\x01';
+            }
+            i = mark + 1;
         }
         text_ = std::move(out);
     }
 
   private:
     std::string& text_;
-    std::vector<std::string> tags_;
+    std::string original_;
+    std::vector<std::pair<size_t, size_t>> tags_;  // place and length in original_
 };
 
 }  // namespace
@@ -160,15 +172,15 @@ void CorrectPunctuation(std::string& text, bool squeeze, bool spacingOnly, bool 
     ReplaceAll(text, "...", ellipsis);
     Squeeze(text, Ellipsis);
     if (!keepQuotes) Squeeze(text, '"');
-    ReplaceAll(text, " \x85", ellipsis);
-    ReplaceAll(text, "\xAB ", "\xAB");
-    ReplaceAll(text, "\x8B ", "\x8B");
-    ReplaceAll(text, " \xBB", "\xBB");
-    ReplaceAll(text, " \x9B", "\x9B");
-    ReplaceAll(text, "\x85.", ellipsis);
-    ReplaceAll(text, "\x85..", ellipsis);
-    ReplaceAll(text, ".\x85", ellipsis);
-    ReplaceAll(text, "..\x85", ellipsis);
+    core::ReplaceRowsInTurn(text, {{" \x85", ellipsis},
+                                   {"\xAB ", "\xAB"},
+                                   {"\x8B ", "\x8B"},
+                                   {" \xBB", "\xBB"},
+                                   {" \x9B", "\x9B"},
+                                   {"\x85.", ellipsis},
+                                   {"\x85..", ellipsis},
+                                   {".\x85", ellipsis},
+                                   {"..\x85", ellipsis}});
     Squeeze(text, Ellipsis);
     GuillemetSpacing(text);
     Squeeze(text, LeftGuillemet);

@@ -134,6 +134,25 @@ TEST_F(Html0Test, SavedSourceFormatters) {
     EXPECT_EQ(FormatHtml0SourceLines(src), " \r\n<DIV>a&nbsp;</DIV>\r\n<DIV>&nbsp;</DIV>");
 }
 
+// Heading end tags of either case stand on lines of their own; a last one
+// without its ">" stays as it is.
+TEST_F(Html0Test, HeadingEndsOnLinesOfTheirOwn) {
+    struct Case {
+        std::string text, out;
+    } cases[] = {
+        {"a</h2>b", "a\r\n</h2>\r\nb"},
+        {"<H2>T</H2 id=x>x</HR>y", "<H2>T\r\n</H2 id=x>\r\nx\r\n</HR>\r\ny"},
+        {"</H1></h1>", "\r\n</H1>\r\n</h1>\r\n"},
+        {"a</H2>b</H2", "a\r\n</H2>\r\nb</H2"},
+        {"plain", "plain"},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        AddLineEndsAtElements(text, true);
+        EXPECT_EQ(text, c.out) << c.text;
+    }
+}
+
 class LiveBookTest : public Html0Test {
   protected:
     html::Document doc;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/RegExpHelpers.h"
+#include "core/StringHelpers.h"
 #include "platform/regexp/RegExp.h"
 
 namespace {
@@ -44,4 +45,30 @@ TEST(RegExpHelpers, TagPatternsReplaceAsTheEngineDoes) {
     }
     EXPECT_EQ(core::RegExpReplace("a<SPAN x>b<span\r\ny>c<span", "<span[^>]*>", "", true),
               "a<SPAN x>bc<span");
+}
+
+// What follows a tag of a given start is replaced by plain search, as the
+// engine replaces "(<start[^>]*>)find" by "$1with": on texts with nested
+// starts, tags without their ">", the sought text right after a replaced
+// one and tags inside the sought text.
+TEST(RegExpHelpers, TextAfterTagsReplacesAsTheEngineDoes) {
+    struct Case {
+        const char* start;
+        const char* find;
+        const char* with;
+    } cases[] = {{"<S id=", " ", ""}, {"<S id=", "<B>", ""}, {"<p id=", "- ", "~~"}};
+    const char* const pieces[] = {"<S id=", "<p id=", ">", "<", " ", "<B>", "- ", "x", "\r\n", "B"};
+    std::mt19937 random(7);
+    for (const Case& c : cases) {
+        const std::string pattern =
+            "(" + regexp::Escape(c.start) + "[^>]*>)" + regexp::Escape(c.find);
+        for (int round = 0; round < 600; ++round) {
+            std::string text;
+            const int length = static_cast<int>(random() % 24);
+            for (int i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
+            const std::string expected = EngineReplace(text, pattern, std::string("$1") + c.with);
+            core::ReplaceAfterTags(text, c.start, c.find, c.with);
+            EXPECT_EQ(text, expected) << pattern;
+        }
+    }
 }

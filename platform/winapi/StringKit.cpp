@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/LargeMemory.h"
@@ -145,22 +149,39 @@ size_t RarestByte(std::string_view sought, bool folded) {
     return key;
 }
 
-// The sought text is looked for by its rarest byte: a scan for the first byte
-// of " ." would stop at every blank of the book.
+// An exact search tests sixteen starts at once for the sought text's first
+// and last byte and compares only where both stand: a scan for one byte of
+// "</title>" would stop at every tag of the book.
 size_t FindExact(std::string_view text, std::string_view sought, size_t from) {
     if (sought.empty()) return from;
     if (sought.size() > text.size() - from) return std::string_view::npos;
-    const size_t key = RarestByte(sought, false);
     const char* begin = text.data();
-    const char* last = begin + text.size() - sought.size();  // the last possible start
-    for (const char* p = begin + from + key; p <= last + key;) {
-        const auto* hit = static_cast<const char*>(
-            std::memchr(p, sought[key], static_cast<size_t>(last + key - p + 1)));
-        if (!hit) break;
-        if (std::memcmp(hit - key, sought.data(), sought.size()) == 0)
-            return static_cast<size_t>(hit - key - begin);
-        p = hit + 1;
+    const size_t n = sought.size();
+    if (n == 1) {
+        const void* hit = std::memchr(begin + from, sought[0], text.size() - from);
+        return hit ? static_cast<size_t>(static_cast<const char*>(hit) - begin)
+                   : std::string_view::npos;
     }
+    const char* p = begin + from;
+    const char* last = begin + text.size() - n;  // the last possible start
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(sought[0]);
+    const __m128i final = _mm_set1_epi8(sought[n - 1]);
+    for (; last - p >= 15; p += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 1));
+        auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, final))));
+        for (; mask != 0; mask &= mask - 1) {
+            const char* start = p + __builtin_ctz(mask);
+            if (std::memcmp(start + 1, sought.data() + 1, n - 2) == 0)
+                return static_cast<size_t>(start - begin);
+        }
+    }
+#endif
+    for (; p <= last; ++p)
+        if (*p == sought[0] && std::memcmp(p, sought.data(), n) == 0)
+            return static_cast<size_t>(p - begin);
     return std::string_view::npos;
 }
 
@@ -248,6 +269,158 @@ void ReplaceAll(std::string& text, std::string_view find, std::string_view repla
         ReplaceAllInPlace(text, hit, find, replacement, fold);
     else
         text = ReplaceAllCopy(text, find, replacement, fold);
+}
+
+namespace {
+
+// The rows grouped by their rarest byte (see RarestByte), so that a text full
+// of blanks is not stopped at every blank for " - ". The rows that start with
+// that byte are turned down at most places by a filter of their first two or
+// four bytes.
+class RowStarts {
+  public:
+    RowStarts(std::string_view text, std::span<const ReplaceRow> rows)
+        : rows_(rows), keys_(rows.size()) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const std::string_view find = rows[i].Find;
+            if (find.empty() || find.size() > text.size()) continue;
+            keys_[i] = RarestByte(find, false);
+            const auto key = static_cast<unsigned char>(find[keys_[i]]);
+            if (leading_[key].empty() && inner_[key].empty()) keyBytes_.push_back(find[keys_[i]]);
+            (keys_[i] == 0 ? leading_ : inner_)[key].push_back(i);
+            if (keys_[i] == 0) AddToFilter(find);
+            ++left_;
+        }
+    }
+    size_t Left() const { return left_; }
+    const std::vector<char>& KeyBytes() const { return keyBytes_; }
+    bool IsKey(char c) const {
+        const auto key = static_cast<unsigned char>(c);
+        return !leading_[key].empty() || !inner_[key].empty();
+    }
+
+    // Marks the rows whose key byte stands at `at`; true once every row is
+    // found.
+    bool Check(const char* begin, const char* at, const char* end, std::vector<char>& found) {
+        const auto key = static_cast<unsigned char>(*at);
+        if (Passes(at, end))
+            for (size_t i : leading_[key])
+                if (Mark(i, at, end, found)) return true;
+        for (size_t i : inner_[key])
+            if (static_cast<size_t>(at - begin) >= keys_[i] && Mark(i, at - keys_[i], end, found))
+                return true;
+        return false;
+    }
+
+  private:
+    static size_t PairOf(const char* at) {
+        return static_cast<size_t>(static_cast<unsigned char>(at[0])) << 8 |
+               static_cast<unsigned char>(at[1]);
+    }
+    static size_t QuadOf(const char* at) {
+        uint32_t bytes;
+        std::memcpy(&bytes, at, 4);
+        return (bytes * 2654435761u) >> 16;
+    }
+    void AddToFilter(std::string_view find) {
+        if (find.size() >= 4)
+            quads_[QuadOf(find.data())] = true;
+        else if (find.size() >= 2)
+            pairs_[PairOf(find.data())] = true;
+        else
+            single_[static_cast<unsigned char>(find[0])] = true;
+    }
+    bool Passes(const char* at, const char* end) const {
+        const size_t room = static_cast<size_t>(end - at);
+        return single_[static_cast<unsigned char>(*at)] || (room >= 2 && pairs_[PairOf(at)]) ||
+               (room >= 4 && quads_[QuadOf(at)]);
+    }
+    bool Mark(size_t i, const char* start, const char* end, std::vector<char>& found) {
+        const std::string_view find = rows_[i].Find;
+        if (found[i] || find.size() > static_cast<size_t>(end - start) ||
+            std::memcmp(start, find.data(), find.size()) != 0)
+            return false;
+        found[i] = 1;
+        return --left_ == 0;
+    }
+
+    std::span<const ReplaceRow> rows_;
+    std::vector<size_t> keys_;  // the place of each row's key byte
+    std::array<std::vector<size_t>, 256> leading_, inner_;
+    std::vector<char> keyBytes_;
+    std::vector<bool> pairs_ = std::vector<bool>(1 << 16);
+    std::vector<bool> quads_ = std::vector<bool>(1 << 16);
+    std::array<bool, 256> single_ = {};
+    size_t left_ = 0;
+};
+
+// The places of the text that hold one of up to eight bytes, sixteen at a
+// time; `visit` returns true to stop.
+template <typename Visit>
+void ScanForBytes(std::string_view text, const std::vector<char>& bytes, Visit visit) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+#if defined(__SSE2__)
+    __m128i keys[8];
+    for (size_t k = 0; k < 8; ++k) keys[k] = _mm_set1_epi8(bytes[k < bytes.size() ? k : 0]);
+    const bool many = bytes.size() > 4;
+    for (; end - p >= 16; p += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(block, keys[0]), _mm_cmpeq_epi8(block, keys[1])),
+            _mm_or_si128(_mm_cmpeq_epi8(block, keys[2]), _mm_cmpeq_epi8(block, keys[3])));
+        if (many)
+            hits = _mm_or_si128(
+                hits,
+                _mm_or_si128(
+                    _mm_or_si128(_mm_cmpeq_epi8(block, keys[4]), _mm_cmpeq_epi8(block, keys[5])),
+                    _mm_or_si128(_mm_cmpeq_epi8(block, keys[6]), _mm_cmpeq_epi8(block, keys[7]))));
+        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0;
+             mask &= mask - 1)
+            if (visit(p + __builtin_ctz(mask))) return;
+    }
+#endif
+    for (; p < end; ++p)
+        if (std::find(bytes.begin(), bytes.end(), *p) != bytes.end() && visit(p)) return;
+}
+
+}  // namespace
+
+std::vector<char> RowsOccurring(std::string_view text, std::span<const ReplaceRow> rows) {
+    std::vector<char> found(rows.size(), 0);
+    RowStarts starts(text, rows);
+    if (starts.Left() == 0) return found;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto check = [&](const char* at) { return starts.Check(begin, at, end, found); };
+    if (starts.KeyBytes().size() <= 8) {
+        ScanForBytes(text, starts.KeyBytes(), check);
+        return found;
+    }
+    for (const char* p = begin; p < end; ++p)
+        if (starts.IsKey(*p) && check(p)) break;
+    return found;
+}
+
+void ReplaceRowsInTurn(std::string& text, std::span<const ReplaceRow> rows) {
+    // Reading which rows occur costs about one search and a table of its
+    // own: it pays on a long text while more than two rows are left.
+    constexpr size_t ScanWorthFromRows = 3, ScanWorthFromSize = 16384;
+    std::vector<char> occurs;
+    const size_t stale = rows.size();
+    size_t known = stale;  // the row `occurs` starts at
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (known == stale && rows.size() - i >= ScanWorthFromRows &&
+            text.size() >= ScanWorthFromSize) {
+            occurs = RowsOccurring(text, rows.subspan(i));
+            known = i;
+        }
+        if (known != stale) {
+            if (!occurs[i - known]) continue;
+            known = stale;  // the replacement changes the text
+        }
+        ReplaceAll(text, rows[i].Find, rows[i].Replacement);
+    }
 }
 
 std::string DecodePercentEscapes(std::string_view text) {

@@ -9,8 +9,11 @@
 // A folding table maps each byte to the byte it compares as (an entry of
 // LowerCaseTable, or AsciiLowerTable); nullptr means an exact comparison.
 // Positions are 0-based; npos means "not found".
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace winapi {
 
@@ -58,6 +61,22 @@ std::string ReplaceAllCopy(std::string_view text, std::string_view find,
 // The same in place; the text is left untouched when `find` does not occur.
 void ReplaceAll(std::string& text, std::string_view find, std::string_view replacement,
                 const unsigned char* fold = nullptr);
+
+// One row of a replacement table.
+struct ReplaceRow {
+    std::string_view Find;
+    std::string_view Replacement;
+};
+// The rows in turn, each an exact ReplaceAll over what the rows before it
+// left: the same result as calling it row by row. One shared scan tells which
+// rows' texts occur, and a row whose text does not is passed over without a
+// search of its own until a replacement changes the text.
+void ReplaceRowsInTurn(std::string& text, std::span<const ReplaceRow> rows);
+inline void ReplaceRowsInTurn(std::string& text, std::initializer_list<ReplaceRow> rows) {
+    ReplaceRowsInTurn(text, std::span<const ReplaceRow>(rows.begin(), rows.size()));
+}
+// Whether each row's text occurs in `text` (an empty text never does).
+std::vector<char> RowsOccurring(std::string_view text, std::span<const ReplaceRow> rows);
 
 // Every "%" and two hexadecimal digits of a url replaced by the byte they
 // give; a "%" without two digits stays as it is.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
@@ -29,6 +31,20 @@ TEST(TextPrimitives, CollapseRepeatedSymbol) {
         std::string text = c.text;
         EXPECT_EQ(CollapseRepeatedSymbol(text, c.symbol, c.separator, c.exact), c.out) << c.text;
         EXPECT_EQ(text, c.out);
+    }
+}
+
+// A one-byte symbol collapses as the repeated pair-to-one replacement does,
+// with runs at the start, at the end, alone and filling the whole text.
+TEST(TextPrimitives, CollapseSingleSymbolLikeRepeatedReplacement) {
+    for (const std::string& text : std::vector<std::string>{
+             "", " ", "  ", "     ", "a", " a ", "  a  ", "a  b   c    d", "ab cd  ", "   ab cd",
+             "a b c", std::string(40, ' ') + "x" + std::string(33, ' ') + "y y  y"}) {
+        std::string expected = text;
+        while (expected.find("  ") != std::string::npos)
+            expected.replace(expected.find("  "), 2, " ");
+        std::string collapsed = text;
+        EXPECT_EQ(CollapseRepeatedSymbol(collapsed, " ", "", true), expected) << "'" << text << "'";
     }
 }
 

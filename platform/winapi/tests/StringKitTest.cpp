@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,63 @@ TEST(StringKit, FindExactMatchesPlainSearch) {
             EXPECT_EQ(FindNoCaseAscii(upper, sought, from), lower.find(LowerAscii(sought), from))
                 << "'" << sought << "' from " << from << " in capitals";
         }
+}
+
+// The exact search tests many starts at once: a match or a near miss (first
+// and last byte right, a middle one wrong) at every place of a text longer
+// than a block, up to its last possible start, is found where the plain
+// search finds it.
+TEST(StringKit, FindExactAtEveryPlaceOfALongText) {
+    for (const std::string& sought : std::vector<std::string>{
+             "<>", "</b>", "<empty-line/>", "</title></section>", std::string(40, '<') + ">"}) {
+        std::string miss = sought;
+        if (miss.size() > 2) miss[1] = '#';
+        for (size_t size = sought.size(); size <= 70; ++size)
+            for (size_t at = 0; at + sought.size() <= size; ++at) {
+                std::string text(size, 'x');
+                text.replace(at, sought.size(), sought);
+                if (at >= sought.size()) text.replace(0, miss.size(), miss);
+                for (size_t from : {size_t{0}, at, at + 1, size})
+                    ASSERT_EQ(FindFolded(text, sought, from), text.find(sought, from))
+                        << "'" << sought << "' at " << at << " of " << size << " from " << from;
+            }
+    }
+}
+
+// A table of rows gives what ReplaceAll row by row gives, on texts long
+// enough for the shared scan: rows that find nothing, rows whose text only an
+// earlier row's replacement makes, a removal that joins a later row's text,
+// and the last rows after a change.
+TEST(StringKit, RowsInTurnAsRowByRow) {
+    const std::vector<ReplaceRow> rows = {
+        {"<p> ", "<p>"}, {"<x>", "<p>"}, {"ab", ""},     {"<p><q>", "#"}, {"absent", "?"},
+        {"q>", "<q>"},   {"##", "#"},    {"<p>", "<p>"}, {"a", "b"},      {"zz", "z"}};
+    const std::string alphabet = "<<>>pxq ab#z";
+    std::mt19937 random(5);
+    for (int round = 0; round < 40; ++round) {
+        std::string text;
+        const size_t length = 16384 + random() % 8000;
+        for (size_t i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+        std::string expected = text;
+        for (const ReplaceRow& row : rows) ReplaceAll(expected, row.Find, row.Replacement);
+        // Every start of the table, so that few rows and many are both met.
+        const size_t from = static_cast<size_t>(round) % rows.size();
+        std::string partial = text;
+        for (size_t i = from; i < rows.size(); ++i)
+            ReplaceAll(partial, rows[i].Find, rows[i].Replacement);
+        std::string whole = text;
+        ReplaceRowsInTurn(whole, rows);
+        ASSERT_EQ(whole, expected) << "round " << round;
+        std::string rest = text;
+        ReplaceRowsInTurn(rest, std::span<const ReplaceRow>(rows).subspan(from));
+        ASSERT_EQ(rest, partial) << "round " << round << " from row " << from;
+    }
+    const std::vector<ReplaceRow> several = {{"<a>", "1"}, {"<b>", "2"}, {"</a>", "3"}, {"c", ""}};
+    std::string text = std::string(20000, ' ') + "<a><b>c</a>";
+    std::vector<char> occurs = RowsOccurring(text, several);
+    EXPECT_EQ(occurs, (std::vector<char>{1, 1, 1, 1}));
+    occurs = RowsOccurring("<a>", several);
+    EXPECT_EQ(occurs, (std::vector<char>{1, 0, 0, 0}));
 }
 
 TEST(StringKit, LetterCase) {
