@@ -67,7 +67,7 @@ function(fc_unity_apart)
 endfunction()
 
 # Without FC_DEBUG_INFO the optimised build carries no debug information, which
-# CI (.ci/run) never reads and which costs a sixth of the compile time.
+# CI (.ci/run) never reads and which makes the compiles a third longer.
 option(FC_DEBUG_INFO "Debug information in the RelWithDebInfo build" ON)
 if(NOT FC_DEBUG_INFO)
   foreach(lang C CXX)
