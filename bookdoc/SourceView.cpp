@@ -6,33 +6,33 @@ namespace bookdoc {
 
 namespace {
 
-constexpr std::string_view CrLf = "\r\n";
+constexpr std::string_view LineBreak = "\r\n";
 
 void AppendClassRule(std::string& out, std::string_view selector, const std::string& weight,
                      const std::string& colour) {
     out += selector;
-    out += CrLf;
+    out += LineBreak;
     out += "\t{font-weight:";
     out += weight;
     out += ";";
-    out += CrLf;
+    out += LineBreak;
     out += "\tcolor:";
     out += colour;
     out += ";";
-    out += CrLf;
+    out += LineBreak;
     out += "\tpage-break-after:avoid;}";
-    out += CrLf;
+    out += LineBreak;
 }
 
 void AppendFixedRule(std::string& out, std::string_view selector, std::string_view declaration) {
     out += selector;
-    out += CrLf;
+    out += LineBreak;
     out += "\t{";
     out += declaration;
     out += ";";
-    out += CrLf;
+    out += LineBreak;
     out += "\tpage-break-after:avoid;}";
-    out += CrLf;
+    out += LineBreak;
 }
 
 void AppendInClass(std::string& out, std::string_view cls, std::string_view text) {
@@ -48,19 +48,19 @@ void AppendInClass(std::string& out, std::string_view cls, std::string_view text
 std::string& MakeCodeViewHead(std::string& head, const CodeViewStyle& s) {
     std::string h;
     h += "<HEAD><STYLE>span.Main";
-    h += CrLf;
+    h += LineBreak;
     h += "\t{font-family:" + s.FontFamily + ";";
-    h += CrLf;
+    h += LineBreak;
     h += "\tfont-size:" + s.FontSize + ";";
-    h += CrLf;
+    h += LineBreak;
     h += "\tfont-weight:" + s.FontWeight + ";";
-    h += CrLf;
+    h += LineBreak;
     h += "\ttext-align:" + s.TextAlign + ";";
-    h += CrLf;
+    h += LineBreak;
     h += "\tcolor:" + s.TextColor + ";";
-    h += CrLf;
+    h += LineBreak;
     h += "\tpage-break-after:avoid;}";
-    h += CrLf;
+    h += LineBreak;
     AppendClassRule(h, "font.TgBr", s.TgBrWeight, s.TgBrColor);
     AppendClassRule(h, "font.TgN", s.TgNWeight, s.TgNColor);
     AppendClassRule(h, "font.AtN", s.AtNWeight, s.AtNColor);
@@ -70,7 +70,7 @@ std::string& MakeCodeViewHead(std::string& head, const CodeViewStyle& s) {
     AppendFixedRule(h, "font.Bc", "background-color:#DCDCDC");
     AppendFixedRule(h, "font.Ent", "color:#9370DB");
     h += "</STYLE>";
-    h += CrLf;
+    h += LineBreak;
     h += "</HEAD>";
     head = std::move(h);
     return head;

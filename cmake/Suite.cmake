@@ -20,6 +20,7 @@ function(fc_library name)
   file(GLOB srcs CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   add_library(${name} STATIC ${srcs})
+  fc_unity_apart(${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${A_INCLUDES})
   target_link_libraries(${name} PUBLIC ${A_DEPS} ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
   set_property(GLOBAL APPEND PROPERTY FC_ALL_LIBS ${name})
@@ -35,6 +36,52 @@ if(FC_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
+# A build that finds nothing in a compiler cache (a fresh machine, or CI with
+# CCACHE_DISABLE set) compiles each target's sources in batches of a few
+# files, so that the headers they share are read once per batch. With the cache
+# in use the files stay apart: a batch names its files by absolute path, which
+# no other checkout shares, so it would never be found in the cache.
+set(fc_cache_off ON)
+string(TOLOWER "$ENV{CCACHE_DISABLE}" fc_ccache_disable)
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache"
+   AND fc_ccache_disable MATCHES "^(|0|false|no|off)$")
+  set(fc_cache_off OFF)
+endif()
+option(FC_UNITY "Compile the sources of each target in batches" ${fc_cache_off})
+set(FC_UNITY_BATCH_SIZE 8 CACHE STRING "Source files in one batch of FC_UNITY")
+set(CMAKE_UNITY_BUILD ${FC_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${FC_UNITY_BATCH_SIZE})
+include(${CMAKE_CURRENT_LIST_DIR}/UnityApart.cmake)
+
+# fc_unity_apart(<sources>): keeps the sources listed in FC_UNITY_APART out of
+# the batches.
+function(fc_unity_apart)
+  foreach(src IN LISTS ARGN)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
+    if(rel IN_LIST FC_UNITY_APART)
+      set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
+# Without FC_DEBUG_INFO the optimised build carries no debug information, which
+# CI (.ci/run) never reads and which makes the compiles a third longer.
+option(FC_DEBUG_INFO "Debug information in the RelWithDebInfo build" ON)
+if(NOT FC_DEBUG_INFO)
+  foreach(lang C CXX)
+    string(REGEX REPLACE "(^| )-g( |$)" " " CMAKE_${lang}_FLAGS_RELWITHDEBINFO
+      "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
+  endforeach()
+endif()
+
+# lld (scripts/install-deps installs it) links the test executables, with
+# their debug information, several times faster than the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld FC_HAVE_LLD)
+if(FC_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
 endif()
 
 # fc_precompile(<target> <kind>): the test framework with the standard
@@ -54,7 +101,8 @@ function(fc_precompile target kind)
     fc_make_pch_owner(${owner} ${kind})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${owner})
-  # C sources a folder adds later have no header to reuse.
+  # C sources a folder adds later have no header to reuse (nor a batch: the
+  # batch of C files would look for one).
   cmake_language(EVAL CODE "cmake_language(DEFER CALL fc_skip_pch_for_c ${target})")
 endfunction()
 
@@ -86,7 +134,8 @@ function(fc_skip_pch_for_c target)
   get_target_property(srcs ${target} SOURCES)
   list(FILTER srcs INCLUDE REGEX "\\.c$")
   if(srcs)
-    set_source_files_properties(${srcs} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    set_source_files_properties(${srcs} PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+      SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
 endfunction()
 
@@ -97,6 +146,7 @@ function(fc_tests name)
     return()
   endif()
   add_executable(${name} ${srcs})
+  fc_unity_apart(${srcs})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     FC_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")

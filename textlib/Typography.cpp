@@ -18,8 +18,8 @@
 namespace textlib {
 namespace {
 
-constexpr char Ellipsis = '\x85';
-constexpr char LeftGuillemet = '\xAB', RightGuillemet = '\xBB';
+constexpr char EllipsisChar = '\x85';
+constexpr char LeftGuillemetChar = '\xAB', RightGuillemetChar = '\xBB';
 constexpr char LeftAngle = '\x8B', RightAngle = '\x9B';
 
 using core::ReplaceAll;
@@ -149,12 +149,12 @@ std::string ReplaceNonStandardSymbols(std::string& text, bool keepNbsp) {
 
 void FixPunctuationSpacing(std::string& text) {
     Squeeze(text, ' ');
-    ReplaceAll(text, std::string(1, Ellipsis), "...");
+    ReplaceAll(text, std::string(1, EllipsisChar), "...");
     std::replace(text.begin(), text.end(), '\\', '/');
     RemoveBlanksAroundMarks(text);
     GuillemetSpacing(text);
-    Squeeze(text, LeftGuillemet);
-    Squeeze(text, RightGuillemet);
+    Squeeze(text, LeftGuillemetChar);
+    Squeeze(text, RightGuillemetChar);
     ReplaceAll(text, "\x8B ", "\x8B");
     ReplaceAll(text, " \x9B", "\x9B");
     Squeeze(text, ' ');
@@ -168,9 +168,9 @@ void CorrectPunctuation(std::string& text, bool squeeze, bool spacingOnly, bool 
     if (!spacingOnly && !garbage) return;
     RemoveBlanksAroundMarks(text);
     if (spacingOnly) return;
-    const std::string ellipsis(1, Ellipsis);
+    const std::string ellipsis(1, EllipsisChar);
     ReplaceAll(text, "...", ellipsis);
-    Squeeze(text, Ellipsis);
+    Squeeze(text, EllipsisChar);
     if (!keepQuotes) Squeeze(text, '"');
     core::ReplaceRowsInTurn(text, {{" \x85", ellipsis},
                                    {"\xAB ", "\xAB"},
@@ -181,10 +181,10 @@ void CorrectPunctuation(std::string& text, bool squeeze, bool spacingOnly, bool 
                                    {"\x85..", ellipsis},
                                    {".\x85", ellipsis},
                                    {"..\x85", ellipsis}});
-    Squeeze(text, Ellipsis);
+    Squeeze(text, EllipsisChar);
     GuillemetSpacing(text);
-    Squeeze(text, LeftGuillemet);
-    Squeeze(text, RightGuillemet);
+    Squeeze(text, LeftGuillemetChar);
+    Squeeze(text, RightGuillemetChar);
     Squeeze(text, LeftAngle);
     Squeeze(text, RightAngle);
     const std::string separator = SeparatorLine();

@@ -9,7 +9,7 @@
 namespace core {
 namespace {
 
-SetPathF*& InstanceSlot() {
+SetPathF*& SetPathSlot() {
     static SetPathF* instance = nullptr;
     return instance;
 }
@@ -17,13 +17,13 @@ SetPathF*& InstanceSlot() {
 }  // namespace
 
 SetPathF* SetPathF::Instance() {
-    return InstanceSlot();
+    return SetPathSlot();
 }
 
 SetPathF::SetPathF(wxWindow* owner)
     : wxDialog(owner, wxID_ANY, WinCaption(WinText::SetOutputPathForYour), wxDefaultPosition,
                wxDefaultSize, wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU) {
-    InstanceSlot() = this;
+    SetPathSlot() = this;
     Logic.BrowseForFolder = [](const std::string& title) { return core::BrowseForFolder(title); };
 
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -71,7 +71,7 @@ SetPathF::SetPathF(wxWindow* owner)
 }
 
 SetPathF::~SetPathF() {
-    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (SetPathSlot() == this) SetPathSlot() = nullptr;
 }
 
 void SetPathF::SyncFromLogic() {
@@ -124,7 +124,7 @@ void SetPathF::OnClose(wxCloseEvent&) {
 
 void SetPathF::Unload() {
     // The next use makes a fresh window.
-    if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    if (SetPathSlot() == this) SetPathSlot() = nullptr;
     if (IsModal())
         EndModal(wxID_CANCEL);
     else

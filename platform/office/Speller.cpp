@@ -8,7 +8,7 @@ namespace {
 constexpr char32_t SoftHyphen = 0xAD;
 constexpr char SoftHyphenByte = '\xAD';
 
-SpellerMaker* TestMaker = nullptr;
+SpellerMaker* TestSpellerMaker = nullptr;
 
 bool IsLetter(char32_t c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
@@ -145,14 +145,14 @@ void Speller::Quit() {
 }
 
 void SetSpellerMaker(SpellerMaker* maker) {
-    TestMaker = maker;
+    TestSpellerMaker = maker;
 }
 
 // The installed speller is made in HunspellSpeller.cpp.
 std::unique_ptr<Speller> MakeHunspellSpeller(int32_t codePage);
 
 std::unique_ptr<Speller> CreateSpeller(int32_t codePage) {
-    if (TestMaker) return TestMaker->Make(codePage);
+    if (TestSpellerMaker) return TestSpellerMaker->Make(codePage);
     return MakeHunspellSpeller(codePage);
 }
 

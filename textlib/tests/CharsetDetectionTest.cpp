@@ -92,7 +92,7 @@ TEST_F(CharsetDetection, BookLanguageDecidesWithoutLookingAtTheText) {
     } cases[] = {{"German", "Win1252"}, {"French", "Win1252"},  {"Polish", "Win1250"},
                  {"Czech", "Win1250"},  {"russian", "Win1252"}, {"Russian", "Koi8r"}};
     for (const auto& c : cases) {
-        BookLanguage() = c.language;
+        textlib::BookLanguage() = c.language;
         std::string text = koi;
         DetectCharsetAndConvert(text, true);
         EXPECT_EQ(BookCharset(), c.charset) << c.language;
@@ -133,7 +133,7 @@ TEST_F(CharsetDetection, MarkupOfALongTextIsNotCountedAndHeadIsIgnored) {
 }
 
 TEST_F(CharsetDetection, WesternUtf8IsConvertedIntoTheBookCodePage) {
-    BookLanguage() = "French";
+    textlib::BookLanguage() = "French";
     std::string text = "Le caf\xC3\xA9 est tr\xC3\xA8s bon.";
     DetectCharsetAndConvert(text, false);
     EXPECT_EQ(BookCharset(), "Win1252");

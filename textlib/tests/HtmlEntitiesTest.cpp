@@ -36,7 +36,7 @@ struct EntityCase {
 };
 
 void ExpectDecoded(const EntityCase& c) {
-    BookLanguage() = c.language;
+    textlib::BookLanguage() = c.language;
     std::string text = c.text;
     ReplaceHtmlEntities(text);
     EXPECT_EQ(text, c.out) << c.language << ": " << c.text;
@@ -101,11 +101,11 @@ TEST(HtmlEntities, TypographicReferencesGoThroughTheEditingReplacement) {
 
 TEST(HtmlEntities, AnsiToHtmlEntities) {
     ResetTextLib();
-    BookLanguage() = "French";
+    textlib::BookLanguage() = "French";
     EXPECT_EQ(AnsiToHtmlEntities("a\xE9\xA0"), "a&eacute;\xA0");
     EXPECT_EQ(AnsiToHtmlEntities(""), "");
     EXPECT_EQ(AnsiToHtmlEntities("\xA1\xC5\xFF"), "&iexcl;&Aring;&yuml;");
-    BookLanguage() = "Polish";  // the byte 163 of this code page is not the pound sign
+    textlib::BookLanguage() = "Polish";  // the byte 163 of this code page is not the pound sign
     EXPECT_EQ(AnsiToHtmlEntities("\xA3\xE9"), "&#321;&eacute;");
     ResetTextLib();
     RestoreDefaultSettings();

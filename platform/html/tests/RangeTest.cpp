@@ -15,7 +15,7 @@ using namespace html;
 namespace {
 
 // A small book: paragraphs, a title span, an epigraph, a picture, a table.
-const char* kBook =
+const char* kRangeBook =
     "<HTML><BODY>"
     "<DIV id=p1 align=justify>The quick brown fox. It jumps!</DIV>\r\n"
     "<SPAN id=title><DIV align=center><FONT color=#001950><B>Chapter "
@@ -35,7 +35,7 @@ const std::string kText =
 
 struct Fixture {
     Document d;
-    Fixture() { d.Load(kBook); }
+    Fixture() { d.Load(kRangeBook); }
     TextRange All() { return CreateTextRange(&d); }
     TextRange At(int pos) { return TextRange(&d, pos, pos); }
 };
@@ -371,7 +371,7 @@ TEST(Geometry, RectsAndPointsOnTheHeadlessSurface) {
 
 TEST(Commands, BrowserCommandsAndClipboardData) {
     Browser b;
-    b.NavigateToText("page", kBook);
+    b.NavigateToText("page", kRangeBook);
     Document* d = b.GetDocument();
     winapi::MemoryClipboard clip;
     winapi::SetClipboard(&clip);
