@@ -243,7 +243,7 @@ void BindConvert() {
     bookdoc::Html0Services().ExtractTextFromHtml = [](std::string& text, bool removeAllTags,
                                                       bool convertOnly, bool skipConversion) {
         convert::ExtractTextFromHtml(text, {removeAllTags, convertOnly, skipConversion},
-                                     MainWin().InputExtension);
+                                     MainWin().Book.InputExtension);
     };
     convert::Hooks().ConvertTxtToHtml0 = [](const convert::TxtEngineRequest& engine) {
         importers::TxtImportRequest request;
@@ -252,7 +252,7 @@ void BindConvert() {
         request.OutputPath = engine.OutputPath;
         request.PassOption = engine.PassOption;
         request.LitSource = engine.LitSource;
-        request.InputExtension = MainWin().InputExtension;
+        request.InputExtension = MainWin().Book.InputExtension;
         return importers::ConvertTxtToHtml0(request);
     };
     convert::Hooks().InsertFb2Description = [](std::string& html, bool markCentred) {
@@ -312,7 +312,7 @@ void BindImporterHooks() {
     };
     h.JoinLitHtmlFiles = &convert::JoinLitHtmlFiles;
     h.FormatLitHtmlAsHtml0 = [](std::string& html) {
-        return convert::FormatLitHtmlAsHtml0(html, MainWin().CurrentBook.BookName);
+        return convert::FormatLitHtmlAsHtml0(html, MainWin().Book.BookName);
     };
     h.RebuildLitTitles = &convert::RebuildLitTitles;
     // The own book file carries the kept description of an imported book.

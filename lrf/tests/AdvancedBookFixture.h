@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
@@ -63,7 +64,7 @@ class AdvancedBookTest : public BodyTest {
                           "VarnelImgTumb.gif",
                       std::ios::binary)
             << thumb;
-        core::CurrentBookFile() = core::JoinPath(textlib::HtmlText().BookFolder, "book.html0");
+        core::CurrentBookFile() = core::JoinPath(core::Session().BookFolder, "book.html0");
         std::ofstream(core::ToFsPath(core::CurrentBookFile()), std::ios::binary)
             << winapi::Utf8ToSingleByte(AdvancedBookUtf8(), 1251);
         auto& s = core::Settings();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
@@ -69,7 +70,7 @@ TEST_F(FirstExport, WithLinksOffTheDocumentHoldsNoButtonAndNoBackAnchor) {
 // The book's own picture taken as its cover stands on the cover page only.
 TEST_F(FirstExport, TheBooksCoverIsNotRepeatedInTheBody) {
     lrftest::WriteFakeTypemill(lrftest::TypemillKeepsDocument);
-    const std::string cover = core::JoinPath(textlib::HtmlText().BookFolder, "pic.png");
+    const std::string cover = core::JoinPath(core::Session().BookFolder, "pic.png");
     for (const bool fromBook : {false, true}) {
         SCOPED_TRACE(fromBook);
         made_.clear();

@@ -33,6 +33,7 @@
 #include "convert/forms/SpellCheckF.h"
 #include "convert/forms/SpellInfoF.h"
 #include "core/Base64.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -438,7 +439,7 @@ TEST_F(ProgramStart, OpenDialogTakesABookOutOfAZipThroughTheBookList) {
     EXPECT_EQ(click.Names, (std::vector<std::string>{"one.html0", "two.html0"}));
     ASSERT_TRUE(Ready(2));
     EXPECT_NE(ViewText().find("Second book."), std::string::npos) << ViewText();
-    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "two");
+    EXPECT_EQ(mainwin::MainWin().Book.BookName, "two");
     EXPECT_EQ(core::Settings().OpenFolder, folder.Path() + "\\");
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 
@@ -451,7 +452,7 @@ TEST_F(ProgramStart, OpenDialogTakesABookOutOfAZipThroughTheBookList) {
     EXPECT_EQ(click.PasswordBoxes, 1);
     ASSERT_EQ(boxes.Seen.size(), 1u);
     EXPECT_NE(boxes.Seen[0].Text.find("Not supported input file format"), std::string::npos);
-    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "two");
+    EXPECT_EQ(mainwin::MainWin().Book.BookName, "two");
 }
 
 TEST_F(ProgramStart, ZipOnTheCommandLineOfAFreshProgramFolderOpensItsBook) {
@@ -466,7 +467,7 @@ TEST_F(ProgramStart, ZipOnTheCommandLineOfAFreshProgramFolderOpensItsBook) {
     ASSERT_TRUE(Ready());
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
     EXPECT_NE(ViewText().find("The zipped novel."), std::string::npos) << ViewText();
-    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "novel");
+    EXPECT_EQ(mainwin::MainWin().Book.BookName, "novel");
     EXPECT_EQ(core::ReadWholeFile(core::Core().ErrorLogFile).find("cannot make dir"),
               std::string::npos);
 }
@@ -614,7 +615,7 @@ TEST_F(ProgramStart, PdfBookOpensWithoutItsRunningHeads) {
     EXPECT_NE(text.find("The seventh page begins here, and the story goes on."), std::string::npos)
         << text;
     EXPECT_EQ(text.find("- 7 -"), std::string::npos) << text;
-    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "harbour");
+    EXPECT_EQ(mainwin::MainWin().Book.BookName, "harbour");
 }
 
 TEST_F(ProgramStart, SavedEditsStayInTheOpenedFileAfterARestart) {
@@ -1201,8 +1202,8 @@ TEST_F(ProgramStart, BookCleanerAppliesATypedRuleAndUndoRestoresTheBook) {
     EXPECT_NE(ModelBlockText(form, 2).find("Second line."), std::string::npos);
     EXPECT_EQ(body->InnerHtml().find("paragraph"), std::string::npos);
 
-    ASSERT_GE(core::Form1().UndoStepCount, 1);
-    for (int i = 0; i < core::Form1().UndoStepCount; ++i) form->FileDoc()->Undo();
+    ASSERT_GE(core::Session().UndoStepCount, 1);
+    for (int i = 0; i < core::Session().UndoStepCount; ++i) form->FileDoc()->Undo();
     body = form->FileDoc()->GetElementsByTagName("BODY").Item(0);
     EXPECT_EQ(body->InnerHtml(), before);
 
@@ -2015,7 +2016,7 @@ TEST_F(ProgramStart, VuviderBookDescriptionLoadsFromAFileWithItsCover) {
     // No kept description page: the check says so and still names the path.
     EXPECT_FALSE(fb2::CheckForFb2Description());
     EXPECT_EQ(fb2::Fb2().DescriptionHtmlPath,
-              core::JoinPath(textlib::HtmlText().BookFolder, "roadDescription.html0"));
+              core::JoinPath(core::Session().BookFolder, "roadDescription.html0"));
 
     // "load description" through the dialog: the file's title-info values,
     // the book's own title, and the file's cover in the preview.
@@ -2033,7 +2034,7 @@ TEST_F(ProgramStart, VuviderBookDescriptionLoadsFromAFileWithItsCover) {
     EXPECT_EQ(value("b_title"), "The Long Road");
     EXPECT_EQ(value("d_program"), "Other, Foliocrafter 5.0");
     EXPECT_NE(value("d_id"), "KEPT-1");
-    const std::string imported = core::JoinPath(textlib::HtmlText().BookFolder, "Fb2CoverImp.png");
+    const std::string imported = core::JoinPath(core::Session().BookFolder, "Fb2CoverImp.png");
     EXPECT_EQ(window->Cover->CoverPath, imported);
     EXPECT_TRUE(window->Cover->Preview->GetBitmap().IsOk());
     window->Fb2MakeDescription();
@@ -2147,7 +2148,7 @@ TEST_F(ProgramStart, CtrlDShowsTheKeptVuviderBookDescription) {
     Pump([] { return false; }, 500);
     EXPECT_EQ(fb2::Fb2Description::Current(), nullptr);
 
-    const std::string folder1 = textlib::HtmlText().BookFolder;
+    const std::string folder1 = core::Session().BookFolder;
     core::WriteWholeFile(core::JoinPath(folder1, "firstDescription.html0"),
                          "<HTML><BODY><DIV>First kept</DIV></BODY></HTML>");
     PointAtView(form, sim);
@@ -2160,7 +2161,7 @@ TEST_F(ProgramStart, CtrlDShowsTheKeptVuviderBookDescription) {
     std::string second = core::FromFsPath(Book("second.html0", book));
     form->Show_book(second);
     ASSERT_TRUE(Ready(2));
-    const std::string folder2 = textlib::HtmlText().BookFolder;
+    const std::string folder2 = core::Session().BookFolder;
     core::WriteWholeFile(core::JoinPath(folder2, "secondDescription.html0"),
                          "<HTML><BODY><DIV>Second kept</DIV></BODY></HTML>");
     PointAtView(form, sim);
@@ -2355,7 +2356,7 @@ TEST_F(ProgramStart, CtrlEAfterAClickSplitsTheParagraph) {
     };
     EXPECT_EQ(words(head + tail.substr(std::string("\u00a0\u00a0\u00a0\u00a0").size())),
               words(whole));
-    EXPECT_EQ(core::Form1().UndoStepCount, 3);
+    EXPECT_EQ(core::Session().UndoStepCount, 3);
     sim.Char('z', wxMOD_CONTROL);
     EXPECT_TRUE(Pump(
         [&] {
@@ -2387,7 +2388,7 @@ TEST_F(ProgramStart, DoubleClickedParagraphMovesUpAndCtrlZTakesItBack) {
         Pump([&] { return ModelBlockText(form, 1) == second && ModelBlockText(form, 2) == first; },
              8000))
         << ModelBlockText(form, 1);
-    EXPECT_EQ(core::Form1().UndoStepCount, 3);
+    EXPECT_EQ(core::Session().UndoStepCount, 3);
     sim.Char('z', wxMOD_CONTROL);
     EXPECT_TRUE(
         Pump([&] { return ModelBlockText(form, 1) == first && ModelBlockText(form, 2) == second; },
@@ -3155,7 +3156,7 @@ TEST_F(ProgramStart, F5InsertsADroppedPictureAndADoubleClickEditsIt) {
     wxArrayString files;
     files.Add(wxString::FromUTF8(core::ToFsPath(dropped).c_str()));
     dialog->TakeDroppedPicture(files);
-    const std::string staging = core::JoinPath(textlib::HtmlText().BookFolder, "TmpImg");
+    const std::string staging = core::JoinPath(core::Session().BookFolder, "TmpImg");
     EXPECT_EQ(dialog->FileBoxText().rfind(core::Utf8Text(staging), 0), 0u) << dialog->FileBoxText();
     ASSERT_TRUE(dialog->ApplyEnabled());
     EXPECT_EQ(std::string(dialog->SizeBox(pictures::SizeField::NewWidth)->GetValue()), "40");
@@ -3167,7 +3168,7 @@ TEST_F(ProgramStart, F5InsertsADroppedPictureAndADoubleClickEditsIt) {
     const std::string name = img->GetAttribute("src");
     EXPECT_TRUE(std::regex_match(name, std::regex("pRnd_[0-9]{10}\\.png"))) << name;
     EXPECT_EQ(name.find('\\'), std::string::npos);
-    EXPECT_TRUE(core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, name)));
+    EXPECT_TRUE(core::FileExists(core::JoinPath(core::Session().BookFolder, name)));
     EXPECT_EQ(img->ParentElement(), webview::WebViewSurface::TopBlocks(*doc)[1]);
     EXPECT_FALSE(core::Globals().BookSaved);
 
@@ -3208,7 +3209,7 @@ TEST_F(ProgramStart, F5InsertsADroppedPictureAndADoubleClickEditsIt) {
     EXPECT_EQ(pictures::InsertHTMLPicture::Instance(), nullptr);
     EXPECT_TRUE(Pump([] { return pictures::RocketPicPreviewF::Instance() == nullptr; }, 3000));
     EXPECT_FALSE(core::FolderExists(staging));
-    EXPECT_TRUE(core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, name)));
+    EXPECT_TRUE(core::FileExists(core::JoinPath(core::Session().BookFolder, name)));
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
@@ -3333,7 +3334,7 @@ TEST_F(ProgramStart, VuviderBookImportIdBringsBackTheKeptId) {
     ASSERT_TRUE(Ready());
     // The description kept from the book's own VuviderBook file.
     core::WriteWholeFile(
-        fb2::KeptDescriptionPath(textlib::HtmlText().BookFolder, core::CurrentBookFile()),
+        fb2::KeptDescriptionPath(core::Session().BookFolder, core::CurrentBookFile()),
         "<description><title-info><book-title>The Long Road</book-title>"
         "</title-info><document-info><id>Kept-7</id></document-info>"
         "</description>");

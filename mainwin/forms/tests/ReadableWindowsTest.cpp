@@ -18,6 +18,7 @@
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "cleaner/forms/FontDlgF.h"
 #include "convert/forms/SpellCheckF.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -237,7 +238,7 @@ TEST_F(ReadableWindows, MakeFb2F) {
 }
 
 TEST_F(ReadableWindows, Fb2Description) {
-    core::WriteWholeFile(core::JoinPath(textlib::HtmlText().BookFolder, "nightDescription.html0"),
+    core::WriteWholeFile(core::JoinPath(core::Session().BookFolder, "nightDescription.html0"),
                          "<HTML><BODY><DIV>A kept description</DIV></BODY></HTML>");
     ExpectReadable([] { mainwin::RunEventCommand("ShowFf2Description"); },
                    [] { return fb2::Fb2Description::Current(); });
