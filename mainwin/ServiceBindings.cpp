@@ -464,7 +464,7 @@ void BindLrfExport() {
         return made;
     };
     body.GetPictureSize = &pictures::GetPictureSize;
-    h.MakeVerySimpleLrf = [](std::string& cover) { lrf::MakeVerySimpleLrf(cover); };
+    h.MakeVerySimpleLrf = [](lrf::LrfExportRequest& r) { lrf::MakeVerySimpleLrf(r); };
     BindLrfBookServices();
 }
 
@@ -485,8 +485,10 @@ void BindLrfBookServices() {
 
 // The LRS book writers and what their build asks of the desktop.
 void BindLrsBookWriters() {
-    lrf::ExportHook().MakeSimpleLrf = [](std::string& cover) { lrf::MakeSimpleLrfBook(cover); };
-    lrf::ExportHook().MakeAdvancedLrf = [](std::string& cover) { lrf::MakeAdvancedLrfBook(cover); };
+    lrf::ExportHook().MakeSimpleLrf = [](lrf::LrfExportRequest& r) { lrf::MakeSimpleLrfBook(r); };
+    lrf::ExportHook().MakeAdvancedLrf = [](lrf::LrfExportRequest& r) {
+        lrf::MakeAdvancedLrfBook(r);
+    };
     lrf::LrsBuildHooks& b = lrf::BuildHooks();
     b.ShowMessage = [](const std::string& message) { core::MsgInfo(message); };
     b.PlaySound = [](const std::string& wav) { core::PlaySoundFile(wav, false); };

@@ -60,10 +60,10 @@ class BodyTest : public LineWriterTest {
     }
     // The front page and the body of a book, as the advanced writer makes
     // them.
-    static std::string MakeBody(std::string book, std::string* front = nullptr) {
+    std::string MakeBody(std::string book, std::string* front = nullptr) {
         std::string frontPage;
-        lrf::PrepareAdvancedBookHtml(book, frontPage, "");
-        lrf::WriteAdvancedLrsBody(book, "");
+        lrf::PrepareAdvancedBookHtml(book, frontPage, "", request_);
+        lrf::WriteAdvancedLrsBody(book, "", request_.PageHeaders);
         if (front) *front = frontPage;
         return book;
     }

@@ -75,9 +75,9 @@ TEST_F(FirstExport, TheBooksCoverIsNotRepeatedInTheBody) {
         SCOPED_TRACE(fromBook);
         made_.clear();
         lrf::LrfExport().LrfCoverImageTag = fromBook ? "<IMG src=\"pic.png\">" : "";
-        std::string path = cover;
+        request_.CoverPicturePath = cover;
         core::Settings().LrfBookStyle = "advanced";
-        lrf::MakeAdvancedLrfBook(path);
+        lrf::MakeAdvancedLrfBook(request_);
         EXPECT_EQ(made_.size(), fromBook ? 0u : 1u);
         const std::string text = ReadableLrs(ReadBytes(WorkFolder() / "tmp.lrs"));
         EXPECT_NE(text.find("pg_cov"), std::string::npos);
