@@ -234,6 +234,41 @@ TEST_F(ShowBook, ConvertedBookOverTheBookLimitEndsWithAMessage) {
     EXPECT_TRUE(core::FileExists(input));
 }
 
+// The main window owns the book session, and an importer reads the book it
+// converts there: the folder of its input, not the last book's.
+TEST_F(ShowBook, AnImporterReadsTheSessionOfTheBookItOpens) {
+    EXPECT_EQ(&core::Session(), &MainWin().Book);
+    core::MakeDir(folder / "first");
+    core::MakeDir(folder / "second");
+    std::string first = Write("first\\a.html0", "<HTML><BODY>First book</BODY></HTML>");
+    const std::string second = Write("second\\b.txt", "second book");
+    std::string seenInputFolder, seenBookFolder;
+    RegisterImporter("txt", [&](std::string& p) {
+        seenInputFolder = core::Session().InputFolder;
+        seenBookFolder = core::Session().BookFolder;
+        const std::string working = core::JoinPath(core::Session().BookFolder, "b.html0");
+        core::WriteWholeFile(working, "<HTML><BODY>" + core::ReadWholeFile(p) + "</BODY></HTML>");
+        return working;
+    });
+    FakeSurface surface;
+    core::Form1().NewFileOpening = true;
+    Show_book(first, surface);
+    ClearLoadFlags();
+    const std::string firstBookFolder = core::Session().BookFolder;
+    std::string path = second;
+    core::Form1().NewFileOpening = true;
+    Show_book(path, surface);
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_EQ(seenInputFolder, core::FileOperation(core::FaFolderPart, second));
+    EXPECT_NE(seenBookFolder, firstBookFolder);
+    const core::BookSession& book = MainWin().Book;
+    EXPECT_EQ(book.InputPath, second);
+    EXPECT_EQ(book.BookFolder, seenBookFolder);
+    EXPECT_EQ(book.LoadedFolder, WithSlash(seenBookFolder));
+    EXPECT_EQ(core::CurrentBookFile(), core::JoinPath(seenBookFolder, "b.html0"));
+    EXPECT_EQ(book.BookName, "b");
+}
+
 TEST_F(ShowBook, StartUpRegistersTheBookImporters) {
     BindSuiteServices();
     for (const char* extension : {"txt", "fb2", "xml", "kml", "tcr"})
