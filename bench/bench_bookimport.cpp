@@ -8,6 +8,7 @@
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bench/PlainPass.h"
 #include "core/Base64.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
@@ -80,7 +81,7 @@ struct ImportSetting {
         core::SettingsHost host;
         core::RestoreSettings(host, true, false);
         textlib::BookCharset() = "Win1251";
-        textlib::HtmlText().BookFolder = dir.Path();
+        core::Session().BookFolder = dir.Path();
         mainwin::BindSuiteServices();
     }
 };

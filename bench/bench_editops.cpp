@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/TempProgramFolder.h"
@@ -74,7 +75,7 @@ void BM_MakePictureDataBlocks(benchmark::State& state) {
     core::TempProgramFolder prog;
     const std::string folder = prog / "book";
     core::MakeDir(folder);
-    textlib::HtmlText().BookFolder = folder;
+    core::Session().BookFolder = folder;
     imaging::Picture pic;
     pic.Create(64, 48, {10, 120, 200});
     for (int i = 0; i < 10; ++i)
@@ -88,7 +89,7 @@ void BM_MakePictureDataBlocks(benchmark::State& state) {
         benchmark::DoNotOptimize(blocks);
     }
     SetRate(state, book.size());
-    textlib::HtmlText().BookFolder.clear();
+    core::Session().BookFolder.clear();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "bench/Fb2Bench.h"
 #include "bench/Growth.h"
 #include "bench/PlainPass.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
@@ -58,7 +59,7 @@ void BM_Fb2BodyPasses(benchmark::State& state) {
     core::TempProgramFolder program;
     const std::string folder = program / "book";
     core::MakeDir(folder);
-    textlib::HtmlText().BookFolder = folder;
+    core::Session().BookFolder = folder;
     imaging::Picture picture;
     picture.Create(32, 24, {10, 120, 200});
     picture.Save(core::ToFsPath(core::JoinPath(folder, "p.jpg")), "JPEG");
@@ -86,7 +87,7 @@ void BM_Fb2BodyPasses(benchmark::State& state) {
     state.counters["MB/s"] = benchmark::Counter(
         static_cast<double>(book.size()) / 1e6 * static_cast<double>(state.iterations()),
         benchmark::Counter::kIsRate);
-    textlib::HtmlText().BookFolder.clear();
+    core::Session().BookFolder.clear();
 }
 
 constexpr int SectionsPerMb = 400;

@@ -9,6 +9,7 @@
 #include "bench/Fb2Bench.h"
 #include "bench/Growth.h"
 #include "bench/PlainPass.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
@@ -70,7 +71,7 @@ void BM_MakeFb2Book(benchmark::State& state) {
     fb2::RegisterFb2Services();
     const std::string folder = program / "book";
     core::MakeDir(folder);
-    textlib::HtmlText().BookFolder = folder;
+    core::Session().BookFolder = folder;
     core::WriteWholeFile(core::JoinPath(folder, "p.jpg"), "jpg");
     core::CurrentBookFile() = core::JoinPath(folder, "book.htm");
     core::WriteWholeFile(core::CurrentBookFile(), MakeBook(mb));
@@ -91,7 +92,7 @@ void BM_MakeFb2Book(benchmark::State& state) {
             core::ReadWholeFile(core::JoinPath(program / "out", "generated.fb2")),
             "<section id=\"n", true);
     }
-    textlib::HtmlText().BookFolder.clear();
+    core::Session().BookFolder.clear();
     core::CurrentBookFile().clear();
     core::ResetSettings();
 }

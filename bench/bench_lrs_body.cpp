@@ -62,7 +62,6 @@ class BookSetup {
   public:
     BookSetup() {
         core::Settings().LrfLinks = 0;
-        lrf::Lrf().Boxes.PageHeaders = true;
         lrf::BodyHooks().AddFb2DescriptionPage.Bind([](std::string&) {});
     }
     ~BookSetup() { lrf::ResetLrsBodyHooks(); }
@@ -75,8 +74,11 @@ class BookSetup {
 
 std::string WriteBody(const std::string& book) {
     std::string text = book, front;
-    lrf::PrepareAdvancedBookHtml(text, front, "  ");
-    lrf::WriteAdvancedLrsBody(text, "  ");
+    // The page headers are on.
+    lrf::LrfExportRequest request;
+    request.PageHeaders = true;
+    lrf::PrepareAdvancedBookHtml(text, front, "  ", request);
+    lrf::WriteAdvancedLrsBody(text, "  ", request.PageHeaders);
     return text;
 }
 
@@ -156,7 +158,7 @@ void BM_AdvancedWriterWithLinksToTmpLrs(benchmark::State& state) {
         lrf::BreakLrsLines(body);
         body += "</Main>\r\n\r\n";
         const std::string document =
-            lrf::JoinLrsDocument({body, lrf::LrsBookStyle::Advanced, "", false, false});
+            lrf::JoinLrsDocument({body, lrf::LrsBookStyle::Advanced, "", false, false, {}});
         core::WriteWholeFile(core::JoinPath(folder, "tmp.lrs"), document);
         written = document.size();
     }

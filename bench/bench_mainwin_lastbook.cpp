@@ -40,7 +40,7 @@ void BM_KeepLastBook(benchmark::State& state) {
     mainwin::ResetMainWin();
     const size_t size = static_cast<size_t>(state.range(0));
     const std::string folder = MakeBookFolder(program, size);
-    mainwin::MainWin().LoadedExtension = "html0";
+    mainwin::MainWin().Book.LoadedExtension = "html0";
     for (auto _ : state) {
         state.PauseTiming();
         core::Settings().Recent.assign(1, core::RecentBook{});

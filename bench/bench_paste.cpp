@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/FcClipboard.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -68,7 +69,7 @@ void BM_PasteOwnFragment(benchmark::State& state) {
     core::Settings().KeepBookFormat = true;
     const std::string bookFolder = dir / "book";
     core::MakeDir(bookFolder);
-    textlib::HtmlText().BookFolder = bookFolder;
+    core::Session().BookFolder = bookFolder;
     MakePictures(bookFolder);
     const std::string fragment = Fragment(bytes);
     bookdoc::LiveDocHooks().SetUndoStepCount = [](int32_t) {};

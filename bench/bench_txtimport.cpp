@@ -11,6 +11,7 @@
 #include "bench/PlainPass.h"
 #include "bookdoc/ImportProtection.h"
 #include "convert/HtmlTextExtraction.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
@@ -99,7 +100,7 @@ std::string MakeOneParagraph(int megabytes) {
 void BM_ConvertTxtToHtml0(benchmark::State& state) {
     core::TempProgramFolder dir;
     core::SetRecordDefaults(core::Settings(), core::Globals());
-    textlib::HtmlText().BookFolder = dir.Path();
+    core::Session().BookFolder = dir.Path();
     const int mb = static_cast<int>(state.range(0));
     const bool oneParagraph = state.range(1) != 0;
     const std::string book = oneParagraph ? MakeOneParagraph(mb) : MakeBook(mb, false);
@@ -133,7 +134,7 @@ std::string MakeMarkedBook(int megabytes) {
 void BM_ConvertMarkedTxtToHtml0(benchmark::State& state) {
     core::TempProgramFolder dir;
     core::SetRecordDefaults(core::Settings(), core::Globals());
-    textlib::HtmlText().BookFolder = dir.Path();
+    core::Session().BookFolder = dir.Path();
     const int mb = static_cast<int>(state.range(0));
     const std::string book = MakeMarkedBook(mb);
     importers::TxtImportRequest request;

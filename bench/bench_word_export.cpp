@@ -11,6 +11,7 @@
 #include "convert/ConvertServices.h"
 #include "convert/TextExport.h"
 #include "convert/WordExport.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -51,7 +52,7 @@ struct Setting {
         core::MakeDir(dir / "book");
         core::MakeDir(dir / "work");
         core::WriteWholeFile(core::JoinPath(dir / "book", "pic.png"), "\x89PNG");
-        textlib::HtmlText().BookFolder = dir / "book";
+        core::Session().BookFolder = dir / "book";
         convert::Hooks().ConvertPictureToSizedPng = [](const std::string&,
                                                        const std::string& target, float, float) {
             return core::WriteWholeFile(target, "\x89PNG");

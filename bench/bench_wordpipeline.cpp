@@ -13,6 +13,7 @@
 #include "convert/WordHtmlCleaning.h"
 #include "convert/WordPipeline.h"
 #include "convert/WordWorkText.h"
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
@@ -66,7 +67,7 @@ struct Setup {
         core::Settings().RemoveTables = 0;
         convert::ResetWordPipeline();
         textlib::ResetHtmlText();
-        textlib::HtmlText().BookFolder = dir.Path();
+        core::Session().BookFolder = dir.Path();
         editops::RegisterEditopsServices();
     }
 };

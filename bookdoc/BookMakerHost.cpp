@@ -8,6 +8,7 @@
 #include "bookdoc/MakerText.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
@@ -90,18 +91,18 @@ std::string ResolveBookPicture(const std::string& src) {
     // The book folder and the folder of the file shown in the editor are where
     // the book's pictures lie.
     const std::string& shown = core::CurrentBookFile();
-    const std::string& book = textlib::HtmlText().BookFolder;
+    const std::string& book = core::Session().BookFolder;
     return textlib::ResolvePicturePath(
         src, false, book.empty() ? "" : book + "\\", true,
         shown.empty() ? "" : core::FileOperation(core::FaFolderPart, shown));
 }
 
 void DefaultAppendFb2DescriptionSpan(std::string& html) {
-    const OwnBookState& book = OwnBook();
-    if (textlib::HtmlText().BookFolder.empty() || book.InputFilePath.empty()) return;
+    const core::BookSession& book = core::Session();
+    if (book.BookFolder.empty() || book.InputPath.empty()) return;
     const std::string path = core::JoinPath(
-        textlib::HtmlText().BookFolder,
-        core::FileOperation(core::FaFileNameNoExtension, book.InputFilePath) + "Description.html0");
+        book.BookFolder,
+        core::FileOperation(core::FaFileNameNoExtension, book.InputPath) + "Description.html0");
     if (!core::FileExists(path)) return;
     html += "<SPAN id=Fb2Description>" + core::ReadWholeFile(path) + "</SPAN>";
 }

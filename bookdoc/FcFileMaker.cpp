@@ -12,6 +12,7 @@
 #include "bookdoc/MakerText.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
@@ -157,7 +158,7 @@ void FcFileMaker::Open() {
     MakeFcFileName(B.LatFileB ? 1 : 0);
     B.FileSavedL = SaveFileAsLabel;
     bool found = false;
-    CheckForFcFileHeader(OwnBook().InputFilePath, false, found);
+    CheckForFcFileHeader(core::Session().InputPath, false, found);
     // Detection that knows nothing leaves what the header said.
     const std::string language = DetectedLanguage();
     if (!language.empty()) B.LangBox = language;
@@ -190,7 +191,7 @@ void FcFileMaker::RefreshFromBook() {
     FillAuthorTitle();
     GetFcBookSubtitle();
     bool found = false;
-    CheckForFcFileHeader(OwnBook().InputFilePath, false, found);
+    CheckForFcFileHeader(core::Session().InputPath, false, found);
     B.FileSavedL = SaveFileAsLabel;
 }
 
@@ -308,10 +309,10 @@ void FcFileMaker::CreateFcAbstract() {
 
 std::string FcFileMaker::GetFcAbstractFromFb2() {
     const std::string path =
-        core::JoinPath(textlib::HtmlText().BookFolder,
+        core::JoinPath(core::Session().BookFolder,
                        core::FileOperation(core::FaFileNameNoExtension, BookMaker().BookFilePath) +
                            "Description.html0");
-    if (textlib::HtmlText().BookFolder.empty() || !core::FileExists(path)) return "";
+    if (core::Session().BookFolder.empty() || !core::FileExists(path)) return "";
     const std::string text = core::ReadWholeFile(path);
     size_t ann = text.find("Annotation");
     if (ann == std::string::npos) return "";
@@ -384,7 +385,7 @@ bool FcFileMaker::SaveFcFile() {
         }
     }
     if (written && core::FileExists(output)) {
-        OwnBook().CurrentGenre = TrimBlanks(B.GenreBox);
+        core::Session().BookGenre = TrimBlanks(B.GenreBox);
         B.FileSavedL = FileSavedLabel;
         B.FileSavedB = output;
         OutputName = output;

@@ -3,6 +3,7 @@
 #include "bookdoc/BookdocMessages.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
@@ -130,7 +131,7 @@ void LoadGenreList(const std::string& path, GenreBox& box, bool takeBookGenre) {
     }
     box.Text = box.List.empty() ? "" : box.List.front();
     if (takeBookGenre) {
-        std::string bookGenre = GetFcFileGenre(OwnBook().InputFilePath);
+        std::string bookGenre = GetFcFileGenre(core::Session().InputPath);
         if (!bookGenre.empty()) box.Text = bookGenre;
     }
 }
@@ -157,11 +158,11 @@ void ImportGenreFile(GenreBox& box, const OpenFileDialog& dialog) {
 }
 
 void SetGenreBoxFromBook(GenreBox& box) {
-    std::string genre = GetFcFileGenre(OwnBook().InputFilePath);
+    std::string genre = GetFcFileGenre(core::Session().InputPath);
     if (!genre.empty())
         box.Text = genre;
-    else if (!OwnBook().CurrentGenre.empty())
-        box.Text = OwnBook().CurrentGenre;
+    else if (!core::Session().BookGenre.empty())
+        box.Text = core::Session().BookGenre;
 }
 
 const std::vector<std::string>& DefaultMakerLanguages() {

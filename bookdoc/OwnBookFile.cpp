@@ -3,6 +3,7 @@
 #include "bookdoc/BookFileRead.h"
 #include "bookdoc/ChunkCodec.h"
 #include "bookdoc/OwnBookHost.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -55,7 +56,7 @@ std::string MakeFcFileHeader(const FcHeaderFields& boxes, bool compressed) {
     annotation = "    " + TrimBlanks(annotation);
     std::string subtitle = CleanField(boxes.Subtitle);
 
-    OwnBook().CurrentGenre = genre;
+    core::Session().BookGenre = genre;
 
     std::string header = std::string(FcHeaderMarker) + " " + (compressed ? "1" : "0");
     for (const std::string* f :
@@ -118,7 +119,7 @@ std::string GetFcFileGenre(const std::string& path) {
     std::string name = core::FileOperation(core::FaFileName, path);
     size_t dot = name.rfind('.');
     std::string ext = dot == std::string::npos ? "" : core::LowerAnsi(name.substr(dot + 1));
-    if (ext != "html0") return OwnBook().CurrentGenre;
+    if (ext != "html0") return core::Session().BookGenre;
     return LoggedOnOutOfMemory(path, std::string(), [&] {
         FcHeaderFields fields;
         std::string text;

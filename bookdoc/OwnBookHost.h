@@ -13,10 +13,8 @@
 namespace bookdoc {
 
 struct OwnBookState {
-    // Set by the main window and the settings before a book is opened or made.
-    std::string BookBaseName;                // name of the open book's html0 file, no extension
-    std::string InputFilePath;               // the file last opened through the main window
-    std::string CurrentGenre;                // genre of the current book
+    // Set by the main window and the settings before a book is opened or made
+    // (the book's name, input path and genre are the book session's).
     std::string ImportCleanUpFile = "none";  // cleaner rule file for imported books
 
     // What the header of the last own book file loaded for editing stated.

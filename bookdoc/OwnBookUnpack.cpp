@@ -8,6 +8,7 @@
 #include "bookdoc/ChunkCodec.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
@@ -148,7 +149,7 @@ bool PrepareFolders(const std::string& outputPath, std::string& folder, bool vie
     book.LoadedBookGenre.clear();
     book.LoadedBookLanguage.clear();
     if (folder.empty() || !core::FolderExists(folder)) return false;
-    std::string& bookFolder = textlib::HtmlText().BookFolder;
+    std::string& bookFolder = core::Session().BookFolder;
     bookFolder = folder;
     while (bookFolder.size() > 1 && bookFolder.back() == '\\') bookFolder.pop_back();
     return true;
@@ -157,13 +158,12 @@ bool PrepareFolders(const std::string& outputPath, std::string& folder, bool vie
 // Step 3: a source without header.
 int16_t PreparePlainSource(std::string& text, const std::string& sourcePath,
                            const std::string& outputPath, bool viewMode, bool folderReplaced) {
-    OwnBookState& book = OwnBook();
     OwnBookHooks& hooks = BookHooks();
     hooks.NormalizeHtml0Markup(text, false);
     if (viewMode) return WriteOrFail(WithHtmExtension(outputPath), text) ? 0 : Html0Failed;
     if (!hooks.ApplyMetaCharset(text)) hooks.DetectCharsetAndConvert(text, false);
-    const std::string& bookFolder = textlib::HtmlText().BookFolder;
-    if (!WriteOrFail(core::JoinPath(bookFolder, book.BookBaseName + ".html0"), text))
+    const std::string& bookFolder = core::Session().BookFolder;
+    if (!WriteOrFail(core::JoinPath(bookFolder, core::Session().BookName + ".html0"), text))
         return Html0Failed;
     hooks.CopyHtmlPicturesToFolder(sourcePath, bookFolder);
     if (!folderReplaced) hooks.SetBookLanguage("", text, false);
@@ -259,7 +259,7 @@ void PrepareBody(std::string& body, const std::string& language, const std::stri
 int16_t UnpackHtml0(const std::string& sourcePath, const std::string& outputPath,
                     std::string& folder, bool viewMode, bool noCleanUp) {
     OwnBookState& book = OwnBook();
-    const std::string savedBookFolder = textlib::HtmlText().BookFolder;
+    const std::string savedBookFolder = core::Session().BookFolder;
     const bool folderReplaced = PrepareFolders(outputPath, folder, viewMode);
     // Every way out puts the book folder back.
     struct Restore {
@@ -269,9 +269,9 @@ int16_t UnpackHtml0(const std::string& sourcePath, const std::string& outputPath
         ~Restore() {
             if (active) target = value;
         }
-    } restore{folderReplaced, textlib::HtmlText().BookFolder, savedBookFolder};
+    } restore{folderReplaced, core::Session().BookFolder, savedBookFolder};
 
-    const std::string pictureFolder = viewMode ? folder : textlib::HtmlText().BookFolder;
+    const std::string pictureFolder = viewMode ? folder : core::Session().BookFolder;
 
     // A missing source is not an empty book; nor is one too large to read.
     std::string text;

@@ -1,6 +1,7 @@
 #include "cleaner/CleanerRun.h"
 
 #include "bookdoc/BookMakerHost.h"
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
@@ -60,7 +61,7 @@ void ApplyRows(std::string& text, const ICleanUpRows& rows, const RuleTextEncodi
 }
 
 void PutBackOneElement(html::Document& doc, const std::string& text, int32_t first) {
-    core::Form1().UndoStepCount = 1;
+    core::Session().UndoStepCount = 1;
     html::Selection selection = html::GetSelection(&doc);
     html::TextRange range = selection.CreateRange();
     if (html::Element* e = doc.All(first)) e->SetOuterHtml(text);
@@ -87,7 +88,7 @@ bool PutBackSeveralElements(html::Document& doc, const std::string& text, int32_
     selection.Empty();
     // Counted when the two changes are made, so that a failure above leaves
     // the count of the edit before.
-    core::Form1().UndoStepCount = 2;
+    core::Session().UndoStepCount = 2;
     return true;
 }
 
@@ -113,7 +114,7 @@ void CleanWholeBook(html::Document& doc, const ICleanUpRows& rows) {
     if (!body || body->SourceIndex() < 1) return;
     std::string text = body->InnerHtml();
     ApplyRows(text, rows, DocumentEncoding(doc));
-    core::Form1().UndoStepCount = 1;
+    core::Session().UndoStepCount = 1;
     body->SetInnerHtml(text);
     MarkChanged();
 }

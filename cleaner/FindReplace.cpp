@@ -5,6 +5,7 @@
 #include "bookdoc/LiveDocument.h"
 #include "cleaner/EscapeCodes.h"
 #include "cleaner/FindReplaceRegExp.h"
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 
@@ -82,7 +83,7 @@ void PutFoundText(html::TextRange& range, const std::string& text) {
 
 void MarkBookChanged(int32_t undoSteps) {
     if (St().Window && !Win().SearchesTheBook()) return;
-    core::Form1().UndoStepCount = undoSteps;
+    core::Session().UndoStepCount = undoSteps;
     core::Globals().BookSaved = false;
 }
 

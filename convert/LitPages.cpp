@@ -3,6 +3,7 @@
 #include "convert/ConvertServices.h"
 #include "convert/DocumentSniffing.h"
 #include "convert/WordWorkText.h"
+#include "core/BookSession.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -149,7 +150,7 @@ void JoinLitHtmlFiles(const std::vector<std::string>& pages, const std::string& 
 
 std::string FormatLitHtmlAsHtml0(std::string& html, const std::string& bookName) {
     textlib::HtmlUnicodeEntitiesToCp1251(html);
-    const std::string path = core::JoinPath(textlib::HtmlText().BookFolder, bookName + ".html0");
+    const std::string path = core::JoinPath(core::Session().BookFolder, bookName + ".html0");
     core::WriteWholeFile(path, html);
     TxtEngineRequest request;
     request.SourcePath = path;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/BookSession.h"
 #include "core/ColorOperation.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
@@ -57,8 +58,7 @@ void HandleDocumentReady() {
     Form1State& f = Form1();
     PostLoadServices& s = PostLoad();
     f.ElementListStale = true;
-    f.UndoStepCount = 0;
-    f.RedoStepCount = 0;
+    Session().UndoStepCount = Session().RedoStepCount = 0;
     if (f.FirstRunActions) {
         f.FirstRunActions = false;
         Call(s.ApplyReaderStyle, true);

@@ -42,7 +42,7 @@ struct Form1State {
     bool ShowBookRunning = false, LinkNavigationOpen = false;
 
     // Values of other windows that the post-load handling reads or resets.
-    int32_t UndoStepCount = 0, RedoStepCount = 0;
+    // The editor's undo counts are the book session's.
     bool ElementListStale = false;
     std::string LoadedUrl;
     std::string BookWindowCaption;

@@ -1,5 +1,6 @@
 #include "core/MiscFunctions.h"
 
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -32,8 +33,7 @@ namespace {
 }  // namespace
 
 std::string& CurrentBookFile() {
-    static std::string path;
-    return path;
+    return Session().LoadedPath;
 }
 
 namespace {

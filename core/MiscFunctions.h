@@ -28,7 +28,8 @@ struct MiscHooks {
 };
 MiscHooks& Misc();
 
-// The path of the book file in the editor (set by the book loading and saving).
+// The path of the book file in the editor (set by the book loading and saving):
+// the session's LoadedPath.
 std::string& CurrentBookFile();
 
 // The folder names under the program folder that belong to the program.

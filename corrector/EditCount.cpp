@@ -1,5 +1,6 @@
 #include "corrector/EditCount.h"
 
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "corrector/FormatSelection.h"
@@ -8,7 +9,7 @@
 namespace corrector {
 
 void CountEdit(html::Document& doc, int32_t steps) {
-    core::Form1().UndoStepCount = steps;
+    core::Session().UndoStepCount = steps;
     CountedUndoMark() = {true, doc.UndoDepth()};
     core::Globals().BookSaved = false;
 }

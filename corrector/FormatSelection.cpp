@@ -3,6 +3,7 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
@@ -38,7 +39,7 @@ bool Undo(html::Document& doc) {
         core::Misc().Beep();
         return false;
     }
-    core::Form1State& f = core::Form1();
+    core::BookSession& f = core::Session();
     const int32_t steps = StepsToTakeBack(doc, f.UndoStepCount);
     for (int32_t i = 0; i < steps; ++i) doc.Undo();
     f.RedoStepCount = steps;
@@ -51,7 +52,7 @@ bool Redo(html::Document& doc) {
         core::Misc().Beep();
         return false;
     }
-    core::Form1State& f = core::Form1();
+    core::BookSession& f = core::Session();
     const int32_t steps = f.RedoStepCount > 0 ? f.RedoStepCount : 1;
     for (int32_t i = 0; i < steps; ++i) doc.Redo();
     f.UndoStepCount = f.RedoStepCount;
@@ -91,14 +92,14 @@ bool UndoRedo(html::Document& doc, const std::string& command) {
 
 void RegisterUndoCounting() {
     bookdoc::LiveDocHooks().SetUndoStepCount = [](int32_t count) {
-        core::Form1().UndoStepCount = count;
+        core::Session().UndoStepCount = count;
         if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc.CallOr(nullptr))
             MarkUndoDepth(*doc);
     };
 }
 
 void SetUndoStepCount(const html::Document& doc, int32_t count) {
-    core::Form1().UndoStepCount = count;
+    core::Session().UndoStepCount = count;
     MarkUndoDepth(doc);
 }
 

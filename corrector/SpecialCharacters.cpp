@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
@@ -58,7 +59,7 @@ bool TextSelectionOrCaret(html::Document* doc) {
 }
 
 void MarkChanged() {
-    core::Form1().UndoStepCount = 1;
+    core::Session().UndoStepCount = 1;
     core::Globals().BookSaved = false;
 }
 

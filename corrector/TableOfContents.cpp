@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
@@ -160,7 +161,7 @@ void ToggleTableOfContents(html::Document& doc, int32_t minTitleGap) {
 // Every title's new markup is made first and set in one pass over the book,
 // so that a long book costs one walk, not one per title.
 void BuildTableOfContents(html::Document& doc, int32_t minTitleGap) {
-    core::Form1().UndoStepCount = 0;
+    core::Session().UndoStepCount = 0;
     const std::vector<html::Element*> titles = ListedTitles(doc, GapPixels(minTitleGap));
     if (titles.empty()) {
         core::ShowStatusDone("", true, true);

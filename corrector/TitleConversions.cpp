@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
@@ -50,7 +51,7 @@ void ConvertAll(html::Document& doc, const Conversion& c) {
     const html::ElementCollection found = doc.GetElementsByName(c.FromId);
     if (found.Empty()) return;
     core::ShowStatusBusy("", true, true);
-    core::Form1().UndoStepCount = 0;
+    core::Session().UndoStepCount = 0;
     const size_t n = RewriteAll(doc, found, c.Progress,
                                 [&c](const std::string& html) { return Converted(html, c); });
     SetUndoStepCount(doc, static_cast<int32_t>(n));

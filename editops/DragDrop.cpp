@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
@@ -263,7 +264,7 @@ int32_t EditopsHooks::DefaultFindBlockIndexAtPoint(html::Document& doc, int32_t 
 bool EditopsHooks::DefaultPreparePictureForInsert(std::string& path, bool /*toBook*/) {
     const std::string ext =
         core::LowerAscii(core::TrimBlanks(core::FileOperation(core::FaExtension, path)));
-    const std::string& folder = textlib::HtmlText().BookFolder;
+    const std::string& folder = core::Session().BookFolder;
     if (ext.empty() || folder.empty() || !core::FolderExists(folder)) return false;
     if (ext != "png" && ext != "jpg") {
         const std::string jpg = MakeRandomFileName("jpg", false, "");

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/BookSession.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -57,7 +58,7 @@ std::string CopyName(const std::string& ext, int32_t counter, const std::string&
     if (counter >= 0) {
         const std::string name = (prefix.empty() ? std::string("FcPic_") : prefix) +
                                  std::to_string(counter + 1) + "." + ext;
-        if (!core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, name))) return name;
+        if (!core::FileExists(core::JoinPath(core::Session().BookFolder, name))) return name;
     }
     return MakeRandomFileName(ext, true, prefix);
 }
@@ -70,7 +71,7 @@ std::string CopyIntoWorkFolder(const std::string& src, const std::string& path, 
     if (gif) ext = "png";
     std::string name = CopyName(ext, counter, prefix);
     if (name.empty()) return "";
-    std::string target = core::JoinPath(textlib::HtmlText().BookFolder, name);
+    std::string target = core::JoinPath(core::Session().BookFolder, name);
     if (!gif) {
         core::FileOperation(core::FaCopyFiles, path, target);
         return name;
@@ -145,7 +146,7 @@ std::string RelocateImgTagPicture(const std::string& tag, int32_t& counter,
     std::string name;
     if (!src.empty()) {
         const std::string path =
-            textlib::ResolvePicturePath(src, true, textlib::HtmlText().LoadedBookFolder, true, "");
+            textlib::ResolvePicturePath(src, true, core::Session().LoadedFolder, true, "");
         if (path.empty() || !core::FileExists(path)) {
             if (request.DropWhenMissing) return "";
             if (StartsWithWebPrefix(src) &&

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -48,7 +49,7 @@ PictureCopy CopyPastedPicture(const std::string& tag) {
     if (fromGif) ext = "bmp";
     const std::string name = MakeRandomFileName(ext, true, "");
     if (name.empty()) return {};
-    std::string target = core::JoinPath(textlib::HtmlText().BookFolder, name);
+    std::string target = core::JoinPath(core::Session().BookFolder, name);
     if (fromGif)
         ConvertPictureToBmp(path, target);
     else
@@ -241,7 +242,7 @@ std::string MakeUniqueAnchorName(html::Document& doc, const std::string& prefix,
 std::string MakeRandomFileName(const std::string& extension, bool nameOnly,
                                const std::string& prefix) {
     const std::string head = prefix.empty() ? std::string("pRnd_") : prefix;
-    const std::string folder = textlib::HtmlText().BookFolder;
+    const std::string folder = core::Session().BookFolder;
     for (int16_t digits : {NameDigits, LongNameDigits})
         for (int i = 0; i < NameTries; ++i) {
             const std::string name = head + core::RandomDigitString(digits) + "." + extension;

@@ -1,5 +1,6 @@
 #include "editops/PictureSources.h"
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/FolderSearch.h"
 #include "core/Paths.h"
@@ -37,9 +38,9 @@ std::string FindPictureFile(const std::string& source) {
     const std::string path = AsProgramPath(source);
     if (std::string found = ExistingFile(path); !found.empty()) return found;
     const std::string name = core::FileOperation(core::FaFileName, path);
-    const textlib::HtmlTextState& book = textlib::HtmlText();
+    const core::BookSession& book = core::Session();
     if (std::string found = FindInFolder(book.BookFolder, name); !found.empty()) return found;
-    return FindInFolder(book.LoadedBookFolder, name);
+    return FindInFolder(book.LoadedFolder, name);
 }
 
 // Where the tag writes its source: quoted or bare, as the markup has it.

@@ -1,5 +1,6 @@
 #include "editops/StyleSheetCheck.h"
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/InterfaceLanguage.h"
@@ -53,7 +54,7 @@ bool CheckOneLink(std::string& head, std::string& missing) {
     const std::string name =
         core::FileOperation(core::FaFileName, core::ReplaceAllCopy(href, "/", "\\"));
     const std::string styleCopy = core::JoinPath(core::Globals().CssToolsFolder, name);
-    const std::string input = textlib::HtmlText().InputFolder + name;
+    const std::string input = core::Session().InputFolder + name;
     if (core::FileExists(input)) {
         core::FileOperation(core::FaCopyFiles, input, styleCopy);
     } else if (!core::FileExists(styleCopy)) {

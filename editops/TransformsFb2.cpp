@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "bookdoc/OwnBookHost.h"
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
@@ -85,7 +86,7 @@ std::string Fb2GenreToGenreName(const std::string& genre) {
     }
     const std::string name = core::Fb2GenreGroup(key);
     if (name.empty()) return "";
-    bookdoc::OwnBook().CurrentGenre = name;
+    core::Session().BookGenre = name;
     bookdoc::OwnBook().LoadedBookGenre = name;
     return name;
 }

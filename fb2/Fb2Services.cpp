@@ -1,6 +1,7 @@
 #include "fb2/Fb2Services.h"
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -27,7 +28,7 @@ namespace {
 // file carries it (the importers name it so), as the kept description does.
 std::string BookSourceFile() {
     const std::string& current = core::CurrentBookFile();
-    return current.empty() ? textlib::HtmlText().InputFilePath : current;
+    return current.empty() ? core::Session().InputPath : current;
 }
 
 }  // namespace
@@ -35,21 +36,21 @@ std::string BookSourceFile() {
 bool CheckForFb2Description() {
     std::string& path = Fb2().DescriptionHtmlPath;
     path = core::JoinPath(
-        textlib::HtmlText().BookFolder,
+        core::Session().BookFolder,
         core::FileOperation(core::FaFileNameNoExtension, BookSourceFile()) + "Description.html0");
     return core::FileExists(path);
 }
 
 std::optional<std::string> KeptFb2IdForBook() {
     if (core::Settings().Fb2ImportDescription != 1) return std::nullopt;
-    const std::string kept = KeptDescriptionPath(textlib::HtmlText().BookFolder, BookSourceFile());
+    const std::string kept = KeptDescriptionPath(core::Session().BookFolder, BookSourceFile());
     if (!core::FileExists(kept)) return std::nullopt;
     return KeptDescriptionId(core::ReadWholeFile(kept),
                              MakeFb2DocumentId(core::Settings().Fb2IdStart));
 }
 
 std::string ImportedCoverPathForBook() {
-    return core::JoinPath(textlib::HtmlText().BookFolder, "Fb2CoverImp.jpg");
+    return core::JoinPath(core::Session().BookFolder, "Fb2CoverImp.jpg");
 }
 
 ImportRequest ImportRequestFor(const std::string& path) {
@@ -61,10 +62,9 @@ FillRequest FillRequestForBook(bool useGivenText, const std::string& givenText) 
     request.UseGivenText = useGivenText;
     request.GivenText = givenText;
     request.ImportDescription = core::Settings().Fb2ImportDescription != 0;
-    request.KeptDescriptionPath =
-        KeptDescriptionPath(textlib::HtmlText().BookFolder, BookSourceFile());
+    request.KeptDescriptionPath = KeptDescriptionPath(core::Session().BookFolder, BookSourceFile());
     request.Book = GatherBookFacts();
-    request.BookWorkFolder = textlib::HtmlText().BookFolder;
+    request.BookWorkFolder = core::Session().BookFolder;
     request.ImportedCoverPath = Fb2().ImportedCoverPath;
     return request;
 }

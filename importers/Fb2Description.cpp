@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
@@ -382,7 +383,7 @@ void ConvertFb2DescriptionToHtml(const std::string& fb2, const std::string& book
     textlib::GetHtmlElement(fb2, "<description>", "</description>", start, end, description, plain,
                             false, true, false, false);
     if (start < 0 || end <= 0) return;
-    const std::string& folder = textlib::HtmlText().BookFolder;
+    const std::string& folder = core::Session().BookFolder;
     core::WriteWholeFile(core::JoinPath(folder, bookName + "Description.fb2"), description);
     values.DescriptionHtml = DescriptionPage(description);
     if (values.DescriptionHtml.empty()) return;

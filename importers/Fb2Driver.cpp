@@ -4,6 +4,7 @@
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/OwnBookHost.h"
 #include "bookdoc/PageBreaks.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MainWindowHost.h"
@@ -187,16 +188,15 @@ std::string MakeBookHeading(const std::string& id, const std::string& color,
 std::string ConvertFb2ToHtml0(const std::string& inputPath) {
     core::ShowStatusBusy("...converting fb2 to html0...");
     ResetFb2Import();
-    bookdoc::OwnBook().CurrentGenre.clear();
+    core::Session().BookGenre.clear();
     // The contents block goes after the headings, not at a marker.
     TxtLines().ContentsPlaceholderWritten = false;
     const std::string bookName = core::FileOperation(core::FaFileNameNoExtension, inputPath);
-    const std::string outputPath =
-        core::JoinPath(textlib::HtmlText().BookFolder, bookName + ".html0");
+    const std::string outputPath = core::JoinPath(core::Session().BookFolder, bookName + ".html0");
     if (core::FileExists(outputPath)) core::DeleteFiles(outputPath);
     std::string text = ReadFb2Source(inputPath);
     TakeCoverTag(text);
-    RestoreFb2Images(text, textlib::HtmlText().BookFolder);
+    RestoreFb2Images(text, core::Session().BookFolder);
     if (size_t binary = text.find("<binary"); binary != std::string::npos && binary > 0)
         text.erase(binary);
     const std::string notes = ConvertedBody(text, bookName);

@@ -7,7 +7,7 @@
 namespace importers {
 
 // Set by one import, read until the next one clears them (the book's genre is
-// the own book's CurrentGenre, the author and title the text library's).
+// the book session's BookGenre, the author and title the text library's).
 struct Fb2ImportValues {
     std::string SeriesHtml;           // series subtitle line of the head
     std::string AnnotationHtml;       // annotation span of the head

@@ -1,5 +1,6 @@
 #include "importers/Fb2Kept.h"
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
@@ -26,7 +27,7 @@ constexpr int NoCase = 1;
 std::string KeptFilePath(const std::string& bookPath) {
     std::string& path = Fb2Import().DescriptionFilePath;
     path = core::JoinPath(
-        textlib::HtmlText().BookFolder,
+        core::Session().BookFolder,
         core::FileOperation(core::FaFileNameNoExtension, bookPath) + "Description.html0");
     return path;
 }
@@ -94,14 +95,14 @@ void InsertFb2Description(std::string& html, bool markCentred) {
 }
 
 void AppendFb2DescriptionSpan(std::string& html) {
-    const std::string path = KeptFilePath(textlib::HtmlText().InputFilePath);
+    const std::string path = KeptFilePath(core::Session().InputPath);
     if (core::FileExists(path))
         html += "<SPAN id=Fb2Description>" + core::ReadWholeFile(path) + "</SPAN>";
 }
 
 Fb2DescriptionBookImg InsertFb2DescriptionBookImg(std::string& html) {
     Fb2DescriptionBookImg done;
-    const std::string path = KeptFilePath(textlib::HtmlText().InputFilePath);
+    const std::string path = KeptFilePath(core::Session().InputPath);
     std::string description;
     if (core::FileExists(path)) {
         const std::string text = core::ReadWholeFile(path);

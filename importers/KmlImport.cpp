@@ -1,6 +1,7 @@
 #include "importers/KmlImport.h"
 
 #include "bookdoc/BookPages.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
@@ -52,7 +53,7 @@ bool PrepareKmlText(std::string& text) {
 std::string ConvertKmlToHtml0(const std::string& inputPath, bool& failed) {
     failed = false;
     const std::string target =
-        core::JoinPath(textlib::HtmlText().BookFolder,
+        core::JoinPath(core::Session().BookFolder,
                        core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
     core::FileOperation(core::FaCopyFiles, inputPath, target);
     core::ShowStatusBusy("...converting kml to html...");

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "bookdoc/Html0Dialect.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -175,7 +176,7 @@ std::string CoverTag(const LitPackage& p, const std::string& folder) {
     core::ShowStatusBusy("...preparing cover picture...");
     const std::string picture = core::JoinPath(folder, p.PictureRefs[p.CoverIndex - 1]);
     std::string target = core::JoinPath(
-        textlib::HtmlText().BookFolder,
+        core::Session().BookFolder,
         "CoverPicture." + core::LowerAscii(core::FileOperation(core::FaExtension, picture)));
     return TxtImportHook().MakeImgTagForPictureFile(picture, target, true, 0, CoverMaxHeight);
 }
@@ -184,7 +185,7 @@ std::string CoverTag(const LitPackage& p, const std::string& folder) {
 // reference does not lead to them.
 void CopyPlainPictures(std::string& text, const LitPackage& p, const std::string& folder) {
     core::ShowStatusBusy("...looking for images...");
-    const std::string& bookFolder = textlib::HtmlText().BookFolder;
+    const std::string& bookFolder = core::Session().BookFolder;
     for (size_t i = 0; i < p.PictureNames.size(); ++i) {
         const std::string& name = p.PictureNames[i];
         if (text.find(name) == std::string::npos) continue;
@@ -234,8 +235,7 @@ std::string Reformat(std::string& text, const LitPackage& p) {
 bool JoinPages(const LitPackage& p, Route route, const std::string& result, std::string& text) {
     core::ShowStatusBusy("...analyzing file structure...wait please...");
     if (route == Route::KeepFormat) {
-        const std::string joined =
-            core::JoinPath(textlib::HtmlText().BookFolder, "LitHtml_000.htm");
+        const std::string joined = core::JoinPath(core::Session().BookFolder, "LitHtml_000.htm");
         Hooks().JoinLitHtmlFiles(p.PageFiles, joined);
         std::string output = result;
         const bool converted = Hooks().ConvertWithWordToHtml0(joined, output);
@@ -260,7 +260,7 @@ void CopyStyleSheets(const std::string& folder) {
         const std::string from = core::JoinPath(folder, name);
         core::FileOperation(core::FaCopyFiles, from, core::JoinPath(css, name));
         core::FileOperation(core::FaCopyFiles, from,
-                            core::JoinPath(textlib::HtmlText().BookFolder, name));
+                            core::JoinPath(core::Session().BookFolder, name));
     }
 }
 
@@ -295,8 +295,9 @@ std::string Convert(const std::string& inputPath, const std::string& folder, boo
     h.CurrentTitle = p.Title;
     h.CurrentAuthor = p.Author;
     if (p.PageFiles.empty()) return "";
-    std::string result = core::JoinPath(
-        h.BookFolder, core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
+    std::string result =
+        core::JoinPath(core::Session().BookFolder,
+                       core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
     std::string text;
     if (!JoinPages(p, route, result, text)) return "";
     if (route == Route::Reformat) {

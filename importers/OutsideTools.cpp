@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -43,7 +44,7 @@ void RemakeFolder(const std::string& folder) {
 }
 
 void PrepareBookFolder() {
-    const std::string& bookFolder = textlib::HtmlText().BookFolder;
+    const std::string& bookFolder = core::Session().BookFolder;
     if (core::Form1().ReloadingBook) RemakeFolder(bookFolder);
     if (!core::FolderExists(bookFolder)) core::MakeDir(bookFolder);
 }

@@ -3,6 +3,7 @@
 #include "bookdoc/BookPages.h"
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/OwnBookHost.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -198,7 +199,7 @@ std::string Convert(const std::string& inputPath, bool& failed) {
     const PalmBookHead head = ReadPalmBookHead(text);
     PrepareBookFolder();
     const std::string result =
-        core::JoinPath(textlib::HtmlText().BookFolder,
+        core::JoinPath(core::Session().BookFolder,
                        core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
     const bool html = core::FindNoCaseAscii(text, "<HTML>") != std::string::npos &&
                       core::Settings().KeepBookFormat;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -206,7 +207,7 @@ std::string ConvertWithTool(const std::string& inputPath, const std::string& too
     if (html.empty()) return "";
     const std::string text = PdfToolHtmlToText(std::move(html), utf8);
     const std::string textPath =
-        core::JoinPath(textlib::HtmlText().BookFolder,
+        core::JoinPath(core::Session().BookFolder,
                        core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".txt");
     if (!core::WriteWholeFile(textPath, text)) return "";
     const std::string book = ConvertPdfTextToHtml0(textPath);
@@ -335,7 +336,7 @@ std::string ConvertPdfToHtml0(const std::string& inputPath, bool& failed) {
     if (book.empty()) {
         ShowImportFailure(inputPath, ImportMsg::CannotConvertPdf, stopped);
         failed = true;
-        core::FileOperation(core::FaDeleteFolderTree, textlib::HtmlText().BookFolder);
+        core::FileOperation(core::FaDeleteFolderTree, core::Session().BookFolder);
     }
     core::FileOperation(core::FaDeleteFolderTree, work);
     MakeCurrent(core::Core().ProgramFolder);

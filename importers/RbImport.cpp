@@ -8,6 +8,7 @@
 #include "convert/HtmlTextExtraction.h"
 #include "convert/WordAutomation.h"
 #include "convert/WordPipeline.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
@@ -29,7 +30,7 @@ namespace {
 const std::string CrLf = "\r\n";
 
 std::string BookFile(const std::string& name) {
-    return core::JoinPath(textlib::HtmlText().BookFolder, name);
+    return core::JoinPath(core::Session().BookFolder, name);
 }
 
 // The plain-text engine in its plain form; its book's path, or "" when it
@@ -125,8 +126,7 @@ std::string ChooseRoute(const std::string& mainPage, const std::string& bookName
 std::string Convert(const std::string& inputPath, bool& failed) {
     PrepareBookFolder();
     core::ShowStatusBusy("...converting rb to html0...disintegrating rb-file...");
-    const std::string mainPage =
-        bookdoc::UnpackRbFile(inputPath, textlib::HtmlText().BookFolder, true);
+    const std::string mainPage = bookdoc::UnpackRbFile(inputPath, core::Session().BookFolder, true);
     bool ok = false;
     std::string result;
     if (!mainPage.empty() && core::FileExists(mainPage))
@@ -135,7 +135,7 @@ std::string Convert(const std::string& inputPath, bool& failed) {
     if (!ok) {
         ShowImportFailure(inputPath, ImportMsg::CannotConvertRb);
         failed = true;
-        core::FileOperation(core::FaDeleteFolderTree, textlib::HtmlText().BookFolder);
+        core::FileOperation(core::FaDeleteFolderTree, core::Session().BookFolder);
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #include "importers/TcrImport.h"
 
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -35,7 +36,7 @@ std::string UnpackedText(const std::string& inputPath, const std::string& bookFo
 }
 
 std::string ConvertUnpacked(const std::string& inputPath, std::string& stopped) {
-    const std::string& bookFolder = textlib::HtmlText().BookFolder;
+    const std::string& bookFolder = core::Session().BookFolder;
     PrepareBookFolder();
     core::ShowStatusBusy("...converting tcr to html0...unpacking tcr-file...");
     const std::string text = UnpackedText(inputPath, bookFolder, stopped);
@@ -58,7 +59,7 @@ std::string ConvertTcrToHtml0(const std::string& inputPath, bool& failed) {
     if (book.empty()) {
         ShowImportFailure(inputPath, ImportMsg::CannotConvertTcr, stopped);
         failed = true;
-        core::FileOperation(core::FaDeleteFolderTree, textlib::HtmlText().BookFolder);
+        core::FileOperation(core::FaDeleteFolderTree, core::Session().BookFolder);
     }
     core::FileOperation(core::FaDeleteFolderTree, core::Globals().TmpOutFolder);
     MakeCurrent(core::Core().ProgramFolder);

@@ -8,6 +8,7 @@
 #include "bookdoc/ImportProtection.h"
 #include "bookdoc/OwnBookHost.h"
 #include "convert/HtmlTextExtraction.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -99,10 +100,10 @@ void StartRun(Run& run) {
     }
     prep.FirstWorkFile = core::JoinPath(work, "0000_000.tmp0");
     prep.SecondWorkFile = core::JoinPath(work, "0000_001.tmp0");
-    prep.OutputPath =
-        explicitOutput
-            ? run.request.OutputPath
-            : core::JoinPath(h.BookFolder, NameWithoutExtension(run.request.SourcePath) + ".html0");
+    prep.OutputPath = explicitOutput
+                          ? run.request.OutputPath
+                          : core::JoinPath(core::Session().BookFolder,
+                                           NameWithoutExtension(run.request.SourcePath) + ".html0");
 }
 
 bool KeepsMarkup() {

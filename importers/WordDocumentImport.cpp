@@ -6,6 +6,7 @@
 #include "convert/DocumentSniffing.h"
 #include "convert/WordAutomation.h"
 #include "convert/WordPipeline.h"
+#include "core/BookSession.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
@@ -22,7 +23,7 @@ namespace importers {
 namespace {
 
 std::string BookFile(const std::string& inputPath, const char* extension) {
-    return core::JoinPath(textlib::HtmlText().BookFolder,
+    return core::JoinPath(core::Session().BookFolder,
                           core::FileOperation(core::FaFileNameNoExtension, inputPath) + extension);
 }
 
@@ -35,7 +36,7 @@ bool IsNonEmptyFile(const std::string& path) {
 // The failure message; the rtf and html imports also remove the book folder.
 void ReportFailure(const std::string& inputPath, bool removeFolder) {
     ShowImportFailure(inputPath, ImportMsg::CannotTransform);
-    if (removeFolder) core::FileOperation(core::FaDeleteFolderTree, textlib::HtmlText().BookFolder);
+    if (removeFolder) core::FileOperation(core::FaDeleteFolderTree, core::Session().BookFolder);
 }
 
 // True when the user chose to try the complete re-formatting (the second

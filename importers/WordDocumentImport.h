@@ -3,8 +3,10 @@
 // books: what the file really holds and the import settings "keep original
 // format" and "re-format completely" choose the route - the word-processor
 // pipeline, the plain-text engine, or the page as it is. Paths are program
-// paths; the book goes to the book folder (textlib::HtmlText().BookFolder).
+// paths; the book goes to the book folder (core::Session().BookFolder).
 #include <string>
+
+#include "core/BookSession.h"
 
 namespace importers {
 

@@ -7,6 +7,7 @@
 
 #include "bookdoc/BookPages.h"
 #include "bookdoc/Html0Dialect.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
@@ -230,7 +231,7 @@ std::string ConvertXmlBodyToHtml0(std::string& text) {
 
 std::string ConvertXmlToHtml0(const std::string& inputPath) {
     const std::string outputPath =
-        core::JoinPath(textlib::HtmlText().BookFolder,
+        core::JoinPath(core::Session().BookFolder,
                        core::FileOperation(core::FaFileNameNoExtension, inputPath) + ".html0");
     core::ShowStatusBusy("...converting xml to html...");
     std::string text = core::ReadWholeFile(inputPath);

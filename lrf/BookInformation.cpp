@@ -47,16 +47,16 @@ struct HeadTexts {
     std::string Title, Author, Genre, FreeText, Language, BookId, PageCount;
 };
 
-HeadTexts CollectHeadTexts() {
+HeadTexts CollectHeadTexts(const LrfExportRequest& boxes) {
     const LrfState& s = Lrf();
     HeadTexts t;
-    t.Title = Trimmed(s.Boxes.Title);
-    t.Author = Trimmed(s.Boxes.Author);
-    t.Genre = Trimmed(s.Boxes.Genre);
+    t.Title = Trimmed(boxes.Title);
+    t.Author = Trimmed(boxes.Author);
+    t.Genre = Trimmed(boxes.Genre);
     FillHeadDefaults(t.Title, t.Author, t.Genre);
     t.FreeText = Hooks().AnnotationText();
     t.Language = Hooks().BookLanguageCode();
-    t.BookId = MakeLrsBookId(Trimmed(s.Boxes.BookId));
+    t.BookId = MakeLrsBookId(Trimmed(boxes.BookId));
     t.PageCount = s.LrsPageNumber >= 1 ? std::to_string(s.LrsPageNumber) : "";
     return t;
 }
@@ -175,7 +175,7 @@ void PutLrsThumbnail(const std::string& coverPicturePath, const std::string& wor
 
 std::string WriteLrsBookInformation(const LrsHeadRequest& request) {
     PutLrsThumbnail(request.CoverPicturePath, Lrf().TmpOutFolder);
-    std::string text = HeadText(CollectHeadTexts());
+    std::string text = HeadText(CollectHeadTexts(request.Export));
     if (request.CoverPage)
         AddPageTocLabel("", 0, false, true);
     else if (!request.NoContents)

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "lrf/LrfState.h"
+
 namespace lrf {
 
 // The thumbnail every LRF book takes from its work folder.
@@ -35,6 +37,8 @@ struct LrsHeadRequest {
     bool CoverPage = false;
     bool FrontPage = false;
     bool NoContents = false;
+    // The export's boxes: title, author, genre and book id.
+    LrfExportRequest Export = {};
 };
 // The head as UTF-16LE bytes with FF FE in front.
 std::string WriteLrsBookInformation(const LrsHeadRequest& request);

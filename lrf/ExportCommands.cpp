@@ -15,7 +15,7 @@
 namespace lrf {
 namespace {
 
-using WriterSlot = core::ServiceSlot<void(std::string&)>;
+using WriterSlot = core::ServiceSlot<void(LrfExportRequest&)>;
 
 WriterSlot& WriterOfStyle(const std::string& style) {
     ExportHooks& h = ExportHook();
@@ -24,9 +24,10 @@ WriterSlot& WriterOfStyle(const std::string& style) {
     return h.MakeAdvancedLrf;
 }
 
-// The values of the window's boxes that the writers read.
-void HandOnBookBoxes(const LrfExportControls& c, const std::string& coverPicturePath) {
-    LrsBookBoxes& b = Lrf().Boxes;
+// The export's request: the values of the window's boxes that the writers read.
+LrfExportRequest RequestFromWindow(const LrfExportControls& c,
+                                   const std::string& coverPicturePath) {
+    LrfExportRequest b;
     b.Title = c.BookTitleB.Text;
     b.Author = c.BookAuthorB.Text;
     b.Genre = c.GenreC.Text;
@@ -35,12 +36,13 @@ void HandOnBookBoxes(const LrfExportControls& c, const std::string& coverPicture
     b.ParagraphIndent = static_cast<int32_t>(core::LeadingNumber(c.ParIndB.Text));
     b.CoverPicturePath = coverPicturePath;
     b.PageHeaders = c.PageNumbersB.On;
+    return b;
 }
 
-void RunWriter(WriterSlot& writer, std::string& coverPicturePath) {
+void RunWriter(WriterSlot& writer, LrfExportRequest& request) {
     LrfExport().MakeRunning = true;
     try {
-        writer(coverPicturePath);
+        writer(request);
     } catch (const std::exception& e) {
         core::WriteErrorLog(std::string("LRF book not made: ") + e.what());
     }
@@ -84,17 +86,18 @@ MakeResult MakeLrfBook(bool test, LrfExportControls& c, std::string& coverPictur
         result.Outcome = MakeOutcome::Busy;
         return result;
     }
-    LrfExport().LrfTestBook = test;
     Lrf().MadeBookNotice.clear();
     StoreLrfSettingsFromControls(c);
-    HandOnBookBoxes(c, coverPicturePath);
+    LrfExportRequest request = RequestFromWindow(c, coverPicturePath);
+    request.TestBook = test;
     WriterSlot& writer = WriterOfStyle(result.Style);
     if (!writer.CanServe()) {
         core::WriteErrorLog(std::string("no writer for the LRF book: ") + writer.Name());
         result.Outcome = MakeOutcome::NotAvailable;
         return result;
     }
-    RunWriter(writer, coverPicturePath);
+    RunWriter(writer, request);
+    coverPicturePath = request.CoverPicturePath;
     return result;
 }
 

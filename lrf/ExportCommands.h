@@ -8,15 +8,13 @@
 
 #include "core/ServiceSlot.h"
 #include "lrf/ExportDialog.h"
+#include "lrf/LrfState.h"
 
 namespace lrf {
 
 struct LrfExportState {
     // True from the window's load until it closes.
     bool LrfWindowOpen = false;
-    // True while the current make is a test make (the writers convert only
-    // the beginning of the book); kept until the next make.
-    bool LrfTestBook = false;
     // True while a make runs: the writers' state is program-wide, so a second
     // make waits for the first.
     bool MakeRunning = false;
@@ -30,12 +28,13 @@ LrfExportState& LrfExport();
 void ResetLrfExport();
 
 struct ExportHooks {
-    // The three book writers; each gets the chosen cover picture.
-    core::ServiceSlot<void(std::string& coverPicturePath)> MakeVerySimpleLrf{
+    // The three book writers; each gets the export's request (its cover
+    // picture path may change on the way).
+    core::ServiceSlot<void(LrfExportRequest& request)> MakeVerySimpleLrf{
         "LrfExportHooks.MakeVerySimpleLrf", "lrf"};
-    core::ServiceSlot<void(std::string& coverPicturePath)> MakeSimpleLrf{
-        "LrfExportHooks.MakeSimpleLrf", "lrf"};
-    core::ServiceSlot<void(std::string& coverPicturePath)> MakeAdvancedLrf{
+    core::ServiceSlot<void(LrfExportRequest& request)> MakeSimpleLrf{"LrfExportHooks.MakeSimpleLrf",
+                                                                     "lrf"};
+    core::ServiceSlot<void(LrfExportRequest& request)> MakeAdvancedLrf{
         "LrfExportHooks.MakeAdvancedLrf", "lrf"};
     // The export windows' output path (folder\name.extension) from the
     // title alone; empty boxes become "untitled" and "unknown".

@@ -18,8 +18,9 @@ using WidthTableRecord = hyphen::WidthTableRecord;
 
 inline constexpr int WidthArrayLength = hyphen::WidthBlockLength;
 
-// The boxes of the export window that the book head reads.
-struct LrsBookBoxes {
+// What one export asks of the writers, built from its window: the writers
+// read these values here, never from the window.
+struct LrfExportRequest {
     std::string Title = {};
     std::string Author = {};
     std::string Genre = {};
@@ -28,6 +29,8 @@ struct LrsBookBoxes {
     int32_t ParagraphIndent = 0;
     std::string CoverPicturePath = {};
     bool PageHeaders = false;
+    // A test make: the writers convert only the beginning of the book.
+    bool TestBook = false;
 };
 
 struct LrfState {
@@ -81,7 +84,6 @@ struct LrfState {
     std::string LrsOddPageHead, LrsEvenPageHead;
     std::string LrsTocLabels;
     std::string LrsFooterText;
-    LrsBookBoxes Boxes;
     // File-system path of the folder the book is compiled from.
     std::string TmpOutFolder;
 

@@ -80,12 +80,12 @@ std::string Trimmed(const std::string& text, const char* whenEmpty) {
     return textlib::IsEmptyText(t, false, true) ? std::string(whenEmpty) : t;
 }
 
-void WriteBookText(int32_t indentCount) {
+void WriteBookText(int32_t indentCount, bool testBook) {
     core::ShowStatusBusy("...making lrf-file: ...extracting book text...", false, true);
     PrepareLrsLayout();
     LoadWidthTableForStyle("very simple");
     std::string html = core::ReadWholeFile(core::CurrentBookFile());
-    if (LrfExport().LrfTestBook) html = bookdoc::CutAtNextDiv(html, TestBookLength);
+    if (testBook) html = bookdoc::CutAtNextDiv(html, TestBookLength);
     const std::string text = VerySimpleBookText(std::move(html), indentCount);
     const std::string bytes = textlib::CodePageToUtf16(text, Hooks().CurrentCodePage(), true);
     if (!core::WriteWholeFile(InWork(MakelrfText), bytes))
@@ -102,8 +102,7 @@ void PutToolAndPictures(const std::string& coverPicturePath) {
     PutLrsThumbnail(coverPicturePath, core::ToFsPath(core::Globals().TmpOutFolder));
 }
 
-void WriteInfo() {
-    const LrsBookBoxes& b = Lrf().Boxes;
+void WriteInfo(const LrfExportRequest& b) {
     MakelrfInfoTexts texts;
     texts.Title = Trimmed(b.Title, "untitled");
     texts.Author = Trimmed(b.Author, "unknown");
@@ -171,18 +170,18 @@ std::vector<std::string> MakelrfArguments(const std::string& workFolder,
     return args;
 }
 
-void MakeVerySimpleLrf(std::string& coverPicturePath) {
+void MakeVerySimpleLrf(LrfExportRequest& request) {
     StartWorkFolder();
-    const int32_t indent = VerySimpleIndentCount(Lrf().Boxes.ParagraphIndent);
-    WriteBookText(indent);
-    PutToolAndPictures(coverPicturePath);
-    WriteInfo();
+    const int32_t indent = VerySimpleIndentCount(request.ParagraphIndent);
+    WriteBookText(indent, request.TestBook);
+    PutToolAndPictures(request.CoverPicturePath);
+    WriteInfo(request);
     core::ShowStatusBusy("...creating lrf-file: ...wait please...");
     const std::string& work = core::Globals().TmpOutFolder;
     const std::string bookId = "fc_" + core::RandomDigitString(13);
     if (!core::RunArgumentsAndWait(MakelrfArguments(work, bookId), work))
         core::WriteErrorLog(std::string("cannot start ") + MakelrfProgram);
-    const std::string output = Lrf().Boxes.OutputFile;
+    const std::string output = request.OutputFile;
     ReportOutcome(CopyBookToOutput(output), output);
     RemoveWorkFolder();
     core::ShowStatusDone(MadeBookStatus());

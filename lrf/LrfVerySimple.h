@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "lrf/LrfState.h"
+
 namespace lrf {
 
 inline constexpr const char* MakelrfProgram = "makelrf";
@@ -29,6 +31,6 @@ std::vector<std::string> MakelrfArguments(const std::string& workFolder, const s
 
 // The book of the export window's boxes in the very simple style, copied to
 // the output path; a failure is reported in a message box.
-void MakeVerySimpleLrf(std::string& coverPicturePath);
+void MakeVerySimpleLrf(LrfExportRequest& request);
 
 }  // namespace lrf

@@ -41,11 +41,11 @@ void MakeOutputFolder(const std::string& outputFile) {
     if (target.has_parent_path()) fs::create_directory(target.parent_path(), ec);
 }
 
-std::string ReadAdvancedBook(const std::string& coverPicturePath) {
+std::string ReadAdvancedBook(const LrfExportRequest& request) {
     std::string html = core::ReadWholeFile(core::CurrentBookFile());
-    LeaveCoverOutOfBody(html, coverPicturePath);
+    LeaveCoverOutOfBody(html, request.CoverPicturePath);
     PrepareLrsLayout();
-    if (LrfExport().LrfTestBook) html = bookdoc::CutAtNextDiv(html, TestBookLength);
+    if (request.TestBook) html = bookdoc::CutAtNextDiv(html, TestBookLength);
     // The whole text is set in bold instead.
     if (core::Settings().LrfBold == 1)
         for (const char* tag : {"<B>", "</B>", "<STRONG>", "</STRONG>"})
@@ -83,8 +83,9 @@ bool OutputFileCanBeReplaced(const std::string& path) {
     return probe.good();
 }
 
-void MakeAdvancedLrfBook(std::string& coverPicturePath) {
-    const std::string& output = Lrf().Boxes.OutputFile;
+void MakeAdvancedLrfBook(LrfExportRequest& request) {
+    std::string& coverPicturePath = request.CoverPicturePath;
+    const std::string& output = request.OutputFile;
     if (!OutputFileCanBeReplaced(output)) {
         AdvancedParts().ShowFileOpenInReaderMessage(output);
         EndWithoutBook();
@@ -93,18 +94,18 @@ void MakeAdvancedLrfBook(std::string& coverPicturePath) {
     core::ShowStatusBusy(" ...making lrf-file: ...preparing book...", true, true);
     MakeOutputFolder(output);
     PrepareLrsWorkFolder();
-    const int32_t indentCount = std::clamp(Lrf().Boxes.ParagraphIndent, 0, 6);
+    const int32_t indentCount = std::clamp(request.ParagraphIndent, 0, 6);
     const std::string indent(static_cast<size_t>(indentCount), ' ');
-    std::string body = ReadAdvancedBook(coverPicturePath);
+    std::string body = ReadAdvancedBook(request);
     std::string front;
-    PrepareAdvancedBookHtml(body, front, indent);
-    WriteAdvancedLrsBody(body, indent);
+    PrepareAdvancedBookHtml(body, front, indent, request);
+    WriteAdvancedLrsBody(body, indent, request.PageHeaders);
     if (!front.empty()) body = front + body;
     std::replace(body.begin(), body.end(), '\xA0', ' ');
     BreakLrsLines(body);
     const bool cover = AddLrsCoverPage(body, coverPicturePath);
     body += "</Main>\r\n\r\n";
-    BuildLrsBook({body, LrsBookStyle::Advanced, coverPicturePath, cover, !front.empty()});
+    BuildLrsBook({body, LrsBookStyle::Advanced, coverPicturePath, cover, !front.empty(), request});
 }
 
 }  // namespace lrf

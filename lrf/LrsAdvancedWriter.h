@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ServiceSlot.h"
+#include "lrf/LrfState.h"
 
 namespace lrf {
 
@@ -26,6 +27,6 @@ void ResetAdvancedParts();
 bool OutputFileCanBeReplaced(const std::string& path);
 
 // The whole advanced-style export of the open book.
-void MakeAdvancedLrfBook(std::string& coverPicturePath);
+void MakeAdvancedLrfBook(LrfExportRequest& request);
 
 }  // namespace lrf

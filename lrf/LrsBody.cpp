@@ -42,7 +42,8 @@ void ReplaceInOrder(std::string& text, std::initializer_list<core::ReplaceRow> r
 
 // --- preparation ---
 
-void ResetWriterState(std::string& book, std::string& front, const std::string& indentPrefix) {
+void ResetWriterState(std::string& book, std::string& front, const std::string& indentPrefix,
+                      const LrfExportRequest& request) {
     LrfState& s = Lrf();
     const auto& settings = core::Settings();
     s.LrsPageTopSpace = "<BlockSpace xspace=\"" + std::to_string(settings.LrfMarginLR) +
@@ -54,7 +55,7 @@ void ResetWriterState(std::string& book, std::string& front, const std::string& 
     s.LrfFrontAnnotation = false;
     core::ReplaceAll(book, "\r\n", "");
     NormalizeQuoteCharacters(book);
-    front = WriteLrsFrontPage(book, indentPrefix);
+    front = WriteLrsFrontPage(book, indentPrefix, request);
     ResetLrsTagStacks();
     StartLrsBody();
     s.LrsPictureCount = 0;
@@ -377,9 +378,9 @@ void CleanBody(std::string& body) {
     });
 }
 
-void FinishBody(std::string& body) {
-    DropEmptyLastPage(body);
-    if (Lrf().Boxes.PageHeaders)
+void FinishBody(std::string& body, bool pageHeaders) {
+    DropEmptyLastPage(body, pageHeaders);
+    if (pageHeaders)
         core::ReplaceAll(body, std::string(1, PageTotalMark), std::to_string(Lrf().LrsPageNumber));
     ResolvePendingLinks(body);
     AddLastPageTocLabel(body);
@@ -387,17 +388,17 @@ void FinishBody(std::string& body) {
 
 }  // namespace
 
-void PrepareAdvancedBookHtml(std::string& book, std::string& front,
-                             const std::string& indentPrefix) {
+void PrepareAdvancedBookHtml(std::string& book, std::string& front, const std::string& indentPrefix,
+                             const LrfExportRequest& request) {
     Status("...preparing book: general replacements...");
-    ResetWriterState(book, front, indentPrefix);
+    ResetWriterState(book, front, indentPrefix, request);
     ShapeText(book);
     NormalizeTitlesAndParagraphs(book);
     ReduceToKnownTags(book);
     PrepareBookmarksAndLinks(book);
 }
 
-void WriteAdvancedLrsBody(std::string& book, const std::string& indentPrefix) {
+void WriteAdvancedLrsBody(std::string& book, const std::string& indentPrefix, bool pageHeaders) {
     LrfState& s = Lrf();
     ResetLrsTagStacks();
     LoadWidthTableForStyle("paragraph");
@@ -413,7 +414,7 @@ void WriteAdvancedLrsBody(std::string& book, const std::string& indentPrefix) {
     book = std::move(s.LrsBody);
     s.LrsBody.clear();
     CleanBody(book);
-    FinishBody(book);
+    FinishBody(book, pageHeaders);
     ResetLrsLinkAndTagLists();
 }
 

@@ -92,11 +92,11 @@ bool DeliverBook(const std::string& outputFile) {
     return false;
 }
 
-void AfterMadeBook(LrsBookStyle style) {
-    const bool test = LrfExport().LrfTestBook;
+void AfterMadeBook(LrsBookStyle style, const LrfExportRequest& request) {
+    const bool test = request.TestBook;
     const bool autoLoad = core::Settings().LrfAutoLoadBook == 1;
     const bool open = style == LrsBookStyle::Simple ? autoLoad || test : autoLoad && !test;
-    if (open) HandOverMadeBook(Lrf().Boxes.OutputFile);
+    if (open) HandOverMadeBook(request.OutputFile);
     BuildHooks().PlaySound(
         core::JoinPath(core::JoinPath(core::Globals().ProgramFolder, "sounds"), "gunshot.wav"));
 }
@@ -149,7 +149,7 @@ std::string JoinLrsDocument(const LrsBuildRequest& request) {
     std::string styles = WriteLrsStyleSection(false);
     CloseLrsObjectsSection();
     std::string head = WriteLrsBookInformation(
-        {request.CoverPicturePath, request.CoverPage, request.FrontPage, false});
+        {request.CoverPicturePath, request.CoverPage, request.FrontPage, false, request.Export});
     return head + body + styles + Lrf().LrsObjectsText +
            textlib::CodePageToUtf16("</NyraZentel>", 1252, false);
 }
@@ -166,10 +166,10 @@ bool BuildLrsBook(const LrsBuildRequest& request) {
         core::WriteErrorLog("cannot write tmp.lrs in " + core::Globals().TmpOutFolder);
     core::ShowStatusBusy(" ...creating lrf-file: ...wait please...", true, true);
     const bool compiled = RunTypemill();
-    const bool delivered = compiled && DeliverBook(Lrf().Boxes.OutputFile);
+    const bool delivered = compiled && DeliverBook(request.Export.OutputFile);
     if (!delivered) BuildHooks().ShowMessage(LrsBuildFailedMessage(request.Style));
     if (!compiled && core::Settings().LrfValidateFailed == 1) BuildHooks().OpenLrsInValidator();
-    if (delivered) AfterMadeBook(request.Style);
+    if (delivered) AfterMadeBook(request.Style, request.Export);
     if (request.Style == LrsBookStyle::Simple) RemoveWorkFolder();
     EndRun();
     return delivered;

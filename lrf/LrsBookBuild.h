@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ServiceSlot.h"
+#include "lrf/LrfState.h"
 
 namespace lrf {
 
@@ -38,6 +39,8 @@ struct LrsBuildRequest {
     std::string CoverPicturePath = {};
     bool CoverPage = false;
     bool FrontPage = false;
+    // The export's boxes: the head's texts and the output file.
+    LrfExportRequest Export = {};
 };
 
 // The whole document as UTF-16LE bytes: head, body, styles, objects and the

@@ -35,8 +35,8 @@ bool IsBlank(const std::string& text) {
 }
 
 // The author box as front-page text; the odd running head is set.
-std::string AuthorText(std::string& html) {
-    const std::string author = BoxLine(Lrf().Boxes.Author);
+std::string AuthorText(std::string& html, const std::string& authorBox) {
+    const std::string author = BoxLine(authorBox);
     if (IsBlank(author)) return {};
     const std::string escaped = EscapeLrsText(author);
     Lrf().LrsOddPageHead = escaped;
@@ -47,8 +47,8 @@ std::string AuthorText(std::string& html) {
 
 // The title box without an appended series text; the even running head
 // keeps the whole title.
-std::string TitleText(std::string& html) {
-    const std::string full = BoxLine(Lrf().Boxes.Title);
+std::string TitleText(std::string& html, const std::string& titleBox) {
+    const std::string full = BoxLine(titleBox);
     std::string title = full;
     const std::string series = BodyHooks().AddedSeriesTag();
     if (!series.empty() && title.size() >= series.size() &&
@@ -113,14 +113,15 @@ void AppendBreak(std::string& out) {
 
 }  // namespace
 
-std::string WriteLrsFrontPage(std::string& html, const std::string& indentPrefix) {
+std::string WriteLrsFrontPage(std::string& html, const std::string& indentPrefix,
+                              const LrfExportRequest& request) {
     LrfState& s = Lrf();
     s.LrsOddPageHead.clear();
     s.LrsEvenPageHead.clear();
     SetLrsTextWidth();
     core::ReplaceAll(html, CrLf, "");
-    std::string front = AuthorText(html);
-    std::string title = TitleText(html);
+    std::string front = AuthorText(html, request.Author);
+    std::string title = TitleText(html, request.Title);
     if (!title.empty()) front += (front.empty() ? "" : "<CR/><CR/>") + title;
     if (front.empty()) return {};
     front =
@@ -179,13 +180,13 @@ void BreakLrsLines(std::string& text) {
     text = std::move(out);
 }
 
-void DropEmptyLastPage(std::string& text) {
+void DropEmptyLastPage(std::string& text, bool pageHeaders) {
     const size_t p = text.rfind("<Page pagestyle=");
     if (p == std::string::npos) return;
     const size_t q = text.find("</Page>", p);
     if (q == std::string::npos) return;
     std::string page = text.substr(p, q + 7 - p);
-    if (Lrf().Boxes.PageHeaders) RemoveHeaderLine(page);
+    if (pageHeaders) RemoveHeaderLine(page);
     std::string rest = textlib::ReplaceTags(page, "");
     std::erase(rest, PageTotalMark);
     if (!IsBlank(rest)) return;

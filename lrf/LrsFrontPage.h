@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <string>
 
+#include "lrf/LrfState.h"
+
 namespace lrf {
 
 // The page `pg_h` from the export window's author and title and the book's
 // subtitle and annotation, which leave the book; "" when author and title
 // are both empty (the book then keeps its subtitle and annotation). Sets the
 // running heads and the text width.
-std::string WriteLrsFrontPage(std::string& html, const std::string& indentPrefix);
+std::string WriteLrsFrontPage(std::string& html, const std::string& indentPrefix,
+                              const LrfExportRequest& request);
 // The opening of simple-style page N; the header line when the settings ask
 // for page numbers, or as the caller says.
 std::string OpenSimpleLrsPage(int16_t pageNumber);
@@ -20,7 +23,7 @@ std::string OpenSimpleLrsPage(int32_t pageNumber, bool pageHeader);
 // Line breaks around the block elements of an LRS text, one pass.
 void BreakLrsLines(std::string& text);
 // Cuts a last page without visible text and counts one page less.
-void DropEmptyLastPage(std::string& text);
+void DropEmptyLastPage(std::string& text, bool pageHeaders);
 // The credit lines at the end of an advanced-style body.
 void WriteLrsSignature();
 

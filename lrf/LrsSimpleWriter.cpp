@@ -260,31 +260,31 @@ std::string FitSimpleLines(const std::string& html, int32_t indentCount) {
 // Steps of the book text before the fitting: the book read and cleaned, the
 // title page taken out.
 std::string PrepareSimpleBookText(std::string& frontPage, const std::string& indent,
-                                  const std::string& coverPicturePath) {
+                                  const LrfExportRequest& request) {
     std::string html = core::ReadWholeFile(core::CurrentBookFile());
-    LeaveCoverOutOfBody(html, coverPicturePath);
+    LeaveCoverOutOfBody(html, request.CoverPicturePath);
     PrepareLrsLayout();
-    if (LrfExport().LrfTestBook) html = bookdoc::CutAtNextDiv(html, TestBookLength);
+    if (request.TestBook) html = bookdoc::CutAtNextDiv(html, TestBookLength);
     editops::SetParagraphIndent(html, 0, "", false);
     editops::ChangeDashStyle(html, core::Settings().LrfDashes, false);
     bookdoc::RemoveSignatureBlock(html);
     importers::InsertFb2Description(html, false);
-    frontPage = WriteLrsFrontPage(html, indent);
+    frontPage = WriteLrsFrontPage(html, indent, request);
     bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::LrsBook);
     core::RemoveTableTags(html, false);
     textlib::FixPunctuationSpacing(html);
     return html;
 }
 
-void StartSimpleBook() {
+void StartSimpleBook(const LrfExportRequest& request) {
     LrfState& s = Lrf();
     s.LrsObjectsText.clear();
     s.LrsTocLabels.clear();
     s.LrsPictureCount = 0;
     s.LrfFrontAnnotation = false;
     s.LrsPageNumber = 0;
-    s.LrsOddPageHead = EscapeLrsText(core::TrimBlanks(s.Boxes.Author));
-    s.LrsEvenPageHead = EscapeLrsText(core::TrimBlanks(s.Boxes.Title));
+    s.LrsOddPageHead = EscapeLrsText(core::TrimBlanks(request.Author));
+    s.LrsEvenPageHead = EscapeLrsText(core::TrimBlanks(request.Title));
 }
 
 }  // namespace
@@ -335,22 +335,24 @@ bool AddLrsCoverPage(std::string& body, const std::string& coverPicturePath) {
     return true;
 }
 
-void MakeSimpleLrfBook(std::string& coverPicturePath) {
+void MakeSimpleLrfBook(LrfExportRequest& request) {
+    std::string& coverPicturePath = request.CoverPicturePath;
     core::ShowStatusBusy(" ...making lrs-file: ...preparing book text...", true, true);
     PrepareLrsWorkFolder();
-    StartSimpleBook();
-    const int32_t indentCount = std::clamp(Lrf().Boxes.ParagraphIndent, 0, 6);
+    StartSimpleBook(request);
+    const int32_t indentCount = std::clamp(request.ParagraphIndent, 0, 6);
     std::string frontPage;
     std::string html = PrepareSimpleBookText(
-        frontPage, std::string(static_cast<size_t>(indentCount), ' '), coverPicturePath);
+        frontPage, std::string(static_cast<size_t>(indentCount), ' '), request);
     std::string body = FitSimpleLines(html, indentCount);
-    CutLrsIntoPages(body, Lrf().LrfLinesPerPageCount, Lrf().Boxes.PageHeaders);
+    CutLrsIntoPages(body, Lrf().LrfLinesPerPageCount, request.PageHeaders);
     if (!frontPage.empty()) body = frontPage + body;
     BreakSimpleLrsLines(body);
     bool cover = false;
-    if (!LrfExport().LrfTestBook) cover = AddLrsCoverPage(body, coverPicturePath);
+    if (!request.TestBook) cover = AddLrsCoverPage(body, coverPicturePath);
     body += "</Main>\r\n\r\n";
-    BuildLrsBook({body, LrsBookStyle::Simple, coverPicturePath, cover, !frontPage.empty()});
+    BuildLrsBook(
+        {body, LrsBookStyle::Simple, coverPicturePath, cover, !frontPage.empty(), request});
 }
 
 }  // namespace lrf

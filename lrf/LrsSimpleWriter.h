@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "lrf/LrfState.h"
+
 namespace lrf {
 
 // Turns the fitted lines (CR LF apart, marks of the line fitter in them) into
@@ -20,6 +22,6 @@ void BreakSimpleLrsLines(std::string& body);
 bool AddLrsCoverPage(std::string& body, const std::string& coverPicturePath);
 
 // The whole simple-style export of the open book.
-void MakeSimpleLrfBook(std::string& coverPicturePath);
+void MakeSimpleLrfBook(LrfExportRequest& request);
 
 }  // namespace lrf

@@ -23,7 +23,7 @@ ArchiveInputState& ArchiveInput() {
 void UnRarFLogic::Load() {
     caption_ =
         core::Msg(" click on the file name to load it", " для загрузки книги кликните на файл");
-    MainWin().ArchiveBookPath.clear();
+    MainWin().Book.ArchiveBookPath.clear();
     items_.clear();
     const auto& s = core::FolderSearch();
     for (int32_t i = 1; i <= s.CollectedInputFileCount; ++i) {
@@ -37,7 +37,7 @@ void UnRarFLogic::Load() {
 void UnRarFLogic::ClickItem(int row) {
     const auto& s = core::FolderSearch();
     if (row < 0 || row >= s.CollectedInputFileCount) return;
-    MainWin().ArchiveBookPath = s.CollectedInputFiles[static_cast<size_t>(row) + 1];
+    MainWin().Book.ArchiveBookPath = s.CollectedInputFiles[static_cast<size_t>(row) + 1];
     closed_ = true;
 }
 
@@ -49,7 +49,7 @@ const std::string& ExtractionFolder() {
 
 // False when there is no extraction folder to unpack into.
 bool StartUnpacking() {
-    MainWin().ArchiveBookPath.clear();
+    MainWin().Book.ArchiveBookPath.clear();
     core::FolderSearch().CollectedInputFiles.assign(1, "");
     core::FolderSearch().CollectedInputFileCount = 0;
     if (ExtractionFolder().empty()) return false;
@@ -65,7 +65,7 @@ void ChooseBook() {
     s.CollectedInputFileCount = 0;
     core::CollectInputFilesInTree(ExtractionFolder(), "*.*");
     if (s.CollectedInputFileCount == 1) {
-        MainWin().ArchiveBookPath = s.CollectedInputFiles[1];
+        MainWin().Book.ArchiveBookPath = s.CollectedInputFiles[1];
     } else if (s.CollectedInputFileCount > 1 && ArchiveInput().Host) {
         UnRarFLogic list;
         list.Load();

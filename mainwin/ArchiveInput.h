@@ -2,7 +2,7 @@
 // Books that arrive packed in zip or rar archives: the archive is unpacked
 // into the instance's extraction folder, the books in it are collected and
 // one is chosen (by itself, or by a click in the book-list window). The
-// chosen path is left in MainWin().ArchiveBookPath. Also the one zip writer.
+// chosen path is left in MainWin().Book.ArchiveBookPath. Also the one zip writer.
 #include <cstdint>
 #include <string>
 #include <vector>

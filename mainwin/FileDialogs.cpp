@@ -216,7 +216,7 @@ void SaveBookAsDialog(BookWindowServices& window) {
     request.Title = "Save book as";
     request.Filter = SaveBookFilter;
     request.InitialFolder = core::Settings().SaveFolder;
-    request.FileName = MainWin().CurrentBook.BookName;
+    request.FileName = MainWin().Book.BookName;
     request.Save = true;
     const FileDialogAnswer answer = AskForFile(request);
     if (answer.Path.empty()) return;

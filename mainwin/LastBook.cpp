@@ -68,7 +68,7 @@ void KeepLastBook() {
     if (loaded.find("PagewalkerHelp") != std::string::npos) return;
     if (loaded == first.InputPath) return;
 
-    std::string& extension = MainWin().LoadedExtension;
+    std::string& extension = MainWin().Book.LoadedExtension;
     if (extension != "html0" && extension != "htm") extension = "html0";
     const std::string folder = core::FileOperation(core::FaFolderPart, loaded);
     core::MakeDir(last);

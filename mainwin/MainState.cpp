@@ -14,6 +14,12 @@ MainWinState& MainWin() {
     return state;
 }
 
+namespace {
+// The main window's session is the program's from the start, before any
+// routine reads it.
+[[maybe_unused]] const bool SessionBound = (core::BindSession(&MainWin().Book), true);
+}  // namespace
+
 void ResetMainWin() {
     MainWin() = MainWinState{};
 }

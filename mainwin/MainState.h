@@ -6,21 +6,18 @@
 #include <cstdint>
 #include <string>
 
-#include "core/FileOperations.h"
+#include "core/BookSession.h"
 
 namespace mainwin {
 
-// The open book's input path and menu caption. Its other values are kept
-// once, by their owners: the loaded working file is the core's
-// CurrentBookFile(); title, author, reading position, scroll type and the two
-// view styles are the settings' (BookTitle, BookAuthor, BookScrollShare,
-// ScrollType, EditStyle, ReadStyle and the reading view's margins).
-struct CurrentBookRecord {
-    std::string InputPath, BookName;
-};
-
 struct MainWinState {
-    CurrentBookRecord CurrentBook;
+    // The open book's files, folders and names, the one session of the
+    // program (core::Session() reads it). The loaded working file is its
+    // LoadedPath (core::CurrentBookFile()); title, author, reading position,
+    // scroll type and the two view styles are the settings' (BookTitle,
+    // BookAuthor, BookScrollShare, ScrollType, EditStyle, ReadStyle and the
+    // reading view's margins).
+    core::BookSession Book;
     // The position a new entry 1 of the recent list receives for the open book.
     double EntryPositionShare = 0;
     // The book view body's scroll offset and height as last read.
@@ -35,20 +32,12 @@ struct MainWinState {
     // BookSaved is core::Globals().BookSaved, shared with the save prompt.
     bool HelpWindowOpen = false;
 
-    // Facts about the input and the result.
-    std::string InputFolder, InputExtension, LoadedFolder, LoadedExtension, LoadedLengthText;
-    std::string PictureSourcePath, DescriptionSourcePath;
-    core::DateTime InputCreated, InputModified;
-    int64_t InputLength = 0;
-    bool InputFromArchive = false, AcceptHtmlAsIs = false, DroppedOnControls = false;
-    std::string ArchiveBookPath;
+    bool AcceptHtmlAsIs = false, DroppedOnControls = false;
 
     // Work folders of this instance.
     int16_t BookFolderCount = 0;
-    // The book folder is the text library's (textlib::HtmlText().BookFolder).
     std::string InstanceTempFolder;
 
-    std::string BookGenre;
     std::string ImportTextBuffer;
     int ScrollChangeGuard = 0;
     // The book view's point (client pixels) of the last right-button release:

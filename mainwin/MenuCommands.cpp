@@ -117,7 +117,7 @@ void OpenNewEmptyBook(BookWindowServices& window) {
 }
 
 void ReloadCurrentBook(BookWindowServices& window) {
-    std::string input = MainWin().CurrentBook.InputPath;
+    std::string input = MainWin().Book.InputPath;
     if (input.empty() || !core::FileExists(input)) return;
     core::Form1().ReloadingBook = true;
     window.OpenBook(input);

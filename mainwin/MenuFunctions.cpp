@@ -32,7 +32,7 @@ std::string TeachingPath(const std::string& fileName) {
 
 // The name of the book the main window shows, without folder and extension.
 const std::string& ShownBookName() {
-    return MainWin().CurrentBook.BookName;
+    return MainWin().Book.BookName;
 }
 
 bool OpenRegExpLesson() {

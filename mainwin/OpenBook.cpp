@@ -5,6 +5,7 @@
 
 #include "bookdoc/OwnBookHost.h"
 #include "bookdoc/OwnBookUnpack.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
@@ -23,7 +24,6 @@
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
 #include "platform/winapi/InputLimits.h"
-#include "textlib/HtmlTextState.h"
 
 namespace mainwin {
 
@@ -74,14 +74,11 @@ std::string WithLimit(MsgId id, uint64_t limit) {
 std::string OpenOwnBookFile(std::string& inputPath) {
     MainWinState& m = MainWin();
     const std::string target =
-        core::JoinPath(textlib::HtmlText().BookFolder, m.CurrentBook.BookName + ".html0");
-    const std::string savedLoaded = m.LoadedFolder;
-    m.LoadedFolder = WithSlash(textlib::HtmlText().BookFolder);
-    bookdoc::OwnBook().BookBaseName = m.CurrentBook.BookName;
-    bookdoc::OwnBook().InputFilePath = inputPath;
-    std::string folder = textlib::HtmlText().BookFolder;
+        core::JoinPath(MainWin().Book.BookFolder, m.Book.BookName + ".html0");
+    // The book file's own routines read the input path while they unpack it.
+    m.Book.InputPath = inputPath;
+    std::string folder = m.Book.BookFolder;
     const int16_t r = bookdoc::Html0ToHtml0(inputPath, target, folder, false, false);
-    m.LoadedFolder = savedLoaded;
     if (r == bookdoc::Html0Failed) {
         const std::string why = bookdoc::OwnBook().LastReadError;
         if (!why.empty()) core::WriteErrorLog(core::AnsiText(why));
@@ -92,9 +89,9 @@ std::string OpenOwnBookFile(std::string& inputPath) {
 
 std::string OpenCitationFile(std::string& inputPath) {
     MainWinState& m = MainWin();
-    m.CurrentBook.BookName += " (citations)";
+    m.Book.BookName += " (citations)";
     const std::string target =
-        core::JoinPath(textlib::HtmlText().BookFolder, m.CurrentBook.BookName + ".html0");
+        core::JoinPath(MainWin().Book.BookFolder, m.Book.BookName + ".html0");
     core::FileOperation(core::FaCopyFiles, inputPath, target);
     return target;
 }
@@ -106,8 +103,8 @@ std::string AcceptBlankPage(std::string& inputPath) {
     if (!core::EqualsNoCase(inputPath, BlankPagePath())) return "";
     MainWinState& m = MainWin();
     m.AcceptHtmlAsIs = true;
-    const std::string working = core::JoinPath(textlib::HtmlText().BookFolder,
-                                               core::FileOperation(core::FaFileName, inputPath));
+    const std::string working =
+        core::JoinPath(MainWin().Book.BookFolder, core::FileOperation(core::FaFileName, inputPath));
     core::FileOperation(core::FaCopyFiles, inputPath, working);
     return working;
 }
@@ -280,7 +277,7 @@ bool UnpackFindsBook(Unpacker unpacker, const std::string& path) {
         Call(a.UnpackZipArchive, path);
     else
         Call(a.UnpackRarArchive, path);
-    const std::string& book = MainWin().ArchiveBookPath;
+    const std::string& book = MainWin().Book.ArchiveBookPath;
     return !book.empty() && core::FileExists(book);
 }
 
@@ -289,7 +286,7 @@ bool UnpackFindsBook(Unpacker unpacker, const std::string& path) {
 void CheckInputArchveFile(std::string& path, std::string& extension, bool& found) {
     found = false;
     MainWinState& m = MainWin();
-    m.ArchiveBookPath.clear();
+    m.Book.ArchiveBookPath.clear();
     const Unpacker byName = UnpackerByExtension(path, extension);
     if (byName == Unpacker::None || !UnpackFindsBook(byName, path)) {
         const Unpacker byContent = UnpackerBySignature(path);
@@ -298,8 +295,8 @@ void CheckInputArchveFile(std::string& path, std::string& extension, bool& found
         if (byContent == Unpacker::None || byContent == byName) return;
         if (!UnpackFindsBook(byContent, path)) return;
     }
-    m.InputFromArchive = true;
-    path = m.ArchiveBookPath;
+    m.Book.InputFromArchive = true;
+    path = m.Book.ArchiveBookPath;
     found = true;
 }
 
@@ -334,7 +331,7 @@ void CheckInputFile(std::string& path, std::string& extension, bool& ok) {
     }
     // Refused from its size alone, before any importer reads it whole.
     if (!WithinSizeLimit(path, LowerExtension(path), shown)) return;
-    m.InputExtension = extension = LowerExtension(path);
+    m.Book.InputExtension = extension = LowerExtension(path);
     if (!InList(extension, InputExtensionList)) {
         bool found = false;
         CheckInputArchveFile(path, extension, found);
@@ -342,7 +339,7 @@ void CheckInputFile(std::string& path, std::string& extension, bool& ok) {
             ShowMainMessage(Msg(MsgId::NotSupportedFormat) + shown);
             return;
         }
-        m.InputExtension = extension = LowerExtension(path);
+        m.Book.InputExtension = extension = LowerExtension(path);
         if (!WithinSizeLimit(path, extension, "\r\n" + core::Utf8Text(path))) return;
     }
     if (extension == "lit") {
@@ -353,7 +350,7 @@ void CheckInputFile(std::string& path, std::string& extension, bool& ok) {
             return;
         }
     }
-    m.CurrentBook.BookName = core::FileOperation(core::FaFileNameNoExtension, path);
+    m.Book.BookName = core::FileOperation(core::FaFileNameNoExtension, path);
     ok = true;
 }
 
@@ -392,7 +389,7 @@ struct OpeningRequest {
     OpeningRequest(std::string& p, IBookSurface& s) : path(p), surface(s) {}
     std::string& path;
     IBookSurface& surface;
-    std::string pathAsPassed, oldInputFolder, oldInputExtension, oldBookName;
+    std::string pathAsPassed, oldInputPath, oldInputFolder, oldInputExtension, oldBookName;
     std::string extension, working, copyFolder, safetyCopy;
     bool loaded = false;
 };
@@ -405,15 +402,16 @@ void PrepareOpening(OpeningRequest& r) {
     Call(OpenHooks().ShowHideNbsp, "hide");
     core::ApplyBrowserZoom(false);
     m.AcceptHtmlAsIs = false;
-    m.InputFromArchive = false;
+    m.Book.InputFromArchive = false;
     m.LastPastedPictureNumber = -1;
-    r.oldInputFolder = m.InputFolder;
-    r.oldInputExtension = m.InputExtension;
-    r.oldBookName = m.CurrentBook.BookName;
+    r.oldInputPath = m.Book.InputPath;
+    r.oldInputFolder = m.Book.InputFolder;
+    r.oldInputExtension = m.Book.InputExtension;
+    r.oldBookName = m.Book.BookName;
     r.pathAsPassed = r.path;
-    if (!core::Form1().RestoringLastBook) m.BookGenre.clear();
+    if (!core::Form1().RestoringLastBook) m.Book.BookGenre.clear();
     Call(OpenHooks().ReadCleanUpFileType);
-    m.PictureSourcePath.clear();
+    m.Book.PictureSourcePath.clear();
     core::Settings().BookTitle.clear();
     core::Settings().BookAuthor.clear();
     m.ProgramNavigation = true;
@@ -429,10 +427,11 @@ void AbortOpening(OpeningRequest& r) {
     core::Form1State& f = core::Form1();
     Call(OpenHooks().ShowHideReaderOverlays, "hide");
     SetStatus("");
-    m.InputFolder = r.oldInputFolder;
-    m.InputExtension = r.oldInputExtension;
+    m.Book.InputPath = r.oldInputPath;
+    m.Book.InputFolder = r.oldInputFolder;
+    m.Book.InputExtension = r.oldInputExtension;
     // The book shown stays the open one (its name goes into the recent list).
-    m.CurrentBook.BookName = r.oldBookName;
+    m.Book.BookName = r.oldBookName;
     f.OpeningFromRecentList = f.RestoringLastBook = f.ReloadingBook = f.NewFileOpening = false;
     m.ProgramNavigation = m.ReimportFromRecentList = f.FirstRunSample = false;
 }
@@ -443,26 +442,26 @@ void TakeInputFacts(OpeningRequest& r) {
     core::Form1State& f = core::Form1();
     const bool helpBook = r.path.find("PagewalkerHelp.htm") != std::string::npos;
     if (f.NewFileOpening || f.FirstRunSample || helpBook) {
-        m.CurrentBook.InputPath = r.path;
+        m.Book.InputPath = r.path;
     } else {
         const core::SettingsState& s = core::Settings();
         const std::string in1 = s.Recent.empty() ? "" : s.Recent[0].InputPath;
         const std::string ld1 = s.Recent.empty() ? "" : s.Recent[0].LoadedPath;
         if (core::FileExists(in1)) {
-            m.CurrentBook.InputPath = in1;
+            m.Book.InputPath = in1;
         } else if (core::FileExists(ld1)) {
-            m.CurrentBook.InputPath = ld1;
+            m.Book.InputPath = ld1;
         } else {
             Call(OpenHooks().RemoveRecentEntry, 1);
             return;
         }
     }
-    const std::string& in = m.CurrentBook.InputPath;
-    m.InputFolder = core::FileOperation(core::FaFolderPart, in);
-    m.InputExtension = LowerExtension(in);
-    m.InputCreated = core::GetFileCreationTime(in);
-    m.InputModified = core::GetFileModifiedTime(in);
-    m.InputLength = FileLength(in);
+    const std::string& in = m.Book.InputPath;
+    m.Book.InputFolder = core::FileOperation(core::FaFolderPart, in);
+    m.Book.InputExtension = LowerExtension(in);
+    m.Book.InputCreated = core::GetFileCreationTime(in);
+    m.Book.InputModified = core::GetFileModifiedTime(in);
+    m.Book.InputLength = FileLength(in);
 }
 
 // Phase 4 from its step `from`: the working file into the view.
@@ -476,10 +475,10 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
         ShowMainMessage((tooLarge ? WithLimit(MsgId::ConvertedTooLarge, winapi::MaxBookFileBytes)
                                   : Msg(MsgId::CannotConvert)) +
                         "\r\n" + core::Utf8Text(r.path));
-        core::FileOperation(core::FaDeleteFolderTree, textlib::HtmlText().BookFolder);
+        core::FileOperation(core::FaDeleteFolderTree, MainWin().Book.BookFolder);
         --m.BookFolderCount;
         const auto& recent = core::Settings().Recent;
-        m.CurrentBook.BookName = recent.empty() ? "" : recent[0].BookName;
+        m.Book.BookName = recent.empty() ? "" : recent[0].BookName;
         AbortOpening(r);
         return;
     }
@@ -492,16 +491,11 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
         }
         TakeInputFacts(r);
     }
-    m.LoadedFolder = core::FileOperation(core::FaFolderPart, r.working);
-    m.LoadedExtension = LowerExtension(r.working);
-    m.LoadedLengthText = std::to_string(FileLength(r.working));
-    m.CurrentBook.BookName = core::FileOperation(core::FaFileNameNoExtension, r.working);
+    m.Book.LoadedFolder = core::FileOperation(core::FaFolderPart, r.working);
+    m.Book.LoadedExtension = LowerExtension(r.working);
+    m.Book.LoadedLengthText = std::to_string(FileLength(r.working));
+    m.Book.BookName = core::FileOperation(core::FaFileNameNoExtension, r.working);
     core::CurrentBookFile() = r.working;
-    // The text library's view of the open book.
-    textlib::HtmlTextState& t = textlib::HtmlText();
-    t.LoadedBookFolder = m.LoadedFolder;
-    t.InputFolder = m.InputFolder;
-    t.InputFilePath = m.CurrentBook.InputPath;
     if (!f.ReloadingBook && !f.OpeningFromRecentList && !f.RestoringLastBook) {
         Call(h.AddNewRecentEntry);
     }
@@ -509,7 +503,7 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
         m.DroppedOnControls = false;
         // The Open dialog starts where the dropped book came from.
         core::Settings().OpenFolder = core::FileOperation(
-            core::FaFolderPart, m.InputFromArchive ? r.pathAsPassed : m.CurrentBook.InputPath);
+            core::FaFolderPart, m.Book.InputFromArchive ? r.pathAsPassed : m.Book.InputPath);
     }
     Call(h.HyphenateBookOnLoad, r.working);
     Call(h.ShowHideReaderOverlays, "hide");
@@ -524,16 +518,16 @@ void LoadWorkingFile(OpeningRequest& r, int from) {
 // Phase 2: the safety copy of the input.
 void MakeSafetyCopy(OpeningRequest& r) {
     MainWinState& m = MainWin();
-    m.InputFolder = core::FileOperation(core::FaFolderPart, r.path);
-    m.InputExtension = LowerExtension(r.path);
-    m.PictureSourcePath = r.path;
+    m.Book.InputFolder = core::FileOperation(core::FaFolderPart, r.path);
+    m.Book.InputExtension = LowerExtension(r.path);
+    m.Book.PictureSourcePath = r.path;
     Call(OpenHooks().ShowHideReaderOverlays, "show");
     core::FileOperation(core::FaDeleteFolderTree, r.copyFolder);
     core::MakeDir(r.copyFolder);
     r.safetyCopy = core::JoinPath(r.copyFolder, core::FileOperation(core::FaFileName, r.path));
     core::FileOperation(core::FaCopyFiles, r.path, r.safetyCopy);
-    m.InputExtension = r.extension;
-    m.DescriptionSourcePath = r.path;
+    m.Book.InputExtension = r.extension;
+    m.Book.DescriptionSourcePath = r.path;
     if (core::Settings().EditorModeFlag) r.surface.SetPageNumBoxVisible(false);
 }
 
@@ -541,16 +535,16 @@ void MakeBookFolder() {
     MainWinState& m = MainWin();
     ++m.BookFolderCount;
     m.InstanceTempFolder = core::InstanceWorkFolder();
-    textlib::HtmlText().BookFolder =
+    MainWin().Book.BookFolder =
         core::JoinPath(m.InstanceTempFolder, std::to_string(m.BookFolderCount));
     core::MakeDir(m.InstanceTempFolder);
-    core::MakeDir(textlib::HtmlText().BookFolder);
+    core::MakeDir(MainWin().Book.BookFolder);
 }
 
 // The last book: the files of the LastFile folder into the new book folder.
 void RestoreLastBook(OpeningRequest& r) {
     MainWinState& m = MainWin();
-    const std::string& bookFolder = textlib::HtmlText().BookFolder;
+    const std::string& bookFolder = MainWin().Book.BookFolder;
     const std::string last = LastFileFolder();
     std::error_code ec;
     std::filesystem::directory_iterator it(
@@ -562,16 +556,13 @@ void RestoreLastBook(OpeningRequest& r) {
                             core::JoinPath(bookFolder, name));
     }
     std::string expected;
-    if (m.InputExtension == "html0") {
-        expected = core::JoinPath(bookFolder, m.CurrentBook.BookName + ".html0");
+    if (m.Book.InputExtension == "html0") {
+        expected = core::JoinPath(bookFolder, m.Book.BookName + ".html0");
         if (core::FileExists(expected)) {
-            const std::string keep = m.LoadedFolder;
-            m.LoadedFolder = WithSlash(bookFolder);
             Call(OpenHooks().NormalizeHtml0File, expected);
-            m.LoadedFolder = keep;
         }
-    } else if (m.InputExtension == "htm") {
-        expected = core::JoinPath(bookFolder, m.CurrentBook.BookName + ".htm");
+    } else if (m.Book.InputExtension == "htm") {
+        expected = core::JoinPath(bookFolder, m.Book.BookName + ".htm");
         if (core::FileExists(expected)) m.AcceptHtmlAsIs = true;
     }
     if (!expected.empty() && !core::FileExists(expected)) {
@@ -585,7 +576,7 @@ void RestoreLastBook(OpeningRequest& r) {
 
 // Phase 3: the importer by extension.
 void RunImporter(OpeningRequest& r) {
-    ImporterEntry* imp = FindImporter(MainWin().InputExtension);
+    ImporterEntry* imp = FindImporter(MainWin().Book.InputExtension);
     bool failed = false;
     if (imp) {
         SetStatus(imp->StatusText);
@@ -626,9 +617,8 @@ void OpenCheckedInput(OpeningRequest& r) {
         if (!m.ReimportFromRecentList) {
             if (f.EmptyBookPending) {
                 f.RestoringLastBook = m.DroppedOnControls = false;
-                m.CurrentBook.InputPath = r.path;
-                r.working = core::JoinPath(textlib::HtmlText().BookFolder,
-                                           m.CurrentBook.BookName + ".html0");
+                m.Book.InputPath = r.path;
+                r.working = core::JoinPath(MainWin().Book.BookFolder, m.Book.BookName + ".html0");
                 core::FileOperation(core::FaCopyFiles, r.path, r.working);
                 dispatch = false;
                 LoadWorkingFile(r, 3);

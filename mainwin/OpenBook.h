@@ -48,7 +48,7 @@ bool RegisterImporter(const std::string& extension,
 void ResetImporters();
 
 // Archive input; filled by the archive subsystem. The unpackers leave the
-// book they found in MainWin().ArchiveBookPath.
+// book they found in MainWin().Book.ArchiveBookPath.
 struct ArchiveServices {
     core::ServiceSlot<void(const std::string& path)> UnpackZipArchive{
         "ArchiveServices.UnpackZipArchive", "mainwin"};

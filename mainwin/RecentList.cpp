@@ -48,9 +48,9 @@ void CopyViewStateToCurrentBook(const core::RecentBook& e) {
 
 // All 23 fields of an entry into the current book.
 void CopyEntryToCurrentBook(const core::RecentBook& e) {
-    MainWin().CurrentBook.InputPath = e.InputPath;
+    MainWin().Book.InputPath = e.InputPath;
     core::CurrentBookFile() = e.LoadedPath;
-    MainWin().CurrentBook.BookName = e.BookName;
+    MainWin().Book.BookName = e.BookName;
     CopyViewStateToCurrentBook(e);
 }
 
@@ -75,9 +75,9 @@ void SetRecentMenuView(RecentMenuView* view) {
 
 core::RecentBook CurrentBookEntry() {
     core::RecentBook e;
-    e.InputPath = MainWin().CurrentBook.InputPath;
+    e.InputPath = MainWin().Book.InputPath;
     e.LoadedPath = core::CurrentBookFile();
-    e.BookName = MainWin().CurrentBook.BookName;
+    e.BookName = MainWin().Book.BookName;
     core::GetCurrentViewState(e);
     return e;
 }
@@ -135,7 +135,7 @@ void MoveRecentEntryToTop(int index) {
 
 void SaveBookStateToRecentList() {
     std::vector<core::RecentBook>& list = List();
-    const std::string& name = MainWin().CurrentBook.BookName;
+    const std::string& name = MainWin().Book.BookName;
     if (name.empty()) {
         // With several entries nothing is written: entry 1 is another book.
         if (list.size() == 1) list[0].BookName = EmptyRecentName;

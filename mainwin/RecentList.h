@@ -3,7 +3,7 @@
 // its view state. Entry 1 stands for the open (or last open) book. The list
 // lives in the settings (core::Settings().Recent, RecentCount and the shown
 // count RecentMenuCount, at most core::RecentStoredMax) and is stored with them; the current book's
-// values are read from and written to their owners (see CurrentBookRecord).
+// values are read from and written to their owners (see MainWinState::Book).
 #include <string>
 #include <vector>
 

@@ -153,7 +153,7 @@ bool WriteOwnBookFile(const std::string& input, std::string text) {
 }  // namespace
 
 void KeepSavedBookInInputFile(const std::string& workingPath, const std::string& savedText) {
-    const CurrentBookRecord& b = MainWin().CurrentBook;
+    const core::BookSession& b = MainWin().Book;
     const std::string& input = b.InputPath;
     if (input.empty() || core::EqualsNoCase(input, workingPath)) return;
     const bool html0 = core::LowerExtension(input) == "html0";

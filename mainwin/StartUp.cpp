@@ -41,7 +41,7 @@ FirstBookChoice ChooseFirstBook(const std::string& commandLine, bool& secondInst
         s.ScrollType = "MS";
         m.ScrollChangeGuard = 1;
         f.NewFileOpening = true;
-        m.CurrentBook.InputPath = name;
+        m.Book.InputPath = name;
         // The long form of a name that does not exist would lose the name,
         // which the opening's "not found" message is to show.
         const std::string longName = core::FileExists(name) ? core::GetLongPath(name) : name;

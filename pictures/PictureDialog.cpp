@@ -1,6 +1,7 @@
 #include "pictures/PictureDialog.h"
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -122,8 +123,7 @@ bool PictureDialogLogic::TakeClipboardPicture() {
 bool PictureDialogLogic::MoveStagedPictureToBook() {
     const std::string staging = PictureStagingFolder();
     if (staging.empty() || PicturePath.find(staging) == std::string::npos) return true;
-    const std::string copy =
-        core::JoinPath(textlib::HtmlText().BookFolder, FileNamePart(PicturePath));
+    const std::string copy = core::JoinPath(core::Session().BookFolder, FileNamePart(PicturePath));
     core::FileOperation(core::FaCopyFiles, PicturePath, copy);
     if (!core::FileExists(copy)) return false;
     PicturePath = copy;
@@ -160,7 +160,7 @@ bool PictureDialogLogic::ConvertEditedPicture(std::string& source, std::string& 
     const std::string extension = core::TrimBlanks(core::LowerExtension(PicturePath));
     if (extension.empty() || extension == "png" || extension == "jpg") return true;
     const std::string target =
-        EditedPictureTarget(PicturePath, textlib::HtmlText().BookFolder, MakeName);
+        EditedPictureTarget(PicturePath, core::Session().BookFolder, MakeName);
     if (!ConvertPictureByExtension("jpg", PicturePath, target, false)) return false;
     oldFile = PicturePath;
     PicturePath = target;

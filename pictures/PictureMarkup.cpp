@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/BookSession.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -126,12 +127,12 @@ bool PreparePictureFile(std::string& path, const std::string& folder,
 }
 
 std::string PictureStagingFolder() {
-    const std::string& book = textlib::HtmlText().BookFolder;
+    const std::string& book = core::Session().BookFolder;
     return book.empty() ? "" : core::JoinPath(book, "TmpImg");
 }
 
 bool PreparePictureForInsert(std::string& path, bool toBook, const PictureNameMaker& makeName) {
-    const std::string folder = toBook ? textlib::HtmlText().BookFolder : PictureStagingFolder();
+    const std::string folder = toBook ? core::Session().BookFolder : PictureStagingFolder();
     if (folder.empty()) return false;
     if (!toBook) core::MakeDir(folder);
     if (!core::FolderExists(folder)) return false;

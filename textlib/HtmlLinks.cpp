@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/FolderSearch.h"
@@ -67,9 +68,9 @@ bool IsInside(const fs::path& path, const fs::path& root) {
 class PictureFinder {
   public:
     PictureFinder(const std::string& baseFolder, const std::string& searchFolder) {
-        const HtmlTextState& s = HtmlText();
+        const core::BookSession& s = core::Session();
         for (const std::string& folder :
-             {s.BookFolder, s.LoadedBookFolder, s.InputFolder, FolderPart(s.InputFilePath),
+             {s.BookFolder, s.LoadedFolder, s.InputFolder, FolderPart(s.InputPath),
               FolderPart(baseFolder), searchFolder, FolderPart(s.SourceDocumentPath)}) {
             if (folder.empty()) continue;
             const fs::path root = Canonical(WithoutTrailingBackslash(folder));
@@ -104,7 +105,7 @@ std::string ResolvePicturePath(const std::string& source, bool urlFlag,
                                const std::string& baseFolder, bool cleanRelative,
                                const std::string& searchFolder) {
     const PictureFinder finder(baseFolder, searchFolder);
-    const HtmlTextState& s = HtmlText();
+    const core::BookSession& s = core::Session();
     const std::string& program = core::Core().ProgramFolder;
     std::string p = source;
     if (finder.Accept(p)) return p;
@@ -132,16 +133,13 @@ std::string ResolvePicturePath(const std::string& source, bool urlFlag,
         if (tryPath(found)) return found;
     }
     if (const std::string found = SearchTree(s.BookFolder, name); tryPath(found)) return found;
-    std::vector<std::string> candidates = {s.LoadedBookFolder + name,
-                                           s.InputFolder + name,
-                                           s.InputFolder + p,
-                                           s.BookFolder + "\\" + name,
-                                           FolderPart(s.InputFilePath) + name,
-                                           FolderPart(s.InputFilePath) + p};
+    std::vector<std::string> candidates = {
+        s.LoadedFolder + name,      s.InputFolder + name,           s.InputFolder + p,
+        s.BookFolder + "\\" + name, FolderPart(s.InputPath) + name, FolderPart(s.InputPath) + p};
     if (std::count(p.begin(), p.end(), '\\') >= 2) {
         const std::string folder = WithoutTrailingBackslash(FolderPart(p));
         const std::string parent = FileNamePart(folder);
-        candidates.push_back(FolderPart(s.InputFilePath) + parent + "\\" + name);
+        candidates.push_back(FolderPart(s.InputPath) + parent + "\\" + name);
         candidates.push_back(s.BookFolder + "\\" + parent + "\\" + name);
     }
     if (!p.empty() && p[0] == '\\') {
@@ -158,7 +156,7 @@ std::string ResolvePicturePath(const std::string& source, bool urlFlag,
 }
 
 void ShortenPicturePaths(std::string& html) {
-    const std::string& bookFolder = HtmlText().BookFolder;
+    const std::string& bookFolder = core::Session().BookFolder;
     for (const std::string& src : HtmlText().DocumentImageSources()) {
         std::string path;
         if (src.find("file:///") != std::string::npos) {

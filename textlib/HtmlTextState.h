@@ -1,7 +1,7 @@
 #pragma once
 // What the HTML routines of the text library read of the open book and set
-// for the importers: the folders of the book and of its input (set by the
-// main window), the pictures of the editor document, the author and title
+// for the importers (the book's files and folders are the book session's,
+// core::Session()): the pictures of the editor document, the author and title
 // taken from an HTML title, and the editor's empty paragraph.
 #include <functional>
 #include <string>
@@ -12,9 +12,6 @@
 namespace textlib {
 
 struct HtmlTextState {
-    // Program paths. BookFolder has no trailing "\"; LoadedBookFolder and
-    // InputFolder end with one.
-    std::string BookFolder, LoadedBookFolder, InputFolder, InputFilePath, SourceDocumentPath;
     // The src values of the editor document's IMG elements, in document
     // order; empty while no document is bound.
     core::ServiceSlot<std::vector<std::string>()> DocumentImageSources{

@@ -7,6 +7,7 @@
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
 #include "bookdoc/OwnBookUnpack.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/TempProgramFolder.h"
 #include "platform/winapi/FileSystem.h"
@@ -25,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     core::FileOperation(core::FaDeleteFolderTree, book);
     core::MakeDir(book);
     bookdoc::ResetOwnBook();
-    textlib::HtmlText().BookFolder = book;
-    bookdoc::OwnBook().BookBaseName = "fuzz";
+    core::Session().BookFolder = book;
+    core::Session().BookName = "fuzz";
     const std::string source = dir / "in.html0";
     core::WriteWholeFile(source, std::string(reinterpret_cast<const char*>(data), size));
 

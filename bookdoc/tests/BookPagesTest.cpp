@@ -1,5 +1,6 @@
 #include "bookdoc/BookPages.h"
 #include "bookdoc/tests/Html0Fixture.h"
+#include "core/BookSession.h"
 #include "core/StringHelpers.h"
 #include "platform/html/TextRange.h"
 #include "textlib/HtmlTextState.h"
@@ -174,7 +175,7 @@ TEST_F(LiveBookTest, AnchorStylesGo) {
 
 TEST_F(LiveBookTest, SelectedPicturePath) {
     Write("cover pic.jpg", "jpeg");
-    textlib::HtmlText().BookFolder = dir.Path();
+    core::Session().BookFolder = dir.Path();
     doc.Load(
         "<HTML><BODY><DIV>text</DIV><DIV align=center><IMG src=\"cover%20pic.jpg\"></DIV>"
         "<DIV><IMG src=\"gone.jpg\"></DIV></BODY></HTML>",

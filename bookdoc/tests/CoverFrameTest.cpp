@@ -3,6 +3,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/CoverFrame.h"
 #include "bookdoc/tests/BookdocFixture.h"
+#include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 #include "core/ScriptedMsgBox.h"
 #include "platform/winapi/FileSystem.h"
@@ -16,7 +17,7 @@ class CoverTest : public fixture::BookdocTest {
     CoverTest() {
         ResetMakerHooks();
         ResetBookMaker();
-        textlib::HtmlText().BookFolder = dir.Path();
+        core::Session().BookFolder = dir.Path();
         Write("cover.jpg", "jpeg bytes");
         Write("second.png", "png bytes");
         core::SetMsgBoxHost(&box);

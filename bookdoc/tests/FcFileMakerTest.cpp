@@ -8,6 +8,7 @@
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/tests/BookdocFixture.h"
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "platform/html/Dom.h"
@@ -32,7 +33,7 @@ class MakerTest : public fixture::BookdocTest {
         core::MakeDir(P("book"));
         Write("book\\Book.html0", Fixture("Book.html0"));
         Write("book\\pic.png", Fixture("pic.png"));
-        textlib::HtmlText().BookFolder = P("book");
+        core::Session().BookFolder = P("book");
         BookMaker().BookFilePath = P("book\\Book.html0");
         core::Settings().FcFileOutputFolder = P("fc");
     }
@@ -117,7 +118,7 @@ TEST_F(MakerTest, GoldenPlainAndCompressedSave) {
     const std::string plainPath = P("fc\\Lind Anna_Quiet Harbour.html0");
     EXPECT_EQ(maker.B.FileSavedB, plainPath);
     EXPECT_EQ(maker.B.FileSavedL, "file has been saved as");
-    EXPECT_EQ(OwnBook().CurrentGenre, "Fantasy");
+    EXPECT_EQ(core::Session().BookGenre, "Fantasy");
     EXPECT_EQ(maker.B.GenresL.Items.front(), "fantasy");
     const std::string golden = Fixture("golden_plain.html0");
     EXPECT_EQ(core::ReadWholeFile(plainPath), golden);

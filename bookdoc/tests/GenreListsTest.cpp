@@ -3,6 +3,7 @@
 #include "bookdoc/GenreLists.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/tests/BookdocFixture.h"
+#include "core/BookSession.h"
 #include "core/ScriptedMsgBox.h"
 
 using namespace bookdoc;
@@ -94,8 +95,8 @@ TEST_F(GenreLists, BookGenreTakesTheBox) {
     FcHeaderFields boxes;
     boxes.Genre = "poetry";
     Write("book.html0", MakeFcFileHeader(boxes, false) + "<P>");
-    OwnBook().InputFilePath = P("book.html0");
-    OwnBook().CurrentGenre = "";
+    core::Session().InputPath = P("book.html0");
+    core::Session().BookGenre = "";
     Write("GenreFiles\\LrfGenres.gen", "drama\r");
     GenreBox box;
     LoadGenreList(GenreFilePath(LrfGenresFile), box, true);
@@ -112,8 +113,8 @@ TEST_F(GenreLists, BookGenreTakesTheBox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        OwnBook().InputFilePath = c.input;
-        OwnBook().CurrentGenre = c.currentGenre;
+        core::Session().InputPath = c.input;
+        core::Session().BookGenre = c.currentGenre;
         GenreBox b{"typed", {}};
         SetGenreBoxFromBook(b);
         EXPECT_EQ(b.Text, c.expected);

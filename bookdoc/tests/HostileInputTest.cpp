@@ -15,6 +15,7 @@
 #include "bookdoc/OwnBookUnpack.h"
 #include "bookdoc/RocketContainer.h"
 #include "bookdoc/tests/BookdocFixture.h"
+#include "core/BookSession.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "platform/winapi/InputLimits.h"
@@ -58,8 +59,8 @@ class HostileInput : public BookdocTest {
 
     HostileInput() {
         core::MakeDir(P("books"));
-        textlib::HtmlText().BookFolder = P("books");
-        OwnBook().BookBaseName = "mybook";
+        core::Session().BookFolder = P("books");
+        core::Session().BookName = "mybook";
         core::SetMsgBoxHost(&box);
     }
     ~HostileInput() override { core::SetMsgBoxHost(nullptr); }

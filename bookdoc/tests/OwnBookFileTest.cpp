@@ -2,6 +2,7 @@
 #include "bookdoc/ChunkCodec.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/tests/BookdocFixture.h"
+#include "core/BookSession.h"
 
 using namespace bookdoc;
 using bookdoc::fixture::BookdocTest;
@@ -31,11 +32,11 @@ TEST_F(OwnBookFile, HeaderFieldsAreCleanedInOrder) {
     boxes.Rating = "   ";
     boxes.Annotation = " <Text> of it\r\nnext ";
     boxes.Subtitle = " sub ";
-    OwnBook().CurrentGenre = "old";
+    core::Session().BookGenre = "old";
     std::string h = MakeFcFileHeader(boxes, true);
     EXPECT_EQ(h, "<!fcfile 1" + F("First line\nSecond line") + F("A bbold/b title") + F("poetry") +
                      F("Russian") + F("not rated") + F("    Text of it\r\nnext") + F("sub") + ">");
-    EXPECT_EQ(OwnBook().CurrentGenre, "poetry");
+    EXPECT_EQ(core::Session().BookGenre, "poetry");
 
     // Read back: the annotation keeps its blanks, the walk returns what is stored.
     FcHeaderFields read;
@@ -89,7 +90,7 @@ TEST_F(OwnBookFile, GenreOfFileAndRemoveHeader) {
     Write("book.HTML0", MakeFcFileHeader(boxes, false) + "<P>");
     Write("book.htm", MakeFcFileHeader(boxes, false) + "<P>");
     Write("plain.html0", "<P>text</P>");
-    OwnBook().CurrentGenre = "current";
+    core::Session().BookGenre = "current";
     EXPECT_EQ(GetFcFileGenre(P("book.HTML0")), "poetry");
     EXPECT_EQ(GetFcFileGenre(P("book.htm")), "current");
     EXPECT_EQ(GetFcFileGenre(P("plain.html0")), "");

@@ -2,6 +2,7 @@
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookUnpack.h"
 #include "bookdoc/tests/BookdocFixture.h"
+#include "core/BookSession.h"
 #include "textlib/HtmlTextState.h"
 
 using namespace bookdoc;
@@ -22,8 +23,8 @@ class OwnBookUnpack : public BookdocTest {
     OwnBookUnpack() {
         MakeDir("books");
         MakeDir("work");
-        textlib::HtmlText().BookFolder = P("books");
-        OwnBook().BookBaseName = "mybook";
+        core::Session().BookFolder = P("books");
+        core::Session().BookName = "mybook";
     }
     void MakeDir(const std::string& rel) { core::MakeDir(P(rel)); }
 
@@ -139,7 +140,7 @@ TEST_F(OwnBookUnpack, HooksRunInLoadModeOnly) {
     calls.clear();
     EXPECT_EQ(Load("in.html0", P("work")), 1);
     EXPECT_EQ(Read("work\\FcIm__1.png"), picture1);
-    EXPECT_EQ(textlib::HtmlText().BookFolder, P("books"));
+    EXPECT_EQ(core::Session().BookFolder, P("books"));
     EXPECT_EQ(calls.back(), "clean rules.fcr 1252");
 
     // A missing folder leaves the book folder and the language is set.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cleaner/CleanerRun.h"
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MsgBox.h"
@@ -34,7 +35,7 @@ class CleanerRunTest : public ::testing::Test {
     void SetUp() override {
         doc.Load(Book);
         core::SetMsgBoxHost(&box);
-        core::Form1().UndoStepCount = 7;
+        core::Session().UndoStepCount = 7;
         core::Globals().BookSaved = true;
         BindSelectionModel();
     }
@@ -121,11 +122,11 @@ TEST_F(CleanerRunTest, WholeBook) {
     };
     for (const Case& c : cases) {
         doc.Load(Book);
-        core::Form1().UndoStepCount = 7;
+        core::Session().UndoStepCount = 7;
         core::Globals().BookSaved = true;
         CleanUp_LoadedBook(&doc, ListedRows(c.Rows), whole);
         EXPECT_EQ(Body(), Expected(c.Body)) << c.Name;
-        EXPECT_EQ(core::Form1().UndoStepCount, 1) << c.Name;
+        EXPECT_EQ(core::Session().UndoStepCount, 1) << c.Name;
         EXPECT_FALSE(core::Globals().BookSaved) << c.Name;
     }
     EXPECT_TRUE(box.Messages.empty());
@@ -133,7 +134,7 @@ TEST_F(CleanerRunTest, WholeBook) {
 
 TEST_F(CleanerRunTest, ImportStageChosenDoesNothing) {
     CleanUp_LoadedBook(&doc, ListedRows({Row("a", "b")}), {true, false, true, false});
-    EXPECT_EQ(core::Form1().UndoStepCount, 7);
+    EXPECT_EQ(core::Session().UndoStepCount, 7);
     EXPECT_TRUE(core::Globals().BookSaved);
 }
 
@@ -142,21 +143,21 @@ TEST_F(CleanerRunTest, SeveralSelectedElementsBecomeOneAndUndoInTwoSteps) {
     Select("p1", "p3");
     CleanUp_LoadedBook(&doc, ListedRows({Row("</DIV><DIV id=p[23]>", " ", false, true)}),
                        selection);
-    EXPECT_EQ(core::Form1().UndoStepCount, 2);
+    EXPECT_EQ(core::Session().UndoStepCount, 2);
     EXPECT_FALSE(core::Globals().BookSaved);
     EXPECT_EQ(doc.GetElementById("p1")->InnerText(), "aAA one xyz two three");
     EXPECT_EQ(doc.GetElementById("p2"), nullptr);
     EXPECT_EQ(doc.GetElementById("p3"), nullptr);
     EXPECT_NE(doc.GetElementById("p4"), nullptr);
     EXPECT_EQ(html::GetSelection(&doc).Type(), "None");
-    for (int i = 0; i < core::Form1().UndoStepCount; ++i) doc.Undo();
+    for (int i = 0; i < core::Session().UndoStepCount; ++i) doc.Undo();
     EXPECT_EQ(Body(), before);
 }
 
 TEST_F(CleanerRunTest, OneSelectedElement) {
     Select("p2", "p2");
     CleanUp_LoadedBook(&doc, ListedRows({Row("two", "2")}), selection);
-    EXPECT_EQ(core::Form1().UndoStepCount, 1);
+    EXPECT_EQ(core::Session().UndoStepCount, 1);
     EXPECT_EQ(doc.GetElementById("p2")->InnerText(), "xyz 2");
     doc.Undo();
     EXPECT_EQ(doc.GetElementById("p2")->InnerText(), "xyz two");
@@ -177,7 +178,7 @@ TEST_F(CleanerRunTest, SelectionFailures) {
     EXPECT_EQ(box.Messages[1], "cannot proceed with chosen fragment");
     EXPECT_EQ(Body(), before);
     // The count of the edit before stays for its Undo.
-    EXPECT_EQ(core::Form1().UndoStepCount, 7);
+    EXPECT_EQ(core::Session().UndoStepCount, 7);
     EXPECT_TRUE(core::Globals().BookSaved);
 }
 

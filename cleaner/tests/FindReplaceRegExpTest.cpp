@@ -5,6 +5,7 @@
 
 #include "cleaner/FindReplaceRegExp.h"
 #include "cleaner/tests/FindTestFixture.h"
+#include "core/BookSession.h"
 
 namespace cleaner {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(FindReplaceRegExpTest, FindSelectsEachMatchAndReplaceExpandsGroups) {
     win.Replace = "[$1]";
     RunReplaceCommand();
     EXPECT_EQ(doc.ToUtf8(BookText()), "concat cat (ab)c [ab]");
-    EXPECT_EQ(core::Form1().UndoStepCount, 1);
+    EXPECT_EQ(core::Session().UndoStepCount, 1);
 
     // Replace all leaves a uni code in an expanded text as it is; replace
     // decodes it.
@@ -125,7 +126,7 @@ TEST_F(FindReplaceRegExpTest, ReplaceAllPastTheChunkLimitStillFinishes) {
     win.Find = "x";
     win.Replace = std::string(60000, 'y');
     RunReplaceAllCommand();
-    EXPECT_EQ(core::Form1().UndoStepCount, 1);
+    EXPECT_EQ(core::Session().UndoStepCount, 1);
     EXPECT_FALSE(core::Globals().BookSaved);
     EXPECT_EQ(win.Reports.back(), "Replaced: 1");
     EXPECT_EQ(win.Caption, "replace all");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cleaner/tests/FindTestFixture.h"
+#include "core/BookSession.h"
 
 namespace cleaner {
 namespace {
@@ -141,7 +142,7 @@ TEST_F(FindReplaceTest, ReplaceAllCountsASelectedMatchOnceAndStops) {
     EXPECT_EQ(win.Reports.back(), "Found: 5 Replaced: 5");
     EXPECT_FALSE(FindState().MatchSelected);
     // One undo takes the whole replace all back.
-    EXPECT_EQ(core::Form1().UndoStepCount, 1);
+    EXPECT_EQ(core::Session().UndoStepCount, 1);
     EXPECT_EQ(doc.UndoDepth(), 1u);
     // A second replace all in the same window covers the same scope again.
     win.Find = "dog";
@@ -171,7 +172,7 @@ TEST_F(FindReplaceTest, ReplaceActsOnTheSelectionAndFindsNext) {
     EXPECT_TRUE(HandleFindReplaceKeys(115, false, false, false));
     EXPECT_EQ(BookText().substr(0, 12), "cat bird cat");
     EXPECT_EQ(Selected().Text(), "bird");
-    EXPECT_EQ(core::Form1().UndoStepCount, 1);
+    EXPECT_EQ(core::Session().UndoStepCount, 1);
     EXPECT_EQ(win.Reports.back(), "Found: 0 Replaced: 1");
     EXPECT_FALSE(HandleFindReplaceKeys(114, false, true, false));  // Ctrl+F3 is the main window's
 
@@ -206,7 +207,7 @@ TEST_F(FindReplaceTest, ReplaceAllOf250ReportsEveryHundredAndUndoesWhole) {
             "Found: 200 Replaced: 200", "Found: 250 Replaced: 250"};
         EXPECT_EQ(win.Reports, expected);
         // One undo step, marks included.
-        EXPECT_EQ(core::Form1().UndoStepCount, 1);
+        EXPECT_EQ(core::Session().UndoStepCount, 1);
         const std::string after = doc.Body()->InnerHtml();
         if (mark) {
             html::TextRange r(&doc, 3, 6);
@@ -214,7 +215,7 @@ TEST_F(FindReplaceTest, ReplaceAllOf250ReportsEveryHundredAndUndoesWhole) {
             EXPECT_EQ(r.QueryCommandValue("BackColor"), "#ffb848");
             EXPECT_NE(html::TextRange(&doc, 2, 3).QueryCommandValue("BackColor"), "#ffb848");
         }
-        for (int i = 0; i < core::Form1().UndoStepCount; ++i) doc.Undo();
+        for (int i = 0; i < core::Session().UndoStepCount; ++i) doc.Undo();
         EXPECT_EQ(doc.Body()->InnerHtml(), before);
         EXPECT_NE(after, before);
     }

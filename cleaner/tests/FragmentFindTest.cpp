@@ -5,6 +5,7 @@
 
 #include "cleaner/FragmentFind.h"
 #include "cleaner/tests/FindTestFixture.h"
+#include "core/BookSession.h"
 
 namespace cleaner {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(FragmentFindTest, FindAndReplaceCountInTheirOwnState) {
         EXPECT_EQ(FindState().FoundCount, 0);
         EXPECT_EQ(FindState().Window, nullptr);
         EXPECT_TRUE(core::Globals().BookSaved);
-        EXPECT_EQ(core::Form1().UndoStepCount, core::Form1State{}.UndoStepCount);
+        EXPECT_EQ(core::Session().UndoStepCount, core::BookSession{}.UndoStepCount);
     }
 }
 

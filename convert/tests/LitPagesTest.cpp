@@ -6,6 +6,7 @@
 #include "convert/ConvertServices.h"
 #include "convert/LitPages.h"
 #include "convert/WordWorkText.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -34,7 +35,7 @@ class LitPagesTest : public ::testing::Test {
         core::SetRecordDefaults(core::Settings(), core::Globals());
         textlib::ResetHtmlText();
         textlib::BookLanguage() = "auto";
-        textlib::HtmlText().BookFolder = dir.Path();
+        core::Session().BookFolder = dir.Path();
         ResetWordPipeline();
         // The engine stand-in writes the text it got as a paragraph.
         Hooks().ConvertTxtToHtml0 = [this](const TxtEngineRequest& request) {

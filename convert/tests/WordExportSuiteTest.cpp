@@ -6,6 +6,7 @@
 
 #include "convert/ConvertServices.h"
 #include "convert/WordExport.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -44,7 +45,7 @@ class WordExportSuiteTest : public ::testing::Test {
         core::ResetSettings();
         core::Settings().DocRtfAdvanced = 1;
         core::SetMsgBoxHost(&box);
-        textlib::HtmlText().BookFolder = dir / "book";
+        core::Session().BookFolder = dir / "book";
         core::MakeDir(dir / "book");
         core::WriteWholeFile(core::JoinPath(dir / "book", "pic.png"), Picture);
         Hooks().ConvertPictureToSizedPng = [](const std::string& source, const std::string& target,

@@ -9,6 +9,7 @@
 #include "convert/ConvertServices.h"
 #include "convert/WordExport.h"
 #include "core/Base64.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -55,7 +56,7 @@ class WordExportTest : public ::testing::Test {
         core::InitGlobalDefinitions();
         core::ResetSettings();
         core::SetMsgBoxHost(&box);
-        textlib::HtmlText().BookFolder = dir / "book";
+        core::Session().BookFolder = dir / "book";
         core::MakeDir(dir / "book");
         core::WriteWholeFile(core::JoinPath(dir / "book", "pic.png"), PngBytes);
         // The picture maker's stand-in copies the picture.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
@@ -40,7 +41,7 @@ class CorrectorBook {
         doc.SetSurface(&surface);
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
         core::Globals().BookSaved = true;
-        core::Form1().UndoStepCount = 99;
+        core::Session().UndoStepCount = 99;
     }
     ~CorrectorBook() {
         bookdoc::LiveDocHooks().FileDoc.Clear();

@@ -1,6 +1,7 @@
 // Enter, Tab, "copy as text", the paste's clipboard and the double click on
 // model books.
 #include "bookdoc/CoverFrame.h"
+#include "core/BookSession.h"
 #include "core/FcClipboard.h"
 #include "corrector/EditorKeys.h"
 #include "corrector/tests/TextBook.h"
@@ -57,7 +58,7 @@ TEST_P(EnterTest, MakesAndSplitsParagraphs) {
     const EnterCase& c = GetParam();
     Load(c.body);
     core::Settings().KeepBookFormat = true;
-    core::Form1().UndoStepCount = 9;
+    core::Session().UndoStepCount = 9;
     const std::string before = Body();
     CaretAt(c.at, c.offset);
     EXPECT_TRUE(HandleEnterKey(doc));
@@ -124,7 +125,7 @@ TEST_F(EditorKeysBook, EnterLeftAloneWithBothOptionsOffAndSwallowedOnTheTable) {
 
 TEST_F(EditorKeysBook, TabPutsAnIndentInPlaceOfTheSelectionInOneStep) {
     Load(Par("one two three"));
-    core::Form1().UndoStepCount = 5;
+    core::Session().UndoStepCount = 5;
     Select("two");
     InsertTabIndent(doc);
     EXPECT_EQ(Body(), Par("one &nbsp;&nbsp;&nbsp;&nbsp; three"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CorrectorBook.h"
+#include "core/BookSession.h"
 #include "core/ScriptedMsgBox.h"
 #include "corrector/ElementBreaks.h"
 #include "corrector/ElementGeometry.h"
@@ -26,7 +27,7 @@ TEST(BreakElement, CaretInAParagraphSplitsItInThreeUndoSteps) {
     b.Caret(b.Child(0), 8);  // four no-break spaces, "one ", then the cut
     BreakElement(b.doc, "", true);
     EXPECT_EQ(b.Body(), Para("one ") + "\r\n" + Para("two three") + "\r\n" + Para("four"));
-    EXPECT_EQ(core::Form1().UndoStepCount, 3);
+    EXPECT_EQ(core::Session().UndoStepCount, 3);
     EXPECT_EQ(Corrector().SelectedElementIndex, b.Child(1)->SourceIndex());
     EXPECT_FALSE(core::Globals().BookSaved);
     b.Undo();
@@ -41,7 +42,7 @@ TEST(BreakElement, AtTheStartOfAParagraphPutsTheEmptyLineInFront) {
     EXPECT_EQ(b.Child(1)->OuterHtml(), core::Globals().SpacerParagraph);
     EXPECT_EQ(Corrector().SelectedElementIndex, b.Child(1)->SourceIndex());
     EXPECT_EQ(b.Selected(), "\xA0 \xA0");
-    EXPECT_EQ(core::Form1().UndoStepCount, 1);
+    EXPECT_EQ(core::Session().UndoStepCount, 1);
     b.Undo();
     EXPECT_EQ(b.Body(), before);
 }
@@ -68,7 +69,7 @@ TEST(BreakElement, BeforeAndAfterASelectionInAVerseSplitItsParagraph) {
             << c.Where;
         EXPECT_EQ(halves.Item(1)->InnerText(), std::string("\xA0\xA0\xA0\xA0") + c.SecondHalf)
             << c.Where;
-        EXPECT_EQ(core::Form1().UndoStepCount, 3) << c.Where;
+        EXPECT_EQ(core::Session().UndoStepCount, 3) << c.Where;
         b.Undo();
         EXPECT_EQ(b.Body(), Verse) << c.Where;
     }
@@ -86,7 +87,7 @@ TEST(BreakElement, TitleSplitsIntoTwoTitles) {
     EXPECT_EQ(titles.Item(0)->InnerText(), "Part");
     EXPECT_EQ(titles.Item(1)->InnerText(), "one");
     EXPECT_EQ(b.doc.GetElementsByTagName("FONT").Length(), 2);
-    EXPECT_EQ(core::Form1().UndoStepCount, 3);
+    EXPECT_EQ(core::Session().UndoStepCount, 3);
 }
 
 TEST(BreakElement, RangeAcrossTwoElementsChangesNothingButTheSavedFlag) {
@@ -95,7 +96,7 @@ TEST(BreakElement, RangeAcrossTwoElementsChangesNothingButTheSavedFlag) {
     b.Select(b.Child(0), 6, b.Child(0), 7);  // the last "e": its next character is the border
     BreakElement(b.doc, "after", false);
     EXPECT_EQ(b.Body(), before);
-    EXPECT_EQ(core::Form1().UndoStepCount, 99);
+    EXPECT_EQ(core::Session().UndoStepCount, 99);
     EXPECT_FALSE(core::Globals().BookSaved);
 }
 
@@ -125,7 +126,7 @@ TEST(BreakElement, NoElementAtThePointInsertsBothTemplatesAndLosesNothing) {
     EXPECT_EQ(text.front(), 'a');
     EXPECT_NE(text.find("bc"), std::string::npos) << text;
     EXPECT_EQ(b.doc.GetElementsByTagName("DIV").Length(), 2);
-    EXPECT_EQ(core::Form1().UndoStepCount, 1);
+    EXPECT_EQ(core::Session().UndoStepCount, 1);
     b.Undo();
     EXPECT_EQ(b.Body(), "abc");
 }
@@ -145,7 +146,7 @@ TEST(BreakElementBeforeAndAfter, PutsEmptyParagraphsAroundTheSelectedTitle) {
     EXPECT_EQ(b.Child(3)->OuterHtml(), "<DIV align=justify>\x7F\x7F\x7F\x7F</DIV>");
     EXPECT_EQ(Corrector().SelectedElementIndex, b.Child(2)->SourceIndex());
     EXPECT_EQ(b.Selected(), "Part one");
-    EXPECT_EQ(core::Form1().UndoStepCount, 2);
+    EXPECT_EQ(core::Session().UndoStepCount, 2);
     b.Undo();
     EXPECT_EQ(b.Body(), before);
 }
@@ -189,7 +190,7 @@ TEST(InsertPageBreak, FollowsTheLastElementOfTheSelection) {
         EXPECT_TRUE(b.Child(c.LastParagraph + 1)->Is("HR")) << c.Name;
         EXPECT_EQ(b.doc.GetElementsByTagName("HR").Length(), 1) << c.Name;
         EXPECT_EQ(html::GetSelection(&b.doc).Type(), "None") << c.Name;
-        EXPECT_EQ(core::Form1().UndoStepCount, 1) << c.Name;
+        EXPECT_EQ(core::Session().UndoStepCount, 1) << c.Name;
         EXPECT_FALSE(core::Globals().BookSaved) << c.Name;
         b.Undo();
         EXPECT_EQ(b.Body(), before) << c.Name;
@@ -207,7 +208,7 @@ TEST(RemoveAllPageBreaks, TurnsEveryRuleIntoAnEmptyParagraphWithProgress) {
               "...removing page breaks...33%...removing page breaks...66%"
               "...removing page breaks...100%");
     EXPECT_EQ(b.window.panels["msg"], "");
-    EXPECT_EQ(core::Form1().UndoStepCount, 3);
+    EXPECT_EQ(core::Session().UndoStepCount, 3);
     b.Undo();
     EXPECT_EQ(b.Body(), before);
 }
@@ -226,7 +227,7 @@ TEST(RemoveAllPageBreaks, WithoutRulesOnlyTheSavedFlagChanges) {
     CorrectorBook b(Para("a"));
     RemoveAllPageBreaks(b.doc);
     EXPECT_EQ(b.Body(), Para("a"));
-    EXPECT_EQ(core::Form1().UndoStepCount, 99);
+    EXPECT_EQ(core::Session().UndoStepCount, 99);
     EXPECT_TRUE(b.window.shown.empty());
     EXPECT_FALSE(core::Globals().BookSaved);
 }

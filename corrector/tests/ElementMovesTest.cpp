@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CorrectorBook.h"
+#include "core/BookSession.h"
 #include "core/ScriptedMsgBox.h"
 #include "corrector/ElementBreaks.h"
 #include "corrector/ElementMoves.h"
@@ -84,7 +85,7 @@ TEST(MoveElement, MovesTheWholeElementPastItsNeighbourInThreeStepsUndoneAtOnce) 
         EXPECT_EQ(b.doc.GetElementsByName("MovedElSt").Length(), 0) << c.Name;
         EXPECT_EQ(Corrector().SelectedElementIndex, c.NewIndex) << c.Name;
         EXPECT_EQ(b.Selected(), text) << c.Name;
-        EXPECT_EQ(core::Form1().UndoStepCount, 3) << c.Name;
+        EXPECT_EQ(core::Session().UndoStepCount, 3) << c.Name;
         EXPECT_FALSE(core::Globals().BookSaved) << c.Name;
         EXPECT_TRUE(b.Undo()) << c.Name;
         EXPECT_EQ(TopBlocks(b), before) << c.Name;
@@ -125,7 +126,7 @@ TEST(MoveElement, RefusesWithABeepAndChangesNothing) {
         EXPECT_EQ(TopBlocks(b), before) << c.Name;
         EXPECT_EQ(b.beeps + box.Beeps, 1) << c.Name;
         EXPECT_EQ(box.Messages.size(), c.Message ? 1u : 0u) << c.Name;
-        EXPECT_EQ(core::Form1().UndoStepCount, 99) << c.Name;
+        EXPECT_EQ(core::Session().UndoStepCount, 99) << c.Name;
         EXPECT_TRUE(core::Globals().BookSaved) << c.Name;
         EXPECT_EQ(b.Selected(), selected) << c.Name;
     }

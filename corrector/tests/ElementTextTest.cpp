@@ -1,4 +1,5 @@
 // Capitals, word shifts and the author-title exchange on model books.
+#include "core/BookSession.h"
 #include "corrector/ElementText.h"
 #include "corrector/tests/TextBook.h"
 
@@ -24,7 +25,7 @@ const std::string ThreeTitles = Title("One") + "\r\n" + Par("text") + "\r\n" + T
 
 TEST_F(ElementTextBook, OnlyTheAuthorHeadingIsThere) {
     Load(Author("Some Author") + "\r\n" + Par("text"));
-    core::Form1().UndoStepCount = 7;
+    core::Session().UndoStepCount = 7;
     EXPECT_FALSE(CapitalizeElements(doc, "book title"));
     EXPECT_FALSE(ExchangeBookAuthorAndTitle(doc));
     EXPECT_EQ(Steps(), 7);
@@ -60,7 +61,7 @@ TEST_F(ElementTextBook, TitlesInCapitalsWithProgressAndOneUndo) {
 
 TEST_F(ElementTextBook, CapitalizeAllCountsTheLastCommandThatChanged) {
     Load(Author("a") + "\r\n" + Heading("BookTitle", "#B90000", "b") + "\r\n" + ThreeTitles);
-    core::Form1().UndoStepCount = 9;
+    core::Session().UndoStepCount = 9;
     EXPECT_FALSE(CapitalizeElements(doc, "subtitles"));
     EXPECT_EQ(window.shown, "");
     EXPECT_EQ(Steps(), 9);
@@ -85,7 +86,7 @@ class ShiftTest : public fixtures::TextBook, public ::testing::WithParamInterfac
 TEST_P(ShiftTest, RotatesTheWordsInTheirPlaces) {
     const ShiftCase& c = GetParam();
     Load(c.body);
-    core::Form1().UndoStepCount = 9;
+    core::Session().UndoStepCount = 9;
     if (c.last.empty())
         Select(c.first);
     else

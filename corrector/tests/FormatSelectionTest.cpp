@@ -4,6 +4,7 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
@@ -138,13 +139,13 @@ TEST_F(CorrectorBook, UndoTakesBackEveryStepOfTheLastCountedCommand) {
     const std::string changed = Body();
     ASSERT_TRUE(UndoRedo(doc, "undo"));
     EXPECT_EQ(Body(), original);
-    EXPECT_EQ(core::Form1().RedoStepCount, 3);
-    EXPECT_EQ(core::Form1().UndoStepCount, 1);
+    EXPECT_EQ(core::Session().RedoStepCount, 3);
+    EXPECT_EQ(core::Session().UndoStepCount, 1);
     EXPECT_FALSE(core::Globals().BookSaved);
     ASSERT_TRUE(UndoRedo(doc, "redo"));
     EXPECT_EQ(Body(), changed);
-    EXPECT_EQ(core::Form1().UndoStepCount, 3);
-    EXPECT_EQ(core::Form1().RedoStepCount, 1);
+    EXPECT_EQ(core::Session().UndoStepCount, 3);
+    EXPECT_EQ(core::Session().RedoStepCount, 1);
 
     // Two undos in a row: three steps, then one.
     html::TextRange r(&doc, 0, 0);
@@ -156,7 +157,7 @@ TEST_F(CorrectorBook, UndoTakesBackEveryStepOfTheLastCountedCommand) {
     EXPECT_NE(Body().find("X"), std::string::npos);  // first step still there
     ASSERT_TRUE(UndoRedo(doc, "undo"));
     EXPECT_NE(Body(), afterFour);
-    EXPECT_EQ(core::Form1().RedoStepCount, 1);
+    EXPECT_EQ(core::Session().RedoStepCount, 1);
 }
 
 TEST_F(CorrectorBook, ATypedCharacterAfterACountedCommandIsUndoneAlone) {
@@ -172,22 +173,22 @@ TEST_F(CorrectorBook, ATypedCharacterAfterACountedCommandIsUndoneAlone) {
     ASSERT_NE(Body(), counted);
     ASSERT_TRUE(UndoRedo(doc, "undo"));
     EXPECT_EQ(Body(), counted);
-    EXPECT_EQ(core::Form1().RedoStepCount, 1);
+    EXPECT_EQ(core::Session().RedoStepCount, 1);
 }
 
 TEST_F(CorrectorBook, NothingToUndoOnlyBeeps) {
     Load(Par("one"));
-    core::Form1().UndoStepCount = 3;
+    core::Session().UndoStepCount = 3;
     EXPECT_FALSE(UndoRedo(doc, "undo"));
     EXPECT_FALSE(UndoRedo(doc, "redo"));
     EXPECT_EQ(beeps, 2);
-    EXPECT_EQ(core::Form1().UndoStepCount, 3);
+    EXPECT_EQ(core::Session().UndoStepCount, 3);
     EXPECT_TRUE(core::Globals().BookSaved);
 
     // After a load the count is 0: one step.
     TypeCharacter();
     TypeCharacter();
-    core::Form1().UndoStepCount = 0;
+    core::Session().UndoStepCount = 0;
     const std::string twice = Body();
     ASSERT_TRUE(UndoRedo(doc, "undo"));
     EXPECT_EQ(Body().find("xx"), std::string::npos);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -68,7 +69,7 @@ class NoteBlockTest : public ::testing::Test {
     void Load(const std::string& body) {
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
         core::Globals().BookSaved = true;
-        core::Form1().UndoStepCount = 7;
+        core::Session().UndoStepCount = 7;
         box.Messages.clear();
         refreshes = 0;
     }
@@ -138,7 +139,7 @@ TEST_F(NoteBlockTest, MarkingCleansTheSelectedNotes) {
         MarkNoteBlock(doc);
         EXPECT_EQ(Body(), AsEngineWrites(Story + Block(c.block)));
         EXPECT_EQ(box.Messages, std::vector<std::string>{});
-        EXPECT_EQ(core::Form1().UndoStepCount, c.notes.size() > 1 ? 2 : 1);
+        EXPECT_EQ(core::Session().UndoStepCount, c.notes.size() > 1 ? 2 : 1);
         EXPECT_FALSE(core::Globals().BookSaved);
         EXPECT_EQ(refreshes, 1);
         EXPECT_EQ(window.panels["SymNum"], "note block");
@@ -195,7 +196,7 @@ TEST_F(NoteBlockTest, RefusalsShowTheirMessageInBothLanguages) {
             EXPECT_EQ(shown.substr(0, shown.find("\r\n")), russian ? c.russian : c.english);
             EXPECT_EQ(Body(), before);
             EXPECT_TRUE(core::Globals().BookSaved);
-            EXPECT_EQ(core::Form1().UndoStepCount, 7);
+            EXPECT_EQ(core::Session().UndoStepCount, 7);
         }
     }
 }
@@ -216,7 +217,7 @@ TEST_F(NoteBlockTest, UnmarkingTheSelectedBlockIsOneUndoStep) {
                           "</SPAN>" +
                           Note(1, "First.") + Note(2, "Second.") + Par("Changed.")));
     EXPECT_EQ(doc.GetElementsByName("NoteBlock").Length(), 0);
-    EXPECT_EQ(core::Form1().UndoStepCount, 1);
+    EXPECT_EQ(core::Session().UndoStepCount, 1);
     EXPECT_FALSE(core::Globals().BookSaved);
     EXPECT_EQ(refreshes, 1);
     ASSERT_TRUE(UndoRedo(doc, "undo"));
@@ -232,7 +233,7 @@ TEST_F(NoteBlockTest, UnmarkAllTakesEveryBlockInOneUndo) {
     UnmarkAllNoteBlocks(doc);
     EXPECT_EQ(Body(), AsEngineWrites(Story + Note(1, "First.") + Par("Between.") +
                                      Note(2, "Second.") + Note(3, "Third.")));
-    EXPECT_EQ(core::Form1().UndoStepCount, 2);
+    EXPECT_EQ(core::Session().UndoStepCount, 2);
     EXPECT_EQ(window.shown, "...removing note blocks...");
     ASSERT_TRUE(UndoRedo(doc, "undo"));
     EXPECT_EQ(Body(), original);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MsgBox.h"
@@ -88,7 +89,7 @@ TEST_F(PaletteTest, PairsGoAroundTheSelectionKeepingItsMarkup) {
     EXPECT_EQ(Text().rfind("«one» two", 0), 0u);
     EXPECT_EQ(CaretAt(), 5);
     EXPECT_FALSE(core::Globals().BookSaved);
-    EXPECT_EQ(core::Form1().UndoStepCount, 1);
+    EXPECT_EQ(core::Session().UndoStepCount, 1);
 
     // The bold word in the middle stays bold.
     Select("one» two three");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
@@ -106,7 +107,7 @@ TEST_F(TocTest, ThreeTitlesFarApartGetAnchorsAndLinkedLines) {
         ASSERT_NE(contents, nullptr) << c.charset;
         EXPECT_EQ(contents->OuterHtml(), AsEngineWrites(block)) << c.charset;
         EXPECT_EQ(Html().rfind("<SPAN id=BCONTENTS>", 0), 0u) << "before the first DIV";
-        EXPECT_EQ(core::Form1().UndoStepCount, 4);
+        EXPECT_EQ(core::Session().UndoStepCount, 4);
         EXPECT_FALSE(core::Globals().BookSaved);
         EXPECT_TRUE(TocExists(doc));
         EXPECT_EQ(button.Image, TocDeleteImage);
@@ -164,7 +165,7 @@ TEST_F(TocTest, DeleteTakesOnlyTheBlockAndRebuildNumbersAfresh) {
     ToggleTableOfContents(doc, -1);
     ToggleTableOfContents(doc, -1);
     EXPECT_FALSE(TocExists(doc));
-    EXPECT_EQ(core::Form1().UndoStepCount, 1);
+    EXPECT_EQ(core::Session().UndoStepCount, 1);
     EXPECT_EQ(button.Image, TocInsertImage);
     EXPECT_EQ(button.Tooltip, "insert TOC");
     EXPECT_EQ(doc.GetElementsByName("FcToc_2").Length(), 1) << "the anchors stay";
@@ -204,7 +205,7 @@ TEST_F(TocTest, NoTitleNoBlockAndClosedWindowLeavesTheButton) {
     doc.Load(Body("<DIV>plain</DIV>"), 1251);
     ToggleTableOfContents(doc, -1);
     EXPECT_FALSE(TocExists(doc));
-    EXPECT_EQ(core::Form1().UndoStepCount, 0);
+    EXPECT_EQ(core::Session().UndoStepCount, 0);
     EXPECT_EQ(button.Image, TocInsertImage);
 
     RecordingButton closed;

@@ -8,6 +8,7 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MsgBox.h"
@@ -67,7 +68,7 @@ class TextBook : public ::testing::Test {
     }
     void Caret(int position) { html::TextRange(&doc, position, position).Select(); }
     std::string Selected() { return html::GetSelection(&doc).CreateRange().Text(); }
-    int32_t Steps() { return core::Form1().UndoStepCount; }
+    int32_t Steps() { return core::Session().UndoStepCount; }
     // The corrector's undo of the last command.
     void UndoCommand() { UndoRedo(doc, "undo"); }
 

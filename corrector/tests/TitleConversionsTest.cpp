@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
@@ -34,7 +35,7 @@ class ConversionTest : public ::testing::Test {
     void Load(const std::string& body) {
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>", 1251);
         core::Globals().BookSaved = true;
-        core::Form1().UndoStepCount = 7;
+        core::Session().UndoStepCount = 7;
     }
     std::string Html() const { return doc.Body()->InnerHtml(); }
     static std::string AsEngineWrites(const std::string& body) {
@@ -54,7 +55,7 @@ TEST_F(ConversionTest, SubtitlesBecomeTitlesWithProgressAndOneUndo) {
     const std::string p = "...converting subtitles to titles...";
     EXPECT_EQ(status.shown, p + "33%" + p + "66%" + p + "100%");
     EXPECT_EQ(status.panels["msg"], "");
-    EXPECT_EQ(core::Form1().UndoStepCount, 3);
+    EXPECT_EQ(core::Session().UndoStepCount, 3);
     EXPECT_FALSE(core::Globals().BookSaved);
     ASSERT_TRUE(UndoRedo(doc, "undo"));
     EXPECT_EQ(doc.GetElementsByName("subtitle").Length(), 3) << "one undo takes all back";
@@ -83,7 +84,7 @@ TEST_F(ConversionTest, NothingToConvertChangesNothing) {
     Load(book);
     ConvertSubtitlesToTitles(doc);
     EXPECT_EQ(Html(), AsEngineWrites(book));
-    EXPECT_EQ(core::Form1().UndoStepCount, 7);
+    EXPECT_EQ(core::Session().UndoStepCount, 7);
     EXPECT_TRUE(core::Globals().BookSaved);
     EXPECT_EQ(status.shown, "");
 }
@@ -96,7 +97,7 @@ TEST_F(ConversionTest, TitlesToSubtitlesAndBack) {
     ConvertTitlesToSubtitles(doc);
     EXPECT_EQ(doc.GetElementsByName("title").Length(), 0);
     EXPECT_EQ(doc.GetElementsByName("subtitle").Length(), 3);
-    EXPECT_EQ(core::Form1().UndoStepCount, 2);
+    EXPECT_EQ(core::Session().UndoStepCount, 2);
     ConvertSubtitlesToTitles(doc);
     EXPECT_EQ(Html(),
               AsEngineWrites(Element("title", "#001950", "T1") + "<DIV>a</DIV>" +
@@ -133,7 +134,7 @@ TEST_F(ConversionTest, TitlesAndSubtitlesBecomeParagraphs) {
         status.shown.clear();
         ConvertTitlesAndSubtitlesToParagraphs(doc);
         EXPECT_EQ(Html(), AsEngineWrites(c.after));
-        EXPECT_EQ(core::Form1().UndoStepCount, c.steps);
+        EXPECT_EQ(core::Session().UndoStepCount, c.steps);
         EXPECT_EQ(status.shown, c.shown);
         EXPECT_FALSE(core::Globals().BookSaved) << "set also when nothing changed";
         if (c.steps == 7) continue;

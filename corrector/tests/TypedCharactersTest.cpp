@@ -3,6 +3,7 @@
 // one undo; nothing typed and nothing counted without a selection.
 #include "bookdoc/Html0Dialect.h"
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "corrector/TypedCharacters.h"
 #include "corrector/tests/TextBook.h"
 
@@ -16,7 +17,7 @@ class TypedCharacters : public fixtures::TextBook {
     void SetUp() override {
         Load(Par("one word two"));
         bookdoc::ResetEditorDisplay();
-        core::Form1().UndoStepCount = 7;
+        core::Session().UndoStepCount = 7;
     }
     void TearDown() override {
         bookdoc::Html0Services().KeyboardLayoutName = nullptr;

@@ -6,6 +6,7 @@
 
 #include "StatusWindow.h"
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/RegExpHelpers.h"
@@ -52,7 +53,7 @@ class ElementBook {
         winapi::SetClipboard(&clipboard);
         bookFolder = dir / "book";
         core::MakeDir(bookFolder);
-        textlib::HtmlText().BookFolder = bookFolder;
+        core::Session().BookFolder = bookFolder;
         doc.SetSurface(&surface);
         doc.Load("<HTML><BODY>" + body + "</BODY></HTML>");
         core::Globals().BookSaved = true;

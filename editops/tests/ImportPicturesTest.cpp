@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ElementBook.h"
+#include "core/BookSession.h"
 #include "editops/ImportPictures.h"
 #include "platform/imaging/Imaging.h"
 
@@ -55,7 +56,7 @@ TEST_F(ImportPictures, GifLeavesAPng) {
 
 TEST_F(ImportPictures, RelocatedPictureIsNumberedOrRandom) {
     Picture("a.jpg", 4, 4, "JPEG");
-    textlib::HtmlText().LoadedBookFolder = book.dir.Path() + "\\";
+    core::Session().LoadedFolder = book.dir.Path() + "\\";
     int32_t counter = 4;
     EXPECT_EQ(RelocateImgTagPicture("<IMG src=\"a.jpg\" width=\"30px\" align=left>", counter, {}),
               "<IMG style=\"WIDTH: 30\" src=\"FcPic_5.jpg\" align=left>");

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -39,12 +40,12 @@ class PictureDataBlocksTest : public ::testing::Test {
         work = prog / "work";
         core::MakeDir(book);
         core::MakeDir(work);
-        textlib::HtmlText().BookFolder = book;
+        core::Session().BookFolder = book;
         MakePicture("a.png", 40, 20);
         MakePicture("b.jpg", 40, 20);
         MakePicture("c.gif", 40, 20);
     }
-    void TearDown() override { textlib::HtmlText().BookFolder.clear(); }
+    void TearDown() override { core::Session().BookFolder.clear(); }
 
     void MakePicture(const std::string& name, int w, int h) {
         imaging::Picture pic;

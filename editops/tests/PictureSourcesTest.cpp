@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/StringHelpers.h"
 #include "core/TempProgramFolder.h"
@@ -21,8 +22,8 @@ class PictureFolders : public ::testing::Test {
             core::MakeDir(dir / folder);
         for (const char* file : {"work\\pics\\deep\\b.jpg", "loaded\\c.png", "My Pics\\a.jpg"})
             core::WriteWholeFile(dir / file, "picture");
-        textlib::HtmlText().BookFolder = dir / "work";
-        textlib::HtmlText().LoadedBookFolder = dir / "loaded\\";
+        core::Session().BookFolder = dir / "work";
+        core::Session().LoadedFolder = dir / "loaded\\";
     }
     void TearDown() override { textlib::ResetHtmlText(); }
     // The program path as a file url: "/" and "%20" for blanks.

@@ -4,6 +4,7 @@
 
 #include "StatusWindow.h"
 #include "bookdoc/OwnBookHost.h"
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
@@ -45,10 +46,10 @@ TEST_F(Fb2Routines, GenreNames) {
         {"", ""},
     };
     for (const auto& c : cases) {
-        bookdoc::OwnBook().CurrentGenre = bookdoc::OwnBook().LoadedBookGenre = "kept";
+        core::Session().BookGenre = bookdoc::OwnBook().LoadedBookGenre = "kept";
         EXPECT_EQ(Fb2GenreToGenreName(c.genre), c.name) << c.genre;
         const std::string expected = *c.name ? c.name : "kept";
-        EXPECT_EQ(bookdoc::OwnBook().CurrentGenre, expected) << c.genre;
+        EXPECT_EQ(core::Session().BookGenre, expected) << c.genre;
         EXPECT_EQ(bookdoc::OwnBook().LoadedBookGenre, expected) << c.genre;
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MsgBox.h"
@@ -42,14 +43,14 @@ class StyleSheetCheckTest : public ::testing::Test {
         core::MakeDir(prog / "Tools");
         core::MakeDir(styleFolder);
         core::MakeDir(prog / "input");
-        textlib::HtmlText().InputFolder = prog / "input\\";
+        core::Session().InputFolder = prog / "input\\";
         page = prog / "input\\page.htm";
         core::SetMsgBoxHost(&box);
     }
     void TearDown() override {
         core::SetMsgBoxHost(nullptr);
         core::ResetGlobals();
-        textlib::HtmlText().InputFolder.clear();
+        core::Session().InputFolder.clear();
     }
     std::string Check(const std::string& html) {
         core::WriteWholeFile(page, html);

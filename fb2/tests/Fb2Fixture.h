@@ -31,6 +31,7 @@ class Fb2Fixture : public ::testing::Test {
 
 #include <string>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "platform/imaging/Imaging.h"
 #include "textlib/HtmlTextState.h"
@@ -44,10 +45,10 @@ class Fb2BookFixture : public Fb2Fixture {
         Fb2Fixture::SetUp();
         bookFolder_ = program_ / "book";
         core::MakeDir(bookFolder_);
-        textlib::HtmlText().BookFolder = bookFolder_;
+        core::Session().BookFolder = bookFolder_;
     }
     void TearDown() override {
-        textlib::HtmlText().BookFolder.clear();
+        core::Session().BookFolder.clear();
         Fb2Fixture::TearDown();
     }
     // A small picture in the book folder; `format` "GIF", "PNG", "JPEG".

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BookSession.h"
 #include "core/Clock.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -229,7 +230,7 @@ TEST_F(Fb2Make, ImportGivesTheBookBack) {
     ASSERT_EQ(fb2::MakeFb2Book(Request()).Outcome, fb2::MakeOutcome::Saved);
     const std::string readBack = program_ / "readback";
     core::MakeDir(readBack);
-    textlib::HtmlText().BookFolder = readBack;
+    core::Session().BookFolder = readBack;
     // The two folders meet as the program's start-up binds them.
     importers::Hooks().ExtractFb2NotesBlock = &editops::ExtractFb2NotesBlock;
     editops::Hooks().ConvertFb2BodyToHtml0 = &importers::ConvertFb2BodyToHtml0;
@@ -282,7 +283,7 @@ TEST_F(Fb2Make, APlainBookComesBackBlockByBlock) {
     ASSERT_EQ(fb2::MakeFb2Book(Request("plain")).Outcome, fb2::MakeOutcome::Saved);
     const std::string readBack = program_ / "readback";
     core::MakeDir(readBack);
-    textlib::HtmlText().BookFolder = readBack;
+    core::Session().BookFolder = readBack;
     importers::Hooks().ExtractFb2NotesBlock = &editops::ExtractFb2NotesBlock;
     editops::Hooks().ConvertFb2BodyToHtml0 = &importers::ConvertFb2BodyToHtml0;
     const std::string html0 =

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
@@ -74,7 +75,7 @@ TEST(Fb2Services, CleanOutputFolderRemovesTheDefaultFolderOnly) {
 TEST(Fb2Services, KeptDescriptionPageOfTheCurrentBook) {
     core::TempProgramFolder dir;
     textlib::ResetHtmlText();
-    textlib::HtmlText().BookFolder = dir / "book";
+    core::Session().BookFolder = dir / "book";
     core::CurrentBookFile() = core::JoinPath(dir / "book", "saga.html0");
     const std::string page = core::JoinPath(dir / "book", "sagaDescription.html0");
     fb2::Fb2().DescriptionHtmlPath.clear();
@@ -97,7 +98,7 @@ TEST(Fb2Services, KeptIdOfTheCurrentBook) {
     core::ResetSettings();
     core::Settings().Fb2ImportDescription = core::SettingsFlag{1};
     textlib::ResetHtmlText();
-    textlib::HtmlText().BookFolder = dir / "book";
+    core::Session().BookFolder = dir / "book";
     core::MakeDir(dir / "book");
     core::CurrentBookFile() = core::JoinPath(dir / "book", "saga.html0");
     const std::string kept = core::JoinPath(dir / "book", "sagaDescription.fb2");

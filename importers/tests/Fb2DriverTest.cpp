@@ -4,6 +4,7 @@
 
 #include "bookdoc/OwnBookHost.h"
 #include "core/Base64.h"
+#include "core/BookSession.h"
 #include "core/StringHelpers.h"
 #include "importers/Fb2Import.h"
 #include "importers/tests/ImportFixture.h"
@@ -41,7 +42,7 @@ TEST_F(Fb2DriverTest, FixtureGivesTheExactBook) {
     // The png keeps its type, the gif is written as ".jpg".
     EXPECT_EQ(InFolder("Fb2toFcIm_1.png").substr(1, 3), "PNG");
     EXPECT_EQ(InFolder("Fb2toFcIm_2.jpg").substr(0, 6), "GIF89a");
-    EXPECT_EQ(bookdoc::OwnBook().CurrentGenre.empty(), false);
+    EXPECT_EQ(core::Session().BookGenre.empty(), false);
 }
 
 TEST_F(Fb2DriverTest, KeptDescriptionFiles) {

@@ -4,6 +4,7 @@
 #include "bookdoc/FcFileMaker.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookUnpack.h"
+#include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "importers/Fb2Import.h"
@@ -29,7 +30,7 @@ class Fb2KeptTest : public testing::ImportFixture {
     void SetUp() override {
         ImportFixture::SetUp();
         core::CurrentBookFile() = dir / "book.html0";
-        textlib::HtmlText().InputFilePath = dir / "book.fb2";
+        core::Session().InputPath = dir / "book.fb2";
         core::WriteWholeFile(dir / "bookDescription.html0", Kept);
     }
 };
@@ -113,7 +114,7 @@ TEST_F(Fb2KeptTest, OwnBookFileCarriesTheDescriptionBack) {
     std::string text = core::ReadWholeFile(ConvertFb2ToHtml0(source));
     const std::string kept = core::ReadWholeFile(dir / "sagaDescription.html0");
     ASSERT_FALSE(kept.empty());
-    textlib::HtmlText().InputFilePath = source;
+    core::Session().InputPath = source;
     bookdoc::MakerHooks().AppendFb2DescriptionSpan = &AppendFb2DescriptionSpan;
     std::string blocks;
     bookdoc::PrepareFcBookText(text, blocks, 1, false, false, dir.Path());

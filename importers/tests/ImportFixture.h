@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/ScriptedMsgBox.h"
@@ -40,7 +41,7 @@ class ImportFixture : public ::testing::Test {
         core::RestoreSettings(host, true, false);
         textlib::BookCharset() = "Win1251";
         textlib::ResetHtmlText();
-        textlib::HtmlText().BookFolder = dir.Path();
+        core::Session().BookFolder = dir.Path();
         editops::RegisterEditopsServices();
         editops::Hooks().ConvertFb2BodyToHtml0 = &ConvertFb2BodyToHtml0;
         ImportersHooks& h = Hooks();
@@ -72,7 +73,7 @@ class ToolImportFixture : public ImportFixture {
         core::SetMsgBoxHost(&box);
         bookFolder = dir / "Book";
         core::MakeDir(bookFolder);
-        textlib::HtmlText().BookFolder = bookFolder;
+        core::Session().BookFolder = bookFolder;
     }
     void TearDown() override { core::SetMsgBoxHost(nullptr); }
     // A stand-in tool in the program folder: it records its arguments in

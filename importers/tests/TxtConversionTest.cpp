@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -34,7 +35,7 @@ class TxtConversionTest : public ::testing::Test {
         core::ResetSettings();
         core::SetRecordDefaults(core::Settings(), core::Globals());
         textlib::BookCharset() = "Win1251";
-        textlib::HtmlText().BookFolder = dir.Path();
+        core::Session().BookFolder = dir.Path();
         core::Settings().Contents = true;
     }
     TxtImportRequest Request(const std::string& text) {

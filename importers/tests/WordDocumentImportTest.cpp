@@ -1,4 +1,5 @@
 #include "convert/ConvertServices.h"
+#include "core/BookSession.h"
 #include "core/MsgBox.h"
 #include "core/ScriptedMsgBox.h"
 #include "importers/TxtConversion.h"
@@ -30,7 +31,7 @@ class WordDocumentImportTest : public ImportFixture {
         core::MakeDir(dir / "Temp");
         bookFolder = dir / "Temp" + "\\book";
         core::MakeDir(bookFolder);
-        textlib::HtmlText().BookFolder = bookFolder;
+        core::Session().BookFolder = bookFolder;
         // The plain-text engine as the program binds it, counted.
         convert::Hooks().ConvertTxtToHtml0 = [this](const convert::TxtEngineRequest& r) {
             ++engineRuns;

@@ -26,9 +26,9 @@ class AdvancedBody : public BodyTest {
 TEST_F(AdvancedBody, GoldenBodyInBothCodePages) {
     auto& s = core::Settings();
     s.LrfPageNumbers = 1;
-    lrf::Lrf().Boxes.PageHeaders = true;
-    lrf::Lrf().Boxes.Author = "Ann Lee";
-    lrf::Lrf().Boxes.Title = "Stone Garden";
+    request_.PageHeaders = true;
+    request_.Author = "Ann Lee";
+    request_.Title = "Stone Garden";
     for (int codePage : {1251, 1252}) {
         SCOPED_TRACE(codePage);
         SetCodePage(codePage);
@@ -167,7 +167,7 @@ TEST_F(AdvancedBody, PageTotalAfterAnEmptyLastPageIsDropped) {
     s.LrfPageNumbers = 1;
     s.LrfLinesPerPage = "5";
     s.LrfPageBreaks = 0;
-    lrf::Lrf().Boxes.PageHeaders = true;
+    request_.PageHeaders = true;
     bool dropped = false;
     std::string book;
     for (int k = 1; k <= 8; ++k) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
@@ -63,14 +64,14 @@ class AdvancedBookTest : public BodyTest {
                           "VarnelImgTumb.gif",
                       std::ios::binary)
             << thumb;
-        core::CurrentBookFile() = core::JoinPath(textlib::HtmlText().BookFolder, "book.html0");
+        core::CurrentBookFile() = core::JoinPath(core::Session().BookFolder, "book.html0");
         std::ofstream(core::ToFsPath(core::CurrentBookFile()), std::ios::binary)
             << winapi::Utf8ToSingleByte(AdvancedBookUtf8(), 1251);
         auto& s = core::Settings();
         s.LrfLinks = 1;
         s.LrfAutoLoadBook = 0;
         s.LrfTocOpt = "short";
-        lrf::LrsBookBoxes& b = lrf::Lrf().Boxes;
+        lrf::LrfExportRequest& b = request_;
         b.Title = winapi::Utf8ToSingleByte("Каменный сад", 1251);
         b.Author = winapi::Utf8ToSingleByte("Анна Ли", 1251);
         b.BookId = "123";
@@ -87,14 +88,13 @@ class AdvancedBookTest : public BodyTest {
     // Makes the book in the style with the Typemill in Tools/Reader; the
     // work files stay in TmpOut.
     void Make(const std::string& style) {
-        std::string cover;
         core::Settings().LrfBookStyle = style;
         if (style == "simple")
-            lrf::MakeSimpleLrfBook(cover);
+            lrf::MakeSimpleLrfBook(request_);
         else
-            lrf::MakeAdvancedLrfBook(cover);
+            lrf::MakeAdvancedLrfBook(request_);
     }
-    std::string OutputFs() const { return core::ToFsPath(lrf::Lrf().Boxes.OutputFile); }
+    std::string OutputFs() const { return core::ToFsPath(request_.OutputFile); }
 };
 
 }  // namespace lrftest

@@ -35,8 +35,8 @@ class AdvancedWriter : public lrftest::BodyTest {
         std::ofstream(core::ToFsPath(core::CurrentBookFile()))
             << "<HTML><BODY><DIV align=justify><B>Bold</B> words</DIV></BODY></HTML>";
         output_ = fs::path(folder_.Fs()) / "Books" / "book.lrf";
-        lrf::Lrf().Boxes.OutputFile = core::FromFsPath(output_.string());
-        lrf::Lrf().Boxes.BookId = "123";
+        request_.OutputFile = core::FromFsPath(output_.string());
+        request_.BookId = "123";
         fs::create_directories(output_.parent_path());
         std::ofstream(output_, std::ios::binary) << "older book";
     }
@@ -52,8 +52,7 @@ class AdvancedWriter : public lrftest::BodyTest {
 
 TEST_F(AdvancedWriter, AFailedBuildLeavesTheOlderBookAndTheWorkFiles) {
     WriteFakeTypemill(lrftest::TypemillMakesNothing);
-    std::string cover;
-    lrf::MakeAdvancedLrfBook(cover);
+    lrf::MakeAdvancedLrfBook(request_);
     EXPECT_EQ(messages_, std::vector<std::string>{"failed to make Kavo Varnel file"});
     EXPECT_EQ(ReadBytes(output_), "older book");
     EXPECT_TRUE(fs::exists(WorkFolder() / "tmp.lrs"));
@@ -62,8 +61,7 @@ TEST_F(AdvancedWriter, AFailedBuildLeavesTheOlderBookAndTheWorkFiles) {
 TEST_F(AdvancedWriter, AMadeBookReplacesTheOlderOne) {
     WriteFakeTypemill(lrftest::TypemillKeepsDocument);
     core::Settings().LrfBold = 1;
-    std::string cover;
-    lrf::MakeAdvancedLrfBook(cover);
+    lrf::MakeAdvancedLrfBook(request_);
     EXPECT_TRUE(messages_.empty());
     const std::string book = ReadBytes(output_);
     ASSERT_GT(book.size(), 2u);
@@ -82,9 +80,8 @@ TEST_F(AdvancedWriter, AnOutputInUseStopsBeforeAnyWork) {
     lrf::AdvancedParts().ShowFileOpenInReaderMessage = [&](const std::string& p) {
         shown.push_back(p);
     };
-    std::string cover;
-    lrf::MakeAdvancedLrfBook(cover);
-    EXPECT_EQ(shown, std::vector<std::string>{lrf::Lrf().Boxes.OutputFile});
+    lrf::MakeAdvancedLrfBook(request_);
+    EXPECT_EQ(shown, std::vector<std::string>{request_.OutputFile});
     EXPECT_FALSE(fs::exists(WorkFolder() / "Typemill"));
     EXPECT_TRUE(fs::is_directory(output_));
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/BookSession.h"
 #include "core/Paths.h"
 #include "lrf/LayoutMetrics.h"
 #include "lrf/LrsBody.h"
@@ -24,7 +25,7 @@ class BodyTest : public LineWriterTest {
         fs::create_directories(bookFolder_);
         fs::create_directories(core::ToFsPath(core::Globals().TmpOutFolder));
         fs::copy_file(Data("pic.png"), bookFolder_ / "pic.png");
-        textlib::HtmlText().BookFolder = core::FromFsPath(bookFolder_.string());
+        core::Session().BookFolder = core::FromFsPath(bookFolder_.string());
         auto& s = core::Settings();
         s.LrfPictures = 1;
         s.LrfDashes = "short";
@@ -47,7 +48,7 @@ class BodyTest : public LineWriterTest {
     }
     void TearDown() override {
         lrf::ResetLrsBodyHooks();
-        textlib::HtmlText().BookFolder.clear();
+        core::Session().BookFolder.clear();
         LineWriterTest::TearDown();
     }
     static std::string Data(const std::string& name) {
@@ -59,10 +60,10 @@ class BodyTest : public LineWriterTest {
     }
     // The front page and the body of a book, as the advanced writer makes
     // them.
-    static std::string MakeBody(std::string book, std::string* front = nullptr) {
+    std::string MakeBody(std::string book, std::string* front = nullptr) {
         std::string frontPage;
-        lrf::PrepareAdvancedBookHtml(book, frontPage, "");
-        lrf::WriteAdvancedLrsBody(book, "");
+        lrf::PrepareAdvancedBookHtml(book, frontPage, "", request_);
+        lrf::WriteAdvancedLrsBody(book, "", request_.PageHeaders);
         if (front) *front = frontPage;
         return book;
     }

@@ -46,8 +46,8 @@ class BookBuild : public LrfTest {
         lrf::BuildHooks().PlaySound = [this](const std::string& p) { sounds_.push_back(p); };
         lrf::BuildHooks().OpenLrsInValidator = [this] { ++validatorCalls_; };
         output_ = fs::path(folder_.Fs()) / "Books" / "book.lrf";
-        lrf::Lrf().Boxes.OutputFile = core::FromFsPath(output_.string());
-        lrf::Lrf().Boxes.BookId = "123";
+        request_.OutputFile = core::FromFsPath(output_.string());
+        request_.BookId = "123";
     }
     void TearDown() override {
         lrf::ResetBuildHooks();
@@ -90,7 +90,7 @@ TEST_F(BookBuild, FailedBuildsSayWhyAndKeepTheOlderBook) {
         std::ofstream(output_, std::ios::binary) << "older book";
         WriteFakeTypemill(c.script);
         lrf::PrepareLrsWorkFolder();
-        EXPECT_FALSE(lrf::BuildLrsBook({Body(), c.style, "", false, false}));
+        EXPECT_FALSE(lrf::BuildLrsBook({Body(), c.style, "", false, false, request_}));
         EXPECT_EQ(messages_, std::vector<std::string>{c.message});
         EXPECT_EQ(validatorCalls_, c.validate ? 1 : 0);
         EXPECT_TRUE(sounds_.empty());
@@ -111,12 +111,12 @@ TEST_F(BookBuild, MadeBookReplacesTheOutputOpensAndSounds) {
         WriteFakeTypemill(GoodBook);
         lrf::PrepareLrsWorkFolder();
         ASSERT_TRUE(fs::exists(WorkFolder() / "Typemill"));
-        EXPECT_TRUE(lrf::BuildLrsBook({Body(), style, "", false, false}));
+        EXPECT_TRUE(lrf::BuildLrsBook({Body(), style, "", false, false, request_}));
         EXPECT_TRUE(messages_.empty());
         const std::string book = ReadBytes(output_);
         ASSERT_GT(book.size(), 2u);
         EXPECT_EQ(book.substr(0, 2), "\xFF\xFE");
-        EXPECT_EQ(opened_, std::vector<std::string>{lrf::Lrf().Boxes.OutputFile});
+        EXPECT_EQ(opened_, std::vector<std::string>{request_.OutputFile});
         ASSERT_EQ(sounds_.size(), 1u);
         EXPECT_NE(sounds_[0].find("gunshot.wav"), std::string::npos);
         EXPECT_EQ(fs::exists(WorkFolder()), !simple) << "the simple style removes TmpOut";
@@ -137,10 +137,10 @@ TEST_F(BookBuild, OpeningFollowsTheSettingAndTheTestFlag) {
     for (const Case& c : cases) {
         opened_.clear();
         core::Settings().LrfAutoLoadBook = c.autoLoad ? 1 : 0;
-        lrf::LrfExport().LrfTestBook = c.test;
+        request_.TestBook = c.test;
         WriteFakeTypemill(GoodBook);
         lrf::PrepareLrsWorkFolder();
-        EXPECT_TRUE(lrf::BuildLrsBook({Body(), c.style, "", false, false}));
+        EXPECT_TRUE(lrf::BuildLrsBook({Body(), c.style, "", false, false, request_}));
         EXPECT_EQ(opened_.size(), c.opened ? 1u : 0u);
     }
 }
@@ -155,9 +155,9 @@ TEST_F(BookBuild, ABookNoReaderTookSaysWhereItIs) {
         lrf::Lrf().MadeBookNotice.clear();
         WriteFakeTypemill(GoodBook);
         lrf::PrepareLrsWorkFolder();
-        EXPECT_TRUE(lrf::BuildLrsBook({Body(), lrf::LrsBookStyle::Advanced, "", false, false}));
-        EXPECT_EQ(lrf::MadeBookStatus(),
-                  taken ? "" : " the book was made: " + lrf::Lrf().Boxes.OutputFile);
+        EXPECT_TRUE(
+            lrf::BuildLrsBook({Body(), lrf::LrsBookStyle::Advanced, "", false, false, request_}));
+        EXPECT_EQ(lrf::MadeBookStatus(), taken ? "" : " the book was made: " + request_.OutputFile);
     }
 }
 
@@ -165,7 +165,8 @@ TEST_F(BookBuild, AnOutputThatCannotBeWrittenIsAFailure) {
     WriteFakeTypemill(GoodBook);
     lrf::PrepareLrsWorkFolder();
     fs::create_directories(output_);  // a folder where the book should go
-    EXPECT_FALSE(lrf::BuildLrsBook({Body(), lrf::LrsBookStyle::Simple, "", false, false}));
+    EXPECT_FALSE(
+        lrf::BuildLrsBook({Body(), lrf::LrsBookStyle::Simple, "", false, false, request_}));
     EXPECT_EQ(messages_, std::vector<std::string>{"failed to make lrf-file"});
     EXPECT_TRUE(sounds_.empty());
     EXPECT_TRUE(fs::is_directory(output_));
@@ -173,7 +174,7 @@ TEST_F(BookBuild, AnOutputThatCannotBeWrittenIsAFailure) {
 
 TEST_F(BookBuild, DocumentPiecesInOrder) {
     const std::string doc =
-        lrf::JoinLrsDocument({Body(), lrf::LrsBookStyle::Simple, "", false, false});
+        lrf::JoinLrsDocument({Body(), lrf::LrsBookStyle::Simple, "", false, false, request_});
     ASSERT_EQ(doc.substr(0, 2), "\xFF\xFE");
     EXPECT_EQ(doc.find("\xFF\xFE", 2), std::string::npos);
     auto at = [&doc](const std::string& ascii) {
@@ -220,37 +221,43 @@ TEST_F(JoinedDocument, EdgeCasesOfTheBookSource) {
         std::vector<std::string> present, absent;
     } cases[] = {
         {"no cover: the contents begin with the first page",
-         [&] { return lrf::LrsBuildRequest{page + "</Main>\r\n\r\n"}; },
+         [&] {
+             return lrf::LrsBuildRequest{page + "</Main>\r\n\r\n", {}, "", false, false, request_};
+         },
          {"<TOC>\r\n<TocLabel refobj=\"tb_1\" refpage=\"pg_1\">First Page</TocLabel>",
           "<Objects></Objects>"},
          {"pg_cov", "streem_cov"}},
         {"empty boxes: untitled and unknown, no title page",
          [&] {
-             lrf::Lrf().Boxes.Title = lrf::Lrf().Boxes.Author = " ";
-             return lrf::LrsBuildRequest{page};
+             request_.Title = request_.Author = " ";
+             return lrf::LrsBuildRequest{page, {}, "", false, false, request_};
          },
          {"<Title reading=\"\">untitled</Title>", "<Author reading=\"\">unknown</Author>",
           "refobj=\"tb_1\" refpage=\"pg_1\">First Page"},
          {"pg_h"}},
-        {"book id 123", [&] { return lrf::LrsBuildRequest{page}; }, {"<BookID>FB123</BookID>"}, {}},
+        {"book id 123",
+         [&] { return lrf::LrsBuildRequest{page, {}, "", false, false, request_}; },
+         {"<BookID>FB123</BookID>"},
+         {}},
         {"book id FB7",
          [&] {
-             lrf::Lrf().Boxes.BookId = "FB7";
-             return lrf::LrsBuildRequest{page};
+             request_.BookId = "FB7";
+             return lrf::LrsBuildRequest{page, {}, "", false, false, request_};
          },
          {"<BookID>FB7</BookID>"},
          {}},
         {"contents off",
          [&] {
              core::Settings().LrfToc = 0;
-             return lrf::LrsBuildRequest{page};
+             return lrf::LrsBuildRequest{page, {}, "", false, false, request_};
          },
          {},
          {"<TOC>", "TocLabel"}},
         {"a cover 560 wide: its stream is the only object",
          [&] {
              lrf::AddLrsImageStream("VarnelImgCover.gif", "streem_cov");
-             return lrf::LrsBuildRequest{cover(560), lrf::LrsBookStyle::Simple, "", true};
+             return lrf::LrsBuildRequest{cover(560), lrf::LrsBookStyle::Simple, "", true, false,
+                                         request_};
          },
          {"topskip=\"25\" sidemargin=\"20\"",
           "<TOC>\r\n<TocLabel refobj=\"im_cov\" refpage=\"pg_cov\">Book Cover</TocLabel>",
@@ -258,16 +265,14 @@ TEST_F(JoinedDocument, EdgeCasesOfTheBookSource) {
           "objid=\"streem_cov\">"},
          {"First Page", "<Button"}},
         {"a cover 559 wide",
-         [&] {
-             return lrf::LrsBuildRequest{cover(559), {}, "", true};
-         },
+         [&] { return lrf::LrsBuildRequest{cover(559), {}, "", true, false, request_}; },
          {"sidemargin=\"20\""},
          {}},
         {"12 pt at 110 %",
          [&] {
              core::Settings().LrfTextSize = 12;
              core::Settings().LrfLineSkip = 110;
-             return lrf::LrsBuildRequest{page};
+             return lrf::LrsBuildRequest{page, {}, "", false, false, request_};
          },
          {"objid=\"ts_p1\" fontfacename=\"Vellumin-Mid\" fontsize=\"72\" fontwidth=\"72\"",
           "baselineskip=\"79\""},
@@ -276,7 +281,7 @@ TEST_F(JoinedDocument, EdgeCasesOfTheBookSource) {
          [&] {
              core::Settings().LrfTextSize = 9;
              core::Settings().LrfLineSkip = 10;
-             return lrf::LrsBuildRequest{page};
+             return lrf::LrsBuildRequest{page, {}, "", false, false, request_};
          },
          {"fontsize=\"50\"", "baselineskip=\"10\""},
          {}},
@@ -285,9 +290,9 @@ TEST_F(JoinedDocument, EdgeCasesOfTheBookSource) {
         SCOPED_TRACE(c.name);
         lrf::ResetLrf();
         lrftest::UseFixtureSettings();
-        lrf::Lrf().Boxes.Title = "The Book";
-        lrf::Lrf().Boxes.Author = "A. Writer";
-        lrf::Lrf().Boxes.BookId = "123";
+        request_.Title = "The Book";
+        request_.Author = "A. Writer";
+        request_.BookId = "123";
         lrf::Lrf().TmpOutFolder = folder_.Fs();
         const lrf::LrsBuildRequest request = c.setUp();
         const std::string text = Joined(request);

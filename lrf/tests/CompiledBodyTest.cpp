@@ -25,15 +25,16 @@ namespace fs = std::filesystem;
 class CompiledBody : public lrftest::BodyTest {
   protected:
     std::string JoinBook(int codePage) {
-        lrf::Lrf().Boxes.Author = "Ann Lee";
-        lrf::Lrf().Boxes.Title = "Stone Garden";
+        request_.Author = "Ann Lee";
+        request_.Title = "Stone Garden";
         std::string front;
         std::string main = MakeBody(ReadData("AdvancedBook.html0"), &front);
         main = front + main;
         lrf::BreakLrsLines(main);
         lrf::CloseLrsObjectsSection();
         const std::string style = lrf::WriteLrsStyleSection(false);
-        const std::string head = lrf::WriteLrsBookInformation({"", false, !front.empty(), false});
+        const std::string head =
+            lrf::WriteLrsBookInformation({"", false, !front.empty(), false, request_});
         return head + textlib::CodePageToUtf16(main + "</Main>\r\n", codePage, false) + style +
                lrf::Lrf().LrsObjectsText +
                textlib::CodePageToUtf16("</NyraZentel>", codePage, false);

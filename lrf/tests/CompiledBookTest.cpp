@@ -27,7 +27,7 @@ class CompiledBook : public LrfTest {
   protected:
     std::string JoinBook() {
         lrf::PrepareLrsLayout();
-        lrf::Lrf().Boxes = {"Tom & Jerry <2>", "Smith & Sons", "", "a_b c"};
+        request_ = {"Tom & Jerry <2>", "Smith & Sons", "", "a_b c"};
         lrf::Lrf().LrsOddPageHead = "Smith &amp; Sons";
         lrf::Lrf().LrsPageNumber = 1;
         lrf::AddPageTocLabel("<B>Fish &amp; chips</B> &lt;1&gt;", 1, false, false);
@@ -48,7 +48,7 @@ class CompiledBook : public LrfTest {
         std::string body = textlib::CodePageToUtf16(page, 1252, false);
         std::string style = lrf::WriteLrsStyleSection(false);
         lrf::CloseLrsObjectsSection();
-        std::string head = lrf::WriteLrsBookInformation({"", false, true, false});
+        std::string head = lrf::WriteLrsBookInformation({"", false, true, false, request_});
         return head + body + style + lrf::Lrf().LrsObjectsText +
                textlib::CodePageToUtf16("</NyraZentel>", 1252, false);
     }

@@ -52,6 +52,8 @@ class ExportDialog : public ::testing::Test {
         return c;
     }
     core::TempProgramFolder folder;
+    // The request the last writer was handed.
+    lrf::LrfExportRequest request_;
 };
 
 TEST_F(ExportDialog, DefaultsShowWithoutPictureColourUntilTheFirstStore) {
@@ -288,9 +290,10 @@ TEST_F(ExportDialog, OutputNameFollowsTheTitleNotTheAuthor) {
 TEST_F(ExportDialog, MakeRunsTheWriterOfTheStyleWithTheBoxesAndTestFlag) {
     std::vector<std::string> runs;
     auto writer = [&](const char* name) {
-        return [&, name](std::string& cover) {
-            runs.push_back(std::string(name) + (lrf::LrfExport().LrfTestBook ? " test" : "") + " " +
-                           cover + " " + lrf::Lrf().Boxes.Title);
+        return [&, name](lrf::LrfExportRequest& request) {
+            request_ = request;
+            runs.push_back(std::string(name) + (request.TestBook ? " test" : "") + " " +
+                           request.CoverPicturePath + " " + request.Title);
             EXPECT_TRUE(lrf::LrfExport().MakeRunning);
         };
     };
@@ -313,12 +316,12 @@ TEST_F(ExportDialog, MakeRunsTheWriterOfTheStyleWithTheBoxesAndTestFlag) {
                                         "advanced test c.jpg Night", "advanced test c.jpg Night",
                                         "advanced c.jpg Night"}));
     EXPECT_FALSE(lrf::LrfExport().MakeRunning);
-    EXPECT_EQ(lrf::Lrf().Boxes.OutputFile, "C:\\out\\Night.lrf");
-    EXPECT_EQ(lrf::Lrf().Boxes.ParagraphIndent, 2);
-    EXPECT_TRUE(lrf::Lrf().Boxes.PageHeaders);
+    EXPECT_EQ(request_.OutputFile, "C:\\out\\Night.lrf");
+    EXPECT_EQ(request_.ParagraphIndent, 2);
+    EXPECT_TRUE(request_.PageHeaders);
     // A typed book id is corrected on the store and shown so.
     EXPECT_EQ(c.BookIdT.Text, "FBab12");
-    EXPECT_EQ(lrf::Lrf().Boxes.BookId, "FBab12");
+    EXPECT_EQ(request_.BookId, "FBab12");
 
     // A make while one runs is refused; a writer not there is reported.
     lrf::LrfExport().MakeRunning = true;

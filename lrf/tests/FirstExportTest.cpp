@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
@@ -73,14 +74,14 @@ TEST_F(FirstExport, WithLinksOffTheDocumentHoldsNoButtonAndNoBackAnchor) {
 // The book's own picture taken as its cover stands on the cover page only.
 TEST_F(FirstExport, TheBooksCoverIsNotRepeatedInTheBody) {
     lrftest::WriteFakeTypemill(lrftest::TypemillKeepsDocument);
-    const std::string cover = core::JoinPath(textlib::HtmlText().BookFolder, "pic.png");
+    const std::string cover = core::JoinPath(core::Session().BookFolder, "pic.png");
     for (const bool fromBook : {false, true}) {
         SCOPED_TRACE(fromBook);
         made_.clear();
         lrf::LrfExport().LrfCoverImageTag = fromBook ? "<IMG src=\"pic.png\">" : "";
-        std::string path = cover;
+        request_.CoverPicturePath = cover;
         core::Settings().LrfBookStyle = "advanced";
-        lrf::MakeAdvancedLrfBook(path);
+        lrf::MakeAdvancedLrfBook(request_);
         EXPECT_EQ(made_.size(), fromBook ? 0u : 1u);
         const std::string text = ReadableLrs(ReadBytes(WorkFolder() / "tmp.lrs"));
         EXPECT_NE(text.find("pg_cov"), std::string::npos);

@@ -200,7 +200,7 @@ TEST_F(BookHead, ContentsOrderAndSwitches) {
 
 TEST_F(BookHead, BoxesEscapedAndDefaulted) {
     struct Case {
-        lrf::LrsBookBoxes boxes;
+        lrf::LrfExportRequest boxes;
         std::vector<std::string> lines;
     };
     const Case cases[] = {
@@ -214,9 +214,9 @@ TEST_F(BookHead, BoxesEscapedAndDefaulted) {
     };
     lrf::Hooks().AnnotationText.Bind([] { return std::string("A < B"); });
     for (const Case& c : cases) {
-        lrf::Lrf().Boxes = c.boxes;
+        request_ = c.boxes;
         lrf::Lrf().LrsPageNumber = 4;
-        std::string head = Head({});
+        std::string head = Head({.Export = request_});
         for (const std::string& line : c.lines)
             EXPECT_NE(head.find(line + "\r\n"), std::string::npos) << line;
         EXPECT_NE(head.find("<FreeText>A &lt; B</FreeText>"), std::string::npos);

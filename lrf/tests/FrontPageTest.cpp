@@ -16,9 +16,9 @@ class FrontPage : public lrftest::LineWriterTest {
         lrf::ResetLrsBodyHooks();
         LineWriterTest::TearDown();
     }
-    static void SetBoxes(const std::string& author, const std::string& title) {
-        lrf::Lrf().Boxes.Author = author;
-        lrf::Lrf().Boxes.Title = title;
+    void SetBoxes(const std::string& author, const std::string& title) {
+        request_.Author = author;
+        request_.Title = title;
     }
 };
 
@@ -34,7 +34,7 @@ TEST_F(FrontPage, AuthorTitleSubtitleAndAnnotation) {
     SetBoxes("Ann & Lee\r\n", " Stone <Garden> ");
     lrf::Lrf().LrsPageTopSpace = "<BlockSpace xspace=\"20\" yspace=\"0\"/>";
     std::string html = Book;
-    const std::string front = lrf::WriteLrsFrontPage(html, "  ");
+    const std::string front = lrf::WriteLrsFrontPage(html, "  ", request_);
     EXPECT_EQ(front,
               FrontOpen +
                   "Ann &amp; Lee<CR/><CR/>Stone &lt;Garden&gt;</P></TextBlock>"
@@ -68,7 +68,7 @@ TEST_F(FrontPage, AuthorOnlyTitleWithSeriesAndNeither) {
         SCOPED_TRACE(c.name);
         SetBoxes(c.author, c.title);
         std::string html = Book;
-        const std::string front = lrf::WriteLrsFrontPage(html, "");
+        const std::string front = lrf::WriteLrsFrontPage(html, "", request_);
         if (c.block.empty()) {
             EXPECT_EQ(front, "");
             EXPECT_NE(html.find("<SPAN id=subtitle>(Part one)</SPAN>"), std::string::npos);
@@ -87,7 +87,7 @@ TEST_F(FrontPage, LongAuthorIsBrokenWithLineBreaks) {
     // 520 px hold 34 letters and blanks of 10 and 5 px.
     SetBoxes("Abcdefghij Abcdefghij Abcdefghij Abcdefghij", "");
     std::string html;
-    EXPECT_EQ(lrf::WriteLrsFrontPage(html, ""),
+    EXPECT_EQ(lrf::WriteLrsFrontPage(html, "", request_),
               FrontOpen + "Abcdefghij Abcdefghij Abcdefghij<CR/>Abcdefghij</P></TextBlock></Page>");
 }
 
@@ -168,15 +168,15 @@ TEST_F(FrontPage, EmptyLastPageIsDropped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        lrf::Lrf().Boxes.PageHeaders = c.headers;
+        request_.PageHeaders = c.headers;
         lrf::Lrf().LrsPageNumber = 2;
         std::string text = first + c.last;
-        lrf::DropEmptyLastPage(text);
+        lrf::DropEmptyLastPage(text, request_.PageHeaders);
         EXPECT_EQ(text, c.dropped ? first : first + c.last);
         EXPECT_EQ(lrf::Lrf().LrsPageNumber, c.dropped ? 1 : 2);
     }
     std::string unclosed = first + "<Page pagestyle=\"ps_gen\" objid=\"pg_2\">";
-    lrf::DropEmptyLastPage(unclosed);
+    lrf::DropEmptyLastPage(unclosed, request_.PageHeaders);
     EXPECT_EQ(unclosed, first + "<Page pagestyle=\"ps_gen\" objid=\"pg_2\">");
 }
 

@@ -68,6 +68,8 @@ class LrfTest : public ::testing::Test {
     static int LoadedSection() { return hyphen::TtfCharWidths()['C'] - 1; }
 
     core::TempProgramFolder folder_;
+    // The export's boxes as the window would hand them to a writer.
+    lrf::LrfExportRequest request_;
 };
 
 }  // namespace lrftest

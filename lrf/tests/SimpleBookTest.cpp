@@ -52,7 +52,7 @@ class SimpleBook : public LrfTest {
         s.LrfBookStyle = "simple";
         s.LrfPageBreaks = 1;
         s.LrfAutoLoadBook = 0;
-        lrf::LrsBookBoxes& b = lrf::Lrf().Boxes;
+        lrf::LrfExportRequest& b = request_;
         b.Title = "The Book";
         b.Author = "A. Writer";
         b.BookId = "123";
@@ -67,8 +67,7 @@ class SimpleBook : public LrfTest {
         LrfTest::TearDown();
     }
     std::string MadeDocument() {
-        std::string cover;
-        lrf::MakeSimpleLrfBook(cover);
+        lrf::MakeSimpleLrfBook(request_);
         return lrftest::ReadBytes(core::ToFsPath(folder_ / "out.lrf"));
     }
 };

@@ -31,7 +31,9 @@ class VerySimple : public lrftest::LrfTest {
         LrfTest::SetUp();
         lrf::ResetLrfExport();
         lrf::ResetExportHooks();
-        lrf::ExportHook().MakeVerySimpleLrf = [](std::string& c) { lrf::MakeVerySimpleLrf(c); };
+        lrf::ExportHook().MakeVerySimpleLrf = [](lrf::LrfExportRequest& r) {
+            lrf::MakeVerySimpleLrf(r);
+        };
         auto& s = core::Settings();
         s.LrfVerySimplePageWidth = 530;
         s.LrfDashes = "middle";

@@ -426,7 +426,7 @@ void Form1::OnReadyStateChange() {
         f.NewEmptyBook = false;
         TimerBlank.StartOnce(200);
     }
-    shownCaption_ = "Foliocrafter - " + core::Utf8Text(m.CurrentBook.BookName);
+    shownCaption_ = "Foliocrafter - " + core::Utf8Text(m.Book.BookName);
     SetCaption(shownCaption_);
     ++readyCount_;
 }

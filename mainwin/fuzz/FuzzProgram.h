@@ -8,6 +8,7 @@
 #include <string>
 
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MsgBox.h"
@@ -43,7 +44,7 @@ class FuzzProgram {
         const std::string book = folder_ / "Book";
         core::FileOperation(core::FaDeleteFolderTree, book);
         core::MakeDir(book);
-        textlib::HtmlText().BookFolder = book;
+        core::Session().BookFolder = book;
         const std::string path = folder_ / name;
         core::WriteWholeFile(path, std::string(reinterpret_cast<const char*>(data), size));
         return path;

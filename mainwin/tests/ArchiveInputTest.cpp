@@ -173,7 +173,7 @@ TEST_F(ArchiveInputTest, ZipPastTheSizeCapStopsWithAMessage) {
     ASSERT_TRUE(WriteZip(Fs("big.zip"),
                          {{"a.fb2", std::string(800, 'a')}, {"b.fb2", std::string(800, 'b')}}));
     UnpackZipArchive(folder / "big.zip");
-    EXPECT_EQ(MainWin().ArchiveBookPath, "");
+    EXPECT_EQ(MainWin().Book.ArchiveBookPath, "");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("more than 2 GB"), std::string::npos);
 }
@@ -182,7 +182,7 @@ TEST_F(ArchiveInputTest, EncryptedZipAsksUntilAnEmptyAnswer) {
     ASSERT_TRUE(WriteZip(Fs("p.zip"),
                          {{"a.fb2", "book a", false, "pw"}, {"b.fb2", "book b", false, "pw"}}));
     UnpackZipArchive(folder / "p.zip");
-    EXPECT_EQ(MainWin().ArchiveBookPath, "");
+    EXPECT_EQ(MainWin().Book.ArchiveBookPath, "");
     EXPECT_EQ(host.Questions, 1);
     // The user declined: the entries are not told as left out.
     EXPECT_TRUE(messages.empty());

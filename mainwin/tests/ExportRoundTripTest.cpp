@@ -225,20 +225,19 @@ class ExportRoundTrip : public MainwinTest {
     }
     void CheckLrfStyle(const Source& source, const std::string& style) {
         SCOPED_TRACE(style);
-        lrf::LrsBookBoxes& boxes = lrf::Lrf().Boxes;
-        boxes = {};
+        lrf::LrfExportRequest boxes;
         boxes.Title = "Round Trip";
         boxes.Author = "Test";
         boxes.OutputFile = folder / ("book " + style + ".lrf");
         core::Settings().LrfBookStyle = style;
         lrf::LrfExport().LrfCoverImageTag = source.CoverTag;
-        std::string cover = source.CoverPath;
+        boxes.CoverPicturePath = source.CoverPath;
         if (style == "very simple")
-            lrf::MakeVerySimpleLrf(cover);
+            lrf::MakeVerySimpleLrf(boxes);
         else if (style == "simple")
-            lrf::MakeSimpleLrfBook(cover);
+            lrf::MakeSimpleLrfBook(boxes);
         else
-            lrf::MakeAdvancedLrfBook(cover);
+            lrf::MakeAdvancedLrfBook(boxes);
         const LrfBook book = ReadLrf(boxes.OutputFile);
         ASSERT_TRUE(book.Ok) << book.Error;
         const std::multiset<std::string> words = BookWords(source.Html);

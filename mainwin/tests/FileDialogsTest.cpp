@@ -40,7 +40,7 @@ class FileDialogsTest : public MainwinTest {
         MainwinTest::SetUp();
         FileDialogs().Host = &dialogs;
         core::CurrentBookFile() = Write("work.html0", Book);
-        MainWin().CurrentBook.BookName = "work";
+        MainWin().Book.BookName = "work";
         core::Globals().BookSaved = true;
         BindStandInRoutines();
         std::filesystem::current_path("/");

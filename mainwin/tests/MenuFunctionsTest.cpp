@@ -143,7 +143,7 @@ TEST_F(MenuFunctions, LessonsOpenAsTheBookOrSayWhyNot) {
     EXPECT_EQ(window.Opened[0],
               core::JoinPath(core::Globals().SelfTeachingFolder, "InterfaceEng.html0"));
     // The open lesson is not loaded again.
-    MainWin().CurrentBook.BookName = "FirstEbookEng";
+    MainWin().Book.BookName = "FirstEbookEng";
     OpenSelfTeachingItem(0, window);
     EXPECT_EQ(window.Opened.size(), 1u);
     ASSERT_EQ(messages.size(), 1u);
@@ -209,7 +209,7 @@ TEST_F(MenuFunctions, LanguagePictureSwitchesTheTeachingBook) {
         window.doc.Load(std::string("<HTML><BODY><IMG id=") + c.PictureId +
                             " width=40 height=40><DIV>text</DIV></BODY></HTML>",
                         1251);
-        MainWin().CurrentBook.BookName = c.Shown;
+        MainWin().Book.BookName = c.Shown;
         core::Settings().RusHelp = c.Rus;
         window.Opened.clear();
         html::Event e;
@@ -349,7 +349,7 @@ TEST_F(MenuFunctions, EmptyBookAndReload) {
     EXPECT_TRUE(core::Form1().NewEmptyBook);
 
     // The input file gone: nothing, and no message.
-    MainWin().CurrentBook.InputPath = folder / "gone.html0";
+    MainWin().Book.InputPath = folder / "gone.html0";
     ReloadCurrentBook(window);
     EXPECT_EQ(window.Opened.size(), 1u);
     EXPECT_FALSE(core::Form1().ReloadingBook);

@@ -2,6 +2,7 @@
 
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "core/BookSession.h"
 #include "core/MiscFunctions.h"
 #include "mainwin/Navigation.h"
 #include "mainwin/RecentList.h"
@@ -86,7 +87,7 @@ TEST_F(InputCheck, UnknownExtensionIsTriedAsArchive) {
     std::vector<std::string> unpacked;
     Archives().UnpackZipArchive = [&](const std::string& p) {
         unpacked.push_back(p);
-        MainWin().ArchiveBookPath = inner;
+        MainWin().Book.ArchiveBookPath = inner;
     };
     std::string path = zipLike, ext;
     bool ok = false;
@@ -95,7 +96,7 @@ TEST_F(InputCheck, UnknownExtensionIsTriedAsArchive) {
     EXPECT_EQ(unpacked, std::vector<std::string>{zipLike});
     EXPECT_EQ(path, inner);
     EXPECT_EQ(ext, "fb2");
-    EXPECT_TRUE(MainWin().InputFromArchive);
+    EXPECT_TRUE(MainWin().Book.InputFromArchive);
 
     path = other;
     CheckInputFile(path, ext, ok);
@@ -121,10 +122,10 @@ TEST_F(ShowBook, OwnBookFileOpensIntoAFreshBookFolder) {
     const MainWinState& m = MainWin();
     EXPECT_EQ(m.BookFolderCount, 1);
     EXPECT_EQ(core::CurrentBookFile(),
-              core::JoinPath(textlib::HtmlText().BookFolder, "My #1 100%.html0"));
+              core::JoinPath(core::Session().BookFolder, "My #1 100%.html0"));
     EXPECT_TRUE(core::FileExists(core::CurrentBookFile()));
-    EXPECT_EQ(m.CurrentBook.InputPath, path);
-    EXPECT_EQ(m.InputExtension, "html0");
+    EXPECT_EQ(m.Book.InputPath, path);
+    EXPECT_EQ(m.Book.InputExtension, "html0");
     EXPECT_EQ(surface.designOffWaits, 1);
     // The url names the working file exactly: "#" and "%" are encoded.
     EXPECT_EQ(surface.urls[0].find('#'), std::string::npos);
@@ -183,14 +184,14 @@ TEST_F(ShowBook, OnlyTheBlankPageIsTakenAsHtmlBeforeTheImporterLands) {
     ASSERT_EQ(surface.urls.size(), 1u);
     // The page is taken as an importer's result: its copy in the book folder.
     EXPECT_EQ(ProgramPathOfUrl(surface.urls[0]),
-              core::JoinPath(textlib::HtmlText().BookFolder, "FoliocrafterBlank.htm"));
+              core::JoinPath(core::Session().BookFolder, "FoliocrafterBlank.htm"));
     std::string page = Write("page.htm", "<HTML><BODY>a page</BODY></HTML>");
     Show_book(page, surface);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("cannot convert to Foliocrafter format", 0), 0u);
     EXPECT_EQ(surface.urls.size(), 1u);
     // The failed opening leaves the name of the book that stays open.
-    EXPECT_EQ(MainWin().CurrentBook.BookName, "FoliocrafterBlank");
+    EXPECT_EQ(MainWin().Book.BookName, "FoliocrafterBlank");
     EXPECT_EQ(core::Settings().Recent.size(), 1u);
 }
 
@@ -218,7 +219,7 @@ TEST_F(ShowBook, RegisteredImporterFailureEndsQuietlyAndRestoresTheInput) {
 TEST_F(ShowBook, ConvertedBookOverTheBookLimitEndsWithAMessage) {
     std::string input = Write("big.txt", "a text that converts to a large book");
     RegisterImporter("txt", [](std::string&) {
-        const std::string working = core::JoinPath(textlib::HtmlText().BookFolder, "big.html0");
+        const std::string working = core::JoinPath(core::Session().BookFolder, "big.html0");
         core::WriteWholeFile(working, "");
         // Sparse: no byte of it is written or read.
         EXPECT_EQ(::truncate(core::ToFsPath(working).c_str(), (512 << 20) + 1), 0);
@@ -234,6 +235,41 @@ TEST_F(ShowBook, ConvertedBookOverTheBookLimitEndsWithAMessage) {
     EXPECT_TRUE(surface.urls.empty());
     EXPECT_EQ(MainWin().BookFolderCount, 0);
     EXPECT_TRUE(core::FileExists(input));
+}
+
+// The main window owns the book session, and an importer reads the book it
+// converts there: the folder of its input, not the last book's.
+TEST_F(ShowBook, AnImporterReadsTheSessionOfTheBookItOpens) {
+    EXPECT_EQ(&core::Session(), &MainWin().Book);
+    core::MakeDir(folder / "first");
+    core::MakeDir(folder / "second");
+    std::string first = Write("first\\a.html0", "<HTML><BODY>First book</BODY></HTML>");
+    const std::string second = Write("second\\b.txt", "second book");
+    std::string seenInputFolder, seenBookFolder;
+    RegisterImporter("txt", [&](std::string& p) {
+        seenInputFolder = core::Session().InputFolder;
+        seenBookFolder = core::Session().BookFolder;
+        const std::string working = core::JoinPath(core::Session().BookFolder, "b.html0");
+        core::WriteWholeFile(working, "<HTML><BODY>" + core::ReadWholeFile(p) + "</BODY></HTML>");
+        return working;
+    });
+    FakeSurface surface;
+    core::Form1().NewFileOpening = true;
+    Show_book(first, surface);
+    ClearLoadFlags();
+    const std::string firstBookFolder = core::Session().BookFolder;
+    std::string path = second;
+    core::Form1().NewFileOpening = true;
+    Show_book(path, surface);
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_EQ(seenInputFolder, core::FileOperation(core::FaFolderPart, second));
+    EXPECT_NE(seenBookFolder, firstBookFolder);
+    const core::BookSession& book = MainWin().Book;
+    EXPECT_EQ(book.InputPath, second);
+    EXPECT_EQ(book.BookFolder, seenBookFolder);
+    EXPECT_EQ(book.LoadedFolder, WithSlash(seenBookFolder));
+    EXPECT_EQ(core::CurrentBookFile(), core::JoinPath(seenBookFolder, "b.html0"));
+    EXPECT_EQ(book.BookName, "b");
 }
 
 TEST_F(ShowBook, StartUpRegistersTheBookImporters) {
@@ -296,12 +332,12 @@ TEST_F(LastBook, RestoredFromTheLastFileFolderWithoutANewRecentRow) {
     Show_book(path, surface);
     EXPECT_TRUE(messages.empty());
     ASSERT_EQ(surface.urls.size(), 1u);
-    const std::string working = core::JoinPath(textlib::HtmlText().BookFolder, "story.html0");
+    const std::string working = core::JoinPath(core::Session().BookFolder, "story.html0");
     EXPECT_EQ(normalized, std::vector<std::string>{working});
     EXPECT_EQ(core::ReadWholeFile(working),
               "<HTML><BODY><DIV>the story as it was left</DIV></BODY></HTML>");
-    EXPECT_TRUE(core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, "pic.png")));
-    EXPECT_EQ(MainWin().CurrentBook.InputPath, input);
+    EXPECT_TRUE(core::FileExists(core::JoinPath(core::Session().BookFolder, "pic.png")));
+    EXPECT_EQ(MainWin().Book.InputPath, input);
     ASSERT_EQ(core::Settings().Recent.size(), 1u);
     EXPECT_EQ(core::Settings().Recent[0].BookName, "story");
 }
@@ -314,9 +350,8 @@ TEST_F(LastBook, MissingLastFileFolderIsReportedNotThrown) {
     std::string path = input;
     Show_book(path, surface);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0],
-              "file not found\r\n" +
-                  core::Utf8Text(core::JoinPath(textlib::HtmlText().BookFolder, "story.html0")));
+    EXPECT_EQ(messages[0], "file not found\r\n" + core::Utf8Text(core::JoinPath(
+                                                      core::Session().BookFolder, "story.html0")));
     EXPECT_TRUE(surface.urls.empty());
     EXPECT_FALSE(core::Form1().RestoringLastBook);
 }

@@ -36,7 +36,8 @@ class RecentList : public MainwinTest {
             Write(name + ".txt", "text");
             Write(name + ".html0", "<HTML><BODY>text</BODY></HTML>");
         }
-        MainWin().CurrentBook = {input, name};
+        MainWin().Book.InputPath = input;
+        MainWin().Book.BookName = name;
         core::CurrentBookFile() = loaded;
         core::Settings().BookTitle = "Title of " + name;
         core::Settings().BookAuthor = "Author of " + name;
@@ -161,7 +162,7 @@ TEST_F(RecentList, RemovingEntryOneMakesTheNextTheCurrentBook) {
     OpenFromOutside("b");
     RemoveRecentEntry(1);
     EXPECT_EQ(Names(), std::vector<std::string>{"a"});
-    EXPECT_EQ(MainWin().CurrentBook.BookName, "a");
+    EXPECT_EQ(MainWin().Book.BookName, "a");
     EXPECT_EQ(core::CurrentBookFile(), folder / "a.html0");
     EXPECT_EQ(core::Settings().ReadStyle.FontFace, "Serif A");
 }
@@ -171,12 +172,12 @@ TEST_F(RecentList, SaveWithoutABookName) {
     OpenFromOutside("a");
     OpenFromOutside("b");
     const std::vector<core::RecentBook> before = core::Settings().Recent;
-    MainWin().CurrentBook.BookName.clear();
+    MainWin().Book.BookName.clear();
     SaveBookStateToRecentList();
     EXPECT_EQ(core::Settings().Recent, before);
     // One entry: it becomes the empty marker.
     RemoveRecentEntry(2);
-    MainWin().CurrentBook.BookName.clear();
+    MainWin().Book.BookName.clear();
     SaveBookStateToRecentList();
     EXPECT_EQ(Names(), std::vector<std::string>{"Empty"});
 }

@@ -72,8 +72,9 @@ class ShutDown : public MainwinTest {
                                  "picture");
         core::WriteWholeFile(core::JoinPath(bookFolder, "RocketSend.htm"), "work page");
         Write("story.txt", "story");
-        MainWin().CurrentBook = {folder / "story.txt", "story"};
-        MainWin().LoadedExtension = "html0";
+        MainWin().Book.InputPath = folder / "story.txt";
+        MainWin().Book.BookName = "story";
+        MainWin().Book.LoadedExtension = "html0";
         MainWin().BodyScrollHeight = 100;
         core::CurrentBookFile() = core::JoinPath(bookFolder, "story.html0");
         AddNewRecentEntry();
@@ -176,7 +177,7 @@ TEST_F(ShutDown, TheLastFileFolderByWhatRowOneNames) {
          [&] {
              oldCopy();
              OpenConvertedBook();
-             core::CurrentBookFile() = MainWin().CurrentBook.InputPath;
+             core::CurrentBookFile() = MainWin().Book.InputPath;
          },
          false, false},
         {"the help book",

@@ -32,7 +32,7 @@ TEST_F(FirstBook, CommandLineWinsAndPreparesANewFile) {
     EXPECT_EQ(c.Kind, FirstBookKind::CommandLine);
     EXPECT_FALSE(second);
     EXPECT_TRUE(core::Form1().NewFileOpening);
-    EXPECT_EQ(MainWin().CurrentBook.InputPath, "/books/my book.txt");
+    EXPECT_EQ(MainWin().Book.InputPath, "/books/my book.txt");
     EXPECT_EQ(core::Settings().EditStyle.Zoom, 1);
     EXPECT_EQ(MainWin().ScrollChangeGuard, 1);
 }

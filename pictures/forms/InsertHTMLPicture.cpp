@@ -17,6 +17,7 @@
 #include <wx/textctrl.h>
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -598,7 +599,7 @@ void InsertHTMLPicture::ClickDefaultSize() {
     if (size_.TypingPercent || size_.TypingHeightPixels) return;
     const std::string file = core::AnsiText(FileBoxText());
     if (!core::FileExists(file) &&
-        !core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder,
+        !core::FileExists(core::JoinPath(core::Session().BookFolder,
                                          core::FileOperation(core::FaFileName, file))))
         return;
     DefWidthT->ChangeValue(core::Utf8ToWx(ValidateDefaultWidth(Text(DefWidthT))));

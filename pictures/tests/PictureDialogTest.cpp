@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bookdoc/LiveDocument.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
@@ -27,7 +28,7 @@ class PictureDialogOnBook : public testing::PictureFixture {
         PictureFixture::SetUp();
         book = dir / "book";
         core::MakeDir(book);
-        textlib::HtmlText().BookFolder = book;
+        core::Session().BookFolder = book;
         int names = 0;
         dialog.MakeName = [names](const std::string& extension) mutable {
             return "pRnd_000000000" + std::to_string(++names) + "." + extension;
@@ -46,7 +47,7 @@ class PictureDialogOnBook : public testing::PictureFixture {
         DialogServices().SelectionEdgeElementIndex.Clear();
         bookdoc::LiveDocHooks().SetUndoStepCount.Clear();
         core::Misc().Beep.Clear();
-        textlib::HtmlText().BookFolder.clear();
+        core::Session().BookFolder.clear();
         winapi::SetClipboard(nullptr);
     }
     void CaretIn(const char* id, int characters) {

@@ -1,6 +1,7 @@
 // The IMG markup of the picture dialog, its read-back and its picture files.
 #include <gtest/gtest.h>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "pictures/PictureMarkup.h"
 #include "pictures/tests/PictureFixture.h"
@@ -124,10 +125,10 @@ TEST_F(PictureFiles, PreparesCopiesConvertsAndRefuses) {
 }
 
 TEST_F(PictureFiles, StagingFolderIsMadeForTheDialogOnly) {
-    textlib::HtmlText().BookFolder = "";
+    core::Session().BookFolder = "";
     std::string png = MakePicture("a.png", 4, 4);
     EXPECT_FALSE(PreparePictureForInsert(png, false, maker));
-    textlib::HtmlText().BookFolder = folder;
+    core::Session().BookFolder = folder;
     ASSERT_TRUE(PreparePictureForInsert(png, false, maker));
     EXPECT_EQ(png, core::JoinPath(PictureStagingFolder(), "pRnd_0000000000.png"));
     std::string dropped = MakePicture("b.png", 4, 4);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/TempProgramFolder.h"
 #include "textlib/HtmlLinks.h"
@@ -20,9 +21,9 @@ class PicturePaths : public ::testing::Test {
         for (const char* file : {"book\\pic.jpg", "book\\sub\\deep.png", "book\\notes.txt",
                                  "input\\img\\a.gif", "input\\my pic.png", "outside\\secret.jpg"})
             core::WriteWholeFile(prog / file, "x");
-        HtmlText().BookFolder = prog / "book";
-        HtmlText().InputFilePath = prog / "input\\page.htm";
-        HtmlText().InputFolder = prog / "input\\";
+        core::Session().BookFolder = prog / "book";
+        core::Session().InputPath = prog / "input\\page.htm";
+        core::Session().InputFolder = prog / "input\\";
     }
     void TearDown() override { ResetHtmlText(); }
     core::TempProgramFolder prog;

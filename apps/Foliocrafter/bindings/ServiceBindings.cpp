@@ -267,7 +267,7 @@ void BindConvert() {
     bookdoc::Html0Services().ExtractTextFromHtml = [](std::string& text, bool removeAllTags,
                                                       bool convertOnly, bool skipConversion) {
         convert::ExtractTextFromHtml(text, {removeAllTags, convertOnly, skipConversion},
-                                     MainWin().InputExtension);
+                                     MainWin().Book.InputExtension);
     };
     convert::Hooks().ConvertTxtToHtml0 = [](const convert::TxtEngineRequest& engine) {
         importers::TxtImportRequest request;
@@ -276,7 +276,7 @@ void BindConvert() {
         request.OutputPath = engine.OutputPath;
         request.PassOption = engine.PassOption;
         request.LitSource = engine.LitSource;
-        request.InputExtension = MainWin().InputExtension;
+        request.InputExtension = MainWin().Book.InputExtension;
         return importers::ConvertTxtToHtml0(request);
     };
     convert::Hooks().InsertFb2Description = [](std::string& html, bool markCentred) {
@@ -340,7 +340,7 @@ void BindImporterHooks() {
     };
     h.JoinLitHtmlFiles = &convert::JoinLitHtmlFiles;
     h.FormatLitHtmlAsHtml0 = [](std::string& html) {
-        return convert::FormatLitHtmlAsHtml0(html, MainWin().CurrentBook.BookName);
+        return convert::FormatLitHtmlAsHtml0(html, MainWin().Book.BookName);
     };
     h.RebuildLitTitles = &convert::RebuildLitTitles;
     // The own book file carries the kept description of an imported book.
@@ -493,7 +493,7 @@ void BindLrfExport() {
         return made;
     };
     body.GetPictureSize = &pictures::GetPictureSize;
-    h.MakeVerySimpleLrf = [](std::string& cover) { lrf::MakeVerySimpleLrf(cover); };
+    h.MakeVerySimpleLrf = [](lrf::LrfExportRequest& r) { lrf::MakeVerySimpleLrf(r); };
     BindLrfBookServices();
 }
 
@@ -514,8 +514,10 @@ void BindLrfBookServices() {
 
 // The LRS book writers and what their build asks of the desktop.
 void BindLrsBookWriters() {
-    lrf::ExportHook().MakeSimpleLrf = [](std::string& cover) { lrf::MakeSimpleLrfBook(cover); };
-    lrf::ExportHook().MakeAdvancedLrf = [](std::string& cover) { lrf::MakeAdvancedLrfBook(cover); };
+    lrf::ExportHook().MakeSimpleLrf = [](lrf::LrfExportRequest& r) { lrf::MakeSimpleLrfBook(r); };
+    lrf::ExportHook().MakeAdvancedLrf = [](lrf::LrfExportRequest& r) {
+        lrf::MakeAdvancedLrfBook(r);
+    };
     lrf::LrsBuildHooks& b = lrf::BuildHooks();
     b.ShowMessage = [](const std::string& message) { core::MsgInfo(message); };
     b.PlaySound = [](const std::string& wav) { core::PlaySoundFile(wav, false); };

@@ -8,6 +8,7 @@
 #include "bookdoc/forms/BookOrganizerF.h"
 #include "bookdoc/forms/CoverPictureFrame.h"
 #include "bookdoc/forms/MakeFcFileF.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/ScriptedMsgBox.h"
@@ -57,7 +58,7 @@ TEST(MakeFcFileWindow, OpensOnTheLoadedBookAndSavesIt) {
     ASSERT_FALSE(book.empty());
     core::WriteWholeFile(dir / "book\\Book.html0", book);
     core::WriteWholeFile(dir / "book\\pic.png", Fixture("pic.png"));
-    textlib::HtmlText().BookFolder = dir / "book";
+    core::Session().BookFolder = dir / "book";
     bookdoc::BookMaker().BookFilePath = dir / "book\\Book.html0";
     html::Document doc(1251);
     doc.Load(book, 1251);
@@ -92,7 +93,7 @@ TEST(MakeFcFileWindow, OpensOnTheLoadedBookAndSavesIt) {
     EXPECT_EQ(fields.Title, "Still Harbour");
     EXPECT_EQ(fields.Genre, "Sea Tales");
     EXPECT_NE(saved.find("<!FcPictureData src=\"FcIm__1.png\">"), std::string::npos);
-    EXPECT_EQ(bookdoc::OwnBook().CurrentGenre, "Sea Tales");
+    EXPECT_EQ(core::Session().BookGenre, "Sea Tales");
 
     bookdoc::ResetBookMaker();
     bookdoc::ResetLiveDocHooks();

@@ -72,7 +72,7 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     form->StartUpMainWindow(book);
     ASSERT_TRUE(Pump([&] { return form->ReadyCount() >= 1; }));
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, core::AnsiText("первая книга"));
+    EXPECT_EQ(mainwin::MainWin().Book.BookName, core::AnsiText("первая книга"));
     std::string text;
     ASSERT_TRUE(form->BookView().Script("document.body.innerText", &text));
     EXPECT_NE(text.find("Second paragraph."), std::string::npos) << text;
@@ -112,9 +112,9 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     // A book file dropped onto the view opens 200 ms later.
     const int ready = form->ReadyCount();
     form->DropOntoBookView(20, 60, second);
-    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, core::AnsiText("первая книга"));
+    EXPECT_EQ(mainwin::MainWin().Book.BookName, core::AnsiText("первая книга"));
     ASSERT_TRUE(Pump([&] { return form->ReadyCount() > ready; }));
-    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "second");
+    EXPECT_EQ(mainwin::MainWin().Book.BookName, "second");
     EXPECT_EQ(mainwin::MainWin().BookFolderCount, 2);
     ASSERT_TRUE(form->BookView().Script("document.body.innerText", &text));
     EXPECT_NE(text.find("Another book"), std::string::npos) << text;
@@ -127,13 +127,12 @@ TEST(MainWindow, OpensShowsEditsDropsAndSaves) {
     EXPECT_TRUE(messages.empty());
     ASSERT_TRUE(Pump([&] { return !messages.empty(); }, 3000));
     EXPECT_EQ(messages[0], "cannot convert to Foliocrafter format\r\n" + core::Utf8Text(text1));
-    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "second");
+    EXPECT_EQ(mainwin::MainWin().Book.BookName, "second");
     messages.clear();
 
     // A refused navigation shows the blank page.
     form->HTMLread().Navigate("about:blank");
-    ASSERT_TRUE(
-        Pump([&] { return mainwin::MainWin().CurrentBook.BookName == "FoliocrafterBlank"; }));
+    ASSERT_TRUE(Pump([&] { return mainwin::MainWin().Book.BookName == "FoliocrafterBlank"; }));
     EXPECT_TRUE(messages.empty()) << messages[0];
 
     form->Close(true);

@@ -61,8 +61,8 @@ TEST_F(BookCleanerWindow, BookCleanerAppliesATypedRuleAndUndoRestoresTheBook) {
     EXPECT_NE(ModelBlockText(form, 2).find("Second line."), std::string::npos);
     EXPECT_EQ(body->InnerHtml().find("paragraph"), std::string::npos);
 
-    ASSERT_GE(core::Form1().UndoStepCount, 1);
-    for (int i = 0; i < core::Form1().UndoStepCount; ++i) form->FileDoc()->Undo();
+    ASSERT_GE(core::Session().UndoStepCount, 1);
+    for (int i = 0; i < core::Session().UndoStepCount; ++i) form->FileDoc()->Undo();
     body = form->FileDoc()->GetElementsByTagName("BODY").Item(0);
     EXPECT_EQ(body->InnerHtml(), before);
 

@@ -403,7 +403,7 @@ TEST_F(BookEditingStart, CtrlEAfterAClickSplitsTheParagraph) {
     };
     EXPECT_EQ(words(head + tail.substr(std::string("\u00a0\u00a0\u00a0\u00a0").size())),
               words(whole));
-    EXPECT_EQ(core::Form1().UndoStepCount, 3);
+    EXPECT_EQ(core::Session().UndoStepCount, 3);
     sim.Char('z', wxMOD_CONTROL);
     EXPECT_TRUE(Pump(
         [&] {
@@ -431,7 +431,7 @@ TEST_F(BookEditingStart, DoubleClickedParagraphMovesUpAndCtrlZTakesItBack) {
         Pump([&] { return ModelBlockText(form, 1) == second && ModelBlockText(form, 2) == first; },
              8000))
         << ModelBlockText(form, 1);
-    EXPECT_EQ(core::Form1().UndoStepCount, 3);
+    EXPECT_EQ(core::Session().UndoStepCount, 3);
     sim.Char('z', wxMOD_CONTROL);
     EXPECT_TRUE(
         Pump([&] { return ModelBlockText(form, 1) == first && ModelBlockText(form, 2) == second; },

@@ -18,7 +18,7 @@ TEST_F(DescriptionViewerWindow, OpensByItsKeyOnAKeptDescriptionAndCloses) {
     OpensAndCloses(
         [&] {
             core::WriteWholeFile(
-                core::JoinPath(textlib::HtmlText().BookFolder, "storyDescription.html0"),
+                core::JoinPath(core::Session().BookFolder, "storyDescription.html0"),
                 "<HTML><BODY><DIV>Kept</DIV></BODY></HTML>");
             wxUIActionSimulator keys;
             PointAtView(form, keys);
@@ -41,7 +41,7 @@ TEST_F(DescriptionViewerWindow, CtrlDShowsTheKeptVuviderBookDescription) {
     EXPECT_TRUE(ViewSettled());
     EXPECT_EQ(fb2::Fb2Description::Current(), nullptr);
 
-    const std::string folder1 = textlib::HtmlText().BookFolder;
+    const std::string folder1 = core::Session().BookFolder;
     core::WriteWholeFile(core::JoinPath(folder1, "firstDescription.html0"),
                          "<HTML><BODY><DIV>First kept</DIV></BODY></HTML>");
     PointAtView(form, sim);
@@ -54,7 +54,7 @@ TEST_F(DescriptionViewerWindow, CtrlDShowsTheKeptVuviderBookDescription) {
     std::string second = core::FromFsPath(Book("second.html0", book));
     form->Show_book(second);
     ASSERT_TRUE(Ready(2));
-    const std::string folder2 = textlib::HtmlText().BookFolder;
+    const std::string folder2 = core::Session().BookFolder;
     core::WriteWholeFile(core::JoinPath(folder2, "secondDescription.html0"),
                          "<HTML><BODY><DIV>Second kept</DIV></BODY></HTML>");
     PointAtView(form, sim);

@@ -53,8 +53,8 @@ TEST_F(LrfWindow, LrfWindowShowsTheBookAndKeepsAChangedSettingAfterTheClose) {
     // The window closed while its writer runs stores its settings and goes
     // once the writer has returned.
     std::vector<std::string> made;
-    lrf::ExportHook().MakeAdvancedLrf = [&](std::string&) {
-        made.push_back(lrf::Lrf().Boxes.Title);
+    lrf::ExportHook().MakeAdvancedLrf = [&](lrf::LrfExportRequest& request) {
+        made.push_back(request.Title);
         window->Close(true);
         // The close is handled while the writer still runs.
         Drain();

@@ -168,7 +168,7 @@ TEST_F(MainWindowStart, OpenDialogTakesABookOutOfAZipThroughTheBookList) {
     EXPECT_EQ(click.Names, (std::vector<std::string>{"one.html0", "two.html0"}));
     ASSERT_TRUE(Ready(2));
     EXPECT_NE(ViewText().find("Second book."), std::string::npos) << ViewText();
-    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "two");
+    EXPECT_EQ(mainwin::MainWin().Book.BookName, "two");
     EXPECT_EQ(core::Settings().OpenFolder, folder.Path() + "\\");
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 
@@ -181,7 +181,7 @@ TEST_F(MainWindowStart, OpenDialogTakesABookOutOfAZipThroughTheBookList) {
     EXPECT_EQ(click.PasswordBoxes, 1);
     ASSERT_EQ(boxes.Seen.size(), 1u);
     EXPECT_NE(boxes.Seen[0].Text.find("Not supported input file format"), std::string::npos);
-    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "two");
+    EXPECT_EQ(mainwin::MainWin().Book.BookName, "two");
 }
 
 TEST_F(MainWindowStart, ZipOnTheCommandLineOfAFreshProgramFolderOpensItsBook) {
@@ -196,7 +196,7 @@ TEST_F(MainWindowStart, ZipOnTheCommandLineOfAFreshProgramFolderOpensItsBook) {
     ASSERT_TRUE(Ready());
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
     EXPECT_NE(ViewText().find("The zipped novel."), std::string::npos) << ViewText();
-    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "novel");
+    EXPECT_EQ(mainwin::MainWin().Book.BookName, "novel");
     EXPECT_EQ(core::ReadWholeFile(core::Core().ErrorLogFile).find("cannot make dir"),
               std::string::npos);
 }
@@ -344,7 +344,7 @@ TEST_F(MainWindowStart, PdfBookOpensWithoutItsRunningHeads) {
     EXPECT_NE(text.find("The seventh page begins here, and the story goes on."), std::string::npos)
         << text;
     EXPECT_EQ(text.find("- 7 -"), std::string::npos) << text;
-    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "harbour");
+    EXPECT_EQ(mainwin::MainWin().Book.BookName, "harbour");
 }
 
 TEST_F(MainWindowStart, SavedEditsStayInTheOpenedFileAfterARestart) {

@@ -58,7 +58,7 @@ TEST_F(PictureWindow, F5InsertsADroppedPictureAndADoubleClickEditsIt) {
     wxArrayString files;
     files.Add(wxString::FromUTF8(core::ToFsPath(dropped).c_str()));
     dialog->TakeDroppedPicture(files);
-    const std::string staging = core::JoinPath(textlib::HtmlText().BookFolder, "TmpImg");
+    const std::string staging = core::JoinPath(core::Session().BookFolder, "TmpImg");
     EXPECT_EQ(dialog->FileBoxText().rfind(core::Utf8Text(staging), 0), 0u) << dialog->FileBoxText();
     ASSERT_TRUE(dialog->ApplyEnabled());
     EXPECT_EQ(std::string(dialog->SizeBox(pictures::SizeField::NewWidth)->GetValue()), "40");
@@ -70,7 +70,7 @@ TEST_F(PictureWindow, F5InsertsADroppedPictureAndADoubleClickEditsIt) {
     const std::string name = img->GetAttribute("src");
     EXPECT_TRUE(std::regex_match(name, std::regex("pRnd_[0-9]{10}\\.png"))) << name;
     EXPECT_EQ(name.find('\\'), std::string::npos);
-    EXPECT_TRUE(core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, name)));
+    EXPECT_TRUE(core::FileExists(core::JoinPath(core::Session().BookFolder, name)));
     EXPECT_EQ(img->ParentElement(), webview::WebViewSurface::TopBlocks(*doc)[1]);
     EXPECT_FALSE(core::Globals().BookSaved);
 
@@ -112,7 +112,7 @@ TEST_F(PictureWindow, F5InsertsADroppedPictureAndADoubleClickEditsIt) {
     EXPECT_EQ(pictures::InsertHTMLPicture::Instance(), nullptr);
     EXPECT_TRUE(Pump([] { return pictures::RocketPicPreviewF::Instance() == nullptr; }, 3000));
     EXPECT_FALSE(core::FolderExists(staging));
-    EXPECT_TRUE(core::FileExists(core::JoinPath(textlib::HtmlText().BookFolder, name)));
+    EXPECT_TRUE(core::FileExists(core::JoinPath(core::Session().BookFolder, name)));
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 

@@ -115,7 +115,7 @@ TEST_F(VuviderBookWindow, VuviderBookDescriptionLoadsFromAFileWithItsCover) {
     // No kept description page: the check says so and still names the path.
     EXPECT_FALSE(fb2::CheckForFb2Description());
     EXPECT_EQ(fb2::Fb2().DescriptionHtmlPath,
-              core::JoinPath(textlib::HtmlText().BookFolder, "roadDescription.html0"));
+              core::JoinPath(core::Session().BookFolder, "roadDescription.html0"));
 
     // "load description" through the dialog: the file's title-info values,
     // the book's own title, and the file's cover in the preview.
@@ -133,7 +133,7 @@ TEST_F(VuviderBookWindow, VuviderBookDescriptionLoadsFromAFileWithItsCover) {
     EXPECT_EQ(value("b_title"), "The Long Road");
     EXPECT_EQ(value("d_program"), "Other, Foliocrafter 5.0");
     EXPECT_NE(value("d_id"), "KEPT-1");
-    const std::string imported = core::JoinPath(textlib::HtmlText().BookFolder, "Fb2CoverImp.png");
+    const std::string imported = core::JoinPath(core::Session().BookFolder, "Fb2CoverImp.png");
     EXPECT_EQ(window->Cover->CoverPath, imported);
     EXPECT_TRUE(window->Cover->Preview->GetBitmap().IsOk());
     window->Fb2MakeDescription();
@@ -293,7 +293,7 @@ TEST_F(VuviderBookWindow, VuviderBookImportIdBringsBackTheKeptId) {
     ASSERT_TRUE(Ready());
     // The description kept from the book's own VuviderBook file.
     core::WriteWholeFile(
-        fb2::KeptDescriptionPath(textlib::HtmlText().BookFolder, core::CurrentBookFile()),
+        fb2::KeptDescriptionPath(core::Session().BookFolder, core::CurrentBookFile()),
         "<description><title-info><book-title>The Long Road</book-title>"
         "</title-info><document-info><id>Kept-7</id></document-info>"
         "</description>");

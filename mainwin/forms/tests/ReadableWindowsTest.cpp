@@ -22,6 +22,7 @@
 #include "cleaner/forms/frmFind.h"
 #include "convert/forms/SpellCheckF.h"
 #include "convert/forms/SpellInfoF.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -258,7 +259,7 @@ TEST_F(ReadableWindows, MakeFb2F) {
 }
 
 TEST_F(ReadableWindows, Fb2Description) {
-    core::WriteWholeFile(core::JoinPath(textlib::HtmlText().BookFolder, "nightDescription.html0"),
+    core::WriteWholeFile(core::JoinPath(core::Session().BookFolder, "nightDescription.html0"),
                          "<HTML><BODY><DIV>A kept description</DIV></BODY></HTML>");
     ExpectReadable([] { mainwin::RunEventCommand("ShowFf2Description"); },
                    [] { return fb2::Fb2Description::Current(); });

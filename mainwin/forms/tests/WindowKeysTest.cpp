@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/Form1Functions.h"
@@ -324,7 +325,7 @@ TEST_F(WindowKeys, EscCancelsALongImportToolAndKeepsTheShownBook) {
     const int pid = std::atoi(core::ReadWholeFile(started).c_str());
     ASSERT_GT(pid, 0);
     EXPECT_NE(kill(pid, 0), 0) << "the tool still runs";
-    EXPECT_EQ(mainwin::MainWin().CurrentBook.BookName, "story");
+    EXPECT_EQ(mainwin::MainWin().Book.BookName, "story");
     std::string text;
     EXPECT_TRUE(form->BookView().Script("document.body.innerText", &text));
     EXPECT_NE(text.find("Second paragraph."), std::string::npos) << text;

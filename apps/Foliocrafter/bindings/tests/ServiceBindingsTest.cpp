@@ -4,6 +4,7 @@
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
 #include "cleaner/CleanerRun.h"
+#include "core/BookSession.h"
 #include "core/Form1Functions.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
@@ -56,8 +57,8 @@ TEST(ServiceBindings, CleanerRunReadsTheSelectionModel) {
     ASSERT_NE(doc.GetElementById("p1"), nullptr);
     EXPECT_EQ(doc.GetElementById("p1")->InnerText(), "one two three");
     EXPECT_EQ(doc.GetElementById("p3"), nullptr);
-    EXPECT_EQ(core::Form1().UndoStepCount, 2);
-    for (int i = 0; i < core::Form1().UndoStepCount; ++i) doc.Undo();
+    EXPECT_EQ(core::Session().UndoStepCount, 2);
+    for (int i = 0; i < core::Session().UndoStepCount; ++i) doc.Undo();
     EXPECT_EQ(doc.Body()->InnerHtml(), before);
     EXPECT_TRUE(bookdoc::BookHooks().ApplyCleanUpFile.IsBound());
 }

@@ -1,0 +1,49 @@
+#pragma once
+// The open book's session: its files and folders, its names and its undo
+// counts, kept once. The main window owns the session and binds it at start;
+// every folder reads it through Session(). Programs and tests without a main
+// window read a standing session of their own.
+#include <cstdint>
+#include <string>
+
+#include "core/FileOperations.h"
+
+namespace core {
+
+struct BookSession {
+    // The book's work folder under the instance's Temp folder (no trailing
+    // "\"), the folder of the loaded working file (with one) and the working
+    // file itself (the html0 or html in the editor).
+    std::string BookFolder, LoadedFolder, LoadedPath;
+    // The file the person opened, its folder (with a trailing "\") and its
+    // extension in lower case; they describe the book being opened from the
+    // safety copy on.
+    std::string InputPath, InputFolder, InputExtension;
+    // The book's name: the working file's name without extension.
+    std::string BookName;
+    // Facts about the input and the loaded file.
+    std::string LoadedExtension, LoadedLengthText;
+    DateTime InputCreated, InputModified;
+    int64_t InputLength = 0;
+    // The input came out of an archive (ArchiveBookPath: the book inside).
+    bool InputFromArchive = false;
+    std::string ArchiveBookPath;
+    // The paths the picture and description steps of the import start from.
+    std::string PictureSourcePath, DescriptionSourcePath;
+    // The genre kept with the book.
+    std::string BookGenre;
+    // The document a pasted or imported fragment came from, for pictures
+    // beside it.
+    std::string SourceDocumentPath;
+    // The editor's counted undo and redo steps.
+    int32_t UndoStepCount = 0, RedoStepCount = 0;
+};
+
+// The bound session, or the standing one when no owner is bound.
+BookSession& Session();
+// The owner's session from now on (nullptr: back to the standing one).
+void BindSession(BookSession* owner);
+// Clears the session in use.
+void ResetSession();
+
+}  // namespace core
