@@ -1,6 +1,7 @@
 #include "reader2/BookTextPreparation.h"
 
 #include "bookdoc/Html0Dialect.h"
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
 #include "core/MiscFunctions.h"
@@ -71,7 +72,7 @@ void RemoveDocumentFrame(std::string& text) {
 std::string DescriptionFilePath() {
     const std::string name =
         core::FileOperation(core::FaFileNameNoExtension, core::CurrentBookFile());
-    return core::JoinPath(textlib::HtmlText().BookFolder, name + "Description.html0");
+    return core::JoinPath(core::Session().BookFolder, name + "Description.html0");
 }
 
 // The description's own part: between its markers when it has them.

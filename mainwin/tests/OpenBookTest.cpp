@@ -203,7 +203,7 @@ TEST_F(ShowBook, RegisteredImporterFailureEndsQuietlyAndRestoresTheInput) {
         return std::string();
     });
     FakeSurface surface;
-    MainWin().CurrentBook.BookName = "shown";
+    MainWin().Book.BookName = "shown";
     std::string path = input;
     Show_book(path, surface);
     EXPECT_TRUE(messages.empty());
@@ -211,7 +211,7 @@ TEST_F(ShowBook, RegisteredImporterFailureEndsQuietlyAndRestoresTheInput) {
     EXPECT_FALSE(FindImporter("pdf")->Failed);
     EXPECT_TRUE(core::FileExists(input));  // put back from the safety copy
     // The book still shown keeps its name (the recent list takes it at the close).
-    EXPECT_EQ(MainWin().CurrentBook.BookName, "shown");
+    EXPECT_EQ(MainWin().Book.BookName, "shown");
 }
 
 // A converted book that the program could not read is not shown as a blank

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
@@ -48,7 +49,7 @@ class EndToEndTest : public reader2test::ReaderTest {
         const fs::path tools(core::ToFsPath(core::Globals().ReaderToolsFolder));
         fs::create_directories(tools);
         fs::copy_file(TYPEMILL_PROGRAM, tools / "Typemill", fs::copy_options::overwrite_existing);
-        textlib::HtmlText().BookFolder = folder_.Path();
+        core::Session().BookFolder = folder_.Path();
         core::CurrentBookFile() = folder_ / "book.html0";
         ASSERT_TRUE(core::WriteWholeFile(
             core::CurrentBookFile(),

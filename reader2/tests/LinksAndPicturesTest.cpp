@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "platform/imaging/Imaging.h"
@@ -95,7 +96,7 @@ class PicturesTest : public LinksTest {
         LinksTest::SetUp();
         made.clear();
         reader2::ReaderPagePictureMaker() = &FakeMaker;
-        textlib::HtmlText().BookFolder = folder_.Path();
+        core::Session().BookFolder = folder_.Path();
         std::filesystem::create_directories(core::ToFsPath(core::Globals().TmpOutFolder));
         imaging::Picture picture;
         picture.Create(40, 30, {9, 9, 9});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
@@ -153,7 +154,7 @@ class DescriptionPageTest : public reader2test::ReaderTest {
   protected:
     void SetUp() override {
         ReaderTest::SetUp();
-        textlib::HtmlText().BookFolder = folder_.Path();
+        core::Session().BookFolder = folder_.Path();
         core::CurrentBookFile() = folder_ / "novel.html0";
         Options().Dashes = "";
     }
