@@ -38,7 +38,9 @@ class FontDrop : public wxFileDropTarget {
 
 }  // namespace
 
-RocketManF* RocketManF::Current() { return TheWindow; }
+RocketManF* RocketManF::Current() {
+    return TheWindow;
+}
 
 RocketManF* RocketManF::Show(wxWindow* owner) {
     if (!TheWindow) {
@@ -66,8 +68,8 @@ RocketManF::~RocketManF() {
 void RocketManF::BuildControls() {
     auto* panel = new wxPanel(this);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    FontPic = new wxPanel(panel, wxID_ANY, wxDefaultPosition,
-                          wxSize(StripViewWidth, StripViewHeight));
+    FontPic =
+        new wxPanel(panel, wxID_ANY, wxDefaultPosition, wxSize(StripViewWidth, StripViewHeight));
     FontPic->SetBackgroundStyle(wxBG_STYLE_PAINT);
     FontPic->Bind(wxEVT_PAINT, &RocketManF::PaintStrip, this);
     column->Add(FontPic, 0, wxEXPAND);
@@ -86,9 +88,11 @@ void RocketManF::BuildControls() {
     row->Add(left, 0, wxEXPAND);
     auto* right = new wxBoxSizer(wxVERTICAL);
     auto* heading = new wxBoxSizer(wxHORIZONTAL);
-    auto* previous = new wxButton(panel, wxID_ANY, "<", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    auto* previous =
+        new wxButton(panel, wxID_ANY, "<", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     previous->SetToolTip("previous paragraph");
-    auto* next = new wxButton(panel, wxID_ANY, ">", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    auto* next =
+        new wxButton(panel, wxID_ANY, ">", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     next->SetToolTip("next paragraph");
     Label3 = new wxStaticText(panel, wxID_ANY, "Rocket hyphenation preview");
     heading->Add(previous, 0, wxALL, 1);

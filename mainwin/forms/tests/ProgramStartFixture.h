@@ -23,6 +23,9 @@
 #include <string>
 #include <vector>
 
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "apps/Foliocrafter/start/FrameBindings.h"
+#include "apps/Foliocrafter/start/ProgramStart.h"
 #include "core/Base64.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -52,13 +55,10 @@
 #include "mainwin/MainState.h"
 #include "mainwin/MainToolbar.h"
 #include "mainwin/OpenBook.h"
-#include "apps/Foliocrafter/bindings/ServiceBindings.h"
-#include "apps/Foliocrafter/start/FrameBindings.h"
 #include "mainwin/WindowEvents.h"
 #include "mainwin/forms/ContextMenuWindow.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/MainMenuBar.h"
-#include "apps/Foliocrafter/start/ProgramStart.h"
 #include "mainwin/forms/ToolbarAdapter.h"
 #include "mainwin/forms/UnRarF.h"
 #include "mainwin/forms/frmTBCustomise.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/Foliocrafter/start/ProgramStart.h"
 #include "convert/forms/SpellCheckF.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -27,7 +28,6 @@
 #include "mainwin/MainState.h"
 #include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
-#include "apps/Foliocrafter/start/ProgramStart.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
@@ -43,7 +43,7 @@ std::string ReadFile(const std::filesystem::path& path) {
     return core::ReadWholeFile(core::FromFsPath(path.string()));
 }
 
-class CorrectorWindow : public ::testing::Test {
+class UsingTheCorrector : public ::testing::Test {
   protected:
     void SetUp() override {
         mainwin::ResetMainWin();
@@ -129,7 +129,7 @@ void PressAndRelease(corrector::FloatToolButton* button) {
 // A press on the corrector takes the focus from the main window, whose
 // reselect then waits on the view: the button's release comes inside that
 // wait. Its command waits for the view too and formats the clicked paragraph.
-TEST_F(CorrectorWindow, TitleClickedWhileTheProgramWaitsOnTheViewFormatsTheClickedParagraph) {
+TEST_F(UsingTheCorrector, TitleClickedWhileTheProgramWaitsOnTheViewFormatsTheClickedParagraph) {
     ASSERT_TRUE(StartOn("story.html0", ReadFile(FC_SOURCE_SAMPLE)));
     corrector::ToolFloatF* tool = OpenCorrector();
     ASSERT_NE(tool, nullptr);
@@ -161,7 +161,7 @@ TEST_F(CorrectorWindow, TitleClickedWhileTheProgramWaitsOnTheViewFormatsTheClick
 // "D" on a paragraph selected by a double click takes the whole paragraph
 // (no empty division stays) and leaves a caret where it stood: a second "D"
 // takes one character, never the title and the text that moved up after it.
-TEST_F(CorrectorWindow, DeleteButtonTakesTheSelectedParagraphAndThenOneCharacter) {
+TEST_F(UsingTheCorrector, DeleteButtonTakesTheSelectedParagraphAndThenOneCharacter) {
     ASSERT_TRUE(StartOn("story.html0", ReadFile(FC_SOURCE_SAMPLE)));
     corrector::ToolFloatF* tool = OpenCorrector();
     ASSERT_NE(tool, nullptr);
@@ -192,7 +192,7 @@ TEST_F(CorrectorWindow, DeleteButtonTakesTheSelectedParagraphAndThenOneCharacter
 // Wherever the main window goes, the corrector stands beside it at its top,
 // or, where the screen's right edge leaves no room, over it below its menus;
 // always on the screen.
-TEST_F(CorrectorWindow, CorrectorFollowsTheMainWindowWithoutCoveringItsMenus) {
+TEST_F(UsingTheCorrector, CorrectorFollowsTheMainWindowWithoutCoveringItsMenus) {
     ASSERT_TRUE(StartOn("story.html0", ReadFile(FC_SOURCE_SAMPLE)));
     corrector::ToolFloatF* tool = OpenCorrector();
     ASSERT_NE(tool, nullptr);
@@ -226,7 +226,7 @@ TEST_F(CorrectorWindow, CorrectorFollowsTheMainWindowWithoutCoveringItsMenus) {
 
 // The spell check's word far below the view is scrolled into it, as the
 // find's match is: a person sees the word the window names.
-TEST_F(CorrectorWindow, SpellCheckScrollsItsWordIntoView) {
+TEST_F(UsingTheCorrector, SpellCheckScrollsItsWordIntoView) {
     ASSERT_TRUE(
         StartOn("colonel.txt", ReadFile(std::filesystem::path(FC_CORPUS_DIR) / "colonel.txt")));
     html::Document* doc = form->FileDoc();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/Foliocrafter/start/ProgramStart.h"
 #include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -32,7 +33,6 @@
 #include "mainwin/OpenBook.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/MainMenuBar.h"
-#include "apps/Foliocrafter/start/ProgramStart.h"
 #include "platform/webview/WebViewSurface.h"
 
 namespace {
