@@ -56,11 +56,17 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE ${FC_UNITY_BATCH_SIZE})
 include(${CMAKE_CURRENT_LIST_DIR}/UnityApart.cmake)
 
 # fc_unity_apart(<sources>): keeps the sources listed in FC_UNITY_APART out of
-# the batches.
+# the batches; an entry ending in "/" keeps out every source below that folder.
 function(fc_unity_apart)
   foreach(src IN LISTS ARGN)
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
-    if(rel IN_LIST FC_UNITY_APART)
+    set(apart OFF)
+    foreach(entry IN LISTS FC_UNITY_APART)
+      if(rel STREQUAL entry OR (entry MATCHES "/$" AND rel MATCHES "^${entry}"))
+        set(apart ON)
+      endif()
+    endforeach()
+    if(apart)
       set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endforeach()

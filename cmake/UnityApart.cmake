@@ -1,8 +1,11 @@
 # Sources that FC_UNITY compiles alone, not in a batch with the other files of
 # their target: each defines a name (in its unnamed namespace, or through a
 # header) that another file of the same target defines too. Renaming the one
-# or the other takes a file off this list.
+# or the other takes a file off this list. A folder ("reader2/") keeps all of
+# its sources apart; its files share such names throughout.
 set(FC_UNITY_APART
+  cleaner/FindReplaceRegExp.cpp
+  cleaner/RuleTableEditing.cpp
   cleaner/forms/DhtmlEditorF.cpp
   cleaner/forms/FindReplaceFragmentF.cpp
   cleaner/forms/FindReplaceWbF.cpp
@@ -16,6 +19,8 @@ set(FC_UNITY_APART
   convert/WordPipeline.cpp
   convert/forms/SpellInfoF.cpp
   convert/tests/WordPipelineTest.cpp
+  core/MsgBox.cpp
+  core/OutputFolders.cpp
   corrector/ElementMarkup.cpp
   corrector/ElementMoves.cpp
   corrector/ElementText.cpp
@@ -25,6 +30,7 @@ set(FC_UNITY_APART
   corrector/tests/FormatSelectionTest.cpp
   corrector/tests/NoteBlocksTest.cpp
   corrector/tests/TextFormatTest.cpp
+  devfonts/
   editops/ElementClipboard.cpp
   editops/ElementFormat.cpp
   editops/Paste.cpp
@@ -77,10 +83,13 @@ set(FC_UNITY_APART
   lrsconv/typemill/TextStream.cpp
   mainwin/MainToolbar.cpp
   mainwin/forms/tests/ProgramStartTest.cpp
+  mainwin/forms/tests/UsingTheCorrectorTest.cpp
+  mainwin/forms/tests/WindowKeysTest.cpp
   mainwin/tests/ExportRoundTripTest.cpp
   pictures/PalmPictures.cpp
   pictures/PictureMarkup.cpp
   pictures/forms/ColorsF1.cpp
   pictures/forms/InsertHTMLPicture.cpp
   pictures/forms/RocketPicPreviewF.cpp
+  reader2/
 )
