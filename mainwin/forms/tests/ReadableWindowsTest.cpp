@@ -62,6 +62,7 @@
 #include "platform/imaging/Imaging.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/wintest/ReadableWindow.h"
+#include "reader2/forms/ReaderF.h"
 #include "textlib/HtmlTextState.h"
 
 namespace {
@@ -218,6 +219,12 @@ class ReadableWindows : public ::testing::Test {
     mainwin::Form1* form = nullptr;
     wxRect place;  // where the last window checked stood
 };
+
+TEST_F(ReadableWindows, ReaderF) {
+    ExpectReadable([&] { RunMakeEbooksItem("Kavo Reader (lrf)"); },
+                   [] { return reader2::ReaderF::Current(); });
+    reader2::ReaderF::Current()->Close(true);
+}
 
 TEST_F(ReadableWindows, MakeLrfF) {
     ExpectReadable([&] { RunMakeEbooksItem("Kavo Varnel (lrf)"); },
