@@ -120,8 +120,10 @@ ReaderF* ReaderF::Show(wxWindow* owner) {
 ReaderF::ReaderF(wxWindow* owner)
     : wxFrame(owner, wxID_ANY, " Make Kavo Reader file", wxPoint(1, 1), wxDefaultSize),
       model_(MakeReaderControls()) {
+    timerGenre_.SetOwner(this);
     BuildControls();
     BindCommands();
+    BindGenreBox();
     Bind(wxEVT_CLOSE_WINDOW, &ReaderF::OnClose, this);
 }
 
@@ -179,6 +181,14 @@ wxWindow* ReaderF::BuildEbookTab(wxWindow* book) {
         grid->Add(control, 1, wxEXPAND);
     }
     data->Add(grid, 0, wxEXPAND | wxALL, 2);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    ShiftBookAuthorB = new wxButton(tab, wxID_ANY, "shift");
+    AddGenreB = new wxButton(tab, wxID_ANY, "add");
+    RemoveGenreB = new wxButton(tab, wxID_ANY, "remove");
+    ImportGenresB = new wxButton(tab, wxID_ANY, "import");
+    for (wxButton* b : {ShiftBookAuthorB, AddGenreB, RemoveGenreB, ImportGenresB})
+        buttons->Add(b, 0, wxALL, 1);
+    data->Add(buttons, 0, wxALIGN_RIGHT);
     auto* settings = new wxStaticBoxSizer(wxVERTICAL, tab, "settings files");
     SettingsFilesL = new wxComboBox(tab, wxID_ANY);
     settings->Add(SettingsFilesL, 0, wxEXPAND | wxALL, 2);
@@ -376,6 +386,66 @@ void ReaderF::BindCommands() {
         Controls[box]->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { ShowBookFromEditor(true); });
 }
 
+void ReaderF::BindGenreBox() {
+    auto onGenre = [this](auto edit) {
+        bookdoc::GenreBox box = ReadGenre(GenreC);
+        edit(box);
+        PutGenre(GenreC, box);
+    };
+    GenreC->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
+        // The picked genre goes first in the list.
+        bookdoc::GenreBox box = ReadGenre(GenreC);
+        std::erase(box.List, box.Text);
+        box.List.insert(box.List.begin(), box.Text);
+        PutGenre(GenreC, box);
+        genrePicked_ = true;
+        timerGenre_.StartOnce(50);
+    });
+    GenreC->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
+        if (!genrePicked_) timerGenre_.Stop();
+        genrePicked_ = false;
+        e.Skip();
+    });
+    Bind(
+        wxEVT_TIMER,
+        [this](wxTimerEvent&) {
+            if (GenreC->GetCount() > 0) GenreC->ChangeValue(GenreC->GetString(0));
+        },
+        timerGenre_.GetId());
+    GenreC->Bind(wxEVT_KEY_DOWN, [onGenre](wxKeyEvent& e) {
+        const int code = e.GetKeyCode() == WXK_INSERT ? 45 : e.GetKeyCode() == WXK_DELETE ? 46 : 0;
+        if (code == 0 || !e.AltDown()) return e.Skip();
+        onGenre([code](bookdoc::GenreBox& b) { bookdoc::GenreComboHotKeys(code, 4, b); });
+    });
+    AddGenreB->Bind(wxEVT_BUTTON,
+                    [onGenre](wxCommandEvent&) { onGenre(&bookdoc::AddGenreToList); });
+    RemoveGenreB->Bind(wxEVT_BUTTON,
+                       [onGenre](wxCommandEvent&) { onGenre(&bookdoc::RemoveGenreFromList); });
+    ImportGenresB->Bind(wxEVT_BUTTON, [this, onGenre](wxCommandEvent&) {
+        onGenre([this](bookdoc::GenreBox& b) {
+            bookdoc::ImportGenreFile(b, [this](const std::string& filter, const std::string& dir) {
+                wxFileDialog dialog(this, "import genres", core::ToFsPath(dir), "",
+                                    core::Utf8ToWx(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                if (dialog.ShowModal() != wxID_OK) return std::string();
+                return core::FromFsPath(dialog.GetPath().utf8_string());
+            });
+        });
+    });
+    ShiftBookAuthorB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShiftBookAuthor(); });
+}
+
+void ReaderF::ShiftBookAuthor() {
+    BookAuthorB->SetFocus();
+    const std::string text = core::WxToAnsi(BookAuthorB->GetValue());
+    long from = 0, to = 0;
+    BookAuthorB->GetSelection(&from, &to);
+    std::string name = from < to ? core::WxToAnsi(BookAuthorB->GetStringSelection()) : text;
+    const std::string rotated =
+        core::RotateNameWords("left", name, text, "Ошибка. В поле \"author\" нет текста",
+                              "Error. No text in \"author\" box", false);
+    if (!rotated.empty()) BookAuthorB->ChangeValue(core::AnsiToWx(rotated));
+}
+
 ReaderControls ReaderF::ReadModel() const {
     ReaderControls model = model_;
     for (auto& [name, control] : model) {
@@ -571,6 +641,7 @@ void ReaderF::AddExternalFont() {
 }
 
 void ReaderF::OnClose(wxCloseEvent& event) {
+    timerGenre_.Stop();
     bookdoc::SaveGenreList(core::Globals().ReaderGenresFile, ReadGenre(GenreC));
     std::vector<std::string> external;
     for (const wxString& entry : ExternalFontsL->GetStrings())

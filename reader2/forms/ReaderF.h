@@ -32,6 +32,10 @@ class ReaderF : public wxFrame {
     wxTextCtrl* BookAuthorB = nullptr;
     wxTextCtrl* BookTitleB = nullptr;
     wxComboBox* GenreC = nullptr;
+    wxButton* ShiftBookAuthorB = nullptr;
+    wxButton* AddGenreB = nullptr;
+    wxButton* RemoveGenreB = nullptr;
+    wxButton* ImportGenresB = nullptr;
     wxTextCtrl* FileSavedB = nullptr;
     wxStaticText* FileSavedL = nullptr;
     wxComboBox* SettingsFilesL = nullptr;
@@ -54,6 +58,8 @@ class ReaderF : public wxFrame {
     wxSizer* BuildCommands(wxWindow* panel);
     wxWindow* Control(wxWindow* parent, const std::string& name, const char* label = nullptr);
     void BindCommands();
+    void BindGenreBox();
+    void ShiftBookAuthor();
     void LoadWindow();
     void ShowBookFromEditor(bool fromBoxes);
     void MakeOutputName();
@@ -70,6 +76,10 @@ class ReaderF : public wxFrame {
     void OnClose(wxCloseEvent& event);
 
     ReaderControls model_;
+    // A genre picked from the list shows the list's first entry a moment
+    // after the box's text changed.
+    bool genrePicked_ = false;
+    wxTimer timerGenre_;
 };
 
 }  // namespace reader2

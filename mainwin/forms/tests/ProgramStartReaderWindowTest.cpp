@@ -26,8 +26,7 @@ class ReaderWindow : public ProgramStart {
 };
 
 TEST_F(ReaderWindow, OpensFromTheMakeEbooksMenuAndCloses) {
-    OpensAndCloses([&] { ASSERT_NE(Open(), nullptr); },
-                   [] { return reader2::ReaderF::Current(); });
+    OpensAndCloses([&] { ASSERT_NE(Open(), nullptr); }, [] { return reader2::ReaderF::Current(); });
 }
 
 TEST_F(ReaderWindow, ShowsTheBookKeepsAChangedOptionAndMakesTheBook) {
@@ -53,9 +52,9 @@ TEST_F(ReaderWindow, ShowsTheBookKeepsAChangedOptionAndMakesTheBook) {
     // "make" with the built compiler, the book not handed to a reader.
     const std::filesystem::path tools(core::ToFsPath(core::Globals().ReaderToolsFolder));
     std::filesystem::create_directories(tools);
-    std::filesystem::copy_file(std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter/Tools/Reader/Typemill",
-                               tools / "Typemill",
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(
+        std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter/Tools/Reader/Typemill",
+        tools / "Typemill", std::filesystem::copy_options::overwrite_existing);
     dynamic_cast<wxCheckBox*>(w->Controls.at("AutoLoadBookB"))->SetValue(false);
     wxCommandEvent make(wxEVT_BUTTON, w->MakeFileB->GetId());
     w->MakeFileB->GetEventHandler()->ProcessEvent(make);

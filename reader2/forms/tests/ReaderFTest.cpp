@@ -88,6 +88,32 @@ TEST_F(ReaderWindow, AChangedOptionSurvivesClosingAndOpening) {
     EXPECT_FALSE(Named<wxCheckBox>("PageFootersB")->IsEnabled());
 }
 
+TEST_F(ReaderWindow, ShiftRotatesTheAuthorAndTheGenreButtonsKeepTheList) {
+    core::ScriptedMsgBox box;
+    core::SetMsgBoxHost(&box);
+    reader2::ReaderF* w = reader2::ReaderF::Show(nullptr);
+    Pump();
+    w->BookAuthorB->ChangeValue("Tolstoy Leo");
+    wxCommandEvent shift(wxEVT_BUTTON, w->ShiftBookAuthorB->GetId());
+    w->ShiftBookAuthorB->GetEventHandler()->ProcessEvent(shift);
+    EXPECT_EQ(w->BookAuthorB->GetValue(), "Leo Tolstoy");
+    w->BookAuthorB->ChangeValue("  ");
+    w->ShiftBookAuthorB->GetEventHandler()->ProcessEvent(shift);
+    EXPECT_EQ(w->BookAuthorB->GetValue(), "  ");
+    EXPECT_EQ(box.Messages, std::vector<std::string>{"Error. No text in \"author\" box"});
+
+    w->GenreC->Clear();
+    w->GenreC->ChangeValue("poetry");
+    wxCommandEvent add(wxEVT_BUTTON, w->AddGenreB->GetId());
+    w->AddGenreB->GetEventHandler()->ProcessEvent(add);
+    w->AddGenreB->GetEventHandler()->ProcessEvent(add);
+    EXPECT_EQ(w->GenreC->GetCount(), 1u);
+    wxCommandEvent remove(wxEVT_BUTTON, w->RemoveGenreB->GetId());
+    w->RemoveGenreB->GetEventHandler()->ProcessEvent(remove);
+    EXPECT_EQ(w->GenreC->GetCount(), 0u);
+    core::SetMsgBoxHost(nullptr);
+}
+
 TEST_F(ReaderWindow, TheChooserAddsReadableFontsOnceAtTheTop) {
     core::ScriptedMsgBox box;
     core::SetMsgBoxHost(&box);
