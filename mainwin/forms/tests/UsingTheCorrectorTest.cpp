@@ -227,8 +227,11 @@ TEST_F(UsingTheCorrector, CorrectorFollowsTheMainWindowWithoutCoveringItsMenus) 
 // The spell check's word far below the view is scrolled into it, as the
 // find's match is: a person sees the word the window names.
 TEST_F(UsingTheCorrector, SpellCheckScrollsItsWordIntoView) {
-    ASSERT_TRUE(
-        StartOn("colonel.txt", ReadFile(std::filesystem::path(FC_CORPUS_DIR) / "colonel.txt")));
+    const std::filesystem::path novel = std::filesystem::path(FC_CORPUS_DIR) / "colonel.txt";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(novel, error))
+        GTEST_SKIP() << "no corpus folder beside the repository";
+    ASSERT_TRUE(StartOn("colonel.txt", ReadFile(novel)));
     html::Document* doc = form->FileDoc();
     const auto blocks = webview::WebViewSurface::TopBlocks(*doc);
     ASSERT_GT(blocks.size(), 500u);
