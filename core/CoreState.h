@@ -10,6 +10,8 @@ struct CoreState {
     // Full path of the error log; empty until the start-up routine sets it,
     // and log lines written before then are lost.
     std::string ErrorLogFile;
+    // True while a device export makes a book (see ExportRun.h).
+    bool ExportRunning = false;
 };
 
 CoreState& Core();

@@ -231,6 +231,13 @@ DateTime FileTime(const std::string& path, bool creation) {
 
 }  // namespace
 
+bool CopyFileReported(const std::string& source, const std::string& destination) {
+    bool allDone = false;
+    if (!IsMaskPath(source)) CopyOrMoveFiles(source, destination, false, &allDone);
+    if (!allDone) WriteErrorLog("cannot copy file: " + source + "->" + destination);
+    return allDone;
+}
+
 bool FileExists(const std::string& path) {
     if (TrimBlanks(path).empty()) return false;
     if (TrimBlanks(FileOperation(FaFileName, path)).empty()) return false;

@@ -41,6 +41,9 @@ bool MakeDir(const std::string& folder);
 // that cannot be made is logged as MakeDir logs it.
 bool MakeDirWithParents(const std::string& folder);
 std::string FileOperation(int32_t action, const std::string& path1, const std::string& path2 = "");
+// Copies one file (no mask) as FaCopyFiles does, replacing the target safely,
+// and tells whether it arrived; a failure leaves a line in the error log.
+bool CopyFileReported(const std::string& source, const std::string& destination);
 bool DeleteFiles(const std::string& path);
 // Deletes an output folder with all it holds; a missing folder or an empty
 // path leaves nothing to do. False, with a line in the error log, when the

@@ -4,6 +4,7 @@
 
 #include "bookdoc/CoverFrame.h"
 #include "core/CoreState.h"
+#include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -40,13 +41,12 @@ LrfExportRequest RequestFromWindow(const LrfExportControls& c,
 }
 
 void RunWriter(WriterSlot& writer, LrfExportRequest& request) {
-    LrfExport().MakeRunning = true;
+    const core::ExportRun run;
     try {
         writer(request);
     } catch (const std::exception& e) {
         core::WriteErrorLog(std::string("LRF book not made: ") + e.what());
     }
-    LrfExport().MakeRunning = false;
 }
 
 bool SourcepressInWorkFolder(const std::string& workFolder) {
@@ -82,7 +82,7 @@ MakeResult MakeLrfBook(bool test, LrfExportControls& c, std::string& coverPictur
     MakeResult result;
     const std::string& style = c.BookStyleC.Text;
     result.Style = style == "very simple" || style == "simple" ? style : "advanced";
-    if (LrfExport().MakeRunning) {
+    if (core::ExportRunning()) {
         result.Outcome = MakeOutcome::Busy;
         return result;
     }

@@ -15,9 +15,6 @@ namespace lrf {
 struct LrfExportState {
     // True from the window's load until it closes.
     bool LrfWindowOpen = false;
-    // True while a make runs: the writers' state is program-wide, so a second
-    // make waits for the first.
-    bool MakeRunning = false;
     // The IMG tag of a cover picture taken from the book ("" otherwise): the
     // writers leave that picture out of the body.
     std::string LrfCoverImageTag;

@@ -3,6 +3,7 @@
 #include <wx/filedlg.h>
 
 #include "bookdoc/GenreLists.h"
+#include "core/ExportRun.h"
 #include "core/MainWindowHost.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -514,7 +515,7 @@ void MakeLrfF::OnClose(wxCloseEvent& event) {
     bookdoc::SaveGenreList(GenreFile(), ToGenreBox(Read(GenreC)));
     StoreLrfSettingsFromControls();
     if (TheWindow == this) TheWindow = nullptr;
-    if (LrfExport().MakeRunning && makeInWindow_) {
+    if (core::ExportRunning() && makeInWindow_) {
         // The make still runs inside this window's click: it destroys the
         // window when the writer returns.
         Hide();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsRecord.h"
@@ -294,7 +295,7 @@ TEST_F(ExportDialog, MakeRunsTheWriterOfTheStyleWithTheBoxesAndTestFlag) {
             request_ = request;
             runs.push_back(std::string(name) + (request.TestBook ? " test" : "") + " " +
                            request.CoverPicturePath + " " + request.Title);
-            EXPECT_TRUE(lrf::LrfExport().MakeRunning);
+            EXPECT_TRUE(core::ExportRunning());
         };
     };
     lrf::ExportHook().MakeVerySimpleLrf.Bind(writer("very simple"));
@@ -315,7 +316,7 @@ TEST_F(ExportDialog, MakeRunsTheWriterOfTheStyleWithTheBoxesAndTestFlag) {
               (std::vector<std::string>{"very simple test c.jpg Night", "simple test c.jpg Night",
                                         "advanced test c.jpg Night", "advanced test c.jpg Night",
                                         "advanced c.jpg Night"}));
-    EXPECT_FALSE(lrf::LrfExport().MakeRunning);
+    EXPECT_FALSE(core::ExportRunning());
     EXPECT_EQ(request_.OutputFile, "C:\\out\\Night.lrf");
     EXPECT_EQ(request_.ParagraphIndent, 2);
     EXPECT_TRUE(request_.PageHeaders);
@@ -324,9 +325,10 @@ TEST_F(ExportDialog, MakeRunsTheWriterOfTheStyleWithTheBoxesAndTestFlag) {
     EXPECT_EQ(request_.BookId, "FBab12");
 
     // A make while one runs is refused; a writer not there is reported.
-    lrf::LrfExport().MakeRunning = true;
-    EXPECT_EQ(lrf::MakeLrfBook(false, c, cover).Outcome, lrf::MakeOutcome::Busy);
-    lrf::LrfExport().MakeRunning = false;
+    {
+        const core::ExportRun other;
+        EXPECT_EQ(lrf::MakeLrfBook(false, c, cover).Outcome, lrf::MakeOutcome::Busy);
+    }
     lrf::ExportHook().MakeSimpleLrf.Clear();
     c.BookStyleC.Text = "simple";
     const lrf::MakeResult missing = lrf::MakeLrfBook(false, c, cover);
