@@ -5,13 +5,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/FolderSearch.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
-#include "core/BookSession.h"
 #include "devfonts/MobiTypeFonts.h"
 #include "devfonts/PalmFonts.h"
 
@@ -147,7 +147,8 @@ std::vector<int> PalmFontManager::MirroredSelection() const {
     std::vector<int> lines;
     if (ThePalmOutput) {
         for (int line : ThePalmOutput->SelectedFonts())
-            if (line >= 0 && static_cast<size_t>(line) < InstalledNames.size()) lines.push_back(line);
+            if (line >= 0 && static_cast<size_t>(line) < InstalledNames.size())
+                lines.push_back(line);
         return lines;
     }
     // Without the output window its list would select the device font.

@@ -1,5 +1,3 @@
-#include "devfonts/PalmManager.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include "core/TempProgramFolder.h"
 #include "devfonts/DeviceFontState.h"
 #include "devfonts/PalmFonts.h"
+#include "devfonts/PalmManager.h"
 #include "devfonts/PalmPreview.h"
 #include "devfonts/tests/FontFixtures.h"
 
@@ -66,10 +65,10 @@ class PalmManagerTest : public ::testing::Test {
         devfonts::ResetDeviceFonts();
         devfonts::ResetPalmPreview();
         devfonts::SetPalmOutput(&palm_);
-        core::Session().LoadedPath = Write(
-            "book.htm",
-            "<BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;One two three.</DIV>\r\n"
-            "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Four five six.</DIV></BODY>");
+        core::Session().LoadedPath =
+            Write("book.htm",
+                  "<BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;One two three.</DIV>\r\n"
+                  "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Four five six.</DIV></BODY>");
         manager_.Open();
     }
     void TearDown() override {
@@ -212,8 +211,8 @@ TEST_F(PalmManagerTest, RenameKeepsTheKindAndAsksAgainWithTheNameEntered) {
     manager_.UpdatePalmPreview();
 
     manager_.RenameFont();
-    EXPECT_EQ(ui_.Messages,
-              std::vector<std::string>{"no font renamed: nothing selected in \"installed fonts\" list"});
+    EXPECT_EQ(ui_.Messages, std::vector<std::string>{
+                                "no font renamed: nothing selected in \"installed fonts\" list"});
     ui_.Messages.clear();
 
     manager_.PickInstalled(1);
@@ -253,8 +252,8 @@ TEST_F(PalmManagerTest, RemoveDeletesTheSelectedFont) {
     Installed("b.pft", FontEndingAt(255));
     manager_.UpdatePalmPreview();
     manager_.RemoveFont();
-    EXPECT_EQ(ui_.Messages,
-              std::vector<std::string>{"no font removed: nothing selected in \"installed fonts\" list"});
+    EXPECT_EQ(ui_.Messages, std::vector<std::string>{
+                                "no font removed: nothing selected in \"installed fonts\" list"});
     manager_.PickInstalled(0);
     EXPECT_TRUE(manager_.GlyphsShown);
     manager_.RemoveFont();
