@@ -11,9 +11,9 @@
 #include "core/SettingsStore.h"
 #include "core/forms/WxText.h"
 #include "devfonts/MobiTypeFonts.h"
+#include "devfonts/forms/FontFileDrop.h"
 #include "devfonts/forms/PalmEnterFontName.h"
 #include "devfonts/forms/PalmLineLenF.h"
-#include "devfonts/forms/FontFileDrop.h"
 #include "devfonts/forms/WidthTableF.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
@@ -48,8 +48,8 @@ wxStaticText* Caption(wxWindow* parent, const char* text, const wxColour& colour
 }
 
 wxTextCtrl* InfoBox(wxWindow* parent) {
-    auto* box = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
-                               wxTE_READONLY);
+    auto* box =
+        new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     // Wide enough for the longest text the glyph panel shows.
     const int width = box->GetTextExtent("first char=255, last char=255").x;
     box->SetMinSize(wxSize(width + 24, -1));
@@ -167,9 +167,9 @@ wxSizer* PalmManF::BuildGlyphPanel() {
     Label4 = Caption(Background, "(click on the symbol)", DarkRedText);
     panel->Add(Label2, 0, wxBOTTOM, 2);
     panel->Add(Label4, 0, wxBOTTOM, 2);
-    SymPic = new wxPanel(Background, wxID_ANY, wxDefaultPosition,
-                         wxSize(GlyphViewer::GlyphViewWidth * GlyphZoom,
-                                GlyphViewer::GlyphViewHeight * GlyphZoom));
+    SymPic = new wxPanel(
+        Background, wxID_ANY, wxDefaultPosition,
+        wxSize(GlyphViewer::GlyphViewWidth * GlyphZoom, GlyphViewer::GlyphViewHeight * GlyphZoom));
     SymPic->SetBackgroundStyle(wxBG_STYLE_PAINT);
     SymPic->Bind(wxEVT_PAINT, &PalmManF::PaintGlyph, this);
     panel->Add(SymPic, 0, wxBOTTOM, 2);
@@ -206,8 +206,8 @@ wxSizer* PalmManF::BuildScreen() {
     PalmScreen->SetBackgroundStyle(wxBG_STYLE_PAINT);
     PalmScreen->Bind(wxEVT_PAINT, &PalmManF::PaintScreen, this);
     row->Add(PalmScreen, 0);
-    PalmScroll = new wxScrollBar(Background, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                 wxSB_VERTICAL);
+    PalmScroll =
+        new wxScrollBar(Background, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
     row->Add(PalmScroll, 0, wxEXPAND | wxLEFT, 1);
     screen->Add(row, 0);
     return screen;
@@ -275,9 +275,9 @@ void PalmManF::BindGlyphScroll() {
         Manager.Viewer.Scroll.SetValue(e.GetPosition());
         ShowGlyphPanel();
     };
-    for (const auto type : {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP,
-                            wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM,
-                            wxEVT_SCROLL_THUMBRELEASE})
+    for (const auto type :
+         {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN,
+          wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_THUMBRELEASE})
         HScroll->Bind(type, changed);
     HScroll->Bind(wxEVT_SCROLL_THUMBTRACK, [this](wxScrollEvent& e) {
         Manager.Viewer.Scroll.Value = e.GetPosition();
@@ -288,17 +288,17 @@ void PalmManF::BindGlyphScroll() {
 
 void PalmManF::BindScreenScroll() {
     const auto row = [this](int value) {
-        return static_cast<int>(std::lround(static_cast<double>(value) / TwipsPerPixelY() *
-                                            Manager.PalmScroll.Factor));
+        return static_cast<int>(
+            std::lround(static_cast<double>(value) / TwipsPerPixelY() * Manager.PalmScroll.Factor));
     };
     const auto changed = [this, row](wxScrollEvent& e) {
         screenRow_ = row(e.GetPosition());
         bandOnly_ = e.GetPosition() >= Manager.PalmScroll.Maximum;
         PalmScreen->Refresh();
     };
-    for (const auto type : {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP,
-                            wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM,
-                            wxEVT_SCROLL_THUMBRELEASE})
+    for (const auto type :
+         {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN,
+          wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_THUMBRELEASE})
         PalmScroll->Bind(type, changed);
     PalmScroll->Bind(wxEVT_SCROLL_THUMBTRACK, [this, row](wxScrollEvent& e) {
         screenRow_ = row(e.GetPosition());
@@ -341,9 +341,9 @@ void PalmManF::ShowLists() {
 void PalmManF::ShowGlyphPanel() {
     const GlyphViewer& v = Manager.Viewer;
     const bool notice = Manager.MobiNotice;
-    for (wxWindow* w : std::initializer_list<wxWindow*>{Label2, Label4, SymPic, SymASCIINum,
-                                                        SymbSize, FontChars, DefaultTextB, Label5,
-                                                        MinSymNum})
+    for (wxWindow* w :
+         std::initializer_list<wxWindow*>{Label2, Label4, SymPic, SymASCIINum, SymbSize, FontChars,
+                                          DefaultTextB, Label5, MinSymNum})
         w->Show(!notice);
     SymASCIINum->ChangeValue(v.SymASCIINum);
     SymbSize->ChangeValue(v.SymbSize);
@@ -366,9 +366,10 @@ void PalmManF::ShowScreen() {
         if (rendering.LoadFile(core::ToFsPath(core::Globals().PalmScreenBitmap), wxBITMAP_TYPE_BMP))
             WholeBmpPalm1 = wxBitmap(rendering);
         loadedVersion_ = Manager.ScreenVersion;
-        screenRow_ = 0;
-        bandOnly_ = false;
     }
+    // The bar starts at the top again: so does the picture.
+    screenRow_ = 0;
+    bandOnly_ = false;
     const PreviewScroll& s = Manager.PalmScroll;
     PalmScroll->Show(s.Shown && !Manager.MobiNotice);
     PalmScroll->SetScrollbar(0, std::max(s.LargeChange, 1), s.Maximum + std::max(s.LargeChange, 1),

@@ -246,6 +246,27 @@ TEST_F(PalmManagerTest, AddCancelledOrWithoutSelectionChangesNothing) {
                                 "no font added: nothing selected in \"new fonts found\" list"});
 }
 
+TEST_F(PalmManagerTest, AMobiTypeDatabaseIsSplitShownAsANoticeAndInstalled) {
+    const std::string glyphs = MobiRecord(65, {{1, 5, 1}});
+    manager_.LoadFontSourceFile(
+        Write("fonts.pdb", MobiDatabase({{12, false, true, "Alpha", glyphs}})));
+    ASSERT_EQ(manager_.ExtractedNames, std::vector<std::string>{"12pt Alpha"});
+    EXPECT_EQ(manager_.ExtractedSelected, 0);
+    EXPECT_TRUE(manager_.MobiNotice);
+    EXPECT_EQ(manager_.FontResourceFile, devfonts::DeviceFonts().ExtractedFonts[0]);
+
+    Installed("Taken.pft", FontEndingAt(255));
+    manager_.UpdatePalmPreview();
+    manager_.PickExtracted(0);
+    ui_.Answers = {"taken", "Bold Alpha"};
+    manager_.AddFont();
+    EXPECT_EQ(ui_.Messages, std::vector<std::string>{devfonts::FontExistsMessage});
+    EXPECT_EQ(manager_.InstalledNames, (std::vector<std::string>{"Taken", "Bold Alpha"}));
+    EXPECT_EQ(manager_.InstalledSelected, 1);
+    EXPECT_EQ(core::FileOperation(core::FaFileName, core::Settings().PalmFont), "Bold Alpha.mtf");
+    EXPECT_TRUE(manager_.ExtractedNames.empty());
+}
+
 TEST_F(PalmManagerTest, RemoveDeletesTheSelectedFont) {
     manager_.RemoveFont();  // an empty list: nothing
     const std::string a = Installed("a.pft", FontEndingAt(255));
@@ -277,6 +298,13 @@ TEST_F(PalmManagerTest, DropsTakeOnlyPalmFiles) {
     EXPECT_EQ(manager_.ExtractedNames, std::vector<std::string>{"Drop"});
     EXPECT_EQ(manager_.ExtractedSelected, 0);
     EXPECT_EQ(core::Settings().PalmFontFolder, core::FileOperation(core::FaFolderPart, font));
+
+    // A whole font file is taken as it is; with the count at 255 a font
+    // ending at 254 is refused when picked.
+    manager_.DropFiles({Write("poor.pft", FontEndingAt(254))});
+    EXPECT_EQ(manager_.ExtractedNames, std::vector<std::string>{"poor"});
+    EXPECT_EQ(ui_.Messages.back(), "poor font: very few symbols");
+    EXPECT_FALSE(manager_.GlyphsShown);
 
     // Closing deletes the work folder with the fonts found.
     manager_.Close();

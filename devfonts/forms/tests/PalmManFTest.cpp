@@ -78,12 +78,12 @@ class PalmFontManagerWindow : public ::testing::Test {
         core::SetMsgBoxHost(&box_);
         devfonts::ResetDeviceFonts();
         devfonts::ResetPalmPreview();
-        core::Session().LoadedPath = Write(
-            "book.htm",
-            "<BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;It was a bright cold day in "
-            "April, and the clocks were striking thirteen.</DIV>\r\n"
-            "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;The hallway smelt of boiled "
-            "cabbage.</DIV></BODY>");
+        core::Session().LoadedPath =
+            Write("book.htm",
+                  "<BODY><DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;It was a bright cold day in "
+                  "April, and the clocks were striking thirteen.</DIV>\r\n"
+                  "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;The hallway smelt of boiled "
+                  "cabbage.</DIV></BODY>");
     }
     void TearDown() override {
         if (devfonts::PalmManF* w = devfonts::PalmManF::Current()) w->Close(true);
@@ -181,8 +181,8 @@ TEST_F(PalmFontManagerWindow, LoadsAddsMeasuresListsAndShowsTheMobiTypeNotice) {
     ASSERT_NE(listing, nullptr);
 
     // A MobiType font picked: the notice in place of the previews.
-    ASSERT_TRUE(core::WriteWholeFile(core::JoinPath(core::Globals().FontsFolder, "mobi.mtf"),
-                                     "GLYT mobi"));
+    ASSERT_TRUE(
+        core::WriteWholeFile(core::JoinPath(core::Globals().FontsFolder, "mobi.mtf"), "GLYT mobi"));
     devfonts::PalmManF::UpdatePalmPreview();
     ASSERT_EQ(w->InstalledFonts->GetCount(), 2u);
     w->InstalledFonts->SetSelection(1);
