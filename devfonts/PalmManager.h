@@ -21,6 +21,8 @@ class PalmOutputView {
     virtual ~PalmOutputView() = default;
     // Selected lines of its installed fonts list.
     virtual std::vector<int> SelectedFonts() = 0;
+    // Selects the line as the manager's pick did; it does not raise the
+    // list's own click (which would refresh the manager again).
     virtual void SelectFont(int line) = 0;
     // The text of its screen width box.
     virtual std::string ScreenWidthText() = 0;

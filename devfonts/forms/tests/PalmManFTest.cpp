@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bookdoc/LiveDocument.h"
 #include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -21,6 +22,8 @@
 #include "devfonts/forms/PalmLineLenF.h"
 #include "devfonts/forms/PalmManF.h"
 #include "devfonts/tests/FontFixtures.h"
+#include "platform/html/Dom.h"
+#include "platform/html/TextRange.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 #include "platform/wintest/ReadableWindow.h"
 
@@ -179,6 +182,20 @@ TEST_F(PalmFontManagerWindow, LoadsAddsMeasuresListsAndShowsTheMobiTypeNotice) {
     DoubleClick(w->Label3);
     wxTopLevelWindow* listing = WindowTitled("Font Width Table");
     ASSERT_NE(listing, nullptr);
+
+    // A double click on the screen shows the editor's selected text.
+    html::Document doc;
+    doc.Load(
+        "<HTML><BODY><DIV align=justify>Chosen words</DIV><DIV align=justify>Rest</DIV>"
+        "</BODY></HTML>");
+    bookdoc::LiveDocHooks().FileDoc = [&doc] { return &doc; };
+    DoubleClick(w->PalmScreen);  // nothing selected: nothing changes
+    EXPECT_EQ(devfonts::PalmPreview().LaidOut.find("Chosen"), std::string::npos);
+    html::GetSelection(&doc).SelectRange(0, 17);
+    DoubleClick(w->PalmScreen);
+    EXPECT_NE(devfonts::PalmPreview().LaidOut.find("Chosen"), std::string::npos)
+        << html::GetSelection(&doc).CreateRange().HtmlText();
+    bookdoc::ResetLiveDocHooks();
 
     // A MobiType font picked: the notice in place of the previews.
     ASSERT_TRUE(
