@@ -166,7 +166,7 @@ void PalmFontManager::MakeInstalledFontsList() {
     InstalledNames = NamesOf(InstalledPalmFontPaths);
     InstalledSelected = -1;
     EnableButtons();
-    for (int line : MirroredSelection()) PickInstalled(line);
+    for (int line : MirroredSelection()) SelectInstalled(line);
 }
 
 void PalmFontManager::MakeExtractedFontsList() {
@@ -217,7 +217,7 @@ void PalmFontManager::LoadFontSourceFile(const std::string& path) {
         ExtractFontsFromPrc(path);
     else if (extension == "pft")
         TakeSingleFontFile(path);
-    if (!ExtractedNames.empty()) PickExtracted(0);
+    if (!ExtractedNames.empty()) SelectExtracted(0);
     Caption = path;
 }
 
@@ -232,14 +232,22 @@ void PalmFontManager::DropFiles(const std::vector<std::string>& files) {
 }
 
 void PalmFontManager::PickInstalled(int line) {
-    InstalledSelected = line >= 0 && static_cast<size_t>(line) < InstalledNames.size() ? line : -1;
     ExtractedSelected = -1;
-    PickFont(true);
+    SelectInstalled(line);
 }
 
 void PalmFontManager::PickExtracted(int line) {
-    ExtractedSelected = line >= 0 && static_cast<size_t>(line) < ExtractedNames.size() ? line : -1;
     InstalledSelected = -1;
+    SelectExtracted(line);
+}
+
+void PalmFontManager::SelectInstalled(int line) {
+    InstalledSelected = line >= 0 && static_cast<size_t>(line) < InstalledNames.size() ? line : -1;
+    PickFont(true);
+}
+
+void PalmFontManager::SelectExtracted(int line) {
+    ExtractedSelected = line >= 0 && static_cast<size_t>(line) < ExtractedNames.size() ? line : -1;
     PickFont(false);
 }
 
@@ -354,7 +362,7 @@ void PalmFontManager::RefreshAfterChange(const std::string& select) {
     MakeInstalledFontsList();
     if (ThePalmOutput) ThePalmOutput->MakePalmAvaliableFontsList();
     const int line = LineOf(InstalledNames, select);
-    if (line >= 0) PickInstalled(line);
+    if (line >= 0) SelectInstalled(line);
 }
 
 void PalmFontManager::FontInstalled(const std::string& name) {

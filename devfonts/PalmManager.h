@@ -76,7 +76,8 @@ class PalmFontManager : public FontManagerView {
     void LoadFontSourceFile(const std::string& path);
     void ClearExtractedList();
     void DropFiles(const std::vector<std::string>& files);
-    // A line picked in either list (-1: none).
+    // The user's click on a line of either list (-1: none); the other list
+    // loses its selection.
     void PickInstalled(int line);
     void PickExtracted(int line);
     void AddFont();
@@ -120,6 +121,9 @@ class PalmFontManager : public FontManagerView {
     GlyphViewer Viewer;
 
   private:
+    // A line the manager selects itself: picked as a click picks it.
+    void SelectInstalled(int line);
+    void SelectExtracted(int line);
     void PickFont(bool installed);
     bool LoadPickedFont(const std::string& path);
     void ClearGlyphs();

@@ -328,6 +328,7 @@ TEST_F(PalmManagerTest, ScreenHeightSwitchAndParagraphs) {
     manager_.UpdatePalmPreview();
     EXPECT_EQ(height(), 480);
     EXPECT_EQ(manager_.HiLowRes, "Trov standard screen");
+    EXPECT_EQ(manager_.ExtractedSelected, 0);  // a refresh leaves the found font picked
     manager_.SwitchScreenHeight();
     EXPECT_EQ(height(), 320);
     EXPECT_EQ(manager_.HiLowRes, "Trov full screen");

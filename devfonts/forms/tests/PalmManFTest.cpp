@@ -239,6 +239,14 @@ TEST_F(ReadableWindows, PalmManF) {
     devfonts::SetPalmOutput(nullptr);
 }
 
+TEST_F(ReadableWindows, PalmLineLenF) {
+    auto* tool = new devfonts::PalmLineLenF(nullptr);
+    tool->Show();
+    ASSERT_TRUE(wintest::SettleWindow(tool));
+    EXPECT_TRUE(wintest::Readable(tool));
+    tool->Destroy();
+}
+
 TEST_F(ReadableWindows, PalmEnterFontName) {
     OnModal modal;
     bool readable = false;
