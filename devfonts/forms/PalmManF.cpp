@@ -71,6 +71,24 @@ void ShowNames(wxListBox* list, const std::vector<std::string>& names,
         list->SetSelection(wxNOT_FOUND);
 }
 
+// The notice for the screen, its words wrapped to the screen's width in
+// this toolkit's font (the device's own lines are wider here).
+std::vector<wxString> NoticeLines(wxDC& dc, int width) {
+    wxString text;
+    for (const std::string& line : MobiTypeScreenNotice(PalmPreview().Geometry.ScreenWidth))
+        text += wxString(line) + " ";
+    std::vector<wxString> lines(1);
+    for (const wxString& word : wxSplit(text, ' ', '\0')) {
+        if (word.empty()) continue;
+        const wxString longer = lines.back().empty() ? " " + word : lines.back() + " " + word;
+        if (!lines.back().empty() && dc.GetTextExtent(longer).x > width)
+            lines.push_back(" " + word);
+        else
+            lines.back() = longer;
+    }
+    return lines;
+}
+
 }  // namespace
 
 PalmManF* PalmManF::Current() {
@@ -407,7 +425,7 @@ void PalmManF::PaintScreen(wxPaintEvent&) {
     if (Manager.MobiNotice) {
         dc.SetFont(wxFont(wxFontInfo(8)));
         int y = 0;
-        for (const std::string& line : MobiTypeScreenNotice(PalmPreview().Geometry.ScreenWidth)) {
+        for (const wxString& line : NoticeLines(dc, PalmScreen->GetClientSize().x)) {
             dc.DrawText(line, 0, y);
             y += dc.GetCharHeight();
         }
