@@ -83,8 +83,8 @@ void ArrangeEmptyLines(std::string& html, bool removeEmptyLines) {
         ReplaceNoCase(html, "<BR>", "\r\n&nbsp;\r\n");
         return;
     }
-    for (const char* empty :
-         {"<DIV align=justify>&nbsp;</DIV>", "<DIV align=justify></DIV>", "<DIV align=center></DIV>"})
+    for (const char* empty : {"<DIV align=justify>&nbsp;</DIV>", "<DIV align=justify></DIV>",
+                              "<DIV align=center></DIV>"})
         ReplaceNoCase(html, empty, "");
 }
 

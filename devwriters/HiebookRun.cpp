@@ -50,8 +50,7 @@ bool MakeCover(const std::string& coverPath) {
 void RunBuilder(const std::string& commandLine) {
     importers::MakeCurrent(core::Globals().HiebookToolsFolder);
     std::string consoleTitle = Tools("HiBuilderBatch.exe");
-    core::RunHiBuilderWithTimeoutPrompt(commandLine, Hiebook().BuilderTimeoutSeconds,
-                                        consoleTitle);
+    core::RunHiBuilderWithTimeoutPrompt(commandLine, Hiebook().BuilderTimeoutSeconds, consoleTitle);
     importers::MakeCurrent(core::Core().ProgramFolder);
 }
 
@@ -119,8 +118,8 @@ void CheckForHieDownloader() {
     core::SettingsState& s = core::Settings();
     if (core::FileExists(s.HiDownloaderPath)) return;
     core::MsgBoxResult().MsgBoxAnswer.clear();
-    core::MsgAsk(HiebookText(HiebookMsg::DownloaderNotFoundAsk), "",
-                 core::Msg("yes", "да"), core::Msg("no", "нет"));
+    core::MsgAsk(HiebookText(HiebookMsg::DownloaderNotFoundAsk), "", core::Msg("yes", "да"),
+                 core::Msg("no", "нет"));
     if (core::MsgBoxResult().MsgBoxAnswer == "yes") {
         const std::string hint = HiebookText(HiebookMsg::DownloadHint);
         const bool russian = core::UseRussian();

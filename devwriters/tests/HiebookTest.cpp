@@ -52,16 +52,51 @@ TEST_F(HiebookOptionsTest, BoxesReadIntoTheSettingsByTheirRules) {
          0,
          true,
          "0"},
-        {"letters in line spacing leave 0", {"2", "0", "2x", "1", "1", true, false, true}, 2, 0,
-         0, 1, 1, true, "1"},
-        {"empty left margin gets 0", {"2", "0", "0", "", "1", false, false, true}, 2, 0, 0, 0, 1,
-         false, "0"},
-        {"right margin 70 stored as 50", {"2", "0", "0", "0", "70", false, false, true}, 2, 0, 0,
-         0, 50, false, "0"},
-        {"indent 9 becomes 6", {"9", "600", "0", "0", "0", false, false, true}, 6, 500, 0, 0, 0,
-         true, "0"},
-        {"indent not a number keeps the preset", {"x", "0", "0", "0", "0", false, false, true}, 2,
-         0, 0, 0, 0, false, "0"},
+        {"letters in line spacing leave 0",
+         {"2", "0", "2x", "1", "1", true, false, true},
+         2,
+         0,
+         0,
+         1,
+         1,
+         true,
+         "1"},
+        {"empty left margin gets 0",
+         {"2", "0", "0", "", "1", false, false, true},
+         2,
+         0,
+         0,
+         0,
+         1,
+         false,
+         "0"},
+        {"right margin 70 stored as 50",
+         {"2", "0", "0", "0", "70", false, false, true},
+         2,
+         0,
+         0,
+         0,
+         50,
+         false,
+         "0"},
+        {"indent 9 becomes 6",
+         {"9", "600", "0", "0", "0", false, false, true},
+         6,
+         500,
+         0,
+         0,
+         0,
+         true,
+         "0"},
+        {"indent not a number keeps the preset",
+         {"x", "0", "0", "0", "0", false, false, true},
+         2,
+         0,
+         0,
+         0,
+         0,
+         false,
+         "0"},
     };
     for (Case& c : cases) {
         core::SettingsState& s = core::Settings();
@@ -160,7 +195,9 @@ TEST_F(HiebookBookTest, GoldenBookWithAndWithoutEmptyLines) {
 }
 
 TEST_F(HiebookBookTest, UnicodeWritesByteValues) {
-    std::string text = "a&nbsp;\xC0\xA8\x7F" "b";
+    std::string text =
+        "a&nbsp;\xC0\xA8\x7F"
+        "b";
     EXPECT_EQ(HiebookRusUnicode(text), "a&#160;&#192;&#168;&#127;b");
     EXPECT_EQ(text, "a&#160;&#192;&#168;&#127;b");
 }
@@ -175,7 +212,8 @@ TEST_F(HiebookBookTest, MarginBlocksSplitAtLineBreaksAndScansEndOnOpenTags) {
          "<DIV style=\"MARGIN-LEFT:2em\">c</DIV>y"},
         {"no break", "<DIV style=\"MARGIN-LEFT:2em\">a</DIV>",
          "<DIV style=\"MARGIN-LEFT:2em\">a</DIV>"},
-        {"no end", "<DIV style=\"MARGIN-LEFT:2em\">a<BR>b", "<DIV style=\"MARGIN-LEFT:2em\">a<BR>b"},
+        {"no end", "<DIV style=\"MARGIN-LEFT:2em\">a<BR>b",
+         "<DIV style=\"MARGIN-LEFT:2em\">a<BR>b"},
     };
     for (Case& c : cases) EXPECT_EQ(SplitMarginBlockLines(c.in), c.out) << c.name;
     std::string open = "text <IMG src=\"a.png\" and no end";
@@ -213,8 +251,8 @@ TEST_F(HiebookBookTest, CommandLines) {
     const HiebookNames names = MakeHiebookNames(" Night ", "Ann");
     const std::string title(5, '\x1B'), author(3, '\x1C');
     EXPECT_EQ(HiebookCommandLine(names, o, ReadBuilderFont("<HTML><BODY>"), false),
-              "HiBuilderBatch -input hietmp.htm -output hietmp.kml -title " + title +
-                  " -author " + author +
+              "HiBuilderBatch -input hietmp.htm -output hietmp.kml -title " + title + " -author " +
+                  author +
                   " -epublisher Foliocrafter -linespacing 120 -paraspacing 10 -font Times New "
                   "Roman -fontsize 12 -leftmargin 3 -rightmargin 4");
     const BuilderFont font = ReadBuilderFont(
