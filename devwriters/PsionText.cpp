@@ -105,11 +105,9 @@ void ArrangeLines(std::string& text, const PsionTextOptions& o) {
 }
 
 void MakePpl(std::string& text) {
-    core::ReplaceRowsInTurn(text, {{"\t" + CrLf, CrLf},
-                                   {"\t " + CrLf, CrLf},
-                                   {"\t ", "\t"},
-                                   {"\x93", "\""},
-                                   {"\x94", "\""}});
+    core::ReplaceRowsInTurn(
+        text,
+        {{"\t" + CrLf, CrLf}, {"\t " + CrLf, CrLf}, {"\t ", "\t"}, {"\x93", "\""}, {"\x94", "\""}});
     text = "PPL" + CrLf + text + CrLf + "<* >";
     core::ReplaceAll(text, "PPL" + CrLf + CrLf, "PPL" + CrLf);
 }

@@ -9,7 +9,7 @@ namespace devwriters {
 
 // The window's text options at the moment of the making.
 struct PsionTextOptions {
-    int ParIndent = 2;                // 0 to 6 blanks before a plain paragraph
+    int ParIndent = 2;                    // 0 to 6 blanks before a plain paragraph
     std::string DashesLength = "middle";  // "short", "middle" or "long"
     bool Ppl = true;
     bool RemoveEmptyLines = false;

@@ -175,9 +175,8 @@ void HiebookF::BindCommands() {
     // Browsing clears the cover first, so that a cancel leaves no picture.
     CoverFr->BrowseB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         wxFileDialog dialog(
-            this, "",
-            wxString::FromUTF8(core::ToFsPath(core::Settings().PictureFolder).c_str()), "",
-            HiebookCoverFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+            this, "", wxString::FromUTF8(core::ToFsPath(core::Settings().PictureFolder).c_str()),
+            "", HiebookCoverFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         const bool chosen = dialog.ShowModal() == wxID_OK;
         BrowseCoverWith(chosen ? core::FromFsPath(dialog.GetPath().utf8_string()) : "");
     });
