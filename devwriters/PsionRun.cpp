@@ -62,6 +62,14 @@ PsionOutcome MakeAndPlace(PsionRequest& request) {
 
 }  // namespace
 
+PsionServices& PsionHooks() {
+    static PsionServices hooks;
+    return hooks;
+}
+namespace {
+[[maybe_unused]] const bool PsionSlotsListed = core::ListSlotsAtStart(&PsionHooks);
+}  // namespace
+
 void ReadPsionIndent(const std::string& box, int fallback) {
     int indent = fallback;
     ReadWholeNumber(box, indent);

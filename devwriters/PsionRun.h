@@ -4,6 +4,7 @@
 // at the output path. Also the output path made from the title.
 #include <string>
 
+#include "core/ServiceSlot.h"
 #include "devwriters/PsionText.h"
 
 namespace devwriters {
@@ -29,5 +30,13 @@ void ReadPsionIndent(const std::string& box, int fallback);
 // "untitled" in the box): blanks to "_" and lower case when asked, the
 // name cleaned, transliterated with `latin`, ".tcr" in the Psion folder.
 std::string MakePsionBookName(std::string& titleBox, bool latin, bool spacesToUnderscores);
+
+// The quick-help window that the Psion window opens: Russian page, English
+// page, caption.
+struct PsionServices {
+    core::ServiceSlot<void(const std::string&, const std::string&, const std::string&)>
+        ShowCurrentHelp{"PsionServices.ShowCurrentHelp", "navhelp"};
+};
+PsionServices& PsionHooks();
 
 }  // namespace devwriters

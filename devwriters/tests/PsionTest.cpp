@@ -42,8 +42,7 @@ TEST_F(PsionTextTest, GoldenTextPlainAndPpl) {
     o.ParIndent = 2;
     EXPECT_EQ(MakePsionText(book, o), ReadPsionData("psion-golden-plain.txt") + credits);
     o.Ppl = true;
-    EXPECT_EQ(MakePsionText(book, o),
-              ReadPsionData("psion-golden-ppl.txt") + credits + "\r\n<* >");
+    EXPECT_EQ(MakePsionText(book, o), ReadPsionData("psion-golden-ppl.txt") + credits + "\r\n<* >");
 }
 
 TEST_F(PsionTextTest, IndentsByTheNMinusOneRule) {
@@ -52,7 +51,9 @@ TEST_F(PsionTextTest, IndentsByTheNMinusOneRule) {
     struct Case {
         int indent;
         const char* text;
-    } cases[] = {{0, "one\r\ntwo\r\n"}, {1, "one\r\ntwo\r\n"}, {2, "one\r\n two\r\n"},
+    } cases[] = {{0, "one\r\ntwo\r\n"},
+                 {1, "one\r\ntwo\r\n"},
+                 {2, "one\r\n two\r\n"},
                  {4, "one\r\n   two\r\n"}};
     for (const Case& c : cases) {
         PsionTextOptions o;
@@ -75,19 +76,28 @@ TEST_F(PsionTextTest, DashQuoteAndLineRules) {
         {"middle dash", "a - b", "middle", "50", false, "a \x96 b\r\n"},
         {"long dash", "a&nbsp;-&nbsp;b", "long", "50", false, "a \x97 b\r\n"},
         {"single curly quotes", "\x91x\x92", "short", "50", false, "\xABx\xBB\r\n"},
-        {"two letters", "\"ab\"", "short", "50", false, "\xAB" "ab\xBB\r\n"},
+        {"two letters", "\"ab\"", "short", "50", false,
+         "\xAB"
+         "ab\xBB\r\n"},
         {"one letter", "\"a\"", "short", "50", false, "\"a\"\r\n"},
         {"two quotations on a line", "\"a\" and \"b\" or \"cd\" \"ef\"", "short", "1", false,
-         "\"a\" and \"b\" or \xAB" "cd\xBB \xAB" "ef\xBB\r\n"},
+         "\"a\" and \"b\" or \xAB"
+         "cd\xBB \xAB"
+         "ef\xBB\r\n"},
         {"longer than n + 1", "\"abcd\"", "short", "2", false, "\"abcd\"\r\n"},
-        {"n + 1 exactly", "\"abc\"", "short", "2", false, "\xAB" "abc\xBB\r\n"},
-        {"empty limit is 1", "\"ab\" \"abc\"", "short", "", false, "\xAB" "ab\xBB \"abc\"\r\n"},
-        {"limit 0 is 1", "\"ab\" \"abc\"", "short", "0", false, "\xAB" "ab\xBB \"abc\"\r\n"},
+        {"n + 1 exactly", "\"abc\"", "short", "2", false,
+         "\xAB"
+         "abc\xBB\r\n"},
+        {"empty limit is 1", "\"ab\" \"abc\"", "short", "", false,
+         "\xAB"
+         "ab\xBB \"abc\"\r\n"},
+        {"limit 0 is 1", "\"ab\" \"abc\"", "short", "0", false,
+         "\xAB"
+         "ab\xBB \"abc\"\r\n"},
         {"break gives an empty line", "a<BR>b", "short", "50", false, "a\r\n\r\nb\r\n"},
         {"break without empty lines", "a<BR>b", "short", "50", true, "a\r\nb\r\n"},
         {"three line ends", "a<BR><BR><BR>b", "short", "50", false, "a\r\n\r\nb\r\n"},
-        {"three line ends, no empty lines", "a<BR><BR><BR>b", "short", "50", true,
-         "a\r\nb\r\n"},
+        {"three line ends, no empty lines", "a<BR><BR><BR>b", "short", "50", true, "a\r\nb\r\n"},
     };
     for (const Case& c : cases) {
         PsionTextOptions o;
@@ -105,8 +115,9 @@ TEST_F(PsionTextTest, KeptDescriptionLeavesNoCentreMark) {
     core::WriteWholeFile(kept,
                          "<HTML><BODY><DIV align=center>Kept title</DIV>"
                          "<DIV align=justify>About.</DIV></BODY></HTML>");
-    const std::string text = MakePsionText(
-        "<BODY><DIV align=justify>Book.</DIV><SPAN id=FB2TEXTEND></SPAN></BODY>", PsionTextOptions{});
+    const std::string text =
+        MakePsionText("<BODY><DIV align=justify>Book.</DIV><SPAN id=FB2TEXTEND></SPAN></BODY>",
+                      PsionTextOptions{});
     EXPECT_EQ(text.find('\x1D'), std::string::npos);
 }
 

@@ -118,6 +118,7 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         // The file search and the quick help of the Hiebook window.
         {"HiebookServices.TryToFindTheFile", {"navhelp", nullptr}},
         {"HiebookServices.ShowCurrentHelp", {"navhelp", nullptr}},
+        {"PsionServices.ShowCurrentHelp", {"navhelp", nullptr}},
         {"CoverTakers.BookImg", {"bookimage", nullptr}},
         {"CoverTakers.Fb2", {"fb2", "bound while the fb2 export window is open"}},
     };

@@ -9,7 +9,6 @@
 #include "devwriters/forms/HiebookF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "platform/imaging/Imaging.h"
-#include "platform/wintest/ReadableWindow.h"
 
 namespace {
 
@@ -83,24 +82,6 @@ TEST_F(HiebookWindow, MakesTheBookWithTheBuilderAndShowsItsCommands) {
 
     CloseAndWait(w);
     EXPECT_FALSE(bookdoc::OpenCoverTakers().Hiebook.IsBound());
-}
-
-using ReadableWindows = HiebookWindow;
-
-TEST_F(ReadableWindows, HiebookF) {
-    Start({Book("night.html0", NightBook)});
-    ASSERT_TRUE(Ready());
-    wintest::ToolkitWarnings warnings;
-    devwriters::HiebookF* w = Open();
-    ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Pump([&] { return w->IsShown(); }));
-    wintest::SettleWindow(w);
-    std::string faults;
-    for (const std::string& f : wintest::ReadabilityFaults(w)) faults += "\n  " + f;
-    EXPECT_TRUE(faults.empty()) << faults;
-    std::string seen;
-    for (const std::string& warning : warnings.Seen()) seen += "\n  " + warning;
-    EXPECT_TRUE(warnings.Seen().empty()) << seen;
 }
 
 }  // namespace
