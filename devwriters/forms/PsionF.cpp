@@ -107,7 +107,8 @@ wxSizer* PsionF::BuildOptions(wxWindow* panel) {
     grid->Add(Label3, 0, wxALIGN_CENTRE_VERTICAL);
     grid->Add(ParIndB, 0);
     LatFileB = new wxCheckBox(panel, wxID_ANY, "latin filename");
-    ReplaceSpacesInFilenameB = Ticked(new wxCheckBox(panel, wxID_ANY, "spaces to \"_\" in filename"));
+    ReplaceSpacesInFilenameB =
+        Ticked(new wxCheckBox(panel, wxID_ANY, "spaces to \"_\" in filename"));
     NoEmptyB = new wxCheckBox(panel, wxID_ANY, "remove empty lines");
     pplB = Ticked(new wxCheckBox(panel, wxID_ANY, "PPL standard"));
     for (wxCheckBox* box : {LatFileB, ReplaceSpacesInFilenameB, NoEmptyB, pplB}) {
@@ -119,8 +120,8 @@ wxSizer* PsionF::BuildOptions(wxWindow* panel) {
                                   dashes, wxCB_DROPDOWN);
     grid->Add(new wxStaticText(panel, wxID_ANY, "dashes length"), 0, wxALIGN_CENTRE_VERTICAL);
     grid->Add(DashesLength, 0);
-    Replace145B = Ticked(new wxCheckBox(
-        panel, wxID_ANY, core::AnsiToWx("replace \x91...\x92 by \xAB...\xBB")));
+    Replace145B = Ticked(
+        new wxCheckBox(panel, wxID_ANY, core::AnsiToWx("replace \x91...\x92 by \xAB...\xBB")));
     Replace34B =
         Ticked(new wxCheckBox(panel, wxID_ANY, core::AnsiToWx("replace \"...\" by \xAB...\xBB")));
     for (wxCheckBox* box : {Replace145B, Replace34B}) {
@@ -147,7 +148,8 @@ wxSizer* PsionF::BuildCommands(wxWindow* panel) {
 
 void PsionF::BindCommands() {
     for (wxCheckBox* box : {LatFileB, ReplaceSpacesInFilenameB})
-        box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { MakePsionBookName(LatFileB->GetValue()); });
+        box->Bind(wxEVT_CHECKBOX,
+                  [this](wxCommandEvent&) { MakePsionBookName(LatFileB->GetValue()); });
     pplB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { PplChanged(); });
     Replace34B->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Replace34Changed(); });
     MakeBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeBook(); });
@@ -174,8 +176,8 @@ void PsionF::LoadWindow() {
     std::string title;
     BookTitleB->ChangeValue(core::AnsiToWx(bookdoc::GetBookTitle(title)));
     core::SettingsState& s = core::Settings();
-    s.ParIndent = static_cast<core::SettingsInt>(
-        std::clamp<int>(s.ParIndent, 0, core::MaxParagraphIndent));
+    s.ParIndent =
+        static_cast<core::SettingsInt>(std::clamp<int>(s.ParIndent, 0, core::MaxParagraphIndent));
     ParIndB->ChangeValue(std::to_string(s.ParIndent));
     LatFileB->SetValue(s.PsionLatFile != 0);
     NoEmptyB->SetValue(s.RemoveEmptyLines != 0);
@@ -207,8 +209,7 @@ void PsionF::MakePsionBookName(bool latin) {
         return;
     }
     std::string title = core::WxToAnsi(BookTitleB->GetValue());
-    outputPath_ =
-        devwriters::MakePsionBookName(title, latin, ReplaceSpacesInFilenameB->GetValue());
+    outputPath_ = devwriters::MakePsionBookName(title, latin, ReplaceSpacesInFilenameB->GetValue());
     if (title != core::WxToAnsi(BookTitleB->GetValue()))
         BookTitleB->ChangeValue(core::AnsiToWx(title));
     FileSavedB->ChangeValue(core::AnsiToWx(outputPath_));

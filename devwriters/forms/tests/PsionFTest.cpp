@@ -42,8 +42,7 @@ TEST_F(PsionWindow, MakesTheTcrWithTheCompressor) {
     ASSERT_TRUE(Ready());
     devwriters::PsionF* w = Open();
     ASSERT_NE(w, nullptr);
-    const std::string output =
-        core::JoinPath(core::Settings().PsionOutputFolder, "my_book.tcr");
+    const std::string output = core::JoinPath(core::Settings().PsionOutputFolder, "my_book.tcr");
     EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), output);
 
     const std::string tcr = folder / "TCR.exe";
