@@ -1,7 +1,5 @@
 #include "devwriters/forms/HiebookF.h"
 
-#include <wx/filedlg.h>
-
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
 #include "bookdoc/CoverFrame.h"
@@ -20,12 +18,6 @@ namespace devwriters {
 namespace {
 
 HiebookF* TheHiebookWindow = nullptr;
-
-const char* const HiebookCoverFilter =
-    "(*.bmp;*.cur;*.emf;*.gif;*.ico;*.jpg;*.png;*.wmf)|*.bmp;*.cur;*.emf;*.gif;*.ico;*.jpg;*.png;*."
-    "wmf|BMP - Windows Bitmap|*.bmp|CUR - Windows Cursor|*.cur|EMF - Windows Enhanced "
-    "Metafile|*.emf|GIF - CumpuServe GIF|*.gif|ICO - Windows icon|*.ico|JPG - JPEG|*.jpg|PNG - "
-    "Portable Network Graphics|*.png|WMF - Windows Metafile|*.wmf";
 
 class HiebookTextBox : public mainwin::ITextBox {
   public:
@@ -174,11 +166,8 @@ void HiebookF::BindCommands() {
     });
     // Browsing clears the cover first, so that a cancel leaves no picture.
     CoverFr->BrowseB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        wxFileDialog dialog(
-            this, "", wxString::FromUTF8(core::ToFsPath(core::Settings().PictureFolder).c_str()),
-            "", HiebookCoverFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-        const bool chosen = dialog.ShowModal() == wxID_OK;
-        BrowseCoverWith(chosen ? core::FromFsPath(dialog.GetPath().utf8_string()) : "");
+        RemoveHiebookPicture();
+        CoverFr->BrowseCoverPicture();
     });
 }
 
@@ -268,14 +257,6 @@ void HiebookF::HiebookInsertCoverFromFc(const std::string& path) {
 
 void HiebookF::RemoveHiebookPicture() {
     CoverFr->RemoveCoverPicture();
-}
-
-void HiebookF::BrowseCoverWith(const std::string& chosen) {
-    CoverFr->RemoveCoverPicture();
-    if (chosen.empty()) return;
-    CoverFr->InsertCoverFromFc(chosen);
-    if (!CoverFr->CoverPath.empty())
-        core::Settings().PictureFolder = core::FileOperation(core::FaFolderPart, chosen);
 }
 
 void HiebookF::MakeBook() {

@@ -25,9 +25,6 @@ class HiebookF : public wxFrame {
     void MakeKmlFileName(bool latin);
     void HiebookInsertCoverFromFc(const std::string& path);
     void RemoveHiebookPicture();
-    // The browse command after the file chooser: the chosen path, or ""
-    // when the user cancelled. The cover is cleared first either way.
-    void BrowseCoverWith(const std::string& chosen);
     void MakeBook();
     // The window's state label: "save file as", the book hidden.
     void ShowSaveAsLabel();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <wx/filedlg.h>
 
 #include "bookdoc/CoverFrame.h"
 #include "core/FileOperations.h"
@@ -18,6 +19,17 @@ const char* const NightBook =
     "<HTML><BODY><H2 id=BookAuthor align=center>Ann Lee</H2>"
     "<H2 id=BookTitle align=center>Night Train</H2>"
     "<DIV align=justify>&nbsp;&nbsp;The first paragraph.</DIV></BODY></HTML>";
+
+// Every file chooser is cancelled as soon as it would open.
+class CancelFileDialogs : public wxModalDialogHook {
+  public:
+    CancelFileDialogs() { Register(); }
+    ~CancelFileDialogs() override { Unregister(); }
+    int Enter(wxDialog* dialog) override {
+        return dynamic_cast<wxFileDialog*>(dialog) ? wxID_CANCEL : wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+};
 
 class HiebookWindow : public ProgramStart {
   protected:
@@ -76,7 +88,10 @@ TEST_F(HiebookWindow, MakesTheBookWithTheBuilderAndShowsItsCommands) {
     bookdoc::OpenCoverTakers().Hiebook(Picture("cover.png"));
     EXPECT_FALSE(w->CoverFr->CoverPath.empty());
     EXPECT_TRUE(w->CoverFr->Preview->IsShown());
-    w->BrowseCoverWith("");
+    {
+        const CancelFileDialogs cancel;
+        Click(w->CoverFr->BrowseB);
+    }
     EXPECT_TRUE(w->CoverFr->CoverPath.empty());
     EXPECT_FALSE(w->CoverFr->Preview->IsShown());
 
