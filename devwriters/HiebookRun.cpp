@@ -57,6 +57,8 @@ void RunBuilder(const std::string& commandLine) {
 // The builder's book patched and placed at the output path.
 bool PlaceBook(const HiebookNames& names, const std::string& outputPath) {
     const std::string made = Tools("hietmp.kml");
+    // The output folder is made only for a book that is there.
+    if (!core::FileExists(made)) return false;
     core::MakeDir(core::Settings().HiebookOutputFolder);
     std::string kml = core::ReadWholeFile(made);
     if (PatchHiebookKml(kml, names)) core::WriteWholeFile(made, kml);

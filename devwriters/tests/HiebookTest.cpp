@@ -316,6 +316,11 @@ TEST_F(HiebookRunTest, BuilderOutputPatchedAndPlaced) {
     EXPECT_EQ(Args().find("-coverimage"), std::string::npos);
 }
 
+TEST_F(HiebookRunTest, NoBuilderLeavesTheOutputFolderAlone) {
+    EXPECT_EQ(HiebookMakeKml(request), HiebookOutcome::Failed);
+    EXPECT_FALSE(core::FolderExists(core::Settings().HiebookOutputFolder));
+}
+
 TEST_F(HiebookRunTest, FailuresKeepTheOldBookAndTellTheUser) {
     struct Case {
         const char* name;
@@ -358,7 +363,7 @@ TEST_F(HiebookRunTest, SlowBuilderBringsTheQuestionOnce) {
     boxes.Messages.clear();
     boxes.Shown.clear();
     boxes.Answers = {{"yes", 0}};
-    Builder("sleep 30\necho book > hietmp.kml\n");
+    Builder("exec sleep 30\n");
     EXPECT_EQ(HiebookMakeKml(request), HiebookOutcome::Failed);
     ASSERT_EQ(boxes.Messages.size(), 2u);
     EXPECT_EQ(boxes.Messages[1], "failed to make Hiebook file");
