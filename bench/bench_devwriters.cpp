@@ -31,8 +31,9 @@ std::string CyrillicBook(int mb) {
         if (i % (paragraphs / 300 + 1) == 0)
             book += "<DIV align=center><IMG src=\"p" + std::to_string(i) + ".png\"></DIV>\r\n";
         if (i % (paragraphs / 500 + 1) == 1)
-            book += "<DIV style=\"MARGIN-LEFT: 2em\">\xF1\xF2\xF0\xEE\xEA\xE0<BR>"
-                    "\xE5\xF9\xB8<BR>\xE8 \xE5\xF9\xB8</DIV>\r\n";
+            book +=
+                "<DIV style=\"MARGIN-LEFT: 2em\">\xF1\xF2\xF0\xEE\xEA\xE0<BR>"
+                "\xE5\xF9\xB8<BR>\xE8 \xE5\xF9\xB8</DIV>\r\n";
         if (i % 200 == 7) book += "<H3>\xC3\xEB\xE0\xE2\xE0</H3>\r\n";
     }
     return book + "</BODY></HTML>\r\n";
