@@ -95,6 +95,22 @@ TEST_F(HiebookWindow, MakesTheBookWithTheBuilderAndShowsItsCommands) {
     EXPECT_TRUE(w->CoverFr->CoverPath.empty());
     EXPECT_FALSE(w->CoverFr->Preview->IsShown());
 
+    // Another book loaded in the editor: the open window follows it.
+    bookdoc::OpenCoverTakers().Hiebook(Picture("cover2.png"));
+    std::string day =
+        core::FromFsPath(Book("day.html0",
+                              "<HTML><BODY><H2 id=BookTitle align=center>Day Train</H2>"
+                              "<DIV align=justify>Text.</DIV></BODY></HTML>"));
+    form->Show_book(day);
+    ASSERT_TRUE(Ready(2));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(w->BookTitleB->GetValue().utf8_string(), "Day Train");
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(),
+              core::JoinPath(core::Settings().HiebookOutputFolder, "Day Train.kml"));
+    EXPECT_EQ(w->FileSavedL->GetLabel().utf8_string(), "save file as");
+    EXPECT_FALSE(w->LoadB->IsShown());
+    EXPECT_TRUE(w->CoverFr->CoverPath.empty());
+
     CloseAndWait(w);
     EXPECT_FALSE(bookdoc::OpenCoverTakers().Hiebook.IsBound());
 }

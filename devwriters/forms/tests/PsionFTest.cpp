@@ -53,6 +53,19 @@ TEST_F(PsionWindow, MakesTheTcrWithTheCompressor) {
     EXPECT_EQ(core::ReadWholeFile(output).substr(0, 5), "PPL\r\n");
     EXPECT_EQ(w->FileSavedL->GetLabel().utf8_string(), "the file has been saved as");
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+
+    // Another book loaded in the editor: the open window follows it.
+    std::string day =
+        core::FromFsPath(Book("day.html0",
+                              "<HTML><BODY><H2 id=BookTitle align=center>Day Train</H2>"
+                              "<DIV align=justify>Text.</DIV></BODY></HTML>"));
+    form->Show_book(day);
+    ASSERT_TRUE(Ready(2));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(w->BookTitleB->GetValue().utf8_string(), "Day Train");
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(),
+              core::JoinPath(core::Settings().PsionOutputFolder, "day_train.tcr"));
+    EXPECT_EQ(w->FileSavedL->GetLabel().utf8_string(), "save file as");
 }
 
 TEST_F(PsionWindow, OptionsShowTheirBoxesAndTheIndentIsStoredOnClosing) {
