@@ -74,6 +74,14 @@ TEST_F(HiebookWindow, MakesTheBookWithTheBuilderAndShowsItsCommands) {
     EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), output);
     EXPECT_FALSE(w->LoadB->IsShown());
 
+    // No builder in the tools folder: the failure is told and shown.
+    Click(w->MakeBookB);
+    ASSERT_TRUE(Pump([&] { return boxes.Seen.size() == 1; }));
+    EXPECT_EQ(boxes.Seen[0].Text, "failed to make Hiebook file");
+    EXPECT_EQ(w->FileSavedL->GetLabel().utf8_string(), "cannot create Hiebook file");
+    EXPECT_FALSE(core::FileExists(output));
+    boxes.Seen.clear();
+
     PutFakeBuilder();
     Click(w->MakeBookB);
     ASSERT_TRUE(Pump([&] { return core::FileExists(output); }, 20000));
