@@ -162,7 +162,7 @@ TEST_F(HiebookOptionsTest, OutputNameFromTheTitle) {
     for (int i = 0; i < 30; ++i) longTitle += "word ";
     const std::string path = MakeKmlFileName(longTitle, false);
     const std::string name = path.substr(folder.size() + 1);
-    // Cut at a word: no piece of a word is left.
+    // Cut at a word: no word is cut in two.
     EXPECT_LE(name.size(), 100u + 3 + 4);
     EXPECT_EQ(name.find("wor."), std::string::npos) << name;
     EXPECT_EQ(name.find("wo "), std::string::npos) << name;
