@@ -4,6 +4,8 @@
 
 #include "bookdoc/forms/MakeFcFileF.h"
 #include "core/ShellWait.h"
+#include "devwriters/forms/HiebookF.h"
+#include "devwriters/forms/PsionF.h"
 #include "fb2/Fb2Notes.h"
 #include "fb2/forms/Fb2Description.h"
 #include "fb2/forms/MakeFb2F.h"
@@ -90,9 +92,76 @@ class ReaderWindow : public IMakerWindow {
     wxWeakRef<wxWindow> owner_;
 };
 
+// The Hiebook window drops itself when closed; the refresh pass writes its
+// boxes, output name, buttons, label and cover.
+class HiebookWindow : public IMakerWindow {
+  public:
+    explicit HiebookWindow(wxWindow* owner) : owner_(owner) {}
+    void Show(bool owned) override { devwriters::HiebookF::Show(owned ? owner_.get() : nullptr); }
+    bool IsOpen() const override { return devwriters::HiebookF::Current() != nullptr; }
+    void TakeFocus() override {
+        if (devwriters::HiebookF* w = devwriters::HiebookF::Current()) w->SetFocus();
+    }
+    ITextBox* Box(const std::string& name) override {
+        devwriters::HiebookF* w = devwriters::HiebookF::Current();
+        return w ? w->Box(name) : nullptr;
+    }
+    bool LatinFileName() const override {
+        devwriters::HiebookF* w = devwriters::HiebookF::Current();
+        return w && w->LatFileB->GetValue();
+    }
+    void MakeOutputName(bool latin) override {
+        if (devwriters::HiebookF* w = devwriters::HiebookF::Current()) w->MakeKmlFileName(latin);
+    }
+    void HideLoadButtons() override {
+        if (devwriters::HiebookF* w = devwriters::HiebookF::Current()) w->HideLoadButtons();
+    }
+    void ShowSaveAsLabel() override {
+        if (devwriters::HiebookF* w = devwriters::HiebookF::Current()) w->ShowSaveAsLabel();
+    }
+    void RemovePicture() override {
+        if (devwriters::HiebookF* w = devwriters::HiebookF::Current()) w->RemoveHiebookPicture();
+    }
+
+  private:
+    wxWeakRef<wxWindow> owner_;
+};
+
+// The Psion window drops itself when closed; the refresh pass writes its
+// title, output name and label.
+class PsionWindow : public IMakerWindow {
+  public:
+    explicit PsionWindow(wxWindow* owner) : owner_(owner) {}
+    void Show(bool owned) override { devwriters::PsionF::Show(owned ? owner_.get() : nullptr); }
+    bool IsOpen() const override { return devwriters::PsionF::Current() != nullptr; }
+    void TakeFocus() override {
+        if (devwriters::PsionF* w = devwriters::PsionF::Current()) w->SetFocus();
+    }
+    ITextBox* Box(const std::string& name) override {
+        devwriters::PsionF* w = devwriters::PsionF::Current();
+        return w ? w->Box(name) : nullptr;
+    }
+    bool LatinFileName() const override {
+        devwriters::PsionF* w = devwriters::PsionF::Current();
+        return w && w->LatFileB->GetValue();
+    }
+    void MakeOutputName(bool latin) override {
+        if (devwriters::PsionF* w = devwriters::PsionF::Current()) w->MakePsionBookName(latin);
+    }
+    void ShowSaveAsLabel() override {
+        if (devwriters::PsionF* w = devwriters::PsionF::Current()) w->ShowSaveAsLabel();
+    }
+
+  private:
+    wxWeakRef<wxWindow> owner_;
+};
+
 }  // namespace
 
 void RegisterFormMakerWindows(wxWindow* owner) {
+    RegisterMakerWindow(MakerKind::Psion, [owner] { return std::make_unique<PsionWindow>(owner); });
+    RegisterMakerWindow(MakerKind::Hiebook,
+                        [owner] { return std::make_unique<HiebookWindow>(owner); });
     RegisterMakerWindow(MakerKind::FcFile,
                         [owner] { return std::make_unique<FcFileWindow>(owner); });
     RegisterMakerWindow(MakerKind::Fb2, [owner] { return std::make_unique<Fb2Window>(owner); });

@@ -113,8 +113,12 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"CoverTakers.Rocket", {"rocket", nullptr}},
         {"CoverTakers.Lit", {"palmlit", nullptr}},
         {"CoverTakers.Palm", {"palmlit", nullptr}},
-        {"CoverTakers.Hiebook", {"devwriters", nullptr}},
-        {"CoverTakers.Franklin", {"devwriters", nullptr}},
+        {"CoverTakers.Hiebook", {"devwriters", "bound while the Hiebook export window is open"}},
+        {"CoverTakers.Franklin", {"devwriters", "the Franklin export window is not written yet"}},
+        // The file search and the quick help of the Hiebook window.
+        {"HiebookServices.TryToFindTheFile", {"navhelp", nullptr}},
+        {"HiebookServices.ShowCurrentHelp", {"navhelp", nullptr}},
+        {"PsionServices.ShowCurrentHelp", {"navhelp", nullptr}},
         {"CoverTakers.BookImg", {"bookimage", nullptr}},
         {"CoverTakers.Fb2", {"fb2", "bound while the fb2 export window is open"}},
     };
