@@ -1,0 +1,223 @@
+#include "devwriters/ImpPrepare.h"
+
+#include <unordered_map>
+
+#include "bookdoc/BookPages.h"
+#include "bookdoc/ExportArrangement.h"
+#include "core/Clock.h"
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MainWindowHost.h"
+#include "core/MiscFunctions.h"
+#include "core/Paths.h"
+#include "core/RegExpHelpers.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "hyphen/SoftHyphenPass.h"
+#include "importers/Fb2Kept.h"
+#include "pictures/DevicePictures.h"
+#include "textlib/HtmlLinks.h"
+#include "textlib/HtmlTags.h"
+#include "textlib/NumericEntities.h"
+#include "textlib/TextPrimitives.h"
+
+namespace devwriters {
+namespace {
+
+constexpr char Nbsp = '\xA0';
+constexpr char CentredEnd = '\x08';         // after a centred block while joining
+constexpr char ParagraphStartMark = '\x13';  // the structure markup's paragraph start
+const std::string CrLf = "\r\n";
+const std::string Justified = "<DIV align=justify>";
+const std::string Centred = "<DIV align=center>";
+
+constexpr int Exact = 0;
+constexpr int AnyCase = 1;
+
+void Replace(std::string& html, const std::string& find, const std::string& by, int mode) {
+    if (core::FindText(html, find, 1, mode) == 0) return;
+    html = core::ReplaceText(html, find, by, mode);
+}
+
+void Status(const std::string& text) {
+    core::ShowStatusBusy(text);
+}
+
+void SetIndent(const ImpOptions& options) {
+    core::Settings().ParIndent = ImpIndentFromBox(options.Indent);
+}
+
+std::string ReadArrangedBook() {
+    std::string html = core::ReadWholeFile(core::CurrentBookFile());
+    bookdoc::RemoveSignatureBlock(html);
+    bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::Imp);
+    importers::InsertFb2Description(html, false);
+    return html;
+}
+
+void MakeParagraphBlocks(std::string& html) {
+    Status("...preparing html-file...paragraphs...");
+    Replace(html, "&nbsp;", std::string(1, Nbsp), Exact);
+    textlib::CollapseRepeatedSymbol(html, std::string(1, Nbsp), "", true);
+    Replace(html, "<P align=center>", Centred, AnyCase);
+    Replace(html, "</P>", "</DIV>", AnyCase);
+    core::RegExpReplaceInPlace(html, "<P[^>]*>", Justified, false);
+    Replace(html, Justified, Justified, AnyCase);
+    Replace(html, Centred, Centred, AnyCase);
+    Replace(html, "<DIV align=left>", Justified, AnyCase);
+    Replace(html, "<DIV align=right>", Justified, AnyCase);
+    core::RegExpReplaceInPlace(html, "<DIV style[^>]*>", Justified, false);
+    Replace(html, "<DIV>", Justified, AnyCase);
+}
+
+// Only the heading tags H1 to H6 become centred H2 headings: a rule, the
+// HEAD or the HTML tag must not open a heading that swallows the book.
+void MakeHeadings(std::string& html) {
+    Status("...preparing html-file...titles...");
+    core::RegExpReplaceInPlace(html, "<H[1-6](\\s[^>]*)?>", "<H2 align=center>", false);
+    core::RegExpReplaceInPlace(html, "</H[1-6]\\s*>", "</H2>", false);
+    Replace(html, "<HR>", "<HR SIZE=0>", Exact);
+}
+
+void MakeEmptyParagraphsBreaks(std::string& html) {
+    Replace(html, "</DIV>", "</DIV>", AnyCase);
+    Replace(html, "<BR>", "<BR>", AnyCase);
+    Replace(html, Justified + Nbsp, Justified, Exact);
+    Replace(html, Justified + "</DIV>", "<BR>", Exact);
+    Replace(html, Justified + " </DIV>", "<BR>", Exact);
+}
+
+void MakeFontStyles(std::string& html) {
+    Status("...preparing html-file...font styles...");
+    for (const auto& [find, by] : {std::pair<const char*, const char*>{"<B>", "<B>"},
+                                   {"</B>", "</B>"},
+                                   {"<STRONG>", "<B>"},
+                                   {"</STRONG>", "</B>"},
+                                   {"<I>", "<I>"},
+                                   {"</I>", "</I>"},
+                                   {"<EM>", "<I>"},
+                                   {"</EM>", "</I>"},
+                                   {"<A ", "<A "},
+                                   {"</A>", "</A>"}})
+        Replace(html, find, by, AnyCase);
+}
+
+void IndentAndJoin(std::string& html, const ImpOptions& options) {
+    const std::string indent(static_cast<size_t>(core::Settings().ParIndent), Nbsp);
+    Replace(html, Justified, Justified + indent, Exact);
+    Replace(html, std::string(1, ParagraphStartMark), Justified, Exact);
+    if (!options.JoinParagraphs) return;
+    RemoveImpParagraphSeparations(html);
+    // Without an indent there is nothing to strip: every line end would go.
+    if (!indent.empty()) Replace(html, indent + CrLf, "", Exact);
+}
+
+void AddCover(std::string& html, const ImpOptions& options) {
+    if (options.CoverPath.empty()) return;
+    const std::string cover = pictures::MakeImpCoverImage(options.CoverPath, options.Device);
+    if (!cover.empty()) html = "<P align=center><img src=\"" + cover + "\"></P>" + html;
+}
+
+}  // namespace
+
+std::string ImpCreditLines() {
+    return CrLf + "<P align=center>This file was created with<BR>" + CrLf + core::ProgramTitle +
+           " program<BR>" + CrLf + core::ContactAddress + "<BR>" + CrLf + core::ShortDateText() +
+           "</P>";
+}
+
+void ImpPrepareHtml(const ImpOptions& options, const std::string& targetPath) {
+    const std::string work = ImpWorkFolder();
+    core::FileOperation(core::FaDeleteFolderTree, work);
+    core::MakeDir(work);
+    SetIndent(options);
+    std::string html = ReadArrangedBook();
+    ImpMakePictures(html, work, options.Device);
+    MakeParagraphBlocks(html);
+    MakeHeadings(html);
+    MakeEmptyParagraphsBreaks(html);
+    MakeFontStyles(html);
+    if (options.Hyphenate) hyphen::InsertSoftHyphens(html, false, false, false);
+    IndentAndJoin(html, options);
+    textlib::ExtendedAsciiToByteEntities(html);
+    Replace(html, "<DIV", "<P", Exact);
+    Replace(html, "</DIV>", "</P>", Exact);
+    AddCover(html, options);
+    html += ImpCreditLines();
+    if (!core::WriteWholeFile(targetPath, html))
+        core::WriteErrorLog("cannot write the IMP book html " + targetPath);
+}
+
+void RemoveImpParagraphSeparations(std::string& html) {
+    const int32_t blocks = core::CountSubstring(html, "<DIV ", true);
+    if (blocks == 0 || html.empty()) return;
+    std::string out;
+    out.reserve(html.size() + html.size() / 64);
+    size_t position = 0;
+    for (int32_t step = 1;; ++step) {
+        Status("...removing paragraph separations..." + std::to_string(step * 100 / blocks) + "%");
+        const size_t start = html.find(Centred, position);
+        if (start == std::string::npos) break;
+        const size_t end = html.find("</DIV>", start);
+        if (end == std::string::npos) break;
+        out.append(html, position, end + 6 - position);
+        out += CentredEnd;
+        position = end + 6;
+    }
+    out.append(html, position, std::string::npos);
+    html = core::ReplaceText(out, "</DIV>" + CrLf + Justified, "<BR>" + CrLf);
+    std::erase(html, CentredEnd);
+    textlib::CollapseRepeatedSymbol(html, CrLf, "", true);
+}
+
+namespace {
+
+// The PNG of one picture tag, or "" when its picture is missing or not made.
+std::string MakeOnePicture(const std::string& tag, int32_t number, const std::string& workFolder,
+                           const std::string& device) {
+    const std::string src = textlib::GetAttributeValue(tag, "src", false);
+    const std::string source = textlib::ResolvePicturePath(src, true, "", false, "");
+    if (source.empty() || !core::FileExists(source)) return "";
+    const std::string name = "im__" + std::to_string(number) + ".png";
+    std::string widthText = textlib::GetAttributeValue(tag, "WIDTH", false);
+    std::string heightText = textlib::GetAttributeValue(tag, "HEIGHT", false);
+    const float width = core::ParseLooseSingle(widthText);
+    const float height = core::ParseLooseSingle(heightText);
+    const bool sized = width > 0 && height > 0;
+    const std::string output = core::JoinPath(workFolder, name);
+    pictures::MakeImpPicture(source, output, false, sized, width, height, device);
+    return core::FileExists(output) ? "<IMG src=\"" + name + "\">" : "";
+}
+
+}  // namespace
+
+void ImpMakePictures(std::string& html, const std::string& workFolder, const std::string& device) {
+    // A tag met again takes the replacement of its first meeting, as every
+    // copy of one picture shows the same file; it still counts in the numbering.
+    std::unordered_map<std::string, std::string> made;
+    std::string out;
+    size_t position = 0;
+    int32_t count = 0;
+    for (;;) {
+        const size_t start = core::FindText(html, "<IMG ", position + 1, AnyCase);
+        if (start == 0) break;
+        const size_t close = html.find('>', start - 1);
+        if (close == std::string::npos) break;
+        Status("...preparing pictures..." + std::to_string(count + 1));
+        const std::string tag = html.substr(start - 1, close - start + 2);
+        ++count;
+        auto found = made.find(tag);
+        if (found == made.end())
+            found = made.emplace(tag, MakeOnePicture(tag, count, workFolder, device)).first;
+        out.append(html, position, start - 1 - position);
+        out += found->second;
+        position = close + 1;
+    }
+    if (count == 0) return;
+    Status("...changing pictures tags..." + std::to_string(count + 1));
+    out.append(html, position, std::string::npos);
+    html = std::move(out);
+}
+
+}  // namespace devwriters
