@@ -60,10 +60,9 @@ bool RunImpPublisher(const ImpProjectValues& values, ImpBuildEvents& events, boo
     }
     imppub::IImpProject& project = *publisher.Project;
     imppub::IImpBuilder& builder = *publisher.Builder;
-    builder.SetEvents({[&events](int32_t position) { events.OnParserFeedback(position); },
-                       [&events](const std::string&, const std::string& text) {
-                           events.OnError(text);
-                       }});
+    builder.SetEvents(
+        {[&events](int32_t position) { events.OnParserFeedback(position); },
+         [&events](const std::string&, const std::string& text) { events.OnError(text); }});
     FillProject(project, values);
     builder.SetDevice(values.Device);
     FillBook(project, values);

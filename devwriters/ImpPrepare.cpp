@@ -26,7 +26,7 @@ namespace devwriters {
 namespace {
 
 constexpr char Nbsp = '\xA0';
-constexpr char CentredEnd = '\x08';         // after a centred block while joining
+constexpr char CentredEnd = '\x08';          // after a centred block while joining
 constexpr char ParagraphStartMark = '\x13';  // the structure markup's paragraph start
 const std::string CrLf = "\r\n";
 const std::string Justified = "<DIV align=justify>";

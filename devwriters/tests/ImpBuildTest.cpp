@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "devwriters/ImpBuild.h"
 #include "devwriters/ImpBuilderF.h"
 #include "devwriters/tests/ImpFixture.h"
-#include "core/ExportRun.h"
 #include "platform/winapi/Process.h"
 
 namespace {
@@ -65,14 +65,14 @@ TEST_F(ImpBuild, ThePublisherGetsTheBookInItsOrderAndTheBookIsMade) {
     const devwriters::ImpMakeResult result = devwriters::ImpMakeBook(options_);
     const std::string source = core::JoinPath(devwriters::ImpWorkFolder(), "ImpHtml.html");
     const std::string id = Identifier();
-    EXPECT_EQ(run_.Calls,
-              (Strings{"project.Reset", "project.SourceFile " + source, "project.Language de",
-                       "project.FirstSwitch 0", "project.SecondSwitch 1", "project.Device 1",
-                       "builder.Device 1", "project.Title Title", "project.Author Author",
-                       "project.Identifier " + id, "project.OutputFile " + options_.OutputPath,
-                       "project.OutputFolder " + core::Settings().ImpOutputFolder,
-                       "builder.Attach 1", "builder.Switch 1", "builder.Build",
-                       "release project", "release builder"}));
+    EXPECT_EQ(
+        run_.Calls,
+        (Strings{"project.Reset", "project.SourceFile " + source, "project.Language de",
+                 "project.FirstSwitch 0", "project.SecondSwitch 1", "project.Device 1",
+                 "builder.Device 1", "project.Title Title", "project.Author Author",
+                 "project.Identifier " + id, "project.OutputFile " + options_.OutputPath,
+                 "project.OutputFolder " + core::Settings().ImpOutputFolder, "builder.Attach 1",
+                 "builder.Switch 1", "builder.Build", "release project", "release builder"}));
     EXPECT_TRUE(run_.SourceSeen);
     EXPECT_TRUE(result.Made);
     EXPECT_EQ(result.Label, "the file has been saved a");
@@ -146,7 +146,8 @@ TEST_F(ImpBuild, NoBookKeepsTheOldOneAndTellsTheUser) {
         std::string Book;  // what the publisher writes
         bool Present;      // a publisher component is there
     };
-    for (const Case& c : {Case{"nothing", "<none>", true}, {"empty", "", true},
+    for (const Case& c : {Case{"nothing", "<none>", true},
+                          {"empty", "", true},
                           {"no component", "IMP book", false}}) {
         core::WriteWholeFile(options_.OutputPath, "old book");
         core::WriteWholeFile(project, "project");
@@ -179,8 +180,12 @@ TEST(ImpCodes, DevicesAndLanguagesGiveThePublishersCodes) {
         bool PageImage;
         int32_t Code;
     };
-    for (const Device& d : {Device{"GEB2150", false, 1}, {"REB1200", false, 1}, {"GEB1150", false, 2},
-                            {"Hiebook", false, 3}, {"SoftBook", false, 3}, {"SoftBook", true, 1},
+    for (const Device& d : {Device{"GEB2150", false, 1},
+                            {"REB1200", false, 1},
+                            {"GEB1150", false, 2},
+                            {"Hiebook", false, 3},
+                            {"SoftBook", false, 3},
+                            {"SoftBook", true, 1},
                             {"GEB1150", true, 2}})
         EXPECT_EQ(devwriters::ImpDeviceCode(d.Name, d.PageImage), d.Code) << d.Name;
     EXPECT_EQ(devwriters::ImpLanguageCode("German"), "de");
@@ -244,14 +249,14 @@ TEST_F(PageImageImp, BatchValuesAreUsedAndAnEmptyGenreIsNotSent) {
             if (c.rfind("project.Identifier ", 0) == 0) return c.substr(19);
         return std::string();
     }();
-    EXPECT_EQ(run_.Calls,
-              (Strings{"project.Reset", "project.SourceFile " + r.HtmlFile, "project.Language en",
-                       "project.FirstSwitch 0", "project.SecondSwitch 1", "project.Device 1",
-                       "builder.Device 1", "project.Title untitled", "project.Author unknown",
-                       "project.Identifier " + id, "project.OutputFile " + r.BatchBook.OutputPath,
-                       "project.OutputFolder " + r.OutputFolder, "builder.Attach 1",
-                       "builder.Switch 1", "builder.Build", "project.Reset", "release project",
-                       "release builder"}));
+    EXPECT_EQ(
+        run_.Calls,
+        (Strings{"project.Reset", "project.SourceFile " + r.HtmlFile, "project.Language en",
+                 "project.FirstSwitch 0", "project.SecondSwitch 1", "project.Device 1",
+                 "builder.Device 1", "project.Title untitled", "project.Author unknown",
+                 "project.Identifier " + id, "project.OutputFile " + r.BatchBook.OutputPath,
+                 "project.OutputFolder " + r.OutputFolder, "builder.Attach 1", "builder.Switch 1",
+                 "builder.Build", "project.Reset", "release project", "release builder"}));
     EXPECT_EQ(result.OutputPath, r.BatchBook.OutputPath);
     EXPECT_EQ(result.LastPublisherMessage, "Processing Successful");
     EXPECT_EQ(core::ReadWholeFile(r.BatchBook.OutputPath), "IMP book");

@@ -72,7 +72,9 @@ class FakeBuilder : public imppub::IImpBuilder {
   public:
     explicit FakeBuilder(FakeImpRun& run) : run_(run) {}
     void SetEvents(imppub::ImpBuilderEvents events) override { events_ = std::move(events); }
-    void SetDevice(int32_t v) override { run_.Calls.push_back("builder.Device " + std::to_string(v)); }
+    void SetDevice(int32_t v) override {
+        run_.Calls.push_back("builder.Device " + std::to_string(v));
+    }
     void AttachProject(imppub::IImpProject&, int32_t mode) override {
         run_.Calls.push_back("builder.Attach " + std::to_string(mode));
     }

@@ -86,7 +86,8 @@ TEST_F(ImpPrepare, TheIndentBoxIsReadLooselyAndClamped) {
         std::string indent;
         for (int i = 0; i < c.Indent; ++i) indent += "&#160;";
         EXPECT_NE(html.find("<P align=justify>" + indent + "word</P>"), std::string::npos)
-            << c.Box << "\n" << html;
+            << c.Box << "\n"
+            << html;
     }
 }
 
@@ -113,15 +114,17 @@ TEST_F(ImpPrepare, PicturesAreMadeForTheDevice) {
     for (const Case& c : {Case{"GEB2150", " WIDTH=100 HEIGHT=50", 100, 50, false},
                           {"GEB2150", "", 40, 30, false},
                           {"GEB1150", "", 40, 30, true}}) {
-        WriteBook(std::string("<P><IMG src=\"a.jpg\"") + c.Sizes + " alt=x> and <IMG src=\"gone.jpg\">" +
-                  " <IMG src=\"a.jpg\"" + c.Sizes + " alt=x></P>");
+        WriteBook(std::string("<P><IMG src=\"a.jpg\"") + c.Sizes +
+                  " alt=x> and <IMG src=\"gone.jpg\">" + " <IMG src=\"a.jpg\"" + c.Sizes +
+                  " alt=x></P>");
         options_.Device = c.Device;
         const std::string html = Prepared();
         EXPECT_NE(html.find("<IMG src=\"im__1.png\"> and <IMG src=\"im__1.png\">"),
                   std::string::npos)
             << html;
         EXPECT_EQ(html.find("gone"), std::string::npos);
-        const imaging::Picture made = Load(core::JoinPath(devwriters::ImpWorkFolder(), "im__1.png"));
+        const imaging::Picture made =
+            Load(core::JoinPath(devwriters::ImpWorkFolder(), "im__1.png"));
         EXPECT_EQ(made.PictureWidth(), c.Width) << c.Device << c.Sizes;
         EXPECT_EQ(made.PictureHeight(), c.Height);
         EXPECT_EQ(made.NumberOfColorsUsed() <= 2, c.OneBit) << c.Device;

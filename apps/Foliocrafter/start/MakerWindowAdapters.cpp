@@ -4,6 +4,7 @@
 
 #include "bookdoc/forms/MakeFcFileF.h"
 #include "core/ShellWait.h"
+#include "devwriters/forms/ImpF.h"
 #include "fb2/Fb2Notes.h"
 #include "fb2/forms/Fb2Description.h"
 #include "fb2/forms/MakeFb2F.h"
@@ -90,6 +91,19 @@ class ReaderWindow : public IMakerWindow {
     wxWeakRef<wxWindow> owner_;
 };
 
+// The IMP window is shown without an owner and drops itself when closed.
+class ImpWindow : public IMakerWindow {
+  public:
+    void Show(bool) override { devwriters::ImpF::Show(nullptr); }
+    bool IsOpen() const override { return devwriters::ImpF::Current() != nullptr; }
+    void RefreshFromBook() override {
+        if (devwriters::ImpF* w = devwriters::ImpF::Current()) w->RefreshFromBook();
+    }
+    void TakeFocus() override {
+        if (devwriters::ImpF* w = devwriters::ImpF::Current()) w->SetFocus();
+    }
+};
+
 }  // namespace
 
 void RegisterFormMakerWindows(wxWindow* owner) {
@@ -99,6 +113,7 @@ void RegisterFormMakerWindows(wxWindow* owner) {
     RegisterMakerWindow(MakerKind::Lrf, [owner] { return std::make_unique<LrfWindow>(owner); });
     RegisterMakerWindow(MakerKind::Reader,
                         [owner] { return std::make_unique<ReaderWindow>(owner); });
+    RegisterMakerWindow(MakerKind::Imp, [] { return std::make_unique<ImpWindow>(); });
     wxWeakRef<wxWindow> lrfOwner(owner);
     core::ShellWait().MakeLrfTimer = [lrfOwner](bool on) {
         lrf::MakeLrfF::SwitchLrfTimer(lrfOwner.get(), on);

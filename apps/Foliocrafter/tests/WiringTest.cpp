@@ -113,8 +113,9 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"CoverTakers.Rocket", {"rocket", nullptr}},
         {"CoverTakers.Lit", {"palmlit", nullptr}},
         {"CoverTakers.Palm", {"palmlit", nullptr}},
-        {"CoverTakers.Hiebook", {"devwriters", nullptr}},
-        {"CoverTakers.Franklin", {"devwriters", nullptr}},
+        {"CoverTakers.Hiebook", {"devwriters", "bound while the Hiebook export window is open"}},
+        {"CoverTakers.Franklin", {"devwriters", "bound while the Franklin export window is open"}},
+        {"CoverTakers.Imp", {"devwriters", "bound while the IMP export window is open"}},
         {"CoverTakers.BookImg", {"bookimage", nullptr}},
         {"CoverTakers.Fb2", {"fb2", "bound while the fb2 export window is open"}},
     };
