@@ -63,9 +63,9 @@ bool ReadBoxNumber(const std::string& text, double& value) {
 
 }  // namespace
 
-int32_t ImpIndentFromBox(const std::string& text) {
+int32_t ImpIndentFromBox(const std::string& text, int32_t fallback) {
     double value = 0;
-    if (!ReadBoxNumber(text, value)) return 2;
+    if (!ReadBoxNumber(text, value)) return ClampImpIndent(fallback);
     return ClampImpIndent(static_cast<int32_t>(std::clamp(std::lround(value), -1L, 7L)));
 }
 

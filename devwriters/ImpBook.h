@@ -34,9 +34,9 @@ int32_t ImpDeviceCode(const std::string& device, bool pageImage);
 std::string ImpLanguageCode(const std::string& language);
 // "fc-" and 17 digits or lower-case letters, new for every build.
 std::string MakeImpBookId();
-// The indent the box asks for: 2 for a text that is not a number, else the
-// number clamped to 0..6.
-int32_t ImpIndentFromBox(const std::string& text);
+// The indent the box asks for: `fallback` for a text that is not a number,
+// else the number clamped to 0..6.
+int32_t ImpIndentFromBox(const std::string& text, int32_t fallback = 2);
 int32_t ClampImpIndent(int32_t indent);
 
 // The title, author and output-path boxes as the window fills them.

@@ -171,30 +171,22 @@ void RemoveImpParagraphSeparations(std::string& html) {
     textlib::CollapseRepeatedSymbol(html, CrLf, "", true);
 }
 
-namespace {
-
-// The PNG of one picture tag, or "" when its picture is missing or not made.
-std::string MakeOnePicture(const std::string& tag, int32_t number, const std::string& workFolder,
-                           const std::string& device) {
+ImpPictureTag ReadImpPictureTag(const std::string& tag) {
+    ImpPictureTag read;
     const std::string src = textlib::GetAttributeValue(tag, "src", false);
-    const std::string source = textlib::ResolvePicturePath(src, true, "", false, "");
-    if (source.empty() || !core::FileExists(source)) return "";
-    const std::string name = "im__" + std::to_string(number) + ".png";
+    read.Source = textlib::ResolvePicturePath(src, true, "", false, "");
+    if (!read.Source.empty() && !core::FileExists(read.Source)) read.Source.clear();
     std::string widthText = textlib::GetAttributeValue(tag, "WIDTH", false);
     std::string heightText = textlib::GetAttributeValue(tag, "HEIGHT", false);
-    const float width = core::ParseLooseSingle(widthText);
-    const float height = core::ParseLooseSingle(heightText);
-    const bool sized = width > 0 && height > 0;
-    const std::string output = core::JoinPath(workFolder, name);
-    pictures::MakeImpPicture(source, output, false, sized, width, height, device);
-    return core::FileExists(output) ? "<IMG src=\"" + name + "\">" : "";
+    read.Width = core::ParseLooseSingle(widthText);
+    read.Height = core::ParseLooseSingle(heightText);
+    read.Sized = read.Width > 0 && read.Height > 0;
+    return read;
 }
 
-}  // namespace
-
-void ImpMakePictures(std::string& html, const std::string& workFolder, const std::string& device) {
-    // A tag met again takes the replacement of its first meeting, as every
-    // copy of one picture shows the same file; it still counts in the numbering.
+void ImpReplacePictureTags(std::string& html,
+                           const std::function<std::string(const std::string&, int32_t)>& makeTag,
+                           const std::function<void(int32_t)>& status) {
     std::unordered_map<std::string, std::string> made;
     std::string out;
     size_t position = 0;
@@ -204,20 +196,32 @@ void ImpMakePictures(std::string& html, const std::string& workFolder, const std
         if (start == 0) break;
         const size_t close = html.find('>', start - 1);
         if (close == std::string::npos) break;
-        Status("...preparing pictures..." + std::to_string(count + 1));
+        status(count + 1);
         const std::string tag = html.substr(start - 1, close - start + 2);
         ++count;
         auto found = made.find(tag);
-        if (found == made.end())
-            found = made.emplace(tag, MakeOnePicture(tag, count, workFolder, device)).first;
+        if (found == made.end()) found = made.emplace(tag, makeTag(tag, count)).first;
         out.append(html, position, start - 1 - position);
         out += found->second;
         position = close + 1;
     }
     if (count == 0) return;
-    Status("...changing pictures tags..." + std::to_string(count + 1));
     out.append(html, position, std::string::npos);
     html = std::move(out);
+}
+
+void ImpMakePictures(std::string& html, const std::string& workFolder, const std::string& device) {
+    const auto makeTag = [&](const std::string& tag, int32_t number) -> std::string {
+        const ImpPictureTag read = ReadImpPictureTag(tag);
+        if (read.Source.empty()) return "";
+        const std::string name = "im__" + std::to_string(number) + ".png";
+        const std::string output = core::JoinPath(workFolder, name);
+        pictures::MakeImpPicture(read.Source, output, false, read.Sized, read.Width, read.Height,
+                                 device);
+        return core::FileExists(output) ? "<IMG src=\"" + name + "\">" : "";
+    };
+    ImpReplacePictureTags(
+        html, makeTag, [](int32_t n) { Status("...preparing pictures..." + std::to_string(n)); });
 }
 
 }  // namespace devwriters

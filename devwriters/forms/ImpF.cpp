@@ -106,11 +106,11 @@ wxSizer* ImpF::BuildBookBoxes(wxWindow* panel) {
 wxSizer* ImpF::BuildOptions(wxWindow* panel) {
     auto* grid = new wxFlexGridSizer(2, 4, 4);
     const wxString devices[] = {"GEB1150", "GEB2150", "REB1200"};
-    DeviceTypeL = new wxComboBox(panel, wxID_ANY, "GEB1150", wxDefaultPosition, wxDefaultSize, 3,
-                                 devices);
+    DeviceTypeL =
+        new wxComboBox(panel, wxID_ANY, "GEB1150", wxDefaultPosition, wxDefaultSize, 3, devices);
     const wxString languages[] = {"English", "French", "Spanish", "German"};
-    BookLanguageL = new wxComboBox(panel, wxID_ANY, "English", wxDefaultPosition, wxDefaultSize, 4,
-                                   languages);
+    BookLanguageL =
+        new wxComboBox(panel, wxID_ANY, "English", wxDefaultPosition, wxDefaultSize, 4, languages);
     ParIndB = new wxTextCtrl(panel, wxID_ANY, "2", wxDefaultPosition, wxSize(50, -1));
     for (auto [label, control] : {std::pair<const char*, wxWindow*>{"device", DeviceTypeL},
                                   {"language", BookLanguageL},
@@ -173,7 +173,8 @@ void ImpF::LoadWindow() {
     ImpHypC->SetValue(s.ImpHyphenate == 1);
     ImpPrevB->SetValue(s.ImpPreview == 1);
     const bool multiBook = bookdoc::BookMaker().MultiBookWindowOpen;
-    for (wxWindow* w : std::initializer_list<wxWindow*>{MakeFileB, BookTitleB, BookAuthorB, CoverFr})
+    for (wxWindow* w :
+         std::initializer_list<wxWindow*>{MakeFileB, BookTitleB, BookAuthorB, CoverFr})
         w->Enable(!multiBook);
     TakeBookValues();
     bookdoc::OpenCoverTakers().Imp = [this](const std::string& path) {
