@@ -102,7 +102,10 @@ void InsertIndents(std::string& html, const FranklinOptions& options) {
     const std::string indent(static_cast<size_t>(core::Settings().ParIndent), FranklinNbsp);
     if (HyphenateWithDeviceFont(html, options, indent)) return;
     core::ShowStatusBusy("...inserting indents...");
-    Swap(html, FranklinJustified + FranklinNbsp, FranklinJustified + indent, FranklinExact);
+    // The arranged book has lost the paragraphs' leading no-break spaces:
+    // every justified paragraph gets the indent.
+    Swap(html, FranklinJustified + FranklinNbsp, FranklinJustified, FranklinExact);
+    Swap(html, FranklinJustified, FranklinJustified + indent, FranklinExact);
     Collapse(html, FranklinCrLf);
     Collapse(html, "<BR>");
 }
@@ -178,9 +181,8 @@ void FranklinMobiMakePictures(std::string& html, const std::string& folder, bool
         std::string output = core::JoinPath(folder, "im__" + std::to_string(number) + ".png");
         pictures::MakeFranklinPicture(read.Source, output, !keepSizes, read.Sized,
                                       read.Sized ? read.Width : 0, read.Sized ? read.Height : 0);
-        return core::FileExists(output)
-                   ? "<IMG src=\"im__" + std::to_string(number) + ".png\">"
-                   : "";
+        return core::FileExists(output) ? "<IMG src=\"im__" + std::to_string(number) + ".png\">"
+                                        : "";
     };
     ImpReplacePictureTags(html, makeTag, [](int32_t n) {
         core::ShowStatusBusy(std::to_string(n) + "...preparing pictures...");

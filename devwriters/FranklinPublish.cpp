@@ -155,7 +155,8 @@ FranklinMakeResult FranklinMakeMobiFile(const FranklinOptions& given) {
         result.Label = "the file has been saved as";
     } else {
         result.Label = "cannot create file";
-        core::MsgInfo(core::Msg("cannot create MobiPocket file", "невозможно создать MobiPocket файл"));
+        core::MsgInfo(
+            core::Msg("cannot create MobiPocket file", "невозможно создать MobiPocket файл"));
     }
     core::FileOperation(core::FaDeleteFolderTree, ImpWorkFolder());
     core::ShowStatusDone("", true, true);
