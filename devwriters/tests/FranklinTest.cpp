@@ -50,8 +50,7 @@ class Franklin : public imptest::ImpTest {
         ImpTest::SetUp();
         core::Settings().EbmOutputFolder = folder_ / "EbmBooks";
         devwriters::ResetFranklin();
-        mobipub::RegisterMobiPublisher(
-            [this] { return std::make_unique<FakeMobi>(mobi_); });
+        mobipub::RegisterMobiPublisher([this] { return std::make_unique<FakeMobi>(mobi_); });
         core::Misc().PlaySound = [this](const std::string&) {
             ++sounds_;
             return true;
@@ -91,7 +90,8 @@ class Franklin : public imptest::ImpTest {
 
 TEST_F(Franklin, NamesFollowTheBoxTheDeviceSystemAndTheLatinBox) {
     const std::string folder = core::Settings().EbmOutputFolder;
-    const devwriters::FranklinNames empty = devwriters::MakeFranklinBookName("", false, true, false);
+    const devwriters::FranklinNames empty =
+        devwriters::MakeFranklinBookName("", false, true, false);
     EXPECT_EQ(empty.BoxText, "untitled");
     EXPECT_EQ(empty.BookName, "untitled");
     EXPECT_EQ(empty.OutputPath, core::JoinPath(folder, "untitled.prc"));
@@ -108,11 +108,13 @@ TEST_F(Franklin, NamesFollowTheBoxTheDeviceSystemAndTheLatinBox) {
     EXPECT_EQ(russian.OutputPath, core::JoinPath(folder, "Mir.prc"));
 
     const std::string forty = "The quick brown fox jumps over lazy dogs";  // 40 characters
-    const devwriters::FranklinNames cut = devwriters::MakeFranklinBookName(forty, false, true, false);
+    const devwriters::FranklinNames cut =
+        devwriters::MakeFranklinBookName(forty, false, true, false);
     EXPECT_EQ(cut.BoxText, forty);
     EXPECT_EQ(cut.BookName, "The quick brown fox jumps over");
 
-    const devwriters::FranklinNames multi = devwriters::MakeFranklinBookName(forty, false, true, true);
+    const devwriters::FranklinNames multi =
+        devwriters::MakeFranklinBookName(forty, false, true, true);
     EXPECT_EQ(multi.BoxText, "");
     EXPECT_EQ(multi.OutputPath, "");
 }
@@ -150,15 +152,17 @@ TEST_F(Franklin, TheBookBecomesThePublishersHtml) {
     WriteBook(
         "<H1>Chapter</H1>\r\n<HR>\r\n<P>one <A name=x href=\"#y\">link</A> "
         "<A class=z>bare</A></P>\r\n<P>&nbsp;</P>\r\n"
-        "<P><IMG src=\"p.png\" alt=a> <IMG src=\"p.png\" alt=a> <IMG src=\"p.png\" WIDTH=\"50%\"></P>");
+        "<P><IMG src=\"p.png\" alt=a> <IMG src=\"p.png\" alt=a> <IMG src=\"p.png\" "
+        "WIDTH=\"50%\"></P>");
     options_.KeepPictureSize = true;
     const std::string html = Prepared();
-    EXPECT_EQ(html,
-              "<HTML><BODY>\r\n<H2 align=center>Chapter</H2>\r\n<HR>\r\n"
-              "<DIV align=justify>\xA0\xA0one <A NAME=x></A><A HREF=\"#y\">link</A> bare</A></DIV>\r\n"
-              "<BR>\r\n<DIV align=justify>\xA0\xA0<IMG src=\"im__1.png\"><IMG src=\"im__1.png\">"
-              "<IMG src=\"im__3.png\"></DIV>\r\n" +
-                  Credit() + "</BODY></HTML>")
+    EXPECT_EQ(
+        html,
+        "<HTML><BODY>\r\n<H2 align=center>Chapter</H2>\r\n<HR>\r\n"
+        "<DIV align=justify>\xA0\xA0one <A NAME=x></A><A HREF=\"#y\">link</A> bare</A></DIV>\r\n"
+        "<BR>\r\n<DIV align=justify>\xA0\xA0<IMG src=\"im__1.png\"><IMG src=\"im__1.png\">"
+        "<IMG src=\"im__3.png\"></DIV>\r\n" +
+            Credit() + "</BODY></HTML>")
         << html;
     EXPECT_EQ(WidthOf(core::JoinPath(devwriters::ImpWorkFolder(), "im__3.png")), 40);
 }
@@ -190,7 +194,8 @@ TEST_F(Franklin, OptionsChangeIndentsEmptyLinesAndLinks) {
         options_.Indent = c.Indent;
         options_.RemoveEmptyLines = c.NoEmpty;
         core::Session().InputExtension = c.FromLit ? "lit" : "htm";
-        EXPECT_EQ(Prepared(), "<HTML><BODY>\r\n" + std::string(c.Body) + Credit() + "</BODY></HTML>")
+        EXPECT_EQ(Prepared(),
+                  "<HTML><BODY>\r\n" + std::string(c.Body) + Credit() + "</BODY></HTML>")
             << c.Name;
     }
     EXPECT_EQ(core::Settings().ParIndent, 1);
@@ -216,11 +221,10 @@ TEST_F(Franklin, PackageAndCoverPageAreWrittenExactly) {
     options_.CoverPath = MakePicture("cover.png", 60, 80);
     devwriters::FranklinMakeMobiFile(options_);
     EXPECT_EQ(mobi_.Package,
-              core::ReplaceText(
-                  core::ReplaceText(package, "%C",
-                                    "<item id=\"cover\" href=\"cover.htm\" "
-                                    "media-type=\"text/x-oeb1-document\"/>"),
-                  "%S", "<itemref idref=\"cover\"/>"));
+              core::ReplaceText(core::ReplaceText(package, "%C",
+                                                  "<item id=\"cover\" href=\"cover.htm\" "
+                                                  "media-type=\"text/x-oeb1-document\"/>"),
+                                "%S", "<itemref idref=\"cover\"/>"));
     EXPECT_EQ(mobi_.Cover,
               "<html>\r\n<head>\r\n</head>\r\n<body>\r\n\r\n<div align=\"center\">\r\n"
               "<img src=\"cover.png\">\r\n</div>\r\n\r\n</body>\r\n</html>");

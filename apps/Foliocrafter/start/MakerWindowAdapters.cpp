@@ -4,6 +4,8 @@
 
 #include "bookdoc/forms/MakeFcFileF.h"
 #include "core/ShellWait.h"
+#include "core/forms/WxText.h"
+#include "devwriters/forms/FranklinF.h"
 #include "devwriters/forms/ImpF.h"
 #include "fb2/Fb2Notes.h"
 #include "fb2/forms/Fb2Description.h"
@@ -104,6 +106,50 @@ class ImpWindow : public IMakerWindow {
     }
 };
 
+// The Franklin window drops itself when closed; the refresh pass writes its
+// book name box and asks it for the names, the label and the cover.
+class FranklinWindow : public IMakerWindow {
+  public:
+    explicit FranklinWindow(wxWindow* owner) : owner_(owner) {}
+    void Show(bool owned) override { devwriters::FranklinF::Show(owned ? owner_.get() : nullptr); }
+    bool IsOpen() const override { return devwriters::FranklinF::Current() != nullptr; }
+    void TakeFocus() override {
+        if (devwriters::FranklinF* w = devwriters::FranklinF::Current()) w->SetFocus();
+    }
+    ITextBox* Box(const std::string& name) override {
+        return name == "BookNameB" && devwriters::FranklinF::Current() ? &bookName_ : nullptr;
+    }
+    bool LatinFileName() const override {
+        devwriters::FranklinF* w = devwriters::FranklinF::Current();
+        return w && w->LatFileB->GetValue();
+    }
+    void MakeOutputName(bool latin) override {
+        if (devwriters::FranklinF* w = devwriters::FranklinF::Current())
+            w->MakeFranklinBookName(latin);
+    }
+    void ShowSaveAsLabel() override {
+        if (devwriters::FranklinF* w = devwriters::FranklinF::Current()) w->ShowSaveAsLabel();
+    }
+    void RemovePicture() override {
+        if (devwriters::FranklinF* w = devwriters::FranklinF::Current()) w->RemoveFranklinPicture();
+    }
+
+  private:
+    class BookNameBox : public ITextBox {
+      public:
+        std::string Text() const override {
+            devwriters::FranklinF* w = devwriters::FranklinF::Current();
+            return w ? core::WxToAnsi(w->BookNameB->GetValue()) : "";
+        }
+        void SetText(const std::string& text) override {
+            if (devwriters::FranklinF* w = devwriters::FranklinF::Current())
+                w->BookNameB->ChangeValue(core::AnsiToWx(text));
+        }
+    };
+    wxWeakRef<wxWindow> owner_;
+    BookNameBox bookName_;
+};
+
 }  // namespace
 
 void RegisterFormMakerWindows(wxWindow* owner) {
@@ -114,6 +160,8 @@ void RegisterFormMakerWindows(wxWindow* owner) {
     RegisterMakerWindow(MakerKind::Reader,
                         [owner] { return std::make_unique<ReaderWindow>(owner); });
     RegisterMakerWindow(MakerKind::Imp, [] { return std::make_unique<ImpWindow>(); });
+    RegisterMakerWindow(MakerKind::Franklin,
+                        [owner] { return std::make_unique<FranklinWindow>(owner); });
     wxWeakRef<wxWindow> lrfOwner(owner);
     core::ShellWait().MakeLrfTimer = [lrfOwner](bool on) {
         lrf::MakeLrfF::SwitchLrfTimer(lrfOwner.get(), on);
