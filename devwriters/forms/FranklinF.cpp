@@ -16,6 +16,7 @@
 #include "core/forms/WxText.h"
 #include "devwriters/FranklinPublish.h"
 #include "devwriters/ImpBook.h"
+#include "devwriters/forms/ImpExportPage.h"
 #include "textlib/Transliteration.h"
 
 namespace devwriters {
@@ -62,24 +63,12 @@ FranklinF::~FranklinF() {
 
 void FranklinF::BuildControls() {
     auto* panel = new wxPanel(this);
-    auto* page = new wxBoxSizer(wxVERTICAL);
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    left->Add(BuildNameBoxes(panel), 0, wxEXPAND | wxALL, 2);
-    left->Add(BuildOptions(panel), 0, wxEXPAND | wxALL, 2);
-    left->Add(BuildFonts(panel), 0, wxEXPAND | wxALL, 2);
-    top->Add(left, 1, wxEXPAND);
-    CoverFr = new bookdoc::CoverPictureFrame(panel);
-    top->Add(CoverFr, 0, wxALL, 2);
-    page->Add(top, 1, wxEXPAND);
-    FileSavedL = new wxStaticText(panel, wxID_ANY, "save file as", wxDefaultPosition, wxDefaultSize,
-                                  wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
-    page->Add(FileSavedL, 0, wxEXPAND | wxTOP, 4);
-    FileSavedB = new wxTextCtrl(panel, wxID_ANY);
-    FileSavedB->SetFont(wxFontInfo(10).FaceName("Arial Narrow"));
-    page->Add(FileSavedB, 0, wxEXPAND | wxALL, 2);
-    page->Add(BuildCommands(panel), 0, wxEXPAND | wxALL, 2);
-    panel->SetSizer(page);
+    const ImpExportPage page =
+        BuildImpExportPage(panel, {BuildNameBoxes(panel), BuildOptions(panel), BuildFonts(panel)},
+                           BuildCommands(panel));
+    CoverFr = page.CoverFr;
+    FileSavedL = page.FileSavedL;
+    FileSavedB = page.FileSavedB;
 }
 
 wxSizer* FranklinF::BuildNameBoxes(wxWindow* panel) {
@@ -90,8 +79,8 @@ wxSizer* FranklinF::BuildNameBoxes(wxWindow* panel) {
     const wxString types[] = {"MobiPocket Reader"};
     FileTypeB = new wxComboBox(panel, wxID_ANY, "MobiPocket Reader", wxDefaultPosition,
                                wxDefaultSize, 1, types);
-    for (auto [label, control] : {std::pair<const char*, wxWindow*>{"book name", BookNameB},
-                                  {"file type", FileTypeB}}) {
+    for (auto [label, control] :
+         {std::pair<const char*, wxWindow*>{"book name", BookNameB}, {"file type", FileTypeB}}) {
         grid->Add(new wxStaticText(panel, wxID_ANY, label), 0, wxALIGN_CENTRE_VERTICAL);
         grid->Add(control, 1, wxEXPAND);
     }
@@ -178,8 +167,7 @@ void FranklinF::BindCommands() {
 void FranklinF::LoadWindow() {
     Franklin().FranklinWindowOpen = true;
     const bool multiBook = bookdoc::BookMaker().MultiBookWindowOpen;
-    for (wxWindow* w :
-         std::initializer_list<wxWindow*>{MakeBookB, BookNameB, CoverFr, FileSavedB})
+    for (wxWindow* w : std::initializer_list<wxWindow*>{MakeBookB, BookNameB, CoverFr, FileSavedB})
         w->Enable(!multiBook);
     CoverFr->RemoveCoverPicture();
     if (!core::ExportRunning()) core::FileOperation(core::FaDeleteFolderTree, ImpWorkFolder());
@@ -207,8 +195,8 @@ void FranklinF::LoadWindow() {
 }
 
 void FranklinF::ShowFontControls(bool shown) {
-    for (wxWindow* w : std::initializer_list<wxWindow*>{InstFontL, AvaliableFonts, FontManB,
-                                                         MarginsB, MarginsL})
+    for (wxWindow* w :
+         std::initializer_list<wxWindow*>{InstFontL, AvaliableFonts, FontManB, MarginsB, MarginsL})
         w->Show(shown);
     // The window keeps its size: the list's place stays and is empty.
 }

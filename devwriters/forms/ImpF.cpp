@@ -13,6 +13,7 @@
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "devwriters/ImpBuild.h"
+#include "devwriters/forms/ImpExportPage.h"
 #include "textlib/BookLanguage.h"
 
 namespace devwriters {
@@ -69,23 +70,11 @@ ImpF::~ImpF() {
 
 void ImpF::BuildControls() {
     auto* panel = new wxPanel(this);
-    auto* page = new wxBoxSizer(wxVERTICAL);
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    left->Add(BuildBookBoxes(panel), 0, wxEXPAND | wxALL, 2);
-    left->Add(BuildOptions(panel), 0, wxEXPAND | wxALL, 2);
-    top->Add(left, 1, wxEXPAND);
-    CoverFr = new bookdoc::CoverPictureFrame(panel);
-    top->Add(CoverFr, 0, wxALL, 2);
-    page->Add(top, 1, wxEXPAND);
-    FileSavedL = new wxStaticText(panel, wxID_ANY, "save file as", wxDefaultPosition, wxDefaultSize,
-                                  wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
-    page->Add(FileSavedL, 0, wxEXPAND | wxTOP, 4);
-    FileSavedB = new wxTextCtrl(panel, wxID_ANY);
-    FileSavedB->SetFont(wxFontInfo(10).FaceName("Arial Narrow"));
-    page->Add(FileSavedB, 0, wxEXPAND | wxALL, 2);
-    page->Add(BuildCommands(panel), 0, wxEXPAND | wxALL, 2);
-    panel->SetSizer(page);
+    const ImpExportPage page = BuildImpExportPage(
+        panel, {BuildBookBoxes(panel), BuildOptions(panel)}, BuildCommands(panel));
+    CoverFr = page.CoverFr;
+    FileSavedL = page.FileSavedL;
+    FileSavedB = page.FileSavedB;
 }
 
 wxSizer* ImpF::BuildBookBoxes(wxWindow* panel) {
