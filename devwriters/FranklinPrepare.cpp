@@ -30,12 +30,12 @@ const std::string FranklinJustified = "<DIV align=justify>";
 constexpr int FranklinExact = 0;
 constexpr int FranklinAnyCase = 1;
 
-void Swap(std::string& html, const std::string& find, const std::string& by, int mode) {
+void FranklinSwap(std::string& html, const std::string& find, const std::string& by, int mode) {
     if (core::FindText(html, find, 1, mode) == 0) return;
     html = core::ReplaceText(html, find, by, mode);
 }
 
-void Collapse(std::string& html, const std::string& symbol) {
+void FranklinCollapse(std::string& html, const std::string& symbol) {
     textlib::CollapseRepeatedSymbol(html, symbol, "", true);
 }
 
@@ -51,37 +51,37 @@ std::string ReadFranklinBook() {
 
 // Only the heading tags H1 to H6 become centred H2: a rule kept in this
 // export must stay a rule, not open a heading that swallows the book.
-void ArrangeTitles(std::string& html) {
+void ArrangeFranklinTitles(std::string& html) {
     core::ShowStatusBusy("...arranging titles...");
-    Swap(html, "&nbsp;", std::string(1, FranklinNbsp), FranklinExact);
-    Swap(html, "\x85", "...", FranklinExact);
-    Swap(html, "<P align=center>", "<DIV align=center>", FranklinAnyCase);
-    Swap(html, "</P>", "</DIV>", FranklinAnyCase);
+    FranklinSwap(html, "&nbsp;", std::string(1, FranklinNbsp), FranklinExact);
+    FranklinSwap(html, "\x85", "...", FranklinExact);
+    FranklinSwap(html, "<P align=center>", "<DIV align=center>", FranklinAnyCase);
+    FranklinSwap(html, "</P>", "</DIV>", FranklinAnyCase);
     core::RegExpReplaceInPlace(html, "<P[^>]*>", FranklinJustified, false);
     core::RegExpReplaceInPlace(html, "<H[1-6](\\s[^>]*)?>", "<H2 align=center>", false);
     core::RegExpReplaceInPlace(html, "</H[1-6]\\s*>", "</H2>", false);
 }
 
-bool KeepsItsLinks() {
+bool FranklinKeepsItsLinks() {
     return core::EqualsNoCase(core::Session().InputExtension, "lit") &&
            !core::Settings().ReformatHTML;
 }
 
-void RemoveEmptyBlocks(std::string& html, const FranklinOptions& options) {
+void RemoveFranklinEmptyBlocks(std::string& html, const FranklinOptions& options) {
     core::ShowStatusBusy("...removing non-used tags...");
-    Swap(html, "&nbsp;", std::string(1, FranklinNbsp), FranklinExact);
-    Collapse(html, std::string(1, FranklinNbsp));
+    FranklinSwap(html, "&nbsp;", std::string(1, FranklinNbsp), FranklinExact);
+    FranklinCollapse(html, std::string(1, FranklinNbsp));
     for (const std::string& empty :
          {FranklinJustified + FranklinNbsp + "</DIV>", FranklinJustified + "</DIV>",
           "<DIV align=center>" + std::string(1, FranklinNbsp) + "</DIV>",
           std::string("<DIV align=center></DIV>")})
-        Swap(html, empty, "<BR>", FranklinExact);
+        FranklinSwap(html, empty, "<BR>", FranklinExact);
     core::ShowStatusBusy("...arranging font and color tags...");
-    if (options.RemoveEmptyLines) Swap(html, "<BR>", " ", FranklinAnyCase);
+    if (options.RemoveEmptyLines) FranklinSwap(html, "<BR>", " ", FranklinAnyCase);
 }
 
-bool HyphenateWithDeviceFont(std::string& html, const FranklinOptions& options,
-                             const std::string& indent) {
+bool HyphenateWithFranklinFont(std::string& html, const FranklinOptions& options,
+                               const std::string& indent) {
     if (!options.Hyphenate || !Franklin().LoadFranklinExportFontWidths) return false;
     hyphen::WidthTable widths{};
     int style = 0;
@@ -98,16 +98,16 @@ bool HyphenateWithDeviceFont(std::string& html, const FranklinOptions& options,
     return hyphen::HyphenateForFranklin(html, fit);
 }
 
-void InsertIndents(std::string& html, const FranklinOptions& options) {
+void InsertFranklinIndents(std::string& html, const FranklinOptions& options) {
     const std::string indent(static_cast<size_t>(core::Settings().ParIndent), FranklinNbsp);
-    if (HyphenateWithDeviceFont(html, options, indent)) return;
+    if (HyphenateWithFranklinFont(html, options, indent)) return;
     core::ShowStatusBusy("...inserting indents...");
     // The arranged book has lost the paragraphs' leading no-break spaces:
     // every justified paragraph gets the indent.
-    Swap(html, FranklinJustified + FranklinNbsp, FranklinJustified, FranklinExact);
-    Swap(html, FranklinJustified, FranklinJustified + indent, FranklinExact);
-    Collapse(html, FranklinCrLf);
-    Collapse(html, "<BR>");
+    FranklinSwap(html, FranklinJustified + FranklinNbsp, FranklinJustified, FranklinExact);
+    FranklinSwap(html, FranklinJustified, FranklinJustified + indent, FranklinExact);
+    FranklinCollapse(html, FranklinCrLf);
+    FranklinCollapse(html, "<BR>");
 }
 
 }  // namespace
@@ -121,19 +121,19 @@ std::string FranklinCreditBlock() {
 void FranklinPrepareBook(const FranklinOptions& options) {
     core::Settings().ParIndent = ImpIndentFromBox(options.Indent);
     std::string html = ReadFranklinBook();
-    ArrangeTitles(html);
-    if (!KeepsItsLinks()) {
+    ArrangeFranklinTitles(html);
+    if (!FranklinKeepsItsLinks()) {
         core::ShowStatusBusy("...arranging bookmarks...");
         FranklinMobiMakeBookmarks(html);
     }
-    RemoveEmptyBlocks(html, options);
-    InsertIndents(html, options);
+    RemoveFranklinEmptyBlocks(html, options);
+    InsertFranklinIndents(html, options);
     html = "<HTML><BODY>" + FranklinCrLf + html + FranklinCrLf + FranklinCreditBlock() +
            "</BODY></HTML>";
     core::ShowStatusBusy("...removing repeated symbols...");
-    Collapse(html, FranklinCrLf);
-    Collapse(html, "<BR>");
-    Collapse(html, "<BR>" + FranklinCrLf);
+    FranklinCollapse(html, FranklinCrLf);
+    FranklinCollapse(html, "<BR>");
+    FranklinCollapse(html, "<BR>" + FranklinCrLf);
     core::ShowStatusBusy("...arranging images...");
     const std::string work = ImpWorkFolder();
     FranklinMobiMakePictures(html, work, options.KeepPictureSize);
@@ -144,7 +144,7 @@ void FranklinPrepareBook(const FranklinOptions& options) {
 namespace {
 
 // The replacement of one link tag.
-std::string BareLink(const std::string& tag) {
+std::string FranklinBareLink(const std::string& tag) {
     const std::string name = textlib::GetAttributeValue(tag, "name", true);
     std::string href = textlib::GetAttributeValue(tag, "href", true);
     if (const size_t hash = href.find('#'); hash != std::string::npos) href.erase(0, hash + 1);
@@ -167,7 +167,7 @@ void FranklinMobiMakeBookmarks(std::string& html) {
         const size_t end = html.find('>', start);
         if (end == std::string::npos) break;
         out.append(html, position, start - position);
-        out += BareLink(html.substr(start, end - start + 1));
+        out += FranklinBareLink(html.substr(start, end - start + 1));
         position = end + 1;
     }
     out.append(html, position, std::string::npos);

@@ -20,9 +20,9 @@
 namespace devwriters {
 namespace {
 
-constexpr size_t NameFieldBytes = 32;
+constexpr size_t FranklinNameFieldBytes = 32;
 
-std::string WorkFile(const std::string& name) {
+std::string FranklinWorkFile(const std::string& name) {
     return core::JoinPath(ImpWorkFolder(), name);
 }
 
@@ -49,7 +49,7 @@ std::string FranklinPackageText() {
 }
 
 void FranklinMobiMakeOpf() {
-    core::WriteWholeFile(WorkFile("mobitmp.opf"), FranklinPackageText());
+    core::WriteWholeFile(FranklinWorkFile("mobitmp.opf"), FranklinPackageText());
 }
 
 std::string FranklinCoverPage() {
@@ -59,10 +59,10 @@ std::string FranklinCoverPage() {
 
 bool FranklinMobiMakeCover(const std::string& coverPath, bool keepPictureSize) {
     if (coverPath.empty() || !core::FileExists(coverPath)) return false;
-    std::string cover = WorkFile("cover.png");
+    std::string cover = FranklinWorkFile("cover.png");
     if (!pictures::MakeFranklinCoverImage(coverPath, cover, keepPictureSize)) return false;
-    core::WriteWholeFile(WorkFile("cover.htm"), FranklinCoverPage());
-    std::string package = core::ReadWholeFile(WorkFile("mobitmp.opf"));
+    core::WriteWholeFile(FranklinWorkFile("cover.htm"), FranklinCoverPage());
+    std::string package = core::ReadWholeFile(FranklinWorkFile("mobitmp.opf"));
     const std::string blanks(8, ' ');
     package = core::ReplaceText(package, "<manifest>" + blanks,
                                 "<manifest>" + blanks +
@@ -70,13 +70,15 @@ bool FranklinMobiMakeCover(const std::string& coverPath, bool keepPictureSize) {
                                     "media-type=\"text/x-oeb1-document\"/>");
     package = core::ReplaceText(package, "<spine>" + blanks,
                                 "<spine>" + blanks + "<itemref idref=\"cover\"/>");
-    core::WriteWholeFile(WorkFile("mobitmp.opf"), package);
+    core::WriteWholeFile(FranklinWorkFile("mobitmp.opf"), package);
     return true;
 }
 
 bool PatchFranklinBookName(std::string& book, const std::string& name) {
-    if (name.empty() || name.size() > NameFieldBytes || book.size() < NameFieldBytes) return false;
-    if (book.find_first_not_of('\0') < NameFieldBytes) return false;
+    if (name.empty() || name.size() > FranklinNameFieldBytes ||
+        book.size() < FranklinNameFieldBytes)
+        return false;
+    if (book.find_first_not_of('\0') < FranklinNameFieldBytes) return false;
     book.replace(0, name.size(), name);
     return true;
 }
@@ -85,7 +87,7 @@ namespace {
 
 // The user's answer to the missing device fonts: true to go on without
 // hyphenation.
-bool GoOnWithoutDeviceFonts() {
+bool GoOnWithoutFranklinFonts() {
     core::Misc().Beep();
     core::MsgBoxResult().MsgBoxAnswer.clear();
     core::MsgAsk(core::Msg("eBook fonts are not found\r\nRead help to learn how to get eBook "
@@ -103,14 +105,14 @@ bool RunMobiPublisher() {
         core::WriteErrorLog("no MobiPocket publisher component is present");
         return false;
     }
-    publisher->Publish(WorkFile("mobitmp.opf"), true);
+    publisher->Publish(FranklinWorkFile("mobitmp.opf"), true);
     return true;
 }
 
 // The made book gets its name and goes to the output path; the old book
 // there stays until the new one has arrived whole.
 bool PlaceFranklinBook(const FranklinOptions& options) {
-    const std::string made = WorkFile("mobitmp.prc");
+    const std::string made = FranklinWorkFile("mobitmp.prc");
     std::string book = core::ReadWholeFile(made);
     if (book.empty()) return false;
     if (PatchFranklinBookName(book, options.BookName)) core::WriteWholeFile(made, book);
@@ -120,10 +122,6 @@ bool PlaceFranklinBook(const FranklinOptions& options) {
         core::JoinPath(core::JoinPath(core::Globals().ProgramFolder, "sounds"), "gunshot.wav"),
         false);
     return true;
-}
-
-void ShowPageBox(bool visible) {
-    if (core::IMainWindow* w = core::MainWindow()) w->SetPageNumBoxVisible(visible);
 }
 
 }  // namespace
@@ -137,12 +135,12 @@ FranklinMakeResult FranklinMakeMobiFile(const FranklinOptions& given) {
     if (options.Hyphenate && !options.FontsListed) {
         result.UntickHyphenate = true;
         options.Hyphenate = false;
-        if (!GoOnWithoutDeviceFonts()) {
+        if (!GoOnWithoutFranklinFonts()) {
             result.CloseWindow = true;
             return result;
         }
     }
-    ShowPageBox(false);
+    ShowImpPageBox(false);
     core::FileOperation(core::FaDeleteFolderTree, ImpWorkFolder());
     core::MakeDir(ImpWorkFolder());
     FranklinPrepareBook(options);

@@ -8,6 +8,7 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MainWindowHost.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
@@ -95,6 +96,10 @@ void CleanImpDir() {
 
 std::string ImpWorkFolder() {
     return core::JoinPath(core::Globals().ProgramFolder, "TmpOut");
+}
+
+void ShowImpPageBox(bool visible) {
+    if (core::IMainWindow* w = core::MainWindow()) w->SetPageNumBoxVisible(visible);
 }
 
 void CloseQuireview() {

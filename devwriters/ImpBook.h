@@ -56,6 +56,9 @@ void CleanImpDir();
 // The work folder TmpOut.
 std::string ImpWorkFolder();
 
+// Hides or shows the main window's page-number box while a device export works.
+void ShowImpPageBox(bool visible);
+
 // Ends the viewer the last build started, when it still runs.
 void CloseQuireview();
 // Starts the viewer on a book without waiting and keeps its process id.

@@ -32,7 +32,7 @@ void ImpBuildEvents::OnParserFeedback(int32_t position) const {
 
 namespace {
 
-void FillProject(imppub::IImpProject& project, const ImpProjectValues& v) {
+void ImpFillProject(imppub::IImpProject& project, const ImpProjectValues& v) {
     project.Reset();
     project.SetSourceFile(v.SourceFile);
     project.SetLanguage(v.Language);
@@ -41,7 +41,7 @@ void FillProject(imppub::IImpProject& project, const ImpProjectValues& v) {
     project.SetDevice(v.Device);
 }
 
-void FillBook(imppub::IImpProject& project, const ImpProjectValues& v) {
+void ImpFillBook(imppub::IImpProject& project, const ImpProjectValues& v) {
     project.SetTitle(v.Title);
     project.SetAuthor(v.Author);
     if (!v.Genre.empty()) project.SetGenre(v.Genre);
@@ -63,9 +63,9 @@ bool RunImpPublisher(const ImpProjectValues& values, ImpBuildEvents& events, boo
     builder.SetEvents(
         {[&events](int32_t position) { events.OnParserFeedback(position); },
          [&events](const std::string&, const std::string& text) { events.OnError(text); }});
-    FillProject(project, values);
+    ImpFillProject(project, values);
     builder.SetDevice(values.Device);
-    FillBook(project, values);
+    ImpFillBook(project, values);
     builder.AttachProject(project, 1);
     builder.SetBuilderSwitch(1);
     builder.Build(project);
@@ -79,7 +79,7 @@ bool RunImpPublisher(const ImpProjectValues& values, ImpBuildEvents& events, boo
 
 namespace {
 
-uintmax_t RegularFileSize(const std::string& path) {
+uintmax_t ImpRegularFileSize(const std::string& path) {
     std::error_code ec;
     const std::filesystem::path fs = core::ToFsPath(path);
     if (!std::filesystem::is_regular_file(fs, ec)) return 0;
@@ -107,7 +107,7 @@ KeptBook::~KeptBook() {
 
 bool KeptBook::Finish() {
     finished_ = true;
-    const bool made = RegularFileSize(path_) > 0;
+    const bool made = ImpRegularFileSize(path_) > 0;
     std::error_code ec;
     if (!made && core::FileExists(path_)) core::FileOperation(core::FaDeleteFiles, path_);
     if (aside_.empty()) return made;
@@ -131,11 +131,7 @@ std::string ImpFailureMessage() {
 
 namespace {
 
-void ShowPageBox(bool visible) {
-    if (core::IMainWindow* w = core::MainWindow()) w->SetPageNumBoxVisible(visible);
-}
-
-ImpProjectValues ProjectValues(const ImpOptions& options, const std::string& source) {
+ImpProjectValues ImpProjectValuesOf(const ImpOptions& options, const std::string& source) {
     ImpProjectValues v;
     v.SourceFile = source;
     v.Language = ImpLanguageCode(options.Language);
@@ -168,7 +164,7 @@ void CleanAfterImpBuild(const std::string& outputPath) {
                         core::JoinPath(core::Settings().ImpOutputFolder, name + ".oeb"));
     core::FileOperation(core::FaDeleteFolderTree, ImpWorkFolder());
     core::ShowStatusDone("", false, false);
-    ShowPageBox(true);
+    ShowImpPageBox(true);
 }
 
 }  // namespace
@@ -178,14 +174,14 @@ ImpMakeResult ImpMakeBook(const ImpOptions& options) {
     core::ExportRun run;
     if (!run.Held()) return result;
     result.Ran = true;
-    ShowPageBox(false);
+    ShowImpPageBox(false);
     const std::string source = core::JoinPath(ImpWorkFolder(), "ImpHtml.html");
     ImpPrepareHtml(options, source);
     ImpBuildEvents events;
-    events.SourceSize = static_cast<float>(RegularFileSize(source));
-    ShowPageBox(false);
+    events.SourceSize = static_cast<float>(ImpRegularFileSize(source));
+    ShowImpPageBox(false);
     core::ShowStatusBusy("...making imp-file...preparing project...");
-    const ImpProjectValues values = ProjectValues(options, source);
+    const ImpProjectValues values = ImpProjectValuesOf(options, source);
     core::MakeDirWithParents(values.OutputFolder);
     {
         KeptBook kept(options.OutputPath);

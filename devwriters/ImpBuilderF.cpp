@@ -12,17 +12,13 @@
 namespace devwriters {
 namespace {
 
-void ShowPageBox(bool visible) {
-    if (core::IMainWindow* w = core::MainWindow()) w->SetPageNumBoxVisible(visible);
-}
-
-float FileSize(const std::string& path) {
+float PageImageFileSize(const std::string& path) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(core::ToFsPath(path), ec);
     return ec ? 0.0f : static_cast<float>(size);
 }
 
-ImpProjectValues PageImageValues(const BookImgImpRequest& r) {
+ImpProjectValues PageImageProjectValues(const BookImgImpRequest& r) {
     ImpProjectValues v;
     v.SourceFile = r.HtmlFile;
     v.Language = "en";
@@ -41,18 +37,18 @@ ImpProjectValues PageImageValues(const BookImgImpRequest& r) {
 BookImgImpResult ImpBuilderF::BookImg_MakeImpFile(const BookImgImpRequest& request) {
     ImpBuildEvents events;
     events.ShowWriting = false;
-    events.SourceSize = FileSize(request.HtmlFile);
-    ShowPageBox(false);
+    events.SourceSize = PageImageFileSize(request.HtmlFile);
+    ShowImpPageBox(false);
     core::ShowStatusBusy("...making imp-file...preparing project...");
     core::MakeDirWithParents(request.OutputFolder);
-    const ImpProjectValues values = PageImageValues(request);
+    const ImpProjectValues values = PageImageProjectValues(request);
     {
         KeptBook kept(values.OutputFile);
         RunImpPublisher(values, events, true);
         kept.Finish();
     }
     core::ShowStatusDone("", false, false);
-    ShowPageBox(true);
+    ShowImpPageBox(true);
     return {values.OutputFile, events.LastPublisherMessage};
 }
 

@@ -25,30 +25,30 @@
 namespace devwriters {
 namespace {
 
-constexpr char Nbsp = '\xA0';
-constexpr char CentredEnd = '\x08';          // after a centred block while joining
-constexpr char ParagraphStartMark = '\x13';  // the structure markup's paragraph start
-const std::string CrLf = "\r\n";
-const std::string Justified = "<DIV align=justify>";
-const std::string Centred = "<DIV align=center>";
+constexpr char ImpNbsp = '\xA0';
+constexpr char ImpCentredEnd = '\x08';      // after a centred block while joining
+constexpr char ImpParagraphStart = '\x13';  // the structure markup's paragraph start
+const std::string ImpCrLf = "\r\n";
+const std::string ImpJustified = "<DIV align=justify>";
+const std::string ImpCentred = "<DIV align=center>";
 
-constexpr int Exact = 0;
-constexpr int AnyCase = 1;
+constexpr int ImpExact = 0;
+constexpr int ImpAnyCase = 1;
 
-void Replace(std::string& html, const std::string& find, const std::string& by, int mode) {
+void ImpReplace(std::string& html, const std::string& find, const std::string& by, int mode) {
     if (core::FindText(html, find, 1, mode) == 0) return;
     html = core::ReplaceText(html, find, by, mode);
 }
 
-void Status(const std::string& text) {
+void ImpStatus(const std::string& text) {
     core::ShowStatusBusy(text);
 }
 
-void SetIndent(const ImpOptions& options) {
+void SetImpIndent(const ImpOptions& options) {
     core::Settings().ParIndent = ImpIndentFromBox(options.Indent);
 }
 
-std::string ReadArrangedBook() {
+std::string ReadImpArrangedBook() {
     std::string html = core::ReadWholeFile(core::CurrentBookFile());
     bookdoc::RemoveSignatureBlock(html);
     bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::Imp);
@@ -56,40 +56,40 @@ std::string ReadArrangedBook() {
     return html;
 }
 
-void MakeParagraphBlocks(std::string& html) {
-    Status("...preparing html-file...paragraphs...");
-    Replace(html, "&nbsp;", std::string(1, Nbsp), Exact);
-    textlib::CollapseRepeatedSymbol(html, std::string(1, Nbsp), "", true);
-    Replace(html, "<P align=center>", Centred, AnyCase);
-    Replace(html, "</P>", "</DIV>", AnyCase);
-    core::RegExpReplaceInPlace(html, "<P[^>]*>", Justified, false);
-    Replace(html, Justified, Justified, AnyCase);
-    Replace(html, Centred, Centred, AnyCase);
-    Replace(html, "<DIV align=left>", Justified, AnyCase);
-    Replace(html, "<DIV align=right>", Justified, AnyCase);
-    core::RegExpReplaceInPlace(html, "<DIV style[^>]*>", Justified, false);
-    Replace(html, "<DIV>", Justified, AnyCase);
+void MakeImpParagraphBlocks(std::string& html) {
+    ImpStatus("...preparing html-file...paragraphs...");
+    ImpReplace(html, "&nbsp;", std::string(1, ImpNbsp), ImpExact);
+    textlib::CollapseRepeatedSymbol(html, std::string(1, ImpNbsp), "", true);
+    ImpReplace(html, "<P align=center>", ImpCentred, ImpAnyCase);
+    ImpReplace(html, "</P>", "</DIV>", ImpAnyCase);
+    core::RegExpReplaceInPlace(html, "<P[^>]*>", ImpJustified, false);
+    ImpReplace(html, ImpJustified, ImpJustified, ImpAnyCase);
+    ImpReplace(html, ImpCentred, ImpCentred, ImpAnyCase);
+    ImpReplace(html, "<DIV align=left>", ImpJustified, ImpAnyCase);
+    ImpReplace(html, "<DIV align=right>", ImpJustified, ImpAnyCase);
+    core::RegExpReplaceInPlace(html, "<DIV style[^>]*>", ImpJustified, false);
+    ImpReplace(html, "<DIV>", ImpJustified, ImpAnyCase);
 }
 
 // Only the heading tags H1 to H6 become centred H2 headings: a rule, the
 // HEAD or the HTML tag must not open a heading that swallows the book.
-void MakeHeadings(std::string& html) {
-    Status("...preparing html-file...titles...");
+void MakeImpHeadings(std::string& html) {
+    ImpStatus("...preparing html-file...titles...");
     core::RegExpReplaceInPlace(html, "<H[1-6](\\s[^>]*)?>", "<H2 align=center>", false);
     core::RegExpReplaceInPlace(html, "</H[1-6]\\s*>", "</H2>", false);
-    Replace(html, "<HR>", "<HR SIZE=0>", Exact);
+    ImpReplace(html, "<HR>", "<HR SIZE=0>", ImpExact);
 }
 
-void MakeEmptyParagraphsBreaks(std::string& html) {
-    Replace(html, "</DIV>", "</DIV>", AnyCase);
-    Replace(html, "<BR>", "<BR>", AnyCase);
-    Replace(html, Justified + Nbsp, Justified, Exact);
-    Replace(html, Justified + "</DIV>", "<BR>", Exact);
-    Replace(html, Justified + " </DIV>", "<BR>", Exact);
+void MakeImpEmptyParagraphBreaks(std::string& html) {
+    ImpReplace(html, "</DIV>", "</DIV>", ImpAnyCase);
+    ImpReplace(html, "<BR>", "<BR>", ImpAnyCase);
+    ImpReplace(html, ImpJustified + ImpNbsp, ImpJustified, ImpExact);
+    ImpReplace(html, ImpJustified + "</DIV>", "<BR>", ImpExact);
+    ImpReplace(html, ImpJustified + " </DIV>", "<BR>", ImpExact);
 }
 
-void MakeFontStyles(std::string& html) {
-    Status("...preparing html-file...font styles...");
+void MakeImpFontStyles(std::string& html) {
+    ImpStatus("...preparing html-file...font styles...");
     for (const auto& [find, by] : {std::pair<const char*, const char*>{"<B>", "<B>"},
                                    {"</B>", "</B>"},
                                    {"<STRONG>", "<B>"},
@@ -100,20 +100,20 @@ void MakeFontStyles(std::string& html) {
                                    {"</EM>", "</I>"},
                                    {"<A ", "<A "},
                                    {"</A>", "</A>"}})
-        Replace(html, find, by, AnyCase);
+        ImpReplace(html, find, by, ImpAnyCase);
 }
 
-void IndentAndJoin(std::string& html, const ImpOptions& options) {
-    const std::string indent(static_cast<size_t>(core::Settings().ParIndent), Nbsp);
-    Replace(html, Justified, Justified + indent, Exact);
-    Replace(html, std::string(1, ParagraphStartMark), Justified, Exact);
+void ImpIndentAndJoin(std::string& html, const ImpOptions& options) {
+    const std::string indent(static_cast<size_t>(core::Settings().ParIndent), ImpNbsp);
+    ImpReplace(html, ImpJustified, ImpJustified + indent, ImpExact);
+    ImpReplace(html, std::string(1, ImpParagraphStart), ImpJustified, ImpExact);
     if (!options.JoinParagraphs) return;
     RemoveImpParagraphSeparations(html);
     // Without an indent there is nothing to strip: every line end would go.
-    if (!indent.empty()) Replace(html, indent + CrLf, "", Exact);
+    if (!indent.empty()) ImpReplace(html, indent + ImpCrLf, "", ImpExact);
 }
 
-void AddCover(std::string& html, const ImpOptions& options) {
+void AddImpCover(std::string& html, const ImpOptions& options) {
     if (options.CoverPath.empty()) return;
     const std::string cover = pictures::MakeImpCoverImage(options.CoverPath, options.Device);
     if (!cover.empty()) html = "<P align=center><img src=\"" + cover + "\"></P>" + html;
@@ -122,28 +122,28 @@ void AddCover(std::string& html, const ImpOptions& options) {
 }  // namespace
 
 std::string ImpCreditLines() {
-    return CrLf + "<P align=center>This file was created with<BR>" + CrLf + core::ProgramTitle +
-           " program<BR>" + CrLf + core::ContactAddress + "<BR>" + CrLf + core::ShortDateText() +
-           "</P>";
+    return ImpCrLf + "<P align=center>This file was created with<BR>" + ImpCrLf +
+           core::ProgramTitle + " program<BR>" + ImpCrLf + core::ContactAddress + "<BR>" + ImpCrLf +
+           core::ShortDateText() + "</P>";
 }
 
 void ImpPrepareHtml(const ImpOptions& options, const std::string& targetPath) {
     const std::string work = ImpWorkFolder();
     core::FileOperation(core::FaDeleteFolderTree, work);
     core::MakeDir(work);
-    SetIndent(options);
-    std::string html = ReadArrangedBook();
+    SetImpIndent(options);
+    std::string html = ReadImpArrangedBook();
     ImpMakePictures(html, work, options.Device);
-    MakeParagraphBlocks(html);
-    MakeHeadings(html);
-    MakeEmptyParagraphsBreaks(html);
-    MakeFontStyles(html);
+    MakeImpParagraphBlocks(html);
+    MakeImpHeadings(html);
+    MakeImpEmptyParagraphBreaks(html);
+    MakeImpFontStyles(html);
     if (options.Hyphenate) hyphen::InsertSoftHyphens(html, false, false, false);
-    IndentAndJoin(html, options);
+    ImpIndentAndJoin(html, options);
     textlib::ExtendedAsciiToByteEntities(html);
-    Replace(html, "<DIV", "<P", Exact);
-    Replace(html, "</DIV>", "</P>", Exact);
-    AddCover(html, options);
+    ImpReplace(html, "<DIV", "<P", ImpExact);
+    ImpReplace(html, "</DIV>", "</P>", ImpExact);
+    AddImpCover(html, options);
     html += ImpCreditLines();
     if (!core::WriteWholeFile(targetPath, html))
         core::WriteErrorLog("cannot write the IMP book html " + targetPath);
@@ -156,19 +156,20 @@ void RemoveImpParagraphSeparations(std::string& html) {
     out.reserve(html.size() + html.size() / 64);
     size_t position = 0;
     for (int32_t step = 1;; ++step) {
-        Status("...removing paragraph separations..." + std::to_string(step * 100 / blocks) + "%");
-        const size_t start = html.find(Centred, position);
+        ImpStatus("...removing paragraph separations..." + std::to_string(step * 100 / blocks) +
+                  "%");
+        const size_t start = html.find(ImpCentred, position);
         if (start == std::string::npos) break;
         const size_t end = html.find("</DIV>", start);
         if (end == std::string::npos) break;
         out.append(html, position, end + 6 - position);
-        out += CentredEnd;
+        out += ImpCentredEnd;
         position = end + 6;
     }
     out.append(html, position, std::string::npos);
-    html = core::ReplaceText(out, "</DIV>" + CrLf + Justified, "<BR>" + CrLf);
-    std::erase(html, CentredEnd);
-    textlib::CollapseRepeatedSymbol(html, CrLf, "", true);
+    html = core::ReplaceText(out, "</DIV>" + ImpCrLf + ImpJustified, "<BR>" + ImpCrLf);
+    std::erase(html, ImpCentredEnd);
+    textlib::CollapseRepeatedSymbol(html, ImpCrLf, "", true);
 }
 
 ImpPictureTag ReadImpPictureTag(const std::string& tag) {
@@ -192,7 +193,7 @@ void ImpReplacePictureTags(std::string& html,
     size_t position = 0;
     int32_t count = 0;
     for (;;) {
-        const size_t start = core::FindText(html, "<IMG ", position + 1, AnyCase);
+        const size_t start = core::FindText(html, "<IMG ", position + 1, ImpAnyCase);
         if (start == 0) break;
         const size_t close = html.find('>', start - 1);
         if (close == std::string::npos) break;
@@ -220,8 +221,9 @@ void ImpMakePictures(std::string& html, const std::string& workFolder, const std
                                  device);
         return core::FileExists(output) ? "<IMG src=\"" + name + "\">" : "";
     };
-    ImpReplacePictureTags(
-        html, makeTag, [](int32_t n) { Status("...preparing pictures..." + std::to_string(n)); });
+    ImpReplacePictureTags(html, makeTag, [](int32_t n) {
+        ImpStatus("...preparing pictures..." + std::to_string(n));
+    });
 }
 
 }  // namespace devwriters

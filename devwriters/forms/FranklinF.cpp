@@ -28,7 +28,7 @@ std::string FranklinBoxText(const wxTextCtrl* box) {
     return core::WxToAnsi(box->GetValue());
 }
 
-std::string HelpPage(const char* name) {
+std::string FranklinHelpPage(const char* name) {
     return core::JoinPath(core::JoinPath(core::Globals().ProgramFolder, "help"), name);
 }
 
@@ -294,8 +294,8 @@ void FranklinF::FranklinMakeMobiFile() {
 
 void FranklinF::ShowHelp(const std::string& russian, const std::string& english,
                          const std::string& caption) {
-    core::SettingsDialogHooks().ShowCurrentHelp(HelpPage(russian.c_str()),
-                                                HelpPage(english.c_str()), caption);
+    core::SettingsDialogHooks().ShowCurrentHelp(FranklinHelpPage(russian.c_str()),
+                                                FranklinHelpPage(english.c_str()), caption);
 }
 
 void FranklinF::StoreSettings() {

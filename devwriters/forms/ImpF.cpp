@@ -21,11 +21,11 @@ namespace {
 
 ImpF* TheImpWindow = nullptr;
 
-std::string BoxText(const wxTextCtrl* box) {
+std::string ImpBoxText(const wxTextCtrl* box) {
     return core::WxToAnsi(box->GetValue());
 }
 
-void SetBoxText(wxTextCtrl* box, const std::string& text) {
+void SetImpBoxText(wxTextCtrl* box, const std::string& text) {
     box->ChangeValue(core::AnsiToWx(text));
 }
 
@@ -44,16 +44,6 @@ ImpF* ImpF::Show(wxWindow* owner) {
     TheImpWindow->wxFrame::Show();
     TheImpWindow->Raise();
     return TheImpWindow;
-}
-
-void ImpF::ShowModalOptions(wxWindow* multiBookWindow) {
-    ImpF* w = Show(multiBookWindow);
-    if (multiBookWindow) {
-        const wxRect owner = multiBookWindow->GetScreenRect();
-        w->Move(owner.x + (owner.width - w->GetSize().x) / 2, owner.y + 1);
-    }
-    wxWindowDisabler others(w);
-    while (Current() == w && w->IsShown()) wxTheApp->Yield(true);
 }
 
 ImpF::ImpF(wxWindow* owner)
@@ -178,8 +168,8 @@ void ImpF::LoadWindow() {
 
 void ImpF::TakeBookValues() {
     auto& s = core::Settings();
-    SetBoxText(BookTitleB, bookdoc::GetBookTitle(s.BookTitle));
-    SetBoxText(BookAuthorB, bookdoc::GetBookAuthor(s.BookAuthor));
+    SetImpBoxText(BookTitleB, bookdoc::GetBookTitle(s.BookTitle));
+    SetImpBoxText(BookAuthorB, bookdoc::GetBookAuthor(s.BookAuthor));
     MakeImpFileName();
     SetStateLabel("save file as");
 }
@@ -187,10 +177,10 @@ void ImpF::TakeBookValues() {
 void ImpF::MakeImpFileName() {
     const bool multiBook = bookdoc::BookMaker().MultiBookWindowOpen;
     const ImpNames names =
-        devwriters::MakeImpFileName(BoxText(BookTitleB), BoxText(BookAuthorB), multiBook);
-    SetBoxText(BookTitleB, names.Title);
-    SetBoxText(BookAuthorB, names.Author);
-    SetBoxText(FileSavedB, names.OutputPath);
+        devwriters::MakeImpFileName(ImpBoxText(BookTitleB), ImpBoxText(BookAuthorB), multiBook);
+    SetImpBoxText(BookTitleB, names.Title);
+    SetImpBoxText(BookAuthorB, names.Author);
+    SetImpBoxText(FileSavedB, names.OutputPath);
     MakeFileB->Enable(names.MakeEnabled);
     FileSavedB->Enable(!multiBook);
 }
@@ -213,13 +203,13 @@ ImpOptions ImpF::ReadOptions() const {
     ImpOptions o;
     o.Device = core::WxToAnsi(DeviceTypeL->GetValue());
     o.Language = core::WxToAnsi(BookLanguageL->GetValue());
-    o.Indent = BoxText(ParIndB);
+    o.Indent = ImpBoxText(ParIndB);
     o.Hyphenate = ImpHypC->GetValue();
     o.JoinParagraphs = RemParSepB->GetValue();
     o.Preview = ImpPrevB->GetValue();
-    o.Title = BoxText(BookTitleB);
-    o.Author = BoxText(BookAuthorB);
-    o.OutputPath = BoxText(FileSavedB);
+    o.Title = ImpBoxText(BookTitleB);
+    o.Author = ImpBoxText(BookAuthorB);
+    o.OutputPath = ImpBoxText(FileSavedB);
     o.CoverPath = CoverFr->CoverPath;
     return o;
 }
@@ -248,7 +238,7 @@ void ImpF::ShowHelp() {
 void ImpF::StoreSettings() {
     auto& s = core::Settings();
     s.ImpDeviceType = core::WxToAnsi(DeviceTypeL->GetValue());
-    std::string indent = BoxText(ParIndB);
+    std::string indent = ImpBoxText(ParIndB);
     s.ParIndent = core::ParseLooseInteger(indent);
     s.ImpBookLanguage = core::WxToAnsi(BookLanguageL->GetValue());
     s.ImpHyphenate = ImpHypC->GetValue() ? 1 : 0;

@@ -16,8 +16,6 @@ class ImpF : public wxFrame {
     // The program's one window, loaded on first use; closing drops it.
     static ImpF* Show(wxWindow* owner);
     static ImpF* Current();
-    // As the options window of a MultiBook job: modal, over that window.
-    static void ShowModalOptions(wxWindow* multiBookWindow);
 
     // Title, author and output path from the boxes (MultiBook mode empties
     // them).
