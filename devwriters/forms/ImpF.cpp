@@ -25,8 +25,9 @@ std::string ImpBoxText(const wxTextCtrl* box) {
     return core::WxToAnsi(box->GetValue());
 }
 
+// A box being typed in keeps its caret: only a changed text is written.
 void SetImpBoxText(wxTextCtrl* box, const std::string& text) {
-    box->ChangeValue(core::AnsiToWx(text));
+    if (ImpBoxText(box) != text) box->ChangeValue(core::AnsiToWx(text));
 }
 
 }  // namespace

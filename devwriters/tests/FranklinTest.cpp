@@ -154,7 +154,6 @@ TEST_F(Franklin, TheBookBecomesThePublishersHtml) {
         "<A class=z>bare</A></P>\r\n<P>&nbsp;</P>\r\n"
         "<P><IMG src=\"p.png\" alt=a> <IMG src=\"p.png\" alt=a> <IMG src=\"p.png\" "
         "WIDTH=\"50%\"></P>");
-    options_.KeepPictureSize = true;
     const std::string html = Prepared();
     EXPECT_EQ(
         html,
@@ -164,6 +163,7 @@ TEST_F(Franklin, TheBookBecomesThePublishersHtml) {
         "<IMG src=\"im__3.png\"></DIV>\r\n" +
             Credit() + "</BODY></HTML>")
         << html;
+    // "50%" is no size: the picture keeps its own.
     EXPECT_EQ(WidthOf(core::JoinPath(devwriters::ImpWorkFolder(), "im__3.png")), 40);
 }
 
