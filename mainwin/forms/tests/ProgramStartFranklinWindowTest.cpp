@@ -19,9 +19,9 @@ class FieldPublisher : public mobipub::IMobiPublisher {
   public:
     std::string Publish(const std::string& package, bool) override {
         const std::string folder = core::FileOperation(core::FaFolderPart, package);
-        core::WriteWholeFile(core::JoinPath(folder, "mobitmp.prc"),
-                             std::string(32, '\0') + core::ReadWholeFile(
-                                                         core::JoinPath(folder, "mobitmp.htm")));
+        core::WriteWholeFile(
+            core::JoinPath(folder, "mobitmp.prc"),
+            std::string(32, '\0') + core::ReadWholeFile(core::JoinPath(folder, "mobitmp.htm")));
         return "";
     }
 };
@@ -53,8 +53,7 @@ TEST_F(FranklinWindow, MakeBookWritesThePrcWithTheBookName) {
     devwriters::FranklinF* w = Open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->BookNameB->GetValue().utf8_string(), "Night Train");
-    const std::string output =
-        core::JoinPath(core::Settings().EbmOutputFolder, "Night Train.prc");
+    const std::string output = core::JoinPath(core::Settings().EbmOutputFolder, "Night Train.prc");
     EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), output);
     wxCommandEvent make(wxEVT_BUTTON, w->MakeBookB->GetId());
     w->MakeBookB->GetEventHandler()->ProcessEvent(make);
