@@ -6,6 +6,9 @@
 #include "core/ShellWait.h"
 #include "devwriters/forms/HiebookF.h"
 #include "devwriters/forms/PsionF.h"
+#include "core/forms/WxText.h"
+#include "devwriters/forms/FranklinF.h"
+#include "devwriters/forms/ImpF.h"
 #include "fb2/Fb2Notes.h"
 #include "fb2/forms/Fb2Description.h"
 #include "fb2/forms/MakeFb2F.h"
@@ -154,6 +157,61 @@ class PsionWindow : public IMakerWindow {
 
   private:
     wxWeakRef<wxWindow> owner_;
+// The IMP window is shown without an owner and drops itself when closed.
+class ImpWindow : public IMakerWindow {
+  public:
+    void Show(bool) override { devwriters::ImpF::Show(nullptr); }
+    bool IsOpen() const override { return devwriters::ImpF::Current() != nullptr; }
+    void RefreshFromBook() override {
+        if (devwriters::ImpF* w = devwriters::ImpF::Current()) w->RefreshFromBook();
+    }
+    void TakeFocus() override {
+        if (devwriters::ImpF* w = devwriters::ImpF::Current()) w->SetFocus();
+    }
+};
+
+// The Franklin window drops itself when closed; the refresh pass writes its
+// book name box and asks it for the names, the label and the cover.
+class FranklinWindow : public IMakerWindow {
+  public:
+    explicit FranklinWindow(wxWindow* owner) : owner_(owner) {}
+    void Show(bool owned) override { devwriters::FranklinF::Show(owned ? owner_.get() : nullptr); }
+    bool IsOpen() const override { return devwriters::FranklinF::Current() != nullptr; }
+    void TakeFocus() override {
+        if (devwriters::FranklinF* w = devwriters::FranklinF::Current()) w->SetFocus();
+    }
+    ITextBox* Box(const std::string& name) override {
+        return name == "BookNameB" && devwriters::FranklinF::Current() ? &bookName_ : nullptr;
+    }
+    bool LatinFileName() const override {
+        devwriters::FranklinF* w = devwriters::FranklinF::Current();
+        return w && w->LatFileB->GetValue();
+    }
+    void MakeOutputName(bool latin) override {
+        if (devwriters::FranklinF* w = devwriters::FranklinF::Current())
+            w->MakeFranklinBookName(latin);
+    }
+    void ShowSaveAsLabel() override {
+        if (devwriters::FranklinF* w = devwriters::FranklinF::Current()) w->ShowSaveAsLabel();
+    }
+    void RemovePicture() override {
+        if (devwriters::FranklinF* w = devwriters::FranklinF::Current()) w->RemoveFranklinPicture();
+    }
+
+  private:
+    class BookNameBox : public ITextBox {
+      public:
+        std::string Text() const override {
+            devwriters::FranklinF* w = devwriters::FranklinF::Current();
+            return w ? core::WxToAnsi(w->BookNameB->GetValue()) : "";
+        }
+        void SetText(const std::string& text) override {
+            if (devwriters::FranklinF* w = devwriters::FranklinF::Current())
+                w->BookNameB->ChangeValue(core::AnsiToWx(text));
+        }
+    };
+    wxWeakRef<wxWindow> owner_;
+    BookNameBox bookName_;
 };
 
 }  // namespace
@@ -168,6 +226,9 @@ void RegisterFormMakerWindows(wxWindow* owner) {
     RegisterMakerWindow(MakerKind::Lrf, [owner] { return std::make_unique<LrfWindow>(owner); });
     RegisterMakerWindow(MakerKind::Reader,
                         [owner] { return std::make_unique<ReaderWindow>(owner); });
+    RegisterMakerWindow(MakerKind::Imp, [] { return std::make_unique<ImpWindow>(); });
+    RegisterMakerWindow(MakerKind::Franklin,
+                        [owner] { return std::make_unique<FranklinWindow>(owner); });
     wxWeakRef<wxWindow> lrfOwner(owner);
     core::ShellWait().MakeLrfTimer = [lrfOwner](bool on) {
         lrf::MakeLrfF::SwitchLrfTimer(lrfOwner.get(), on);

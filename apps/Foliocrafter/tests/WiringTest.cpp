@@ -114,7 +114,8 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"CoverTakers.Lit", {"palmlit", nullptr}},
         {"CoverTakers.Palm", {"palmlit", nullptr}},
         {"CoverTakers.Hiebook", {"devwriters", "bound while the Hiebook export window is open"}},
-        {"CoverTakers.Franklin", {"devwriters", "the Franklin export window is not written yet"}},
+        {"CoverTakers.Franklin", {"devwriters", "bound while the Franklin export window is open"}},
+        {"CoverTakers.Imp", {"devwriters", "bound while the IMP export window is open"}},
         // The file search and the quick help of the Hiebook window.
         {"HiebookServices.TryToFindTheFile", {"navhelp", nullptr}},
         {"HiebookServices.ShowCurrentHelp", {"navhelp", nullptr}},

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "devwriters/forms/FranklinF.h"
 #include "devwriters/forms/HiebookF.h"
+#include "devwriters/forms/ImpF.h"
 #include "devwriters/forms/PsionF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "platform/wintest/ReadableWindow.h"
@@ -41,6 +43,15 @@ TEST_F(ReadableWindows, HiebookF) {
 
 TEST_F(ReadableWindows, PsionF) {
     ExpectReadable("Psion(tcr) (Ctrl+F10)", [] { return devwriters::PsionF::Current(); });
+}
+
+TEST_F(ReadableWindows, FranklinF) {
+    ExpectReadable("eBookMan (prc) (Ctrl+F9)", [] { return devwriters::FranklinF::Current(); });
+}
+
+TEST_F(ReadableWindows, ImpF) {
+    ExpectReadable("REB1200, GEB1150/2150, SoftBook (imp) (Ctrl+F7)",
+                   [] { return devwriters::ImpF::Current(); });
 }
 
 }  // namespace
