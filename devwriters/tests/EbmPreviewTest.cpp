@@ -37,8 +37,7 @@ class EbmPreviewTest : public ::testing::Test {
     // Letters 5 pixels wide, blank and hyphen 3.
     void Load(int size) {
         EbmFonts().ChosenFontFile = folder_ / "f.fnt";
-        const FixtureFont f =
-            MakeFont(size, 1, [](int c) { return c == ' ' || c == '-' ? 3 : 5; });
+        const FixtureFont f = MakeFont(size, 1, [](int c) { return c == ' ' || c == '-' ? 3 : 5; });
         ASSERT_TRUE(core::WriteWholeFile(EbmFonts().ChosenFontFile, MakeFnt({{f}})));
         ASSERT_TRUE(devwriters::ReadFranklinFontDirectory(1));
         ASSERT_TRUE(devwriters::LoadFranklinFontGlyphs(1));
@@ -77,9 +76,7 @@ TEST_F(EbmPreviewTest, IndentCountsInTheFirstLineAndShortParagraphsStayUnjustifi
 }
 
 TEST_F(EbmPreviewTest, PagesHoldTheLinesThatFitTheTextHeight) {
-    const struct {
-        int size, linesPerPage;
-    } cases[] = {{16, 14}, {12, 19}, {9, 28}};
+    const struct { int size, linesPerPage; } cases[] = {{16, 14}, {12, 19}, {9, 28}};
     for (const auto& c : cases) {
         Load(c.size);
         const int h = EbmFonts().Tables.GlyphHeight;
