@@ -63,6 +63,7 @@ void EbmGlyphStrip::ShowLoadedFont(const EbmFontTables& tables) {
     Scroll.LargeChange = 3;
     ScrollOffset = 0;
     SelectedCode = 0;
+    RememberedValue = 0;
     WholeStrip.Reset(tables.StripWidth + tables.Widths[255], StripViewHeight, Paper);
     const int top = StripTop();
     for (int y = 0; y < tables.GlyphHeight; ++y)
@@ -70,6 +71,20 @@ void EbmGlyphStrip::ShowLoadedFont(const EbmFontTables& tables) {
             if (tables.StripInk(x, y)) WholeStrip.Set(x, top + y, Ink);
     PaintStripView();
     HighlightGlyph(0);
+}
+
+void EbmGlyphStrip::Clear() {
+    tables_ = nullptr;
+    WholeStrip = devfonts::PixelBuffer();
+    StripView.Reset(StripViewWidth, StripViewHeight, Paper);
+    GlyphView.Reset(GlyphViewWidth, GlyphViewHeight, ViewBackground);
+    SymASCIINum.clear();
+    SymbSize.clear();
+    SelectedCode = -1;
+    Scroll.Value = Scroll.Maximum = 0;
+    RememberedValue = 0;
+    ScrollOffset = 0;
+    Factor = 1;
 }
 
 void EbmGlyphStrip::PaintStripView() {

@@ -52,6 +52,8 @@ class EbmGlyphStrip {
     void SnapStripToGlyph();
     // The strip from the scroll offset with no highlight.
     void PaintStripView();
+    // No font: empty pictures and texts (the scroll bar keeps its handler).
+    void Clear();
     bool HasFont() const { return tables_ != nullptr; }
     const EbmFontTables* Tables() const { return tables_; }
     float TwipsPerPixel() const { return k_; }
@@ -60,6 +62,7 @@ class EbmGlyphStrip {
     devfonts::PixelBuffer WholeStrip, StripView, GlyphView;
     std::string SymASCIINum, SymbSize;
     int SelectedCode = -1;
+    int RememberedValue = 0;  // the scroll value the scroll handler saw last
     float Factor = 1;
     float ScrollOffset = 0;  // the first visible strip column
 
