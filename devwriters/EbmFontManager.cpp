@@ -170,7 +170,8 @@ void EbmFontManager::PickInstalledFont(int index) {
     const std::string& path = FontFiles[static_cast<size_t>(index)];
     if (!core::FileExists(path)) return;
     core::Settings().FranklinFont = path;
-    if (FranklinFontListView* exportList = FranklinFontList()) exportList->SelectAvaliableFont(index);
+    if (FranklinFontListView* exportList = FranklinFontList())
+        exportList->SelectAvaliableFont(index);
     EbmFonts().ChosenFontFile = path;
     if (!ReadFranklinFontDirectory(0)) return;
     if (LoadFranklinFontGlyphs(1, k_)) ShowLoadedFont();
@@ -265,9 +266,10 @@ void EbmFontManager::Close() {
 void EbmFontManager::PreviewSelectedText(const std::string& selectionType,
                                          const std::string& html) {
     if (!FontChosen())
-        return core::MsgInfo(core::Msg("the preview is not avaliable because the font has not "
-                                        "been chosen",
-                                        "просмотр недоступен, т.к. не выбран шрифт"));
+        return core::MsgInfo(
+            core::Msg("the preview is not avaliable because the font has not "
+                      "been chosen",
+                      "просмотр недоступен, т.к. не выбран шрифт"));
     if (selectionType != "Text") return;
     std::string source = html;
     core::RemoveEmptyJustifiedDivs(source);

@@ -18,7 +18,7 @@ class FranklinFontListView {
   public:
     virtual ~FranklinFontListView() = default;
     virtual void MakeFranklinAvaliableFontsList() = 0;
-    virtual int SelectedAvaliableFont() = 0;  // -1: none
+    virtual int SelectedAvaliableFont() = 0;          // -1: none
     virtual void SelectAvaliableFont(int index) = 0;  // -1: none
     virtual void ClearAvaliableFonts() = 0;
 };

@@ -13,15 +13,15 @@ EbmStripScroller::EbmStripScroller(EbmGlyphStrip& strip) : strip_(strip) {
 
 // A value set by the program raises the change only when it differs.
 void EbmStripScroller::SetValue(double value) {
-    const int v = std::clamp(static_cast<int>(std::nearbyint(value)), 0,
-                             std::max(strip_.Scroll.Maximum, 0));
+    const int v =
+        std::clamp(static_cast<int>(std::nearbyint(value)), 0, std::max(strip_.Scroll.Maximum, 0));
     if (v != strip_.Scroll.Value) strip_.Scroll.SetValue(v);
 }
 
 void EbmStripScroller::FollowValue() {
     strip_.RememberedValue = strip_.Scroll.Value;
-    strip_.ScrollOffset = static_cast<float>(strip_.Scroll.Value) / strip_.TwipsPerPixel() *
-                          strip_.Factor;
+    strip_.ScrollOffset =
+        static_cast<float>(strip_.Scroll.Value) / strip_.TwipsPerPixel() * strip_.Factor;
 }
 
 void EbmStripScroller::ValueSetByProgram() {
@@ -76,8 +76,8 @@ void EbmStripScroller::BoxDragged(int value) {
     Retaining = false;
     strip_.SelectedCode = -1;
     strip_.Scroll.Value = std::clamp(value, 0, std::max(strip_.Scroll.Maximum, 0));
-    strip_.ScrollOffset = static_cast<float>(strip_.Scroll.Value) / strip_.TwipsPerPixel() *
-                          strip_.Factor;
+    strip_.ScrollOffset =
+        static_cast<float>(strip_.Scroll.Value) / strip_.TwipsPerPixel() * strip_.Factor;
     strip_.PaintStripView();
     ThumbDragged = true;
 }

@@ -72,8 +72,8 @@ class EbmFontManagerTest : public ::testing::Test {
     std::string WriteFnt(const std::string& name) {
         const std::string path = folder_ / name;
         EXPECT_TRUE(core::WriteWholeFile(
-            path, MakeFnt({{EvenFont(9)},
-                           {MakeFont(12, 2, [](int c) { return c == 'A' ? 7 : 4; })}})));
+            path,
+            MakeFnt({{EvenFont(9)}, {MakeFont(12, 2, [](int c) { return c == 'A' ? 7 : 4; })}})));
         return path;
     }
     // An installed font made as the manager makes one, without the manager.
@@ -101,10 +101,9 @@ TEST_F(EbmFontManagerTest, NoInstalledFontsDisablesRenameRemoveAndEmptiesTheFran
     EXPECT_TRUE(list_.Items.empty());
     manager_.RenameFont();
     manager_.RemoveFont();
-    EXPECT_EQ(box_.Messages,
-              (std::vector<std::string>{
-                  "no font renamed: nothing selected in \"installed fonts\" list",
-                  "no font removed: nothing selected in \"installed fonts\" list"}));
+    EXPECT_EQ(box_.Messages, (std::vector<std::string>{
+                                 "no font renamed: nothing selected in \"installed fonts\" list",
+                                 "no font removed: nothing selected in \"installed fonts\" list"}));
 }
 
 TEST_F(EbmFontManagerTest, OpeningFilesByDialogAndDrop) {
@@ -243,8 +242,9 @@ TEST_F(EbmFontManagerTest, SelectedTextPreview) {
     const std::string selection =
         "<DIV align=justify>first one</DIV>\r\n<DIV align=justify>second one</DIV>";
     manager_.PreviewSelectedText("Text", selection);
-    EXPECT_EQ(box_.Messages, std::vector<std::string>{
-                                 "the preview is not avaliable because the font has not been chosen"});
+    EXPECT_EQ(box_.Messages,
+              std::vector<std::string>{
+                  "the preview is not avaliable because the font has not been chosen"});
 
     ASSERT_TRUE(manager_.LoadFontFileFromDialog(WriteFnt("dev.fnt")));
     devwriters::EbmPreviewState& s = devwriters::EbmPreview();

@@ -21,10 +21,11 @@ TEST(EbmScreenPaging, ClickZoneAndPointer) {
         int pages, current, y;
         const char* zone;
         EbmPointer pointer;
-    } cases[] = {{1, 1, 10, "", EbmPointer::Empty},         {1, 1, 200, "", EbmPointer::Empty},
-                 {3, 1, 0, "down", EbmPointer::FingerDown}, {3, 1, 239, "down", EbmPointer::FingerDown},
-                 {3, 3, 0, "up", EbmPointer::FingerUp},     {3, 3, 239, "up", EbmPointer::FingerUp},
-                 {3, 2, 119, "up", EbmPointer::FingerUp},   {3, 2, 120, "down", EbmPointer::FingerDown}};
+    } cases[] = {
+        {1, 1, 10, "", EbmPointer::Empty},         {1, 1, 200, "", EbmPointer::Empty},
+        {3, 1, 0, "down", EbmPointer::FingerDown}, {3, 1, 239, "down", EbmPointer::FingerDown},
+        {3, 3, 0, "up", EbmPointer::FingerUp},     {3, 3, 239, "up", EbmPointer::FingerUp},
+        {3, 2, 119, "up", EbmPointer::FingerUp},   {3, 2, 120, "down", EbmPointer::FingerDown}};
     for (const auto& c : cases) {
         const std::string zone = devwriters::ScreenClickZone(c.pages, c.current, c.y);
         EXPECT_EQ(zone, c.zone) << c.pages << " " << c.current << " " << c.y;
@@ -48,8 +49,8 @@ class EbmPagingTest : public ::testing::Test {
         devwriters::ResetEbmFonts();
         devwriters::ResetEbmPreview();
         devwriters::EbmFonts().ChosenFontFile = folder_ / "f.fnt";
-        ASSERT_TRUE(core::WriteWholeFile(devwriters::EbmFonts().ChosenFontFile,
-                                         MakeFnt({{EvenFont(16)}})));
+        ASSERT_TRUE(
+            core::WriteWholeFile(devwriters::EbmFonts().ChosenFontFile, MakeFnt({{EvenFont(16)}})));
         ASSERT_TRUE(devwriters::ReadFranklinFontDirectory(1));
         ASSERT_TRUE(devwriters::LoadFranklinFontGlyphs(1));
     }
