@@ -167,7 +167,8 @@ void EbmFontManager::PickInstalledFont(int index) {
     if (index < 0 || index >= static_cast<int>(FontFiles.size())) return;
     InstalledSelected = index;
     FoundSelected = -1;
-    const std::string& path = FontFiles[static_cast<size_t>(index)];
+    // A copy: a refused .fns has the list rebuilt while it is read.
+    const std::string path = FontFiles[static_cast<size_t>(index)];
     if (!core::FileExists(path)) return;
     core::Settings().FranklinFont = path;
     if (FranklinFontListView* exportList = FranklinFontList())

@@ -6,11 +6,11 @@
 #include <wx/textdlg.h>
 
 #include "bookdoc/LiveDocument.h"
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
-#include "core/CoreState.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "core/forms/WxText.h"
@@ -137,10 +137,10 @@ wxSizer* FranklinManF::BuildGlyphs(wxWindow* parent) {
     glyph->Add(SymPic, 0);
     auto* texts = new wxBoxSizer(wxVERTICAL);
     texts->Add(new wxStaticText(parent, wxID_ANY, "symbol bitmap"), 0, wxBOTTOM, 4);
-    SymASCIINum = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxSize(160, -1),
-                                 wxTE_READONLY);
-    SymbSize = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxSize(160, -1),
-                              wxTE_READONLY);
+    SymASCIINum =
+        new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxSize(160, -1), wxTE_READONLY);
+    SymbSize =
+        new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxSize(160, -1), wxTE_READONLY);
     texts->Add(SymASCIINum, 0, wxEXPAND | wxBOTTOM, 4);
     texts->Add(SymbSize, 0, wxEXPAND);
     glyph->Add(texts, 0, wxLEFT, 8);
@@ -180,8 +180,8 @@ wxSizer* FranklinManF::BuildLists(wxWindow* parent) {
 wxSizer* FranklinManF::BuildScreen(wxWindow* parent) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* heading = new wxBoxSizer(wxHORIZONTAL);
-    PreviousPar = new wxButton(parent, wxID_ANY, "<", wxDefaultPosition, wxDefaultSize,
-                               wxBU_EXACTFIT);
+    PreviousPar =
+        new wxButton(parent, wxID_ANY, "<", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     PreviousPar->SetToolTip("previous paragraph");
     NextPar = new wxButton(parent, wxID_ANY, ">", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     NextPar->SetToolTip("next paragraph");
@@ -203,8 +203,10 @@ wxSizer* FranklinManF::BuildScreen(wxWindow* parent) {
 }
 
 void FranklinManF::BindEvents() {
-    FontPic->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { PaintBuffer(FontPic, Manager.Strip.StripView); });
-    SymPic->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { PaintBuffer(SymPic, Manager.Strip.GlyphView); });
+    FontPic->Bind(wxEVT_PAINT,
+                  [this](wxPaintEvent&) { PaintBuffer(FontPic, Manager.Strip.StripView); });
+    SymPic->Bind(wxEVT_PAINT,
+                 [this](wxPaintEvent&) { PaintBuffer(SymPic, Manager.Strip.GlyphView); });
     const wxImage skin(core::ToFsPath(ProgramFile(core::JoinPath("icons", "ebm.jpg"))));
     const wxBitmap skinBitmap = skin.IsOk() ? wxBitmap(skin) : wxBitmap();
     SkinPic->Bind(wxEVT_PAINT, [this, skinBitmap](wxPaintEvent&) {
@@ -369,10 +371,11 @@ void FranklinManF::Franklin_MakeInstalledFontsList(bool keepExportSelection) {
 }
 
 void FranklinManF::LoadFontFileFromDialog() {
-    wxFileDialog dialog(this, "", core::ToFsPath(core::Settings().PalmFontFolder), "",
-                        "all EBM font files(*.seb;*.fnt;*.fns)|*.seb;*.fnt;*.fns|EbmDoc "
-                        "files(*.fnt)|*.fnt|single EBM font files (Foliocrafter format)(*.fns)|*.fns",
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(
+        this, "", core::ToFsPath(core::Settings().PalmFontFolder), "",
+        "all EBM font files(*.seb;*.fnt;*.fns)|*.seb;*.fnt;*.fns|EbmDoc "
+        "files(*.fnt)|*.fnt|single EBM font files (Foliocrafter format)(*.fns)|*.fns",
+        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return;
     OpenFontFile(core::FromFsPath(dialog.GetPath().utf8_string()));
 }

@@ -219,6 +219,20 @@ TEST_F(EbmFontManagerTest, RemovingKeepsTheFoundFontsWhileTheirFileExists) {
     EXPECT_EQ(devwriters::EbmFonts().ChosenFontFile, "");
 }
 
+TEST_F(EbmFontManagerTest, ABrokenInstalledFontIsRefusedAndTheListRebuilt) {
+    Install("good");
+    ASSERT_TRUE(core::WriteWholeFile(Fonts("broken.fns"), "not a font"));
+    manager_.Load("");
+    ASSERT_EQ(manager_.InstalledFonts.size(), 2u);
+    const int broken = manager_.InstalledFonts[0] == "broken" ? 0 : 1;
+    manager_.PickInstalledFont(broken);
+    EXPECT_EQ(box_.Messages, std::vector<std::string>{"Cannot get the fonts"});
+    EXPECT_EQ(devwriters::EbmFonts().ChosenFontFile, "");
+    EXPECT_EQ(manager_.InstalledFonts.size(), 2u);
+    EXPECT_EQ(manager_.InstalledSelected, -1);
+    EXPECT_GE(list_.Rebuilds, 1);
+}
+
 TEST_F(EbmFontManagerTest, WidthTableListsCodes32To255) {
     manager_.Load("");
     ASSERT_TRUE(manager_.LoadFontFileFromDialog(WriteFnt("dev.fnt")));

@@ -83,7 +83,9 @@ class EbmFontManagerWindow : public ::testing::Test {
     FranklinListStandIn list_;
 };
 
-TEST_F(EbmFontManagerWindow, ReadableWindowsFranklinManF) {
+class ReadableWindows : public EbmFontManagerWindow {};
+
+TEST_F(ReadableWindows, FranklinManF) {
     wintest::ToolkitWarnings warnings;
     FranklinManF* w = FranklinManF::Show(nullptr);
     ASSERT_TRUE(wintest::SettleWindow(w));
@@ -108,6 +110,18 @@ TEST_F(EbmFontManagerWindow, OpensAFontShowsTheBookAndInstallsTheFont) {
     EXPECT_TRUE(ScreenHasInk());
     EXPECT_TRUE(w->NextPar->IsEnabled());
     EXPECT_FALSE(w->PreviousPar->IsEnabled());
+    wxCommandEvent next(wxEVT_BUTTON, w->NextPar->GetId());
+    w->NextPar->GetEventHandler()->ProcessEvent(next);
+    EXPECT_EQ(devwriters::EbmPreview().Paragraph, 2);
+    EXPECT_FALSE(w->NextPar->IsEnabled());
+
+    wxCommandEvent print(wxEVT_BUTTON, w->PrintWidthTableB->GetId());
+    w->PrintWidthTableB->GetEventHandler()->ProcessEvent(print);
+    wxWindow* table = nullptr;
+    for (wxWindow* top : wxTopLevelWindows)
+        if (top->GetLabel() == " Font Width Table") table = top;
+    ASSERT_NE(table, nullptr);
+    table->Close(true);
 
     w->Manager.PromptFontName = [](std::string& name) {
         EXPECT_EQ(name, "Normal 9 pt");
