@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "devfonts/RocketManager.h"
 #include "devwriters/EbmFonts.h"
 #include "devwriters/EbmPreview.h"
 
@@ -248,14 +249,8 @@ void EbmFontManager::RemoveFont() {
 }
 
 std::string EbmFontManager::WidthTableText() const {
-    const auto& widths = EbmFonts().Tables.Widths;
-    std::string text;
-    for (int c = 32; c <= 255; ++c) {
-        if (c > 32) text += "\r\n";
-        text += std::to_string(c) + "     " + static_cast<char>(c) + "    " +
-                std::to_string(widths[static_cast<size_t>(c)]);
-    }
-    return text;
+    // The same listing as the Rocket fonts'.
+    return devfonts::RocketWidthListing(EbmFonts().Tables.Widths);
 }
 
 void EbmFontManager::Close() {
