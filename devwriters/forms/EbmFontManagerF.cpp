@@ -97,6 +97,7 @@ FranklinManF* FranklinManF::Show(wxWindow* owner) {
 
 FranklinManF::FranklinManF(wxWindow* owner)
     : wxFrame(owner, wxID_ANY, " EBM Font Manager"), Manager(ScreenTwipsPerPixel()) {
+    wxInitAllImageHandlers();  // the device picture and the pointers
     Manager.PromptFontName = [this](std::string& name) { return AskFontName(this, name); };
     Manager.OnPicturesChanged = [this] { Mirror(); };
     auto* panel = new wxPanel(this);

@@ -137,4 +137,23 @@ TEST_F(EbmFontManagerWindow, OpensAFontShowsTheBookAndInstallsTheFont) {
     EXPECT_TRUE(box_.Messages.empty());
 }
 
+// Our own device picture and pointers load as the window loads them; the
+// empty pointer shows nothing.
+TEST(EbmFontManagerPictures, DevicePictureAndPointersLoad) {
+    wxInitAllImageHandlers();
+    const std::string icons = std::string(FC_RESOURCES_DIR) + "/icons/";
+    wxImage skin;
+    ASSERT_TRUE(skin.LoadFile(icons + "ebm.jpg"));
+    EXPECT_EQ(skin.GetSize(), wxSize(250, 400));
+    for (const char* name : {"FingerUp.cur", "FingerDown.cur", "empty_cur.cur"}) {
+        wxImage pointer;
+        ASSERT_TRUE(pointer.LoadFile(icons + name, wxBITMAP_TYPE_CUR)) << name;
+        EXPECT_TRUE(wxCursor(pointer).IsOk()) << name;
+        int opaque = 0;
+        for (int y = 0; y < pointer.GetHeight(); ++y)
+            for (int x = 0; x < pointer.GetWidth(); ++x) opaque += !pointer.IsTransparent(x, y);
+        EXPECT_EQ(opaque == 0, std::string(name) == "empty_cur.cur") << name;
+    }
+}
+
 }  // namespace
