@@ -22,26 +22,26 @@ FranklinFontListView*& TheFranklinList() {
     return view;
 }
 
-constexpr const char* FontExists = "Font already exists. Choose another name";
-constexpr const char* NotAFileName =
+constexpr const char* EbmFontExists = "Font already exists. Choose another name";
+constexpr const char* EbmNotAFileName =
     "This name cannot be a file name (no \\ / : * ? \" < > | or \"..\"). Choose another name";
-constexpr const char* NothingFoundSelected =
+constexpr const char* EbmNothingFoundSelected =
     "no font added: nothing selected in \"new fonts found\" list";
-constexpr const char* NothingToRename =
+constexpr const char* EbmNothingToRename =
     "no font renamed: nothing selected in \"installed fonts\" list";
-constexpr const char* NothingToRemove =
+constexpr const char* EbmNothingToRemove =
     "no font removed: nothing selected in \"installed fonts\" list";
-constexpr const char* OnlyFontFiles = "only *.seb, *.fnt and  *.fns file types allowed";
+constexpr const char* EbmOnlyFontFiles = "only *.seb, *.fnt and  *.fns file types allowed";
 
-std::string FontsFolder() {
+std::string EbmFontsFolder() {
     return core::Globals().FontsFolder;
 }
 
-std::string InstalledPath(const std::string& name) {
-    return core::JoinPath(FontsFolder(), name + ".fns");
+std::string EbmInstalledPath(const std::string& name) {
+    return core::JoinPath(EbmFontsFolder(), name + ".fns");
 }
 
-bool IsFontFileKind(const std::string& path) {
+bool IsEbmFontFileKind(const std::string& path) {
     const std::string ext = core::LowerAnsi(core::FileOperation(core::FaExtension, path));
     return ext == "seb" || ext == "fnt" || ext == "fns";
 }
@@ -100,7 +100,8 @@ void EbmFontManager::MakeInstalledFontsList(bool keepExportSelection) {
     InstalledFonts.clear();
     InstalledSelected = -1;
     int32_t count = 0;
-    std::vector<std::string> files = core::ListFiles(core::JoinPath(FontsFolder(), "*.fns"), count);
+    std::vector<std::string> files =
+        core::ListFiles(core::JoinPath(EbmFontsFolder(), "*.fns"), count);
     for (int32_t i = 1; i <= count; ++i) {
         FontFiles.push_back(files[static_cast<size_t>(i)]);
         InstalledFonts.push_back(core::FileOperation(core::FaFileNameNoExtension, files[i]));
@@ -127,7 +128,7 @@ bool EbmFontManager::LoadFontFileFromDialog(const std::string& path) {
 
 void EbmFontManager::DropFiles(const std::vector<std::string>& files) {
     if (files.empty()) return;
-    if (!IsFontFileKind(files.front())) return core::MsgInfo(OnlyFontFiles);
+    if (!IsEbmFontFileKind(files.front())) return core::MsgInfo(EbmOnlyFontFiles);
     OpenFontFile(files.front());
 }
 
@@ -188,20 +189,20 @@ bool EbmFontManager::AskFontName(std::string& name, bool proposeEntered) {
         if (!PromptFontName || !PromptFontName(entered)) return false;
         name = core::TrimBlanks(entered);
         if (!IsUsableFontName(name)) {
-            core::MsgInfo(NotAFileName);
+            core::MsgInfo(EbmNotAFileName);
             continue;
         }
         if (std::find(InstalledFonts.begin(), InstalledFonts.end(), name) == InstalledFonts.end())
             return true;
-        core::MsgInfo(FontExists);
+        core::MsgInfo(EbmFontExists);
     }
 }
 
 void EbmFontManager::AddFont() {
-    if (FoundSelected < 0) return core::MsgInfo(NothingFoundSelected);
+    if (FoundSelected < 0) return core::MsgInfo(EbmNothingFoundSelected);
     std::string name = ExtractedFontNames[static_cast<size_t>(FoundSelected)];
     if (!AskFontName(name, false)) return;
-    SaveSelectedFontAsFns(InstalledPath(name), FoundSelected + 1);
+    SaveSelectedFontAsFns(EbmInstalledPath(name), FoundSelected + 1);
     MakeInstalledFontsList(false);
 }
 
@@ -211,14 +212,14 @@ int EbmFontManager::InstalledIndexOf(const std::string& path) const {
 }
 
 void EbmFontManager::RenameFont() {
-    if (InstalledSelected < 0) return core::MsgInfo(NothingToRename);
+    if (InstalledSelected < 0) return core::MsgInfo(EbmNothingToRename);
     const std::string old = FontFiles[static_cast<size_t>(InstalledSelected)];
     std::string name = core::FileOperation(core::FaFileNameNoExtension, old);
     if (!AskFontName(name, true)) return;
-    core::FileOperation(core::FaMoveFiles, old, InstalledPath(name));
+    core::FileOperation(core::FaMoveFiles, old, EbmInstalledPath(name));
     MakeInstalledFontsList(false);
     // The renamed font stays the chosen one, wherever the listing puts it now.
-    const int at = InstalledIndexOf(InstalledPath(name));
+    const int at = InstalledIndexOf(EbmInstalledPath(name));
     if (at >= 0) PickInstalledFont(at);
 }
 
@@ -229,7 +230,7 @@ void EbmFontManager::ClearPictures() {
 }
 
 void EbmFontManager::RemoveFont() {
-    if (InstalledSelected < 0) return core::MsgInfo(NothingToRemove);
+    if (InstalledSelected < 0) return core::MsgInfo(EbmNothingToRemove);
     core::FileOperation(core::FaDeleteFiles, FontFiles[static_cast<size_t>(InstalledSelected)]);
     MakeInstalledFontsList(false);
     EbmManagerGlobals& m = EbmManager();

@@ -12,30 +12,30 @@
 namespace devwriters {
 namespace {
 
-constexpr int64_t SebImageStart = 4096;
-constexpr int64_t EntryBytes = 8, HeaderBytes = 10, FntHeaderStep = 28;
-constexpr int64_t OffsetTableBytes = 255 * 2, WidthTableBytes = 256;
-constexpr int64_t FnsHeaderBytes = 20, FnsOffsetsBytes = 512;
-constexpr int MaxSharedRef = 21, MissingGlyph = 255, SubstituteCode = 26;
+constexpr int64_t EbmSebImageStart = 4096;
+constexpr int64_t EbmEntryBytes = 8, EbmHeaderBytes = 10, EbmFntHeaderStep = 28;
+constexpr int64_t EbmOffsetTableBytes = 255 * 2, EbmWidthTableBytes = 256;
+constexpr int64_t EbmFnsHeaderBytes = 20;
+constexpr int EbmMaxSharedRef = 21, EbmMissingGlyph = 255, EbmSubstituteCode = 26;
 // No device font is taller; a taller one is taken as damaged.
-constexpr int MaxGlyphHeight = 64;
+constexpr int EbmMaxGlyphHeight = 64;
 // Far above any font file; a larger file is not read at all.
-constexpr uint64_t MaxFontFileBytes = 32u << 20;
+constexpr uint64_t EbmMaxFontFileBytes = 32u << 20;
 
-constexpr const char* CannotGetFonts = "Cannot get the fonts";
-constexpr const char* SebSignatureMissing =
+constexpr const char* EbmCannotGetFonts = "Cannot get the fonts";
+constexpr const char* EbmSebSignatureMissing =
     "Cannot get the fonts: the font file signature not found";
-constexpr const char* CannotGetFont = "cannot get font";
+constexpr const char* EbmCannotGetFont = "cannot get font";
 
-std::function<void(bool)>& InstalledFontsRebuild() {
+std::function<void(bool)>& EbmInstalledFontsRebuild() {
     static std::function<void(bool)> rebuild;
     return rebuild;
 }
 
 // Little-endian fields of the file, each read only when it lies inside.
-class ByteView {
+class EbmByteView {
   public:
-    explicit ByteView(std::string_view bytes) : b_(bytes) {}
+    explicit EbmByteView(std::string_view bytes) : b_(bytes) {}
     int64_t Size() const { return static_cast<int64_t>(b_.size()); }
     bool Holds(int64_t pos, int64_t length) const {
         return pos >= 0 && length >= 0 && pos <= Size() && length <= Size() - pos;
@@ -59,22 +59,22 @@ class ByteView {
     std::string_view b_;
 };
 
-bool FitsInt32(int64_t v) {
+bool FitsEbmInt32(int64_t v) {
     return v >= INT32_MIN && v <= INT32_MAX;
 }
 
-bool SizeContinues(int size, EbmFontKind kind) {
+bool EbmSizeContinues(int size, EbmFontKind kind) {
     if (kind == EbmFontKind::Seb) return size == 9 || size == 12 || size == 16;
     return size >= 5 && size <= 31;
 }
 
 // The entries up to the first whose size ends the directory (or the file's end).
-std::vector<EbmFontEntry> ScanEntries(const ByteView& file, int64_t image, EbmFontKind kind) {
+std::vector<EbmFontEntry> ScanEbmEntries(const EbmByteView& file, int64_t image, EbmFontKind kind) {
     std::vector<EbmFontEntry> entries;
-    for (int64_t pos = image + 8; file.Holds(pos, EntryBytes); pos += EntryBytes) {
+    for (int64_t pos = image + 8; file.Holds(pos, EbmEntryBytes); pos += EbmEntryBytes) {
         EbmFontEntry e;
         e.Size = file.S16(pos);
-        if (!SizeContinues(e.Size, kind)) break;
+        if (!EbmSizeContinues(e.Size, kind)) break;
         e.Style = file.S16(pos + 2);
         e.TableRef = file.U16(pos + 4);
         if (kind == EbmFontKind::Seb && e.Style != 1 && e.Style != 2) continue;
@@ -83,20 +83,21 @@ std::vector<EbmFontEntry> ScanEntries(const ByteView& file, int64_t image, EbmFo
     return entries;
 }
 
-bool SharesData(const EbmFontEntry& e, int number) {
-    return e.TableRef >= 0 && e.TableRef <= MaxSharedRef && e.TableRef < number;
+bool EbmSharesData(const EbmFontEntry& e, int number) {
+    return e.TableRef >= 0 && e.TableRef <= EbmMaxSharedRef && e.TableRef < number;
 }
 
 // The three table positions from the entry's header; false when the header
 // lies outside the file.
-bool PlaceFromHeader(const ByteView& file, int64_t header, EbmFontKind kind, EbmFontEntry& e) {
-    if (!file.Holds(header, HeaderBytes)) return false;
+bool PlaceEbmFromHeader(const EbmByteView& file, int64_t header, EbmFontKind kind,
+                        EbmFontEntry& e) {
+    if (!file.Holds(header, EbmHeaderBytes)) return false;
     const int64_t h0 = file.U16(header), h2 = file.U16(header + 4), h4 = file.U16(header + 8);
-    const int64_t base = kind == EbmFontKind::Seb ? SebImageStart + e.TableRef : e.TableRef;
+    const int64_t base = kind == EbmFontKind::Seb ? EbmSebImageStart + e.TableRef : e.TableRef;
     const int64_t bitmap = base + h0;
     const int64_t widths = kind == EbmFontKind::Seb ? base + h4 + 816 : base + h2;
     const int64_t code1 = kind == EbmFontKind::Seb ? base + h2 - 814 : base + h4 + 2;
-    if (!FitsInt32(bitmap) || !FitsInt32(widths) || !FitsInt32(code1)) return false;
+    if (!FitsEbmInt32(bitmap) || !FitsEbmInt32(widths) || !FitsEbmInt32(code1)) return false;
     e.BitmapPos = static_cast<int32_t>(bitmap);
     e.WidthTablePos = static_cast<int32_t>(widths);
     e.Code1OffsetPos = static_cast<int32_t>(code1);
@@ -105,12 +106,13 @@ bool PlaceFromHeader(const ByteView& file, int64_t header, EbmFontKind kind, Ebm
 
 // Shared entries take an earlier entry's positions; the others read their
 // headers. An entry naming itself has no positions: the file is damaged.
-bool PlaceEntries(const ByteView& file, EbmFontKind kind, std::vector<EbmFontEntry>& entries) {
+bool PlaceEbmEntries(const EbmByteView& file, EbmFontKind kind,
+                     std::vector<EbmFontEntry>& entries) {
     int64_t fntHeader = entries.front().TableRef + 12;
     for (size_t i = 0; i < entries.size(); ++i) {
         EbmFontEntry& e = entries[i];
         const int number = static_cast<int>(i) + 1;
-        if (SharesData(e, number)) {
+        if (EbmSharesData(e, number)) {
             if (e.TableRef + 1 == number) return false;
             const EbmFontEntry& from = entries[static_cast<size_t>(e.TableRef)];
             e.BitmapPos = from.BitmapPos;
@@ -120,49 +122,49 @@ bool PlaceEntries(const ByteView& file, EbmFontKind kind, std::vector<EbmFontEnt
             continue;
         }
         const int64_t header =
-            kind == EbmFontKind::Seb ? SebImageStart + e.TableRef + 12 : fntHeader;
-        if (!PlaceFromHeader(file, header, kind, e)) return false;
-        fntHeader += FntHeaderStep;
+            kind == EbmFontKind::Seb ? EbmSebImageStart + e.TableRef + 12 : fntHeader;
+        if (!PlaceEbmFromHeader(file, header, kind, e)) return false;
+        fntHeader += EbmFntHeaderStep;
     }
     return true;
 }
 
-bool EveryFontReadable(std::string_view bytes, const std::vector<EbmFontEntry>& entries) {
+bool EveryEbmFontReadable(std::string_view bytes, const std::vector<EbmFontEntry>& entries) {
     for (const EbmFontEntry& e : entries)
         if (!ParseEbmFontTables(bytes, e)) return false;
     return true;
 }
 
-EbmDirectoryRead ParseDeviceDirectory(std::string_view bytes, EbmFontKind kind) {
+EbmDirectoryRead ParseEbmDeviceDirectory(std::string_view bytes, EbmFontKind kind) {
     EbmDirectoryRead read;
-    const ByteView file(bytes);
-    const int64_t image = kind == EbmFontKind::Seb ? SebImageStart : 0;
+    const EbmByteView file(bytes);
+    const int64_t image = kind == EbmFontKind::Seb ? EbmSebImageStart : 0;
     read.SignatureFound = file.Starts(image, "FNT");
     if (!read.SignatureFound) return read;
-    std::vector<EbmFontEntry> entries = ScanEntries(file, image, kind);
+    std::vector<EbmFontEntry> entries = ScanEbmEntries(file, image, kind);
     if (entries.empty()) return read;
-    read.Damaged = !PlaceEntries(file, kind, entries) || !EveryFontReadable(bytes, entries);
+    read.Damaged = !PlaceEbmEntries(file, kind, entries) || !EveryEbmFontReadable(bytes, entries);
     if (!read.Damaged) read.Entries = std::move(entries);
     return read;
 }
 
-std::optional<EbmFontEntry> FnsEntry(const ByteView& file) {
-    if (!file.Starts(0, "FNS") || !file.Holds(0, FnsHeaderBytes)) return std::nullopt;
+std::optional<EbmFontEntry> EbmFnsEntry(const EbmByteView& file) {
+    if (!file.Starts(0, "FNS") || !file.Holds(0, EbmFnsHeaderBytes)) return std::nullopt;
     EbmFontEntry e;
     e.Size = file.S16(4);
     e.Style = file.S16(6);
     const int64_t a = file.S32(8), b = file.S32(12);
-    e.BitmapPos = static_cast<int32_t>(FnsHeaderBytes);
-    if (!FitsInt32(a + 23) || !FitsInt32(a + b + 23)) return e;  // refused by its tables
+    e.BitmapPos = static_cast<int32_t>(EbmFnsHeaderBytes);
+    if (!FitsEbmInt32(a + 23) || !FitsEbmInt32(a + b + 23)) return e;  // refused by its tables
     e.Code1OffsetPos = static_cast<int32_t>(a + 23);
     e.WidthTablePos = static_cast<int32_t>(a + b + 23);
     return e;
 }
 
-EbmDirectoryRead ParseFnsDirectory(std::string_view bytes) {
+EbmDirectoryRead ParseEbmFnsDirectory(std::string_view bytes) {
     EbmDirectoryRead read;
-    const ByteView file(bytes);
-    const std::optional<EbmFontEntry> e = FnsEntry(file);
+    const EbmByteView file(bytes);
+    const std::optional<EbmFontEntry> e = EbmFnsEntry(file);
     read.SignatureFound = file.Starts(0, "FNS");
     if (!e) return read;
     read.Damaged = !ParseEbmFontTables(bytes, *e);
@@ -170,14 +172,14 @@ EbmDirectoryRead ParseFnsDirectory(std::string_view bytes) {
     return read;
 }
 
-bool ReadTableBounds(const ByteView& file, const EbmFontEntry& e) {
+bool EbmTableBoundsHold(const EbmByteView& file, const EbmFontEntry& e) {
     const int64_t block = static_cast<int64_t>(e.Code1OffsetPos) - e.BitmapPos + 1;
     return block >= 2 && file.Holds(e.BitmapPos, block) &&
-           file.Holds(e.Code1OffsetPos, OffsetTableBytes) &&
-           file.Holds(e.WidthTablePos, WidthTableBytes);
+           file.Holds(e.Code1OffsetPos, EbmOffsetTableBytes) &&
+           file.Holds(e.WidthTablePos, EbmWidthTableBytes);
 }
 
-void ReadRawTables(const ByteView& file, const EbmFontEntry& e, EbmFontTables& t) {
+void ReadEbmRawTables(const EbmByteView& file, const EbmFontEntry& e, EbmFontTables& t) {
     const int64_t block = static_cast<int64_t>(e.Code1OffsetPos) - e.BitmapPos + 1;
     const std::string_view part = file.Part(e.BitmapPos, block);
     t.BitmapBlock.assign(part.begin(), part.end());
@@ -189,17 +191,17 @@ void ReadRawTables(const ByteView& file, const EbmFontEntry& e, EbmFontTables& t
 }
 
 // Codes without a glyph show code 26's.
-void SubstituteMissingGlyphs(EbmFontTables& t) {
-    t.Widths[0] = t.Widths[SubstituteCode];
+void SubstituteEbmMissingGlyphs(EbmFontTables& t) {
+    t.Widths[0] = t.Widths[EbmSubstituteCode];
     for (int c = 1; c < 256; ++c) {
-        if (t.Widths[c] != MissingGlyph) continue;
-        t.Widths[c] = t.Widths[SubstituteCode];
-        t.Offsets[c] = t.Offsets[SubstituteCode];
+        if (t.Widths[c] != EbmMissingGlyph) continue;
+        t.Widths[c] = t.Widths[EbmSubstituteCode];
+        t.Offsets[c] = t.Offsets[EbmSubstituteCode];
     }
 }
 
 // Every glyph's rows must lie in the block's unpacked bits.
-bool GlyphsInsideBlock(const EbmFontTables& t) {
+bool EbmGlyphsInsideBlock(const EbmFontTables& t) {
     const int64_t bits = (static_cast<int64_t>(t.BitmapBlock.size()) - 1) * 8;
     for (int c = 0; c < 256; ++c) {
         const int64_t end = static_cast<int64_t>(t.Offsets[c]) * 8 +
@@ -209,40 +211,41 @@ bool GlyphsInsideBlock(const EbmFontTables& t) {
     return true;
 }
 
-void UnpackBits(EbmFontTables& t) {
+void UnpackEbmBits(EbmFontTables& t) {
     t.Bits.assign((t.BitmapBlock.size() - 1) * 8, 0);
     for (size_t i = 0; i + 1 < t.BitmapBlock.size(); ++i)
         for (int bit = 0; bit < 8; ++bit)
             t.Bits[i * 8 + static_cast<size_t>(bit)] = (t.BitmapBlock[i] >> (7 - bit)) & 1;
 }
 
-void PutS16(std::string& out, int32_t v) {
+void PutEbmS16(std::string& out, int32_t v) {
     out += static_cast<char>(v & 0xFF);
     out += static_cast<char>((v >> 8) & 0xFF);
 }
-void PutS32(std::string& out, int32_t v) {
-    PutS16(out, v & 0xFFFF);
-    PutS16(out, (v >> 16) & 0xFFFF);
+void PutEbmS32(std::string& out, int32_t v) {
+    PutEbmS16(out, v & 0xFFFF);
+    PutEbmS16(out, (v >> 16) & 0xFFFF);
 }
 
-std::string ChosenExtension() {
+std::string EbmChosenExtension() {
     return core::LowerAnsi(core::FileOperation(core::FaExtension, EbmFonts().ChosenFontFile));
 }
 
 // The whole file, or nothing when it is missing or too large for a font.
-std::optional<std::string> ReadFontFile(const std::string& path) {
+std::optional<std::string> ReadEbmFontFile(const std::string& path) {
     std::string bytes;
     if (!core::FileExists(path)) return std::nullopt;
-    if (core::ReadWholeFileWithin(path, MaxFontFileBytes, bytes) != core::ReadOutcome::Read)
+    if (core::ReadWholeFileWithin(path, EbmMaxFontFileBytes, bytes) != core::ReadOutcome::Read)
         return std::nullopt;
     return bytes;
 }
 
-bool ReadDeviceFontDirectory(EbmFontKind kind) {
-    const std::optional<std::string> bytes = ReadFontFile(EbmFonts().ChosenFontFile);
-    const EbmDirectoryRead read = bytes ? ParseDeviceDirectory(*bytes, kind) : EbmDirectoryRead{};
+bool ReadEbmDeviceFontDirectory(EbmFontKind kind) {
+    const std::optional<std::string> bytes = ReadEbmFontFile(EbmFonts().ChosenFontFile);
+    const EbmDirectoryRead read =
+        bytes ? ParseEbmDeviceDirectory(*bytes, kind) : EbmDirectoryRead{};
     const bool signatureOrEmpty = !read.SignatureFound || (read.Entries.empty() && !read.Damaged);
-    if (kind == EbmFontKind::Seb && signatureOrEmpty) core::MsgInfo(SebSignatureMissing);
+    if (kind == EbmFontKind::Seb && signatureOrEmpty) core::MsgInfo(EbmSebSignatureMissing);
     if (read.Entries.empty()) return false;
     EbmFonts().Directory = read.Entries;
     return true;
@@ -250,11 +253,11 @@ bool ReadDeviceFontDirectory(EbmFontKind kind) {
 
 bool ReadFnsFontDirectory() {
     EbmFontState& s = EbmFonts();
-    const std::optional<std::string> bytes = ReadFontFile(s.ChosenFontFile);
-    const EbmDirectoryRead read = bytes ? ParseFnsDirectory(*bytes) : EbmDirectoryRead{};
+    const std::optional<std::string> bytes = ReadEbmFontFile(s.ChosenFontFile);
+    const EbmDirectoryRead read = bytes ? ParseEbmFnsDirectory(*bytes) : EbmDirectoryRead{};
     if (!read.SignatureFound) {
         s.ChosenFontFile.clear();
-        if (InstalledFontsRebuild()) InstalledFontsRebuild()(false);
+        if (EbmInstalledFontsRebuild()) EbmInstalledFontsRebuild()(false);
         return false;
     }
     if (read.Entries.empty()) return false;
@@ -282,36 +285,37 @@ void DiscardEbmFontTables() {
 }
 
 void SetEbmInstalledFontsRebuild(std::function<void(bool)> rebuild) {
-    InstalledFontsRebuild() = std::move(rebuild);
+    EbmInstalledFontsRebuild() = std::move(rebuild);
 }
 
 EbmDirectoryRead ParseEbmFontDirectory(std::string_view bytes, EbmFontKind kind) {
-    return kind == EbmFontKind::Fns ? ParseFnsDirectory(bytes) : ParseDeviceDirectory(bytes, kind);
+    return kind == EbmFontKind::Fns ? ParseEbmFnsDirectory(bytes)
+                                    : ParseEbmDeviceDirectory(bytes, kind);
 }
 
 std::optional<EbmFontTables> ParseEbmFontTables(std::string_view bytes, const EbmFontEntry& entry) {
-    const ByteView file(bytes);
-    if (!ReadTableBounds(file, entry)) return std::nullopt;
+    const EbmByteView file(bytes);
+    if (!EbmTableBoundsHold(file, entry)) return std::nullopt;
     EbmFontTables t;
-    ReadRawTables(file, entry, t);
-    SubstituteMissingGlyphs(t);
+    ReadEbmRawTables(file, entry, t);
+    SubstituteEbmMissingGlyphs(t);
     const int height = entry.Size - GetGlyphHeightReduction(entry.Size, entry.Style);
-    if (height < 1 || height > MaxGlyphHeight) return std::nullopt;
+    if (height < 1 || height > EbmMaxGlyphHeight) return std::nullopt;
     t.GlyphHeight = static_cast<int16_t>(height);
-    if (!GlyphsInsideBlock(t)) return std::nullopt;
-    UnpackBits(t);
+    if (!EbmGlyphsInsideBlock(t)) return std::nullopt;
+    UnpackEbmBits(t);
     return t;
 }
 
 std::string MakeFnsBytes(const EbmFontEntry& entry, const EbmFontTables& tables) {
     std::string out = "FNS ";
-    PutS16(out, entry.Size);
-    PutS16(out, entry.Style);
-    PutS32(out, static_cast<int32_t>(tables.BitmapBlock.size()) - 1);
-    PutS32(out, 510);
-    PutS32(out, 255);
+    PutEbmS16(out, entry.Size);
+    PutEbmS16(out, entry.Style);
+    PutEbmS32(out, static_cast<int32_t>(tables.BitmapBlock.size()) - 1);
+    PutEbmS32(out, 510);
+    PutEbmS32(out, 255);
     out.append(tables.BitmapBlock.begin(), tables.BitmapBlock.end());
-    for (int c = 0; c < 256; ++c) PutS16(out, c == 0 ? 0 : tables.RawOffsets[c]);
+    for (int c = 0; c < 256; ++c) PutEbmS16(out, c == 0 ? 0 : tables.RawOffsets[c]);
     out.append(tables.RawWidths.begin(), tables.RawWidths.end());
     return out;
 }
@@ -349,14 +353,14 @@ void BuildGlyphStrip(EbmFontTables& t, float twipsPerPixel) {
 }
 
 bool ReadFranklinFontDirectory(int quiet) {
-    const std::string ext = ChosenExtension();
+    const std::string ext = EbmChosenExtension();
     bool ok = false;
     if (core::FileExists(EbmFonts().ChosenFontFile)) {
-        if (ext == "fnt") ok = ReadDeviceFontDirectory(EbmFontKind::Fnt);
-        if (ext == "seb") ok = ReadDeviceFontDirectory(EbmFontKind::Seb);
+        if (ext == "fnt") ok = ReadEbmDeviceFontDirectory(EbmFontKind::Fnt);
+        if (ext == "seb") ok = ReadEbmDeviceFontDirectory(EbmFontKind::Seb);
         if (ext == "fns") ok = ReadFnsFontDirectory();
     }
-    if (!ok && quiet == 0) core::MsgInfo(CannotGetFonts);
+    if (!ok && quiet == 0) core::MsgInfo(EbmCannotGetFonts);
     return ok;
 }
 
@@ -370,11 +374,11 @@ std::vector<std::string> FillExtractedFontNames() {
 bool LoadFranklinFontGlyphs(int entry, float twipsPerPixel) {
     EbmFontState& s = EbmFonts();
     if (entry < 1 || entry > static_cast<int>(s.Directory.size())) return false;
-    const std::optional<std::string> bytes = ReadFontFile(s.ChosenFontFile);
+    const std::optional<std::string> bytes = ReadEbmFontFile(s.ChosenFontFile);
     std::optional<EbmFontTables> tables;
     if (bytes) tables = ParseEbmFontTables(*bytes, s.Directory[static_cast<size_t>(entry - 1)]);
     if (!tables) {
-        core::MsgInfo(CannotGetFonts);
+        core::MsgInfo(EbmCannotGetFonts);
         return false;
     }
     BuildGlyphStrip(*tables, twipsPerPixel);
@@ -384,7 +388,7 @@ bool LoadFranklinFontGlyphs(int entry, float twipsPerPixel) {
 
 bool SaveSelectedFontAsFns(const std::string& target, int entry) {
     const EbmFontState& s = EbmFonts();
-    if (ChosenExtension() == "fns") return core::CopyFileReported(s.ChosenFontFile, target);
+    if (EbmChosenExtension() == "fns") return core::CopyFileReported(s.ChosenFontFile, target);
     if (entry < 1 || entry > static_cast<int>(s.Directory.size()) || !s.Tables.Loaded())
         return false;
     return core::WriteWholeFile(
@@ -395,19 +399,20 @@ bool LoadFranklinExportFontWidths(int16_t& style) {
     EbmFontState& s = EbmFonts();
     const std::string path = core::Settings().FranklinFont;
     if (path.empty() || !core::FileExists(path)) {
-        core::MsgInfo(CannotGetFont);
+        core::MsgInfo(EbmCannotGetFont);
         return false;
     }
-    const std::optional<std::string> bytes = ReadFontFile(path);
-    const ByteView file(bytes ? std::string_view(*bytes) : std::string_view());
-    const std::optional<EbmFontEntry> e = FnsEntry(file);
-    if (!e || !file.Holds(e->WidthTablePos, WidthTableBytes) || e->WidthTablePos < 0) return false;
+    const std::optional<std::string> bytes = ReadEbmFontFile(path);
+    const EbmByteView file(bytes ? std::string_view(*bytes) : std::string_view());
+    const std::optional<EbmFontEntry> e = EbmFnsEntry(file);
+    if (!e || !file.Holds(e->WidthTablePos, EbmWidthTableBytes) || e->WidthTablePos < 0)
+        return false;
     if (!s.Directory.empty()) s.Directory.front() = *e;
     for (int c = 0; c < 256; ++c) s.Tables.Widths[c] = file.U8(e->WidthTablePos + c);
-    s.Tables.Widths[0] = s.Tables.Widths[SubstituteCode];
+    s.Tables.Widths[0] = s.Tables.Widths[EbmSubstituteCode];
     for (int c = 1; c < 256; ++c)
-        if (s.Tables.Widths[c] == MissingGlyph)
-            s.Tables.Widths[c] = s.Tables.Widths[SubstituteCode];
+        if (s.Tables.Widths[c] == EbmMissingGlyph)
+            s.Tables.Widths[c] = s.Tables.Widths[EbmSubstituteCode];
     s.ExportFontStyle = static_cast<int16_t>(e->Style);
     style = s.ExportFontStyle;
     return true;

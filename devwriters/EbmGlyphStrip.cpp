@@ -8,10 +8,10 @@
 namespace devwriters {
 namespace {
 
-constexpr double MaxScrollTwips = 32000;
-constexpr uint32_t ViewBackground = 0xC0C0C0;
+constexpr double EbmMaxScrollTwips = 32000;
+constexpr uint32_t EbmViewBackground = 0xC0C0C0;
 
-int RoundEven(double x) {
+int EbmRound(double x) {
     return static_cast<int>(std::nearbyint(x));
 }
 
@@ -20,8 +20,8 @@ int RoundEven(double x) {
 EbmStripRange StripScrollRange(int stripWidth, int viewWidth, int lastWidth, float twipsPerPixel) {
     const double r = static_cast<double>(stripWidth) * twipsPerPixel -
                      static_cast<double>(viewWidth - lastWidth) * twipsPerPixel;
-    if (r <= MaxScrollTwips) return {std::max(RoundEven(r), 0), 1.0f};
-    return {static_cast<int>(MaxScrollTwips), static_cast<float>(r / MaxScrollTwips)};
+    if (r <= EbmMaxScrollTwips) return {std::max(EbmRound(r), 0), 1.0f};
+    return {static_cast<int>(EbmMaxScrollTwips), static_cast<float>(r / EbmMaxScrollTwips)};
 }
 
 int GlyphAtStripX(const std::array<int32_t, 257>& stripX, double x) {
@@ -45,11 +45,11 @@ int SnappedScrollValue(const std::array<int32_t, 257>& stripX, double offset, in
 
 EbmGlyphStrip::EbmGlyphStrip(float twipsPerPixel) : k_(twipsPerPixel > 0 ? twipsPerPixel : 15) {
     StripView.Reset(StripViewWidth, StripViewHeight, Paper);
-    GlyphView.Reset(GlyphViewWidth, GlyphViewHeight, ViewBackground);
+    GlyphView.Reset(GlyphViewWidth, GlyphViewHeight, EbmViewBackground);
 }
 
 int EbmGlyphStrip::StripTop() const {
-    return RoundEven((StripViewHeight - (tables_ ? tables_->GlyphHeight : 0)) / 2.0);
+    return EbmRound((StripViewHeight - (tables_ ? tables_->GlyphHeight : 0)) / 2.0);
 }
 
 void EbmGlyphStrip::ShowLoadedFont(const EbmFontTables& tables) {
@@ -77,7 +77,7 @@ void EbmGlyphStrip::Clear() {
     tables_ = nullptr;
     WholeStrip = devfonts::PixelBuffer();
     StripView.Reset(StripViewWidth, StripViewHeight, Paper);
-    GlyphView.Reset(GlyphViewWidth, GlyphViewHeight, ViewBackground);
+    GlyphView.Reset(GlyphViewWidth, GlyphViewHeight, EbmViewBackground);
     SymASCIINum.clear();
     SymbSize.clear();
     SelectedCode = -1;
@@ -89,7 +89,7 @@ void EbmGlyphStrip::Clear() {
 
 void EbmGlyphStrip::PaintStripView() {
     StripView.Reset(StripViewWidth, StripViewHeight, Paper);
-    const int offset = RoundEven(ScrollOffset);
+    const int offset = EbmRound(ScrollOffset);
     for (int y = 0; y < std::min(WholeStrip.Height, StripViewHeight); ++y)
         for (int x = 0; x < StripViewWidth; ++x)
             if (x + offset >= 0 && x + offset < WholeStrip.Width)
@@ -99,7 +99,7 @@ void EbmGlyphStrip::PaintStripView() {
 void EbmGlyphStrip::HighlightGlyph(int code) {
     if (!tables_ || code < 0 || code > 255) return;
     PaintStripView();
-    const int x0 = RoundEven(tables_->StripX[static_cast<size_t>(code)] - ScrollOffset);
+    const int x0 = EbmRound(tables_->StripX[static_cast<size_t>(code)] - ScrollOffset);
     const int y0 = StripTop(), x1 = tables_->StripX[static_cast<size_t>(code)];
     for (int y = 0; y < tables_->GlyphHeight; ++y)
         for (int x = 0; x < tables_->Widths[static_cast<size_t>(code)]; ++x)
@@ -108,11 +108,11 @@ void EbmGlyphStrip::HighlightGlyph(int code) {
 }
 
 void EbmGlyphStrip::DrawEnlargedGlyph(int code) {
-    GlyphView.Reset(GlyphViewWidth, GlyphViewHeight, ViewBackground);
+    GlyphView.Reset(GlyphViewWidth, GlyphViewHeight, EbmViewBackground);
     if (!tables_ || code < 0 || code > 255) return;
     const int w = tables_->Widths[static_cast<size_t>(code)], h = tables_->GlyphHeight;
-    const int x0 = RoundEven((GlyphViewWidth / CellSize - w) / 2.0);
-    const int y0 = RoundEven((GlyphViewHeight / CellSize - h) / 2.0);
+    const int x0 = EbmRound((GlyphViewWidth / CellSize - w) / 2.0);
+    const int y0 = EbmRound((GlyphViewHeight / CellSize - h) / 2.0);
     const int x1 = tables_->StripX[static_cast<size_t>(code)];
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {

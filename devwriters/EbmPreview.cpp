@@ -14,11 +14,11 @@ namespace devwriters {
 namespace {
 
 constexpr const char* EbmParagraphTag = "<DIV align=justify>";
-constexpr uint32_t ScreenPaper = 0xFFFFFF, ScreenInk = 0x000000;
+constexpr uint32_t EbmScreenPaper = 0xFFFFFF, EbmScreenInk = 0x000000;
 
 // The paragraph's element, taken from its own stretch of the source (up to
 // the next paragraph) so that no step reads the rest of the book.
-std::string ParagraphElement(const EbmPreviewState& s, int32_t paragraph, std::string& text) {
+std::string EbmParagraphElement(const EbmPreviewState& s, int32_t paragraph, std::string& text) {
     const size_t at = s.ParagraphStarts[static_cast<size_t>(paragraph - 1)];
     const size_t next = static_cast<size_t>(paragraph) < s.ParagraphStarts.size()
                             ? s.ParagraphStarts[static_cast<size_t>(paragraph)]
@@ -30,21 +30,21 @@ std::string ParagraphElement(const EbmPreviewState& s, int32_t paragraph, std::s
     return element;
 }
 
-std::string PlainParagraphText(std::string text) {
+std::string PlainEbmParagraphText(std::string text) {
     text = core::ReplaceText(text, "\r\n", " ");
     textlib::CollapseRepeatedSymbol(text, " ", "", true);
     return core::TrimBlanks(text);
 }
 
-void DrawGlyph(devfonts::PixelBuffer& picture, const EbmFontTables& t, int code, int x, int y) {
+void DrawEbmGlyph(devfonts::PixelBuffer& picture, const EbmFontTables& t, int code, int x, int y) {
     const int from = t.StripX[static_cast<size_t>(code)];
     for (int row = 0; row < t.GlyphHeight; ++row)
         for (int col = 0; col < t.Widths[static_cast<size_t>(code)]; ++col)
-            if (t.StripInk(from + col, row)) picture.Set(x + col, y + row, ScreenInk);
+            if (t.StripInk(from + col, row)) picture.Set(x + col, y + row, EbmScreenInk);
 }
 
 // The page tables: a line whose end passes the text height starts a page.
-void CutPages(EbmPreviewState& s, const std::string& text, int height, int textHeight) {
+void CutEbmPages(EbmPreviewState& s, const std::string& text, int height, int textHeight) {
     s.PageTop.assign(2, 0.0f);
     s.PageHeight.assign(1, 0.0f);
     int y = 0, pageY = 0, page = 1;
@@ -64,10 +64,10 @@ void CutPages(EbmPreviewState& s, const std::string& text, int height, int textH
     s.PageCount = static_cast<int16_t>(page);
 }
 
-void DrawHiddenText(EbmPreviewState& s, const std::string& text, const EbmScreen& screen) {
+void DrawEbmHiddenText(EbmPreviewState& s, const std::string& text, const EbmScreen& screen) {
     const EbmFontTables& t = EbmFonts().Tables;
     const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\r')) + 1;
-    s.Hidden.Reset(screen.Width, lines * t.GlyphHeight, ScreenPaper);
+    s.Hidden.Reset(screen.Width, lines * t.GlyphHeight, EbmScreenPaper);
     int x = screen.LeftMargin, y = 0;
     for (const char ch : text) {
         const int code = static_cast<unsigned char>(ch);
@@ -76,7 +76,7 @@ void DrawHiddenText(EbmPreviewState& s, const std::string& text, const EbmScreen
             y += t.GlyphHeight;
             continue;
         }
-        DrawGlyph(s.Hidden, t, code, x, y);
+        DrawEbmGlyph(s.Hidden, t, code, x, y);
         x += t.Widths[static_cast<size_t>(code)];
     }
 }
@@ -151,11 +151,11 @@ EbmPreviewParagraph GetPreviewParagraph(int32_t& paragraph) {
         p.Show = true;
         p.HasPrevious = !askedBelowTwo && paragraph > 1;
         std::string text;
-        const std::string element = ParagraphElement(s, paragraph, text);
+        const std::string element = EbmParagraphElement(s, paragraph, text);
         if (element.empty()) return p;  // unreadable: one empty page
         if (textlib::IsEmptyAfterTagStrip(element)) continue;
         p.Text =
-            devfonts::LayoutPreviewParagraph(PlainParagraphText(text), FranklinPreviewLayout());
+            devfonts::LayoutPreviewParagraph(PlainEbmParagraphText(text), FranklinPreviewLayout());
         return p;
     }
     p.Show = false;  // beyond the last paragraph
@@ -168,8 +168,8 @@ void DrawPreviewPages(const std::string& laidOut) {
     std::string text = laidOut;
     while (!text.empty() && text.back() == ' ') text.pop_back();
     text += '\r';
-    DrawHiddenText(s, text, screen);
-    CutPages(s, text, EbmFonts().Tables.GlyphHeight, screen.TextHeight);
+    DrawEbmHiddenText(s, text, screen);
+    CutEbmPages(s, text, EbmFonts().Tables.GlyphHeight, screen.TextHeight);
     s.PageCountText = std::to_string(s.PageCount) + (s.PageCount == 1 ? " page" : " pages");
     ShowPreviewPage(1);
 }
@@ -177,7 +177,7 @@ void DrawPreviewPages(const std::string& laidOut) {
 void ShowPreviewPage(int page) {
     EbmPreviewState& s = EbmPreview();
     const EbmScreen screen = FranklinScreenMetrics();
-    s.Screen.Reset(screen.Width, screen.Height, ScreenPaper);
+    s.Screen.Reset(screen.Width, screen.Height, EbmScreenPaper);
     if (page < 1 || page > s.PageCount) return;
     s.CurrentPage = static_cast<int16_t>(page);
     const int top = static_cast<int>(s.PageTop[static_cast<size_t>(page)]);
@@ -193,7 +193,7 @@ bool ShowFranklinPreview(int32_t paragraph) {
     EbmPreviewState& s = EbmPreview();
     const EbmScreen screen = FranklinScreenMetrics();
     s.PageNumbersShown = false;
-    s.Screen.Reset(screen.Width, screen.Height, ScreenPaper);
+    s.Screen.Reset(screen.Width, screen.Height, EbmScreenPaper);
     const EbmPreviewParagraph p = GetPreviewParagraph(paragraph);
     s.PreviousEnabled = p.HasPrevious;
     s.NextEnabled = p.HasNext;

@@ -23,15 +23,15 @@
 namespace devwriters {
 namespace {
 
-FranklinManF* TheManager = nullptr;
-constexpr int SkinWidth = 250, SkinHeight = 400, ScreenLeft = 25, ScreenTop = 30;
+FranklinManF* TheEbmManager = nullptr;
+constexpr int EbmSkinWidth = 250, EbmSkinHeight = 400, EbmScreenLeft = 25, EbmScreenTop = 30;
 
-float ScreenTwipsPerPixel() {
+float EbmTwipsPerPixel() {
     const float tpp = core::Globals().TwipsPerPixelX;
     return tpp > 0 ? tpp : 15;
 }
 
-wxBitmap BufferBitmap(const devfonts::PixelBuffer& b) {
+wxBitmap EbmBufferBitmap(const devfonts::PixelBuffer& b) {
     if (b.Width <= 0 || b.Height <= 0) return wxBitmap();
     wxImage image(b.Width, b.Height);
     unsigned char* rgb = image.GetData();
@@ -43,30 +43,30 @@ wxBitmap BufferBitmap(const devfonts::PixelBuffer& b) {
     return wxBitmap(image);
 }
 
-void PaintBuffer(wxPanel* panel, const devfonts::PixelBuffer& buffer) {
+void PaintEbmBuffer(wxPanel* panel, const devfonts::PixelBuffer& buffer) {
     wxAutoBufferedPaintDC dc(panel);
     dc.SetBackground(wxBrush(panel->GetBackgroundColour()));
     dc.Clear();
-    const wxBitmap bitmap = BufferBitmap(buffer);
+    const wxBitmap bitmap = EbmBufferBitmap(buffer);
     if (bitmap.IsOk()) dc.DrawBitmap(bitmap, 0, 0);
 }
 
-std::string ProgramFile(const std::string& relative) {
+std::string EbmProgramFile(const std::string& relative) {
     return core::JoinPath(core::Core().ProgramFolder, relative);
 }
 
 // The name prompt " enter font name": the proposal shown, the entry without
 // its outer blanks returned.
-bool AskFontName(wxWindow* parent, std::string& name) {
+bool AskEbmFontName(wxWindow* parent, std::string& name) {
     wxTextEntryDialog prompt(parent, "", " enter font name", core::AnsiToWx(name));
     if (prompt.ShowModal() != wxID_OK) return false;
     name = core::TrimBlanks(core::WxToAnsi(prompt.GetValue()));
     return true;
 }
 
-class FontDrop : public wxFileDropTarget {
+class EbmFontDrop : public wxFileDropTarget {
   public:
-    explicit FontDrop(FranklinManF* window) : window_(window) {}
+    explicit EbmFontDrop(FranklinManF* window) : window_(window) {}
     bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override {
         std::vector<std::string> paths;
         for (const wxString& f : files) paths.push_back(core::FromFsPath(f.utf8_string()));
@@ -81,24 +81,24 @@ class FontDrop : public wxFileDropTarget {
 }  // namespace
 
 FranklinManF* FranklinManF::Current() {
-    return TheManager;
+    return TheEbmManager;
 }
 
 FranklinManF* FranklinManF::Show(wxWindow* owner) {
-    if (!TheManager) {
-        TheManager = new FranklinManF(owner);
-        TheManager->Manager.Load(core::ReadWholeFile(core::CurrentBookFile()));
-        TheManager->Mirror();
+    if (!TheEbmManager) {
+        TheEbmManager = new FranklinManF(owner);
+        TheEbmManager->Manager.Load(core::ReadWholeFile(core::CurrentBookFile()));
+        TheEbmManager->Mirror();
     }
-    TheManager->wxFrame::Show();
-    TheManager->Raise();
-    return TheManager;
+    TheEbmManager->wxFrame::Show();
+    TheEbmManager->Raise();
+    return TheEbmManager;
 }
 
 FranklinManF::FranklinManF(wxWindow* owner)
-    : wxFrame(owner, wxID_ANY, " EBM Font Manager"), Manager(ScreenTwipsPerPixel()) {
+    : wxFrame(owner, wxID_ANY, " EBM Font Manager"), Manager(EbmTwipsPerPixel()) {
     wxInitAllImageHandlers();  // the device picture and the pointers
-    Manager.PromptFontName = [this](std::string& name) { return AskFontName(this, name); };
+    Manager.PromptFontName = [this](std::string& name) { return AskEbmFontName(this, name); };
     Manager.OnPicturesChanged = [this] { Mirror(); };
     auto* panel = new wxPanel(this);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -117,7 +117,7 @@ FranklinManF::FranklinManF(wxWindow* owner)
 }
 
 FranklinManF::~FranklinManF() {
-    if (TheManager == this) TheManager = nullptr;
+    if (TheEbmManager == this) TheEbmManager = nullptr;
 }
 
 wxSizer* FranklinManF::BuildGlyphs(wxWindow* parent) {
@@ -159,7 +159,7 @@ wxSizer* FranklinManF::BuildLists(wxWindow* parent) {
     auto* found = new wxBoxSizer(wxVERTICAL);
     found->Add(new wxStaticText(parent, wxID_ANY, "new fonts found"), 0, wxBOTTOM, 2);
     ExtractedFontNames = new wxListBox(parent, wxID_ANY, wxDefaultPosition, wxSize(170, 150));
-    ExtractedFontNames->SetDropTarget(new FontDrop(this));
+    ExtractedFontNames->SetDropTarget(new EbmFontDrop(this));
     found->Add(ExtractedFontNames, 1, wxEXPAND);
     row->Add(found, 1, wxEXPAND | wxRIGHT, 6);
     auto* buttons = new wxBoxSizer(wxVERTICAL);
@@ -191,11 +191,11 @@ wxSizer* FranklinManF::BuildScreen(wxWindow* parent) {
                  wxALIGN_CENTRE_VERTICAL | wxLEFT | wxRIGHT, 8);
     heading->Add(NextPar, 0);
     column->Add(heading, 0, wxEXPAND | wxBOTTOM, 4);
-    SkinPic = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(SkinWidth, SkinHeight));
+    SkinPic = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(EbmSkinWidth, EbmSkinHeight));
     SkinPic->SetBackgroundStyle(wxBG_STYLE_PAINT);
     SkinPic->SetBackgroundColour(wxColour(0x2F, 0x34, 0x40));
     const EbmScreen screen = FranklinScreenMetrics();
-    FranklinScreen = new wxPanel(SkinPic, wxID_ANY, wxPoint(ScreenLeft, ScreenTop),
+    FranklinScreen = new wxPanel(SkinPic, wxID_ANY, wxPoint(EbmScreenLeft, EbmScreenTop),
                                  wxSize(screen.Width, screen.Height), wxWANTS_CHARS);
     FranklinScreen->SetBackgroundStyle(wxBG_STYLE_PAINT);
     FranklinScreen->SetBackgroundColour(*wxWHITE);
@@ -205,10 +205,10 @@ wxSizer* FranklinManF::BuildScreen(wxWindow* parent) {
 
 void FranklinManF::BindEvents() {
     FontPic->Bind(wxEVT_PAINT,
-                  [this](wxPaintEvent&) { PaintBuffer(FontPic, Manager.Strip.StripView); });
+                  [this](wxPaintEvent&) { PaintEbmBuffer(FontPic, Manager.Strip.StripView); });
     SymPic->Bind(wxEVT_PAINT,
-                 [this](wxPaintEvent&) { PaintBuffer(SymPic, Manager.Strip.GlyphView); });
-    const wxImage skin(core::ToFsPath(ProgramFile(core::JoinPath("icons", "ebm.jpg"))));
+                 [this](wxPaintEvent&) { PaintEbmBuffer(SymPic, Manager.Strip.GlyphView); });
+    const wxImage skin(core::ToFsPath(EbmProgramFile(core::JoinPath("icons", "ebm.jpg"))));
     const wxBitmap skinBitmap = skin.IsOk() ? wxBitmap(skin) : wxBitmap();
     SkinPic->Bind(wxEVT_PAINT, [this, skinBitmap](wxPaintEvent&) {
         wxAutoBufferedPaintDC dc(SkinPic);
@@ -242,7 +242,7 @@ void FranklinManF::BindEvents() {
                       [this](wxCommandEvent&) { ShowParagraph(EbmPreview().Paragraph - 1); });
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
         Manager.Close();
-        if (TheManager == this) TheManager = nullptr;
+        if (TheEbmManager == this) TheEbmManager = nullptr;
         e.Skip();
     });
 }
@@ -311,7 +311,7 @@ void FranklinManF::BindScreenEvents() {
 }
 
 void FranklinManF::SetPointer(const std::string& zone) {
-    const std::string file = ProgramFile(PointerFile(PointerForZone(zone)));
+    const std::string file = EbmProgramFile(PointerFile(PointerForZone(zone)));
     wxImage image;
     if (!image.LoadFile(core::ToFsPath(file), wxBITMAP_TYPE_CUR)) return;
     FranklinScreen->SetCursor(wxCursor(image));
@@ -322,7 +322,7 @@ void FranklinManF::PaintScreen(wxPaintEvent&) {
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     const EbmPreviewState& s = EbmPreview();
-    const wxBitmap bitmap = BufferBitmap(s.Screen);
+    const wxBitmap bitmap = EbmBufferBitmap(s.Screen);
     if (bitmap.IsOk()) dc.DrawBitmap(bitmap, 0, 0);
     if (!s.PageNumbersShown) return;
     // The page number and count stand on the screen's bottom margin, placed
@@ -331,11 +331,11 @@ void FranklinManF::PaintScreen(wxPaintEvent&) {
     font.SetPixelSize(wxSize(0, 10));
     dc.SetFont(font);
     dc.SetTextForeground(*wxBLACK);
-    const int top = PageNumberTopOffset - ScreenTop;
+    const int top = PageNumberTopOffset - EbmScreenTop;
     const wxSize number = dc.GetTextExtent(s.PageNumberText);
     const wxSize count = dc.GetTextExtent(s.PageCountText);
-    dc.DrawText(s.PageNumberText, PageNumberLeft(-ScreenLeft, SkinWidth, number.x), top);
-    dc.DrawText(s.PageCountText, PageCountLeft(-ScreenLeft, SkinWidth, count.x), top);
+    dc.DrawText(s.PageNumberText, PageNumberLeft(-EbmScreenLeft, EbmSkinWidth, number.x), top);
+    dc.DrawText(s.PageCountText, PageCountLeft(-EbmScreenLeft, EbmSkinWidth, count.x), top);
 }
 
 void FranklinManF::SyncScrollBar() {
