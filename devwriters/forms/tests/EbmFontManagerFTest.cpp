@@ -115,6 +115,17 @@ TEST_F(EbmFontManagerWindow, OpensAFontShowsTheBookAndInstallsTheFont) {
     EXPECT_EQ(devwriters::EbmPreview().Paragraph, 2);
     EXPECT_FALSE(w->NextPar->IsEnabled());
 
+    // The strip's scroll bar and a click on the strip reach the strip's handling.
+    wxScrollEvent arrow(wxEVT_SCROLL_LINEDOWN, w->HScroll->GetId());
+    arrow.SetEventObject(w->HScroll);
+    w->HScroll->GetEventHandler()->ProcessEvent(arrow);
+    EXPECT_EQ(w->SymASCIINum->GetValue(), "ASCII=1");
+    EXPECT_EQ(w->HScroll->GetThumbPosition(), w->Manager.Strip.Scroll.Value);
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetPosition(wxPoint(12, 10));
+    w->FontPic->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(w->SymASCIINum->GetValue(), "ASCII=3");
+
     wxCommandEvent print(wxEVT_BUTTON, w->PrintWidthTableB->GetId());
     w->PrintWidthTableB->GetEventHandler()->ProcessEvent(print);
     wxWindow* table = nullptr;
