@@ -108,8 +108,12 @@ TEST_F(EbmFontsTest, SharedEntriesTakeAnEarlierEntrysPositions) {
     EXPECT_EQ(d[5].Code1OffsetPos, d[3].Code1OffsetPos);
     EXPECT_EQ(d[5].WidthTablePos, d[3].WidthTablePos);
     EXPECT_EQ(d[5].TableRef, 3);
-    // Headers follow 28 bytes apart from entry 1's TableRef + 12.
-    EXPECT_NE(d[1].BitmapPos, d[0].BitmapPos);
+    // Headers follow 28 bytes apart from entry 1's TableRef + 12: entry k
+    // reads the k-th header and so finds the font k pixels wide.
+    for (int k = 1; k <= 5; ++k) {
+        ASSERT_TRUE(devwriters::LoadFranklinFontGlyphs(k));
+        EXPECT_EQ(EbmFonts().Tables.Widths[100], k);
+    }
     ASSERT_TRUE(devwriters::LoadFranklinFontGlyphs(6));
     EXPECT_EQ(EbmFonts().Tables.Widths[100], 4);
 
