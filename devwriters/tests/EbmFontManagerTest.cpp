@@ -106,6 +106,18 @@ TEST_F(EbmFontManagerTest, NoInstalledFontsDisablesRenameRemoveAndEmptiesTheFran
                                  "no font removed: nothing selected in \"installed fonts\" list"}));
 }
 
+TEST_F(EbmFontManagerTest, LoadPicksTheFontTheFranklinWindowHasSelected) {
+    for (const char* name : {"one", "two"}) Install(name);
+    list_.MakeFranklinAvaliableFontsList();
+    list_.Selected = 1;
+    manager_.Load("<DIV align=justify>text</DIV>");
+    EXPECT_EQ(manager_.InstalledSelected, 1);
+    EXPECT_EQ(core::Settings().FranklinFont, manager_.FontFiles[1]);
+    EXPECT_EQ(devwriters::EbmFonts().ChosenFontFile, manager_.FontFiles[1]);
+    EXPECT_EQ(manager_.Strip.SymASCIINum, "ASCII=0");
+    EXPECT_EQ(devwriters::EbmPreview().PageNumberText, "- 1 -");
+}
+
 TEST_F(EbmFontManagerTest, OpeningFilesByDialogAndDrop) {
     manager_.Load("");
     core::Settings().PalmFontFolder = "C:\\";
