@@ -157,6 +157,8 @@ class PsionWindow : public IMakerWindow {
 
   private:
     wxWeakRef<wxWindow> owner_;
+};
+
 // The IMP window is shown without an owner and drops itself when closed.
 class ImpWindow : public IMakerWindow {
   public:
