@@ -40,11 +40,10 @@ std::vector<PmlTagSpan> FindAnchorTags(const std::string& text) {
     return tags;
 }
 
-// The name after "#" of a link's href; "" for none.
+// The name after "#" of a link's href; "" for a link that leaves the book.
 std::string LinkTargetName(const std::string& tag) {
-    const std::string href = textlib::GetAttributeValue(tag, "href", false);
-    const size_t hash = href.find('#');
-    return hash == std::string::npos ? std::string() : href.substr(hash + 1);
+    if (tag.find('#') == std::string::npos) return {};
+    return textlib::GetAttributeValue(tag, "href", false);
 }
 
 // The first anchor of each name that has its "</A>".

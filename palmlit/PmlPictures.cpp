@@ -187,7 +187,7 @@ void PalmReaderInsertPictures(std::string& text, const PmlPictureContext& contex
     if (text.find('<') == std::string::npos) return;
     text += "    ";
     core::ShowStatusBusy("...preparing pml-file: pictures and titles...");
-    core::MakeDir(context.PictureFolder);
+    core::MakeDirWithParents(context.PictureFolder);
     text = PmlPictureWalk(text, context).Run();
 }
 

@@ -98,10 +98,13 @@ void GeneralCleaning(std::string& text, const PalmMakeOptions& o) {
 
 void TitleSpansAndTags(std::string& text) {
     core::ShowStatusBusy("...cleaning html-file: non-used tags...");
-    RepAnyCase(text, "<SPAN id=title>\r\n<DIV align=center>",
-               std::string("<DIV align=center>") + TitleMark);
-    RepAnyCase(text, "<SPAN id=subtitle>\r\n<DIV align=center>",
-               std::string("<DIV align=center>") + SubtitleMark);
+    // The span may stand on the line of its paragraph.
+    for (const char* between : {"\r\n", ""}) {
+        RepAnyCase(text, std::string("<SPAN id=title>") + between + "<DIV align=center>",
+                   std::string("<DIV align=center>") + TitleMark);
+        RepAnyCase(text, std::string("<SPAN id=subtitle>") + between + "<DIV align=center>",
+                   std::string("<DIV align=center>") + SubtitleMark);
+    }
     RegRep(text, "<SPAN[^>]*>", "");
     RepAnyCase(text, "</SPAN>", "");
     RepAnyCase(text, "<IMG", "<IMG");
