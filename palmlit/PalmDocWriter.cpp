@@ -60,7 +60,8 @@ void DocParagraphTags(std::string& text, bool noEmpty) {
         DocRepAnyCase(text, a, "<DIV>");
     DocRegRep(text, "<DIV (?!align=center>)[^>]*>", "<DIV>", true);
     DocRegRep(text, "\r\n|\r|\n", " ", true);
-    DocRepAnyCase(text, "<BR>", noEmpty ? "" : DocCrlf);
+    // Without empty lines a line break still parts the words it stood between.
+    DocRepAnyCase(text, "<BR>", noEmpty ? " " : DocCrlf);
     DocRegRep(text, "<HTML[^>]*>", "");
     DocRegRep(text, "</HTML[^>]*>", "");
     DocCollapseBlanks(text);
