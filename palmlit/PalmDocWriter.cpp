@@ -65,8 +65,8 @@ void DocParagraphTags(std::string& text, bool noEmpty) {
     DocRegRep(text, "<HTML[^>]*>", "");
     DocRegRep(text, "</HTML[^>]*>", "");
     DocCollapseBlanks(text);
-    for (const char* e : {"<DIV align=center></DIV>", "<DIV align=center> </DIV>", "<DIV></DIV>",
-                          "<DIV> </DIV>"})
+    for (const char* e :
+         {"<DIV align=center></DIV>", "<DIV align=center> </DIV>", "<DIV></DIV>", "<DIV> </DIV>"})
         DocRep(text, e, noEmpty ? "" : DocCrlf);
 }
 

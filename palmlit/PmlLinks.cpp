@@ -124,7 +124,8 @@ void UnwrapAnchorsWithoutLinks(std::string& text) {
         a = text.find(open, p);
     }
     out.append(text, p, std::string::npos);
-    if (count > 0) core::ShowStatusBusy("...removing non-used bookmarks..." + std::to_string(count));
+    if (count > 0)
+        core::ShowStatusBusy("...removing non-used bookmarks..." + std::to_string(count));
     text = std::move(out);
 }
 

@@ -166,7 +166,8 @@ std::string PmlPictureWalk::Run() {
 std::string PalmReaderArrangePictures(const PmlPictureContext& context, const std::string& tag,
                                       const std::string& fileName) {
     const std::string src = textlib::GetAttributeValue(tag, "src", false);
-    const std::string path = src.empty() ? src : textlib::ResolvePicturePath(src, true, "", false, "");
+    const std::string path =
+        src.empty() ? src : textlib::ResolvePicturePath(src, true, "", false, "");
     if (path.empty() || !core::FileExists(path)) return {};
     std::string width = textlib::GetAttributeValue(tag, "WIDTH", false);
     std::string height = textlib::GetAttributeValue(tag, "HEIGHT", false);

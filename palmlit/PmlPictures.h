@@ -7,7 +7,7 @@
 namespace palmlit {
 
 struct PmlPictureContext {
-    std::string Device;         // the device list's text
+    std::string Device;  // the device list's text
     bool KeepPictureSize = false;
     bool Grey = false;          // black-and-white Palm
     std::string PictureFolder;  // tmp_img under the work folder (program path)

@@ -78,10 +78,20 @@ void PlainCharacters(std::string& text) {
     RepAnyCase(text, "&nbsp;", " ");
     for (char& c : text) {
         switch (static_cast<unsigned char>(c)) {
-            case 160: c = ' '; break;
-            case 132: case 147: case 148: c = '"'; break;
-            case 145: case 146: c = '\''; break;
-            default: break;
+            case 160:
+                c = ' ';
+                break;
+            case 132:
+            case 147:
+            case 148:
+                c = '"';
+                break;
+            case 145:
+            case 146:
+                c = '\'';
+                break;
+            default:
+                break;
         }
     }
 }
@@ -153,9 +163,9 @@ void OneLinePerParagraph(std::string& text, const PalmMakeOptions& o, const PmlI
     Rep(text, "<DIV> ", "<DIV>");
     CollapseLineEnds(text);
     Rep(text, "</A>\r\n", std::string(1, EndLinkMark));
-    text.erase(std::remove_if(text.begin(), text.end(),
-                              [](char c) { return c == '\r' || c == '\n'; }),
-               text.end());
+    text.erase(
+        std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }),
+        text.end());
     Rep(text, "</DIV>", "</DIV>\r\n");
     Rep(text, std::string(1, EndLinkMark), "</A>\r\n");
     CollapseBlanks(text);
@@ -220,9 +230,8 @@ void FinalCleaning(std::string& text, const PalmMakeOptions& o, const PmlIndent&
 }
 
 std::string CreditBlock() {
-    return "\\cThis file was created with" + Crlf + "\\c\\cFoliocrafter program" + Crlf +
-           "\\c\\c" + core::ContactAddress + Crlf + "\\c\\c" + core::ShortDateText() + Crlf +
-           "\\c";
+    return "\\cThis file was created with" + Crlf + "\\c\\cFoliocrafter program" + Crlf + "\\c\\c" +
+           core::ContactAddress + Crlf + "\\c\\c" + core::ShortDateText() + Crlf + "\\c";
 }
 
 void TitleAndCredit(std::string& text, const PalmMakeOptions& o, const PmlBookFacts& facts) {

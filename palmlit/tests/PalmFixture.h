@@ -50,7 +50,8 @@ class PalmFixture : public ::testing::Test {
         picture.Create(width, height, {0, 0, 0});
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                picture.SetPixel(x, y, {static_cast<uint8_t>(x * 6), 90, static_cast<uint8_t>(y * 8)});
+                picture.SetPixel(x, y,
+                                 {static_cast<uint8_t>(x * 6), 90, static_cast<uint8_t>(y * 8)});
         const std::string path = dir / name;
         picture.Save(core::ToFsPath(path), imaging::FormatForExtension("png"));
         return path;

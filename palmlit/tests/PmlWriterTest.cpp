@@ -64,9 +64,12 @@ TEST_F(PmlText, LinksFindTheirOwnAnchors) {
          {"A\\q=\"#l1\"[1]\\q B\\q=\"#l1\"[1b]\\q", "\\Q=\"l1\"1 note"},
          {"l2"}},
         {"a link without its target keeps its text",
-         "<DIV>Gone<A href=\"#nowhere\">[9]</A> here.</DIV>", {"Gone[9] here."}, {"\\q", "\\Q"}},
+         "<DIV>Gone<A href=\"#nowhere\">[9]</A> here.</DIV>",
+         {"Gone[9] here."},
+         {"\\q", "\\Q"}},
         {"an id anchor without link loses its tags",
-         "<DIV>Before <A id=mark1>marked words</A> after.</DIV>", {"Before marked words after."},
+         "<DIV>Before <A id=mark1>marked words</A> after.</DIV>",
+         {"Before marked words after."},
          {"<A", "\\Q"}},
     };
     for (const Case& c : cases) {
@@ -120,9 +123,10 @@ TEST_F(PmlText, BookWithoutHeadKeepsItsText) {
 }
 
 TEST(PmlIndent, BoxTextToIndent) {
-    const std::pair<const char*, int> cases[] = {
-        {"7", 6}, {"-1", 0}, {"x", 0}, {"", 0}, {"3", 3}, {" 4 ", 4}, {"2.6", 3}};
-    for (const auto& [text, indent] : cases) EXPECT_EQ(palmlit::PmlParagraphIndent(text), indent) << text;
+    const std::pair<const char*, int> cases[] = {{"7", 6}, {"-1", 0},  {"x", 0},  {"", 0},
+                                                 {"3", 3}, {" 4 ", 4}, {"2.6", 3}};
+    for (const auto& [text, indent] : cases)
+        EXPECT_EQ(palmlit::PmlParagraphIndent(text), indent) << text;
 }
 
 }  // namespace
