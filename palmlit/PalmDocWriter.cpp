@@ -20,6 +20,7 @@
 #include "importers/Fb2Kept.h"
 #include "palmlit/PalmFitting.h"
 #include "palmlit/PalmMessages.h"
+#include "palmlit/PalmText.h"
 #include "textlib/TextPrimitives.h"
 
 namespace palmlit {
@@ -30,20 +31,6 @@ const std::string HeadingMark = "\x01";
 const std::string CentredMark = "\x02";
 const std::string PlainMark = "\x03";
 
-void DocRep(std::string& t, const std::string& find, const std::string& with) {
-    if (t.find(find) != std::string::npos) t = core::ReplaceText(t, find, with);
-}
-void DocRepAnyCase(std::string& t, const std::string& find, const std::string& with) {
-    t = core::ReplaceText(t, find, with, 1);
-}
-void DocRegRep(std::string& t, const std::string& pattern, const std::string& with,
-               bool caseSensitive = false) {
-    core::RegExpReplaceInPlace(t, pattern, with, caseSensitive);
-}
-void DocCollapseBlanks(std::string& t) {
-    textlib::CollapseRepeatedSymbol(t, " ", "", true);
-}
-
 void DocGeneralCleaning(std::string& text, const PalmMakeOptions& o) {
     bookdoc::RemoveSignatureBlock(text);
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::PalmDoc);
@@ -53,41 +40,41 @@ void DocGeneralCleaning(std::string& text, const PalmMakeOptions& o) {
 }
 
 void DocParagraphTags(std::string& text, bool noEmpty) {
-    DocRepAnyCase(text, "&nbsp;", " ");
-    DocRepAnyCase(text, "<DIV align=center>", "<DIV align=center>");
-    DocRepAnyCase(text, "</DIV>", "</DIV>");
+    PalmReplaceAnyCase(text, "&nbsp;", " ");
+    PalmReplaceAnyCase(text, "<DIV align=center>", "<DIV align=center>");
+    PalmReplaceAnyCase(text, "</DIV>", "</DIV>");
     for (const char* a : {"<DIV align=justify>", "<DIV align=left>", "<DIV align=right>"})
-        DocRepAnyCase(text, a, "<DIV>");
-    DocRegRep(text, "<DIV (?!align=center>)[^>]*>", "<DIV>", true);
-    DocRegRep(text, "\r\n|\r|\n", " ", true);
+        PalmReplaceAnyCase(text, a, "<DIV>");
+    PalmRegReplace(text, "<DIV (?!align=center>)[^>]*>", "<DIV>", true);
+    PalmRegReplace(text, "\r\n|\r|\n", " ", true);
     // Without empty lines a line break still parts the words it stood between.
-    DocRepAnyCase(text, "<BR>", noEmpty ? " " : DocCrlf);
-    DocRegRep(text, "<HTML[^>]*>", "");
-    DocRegRep(text, "</HTML[^>]*>", "");
-    DocCollapseBlanks(text);
+    PalmReplaceAnyCase(text, "<BR>", noEmpty ? " " : DocCrlf);
+    PalmRegReplace(text, "<HTML[^>]*>", "");
+    PalmRegReplace(text, "</HTML[^>]*>", "");
+    PalmCollapseBlanks(text);
     for (const char* e :
          {"<DIV align=center></DIV>", "<DIV align=center> </DIV>", "<DIV></DIV>", "<DIV> </DIV>"})
-        DocRep(text, e, noEmpty ? "" : DocCrlf);
+        PalmReplace(text, e, noEmpty ? "" : DocCrlf);
 }
 
 void DocMarks(std::string& text, int indent) {
-    DocRegRep(text, "<H[^>]*>", HeadingMark);
-    DocRep(text, "<DIV align=center>", DocCrlf + CentredMark);
-    DocRep(text, "<DIV> ", "<DIV>");
-    DocRep(text, "<DIV>", PlainMark);
-    DocRegRep(text, "</H[^>]*>", DocCrlf + DocCrlf);
-    DocRep(text, "</DIV>", DocCrlf);
+    PalmRegReplace(text, "<H[^>]*>", HeadingMark);
+    PalmReplace(text, "<DIV align=center>", DocCrlf + CentredMark);
+    PalmReplace(text, "<DIV> ", "<DIV>");
+    PalmReplace(text, "<DIV>", PlainMark);
+    PalmRegReplace(text, "</H[^>]*>", DocCrlf + DocCrlf);
+    PalmReplace(text, "</DIV>", DocCrlf);
     core::ShowStatusBusy("...removing formatting tags...");
-    DocRegRep(text, "<[^>]*>", " ", true);
-    DocCollapseBlanks(text);
+    PalmRegReplace(text, "<[^>]*>", " ", true);
+    PalmCollapseBlanks(text);
     const std::pair<std::string, std::string> marks[] = {
         {HeadingMark, std::string(6, ' ')},
         {CentredMark, std::string(4, ' ')},
         {PlainMark, std::string(static_cast<size_t>(indent), ' ')}};
     for (const auto& [mark, blanks] : marks) {
-        DocRep(text, " " + mark, blanks);
-        DocRep(text, mark + " ", blanks);
-        DocRep(text, mark, blanks);
+        PalmReplace(text, " " + mark, blanks);
+        PalmReplace(text, mark + " ", blanks);
+        PalmReplace(text, mark, blanks);
     }
     textlib::NormalizeLineBreaks(text, false);
 }
@@ -95,12 +82,12 @@ void DocMarks(std::string& text, int indent) {
 void DocCreditAndLines(std::string& text, bool noEmpty) {
     text += DocCrlf + "This file was created with" + DocCrlf + "Foliocrafter program" + DocCrlf +
             core::ContactAddress + DocCrlf + core::ShortDateText();
-    DocRegRep(text, " +\r\n", DocCrlf, true);
-    DocRep(text, DocCrlf + " " + DocCrlf, DocCrlf + DocCrlf);
-    DocRep(text, DocCrlf + "  " + DocCrlf, DocCrlf + DocCrlf);
-    DocRegRep(text, "(\r\n){3,}", DocCrlf + DocCrlf, true);
-    DocRegRep(text, "^(\r\n)+", DocCrlf, true);
-    if (noEmpty) DocRegRep(text, "(\r\n)+", DocCrlf, true);
+    PalmRegReplace(text, " +\r\n", DocCrlf, true);
+    PalmReplace(text, DocCrlf + " " + DocCrlf, DocCrlf + DocCrlf);
+    PalmReplace(text, DocCrlf + "  " + DocCrlf, DocCrlf + DocCrlf);
+    PalmRegReplace(text, "(\r\n){3,}", DocCrlf + DocCrlf, true);
+    PalmRegReplace(text, "^(\r\n)+", DocCrlf, true);
+    if (noEmpty) PalmRegReplace(text, "(\r\n)+", DocCrlf, true);
 }
 
 }  // namespace

@@ -13,11 +13,11 @@
 namespace palmlit {
 namespace {
 
-constexpr const char* PmlCrLf = "\r\n";
-constexpr char TitleMark = '\x1C';
-constexpr char SubtitleMark = '\x1D';
+constexpr const char* PmlPPmlCrLf = "\r\n";
+constexpr char PmlPTitleMark = '\x1C';
+constexpr char PmlPSubtitleMark = '\x1D';
 
-std::string Quoted(const std::string& s) {
+std::string PmlPQuoted(const std::string& s) {
     return "\"" + s + "\"";
 }
 
@@ -44,15 +44,15 @@ class PmlPictureWalk {
     std::string out_;
 };
 
-std::string LevelTitle(int level, const std::string& text) {
+std::string PmlPLevelTitle(int level, const std::string& text) {
     const std::string x = "\\X" + std::to_string(level);
     const std::string large = level == 0 ? "\\l" : "";
-    return "\\c" + x + large + text + large + x + PmlCrLf + "\\c\\n" + PmlCrLf;
+    return "\\c" + x + large + text + large + x + PmlPPmlCrLf + "\\c\\n" + PmlPPmlCrLf;
 }
 
 std::string PmlBlockAlignment(const std::string& pictures, const std::string& align) {
-    if (align == "center") return "\\c" + pictures + PmlCrLf + "\\c";
-    if (align == "right") return "\\r" + pictures + PmlCrLf + "\\r";
+    if (align == "center") return "\\c" + pictures + PmlPPmlCrLf + "\\c";
+    if (align == "right") return "\\r" + pictures + PmlPPmlCrLf + "\\r";
     return pictures;
 }
 
@@ -81,7 +81,7 @@ void PmlPictureWalk::WritePictures(const std::string& block, const std::string& 
         const std::string file = "Picture" + std::to_string(pictureNumber_) + ".png";
         const std::string picture = PalmReaderArrangePictures(context_, tag, file);
         if (!picture.empty()) {
-            pml += "\\C2=" + Quoted("Picture " + std::to_string(pictureNumber_)) + picture;
+            pml += "\\C2=" + PmlPQuoted("Picture " + std::to_string(pictureNumber_)) + picture;
             ++pictureNumber_;
         }
         at = core::FindText(block, "<IMG ", gt + 2, 1);
@@ -95,7 +95,7 @@ bool PmlPictureWalk::Heading(size_t l, size_t& p) {
     const std::string block = text_.substr(l, e + 5 - l);
     if (hasPictures_ && core::FindText(block, "<IMG ", 1, 1) != 0) WritePictures(block, "center");
     const std::string t = BlockText(block);
-    if (!t.empty()) out_ += LevelTitle(0, t);
+    if (!t.empty()) out_ += PmlPLevelTitle(0, t);
     p = e + 5;
     return true;
 }
@@ -112,13 +112,13 @@ bool PmlPictureWalk::Aligned(size_t l, size_t& p, const std::string& tag) {
     p = e + 6;
     if (t.empty()) return true;
     if (block.find("<H2") != std::string::npos)
-        out_ += LevelTitle(0, t);
+        out_ += PmlPLevelTitle(0, t);
     else if (!centred)
-        out_ += "\\c" + t + PmlCrLf + "\\c";
-    else if (t.find(TitleMark) != std::string::npos)
-        out_ += LevelTitle(1, t);
-    else if (t.find(SubtitleMark) != std::string::npos)
-        out_ += LevelTitle(2, t);
+        out_ += "\\c" + t + PmlPPmlCrLf + "\\c";
+    else if (t.find(PmlPTitleMark) != std::string::npos)
+        out_ += PmlPLevelTitle(1, t);
+    else if (t.find(PmlPSubtitleMark) != std::string::npos)
+        out_ += PmlPLevelTitle(2, t);
     else
         out_ += t;
     return true;
@@ -132,7 +132,7 @@ bool PmlPictureWalk::Plain(size_t l, size_t& p, const std::string& tag) {
     std::string prefix;
     if (block.find("<IMG ") != std::string::npos) {
         WritePictures(block, "left");
-        prefix = std::string(PmlCrLf) + "\\n";
+        prefix = std::string(PmlPPmlCrLf) + "\\n";
     }
     if (block.size() >= 15 || !BlockText(block).empty()) out_ += prefix + block;
     p = e + 6;
@@ -181,7 +181,7 @@ std::string PalmReaderArrangePictures(const PmlPictureContext& context, const st
     request.UseGivenSize = request.Width > 0 && request.Height > 0;
     request.Grey = context.Grey;
     if (!pictures::MakePalmReaderPicture(request)) return {};
-    return "\\m=" + Quoted(fileName);
+    return "\\m=" + PmlPQuoted(fileName);
 }
 
 void PalmReaderInsertPictures(std::string& text, const PmlPictureContext& context) {

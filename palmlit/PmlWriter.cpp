@@ -22,6 +22,7 @@
 #include "importers/Fb2Kept.h"
 #include "palmlit/PalmFitting.h"
 #include "palmlit/PalmMessages.h"
+#include "palmlit/PalmText.h"
 #include "palmlit/PmlLinks.h"
 #include "palmlit/PmlPictures.h"
 #include "pictures/PalmPictures.h"
@@ -31,29 +32,16 @@
 namespace palmlit {
 namespace {
 
-const std::string Crlf = "\r\n";
-constexpr char EndLinkMark = '\x03';
-constexpr char EmptyLineMark = '\x04';
-constexpr char IndentMark = '\x05';
-constexpr char PageBreakMark = '\x07';
-constexpr char TitleMark = '\x1C';
-constexpr char SubtitleMark = '\x1D';
+const std::string PmlWCrlf = "\r\n";
+constexpr char PmlWEndLinkMark = '\x03';
+constexpr char PmlWEmptyLineMark = '\x04';
+constexpr char PmlWIndentMark = '\x05';
+constexpr char PmlWPageBreakMark = '\x07';
+constexpr char PmlWTitleMark = '\x1C';
+constexpr char PmlWSubtitleMark = '\x1D';
 
-void Rep(std::string& t, const std::string& find, const std::string& with) {
-    if (t.find(find) != std::string::npos) t = core::ReplaceText(t, find, with);
-}
-void RepAnyCase(std::string& t, const std::string& find, const std::string& with) {
-    t = core::ReplaceText(t, find, with, 1);
-}
-void RegRep(std::string& t, const std::string& pattern, const std::string& with,
-            bool caseSensitive = false) {
-    core::RegExpReplaceInPlace(t, pattern, with, caseSensitive);
-}
-void CollapseBlanks(std::string& t) {
-    textlib::CollapseRepeatedSymbol(t, " ", "", true);
-}
-void CollapseLineEnds(std::string& t) {
-    RegRep(t, "[\r\n]+", Crlf, true);
+void PmlWCollapseLineEnds(std::string& t) {
+    PalmRegReplace(t, "[\r\n]+", PmlWCrlf, true);
 }
 
 // The run's indent: n marks of the first line and n blanks.
@@ -62,20 +50,20 @@ struct PmlIndent {
     std::string Marks, Blanks;
 };
 
-bool SoftHyphensWanted(const PalmMakeOptions& o) {
+bool PmlWSoftHyphensWanted(const PalmMakeOptions& o) {
     return o.Hyphenate && (o.DeviceType == DevicePocketPc || o.FileType == FileTypePalmReaderPro);
 }
-bool LineFittingWanted(const PalmMakeOptions& o) {
+bool PmlWLineFittingWanted(const PalmMakeOptions& o) {
     return o.Hyphenate && o.DeviceType != DevicePocketPc && o.FileType != FileTypePalmReaderPro;
 }
 
-void CutHead(std::string& text) {
+void PmlWCutHead(std::string& text) {
     const size_t head = core::FindText(text, "</HEAD>", 1, 1);
     if (head != 0) text.erase(0, head - 1 + 7);
 }
 
-void PlainCharacters(std::string& text) {
-    RepAnyCase(text, "&nbsp;", " ");
+void PmlWPlainCharacters(std::string& text) {
+    PalmReplaceAnyCase(text, "&nbsp;", " ");
     for (char& c : text) {
         switch (static_cast<unsigned char>(c)) {
             case 160:
@@ -96,53 +84,53 @@ void PlainCharacters(std::string& text) {
     }
 }
 
-void GeneralCleaning(std::string& text, const PalmMakeOptions& o) {
+void PmlWGeneralCleaning(std::string& text, const PalmMakeOptions& o) {
     bookdoc::RemoveSignatureBlock(text);
     core::RemoveTableTags(text, false);
-    CutHead(text);
+    PmlWCutHead(text);
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::EReaderPml);
     importers::InsertFb2Description(text, true);
     WithPalmLongDashes(o.UseLongDashes, core::PalmReplaceDashes, text);
-    PlainCharacters(text);
+    PmlWPlainCharacters(text);
 }
 
-void TitleSpansAndTags(std::string& text) {
+void PmlWTitleSpansAndTags(std::string& text) {
     core::ShowStatusBusy("...cleaning html-file: non-used tags...");
     // The span may stand on the line of its paragraph.
     for (const char* between : {"\r\n", ""}) {
-        RepAnyCase(text, std::string("<SPAN id=title>") + between + "<DIV align=center>",
-                   std::string("<DIV align=center>") + TitleMark);
-        RepAnyCase(text, std::string("<SPAN id=subtitle>") + between + "<DIV align=center>",
-                   std::string("<DIV align=center>") + SubtitleMark);
+        PalmReplaceAnyCase(text, std::string("<SPAN id=title>") + between + "<DIV align=center>",
+                           std::string("<DIV align=center>") + PmlWTitleMark);
+        PalmReplaceAnyCase(text, std::string("<SPAN id=subtitle>") + between + "<DIV align=center>",
+                           std::string("<DIV align=center>") + PmlWSubtitleMark);
     }
-    RegRep(text, "<SPAN[^>]*>", "");
-    RepAnyCase(text, "</SPAN>", "");
-    RepAnyCase(text, "<IMG", "<IMG");
-    RepAnyCase(text, "<A ", "<A ");
-    RepAnyCase(text, "</A>", "</A>");
+    PalmRegReplace(text, "<SPAN[^>]*>", "");
+    PalmReplaceAnyCase(text, "</SPAN>", "");
+    PalmReplaceAnyCase(text, "<IMG", "<IMG");
+    PalmReplaceAnyCase(text, "<A ", "<A ");
+    PalmReplaceAnyCase(text, "</A>", "</A>");
 }
 
-void ChapterTitles(std::string& text) {
+void PmlWChapterTitles(std::string& text) {
     core::ShowStatusBusy("...cleaning html-file: chapter titles...");
-    RepAnyCase(text, "<P align=center>", "<DIV align=center>");
-    RepAnyCase(text, "</P>", "</DIV>");
-    RegRep(text, "<P[^>]*>", "<DIV align=justify>");
-    RegRep(text, "<HR>", std::string(1, PageBreakMark), true);
-    RegRep(text, "<H[^>]*>", "<H2 align=center>");
-    RegRep(text, "</H[^>]*>", "</H2>");
+    PalmReplaceAnyCase(text, "<P align=center>", "<DIV align=center>");
+    PalmReplaceAnyCase(text, "</P>", "</DIV>");
+    PalmRegReplace(text, "<P[^>]*>", "<DIV align=justify>");
+    PalmRegReplace(text, "<HR>", std::string(1, PmlWPageBreakMark), true);
+    PalmRegReplace(text, "<H[^>]*>", "<H2 align=center>");
+    PalmRegReplace(text, "</H[^>]*>", "</H2>");
     for (const char* form : {"<DIV>", "<DIV align=center>", "<DIV align=right>"})
-        RepAnyCase(text, form, form);
-    RepAnyCase(text, "<DIV align=left>", "<DIV>");
-    RepAnyCase(text, "<DIV align=justify>", "<DIV>");
+        PalmReplaceAnyCase(text, form, form);
+    PalmReplaceAnyCase(text, "<DIV align=left>", "<DIV>");
+    PalmReplaceAnyCase(text, "<DIV align=justify>", "<DIV>");
 }
 
-void SoftHyphens(std::string& text, const PalmMakeOptions& o) {
-    if (!SoftHyphensWanted(o)) return;
+void PmlWSoftHyphens(std::string& text, const PalmMakeOptions& o) {
+    if (!PmlWSoftHyphensWanted(o)) return;
     hyphen::InsertSoftHyphens(text, true, true, false);
-    Rep(text, "\xAD", "\\-");
+    PalmReplace(text, "\xAD", "\\-");
 }
 
-void CutOutsideTags(std::string& text) {
+void PmlWCutOutsideTags(std::string& text) {
     const size_t first = text.find('<');
     const size_t last = text.rfind('>');
     if (first == std::string::npos || last == std::string::npos) {
@@ -152,103 +140,108 @@ void CutOutsideTags(std::string& text) {
     text = text.substr(first, last + 1 - first);
 }
 
-void OneLinePerParagraph(std::string& text, const PalmMakeOptions& o, const PmlIndent& indent) {
-    CollapseBlanks(text);
-    CutOutsideTags(text);
+void PmlWOneLinePerParagraph(std::string& text, const PalmMakeOptions& o, const PmlIndent& indent) {
+    PalmCollapseBlanks(text);
+    PmlWCutOutsideTags(text);
     core::ShowStatusBusy("...cleaning html-file: paragraphs...");
-    const std::string empty(1, EmptyLineMark);
-    RepAnyCase(text, "<BR>", empty);
-    Rep(text, "<DIV></DIV>", empty);
-    Rep(text, "<DIV> </DIV>", empty);
-    Rep(text, "<DIV> ", "<DIV>");
-    CollapseLineEnds(text);
-    Rep(text, "</A>\r\n", std::string(1, EndLinkMark));
+    const std::string empty(1, PmlWEmptyLineMark);
+    PalmReplaceAnyCase(text, "<BR>", empty);
+    PalmReplace(text, "<DIV></DIV>", empty);
+    PalmReplace(text, "<DIV> </DIV>", empty);
+    PalmReplace(text, "<DIV> ", "<DIV>");
+    PmlWCollapseLineEnds(text);
+    PalmReplace(text, "</A>\r\n", std::string(1, PmlWEndLinkMark));
     text.erase(
         std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }),
         text.end());
-    Rep(text, "</DIV>", "</DIV>\r\n");
-    Rep(text, std::string(1, EndLinkMark), "</A>\r\n");
-    CollapseBlanks(text);
+    PalmReplace(text, "</DIV>", "</DIV>\r\n");
+    PalmReplace(text, std::string(1, PmlWEndLinkMark), "</A>\r\n");
+    PalmCollapseBlanks(text);
     textlib::RemoveBlanksBetweenTags(text, true, true);
-    if (!o.Hyphenate) Rep(text, "<DIV>", std::string("<DIV>") + IndentMark);
-    if (LineFittingWanted(o)) {
+    if (!o.Hyphenate) PalmReplace(text, "<DIV>", std::string("<DIV>") + PmlWIndentMark);
+    if (PmlWLineFittingWanted(o)) {
         hyphen::DeviceFitOptions fit = PalmFitOptions(o);
         fit.IndentText = indent.Marks;
         hyphen::HyphenateForPalmReader(text, fit);
     }
 }
 
-void StylesToPml(std::string& text) {
+void PmlWStylesToPml(std::string& text) {
     core::ShowStatusBusy("...preparing pml-file: arranging bold style...");
-    for (const char* tag : {"<B>", "</B>", "<STRONG>", "</STRONG>"}) RepAnyCase(text, tag, "\\b");
+    for (const char* tag : {"<B>", "</B>", "<STRONG>", "</STRONG>"})
+        PalmReplaceAnyCase(text, tag, "\\b");
     core::ShowStatusBusy("...preparing pml-file: arranging italic style...");
-    for (const char* tag : {"<I>", "</I>", "<EM>", "</EM>"}) RepAnyCase(text, tag, "\\i");
-    for (const char* tag : {"<U>", "</U>"}) RepAnyCase(text, tag, "\\u");
-    for (const char* tag : {"<SUP>", "</SUP>"}) RepAnyCase(text, tag, "\\Sp");
-    for (const char* tag : {"<SUB>", "</SUB>"}) RepAnyCase(text, tag, "\\Sb");
+    for (const char* tag : {"<I>", "</I>", "<EM>", "</EM>"}) PalmReplaceAnyCase(text, tag, "\\i");
+    for (const char* tag : {"<U>", "</U>"}) PalmReplaceAnyCase(text, tag, "\\u");
+    for (const char* tag : {"<SUP>", "</SUP>"}) PalmReplaceAnyCase(text, tag, "\\Sp");
+    for (const char* tag : {"<SUB>", "</SUB>"}) PalmReplaceAnyCase(text, tag, "\\Sb");
 }
 
-void InsertCover(std::string& text, const PalmMakeOptions& o, const PmlBookFacts& facts) {
+void PmlWInsertCover(std::string& text, const PalmMakeOptions& o, const PmlBookFacts& facts) {
     if (o.CoverFile.empty() || !core::FileExists(o.CoverFile)) return;
     core::ShowStatusBusy("...preparing pml-file: inserting cover...");
     core::MakeDirWithParents(facts.PictureFolder);
     std::string cover = core::JoinPath(facts.PictureFolder, "cover.png");
     if (!pictures::MakePalmReaderCoverImage(o.CoverFile, cover, o.DeviceType, PalmBlackWhite(o)))
         return;
-    text = "\\c\\C2=\"BookCover\"\\m=\"cover.png\"" + Crlf + "\\c" + text;
+    text = "\\c\\C2=\"BookCover\"\\m=\"cover.png\"" + PmlWCrlf + "\\c" + text;
 }
 
-void EmptyLinesAroundCentred(std::string& text, bool removeEmptyLines, const PmlIndent& indent) {
+void PmlWEmptyLinesAroundCentred(std::string& text, bool removeEmptyLines,
+                                 const PmlIndent& indent) {
     const std::string& b = indent.Blanks;
     if (removeEmptyLines) {
-        Rep(text, Crlf + "\\c" + Crlf + b, Crlf + "\\c" + b);
-        Rep(text, Crlf + "\\c" + Crlf + "\\i" + b, "\\i" + Crlf + "\\c" + b);
+        PalmReplace(text, PmlWCrlf + "\\c" + PmlWCrlf + b, PmlWCrlf + "\\c" + b);
+        PalmReplace(text, PmlWCrlf + "\\c" + PmlWCrlf + "\\i" + b, "\\i" + PmlWCrlf + "\\c" + b);
         for (const char* x : {"\\X0", "\\X1", "\\X2"})
-            Rep(text, x + Crlf + "\\c\\n" + Crlf + "\\c", x + Crlf + "\\c\\n\\c");
-        Rep(text, "\\c\\n" + Crlf + "\\i", "\\c\\n\\i");
-        Rep(text, "\\c\\n" + Crlf, "\\c\\n");
+            PalmReplace(text, x + PmlWCrlf + "\\c\\n" + PmlWCrlf + "\\c",
+                        x + PmlWCrlf + "\\c\\n\\c");
+        PalmReplace(text, "\\c\\n" + PmlWCrlf + "\\i", "\\c\\n\\i");
+        PalmReplace(text, "\\c\\n" + PmlWCrlf, "\\c\\n");
     } else {
-        Rep(text, "\\c\\n" + Crlf + Crlf, " \\c \\n" + Crlf);
-        Rep(text, "\\c" + Crlf + Crlf, " \\c" + Crlf);
+        PalmReplace(text, "\\c\\n" + PmlWCrlf + PmlWCrlf, " \\c \\n" + PmlWCrlf);
+        PalmReplace(text, "\\c" + PmlWCrlf + PmlWCrlf, " \\c" + PmlWCrlf);
     }
 }
 
-void FinalCleaning(std::string& text, const PalmMakeOptions& o, const PmlIndent& indent) {
+void PmlWFinalCleaning(std::string& text, const PalmMakeOptions& o, const PmlIndent& indent) {
     core::ShowStatusBusy("...cleaning up pml-file...");
-    CollapseLineEnds(text);
-    Rep(text, std::string(1, EmptyLineMark), o.RemoveEmptyLines ? "" : Crlf);
-    Rep(text, std::string(1, IndentMark), o.Hyphenate ? " " : indent.Blanks);
-    Rep(text, std::string(1, PageBreakMark), "\\p");
+    PmlWCollapseLineEnds(text);
+    PalmReplace(text, std::string(1, PmlWEmptyLineMark), o.RemoveEmptyLines ? "" : PmlWCrlf);
+    PalmReplace(text, std::string(1, PmlWIndentMark), o.Hyphenate ? " " : indent.Blanks);
+    PalmReplace(text, std::string(1, PmlWPageBreakMark), "\\p");
     for (const char* a : {"\\c", "\\r"})
-        Rep(text, ".png\"" + Crlf + a + Crlf + indent.Blanks, ".png\"" + Crlf + a + indent.Blanks);
-    EmptyLinesAroundCentred(text, o.RemoveEmptyLines, indent);
+        PalmReplace(text, ".png\"" + PmlWCrlf + a + PmlWCrlf + indent.Blanks,
+                    ".png\"" + PmlWCrlf + a + indent.Blanks);
+    PmlWEmptyLinesAroundCentred(text, o.RemoveEmptyLines, indent);
     text.erase(std::remove_if(text.begin(), text.end(),
-                              [](char c) { return c == TitleMark || c == SubtitleMark; }),
+                              [](char c) { return c == PmlWTitleMark || c == PmlWSubtitleMark; }),
                text.end());
     const size_t start = text.find_first_not_of(" \r\n");
     text.erase(0, start == std::string::npos ? text.size() : start);
 }
 
-std::string CreditBlock() {
-    return "\\cThis file was created with" + Crlf + "\\c\\cFoliocrafter program" + Crlf + "\\c\\c" +
-           core::ContactAddress + Crlf + "\\c\\c" + core::ShortDateText() + Crlf + "\\c";
+std::string PmlWCreditBlock() {
+    return "\\cThis file was created with" + PmlWCrlf + "\\c\\cFoliocrafter program" + PmlWCrlf +
+           "\\c\\c" + core::ContactAddress + PmlWCrlf + "\\c\\c" + core::ShortDateText() +
+           PmlWCrlf + "\\c";
 }
 
-void TitleAndCredit(std::string& text, const PalmMakeOptions& o, const PmlBookFacts& facts) {
+void PmlWTitleAndCredit(std::string& text, const PalmMakeOptions& o, const PmlBookFacts& facts) {
     const std::string placeholder(o.DbName.size(), '#');
-    text = "\\vTITLE=\"" + placeholder + "\"\\v" + Crlf + core::TrimBlanks(text) + Crlf +
-           CreditBlock();
+    text = "\\vTITLE=\"" + placeholder + "\"\\v" + PmlWCrlf + core::TrimBlanks(text) + PmlWCrlf +
+           PmlWCreditBlock();
     if (facts.InputExtension == "fb2") {
         const std::string link = "\\q=\"#l1\"Vuvider Book Description\\q";
-        Rep(text, link, "\\c" + link + Crlf + "\\c\\n");
+        PalmReplace(text, link, "\\c" + link + PmlWCrlf + "\\c\\n");
     }
 }
 
-PmlIndent MakeIndent(const std::string& indentText) {
+PmlIndent PmlWMakeIndent(const std::string& indentText) {
     PmlIndent indent;
     indent.Count = PmlParagraphIndent(indentText);
     core::Settings().ParIndent = indent.Count;
-    indent.Marks.assign(static_cast<size_t>(indent.Count), IndentMark);
+    indent.Marks.assign(static_cast<size_t>(indent.Count), PmlWIndentMark);
     indent.Blanks.assign(static_cast<size_t>(indent.Count), ' ');
     return indent;
 }
@@ -267,30 +260,30 @@ int PmlParagraphIndent(const std::string& indentText) {
 
 std::string MakePmlText(std::string html, const PalmMakeOptions& options,
                         const PmlBookFacts& facts) {
-    const PmlIndent indent = MakeIndent(options.ParIndentText);
-    GeneralCleaning(html, options);
-    TitleSpansAndTags(html);
-    ChapterTitles(html);
-    SoftHyphens(html, options);
-    OneLinePerParagraph(html, options, indent);
+    const PmlIndent indent = PmlWMakeIndent(options.ParIndentText);
+    PmlWGeneralCleaning(html, options);
+    PmlWTitleSpansAndTags(html);
+    PmlWChapterTitles(html);
+    PmlWSoftHyphens(html, options);
+    PmlWOneLinePerParagraph(html, options, indent);
     core::ShowStatusBusy("...preparing pml-file: arranging bookmarks...");
     PalmReaderMakeBookmarks(html);
-    CollapseLineEnds(html);
-    CollapseBlanks(html);
-    StylesToPml(html);
+    PmlWCollapseLineEnds(html);
+    PalmCollapseBlanks(html);
+    PmlWStylesToPml(html);
     PalmReaderInsertPictures(html, {options.DeviceType, options.KeepPictureSize,
                                     PalmBlackWhite(options), facts.PictureFolder});
     core::ShowStatusBusy("...preparing pml-file: removing html-tags...");
-    RegRep(html, "<[^>]*>", "");
-    InsertCover(html, options, facts);
-    FinalCleaning(html, options, indent);
-    TitleAndCredit(html, options, facts);
+    PalmRegReplace(html, "<[^>]*>", "");
+    PmlWInsertCover(html, options, facts);
+    PmlWFinalCleaning(html, options, indent);
+    PmlWTitleAndCredit(html, options, facts);
     return html;
 }
 
 namespace {
 
-bool CompilePml(const std::string& pml) {
+bool PmlWCompilePml(const std::string& pml) {
     core::ShowStatusBusy("...making Palm Reader file...wait please...");
     CopyPalmTool("dropbook.exe");
     if (!core::WriteWholeFile(PalmWorkFile("tmp.pml"), pml)) return false;
@@ -299,7 +292,7 @@ bool CompilePml(const std::string& pml) {
     return core::RunDropbookAndWait("dropbook.exe tmp.pml", 5, "Errors");
 }
 
-bool FinishPdb(const PalmMakeOptions& options) {
+bool PmlWFinishPdb(const PalmMakeOptions& options) {
     const std::string made = PalmWorkFile("tmp.pdb");
     const std::string placeholder(options.DbName.size(), '#');
     return PutTitleOverPlaceholder(made, placeholder, options.DbName, 2) &&
@@ -319,7 +312,7 @@ PalmMakeResult MakePalmReaderFile(const PalmMakeOptions& options) {
     facts.PictureFolder = PalmWorkFile("tmp_img");
     const std::string pml =
         MakePmlText(core::ReadWholeFile(core::CurrentBookFile()), options, facts);
-    result.Made = CompilePml(pml) && FinishPdb(options);
+    result.Made = PmlWCompilePml(pml) && PmlWFinishPdb(options);
     if (result.Made)
         result.OutputPath = options.OutputPath;
     else
