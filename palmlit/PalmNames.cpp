@@ -38,14 +38,14 @@ std::string PalmExtension(const std::string& fileType) {
     return fileType == FileTypePalmReader || fileType == FileTypePalmReaderPro ? ".pdb" : ".prc";
 }
 
-PalmFileNames MakePalmFileName(const std::string& boxText, const std::string& fileType,
-                               bool latin, const std::string& outputFolder) {
+PalmFileNames MakePalmFileName(const std::string& boxText, const std::string& fileType, bool latin,
+                               const std::string& outputFolder) {
     PalmFileNames names;
     const std::string extension = PalmExtension(fileType);
     std::string db = boxText;
     textlib::CollapseRepeatedSymbol(db, " ", "", true);
-    db.erase(0, db.find_first_not_of(' ') == std::string::npos ? db.size()
-                                                                  : db.find_first_not_of(' '));
+    db.erase(
+        0, db.find_first_not_of(' ') == std::string::npos ? db.size() : db.find_first_not_of(' '));
     if (core::TrimBlanks(boxText).empty()) {
         db = "untitled";
         names.BoxEmptied = true;

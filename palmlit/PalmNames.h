@@ -15,8 +15,8 @@ struct PalmFileNames {
     std::string OutputPath;
     bool BoxEmptied = false;  // the box was blank and now reads "untitled"
 };
-PalmFileNames MakePalmFileName(const std::string& boxText, const std::string& fileType,
-                               bool latin, const std::string& outputFolder);
+PalmFileNames MakePalmFileName(const std::string& boxText, const std::string& fileType, bool latin,
+                               const std::string& outputFolder);
 
 // What the book name is proposed from.
 struct PalmBookFacts {

@@ -86,10 +86,18 @@ PalmOptionView ApplyPalmOptionRules(const PalmOptionView& before, PalmEvent even
                        device == DevicePocketPc, device == DeviceKavoTrov};
     PalmOptionView v = before;
     switch (event) {
-        case PalmEvent::Opening: Opening(v, c, savedWidth); break;
-        case PalmEvent::TypeChange: TypeChange(v, c); break;
-        case PalmEvent::DeviceChange: DeviceChange(v, c); break;
-        case PalmEvent::HyphenateClick: HyphenateClick(v, c); break;
+        case PalmEvent::Opening:
+            Opening(v, c, savedWidth);
+            break;
+        case PalmEvent::TypeChange:
+            TypeChange(v, c);
+            break;
+        case PalmEvent::DeviceChange:
+            DeviceChange(v, c);
+            break;
+        case PalmEvent::HyphenateClick:
+            HyphenateClick(v, c);
+            break;
     }
     return v;
 }

@@ -117,7 +117,8 @@ TEST_F(PalmWindowLogic, FirstStartDefaultsAndStoredValues) {
     struct Case {
         std::string indent, margins, width;
         int parIndent, palmMargins, hypWidth;
-    } cases[] = {{"9", "x", "x", 6, 0, 0}, {"x", "4", "160", 6, 4, 160}, {"3", "1 2", "3 20", 3, 12, 320}};
+    } cases[] = {
+        {"9", "x", "x", 6, 0, 0}, {"x", "4", "160", 6, 4, 160}, {"3", "1 2", "3 20", 3, 12, 320}};
     for (const Case& c : cases) {
         v.ParIndentText = c.indent;
         v.MarginsText = c.margins;
@@ -189,7 +190,8 @@ TEST(PalmBookName, FromAuthorAndTitle) {
         {{"Ccc", "Aaa Bbb", "(qh3)", true}, "Bbb (qh3)_Ccc"},
         {{"Ccc", "  ", "(qh3)", true}, "Ccc"},
     };
-    for (const Case& c : cases) EXPECT_EQ(palmlit::MakePalmBookName(c.facts), c.name) << c.facts.Author;
+    for (const Case& c : cases)
+        EXPECT_EQ(palmlit::MakePalmBookName(c.facts), c.name) << c.facts.Author;
 }
 
 TEST_F(PalmWindowLogic, InstalledFonts) {
@@ -198,7 +200,9 @@ TEST_F(PalmWindowLogic, InstalledFonts) {
     // An empty folder: a beep, no font, the help on getting fonts (not for "Pocket PC").
     std::vector<std::string> helped;
     palmlit::PalmServices().ShowCurrentHelp = [&](const std::string&, const std::string& english,
-                                                  const std::string&) { helped.push_back(english); };
+                                                  const std::string&) {
+        helped.push_back(english);
+    };
     core::Settings().PalmFont = "gone.pft";
     EXPECT_TRUE(palmlit::MakePalmAvaliableFontsList("Pocket PC").Files.empty());
     EXPECT_TRUE(helped.empty());
@@ -208,7 +212,8 @@ TEST_F(PalmWindowLogic, InstalledFonts) {
     EXPECT_EQ(box.Beeps, 1);
     EXPECT_EQ(core::Settings().PalmFont, "");
 
-    const std::string mtf = core::JoinPath(fonts, "Bhw.mtf"), pft = core::JoinPath(fonts, "Std.pft");
+    const std::string mtf = core::JoinPath(fonts, "Bhw.mtf"),
+                      pft = core::JoinPath(fonts, "Std.pft");
     core::WriteWholeFile(mtf, "GLYT");
     core::WriteWholeFile(pft, "pft");
     palmlit::PalmFontListing l = palmlit::MakePalmAvaliableFontsList("Kavo Trov");
