@@ -93,10 +93,9 @@ PalmF::~PalmF() {
 wxSizer* PalmF::BuildChoices(wxWindow* panel) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* types = new wxBoxSizer(wxHORIZONTAL);
-    FileTypeB = PalmList(panel,
-                         {FileTypeMobiPocket, FileTypePalmReader, FileTypePalmReaderPro,
-                          FileTypeSimplePrc},
-                         "FileTypeB");
+    FileTypeB = PalmList(
+        panel, {FileTypeMobiPocket, FileTypePalmReader, FileTypePalmReaderPro, FileTypeSimplePrc},
+        "FileTypeB");
     DeviceTypeL = PalmList(panel, PalmDeviceList(FileTypeMobiPocket), "DeviceTypeL");
     types->Add(Labelled(panel, "file type", FileTypeB), 1, wxRIGHT, 8);
     types->Add(Labelled(panel, "device", DeviceTypeL), 1);
@@ -341,8 +340,8 @@ void PalmF::MakePalmFileName(bool latin) {
         MakeBookB->Disable();
         return;
     }
-    const PalmFileNames names = palmlit::MakePalmFileName(
-        PalmText(BookNameB), PalmText(FileTypeB), latin, core::Settings().PalmOutputFolder);
+    const PalmFileNames names = palmlit::MakePalmFileName(PalmText(BookNameB), PalmText(FileTypeB),
+                                                          latin, core::Settings().PalmOutputFolder);
     if (names.BoxEmptied) BookNameB->ChangeValue("untitled");
     PalmDbName = names.DbName;
     PalmOutputPath = names.OutputPath;

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+#include <wx/wx.h>
+
+#include <string>
+
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/ScriptedMsgBox.h"
+#include "core/SettingsStore.h"
+#include "core/TempProgramFolder.h"
+#include "palmlit/PalmFontList.h"
+#include "palmlit/forms/PalmF.h"
+#include "platform/webview/tests/WxTestEnvironment.h"
+#include "platform/wintest/ReadableWindow.h"
+#include "textlib/TextLibState.h"
+
+namespace {
+
+const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
+
+void PalmPump() {
+    for (int i = 0; i < 5; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+    }
+}
+
+class PalmWindowForm : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        core::ResetSettings();
+        core::InitGlobalDefinitions();
+        core::SettingsHost host;
+        core::RestoreSettings(host, true, false);
+        core::SetMsgBoxHost(&box_);
+        textlib::RegisterCoreTextServices();
+        palmlit::ResetPalmServices();
+    }
+    void TearDown() override {
+        if (palmlit::PalmF* w = palmlit::PalmF::Current()) w->Close(true);
+        PalmPump();
+        palmlit::ResetPalmServices();
+        core::SetMsgBoxHost(nullptr);
+        core::ResetGlobals();
+        core::ResetSettings();
+    }
+    static void Click(wxControl* control, wxEventType type) {
+        wxCommandEvent event(type, control->GetId());
+        event.SetEventObject(control);
+        if (auto* box = dynamic_cast<wxCheckBox*>(control)) event.SetInt(box->GetValue());
+        control->GetEventHandler()->ProcessEvent(event);
+    }
+    core::TempProgramFolder folder_;
+    core::ScriptedMsgBox box_;
+};
+
+TEST_F(PalmWindowForm, OpensReadableWithTheFirstStartOptions) {
+    wintest::ToolkitWarnings warnings;
+    palmlit::PalmF* w = palmlit::PalmF::Show(nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    EXPECT_TRUE(wintest::Readable(w));
+    EXPECT_EQ(warnings.Seen(), std::vector<std::string>{});
+    EXPECT_EQ(w->FileTypeB->GetValue(), "MobiPocket Reader");
+    EXPECT_EQ(w->DeviceTypeL->GetValue(), "Kavo Trov");
+    EXPECT_EQ(w->ParIndB->GetValue(), "2");
+    EXPECT_FALSE(w->PalmHypC->GetValue());
+    EXPECT_FALSE(w->HypWidthB->IsShown() || w->AvaliableFonts->IsShown());
+    EXPECT_EQ(w->BookNameB->GetValue(), "untitled");
+    EXPECT_FALSE(w->LoadB->IsShown());
+}
+
+// The font manager through its slot: "font manager" works only with
+// "hyphenate"; picking the second font stores its file.
+TEST_F(PalmWindowForm, FontsWithTheFontManager) {
+    const std::string fonts = core::Globals().FontsFolder;
+    core::MakeDirWithParents(fonts);
+    core::WriteWholeFile(core::JoinPath(fonts, "Std.pft"), "pft");
+    core::WriteWholeFile(core::JoinPath(fonts, "Bhw.mtf"), "GLYT");
+    int managerShown = 0;
+    palmlit::PalmServices().ShowPalmFontManager = [&] { ++managerShown; };
+    palmlit::PalmF* w = palmlit::PalmF::Show(nullptr);
+    PalmPump();
+    Click(w->FontManB, wxEVT_BUTTON);
+    EXPECT_EQ(managerShown, 0);
+    w->PalmHypC->SetValue(true);
+    Click(w->PalmHypC, wxEVT_CHECKBOX);
+    ASSERT_TRUE(w->AvaliableFonts->IsShown());
+    ASSERT_EQ(w->AvaliableFonts->GetCount(), 2u);
+    EXPECT_EQ(w->AvaliableFonts->GetString(0), "Std");
+    w->AvaliableFonts->SetSelection(1);
+    Click(w->AvaliableFonts, wxEVT_LISTBOX);
+    EXPECT_EQ(core::Settings().PalmFont, core::JoinPath(fonts, "Bhw.mtf"));
+    Click(w->FontManB, wxEVT_BUTTON);
+    EXPECT_EQ(managerShown, 1);
+    // Choosing "Pocket PC" takes "hyphenate" away and hides the fonts.
+    w->DeviceTypeL->SetValue("Pocket PC");
+    Click(w->DeviceTypeL, wxEVT_COMBOBOX);
+    EXPECT_FALSE(w->PalmHypC->GetValue());
+    EXPECT_FALSE(w->AvaliableFonts->IsShown());
+}
+
+// Opening and closing empty the work folder; the type change turns the
+// extension; a cleared book name comes back as "untitled".
+TEST_F(PalmWindowForm, WorkFolderNamesAndStoredOptions) {
+    core::MakeDirWithParents(core::Globals().TmpOutFolder);
+    palmlit::PalmF* w = palmlit::PalmF::Show(nullptr);
+    PalmPump();
+    EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+    w->BookNameB->SetValue("Rain & Snow: Part 1/2?");
+    EXPECT_EQ(w->PalmDbName, "Rain & Snow: Part 1/2?");
+    EXPECT_TRUE(w->FileSavedB->GetValue().EndsWith("\\Rain Snow Part 1 2.prc"))
+        << w->FileSavedB->GetValue();
+    w->FileTypeB->SetValue("Simple prc-file");
+    Click(w->FileTypeB, wxEVT_COMBOBOX);
+    EXPECT_EQ(w->DeviceTypeL->GetCount(), 3u);
+    EXPECT_FALSE(w->CoverFr->IsShown());
+    w->BookNameB->SetValue("");
+    EXPECT_EQ(w->BookNameB->GetValue(), "untitled");
+    w->ParIndB->ChangeValue("9");
+    core::MakeDirWithParents(core::Globals().TmpOutFolder);
+    w->Close(true);
+    PalmPump();
+    EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+    EXPECT_EQ(core::Settings().PalmFileType, "Simple prc-file");
+    EXPECT_EQ(core::Settings().ParIndent, 6);
+}
+
+}  // namespace
