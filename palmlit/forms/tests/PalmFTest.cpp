@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "bookdoc/BookMakerHost.h"
+#include "bookdoc/CoverFrame.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -11,6 +13,8 @@
 #include "core/TempProgramFolder.h"
 #include "palmlit/PalmFontList.h"
 #include "palmlit/forms/PalmF.h"
+#include "pictures/PictureUtilities.h"
+#include "platform/imaging/Imaging.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 #include "platform/wintest/ReadableWindow.h"
 #include "textlib/TextLibState.h"
@@ -55,7 +59,10 @@ class PalmWindowForm : public ::testing::Test {
     core::ScriptedMsgBox box_;
 };
 
-TEST_F(PalmWindowForm, OpensReadableWithTheFirstStartOptions) {
+using ReadableWindows = PalmWindowForm;
+
+// The window at its first size, with the first-start options.
+TEST_F(ReadableWindows, PalmF) {
     wintest::ToolkitWarnings warnings;
     palmlit::PalmF* w = palmlit::PalmF::Show(nullptr);
     ASSERT_TRUE(wintest::SettleWindow(w));
@@ -124,6 +131,35 @@ TEST_F(PalmWindowForm, WorkFolderNamesAndStoredOptions) {
     EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
     EXPECT_EQ(core::Settings().PalmFileType, "Simple prc-file");
     EXPECT_EQ(core::Settings().ParIndent, 6);
+}
+
+// A dropped ".jpeg" is taken, of several files the first; the book's maker
+// hands a picture over while the window is open; a rejected one clears the
+// cover and its thumbnail.
+TEST_F(PalmWindowForm, CoverFromADropAndFromTheEditor) {
+    bookdoc::MakerHooks().CheckPictureForPreview = [](const std::string& path, float left,
+                                                      float top) {
+        return pictures::CheckPictureForPreview(path, left, top);
+    };
+    imaging::Picture picture;
+    picture.Create(30, 40, {200, 30, 30});
+    const std::string jpeg = folder_ / "cover.jpeg", png = folder_ / "other.png";
+    picture.Save(core::ToFsPath(jpeg), imaging::FormatForExtension("jpg"));
+    picture.Save(core::ToFsPath(png), imaging::FormatForExtension("png"));
+    palmlit::PalmF* w = palmlit::PalmF::Show(nullptr);
+    PalmPump();
+    w->CoverFr->DropCoverPicture({jpeg, png});
+    EXPECT_EQ(w->CoverFr->CoverPath, jpeg);
+    EXPECT_EQ(w->ReadMakeOptions().CoverFile, jpeg);
+    bookdoc::OpenCoverTakers().Palm(png);
+    EXPECT_EQ(w->CoverFr->CoverPath, png);
+    bookdoc::OpenCoverTakers().Palm(folder_ / "notes.txt");
+    EXPECT_EQ(w->CoverFr->CoverPath, "");
+    EXPECT_FALSE(w->CoverFr->Preview->IsShown());
+    w->Close(true);
+    PalmPump();
+    EXPECT_FALSE(bookdoc::OpenCoverTakers().Palm.IsBound());
+    bookdoc::ResetMakerHooks();
 }
 
 }  // namespace
