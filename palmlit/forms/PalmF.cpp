@@ -8,8 +8,10 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "core/TextServices.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
+#include "devfonts/PalmWindowLink.h"
 #include "lrf/LrfState.h"
 #include "mainwin/EbookMakers.h"
 #include "palmlit/PalmDocWriter.h"
@@ -86,8 +88,10 @@ PalmF::PalmF(wxWindow* owner)
 }
 
 PalmF::~PalmF() {
-    if (ThePalmWindow == this) ThePalmWindow = nullptr;
-    bookdoc::OpenCoverTakers().Palm.Clear();
+    if (ThePalmWindow == this) {
+        ThePalmWindow = nullptr;
+        UnbindWhenClosed();
+    }
 }
 
 wxSizer* PalmF::BuildChoices(wxWindow* panel) {
@@ -249,9 +253,33 @@ void PalmF::LoadWindow() {
     MakePalmFileName(LatinFileName());
     ShowSaveAsLabel();
     HideLoadButtons();
+    BindWhileOpen();
+}
+
+// What other parts reach of the open window; cleared when it closes.
+void PalmF::BindWhileOpen() {
     bookdoc::OpenCoverTakers().Palm = [this](const std::string& path) {
         PalmInsertCoverFromFc(path);
     };
+    core::CoreTextServices().PalmUseLongDashes = [this] {
+        return UseLongDashesB->GetValue() ? 1 : 0;
+    };
+    devfonts::PalmWindowLink& link = devfonts::PalmWindow();
+    link.MakePalmAvaliableFontsList = [this] { MakePalmAvaliableFontsList(); };
+    link.PalmScreenWidthText = [this] { return ScreenWidthText(); };
+    link.PalmDeviceText = [this] { return PalmText(DeviceTypeL); };
+    link.PalmSelectedFont = [this] {
+        const int at = AvaliableFonts->GetSelection();
+        return at == wxNOT_FOUND || static_cast<size_t>(at) >= PalmFontFileList.size()
+                   ? std::string()
+                   : PalmFontFileList[static_cast<size_t>(at)];
+    };
+}
+
+void PalmF::UnbindWhenClosed() {
+    bookdoc::OpenCoverTakers().Palm.Clear();
+    core::CoreTextServices().PalmUseLongDashes.Clear();
+    devfonts::ResetPalmWindowLink();
 }
 
 PalmOptionView PalmF::CurrentView() const {
@@ -440,7 +468,7 @@ void PalmF::OnClose(wxCloseEvent& event) {
         v.SelectedFontFile = PalmFontFileList[static_cast<size_t>(at)];
     StorePalmWindowValues(v);
     if (ThePalmWindow == this) ThePalmWindow = nullptr;
-    bookdoc::OpenCoverTakers().Palm.Clear();
+    UnbindWhenClosed();
     if (!core::ExportRunning()) RemovePalmWorkFolder();
     event.Skip();
 }

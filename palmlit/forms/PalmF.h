@@ -77,6 +77,8 @@ class PalmF : public wxFrame {
     wxSizer* BuildResult(wxWindow* panel);
     void BindEvents();
     void LoadWindow();
+    void BindWhileOpen();
+    void UnbindWhenClosed();
     void FillDevices(const std::string& device);
     void ApplyRules(PalmEvent event);
     void ShowView(const PalmOptionView& view);

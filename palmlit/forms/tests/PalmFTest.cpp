@@ -11,6 +11,7 @@
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
+#include "devfonts/PalmWindowLink.h"
 #include "palmlit/PalmFontList.h"
 #include "palmlit/forms/PalmF.h"
 #include "pictures/PictureUtilities.h"
@@ -100,6 +101,12 @@ TEST_F(PalmWindowForm, FontsWithTheFontManager) {
     EXPECT_EQ(core::Settings().PalmFont, core::JoinPath(fonts, "Bhw.mtf"));
     Click(w->FontManB, wxEVT_BUTTON);
     EXPECT_EQ(managerShown, 1);
+    // The manager installs a font and has the window list them again.
+    core::WriteWholeFile(core::JoinPath(fonts, "Big.pft"), "pft");
+    devfonts::PalmWindow().MakePalmAvaliableFontsList();
+    EXPECT_EQ(w->AvaliableFonts->GetCount(), 3u);
+    EXPECT_EQ(devfonts::PalmWindow().PalmSelectedFont(), core::JoinPath(fonts, "Bhw.mtf"));
+    EXPECT_EQ(devfonts::PalmWindow().PalmScreenWidthText(), "320");
     // Choosing "Pocket PC" takes "hyphenate" away and hides the fonts.
     w->DeviceTypeL->SetValue("Pocket PC");
     Click(w->DeviceTypeL, wxEVT_COMBOBOX);
@@ -160,6 +167,26 @@ TEST_F(PalmWindowForm, CoverFromADropAndFromTheEditor) {
     PalmPump();
     EXPECT_FALSE(bookdoc::OpenCoverTakers().Palm.IsBound());
     bookdoc::ResetMakerHooks();
+}
+
+// Opened from the MultiBook window the naming and "make book" rest; only the
+// options are edited, and stored on closing.
+TEST_F(PalmWindowForm, MultiBookModeEditsOptionsOnly) {
+    bookdoc::BookMaker().MultiBookWindowOpen = true;
+    palmlit::PalmF* w = palmlit::PalmF::Show(nullptr);
+    PalmPump();
+    EXPECT_EQ(w->BookNameB->GetValue(), "");
+    EXPECT_FALSE(w->MakeBookB->IsEnabled());
+    EXPECT_EQ(w->PalmDbName, "noname");
+    w->FileSavedB->ChangeValue("kept path");
+    w->FileTypeB->SetValue("Palm Reader");
+    Click(w->FileTypeB, wxEVT_COMBOBOX);
+    EXPECT_EQ(w->FileSavedB->GetValue(), "kept path");
+    EXPECT_EQ(w->BookNameB->GetValue(), "");
+    w->Close(true);
+    PalmPump();
+    EXPECT_EQ(core::Settings().PalmFileType, "Palm Reader");
+    bookdoc::ResetBookMaker();
 }
 
 }  // namespace
