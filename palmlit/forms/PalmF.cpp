@@ -167,7 +167,7 @@ void PalmF::BuildControls() {
     page->Add(BuildChoices(panel), 0, wxEXPAND);
     auto* middle = new wxBoxSizer(wxHORIZONTAL);
     middle->Add(BuildOptions(panel), 1, wxALL, 4);
-    CoverFr = new bookdoc::CoverPictureFrame(panel);
+    CoverFr = new bookdoc::CoverThumbnailPanel(panel);
     middle->Add(CoverFr, 0, wxALL, 4);
     page->Add(middle, 1, wxEXPAND);
     page->Add(BuildResult(panel), 0, wxEXPAND);
@@ -381,7 +381,7 @@ void PalmF::RemovePalmPicture() {
 }
 
 void PalmF::PalmInsertCoverFromFc(const std::string& path) {
-    CoverFr->InsertCoverFromFc(path);
+    CoverFr->AcceptCoverPicture(path);
 }
 
 void PalmF::HideLoadButtons() {
@@ -411,7 +411,7 @@ PalmMakeOptions PalmF::ReadMakeOptions() const {
     o.LineWidth = HypWidthB->IsShown() ? core::ParseLooseInteger(width) : 160;
     o.DbName = PalmDbName;
     o.OutputPath = PalmOutputPath;
-    o.CoverFile = CoverFr->CoverPath;
+    o.CoverFile = CoverFr->CoverFile;
     return o;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bookdoc/forms/CoverPictureFrame.h"
+#include "bookdoc/forms/CoverThumbnailPanel.h"
 #include "palmlit/PalmCompile.h"
 #include "palmlit/PalmOptions.h"
 #include "palmlit/PalmWindowRules.h"
@@ -55,7 +55,7 @@ class PalmF : public wxFrame {
     wxStaticText* InstFontL = nullptr;
     wxListBox* AvaliableFonts = nullptr;
     wxButton* FontManB = nullptr;
-    bookdoc::CoverPictureFrame* CoverFr = nullptr;
+    bookdoc::CoverThumbnailPanel* CoverFr = nullptr;
     wxButton* LoadB = nullptr;
     wxButton* GoToB = nullptr;
     wxStaticText* FileSavedL = nullptr;

@@ -155,14 +155,18 @@ TEST_F(PalmWindowForm, CoverFromADropAndFromTheEditor) {
     picture.Save(core::ToFsPath(png), imaging::FormatForExtension("png"));
     palmlit::PalmF* w = palmlit::PalmF::Show(nullptr);
     PalmPump();
-    w->CoverFr->DropCoverPicture({jpeg, png});
-    EXPECT_EQ(w->CoverFr->CoverPath, jpeg);
+    w->CoverFr->DropCoverFiles({jpeg, png});
+    EXPECT_EQ(w->CoverFr->CoverFile, jpeg);
+    // 30 x 40 pixels: 1676.25 twips wide from the first box's height, centred.
+    EXPECT_FLOAT_EQ(w->CoverFr->ThumbLayout().PreviewWidth, 2235 * 30 / 40.0f);
+    EXPECT_TRUE(w->CoverFr->PicPrew->IsShown());
+    EXPECT_FALSE(w->CoverFr->Label5->IsShown());
     EXPECT_EQ(w->ReadMakeOptions().CoverFile, jpeg);
     bookdoc::OpenCoverTakers().Palm(png);
-    EXPECT_EQ(w->CoverFr->CoverPath, png);
+    EXPECT_EQ(w->CoverFr->CoverFile, png);
     bookdoc::OpenCoverTakers().Palm(folder_ / "notes.txt");
-    EXPECT_EQ(w->CoverFr->CoverPath, "");
-    EXPECT_FALSE(w->CoverFr->Preview->IsShown());
+    EXPECT_EQ(w->CoverFr->CoverFile, "");
+    EXPECT_FALSE(w->CoverFr->PicPrew->IsShown());
     w->Close(true);
     PalmPump();
     EXPECT_FALSE(bookdoc::OpenCoverTakers().Palm.IsBound());
