@@ -30,7 +30,8 @@ class ThumbnailDropTarget : public wxFileDropTarget {
     explicit ThumbnailDropTarget(CoverThumbnailPanel* panel) : panel_(panel) {}
     bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override {
         std::vector<std::string> files;
-        for (const wxString& n : names) files.push_back(core::FromFsPath(std::string(n.utf8_str())));
+        for (const wxString& n : names)
+            files.push_back(core::FromFsPath(std::string(n.utf8_str())));
         panel_->DropCoverFiles(files);
         return true;
     }
@@ -47,8 +48,9 @@ CoverThumbnailPanel::CoverThumbnailPanel(wxWindow* parent, bool withPreviewButto
     RemoveP = new wxButton(this, wxID_ANY, "remove");
     if (withPreviewButton) PreviewP = new wxButton(this, wxID_ANY, "preview");
     PicPrew = new wxStaticBitmap(this, wxID_ANY, wxNullBitmap);
-    Label5 = new wxStaticText(this, wxID_ANY, " drag and drop cover file here or press the buttom above  to browse it",
-                              wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    Label5 = new wxStaticText(
+        this, wxID_ANY, " drag and drop cover file here or press the buttom above  to browse it",
+        wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
     Label5->SetForegroundColour(*wxBLUE);
     BrowseP->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BrowseCoverPicture(); });
     RemoveP->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RemoveCoverPicture(); });
@@ -101,8 +103,8 @@ void CoverThumbnailPanel::Apply() {
                      std::max(1, int(layout_.PreviewWidth / tpp)),
                      std::max(1, int(layout_.PreviewHeight / tpp)));
     const wxSize hint = Label5->GetBestSize();
-    Label5->SetSize(int(layout_.HintLeft / tpp), top + int(layout_.PreviewHeight / tpp) / 3,
-                    hint.x, hint.y);
+    Label5->SetSize(int(layout_.HintLeft / tpp), top + int(layout_.PreviewHeight / tpp) / 3, hint.x,
+                    hint.y);
     Label5->Show(layout_.HintShown);
     PicPrew->Show(!CoverFile.empty());
 }
@@ -123,8 +125,8 @@ void CoverThumbnailPanel::AcceptCoverPicture(const std::string& path) {
         return;
     }
     const float tpp = TwipsPerPixel();
-    layout_ = ArrangeCoverThumbnail(record_, layout_, image.GetWidth() * tpp,
-                                    image.GetHeight() * tpp);
+    layout_ =
+        ArrangeCoverThumbnail(record_, layout_, image.GetWidth() * tpp, image.GetHeight() * tpp);
     const int w = std::max(1, int(layout_.PreviewWidth / tpp));
     const int h = std::max(1, int(layout_.PreviewHeight / tpp));
     PicPrew->SetBitmap(wxBitmap(image.Scale(w, h, wxIMAGE_QUALITY_HIGH)));

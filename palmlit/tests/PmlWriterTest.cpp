@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "core/StringHelpers.h"
+#include "devfonts/tests/FontFixtures.h"
+#include "palmlit/PalmDocWriter.h"
 #include "palmlit/PmlLinks.h"
 #include "palmlit/PmlWriter.h"
 #include "palmlit/tests/PalmFixture.h"
@@ -127,6 +130,47 @@ TEST(PmlIndent, BoxTextToIndent) {
                                                  {"3", 3}, {" 4 ", 4}, {"2.6", 3}};
     for (const auto& [text, indent] : cases)
         EXPECT_EQ(palmlit::PmlParagraphIndent(text), indent) << text;
+}
+
+// "hyphenate" with a Palm font whose glyphs are 5 pixels wide: the Palm
+// devices get lines fitted to 160 pixels, "Palm Reader Pro" soft hyphens,
+// the PalmDOC text its fitted paragraphs.
+TEST_F(PmlText, HyphenationByDeviceAndFileType) {
+    const std::string font = dir / "Std.pft";
+    core::WriteWholeFile(font, devfontstest::TextFont());
+    core::Settings().PalmFont = font;
+    options.Hyphenate = true;
+    options.DeviceType = "Palm (color)";
+    const std::string book =
+        "<BODY>\r\n<DIV align=justify>The extraordinary performance of the orchestra continued "
+        "throughout the evening, delighting everybody present.</DIV>\r\n"
+        "<DIV align=justify>Second paragraph.</DIV>\r\n</BODY>";
+    const std::string fitted = Pml(book);
+    const std::string body = fitted.substr(0, fitted.find("\\cThis file"));
+    size_t start = body.find("\r\n") + 2, lines = 0;
+    while (start < body.size()) {
+        size_t end = body.find("\r\n", start);
+        if (end == std::string::npos) end = body.size();
+        const std::string line = core::ReplaceText(body.substr(start, end - start), "\\a160", " ");
+        EXPECT_LE(line.size() * 5, 160u) << line;
+        ++lines;
+        start = end + 2;
+    }
+    EXPECT_GE(lines, 4u) << fitted;
+    EXPECT_EQ(fitted.find("\\-"), std::string::npos);
+
+    options.FileType = "Palm Reader Pro";
+    const std::string soft = Pml(book);
+    EXPECT_NE(soft.find("\\-"), std::string::npos) << soft;
+    EXPECT_EQ(soft.find("\\a160"), std::string::npos);
+    EXPECT_NE(core::ReplaceText(soft, "\\-", "").find("The extraordinary performance of"),
+              std::string::npos);
+
+    options.FileType = "Simple prc-file";
+    const std::string doc = palmlit::MakePalmDocText(book, options);
+    EXPECT_EQ(doc.find('<'), std::string::npos) << doc;
+    EXPECT_NE(doc.find("Second paragraph."), std::string::npos) << doc;
+    EXPECT_NE(doc.find("04.05.2026"), std::string::npos) << doc;
 }
 
 }  // namespace
