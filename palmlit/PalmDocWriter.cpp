@@ -26,12 +26,12 @@
 namespace palmlit {
 namespace {
 
-const std::string DocCrlf = "\r\n";
-const std::string HeadingMark = "\x01";
-const std::string CentredMark = "\x02";
-const std::string PlainMark = "\x03";
+const std::string PalmDocCrlf = "\r\n";
+const std::string PalmDocHeadingMark = "\x01";
+const std::string PalmDocCentredMark = "\x02";
+const std::string PalmDocPlainMark = "\x03";
 
-void DocGeneralCleaning(std::string& text, const PalmMakeOptions& o) {
+void PalmDocGeneralCleaning(std::string& text, const PalmMakeOptions& o) {
     bookdoc::RemoveSignatureBlock(text);
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::PalmDoc);
     core::RemoveTableTags(text, false);
@@ -39,7 +39,7 @@ void DocGeneralCleaning(std::string& text, const PalmMakeOptions& o) {
     WithPalmLongDashes(o.UseLongDashes, core::PalmReplaceDashes, text);
 }
 
-void DocParagraphTags(std::string& text, bool noEmpty) {
+void PalmDocParagraphTags(std::string& text, bool noEmpty) {
     PalmReplaceAnyCase(text, "&nbsp;", " ");
     PalmReplaceAnyCase(text, "<DIV align=center>", "<DIV align=center>");
     PalmReplaceAnyCase(text, "</DIV>", "</DIV>");
@@ -48,29 +48,29 @@ void DocParagraphTags(std::string& text, bool noEmpty) {
     PalmRegReplace(text, "<DIV (?!align=center>)[^>]*>", "<DIV>", true);
     PalmRegReplace(text, "\r\n|\r|\n", " ", true);
     // Without empty lines a line break still parts the words it stood between.
-    PalmReplaceAnyCase(text, "<BR>", noEmpty ? " " : DocCrlf);
+    PalmReplaceAnyCase(text, "<BR>", noEmpty ? " " : PalmDocCrlf);
     PalmRegReplace(text, "<HTML[^>]*>", "");
     PalmRegReplace(text, "</HTML[^>]*>", "");
     PalmCollapseBlanks(text);
     for (const char* e :
          {"<DIV align=center></DIV>", "<DIV align=center> </DIV>", "<DIV></DIV>", "<DIV> </DIV>"})
-        PalmReplace(text, e, noEmpty ? "" : DocCrlf);
+        PalmReplace(text, e, noEmpty ? "" : PalmDocCrlf);
 }
 
-void DocMarks(std::string& text, int indent) {
-    PalmRegReplace(text, "<H[^>]*>", HeadingMark);
-    PalmReplace(text, "<DIV align=center>", DocCrlf + CentredMark);
+void PalmDocMarks(std::string& text, int indent) {
+    PalmRegReplace(text, "<H[^>]*>", PalmDocHeadingMark);
+    PalmReplace(text, "<DIV align=center>", PalmDocCrlf + PalmDocCentredMark);
     PalmReplace(text, "<DIV> ", "<DIV>");
-    PalmReplace(text, "<DIV>", PlainMark);
-    PalmRegReplace(text, "</H[^>]*>", DocCrlf + DocCrlf);
-    PalmReplace(text, "</DIV>", DocCrlf);
+    PalmReplace(text, "<DIV>", PalmDocPlainMark);
+    PalmRegReplace(text, "</H[^>]*>", PalmDocCrlf + PalmDocCrlf);
+    PalmReplace(text, "</DIV>", PalmDocCrlf);
     core::ShowStatusBusy("...removing formatting tags...");
     PalmRegReplace(text, "<[^>]*>", " ", true);
     PalmCollapseBlanks(text);
     const std::pair<std::string, std::string> marks[] = {
-        {HeadingMark, std::string(6, ' ')},
-        {CentredMark, std::string(4, ' ')},
-        {PlainMark, std::string(static_cast<size_t>(indent), ' ')}};
+        {PalmDocHeadingMark, std::string(6, ' ')},
+        {PalmDocCentredMark, std::string(4, ' ')},
+        {PalmDocPlainMark, std::string(static_cast<size_t>(indent), ' ')}};
     for (const auto& [mark, blanks] : marks) {
         PalmReplace(text, " " + mark, blanks);
         PalmReplace(text, mark + " ", blanks);
@@ -79,15 +79,15 @@ void DocMarks(std::string& text, int indent) {
     textlib::NormalizeLineBreaks(text, false);
 }
 
-void DocCreditAndLines(std::string& text, bool noEmpty) {
-    text += DocCrlf + "This file was created with" + DocCrlf + "Foliocrafter program" + DocCrlf +
-            core::ContactAddress + DocCrlf + core::ShortDateText();
-    PalmRegReplace(text, " +\r\n", DocCrlf, true);
-    PalmReplace(text, DocCrlf + " " + DocCrlf, DocCrlf + DocCrlf);
-    PalmReplace(text, DocCrlf + "  " + DocCrlf, DocCrlf + DocCrlf);
-    PalmRegReplace(text, "(\r\n){3,}", DocCrlf + DocCrlf, true);
-    PalmRegReplace(text, "^(\r\n)+", DocCrlf, true);
-    if (noEmpty) PalmRegReplace(text, "(\r\n)+", DocCrlf, true);
+void PalmDocCreditAndLines(std::string& text, bool noEmpty) {
+    text += PalmDocCrlf + "This file was created with" + PalmDocCrlf + "Foliocrafter program" +
+            PalmDocCrlf + core::ContactAddress + PalmDocCrlf + core::ShortDateText();
+    PalmRegReplace(text, " +\r\n", PalmDocCrlf, true);
+    PalmReplace(text, PalmDocCrlf + " " + PalmDocCrlf, PalmDocCrlf + PalmDocCrlf);
+    PalmReplace(text, PalmDocCrlf + "  " + PalmDocCrlf, PalmDocCrlf + PalmDocCrlf);
+    PalmRegReplace(text, "(\r\n){3,}", PalmDocCrlf + PalmDocCrlf, true);
+    PalmRegReplace(text, "^(\r\n)+", PalmDocCrlf, true);
+    if (noEmpty) PalmRegReplace(text, "(\r\n)+", PalmDocCrlf, true);
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ int PalmDocParagraphIndent(const std::string& indentText) {
 std::string MakePalmDocText(std::string html, const PalmMakeOptions& options) {
     const int indent = PalmDocParagraphIndent(options.ParIndentText);
     core::Settings().ParIndent = indent;
-    DocGeneralCleaning(html, options);
+    PalmDocGeneralCleaning(html, options);
     if (options.Hyphenate) {
         PalmMakeOptions fitted = options;
         hyphen::DeviceFitOptions fit = PalmFitOptions(fitted);
@@ -110,15 +110,15 @@ std::string MakePalmDocText(std::string html, const PalmMakeOptions& options) {
         return html;
     }
     core::ShowStatusBusy("...preparing formatting...");
-    DocParagraphTags(html, options.RemoveEmptyLines);
-    DocMarks(html, indent);
-    DocCreditAndLines(html, options.RemoveEmptyLines);
+    PalmDocParagraphTags(html, options.RemoveEmptyLines);
+    PalmDocMarks(html, indent);
+    PalmDocCreditAndLines(html, options.RemoveEmptyLines);
     return html;
 }
 
 namespace {
 
-bool MakePrc(const std::string& text, const std::string& placeholder) {
+bool PalmDocMakePrc(const std::string& text, const std::string& placeholder) {
     core::ShowStatusBusy("...making prc-file...wait please...");
     if (!core::WriteWholeFile(PalmWorkFile("palm.txt"), text)) return false;
     CopyPalmTool("makedoc8.exe");
@@ -137,7 +137,7 @@ PalmMakeResult MakeSimplePalmFile(const PalmMakeOptions& options) {
     const std::string text = MakePalmDocText(core::ReadWholeFile(core::CurrentBookFile()), options);
     const std::string placeholder(options.DbName.size(), '\x01');
     const std::string made = PalmWorkFile("palm.prc");
-    result.Made = MakePrc(text, placeholder) &&
+    result.Made = PalmDocMakePrc(text, placeholder) &&
                   PutTitleOverPlaceholder(made, placeholder, options.DbName, 1) &&
                   DeliverPalmBook(made, options.OutputPath);
     if (result.Made) {

@@ -11,7 +11,8 @@
 namespace palmlit {
 namespace {
 
-void AddPalmFonts(PalmFontListing& listing, const std::string& mask, const std::string& chosen) {
+void AddPalmFontFiles(PalmFontListing& listing, const std::string& mask,
+                      const std::string& chosen) {
     int32_t count = 0;
     const std::vector<std::string> files = core::ListFiles(mask, count);
     for (const std::string& file : files) {
@@ -22,7 +23,7 @@ void AddPalmFonts(PalmFontListing& listing, const std::string& mask, const std::
     }
 }
 
-std::string HelpPage(const std::string& name) {
+std::string PalmHelpPage(const std::string& name) {
     return core::JoinPath(core::JoinPath(core::Globals().ProgramFolder, "help"), name);
 }
 
@@ -30,8 +31,8 @@ std::string HelpPage(const std::string& name) {
 
 PalmFontListing MakePalmFontListing(const std::string& fontsFolder, const std::string& chosenFont) {
     PalmFontListing listing;
-    AddPalmFonts(listing, core::JoinPath(fontsFolder, "*.pft"), chosenFont);
-    AddPalmFonts(listing, core::JoinPath(fontsFolder, "*.mtf"), chosenFont);
+    AddPalmFontFiles(listing, core::JoinPath(fontsFolder, "*.pft"), chosenFont);
+    AddPalmFontFiles(listing, core::JoinPath(fontsFolder, "*.mtf"), chosenFont);
     if (!listing.Files.empty() && listing.Selected < 0) listing.Selected = 0;
     return listing;
 }
@@ -56,8 +57,8 @@ PalmFontListing MakePalmAvaliableFontsList(const std::string& device) {
     if (listing.Files.empty() && device != DevicePocketPc) {
         if (core::IMsgBoxHost* host = core::MsgBoxHost()) host->Beep();
         chosen.clear();
-        PalmServices().ShowCurrentHelp(HelpPage("CrafterPalmHypernationsHelpRus.htm"),
-                                       HelpPage("CrafterPalmHypernationsHelpEng.htm"), "");
+        PalmServices().ShowCurrentHelp(PalmHelpPage("CrafterPalmHypernationsHelpRus.htm"),
+                                       PalmHelpPage("CrafterPalmHypernationsHelpEng.htm"), "");
     }
     return listing;
 }

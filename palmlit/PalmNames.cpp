@@ -21,7 +21,7 @@ std::string LimitPalmName(std::string name, const std::string& extension) {
     return textlib::ShortenTextAtWord(name, cut, true, false);
 }
 
-std::string LastNamePart(const std::string& author) {
+std::string PalmLastNamePart(const std::string& author) {
     if (core::TrimBlanks(author).empty()) return {};
     int16_t count = 0;
     const std::vector<textlib::AuthorName> names = textlib::SplitAuthorNames(author, count);
@@ -61,7 +61,7 @@ PalmFileNames MakePalmFileName(const std::string& boxText, const std::string& fi
 
 std::string MakePalmBookName(const PalmBookFacts& book) {
     const std::string title = book.Title.empty() ? "untitled" : book.Title;
-    std::string author = book.AuthorInBookName ? LastNamePart(book.Author) : std::string();
+    std::string author = book.AuthorInBookName ? PalmLastNamePart(book.Author) : std::string();
     if (!author.empty() && !book.SeriesTag.empty()) author += " " + book.SeriesTag;
     return author.empty() ? title : author + "_" + title;
 }

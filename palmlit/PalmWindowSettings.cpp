@@ -11,12 +11,12 @@
 namespace palmlit {
 namespace {
 
-core::SettingsInt ClampedIndent(int value) {
+core::SettingsInt PalmClampedIndent(int value) {
     return static_cast<core::SettingsInt>(std::clamp(value, 0, 6));
 }
 
 // The indent box as a whole number; false for text that is no number.
-bool ReadIndentBox(const std::string& text, int& value) {
+bool PalmReadIndentBox(const std::string& text, int& value) {
     const std::string t = core::TrimBlanks(text);
     if (t.empty() || t.find_first_of("0123456789") == std::string::npos) return false;
     value = static_cast<int>(core::LeadingNumber(t));
@@ -30,7 +30,7 @@ PalmWindowValues LoadPalmWindowValues() {
     PalmWindowValues v;
     v.FileType = s.PalmFileType;
     v.Device = PalmDeviceForType(v.FileType, s.PalmDeviceType);
-    s.ParIndent = ClampedIndent(s.ParIndent);
+    s.ParIndent = PalmClampedIndent(s.ParIndent);
     v.ParIndentText = std::to_string(s.ParIndent);
     v.LatinFileName = s.PalmLatFile != 0;
     v.AuthorInBookName = s.PalmAuthorInBook != 0;
@@ -57,7 +57,8 @@ void StorePalmWindowValues(const PalmWindowValues& v) {
     s.PalmLatFile = v.LatinFileName ? 1 : 0;
     s.PalmFileType = v.FileType;
     s.PalmDeviceType = v.Device;
-    if (int indent = 0; ReadIndentBox(v.ParIndentText, indent)) s.ParIndent = ClampedIndent(indent);
+    if (int indent = 0; PalmReadIndentBox(v.ParIndentText, indent))
+        s.ParIndent = PalmClampedIndent(indent);
     s.RemoveEmptyLines = v.RemoveEmptyLines ? 1 : 0;
     if (v.Hyphenate && !v.SelectedFontFile.empty()) s.PalmFont = v.SelectedFontFile;
     s.PalmHyphenate = v.Hyphenate ? 1 : 0;

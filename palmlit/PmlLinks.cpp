@@ -11,7 +11,7 @@
 namespace palmlit {
 namespace {
 
-constexpr int NoCase = 1;
+constexpr int PmlNoCase = 1;
 
 struct PmlTagSpan {
     size_t Open = 0;   // the "<A "
@@ -20,39 +20,39 @@ struct PmlTagSpan {
     std::string Tag;
 };
 
-std::string LowerName(const std::string& name) {
+std::string PmlLowerName(const std::string& name) {
     return core::LowerAnsi(name);
 }
 
 // Every "<A " tag of the text, with the "</A>" that follows it.
-std::vector<PmlTagSpan> FindAnchorTags(const std::string& text) {
+std::vector<PmlTagSpan> PmlFindAnchorTags(const std::string& text) {
     std::vector<PmlTagSpan> tags;
-    size_t at = core::FindText(text, "<A ", 1, NoCase);
+    size_t at = core::FindText(text, "<A ", 1, PmlNoCase);
     while (at != 0) {
         const size_t open = at - 1;
         const size_t gt = text.find('>', open);
         if (gt == std::string::npos) break;
-        const size_t end = core::FindText(text, "</A>", gt + 2, NoCase);
+        const size_t end = core::FindText(text, "</A>", gt + 2, PmlNoCase);
         tags.push_back({open, gt + 1, end == 0 ? std::string::npos : end - 1,
                         text.substr(open, gt + 1 - open)});
-        at = core::FindText(text, "<A ", gt + 2, NoCase);
+        at = core::FindText(text, "<A ", gt + 2, PmlNoCase);
     }
     return tags;
 }
 
 // The name after "#" of a link's href; "" for a link that leaves the book.
-std::string LinkTargetName(const std::string& tag) {
+std::string PmlLinkTargetName(const std::string& tag) {
     if (tag.find('#') == std::string::npos) return {};
     return textlib::GetAttributeValue(tag, "href", false);
 }
 
 // The first anchor of each name that has its "</A>".
-std::unordered_map<std::string, size_t> IndexTargets(const std::vector<PmlTagSpan>& tags) {
+std::unordered_map<std::string, size_t> PmlIndexTargets(const std::vector<PmlTagSpan>& tags) {
     std::unordered_map<std::string, size_t> targets;
     for (size_t k = 0; k < tags.size(); ++k) {
         if (tags[k].End == std::string::npos) continue;
         const std::string name = textlib::GetAttributeValue(tags[k].Tag, "name", false);
-        if (!name.empty()) targets.emplace(LowerName(name), k);
+        if (!name.empty()) targets.emplace(PmlLowerName(name), k);
     }
     return targets;
 }
@@ -62,15 +62,15 @@ struct PmlNumbering {
     std::vector<int> LinkNumber, AnchorNumber;
 };
 
-PmlNumbering NumberLinks(const std::vector<PmlTagSpan>& tags) {
-    const auto targets = IndexTargets(tags);
+PmlNumbering PmlNumberLinks(const std::vector<PmlTagSpan>& tags) {
+    const auto targets = PmlIndexTargets(tags);
     PmlNumbering n{std::vector<int>(tags.size(), 0), std::vector<int>(tags.size(), 0)};
     int count = 0;
     for (size_t k = 0; k < tags.size(); ++k) {
         if (tags[k].End == std::string::npos) continue;
-        const std::string name = LinkTargetName(tags[k].Tag);
+        const std::string name = PmlLinkTargetName(tags[k].Tag);
         if (name.empty()) continue;
-        const auto found = targets.find(LowerName(name));
+        const auto found = targets.find(PmlLowerName(name));
         if (found == targets.end()) continue;
         int& anchor = n.AnchorNumber[found->second];
         if (anchor == 0) anchor = ++count;
@@ -79,8 +79,8 @@ PmlNumbering NumberLinks(const std::vector<PmlTagSpan>& tags) {
     return n;
 }
 
-std::string RewriteLinks(const std::string& text, const std::vector<PmlTagSpan>& tags,
-                         const PmlNumbering& n) {
+std::string PmlRewriteLinks(const std::string& text, const std::vector<PmlTagSpan>& tags,
+                            const PmlNumbering& n) {
     std::string out;
     out.reserve(text.size() + tags.size() * 8);
     size_t p = 0;
@@ -130,12 +130,12 @@ void UnwrapAnchorsWithoutLinks(std::string& text) {
 }
 
 void PalmReaderMakeBookmarks(std::string& text) {
-    if (core::FindText(text, "<A ", 1, NoCase) == 0) return;
+    if (core::FindText(text, "<A ", 1, PmlNoCase) == 0) return;
     core::ShowStatusBusy("...finding bookmarks...");
-    const std::vector<PmlTagSpan> tags = FindAnchorTags(text);
-    const PmlNumbering numbering = NumberLinks(tags);
+    const std::vector<PmlTagSpan> tags = PmlFindAnchorTags(text);
+    const PmlNumbering numbering = PmlNumberLinks(tags);
     core::ShowStatusBusy("...rewriting bookmarks...");
-    text = RewriteLinks(text, tags, numbering);
+    text = PmlRewriteLinks(text, tags, numbering);
     UnwrapAnchorsWithoutLinks(text);
 }
 
