@@ -268,12 +268,7 @@ void PalmF::BindWhileOpen() {
     link.MakePalmAvaliableFontsList = [this] { MakePalmAvaliableFontsList(); };
     link.PalmScreenWidthText = [this] { return ScreenWidthText(); };
     link.PalmDeviceText = [this] { return PalmText(DeviceTypeL); };
-    link.PalmSelectedFont = [this] {
-        const int at = AvaliableFonts->GetSelection();
-        return at == wxNOT_FOUND || static_cast<size_t>(at) >= PalmFontFileList.size()
-                   ? std::string()
-                   : PalmFontFileList[static_cast<size_t>(at)];
-    };
+    link.PalmSelectedFont = [this] { return SelectedFontFile(); };
 }
 
 void PalmF::UnbindWhenClosed() {
@@ -329,9 +324,9 @@ void PalmF::OnHyphenateClick() {
 }
 
 void PalmF::OnFontPicked() {
-    const int at = AvaliableFonts->GetSelection();
-    if (at == wxNOT_FOUND || static_cast<size_t>(at) >= PalmFontFileList.size()) return;
-    core::Settings().PalmFont = PalmFontFileList[static_cast<size_t>(at)];
+    const std::string font = SelectedFontFile();
+    if (font.empty()) return;
+    core::Settings().PalmFont = font;
     if (PalmServices().PalmFontManagerOpen()) PalmServices().UpdatePalmPreview();
 }
 
@@ -395,19 +390,44 @@ void PalmF::ShowSaveAsLabel() {
     Layout();
 }
 
+std::string PalmF::SelectedFontFile() const {
+    const int at = AvaliableFonts->GetSelection();
+    if (at == wxNOT_FOUND || static_cast<size_t>(at) >= PalmFontFileList.size()) return {};
+    return PalmFontFileList[static_cast<size_t>(at)];
+}
+
+PalmWindowValues PalmF::ReadWindowValues() const {
+    PalmWindowValues v;
+    v.FileType = PalmText(FileTypeB);
+    v.Device = PalmText(DeviceTypeL);
+    v.ParIndentText = PalmText(ParIndB);
+    v.LatinFileName = LatFileB->GetValue();
+    v.AuthorInBookName = AutInBook->GetValue();
+    v.RemoveEmptyLines = NoEmptyB->GetValue();
+    v.UseLongDashes = UseLongDashesB->GetValue();
+    v.KeepPictureSize = KeepPictureSizeB->GetValue();
+    v.Hyphenate = PalmHypC->GetValue();
+    v.CSpotRun = CSpotRunB->GetValue();
+    v.MarginsText = PalmText(MarginsB);
+    v.WidthText = PalmText(HypWidthB);
+    v.SelectedFontFile = SelectedFontFile();
+    return v;
+}
+
 PalmMakeOptions PalmF::ReadMakeOptions() const {
+    const PalmWindowValues v = ReadWindowValues();
     PalmMakeOptions o;
-    o.FileType = PalmText(FileTypeB);
-    o.DeviceType = PalmText(DeviceTypeL);
-    o.ParIndentText = PalmText(ParIndB);
-    o.Hyphenate = PalmHypC->GetValue();
-    o.RemoveEmptyLines = NoEmptyB->GetValue();
-    o.KeepPictureSize = KeepPictureSizeB->GetValue();
-    o.UseLongDashes = UseLongDashesB->GetValue();
-    o.CSpotRun = CSpotRunB->GetValue();
+    o.FileType = v.FileType;
+    o.DeviceType = v.Device;
+    o.ParIndentText = v.ParIndentText;
+    o.Hyphenate = v.Hyphenate;
+    o.RemoveEmptyLines = v.RemoveEmptyLines;
+    o.KeepPictureSize = v.KeepPictureSize;
+    o.UseLongDashes = v.UseLongDashes;
+    o.CSpotRun = v.CSpotRun;
     o.MarginsVisible = MarginsB->IsShown();
-    o.MarginsText = PalmText(MarginsB);
-    std::string width = PalmText(HypWidthB);
+    o.MarginsText = v.MarginsText;
+    std::string width = v.WidthText;
     o.LineWidth = HypWidthB->IsShown() ? core::ParseLooseInteger(width) : 160;
     o.DbName = PalmDbName;
     o.OutputPath = PalmOutputPath;
@@ -450,23 +470,7 @@ void PalmF::LoadFile() {
 }
 
 void PalmF::OnClose(wxCloseEvent& event) {
-    PalmWindowValues v;
-    v.FileType = PalmText(FileTypeB);
-    v.Device = PalmText(DeviceTypeL);
-    v.ParIndentText = PalmText(ParIndB);
-    v.LatinFileName = LatFileB->GetValue();
-    v.AuthorInBookName = AutInBook->GetValue();
-    v.RemoveEmptyLines = NoEmptyB->GetValue();
-    v.UseLongDashes = UseLongDashesB->GetValue();
-    v.KeepPictureSize = KeepPictureSizeB->GetValue();
-    v.Hyphenate = PalmHypC->GetValue();
-    v.CSpotRun = CSpotRunB->GetValue();
-    v.MarginsText = PalmText(MarginsB);
-    v.WidthText = PalmText(HypWidthB);
-    const int at = AvaliableFonts->GetSelection();
-    if (at != wxNOT_FOUND && static_cast<size_t>(at) < PalmFontFileList.size())
-        v.SelectedFontFile = PalmFontFileList[static_cast<size_t>(at)];
-    StorePalmWindowValues(v);
+    StorePalmWindowValues(ReadWindowValues());
     if (ThePalmWindow == this) ThePalmWindow = nullptr;
     UnbindWhenClosed();
     if (!core::ExportRunning()) RemovePalmWorkFolder();

@@ -12,6 +12,7 @@
 #include "palmlit/PalmCompile.h"
 #include "palmlit/PalmOptions.h"
 #include "palmlit/PalmWindowRules.h"
+#include "palmlit/PalmWindowSettings.h"
 
 namespace palmlit {
 
@@ -34,6 +35,9 @@ class PalmF : public wxFrame {
     std::string ScreenWidthText() const;
     // The boxes as the writers take them.
     PalmMakeOptions ReadMakeOptions() const;
+    // The option boxes as the settings keep them.
+    PalmWindowValues ReadWindowValues() const;
+    std::string SelectedFontFile() const;
     void ShowMakeResult(const PalmMakeResult& result);
 
     wxComboBox* FileTypeB = nullptr;
