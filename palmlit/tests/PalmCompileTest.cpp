@@ -88,7 +88,7 @@ TEST_F(PalmCompile, MakedocFailures) {
     options.FileType = palmlit::FileTypeSimplePrc;
     output = dir / "Palm\\Lind.prc";
     options.OutputPath = output;
-    for (const std::string script : {std::string(), std::string(": > palm.prc\n")}) {
+    for (const std::string& script : {std::string(), std::string(": > palm.prc\n")}) {
         SCOPED_TRACE(script);
         box.Messages.clear();
         core::FileOperation(core::FaDeleteFiles, dir / "makedoc8.exe");

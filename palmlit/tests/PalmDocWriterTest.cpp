@@ -34,7 +34,9 @@ TEST_F(PalmDocText, FixtureBookAsGoldenText) {
         if (getenv("PALM_WRITE_GOLDEN"))
             core::WriteWholeFile(core::FromFsPath(std::string(FC_TEST_DATA) + "/" + c.golden), out);
         EXPECT_EQ(out, ReadData(c.golden));
-        if (c.removeEmptyLines) EXPECT_EQ(out.find("\r\n\r\n"), std::string::npos);
+        if (c.removeEmptyLines) {
+            EXPECT_EQ(out.find("\r\n\r\n"), std::string::npos);
+        }
     }
     EXPECT_EQ(core::Settings().ParIndent, 3);
 }

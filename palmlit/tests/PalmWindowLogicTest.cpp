@@ -45,9 +45,10 @@ TEST(PalmOptionRules, TruthTable) {
                         EXPECT_EQ(v.WidthText, "320");
                     } else {
                         EXPECT_EQ(v.WidthShown, v.Hyphenate && trov);
-                        if (!v.WidthShown && (event == PalmEvent::DeviceChange || v.Hyphenate))
-                            EXPECT_EQ(v.WidthText, "160");
-                        if (v.WidthShown) EXPECT_EQ(v.WidthText, "320");
+                        const bool hiddenByRule =
+                            !v.WidthShown && (event == PalmEvent::DeviceChange || v.Hyphenate);
+                        if (hiddenByRule || v.WidthShown)
+                            EXPECT_EQ(v.WidthText, v.WidthShown ? "320" : "160");
                     }
                 }
 }
