@@ -47,8 +47,9 @@ TEST(PalmOptionRules, TruthTable) {
                         EXPECT_EQ(v.WidthShown, v.Hyphenate && trov);
                         const bool hiddenByRule =
                             !v.WidthShown && (event == PalmEvent::DeviceChange || v.Hyphenate);
-                        if (hiddenByRule || v.WidthShown)
+                        if (hiddenByRule || v.WidthShown) {
                             EXPECT_EQ(v.WidthText, v.WidthShown ? "320" : "160");
+                        }
                     }
                 }
 }
