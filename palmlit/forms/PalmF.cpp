@@ -1,5 +1,9 @@
 #include "palmlit/forms/PalmF.h"
 
+#include <wx/display.h>
+
+#include <algorithm>
+
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/CoverFrame.h"
 #include "core/ExportRun.h"
@@ -73,10 +77,26 @@ PalmF* PalmF::Show(wxWindow* owner) {
         ThePalmWindow = new PalmF(owner);
         ThePalmWindow->LoadWindow();
         core::FitWindowToControls(ThePalmWindow);
+        ThePalmWindow->PlaceOver(owner);
     }
     ThePalmWindow->wxFrame::Show();
     ThePalmWindow->Raise();
     return ThePalmWindow;
+}
+
+// Centred across the main window, 54 pixels below its top; then kept on the
+// screen.
+void PalmF::PlaceOver(wxWindow* owner) {
+    if (!owner) return;
+    const wxRect o = owner->GetScreenRect();
+    const wxSize size = GetSize();
+    wxPoint at(o.x + (o.width - size.x) / 2, o.y + 54);
+    const wxRect screen =
+        wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(owner))))
+            .GetClientArea();
+    at.x = std::clamp(at.x, screen.x, std::max(screen.x, screen.GetRight() - size.x));
+    at.y = std::clamp(at.y, screen.y, std::max(screen.y, screen.GetBottom() - size.y));
+    Move(at);
 }
 
 PalmF::PalmF(wxWindow* owner)

@@ -81,6 +81,7 @@ class PalmF : public wxFrame {
     wxSizer* BuildResult(wxWindow* panel);
     void BindEvents();
     void LoadWindow();
+    void PlaceOver(wxWindow* owner);
     void BindWhileOpen();
     void UnbindWhenClosed();
     void FillDevices(const std::string& device);
