@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <wx/wx.h>
 
 #include <string>
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/CoverFrame.h"
+#include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
@@ -191,6 +194,37 @@ TEST_F(PalmWindowForm, MultiBookModeEditsOptionsOnly) {
     PalmPump();
     EXPECT_EQ(core::Settings().PalmFileType, "Palm Reader");
     bookdoc::ResetBookMaker();
+}
+
+// "make book" with a fake dropbook: the book is placed and announced, and
+// "load file" and "go to file" appear. While another export runs, opening
+// leaves its work folder alone.
+TEST_F(PalmWindowForm, MakesAPalmReaderBookAndAnnouncesIt) {
+    const std::string book = folder_ / "book.html0";
+    core::WriteWholeFile(book, "<HTML><BODY><DIV align=justify>Some words.</DIV></BODY></HTML>");
+    core::CurrentBookFile() = book;
+    const std::string tool = folder_ / "dropbook.exe";
+    core::WriteWholeFile(tool, "#!/bin/sh\nprintf 'PDB' > tmp.pdb\n");
+    chmod(core::ToFsPath(tool).c_str(), 0755);
+    {
+        core::ExportRun other;
+        core::MakeDirWithParents(core::Globals().TmpOutFolder);
+        palmlit::PalmF::Show(nullptr);
+        PalmPump();
+        EXPECT_TRUE(core::FolderExists(core::Globals().TmpOutFolder));
+    }
+    palmlit::PalmF* w = palmlit::PalmF::Current();
+    w->FileTypeB->SetValue("Palm Reader");
+    Click(w->FileTypeB, wxEVT_COMBOBOX);
+    w->BookNameB->SetValue("Some Book");
+    Click(w->MakeBookB, wxEVT_BUTTON);
+    EXPECT_EQ(w->FileSavedL->GetLabel(), "the file has been saved as");
+    EXPECT_TRUE(w->LoadB->IsShown() && w->GoToB->IsShown());
+    EXPECT_EQ(core::ReadWholeFile(w->PalmOutputPath), "PDB");
+    EXPECT_TRUE(box_.Messages.empty());
+    // A new book name asks for a new make.
+    w->BookNameB->SetValue("Other Book");
+    EXPECT_EQ(w->FileSavedL->GetLabel(), "save file as");
 }
 
 }  // namespace
