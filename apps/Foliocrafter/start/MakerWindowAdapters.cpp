@@ -17,6 +17,7 @@
 #include "lrf/forms/MakeLrfF.h"
 #include "mainwin/Commands.h"
 #include "mainwin/MakerWindows.h"
+#include "palmlit/forms/PalmF.h"
 #include "reader2/forms/ReaderF.h"
 
 namespace mainwin {
@@ -124,6 +125,31 @@ class HiebookWindow : public IMakerWindow {
     }
     void RemovePicture() override {
         if (devwriters::HiebookF* w = devwriters::HiebookF::Current()) w->RemoveHiebookPicture();
+// The Palm window drops itself when closed; the refresh pass forms its
+// book name again and clears its cover.
+class PalmWindow : public IMakerWindow {
+  public:
+    explicit PalmWindow(wxWindow* owner) : owner_(owner) {}
+    void Show(bool owned) override { palmlit::PalmF::Show(owned ? owner_.get() : nullptr); }
+    bool IsOpen() const override { return palmlit::PalmF::Current() != nullptr; }
+    void TakeFocus() override {
+        if (palmlit::PalmF* w = palmlit::PalmF::Current()) w->SetFocus();
+    }
+    bool LatinFileName() const override {
+        palmlit::PalmF* w = palmlit::PalmF::Current();
+        return w && w->LatinFileName();
+    }
+    void MakeOutputName(bool /*latin*/) override {
+        if (palmlit::PalmF* w = palmlit::PalmF::Current()) w->MakePalmBookName();
+    }
+    void HideLoadButtons() override {
+        if (palmlit::PalmF* w = palmlit::PalmF::Current()) w->HideLoadButtons();
+    }
+    void ShowSaveAsLabel() override {
+        if (palmlit::PalmF* w = palmlit::PalmF::Current()) w->ShowSaveAsLabel();
+    }
+    void RemovePicture() override {
+        if (palmlit::PalmF* w = palmlit::PalmF::Current()) w->RemovePalmPicture();
     }
 
   private:
@@ -222,6 +248,10 @@ void RegisterFormMakerWindows(wxWindow* owner) {
     RegisterMakerWindow(MakerKind::Psion, [owner] { return std::make_unique<PsionWindow>(owner); });
     RegisterMakerWindow(MakerKind::Hiebook,
                         [owner] { return std::make_unique<HiebookWindow>(owner); });
+}  // namespace
+
+void RegisterFormMakerWindows(wxWindow* owner) {
+    RegisterMakerWindow(MakerKind::Palm, [owner] { return std::make_unique<PalmWindow>(owner); });
     RegisterMakerWindow(MakerKind::FcFile,
                         [owner] { return std::make_unique<FcFileWindow>(owner); });
     RegisterMakerWindow(MakerKind::Fb2, [owner] { return std::make_unique<Fb2Window>(owner); });
