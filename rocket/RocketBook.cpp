@@ -69,8 +69,8 @@ bool AskAboutMissingFonts(RocketBookRequest& request, RocketBookResult& result) 
 }
 
 void RemakeWorkFolder() {
-    core::FileOperation(core::FaDeleteFolderTree, core::JoinPath(core::Core().ProgramFolder,
-                                                                 "RBpreview"));
+    core::FileOperation(core::FaDeleteFolderTree,
+                        core::JoinPath(core::Core().ProgramFolder, "RBpreview"));
     core::FileOperation(core::FaDeleteFolderTree, TmpOut());
     core::MakeDir(TmpOut());
 }
@@ -242,9 +242,8 @@ bool MakeRbFileWithFc_BookImg(const std::vector<std::string>& pictureFiles,
     RocketFcMakeHidxFile(core::ReadWholeFile(paths.Page), paths, "");
     core::ShowStatusBusy("...making complimentary files...");
     const bool withMenu = core::FileExists(paths.MenuPage);
-    if (!core::WriteWholeFile(paths.Info,
-                              RocketInfoText(fields, "FcRbBook.html",
-                                             withMenu ? "FcRbMenu.html" : "")))
+    if (!core::WriteWholeFile(
+            paths.Info, RocketInfoText(fields, "FcRbBook.html", withMenu ? "FcRbMenu.html" : "")))
         core::WriteErrorLog("cannot write the Rocket info file " + paths.Info);
     std::vector<std::string> files = {paths.Info, paths.Page, paths.Index};
     for (size_t i = 1; i + 1 < pictureFiles.size(); ++i) files.push_back(pictureFiles[i]);

@@ -14,15 +14,15 @@ namespace rocket {
 // What the Rocket window holds when "make rb file" is clicked.
 struct RocketBookRequest {
     std::string TitleBox, AuthorBox, GenreBox;
-    bool RussianSystem = false;     // "Russian eBook system"
+    bool RussianSystem = false;       // "Russian eBook system"
     std::string ParIndentText = "2";  // "paragraph indent (0-6)"
-    RocketPageOptions Page;         // ParagraphIndent is set from ParIndentText
-    bool SaveFile = false;          // "save rb-file"
-    bool ShowPreview = true;        // "show rb-file preview"
-    bool RunLibrarian = false;      // "load rb-file to RocketLibrarian"
-    bool RunEbookLibrarian = false;  // "load rb-file to eBookLibrarian"
-    bool FontsAvailable = false;    // the device font list is not empty
-    std::string OutputPath;         // where "save rb-file" puts the book
+    RocketPageOptions Page;           // ParagraphIndent is set from ParIndentText
+    bool SaveFile = false;            // "save rb-file"
+    bool ShowPreview = true;          // "show rb-file preview"
+    bool RunLibrarian = false;        // "load rb-file to RocketLibrarian"
+    bool RunEbookLibrarian = false;   // "load rb-file to eBookLibrarian"
+    bool FontsAvailable = false;      // the device font list is not empty
+    std::string OutputPath;           // where "save rb-file" puts the book
 };
 
 // What the window does after the run.
@@ -31,7 +31,7 @@ struct RocketBookResult {
     bool Stopped = false;          // the font question's first button
     bool UntickHyphenate = false;  // the fonts were missing
     bool ContainerMade = false;
-    bool Saved = false;       // the copy arrived at the output path
+    bool Saved = false;         // the copy arrived at the output path
     bool PreviewReady = false;  // the preview page was made
     bool CloseWindow = false;
     std::vector<std::string> ContainerFiles;  // the work files packed, in order
@@ -57,8 +57,7 @@ RocketBookResult MakeRbBook(RocketBookRequest& request);
 // Copies the container as rb_00.rb into the chosen librarian's folder and
 // starts it there, not waiting; eBookLibrarian wins when both are chosen.
 // False (after a message) when the program is missing or the copy failed.
-bool LoadRbToLibrarian(const std::string& containerPath, bool runLibrarian,
-                       bool runEbookLibrarian);
+bool LoadRbToLibrarian(const std::string& containerPath, bool runLibrarian, bool runEbookLibrarian);
 
 // The page-image route: the page FcRbBook.html and the pictures are in
 // TmpOut; `pictureFiles` holds paths at 1 .. size - 2 (the first and the last

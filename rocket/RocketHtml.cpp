@@ -163,8 +163,8 @@ std::string NextPictureName(size_t number) {
 }
 
 // The picture tag as the page writes it; "" drops the tag.
-std::string PictureTag(const std::string& tag, std::vector<std::string>& pictures,
-                       size_t& number, bool keepSize) {
+std::string PictureTag(const std::string& tag, std::vector<std::string>& pictures, size_t& number,
+                       bool keepSize) {
     const std::string src = textlib::GetAttributeValue(tag, "src", false);
     if (src == RocketCoverName) {
         pictures.push_back(RocketCoverName);

@@ -25,7 +25,8 @@ constexpr int32_t MenuTextLength = 32;
 // Shows "label N%" when the percentage changes.
 class IndexProgress {
   public:
-    IndexProgress(const char* label, size_t total) : label_(label), total_(std::max<size_t>(total, 1)) {}
+    IndexProgress(const char* label, size_t total)
+        : label_(label), total_(std::max<size_t>(total, 1)) {}
     void Step() {
         const size_t percent = ++step_ * 100 / total_;
         if (percent == shown_ || percent > 100) return;
@@ -100,12 +101,14 @@ std::string NamesSection(const std::vector<MenuEntry>& entries, size_t menuLengt
     for (const MenuEntry& e : entries)
         lines.push_back(Quoted(e.Name) + " " + std::to_string(e.Target + menuLength) + "\n");
     const unsigned char* fold = core::AnsiLowerTable();
-    std::stable_sort(lines.begin(), lines.end(), [fold](const std::string& a, const std::string& b) {
-        return std::lexicographical_compare(
-            a.begin(), a.end(), b.begin(), b.end(), [fold](char x, char y) {
-                return fold[static_cast<unsigned char>(x)] < fold[static_cast<unsigned char>(y)];
-            });
-    });
+    std::stable_sort(lines.begin(), lines.end(),
+                     [fold](const std::string& a, const std::string& b) {
+                         return std::lexicographical_compare(
+                             a.begin(), a.end(), b.begin(), b.end(), [fold](char x, char y) {
+                                 return fold[static_cast<unsigned char>(x)] <
+                                        fold[static_cast<unsigned char>(y)];
+                             });
+                     });
     std::string section = "[names " + std::to_string(lines.size()) + "]\n";
     for (const std::string& line : lines) section += line;
     return section;
@@ -250,8 +253,8 @@ std::string RocketFcMakeGoToMenu(std::string& page, RocketWorkPaths& paths, bool
     std::string menuLines;
     for (const MenuEntry& e : entries) {
         if (e.HasMenu)
-            menuLines += "<META NAME=" + Quoted("rocket-menu") + " CONTENT=" +
-                         Quoted(e.Text + "=#" + e.Name) + ">\n";
+            menuLines += "<META NAME=" + Quoted("rocket-menu") +
+                         " CONTENT=" + Quoted(e.Text + "=#" + e.Name) + ">\n";
     }
     const std::string section = NamesSection(entries, menuLines.size());
     if (menuLines.empty()) {

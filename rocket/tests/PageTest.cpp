@@ -27,8 +27,8 @@ TEST_F(RocketTest, FixtureBookGivesTheGoldenPages) {
         rocket::RocketPageOptions o;
         o.HypHard = true;
         o.RemoveParSep = c.removeParSep;
-        const rocket::RocketPage page = rocket::BuildRocketHtml(
-            core::ReadWholeFile(core::CurrentBookFile()), Fields(), o);
+        const rocket::RocketPage page =
+            rocket::BuildRocketHtml(core::ReadWholeFile(core::CurrentBookFile()), Fields(), o);
         ExpectGolden(c.golden, page.Text);
         // The fitting measured with the selected font and split a long word.
         EXPECT_EQ(devfonts::RocketFonts().Widths['a'], 6);
@@ -108,10 +108,12 @@ TEST_F(RocketTest, ParagraphSeparationsJoinButNotAfterTitles) {
     };
     const Case cases[] = {
         {"<DIV align=justify>a</DIV><DIV align=justify>b</DIV>", "<DIV align=justify>a<BR>b</DIV>"},
-        {"<DIV align=justify>a</DIV>\r\n<DIV align=right>b</DIV>", "<DIV align=justify>a<BR>b</DIV>"},
+        {"<DIV align=justify>a</DIV>\r\n<DIV align=right>b</DIV>",
+         "<DIV align=justify>a<BR>b</DIV>"},
         {"<DIV align=center>T</DIV><DIV align=justify>b</DIV><DIV align=justify>c</DIV>",
          "<DIV align=center>T</DIV><DIV align=justify>b<BR>c</DIV>"},
-        {"<DIV align=justify>a</DIV><DIV align=center>open", "<DIV align=justify>a</DIV><DIV align=center>open"},
+        {"<DIV align=justify>a</DIV><DIV align=center>open",
+         "<DIV align=justify>a</DIV><DIV align=center>open"},
         {"no blocks", "no blocks"},
     };
     for (const Case& c : cases) {
