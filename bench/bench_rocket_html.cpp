@@ -27,7 +27,8 @@ std::string MakeBook(int megabytes) {
                 "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Early in the  morning <I>the sun</I> "
                 "rose over the <B>forest</B>, and the river lay quiet under the mist &amp; the "
                 "hills beyond the old mill.</DIV>\r\n";
-        book += "<DIV align=justify>See <A href=\"#ch" + id + "\">the chapter</A>.</DIV>\r\n<HR>\r\n";
+        book +=
+            "<DIV align=justify>See <A href=\"#ch" + id + "\">the chapter</A>.</DIV>\r\n<HR>\r\n";
     }
     return book;
 }

@@ -108,8 +108,8 @@ TEST_F(BookTest, InfoFileLines) {
 }
 
 TEST_F(BookTest, ParagraphIndentBox) {
-    const std::pair<const char*, int> cases[] = {{"9", 6},  {"abc", 2}, {"-1", 0}, {"2.5", 2},
-                                                 {"3.5", 4}, {" 4 ", 4}, {"", 2},  {"99999", 2}};
+    const std::pair<const char*, int> cases[] = {{"9", 6},   {"abc", 2}, {"-1", 0}, {"2.5", 2},
+                                                 {"3.5", 4}, {" 4 ", 4}, {"", 2},   {"99999", 2}};
     for (const auto& [text, indent] : cases)
         EXPECT_EQ(rocket::ParseParagraphIndent(text), indent) << text;
 }
@@ -174,7 +174,7 @@ TEST_F(BookTest, BooksWithoutMenuOrCoverAndWithCover) {
     rocket::MakeRbBook(request);
     const std::vector<Entry> entries = ReadContainer(request.OutputPath);
     EXPECT_EQ(Names(entries), (std::vector<std::string>{"FcRbBook.info", "FcRbBook.html",
-                                                       "FcRbBook.hidx", "im__0c.png"}));
+                                                        "FcRbBook.hidx", "im__0c.png"}));
     EXPECT_NE(entries[1].Bytes.find("<DIV ALIGN=\"CENTER\"><IMG SRC=\"im__0c.png\"></DIV>"),
               std::string::npos);
 }
@@ -265,7 +265,8 @@ TEST_F(BookTest, LibrariansGetTheBook) {
     core::Settings().EbookLibrarianPath = folder_ / "gone\\eBookLibrarian.exe";
     EXPECT_FALSE(rocket::LoadRbToLibrarian(request.OutputPath, false, true));
     ASSERT_EQ(box_.Messages.size(), 1u);
-    EXPECT_EQ(box_.Messages[0], "cannot load rb-file to Librarian:\r\neBookLibrarian.exe is not found");
+    EXPECT_EQ(box_.Messages[0],
+              "cannot load rb-file to Librarian:\r\neBookLibrarian.exe is not found");
     core::MakeDir(core::JoinPath(rocketFolder, "rb_00.rb"));
     core::WriteWholeFile(core::JoinPath(core::JoinPath(rocketFolder, "rb_00.rb"), "x"), "x");
     EXPECT_FALSE(rocket::LoadRbToLibrarian(request.OutputPath, true, false));

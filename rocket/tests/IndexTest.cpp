@@ -85,7 +85,8 @@ TEST_F(IndexTest, NamesSortedTargetsAndMenu) {
     const std::string filler(40, 'x');
     std::string page = "<HTML><BODY><A NAME=\"gamma\"></A>g<DIV ALIGN=\"CENTER\">" + filler +
                        "<A NAME=\"Beta\">Beta &#1; <I>text</I></A></DIV>\n<DIV ALIGN=\"CENTER\">" +
-                       filler + filler + filler + "<A NAME=\"alpha\"><B> </B></A></DIV>\n"
+                       filler + filler + filler +
+                       "<A NAME=\"alpha\"><B> </B></A></DIV>\n"
                        "</BODY></HTML>";
     const std::string original = page;
     rocket::RocketWorkPaths paths = Paths();
@@ -99,11 +100,10 @@ TEST_F(IndexTest, NamesSortedTargetsAndMenu) {
     // Beta lies 60 characters into its title block, alpha 150 into its one.
     const size_t alpha = original.find("<A NAME=\"alpha\"");
     ASSERT_GE(alpha - centre2, 100u);
-    EXPECT_EQ(names, "[names 3]\n\"alpha\" " + std::to_string(alpha + 1 + meta.size()) +
-                         "\n\"Beta\" " + std::to_string(centre1 + 1 + meta.size()) +
-                         "\n\"gamma\" " + std::to_string(original.find("<A NAME=\"gamma\"") + 1 +
-                                                         meta.size()) +
-                         "\n");
+    EXPECT_EQ(names,
+              "[names 3]\n\"alpha\" " + std::to_string(alpha + 1 + meta.size()) + "\n\"Beta\" " +
+                  std::to_string(centre1 + 1 + meta.size()) + "\n\"gamma\" " +
+                  std::to_string(original.find("<A NAME=\"gamma\"") + 1 + meta.size()) + "\n");
     EXPECT_EQ(page, "<HTML><BODY>\n" + meta + original.substr(12));
     // In the final page each name points at its target's "<".
     EXPECT_EQ(page.substr(centre1 + 1 + meta.size(), 5), "<DIV ");

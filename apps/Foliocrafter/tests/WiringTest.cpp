@@ -108,9 +108,8 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"WindowServices.RefreshScrollBarAndPages", {"readview", nullptr}},
         {"WindowServices.StartTempBookmarkTimer", {"readview", nullptr}},
         {"WindowServices.TimerBookScreen", {"readview", nullptr}},
-        {"ShutdownServices.RocketWorkFile", {"rocket", "the Rocket export's work file"}},
         // The export windows take a cover from the editor while they are open.
-        {"CoverTakers.Rocket", {"rocket", nullptr}},
+        {"CoverTakers.Rocket", {"rocket", "bound while the Rocket export window is open"}},
         {"CoverTakers.Lit", {"palmlit", nullptr}},
         {"CoverTakers.Palm", {"palmlit", nullptr}},
         {"CoverTakers.Hiebook", {"devwriters", nullptr}},
