@@ -12,6 +12,8 @@ struct RocketState {
     std::string RbPreviewTitle;
     // The full path of the book in the output folder, set by the window.
     std::string RbOutputPath;
+    // "author in book title": kept while the program runs, not in the settings.
+    bool RocketAuthorInTitle = false;
 };
 
 RocketState& Rocket();

@@ -21,6 +21,7 @@
 #include "devfonts/RocketFonts.h"
 #include "platform/imaging/Imaging.h"
 #include "rocket/RocketState.h"
+#include "textlib/TextLibState.h"
 
 namespace rockettest {
 
@@ -45,6 +46,7 @@ class RocketTest : public ::testing::Test {
     void SetUp() override {
         core::ResetSettings();
         core::InitGlobalDefinitions();
+        textlib::RegisterCoreTextServices();
         core::Clock().FixedNow = core::DateTime{2026, 5, 4};
         core::Globals().RocketOrientation = "portrait";
         rocket::ResetRocket();
