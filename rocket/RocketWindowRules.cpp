@@ -36,14 +36,18 @@ struct LibrarianRow {
 };
 
 const LibrarianRow& RowOf(Librarian which) {
-    static const LibrarianRow rocketRow{&RocketControls::RunLibrarianB, &RocketControls::RunEbookB,
+    static const LibrarianRow rocketRow{&RocketControls::RunLibrarianB,
+                                        &RocketControls::RunEbookB,
                                         &core::SettingsRecord::RbRunLibrarian,
                                         &core::SettingsRecord::RocketLibrarianPath,
-                                        "RocketLibrarian.exe", true};
-    static const LibrarianRow ebookRow{&RocketControls::RunEbookB, &RocketControls::RunLibrarianB,
+                                        "RocketLibrarian.exe",
+                                        true};
+    static const LibrarianRow ebookRow{&RocketControls::RunEbookB,
+                                       &RocketControls::RunLibrarianB,
                                        &core::SettingsRecord::RbRunEbookLibrarian,
                                        &core::SettingsRecord::EbookLibrarianPath,
-                                       "eBookLibrarian.exe", false};
+                                       "eBookLibrarian.exe",
+                                       false};
     return which == Librarian::Rocket ? rocketRow : ebookRow;
 }
 
@@ -54,7 +58,7 @@ std::string Pages(const LibrarianRow& row) {
 bool AskToSearch(const LibrarianRow& row) {
     std::string title, first = core::Msg("yes", "да");
     core::MyMsgBox(std::string(row.File) + core::Msg(" not found\r\nDo you want to look for if?",
-                                                    " не найден\r\nБудем искать?"),
+                                                     " не найден\r\nБудем искать?"),
                    title, first, "", "", 0, 0, core::Msg("no", "нет"), "", false, false, "0");
     return core::MsgBoxResult().MsgBoxAnswer == "yes";
 }
@@ -100,8 +104,8 @@ void ResetRocketHooks() {
 void LoadRocketControls(RocketControls& c) {
     const core::SettingsState& s = core::Settings();
     c.Text1.Text = "314";
-    c.OrientT.Text = core::Globals().RocketOrientation.empty() ? "portrait"
-                                                                : core::Globals().RocketOrientation;
+    c.OrientT.Text =
+        core::Globals().RocketOrientation.empty() ? "portrait" : core::Globals().RocketOrientation;
     c.RunEbookB.On = s.RbRunEbookLibrarian;
     c.RunLibrarianB.On = s.RbRunLibrarian;
     c.RbPrevBox.On = s.RbPreview;
@@ -239,11 +243,14 @@ bool RbPreviewNavigationAllowed(const std::string& url) {
     return url.find("::{") == std::string::npos && url.find("about:blank") == std::string::npos;
 }
 
-std::string FileUrl(const std::string& fsPath) {
+std::string FileUrl(const std::string& path) {
     std::string url = "file://";
-    for (const unsigned char ch : fsPath) {
-        const bool safe = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') ||
-                          (ch >= '0' && ch <= '9') || std::string_view("/-_.~").find(static_cast<char>(ch)) != std::string_view::npos;
+    if (path.empty() || (path[0] != '/' && path[0] != '\\')) url += '/';
+    for (unsigned char ch : path) {
+        if (ch == '\\') ch = '/';
+        const bool safe =
+            (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
+            std::string_view("/-_.~").find(static_cast<char>(ch)) != std::string_view::npos;
         if (safe) {
             url += static_cast<char>(ch);
         } else {

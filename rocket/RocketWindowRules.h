@@ -84,7 +84,8 @@ RocketBookRequest RequestFromControls(const RocketControls& c, bool fontsAvailab
 
 // The preview browser follows the book's own pages only.
 bool RbPreviewNavigationAllowed(const std::string& url);
-// A file URL of a path, every byte outside the safe set percent-encoded.
-std::string FileUrl(const std::string& fsPath);
+// A file URL of a path ("\" read as "/"), every byte outside the safe set
+// percent-encoded, so that "#" and "%" in a folder name stay part of the path.
+std::string FileUrl(const std::string& path);
 
 }  // namespace rocket

@@ -155,7 +155,8 @@ TEST_F(RulesTest, Librarians) {
         c.RunEbookB.On = !c.RunLibrarianB.On;
         EXPECT_FALSE(rocket::CheckForLibrarian(c, k.which));
         ASSERT_EQ(box_.Messages.size(), 2u);
-        EXPECT_EQ(box_.Messages[0], std::string(k.file) + " not found\r\nDo you want to look for if?");
+        EXPECT_EQ(box_.Messages[0],
+                  std::string(k.file) + " not found\r\nDo you want to look for if?");
         EXPECT_EQ(box_.Messages[1].rfind(std::string(k.file) + " not found\r\ndownload it", 0), 0u);
         EXPECT_EQ(static_cast<size_t>(core::CountSubstring(box_.Messages[1], "http://", true)),
                   k.addresses);
@@ -196,8 +197,8 @@ TEST_F(RulesTest, CoverPreviewSizes) {
 }
 
 TEST_F(RulesTest, PreviewNavigationAndItsAddress) {
-    for (const char* cancelled : {"http:///x", "res://ieframe.dll/x", "file:///a::{b}",
-                                  "about:blank", ""})
+    for (const char* cancelled :
+         {"http:///x", "res://ieframe.dll/x", "file:///a::{b}", "about:blank", ""})
         EXPECT_FALSE(rocket::RbPreviewNavigationAllowed(cancelled)) << cancelled;
     EXPECT_TRUE(rocket::RbPreviewNavigationAllowed("file:///tmp/RBpreview/book.html"));
     EXPECT_EQ(rocket::FileUrl("/tmp/a #1%/b c.html"), "file:///tmp/a%20%231%25/b%20c.html");

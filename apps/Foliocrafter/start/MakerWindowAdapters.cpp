@@ -13,6 +13,7 @@
 #include "mainwin/Commands.h"
 #include "mainwin/MakerWindows.h"
 #include "reader2/forms/ReaderF.h"
+#include "rocket/forms/RocketF.h"
 
 namespace mainwin {
 namespace {
@@ -90,6 +91,23 @@ class ReaderWindow : public IMakerWindow {
     wxWeakRef<wxWindow> owner_;
 };
 
+// The Rocket window drops itself when closed.
+class RocketWindow : public IMakerWindow {
+  public:
+    explicit RocketWindow(wxWindow* owner) : owner_(owner) {}
+    void Show(bool owned) override { rocket::RocketF::Show(owned ? owner_.get() : nullptr); }
+    bool IsOpen() const override { return rocket::RocketF::Current() != nullptr; }
+    void RefreshFromBook() override {
+        if (rocket::RocketF* w = rocket::RocketF::Current()) w->RefreshRocketWindow();
+    }
+    void TakeFocus() override {
+        if (rocket::RocketF* w = rocket::RocketF::Current()) w->SetFocus();
+    }
+
+  private:
+    wxWeakRef<wxWindow> owner_;
+};
+
 }  // namespace
 
 void RegisterFormMakerWindows(wxWindow* owner) {
@@ -99,6 +117,8 @@ void RegisterFormMakerWindows(wxWindow* owner) {
     RegisterMakerWindow(MakerKind::Lrf, [owner] { return std::make_unique<LrfWindow>(owner); });
     RegisterMakerWindow(MakerKind::Reader,
                         [owner] { return std::make_unique<ReaderWindow>(owner); });
+    RegisterMakerWindow(MakerKind::Rocket,
+                        [owner] { return std::make_unique<RocketWindow>(owner); });
     wxWeakRef<wxWindow> lrfOwner(owner);
     core::ShellWait().MakeLrfTimer = [lrfOwner](bool on) {
         lrf::MakeLrfF::SwitchLrfTimer(lrfOwner.get(), on);

@@ -110,6 +110,8 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"WindowServices.TimerBookScreen", {"readview", nullptr}},
         // The export windows take a cover from the editor while they are open.
         {"CoverTakers.Rocket", {"rocket", "bound while the Rocket export window is open"}},
+        {"RocketHooks.TryToFindTheFile", {"navhelp", nullptr}},
+        {"RocketHooks.ShowCurrentHelp", {"navhelp", nullptr}},
         {"CoverTakers.Lit", {"palmlit", nullptr}},
         {"CoverTakers.Palm", {"palmlit", nullptr}},
         {"CoverTakers.Hiebook", {"devwriters", nullptr}},
