@@ -15,6 +15,7 @@
 #include "core/StringHelpers.h"
 #include "pictures/PictureUtilities.h"
 #include "rocket/RocketState.h"
+#include "textlib/BookLanguage.h"
 #include "textlib/Transliteration.h"
 
 namespace rocket {
@@ -211,6 +212,10 @@ std::optional<PictureSize> RocketCoverPreviewSize(const RocketControls& c) {
     const float height = width * pictureHeight / pictureWidth;
     if (!(height > 0)) return std::nullopt;
     return PictureSize{width, height};
+}
+
+bool RocketBoxesWestern() {
+    return textlib::GetLanguageFontCharset() == 0;
 }
 
 RocketBookRequest RequestFromControls(const RocketControls& c, bool fontsAvailable) {

@@ -79,6 +79,10 @@ struct PictureSize {
 // The size the device preview shows the cover at, or nothing.
 std::optional<PictureSize> RocketCoverPreviewSize(const RocketControls& c);
 
+// The author, title, genre, path and font boxes take the Western character
+// set for a book in a language other than Russian, English or "auto".
+bool RocketBoxesWestern();
+
 // The make command's request from the controls.
 RocketBookRequest RequestFromControls(const RocketControls& c, bool fontsAvailable);
 

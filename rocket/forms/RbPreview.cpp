@@ -44,7 +44,8 @@ RbPreview* RbPreview::ShowPreview(wxWindow* owner) {
 RbPreview::RbPreview(wxWindow* owner)
     : wxFrame(owner, wxID_ANY, "Preview", wxDefaultPosition, wxDefaultSize) {
     Toolbar1 = CreateToolBar();
-    Toolbar1->AddTool(SaveAsTool, "SaveAs", wxArtProvider::GetBitmap(wxART_FILE_SAVE_AS, wxART_TOOLBAR),
+    Toolbar1->AddTool(SaveAsTool, "SaveAs",
+                      wxArtProvider::GetBitmap(wxART_FILE_SAVE_AS, wxART_TOOLBAR),
                       "Save rb-file as");
     Toolbar1->Realize();
     view_ = std::make_unique<webview::WebViewSurface>(this);
@@ -56,7 +57,8 @@ RbPreview::RbPreview(wxWindow* owner)
         cancel = !RbPreviewNavigationAllowed(url);
     };
     browser_.DocumentComplete = [this](const std::string&) { DocumentComplete(); };
-    Bind(wxEVT_TOOL, [this](wxCommandEvent&) { Save_RbfileAs(); }, SaveAsTool);
+    Bind(
+        wxEVT_TOOL, [this](wxCommandEvent&) { Save_RbfileAs(); }, SaveAsTool);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
         core::FileOperation(core::FaDeleteFolderTree, importers::RbPreview().PreviewFolder);
         if (ThePreview == this) ThePreview = nullptr;
@@ -78,7 +80,8 @@ void RbPreview::DocumentComplete() {
         body->SetAttribute("bgColor", "#F0F2FB");
         body->SetAttribute("text", "#696969");
     }
-    const std::string folder = core::FileOperation(core::FaFolderPart, importers::RbPreview().PagePath);
+    const std::string folder =
+        core::FileOperation(core::FaFolderPart, importers::RbPreview().PagePath);
     view_->ShowDocument(*doc, FileUrl(core::ToFsPath(folder)));
     SetTitle("Preview: " + core::AnsiToWx(doc->Title()));
 }

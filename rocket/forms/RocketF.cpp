@@ -1,5 +1,6 @@
 #include "rocket/forms/RocketF.h"
 
+#include <wx/dnd.h>
 #include <wx/filedlg.h>
 
 #include "bookdoc/BookMakerHost.h"
@@ -54,6 +55,22 @@ void PutText(wxTextCtrl* box, const lrf::TextBox& text) {
     box->Enable(text.Enabled);
 }
 
+// Drops on the cover panel go through the window, so that the cover
+// controls follow the picture taken.
+class RocketCoverDrop : public wxFileDropTarget {
+  public:
+    explicit RocketCoverDrop(RocketF* window) : window_(window) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override {
+        std::vector<std::string> files;
+        for (const wxString& name : names) files.push_back(core::FromFsPath(name.utf8_string()));
+        window_->DropCoverFiles(files);
+        return true;
+    }
+
+  private:
+    RocketF* window_;
+};
+
 bool MultiBookOpen() {
     return bookdoc::BookMaker().MultiBookWindowOpen;
 }
@@ -87,6 +104,13 @@ RocketF::RocketF(wxWindow* owner)
     BindGenreBox();
     BindCover();
     Bind(wxEVT_CLOSE_WINDOW, &RocketF::OnClose, this);
+    if (RocketBoxesWestern())
+        for (wxWindow* box :
+             std::initializer_list<wxWindow*>{TitBox, AuthBox, GenreC, FileSavedB}) {
+            wxFont font = box->GetFont();
+            font.SetEncoding(wxFONTENCODING_CP1252);
+            box->SetFont(font);
+        }
     bookdoc::OpenCoverTakers().Rocket = [this](const std::string& path) {
         RocketInsertCoverFromFc(path);
     };
@@ -106,8 +130,8 @@ void RocketF::BuildControls() {
     top->Add(left, 1, wxEXPAND);
     top->Add(BuildCover(panel), 0, wxALL, 2);
     page->Add(top, 1, wxEXPAND);
-    FileSavedL = new wxStaticText(panel, wxID_ANY, "save file as", wxDefaultPosition,
-                                  wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    FileSavedL = new wxStaticText(panel, wxID_ANY, "save file as", wxDefaultPosition, wxDefaultSize,
+                                  wxALIGN_CENTRE_HORIZONTAL);
     page->Add(FileSavedL, 0, wxEXPAND | wxTOP, 4);
     FileSavedB = new wxTextCtrl(panel, wxID_ANY);
     page->Add(FileSavedB, 0, wxEXPAND | wxALL, 2);
@@ -122,8 +146,8 @@ wxSizer* RocketF::BuildBookBoxes(wxWindow* panel) {
     TitBox = new wxTextCtrl(panel, wxID_ANY);
     GenreC = new wxComboBox(panel, wxID_ANY);
     GenreC->SetToolTip("remove - Alt+Del, add - Alt+Ins");
-    CyrToLat = new wxButton(panel, wxID_ANY, "lat", wxDefaultPosition, wxDefaultSize,
-                            wxBU_EXACTFIT);
+    CyrToLat =
+        new wxButton(panel, wxID_ANY, "lat", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     CyrToLat->SetToolTip("Cyrillic to Latin");
     grid->Add(new wxStaticText(panel, wxID_ANY, "author"), 0, wxALIGN_CENTRE_VERTICAL);
     grid->Add(AuthBox, 1, wxEXPAND);
@@ -255,8 +279,8 @@ void RocketF::BindBoxes() {
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
         RocketHooks().ShowCurrentHelp(core::JoinPath(help, "CrafterMakeRbHelpRus.htm"),
-                                      core::JoinPath(help, "CrafterMakeRbHelpEng.htm"),
-                                      HelpCaption, HelpHeightTwips);
+                                      core::JoinPath(help, "CrafterMakeRbHelpEng.htm"), HelpCaption,
+                                      HelpHeightTwips);
     });
     DeleteFilesB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         Apply([](RocketControls& c) { CleanRbDir(c, MultiBookOpen()); });
@@ -317,10 +341,9 @@ void RocketF::BindCover() {
             e.Skip();
             CallAfter([this] { UpdateCoverButtons(); });
         });
-    CoverFr->Bind(wxEVT_DROP_FILES, [this](wxDropFilesEvent& e) {
-        e.Skip();
-        CallAfter([this] { UpdateCoverButtons(); });
-    });
+    CoverFr->SetDropTarget(new RocketCoverDrop(this));
+    CoverFr->Preview->SetDropTarget(new RocketCoverDrop(this));
+    CoverFr->Hint->SetDropTarget(new RocketCoverDrop(this));
     PreviewP->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PreviewRocketCover(); });
 }
 
@@ -366,11 +389,16 @@ void RocketF::ShowModel(const RocketControls& c) {
     Text1->ChangeValue(core::AnsiToWx(c.Text1.Text));
     OrientT->SetStringSelection(core::AnsiToWx(c.OrientT.Text));
     const std::pair<wxCheckBox*, const lrf::CheckBox*> boxes[] = {
-        {SaveFileB, &c.SaveFileB},     {LatFileB, &c.LatFileB},
-        {AutInBook, &c.AutInBook},     {RusSupportB, &c.RusSupportB},
-        {HypHard, &c.HypHard},         {HypSoft, &c.HypSoft},
-        {RemoveREBparSepB, &c.RemoveREBparSepB}, {KeepPictureSizeB, &c.KeepPictureSizeB},
-        {RunLibrarianB, &c.RunLibrarianB},       {RunEbookB, &c.RunEbookB},
+        {SaveFileB, &c.SaveFileB},
+        {LatFileB, &c.LatFileB},
+        {AutInBook, &c.AutInBook},
+        {RusSupportB, &c.RusSupportB},
+        {HypHard, &c.HypHard},
+        {HypSoft, &c.HypSoft},
+        {RemoveREBparSepB, &c.RemoveREBparSepB},
+        {KeepPictureSizeB, &c.KeepPictureSizeB},
+        {RunLibrarianB, &c.RunLibrarianB},
+        {RunEbookB, &c.RunEbookB},
         {RbPrevBox, &c.RbPrevBox}};
     for (const auto& [box, state] : boxes) box->SetValue(state->On);
     FileSavedL->Enable(c.SaveFileB.On);
@@ -417,8 +445,10 @@ void RocketF::FillRocketWindow() {
     filling_ = false;
     MakeFileName();
     // A ticked librarian box whose program is missing asks at once.
-    if (model_.RunLibrarianB.On) Apply([](RocketControls& c) { LibrarianClicked(c, Librarian::Rocket); });
-    if (model_.RunEbookB.On) Apply([](RocketControls& c) { LibrarianClicked(c, Librarian::Ebook); });
+    if (model_.RunLibrarianB.On)
+        Apply([](RocketControls& c) { LibrarianClicked(c, Librarian::Rocket); });
+    if (model_.RunEbookB.On)
+        Apply([](RocketControls& c) { LibrarianClicked(c, Librarian::Ebook); });
 }
 
 void RocketF::RefreshRocketWindow() {
@@ -441,6 +471,11 @@ void RocketF::RefreshRocketWindow() {
 
 void RocketF::RocketInsertCoverFromFc(const std::string& path) {
     CoverFr->InsertCoverFromFc(path);
+    UpdateCoverButtons();
+}
+
+void RocketF::DropCoverFiles(const std::vector<std::string>& files) {
+    CoverFr->DropCoverPicture(files);
     UpdateCoverButtons();
 }
 

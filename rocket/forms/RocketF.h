@@ -7,6 +7,7 @@
 #include <wx/wx.h>
 
 #include <string>
+#include <vector>
 
 #include "bookdoc/forms/CoverPictureFrame.h"
 #include "rocket/RocketWindowRules.h"
@@ -24,6 +25,8 @@ class RocketF : public wxFrame {
     // The editor's command that takes the selected picture as cover.
     void RocketInsertCoverFromFc(const std::string& path);
     void MakeRbFile();
+    // What a drop of files on the cover panel does: the first file is taken.
+    void DropCoverFiles(const std::vector<std::string>& files);
 
     wxTextCtrl* AuthBox = nullptr;
     wxTextCtrl* TitBox = nullptr;
@@ -36,8 +39,8 @@ class RocketF : public wxFrame {
     wxTextCtrl* FileSavedB = nullptr;
     wxCheckBox *SaveFileB = nullptr, *LatFileB = nullptr, *AutInBook = nullptr,
                *RusSupportB = nullptr, *HypHard = nullptr, *HypSoft = nullptr,
-               *RemoveREBparSepB = nullptr, *KeepPictureSizeB = nullptr,
-               *RunLibrarianB = nullptr, *RunEbookB = nullptr, *RbPrevBox = nullptr;
+               *RemoveREBparSepB = nullptr, *KeepPictureSizeB = nullptr, *RunLibrarianB = nullptr,
+               *RunEbookB = nullptr, *RbPrevBox = nullptr;
     wxChoice* OrientT = nullptr;
     wxTextCtrl* ParIndB = nullptr;
     bookdoc::CoverPictureFrame* CoverFr = nullptr;

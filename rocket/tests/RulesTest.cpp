@@ -113,6 +113,45 @@ TEST_F(RulesTest, StoreAndLoad) {
     EXPECT_TRUE(restarted.SaveFileB.On);
 }
 
+TEST_F(RulesTest, PolishBooksTakeTheWesternCharacterSet) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Polish", true}, {"Russian", false}, {"English", false}, {"auto", false}};
+    for (const auto& [language, western] : cases) {
+        core::Settings().BookLanguage = language;
+        EXPECT_EQ(rocket::RocketBoxesWestern(), western) << language;
+    }
+}
+
+TEST_F(RulesTest, GenreBoxAsTheWindowDrivesIt) {
+    lrf::ListBox genre{"", {"prose", "poetry", "drama"}};
+    lrf::GenrePicker picker;
+    genre.Text = "poetry";
+    picker.ItemPicked(genre);
+    picker.TextChanged();
+    EXPECT_EQ(genre.Items, (std::vector<std::string>{"poetry", "prose", "drama"}));
+    EXPECT_TRUE(picker.TimerOn());
+    genre.Text = "";
+    picker.Tick(genre);
+    EXPECT_EQ(genre.Text, "poetry");
+
+    // Alt+Delete of a text not in the list changes nothing.
+    bookdoc::GenreBox box{"satire", {"poetry", "prose"}};
+    bookdoc::GenreComboHotKeys(46, 4, box);
+    EXPECT_EQ(box.Text, "satire");
+    EXPECT_EQ(box.List.size(), 2u);
+    // Every genre removed: closing leaves no genre file.
+    const std::string file = core::Globals().RocketGenresFile;
+    core::MakeDir(core::FileOperation(core::FaFolderPart, file));
+    bookdoc::SaveGenreList(file, box);
+    ASSERT_TRUE(core::FileExists(file));
+    for (const char* g : {"poetry", "prose"}) {
+        box.Text = g;
+        bookdoc::RemoveGenreFromList(box);
+    }
+    bookdoc::SaveGenreList(file, box);
+    EXPECT_FALSE(core::FileExists(file));
+}
+
 TEST_F(RulesTest, CleanRbDirRemovesTheProgramsFolderOnly) {
     const std::string own = core::Globals().OutFolderRocket;
     core::MakeDir(own);

@@ -108,6 +108,39 @@ TEST_F(RocketWindow, MakesTheBookSavesItAndPreviewsIt) {
     EXPECT_FALSE(core::FolderExists(previewFolder));
 }
 
+TEST_F(RocketWindow, AsksForAMissingLibrarianAndTakesTheFirstDroppedCover) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    core::Settings().RbRunLibrarian = true;
+    core::Settings().RocketLibrarianPath = folder / "none\\RocketLibrarian.exe";
+    rocket::RocketF* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Pump([&] { return !boxes.Seen.empty(); }));
+    EXPECT_NE(boxes.Seen[0].Text.find("RocketLibrarian.exe not found"), std::string::npos);
+    EXPECT_FALSE(w->RunLibrarianB->GetValue());
+
+    const std::string picture = folder / "cover.png";
+    wxImage(40, 60).SaveFile(core::ToFsPath(picture), wxBITMAP_TYPE_PNG);
+    const std::string text = folder / "notes.txt";
+    core::WriteWholeFile(text, "x");
+    const size_t seen = boxes.Seen.size();
+    w->DropCoverFiles({text, picture});
+    ASSERT_TRUE(Pump([&] { return boxes.Seen.size() > seen; }));
+    EXPECT_NE(boxes.Seen.back().Text.find("not supported image format: txt"), std::string::npos);
+    for (wxWindow* c :
+         {static_cast<wxWindow*>(w->PreviewP), static_cast<wxWindow*>(w->Text1),
+          static_cast<wxWindow*>(w->cWl), static_cast<wxWindow*>(w->CoverFr->RemoveB)})
+        EXPECT_FALSE(c->IsEnabled());
+    w->DropCoverFiles({picture, text});
+    EXPECT_TRUE(w->PreviewP->IsEnabled());
+    EXPECT_EQ(w->CoverFr->CoverPath, picture);
+    // A refresh takes the book's own cover again: this book has none.
+    w->RefreshRocketWindow();
+    EXPECT_EQ(w->CoverFr->CoverPath, "");
+    EXPECT_FALSE(w->PreviewP->IsEnabled());
+}
+
 TEST_F(RocketWindow, PreviewWithoutItsPageTellsAndStaysClosed) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
