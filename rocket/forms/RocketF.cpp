@@ -275,6 +275,10 @@ void RocketF::BindBoxes() {
         Apply([](RocketControls& c) { LibrarianClicked(c, Librarian::Ebook); });
     });
     MakeRbBut->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeRbFile(); });
+    // One device export at a time: the button waits while any make runs.
+    MakeRbBut->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
+        e.Enable(model_.MakeEnabled && !core::ExportRunning());
+    });
     CancelBut->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
@@ -402,7 +406,6 @@ void RocketF::ShowModel(const RocketControls& c) {
         {RbPrevBox, &c.RbPrevBox}};
     for (const auto& [box, state] : boxes) box->SetValue(state->On);
     FileSavedL->Enable(c.SaveFileB.On);
-    MakeRbBut->Enable(c.MakeEnabled && !core::ExportRunning());
     for (wxWindow* w : {static_cast<wxWindow*>(PreviewP), static_cast<wxWindow*>(cWl),
                         static_cast<wxWindow*>(Text1), static_cast<wxWindow*>(CoverFr->RemoveB)})
         w->Enable(c.Text1.Enabled);

@@ -156,6 +156,7 @@ TEST_F(BookTest, MadeBookReadsBack) {
     const std::string names = rocket::RocketFcMakeGoToMenu(page.Text, paths, false);
     EXPECT_EQ(entries[1].Bytes, page.Text);
     EXPECT_EQ(entries[2].Bytes, rocket::HidxText(page.Text, names));
+    ExpectGolden("book.hidx", entries[2].Bytes);
     EXPECT_NE(entries[0].Bytes.find("MENUMARK=FcRbMenu.html"), std::string::npos);
     EXPECT_NE(entries[1].Bytes.find("The first paragraph of the book"), std::string::npos);
 }
@@ -296,11 +297,16 @@ TEST_F(BookTest, PageImageBook) {
     EXPECT_NE(entries[0].Bytes.find("AUTHOR=unknown\nISBN=\nBODY="), std::string::npos);
     EXPECT_EQ(entries[2].Bytes.find("[names"), std::string::npos);
 
-    // Without its page the container is not made, and the user is told which.
+    // Without its page the container is not made: the user is told which
+    // file, and no sound says it was.
+    core::Settings().WinPlaySounds = 1;
+    int sounds = 0;
+    core::Misc().PlaySound = [&](const std::string&) { return ++sounds > 0; };
     core::FileOperation(core::FaDeleteFolderTree, TmpOut());
     EXPECT_FALSE(rocket::MakeRbFileWithFc_BookImg(pictures, book));
     ASSERT_EQ(box_.Messages.size(), 1u);
     EXPECT_NE(box_.Messages[0].find("FcRbBook.rb"), std::string::npos);
+    EXPECT_EQ(sounds, 0);
 }
 
 }  // namespace

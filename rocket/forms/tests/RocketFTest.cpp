@@ -141,6 +141,31 @@ TEST_F(RocketWindow, AsksForAMissingLibrarianAndTakesTheFirstDroppedCover) {
     EXPECT_FALSE(w->PreviewP->IsEnabled());
 }
 
+TEST_F(RocketWindow, CancelAndTheCloseBoxStoreTheOptionsAlike) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    for (bool cancel : {true, false}) {
+        rocket::RocketF* w = Open();
+        ASSERT_NE(w, nullptr);
+        w->ParIndB->ChangeValue(cancel ? "9" : "-3");
+        w->KeepPictureSizeB->SetValue(cancel);
+        if (cancel) {
+            wxCommandEvent click(wxEVT_BUTTON, w->CancelBut->GetId());
+            w->CancelBut->GetEventHandler()->ProcessEvent(click);
+        } else {
+            w->Close();
+        }
+        ASSERT_TRUE(Pump([] { return rocket::RocketF::Current() == nullptr; }));
+        EXPECT_EQ(core::Settings().ParIndent, cancel ? 6 : 0);
+        EXPECT_EQ(core::Settings().RbKeepPictureSize, cancel ? 1 : 0);
+        w = Open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->ParIndB->GetValue().utf8_string(), cancel ? "6" : "0");
+        w->Close();
+        ASSERT_TRUE(Pump([] { return rocket::RocketF::Current() == nullptr; }));
+    }
+}
+
 TEST_F(RocketWindow, PreviewWithoutItsPageTellsAndStaysClosed) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
