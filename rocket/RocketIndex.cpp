@@ -91,7 +91,7 @@ std::vector<MenuEntry> CollectAnchors(const std::string& page, bool russianSyste
     return entries;
 }
 
-std::string Quoted(const std::string& value) {
+std::string QuotedName(const std::string& value) {
     return "\"" + value + "\"";
 }
 
@@ -99,7 +99,7 @@ std::string Quoted(const std::string& value) {
 std::string NamesSection(const std::vector<MenuEntry>& entries, size_t menuLength) {
     std::vector<std::string> lines;
     for (const MenuEntry& e : entries)
-        lines.push_back(Quoted(e.Name) + " " + std::to_string(e.Target + menuLength) + "\n");
+        lines.push_back(QuotedName(e.Name) + " " + std::to_string(e.Target + menuLength) + "\n");
     const unsigned char* fold = core::AnsiLowerTable();
     std::stable_sort(lines.begin(), lines.end(),
                      [fold](const std::string& a, const std::string& b) {
@@ -118,8 +118,8 @@ std::string MenuPage(const std::string& pageName, const std::vector<MenuEntry>& 
     std::string page = "<HTML><HEAD><TITLE>MenuMark</TITLE></HEAD><BODY>\n<DIV>\n";
     for (const MenuEntry& e : entries) {
         if (!e.HasMenu) continue;
-        page += "<A HREF=" + Quoted(pageName + "#" + e.Name) + " REL=" + Quoted("toc") + ">" +
-                e.Text + "</A><BR>\n";
+        page += "<A HREF=" + QuotedName(pageName + "#" + e.Name) + " REL=" + QuotedName("toc") +
+                ">" + e.Text + "</A><BR>\n";
     }
     return page + "</DIV>\n</BODY></HTML>";
 }
@@ -253,8 +253,8 @@ std::string RocketFcMakeGoToMenu(std::string& page, RocketWorkPaths& paths, bool
     std::string menuLines;
     for (const MenuEntry& e : entries) {
         if (e.HasMenu)
-            menuLines += "<META NAME=" + Quoted("rocket-menu") +
-                         " CONTENT=" + Quoted(e.Text + "=#" + e.Name) + ">\n";
+            menuLines += "<META NAME=" + QuotedName("rocket-menu") +
+                         " CONTENT=" + QuotedName(e.Text + "=#" + e.Name) + ">\n";
     }
     const std::string section = NamesSection(entries, menuLines.size());
     if (menuLines.empty()) {

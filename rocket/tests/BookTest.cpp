@@ -35,8 +35,9 @@ std::vector<Entry> ReadContainer(const std::string& path) {
         std::string_view bytes;
         EXPECT_TRUE(bookdoc::RbEntryBytes(container, e, bytes)) << e.Name;
         Entry entry{e.Name, e.Flags, std::string(bytes)};
-        if (e.Flags & bookdoc::RbFlagCompressed)
+        if (e.Flags & bookdoc::RbFlagCompressed) {
             EXPECT_TRUE(bookdoc::UncompressChunked(bytes, entry.Bytes)) << e.Name;
+        }
         out.push_back(std::move(entry));
     }
     return out;

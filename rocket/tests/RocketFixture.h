@@ -70,7 +70,7 @@ class RocketTest : public ::testing::Test {
     }
 
     static std::string DataPath(const std::string& name) {
-        return std::string(FC_ROCKET_DATA) + "/" + name;
+        return std::string(FC_TEST_DATA) + "/" + name;
     }
     static std::string ReadData(const std::string& name) {
         return core::ReadWholeFile(core::FromFsPath(DataPath(name)));
