@@ -214,6 +214,13 @@ std::optional<PictureSize> RocketCoverPreviewSize(const RocketControls& c) {
     return PictureSize{width, height};
 }
 
+void StoreMakeChoices(const RocketControls& c) {
+    core::SettingsState& s = core::Settings();
+    s.RbRunEbookLibrarian = c.RunEbookB.On;
+    s.RbRunLibrarian = c.RunLibrarianB.On;
+    s.RbPreview = c.RbPrevBox.On;
+}
+
 bool RocketBoxesWestern() {
     return textlib::GetLanguageFontCharset() == 0;
 }

@@ -83,6 +83,9 @@ std::optional<PictureSize> RocketCoverPreviewSize(const RocketControls& c);
 // set for a book in a language other than Russian, English or "auto".
 bool RocketBoxesWestern();
 
+// "make rb file" keeps the librarian and preview choices at once.
+void StoreMakeChoices(const RocketControls& c);
+
 // The make command's request from the controls.
 RocketBookRequest RequestFromControls(const RocketControls& c, bool fontsAvailable);
 

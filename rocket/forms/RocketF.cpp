@@ -498,6 +498,7 @@ void RocketF::MakeRbFile() {
     MakeRbFileName(model_, MultiBookOpen());
     model_.FileSavedL = "save file as";
     ShowModel(model_);
+    StoreMakeChoices(model_);
     pictures::RocketPicPreviewF::CloseIfOpen();
     RocketBookRequest request =
         RequestFromControls(model_, !devfonts::InstalledRocketFontPaths().empty());

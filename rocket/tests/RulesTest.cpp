@@ -255,6 +255,12 @@ TEST_F(RulesTest, RequestFollowsTheControls) {
     EXPECT_TRUE(r.Page.HypSoft && r.RussianSystem && r.FontsAvailable);
     EXPECT_EQ(r.Page.Orientation, "landscape");
     EXPECT_EQ(r.OutputPath, "out.rb");
+
+    c.RunEbookB.On = true;
+    c.RbPrevBox.On = false;
+    rocket::StoreMakeChoices(c);
+    EXPECT_TRUE(core::Settings().RbRunEbookLibrarian);
+    EXPECT_FALSE(core::Settings().RbRunLibrarian || core::Settings().RbPreview);
 }
 
 }  // namespace
