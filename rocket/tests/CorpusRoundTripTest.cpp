@@ -105,7 +105,8 @@ class RocketRoundTrip : public mainwin::testing::MainwinTest {
     }
     void RoundTrip(const std::string& name) {
         const fs::path corpus = fs::path(FC_CORPUS_DIR) / name;
-        if (!fs::exists(corpus)) GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+        if (!fs::exists(corpus))
+            GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
         std::string input = core::FromFsPath(corpus.string());
         core::Form1().NewFileOpening = true;
         NoBookView view;

@@ -95,6 +95,13 @@ TEST_F(RocketWindow, MakesTheBookSavesItAndPreviewsIt) {
     rocket::RbPreview* preview = rocket::RbPreview::Current();
     ASSERT_TRUE(Pump([&] { return preview->GetTitle().StartsWith("Preview: "); }));
     EXPECT_EQ(preview->GetTitle().utf8_string(), "Preview: Night Train");
+    wintest::SettleWindow(preview);
+    std::string faults;
+    for (const std::string& f : wintest::ReadabilityFaults(preview)) faults += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults;
+    if (const char* pictures = std::getenv("FC_WINDOW_PICTURES"))
+        wintest::SaveWindowPicture(preview->GetScreenRect(),
+                                   std::string(pictures) + "/RbPreview.png");
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 
     // Saving twice replaces the copy; closing takes the preview folder away.
