@@ -209,6 +209,15 @@ bool RunArgumentsAndWait(const std::vector<std::string>& arguments, const std::s
     return true;
 }
 
+int32_t StartArguments(const std::vector<std::string>& arguments, const std::string& workFolder,
+                       int32_t showStyle) {
+    std::vector<std::string> fsArguments;
+    for (const std::string& a : arguments) fsArguments.push_back(ToFsPath(a));
+    if (fsArguments.empty()) return 0;
+    return winapi::StartProcess(fsArguments, static_cast<winapi::ShowStyle>(showStyle),
+                                workFolder.empty() ? "" : ToFsPath(workFolder));
+}
+
 bool RunAndWaitTimeoutWithTimer(const std::string& command, int32_t timeoutSeconds,
                                 const std::string&, bool useTimer) {
     if (useTimer) {

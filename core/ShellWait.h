@@ -46,6 +46,11 @@ void RunAndWait(const std::string& command);
 // strings) in the work folder, without a shell, and waits as long as it runs.
 // False when it could not be started.
 bool RunArgumentsAndWait(const std::vector<std::string>& arguments, const std::string& workFolder);
+// Starts a program from an argument list in the work folder, without a shell,
+// and does not wait for it (a desktop program the user goes on with). The
+// process id, or 0 when it could not be started.
+int32_t StartArguments(const std::vector<std::string>& arguments, const std::string& workFolder,
+                       int32_t showStyle);
 
 // Seconds runners: True when the tool ended; a time-out (T > 0) stops the tool
 // and gives False. A time-out of 0 waits as long as the tool runs.

@@ -97,6 +97,7 @@
 #include "pictures/PictureUtilities.h"
 #include "pictures/PicturesState.h"
 #include "reader2/ReaderServices.h"
+#include "rocket/RocketServices.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/Language.h"
@@ -556,6 +557,7 @@ void BindSuiteServices() {
     BindCorrectorKeys();
     BindBookViewServices();
     reader2::BindReaderServices();
+    rocket::BindRocketServices();
     ContextMenuHooks().CheckForFb2Description = [] { return fb2::CheckForFb2Description(); };
 
     core::Misc().DetectFileCharset = [](const std::string& path) {

@@ -19,6 +19,7 @@
 #include "mainwin/MakerWindows.h"
 #include "palmlit/forms/PalmF.h"
 #include "reader2/forms/ReaderF.h"
+#include "rocket/forms/RocketF.h"
 
 namespace mainwin {
 namespace {
@@ -242,9 +243,28 @@ class FranklinWindow : public IMakerWindow {
     BookNameBox bookName_;
 };
 
+// The Rocket window drops itself when closed.
+class RocketWindow : public IMakerWindow {
+  public:
+    explicit RocketWindow(wxWindow* owner) : owner_(owner) {}
+    void Show(bool owned) override { rocket::RocketF::Show(owned ? owner_.get() : nullptr); }
+    bool IsOpen() const override { return rocket::RocketF::Current() != nullptr; }
+    void RefreshFromBook() override {
+        if (rocket::RocketF* w = rocket::RocketF::Current()) w->RefreshRocketWindow();
+    }
+    void TakeFocus() override {
+        if (rocket::RocketF* w = rocket::RocketF::Current()) w->SetFocus();
+    }
+
+  private:
+    wxWeakRef<wxWindow> owner_;
+};
+
 }  // namespace
 
 void RegisterFormMakerWindows(wxWindow* owner) {
+    RegisterMakerWindow(MakerKind::Rocket,
+                        [owner] { return std::make_unique<RocketWindow>(owner); });
     RegisterMakerWindow(MakerKind::Psion, [owner] { return std::make_unique<PsionWindow>(owner); });
     RegisterMakerWindow(MakerKind::Hiebook,
                         [owner] { return std::make_unique<HiebookWindow>(owner); });

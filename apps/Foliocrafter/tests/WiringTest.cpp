@@ -108,9 +108,10 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"WindowServices.RefreshScrollBarAndPages", {"readview", nullptr}},
         {"WindowServices.StartTempBookmarkTimer", {"readview", nullptr}},
         {"WindowServices.TimerBookScreen", {"readview", nullptr}},
-        {"ShutdownServices.RocketWorkFile", {"rocket", "the Rocket export's work file"}},
         // The export windows take a cover from the editor while they are open.
-        {"CoverTakers.Rocket", {"rocket", nullptr}},
+        {"CoverTakers.Rocket", {"rocket", "bound while the Rocket export window is open"}},
+        {"RocketHooks.TryToFindTheFile", {"navhelp", nullptr}},
+        {"RocketHooks.ShowCurrentHelp", {"navhelp", nullptr}},
         {"CoverTakers.Lit", {"palmlit", "the MS Reader export window is not written yet"}},
         {"CoverTakers.Palm", {"palmlit", "bound while the Palm export window is open"}},
         {"PalmWindowServices.ShowPalmFontManager",
