@@ -4,11 +4,11 @@
 
 #include "bookdoc/forms/MakeFcFileF.h"
 #include "core/ShellWait.h"
-#include "devwriters/forms/HiebookF.h"
-#include "devwriters/forms/PsionF.h"
 #include "core/forms/WxText.h"
 #include "devwriters/forms/FranklinF.h"
+#include "devwriters/forms/HiebookF.h"
 #include "devwriters/forms/ImpF.h"
+#include "devwriters/forms/PsionF.h"
 #include "fb2/Fb2Notes.h"
 #include "fb2/forms/Fb2Description.h"
 #include "fb2/forms/MakeFb2F.h"
@@ -126,31 +126,6 @@ class HiebookWindow : public IMakerWindow {
     }
     void RemovePicture() override {
         if (devwriters::HiebookF* w = devwriters::HiebookF::Current()) w->RemoveHiebookPicture();
-// The Palm window drops itself when closed; the refresh pass forms its
-// book name again and clears its cover.
-class PalmWindow : public IMakerWindow {
-  public:
-    explicit PalmWindow(wxWindow* owner) : owner_(owner) {}
-    void Show(bool owned) override { palmlit::PalmF::Show(owned ? owner_.get() : nullptr); }
-    bool IsOpen() const override { return palmlit::PalmF::Current() != nullptr; }
-    void TakeFocus() override {
-        if (palmlit::PalmF* w = palmlit::PalmF::Current()) w->SetFocus();
-    }
-    bool LatinFileName() const override {
-        palmlit::PalmF* w = palmlit::PalmF::Current();
-        return w && w->LatinFileName();
-    }
-    void MakeOutputName(bool /*latin*/) override {
-        if (palmlit::PalmF* w = palmlit::PalmF::Current()) w->MakePalmBookName();
-    }
-    void HideLoadButtons() override {
-        if (palmlit::PalmF* w = palmlit::PalmF::Current()) w->HideLoadButtons();
-    }
-    void ShowSaveAsLabel() override {
-        if (palmlit::PalmF* w = palmlit::PalmF::Current()) w->ShowSaveAsLabel();
-    }
-    void RemovePicture() override {
-        if (palmlit::PalmF* w = palmlit::PalmF::Current()) w->RemovePalmPicture();
     }
 
   private:
@@ -243,6 +218,37 @@ class FranklinWindow : public IMakerWindow {
     BookNameBox bookName_;
 };
 
+// The Palm window drops itself when closed; the refresh pass forms its
+// book name again and clears its cover.
+class PalmWindow : public IMakerWindow {
+  public:
+    explicit PalmWindow(wxWindow* owner) : owner_(owner) {}
+    void Show(bool owned) override { palmlit::PalmF::Show(owned ? owner_.get() : nullptr); }
+    bool IsOpen() const override { return palmlit::PalmF::Current() != nullptr; }
+    void TakeFocus() override {
+        if (palmlit::PalmF* w = palmlit::PalmF::Current()) w->SetFocus();
+    }
+    bool LatinFileName() const override {
+        palmlit::PalmF* w = palmlit::PalmF::Current();
+        return w && w->LatinFileName();
+    }
+    void MakeOutputName(bool /*latin*/) override {
+        if (palmlit::PalmF* w = palmlit::PalmF::Current()) w->MakePalmBookName();
+    }
+    void HideLoadButtons() override {
+        if (palmlit::PalmF* w = palmlit::PalmF::Current()) w->HideLoadButtons();
+    }
+    void ShowSaveAsLabel() override {
+        if (palmlit::PalmF* w = palmlit::PalmF::Current()) w->ShowSaveAsLabel();
+    }
+    void RemovePicture() override {
+        if (palmlit::PalmF* w = palmlit::PalmF::Current()) w->RemovePalmPicture();
+    }
+
+  private:
+    wxWeakRef<wxWindow> owner_;
+};
+
 // The Rocket window drops itself when closed.
 class RocketWindow : public IMakerWindow {
   public:
@@ -263,15 +269,12 @@ class RocketWindow : public IMakerWindow {
 }  // namespace
 
 void RegisterFormMakerWindows(wxWindow* owner) {
+    RegisterMakerWindow(MakerKind::Palm, [owner] { return std::make_unique<PalmWindow>(owner); });
     RegisterMakerWindow(MakerKind::Rocket,
                         [owner] { return std::make_unique<RocketWindow>(owner); });
     RegisterMakerWindow(MakerKind::Psion, [owner] { return std::make_unique<PsionWindow>(owner); });
     RegisterMakerWindow(MakerKind::Hiebook,
                         [owner] { return std::make_unique<HiebookWindow>(owner); });
-}  // namespace
-
-void RegisterFormMakerWindows(wxWindow* owner) {
-    RegisterMakerWindow(MakerKind::Palm, [owner] { return std::make_unique<PalmWindow>(owner); });
     RegisterMakerWindow(MakerKind::FcFile,
                         [owner] { return std::make_unique<FcFileWindow>(owner); });
     RegisterMakerWindow(MakerKind::Fb2, [owner] { return std::make_unique<Fb2Window>(owner); });

@@ -23,7 +23,6 @@ namespace {
 using namespace ebmtest;
 using devwriters::FranklinManF;
 
-
 // The Franklin window's list as it would follow the manager: the fonts
 // folder's listing, the only font picked as the export font.
 class FranklinListStandIn : public devwriters::FranklinFontListView {

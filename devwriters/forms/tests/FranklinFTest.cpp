@@ -22,7 +22,6 @@
 
 namespace {
 
-
 void PumpFranklin() {
     for (int i = 0; i < 5; ++i) {
         wxTheApp->ProcessPendingEvents();

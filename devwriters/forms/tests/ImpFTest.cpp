@@ -21,7 +21,6 @@
 
 namespace {
 
-
 void Pump() {
     for (int i = 0; i < 5; ++i) {
         wxTheApp->ProcessPendingEvents();
