@@ -1,0 +1,60 @@
+#include "palmlit/LitWord.h"
+
+#include "convert/WordExport.h"
+#include "core/BookSession.h"
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/StringHelpers.h"
+#include "importers/Fb2Kept.h"
+#include "palmlit/LitMessages.h"
+#include "palmlit/LitState.h"
+#include "platform/office/OfficeSuite.h"
+
+namespace palmlit {
+namespace {
+
+std::string HandOverPath() {
+    return core::JoinPath(core::Session().BookFolder, "HtmlToWord_forLit.htm");
+}
+
+void DeleteIfPresent(const std::string& path) {
+    if (!path.empty() && core::FileExists(path)) core::FileOperation(core::FaDeleteFiles, path);
+}
+
+}  // namespace
+
+std::string LitWordDocumentPath() {
+    const std::string name =
+        core::TrimBlanks(core::FileOperation(core::FaFileNameNoExtension, core::CurrentBookFile()));
+    return core::JoinPath(core::Session().BookFolder, name + "_forLit.htm");
+}
+
+std::string LitWordWorkPageName() {
+    const std::string& page = Lit().LitWordDocPath;
+    return page.empty() ? "" : core::FileOperation(core::FaFileName, page);
+}
+
+bool MakeLitFileWithWord() {
+    Lit().LitWordDocPath = LitWordDocumentPath();
+    const std::string& document = Lit().LitWordDocPath;
+    const std::string handOver = HandOverPath();
+    DeleteIfPresent(handOver);
+    std::string text = core::ReadWholeFile(core::CurrentBookFile());
+    importers::InsertFb2Description(text, false);
+    core::WriteWholeFile(handOver, text);
+    convert::ExportBookWithWord(handOver, document);
+    // The page stays while the word processor shows it; the program deletes
+    // it with its work files later.
+    const bool shown =
+        core::FileExists(document) && office::ShowDocumentWindow(core::ToFsPath(document));
+    DeleteIfPresent(handOver);
+    if (shown) return true;
+    DeleteIfPresent(document);
+    core::MsgInfo(LitWordRequirementMessage(), "", "left");
+    return false;
+}
+
+}  // namespace palmlit
