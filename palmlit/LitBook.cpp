@@ -1,6 +1,7 @@
 #include "palmlit/LitBook.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookPages.h"
@@ -51,9 +52,14 @@ std::string MakeLitProgramName() {
     return core::FileExists(ProgramFile("makelit")) ? "makelit" : "makelit.exe";
 }
 
+// A copy that keeps the program runnable.
 void CopyToWork(const std::string& name) {
-    if (core::FileExists(ProgramFile(name)))
-        core::FileOperation(core::FaCopyFiles, ProgramFile(name), WorkFile(name));
+    if (!core::FileExists(ProgramFile(name))) return;
+    std::error_code ec;
+    std::filesystem::copy_file(core::ToFsPath(ProgramFile(name)), core::ToFsPath(WorkFile(name)),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec)
+        core::WriteErrorLog("cannot copy " + name + " to " + WorkFolder() + ": " + ec.message());
 }
 
 void PrepareWorkFolder() {
@@ -68,8 +74,8 @@ void PrepareWorkFolder() {
 void RemoveHead(std::string& text) {
     const std::string lower = core::LowerAnsi(text);
     const size_t head = lower.find("<head");
-    if (head == std::string::npos || (lower.size() > head + 5 && lower[head + 5] != '>' &&
-                                      lower[head + 5] != ' '))
+    if (head == std::string::npos ||
+        (lower.size() > head + 5 && lower[head + 5] != '>' && lower[head + 5] != ' '))
         return;
     const size_t end = lower.find("</head>", head);
     if (end != std::string::npos) text.erase(head, end + 7 - head);
@@ -166,7 +172,8 @@ std::string MakeLitFileName(std::string& title, std::string& author, bool latin)
 
 int LitParagraphIndent(const std::string& boxText) {
     std::string text = core::TrimBlanks(boxText);
-    const bool number = !text.empty() && text.find_first_not_of("+-0123456789") == std::string::npos &&
+    const bool number = !text.empty() &&
+                        text.find_first_not_of("+-0123456789") == std::string::npos &&
                         text.find_first_of("0123456789") != std::string::npos;
     if (number) core::Settings().ParIndent = core::ParseLooseInteger(text);
     core::Settings().ParIndent =

@@ -77,8 +77,8 @@ size_t SkipBlanks(const std::string& tag, size_t at) {
 
 std::string Unquoted(const std::string& value) {
     if (!value.empty() && (value[0] == '"' || value[0] == '\'')) {
-        const size_t close = value.size() > 1 && value.back() == value[0] ? value.size() - 1
-                                                                            : value.size();
+        const size_t close =
+            value.size() > 1 && value.back() == value[0] ? value.size() - 1 : value.size();
         return value.substr(1, close - 1);
     }
     return value;
@@ -117,8 +117,7 @@ std::string LitNormaliseTag(const std::string& tag) {
     return out + ">";
 }
 
-std::string LitArrangePictures(const std::string& tag, const std::string& fileName,
-                               bool pocketPc) {
+std::string LitArrangePictures(const std::string& tag, const std::string& fileName, bool pocketPc) {
     const std::string src = textlib::GetAttributeValue(tag, "src", false);
     const std::string path = textlib::ResolvePicturePath(src, true, "", false, "");
     if (path.empty() || !core::FileExists(path)) return "";
@@ -215,7 +214,7 @@ void RemoveEmptyLinesAndBreaks(std::string& body, bool removeEmptyLines) {
 
 void RenameTags(std::string& body) {
     static const char* const Renames[][2] = {
-        {"<hr>", "<pb>"},     {"<em>", "<i>"}, {"</em>", "</i>"}, {"<strong>", "<b>"},
+        {"<hr>", "<pb>"},      {"<em>", "<i>"}, {"</em>", "</i>"}, {"<strong>", "<b>"},
         {"</strong>", "</b>"}, {"<html>", ""},  {"</html>", ""}};
     for (const auto& r : Renames) Replace(body, r[0], r[1]);
 }
@@ -285,7 +284,8 @@ void MakeCoversFromPicture(const LitPackageRequest& request) {
 void TakeDefaultIcon(int index) {
     if (CoverFileExists(index)) return;
     const std::string name = std::string(CoverNames[index].File) + ".png";
-    const std::string icon = core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "icons"), name);
+    const std::string icon =
+        core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "icons"), name);
     if (core::FileExists(icon)) core::FileOperation(core::FaCopyFiles, icon, TmpOutFile(name));
 }
 
@@ -352,8 +352,8 @@ std::string LitPackageText(const LitPackageRequest& request, const LitCoverFlags
                              file + ".png\" />");
     }
     for (const std::string& item : pictureItems) lines.push_back("   " + item);
-    lines.insert(lines.end(), {" </manifest>", " <spine>", "   <itemref idref=\"content\" />",
-                               " </spine>"});
+    lines.insert(lines.end(),
+                 {" </manifest>", " <spine>", "   <itemref idref=\"content\" />", " </spine>"});
     if (!references.empty()) {
         lines.push_back(" <guide>");
         lines.insert(lines.end(), references.begin(), references.end());

@@ -65,9 +65,9 @@ class LitTest : public ::testing::Test {
         core::ResetClock();
     }
     void WriteBook(const std::string& body) {
-        ASSERT_TRUE(core::WriteWholeFile(core::CurrentBookFile(),
-                                         "<HTML><HEAD><TITLE>Kept out</TITLE></HEAD><BODY>\r\n" +
-                                             body + "\r\n</BODY></HTML>"));
+        ASSERT_TRUE(core::WriteWholeFile(
+            core::CurrentBookFile(),
+            "<HTML><HEAD><TITLE>Kept out</TITLE></HEAD><BODY>\r\n" + body + "\r\n</BODY></HTML>"));
     }
     // A colourful picture in the extension's format, at a program path.
     static std::string MakePicture(const std::string& path, int width, int height) {
@@ -100,12 +100,11 @@ class LitTest : public ::testing::Test {
         std::ofstream(program, std::ios::binary) << script;
         fs::permissions(program, fs::perms::owner_all);
     }
-    std::string Seen(const char* name) const {
-        return ReadBytes(fs::path(folder_.Fs()) / name);
-    }
+    std::string Seen(const char* name) const { return ReadBytes(fs::path(folder_.Fs()) / name); }
     // The program's own default cover images.
     void WriteIcons() {
-        for (const char* name : {"coverPC.png", "thumbPC.png", "coverPocket.png", "thumbPocket.png"})
+        for (const char* name :
+             {"coverPC.png", "thumbPC.png", "coverPocket.png", "thumbPocket.png"})
             MakePicture(folder_ / (std::string("icons\\") + name), 8, 8);
     }
 

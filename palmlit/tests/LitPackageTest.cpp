@@ -41,34 +41,33 @@ TEST_F(LitPackageTest, DesktopPackageWithoutCoverTakesTheIconsAndWritesReference
     // A Cyrillic title ("Ночь") in the ANSI code page, an empty author box.
     palmlit::LitPrepareHtml(body, false, {"  \xCD\xEE\xF7\xFC ", "", false, ""});
     EXPECT_EQ(body, "no tags at all");
-    EXPECT_EQ(
-        Package(),
-        "<package unique-identifier=\"FoliocrafterGUID\">\r\n"
-        "  <metadata>\r\n"
-        "   <dc-metadata xmlns:dc=\"http://purl.org/dc/elements/1.0/\">\r\n"
-        "     <dc:Title>&#1053;&#1086;&#1095;&#1100;</dc:Title>\r\n"
-        "     <dc:Creator file-as=\"Not entered\">Not entered</dc:Creator>\r\n"
-        "     <dc:Identifier id=\"FoliocrafterGUID\">0-123-45678-9</dc:Identifier>\r\n"
-        "   </dc-metadata>\r\n"
-        "   <x-metadata>\r\n"
-        "     <meta name=\"Foliocrafter makelit\" />\r\n"
-        "   </x-metadata>\r\n"
-        " </metadata>\r\n"
-        " <manifest>\r\n"
-        "   <item id=\"content\" href=\"tmp.htm\" media-type=\"text/html\" />\r\n"
-        "   <item id=\"coverPC\" href=\"coverPC.png\" media-type=\"image/png\" />\r\n"
-        "   <item id=\"thumbPC\" href=\"thumbPC.png\" media-type=\"image/png\" />\r\n"
-        " </manifest>\r\n"
-        " <spine>\r\n"
-        "   <itemref idref=\"content\" />\r\n"
-        " </spine>\r\n"
-        " <guide>\r\n"
-        "  <reference type=\"other.ms-coverimage-standard\" title=\"Cover image\" "
-        "href=\"coverPC.png\" />\r\n"
-        "  <reference type=\"other.ms-thumbimage-standard\" title=\"Library image\" "
-        "href=\"thumbPC.png\" />\r\n"
-        " </guide>\r\n"
-        "</package>");
+    EXPECT_EQ(Package(),
+              "<package unique-identifier=\"FoliocrafterGUID\">\r\n"
+              "  <metadata>\r\n"
+              "   <dc-metadata xmlns:dc=\"http://purl.org/dc/elements/1.0/\">\r\n"
+              "     <dc:Title>&#1053;&#1086;&#1095;&#1100;</dc:Title>\r\n"
+              "     <dc:Creator file-as=\"Not entered\">Not entered</dc:Creator>\r\n"
+              "     <dc:Identifier id=\"FoliocrafterGUID\">0-123-45678-9</dc:Identifier>\r\n"
+              "   </dc-metadata>\r\n"
+              "   <x-metadata>\r\n"
+              "     <meta name=\"Foliocrafter makelit\" />\r\n"
+              "   </x-metadata>\r\n"
+              " </metadata>\r\n"
+              " <manifest>\r\n"
+              "   <item id=\"content\" href=\"tmp.htm\" media-type=\"text/html\" />\r\n"
+              "   <item id=\"coverPC\" href=\"coverPC.png\" media-type=\"image/png\" />\r\n"
+              "   <item id=\"thumbPC\" href=\"thumbPC.png\" media-type=\"image/png\" />\r\n"
+              " </manifest>\r\n"
+              " <spine>\r\n"
+              "   <itemref idref=\"content\" />\r\n"
+              " </spine>\r\n"
+              " <guide>\r\n"
+              "  <reference type=\"other.ms-coverimage-standard\" title=\"Cover image\" "
+              "href=\"coverPC.png\" />\r\n"
+              "  <reference type=\"other.ms-thumbimage-standard\" title=\"Library image\" "
+              "href=\"thumbPC.png\" />\r\n"
+              " </guide>\r\n"
+              "</package>");
     EXPECT_TRUE(core::FileExists(TmpOut("coverPC.png")));
     EXPECT_FALSE(core::FileExists(TmpOut("coverPocket.png")));
 }
@@ -82,13 +81,29 @@ TEST_F(LitPackageTest, CoverItemsByDeviceCoverAndSavedCover) {
     };
     const std::vector<Case> cases = {
         {"desktop, no cover, no icons", false, false, false, false, {"content"}},
-        {"pocket, no cover, icons", true, false, false, true,
+        {"pocket, no cover, icons",
+         true,
+         false,
+         false,
+         true,
          {"content", "coverPocket", "thumbPocket"}},
-        {"desktop, cover", false, true, false, false,
+        {"desktop, cover",
+         false,
+         true,
+         false,
+         false,
          {"content", "coverPC", "thumbPC", "coverPocket", "thumbPocket"}},
-        {"pocket, cover", true, true, false, false,
+        {"pocket, cover",
+         true,
+         true,
+         false,
+         false,
          {"content", "coverPC", "thumbPC", "coverPocket", "thumbPocket"}},
-        {"desktop, cover saved from the preview", false, true, true, false,
+        {"desktop, cover saved from the preview",
+         false,
+         true,
+         true,
+         false,
          {"content", "coverPC", "thumbPC", "thumbPocket"}},
     };
     for (const Case& c : cases) {
@@ -178,12 +193,14 @@ TEST_F(LitPackageTest, PicturesAreNumberedByThoseFound) {
     MakePicture(BookFile("Pics\\A.PNG"), 30, 40);
     std::vector<std::string> items;
     const std::string body =
-        "<IMG src=\"one.png\" width=30 height=24>x<IMG src=gone.png>y<IMG alt=A src=\"Pics/A.PNG\">";
+        "<IMG src=\"one.png\" width=30 height=24>x<IMG src=gone.png>y<IMG alt=A "
+        "src=\"Pics/A.PNG\">";
     EXPECT_EQ(palmlit::LitTagPass(body, false, items),
               "<img src=\"Picture1.png\" />xy<img src=\"Picture2.png\" />");
-    EXPECT_EQ(items, (std::vector<std::string>{
-                         "<item id=\"Picture1\" href=\"Picture1.png\" media-type=\"image/png\" />",
-                         "<item id=\"Picture2\" href=\"Picture2.png\" media-type=\"image/png\" />"}));
+    EXPECT_EQ(items,
+              (std::vector<std::string>{
+                  "<item id=\"Picture1\" href=\"Picture1.png\" media-type=\"image/png\" />",
+                  "<item id=\"Picture2\" href=\"Picture2.png\" media-type=\"image/png\" />"}));
     EXPECT_EQ(Written(TmpOut("Picture1.png")).first, 30);
     EXPECT_TRUE(core::FileExists(TmpOut("Picture2.png")));
     EXPECT_FALSE(core::FileExists(TmpOut("Picture3.png")));
@@ -205,10 +222,8 @@ TEST_F(LitPackageTest, HeadingsBreaksAndEmptyLines) {
          "<h2 align=\"center\">One</h2><h2 align=\"center\">Two</h2>"},
         {"<H2 align=center>One</H2>", true, "<font size=\"4\"><b>One</b></font>"},
         {"<DIV align=justify>\xA0</DIV><DIV align=center></DIV>a<BR>b", true, "ab"},
-        {"<DIV align=justify>\xA0</DIV>a<BR>b", false,
-         "<div align=\"justify\">\xA0</div>a<br />b"},
-        {"<EM>a</EM><STRONG>b</STRONG><HR>c", false,
-         "<i>a</i><b>b</b><div class=\"pbb\"></div>c"},
+        {"<DIV align=justify>\xA0</DIV>a<BR>b", false, "<div align=\"justify\">\xA0</div>a<br />b"},
+        {"<EM>a</EM><STRONG>b</STRONG><HR>c", false, "<i>a</i><b>b</b><div class=\"pbb\"></div>c"},
         {"<HTML><BODY text=#000000><META name=a><BASEFONT size=3>x</BASEFONT></BODY></HTML>", false,
          "x"},
     };
