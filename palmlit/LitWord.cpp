@@ -37,21 +37,25 @@ std::string LitWordWorkPageName() {
     return page.empty() ? "" : core::FileOperation(core::FaFileName, page);
 }
 
-bool MakeLitFileWithWord() {
+std::string HandLitBookToWord() {
     Lit().LitWordDocPath = LitWordDocumentPath();
-    const std::string& document = Lit().LitWordDocPath;
+    const std::string document = Lit().LitWordDocPath;
     const std::string handOver = HandOverPath();
     DeleteIfPresent(handOver);
     std::string text = core::ReadWholeFile(core::CurrentBookFile());
     importers::InsertFb2Description(text, false);
     core::WriteWholeFile(handOver, text);
     convert::ExportBookWithWord(handOver, document);
+    DeleteIfPresent(handOver);
+    return document;
+}
+
+bool MakeLitFileWithWord() {
+    const std::string document = HandLitBookToWord();
     // The page stays while the word processor shows it; the program deletes
     // it with its work files later.
-    const bool shown =
-        core::FileExists(document) && office::ShowDocumentWindow(core::ToFsPath(document));
-    DeleteIfPresent(handOver);
-    if (shown) return true;
+    if (core::FileExists(document) && office::ShowDocumentWindow(core::ToFsPath(document)))
+        return true;
     DeleteIfPresent(document);
     core::MsgInfo(LitWordRequirementMessage(), "", "left");
     return false;

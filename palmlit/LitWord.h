@@ -11,6 +11,10 @@ std::string LitWordDocumentPath();
 // The work page's file name, for the shutdown's clean-up ("" before any).
 std::string LitWordWorkPageName();
 
+// The book converted by the word processor into the work page, whose path
+// comes back; the hand-over file is gone afterwards.
+std::string HandLitBookToWord();
+
 // False when the word processor could not show the document (the user was
 // told what it needs); the hand-over files are gone then.
 bool MakeLitFileWithWord();

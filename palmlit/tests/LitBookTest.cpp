@@ -120,7 +120,7 @@ TEST_F(LitBookTest, ParagraphIndentFromTheBox) {
         ASSERT_EQ(Make(), LitMakeResult::Made);
         EXPECT_EQ(core::Settings().ParIndent, c.Stored) << c.Box;
         EXPECT_NE(Seen("seen.htm").find(c.Paragraph), std::string::npos) << c.Box << "\n"
-                                                                       << Seen("seen.htm");
+                                                                         << Seen("seen.htm");
     }
 }
 
