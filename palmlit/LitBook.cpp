@@ -31,47 +31,48 @@
 namespace palmlit {
 namespace {
 
-constexpr const char* Nbsp = "\xA0";
-constexpr const char* JustifiedDiv = "<DIV align=justify>";
+constexpr const char* LitNbsp = "\xA0";
+constexpr const char* LitJustifiedDiv = "<DIV align=justify>";
 // The maker's address in the credit block of Pocket PC books.
-constexpr const char* MakerAddress = "foliocrafter@example.org";
-constexpr int32_t LongestFileName = 100;
+constexpr const char* LitMakerAddress = "foliocrafter@example.org";
+constexpr int32_t LongestLitFileName = 100;
 
-std::string WorkFolder() {
+std::string LitWorkFolder() {
     return core::Globals().TmpOutFolder;
 }
-std::string WorkFile(const std::string& name) {
-    return core::JoinPath(WorkFolder(), name);
+std::string LitWorkFile(const std::string& name) {
+    return core::JoinPath(LitWorkFolder(), name);
 }
-std::string ProgramFile(const std::string& name) {
+std::string LitProgramFile(const std::string& name) {
     return core::JoinPath(core::Core().ProgramFolder, name);
 }
 
 // The compiler as the user put it into the program folder.
 std::string MakeLitProgramName() {
-    return core::FileExists(ProgramFile("makelit")) ? "makelit" : "makelit.exe";
+    return core::FileExists(LitProgramFile("makelit")) ? "makelit" : "makelit.exe";
 }
 
 // A copy that keeps the program runnable.
-void CopyToWork(const std::string& name) {
-    if (!core::FileExists(ProgramFile(name))) return;
+void CopyToLitWork(const std::string& name) {
+    if (!core::FileExists(LitProgramFile(name))) return;
     std::error_code ec;
-    std::filesystem::copy_file(core::ToFsPath(ProgramFile(name)), core::ToFsPath(WorkFile(name)),
+    std::filesystem::copy_file(core::ToFsPath(LitProgramFile(name)),
+                               core::ToFsPath(LitWorkFile(name)),
                                std::filesystem::copy_options::overwrite_existing, ec);
     if (ec)
-        core::WriteErrorLog("cannot copy " + name + " to " + WorkFolder() + ": " + ec.message());
+        core::WriteErrorLog("cannot copy " + name + " to " + LitWorkFolder() + ": " + ec.message());
 }
 
-void PrepareWorkFolder() {
-    core::FileOperation(core::FaDeleteFolderTree, WorkFolder());
-    core::MakeDirWithParents(WorkFolder());
-    CopyToWork("litgen.dll");
-    CopyToWork(MakeLitProgramName());
+void PrepareLitWorkFolder() {
+    core::FileOperation(core::FaDeleteFolderTree, LitWorkFolder());
+    core::MakeDirWithParents(LitWorkFolder());
+    CopyToLitWork("litgen.dll");
+    CopyToLitWork(MakeLitProgramName());
 }
 
 // The head of a book file is no part of the book's text: its title would
 // come out as a heading.
-void RemoveHead(std::string& text) {
+void RemoveLitHead(std::string& text) {
     const std::string lower = core::LowerAnsi(text);
     const size_t head = lower.find("<head");
     if (head == std::string::npos ||
@@ -82,39 +83,40 @@ void RemoveHead(std::string& text) {
 }
 
 // The cover saved from the preview goes into the package.
-void TakeSavedCover(bool pocketPc) {
+void TakeSavedLitCover(bool pocketPc) {
     const std::string saved = core::Globals().LitCoverTmpFolder;
     if (!core::FolderExists(saved)) return;
     const std::string name = pocketPc ? "coverPocket.png" : "coverPC.png";
     const std::string cover = core::JoinPath(saved, name);
     if (core::FileExists(cover)) {
-        core::FileOperation(core::FaMoveFiles, cover, WorkFile(name));
+        core::FileOperation(core::FaMoveFiles, cover, LitWorkFile(name));
         if (pocketPc)
-            core::FileOperation(core::FaCopyFiles, WorkFile(name), WorkFile("coverPC.png"));
+            core::FileOperation(core::FaCopyFiles, LitWorkFile(name), LitWorkFile("coverPC.png"));
     }
     core::FileOperation(core::FaDeleteFolderTree, saved);
 }
 
-void SetNoBreakIndent(std::string& text, int indent) {
-    text = core::ReplaceText(text, "&nbsp;", Nbsp);
-    textlib::CollapseRepeatedSymbol(text, Nbsp, "", true);
+void SetLitNoBreakIndent(std::string& text, int indent) {
+    text = core::ReplaceText(text, "&nbsp;", LitNbsp);
+    textlib::CollapseRepeatedSymbol(text, LitNbsp, "", true);
     std::string spaces;
-    for (int i = 0; i < indent; ++i) spaces += Nbsp;
-    text = core::ReplaceText(text, std::string(JustifiedDiv) + Nbsp, JustifiedDiv + spaces);
+    for (int i = 0; i < indent; ++i) spaces += LitNbsp;
+    text =
+        core::ReplaceText(text, std::string(LitJustifiedDiv) + LitNbsp, LitJustifiedDiv + spaces);
     textlib::CollapseRepeatedSymbol(text, "\r\n", "", true);
 }
 
-std::string CreditBlock() {
+std::string LitCreditBlock() {
     std::string block;
     for (const std::string& line :
          {std::string("This file was created with"), std::string("Foliocrafter program"),
-          std::string(MakerAddress), core::ShortDateText()})
+          std::string(LitMakerAddress), core::ShortDateText()})
         block += "\r\n<div align=\"center\">" + line + "</div>";
     return block + "\r\n";
 }
 
 // Line ends become blanks, runs of blanks one, the ends trimmed.
-std::string OneLine(std::string text) {
+std::string LitOneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\r', ' ');
     std::replace(text.begin(), text.end(), '\n', ' ');
     textlib::CollapseRepeatedSymbol(text, " ", "", true);
@@ -123,32 +125,32 @@ std::string OneLine(std::string text) {
 
 bool RunMakeLit() {
     core::ShowStatusBusy("...making lit-file...wait please...");
-    const std::string program = WorkFile(MakeLitProgramName());
+    const std::string program = LitWorkFile(MakeLitProgramName());
     if (!core::FileExists(program)) return false;
-    return core::RunArgumentsAndWait({program, "tmp.opf", "tmp.lit"}, WorkFolder());
+    return core::RunArgumentsAndWait({program, "tmp.opf", "tmp.lit"}, LitWorkFolder());
 }
 
-LitMakeResult Fail(LitMakeResult result, const std::string& message) {
+LitMakeResult LitFail(LitMakeResult result, const std::string& message) {
     core::MsgInfo(message);
     return result;
 }
 
-LitMakeResult MakeInWorkFolder(const LitBookRequest& request) {
+LitMakeResult MakeLitInWorkFolder(const LitBookRequest& request) {
     const int indent = LitParagraphIndent(request.ParIndentText);
-    PrepareWorkFolder();
-    TakeSavedCover(request.Package.PocketPc);
+    PrepareLitWorkFolder();
+    TakeSavedLitCover(request.Package.PocketPc);
     std::string body = PrepareLitBookText(request, indent);
     LitPrepareHtml(body, request.RemoveEmptyLines, request.Package);
     std::string document = LitContentDocument(body, request.Package.PocketPc);
     int32_t codePage = textlib::GetLanguageCodePage();
     if (!textlib::CodePageToUnicodeEntities(document, codePage))
-        return Fail(LitMakeResult::ConversionFailed, LitConversionFailedMessage());
-    if (!core::WriteWholeFile(WorkFile("tmp.htm"), document))
-        core::WriteErrorLog("cannot write tmp.htm in " + WorkFolder());
+        return LitFail(LitMakeResult::ConversionFailed, LitConversionFailedMessage());
+    if (!core::WriteWholeFile(LitWorkFile("tmp.htm"), document))
+        core::WriteErrorLog("cannot write tmp.htm in " + LitWorkFolder());
     const bool ran = RunMakeLit();
-    if (!ran || !core::PlaceMadeBook(WorkFile("tmp.lit"), request.OutputPath, true))
-        return Fail(LitMakeResult::CompilerFailed, LitCompilerFailedMessage());
-    core::PlaySoundFile(core::JoinPath(ProgramFile("sounds"), "gunshot.wav"), false);
+    if (!ran || !core::PlaceMadeBook(LitWorkFile("tmp.lit"), request.OutputPath, true))
+        return LitFail(LitMakeResult::CompilerFailed, LitCompilerFailedMessage());
+    core::PlaySoundFile(core::JoinPath(LitProgramFile("sounds"), "gunshot.wav"), false);
     return LitMakeResult::Made;
 }
 
@@ -164,7 +166,7 @@ std::string MakeLitFileName(std::string& title, std::string& author, bool latin)
     if (author.empty()) author = "unknown";
     std::string name = core::TrimBlanks(title);
     if (name.empty()) name = "untitled";
-    int32_t limit = LongestFileName;
+    int32_t limit = LongestLitFileName;
     name = core::MakeValidFileName(name, false, limit);
     if (latin) name = textlib::TransliterateCyrillic(name);
     return core::JoinPath(core::Settings().LitOutputFolder, name + ".lit");
@@ -187,8 +189,8 @@ std::string PrepareLitBookText(const LitBookRequest& request, int indent) {
     if (request.Package.PocketPc) bookdoc::RemoveSignatureBlock(text);
     core::ShowStatusBusy("...replacing non-standard symbols...");
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::MsReaderLit);
-    RemoveHead(text);
-    SetNoBreakIndent(text, indent);
+    RemoveLitHead(text);
+    SetLitNoBreakIndent(text, indent);
     if (request.Hyphenate) hyphen::InsertSoftHyphens(text, false, false, false);
     return text;
 }
@@ -200,17 +202,17 @@ std::string LitContentDocument(const std::string& body, bool pocketPc) {
                            " }\r\n.pbb { page-break-before: always }\r\n</style>\r\n</head>\r\n"
                            "<body>\r\n" +
                            body;
-    if (pocketPc) document += CreditBlock();
+    if (pocketPc) document += LitCreditBlock();
     document += "</body>\r\n</html>";
-    return OneLine(std::move(document));
+    return LitOneLine(std::move(document));
 }
 
 LitMakeResult MakeLitFileNoWord(const LitBookRequest& request) {
     core::ExportRun run;
     if (!run.Held()) return LitMakeResult::Busy;
     core::ShowStatusBusy("", true, true);
-    const LitMakeResult result = MakeInWorkFolder(request);
-    core::FileOperation(core::FaDeleteFolderTree, WorkFolder());
+    const LitMakeResult result = MakeLitInWorkFolder(request);
+    core::FileOperation(core::FaDeleteFolderTree, LitWorkFolder());
     core::ShowStatusDone();
     return result;
 }

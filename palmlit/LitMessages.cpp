@@ -6,7 +6,7 @@ namespace palmlit {
 namespace {
 
 // Where the word processor's add-in for MS Reader books is offered.
-constexpr const char* AddInPage = "http://www.foliocrafter.org/msreader-addin.htm";
+constexpr const char* LitAddInPage = "http://www.foliocrafter.org/msreader-addin.htm";
 
 }  // namespace
 
@@ -38,7 +38,7 @@ std::string LitCompilerFailedMessage() {
 }
 
 std::string LitWordRequirementMessage() {
-    const std::string page = AddInPage;
+    const std::string page = LitAddInPage;
     return core::Msg(
         "to be able to create MS Reader files you have to:\r\n1. Install MS Word 2000/2002\r\n"
         "2. Install \"Read in Microsoft Reader Add-in\" which can be downloaded from\r\n" +

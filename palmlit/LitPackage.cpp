@@ -19,14 +19,14 @@
 namespace palmlit {
 namespace {
 
-constexpr const char* LineEnd = "\r\n";
-constexpr const char* DcNamespace = "http://purl.org/dc/elements/1.0/";
+constexpr const char* LitLineEnd = "\r\n";
+constexpr const char* LitDcNamespace = "http://purl.org/dc/elements/1.0/";
 
-std::string TmpOutFile(const std::string& name) {
+std::string LitTmpOutFile(const std::string& name) {
     return core::JoinPath(core::Globals().TmpOutFolder, name);
 }
 
-bool IsBlank(char c) {
+bool IsLitBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
@@ -34,18 +34,18 @@ bool IsBlank(char c) {
 
 // The end of an attribute value that begins at `at`: past its closing quote,
 // or at the next blank or ">" of an unquoted value. npos for an open quote.
-size_t ValueEnd(const std::string& text, size_t at) {
+size_t LitValueEnd(const std::string& text, size_t at) {
     if (at < text.size() && (text[at] == '"' || text[at] == '\'')) {
         const size_t close = text.find(text[at], at + 1);
         return close == std::string::npos ? close : close + 1;
     }
-    while (at < text.size() && !IsBlank(text[at]) && text[at] != '>') ++at;
+    while (at < text.size() && !IsLitBlank(text[at]) && text[at] != '>') ++at;
     return at;
 }
 
 // The ">" that ends the tag opened at `lt`; a ">" inside a quoted value does
 // not. A quote left open falls back to the first ">".
-size_t FindTagEnd(const std::string& text, size_t lt) {
+size_t FindLitTagEnd(const std::string& text, size_t lt) {
     size_t at = lt + 1;
     while (at < text.size() && text[at] != '>') {
         if (text[at] != '=') {
@@ -53,9 +53,9 @@ size_t FindTagEnd(const std::string& text, size_t lt) {
             continue;
         }
         ++at;
-        while (at < text.size() && IsBlank(text[at])) ++at;
+        while (at < text.size() && IsLitBlank(text[at])) ++at;
         if (at < text.size() && (text[at] == '"' || text[at] == '\'')) {
-            const size_t end = ValueEnd(text, at);
+            const size_t end = LitValueEnd(text, at);
             if (end == std::string::npos) return text.find('>', lt);
             at = end;
         }
@@ -63,19 +63,19 @@ size_t FindTagEnd(const std::string& text, size_t lt) {
     return at < text.size() ? at : std::string::npos;
 }
 
-size_t NameEnd(const std::string& tag, size_t at) {
-    while (at < tag.size() && !IsBlank(tag[at]) && tag[at] != '=' && tag[at] != '>' &&
+size_t LitNameEnd(const std::string& tag, size_t at) {
+    while (at < tag.size() && !IsLitBlank(tag[at]) && tag[at] != '=' && tag[at] != '>' &&
            !(tag[at] == '/' && at + 1 < tag.size() && tag[at + 1] == '>'))
         ++at;
     return at;
 }
 
-size_t SkipBlanks(const std::string& tag, size_t at) {
-    while (at < tag.size() && IsBlank(tag[at])) ++at;
+size_t SkipLitBlanks(const std::string& tag, size_t at) {
+    while (at < tag.size() && IsLitBlank(tag[at])) ++at;
     return at;
 }
 
-std::string Unquoted(const std::string& value) {
+std::string LitUnquoted(const std::string& value) {
     if (!value.empty() && (value[0] == '"' || value[0] == '\'')) {
         const size_t close =
             value.size() > 1 && value.back() == value[0] ? value.size() - 1 : value.size();
@@ -85,15 +85,15 @@ std::string Unquoted(const std::string& value) {
 }
 
 // One attribute at `at`, written to `out`; the position after it.
-size_t NormaliseAttribute(const std::string& tag, size_t at, std::string& out) {
-    const size_t nameEnd = std::max(NameEnd(tag, at), at + 1);
+size_t NormaliseLitAttribute(const std::string& tag, size_t at, std::string& out) {
+    const size_t nameEnd = std::max(LitNameEnd(tag, at), at + 1);
     out += " " + core::LowerAnsi(tag.substr(at, nameEnd - at));
-    size_t next = SkipBlanks(tag, nameEnd);
+    size_t next = SkipLitBlanks(tag, nameEnd);
     if (next >= tag.size() || tag[next] != '=') return nameEnd;
-    const size_t valueStart = SkipBlanks(tag, next + 1);
-    size_t valueEnd = ValueEnd(tag, valueStart);
+    const size_t valueStart = SkipLitBlanks(tag, next + 1);
+    size_t valueEnd = LitValueEnd(tag, valueStart);
     if (valueEnd == std::string::npos || valueEnd > tag.size() - 1) valueEnd = tag.size() - 1;
-    const std::string value = Unquoted(tag.substr(valueStart, valueEnd - valueStart));
+    const std::string value = LitUnquoted(tag.substr(valueStart, valueEnd - valueStart));
     out += "=\"" + core::ReplaceText(value, "\"", "&quot;") + "\"";
     return valueEnd;
 }
@@ -104,15 +104,15 @@ std::string LitNormaliseTag(const std::string& tag) {
     if (tag.find('=') == std::string::npos || tag.size() < 3 || tag[1] == '!')
         return tag.find('=') == std::string::npos ? core::LowerAnsi(tag) : tag;
     const size_t last = tag.size() - 1;
-    const size_t nameEnd = NameEnd(tag, 1);
+    const size_t nameEnd = LitNameEnd(tag, 1);
     std::string out = "<" + core::LowerAnsi(tag.substr(1, nameEnd - 1));
-    size_t at = SkipBlanks(tag, nameEnd);
+    size_t at = SkipLitBlanks(tag, nameEnd);
     while (at < last) {
         if (tag[at] == '/' && at + 1 == last) {
             out += " /";
             break;
         }
-        at = SkipBlanks(tag, NormaliseAttribute(tag, at, out));
+        at = SkipLitBlanks(tag, NormaliseLitAttribute(tag, at, out));
     }
     return out + ">";
 }
@@ -124,15 +124,15 @@ std::string LitArrangePictures(const std::string& tag, const std::string& fileNa
     std::string width = textlib::GetAttributeValue(tag, "width", false);
     std::string height = textlib::GetAttributeValue(tag, "height", false);
     const float w = core::ParseLooseSingle(width), h = core::ParseLooseSingle(height);
-    if (!pictures::MakeLitPicture(path, TmpOutFile(fileName), w, h, pocketPc)) return "";
+    if (!pictures::MakeLitPicture(path, LitTmpOutFile(fileName), w, h, pocketPc)) return "";
     return "<img src=\"" + fileName + "\" />";
 }
 
 namespace {
 
-class TagPass {
+class LitTagPassRun {
   public:
-    TagPass(const std::string& body, bool pocketPc, std::vector<std::string>& items)
+    LitTagPassRun(const std::string& body, bool pocketPc, std::vector<std::string>& items)
         : body_(body), pocketPc_(pocketPc), items_(items) {
         for (char c : body) tagCount_ += c == '<';
         out_.reserve(body.size() + body.size() / 8);
@@ -140,7 +140,7 @@ class TagPass {
     std::string Run() {
         size_t at = 0;
         for (size_t lt = body_.find('<'); lt != std::string::npos; lt = body_.find('<', at)) {
-            const size_t gt = FindTagEnd(body_, lt);
+            const size_t gt = FindLitTagEnd(body_, lt);
             if (gt == std::string::npos) break;
             ShowProgress();
             out_.append(body_, at, lt - at);
@@ -160,7 +160,7 @@ class TagPass {
     }
     void Tag(const std::string& tag) {
         const std::string lower = core::LowerAnsi(tag);
-        if (lower.rfind("<img", 0) != 0 || lower.size() < 5 || !IsBlank(lower[4])) {
+        if (lower.rfind("<img", 0) != 0 || lower.size() < 5 || !IsLitBlank(lower[4])) {
             out_ += LitNormaliseTag(tag);
             return;
         }
@@ -183,8 +183,8 @@ class TagPass {
 
 // Every tag that begins with `prefix` (up to its ">") becomes `replacement`;
 // the pattern "<prefix[^>]*>" in one pass.
-void ReplaceTagsByPrefix(std::string& text, const std::string& prefix,
-                         const std::string& replacement) {
+void ReplaceLitTagsByPrefix(std::string& text, const std::string& prefix,
+                            const std::string& replacement) {
     std::string out;
     size_t at = 0;
     for (size_t found = text.find(prefix); found != std::string::npos;
@@ -200,34 +200,34 @@ void ReplaceTagsByPrefix(std::string& text, const std::string& prefix,
     text = std::move(out);
 }
 
-void Replace(std::string& text, const char* find, const char* replacement) {
+void ReplaceLit(std::string& text, const char* find, const char* replacement) {
     if (text.find(find) != std::string::npos) text = core::ReplaceText(text, find, replacement);
 }
 
-void RemoveEmptyLinesAndBreaks(std::string& body, bool removeEmptyLines) {
-    if (!removeEmptyLines) return Replace(body, "<br>", "<br />");
+void RemoveLitEmptyLines(std::string& body, bool removeEmptyLines) {
+    if (!removeEmptyLines) return ReplaceLit(body, "<br>", "<br />");
     for (const char* empty :
          {"<div align=\"justify\">\xA0</div>", "<div align=\"justify\"></div>",
           "<div align=\"center\">\xA0</div>", "<div align=\"center\"></div>", "<br>"})
-        Replace(body, empty, "");
+        ReplaceLit(body, empty, "");
 }
 
-void RenameTags(std::string& body) {
+void RenameLitTags(std::string& body) {
     static const char* const Renames[][2] = {
         {"<hr>", "<pb>"},      {"<em>", "<i>"}, {"</em>", "</i>"}, {"<strong>", "<b>"},
         {"</strong>", "</b>"}, {"<html>", ""},  {"</html>", ""}};
-    for (const auto& r : Renames) Replace(body, r[0], r[1]);
+    for (const auto& r : Renames) ReplaceLit(body, r[0], r[1]);
 }
 
-void RemoveTagsAndUnifyHeadings(std::string& body) {
-    ReplaceTagsByPrefix(body, "<body", "");
-    Replace(body, "</body>", "");
-    ReplaceTagsByPrefix(body, "<meta", "");
-    ReplaceTagsByPrefix(body, "<basefont", "");
-    Replace(body, "</basefont>", "");
-    ReplaceTagsByPrefix(body, "<pagewalker:", "");
-    ReplaceTagsByPrefix(body, "<h", "<h2 align=\"center\">");
-    ReplaceTagsByPrefix(body, "</h", "</h2>");
+void RemoveLitTagsAndUnifyHeadings(std::string& body) {
+    ReplaceLitTagsByPrefix(body, "<body", "");
+    ReplaceLit(body, "</body>", "");
+    ReplaceLitTagsByPrefix(body, "<meta", "");
+    ReplaceLitTagsByPrefix(body, "<basefont", "");
+    ReplaceLit(body, "</basefont>", "");
+    ReplaceLitTagsByPrefix(body, "<pagewalker:", "");
+    ReplaceLitTagsByPrefix(body, "<h", "<h2 align=\"center\">");
+    ReplaceLitTagsByPrefix(body, "</h", "</h2>");
 }
 
 }  // namespace
@@ -235,45 +235,45 @@ void RemoveTagsAndUnifyHeadings(std::string& body) {
 std::string LitTagPass(const std::string& body, bool pocketPc,
                        std::vector<std::string>& pictureItems) {
     if (body.find('<') == std::string::npos) return body;
-    return TagPass(body, pocketPc, pictureItems).Run();
+    return LitTagPassRun(body, pocketPc, pictureItems).Run();
 }
 
 void LitArrangeTags(std::string& body, bool removeEmptyLines) {
-    RemoveEmptyLinesAndBreaks(body, removeEmptyLines);
-    RenameTags(body);
-    RemoveTagsAndUnifyHeadings(body);
+    RemoveLitEmptyLines(body, removeEmptyLines);
+    RenameLitTags(body);
+    RemoveLitTagsAndUnifyHeadings(body);
     if (removeEmptyLines) {
-        Replace(body, "<h2 align=\"center\">", "<font size=\"4\"><b>");
-        Replace(body, "</h2>", "</b></font>");
+        ReplaceLit(body, "<h2 align=\"center\">", "<font size=\"4\"><b>");
+        ReplaceLit(body, "</h2>", "</b></font>");
     }
-    Replace(body, "<pb>", "<div class=\"pbb\"></div>");
+    ReplaceLit(body, "<pb>", "<div class=\"pbb\"></div>");
 }
 
 // --- covers ---
 
 namespace {
 
-struct CoverName {
+struct LitCoverName {
     const char* File;
     const char* Reference;
 };
-constexpr CoverName CoverNames[4] = {
+constexpr LitCoverName LitCoverNames[4] = {
     {"coverPC", "type=\"other.ms-coverimage-standard\" title=\"Cover image\""},
     {"thumbPC", "type=\"other.ms-thumbimage-standard\" title=\"Library image\""},
     {"coverPocket", "type=\"other.ms-coverimage\" title=\"Pocket PC cover image\""},
     {"thumbPocket", "type=\"other.ms-thumbimage\" title=\"Pocket PC library image\""},
 };
 
-bool CoverFileExists(int index) {
-    return core::FileExists(TmpOutFile(std::string(CoverNames[index].File) + ".png"));
+bool LitCoverFileExists(int index) {
+    return core::FileExists(LitTmpOutFile(std::string(LitCoverNames[index].File) + ".png"));
 }
 
-void MakeCoversFromPicture(const LitPackageRequest& request) {
+void MakeLitCoversFromPicture(const LitPackageRequest& request) {
     const std::string colour =
         Lit().LitSavedCanvasColor.empty() ? DefaultLitCanvasColor : Lit().LitCanvasColor;
     const bool pocket = request.PocketPc;
     // A cover saved from the preview is in TmpOut already and stays.
-    if (!CoverFileExists(pocket ? 2 : 0))
+    if (!LitCoverFileExists(pocket ? 2 : 0))
         pictures::MakeLitCoverImages(request.CoverPicturePath,
                                      pictures::LitCanvasSize(false, pocket), colour, false);
     pictures::MakeLitCoverImages(request.CoverPicturePath, pictures::LitCanvasSize(true, pocket),
@@ -281,23 +281,24 @@ void MakeCoversFromPicture(const LitPackageRequest& request) {
 }
 
 // The program's own image of the name, when the book has none.
-void TakeDefaultIcon(int index) {
-    if (CoverFileExists(index)) return;
-    const std::string name = std::string(CoverNames[index].File) + ".png";
+void TakeDefaultLitIcon(int index) {
+    if (LitCoverFileExists(index)) return;
+    const std::string name = std::string(LitCoverNames[index].File) + ".png";
     const std::string icon =
         core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "icons"), name);
-    if (core::FileExists(icon)) core::FileOperation(core::FaCopyFiles, icon, TmpOutFile(name));
+    if (core::FileExists(icon)) core::FileOperation(core::FaCopyFiles, icon, LitTmpOutFile(name));
 }
 
 }  // namespace
 
 LitCoverFlags MakeLitCovers(const LitPackageRequest& request) {
     if (!request.CoverPicturePath.empty() && core::FileExists(request.CoverPicturePath))
-        MakeCoversFromPicture(request);
+        MakeLitCoversFromPicture(request);
     const int first = request.PocketPc ? 2 : 0;
-    TakeDefaultIcon(first);
-    TakeDefaultIcon(first + 1);
-    return {CoverFileExists(0), CoverFileExists(1), CoverFileExists(2), CoverFileExists(3)};
+    TakeDefaultLitIcon(first);
+    TakeDefaultLitIcon(first + 1);
+    return {LitCoverFileExists(0), LitCoverFileExists(1), LitCoverFileExists(2),
+            LitCoverFileExists(3)};
 }
 
 // --- the package file ---
@@ -306,7 +307,7 @@ namespace {
 
 // A title or author as the package holds it: trimmed, the default for an
 // empty box, XML's special characters escaped, ASCII only.
-std::string PackageName(const std::string& box, const char* empty) {
+std::string LitPackageName(const std::string& box, const char* empty) {
     std::string name = core::TrimBlanks(box);
     if (textlib::IsEmptyText(name, false, true)) name = empty;
     name = core::TrimBlanks(name);
@@ -316,13 +317,13 @@ std::string PackageName(const std::string& box, const char* empty) {
     return textlib::UnicodeToNumericEntities(core::Utf8Text(name));
 }
 
-std::vector<std::string> PackageHead(const LitPackageRequest& request) {
-    const std::string title = PackageName(request.Title, "Untitled");
-    const std::string author = PackageName(request.Author, "Not entered");
+std::vector<std::string> LitPackageHead(const LitPackageRequest& request) {
+    const std::string title = LitPackageName(request.Title, "Untitled");
+    const std::string author = LitPackageName(request.Author, "Not entered");
     return {
         "<package unique-identifier=\"FoliocrafterGUID\">",
         "  <metadata>",
-        std::string("   <dc-metadata xmlns:dc=\"") + DcNamespace + "\">",
+        std::string("   <dc-metadata xmlns:dc=\"") + LitDcNamespace + "\">",
         "     <dc:Title>" + title + "</dc:Title>",
         "     <dc:Creator file-as=\"" + author + "\">" + author + "</dc:Creator>",
         "     <dc:Identifier id=\"FoliocrafterGUID\">0-123-45678-9</dc:Identifier>",
@@ -340,16 +341,16 @@ std::vector<std::string> PackageHead(const LitPackageRequest& request) {
 
 std::string LitPackageText(const LitPackageRequest& request, const LitCoverFlags& covers,
                            const std::vector<std::string>& pictureItems) {
-    std::vector<std::string> lines = PackageHead(request);
+    std::vector<std::string> lines = LitPackageHead(request);
     std::vector<std::string> references;
     const bool flags[4] = {covers.CoverPC, covers.ThumbPC, covers.CoverPocket, covers.ThumbPocket};
     for (int i = 0; i < 4; ++i) {
         if (!flags[i]) continue;
-        const std::string file = std::string(CoverNames[i].File);
+        const std::string file = std::string(LitCoverNames[i].File);
         lines.push_back("   <item id=\"" + file + "\" href=\"" + file +
                         ".png\" media-type=\"image/png\" />");
-        references.push_back(std::string("  <reference ") + CoverNames[i].Reference + " href=\"" +
-                             file + ".png\" />");
+        references.push_back(std::string("  <reference ") + LitCoverNames[i].Reference +
+                             " href=\"" + file + ".png\" />");
     }
     for (const std::string& item : pictureItems) lines.push_back("   " + item);
     lines.insert(lines.end(),
@@ -360,7 +361,7 @@ std::string LitPackageText(const LitPackageRequest& request, const LitCoverFlags
         lines.push_back(" </guide>");
     }
     std::string text;
-    for (const std::string& line : lines) text += line + LineEnd;
+    for (const std::string& line : lines) text += line + LitLineEnd;
     return text + "</package>";
 }
 
@@ -373,7 +374,7 @@ void LitPrepareHtml(std::string& body, bool removeEmptyLines, const LitPackageRe
         body = std::move(arranged);
     }
     const std::string package = LitPackageText(request, covers, pictureItems);
-    if (!core::WriteWholeFile(TmpOutFile("tmp.opf"), package))
+    if (!core::WriteWholeFile(LitTmpOutFile("tmp.opf"), package))
         core::WriteErrorLog("cannot write tmp.opf in " + core::Globals().TmpOutFolder);
     Lit().LitSavedCanvasColor.clear();
 }

@@ -16,11 +16,11 @@
 namespace palmlit {
 namespace {
 
-std::string HandOverPath() {
+std::string LitHandOverPath() {
     return core::JoinPath(core::Session().BookFolder, "HtmlToWord_forLit.htm");
 }
 
-void DeleteIfPresent(const std::string& path) {
+void DeleteLitFileIfPresent(const std::string& path) {
     if (!path.empty() && core::FileExists(path)) core::FileOperation(core::FaDeleteFiles, path);
 }
 
@@ -40,13 +40,13 @@ std::string LitWordWorkPageName() {
 std::string HandLitBookToWord() {
     Lit().LitWordDocPath = LitWordDocumentPath();
     const std::string document = Lit().LitWordDocPath;
-    const std::string handOver = HandOverPath();
-    DeleteIfPresent(handOver);
+    const std::string handOver = LitHandOverPath();
+    DeleteLitFileIfPresent(handOver);
     std::string text = core::ReadWholeFile(core::CurrentBookFile());
     importers::InsertFb2Description(text, false);
     core::WriteWholeFile(handOver, text);
     convert::ExportBookWithWord(handOver, document);
-    DeleteIfPresent(handOver);
+    DeleteLitFileIfPresent(handOver);
     return document;
 }
 
@@ -56,7 +56,7 @@ bool MakeLitFileWithWord() {
     // it with its work files later.
     if (core::FileExists(document) && office::ShowDocumentWindow(core::ToFsPath(document)))
         return true;
-    DeleteIfPresent(document);
+    DeleteLitFileIfPresent(document);
     core::MsgInfo(LitWordRequirementMessage(), "", "left");
     return false;
 }
