@@ -36,14 +36,20 @@ bool LitBoxHoldsNumber(const std::string& text) {
 LitWindowOptions LoadLitOptions() {
     core::SettingsState& s = core::Settings();
     s.ParIndent = std::clamp<core::SettingsInt>(s.ParIndent, 0, core::MaxParagraphIndent);
-    return {std::to_string(s.ParIndent), s.LitLatFile != 0,   s.LitHyphenate != 0,
-            s.RemoveEmptyLines != 0,     s.LitPocketFile != 0, LitNumberText(s.LitLeftMargin),
-            LitNumberText(s.LitRightMargin), LitNumberText(s.LitLineHeight)};
+    return {std::to_string(s.ParIndent),
+            s.LitLatFile != 0,
+            s.LitHyphenate != 0,
+            s.RemoveEmptyLines != 0,
+            s.LitPocketFile != 0,
+            LitNumberText(s.LitLeftMargin),
+            LitNumberText(s.LitRightMargin),
+            LitNumberText(s.LitLineHeight)};
 }
 
 void StoreLitOptions(const LitWindowOptions& o) {
     core::SettingsState& s = core::Settings();
-    if (LitBoxHoldsNumber(o.ParIndent)) s.ParIndent = static_cast<core::SettingsInt>(LitBoxNumber(o.ParIndent));
+    if (LitBoxHoldsNumber(o.ParIndent))
+        s.ParIndent = static_cast<core::SettingsInt>(LitBoxNumber(o.ParIndent));
     s.LitLatFile = o.Latin;
     s.LitHyphenate = o.Hyphenate;
     s.RemoveEmptyLines = o.RemoveEmptyLines;
@@ -65,8 +71,8 @@ LitWindowServices& LitWindowHooks() {
 [[maybe_unused]] const bool LitWindowHooksListed = core::ListSlotsAtStart(&LitWindowHooks);
 
 std::string LitHelpPage() {
-    const std::string name = core::UseRussian() ? "CrafterMakeLitHelpRus.htm"
-                                                : "CrafterMakeLitHelpEng.htm";
+    const std::string name =
+        core::UseRussian() ? "CrafterMakeLitHelpRus.htm" : "CrafterMakeLitHelpEng.htm";
     return core::JoinPath(core::JoinPath(core::Core().ProgramFolder, "help"), name);
 }
 

@@ -71,9 +71,9 @@ void LitF::BuildControls() {
     auto* page = new wxBoxSizer(wxVERTICAL);
     page->Add(BuildBookBoxes(panel), 0, wxEXPAND | wxALL, 4);
     page->Add(BuildOptions(panel), 0, wxEXPAND | wxALL, 4);
-    FileSavedL = new wxStaticText(panel, wxID_ANY, core::Utf8ToWx(LitSaveFileAsText()),
-                                  wxDefaultPosition, wxDefaultSize,
-                                  wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+    FileSavedL =
+        new wxStaticText(panel, wxID_ANY, core::Utf8ToWx(LitSaveFileAsText()), wxDefaultPosition,
+                         wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     page->Add(FileSavedL, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 4);
     FileSavedB = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(380, -1));
     FileSavedB->SetFont(wxFontInfo(10).FaceName("Arial Narrow"));
@@ -110,7 +110,8 @@ wxSizer* LitF::BuildOptions(wxWindow* panel) {
     LitHypC = new wxCheckBox(panel, wxID_ANY, "hyphenate");
     NoEmptyB = new wxCheckBox(panel, wxID_ANY, "remove empty lines");
     PocketFileB = new wxCheckBox(panel, wxID_ANY, "file for Pocket PC");
-    for (wxCheckBox* box : {LatFileB, LitHypC, NoEmptyB, PocketFileB}) checks->Add(box, 0, wxTOP, 2);
+    for (wxCheckBox* box : {LatFileB, LitHypC, NoEmptyB, PocketFileB})
+        checks->Add(box, 0, wxTOP, 2);
     row->Add(checks, 0, wxRIGHT, 12);
     auto* numbers = new wxFlexGridSizer(3, 4, 4);
     LeftMarginsT = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(50, -1));
@@ -166,8 +167,8 @@ void LitF::LoadWindow() {
     ShowSavedLabel(LitSaveFileAsText());
     HideLoadButtons();
     if (bookdoc::BookMaker().MultiBookWindowOpen)
-        for (wxWindow* w : std::initializer_list<wxWindow*>{BookTitleB, BookAuthorB, FileSavedB,
-                                                             MakeBookB})
+        for (wxWindow* w :
+             std::initializer_list<wxWindow*>{BookTitleB, BookAuthorB, FileSavedB, MakeBookB})
             w->Disable();
 }
 
@@ -183,9 +184,9 @@ void LitF::ShowOptions(const LitWindowOptions& o) {
 }
 
 LitWindowOptions LitF::ReadOptions() const {
-    return {LitAnsi(ParIndB),          LatFileB->GetValue(),   LitHypC->GetValue(),
+    return {LitAnsi(ParIndB),       LatFileB->GetValue(),    LitHypC->GetValue(),
             NoEmptyB->GetValue(),   PocketFileB->GetValue(), LitAnsi(LeftMarginsT),
-            LitAnsi(RightMarginsT),    LitAnsi(LineHeightT)};
+            LitAnsi(RightMarginsT), LitAnsi(LineHeightT)};
 }
 
 void LitF::MakeLitFileName(bool latin) {

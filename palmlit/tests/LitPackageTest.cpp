@@ -111,7 +111,9 @@ TEST_F(LitPackageTest, CoverItemsByDeviceCoverAndSavedCover) {
         core::FileOperation(core::FaDeleteFolderTree, folder_ / "icons");
         core::MakeDir(core::Globals().TmpOutFolder);
         if (c.Icons) WriteIcons();
+        // As the make route leaves a saved cover in TmpOut.
         if (c.Saved) MakePicture(TmpOut("coverPC.png"), 600, 800);
+        if (c.Saved && c.PocketPc) MakePicture(TmpOut("coverPocket.png"), 600, 800);
         palmlit::Lit().LitSavedCanvasColor = c.Saved ? "#FF0000" : "";
         std::string body;
         palmlit::LitPrepareHtml(body, false, {"T", "A", c.PocketPc, c.Cover ? cover : ""});
@@ -125,7 +127,7 @@ TEST_F(LitPackageTest, CoverItemsByDeviceCoverAndSavedCover) {
         EXPECT_TRUE(palmlit::Lit().LitSavedCanvasColor.empty()) << c.Name;
     }
     // The saved cover itself went into the package, not one made again.
-    EXPECT_EQ(Written(TmpOut("coverPC.png")), std::make_pair(600, 800));
+    EXPECT_EQ(Written(TmpOut("coverPocket.png")), std::make_pair(600, 800));
 }
 
 TEST_F(LitPackageTest, TitleAndAuthorOfThePackage) {
