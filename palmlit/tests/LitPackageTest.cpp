@@ -105,6 +105,12 @@ TEST_F(LitPackageTest, CoverItemsByDeviceCoverAndSavedCover) {
          true,
          false,
          {"content", "coverPC", "thumbPC", "thumbPocket"}},
+        {"pocket, cover saved from the preview",
+         true,
+         true,
+         true,
+         false,
+         {"content", "coverPC", "thumbPC", "coverPocket", "thumbPocket"}},
     };
     for (const Case& c : cases) {
         core::FileOperation(core::FaDeleteFolderTree, core::Globals().TmpOutFolder);
