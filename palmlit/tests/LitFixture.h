@@ -40,6 +40,13 @@ inline std::string ReadBytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// A written picture's width and height (0, 0 when it cannot be read).
+inline std::pair<int, int> WrittenSize(const std::string& path) {
+    imaging::Picture picture;
+    if (!picture.LoadBitmap(core::ToFsPath(path))) return {0, 0};
+    return {picture.PictureWidth(), picture.PictureHeight()};
+}
+
 class LitTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -83,12 +90,7 @@ class LitTest : public ::testing::Test {
         picture.Save(core::ToFsPath(path), imaging::FormatForExtension(core::LowerAnsi(extension)));
         return path;
     }
-    // A written picture's width and height (0, 0 when it cannot be read).
-    static std::pair<int, int> Written(const std::string& path) {
-        imaging::Picture picture;
-        if (!picture.LoadBitmap(core::ToFsPath(path))) return {0, 0};
-        return {picture.PictureWidth(), picture.PictureHeight()};
-    }
+    static std::pair<int, int> Written(const std::string& path) { return WrittenSize(path); }
     std::string BookFile(const std::string& name) const {
         return core::JoinPath(core::Session().BookFolder, name);
     }
