@@ -1,6 +1,7 @@
 #include "palmlit/forms/LitF.h"
 
 #include "bookdoc/BookMakerHost.h"
+#include "bookdoc/CoverFrame.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -11,6 +12,7 @@
 #include "mainwin/EbookMakers.h"
 #include "palmlit/LitMessages.h"
 #include "palmlit/LitState.h"
+#include "palmlit/forms/LitCoverPreview.h"
 
 namespace palmlit {
 namespace {
@@ -69,8 +71,14 @@ LitF::~LitF() {
 void LitF::BuildControls() {
     auto* panel = new wxPanel(this);
     auto* page = new wxBoxSizer(wxVERTICAL);
-    page->Add(BuildBookBoxes(panel), 0, wxEXPAND | wxALL, 4);
-    page->Add(BuildOptions(panel), 0, wxEXPAND | wxALL, 4);
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    left->Add(BuildBookBoxes(panel), 0, wxEXPAND | wxALL, 4);
+    left->Add(BuildOptions(panel), 0, wxEXPAND | wxALL, 4);
+    top->Add(left, 1, wxEXPAND);
+    CoverPanel = new LitCoverPanel(panel);
+    top->Add(CoverPanel, 0, wxALL, 4);
+    page->Add(top, 0, wxEXPAND);
     FileSavedL =
         new wxStaticText(panel, wxID_ANY, core::Utf8ToWx(LitSaveFileAsText()), wxDefaultPosition,
                          wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
@@ -154,11 +162,15 @@ void LitF::BindCommands() {
         LitWindowHooks().ShowCurrentHelp(LitHelpCaption(), LitHelpPage());
     });
     DeleteFilesB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CleanLitDirectory(); });
+    PocketFileB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { FollowPocketPc(); });
 }
 
 void LitF::LoadWindow() {
     Lit().LitWindowOpen = true;
-    CoverPicturePath.clear();
+    CoverPanel->CoverPicturePath.clear();
+    bookdoc::OpenCoverTakers().Lit = [this](const std::string& path) {
+        LitInsertCoverFromFc(path);
+    };
     DeleteLitWorkFolder();
     LitBox title(BookTitleB), author(BookAuthorB);
     mainwin::FillBookAuthorTitleBoxes({.Title = title, .Author = &author});
@@ -215,13 +227,25 @@ void LitF::HideLoadButtons() {
 }
 
 void LitF::RemoveCoverPicture() {
-    CoverPicturePath.clear();
+    CoverPanel->RemoveLitPicture();
+}
+
+void LitF::LitInsertCoverFromFc(const std::string& path) {
+    CoverPanel->LitInsertCoverFromFc(path);
+}
+
+// The cover preview's canvas follows the option while the preview is open.
+void LitF::FollowPocketPc() {
+    LitCoverPreview* preview = LitCoverPreview::Current();
+    if (!preview || !Lit().LitCoverPreviewOpen || !core::FileExists(Lit().LitCoverSourcePath))
+        return;
+    preview->ChangeCanvasSize(PocketFileB->GetValue());
 }
 
 LitBookRequest LitF::ReadRequest() const {
     LitBookRequest request;
     request.Package = {LitAnsi(BookTitleB), LitAnsi(BookAuthorB), PocketFileB->GetValue(),
-                       CoverPicturePath};
+                       CoverPanel->CoverPicturePath};
     request.ParIndentText = LitAnsi(ParIndB);
     request.Hyphenate = LitHypC->GetValue();
     request.RemoveEmptyLines = NoEmptyB->GetValue();
@@ -231,6 +255,7 @@ LitBookRequest LitF::ReadRequest() const {
 
 void LitF::MakeBook() {
     if (core::ExportRunning()) return;
+    CoverPanel->PreviewP->Hide();
     MakeLitFileName(LatFileB->GetValue());
     ShowSavedLabel(LitSaveFileAsText());
     HideLoadButtons();
@@ -269,6 +294,8 @@ void LitF::CleanLitDirectory() {
 void LitF::OnClose(wxCloseEvent& event) {
     Lit().LitWindowOpen = false;
     StoreLitOptions(ReadOptions());
+    bookdoc::OpenCoverTakers().Lit = nullptr;
+    if (LitCoverPreview* preview = LitCoverPreview::Current()) preview->Close(true);
     LitWindowHooks().CloseHelpWindow();
     DeleteLitWorkFolder();
     if (TheLitWindow == this) TheLitWindow = nullptr;

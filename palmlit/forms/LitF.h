@@ -9,6 +9,7 @@
 
 #include "palmlit/LitBook.h"
 #include "palmlit/LitWindow.h"
+#include "palmlit/forms/LitCoverPanel.h"
 
 namespace palmlit {
 
@@ -26,7 +27,9 @@ class LitF : public wxFrame {
     void ShowSavedLabel(const std::string& text);
     void ShowSaveAsLabel();
     void HideLoadButtons();
+    // The cover panel's methods for the main window and the editor.
     void RemoveCoverPicture();
+    void LitInsertCoverFromFc(const std::string& path);
 
     wxTextCtrl* BookTitleB = nullptr;
     wxTextCtrl* BookAuthorB = nullptr;
@@ -45,10 +48,10 @@ class LitF : public wxFrame {
     wxButton* GoToB = nullptr;
     wxButton* HelpB = nullptr;
     wxButton* DeleteFilesB = nullptr;
+    LitCoverPanel* CoverPanel = nullptr;
 
-    // The book to be made, and the picture chosen as cover ("" for none).
+    // The book to be made.
     std::string LitOutputPath;
-    std::string CoverPicturePath;
 
   private:
     explicit LitF(wxWindow* owner);
@@ -66,6 +69,7 @@ class LitF : public wxFrame {
     void ReadBook();
     void GoToFile();
     void CleanLitDirectory();
+    void FollowPocketPc();
     void OnClose(wxCloseEvent& event);
 };
 

@@ -61,7 +61,8 @@ TEST_F(LitCoverTest, ThumbnailFollowsThePicturesProportions) {
         {"wide", {{100, 50}}, {60, 1700, 850, 60, 995, 347.5, 197.5, 1945}},
         {"narrow", {{50, 400}}, {682.5, 300, 2400, 60, 840, 270, 120, 3495}},
         {"upright", {{300, 400}}, {60, 1676.25, 2235, 60, 971.25, 335.625, 185.625, 3330}},
-        {"upright after wide", {{100, 50}, {300, 400}},
+        {"upright after wide",
+         {{100, 50}, {300, 400}},
          {513.75, 637.5, 850, 60, 840, 270, 120, 1945}},
         {"no size", {{0, 0}}, palmlit::LitPanelAtStart(panel)},
     };
@@ -112,7 +113,8 @@ TEST_F(LitCoverTest, SetWidthTakesTwentyPixelsAtLeast) {
         int Width;
     };
     const Case cases[] = {
-        {"abc", "20", 20}, {"0", "20", 20}, {"20", "20", 20}, {"21", "21", 21}, {"1000", "600", 600},
+        {"abc", "20", 20}, {"0", "20", 20},      {"20", "20", 20},
+        {"21", "21", 21},  {"1000", "600", 600},
     };
     for (const Case& c : cases) {
         std::string box = c.Box;
@@ -151,7 +153,8 @@ TEST_F(LitCoverTest, ColourGridCellsAndTheDefaultTable) {
     struct Hit {
         int X, Y, Cell;
     };
-    for (const Hit h : {Hit{9, 9, 1}, Hit{15, 9, 0}, Hit{2, 9, 0}, Hit{17, 9, 2}, Hit{162, 235, 204}})
+    for (const Hit h :
+         {Hit{9, 9, 1}, Hit{15, 9, 0}, Hit{2, 9, 0}, Hit{17, 9, 2}, Hit{162, 235, 204}})
         EXPECT_EQ(palmlit::LitColorCellAt(h.X, h.Y), h.Cell) << h.X << "," << h.Y;
     const std::vector<std::string> colours = palmlit::LoadLitColorTable();
     ASSERT_EQ(colours.size(), 204u);

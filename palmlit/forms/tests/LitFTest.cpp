@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/wx.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,10 @@
 #include "core/TempProgramFolder.h"
 #include "core/forms/WxText.h"
 #include "palmlit/LitState.h"
+#include "palmlit/forms/LitColorsF.h"
+#include "palmlit/forms/LitCoverPreview.h"
 #include "palmlit/forms/LitF.h"
+#include "platform/imaging/Imaging.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 #include "platform/wintest/ReadableWindow.h"
 
@@ -57,6 +61,22 @@ class LitWindowTest : public ::testing::Test {
         control->GetEventHandler()->ProcessEvent(event);
     }
 
+    std::string MakePicture(const std::string& name, int width, int height) {
+        imaging::Picture picture;
+        picture.Create(width, height, {20, 90, 160});
+        const std::string path = folder_ / name;
+        picture.Save(core::ToFsPath(path), imaging::FormatForExtension("png"));
+        return path;
+    }
+    static bool PumpUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 2000 && !done(); ++i) {
+            wxTheApp->ProcessPendingEvents();
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+        return done();
+    }
+
     core::TempProgramFolder folder_;
     core::ScriptedMsgBox boxes_;
 };
@@ -72,6 +92,79 @@ TEST_F(ReadableWindows, LitF) {
     EXPECT_TRUE(palmlit::Lit().LitWindowOpen);
     EXPECT_FALSE(w->LoadB->IsShown());
     EXPECT_FALSE(w->GoToB->IsShown());
+}
+
+TEST_F(ReadableWindows, LitCoverPreviewAndLitColorsF) {
+    palmlit::LitF* w = Open();
+    w->PocketFileB->SetValue(false);
+    w->LitInsertCoverFromFc(MakePicture("cover.png", 30, 40));
+    wintest::ToolkitWarnings warnings;
+    palmlit::LitCoverPreview* preview = palmlit::LitCoverPreview::Show(w);
+    ASSERT_TRUE(wintest::SettleWindow(preview));
+    EXPECT_EQ(preview->GetTitle(), " MS Reader cover preview");
+    EXPECT_TRUE(wintest::Readable(preview));
+    palmlit::LitColorsF* colors = palmlit::LitColorsF::Show(preview);
+    ASSERT_TRUE(wintest::SettleWindow(colors));
+    EXPECT_EQ(colors->GetTitle(), "MS Reader canvas color");
+    EXPECT_TRUE(wintest::Readable(colors));
+    EXPECT_EQ(warnings.Seen(), std::vector<std::string>{});
+}
+
+TEST_F(LitWindowTest, DroppedPicturesAndTheThumbnail) {
+    palmlit::LitF* w = Open();
+    palmlit::LitCoverPanel* panel = w->CoverPanel;
+    const wxRect empty = panel->ThumbRect();
+    const std::string wide = MakePicture("wide.png", 100, 50);
+    panel->DropLitPicture({wide, MakePicture("other.png", 10, 10)});
+    EXPECT_EQ(panel->CoverPicturePath, wide);
+    EXPECT_TRUE(panel->PreviewP->IsShown());
+    EXPECT_TRUE(panel->PicPrew->IsShown());
+    EXPECT_FALSE(panel->Label5->IsShown());
+    // 1700 twips wide at most, proportions kept.
+    EXPECT_EQ(panel->ThumbRect().width, 113);
+    EXPECT_EQ(panel->ThumbRect().height, 57);
+    EXPECT_GT(panel->PreviewP->GetPosition().y, panel->ThumbRect().GetBottom());
+
+    const std::string jpeg = folder_ / "photo.jpeg";
+    imaging::Picture picture;
+    picture.Create(20, 30, {1, 2, 3});
+    picture.Save(core::ToFsPath(jpeg), imaging::FormatForExtension("jpg"));
+    panel->DropLitPicture({jpeg});
+    EXPECT_EQ(panel->CoverPicturePath, jpeg);
+    EXPECT_TRUE(boxes_.Messages.empty());
+
+    // A format the panel does not show: the user is told, no cover stays.
+    panel->DropLitPicture({folder_ / "scan.tif"});
+    ASSERT_EQ(boxes_.Messages.size(), 1u);
+    EXPECT_TRUE(boxes_.Messages[0].ends_with("tif"));
+    EXPECT_EQ(panel->CoverPicturePath, "");
+    EXPECT_FALSE(panel->PreviewP->IsShown());
+    EXPECT_TRUE(panel->Label5->IsShown());
+    EXPECT_EQ(panel->ThumbRect(), empty);
+    EXPECT_TRUE(w->BookAuthorB->IsShown());
+}
+
+TEST_F(LitWindowTest, ThePreviewFollowsThePocketPcOption) {
+    palmlit::LitF* w = Open();
+    w->PocketFileB->SetValue(false);
+    w->LitInsertCoverFromFc(MakePicture("cover.png", 30, 40));
+    Click(w->CoverPanel->PreviewP, wxEVT_BUTTON);
+    palmlit::LitCoverPreview* preview = palmlit::LitCoverPreview::Current();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return preview->Pic->GetBitmap().IsOk(); }));
+    EXPECT_EQ(preview->Pic->GetBitmap().GetSize(), wxSize(600, 800));
+    preview->ApplyCanvasColor("#FF0000");
+    w->PocketFileB->SetValue(true);
+    Click(w->PocketFileB, wxEVT_CHECKBOX);
+    ASSERT_TRUE(PumpUntil([&] {
+        return preview->Pic->GetBitmap().IsOk() &&
+               preview->Pic->GetBitmap().GetSize() == wxSize(240, 300);
+    }));
+    EXPECT_EQ(palmlit::Lit().LitCanvasColor, "#FF0000");
+    // Removing the cover closes the preview.
+    w->RemoveCoverPicture();
+    EXPECT_TRUE(PumpUntil([] { return palmlit::LitCoverPreview::Current() == nullptr; }));
+    EXPECT_FALSE(palmlit::Lit().LitCoverPreviewOpen);
 }
 
 TEST_F(LitWindowTest, TypingMakesThePathAndTheOptionsComeBackOnReopening) {
