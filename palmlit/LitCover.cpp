@@ -11,11 +11,11 @@
 namespace palmlit {
 namespace {
 
-constexpr float ThumbNarrowest = 300;
-constexpr float ThumbWidest = 1700;
-constexpr const char* DesktopCanvasColor = "#FFD48E";
+constexpr float LitThumbNarrowest = 300;
+constexpr float LitThumbWidest = 1700;
+constexpr const char* LitDesktopCanvasColor = "#FFD48E";
 
-float CentredIn(float left, float outer, float inner) {
+float LitCentredIn(float left, float outer, float inner) {
     return left + (outer - inner) / 2;
 }
 
@@ -34,7 +34,7 @@ LitPanelLayout LitPanelAtStart(const LitPanelGeometry& g) {
     l.ThumbHeight = g.ThumbHeight;
     l.BrowseLeft = g.BrowseLeft;
     l.RemoveLeft = g.RemoveLeft;
-    l.HintLeft = CentredIn(g.ThumbLeft, g.ThumbWidth, g.HintWidth);
+    l.HintLeft = LitCentredIn(g.ThumbLeft, g.ThumbWidth, g.HintWidth);
     l.PreviewLeft = g.PreviewLeft;
     l.PreviewTop = g.PreviewTop;
     return l;
@@ -44,24 +44,24 @@ void ArrangeLitCoverThumb(const LitPanelGeometry& g, LitPanelLayout& l, float wi
                           float pixelTwipsY) {
     if (width <= 0 || height <= 0) return;
     l.ThumbWidth = l.ThumbHeight * width / height;
-    if (l.ThumbWidth < ThumbNarrowest) {
-        l.ThumbWidth = ThumbNarrowest;
-        l.ThumbHeight = height * ThumbNarrowest / width;
+    if (l.ThumbWidth < LitThumbNarrowest) {
+        l.ThumbWidth = LitThumbNarrowest;
+        l.ThumbHeight = height * LitThumbNarrowest / width;
     }
-    if (l.ThumbWidth > ThumbWidest) {
-        l.ThumbWidth = ThumbWidest;
-        l.ThumbHeight = height * ThumbWidest / width;
+    if (l.ThumbWidth > LitThumbWidest) {
+        l.ThumbWidth = LitThumbWidest;
+        l.ThumbHeight = height * LitThumbWidest / width;
     }
     if (g.RowWidth() > l.ThumbWidth) {
         l.BrowseLeft = g.BrowseLeft;
         l.RemoveLeft = g.RemoveLeft;
-        l.ThumbLeft = CentredIn(g.BrowseLeft, g.RowWidth(), l.ThumbWidth);
+        l.ThumbLeft = LitCentredIn(g.BrowseLeft, g.RowWidth(), l.ThumbWidth);
     } else {
         l.BrowseLeft = l.ThumbLeft;
         l.RemoveLeft = l.ThumbLeft + l.ThumbWidth - g.RemoveWidth;
     }
-    l.HintLeft = CentredIn(l.ThumbLeft, l.ThumbWidth, g.HintWidth);
-    l.PreviewLeft = CentredIn(l.ThumbLeft, l.ThumbWidth, g.PreviewWidth);
+    l.HintLeft = LitCentredIn(l.ThumbLeft, l.ThumbWidth, g.HintWidth);
+    l.PreviewLeft = LitCentredIn(l.ThumbLeft, l.ThumbWidth, g.PreviewWidth);
     l.PreviewTop = g.ThumbTop + l.ThumbHeight + pixelTwipsY;
 }
 
@@ -80,7 +80,7 @@ pictures::PictureSize LitCoverCanvas(bool pocketPc) {
 void OpenLitCoverPreview(bool pocketPc) {
     core::FileOperation(core::FaDeleteFolderTree, core::Globals().LitCoverTmpFolder);
     ChangeLitCoverCanvas(pocketPc);
-    Lit().LitCanvasColor = pocketPc ? DefaultLitCanvasColor : DesktopCanvasColor;
+    Lit().LitCanvasColor = pocketPc ? DefaultLitCanvasColor : LitDesktopCanvasColor;
     Lit().LitCoverPreviewOpen = true;
 }
 

@@ -1,8 +1,8 @@
 // Real books taken the way a person takes them: opened (imported) and made
 // into an MS Reader package with a stand-in makelit that keeps the package.
 // The content document must hold the book's words, as one ASCII line.
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -45,16 +45,16 @@ std::multiset<std::string> LitWords(const std::string& utf8) {
     return words;
 }
 
-std::string WithoutTags(std::string text) {
+std::string LitWithoutTags(std::string text) {
     text = core::RegExpReplace(text, "<[^>]*>", " ", false);
     core::ReplaceAll(text, "&nbsp;", " ");
     return text;
 }
 
 // The book file's text (ANSI code page) as UTF-8.
-std::string BookPlainText(const std::string& html) {
+std::string LitBookPlainText(const std::string& html) {
     const size_t body = core::FindNoCaseAscii(html, "<BODY");
-    std::string text = WithoutTags(body == std::string::npos ? html : html.substr(body));
+    std::string text = LitWithoutTags(body == std::string::npos ? html : html.substr(body));
     textlib::ReplaceHtmlEntities(text);
     for (char& c : text)
         if (c == '\xA0') c = ' ';
@@ -62,7 +62,7 @@ std::string BookPlainText(const std::string& html) {
     return core::Utf8Text(text);
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
+void AppendLitUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -76,15 +76,15 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 // The content document's references as UTF-8; the no-break space a blank.
-std::string DocumentPlainText(const std::string& document) {
-    std::string text = WithoutTags(document);
+std::string LitDocumentPlainText(const std::string& document) {
+    std::string text = LitWithoutTags(document);
     std::string out;
     const std::regex reference("&#(\\d+);");
     size_t at = 0;
     for (std::sregex_iterator it(text.begin(), text.end(), reference), end; it != end; ++it) {
         out.append(text, at, static_cast<size_t>(it->position()) - at);
         const char32_t cp = static_cast<char32_t>(std::stoul((*it)[1]));
-        AppendUtf8(out, cp == 0xA0 ? U' ' : cp);
+        AppendLitUtf8(out, cp == 0xA0 ? U' ' : cp);
         at = static_cast<size_t>(it->position() + it->length());
     }
     out.append(text, at, std::string::npos);
@@ -136,8 +136,8 @@ TEST_F(LitCorpus, RealBooksKeepTheirWordsInTheContentDocument) {
         EXPECT_EQ(std::count_if(document.begin(), document.end(),
                                 [](char c) { return static_cast<unsigned char>(c) > 127; }),
                   0);
-        const std::multiset<std::string> want = LitWords(BookPlainText(html));
-        const std::multiset<std::string> got = LitWords(DocumentPlainText(document));
+        const std::multiset<std::string> want = LitWords(LitBookPlainText(html));
+        const std::multiset<std::string> got = LitWords(LitDocumentPlainText(document));
         size_t kept = 0;
         std::string missing;
         for (auto it = want.begin(); it != want.end(); it = want.upper_bound(*it)) {

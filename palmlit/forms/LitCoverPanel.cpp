@@ -37,7 +37,7 @@ class LitCoverDropTarget : public wxFileDropTarget {
 
 constexpr int LitPanelGap = 4;
 
-int Px(float twips, float perPixel) {
+int LitPx(float twips, float perPixel) {
     return static_cast<int>(twips / perPixel + 0.5f);
 }
 
@@ -102,18 +102,18 @@ void LitCoverPanel::RecordLayout() {
 
 void LitCoverPanel::ApplyLayout() {
     const float t = TwipsPerPixel();
-    const int thumbTop = Px(recorded_.ThumbTop, t);
-    PicPrew->SetSize(Px(layout_.ThumbLeft, t), thumbTop, Px(layout_.ThumbWidth, t),
-                     Px(layout_.ThumbHeight, t));
-    BrowseP->Move(Px(layout_.BrowseLeft, t), 0);
-    RemoveP->Move(Px(layout_.RemoveLeft, t), 0);
+    const int thumbTop = LitPx(recorded_.ThumbTop, t);
+    PicPrew->SetSize(LitPx(layout_.ThumbLeft, t), thumbTop, LitPx(layout_.ThumbWidth, t),
+                     LitPx(layout_.ThumbHeight, t));
+    BrowseP->Move(LitPx(layout_.BrowseLeft, t), 0);
+    RemoveP->Move(LitPx(layout_.RemoveLeft, t), 0);
     const wxSize hint = Label5->GetBestSize();
-    Label5->SetSize(Px(layout_.HintLeft, t),
-                    thumbTop + (Px(layout_.ThumbHeight, t) - hint.y) / 2, hint.x, hint.y);
-    PreviewP->Move(Px(layout_.PreviewLeft, t), Px(layout_.PreviewTop, t));
+    Label5->SetSize(LitPx(layout_.HintLeft, t),
+                    thumbTop + (LitPx(layout_.ThumbHeight, t) - hint.y) / 2, hint.x, hint.y);
+    PreviewP->Move(LitPx(layout_.PreviewLeft, t), LitPx(layout_.PreviewTop, t));
     const wxRect thumb = PicPrew->GetRect();
-    const int right = std::max({thumb.GetRight(), RemoveP->GetRect().GetRight(),
-                                PreviewP->GetRect().GetRight()});
+    const int right =
+        std::max({thumb.GetRight(), RemoveP->GetRect().GetRight(), PreviewP->GetRect().GetRight()});
     SetMinSize(wxSize(std::max(GetMinSize().x, right + LitPanelGap + 1),
                       std::max(GetMinSize().y, PreviewP->GetRect().GetBottom() + LitPanelGap)));
 }
@@ -137,7 +137,8 @@ void LitCoverPanel::BrowseLitPicture() {
     if (dialog.ShowModal() != wxID_OK) return RemoveLitPicture();
     const std::string chosen = core::FromFsPath(dialog.GetPath().utf8_string());
     LitInsertCoverFromFc(chosen);
-    if (!CoverPicturePath.empty()) s.PictureFolder = core::FileOperation(core::FaFolderPart, chosen);
+    if (!CoverPicturePath.empty())
+        s.PictureFolder = core::FileOperation(core::FaFolderPart, chosen);
 }
 
 void LitCoverPanel::ArrangeLitCoverPicture() {

@@ -131,7 +131,8 @@ void LitCoverPreview::SetCanvasColour(const std::string& colour) {
 void LitCoverPreview::ShowPreviewPicture(const std::string& bmpPath) {
     wxImage image;
     Pic->SetBitmap(wxNullBitmap);
-    if (image.LoadFile(wxString::FromUTF8(core::ToFsPath(bmpPath)))) Pic->SetBitmap(wxBitmap(image));
+    if (image.LoadFile(wxString::FromUTF8(core::ToFsPath(bmpPath))))
+        Pic->SetBitmap(wxBitmap(image));
     Pic->Refresh();
 }
 
