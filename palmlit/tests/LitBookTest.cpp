@@ -149,6 +149,24 @@ TEST_F(LitBookTest, AFailedCompilerRunKeepsTheOlderBook) {
     EXPECT_EQ(boxes.Messages[0].substr(0, 34), "html to lit transformation failed\r");
 }
 
+TEST_F(LitBookTest, ABookLanguageWithoutItsCodePageStopsBeforeMakeLit) {
+    WriteMakeLit(littest::MakeLitRecords);
+    WriteOlderBook();
+    // A language whose code page the system cannot convert.
+    core::GlobalDefinitions& g = core::Globals();
+    g.LanguageNames = {"Testish"};
+    g.LanguageCodePages = {"9999"};
+    g.LanguageLocaleIds = {"1"};
+    core::Settings().BookLanguage = "Testish";
+    EXPECT_EQ(Make(), LitMakeResult::ConversionFailed);
+    EXPECT_EQ(boxes.Messages, std::vector<std::string>{palmlit::LitConversionFailedMessage()});
+    EXPECT_EQ(boxes.Messages[0],
+              "html to lit transformation failed:\r\ncannot convert to html unicode");
+    EXPECT_EQ(Seen("args.txt"), "");
+    EXPECT_EQ(core::ReadWholeFile(Output()), "older");
+    EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+}
+
 TEST_F(LitBookTest, TheCompilerUnderTheWindowsNameAndTheSavedCover) {
     WriteMakeLit(littest::MakeLitRecords, "makelit.exe");
     core::WriteWholeFile(folder_ / "litgen.dll", "library");
