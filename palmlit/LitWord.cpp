@@ -16,8 +16,16 @@
 namespace palmlit {
 namespace {
 
+// The book's work folder; the book file's own folder when the session has
+// none, so that nothing lands in whatever folder is current.
+std::string LitBookWorkFolder() {
+    const std::string& folder = core::Session().BookFolder;
+    return folder.empty() ? core::FileOperation(core::FaFolderPart, core::CurrentBookFile())
+                          : folder;
+}
+
 std::string LitHandOverPath() {
-    return core::JoinPath(core::Session().BookFolder, "HtmlToWord_forLit.htm");
+    return core::JoinPath(LitBookWorkFolder(), "HtmlToWord_forLit.htm");
 }
 
 void DeleteLitFileIfPresent(const std::string& path) {
@@ -29,7 +37,7 @@ void DeleteLitFileIfPresent(const std::string& path) {
 std::string LitWordDocumentPath() {
     const std::string name =
         core::TrimBlanks(core::FileOperation(core::FaFileNameNoExtension, core::CurrentBookFile()));
-    return core::JoinPath(core::Session().BookFolder, name + "_forLit.htm");
+    return core::JoinPath(LitBookWorkFolder(), name + "_forLit.htm");
 }
 
 std::string LitWordWorkPageName() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bookdoc/CoverFrame.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
@@ -125,6 +126,11 @@ TEST_F(LitWindowTest, DroppedPicturesAndTheThumbnail) {
     EXPECT_EQ(panel->ThumbRect().height, 57);
     EXPECT_GT(panel->PreviewP->GetPosition().y, panel->ThumbRect().GetBottom());
 
+    // The editor hands a picture of the book to the open window.
+    const std::string fromBook = MakePicture("from book.png", 40, 40);
+    bookdoc::OpenCoverTakers().Lit(fromBook);
+    EXPECT_EQ(panel->CoverPicturePath, fromBook);
+
     const std::string jpeg = folder_ / "photo.jpeg";
     imaging::Picture picture;
     picture.Create(20, 30, {1, 2, 3});
@@ -191,6 +197,7 @@ TEST_F(LitWindowTest, TypingMakesThePathAndTheOptionsComeBackOnReopening) {
     w->Close(true);
     PumpEvents();
     EXPECT_FALSE(palmlit::Lit().LitWindowOpen);
+    EXPECT_FALSE(bookdoc::OpenCoverTakers().Lit.IsBound());
     w = Open();
     EXPECT_EQ(w->ParIndB->GetValue(), "5");
     EXPECT_TRUE(w->NoEmptyB->GetValue());
