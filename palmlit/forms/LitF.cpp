@@ -156,6 +156,10 @@ void LitF::BindCommands() {
         ShowSavedLabel(LitSaveFileAsText());
     });
     MakeBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeBook(); });
+    // One device export at a time.
+    MakeBookB->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) {
+        e.Enable(!core::ExportRunning() && !bookdoc::BookMaker().MultiBookWindowOpen);
+    });
     LoadB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ReadBook(); });
     GoToB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GoToFile(); });
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
@@ -260,8 +264,14 @@ void LitF::MakeBook() {
     ShowSavedLabel(LitSaveFileAsText());
     HideLoadButtons();
     bookdoc::MakerHooks().ShowHideReaderOverlays("show");
+    makingInWindow_ = true;
     const LitMakeResult result = MakeLitFileNoWord(ReadRequest());
+    makingInWindow_ = false;
     bookdoc::MakerHooks().ShowHideReaderOverlays("hide");
+    if (closeAfterMake_) {
+        Destroy();
+        return;
+    }
     ShowResult(result);
 }
 
@@ -299,6 +309,11 @@ void LitF::OnClose(wxCloseEvent& event) {
     LitWindowHooks().CloseHelpWindow();
     DeleteLitWorkFolder();
     if (TheLitWindow == this) TheLitWindow = nullptr;
+    if (makingInWindow_) {
+        Hide();
+        closeAfterMake_ = true;
+        return;
+    }
     event.Skip();
 }
 

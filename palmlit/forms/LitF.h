@@ -70,6 +70,11 @@ class LitF : public wxFrame {
     void GoToFile();
     void CleanLitDirectory();
     void FollowPocketPc();
+
+    // The make runs inside the click while makelit runs; a close meanwhile
+    // waits for its end.
+    bool makingInWindow_ = false;
+    bool closeAfterMake_ = false;
     void OnClose(wxCloseEvent& event);
 };
 

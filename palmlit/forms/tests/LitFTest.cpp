@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
+#include <wx/weakref.h>
 #include <wx/wx.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "bookdoc/CoverFrame.h"
+#include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
@@ -19,6 +24,7 @@
 #include "palmlit/forms/LitF.h"
 #include "platform/imaging/Imaging.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
+#include "platform/winapi/EventLoop.h"
 #include "platform/wintest/ReadableWindow.h"
 
 namespace {
@@ -171,6 +177,41 @@ TEST_F(LitWindowTest, ThePreviewFollowsThePocketPcOption) {
     w->RemoveCoverPicture();
     EXPECT_TRUE(PumpUntil([] { return palmlit::LitCoverPreview::Current() == nullptr; }));
     EXPECT_FALSE(palmlit::Lit().LitCoverPreviewOpen);
+}
+
+// Closing the window while makelit runs (the run keeps the window's events
+// going) lets the make end first; the window goes afterwards.
+TEST_F(LitWindowTest, ClosingWhileMakeLitRunsWaitsForTheMake) {
+    core::CurrentBookFile() = folder_ / "book.html0";
+    core::WriteWholeFile(core::CurrentBookFile(), "<HTML><BODY><DIV>Words.</DIV></BODY></HTML>");
+    const std::string go = folder_.Fs() + "/go", seen = folder_.Fs() + "/seen";
+    const std::filesystem::path program = std::filesystem::path(folder_.Fs()) / "makelit";
+    std::ofstream(program, std::ios::binary) << "#!/bin/sh\ni=0\nwhile [ ! -f " + go +
+                                                    " ] && [ $i -lt 400 ]; do sleep 0.02; "
+                                                    "i=$((i+1)); done\n[ -f " +
+                                                    go + " ] && echo closed > " + seen +
+                                                    "\nprintf 'LIT book' > \"$2\"\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    // The program's runner keeps the window's events going, as its start-up
+    // sets it.
+    winapi::SetMessagePump([] {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+    });
+    palmlit::LitF* w = Open();
+    wxWeakRef<wxWindow> alive(w);
+    w->CallAfter([w, go] {
+        w->Close(true);
+        std::ofstream(go) << "go";
+    });
+    Click(w->MakeBookB, wxEVT_BUTTON);
+    EXPECT_TRUE(PumpUntil([&] { return !alive; }));
+    EXPECT_EQ(palmlit::LitF::Current(), nullptr);
+    EXPECT_TRUE(core::FileExists(core::JoinPath(core::Settings().LitOutputFolder, "untitled.lit")));
+    EXPECT_TRUE(std::filesystem::exists(seen)) << "the window was not closed during the make";
+    EXPECT_FALSE(core::ExportRunning());
+    winapi::SetMessagePump(nullptr);
+    core::CurrentBookFile().clear();
 }
 
 TEST_F(LitWindowTest, TypingMakesThePathAndTheOptionsComeBackOnReopening) {
