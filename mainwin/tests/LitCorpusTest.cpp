@@ -14,6 +14,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "palmlit/LitBook.h"
+#include "platform/winapi/CodePages.h"
 #include "textlib/HtmlEntities.h"
 
 namespace mainwin::testing {
@@ -62,17 +63,10 @@ std::string LitBookPlainText(const std::string& html) {
     return core::Utf8Text(text);
 }
 
-void AppendLitUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+// One character of the Basic Multilingual Plane as UTF-8.
+std::string LitUtf8Of(char32_t cp) {
+    const char utf16[2] = {static_cast<char>(cp & 0xFF), static_cast<char>((cp >> 8) & 0xFF)};
+    return winapi::Utf16LeToUtf8(std::string_view(utf16, 2));
 }
 
 // The content document's references as UTF-8; the no-break space a blank.
@@ -84,7 +78,7 @@ std::string LitDocumentPlainText(const std::string& document) {
     for (std::sregex_iterator it(text.begin(), text.end(), reference), end; it != end; ++it) {
         out.append(text, at, static_cast<size_t>(it->position()) - at);
         const char32_t cp = static_cast<char32_t>(std::stoul((*it)[1]));
-        AppendLitUtf8(out, cp == 0xA0 ? U' ' : cp);
+        out += LitUtf8Of(cp == 0xA0 ? U' ' : cp);
         at = static_cast<size_t>(it->position() + it->length());
     }
     out.append(text, at, std::string::npos);
