@@ -54,4 +54,10 @@ std::unique_ptr<Application> FakeOffice::Make(const std::string&) {
     return std::make_unique<FakeApplication>(State);
 }
 
+bool FakeOffice::ShowDocument(const std::string& path) {
+    if (!State.Installed || !State.HasWindow) return false;
+    State.ShownDocuments.push_back(path);
+    return true;
+}
+
 }  // namespace office

@@ -24,6 +24,9 @@ struct FakeOfficeState {
     // Files that existed while SaveAs ran (looked up by the test's path).
     std::vector<std::string> Watched;
     std::vector<bool> WatchedAtSave;
+    // The suite can show a document in its window; each one shown.
+    bool HasWindow = false;
+    std::vector<std::string> ShownDocuments;
 };
 
 // Installs itself as the maker while it lives.
@@ -32,6 +35,7 @@ class FakeOffice : public ApplicationMaker {
     FakeOffice();
     ~FakeOffice() override;
     std::unique_ptr<Application> Make(const std::string& workFolder) override;
+    bool ShowDocument(const std::string& path) override;
     FakeOfficeState State;
 };
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <thread>
@@ -311,6 +312,29 @@ std::unique_ptr<Application> CreateApplication(const std::string& workFolder) {
     const std::string program = SuiteProgram();
     if (program.empty()) return nullptr;
     return std::make_unique<SuiteApplication>(program, workFolder);
+}
+
+namespace {
+
+// The suite draws windows only with one of its window-system plugins; the
+// variant without them runs headless alone.
+bool SuiteHasWindows() {
+    const fs::path folder = fs::path(InstalledProgram).parent_path();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind("libvclplug_", 0) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+bool ShowDocumentWindow(const std::string& path) {
+    if (TestMaker) return TestMaker->ShowDocument(path);
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (SuiteProgram().empty() || !display || !SuiteHasWindows()) return false;
+    const fs::path launcher = fs::path(InstalledProgram).parent_path() / "soffice";
+    return winapi::StartProcess({launcher.string(), "--nologo", "--norestore", path},
+                                winapi::SwNormal) != 0;
 }
 
 void SetApplicationMaker(ApplicationMaker* maker) {

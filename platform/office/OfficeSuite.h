@@ -46,11 +46,17 @@ class ApplicationMaker {
   public:
     virtual ~ApplicationMaker() = default;
     virtual std::unique_ptr<Application> Make(const std::string& workFolder) = 0;
+    // Stands for ShowDocumentWindow; a maker that has no window says false.
+    virtual bool ShowDocument(const std::string& /*path*/) { return false; }
 };
 
 // A new application whose runs keep their profile and output in
 // `workFolder`; nullptr when the suite is not installed.
 std::unique_ptr<Application> CreateApplication(const std::string& workFolder);
+// Opens the document in the suite's own window for the user and does not
+// wait; false when the suite has no window here (no desktop variant, no
+// display) or could not be started.
+bool ShowDocumentWindow(const std::string& path);
 // Replaces the maker (nullptr: the installed suite again).
 void SetApplicationMaker(ApplicationMaker* maker);
 

@@ -91,6 +91,7 @@
 #include "mainwin/SaveBook.h"
 #include "mainwin/ShutDown.h"
 #include "mainwin/WindowEvents.h"
+#include "palmlit/LitServices.h"
 #include "pictures/DevicePictures.h"
 #include "pictures/PictureDialog.h"
 #include "pictures/PictureMarkup.h"
@@ -558,6 +559,7 @@ void BindSuiteServices() {
     BindBookViewServices();
     reader2::BindReaderServices();
     rocket::BindRocketServices();
+    palmlit::BindLitServices();
     ContextMenuHooks().CheckForFb2Description = [] { return fb2::CheckForFb2Description(); };
 
     core::Misc().DetectFileCharset = [](const std::string& path) {

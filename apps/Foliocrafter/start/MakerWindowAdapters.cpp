@@ -17,6 +17,9 @@
 #include "lrf/forms/MakeLrfF.h"
 #include "mainwin/Commands.h"
 #include "mainwin/MakerWindows.h"
+#include "palmlit/LitState.h"
+#include "palmlit/LitWord.h"
+#include "palmlit/forms/LitF.h"
 #include "palmlit/forms/PalmF.h"
 #include "reader2/forms/ReaderF.h"
 #include "rocket/forms/RocketF.h"
@@ -266,9 +269,60 @@ class RocketWindow : public IMakerWindow {
     wxWeakRef<wxWindow> owner_;
 };
 
+// boxes, and the word processor's route makes the book without it.
+class LitWindow : public IMakerWindow {
+  public:
+    explicit LitWindow(wxWindow* owner) : owner_(owner) {}
+    void Show(bool owned) override { palmlit::LitF::Show(owned ? owner_.get() : nullptr); }
+    bool IsOpen() const override {
+        return palmlit::LitF::Current() != nullptr && palmlit::Lit().LitWindowOpen;
+    }
+    void TakeFocus() override {
+        if (palmlit::LitF* w = palmlit::LitF::Current()) w->SetFocus();
+    }
+    ITextBox* Box(const std::string& name) override {
+        palmlit::LitF* w = palmlit::LitF::Current();
+        if (!w) return nullptr;
+        if (name == "BookTitleB") return &(title_ = LitTextBox(w->BookTitleB));
+        if (name == "BookAuthorB") return &(author_ = LitTextBox(w->BookAuthorB));
+        return nullptr;
+    }
+    bool LatinFileName() const override {
+        palmlit::LitF* w = palmlit::LitF::Current();
+        return w && w->LatFileB->GetValue();
+    }
+    void MakeOutputName(bool latin) override {
+        if (palmlit::LitF* w = palmlit::LitF::Current()) w->MakeLitFileName(latin);
+    }
+    void HideLoadButtons() override {
+        if (palmlit::LitF* w = palmlit::LitF::Current()) w->HideLoadButtons();
+    }
+    void ShowSaveAsLabel() override {
+        if (palmlit::LitF* w = palmlit::LitF::Current()) w->ShowSaveAsLabel();
+    }
+    void RemovePicture() override {
+        if (palmlit::LitF* w = palmlit::LitF::Current()) w->RemoveCoverPicture();
+    }
+    void MakeLitFileWithWord() override { palmlit::MakeLitFileWithWord(); }
+
+  private:
+    class LitTextBox : public ITextBox {
+      public:
+        explicit LitTextBox(wxTextCtrl* box = nullptr) : box_(box) {}
+        std::string Text() const override { return core::WxToAnsi(box_->GetValue()); }
+        void SetText(const std::string& text) override { box_->ChangeValue(core::AnsiToWx(text)); }
+
+      private:
+        wxTextCtrl* box_;
+    };
+    wxWeakRef<wxWindow> owner_;
+    LitTextBox title_, author_;
+};
+
 }  // namespace
 
 void RegisterFormMakerWindows(wxWindow* owner) {
+    RegisterMakerWindow(MakerKind::Lit, [owner] { return std::make_unique<LitWindow>(owner); });
     RegisterMakerWindow(MakerKind::Palm, [owner] { return std::make_unique<PalmWindow>(owner); });
     RegisterMakerWindow(MakerKind::Rocket,
                         [owner] { return std::make_unique<RocketWindow>(owner); });
