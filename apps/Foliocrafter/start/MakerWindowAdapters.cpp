@@ -269,6 +269,7 @@ class RocketWindow : public IMakerWindow {
     wxWeakRef<wxWindow> owner_;
 };
 
+// The MS Reader window drops itself when closed; the refresh pass writes its
 // boxes, and the word processor's route makes the book without it.
 class LitWindow : public IMakerWindow {
   public:
