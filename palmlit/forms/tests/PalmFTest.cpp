@@ -63,10 +63,10 @@ class PalmWindowForm : public ::testing::Test {
     core::ScriptedMsgBox box_;
 };
 
-using ReadableWindows = PalmWindowForm;
+using ReadableWindowsPalm = PalmWindowForm;
 
 // The window at its first size, with the first-start options.
-TEST_F(ReadableWindows, PalmF) {
+TEST_F(ReadableWindowsPalm, PalmF) {
     wintest::ToolkitWarnings warnings;
     palmlit::PalmF* w = palmlit::PalmF::Show(nullptr);
     ASSERT_TRUE(wintest::SettleWindow(w));
