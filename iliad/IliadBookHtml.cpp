@@ -66,7 +66,8 @@ std::string OpenDozeviLineHeight(const core::SettingsState& s) {
 std::string BodyOpening(const core::SettingsState& s, const std::string& title) {
     return (title.empty() ? "" : "<HEAD><TITLE>" + title + "</TITLE></HEAD>") +
            "<BODY style=\"FONT-WEIGHT:" + (s.IliadBold == 1 ? "bold" : "normal") +
-           "; FONT-SIZE:" + s.IliadTextSize + "pt; MARGIN-LEFT:0px; MARGIN-RIGHT:0px; "
+           "; FONT-SIZE:" + s.IliadTextSize +
+           "pt; MARGIN-LEFT:0px; MARGIN-RIGHT:0px; "
            "MARGIN-TOP:0px; MARGIN-BOTTOM:0px; LINE-HEIGHT:" +
            s.IliadLineHeight + "; FONT-FAMILY:" + s.IliadFontName + "\">";
 }
@@ -75,8 +76,8 @@ std::string PageHeadOpening(const core::SettingsState& s, const std::string& tit
     auto mm = [](float v) { return ShortestDecimal(v) + "mm"; };
     return "<HEAD>" + (title.empty() ? "" : "<TITLE>" + title + "</TITLE>") +
            "<STYLE><!--@page{size: " + mm(s.IliadPgWidth) + " " + mm(s.IliadPgHeight) +
-           "; margin: " + mm(s.IliadMarTop) + " " + mm(s.IliadMarRight) + " " +
-           mm(s.IliadMarBot) + " " + mm(s.IliadMarLeft) +
+           "; margin: " + mm(s.IliadMarTop) + " " + mm(s.IliadMarRight) + " " + mm(s.IliadMarBot) +
+           " " + mm(s.IliadMarLeft) +
            ";}\r\nDIV.sdfootnote { margin-bottom: 0cm; font-size:" + s.IliadFootNoteSize +
            "pt }\r\n--></STYLE></HEAD>";
 }
@@ -111,13 +112,15 @@ void PrepareText(std::string& html, const BuilderForm& form) {
 
 void AddCoverAndPictures(std::string& html, Pieces& p, const BuilderForm& form) {
     if (!form.WordProcessor) {
-        core::RegExpReplaceInPlace(html, "<IMG[^>]*>", "", true);
+        // Lower-case tags too: the page has no pictures to point to.
+        core::RegExpReplaceInPlace(html, "<IMG[^>]*>", "", false);
         return;
     }
     const IliadOutputState& state = IliadOutput();
     const std::string folder = core::Globals().TmpOutFolder;
     std::string coverTag;
-    if (bookdoc::IsCoverImageTag(html, state.IliadCoverPicturePath, state.IliadBookCoverTag, true) &&
+    if (bookdoc::IsCoverImageTag(html, state.IliadCoverPicturePath, state.IliadBookCoverTag,
+                                 true) &&
         Hooks().MakeCoverImage(state.IliadCoverPicturePath, state.IliadBookCoverTag, coverTag,
                                folder))
         p.Opening += "<DIV align=center>" + coverTag + "</DIV><HR>";
@@ -182,8 +185,7 @@ void StyleHeadingsAndColours(std::string& html, const Pieces& p, const BuilderFo
                                "<H2 id=BookAuthor align=center" + p.HeaderStyle, true);
     core::RegExpReplaceInPlace(html, "<H2 id=BookTitle[^>]*>",
                                "<H2 id=BookTitle align=center" + p.HeaderStyle, true);
-    core::RegExpReplaceInPlace(html, "<SPAN id=title[^>]*>", "<SPAN id=title" + p.TitleStyle,
-                               true);
+    core::RegExpReplaceInPlace(html, "<SPAN id=title[^>]*>", "<SPAN id=title" + p.TitleStyle, true);
     core::RegExpReplaceInPlace(html, "<SPAN id=subtitle[^>]*>",
                                "<SPAN id=subtitle" + p.SubtitleStyle, true);
 }
@@ -263,8 +265,9 @@ void BuildIliadHtml(std::string& html, bool& footnotesFailed, const IliadHtmlReq
 }  // namespace
 
 std::string IliadCreditBlock() {
-    return std::string("<BR><SPAN id=FCSIGN><DIV align=center>This file was created with "
-                       "Foliocrafter program</DIV><DIV align=center>") +
+    return std::string(
+               "<BR><SPAN id=FCSIGN><DIV align=center>This file was created with "
+               "Foliocrafter program</DIV><DIV align=center>") +
            core::ContactAddress + "</DIV><DIV align=center>" + core::ShortDateText() +
            "</DIV></SPAN>";
 }

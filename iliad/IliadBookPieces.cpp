@@ -31,8 +31,10 @@ std::string ConvertPictureTag(const std::string& tag, int& number, const std::st
     const std::string path = textlib::ResolvePicturePath(src, true, "", false, "");
     if (path.empty() || !core::FileExists(path)) return "";
     // The attribute names are matched in exactly these letters.
-    const float width = static_cast<float>(core::LeadingNumber(textlib::GetAttributeValue(tag, "WIDTH", true)));
-    const float height = static_cast<float>(core::LeadingNumber(textlib::GetAttributeValue(tag, "HEIGHT", true)));
+    const float width =
+        static_cast<float>(core::LeadingNumber(textlib::GetAttributeValue(tag, "WIDTH", true)));
+    const float height =
+        static_cast<float>(core::LeadingNumber(textlib::GetAttributeValue(tag, "HEIGHT", true)));
     const std::string align = textlib::GetAttributeValue(tag, "align", true);
     const std::string name = "pic_" + std::to_string(number) + ".bmp";
     if (!Hooks().MakePicture(path, name, width, height, folder)) return "";

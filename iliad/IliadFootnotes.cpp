@@ -92,8 +92,10 @@ size_t BlockStartFromDocument(const std::string& html, const std::string& name) 
 // it, else the document's answer.
 size_t FindBlockStart(const std::string& html, const NoteTargets& t) {
     if (html.rfind("<A", t.First) != npos) {
-        const size_t s = LastBefore(html, "<SPAN", t.First), s2 = LastBefore(html, "</SPAN>", t.First);
-        const size_t d = LastBefore(html, "<DIV", t.First), d2 = LastBefore(html, "</DIV>", t.First);
+        const size_t s = LastBefore(html, "<SPAN", t.First),
+                     s2 = LastBefore(html, "</SPAN>", t.First);
+        const size_t d = LastBefore(html, "<DIV", t.First),
+                     d2 = LastBefore(html, "</DIV>", t.First);
         if ((s > 0 || d > 0) && (d2 < d || s2 < s)) {
             if (s > 0 && s > s2 && d > s && d > d2) return s - 1;
             if (s == 0 && d > 0 && d > d2) return d - 1;
@@ -156,7 +158,8 @@ size_t NextNamedTag(const std::string& block, size_t from) {
     for (size_t a = block.find("<A ", from); a != npos; a = block.find("<A ", a + 1)) {
         const size_t gt = block.find('>', a);
         if (gt == npos) return npos;
-        if (!textlib::GetAttributeValue(block.substr(a, gt + 1 - a), "name", true).empty()) return a;
+        if (!textlib::GetAttributeValue(block.substr(a, gt + 1 - a), "name", true).empty())
+            return a;
     }
     return npos;
 }
@@ -195,7 +198,8 @@ void FootnoteWriter::CutBlock(const std::string& block, int blockNumber) {
         const size_t gt = block.find('>', a);
         if (gt == npos) break;
         if (!lastWithoutName) noteStart = block.rfind('\r', a);
-        const std::string name = textlib::GetAttributeValue(block.substr(a, gt + 1 - a), "name", true);
+        const std::string name =
+            textlib::GetAttributeValue(block.substr(a, gt + 1 - a), "name", true);
         lastWithoutName = name.empty();
         if (lastWithoutName) {
             position = gt + 1;
@@ -223,7 +227,8 @@ void FootnoteWriter::AddNote(const std::string& name, const std::string& paragra
         return;
     }
     const std::string n = std::to_string(++number_);
-    text_ += "<DIV1 id=\"sdfootnote" + n + "\"><DIV1 CLASS=\"sdfootnote\"><A CLASS=\"sdfootnotesym\" NAME=\"sdfootnote" + n +
+    text_ += "<DIV1 id=\"sdfootnote" + n +
+             "\"><DIV1 CLASS=\"sdfootnote\"><A CLASS=\"sdfootnotesym\" NAME=\"sdfootnote" + n +
              "sym\" HREF=\"#sdfootnote" + n + "anc\"></A></DIV1>" + paragraphs + "</DIV1>";
     notes_.emplace(name, n);
 }
@@ -236,15 +241,14 @@ std::string FootnoteWriter::LinkReplacement(const std::string& html, const std::
                                             size_t& consumed) const {
     const std::string& id = notes_.at(name);
     consumed = tagEnd + 1;
-    if (!openDozevi_)
-        return "<A style='mso-footnote-id:" + id + "' href=\"#__" + id + "\">";
+    if (!openDozevi_) return "<A style='mso-footnote-id:" + id + "' href=\"#__" + id + "\">";
     const std::string anchor = "<A CLASS=\"sdfootnoteanc\" NAME=\"sdfootnote" + id +
                                "anc\" HREF=\"#sdfootnote" + id + "sym\"";
     const size_t close = html.find("</A>", tagEnd);
     if (close == npos || close - tagEnd >= ShortLinkText) return anchor + " SDFIXED>";
     consumed = close + 4;
-    const std::string linkText =
-        core::TrimBlanks(textlib::HtmlToPlainText(html.substr(tagEnd + 1, close - tagEnd - 1), false));
+    const std::string linkText = core::TrimBlanks(
+        textlib::HtmlToPlainText(html.substr(tagEnd + 1, close - tagEnd - 1), false));
     (void)tagStart;
     return anchor + " SDFIXED> </A>" + linkText;
 }
@@ -285,7 +289,8 @@ std::string FootnoteWriter::Finish() {
     if (request_.Italic) text_ = "<I>" + text_ + "</I>";
     const std::string& size = request_.Size;
     if (openDozevi_)
-        return (size.empty() ? "<DIV>" : "<DIV style=\"font-size:" + size + "\">") + text_ + "</DIV>";
+        return (size.empty() ? "<DIV>" : "<DIV style=\"font-size:" + size + "\">") + text_ +
+               "</DIV>";
     return (size.empty() ? std::string("<div style='mso-element:footnote-list'>")
                          : "<div style='mso-element:footnote-list; font-size:" + size + "'>") +
            text_ + "</div>";

@@ -10,7 +10,9 @@ IliadOutputState& IliadOutput() {
     return state;
 }
 
-void ResetIliadOutput() { IliadOutput() = IliadOutputState{}; }
+void ResetIliadOutput() {
+    IliadOutput() = IliadOutputState{};
+}
 
 std::string WorkHtmlPath() {
     const std::string& path = IliadOutput().IliadWorkHtmlPath;
@@ -31,6 +33,8 @@ IliadHooks& Hooks() {
     return hooks;
 }
 
-void ResetHooks() { Hooks() = DefaultHooks(); }
+void ResetHooks() {
+    Hooks() = DefaultHooks();
+}
 
 }  // namespace iliad

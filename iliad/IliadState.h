@@ -36,8 +36,8 @@ struct IliadHooks {
                        float height, const std::string& folder)>
         MakePicture;
     // Makes the cover picture in `folder`; its IMG tag comes back in `tag`.
-    std::function<bool(const std::string& source, const std::string& bookCoverTag,
-                       std::string& tag, const std::string& folder)>
+    std::function<bool(const std::string& source, const std::string& bookCoverTag, std::string& tag,
+                       const std::string& folder)>
         MakeCoverImage;
 };
 

@@ -13,7 +13,8 @@ void JoinLineEnds(std::string& text) {
 
 std::string ShortestDecimal(float value) {
     char buffer[64];
-    const auto done = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    const auto done =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (done.ec != std::errc()) return "0";
     return std::string(buffer, done.ptr);
 }

@@ -54,8 +54,7 @@ TEST_F(BookPiecesTest, PicturesBecomeNumberedGreyPictures) {
         "<IMG src=\"c.png\" width=50 height=40>x";
     iliad::MakeIliadPictures(html, "out");
     // Failed and missing pictures leave the book and take no number.
-    EXPECT_EQ(html,
-              "<DIV></DIV><IMG src=\"pic_1.bmp\" align=left><IMG src=\"pic_2.bmp\">x");
+    EXPECT_EQ(html, "<DIV></DIV><IMG src=\"pic_1.bmp\" align=left><IMG src=\"pic_2.bmp\">x");
     ASSERT_EQ(pictures_.size(), 3u);
     EXPECT_EQ(pictures_[0].Source, "broken.jpg");
     EXPECT_EQ(pictures_[1].FileName, "pic_1.bmp");
@@ -88,9 +87,9 @@ TEST_F(BookPiecesTest, DescriptionPageFromTheKeptDescription) {
     const std::string book = "<BODY>" + Link + Text + "</BODY>";
     EXPECT_EQ(iliad::MakeIliadDescriptionPage(book), "");
     BookFile("bookDescription.html0",
-              "<HTML><BODY><fb2_description>\r\n<DIV align=center>Title Info</DIV>\r\n"
-              "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;See <A href=\"http://x\">the   site</A>"
-              "\r\n now.</DIV>\r\n</fb2_description></BODY></HTML>");
+             "<HTML><BODY><fb2_description>\r\n<DIV align=center>Title Info</DIV>\r\n"
+             "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;See <A href=\"http://x\">the   site</A>"
+             "\r\n now.</DIV>\r\n</fb2_description></BODY></HTML>");
     EXPECT_EQ(iliad::MakeIliadDescriptionPage(book),
               "<SPAN id=title><DIV align=center><B>Vuvider Book Description</B></DIV></SPAN><BR>"
               "<DIV align=center>Title Info</DIV><DIV align=justify>See the site now.</DIV>");

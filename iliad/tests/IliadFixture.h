@@ -45,7 +45,8 @@ class IliadTest : public ::testing::Test {
         core::CurrentBookFile() = core::JoinPath(bookFolder_, "book.html0");
         iliad::Hooks().MakePicture = [this](const std::string& source, const std::string& name,
                                             float width, float height, const std::string&) {
-            pictures_.push_back({core::FileOperation(core::FaFileName, source), name, width, height});
+            pictures_.push_back(
+                {core::FileOperation(core::FaFileName, source), name, width, height});
             return source.find("broken") == std::string::npos;
         };
         iliad::Hooks().MakeCoverImage = [](const std::string&, const std::string&, std::string& tag,
