@@ -17,7 +17,9 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
+#include "core/TextServices.h"
 #include "iliad/IliadState.h"
+#include "textlib/TextLibState.h"
 
 namespace iliadtest {
 
@@ -30,6 +32,8 @@ class IliadTest : public ::testing::Test {
   protected:
     void SetUp() override {
         core::ResetSettings();
+        core::ResetCoreTextServices();
+        textlib::RegisterCoreTextServices();
         core::InitGlobalDefinitions();
         core::SetDefaultIliadSettings();
         core::Clock().FixedNow = core::DateTime{2026, 5, 4};
@@ -62,6 +66,7 @@ class IliadTest : public ::testing::Test {
         bookdoc::ResetLiveDocHooks();
         core::ResetSession();
         core::ResetSettings();
+        core::ResetCoreTextServices();
         core::ResetGlobals();
         core::ResetClock();
     }
