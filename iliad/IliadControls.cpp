@@ -165,14 +165,18 @@ const std::vector<std::string>& IliadCoverSizeList() {
 
 IliadControls MakeIliadControls() {
     IliadControls c;
-    for (const char* name :
-         {"AuthBox", "TitBox", "SubTitBox", "FileSavedB", "FileSavedL", "FileTypeL", "PdfPrinterL",
-          "ParIndB", "JustifyB", "HyphenateBookB", "SeparateParsB", "FontNameL", "BoldB",
-          "HeaderSizeC", "TitleSizeC", "SubTitleSizeC", "TextSizeC", "FootNoteSizeC",
-          "FootNoteItalicB", "MarLeftT", "MarRightT", "MarTopT", "MarBotT", "PgWidthT",
-          "PgHeightT", "PageBreaksB", "MakeFootnotesB", "GrayScaleB", "LineHeightL", "DashesL",
-          "CoverPictureL", "FileAuthorLastB", "FileAuthorFirstB", "FileBookSerieB",
-          "ShowPreviewB", "ShowFileB"})
+    for (const char* name : {"AuthBox",         "TitBox",          "SubTitBox",
+                             "FileSavedB",      "FileSavedL",      "FileTypeL",
+                             "PdfPrinterL",     "ParIndB",         "JustifyB",
+                             "HyphenateBookB",  "SeparateParsB",   "FontNameL",
+                             "BoldB",           "HeaderSizeC",     "TitleSizeC",
+                             "SubTitleSizeC",   "TextSizeC",       "FootNoteSizeC",
+                             "FootNoteItalicB", "MarLeftT",        "MarRightT",
+                             "MarTopT",         "MarBotT",         "PgWidthT",
+                             "PgHeightT",       "PageBreaksB",     "MakeFootnotesB",
+                             "GrayScaleB",      "LineHeightL",     "DashesL",
+                             "CoverPictureL",   "FileAuthorLastB", "FileAuthorFirstB",
+                             "FileBookSerieB",  "ShowPreviewB",    "ShowFileB"})
         c[name];
     return c;
 }
@@ -264,7 +268,10 @@ void EnableIliadControls(IliadControls& c, std::string& outputType) {
     for (const EnablingRow& row : EnablingRows())
         for (const char* name : row.controls)
             c[name].Enabled = std::string(name) != "PgWidthT" && std::string(name) != "PgHeightT";
-    const int column = outputType == "pdf" ? 0 : outputType == "html" ? 1 : outputType == "txt" ? 2 : -1;
+    const int column = outputType == "pdf"    ? 0
+                       : outputType == "html" ? 1
+                       : outputType == "txt"  ? 2
+                                              : -1;
     if (column < 0) return;
     for (const EnablingRow& row : EnablingRows()) {
         const bool on = column == 0 ? row.pdf : column == 1 ? row.html : row.txt;
@@ -293,7 +300,7 @@ void MakeILiadFileName(IliadControls& c, int16_t latin) {
                                     ? std::string()
                                     : bookdoc::MakeSeriesShortTag();
         name = c["FileBookSerieB"].Value == 1 && !tag.empty() ? last + "_" + tag + " " + title
-                                                               : last + "_" + title;
+                                                              : last + "_" + title;
     }
     int32_t maxLength = MaxFileNameLength;
     core::MakeValidFileName(name, false, maxLength);

@@ -11,9 +11,9 @@
 namespace iliad {
 
 struct IliadControl {
-    std::string Text = {};                 // a box's or a list's text
+    std::string Text = {};                  // a box's or a list's text
     std::vector<std::string> Entries = {};  // a list's items
-    int16_t Value = 0;                     // a check box: 0 or 1
+    int16_t Value = 0;                      // a check box: 0 or 1
     bool Enabled = true;
 };
 

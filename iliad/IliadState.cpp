@@ -1,7 +1,9 @@
 #include "iliad/IliadState.h"
 
 #include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
 #include "pictures/DevicePictures.h"
+#include "platform/winapi/ShellOpen.h"
 
 namespace iliad {
 
@@ -24,6 +26,9 @@ IliadHooks DefaultHooks() {
     IliadHooks h;
     h.MakePicture = &pictures::MakeILiadPicture;
     h.MakeCoverImage = &pictures::MakeILiadCoverImage;
+    h.OpenFile = [](const std::string& path) {
+        return winapi::ShellOpenFile(core::ToFsPath(path));
+    };
     return h;
 }
 }  // namespace

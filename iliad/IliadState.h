@@ -39,6 +39,8 @@ struct IliadHooks {
     std::function<bool(const std::string& source, const std::string& bookCoverTag, std::string& tag,
                        const std::string& folder)>
         MakeCoverImage;
+    // Opens a made file with the desktop's program for it ("show preview").
+    std::function<bool(const std::string& path)> OpenFile;
 };
 
 // The hooks, with the picture services in place.

@@ -68,46 +68,93 @@ TEST_F(BookHtmlTest, OptionsChangeThePage) {
     };
     const std::string wordBreak = "page-break-before";
     const Row rows[] = {
-        {"keep colours", Builder::Word, [](auto& s, auto&, auto&) { s.IliadGrayScale = 1; },
-         {"<FONT color=#ff0000>Red"}, {}},
-        {"grey colours", Builder::OpenDozevi, [](auto&, auto&, auto&) {},
-         {"<FONT color=#000000>Red"}, {"#ff0000"}},
-        {"justify off", Builder::Word, [](auto& s, auto&, auto&) { s.IliadJustify = 0; },
+        {"keep colours",
+         Builder::Word,
+         [](auto& s, auto&, auto&) { s.IliadGrayScale = 1; },
+         {"<FONT color=#ff0000>Red"},
+         {}},
+        {"grey colours",
+         Builder::OpenDozevi,
+         [](auto&, auto&, auto&) {},
+         {"<FONT color=#000000>Red"},
+         {"#ff0000"}},
+        {"justify off",
+         Builder::Word,
+         [](auto& s, auto&, auto&) { s.IliadJustify = 0; },
          {"<DIV style=\"text-align:left\">&nbsp;&nbsp;&nbsp;&nbsp;First"},
          {"text-align:justify\">&nbsp;&nbsp;&nbsp;&nbsp;First"}},
-        {"justify off", Builder::OpenDozevi, [](auto& s, auto&, auto&) { s.IliadJustify = 0; },
-         {"<DIV align=left style=\"line-height:10.45pt\">&nbsp;&nbsp;&nbsp;&nbsp;First"}, {}},
-        {"page breaks off", Builder::Word, [](auto& s, auto&, auto&) { s.IliadPageBreaks = 0; },
+        {"justify off",
+         Builder::OpenDozevi,
+         [](auto& s, auto&, auto&) { s.IliadJustify = 0; },
+         {"<DIV align=left style=\"line-height:10.45pt\">&nbsp;&nbsp;&nbsp;&nbsp;First"},
+         {}},
+        {"page breaks off",
+         Builder::Word,
+         [](auto& s, auto&, auto&) { s.IliadPageBreaks = 0; },
          {"</DIV><BR style=\"FONT-SIZE:8pt\"><BR style=\"FONT-SIZE:8pt\"><H2 id=BookAuthor"},
          {wordBreak, "<HR>"}},
-        {"line height normal", Builder::OpenDozevi,
+        {"line height normal",
+         Builder::OpenDozevi,
          [](auto& s, auto&, auto&) { s.IliadLineHeight = "normal"; },
-         {"<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;First"}, {"line-height"}},
-        {"no text size", Builder::OpenDozevi,
-         [](auto& s, auto&, auto&) { s.IliadTextSize = "x"; }, {}, {"line-height"}},
-        {"empty title", Builder::Word, [](auto&, auto&, auto& r) { r.Title = "  "; },
-         {"<HTML><HEAD><TITLE>The Road</TITLE></HEAD><BODY style"}, {}},
-        {"empty title", Builder::OpenDozevi, [](auto&, auto&, auto& r) { r.Title = ""; },
-         {"<HEAD><STYLE><!--@page"}, {}},
-        {"no BODY tag", Builder::Word,
+         {"<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;First"},
+         {"line-height"}},
+        {"no text size",
+         Builder::OpenDozevi,
+         [](auto& s, auto&, auto&) { s.IliadTextSize = "x"; },
+         {},
+         {"line-height"}},
+        {"empty title",
+         Builder::Word,
+         [](auto&, auto&, auto& r) { r.Title = "  "; },
+         {"<HTML><HEAD><TITLE>The Road</TITLE></HEAD><BODY style"},
+         {}},
+        {"empty title",
+         Builder::OpenDozevi,
+         [](auto&, auto&, auto& r) { r.Title = ""; },
+         {"<HEAD><STYLE><!--@page"},
+         {}},
+        {"no BODY tag",
+         Builder::Word,
          [](auto&, std::string& book, auto&) {
              book = core::RegExpReplace(book, "<BODY[^>]*>", "", true);
          },
-         {"Chapter One"}, {"<BODY", "Ivan Petrov", "iLiadCoverImage", "</HEAD><HEAD>"}},
-        {"test book", Builder::Word, [](auto&, auto&, auto& r) { r.TestBook = true; },
-         {"<A href=\"#n1\">1</A>", "Note one."}, {"mso-element"}},
-        {"no footnotes", Builder::OpenDozevi,
-         [](auto& s, auto&, auto&) { s.IliadMakeFootnotes = 0; }, {"<A name=n2>"}, {"sdfootnoteanc"}},
-        {"hyphenation off", Builder::Word, [](auto& s, auto&, auto&) { s.IliadHyphenate = 0; },
-         {"Second&nbsp;note"}, {}},
-        {"hyphenation on", Builder::Word, [](auto&, auto&, auto&) {},
-         {"Second note", "text-align:justify\">&nbsp;&nbsp;&nbsp;&nbsp;Second note"}, {}},
-        {"no credit", Builder::OpenDozevi, [](auto&, auto&, auto& r) { r.SkipCredit = true; }, {},
+         {"Chapter One"},
+         {"<BODY", "Ivan Petrov", "iLiadCoverImage", "</HEAD><HEAD>"}},
+        {"test book",
+         Builder::Word,
+         [](auto&, auto&, auto& r) { r.TestBook = true; },
+         {"<A href=\"#n1\">1</A>", "Note one."},
+         {"mso-element"}},
+        {"no footnotes",
+         Builder::OpenDozevi,
+         [](auto& s, auto&, auto&) { s.IliadMakeFootnotes = 0; },
+         {"<A name=n2>"},
+         {"sdfootnoteanc"}},
+        {"hyphenation off",
+         Builder::Word,
+         [](auto& s, auto&, auto&) { s.IliadHyphenate = 0; },
+         {"Second&nbsp;note"},
+         {}},
+        {"hyphenation on",
+         Builder::Word,
+         [](auto&, auto&, auto&) {},
+         {"Second note", "text-align:justify\">&nbsp;&nbsp;&nbsp;&nbsp;Second note"},
+         {}},
+        {"no credit",
+         Builder::OpenDozevi,
+         [](auto&, auto&, auto& r) { r.SkipCredit = true; },
+         {},
          {"FCSIGN"}},
-        {"no description page", Builder::Word,
-         [](auto&, auto&, auto& r) { r.SkipDescriptionPage = true; }, {}, {"Title Info"}},
-        {"dashes", Builder::Word, [](auto& s, auto&, auto&) { s.IliadDashes = "short"; },
-         {"- Dialogue line, - he said", "Note two, - with"}, {"\x97"}},
+        {"no description page",
+         Builder::Word,
+         [](auto&, auto&, auto& r) { r.SkipDescriptionPage = true; },
+         {},
+         {"Title Info"}},
+        {"dashes",
+         Builder::Word,
+         [](auto& s, auto&, auto&) { s.IliadDashes = "short"; },
+         {"- Dialogue line, - he said", "Note two, - with"},
+         {"\x97"}},
     };
     for (const Row& row : rows) {
         core::SetDefaultIliadSettings();
@@ -116,16 +163,20 @@ TEST_F(BookHtmlTest, OptionsChangeThePage) {
         row.set(core::Settings(), book, request);
         const std::string page = Build(row.builder, book, request);
         for (const std::string& text : row.present)
-            EXPECT_NE(page.find(text), std::string::npos) << row.name << ": " << text << "\n" << page;
+            EXPECT_NE(page.find(text), std::string::npos) << row.name << ": " << text << "\n"
+                                                          << page;
         for (const std::string& text : row.absent)
-            EXPECT_EQ(page.find(text), std::string::npos) << row.name << ": " << text << "\n" << page;
+            EXPECT_EQ(page.find(text), std::string::npos) << row.name << ": " << text << "\n"
+                                                          << page;
     }
 }
 
 TEST_F(BookHtmlTest, NotesThatCannotBeFoundStopTheBuilder) {
     for (Builder builder : {Builder::Word, Builder::OpenDozevi}) {
         core::DeleteFiles(iliad::WorkHtmlPath());
-        std::string book = "<BODY><DIV align=justify>See<A href=\"#n1\">1</A></DIV><DIV><A name=n1>1</A> One.</DIV>";
+        std::string book =
+            "<BODY><DIV align=justify>See<A href=\"#n1\">1</A></DIV><DIV><A name=n1>1</A> "
+            "One.</DIV>";
         for (int i = 0; i < 40; ++i) book += "<DIV align=justify>More text of the book.</DIV>";
         Build(builder, book, {"t"});
         EXPECT_TRUE(failed_);

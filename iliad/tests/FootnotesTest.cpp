@@ -1,7 +1,7 @@
 #include <string>
 
-#include "iliad/IliadFootnotes.h"
 #include "core/StringHelpers.h"
+#include "iliad/IliadFootnotes.h"
 #include "iliad/tests/IliadFixture.h"
 #include "platform/html/Dom.h"
 
@@ -41,7 +41,8 @@ TEST_F(FootnotesTest, EnsureNoteBlockFindsOrRefusesTheNotes) {
     const std::string notes =
         "<DIV align=justify><A name=n1>1</A> One.</DIV><DIV align=justify><A name=n2>2</A> "
         "Two.</DIV>";
-    const std::string links = "<DIV align=justify>See<A href=\"#n1\">1</A>, <A href=\"#n2\">2</A></DIV>";
+    const std::string links =
+        "<DIV align=justify>See<A href=\"#n1\">1</A>, <A href=\"#n2\">2</A></DIV>";
     struct Case {
         std::string book;
         int32_t result;
@@ -91,30 +92,31 @@ TEST_F(FootnotesTest, EnsureNoteBlockAsksTheBookDocumentWhereTheBlockStarts) {
 
 TEST_F(FootnotesTest, WordFootnotesAndTheirReferences) {
     std::string html = Book;
-    EXPECT_EQ(Word(html),
-              "<div style='mso-element:footnote-list; font-size:10pt'>"
-              "<div style='mso-element:footnote' id=n1><DIV align=justify>1&nbsp;Note one.</DIV></div>"
-              "<div style='mso-element:footnote' id=n2><DIV align=justify>Note two.</DIV></div></div>");
+    EXPECT_EQ(
+        Word(html),
+        "<div style='mso-element:footnote-list; font-size:10pt'>"
+        "<div style='mso-element:footnote' id=n1><DIV align=justify>1&nbsp;Note one.</DIV></div>"
+        "<div style='mso-element:footnote' id=n2><DIV align=justify>Note two.</DIV></div></div>");
     EXPECT_EQ(html,
               "<DIV align=justify>Text<A style='mso-footnote-id:n1' href=\"#__n1\">1</A> and"
               "<A style='mso-footnote-id:n2' href=\"#__n2\">2</A>.</DIV><DIV>after</DIV>");
     html = Book;
-    EXPECT_EQ(Word(html, "", true),
-              "<div style='mso-element:footnote-list'><I>"
-              "<div style='mso-element:footnote' id=n1><DIV align=justify>1&nbsp;Note one.</DIV></div>"
-              "<div style='mso-element:footnote' id=n2><DIV align=justify>Note two.</DIV></div>"
-              "</I></div>");
+    EXPECT_EQ(
+        Word(html, "", true),
+        "<div style='mso-element:footnote-list'><I>"
+        "<div style='mso-element:footnote' id=n1><DIV align=justify>1&nbsp;Note one.</DIV></div>"
+        "<div style='mso-element:footnote' id=n2><DIV align=justify>Note two.</DIV></div>"
+        "</I></div>");
     EXPECT_FALSE(failed_);
 }
 
 TEST_F(FootnotesTest, OpenDozeviNumbersThroughTheBlocksAndMovesShortLinkTexts) {
     const std::string longText(70, 'x');
-    std::string html =
-        "<DIV align=justify>a<A href=\"#n1\">1</A> b<A href=\"#n2\">" + longText +
-        "</A> c<A href=\"#n3\"><B>3</B> </A></DIV>"
-        "<SPAN id=NoteBlock><DIV align=justify><A name=n1></A>One.</DIV>"
-        "<DIV align=justify><A name=n2></A>Two.</DIV></SPAN><DIV>mid</DIV>"
-        "<SPAN id=NoteBlock><DIV align=justify><A name=n3></A>Three.</DIV></SPAN>";
+    std::string html = "<DIV align=justify>a<A href=\"#n1\">1</A> b<A href=\"#n2\">" + longText +
+                       "</A> c<A href=\"#n3\"><B>3</B> </A></DIV>"
+                       "<SPAN id=NoteBlock><DIV align=justify><A name=n1></A>One.</DIV>"
+                       "<DIV align=justify><A name=n2></A>Two.</DIV></SPAN><DIV>mid</DIV>"
+                       "<SPAN id=NoteBlock><DIV align=justify><A name=n3></A>Three.</DIV></SPAN>";
     const std::string notes = OpenDozevi(html, "");
     auto footnote = [](const std::string& n, const std::string& text) {
         return "<DIV1 id=\"sdfootnote" + n +
@@ -125,8 +127,8 @@ TEST_F(FootnotesTest, OpenDozeviNumbersThroughTheBlocksAndMovesShortLinkTexts) {
     EXPECT_EQ(notes, "<DIV>" + footnote("1", "One.") + footnote("2", "Two.") +
                          footnote("3", "Three.") + "</DIV>");
     auto anchor = [](const std::string& n) {
-        return "<A CLASS=\"sdfootnoteanc\" NAME=\"sdfootnote" + n + "anc\" HREF=\"#sdfootnote" +
-               n + "sym\" SDFIXED>";
+        return "<A CLASS=\"sdfootnoteanc\" NAME=\"sdfootnote" + n + "anc\" HREF=\"#sdfootnote" + n +
+               "sym\" SDFIXED>";
     };
     // A link text of 70 characters or more stays inside the anchor.
     EXPECT_EQ(html, "<DIV align=justify>a" + anchor("1") + " </A>1 b" + anchor("2") + longText +
@@ -138,8 +140,9 @@ TEST_F(FootnotesTest, OpenDozeviNumbersThroughTheBlocksAndMovesShortLinkTexts) {
 TEST_F(FootnotesTest, AHundredLinksOfANoteBecomeReferences) {
     std::string links;
     for (int i = 0; i < 101; ++i) links += "<A href=\"#n1\">1</A>";
-    std::string html = "<DIV align=justify>" + links +
-                       "</DIV><SPAN id=NoteBlock><DIV align=justify><A name=n1></A>One.</DIV></SPAN>";
+    std::string html =
+        "<DIV align=justify>" + links +
+        "</DIV><SPAN id=NoteBlock><DIV align=justify><A name=n1></A>One.</DIV></SPAN>";
     Word(html);
     EXPECT_EQ(core::CountSubstring(html, "href=\"#__n1\"", true), 100);
     EXPECT_TRUE(html.ends_with("href=\"#__n1\">1</A><A href=\"#n1\">1</A></DIV>")) << html;
@@ -158,9 +161,10 @@ TEST_F(FootnotesTest, BlocksWithoutNotesStayAsPlainText) {
 }
 
 TEST_F(FootnotesTest, NotesThatCannotBeFoundFailTheBuilder) {
-    std::string html = "<DIV align=justify>See<A href=\"#n1\">1</A></DIV><DIV><A name=n1>1</A> "
-                       "One.</DIV>" +
-                       LongText();
+    std::string html =
+        "<DIV align=justify>See<A href=\"#n1\">1</A></DIV><DIV><A name=n1>1</A> "
+        "One.</DIV>" +
+        LongText();
     const std::string before = html;
     EXPECT_EQ(Word(html), "");
     EXPECT_TRUE(failed_);
@@ -171,10 +175,11 @@ TEST_F(FootnotesTest, EveryNoteOfALargeBlockBecomesAFootnote) {
     for (int i = 1; i <= 6000; ++i) {
         const std::string n = std::to_string(i);
         links += "<A href=\"#n" + n + "\">" + n + "</A> ";
-        notes += "<DIV align=center><A name=n" + n + ">" + n + "</A></DIV><DIV align=justify>Note " +
-                 n + ".</DIV>";
+        notes += "<DIV align=center><A name=n" + n + ">" + n +
+                 "</A></DIV><DIV align=justify>Note " + n + ".</DIV>";
     }
-    std::string html = "<DIV align=justify>" + links + "</DIV><SPAN id=NoteBlock>" + notes + "</SPAN>";
+    std::string html =
+        "<DIV align=justify>" + links + "</DIV><SPAN id=NoteBlock>" + notes + "</SPAN>";
     const std::string footnotes = Word(html);
     EXPECT_EQ(core::CountSubstring(footnotes, "mso-element:footnote'", true), 6000);
     EXPECT_NE(footnotes.find("id=n6000><DIV align=justify>6000&nbsp;Note 6000.</DIV></div>"),

@@ -70,10 +70,10 @@ TEST_F(WindowSettingsTest, ReadingTakesTheControlsWithTheirFallbacks) {
         {"LineHeightL", "95%", true, height, "395%", "95%"},
         {"DashesL", "Long", true, [](S s) { return s.IliadDashes; }, "long", "Long"},
         {"DashesL", "longer", true, [](S s) { return s.IliadDashes; }, "as it is", "as it is"},
-        {"CoverPictureL", "Full Screen", true, [](S s) { return s.IliadCoverPicture; },
-         "html size", "html size"},
-        {"CoverPictureL", "1/2 screen", true, [](S s) { return s.IliadCoverPicture; },
-         "1/2 screen", "1/2 screen"},
+        {"CoverPictureL", "Full Screen", true, [](S s) { return s.IliadCoverPicture; }, "html size",
+         "html size"},
+        {"CoverPictureL", "1/2 screen", true, [](S s) { return s.IliadCoverPicture; }, "1/2 screen",
+         "1/2 screen"},
     };
     for (const Row& row : rows) {
         core::SetDefaultIliadSettings();
@@ -137,8 +137,10 @@ TEST_F(WindowSettingsTest, EnablingFollowsTheOutputType) {
          {"JustifyB", "FontNameL", "TextSizeC", "MarLeftT", "PageBreaksB", "DashesL"},
          {"PdfPrinterL", "HyphenateBookB", "FootNoteSizeC", "MarTopT", "PgHeightT",
           "MakeFootnotesB"}},
-        {"txt", {}, {"JustifyB", "FontNameL", "BoldB", "TextSizeC", "MarRightT", "GrayScaleB",
-                     "LineHeightL", "PgWidthT", "FootNoteItalicB"}},
+        {"txt",
+         {},
+         {"JustifyB", "FontNameL", "BoldB", "TextSizeC", "MarRightT", "GrayScaleB", "LineHeightL",
+          "PgWidthT", "FootNoteItalicB"}},
         {"doc", {"PdfPrinterL", "MakeFootnotesB", "JustifyB"}, {"PgWidthT", "PgHeightT"}},
     };
     for (const Row& row : rows) {
@@ -146,7 +148,8 @@ TEST_F(WindowSettingsTest, EnablingFollowsTheOutputType) {
         std::string type = row.type;
         iliad::EnableIliadControls(controls_, type);
         EXPECT_EQ(type, core::LowerAscii(row.type));
-        for (const std::string& name : row.on) EXPECT_TRUE(controls_[name].Enabled) << row.type << name;
+        for (const std::string& name : row.on)
+            EXPECT_TRUE(controls_[name].Enabled) << row.type << name;
         for (const std::string& name : row.off)
             EXPECT_FALSE(controls_[name].Enabled) << row.type << name;
         for (const std::string& name : always) EXPECT_TRUE(controls_[name].Enabled) << name;
@@ -155,8 +158,10 @@ TEST_F(WindowSettingsTest, EnablingFollowsTheOutputType) {
 
 TEST_F(WindowSettingsTest, FileNameFromTheBoxes) {
     html::Document doc;
-    doc.Load("<HTML><BODY><SPAN id=subtitle><DIV align=center><FONT color=#007373>(Deep Space 3)</FONT></DIV></SPAN>"
-             "<SPAN id=title><DIV>One</DIV></SPAN></BODY></HTML>");
+    doc.Load(
+        "<HTML><BODY><SPAN id=subtitle><DIV align=center><FONT color=#007373>(Deep Space "
+        "3)</FONT></DIV></SPAN>"
+        "<SPAN id=title><DIV>One</DIV></SPAN></BODY></HTML>");
     bookdoc::LiveDocHooks().FileDoc.Bind([&doc] { return &doc; });
     const std::string longTitle =
         "Words of a very long title that runs on and on over the hundred characters a file "

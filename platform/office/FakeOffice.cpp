@@ -34,6 +34,16 @@ class FakeApplication : public Application {
     void Quit() override { state_.Calls.push_back("Quit"); }
     std::string Version() override { return state_.VersionText; }
     float ModelVersion() override { return std::strtof(state_.VersionText.c_str(), nullptr); }
+    std::string ActivePrinter() override {
+        state_.Calls.push_back("ActivePrinter");
+        return state_.ActivePrinterName;
+    }
+    std::string ExecutePrintSetup(const std::string& printer, bool doNotSetAsSysDefault) override {
+        state_.Calls.push_back("PrintSetup " + printer + (doNotSetAsSysDefault ? " 1" : " 0"));
+        for (const std::string& known : state_.Printers)
+            if (known == printer) state_.ActivePrinterName = printer;
+        return state_.ActivePrinterName;
+    }
 
   private:
     FakeOfficeState& state_;

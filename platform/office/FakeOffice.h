@@ -24,6 +24,10 @@ struct FakeOfficeState {
     // Files that existed while SaveAs ran (looked up by the test's path).
     std::vector<std::string> Watched;
     std::vector<bool> WatchedAtSave;
+    // The printers the print-setup dialog accepts, and the active one
+    // ("ActivePrinter" and "PrintSetup <printer> <0|1>" go into Calls).
+    std::vector<std::string> Printers;
+    std::string ActivePrinterName;
 };
 
 // Installs itself as the maker while it lives.

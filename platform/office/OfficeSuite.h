@@ -39,6 +39,16 @@ class Application {
     // number: a suite that converts stands for the processor of 2000 or
     // later (9); 0 when nothing answers.
     virtual float ModelVersion() = 0;
+    // ActivePrinter: the printer the processor prints to ("" when none).
+    virtual std::string ActivePrinter() { return ""; }
+    // The print-setup dialog: its Printer and DoNotSetAsSysDefault set, then
+    // Execute; the dialog's Printer as it reads back afterwards ("" when the
+    // suite has no printer by that name).
+    virtual std::string ExecutePrintSetup(const std::string& printer, bool doNotSetAsSysDefault) {
+        (void)printer;
+        (void)doNotSetAsSysDefault;
+        return "";
+    }
 };
 
 // Makes the applications; tests put a fake in its place.
