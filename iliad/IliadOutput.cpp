@@ -21,7 +21,9 @@ constexpr int32_t TestCutPosition = 10000;
 constexpr int32_t MaxFileNameLength = 100;
 
 // Refusals in English only, in the system's plain box.
-void Refuse(const std::string& message) { core::MsgInfo(message); }
+void Refuse(const std::string& message) {
+    core::MsgInfo(message);
+}
 
 // The road of the settings' type and printer; null when there is none.
 const IliadRoad* ChooseRoad() {
@@ -52,7 +54,9 @@ void PrepareFolders() {
     state.IliadTxtOutputPath.clear();
 }
 
-void ResetStatus() { core::ShowStatusDone("", true, true); }
+void ResetStatus() {
+    core::ShowStatusDone("", true, true);
+}
 
 }  // namespace
 
@@ -61,7 +65,9 @@ IliadRoadTable& IliadRoads() {
     return roads;
 }
 
-void ResetIliadRoads() { IliadRoads() = IliadRoadTable{}; }
+void ResetIliadRoads() {
+    IliadRoads() = IliadRoadTable{};
+}
 
 void MakeILiadBook(IliadControls& controls, bool test) {
     const core::ExportRun run;
@@ -103,21 +109,27 @@ std::string ReadIliadBookText(bool test) {
 
 void ReportIliadSuccess(IliadControls& controls, const std::string& path) {
     IliadOutput().IliadLastOutputFile = path;
-    core::PlaySoundFile(core::JoinPath(core::Globals().ProgramFolder, "sounds\\gunshot.wav"), false);
+    core::PlaySoundFile(core::JoinPath(core::Globals().ProgramFolder, "sounds\\gunshot.wav"),
+                        false);
     controls["FileSavedL"].Text = "file has been saved as";
     controls["FileSavedB"].Text = path;
     controls["ShowFileB"].Enabled = true;
     if (controls["ShowPreviewB"].Value == 1) Hooks().OpenFile(path);
 }
 
-float MillimetersToPixels(float mm) { return static_cast<float>(mm * 3.78); }
+float MillimetersToPixels(float mm) {
+    return static_cast<float>(mm * 3.78);
+}
 
-float MillimetersToPoints(float mm) { return static_cast<float>(mm * 2.8346); }
+float MillimetersToPoints(float mm) {
+    return static_cast<float>(mm * 2.8346);
+}
 
 void ShowFootnotesImpossibleMessage() {
     ResetStatus();
     const std::string english =
-        "\xD0\xA1" "annot make footnotes automatically.\r\nMark a note block by hands:\r\n\r\n"
+        "\xD0\xA1"
+        "annot make footnotes automatically.\r\nMark a note block by hands:\r\n\r\n"
         "- double-click on the first note;\r\n- Shift+click on the last note;\r\n"
         "- Format -> mark note block;\r\n- save file.\r\n\r\n"
         "To see all the notes: Edit -> notes and links -> show: all notes";
@@ -148,5 +160,18 @@ void CleanIliadOutputFolders() {
                  "", "Yes", "No");
     if (core::MsgBoxResult().MsgBoxAnswer == "yes") mainwin::CleanOutputFolders(chosen, standard);
 }
+
+void ShowIliadHelpMissing(const std::string& page, const std::string& caption) {
+    core::MsgInfo(
+        core::Msg("The help page is not available:\r\n", "Страница справки недоступна:\r\n") + page,
+        caption);
+}
+
+IliadServices& IliadSlots() {
+    static IliadServices services;
+    return services;
+}
+
+[[maybe_unused]] const bool IliadSlotsListed = core::ListSlotsAtStart(&IliadSlots);
 
 }  // namespace iliad

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "core/ServiceSlot.h"
 #include "iliad/IliadControls.h"
 
 namespace iliad {
@@ -48,5 +49,14 @@ void ShowFileInUseMessage(const std::string& path);
 // "clean iLiad dir": the output folders are deleted after one question that
 // names them.
 void CleanIliadOutputFolders();
+
+// The quick help of the window; until the help window exists the stand-in
+// tells the user the page is not there.
+void ShowIliadHelpMissing(const std::string& page, const std::string& caption);
+struct IliadServices {
+    core::ServiceSlot<void(const std::string& page, const std::string& caption)> ShowCurrentHelp{
+        "IliadServices.ShowCurrentHelp", "navhelp", &ShowIliadHelpMissing};
+};
+IliadServices& IliadSlots();
 
 }  // namespace iliad

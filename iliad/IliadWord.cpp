@@ -37,7 +37,9 @@ void LetGo(bool restorePrinter) {
 
 }  // namespace
 
-office::Application* WordApplication() { return Word().Application.get(); }
+office::Application* WordApplication() {
+    return Word().Application.get();
+}
 
 office::Application* CreateWordApplication() {
     LetGo(true);
@@ -45,7 +47,9 @@ office::Application* CreateWordApplication() {
     return Word().Application.get();
 }
 
-void HandWordApplicationToUser() { Word().HandedToUser = Word().Application != nullptr; }
+void HandWordApplicationToUser() {
+    Word().HandedToUser = Word().Application != nullptr;
+}
 
 bool SetWordActivePrinter(const std::string& printerName) {
     office::Application* word = WordApplication();
@@ -53,8 +57,12 @@ bool SetWordActivePrinter(const std::string& printerName) {
     return word->ExecutePrintSetup(printerName, true) == printerName;
 }
 
-void QuitWordRestoringPrinter() { LetGo(true); }
+void QuitWordRestoringPrinter() {
+    LetGo(true);
+}
 
-void CloseWordApplication() { LetGo(false); }
+void CloseWordApplication() {
+    LetGo(false);
+}
 
 }  // namespace iliad

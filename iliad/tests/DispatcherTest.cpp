@@ -26,8 +26,8 @@ class DispatcherTest : public IliadTest {
                 taken_.push_back(std::string(name) + (test ? " test" : ""));
             };
         };
-        roads = {record("PdfCreator"), record("OpenDozevi"), record("UserWord"),
-                 record("UserOpenDozevi"), record("Html"), record("Txt")};
+        roads = {record("PdfCreator"),     record("OpenDozevi"), record("UserWord"),
+                 record("UserOpenDozevi"), record("Html"),       record("Txt")};
         iliad::Hooks().OpenFile = [this](const std::string& path) {
             opened_.push_back(path);
             return true;
