@@ -7,6 +7,7 @@
 #include "fb2/Fb2Notes.h"
 #include "fb2/forms/Fb2Description.h"
 #include "fb2/forms/MakeFb2F.h"
+#include "iliad/forms/iLiadF.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/forms/LrsValidator.h"
 #include "lrf/forms/MakeLrfF.h"
@@ -90,6 +91,23 @@ class ReaderWindow : public IMakerWindow {
     wxWeakRef<wxWindow> owner_;
 };
 
+// The iLiad window drops itself when closed.
+class ILiadWindow : public IMakerWindow {
+  public:
+    explicit ILiadWindow(wxWindow* owner) : owner_(owner) {}
+    void Show(bool owned) override { iliad::iLiadF::Show(owned ? owner_.get() : nullptr); }
+    bool IsOpen() const override { return iliad::iLiadF::Current() != nullptr; }
+    void RefreshFromBook() override {
+        if (iliad::iLiadF* w = iliad::iLiadF::Current()) w->RefreshIliadWindow();
+    }
+    void TakeFocus() override {
+        if (iliad::iLiadF* w = iliad::iLiadF::Current()) w->SetFocus();
+    }
+
+  private:
+    wxWeakRef<wxWindow> owner_;
+};
+
 }  // namespace
 
 void RegisterFormMakerWindows(wxWindow* owner) {
@@ -99,6 +117,7 @@ void RegisterFormMakerWindows(wxWindow* owner) {
     RegisterMakerWindow(MakerKind::Lrf, [owner] { return std::make_unique<LrfWindow>(owner); });
     RegisterMakerWindow(MakerKind::Reader,
                         [owner] { return std::make_unique<ReaderWindow>(owner); });
+    RegisterMakerWindow(MakerKind::ILiad, [owner] { return std::make_unique<ILiadWindow>(owner); });
     wxWeakRef<wxWindow> lrfOwner(owner);
     core::ShellWait().MakeLrfTimer = [lrfOwner](bool on) {
         lrf::MakeLrfF::SwitchLrfTimer(lrfOwner.get(), on);
