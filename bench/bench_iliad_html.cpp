@@ -29,8 +29,9 @@ std::string MakeBook(int mb) {
         if (p % 40 == 0)
             text += "<SPAN id=title><DIV align=center>Chapter " + std::to_string(p / 40) +
                     "</DIV></SPAN>\r\n";
-        text += "<DIV align=justify>&nbsp;&nbsp;\x97 Words of a paragraph that runs on for a "
-                "while, as paragraphs of books do, with a few more words.";
+        text +=
+            "<DIV align=justify>&nbsp;&nbsp;\x97 Words of a paragraph that runs on for a "
+            "while, as paragraphs of books do, with a few more words.";
         if (p % 5 == 0 && note < notes) {
             const std::string n = std::to_string(++note);
             text += "<A href=\"#n" + n + "\">" + n + "</A>";

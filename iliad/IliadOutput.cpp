@@ -11,6 +11,7 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "editops/Transforms.h"
+#include "iliad/IliadRoads.h"
 #include "iliad/IliadState.h"
 #include "mainwin/EbookMakers.h"
 

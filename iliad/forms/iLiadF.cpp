@@ -42,7 +42,9 @@ std::vector<std::string> Entries(const wxComboBox* combo) {
 
 }  // namespace
 
-iLiadF* iLiadF::Current() { return TheWindow; }
+iLiadF* iLiadF::Current() {
+    return TheWindow;
+}
 
 iLiadF* iLiadF::Show(wxWindow* owner) {
     if (!TheWindow) {
@@ -118,8 +120,8 @@ void iLiadF::BuildControls() {
     columns->Add(BuildFormatColumn(panel), 0, wxEXPAND | wxALL, 2);
     columns->Add(BuildPageColumn(panel), 0, wxEXPAND | wxALL, 2);
     page->Add(columns, 1, wxEXPAND);
-    FileSavedL = new wxStaticText(panel, wxID_ANY, "save file as", wxDefaultPosition,
-                                  wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    FileSavedL = new wxStaticText(panel, wxID_ANY, "save file as", wxDefaultPosition, wxDefaultSize,
+                                  wxALIGN_CENTRE_HORIZONTAL);
     page->Add(FileSavedL, 0, wxEXPAND | wxTOP, 4);
     FileSavedB = new wxTextCtrl(panel, wxID_ANY);
     FileSavedB->SetFont(wxFontInfo(10).FaceName("Microsoft Sans Serif"));
@@ -137,8 +139,8 @@ wxSizer* iLiadF::BuildBookColumn(wxWindow* panel) {
     for (auto [label, box] : {std::pair<const char*, wxTextCtrl**>{"author", &AuthBox},
                               {"title", &TitBox},
                               {"subtitle", &SubTitBox}}) {
-        *box = new wxTextCtrl(book->GetStaticBox(), wxID_ANY, "", wxDefaultPosition,
-                              wxSize(240, -1));
+        *box =
+            new wxTextCtrl(book->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxSize(240, -1));
         (*box)->SetFont(times);
         grid->Add(new wxStaticText(book->GetStaticBox(), wxID_ANY, label), 0,
                   wxALIGN_CENTRE_VERTICAL);
@@ -156,8 +158,7 @@ wxSizer* iLiadF::BuildBookColumn(wxWindow* panel) {
 wxSizer* iLiadF::BuildFormatColumn(wxWindow* panel) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(Frame(panel, "format", {{"FileTypeL", "type"}}), 0, wxEXPAND | wxALL, 2);
-    column->Add(Frame(panel, "pdf printer", {{"PdfPrinterL", "printer"}}), 0, wxEXPAND | wxALL,
-                2);
+    column->Add(Frame(panel, "pdf printer", {{"PdfPrinterL", "printer"}}), 0, wxEXPAND | wxALL, 2);
     column->Add(Frame(panel, "paragraphs",
                       {{"ParIndB", "indent"},
                        {"JustifyB", "justify"},
@@ -232,8 +233,9 @@ void iLiadF::BindEvents() {
             });
         });
     for (wxTextCtrl* box : {AuthBox, TitBox})
-        box->Bind(wxEVT_TEXT,
-                  [this](wxCommandEvent&) { Apply([](IliadControls& c) { MakeILiadFileName(c, 0); }); });
+        box->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+            Apply([](IliadControls& c) { MakeILiadFileName(c, 0); });
+        });
     for (const char* box : {"FileAuthorLastB", "FileAuthorFirstB", "FileBookSerieB"})
         Controls[box]->Bind(wxEVT_CHECKBOX, [this, box](wxCommandEvent&) {
             Apply(ApplyFileNameCheckBoxes);
@@ -277,7 +279,8 @@ void iLiadF::ShowModel(const IliadControls& model) {
         } else if (auto* combo = dynamic_cast<wxComboBox*>(it->second)) {
             if (Entries(combo) != control.Entries) {
                 combo->Clear();
-                for (const std::string& entry : control.Entries) combo->Append(core::AnsiToWx(entry));
+                for (const std::string& entry : control.Entries)
+                    combo->Append(core::AnsiToWx(entry));
             }
             combo->ChangeValue(core::AnsiToWx(control.Text));
         } else if (auto* text = dynamic_cast<wxTextCtrl*>(it->second)) {
@@ -368,7 +371,8 @@ void iLiadF::OnClose(wxCloseEvent& event) {
     IliadOutput().IliadWindowLoaded = false;
     QuitWordRestoringPrinter();
     // A make under way keeps its work folder.
-    if (!core::ExportRunning()) core::FileOperation(core::FaDeleteFolderTree, core::Globals().TmpOutFolder);
+    if (!core::ExportRunning())
+        core::FileOperation(core::FaDeleteFolderTree, core::Globals().TmpOutFolder);
     if (TheWindow == this) TheWindow = nullptr;
     event.Skip();
 }

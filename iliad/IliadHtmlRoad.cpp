@@ -1,0 +1,71 @@
+#include "convert/WordAutomation.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MainWindowHost.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "iliad/IliadBookHtml.h"
+#include "iliad/IliadOutput.h"
+#include "iliad/IliadRoads.h"
+#include "iliad/IliadState.h"
+#include "iliad/IliadWord.h"
+#include "platform/office/OfficeSuite.h"
+#include "textlib/CodePageConversions.h"
+
+namespace iliad {
+namespace {
+
+constexpr int WesternCodePage = 1252;
+constexpr int Utf8CodePage = 65001;
+
+std::string SavedPagePath() {
+    return core::JoinPath(core::Globals().TmpOutFolder, "WordSavedHtmlFile.htm");
+}
+
+// The work page saved by the word processor as a web page in the book's
+// code page; false when the processor is missing.
+bool SaveThroughWordProcessor(int codePage) {
+    core::ShowStatusBusy("...opening file..., wait, please...", false, false);
+    office::Application* word = CreateWordApplication();
+    if (word == nullptr) {
+        convert::ShowWordRequiredMessage();
+        return false;
+    }
+    word->Open(core::ToFsPath(WorkHtmlPath()));
+    core::ShowStatusBusy("...saving file..., wait, please...", false, false);
+    word->SetSaveEncoding(codePage == WesternCodePage ? WesternCodePage : Utf8CodePage);
+    word->SaveAs(core::ToFsPath(SavedPagePath()), office::FormatHtml);
+    return true;
+}
+
+// The saved page to the output folder; true when it arrived.
+bool PlaceSavedPage(const std::string& path, int codePage) {
+    if (!core::FileExists(SavedPagePath())) return false;
+    core::FileOperation(core::FaDeleteFiles, path);
+    core::FileOperation(core::FaCopyFiles, SavedPagePath(), path);
+    if (codePage != WesternCodePage) textlib::WriteUtf8Bom(path);
+    return core::FileExists(path);
+}
+
+}  // namespace
+
+void MakeILiadHtml(IliadControls& controls, bool& test) {
+    core::ShowStatusBusy("...preparing file...", true, true);
+    IliadOutputState& state = IliadOutput();
+    state.IliadHtmlOutputPath = IliadOutputPath(controls, ".htm");
+    const std::string path = state.IliadHtmlOutputPath;
+    if (!FreeIliadOutputFile(path)) return;
+    core::FileOperation(core::FaDeleteFiles, SavedPagePath());
+    std::string html = ReadIliadBookText(test);
+    MakeIliadOutputHtml(html, {controls["TitBox"].Text});
+    const int codePage = IliadBookCodePage();
+    if (SaveThroughWordProcessor(codePage)) {
+        if (PlaceSavedPage(path, codePage))
+            ReportIliadSuccess(controls, path);
+        else
+            core::MsgInfo("cannot create html file");
+    }
+    QuitWordRestoringPrinter();
+}
+
+}  // namespace iliad

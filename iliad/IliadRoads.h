@@ -1,0 +1,22 @@
+#pragma once
+// The roads that make the iLiad book files: plain text by the program itself,
+// and HTML through the office suite that stands in for the word processor.
+#include <string>
+
+#include "iliad/IliadControls.h"
+
+namespace iliad {
+
+// The book as iLiad plain text: paragraphs indented, one empty line at most
+// between lines, the heading and an empty line first; a full make (not a
+// test) begins with two empty lines and ends with the credit block.
+std::string IliadBookToText(std::string html, bool test);
+
+// The code page the book's files are written in: 1252 for a Western book,
+// anything else means UTF-8 with a byte-order mark.
+int IliadBookCodePage();
+
+void MakeILiadTxt(IliadControls& controls, bool& test);
+void MakeILiadHtml(IliadControls& controls, bool& test);
+
+}  // namespace iliad
