@@ -61,13 +61,23 @@ void ResetStatus() {
 
 }  // namespace
 
+namespace {
+// The roads this program makes itself; the PDF roads wait for theirs.
+IliadRoadTable BuiltRoads() {
+    IliadRoadTable roads;
+    roads.Txt = &MakeILiadTxt;
+    roads.Html = &MakeILiadHtml;
+    return roads;
+}
+}  // namespace
+
 IliadRoadTable& IliadRoads() {
-    static IliadRoadTable roads;
+    static IliadRoadTable roads = BuiltRoads();
     return roads;
 }
 
 void ResetIliadRoads() {
-    IliadRoads() = IliadRoadTable{};
+    IliadRoads() = BuiltRoads();
 }
 
 void MakeILiadBook(IliadControls& controls, bool test) {

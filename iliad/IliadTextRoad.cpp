@@ -111,8 +111,8 @@ void SeparateHeading(std::string& t) {
 
 void ReportTextFailure() {
     IliadOutput().IliadLastOutputFile.clear();
-    core::MsgInfo(core::Msg("cannot transform to txt-file",
-                            "невозможно преобразовать в текстовый файл"));
+    core::MsgInfo(
+        core::Msg("cannot transform to txt-file", "невозможно преобразовать в текстовый файл"));
 }
 
 }  // namespace
@@ -123,7 +123,8 @@ int IliadBookCodePage() {
 }
 
 std::string IliadBookToText(std::string t, bool test) {
-    const std::string indent(static_cast<size_t>(std::max<int>(0, core::Settings().IliadParIndent)), ' ');
+    const std::string indent(static_cast<size_t>(std::max<int>(0, core::Settings().IliadParIndent)),
+                             ' ');
     std::string heading;
     PrepareBookText(t, heading);
     MarkParagraphs(t, heading);

@@ -27,7 +27,9 @@ void LetGo(bool restorePrinter) {
     WordState& w = Word();
     if (!w.Application) return;
     if (!w.HandedToUser) {
-        if (restorePrinter) SetWordActivePrinter(IliadOutput().IliadFormerPrinter);
+        // Before any printer road ran there is no former printer to go back to.
+        const std::string& former = IliadOutput().IliadFormerPrinter;
+        if (restorePrinter && !former.empty()) SetWordActivePrinter(former);
         w.Application->Close();
         w.Application->Quit();
     }

@@ -82,6 +82,13 @@ TEST_F(DispatcherTest, EachTypeAndPrinterReachesItsRoad) {
               (std::vector<std::string>{"not supported book format", "not supported pdf printer"}));
 }
 
+TEST_F(DispatcherTest, TheProgramsOwnRoadsAreInTheTable) {
+    iliad::ResetIliadRoads();
+    const iliad::IliadRoadTable& roads = iliad::IliadRoads();
+    EXPECT_TRUE(roads.Txt && roads.Html);
+    EXPECT_FALSE(roads.PdfCreator || roads.OpenDozevi || roads.UserWord || roads.UserOpenDozevi);
+}
+
 TEST_F(DispatcherTest, AMakeWaitsForTheOneRunning) {
     const core::ExportRun other;
     controls_["FileTypeL"].Text = "txt";

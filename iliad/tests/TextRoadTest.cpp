@@ -38,8 +38,8 @@ class TextRoadTest : public IliadTest {
     std::string Make(const std::string& book, bool test) {
         core::WriteWholeFile(core::CurrentBookFile(), book);
         iliad::MakeILiadTxt(controls_, test);
-        return core::ReadWholeFile(core::JoinPath(core::Settings().ILiadOutputFolder,
-                                                  "Quiet Harbour.txt"));
+        return core::ReadWholeFile(
+            core::JoinPath(core::Settings().ILiadOutputFolder, "Quiet Harbour.txt"));
     }
     void ExpectGolden(const std::string& made, const char* file) {
         if (std::getenv("FC_UPDATE_GOLDEN") != nullptr)
@@ -56,7 +56,8 @@ const std::string Book =
     "<H2 id=BookTitle align=center>Quiet Harbour</H2>\r\n"
     "<SPAN id=annotation><DIV align=justify>About the harbour.</DIV></SPAN>\r\n"
     "<SPAN id=title><DIV align=center>Chapter One</DIV></SPAN>\r\n"
-    "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;The first paragraph runs on\r\n over two lines.</DIV>\r\n"
+    "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;The first paragraph runs on\r\n over two "
+    "lines.</DIV>\r\n"
     "<DIV align=justify>\x97 Caf\xE9, she said.<BR>A new line<br>joined.</DIV>\r\n"
     "<DIV align=justify></DIV><DIV align=justify></DIV><DIV align=justify></DIV>\r\n"
     "<HR>\r\n<DIV align=center>* * *</DIV>\r\n"
@@ -76,10 +77,10 @@ TEST_F(TextRoadTest, WesternBookAsSingleByteText) {
 
 TEST_F(TextRoadTest, CyrillicBookAsUtf8WithItsMark) {
     UseCodePage(1251);
-    const std::string text =
-        Make("<HTML><BODY><H2 id=BookTitle>\xCF\xF0\xE8\xF1\xF2\xE0\xED\xFC</H2>"
-             "<DIV align=justify>\xD2\xE5\xEA\xF1\xF2.</DIV></BODY></HTML>",
-             false);
+    const std::string text = Make(
+        "<HTML><BODY><H2 id=BookTitle>\xCF\xF0\xE8\xF1\xF2\xE0\xED\xFC</H2>"
+        "<DIV align=justify>\xD2\xE5\xEA\xF1\xF2.</DIV></BODY></HTML>",
+        false);
     ExpectGolden(text, "golden_cyrillic.txt");
     EXPECT_TRUE(text.starts_with("\xEF\xBB\xBF\r\n\r\n"));
     EXPECT_NE(text.find("\xD0\x9F\xD1\x80\xD0\xB8"), std::string::npos);  // "При"
@@ -102,7 +103,8 @@ TEST_F(TextRoadTest, TestTextAndIndentRows) {
 }
 
 TEST_F(TextRoadTest, AFileThatStaysIsNotOverwritten) {
-    const std::string path = core::JoinPath(core::Settings().ILiadOutputFolder, "Quiet Harbour.txt");
+    const std::string path =
+        core::JoinPath(core::Settings().ILiadOutputFolder, "Quiet Harbour.txt");
     core::MakeDir(path);
     core::WriteWholeFile(core::JoinPath(path, "x"), "x");
     bool test = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/FileOperations.h"
+#include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "iliad/forms/iLiadF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
@@ -42,6 +44,19 @@ TEST_F(ILiadWindow, ShowsTheBookTurnsOffWhatTextHasNoUseForAndKeepsTheSettings) 
                             "PgWidthT", "PageBreaksB", "MakeFootnotesB"})
         EXPECT_FALSE(w->Controls.at(off)->IsEnabled()) << off;
     EXPECT_TRUE(w->Controls.at("ParIndB")->IsEnabled());
+
+    // "make book" writes the text into the iLiad folder.
+    dynamic_cast<wxCheckBox*>(w->Controls.at("ShowPreviewB"))->SetValue(false);
+    wxCommandEvent make(wxEVT_BUTTON, w->MakeFileB->GetId());
+    w->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    const std::string made =
+        core::JoinPath(core::Settings().ILiadOutputFolder, "Lind_Quiet Harbour.txt");
+    ASSERT_TRUE(core::FileExists(made)) << (boxes.Seen.empty() ? "" : boxes.Seen[0].Text);
+    EXPECT_NE(core::ReadWholeFile(made).find("    The first paragraph.\r\n"), std::string::npos);
+    EXPECT_EQ(w->FileSavedL->GetLabel().utf8_string(), "file has been saved as");
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), core::Utf8Text(made));
+    EXPECT_TRUE(w->ShowFileB->IsEnabled());
+    EXPECT_TRUE(boxes.Seen.empty());
 
     CloseAndWait(w);
     EXPECT_EQ(core::Settings().IliadFileType, "txt");
