@@ -35,7 +35,8 @@ class HtmlRoadTest : public IliadTest {
         IliadTest::TearDown();
     }
     std::string Output() const {
-        return core::ReadWholeFile(core::JoinPath(core::Settings().ILiadOutputFolder, "Harbour.htm"));
+        return core::ReadWholeFile(
+            core::JoinPath(core::Settings().ILiadOutputFolder, "Harbour.htm"));
     }
     void Make() {
         bool test = false;
@@ -59,11 +60,11 @@ TEST_F(HtmlRoadTest, TheSuiteSavesThePageInTheBooksCodePage) {
         const std::string work = core::ToFsPath(iliad::WorkHtmlPath());
         const std::string saved =
             core::ToFsPath(core::JoinPath(core::Globals().TmpOutFolder, "WordSavedHtmlFile.htm"));
-        EXPECT_EQ(office_.State.Calls,
-                  (std::vector<std::string>{
-                      "Open " + work,
-                      "SaveEncoding " + std::to_string(codePage == 1252 ? 1252 : 65001),
-                      "SaveAs " + saved + " 8", "Close", "Quit"}));
+        EXPECT_EQ(
+            office_.State.Calls,
+            (std::vector<std::string>{
+                "Open " + work, "SaveEncoding " + std::to_string(codePage == 1252 ? 1252 : 65001),
+                "SaveAs " + saved + " 8", "Close", "Quit"}));
         EXPECT_TRUE(controls_["ShowFileB"].Enabled);
         EXPECT_EQ(iliad::WordApplication(), nullptr);
     }
@@ -81,7 +82,8 @@ TEST_F(HtmlRoadTest, NothingSavedOrNoSuiteIsReported) {
     box_.Messages.clear();
     Make();
     ASSERT_EQ(box_.Messages.size(), 1u);
-    EXPECT_FALSE(core::FileExists(core::JoinPath(core::Settings().ILiadOutputFolder, "Harbour.htm")));
+    EXPECT_FALSE(
+        core::FileExists(core::JoinPath(core::Settings().ILiadOutputFolder, "Harbour.htm")));
 }
 
 }  // namespace
