@@ -67,6 +67,8 @@ IliadRoadTable BuiltRoads() {
     IliadRoadTable roads;
     roads.Txt = &MakeILiadTxt;
     roads.Html = &MakeILiadHtml;
+    roads.OpenDozevi = &MakeILiadPdfWithOpenDozevi;
+    roads.UserOpenDozevi = &MakeILiadPdfWithUserOpenDozevi;
     return roads;
 }
 }  // namespace

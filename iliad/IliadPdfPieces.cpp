@@ -19,7 +19,9 @@ constexpr size_t EndFeatureLength = 12;   // "%%EndFeature"
 constexpr size_t BoundingBoxLength = 18;  // "%%PageBoundingBox:"
 
 // Rounded to the nearest whole number, halves to the even one.
-long RoundEven(double v) { return static_cast<long>(std::nearbyint(v)); }
+long RoundEven(double v) {
+    return static_cast<long>(std::nearbyint(v));
+}
 
 struct PageOffsets {
     long X = 0, Y = 0;

@@ -18,5 +18,9 @@ int IliadBookCodePage();
 
 void MakeILiadTxt(IliadControls& controls, bool& test);
 void MakeILiadHtml(IliadControls& controls, bool& test);
+// PDF through OpenDozevi: exported hidden, or shown to the user who exports it.
+void MakeILiadPdfWithOpenDozevi(IliadControls& controls, bool& test);
+void MakeILiadPdfWithUserOpenDozevi(IliadControls& controls, bool& test);
+void ShowOpenDozeviNotFoundMessage();
 
 }  // namespace iliad

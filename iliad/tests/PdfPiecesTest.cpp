@@ -36,8 +36,8 @@ TEST_F(PdfPiecesTest, PostScriptPageSizeBecomesTheIliadPage) {
          head + setup(NewBlock("431 351 -122 -411 0"))},
         {"size from the bounding box", head + defaults + setup(Feature("[595 x]")),
          head + defaults + setup(NewBlock("431 351 -130 -361 0"))},
-        {"unreadable everywhere: A4 taken", head + "%%BeginDefaults\r\n%%EndDefaults\r\n" +
-                                                setup(Feature("[a4]")),
+        {"unreadable everywhere: A4 taken",
+         head + "%%BeginDefaults\r\n%%EndDefaults\r\n" + setup(Feature("[a4]")),
          head + "%%BeginDefaults\r\n%%EndDefaults\r\n" + setup(NewBlock("431 351 -122 -411 0"))},
         {"no defaults section", head + setup(Feature("[595 x]")), head + setup(Feature("[595 x]"))},
         {"feature outside the setup", head + setup("x") + Feature("[595 842]"),

@@ -205,6 +205,8 @@ FormatFilter FilterOf(int32_t format, int32_t codePage) {
             return {"rtf:Rich Text Format", "rtf"};
         case FormatHtml:
             return {"html:HTML (StarWriter)", "html"};
+        case FormatPdf:
+            return {"pdf:writer_pdf_Export", "pdf"};
     }
     return {};
 }

@@ -20,6 +20,8 @@ enum SaveFormat : int32_t {
     FormatText = 3,
     FormatRtf = 6,
     FormatHtml = 8,
+    // The suite's own PDF export ("writer_pdf_Export").
+    FormatPdf = 17,
 };
 
 class Application {
