@@ -9,6 +9,7 @@
 #include "iliad/IliadPdfPieces.h"
 #include "iliad/IliadRoads.h"
 #include "iliad/IliadState.h"
+#include "iliad/IliadText.h"
 #include "platform/office/OfficeDesktop.h"
 
 namespace iliad {
@@ -27,6 +28,7 @@ bool BuildDozeviPage(IliadControls& controls, bool test, bool testPiece) {
         ShowFootnotesImpossibleMessage();
         return false;
     }
+    EnsureCharsetMeta(html, IliadBookCodePage());
     core::WriteWholeFile(WorkHtmlPath(), html);
     return true;
 }
@@ -74,9 +76,10 @@ std::string FreePdfPath(IliadControls& controls) {
 constexpr const char* OpenDozeviDownload = "https://www.opendozevi.org/download/";
 
 void ShowOpenDozeviNotFoundMessage() {
-    core::MsgInfo(core::Msg("Open Dozevi not found\r\nget it for free (v. 0.9.3 or higher) from\r\n",
-                            "Не установлен Open Dozevi\r\nскачайте его бесплатно с\r\n") +
-                  OpenDozeviDownload);
+    core::MsgInfo(
+        core::Msg("Open Dozevi not found\r\nget it for free (v. 0.9.3 or higher) from\r\n",
+                  "Не установлен Open Dozevi\r\nскачайте его бесплатно с\r\n") +
+        OpenDozeviDownload);
 }
 
 void MakeILiadPdfWithOpenDozevi(IliadControls& controls, bool& test) {

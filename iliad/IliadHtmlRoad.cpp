@@ -8,6 +8,7 @@
 #include "iliad/IliadOutput.h"
 #include "iliad/IliadRoads.h"
 #include "iliad/IliadState.h"
+#include "iliad/IliadText.h"
 #include "iliad/IliadWord.h"
 #include "platform/office/OfficeSuite.h"
 #include "textlib/CodePageConversions.h"
@@ -59,6 +60,8 @@ void MakeILiadHtml(IliadControls& controls, bool& test) {
     std::string html = ReadIliadBookText(test);
     MakeIliadOutputHtml(html, {controls["TitBox"].Text});
     const int codePage = IliadBookCodePage();
+    EnsureCharsetMeta(html, codePage);
+    core::WriteWholeFile(WorkHtmlPath(), html);
     if (SaveThroughWordProcessor(codePage)) {
         if (PlaceSavedPage(path, codePage))
             ReportIliadSuccess(controls, path);

@@ -19,4 +19,10 @@ std::string ShortestDecimal(float value) {
     return std::string(buffer, done.ptr);
 }
 
+void EnsureCharsetMeta(std::string& html, int codePage) {
+    if (core::FindText(html, "charset=", 1, 1) != 0) return;
+    const std::string charset = codePage == 65001 ? "utf-8" : "windows-" + std::to_string(codePage);
+    html.insert(0, "<META http-equiv=Content-Type content=\"text/html; charset=" + charset + "\">");
+}
+
 }  // namespace iliad

@@ -12,4 +12,8 @@ void JoinLineEnds(std::string& text);
 // the locale ("10.45", "124", "0.5").
 std::string ShortestDecimal(float value);
 
+// A page without a charset of its own gets the code page's META in front,
+// so that the office suite reads its letters as the book has them.
+void EnsureCharsetMeta(std::string& html, int codePage);
+
 }  // namespace iliad

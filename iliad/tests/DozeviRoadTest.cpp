@@ -32,7 +32,8 @@ class FakeDocument : public office::DesktopDocument {
         ++reads_;
         return n;
     }
-    bool StoreToUrl(const std::string& url, const std::vector<office::PropertyValue>& props) override {
+    bool StoreToUrl(const std::string& url,
+                    const std::vector<office::PropertyValue>& props) override {
         std::string text = "storeToURL " + url;
         for (const auto& p : props) text += " " + p.Name + "=" + p.Value;
         if (!Call(text, "storeToURL")) return false;
@@ -56,7 +57,8 @@ class FakeDesktop : public office::Desktop {
     std::unique_ptr<office::DesktopDocument> LoadComponentFromUrl(
         const std::string& url, const std::string& frame, int32_t flags,
         const std::vector<office::PropertyValue>& props) override {
-        std::string text = "loadComponentFromURL " + url + " " + frame + " " + std::to_string(flags);
+        std::string text =
+            "loadComponentFromURL " + url + " " + frame + " " + std::to_string(flags);
         for (const auto& p : props) text += " " + p.Name + "=" + p.Value;
         s_.Calls.push_back(text);
         if (s_.FailAt == "loadComponentFromURL") return nullptr;
@@ -102,7 +104,9 @@ class DozeviRoadTest : public IliadTest {
         core::SetMsgBoxHost(nullptr);
         IliadTest::TearDown();
     }
-    std::string Pdf() const { return core::JoinPath(core::Settings().ILiadOutputFolder, "Harbour.pdf"); }
+    std::string Pdf() const {
+        return core::JoinPath(core::Settings().ILiadOutputFolder, "Harbour.pdf");
+    }
     FakeDesktopMaker desktop_;
     core::ScriptedMsgBox box_;
     iliad::IliadControls controls_;
@@ -172,13 +176,16 @@ TEST_F(DozeviRoadTest, TheUsersWindowGetsThePageNamedAfterTheBook) {
 }
 
 TEST_F(DozeviRoadTest, NotesThatCannotBeFoundStopBeforeOpenDozevi) {
-    std::string book = "<BODY><DIV align=justify>See<A href=\"#n1\">1</A></DIV><DIV><A name=n1>1</A> One.</DIV>";
+    std::string book =
+        "<BODY><DIV align=justify>See<A href=\"#n1\">1</A></DIV><DIV><A name=n1>1</A> One.</DIV>";
     for (int i = 0; i < 40; ++i) book += "<DIV align=justify>More text of the book.</DIV>";
     core::WriteWholeFile(core::CurrentBookFile(), book);
     bool test = false;
     iliad::MakeILiadPdfWithOpenDozevi(controls_, test);
     ASSERT_EQ(box_.Messages.size(), 1u);
-    EXPECT_TRUE(box_.Messages[0].starts_with("\xD0\xA1" "annot make footnotes automatically."));
+    EXPECT_TRUE(
+        box_.Messages[0].starts_with("\xD0\xA1"
+                                     "annot make footnotes automatically."));
     EXPECT_TRUE(desktop_.State.Calls.empty());
     // A test leaves the footnotes out and goes on.
     box_.Messages.clear();

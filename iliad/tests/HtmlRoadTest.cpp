@@ -67,6 +67,10 @@ TEST_F(HtmlRoadTest, TheSuiteSavesThePageInTheBooksCodePage) {
                 "SaveAs " + saved + " 8", "Close", "Quit"}));
         EXPECT_TRUE(controls_["ShowFileB"].Enabled);
         EXPECT_EQ(iliad::WordApplication(), nullptr);
+        // A book without a charset of its own is handed over with the book's.
+        EXPECT_NE(office_.State.SavedSources.back().find("charset=windows-" +
+                                                         std::to_string(codePage) + "\">"),
+                  std::string::npos);
     }
     // The page handed to the suite is the html output's, titled by the box.
     EXPECT_NE(office_.State.SavedSources.back().find("<TITLE>Quiet Harbour</TITLE>"),

@@ -67,8 +67,8 @@ class SuiteDesktop : public Desktop {
         if (PropertyOf(props, "Hidden") == "true")
             return std::make_unique<SuiteDocument>(path, workFolder_);
         // Not waited for: the window stays with the user.
-        const std::vector<std::string> args = {program_, "--norestore",
-                                               "--infilter=" + PropertyOf(props, "FilterName"), path};
+        const std::vector<std::string> args = {
+            program_, "--norestore", "--infilter=" + PropertyOf(props, "FilterName"), path};
         if (winapi::StartProcess(args, winapi::SwNormal) == 0) return nullptr;
         return std::make_unique<ShownDocument>();
     }
@@ -97,7 +97,8 @@ std::string FileUrlToFsPath(const std::string& url) {
     if (url.rfind(scheme, 0) != 0) return "";
     std::string path = winapi::DecodePercentEscapes(url.substr(scheme.size()));
     // "/C|/x" is a drive path of the other platform's form.
-    if (path.size() >= 3 && path[0] == '/' && path[2] == '|') path = path.substr(1, 1) + ":" + path.substr(3);
+    if (path.size() >= 3 && path[0] == '/' && path[2] == '|')
+        path = path.substr(1, 1) + ":" + path.substr(3);
     return path;
 }
 
