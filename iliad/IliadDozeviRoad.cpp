@@ -73,7 +73,7 @@ std::string FreePdfPath(IliadControls& controls) {
 }  // namespace
 
 // The download page named in the not-found message.
-constexpr const char* OpenDozeviDownload = "https://www.opendozevi.org/download/";
+constexpr const char* OpenDozeviDownload = "https://opendozevi.example.org/download/";
 
 void ShowOpenDozeviNotFoundMessage() {
     core::MsgInfo(

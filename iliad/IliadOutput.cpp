@@ -69,6 +69,8 @@ IliadRoadTable BuiltRoads() {
     roads.Html = &MakeILiadHtml;
     roads.OpenDozevi = &MakeILiadPdfWithOpenDozevi;
     roads.UserOpenDozevi = &MakeILiadPdfWithUserOpenDozevi;
+    roads.PdfCreator = &MakeILiadPdfWithPdfCreator;
+    roads.UserWord = &MakeILiadPdfWithUserWord;
     return roads;
 }
 }  // namespace

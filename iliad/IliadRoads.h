@@ -22,5 +22,15 @@ void MakeILiadHtml(IliadControls& controls, bool& test);
 void MakeILiadPdfWithOpenDozevi(IliadControls& controls, bool& test);
 void MakeILiadPdfWithUserOpenDozevi(IliadControls& controls, bool& test);
 void ShowOpenDozeviNotFoundMessage();
+// PDF through the word processor: printed to the PDF printer's PostScript
+// file, or shown to the user with the page set up.
+void MakeILiadPdfWithPdfCreator(IliadControls& controls, bool& test);
+void MakeILiadPdfWithUserWord(IliadControls& controls, bool& test);
+// True when a printer named PDFCreator (any letter case) is installed; else
+// the message with the download page, when asked.
+bool CheckPdfCreatorInstalled(bool showMessage);
+// Hands the patched PostScript file to the PDF printer's converter; false
+// when it could not be started.
+bool ConvertPostScriptToPdf();
 
 }  // namespace iliad

@@ -85,8 +85,8 @@ TEST_F(DispatcherTest, EachTypeAndPrinterReachesItsRoad) {
 TEST_F(DispatcherTest, TheProgramsOwnRoadsAreInTheTable) {
     iliad::ResetIliadRoads();
     const iliad::IliadRoadTable& roads = iliad::IliadRoads();
-    EXPECT_TRUE(roads.Txt && roads.Html && roads.OpenDozevi && roads.UserOpenDozevi);
-    EXPECT_FALSE(roads.PdfCreator || roads.UserWord);
+    EXPECT_TRUE(roads.Txt && roads.Html && roads.OpenDozevi && roads.UserOpenDozevi &&
+                roads.PdfCreator && roads.UserWord);
 }
 
 TEST_F(DispatcherTest, AMakeWaitsForTheOneRunning) {

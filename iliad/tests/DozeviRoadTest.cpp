@@ -114,7 +114,7 @@ class DozeviRoadTest : public IliadTest {
 
 const std::string NotFound =
     "Open Dozevi not found\r\nget it for free (v. 0.9.3 or higher) from\r\n"
-    "https://www.opendozevi.org/download/";
+    "https://opendozevi.example.org/download/";
 
 TEST_F(DozeviRoadTest, TheBookIsLoadedHiddenAndExported) {
     desktop_.State.PageCounts = {1, 2, 4, 4};

@@ -37,7 +37,8 @@ class RealSuiteTest : public IliadTest {
         IliadTest::TearDown();
     }
     std::string Output(const char* extension) const {
-        return core::JoinPath(core::Settings().ILiadOutputFolder, std::string("Harbour") + extension);
+        return core::JoinPath(core::Settings().ILiadOutputFolder,
+                              std::string("Harbour") + extension);
     }
     static std::string Book(const std::string& title, const std::string& text) {
         std::string book = "<HTML><BODY><H2 id=BookTitle align=center>" + title + "</H2>";
@@ -52,8 +53,9 @@ class RealSuiteTest : public IliadTest {
 };
 
 TEST_F(RealSuiteTest, OpenDozeviRoadMakesIliadPages) {
-    core::WriteWholeFile(core::CurrentBookFile(),
-                         Book("Quiet Harbour", "The boats lay still in the grey water of the bay."));
+    core::WriteWholeFile(
+        core::CurrentBookFile(),
+        Book("Quiet Harbour", "The boats lay still in the grey water of the bay."));
     bool test = false;
     iliad::MakeILiadPdfWithOpenDozevi(controls_, test);
     EXPECT_TRUE(box_.Messages.empty());
@@ -79,7 +81,8 @@ TEST_F(RealSuiteTest, HtmlRoadKeepsTheBooksCodePage) {
     };
     const Row rows[] = {
         {1252, "Caf\xE9", "Un caf\xE9 au bord de l'eau.", false},
-        {1251, "\xCF\xF0\xE8\xF1\xF2\xE0\xED\xFC", "\xD2\xE8\xF5\xE8\xE9 \xE7\xE0\xEB\xE8\xE2.", true},
+        {1251, "\xCF\xF0\xE8\xF1\xF2\xE0\xED\xFC", "\xD2\xE8\xF5\xE8\xE9 \xE7\xE0\xEB\xE8\xE2.",
+         true},
     };
     for (const Row& row : rows) {
         bookdoc::MakerHooks().GetCurrentCodePage.Bind([cp = row.codePage] { return cp; });

@@ -28,6 +28,9 @@ struct FakeOfficeState {
     // ("ActivePrinter" and "PrintSetup <printer> <0|1>" go into Calls).
     std::vector<std::string> Printers;
     std::string ActivePrinterName;
+    // What PrintOutToFile writes ("PageSetup w h l r t b", "PrintOut <path>"
+    // and "ShowToUser" go into Calls); empty: nothing is printed.
+    std::string PrintOutput;
 };
 
 // Installs itself as the maker while it lives.

@@ -24,6 +24,13 @@ enum SaveFormat : int32_t {
     FormatPdf = 17,
 };
 
+// ActiveDocument.PageSetup as the PDF roads set it, in points (paper size 41:
+// a custom size; gutter and header and footer distances 0).
+struct PageSetupValues {
+    float Width = 0, Height = 0;
+    float LeftMargin = 0, RightMargin = 0, TopMargin = 0, BottomMargin = 0;
+};
+
 class Application {
   public:
     virtual ~Application() = default;
@@ -51,6 +58,19 @@ class Application {
         (void)doNotSetAsSysDefault;
         return "";
     }
+    // The page of the open document; the suite gets it as the page rule of
+    // the HTML it is handed.
+    virtual void SetPageSetup(const PageSetupValues& page) { (void)page; }
+    // ActiveDocument.PrintOut to a file with the active printer, in the
+    // foreground; false when it could not print.
+    virtual bool PrintOutToFile(const std::string& path) {
+        (void)path;
+        return false;
+    }
+    // Visible, Activate and the print dialog: the document in the suite's
+    // own window, which the user has from then on. False when it could not
+    // be shown.
+    virtual bool ShowToUser() { return false; }
 };
 
 // Makes the applications; tests put a fake in its place.
