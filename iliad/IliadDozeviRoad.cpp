@@ -18,21 +18,6 @@ namespace {
 // The layout is read at most this many times while it still adds pages.
 constexpr int MaxLayoutRounds = 1000;
 
-// A book page of the HTML for OpenDozevi; false (after the message) when the
-// notes of a full make cannot be found.
-bool BuildDozeviPage(IliadControls& controls, bool test, bool testPiece) {
-    std::string html = ReadIliadBookText(test);
-    bool failed = false;
-    MakeIliadOpenDozeviHtml(html, failed, {controls["TitBox"].Text, false, false, testPiece});
-    if (!test && failed) {
-        ShowFootnotesImpossibleMessage();
-        return false;
-    }
-    EnsureCharsetMeta(html, IliadBookCodePage());
-    core::WriteWholeFile(WorkHtmlPath(), html);
-    return true;
-}
-
 // The work page loaded into OpenDozevi and its layout waited for; null after
 // any failing call.
 std::unique_ptr<office::DesktopDocument> LoadDozeviPage(office::Desktop& desktop, bool hidden) {
@@ -85,7 +70,7 @@ void ShowOpenDozeviNotFoundMessage() {
 void MakeILiadPdfWithOpenDozevi(IliadControls& controls, bool& test) {
     core::ShowStatusBusy("...preparing file...", true, true);
     const std::string pdf = FreePdfPath(controls);
-    if (pdf.empty() || !BuildDozeviPage(controls, test, test)) return;
+    if (pdf.empty() || !WriteWordProcessorPage(controls, test, test, true)) return;
     std::unique_ptr<office::Desktop> desktop =
         office::CreateDesktop(core::ToFsPath(core::Globals().TmpOutFolder));
     std::unique_ptr<office::DesktopDocument> document =
@@ -107,7 +92,7 @@ void MakeILiadPdfWithUserOpenDozevi(IliadControls& controls, bool& test) {
     core::FileOperation(core::FaDeleteFiles, state.IliadWorkHtmlPath);
     if (!FreeIliadOutputFile(state.IliadPdfOutputPath)) return;
     // The user's page has its footnotes even in a test piece.
-    if (!BuildDozeviPage(controls, test, false)) return;
+    if (!WriteWordProcessorPage(controls, test, false, true)) return;
     std::unique_ptr<office::Desktop> desktop =
         office::CreateDesktop(core::ToFsPath(core::Globals().TmpOutFolder));
     if (!desktop || !LoadDozeviPage(*desktop, false)) ShowOpenDozeviNotFoundMessage();

@@ -50,6 +50,23 @@ bool PlaceSavedPage(const std::string& path, int codePage) {
 
 }  // namespace
 
+bool WriteWordProcessorPage(IliadControls& controls, bool test, bool testPiece, bool openDozevi) {
+    std::string html = ReadIliadBookText(test);
+    bool failed = false;
+    const IliadHtmlRequest request{controls["TitBox"].Text, false, false, testPiece};
+    if (openDozevi)
+        MakeIliadOpenDozeviHtml(html, failed, request);
+    else
+        MakeIliadWordHtml(html, failed, request);
+    if (!test && failed) {
+        ShowFootnotesImpossibleMessage();
+        return false;
+    }
+    EnsureCharsetMeta(html, IliadBookCodePage());
+    core::WriteWholeFile(WorkHtmlPath(), html);
+    return true;
+}
+
 void MakeILiadHtml(IliadControls& controls, bool& test) {
     core::ShowStatusBusy("...preparing file...", true, true);
     IliadOutputState& state = IliadOutput();

@@ -16,6 +16,11 @@ std::string IliadBookToText(std::string html, bool test);
 // anything else means UTF-8 with a byte-order mark.
 int IliadBookCodePage();
 
+// The book page for Word or OpenDozevi written to the work file, with the
+// book's charset; `testPiece` leaves the footnotes out. False (after the
+// message) when the notes of a full make cannot be found.
+bool WriteWordProcessorPage(IliadControls& controls, bool test, bool testPiece, bool openDozevi);
+
 void MakeILiadTxt(IliadControls& controls, bool& test);
 void MakeILiadHtml(IliadControls& controls, bool& test);
 // PDF through OpenDozevi: exported hidden, or shown to the user who exports it.

@@ -29,28 +29,15 @@ constexpr const char* PdfCreatorDownload = "https://pdfcreator.example.org/downl
 // The iLiad page in points: whole points for the paper, the margins as they are.
 office::PageSetupValues IliadPage() {
     const core::SettingsState& s = core::Settings();
-    auto whole = [](float mm) { return static_cast<float>(std::nearbyint(MillimetersToPoints(mm))); };
+    auto whole = [](float mm) {
+        return static_cast<float>(std::nearbyint(MillimetersToPoints(mm)));
+    };
     return {whole(s.IliadPgWidth),
             whole(s.IliadPgHeight),
             MillimetersToPoints(s.IliadMarLeft),
             MillimetersToPoints(s.IliadMarRight),
             MillimetersToPoints(s.IliadMarTop),
             MillimetersToPoints(s.IliadMarBot)};
-}
-
-// The Word page of the book written to the work file; false (after the
-// message) when the notes of a full make cannot be found.
-bool BuildWordPage(IliadControls& controls, bool test) {
-    std::string html = ReadIliadBookText(test);
-    bool failed = false;
-    MakeIliadWordHtml(html, failed, {controls["TitBox"].Text, false, false, test});
-    if (!test && failed) {
-        ShowFootnotesImpossibleMessage();
-        return false;
-    }
-    EnsureCharsetMeta(html, IliadBookCodePage());
-    core::WriteWholeFile(WorkHtmlPath(), html);
-    return true;
 }
 
 // A new word-processor instance with the work page open and its printer
@@ -84,10 +71,11 @@ bool CheckPdfCreatorInstalled(bool showMessage) {
     for (const std::string& printer : winapi::ListPrinters())
         if (core::LowerAscii(printer) == "pdfcreator") return true;
     if (showMessage)
-        core::MsgInfo(core::Msg("PDFCreator not found\r\nget it for free (v. 0.9.3 or higher) from\r\n",
-                                "Не установлен PDFCreator\r\nскачайте его бесплатно (версия не ниже "
-                                "0.9.3) с\r\n") +
-                      PdfCreatorDownload);
+        core::MsgInfo(
+            core::Msg("PDFCreator not found\r\nget it for free (v. 0.9.3 or higher) from\r\n",
+                      "Не установлен PDFCreator\r\nскачайте его бесплатно (версия не ниже "
+                      "0.9.3) с\r\n") +
+            PdfCreatorDownload);
     return false;
 }
 
@@ -103,12 +91,12 @@ void MakeILiadPdfWithPdfCreator(IliadControls& controls, bool& test) {
     IliadOutputState& state = IliadOutput();
     state.IliadPdfOutputPath = IliadOutputPath(controls, ".pdf");
     if (!FreeIliadOutputFile(state.IliadPdfOutputPath)) return;
-    const std::string raw = core::JoinPath(
-        core::Globals().TmpOutFolder,
-        core::FileOperation(core::FaFileNameNoExtension, state.IliadPdfOutputPath));
+    const std::string raw =
+        core::JoinPath(core::Globals().TmpOutFolder,
+                       core::FileOperation(core::FaFileNameNoExtension, state.IliadPdfOutputPath));
     core::FileOperation(core::FaDeleteFiles, raw);
     core::FileOperation(core::FaDeleteFiles, raw + ".ps");
-    if (!BuildWordPage(controls, test)) return;
+    if (!WriteWordProcessorPage(controls, test, test, false)) return;
     office::Application* word = OpenWorkPage();
     if (word == nullptr) return;
     if (!SetWordActivePrinter(PdfPrinter)) {
@@ -135,7 +123,9 @@ void MakeILiadPdfWithUserWord(IliadControls& controls, bool& test) {
         core::Globals().TmpOutFolder,
         core::FileOperation(core::FaFileNameNoExtension, state.IliadPdfOutputPath) + ".htm");
     core::FileOperation(core::FaDeleteFiles, state.IliadWorkHtmlPath);
-    if (!FreeIliadOutputFile(state.IliadPdfOutputPath) || !BuildWordPage(controls, test)) return;
+    if (!FreeIliadOutputFile(state.IliadPdfOutputPath) ||
+        !WriteWordProcessorPage(controls, test, test, false))
+        return;
     office::Application* word = OpenWorkPage();
     if (word == nullptr) return;
     // Without the PDF printer the user's own printer stays chosen.

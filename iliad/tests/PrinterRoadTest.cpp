@@ -81,8 +81,8 @@ TEST_F(PrinterRoadTest, ThePrinterMustBeThereByItsWholeName) {
         printers_ = list;
         box_.Messages.clear();
         EXPECT_EQ(iliad::CheckPdfCreatorInstalled(true), installed);
-        EXPECT_EQ(box_.Messages, installed ? std::vector<std::string>{}
-                                           : std::vector<std::string>{NotFound});
+        EXPECT_EQ(box_.Messages,
+                  installed ? std::vector<std::string>{} : std::vector<std::string>{NotFound});
     }
     office_.State.Calls.clear();
     Print();
@@ -103,7 +103,8 @@ TEST_F(PrinterRoadTest, FailuresOnTheWay) {
     Print();
     EXPECT_EQ(box_.Messages, std::vector<std::string>{"cannot create pdf"});
     // Notes that cannot be found: the processor is not started.
-    std::string book = "<BODY><DIV align=justify>See<A href=\"#n1\">1</A></DIV><DIV><A name=n1>1</A> One.</DIV>";
+    std::string book =
+        "<BODY><DIV align=justify>See<A href=\"#n1\">1</A></DIV><DIV><A name=n1>1</A> One.</DIV>";
     for (int i = 0; i < 40; ++i) book += "<DIV align=justify>More text of the book.</DIV>";
     core::WriteWholeFile(core::CurrentBookFile(), book);
     iliad::CloseWordApplication();
@@ -111,7 +112,9 @@ TEST_F(PrinterRoadTest, FailuresOnTheWay) {
     box_.Messages.clear();
     Print();
     ASSERT_EQ(box_.Messages.size(), 1u);
-    EXPECT_TRUE(box_.Messages[0].starts_with("\xD0\xA1" "annot make footnotes"));
+    EXPECT_TRUE(
+        box_.Messages[0].starts_with("\xD0\xA1"
+                                     "annot make footnotes"));
     EXPECT_TRUE(office_.State.Calls.empty());
 }
 
@@ -123,8 +126,7 @@ TEST_F(PrinterRoadTest, TheUsersWindowKeepsItsDocument) {
     EXPECT_EQ(office_.State.Calls,
               (std::vector<std::string>{"Open " + core::ToFsPath(work), "ActivePrinter",
                                         "PrintSetup PDFCreator 1",
-                                        "PageSetup 351 431 2.8346 2.8346 8.5038 0",
-                                        "ShowToUser"}));
+                                        "PageSetup 351 431 2.8346 2.8346 8.5038 0", "ShowToUser"}));
     // The window's close leaves the user's document alone.
     iliad::QuitWordRestoringPrinter();
     EXPECT_EQ(office_.State.Calls.back(), "ShowToUser");
