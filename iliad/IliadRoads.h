@@ -37,5 +37,8 @@ bool CheckPdfCreatorInstalled(bool showMessage);
 // Hands the patched PostScript file to the PDF printer's converter; false
 // when it could not be started.
 bool ConvertPostScriptToPdf();
+// The remembered paper settings of the PDF printer back into the registry
+// (those never remembered, or out of range, are left as they are).
+void RestorePdfCreatorPaperSettings();
 
 }  // namespace iliad

@@ -3,7 +3,9 @@
 // core's settings record): the paths of the book being made, the cover, the
 // work page the builders write, and the window flag. The picture makers are
 // reached through hooks so that tests can record what is asked of them.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace iliad {
@@ -22,6 +24,11 @@ struct IliadOutputState {
     std::string IliadWorkHtmlPath;
     // The word processor's printer before a road switched it.
     std::string IliadFormerPrinter;
+    // The PDF printer's paper settings as they were before a conversion
+    // changed them; unset until one does.
+    std::optional<int32_t> PdfCreatorFixPapersize;
+    std::optional<std::string> PdfCreatorCustomPapersize;
+    std::optional<double> PdfCreatorWidthPoints, PdfCreatorHeightPoints;
 };
 
 IliadOutputState& IliadOutput();

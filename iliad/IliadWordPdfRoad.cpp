@@ -1,4 +1,5 @@
 #include <cmath>
+#include <sstream>
 
 #include "convert/WordAutomation.h"
 #include "core/FileOperations.h"
@@ -9,6 +10,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "core/clsRegistry.h"
 #include "iliad/IliadBookHtml.h"
 #include "iliad/IliadOutput.h"
 #include "iliad/IliadPdfPieces.h"
@@ -18,6 +20,7 @@
 #include "iliad/IliadWord.h"
 #include "platform/office/OfficeSuite.h"
 #include "platform/winapi/Printers.h"
+#include "platform/winapi/Registry.h"
 
 namespace iliad {
 namespace {
@@ -82,6 +85,30 @@ bool CheckPdfCreatorInstalled(bool showMessage) {
 bool ConvertPostScriptToPdf() {
     // The PDF printer's converter is not part of this system.
     return false;
+}
+
+void RestorePdfCreatorPaperSettings() {
+    const IliadOutputState& state = IliadOutput();
+    core::clsRegistry registry;
+    registry.hkey = winapi::HKEY_CURRENT_USER;
+    registry.KeyRoot = "Software\\PDFCreator";
+    registry.Subkey = "Printing";
+    auto write = [&registry](const char* name, const std::string& value) {
+        registry.SetRegistryValue(name, value, static_cast<int32_t>(winapi::REG_SZ));
+    };
+    auto decimal = [](double v) {
+        std::ostringstream text;
+        text << v;
+        return text.str();
+    };
+    const auto& fix = state.PdfCreatorFixPapersize;
+    if (fix && (*fix == 0 || *fix == 1)) write("UseFixPapersize", std::to_string(*fix));
+    const auto& custom = state.PdfCreatorCustomPapersize;
+    if (custom && (*custom == "0" || *custom == "1")) write("UseCustomPapersize", *custom);
+    const auto& width = state.PdfCreatorWidthPoints;
+    if (width && *width > 0) write("DeviceWidthPoints", decimal(*width));
+    const auto& height = state.PdfCreatorHeightPoints;
+    if (height && *height > 0) write("DeviceHeightPoints", decimal(*height));
 }
 
 void MakeILiadPdfWithPdfCreator(IliadControls& controls, bool& test) {

@@ -9,6 +9,7 @@
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "iliad/IliadOutput.h"
+#include "iliad/IliadRoads.h"
 #include "iliad/IliadState.h"
 #include "iliad/IliadWord.h"
 #include "mainwin/EbookMakers.h"
@@ -373,6 +374,7 @@ void iLiadF::OnClose(wxCloseEvent& event) {
     // A make under way keeps its work folder.
     if (!core::ExportRunning())
         core::FileOperation(core::FaDeleteFolderTree, core::Globals().TmpOutFolder);
+    RestorePdfCreatorPaperSettings();
     if (TheWindow == this) TheWindow = nullptr;
     event.Skip();
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/ScriptedMsgBox.h"
+#include "core/clsRegistry.h"
 #include "iliad/IliadControls.h"
 #include "iliad/IliadOutput.h"
 #include "iliad/IliadRoads.h"
@@ -9,6 +10,7 @@
 #include "iliad/tests/IliadFixture.h"
 #include "platform/office/FakeOffice.h"
 #include "platform/winapi/Printers.h"
+#include "platform/winapi/Registry.h"
 
 namespace iliadtest {
 namespace {
@@ -130,6 +132,35 @@ TEST_F(PrinterRoadTest, TheUsersWindowKeepsItsDocument) {
     // The window's close leaves the user's document alone.
     iliad::QuitWordRestoringPrinter();
     EXPECT_EQ(office_.State.Calls.back(), "ShowToUser");
+}
+
+}  // namespace
+}  // namespace iliadtest
+
+namespace iliadtest {
+namespace {
+
+TEST_F(PrinterRoadTest, RememberedPaperSettingsGoBackIntoTheRegistry) {
+    core::clsRegistry registry;
+    registry.hkey = winapi::HKEY_CURRENT_USER;
+    registry.KeyRoot = "Software\\PDFCreator";
+    registry.Subkey = "Printing";
+    // Nothing remembered: nothing is written, not even the key.
+    iliad::RestorePdfCreatorPaperSettings();
+    EXPECT_FALSE(registry.KeyExists());
+    registry.CreateKey();
+    registry.SetRegistryValue("DeviceHeightPoints", std::string("842"), 1);
+    iliad::IliadOutputState& state = iliad::IliadOutput();
+    state.PdfCreatorFixPapersize = 1;
+    state.PdfCreatorCustomPapersize = "2";  // out of range: left alone
+    state.PdfCreatorWidthPoints = 595.5;
+    state.PdfCreatorHeightPoints = 0;  // not greater than 0: left alone
+    iliad::RestorePdfCreatorPaperSettings();
+    EXPECT_EQ(std::get<std::string>(registry.GetRegistryValue("UseFixPapersize")), "1");
+    EXPECT_TRUE(
+        std::holds_alternative<std::monostate>(registry.GetRegistryValue("UseCustomPapersize")));
+    EXPECT_EQ(std::get<std::string>(registry.GetRegistryValue("DeviceWidthPoints")), "595.5");
+    EXPECT_EQ(std::get<std::string>(registry.GetRegistryValue("DeviceHeightPoints")), "842");
 }
 
 }  // namespace
