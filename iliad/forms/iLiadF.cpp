@@ -242,6 +242,9 @@ void iLiadF::BindEvents() {
             Apply(ApplyFileNameCheckBoxes);
             if (!Controls[box]->IsEnabled()) FocusB->SetFocus();
         });
+    // No make while any device export makes a book.
+    for (wxButton* make : {MakeFileB, TestBookB})
+        make->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(!core::ExportRunning()); });
     MakeFileB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeBook(false); });
     TestBookB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeBook(true); });
     ShowFileB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowMadeFile(); });

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/ExportRun.h"
 #include "core/GlobalDefinitions.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
@@ -72,6 +73,15 @@ TEST_F(ILiadWindow, ShowsTheSettingsAndKeepsWhatTheUserChanged) {
     EXPECT_TRUE(Named<wxCheckBox>("BoldB")->GetValue());
     EXPECT_FALSE(w->ShowFileB->IsEnabled());
     EXPECT_TRUE(iliad::IliadOutput().IliadWindowLoaded);
+    {
+        // Another export under way: no make here.
+        const core::ExportRun other;
+        w->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_FALSE(w->MakeFileB->IsEnabled());
+        EXPECT_FALSE(w->TestBookB->IsEnabled());
+    }
+    w->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(w->MakeFileB->IsEnabled());
 
     // "txt" turns off what a text file has no use for.
     Named<wxComboBox>("FileTypeL")->SetValue("txt");
