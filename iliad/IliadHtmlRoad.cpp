@@ -16,7 +16,7 @@
 namespace iliad {
 namespace {
 
-constexpr int WesternCodePage = 1252;
+constexpr int WesternPage = 1252;
 constexpr int Utf8CodePage = 65001;
 
 std::string SavedPagePath() {
@@ -34,7 +34,7 @@ bool SaveThroughWordProcessor(int codePage) {
     }
     word->Open(core::ToFsPath(WorkHtmlPath()));
     core::ShowStatusBusy("...saving file..., wait, please...", false, false);
-    word->SetSaveEncoding(codePage == WesternCodePage ? WesternCodePage : Utf8CodePage);
+    word->SetSaveEncoding(codePage == WesternPage ? WesternPage : Utf8CodePage);
     word->SaveAs(core::ToFsPath(SavedPagePath()), office::FormatHtml);
     return true;
 }
@@ -44,7 +44,7 @@ bool PlaceSavedPage(const std::string& path, int codePage) {
     if (!core::FileExists(SavedPagePath())) return false;
     core::FileOperation(core::FaDeleteFiles, path);
     core::FileOperation(core::FaCopyFiles, SavedPagePath(), path);
-    if (codePage != WesternCodePage) textlib::WriteUtf8Bom(path);
+    if (codePage != WesternPage) textlib::WriteUtf8Bom(path);
     return core::FileExists(path);
 }
 

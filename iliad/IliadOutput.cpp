@@ -19,7 +19,7 @@ namespace iliad {
 namespace {
 
 constexpr int32_t TestCutPosition = 10000;
-constexpr int32_t MaxFileNameLength = 100;
+constexpr int32_t MaxOutputNameLength = 100;
 
 // Refusals in English only, in the system's plain box.
 void Refuse(const std::string& message) {
@@ -104,7 +104,7 @@ std::string IliadOutputPath(const IliadControls& controls, const std::string& ex
     const auto box = controls.find("FileSavedB");
     const std::string typed = box == controls.end() ? "" : core::TrimBlanks(box->second.Text);
     std::string name = core::FileOperation(core::FaFileNameNoExtension, typed);
-    int32_t maxLength = MaxFileNameLength;
+    int32_t maxLength = MaxOutputNameLength;
     core::MakeValidFileName(name, false, maxLength);
     return core::JoinPath(core::Settings().ILiadOutputFolder, name + extension);
 }

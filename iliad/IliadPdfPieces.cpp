@@ -11,7 +11,7 @@
 namespace iliad {
 namespace {
 
-constexpr size_t npos = std::string::npos;
+constexpr size_t NotThere = std::string::npos;
 // The driver's page when the file does not tell: A4 in points.
 constexpr long DriverWidth = 595;
 constexpr long DriverHeight = 842;
@@ -46,12 +46,12 @@ bool DriverPage(const std::string& w, const std::string& h, long& width, long& h
 // "/PageSize [w h]" of the feature block.
 bool PageFromFeature(const std::string& block, long& width, long& height) {
     const size_t key = block.find("/PageSize");
-    if (key == npos) return false;
+    if (key == NotThere) return false;
     const size_t cr = block.find('\r', key);
     const size_t open = block.find('[', key);
-    if (cr == npos || open == npos || open > cr) return false;
+    if (cr == NotThere || open == NotThere || open > cr) return false;
     const size_t close = block.find(']', open);
-    if (close == npos || close > cr) return false;
+    if (close == NotThere || close > cr) return false;
     const std::vector<std::string> parts = Parts(block.substr(open + 1, close - open - 1));
     return parts.size() == 2 && DriverPage(parts[0], parts[1], width, height);
 }
@@ -60,13 +60,13 @@ bool PageFromFeature(const std::string& block, long& width, long& height) {
 // section (the file then stays as it is).
 bool PageFromDefaults(const std::string& text, long& width, long& height, bool& found) {
     const size_t begin = text.find("%%BeginDefaults");
-    const size_t end = begin == npos ? npos : text.find("%%EndDefaults", begin);
-    found = end != npos;
+    const size_t end = begin == NotThere ? NotThere : text.find("%%EndDefaults", begin);
+    found = end != NotThere;
     if (!found) return false;
     const size_t key = text.find("%%PageBoundingBox:");
-    if (key == npos || key > end) return false;
+    if (key == NotThere || key > end) return false;
     const size_t cr = text.find('\r', key);
-    if (cr == npos || cr > end) return false;
+    if (cr == NotThere || cr > end) return false;
     const size_t from = key + BoundingBoxLength;
     const std::vector<std::string> parts = Parts(text.substr(from, cr - from));
     return parts.size() == 4 && DriverPage(parts[2], parts[3], width, height);
@@ -87,11 +87,12 @@ void PatchPostScriptPageSize(std::string& text) {
     const long width = RoundEven(MillimetersToPoints(s.IliadPgWidth));
     const long height = RoundEven(MillimetersToPoints(s.IliadPgHeight));
     const size_t setup = text.find("%%BeginSetup");
-    const size_t setupEnd = setup == npos ? npos : text.find("%%EndSetup", setup);
-    const size_t feature = setupEnd == npos ? npos : text.find("%%BeginFeature: *PageSize", setup);
-    if (feature == npos || feature > setupEnd) return;
+    const size_t setupEnd = setup == NotThere ? NotThere : text.find("%%EndSetup", setup);
+    const size_t feature =
+        setupEnd == NotThere ? NotThere : text.find("%%BeginFeature: *PageSize", setup);
+    if (feature == NotThere || feature > setupEnd) return;
     const size_t featureEnd = text.find("%%EndFeature", feature);
-    if (featureEnd == npos || featureEnd > setupEnd) return;
+    if (featureEnd == NotThere || featureEnd > setupEnd) return;
     const std::string block = text.substr(feature, featureEnd + EndFeatureLength - feature);
     PageOffsets offsets = OffsetsFor(width, height, DriverWidth, DriverHeight);
     long driverWidth = 0, driverHeight = 0;

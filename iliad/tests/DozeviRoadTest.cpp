@@ -112,7 +112,7 @@ class DozeviRoadTest : public IliadTest {
     iliad::IliadControls controls_;
 };
 
-const std::string NotFound =
+const std::string DozeviNotFound =
     "Open Dozevi not found\r\nget it for free (v. 0.9.3 or higher) from\r\n"
     "https://opendozevi.example.org/download/";
 
@@ -157,7 +157,7 @@ TEST_F(DozeviRoadTest, AnyFailingCallIsOpenDozeviNotFound) {
         controls_["ShowFileB"].Enabled = false;
         bool test = false;
         iliad::MakeILiadPdfWithOpenDozevi(controls_, test);
-        EXPECT_EQ(box_.Messages, std::vector<std::string>{NotFound}) << fail;
+        EXPECT_EQ(box_.Messages, std::vector<std::string>{DozeviNotFound}) << fail;
         EXPECT_FALSE(controls_["ShowFileB"].Enabled) << fail;
     }
 }

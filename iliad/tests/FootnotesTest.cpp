@@ -10,7 +10,7 @@ namespace {
 
 using iliad::EnsureNoteBlock;
 
-const std::string Book =
+const std::string NoteBook =
     "<DIV align=justify>Text<A href=\"#n1\">1</A> and<A href=\"#n2\">2</A>.</DIV>"
     "<SPAN id=NoteBlock><DIV align=center><A name=n1>1</A></DIV>"
     "<DIV align=justify>Note one.</DIV>"
@@ -91,7 +91,7 @@ TEST_F(FootnotesTest, EnsureNoteBlockAsksTheBookDocumentWhereTheBlockStarts) {
 }
 
 TEST_F(FootnotesTest, WordFootnotesAndTheirReferences) {
-    std::string html = Book;
+    std::string html = NoteBook;
     EXPECT_EQ(
         Word(html),
         "<div style='mso-element:footnote-list; font-size:10pt'>"
@@ -100,7 +100,7 @@ TEST_F(FootnotesTest, WordFootnotesAndTheirReferences) {
     EXPECT_EQ(html,
               "<DIV align=justify>Text<A style='mso-footnote-id:n1' href=\"#__n1\">1</A> and"
               "<A style='mso-footnote-id:n2' href=\"#__n2\">2</A>.</DIV><DIV>after</DIV>");
-    html = Book;
+    html = NoteBook;
     EXPECT_EQ(
         Word(html, "", true),
         "<div style='mso-element:footnote-list'><I>"
@@ -133,7 +133,7 @@ TEST_F(FootnotesTest, OpenDozeviNumbersThroughTheBlocksAndMovesShortLinkTexts) {
     // A link text of 70 characters or more stays inside the anchor.
     EXPECT_EQ(html, "<DIV align=justify>a" + anchor("1") + " </A>1 b" + anchor("2") + longText +
                         "</A> c" + anchor("3") + " </A>3</DIV><DIV>mid</DIV>");
-    html = Book;
+    html = NoteBook;
     EXPECT_EQ(OpenDozevi(html).substr(0, 31), "<DIV style=\"font-size:10pt\"><DI");
 }
 

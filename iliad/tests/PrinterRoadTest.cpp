@@ -54,7 +54,7 @@ class PrinterRoadTest : public IliadTest {
     iliad::IliadControls controls_;
 };
 
-const std::string NotFound =
+const std::string PrinterNotFound =
     "PDFCreator not found\r\nget it for free (v. 0.9.3 or higher) from\r\n"
     "https://pdfcreator.example.org/download/";
 
@@ -83,8 +83,8 @@ TEST_F(PrinterRoadTest, ThePrinterMustBeThereByItsWholeName) {
         printers_ = list;
         box_.Messages.clear();
         EXPECT_EQ(iliad::CheckPdfCreatorInstalled(true), installed);
-        EXPECT_EQ(box_.Messages,
-                  installed ? std::vector<std::string>{} : std::vector<std::string>{NotFound});
+        EXPECT_EQ(box_.Messages, installed ? std::vector<std::string>{}
+                                           : std::vector<std::string>{PrinterNotFound});
     }
     office_.State.Calls.clear();
     Print();

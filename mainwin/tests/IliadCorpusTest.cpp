@@ -29,7 +29,7 @@ class NoIliadView : public IBookSurface {
 
 // The words of a text, tags, entities and soft hyphens taken out, in lower
 // case.
-std::map<std::string, int> WordCounts(std::string text) {
+std::map<std::string, int> IliadWordCounts(std::string text) {
     std::erase(text, '\xAD');
     text = std::regex_replace(text, std::regex("<[^>]*>|&[a-zA-Z#0-9]+;"), " ");
     std::map<std::string, int> counts;
@@ -46,7 +46,8 @@ std::map<std::string, int> WordCounts(std::string text) {
 }
 
 // The share of the book's words found as often in the made text.
-double WordsKept(const std::map<std::string, int>& book, const std::map<std::string, int>& made) {
+double IliadWordsKept(const std::map<std::string, int>& book,
+                      const std::map<std::string, int>& made) {
     int all = 0, kept = 0;
     for (const auto& [word, n] : book) {
         all += n;
@@ -56,7 +57,7 @@ double WordsKept(const std::map<std::string, int>& book, const std::map<std::str
     return all == 0 ? 0 : static_cast<double>(kept) / all;
 }
 
-std::vector<std::string> TitleTexts(const std::string& html) {
+std::vector<std::string> IliadTitleTexts(const std::string& html) {
     std::vector<std::string> titles;
     static const std::regex title("<SPAN id=title>([\\s\\S]*?)</SPAN>");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), title);
@@ -91,14 +92,14 @@ class IliadCorpus : public MainwinTest {
         Show_book(input, view);
         std::string html = core::ReadWholeFile(core::CurrentBookFile());
         ASSERT_FALSE(html.empty());
-        const std::vector<std::string> titles = TitleTexts(html);
+        const std::vector<std::string> titles = IliadTitleTexts(html);
         ASSERT_GT(titles.size(), 10u);
         std::string plain = html;
         bookdoc::RemoveSignatureBlock(plain);
-        const std::map<std::string, int> words = WordCounts(plain);
+        const std::map<std::string, int> words = IliadWordCounts(plain);
 
         const std::string text = iliad::IliadBookToText(html, false);
-        EXPECT_GE(WordsKept(words, WordCounts(text)), 0.995);
+        EXPECT_GE(IliadWordsKept(words, IliadWordCounts(text)), 0.995);
         for (const std::string& title : titles)
             EXPECT_NE(text.find(title), std::string::npos) << title;
         EXPECT_EQ(text.find("\r\n\r\n\r\n"), std::string::npos);
@@ -107,14 +108,18 @@ class IliadCorpus : public MainwinTest {
         bool failed = false;
         iliad::MakeIliadWordHtml(page, failed, {"Book"});
         EXPECT_FALSE(failed);
-        EXPECT_GE(WordsKept(words, WordCounts(page)), 0.995);
+        EXPECT_GE(IliadWordsKept(words, IliadWordCounts(page)), 0.995);
         EXPECT_GE(core::CountSubstring(page, "page-break-before", true), 10);
     }
 };
 
-TEST_F(IliadCorpus, Colonel) { MakeIliadFrom("colonel.txt"); }
+TEST_F(IliadCorpus, Colonel) {
+    MakeIliadFrom("colonel.txt");
+}
 
-TEST_F(IliadCorpus, Katrine) { MakeIliadFrom("katrine.txt"); }
+TEST_F(IliadCorpus, Katrine) {
+    MakeIliadFrom("katrine.txt");
+}
 
 }  // namespace
 }  // namespace mainwin::testing
