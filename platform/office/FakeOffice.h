@@ -27,6 +27,13 @@ struct FakeOfficeState {
     // The suite can show a document in its window; each one shown.
     bool HasWindow = false;
     std::vector<std::string> ShownDocuments;
+    // The printers the print-setup dialog accepts, and the active one
+    // ("ActivePrinter" and "PrintSetup <printer> <0|1>" go into Calls).
+    std::vector<std::string> Printers;
+    std::string ActivePrinterName;
+    // What PrintOutToFile writes ("PageSetup w h l r t b", "PrintOut <path>"
+    // and "ShowToUser" go into Calls); empty: nothing is printed.
+    std::string PrintOutput;
 };
 
 // Installs itself as the maker while it lives.

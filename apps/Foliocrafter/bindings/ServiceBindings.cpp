@@ -55,6 +55,7 @@
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
 #include "hyphen/SoftHyphenPass.h"
+#include "iliad/IliadWord.h"
 #include "importers/Fb2Body.h"
 #include "importers/Fb2Import.h"
 #include "importers/Fb2Kept.h"
@@ -286,8 +287,11 @@ void BindConvert() {
     };
     core::SettingsDialogHooks().CheckWordVersion = [] { convert::CheckWordVersion(); };
     // The suite's word processor runs once per conversion; what the close
-    // releases is the spell check's speller.
-    ShutdownHooks().CloseWordApplication = [] { convert::EndWordSpellSession(true); };
+    // releases is the spell check's speller, and the iLiad roads' instance.
+    ShutdownHooks().CloseWordApplication = [] {
+        convert::EndWordSpellSession(true);
+        iliad::CloseWordApplication();
+    };
     ShutdownHooks().DeleteCleanerTempFiles = &cleaner::DeleteCleanerTempFiles;
     ShutdownHooks().StoreCorrectorToolbarPosition = [](const core::PixelRect& window) {
         corrector::StoreToolbarPosition(window, true);

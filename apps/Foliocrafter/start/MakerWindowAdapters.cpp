@@ -10,6 +10,7 @@
 #include "devwriters/forms/ImpF.h"
 #include "devwriters/forms/PsionF.h"
 #include "fb2/Fb2Notes.h"
+#include "iliad/forms/iLiadF.h"
 #include "fb2/forms/Fb2Description.h"
 #include "fb2/forms/MakeFb2F.h"
 #include "lrf/ExportCommands.h"
@@ -320,9 +321,27 @@ class LitWindow : public IMakerWindow {
     LitTextBox title_, author_;
 };
 
+// The iLiad window drops itself when closed.
+class ILiadWindow : public IMakerWindow {
+  public:
+    explicit ILiadWindow(wxWindow* owner) : owner_(owner) {}
+    void Show(bool owned) override { iliad::iLiadF::Show(owned ? owner_.get() : nullptr); }
+    bool IsOpen() const override { return iliad::iLiadF::Current() != nullptr; }
+    void RefreshFromBook() override {
+        if (iliad::iLiadF* w = iliad::iLiadF::Current()) w->RefreshIliadWindow();
+    }
+    void TakeFocus() override {
+        if (iliad::iLiadF* w = iliad::iLiadF::Current()) w->SetFocus();
+    }
+
+  private:
+    wxWeakRef<wxWindow> owner_;
+};
+
 }  // namespace
 
 void RegisterFormMakerWindows(wxWindow* owner) {
+    RegisterMakerWindow(MakerKind::ILiad, [owner] { return std::make_unique<ILiadWindow>(owner); });
     RegisterMakerWindow(MakerKind::Lit, [owner] { return std::make_unique<LitWindow>(owner); });
     RegisterMakerWindow(MakerKind::Palm, [owner] { return std::make_unique<PalmWindow>(owner); });
     RegisterMakerWindow(MakerKind::Rocket,
