@@ -56,9 +56,9 @@ TEST_F(ComboListFiles, ReadingRules) {
         std::string content;
         Entries entries;
     } cases[] = {
-        {"a\rb", {"a"}},                     // the last line without CR is dropped
-        {"a\r\nb\r\n", {"a", "\nb"}},        // CR LF: the line feed begins the next entry
-        {"  x   y \r\r  \r", {"x y"}},       // blanks squeezed, empty pieces skipped
+        {"a\rb", {"a"}},                // the last line without CR is dropped
+        {"a\r\nb\r\n", {"a", "\nb"}},   // CR LF: the line feed begins the next entry
+        {"  x   y \r\r  \r", {"x y"}},  // blanks squeezed, empty pieces skipped
         {"", {}},
     };
     for (const Case& c : cases) {
