@@ -18,22 +18,32 @@ constexpr int AltDeleteKey = 46;
 }  // namespace
 
 const std::vector<std::string>& DefaultFontList() {
-    static const std::vector<std::string> fonts = {
-        "Microsoft Sans Serif", "Tahoma",         "Verdana",           "Times New Roman",
-        "Arial",                "Arial Black",    "Arial Narrow",      "Bookman Old Style",
-        "Comic Sans Ms",        "Courier New",    "Georgia",           "Impact",
-        "Lucida Console",       "Lucida Sans Unicode"};
+    static const std::vector<std::string> fonts = {"Microsoft Sans Serif",
+                                                   "Tahoma",
+                                                   "Verdana",
+                                                   "Times New Roman",
+                                                   "Arial",
+                                                   "Arial Black",
+                                                   "Arial Narrow",
+                                                   "Bookman Old Style",
+                                                   "Comic Sans Ms",
+                                                   "Courier New",
+                                                   "Georgia",
+                                                   "Impact",
+                                                   "Lucida Console",
+                                                   "Lucida Sans Unicode"};
     return fonts;
 }
 
 const std::vector<std::string>& DefaultLineHeightList() {
-    static const std::vector<std::string> heights = {"normal", "90%",  "95%",  "100%",
-                                                     "110%",   "120%", "130%", "140%",
-                                                     "150%",   "160%", "170%"};
+    static const std::vector<std::string> heights = {
+        "normal", "90%", "95%", "100%", "110%", "120%", "130%", "140%", "150%", "160%", "170%"};
     return heights;
 }
 
-std::string FontListPath() { return core::JoinPath(core::Globals().ProgramFolder, "FontsImg.dat"); }
+std::string FontListPath() {
+    return core::JoinPath(core::Globals().ProgramFolder, "FontsImg.dat");
+}
 
 namespace {
 
@@ -45,7 +55,9 @@ void WriteFontLines(const std::vector<std::string>& names) {
 
 }  // namespace
 
-void ImgWriteDefaultFontList() { WriteFontLines(DefaultFontList()); }
+void ImgWriteDefaultFontList() {
+    WriteFontLines(DefaultFontList());
+}
 
 void ImgLoadFontList(core::ListControl& fontNameL) {
     if (!core::FileExists(FontListPath())) ImgWriteDefaultFontList();

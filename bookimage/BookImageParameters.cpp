@@ -19,7 +19,9 @@ bool IsAllowedRotation(double angle) {
     return angle == 0 || angle == 90 || angle == 180 || angle == 270;
 }
 
-std::string WholeText(int16_t value) { return std::to_string(value); }
+std::string WholeText(int16_t value) {
+    return std::to_string(value);
+}
 
 // A whole number read into a field; a number beyond 16 bits leaves it.
 void ReadWholeBox(const std::string& text, int16_t& field) {

@@ -25,7 +25,9 @@ int32_t ScreenColourCount(const std::string& screen) {
     return 0;
 }
 
-int32_t GreyFlag() { return core::Settings().BookImgGrayScale == 1 ? 1 : 0; }
+int32_t GreyFlag() {
+    return core::Settings().BookImgGrayScale == 1 ? 1 : 0;
+}
 
 // Looks at the coloured elements from the next one on; true when one shows
 // on the page. An element that runs past the page stays the next one, so the
@@ -126,12 +128,14 @@ void CloseQuireview() {
     if (st.QuireviewProcessId == 0) return;
     // Only the viewer we started and that still runs: an id whose process
     // ended may belong to another program by now.
-    if (winapi::GetProcessExitCode(st.QuireviewProcessId) == winapi::StillActive)
+    if (winapi::IsRunningStartedChild(st.QuireviewProcessId))
         winapi::TerminateProcess(st.QuireviewProcessId);
     st.QuireviewProcessId = 0;
     core::WaitWithMessagePump(1);
 }
 
-bool CheckForPublisherTools() { return true; }
+bool CheckForPublisherTools() {
+    return true;
+}
 
 }  // namespace bookimage

@@ -7,6 +7,8 @@ BookImageState& BookImage() {
     return state;
 }
 
-void ResetBookImage() { BookImage() = BookImageState{}; }
+void ResetBookImage() {
+    BookImage() = BookImageState{};
+}
 
 }  // namespace bookimage

@@ -30,7 +30,9 @@ struct FoundPicture {
 // What a tag becomes ("" drops it).
 using TagWriter = std::function<std::string(const FoundPicture&)>;
 
-int32_t RoundHalfEven(float value) { return static_cast<int32_t>(std::nearbyint(value)); }
+int32_t RoundHalfEven(float value) {
+    return static_cast<int32_t>(std::nearbyint(value));
+}
 
 float AttributeNumber(const std::string& tag, const char* name) {
     return static_cast<float>(core::LeadingNumber(textlib::GetAttributeValue(tag, name, false)));
@@ -112,14 +114,14 @@ std::string FittedTag(const FoundPicture& found) {
 PageTextArea TextAreaOfDialog(const BookImgControls& dialog) {
     auto number = [](const std::string& text) { return core::LeadingNumber(text); };
     PageTextArea area;
-    area.MaxWidth = static_cast<int32_t>(std::nearbyint(number(dialog.PgWidthB) -
-                                                        number(dialog.ImgLeftMarT) -
-                                                        number(dialog.ImgRightMarT))) -
-                    2;
-    area.MaxHeight = static_cast<int32_t>(std::nearbyint(number(dialog.PgHeightB) -
-                                                         number(dialog.ImgTopMarT) -
-                                                         number(dialog.ImgBotMarT))) -
-                     2;
+    area.MaxWidth =
+        static_cast<int32_t>(std::nearbyint(number(dialog.PgWidthB) - number(dialog.ImgLeftMarT) -
+                                            number(dialog.ImgRightMarT))) -
+        2;
+    area.MaxHeight =
+        static_cast<int32_t>(std::nearbyint(number(dialog.PgHeightB) - number(dialog.ImgTopMarT) -
+                                            number(dialog.ImgBotMarT))) -
+        2;
     return area;
 }
 

@@ -31,6 +31,8 @@ PictureMakers& Makers() {
     return makers;
 }
 
-void ResetPictureMakers() { Makers() = LayerMakers(); }
+void ResetPictureMakers() {
+    Makers() = LayerMakers();
+}
 
 }  // namespace bookimage

@@ -14,7 +14,8 @@ TEST_F(DialogLists, MissingFontFileGivesTheDefaults) {
     ImgLoadFontList(fonts);
     EXPECT_EQ(fonts.Entries(), DefaultFontList());
     EXPECT_EQ(fonts.ListCount(), 14);
-    EXPECT_EQ(core::ReadWholeFile(FontListPath()).substr(0, 30), "Microsoft Sans Serif\r\nTahoma\r\n");
+    EXPECT_EQ(core::ReadWholeFile(FontListPath()).substr(0, 30),
+              "Microsoft Sans Serif\r\nTahoma\r\n");
 }
 
 TEST_F(DialogLists, EmptiedFontListStaysEmpty) {

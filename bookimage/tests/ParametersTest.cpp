@@ -64,9 +64,12 @@ TEST_F(Parameters, NumberBoxesAreReadByTheirRules) {
         std::string typed;
         std::string boxAfter;
     } cases[] = {
-        {&BookImgControls::ParIndB, "7", "6"},      {&BookImgControls::ParIndB, "-1", "0"},
-        {&BookImgControls::ParIndB, "2.9", "2"},    {&BookImgControls::RotateAngle, "45", "0"},
-        {&BookImgControls::RotateAngle, "90.5", "0"}, {&BookImgControls::RotateAngle, "270", "270"},
+        {&BookImgControls::ParIndB, "7", "6"},
+        {&BookImgControls::ParIndB, "-1", "0"},
+        {&BookImgControls::ParIndB, "2.9", "2"},
+        {&BookImgControls::RotateAngle, "45", "0"},
+        {&BookImgControls::RotateAngle, "90.5", "0"},
+        {&BookImgControls::RotateAngle, "270", "270"},
         {&BookImgControls::PgWidthB, "318px", "318px"},
     };
     for (const Case& c : cases) {
@@ -94,8 +97,8 @@ TEST_F(Parameters, LineHeightIsNormalised) {
     struct Case {
         std::string typed, result;
     } cases[] = {
-        {"", "normal"},     {"normal", "normal"}, {" 120 % ", "120%"}, {"0%", "normal"},
-        {"abc", "normal"},  {"1.5", "1.5%"},      {"12abc", "12abc%"}, {"-5", "-5%"},
+        {"", "normal"},    {"normal", "normal"}, {" 120 % ", "120%"}, {"0%", "normal"},
+        {"abc", "normal"}, {"1.5", "1.5%"},      {"12abc", "12abc%"}, {"-5", "-5%"},
     };
     for (const Case& c : cases) {
         BookImgControls d = Opened();

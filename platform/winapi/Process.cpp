@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <map>
 #include <mutex>
+#include <set>
 
 extern char** environ;
 
@@ -27,6 +28,19 @@ std::mutex& Lock() {
 std::map<int32_t, uint32_t>& Finished() {
     static std::map<int32_t, uint32_t> codes;
     return codes;
+}
+
+// Processes this layer started, so that an id can be told from one that
+// another program took over.
+std::set<int32_t>& Started() {
+    static std::set<int32_t> pids;
+    return pids;
+}
+
+void RecordStarted(int32_t pid) {
+    if (pid <= 0) return;
+    std::lock_guard<std::mutex> lock(Lock());
+    Started().insert(pid);
 }
 
 uint32_t CodeOfStatus(int status) {
@@ -148,6 +162,7 @@ int32_t StartProcess(const std::vector<std::string>& args, ShowStyle,
     int rc = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return 0;
+    RecordStarted(pid);
     return static_cast<int32_t>(pid);
 }
 
@@ -175,6 +190,7 @@ int32_t StartLimitedProcess(const std::vector<std::string>& args, const ProcessL
     const bool failed = pid < 0 || ExecFailed(report[0]);
     close(report[0]);
     if (pid > 0 && failed) waitpid(pid, nullptr, 0);
+    if (!failed) RecordStarted(pid);
     return failed ? 0 : static_cast<int32_t>(pid);
 }
 
@@ -196,6 +212,14 @@ uint32_t GetProcessExitCode(int32_t pid) {
         return code;
     }
     return 0xFFFFFFFF;
+}
+
+bool IsRunningStartedChild(int32_t pid) {
+    {
+        std::lock_guard<std::mutex> lock(Lock());
+        if (!Started().count(pid)) return false;
+    }
+    return GetProcessExitCode(pid) == StillActive;
 }
 
 bool TerminateProcess(int32_t pid) {
