@@ -75,6 +75,14 @@ void ImgSaveFontList(const core::ListControl& fontNameL) {
     WriteFontLines(names);
 }
 
+void ImgAddFont(core::ListControl& fontNameL, const std::string& faceName) {
+    if (!faceName.empty()) fontNameL.AddItem(faceName);
+}
+
+void ImgRemoveFont(core::ListControl& fontNameL) {
+    core::DeleteSelectedListItems(fontNameL);
+}
+
 void ImgFillLineHeightList(core::ListControl& lineHeightC) {
     const std::string& path = core::Globals().BookImageLineHeightFile;
     if (!core::FileExists(path)) {

@@ -21,6 +21,11 @@ void ImgLoadFontList(core::ListControl& fontNameL);
 // An empty list leaves an empty file.
 void ImgSaveFontList(const core::ListControl& fontNameL);
 
+// "add": the face chosen in the font dialog at the end, even when listed;
+// an empty face (cancelled) adds nothing. "remove": the selected entries go.
+void ImgAddFont(core::ListControl& fontNameL, const std::string& faceName);
+void ImgRemoveFont(core::ListControl& fontNameL);
+
 void ImgFillLineHeightList(core::ListControl& lineHeightC);
 void ImgSaveLineHeightList(const core::ListControl& lineHeightC);
 // The normalised line height on top of the list unless listed.

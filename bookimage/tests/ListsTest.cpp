@@ -30,6 +30,18 @@ TEST_F(DialogLists, EmptiedFontListStaysEmpty) {
     EXPECT_EQ(reopened.ListCount(), 0);
 }
 
+TEST_F(DialogLists, FontAddAndRemove) {
+    core::ListModel fonts({"Arial", "Tahoma"});
+    ImgAddFont(fonts, "Arial");
+    ImgAddFont(fonts, "");
+    EXPECT_EQ(fonts.Entries(), (Entries{"Arial", "Tahoma", "Arial"}));
+    ImgRemoveFont(fonts);  // nothing selected
+    EXPECT_EQ(fonts.ListCount(), 3);
+    fonts.SetSelected(1, true);
+    ImgRemoveFont(fonts);
+    EXPECT_EQ(fonts.Entries(), (Entries{"Arial", "Arial"}));
+}
+
 TEST_F(DialogLists, FontFileSkipsBlankLines) {
     core::WriteWholeFile(FontListPath(), "Arial\r\n  \t\r\n\r\nVerdana\r\n");
     core::ListModel fonts;

@@ -26,8 +26,8 @@ class PagePictures : public bookimagetest::BookImageTest {
         return path;
     }
     static std::string Fitted(int width, int height, const std::string& path) {
-        return "<IMG style=\"WIDTH: " + std::to_string(width) + "px; HEIGHT: " +
-               std::to_string(height) + "px\" src=\"" + path + "\">";
+        return "<IMG style=\"WIDTH: " + std::to_string(width) +
+               "px; HEIGHT: " + std::to_string(height) + "px\" src=\"" + path + "\">";
     }
     // The GEB1150 page with its default margins: 306 x 444.
     static PageTextArea DefaultArea() {
@@ -56,7 +56,8 @@ TEST_F(PagePictures, TagsFittedToTheTextArea) {
         const char* name;
         std::string html, expected;
     } cases[] = {
-        {"wide, no size", "a<IMG src=\"wide.png\" align=left>b", "a" + Fitted(306, 200, wide) + "b"},
+        {"wide, no size", "a<IMG src=\"wide.png\" align=left>b",
+         "a" + Fitted(306, 200, wide) + "b"},
         {"tall", "<IMG src=tall.png>", Fitted(49, 444, tall)},
         {"width alone takes the own size", "<IMG WIDTH=200 src=small.png>", Fitted(40, 30, small)},
         {"given size kept, never enlarged", "<IMG width=\"100\" height=50 src=tall.png>",

@@ -25,8 +25,8 @@ TEST_F(ColourDepths, BookSetFromScreenColours) {
         int16_t grey;
         ColourDepth depth;
     } cases[] = {
-        {"black", 0, {1, 0, 1}},      {"black", 1, {1, 0, 1}},
-        {"16 colors", 1, {16, 0, 1}}, {"16 colors", 0, {16, 0, 0}},
+        {"black", 0, {1, 0, 1}},        {"black", 1, {1, 0, 1}},
+        {"16 colors", 1, {16, 0, 1}},   {"16 colors", 0, {16, 0, 0}},
         {"256 colors", 0, {256, 0, 0}}, {"True colors", 1, {0, 0, 1}},
         {"many colors", 0, {0, 0, 0}},
     };
