@@ -127,7 +127,9 @@ TEST_F(PagePictures, ReferencesByFamily) {
         AppendPictureReference(pageList, c.family, pictureList, c.page, c.piece, c.fileName);
         EXPECT_EQ(pageList, "<IMG SRC=\"1.png\">" + c.reference) << c.family << c.piece;
         EXPECT_EQ(pictureList.size(), c.listed.empty() ? 1u : 2u) << c.family;
-        if (!c.listed.empty()) EXPECT_EQ(pictureList.back(), c.listed);
+        if (!c.listed.empty()) {
+            EXPECT_EQ(pictureList.back(), c.listed);
+        }
     }
 }
 
