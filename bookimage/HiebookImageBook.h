@@ -23,8 +23,7 @@ struct HiebookImageRequest {
 // The title or author as the builder gets it: every blank as `blankCode`, so
 // that it stays one argument; "" for a text with nothing in it.
 std::string HiebookArgumentForm(const std::string& text, char blankCode);
-std::string HiebookCommandLine(const std::string& titleArgument,
-                               const std::string& authorArgument);
+std::string HiebookCommandLine(const std::string& titleArgument, const std::string& authorArgument);
 // True when the book was made and placed at the output path. The builder's
 // work files are gone afterwards.
 bool MakeHiebookImageBook(const HiebookImageRequest& request);

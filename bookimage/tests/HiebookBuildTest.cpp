@@ -58,10 +58,15 @@ class HiebookBuild : public bookimagetest::BookImageTest {
 TEST_F(HiebookBuild, TitleAndAuthorTravelAsSingleArgumentsAndComeBack) {
     FakeBuilder(true);
     ASSERT_TRUE(Make(false, "  My Sea Tales ", "Jo Ann"));
-    EXPECT_EQ(Arguments(), "-input|hietmp.htm|-output|hietmp.kml|-title|My\x1bSea\x1bTales|"
-                           "-author|Jo\x1c" "Ann|" + Tail());
-    EXPECT_EQ(core::ReadWholeFile(output), "-input|hietmp.htm|-output|hietmp.kml|-title|My Sea "
-                                           "Tales|-author|Jo Ann|" + Tail());
+    EXPECT_EQ(Arguments(),
+              "-input|hietmp.htm|-output|hietmp.kml|-title|My\x1bSea\x1bTales|"
+              "-author|Jo\x1c"
+              "Ann|" +
+                  Tail());
+    EXPECT_EQ(core::ReadWholeFile(output),
+              "-input|hietmp.htm|-output|hietmp.kml|-title|My Sea "
+              "Tales|-author|Jo Ann|" +
+                  Tail());
     for (const char* name : {"hietmp.kml", "hietmp.htm", "ttt.htm"})
         EXPECT_FALSE(core::FileExists(Tool(name))) << name;
     EXPECT_TRUE(box.Messages.empty());
@@ -74,7 +79,9 @@ TEST_F(HiebookBuild, OnlyTheFirstOccurrenceIsRepaired) {
     out.close();
     chmod(path.c_str(), 0755);
     ASSERT_TRUE(Make(false, "A B", ""));
-    EXPECT_EQ(core::ReadWholeFile(output), "A B A\x1b" "B");
+    EXPECT_EQ(core::ReadWholeFile(output),
+              "A B A\x1b"
+              "B");
 }
 
 TEST_F(HiebookBuild, CommandLineForms) {
@@ -84,8 +91,8 @@ TEST_F(HiebookBuild, CommandLineForms) {
         std::string title, author, arguments;
     } cases[] = {
         {false, "", " ", "-input|hietmp.htm|-output|hietmp.kml|" + Tail()},
-        {true, "", "", "-input|hietmp.htm|-output|hietmp.kml|-title|untitled|-author|unknown|" +
-                           Tail()},
+        {true, "", "",
+         "-input|hietmp.htm|-output|hietmp.kml|-title|untitled|-author|unknown|" + Tail()},
         {false, std::string(65, 'a') + " " + std::string(64, 'b'), "",
          "-input|hietmp.htm|-output|hietmp.kml|-title|" + std::string(65, 'a') + "\x1b" +
              std::string(54, 'b') + "|" + Tail()},
