@@ -167,6 +167,36 @@ DevicePreset FindDevicePreset(const std::string& device) {
     return other;
 }
 
+const std::vector<std::string>& ScreenColourChoices() {
+    static const std::vector<std::string> choices = {"black",      "4 colors",   "8 colors",
+                                                     "16 colors",  "32 colors",  "64 colors",
+                                                     "128 colors", "256 colors", "True colors"};
+    return choices;
+}
+
+const std::vector<std::string>& FontSizeKeywordChoices() {
+    static const std::vector<std::string> choices = {"xx-small", "x-small", "small",   "medium",
+                                                     "large",    "x-large", "xx-large"};
+    return choices;
+}
+
+const std::vector<std::string>& PointSizeChoices() {
+    static const std::vector<std::string> choices = [] {
+        std::vector<std::string> sizes;
+        for (int points = 8; points <= 34; points += points < 18 ? 1 : 2)
+            sizes.push_back(std::to_string(points));
+        return sizes;
+    }();
+    return choices;
+}
+
+BookImgControls MakeBookImgControls() {
+    BookImgControls dialog;
+    dialog.ScreenL = core::ListModel(ScreenColourChoices());
+    dialog.FontSizeL = core::ListModel(FontSizeKeywordChoices());
+    return dialog;
+}
+
 bool WholeNumberOfBox(const std::string& text, int16_t& value) {
     const double number = std::floor(core::LeadingNumber(text));
     if (!(number >= std::numeric_limits<int16_t>::min() &&

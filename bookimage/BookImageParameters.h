@@ -48,6 +48,14 @@ struct BookImgControls {
     core::ListModel GenreC;
 };
 
+// The fixed choices of the dialog's lists: screen colours, font-size
+// keywords and the point sizes of the four size boxes.
+const std::vector<std::string>& ScreenColourChoices();
+const std::vector<std::string>& FontSizeKeywordChoices();
+const std::vector<std::string>& PointSizeChoices();
+// The controls as the dialog is designed, with its fixed lists filled.
+BookImgControls MakeBookImgControls();
+
 // The whole number at the start of a box's text (0 without one), floored;
 // false when it does not fit 16 bits.
 bool WholeNumberOfBox(const std::string& text, int16_t& value);

@@ -45,7 +45,9 @@ struct FontSizes {
     long Text = 0, Header = 0, Title = 0, Subtitle = 0;
 };
 
-long WholePoints(const std::string& text) { return std::lround(std::nearbyint(core::LeadingNumber(text))); }
+long WholePoints(const std::string& text) {
+    return std::lround(std::nearbyint(core::LeadingNumber(text)));
+}
 
 FontSizes CurrentFontSizes() {
     const auto& s = core::Settings();
@@ -114,9 +116,9 @@ void StyleHeadings(std::string& text, const FontSizes& sizes, bool keepEqual) {
         if (keepEqual) return;
         ReplaceNoCase(text, "<H2", "<H1");
     } else {
-        core::RegExpReplaceInPlace(text, "<H2[^>]*>",
-                                   SizedStart("<H1 align=center", core::Settings().BookImgHeaderSize),
-                                   false);
+        core::RegExpReplaceInPlace(
+            text, "<H2[^>]*>", SizedStart("<H1 align=center", core::Settings().BookImgHeaderSize),
+            false);
     }
     ReplaceNoCase(text, "</H2>", "</H1>");
 }
@@ -174,8 +176,8 @@ size_t TestCutSize() {
 }
 
 std::string ReadBook(const std::string& bookPath) {
-    std::string text = core::ReadWholeFile(core::FileExists(bookPath) ? bookPath
-                                                                      : core::CurrentBookFile());
+    std::string text =
+        core::ReadWholeFile(core::FileExists(bookPath) ? bookPath : core::CurrentBookFile());
     importers::InsertFb2DescriptionBookImg(text);
     return text;
 }
@@ -258,7 +260,8 @@ void PrepareIndents(std::string& text, const BookImgControls& dialog) {
     const std::string indent = IndentText(dialog);
     textlib::CollapseRepeatedSymbol(text, std::string(1, NoBreakSpace), "", true);
     const std::string open = JustifiedOpen;
-    for (const std::string& empty : {open + NoBreakSpace + "</DIV>", open + "</DIV>", open + " </DIV>"})
+    for (const std::string& empty :
+         {open + NoBreakSpace + "</DIV>", open + "</DIV>", open + " </DIV>"})
         core::ReplaceAll(text, empty, "<BR>");
     if (!indent.empty()) core::ReplaceAll(text, open, open + indent);
     textlib::CollapseRepeatedSymbol(text, "\r\n", "", true);
@@ -289,7 +292,8 @@ void MarkColouredElements(std::string& text) {
     const auto& s = core::Settings();
     if (s.BookImgColoredPictures != 1 || s.BookImgDeviceType == "REB1100") return;
     ShowProgress("...making book image: preparing colors...");
-    for (const char* id : {"title", "subtitle", "epigraph", "cite", "verse", "txtaut", "annotation"})
+    for (const char* id :
+         {"title", "subtitle", "epigraph", "cite", "verse", "txtaut", "annotation"})
         core::ReplaceAll(text, std::string("<SPAN id=") + id, "<SPAN id=ColoredElem");
     core::ReplaceAll(text, "<H1", "<H1 id=ColoredElem");
     core::RegExpReplaceInPlace(text, "(<IMG[^>]*>)", "<SPAN id=ColoredElem>$1</SPAN>", false);
@@ -347,7 +351,9 @@ void StylePreviewSample(std::string& text, const BookImgControls& dialog) {
     if (!indent.empty()) core::ReplaceAll(text, JustifiedOpen, JustifiedOpen + indent);
 }
 
-void ShowPagination() { PageHooks().ShowPaginationWindow(); }
+void ShowPagination() {
+    PageHooks().ShowPaginationWindow();
+}
 
 }  // namespace
 
@@ -370,9 +376,9 @@ std::string PageHead(float bottomMargin) {
     if (BookImage().BookImgScrollbarAllowance == 0) head += " scroll=no";
     head += " style=\"FONT-FAMILY:" + s.BookImgFontName +
             "; FONT-WEIGHT:" + (s.BookImgBold == 1 ? "bold" : "normal") +
-            "; FONT-SIZE:" + s.BookImgTextSize + "pt; MARGIN-LEFT:" +
-            std::to_string(s.BookImgLeftMargin) + "px; MARGIN-RIGHT:" +
-            std::to_string(s.BookImgRightMargin) +
+            "; FONT-SIZE:" + s.BookImgTextSize +
+            "pt; MARGIN-LEFT:" + std::to_string(s.BookImgLeftMargin) +
+            "px; MARGIN-RIGHT:" + std::to_string(s.BookImgRightMargin) +
             "px; MARGIN-TOP:0px; MARGIN-BOTTOM:" + ShortestDecimal(bottomMargin) + "px\">";
     return head;
 }

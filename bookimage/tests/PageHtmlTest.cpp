@@ -1,10 +1,10 @@
 #include <fstream>
 #include <functional>
 
+#include "bookdoc/BookMakerHost.h"
 #include "bookimage/BookImageState.h"
 #include "bookimage/PageHtml.h"
 #include "bookimage/tests/BookImageFixture.h"
-#include "bookdoc/BookMakerHost.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
@@ -115,7 +115,8 @@ TEST_F(PageHtml, Variants) {
              EXPECT_NE(p.find("<FONT color=#000000>red sails"), std::string::npos);
              EXPECT_EQ(p.find("ColoredElem"), std::string::npos);
          }},
-        {"grey text keeps colours", [](BookImgControls& d) {
+        {"grey text keeps colours",
+         [](BookImgControls& d) {
              d.ColoredPicturesB = 0;
              d.GrayScaleB = 1;
          },

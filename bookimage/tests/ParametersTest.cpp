@@ -10,7 +10,7 @@ class Parameters : public bookimagetest::BookImageTest {
   protected:
     // The dialog as it opens on the current settings.
     BookImgControls Opened() {
-        BookImgControls d;
+        BookImgControls d = MakeBookImgControls();
         ImgShowCurrentParameters(d);
         return d;
     }
@@ -38,6 +38,13 @@ TEST_F(Parameters, FirstStartShowsTheDefaults) {
     EXPECT_TRUE(d.FontNameL.Selected(0));
     EXPECT_FALSE(d.FontNameL.Selected(1));
     EXPECT_EQ(d.LineHeightC.Entries(), DefaultLineHeightList());
+    EXPECT_EQ(d.ScreenL.SelCount(), 1);
+    EXPECT_TRUE(d.ScreenL.Selected(0));    // "black"
+    EXPECT_TRUE(d.FontSizeL.Selected(2));  // "small"
+    EXPECT_EQ(PointSizeChoices().size(), 19u);
+    EXPECT_EQ(PointSizeChoices()[10], "18");
+    EXPECT_EQ(PointSizeChoices()[11], "20");
+    EXPECT_EQ(PointSizeChoices().back(), "34");
     EXPECT_EQ(core::Settings().BookImgOutputFolder, core::Globals().OutFolderBookImage);
 }
 
