@@ -30,23 +30,32 @@ std::map<int32_t, uint32_t>& Finished() {
     return codes;
 }
 
-// Processes this layer started, so that an id can be told from one that
-// another program took over.
+// Processes this layer started and has not reaped yet, so that an id can be
+// told from one that another program took over.
 std::set<int32_t>& Started() {
     static std::set<int32_t> pids;
     return pids;
 }
 
+// A new process may carry the id of one reaped before: the old exit code is
+// not its own.
 void RecordStarted(int32_t pid) {
     if (pid <= 0) return;
     std::lock_guard<std::mutex> lock(Lock());
     Started().insert(pid);
+    Finished().erase(pid);
 }
 
 uint32_t CodeOfStatus(int status) {
     if (WIFEXITED(status)) return static_cast<uint32_t>(WEXITSTATUS(status));
     if (WIFSIGNALED(status)) return 128u + static_cast<uint32_t>(WTERMSIG(status));
     return 0xFFFFFFFF;
+}
+
+// Called with the lock held.
+void RecordReaped(int32_t pid, int status) {
+    Finished()[pid] = CodeOfStatus(status);
+    Started().erase(pid);
 }
 
 // A program that is missing or not executable fails here, not in the child.
@@ -207,9 +216,8 @@ uint32_t GetProcessExitCode(int32_t pid) {
     pid_t r = waitpid(pid, &status, WNOHANG);
     if (r == 0) return StillActive;
     if (r == pid) {
-        uint32_t code = CodeOfStatus(status);
-        Finished()[pid] = code;
-        return code;
+        RecordReaped(pid, status);
+        return Finished()[pid];
     }
     return 0xFFFFFFFF;
 }
@@ -234,7 +242,7 @@ bool TerminateProcess(int32_t pid) {
     int status = 0;
     pid_t r = waitpid(pid, &status, 0);
     std::lock_guard<std::mutex> lock(Lock());
-    if (r == pid) Finished()[pid] = CodeOfStatus(status);
+    if (r == pid) RecordReaped(pid, status);
     return true;
 }
 
