@@ -80,9 +80,13 @@ std::string HiebookArgumentForm(const std::string& text, char blankCode) {
 
 std::string HiebookCommandLine(const std::string& titleArgument,
                                const std::string& authorArgument) {
+    // A quote in a title would end the argument: it goes as a literal one.
+    auto literal = [](const std::string& argument) {
+        return core::ReplaceAllCopy(argument, "\"", "\\\"");
+    };
     std::string line = "HiBuilderBatch -input hietmp.htm -output hietmp.kml";
-    if (!titleArgument.empty()) line += " -title " + titleArgument;
-    if (!authorArgument.empty()) line += " -author " + authorArgument;
+    if (!titleArgument.empty()) line += " -title " + literal(titleArgument);
+    if (!authorArgument.empty()) line += " -author " + literal(authorArgument);
     return line +
            " -epublisher Foliocrafter ' -linespacing 0 -paraspacing 0 -leftmargin 0 "
            "-rightmargin 0";

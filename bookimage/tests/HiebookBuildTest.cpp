@@ -84,6 +84,14 @@ TEST_F(HiebookBuild, OnlyTheFirstOccurrenceIsRepaired) {
               "B");
 }
 
+TEST_F(HiebookBuild, QuotesInATitleStayInTheirArgument) {
+    FakeBuilder(true);
+    ASSERT_TRUE(Make(false, "Say \"Hi\" now", ""));
+    EXPECT_EQ(Arguments(),
+              "-input|hietmp.htm|-output|hietmp.kml|-title|Say\x1b\"Hi\"\x1bnow|" + Tail());
+    EXPECT_NE(core::ReadWholeFile(output).find("|-title|Say \"Hi\" now|"), std::string::npos);
+}
+
 TEST_F(HiebookBuild, CommandLineForms) {
     FakeBuilder(true);
     struct Case {
