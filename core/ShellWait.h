@@ -34,8 +34,10 @@ void ResetShellWait();
 // Starts a command line (program paths and arguments as byte strings in the
 // ANSI code page, "\" separators). The program is looked for in the current
 // folder first, as the callers expect, also without an ".exe" ending. Returns
-// the process id or 0.
-int32_t StartCommandLine(const std::string& commandLine, int32_t showStyle);
+// the process id or 0. With a work folder the program runs there (and a bare
+// program name is looked for there first); the caller's folder stays.
+int32_t StartCommandLine(const std::string& commandLine, int32_t showStyle,
+                         const std::string& workFolder = "");
 
 void RunAndWaitWithValidatorTimer(const std::string& command);
 void RunAndWaitWithLrfTimer(const std::string& command);
@@ -85,7 +87,8 @@ bool RunAndWaitShown(const std::string& command);
 // tool ends. False when stopped or not started.
 bool RunPalmToolWithTimeoutPrompt(const std::string& command, float timeoutSeconds,
                                   std::string& consoleTitle);
+// The Hiebook builder runs in its tools folder (`workFolder`).
 bool RunHiBuilderWithTimeoutPrompt(const std::string& command, float timeoutSeconds,
-                                   std::string& consoleTitle);
+                                   std::string& consoleTitle, const std::string& workFolder = "");
 
 }  // namespace core

@@ -9,6 +9,7 @@
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
+#include "bookimage/BookImageBindings.h"
 #include "cleaner/CleanerRun.h"
 #include "cleaner/CleanerWindow.h"
 #include "cleaner/FindReplace.h"
@@ -564,6 +565,7 @@ void BindSuiteServices() {
     reader2::BindReaderServices();
     rocket::BindRocketServices();
     palmlit::BindLitServices();
+    bookimage::BindBookImageServices();
     ContextMenuHooks().CheckForFb2Description = [] { return fb2::CheckForFb2Description(); };
 
     core::Misc().DetectFileCharset = [](const std::string& path) {

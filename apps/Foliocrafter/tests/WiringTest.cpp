@@ -41,7 +41,6 @@ struct Waiting {
 };
 const std::map<std::string, Waiting>& WaitingSlots() {
     static const std::map<std::string, Waiting> list = {
-        {"LanguageDetectState.MultiBookImageRun", {"bookimage", nullptr}},
         {"ConvertServices.CheckCssFilesOfHtml",
          {"editops", "the style-sheet check of HTML pages is not written yet"}},
         {"ColorPickerServices.ProgressBarShown", {"readview", nullptr}},
@@ -126,7 +125,9 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"HiebookServices.TryToFindTheFile", {"navhelp", nullptr}},
         {"HiebookServices.ShowCurrentHelp", {"navhelp", nullptr}},
         {"PsionServices.ShowCurrentHelp", {"navhelp", nullptr}},
-        {"CoverTakers.BookImg", {"bookimage", nullptr}},
+        {"CoverTakers.BookImg", {"bookimage", "the Book Image dialog is not built yet"}},
+        {"PageHtmlHooks.ShowPaginationWindow",
+         {"bookimage", "the pagination window is not built yet"}},
         {"CoverTakers.Fb2", {"fb2", "bound while the fb2 export window is open"}},
     };
     return list;
