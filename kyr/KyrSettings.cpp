@@ -1,61 +1,29 @@
 #include "kyr/KyrSettings.h"
 
-#include <cstring>
-
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/ScreenMeasures.h"
+#include "core/SettingsRecord.h"
 #include "core/StringHelpers.h"
 
 namespace kyr {
 namespace {
 
-// The record's fields in file order, each as a member of KyrSettings.
-struct RecordWriter {
-    std::string Bytes;
-    void Text(const std::string& s) {
-        const size_t n = std::min<size_t>(s.size(), 0xFFFF);
-        Short(static_cast<int16_t>(static_cast<uint16_t>(n)));
-        Bytes.append(s, 0, n);
-    }
-    void Short(int16_t v) {
-        const auto u = static_cast<uint16_t>(v);
-        Bytes += static_cast<char>(u & 0xFF);
-        Bytes += static_cast<char>(u >> 8);
-    }
-    void Single(float v) {
-        uint32_t u;
-        std::memcpy(&u, &v, 4);
-        for (int i = 0; i < 4; ++i) Bytes += static_cast<char>((u >> (8 * i)) & 0xFF);
-    }
+// core's record reader, which remembers a field that did not fit.
+struct CheckedReader {
+    core::RecordReader Reader;
+    bool Ok = true;
+    void Text(std::string& v) { Ok = Ok && Reader.Text(v); }
+    void Short(int16_t& v) { Ok = Ok && Reader.Int16(v); }
+    void Single(float& v) { Ok = Ok && Reader.Single(v); }
 };
 
-struct RecordReader {
-    const std::string& Bytes;
-    size_t At = 0;
-    bool Ok = true;
-    bool Take(size_t n) {
-        if (!Ok || Bytes.size() - At < n) return Ok = false;
-        At += n;
-        return true;
-    }
-    uint8_t Byte(size_t i) const { return static_cast<uint8_t>(Bytes[i]); }
-    void Short(int16_t& v) {
-        if (Take(2)) v = static_cast<int16_t>(Byte(At - 2) | (Byte(At - 1) << 8));
-    }
-    void Text(std::string& s) {
-        int16_t n = 0;
-        Short(n);
-        const auto length = static_cast<uint16_t>(n);
-        if (Take(length)) s = Bytes.substr(At - length, length);
-    }
-    void Single(float& v) {
-        if (!Take(4)) return;
-        uint32_t u = 0;
-        for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(Byte(At - 4 + i)) << (8 * i);
-        std::memcpy(&v, &u, 4);
-    }
+struct Writer {
+    core::RecordWriter Out;
+    void Text(const std::string& v) { Out.Text(v); }
+    void Short(int16_t v) { Out.Int16(v); }
+    void Single(float v) { Out.Single(v); }
 };
 
 // One walk over the fields serves both directions.
@@ -160,22 +128,22 @@ void SetListsAndSignatures(KyrState& k) {
 }
 
 void ReportUnreadableSettings() {
-    core::MsgInfo(std::string("error reading Kyrcheck.ini file") + CrLf +
-                      "The default settings will be used",
-                  "Kyr");
+    core::MsgInfo(
+        std::string("error reading Kyrcheck.ini file") + CrLf + "The default settings will be used",
+        "Kyr");
 }
 
 }  // namespace
 
 std::string EncodeSettingsRecord(const KyrSettings& settings) {
-    RecordWriter writer;
+    Writer writer;
     WalkRecord(writer, settings);
-    return writer.Bytes;
+    return writer.Out.Data();
 }
 
 std::optional<KyrSettings> DecodeSettingsRecord(const std::string& bytes) {
     KyrSettings settings;
-    RecordReader reader{bytes};
+    CheckedReader reader{core::RecordReader(bytes)};
     WalkRecord(reader, settings);
     if (!reader.Ok) return std::nullopt;
     return settings;

@@ -146,8 +146,9 @@ bool ValidateFileFromCommandLine(const std::string& path) {
         return false;
     }
     if (FileHasValidationErrors(path)) {
-        ShowReport(std::string("validation failed") + CrLf + "...loading file to Kyr...wait, please...",
-                   false);
+        ShowReport(
+            std::string("validation failed") + CrLf + "...loading file to Kyr...wait, please...",
+            false);
         Hooks().ShowMainWindow();
         PlayKyrSound("bul'.wav", false);
         Hooks().LoadFb2File(path, true);
@@ -155,8 +156,8 @@ bool ValidateFileFromCommandLine(const std::string& path) {
     }
     PlayKyrSound("NoParseError.wav", false);
     if (Kyr().Settings.CommandLineInfo == 1) {
-        const std::string report = IsSchemaMode() ? "No errors (against schema)"
-                                                  : "No errors (against namespace)";
+        const std::string report =
+            IsSchemaMode() ? "No errors (against schema)" : "No errors (against namespace)";
         ShowReport(report + CrLf + FileNameOf(path), true);
     }
     Hooks().UnloadActionReport();

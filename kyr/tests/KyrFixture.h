@@ -64,8 +64,7 @@ class KyrFixture : public ::testing::Test {
     }
     // A fixture of tests/data copied into the program folder.
     std::string Fixture(const std::string& name) {
-        std::filesystem::copy_file(std::string(FC_TEST_DATA) + "/" + name,
-                                   folder.Fs() + "/" + name,
+        std::filesystem::copy_file(std::string(FC_TEST_DATA) + "/" + name, folder.Fs() + "/" + name,
                                    std::filesystem::copy_options::overwrite_existing);
         return folder / name;
     }

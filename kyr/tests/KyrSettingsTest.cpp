@@ -47,11 +47,12 @@ TEST_F(KyrSettingsFile, EveryFieldSurvivesTheRoundTrip) {
     int n = 0;
     auto text = [&] { return "value " + std::to_string(++n) + " \xE9"; };
     for (std::string* field :
-         {&s.InputEncoding, &s.OutputEncoding, &s.OutputStyle, &s.ViewFontName, &s.ViewFontSize,
-          &s.ViewFontWeight, &s.ViewTextAlign, &s.ViewLeftMargin, &s.ViewRightMargin,
-          &s.ForeColor, &s.BackColor, &s.TagColor, &s.AttrNameColor, &s.AttrValColor,
-          &s.TagFontWeight, &s.ValidationMode, &s.SchemaPath, &s.LastOpenFolder,
-          &s.LastSaveFolder, &s.LastImageFolder, &s.LastFile})
+         {&s.InputEncoding,   &s.OutputEncoding, &s.OutputStyle,    &s.ViewFontName,
+          &s.ViewFontSize,    &s.ViewFontWeight, &s.ViewTextAlign,  &s.ViewLeftMargin,
+          &s.ViewRightMargin, &s.ForeColor,      &s.BackColor,      &s.TagColor,
+          &s.AttrNameColor,   &s.AttrValColor,   &s.TagFontWeight,  &s.ValidationMode,
+          &s.SchemaPath,      &s.LastOpenFolder, &s.LastSaveFolder, &s.LastImageFolder,
+          &s.LastFile})
         *field = text();
     int16_t number = -3;
     for (int16_t* field : {&s.NamespaceErrorWarning, &s.TagHighlighting, &s.PreviewOnChange,
@@ -89,7 +90,8 @@ TEST_F(KyrSettingsFile, TruncatedFileIsReportedDeletedAndTheDefaultsStand) {
     kyr::Kyr().Settings.Sounds = 7;
     kyr::RestoreKyrSettings(false);
     ASSERT_EQ(box.Shown.size(), 1u);
-    EXPECT_EQ(box.Shown[0].Message, "error reading Kyrcheck.ini file\r\nThe default settings will be used");
+    EXPECT_EQ(box.Shown[0].Message,
+              "error reading Kyrcheck.ini file\r\nThe default settings will be used");
     EXPECT_EQ(box.Shown[0].Title, "Kyr");
     EXPECT_EQ(kyr::Kyr().Settings, kyr::DefaultKyrSettings());
     EXPECT_FALSE(core::FileExists(kyr::Kyr().SettingsFile));
@@ -141,9 +143,9 @@ TEST_F(KyrSettingsFile, EnsureValueInListComparesExactly) {
 TEST_F(KyrSettingsFile, FreshProgramFolderGetsItsSixFolders) {
     Define();
     const kyr::KyrState& k = kyr::Kyr();
-    for (const std::string& made : {k.DozeviFolder, k.SchemasFolder, k.TempFolder,
-                                    k.TempImagesFolder, k.UserCleanUpFolder,
-                                    k.FindReplaceHistoryFolder})
+    for (const std::string& made :
+         {k.DozeviFolder, k.SchemasFolder, k.TempFolder, k.TempImagesFolder, k.UserCleanUpFolder,
+          k.FindReplaceHistoryFolder})
         EXPECT_TRUE(core::FolderExists(made)) << made;
     EXPECT_FALSE(core::FolderExists(k.ExtractedImagesFolder));
     EXPECT_FALSE(core::FolderExists(k.BookSamplesFolder));

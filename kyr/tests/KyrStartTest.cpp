@@ -2,6 +2,7 @@
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/StringHelpers.h"
 #include "kyr/tests/KyrFixture.h"
 #include "textlib/CodePageConversions.h"
 
@@ -66,7 +67,8 @@ TEST_F(KyrStart, WrongExtensionIsRefused) {
     ASSERT_TRUE(core::WriteWholeFile(book, "<VuviderBook/>"));
     EXPECT_EQ(kyr::KyrMain(folder.Path(), book), kyr::RunOutcome::Running);
     EXPECT_TRUE(loaded.empty());
-    EXPECT_EQ(box.Messages, std::vector<std::string>{"file loading error: not allowed file extension"});
+    EXPECT_EQ(box.Messages,
+              std::vector<std::string>{"file loading error: not allowed file extension"});
     EXPECT_EQ(kyr::KyrMain(folder.Path(), book + " -V"), kyr::RunOutcome::Ended);
     EXPECT_EQ(box.Messages.size(), 2u);
     EXPECT_EQ(box.Shown.back().Title, "Kyr: book.txt");
@@ -122,7 +124,8 @@ TEST_F(KyrStart, ValidateReportsOrLoadsTheBook) {
             EXPECT_EQ(outcome, kyr::RunOutcome::Running);
             EXPECT_EQ(sounds, std::vector<std::string>{"bul'.wav"});
             ASSERT_EQ(reports.size(), 2u);
-            EXPECT_EQ(reports[1].Text, "validation failed\r\n...loading file to Kyr...wait, please...");
+            EXPECT_EQ(reports[1].Text,
+                      "validation failed\r\n...loading file to Kyr...wait, please...");
             EXPECT_FALSE(reports[1].Modal);
             EXPECT_TRUE(kyr::Kyr().CommandLineValidation);
             EXPECT_EQ(loaded, std::vector<std::string>{book + " (clear)"});
@@ -176,6 +179,38 @@ TEST_F(KyrStart, BooksOfEveryEncodingValidate) {
         const xml::ParseError error = kyr::ValidateFb2File(book);
         EXPECT_EQ(error.ErrorCode, 0) << c.name << ": " << error.Reason;
     }
+}
+
+// The program's sample book and the books the FB2 export writes (their
+// pictures stand in as a word) are valid against the program's schema.
+TEST_F(KyrStart, SampleAndExportedBooksValidate) {
+    Define();
+    CopySchemas();
+    const std::string books[] = {
+        std::string(FC_KYR_SAMPLES) + "/Sample.fb2",
+        std::string(FC_FB2_WRITER_BOOKS) + "/sea.cp1251.fb2",
+        std::string(FC_FB2_WRITER_BOOKS) + "/sea.utf8.fb2",
+        std::string(FC_FB2_WRITER_BOOKS) + "/sea.nolineends.fb2",
+    };
+    for (const std::string& source : books) {
+        std::string bytes = core::ReadWholeFile(core::FromFsPath(source));
+        ASSERT_FALSE(bytes.empty()) << source;
+        bytes = core::ReplaceText(bytes, ">BASE64", ">QkFTRTY0");
+        const std::string book = folder / "book.fb2";
+        ASSERT_TRUE(core::WriteWholeFile(book, bytes));
+        const xml::ParseError error = kyr::ValidateFb2File(book);
+        EXPECT_EQ(error.ErrorCode, 0) << source << ": " << error.Reason;
+    }
+}
+
+// A genre outside the list is a schema error that names the genre element.
+TEST_F(KyrStart, GenreErrorNamesTheGenre) {
+    Define();
+    CopySchemas();
+    const xml::ParseError error = kyr::ValidateFb2File(Fixture("badgenre.fb2"));
+    EXPECT_NE(error.ErrorCode, 0);
+    EXPECT_NE(error.Reason.find("genre'"), std::string::npos) << error.Reason;
+    EXPECT_EQ(error.Line, 3);
 }
 
 TEST_F(KyrStart, UnreadableSchemaIsAnErrorWithItsReason) {

@@ -13,12 +13,9 @@ TEST(KyrStrings, CollapseRepeatedString) {
         std::string expected;
     };
     const Case cases[] = {
-        {"a     b", " ", "", true, "a b"},
-        {"ab-ab-ab end", "ab", "-", true, "ab end"},
-        {"AB-ab-Ab", "ab", "-", false, "ab"},
-        {"AB-ab", "ab", "-", true, "AB-ab"},
-        {"x\r\r\ry", "\r", "", true, "x\ry"},
-        {"text", "", "", true, "text"},
+        {"a     b", " ", "", true, "a b"},    {"ab-ab-ab end", "ab", "-", true, "ab end"},
+        {"AB-ab-Ab", "ab", "-", false, "ab"}, {"AB-ab", "ab", "-", true, "AB-ab"},
+        {"x\r\r\ry", "\r", "", true, "x\ry"}, {"text", "", "", true, "text"},
     };
     for (const Case& c : cases) {
         std::string text = c.text;
@@ -38,7 +35,8 @@ TEST(KyrStrings, IsBlankText) {
         {"", false, true},        {" \t\r\n\t ", false, true}, {"\xA0 ", false, true},
         {"&nbsp;", false, false}, {"&nbsp; ", true, true},     {" x ", true, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(kyr::IsBlankText(c.text, c.alsoEntity), c.blank) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(kyr::IsBlankText(c.text, c.alsoEntity), c.blank) << c.text;
 }
 
 TEST(KyrStrings, GetTagAttributeValue) {
@@ -74,11 +72,11 @@ TEST(KyrStrings, GetTagAttributeValue) {
 
 TEST(KyrStrings, EncodingNameToCodePage) {
     const std::pair<std::string, int32_t> cases[] = {
-        {"windows-1251", 1251}, {"windows-1252", 1252}, {"windows-1250", 1250},
-        {"utf-8", 65001},       {"unicode", 1200},      {"UTF-8", 1251},
-        {"koi8-r", 1251},       {"", 1251},
+        {"windows-1251", 1251}, {"windows-1252", 1252}, {"windows-1250", 1250}, {"utf-8", 65001},
+        {"unicode", 1200},      {"UTF-8", 1251},        {"koi8-r", 1251},       {"", 1251},
     };
-    for (const auto& [name, page] : cases) EXPECT_EQ(kyr::EncodingNameToCodePage(name), page) << name;
+    for (const auto& [name, page] : cases)
+        EXPECT_EQ(kyr::EncodingNameToCodePage(name), page) << name;
 }
 
 TEST(KyrStrings, RandomNumbersStayInRange) {
@@ -99,8 +97,8 @@ TEST(BookEncoding, DetectInputEncoding) {
     const std::string utf16 = textlib::CodePageToUtf16(
         "<?xml version=\"1.0\" encoding=\"UTF-16\"?><VuviderBook/>", 65001, true);
     const Case cases[] = {
-        {"none", "<VuviderBook/>", "original",
-         "<?xml version=\"1.0\" encoding=\"windows-1251\"?>", 1251, "windows-1251"},
+        {"none", "<VuviderBook/>", "original", "<?xml version=\"1.0\" encoding=\"windows-1251\"?>",
+         1251, "windows-1251"},
         {"capitals", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><VuviderBook/>", "original",
          "<?xml version=\"1.0\" encoding=\"utf-8\"?>", 65001, "utf-8"},
         {"unknown", "<?xml version=\"1.0\" encoding=\"koi8-r\"?><a/>", "original",

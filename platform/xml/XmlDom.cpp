@@ -2,9 +2,9 @@
 
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
-#include <libxml/xmlerror.h>
 #include <libxml/schemasInternals.h>
 #include <libxml/uri.h>
+#include <libxml/xmlerror.h>
 #include <libxml/xmlschemas.h>
 
 #include <filesystem>
@@ -23,8 +23,8 @@ void KeepError(ErrorSink& sink, const xmlError* error) {
     sink.Seen = true;
     sink.Error.ErrorCode = error->code != 0 ? error->code : -1;
     std::string reason = error->message ? error->message : "unknown error";
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
-                               reason.back() == ' '))
+    while (!reason.empty() &&
+           (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
         reason.pop_back();
     sink.Error.Reason = reason;
     sink.Error.Line = error->line;
@@ -142,8 +142,8 @@ bool SchemaCache::Add(const std::string& namespaceUri, const std::string& xsdFsP
     compiled->Namespace = Text(schema->targetNamespace);
     if (compiled->Namespace != namespaceUri) {
         addError_.ErrorCode = -1;
-        addError_.Reason = "the schema " + xsdFsPath + " is not for the namespace '" +
-                           namespaceUri + "'";
+        addError_.Reason =
+            "the schema " + xsdFsPath + " is not for the namespace '" + namespaceUri + "'";
         return false;
     }
     schemas_.push_back(std::move(compiled));

@@ -57,8 +57,8 @@ TEST_F(XmlDom, ErrorPositionCountsCharactersOfTheText) {
 
 TEST_F(XmlDom, DeclaredEncodingIsIgnoredForTheUtf8Text) {
     xml::XmlDomDocument document;
-    ASSERT_TRUE(document.LoadXml(
-        "<?xml version=\"1.0\" encoding=\"windows-1251\"?><a>\xD0\xB6</a>"));
+    ASSERT_TRUE(
+        document.LoadXml("<?xml version=\"1.0\" encoding=\"windows-1251\"?><a>\xD0\xB6</a>"));
     EXPECT_EQ(document.TextContent(), "\xD0\xB6");
 }
 
@@ -100,11 +100,12 @@ TEST_F(XmlDom, SchemaCacheRefusesWhatItCannotUse) {
     const std::string good = BookSchema();
     // An include from outside the schema's folder is not read.
     std::filesystem::create_directory(folder + "/inner");
-    const std::string outside = Write(
-        "inner/book.xsd",
-        "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"urn:test:book\">"
-        "<xs:include schemaLocation=\"../genres.xsd\"/>"
-        "<xs:element name=\"genre\" type=\"genreType\"/></xs:schema>");
+    const std::string outside =
+        Write("inner/book.xsd",
+              "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+              "targetNamespace=\"urn:test:book\">"
+              "<xs:include schemaLocation=\"../genres.xsd\"/>"
+              "<xs:element name=\"genre\" type=\"genreType\"/></xs:schema>");
     const Case cases[] = {
         {"missing", BookNs, folder + "/none.xsd"},
         {"broken", BookNs, Write("broken.xsd", "<xs:schema xmlns:xs=")},
