@@ -21,6 +21,10 @@ struct KyrHooks {
     core::ServiceSlot<void()> ShowMainWindow{"KyrHooks.ShowMainWindow", "kyr"};
     // The first panel of the main window's status bar.
     core::ServiceSlot<void(const std::string&)> ShowStatus{"KyrHooks.ShowStatus", "kyr"};
+    // Empties the editor (or the preview) and reports.
+    core::ServiceSlot<void(const std::string& caption, const std::string& status,
+                           const std::string& sound, bool silent, bool preview)>
+        ShowBlankPage{"KyrHooks.ShowBlankPage", "kyr"};
     // Loads, converts and shows a book; clearTemp empties the view files first.
     core::ServiceSlot<bool(const std::string& path, bool clearTemp)> LoadFb2File{
         "KyrHooks.LoadFb2File", "kyr"};

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "kyr/BookEncoding.h"
+
 namespace kyr {
 
 // The user settings, in the order of the settings file's record.
@@ -69,8 +71,12 @@ struct KyrState {
     int32_t BookmarkProbeX = 0;
     // Start-up flags.
     bool NoSettingsFile = false, CommandLineValidation = false;
-    // The book being edited (set by the loader).
+    // The book being edited (set by the loader), its base64 resources kept
+    // out of the view, and how its bytes are read.
     std::string CurrentFile;
+    std::string BinaryPart;
+    EncodingRecord Encoding;
+    std::string HadNumericReferences = "False";
 };
 
 KyrState& Kyr();

@@ -51,8 +51,8 @@ void CommLineInfoF::Unload() {
 void CommLineInfoF::FitAroundLabel() {
     const KyrState& k = Kyr();
     const wxSize label = ReportL->GetBestSize();
-    const ReportLayout layout = LayoutActionReport(label.x * k.TwipsPerPixelX,
-                                                   label.y * k.TwipsPerPixelY);
+    const ReportLayout layout =
+        LayoutActionReport(label.x * k.TwipsPerPixelX, label.y * k.TwipsPerPixelY);
     // The layout's size is the outer one; the frame is the edges and caption.
     const int frameWidth = static_cast<int>(2 * k.EdgeWidth);
     const int frameHeight = static_cast<int>(2 * k.EdgeHeight + k.CaptionHeight);

@@ -13,8 +13,8 @@ namespace kyr {
 namespace {
 
 void BindKyrWindows() {
-    Hooks().ShowActionReport = [](const std::string& text, const std::string& caption,
-                                  bool modal, bool topmost) {
+    Hooks().ShowActionReport = [](const std::string& text, const std::string& caption, bool modal,
+                                  bool topmost) {
         CommLineInfoF::Get()->ShowActionReport(text, caption, modal, topmost);
     };
     Hooks().UnloadActionReport = [] { CommLineInfoF::Unload(); };

@@ -210,8 +210,8 @@ TEST_F(KyrStart, GenreErrorNamesTheGenre) {
     const xml::ParseError error = kyr::ValidateFb2File(Fixture("badgenre.fb2"));
     EXPECT_NE(error.ErrorCode, 0);
     // Without its namespace, as the editor's report shows it.
-    const std::string reason = core::ReplaceText(
-        error.Reason, std::string("{") + kyr::VuviderBookNamespaceUri + "}", "");
+    const std::string reason =
+        core::ReplaceText(error.Reason, std::string("{") + kyr::VuviderBookNamespaceUri + "}", "");
     EXPECT_NE(reason.find("'genre'"), std::string::npos) << error.Reason;
     EXPECT_EQ(error.Line, 3);
 }

@@ -214,6 +214,8 @@ void ValidateTree(xmlDocPtr doc, const SchemaCache& cache, ErrorSink& sink) {
 bool XmlDomDocument::LoadXml(std::string_view utf8Text) {
     tree_.reset();
     error_ = {};
+    const size_t first = utf8Text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+    hadDeclaration_ = first != std::string_view::npos && utf8Text.substr(first, 5) == "<?xml";
     ErrorSink sink;
     auto tree = std::make_unique<Tree>();
     tree->Doc = ParseText(utf8Text, sink);
@@ -231,6 +233,14 @@ bool XmlDomDocument::LoadXml(std::string_view utf8Text) {
     }
     tree_ = std::move(tree);
     return true;
+}
+
+// Written in XmlForm.cpp.
+std::string XmlFormOfTree(const xmlDoc* doc, bool withDeclaration);
+
+std::string XmlDomDocument::XmlForm() const {
+    if (!tree_ || !tree_->Doc) return "";
+    return XmlFormOfTree(tree_->Doc, hadDeclaration_);
 }
 
 std::string XmlDomDocument::TextContent() const {

@@ -57,11 +57,20 @@ class XmlDomDocument {
     const ParseError& GetParseError() const { return error_; }
     // The text content of the whole document (UTF-8); "" when none is loaded.
     std::string TextContent() const;
+    // The document in the engine's "xml" form: the declaration first (when
+    // the text had one), every element whose content is elements alone
+    // broken into a line per start and end tag, one TAB per level from the
+    // root at 0, CR LF between lines (none after the last); an element holding text on one line;
+    // attribute values in double quotes; character references as the
+    // characters, "<", ">" and "&" of text escaped. White space between
+    // elements is not kept. "" when no document is loaded.
+    std::string XmlForm() const;
 
   private:
     struct Tree;
     std::unique_ptr<Tree> tree_;
     const SchemaCache* schemas_ = nullptr;
+    bool hadDeclaration_ = false;
     ParseError error_;
 };
 

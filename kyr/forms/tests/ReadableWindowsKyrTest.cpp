@@ -14,9 +14,10 @@ using ReadableWindows = kyrformstest::KyrWindows;
 TEST_F(ReadableWindows, CommLineInfoF) {
     kyr::InitKyrDefinitions(folder.Path());
     kyr::CommLineInfoF* window = kyr::CommLineInfoF::Get();
-    window->ShowActionReport("validation failed\r\n...loading file to Kyr...wait, please...\r\n"
-                             "a third line\r\nand a fourth",
-                             "", false, true);
+    window->ShowActionReport(
+        "validation failed\r\n...loading file to Kyr...wait, please...\r\n"
+        "a third line\r\nand a fourth",
+        "", false, true);
     ASSERT_TRUE(wintest::SettleWindow(window));
     EXPECT_TRUE(wintest::Readable(window));
     EXPECT_EQ(window->GetTitle(), " Vuvider Book validation result");

@@ -121,3 +121,29 @@ TEST_F(XmlDom, SchemaCacheRefusesWhatItCannotUse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(XmlForm, LinesTabsAndEscapes) {
+    xml::XmlDomDocument document;
+    ASSERT_TRUE(document.LoadXml(
+        "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n"
+        "<book xmlns=\"urn:b\" xmlns:l=\"urn:l\"><!-- note -->\n  <body>"
+        "<p id='a'>one &amp; &#1078;<em>two</em> &lt;x&gt;</p>"
+        "<empty-line/><empty></empty><image l:href=\"#a&quot;b\"/></body>\n</book>"));
+    EXPECT_EQ(document.XmlForm(),
+              "<?xml version=\"1.0\"?>\r\n"
+              "<book xmlns=\"urn:b\" xmlns:l=\"urn:l\">\r\n"
+              "\t<!-- note -->\r\n"
+              "\t<body>\r\n"
+              "\t\t<p id=\"a\">one &amp; \xD0\xB6<em>two</em> &lt;x&gt;</p>\r\n"
+              "\t\t<empty-line/>\r\n"
+              "\t\t<empty/>\r\n"
+              "\t\t<image l:href=\"#a&quot;b\"/>\r\n"
+              "\t</body>\r\n"
+              "</book>");
+    ASSERT_TRUE(document.LoadXml("<a/>"));
+    EXPECT_EQ(document.XmlForm(), "<a/>");
+}
+
+}  // namespace
