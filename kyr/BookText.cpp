@@ -18,7 +18,8 @@ inline constexpr const char* RootEnd = "</VuviderBook>";
 
 void ReportBadBinaryPart(bool preview) {
     if (preview)
-        Hooks().ShowBlankPage("Cannot open file: bad binary part", "", "ParseError.wav", false, true);
+        Hooks().ShowBlankPage("Cannot open file: bad binary part", "", "ParseError.wav", false,
+                              true);
     else
         Hooks().ShowBlankPage("Kyr", "cannot open file: bad binary part", "ParseError.wav", false,
                               false);
@@ -82,8 +83,8 @@ void AddProgramUsedToDescription(std::string& text) {
     const std::string programUsed = ProgramUsedElement(ProgramName);
     int32_t start = 1, end = 0;
     std::string element, inner;
-    textlib::GetHtmlElement(text, "<document-info>", "</document-info>", start, end, element,
-                            inner, true, true, false, false);
+    textlib::GetHtmlElement(text, "<document-info>", "</document-info>", start, end, element, inner,
+                            true, true, false, false);
     if (!element.empty()) {
         const size_t info = text.find("<document-info>");
         const size_t author = text.find("</author>", info);
@@ -95,16 +96,16 @@ void AddProgramUsedToDescription(std::string& text) {
                                      0, 1);
         return;
     }
-    const std::string documentInfo = "<document-info>" + std::string(AuthorTemplate) +
-                                     programUsed + TailTemplate + "</document-info>";
+    const std::string documentInfo = "<document-info>" + std::string(AuthorTemplate) + programUsed +
+                                     TailTemplate + "</document-info>";
     if (text.find("</title-info>") != std::string::npos) {
         text = core::ReplaceText(text, "</title-info>", "</title-info>" + documentInfo, 0, 1);
         return;
     }
-    text = core::ReplaceText(text, "<description>",
-                             "<description><title-info>" + std::string(AuthorTemplate) +
-                                 "</title-info>" + documentInfo,
-                             0, 1);
+    text = core::ReplaceText(
+        text, "<description>",
+        "<description><title-info>" + std::string(AuthorTemplate) + "</title-info>" + documentInfo,
+        0, 1);
 }
 
 }  // namespace kyr

@@ -56,7 +56,8 @@ std::string StylePart(const ViewStyle& s) {
 }
 
 std::string PageAround(const std::string& body, const ViewStyle& s) {
-    std::string page = "<HTML><meta content=\"text/html; charset=utf-8\" http-equiv=\"Content-Type\">";
+    std::string page =
+        "<HTML><meta content=\"text/html; charset=utf-8\" http-equiv=\"Content-Type\">";
     if (s.TagHighlighting) page += StylePart(s);
     page += "<BODY STYLE=\"font-family:" + s.FontName + "; font-size:" + s.FontSize +
             "; font-weight:" + s.FontWeight + "; text-align:" + s.TextAlign +
@@ -112,8 +113,8 @@ std::string TreeView(std::string text, const ViewStyle& style) {
     Status("...converting xml to html: looking for nodes...");
     const bool indented = LongestTabRun(text) >= 1;
     Status("...converting xml to html: replacing Vuvider Book tags...");
-    text = core::RegExpReplace(text, "<\\?xml version[^>]*>", Kyr().Encoding.DocXmlDeclaration,
-                               false);
+    text =
+        core::RegExpReplace(text, "<\\?xml version[^>]*>", Kyr().Encoding.DocXmlDeclaration, false);
     text = core::RegExpReplace(text, "<(!--[^>]*)>", "\x03$1\x04", true);
     EscapeAngles(text);
     Status("...converting xml to html: shifting nodes...");
@@ -137,8 +138,7 @@ std::string FlatView(std::string text) {
 void PaintTags(std::string& text, const ViewStyle& style) {
     if (style.TagHighlighting) {
         Status("...converting xml to html: painting tags: main color...");
-        text = ReplaceText(ReplaceText(text, "&lt;", "<SPAN class=t>&lt;"), "&gt;",
-                           "&gt;</SPAN>");
+        text = ReplaceText(ReplaceText(text, "&lt;", "<SPAN class=t>&lt;"), "&gt;", "&gt;</SPAN>");
         Status("...converting xml to html: painting tag attributes...");
         PaintTagAttributes(text);
     } else if (style.TagFontWeight == "bold" && style.FontWeight != "bold") {
@@ -165,9 +165,9 @@ void FinishLines(std::string& text) {
 }  // namespace
 
 ViewStyle ViewStyleOfSettings(const KyrSettings& s) {
-    return {s.ViewFontName,  s.ViewFontSize,    s.ViewFontWeight, s.ViewTextAlign,
-            s.ViewLeftMargin, s.ViewRightMargin, s.ForeColor,      s.BackColor,
-            s.TagColor,       s.AttrNameColor,   s.AttrValColor,   s.TagFontWeight,
+    return {s.ViewFontName,   s.ViewFontSize,        s.ViewFontWeight, s.ViewTextAlign,
+            s.ViewLeftMargin, s.ViewRightMargin,     s.ForeColor,      s.BackColor,
+            s.TagColor,       s.AttrNameColor,       s.AttrValColor,   s.TagFontWeight,
             s.NodeShift,      s.TagHighlighting != 0};
 }
 

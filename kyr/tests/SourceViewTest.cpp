@@ -20,9 +20,9 @@ class SourceView : public KyrFixture {
     void SetUp() override {
         KyrFixture::SetUp();
         Define();
-        kyr::Kyr().InLineTags = {"</a>", "</strong>", "</emphasis>", "</style>",
-                                 "</strikethrough>", "</sub>", "</sup>", "<a>", "<strong>",
-                                 "<emphasis>", "<style>", "<strikethrough>", "<sub>", "<sup>"};
+        kyr::Kyr().InLineTags = {
+            "</a>", "</strong>", "</emphasis>", "</style>", "</strikethrough>", "</sub>", "</sup>",
+            "<a>",  "<strong>",  "<emphasis>",  "<style>",  "<strikethrough>",  "<sub>",  "<sup>"};
     }
     std::string Data(const std::string& name) { return core::ReadWholeFile(Fixture(name)); }
     // The body of the page, between the BODY start tag's line end and its end.
@@ -87,17 +87,17 @@ TEST_F(SourceView, FlatViewAfterANamespaceError) {
                              "\t<body><section id='a'><p>x <x:y/> &lt; z</p></section></body>\r\n"
                              "</VuviderBook>";
     std::vector<std::string> blanks;
-    kyr::Hooks().ShowBlankPage = [&](const std::string&, const std::string&,
-                                     const std::string&, bool silent, bool) {
-        blanks.push_back(silent ? "silent" : "loud");
-    };
+    kyr::Hooks().ShowBlankPage = [&](const std::string&, const std::string&, const std::string&,
+                                     bool silent,
+                                     bool) { blanks.push_back(silent ? "silent" : "loud"); };
     for (int warning : {1, 0}) {
         box.Messages.clear();
         blanks.clear();
         kyr::Kyr().Settings.NamespaceErrorWarning = static_cast<int16_t>(warning);
         const std::string body = Body(Convert(book));
-        EXPECT_EQ(box.Messages, warning ? std::vector<std::string>{"Namespace error. Tree view is skipped"}
-                                        : std::vector<std::string>{});
+        EXPECT_EQ(box.Messages,
+                  warning ? std::vector<std::string>{"Namespace error. Tree view is skipped"}
+                          : std::vector<std::string>{});
         EXPECT_EQ(blanks.size(), warning ? 1u : 0u);
         EXPECT_EQ(body.find("MARGIN-LEFT"), std::string::npos);
         EXPECT_NE(body.find("<DIV id=FirstDiv><SPAN class=t>&lt;?xml"), std::string::npos);
@@ -117,8 +117,7 @@ TEST_F(SourceView, QuotesAndComments) {
                              "</section></body></VuviderBook>";
     const std::string body = Body(Convert(book));
     // The parser writes the single-quoted value with double quotes: painted.
-    EXPECT_NE(body.find("<FONT class=n> id=</FONT><FONT class=v>\"a\"</FONT>"),
-              std::string::npos);
+    EXPECT_NE(body.find("<FONT class=n> id=</FONT><FONT class=v>\"a\"</FONT>"), std::string::npos);
     EXPECT_NE(body.find("<SPAN class=c>&lt;!-- plain --&gt;</SPAN>"), std::string::npos);
     // Only the piece up to the inner ">" is taken for a comment.
     EXPECT_EQ(body.find("<SPAN class=c>&lt;!-- a &gt; b"), std::string::npos) << body;
@@ -126,8 +125,9 @@ TEST_F(SourceView, QuotesAndComments) {
 }
 
 TEST_F(SourceView, ArrangeTagLinesKeepsInLineTagsAndEmptyLeaves) {
-    std::string text = "<p>a <emphasis>b</emphasis>  c<a l:href=\"#n\">1</a></p>\r\n<date></date>"
-                       "<author><first-name></first-name></author>";
+    std::string text =
+        "<p>a <emphasis>b</emphasis>  c<a l:href=\"#n\">1</a></p>\r\n<date></date>"
+        "<author><first-name></first-name></author>";
     kyr::ArrangeTagLinesForView(text);
     EXPECT_EQ(text,
               "<p>a <emphasis>b</emphasis> c<a l:href=\"#n\">1</a></p>\r<date></date>\r"
@@ -162,8 +162,9 @@ TEST_F(SourceView, ConvertFb2TextToUtf8ByTheRecord) {
 
 TEST_F(SourceView, NumericReferencesOfASingleByteBookBecomeCharacters) {
     const std::string book = std::string("<?xml version=\"1.0\" encoding=\"windows-1251\"?>") +
-                             Root + "<body><section><p>\xE6 &#1078;</p></section></body>"
-                                    "</VuviderBook>";
+                             Root +
+                             "<body><section><p>\xE6 &#1078;</p></section></body>"
+                             "</VuviderBook>";
     const std::string body = Body(Convert(book));
     EXPECT_NE(body.find("\xD0\xB6 \xD0\xB6"), std::string::npos) << body;
 }
