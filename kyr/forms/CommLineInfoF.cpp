@@ -25,6 +25,14 @@ CommLineInfoF::CommLineInfoF()
                wxDefaultSize, wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU) {
     ReportL = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                                wxALIGN_CENTRE_HORIZONTAL);
+    // Closed by the user, the window is gone (a hidden one would keep a
+    // program without other windows alive).
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
+        if (IsModal())
+            EndModal(wxID_CANCEL);
+        else
+            Unload();
+    });
 }
 
 CommLineInfoF::~CommLineInfoF() {

@@ -48,4 +48,13 @@ TEST_F(KyrProgramStart, ValidBookIsReportedAndTheProgramEnds) {
     EXPECT_EQ(kyr::Kyr().Settings.CommandLineInfo, 1);
 }
 
+// A progress report the user closes is gone, not hidden.
+TEST_F(KyrProgramStart, ClosedProgressReportIsGone) {
+    kyr::CommLineInfoF::Get()->ShowActionReport("...validating file...wait, please...", "", false,
+                                                true);
+    ASSERT_NE(kyr::CommLineInfoF::Instance(), nullptr);
+    kyr::CommLineInfoF::Instance()->Close();
+    EXPECT_EQ(kyr::CommLineInfoF::Instance(), nullptr);
+}
+
 }  // namespace
