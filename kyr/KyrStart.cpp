@@ -44,7 +44,7 @@ KyrHooks& Hooks() {
     return hooks;
 }
 
-void PlayKyrSound(const std::string& name, bool beep) {
+void PlaySoundFile(const std::string& name, bool beep) {
     if (Kyr().Settings.Sounds == 1) {
         const std::string sounds = core::JoinPath(Kyr().AppPath, "sounds");
         core::Misc().PlaySound(core::JoinPath(sounds, name));
@@ -106,7 +106,7 @@ bool CheckFb2FileBeforeLoad(const std::string& path, bool interactive, bool endO
     if (extension.rfind("fb", 0) == 0) return true;
     if (!interactive) {
         Hooks().ShowStatus("file loading error: not allowed file extension");
-        PlayKyrSound("FileLoadError.wav", true);
+        PlaySoundFile("FileLoadError.wav", true);
     } else {
         CriticalBox("file loading error: not allowed file extension", path);
         ended = endOnError;
@@ -122,7 +122,7 @@ RunOutcome LoadFileFromCommandLine(const std::string& path, bool quiet) {
             return RunOutcome::Ended;
         }
         Hooks().ShowStatus("file not found");
-        PlayKyrSound("FileLoadError.wav", false);
+        PlaySoundFile("FileLoadError.wav", false);
         return RunOutcome::Running;
     }
     bool ended = false;
@@ -150,11 +150,11 @@ bool ValidateFileFromCommandLine(const std::string& path) {
             std::string("validation failed") + CrLf + "...loading file to Kyr...wait, please...",
             false);
         Hooks().ShowMainWindow();
-        PlayKyrSound("bul'.wav", false);
+        PlaySoundFile("bul'.wav", false);
         Hooks().LoadFb2File(path, true);
         return true;
     }
-    PlayKyrSound("NoParseError.wav", false);
+    PlaySoundFile("NoParseError.wav", false);
     if (Kyr().Settings.CommandLineInfo == 1) {
         const std::string report =
             IsSchemaMode() ? "No errors (against schema)" : "No errors (against namespace)";

@@ -33,7 +33,7 @@ KyrHooks& Hooks();
 
 // Plays "\sounds\<name>" of the program folder when the Sounds setting is 1;
 // otherwise beeps when asked.
-void PlayKyrSound(const std::string& name, bool beep);
+void PlaySoundFile(const std::string& name, bool beep);
 
 // The action the command line asks for.
 enum class CommandKind { ShowWindow, Load, Validate };

@@ -146,8 +146,8 @@ TEST_F(KyrStart, ValidBookWithoutReportEndsAfterTheSound) {
 TEST_F(KyrStart, SoundsOffLeaveOnlyTheAskedBeep) {
     Define();
     kyr::Kyr().Settings.Sounds = 0;
-    kyr::PlayKyrSound("ParseError.wav", true);
-    kyr::PlayKyrSound("NoParseError.wav", false);
+    kyr::PlaySoundFile("ParseError.wav", true);
+    kyr::PlaySoundFile("NoParseError.wav", false);
     EXPECT_TRUE(sounds.empty());
     EXPECT_EQ(beeps, 1);
 }

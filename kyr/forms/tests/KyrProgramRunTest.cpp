@@ -48,8 +48,8 @@ TEST(KyrProgram, EndsAfterAQuietValidationAndWritesNoSettings) {
     fs::copy_file(KYR_PROGRAM, program);
     fs::create_directories(folder.Fs() + "/Kyr Dozevi/Schemas");
     for (const auto& entry : fs::directory_iterator(FC_KYR_SCHEMAS))
-        fs::copy_file(entry.path(), folder.Fs() + "/Kyr Dozevi/Schemas/" +
-                                        entry.path().filename().string());
+        fs::copy_file(entry.path(),
+                      folder.Fs() + "/Kyr Dozevi/Schemas/" + entry.path().filename().string());
     fs::copy_file(std::string(FC_TEST_DATA) + "/valid.fb2", folder.Fs() + "/valid.fb2");
     kyr::ResetKyr();
     kyr::InitKyrDefinitions(folder.Path());
