@@ -62,8 +62,9 @@ void BM_KyrSourceView(benchmark::State& state) {
             growth::Timer timer("source view", mb);
             kyr::ConvertFb2XmlToHtml(text, false);
         }
-        state.counters["MB_per_s"] = benchmark::Counter(static_cast<double>(book.size()) / (1 << 20),
-                                                    benchmark::Counter::kIsIterationInvariantRate);
+        state.counters["MB_per_s"] =
+            benchmark::Counter(static_cast<double>(book.size()) / (1 << 20),
+                               benchmark::Counter::kIsIterationInvariantRate);
     }
     kyr::ResetKyr();
 }

@@ -16,16 +16,23 @@ std::string Chars(const xmlChar* text) {
 void AppendEscaped(std::string& out, const std::string& text, bool attribute) {
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
             case '"':
                 if (attribute) {
                     out += "&quot;";
                     break;
                 }
                 [[fallthrough]];
-            default: out += c;
+            default:
+                out += c;
         }
     }
 }
@@ -89,16 +96,25 @@ void AppendInline(std::string& out, const xmlNode* node) {
             AppendChildrenInline(out, node);
             out += "</" + QualifiedName(node->name, node->ns) + ">";
             return;
-        case XML_TEXT_NODE: AppendEscaped(out, Chars(node->content), false); return;
-        case XML_CDATA_SECTION_NODE: out += "<![CDATA[" + Chars(node->content) + "]]>"; return;
-        case XML_ENTITY_REF_NODE: out += "&" + Chars(node->name) + ";"; return;
-        case XML_COMMENT_NODE: out += "<!--" + Chars(node->content) + "-->"; return;
+        case XML_TEXT_NODE:
+            AppendEscaped(out, Chars(node->content), false);
+            return;
+        case XML_CDATA_SECTION_NODE:
+            out += "<![CDATA[" + Chars(node->content) + "]]>";
+            return;
+        case XML_ENTITY_REF_NODE:
+            out += "&" + Chars(node->name) + ";";
+            return;
+        case XML_COMMENT_NODE:
+            out += "<!--" + Chars(node->content) + "-->";
+            return;
         case XML_PI_NODE:
             out += "<?" + Chars(node->name);
             if (node->content) out += " " + Chars(node->content);
             out += "?>";
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
