@@ -144,6 +144,16 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+// The companion programs bind their own slots at their own start.
+bool OfACompanionProgram(const std::string& relative) {
+    for (const char* folder : {"kyr/", "shelfscope/", "leafsprout/", "tomeaudit/", "formshifter/",
+                               "quirejoin/", "pagestrewer/", "apps/Kyr/", "apps/Shelfscope/",
+                               "apps/Leafsprout/", "apps/Tomeaudit/", "apps/Formshifter/",
+                               "apps/Quirejoin/", "apps/Pagestrewer/"})
+        if (relative.rfind(folder, 0) == 0) return true;
+    return false;
+}
+
 // The names of the slots declared in the program's sources (tests left out):
 // a slot's name and folder open its declaration.
 std::map<std::string, std::string> DeclaredSlots() {
@@ -154,7 +164,7 @@ std::map<std::string, std::string> DeclaredSlots() {
         const std::filesystem::path& path = entry.path();
         const std::string relative = path.lexically_relative(root).generic_string();
         if (relative.rfind("build", 0) == 0 || relative.find("/tests/") != std::string::npos ||
-            relative.rfind(".", 0) == 0)
+            relative.rfind(".", 0) == 0 || OfACompanionProgram(relative))
             continue;
         if (path.extension() != ".h" && path.extension() != ".cpp") continue;
         const std::string text = ReadFile(path);
