@@ -21,8 +21,8 @@ constexpr float QuickHelpHeight = 8000;
 void ShowHyphenationHelp(const std::string& caption, float height) {
     const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
     RocketHooks().ShowCurrentHelp(core::JoinPath(help, "CrafterRbHyphenationsHelpRus.htm"),
-                                  core::JoinPath(help, "CrafterRbHyphenationsHelpEng.htm"),
-                                  caption, height);
+                                  core::JoinPath(help, "CrafterRbHyphenationsHelpEng.htm"), caption,
+                                  height);
 }
 
 }  // namespace
@@ -76,8 +76,7 @@ void AvaliableFontsPicked(RocketFontList& list, int line) {
 std::string InstallRocketSystemFonts(const std::vector<std::string>& dropped) {
     const std::string name =
         dropped.empty() ? "" : core::FileOperation(core::FaFileName, dropped.front());
-    if (name != SysIconsName)
-        return RocketMessage(RocketMsg::OnlySysIcons);
+    if (name != SysIconsName) return RocketMessage(RocketMsg::OnlySysIcons);
     bookdoc::ExtractRbFonts(dropped.front());
     return {};
 }

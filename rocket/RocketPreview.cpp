@@ -161,10 +161,6 @@ RocketPreviewScroll SetRocketPreviewScroll(int previewHeight, int glyphHeight,
     return s;
 }
 
-int RocketScrollOffset(int value, double twipsPerPixel, double scale) {
-    return twipsPerPixel <= 0 ? 0 : static_cast<int>(std::nearbyint(value * scale / twipsPerPixel));
-}
-
 bool UpdateRocketPreview(int32_t& paragraph, RocketParagraph& shown) {
     shown = LayoutRocketParagraph(paragraph);
     if (!shown.Found) return false;

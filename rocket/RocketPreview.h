@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "devfonts/PreviewLayout.h"
+#include "devfonts/RocketManager.h"
 
 namespace rocket {
 
@@ -58,15 +59,9 @@ RocketParagraph LayoutRocketParagraph(int32_t& paragraph);
 void DrawRocketText(const std::string& laidOut, RocketScreenPicture& picture);
 void DrawMissingGlyphBox(RocketScreenPicture& picture, int height, int x, int y);
 
-struct RocketPreviewScroll {
-    bool Enabled = false;
-    int Maximum = 0, SmallChange = 0, LargeChange = 0;
-    double Scale = 1;  // twips per scroll unit, above 1 past 32000 twips
-};
+using RocketPreviewScroll = devfonts::RocketScreenScroll;
 RocketPreviewScroll SetRocketPreviewScroll(int previewHeight, int glyphHeight,
                                            double twipsPerPixel);
-// The picture row shown at the top of the screen for a scroll value.
-int RocketScrollOffset(int value, double twipsPerPixel, double scale);
 
 // Lays out and draws the paragraph and saves the screen bitmap; the
 // argument and the shown paragraph follow what was shown. False, with the

@@ -74,7 +74,8 @@ TEST_F(RocketFontListTest, NoFontsBeepShowTheHyphenationHelpAndDropTheStoredFont
     EXPECT_EQ(core::Settings().RbFont, "");
     EXPECT_EQ(beeps_, 2);
     const std::string pages = "CrafterRbHyphenationsHelpEng.htm|CrafterRbHyphenationsHelpRus.htm|";
-    EXPECT_EQ(help_, (std::vector<std::string>{pages + "|0", pages + "VO Vizudod \"Quick Help\"|8000"}));
+    EXPECT_EQ(help_,
+              (std::vector<std::string>{pages + "|0", pages + "VO Vizudod \"Quick Help\"|8000"}));
     // Quiet: nothing is said and the stored font stays.
     core::Settings().RbFont = "kept";
     help_.clear();

@@ -92,7 +92,8 @@ TEST_F(RocketPreviewTest, LineEndingsFollowTheDeviceRules) {
         for (const std::string& line : Lines(Layout(Repeat(word, 80)).Text))
             EXPECT_NE(line.back(), '-') << word << ": " << line;
     // A word broken right after its punctuation mark takes no hyphen.
-    const std::vector<std::string> punct = Lines(Layout(Repeat("bcdfg", 10) + " ta,123456789a", 0).Text);
+    const std::vector<std::string> punct =
+        Lines(Layout(Repeat("bcdfg", 10) + " ta,123456789a", 0).Text);
     ASSERT_EQ(punct.size(), 2u);
     EXPECT_EQ(punct[0].substr(punct[0].size() - 3), "ta,");
     EXPECT_EQ(punct[1], "123456789a ");
@@ -132,7 +133,8 @@ TEST_F(RocketPreviewTest, ParagraphChoiceSkipsEmptyOnesAndKeepsTheShownNumber) {
         int32_t asked, shown;
         bool hasPrevious, hasNext;
     };
-    for (const Case& c : {Case{1, 1, false, true}, Case{2, 3, true, false}, Case{3, 3, true, false}}) {
+    for (const Case& c :
+         {Case{1, 1, false, true}, Case{2, 3, true, false}, Case{3, 3, true, false}}) {
         int32_t n = c.asked;
         rocket::RocketParagraph p;
         ASSERT_TRUE(rocket::UpdateRocketPreview(n, p)) << c.asked;
@@ -194,8 +196,9 @@ TEST_F(RocketPreviewTest, TheShownParagraphIsSavedAsTheScreenBitmap) {
     rocket::RocketParagraph p;
     ASSERT_TRUE(rocket::UpdateRocketPreview(n, p));
     const rocket::RocketPreviewState& s = rocket::RocketPreview();
-    const int lines = static_cast<int>(std::count(s.RocketPreviewText.begin(),
-                                                  s.RocketPreviewText.end(), '\r')) + 1;
+    const int lines =
+        static_cast<int>(std::count(s.RocketPreviewText.begin(), s.RocketPreviewText.end(), '\r')) +
+        1;
     EXPECT_EQ(s.RocketPreviewHeight, 16 * (lines + 1));
     EXPECT_EQ(s.RocketPreviewPageHeight, 197 / 16 * 16);
     imaging::Picture saved;
@@ -227,7 +230,7 @@ TEST_F(RocketPreviewTest, ScrollScalesPast32000TwipsAndStopsForShortParagraphs) 
         EXPECT_EQ(s.SmallChange, c.small) << c.height;
         EXPECT_EQ(s.LargeChange, c.large) << c.height;
     }
-    EXPECT_EQ(rocket::RocketScrollOffset(32000, 15, 60000.0 / 32000), 4000);
+    EXPECT_EQ(devfonts::StripOffset(32000, 15, 60000.0 / 32000), 4000);
 }
 
 }  // namespace
