@@ -15,37 +15,25 @@
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "rocket/RocketPreview.h"
 #include "rocket/forms/RocketF.h"
+#include "rocket/forms/tests/RocketPages.h"
 #include "rocket/tests/RocketFixture.h"
 
 namespace {
 
 using namespace programstart;
+using rocketformstest::PageOf;
 
 std::string LongParagraphs() {
     std::string body;
     for (int p = 0; p < 3; ++p) {
         body += "<DIV align=justify>";
         for (int i = 0; i < 30; ++i)
-            body += "Uncharacteristically extraordinary circumstances necessitated considerable "
-                    "reorganisation. ";
+            body +=
+                "Uncharacteristically extraordinary circumstances necessitated considerable "
+                "reorganisation. ";
         body += "</DIV>";
     }
     return "<HTML><BODY><H2 id=BookTitle align=center>Long Words</H2>" + body + "</BODY></HTML>";
-}
-
-// The page entry of a made container, decompressed.
-std::string MadePage(const std::string& path) {
-    const std::string container = core::ReadWholeFile(path);
-    std::vector<bookdoc::RbEntry> table;
-    if (!bookdoc::ReadRbTable(container, table)) return "";
-    for (const bookdoc::RbEntry& e : table) {
-        std::string_view bytes;
-        std::string page;
-        if (e.Name == "FcRbBook.html" && bookdoc::RbEntryBytes(container, e, bytes) &&
-            bookdoc::UncompressChunked(bytes, page))
-            return page;
-    }
-    return "";
 }
 
 template <class Control>
@@ -129,7 +117,7 @@ TEST_F(RocketFontsWindow, DroppedSystemFontHyphenatesTheMadeBook) {
     ASSERT_TRUE(Pump([&] { return core::FileExists(output); }));
     // The long paragraphs were broken at the device's line ends, measured
     // with the chosen font.
-    const std::string page = MadePage(output);
+    const std::string page = PageOf(output);
     EXPECT_NE(page.find("- "), std::string::npos) << page.substr(0, 2000);
     EXPECT_EQ(devfonts::RocketFonts().Widths['a'], 9);
 }
