@@ -4,15 +4,19 @@
 
 #include <algorithm>
 
+#include "bookdoc/LiveDocument.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MsgBox.h"
 #include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
 #include "core/forms/WxText.h"
 #include "devfonts/PalmPreview.h"
 #include "devfonts/RocketFonts.h"
 #include "devfonts/forms/FontFileDrop.h"
 #include "devfonts/forms/WidthTableF.h"
+#include "platform/html/Dom.h"
+#include "platform/html/TextRange.h"
 
 namespace devfonts {
 namespace {
@@ -108,6 +112,7 @@ void RocketManF::BuildControls() {
     InstalledFonts->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { PickFont(); });
     Remove->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RemoveFont(); });
     Label3->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { ShowWidthListing(); });
+    RocketScreen->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { PreviewEditorSelection(); });
     PreviousPar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StepParagraph(-1); });
     NextPar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StepParagraph(1); });
     for (const auto type : {wxEVT_SCROLL_CHANGED, wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_LINEUP,
@@ -235,7 +240,24 @@ void RocketManF::RemoveFont() {
     MakeInstalledFontsListR();
     stripLoaded_ = false;
     FontPic->Refresh();
+    ClearRocketScreen();
+}
+
+void RocketManF::ClearRocketScreen() {
+    screen_ = wxBitmap();
+    RocketScroll->Disable();
     RocketScreen->Refresh();
+}
+
+void RocketManF::PreviewEditorSelection() {
+    html::Document* doc = bookdoc::LiveDocHooks().FileDoc();
+    if (!doc) return;
+    const html::Selection selection = html::GetSelection(doc);
+    if (selection.Type() != "Text") return;
+    std::string source = selection.CreateRange().HtmlText();
+    core::RemoveEmptyJustifiedDivs(source);
+    SetPreviewSource(source);
+    if (RocketOutputView* output = RocketOutput()) output->UpdatePreview(1);
 }
 
 void RocketManF::ShowWidthListing() {

@@ -28,6 +28,8 @@ class RocketManF : public wxFrame {
     // of it at a time; the paragraph buttons follow what lies around it.
     void ShowRocketScreen(const wxImage& whole, int pageHeight, const RocketScreenScroll& scroll);
     void EnableParagraphButtons(bool previous, bool next);
+    // A double click on the screen: the editor's selected text is previewed.
+    void PreviewEditorSelection();
 
     wxPanel* FontPic = nullptr;
     wxScrollBar* HScroll = nullptr;
@@ -48,6 +50,7 @@ class RocketManF : public wxFrame {
     void PaintScreen(wxPaintEvent& event);
     void ScrollScreen(int value);
     void StepParagraph(int step);
+    void ClearRocketScreen();
     std::vector<int> SelectedLines() const;
     void ShowMessage(const std::string& message);
 

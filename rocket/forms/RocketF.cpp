@@ -7,10 +7,10 @@
 #include "bookdoc/BookMetadata.h"
 #include "bookdoc/CoverFrame.h"
 #include "bookdoc/GenreLists.h"
-#include "core/BookSession.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
@@ -373,7 +373,7 @@ void RocketF::DropFontFiles(const std::vector<std::string>& files) {
 }
 
 void RocketF::OpenFontManager() {
-    devfonts::SetPreviewSource(core::ReadWholeFile(core::Session().LoadedPath));
+    devfonts::SetPreviewSource(core::ReadWholeFile(core::CurrentBookFile()));
     devfonts::PalmPreview().Paragraph = 1;
     devfonts::RocketManF::Show(nullptr);
 }

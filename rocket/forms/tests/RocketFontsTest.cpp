@@ -13,6 +13,7 @@
 #include "devfonts/RocketFonts.h"
 #include "devfonts/forms/RocketManF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "platform/wintest/ReadableWindow.h"
 #include "rocket/RocketPreview.h"
 #include "rocket/forms/RocketF.h"
 #include "rocket/forms/tests/RocketPages.h"
@@ -151,6 +152,18 @@ TEST_F(RocketFontsWindow, TheFontManagerShowsOneParagraphAsTheScreenWould) {
     EXPECT_EQ(devfonts::PalmPreview().Paragraph, 3);
     EXPECT_TRUE(m->PreviousPar->IsEnabled());
     EXPECT_FALSE(m->NextPar->IsEnabled());
+    if (const char* pictures = std::getenv("FC_WINDOW_PICTURES")) {
+        m->Move(640, 0);
+        wintest::SettleWindow(m);
+        wintest::SettleWindow(w);
+        wintest::SaveWindowPicture(m->GetScreenRect(), std::string(pictures) + "/RocketManF.png");
+        wintest::SaveWindowPicture(w->GetScreenRect(), std::string(pictures) + "/RocketFFonts.png");
+    }
+    // Removing a font empties the screen and lists the rest in both windows.
+    m->InstalledFonts->SetSelection(1);
+    m->RemoveFont();
+    EXPECT_FALSE(m->RocketScroll->IsEnabled());
+    EXPECT_EQ(w->AvaliableFonts->GetCount(), 1u);
     // "hyphenate" cleared: the font controls wait.
     w->HypHard->SetValue(false);
     Click(w->HypHard, wxEVT_CHECKBOX);
