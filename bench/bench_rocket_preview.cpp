@@ -37,7 +37,8 @@ void LoadBenchFont() {
     f.Pixels = {224 * 8 + 1, GlyphHeight + 1, {}};
     f.Pixels.Ink.assign(static_cast<size_t>(f.Pixels.Columns) * f.Pixels.Rows, 0);
     for (size_t i = 0; i < f.Pixels.Ink.size(); i += 3) f.Pixels.Ink[i] = 1;
-    const std::string folder = (std::filesystem::temp_directory_path() / "fc_rocket_preview").string();
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / "fc_rocket_preview").string();
     std::filesystem::create_directories(folder);
     core::Globals().RocketScreenBitmap = core::FromFsPath(folder + "/RocketScreenBmp.bmp");
 }

@@ -119,10 +119,14 @@ TEST_F(RocketPreviewTest, MissingGlyphsAdvanceByHalfTheGlyphHeight) {
     const std::pair<int, int> cases[] = {{8, 5}, {12, 6}, {10, 5}, {14, 7}, {20, 10}};
     for (const auto& [height, width] : cases)
         EXPECT_EQ(rocket::RocketMissingGlyphWidth(height), width) << height;
-    // A tab inside a line: the line widths count it at 8 (glyph height 16).
-    const std::vector<std::string> lines = Lines(Layout(Repeat("b\tb", 40), 0).Text);
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_GT(lines.front().size(), 10u);
+    // Words "b<tab>b" of 10 + the tab's width: how many fit on a line of
+    // 314 with blanks of 3 shows the width the tab took.
+    const std::pair<int, long> fits[] = {{16, 15}, {12, 16}, {8, 17}};
+    for (const auto& [height, words] : fits) {
+        LoadFont(height);
+        const std::string first = Lines(Layout(Repeat("b\tb", 40), 0).Text).front();
+        EXPECT_EQ(std::count(first.begin(), first.end(), '\t'), words) << height;
+    }
 }
 
 TEST_F(RocketPreviewTest, ParagraphChoiceSkipsEmptyOnesAndKeepsTheShownNumber) {
