@@ -349,7 +349,7 @@ void RocketF::ShowFontList() {
 }
 
 void RocketF::EnableFontControls() {
-    const bool on = RocketFontControlsEnabled(model_);
+    const bool on = RocketFontControlsEnabled(ReadModel());
     for (wxWindow* w :
          std::initializer_list<wxWindow*>{AvaliableFonts, InstFontL, FontManB, OrientT, OrientL})
         w->Enable(on);
@@ -631,7 +631,10 @@ void RocketF::MakeRbFile() {
     bookdoc::MakerHooks().ShowHideReaderOverlays("show");
     const RocketBookResult result = MakeRbBook(request);
     bookdoc::MakerHooks().ShowHideReaderOverlays("hide");
-    if (result.UntickHyphenate) HypHard->SetValue(false);
+    if (result.UntickHyphenate) {
+        HypHard->SetValue(false);
+        EnableFontControls();
+    }
     if (result.Saved) ShowFileSavedLabel("the file has been saved as");
     if (result.PreviewReady) RbPreview::ShowPreview(GetParent());
     if (result.CloseWindow) Close();
