@@ -13,8 +13,6 @@ namespace rocket {
 namespace {
 
 constexpr char SysIconsName[] = "sysIcons.rb";
-constexpr char QuickHelpCaption[] = "VO Vizudod \"Quick Help\"";
-constexpr float QuickHelpHeight = 8000;
 
 // The hyphenation help, with the window's caption and height or, given
 // none, as the help window stands.
@@ -47,7 +45,7 @@ void MakeRocketAvaliableFontsList(RocketFontList& list, bool quiet) {
 void WarnNoRocketFonts(const RocketControls& c, const RocketFontList& list) {
     if (!c.HypHard.On || !list.Names.empty()) return;
     core::Misc().Beep();
-    ShowHyphenationHelp(QuickHelpCaption, QuickHelpHeight);
+    ShowHyphenationHelp(RocketHelpCaption, RocketHelpHeight);
 }
 
 bool RocketFontControlsEnabled(const RocketControls& c) {

@@ -41,6 +41,9 @@ struct RocketHooksState {
         ShowCurrentHelp{"RocketHooks.ShowCurrentHelp", "navhelp", core::NothingToDo};
 };
 RocketHooksState& RocketHooks();
+// The quick help's caption and height (twips) for the window's pages.
+inline constexpr char RocketHelpCaption[] = "VO Vizudod \"Quick Help\"";
+inline constexpr float RocketHelpHeight = 8000;
 void ResetRocketHooks();
 
 // Opening: the option boxes from the settings (the program-run ones from

@@ -82,9 +82,6 @@ bool MultiBookOpen() {
     return bookdoc::BookMaker().MultiBookWindowOpen;
 }
 
-constexpr char HelpCaption[] = "VO Vizudod \"Quick Help\"";
-constexpr float HelpHeightTwips = 8000;
-
 }  // namespace
 
 RocketF* RocketF::Current() {
@@ -310,8 +307,8 @@ void RocketF::BindBoxes() {
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
         RocketHooks().ShowCurrentHelp(core::JoinPath(help, "CrafterMakeRbHelpRus.htm"),
-                                      core::JoinPath(help, "CrafterMakeRbHelpEng.htm"), HelpCaption,
-                                      HelpHeightTwips);
+                                      core::JoinPath(help, "CrafterMakeRbHelpEng.htm"),
+                                      RocketHelpCaption, RocketHelpHeight);
     });
     DeleteFilesB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         Apply([](RocketControls& c) { CleanRbDir(c, MultiBookOpen()); });
