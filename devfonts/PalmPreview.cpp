@@ -100,7 +100,7 @@ bool CheckDefaultSymbol() {
     return s.DefaultSymbol;
 }
 
-PreviewParagraph GetPreviewParagraph(int32_t& paragraph) {
+PreviewParagraph FindPreviewParagraph(int32_t& paragraph) {
     PalmPreviewState& s = PalmPreview();
     PreviewParagraph p;
     const bool askedBelowTwo = paragraph < 2;
@@ -122,13 +122,19 @@ PreviewParagraph GetPreviewParagraph(int32_t& paragraph) {
         if (textlib::IsEmptyAfterTagStrip(element)) continue;
         text = core::ReplaceText(text, "\r\n", " ");
         textlib::CollapseRepeatedSymbol(text, " ", "", true);
-        p.LaidOut = LayoutPreviewParagraph(core::TrimBlanks(text), LayoutForFont());
+        p.LaidOut = core::TrimBlanks(text);
         p.HasCurrent = true;
         p.HasNext = static_cast<size_t>(paragraph) < s.ParagraphStarts.size();
         p.HasPrevious = !askedBelowTwo && paragraph > 1;
         return p;
     }
     return p;  // beyond the last paragraph: nothing
+}
+
+PreviewParagraph GetPreviewParagraph(int32_t& paragraph) {
+    PreviewParagraph p = FindPreviewParagraph(paragraph);
+    if (p.HasCurrent) p.LaidOut = LayoutPreviewParagraph(p.LaidOut, LayoutForFont());
+    return p;
 }
 
 bool RenderPreview(const std::string& laidOut, imaging::Picture& picture) {

@@ -45,6 +45,10 @@ struct PreviewParagraph {
     std::string LaidOut;
     bool HasNext = false, HasCurrent = false, HasPrevious = false;
 };
+// The plain text of paragraph n of the source (moved on past empty ones,
+// written back): line breaks as blanks, blanks collapsed and trimmed. The
+// device previews lay it out each with its own font.
+PreviewParagraph FindPreviewParagraph(int32_t& paragraph);
 // Paragraph n (moved on past empty ones, written back) laid out.
 PreviewParagraph GetPreviewParagraph(int32_t& paragraph);
 

@@ -38,6 +38,13 @@ struct StripScroll {
     int Maximum = 0, SmallChange = 0, LargeChange = 0;
     double Scale = 1;  // pixels per twip step above 1 when the strip is long
 };
+// The vertical scroll of the Rocket screen preview.
+struct RocketScreenScroll {
+    bool Enabled = false;
+    int Maximum = 0, SmallChange = 0, LargeChange = 0;
+    double Scale = 1;  // twips per scroll unit, above 1 past 32000 twips
+};
+
 // The horizontal scroll of a strip `stripWidth` pixels wide in a view
 // `viewWidth` pixels wide; twips count positions, at most 32000.
 StripScroll ComputeStripScroll(int stripWidth, int viewWidth, int cellWidth, double twipsPerPixel);

@@ -29,6 +29,11 @@ constexpr RocketText RocketTexts[] = {
      "не удалось создать rb-файл:\r\n%s"},
     {RocketMsg::CopyNotSaved, "the rb-file could not be saved as\r\n%s",
      "не удалось сохранить rb-файл как\r\n%s"},
+    {RocketMsg::OnlySysIcons,
+     "Only the sysIcons.rb file can be processed.\r\nRead help to learn how to get this file "
+     "from your eBook",
+     "Для установки системных шрифтов необходим файл sysIcons.rb\r\nПрочитайте в справке, как "
+     "извлечь этот файл из Вашего устройства"},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@ enum class RocketMsg {
     LibrarianCopyFailed,
     ContainerNotWritten,
     CopyNotSaved,
+    OnlySysIcons,
 };
 
 // The text; `name` is put in where the message names a file.

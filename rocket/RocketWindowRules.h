@@ -35,12 +35,16 @@ struct RocketHooksState {
     core::ServiceSlot<std::string(const std::string& fileName, const std::string& notFoundRussian,
                                   const std::string& notFoundEnglish)>
         TryToFindTheFile{"RocketHooks.TryToFindTheFile", "navhelp", core::NothingToDo};
-    // The quick help of the window.
+    // The quick help of the window; an empty caption and height 0 leave the
+    // help window's caption and placement as they are.
     core::ServiceSlot<void(const std::string& russianPage, const std::string& englishPage,
                            const std::string& caption, float height)>
         ShowCurrentHelp{"RocketHooks.ShowCurrentHelp", "navhelp", core::NothingToDo};
 };
 RocketHooksState& RocketHooks();
+// The quick help's caption and height (twips) for the window's pages.
+inline constexpr char RocketHelpCaption[] = "VO Vizudod \"Quick Help\"";
+inline constexpr float RocketHelpHeight = 8000;
 void ResetRocketHooks();
 
 // Opening: the option boxes from the settings (the program-run ones from

@@ -2,14 +2,21 @@
 
 #include <wx/dcbuffer.h>
 
+#include <algorithm>
+
+#include "bookdoc/LiveDocument.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/MsgBox.h"
 #include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
 #include "core/forms/WxText.h"
+#include "devfonts/PalmPreview.h"
 #include "devfonts/RocketFonts.h"
 #include "devfonts/forms/FontFileDrop.h"
 #include "devfonts/forms/WidthTableF.h"
+#include "platform/html/Dom.h"
+#include "platform/html/TextRange.h"
 
 namespace devfonts {
 namespace {
@@ -75,20 +82,27 @@ void RocketManF::BuildControls() {
     row->Add(left, 0, wxEXPAND);
     auto* right = new wxBoxSizer(wxVERTICAL);
     auto* heading = new wxBoxSizer(wxHORIZONTAL);
-    auto* previous =
+    PreviousPar =
         new wxButton(panel, wxID_ANY, "<", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    previous->SetToolTip("previous paragraph");
-    auto* next =
-        new wxButton(panel, wxID_ANY, ">", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    next->SetToolTip("next paragraph");
+    PreviousPar->SetToolTip("previous paragraph");
+    NextPar = new wxButton(panel, wxID_ANY, ">", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    NextPar->SetToolTip("next paragraph");
+    EnableParagraphButtons(false, false);
     Label3 = new wxStaticText(panel, wxID_ANY, "Rocket hyphenation preview");
-    heading->Add(previous, 0, wxALL, 1);
+    heading->Add(PreviousPar, 0, wxALL, 1);
     heading->Add(Label3, 1, wxALIGN_CENTRE_VERTICAL | wxLEFT | wxRIGHT, 8);
-    heading->Add(next, 0, wxALL, 1);
+    heading->Add(NextPar, 0, wxALL, 1);
     right->Add(heading, 0, wxEXPAND);
+    auto* screenRow = new wxBoxSizer(wxHORIZONTAL);
     RocketScreen = new wxPanel(panel, wxID_ANY, wxDefaultPosition, wxSize(321, 199));
-    RocketScreen->SetBackgroundColour(*wxWHITE);
-    right->Add(RocketScreen, 1, wxEXPAND | wxALL, 2);
+    RocketScreen->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    RocketScreen->Bind(wxEVT_PAINT, &RocketManF::PaintScreen, this);
+    screenRow->Add(RocketScreen, 1, wxEXPAND);
+    RocketScroll =
+        new wxScrollBar(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
+    RocketScroll->Disable();
+    screenRow->Add(RocketScroll, 0, wxEXPAND);
+    right->Add(screenRow, 1, wxEXPAND | wxALL, 2);
     row->Add(right, 1, wxEXPAND);
     column->Add(row, 1, wxEXPAND);
     panel->SetSizer(column);
@@ -98,6 +112,12 @@ void RocketManF::BuildControls() {
     InstalledFonts->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { PickFont(); });
     Remove->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RemoveFont(); });
     Label3->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { ShowWidthListing(); });
+    RocketScreen->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { PreviewEditorSelection(); });
+    PreviousPar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StepParagraph(-1); });
+    NextPar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StepParagraph(1); });
+    for (const auto type : {wxEVT_SCROLL_CHANGED, wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_LINEUP,
+                            wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN})
+        RocketScroll->Bind(type, [this](wxScrollEvent& e) { ScrollScreen(e.GetPosition()); });
     HScroll->Bind(wxEVT_SCROLL_CHANGED, [this](wxScrollEvent& e) {
         offset_ = StripOffset(e.GetPosition(), TwipsPerPixel(), scroll_.Scale);
         FontPic->Refresh();
@@ -166,6 +186,48 @@ void RocketManF::PaintStrip(wxPaintEvent&) {
             if (grid.At(x, y)) dc.DrawPoint(x - offset_, top + y);
 }
 
+void RocketManF::StepParagraph(int step) {
+    if (RocketOutputView* output = RocketOutput())
+        output->UpdatePreview(PalmPreview().Paragraph + step);
+}
+
+void RocketManF::EnableParagraphButtons(bool previous, bool next) {
+    PreviousPar->Enable(previous);
+    NextPar->Enable(next);
+}
+
+void RocketManF::ShowRocketScreen(const wxImage& whole, int pageHeight,
+                                  const RocketScreenScroll& scroll) {
+    screen_ = wxBitmap(whole);
+    screenScroll_ = scroll;
+    pageHeight_ = pageHeight;
+    screenOffset_ = 0;
+    RocketScroll->Enable(scroll.Enabled);
+    if (scroll.Enabled)
+        RocketScroll->SetScrollbar(0, std::max(scroll.LargeChange, 1),
+                                   scroll.Maximum + std::max(scroll.LargeChange, 1),
+                                   std::max(scroll.LargeChange, 1));
+    RocketScreen->Refresh();
+}
+
+void RocketManF::ScrollScreen(int value) {
+    screenOffset_ = StripOffset(value, TwipsPerPixel(), screenScroll_.Scale);
+    RocketScreen->Refresh();
+}
+
+// The screen shows whole lines of the paragraph from the scrolled row.
+void RocketManF::PaintScreen(wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(RocketScreen);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    if (!screen_.IsOk()) return;
+    const int top = std::clamp(screenOffset_, 0, std::max(screen_.GetHeight() - 1, 0));
+    const int rows =
+        std::min(pageHeight_ > 0 ? pageHeight_ : screen_.GetHeight(), screen_.GetHeight() - top);
+    if (rows <= 0) return;
+    dc.DrawBitmap(screen_.GetSubBitmap(wxRect(0, top, screen_.GetWidth(), rows)), 0, 0);
+}
+
 void RocketManF::DropFiles(const std::vector<std::string>& files) {
     const std::string message = InstallSystemFonts(files);
     MakeInstalledFontsListR();
@@ -178,7 +240,24 @@ void RocketManF::RemoveFont() {
     MakeInstalledFontsListR();
     stripLoaded_ = false;
     FontPic->Refresh();
+    ClearRocketScreen();
+}
+
+void RocketManF::ClearRocketScreen() {
+    screen_ = wxBitmap();
+    RocketScroll->Disable();
     RocketScreen->Refresh();
+}
+
+void RocketManF::PreviewEditorSelection() {
+    html::Document* doc = bookdoc::LiveDocHooks().FileDoc();
+    if (!doc) return;
+    const html::Selection selection = html::GetSelection(doc);
+    if (selection.Type() != "Text") return;
+    std::string source = selection.CreateRange().HtmlText();
+    core::RemoveEmptyJustifiedDivs(source);
+    SetPreviewSource(source);
+    if (RocketOutputView* output = RocketOutput()) output->UpdatePreview(1);
 }
 
 void RocketManF::ShowWidthListing() {

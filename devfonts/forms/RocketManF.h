@@ -24,6 +24,12 @@ class RocketManF : public wxFrame {
     void DropFiles(const std::vector<std::string>& files);
     void RemoveFont();
     void ShowWidthListing();
+    // The Rocket output's drawing of the shown paragraph, `pageHeight` rows
+    // of it at a time; the paragraph buttons follow what lies around it.
+    void ShowRocketScreen(const wxImage& whole, int pageHeight, const RocketScreenScroll& scroll);
+    void EnableParagraphButtons(bool previous, bool next);
+    // A double click on the screen: the editor's selected text is previewed.
+    void PreviewEditorSelection();
 
     wxPanel* FontPic = nullptr;
     wxScrollBar* HScroll = nullptr;
@@ -31,6 +37,9 @@ class RocketManF : public wxFrame {
     wxButton* Remove = nullptr;
     wxStaticText* Label3 = nullptr;
     wxPanel* RocketScreen = nullptr;
+    wxScrollBar* RocketScroll = nullptr;
+    wxButton* PreviousPar = nullptr;
+    wxButton* NextPar = nullptr;
     std::vector<std::string> InstalledRocketFontPaths;
 
   private:
@@ -38,12 +47,19 @@ class RocketManF : public wxFrame {
     ~RocketManF() override;
     void BuildControls();
     void PaintStrip(wxPaintEvent& event);
+    void PaintScreen(wxPaintEvent& event);
+    void ScrollScreen(int value);
+    void StepParagraph(int step);
+    void ClearRocketScreen();
     std::vector<int> SelectedLines() const;
     void ShowMessage(const std::string& message);
 
     StripScroll scroll_;
     int offset_ = 0;
     bool stripLoaded_ = false;
+    wxBitmap screen_;
+    RocketScreenScroll screenScroll_;
+    int screenOffset_ = 0, pageHeight_ = 0;
 };
 
 }  // namespace devfonts

@@ -10,13 +10,20 @@
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
+#include "devfonts/PalmPreview.h"
+#include "devfonts/RocketFonts.h"
 #include "devfonts/RocketManager.h"
+#include "devfonts/forms/FontFileDrop.h"
+#include "devfonts/forms/RocketManF.h"
 #include "pictures/forms/RocketPicPreviewF.h"
+#include "rocket/RocketPreview.h"
 #include "rocket/RocketState.h"
 #include "rocket/forms/RbPreview.h"
 #include "textlib/Transliteration.h"
@@ -75,9 +82,6 @@ bool MultiBookOpen() {
     return bookdoc::BookMaker().MultiBookWindowOpen;
 }
 
-constexpr char HelpCaption[] = "VO Vizudod \"Quick Help\"";
-constexpr float HelpHeightTwips = 8000;
-
 }  // namespace
 
 RocketF* RocketF::Current() {
@@ -103,7 +107,9 @@ RocketF::RocketF(wxWindow* owner)
     BindBoxes();
     BindGenreBox();
     BindCover();
+    BindFontControls();
     Bind(wxEVT_CLOSE_WINDOW, &RocketF::OnClose, this);
+    devfonts::SetRocketOutput(this);
     if (RocketBoxesWestern())
         for (wxWindow* box :
              std::initializer_list<wxWindow*>{TitBox, AuthBox, GenreC, FileSavedB}) {
@@ -117,6 +123,7 @@ RocketF::RocketF(wxWindow* owner)
 }
 
 RocketF::~RocketF() {
+    if (devfonts::RocketOutput() == this) devfonts::SetRocketOutput(nullptr);
     if (TheRocketWindow == this) TheRocketWindow = nullptr;
 }
 
@@ -181,13 +188,9 @@ wxSizer* RocketF::BuildOptions(wxWindow* panel) {
     check(RusSupportB, "Russian eBook system");
     check(HypHard, "hyphenate");
     check(HypSoft, "soft hyphenation (read help) ");
+    HypSoft->SetForegroundColour(*wxRED);
+    box->Add(BuildFontControls(box->GetStaticBox()), 0, wxEXPAND | wxLEFT, 16);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, "orientation"), 0,
-             wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
-    OrientT = new wxChoice(box->GetStaticBox(), wxID_ANY);
-    OrientT->Append("portrait");
-    OrientT->Append("landscape");
-    row->Add(OrientT, 0, wxRIGHT, 8);
     row->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, "paragraph indent (0-6) "), 0,
              wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
     ParIndB = new wxTextCtrl(box->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxSize(40, -1));
@@ -199,6 +202,30 @@ wxSizer* RocketF::BuildOptions(wxWindow* panel) {
     check(RunEbookB, "load rb-file to eBookLibrarian");
     check(RbPrevBox, "show rb-file preview");
     return box;
+}
+
+wxSizer* RocketF::BuildFontControls(wxWindow* parent) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto* fonts = new wxBoxSizer(wxVERTICAL);
+    InstFontL = new wxStaticText(parent, wxID_ANY, "installed fonts");
+    fonts->Add(InstFontL, 0, wxBOTTOM, 2);
+    AvaliableFonts = new wxListBox(parent, wxID_ANY, wxDefaultPosition, wxSize(150, 70), 0, nullptr,
+                                   wxLB_SINGLE);
+    AvaliableFonts->SetDropTarget(new devfonts::FontFileDrop(
+        [this](const std::vector<std::string>& files) { DropFontFiles(files); }));
+    fonts->Add(AvaliableFonts, 1, wxEXPAND);
+    row->Add(fonts, 1, wxEXPAND | wxRIGHT, 8);
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    FontManB = new wxButton(parent, wxID_ANY, "font manager");
+    right->Add(FontManB, 0, wxEXPAND | wxBOTTOM, 4);
+    OrientL = new wxStaticText(parent, wxID_ANY, "orientation");
+    right->Add(OrientL, 0, wxBOTTOM, 2);
+    OrientT = new wxChoice(parent, wxID_ANY);
+    OrientT->Append("portrait");
+    OrientT->Append("landscape");
+    right->Add(OrientT, 0, wxEXPAND);
+    row->Add(right, 0);
+    return row;
 }
 
 wxSizer* RocketF::BuildCover(wxWindow* panel) {
@@ -259,9 +286,6 @@ void RocketF::BindBoxes() {
         FileSavedL->Enable(SaveFileB->GetValue());
         FileSavedB->Enable(SaveFileB->GetValue());
     });
-    OrientT->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
-        core::Globals().RocketOrientation = core::WxToAnsi(OrientT->GetStringSelection());
-    });
     RemoveREBparSepB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
         core::Settings().RbRemoveParSep = RemoveREBparSepB->GetValue() ? 1 : 0;
     });
@@ -283,13 +307,109 @@ void RocketF::BindBoxes() {
     HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
         RocketHooks().ShowCurrentHelp(core::JoinPath(help, "CrafterMakeRbHelpRus.htm"),
-                                      core::JoinPath(help, "CrafterMakeRbHelpEng.htm"), HelpCaption,
-                                      HelpHeightTwips);
+                                      core::JoinPath(help, "CrafterMakeRbHelpEng.htm"),
+                                      RocketHelpCaption, RocketHelpHeight);
     });
     DeleteFilesB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         Apply([](RocketControls& c) { CleanRbDir(c, MultiBookOpen()); });
         ShowFileSavedLabel("save file as");
     });
+}
+
+void RocketF::BindFontControls() {
+    HypHard->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { HyphenationClicked(true); });
+    HypSoft->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { HyphenationClicked(false); });
+    AvaliableFonts->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) {
+        AvaliableFontsPicked(fonts_, AvaliableFonts->GetSelection());
+    });
+    FontManB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenFontManager(); });
+    OrientT->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+        core::Globals().RocketOrientation = core::WxToAnsi(OrientT->GetStringSelection());
+    });
+}
+
+void RocketF::HyphenationClicked(bool hard) {
+    Apply([this, hard](RocketControls& c) {
+        if (hard)
+            HypHardClicked(c, fonts_);
+        else
+            HypSoftClicked(c, fonts_);
+    });
+    ShowFontList();
+}
+
+void RocketF::ShowFontList() {
+    AvaliableFonts->Clear();
+    for (const std::string& name : fonts_.Names) AvaliableFonts->Append(core::AnsiToWx(name));
+    if (fonts_.Selected >= 0) AvaliableFonts->SetSelection(fonts_.Selected);
+    EnableFontControls();
+}
+
+void RocketF::EnableFontControls() {
+    const bool on = RocketFontControlsEnabled(ReadModel());
+    for (wxWindow* w :
+         std::initializer_list<wxWindow*>{AvaliableFonts, InstFontL, FontManB, OrientT, OrientL})
+        w->Enable(on);
+}
+
+void RocketF::MakeRocketAvaliableFontsList(bool quiet) {
+    rocket::MakeRocketAvaliableFontsList(fonts_, quiet);
+    ShowFontList();
+}
+
+void RocketF::DropFontFiles(const std::vector<std::string>& files) {
+    const std::string message = InstallRocketSystemFonts(files);
+    if (!message.empty()) {
+        core::MsgInfo(message);
+        return;
+    }
+    devfonts::RocketManF* manager = devfonts::RocketManF::Current();
+    if (manager) manager->MakeInstalledFontsListR();
+    MakeRocketAvaliableFontsList(true);
+    if (manager) manager->SynhronizeFontSelectionsR();
+}
+
+void RocketF::OpenFontManager() {
+    devfonts::SetPreviewSource(core::ReadWholeFile(core::CurrentBookFile()));
+    devfonts::PalmPreview().Paragraph = 1;
+    devfonts::RocketManF::Show(nullptr);
+}
+
+std::vector<int> RocketF::SelectedFonts() {
+    const int line = AvaliableFonts->GetSelection();
+    return line == wxNOT_FOUND ? std::vector<int>{} : std::vector<int>{line};
+}
+
+void RocketF::SelectFont(int line) {
+    if (line < 0 || static_cast<unsigned>(line) >= AvaliableFonts->GetCount()) return;
+    AvaliableFonts->SetSelection(line);
+    fonts_.Selected = line;
+}
+
+void RocketF::MakeAvailableFontsList() {
+    MakeRocketAvaliableFontsList(true);
+}
+
+void RocketF::UpdatePreview(int paragraph) {
+    int32_t shown = paragraph;
+    UpdateRocketPreview(shown);
+}
+
+void RocketF::UpdateRocketPreview(int32_t& paragraph) {
+    RocketParagraph shown;
+    const bool drawn = rocket::UpdateRocketPreview(paragraph, shown);
+    devfonts::RocketManF* manager = devfonts::RocketManF::Current();
+    if (!manager) return;
+    manager->EnableParagraphButtons(shown.HasPrevious, shown.HasNext);
+    if (!drawn) return;
+    const RocketPreviewState& s = RocketPreview();
+    wxImage image(s.Picture.Width, s.Picture.Height);
+    std::copy(s.Picture.Rgb.begin(), s.Picture.Rgb.end(), image.GetData());
+    const float tpp = core::Globals().TwipsPerPixelY;
+    manager->ShowRocketScreen(
+        image, s.RocketPreviewPageHeight,
+        SetRocketPreviewScroll(s.RocketPreviewHeight, devfonts::RocketFonts().Header.H(),
+                               tpp > 0 ? tpp : 15));
 }
 
 void RocketF::BindGenreBox() {
@@ -447,6 +567,9 @@ void RocketF::FillRocketWindow() {
     ShowModel(model_);
     filling_ = false;
     MakeFileName();
+    // Hard hyphenation wins when the settings hold both.
+    if (model_.HypHard.On) HyphenationClicked(true);
+    EnableFontControls();
     // A ticked librarian box whose program is missing asks at once.
     if (model_.RunLibrarianB.On)
         Apply([](RocketControls& c) { LibrarianClicked(c, Librarian::Rocket); });
@@ -505,7 +628,10 @@ void RocketF::MakeRbFile() {
     bookdoc::MakerHooks().ShowHideReaderOverlays("show");
     const RocketBookResult result = MakeRbBook(request);
     bookdoc::MakerHooks().ShowHideReaderOverlays("hide");
-    if (result.UntickHyphenate) HypHard->SetValue(false);
+    if (result.UntickHyphenate) {
+        HypHard->SetValue(false);
+        EnableFontControls();
+    }
     if (result.Saved) ShowFileSavedLabel("the file has been saved as");
     if (result.PreviewReady) RbPreview::ShowPreview(GetParent());
     if (result.CloseWindow) Close();
@@ -516,6 +642,8 @@ void RocketF::OnClose(wxCloseEvent& event) {
     bookdoc::OpenCoverTakers().Rocket.Clear();
     bookdoc::SaveGenreList(core::Globals().RocketGenresFile, ToGenreBox(ReadCombo(GenreC)));
     StoreRocketControls(ReadModel());
+    if (HypHard->GetValue()) AvaliableFontsPicked(fonts_, AvaliableFonts->GetSelection());
+    if (devfonts::RocketOutput() == this) devfonts::SetRocketOutput(nullptr);
     pictures::RocketPicPreviewF::CloseIfOpen();
     if (TheRocketWindow == this) TheRocketWindow = nullptr;
     event.Skip();

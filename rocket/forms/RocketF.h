@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "bookdoc/forms/CoverPictureFrame.h"
+#include "devfonts/RocketManager.h"
+#include "rocket/RocketFontList.h"
 #include "rocket/RocketWindowRules.h"
 
 namespace rocket {
 
-class RocketF : public wxFrame {
+// It is also the font list and preview that the Rocket font manager reaches.
+class RocketF : public wxFrame, public devfonts::RocketOutputView {
   public:
     // The program's one window, loaded on first use; closing drops it.
     static RocketF* Show(wxWindow* owner);
@@ -27,6 +30,20 @@ class RocketF : public wxFrame {
     void MakeRbFile();
     // What a drop of files on the cover panel does: the first file is taken.
     void DropCoverFiles(const std::vector<std::string>& files);
+    // Fills "installed fonts"; quiet after fonts were installed or removed.
+    void MakeRocketAvaliableFontsList(bool quiet);
+    // A drop on the font list: the device's system fonts from "sysIcons.rb".
+    void DropFontFiles(const std::vector<std::string>& files);
+    // "font manager": the Rocket font manager on the book in the editor.
+    void OpenFontManager();
+    // Draws the paragraph on the font manager's screen; the argument follows
+    // the paragraph shown.
+    void UpdateRocketPreview(int32_t& paragraph);
+
+    std::vector<int> SelectedFonts() override;
+    void SelectFont(int line) override;
+    void MakeAvailableFontsList() override;
+    void UpdatePreview(int paragraph) override;
 
     wxTextCtrl* AuthBox = nullptr;
     wxTextCtrl* TitBox = nullptr;
@@ -42,6 +59,10 @@ class RocketF : public wxFrame {
                *RemoveREBparSepB = nullptr, *KeepPictureSizeB = nullptr, *RunLibrarianB = nullptr,
                *RunEbookB = nullptr, *RbPrevBox = nullptr;
     wxChoice* OrientT = nullptr;
+    wxStaticText* OrientL = nullptr;
+    wxStaticText* InstFontL = nullptr;
+    wxListBox* AvaliableFonts = nullptr;
+    wxButton* FontManB = nullptr;
     wxTextCtrl* ParIndB = nullptr;
     bookdoc::CoverPictureFrame* CoverFr = nullptr;
     wxButton* PreviewP = nullptr;
@@ -58,6 +79,11 @@ class RocketF : public wxFrame {
     void BuildControls();
     wxSizer* BuildBookBoxes(wxWindow* panel);
     wxSizer* BuildOptions(wxWindow* panel);
+    wxSizer* BuildFontControls(wxWindow* parent);
+    void BindFontControls();
+    void HyphenationClicked(bool hard);
+    void ShowFontList();
+    void EnableFontControls();
     wxSizer* BuildCover(wxWindow* panel);
     wxSizer* BuildCommands(wxWindow* panel);
     void BindBoxes();
@@ -77,6 +103,7 @@ class RocketF : public wxFrame {
     void OnClose(wxCloseEvent& event);
 
     RocketControls model_;
+    RocketFontList fonts_;
     lrf::GenrePicker genre_;
     wxTimer timerGenre_;
     bool filling_ = false;

@@ -14,27 +14,14 @@
 #include "rocket/RocketState.h"
 #include "rocket/forms/RbPreview.h"
 #include "rocket/forms/RocketF.h"
+#include "rocket/forms/tests/RocketPages.h"
 
 namespace {
 
 using namespace programstart;
+using rocketformstest::PageOf;
 
 const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
-
-// The page entry of a container, decompressed.
-std::string PageOf(const std::string& path) {
-    const std::string container = core::ReadWholeFile(path);
-    std::vector<bookdoc::RbEntry> table;
-    if (!bookdoc::ReadRbTable(container, table)) return "";
-    for (const bookdoc::RbEntry& e : table) {
-        std::string_view bytes;
-        std::string page;
-        if (e.Name == "FcRbBook.html" && bookdoc::RbEntryBytes(container, e, bytes) &&
-            bookdoc::UncompressChunked(bytes, page))
-            return page;
-    }
-    return "";
-}
 
 class RocketWindow : public ProgramStart {
   protected:
