@@ -54,9 +54,11 @@ bool FolderWalk::FirstVisit(const std::string& fsFolder) {
 }
 
 void FolderWalk::AddMatchingFiles(const std::string& d) {
-    for (const winapi::DirEntry& e : winapi::FindEntries(core::ToFsPath(d), mask_)) {
+    // Names on disk are file-system text; the program's paths are not.
+    for (const winapi::DirEntry& e :
+         winapi::FindEntries(core::ToFsPath(d), core::ToFsPath(mask_))) {
         if (e.attributes & winapi::AttrDirectory) continue;
-        Tome().FoundPath = d + e.name;
+        Tome().FoundPath = d + core::FromFsPath(e.name);
         AddFoundFile(window_, Tome().FoundPath);
     }
 }
@@ -69,7 +71,7 @@ bool FolderWalk::Search(const std::string& folder) {
     AddMatchingFiles(d);
     for (const winapi::DirEntry& e : winapi::FindEntries(core::ToFsPath(d), "*.*")) {
         if (!(e.attributes & winapi::AttrDirectory) || e.name == "." || e.name == "..") continue;
-        if (Search(d + e.name)) break;
+        if (Search(d + core::FromFsPath(e.name))) break;
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/TempProgramFolder.h"
+#include "platform/winapi/CodePages.h"
 #include "tomeaudit/BookSearch.h"
 #include "tomeaudit/TomeauditState.h"
 #include "tomeaudit/tests/TomeauditTestKit.h"
@@ -66,6 +67,12 @@ TEST_F(TomeauditSearch, TheWordMatchesWholeFileNamesOfBookFiles) {
     EXPECT_EQ(Search("a?c"), (std::vector<std::string>{"abc_x.txt"}));
     EXPECT_EQ(Search("notes"), (std::vector<std::string>{"Gogol_Notes.ht"}));
     EXPECT_EQ(Search("Readme"), (std::vector<std::string>{}));
+    // Cyrillic names: the word and the rows in the program's code page.
+    const std::string poems = winapi::Utf8ToAnsi(
+        "\u041F\u0443\u0448\u043A\u0438\u043D_\u0421\u0442\u0438\u0445\u0438.fb2");
+    File(poems);
+    EXPECT_EQ(Search(winapi::Utf8ToAnsi("\u043F\u0443\u0448\u043A\u0438\u043D")),
+              (std::vector<std::string>{poems}));
 
     Tome().BookExtensions += ";zip;;";
     EXPECT_EQ(Search("Title"), (std::vector<std::string>{"Author_Title.fb2.zip"}));
