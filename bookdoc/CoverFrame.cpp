@@ -181,7 +181,7 @@ bool SetSelectedPictureAsCover() {
     if (path.empty()) return false;
     const CoverTakers& t = OpenCoverTakers();
     for (const auto* take :
-         {&t.Rocket, &t.Lit, &t.Palm, &t.Hiebook, &t.Fb2, &t.BookImg, &t.Franklin})
+         {&t.Rocket, &t.Lit, &t.Palm, &t.Hiebook, &t.Fb2, &t.BookImg, &t.Franklin, &t.Imp})
         if (take->IsBound()) (*take)(path);
     return false;
 }

@@ -85,12 +85,13 @@ struct CoverTakers {
     Take Fb2{"CoverTakers.Fb2", "fb2"};
     Take BookImg{"CoverTakers.BookImg", "bookimage"};
     Take Franklin{"CoverTakers.Franklin", "devwriters"};
+    Take Imp{"CoverTakers.Imp", "devwriters"};
 };
 CoverTakers& OpenCoverTakers();
 
 // Hands the picture selected in the editor to every open export window, in
 // the order Rocket, MS Reader, Palm, Hiebook, VuviderBook, picture books,
-// Franklin. Always false.
+// Franklin, IMP. Always false.
 bool SetSelectedPictureAsCover();
 
 }  // namespace bookdoc

@@ -111,9 +111,10 @@ void AddGenreToList(GenreBox& box) {
 void RemoveGenreFromList(GenreBox& box) {
     const std::string t = TrimBlanks(box.Text);
     if (box.List.empty() || t.empty()) return;
-    for (size_t i = box.List.size(); i-- > 0;)
-        if (TrimBlanks(box.List[i]) == t)
-            box.List.erase(box.List.begin() + static_cast<std::ptrdiff_t>(i));
+    // A text that is not in the list removes nothing and stays as typed.
+    const size_t before = box.List.size();
+    std::erase_if(box.List, [&t](const std::string& entry) { return TrimBlanks(entry) == t; });
+    if (box.List.size() == before) return;
     box.Text = box.List.empty() ? "" : box.List.front();
 }
 

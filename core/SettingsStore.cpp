@@ -143,38 +143,21 @@ void LoadDeviceSettings(bool defaultsOnly) {
 
 // ---- defaults ----
 
+namespace {
+// The stored numbers of the first and the last iLiad field.
+constexpr int IliadFirstField = 257;
+constexpr int IliadLastField = 286;
+}  // namespace
+
 void SetDefaultIliadSettings() {
+    // The record's own defaults of the thirty iLiad fields: one source.
+    SettingsRecord defaults;
+    SetRecordDefaults(defaults, Globals());
     SettingsState& s = Settings();
-    s.IliadFileType = "pdf";
-    s.IliadPdfPrinter = "PDFCreator";
-    s.IliadJustify = 1;
-    s.IliadHyphenate = 1;
-    s.IliadParIndent = 4;
-    s.IliadSeparatePars = 0;
-    s.IliadFontName = "MS Sans Serif";
-    s.IliadBold = 1;
-    s.IliadHeaderSize = "20";
-    s.IliadTitleSize = "16";
-    s.IliadSubTitleSize = "14";
-    s.IliadTextSize = "11";
-    s.IliadFootNoteSize = "10";
-    s.IliadFootNoteItalic = 1;
-    s.IliadMarLeft = 1.0f;
-    s.IliadMarRight = 1.0f;
-    s.IliadMarTop = 3.0f;
-    s.IliadMarBot = 0.0f;
-    s.IliadPgWidth = 124.0f;
-    s.IliadPgHeight = 152.0f;
-    s.IliadPageBreaks = 1;
-    s.IliadMakeFootnotes = 1;
-    s.IliadGrayScale = 0;
-    s.IliadLineHeight = "95%";
-    s.IliadDashes = "as it is";
-    s.IliadFileAuthorLast = 1;
-    s.IliadFileAuthorFirst = 0;
-    s.IliadFileBookSerie = 1;
-    s.IliadCoverPicture = "full screen";
-    s.IliadShowPreview = 1;
+#define FC_ILIAD_DEFAULT(no, kind, name, def) \
+    if constexpr (no >= IliadFirstField && no <= IliadLastField) s.name = defaults.name;
+    FC_SETTINGS_FIELDS(FC_ILIAD_DEFAULT)
+#undef FC_ILIAD_DEFAULT
 }
 
 namespace {

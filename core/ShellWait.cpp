@@ -22,10 +22,12 @@ bool IsStillActive(uint32_t code) {
 
 // The program of a command line as a file-system path: the current folder is
 // searched first, and a Windows ".exe" ending may be missing here.
-std::string ResolveProgram(const std::string& fsProgram) {
+std::string ResolveProgram(const std::string& fsProgram, const std::string& fsWorkFolder = "") {
     auto exists = [](const std::string& p) { return access(p.c_str(), X_OK) == 0; };
     std::vector<std::string> candidates;
-    if (fsProgram.find('/') == std::string::npos) candidates.push_back("./" + fsProgram);
+    // A bare name is looked for where the program will run.
+    if (fsProgram.find('/') == std::string::npos)
+        candidates.push_back((fsWorkFolder.empty() ? "." : fsWorkFolder) + "/" + fsProgram);
     candidates.push_back(fsProgram);
     for (const auto& c : std::vector<std::string>(candidates)) {
         if (c.size() > 4 && EqualsNoCase(c.substr(c.size() - 4), ".exe"))
@@ -119,10 +121,11 @@ struct PromptTexts {
 };
 
 bool RunWithTimeoutPrompt(const std::string& command, float timeoutSeconds,
-                          std::string& consoleTitle, const PromptTexts& texts) {
+                          std::string& consoleTitle, const PromptTexts& texts,
+                          const std::string& workFolder = "") {
     uint32_t start = winapi::TimeGetTime();
     int64_t limit = static_cast<int64_t>(timeoutSeconds * 1000.0f);
-    int32_t pid = StartCommandLine(command, winapi::SwMinimized);
+    int32_t pid = StartCommandLine(command, winapi::SwMinimized, workFolder);
     if (!pid) return false;
     while (true) {
         int64_t elapsed =
@@ -173,12 +176,14 @@ void ResetShellWait() {
     ShellWait() = ShellWaitState{};
 }
 
-int32_t StartCommandLine(const std::string& commandLine, int32_t showStyle) {
+int32_t StartCommandLine(const std::string& commandLine, int32_t showStyle,
+                         const std::string& workFolder) {
     std::vector<std::string> args = winapi::SplitCommandLine(commandLine);
     if (args.empty()) return 0;
     for (auto& a : args) a = ToFsPath(a);
-    args[0] = ResolveProgram(args[0]);
-    return winapi::StartProcess(args, static_cast<winapi::ShowStyle>(showStyle));
+    const std::string fsWorkFolder = workFolder.empty() ? std::string() : ToFsPath(workFolder);
+    args[0] = ResolveProgram(args[0], fsWorkFolder);
+    return winapi::StartProcess(args, static_cast<winapi::ShowStyle>(showStyle), fsWorkFolder);
 }
 
 void RunAndWaitWithValidatorTimer(const std::string& command) {
@@ -207,6 +212,15 @@ bool RunArgumentsAndWait(const std::vector<std::string>& arguments, const std::s
     if (!pid) return false;
     PollUntilEnded(pid, nullptr);
     return true;
+}
+
+int32_t StartArguments(const std::vector<std::string>& arguments, const std::string& workFolder,
+                       int32_t showStyle) {
+    std::vector<std::string> fsArguments;
+    for (const std::string& a : arguments) fsArguments.push_back(ToFsPath(a));
+    if (fsArguments.empty()) return 0;
+    return winapi::StartProcess(fsArguments, static_cast<winapi::ShowStyle>(showStyle),
+                                workFolder.empty() ? "" : ToFsPath(workFolder));
 }
 
 bool RunAndWaitTimeoutWithTimer(const std::string& command, int32_t timeoutSeconds,
@@ -323,7 +337,7 @@ bool RunPalmToolWithTimeoutPrompt(const std::string& command, float timeoutSecon
 }
 
 bool RunHiBuilderWithTimeoutPrompt(const std::string& command, float timeoutSeconds,
-                                   std::string& consoleTitle) {
+                                   std::string& consoleTitle, const std::string& workFolder) {
     PromptTexts texts{
         "...making hiebook file...", "hiebook file processing: time out",
         "original hiebook software is qiute slow" + CrLf +
@@ -336,7 +350,7 @@ bool RunHiBuilderWithTimeoutPrompt(const std::string& command, float timeoutSeco
             "извините за неудобство: у меня не было времени переписать этот примитивный HiBuilder" +
             CrLf,
         true};
-    return RunWithTimeoutPrompt(command, timeoutSeconds, consoleTitle, texts);
+    return RunWithTimeoutPrompt(command, timeoutSeconds, consoleTitle, texts, workFolder);
 }
 
 }  // namespace core

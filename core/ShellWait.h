@@ -34,8 +34,10 @@ void ResetShellWait();
 // Starts a command line (program paths and arguments as byte strings in the
 // ANSI code page, "\" separators). The program is looked for in the current
 // folder first, as the callers expect, also without an ".exe" ending. Returns
-// the process id or 0.
-int32_t StartCommandLine(const std::string& commandLine, int32_t showStyle);
+// the process id or 0. With a work folder the program runs there (and a bare
+// program name is looked for there first); the caller's folder stays.
+int32_t StartCommandLine(const std::string& commandLine, int32_t showStyle,
+                         const std::string& workFolder = "");
 
 void RunAndWaitWithValidatorTimer(const std::string& command);
 void RunAndWaitWithLrfTimer(const std::string& command);
@@ -46,6 +48,11 @@ void RunAndWait(const std::string& command);
 // strings) in the work folder, without a shell, and waits as long as it runs.
 // False when it could not be started.
 bool RunArgumentsAndWait(const std::vector<std::string>& arguments, const std::string& workFolder);
+// Starts a program from an argument list in the work folder, without a shell,
+// and does not wait for it (a desktop program the user goes on with). The
+// process id, or 0 when it could not be started.
+int32_t StartArguments(const std::vector<std::string>& arguments, const std::string& workFolder,
+                       int32_t showStyle);
 
 // Seconds runners: True when the tool ended; a time-out (T > 0) stops the tool
 // and gives False. A time-out of 0 waits as long as the tool runs.
@@ -80,7 +87,8 @@ bool RunAndWaitShown(const std::string& command);
 // tool ends. False when stopped or not started.
 bool RunPalmToolWithTimeoutPrompt(const std::string& command, float timeoutSeconds,
                                   std::string& consoleTitle);
+// The Hiebook builder runs in its tools folder (`workFolder`).
 bool RunHiBuilderWithTimeoutPrompt(const std::string& command, float timeoutSeconds,
-                                   std::string& consoleTitle);
+                                   std::string& consoleTitle, const std::string& workFolder = "");
 
 }  // namespace core

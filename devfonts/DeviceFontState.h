@@ -6,6 +6,7 @@
 // of font tested last.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,20 @@ struct DeviceFontState {
     int16_t MinSymbolCount = 255;
     std::string CurrentFontKind;  // "Mobi" after a MobiType font was found
     MobiTypeFontHeader Mobi;
+    // True while the Palm font manager window is loaded; the Palm output
+    // window asks it for UpdatePalmPreview only then.
+    bool PalmFontManagerOpen = false;
+    // The font name prompt's proposal, then the name entered, and its answer.
+    std::string FontNamePromptText;
+    std::string FontNamePromptAnswer = "cancel";
 };
 
 DeviceFontState& DeviceFonts();
 void ResetDeviceFonts();
+
+// 224 lines "code, five blanks, the character, four blanks, its width", the
+// width listing of a device font.
+std::string WidthListing(std::span<const uint8_t> widths);
 
 // What the font manager window does when the fonts change; no window: nothing.
 class FontManagerView {

@@ -9,6 +9,7 @@
 #include "core/StringHelpers.h"
 #include "devfonts/DeviceFontState.h"
 #include "devfonts/PalmFonts.h"
+#include "devfonts/PalmManager.h"
 
 namespace devfonts {
 namespace {
@@ -74,14 +75,6 @@ std::string WorkFileName(const MobiFont& font) {
     return path;
 }
 
-// The entered name as a file name that stays in its folder; blanks kept.
-std::string InFolderName(std::string name) {
-    std::erase(name, '\0');
-    std::replace(name.begin(), name.end(), '/', '_');
-    std::replace(name.begin(), name.end(), '\\', '_');
-    return name == "." || name == ".." || name.empty() ? "font" : name;
-}
-
 std::string MtfBytes(const MobiFont& font) {
     std::string out = "GLYT " + font.Name;
     PutLe16(out, font.PointSize);
@@ -138,17 +131,16 @@ void AddMobiTypeFont(const std::string& path) {
     for (;;) {
         entered = proposal;
         if (!view->PromptFontName(entered)) return;
-        const std::vector<std::string> installed = view->InstalledFonts();
-        if (std::find(installed.begin(), installed.end(), entered) == installed.end()) break;
-        view->ShowMessage("Font already exists. Choose another name");
+        const std::string refusal = FontNameRefusal(entered, view->InstalledFonts());
+        if (refusal.empty()) break;
+        view->ShowMessage(refusal);
     }
     const int selected = view->SelectedExtractedFont();
     const auto& extracted = DeviceFonts().ExtractedFonts;
     if (selected < 0 || static_cast<size_t>(selected) >= extracted.size()) return;
     const std::string& source = extracted[static_cast<size_t>(selected)];
     if (!core::FileExists(source)) return;
-    const std::string target =
-        core::JoinPath(core::Globals().FontsFolder, InFolderName(entered) + ".mtf");
+    const std::string target = core::JoinPath(core::Globals().FontsFolder, entered + ".mtf");
     core::FileOperation(core::FaMoveFiles, source, target);
     view->FontInstalled(entered);
 }

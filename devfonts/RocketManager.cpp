@@ -11,6 +11,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "devfonts/DeviceFontState.h"
 
 namespace devfonts {
 namespace {
@@ -85,13 +86,7 @@ int StripOffset(int value, double twipsPerPixel, double scale) {
 }
 
 std::string RocketWidthListing(const std::array<uint8_t, 256>& widths) {
-    std::string text;
-    for (int c = 32; c <= 255; ++c) {
-        if (c > 32) text += "\r\n";
-        text += std::to_string(c) + "     " + static_cast<char>(c) + "    " +
-                std::to_string(widths[static_cast<size_t>(c)]);
-    }
-    return text;
+    return WidthListing(widths);
 }
 
 std::string InstallSystemFonts(const std::vector<std::string>& dropped) {

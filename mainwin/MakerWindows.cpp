@@ -42,7 +42,7 @@ constexpr std::array<LauncherRow, MakerKindCount> LauncherRows = {{
     {"ShowMakeImpForm", Checks::CheckAndOffer, false},
     {"ShowMultiBookImageForm", Checks::CheckAndOffer, false},
 }};
-constexpr int RefreshedKinds = 12;
+constexpr int RefreshedKinds = 13;
 
 // The steps of the refresh pass, in their order per window.
 enum class Step {
@@ -75,6 +75,7 @@ const std::array<Steps, RefreshedKinds>& RefreshSteps() {
         {S::OwnRefresh},
         {S::TitleAsBookName, S::OutputName, S::SaveAsLabel, S::RemovePicture},
         {S::Title, S::OutputName, S::SaveAsLabel},
+        {S::OwnRefresh},
         {S::OwnRefresh},
     }};
     return steps;

@@ -13,7 +13,7 @@
 
 namespace mainwin {
 
-// In the order of the refresh pass; the last two are never refreshed.
+// In the order of the refresh pass; the last one is never refreshed.
 enum class MakerKind {
     Reader,
     ILiad,
@@ -41,7 +41,7 @@ class IMakerWindow {
     virtual bool IsOpen() const = 0;
     // Brings the window's author, title and output name up to the book (the
     // windows that refresh themselves: reader, iLiad, LRF, Rocket,
-    // VuviderBook, page-image and own book file).
+    // VuviderBook, page-image, own book file and IMP).
     virtual void RefreshFromBook() {}
     virtual void TakeFocus() {}
     // What the refresh pass writes itself in the other windows (LIT, Palm,

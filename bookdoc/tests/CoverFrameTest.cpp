@@ -172,12 +172,13 @@ TEST_F(CoverTest, SelectedPictureGoesToEveryOpenWindowInOrder) {
     OpenCoverTakers().Franklin = [&](const std::string& p) { calls.push_back("franklin " + p); };
     OpenCoverTakers().Rocket = [&](const std::string& p) { calls.push_back("rocket " + p); };
     OpenCoverTakers().Fb2 = [&](const std::string& p) { calls.push_back("fb2 " + p); };
+    OpenCoverTakers().Imp = [&](const std::string& p) { calls.push_back("imp " + p); };
     EXPECT_FALSE(SetSelectedPictureAsCover());
     EXPECT_TRUE(calls.empty());
     MakerHooks().GetSelectedPicturePath = [] { return std::string("pic.png"); };
     EXPECT_FALSE(SetSelectedPictureAsCover());
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"rocket pic.png", "fb2 pic.png", "franklin pic.png"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"rocket pic.png", "fb2 pic.png", "franklin pic.png",
+                                               "imp pic.png"}));
 }
 
 TEST(CoverLayout, EmptyFrameAndShownPreview) {

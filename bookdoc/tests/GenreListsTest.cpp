@@ -138,6 +138,10 @@ TEST_F(GenreLists, AddRemoveAndHotKeys) {
     EXPECT_EQ(box.List.front(), "");
     RemoveGenreFromList(box);  // empty text: nothing happens
     EXPECT_EQ(box.List.size(), 3u);
+    box.Text = "satire";
+    GenreComboHotKeys(46, 4, box);  // a text not in the list: nothing happens
+    EXPECT_EQ(box.List.size(), 3u);
+    EXPECT_EQ(box.Text, "satire");
 }
 
 TEST_F(GenreLists, ImportAsksForAGenFile) {

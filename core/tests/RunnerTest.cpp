@@ -258,6 +258,19 @@ TEST_F(Runners, ContinueGivesOneHundredSecondsOnce) {
     EXPECT_TRUE(restarted);
 }
 
+TEST_F(Runners, HiebookBuilderRunsInItsToolsFolder) {
+    MakeDir(dir / "HiTools");
+    Tool("HiTools/HiBuilderBatch.exe", "pwd > where.txt; printf '%s|' \"$@\" >> where.txt");
+    std::string title = "HiBuilderBatch";
+    EXPECT_TRUE(RunHiBuilderWithTimeoutPrompt("HiBuilderBatch -input hietmp.htm", 30, title,
+                                              dir / "HiTools"));
+    EXPECT_EQ(ReadWholeFile(dir / "HiTools\\where.txt"),
+              ToFsPath(dir / "HiTools") + "\n-input|hietmp.htm|");
+    char buf[4096];
+    EXPECT_EQ(std::string(getcwd(buf, sizeof buf)), dir.Fs());  // the caller's folder stays
+    EXPECT_FALSE(FileExists(dir / "where.txt"));
+}
+
 TEST_F(Runners, DropbookIsStoppedAfterItsLimitOnly) {
     Tool("dropbook", "echo x > tmp.pdb; exec sleep 30");
     uint32_t ms = 0;

@@ -1,7 +1,6 @@
 #include "devfonts/forms/RocketManF.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/dnd.h>
 
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
@@ -9,6 +8,7 @@
 #include "core/SettingsStore.h"
 #include "core/forms/WxText.h"
 #include "devfonts/RocketFonts.h"
+#include "devfonts/forms/FontFileDrop.h"
 #include "devfonts/forms/WidthTableF.h"
 
 namespace devfonts {
@@ -21,20 +21,6 @@ double TwipsPerPixel() {
     const float tpp = core::Globals().TwipsPerPixelX;
     return tpp > 0 ? tpp : 15;
 }
-
-class FontDrop : public wxFileDropTarget {
-  public:
-    explicit FontDrop(RocketManF* window) : window_(window) {}
-    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override {
-        std::vector<std::string> paths;
-        for (const wxString& f : files) paths.push_back(core::FromFsPath(f.utf8_string()));
-        window_->DropFiles(paths);
-        return true;
-    }
-
-  private:
-    RocketManF* window_;
-};
 
 }  // namespace
 
@@ -79,7 +65,8 @@ void RocketManF::BuildControls() {
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(new wxStaticText(panel, wxID_ANY, "fonts found"), 0, wxALL, 2);
     InstalledFonts = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxSize(120, 121));
-    InstalledFonts->SetDropTarget(new FontDrop(this));
+    InstalledFonts->SetDropTarget(
+        new FontFileDrop([this](const std::vector<std::string>& files) { DropFiles(files); }));
     left->Add(InstalledFonts, 1, wxEXPAND | wxALL, 2);
     Remove = new wxButton(panel, wxID_ANY, "remove");
     left->Add(Remove, 0, wxEXPAND | wxALL, 1);

@@ -199,19 +199,23 @@ TEST_F(MakerWindowsTest, RefreshVisitsOpenWindowsInOrderAndEndsWithTheBrowser) {
     Register(MakerKind::FcFile, "FcFile");
     Register(MakerKind::Lrf, "Lrf");
     Register(MakerKind::Psion, "Psion");
+    Register(MakerKind::Imp, "Imp");
     LaunchMakerWindow(MakerKind::FcFile);
     LaunchMakerWindow(MakerKind::Lrf);
     LaunchMakerWindow(MakerKind::Psion);
+    LaunchMakerWindow(MakerKind::Imp);
     made[static_cast<int>(MakerKind::Psion)]->Close();
     rec.Calls.clear();
     RefreshBookMakerWindows(false);
-    // FcFile comes last in the pass, so it ends with the focus; a closed
+    // IMP comes last in the pass, so it ends with the focus; a closed
     // window is neither refreshed nor reopened.
-    EXPECT_EQ(Joined(), "Lrf refresh; Lrf focus; FcFile refresh; FcFile focus; browser");
+    EXPECT_EQ(Joined(),
+              "Lrf refresh; Lrf focus; FcFile refresh; FcFile focus; Imp refresh; Imp focus; "
+              "browser");
     EXPECT_FALSE(made[static_cast<int>(MakerKind::Psion)]->IsOpen());
     rec.Calls.clear();
     RefreshBookMakerWindows(true);
-    EXPECT_EQ(Joined(), "Lrf refresh; FcFile refresh; browser");
+    EXPECT_EQ(Joined(), "Lrf refresh; FcFile refresh; Imp refresh; browser");
 }
 
 TEST_F(MakerWindowsTest, PassWritesTheBoxesOfTheWindowsWithoutTheirOwnRefresh) {

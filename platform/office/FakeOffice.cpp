@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace office {
 namespace {
@@ -34,6 +35,32 @@ class FakeApplication : public Application {
     void Quit() override { state_.Calls.push_back("Quit"); }
     std::string Version() override { return state_.VersionText; }
     float ModelVersion() override { return std::strtof(state_.VersionText.c_str(), nullptr); }
+    std::string ActivePrinter() override {
+        state_.Calls.push_back("ActivePrinter");
+        return state_.ActivePrinterName;
+    }
+    void SetPageSetup(const PageSetupValues& p) override {
+        std::ostringstream call;
+        call << "PageSetup " << p.Width << " " << p.Height << " " << p.LeftMargin << " "
+             << p.RightMargin << " " << p.TopMargin << " " << p.BottomMargin;
+        state_.Calls.push_back(call.str());
+    }
+    bool PrintOutToFile(const std::string& path) override {
+        state_.Calls.push_back("PrintOut " + path);
+        if (state_.PrintOutput.empty()) return false;
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << state_.PrintOutput;
+        return true;
+    }
+    bool ShowToUser() override {
+        state_.Calls.push_back("ShowToUser");
+        return true;
+    }
+    std::string ExecutePrintSetup(const std::string& printer, bool doNotSetAsSysDefault) override {
+        state_.Calls.push_back("PrintSetup " + printer + (doNotSetAsSysDefault ? " 1" : " 0"));
+        for (const std::string& known : state_.Printers)
+            if (known == printer) state_.ActivePrinterName = printer;
+        return state_.ActivePrinterName;
+    }
 
   private:
     FakeOfficeState& state_;
@@ -52,6 +79,12 @@ FakeOffice::~FakeOffice() {
 std::unique_ptr<Application> FakeOffice::Make(const std::string&) {
     if (!State.Installed) return nullptr;
     return std::make_unique<FakeApplication>(State);
+}
+
+bool FakeOffice::ShowDocument(const std::string& path) {
+    if (!State.Installed || !State.HasWindow) return false;
+    State.ShownDocuments.push_back(path);
+    return true;
 }
 
 }  // namespace office

@@ -24,6 +24,16 @@ struct FakeOfficeState {
     // Files that existed while SaveAs ran (looked up by the test's path).
     std::vector<std::string> Watched;
     std::vector<bool> WatchedAtSave;
+    // The suite can show a document in its window; each one shown.
+    bool HasWindow = false;
+    std::vector<std::string> ShownDocuments;
+    // The printers the print-setup dialog accepts, and the active one
+    // ("ActivePrinter" and "PrintSetup <printer> <0|1>" go into Calls).
+    std::vector<std::string> Printers;
+    std::string ActivePrinterName;
+    // What PrintOutToFile writes ("PageSetup w h l r t b", "PrintOut <path>"
+    // and "ShowToUser" go into Calls); empty: nothing is printed.
+    std::string PrintOutput;
 };
 
 // Installs itself as the maker while it lives.
@@ -32,6 +42,7 @@ class FakeOffice : public ApplicationMaker {
     FakeOffice();
     ~FakeOffice() override;
     std::unique_ptr<Application> Make(const std::string& workFolder) override;
+    bool ShowDocument(const std::string& path) override;
     FakeOfficeState State;
 };
 

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "platform/office/SuiteHtml.h"
 #include "platform/office/SuiteRtf.h"
 #include "platform/winapi/InputLimits.h"
+#include "platform/winapi/Printers.h"
 #include "platform/winapi/Process.h"
 #include "platform/winapi/SafeWrite.h"
 
@@ -205,6 +208,8 @@ FormatFilter FilterOf(int32_t format, int32_t codePage) {
             return {"rtf:Rich Text Format", "rtf"};
         case FormatHtml:
             return {"html:HTML (StarWriter)", "html"};
+        case FormatPdf:
+            return {"pdf:writer_pdf_Export", "pdf"};
     }
     return {};
 }
@@ -233,8 +238,19 @@ class SuiteApplication : public Application {
         return version_;
     }
     float ModelVersion() override { return Version().empty() ? 0 : SuiteModelVersion; }
+    std::string ActivePrinter() override { return printer_; }
+    std::string ExecutePrintSetup(const std::string& printer, bool) override {
+        for (const std::string& known : winapi::ListPrinters())
+            if (known == printer) printer_ = printer;
+        return printer_;
+    }
+    void SetPageSetup(const PageSetupValues& page) override { page_ = page; }
+    bool PrintOutToFile(const std::string& path) override;
+    bool ShowToUser() override;
 
   private:
+    // A copy of the document with the page set up as its page rule.
+    fs::path PagedCopy(const fs::path& folder) const;
     fs::path MakeRunProfile();
     void Convert(const fs::path& profile, const FormatFilter& filter);
     void Deliver(const fs::path& written, const std::string& target, int32_t format);
@@ -244,7 +260,49 @@ class SuiteApplication : public Application {
     std::string document_;
     std::string version_;
     int32_t codePage_ = 1251;
+    std::string printer_;
+    std::optional<PageSetupValues> page_;
 };
+
+fs::path SuiteApplication::PagedCopy(const fs::path& folder) const {
+    const fs::path copy = folder / ("paged_" + fs::path(document_).filename().string());
+    std::string html = ReadFile(document_);
+    if (page_) {
+        std::ostringstream rule;
+        rule << "<STYLE>@page{size: " << page_->Width << "pt " << page_->Height
+             << "pt; margin: " << page_->TopMargin << "pt " << page_->RightMargin << "pt "
+             << page_->BottomMargin << "pt " << page_->LeftMargin << "pt;}</STYLE>";
+        html.insert(0, rule.str());
+    }
+    WriteFile(copy, html);
+    return copy;
+}
+
+bool SuiteApplication::PrintOutToFile(const std::string& path) {
+    if (document_.empty() || printer_.empty()) return false;
+    const fs::path profile = MakeRunProfile();
+    const fs::path copy = PagedCopy(profile);
+    std::vector<std::string> args = {program_, "-env:UserInstallation=" + ProfileUrl(profile),
+                                     "--headless", "--norestore"};
+    if (IsHtmlInput(document_)) args.push_back("--infilter=HTML (StarWriter)");
+    args.insert(args.end(), {"--print-to-file", "--printer-name", printer_, "--outdir",
+                             (profile / "out").string(), copy.string()});
+    RunProgram({args, "", ConversionMostSeconds});
+    const fs::path written = profile / "out" / (copy.stem().string() + ".ps");
+    std::error_code ec;
+    if (fs::exists(written)) fs::copy_file(written, path, fs::copy_options::overwrite_existing, ec);
+    fs::remove_all(profile, ec);
+    return !ec && fs::exists(path);
+}
+
+bool SuiteApplication::ShowToUser() {
+    if (document_.empty()) return false;
+    const fs::path copy = PagedCopy(fs::path(document_).parent_path());
+    // Not waited for: the window and its print dialog are the user's.
+    return winapi::StartProcess(
+               {program_, "--norestore", "--infilter=HTML (StarWriter)", copy.string()},
+               winapi::SwNormal) != 0;
+}
 
 // A copy of the template per run: two runs on one profile lose output.
 fs::path SuiteApplication::MakeRunProfile() {
@@ -311,6 +369,29 @@ std::unique_ptr<Application> CreateApplication(const std::string& workFolder) {
     const std::string program = SuiteProgram();
     if (program.empty()) return nullptr;
     return std::make_unique<SuiteApplication>(program, workFolder);
+}
+
+namespace {
+
+// The suite draws windows only with one of its window-system plugins; the
+// variant without them runs headless alone.
+bool SuiteHasWindows() {
+    const fs::path folder = fs::path(InstalledProgram).parent_path();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind("libvclplug_", 0) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+bool ShowDocumentWindow(const std::string& path) {
+    if (TestMaker) return TestMaker->ShowDocument(path);
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (SuiteProgram().empty() || !display || !SuiteHasWindows()) return false;
+    const fs::path launcher = fs::path(InstalledProgram).parent_path() / "soffice";
+    return winapi::StartProcess({launcher.string(), "--nologo", "--norestore", path},
+                                winapi::SwNormal) != 0;
 }
 
 void SetApplicationMaker(ApplicationMaker* maker) {

@@ -20,6 +20,15 @@ enum SaveFormat : int32_t {
     FormatText = 3,
     FormatRtf = 6,
     FormatHtml = 8,
+    // The suite's own PDF export ("writer_pdf_Export").
+    FormatPdf = 17,
+};
+
+// ActiveDocument.PageSetup as the PDF roads set it, in points (paper size 41:
+// a custom size; gutter and header and footer distances 0).
+struct PageSetupValues {
+    float Width = 0, Height = 0;
+    float LeftMargin = 0, RightMargin = 0, TopMargin = 0, BottomMargin = 0;
 };
 
 class Application {
@@ -39,6 +48,29 @@ class Application {
     // number: a suite that converts stands for the processor of 2000 or
     // later (9); 0 when nothing answers.
     virtual float ModelVersion() = 0;
+    // ActivePrinter: the printer the processor prints to ("" when none).
+    virtual std::string ActivePrinter() { return ""; }
+    // The print-setup dialog: its Printer and DoNotSetAsSysDefault set, then
+    // Execute; the dialog's Printer as it reads back afterwards ("" when the
+    // suite has no printer by that name).
+    virtual std::string ExecutePrintSetup(const std::string& printer, bool doNotSetAsSysDefault) {
+        (void)printer;
+        (void)doNotSetAsSysDefault;
+        return "";
+    }
+    // The page of the open document; the suite gets it as the page rule of
+    // the HTML it is handed.
+    virtual void SetPageSetup(const PageSetupValues& page) { (void)page; }
+    // ActiveDocument.PrintOut to a file with the active printer, in the
+    // foreground; false when it could not print.
+    virtual bool PrintOutToFile(const std::string& path) {
+        (void)path;
+        return false;
+    }
+    // Visible, Activate and the print dialog: the document in the suite's
+    // own window, which the user has from then on. False when it could not
+    // be shown.
+    virtual bool ShowToUser() { return false; }
 };
 
 // Makes the applications; tests put a fake in its place.
@@ -46,11 +78,17 @@ class ApplicationMaker {
   public:
     virtual ~ApplicationMaker() = default;
     virtual std::unique_ptr<Application> Make(const std::string& workFolder) = 0;
+    // Stands for ShowDocumentWindow; a maker that has no window says false.
+    virtual bool ShowDocument(const std::string& /*path*/) { return false; }
 };
 
 // A new application whose runs keep their profile and output in
 // `workFolder`; nullptr when the suite is not installed.
 std::unique_ptr<Application> CreateApplication(const std::string& workFolder);
+// Opens the document in the suite's own window for the user and does not
+// wait; false when the suite has no window here (no desktop variant, no
+// display) or could not be started.
+bool ShowDocumentWindow(const std::string& path);
 // Replaces the maker (nullptr: the installed suite again).
 void SetApplicationMaker(ApplicationMaker* maker);
 

@@ -280,8 +280,11 @@ std::string AdaptSuiteHtml(const SuiteHtmlRequest& request) {
     html = MarkCenteredParagraphs(html);
     html = AuthorProperty(html);
     html = UnquoteAttributeValues(html);
-    html = CharsetMeta(html, request.CodePage);
-    html = ToCodePageWithReferences(html, request.CodePage);
+    // Asked for UTF-8, the suite's own text and charset already are.
+    if (request.CodePage != winapi::Utf8CodePage) {
+        html = CharsetMeta(html, request.CodePage);
+        html = ToCodePageWithReferences(html, request.CodePage);
+    }
     return CrLfLineEnds(html);
 }
 

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <map>
 #include <mutex>
+#include <set>
 
 extern char** environ;
 
@@ -29,10 +30,32 @@ std::map<int32_t, uint32_t>& Finished() {
     return codes;
 }
 
+// Processes this layer started and has not reaped yet, so that an id can be
+// told from one that another program took over.
+std::set<int32_t>& Started() {
+    static std::set<int32_t> pids;
+    return pids;
+}
+
+// A new process may carry the id of one reaped before: the old exit code is
+// not its own.
+void RecordStarted(int32_t pid) {
+    if (pid <= 0) return;
+    std::lock_guard<std::mutex> lock(Lock());
+    Started().insert(pid);
+    Finished().erase(pid);
+}
+
 uint32_t CodeOfStatus(int status) {
     if (WIFEXITED(status)) return static_cast<uint32_t>(WEXITSTATUS(status));
     if (WIFSIGNALED(status)) return 128u + static_cast<uint32_t>(WTERMSIG(status));
     return 0xFFFFFFFF;
+}
+
+// Called with the lock held.
+void RecordReaped(int32_t pid, int status) {
+    Finished()[pid] = CodeOfStatus(status);
+    Started().erase(pid);
 }
 
 // A program that is missing or not executable fails here, not in the child.
@@ -148,6 +171,7 @@ int32_t StartProcess(const std::vector<std::string>& args, ShowStyle,
     int rc = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return 0;
+    RecordStarted(pid);
     return static_cast<int32_t>(pid);
 }
 
@@ -175,6 +199,7 @@ int32_t StartLimitedProcess(const std::vector<std::string>& args, const ProcessL
     const bool failed = pid < 0 || ExecFailed(report[0]);
     close(report[0]);
     if (pid > 0 && failed) waitpid(pid, nullptr, 0);
+    if (!failed) RecordStarted(pid);
     return failed ? 0 : static_cast<int32_t>(pid);
 }
 
@@ -191,11 +216,18 @@ uint32_t GetProcessExitCode(int32_t pid) {
     pid_t r = waitpid(pid, &status, WNOHANG);
     if (r == 0) return StillActive;
     if (r == pid) {
-        uint32_t code = CodeOfStatus(status);
-        Finished()[pid] = code;
-        return code;
+        RecordReaped(pid, status);
+        return Finished()[pid];
     }
     return 0xFFFFFFFF;
+}
+
+bool IsRunningStartedChild(int32_t pid) {
+    {
+        std::lock_guard<std::mutex> lock(Lock());
+        if (!Started().count(pid)) return false;
+    }
+    return GetProcessExitCode(pid) == StillActive;
 }
 
 bool TerminateProcess(int32_t pid) {
@@ -210,7 +242,7 @@ bool TerminateProcess(int32_t pid) {
     int status = 0;
     pid_t r = waitpid(pid, &status, 0);
     std::lock_guard<std::mutex> lock(Lock());
-    if (r == pid) Finished()[pid] = CodeOfStatus(status);
+    if (r == pid) RecordReaped(pid, status);
     return true;
 }
 

@@ -53,6 +53,10 @@ uint32_t FileSizePassedCode();
 // that is not ours gives 0xFFFFFFFF.
 uint32_t GetProcessExitCode(int32_t pid);
 
+// True while the process was started by this layer and still runs: an id
+// kept from long ago may since belong to another program.
+bool IsRunningStartedChild(int32_t pid);
+
 // Ends a running process, with its process group when it leads one (and
 // reaps it).
 bool TerminateProcess(int32_t pid);

@@ -585,7 +585,7 @@ void ReaderF::SaveSettings() {
     const std::string path = SettingsFilePath(core::FromFsPath(dialog.GetPath().utf8_string()));
     if (core::FileExists(path)) {
         core::MsgAsk("File exists:\r\n" + core::Utf8Text(path) + "\r\nReplace?", "", "Yes", "No");
-        if (core::MsgBoxResult().MsgBoxAnswer != "Yes") return;
+        if (core::MsgBoxResult().MsgBoxAnswer != "yes") return;
     }
     GetCurrentParametersR(false);
     if (!WriteSettingsFile(path)) return;
@@ -627,7 +627,7 @@ void ReaderF::CleanOutputPath() {
                      core::Utf8Text(standard) +
                      (chosen == standard ? "" : "\r\n" + core::Utf8Text(chosen)),
                  "", "Yes", "No");
-    if (core::MsgBoxResult().MsgBoxAnswer == "Yes") mainwin::CleanOutputFolders(chosen, standard);
+    if (core::MsgBoxResult().MsgBoxAnswer == "yes") mainwin::CleanOutputFolders(chosen, standard);
 }
 
 void ReaderF::AddExternalFont() {

@@ -48,6 +48,9 @@ class ReaderF : public wxFrame {
     // Every option and style control by its name ("MarLeftT", "ParFontL").
     std::map<std::string, wxWindow*> Controls;
 
+    // "clean output path": the folders go only when the user says yes.
+    void CleanOutputPath();
+
   private:
     explicit ReaderF(wxWindow* owner);
     ~ReaderF() override;
@@ -71,7 +74,6 @@ class ReaderF : public wxFrame {
     void SaveSettings();
     void LoadSettings();
     void DefaultSettings();
-    void CleanOutputPath();
     void AddExternalFont();
     void OnClose(wxCloseEvent& event);
 

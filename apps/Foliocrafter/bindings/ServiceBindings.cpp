@@ -9,6 +9,7 @@
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookFile.h"
 #include "bookdoc/OwnBookHost.h"
+#include "bookimage/BookImageBindings.h"
 #include "cleaner/CleanerRun.h"
 #include "cleaner/CleanerWindow.h"
 #include "cleaner/FindReplace.h"
@@ -55,6 +56,7 @@
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
 #include "hyphen/SoftHyphenPass.h"
+#include "iliad/IliadWord.h"
 #include "importers/Fb2Body.h"
 #include "importers/Fb2Import.h"
 #include "importers/Fb2Kept.h"
@@ -91,12 +93,14 @@
 #include "mainwin/SaveBook.h"
 #include "mainwin/ShutDown.h"
 #include "mainwin/WindowEvents.h"
+#include "palmlit/LitServices.h"
 #include "pictures/DevicePictures.h"
 #include "pictures/PictureDialog.h"
 #include "pictures/PictureMarkup.h"
 #include "pictures/PictureUtilities.h"
 #include "pictures/PicturesState.h"
 #include "reader2/ReaderServices.h"
+#include "rocket/RocketServices.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/Language.h"
@@ -284,8 +288,11 @@ void BindConvert() {
     };
     core::SettingsDialogHooks().CheckWordVersion = [] { convert::CheckWordVersion(); };
     // The suite's word processor runs once per conversion; what the close
-    // releases is the spell check's speller.
-    ShutdownHooks().CloseWordApplication = [] { convert::EndWordSpellSession(true); };
+    // releases is the spell check's speller, and the iLiad roads' instance.
+    ShutdownHooks().CloseWordApplication = [] {
+        convert::EndWordSpellSession(true);
+        iliad::CloseWordApplication();
+    };
     ShutdownHooks().DeleteCleanerTempFiles = &cleaner::DeleteCleanerTempFiles;
     ShutdownHooks().StoreCorrectorToolbarPosition = [](const core::PixelRect& window) {
         corrector::StoreToolbarPosition(window, true);
@@ -556,6 +563,9 @@ void BindSuiteServices() {
     BindCorrectorKeys();
     BindBookViewServices();
     reader2::BindReaderServices();
+    rocket::BindRocketServices();
+    palmlit::BindLitServices();
+    bookimage::BindBookImageServices();
     ContextMenuHooks().CheckForFb2Description = [] { return fb2::CheckForFb2Description(); };
 
     core::Misc().DetectFileCharset = [](const std::string& path) {

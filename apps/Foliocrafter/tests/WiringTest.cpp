@@ -41,7 +41,6 @@ struct Waiting {
 };
 const std::map<std::string, Waiting>& WaitingSlots() {
     static const std::map<std::string, Waiting> list = {
-        {"LanguageDetectState.MultiBookImageRun", {"bookimage", nullptr}},
         {"ConvertServices.CheckCssFilesOfHtml",
          {"editops", "the style-sheet check of HTML pages is not written yet"}},
         {"ColorPickerServices.ProgressBarShown", {"readview", nullptr}},
@@ -86,8 +85,6 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"SourceViewState.WriteEmptyFragmentFile", {"notes", nullptr}},
         {"ShutdownServices.CitationFilePath",
          {"notes", "the citations editor keeps the open book's citation file"}},
-        {"ShutdownServices.LitWordWorkPageName",
-         {"palmlit", "the LIT export's work page through the word processor"}},
         {"BookMakerHooks.ShowHideReaderOverlays", {"readview", nullptr}},
         {"ContextMenuServices.AutoScrollRunning", {"readview", nullptr}},
         {"DefinitionServices.InitBookSizeTables", {"readview", nullptr}},
@@ -108,14 +105,29 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"WindowServices.RefreshScrollBarAndPages", {"readview", nullptr}},
         {"WindowServices.StartTempBookmarkTimer", {"readview", nullptr}},
         {"WindowServices.TimerBookScreen", {"readview", nullptr}},
-        {"ShutdownServices.RocketWorkFile", {"rocket", "the Rocket export's work file"}},
         // The export windows take a cover from the editor while they are open.
-        {"CoverTakers.Rocket", {"rocket", nullptr}},
-        {"CoverTakers.Lit", {"palmlit", nullptr}},
-        {"CoverTakers.Palm", {"palmlit", nullptr}},
-        {"CoverTakers.Hiebook", {"devwriters", nullptr}},
-        {"CoverTakers.Franklin", {"devwriters", nullptr}},
-        {"CoverTakers.BookImg", {"bookimage", nullptr}},
+        {"CoverTakers.Rocket", {"rocket", "bound while the Rocket export window is open"}},
+        {"RocketHooks.TryToFindTheFile", {"navhelp", nullptr}},
+        {"RocketHooks.ShowCurrentHelp", {"navhelp", nullptr}},
+        {"CoverTakers.Lit", {"palmlit", "bound while the LIT export window is open"}},
+        {"LitWindowServices.ShowCurrentHelp", {"navhelp", nullptr}},
+        {"LitWindowServices.CloseHelpWindow", {"navhelp", nullptr}},
+        {"CoverTakers.Palm", {"palmlit", "bound while the Palm export window is open"}},
+        {"PalmWindowServices.ShowPalmFontManager",
+         {"devfonts", "the Palm font manager window is not written yet"}},
+        {"PalmWindowServices.UpdatePalmPreview",
+         {"devfonts", "the Palm font manager window is not written yet"}},
+        {"PalmWindowServices.ShowCurrentHelp", {"navhelp", nullptr}},
+        {"CoverTakers.Hiebook", {"devwriters", "bound while the Hiebook export window is open"}},
+        {"CoverTakers.Franklin", {"devwriters", "bound while the Franklin export window is open"}},
+        {"CoverTakers.Imp", {"devwriters", "bound while the IMP export window is open"}},
+        // The file search and the quick help of the Hiebook window.
+        {"HiebookServices.TryToFindTheFile", {"navhelp", nullptr}},
+        {"HiebookServices.ShowCurrentHelp", {"navhelp", nullptr}},
+        {"PsionServices.ShowCurrentHelp", {"navhelp", nullptr}},
+        {"CoverTakers.BookImg", {"bookimage", "the Book Image dialog is not built yet"}},
+        {"PageHtmlHooks.ShowPaginationWindow",
+         {"bookimage", "the pagination window is not built yet"}},
         {"CoverTakers.Fb2", {"fb2", "bound while the fb2 export window is open"}},
     };
     return list;
@@ -132,6 +144,16 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+// The companion programs bind their own slots at their own start.
+bool OfACompanionProgram(const std::string& relative) {
+    for (const char* folder : {"kyr/", "shelfscope/", "leafsprout/", "tomeaudit/", "formshifter/",
+                               "quirejoin/", "pagestrewer/", "apps/Kyr/", "apps/Shelfscope/",
+                               "apps/Leafsprout/", "apps/Tomeaudit/", "apps/Formshifter/",
+                               "apps/Quirejoin/", "apps/Pagestrewer/"})
+        if (relative.rfind(folder, 0) == 0) return true;
+    return false;
+}
+
 // The names of the slots declared in the program's sources (tests left out):
 // a slot's name and folder open its declaration.
 std::map<std::string, std::string> DeclaredSlots() {
@@ -142,7 +164,7 @@ std::map<std::string, std::string> DeclaredSlots() {
         const std::filesystem::path& path = entry.path();
         const std::string relative = path.lexically_relative(root).generic_string();
         if (relative.rfind("build", 0) == 0 || relative.find("/tests/") != std::string::npos ||
-            relative.rfind(".", 0) == 0)
+            relative.rfind(".", 0) == 0 || OfACompanionProgram(relative))
             continue;
         if (path.extension() != ".h" && path.extension() != ".cpp") continue;
         const std::string text = ReadFile(path);

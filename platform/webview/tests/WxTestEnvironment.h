@@ -24,6 +24,14 @@ class WxTestEnvironment : public ::testing::Environment {
         ASSERT_TRUE(wxEntryStart(argc, argv));
         wxTheApp->CallOnInit();
         delete wxLog::SetActiveTarget(new wxLogStderr);
+        // A failed toolkit assertion would open a modal box that nobody
+        // answers: it fails the running test instead.
+        wxSetAssertHandler([](const wxString& file, int line, const wxString& func,
+                              const wxString& cond, const wxString& msg) {
+            ADD_FAILURE_AT(file.utf8_str(), line)
+                << "toolkit assertion in " << func.utf8_str() << ": " << cond.utf8_str() << " "
+                << msg.utf8_str();
+        });
         if (afterInit_) afterInit_();
     }
     void TearDown() override { wxEntryCleanup(); }

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
 #include "core/ReaderRecords.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
@@ -141,6 +143,27 @@ TEST_F(ReaderWindow, TheChooserAddsReadableFontsOnceAtTheTop) {
     EXPECT_EQ(box.Messages,
               (std::vector<std::string>{"font \"DejaVu Sans\" already in the list",
                                         "font \"No Such Font Face\" cannot be embedded"}));
+    core::SetMsgBoxHost(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReaderWindow, CleaningTheOutputFoldersFollowsTheAnswer) {
+    core::ScriptedMsgBox box;
+    core::SetMsgBoxHost(&box);
+    reader2::ReaderF* w = reader2::ReaderF::Show(nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    const std::string standard = core::Globals().OutFolderKavoReader;
+    core::MakeDirWithParents(standard);
+    ASSERT_TRUE(core::WriteWholeFile(core::JoinPath(standard, "old.lrf"), "book"));
+    box.Answers = {{"no", 0}, {"yes", 0}};
+    w->CleanOutputPath();
+    EXPECT_TRUE(core::FolderExists(standard));
+    w->CleanOutputPath();
+    EXPECT_FALSE(core::FileExists(core::JoinPath(standard, "old.lrf")));
+    EXPECT_EQ(box.Messages.size(), 2u);
     core::SetMsgBoxHost(nullptr);
 }
 

@@ -1,0 +1,257 @@
+#include <fstream>
+#include <functional>
+
+#include "bookdoc/BookMakerHost.h"
+#include "bookimage/BookImageState.h"
+#include "bookimage/PageHtml.h"
+#include "bookimage/tests/BookImageFixture.h"
+#include "core/MiscFunctions.h"
+#include "core/Paths.h"
+#include "core/StringHelpers.h"
+#include "platform/imaging/Imaging.h"
+
+using namespace bookimage;
+
+namespace {
+
+// Author, title, a subtitle in brackets, the description line, an HR, three
+// titles, a picture, a coloured FONT tag, a link and an "&nbsp;" paragraph.
+const char* const FixtureBook =
+    "<HTML><HEAD><meta content=\"text/html; charset=windows-1251\" "
+    "http-equiv=Content-Type></HEAD><BODY>\r\n"
+    "<H2 id=BookAuthor align=center>Jane Roe</H2>\r\n"
+    "<H2 id=BookTitle align=center>Sea Tales</H2>\r\n"
+    "<DIV align=center><SPAN id=subtitle>(a  novel)</SPAN></DIV>\r\n"
+    "<DIV align=center><A id=FbDescLine href=\"#desc\">Vuvider Book Description</A></DIV>\r\n"
+    "<HR>\r\n"
+    "<DIV align=center><SPAN id=title>Chapter One</SPAN></DIV>\r\n"
+    "<DIV align=justify>The sea was calm, <FONT color=#ff0000>red sails</FONT> came.</DIV>\r\n"
+    "<DIV align=justify>&nbsp;</DIV>\r\n"
+    "<DIV align=center><IMG src=\"ship.png\" align=left></DIV>\r\n"
+    "<DIV align=center><SPAN id=title>Chapter Two</SPAN></DIV>\r\n"
+    "<DIV align=justify>See the <A href=\"#n1\">note</A>.</DIV>\r\n"
+    "<DIV align=center><SPAN id=title>Chapter Three</SPAN></DIV>\r\n"
+    "<DIV align=justify><A name=n1></A>The note\x85</DIV>\r\n"
+    "</BODY></HTML>";
+
+class PageHtml : public bookimagetest::BookImageTest {
+  protected:
+    void SetUp() override {
+        BookImageTest::SetUp();
+        core::Session().BookFolder = dir.Path();
+        core::CurrentBookFile() = dir / "book.htm";
+        imaging::Picture picture;
+        picture.Create(612, 400, {20, 120, 200});
+        picture.Save(core::ToFsPath(dir / "ship.png"), imaging::FormatForExtension("png"));
+        core::Settings().BookImgHyphenate = 0;
+        ImgShowCurrentParameters(dialog);
+    }
+    void TearDown() override {
+        bookdoc::MakerHooks().InsertSoftHyphens.Clear();
+        PageHooks().ShowPaginationWindow.Clear();
+        core::CurrentBookFile().clear();
+        core::ResetSession();
+        BookImageTest::TearDown();
+    }
+    // The page made from the book, with the program folder written "{folder}".
+    std::string Page(const std::string& book = FixtureBook, bool testBook = false) {
+        core::WriteWholeFile(core::CurrentBookFile(), book);
+        MakeBookImagePageHtml(dialog, testBook, "");
+        return core::ReplaceAllCopy(core::ReadWholeFile(core::Globals().BookImageIniPage),
+                                    dir.Path(), "{folder}");
+    }
+    static std::string Golden(const std::string& name) {
+        std::ifstream in(std::string(FC_TEST_DATA) + "/" + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static size_t Count(const std::string& text, const std::string& part) {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++n;
+        return n;
+    }
+
+    BookImgControls dialog;
+};
+
+TEST_F(PageHtml, GoldenPageWithTheDefaults) {
+    int shown = 0;
+    PageHooks().ShowPaginationWindow = [&] { ++shown; };
+    const std::string page = Page();
+    EXPECT_EQ(page, Golden("BookImageIni.htm"));
+    EXPECT_EQ(core::ReadWholeFile(core::Globals().BookImageIniEmptyPage),
+              Golden("BookImageIniEmpty.htm"));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(core::Settings().ParIndent, 2);
+}
+
+TEST_F(PageHtml, Variants) {
+    struct Case {
+        const char* name;
+        std::function<void(BookImgControls&)> set;
+        std::function<void(const std::string&)> check;
+    } cases[] = {
+        {"line height", [](BookImgControls& d) { d.LineHeightC.SetText("120%"); },
+         [](const std::string& p) {
+             EXPECT_NE(p.find("<STYLE>DIV { line-height:120% }</STYLE><STYLE>H1 { "
+                              "line-height:normal }</STYLE></HEAD>"),
+                       std::string::npos);
+         }},
+        {"equal header size", [](BookImgControls& d) { d.HeaderSizeC = "10"; },
+         [](const std::string& p) {
+             EXPECT_NE(p.find("<H1 id=ColoredElem id=BookTitle align=center>"), std::string::npos);
+             EXPECT_EQ(p.find("<H2"), std::string::npos);
+             EXPECT_EQ(p.find("STYLE=\"font-size:10pt"), std::string::npos);
+         }},
+        {"REB1200", [](BookImgControls& d) { d.DeviceTypeL = "REB1200"; },
+         [](const std::string& p) {
+             EXPECT_EQ(Count(p, "<br>"), 80u);
+             EXPECT_NE(p.find("<SPAN id=fileend></SPAN><br><br>"), std::string::npos);
+         }},
+        {"links off", [](BookImgControls& d) { d.ClickAbleLinksB = 0; },
+         [](const std::string& p) { EXPECT_EQ(p.find("<A"), std::string::npos); }},
+        {"colours off", [](BookImgControls& d) { d.ColoredPicturesB = 0; },
+         [](const std::string& p) {
+             EXPECT_NE(p.find("<FONT color=#000000>red sails"), std::string::npos);
+             EXPECT_EQ(p.find("ColoredElem"), std::string::npos);
+         }},
+        {"grey text keeps colours",
+         [](BookImgControls& d) {
+             d.ColoredPicturesB = 0;
+             d.GrayScaleB = 1;
+         },
+         [](const std::string& p) {
+             EXPECT_NE(p.find("<FONT color=#ff0000>"), std::string::npos);
+         }},
+        {"indent 9", [](BookImgControls& d) { d.ParIndB = "9"; },
+         [](const std::string& p) {
+             EXPECT_NE(p.find("<DIV align=justify>\xA0\xA0\xA0\xA0\xA0\xA0The sea"),
+                       std::string::npos);
+             EXPECT_EQ(core::Settings().ParIndent, 6);
+         }},
+        {"page breaks off", [](BookImgControls& d) { d.PageBreaksB = 0; },
+         [](const std::string& p) {
+             EXPECT_EQ(p.find("FcPageBreakAbs"), std::string::npos);
+             EXPECT_EQ(Count(p, "<SPAN id=FcPageBreak></SPAN>"), 3u);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetBookImage();
+        ImgShowCurrentParameters(dialog);
+        c.set(dialog);
+        c.check(Page());
+    }
+}
+
+TEST_F(PageHtml, RocketPagesGetRocketPicturesAndNoColouredElements) {
+    Makers().MakeRocketPicture = [](const std::string&, std::string&, float, float) {
+        return true;
+    };
+    dialog.DeviceTypeL = "REB1100";
+    const std::string page = Page();
+    EXPECT_NE(page.find("<IMG SRC=\"RbImg_Im__1.png\">"), std::string::npos);
+    EXPECT_EQ(page.find("ColoredElem"), std::string::npos);
+    EXPECT_EQ(Count(page, "<br>"), 60u);
+}
+
+TEST_F(PageHtml, HyphenationGoesThroughTheBookHook) {
+    bookdoc::MakerHooks().InsertSoftHyphens = [](std::string& html) {
+        core::ReplaceAll(html, "calm", "ca\xADlm");
+    };
+    dialog.HyphenateB = 1;
+    EXPECT_NE(Page().find("ca\xADlm"), std::string::npos);
+    dialog.HyphenateB = 0;
+    EXPECT_EQ(Page().find("ca\xADlm"), std::string::npos);
+}
+
+// A book of numbered paragraphs "<DIV align=justify>p<position></DIV>".
+std::string NumberedBook(size_t length) {
+    std::string book;
+    while (book.size() < length)
+        book += "<DIV align=justify>p" + std::to_string(book.size() + 1) + "</DIV>\r\n";
+    return book;
+}
+
+TEST_F(PageHtml, TestBookIsCutAtTheFirstParagraphAfterTheCutSize) {
+    dialog.PageBreaksB = 0;
+    dialog.ParIndB = "0";
+    const std::string book = NumberedBook(50000);
+    auto marker = [](size_t position) { return ">p" + std::to_string(position) + "</DIV>"; };
+    for (const auto& [device, cut] :
+         {std::pair{"GEB2150", size_t{20000}}, std::pair{"GEB1150", size_t{4000}}}) {
+        SCOPED_TRACE(device);
+        dialog.DeviceTypeL = device;
+        const size_t at = book.find("<DIV ", cut - 1);  // 1-based position `cut`
+        const size_t before = book.rfind("<DIV ", at - 1);
+        const std::string page = Page(book, true);
+        EXPECT_NE(page.find(marker(before + 1) + "\r\n<SPAN id=fileend>"), std::string::npos);
+        EXPECT_EQ(page.find(marker(at + 1)), std::string::npos);
+    }
+    // Without a paragraph after the cut size the book stays whole.
+    const std::string oneParagraph = "<DIV align=justify>" + std::string(6000, 'w') + " last</DIV>";
+    dialog.DeviceTypeL = "GEB1150";
+    EXPECT_NE(Page(oneParagraph, true).find(" last</DIV>"), std::string::npos);
+}
+
+class PreviewSample : public PageHtml {
+  protected:
+    std::string Preview(bool firstPage) {
+        MakePreviewPageHtml(dialog, firstPage);
+        return core::ReadWholeFile(core::Globals().BookImageIniPage);
+    }
+};
+
+TEST_F(PreviewSample, SmallBookIsUsedWhole) {
+    std::string book = NumberedBook(5999);
+    book.resize(5999);
+    core::WriteWholeFile(core::CurrentBookFile(), book);
+    PreparePreviewSample(dialog, false);
+    EXPECT_EQ(BookImage().PreviewSampleLength, 5999);
+    EXPECT_EQ(BookImage().BookFileLength, 5999);
+    EXPECT_EQ(BookImage().PreviewSampleHtml, book);
+}
+
+TEST_F(PreviewSample, SampleStartsAtAJustifiedParagraphAfterTwoThousand) {
+    std::string book(100000, 'x');
+    book.replace(1000, 19, "<DIV align=JUSTIFY>");  // before 2000: not a start
+    book.replace(2499, 19, "<DIV align=justify>");
+    book.replace(6000, 5, "<DIV ");  // before start + 4000
+    book.replace(6699, 5, "<DIV ");
+    core::WriteWholeFile(core::CurrentBookFile(), book);
+    PreparePreviewSample(dialog, false);
+    EXPECT_EQ(BookImage().PreviewSampleLength, 4200);
+    EXPECT_EQ(BookImage().BookFileLength, 100000);
+    EXPECT_EQ(BookImage().PreviewSampleHtml, book.substr(2499, 4200));
+
+    book.replace(4100, 5, "<DIV ");
+    core::WriteWholeFile(core::CurrentBookFile(), book);
+    PreparePreviewSample(dialog, true);
+    EXPECT_EQ(BookImage().PreviewSampleLength, 4100);
+    EXPECT_EQ(BookImage().PreviewSampleHtml.substr(1000, 19), "<DIV align=justify>");
+}
+
+TEST_F(PreviewSample, PreviewPageHasNoBookEnd) {
+    core::WriteWholeFile(core::CurrentBookFile(), FixtureBook);
+    const std::string page = Preview(false);
+    EXPECT_EQ(page.find("fileend"), std::string::npos);
+    EXPECT_EQ(page.find("<br>"), std::string::npos);
+    EXPECT_NE(page.find("MARGIN-TOP:0px; MARGIN-BOTTOM:0px\">"), std::string::npos);
+    EXPECT_NE(page.find("<SPAN id=FcPageBreak></SPAN>\r\n<DIV align=center><SPAN id=title"),
+              std::string::npos);
+    EXPECT_EQ(page.find("FcPageBreakAbs"), std::string::npos);
+    EXPECT_NE(page.find("<IMG style=\"WIDTH: 306px; HEIGHT: 200px\""), std::string::npos);
+}
+
+TEST_F(PreviewSample, TwoPreviewsReadTheBookOnce) {
+    core::WriteWholeFile(core::CurrentBookFile(), FixtureBook);
+    Preview(false);
+    core::WriteWholeFile(core::CurrentBookFile(), "<DIV align=justify>Another book</DIV>");
+    dialog.TextSizeC = "12";
+    const std::string second = Preview(false);
+    EXPECT_NE(second.find("Sea Tales"), std::string::npos);
+    EXPECT_NE(second.find("FONT-SIZE:12pt"), std::string::npos);
+    EXPECT_NE(Preview(true).find("Another book"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include "devwriters/FranklinPrepare.h"
+
+#include "bookdoc/BookPages.h"
+#include "bookdoc/ExportArrangement.h"
+#include "core/BookSession.h"
+#include "core/Clock.h"
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MainWindowHost.h"
+#include "core/MiscFunctions.h"
+#include "core/Paths.h"
+#include "core/RegExpHelpers.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "devwriters/ImpBook.h"
+#include "devwriters/ImpPrepare.h"
+#include "hyphen/DeviceFitting.h"
+#include "importers/Fb2Kept.h"
+#include "pictures/DevicePictures.h"
+#include "textlib/HtmlTags.h"
+#include "textlib/TextPrimitives.h"
+
+namespace devwriters {
+namespace {
+
+constexpr char FranklinNbsp = '\xA0';
+const std::string FranklinCrLf = "\r\n";
+const std::string FranklinJustified = "<DIV align=justify>";
+constexpr int FranklinExact = 0;
+constexpr int FranklinAnyCase = 1;
+
+void FranklinSwap(std::string& html, const std::string& find, const std::string& by, int mode) {
+    if (core::FindText(html, find, 1, mode) == 0) return;
+    html = core::ReplaceText(html, find, by, mode);
+}
+
+void FranklinCollapse(std::string& html, const std::string& symbol) {
+    textlib::CollapseRepeatedSymbol(html, symbol, "", true);
+}
+
+std::string ReadFranklinBook() {
+    std::string html = core::ReadWholeFile(core::CurrentBookFile());
+    importers::InsertFb2Description(html, false);
+    bookdoc::RemoveSignatureBlock(html);
+    bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::Franklin);
+    core::ShowStatusBusy("...arranging dashes...");
+    core::FranklinReplaceDashes(html);
+    return html;
+}
+
+// Only the heading tags H1 to H6 become centred H2: a rule kept in this
+// export must stay a rule, not open a heading that swallows the book.
+void ArrangeFranklinTitles(std::string& html) {
+    core::ShowStatusBusy("...arranging titles...");
+    FranklinSwap(html, "&nbsp;", std::string(1, FranklinNbsp), FranklinExact);
+    FranklinSwap(html, "\x85", "...", FranklinExact);
+    FranklinSwap(html, "<P align=center>", "<DIV align=center>", FranklinAnyCase);
+    FranklinSwap(html, "</P>", "</DIV>", FranklinAnyCase);
+    core::RegExpReplaceInPlace(html, "<P[^>]*>", FranklinJustified, false);
+    core::RegExpReplaceInPlace(html, "<H[1-6](\\s[^>]*)?>", "<H2 align=center>", false);
+    core::RegExpReplaceInPlace(html, "</H[1-6]\\s*>", "</H2>", false);
+}
+
+bool FranklinKeepsItsLinks() {
+    return core::EqualsNoCase(core::Session().InputExtension, "lit") &&
+           !core::Settings().ReformatHTML;
+}
+
+void RemoveFranklinEmptyBlocks(std::string& html, const FranklinOptions& options) {
+    core::ShowStatusBusy("...removing non-used tags...");
+    FranklinSwap(html, "&nbsp;", std::string(1, FranklinNbsp), FranklinExact);
+    FranklinCollapse(html, std::string(1, FranklinNbsp));
+    for (const std::string& empty :
+         {FranklinJustified + FranklinNbsp + "</DIV>", FranklinJustified + "</DIV>",
+          "<DIV align=center>" + std::string(1, FranklinNbsp) + "</DIV>",
+          std::string("<DIV align=center></DIV>")})
+        FranklinSwap(html, empty, "<BR>", FranklinExact);
+    core::ShowStatusBusy("...arranging font and color tags...");
+    if (options.RemoveEmptyLines) FranklinSwap(html, "<BR>", " ", FranklinAnyCase);
+}
+
+bool HyphenateWithFranklinFont(std::string& html, const FranklinOptions& options,
+                               const std::string& indent) {
+    if (!options.Hyphenate || !Franklin().LoadFranklinExportFontWidths) return false;
+    hyphen::WidthTable widths{};
+    int style = 0;
+    if (!Franklin().LoadFranklinExportFontWidths(core::Settings().FranklinFont, widths, style))
+        return false;
+    core::ShowStatusBusy("...inserting hyphenations...");
+    hyphen::DeviceFitOptions fit;
+    fit.Widths = &widths;
+    fit.ScreenWidth = core::Globals().FranklinScreenWidth;
+    fit.MarginsVisible = options.MarginsVisible;
+    fit.MarginsText = options.MarginsText;
+    fit.IndentText = indent;
+    fit.FranklinFontStyle = style;
+    return hyphen::HyphenateForFranklin(html, fit);
+}
+
+void InsertFranklinIndents(std::string& html, const FranklinOptions& options) {
+    const std::string indent(static_cast<size_t>(core::Settings().ParIndent), FranklinNbsp);
+    if (HyphenateWithFranklinFont(html, options, indent)) return;
+    core::ShowStatusBusy("...inserting indents...");
+    // The arranged book has lost the paragraphs' leading no-break spaces:
+    // every justified paragraph gets the indent.
+    FranklinSwap(html, FranklinJustified + FranklinNbsp, FranklinJustified, FranklinExact);
+    FranklinSwap(html, FranklinJustified, FranklinJustified + indent, FranklinExact);
+    FranklinCollapse(html, FranklinCrLf);
+    FranklinCollapse(html, "<BR>");
+}
+
+}  // namespace
+
+std::string FranklinCreditBlock() {
+    return "<BR>" + FranklinCrLf + "<DIV align=\"center\" >This file was created with<BR>" +
+           FranklinCrLf + core::ProgramTitle + " program<BR>" + FranklinCrLf +
+           core::ContactAddress + "<BR>" + FranklinCrLf + core::DateTimeText() + "</DIV>";
+}
+
+void FranklinPrepareBook(const FranklinOptions& options) {
+    core::Settings().ParIndent = ImpIndentFromBox(options.Indent);
+    std::string html = ReadFranklinBook();
+    ArrangeFranklinTitles(html);
+    if (!FranklinKeepsItsLinks()) {
+        core::ShowStatusBusy("...arranging bookmarks...");
+        FranklinMobiMakeBookmarks(html);
+    }
+    RemoveFranklinEmptyBlocks(html, options);
+    InsertFranklinIndents(html, options);
+    html = "<HTML><BODY>" + FranklinCrLf + html + FranklinCrLf + FranklinCreditBlock() +
+           "</BODY></HTML>";
+    core::ShowStatusBusy("...removing repeated symbols...");
+    FranklinCollapse(html, FranklinCrLf);
+    FranklinCollapse(html, "<BR>");
+    FranklinCollapse(html, "<BR>" + FranklinCrLf);
+    core::ShowStatusBusy("...arranging images...");
+    const std::string work = ImpWorkFolder();
+    FranklinMobiMakePictures(html, work, options.KeepPictureSize);
+    if (!core::WriteWholeFile(core::JoinPath(work, "mobitmp.htm"), html))
+        core::WriteErrorLog("cannot write mobitmp.htm in " + work);
+}
+
+namespace {
+
+// The replacement of one link tag.
+std::string FranklinBareLink(const std::string& tag) {
+    const std::string name = textlib::GetAttributeValue(tag, "name", true);
+    std::string href = textlib::GetAttributeValue(tag, "href", true);
+    if (const size_t hash = href.find('#'); hash != std::string::npos) href.erase(0, hash + 1);
+    std::string out;
+    if (!name.empty()) out = "<A NAME=" + name + (href.empty() ? ">" : "></A>");
+    if (!href.empty()) out += "<A HREF=\"#" + href + "\">";
+    return out;
+}
+
+}  // namespace
+
+void FranklinMobiMakeBookmarks(std::string& html) {
+    if (html.empty() || core::FindText(html, "<A ", 1, FranklinAnyCase) == 0) return;
+    std::string out;
+    out.reserve(html.size());
+    size_t position = 0;
+    for (;;) {
+        const size_t start = html.find("<A ", position);
+        if (start == std::string::npos) break;
+        const size_t end = html.find('>', start);
+        if (end == std::string::npos) break;
+        out.append(html, position, start - position);
+        out += FranklinBareLink(html.substr(start, end - start + 1));
+        position = end + 1;
+    }
+    out.append(html, position, std::string::npos);
+    html = std::move(out);
+}
+
+void FranklinMobiMakePictures(std::string& html, const std::string& folder, bool keepSizes) {
+    const auto makeTag = [&](const std::string& tag, int32_t number) -> std::string {
+        const ImpPictureTag read = ReadImpPictureTag(tag);
+        if (read.Source.empty()) return "";
+        std::string output = core::JoinPath(folder, "im__" + std::to_string(number) + ".png");
+        pictures::MakeFranklinPicture(read.Source, output, !keepSizes, read.Sized,
+                                      read.Sized ? read.Width : 0, read.Sized ? read.Height : 0);
+        return core::FileExists(output) ? "<IMG src=\"im__" + std::to_string(number) + ".png\">"
+                                        : "";
+    };
+    ImpReplacePictureTags(html, makeTag, [](int32_t n) {
+        core::ShowStatusBusy(std::to_string(n) + "...preparing pictures...");
+    });
+}
+
+}  // namespace devwriters

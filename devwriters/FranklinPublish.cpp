@@ -1,0 +1,164 @@
+#include "devwriters/FranklinPublish.h"
+
+#include "core/Clock.h"
+#include "core/CoreState.h"
+#include "core/ExportRun.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
+#include "core/MainWindowHost.h"
+#include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "devwriters/FranklinPrepare.h"
+#include "devwriters/ImpBook.h"
+#include "pictures/DevicePictures.h"
+#include "platform/tools/mobipublisher/MobiPublisher.h"
+
+namespace devwriters {
+namespace {
+
+constexpr size_t FranklinNameFieldBytes = 32;
+
+std::string FranklinWorkFile(const std::string& name) {
+    return core::JoinPath(ImpWorkFolder(), name);
+}
+
+}  // namespace
+
+std::string FranklinPackageText() {
+    return "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>"
+           "<package unique-identifier=\"uid\">"
+           "     <metadata>"
+           "        <dc-metadata xmlns:dc=\"http://purl.org/dc/elements/1.0/\" "
+           "xmlns:oebpackage=\"http://openebook.org/namespaces/oeb-package/1.0/\">"
+           "        <dc:Date>" +
+           core::DateTimeText() +
+           "</dc:Date>"
+           "        </dc-metadata>"
+           "    </metadata>"
+           "    <manifest>"
+           "        <item id=\"aaaaaaaaa\" href=\"mobitmp.htm\" "
+           "media-type=\"text/x-oeb1-document\"/></manifest>"
+           "    <spine>"
+           "        <itemref idref=\"aaaaaaaaa\"/></spine>"
+           "    <tours>    </tours>    <guide>    </guide>"
+           "</package>";
+}
+
+void FranklinMobiMakeOpf() {
+    core::WriteWholeFile(FranklinWorkFile("mobitmp.opf"), FranklinPackageText());
+}
+
+std::string FranklinCoverPage() {
+    return "<html>\r\n<head>\r\n</head>\r\n<body>\r\n\r\n<div align=\"center\">\r\n"
+           "<img src=\"cover.png\">\r\n</div>\r\n\r\n</body>\r\n</html>";
+}
+
+bool FranklinMobiMakeCover(const std::string& coverPath, bool keepPictureSize) {
+    if (coverPath.empty() || !core::FileExists(coverPath)) return false;
+    std::string cover = FranklinWorkFile("cover.png");
+    if (!pictures::MakeFranklinCoverImage(coverPath, cover, keepPictureSize)) return false;
+    core::WriteWholeFile(FranklinWorkFile("cover.htm"), FranklinCoverPage());
+    std::string package = core::ReadWholeFile(FranklinWorkFile("mobitmp.opf"));
+    const std::string blanks(8, ' ');
+    package = core::ReplaceText(package, "<manifest>" + blanks,
+                                "<manifest>" + blanks +
+                                    "<item id=\"cover\" href=\"cover.htm\" "
+                                    "media-type=\"text/x-oeb1-document\"/>");
+    package = core::ReplaceText(package, "<spine>" + blanks,
+                                "<spine>" + blanks + "<itemref idref=\"cover\"/>");
+    core::WriteWholeFile(FranklinWorkFile("mobitmp.opf"), package);
+    return true;
+}
+
+bool PatchFranklinBookName(std::string& book, const std::string& name) {
+    if (name.empty() || name.size() > FranklinNameFieldBytes ||
+        book.size() < FranklinNameFieldBytes)
+        return false;
+    if (book.find_first_not_of('\0') < FranklinNameFieldBytes) return false;
+    book.replace(0, name.size(), name);
+    return true;
+}
+
+namespace {
+
+// The user's answer to the missing device fonts: true to go on without
+// hyphenation.
+bool GoOnWithoutFranklinFonts() {
+    core::Misc().Beep();
+    core::MsgBoxResult().MsgBoxAnswer.clear();
+    core::MsgAsk(core::Msg("eBook fonts are not found\r\nRead help to learn how to get eBook "
+                           "fonts\r\nDo you want to continue without hyphenations?",
+                           "шрифты устройства не найдены\r\nкак извлечь шрифты из устройства - "
+                           "написано в справке, \r\nПродолжить без переносов?"),
+                 "", core::Msg("no", "нет"), core::Msg("yes", "да"));
+    return core::MsgBoxResult().MsgBoxAnswer != "yes";
+}
+
+bool RunMobiPublisher() {
+    core::ShowStatusBusy("...creating MobiPocket Reader file...wait please...");
+    std::unique_ptr<mobipub::IMobiPublisher> publisher = mobipub::CreateMobiPublisher();
+    if (!publisher) {
+        core::WriteErrorLog("no MobiPocket publisher component is present");
+        return false;
+    }
+    publisher->Publish(FranklinWorkFile("mobitmp.opf"), true);
+    return true;
+}
+
+// The made book gets its name and goes to the output path; the old book
+// there stays until the new one has arrived whole.
+bool PlaceFranklinBook(const FranklinOptions& options) {
+    const std::string made = FranklinWorkFile("mobitmp.prc");
+    std::string book = core::ReadWholeFile(made);
+    if (book.empty()) return false;
+    if (PatchFranklinBookName(book, options.BookName)) core::WriteWholeFile(made, book);
+    core::MakeDirWithParents(core::Settings().EbmOutputFolder);
+    if (!core::PlaceMadeBook(made, options.OutputPath, false)) return false;
+    core::PlaySoundFile(
+        core::JoinPath(core::JoinPath(core::Globals().ProgramFolder, "sounds"), "gunshot.wav"),
+        false);
+    return true;
+}
+
+}  // namespace
+
+FranklinMakeResult FranklinMakeMobiFile(const FranklinOptions& given) {
+    FranklinMakeResult result;
+    core::ExportRun run;
+    if (!run.Held()) return result;
+    result.Ran = true;
+    FranklinOptions options = given;
+    if (options.Hyphenate && !options.FontsListed) {
+        result.UntickHyphenate = true;
+        options.Hyphenate = false;
+        if (!GoOnWithoutFranklinFonts()) {
+            result.CloseWindow = true;
+            return result;
+        }
+    }
+    ShowImpPageBox(false);
+    core::FileOperation(core::FaDeleteFolderTree, ImpWorkFolder());
+    core::MakeDir(ImpWorkFolder());
+    FranklinPrepareBook(options);
+    core::ShowStatusBusy("...making opf-file...");
+    FranklinMobiMakeOpf();
+    core::ShowStatusBusy("...looking for the cover...");
+    FranklinMobiMakeCover(options.CoverPath, options.KeepPictureSize);
+    result.Made = RunMobiPublisher() && PlaceFranklinBook(options);
+    if (result.Made) {
+        result.Label = "the file has been saved as";
+    } else {
+        result.Label = "cannot create file";
+        core::MsgInfo(
+            core::Msg("cannot create MobiPocket file", "невозможно создать MobiPocket файл"));
+    }
+    core::FileOperation(core::FaDeleteFolderTree, ImpWorkFolder());
+    core::ShowStatusDone("", true, true);
+    return result;
+}
+
+}  // namespace devwriters

@@ -1,0 +1,164 @@
+#include <cmath>
+#include <sstream>
+
+#include "convert/WordAutomation.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
+#include "core/MainWindowHost.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "core/clsRegistry.h"
+#include "iliad/IliadBookHtml.h"
+#include "iliad/IliadOutput.h"
+#include "iliad/IliadPdfPieces.h"
+#include "iliad/IliadRoads.h"
+#include "iliad/IliadState.h"
+#include "iliad/IliadText.h"
+#include "iliad/IliadWord.h"
+#include "platform/office/OfficeSuite.h"
+#include "platform/winapi/Printers.h"
+#include "platform/winapi/Registry.h"
+
+namespace iliad {
+namespace {
+
+constexpr const char* PdfPrinter = "PDFCreator";
+// The download page named in the not-found message.
+constexpr const char* PdfCreatorDownload = "https://pdfcreator.example.org/download/";
+
+// The iLiad page in points: whole points for the paper, the margins as they are.
+office::PageSetupValues IliadPage() {
+    const core::SettingsState& s = core::Settings();
+    auto whole = [](float mm) {
+        return static_cast<float>(std::nearbyint(MillimetersToPoints(mm)));
+    };
+    return {whole(s.IliadPgWidth),
+            whole(s.IliadPgHeight),
+            MillimetersToPoints(s.IliadMarLeft),
+            MillimetersToPoints(s.IliadMarRight),
+            MillimetersToPoints(s.IliadMarTop),
+            MillimetersToPoints(s.IliadMarBot)};
+}
+
+// A new word-processor instance with the work page open and its printer
+// remembered; null (after the message) without the processor.
+office::Application* OpenWorkPage() {
+    core::ShowStatusBusy("...opening file..., wait, please...", false, false);
+    office::Application* word = CreateWordApplication();
+    if (word == nullptr) {
+        core::ShowStatusDone("", true, true);
+        convert::ShowWordRequiredMessage();
+        return nullptr;
+    }
+    word->Open(core::ToFsPath(WorkHtmlPath()));
+    IliadOutput().IliadFormerPrinter = word->ActivePrinter();
+    return word;
+}
+
+// The PostScript print file patched to the iLiad page and handed on.
+void FinishPrintFile(const std::string& raw) {
+    std::string text = core::ReadWholeFile(raw);
+    PatchPostScriptPageSize(text);
+    core::WriteWholeFile(raw + ".ps", text);
+    core::ShowStatusBusy("...initializing PDFCreator...", false, false);
+    if (ConvertPostScriptToPdf())
+        core::ShowStatusBusy("...creating pdf..., may take long time, be patient...", false, false);
+}
+
+}  // namespace
+
+bool CheckPdfCreatorInstalled(bool showMessage) {
+    for (const std::string& printer : winapi::ListPrinters())
+        if (core::LowerAscii(printer) == "pdfcreator") return true;
+    if (showMessage)
+        core::MsgInfo(
+            core::Msg("PDFCreator not found\r\nget it for free (v. 0.9.3 or higher) from\r\n",
+                      "Не установлен PDFCreator\r\nскачайте его бесплатно (версия не ниже "
+                      "0.9.3) с\r\n") +
+            PdfCreatorDownload);
+    return false;
+}
+
+bool ConvertPostScriptToPdf() {
+    // The PDF printer's converter is not part of this system.
+    return false;
+}
+
+void RestorePdfCreatorPaperSettings() {
+    const IliadOutputState& state = IliadOutput();
+    core::clsRegistry registry;
+    registry.hkey = winapi::HKEY_CURRENT_USER;
+    registry.KeyRoot = "Software\\PDFCreator";
+    registry.Subkey = "Printing";
+    auto write = [&registry](const char* name, const std::string& value) {
+        registry.SetRegistryValue(name, value, static_cast<int32_t>(winapi::REG_SZ));
+    };
+    auto decimal = [](double v) {
+        std::ostringstream text;
+        text << v;
+        return text.str();
+    };
+    const auto& fix = state.PdfCreatorFixPapersize;
+    if (fix && (*fix == 0 || *fix == 1)) write("UseFixPapersize", std::to_string(*fix));
+    const auto& custom = state.PdfCreatorCustomPapersize;
+    if (custom && (*custom == "0" || *custom == "1")) write("UseCustomPapersize", *custom);
+    const auto& width = state.PdfCreatorWidthPoints;
+    if (width && *width > 0) write("DeviceWidthPoints", decimal(*width));
+    const auto& height = state.PdfCreatorHeightPoints;
+    if (height && *height > 0) write("DeviceHeightPoints", decimal(*height));
+}
+
+void MakeILiadPdfWithPdfCreator(IliadControls& controls, bool& test) {
+    core::ShowStatusBusy("...checking for PDFCreator...", true, true);
+    if (!CheckPdfCreatorInstalled(true)) return;
+    core::ShowStatusBusy("...preparing file...", false, false);
+    IliadOutputState& state = IliadOutput();
+    state.IliadPdfOutputPath = IliadOutputPath(controls, ".pdf");
+    if (!FreeIliadOutputFile(state.IliadPdfOutputPath)) return;
+    const std::string raw =
+        core::JoinPath(core::Globals().TmpOutFolder,
+                       core::FileOperation(core::FaFileNameNoExtension, state.IliadPdfOutputPath));
+    core::FileOperation(core::FaDeleteFiles, raw);
+    core::FileOperation(core::FaDeleteFiles, raw + ".ps");
+    if (!WriteWordProcessorPage(controls, test, test, false)) return;
+    office::Application* word = OpenWorkPage();
+    if (word == nullptr) return;
+    if (!SetWordActivePrinter(PdfPrinter)) {
+        QuitWordRestoringPrinter();
+        core::MsgInfo("Can't set PDFCreator printer.");
+        return;
+    }
+    word->SetPageSetup(IliadPage());
+    core::ShowStatusBusy("...printing PostScript..., wait, please...", false, false);
+    word->PrintOutToFile(core::ToFsPath(raw));
+    // The processor stays open with the document until the next road needs it.
+    if (core::FileExists(raw))
+        FinishPrintFile(raw);
+    else
+        core::MsgInfo("cannot create pdf");
+}
+
+void MakeILiadPdfWithUserWord(IliadControls& controls, bool& test) {
+    QuitWordRestoringPrinter();
+    core::ShowStatusBusy("...preparing file...", true, true);
+    IliadOutputState& state = IliadOutput();
+    state.IliadPdfOutputPath = IliadOutputPath(controls, ".pdf");
+    state.IliadWorkHtmlPath = core::JoinPath(
+        core::Globals().TmpOutFolder,
+        core::FileOperation(core::FaFileNameNoExtension, state.IliadPdfOutputPath) + ".htm");
+    core::FileOperation(core::FaDeleteFiles, state.IliadWorkHtmlPath);
+    if (!FreeIliadOutputFile(state.IliadPdfOutputPath) ||
+        !WriteWordProcessorPage(controls, test, test, false))
+        return;
+    office::Application* word = OpenWorkPage();
+    if (word == nullptr) return;
+    // Without the PDF printer the user's own printer stays chosen.
+    if (CheckPdfCreatorInstalled(false)) SetWordActivePrinter(PdfPrinter);
+    word->SetPageSetup(IliadPage());
+    if (word->ShowToUser()) HandWordApplicationToUser();
+}
+
+}  // namespace iliad

@@ -1,0 +1,105 @@
+// The PDF and html roads with the office suite of this machine; skipped
+// without it.
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-page.h>
+
+#include <memory>
+#include <string>
+
+#include "core/ScriptedMsgBox.h"
+#include "core/StringHelpers.h"
+#include "iliad/IliadControls.h"
+#include "iliad/IliadRoads.h"
+#include "iliad/IliadWord.h"
+#include "iliad/tests/IliadFixture.h"
+#include "platform/office/OfficeSuite.h"
+
+namespace iliadtest {
+namespace {
+
+class RealSuiteTest : public IliadTest {
+  protected:
+    void SetUp() override {
+        if (office::SuiteProgram().empty()) GTEST_SKIP() << "no office suite";
+        IliadTest::SetUp();
+        core::SetMsgBoxHost(&box_);
+        core::Settings().ILiadOutputFolder = folder_ / "iLiad";
+        core::MakeDir(core::Settings().ILiadOutputFolder);
+        controls_ = iliad::MakeIliadControls();
+        iliad::FillIliadWindowFromSettings(controls_, false, {});
+        controls_["ShowPreviewB"].Value = 0;
+        controls_["FileSavedB"].Text = "Harbour";
+        controls_["TitBox"].Text = "Quiet Harbour";
+    }
+    void TearDown() override {
+        iliad::CloseWordApplication();
+        core::SetMsgBoxHost(nullptr);
+        IliadTest::TearDown();
+    }
+    std::string Output(const char* extension) const {
+        return core::JoinPath(core::Settings().ILiadOutputFolder,
+                              std::string("Harbour") + extension);
+    }
+    static std::string Book(const std::string& title, const std::string& text) {
+        std::string book = "<HTML><BODY><H2 id=BookTitle align=center>" + title + "</H2>";
+        for (const char* chapter : {"One", "Two"}) {
+            book += "<SPAN id=title><DIV align=center>" + std::string(chapter) + "</DIV></SPAN>";
+            for (int i = 0; i < 30; ++i) book += "<DIV align=justify>" + text + "</DIV>";
+        }
+        return book + "</BODY></HTML>";
+    }
+    core::ScriptedMsgBox box_;
+    iliad::IliadControls controls_;
+};
+
+TEST_F(RealSuiteTest, OpenDozeviRoadMakesIliadPages) {
+    core::WriteWholeFile(
+        core::CurrentBookFile(),
+        Book("Quiet Harbour", "The boats lay still in the grey water of the bay."));
+    bool test = false;
+    iliad::MakeILiadPdfWithOpenDozevi(controls_, test);
+    EXPECT_TRUE(box_.Messages.empty());
+    std::unique_ptr<poppler::document> pdf(
+        poppler::document::load_from_file(core::ToFsPath(Output(".pdf"))));
+    ASSERT_TRUE(pdf);
+    ASSERT_GT(pdf->pages(), 1);
+    std::unique_ptr<poppler::page> first(pdf->create_page(0));
+    const poppler::rectf box = first->page_rect();
+    EXPECT_GE(box.width(), 351);
+    EXPECT_LE(box.width(), 352);
+    EXPECT_GE(box.height(), 430);
+    EXPECT_LE(box.height(), 431);
+    const poppler::byte_array text = first->text().to_utf8();
+    EXPECT_NE(std::string(text.begin(), text.end()).find("Quiet Harbour"), std::string::npos);
+}
+
+TEST_F(RealSuiteTest, HtmlRoadKeepsTheBooksCodePage) {
+    struct Row {
+        int codePage;
+        std::string title, text;
+        bool bom;
+    };
+    const Row rows[] = {
+        {1252, "Caf\xE9", "Un caf\xE9 au bord de l'eau.", false},
+        {1251, "\xCF\xF0\xE8\xF1\xF2\xE0\xED\xFC", "\xD2\xE8\xF5\xE8\xE9 \xE7\xE0\xEB\xE8\xE2.",
+         true},
+    };
+    for (const Row& row : rows) {
+        bookdoc::MakerHooks().GetCurrentCodePage.Bind([cp = row.codePage] { return cp; });
+        core::WriteWholeFile(core::CurrentBookFile(), Book(row.title, row.text));
+        bool test = true;
+        iliad::MakeILiadHtml(controls_, test);
+        const std::string page = core::ReadWholeFile(Output(".htm"));
+        ASSERT_FALSE(page.empty()) << row.codePage;
+        EXPECT_EQ(page.starts_with("\xEF\xBB\xBF"), row.bom) << row.codePage;
+        if (row.bom) {
+            EXPECT_NE(page.find("\xD0\x9F\xD1\x80\xD0\xB8"), std::string::npos);  // UTF-8 "При"
+        } else {
+            EXPECT_NE(core::LowerAnsi(page).find("windows-1252"), std::string::npos);
+            EXPECT_NE(page.find("Caf\xE9"), std::string::npos);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace iliadtest

@@ -1,0 +1,23 @@
+#pragma once
+// How the bytes of a book are to be read: the UTF-16 test first, then the
+// encoding its xml declaration names (or the InputEncoding setting when it
+// is not "original"), and the bytes made UTF-8 for the XML engine.
+#include <cstdint>
+#include <string>
+
+namespace kyr {
+
+struct EncodingRecord {
+    std::string DocXmlDeclaration = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>";
+    int32_t DocCodePage = 1251;
+    std::string SourceEncoding = "windows-1251";
+};
+
+// The record of the book's bytes; inputEncoding is the setting's value.
+EncodingRecord DetectInputEncoding(const std::string& bytes, const std::string& inputEncoding);
+
+// The book's bytes as UTF-8 text, decoded by the record's code page (a
+// byte-order mark dropped).
+std::string BookBytesToUtf8(const std::string& bytes, const EncodingRecord& record);
+
+}  // namespace kyr

@@ -1,0 +1,186 @@
+#include "kyr/KyrStart.h"
+
+#include "core/FileOperations.h"
+#include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/StringHelpers.h"
+#include "kyr/BookEncoding.h"
+#include "kyr/KyrSettings.h"
+
+namespace kyr {
+namespace {
+
+std::string FileNameOf(const std::string& path) {
+    const size_t slash = path.rfind('\\');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void CriticalBox(const std::string& message, const std::string& path) {
+    core::MsgInfo(message, "Kyr: " + FileNameOf(path));
+}
+
+// The path before the last "-" + option and the one character before it;
+// "" when that cut is impossible.
+std::string PathBeforeOption(const std::string& line, const std::string& option) {
+    const size_t p = line.rfind("-" + option);
+    if (p == std::string::npos || p < 1) return "";
+    return line.substr(0, p - 1);
+}
+
+bool IsSchemaMode() {
+    return core::LowerAnsi(Kyr().Settings.ValidationMode) == "schema";
+}
+
+void ShowReport(const std::string& text, bool modal) {
+    Hooks().UnloadActionReport();
+    Hooks().ShowActionReport(text, "", modal, true);
+}
+
+}  // namespace
+
+KyrHooks& Hooks() {
+    static KyrHooks hooks;
+    return hooks;
+}
+
+void PlaySoundFile(const std::string& name, bool beep) {
+    if (Kyr().Settings.Sounds == 1) {
+        const std::string sounds = core::JoinPath(Kyr().AppPath, "sounds");
+        core::Misc().PlaySound(core::JoinPath(sounds, name));
+    } else if (beep) {
+        core::Misc().Beep();
+    }
+}
+
+CommandLineAction ParseKyrCommandLine(const std::string& line) {
+    if (line.empty()) return {CommandKind::ShowWindow, ""};
+    if (line.front() == '"' && line.back() == '"')
+        // A lone quote cannot be cut and stays the path.
+        return {CommandKind::Load, line.size() >= 2 ? line.substr(1, line.size() - 2) : line};
+    const size_t dash = line.rfind('-');
+    const std::string option =
+        core::TrimBlanks(dash == std::string::npos ? line : line.substr(dash + 1));
+    if (option == "L") return {CommandKind::Load, PathBeforeOption(line, "L")};
+    if (option == "V") return {CommandKind::Validate, PathBeforeOption(line, "V")};
+    return {CommandKind::Load, line};
+}
+
+bool CheckMsXml4() {
+    xml::XmlDomDocument document;
+    return document.LoadXml("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nscheck/>");
+}
+
+RunOutcome KyrMain(const std::string& programFolder, const std::string& commandLine) {
+    KyrState& k = Kyr();
+    InitKyrDefinitions(programFolder);
+    if (!core::FileExists(k.SettingsFile)) k.NoSettingsFile = true;
+    RestoreKyrSettings(false);
+    // The engine is linked in; its check cannot fail for want of an install.
+    CheckMsXml4();
+    const CommandLineAction action = ParseKyrCommandLine(commandLine);
+    switch (action.Kind) {
+        case CommandKind::ShowWindow:
+            Hooks().ShowMainWindow();
+            return RunOutcome::Running;
+        case CommandKind::Load:
+            return LoadFileFromCommandLine(action.Path, false);
+        case CommandKind::Validate:
+            if (!ValidateFileFromCommandLine(action.Path)) return RunOutcome::Ended;
+            k.CommandLineValidation = true;
+            return RunOutcome::Running;
+    }
+    return RunOutcome::Ended;
+}
+
+bool CheckFb2FileBeforeLoad(const std::string& path, bool interactive, bool endOnError,
+                            bool& ended) {
+    ended = false;
+    if (interactive && !core::FileExists(path)) {
+        CriticalBox(std::string("file loading error: file not found") + CrLf + path, path);
+        if (endOnError) return !(ended = true);
+    }
+    const size_t dot = path.rfind('.');
+    const std::string extension =
+        core::LowerAnsi(dot == std::string::npos ? path : path.substr(dot + 1));
+    if (extension.rfind("fb", 0) == 0) return true;
+    if (!interactive) {
+        Hooks().ShowStatus("file loading error: not allowed file extension");
+        PlaySoundFile("FileLoadError.wav", true);
+    } else {
+        CriticalBox("file loading error: not allowed file extension", path);
+        ended = endOnError;
+    }
+    return false;
+}
+
+RunOutcome LoadFileFromCommandLine(const std::string& path, bool quiet) {
+    if (!quiet) Hooks().ShowMainWindow();
+    if (!core::FileExists(path)) {
+        if (quiet) {
+            CriticalBox("file not found", path);
+            return RunOutcome::Ended;
+        }
+        Hooks().ShowStatus("file not found");
+        PlaySoundFile("FileLoadError.wav", false);
+        return RunOutcome::Running;
+    }
+    bool ended = false;
+    if (CheckFb2FileBeforeLoad(path, true, quiet, ended)) {
+        if (quiet) Hooks().ShowMainWindow();
+        Hooks().LoadFb2File(path, false);
+    }
+    return ended ? RunOutcome::Ended : RunOutcome::Running;
+}
+
+bool ValidateFileFromCommandLine(const std::string& path) {
+    if (!core::FileExists(path)) {
+        CriticalBox("file not found", path);
+        return false;
+    }
+    Hooks().ShowActionReport("...validating file...wait, please...", "", false, true);
+    bool ended = false;
+    CheckFb2FileBeforeLoad(path, true, true, ended);
+    if (ended) {
+        Hooks().UnloadActionReport();
+        return false;
+    }
+    if (FileHasValidationErrors(path)) {
+        ShowReport(
+            std::string("validation failed") + CrLf + "...loading file to Kyr...wait, please...",
+            false);
+        Hooks().ShowMainWindow();
+        PlaySoundFile("bul'.wav", false);
+        Hooks().LoadFb2File(path, true);
+        return true;
+    }
+    PlaySoundFile("NoParseError.wav", false);
+    if (Kyr().Settings.CommandLineInfo == 1) {
+        const std::string report =
+            IsSchemaMode() ? "No errors (against schema)" : "No errors (against namespace)";
+        ShowReport(report + CrLf + FileNameOf(path), true);
+    }
+    Hooks().UnloadActionReport();
+    return false;
+}
+
+xml::ParseError ValidateFb2File(const std::string& path) {
+    const std::string bytes = core::ReadWholeFile(path);
+    const EncodingRecord record = DetectInputEncoding(bytes, Kyr().Settings.InputEncoding);
+    xml::SchemaCache schemas;
+    xml::XmlDomDocument document;
+    if (IsSchemaMode()) {
+        Kyr().Fb2NamespaceUri = VuviderBookNamespaceUri;
+        if (!schemas.Add(Kyr().Fb2NamespaceUri, core::ToFsPath(Kyr().Settings.SchemaPath)))
+            return schemas.AddError();
+        document.SetSchemas(&schemas);
+    }
+    if (document.LoadXml(BookBytesToUtf8(bytes, record))) return {};
+    return document.GetParseError();
+}
+
+bool FileHasValidationErrors(const std::string& path) {
+    return ValidateFb2File(path).ErrorCode != 0;
+}
+
+}  // namespace kyr

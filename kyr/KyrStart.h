@@ -1,0 +1,73 @@
+#pragma once
+// Kyr's start: the definitions and settings, the parser check, and the
+// command line, which shows the main window, loads a book into it or
+// validates a book and reports.
+#include <string>
+
+#include "core/ServiceSlot.h"
+#include "platform/xml/XmlDom.h"
+
+namespace kyr {
+
+// What the start needs of Kyr's windows; the program binds them at start-up.
+struct KyrHooks {
+    // The report window: shows the text (topmost, at once repainted); modal
+    // returns only when the user has closed it.
+    core::ServiceSlot<void(const std::string& text, const std::string& caption, bool modal,
+                           bool topmost)>
+        ShowActionReport{"KyrHooks.ShowActionReport", "kyr"};
+    core::ServiceSlot<void()> UnloadActionReport{"KyrHooks.UnloadActionReport", "kyr"};
+    // The main window, shown not modal.
+    core::ServiceSlot<void()> ShowMainWindow{"KyrHooks.ShowMainWindow", "kyr"};
+    // The first panel of the main window's status bar.
+    core::ServiceSlot<void(const std::string&)> ShowStatus{"KyrHooks.ShowStatus", "kyr"};
+    // Empties the editor (or the preview) and reports.
+    core::ServiceSlot<void(const std::string& caption, const std::string& status,
+                           const std::string& sound, bool silent, bool preview)>
+        ShowBlankPage{"KyrHooks.ShowBlankPage", "kyr"};
+    // Loads, converts and shows a book; clearTemp empties the view files first.
+    core::ServiceSlot<bool(const std::string& path, bool clearTemp)> LoadFb2File{
+        "KyrHooks.LoadFb2File", "kyr"};
+};
+KyrHooks& Hooks();
+
+// Plays "\sounds\<name>" of the program folder when the Sounds setting is 1;
+// otherwise beeps when asked.
+void PlaySoundFile(const std::string& name, bool beep);
+
+// The action the command line asks for.
+enum class CommandKind { ShowWindow, Load, Validate };
+struct CommandLineAction {
+    CommandKind Kind = CommandKind::ShowWindow;
+    std::string Path;
+    bool operator==(const CommandLineAction&) const = default;
+};
+// The raw text after the program's path, quotes and blanks kept.
+CommandLineAction ParseKyrCommandLine(const std::string& commandLine);
+
+// Whether the program goes on (a window keeps it) or has ended.
+enum class RunOutcome { Running, Ended };
+
+// The whole start: definitions, settings, parser check, command line.
+RunOutcome KyrMain(const std::string& programFolder, const std::string& commandLine);
+
+// The pre-load check: the extension, lower-cased, begins with "fb".
+// Interactive failures are message boxes; `ended` is set when the program
+// ends on one (endOnError).
+bool CheckFb2FileBeforeLoad(const std::string& path, bool interactive, bool endOnError,
+                            bool& ended);
+
+RunOutcome LoadFileFromCommandLine(const std::string& path, bool quiet);
+// True only when validation failed and the book went to the editor.
+bool ValidateFileFromCommandLine(const std::string& path);
+
+// The first error of the file against the schema (or the namespaces alone,
+// by ValidationMode); ErrorCode 0 when there is none. A schema that cannot be
+// read or compiled is an error with its reason.
+xml::ParseError ValidateFb2File(const std::string& path);
+bool FileHasValidationErrors(const std::string& path);
+
+// The XML engine can parse a tiny document.
+bool CheckMsXml4();
+
+}  // namespace kyr

@@ -1,0 +1,95 @@
+#include "kyr/forms/CommLineInfoF.h"
+
+#include <wx/app.h>
+
+#include <cmath>
+
+#include "core/StringHelpers.h"
+#include "core/forms/WxText.h"
+#include "kyr/KyrState.h"
+#include "kyr/ReportLayout.h"
+
+namespace kyr {
+namespace {
+
+CommLineInfoF* instance = nullptr;
+
+int Pixels(float twips, float twipsPerPixel) {
+    return static_cast<int>(std::lround(twips / twipsPerPixel));
+}
+
+}  // namespace
+
+CommLineInfoF::CommLineInfoF()
+    : wxDialog(nullptr, wxID_ANY, " Vuvider Book validation result", wxDefaultPosition,
+               wxDefaultSize, wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU) {
+    ReportL = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                               wxALIGN_CENTRE_HORIZONTAL);
+    // Closed by the user, the window is gone (a hidden one would keep a
+    // program without other windows alive).
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
+        if (IsModal())
+            EndModal(wxID_CANCEL);
+        else
+            Unload();
+    });
+}
+
+CommLineInfoF::~CommLineInfoF() {
+    if (instance == this) instance = nullptr;
+}
+
+CommLineInfoF* CommLineInfoF::Get() {
+    if (instance == nullptr) instance = new CommLineInfoF;
+    return instance;
+}
+
+CommLineInfoF* CommLineInfoF::Instance() {
+    return instance;
+}
+
+void CommLineInfoF::Unload() {
+    if (instance == nullptr) return;
+    CommLineInfoF* window = instance;
+    instance = nullptr;
+    if (window->IsModal()) window->EndModal(wxID_CANCEL);
+    window->Destroy();
+}
+
+void CommLineInfoF::FitAroundLabel() {
+    const KyrState& k = Kyr();
+    const wxSize label = ReportL->GetBestSize();
+    const ReportLayout layout =
+        LayoutActionReport(label.x * k.TwipsPerPixelX, label.y * k.TwipsPerPixelY);
+    // The layout's size is the outer one; the frame is the edges and caption.
+    const int frameWidth = static_cast<int>(2 * k.EdgeWidth);
+    const int frameHeight = static_cast<int>(2 * k.EdgeHeight + k.CaptionHeight);
+    SetClientSize(Pixels(layout.Width, k.TwipsPerPixelX) - frameWidth,
+                  Pixels(layout.Height, k.TwipsPerPixelY) - frameHeight);
+    ReportL->SetSize(Pixels(layout.LabelLeft, k.TwipsPerPixelX) - frameWidth / 2,
+                     Pixels(layout.LabelTop, k.TwipsPerPixelY), label.x, label.y);
+}
+
+void CommLineInfoF::ShowActionReport(const std::string& text, const std::string& caption,
+                                     bool modal, bool topmost) {
+    if (topmost) {
+        SetWindowStyleFlag(GetWindowStyleFlag() | wxSTAY_ON_TOP);
+        Move(0, 0);
+    }
+    // The label breaks lines at LF alone.
+    ReportL->SetLabel(core::AnsiToWx(core::ReplaceText(text, "\r\n", "\n")));
+    FitAroundLabel();
+    if (!caption.empty()) SetTitle(core::AnsiToWx(caption));
+    Refresh();
+    Update();
+    if (IsShown()) return;
+    if (modal) {
+        ShowModal();
+    } else {
+        Show();
+        // The progress text is on the screen while the caller works.
+        wxTheApp->SafeYield(this, true);
+    }
+}
+
+}  // namespace kyr

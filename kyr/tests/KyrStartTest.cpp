@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "core/StringHelpers.h"
+#include "kyr/tests/KyrFixture.h"
+#include "textlib/CodePageConversions.h"
+
+namespace {
+
+using kyr::CommandKind;
+using kyrtest::KyrFixture;
+
+TEST(KyrCommandLine, ActionsAndPaths) {
+    struct Case {
+        std::string line;
+        CommandKind kind;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"", CommandKind::ShowWindow, ""},
+        {"\"C:\\My Books\\a b.fb2\"", CommandKind::Load, "C:\\My Books\\a b.fb2"},
+        // A quoted path with an option is no quoted line: the quotes stay.
+        {"\"C:\\My Books\\a.fb2\" -V", CommandKind::Validate, "\"C:\\My Books\\a.fb2\""},
+        {"C:\\My Books\\a-b.fb2 -V", CommandKind::Validate, "C:\\My Books\\a-b.fb2"},
+        {"C:\\My Books\\a-b.fb2 -L", CommandKind::Load, "C:\\My Books\\a-b.fb2"},
+        {"C:\\My Books\\a-b.fb2", CommandKind::Load, "C:\\My Books\\a-b.fb2"},
+        {"C:\\Books\\a.fb2 -l", CommandKind::Load, "C:\\Books\\a.fb2 -l"},
+        {"C:\\Books\\a.fb2 -v", CommandKind::Load, "C:\\Books\\a.fb2 -v"},
+        {"C:\\Books\\a.fb2 - L", CommandKind::Load, ""},
+        {"C:\\Books\\a.fb2 - V", CommandKind::Validate, ""},
+        {"\"", CommandKind::Load, "\""},
+        {"C:\\Books\\plain.fb2", CommandKind::Load, "C:\\Books\\plain.fb2"},
+    };
+    for (const Case& c : cases) {
+        const kyr::CommandLineAction action = kyr::ParseKyrCommandLine(c.line);
+        EXPECT_EQ(action.Kind, c.kind) << c.line;
+        EXPECT_EQ(action.Path, c.path) << c.line;
+    }
+}
+
+class KyrStart : public KyrFixture {};
+
+TEST_F(KyrStart, NoArgumentShowsTheWindowAndMarksTheFirstRun) {
+    EXPECT_EQ(kyr::KyrMain(folder.Path(), ""), kyr::RunOutcome::Running);
+    EXPECT_EQ(mainWindowShown, 1);
+    EXPECT_TRUE(kyr::Kyr().NoSettingsFile);
+    EXPECT_TRUE(core::FolderExists(kyr::Kyr().TempImagesFolder));
+}
+
+TEST_F(KyrStart, MissingBookOfAPlainStartIsReportedInTheWindow) {
+    EXPECT_EQ(kyr::KyrMain(folder.Path(), "C:\\Books\\a.fb2 -l"), kyr::RunOutcome::Running);
+    EXPECT_EQ(mainWindowShown, 1);
+    EXPECT_EQ(status, std::vector<std::string>{"file not found"});
+    EXPECT_EQ(sounds, std::vector<std::string>{"FileLoadError.wav"});
+    EXPECT_TRUE(loaded.empty());
+}
+
+TEST_F(KyrStart, LoadOptionHandsTheBookToTheLoader) {
+    const std::string book = Fixture("valid.fb2");
+    EXPECT_EQ(kyr::KyrMain(folder.Path(), book + " -L"), kyr::RunOutcome::Running);
+    EXPECT_EQ(loaded, std::vector<std::string>{book});
+}
+
+TEST_F(KyrStart, WrongExtensionIsRefused) {
+    const std::string book = folder / "book.txt";
+    ASSERT_TRUE(core::WriteWholeFile(book, "<VuviderBook/>"));
+    EXPECT_EQ(kyr::KyrMain(folder.Path(), book), kyr::RunOutcome::Running);
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(box.Messages,
+              std::vector<std::string>{"file loading error: not allowed file extension"});
+    EXPECT_EQ(kyr::KyrMain(folder.Path(), book + " -V"), kyr::RunOutcome::Ended);
+    EXPECT_EQ(box.Messages.size(), 2u);
+    EXPECT_EQ(box.Shown.back().Title, "Kyr: book.txt");
+}
+
+TEST_F(KyrStart, ValidateOfAMissingBookEndsWithItsBox) {
+    EXPECT_EQ(kyr::KyrMain(folder.Path(), "C:\\Books\\a.fb2 - V"), kyr::RunOutcome::Ended);
+    EXPECT_EQ(box.Messages, std::vector<std::string>{"file not found"});
+    EXPECT_TRUE(reports.empty());
+}
+
+// " -V" on books in both modes: what is reported, sounded and loaded.
+TEST_F(KyrStart, ValidateReportsOrLoadsTheBook) {
+    struct Case {
+        const char* fixture;
+        const char* mode;
+        bool valid;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"valid.fb2", "schema", true, "No errors (against schema)"},
+        {"valid.fb2", "namespace", true, "No errors (against namespace)"},
+        {"nosection.fb2", "Namespace", true, "No errors (against namespace)"},
+        {"nosection.fb2", "Schema", false, ""},
+        {"badgenre.fb2", "schema", false, ""},
+        {"broken.fb2", "namespace", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + " " + c.mode);
+        kyr::ResetKyr();
+        sounds.clear();
+        reports.clear();
+        loaded.clear();
+        Define();
+        CopySchemas();
+        const std::string book = Fixture(c.fixture);
+        // The mode comes from the settings file, as a start reads it.
+        kyr::Kyr().Settings.ValidationMode = c.mode;
+        ASSERT_TRUE(kyr::SaveKyrSettings({0, 0, 9000, 6000, false}));
+        const kyr::RunOutcome outcome = kyr::KyrMain(folder.Path(), book + " -V");
+        ASSERT_FALSE(reports.empty());
+        EXPECT_EQ(reports.front().Text, "...validating file...wait, please...");
+        EXPECT_FALSE(reports.front().Modal);
+        if (c.valid) {
+            EXPECT_EQ(outcome, kyr::RunOutcome::Ended);
+            EXPECT_EQ(sounds, std::vector<std::string>{"NoParseError.wav"});
+            ASSERT_EQ(reports.size(), 2u);
+            EXPECT_EQ(reports[1].Text, std::string(c.report) + "\r\n" + c.fixture);
+            EXPECT_TRUE(reports[1].Modal);
+            EXPECT_FALSE(kyr::Kyr().CommandLineValidation);
+            EXPECT_TRUE(loaded.empty());
+        } else {
+            EXPECT_EQ(outcome, kyr::RunOutcome::Running);
+            EXPECT_EQ(sounds, std::vector<std::string>{"bul'.wav"});
+            ASSERT_EQ(reports.size(), 2u);
+            EXPECT_EQ(reports[1].Text,
+                      "validation failed\r\n...loading file to Kyr...wait, please...");
+            EXPECT_FALSE(reports[1].Modal);
+            EXPECT_TRUE(kyr::Kyr().CommandLineValidation);
+            EXPECT_EQ(loaded, std::vector<std::string>{book + " (clear)"});
+        }
+    }
+}
+
+TEST_F(KyrStart, ValidBookWithoutReportEndsAfterTheSound) {
+    Define();
+    CopySchemas();
+    kyr::Kyr().Settings.CommandLineInfo = 0;
+    ASSERT_TRUE(kyr::SaveKyrSettings({0, 0, 9000, 6000, false}));
+    EXPECT_EQ(kyr::KyrMain(folder.Path(), Fixture("valid.fb2") + " -V"), kyr::RunOutcome::Ended);
+    EXPECT_EQ(sounds, std::vector<std::string>{"NoParseError.wav"});
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+TEST_F(KyrStart, SoundsOffLeaveOnlyTheAskedBeep) {
+    Define();
+    kyr::Kyr().Settings.Sounds = 0;
+    kyr::PlaySoundFile("ParseError.wav", true);
+    kyr::PlaySoundFile("NoParseError.wav", false);
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_EQ(beeps, 1);
+}
+
+// Books in every encoding pass, decoded before they are parsed.
+TEST_F(KyrStart, BooksOfEveryEncodingValidate) {
+    Define();
+    CopySchemas();
+    const std::string cp1251 = core::ReadWholeFile(Fixture("valid.fb2"));
+    std::string utf8 = cp1251;
+    textlib::CodePageToUtf8(utf8, 1251);
+    const size_t declared = utf8.find("windows-1251");
+    std::string utf8Declared = utf8;
+    utf8Declared.replace(declared, 12, "UTF-8");
+    std::string utf16Declared = utf8;
+    utf16Declared.replace(declared, 12, "UTF-16");
+    const std::string utf16Book = textlib::CodePageToUtf16(utf16Declared, 65001, true);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {{"cp1251", cp1251},
+                          {"utf-8", utf8Declared},
+                          {"utf-8 with mark", "\xEF\xBB\xBF" + utf8Declared},
+                          {"utf-16", utf16Book}};
+    for (const Case& c : cases) {
+        const std::string book = folder / "book.fb2";
+        ASSERT_TRUE(core::WriteWholeFile(book, c.bytes));
+        const xml::ParseError error = kyr::ValidateFb2File(book);
+        EXPECT_EQ(error.ErrorCode, 0) << c.name << ": " << error.Reason;
+    }
+}
+
+// The program's sample book and the books the FB2 export writes (their
+// pictures stand in as a word) are valid against the program's schema.
+TEST_F(KyrStart, SampleAndExportedBooksValidate) {
+    Define();
+    CopySchemas();
+    const std::string books[] = {
+        std::string(FC_KYR_SAMPLES) + "/Sample.fb2",
+        std::string(FC_FB2_WRITER_BOOKS) + "/sea.cp1251.fb2",
+        std::string(FC_FB2_WRITER_BOOKS) + "/sea.utf8.fb2",
+        std::string(FC_FB2_WRITER_BOOKS) + "/sea.nolineends.fb2",
+    };
+    for (const std::string& source : books) {
+        std::string bytes = core::ReadWholeFile(core::FromFsPath(source));
+        ASSERT_FALSE(bytes.empty()) << source;
+        bytes = core::ReplaceText(bytes, ">BASE64", ">QkFTRTY0");
+        const std::string book = folder / "book.fb2";
+        ASSERT_TRUE(core::WriteWholeFile(book, bytes));
+        const xml::ParseError error = kyr::ValidateFb2File(book);
+        EXPECT_EQ(error.ErrorCode, 0) << source << ": " << error.Reason;
+    }
+}
+
+// A genre outside the list is a schema error that names the genre element.
+TEST_F(KyrStart, GenreErrorNamesTheGenre) {
+    Define();
+    CopySchemas();
+    const xml::ParseError error = kyr::ValidateFb2File(Fixture("badgenre.fb2"));
+    EXPECT_NE(error.ErrorCode, 0);
+    // Without its namespace, as the editor's report shows it.
+    const std::string reason =
+        core::ReplaceText(error.Reason, std::string("{") + kyr::VuviderBookNamespaceUri + "}", "");
+    EXPECT_NE(reason.find("'genre'"), std::string::npos) << error.Reason;
+    EXPECT_EQ(error.Line, 3);
+}
+
+TEST_F(KyrStart, UnreadableSchemaIsAnErrorWithItsReason) {
+    Define();
+    CopySchemas();
+    const std::string book = Fixture("valid.fb2");
+    ASSERT_TRUE(core::WriteWholeFile(kyr::Kyr().Settings.SchemaPath, "<xs:schema xmlns:xs="));
+    xml::ParseError error = kyr::ValidateFb2File(book);
+    EXPECT_NE(error.ErrorCode, 0);
+    EXPECT_NE(error.Reason.find("VuviderBook.xsd"), std::string::npos) << error.Reason;
+    core::DeleteFiles(kyr::Kyr().Settings.SchemaPath);
+    error = kyr::ValidateFb2File(book);
+    EXPECT_NE(error.ErrorCode, 0);
+    EXPECT_NE(error.Reason.find("cannot be read"), std::string::npos) << error.Reason;
+    EXPECT_TRUE(kyr::FileHasValidationErrors(book));
+}
+
+}  // namespace

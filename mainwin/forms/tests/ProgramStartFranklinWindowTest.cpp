@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "devwriters/forms/FranklinF.h"
+#include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "platform/tools/mobipublisher/MobiPublisher.h"
+
+namespace {
+
+using namespace programstart;
+
+// A publisher that writes a book with an empty name field beside the package.
+class FieldPublisher : public mobipub::IMobiPublisher {
+  public:
+    std::string Publish(const std::string& package, bool) override {
+        const std::string folder = core::FileOperation(core::FaFolderPart, package);
+        core::WriteWholeFile(
+            core::JoinPath(folder, "mobitmp.prc"),
+            std::string(32, '\0') + core::ReadWholeFile(core::JoinPath(folder, "mobitmp.htm")));
+        return "";
+    }
+};
+
+class FranklinWindow : public ProgramStart {
+  protected:
+    void TearDown() override {
+        mobipub::RegisterMobiPublisher(nullptr);
+        ProgramStart::TearDown();
+    }
+    devwriters::FranklinF* Open() {
+        if (!RunMakeEbooksItem(form, "eBookMan (prc) (Ctrl+F9)")) return nullptr;
+        return devwriters::FranklinF::Current();
+    }
+};
+
+TEST_F(FranklinWindow, OpensFromTheMakeEbooksMenuAndCloses) {
+    OpensAndCloses([&] { ASSERT_NE(Open(), nullptr); },
+                   [] { return devwriters::FranklinF::Current(); });
+}
+
+TEST_F(FranklinWindow, MakeBookWritesThePrcWithTheBookName) {
+    mobipub::RegisterMobiPublisher([] { return std::make_unique<FieldPublisher>(); });
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph &amp; more.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    core::Settings().FranklinHyphenate = 0;
+    devwriters::FranklinF* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->BookNameB->GetValue().utf8_string(), "Night Train");
+    const std::string output = core::JoinPath(core::Settings().EbmOutputFolder, "Night Train.prc");
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), output);
+    wxCommandEvent make(wxEVT_BUTTON, w->MakeBookB->GetId());
+    w->MakeBookB->GetEventHandler()->ProcessEvent(make);
+    ASSERT_TRUE(Pump([&] { return core::FileExists(output); }, 20000));
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    const std::string book = core::ReadWholeFile(output);
+    EXPECT_EQ(book.substr(0, 12), std::string("Night Train") + '\0');
+    EXPECT_NE(book.find("The first paragraph &amp; more."), std::string::npos) << book;
+    EXPECT_EQ(w->FileSavedL->GetLabel(), "the file has been saved as");
+}
+
+}  // namespace

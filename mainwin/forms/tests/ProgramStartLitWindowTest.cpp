@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "palmlit/LitState.h"
+#include "palmlit/forms/LitColorsF.h"
+#include "palmlit/forms/LitCoverPreview.h"
+#include "palmlit/forms/LitF.h"
+#include "platform/imaging/Imaging.h"
+
+namespace {
+
+using namespace programstart;
+
+class LitWindow : public ProgramStart {
+  protected:
+    palmlit::LitF* Open() {
+        if (!RunMakeEbooksItem(form, "MS Reader(lit) (Ctrl+F2)")) return nullptr;
+        return palmlit::LitF::Current();
+    }
+    // A makelit of the program folder that writes a small book.
+    void WriteMakeLit() {
+        const std::filesystem::path program = std::filesystem::path(folder.Fs()) / "makelit";
+        // Keeps the package and its cover beside TmpOut.
+        const std::string seen = folder.Fs() + "/seen";
+        std::ofstream(program, std::ios::binary)
+            << "#!/bin/sh\ncp tmp.opf " + seen + ".opf\ncp coverPC.png " + seen + "Cover.png\n" +
+                   "printf 'LIT book' > \"$2\"\n";
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    }
+    std::string MakeCoverPicture() {
+        imaging::Picture picture;
+        picture.Create(30, 40, {20, 90, 160});
+        const std::string path = folder / "cover.png";
+        picture.Save(core::ToFsPath(path), imaging::FormatForExtension("png"));
+        return path;
+    }
+    static imaging::Rgb CornerOf(const std::string& fsPath, int& width, int& height) {
+        imaging::Picture picture;
+        if (!picture.LoadBitmap(fsPath)) return {};
+        width = picture.PictureWidth();
+        height = picture.PictureHeight();
+        return picture.PixelColor(1, 1);
+    }
+};
+
+TEST_F(LitWindow, OpensFromTheMakeEbooksMenuAndCloses) {
+    OpensAndCloses([&] { ASSERT_NE(Open(), nullptr); }, [] { return palmlit::LitF::Current(); });
+}
+
+TEST_F(LitWindow, MakesTheBookWithMakeLitAndOffersToReadIt) {
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph &amp; more.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    WriteMakeLit();
+    palmlit::LitF* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->BookTitleB->GetValue().utf8_string(), "Night Train");
+    const std::string output = core::JoinPath(core::Settings().LitOutputFolder, "Night Train.lit");
+    EXPECT_EQ(w->FileSavedB->GetValue().utf8_string(), output);
+    Click(w->MakeBookB);
+    ASSERT_TRUE(Pump([&] { return core::FileExists(output); }, 20000));
+    EXPECT_EQ(core::ReadWholeFile(output), "LIT book");
+    ASSERT_TRUE(Pump([&] { return w->LoadB->IsShown(); }));
+    EXPECT_TRUE(w->GoToB->IsShown());
+    EXPECT_EQ(w->FileSavedL->GetLabel().utf8_string(), "the file has been saved as");
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+TEST_F(LitWindow, TheCoverLaidOutInRedIsSavedAndMadeIntoTheBook) {
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    WriteMakeLit();
+    palmlit::LitF* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->PocketFileB->SetValue(false);
+    w->LitInsertCoverFromFc(MakeCoverPicture());
+    ASSERT_TRUE(w->CoverPanel->PreviewP->IsShown());
+
+    Click(w->CoverPanel->PreviewP);
+    palmlit::LitCoverPreview* preview = palmlit::LitCoverPreview::Current();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(Pump([&] { return preview->Pic->GetBitmap().IsOk(); }));
+    EXPECT_EQ(preview->Pic->GetBitmap().GetSize(), wxSize(600, 800));
+    EXPECT_FALSE(preview->SaveCoverB->IsEnabled());
+
+    Click(preview->CanvColB);
+    palmlit::LitColorsF* colors = palmlit::LitColorsF::Current();
+    ASSERT_NE(colors, nullptr);
+    colors->ClickAt(17, 9);
+    EXPECT_EQ(colors->SelectedCell(), 2);
+    EXPECT_EQ(palmlit::Lit().LitCanvasColor, "#FF0000");
+    const wxImage shown = preview->Pic->GetBitmap().ConvertToImage();
+    EXPECT_EQ(wxColour(shown.GetRed(1, 1), shown.GetGreen(1, 1), shown.GetBlue(1, 1)), *wxRED);
+
+    ASSERT_TRUE(preview->SaveCoverB->IsEnabled());
+    Click(preview->SaveCoverB);
+    EXPECT_TRUE(core::FileExists(core::JoinPath(core::Globals().LitCoverTmpFolder, "coverPC.png")));
+
+    Click(w->MakeBookB);
+    const std::string output = core::JoinPath(core::Settings().LitOutputFolder, "Night Train.lit");
+    ASSERT_TRUE(Pump([&] { return core::FileExists(output); }, 20000));
+    const std::string opf = core::ReadWholeFile(folder / "seen.opf");
+    for (const char* item : {"\"coverPC\"", "\"thumbPC\"", "\"thumbPocket\""})
+        EXPECT_NE(opf.find(std::string("<item id=") + item), std::string::npos) << item << opf;
+    EXPECT_EQ(opf.find("<item id=\"coverPocket\""), std::string::npos) << opf;
+    int width = 0, height = 0;
+    const imaging::Rgb corner = CornerOf(core::ToFsPath(folder / "seenCover.png"), width, height);
+    EXPECT_EQ(width * 1000 + height, 600800);
+    EXPECT_EQ(corner.Red * 65536 + corner.Green * 256 + corner.Blue, 0xFF0000);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "palmlit/PalmCompile.h"
+
+#include <filesystem>
+
+#include "core/CoreState.h"
+#include "core/ExportRun.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
+#include "core/Paths.h"
+
+namespace palmlit {
+namespace fs = std::filesystem;
+
+std::string PalmWorkFile(const std::string& name) {
+    return core::JoinPath(core::Globals().TmpOutFolder, name);
+}
+
+void RemovePalmWorkFolder() {
+    const std::string folder = core::Globals().TmpOutFolder;
+    if (core::FolderExists(folder)) core::FileOperation(core::FaDeleteFolderTree, folder);
+}
+
+void ResetPalmWorkFolder() {
+    RemovePalmWorkFolder();
+    core::MakeDirWithParents(core::Globals().TmpOutFolder);
+}
+
+bool CopyPalmTool(const std::string& name) {
+    std::error_code ec;
+    fs::copy_file(core::ToFsPath(core::JoinPath(core::Globals().ProgramFolder, name)),
+                  core::ToFsPath(PalmWorkFile(name)), fs::copy_options::overwrite_existing, ec);
+    if (ec) core::WriteErrorLog("cannot copy " + name + " into the work folder: " + ec.message());
+    return !ec;
+}
+
+PalmToolFolder::PalmToolFolder() {
+    std::error_code ec;
+    fs::current_path(core::ToFsPath(core::Globals().TmpOutFolder), ec);
+}
+
+PalmToolFolder::~PalmToolFolder() {
+    std::error_code ec;
+    fs::current_path(core::ToFsPath(core::Globals().ProgramFolder), ec);
+}
+
+bool PutTitleOverPlaceholder(const std::string& made, const std::string& placeholder,
+                             const std::string& title, size_t count) {
+    std::string bytes = core::ReadWholeFile(made);
+    if (bytes.empty()) return false;
+    size_t at = 0;
+    for (size_t k = 0; k < count && !placeholder.empty(); ++k) {
+        at = bytes.find(placeholder, at);
+        if (at == std::string::npos) break;
+        bytes.replace(at, placeholder.size(), title.substr(0, placeholder.size()));
+        at += placeholder.size();
+    }
+    return core::WriteWholeFile(made, bytes);
+}
+
+bool DeliverPalmBook(const std::string& made, const std::string& outputPath) {
+    core::MakeDirWithParents(core::FileOperation(core::FaFolderPart, outputPath));
+    if (!core::PlaceMadeBook(made, outputPath, false)) return false;
+    core::PlaySoundFile(
+        core::JoinPath(core::JoinPath(core::Globals().ProgramFolder, "sounds"), "gunshot.wav"),
+        false);
+    return true;
+}
+
+}  // namespace palmlit

@@ -1,0 +1,44 @@
+#pragma once
+// What the eReader and PalmDOC routes share around their outside compiler:
+// the work folder TmpOut emptied, the tool copied into it and run there, the
+// real title put over the placeholder in the made file, the book placed at
+// the output path and announced.
+#include <cstddef>
+#include <string>
+
+namespace palmlit {
+
+// How one make ended, for the window's result label.
+struct PalmMakeResult {
+    bool Made = false;
+    std::string OutputPath;
+};
+
+std::string PalmWorkFile(const std::string& name);
+// TmpOut deleted with everything in it and made again.
+void ResetPalmWorkFolder();
+void RemovePalmWorkFolder();
+// Copies the program folder's tool into TmpOut; false when it is missing.
+bool CopyPalmTool(const std::string& name);
+
+// TmpOut is the current folder for the object's lifetime; the program folder
+// is current again afterwards.
+class PalmToolFolder {
+  public:
+    PalmToolFolder();
+    ~PalmToolFolder();
+    PalmToolFolder(const PalmToolFolder&) = delete;
+    PalmToolFolder& operator=(const PalmToolFolder&) = delete;
+};
+
+// The first `count` occurrences of the placeholder in the file become the
+// title (the same length, byte for byte); false when the file is missing or
+// empty.
+bool PutTitleOverPlaceholder(const std::string& made, const std::string& placeholder,
+                             const std::string& title, size_t count);
+
+// The made file copied to the output path (its folder made when missing),
+// the sound played; false when the book did not arrive whole.
+bool DeliverPalmBook(const std::string& made, const std::string& outputPath);
+
+}  // namespace palmlit

@@ -1,0 +1,325 @@
+#include "palmlit/PmlWriter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bookdoc/BookPages.h"
+#include "bookdoc/ExportArrangement.h"
+#include "core/BookSession.h"
+#include "core/Clock.h"
+#include "core/ExportRun.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/MainWindowHost.h"
+#include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/RegExpHelpers.h"
+#include "core/SettingsStore.h"
+#include "core/ShellWait.h"
+#include "core/StringHelpers.h"
+#include "hyphen/SoftHyphenPass.h"
+#include "importers/Fb2Kept.h"
+#include "palmlit/PalmFitting.h"
+#include "palmlit/PalmMessages.h"
+#include "palmlit/PalmText.h"
+#include "palmlit/PmlLinks.h"
+#include "palmlit/PmlPictures.h"
+#include "pictures/PalmPictures.h"
+#include "textlib/HtmlTags.h"
+#include "textlib/TextPrimitives.h"
+
+namespace palmlit {
+namespace {
+
+const std::string PmlWCrlf = "\r\n";
+constexpr char PmlWEndLinkMark = '\x03';
+constexpr char PmlWEmptyLineMark = '\x04';
+constexpr char PmlWIndentMark = '\x05';
+constexpr char PmlWPageBreakMark = '\x07';
+constexpr char PmlWTitleMark = '\x1C';
+constexpr char PmlWSubtitleMark = '\x1D';
+
+void PmlWCollapseLineEnds(std::string& t) {
+    PalmRegReplace(t, "[\r\n]+", PmlWCrlf, true);
+}
+
+// The run's indent: n marks of the first line and n blanks.
+struct PmlIndent {
+    int Count = 0;
+    std::string Marks, Blanks;
+};
+
+bool PmlWSoftHyphensWanted(const PalmMakeOptions& o) {
+    return o.Hyphenate && (o.DeviceType == DevicePocketPc || o.FileType == FileTypePalmReaderPro);
+}
+bool PmlWLineFittingWanted(const PalmMakeOptions& o) {
+    return o.Hyphenate && o.DeviceType != DevicePocketPc && o.FileType != FileTypePalmReaderPro;
+}
+
+void PmlWCutHead(std::string& text) {
+    const size_t head = core::FindText(text, "</HEAD>", 1, 1);
+    if (head != 0) text.erase(0, head - 1 + 7);
+}
+
+void PmlWPlainCharacters(std::string& text) {
+    PalmReplaceAnyCase(text, "&nbsp;", " ");
+    for (char& c : text) {
+        switch (static_cast<unsigned char>(c)) {
+            case 160:
+                c = ' ';
+                break;
+            case 132:
+            case 147:
+            case 148:
+                c = '"';
+                break;
+            case 145:
+            case 146:
+                c = '\'';
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void PmlWGeneralCleaning(std::string& text, const PalmMakeOptions& o) {
+    bookdoc::RemoveSignatureBlock(text);
+    core::RemoveTableTags(text, false);
+    PmlWCutHead(text);
+    bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::EReaderPml);
+    importers::InsertFb2Description(text, true);
+    WithPalmLongDashes(o.UseLongDashes, core::PalmReplaceDashes, text);
+    PmlWPlainCharacters(text);
+}
+
+void PmlWTitleSpansAndTags(std::string& text) {
+    core::ShowStatusBusy("...cleaning html-file: non-used tags...");
+    // The span may stand on the line of its paragraph.
+    for (const char* between : {"\r\n", ""}) {
+        PalmReplaceAnyCase(text, std::string("<SPAN id=title>") + between + "<DIV align=center>",
+                           std::string("<DIV align=center>") + PmlWTitleMark);
+        PalmReplaceAnyCase(text, std::string("<SPAN id=subtitle>") + between + "<DIV align=center>",
+                           std::string("<DIV align=center>") + PmlWSubtitleMark);
+    }
+    PalmRegReplace(text, "<SPAN[^>]*>", "");
+    PalmReplaceAnyCase(text, "</SPAN>", "");
+    PalmReplaceAnyCase(text, "<IMG", "<IMG");
+    PalmReplaceAnyCase(text, "<A ", "<A ");
+    PalmReplaceAnyCase(text, "</A>", "</A>");
+}
+
+void PmlWChapterTitles(std::string& text) {
+    core::ShowStatusBusy("...cleaning html-file: chapter titles...");
+    PalmReplaceAnyCase(text, "<P align=center>", "<DIV align=center>");
+    PalmReplaceAnyCase(text, "</P>", "</DIV>");
+    PalmRegReplace(text, "<P[^>]*>", "<DIV align=justify>");
+    PalmRegReplace(text, "<HR>", std::string(1, PmlWPageBreakMark), true);
+    PalmRegReplace(text, "<H[^>]*>", "<H2 align=center>");
+    PalmRegReplace(text, "</H[^>]*>", "</H2>");
+    for (const char* form : {"<DIV>", "<DIV align=center>", "<DIV align=right>"})
+        PalmReplaceAnyCase(text, form, form);
+    PalmReplaceAnyCase(text, "<DIV align=left>", "<DIV>");
+    PalmReplaceAnyCase(text, "<DIV align=justify>", "<DIV>");
+}
+
+void PmlWSoftHyphens(std::string& text, const PalmMakeOptions& o) {
+    if (!PmlWSoftHyphensWanted(o)) return;
+    hyphen::InsertSoftHyphens(text, true, true, false);
+    PalmReplace(text, "\xAD", "\\-");
+}
+
+void PmlWCutOutsideTags(std::string& text) {
+    const size_t first = text.find('<');
+    const size_t last = text.rfind('>');
+    if (first == std::string::npos || last == std::string::npos) {
+        text.clear();
+        return;
+    }
+    text = text.substr(first, last + 1 - first);
+}
+
+void PmlWOneLinePerParagraph(std::string& text, const PalmMakeOptions& o, const PmlIndent& indent) {
+    PalmCollapseBlanks(text);
+    PmlWCutOutsideTags(text);
+    core::ShowStatusBusy("...cleaning html-file: paragraphs...");
+    const std::string empty(1, PmlWEmptyLineMark);
+    PalmReplaceAnyCase(text, "<BR>", empty);
+    PalmReplace(text, "<DIV></DIV>", empty);
+    PalmReplace(text, "<DIV> </DIV>", empty);
+    PalmReplace(text, "<DIV> ", "<DIV>");
+    PmlWCollapseLineEnds(text);
+    PalmReplace(text, "</A>\r\n", std::string(1, PmlWEndLinkMark));
+    text.erase(
+        std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }),
+        text.end());
+    PalmReplace(text, "</DIV>", "</DIV>\r\n");
+    PalmReplace(text, std::string(1, PmlWEndLinkMark), "</A>\r\n");
+    PalmCollapseBlanks(text);
+    textlib::RemoveBlanksBetweenTags(text, true, true);
+    if (!o.Hyphenate) PalmReplace(text, "<DIV>", std::string("<DIV>") + PmlWIndentMark);
+    if (PmlWLineFittingWanted(o)) {
+        hyphen::DeviceFitOptions fit = PalmFitOptions(o);
+        fit.IndentText = indent.Marks;
+        hyphen::HyphenateForPalmReader(text, fit);
+    }
+}
+
+void PmlWStylesToPml(std::string& text) {
+    core::ShowStatusBusy("...preparing pml-file: arranging bold style...");
+    for (const char* tag : {"<B>", "</B>", "<STRONG>", "</STRONG>"})
+        PalmReplaceAnyCase(text, tag, "\\b");
+    core::ShowStatusBusy("...preparing pml-file: arranging italic style...");
+    for (const char* tag : {"<I>", "</I>", "<EM>", "</EM>"}) PalmReplaceAnyCase(text, tag, "\\i");
+    for (const char* tag : {"<U>", "</U>"}) PalmReplaceAnyCase(text, tag, "\\u");
+    for (const char* tag : {"<SUP>", "</SUP>"}) PalmReplaceAnyCase(text, tag, "\\Sp");
+    for (const char* tag : {"<SUB>", "</SUB>"}) PalmReplaceAnyCase(text, tag, "\\Sb");
+}
+
+void PmlWInsertCover(std::string& text, const PalmMakeOptions& o, const PmlBookFacts& facts) {
+    if (o.CoverFile.empty() || !core::FileExists(o.CoverFile)) return;
+    core::ShowStatusBusy("...preparing pml-file: inserting cover...");
+    core::MakeDirWithParents(facts.PictureFolder);
+    std::string cover = core::JoinPath(facts.PictureFolder, "cover.png");
+    if (!pictures::MakePalmReaderCoverImage(o.CoverFile, cover, o.DeviceType, PalmBlackWhite(o)))
+        return;
+    text = "\\c\\C2=\"BookCover\"\\m=\"cover.png\"" + PmlWCrlf + "\\c" + text;
+}
+
+void PmlWEmptyLinesAroundCentred(std::string& text, bool removeEmptyLines,
+                                 const PmlIndent& indent) {
+    const std::string& b = indent.Blanks;
+    if (removeEmptyLines) {
+        PalmReplace(text, PmlWCrlf + "\\c" + PmlWCrlf + b, PmlWCrlf + "\\c" + b);
+        PalmReplace(text, PmlWCrlf + "\\c" + PmlWCrlf + "\\i" + b, "\\i" + PmlWCrlf + "\\c" + b);
+        for (const char* x : {"\\X0", "\\X1", "\\X2"})
+            PalmReplace(text, x + PmlWCrlf + "\\c\\n" + PmlWCrlf + "\\c",
+                        x + PmlWCrlf + "\\c\\n\\c");
+        PalmReplace(text, "\\c\\n" + PmlWCrlf + "\\i", "\\c\\n\\i");
+        PalmReplace(text, "\\c\\n" + PmlWCrlf, "\\c\\n");
+    } else {
+        PalmReplace(text, "\\c\\n" + PmlWCrlf + PmlWCrlf, " \\c \\n" + PmlWCrlf);
+        PalmReplace(text, "\\c" + PmlWCrlf + PmlWCrlf, " \\c" + PmlWCrlf);
+    }
+}
+
+void PmlWFinalCleaning(std::string& text, const PalmMakeOptions& o, const PmlIndent& indent) {
+    core::ShowStatusBusy("...cleaning up pml-file...");
+    PmlWCollapseLineEnds(text);
+    PalmReplace(text, std::string(1, PmlWEmptyLineMark), o.RemoveEmptyLines ? "" : PmlWCrlf);
+    PalmReplace(text, std::string(1, PmlWIndentMark), o.Hyphenate ? " " : indent.Blanks);
+    PalmReplace(text, std::string(1, PmlWPageBreakMark), "\\p");
+    for (const char* a : {"\\c", "\\r"})
+        PalmReplace(text, ".png\"" + PmlWCrlf + a + PmlWCrlf + indent.Blanks,
+                    ".png\"" + PmlWCrlf + a + indent.Blanks);
+    PmlWEmptyLinesAroundCentred(text, o.RemoveEmptyLines, indent);
+    text.erase(std::remove_if(text.begin(), text.end(),
+                              [](char c) { return c == PmlWTitleMark || c == PmlWSubtitleMark; }),
+               text.end());
+    const size_t start = text.find_first_not_of(" \r\n");
+    text.erase(0, start == std::string::npos ? text.size() : start);
+}
+
+std::string PmlWCreditBlock() {
+    return "\\cThis file was created with" + PmlWCrlf + "\\c\\cFoliocrafter program" + PmlWCrlf +
+           "\\c\\c" + core::ContactAddress + PmlWCrlf + "\\c\\c" + core::ShortDateText() +
+           PmlWCrlf + "\\c";
+}
+
+void PmlWTitleAndCredit(std::string& text, const PalmMakeOptions& o, const PmlBookFacts& facts) {
+    const std::string placeholder(o.DbName.size(), '#');
+    text = "\\vTITLE=\"" + placeholder + "\"\\v" + PmlWCrlf + core::TrimBlanks(text) + PmlWCrlf +
+           PmlWCreditBlock();
+    if (facts.InputExtension == "fb2") {
+        const std::string link = "\\q=\"#l1\"Vuvider Book Description\\q";
+        PalmReplace(text, link, "\\c" + link + PmlWCrlf + "\\c\\n");
+    }
+}
+
+PmlIndent PmlWMakeIndent(const std::string& indentText) {
+    PmlIndent indent;
+    indent.Count = PmlParagraphIndent(indentText);
+    core::Settings().ParIndent = indent.Count;
+    indent.Marks.assign(static_cast<size_t>(indent.Count), PmlWIndentMark);
+    indent.Blanks.assign(static_cast<size_t>(indent.Count), ' ');
+    return indent;
+}
+
+}  // namespace
+
+bool PalmBlackWhite(const PalmMakeOptions& options) {
+    return options.DeviceType.find(DevicePalmBlackWhite) != std::string::npos;
+}
+
+int PmlParagraphIndent(const std::string& indentText) {
+    const double n = core::LeadingNumber(core::TrimBlanks(indentText));
+    const double rounded = std::nearbyint(n);
+    return static_cast<int>(std::clamp(rounded, 0.0, 6.0));
+}
+
+std::string MakePmlText(std::string html, const PalmMakeOptions& options,
+                        const PmlBookFacts& facts) {
+    const PmlIndent indent = PmlWMakeIndent(options.ParIndentText);
+    PmlWGeneralCleaning(html, options);
+    PmlWTitleSpansAndTags(html);
+    PmlWChapterTitles(html);
+    PmlWSoftHyphens(html, options);
+    PmlWOneLinePerParagraph(html, options, indent);
+    core::ShowStatusBusy("...preparing pml-file: arranging bookmarks...");
+    PalmReaderMakeBookmarks(html);
+    PmlWCollapseLineEnds(html);
+    PalmCollapseBlanks(html);
+    PmlWStylesToPml(html);
+    PalmReaderInsertPictures(html, {options.DeviceType, options.KeepPictureSize,
+                                    PalmBlackWhite(options), facts.PictureFolder});
+    core::ShowStatusBusy("...preparing pml-file: removing html-tags...");
+    PalmRegReplace(html, "<[^>]*>", "");
+    PmlWInsertCover(html, options, facts);
+    PmlWFinalCleaning(html, options, indent);
+    PmlWTitleAndCredit(html, options, facts);
+    return html;
+}
+
+namespace {
+
+bool PmlWCompilePml(const std::string& pml) {
+    core::ShowStatusBusy("...making Palm Reader file...wait please...");
+    CopyPalmTool("dropbook.exe");
+    if (!core::WriteWholeFile(PalmWorkFile("tmp.pml"), pml)) return false;
+    PalmToolFolder toolFolder;
+    // A compiler stopped at its limit may have left a cut-off book.
+    return core::RunDropbookAndWait("dropbook.exe tmp.pml", 5, "Errors");
+}
+
+bool PmlWFinishPdb(const PalmMakeOptions& options) {
+    const std::string made = PalmWorkFile("tmp.pdb");
+    const std::string placeholder(options.DbName.size(), '#');
+    return PutTitleOverPlaceholder(made, placeholder, options.DbName, 2) &&
+           DeliverPalmBook(made, options.OutputPath);
+}
+
+}  // namespace
+
+PalmMakeResult MakePalmReaderFile(const PalmMakeOptions& options) {
+    core::ExportRun run;
+    PalmMakeResult result;
+    if (!run.Held()) return result;
+    core::ShowStatusBusy("", false, true);
+    ResetPalmWorkFolder();
+    PmlBookFacts facts;
+    facts.InputExtension = core::LowerAnsi(core::Session().InputExtension);
+    facts.PictureFolder = PalmWorkFile("tmp_img");
+    const std::string pml =
+        MakePmlText(core::ReadWholeFile(core::CurrentBookFile()), options, facts);
+    result.Made = PmlWCompilePml(pml) && PmlWFinishPdb(options);
+    if (result.Made)
+        result.OutputPath = options.OutputPath;
+    else
+        core::MsgInfo(MsgCannotCreatePalmReader());
+    RemovePalmWorkFolder();
+    core::ShowStatusDone("", true, true);
+    return result;
+}
+
+}  // namespace palmlit

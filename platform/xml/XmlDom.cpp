@@ -1,0 +1,254 @@
+#include "platform/xml/XmlDom.h"
+
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/schemasInternals.h>
+#include <libxml/uri.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlschemas.h>
+
+#include <filesystem>
+
+namespace xml {
+namespace {
+
+// The first error of one parse or compile run.
+struct ErrorSink {
+    ParseError Error;
+    bool Seen = false;
+};
+
+void KeepError(ErrorSink& sink, const xmlError* error) {
+    if (sink.Seen || error == nullptr || error->level < XML_ERR_ERROR) return;
+    sink.Seen = true;
+    sink.Error.ErrorCode = error->code != 0 ? error->code : -1;
+    std::string reason = error->message ? error->message : "unknown error";
+    while (!reason.empty() &&
+           (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
+        reason.pop_back();
+    sink.Error.Reason = reason;
+    sink.Error.Line = error->line;
+    sink.Error.LinePos = error->int2;
+}
+
+// Schema compiler and validator hand over the sink itself.
+void SinkError(void* context, xmlErrorPtr error) {
+    KeepError(*static_cast<ErrorSink*>(context), error);
+}
+
+// The parser hands over its context; the sink rides in its private field.
+void ParserSinkError(void* context, xmlErrorPtr error) {
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    if (parser != nullptr && parser->_private != nullptr)
+        KeepError(*static_cast<ErrorSink*>(parser->_private), error);
+}
+
+// While a document loads nothing outside it is read.
+xmlParserInputPtr RefuseEntity(const char*, const char*, xmlParserCtxtPtr) {
+    return nullptr;
+}
+
+// While a schema compiles, only files of its own folder are read.
+std::filesystem::path& SchemaFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+xmlParserInputPtr SchemaFolderEntity(const char* url, const char*, xmlParserCtxtPtr context) {
+    if (url == nullptr) return nullptr;
+    std::string path = url;
+    if (path.rfind("file://", 0) == 0) path.erase(0, 7);
+    // Resolved locations come escaped ("%20" for a blank).
+    if (char* plain = xmlURIUnescapeString(path.c_str(), 0, nullptr)) {
+        path = plain;
+        xmlFree(plain);
+    }
+    if (path.find("://") != std::string::npos) return nullptr;
+    std::error_code ec;
+    const auto file = std::filesystem::weakly_canonical(path, ec);
+    if (ec || file.parent_path() != SchemaFolder()) return nullptr;
+    return xmlNewInputFromFile(context, file.string().c_str());
+}
+
+class EntityLoaderScope {
+  public:
+    explicit EntityLoaderScope(xmlExternalEntityLoader loader)
+        : previous_(xmlGetExternalEntityLoader()) {
+        xmlSetExternalEntityLoader(loader);
+    }
+    ~EntityLoaderScope() { xmlSetExternalEntityLoader(previous_); }
+
+  private:
+    xmlExternalEntityLoader previous_;
+};
+
+// Characters of the UTF-8 text before the 1-based line and column.
+int64_t CharacterPosition(std::string_view text, int line, int column) {
+    if (line <= 0) return -1;
+    int64_t chars = 0;
+    int current = 1;
+    for (size_t i = 0; i < text.size() && current < line; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++chars;
+        if (text[i] == '\n') ++current;
+    }
+    return chars + (column > 0 ? column - 1 : 0);
+}
+
+std::string Text(const xmlChar* value) {
+    return value ? reinterpret_cast<const char*>(value) : "";
+}
+
+}  // namespace
+
+struct CompiledSchema {
+    std::string Namespace;
+    xmlSchemaPtr Schema = nullptr;
+    ~CompiledSchema() {
+        if (Schema) xmlSchemaFree(Schema);
+    }
+};
+
+SchemaCache::SchemaCache() = default;
+SchemaCache::~SchemaCache() = default;
+
+bool SchemaCache::Add(const std::string& namespaceUri, const std::string& xsdFsPath) {
+    ErrorSink sink;
+    std::error_code ec;
+    const auto file = std::filesystem::weakly_canonical(xsdFsPath, ec);
+    xmlSchemaPtr schema = nullptr;
+    if (!ec && std::filesystem::is_regular_file(file, ec)) {
+        SchemaFolder() = file.parent_path();
+        EntityLoaderScope scope(SchemaFolderEntity);
+        // The schema file's own parse errors come through the global channel.
+        xmlSetStructuredErrorFunc(&sink, SinkError);
+        xmlSchemaParserCtxtPtr parser = xmlSchemaNewParserCtxt(file.string().c_str());
+        if (parser != nullptr) {
+            xmlSchemaSetParserStructuredErrors(parser, SinkError, &sink);
+            schema = xmlSchemaParse(parser);
+            xmlSchemaFreeParserCtxt(parser);
+        }
+        xmlSetStructuredErrorFunc(nullptr, nullptr);
+    }
+    auto compiled = std::make_unique<CompiledSchema>();
+    compiled->Schema = schema;
+    addError_ = {};
+    if (schema == nullptr) {
+        addError_ = sink.Error;
+        if (addError_.Reason.empty()) addError_.Reason = "the schema cannot be read: " + xsdFsPath;
+        addError_.Reason = "schema " + xsdFsPath + ": " + addError_.Reason;
+        if (addError_.ErrorCode == 0) addError_.ErrorCode = -1;
+        return false;
+    }
+    compiled->Namespace = Text(schema->targetNamespace);
+    if (compiled->Namespace != namespaceUri) {
+        addError_.ErrorCode = -1;
+        addError_.Reason =
+            "the schema " + xsdFsPath + " is not for the namespace '" + namespaceUri + "'";
+        return false;
+    }
+    schemas_.push_back(std::move(compiled));
+    return true;
+}
+
+struct XmlDomDocument::Tree {
+    xmlDocPtr Doc = nullptr;
+    ~Tree() {
+        if (Doc) xmlFreeDoc(Doc);
+    }
+};
+
+XmlDomDocument::XmlDomDocument() = default;
+XmlDomDocument::~XmlDomDocument() = default;
+
+namespace {
+
+xmlDocPtr ParseText(std::string_view text, ErrorSink& sink) {
+    xmlParserCtxtPtr context = xmlNewParserCtxt();
+    if (context == nullptr) return nullptr;
+    context->_private = &sink;
+    context->sax->serror = ParserSinkError;
+    xmlDocPtr doc;
+    {
+        EntityLoaderScope scope(RefuseEntity);
+        // The text is UTF-8 already: the declaration's encoding is not used.
+        doc = xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr,
+                                "UTF-8", XML_PARSE_NONET | XML_PARSE_IGNORE_ENC);
+    }
+    const bool sound = doc != nullptr && context->wellFormed && context->nsWellFormed;
+    if (!sound && !sink.Seen) KeepError(sink, xmlCtxtGetLastError(context));
+    xmlFreeParserCtxt(context);
+    return doc;
+}
+
+const CompiledSchema* SchemaForRoot(const SchemaCache& cache, xmlNodePtr root) {
+    const std::string ns = root && root->ns ? Text(root->ns->href) : "";
+    for (const auto& schema : cache.Schemas())
+        if (schema->Namespace == ns) return schema.get();
+    return nullptr;
+}
+
+void ValidateTree(xmlDocPtr doc, const SchemaCache& cache, ErrorSink& sink) {
+    xmlNodePtr root = xmlDocGetRootElement(doc);
+    const CompiledSchema* schema = SchemaForRoot(cache, root);
+    if (schema == nullptr) {
+        sink.Seen = true;
+        sink.Error.ErrorCode = -1;
+        sink.Error.Reason = "The root element has no schema for its namespace";
+        sink.Error.Line = root ? static_cast<int>(xmlGetLineNo(root)) : 0;
+        return;
+    }
+    xmlSchemaValidCtxtPtr valid = xmlSchemaNewValidCtxt(schema->Schema);
+    if (valid == nullptr) return;
+    xmlSchemaSetValidStructuredErrors(valid, SinkError, &sink);
+    const int result = xmlSchemaValidateDoc(valid, doc);
+    xmlSchemaFreeValidCtxt(valid);
+    if (result != 0 && !sink.Seen) {
+        sink.Seen = true;
+        sink.Error.ErrorCode = result;
+        sink.Error.Reason = "the document is not valid";
+    }
+}
+
+}  // namespace
+
+bool XmlDomDocument::LoadXml(std::string_view utf8Text) {
+    tree_.reset();
+    error_ = {};
+    const size_t first = utf8Text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+    hadDeclaration_ = first != std::string_view::npos && utf8Text.substr(first, 5) == "<?xml";
+    ErrorSink sink;
+    auto tree = std::make_unique<Tree>();
+    tree->Doc = ParseText(utf8Text, sink);
+    if (!sink.Seen && tree->Doc == nullptr) {
+        sink.Seen = true;
+        sink.Error = {-1, -1, 0, 0, "the document cannot be read"};
+    }
+    if (!sink.Seen && schemas_ != nullptr && !schemas_->Schemas().empty())
+        ValidateTree(tree->Doc, *schemas_, sink);
+    if (sink.Seen) {
+        error_ = sink.Error;
+        if (error_.ErrorCode == 0) error_.ErrorCode = -1;
+        error_.FilePos = CharacterPosition(utf8Text, error_.Line, error_.LinePos);
+        return false;
+    }
+    tree_ = std::move(tree);
+    return true;
+}
+
+// Written in XmlForm.cpp.
+std::string XmlFormOfTree(const xmlDoc* doc, bool withDeclaration);
+
+std::string XmlDomDocument::XmlForm() const {
+    if (!tree_ || !tree_->Doc) return "";
+    return XmlFormOfTree(tree_->Doc, hadDeclaration_);
+}
+
+std::string XmlDomDocument::TextContent() const {
+    if (!tree_ || !tree_->Doc) return "";
+    xmlChar* content = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(tree_->Doc));
+    std::string text = Text(content);
+    xmlFree(content);
+    return text;
+}
+
+}  // namespace xml

@@ -1,0 +1,77 @@
+#pragma once
+// The document of the XML engine as Kyr uses it: a text loaded from memory
+// (already UTF-8, whatever its declaration says), checked against the
+// schemas of a schema cache, with the first error's code, place and reason.
+// Nothing is fetched from the network, no external entity and no DTD is
+// loaded.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace xml {
+
+struct ParseError {
+    int ErrorCode = 0;     // 0 when there is no error
+    int64_t FilePos = -1;  // characters of the given text before the error; -1 when unknown
+    int Line = 0;          // 1-based; 0 when unknown
+    int LinePos = 0;       // 1-based column; 0 when unknown
+    std::string Reason;    // the engine's message, one line; names as "{namespace}name"
+};
+
+struct CompiledSchema;
+
+// Schemas by target namespace. A schema's includes and imports are read only
+// from its own folder.
+class SchemaCache {
+  public:
+    SchemaCache();
+    ~SchemaCache();
+    SchemaCache(const SchemaCache&) = delete;
+    SchemaCache& operator=(const SchemaCache&) = delete;
+    // Compiles the schema file (a file-system path) for the namespace; false,
+    // with the reason in AddError(), when it cannot be read or compiled or
+    // its target namespace is another one.
+    bool Add(const std::string& namespaceUri, const std::string& xsdFsPath);
+    const ParseError& AddError() const { return addError_; }
+    const std::vector<std::unique_ptr<CompiledSchema>>& Schemas() const { return schemas_; }
+
+  private:
+    std::vector<std::unique_ptr<CompiledSchema>> schemas_;
+    ParseError addError_;
+};
+
+class XmlDomDocument {
+  public:
+    XmlDomDocument();
+    ~XmlDomDocument();
+    XmlDomDocument(const XmlDomDocument&) = delete;
+    XmlDomDocument& operator=(const XmlDomDocument&) = delete;
+    // Validation on load against these schemas (null: well-formedness and
+    // namespaces only). The cache must outlive the loads.
+    void SetSchemas(const SchemaCache* schemas) { schemas_ = schemas; }
+    // True when the text is well-formed, its prefixes declared and, with
+    // schemas, valid; the error otherwise.
+    bool LoadXml(std::string_view utf8Text);
+    const ParseError& GetParseError() const { return error_; }
+    // The text content of the whole document (UTF-8); "" when none is loaded.
+    std::string TextContent() const;
+    // The document in the engine's "xml" form: the declaration first (when
+    // the text had one), every element whose content is elements alone
+    // broken into a line per start and end tag, one TAB per level from the
+    // root at 0, CR LF between lines (none after the last); an element holding text on one line;
+    // attribute values in double quotes; character references as the
+    // characters, "<", ">" and "&" of text escaped. White space between
+    // elements is not kept. "" when no document is loaded.
+    std::string XmlForm() const;
+
+  private:
+    struct Tree;
+    std::unique_ptr<Tree> tree_;
+    const SchemaCache* schemas_ = nullptr;
+    bool hadDeclaration_ = false;
+    ParseError error_;
+};
+
+}  // namespace xml

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/winapi/FileSystem.h"
+#include "platform/xml/XmlDom.h"
+
+namespace {
+
+const char* const BookNs = "urn:test:book";
+
+class XmlDom : public ::testing::Test {
+  protected:
+    void TearDown() override { winapi::RemoveTree(folder); }
+    std::string Write(const std::string& name, const std::string& text) {
+        const std::string path = folder + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    // A schema of the test namespace whose genre type comes from a second
+    // file beside it.
+    std::string BookSchema() {
+        Write("genres.xsd",
+              "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+              "targetNamespace=\"urn:test:book\" elementFormDefault=\"qualified\">"
+              "<xs:simpleType name=\"genreType\"><xs:restriction base=\"xs:token\">"
+              "<xs:enumeration value=\"prose\"/></xs:restriction></xs:simpleType></xs:schema>");
+        return Write("book.xsd",
+                     "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+                     "xmlns=\"urn:test:book\" targetNamespace=\"urn:test:book\" "
+                     "elementFormDefault=\"qualified\"><xs:include schemaLocation=\"genres.xsd\"/>"
+                     "<xs:element name=\"book\"><xs:complexType><xs:sequence>"
+                     "<xs:element name=\"genre\" type=\"genreType\"/>"
+                     "<xs:element name=\"p\" type=\"xs:string\" maxOccurs=\"unbounded\"/>"
+                     "</xs:sequence></xs:complexType></xs:element></xs:schema>");
+    }
+    std::string folder = winapi::MakeTempFolder("fc-xmldom-");
+};
+
+TEST_F(XmlDom, ErrorPositionCountsCharactersOfTheText) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<book>\r\n";
+    for (int line = 3; line < 10; ++line) text += "<p>\xD0\xB6\xD0\xB8\xD0\xBB</p>\r\n";
+    text += "<p>x</q>\r\n</book>";
+    xml::XmlDomDocument document;
+    EXPECT_FALSE(document.LoadXml(text));
+    const xml::ParseError& error = document.GetParseError();
+    EXPECT_NE(error.ErrorCode, 0);
+    EXPECT_EQ(error.Line, 10);
+    const size_t lineStart = text.find("<p>x</q>");
+    // Every one of the seven lines holds three two-byte letters.
+    const int64_t charsBefore = static_cast<int64_t>(lineStart) - 7 * 3;
+    EXPECT_EQ(error.FilePos, charsBefore + error.LinePos - 1);
+    EXPECT_GE(error.LinePos, 6);
+    EXPECT_FALSE(error.Reason.empty());
+}
+
+TEST_F(XmlDom, DeclaredEncodingIsIgnoredForTheUtf8Text) {
+    xml::XmlDomDocument document;
+    ASSERT_TRUE(
+        document.LoadXml("<?xml version=\"1.0\" encoding=\"windows-1251\"?><a>\xD0\xB6</a>"));
+    EXPECT_EQ(document.TextContent(), "\xD0\xB6");
+}
+
+TEST_F(XmlDom, UndeclaredPrefixIsAnError) {
+    xml::XmlDomDocument document;
+    EXPECT_FALSE(document.LoadXml("<a><l:b/></a>"));
+    EXPECT_NE(document.GetParseError().ErrorCode, 0);
+    EXPECT_NE(document.GetParseError().Reason.find("l"), std::string::npos);
+    EXPECT_TRUE(document.LoadXml("<a xmlns:l=\"urn:l\"><l:b/></a>"));
+}
+
+TEST_F(XmlDom, NoExternalEntityIsRead) {
+    const std::string secret = Write("secret.txt", "SECRET");
+    xml::XmlDomDocument document;
+    document.LoadXml("<!DOCTYPE a [<!ENTITY e SYSTEM \"file://" + secret + "\">]><a>[&e;]</a>");
+    EXPECT_EQ(document.TextContent().find("SECRET"), std::string::npos);
+}
+
+TEST_F(XmlDom, SchemaErrorsNameTheElement) {
+    xml::SchemaCache cache;
+    ASSERT_TRUE(cache.Add(BookNs, BookSchema())) << cache.AddError().Reason;
+    xml::XmlDomDocument document;
+    document.SetSchemas(&cache);
+    EXPECT_TRUE(document.LoadXml("<book xmlns=\"urn:test:book\"><genre>prose</genre><p/></book>"))
+        << document.GetParseError().Reason;
+    EXPECT_FALSE(
+        document.LoadXml("<book xmlns=\"urn:test:book\">\n<genre>cats</genre><p/></book>"));
+    const xml::ParseError& error = document.GetParseError();
+    EXPECT_NE(error.Reason.find("'{urn:test:book}genre'"), std::string::npos) << error.Reason;
+    EXPECT_EQ(error.Line, 2);
+    EXPECT_FALSE(document.LoadXml("<book xmlns=\"urn:other\"><genre>prose</genre><p/></book>"));
+}
+
+TEST_F(XmlDom, SchemaCacheRefusesWhatItCannotUse) {
+    struct Case {
+        const char* name;
+        std::string ns, path;
+    };
+    const std::string good = BookSchema();
+    // An include from outside the schema's folder is not read.
+    std::filesystem::create_directory(folder + "/inner");
+    const std::string outside =
+        Write("inner/book.xsd",
+              "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+              "targetNamespace=\"urn:test:book\">"
+              "<xs:include schemaLocation=\"../genres.xsd\"/>"
+              "<xs:element name=\"genre\" type=\"genreType\"/></xs:schema>");
+    const Case cases[] = {
+        {"missing", BookNs, folder + "/none.xsd"},
+        {"broken", BookNs, Write("broken.xsd", "<xs:schema xmlns:xs=")},
+        {"other namespace", "urn:other", good},
+        {"include outside", BookNs, outside},
+    };
+    for (const Case& c : cases) {
+        xml::SchemaCache cache;
+        EXPECT_FALSE(cache.Add(c.ns, c.path)) << c.name;
+        EXPECT_NE(cache.AddError().ErrorCode, 0) << c.name;
+        EXPECT_FALSE(cache.AddError().Reason.empty()) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(XmlForm, LinesTabsAndEscapes) {
+    xml::XmlDomDocument document;
+    ASSERT_TRUE(document.LoadXml(
+        "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n"
+        "<book xmlns=\"urn:b\" xmlns:l=\"urn:l\"><!-- note -->\n  <body>"
+        "<p id='a'>one &amp; &#1078;<em>two</em> &lt;x&gt;</p>"
+        "<empty-line/><empty></empty><image l:href=\"#a&quot;b\"/></body>\n</book>"));
+    EXPECT_EQ(document.XmlForm(),
+              "<?xml version=\"1.0\"?>\r\n"
+              "<book xmlns=\"urn:b\" xmlns:l=\"urn:l\">\r\n"
+              "\t<!-- note -->\r\n"
+              "\t<body>\r\n"
+              "\t\t<p id=\"a\">one &amp; \xD0\xB6<em>two</em> &lt;x&gt;</p>\r\n"
+              "\t\t<empty-line/>\r\n"
+              "\t\t<empty/>\r\n"
+              "\t\t<image l:href=\"#a&quot;b\"/>\r\n"
+              "\t</body>\r\n"
+              "</book>");
+    ASSERT_TRUE(document.LoadXml("<a/>"));
+    EXPECT_EQ(document.XmlForm(), "<a/>");
+}
+
+}  // namespace

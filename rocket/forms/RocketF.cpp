@@ -1,0 +1,524 @@
+#include "rocket/forms/RocketF.h"
+
+#include <wx/dnd.h>
+#include <wx/filedlg.h>
+
+#include "bookdoc/BookMakerHost.h"
+#include "bookdoc/BookMetadata.h"
+#include "bookdoc/CoverFrame.h"
+#include "bookdoc/GenreLists.h"
+#include "core/ExportRun.h"
+#include "core/FileOperations.h"
+#include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
+#include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
+#include "core/forms/WindowFit.h"
+#include "core/forms/WxText.h"
+#include "devfonts/RocketManager.h"
+#include "pictures/forms/RocketPicPreviewF.h"
+#include "rocket/RocketState.h"
+#include "rocket/forms/RbPreview.h"
+#include "textlib/Transliteration.h"
+
+namespace rocket {
+namespace {
+
+RocketF* TheRocketWindow = nullptr;
+
+lrf::ListBox ReadCombo(wxComboBox* box) {
+    lrf::ListBox list{core::WxToAnsi(box->GetValue())};
+    for (const wxString& item : box->GetStrings()) list.Items.push_back(core::WxToAnsi(item));
+    return list;
+}
+
+void PutCombo(wxComboBox* box, const lrf::ListBox& list) {
+    box->Clear();
+    for (const std::string& item : list.Items) box->Append(core::AnsiToWx(item));
+    box->ChangeValue(core::AnsiToWx(list.Text));
+}
+
+bookdoc::GenreBox ToGenreBox(const lrf::ListBox& list) {
+    return {list.Text, list.Items};
+}
+
+lrf::ListBox FromGenreBox(const bookdoc::GenreBox& box) {
+    return {box.Text, box.List};
+}
+
+void ReadText(wxTextCtrl* box, lrf::TextBox& text) {
+    text.Text = core::WxToAnsi(box->GetValue());
+}
+
+void PutText(wxTextCtrl* box, const lrf::TextBox& text) {
+    if (core::WxToAnsi(box->GetValue()) != text.Text) box->ChangeValue(core::AnsiToWx(text.Text));
+    box->Enable(text.Enabled);
+}
+
+// Drops on the cover panel go through the window, so that the cover
+// controls follow the picture taken.
+class RocketCoverDrop : public wxFileDropTarget {
+  public:
+    explicit RocketCoverDrop(RocketF* window) : window_(window) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override {
+        std::vector<std::string> files;
+        for (const wxString& name : names) files.push_back(core::FromFsPath(name.utf8_string()));
+        window_->DropCoverFiles(files);
+        return true;
+    }
+
+  private:
+    RocketF* window_;
+};
+
+bool MultiBookOpen() {
+    return bookdoc::BookMaker().MultiBookWindowOpen;
+}
+
+constexpr char HelpCaption[] = "VO Vizudod \"Quick Help\"";
+constexpr float HelpHeightTwips = 8000;
+
+}  // namespace
+
+RocketF* RocketF::Current() {
+    return TheRocketWindow;
+}
+
+RocketF* RocketF::Show(wxWindow* owner) {
+    if (!TheRocketWindow) {
+        TheRocketWindow = new RocketF(owner);
+        TheRocketWindow->FillRocketWindow();
+        core::FitWindowToControls(TheRocketWindow);
+    }
+    TheRocketWindow->wxFrame::Show();
+    TheRocketWindow->Raise();
+    return TheRocketWindow;
+}
+
+RocketF::RocketF(wxWindow* owner)
+    : wxFrame(owner, wxID_ANY, "Make rb-file", wxPoint(1, 1), wxDefaultSize,
+              wxDEFAULT_FRAME_STYLE | (owner ? wxFRAME_FLOAT_ON_PARENT : 0)) {
+    timerGenre_.SetOwner(this);
+    BuildControls();
+    BindBoxes();
+    BindGenreBox();
+    BindCover();
+    Bind(wxEVT_CLOSE_WINDOW, &RocketF::OnClose, this);
+    if (RocketBoxesWestern())
+        for (wxWindow* box :
+             std::initializer_list<wxWindow*>{TitBox, AuthBox, GenreC, FileSavedB}) {
+            wxFont font = box->GetFont();
+            font.SetEncoding(wxFONTENCODING_CP1252);
+            box->SetFont(font);
+        }
+    bookdoc::OpenCoverTakers().Rocket = [this](const std::string& path) {
+        RocketInsertCoverFromFc(path);
+    };
+}
+
+RocketF::~RocketF() {
+    if (TheRocketWindow == this) TheRocketWindow = nullptr;
+}
+
+void RocketF::BuildControls() {
+    auto* panel = new wxPanel(this);
+    auto* page = new wxBoxSizer(wxVERTICAL);
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    left->Add(BuildBookBoxes(panel), 0, wxEXPAND | wxALL, 2);
+    left->Add(BuildOptions(panel), 0, wxEXPAND | wxALL, 2);
+    top->Add(left, 1, wxEXPAND);
+    top->Add(BuildCover(panel), 0, wxALL, 2);
+    page->Add(top, 1, wxEXPAND);
+    FileSavedL = new wxStaticText(panel, wxID_ANY, "save file as", wxDefaultPosition, wxDefaultSize,
+                                  wxALIGN_CENTRE_HORIZONTAL);
+    page->Add(FileSavedL, 0, wxEXPAND | wxTOP, 4);
+    FileSavedB = new wxTextCtrl(panel, wxID_ANY);
+    page->Add(FileSavedB, 0, wxEXPAND | wxALL, 2);
+    page->Add(BuildCommands(panel), 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 2);
+    panel->SetSizer(page);
+}
+
+wxSizer* RocketF::BuildBookBoxes(wxWindow* panel) {
+    auto* grid = new wxFlexGridSizer(3, 2, 2);
+    grid->AddGrowableCol(1);
+    AuthBox = new wxTextCtrl(panel, wxID_ANY, "", wxDefaultPosition, wxSize(280, -1));
+    TitBox = new wxTextCtrl(panel, wxID_ANY);
+    GenreC = new wxComboBox(panel, wxID_ANY);
+    GenreC->SetToolTip("remove - Alt+Del, add - Alt+Ins");
+    CyrToLat =
+        new wxButton(panel, wxID_ANY, "lat", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    CyrToLat->SetToolTip("Cyrillic to Latin");
+    grid->Add(new wxStaticText(panel, wxID_ANY, "author"), 0, wxALIGN_CENTRE_VERTICAL);
+    grid->Add(AuthBox, 1, wxEXPAND);
+    grid->Add(CyrToLat, 0, wxALIGN_CENTRE_VERTICAL);
+    grid->Add(new wxStaticText(panel, wxID_ANY, "title"), 0, wxALIGN_CENTRE_VERTICAL);
+    grid->Add(TitBox, 1, wxEXPAND);
+    grid->AddSpacer(0);
+    grid->Add(new wxStaticText(panel, wxID_ANY, "genre"), 0, wxALIGN_CENTRE_VERTICAL);
+    grid->Add(GenreC, 1, wxEXPAND);
+    grid->AddSpacer(0);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(grid, 0, wxEXPAND);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    AddGenreB = new wxButton(panel, wxID_ANY, "add");
+    RemoveGenreB = new wxButton(panel, wxID_ANY, "remove");
+    ImportGenresB = new wxButton(panel, wxID_ANY, "import");
+    for (wxButton* b : {AddGenreB, RemoveGenreB, ImportGenresB}) buttons->Add(b, 0, wxALL, 1);
+    column->Add(buttons, 0, wxALIGN_RIGHT);
+    return column;
+}
+
+wxSizer* RocketF::BuildOptions(wxWindow* panel) {
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, "options");
+    auto check = [&](wxCheckBox*& control, const char* caption) {
+        control = new wxCheckBox(box->GetStaticBox(), wxID_ANY, caption);
+        box->Add(control, 0, wxALL, 1);
+    };
+    check(SaveFileB, "save rb-file");
+    check(LatFileB, "latin filename");
+    check(AutInBook, "author in book title");
+    check(RusSupportB, "Russian eBook system");
+    check(HypHard, "hyphenate");
+    check(HypSoft, "soft hyphenation (read help) ");
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, "orientation"), 0,
+             wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
+    OrientT = new wxChoice(box->GetStaticBox(), wxID_ANY);
+    OrientT->Append("portrait");
+    OrientT->Append("landscape");
+    row->Add(OrientT, 0, wxRIGHT, 8);
+    row->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, "paragraph indent (0-6) "), 0,
+             wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
+    ParIndB = new wxTextCtrl(box->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxSize(40, -1));
+    row->Add(ParIndB);
+    box->Add(row, 0, wxALL, 1);
+    check(RemoveREBparSepB, "remove REB paragraph separations");
+    check(KeepPictureSizeB, "keep picture size");
+    check(RunLibrarianB, "load rb-file to RocketLibrarian");
+    check(RunEbookB, "load rb-file to eBookLibrarian");
+    check(RbPrevBox, "show rb-file preview");
+    return box;
+}
+
+wxSizer* RocketF::BuildCover(wxWindow* panel) {
+    auto* box = new wxBoxSizer(wxVERTICAL);
+    box->Add(new wxStaticText(panel, wxID_ANY, "cover picture options"), 0, wxALL, 2);
+    CoverFr = new bookdoc::CoverPictureFrame(panel);
+    box->Add(CoverFr, 0, wxALL, 2);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    PreviewP = new wxButton(panel, wxID_ANY, "prevew");
+    cWl = new wxStaticText(panel, wxID_ANY, "width (px)");
+    Text1 = new wxTextCtrl(panel, wxID_ANY, "314", wxDefaultPosition, wxSize(50, -1));
+    row->Add(PreviewP, 0, wxRIGHT, 4);
+    row->Add(cWl, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
+    row->Add(Text1);
+    box->Add(row, 0, wxALL, 2);
+    return box;
+}
+
+wxSizer* RocketF::BuildCommands(wxWindow* panel) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    MakeRbBut = new wxButton(panel, wxID_ANY, "make rb file");
+    MakeRbBut->SetFont(MakeRbBut->GetFont().Bold());
+    CancelBut = new wxButton(panel, wxID_ANY, "cancel");
+    HelpB = new wxButton(panel, wxID_ANY, "help");
+    DeleteFilesB = new wxButton(panel, wxID_ANY, "clean rb dir");
+    for (wxButton* b : {MakeRbBut, CancelBut, HelpB, DeleteFilesB}) row->Add(b, 0, wxALL, 2);
+    return row;
+}
+
+template <class Rule>
+void RocketF::Apply(Rule rule) {
+    model_ = ReadModel();
+    rule(model_);
+    ShowModel(model_);
+}
+
+void RocketF::BindBoxes() {
+    TitBox->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+        if (!filling_) MakeFileName();
+    });
+    LatFileB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { MakeFileName(); });
+    AutInBook->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        Apply([this](RocketControls& c) { c.TitBox.Text = MakeRbBookName(c, BookFacts()); });
+        MakeFileName();
+    });
+    RusSupportB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        Apply([this](RocketControls& c) { RussianSystemClicked(c, BookFacts()); });
+        MakeFileName();
+    });
+    CyrToLat->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        Apply([](RocketControls& c) {
+            c.TitBox.Text = textlib::TransliterateCyrillic(c.TitBox.Text);
+            c.AuthBox.Text = textlib::TransliterateCyrillic(c.AuthBox.Text);
+        });
+        MakeFileName();
+    });
+    SaveFileB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        FileSavedL->Enable(SaveFileB->GetValue());
+        FileSavedB->Enable(SaveFileB->GetValue());
+    });
+    OrientT->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+        core::Globals().RocketOrientation = core::WxToAnsi(OrientT->GetStringSelection());
+    });
+    RemoveREBparSepB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        core::Settings().RbRemoveParSep = RemoveREBparSepB->GetValue() ? 1 : 0;
+    });
+    KeepPictureSizeB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        core::Settings().RbKeepPictureSize = KeepPictureSizeB->GetValue() ? 1 : 0;
+    });
+    RunLibrarianB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        Apply([](RocketControls& c) { LibrarianClicked(c, Librarian::Rocket); });
+    });
+    RunEbookB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        Apply([](RocketControls& c) { LibrarianClicked(c, Librarian::Ebook); });
+    });
+    MakeRbBut->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MakeRbFile(); });
+    // One device export at a time: the button waits while any make runs.
+    MakeRbBut->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
+        e.Enable(model_.MakeEnabled && !core::ExportRunning());
+    });
+    CancelBut->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
+    HelpB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
+        const std::string help = core::JoinPath(core::Globals().ProgramFolder, "help");
+        RocketHooks().ShowCurrentHelp(core::JoinPath(help, "CrafterMakeRbHelpRus.htm"),
+                                      core::JoinPath(help, "CrafterMakeRbHelpEng.htm"), HelpCaption,
+                                      HelpHeightTwips);
+    });
+    DeleteFilesB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        Apply([](RocketControls& c) { CleanRbDir(c, MultiBookOpen()); });
+        ShowFileSavedLabel("save file as");
+    });
+}
+
+void RocketF::BindGenreBox() {
+    auto onGenre = [this](auto edit) {
+        bookdoc::GenreBox box = ToGenreBox(ReadCombo(GenreC));
+        edit(box);
+        PutCombo(GenreC, FromGenreBox(box));
+    };
+    GenreC->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
+        lrf::ListBox genre = ReadCombo(GenreC);
+        genre_.ItemPicked(genre);
+        PutCombo(GenreC, genre);
+        // The reordered list is the box's change that the timer waits for.
+        genre_.TextChanged();
+        if (genre_.TimerOn()) timerGenre_.StartOnce(lrf::GenrePicker::TimerGenreMs);
+    });
+    GenreC->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
+        genre_.TextChanged();
+        e.Skip();
+    });
+    Bind(
+        wxEVT_TIMER,
+        [this](wxTimerEvent&) {
+            lrf::ListBox genre = ReadCombo(GenreC);
+            genre_.Tick(genre);
+            PutCombo(GenreC, genre);
+        },
+        timerGenre_.GetId());
+    GenreC->Bind(wxEVT_KEY_DOWN, [onGenre](wxKeyEvent& e) {
+        const int code = e.GetKeyCode() == WXK_INSERT ? 45 : e.GetKeyCode() == WXK_DELETE ? 46 : 0;
+        if (code == 0 || !e.AltDown()) return e.Skip();
+        onGenre([code](bookdoc::GenreBox& b) { bookdoc::GenreComboHotKeys(code, 4, b); });
+    });
+    AddGenreB->Bind(wxEVT_BUTTON,
+                    [onGenre](wxCommandEvent&) { onGenre(&bookdoc::AddGenreToList); });
+    RemoveGenreB->Bind(wxEVT_BUTTON,
+                       [onGenre](wxCommandEvent&) { onGenre(&bookdoc::RemoveGenreFromList); });
+    ImportGenresB->Bind(wxEVT_BUTTON, [this, onGenre](wxCommandEvent&) {
+        onGenre([this](bookdoc::GenreBox& b) {
+            bookdoc::ImportGenreFile(b, [this](const std::string& filter, const std::string& dir) {
+                wxFileDialog dialog(this, "import genres", core::ToFsPath(dir), "",
+                                    core::Utf8ToWx(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                if (dialog.ShowModal() != wxID_OK) return std::string();
+                return core::FromFsPath(dialog.GetPath().utf8_string());
+            });
+        });
+    });
+}
+
+void RocketF::BindCover() {
+    for (wxButton* b : {CoverFr->BrowseB, CoverFr->RemoveB})
+        b->Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) {
+            e.Skip();
+            CallAfter([this] { UpdateCoverButtons(); });
+        });
+    CoverFr->SetDropTarget(new RocketCoverDrop(this));
+    CoverFr->Preview->SetDropTarget(new RocketCoverDrop(this));
+    CoverFr->Hint->SetDropTarget(new RocketCoverDrop(this));
+    PreviewP->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PreviewRocketCover(); });
+}
+
+RocketBookFacts RocketF::BookFacts() const {
+    return {bookdoc::GetBookTitleText(), bookdoc::GetBookAuthorText(),
+            bookdoc::MakeSeriesShortTag()};
+}
+
+RocketControls RocketF::ReadModel() const {
+    RocketControls c = model_;
+    ReadText(AuthBox, c.AuthBox);
+    ReadText(TitBox, c.TitBox);
+    ReadText(FileSavedB, c.FileSavedB);
+    ReadText(ParIndB, c.ParIndB);
+    ReadText(Text1, c.Text1);
+    c.GenreC = ReadCombo(GenreC);
+    c.OrientT.Text = core::WxToAnsi(OrientT->GetStringSelection());
+    const std::pair<wxCheckBox*, lrf::CheckBox RocketControls::*> boxes[] = {
+        {SaveFileB, &RocketControls::SaveFileB},
+        {LatFileB, &RocketControls::LatFileB},
+        {AutInBook, &RocketControls::AutInBook},
+        {RusSupportB, &RocketControls::RusSupportB},
+        {HypHard, &RocketControls::HypHard},
+        {HypSoft, &RocketControls::HypSoft},
+        {RemoveREBparSepB, &RocketControls::RemoveREBparSepB},
+        {KeepPictureSizeB, &RocketControls::KeepPictureSizeB},
+        {RunLibrarianB, &RocketControls::RunLibrarianB},
+        {RunEbookB, &RocketControls::RunEbookB},
+        {RbPrevBox, &RocketControls::RbPrevBox}};
+    for (const auto& [box, field] : boxes) (c.*field).On = box->GetValue();
+    c.RbCoverFile = CoverFr->CoverPath;
+    c.RocketCoverTag = CoverFr->CoverTag;
+    return c;
+}
+
+void RocketF::ShowModel(const RocketControls& c) {
+    const bool wasFilling = filling_;
+    filling_ = true;
+    PutText(AuthBox, c.AuthBox);
+    PutText(TitBox, c.TitBox);
+    PutText(FileSavedB, c.FileSavedB);
+    PutText(ParIndB, c.ParIndB);
+    Text1->ChangeValue(core::AnsiToWx(c.Text1.Text));
+    OrientT->SetStringSelection(core::AnsiToWx(c.OrientT.Text));
+    const std::pair<wxCheckBox*, const lrf::CheckBox*> boxes[] = {
+        {SaveFileB, &c.SaveFileB},
+        {LatFileB, &c.LatFileB},
+        {AutInBook, &c.AutInBook},
+        {RusSupportB, &c.RusSupportB},
+        {HypHard, &c.HypHard},
+        {HypSoft, &c.HypSoft},
+        {RemoveREBparSepB, &c.RemoveREBparSepB},
+        {KeepPictureSizeB, &c.KeepPictureSizeB},
+        {RunLibrarianB, &c.RunLibrarianB},
+        {RunEbookB, &c.RunEbookB},
+        {RbPrevBox, &c.RbPrevBox}};
+    for (const auto& [box, state] : boxes) box->SetValue(state->On);
+    FileSavedL->Enable(c.SaveFileB.On);
+    for (wxWindow* w : {static_cast<wxWindow*>(PreviewP), static_cast<wxWindow*>(cWl),
+                        static_cast<wxWindow*>(Text1), static_cast<wxWindow*>(CoverFr->RemoveB)})
+        w->Enable(c.Text1.Enabled);
+    ShowFileSavedLabel(c.FileSavedL);
+    filling_ = wasFilling;
+}
+
+void RocketF::MakeFileName() {
+    Apply([](RocketControls& c) {
+        MakeRbFileName(c, MultiBookOpen());
+        c.FileSavedL = "save file as";
+    });
+}
+
+void RocketF::ShowFileSavedLabel(const std::string& caption) {
+    FileSavedL->SetLabel(core::Utf8ToWx(caption));
+    // The label stays centred over the path box; before the window has its
+    // size the first layout does it.
+    if (IsShown() && FileSavedL->GetContainingSizer()) FileSavedL->GetContainingSizer()->Layout();
+}
+
+void RocketF::FillRocketWindow() {
+    filling_ = true;
+    CoverFr->RemoveCoverPicture();
+    CoverFr->TakeBookCover();
+    bookdoc::GenreBox genre;
+    bookdoc::LoadGenreList(core::Globals().RocketGenresFile, genre, true);
+    bookdoc::SetGenreBoxFromBook(genre);
+    model_.GenreC = FromGenreBox(genre);
+    LoadRocketControls(model_);
+    model_.RbCoverFile = CoverFr->CoverPath;
+    model_.RocketCoverTag = CoverFr->CoverTag;
+    UpdateRocketCoverButtons(model_);
+    const RocketBookFacts book = BookFacts();
+    model_.TitBox.Text = MakeRbBookName(model_, book);
+    model_.AuthBox.Text =
+        model_.RusSupportB.On ? book.Author : textlib::TransliterateCyrillic(book.Author);
+    PutCombo(GenreC, model_.GenreC);
+    ShowModel(model_);
+    filling_ = false;
+    MakeFileName();
+    // A ticked librarian box whose program is missing asks at once.
+    if (model_.RunLibrarianB.On)
+        Apply([](RocketControls& c) { LibrarianClicked(c, Librarian::Rocket); });
+    if (model_.RunEbookB.On)
+        Apply([](RocketControls& c) { LibrarianClicked(c, Librarian::Ebook); });
+}
+
+void RocketF::RefreshRocketWindow() {
+    Apply([this](RocketControls& c) {
+        const RocketBookFacts book = BookFacts();
+        c.TitBox.Text = c.RusSupportB.On ? book.Title : textlib::TransliterateCyrillic(book.Title);
+        c.AuthBox.Text =
+            c.RusSupportB.On ? book.Author : textlib::TransliterateCyrillic(book.Author);
+        MakeRbFileName(c, MultiBookOpen());
+        c.GenreC.Text.clear();
+        c.FileSavedL = "save file as";
+    });
+    CoverFr->RemoveCoverPicture();
+    CoverFr->TakeBookCover();
+    bookdoc::GenreBox genre = ToGenreBox(ReadCombo(GenreC));
+    bookdoc::SetGenreBoxFromBook(genre);
+    PutCombo(GenreC, FromGenreBox(genre));
+    UpdateCoverButtons();
+}
+
+void RocketF::RocketInsertCoverFromFc(const std::string& path) {
+    CoverFr->InsertCoverFromFc(path);
+    UpdateCoverButtons();
+}
+
+void RocketF::DropCoverFiles(const std::vector<std::string>& files) {
+    CoverFr->DropCoverPicture(files);
+    UpdateCoverButtons();
+}
+
+void RocketF::UpdateCoverButtons() {
+    Apply([](RocketControls& c) { UpdateRocketCoverButtons(c); });
+}
+
+void RocketF::PreviewRocketCover() {
+    const std::optional<PictureSize> size = RocketCoverPreviewSize(ReadModel());
+    if (!size) return;
+    float width = size->Width, height = size->Height;
+    pictures::ShowRocketPicturePreview(this, CoverFr->CoverPath, width, height, "middle", 0, 0, 0);
+}
+
+void RocketF::MakeRbFile() {
+    model_ = ReadModel();
+    MakeRbFileName(model_, MultiBookOpen());
+    model_.FileSavedL = "save file as";
+    ShowModel(model_);
+    StoreMakeChoices(model_);
+    pictures::RocketPicPreviewF::CloseIfOpen();
+    RocketBookRequest request =
+        RequestFromControls(model_, !devfonts::InstalledRocketFontPaths().empty());
+    bookdoc::MakerHooks().ShowHideReaderOverlays("show");
+    const RocketBookResult result = MakeRbBook(request);
+    bookdoc::MakerHooks().ShowHideReaderOverlays("hide");
+    if (result.UntickHyphenate) HypHard->SetValue(false);
+    if (result.Saved) ShowFileSavedLabel("the file has been saved as");
+    if (result.PreviewReady) RbPreview::ShowPreview(GetParent());
+    if (result.CloseWindow) Close();
+}
+
+void RocketF::OnClose(wxCloseEvent& event) {
+    timerGenre_.Stop();
+    bookdoc::OpenCoverTakers().Rocket.Clear();
+    bookdoc::SaveGenreList(core::Globals().RocketGenresFile, ToGenreBox(ReadCombo(GenreC)));
+    StoreRocketControls(ReadModel());
+    pictures::RocketPicPreviewF::CloseIfOpen();
+    if (TheRocketWindow == this) TheRocketWindow = nullptr;
+    event.Skip();
+}
+
+}  // namespace rocket
