@@ -1,6 +1,7 @@
 #include "tomeaudit/StartUp.h"
 
 #include <cstdint>
+#include <functional>
 
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -101,9 +102,16 @@ void RegisterContextMenu() {
     winapi::RegCloseKey(key);
 }
 
+std::string InstanceName() {
+    // Copies of the program in other folders keep their own settings: they
+    // are other programs to each other.
+    const size_t folder = std::hash<std::string>{}(core::Core().ProgramFolder);
+    return std::string(SearchWindowCaption) + "-" + std::to_string(folder);
+}
+
 bool CloseRunningInstance() {
     std::string reply;
-    return winapi::AskRunningInstance(SearchWindowCaption, "close", CloseWaitMs, reply) &&
+    return winapi::AskRunningInstance(InstanceName(), "close", CloseWaitMs, reply) &&
            reply == "closed";
 }
 

@@ -31,6 +31,9 @@ std::string CommandLineWord(const std::vector<std::string>& arguments);
 bool ContextMenuNeedsRegistration();
 void RegisterContextMenu();
 
+// The name under which the running Tomeaudit of this user and this program
+// folder listens.
+std::string InstanceName();
 // Asks a running Tomeaudit of this user to close and waits until it has
 // (at most CloseWaitMs); false when none answered.
 bool CloseRunningInstance();
