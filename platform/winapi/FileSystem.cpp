@@ -10,22 +10,38 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/winapi/CodePages.h"
 #include "platform/winapi/StringKit.h"
 
 namespace winapi {
 namespace {
 
-bool MatchFrom(const std::string& p, size_t pi, const std::string& n, size_t ni) {
-    // Iterative wildcard match with one back-track point per "*".
-    size_t starP = std::string::npos, starN = 0;
+// The letter case of the scripts that file names of this suite's books are
+// written in: Latin with its accents, Greek and Cyrillic.
+char16_t FoldLetter(char16_t c) {
+    if (c < 0x80) return static_cast<char16_t>(LowerAsciiChar(static_cast<char>(c)));
+    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB && c != 0x3A2) ||
+        (c >= 0x410 && c <= 0x42F))
+        return static_cast<char16_t>(c + 0x20);
+    if (c >= 0x400 && c <= 0x40F) return static_cast<char16_t>(c + 0x50);
+    if (((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) && c % 2 == 0)
+        return static_cast<char16_t>(c + 1);
+    return c;
+}
+
+// Iterative wildcard match with one back-track point per "*".
+template <typename Text, typename Fold>
+bool MatchFrom(const Text& p, const Text& n, Fold fold) {
+    size_t pi = 0, ni = 0;
+    size_t starP = Text::npos, starN = 0;
     while (ni < n.size()) {
-        if (pi < p.size() && (p[pi] == '?' || LowerAsciiChar(p[pi]) == LowerAsciiChar(n[ni]))) {
+        if (pi < p.size() && (p[pi] == '?' || fold(p[pi]) == fold(n[ni]))) {
             ++pi;
             ++ni;
         } else if (pi < p.size() && p[pi] == '*') {
             starP = pi++;
             starN = ni;
-        } else if (starP != std::string::npos) {
+        } else if (starP != Text::npos) {
             pi = starP + 1;
             ni = ++starN;
         } else {
@@ -34,6 +50,19 @@ bool MatchFrom(const std::string& p, size_t pi, const std::string& n, size_t ni)
     }
     while (pi < p.size() && p[pi] == '*') ++pi;
     return pi == p.size();
+}
+
+bool IsAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Names are UTF-8: beyond ASCII they are matched by characters, so that "?"
+// stands for one letter and the case of every letter is ignored.
+bool MatchName(const std::string& pattern, const std::string& name) {
+    if (IsAscii(pattern) && IsAscii(name)) return MatchFrom(pattern, name, LowerAsciiChar);
+    return MatchFrom(MultiByteToWideChar(Utf8CodePage, pattern),
+                     MultiByteToWideChar(Utf8CodePage, name), FoldLetter);
 }
 
 uint32_t AttributesOf(const std::string& name, const struct stat& st) {
@@ -58,9 +87,9 @@ bool WildcardMatch(const std::string& pattern, const std::string& name) {
     if (pattern == "*.*" || pattern == "*") return true;
     // "name.*" also matches "name" without an extension, as the system does.
     if (pattern.size() >= 2 && pattern.compare(pattern.size() - 2, 2, ".*") == 0 &&
-        MatchFrom(pattern.substr(0, pattern.size() - 2), 0, name, 0))
+        MatchName(pattern.substr(0, pattern.size() - 2), name))
         return true;
-    return MatchFrom(pattern, 0, name, 0);
+    return MatchName(pattern, name);
 }
 
 std::string FsFolderOf(const std::string& path) {

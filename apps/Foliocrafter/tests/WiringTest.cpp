@@ -146,10 +146,10 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 // The companion programs bind their own slots at their own start.
 bool OfACompanionProgram(const std::string& relative) {
-    for (const char* folder : {"kyr/", "shelfscope/", "leafsprout/", "tomeaudit/", "formshifter/",
-                               "quirejoin/", "pagestrewer/", "apps/Kyr/", "apps/Shelfscope/",
-                               "apps/Leafsprout/", "apps/Tomeaudit/", "apps/Formshifter/",
-                               "apps/Quirejoin/", "apps/Pagestrewer/"})
+    for (const char* folder :
+         {"kyr/", "shelfscope/", "leafsprout/", "tomeaudit/", "formshifter/", "quirejoin/",
+          "pagestrewer/", "apps/Kyr/", "apps/Shelfscope/", "apps/Leafsprout/", "apps/Tomeaudit/",
+          "apps/Formshifter/", "apps/Quirejoin/", "apps/Pagestrewer/"})
         if (relative.rfind(folder, 0) == 0) return true;
     return false;
 }

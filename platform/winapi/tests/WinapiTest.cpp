@@ -11,9 +11,21 @@ TEST(Wildcards, MatchesAsTheSystemDoes) {
         const char* name;
         bool match;
     } cases[] = {
-        {"*.*", "noext", true},        {"*.*", ".", true},          {"*.txt", "A.TXT", true},
-        {"*.txt", "a.txt.bak", false}, {"?.htm", "b.htm", true},    {"?.htm", "bb.htm", false},
-        {"a*b*c", "aXXbYc", true},     {"a*b*c", "aXXbYcd", false}, {"name.*", "name", true},
+        {"*.*", "noext", true},
+        {"*.*", ".", true},
+        {"*.txt", "A.TXT", true},
+        {"*.txt", "a.txt.bak", false},
+        {"?.htm", "b.htm", true},
+        {"?.htm", "bb.htm", false},
+        {"a*b*c", "aXXbYc", true},
+        {"a*b*c", "aXXbYcd", false},
+        {"name.*", "name", true},
+        // UTF-8 names: letters of every case, "?" one letter.
+        {"*\u043f\u0443\u0448\u043a\u0438\u043d*",
+         "\u041F\u0443\u0448\u043A\u0438\u043D_\u0421.fb2", true},
+        {"\u0451?.txt", "\u0401\u0416.TXT", true},
+        {"\u00e9t\u00e9*", "\u00C9T\u00C9.fb2", true},
+        {"\u0430*", "\u0431.txt", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "core/TempProgramFolder.h"
+#include "platform/winapi/CodePages.h"
+#include "tomeaudit/BookSearch.h"
+#include "tomeaudit/TomeauditState.h"
+#include "tomeaudit/tests/TomeauditTestKit.h"
+
+using namespace tomeaudit;
+using tomeaudit::testkit::FakeSearchWindow;
+
+namespace {
+
+class TomeauditSearch : public ::testing::Test {
+  protected:
+    core::TempProgramFolder dir;
+    FakeSearchWindow window;
+    std::string lib;
+
+    void SetUp() override {
+        ResetTome();
+        InitGlobals();
+        SetDefaultSettings();
+        lib = dir / "lib";
+        core::MakeDir(lib);
+        window.Folders = {lib};
+    }
+    void TearDown() override { ResetTome(); }
+    void File(const std::string& relative, const std::string& bytes = "x") {
+        const std::string path = core::JoinPath(lib, relative);
+        core::MakeDirWithParents(core::FileOperation(core::FaFolderPart, path));
+        ASSERT_TRUE(core::WriteWholeFile(path, bytes));
+    }
+    std::vector<std::string> Search(const std::string& word) {
+        window.WordText = word;
+        window.SortedBy = "full";
+        StartSearch(window);
+        std::vector<std::string> names;
+        for (const std::string& full : window.Column(6))
+            names.push_back(full.substr(lib.size() + 1));
+        return names;
+    }
+};
+
+TEST_F(TomeauditSearch, TheWordMatchesWholeFileNamesOfBookFiles) {
+    File("Pushkin_Poems.fb2");
+    File("Pushkin\\Tolstoy_War.fb2");
+    File("Gogol_Nose.FB2");
+    File("cover.jpg");
+    File("Gogol_Notes.ht");
+    File("abc_x.txt");
+    File("Author_Title.fb2.zip");
+    File("Readme");
+    // A folder named after the word is no result; its files are walked.
+    EXPECT_EQ(Search("pushkin"), (std::vector<std::string>{"Pushkin_Poems.fb2"}));
+    EXPECT_EQ(window.Status, "found: 1");
+    EXPECT_EQ(window.Beeps, 1);
+    // The extension is part of the name; zip is not in the default list.
+    EXPECT_EQ(Search("fb2"), (std::vector<std::string>{"Gogol_Nose.FB2", "Pushkin\\Tolstoy_War.fb2",
+                                                       "Pushkin_Poems.fb2"}));
+    EXPECT_EQ(Search("*pushkin"), (std::vector<std::string>{"Pushkin_Poems.fb2"}));
+    EXPECT_EQ(Search("a?c"), (std::vector<std::string>{"abc_x.txt"}));
+    EXPECT_EQ(Search("notes"), (std::vector<std::string>{"Gogol_Notes.ht"}));
+    EXPECT_EQ(Search("Readme"), (std::vector<std::string>{}));
+    // Cyrillic names: the word and the rows in the program's code page.
+    const std::string poems = winapi::Utf8ToAnsi(
+        "\u041F\u0443\u0448\u043A\u0438\u043D_\u0421\u0442\u0438\u0445\u0438.fb2");
+    File(poems);
+    EXPECT_EQ(Search(winapi::Utf8ToAnsi("\u043F\u0443\u0448\u043A\u0438\u043D")),
+              (std::vector<std::string>{poems}));
+
+    Tome().BookExtensions += ";zip;;";
+    EXPECT_EQ(Search("Title"), (std::vector<std::string>{"Author_Title.fb2.zip"}));
+    EXPECT_EQ(window.RowsData.CellText(1, 0), "Author");
+    EXPECT_EQ(window.RowsData.CellText(1, 1), "Title");
+    EXPECT_EQ(window.RowsData.CellText(1, 3), "fb2");
+    EXPECT_EQ(Search("Readme"), (std::vector<std::string>{"Readme"}));
+    EXPECT_EQ(window.RowsData.CellText(1, 0), "Readme");
+    EXPECT_EQ(Search("nose"), (std::vector<std::string>{"Gogol_Nose.FB2"}));
+    EXPECT_EQ(window.RowsData.CellText(1, 3), "fb2");
+}
+
+TEST_F(TomeauditSearch, AFolderShowsItsFilesBeforeItsSubfoldersAndARowHoldsEveryColumn) {
+    File("b\\Smith_(Saga3) Dune.fb2", std::string(1234567, 'x'));
+    File("a\\Smith_Early.fb2");
+    File("Smith_Late.fb2");
+    window.WordText = "smith";
+    window.SortedBy = "no such column";
+    StartSearch(window);
+    // An unknown sort column leaves the walk's order and empties the box.
+    EXPECT_EQ(window.SortedBy, "");
+    EXPECT_EQ(window.Column(1), (std::vector<std::string>{"Late", "Early", "Dune"}));
+    const ResultRows& r = window.RowsData;
+    EXPECT_EQ(r.CellText(3, 0), "Smith");
+    EXPECT_EQ(r.CellText(3, 2), "Saga3");
+    EXPECT_EQ(r.CellText(3, 4), "1 234 567");
+    EXPECT_EQ(r.CellText(3, 5).size(), 16u);
+    EXPECT_EQ(r.CellText(3, 6), core::JoinPath(lib, "b\\Smith_(Saga3) Dune.fb2"));
+    EXPECT_EQ(r.CellText(3, 7), "000001234567");
+    EXPECT_EQ(r.CellText(3, 8), "Saga00000003");
+    EXPECT_EQ(window.Starts, 1);
+    EXPECT_EQ(window.Ends, 1);
+}
+
+TEST_F(TomeauditSearch, StopEmptyWordAndALoopingLink) {
+    File("one\\Pushkin_A.fb2");
+    File("two\\Pushkin_B.fb2");
+    File("two\\deep\\Pushkin_C.fb2");
+    // A link back into its own tree is walked once.
+    std::filesystem::create_directory_symlink(core::ToFsPath(lib),
+                                              core::ToFsPath(core::JoinPath(lib, "two\\loop")));
+    EXPECT_EQ(Search("pushkin"),
+              (std::vector<std::string>{"one\\Pushkin_A.fb2", "two\\deep\\Pushkin_C.fb2",
+                                        "two\\Pushkin_B.fb2"}));
+
+    // "stop" pressed after the first folder: the rows found stay and are counted.
+    window.OnPump = [this] {
+        if (window.RowsData.RowCount() > 0) Tome().StopSearchRequested = true;
+    };
+    EXPECT_EQ(Search("pushkin"), (std::vector<std::string>{"one\\Pushkin_A.fb2"}));
+    EXPECT_EQ(window.Status, "found: 1");
+    window.OnPump = nullptr;
+
+    const int beeps = window.Beeps;
+    EXPECT_EQ(Search(""), (std::vector<std::string>{}));
+    EXPECT_EQ(window.Status, "");
+    EXPECT_EQ(window.Beeps, beeps);
+}
+
+TEST(TomeauditKeys, SizeSeriesAndDateKeys) {
+    EXPECT_EQ(SizeSortKey("1234567"), "000001234567");
+    EXPECT_EQ(SizeSortKey("1234567890123"), "1234567890123");
+    for (auto [series, key] : {std::pair{"vol3", "vol00000003"}, std::pair{"12", "00000012"},
+                               std::pair{"12b", "0000012b"}, std::pair{"abc", "abc"},
+                               std::pair{"", ""}, std::pair{"v123456789", "v123456789"}})
+        EXPECT_EQ(SeriesSortKey(series), key) << series;
+    EXPECT_EQ(SearchMask("pushkin"), "*pushkin*");
+    EXPECT_EQ(SearchMask("*pushkin*"), "*pushkin*");
+
+    struct tm local = {};
+    local.tm_year = 105;
+    local.tm_mon = 2;
+    local.tm_mday = 7;
+    local.tm_hour = 9;
+    local.tm_min = 5;
+    local.tm_isdst = -1;
+    EXPECT_EQ(FoundDateText(mktime(&local)), "2005.03.07 09:05");
+}
+
+}  // namespace
