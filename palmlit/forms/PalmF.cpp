@@ -20,6 +20,7 @@
 #include "mainwin/EbookMakers.h"
 #include "palmlit/PalmDocWriter.h"
 #include "palmlit/PalmFontList.h"
+#include "palmlit/PalmMake.h"
 #include "palmlit/PalmMessages.h"
 #include "palmlit/PalmNames.h"
 #include "palmlit/PalmWindowSettings.h"
@@ -447,8 +448,7 @@ PalmMakeOptions PalmF::ReadMakeOptions() const {
     o.CSpotRun = v.CSpotRun;
     o.MarginsVisible = MarginsB->IsShown();
     o.MarginsText = v.MarginsText;
-    std::string width = v.WidthText;
-    o.LineWidth = HypWidthB->IsShown() ? core::ParseLooseInteger(width) : 160;
+    o.LineWidth = PalmLineWidthFrom(HypWidthB->IsShown(), v.WidthText);
     o.DbName = PalmDbName;
     o.OutputPath = PalmOutputPath;
     o.CoverFile = CoverFr->CoverFile;
@@ -456,7 +456,11 @@ PalmMakeOptions PalmF::ReadMakeOptions() const {
 }
 
 void PalmF::ShowMakeResult(const PalmMakeResult& result) {
-    if (!result.Made) return;
+    if (!result.Made) {
+        if (!result.FailedLabel.empty()) FileSavedL->SetLabel(core::AnsiToWx(result.FailedLabel));
+        Layout();
+        return;
+    }
     FileSavedL->SetLabel(MsgFileSavedAs());
     FileSavedB->ChangeValue(core::AnsiToWx(result.OutputPath));
     LoadB->Show();
@@ -464,17 +468,24 @@ void PalmF::ShowMakeResult(const PalmMakeResult& result) {
     Layout();
 }
 
-// The eReader and PalmDOC routes; the MobiPocket route has its own make.
+// The window's choices go to the writer of the chosen file type; only the
+// font question's first button closes the window.
 void PalmF::MakeBook() {
     if (core::ExportRunning()) return;
+    bookdoc::MakerHooks().ShowHideReaderOverlays("show");
     MakePalmFileName(LatinFileName());
     ShowSaveAsLabel();
     HideLoadButtons();
     const PalmMakeOptions options = ReadMakeOptions();
-    if (options.FileType == FileTypePalmReader || options.FileType == FileTypePalmReaderPro)
-        ShowMakeResult(MakePalmReaderFile(options));
-    else if (options.FileType == FileTypeSimplePrc)
-        ShowMakeResult(MakeSimplePalmFile(options));
+    core::Settings().PalmFileType = options.FileType;
+    core::Settings().PalmDeviceType = options.DeviceType;
+    const PalmMakeOutcome outcome = RunPalmMakeCommand(options, AvaliableFonts->GetCount() > 0);
+    if (outcome.UntickHyphenate) PalmHypC->SetValue(false);
+    if (outcome.CloseWindow)
+        Close(true);
+    else if (outcome.Routed)
+        ShowMakeResult(outcome.Result);
+    bookdoc::MakerHooks().ShowHideReaderOverlays("hide");
 }
 
 void PalmF::GoToFile() {
