@@ -25,16 +25,17 @@ std::string MobiPackageText(MobiPackageVariant variant) {
         MobiPackageIndent + "<dc:Date>" + (palm ? core::ShortDateText() : core::DateTimeText()) +
         "</dc:Date>" + MobiPackageIndent + "</dc-metadata>";
     if (palm) text += "<x-metadata>" + MobiPackageIndent + "</x-metadata>";
-    text += "    </metadata>"
-            "    <manifest>" +
-            MobiPackageIndent +
-            "<item id=\"aaaaaaaaa\" href=\"mobitmp.htm\" "
-            "media-type=\"text/x-oeb1-document\"/></manifest>"
-            "    <spine>" +
-            MobiPackageIndent +
-            "<itemref idref=\"aaaaaaaaa\"/></spine>"
-            "    <tours>    </tours>    <guide>    </guide>"
-            "</package>";
+    text +=
+        "    </metadata>"
+        "    <manifest>" +
+        MobiPackageIndent +
+        "<item id=\"aaaaaaaaa\" href=\"mobitmp.htm\" "
+        "media-type=\"text/x-oeb1-document\"/></manifest>"
+        "    <spine>" +
+        MobiPackageIndent +
+        "<itemref idref=\"aaaaaaaaa\"/></spine>"
+        "    <tours>    </tours>    <guide>    </guide>"
+        "</package>";
     return text;
 }
 

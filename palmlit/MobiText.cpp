@@ -60,9 +60,8 @@ void MobiEmptyLines(std::string& html, const PalmMakeOptions& options) {
     core::ShowStatusBusy("...removing non-used tags...");
     PalmReplace(html, "&nbsp;", MobiNbsp);
     MobiCollapse(html, MobiNbsp);
-    for (const std::string& empty :
-         {MobiJustified + MobiNbsp + "</DIV>", MobiJustified + "</DIV>",
-          MobiCentred + MobiNbsp + "</DIV>", MobiCentred + "</DIV>"})
+    for (const std::string& empty : {MobiJustified + MobiNbsp + "</DIV>", MobiJustified + "</DIV>",
+                                     MobiCentred + MobiNbsp + "</DIV>", MobiCentred + "</DIV>"})
         PalmReplace(html, empty, "<BR>");
     PalmReplace(html, "</H2>", "</H2><BR>");
     html = core::ReplaceText(html, MobiHeading, "<BR>" + MobiHeading, 0, 1);
@@ -191,8 +190,8 @@ std::string MobiBookDocument(std::string html, const PalmMakeOptions& options,
 
 bool MobiPrepareBookHtml(const PalmMakeOptions& options, const std::string& indentText,
                          const std::string& folder) {
-    const std::string html = MobiBookDocument(core::ReadWholeFile(core::CurrentBookFile()),
-                                              options, indentText, folder);
+    const std::string html =
+        MobiBookDocument(core::ReadWholeFile(core::CurrentBookFile()), options, indentText, folder);
     if (core::WriteWholeFile(core::JoinPath(folder, "mobitmp.htm"), html)) return true;
     core::WriteErrorLog("cannot write mobitmp.htm in " + folder);
     return false;

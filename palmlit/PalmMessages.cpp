@@ -17,10 +17,11 @@ std::string MsgCannotCreateMobiPocket() {
     return core::Msg("cannot create MobiPocket file", "невозможно создать MobiPocket файл");
 }
 std::string MsgPalmFontsNotFound() {
-    return core::Msg("Palm fonts are not found\r\nRead help to learn how to get Palm "
-                     "fonts\r\nDo you want to continue without hyphenations?",
-                     "шрифты Палм устройства не найдены\r\nкак извлечь шрифты из Палм - "
-                     "написано в справке, \r\nПродолжить без переносов?");
+    return core::Msg(
+        "Palm fonts are not found\r\nRead help to learn how to get Palm "
+        "fonts\r\nDo you want to continue without hyphenations?",
+        "шрифты Палм устройства не найдены\r\nкак извлечь шрифты из Палм - "
+        "написано в справке, \r\nПродолжить без переносов?");
 }
 std::string MsgNo() {
     return core::Msg("no", "нет");
