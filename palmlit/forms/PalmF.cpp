@@ -15,7 +15,7 @@
 #include "core/TextServices.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
-#include "devfonts/PalmWindowLink.h"
+#include "devfonts/forms/PalmManF.h"
 #include "lrf/LrfState.h"
 #include "mainwin/EbookMakers.h"
 #include "palmlit/PalmDocWriter.h"
@@ -217,12 +217,8 @@ void PalmF::BindEvents() {
         ShowSaveAsLabel();
     });
     AvaliableFonts->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnFontPicked(); });
-    HypWidthB->Bind(wxEVT_COMBOBOX, [](wxCommandEvent&) {
-        if (PalmServices().PalmFontManagerOpen()) PalmServices().UpdatePalmPreview();
-    });
-    FontManB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (PalmHypC->GetValue()) PalmServices().ShowPalmFontManager();
-    });
+    HypWidthB->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { RefreshFontManager(); });
+    FontManB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowFontManager(); });
     DeleteFilesB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         CleanPalmDir();
         MakePalmFileName(LatinFileName());
@@ -285,17 +281,13 @@ void PalmF::BindWhileOpen() {
     core::CoreTextServices().PalmUseLongDashes = [this] {
         return UseLongDashesB->GetValue() ? 1 : 0;
     };
-    devfonts::PalmWindowLink& link = devfonts::PalmWindow();
-    link.MakePalmAvaliableFontsList = [this] { MakePalmAvaliableFontsList(); };
-    link.PalmScreenWidthText = [this] { return ScreenWidthText(); };
-    link.PalmDeviceText = [this] { return PalmText(DeviceTypeL); };
-    link.PalmSelectedFont = [this] { return SelectedFontFile(); };
+    devfonts::SetPalmOutput(this);
 }
 
 void PalmF::UnbindWhenClosed() {
     bookdoc::OpenCoverTakers().Palm.Clear();
     core::CoreTextServices().PalmUseLongDashes.Clear();
-    devfonts::ResetPalmWindowLink();
+    if (devfonts::PalmOutput() == this) devfonts::SetPalmOutput(nullptr);
 }
 
 PalmOptionView PalmF::CurrentView() const {
@@ -335,8 +327,17 @@ void PalmF::OnTypeChange() {
 }
 
 void PalmF::OnDeviceChange() {
-    if (PalmServices().PalmFontManagerOpen()) PalmServices().UpdatePalmPreview();
     ApplyRules(PalmEvent::DeviceChange);
+    RefreshFontManager();
+}
+
+void PalmF::ShowFontManager() {
+    if (PalmHypC->GetValue()) PalmServices().ShowPalmFontManager();
+}
+
+// The open manager reads the width, device and font list again.
+void PalmF::RefreshFontManager() {
+    if (PalmServices().PalmFontManagerOpen()) PalmServices().UpdatePalmPreview();
 }
 
 void PalmF::OnHyphenateClick() {
@@ -348,7 +349,7 @@ void PalmF::OnFontPicked() {
     const std::string font = SelectedFontFile();
     if (font.empty()) return;
     core::Settings().PalmFont = font;
-    if (PalmServices().PalmFontManagerOpen()) PalmServices().UpdatePalmPreview();
+    RefreshFontManager();
 }
 
 void PalmF::MakePalmAvaliableFontsList() {
@@ -357,14 +358,30 @@ void PalmF::MakePalmAvaliableFontsList() {
     for (const std::string& name : listing.Names) AvaliableFonts->Append(core::AnsiToWx(name));
     PalmFontFileList = listing.Files;
     if (listing.Selected >= 0) AvaliableFonts->SetSelection(listing.Selected);
+    RefreshFontManager();
 }
 
 bool PalmF::LatinFileName() const {
     return LatFileB->GetValue();
 }
 
-std::string PalmF::ScreenWidthText() const {
+std::string PalmF::ScreenWidthText() {
     return PalmText(HypWidthB);
+}
+
+std::vector<int> PalmF::SelectedFonts() {
+    const int at = AvaliableFonts->GetSelection();
+    if (at == wxNOT_FOUND) return {};
+    return {at};
+}
+
+// As the list's own click, without its event: the manager has already
+// taken the font.
+void PalmF::SelectFont(int line) {
+    if (line < 0 || static_cast<unsigned>(line) >= AvaliableFonts->GetCount()) return;
+    AvaliableFonts->SetSelection(line);
+    const std::string font = SelectedFontFile();
+    if (!font.empty()) core::Settings().PalmFont = font;
 }
 
 void PalmF::MakePalmBookName() {
@@ -506,6 +523,13 @@ void PalmF::OnClose(wxCloseEvent& event) {
     UnbindWhenClosed();
     if (!core::ExportRunning()) RemovePalmWorkFolder();
     event.Skip();
+}
+
+void BindPalmFontManager() {
+    PalmWindowServices& s = PalmServices();
+    s.ShowPalmFontManager = [] { devfonts::PalmManF::Show(PalmF::Current()); };
+    s.PalmFontManagerOpen = [] { return devfonts::PalmManF::Current() != nullptr; };
+    s.UpdatePalmPreview = [] { devfonts::PalmManF::UpdatePalmPreview(); };
 }
 
 }  // namespace palmlit

@@ -35,7 +35,8 @@ struct MobiPublished {
 // Writes "mobitmp.prc" beside the package ("" : writes nothing).
 class FakeMobiPublisher : public mobipub::IMobiPublisher {
   public:
-    FakeMobiPublisher(MobiPublished& seen, std::string book) : seen_(seen), book_(std::move(book)) {}
+    FakeMobiPublisher(MobiPublished& seen, std::string book)
+        : seen_(seen), book_(std::move(book)) {}
     std::string Publish(const std::string& packagePath, bool flag) override {
         const std::string folder = core::FileOperation(core::FaFolderPart, packagePath);
         ++seen_.Calls;
@@ -81,9 +82,8 @@ class Mobi : public PalmFixture {
         PalmFixture::TearDown();
     }
     void Publisher(const std::string& book) {
-        mobipub::RegisterMobiPublisher([this, book] {
-            return std::make_unique<FakeMobiPublisher>(seen, book);
-        });
+        mobipub::RegisterMobiPublisher(
+            [this, book] { return std::make_unique<FakeMobiPublisher>(seen, book); });
     }
     std::string Document(const palmlit::PalmMakeOptions& o, const std::string& indent) {
         core::MakeDirWithParents(dir / "work");
@@ -187,8 +187,9 @@ TEST(MobiLinks, AnchorsAndLinks) {
 TEST(MobiTables, BorderedAndCentred) {
     std::string html = "<table width=5><TR align=middle><TD align=middle>x</TD></TR></table>";
     palmlit::MobiPrepareTables(html);
-    EXPECT_EQ(html,
-              "<TABLE border=1 inline=\"true\"><TR align=center><TD align=center>x</TD></TR></table>");
+    EXPECT_EQ(
+        html,
+        "<TABLE border=1 inline=\"true\"><TR align=center><TD align=center>x</TD></TR></table>");
 }
 
 TEST(MobiBookName, OnlyIntoAnEmptyNameField) {

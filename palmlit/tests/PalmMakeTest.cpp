@@ -34,16 +34,18 @@ class PalmMakeCommand : public PalmFixture {
         const palmlit::PalmWriter writers[] = {RecordingWriter<0>, RecordingWriter<1>,
                                                RecordingWriter<1>, RecordingWriter<2>};
         ASSERT_EQ(palmlit::PalmRoutes().size(), 4u);
-        for (size_t k = 0; k < 4; ++k) routes.push_back({palmlit::PalmRoutes()[k].FileType, writers[k]});
+        for (size_t k = 0; k < 4; ++k)
+            routes.push_back({palmlit::PalmRoutes()[k].FileType, writers[k]});
     }
 };
 
 TEST_F(PalmMakeCommand, EachTypeReachesItsWriter) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"MobiPocket Reader", "mobi"},   {"Palm Reader", "reader"},
-        {"Palm Reader Pro", "reader"},   {"Simple prc-file", "palmdoc"},
-        {"mobipocket reader", ""},  // compared exactly: makes nothing
-    };
+    const std::pair<const char*, const char*> cases[] =
+        {
+            {"MobiPocket Reader", "mobi"}, {"Palm Reader", "reader"},
+            {"Palm Reader Pro", "reader"}, {"Simple prc-file", "palmdoc"},
+            {"mobipocket reader", ""},  // compared exactly: makes nothing
+        };
     for (const auto& [type, writer] : cases) {
         SCOPED_TRACE(type);
         MakeSeen() = {};

@@ -270,6 +270,7 @@ class RocketWindow : public IMakerWindow {
 
 void RegisterFormMakerWindows(wxWindow* owner) {
     RegisterMakerWindow(MakerKind::Palm, [owner] { return std::make_unique<PalmWindow>(owner); });
+    palmlit::BindPalmFontManager();
     RegisterMakerWindow(MakerKind::Rocket,
                         [owner] { return std::make_unique<RocketWindow>(owner); });
     RegisterMakerWindow(MakerKind::Psion, [owner] { return std::make_unique<PsionWindow>(owner); });

@@ -14,7 +14,7 @@
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
-#include "devfonts/PalmWindowLink.h"
+#include "devfonts/PalmManager.h"
 #include "palmlit/PalmFontList.h"
 #include "palmlit/forms/PalmF.h"
 #include "pictures/PictureUtilities.h"
@@ -106,10 +106,17 @@ TEST_F(PalmWindowForm, FontsWithTheFontManager) {
     EXPECT_EQ(managerShown, 1);
     // The manager installs a font and has the window list them again.
     core::WriteWholeFile(core::JoinPath(fonts, "Big.pft"), "pft");
-    devfonts::PalmWindow().MakePalmAvaliableFontsList();
+    devfonts::PalmOutputView* view = devfonts::PalmOutput();
+    ASSERT_EQ(view, static_cast<devfonts::PalmOutputView*>(w));
+    view->MakePalmAvaliableFontsList();
     EXPECT_EQ(w->AvaliableFonts->GetCount(), 3u);
-    EXPECT_EQ(devfonts::PalmWindow().PalmSelectedFont(), core::JoinPath(fonts, "Bhw.mtf"));
-    EXPECT_EQ(devfonts::PalmWindow().PalmScreenWidthText(), "320");
+    EXPECT_EQ(w->SelectedFontFile(), core::JoinPath(fonts, "Bhw.mtf"));
+    EXPECT_EQ(view->SelectedFonts(), std::vector<int>{2});
+    EXPECT_EQ(view->ScreenWidthText(), "320");
+    // The manager's pick selects the line and chooses its font.
+    view->SelectFont(0);
+    EXPECT_EQ(view->SelectedFonts(), std::vector<int>{0});
+    EXPECT_EQ(core::Settings().PalmFont, w->SelectedFontFile());
     // Choosing "Pocket PC" takes "hyphenate" away and hides the fonts.
     w->DeviceTypeL->SetValue("Pocket PC");
     Click(w->DeviceTypeL, wxEVT_COMBOBOX);
@@ -138,6 +145,7 @@ TEST_F(PalmWindowForm, WorkFolderNamesAndStoredOptions) {
     core::MakeDirWithParents(core::Globals().TmpOutFolder);
     w->Close(true);
     PalmPump();
+    EXPECT_EQ(devfonts::PalmOutput(), nullptr);
     EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
     EXPECT_EQ(core::Settings().PalmFileType, "Simple prc-file");
     EXPECT_EQ(core::Settings().ParIndent, 6);
