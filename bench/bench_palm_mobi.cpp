@@ -32,7 +32,8 @@ std::string MakeMobiBook(int megabytes) {
     int note = 0;
     size_t sinceLink = 0, sincePicture = 0;
     while (text.size() + notes.size() < size) {
-        if (note % 50 == 0) text += "<H2 align=center>Chapter " + std::to_string(note) + "</H2>\r\n";
+        if (note % 50 == 0)
+            text += "<H2 align=center>Chapter " + std::to_string(note) + "</H2>\r\n";
         text += words;
         sinceLink += words.size();
         sincePicture += words.size();

@@ -15,8 +15,8 @@
 #include "devwriters/FranklinPrepare.h"
 #include "devwriters/ImpBook.h"
 #include "palmlit/MobiPackage.h"
+#include "palmlit/MobiPublish.h"
 #include "pictures/DevicePictures.h"
-#include "platform/tools/mobipublisher/MobiPublisher.h"
 
 namespace devwriters {
 namespace {
@@ -65,32 +65,6 @@ bool GoOnWithoutFranklinFonts() {
     return core::MsgBoxResult().MsgBoxAnswer != "yes";
 }
 
-bool RunMobiPublisher() {
-    core::ShowStatusBusy("...creating MobiPocket Reader file...wait please...");
-    std::unique_ptr<mobipub::IMobiPublisher> publisher = mobipub::CreateMobiPublisher();
-    if (!publisher) {
-        core::WriteErrorLog("no MobiPocket publisher component is present");
-        return false;
-    }
-    publisher->Publish(FranklinWorkFile("mobitmp.opf"), true);
-    return true;
-}
-
-// The made book gets its name and goes to the output path; the old book
-// there stays until the new one has arrived whole.
-bool PlaceFranklinBook(const FranklinOptions& options) {
-    const std::string made = FranklinWorkFile("mobitmp.prc");
-    std::string book = core::ReadWholeFile(made);
-    if (book.empty()) return false;
-    if (PatchFranklinBookName(book, options.BookName)) core::WriteWholeFile(made, book);
-    core::MakeDirWithParents(core::Settings().EbmOutputFolder);
-    if (!core::PlaceMadeBook(made, options.OutputPath, false)) return false;
-    core::PlaySoundFile(
-        core::JoinPath(core::JoinPath(core::Globals().ProgramFolder, "sounds"), "gunshot.wav"),
-        false);
-    return true;
-}
-
 }  // namespace
 
 FranklinMakeResult FranklinMakeMobiFile(const FranklinOptions& given) {
@@ -115,7 +89,9 @@ FranklinMakeResult FranklinMakeMobiFile(const FranklinOptions& given) {
     FranklinMobiMakeOpf();
     core::ShowStatusBusy("...looking for the cover...");
     FranklinMobiMakeCover(options.CoverPath, options.KeepPictureSize);
-    result.Made = RunMobiPublisher() && PlaceFranklinBook(options);
+    result.Made = palmlit::RunMobiPublisher(FranklinWorkFile("mobitmp.opf")) &&
+                  palmlit::NameAndDeliverMobiBook(FranklinWorkFile("mobitmp.prc"), options.BookName,
+                                                  options.OutputPath);
     if (result.Made) {
         result.Label = "the file has been saved as";
     } else {

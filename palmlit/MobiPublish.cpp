@@ -18,31 +18,25 @@
 #include "platform/tools/mobipublisher/MobiPublisher.h"
 
 namespace palmlit {
-namespace {
 
-// False when no component could be created.
-bool RunMobiPublisherComponent() {
+bool RunMobiPublisher(const std::string& packagePath) {
     core::ShowStatusBusy("...creating MobiPocket Reader file...wait please...");
     std::unique_ptr<mobipub::IMobiPublisher> publisher = mobipub::CreateMobiPublisher();
     if (!publisher) {
         core::WriteErrorLog("no MobiPocket publisher component is present");
         return false;
     }
-    publisher->Publish(PalmWorkFile("mobitmp.opf"), true);
+    publisher->Publish(packagePath, true);
     return true;
 }
 
-// The made book gets its name and goes to the output path; the old book
-// there stays until the new one has arrived whole.
-bool PlaceMobiBook(const PalmMakeOptions& options) {
-    const std::string made = PalmWorkFile("mobitmp.prc");
+bool NameAndDeliverMobiBook(const std::string& made, const std::string& name,
+                            const std::string& outputPath) {
     std::string book = core::ReadWholeFile(made);
     if (book.empty()) return false;
-    if (PutMobiBookName(book, options.DbName) && !core::WriteWholeFile(made, book)) return false;
-    return DeliverPalmBook(made, options.OutputPath);
+    if (PutMobiBookName(book, name) && !core::WriteWholeFile(made, book)) return false;
+    return DeliverPalmBook(made, outputPath);
 }
-
-}  // namespace
 
 void MobiMakeOpf() {
     MobiWritePackage(core::Globals().TmpOutFolder, MobiPackageVariant::Palm);
@@ -69,7 +63,9 @@ PalmMakeResult MakeMobiFileWithPublishComponents(const PalmMakeOptions& options)
                         core::Globals().TmpOutFolder);
     MobiMakeOpf();
     MobiMakeCoverPage(options);
-    result.Made = RunMobiPublisherComponent() && PlaceMobiBook(options);
+    result.Made =
+        RunMobiPublisher(PalmWorkFile("mobitmp.opf")) &&
+        NameAndDeliverMobiBook(PalmWorkFile("mobitmp.prc"), options.DbName, options.OutputPath);
     if (result.Made) {
         result.OutputPath = options.OutputPath;
     } else {
