@@ -235,4 +235,45 @@ TEST_F(PalmWindowForm, MakesAPalmReaderBookAndAnnouncesIt) {
     EXPECT_EQ(w->FileSavedL->GetLabel(), "save file as");
 }
 
+// "make book" of the MobiPocket type without a Palm font for "hyphenate":
+// the second button goes on without hyphenation and unticks the box (no
+// publisher here: "cannot create file"); the first button closes the window.
+TEST_F(PalmWindowForm, FontQuestionAndTheMobiPocketFailure) {
+    const std::string book = folder_ / "book.html0";
+    core::WriteWholeFile(book, "<HTML><BODY><DIV align=justify>Some words.</DIV></BODY></HTML>");
+    core::CurrentBookFile() = book;
+    palmlit::PalmServices().ShowCurrentHelp = [](const std::string&, const std::string&,
+                                                 const std::string&) {};
+    core::Settings().PalmFileType = "MobiPocket Reader";
+    core::Settings().PalmDeviceType = "Palm (color)";
+    core::Settings().PalmHyphenate = 1;
+    for (const char* answer : {"no", "yes"}) {
+        SCOPED_TRACE(answer);
+        box_.Messages.clear();
+        box_.Shown.clear();
+        box_.Answers = {{answer, 0}};
+        palmlit::PalmF* w = palmlit::PalmF::Show(nullptr);
+        PalmPump();
+        w->PalmHypC->SetValue(true);
+        w->BookNameB->SetValue("Some Book");
+        Click(w->MakeBookB, wxEVT_BUTTON);
+        PalmPump();
+        ASSERT_GE(box_.Messages.size(), 1u);
+        EXPECT_EQ(box_.Messages[0].substr(0, 24), "Palm fonts are not found");
+        if (std::string(answer) == "yes") {
+            EXPECT_EQ(palmlit::PalmF::Current(), nullptr);
+            EXPECT_EQ(box_.Messages.size(), 1u);
+            continue;
+        }
+        EXPECT_FALSE(w->PalmHypC->GetValue());
+        ASSERT_EQ(box_.Messages.size(), 2u);
+        EXPECT_EQ(box_.Messages[1], "cannot create MobiPocket file");
+        EXPECT_EQ(w->FileSavedL->GetLabel(), "cannot create file");
+        EXPECT_FALSE(w->LoadB->IsShown() || w->GoToB->IsShown());
+        EXPECT_FALSE(core::FileExists(w->PalmOutputPath));
+        w->Close(true);
+        PalmPump();
+    }
+}
+
 }  // namespace
