@@ -17,6 +17,7 @@
 #include "devwriters/ImpPrepare.h"
 #include "hyphen/DeviceFitting.h"
 #include "importers/Fb2Kept.h"
+#include "palmlit/MobiText.h"
 #include "pictures/DevicePictures.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/TextPrimitives.h"
@@ -124,7 +125,7 @@ void FranklinPrepareBook(const FranklinOptions& options) {
     ArrangeFranklinTitles(html);
     if (!FranklinKeepsItsLinks()) {
         core::ShowStatusBusy("...arranging bookmarks...");
-        FranklinMobiMakeBookmarks(html);
+        palmlit::MobiMakeBookmarksPublisher(html);
     }
     RemoveFranklinEmptyBlocks(html, options);
     InsertFranklinIndents(html, options);
@@ -139,39 +140,6 @@ void FranklinPrepareBook(const FranklinOptions& options) {
     FranklinMobiMakePictures(html, work, options.KeepPictureSize);
     if (!core::WriteWholeFile(core::JoinPath(work, "mobitmp.htm"), html))
         core::WriteErrorLog("cannot write mobitmp.htm in " + work);
-}
-
-namespace {
-
-// The replacement of one link tag.
-std::string FranklinBareLink(const std::string& tag) {
-    const std::string name = textlib::GetAttributeValue(tag, "name", true);
-    std::string href = textlib::GetAttributeValue(tag, "href", true);
-    if (const size_t hash = href.find('#'); hash != std::string::npos) href.erase(0, hash + 1);
-    std::string out;
-    if (!name.empty()) out = "<A NAME=" + name + (href.empty() ? ">" : "></A>");
-    if (!href.empty()) out += "<A HREF=\"#" + href + "\">";
-    return out;
-}
-
-}  // namespace
-
-void FranklinMobiMakeBookmarks(std::string& html) {
-    if (html.empty() || core::FindText(html, "<A ", 1, FranklinAnyCase) == 0) return;
-    std::string out;
-    out.reserve(html.size());
-    size_t position = 0;
-    for (;;) {
-        const size_t start = html.find("<A ", position);
-        if (start == std::string::npos) break;
-        const size_t end = html.find('>', start);
-        if (end == std::string::npos) break;
-        out.append(html, position, start - position);
-        out += FranklinBareLink(html.substr(start, end - start + 1));
-        position = end + 1;
-    }
-    out.append(html, position, std::string::npos);
-    html = std::move(out);
 }
 
 void FranklinMobiMakePictures(std::string& html, const std::string& folder, bool keepSizes) {

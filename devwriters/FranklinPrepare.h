@@ -13,10 +13,6 @@ namespace devwriters {
 // the window asks for is left in the settings' ParIndent.
 void FranklinPrepareBook(const FranklinOptions& options);
 
-// Link tags become a bare anchor "<A NAME=x></A>" and/or an internal link
-// "<A HREF="#y">"; a tag with neither goes (its "</A>" stays). One pass.
-void FranklinMobiMakeBookmarks(std::string& html);
-
 // Every picture becomes "im__N.png" (16 grey levels, fitted to the screen
 // unless the sizes are kept) in the folder; its tag keeps the source alone.
 void FranklinMobiMakePictures(std::string& html, const std::string& folder, bool keepSizes);

@@ -14,13 +14,12 @@
 #include "core/StringHelpers.h"
 #include "devwriters/FranklinPrepare.h"
 #include "devwriters/ImpBook.h"
+#include "palmlit/MobiPackage.h"
+#include "palmlit/MobiPublish.h"
 #include "pictures/DevicePictures.h"
-#include "platform/tools/mobipublisher/MobiPublisher.h"
 
 namespace devwriters {
 namespace {
-
-constexpr size_t FranklinNameFieldBytes = 32;
 
 std::string FranklinWorkFile(const std::string& name) {
     return core::JoinPath(ImpWorkFolder(), name);
@@ -29,23 +28,7 @@ std::string FranklinWorkFile(const std::string& name) {
 }  // namespace
 
 std::string FranklinPackageText() {
-    return "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>"
-           "<package unique-identifier=\"uid\">"
-           "     <metadata>"
-           "        <dc-metadata xmlns:dc=\"http://purl.org/dc/elements/1.0/\" "
-           "xmlns:oebpackage=\"http://openebook.org/namespaces/oeb-package/1.0/\">"
-           "        <dc:Date>" +
-           core::DateTimeText() +
-           "</dc:Date>"
-           "        </dc-metadata>"
-           "    </metadata>"
-           "    <manifest>"
-           "        <item id=\"aaaaaaaaa\" href=\"mobitmp.htm\" "
-           "media-type=\"text/x-oeb1-document\"/></manifest>"
-           "    <spine>"
-           "        <itemref idref=\"aaaaaaaaa\"/></spine>"
-           "    <tours>    </tours>    <guide>    </guide>"
-           "</package>";
+    return palmlit::MobiPackageText(palmlit::MobiPackageVariant::Franklin);
 }
 
 void FranklinMobiMakeOpf() {
@@ -53,34 +36,18 @@ void FranklinMobiMakeOpf() {
 }
 
 std::string FranklinCoverPage() {
-    return "<html>\r\n<head>\r\n</head>\r\n<body>\r\n\r\n<div align=\"center\">\r\n"
-           "<img src=\"cover.png\">\r\n</div>\r\n\r\n</body>\r\n</html>";
+    return palmlit::MobiCoverPageText();
 }
 
 bool FranklinMobiMakeCover(const std::string& coverPath, bool keepPictureSize) {
     if (coverPath.empty() || !core::FileExists(coverPath)) return false;
     std::string cover = FranklinWorkFile("cover.png");
     if (!pictures::MakeFranklinCoverImage(coverPath, cover, keepPictureSize)) return false;
-    core::WriteWholeFile(FranklinWorkFile("cover.htm"), FranklinCoverPage());
-    std::string package = core::ReadWholeFile(FranklinWorkFile("mobitmp.opf"));
-    const std::string blanks(8, ' ');
-    package = core::ReplaceText(package, "<manifest>" + blanks,
-                                "<manifest>" + blanks +
-                                    "<item id=\"cover\" href=\"cover.htm\" "
-                                    "media-type=\"text/x-oeb1-document\"/>");
-    package = core::ReplaceText(package, "<spine>" + blanks,
-                                "<spine>" + blanks + "<itemref idref=\"cover\"/>");
-    core::WriteWholeFile(FranklinWorkFile("mobitmp.opf"), package);
-    return true;
+    return palmlit::MobiAddCoverPage(ImpWorkFolder());
 }
 
 bool PatchFranklinBookName(std::string& book, const std::string& name) {
-    if (name.empty() || name.size() > FranklinNameFieldBytes ||
-        book.size() < FranklinNameFieldBytes)
-        return false;
-    if (book.find_first_not_of('\0') < FranklinNameFieldBytes) return false;
-    book.replace(0, name.size(), name);
-    return true;
+    return palmlit::PutMobiBookName(book, name);
 }
 
 namespace {
@@ -96,32 +63,6 @@ bool GoOnWithoutFranklinFonts() {
                            "написано в справке, \r\nПродолжить без переносов?"),
                  "", core::Msg("no", "нет"), core::Msg("yes", "да"));
     return core::MsgBoxResult().MsgBoxAnswer != "yes";
-}
-
-bool RunMobiPublisher() {
-    core::ShowStatusBusy("...creating MobiPocket Reader file...wait please...");
-    std::unique_ptr<mobipub::IMobiPublisher> publisher = mobipub::CreateMobiPublisher();
-    if (!publisher) {
-        core::WriteErrorLog("no MobiPocket publisher component is present");
-        return false;
-    }
-    publisher->Publish(FranklinWorkFile("mobitmp.opf"), true);
-    return true;
-}
-
-// The made book gets its name and goes to the output path; the old book
-// there stays until the new one has arrived whole.
-bool PlaceFranklinBook(const FranklinOptions& options) {
-    const std::string made = FranklinWorkFile("mobitmp.prc");
-    std::string book = core::ReadWholeFile(made);
-    if (book.empty()) return false;
-    if (PatchFranklinBookName(book, options.BookName)) core::WriteWholeFile(made, book);
-    core::MakeDirWithParents(core::Settings().EbmOutputFolder);
-    if (!core::PlaceMadeBook(made, options.OutputPath, false)) return false;
-    core::PlaySoundFile(
-        core::JoinPath(core::JoinPath(core::Globals().ProgramFolder, "sounds"), "gunshot.wav"),
-        false);
-    return true;
 }
 
 }  // namespace
@@ -148,7 +89,9 @@ FranklinMakeResult FranklinMakeMobiFile(const FranklinOptions& given) {
     FranklinMobiMakeOpf();
     core::ShowStatusBusy("...looking for the cover...");
     FranklinMobiMakeCover(options.CoverPath, options.KeepPictureSize);
-    result.Made = RunMobiPublisher() && PlaceFranklinBook(options);
+    result.Made = palmlit::RunMobiPublisher(FranklinWorkFile("mobitmp.opf")) &&
+                  palmlit::NameAndDeliverMobiBook(FranklinWorkFile("mobitmp.prc"), options.BookName,
+                                                  options.OutputPath);
     if (result.Made) {
         result.Label = "the file has been saved as";
     } else {

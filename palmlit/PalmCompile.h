@@ -12,6 +12,8 @@ namespace palmlit {
 struct PalmMakeResult {
     bool Made = false;
     std::string OutputPath;
+    // The result label's caption when the route failed ("" : unchanged).
+    std::string FailedLabel = {};
 };
 
 std::string PalmWorkFile(const std::string& name);

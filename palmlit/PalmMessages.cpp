@@ -13,6 +13,22 @@ std::string MsgPrcTransformationFailed() {
 std::string MsgCannotCreateFile() {
     return core::Msg("cannot create file", "невозможно создать файл");
 }
+std::string MsgCannotCreateMobiPocket() {
+    return core::Msg("cannot create MobiPocket file", "невозможно создать MobiPocket файл");
+}
+std::string MsgPalmFontsNotFound() {
+    return core::Msg(
+        "Palm fonts are not found\r\nRead help to learn how to get Palm "
+        "fonts\r\nDo you want to continue without hyphenations?",
+        "шрифты Палм устройства не найдены\r\nкак извлечь шрифты из Палм - "
+        "написано в справке, \r\nПродолжить без переносов?");
+}
+std::string MsgNo() {
+    return core::Msg("no", "нет");
+}
+std::string MsgYes() {
+    return core::Msg("yes", "да");
+}
 std::string MsgFileSavedAs() {
     return core::Msg("the file has been saved as", "файл сохранен как");
 }

@@ -7,6 +7,11 @@ namespace palmlit {
 std::string MsgCannotCreatePalmReader();
 std::string MsgPrcTransformationFailed();
 std::string MsgCannotCreateFile();
+std::string MsgCannotCreateMobiPocket();
+// The font question of "make book", its lines joined by CR LF.
+std::string MsgPalmFontsNotFound();
+std::string MsgNo();
+std::string MsgYes();
 std::string MsgFileSavedAs();
 std::string MsgSaveFileAs();
 

@@ -15,11 +15,12 @@
 #include "core/TextServices.h"
 #include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
-#include "devfonts/PalmWindowLink.h"
+#include "devfonts/forms/PalmManF.h"
 #include "lrf/LrfState.h"
 #include "mainwin/EbookMakers.h"
 #include "palmlit/PalmDocWriter.h"
 #include "palmlit/PalmFontList.h"
+#include "palmlit/PalmMake.h"
 #include "palmlit/PalmMessages.h"
 #include "palmlit/PalmNames.h"
 #include "palmlit/PalmWindowSettings.h"
@@ -216,12 +217,8 @@ void PalmF::BindEvents() {
         ShowSaveAsLabel();
     });
     AvaliableFonts->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnFontPicked(); });
-    HypWidthB->Bind(wxEVT_COMBOBOX, [](wxCommandEvent&) {
-        if (PalmServices().PalmFontManagerOpen()) PalmServices().UpdatePalmPreview();
-    });
-    FontManB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (PalmHypC->GetValue()) PalmServices().ShowPalmFontManager();
-    });
+    HypWidthB->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { RefreshFontManager(); });
+    FontManB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowFontManager(); });
     DeleteFilesB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         CleanPalmDir();
         MakePalmFileName(LatinFileName());
@@ -284,17 +281,13 @@ void PalmF::BindWhileOpen() {
     core::CoreTextServices().PalmUseLongDashes = [this] {
         return UseLongDashesB->GetValue() ? 1 : 0;
     };
-    devfonts::PalmWindowLink& link = devfonts::PalmWindow();
-    link.MakePalmAvaliableFontsList = [this] { MakePalmAvaliableFontsList(); };
-    link.PalmScreenWidthText = [this] { return ScreenWidthText(); };
-    link.PalmDeviceText = [this] { return PalmText(DeviceTypeL); };
-    link.PalmSelectedFont = [this] { return SelectedFontFile(); };
+    devfonts::SetPalmOutput(this);
 }
 
 void PalmF::UnbindWhenClosed() {
     bookdoc::OpenCoverTakers().Palm.Clear();
     core::CoreTextServices().PalmUseLongDashes.Clear();
-    devfonts::ResetPalmWindowLink();
+    if (devfonts::PalmOutput() == this) devfonts::SetPalmOutput(nullptr);
 }
 
 PalmOptionView PalmF::CurrentView() const {
@@ -334,8 +327,17 @@ void PalmF::OnTypeChange() {
 }
 
 void PalmF::OnDeviceChange() {
-    if (PalmServices().PalmFontManagerOpen()) PalmServices().UpdatePalmPreview();
     ApplyRules(PalmEvent::DeviceChange);
+    RefreshFontManager();
+}
+
+void PalmF::ShowFontManager() {
+    if (PalmHypC->GetValue()) PalmServices().ShowPalmFontManager();
+}
+
+// The open manager reads the width, device and font list again.
+void PalmF::RefreshFontManager() {
+    if (PalmServices().PalmFontManagerOpen()) PalmServices().UpdatePalmPreview();
 }
 
 void PalmF::OnHyphenateClick() {
@@ -347,7 +349,7 @@ void PalmF::OnFontPicked() {
     const std::string font = SelectedFontFile();
     if (font.empty()) return;
     core::Settings().PalmFont = font;
-    if (PalmServices().PalmFontManagerOpen()) PalmServices().UpdatePalmPreview();
+    RefreshFontManager();
 }
 
 void PalmF::MakePalmAvaliableFontsList() {
@@ -356,14 +358,30 @@ void PalmF::MakePalmAvaliableFontsList() {
     for (const std::string& name : listing.Names) AvaliableFonts->Append(core::AnsiToWx(name));
     PalmFontFileList = listing.Files;
     if (listing.Selected >= 0) AvaliableFonts->SetSelection(listing.Selected);
+    RefreshFontManager();
 }
 
 bool PalmF::LatinFileName() const {
     return LatFileB->GetValue();
 }
 
-std::string PalmF::ScreenWidthText() const {
+std::string PalmF::ScreenWidthText() {
     return PalmText(HypWidthB);
+}
+
+std::vector<int> PalmF::SelectedFonts() {
+    const int at = AvaliableFonts->GetSelection();
+    if (at == wxNOT_FOUND) return {};
+    return {at};
+}
+
+// As the list's own click, without its event: the manager has already
+// taken the font.
+void PalmF::SelectFont(int line) {
+    if (line < 0 || static_cast<unsigned>(line) >= AvaliableFonts->GetCount()) return;
+    AvaliableFonts->SetSelection(line);
+    const std::string font = SelectedFontFile();
+    if (!font.empty()) core::Settings().PalmFont = font;
 }
 
 void PalmF::MakePalmBookName() {
@@ -447,8 +465,7 @@ PalmMakeOptions PalmF::ReadMakeOptions() const {
     o.CSpotRun = v.CSpotRun;
     o.MarginsVisible = MarginsB->IsShown();
     o.MarginsText = v.MarginsText;
-    std::string width = v.WidthText;
-    o.LineWidth = HypWidthB->IsShown() ? core::ParseLooseInteger(width) : 160;
+    o.LineWidth = PalmLineWidthFrom(HypWidthB->IsShown(), v.WidthText);
     o.DbName = PalmDbName;
     o.OutputPath = PalmOutputPath;
     o.CoverFile = CoverFr->CoverFile;
@@ -456,7 +473,11 @@ PalmMakeOptions PalmF::ReadMakeOptions() const {
 }
 
 void PalmF::ShowMakeResult(const PalmMakeResult& result) {
-    if (!result.Made) return;
+    if (!result.Made) {
+        if (!result.FailedLabel.empty()) FileSavedL->SetLabel(core::AnsiToWx(result.FailedLabel));
+        Layout();
+        return;
+    }
     FileSavedL->SetLabel(MsgFileSavedAs());
     FileSavedB->ChangeValue(core::AnsiToWx(result.OutputPath));
     LoadB->Show();
@@ -464,17 +485,24 @@ void PalmF::ShowMakeResult(const PalmMakeResult& result) {
     Layout();
 }
 
-// The eReader and PalmDOC routes; the MobiPocket route has its own make.
+// The window's choices go to the writer of the chosen file type; only the
+// font question's first button closes the window.
 void PalmF::MakeBook() {
     if (core::ExportRunning()) return;
+    bookdoc::MakerHooks().ShowHideReaderOverlays("show");
     MakePalmFileName(LatinFileName());
     ShowSaveAsLabel();
     HideLoadButtons();
     const PalmMakeOptions options = ReadMakeOptions();
-    if (options.FileType == FileTypePalmReader || options.FileType == FileTypePalmReaderPro)
-        ShowMakeResult(MakePalmReaderFile(options));
-    else if (options.FileType == FileTypeSimplePrc)
-        ShowMakeResult(MakeSimplePalmFile(options));
+    core::Settings().PalmFileType = options.FileType;
+    core::Settings().PalmDeviceType = options.DeviceType;
+    const PalmMakeOutcome outcome = RunPalmMakeCommand(options, AvaliableFonts->GetCount() > 0);
+    if (outcome.UntickHyphenate) PalmHypC->SetValue(false);
+    if (outcome.CloseWindow)
+        Close(true);
+    else if (outcome.Routed)
+        ShowMakeResult(outcome.Result);
+    bookdoc::MakerHooks().ShowHideReaderOverlays("hide");
 }
 
 void PalmF::GoToFile() {
@@ -495,6 +523,13 @@ void PalmF::OnClose(wxCloseEvent& event) {
     UnbindWhenClosed();
     if (!core::ExportRunning()) RemovePalmWorkFolder();
     event.Skip();
+}
+
+void BindPalmFontManager() {
+    PalmWindowServices& s = PalmServices();
+    s.ShowPalmFontManager = [] { devfonts::PalmManF::Show(PalmF::Current()); };
+    s.PalmFontManagerOpen = [] { return devfonts::PalmManF::Current() != nullptr; };
+    s.UpdatePalmPreview = [] { devfonts::PalmManF::UpdatePalmPreview(); };
 }
 
 }  // namespace palmlit

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bookdoc/forms/CoverThumbnailPanel.h"
+#include "devfonts/PalmManager.h"
 #include "palmlit/PalmCompile.h"
 #include "palmlit/PalmOptions.h"
 #include "palmlit/PalmWindowRules.h"
@@ -16,7 +17,7 @@
 
 namespace palmlit {
 
-class PalmF : public wxFrame {
+class PalmF : public wxFrame, public devfonts::PalmOutputView {
   public:
     // The program's one window, loaded on first use; closing drops it.
     static PalmF* Show(wxWindow* owner);
@@ -25,14 +26,16 @@ class PalmF : public wxFrame {
     // The public methods the rest of the program reaches.
     void MakePalmBookName();
     void MakePalmFileName(bool latin);
-    void MakePalmAvaliableFontsList();
+    void MakePalmAvaliableFontsList() override;
     void RemovePalmPicture();
     void PalmInsertCoverFromFc(const std::string& path);
     void HideLoadButtons();
     void ShowSaveAsLabel();
     bool LatinFileName() const;
-    // The screen width the font manager's preview uses.
-    std::string ScreenWidthText() const;
+    // What the Palm font manager reads and sets of the window.
+    std::string ScreenWidthText() override;
+    std::vector<int> SelectedFonts() override;
+    void SelectFont(int line) override;
     // The boxes as the writers take them.
     PalmMakeOptions ReadMakeOptions() const;
     // The option boxes as the settings keep them.
@@ -92,6 +95,8 @@ class PalmF : public wxFrame {
     void OnDeviceChange();
     void OnHyphenateClick();
     void OnFontPicked();
+    void ShowFontManager();
+    void RefreshFontManager();
     void LoadFile();
     void GoToFile();
     void MakeBook();
@@ -100,5 +105,9 @@ class PalmF : public wxFrame {
     bool multiBook_ = false;
     bool settingBox_ = false;
 };
+
+// Binds the Palm window's font manager slots to the Palm font manager
+// window.
+void BindPalmFontManager();
 
 }  // namespace palmlit

@@ -14,7 +14,7 @@
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
-#include "devfonts/PalmWindowLink.h"
+#include "devfonts/PalmManager.h"
 #include "palmlit/PalmFontList.h"
 #include "palmlit/forms/PalmF.h"
 #include "pictures/PictureUtilities.h"
@@ -106,10 +106,17 @@ TEST_F(PalmWindowForm, FontsWithTheFontManager) {
     EXPECT_EQ(managerShown, 1);
     // The manager installs a font and has the window list them again.
     core::WriteWholeFile(core::JoinPath(fonts, "Big.pft"), "pft");
-    devfonts::PalmWindow().MakePalmAvaliableFontsList();
+    devfonts::PalmOutputView* view = devfonts::PalmOutput();
+    ASSERT_EQ(view, static_cast<devfonts::PalmOutputView*>(w));
+    view->MakePalmAvaliableFontsList();
     EXPECT_EQ(w->AvaliableFonts->GetCount(), 3u);
-    EXPECT_EQ(devfonts::PalmWindow().PalmSelectedFont(), core::JoinPath(fonts, "Bhw.mtf"));
-    EXPECT_EQ(devfonts::PalmWindow().PalmScreenWidthText(), "320");
+    EXPECT_EQ(w->SelectedFontFile(), core::JoinPath(fonts, "Bhw.mtf"));
+    EXPECT_EQ(view->SelectedFonts(), std::vector<int>{2});
+    EXPECT_EQ(view->ScreenWidthText(), "320");
+    // The manager's pick selects the line and chooses its font.
+    view->SelectFont(0);
+    EXPECT_EQ(view->SelectedFonts(), std::vector<int>{0});
+    EXPECT_EQ(core::Settings().PalmFont, w->SelectedFontFile());
     // Choosing "Pocket PC" takes "hyphenate" away and hides the fonts.
     w->DeviceTypeL->SetValue("Pocket PC");
     Click(w->DeviceTypeL, wxEVT_COMBOBOX);
@@ -138,6 +145,7 @@ TEST_F(PalmWindowForm, WorkFolderNamesAndStoredOptions) {
     core::MakeDirWithParents(core::Globals().TmpOutFolder);
     w->Close(true);
     PalmPump();
+    EXPECT_EQ(devfonts::PalmOutput(), nullptr);
     EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
     EXPECT_EQ(core::Settings().PalmFileType, "Simple prc-file");
     EXPECT_EQ(core::Settings().ParIndent, 6);
@@ -225,6 +233,47 @@ TEST_F(PalmWindowForm, MakesAPalmReaderBookAndAnnouncesIt) {
     // A new book name asks for a new make.
     w->BookNameB->SetValue("Other Book");
     EXPECT_EQ(w->FileSavedL->GetLabel(), "save file as");
+}
+
+// "make book" of the MobiPocket type without a Palm font for "hyphenate":
+// the second button goes on without hyphenation and unticks the box (no
+// publisher here: "cannot create file"); the first button closes the window.
+TEST_F(PalmWindowForm, FontQuestionAndTheMobiPocketFailure) {
+    const std::string book = folder_ / "book.html0";
+    core::WriteWholeFile(book, "<HTML><BODY><DIV align=justify>Some words.</DIV></BODY></HTML>");
+    core::CurrentBookFile() = book;
+    palmlit::PalmServices().ShowCurrentHelp = [](const std::string&, const std::string&,
+                                                 const std::string&) {};
+    core::Settings().PalmFileType = "MobiPocket Reader";
+    core::Settings().PalmDeviceType = "Palm (color)";
+    core::Settings().PalmHyphenate = 1;
+    for (const char* answer : {"no", "yes"}) {
+        SCOPED_TRACE(answer);
+        box_.Messages.clear();
+        box_.Shown.clear();
+        box_.Answers = {{answer, 0}};
+        palmlit::PalmF* w = palmlit::PalmF::Show(nullptr);
+        PalmPump();
+        w->PalmHypC->SetValue(true);
+        w->BookNameB->SetValue("Some Book");
+        Click(w->MakeBookB, wxEVT_BUTTON);
+        PalmPump();
+        ASSERT_GE(box_.Messages.size(), 1u);
+        EXPECT_EQ(box_.Messages[0].substr(0, 24), "Palm fonts are not found");
+        if (std::string(answer) == "yes") {
+            EXPECT_EQ(palmlit::PalmF::Current(), nullptr);
+            EXPECT_EQ(box_.Messages.size(), 1u);
+            continue;
+        }
+        EXPECT_FALSE(w->PalmHypC->GetValue());
+        ASSERT_EQ(box_.Messages.size(), 2u);
+        EXPECT_EQ(box_.Messages[1], "cannot create MobiPocket file");
+        EXPECT_EQ(w->FileSavedL->GetLabel(), "cannot create file");
+        EXPECT_FALSE(w->LoadB->IsShown() || w->GoToB->IsShown());
+        EXPECT_FALSE(core::FileExists(w->PalmOutputPath));
+        w->Close(true);
+        PalmPump();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "core/ExportRun.h"
+#include "palmlit/MobiPackage.h"
+#include "palmlit/MobiPublish.h"
+#include "palmlit/MobiText.h"
+#include "palmlit/tests/PalmFixture.h"
+#include "platform/imaging/Imaging.h"
+#include "platform/tools/mobipublisher/MobiPublisher.h"
+
+namespace palmtest {
+namespace {
+
+const std::string MobiTestPackage =
+    "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><package unique-identifier=\"uid\">     "
+    "<metadata>        <dc-metadata xmlns:dc=\"http://purl.org/dc/elements/1.0/\" "
+    "xmlns:oebpackage=\"http://openebook.org/namespaces/oeb-package/1.0/\">        "
+    "<dc:Date>04.05.2026</dc:Date>        </dc-metadata><x-metadata>        </x-metadata>    "
+    "</metadata>    <manifest>        <item id=\"aaaaaaaaa\" href=\"mobitmp.htm\" "
+    "media-type=\"text/x-oeb1-document\"/></manifest>    <spine>        <itemref "
+    "idref=\"aaaaaaaaa\"/></spine>    <tours>    </tours>    <guide>    </guide></package>";
+
+// What the publisher was asked, and what the package folder held then.
+struct MobiPublished {
+    int Calls = 0;
+    std::string PackagePath;
+    bool Flag = false;
+    std::string Package, Document, CoverPage;
+    std::vector<std::string> Pictures;
+};
+
+// Writes "mobitmp.prc" beside the package ("" : writes nothing).
+class FakeMobiPublisher : public mobipub::IMobiPublisher {
+  public:
+    FakeMobiPublisher(MobiPublished& seen, std::string book)
+        : seen_(seen), book_(std::move(book)) {}
+    std::string Publish(const std::string& packagePath, bool flag) override {
+        const std::string folder = core::FileOperation(core::FaFolderPart, packagePath);
+        ++seen_.Calls;
+        seen_.PackagePath = packagePath;
+        seen_.Flag = flag;
+        seen_.Package = core::ReadWholeFile(packagePath);
+        seen_.Document = core::ReadWholeFile(core::JoinPath(folder, "mobitmp.htm"));
+        seen_.CoverPage = core::FileExists(core::JoinPath(folder, "cover.htm"))
+                              ? core::ReadWholeFile(core::JoinPath(folder, "cover.htm"))
+                              : "(none)";
+        for (const char* name : {"im__1.png", "im__2.png", "im__3.png", "cover.png"})
+            if (core::FileExists(core::JoinPath(folder, name))) seen_.Pictures.emplace_back(name);
+        if (!book_.empty()) core::WriteWholeFile(core::JoinPath(folder, "mobitmp.prc"), book_);
+        return "done";
+    }
+
+  private:
+    MobiPublished& seen_;
+    std::string book_;
+};
+
+class Mobi : public PalmFixture {
+  protected:
+    palmlit::PalmMakeOptions options;
+    MobiPublished seen;
+    std::string output;
+
+    void SetUp() override {
+        PalmFixture::SetUp();
+        options.FileType = palmlit::FileTypeMobiPocket;
+        options.DeviceType = palmlit::DevicePalmColor;
+        options.ParIndentText = "3";
+        options.KeepPictureSize = true;
+        options.DbName = "Rain";
+        output = dir / "Palm\\Rain.prc";
+        options.OutputPath = output;
+        MakePicture("pic1.png");
+        MakePicture("pic3.png");
+        OpenBook(ReadData("mobi-book.html0"));
+    }
+    void TearDown() override {
+        mobipub::RegisterMobiPublisher(nullptr);
+        PalmFixture::TearDown();
+    }
+    void Publisher(const std::string& book) {
+        mobipub::RegisterMobiPublisher(
+            [this, book] { return std::make_unique<FakeMobiPublisher>(seen, book); });
+    }
+    std::string Document(const palmlit::PalmMakeOptions& o, const std::string& indent) {
+        core::MakeDirWithParents(dir / "work");
+        return palmlit::MobiBookDocument(ReadData("mobi-book.html0"), o, indent, dir / "work");
+    }
+};
+
+// The package, its date from the clock, with and without the cover, and the
+// eBookMan's variant without x-metadata.
+TEST_F(Mobi, PackageAndCoverPage) {
+    EXPECT_EQ(palmlit::MobiPackageText(palmlit::MobiPackageVariant::Palm), MobiTestPackage);
+    const std::string cover =
+        palmlit::MobiPackageWithCover(palmlit::MobiPackageText(palmlit::MobiPackageVariant::Palm));
+    EXPECT_NE(cover.find("<manifest>        <item id=\"cover\" href=\"cover.htm\" "
+                         "media-type=\"text/x-oeb1-document\"/><item id=\"aaaaaaaaa\""),
+              std::string::npos);
+    EXPECT_NE(cover.find("<spine>        <itemref idref=\"cover\"/><itemref idref=\"aaaaaaaaa\"/>"),
+              std::string::npos);
+    EXPECT_EQ(palmlit::MobiCoverPageText(),
+              "<html>\r\n<head>\r\n</head>\r\n<body>\r\n\r\n<div align=\"center\">\r\n<img "
+              "src=\"cover.png\">\r\n</div>\r\n\r\n</body>\r\n</html>");
+    const std::string franklin = palmlit::MobiPackageText(palmlit::MobiPackageVariant::Franklin);
+    EXPECT_EQ(franklin.find("x-metadata"), std::string::npos);
+    EXPECT_NE(franklin.find("<dc:Date>" + core::DateTimeText() + "</dc:Date>"), std::string::npos);
+}
+
+// The fixture book as the golden content document: empty lines around the
+// headings, page breaks, the bordered table, bare anchors and links, the
+// pictures numbered with a gap for the missing one.
+TEST_F(Mobi, FixtureBookAsGoldenDocument) {
+    const std::string out = Document(options, std::string(3, '\xA0'));
+    if (getenv("PALM_WRITE_GOLDEN"))
+        core::WriteWholeFile(core::FromFsPath(std::string(FC_TEST_DATA) + "/mobi-book.htm"), out);
+    EXPECT_EQ(out, ReadData("mobi-book.htm"));
+    EXPECT_TRUE(core::FileExists(dir / "work/im__1.png"));
+    EXPECT_FALSE(core::FileExists(dir / "work/im__2.png"));
+    EXPECT_TRUE(core::FileExists(dir / "work/im__3.png"));
+}
+
+TEST_F(Mobi, DocumentOptions) {
+    struct Case {
+        const char* name;
+        bool removeEmptyLines;
+        std::string indent;
+        std::string sought;
+        bool found;
+    } cases[] = {
+        {"indent 6", false, std::string(6, '\xA0'),
+         "<DIV align=justify>" + std::string(6, '\xA0') + "The rain", true},
+        {"indent 0", false, "", "<DIV align=justify>The rain", true},
+        {"unindented paragraph stays so", false, std::string(6, '\xA0'),
+         "<DIV align=justify>No indent", true},
+        {"no empty lines: the credit's own BR stays", true, "", "This file was created with<BR>",
+         true},
+        {"no empty lines: headings without BR", true, "", "</H2><BR>", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        options.RemoveEmptyLines = c.removeEmptyLines;
+        const std::string out = Document(options, c.indent);
+        EXPECT_EQ(out.find(c.sought) != std::string::npos, c.found);
+        if (c.removeEmptyLines) {
+            // The closing block keeps the empty line it opens with.
+            const size_t credit = out.find("<BR>\r\n<DIV align=center>This file");
+            ASSERT_NE(credit, std::string::npos);
+            EXPECT_EQ(out.substr(0, credit).find("<BR>"), std::string::npos);
+        }
+    }
+}
+
+// A book opened from a .lit file without re-formatting keeps its link tags.
+TEST_F(Mobi, LitBookWithoutReformattingKeepsItsLinks) {
+    core::Session().InputExtension = "lit";
+    for (const bool reformat : {false, true}) {
+        SCOPED_TRACE(reformat);
+        core::Settings().ReformatHTML = reformat;
+        const std::string out = Document(options, "");
+        EXPECT_EQ(out.find("<A name=back href=\"notes.html#n1\">") != std::string::npos, !reformat);
+        EXPECT_EQ(out.find("<A NAME=back></A><A HREF=\"#n1\">") != std::string::npos, reformat);
+    }
+}
+
+TEST(MobiLinks, AnchorsAndLinks) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<A name=x href=\"other.htm#y\">t</A>", "<A NAME=x></A><A HREF=\"#y\">t</A>"},
+        {"<A href=\"a.htm#b#c\">t</A>", "<A HREF=\"#c\">t</A>"},
+        {"<A name=x>t</A>", "<A NAME=x>t</A>"},
+        {"<A id=z>t</A>", "t</A>"},
+        {"<a href=\"#q\">t</a>", "<a href=\"#q\">t</a>"},
+        // A tag that never closes ends the pass; the rest is copied once.
+        {"a <A name=x>b <A name=y c", "a <A NAME=x>b <A name=y c"},
+        {"no links", "no links"},
+    };
+    for (const auto& [in, want] : cases) {
+        std::string html = in;
+        palmlit::MobiMakeBookmarksPublisher(html);
+        EXPECT_EQ(html, want) << in;
+    }
+}
+
+TEST(MobiTables, BorderedAndCentred) {
+    std::string html = "<table width=5><TR align=middle><TD align=middle>x</TD></TR></table>";
+    palmlit::MobiPrepareTables(html);
+    EXPECT_EQ(
+        html,
+        "<TABLE border=1 inline=\"true\"><TR align=center><TD align=center>x</TD></TR></table>");
+}
+
+TEST(MobiBookName, OnlyIntoAnEmptyNameField) {
+    const std::string zeros(40, '\0');
+    struct Case {
+        const char* name;
+        std::string book;
+        std::string dbName;
+        bool patched;
+    } cases[] = {
+        {"empty field", zeros, "Rain", true},
+        {"field in use", "BOOKNAME" + std::string(32, '\0'), "Rain", false},
+        // Zero runs later in the book are record data.
+        {"short book", std::string(20, '\0'), "Rain", false},
+        {"name too long", zeros, std::string(33, 'n'), false},
+        {"no name", zeros, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string book = c.book;
+        EXPECT_EQ(palmlit::PutMobiBookName(book, c.dbName), c.patched);
+        EXPECT_EQ(book, c.patched ? c.dbName + c.book.substr(c.dbName.size()) : c.book);
+    }
+}
+
+// The whole route with a fake publisher: the package and the document it is
+// given, the name in the made book's name field, the book at the output path.
+TEST_F(Mobi, PublishedBookGetsItsNameAndArrives) {
+    options.ParIndentText = "9";
+    options.CoverFile = MakePicture("cover.png", 60, 80);
+    const std::string made = std::string(32, '\0') + "RECORD" + std::string(8, '\0');
+    Publisher(made);
+    const palmlit::PalmMakeResult result = palmlit::MakeMobiFileWithPublishComponents(options);
+    EXPECT_TRUE(result.Made);
+    EXPECT_EQ(result.OutputPath, output);
+    EXPECT_EQ(seen.Calls, 1);
+    EXPECT_EQ(seen.PackagePath, core::JoinPath(core::Globals().TmpOutFolder, "mobitmp.opf"));
+    EXPECT_TRUE(seen.Flag);
+    EXPECT_EQ(seen.Package, palmlit::MobiPackageWithCover(MobiTestPackage));
+    EXPECT_EQ(seen.CoverPage, palmlit::MobiCoverPageText());
+    EXPECT_EQ(seen.Pictures, (std::vector<std::string>{"im__1.png", "im__3.png", "cover.png"}));
+    EXPECT_NE(seen.Document.find("<DIV align=justify>" + std::string(6, '\xA0') + "The rain"),
+              std::string::npos);
+    EXPECT_EQ(core::Settings().ParIndent, 6);
+    EXPECT_EQ(core::ReadWholeFile(output), "Rain" + made.substr(4));
+    EXPECT_TRUE(box.Messages.empty());
+    EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+}
+
+TEST_F(Mobi, BookWithANameFieldInUseIsCopiedUnchanged) {
+    const std::string made = "TAKEN" + std::string(40, '\0');
+    Publisher(made);
+    EXPECT_TRUE(palmlit::MakeMobiFileWithPublishComponents(options).Made);
+    EXPECT_EQ(core::ReadWholeFile(output), made);
+    EXPECT_EQ(seen.CoverPage, "(none)");
+    EXPECT_EQ(seen.Package, MobiTestPackage);
+}
+
+// No component, no book or an empty one: the label and the message, and the
+// old book at the output path stays; the next run starts from an empty
+// work folder.
+TEST_F(Mobi, FailuresLeaveTheOldBook) {
+    core::MakeDirWithParents(dir / "Palm");
+    core::WriteWholeFile(output, "old book");
+    const char* cases[] = {"no component", "no book", "empty book"};
+    for (const char* name : cases) {
+        SCOPED_TRACE(name);
+        box.Messages.clear();
+        seen = {};
+        mobipub::RegisterMobiPublisher(nullptr);
+        if (std::string(name) == "no book") Publisher("");
+        if (std::string(name) == "empty book")
+            mobipub::RegisterMobiPublisher([this] {
+                core::WriteWholeFile(palmlit::PalmWorkFile("mobitmp.prc"), "");
+                return std::make_unique<FakeMobiPublisher>(seen, "");
+            });
+        core::MakeDirWithParents(core::Globals().TmpOutFolder);
+        core::WriteWholeFile(palmlit::PalmWorkFile("im__7.png"), "stale");
+        const palmlit::PalmMakeResult result = palmlit::MakeMobiFileWithPublishComponents(options);
+        EXPECT_FALSE(result.Made);
+        EXPECT_EQ(result.FailedLabel, "cannot create file");
+        ASSERT_EQ(box.Messages.size(), 1u);
+        EXPECT_EQ(box.Messages[0], "cannot create MobiPocket file");
+        EXPECT_EQ(core::ReadWholeFile(output), "old book");
+        EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
+    }
+}
+
+TEST_F(Mobi, StaleWorkFilesAreGoneBeforeThePublisherRuns) {
+    core::MakeDirWithParents(core::Globals().TmpOutFolder);
+    core::WriteWholeFile(palmlit::PalmWorkFile("mobitmp.prc"), "stale book");
+    core::WriteWholeFile(palmlit::PalmWorkFile("cover.htm"), "stale cover");
+    Publisher("");
+    EXPECT_FALSE(palmlit::MakeMobiFileWithPublishComponents(options).Made);
+    EXPECT_EQ(seen.CoverPage, "(none)");
+    EXPECT_FALSE(core::FileExists(output));
+}
+
+// Black and white: grey pictures and a grey cover; colour otherwise.
+TEST_F(Mobi, BlackAndWhitePalmMakesGreyPictures) {
+    options.CoverFile = MakePicture("cover.png", 60, 80);
+    for (const char* device : {palmlit::DevicePalmBlackWhite, palmlit::DevicePalmColor}) {
+        SCOPED_TRACE(device);
+        options.DeviceType = device;
+        bool coverGrey = false, pictureGrey = false;
+        mobipub::RegisterMobiPublisher([&] {
+            const auto grey = [](const std::string& path) {
+                imaging::Picture p;
+                if (!p.LoadBitmap(core::ToFsPath(path))) return false;
+                const imaging::Rgb px = p.PixelColor(p.PictureWidth() / 2, p.PictureHeight() / 2);
+                return px.Red == px.Green && px.Green == px.Blue;
+            };
+            coverGrey = grey(palmlit::PalmWorkFile("cover.png"));
+            pictureGrey = grey(palmlit::PalmWorkFile("im__1.png"));
+            return std::make_unique<FakeMobiPublisher>(seen, std::string(40, '\0'));
+        });
+        EXPECT_TRUE(palmlit::MakeMobiFileWithPublishComponents(options).Made);
+        const bool black = std::string(device) == palmlit::DevicePalmBlackWhite;
+        EXPECT_EQ(coverGrey, black);
+        EXPECT_EQ(pictureGrey, black);
+    }
+}
+
+TEST_F(Mobi, NothingWhileAnotherExportRuns) {
+    Publisher(std::string(40, '\0'));
+    core::ExportRun other;
+    EXPECT_FALSE(palmlit::MakeMobiFileWithPublishComponents(options).Made);
+    EXPECT_EQ(seen.Calls, 0);
+}
+
+}  // namespace
+}  // namespace palmtest
