@@ -48,7 +48,7 @@ bool IsEbmFontFileKind(const std::string& path) {
 
 }  // namespace
 
-FranklinFontListView* FranklinFontList() {
+FranklinFontListView* TheFranklinFontList() {
     return TheFranklinList();
 }
 
@@ -106,7 +106,7 @@ void EbmFontManager::MakeInstalledFontsList(bool keepExportSelection) {
         FontFiles.push_back(files[static_cast<size_t>(i)]);
         InstalledFonts.push_back(core::FileOperation(core::FaFileNameNoExtension, files[i]));
     }
-    FranklinFontListView* exportList = FranklinFontList();
+    FranklinFontListView* exportList = TheFranklinFontList();
     RenameRemoveEnabled = !FontFiles.empty();
     if (FontFiles.empty()) {
         if (exportList) exportList->ClearAvaliableFonts();
@@ -173,7 +173,7 @@ void EbmFontManager::PickInstalledFont(int index) {
     const std::string path = FontFiles[static_cast<size_t>(index)];
     if (!core::FileExists(path)) return;
     core::Settings().FranklinFont = path;
-    if (FranklinFontListView* exportList = FranklinFontList())
+    if (FranklinFontListView* exportList = TheFranklinFontList())
         exportList->SelectAvaliableFont(index);
     EbmFonts().ChosenFontFile = path;
     if (!ReadFranklinFontDirectory(0)) return;
@@ -246,7 +246,8 @@ void EbmFontManager::RemoveFont() {
     }
     ClearPictures();
     core::Settings().FranklinFont.clear();
-    if (FranklinFontListView* exportList = FranklinFontList()) exportList->SelectAvaliableFont(-1);
+    if (FranklinFontListView* exportList = TheFranklinFontList())
+        exportList->SelectAvaliableFont(-1);
 }
 
 std::string EbmFontManager::WidthTableText() const {

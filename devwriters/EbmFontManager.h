@@ -22,7 +22,7 @@ class FranklinFontListView {
     virtual void SelectAvaliableFont(int index) = 0;  // -1: none
     virtual void ClearAvaliableFonts() = 0;
 };
-FranklinFontListView* FranklinFontList();
+FranklinFontListView* TheFranklinFontList();
 void SetFranklinFontList(FranklinFontListView* view);
 
 // Program-wide: whether the manager window is open (the Franklin window

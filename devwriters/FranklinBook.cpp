@@ -6,18 +6,38 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "devwriters/EbmFonts.h"
 #include "textlib/TextPrimitives.h"
 #include "textlib/Transliteration.h"
 
 namespace devwriters {
 
+namespace {
+
+// The export reads the widths of the chosen .fns font from the eBookMan font files.
+bool ChosenFontWidths(const std::string& /*fontFile*/, hyphen::WidthTable& widths, int& style) {
+    int16_t fontStyle = 0;
+    if (!LoadFranklinExportFontWidths(fontStyle)) return false;
+    widths = EbmFonts().Tables.Widths;
+    style = fontStyle;
+    return true;
+}
+
+FranklinState FreshFranklin() {
+    FranklinState state;
+    state.LoadFranklinExportFontWidths = ChosenFontWidths;
+    return state;
+}
+
+}  // namespace
+
 FranklinState& Franklin() {
-    static FranklinState state;
+    static FranklinState state = FreshFranklin();
     return state;
 }
 
 void ResetFranklin() {
-    Franklin() = FranklinState{};
+    Franklin() = FreshFranklin();
 }
 
 FranklinNames MakeFranklinBookName(const std::string& boxText, bool russianSystem, bool latin,

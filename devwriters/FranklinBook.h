@@ -31,10 +31,6 @@ struct FranklinState {
     // font files fill it); false when the font cannot be read.
     std::function<bool(const std::string& fontFile, hyphen::WidthTable& widths, int& style)>
         LoadFranklinExportFontWidths;
-    // The eBookMan font manager window: shown, and told the list's choice
-    // changed while it is open (both left empty until that window is built).
-    std::function<void()> ShowFontManager;
-    std::function<void()> FontChoiceChanged;
 };
 FranklinState& Franklin();
 void ResetFranklin();

@@ -16,6 +16,7 @@
 #include "core/forms/WxText.h"
 #include "devwriters/FranklinPublish.h"
 #include "devwriters/ImpBook.h"
+#include "devwriters/forms/EbmFontManagerF.h"
 #include "devwriters/forms/ImpExportPage.h"
 #include "textlib/Transliteration.h"
 
@@ -55,6 +56,26 @@ FranklinF::FranklinF(wxWindow* owner)
     BuildControls();
     BindCommands();
     Bind(wxEVT_CLOSE_WINDOW, &FranklinF::OnClose, this);
+    SetFranklinFontList(&fontListLink_);
+}
+
+int FranklinF::FontListLink::SelectedAvaliableFont() {
+    const int picked = window_.AvaliableFonts->GetSelection();
+    return picked == wxNOT_FOUND ? -1 : picked;
+}
+
+void FranklinF::FontListLink::SelectAvaliableFont(int index) {
+    if (index < 0) {
+        window_.AvaliableFonts->SetSelection(wxNOT_FOUND);
+    } else if (index < static_cast<int>(window_.AvaliableFonts->GetCount())) {
+        window_.AvaliableFonts->SetSelection(index);
+        window_.PickFont();
+    }
+}
+
+void FranklinF::FontListLink::ClearAvaliableFonts() {
+    window_.AvaliableFonts->Clear();
+    window_.fontPaths_.clear();
 }
 
 FranklinF::~FranklinF() {
@@ -150,9 +171,7 @@ void FranklinF::BindCommands() {
         if (PalmHypC->GetValue()) MakeFranklinAvaliableFontsList();
     });
     AvaliableFonts->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { PickFont(); });
-    FontManB->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-        if (Franklin().ShowFontManager) Franklin().ShowFontManager();
-    });
+    FontManB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FranklinManF::Show(this); });
     DeleteFilesB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         core::FileOperation(core::FaDeleteFolderTree, ProgramEbmFolder());
         NamesChanged();
@@ -242,7 +261,8 @@ void FranklinF::PickFont() {
     const int picked = AvaliableFonts->GetSelection();
     if (picked == wxNOT_FOUND || picked >= static_cast<int>(fontPaths_.size())) return;
     core::Settings().FranklinFont = fontPaths_[static_cast<size_t>(picked)];
-    if (Franklin().FontChoiceChanged) Franklin().FontChoiceChanged();
+    if (FranklinManF* manager = FranklinManF::Current())
+        manager->Franklin_MakeInstalledFontsList(true);
 }
 
 void FranklinF::RefreshFromBook() {
@@ -319,6 +339,7 @@ void FranklinF::StoreSettings() {
 
 void FranklinF::OnClose(wxCloseEvent& event) {
     Franklin().FranklinWindowOpen = false;
+    if (TheFranklinFontList() == &fontListLink_) SetFranklinFontList(nullptr);
     StoreSettings();
     bookdoc::OpenCoverTakers().Franklin = nullptr;
     core::CoreTextServices().FranklinUseLongDashes.Clear();

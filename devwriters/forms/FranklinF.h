@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bookdoc/forms/CoverPictureFrame.h"
+#include "devwriters/EbmFontManager.h"
 #include "devwriters/FranklinBook.h"
 
 namespace devwriters {
@@ -74,6 +75,19 @@ class FranklinF : public wxFrame {
 
     std::string bookName_;
     std::vector<std::string> fontPaths_;
+    // The font list as the eBookMan font manager sees it.
+    class FontListLink : public FranklinFontListView {
+      public:
+        explicit FontListLink(FranklinF& window) : window_(window) {}
+        void MakeFranklinAvaliableFontsList() override { window_.MakeFranklinAvaliableFontsList(); }
+        int SelectedAvaliableFont() override;
+        void SelectAvaliableFont(int index) override;
+        void ClearAvaliableFonts() override;
+
+      private:
+        FranklinF& window_;
+    };
+    FontListLink fontListLink_{*this};
 };
 
 }  // namespace devwriters

@@ -6,6 +6,8 @@
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "devwriters/EbmFontManager.h"
+#include "devwriters/forms/EbmFontManagerF.h"
 #include "devwriters/forms/FranklinF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "platform/tools/mobipublisher/MobiPublisher.h"
@@ -63,6 +65,26 @@ TEST_F(FranklinWindow, MakeBookWritesThePrcWithTheBookName) {
     EXPECT_EQ(book.substr(0, 12), std::string("Night Train") + '\0');
     EXPECT_NE(book.find("The first paragraph &amp; more."), std::string::npos) << book;
     EXPECT_EQ(w->FileSavedL->GetLabel(), "the file has been saved as");
+}
+
+TEST_F(FranklinWindow, FontManagerOpensFromTheWindowAndFollowsItsFontList) {
+    Start({Book("night.html0", "<HTML><BODY><DIV align=justify>Text.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    core::Settings().FranklinHyphenate = 0;
+    devwriters::FranklinF* w = Open();
+    ASSERT_NE(w, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, w->FontManB->GetId());
+    w->FontManB->GetEventHandler()->ProcessEvent(click);
+    ASSERT_TRUE(Pump([] {
+        return devwriters::FranklinManF::Current() &&
+               devwriters::FranklinManF::Current()->IsShown();
+    }));
+    // The manager reaches the window's font list through the link it registered.
+    EXPECT_NE(devwriters::TheFranklinFontList(), nullptr);
+    devwriters::FranklinManF::Current()->Close(true);
+    w->Close(true);
+    ASSERT_TRUE(Pump([] { return !devwriters::FranklinF::Current(); }));
+    EXPECT_EQ(devwriters::TheFranklinFontList(), nullptr);
 }
 
 }  // namespace
