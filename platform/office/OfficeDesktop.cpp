@@ -66,7 +66,9 @@ class SuiteDesktop : public Desktop {
         if (path.empty() || !fs::exists(path)) return nullptr;
         if (PropertyOf(props, "Hidden") == "true")
             return std::make_unique<SuiteDocument>(path, workFolder_);
-        // Not waited for: the window stays with the user.
+        // Not waited for: the window stays with the user. A suite without
+        // windows would run and end unseen.
+        if (!SuiteCanShowWindows()) return nullptr;
         const std::vector<std::string> args = {
             program_, "--norestore", "--infilter=" + PropertyOf(props, "FilterName"), path};
         if (winapi::StartProcess(args, winapi::SwNormal) == 0) return nullptr;

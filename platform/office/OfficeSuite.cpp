@@ -296,7 +296,8 @@ bool SuiteApplication::PrintOutToFile(const std::string& path) {
 }
 
 bool SuiteApplication::ShowToUser() {
-    if (document_.empty()) return false;
+    // A suite without windows would run and end unseen: that is no showing.
+    if (document_.empty() || !SuiteCanShowWindows()) return false;
     const fs::path copy = PagedCopy(fs::path(document_).parent_path());
     // Not waited for: the window and its print dialog are the user's.
     return winapi::StartProcess(
@@ -385,10 +386,14 @@ bool SuiteHasWindows() {
 
 }  // namespace
 
+bool SuiteCanShowWindows() {
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    return !SuiteProgram().empty() && display && SuiteHasWindows();
+}
+
 bool ShowDocumentWindow(const std::string& path) {
     if (TestMaker) return TestMaker->ShowDocument(path);
-    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (SuiteProgram().empty() || !display || !SuiteHasWindows()) return false;
+    if (!SuiteCanShowWindows()) return false;
     const fs::path launcher = fs::path(InstalledProgram).parent_path() / "soffice";
     return winapi::StartProcess({launcher.string(), "--nologo", "--norestore", path},
                                 winapi::SwNormal) != 0;

@@ -89,6 +89,9 @@ std::unique_ptr<Application> CreateApplication(const std::string& workFolder);
 // wait; false when the suite has no window here (no desktop variant, no
 // display) or could not be started.
 bool ShowDocumentWindow(const std::string& path);
+// True when the installed suite can show a window here: a display, and the
+// suite's variant with window-system plugins.
+bool SuiteCanShowWindows();
 // Replaces the maker (nullptr: the installed suite again).
 void SetApplicationMaker(ApplicationMaker* maker);
 

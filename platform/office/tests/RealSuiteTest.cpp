@@ -70,6 +70,17 @@ class RealSuiteTest : public ::testing::Test {
     fs::path folder_;
 };
 
+// Showing a document to the user is reported only when the suite can draw a
+// window here; the suite without window-system plugins cannot.
+TEST_F(RealSuiteTest, ShowingToTheUserNeedsASuiteWithWindows) {
+    std::unique_ptr<Application> app = CreateApplication((folder_ / "work").string());
+    ASSERT_TRUE(app);
+    ASSERT_TRUE(app->Open((folder_ / "book.rtf").string()));
+    EXPECT_EQ(app->ShowToUser(), SuiteCanShowWindows());
+    app->Close();
+    app->Quit();
+}
+
 TEST_F(RealSuiteTest, RtfSavedAsHtmlHasTheProcessorShape) {
     const std::string html = Save("book.htm", FormatHtml);
     ASSERT_FALSE(html.empty());
