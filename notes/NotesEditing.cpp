@@ -169,70 +169,63 @@ void NotesWindowModel::RebuildLinksAfterRemoval() {
         ListAllLinks();
 }
 
-void NotesWindowModel::RemoveChosenNotes() {
+// The rows' anchors lose their note or link role in one undo step (every
+// row, or only the selected ones), then the list is built again.
+void NotesWindowModel::RemoveRows(NotesList& list, bool notes, bool selectedOnly,
+                                  const std::string& busyText) {
     html::Document* doc = Book();
-    if (doc && Notes.Count() > 0) {
-        if (Notes.SelectedCount() == 0) {
-            Tell(MsgId::RemoveNotesNoRow);
-        } else {
-            ShowBusyCaption("...removing selected notes...");
-            {
-                OneUndoStep step(*doc);
-                for (int r = 0; r < Notes.Count(); ++r)
-                    if (Notes.Selected[r]) UnsetNote(Notes.Rows[r].Element);
-            }
-            MarkChanged(*doc);
-            RebuildNotesAfterRemoval();
+    if (!doc) return;
+    ShowBusyCaption(busyText);
+    {
+        OneUndoStep step(*doc);
+        for (int r = 0; r < list.Count(); ++r) {
+            if (selectedOnly && !list.Selected[r]) continue;
+            if (notes)
+                UnsetNote(list.Rows[r].Element);
+            else
+                UnsetLink(list.Rows[r].Element);
         }
+    }
+    MarkChanged(*doc);
+    if (notes)
+        RebuildNotesAfterRemoval();
+    else
+        RebuildLinksAfterRemoval();
+}
+
+void NotesWindowModel::RemoveChosenNotes() {
+    if (Book() && Notes.Count() > 0) {
+        if (Notes.SelectedCount() == 0)
+            Tell(MsgId::RemoveNotesNoRow);
+        else
+            RemoveRows(Notes, true, true, "...removing selected notes...");
     }
     RestoreIdleCaption();
 }
 
 void NotesWindowModel::RemoveAllNotes() {
-    html::Document* doc = Book();
-    if (doc && Notes.Count() > 0) {
-        ShowBusyCaption("...removing all notes...");
-        {
-            OneUndoStep step(*doc);
-            for (const ListRow& row : Notes.Rows) UnsetNote(row.Element);
-        }
-        MarkChanged(*doc);
-        RebuildNotesAfterRemoval();
-    }
+    if (Book() && Notes.Count() > 0) RemoveRows(Notes, true, false, "...removing all notes...");
     ClearAnchorFields();
     RestoreIdleCaption();
 }
 
 void NotesWindowModel::RemoveChosenLinks() {
-    html::Document* doc = Book();
-    if (doc && Links.Count() > 0) {
-        if (Links.SelectedCount() == 0) {
+    if (Book() && Links.Count() > 0) {
+        if (Links.SelectedCount() == 0)
             Tell(MsgId::RemoveLinksNoRow);
-        } else {
-            ShowBusyCaption("...removing selected links...");
-            {
-                OneUndoStep step(*doc);
-                for (int r = 0; r < Links.Count(); ++r)
-                    if (Links.Selected[r]) UnsetLink(Links.Rows[r].Element);
-            }
-            MarkChanged(*doc);
-            RebuildLinksAfterRemoval();
-        }
+        else
+            RemoveRows(Links, false, true, "...removing selected links...");
     }
     RestoreIdleCaption();
 }
 
 void NotesWindowModel::RemoveAllLinks() {
-    html::Document* doc = Book();
-    if (doc && Links.Count() > 0 && Links.SelectedCount() == 0) Tell(MsgId::RemoveAllLinksNoRow);
-    if (doc && Links.Count() > 0 && Links.SelectedCount() > 0) {
-        ShowBusyCaption("...removing selected links...");
-        {
-            OneUndoStep step(*doc);
-            for (const ListRow& row : Links.Rows) UnsetLink(row.Element);
-        }
-        MarkChanged(*doc);
-        RebuildLinksAfterRemoval();
+    if (Book() && Links.Count() > 0) {
+        // Every row goes, but only once one of them is selected.
+        if (Links.SelectedCount() == 0)
+            Tell(MsgId::RemoveAllLinksNoRow);
+        else
+            RemoveRows(Links, false, false, "...removing selected links...");
     }
     ClearAnchorFields();
     RestoreIdleCaption();

@@ -51,11 +51,26 @@ TwipsSize SnapToMinimum(TwipsSize size, TwipsSize minimum) {
 
 namespace {
 
-const char* const BottomRowControls[] = {
-    "AddBookmarkB", "RemoveBookmarkB", "ClearAllBookmarksB", "AddLinkB",      "RemoveLinkB",
-    "ClearAllLinksB", "Check1",        "TotBookmarksT",      "BmkSelL",       "BmkSelT",
-    "Check2",       "TotLinksT",       "LnkSelL",            "LnkSelT",       "FrShowOnLoad",
-    "ShowOnLoadLab", "ShowOnLoadL",    "RefreshB",           "AutoAddB",      "Help"};
+const char* const BottomRowControls[] = {"AddBookmarkB",
+                                         "RemoveBookmarkB",
+                                         "ClearAllBookmarksB",
+                                         "AddLinkB",
+                                         "RemoveLinkB",
+                                         "ClearAllLinksB",
+                                         "Check1",
+                                         "TotBookmarksT",
+                                         "BmkSelL",
+                                         "BmkSelT",
+                                         "Check2",
+                                         "TotLinksT",
+                                         "LnkSelL",
+                                         "LnkSelT",
+                                         "FrShowOnLoad",
+                                         "ShowOnLoadLab",
+                                         "ShowOnLoadL",
+                                         "RefreshB",
+                                         "AutoAddB",
+                                         "Help"};
 const char* const ListColumnControls[] = {"FrBmark", "BookmarksL", "BookmarksPageL",
                                           "FrLink",  "LinksL",     "LinksPageL"};
 

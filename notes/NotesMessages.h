@@ -6,12 +6,12 @@
 namespace notes {
 
 enum class MsgId {
-    AddNoteNoSelection,     // M1
-    AddLinkNoNote,          // M2
-    AddLinkNoText,          // M3
-    RemoveNotesNoRow,       // M4
-    RemoveLinksNoRow,       // M5
-    RemoveAllLinksNoRow,    // M6
+    AddNoteNoSelection,   // M1
+    AddLinkNoNote,        // M2
+    AddLinkNoText,        // M3
+    RemoveNotesNoRow,     // M4
+    RemoveLinksNoRow,     // M5
+    RemoveAllLinksNoRow,  // M6
     AddNoteNoFreeName,
 };
 

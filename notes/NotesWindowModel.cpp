@@ -20,6 +20,7 @@ const std::vector<std::string>& ListKinds() {
 
 void NotesList::Fill(ListRows rows) {
     Rows = std::move(rows);
+    ++Version;
     Selected.assign(Rows.size(), false);
     Current = -1;
     Top = 0;
@@ -42,9 +43,8 @@ html::Element* NotesList::CurrentElement() const {
 
 NotesWindowModel::NotesWindowModel(std::function<html::Document*()> book,
                                    std::function<int()> pageHeight)
-    : MakeNoteName([](html::Document& doc) {
-          return editops::MakeUniqueAnchorName(doc, "uBmk_", "", 6);
-      }),
+    : MakeNoteName(
+          [](html::Document& doc) { return editops::MakeUniqueAnchorName(doc, "uBmk_", "", 6); }),
       book_(std::move(book)),
       pageHeight_(std::move(pageHeight)) {}
 
@@ -83,11 +83,26 @@ void NotesWindowModel::StoreListKindSetting(bool readChooser) {
 
 // --- the builders ---
 
+void NotesWindowModel::BuildRows(NotesList& list, bool walksLinks, const std::string& busyText,
+                                 ListRows (*build)(const html::Document&, int)) {
+    html::Document* doc = Book();
+    if (!doc) return;
+    if (!(walksLinks ? doc->Links() : doc->Anchors()).Empty()) ShowBusyCaption(busyText);
+    list.Fill(build(*doc, PageHeight()));
+}
+
+void NotesWindowModel::SelectFirstRow(NotesList& list) {
+    if (list.Count() == 0) return;
+    list.SelectOnly(0);
+    if (&list == &Notes)
+        NotesClick();
+    else
+        LinksClick();
+}
+
 void NotesWindowModel::ListAllNotes(bool reselectNew) {
     Notes.Clear();
-    html::Document* doc = Book();
-    if (doc && !doc->Anchors().Empty()) ShowBusyCaption("...getting all notes...");
-    if (doc) Notes.Fill(AllNotes(*doc, PageHeight()));
+    BuildRows(Notes, false, "...getting all notes...", AllNotes);
     if (Notes.Count() > 0) {
         int row = 0;
         if (reselectNew && !NewNoteName.empty())
@@ -111,9 +126,7 @@ void NotesWindowModel::ListAllNotes(bool reselectNew) {
 void NotesWindowModel::ListBadNotes() {
     Notes.Clear();
     Links.Clear();
-    html::Document* doc = Book();
-    if (doc && !doc->Anchors().Empty()) ShowBusyCaption("...getting bad notes...");
-    if (doc) Notes.Fill(BadNotes(*doc, PageHeight()));
+    BuildRows(Notes, false, "...getting bad notes...", BadNotes);
     Notes.Kind = "bad notes";
     ListLinksOfChosenNote();
     RestoreIdleCaption();
@@ -124,14 +137,9 @@ void NotesWindowModel::ListBadNotes() {
 void NotesWindowModel::ListEmptyNotes() {
     Notes.Clear();
     Links.Clear();
-    html::Document* doc = Book();
-    if (doc && !doc->Anchors().Empty()) ShowBusyCaption("...getting empty notes...");
-    if (doc) Notes.Fill(EmptyNotes(*doc, PageHeight()));
+    BuildRows(Notes, false, "...getting empty notes...", EmptyNotes);
     Notes.Kind = "empty notes";
-    if (Notes.Count() > 0) {
-        Notes.SelectOnly(0);
-        NotesClick();
-    }
+    SelectFirstRow(Notes);
     ListLinksOfChosenNote();
     RestoreIdleCaption();
     Notes.CaptionRed = true;
@@ -152,14 +160,9 @@ void NotesWindowModel::ListNotesOfChosenLink() {
 void NotesWindowModel::ListAllLinks() {
     Notes.Clear();
     Links.Clear();
-    html::Document* doc = Book();
-    if (doc && !doc->Links().Empty()) ShowBusyCaption("...getting all links...");
-    if (doc) Links.Fill(AllLinks(*doc, PageHeight()));
+    BuildRows(Links, true, "...getting all links...", AllLinks);
     Links.Kind = "all links";
-    if (Links.Count() > 0) {
-        Links.SelectOnly(0);
-        LinksClick();
-    }
+    SelectFirstRow(Links);
     ListNotesOfChosenLink();
     RestoreIdleCaption();
     Notes.CaptionRed = Links.CaptionRed = false;
@@ -168,14 +171,9 @@ void NotesWindowModel::ListAllLinks() {
 void NotesWindowModel::ListEmptyLinks() {
     Notes.Clear();
     Links.Clear();
-    html::Document* doc = Book();
-    if (doc && !doc->Links().Empty()) ShowBusyCaption("...getting empty links...");
-    if (doc) Links.Fill(EmptyLinks(*doc, PageHeight()));
+    BuildRows(Links, true, "...getting empty links...", EmptyLinks);
     Links.Kind = "empty links";
-    if (Links.Count() > 0) {
-        Links.SelectOnly(0);
-        LinksClick();
-    }
+    SelectFirstRow(Links);
     ListNotesOfChosenLink();
     RestoreIdleCaption();
     Notes.CaptionRed = false;

@@ -3,6 +3,7 @@
 // lists with their element arrays, page cells and selections, the attribute
 // fields, the totals, the kind chooser and the editing commands on the live
 // book. The window mirrors this state into its controls after each command.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct NotesList {
     // Kind of the rows ("all notes", ...): also the caption of the list's frame.
     std::string Kind;
     bool CaptionRed = false;
+    // Moves on with every build of the rows.
+    uint64_t Version = 0;
 
     void Fill(ListRows rows);
     void Clear() { Fill({}); }
@@ -104,6 +107,13 @@ class NotesWindowModel {
     void MarkChanged(html::Document& doc);
     void RebuildNotesAfterRemoval();
     void RebuildLinksAfterRemoval();
+    void RemoveRows(NotesList& list, bool notes, bool selectedOnly, const std::string& busyText);
+    // Fills `list` with the rows of `build`, the busy text shown when the
+    // collection walked is not empty.
+    void BuildRows(NotesList& list, bool walksLinks, const std::string& busyText,
+                   ListRows (*build)(const html::Document&, int));
+    // Selects row 0 by program (running the click handling) when there is one.
+    void SelectFirstRow(NotesList& list);
     void UnsetNote(html::Element* e);
     void UnsetLink(html::Element* e);
     bool GoTo(const NotesList& list);

@@ -68,26 +68,30 @@ TEST(NotesWindowEditing, AddLinkNeedsAChosenNoteAndText) {
 }
 
 TEST(NotesWindowEditing, RemovingAMixedAnchorKeepsItsOtherRoleAndItsId) {
-    NotesBook book("<DIV><A id=keep name=both href=\"#both\">two  roles</A> text</DIV>"
-                   "<DIV><A name=only>plain   note</A> end</DIV>");
+    NotesBook book(
+        "<DIV><A id=keep name=both href=\"#both\">two  roles</A> text</DIV>"
+        "<DIV><A name=only>plain   note</A> end</DIV>");
     notes::NotesWindowModel m = book.Model();
     m.ChooseKind("all links");
     m.RemoveChosenLinks();
-    EXPECT_EQ(book.Body(), "<DIV><A id=keep name=both>two  roles</A> text</DIV>\r\n"
-                           "<DIV><A name=only>plain   note</A> end</DIV>");
+    EXPECT_EQ(book.Body(),
+              "<DIV><A id=keep name=both>two  roles</A> text</DIV>\r\n"
+              "<DIV><A name=only>plain   note</A> end</DIV>");
     book.doc.Undo();
     m.ChooseKind("all notes");
     m.Notes.Selected.assign(2, true);
     m.RemoveChosenNotes();
     // The mixed anchor stays a link; the plain note gives way to its text.
-    EXPECT_EQ(book.Body(), "<DIV><A href=\"#both\">two  roles</A> text</DIV>\r\n"
-                           "<DIV>plain note end</DIV>");
+    EXPECT_EQ(book.Body(),
+              "<DIV><A href=\"#both\">two  roles</A> text</DIV>\r\n"
+              "<DIV>plain note end</DIV>");
     EXPECT_TRUE(book.box.Messages.empty());
     EXPECT_EQ(m.Notes.Count(), 0);
     // One undo takes the whole removal back.
     book.doc.Undo();
-    EXPECT_EQ(book.Body(), "<DIV><A id=keep name=both href=\"#both\">two  roles</A> text</DIV>\r\n"
-                           "<DIV><A name=only>plain   note</A> end</DIV>");
+    EXPECT_EQ(book.Body(),
+              "<DIV><A id=keep name=both href=\"#both\">two  roles</A> text</DIV>\r\n"
+              "<DIV><A name=only>plain   note</A> end</DIV>");
 }
 
 TEST(NotesWindowEditing, RemoveAllTouchesOnlyTheRowsShown) {
@@ -96,9 +100,9 @@ TEST(NotesWindowEditing, RemoveAllTouchesOnlyTheRowsShown) {
     m.ChooseKind("bad notes");
     m.RemoveAllNotes();
     m.ChooseKind("all notes");
-    EXPECT_EQ(Shown(m.Notes), (Rows{"Note x|2", "Description|4",
-                                    "Aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd|5",
-                                    "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx|5", "blank|6"}));
+    EXPECT_EQ(Shown(m.Notes),
+              (Rows{"Note x|2", "Description|4", "Aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd|5",
+                    "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx|5", "blank|6"}));
     // "remove all" of the links without a selected row: M6, the fields emptied.
     m.ChooseKind("empty links");
     m.Links.Selected.assign(m.Links.Count(), false);

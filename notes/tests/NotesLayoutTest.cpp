@@ -18,14 +18,22 @@ TEST(NotesWindowLayout, WiderAndHigherSharesTheGainBetweenTheGroups) {
         double Left, Top, Width, Height;
     };
     const Change changes[] = {
-        {"BookmarksL", 0, 0, 300, 1000},   {"FrBmark", 0, 0, 300, 1000},
-        {"BookmarksPageL", 300, 0, 0, 1000}, {"LinksL", 300, 0, 300, 1000},
-        {"FrLink", 300, 0, 300, 1000},     {"AddLinkB", 300, 1000, 0, 0},
-        {"LnkSelT", 300, 1000, 0, 0},      {"AddBookmarkB", 0, 1000, 0, 0},
-        {"ShowOnLoadL", 0, 1000, 0, 0},    {"FrShowOnLoad", 0, 1000, 600, 0},
-        {"Help", 600, 1000, 0, 0},         {"NameT", 0, 0, 300, 0},
-        {"HrefT", 300, 0, 300, 0},         {"AnchorTypeT", 600, 0, 0, 0},
-        {"FrName", 0, 0, 600, 0},          {"SetNewAttributesB", 600, 0, 0, 0},
+        {"BookmarksL", 0, 0, 300, 1000},
+        {"FrBmark", 0, 0, 300, 1000},
+        {"BookmarksPageL", 300, 0, 0, 1000},
+        {"LinksL", 300, 0, 300, 1000},
+        {"FrLink", 300, 0, 300, 1000},
+        {"AddLinkB", 300, 1000, 0, 0},
+        {"LnkSelT", 300, 1000, 0, 0},
+        {"AddBookmarkB", 0, 1000, 0, 0},
+        {"ShowOnLoadL", 0, 1000, 0, 0},
+        {"FrShowOnLoad", 0, 1000, 600, 0},
+        {"Help", 600, 1000, 0, 0},
+        {"NameT", 0, 0, 300, 0},
+        {"HrefT", 300, 0, 300, 0},
+        {"AnchorTypeT", 600, 0, 0, 0},
+        {"FrName", 0, 0, 600, 0},
+        {"SetNewAttributesB", 600, 0, 0, 0},
     };
     for (const Change& c : changes)
         EXPECT_EQ(t.at(c.Name), Moved(d.at(c.Name), c.Left, c.Top, c.Width, c.Height)) << c.Name;

@@ -26,20 +26,39 @@ TEST(NotesWindowLists, EveryKindGivesItsRowsPagesAndTotals) {
           "Aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd|5", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx|5",
           "blank|6"},
          {"to dup|6"},  // the links of the selected first note
-         "all notes", "links of chosen note", false, false},
+         "all notes",
+         "links of chosen note",
+         false,
+         false},
         {"all links",
          {},  // the notes of the first link: none is named "x"
          {"to x|2", "to nothing|3", "web|3", "to dup|6"},
-         "notes of chosen link", "all links", false, false},
-        {"bad notes", {"First dup|1", "Second dup|1"}, {}, "bad notes", "links of chosen note",
-         true, false},
+         "notes of chosen link",
+         "all links",
+         false,
+         false},
+        {"bad notes",
+         {"First dup|1", "Second dup|1"},
+         {},
+         "bad notes",
+         "links of chosen note",
+         true,
+         false},
         {"empty notes",
          {"Note x|2", "Aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd|5",
           "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx|5", "blank|6"},
          {},
-         "empty notes", "links of chosen note", true, false},
-        {"empty links", {}, {"to x|2", "to nothing|3", "web|3"}, "notes of chosen link",
-         "empty links", false, true},
+         "empty notes",
+         "links of chosen note",
+         true,
+         false},
+        {"empty links",
+         {},
+         {"to x|2", "to nothing|3", "web|3"},
+         "notes of chosen link",
+         "empty links",
+         false,
+         true},
         {"nothing", {}, {}, "notes", "links", false, false},
     };
     for (const KindCase& c : cases) {
@@ -70,8 +89,9 @@ TEST(NotesWindowLists, APageHeightOfZeroLeavesThePageCellsEmpty) {
 }
 
 TEST(NotesWindowLists, RowTextsFallBackToTheNameAndThenToNotFound) {
-    NotesBook book("<DIV><A name=\"  \"></A>a</DIV><DIV><A href=\"\"></A>b</DIV>"
-                   "<DIV><A name=\"a\r\nb\">one\r\ntwo</A></DIV>");
+    NotesBook book(
+        "<DIV><A name=\"  \"></A>a</DIV><DIV><A href=\"\"></A>b</DIV>"
+        "<DIV><A name=\"a\r\nb\">one\r\ntwo</A></DIV>");
     notes::NotesWindowModel m = book.Model();
     m.ChooseKind("all notes");
     EXPECT_EQ(Shown(m.Notes), (Rows{"name not found|1", "one two|2"}));
@@ -97,6 +117,30 @@ TEST(NotesWindowLists, TheClickChainFollowsTheSelectedRow) {
     EXPECT_EQ(m.Notes.SelectedCount(), 0);
     EXPECT_EQ(m.Links.Count(), 0);
     EXPECT_EQ(m.Fields.BmkSelT, "0");
+}
+
+TEST(NotesWindowLists, TheBusyTextShowsOnlyWhenTheBookHasWhatTheKindWalks) {
+    struct BusyCase {
+        const char* Body;
+        const char* Kind;
+        Rows Captions;
+    };
+    const BusyCase cases[] = {
+        {"<DIV>no anchors</DIV>", "all notes", {" Notes and Links"}},
+        {"<DIV>no anchors</DIV>", "empty links", {" Notes and Links"}},
+        {FixtureBody, "bad notes", {" ...getting bad notes...", " Notes and Links"}},
+        {FixtureBody, "empty links", {" ...getting empty links...", " Notes and Links"}},
+    };
+    for (const BusyCase& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        NotesBook book(c.Body);
+        notes::NotesWindowModel m = book.Model();
+        Rows captions;
+        m.CaptionChanged = [&] { captions.push_back(m.Caption); };
+        m.ChooseKind(c.Kind);
+        EXPECT_EQ(captions, c.Captions);
+        EXPECT_FALSE(m.Busy);
+    }
 }
 
 TEST(NotesWindowLists, TheKindSettingIsCheckedAtOpeningAndStoredAtClosing) {

@@ -26,6 +26,7 @@
 #include "mainwin/Commands.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/FrameServices.h"
+#include "notes/forms/BookMarksF.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "pictures/forms/InsertHTMLPicture.h"
@@ -35,9 +36,10 @@ namespace {
 
 // The windows of the folders above that the main window's commands open.
 const char* const UpperWindowCommands[] = {
-    "SpellCheckF",   "InsertTableF",      "ColorsF1",           "FindReplaceWbF",
-    "CleanUpF",      "EncodingF",         "SpecialCharactersF", "FontsReaderF",
-    "TtfWidthTestF", "Fb2SectionEditorF", "ShowInsertPicture"};
+    "SpellCheckF",    "InsertTableF",      "ColorsF1",           "FindReplaceWbF",
+    "CleanUpF",       "EncodingF",         "SpecialCharactersF", "FontsReaderF",
+    "TtfWidthTestF",  "Fb2SectionEditorF", "ShowInsertPicture",  "BookMarksF",
+    "FocusBookMarksF"};
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {
@@ -69,6 +71,9 @@ void RegisterModelessWindows(Form1& form) {
     RegisterCommand("FontsReaderF", [f](const CommandArgs&) { corrector::FontsReaderF::Show(f); });
     corrector::ToolFloatF::Attach(f);
     RegisterCommand("TtfWidthTestF", [f](const CommandArgs&) { hyphen::TtfWidthTestF::Show(f); });
+    RegisterCommand("BookMarksF", [f](const CommandArgs&) { notes::BookMarksF::Show(f); });
+    RegisterCommand("FocusBookMarksF",
+                    [](const CommandArgs&) { notes::BookMarksF::FocusCurrent(); });
 }
 
 void AttachWindow(Form1& form) {
