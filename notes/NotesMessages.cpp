@@ -39,6 +39,13 @@ const NotesMsgPair NotesMsgTable[] = {
      "\"add note\" operation failed: no free note name was found.\r\n"
      "The book has not been changed.",
      "Сноска не добавлена: не найдено свободное имя сноски.\r\nКнига не изменена."},
+    {MsgId::ApplyNotOneTable,
+     "This operation is allowed for a single table only.\r\n"
+     "Select a table by double click on its border to perform this operation",
+     "Эта операция допустима только для одиночных таблиц.\r\n"
+     "Выберите таблицу двойным кликом на ее край."},
+    {MsgId::ApplySelectionChanged, "the selection in the book has changed: press refresh",
+     "выбор в книге изменился: нажмите refresh"},
 };
 
 }  // namespace

@@ -13,6 +13,9 @@ enum class MsgId {
     RemoveLinksNoRow,     // M5
     RemoveAllLinksNoRow,  // M6
     AddNoteNoFreeName,
+    // The fragment editor's "apply".
+    ApplyNotOneTable,
+    ApplySelectionChanged,
 };
 
 std::string Msg(MsgId id);

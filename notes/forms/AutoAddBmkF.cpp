@@ -40,8 +40,8 @@ AutoAddBmkF* AutoAddBmkF::Show() {
 }
 
 AutoAddBmkF::AutoAddBmkF()
-    : wxFrame(nullptr, wxID_ANY, " Auto Add Bookmarks and Links", wxDefaultPosition,
-              wxDefaultSize, wxDEFAULT_FRAME_STYLE) {
+    : wxFrame(nullptr, wxID_ANY, " Auto Add Bookmarks and Links", wxDefaultPosition, wxDefaultSize,
+              wxDEFAULT_FRAME_STYLE) {
     AutoAddInstance() = this;
     auto* panel = new wxPanel(this);
     auto* column = new wxBoxSizer(wxVERTICAL);

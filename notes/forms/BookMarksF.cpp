@@ -208,8 +208,9 @@ void BookMarksF::BindEvents() {
     button(SetNewAttributesB, &NotesWindowModel::ChangeChosenAnchorAttributes);
     button(RefreshB, &NotesWindowModel::RebuildListsByKind);
     for (wxTextCtrl* field : {NameT, HrefT})
-        field->Bind(wxEVT_TEXT_ENTER,
-                    [this](wxCommandEvent&) { Run(&NotesWindowModel::ChangeChosenAnchorAttributes); });
+        field->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
+            Run(&NotesWindowModel::ChangeChosenAnchorAttributes);
+        });
     ShowOnLoadL->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
         model_->ChooseKind(std::string(ShowOnLoadL->GetValue().utf8_str()));
         ShowModel();
@@ -230,10 +231,9 @@ void BookMarksF::PlaceBesideMainWindow(wxWindow* mainWindow) {
     const wxSize screen = wxGetDisplaySize();
     core::FormRect own = ToNotesFormRect(GetRect());
     const bool placed =
-        mainWindow && core::PlaceFormRelative(ToNotesFormRect(mainWindow->GetRect()), own,
-                                              core::LeftToRightTopToTop, 0, 0,
-                                              static_cast<float>(screen.x),
-                                              static_cast<float>(screen.y));
+        mainWindow && core::PlaceFormRelative(
+                          ToNotesFormRect(mainWindow->GetRect()), own, core::LeftToRightTopToTop, 0,
+                          0, static_cast<float>(screen.x), static_cast<float>(screen.y));
     if (!placed) {
         own.Left = 1;
         own.Top = static_cast<float>(screen.y) - own.Height - 1;
@@ -250,7 +250,8 @@ void BookMarksF::Run(void (NotesWindowModel::*command)()) {
 
 void BookMarksF::ReadSelection(wxListCtrl* list, NotesList& rows) {
     const int n = std::min(list->GetItemCount(), rows.Count());
-    for (int i = 0; i < n; ++i) rows.Selected[i] = list->GetItemState(i, wxLIST_STATE_SELECTED) != 0;
+    for (int i = 0; i < n; ++i)
+        rows.Selected[i] = list->GetItemState(i, wxLIST_STATE_SELECTED) != 0;
     const long focused = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
     rows.Current = focused >= 0 && focused < n ? static_cast<int>(focused) : -1;
     rows.Top = static_cast<int>(std::max(0L, list->GetTopItem()));
@@ -292,8 +293,8 @@ void BookMarksF::ShowList(wxListCtrl* list, const NotesList& rows, uint64_t& sho
             list->SetItem(i, 1, Utf8(rows.Rows[i].Page));
         }
         shownVersion = rows.Version;
-        if (rows.Count() > 0) list->EnsureVisible(std::min(rows.Top + list->GetCountPerPage() - 1,
-                                                           rows.Count() - 1));
+        if (rows.Count() > 0)
+            list->EnsureVisible(std::min(rows.Top + list->GetCountPerPage() - 1, rows.Count() - 1));
     }
     for (int i = 0; i < rows.Count(); ++i) {
         const long want = rows.Selected[i] ? wxLIST_STATE_SELECTED : 0;
@@ -361,10 +362,10 @@ void BookMarksF::MoveAwayFromSelection() {
 
 void BookMarksF::ShowHelp() {
     const std::string folder = core::Globals().ProgramFolder;
-    mainwin::RunCommand({HelpCommand,
-                         {folder + "\\help\\CrafterBookmarksHelpRus.htm",
-                          folder + "\\help\\CrafterBookmarksHelpEng.htm",
-                          "Notes and Links \"Quick Help\""}});
+    mainwin::RunCommand(
+        {HelpCommand,
+         {folder + "\\help\\CrafterBookmarksHelpRus.htm",
+          folder + "\\help\\CrafterBookmarksHelpEng.htm", "Notes and Links \"Quick Help\""}});
 }
 
 }  // namespace notes

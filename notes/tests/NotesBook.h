@@ -36,6 +36,7 @@ class NotesBook {
     explicit NotesBook(const std::string& body = FixtureBody, int pageHeight = 40)
         : pageHeight_(pageHeight) {
         core::ResetGlobals();
+        core::InitGlobalDefinitions();
         core::ResetSettings();
         core::ResetSession();
         core::SetMsgBoxHost(&box);

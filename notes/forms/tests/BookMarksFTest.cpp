@@ -94,10 +94,10 @@ TEST_F(NotesWindow, F4ListsTheNotesBesideTheMainWindowAndEditsThem) {
     EXPECT_FALSE(core::Globals().BookSaved);
     ASSERT_TRUE(ViewCaughtUp());
     std::string shown;
-    ASSERT_TRUE(form->BookView().Script(
-        "(function(){var a=document.querySelector('a[name^=uBmk_]');"
-        "return a?a.textContent:'none';})()",
-        &shown));
+    ASSERT_TRUE(
+        form->BookView().Script("(function(){var a=document.querySelector('a[name^=uBmk_]');"
+                                "return a?a.textContent:'none';})()",
+                                &shown));
     EXPECT_EQ(shown, "words");
 
     // A double click on the far note brings it into view, selected.
@@ -131,7 +131,8 @@ TEST_F(NotesWindow, AutoAddOpensThePatternWindow) {
     notes::BookMarksF* w = PressF4();
     ASSERT_NE(w, nullptr);
     Click(w->AutoAddB);
-    ASSERT_TRUE(Pump([] { return notes::AutoAddBmkF::Current() && notes::AutoAddBmkF::Current()->IsShown(); }));
+    ASSERT_TRUE(Pump(
+        [] { return notes::AutoAddBmkF::Current() && notes::AutoAddBmkF::Current()->IsShown(); }));
     notes::AutoAddBmkF* a = notes::AutoAddBmkF::Current();
     EXPECT_EQ(a->BmkStL->GetValue(), "[");
     EXPECT_EQ(a->BmkEndL->GetValue(), "]");
@@ -141,7 +142,8 @@ TEST_F(NotesWindow, AutoAddOpensThePatternWindow) {
     // Ticked with the mouse, the expression list takes over.
     ASSERT_TRUE(wintest::SettleWindow(a));
     wxUIActionSimulator sim;
-    sim.MouseMove(a->RegExpFindB->GetScreenRect().GetLeftTop() + wxPoint(6, a->RegExpFindB->GetSize().y / 2));
+    sim.MouseMove(a->RegExpFindB->GetScreenRect().GetLeftTop() +
+                  wxPoint(6, a->RegExpFindB->GetSize().y / 2));
     sim.MouseClick();
     EXPECT_TRUE(Pump([&] { return a->BmkRegExpL->IsEnabled(); }));
     EXPECT_TRUE(a->RegExpFindB->GetValue());
