@@ -115,8 +115,7 @@ std::string FragmentWorkFile() {
 }
 
 bool WriteEmptyFragmentFile(const std::string& path, const ViewerFont& font) {
-    const std::string utf16 =
-        winapi::Utf8ToUtf16Le(winapi::AnsiToUtf8(EmptyCodePage(font)));
+    const std::string utf16 = winapi::Utf8ToUtf16Le(winapi::AnsiToUtf8(EmptyCodePage(font)));
     return core::WriteUtf16FileBytes(path, std::vector<uint8_t>(utf16.begin(), utf16.end()));
 }
 

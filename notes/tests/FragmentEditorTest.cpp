@@ -82,7 +82,7 @@ class ApplyBook : public NotesBook {
 TEST(FragmentEditorApply, TheCodeTakesThePlaceOfWhatWasShown) {
     struct ApplyCase {
         const char* Name;
-        int First, Last;       // blocks selected, or -1 for the words below
+        int First, Last;  // blocks selected, or -1 for the words below
         const char* Words;
         bool Tables;
         const char* Code;
@@ -94,10 +94,9 @@ TEST(FragmentEditorApply, TheCodeTakesThePlaceOfWhatWasShown) {
     const std::string table = "<TABLE><TBODY><TR><TD>cell</TD></TR></TBODY></TABLE>";
     const ApplyCase cases[] = {
         {"one paragraph", 1, 1, "", false, "<DIV>New second.</DIV>", notes::ApplyOutcome::Applied,
-         "First paragraph.</DIV><DIV>New second.</DIV><DIV align=justify>Third ",
-         "New second.", 1},
-        {"three paragraphs", 0, 2, "", false, "<DIV>All three.</DIV>",
-         notes::ApplyOutcome::Applied, "<BODY><DIV>All three.</DIV><TABLE>", "All three.", 2},
+         "First paragraph.</DIV><DIV>New second.</DIV><DIV align=justify>Third ", "New second.", 1},
+        {"three paragraphs", 0, 2, "", false, "<DIV>All three.</DIV>", notes::ApplyOutcome::Applied,
+         "<BODY><DIV>All three.</DIV><TABLE>", "All three.", 2},
         {"words", -1, -1, "paragraph", false, "<B>2nd</B>", notes::ApplyOutcome::Applied,
          "<DIV align=justify>First <B>2nd</B>.</DIV><DIV align=justify>Second", "2nd", 2},
         // The format removal is a step of its own only where there is a format.
@@ -123,8 +122,8 @@ TEST(FragmentEditorApply, TheCodeTakesThePlaceOfWhatWasShown) {
         std::string selected = got.Applied ? got.Applied->Text() : "";
         EXPECT_EQ(core::TrimBlanks(selected), c.Selected);
         if (c.Outcome != notes::ApplyOutcome::Applied) {
-            EXPECT_EQ(book.box.Messages, std::vector<std::string>{notes::Msg(
-                                             notes::MsgId::ApplyNotOneTable)});
+            EXPECT_EQ(book.box.Messages,
+                      std::vector<std::string>{notes::Msg(notes::MsgId::ApplyNotOneTable)});
             EXPECT_EQ(book.Body(), before);
             EXPECT_TRUE(core::Globals().BookSaved);
             continue;
@@ -157,8 +156,9 @@ TEST(FragmentEditorApply, WholeCodeDropsThePageTagsAndTakesTheBody) {
     ApplyBook book;
     notes::ApplyRequest r;
     r.WholeCode = true;
-    r.Code = "<HTML><META http-equiv=x content=y><BODY bgColor=white><DIV>Only this.</DIV>"
-             "</BODY></HTML>";
+    r.Code =
+        "<HTML><META http-equiv=x content=y><BODY bgColor=white><DIV>Only this.</DIV>"
+        "</BODY></HTML>";
     const notes::ApplyResult got = notes::ApplyCodeToBook(book.doc, r);
     EXPECT_EQ(got.Outcome, notes::ApplyOutcome::Applied);
     EXPECT_EQ(book.Body(), "<DIV>Only this.</DIV>");

@@ -117,6 +117,11 @@ TEST_F(NotesWindow, F4ListsTheNotesBesideTheMainWindowAndEditsThem) {
     }));
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 
+    // F4 again brings the open window forward with its lists as they were.
+    EXPECT_EQ(PressF4(), w);
+    EXPECT_EQ(w->BookmarksL->GetItemCount(), 3);
+    EXPECT_TRUE(w->BookmarksL->GetItemState(2, wxLIST_STATE_SELECTED));
+
     // The kind chosen is kept for the next opening.
     w->ShowOnLoadL->SetValue("bad notes");
     wxCommandEvent choose(wxEVT_COMBOBOX, w->ShowOnLoadL->GetId());
