@@ -119,6 +119,28 @@ bool WriteEmptyFragmentFile(const std::string& path, const ViewerFont& font) {
     return core::WriteUtf16FileBytes(path, std::vector<uint8_t>(utf16.begin(), utf16.end()));
 }
 
+std::string WholeBookCode(const html::Document& doc) {
+    const html::ElementCollection bodies = doc.GetElementsByTagName("BODY");
+    html::Element* body = bodies.Item(0);
+    std::string code;
+    if (!body || body->SourceIndex() < 1) {
+        html::Element* first = doc.All(0);
+        code = first ? first->InnerHtml() : "";
+        for (const char* pattern : {"<HEAD[^>]*>", "<META[^>]*>"})
+            code = core::RegExpReplace(code, pattern, "", true);
+        core::ReplaceAll(code, "</HEAD>", "");
+    } else {
+        code = body->OuterHtml();
+    }
+    code = core::RegExpReplace(code, "<BODY[^>]*>", "", true);
+    core::ReplaceAll(code, "</BODY>", "");
+    return code;
+}
+
+bool CodeHasTables(const std::string& code) {
+    return code.find("<T") != std::string::npos;
+}
+
 std::string CodeFromViewText(std::string text) {
     core::ReplaceAll(text, "\r\n", "");
     for (char& c : text)

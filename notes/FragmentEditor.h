@@ -31,6 +31,12 @@ bool WriteEmptyFragmentFile(const std::string& path, const ViewerFont& font);
 // book's own no-break spaces stand in the code as "&nbsp;").
 std::string CodeFromViewText(std::string text);
 
+// The code of the whole book body without its BODY tags; a page without a
+// BODY gives its inner markup without HEAD and META tags.
+std::string WholeBookCode(const html::Document& doc);
+// Code with an upper-case tag beginning with T: only a whole table may take it.
+bool CodeHasTables(const std::string& code);
+
 // The book selection whose code was shown, as model positions.
 struct ShownFragment {
     int Start = 0, End = 0;

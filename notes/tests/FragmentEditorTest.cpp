@@ -49,6 +49,15 @@ TEST(FragmentEditorFiles, ViewTextComesBackWithBlanksForItsNoBreakSpaces) {
     for (const auto& c : cases) EXPECT_EQ(notes::CodeFromViewText(c.View), c.Code) << c.View;
 }
 
+TEST(FragmentEditorFiles, WholeCodeIsTheBodyWithoutItsTags) {
+    NotesBook book("<DIV align=justify>One.</DIV>");
+    EXPECT_EQ(book.Body(), "<DIV align=justify>One.</DIV>");
+    EXPECT_EQ(notes::WholeBookCode(book.doc), "<DIV align=justify>One.</DIV>");
+    // Table tags are upper case in the engine's markup; lower case is no table.
+    EXPECT_TRUE(notes::CodeHasTables("<TD>x</TD>"));
+    EXPECT_FALSE(notes::CodeHasTables("<td>x</td>"));
+}
+
 const char* const ApplyBody =
     "<DIV align=justify>First paragraph.</DIV><DIV align=justify>Second paragraph.</DIV>"
     "<DIV align=justify>Third <I>italic</I> paragraph.</DIV>"
