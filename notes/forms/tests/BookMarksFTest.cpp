@@ -122,6 +122,20 @@ TEST_F(NotesWindow, F4ListsTheNotesBesideTheMainWindowAndEditsThem) {
     EXPECT_EQ(w->BookmarksL->GetItemCount(), 3);
     EXPECT_TRUE(w->BookmarksL->GetItemState(2, wxLIST_STATE_SELECTED));
 
+    // Delete in the notes list removes the selected note and keeps its text.
+    w->BookmarksL->SetItemState(1, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    w->BookmarksL->SetItemState(2, 0, wxLIST_STATE_SELECTED);
+    wxListEvent del(wxEVT_LIST_KEY_DOWN, w->BookmarksL->GetId());
+    del.SetEventObject(w->BookmarksL);
+    del.m_code = WXK_DELETE;
+    w->BookmarksL->GetEventHandler()->ProcessEvent(del);
+    ASSERT_EQ(w->BookmarksL->GetItemCount(), 2);
+    EXPECT_EQ(ItemText(w->BookmarksL, 1), "Far note");
+    const std::string body = form->FileDoc()->Body()->InnerHtml();
+    EXPECT_EQ(body.find("uBmk_"), std::string::npos);
+    EXPECT_NE(body.find("some words here"), std::string::npos);
+
     // The kind chosen is kept for the next opening.
     w->ShowOnLoadL->SetValue("bad notes");
     wxCommandEvent choose(wxEVT_COMBOBOX, w->ShowOnLoadL->GetId());
