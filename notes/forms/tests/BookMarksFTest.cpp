@@ -8,6 +8,7 @@
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "notes/forms/AutoAddBmkF.h"
 #include "notes/forms/BookMarksF.h"
+#include "notes/forms/EditHtmlWbF.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 #include "platform/wintest/ReadableWindow.h"
@@ -52,6 +53,7 @@ class NotesWindow : public ProgramStart {
     }
     void TearDown() override {
         if (notes::AutoAddBmkF* a = notes::AutoAddBmkF::Current()) CloseAndWait(a);
+        if (notes::EditHtmlWbF* e = notes::EditHtmlWbF::Current()) CloseAndWait(e);
         ProgramStart::TearDown();
     }
 };
@@ -190,6 +192,24 @@ TEST_F(ReadableWindows, AutoAddBmkF) {
     notes::AutoAddBmkF* a = notes::AutoAddBmkF::Show();
     ASSERT_TRUE(wintest::SettleWindow(a));
     EXPECT_TRUE(wintest::Readable(a));
+    EXPECT_TRUE(warnings.Seen().empty());
+}
+
+TEST_F(ReadableWindows, EditHtmlWbF) {
+    StartOnNotesBook();
+    html::Document* doc = form->FileDoc();
+    html::TextRange r(doc, 0, 0);
+    ASSERT_TRUE(r.MoveToElementText(doc->Body()->Children().Item(1)));
+    r.Select();
+    wintest::ToolkitWarnings warnings;
+    ASSERT_TRUE(ChooseMenuItem("MnHtmlCodeViewer"));
+    ASSERT_TRUE(Pump([] {
+        notes::EditHtmlWbF* e = notes::EditHtmlWbF::Current();
+        return e && e->IsShown() && e->Loads() >= 2;
+    }));
+    notes::EditHtmlWbF* e = notes::EditHtmlWbF::Current();
+    ASSERT_TRUE(wintest::SettleWindow(e));
+    EXPECT_TRUE(wintest::Readable(e));
     EXPECT_TRUE(warnings.Seen().empty());
 }
 
