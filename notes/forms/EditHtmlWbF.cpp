@@ -68,8 +68,7 @@ void EditHtmlWbF::ShowHtmlCodeInEditorWb(wxWindow* mainWindow) {
 
 EditHtmlWbF::EditHtmlWbF(wxWindow* mainWindow)
     : wxFrame(mainWindow, wxID_ANY, " HTML Fragment Editor (Warning: FOR EXPERTS ONLY)",
-              wxDefaultPosition, wxSize(700, 520),
-              wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT),
+              wxDefaultPosition, wxSize(700, 520), wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT),
       editorDoc_(winapi::Utf8CodePage),
       selTimer_(this) {
     EditorInstance() = this;
@@ -148,8 +147,7 @@ wxSizer* EditHtmlWbF::MakeStrip(wxWindow* parent) {
     HelpB = new wxButton(parent, wxID_ANY, "help");
     // The help pages come with the help window's folder.
     HelpB->Disable();
-    ReportL = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
-                             wxTE_READONLY);
+    ReportL = new wxTextCtrl(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     right->Add(HelpB, 0, wxALIGN_RIGHT | wxBOTTOM, 2);
     right->Add(ReportL, 0, wxEXPAND);
     strip->Add(right, 1, wxALIGN_BOTTOM);
@@ -265,7 +263,8 @@ void EditHtmlWbF::ShowBookFragment(bool checkEmpty, bool takeCurrent) {
         pendingText_ = "empty fragment";
         return ReloadFromWorkFile(true, true);
     }
-    MakeReport(ShowTreeB->GetValue() ? "...preparing tree view..." : "...preparing fragment view...");
+    MakeReport(ShowTreeB->GetValue() ? "...preparing tree view..."
+                                     : "...preparing fragment view...");
     fragmentHasTables_ = CodeHasTables(got.Html);
     fragmentCode_ = got.Html;
     std::string errorText;

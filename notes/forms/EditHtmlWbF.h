@@ -48,9 +48,8 @@ class EditHtmlWbF : public wxFrame, public cleaner::IFragmentEditor {
     double ViewTop() override;
     double ViewLeft() override;
 
-    wxButton *ApplyB = nullptr, *RefreshB = nullptr, *CheckTreeB = nullptr,
-             *ShowBadTagsB = nullptr, *CorrectTreeB = nullptr, *FindB = nullptr, *FontB = nullptr,
-             *HelpB = nullptr;
+    wxButton *ApplyB = nullptr, *RefreshB = nullptr, *CheckTreeB = nullptr, *ShowBadTagsB = nullptr,
+             *CorrectTreeB = nullptr, *FindB = nullptr, *FontB = nullptr, *HelpB = nullptr;
     wxCheckBox *CompleteFragmentB = nullptr, *WholeCodeB = nullptr, *RefreshAfterApplyB = nullptr,
                *ShowTreeB = nullptr, *MarkSpacesB = nullptr;
     wxTextCtrl* ReportL = nullptr;

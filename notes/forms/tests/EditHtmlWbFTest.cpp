@@ -57,7 +57,9 @@ TEST_F(FragmentEditorWindow, ShowsTheSelectedParagraphAndAppliesTheEditedCode) {
     word.SetText("Edited");
     Click(e->ApplyB);
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
-    EXPECT_EQ(ModelBlockText(form, 2), "\xC2\xA0\xC2\xA0\xC2\xA0\xC2\xA0" "Edited paragraph.");
+    EXPECT_EQ(ModelBlockText(form, 2),
+              "\xC2\xA0\xC2\xA0\xC2\xA0\xC2\xA0"
+              "Edited paragraph.");
     EXPECT_FALSE(core::Globals().BookSaved);
     ASSERT_TRUE(ViewCaughtUp());
     EXPECT_NE(ViewText().find("Edited paragraph."), std::string::npos);
@@ -65,6 +67,94 @@ TEST_F(FragmentEditorWindow, ShowsTheSelectedParagraphAndAppliesTheEditedCode) {
     // One Undo brings the paragraph back.
     ASSERT_TRUE(ChooseMenuItem("MnUndo"));
     EXPECT_EQ(form->FileDoc()->Body()->InnerHtml(), before);
+}
+
+void Tick(wxCheckBox* box, bool value) {
+    box->SetValue(value);
+    wxCommandEvent e(wxEVT_CHECKBOX, box->GetId());
+    e.SetEventObject(box);
+    e.SetInt(value);
+    box->GetEventHandler()->ProcessEvent(e);
+}
+
+// A key pressed in the code view, as the view hands it to its document.
+bool PressInView(html::Document& doc, int keyCode, bool ctrl, bool shift) {
+    html::Event e;
+    e.Type = "keydown";
+    e.KeyCode = keyCode;
+    e.CtrlKey = ctrl;
+    e.ShiftKey = shift;
+    return doc.FireEvent(e);
+}
+
+TEST_F(FragmentEditorWindow, ShowsReportsChecksAndRefusesAStaleSelection) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    html::Document* book = form->FileDoc();
+    // A caret only: nothing to show.
+    html::GetSelection(book).SelectRange(3, 3);
+    ASSERT_TRUE(ChooseMenuItem("MnHtmlCodeViewer"));
+    ASSERT_TRUE(Pump([] {
+        notes::EditHtmlWbF* e = notes::EditHtmlWbF::Current();
+        return e && e->IsShown() && e->ReportL->GetValue() == "nothing selected: empty fragment";
+    }));
+    notes::EditHtmlWbF* e = notes::EditHtmlWbF::Current();
+    Click(e->RefreshB);
+    EXPECT_EQ(e->ReportL->GetValue(), "empty fragment");
+
+    // A paragraph: the complete and the user fragment.
+    SelectParagraph(1);
+    Click(e->RefreshB);
+    EXPECT_EQ(e->ReportL->GetValue(), "complete fragment");
+    Tick(e->CompleteFragmentB, false);
+    EXPECT_EQ(e->ReportL->GetValue(), "user fragment");
+    EXPECT_EQ(e->ReportL->GetForegroundColour(), *wxBLUE);
+
+    // Space in the code view: a marked blank, a plain one, Ctrl gives the
+    // text "&nbsp;", Shift is left to the view.
+    html::Document& code = e->EditorDocument();
+    struct SpaceCase {
+        bool Mark, Ctrl, Shift;
+        const char* Typed;  // the text that came in, "" for none
+    };
+    const SpaceCase spaces[] = {
+        {true, false, false, "\xC2\xA0"},
+        {false, false, false, "\xC2\xA0"},
+        {true, true, false, "&nbsp;"},
+        {true, false, true, ""},
+    };
+    for (const SpaceCase& c : spaces) {
+        e->MarkSpacesB->SetValue(c.Mark);
+        html::TextRange start = html::CreateTextRange(&code);
+        start.Collapse(true);
+        start.Select();
+        const std::string before = code.GetElementById("BodyTag")->InnerText();
+        const bool viewGoesOn = PressInView(code, 32, c.Ctrl, c.Shift);
+        EXPECT_EQ(viewGoesOn, c.Shift) << c.Typed;
+        const std::string after = code.GetElementById("BodyTag")->InnerText();
+        EXPECT_EQ(after, c.Typed + before) << c.Typed;
+    }
+
+    // A tag typed apart: "check" ticks "show tree", reports in red and
+    // offers the bad tags.
+    Tick(e->ShowTreeB, false);
+    html::TextRange end = html::CreateTextRange(&code);
+    end.Collapse(false);
+    end.SetText("<B>");
+    Click(e->CheckTreeB);
+    EXPECT_TRUE(e->ShowTreeB->GetValue());
+    EXPECT_EQ(e->ReportL->GetForegroundColour(), *wxRED);
+    EXPECT_TRUE(e->ShowBadTagsB->IsEnabled());
+
+    // A click elsewhere in the book after the show: apply says so and
+    // changes nothing.
+    const std::string kept = book->Body()->InnerHtml();
+    SelectParagraph(2);
+    Click(e->ApplyB);
+    ASSERT_TRUE(Pump([&] { return !boxes.Seen.empty(); }));
+    EXPECT_EQ(boxes.Seen[0].Text, "the selection in the book has changed: press refresh");
+    EXPECT_EQ(book->Body()->InnerHtml(), kept);
 }
 
 }  // namespace
