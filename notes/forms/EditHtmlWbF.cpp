@@ -170,7 +170,8 @@ void EditHtmlWbF::BindEvents() {
     FindB->Bind(wxEVT_BUTTON,
                 [this](wxCommandEvent&) { cleaner::FindReplaceFragmentF::Show(this, *this); });
     FontB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseViewerFont(); });
-    selTimer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { AfterApply(); });
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { AfterApply(); }, selTimer_.GetId());
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
         selTimer_.Stop();
         if (cleaner::FindReplaceFragmentF* find = cleaner::FindReplaceFragmentF::Instance())

@@ -55,6 +55,7 @@ TEST_F(FragmentEditorWindow, ShowsTheSelectedParagraphAndAppliesTheEditedCode) {
     html::TextRange word = html::CreateTextRange(&e->EditorDocument());
     ASSERT_TRUE(word.FindText("Second"));
     word.SetText("Edited");
+    const int loads = e->Loads();
     Click(e->ApplyB);
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
     EXPECT_EQ(ModelBlockText(form, 2),
@@ -63,6 +64,13 @@ TEST_F(FragmentEditorWindow, ShowsTheSelectedParagraphAndAppliesTheEditedCode) {
     EXPECT_FALSE(core::Globals().BookSaved);
     ASSERT_TRUE(ViewCaughtUp());
     EXPECT_NE(ViewText().find("Edited paragraph."), std::string::npos);
+    // A moment later the new paragraph is selected and, with "auto refresh",
+    // shown again.
+    ASSERT_TRUE(Pump([&] { return e->Loads() > loads; }));
+    EXPECT_NE(html::GetSelection(form->FileDoc()).CreateRange().Text().find("Edited paragraph."),
+              std::string::npos);
+    EXPECT_NE(e->GetCodeFromEditor().find("Edited paragraph."), std::string::npos);
+    EXPECT_EQ(e->ReportL->GetValue(), "complete fragment");
 
     // One Undo brings the paragraph back.
     ASSERT_TRUE(ChooseMenuItem("MnUndo"));
