@@ -25,8 +25,8 @@ std::string MakeCodeBook(int mb) {
     while (s.size() < bytes) {
         s += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;The wind drove the <I>leaves</I> along "
              "the pavement, <A name=n" +
-             std::to_string(n) + ">and</A> the lamps came on one by one " +
-             std::to_string(n) + ".</DIV>\r\n";
+             std::to_string(n) + ">and</A> the lamps came on one by one " + std::to_string(n) +
+             ".</DIV>\r\n";
         ++n;
     }
     return s + "</BODY></HTML>";
