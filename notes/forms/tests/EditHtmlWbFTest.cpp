@@ -77,6 +77,29 @@ TEST_F(FragmentEditorWindow, ShowsTheSelectedParagraphAndAppliesTheEditedCode) {
     EXPECT_EQ(form->FileDoc()->Body()->InnerHtml(), before);
 }
 
+TEST_F(FragmentEditorWindow, AFragmentOfMoreThanAMillionCharactersIsRefused) {
+    // One paragraph of 1,000,001 characters, in words.
+    std::string text;
+    for (int i = 0; i < 200000; ++i) text += "word ";
+    text += "x";
+    Start({Book("long.html0", "<HTML><BODY><DIV>" + text + "</DIV><DIV>end</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    html::Document* doc = form->FileDoc();
+    html::TextRange r(doc, 0, 0);
+    ASSERT_TRUE(r.MoveToElementText(doc->Body()->Children().Item(0)));
+    ASSERT_EQ(r.End() - r.Start(), 1000001);
+    r.Select();
+    ASSERT_TRUE(ChooseMenuItem("MnHtmlCodeViewer"));
+    ASSERT_TRUE(Pump([&] { return !boxes.Seen.empty(); }, 20000));
+    EXPECT_EQ(boxes.Seen[0].Text, "cannot show the chosen fragment: it is too big");
+    notes::EditHtmlWbF* e = notes::EditHtmlWbF::Current();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->ReportL->GetValue(), "cannot show the chosen fragment: it is too big");
+    EXPECT_EQ(e->ReportL->GetForegroundColour(), *wxRED);
+    EXPECT_EQ(e->GetCodeFromEditor(), "");
+}
+
 void Tick(wxCheckBox* box, bool value) {
     box->SetValue(value);
     wxCommandEvent e(wxEVT_CHECKBOX, box->GetId());
