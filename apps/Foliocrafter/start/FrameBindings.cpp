@@ -6,6 +6,7 @@
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "apps/Foliocrafter/start/ColumnResizeWindows.h"
 #include "apps/Foliocrafter/start/MakerWindowAdapters.h"
+#include "bookdoc/TagTreeCheck.h"
 #include "cleaner/forms/CleanUpF.h"
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "convert/forms/SpellCheckF.h"
@@ -26,6 +27,9 @@
 #include "mainwin/Commands.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/FrameServices.h"
+#include "notes/FragmentEditor.h"
+#include "notes/forms/BookMarksF.h"
+#include "notes/forms/EditHtmlWbF.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "pictures/forms/InsertHTMLPicture.h"
@@ -35,9 +39,10 @@ namespace {
 
 // The windows of the folders above that the main window's commands open.
 const char* const UpperWindowCommands[] = {
-    "SpellCheckF",   "InsertTableF",      "ColorsF1",           "FindReplaceWbF",
-    "CleanUpF",      "EncodingF",         "SpecialCharactersF", "FontsReaderF",
-    "TtfWidthTestF", "Fb2SectionEditorF", "ShowInsertPicture"};
+    "SpellCheckF",    "InsertTableF",      "ColorsF1",           "FindReplaceWbF",
+    "CleanUpF",       "EncodingF",         "SpecialCharactersF", "FontsReaderF",
+    "TtfWidthTestF",  "Fb2SectionEditorF", "ShowInsertPicture",  "BookMarksF",
+    "FocusBookMarksF"};
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {
@@ -69,6 +74,31 @@ void RegisterModelessWindows(Form1& form) {
     RegisterCommand("FontsReaderF", [f](const CommandArgs&) { corrector::FontsReaderF::Show(f); });
     corrector::ToolFloatF::Attach(f);
     RegisterCommand("TtfWidthTestF", [f](const CommandArgs&) { hyphen::TtfWidthTestF::Show(f); });
+    RegisterCommand("BookMarksF", [f](const CommandArgs&) { notes::BookMarksF::Show(f); });
+    RegisterCommand("FocusBookMarksF",
+                    [](const CommandArgs&) { notes::BookMarksF::FocusCurrent(); });
+}
+
+// The HTML fragment editor, which the code viewer's callers open.
+void BindFragmentEditor(Form1* f) {
+    bookdoc::SourceViewState& v = bookdoc::SourceViewSettings();
+    v.ShowHtmlCodeInEditorWb = [f] { notes::EditHtmlWbF::ShowHtmlCodeInEditorWb(f); };
+    v.WriteEmptyFragmentFile = [] {
+        if (notes::EditHtmlWbF* editor = notes::EditHtmlWbF::Current())
+            editor->WriteEmptyFile();
+        else
+            notes::WriteEmptyFragmentFile(notes::FragmentWorkFile(), notes::FragmentEditorFont());
+    };
+    v.ReportProgress = [](const std::string& text) {
+        if (notes::EditHtmlWbF* editor = notes::EditHtmlWbF::Current()) editor->MakeReport(text);
+    };
+}
+
+void UnbindFragmentEditor() {
+    bookdoc::SourceViewState& v = bookdoc::SourceViewSettings();
+    v.ShowHtmlCodeInEditorWb.Clear();
+    v.WriteEmptyFragmentFile.Clear();
+    v.ReportProgress.Clear();
 }
 
 void AttachWindow(Form1& form) {
@@ -83,6 +113,7 @@ void AttachWindow(Form1& form) {
     editops::Hooks().PictureEditDblClick = [f] {
         pictures::InsertHTMLPicture::Picture_EditDblClick(f);
     };
+    BindFragmentEditor(f);
 }
 
 void DetachWindow(Form1& form) {
@@ -90,6 +121,7 @@ void DetachWindow(Form1& form) {
     for (const char* name : UpperWindowCommands) UnregisterCommand(name);
     core::SettingsDialogHooks().ShowColorElements.Clear();
     editops::Hooks().PictureEditDblClick.Clear();
+    UnbindFragmentEditor();
     convert::SpellInfoF::Unload();
     corrector::ToolFloatF::Detach();
     ColumnResizers().erase(&form);

@@ -62,7 +62,9 @@ TEST_F(ToolbarCustomiseWindow, ToolbarRunsByKeyAndKeepsTheUsersLayout) {
     for (int i = 0; i < 36; ++i) EXPECT_EQ(toolbar.Button(i + 1).Key, design[i].Key) << i;
     EXPECT_EQ(toolbar.Control()->GetToolByPos(1)->IsSeparator(), true);
     EXPECT_TRUE(toolbar.Control()->GetToolEnabled(toolbar.ToolId("save current")));
-    EXPECT_FALSE(toolbar.Control()->GetToolEnabled(toolbar.ToolId("bookmarks")));
+    EXPECT_TRUE(toolbar.Control()->GetToolEnabled(toolbar.ToolId("bookmarks")));
+    // A tool whose window is not built yet stays greyed.
+    EXPECT_FALSE(toolbar.Control()->GetToolEnabled(toolbar.ToolId("make kml")));
 
     // "save current" writes the changed book.
     form->FileDoc()->GetElementById("BookTitle")->SetInnerHtml("Changed title");

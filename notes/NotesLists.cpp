@@ -1,0 +1,116 @@
+#include "notes/NotesLists.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/StringHelpers.h"
+#include "textlib/TextPrimitives.h"
+
+namespace notes {
+namespace {
+
+constexpr int32_t RowTextLength = 40;
+
+ListRow MakeRow(html::Element* e, bool note, int pageHeight) {
+    return {e, RowText(e, note), PageCell(e->OffsetTop(), pageHeight)};
+}
+
+bool Listable(const std::string& name) {
+    return !HoldsDescriptionMarker(name) && !core::TrimBlanks(name).empty();
+}
+
+}  // namespace
+
+std::string NoteName(const html::Element* anchor) {
+    return anchor ? anchor->GetAttribute("name") : "";
+}
+
+std::string LinkTarget(const html::Element* link) {
+    return link ? textlib::GetLinkAnchorName(link->GetAttribute("href")) : "";
+}
+
+bool HoldsDescriptionMarker(const std::string& name) {
+    return name.find(DescriptionMarker) != std::string::npos;
+}
+
+std::string RowText(const html::Element* e, bool note) {
+    std::string text = e->InnerText();
+    core::ReplaceAll(text, "\r\n", " ");
+    text = core::TrimBlanks(text);
+    if (text.empty()) text = core::TrimBlanks(note ? NoteName(e) : LinkTarget(e));
+    if (text.empty()) text = note ? "  name not found" : " href not found";
+    int32_t length = RowTextLength;
+    return textlib::ShortenTextAtWord(text, length, true, false);
+}
+
+std::string PageCell(int offsetTop, int pageHeight) {
+    if (pageHeight == 0) return "";
+    return std::to_string(offsetTop / pageHeight + 1);
+}
+
+ListRows AllNotes(const html::Document& doc, int pageHeight) {
+    ListRows rows;
+    for (html::Element* a : doc.Anchors())
+        if (!NoteName(a).empty()) rows.push_back(MakeRow(a, true, pageHeight));
+    return rows;
+}
+
+ListRows BadNotes(const html::Document& doc, int pageHeight) {
+    const html::ElementCollection anchors = doc.Anchors();
+    std::unordered_map<std::string, int> count;
+    for (html::Element* a : anchors) ++count[NoteName(a)];
+    ListRows rows;
+    for (html::Element* a : anchors) {
+        const std::string name = NoteName(a);
+        if (Listable(name) && count[name] > 1) rows.push_back(MakeRow(a, true, pageHeight));
+    }
+    return rows;
+}
+
+ListRows EmptyNotes(const html::Document& doc, int pageHeight) {
+    std::unordered_set<std::string> targets;
+    for (html::Element* l : doc.Links()) targets.insert(LinkTarget(l));
+    ListRows rows;
+    for (html::Element* a : doc.Anchors()) {
+        const std::string name = NoteName(a);
+        if (Listable(name) && !targets.count(name)) rows.push_back(MakeRow(a, true, pageHeight));
+    }
+    return rows;
+}
+
+ListRows NotesNamed(const html::Document& doc, const std::string& target, int pageHeight) {
+    ListRows rows;
+    if (core::TrimBlanks(target).empty()) return rows;
+    for (html::Element* a : doc.Anchors())
+        if (NoteName(a) == target) rows.push_back(MakeRow(a, true, pageHeight));
+    return rows;
+}
+
+ListRows AllLinks(const html::Document& doc, int pageHeight) {
+    ListRows rows;
+    for (html::Element* l : doc.Links())
+        if (!HoldsDescriptionMarker(LinkTarget(l))) rows.push_back(MakeRow(l, false, pageHeight));
+    return rows;
+}
+
+ListRows EmptyLinks(const html::Document& doc, int pageHeight) {
+    std::unordered_set<std::string> names;
+    for (html::Element* a : doc.Anchors())
+        if (a->HasAttribute("name")) names.insert(NoteName(a));
+    ListRows rows;
+    for (html::Element* l : doc.Links()) {
+        const std::string target = LinkTarget(l);
+        if (!HoldsDescriptionMarker(target) && !names.count(target))
+            rows.push_back(MakeRow(l, false, pageHeight));
+    }
+    return rows;
+}
+
+ListRows LinksTo(const html::Document& doc, const std::string& name, int pageHeight) {
+    ListRows rows;
+    for (html::Element* l : doc.Links())
+        if (LinkTarget(l) == name) rows.push_back(MakeRow(l, false, pageHeight));
+    return rows;
+}
+
+}  // namespace notes

@@ -1,0 +1,63 @@
+#include "notes/NotesMessages.h"
+
+#include "core/InterfaceLanguage.h"
+
+namespace notes {
+namespace {
+
+struct NotesMsgPair {
+    MsgId Id;
+    const char* English;
+    const char* Russian;
+};
+
+const NotesMsgPair NotesMsgTable[] = {
+    {MsgId::AddNoteNoSelection,
+     "\"add note\" operation failed: no word selected in the main window.\r\n"
+     "In order to perform this operation\r\nselect first some word in the main window.",
+     "Сноска не добавлена.\r\nДля того, чтобы добавить новую сноску,\r\n"
+     "надо сначала выбрать в главном окне слово, на которое Вы хотите поставить сноску."},
+    {MsgId::AddLinkNoNote,
+     "\"add note link\" operation failed: no note has been selected.\r\n"
+     "In order to perform this operation\r\nselect first some note from the \"note name\" list.",
+     "Ссылка не добавлена: не выбрана сноска.\r\n"
+     "Для того, чтобы добавить новую ссылку к сноске,\r\n"
+     "надо сначала выбрать сноску в окне \"note name\"."},
+    {MsgId::AddLinkNoText,
+     "\"add link\" operation failed: nothing selected in the main window.\r\n"
+     "In order to perform this operation\r\nselect first some text in the main window.",
+     "Ссылка не добавлена: не выбран текст ссылки в главном окне.\r\n"
+     "Для того, чтобы добавить новую ссылку,\r\n"
+     "надо сначала выбрать какой-либо текст в главном окне."},
+    {MsgId::RemoveNotesNoRow, "\"remove note\" operation failed: no note has been selected.",
+     "сноска не удалена, т.к. она не была выбрана в окне \"notes\"."},
+    {MsgId::RemoveLinksNoRow, "\"remove link\" operation failed: no link has been selected.",
+     "ссылка не удалена, т.к. она не была выбрана в окне \"links\"."},
+    {MsgId::RemoveAllLinksNoRow, "\"remove links\" operation failed: no links have been selected.",
+     "ссылки не удалены, т.к. они не были выбраны в окне \"links\"."},
+    {MsgId::AddNoteNoFreeName,
+     "\"add note\" operation failed: no free note name was found.\r\n"
+     "The book has not been changed.",
+     "Сноска не добавлена: не найдено свободное имя сноски.\r\nКнига не изменена."},
+    {MsgId::ApplyNotOneTable,
+     "This operation is allowed for a single table only.\r\n"
+     "Select a table by double click on its border to perform this operation",
+     "Эта операция допустима только для одиночных таблиц.\r\n"
+     "Выберите таблицу двойным кликом на ее край."},
+    {MsgId::ApplySelectionChanged, "the selection in the book has changed: press refresh",
+     "выбор в книге изменился: нажмите refresh"},
+};
+
+}  // namespace
+
+std::string MsgIn(MsgId id, bool russian) {
+    for (const NotesMsgPair& p : NotesMsgTable)
+        if (p.Id == id) return russian ? p.Russian : p.English;
+    return "";
+}
+
+std::string Msg(MsgId id) {
+    return MsgIn(id, core::UseRussian());
+}
+
+}  // namespace notes

@@ -1,0 +1,216 @@
+// The notes and links window as a person reaches it: F4 in the main window on
+// a book with notes, its lists, "add", a double click and "auto add".
+#include <gtest/gtest.h>
+#include <wx/uiaction.h>
+
+#include <algorithm>
+
+#include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "notes/forms/AutoAddBmkF.h"
+#include "notes/forms/BookMarksF.h"
+#include "notes/forms/EditHtmlWbF.h"
+#include "platform/html/TextRange.h"
+#include "platform/webview/tests/WxTestEnvironment.h"
+#include "platform/wintest/ReadableWindow.h"
+
+namespace {
+
+const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
+
+using namespace programstart;
+
+std::string NotesBookHtml() {
+    std::string html =
+        "<HTML><BODY><H2 id=BookTitle align=center>Title</H2>"
+        "<DIV align=justify><A name=first>First note</A> and some words here.</DIV>"
+        "<DIV align=justify>A paragraph with <A href=\"#first\">a link</A>.</DIV>";
+    // Enough text that the last note stands far below the first screen.
+    for (int i = 0; i < 120; ++i)
+        html += "<DIV align=justify>Filler paragraph " + std::to_string(i) + ".</DIV>";
+    return html + "<DIV align=justify><A name=far>Far note</A> at the end.</DIV></BODY></HTML>";
+}
+
+std::string ItemText(wxListCtrl* list, int row, int column = 0) {
+    return list->GetItemText(row, column).utf8_string();
+}
+
+class NotesWindow : public ProgramStart {
+  protected:
+    void StartOnNotesBook() {
+        Start({Book("notes.html0", NotesBookHtml())});
+        ASSERT_TRUE(Ready());
+        ASSERT_TRUE(Settle());
+    }
+    notes::BookMarksF* PressF4() {
+        wxUIActionSimulator sim;
+        PointAtView(form, sim);
+        sim.Char(WXK_F4);
+        Pump([] {
+            notes::BookMarksF* w = notes::BookMarksF::Current();
+            return w && w->IsShown() && w->Opened();
+        });
+        return notes::BookMarksF::Current();
+    }
+    void TearDown() override {
+        if (notes::AutoAddBmkF* a = notes::AutoAddBmkF::Current()) CloseAndWait(a);
+        if (notes::EditHtmlWbF* e = notes::EditHtmlWbF::Current()) CloseAndWait(e);
+        ProgramStart::TearDown();
+    }
+};
+
+TEST_F(NotesWindow, F4ListsTheNotesBesideTheMainWindowAndEditsThem) {
+    StartOnNotesBook();
+    notes::BookMarksF* w = PressF4();
+    ASSERT_NE(w, nullptr);
+    // Beside the main window, inside the screen.
+    const wxRect main = form->GetRect(), own = w->GetRect();
+    const int screenWidth = wxGetDisplaySize().x;
+    EXPECT_EQ(own.x, std::min(main.x + main.width, screenWidth - own.width));
+    EXPECT_EQ(own.y, main.y);
+    EXPECT_EQ(w->GetTitle(), " Notes and Links");
+    ASSERT_EQ(w->BookmarksL->GetItemCount(), 2);
+    EXPECT_EQ(ItemText(w->BookmarksL, 0), "First note");
+    EXPECT_EQ(ItemText(w->BookmarksL, 0, 1), "1");
+    EXPECT_EQ(ItemText(w->BookmarksL, 1), "Far note");
+    // The far note's page: its top over the view's height.
+    html::Element* far = form->FileDoc()->GetElementsByName("far").Item(0);
+    const int page = far->OffsetTop() / form->FileDoc()->Body()->ClientHeight() + 1;
+    EXPECT_GT(page, 1);
+    EXPECT_EQ(ItemText(w->BookmarksL, 1, 1), std::to_string(page));
+    // The first note is selected and its link listed.
+    ASSERT_EQ(w->LinksL->GetItemCount(), 1);
+    EXPECT_EQ(ItemText(w->LinksL, 0), "a link");
+    EXPECT_EQ(w->NameT->GetValue(), "first");
+    EXPECT_EQ(w->TotBookmarksT->GetValue(), "2");
+
+    // "add" with a selected word: a new note, selected in the list.
+    html::Document* doc = form->FileDoc();
+    html::TextRange r = html::CreateTextRange(doc);
+    ASSERT_TRUE(r.FindText("words"));
+    r.Select();
+    Click(w->AddBookmarkB);
+    ASSERT_EQ(w->BookmarksL->GetItemCount(), 3);
+    EXPECT_EQ(ItemText(w->BookmarksL, 1), "words");
+    EXPECT_TRUE(w->BookmarksL->GetItemState(1, wxLIST_STATE_SELECTED));
+    EXPECT_EQ(w->NameT->GetValue().substr(0, 5), "uBmk_");
+    EXPECT_FALSE(core::Globals().BookSaved);
+    ASSERT_TRUE(ViewCaughtUp());
+    std::string shown;
+    ASSERT_TRUE(
+        form->BookView().Script("(function(){var a=document.querySelector('a[name^=uBmk_]');"
+                                "return a?a.textContent:'none';})()",
+                                &shown));
+    EXPECT_EQ(shown, "words");
+
+    // A double click on the far note brings it into view, selected.
+    w->BookmarksL->SetItemState(2, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    wxListEvent activate(wxEVT_LIST_ITEM_ACTIVATED, w->BookmarksL->GetId());
+    activate.SetEventObject(w->BookmarksL);
+    activate.m_itemIndex = 2;
+    w->BookmarksL->GetEventHandler()->ProcessEvent(activate);
+    EXPECT_EQ(html::GetSelection(doc).CreateRange().Text(), "Far note");
+    const char* const farNoteOnScreen =
+        "(function(){var b=document.querySelector('a[name=far]').getBoundingClientRect();"
+        "return String(b.top>=0&&b.bottom<=window.innerHeight);})()";
+    EXPECT_TRUE(Pump([&] {
+        std::string onScreen;
+        return form->BookView().Script(farNoteOnScreen, &onScreen) && onScreen == "true";
+    }));
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+
+    // F4 again brings the open window forward with its lists as they were.
+    EXPECT_EQ(PressF4(), w);
+    EXPECT_EQ(w->BookmarksL->GetItemCount(), 3);
+    EXPECT_TRUE(w->BookmarksL->GetItemState(2, wxLIST_STATE_SELECTED));
+
+    // Delete in the notes list removes the selected note and keeps its text.
+    w->BookmarksL->SetItemState(1, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    w->BookmarksL->SetItemState(2, 0, wxLIST_STATE_SELECTED);
+    wxListEvent del(wxEVT_LIST_KEY_DOWN, w->BookmarksL->GetId());
+    del.SetEventObject(w->BookmarksL);
+    del.m_code = WXK_DELETE;
+    w->BookmarksL->GetEventHandler()->ProcessEvent(del);
+    ASSERT_EQ(w->BookmarksL->GetItemCount(), 2);
+    EXPECT_EQ(ItemText(w->BookmarksL, 1), "Far note");
+    const std::string body = form->FileDoc()->Body()->InnerHtml();
+    EXPECT_EQ(body.find("uBmk_"), std::string::npos);
+    EXPECT_NE(body.find("some words here"), std::string::npos);
+
+    // The kind chosen is kept for the next opening.
+    w->ShowOnLoadL->SetValue("bad notes");
+    wxCommandEvent choose(wxEVT_COMBOBOX, w->ShowOnLoadL->GetId());
+    w->ShowOnLoadL->GetEventHandler()->ProcessEvent(choose);
+    EXPECT_EQ(w->BookmarksL->GetItemCount(), 0);
+    CloseAndWait(w);
+    EXPECT_EQ(core::Settings().BookmarksShowOnLoad, "bad notes");
+}
+
+TEST_F(NotesWindow, AutoAddOpensThePatternWindow) {
+    StartOnNotesBook();
+    notes::BookMarksF* w = PressF4();
+    ASSERT_NE(w, nullptr);
+    Click(w->AutoAddB);
+    ASSERT_TRUE(Pump(
+        [] { return notes::AutoAddBmkF::Current() && notes::AutoAddBmkF::Current()->IsShown(); }));
+    notes::AutoAddBmkF* a = notes::AutoAddBmkF::Current();
+    EXPECT_EQ(a->BmkStL->GetValue(), "[");
+    EXPECT_EQ(a->BmkEndL->GetValue(), "]");
+    EXPECT_EQ(a->BmkRegExpL->GetValue(), "\\[[^\\]]*\\]");
+    EXPECT_FALSE(a->BmkRegExpL->IsEnabled());
+    EXPECT_TRUE(a->BmkStL->IsEnabled());
+    // Ticked with the mouse, the expression list takes over.
+    ASSERT_TRUE(wintest::SettleWindow(a));
+    wxUIActionSimulator sim;
+    sim.MouseMove(a->RegExpFindB->GetScreenRect().GetLeftTop() +
+                  wxPoint(6, a->RegExpFindB->GetSize().y / 2));
+    sim.MouseClick();
+    EXPECT_TRUE(Pump([&] { return a->BmkRegExpL->IsEnabled(); }));
+    EXPECT_TRUE(a->RegExpFindB->GetValue());
+    EXPECT_FALSE(a->BmkStL->IsEnabled());
+    Click(a->AddBmkB);
+    ASSERT_TRUE(Pump([&] { return !boxes.Seen.empty(); }));
+    EXPECT_EQ(boxes.Seen[0].Text, "under development");
+}
+
+using ReadableWindows = NotesWindow;
+
+TEST_F(ReadableWindows, BookMarksF) {
+    StartOnNotesBook();
+    wintest::ToolkitWarnings warnings;
+    notes::BookMarksF* w = PressF4();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    EXPECT_TRUE(wintest::Readable(w));
+    EXPECT_TRUE(warnings.Seen().empty());
+}
+
+TEST_F(ReadableWindows, AutoAddBmkF) {
+    StartOnNotesBook();
+    wintest::ToolkitWarnings warnings;
+    notes::AutoAddBmkF* a = notes::AutoAddBmkF::Show();
+    ASSERT_TRUE(wintest::SettleWindow(a));
+    EXPECT_TRUE(wintest::Readable(a));
+    EXPECT_TRUE(warnings.Seen().empty());
+}
+
+TEST_F(ReadableWindows, EditHtmlWbF) {
+    StartOnNotesBook();
+    html::Document* doc = form->FileDoc();
+    html::TextRange r(doc, 0, 0);
+    ASSERT_TRUE(r.MoveToElementText(doc->Body()->Children().Item(1)));
+    r.Select();
+    wintest::ToolkitWarnings warnings;
+    ASSERT_TRUE(ChooseMenuItem("MnHtmlCodeViewer"));
+    ASSERT_TRUE(Pump([] {
+        notes::EditHtmlWbF* e = notes::EditHtmlWbF::Current();
+        return e && e->IsShown() && e->Loads() >= 2;
+    }));
+    notes::EditHtmlWbF* e = notes::EditHtmlWbF::Current();
+    ASSERT_TRUE(wintest::SettleWindow(e));
+    EXPECT_TRUE(wintest::Readable(e));
+    EXPECT_TRUE(warnings.Seen().empty());
+}
+
+}  // namespace
