@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-DesktopMaker* TestMaker = nullptr;
+DesktopMaker* TestDesktopMaker = nullptr;
 
 std::string PropertyOf(const std::vector<PropertyValue>& props, const std::string& name) {
     for (const PropertyValue& p : props)
@@ -84,14 +84,14 @@ class SuiteDesktop : public Desktop {
 }  // namespace
 
 std::unique_ptr<Desktop> CreateDesktop(const std::string& workFolder) {
-    if (TestMaker) return TestMaker->Make(workFolder);
+    if (TestDesktopMaker) return TestDesktopMaker->Make(workFolder);
     const std::string program = SuiteProgram();
     if (program.empty()) return nullptr;
     return std::make_unique<SuiteDesktop>(program, workFolder);
 }
 
 void SetDesktopMaker(DesktopMaker* maker) {
-    TestMaker = maker;
+    TestDesktopMaker = maker;
 }
 
 std::string FileUrlToFsPath(const std::string& url) {
