@@ -79,8 +79,7 @@ const KindRule KindRules[] = {
     {"superscripts", Source::Tag, "SUP", Test::Always, Form::Forty, false},
     {"subscripts", Source::Tag, "SUB", Test::Always, Form::Forty, false},
     {"tables", Source::Tag, "TABLE", Test::Always, Form::PositionNamed, false, "table"},
-    {"note block", Source::Id, "NoteBlock", Test::Always, Form::PositionNamed, false,
-     "note block"},
+    {"note block", Source::Id, "NoteBlock", Test::Always, Form::PositionNamed, false, "note block"},
     {"marks", Source::Tag, "FONT", Test::Mark, Form::Mark, true},
     {"pictures", Source::Tag, "IMG", Test::Always, Form::Picture, false},
     {"pictures (show size)", Source::Tag, "IMG", Test::Always, Form::PictureSize, false},
@@ -90,10 +89,17 @@ const KindRule KindRules[] = {
 
 // The rows of the paragraph and tag kinds do not always say whether FoundIndex
 // is filled: the window's rule decides by these names.
-const char* const IndexedKinds[] = {"short paragraphs", "empty paragraphs", "broken sentences",
-                                    "bad sentence ends", "bad ends (user)", "dialogs",
-                                    "bold (B)",         "bold (STRONG)",    "marks",
-                                    "pictures: not found", "pictures: web"};
+const char* const IndexedKinds[] = {"short paragraphs",
+                                    "empty paragraphs",
+                                    "broken sentences",
+                                    "bad sentence ends",
+                                    "bad ends (user)",
+                                    "dialogs",
+                                    "bold (B)",
+                                    "bold (STRONG)",
+                                    "marks",
+                                    "pictures: not found",
+                                    "pictures: web"};
 
 const KindRule* RuleOf(const std::string& kind) {
     for (const KindRule& r : KindRules)
@@ -177,7 +183,7 @@ bool FileThere(const std::string& path) {
 }
 
 std::string InBookFolder(const std::string& name, const FinderContext& context) {
-    return name.empty() ? std::string() : context.BookFolder + "\\" + name;
+    return name.empty() ? std::string() : context.PictureFolder + "\\" + name;
 }
 
 bool HasWebPrefix(const std::string& s) {
@@ -225,29 +231,37 @@ class Search {
 
   private:
     std::vector<html::Element*> Collection() const {
-        html::ElementCollection c = rule_.From == Source::Id ? doc_.GetElementsByName(rule_.What)
-                                                             : doc_.GetElementsByTagName(rule_.What);
+        html::ElementCollection c = rule_.From == Source::Id
+                                        ? doc_.GetElementsByName(rule_.What)
+                                        : doc_.GetElementsByTagName(rule_.What);
         return std::move(c.Items());
     }
 
     bool Listed(const std::vector<html::Element*>& all, size_t i) const {
         html::Element& e = *all[i];
         switch (rule_.Listed) {
-            case Test::Always: return true;
-            case Test::Broken: return IsBrokenSentence(all, i, context_);
+            case Test::Always:
+                return true;
+            case Test::Broken:
+                return IsBrokenSentence(all, i, context_);
             case Test::BadEnd:
                 return LastCharOutside(ParagraphText(e, context_), SentenceEndChars);
             case Test::BadEndUser:
                 return LastCharOutside(ParagraphText(e, context_), context_.ValidEnds);
-            case Test::Short: return IsShortParagraph(e, context_);
-            case Test::Empty: return IsJustified(e) && ParagraphText(e, context_).empty();
+            case Test::Short:
+                return IsShortParagraph(e, context_);
+            case Test::Empty:
+                return IsJustified(e) && ParagraphText(e, context_).empty();
             case Test::Dialog: {
                 const std::string text = ParagraphText(e, context_);
                 return !text.empty() && text.front() == '-';
             }
-            case Test::Mark: return IsHighlightMark(e);
-            case Test::NotFound: return IsPictureNotFound(e, context_);
-            case Test::Web: return IsWebPicture(e);
+            case Test::Mark:
+                return IsHighlightMark(e);
+            case Test::NotFound:
+                return IsPictureNotFound(e, context_);
+            case Test::Web:
+                return IsWebPicture(e);
         }
         return false;
     }
@@ -260,20 +274,30 @@ class Search {
 
     std::string Row(const html::Element& e, int n, int p) {
         switch (rule_.Row) {
-            case Form::Forty: return FortyCharacterRow(e.InnerText());
-            case Form::HeadAndTail: return HeadAndTailRow(ParagraphText(e, context_));
-            case Form::Paragraph: return ParagraphText(e, context_);
-            case Form::EmptyParagraph: return "empty paragraph " + std::to_string(n);
-            case Form::TagText: return TagRow(e.InnerText());
-            case Form::PositionNamed: return std::string(rule_.Word) + " " + std::to_string(p);
-            case Form::Mark: return "Mark " + std::to_string(n) + " " + e.InnerText();
-            case Form::Picture: return PictureRow(e);
-            case Form::PictureSize: return PictureSizeRow(e);
+            case Form::Forty:
+                return FortyCharacterRow(e.InnerText());
+            case Form::HeadAndTail:
+                return HeadAndTailRow(ParagraphText(e, context_));
+            case Form::Paragraph:
+                return ParagraphText(e, context_);
+            case Form::EmptyParagraph:
+                return "empty paragraph " + std::to_string(n);
+            case Form::TagText:
+                return TagRow(e.InnerText());
+            case Form::PositionNamed:
+                return std::string(rule_.Word) + " " + std::to_string(p);
+            case Form::Mark:
+                return "Mark " + std::to_string(n) + " " + e.InnerText();
+            case Form::Picture:
+                return PictureRow(e);
+            case Form::PictureSize:
+                return PictureSizeRow(e);
             case Form::PictureNotFound: {
                 const std::string s = LocalPictureSrc(e);
                 return s.empty() ? EmptyImageSrc : s;
             }
-            case Form::PictureWeb: return Src(e);
+            case Form::PictureWeb:
+                return Src(e);
         }
         return {};
     }

@@ -24,8 +24,9 @@ struct FinderContext {
     // How no-break spaces appear in the book now: "&nbsp;", or the marker
     // character while they are shown.
     std::string NbspRepresentation = "&nbsp;";
-    // The open book's folder (program path, no trailing "\").
-    std::string BookFolder;
+    // The open book's folder, where its pictures lie (program path, no
+    // trailing "\").
+    std::string PictureFolder;
     // The characters a paragraph may validly end with, decoded.
     std::string ValidEnds;
     int16_t ShortLength = 50;

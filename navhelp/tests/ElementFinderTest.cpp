@@ -30,20 +30,32 @@ const std::string EveryKindBook =
     "<SPAN id=subtitle><DIV align=center>The storm</DIV></SPAN>"
     "<SPAN id=epigraph><DIV align=center>Rain is a friend.</DIV></SPAN>"
     "<SPAN id=txtaut><DIV align=center>Old saying</DIV></SPAN>"
-    "<DIV align=justify>" + Indent + "It was a <B>dark</B> night and the <I>rain</I> fell</DIV>"
-    "<DIV align=justify>" + Indent + "on the roofs of the <STRONG>old</STRONG> <EM>town</EM>:</DIV>"
+    "<DIV align=justify>" +
+    Indent +
+    "It was a <B>dark</B> night and the <I>rain</I> fell</DIV>"
+    "<DIV align=justify>" +
+    Indent +
+    "on the roofs of the <STRONG>old</STRONG> <EM>town</EM>:</DIV>"
     "<DIV align=justify>-Who is there? she asked.</DIV>"
-    "<DIV align=justify>" + Indent + "Nobody*</DIV>"
+    "<DIV align=justify>" +
+    Indent +
+    "Nobody*</DIV>"
     "<DIV align=justify></DIV>"
     "<SPAN id=verse><DIV align=center>The wind, the wind</DIV></SPAN>"
     "<SPAN id=cite><DIV align=center>A cite</DIV></SPAN>"
-    "<DIV align=justify>" + Indent + "He wrote x<SUP>2</SUP> and H<SUB>2</SUB>O, <U>underlined</U> "
+    "<DIV align=justify>" +
+    Indent +
+    "He wrote x<SUP>2</SUP> and H<SUB>2</SUB>O, <U>underlined</U> "
     "and <FONT style=\"BACKGROUND-COLOR: #ffb848\">marked</FONT> it.</DIV>"
     "<HR>"
     "<TABLE><TR><TD>cell</TD></TR></TABLE>"
-    "<SPAN id=NoteBlock><DIV align=justify>" + Indent + "A note.</DIV></SPAN>"
+    "<SPAN id=NoteBlock><DIV align=justify>" +
+    Indent +
+    "A note.</DIV></SPAN>"
     "<DIV align=center><IMG src=\"pics/pic.png\"></DIV>"
-    "<DIV align=justify>" + Indent + "See <IMG src=\"http://example.org/w.png\" WIDTH=10 "
+    "<DIV align=justify>" +
+    Indent +
+    "See <IMG src=\"http://example.org/w.png\" WIDTH=10 "
     "HEIGHT=20> there.</DIV>"
     "</BODY></HTML>";
 
@@ -126,8 +138,11 @@ TEST_F(FinderTest, BrokenSentenceEdges) {
         {"small letter", Par("and on."), true},
         {"digit 9", "<DIV align=justify>9 more.</DIV>", true},
         {"digit 8", "<DIV align=justify>8 more.</DIV>", false},
-        {"capital", Par("Then.") , false},
-        {"guillemet", "<DIV align=justify>\xAB" "Then.</DIV>", false},
+        {"capital", Par("Then."), false},
+        {"guillemet",
+         "<DIV align=justify>\xAB"
+         "Then.</DIV>",
+         false},
         {"bracket", "<DIV align=justify>(then).</DIV>", false},
         {"empty DIV within 40 px", "<DIV align=justify></DIV>", false},
         {"capital after a 41 px gap", "<IMG height=41 width=8><DIV align=justify>Then.</DIV>",
@@ -136,8 +151,8 @@ TEST_F(FinderTest, BrokenSentenceEdges) {
          false},
     };
     for (const Case& c : cases) {
-        const auto rows = Rows(Book("<DIV align=justify>It went on</DIV>" + c.Next),
-                               "broken sentences");
+        const auto rows =
+            Rows(Book("<DIV align=justify>It went on</DIV>" + c.Next), "broken sentences");
         EXPECT_EQ(!rows.empty() && rows[0] == "It went on", c.Listed) << c.What;
     }
 }
@@ -145,19 +160,19 @@ TEST_F(FinderTest, BrokenSentenceEdges) {
 TEST_F(FinderTest, ShortAndEmptyParagraphs) {
     // With the indent of four no-break spaces: 49 and 50 characters.
     const std::string text49(45, 'a'), text50(46, 'b');
-    const std::string book = Book(Par(text49) + Par(text50) + "<DIV align=justify>-short</DIV>" +
-                                  "<DIV align=center>" + Indent + "centred</DIV>" +
-                                  "<DIV align=justify>bare short</DIV>");
+    const std::string book =
+        Book(Par(text49) + Par(text50) + "<DIV align=justify>-short</DIV>" + "<DIV align=center>" +
+             Indent + "centred</DIV>" + "<DIV align=justify>bare short</DIV>");
     EXPECT_EQ(Rows(book, "short paragraphs"), std::vector<std::string>{Nb4 + text49});
 
     // Empty paragraphs: the indent alone counts as text while the spaces are
     // hidden; shown as markers it reads as blanks. A centred empty DIV never.
-    const std::string empties =
-        Book(Par("") + "<DIV align=center></DIV><DIV align=justify></DIV>");
+    const std::string empties = Book(Par("") + "<DIV align=center></DIV><DIV align=justify></DIV>");
     EXPECT_EQ(Rows(empties, "empty paragraphs"), std::vector<std::string>{"empty paragraph 1"});
     context.NbspRepresentation = "\x7F";
-    const std::string shown = Book("<DIV align=justify>\x7F\x7F\x7F\x7F</DIV><DIV align=center>"
-                                   "</DIV><DIV align=justify></DIV>");
+    const std::string shown = Book(
+        "<DIV align=justify>\x7F\x7F\x7F\x7F</DIV><DIV align=center>"
+        "</DIV><DIV align=justify></DIV>");
     EXPECT_EQ(Rows(shown, "empty paragraphs"),
               (std::vector<std::string>{"empty paragraph 1", "empty paragraph 2"}));
 }
@@ -185,9 +200,9 @@ TEST_F(FinderTest, RowForms) {
     const std::string forty(40, 'T');
     EXPECT_EQ(navhelp::FortyCharacterRow(forty + "U"), forty + "...");
     EXPECT_EQ(navhelp::FortyCharacterRow(forty), forty);
-    EXPECT_EQ(Rows(Book("<SPAN id=title><DIV align=center>Line one<BR>line two</DIV></SPAN>"),
-                   "titles"),
-              std::vector<std::string>{"Line oneline two"});
+    EXPECT_EQ(
+        Rows(Book("<SPAN id=title><DIV align=center>Line one<BR>line two</DIV></SPAN>"), "titles"),
+        std::vector<std::string>{"Line oneline two"});
     EXPECT_EQ(Rows(Book(Par("a <B>   </B> b <B>two\r\n  words</B>")), "bold (B)"),
               (std::vector<std::string>{"   Warning: empty tag", "two words"}));
 }
@@ -197,7 +212,7 @@ TEST_F(FinderTest, ShortLengthText) {
         const char* Text;
         int16_t Expected;
     };
-    const Case cases[] = {{"12.5", 12}, {"13.5", 14}, {"0", 50}, {"-3", 50},
+    const Case cases[] = {{"12.5", 12}, {"13.5", 14}, {"0", 50},   {"-3", 50},
                           {"abc", 50},  {"", 50},     {"30x", 30}, {"40000", 50}};
     for (const Case& c : cases) {
         int16_t length = 50;
@@ -207,10 +222,11 @@ TEST_F(FinderTest, ShortLengthText) {
 }
 
 TEST_F(FinderTest, PictureKinds) {
-    context.BookFolder = dir.Path();
+    context.PictureFolder = dir.Path();
     core::WriteWholeFile(dir / "here.png", "not read as a picture");
     const std::string book = Book(
-        "<IMG src=\"HTTP:/Big/a.png\"><IMG src=\"https://x/http://y.png\"><IMG src=\"ftp://f/b.png\">"
+        "<IMG src=\"HTTP:/Big/a.png\"><IMG src=\"https://x/http://y.png\"><IMG "
+        "src=\"ftp://f/b.png\">"
         "<IMG><IMG src=\"file:///C:/My%20Pics/here.png\" WIDTH=5><IMG src=\" gone.png \">");
     EXPECT_EQ(Rows(book, "pictures: web"), std::vector<std::string>{"ftp://f/b.png"});
     EXPECT_EQ(Rows(book, "pictures: not found"),
@@ -226,12 +242,12 @@ TEST_F(FinderTest, PictureKinds) {
 
     // A real picture in the book folder, shown twice.
     const char* onePixelPng =
-        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==";
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5Erk"
+        "Jggg==";
     core::WriteWholeFile(dir / "real.png", core::Base64Decode(onePixelPng));
-    EXPECT_EQ(Rows(Book("<IMG src=real.png WIDTH=3 HEIGHT=4><IMG src=real.png>"),
-                   "pictures (show size)"),
-              (std::vector<std::string>{"real.png  (html: 3x4)  (real: 1x1)",
-                                        "real.png  (real: 1x1)"}));
+    EXPECT_EQ(
+        Rows(Book("<IMG src=real.png WIDTH=3 HEIGHT=4><IMG src=real.png>"), "pictures (show size)"),
+        (std::vector<std::string>{"real.png  (html: 3x4)  (real: 1x1)", "real.png  (real: 1x1)"}));
 }
 
 TEST_F(FinderTest, RowToElement) {

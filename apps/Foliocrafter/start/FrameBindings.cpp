@@ -26,6 +26,7 @@
 #include "mainwin/Commands.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/FrameServices.h"
+#include "navhelp/forms/ElementBrowserF.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "pictures/forms/InsertHTMLPicture.h"
@@ -34,10 +35,19 @@ namespace mainwin {
 namespace {
 
 // The windows of the folders above that the main window's commands open.
-const char* const UpperWindowCommands[] = {
-    "SpellCheckF",   "InsertTableF",      "ColorsF1",           "FindReplaceWbF",
-    "CleanUpF",      "EncodingF",         "SpecialCharactersF", "FontsReaderF",
-    "TtfWidthTestF", "Fb2SectionEditorF", "ShowInsertPicture"};
+const char* const UpperWindowCommands[] = {"SpellCheckF",
+                                           "InsertTableF",
+                                           "ColorsF1",
+                                           "FindReplaceWbF",
+                                           "CleanUpF",
+                                           "EncodingF",
+                                           "SpecialCharactersF",
+                                           "FontsReaderF",
+                                           "TtfWidthTestF",
+                                           "Fb2SectionEditorF",
+                                           "ShowInsertPicture",
+                                           "ElementBrowserF",
+                                           "FindMarksWithElementBrowser"};
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {
@@ -69,6 +79,11 @@ void RegisterModelessWindows(Form1& form) {
     RegisterCommand("FontsReaderF", [f](const CommandArgs&) { corrector::FontsReaderF::Show(f); });
     corrector::ToolFloatF::Attach(f);
     RegisterCommand("TtfWidthTestF", [f](const CommandArgs&) { hyphen::TtfWidthTestF::Show(f); });
+    RegisterCommand("ElementBrowserF",
+                    [f](const CommandArgs&) { navhelp::ElementBrowserF::Show(f); });
+    RegisterCommand("FindMarksWithElementBrowser", [f](const CommandArgs&) {
+        navhelp::ElementBrowserF::FindMarksWithElementBrowser(f);
+    });
 }
 
 void AttachWindow(Form1& form) {
@@ -92,6 +107,9 @@ void DetachWindow(Form1& form) {
     editops::Hooks().PictureEditDblClick.Clear();
     convert::SpellInfoF::Unload();
     corrector::ToolFloatF::Detach();
+    // The browser has no owner: it goes with the main window.
+    if (navhelp::ElementBrowserF* browser = navhelp::ElementBrowserF::Current())
+        browser->Close(true);
     ColumnResizers().erase(&form);
 }
 
@@ -115,6 +133,9 @@ void BindFrameServices() {
     };
     h.ResetColumnResize = &editops::ResetColumnResize;
     h.ClearSectionList = [] { fb2::Fb2SectionEditor().ClearList(); };
+    corrector::ElementBrowserHooks().OpenElementBrowser = []() -> corrector::ElementBrowserList* {
+        return navhelp::ElementBrowserF::Current();
+    };
 }
 
 }  // namespace mainwin
