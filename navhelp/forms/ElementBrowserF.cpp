@@ -99,8 +99,8 @@ void ElementBrowserF::BuildMenu() {
         HideUserTextBox(true);
         e.Skip();
     });
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowParagraphEndsEditor(); },
-         GoodEndsItem->GetId());
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ShowParagraphEndsEditor(); }, GoodEndsItem->GetId());
 }
 
 void ElementBrowserF::BuildControls() {
@@ -128,10 +128,9 @@ void ElementBrowserF::BuildControls() {
 
 wxSizer* ElementBrowserF::BuildKindRow(wxWindow* panel) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    ElementTypeL = new wxComboBox(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
-                                  nullptr, wxCB_DROPDOWN);
-    FindB = new wxButton(panel, wxID_ANY, "find", wxDefaultPosition, wxDefaultSize,
-                         wxBU_EXACTFIT);
+    ElementTypeL = new wxComboBox(panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                                  wxCB_DROPDOWN);
+    FindB = new wxButton(panel, wxID_ANY, "find", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     AutoRefreshB = new wxCheckBox(panel, wxID_ANY, "auto refresh");
     AutoRefreshB->SetValue(true);
     row->Add(ElementTypeL, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
@@ -142,8 +141,8 @@ wxSizer* ElementBrowserF::BuildKindRow(wxWindow* panel) {
 
 wxSizer* ElementBrowserF::BuildActionRow(wxWindow* panel) {
     auto* frame = new wxStaticBoxSizer(wxHORIZONTAL, panel, "re-format selected elements as");
-    DoAsL = new wxComboBox(frame->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
-                           0, nullptr, wxCB_DROPDOWN);
+    DoAsL = new wxComboBox(frame->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
+                           nullptr, wxCB_DROPDOWN);
     DoB = new wxButton(frame->GetStaticBox(), wxID_ANY, "do", wxDefaultPosition, wxDefaultSize,
                        wxBU_EXACTFIT);
     frame->Add(DoAsL, 1, wxALIGN_CENTER_VERTICAL | wxALL, 2);
@@ -161,8 +160,7 @@ wxSizer* ElementBrowserF::BuildCountRow(wxWindow* panel) {
     const std::pair<const char*, wxTextCtrl*> pairs[] = {
         {"total", TotalT}, {"selected", SelectedT}, {"short length", ShortLenT}};
     for (const auto& [label, box] : pairs) {
-        row->Add(new wxStaticText(panel, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
-                 2);
+        row->Add(new wxStaticText(panel, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
         row->Add(box, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     }
     return row;
@@ -174,8 +172,7 @@ void ElementBrowserF::BindEvents() {
                        [this](wxCommandEvent&) { ChooseKind(Utf8(ElementTypeL->GetValue())); });
     FindB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickFind(); });
     AutoRefreshB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { HideUserTextBox(true); });
-    DoAsL->Bind(wxEVT_COMBOBOX,
-                [this](wxCommandEvent&) { ChooseAction(Utf8(DoAsL->GetValue())); });
+    DoAsL->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ChooseAction(Utf8(DoAsL->GetValue())); });
     DoAsL->Bind(wxEVT_COMBOBOX_DROPDOWN,
                 [this](wxCommandEvent&) { ChooseAction(Utf8(DoAsL->GetValue())); });
     // The pressed row is read where the press landed, once the list has
@@ -245,8 +242,7 @@ void ElementBrowserF::ShowRows() {
     html::Document* doc = BookDocument();
     wxArrayString rows;
     rows.reserve(logic_.Found().Rows.size());
-    for (const std::string& row : logic_.Found().Rows)
-        rows.Add(Text(doc ? doc->ToUtf8(row) : row));
+    for (const std::string& row : logic_.Found().Rows) rows.Add(Text(doc ? doc->ToUtf8(row) : row));
     ElementsL->Set(rows);
     ShowElementCounts(false);
 }

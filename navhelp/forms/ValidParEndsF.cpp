@@ -32,8 +32,7 @@ ValidParEndsF* ValidParEndsF::Current() {
     return TheEditor;
 }
 
-ValidParEndsF::ValidParEndsF(wxWindow* owner)
-    : wxDialog(owner, wxID_ANY, "good paragraph ends") {
+ValidParEndsF::ValidParEndsF(wxWindow* owner) : wxDialog(owner, wxID_ANY, "good paragraph ends") {
     TheEditor = this;
     auto* column = new wxBoxSizer(wxVERTICAL);
     GoodParEndsT = new wxTextCtrl(this, wxID_ANY, ShownSet(core::Settings().GoodParEnds),
@@ -64,8 +63,7 @@ ValidParEndsF::~ValidParEndsF() {
 }
 
 void ValidParEndsF::PreviewParagraphEnds() {
-    GoodParEndsViewT->ChangeValue(
-        ShownSet(navhelp::PreviewParagraphEnds(TypedSet(GoodParEndsT))));
+    GoodParEndsViewT->ChangeValue(ShownSet(navhelp::PreviewParagraphEnds(TypedSet(GoodParEndsT))));
 }
 
 // Only the box and the preview take the default set: "cancel" afterwards

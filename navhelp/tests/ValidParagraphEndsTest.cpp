@@ -19,7 +19,8 @@ TEST(ValidParagraphEnds, PreviewDecodesCodesAndSeparatesByOneBlank) {
         {"a b", "a   b"},  // an inner blank stays a character of the set
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(navhelp::PreviewParagraphEnds(c.Typed), c.Preview) << c.Typed;
+    for (const Case& c : cases)
+        EXPECT_EQ(navhelp::PreviewParagraphEnds(c.Typed), c.Preview) << c.Typed;
 }
 
 TEST(ValidParagraphEnds, DoneStoresTheTypedSetAndItsDecodedForm) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/SettingsStore.h"
+#include "corrector/ElementBrowserRefresh.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "navhelp/NavhelpState.h"
 #include "navhelp/forms/ElementBrowserF.h"
@@ -102,6 +103,10 @@ TEST_F(ElementBrowserWindow, OpensEmptySearchesOnChangeOrFindAndForgetsOnClose) 
 
     w->ChooseKind("empty paragraphs");
     EXPECT_EQ(Value(w->TotalT), "2");
+    // The corrector's refresh after an edit lists the book again.
+    form->FileDoc()->GetElementsByTagName("DIV").Item(2)->SetOuterHtml("");
+    corrector::RefreshElementBrowser();
+    EXPECT_EQ(Value(w->TotalT), "1");
     w->ChooseAction("user text/tag");
     EXPECT_TRUE(w->UserTextTagT->IsShown());
     w->ChooseAction("delete");
