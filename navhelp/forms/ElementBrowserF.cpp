@@ -8,6 +8,7 @@
 #include "core/FormPlacement.h"
 #include "core/GlobalDefinitions.h"
 #include "mainwin/forms/Form1.h"
+#include "navhelp/ElementReformat.h"
 #include "navhelp/NavhelpState.h"
 #include "navhelp/forms/ValidParEndsF.h"
 #include "platform/html/Dom.h"
@@ -171,6 +172,7 @@ void ElementBrowserF::BindEvents() {
     ElementTypeL->Bind(wxEVT_COMBOBOX,
                        [this](wxCommandEvent&) { ChooseKind(Utf8(ElementTypeL->GetValue())); });
     FindB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClickFind(); });
+    DoB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ReformatSelectedElements(); });
     AutoRefreshB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { HideUserTextBox(true); });
     DoAsL->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ChooseAction(Utf8(DoAsL->GetValue())); });
     DoAsL->Bind(wxEVT_COMBOBOX_DROPDOWN,
@@ -293,6 +295,16 @@ void ElementBrowserF::ShowParagraphEndsEditor() {
     HideUserTextBox(true);
     ValidParEndsF editor(this);
     editor.ShowModal();
+}
+
+void ElementBrowserF::ReformatSelectedElements() {
+    html::Document* doc = BookDocument();
+    if (!doc) return;
+    const ReformatRequest request{Utf8(DoAsL->GetValue()), Kind(),
+                                  doc->FromUtf8(Utf8(UserTextTagT->GetValue())),
+                                  static_cast<int>(ElementsL->GetCount()), SelectedRows()};
+    const int32_t changed = navhelp::ReformatSelectedElements(*doc, logic_.Found(), request);
+    if (changed > 0 && AutoRefreshB->GetValue()) ClickFind();
 }
 
 bool ElementBrowserF::AutoRefresh() const {

@@ -41,6 +41,8 @@ class ElementBrowserF : public wxFrame, public corrector::ElementBrowserList {
     void PressRow(int row);
     void ReleaseInList();
     void ShowParagraphEndsEditor();
+    // "do": the action on every selected row's element, one undo for all.
+    void ReformatSelectedElements();
     std::vector<int> SelectedRows() const;
     std::string Kind() const;
     const ElementBrowser& Logic() const { return logic_; }

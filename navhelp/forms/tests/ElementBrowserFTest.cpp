@@ -175,6 +175,33 @@ TEST_F(ElementBrowserWindow, PressingARowSelectsThatParagraphInTheView) {
     EXPECT_LE(form->BookView().Selection().AnchorBlock, 5);
 }
 
+TEST_F(ElementBrowserWindow, AlignCenterOnATitleRowAndOneUndo) {
+    const char* book =
+        "<HTML><BODY>"
+        "<SPAN id=title><DIV align=center><B>Chapter One</B></DIV></SPAN>"
+        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Text.</DIV>"
+        "<SPAN id=title><DIV align=center><B>Chapter Two</B></DIV></SPAN>"
+        "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;More.</DIV></BODY></HTML>";
+    ElementBrowserF* w = OpenOn(book);
+    ASSERT_NE(w, nullptr);
+    const std::string before = form->FileDoc()->Body()->InnerHtml();
+    w->ClickFind();
+    ASSERT_EQ(w->ElementsL->GetCount(), 2u);
+    w->ElementsL->SetSelection(1);
+    w->ChooseAction("align: center");
+    programstart::Click(w->DoB);
+    html::Document* doc = form->FileDoc();
+    ASSERT_EQ(doc->GetElementsByName("title").Length(), 1);
+    EXPECT_EQ(doc->Body()->Children().Item(2)->OuterHtml(), "<DIV align=center>Chapter Two</DIV>");
+    // Auto refresh listed the titles again.
+    EXPECT_EQ(w->ElementsL->GetCount(), 1u);
+    EXPECT_TRUE(ViewCaughtUp());
+    EXPECT_NE(ViewText().find("Chapter Two"), std::string::npos);
+
+    ASSERT_TRUE(ChooseMenuItem("MnUndo"));
+    EXPECT_EQ(doc->Body()->InnerHtml(), before);
+}
+
 TEST_F(ElementBrowserWindow, DefaultThenCancelKeepsTheSetting) {
     ElementBrowserF* w = OpenOn(BrowserBook);
     ASSERT_NE(w, nullptr);
