@@ -37,16 +37,26 @@ void MoveItalicIntoDivs(std::string& html) {
 // The markup of one action, or false when the action changes the markup
 // another way (or not at all).
 bool BuildMarkup(const std::string& action, std::string& html) {
-    if (action == "title") corrector::FormatAsTitle(html);
-    else if (action == "subtitle") corrector::FormatAsSubtitle(html);
-    else if (action == "paragraph") corrector::FormatAsParagraph(html);
-    else if (action == "paragraph (keep styles)") corrector::FormatAsParagraphKeepStyles(html);
-    else if (action == "align: center") FormatAsCentred(html, false);
-    else if (action == "align: center (keep styles)") FormatAsCentred(html, true);
-    else if (action == "delete") html.clear();
-    else if (action == "page break before") html = "<HR>" + html;
-    else if (action == "page break after") html += "<HR>";
-    else return false;
+    if (action == "title")
+        corrector::FormatAsTitle(html);
+    else if (action == "subtitle")
+        corrector::FormatAsSubtitle(html);
+    else if (action == "paragraph")
+        corrector::FormatAsParagraph(html);
+    else if (action == "paragraph (keep styles)")
+        corrector::FormatAsParagraphKeepStyles(html);
+    else if (action == "align: center")
+        FormatAsCentred(html, false);
+    else if (action == "align: center (keep styles)")
+        FormatAsCentred(html, true);
+    else if (action == "delete")
+        html.clear();
+    else if (action == "page break before")
+        html = "<HR>" + html;
+    else if (action == "page break after")
+        html += "<HR>";
+    else
+        return false;
     return true;
 }
 
@@ -119,8 +129,8 @@ void FormatAsCentred(std::string& html, bool keepStyles) {
     core::EscapeAnglesInMatches(html, "</A>", true);
     core::EscapeAnglesInMatches(html, "<IMG[^>]*>", false);
     if (keepStyles)
-        for (const char* tag : {"<B>", "</B>", "<I>", "</I>", "<U>", "</U>", "<SUB>", "</SUB>",
-                                "<SUP>", "</SUP>"})
+        for (const char* tag :
+             {"<B>", "</B>", "<I>", "</I>", "<U>", "</U>", "<SUB>", "</SUB>", "<SUP>", "</SUP>"})
             core::EscapeAnglesInMatches(html, tag, true);
     html = core::RegExpReplace(html, "<DIV[^>]*>", "&lt;DIV align=center&gt;", false);
     ReplaceAll(html, "</DIV>", "&lt;/DIV&gt;");

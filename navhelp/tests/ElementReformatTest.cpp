@@ -40,7 +40,9 @@ TEST(FormatAsCentred, Table) {
         {"<B>bold run</B>", true, "<B>bold run</B>"},
         {"<DIV align=justify>See <A href=\"#n1\">note</A> and <img src=\"a.png\"></DIV>", false,
          "<DIV align=center>See <A href=\"#n1\">note</A> and <img src=\"a.png\"></DIV>"},
-        {"<DIV align=justify>a &lt;b&gt; c</DIV>\r\n", false, "<DIV align=center>a \x8B" "b\x9B c</DIV>"},
+        {"<DIV align=justify>a &lt;b&gt; c</DIV>\r\n", false,
+         "<DIV align=center>a \x8B"
+         "b\x9B c</DIV>"},
         {"<I><DIV align=justify>one</DIV><DIV align=justify>two</DIV></I>", true,
          "<DIV align=center><I>one</I></DIV><DIV align=center><I>two</I></DIV>"},
     };
@@ -112,8 +114,8 @@ class ReformatRun : public ::testing::Test {
 };
 
 TEST_F(ReformatRun, DeleteTakesExactlyTheSelectedRowsAndOneUndoRestores) {
-    const std::string body = Par("one") + Empty + Par("two") + Empty + Par("three") + Empty +
-                             Par("four") + Empty;
+    const std::string body =
+        Par("one") + Empty + Par("two") + Empty + Par("three") + Empty + Par("four") + Empty;
     EXPECT_EQ(Run(body, "empty paragraphs", "delete", {0, 1, 3}), 3);
     EXPECT_EQ(core::Session().UndoStepCount, 3);
     EXPECT_FALSE(core::Globals().BookSaved);
@@ -169,10 +171,9 @@ TEST_F(ReformatRun, EveryActionOnItsRows) {
 TEST_F(ReformatRun, StatusRunsThroughEveryRowAndNothingSelectedChangesNothing) {
     EXPECT_EQ(Run(Empty + Empty + Empty, "empty paragraphs", "delete", {1}), 1);
     EXPECT_EQ(status.Texts,
-              (std::vector<std::string>{"...re-formatting elements...",
-                                        "...re-formatting elements...0",
-                                        "...re-formatting elements...1",
-                                        "...re-formatting elements...2", ""}));
+              (std::vector<std::string>{
+                  "...re-formatting elements...", "...re-formatting elements...0",
+                  "...re-formatting elements...1", "...re-formatting elements...2", ""}));
 
     for (const std::vector<int>& rows : {std::vector<int>{}, std::vector<int>{0}}) {
         const char* action = rows.empty() ? "delete" : "typed action";
