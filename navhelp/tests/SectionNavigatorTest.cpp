@@ -74,8 +74,8 @@ class SectionBook : public ::testing::Test {
     core::TempProgramFolder dir;
     html::Document doc;
     const std::string start = "<SPAN id=FbSection></SPAN>", end = "<SPAN id=FbSectionEnd></SPAN>";
-    const std::string body = start + Par("a") + start + Par("b") + end + Par("c") + end +
-                             start + Par("d") + end;
+    const std::string body =
+        start + Par("a") + start + Par("b") + end + Par("c") + end + start + Par("d") + end;
 };
 
 TEST_F(SectionBook, ListsLevelsAndRemovesExactlyTheSelectedMarks) {

@@ -6,6 +6,7 @@
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "apps/Foliocrafter/start/ColumnResizeWindows.h"
 #include "apps/Foliocrafter/start/MakerWindowAdapters.h"
+#include "bookdoc/LiveDocument.h"
 #include "cleaner/forms/CleanUpF.h"
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "convert/forms/SpellCheckF.h"
@@ -27,6 +28,7 @@
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/FrameServices.h"
 #include "navhelp/forms/ElementBrowserF.h"
+#include "navhelp/forms/SectionNavigatorF.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "pictures/forms/InsertHTMLPicture.h"
@@ -47,7 +49,8 @@ const char* const UpperWindowCommands[] = {"SpellCheckF",
                                            "Fb2SectionEditorF",
                                            "ShowInsertPicture",
                                            "ElementBrowserF",
-                                           "FindMarksWithElementBrowser"};
+                                           "FindMarksWithElementBrowser",
+                                           "SectionNavigatorF"};
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {
@@ -84,6 +87,8 @@ void RegisterModelessWindows(Form1& form) {
     RegisterCommand("FindMarksWithElementBrowser", [f](const CommandArgs&) {
         navhelp::ElementBrowserF::FindMarksWithElementBrowser(f);
     });
+    RegisterCommand("SectionNavigatorF",
+                    [f](const CommandArgs&) { navhelp::SectionNavigatorF::Show(f); });
 }
 
 void AttachWindow(Form1& form) {
@@ -135,6 +140,13 @@ void BindFrameServices() {
     h.ClearSectionList = [] { fb2::Fb2SectionEditor().ClearList(); };
     corrector::ElementBrowserHooks().OpenElementBrowser = []() -> corrector::ElementBrowserList* {
         return navhelp::ElementBrowserF::Current();
+    };
+    bookdoc::LiveDocHooks().SectionNavigatorOpen = [] {
+        return navhelp::SectionNavigatorF::Current() != nullptr;
+    };
+    bookdoc::LiveDocHooks().MakeSectionsTree = [] {
+        if (navhelp::SectionNavigatorF* w = navhelp::SectionNavigatorF::Current())
+            w->MakeSectionsTree();
     };
 }
 
