@@ -10,6 +10,7 @@
 #include "core/FileOperations.h"
 #include "core/TempProgramFolder.h"
 #include "navhelp/ElementFinder.h"
+#include "navhelp/ElementReformat.h"
 #include "platform/html/Dom.h"
 
 namespace {
@@ -21,15 +22,21 @@ std::string Paragraph(int n) {
     std::string p = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Text of <B>paragraph</B> " +
                     std::to_string(n) + " with <I>a few</I> words";
     switch (n % 7) {
-        case 0: return p + " and an end.</DIV>\r\n";
-        case 1: return p + "</DIV>\r\n";
-        case 2: return p + " <FONT style=\"BACKGROUND-COLOR: #ffb848\">marked</FONT>:</DIV>\r\n";
-        case 3: return "<DIV align=justify>-A line, said he.</DIV>\r\n";
-        case 4: return "<DIV align=justify></DIV>\r\n";
+        case 0:
+            return p + " and an end.</DIV>\r\n";
+        case 1:
+            return p + "</DIV>\r\n";
+        case 2:
+            return p + " <FONT style=\"BACKGROUND-COLOR: #ffb848\">marked</FONT>:</DIV>\r\n";
+        case 3:
+            return "<DIV align=justify>-A line, said he.</DIV>\r\n";
+        case 4:
+            return "<DIV align=justify></DIV>\r\n";
         case 5:
             return "<DIV align=center><IMG src=\"pic" + std::to_string(n % PictureFiles) +
                    ".png\" WIDTH=20 HEIGHT=30></DIV>\r\n";
-        default: return "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;short</DIV>\r\n";
+        default:
+            return "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;short</DIV>\r\n";
     }
 }
 
@@ -81,6 +88,29 @@ void Kinds(benchmark::internal::Benchmark* bench) {
             bench->Args({mb, k});
 }
 BENCHMARK(BM_ElementBrowserSearch)->Apply(Kinds)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// "delete" on 600 empty-paragraph rows a megabyte: 3000 on the big book.
+void BM_DeleteEmptyParagraphRows(benchmark::State& state) {
+    const int mb = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        LoadedBook b(state);
+        navhelp::FoundElementList found =
+            navhelp::GetElementsWithBrowser(b.doc, "empty paragraphs", b.context);
+        navhelp::ReformatRequest request{
+            "delete", "empty paragraphs", "", static_cast<int>(found.Rows.size()), {}};
+        for (int row = 0; row < 600 * mb && row < request.RowCount; ++row)
+            request.SelectedRows.push_back(row);
+        state.ResumeTiming();
+        growth::Timer timer("delete empty paragraphs", mb);
+        navhelp::ReformatSelectedElements(b.doc, found, request);
+    }
+}
+BENCHMARK(BM_DeleteEmptyParagraphRows)
+    ->Arg(growth::SmallMb)
+    ->Arg(BigBookMb)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

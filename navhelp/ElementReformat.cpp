@@ -1,6 +1,7 @@
 #include "navhelp/ElementReformat.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "bookdoc/BookMakerHost.h"
 #include "core/GlobalDefinitions.h"
@@ -75,14 +76,16 @@ void AddEmptyParagraphs(html::Document& doc, html::Element& e, const std::string
     editops::AddEmptyParagraphsAroundElement(doc, action, html, {});
 }
 
-bool Change(html::Document& doc, html::Element& e, const ReformatRequest& request) {
-    if (!e.IsAttached()) return false;
-    if (request.Action == "unmark") return e.GetStyle().SetBackgroundColor(""), true;
-    if (request.Action == "user text/tag") return e.SetOuterHtml(request.UserText), true;
-    std::string html = e.OuterHtml();
+// The element's new markup; false when the action gives none.
+bool NewMarkup(html::Document& doc, html::Element& e, const ReformatRequest& request,
+               std::string& html) {
+    if (request.Action == "user text/tag") {
+        html = request.UserText;
+        return true;
+    }
+    html = e.OuterHtml();
     if (!BuildMarkup(request.Action, html)) return false;
     if (!IsPageBreak(request.Action)) AddEmptyParagraphs(doc, e, request.Action, html);
-    e.SetOuterHtml(html);
     return true;
 }
 
@@ -104,13 +107,29 @@ bool KnownAction(const std::string& action) {
 int32_t RunOverRows(html::Document& doc, const FoundElementList& found,
                     const ReformatRequest& request) {
     core::ShowStatusBusy(BusyText, true, true);
-    // Every row's element is taken before the first change moves the others.
+    // Every row's element is taken before the first change moves the others;
+    // the new markup of all of them goes in in one pass over the book.
     const std::vector<html::Element*> elements = ElementsByRow(found, request);
+    std::unordered_set<html::Element*> taken;
+    std::vector<html::Element*> targets;
+    std::vector<std::string> markups;
     int32_t changed = 0;
     for (size_t row = 0; row < elements.size(); ++row) {
         core::ShowStatusBusy(BusyText + std::to_string(row));
-        if (elements[row] && Change(doc, *elements[row], request)) ++changed;
+        html::Element* e = elements[row];
+        if (!e || !e->IsAttached() || !taken.insert(e).second) continue;
+        if (request.Action == "unmark") {
+            e->GetStyle().SetBackgroundColor("");
+            ++changed;
+            continue;
+        }
+        std::string html;
+        if (!NewMarkup(doc, *e, request, html)) continue;
+        targets.push_back(e);
+        markups.push_back(std::move(html));
     }
+    html::SetOuterHtmlEach(doc, targets, markups);
+    changed += static_cast<int32_t>(targets.size());
     return changed;
 }
 
