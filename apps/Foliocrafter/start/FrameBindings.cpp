@@ -27,6 +27,7 @@
 #include "mainwin/Commands.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/FrameServices.h"
+#include "navhelp/forms/BookContentsF.h"
 #include "navhelp/forms/ElementBrowserF.h"
 #include "navhelp/forms/SectionNavigatorF.h"
 #include "pictures/forms/ColorElementsF.h"
@@ -89,6 +90,7 @@ void RegisterModelessWindows(Form1& form) {
     });
     RegisterCommand("SectionNavigatorF",
                     [f](const CommandArgs&) { navhelp::SectionNavigatorF::Show(f); });
+    RegisterCommand("BookContentsF", [f](const CommandArgs&) { navhelp::BookContentsF::Show(f); });
 }
 
 void AttachWindow(Form1& form) {
