@@ -21,8 +21,8 @@ TEST_F(BookContentsWindow, ListsTheTitlesAndAChosenOneGoesToTheTop) {
     std::string body = "<HTML><BODY>";
     for (int i = 0; i < 120; ++i) {
         if (i % 40 == 10)
-            body += "<SPAN id=title><DIV align=center>Chapter " + std::to_string(i) +
-                    "</DIV></SPAN>";
+            body +=
+                "<SPAN id=title><DIV align=center>Chapter " + std::to_string(i) + "</DIV></SPAN>";
         body += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Line " + std::to_string(i) + ".</DIV>";
     }
     Start({Book("chapters.html0", body + "</BODY></HTML>")});
