@@ -14,8 +14,8 @@ bool IsContainerOfAll(const std::string& tag) {
     return tag == "BODY" || tag == "HTML" || tag == "BASEFONT";
 }
 
-void FillPosition(const html::Element& e, html::Document& doc, int32_t x, int32_t y,
-                  int32_t index, ElementPropertyFields& f) {
+void FillPosition(const html::Element& e, html::Document& doc, int32_t x, int32_t y, int32_t index,
+                  ElementPropertyFields& f) {
     f.Left = std::to_string(e.OffsetLeft());
     f.Top = std::to_string(e.OffsetTop());
     f.Width = std::to_string(e.OffsetWidth());
@@ -53,8 +53,8 @@ PropertiesFill GetElementProperties(html::Document& doc, int32_t x, int32_t y, i
             f.OuterHtml = ElementTooBig;
         } else {
             FillPosition(*e, doc, x, y, index, f);
-            f.OuterHtml = ReadBoxNumber(f.Height) > TallestShownElement ? ElementTooBig
-                                                                          : e->OuterHtml();
+            f.OuterHtml =
+                ReadBoxNumber(f.Height) > TallestShownElement ? ElementTooBig : e->OuterHtml();
         }
     }
     fill.CurrentIndex = ReadBoxNumber(f.Num);

@@ -13,9 +13,7 @@ using navhelp::GetElementProperties;
 
 class Properties : public ::testing::Test {
   protected:
-    void Load(const std::string& body) {
-        doc.Load("<HTML><BODY>" + body + "</BODY></HTML>", 1251);
-    }
+    void Load(const std::string& body) { doc.Load("<HTML><BODY>" + body + "</BODY></HTML>", 1251); }
     core::TempProgramFolder dir;
     html::Document doc;
 };
@@ -71,8 +69,10 @@ TEST(PropertiesIndex, ArrowsAndGo) {
         navhelp::IndexStep Expected;
     };
     const Case cases[] = {
-        {5, true, {6, true, false}}, {9, true, {9, false, true}},
-        {0, false, {0, false, true}}, {3, false, {2, true, false}},
+        {5, true, {6, true, false}},
+        {9, true, {9, false, true}},
+        {0, false, {0, false, true}},
+        {3, false, {2, true, false}},
     };
     for (const Case& c : cases) {
         const navhelp::IndexStep s = navhelp::StepIndex(c.N, c.Down, 10);

@@ -24,11 +24,13 @@
 #include "fb2/forms/Fb2SectionEditorF.h"
 #include "hyphen/forms/TtfWidthTestF.h"
 #include "importers/forms/EncodingF.h"
+#include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/FrameServices.h"
 #include "navhelp/forms/BookContentsF.h"
 #include "navhelp/forms/ElementBrowserF.h"
+#include "navhelp/forms/ElementPropertiesF.h"
 #include "navhelp/forms/SectionNavigatorF.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
@@ -91,6 +93,10 @@ void RegisterModelessWindows(Form1& form) {
     RegisterCommand("SectionNavigatorF",
                     [f](const CommandArgs&) { navhelp::SectionNavigatorF::Show(f); });
     RegisterCommand("BookContentsF", [f](const CommandArgs&) { navhelp::BookContentsF::Show(f); });
+    // While the viewer is open the command does nothing.
+    RegisterCommand("ElementPropertiesF", [f](const CommandArgs&) {
+        if (!navhelp::ElementPropertiesF::Current()) navhelp::ElementPropertiesF::Show(f);
+    });
 }
 
 void AttachWindow(Form1& form) {
@@ -114,9 +120,12 @@ void DetachWindow(Form1& form) {
     editops::Hooks().PictureEditDblClick.Clear();
     convert::SpellInfoF::Unload();
     corrector::ToolFloatF::Detach();
-    // The browser has no owner: it goes with the main window.
+    // The browser and the viewer opened by an Alt+click have no owner: they
+    // go with the main window.
     if (navhelp::ElementBrowserF* browser = navhelp::ElementBrowserF::Current())
         browser->Close(true);
+    if (navhelp::ElementPropertiesF* viewer = navhelp::ElementPropertiesF::Current())
+        viewer->Close(true);
     ColumnResizers().erase(&form);
 }
 
@@ -142,6 +151,15 @@ void BindFrameServices() {
     h.ClearSectionList = [] { fb2::Fb2SectionEditor().ClearList(); };
     corrector::ElementBrowserHooks().OpenElementBrowser = []() -> corrector::ElementBrowserList* {
         return navhelp::ElementBrowserF::Current();
+    };
+    BookEventServices& book = BookEventHooks();
+    book.ElementPropertiesShown = [] { return navhelp::ElementPropertiesF::Current() != nullptr; };
+    book.ShowPointInElementProperties = [](int32_t x, int32_t y) {
+        if (navhelp::ElementPropertiesF* w = navhelp::ElementPropertiesF::Current())
+            w->ShowPoint(x, y);
+    };
+    book.GetElementProperties = [](int32_t x, int32_t y, bool fromBook) {
+        navhelp::ElementPropertiesF::GetElementProperties(x, y, fromBook ? -1 : 0);
     };
     bookdoc::LiveDocHooks().SectionNavigatorOpen = [] {
         return navhelp::SectionNavigatorF::Current() != nullptr;
