@@ -41,7 +41,8 @@ void ElementPropertiesF::GetElementProperties(int32_t x, int32_t y, int32_t inde
 }
 
 ElementPropertiesF::ElementPropertiesF(wxWindow* owner)
-    : wxFrame(owner, wxID_ANY, " Element Properties Viewer (Alt+Click on element to see its properties)",
+    : wxFrame(owner, wxID_ANY,
+              " Element Properties Viewer (Alt+Click on element to see its properties)",
               wxDefaultPosition, wxDefaultSize,
               wxDEFAULT_FRAME_STYLE | (owner ? wxFRAME_FLOAT_ON_PARENT : 0)) {
     BuildControls();
@@ -127,12 +128,20 @@ void ElementPropertiesF::Fill(int32_t x, int32_t y, int32_t index) {
     if (!doc) return;
     const PropertiesFill fill = navhelp::GetElementProperties(*doc, x, y, index);
     const ElementPropertyFields& f = fill.Fields;
-    const std::pair<wxTextCtrl*, const std::string*> boxes[] = {
-        {TagT, &f.Tag},       {NumT, &f.Num},         {IdT, &f.Id},
-        {NameT, &f.Name},     {xT, &f.X},             {yT, &f.Y},
-        {LeftT, &f.Left},     {TopT, &f.Top},         {WidthT, &f.Width},
-        {HeightT, &f.Height}, {ScrollT, &f.Scroll},   {ScrWidthT, &f.ScrWidth},
-        {ScrHeightT, &f.ScrHeight}, {TotalElT, &f.TotalEl}};
+    const std::pair<wxTextCtrl*, const std::string*> boxes[] = {{TagT, &f.Tag},
+                                                                {NumT, &f.Num},
+                                                                {IdT, &f.Id},
+                                                                {NameT, &f.Name},
+                                                                {xT, &f.X},
+                                                                {yT, &f.Y},
+                                                                {LeftT, &f.Left},
+                                                                {TopT, &f.Top},
+                                                                {WidthT, &f.Width},
+                                                                {HeightT, &f.Height},
+                                                                {ScrollT, &f.Scroll},
+                                                                {ScrWidthT, &f.ScrWidth},
+                                                                {ScrHeightT, &f.ScrHeight},
+                                                                {TotalElT, &f.TotalEl}};
     for (const auto& [box, text] : boxes) box->ChangeValue(Shown(doc->ToUtf8(*text)));
     OuterHtmlT->ChangeValue(Shown(doc->ToUtf8(f.OuterHtml)));
     if (fill.Beep) core::Misc().Beep();

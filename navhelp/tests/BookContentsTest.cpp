@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Title(const std::string& text) {
+std::string ContentsTitle(const std::string& text) {
     return "<SPAN id=title><DIV align=center>" + text + "</DIV></SPAN>";
 }
 
@@ -18,8 +18,8 @@ TEST(BookContents, LinesOfTheTitles) {
     core::TempProgramFolder dir;
     html::Document doc;
     const std::string long150(150, 'L'), exact100(100, 'E');
-    doc.Load("<HTML><BODY><H2 id=BookTitle>Book</H2>" + Title(long150) + Title(exact100) +
-                 Title("Line one<BR>line two") + "</BODY></HTML>",
+    doc.Load("<HTML><BODY><H2 id=BookTitle>Book</H2>" + ContentsTitle(long150) +
+                 ContentsTitle(exact100) + ContentsTitle("Line one<BR>line two") + "</BODY></HTML>",
              1251);
     const navhelp::BookContents contents = navhelp::FillBookContents(doc);
     EXPECT_EQ(contents.Lines, (std::vector<std::string>{long150.substr(0, 100) + "...", exact100,
@@ -36,7 +36,7 @@ TEST(BookContents, ChosenTitleStandsAtThePageMargin) {
     html::Document doc;
     std::string body;
     for (int i = 0; i < 200; ++i) {
-        if (i % 50 == 25) body += Title("Chapter " + std::to_string(i));
+        if (i % 50 == 25) body += ContentsTitle("Chapter " + std::to_string(i));
         body += "<DIV align=justify>Line " + std::to_string(i) + ".</DIV>";
     }
     doc.Load("<HTML><BODY>" + body + "</BODY></HTML>", 1251);

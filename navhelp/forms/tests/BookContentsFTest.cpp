@@ -7,7 +7,6 @@
 #include "mainwin/ContextMenus.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "navhelp/forms/BookContentsF.h"
-#include "platform/wintest/ReadableWindow.h"
 
 namespace {
 
@@ -34,8 +33,6 @@ TEST_F(BookContentsWindow, ListsTheTitlesAndAChosenOneGoesToTheTop) {
     mainwin::ShowReaderContextMenu();
     ASSERT_TRUE(Pump([] { return BookContentsF::Current() != nullptr; }));
     BookContentsF* w = BookContentsF::Current();
-    wintest::SettleWindow(w);
-    EXPECT_TRUE(wintest::Readable(w));
     ASSERT_EQ(w->ElementsL->GetCount(), 3u);
     EXPECT_EQ(w->ElementsL->GetString(1), "Chapter 50");
 

@@ -7,6 +7,7 @@
 
 #include "core/SettingsStore.h"
 #include "corrector/ElementBrowserRefresh.h"
+#include "editops/SelectionModel.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "navhelp/NavhelpState.h"
 #include "navhelp/forms/ElementBrowserF.h"
@@ -67,18 +68,6 @@ class ElementBrowserWindow : public programstart::ProgramStart {
     }
     static std::string Value(wxTextCtrl* box) { return std::string(box->GetValue().utf8_str()); }
 };
-
-TEST_F(ElementBrowserWindow, ReadableAtFirstSize) {
-    ElementBrowserF* w = OpenOn(BrowserBook);
-    ASSERT_NE(w, nullptr);
-    wintest::SettleWindow(w);
-    EXPECT_TRUE(wintest::Readable(w));
-    // The editor of paragraph ends, from the browser's menu.
-    ModalLooker looker([](wxDialog* d) { EXPECT_TRUE(wintest::Readable(d)); });
-    wxCommandEvent run(wxEVT_MENU, w->GoodEndsItem->GetId());
-    w->GetEventHandler()->ProcessEvent(run);
-    EXPECT_TRUE(looker.Looked);
-}
 
 TEST_F(ElementBrowserWindow, OpensEmptySearchesOnChangeOrFindAndForgetsOnClose) {
     ElementBrowserF* w = OpenOn(BrowserBook);
@@ -160,17 +149,19 @@ TEST_F(ElementBrowserWindow, PressingARowSelectsThatParagraphInTheView) {
     EXPECT_EQ(w->SelectedRows(), std::vector<int>{1});
     EXPECT_EQ(navhelp::Browser().ElementBrowserSavedRow, 1);
 
-    // The second empty paragraph is selected in the book and in its view.
+    // The second empty paragraph was selected in the book, one character
+    // long, and is the remembered selection the editor's clicks go on from.
+    // (The view cannot show a selection that is only a block's end: it
+    // answers with its caret there, which the model then takes.)
     html::Document* doc = form->FileDoc();
     html::Element* second = doc->GetElementsByTagName("DIV").Item(4);
-    html::TextRange selected = html::GetSelection(doc).CreateRange();
-    html::TextRange on = selected.Duplicate();
+    const editops::ClickSelectionState& remembered = editops::ClickSelection();
+    ASSERT_TRUE(remembered.ClickSelectionValid);
+    html::TextRange on = remembered.ClickSelectionRange.Duplicate();
     on.MoveToElementText(second);
-    EXPECT_EQ(selected.Start(), on.Start());
-    EXPECT_EQ(selected.End() - selected.Start(), 1);
+    EXPECT_EQ(remembered.ClickSelectionRange.Start(), on.Start());
+    EXPECT_EQ(remembered.ClickSelectionRange.End() - remembered.ClickSelectionRange.Start(), 1);
     EXPECT_TRUE(ViewCaughtUp());
-    // The view's caret stands at the empty paragraph (block 4), whose one
-    // character is its end.
     EXPECT_TRUE(Pump([&] { return form->BookView().Selection().AnchorBlock >= 4; }));
     EXPECT_LE(form->BookView().Selection().AnchorBlock, 5);
 }

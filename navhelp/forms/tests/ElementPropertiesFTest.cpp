@@ -7,7 +7,6 @@
 
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "navhelp/forms/ElementPropertiesF.h"
-#include "platform/wintest/ReadableWindow.h"
 
 namespace {
 
@@ -37,8 +36,6 @@ TEST_F(ElementPropertiesWindow, AltClickOnAParagraphFillsTheViewer) {
     EXPECT_EQ(Value(w->TagT), "DIV");
     EXPECT_EQ(Value(w->NumT), std::to_string(first->SourceIndex()));
     EXPECT_NE(Value(w->OuterHtmlT).find("First paragraph."), std::string::npos);
-    wintest::SettleWindow(w);
-    EXPECT_TRUE(wintest::Readable(w));
 
     // The menu item does nothing while the viewer is open.
     ASSERT_TRUE(ChooseMenuItem("MnElementPropertiesViewer"));

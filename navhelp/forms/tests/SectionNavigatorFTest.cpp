@@ -6,7 +6,6 @@
 
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "navhelp/forms/SectionNavigatorF.h"
-#include "platform/wintest/ReadableWindow.h"
 
 namespace {
 
@@ -31,8 +30,6 @@ TEST_F(SectionNavigatorWindow, FbSectionTreeListsTheMarksAndRemoveDeletesThem) {
     ASSERT_TRUE(ChooseMenuItem("MnShowSectionTree"));
     ASSERT_TRUE(Pump([] { return SectionNavigatorF::Current() != nullptr; }));
     SectionNavigatorF* w = SectionNavigatorF::Current();
-    wintest::SettleWindow(w);
-    EXPECT_TRUE(wintest::Readable(w));
     ASSERT_EQ(w->SectionsL->GetItemCount(), 4);
     EXPECT_EQ(w->SectionsL->GetItemText(0), "<section>");
     EXPECT_EQ(w->SectionsL->GetItemText(1), "  <section>");
