@@ -9,6 +9,7 @@
 #include "core/TempProgramFolder.h"
 #include "navhelp/SectionNavigator.h"
 #include "platform/html/Dom.h"
+#include "platform/html/TextRange.h"
 
 namespace {
 
@@ -107,6 +108,19 @@ TEST_F(SectionBook, AnEditSinceTheListWasMadeDeletesNoOtherElement) {
     EXPECT_NE(doc.Body()->InnerText().find("typed"), std::string::npos);
     for (const char* t : {"a", "b", "c", "d"})
         EXPECT_NE(doc.Body()->InnerText().find(t), std::string::npos) << t;
+}
+
+TEST_F(SectionBook, GoToSectionSelectsTheMarkInTheMiddleOfTheView) {
+    std::string filler;
+    for (int i = 0; i < 80; ++i) filler += Par("line " + std::to_string(i));
+    doc.Load("<HTML><BODY>" + filler + start + Par("x") + end + filler + "</BODY></HTML>", 1251);
+    bookdoc::ShowHideSections("show");
+    const navhelp::SectionTree tree = navhelp::MakeSectionsTree(doc);
+    ASSERT_EQ(tree.Rows.size(), 2u);
+    navhelp::GoToSection(doc, tree.Rows[0].SourceIndex);
+    html::Element* mark = doc.All(tree.Rows[0].SourceIndex);
+    EXPECT_EQ(mark->OffsetTop() - doc.Body()->ScrollTop(), doc.Body()->ClientHeight() / 2);
+    EXPECT_EQ(html::GetSelection(&doc).CreateRange().Text(), mark->InnerText());
 }
 
 }  // namespace

@@ -48,4 +48,30 @@ TEST_F(ElementPropertiesWindow, AltClickOnAParagraphFillsTheViewer) {
     EXPECT_EQ(Value(w->NumT), std::to_string(first->SourceIndex() + 1));
 }
 
+TEST_F(ElementPropertiesWindow, ATypedIndexFillsWithoutScrollingAndGoScrolls) {
+    std::string body = "<HTML><BODY>";
+    for (int i = 0; i < 120; ++i)
+        body += "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Line " + std::to_string(i) + ".</DIV>";
+    Start({Book("long.html0", body + "</BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    Settle();
+    ASSERT_TRUE(ChooseMenuItem("MnElementPropertiesViewer"));
+    ASSERT_TRUE(Pump([] { return ElementPropertiesF::Current() != nullptr; }));
+    ElementPropertiesF* w = ElementPropertiesF::Current();
+    html::Document* doc = form->FileDoc();
+    html::Element* last = doc->GetElementsByTagName("DIV").Item(119);
+    const std::string index = std::to_string(last->SourceIndex());
+    w->NumT->ChangeValue(index);
+    w->EnterInIndex();
+    EXPECT_EQ(Value(w->TagT), "DIV");
+    EXPECT_EQ(doc->Body()->ScrollTop(), 0);
+    programstart::Click(w->GoToElementB);
+    EXPECT_GT(doc->Body()->ScrollTop(), 0);
+    EXPECT_EQ(Value(w->NumT), index);
+    // "go" beyond the last element does nothing.
+    w->NumT->ChangeValue(std::to_string(doc->AllLength()));
+    programstart::Click(w->GoToElementB);
+    EXPECT_EQ(Value(w->TagT), "DIV");
+}
+
 }  // namespace
