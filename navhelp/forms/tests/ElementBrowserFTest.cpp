@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <wx/wx.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "core/SettingsStore.h"
@@ -191,6 +193,33 @@ TEST_F(ElementBrowserWindow, AlignCenterOnATitleRowAndOneUndo) {
 
     ASSERT_TRUE(ChooseMenuItem("MnUndo"));
     EXPECT_EQ(doc->Body()->InnerHtml(), before);
+}
+
+// A real book as published, its pictures not beside it: every picture is
+// listed as not found, and every kind lists without a fault.
+TEST_F(ElementBrowserWindow, ARealBooksMissingPicturesAreListed) {
+    const std::filesystem::path novel = std::filesystem::path(FC_CORPUS_DIR) / "colonel.htm";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(novel, error))
+        GTEST_SKIP() << "no corpus folder beside the repository";
+    std::ifstream in(novel, std::ios::binary);
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Start({Book("colonel.htm", page)});
+    ASSERT_TRUE(Pump([&] { return form->ReadyCount() >= 1; }, 60000));
+    Settle();
+    ASSERT_TRUE(ChooseMenuItem("MnElementBrowser"));
+    ASSERT_TRUE(Pump([] { return ElementBrowserF::Current() != nullptr; }));
+    ElementBrowserF* w = ElementBrowserF::Current();
+    const int pictures = form->FileDoc()->GetElementsByTagName("IMG").Length();
+    ASSERT_GT(pictures, 0);
+    w->ChooseKind("pictures: not found");
+    EXPECT_EQ(static_cast<int>(w->ElementsL->GetCount()), pictures);
+    for (const std::string& kind : navhelp::ElementKinds()) {
+        w->ChooseKind(kind);
+        EXPECT_EQ(Value(w->TotalT), std::to_string(w->ElementsL->GetCount())) << kind;
+    }
+    w->ChooseKind("short paragraphs");
+    EXPECT_GT(w->ElementsL->GetCount(), 0u);
 }
 
 TEST_F(ElementBrowserWindow, DefaultThenCancelKeepsTheSetting) {
