@@ -11,6 +11,7 @@
 #include "core/TempProgramFolder.h"
 #include "navhelp/ElementFinder.h"
 #include "navhelp/ElementReformat.h"
+#include "pictures/PictureUtilities.h"
 #include "platform/html/Dom.h"
 
 namespace {
@@ -55,6 +56,7 @@ struct LoadedBook {
     core::TempProgramFolder folder;
     html::Document doc{1251};
     navhelp::FinderContext context;
+    int pictureReads = 0;
     int mb;
     explicit LoadedBook(const benchmark::State& state) : mb(static_cast<int>(state.range(0))) {
         const std::string png = core::Base64Decode(
@@ -63,6 +65,11 @@ struct LoadedBook {
         for (int i = 0; i < PictureFiles; ++i)
             core::WriteWholeFile(folder / ("pic" + std::to_string(i) + ".png"), png);
         context.PictureFolder = folder.Path();
+        // Counted: "pictures (show size)" reads each picture file once.
+        context.ReadPictureSize = [this](const std::string& path, float& w, float& h) {
+            ++pictureReads;
+            pictures::GetPictureSize(path, w, h);
+        };
         context.ValidEnds = ".?!;:\x85";
         doc.Load(Book(static_cast<size_t>(mb) * 1024 * 1024), 1251);
         // The layout is made once, as the view has it before any search.
@@ -74,11 +81,15 @@ void BM_ElementBrowserSearch(benchmark::State& state) {
     LoadedBook b(state);
     const std::string& kind = navhelp::ElementKinds()[static_cast<size_t>(state.range(1))];
     size_t rows = 0;
+    int reads = 0;
     for (auto _ : state) {
+        b.pictureReads = 0;
         growth::Timer timer(kind.c_str(), b.mb);
         rows = navhelp::GetElementsWithBrowser(b.doc, kind, b.context).Rows.size();
+        reads = b.pictureReads;
     }
     state.counters["rows"] = static_cast<double>(rows);
+    state.counters["picture reads"] = reads;
     state.SetLabel(kind);
 }
 

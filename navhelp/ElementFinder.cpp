@@ -324,7 +324,11 @@ class Search {
         auto it = sizes_.find(path);
         if (it != sizes_.end()) return it->second;
         std::pair<float, float> size{0, 0};
-        if (FileThere(path)) pictures::GetPictureSize(path, size.first, size.second);
+        if (!FileThere(path)) return sizes_[path] = size;
+        if (context_.ReadPictureSize)
+            context_.ReadPictureSize(path, size.first, size.second);
+        else
+            pictures::GetPictureSize(path, size.first, size.second);
         return sizes_[path] = size;
     }
 

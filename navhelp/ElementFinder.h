@@ -4,6 +4,7 @@
 // It reads the document and never changes it. Texts are byte strings of the
 // book's code page.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct FinderContext {
     // The characters a paragraph may validly end with, decoded.
     std::string ValidEnds;
     int16_t ShortLength = 50;
+    // Reads a picture file's size in pixels (0 x 0 when unreadable); empty:
+    // the image layer's reader.
+    std::function<void(const std::string& path, float& width, float& height)> ReadPictureSize;
 };
 
 // What a search found: the collection it walked, the positions of the listed

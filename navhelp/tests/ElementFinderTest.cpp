@@ -248,6 +248,19 @@ TEST_F(FinderTest, PictureKinds) {
     EXPECT_EQ(
         Rows(Book("<IMG src=real.png WIDTH=3 HEIGHT=4><IMG src=real.png>"), "pictures (show size)"),
         (std::vector<std::string>{"real.png  (html: 3x4)  (real: 1x1)", "real.png  (real: 1x1)"}));
+
+    // One read a file, however many pictures show it.
+    int reads = 0;
+    context.ReadPictureSize = [&reads](const std::string&, float& w, float& h) {
+        ++reads;
+        w = 7;
+        h = 2.5f;
+    };
+    EXPECT_EQ(Rows(Book("<IMG src=real.png><IMG src=real.png><IMG src=here.png>"),
+                   "pictures (show size)"),
+              (std::vector<std::string>{"real.png  (real: 7x2.5)", "real.png  (real: 7x2.5)",
+                                        "here.png  (real: 7x2.5)"}));
+    EXPECT_EQ(reads, 2);
 }
 
 TEST_F(FinderTest, RowToElement) {
