@@ -2,6 +2,7 @@
 
 #include "bookdoc/LiveDocument.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MainWindowHost.h"
 #include "platform/html/Dom.h"
 
 namespace navhelp {
@@ -66,6 +67,10 @@ void BookContentsF::GoToChosenTitle() {
     html::Document* doc = bookdoc::LiveDocHooks().FileDoc();
     if (!doc || line < 0 || line >= static_cast<int>(contents_.Titles.size())) return;
     navhelp::GoToChosenTitle(*doc, contents_.Titles[static_cast<size_t>(line)], PageTopMargin());
+    // A moment later the book takes the keys, as after the main window's own jumps.
+    CallAfter([] {
+        if (core::IMainWindow* main = core::MainWindow()) main->FocusBookView();
+    });
 }
 
 void BookContentsF::OnClose(wxCloseEvent& event) {
