@@ -53,7 +53,9 @@ const char* const UpperWindowCommands[] = {"SpellCheckF",
                                            "ShowInsertPicture",
                                            "ElementBrowserF",
                                            "FindMarksWithElementBrowser",
-                                           "SectionNavigatorF"};
+                                           "SectionNavigatorF",
+                                           "BookContentsF",
+                                           "ElementPropertiesF"};
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {
