@@ -7,6 +7,7 @@
 #include "apps/Foliocrafter/start/ColumnResizeWindows.h"
 #include "apps/Foliocrafter/start/MakerWindowAdapters.h"
 #include "bookdoc/TagTreeCheck.h"
+#include "bookdoc/LiveDocument.h"
 #include "cleaner/forms/CleanUpF.h"
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "convert/forms/SpellCheckF.h"
@@ -24,12 +25,17 @@
 #include "fb2/forms/Fb2SectionEditorF.h"
 #include "hyphen/forms/TtfWidthTestF.h"
 #include "importers/forms/EncodingF.h"
+#include "mainwin/BookEvents.h"
 #include "mainwin/Commands.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/FrameServices.h"
 #include "notes/FragmentEditor.h"
 #include "notes/forms/BookMarksF.h"
 #include "notes/forms/EditHtmlWbF.h"
+#include "navhelp/forms/BookContentsF.h"
+#include "navhelp/forms/ElementBrowserF.h"
+#include "navhelp/forms/ElementPropertiesF.h"
+#include "navhelp/forms/SectionNavigatorF.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "pictures/forms/InsertHTMLPicture.h"
@@ -38,11 +44,24 @@ namespace mainwin {
 namespace {
 
 // The windows of the folders above that the main window's commands open.
-const char* const UpperWindowCommands[] = {
-    "SpellCheckF",    "InsertTableF",      "ColorsF1",           "FindReplaceWbF",
-    "CleanUpF",       "EncodingF",         "SpecialCharactersF", "FontsReaderF",
-    "TtfWidthTestF",  "Fb2SectionEditorF", "ShowInsertPicture",  "BookMarksF",
-    "FocusBookMarksF"};
+const char* const UpperWindowCommands[] = {"SpellCheckF",
+                                           "InsertTableF",
+                                           "ColorsF1",
+                                           "FindReplaceWbF",
+                                           "CleanUpF",
+                                           "EncodingF",
+                                           "SpecialCharactersF",
+                                           "FontsReaderF",
+                                           "TtfWidthTestF",
+                                           "Fb2SectionEditorF",
+                                           "ShowInsertPicture",
+                                           "BookMarksF",
+                                           "FocusBookMarksF",
+                                           "ElementBrowserF",
+                                           "FindMarksWithElementBrowser",
+                                           "SectionNavigatorF",
+                                           "BookContentsF",
+                                           "ElementPropertiesF"};
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {
@@ -77,6 +96,18 @@ void RegisterModelessWindows(Form1& form) {
     RegisterCommand("BookMarksF", [f](const CommandArgs&) { notes::BookMarksF::Show(f); });
     RegisterCommand("FocusBookMarksF",
                     [](const CommandArgs&) { notes::BookMarksF::FocusCurrent(); });
+    RegisterCommand("ElementBrowserF",
+                    [f](const CommandArgs&) { navhelp::ElementBrowserF::Show(f); });
+    RegisterCommand("FindMarksWithElementBrowser", [f](const CommandArgs&) {
+        navhelp::ElementBrowserF::FindMarksWithElementBrowser(f);
+    });
+    RegisterCommand("SectionNavigatorF",
+                    [f](const CommandArgs&) { navhelp::SectionNavigatorF::Show(f); });
+    RegisterCommand("BookContentsF", [f](const CommandArgs&) { navhelp::BookContentsF::Show(f); });
+    // While the viewer is open the command does nothing.
+    RegisterCommand("ElementPropertiesF", [f](const CommandArgs&) {
+        if (!navhelp::ElementPropertiesF::Current()) navhelp::ElementPropertiesF::Show(f);
+    });
 }
 
 // The HTML fragment editor, which the code viewer's callers open.
@@ -124,6 +155,12 @@ void DetachWindow(Form1& form) {
     UnbindFragmentEditor();
     convert::SpellInfoF::Unload();
     corrector::ToolFloatF::Detach();
+    // The browser and the viewer opened by an Alt+click have no owner: they
+    // go with the main window.
+    if (navhelp::ElementBrowserF* browser = navhelp::ElementBrowserF::Current())
+        browser->Close(true);
+    if (navhelp::ElementPropertiesF* viewer = navhelp::ElementPropertiesF::Current())
+        viewer->Close(true);
     ColumnResizers().erase(&form);
 }
 
@@ -147,6 +184,25 @@ void BindFrameServices() {
     };
     h.ResetColumnResize = &editops::ResetColumnResize;
     h.ClearSectionList = [] { fb2::Fb2SectionEditor().ClearList(); };
+    corrector::ElementBrowserHooks().OpenElementBrowser = []() -> corrector::ElementBrowserList* {
+        return navhelp::ElementBrowserF::Current();
+    };
+    BookEventServices& book = BookEventHooks();
+    book.ElementPropertiesShown = [] { return navhelp::ElementPropertiesF::Current() != nullptr; };
+    book.ShowPointInElementProperties = [](int32_t x, int32_t y) {
+        if (navhelp::ElementPropertiesF* w = navhelp::ElementPropertiesF::Current())
+            w->ShowPoint(x, y);
+    };
+    book.GetElementProperties = [](int32_t x, int32_t y, bool fromBook) {
+        navhelp::ElementPropertiesF::GetElementProperties(x, y, fromBook ? -1 : 0);
+    };
+    bookdoc::LiveDocHooks().SectionNavigatorOpen = [] {
+        return navhelp::SectionNavigatorF::Current() != nullptr;
+    };
+    bookdoc::LiveDocHooks().MakeSectionsTree = [] {
+        if (navhelp::SectionNavigatorF* w = navhelp::SectionNavigatorF::Current())
+            w->MakeSectionsTree();
+    };
 }
 
 }  // namespace mainwin

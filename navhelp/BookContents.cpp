@@ -1,0 +1,34 @@
+#include "navhelp/BookContents.h"
+
+#include "core/SettingsStore.h"
+#include "platform/html/Dom.h"
+#include "platform/html/TextRange.h"
+#include "textlib/TextPrimitives.h"
+
+namespace navhelp {
+
+BookContents FillBookContents(html::Document& doc) {
+    BookContents contents;
+    contents.Titles = std::move(doc.GetElementsByName("title").Items());
+    for (const html::Element* title : contents.Titles) {
+        std::string text = title->InnerText();
+        int32_t length = 100;
+        contents.Lines.push_back(textlib::ShortenTextExact(text, length, true, true));
+    }
+    return contents;
+}
+
+int PageTopMargin() {
+    const core::SettingsState& s = core::Settings();
+    return s.EditorModeFlag ? 0 : s.ReadTopMargin;
+}
+
+void GoToChosenTitle(html::Document& doc, html::Element* title, int pageTopMargin) {
+    if (!title || !title->IsAttached()) return;
+    title->ScrollIntoView(true);
+    html::TextRange r = html::GetSelection(&doc).CreateRange();
+    if (!r.MoveToPoint(0, 0)) return;
+    doc.GetWindow().ScrollBy(0, r.BoundingTop() - pageTopMargin);
+}
+
+}  // namespace navhelp

@@ -1,0 +1,109 @@
+// The navigation windows as a person first sees them, opened through the
+// program's real start-up and menus: nothing cut, overlapping, off-screen or
+// too small to read.
+#include <gtest/gtest.h>
+#include <wx/timer.h>
+#include <wx/wx.h>
+
+#include <functional>
+
+#include "mainwin/ContextMenus.h"
+#include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "navhelp/forms/BookContentsF.h"
+#include "navhelp/forms/ElementBrowserF.h"
+#include "navhelp/forms/ElementPropertiesF.h"
+#include "navhelp/forms/SectionNavigatorF.h"
+#include "navhelp/forms/ValidParEndsF.h"
+#include "platform/wintest/ReadableWindow.h"
+
+namespace {
+
+using programstart::Pump;
+
+const char* const NavBook =
+    "<HTML><BODY><SPAN id=title><DIV align=center>Chapter One</DIV></SPAN>"
+    "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;A paragraph.</DIV></BODY></HTML>";
+
+class ReadableWindows : public programstart::ProgramStart {
+  protected:
+    void SetUp() override {
+        ProgramStart::SetUp();
+        Start({Book("nav.html0", NavBook)});
+        ASSERT_TRUE(Ready());
+        Settle();
+    }
+    void ExpectReadable(wxTopLevelWindow* w) {
+        ASSERT_NE(w, nullptr);
+        wintest::ToolkitWarnings warnings;
+        wintest::SettleWindow(w);
+        EXPECT_TRUE(wintest::Readable(w));
+        EXPECT_TRUE(warnings.Seen().empty());
+    }
+    template <class Window>
+    Window* Opened() {
+        Pump([] { return Window::Current() && Window::Current()->IsShown(); });
+        return Window::Current();
+    }
+};
+
+// Looks at the modal editor from inside its own loop, then closes it.
+class EditorLooker : public wxTimer {
+  public:
+    explicit EditorLooker(std::function<void(wxDialog*)> look) : look_(std::move(look)) {
+        Start(20);
+    }
+    bool Looked = false;
+    void Notify() override {
+        wxDialog* d = navhelp::ValidParEndsF::Current();
+        if (Looked || !d || !d->IsShown() || !d->IsModal()) return;
+        Stop();
+        Looked = true;
+        look_(d);
+        d->EndModal(wxID_CANCEL);
+    }
+
+  private:
+    std::function<void(wxDialog*)> look_;
+};
+
+TEST_F(ReadableWindows, ElementBrowserF) {
+    ASSERT_TRUE(ChooseMenuItem("MnElementBrowser"));
+    ExpectReadable(Opened<navhelp::ElementBrowserF>());
+}
+
+TEST_F(ReadableWindows, ValidParEndsF) {
+    ASSERT_TRUE(ChooseMenuItem("MnElementBrowser"));
+    navhelp::ElementBrowserF* browser = Opened<navhelp::ElementBrowserF>();
+    ASSERT_NE(browser, nullptr);
+    EditorLooker looker([](wxDialog* d) {
+        wintest::SettleWindow(d);
+        EXPECT_TRUE(wintest::Readable(d));
+    });
+    wxCommandEvent run(wxEVT_MENU, browser->GoodEndsItem->GetId());
+    browser->GetEventHandler()->ProcessEvent(run);
+    EXPECT_TRUE(looker.Looked);
+}
+
+TEST_F(ReadableWindows, SectionNavigatorF) {
+    form->FileDoc()->Body()->InsertAdjacentHtml("afterBegin", "<SPAN id=FbSection></SPAN>");
+    form->FileDoc()->Body()->InsertAdjacentHtml("beforeEnd", "<SPAN id=FbSectionEnd></SPAN>");
+    ASSERT_TRUE(ChooseMenuItem("MnShowSections"));
+    ASSERT_TRUE(ChooseMenuItem("MnShowSectionTree"));
+    ExpectReadable(Opened<navhelp::SectionNavigatorF>());
+}
+
+TEST_F(ReadableWindows, BookContentsF) {
+    ASSERT_TRUE(programstart::MenuChooser::Works());
+    mainwin::ContextMenuWindow& menus = form->ContextMenus();
+    programstart::MenuChooser chooser(menus.Menu(mainwin::ContextMenu::Reader),
+                                      menus.Item(mainwin::ContextMenu::Reader, "MnBookContent"));
+    mainwin::ShowReaderContextMenu();
+    ExpectReadable(Opened<navhelp::BookContentsF>());
+}
+
+TEST_F(ReadableWindows, ElementPropertiesF) {
+    ASSERT_TRUE(ChooseMenuItem("MnElementPropertiesViewer"));
+    ExpectReadable(Opened<navhelp::ElementPropertiesF>());
+}
+
+}  // namespace
