@@ -78,7 +78,7 @@ int32_t ScanDrawnWidth(const std::function<PixelColor(int32_t x, int32_t y)>& pi
     return WidestMeasure;
 }
 
-std::string WidthTableBytes(const WidthTable& widths) {
+std::string WidthTableBytes(const RenderedWidthTable& widths) {
     std::string bytes(WidthTableSize, '\0');
     for (int32_t code = FirstTableCode; code <= LastByteCode; ++code)
         bytes[static_cast<size_t>(code)] =
@@ -86,7 +86,7 @@ std::string WidthTableBytes(const WidthTable& widths) {
     return bytes;
 }
 
-std::string WidthListing(const WidthTable& widths) {
+std::string WidthListing(const RenderedWidthTable& widths) {
     const std::string bytes = WidthTableBytes(widths);
     std::string text;
     for (int32_t code = FirstListedCode; code <= LastByteCode; ++code)
@@ -95,7 +95,8 @@ std::string WidthListing(const WidthTable& widths) {
     return text;
 }
 
-bool SaveWidthTableFiles(const std::string& folder, const WidthTable& widths, std::string& error) {
+bool SaveWidthTableFiles(const std::string& folder, const RenderedWidthTable& widths,
+                         std::string& error) {
     error.clear();
     const std::string table = core::JoinPath(folder, WidthTableFileName);
     const std::string listing = core::JoinPath(folder, WidthListingFileName);

@@ -49,16 +49,17 @@ int32_t ScanDrawnWidth(const std::function<PixelColor(int32_t x, int32_t y)>& pi
 // The width table of the codes 0-256: 0 for 0-31 and 256, each value's low
 // eight bits.
 inline constexpr int32_t WidthTableSize = 257;
-using WidthTable = std::array<int32_t, WidthTableSize>;
-std::string WidthTableBytes(const WidthTable& widths);
+using RenderedWidthTable = std::array<int32_t, WidthTableSize>;
+std::string WidthTableBytes(const RenderedWidthTable& widths);
 // One line per code 30-255: code, two blanks, the code's byte, two blanks,
 // width, CR LF (ANSI text).
-std::string WidthListing(const WidthTable& widths);
+std::string WidthListing(const RenderedWidthTable& widths);
 
 inline constexpr const char* WidthTableFileName = "Tab_125.swt";
 inline constexpr const char* WidthListingFileName = "Tab_125.txt";
 // Writes both files into the folder; false with a message naming the file
 // that could not be written.
-bool SaveWidthTableFiles(const std::string& folder, const WidthTable& widths, std::string& error);
+bool SaveWidthTableFiles(const std::string& folder, const RenderedWidthTable& widths,
+                         std::string& error);
 
 }  // namespace hyphen

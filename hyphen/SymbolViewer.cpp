@@ -56,7 +56,7 @@ ViewerTableResult SaveViewerWidthTable(SymbolViewer& viewer, const std::string& 
                                        const ExtentWidthOf& extentWidth,
                                        const WaitPassOf& waitPass) {
     ViewerTableResult result;
-    WidthTable widths{};
+    RenderedWidthTable widths{};
     for (int32_t code = 32; code <= 127; ++code)
         widths[static_cast<size_t>(code)] = extentWidth ? extentWidth(code) : 0;
     for (int32_t code = 128; code <= 255; ++code) {

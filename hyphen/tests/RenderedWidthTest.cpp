@@ -88,7 +88,7 @@ TEST(ScanDrawnWidth, StopsAtTheBackgroundAsTheSurfaceHoldsIt) {
 
 TEST(SaveWidthTableFiles, TableAndListingInTheChosenFolder) {
     core::TempProgramFolder dir;
-    WidthTable widths{};
+    RenderedWidthTable widths{};
     for (int c = 0; c < WidthTableSize; ++c) widths[c] = c == 200 ? 300 : 7;
     std::string error;
     ASSERT_TRUE(SaveWidthTableFiles(dir.Path(), widths, error)) << error;

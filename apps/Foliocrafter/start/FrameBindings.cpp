@@ -6,8 +6,8 @@
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "apps/Foliocrafter/start/ColumnResizeWindows.h"
 #include "apps/Foliocrafter/start/MakerWindowAdapters.h"
-#include "bookdoc/TagTreeCheck.h"
 #include "bookdoc/LiveDocument.h"
+#include "bookdoc/TagTreeCheck.h"
 #include "cleaner/forms/CleanUpF.h"
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "convert/forms/SpellCheckF.h"
@@ -29,13 +29,13 @@
 #include "mainwin/Commands.h"
 #include "mainwin/forms/Form1.h"
 #include "mainwin/forms/FrameServices.h"
-#include "notes/FragmentEditor.h"
-#include "notes/forms/BookMarksF.h"
-#include "notes/forms/EditHtmlWbF.h"
 #include "navhelp/forms/BookContentsF.h"
 #include "navhelp/forms/ElementBrowserF.h"
 #include "navhelp/forms/ElementPropertiesF.h"
 #include "navhelp/forms/SectionNavigatorF.h"
+#include "notes/FragmentEditor.h"
+#include "notes/forms/BookMarksF.h"
+#include "notes/forms/EditHtmlWbF.h"
 #include "pictures/forms/ColorElementsF.h"
 #include "pictures/forms/ColorsF1.h"
 #include "pictures/forms/InsertHTMLPicture.h"
@@ -44,24 +44,13 @@ namespace mainwin {
 namespace {
 
 // The windows of the folders above that the main window's commands open.
-const char* const UpperWindowCommands[] = {"SpellCheckF",
-                                           "InsertTableF",
-                                           "ColorsF1",
-                                           "FindReplaceWbF",
-                                           "CleanUpF",
-                                           "EncodingF",
-                                           "SpecialCharactersF",
-                                           "FontsReaderF",
-                                           "TtfWidthTestF",
-                                           "Fb2SectionEditorF",
-                                           "ShowInsertPicture",
-                                           "BookMarksF",
-                                           "FocusBookMarksF",
-                                           "ElementBrowserF",
-                                           "FindMarksWithElementBrowser",
-                                           "SectionNavigatorF",
-                                           "BookContentsF",
-                                           "ElementPropertiesF"};
+const char* const UpperWindowCommands[] = {
+    "SpellCheckF",        "InsertTableF",      "ColorsF1",
+    "FindReplaceWbF",     "CleanUpF",          "EncodingF",
+    "SpecialCharactersF", "FontsReaderF",      "TtfWidthTestF",
+    "Fb2SectionEditorF",  "ShowInsertPicture", "BookMarksF",
+    "FocusBookMarksF",    "ElementBrowserF",   "FindMarksWithElementBrowser",
+    "SectionNavigatorF",  "BookContentsF",     "ElementPropertiesF"};
 
 // Each main window's column-resize handle, over its book view.
 std::map<Form1*, std::unique_ptr<ColumnResizeWindows>>& ColumnResizers() {

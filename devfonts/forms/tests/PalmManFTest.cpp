@@ -29,8 +29,6 @@
 
 namespace {
 
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
-
 using namespace devfontstest;
 
 // Acts on each modal dialog once its loop runs (the action must end it).

@@ -21,7 +21,7 @@
 
 namespace {
 
-void Pump() {
+void PumpImp() {
     for (int i = 0; i < 5; ++i) {
         wxTheApp->ProcessPendingEvents();
         wxTheApp->Yield(true);
@@ -44,7 +44,7 @@ class ImpWindow : public ::testing::Test {
     }
     void TearDown() override {
         if (devwriters::ImpF* w = devwriters::ImpF::Current()) w->Close(true);
-        Pump();
+        PumpImp();
         bookdoc::ResetBookMaker();
         bookdoc::ResetMakerHooks();
         core::SetMsgBoxHost(nullptr);
@@ -72,7 +72,7 @@ TEST(ImpWindowAlone, OpensWithItsTitleAndReadable) {
     EXPECT_TRUE(wintest::Readable(w));
     EXPECT_EQ(warnings.Seen(), std::vector<std::string>{});
     w->Close(true);
-    Pump();
+    PumpImp();
     core::ResetGlobals();
     core::ResetSettings();
 }
@@ -97,7 +97,7 @@ TEST_F(ImpWindow, OpensWithTheStoredOptionsAndAClampedIndent) {
         EXPECT_EQ(Text(w->FileSavedB), core::JoinPath(folder_ / "Books", "untitled.imp"));
         EXPECT_EQ(w->FileSavedL->GetLabel(), "save file as");
         w->Close(true);
-        Pump();
+        PumpImp();
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(ImpWindow, ClosingKeepsTheOptionsButNotTheJoiningBox) {
     w->ImpPrevB->SetValue(false);
     w->RemParSepB->SetValue(false);
     Click(w->CancelBut);
-    Pump();
+    PumpImp();
     ASSERT_EQ(devwriters::ImpF::Current(), nullptr);
     const auto& s = core::Settings();
     EXPECT_EQ(s.ImpDeviceType, "GEB2150");
@@ -132,7 +132,7 @@ TEST_F(ImpWindow, TheTitleNamesTheFileAndMultiBookOnlyEditsOptions) {
     w->BookTitleB->SetValue("");
     EXPECT_EQ(Text(w->BookTitleB), "untitled");
     w->Close(true);
-    Pump();
+    PumpImp();
 
     bookdoc::BookMaker().MultiBookWindowOpen = true;
     w = devwriters::ImpF::Show(nullptr);
@@ -158,7 +158,7 @@ TEST_F(ImpWindow, CoversComeFromTheEditorAndTheRefreshClearsThem) {
     EXPECT_EQ(w->ReadOptions().CoverPath, "");
     EXPECT_EQ(Text(w->BookTitleB), "untitled");
     w->Close(true);
-    Pump();
+    PumpImp();
     EXPECT_FALSE(bookdoc::OpenCoverTakers().Imp.IsBound());
 }
 

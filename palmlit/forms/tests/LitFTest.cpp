@@ -29,8 +29,6 @@
 
 namespace {
 
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
-
 void PumpEvents() {
     for (int i = 0; i < 5; ++i) {
         wxTheApp->ProcessPendingEvents();

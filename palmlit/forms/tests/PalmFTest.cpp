@@ -25,8 +25,6 @@
 
 namespace {
 
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
-
 void PalmPump() {
     for (int i = 0; i < 5; ++i) {
         wxTheApp->ProcessPendingEvents();
