@@ -23,7 +23,9 @@ bool IsBlankedInName(unsigned char c) {
     return c < 32 || c == 160 || c == '!' || c == ':' || c == '.' || c == '|';
 }
 
-void CollapseBlanks(std::string& text) { kyr::CollapseRepeatedString(text, " ", "", false); }
+void CollapseBlanks(std::string& text) {
+    kyr::CollapseRepeatedString(text, " ", "", false);
+}
 
 // 0-based place of `sought` at or after `from`, npos when absent.
 size_t FindAt(const std::string& text, const std::string& sought, size_t from, bool exact) {
@@ -90,15 +92,16 @@ void PageToLines(std::string& text) {
     core::RegExpReplaceInPlace(text, "</HTML[^>]*>", "", false);
     core::RegExpReplaceInPlace(text, "<H[^>]*>", "\r\n\r\n", false);
     core::RegExpReplaceInPlace(text, "</H[^>]*>", "\r\n\r\n", false);
-    for (const char* tag : {"<BR>", "</DIV>", "</P>"}) text = core::ReplaceText(text, tag, "\r\n", 1);
+    for (const char* tag : {"<BR>", "</DIV>", "</P>"})
+        text = core::ReplaceText(text, tag, "\r\n", 1);
 }
 
 void ReplaceNamedEntities(std::string& text) {
     static const std::pair<const char*, const char*> entities[] = {
-        {"&quot;", "\""},     {"&iexcl;", "!"},     {"&sect;", "\xA7"}, {"&copy;", "\xA9"},
-        {"&macr;", "\x97"},   {"&plusmn;", "\xB1"}, {"&micro;", "i"},   {"&curren;", "\xA4"},
-        {"&brvbar;", "|"},    {"&not;", " "},       {"&reg;", "\xAE"},  {"&deg;", "\xB0"},
-        {"&acute;", "\""},    {"&para;", " "},
+        {"&quot;", "\""},   {"&iexcl;", "!"},     {"&sect;", "\xA7"}, {"&copy;", "\xA9"},
+        {"&macr;", "\x97"}, {"&plusmn;", "\xB1"}, {"&micro;", "i"},   {"&curren;", "\xA4"},
+        {"&brvbar;", "|"},  {"&not;", " "},       {"&reg;", "\xAE"},  {"&deg;", "\xB0"},
+        {"&acute;", "\""},  {"&para;", " "},
     };
     for (const auto& [entity, replacement] : entities) core::ReplaceAll(text, entity, replacement);
 }

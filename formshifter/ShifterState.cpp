@@ -7,7 +7,9 @@ ShifterState& Shifter() {
     return state;
 }
 
-void ResetShifter() { Shifter() = ShifterState{}; }
+void ResetShifter() {
+    Shifter() = ShifterState{};
+}
 
 void ShowStatus(const std::string& text) {
     ShifterState& state = Shifter();

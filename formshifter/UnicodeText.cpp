@@ -25,8 +25,8 @@ bool CodePageBytesToText(const std::string& bytes, int32_t codePage, std::u16str
 
 bool TextToCodePageBytes(const std::u16string& text, int32_t codePage, std::string& bytes) {
     bool ok = true;
-    bytes = winapi::WideCharToMultiByte(ActualCodePage(codePage), UpToZero(text), '?', nullptr,
-                                        &ok);
+    bytes =
+        winapi::WideCharToMultiByte(ActualCodePage(codePage), UpToZero(text), '?', nullptr, &ok);
     return ok;
 }
 

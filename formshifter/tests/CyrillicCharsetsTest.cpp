@@ -1,9 +1,8 @@
-#include "formshifter/CyrillicCharsets.h"
-
 #include <filesystem>
 #include <map>
 
 #include "core/FileOperations.h"
+#include "formshifter/CyrillicCharsets.h"
 #include "formshifter/tests/ShifterFixture.h"
 
 using namespace shiftertest;
@@ -30,7 +29,9 @@ class CharsetDetection : public ShifterFixture {};
 
 TEST_F(CharsetDetection, FirstRuleThatHoldsDecides) {
     const ShareCase cases[] = {
-        {"both Win1251 and KOI8-R hold", {{224, 500}, {255, 200}, {193, 500}, {207, 500}}, "Win1251"},
+        {"both Win1251 and KOI8-R hold",
+         {{224, 500}, {255, 200}, {193, 500}, {207, 500}},
+         "Win1251"},
         {"KOI8-R", {{193, 500}, {207, 500}}, "Koi8r"},
         {"866", {{160, 500}, {207, 5}}, "CP866"},
         {"866 rule fails on line signs", {{160, 500}, {207, 10}}, "Win1251"},
@@ -206,7 +207,8 @@ std::vector<CharsetTableCase> TableCases() {
     };
     // KOI8-R's letters as published.
     for (int b = 192; b <= 255; ++b) {
-        const std::string letter = winapi::ConvertCodePage(std::string(1, char(b)), Koi8rPage, 1251);
+        const std::string letter =
+            winapi::ConvertCodePage(std::string(1, char(b)), Koi8rPage, 1251);
         cases[0].Rows.push_back({b, b, static_cast<unsigned char>(letter[0]) - b});
     }
     const auto add = [&](size_t i, std::initializer_list<std::pair<int, int>> pairs) {
@@ -214,8 +216,15 @@ std::vector<CharsetTableCase> TableCases() {
     };
     add(0, {{163, 184}, {179, 168}, {154, 160}, {191, 169}, {129, 124}});
     add(1, {{161, 168}, {240, 185}, {241, 184}, {253, 167}});
-    add(2, {{240, 168}, {241, 184}, {196, 151}, {248, 176}, {249, 149}, {250, 183},
-            {252, 185}, {253, 164}, {255, 160}});
+    add(2, {{240, 168},
+            {241, 184},
+            {196, 151},
+            {248, 176},
+            {249, 149},
+            {250, 183},
+            {252, 185},
+            {253, 164},
+            {255, 160}});
     add(3, {{223, 255}, {221, 168}, {222, 184}, {208, 150}, {209, 151}, {210, 147},
             {211, 148}, {212, 145}, {213, 146}, {161, 176}, {164, 167}, {165, 149},
             {168, 174}, {169, 169}, {170, 153}, {177, 177}, {199, 171}, {200, 187},

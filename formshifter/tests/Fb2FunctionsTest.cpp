@@ -1,6 +1,5 @@
-#include "formshifter/Fb2Functions.h"
-
 #include "core/FileOperations.h"
+#include "formshifter/Fb2Functions.h"
 #include "formshifter/UnicodeText.h"
 #include "formshifter/tests/ShifterFixture.h"
 
@@ -43,11 +42,14 @@ TEST(Fb2Naming, NameFormsByWhatTheDescriptionHolds) {
         {"no first name", {.First = ""}, "Petrov_(bf2) Stories"},
         {"no first name nor sequence", {.First = "", .Sequence = ""}, "Petrov_Stories"},
         {"no last name", {.Last = ""}, "Stories"},
-        {"sequence without number", {.Sequence = "<sequence name=\"Big\" number=\"\"/>"},
+        {"sequence without number",
+         {.Sequence = "<sequence name=\"Big\" number=\"\"/>"},
          "Petrov Ivan_Stories"},
-        {"one-word sequence", {.Sequence = "<sequence name=\"Saga\" number=\"12\"/>"},
+        {"one-word sequence",
+         {.Sequence = "<sequence name=\"Saga\" number=\"12\"/>"},
          "Petrov Ivan_(s12) Stories"},
-        {"title with colon and stops", {.Title = "Volume 1: Start. End"},
+        {"title with colon and stops",
+         {.Title = "Volume 1: Start. End"},
          "Petrov Ivan_(bf2) Volume 1 Start End"},
         {"translator before author",
          {.Before = "<translator><first-name>Tom</first-name><last-name>Trans</last-name>"
@@ -121,8 +123,8 @@ TEST_F(Fb2Renaming, MovedToItsNameInItsFolder) {
 }
 
 TEST_F(Fb2Renaming, NotMovedWithoutNameOrOntoAnotherBook) {
-    const std::string late = Write("late.fb2", "<?xml version=\"1.0\"?>" +
-                                                   std::string(20000, ' ') + Book(BookParts{}));
+    const std::string late =
+        Write("late.fb2", "<?xml version=\"1.0\"?>" + std::string(20000, ' ') + Book(BookParts{}));
     EXPECT_EQ(formshifter::RenameFb2ByDescription(late, "rus"), "");
     EXPECT_TRUE(core::FileExists(late));
 

@@ -1,7 +1,6 @@
-#include "formshifter/RenameSubs.h"
-
 #include "core/FileOperations.h"
 #include "core/StringHelpers.h"
+#include "formshifter/RenameSubs.h"
 #include "formshifter/tests/ShifterFixture.h"
 #include "textlib/Language.h"
 
@@ -11,8 +10,9 @@ namespace {
 
 TEST(Transliteration, LettersWhateverTheCodePage) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Жёлтый щит", "Szeltiy shit"}, {"Ёж", "Esz"},          {"подъезд", "pod ezd"},
-        {"ОБЪЁМ", "OB EM"},             {"Цапля, 12!", "Zaplia, 12!"}, {"Ab-1 (x)", "Ab-1 (x)"},
+        {"Жёлтый щит", "Szeltiy shit"}, {"Ёж", "Esz"},
+        {"подъезд", "pod ezd"},         {"ОБЪЁМ", "OB EM"},
+        {"Цапля, 12!", "Zaplia, 12!"},  {"Ab-1 (x)", "Ab-1 (x)"},
     };
     for (const auto& [russian, latin] : cases)
         EXPECT_EQ(formshifter::TransliterateCyrillic(Cp1251(russian)), latin) << latin;
@@ -32,6 +32,17 @@ TEST(FileNames, CleanedOfWhatNamesMustNotHold) {
         formshifter::CleanFileName(name);
         EXPECT_EQ(name, cleaned);
     }
+}
+
+// Formshifter's rule: no-break spaces are blanks only when asked for.
+TEST(BlankTexts, NoBreakSpaceCountsAsTextWithoutTheFlag) {
+    const std::tuple<std::string, bool, bool> cases[] = {
+        {" \t\r\n", false, true},        {"", false, true},
+        {"\xA0", false, false},          {"&nbsp;", false, false},
+        {" \xA0&nbsp;\r\n", true, true}, {" x ", true, false},
+    };
+    for (const auto& [text, flag, blank] : cases)
+        EXPECT_EQ(formshifter::IsBlankText(text, flag), blank) << text << " " << flag;
 }
 
 TEST(TaggedPieces, CutWithPlainCopy) {

@@ -18,7 +18,9 @@ inline constexpr int Koi8rPage = 20866, Dos866Page = 866, IsoPage = 28595, MacPa
 inline std::string InPage(const std::string& utf8, int codePage) {
     return winapi::ConvertCodePage(utf8, winapi::Utf8CodePage, codePage);
 }
-inline std::string Cp1251(const std::string& utf8) { return InPage(utf8, 1251); }
+inline std::string Cp1251(const std::string& utf8) {
+    return InPage(utf8, 1251);
+}
 
 // About `size` bytes of Russian prose (UTF-8), cut at `size` after encoding
 // in a single-byte page.
