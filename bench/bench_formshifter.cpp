@@ -33,8 +33,8 @@ void Report(benchmark::State& state, size_t bytes) {
 
 void BM_FormshifterDetectAndConvert(benchmark::State& state) {
     formshifter::ResetShifter();
-    const std::string koi = Repeated(
-        winapi::ConvertCodePage(Paragraph, winapi::Utf8CodePage, 20866), state.range(0));
+    const std::string koi =
+        Repeated(winapi::ConvertCodePage(Paragraph, winapi::Utf8CodePage, 20866), state.range(0));
     for (auto _ : state) {
         formshifter::DetectAndConvertText(koi);
         benchmark::DoNotOptimize(formshifter::Shifter().ConvertedText);
@@ -48,10 +48,9 @@ void BM_FormshifterDetectAndConvert(benchmark::State& state) {
 
 void BM_FormshifterHtmlToText(benchmark::State& state) {
     formshifter::ResetShifter();
-    const std::string paragraph =
-        "<h2>Глава</h2>\r\n<p class=\"text\">" +
-        winapi::ConvertCodePage(Paragraph, winapi::Utf8CodePage, 1251) +
-        "&nbsp;&quot;<i>конец</i>&quot;</p>\r\n<br>\r\n";
+    const std::string paragraph = "<h2>Глава</h2>\r\n<p class=\"text\">" +
+                                  winapi::ConvertCodePage(Paragraph, winapi::Utf8CodePage, 1251) +
+                                  "&nbsp;&quot;<i>конец</i>&quot;</p>\r\n<br>\r\n";
     const std::string page = "<html><head><title>Book</title></head><body>" +
                              Repeated(paragraph, state.range(0)) + "</body></html>";
     for (auto _ : state) {
