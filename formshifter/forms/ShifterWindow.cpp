@@ -1,12 +1,14 @@
 #include "formshifter/forms/ShifterWindow.h"
 
+#include <wx/button.h>
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
 #include <wx/fontdlg.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
-#include <wx/toolbar.h>
+#include <wx/wrapsizer.h>
 
 #include <cmath>
 
@@ -87,13 +89,13 @@ class DropFiles : public wxFileDropTarget {
 }  // namespace
 
 ShifterWindow::ShifterWindow() : wxFrame(nullptr, wxID_ANY, "") {
-    BuildToolbar();
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(BuildToolbar(), 0, wxEXPAND);
     pane_ = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                            wxTE_MULTILINE | wxTE_RICH2);
     pane_->SetDropTarget(new DropFiles(this));
     wxStatusBar* status = CreateStatusBar(5);
     status->SetDropTarget(new DropFiles(this));
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(pane_, 1, wxEXPAND);
     SetSizer(sizer);
     const ShifterSettings& s = Shifter().Settings;
@@ -110,20 +112,25 @@ ShifterWindow::ShifterWindow() : wxFrame(nullptr, wxID_ANY, "") {
     });
 }
 
-void ShifterWindow::BuildToolbar() {
-    wxToolBar* bar = CreateToolBar(wxTB_HORIZONTAL | wxTB_TEXT | wxTB_NOICONS);
+// The command buttons wrap into further rows where the window is narrower
+// than their row, so that none is cut.
+wxWindow* ShifterWindow::BuildToolbar() {
+    auto* bar = new wxPanel(this);
+    auto* rows = new wxWrapSizer(wxHORIZONTAL);
     for (const ToolDef& tool : Tools) {
         if (*tool.Key == '\0') {
-            bar->AddSeparator();
+            rows->AddSpacer(8);
             continue;
         }
-        const int id = wxWindow::NewControlId();
-        bar->AddTool(id, wxString::FromUTF8(tool.Key), wxNullBitmap, wxString::FromUTF8(tool.Tip));
+        auto* button = new wxButton(bar, wxID_ANY, wxString::FromUTF8(tool.Key), wxDefaultPosition,
+                                    wxDefaultSize, wxBU_EXACTFIT);
+        button->SetToolTip(wxString::FromUTF8(tool.Tip));
         const std::string key = tool.Key;
-        Bind(
-            wxEVT_TOOL, [this, key](wxCommandEvent&) { RunCommand(key); }, id);
+        button->Bind(wxEVT_BUTTON, [this, key](wxCommandEvent&) { RunCommand(key); });
+        rows->Add(button, 0, wxALL, 1);
     }
-    bar->Realize();
+    bar->SetSizer(rows);
+    return bar;
 }
 
 void ShifterWindow::PullPane() {

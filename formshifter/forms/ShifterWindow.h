@@ -22,7 +22,7 @@ class ShifterWindow : public wxFrame {
     wxTextCtrl* Pane() const { return pane_; }
 
   private:
-    void BuildToolbar();
+    wxWindow* BuildToolbar();
     void PullPane();
     void OpenWithDialog();
     void SaveWithDialog();

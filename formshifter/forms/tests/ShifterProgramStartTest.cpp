@@ -1,6 +1,7 @@
 // Formshifter through its real start-up, as "Formshifter -r book.txt" starts
 // it, and its toolbar commands on the pane.
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
@@ -27,6 +28,15 @@ class ShifterProgram : public ::testing::Test {
     }
     std::string StatusText(int field) {
         return std::string(window->GetStatusBar()->GetStatusText(field).utf8_str());
+    }
+    // Clicks the toolbar button of that key.
+    void Click(const std::string& key) {
+        auto* button =
+            dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel(wxString::FromUTF8(key), window));
+        ASSERT_NE(button, nullptr) << key;
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
     }
     std::string PaneUtf8() { return std::string(window->Pane()->GetValue().utf8_str()); }
     static std::string Expected() {
@@ -58,10 +68,10 @@ TEST_F(ShifterProgram, CodePageCommandsUndoAndTab) {
     std::erase(koi, '\r');  // the pane's line ends are bare line feeds
     window->Pane()->ChangeValue(wxString::FromUTF8(winapi::AnsiToUtf8(koi)));
     const wxString before = window->Pane()->GetValue();
-    window->RunCommand("koi");
+    Click("koi");
     EXPECT_EQ(PaneUtf8(), Expected());
     EXPECT_EQ(StatusText(1), "koi8r");
-    window->RunCommand("Undo");
+    Click("Undo");
     EXPECT_EQ(window->Pane()->GetValue(), before);
 
     window->Pane()->ChangeValue("one\ntwo\nthree\nrest");
