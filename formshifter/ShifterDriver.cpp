@@ -1,5 +1,7 @@
 #include "formshifter/ShifterDriver.h"
 
+#include <functional>
+
 #include "core/FileOperations.h"
 #include "core/StringHelpers.h"
 #include "formshifter/CyrillicCharsets.h"
@@ -29,6 +31,39 @@ void ConvertPaneFrom(const CodePageCommand& command) {
     state.PaneText = state.ConvertedText;
     state.Outcome = "Done";
     ShowStatus(command.Note);
+}
+
+void Call(const std::function<void(const std::string&)>& slot, const std::string& direction) {
+    if (slot) slot(direction);
+}
+
+// The renaming, find and help commands, handed to their windows.
+bool RunCompanionCommand(const std::string& key) {
+    ShifterState& state = Shifter();
+    ShifterHooks& hooks = state.Hooks;
+    struct Rename {
+        const char* Key;
+        const char* Mode;  // "" leaves RenameMode alone
+        std::function<void(const std::string&)>* Slot;
+        const char* Direction;
+    };
+    const Rename renames[] = {
+        {"rename rus", "RenRus", &hooks.RenameCurrentFile, "rus"},
+        {"rename lat", "RenLat", &hooks.RenameCurrentFile, "lat"},
+        {"RenOrigRus", "", &hooks.RenameOriginalFile, "rus"},
+        {"RenOrigLat", "", &hooks.RenameOriginalFile, "lat"},
+        {"multi rename rus", "RenRusMulti", &hooks.ChooseFiles, "rus"},
+        {"multi rename lat", "RenLatMulti", &hooks.ChooseFiles, "lat"},
+    };
+    for (const Rename& r : renames) {
+        if (key != r.Key) continue;
+        if (*r.Mode) state.RenameMode = r.Mode;
+        Call(*r.Slot, r.Direction);
+        return true;
+    }
+    if (key == "Find" && hooks.ShowFind) hooks.ShowFind();
+    if (key == "help" && hooks.ShowHelp) hooks.ShowHelp();
+    return key == "Find" || key == "help";
 }
 
 void UndoCodePage() {
@@ -87,7 +122,7 @@ bool RunPaneCommand(const std::string& key) {
     } else if (key == "save cur") {
         SaveBesideCurrent();
     } else {
-        return false;
+        return RunCompanionCommand(key);
     }
     return true;
 }

@@ -18,8 +18,8 @@ void OpenFile(const std::string& path);
 bool OpenFromCommandLine(const std::string& commandLine);
 
 // A toolbar command on the pane by its key ("koi", "alt", "iso", "mac",
-// "Convert", "HtmlText", "Undo", "save cur"); false for a key it does not
-// know.
+// "Convert", "HtmlText", "Undo", "save cur"), or one handed to the renaming,
+// find and help windows; false for a key it does not know.
 bool RunPaneCommand(const std::string& key);
 
 // Every selected line gets a leading tab; a line break ending the selection

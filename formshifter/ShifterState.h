@@ -18,8 +18,20 @@ struct ShifterSettings {
     int16_t PaneFontSize = 8, PaneFontCharset = 0;
 };
 
+// The windows of renaming, find and help, bound where they are built; an
+// unbound slot leaves its command without effect.
+struct ShifterHooks {
+    // With "rus" or "lat".
+    std::function<void(const std::string&)> RenameCurrentFile, RenameOriginalFile, ChooseFiles;
+    std::function<void()> ShowFind, ShowHelp;
+};
+
 struct ShifterState {
     ShifterSettings Settings;
+    ShifterHooks Hooks;
+    // The last rename command: "RenRus", "RenLat", "RenRusMulti" or
+    // "RenLatMulti".
+    std::string RenameMode;
     // The file opened, dropped or named on the command line.
     std::string CurrentFile;
     // The facts of the file last opened: path, name, lower-case extension,

@@ -1,6 +1,7 @@
 #include "formshifter/forms/ShifterWindow.h"
 
 #include <wx/button.h>
+#include <wx/datetime.h>
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
 #include <wx/fontdlg.h>
@@ -73,6 +74,13 @@ std::string FromPane(const wxString& text) {
     return core::ReplaceAllCopy(ansi, "\n", "\r\n");
 }
 
+// Panels 4 and 5: the time and the date.
+void ShowClock(wxStatusBar* status) {
+    const wxDateTime now = wxDateTime::Now();
+    status->SetStatusText(now.FormatTime(), 3);
+    status->SetStatusText(now.FormatDate(), 4);
+}
+
 class DropFiles : public wxFileDropTarget {
   public:
     explicit DropFiles(ShifterWindow* window) : window_(window) {}
@@ -105,7 +113,11 @@ ShifterWindow::ShifterWindow() : wxFrame(nullptr, wxID_ANY, "") {
     Shifter().StatusShown = [status](const std::string& text) {
         status->SetStatusText(wxString::FromUTF8(winapi::AnsiToUtf8(text)), 1);
     };
+    clock_.Bind(wxEVT_TIMER, [status](wxTimerEvent&) { ShowClock(status); });
+    ShowClock(status);
+    clock_.Start(1000);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        clock_.Stop();
         StoreSettings();
         Shifter().StatusShown = nullptr;
         event.Skip();

@@ -3,6 +3,7 @@
 // status bar of five panels. The commands run on Shifter(); the window hands
 // the pane's text in before each one and shows the state after it.
 #include <wx/frame.h>
+#include <wx/timer.h>
 
 #include <string>
 
@@ -33,6 +34,7 @@ class ShifterWindow : public wxFrame {
     void StoreSettings();
 
     wxTextCtrl* pane_ = nullptr;
+    wxTimer clock_;
 };
 
 }  // namespace formshifter

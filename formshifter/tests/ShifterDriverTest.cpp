@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstring>
+#include <tuple>
+#include <vector>
 
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
@@ -120,6 +122,34 @@ TEST_F(ShifterDriver, CodePageCommandsAndUndo) {
     EXPECT_EQ(Shifter().PaneText, ProseInPage(1200, 1251));
     EXPECT_EQ(Shifter().Status, "converted from iso to Win1251");
     EXPECT_FALSE(formshifter::RunPaneCommand("KOI"));
+}
+
+TEST_F(ShifterDriver, RenameFindAndHelpKeysReachTheirWindows) {
+    std::vector<std::string> calls;
+    formshifter::ShifterHooks& hooks = Shifter().Hooks;
+    hooks.RenameCurrentFile = [&](const std::string& d) { calls.push_back("current " + d); };
+    hooks.RenameOriginalFile = [&](const std::string& d) { calls.push_back("original " + d); };
+    hooks.ChooseFiles = [&](const std::string& d) { calls.push_back("choose " + d); };
+    hooks.ShowFind = [&] { calls.push_back("find"); };
+    hooks.ShowHelp = [&] { calls.push_back("help"); };
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"rename rus", "current rus", "RenRus"},
+        {"RenOrigLat", "original lat", "RenRus"},
+        {"rename lat", "current lat", "RenLat"},
+        {"multi rename rus", "choose rus", "RenRusMulti"},
+        {"multi rename lat", "choose lat", "RenLatMulti"},
+        {"RenOrigRus", "original rus", "RenLatMulti"},
+        {"Find", "find", "RenLatMulti"},
+        {"help", "help", "RenLatMulti"},
+    };
+    for (const auto& [key, call, mode] : cases) {
+        calls.clear();
+        EXPECT_TRUE(formshifter::RunPaneCommand(key));
+        EXPECT_EQ(calls, std::vector<std::string>{call}) << key;
+        EXPECT_EQ(Shifter().RenameMode, mode) << key;
+    }
+    Shifter().Hooks = {};
+    EXPECT_TRUE(formshifter::RunPaneCommand("rename rus"));
 }
 
 TEST_F(ShifterDriver, PaneHtmlBecomesText) {
