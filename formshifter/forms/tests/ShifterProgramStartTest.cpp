@@ -82,6 +82,26 @@ TEST_F(ShifterProgram, CodePageCommandsUndoAndTab) {
     window->Pane()->SetSelection(0, 0);
     window->RunCommand("tab");
     EXPECT_EQ(PaneUtf8().substr(0, 3), "\t\to");
+
+    window->Pane()->ChangeValue(wxString::FromUTF8("ёлка и Ель"));
+    window->Pane()->SetSelection(0, 6);
+    Click("Upper");
+    EXPECT_EQ(PaneUtf8(), "ЁЛКА И Ель");
+    window->Pane()->SetSelection(7, 10);
+    Click("Lower");
+    EXPECT_EQ(PaneUtf8(), "ЁЛКА И ель");
+    window->Pane()->SetSelection(3, 3);
+    Click("Lower");
+    EXPECT_EQ(PaneUtf8(), "ЁЛКА И ель");
+}
+
+TEST_F(ShifterProgram, DroppedFileOpens) {
+    window = formshifter::StartFormshifter({folder.Fs(), {}});
+    const std::string dos = winapi::ConvertCodePage(Prose, winapi::Utf8CodePage, 866);
+    ASSERT_TRUE(core::WriteWholeFile(folder / "dos.txt", dos));
+    window->OpenDropped(folder / "dos.txt");
+    EXPECT_EQ(PaneUtf8(), Expected());
+    EXPECT_EQ(StatusText(1), "converted from CP866 to Win1251");
 }
 
 TEST_F(ShifterProgram, ClosingWritesSettings) {
