@@ -106,22 +106,35 @@ ShifterWindow::ShifterWindow() : wxFrame(nullptr, wxID_ANY, "") {
     status->SetDropTarget(new DropFiles(this));
     sizer->Add(pane_, 1, wxEXPAND);
     SetSizer(sizer);
+    PlaceAsStored();
+    BindStatusBar(status);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        clock_.Stop();
+        StoreSettings();
+        event.Skip();
+    });
+}
+
+ShifterWindow::~ShifterWindow() {
+    Shifter().StatusShown = nullptr;
+}
+
+void ShifterWindow::PlaceAsStored() {
     const ShifterSettings& s = Shifter().Settings;
     SetSize(wxRect(int(s.WindowLeft / TwipsPerPixel), int(s.WindowTop / TwipsPerPixel),
                    int(s.WindowWidth / TwipsPerPixel), int(s.WindowHeight / TwipsPerPixel)));
     ApplyFont();
+}
+
+// Notes of the converters reach panel 2 as they are made; panels 4 and 5
+// keep the time and date.
+void ShifterWindow::BindStatusBar(wxStatusBar* status) {
     Shifter().StatusShown = [status](const std::string& text) {
         status->SetStatusText(wxString::FromUTF8(winapi::AnsiToUtf8(text)), 1);
     };
     clock_.Bind(wxEVT_TIMER, [status](wxTimerEvent&) { ShowClock(status); });
     ShowClock(status);
     clock_.Start(1000);
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-        clock_.Stop();
-        StoreSettings();
-        Shifter().StatusShown = nullptr;
-        event.Skip();
-    });
 }
 
 // The command buttons wrap into further rows where the window is narrower

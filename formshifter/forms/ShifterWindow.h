@@ -15,6 +15,7 @@ namespace formshifter {
 class ShifterWindow : public wxFrame {
   public:
     ShifterWindow();
+    ~ShifterWindow() override;
     // The toolbar command of that key, as a click runs it.
     void RunCommand(const std::string& key);
     // The pane's text and the title, "Done" and the note of the state.
@@ -24,6 +25,8 @@ class ShifterWindow : public wxFrame {
 
   private:
     wxWindow* BuildToolbar();
+    void PlaceAsStored();
+    void BindStatusBar(wxStatusBar* status);
     void PullPane();
     void OpenWithDialog();
     void SaveWithDialog();
