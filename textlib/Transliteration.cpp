@@ -17,6 +17,10 @@ constexpr const char* Latin[64] = {
 
 std::string TransliterateCyrillic(const std::string& text) {
     if (GetCurrentCodePage(false) != 1251) return text;
+    return TransliterateCp1251Letters(text);
+}
+
+std::string TransliterateCp1251Letters(const std::string& text) {
     std::string out;
     out.reserve(text.size() + text.size() / 4);
     for (char c : text) {

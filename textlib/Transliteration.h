@@ -9,5 +9,8 @@ namespace textlib {
 // Each Cyrillic letter becomes one or two Latin letters (Ж "Sz", Ц "Z",
 // Щ "Sh", Ъ a blank, Ь an apostrophe); everything else is kept.
 std::string TransliterateCyrillic(const std::string& text);
+// The same letters replaced whatever the working code page: the text is taken
+// as Windows-1251 bytes.
+std::string TransliterateCp1251Letters(const std::string& text);
 
 }  // namespace textlib

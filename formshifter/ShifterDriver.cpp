@@ -1,0 +1,161 @@
+#include "formshifter/ShifterDriver.h"
+
+#include <functional>
+
+#include "core/FileOperations.h"
+#include "core/StringHelpers.h"
+#include "formshifter/CyrillicCharsets.h"
+#include "formshifter/DocToText.h"
+#include "formshifter/ShifterState.h"
+
+namespace formshifter {
+namespace {
+
+struct CodePageCommand {
+    const char* Key;
+    const char* CodePage;
+    const char* Note;
+};
+constexpr CodePageCommand CodePageCommands[] = {
+    {"koi", "Koi8r", "koi8r"},
+    {"alt", "CP866", "cp866"},
+    {"iso", "iso", "iso8859"},
+    {"mac", "MacCyr", "MacCyr"},
+};
+
+void ConvertPaneFrom(const CodePageCommand& command) {
+    ShifterState& state = Shifter();
+    state.ConvertedText = state.PaneText;
+    state.PreviousText = state.ConvertedText;
+    ConvertTextToWin1251(state.ConvertedText, command.CodePage);
+    state.PaneText = state.ConvertedText;
+    state.Outcome = "Done";
+    ShowStatus(command.Note);
+}
+
+void Call(const std::function<void(const std::string&)>& slot, const std::string& direction) {
+    if (slot) slot(direction);
+}
+
+// The renaming, find and help commands, handed to their windows.
+bool RunCompanionCommand(const std::string& key) {
+    ShifterState& state = Shifter();
+    ShifterHooks& hooks = state.Hooks;
+    struct Rename {
+        const char* Key;
+        const char* Mode;  // "" leaves RenameMode alone
+        std::function<void(const std::string&)>* Slot;
+        const char* Direction;
+    };
+    const Rename renames[] = {
+        {"rename rus", "RenRus", &hooks.RenameCurrentFile, "rus"},
+        {"rename lat", "RenLat", &hooks.RenameCurrentFile, "lat"},
+        {"RenOrigRus", "", &hooks.RenameOriginalFile, "rus"},
+        {"RenOrigLat", "", &hooks.RenameOriginalFile, "lat"},
+        {"multi rename rus", "RenRusMulti", &hooks.ChooseFiles, "rus"},
+        {"multi rename lat", "RenLatMulti", &hooks.ChooseFiles, "lat"},
+    };
+    for (const Rename& r : renames) {
+        if (key != r.Key) continue;
+        if (*r.Mode) state.RenameMode = r.Mode;
+        Call(*r.Slot, r.Direction);
+        return true;
+    }
+    if (key == "Find" && hooks.ShowFind) hooks.ShowFind();
+    if (key == "help" && hooks.ShowHelp) hooks.ShowHelp();
+    return key == "Find" || key == "help";
+}
+
+void UndoCodePage() {
+    ShifterState& state = Shifter();
+    if (state.PreviousText.size() > 1) state.PaneText = state.PreviousText;
+}
+
+}  // namespace
+
+void FindFileAttributes(const std::string& path) {
+    ShifterState& state = Shifter();
+    state.LoadedFile = path;
+    state.LoadedFileName = core::FileOperation(core::FaFileName, path);
+    state.LoadedFileExt = core::LowerAscii(core::FileOperation(core::FaExtension, path));
+    state.LoadedFileFolder = core::FileOperation(core::FaFolderPart, path);
+}
+
+void ConvertFile() {
+    ShifterState& state = Shifter();
+    const std::string ext =
+        core::LowerAscii(core::FileOperation(core::FaExtension, state.CurrentFile));
+    if (ext == "doc") return DocToText();
+    if (ext == "rtf") return RtfToText();
+    if (ext == "txt" || ext.find("htm") != std::string::npos) {
+        DetectAndConvertFile(state.CurrentFile);
+    } else {
+        state.ConvertedText = core::ReadWholeFile(state.CurrentFile);
+        state.SourceCharset = "Win1251";  // nothing was converted
+    }
+    state.Title = state.CurrentFile;
+    ShowConvertedText();
+}
+
+void OpenFile(const std::string& path) {
+    Shifter().CurrentFile = path;
+    FindFileAttributes(path);
+    ConvertFile();
+}
+
+bool OpenFromCommandLine(const std::string& commandLine) {
+    if (commandLine.size() < 3 || core::LowerAscii(commandLine.substr(0, 3)) != "-r ") return false;
+    OpenFile(commandLine.substr(3));
+    return true;
+}
+
+bool RunPaneCommand(const std::string& key) {
+    for (const CodePageCommand& command : CodePageCommands)
+        if (key == command.Key) return ConvertPaneFrom(command), true;
+    if (key == "Convert") {
+        DetectAndConvertText(Shifter().PaneText);
+        ShowConvertedText();
+    } else if (key == "HtmlText") {
+        PaneHtmlToText();
+    } else if (key == "Undo") {
+        UndoCodePage();
+    } else if (key == "save cur") {
+        SaveBesideCurrent();
+    } else {
+        return RunCompanionCommand(key);
+    }
+    return true;
+}
+
+std::string TabbedSelection(const std::string& selection) {
+    std::string s = "\t" + selection;
+    int64_t n = core::CountSubstring(s, "\r\n", true);
+    if (!s.empty() && s.back() == '\n') --n;
+    std::string out;
+    size_t from = 0;
+    for (; n > 0; --n) {
+        const size_t at = s.find("\r\n", from);
+        out += s.substr(from, at + 2 - from) + "\t";
+        from = at + 2;
+    }
+    return out + s.substr(from);
+}
+
+std::string SaveTarget(const std::string& chosenPath, bool textFilter) {
+    if (!textFilter) return chosenPath;
+    return core::FileOperation(core::FaPathNoExtension, chosenPath) + ".txt";
+}
+
+std::string SaveBesideCurrent() {
+    ShifterState& state = Shifter();
+    if (state.Title.empty()) return "";
+    const std::string folder = core::FileOperation(core::FaFolderPart, state.Title);
+    if (folder.empty() || !core::FolderExists(folder)) return "";
+    const std::string target =
+        folder + core::FileOperation(core::FaFileNameNoExtension, state.Title) + ".txt";
+    if (!core::WriteWholeFile(target, state.PaneText)) return "";
+    state.Title = target;
+    return target;
+}
+
+}  // namespace formshifter

@@ -1,0 +1,10 @@
+#include <gtest/gtest.h>
+
+#include "platform/webview/tests/WxTestEnvironment.h"
+
+namespace {
+
+const auto* const shifterFormsEnvironment =
+    ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
+
+}  // namespace

@@ -1,0 +1,119 @@
+// Formshifter through its real start-up, as "Formshifter -r book.txt" starts
+// it, and its toolbar commands on the pane.
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+#include "core/FileOperations.h"
+#include "core/TempProgramFolder.h"
+#include "formshifter/ShifterSettingsFile.h"
+#include "formshifter/ShifterState.h"
+#include "formshifter/forms/ShifterProgramStart.h"
+#include "formshifter/forms/ShifterWindow.h"
+#include "platform/winapi/CodePages.h"
+
+namespace {
+
+const char* const Prose =
+    "Рано утром, когда солнце ещё только поднималось над лесом, Ёлкин вышел на крыльцо.\r\n"
+    "Туман лежал над водой, и казалось, что вся долина спит под белым покрывалом.\r\n";
+
+class ShifterProgram : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        if (window) window->Destroy();
+        wxTheApp->ProcessIdle();
+        formshifter::ResetShifter();
+    }
+    std::string StatusText(int field) {
+        return std::string(window->GetStatusBar()->GetStatusText(field).utf8_str());
+    }
+    // Clicks the toolbar button of that key.
+    void Click(const std::string& key) {
+        auto* button =
+            dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel(wxString::FromUTF8(key), window));
+        ASSERT_NE(button, nullptr) << key;
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    }
+    std::string PaneUtf8() { return std::string(window->Pane()->GetValue().utf8_str()); }
+    static std::string Expected() {
+        std::string text = Prose;
+        for (size_t p; (p = text.find("\r\n")) != std::string::npos;) text.erase(p, 1);
+        return text;
+    }
+
+    core::TempProgramFolder folder;
+    formshifter::ShifterWindow* window = nullptr;
+};
+
+TEST_F(ShifterProgram, OpensKoi8rBookNamedOnCommandLine) {
+    const std::string koi = winapi::ConvertCodePage(Prose, winapi::Utf8CodePage, 20866);
+    ASSERT_TRUE(core::WriteWholeFile(folder / "book.txt", koi));
+    window = formshifter::StartFormshifter({folder.Fs(), {"-r", folder.Fs() + "/book.txt"}});
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(PaneUtf8(), Expected());
+    EXPECT_EQ(StatusText(0), "Done");
+    EXPECT_EQ(StatusText(1), "converted from Koi8r to Win1251");
+    EXPECT_EQ(std::string(window->GetTitle().utf8_str()), folder.Fs() + "/book.txt");
+    EXPECT_EQ(core::ReadWholeFile(folder / "book.txt"), koi);
+}
+
+TEST_F(ShifterProgram, CodePageCommandsUndoAndTab) {
+    window = formshifter::StartFormshifter({folder.Fs(), {}});
+    EXPECT_EQ(PaneUtf8(), "");
+    std::string koi = winapi::ConvertCodePage(Prose, winapi::Utf8CodePage, 20866);
+    std::erase(koi, '\r');  // the pane's line ends are bare line feeds
+    window->Pane()->ChangeValue(wxString::FromUTF8(winapi::AnsiToUtf8(koi)));
+    const wxString before = window->Pane()->GetValue();
+    Click("koi");
+    EXPECT_EQ(PaneUtf8(), Expected());
+    EXPECT_EQ(StatusText(1), "koi8r");
+    Click("Undo");
+    EXPECT_EQ(window->Pane()->GetValue(), before);
+
+    window->Pane()->ChangeValue("one\ntwo\nthree\nrest");
+    window->Pane()->SetSelection(0, 14);
+    window->RunCommand("tab");
+    EXPECT_EQ(PaneUtf8(), "\tone\n\ttwo\n\tthree\nrest");
+    window->Pane()->SetInsertionPoint(0);
+    window->Pane()->SetSelection(0, 0);
+    window->RunCommand("tab");
+    EXPECT_EQ(PaneUtf8().substr(0, 3), "\t\to");
+
+    window->Pane()->ChangeValue(wxString::FromUTF8("ёлка и Ель"));
+    window->Pane()->SetSelection(0, 6);
+    Click("Upper");
+    EXPECT_EQ(PaneUtf8(), "ЁЛКА И Ель");
+    window->Pane()->SetSelection(7, 10);
+    Click("Lower");
+    EXPECT_EQ(PaneUtf8(), "ЁЛКА И ель");
+    window->Pane()->SetSelection(3, 3);
+    Click("Lower");
+    EXPECT_EQ(PaneUtf8(), "ЁЛКА И ель");
+}
+
+TEST_F(ShifterProgram, DroppedFileOpens) {
+    window = formshifter::StartFormshifter({folder.Fs(), {}});
+    const std::string dos = winapi::ConvertCodePage(Prose, winapi::Utf8CodePage, 866);
+    ASSERT_TRUE(core::WriteWholeFile(folder / "dos.txt", dos));
+    window->OpenDropped(folder / "dos.txt");
+    EXPECT_EQ(PaneUtf8(), Expected());
+    EXPECT_EQ(StatusText(1), "converted from CP866 to Win1251");
+}
+
+TEST_F(ShifterProgram, ClosingWritesSettings) {
+    window = formshifter::StartFormshifter({folder.Fs(), {}});
+    formshifter::Shifter().Settings.LastOpenFolder = "d:\\books\\";
+    window->Close(true);
+    window = nullptr;
+    wxTheApp->ProcessIdle();
+    const formshifter::ShifterSettings read =
+        formshifter::DecodeSettings(core::ReadWholeFile(folder / "Formshifter.ini"));
+    EXPECT_EQ(read.LastOpenFolder, "d:\\books\\");
+    EXPECT_GT(read.WindowWidth, 0);
+}
+
+}  // namespace
