@@ -22,7 +22,7 @@ const char* const DocFailedMessage =
 namespace {
 
 constexpr size_t DocMarkAt = 512, DocLengthAt = 564, DocTextAt = 1280;
-constexpr int32_t Cp1251 = 1251;
+constexpr int32_t DocCp1251 = 1251;
 
 void CleanDocBytes(std::string& text) {
     for (const char* breaker : {"\x01", "\x0B", "\x0C"}) core::ReplaceAll(text, breaker, "\r\n ");
@@ -60,7 +60,7 @@ bool OfficeText(const std::string& path, std::string& text) {
     const bool opened = app->Open(core::ToFsPath(path));
     ShowStatus("...converting doc to text...extracting text...");
     if (opened) {
-        app->SetSaveEncoding(Cp1251);
+        app->SetSaveEncoding(DocCp1251);
         app->SaveAs(core::ToFsPath(work), office::FormatText);
     }
     app->Close();
