@@ -148,7 +148,8 @@ void PlaceCover(int u) {
         p.PageTextHeight = static_cast<int16_t>(u);
         p.CoverHeight = 5;
     } else {
-        p.CoverHeight = static_cast<int32_t>(std::nearbyint(p.PageViewHeight)) - p.PageTextHeight + 5;
+        p.CoverHeight =
+            static_cast<int32_t>(std::nearbyint(p.PageViewHeight)) - p.PageTextHeight + 5;
     }
     p.PageBottom = p.PageScrollTop + p.PageTextHeight;
     p.CoverTop = p.PageTextHeight;
@@ -173,6 +174,15 @@ void FindPageEnd(bool normalLineHeight) {
     PlaceCover(u);
 }
 
+}  // namespace
+
+PaginationHooks& PageSteps() {
+    static PaginationHooks hooks;
+    return hooks;
+}
+
+namespace {
+[[maybe_unused]] const bool PageStepsSlotsListed = core::ListSlotsAtStart(&PageSteps);
 }  // namespace
 
 void SetUpPageView(const BookImgControls& dialog) {

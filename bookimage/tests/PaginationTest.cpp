@@ -157,9 +157,9 @@ TEST_F(Pagination, PageBreakMarks) {
         const char* name;
         std::string body;
         int topMargin;
-        int firstEnd;        // the first page's text height
-        bool skipAfter;      // SkipPageBreakOnce after the first page
-        int secondEnd;       // the second page's text height
+        int firstEnd;    // the first page's text height
+        bool skipAfter;  // SkipPageBreakOnce after the first page
+        int secondEnd;   // the second page's text height
     };
     const std::vector<Case> cases = {
         // Text above an absolute mark ends the page; the next page searches again.
@@ -174,9 +174,9 @@ TEST_F(Pagination, PageBreakMarks) {
         // Only blanks and low quotation marks above: no page end there.
         {"no text above", "<DIV>\x84 \x84</DIV>" + Mark + Lines(0, 60), 2, 440, true, 440},
         // A mark close behind the previous one, the next on the page too: passed.
-        {"close", Lines(0, 10) + AbsMark + Lines(10, 11) + Mark + Lines(11, 13) + Mark +
-                      Lines(13, 60),
-         2, 200, false, 440},
+        {"close",
+         Lines(0, 10) + AbsMark + Lines(10, 11) + Mark + Lines(11, 13) + Mark + Lines(13, 60), 2,
+         200, false, 440},
         // The last mark close behind the previous one is still taken.
         {"close but last", Lines(0, 10) + AbsMark + Lines(10, 11) + Mark + Lines(11, 60), 2, 200,
          false, 20},

@@ -6,6 +6,8 @@
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "apps/Foliocrafter/start/ColumnResizeWindows.h"
 #include "apps/Foliocrafter/start/MakerWindowAdapters.h"
+#include "bookimage/PageHtml.h"
+#include "bookimage/forms/BookImgPageF.h"
 #include "cleaner/forms/CleanUpF.h"
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "convert/forms/SpellCheckF.h"
@@ -83,6 +85,7 @@ void AttachWindow(Form1& form) {
     editops::Hooks().PictureEditDblClick = [f] {
         pictures::InsertHTMLPicture::Picture_EditDblClick(f);
     };
+    bookimage::PageHooks().ShowPaginationWindow = [f] { bookimage::BookImgPageF::Show(f); };
 }
 
 void DetachWindow(Form1& form) {
@@ -90,6 +93,8 @@ void DetachWindow(Form1& form) {
     for (const char* name : UpperWindowCommands) UnregisterCommand(name);
     core::SettingsDialogHooks().ShowColorElements.Clear();
     editops::Hooks().PictureEditDblClick.Clear();
+    bookimage::PageHooks().ShowPaginationWindow.Clear();
+    bookimage::BookImgPageF::Unload();
     convert::SpellInfoF::Unload();
     corrector::ToolFloatF::Detach();
     ColumnResizers().erase(&form);

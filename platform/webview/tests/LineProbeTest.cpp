@@ -43,11 +43,12 @@ TEST_F(LineProbe, TheLineBoxAtAPointHasTheSetLineHeight) {
         int fontSize, lineHeight, y;
     };
     // Two blocks of three lines each: 3 x 20 px, then 3 x 36 px.
-    Show("<DIV style=\"font-size:12px;line-height:20px;width:200px\">one two three four five six "
-         "seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen seventeen eighteen "
-         "nineteen twenty</DIV>"
-         "<DIV style=\"font-size:28px;line-height:36px;width:200px\">alpha beta gamma delta "
-         "epsilon zeta eta theta</DIV>");
+    Show(
+        "<DIV style=\"font-size:12px;line-height:20px;width:200px\">one two three four five six "
+        "seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen seventeen eighteen "
+        "nineteen twenty</DIV>"
+        "<DIV style=\"font-size:28px;line-height:36px;width:200px\">alpha beta gamma delta "
+        "epsilon zeta eta theta</DIV>");
     html::Element* first = doc.Body()->Children().Item(0);
     ASSERT_NE(first, nullptr);
     const int second = first->OffsetHeight();
@@ -67,8 +68,9 @@ TEST_F(LineProbe, TheLineBoxAtAPointHasTheSetLineHeight) {
 }
 
 TEST_F(LineProbe, ALinkWrappedOverTwoLinesGivesTwoRectangles) {
-    Show("<DIV style=\"width:200px;font:16px/20px monospace\">Words before "
-         "<A id=link href=\"#x\">the link wraps</A> after it</DIV>");
+    Show(
+        "<DIV style=\"width:200px;font:16px/20px monospace\">Words before "
+        "<A id=link href=\"#x\">the link wraps</A> after it</DIV>");
     html::TextRange r = html::GetSelection(&doc).CreateRange();
     ASSERT_TRUE(r.MoveToElementText(doc.GetElementById("link")));
     const std::vector<html::Rect> rects = r.GetClientRects();
