@@ -31,6 +31,8 @@ class BookImgPageF : public wxFrame {
 
     // The page document; null until the page has loaded.
     html::Document* BookImgFileDoc() const;
+    // The copy view's document (the empty companion page), background mode only.
+    html::Document* PgCopyDoc() const { return empty_.get(); }
     // The load-complete handling has run (the first page's end is known).
     bool PageLaidOut() const { return laidOut_; }
 

@@ -66,9 +66,9 @@ class PaginationWindow : public bookimagetest::BookImageTest {
             }
             body += "</DIV>\r\n";
         }
-        core::WriteWholeFile(core::Globals().BookImageIniPage,
-                             bookimage::PageHead(4 * 448) + body + bookimage::EndMark +
-                                 "</BODY></HTML>");
+        core::WriteWholeFile(
+            core::Globals().BookImageIniPage,
+            bookimage::PageHead(4 * 448) + body + bookimage::EndMark + "</BODY></HTML>");
         core::WriteWholeFile(core::Globals().BookImageIniEmptyPage,
                              bookimage::PageHead(4 * 448) + "</BODY></HTML>");
         return words;
@@ -119,6 +119,31 @@ TEST_F(PaginationWindow, ABookPaginatedInTheViewLosesAndDoublesNoLine) {
     EXPECT_TRUE(w->PageLaidOut());
     EXPECT_GE(pages, 20);
     EXPECT_EQ(read, words);
+}
+
+TEST_F(PaginationWindow, FastBackgroundCaptureDoublesTheViewAndCopiesThePageRange) {
+    const std::vector<std::string> words = WritePage(60);
+    core::Settings().BookImgHideWindow = 1;
+    core::Settings().BookImgBackgroundOpt = "fast";
+    BookImage().BookImgMaking = true;
+    bool ran = false;
+    bookimage::PageSteps().CaptureBookImagePages = [&](bool) {
+        auto* w = bookimage::BookImgPageF::Current();
+        const auto& p = BookImage().Pages;
+        EXPECT_TRUE(p.PageViewDoubled);
+        EXPECT_EQ(p.PageViewHeight, 448);
+        EXPECT_EQ(w->PageWB->View()->GetSize().GetHeight(), 2 * 448);
+        EXPECT_LE(p.PageTextHeight, bookimage::UsableHeight());
+        ASSERT_NE(w->PgCopyDoc(), nullptr);
+        bookimage::CopyPageRangeToCaptureBrowser(*w->PgCopyDoc());
+        EXPECT_EQ(p.PageViewDocument, w->PgCopyDoc());
+        const std::vector<std::string> copied = WordsOf(w->PgCopyDoc()->Body()->InnerText());
+        ASSERT_FALSE(copied.empty());
+        EXPECT_EQ(copied.front(), words.front());
+        ran = true;
+    };
+    bookimage::BookImgPageF::Show(nullptr);
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return ran; }, 60000));
 }
 
 TEST_F(PaginationWindow, APreviewEstimatesThePagesAndOpensThePreview) {
