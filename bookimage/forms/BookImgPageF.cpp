@@ -72,7 +72,20 @@ BookImgPageF* BookImgPageF::Current() {
 }
 
 void BookImgPageF::Unload() {
-    if (BookImgPageF* w = Instance()) w->Destroy();
+    BookImgPageF* w = Instance();
+    if (!w) return;
+    // At once, not when the toolkit destroys the window: a new window may
+    // take the page state before that.
+    w->LeavePageState();
+    Instance() = nullptr;
+    w->Destroy();
+}
+
+void BookImgPageF::LeavePageState() {
+    PaginationState& p = BookImage().Pages;
+    if (page_ && p.BookImgFileDoc == page_.get()) p.BookImgFileDoc = nullptr;
+    if (empty_ && p.PageViewDocument == empty_.get()) p.PageViewDocument = nullptr;
+    p.CoverChanged = nullptr;
 }
 
 BookImgPageF::BookImgPageF(wxWindow* owner)
@@ -88,10 +101,10 @@ BookImgPageF::BookImgPageF(wxWindow* owner)
 }
 
 BookImgPageF::~BookImgPageF() {
-    PaginationState& p = BookImage().Pages;
-    if (page_ && p.BookImgFileDoc == page_.get()) p.BookImgFileDoc = nullptr;
-    if (empty_ && p.PageViewDocument == empty_.get()) p.PageViewDocument = nullptr;
-    p.CoverChanged = nullptr;
+    if (Instance() == this) {
+        LeavePageState();
+        Instance() = nullptr;
+    }
     // The views go before the documents they show.
     for (webview::WebViewSurface* view : {PageWB, PgCopy}) {
         if (!view) continue;
@@ -99,7 +112,6 @@ BookImgPageF::~BookImgPageF() {
         delete view;
     }
     PageWB = PgCopy = nullptr;
-    if (Instance() == this) Instance() = nullptr;
 }
 
 html::Document* BookImgPageF::BookImgFileDoc() const {
@@ -152,6 +164,7 @@ void BookImgPageF::NavigateViews() {
 }
 
 void BookImgPageF::LoadComplete() {
+    if (Instance() != this) return;
     BookImageState& b = BookImage();
     if (b.MultiBookImageRunning) b.BookImgMaking = true;
     // No pointer event reaches a page that is being photographed.

@@ -50,6 +50,8 @@ class BookImgPageF : public wxFrame {
     void MeasureAndFindFirstPage();
     void HandOver();
     void PlaceCover();
+    // Drops this window's documents and cover from the page state.
+    void LeavePageState();
     std::unique_ptr<html::Document> page_, empty_;
     bool laidOut_ = false;
 };

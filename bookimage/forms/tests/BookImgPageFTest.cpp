@@ -151,10 +151,20 @@ TEST_F(PaginationWindow, APreviewEstimatesThePagesAndOpensThePreview) {
     BookImage().BookImgMaking = false;
     BookImage().BookFileLength = 100000;
     BookImage().PreviewSampleLength = 4000;
-    bool shown = false;
-    bookimage::PageSteps().ShowPreviewWindow = [&] { shown = true; };
+    int shown = 0;
+    bookimage::PageSteps().ShowPreviewWindow = [&] { ++shown; };
+    // A preview asked again at once: only the second window lays its page out,
+    // and the first one's end leaves the second its page state.
+    bookimage::BookImgPageF::Show(nullptr);
     auto* w = bookimage::BookImgPageF::Show(nullptr);
-    ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return shown; }, 60000));
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil([&] { return shown > 0; }, 60000));
+    // The first window is gone.
+    EXPECT_TRUE(webview::WebViewSurface::PumpUntil([] { return wxTopLevelWindows.GetCount() == 1; },
+                                                   10000));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(bookimage::BookImgPageF::Current(), w);
+    EXPECT_EQ(BookImage().Pages.BookImgFileDoc, w->BookImgFileDoc());
+    EXPECT_TRUE(static_cast<bool>(BookImage().Pages.CoverChanged));
     EXPECT_FALSE(w->PgNumL->IsShown());
     EXPECT_TRUE(w->PageWB->View()->IsEnabled());
     EXPECT_FALSE(BookImage().Pages.UsePageBreaks);
