@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "bookimage/PaginationState.h"
+
 namespace bookimage {
 
 // Colour-depth arguments of the image layer, in the order it takes them.
@@ -49,6 +51,8 @@ struct BookImageState {
     std::string PreviewSampleHtml;
     // "True" while the preview sample kept is the book's first page.
     std::string BookImgPreviewTextReady = "False";
+    // The pagination window's measures and the page-break cursor.
+    PaginationState Pages;
 };
 
 BookImageState& BookImage();

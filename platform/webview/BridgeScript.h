@@ -326,12 +326,22 @@ function addRects(list, out, keepEmpty){
     if (keepEmpty || q.width>0) out.push(Math.round(q.left), Math.round(q.top), Math.round(q.width), Math.round(q.height));
   }
 }
+// The caret stands in the whole line box: a character's box is its font's
+// height, which a set line height widens (or narrows) by equal halves.
+function lineBox(node, left, top, height, out){
+  var e=node.nodeType===1 ? node : node.parentNode;
+  var lh=e ? parseFloat(getComputedStyle(e).lineHeight) : NaN;
+  if (lh>0){ top-=(lh-height)/2; height=lh; }
+  out.push(Math.round(left), Math.round(top), 0, Math.round(height));
+}
 // A collapsed range has no box of its own in every engine: the caret then
 // stands at the edge of the character beside it.
 function caretRect(r, out){
-  addRects(r.getClientRects(), out, true);
-  if (out.length && (out[0] || out[1] || out[3])) return;
-  out.length=0;
+  var own=r.getClientRects();
+  if (own.length && (own[0].left || own[0].top || own[0].height)){
+    lineBox(r.startContainer, own[0].left, own[0].top, own[0].height, out);
+    return;
+  }
   var n=r.startContainer, o=r.startOffset, s=document.createRange();
   if (n.nodeType===1){
     var next=n.childNodes[o], prev=o>0 ? n.childNodes[o-1] : null;
@@ -341,7 +351,7 @@ function caretRect(r, out){
   var after=o<n.data.length;
   s.setStart(n, after ? o : o-1); s.setEnd(n, after ? o+1 : o);
   var q=s.getClientRects(); q=q[after ? 0 : q.length-1];
-  if (q) out.push(Math.round(after ? q.left : q.right), Math.round(q.top), 0, Math.round(q.height));
+  if (q) lineBox(n, after ? q.left : q.right, q.top, q.height, out);
 }
 // The client rectangles of the text and pictures between two points.
 fc.rects = function(a, b){

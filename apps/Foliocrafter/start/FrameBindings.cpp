@@ -8,6 +8,8 @@
 #include "apps/Foliocrafter/start/MakerWindowAdapters.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/TagTreeCheck.h"
+#include "bookimage/PageHtml.h"
+#include "bookimage/forms/BookImgPageF.h"
 #include "cleaner/forms/CleanUpF.h"
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "convert/forms/SpellCheckF.h"
@@ -134,6 +136,7 @@ void AttachWindow(Form1& form) {
         pictures::InsertHTMLPicture::Picture_EditDblClick(f);
     };
     BindFragmentEditor(f);
+    bookimage::PageHooks().ShowPaginationWindow = [f] { bookimage::BookImgPageF::Show(f); };
 }
 
 void DetachWindow(Form1& form) {
@@ -142,6 +145,8 @@ void DetachWindow(Form1& form) {
     core::SettingsDialogHooks().ShowColorElements.Clear();
     editops::Hooks().PictureEditDblClick.Clear();
     UnbindFragmentEditor();
+    bookimage::PageHooks().ShowPaginationWindow.Clear();
+    bookimage::BookImgPageF::Unload();
     convert::SpellInfoF::Unload();
     corrector::ToolFloatF::Detach();
     // The browser and the viewer opened by an Alt+click have no owner: they

@@ -116,8 +116,10 @@ const std::map<std::string, Waiting>& WaitingSlots() {
         {"HiebookServices.ShowCurrentHelp", {"navhelp", nullptr}},
         {"PsionServices.ShowCurrentHelp", {"navhelp", nullptr}},
         {"CoverTakers.BookImg", {"bookimage", "the Book Image dialog is not built yet"}},
-        {"PageHtmlHooks.ShowPaginationWindow",
-         {"bookimage", "the pagination window is not built yet"}},
+        {"PaginationHooks.CaptureBookImagePages",
+         {"bookimage", "the page capture is not built yet"}},
+        {"PaginationHooks.ShowPreviewWindow",
+         {"bookimage", "the page preview window is not built yet"}},
         {"CoverTakers.Fb2", {"fb2", "bound while the fb2 export window is open"}},
     };
     return list;
