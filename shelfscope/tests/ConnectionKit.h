@@ -2,7 +2,6 @@
 // What the connection tests share: a listener that records the events, a
 // loop that pumps notifications until an event arrives (bounded, never a
 // fixed wait) and a scratch folder.
-#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <chrono>
