@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "shelfscope/ConnectionHolder.h"
 #include "shelfscope/tests/ConnectionKit.h"
 #include "shelfscope/tests/LoopbackServer.h"
 
@@ -141,6 +142,46 @@ TEST(ConnectionProperties, TakeFirstLine) {
     EXPECT_EQ(text, "two\nthree");
     EXPECT_EQ(shelfscope::TakeFirstLine(text), "two\nthree");
     EXPECT_EQ(text, "");
+}
+
+}  // namespace
+
+namespace {
+
+struct ArrayEvents : shelfscope::IndexedConnectionListener {
+    std::vector<std::string> seen;
+    void Connected(int index, int32_t id) override {
+        seen.push_back("connected " + std::to_string(index) + " " + std::to_string(id));
+    }
+    void Disconnected(int index, int32_t id) override {
+        seen.push_back("disconnected " + std::to_string(index) + " " + std::to_string(id));
+    }
+    void BytesReceived(int index, int32_t received, int32_t) override {
+        seen.push_back("bytes " + std::to_string(index) + " " + std::to_string(received));
+    }
+};
+
+TEST(ConnectionHolder, PassesEventsOnWithItsIndex) {
+    LoopbackServer server([](Peer& peer) {
+        peer.ReadRequest();
+        peer.Send("HTTP/1.0 200 OK\r\nContent-Length: 4\r\n\r\nbody");
+    });
+    ArrayEvents events;
+    shelfscope::ConnectionHolder holder(3, &events);
+    EXPECT_EQ(holder.Connection(), nullptr);
+    for (int32_t id : {7, 8}) {
+        DataConnection& c = holder.Replace();
+        EXPECT_EQ(router::LiveCount(), 1);
+        c.SetID(id);
+        c.SetDownloadType(1);
+        c.FetchURLString(server.Origin() + "/t.zip");
+        ASSERT_TRUE(
+            PumpUntil([&] { return !events.seen.empty() && events.seen.back()[0] == 'd'; }));
+        events.seen.push_back("--");
+    }
+    EXPECT_EQ(events.seen,
+              (std::vector<std::string>{"connected 3 7", "bytes 3 4", "disconnected 3 7", "--",
+                                        "connected 3 8", "bytes 3 4", "disconnected 3 8", "--"}));
 }
 
 }  // namespace
