@@ -35,6 +35,8 @@ class ConnectionHolder : private ConnectionListener {
         return *connection_;
     }
     void Release() { connection_.reset(); }
+    // Hands the connection over, for a release outside its own events.
+    std::unique_ptr<DataConnection> Take() { return std::move(connection_); }
 
   private:
     void Connected(int32_t id) override { owner_->Connected(index_, id); }

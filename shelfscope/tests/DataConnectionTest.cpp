@@ -218,7 +218,7 @@ TEST(DataConnectionRedirect, RelativePathAndAnotherHost) {
     });
     second = &target;
     LoopbackServer* first = nullptr;
-    int hop = 0;
+    std::atomic<int> hop{0};
     LoopbackServer origin([&](Peer& peer) {
         first->Record(peer.ReadRequest());
         if (hop++ == 0) {
@@ -262,7 +262,7 @@ TEST(DataConnectionRedirect, RefusedRedirectsFailWithCode4) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        size_t served = 0;
+        std::atomic<size_t> served{0};
         LoopbackServer server([&](Peer& peer) {
             peer.ReadRequest();
             peer.Send(c.replies[std::min(served++, c.replies.size() - 1)]);

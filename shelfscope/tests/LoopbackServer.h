@@ -1,6 +1,6 @@
 #pragma once
 // A server on the loopback interface that the test scripts: each accepted
-// connection runs the test's handler on the server's thread, which reads
+// connection runs the test's handler on a thread of its own, which reads
 // what the connection sent and answers, closes or resets as the case needs.
 // Every read is bounded in time, so a connection that stalls fails the test
 // instead of hanging it.
@@ -102,6 +102,7 @@ class LoopbackServer {
         char one = 1;
         [[maybe_unused]] ssize_t w = write(stop_[1], &one, 1);
         thread_.join();
+        for (std::thread& t : peers_) t.join();
         close(listen_);
         close(stop_[0]);
         close(stop_[1]);
@@ -131,8 +132,12 @@ class LoopbackServer {
             int fd = accept(listen_, nullptr, nullptr);
             if (fd < 0) continue;
             ++accepted_;
-            Peer peer(fd);
-            handler_(peer);
+            // Each connection on its own thread: a download that holds one
+            // open must not keep the next from being served.
+            peers_.emplace_back([this, fd] {
+                Peer peer(fd);
+                handler_(peer);
+            });
         }
     }
 
@@ -144,6 +149,7 @@ class LoopbackServer {
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<std::string> records_;
+    std::vector<std::thread> peers_;
     std::thread thread_;
 };
 
