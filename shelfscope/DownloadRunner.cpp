@@ -6,6 +6,7 @@
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "shelfscope/ConnectionRouter.h"
+#include "shelfscope/FetchmoorSettings.h"
 
 namespace shelfscope {
 namespace {
@@ -257,6 +258,7 @@ void DownloadRunner::CloseAll() {
         }
     }
     m.jobCount = m.HighestIndex() - 1;
+    SaveDownloaderSettings();
 }
 
 void DownloadRunner::Retire(int slot) {

@@ -69,7 +69,9 @@ FetchmoorModel& Fetchmoor() {
     return model;
 }
 
-void InitFetchmoor(const std::string& programFolder) {
+void InitFetchmoor(const std::string& folder) {
+    // A copy: the caller may pass the model's own folder.
+    std::string programFolder = folder;
     FetchmoorModel& m = Fetchmoor();
     m = FetchmoorModel{};
     m.programFolder = programFolder;

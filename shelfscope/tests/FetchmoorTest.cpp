@@ -5,6 +5,7 @@
 #include "core/MiscFunctions.h"
 #include "core/ScriptedMsgBox.h"
 #include "shelfscope/DownloadRunner.h"
+#include "shelfscope/FetchmoorSettings.h"
 #include "shelfscope/tests/ConnectionKit.h"
 #include "shelfscope/tests/LoopbackServer.h"
 
@@ -20,6 +21,7 @@ struct FetchmoorFixture : ::testing::Test {
     std::string downloads, partial;
 
     void SetUp() override {
+        setenv("XDG_CONFIG_HOME", program.File("config").c_str(), 1);
         InitFetchmoor(program.path.string());
         downloads = Fetchmoor().settings.downloadFolder;
         partial = Fetchmoor().PartialFolder();
@@ -386,6 +388,12 @@ TEST_F(RunnerTest, ClosingStopsEveryRunningJobWithoutSounds) {
     EXPECT_EQ(Job(b).status, "failed: user abort");
     EXPECT_TRUE(sounds.empty());
     EXPECT_EQ(Fetchmoor().jobCount, 2);
+    // The stored list keeps both as stopped, ready for a resume.
+    RestoreDownloaderSettings();
+    ASSERT_EQ(Fetchmoor().HighestIndex(), 3);
+    EXPECT_EQ(Job(a).status, "failed: user abort");
+    EXPECT_EQ(Job(b).status, "failed: user abort");
+    EXPECT_EQ(Job(b).bytesReceived, 10);
 }
 
 }  // namespace
