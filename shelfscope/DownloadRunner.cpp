@@ -7,6 +7,7 @@
 #include "core/MsgBox.h"
 #include "shelfscope/ConnectionRouter.h"
 #include "shelfscope/FetchmoorSettings.h"
+#include "shelfscope/FolderServices.h"
 
 namespace shelfscope {
 namespace {
@@ -332,8 +333,7 @@ void DownloadRunner::FinishFile(int32_t job) {
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
     if (fs::exists(fs::symlink_status(target, ec))) target = NextFreePath(target);
-    fs::rename(j.tmpFile, target, ec);
-    if (ec) {
+    if (ShelfFileOperation(3, j.tmpFile, target.string()) != "ok") {
         j.status = "failed: " + ShortFailureText(FailCreateFile);
         look.colour = RowColour::Failed;
         return;
