@@ -5,6 +5,7 @@
 #include "core/MiscFunctions.h"
 #include "core/ScriptedMsgBox.h"
 #include "shelfscope/DownloadRunner.h"
+#include "shelfscope/DownloaderColumns.h"
 #include "shelfscope/FetchmoorSettings.h"
 #include "shelfscope/tests/ConnectionKit.h"
 #include "shelfscope/tests/LoopbackServer.h"
@@ -394,6 +395,28 @@ TEST_F(RunnerTest, ClosingStopsEveryRunningJobWithoutSounds) {
     EXPECT_EQ(Job(a).status, "failed: user abort");
     EXPECT_EQ(Job(b).status, "failed: user abort");
     EXPECT_EQ(Job(b).bytesReceived, 10);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DownloaderColumnsTest, HeaderClickWidensAndRestores) {
+    auto wide = shelfscope::ColumnClick(shelfscope::ColumnWidths, "file location");
+    EXPECT_EQ(wide.widths[2], 8300);
+    for (int i = 0; i < shelfscope::ColumnCount; ++i) {
+        if (i != 2) EXPECT_EQ(wide.widths[static_cast<size_t>(i)], 0) << i;
+    }
+    EXPECT_EQ(wide.tooltip, "click on column header to see all columns");
+    auto back = shelfscope::ColumnClick(wide.widths, "file location");
+    EXPECT_EQ(back.widths, shelfscope::ColumnWidths);
+    EXPECT_EQ(back.tooltip, "click on column header to see full text");
+    // A column resized by hand past 0.8 of the list restores too.
+    auto resized = shelfscope::ColumnWidths;
+    resized[1] = 6640;
+    EXPECT_EQ(shelfscope::ColumnClick(resized, "status").widths, shelfscope::ColumnWidths);
+    resized[1] = 6639;
+    EXPECT_EQ(shelfscope::ColumnClick(resized, "status").widths[1], 8300);
 }
 
 }  // namespace
