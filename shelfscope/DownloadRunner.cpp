@@ -125,6 +125,12 @@ const RowLook& DownloadRunner::Look(int32_t job) {
     return looks_[static_cast<size_t>(job)];
 }
 
+void DownloadRunner::SetColour(int32_t job, RowColour colour) {
+    if (job < 0) return;
+    Look(job);
+    looks_[static_cast<size_t>(job)].colour = colour;
+}
+
 void DownloadRunner::SetConnectionProxy(DataConnection& c) const {
     const DownloaderSettings& s = Fetchmoor().settings;
     c.SetProxyType(s.proxyType);

@@ -54,6 +54,7 @@ class DownloadRunner : private IndexedConnectionListener {
     int32_t FindJobByConnection(int slot) const;
     DataConnection* ConnectionOf(int32_t job);
     const RowLook& Look(int32_t job);
+    void SetColour(int32_t job, RowColour colour);
     const std::string& SuppressMarker() const { return suppressMarker_; }
     bool Closing() const { return closing_; }
 

@@ -140,8 +140,12 @@ void PWdownloader::BuildList() {
 
 void PWdownloader::FillDownloadList() {
     FetchmoorModel& m = Fetchmoor();
-    for (int32_t j = 2; j <= m.HighestIndex(); ++j)
-        m.jobs[static_cast<size_t>(j)].connectionSlot = -1;
+    for (int32_t j = 2; j <= m.HighestIndex(); ++j) {
+        DownloadJob& job = m.jobs[static_cast<size_t>(j)];
+        job.connectionSlot = -1;
+        // A loaded job runs no more: all but the finished ones read as failed.
+        runner_->SetColour(j, job.status == "finished" ? RowColour::Finished : RowColour::Failed);
+    }
     ShowAllRows();
 }
 
@@ -182,12 +186,14 @@ void PWdownloader::RowChanged(int32_t job) {
 }
 
 wxColour PWdownloader::RowColourOf(int row) const {
-    int32_t job = row + 2;
-    const DownloadJob& j = Fetchmoor().jobs[static_cast<size_t>(job)];
-    if (j.status == "finished") return FinishedColour;
-    if (j.status.rfind("failed", 0) == 0) return FailedColour;
-    bool thisRun = j.status == "guerring" || j.status == "connected" || j.status == "downloading";
-    return thisRun ? ActiveColour : FailedColour;
+    switch (runner_->Look(row + 2).colour) {
+        case RowColour::Finished:
+            return FinishedColour;
+        case RowColour::Failed:
+            return FailedColour;
+        default:
+            return ActiveColour;
+    }
 }
 
 void PWdownloader::DropText(const std::string& text) {

@@ -12,6 +12,7 @@
 #include "platform/webview/tests/WxTestEnvironment.h"
 #include "platform/wintest/ReadableWindow.h"
 #include "shelfscope/FetchmoorJobs.h"
+#include "shelfscope/FetchmoorSettings.h"
 #include "shelfscope/forms/DownSet.h"
 #include "shelfscope/forms/PWdownloader.h"
 #include "shelfscope/tests/ConnectionKit.h"
@@ -104,6 +105,29 @@ TEST_F(DownloaderWindow, ReadableWindows) {
     ASSERT_TRUE(wintest::SettleWindow(settings));
     EXPECT_TRUE(wintest::Readable(settings));
     settings->Destroy();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DownloaderWindow, LoadedJobsShowFinishedBlueAndTheRestRed) {
+    for (const char* status : {"finished", "failed: user abort", "downloading"}) {
+        DownloadJob job;
+        job.fileName = std::string(status).substr(0, 4) + ".zip";
+        job.status = status;
+        Fetchmoor().jobs.push_back(job);
+    }
+    Fetchmoor().jobCount = 3;
+    ASSERT_TRUE(SaveDownloaderSettings());
+    InitFetchmoor(program.path.string());
+    PWdownloader* w = PWdownloader::Show(nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    ASSERT_EQ(w->DownloadList->GetItemCount(), 3);
+    EXPECT_EQ(w->DownloadList->GetItemTextColour(0), wxColour(0, 0, 255));
+    EXPECT_EQ(w->DownloadList->GetItemTextColour(1), wxColour(255, 0, 0));
+    EXPECT_EQ(w->DownloadList->GetItemTextColour(2), wxColour(255, 0, 0));
+    EXPECT_EQ(Cell(w->DownloadList, 2, 1), "downloading");
 }
 
 }  // namespace
