@@ -203,6 +203,15 @@ std::string Ok(size_t length, const std::string& body) {
 
 using RunnerTest = RunnerFixture;
 
+// A 300-byte file whose first answer stops after 100 bytes and holds the
+// connection open; the second answer is the rest from byte 100.
+int32_t StartHeldAt100(ScriptedServer& s, DownloadRunner& runner) {
+    s.answers = {
+        Answer(Ok(300, Body(100)), true),
+        Answer("HTTP/1.0 206 Partial\r\nContent-Length: 200\r\n\r\n" + Body(300).substr(100))};
+    return runner.AddAndStart(s.Url("tale.zip"));
+}
+
 TEST_F(RunnerTest, FreeSlotIsTheSmallestNotHeld) {
     AddDownload("http://h/a.zip");
     AddDownload("http://h/b.zip");
@@ -257,10 +266,7 @@ TEST_F(RunnerTest, FailuresReadTheirShortText) {
 
 TEST_F(RunnerTest, StopThenRestartResumesFromThePartialFile) {
     ScriptedServer s;
-    s.answers = {
-        Answer(Ok(300, Body(100)), true),
-        Answer("HTTP/1.0 206 Partial\r\nContent-Length: 200\r\n\r\n" + Body(300).substr(100))};
-    int32_t job = runner->AddAndStart(s.Url("tale.zip"));
+    int32_t job = StartHeldAt100(s, *runner);
     ASSERT_TRUE(PumpUntil([&] {
         runner->Pump(0);
         return Job(job).bytesReceived == 100;
@@ -281,10 +287,7 @@ TEST_F(RunnerTest, StopThenRestartResumesFromThePartialFile) {
 
 TEST_F(RunnerTest, RestartOfARunningJobStopsItFirst) {
     ScriptedServer s;
-    s.answers = {
-        Answer(Ok(300, Body(100)), true),
-        Answer("HTTP/1.0 206 Partial\r\nContent-Length: 200\r\n\r\n" + Body(300).substr(100))};
-    int32_t job = runner->AddAndStart(s.Url("tale.zip"));
+    int32_t job = StartHeldAt100(s, *runner);
     ASSERT_TRUE(PumpUntil([&] {
         runner->Pump(0);
         return Job(job).bytesReceived == 100;
