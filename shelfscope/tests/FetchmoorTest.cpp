@@ -423,3 +423,50 @@ TEST(DownloaderColumnsTest, HeaderClickWidensAndRestores) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunnerTest, AFastDownloadDoesNotFloodTheList) {
+    ScriptedServer s;
+    const size_t size = 3 << 20;
+    s.answers = {Answer(Ok(size, Body(size)))};
+    int32_t job = runner->AddAndStart(s.Url("big.zip"));
+    rows.changed.clear();
+    ASSERT_TRUE(PumpUntilStatus(job, "finished"));
+    // 3072 chunks of 1024 bytes; the row follows at most every 100 ms.
+    EXPECT_LT(rows.changed.size(), 300u);
+    EXPECT_EQ(runner->Look(job).progress, "100%");
+    EXPECT_EQ(Job(job).bytesReceived, static_cast<int32_t>(size));
+}
+
+TEST_F(RunnerTest, AStoredSocks5UserIsOfferedTheUserPasswordMethod) {
+    LoopbackServer* self = nullptr;
+    LoopbackServer proxy([&self](Peer& peer) {
+        std::string got = peer.ReadExactly(4);
+        peer.Send(std::string{5, 2});
+        std::string auth = peer.ReadExactly(2);
+        auth += peer.ReadExactly(static_cast<unsigned char>(auth[1]) + 1u);
+        auth += peer.ReadExactly(static_cast<unsigned char>(auth.back()));
+        self->Record(got + auth);
+        peer.Send(std::string{1, 0});
+        peer.ReadExactly(10);
+        peer.Send(std::string{5, 0, 0, 1, 0, 0, 0, 0, 0, 0});
+        peer.ReadRequest();
+        peer.Send(Ok(2, "ok"));
+    });
+    self = &proxy;
+    DownloaderSettings& settings = Fetchmoor().settings;
+    settings.proxyType = 3;
+    settings.proxyHost = "127.0.0.1";
+    settings.proxyPort = std::to_string(proxy.Port()) + "x";
+    settings.proxyUser = "fred";
+    settings.proxyPassword = "secret";
+    int32_t job = runner->AddAndStart("http://127.0.0.1:8080/tale.zip");
+    ASSERT_TRUE(PumpUntilStatus(job, "finished"));
+    ASSERT_EQ(proxy.Records().size(), 1u);
+    const std::string offered = std::string{5, 2, 2, 0, 1, 4} + "fred" + "\6" + "secret";
+    EXPECT_EQ(proxy.Records()[0], offered);
+    EXPECT_EQ(ReadFile(downloads + "/tale.zip"), "ok");
+}
+
+}  // namespace
