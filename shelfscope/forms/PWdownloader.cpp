@@ -24,7 +24,7 @@ const wxColour FailedColour(255, 0, 0);
 
 enum ToolId { ToolRestart = wxID_HIGHEST + 1, ToolStop, ToolDelete, ToolSettings, ToolHelp };
 
-wxString Wx(const std::string& s) {
+wxString ListText(const std::string& s) {
     return wxString::FromUTF8(s);
 }
 
@@ -181,7 +181,7 @@ void PWdownloader::RowChanged(int32_t job) {
                                             std::to_string(j.connectionSlot),
                                             std::to_string(j.bytesReceived),
                                             j.tmpFile};
-    for (int c = 0; c < ColumnCount; ++c) DownloadList->SetItem(row, c, Wx(cells[c]));
+    for (int c = 0; c < ColumnCount; ++c) DownloadList->SetItem(row, c, ListText(cells[c]));
     DownloadList->SetItemTextColour(row, RowColourOf(static_cast<int>(row)));
 }
 
@@ -216,7 +216,7 @@ void PWdownloader::ClickColumn(int column) {
     for (int c = 0; c < ColumnCount; ++c) {
         DownloadList->SetColumnWidth(c, r.widths[static_cast<size_t>(c)] / TwipsPerPixel);
     }
-    DownloadList->SetToolTip(Wx(r.tooltip));
+    DownloadList->SetToolTip(ListText(r.tooltip));
 }
 
 std::vector<int32_t> PWdownloader::SelectedJobs() const {
