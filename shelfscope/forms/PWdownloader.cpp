@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/ServiceSlot.h"
+#include "core/SettingsDialog.h"
 #include "shelfscope/ConnectionRouter.h"
 #include "shelfscope/DownloaderColumns.h"
 #include "shelfscope/FetchmoorSettings.h"
@@ -48,6 +50,13 @@ class LinkDropTarget : public wxTextDropTarget {
   private:
     PWdownloader* window_;
 };
+
+void ShowDownloaderHelp() {
+    core::PersonAction action;
+    const std::string help = Fetchmoor().programFolder + "/help/";
+    core::SettingsDialogHooks().ShowCurrentHelp(help + "DownloaderHelpRus.htm",
+                                                help + "DownloaderHelpEng.htm", "Shelfscope Help");
+}
 
 }  // namespace
 
@@ -123,6 +132,8 @@ void PWdownloader::BuildToolbar() {
         wxEVT_TOOL, [this](wxCommandEvent&) { DeleteSelected(); }, ToolDelete);
     Bind(
         wxEVT_TOOL, [this](wxCommandEvent&) { OpenSettings(); }, ToolSettings);
+    Bind(
+        wxEVT_TOOL, [](wxCommandEvent&) { ShowDownloaderHelp(); }, ToolHelp);
 }
 
 void PWdownloader::BuildList() {

@@ -9,6 +9,7 @@
 #include <chrono>
 
 #include "core/ScriptedMsgBox.h"
+#include "core/SettingsDialog.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 #include "platform/wintest/ReadableWindow.h"
 #include "shelfscope/FetchmoorJobs.h"
@@ -128,6 +129,25 @@ TEST_F(DownloaderWindow, LoadedJobsShowFinishedBlueAndTheRestRed) {
     EXPECT_EQ(w->DownloadList->GetItemTextColour(1), wxColour(255, 0, 0));
     EXPECT_EQ(w->DownloadList->GetItemTextColour(2), wxColour(255, 0, 0));
     EXPECT_EQ(Cell(w->DownloadList, 2, 1), "downloading");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DownloaderWindow, HelpOpensTheDownloaderPages) {
+    std::vector<std::string> asked;
+    core::SettingsDialogHooks().ShowCurrentHelp.Bind(
+        [&](const std::string& rus, const std::string& eng, const std::string& title) {
+            asked = {rus, eng, title};
+        });
+    PWdownloader* w = PWdownloader::Show(nullptr);
+    wxCommandEvent click(wxEVT_TOOL, w->Toolbar1->GetToolByPos(6)->GetId());
+    w->Toolbar1->ProcessWindowEvent(click);
+    core::ResetSettingsDialogHooks();
+    const std::string help = program.path.string() + "/help/";
+    EXPECT_EQ(asked, (std::vector<std::string>{help + "DownloaderHelpRus.htm",
+                                               help + "DownloaderHelpEng.htm", "Shelfscope Help"}));
 }
 
 }  // namespace
