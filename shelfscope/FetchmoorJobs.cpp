@@ -1,0 +1,145 @@
+#include "shelfscope/FetchmoorJobs.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "core/MiscFunctions.h"
+#include "core/MsgBox.h"
+
+namespace shelfscope {
+namespace {
+
+bool PathTaken(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+struct SplitName {
+    std::string base;
+    std::string extension;  // without the dot; empty when there is none
+    std::string With(const std::string& suffix) const {
+        return extension.empty() ? base + suffix : base + suffix + "." + extension;
+    }
+};
+
+SplitName Split(const std::string& name) {
+    size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0) return {name, ""};
+    return {name.substr(0, dot), name.substr(dot + 1)};
+}
+
+// The first "name(n)" for which nothing exists in the folder.
+std::string FreeName(const SplitName& name, const std::string& folder) {
+    for (int n = 0;; ++n) {
+        std::string candidate = name.With("(" + std::to_string(n) + ")");
+        if (!PathTaken(folder + "/" + candidate)) return candidate;
+    }
+}
+
+bool Refused(const std::string& oldName, const std::string& line2, const std::string& line3,
+             const std::string& newName) {
+    std::string title;
+    std::string yes = "yes";
+    core::MyMsgBox(oldName + "\r\n" + line2 + "\r\n" + line3 +
+                       "\r\nif yes, the file will be saved as\r\n" + newName,
+                   title, yes, "", "", 0, 0, "no", "", false, false, "");
+    return core::MsgBoxResult().MsgBoxAnswer == "no";
+}
+
+std::string LastPathElement(const std::string& link) {
+    size_t cut = link.find_last_of("/\\");
+    return cut == std::string::npos ? link : link.substr(cut + 1);
+}
+
+}  // namespace
+
+void FetchmoorModel::Reset() {
+    jobs.assign(2, DownloadJob{});
+    currentJobIndex = 1;
+    jobCount = 0;
+}
+
+void FetchmoorModel::RemoveJob(int32_t index) {
+    if (index < 2 || index > HighestIndex()) return;
+    jobs.erase(jobs.begin() + index);
+}
+
+FetchmoorModel& Fetchmoor() {
+    static FetchmoorModel model;
+    return model;
+}
+
+void InitFetchmoor(const std::string& folder) {
+    // A copy: the caller may pass the model's own folder.
+    std::string programFolder = folder;
+    FetchmoorModel& m = Fetchmoor();
+    m = FetchmoorModel{};
+    m.programFolder = programFolder;
+    m.settings.downloadFolder = programFolder + "/downloads";
+}
+
+std::string SafeFileName(const std::string& lastElement) {
+    std::string name;
+    for (char c : lastElement) {
+        auto u = static_cast<unsigned char>(c);
+        bool bad = u < 0x20 || u == 0x7F ||
+                   std::string_view(":*?\"<>|/\\").find(c) != std::string_view::npos;
+        name += bad ? '_' : c;
+    }
+    if (name.size() > MaxFileNameBytes) {
+        // Cut at a character boundary, not inside a UTF-8 sequence.
+        size_t cut = MaxFileNameBytes;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+        name.resize(cut);
+    }
+    if (name.empty() || name == "." || name == "..") return "download";
+    return name;
+}
+
+int32_t AddDownload(const std::string& text) {
+    if (text.rfind("http", 0) != 0) return 0;
+    FetchmoorModel& m = Fetchmoor();
+    if (m.HighestIndex() >= MaxJobCount + 1) return 0;
+    core::PlaySoundFile(m.programFolder + "/sounds/eaten.wav", false);
+    int32_t highest = m.HighestIndex();
+    SplitName split = Split(SafeFileName(LastPathElement(text)));
+    std::string name = split.With("");
+    const std::string& folder = m.settings.downloadFolder;
+    std::string partial = m.PartialFolder();
+    if (PathTaken(folder + "/" + name)) {
+        std::string next = FreeName(split, folder);
+        if (Refused(name, "has already been downloaded ", "do you want to download it again?",
+                    next)) {
+            return 0;
+        }
+        name = next;
+    } else if (PathTaken(partial + "/" + name)) {
+        std::string next = FreeName(split, partial);
+        if (Refused(name, "is already in the download list", "do you want to proccess it again?",
+                    next)) {
+            return 0;
+        }
+        name = next;
+    }
+    DownloadJob job;
+    job.fileName = name;
+    job.status = "guerring";
+    job.fileLocation = text;
+    job.savedAs = folder + "/" + name;
+    job.tmpFile = partial + "/" + name;
+    m.jobs.push_back(job);
+    m.currentJobIndex = highest + 1;
+    return m.currentJobIndex;
+}
+
+std::string ProgressText(const DownloadJob& job) {
+    char* end = nullptr;
+    double size = job.fileSize.empty() ? 0 : std::strtod(job.fileSize.c_str(), &end);
+    if (job.fileSize.empty() || job.fileSize == "unknown" || size <= 0) {
+        return std::to_string(job.bytesReceived);
+    }
+    double percent = std::nearbyint(static_cast<double>(job.bytesReceived) * 100.0 / size);
+    return std::to_string(static_cast<int64_t>(percent)) + "%";
+}
+
+}  // namespace shelfscope

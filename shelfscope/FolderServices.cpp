@@ -1,0 +1,38 @@
+#include "shelfscope/FolderServices.h"
+
+#include <filesystem>
+
+#include "core/FileOperations.h"
+
+namespace shelfscope {
+
+namespace fs = std::filesystem;
+
+bool IsExistingFolder(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(path, ec);
+}
+
+bool MakeFolder(const std::string& path) {
+    if (path.empty() || IsExistingFolder(path)) return false;
+    std::error_code ec;
+    fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty() && !fs::is_directory(parent, ec)) return false;
+    return fs::create_directory(path, ec) && !ec;
+}
+
+std::string ShelfFileOperation(int16_t code, const std::string& path1, const std::string& path2) {
+    if (code < 0 || code > 9 || path1.empty()) return "";
+    bool twoPaths = code == 2 || code == 3 || code == 4;
+    if (twoPaths && path2.empty()) return "";
+    if (code != 3) return core::FileOperation(code, path1, path2);
+    // A move counts only when the file is at its new path and gone from the old.
+    std::error_code ec;
+    if (!fs::is_regular_file(path1, ec)) return "";
+    core::FileOperation(code, path1, path2);
+    fs::path arrived = path2;
+    if (fs::is_directory(arrived, ec)) arrived /= fs::path(path1).filename();
+    return fs::is_regular_file(arrived, ec) && !fs::exists(path1, ec) ? "ok" : "";
+}
+
+}  // namespace shelfscope

@@ -1,0 +1,153 @@
+// The download window under a virtual display: a link dropped on the list is
+// fetched from a loopback server into the download folder and its row turns
+// blue; the settings window opens from the toolbar and "ok" keeps its
+// values. Both windows are readable at their first size.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <wx/wx.h>
+
+#include <chrono>
+
+#include "core/ScriptedMsgBox.h"
+#include "core/SettingsDialog.h"
+#include "platform/webview/tests/WxTestEnvironment.h"
+#include "platform/wintest/ReadableWindow.h"
+#include "shelfscope/FetchmoorJobs.h"
+#include "shelfscope/FetchmoorSettings.h"
+#include "shelfscope/forms/DownSet.h"
+#include "shelfscope/forms/PWdownloader.h"
+#include "shelfscope/tests/ConnectionKit.h"
+#include "shelfscope/tests/LoopbackServer.h"
+
+using namespace shelfscope;
+using namespace shelftest;
+
+namespace {
+
+const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
+
+bool PumpWindowsUntil(const std::function<bool()>& done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+class DownloaderWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("XDG_CONFIG_HOME", program.File("config").c_str(), 1);
+        InitFetchmoor(program.path.string());
+        core::SetMsgBoxHost(&box);
+    }
+    void TearDown() override {
+        if (PWdownloader* w = PWdownloader::Current()) w->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        core::SetMsgBoxHost(nullptr);
+    }
+    ScratchFolder program;
+    core::ScriptedMsgBox box;
+};
+
+std::string Cell(wxListCtrl* list, long row, int column) {
+    return list->GetItemText(row, column).utf8_string();
+}
+
+TEST_F(DownloaderWindow, DroppedLinkFinishesBlueInTheDownloadFolder) {
+    LoopbackServer server([](Peer& peer) {
+        peer.ReadRequest();
+        peer.Send("HTTP/1.0 200 OK\r\nContent-Length: 4\r\n\r\nbook");
+    });
+    PWdownloader* w = PWdownloader::Show(nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    w->DropText(server.Origin() + "/tale.zip");
+    ASSERT_EQ(w->DownloadList->GetItemCount(), 1);
+    ASSERT_TRUE(PumpWindowsUntil([&] { return Cell(w->DownloadList, 0, 1) == "finished"; }));
+    EXPECT_EQ(w->DownloadList->GetItemTextColour(0), wxColour(0, 0, 255));
+    EXPECT_EQ(Cell(w->DownloadList, 0, 0), "tale.zip");
+    EXPECT_EQ(Cell(w->DownloadList, 0, 3), "100%");
+    std::string saved = Fetchmoor().settings.downloadFolder + "/tale.zip";
+    EXPECT_EQ(Cell(w->DownloadList, 0, 6), saved);
+    EXPECT_EQ(ReadFile(saved), "book");
+}
+
+TEST_F(DownloaderWindow, SettingsOpenFromTheToolbarAndOkStoresTheProxyType) {
+    PWdownloader* w = PWdownloader::Show(nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    bool seen = false;
+    w->CallAfter([&] {
+        for (wxWindow* top : wxTopLevelWindows) {
+            if (auto* settings = dynamic_cast<DownSet*>(top)) {
+                seen = true;
+                settings->ServerTypeB->SetSelection(3);
+                settings->PortB->ChangeValue("10 80x");
+                settings->ClickOk();
+            }
+        }
+    });
+    wxCommandEvent click(wxEVT_TOOL, w->Toolbar1->GetToolByPos(4)->GetId());
+    w->Toolbar1->ProcessWindowEvent(click);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(Fetchmoor().settings.proxyType, 3);
+    EXPECT_EQ(Fetchmoor().settings.proxyPort, "10 80x");
+}
+
+TEST_F(DownloaderWindow, ReadableWindows) {
+    PWdownloader* w = PWdownloader::Show(nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    EXPECT_TRUE(wintest::Readable(w));
+    auto* settings = new DownSet(w);
+    settings->Show();
+    ASSERT_TRUE(wintest::SettleWindow(settings));
+    EXPECT_TRUE(wintest::Readable(settings));
+    settings->Destroy();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DownloaderWindow, LoadedJobsShowFinishedBlueAndTheRestRed) {
+    for (const char* status : {"finished", "failed: user abort", "downloading"}) {
+        DownloadJob job;
+        job.fileName = std::string(status).substr(0, 4) + ".zip";
+        job.status = status;
+        Fetchmoor().jobs.push_back(job);
+    }
+    Fetchmoor().jobCount = 3;
+    ASSERT_TRUE(SaveDownloaderSettings());
+    InitFetchmoor(program.path.string());
+    PWdownloader* w = PWdownloader::Show(nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    ASSERT_EQ(w->DownloadList->GetItemCount(), 3);
+    EXPECT_EQ(w->DownloadList->GetItemTextColour(0), wxColour(0, 0, 255));
+    EXPECT_EQ(w->DownloadList->GetItemTextColour(1), wxColour(255, 0, 0));
+    EXPECT_EQ(w->DownloadList->GetItemTextColour(2), wxColour(255, 0, 0));
+    EXPECT_EQ(Cell(w->DownloadList, 2, 1), "downloading");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DownloaderWindow, HelpOpensTheDownloaderPages) {
+    std::vector<std::string> asked;
+    core::SettingsDialogHooks().ShowCurrentHelp.Bind(
+        [&](const std::string& rus, const std::string& eng, const std::string& title) {
+            asked = {rus, eng, title};
+        });
+    PWdownloader* w = PWdownloader::Show(nullptr);
+    wxCommandEvent click(wxEVT_TOOL, w->Toolbar1->GetToolByPos(6)->GetId());
+    w->Toolbar1->ProcessWindowEvent(click);
+    core::ResetSettingsDialogHooks();
+    const std::string help = program.path.string() + "/help/";
+    EXPECT_EQ(asked, (std::vector<std::string>{help + "DownloaderHelpRus.htm",
+                                               help + "DownloaderHelpEng.htm", "Shelfscope Help"}));
+}
+
+}  // namespace

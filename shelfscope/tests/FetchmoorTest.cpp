@@ -1,0 +1,472 @@
+// Fetchmoor's jobs: adding dropped links with the duplicate questions, and
+// running them on their own connections against a loopback server.
+#include <gtest/gtest.h>
+
+#include "core/MiscFunctions.h"
+#include "core/ScriptedMsgBox.h"
+#include "shelfscope/DownloadRunner.h"
+#include "shelfscope/DownloaderColumns.h"
+#include "shelfscope/FetchmoorSettings.h"
+#include "shelfscope/tests/ConnectionKit.h"
+#include "shelfscope/tests/LoopbackServer.h"
+
+using namespace shelfscope;
+using namespace shelftest;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FetchmoorFixture : ::testing::Test {
+    ScratchFolder program;
+    core::ScriptedMsgBox box;
+    std::string downloads, partial;
+
+    void SetUp() override {
+        setenv("XDG_CONFIG_HOME", program.File("config").c_str(), 1);
+        InitFetchmoor(program.path.string());
+        downloads = Fetchmoor().settings.downloadFolder;
+        partial = Fetchmoor().PartialFolder();
+        fs::create_directories(downloads);
+        fs::create_directories(partial);
+        core::SetMsgBoxHost(&box);
+    }
+    void TearDown() override { core::SetMsgBoxHost(nullptr); }
+    DownloadJob& Job(int32_t index) { return Fetchmoor().jobs[static_cast<size_t>(index)]; }
+};
+
+using AddDownloadTest = FetchmoorFixture;
+
+TEST_F(AddDownloadTest, NamesQuestionsAndRefusals) {
+    struct Case {
+        const char* name;
+        std::string link;
+        std::vector<std::string> existing;  // below the program folder
+        std::string answer;
+        std::string fileName;  // empty: nothing added
+        std::string question;  // a line of the question; empty: none asked
+    };
+    std::string longName(300, 'n');
+    std::vector<Case> cases = {
+        {"new", "http://h/books/tale.zip", {}, "", "tale.zip", ""},
+        {"in the download list",
+         "http://h/books/tale.zip",
+         {"Downloads/partial/tale.zip"},
+         "yes",
+         "tale(0).zip",
+         "is already in the download list"},
+        {"already downloaded",
+         "http://h/tale.zip",
+         {"downloads/tale.zip", "downloads/tale(0).zip"},
+         "yes",
+         "tale(1).zip",
+         "has already been downloaded "},
+        {"no cancels", "http://h/tale.zip", {"downloads/tale.zip"}, "no", "", "tale(0).zip"},
+        {"a closed box consents",
+         "http://h/tale.zip",
+         {"downloads/tale.zip"},
+         "",
+         "tale(0).zip",
+         "do you want to download it again?"},
+        {"no extension",
+         "http://h/get/readme",
+         {"Downloads/partial/readme"},
+         "yes",
+         "readme(0)",
+         "readme(0)"},
+        {"upper-case scheme", "HTTP://h/tale.zip", {}, "", "", ""},
+        {"ftp", "ftp://h/tale.zip", {}, "", "", ""},
+        {"empty last element", "http://h/books/", {}, "", "download", ""},
+        {"dot dot", "http://h/books/..", {}, "", "download", ""},
+        {"backslash dot dot", "http://h/books\\..", {}, "", "download", ""},
+        {"colon", "http://h/a:b.zip", {}, "", "a_b.zip", ""},
+        {"control character",
+         "http://h/a\x01"
+         "b.zip",
+         {},
+         "",
+         "a_b.zip",
+         ""},
+        {"300 bytes", "http://h/" + longName, {}, "", std::string(200, 'n'), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for (const std::string& e : c.existing) WriteFile(program.File(e), "x");
+        box.Answers = {{c.answer, 0}};
+        box.Messages.clear();
+        box.Shown.clear();
+        int32_t added = AddDownload(c.link);
+        if (c.fileName.empty()) {
+            EXPECT_EQ(added, 0);
+            EXPECT_EQ(Fetchmoor().HighestIndex(), 1);
+        } else {
+            ASSERT_EQ(added, 2);
+            const DownloadJob& j = Job(2);
+            EXPECT_EQ(j.fileName, c.fileName);
+            EXPECT_EQ(j.status, "guerring");
+            EXPECT_EQ(j.fileLocation, c.link);
+            EXPECT_EQ(j.fileSize, "");
+            EXPECT_EQ(j.bytesReceived, 0);
+            EXPECT_EQ(j.connectionSlot, -1);
+            EXPECT_EQ(fs::path(j.savedAs).parent_path(), fs::path(downloads));
+            EXPECT_EQ(fs::path(j.tmpFile).parent_path(), fs::path(partial));
+            EXPECT_EQ(Fetchmoor().currentJobIndex, 2);
+        }
+        if (c.question.empty()) {
+            EXPECT_TRUE(box.Messages.empty());
+        } else {
+            ASSERT_EQ(box.Messages.size(), 1u);
+            EXPECT_NE(box.Messages[0].find(c.question), std::string::npos) << box.Messages[0];
+        }
+        for (const std::string& e : c.existing) fs::remove(program.File(e));
+    }
+}
+
+TEST(FetchmoorTexts, ProgressAndFailureTexts) {
+    struct Case {
+        std::string size;
+        int32_t bytes;
+        std::string text;
+    };
+    for (const Case& c : std::vector<Case>{{"200", 91, "46%"},
+                                           {"200", 25, "12%"},
+                                           {"200", 200, "100%"},
+                                           {"unknown", 50, "50"},
+                                           {"", 7, "7"},
+                                           {"0", 9, "9"}}) {
+        DownloadJob job;
+        job.fileSize = c.size;
+        job.bytesReceived = c.bytes;
+        EXPECT_EQ(ProgressText(job), c.text) << c.size << " " << c.bytes;
+    }
+    EXPECT_EQ(ShortFailureText(11), "file not found");
+    EXPECT_EQ(ShortFailureText(12), "unknown error");
+    EXPECT_EQ(ShortFailureText(1), "user abort");
+}
+
+// --- jobs on connections ---------------------------------------------------------
+
+struct Rows : JobRows {
+    std::vector<int32_t> changed;
+    void RowChanged(int32_t job) override { changed.push_back(job); }
+};
+
+struct RunnerFixture : FetchmoorFixture {
+    Rows rows;
+    std::vector<std::string> sounds;
+    std::unique_ptr<DownloadRunner> runner;
+
+    void SetUp() override {
+        FetchmoorFixture::SetUp();
+        runner = std::make_unique<DownloadRunner>(&rows);
+        runner->playSound = [this](const std::string& path) {
+            sounds.push_back(fs::path(path).filename().string());
+        };
+    }
+    void TearDown() override {
+        runner.reset();
+        FetchmoorFixture::TearDown();
+    }
+    bool PumpUntilStatus(int32_t job, const std::string& prefix) {
+        return PumpUntil([&] {
+            runner->Pump(0);
+            return Job(job).status.rfind(prefix, 0) == 0;
+        });
+    }
+};
+
+// A server whose answers the test gives by request number; it records each
+// request before answering.
+struct ScriptedServer {
+    std::vector<std::function<void(Peer&)>> answers;
+    std::atomic<size_t> served{0};
+    LoopbackServer* self = nullptr;
+    LoopbackServer server{[this](Peer& peer) {
+        self->Record(peer.ReadRequest());
+        size_t turn = served++;
+        answers[std::min(turn, answers.size() - 1)](peer);
+    }};
+    ScriptedServer() { self = &server; }
+    std::string Url(const std::string& leaf) const { return server.Origin() + "/" + leaf; }
+};
+
+std::function<void(Peer&)> Answer(const std::string& reply, bool hold = false) {
+    return [reply, hold](Peer& peer) {
+        peer.Send(reply);
+        if (hold) peer.WaitForClose();
+    };
+}
+
+std::string Ok(size_t length, const std::string& body) {
+    return "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n" + body;
+}
+
+using RunnerTest = RunnerFixture;
+
+// A 300-byte file whose first answer stops after 100 bytes and holds the
+// connection open; the second answer is the rest from byte 100.
+int32_t StartHeldAt100(ScriptedServer& s, DownloadRunner& runner) {
+    s.answers = {
+        Answer(Ok(300, Body(100)), true),
+        Answer("HTTP/1.0 206 Partial\r\nContent-Length: 200\r\n\r\n" + Body(300).substr(100))};
+    return runner.AddAndStart(s.Url("tale.zip"));
+}
+
+TEST_F(RunnerTest, FreeSlotIsTheSmallestNotHeld) {
+    AddDownload("http://h/a.zip");
+    AddDownload("http://h/b.zip");
+    EXPECT_EQ(runner->GetFreeConnectionSlot(), 1);
+    Job(2).connectionSlot = 1;
+    Job(3).connectionSlot = 3;
+    EXPECT_EQ(runner->GetFreeConnectionSlot(), 2);
+    EXPECT_EQ(runner->FindJobByConnection(3), 3);
+    EXPECT_EQ(runner->FindJobByConnection(2), -1);
+}
+
+TEST_F(RunnerTest, DownloadFinishesIntoTheDownloadFolder) {
+    ScriptedServer s;
+    s.answers = {Answer(Ok(200, Body(200)))};
+    int32_t job = runner->AddAndStart(s.Url("tale.zip"));
+    ASSERT_EQ(job, 2);
+    EXPECT_EQ(Job(job).connectionSlot, 1);
+    ASSERT_TRUE(PumpUntilStatus(job, "finished"));
+    EXPECT_EQ(ReadFile(downloads + "/tale.zip"), Body(200));
+    EXPECT_FALSE(fs::exists(partial + "/tale.zip"));
+    EXPECT_EQ(Job(job).fileSize, "200");
+    EXPECT_EQ(Job(job).bytesReceived, 200);
+    EXPECT_EQ(Job(job).connectionSlot, -1);
+    EXPECT_TRUE(Job(job).startTime.has_value());
+    EXPECT_EQ(runner->Look(job).progress, "100%");
+    EXPECT_EQ(runner->Look(job).colour, RowColour::Finished);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"FileDownloaded.wav"}));
+    EXPECT_EQ(rows.changed.back(), job);
+}
+
+TEST_F(RunnerTest, NoLengthShowsUnknownAndTheByteCount) {
+    ScriptedServer s;
+    s.answers = {Answer("HTTP/1.0 200 OK\r\n\r\n" + Body(77))};
+    int32_t job = runner->AddAndStart(s.Url("tale.zip"));
+    ASSERT_TRUE(PumpUntilStatus(job, "finished"));
+    EXPECT_EQ(Job(job).fileSize, "unknown");
+    EXPECT_EQ(runner->Look(job).sizeCell, "-1");
+    EXPECT_EQ(runner->Look(job).progress, "77");
+}
+
+TEST_F(RunnerTest, FailuresReadTheirShortText) {
+    ScriptedServer s;
+    s.answers = {Answer("HTTP/1.0 404 Not Found\r\n\r\n")};
+    int32_t missing = runner->AddAndStart(s.Url("gone.zip"));
+    ASSERT_TRUE(PumpUntilStatus(missing, "failed"));
+    EXPECT_EQ(Job(missing).status, "failed: file not found");
+    int32_t https = runner->AddAndStart("https://h/secure.zip");
+    EXPECT_EQ(Job(https).status, "failed: file not found");
+    EXPECT_EQ(runner->Look(https).colour, RowColour::Failed);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"DownloadError.wav", "DownloadError.wav"}));
+}
+
+TEST_F(RunnerTest, StopThenRestartResumesFromThePartialFile) {
+    ScriptedServer s;
+    int32_t job = StartHeldAt100(s, *runner);
+    ASSERT_TRUE(PumpUntil([&] {
+        runner->Pump(0);
+        return Job(job).bytesReceived == 100;
+    }));
+    runner->Stop({job});
+    EXPECT_EQ(Job(job).status, "failed: user abort");
+    EXPECT_EQ(runner->Look(job).colour, RowColour::Failed);
+    EXPECT_EQ(Job(job).connectionSlot, -1);
+    EXPECT_EQ(runner->SuppressMarker(), "stop");
+    EXPECT_EQ(ReadFile(partial + "/tale.zip"), Body(100));
+    runner->Restart({job});
+    ASSERT_TRUE(PumpUntilStatus(job, "finished"));
+    ASSERT_EQ(s.server.Records().size(), 2u);
+    EXPECT_NE(s.server.Records()[1].find("Range: bytes=100-\r\n"), std::string::npos);
+    EXPECT_EQ(ReadFile(downloads + "/tale.zip"), Body(300));
+    EXPECT_EQ(runner->Look(job).progress, "100%");
+}
+
+TEST_F(RunnerTest, RestartOfARunningJobStopsItFirst) {
+    ScriptedServer s;
+    int32_t job = StartHeldAt100(s, *runner);
+    ASSERT_TRUE(PumpUntil([&] {
+        runner->Pump(0);
+        return Job(job).bytesReceived == 100;
+    }));
+    runner->Restart({job});
+    runner->Pump(0);
+    EXPECT_EQ(router::LiveCount(), 1);
+    ASSERT_TRUE(PumpUntilStatus(job, "finished"));
+    EXPECT_NE(s.server.Records()[1].find("Range: bytes=100-\r\n"), std::string::npos);
+    EXPECT_EQ(ReadFile(downloads + "/tale.zip"), Body(300));
+}
+
+TEST_F(RunnerTest, ResumeAsksFromWhatThePartialFileHolds) {
+    ScriptedServer s;
+    s.answers = {
+        Answer("HTTP/1.0 206 Partial\r\nContent-Length: 260\r\n\r\n" + Body(300).substr(40))};
+    ASSERT_EQ(AddDownload(s.Url("tale.zip")), 2);
+    Job(2).status = "failed: connection lost";
+    Job(2).bytesReceived = 500;
+    WriteFile(Job(2).tmpFile, Body(40));
+    runner->Restart({2});
+    ASSERT_TRUE(PumpUntilStatus(2, "finished"));
+    EXPECT_NE(s.server.Records()[0].find("Range: bytes=40-\r\n"), std::string::npos);
+    EXPECT_EQ(ReadFile(downloads + "/tale.zip"), Body(300));
+}
+
+TEST_F(RunnerTest, FinishedRestartAsksAndAFileInTheWayGivesANewName) {
+    ScriptedServer s;
+    s.answers = {Answer(Ok(5, "first")), Answer(Ok(6, "second"))};
+    int32_t job = runner->AddAndStart(s.Url("tale.zip"));
+    ASSERT_TRUE(PumpUntilStatus(job, "finished"));
+    box.Answers = {{"no", 0}, {"", 0}, {"yes", 0}};
+    runner->Restart({job});
+    runner->Restart({job});
+    EXPECT_EQ(s.server.Accepted(), 1);
+    EXPECT_NE(box.Messages[0].find("has already been downloaded\r\n"), std::string::npos);
+    runner->Restart({job});
+    ASSERT_TRUE(PumpUntil([&] {
+        runner->Pump(0);
+        return s.server.Accepted() == 2 && Job(job).connectionSlot == -1;
+    }));
+    EXPECT_EQ(Job(job).status, "finished");
+    EXPECT_EQ(ReadFile(downloads + "/tale.zip"), "first");
+    EXPECT_EQ(ReadFile(downloads + "/tale(1).zip"), "second");
+    EXPECT_EQ(Job(job).savedAs, downloads + "/tale(1).zip");
+}
+
+TEST_F(RunnerTest, AFinishedFileThatCannotBeMovedFailsTheJob) {
+    ScriptedServer s;
+    s.answers = {Answer(Ok(5, "bytes"))};
+    int32_t job = runner->AddAndStart(s.Url("tale.zip"));
+    // A file where the download folder should be: the folder cannot be made.
+    fs::remove_all(downloads);
+    WriteFile(downloads, "in the way");
+    ASSERT_TRUE(PumpUntil([&] {
+        runner->Pump(0);
+        return Job(job).connectionSlot == -1;
+    }));
+    EXPECT_EQ(Job(job).status, "failed: cannot create output file");
+    EXPECT_EQ(ReadFile(partial + "/tale.zip"), "bytes");
+}
+
+TEST_F(RunnerTest, DeleteKeepsTheModelEqualToTheRows) {
+    for (const char* leaf : {"a.zip", "b.zip", "c.zip", "d.zip", "e.zip"}) {
+        AddDownload(std::string("http://h/") + leaf);
+    }
+    runner->Delete({3, 5});
+    ASSERT_EQ(Fetchmoor().HighestIndex(), 4);
+    EXPECT_EQ(Job(2).fileName, "a.zip");
+    EXPECT_EQ(Job(3).fileName, "c.zip");
+    EXPECT_EQ(Job(4).fileName, "e.zip");
+    EXPECT_EQ(Fetchmoor().jobCount, 3);
+    EXPECT_EQ(runner->SuppressMarker(), "");
+    runner->Delete({2, 3, 4});
+    EXPECT_EQ(Fetchmoor().HighestIndex(), 1);
+    EXPECT_EQ(Fetchmoor().jobCount, 0);
+    EXPECT_EQ(Fetchmoor().currentJobIndex, 1);
+}
+
+TEST_F(RunnerTest, DeletingAnIdleJobDoesNotSwallowAnotherFailure) {
+    ScriptedServer s;
+    s.answers = {[&](Peer& peer) { peer.Send(Ok(1000, Body(10))); }};
+    AddDownload("http://h/idle.zip");
+    int32_t running = runner->AddAndStart(s.Url("tale.zip"));
+    runner->Delete({2});
+    running -= 1;
+    ASSERT_TRUE(PumpUntilStatus(running, "failed"));
+    EXPECT_EQ(Job(running).status, "failed: connection lost");
+}
+
+TEST_F(RunnerTest, ClosingStopsEveryRunningJobWithoutSounds) {
+    ScriptedServer s;
+    s.answers = {Answer(Ok(1000, Body(10)), true)};
+    int32_t a = runner->AddAndStart(s.Url("a.zip"));
+    int32_t b = runner->AddAndStart(s.Url("b.zip"));
+    ASSERT_TRUE(PumpUntil([&] {
+        runner->Pump(0);
+        return Job(a).bytesReceived == 10 && Job(b).bytesReceived == 10;
+    }));
+    runner->CloseAll();
+    EXPECT_EQ(Job(a).status, "failed: user abort");
+    EXPECT_EQ(Job(b).status, "failed: user abort");
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_EQ(Fetchmoor().jobCount, 2);
+    // The stored list keeps both as stopped, ready for a resume.
+    RestoreDownloaderSettings();
+    ASSERT_EQ(Fetchmoor().HighestIndex(), 3);
+    EXPECT_EQ(Job(a).status, "failed: user abort");
+    EXPECT_EQ(Job(b).status, "failed: user abort");
+    EXPECT_EQ(Job(b).bytesReceived, 10);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DownloaderColumnsTest, HeaderClickWidensAndRestores) {
+    auto wide = shelfscope::ColumnClick(shelfscope::ColumnWidths, "file location");
+    EXPECT_EQ(wide.widths[2], 8300);
+    for (int i = 0; i < shelfscope::ColumnCount; ++i) {
+        if (i != 2) EXPECT_EQ(wide.widths[static_cast<size_t>(i)], 0) << i;
+    }
+    EXPECT_EQ(wide.tooltip, "click on column header to see all columns");
+    auto back = shelfscope::ColumnClick(wide.widths, "file location");
+    EXPECT_EQ(back.widths, shelfscope::ColumnWidths);
+    EXPECT_EQ(back.tooltip, "click on column header to see full text");
+    // A column resized by hand past 0.8 of the list restores too.
+    auto resized = shelfscope::ColumnWidths;
+    resized[1] = 6640;
+    EXPECT_EQ(shelfscope::ColumnClick(resized, "status").widths, shelfscope::ColumnWidths);
+    resized[1] = 6639;
+    EXPECT_EQ(shelfscope::ColumnClick(resized, "status").widths[1], 8300);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunnerTest, AFastDownloadDoesNotFloodTheList) {
+    ScriptedServer s;
+    const size_t size = 3 << 20;
+    s.answers = {Answer(Ok(size, Body(size)))};
+    int32_t job = runner->AddAndStart(s.Url("big.zip"));
+    rows.changed.clear();
+    ASSERT_TRUE(PumpUntilStatus(job, "finished"));
+    // 3072 chunks of 1024 bytes; the row follows at most every 100 ms.
+    EXPECT_LT(rows.changed.size(), 300u);
+    EXPECT_EQ(runner->Look(job).progress, "100%");
+    EXPECT_EQ(Job(job).bytesReceived, static_cast<int32_t>(size));
+}
+
+TEST_F(RunnerTest, AStoredSocks5UserIsOfferedTheUserPasswordMethod) {
+    LoopbackServer* self = nullptr;
+    LoopbackServer proxy([&self](Peer& peer) {
+        std::string got = peer.ReadExactly(4);
+        peer.Send(std::string{5, 2});
+        std::string auth = peer.ReadExactly(2);
+        auth += peer.ReadExactly(static_cast<unsigned char>(auth[1]) + 1u);
+        auth += peer.ReadExactly(static_cast<unsigned char>(auth.back()));
+        self->Record(got + auth);
+        peer.Send(std::string{1, 0});
+        peer.ReadExactly(10);
+        peer.Send(std::string{5, 0, 0, 1, 0, 0, 0, 0, 0, 0});
+        peer.ReadRequest();
+        peer.Send(Ok(2, "ok"));
+    });
+    self = &proxy;
+    DownloaderSettings& settings = Fetchmoor().settings;
+    settings.proxyType = 3;
+    settings.proxyHost = "127.0.0.1";
+    settings.proxyPort = std::to_string(proxy.Port()) + "x";
+    settings.proxyUser = "fred";
+    settings.proxyPassword = "secret";
+    int32_t job = runner->AddAndStart("http://127.0.0.1:8080/tale.zip");
+    ASSERT_TRUE(PumpUntilStatus(job, "finished"));
+    ASSERT_EQ(proxy.Records().size(), 1u);
+    const std::string offered = std::string{5, 2, 2, 0, 1, 4} + "fred" + "\6" + "secret";
+    EXPECT_EQ(proxy.Records()[0], offered);
+    EXPECT_EQ(ReadFile(downloads + "/tale.zip"), "ok");
+}
+
+}  // namespace
