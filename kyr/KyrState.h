@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kyr/BookEncoding.h"
+#include "kyr/EditorState.h"
 
 namespace kyr {
 
@@ -77,6 +78,7 @@ struct KyrState {
     std::string BinaryPart;
     EncodingRecord Encoding;
     std::string HadNumericReferences = "False";
+    EditorState Editor;
 };
 
 KyrState& Kyr();
