@@ -18,8 +18,7 @@ int32_t GetNodeIndexAtRangeStart(const html::TextRange& range);
 int32_t GetNodeIndexAtRangeEnd(const html::TextRange& range);
 
 struct WholeNodesRequest {
-    bool SelectNodes = false, WantMarkup = false, CancelKeyEvent = false,
-         RememberAnchor = false;
+    bool SelectNodes = false, WantMarkup = false, CancelKeyEvent = false, RememberAnchor = false;
 };
 // Widens the selection to the whole nodes under it; the nodes' markup when
 // asked, else "". firstIndex and lastIndex are -1 when no node was found.
@@ -40,7 +39,6 @@ std::string CaretPositionText(html::Document& doc);
 // "<" to just after ">"; false when the caret is not inside one. Scans from a
 // copy of `at` (a collapsed range) or, given two ranges, from the left one's
 // start and the right one's end.
-bool FindTagAround(const html::TextRange& left, const html::TextRange& right,
-                   html::TextRange& tag);
+bool FindTagAround(const html::TextRange& left, const html::TextRange& right, html::TextRange& tag);
 
 }  // namespace kyr

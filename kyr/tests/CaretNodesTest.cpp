@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "kyr/CaretNodes.h"
 #include "core/StringHelpers.h"
+#include "kyr/CaretNodes.h"
 #include "kyr/tests/EditorViewFixture.h"
 
 namespace {
@@ -15,10 +15,10 @@ TEST_F(EditorView, NodeUnderRangeEnds) {
         int offset;
         const char* node;  // text of the DIV expected
     } cases[] = {
-        {"<book-title>", 3, "<book-title>"},     // inside a painted tag
-        {"\"s1\"", 2, "<section id=\"s1\">"},    // inside an attribute span
-        {"line</a>", 1, "<p>first <a"},          // plain text of a node
-        {"<!-- a note", 4, "<!-- a note -->"},   // a comment span
+        {"<book-title>", 3, "<book-title>"},    // inside a painted tag
+        {"\"s1\"", 2, "<section id=\"s1\">"},   // inside an attribute span
+        {"line</a>", 1, "<p>first <a"},         // plain text of a node
+        {"<!-- a note", 4, "<!-- a note -->"},  // a comment span
     };
     for (const Case& c : cases) {
         html::TextRange r = CaretAt(c.from, c.offset);
@@ -107,7 +107,8 @@ TEST_F(EditorView, SelectWholeNodesCancelsTheKey) {
 // character and 50 more.
 TEST_F(EditorView, TagAtCaret) {
     const std::string longTag = "<p id=\"" + std::string(60, 'x') + "\">";
-    doc.Load("<HTML><BODY><DIV>&lt;genre&gt;&lt;b&gt;text " + core::ReplaceAllCopy(core::ReplaceAllCopy(longTag, "<", "&lt;"), ">", "&gt;") +
+    doc.Load("<HTML><BODY><DIV>&lt;genre&gt;&lt;b&gt;text " +
+             core::ReplaceAllCopy(core::ReplaceAllCopy(longTag, "<", "&lt;"), ">", "&gt;") +
              "</DIV></BODY></HTML>");
     struct Case {
         const char* at;
@@ -119,7 +120,7 @@ TEST_F(EditorView, TagAtCaret) {
         {"<genre>", 0, false, ""},  // right before "<": the right side meets it
         {"<b>", 0, false, ""},      // right after ">"
         {"text", 2, false, ""},
-        {"xxxxx", 3, false, ""},  // "<" 10 characters left but ">" over 51 right
+        {"xxxxx", 3, false, ""},   // "<" 10 characters left but ">" over 51 right
         {"xxxx\"", 1, false, ""},  // ">" near but "<" over 51 left
     };
     for (const Case& c : cases) {
@@ -154,8 +155,9 @@ TEST_F(EditorView, CaretPosition) {
     kyr::ShowCaretPosition(doc, window);
     EXPECT_EQ(window.Panel[2], "sh:4, ln:10, col:4, ansi:114, unicode:114");
     // A node one level deep, third line.
-    doc.Load("<HTML><BODY><DIV>one</DIV><DIV>two</DIV><DIV style=\"MARGIN-LEFT: 5px\">"
-             "abcdabc</DIV></BODY></HTML>");
+    doc.Load(
+        "<HTML><BODY><DIV>one</DIV><DIV>two</DIV><DIV style=\"MARGIN-LEFT: 5px\">"
+        "abcdabc</DIV></BODY></HTML>");
     CaretAt("abcdabc", 4);
     EXPECT_EQ(kyr::CaretPositionText(doc), "sh:1, ln:3, col:5, ansi:97, unicode:97");
     kyr::Kyr().Settings.NodeShift = 0;
@@ -168,7 +170,10 @@ TEST_F(EditorView, CaretPosition) {
     EXPECT_EQ(kyr::CaretPositionText(doc), "sh:1, ln:3, col:8");
     // Before a marker and before a no-break space; a code above 32767; text
     // selected empties the panel.
-    doc.Load("<HTML><BODY><DIV>a\x7F" "b&nbsp;c\xEF\xBC\xA1</DIV></BODY></HTML>", 65001);
+    doc.Load(
+        "<HTML><BODY><DIV>a\x7F"
+        "b&nbsp;c\xEF\xBC\xA1</DIV></BODY></HTML>",
+        65001);
     const std::string nbsp = ", ansi:160 (nbsp), unicode:160 (nbsp)";
     CaretAt("a", 1);
     EXPECT_EQ(kyr::CaretPositionText(doc), "sh:0, ln:1, col:2" + nbsp);

@@ -68,7 +68,8 @@ class EditorView : public KyrFixture {
     // The index of the DIV whose text holds `text`.
     int NodeOf(const std::string& text) {
         for (int i = 0; i < doc.AllLength(); ++i)
-            if (doc.All(i)->NodeName() == "DIV" && doc.All(i)->InnerText().find(text) != std::string::npos)
+            if (doc.All(i)->NodeName() == "DIV" &&
+                doc.All(i)->InnerText().find(text) != std::string::npos)
                 return i;
         return -1;
     }
