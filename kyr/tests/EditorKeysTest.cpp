@@ -11,9 +11,10 @@ class Repaint : public EditorView {
   protected:
     // A view of plain lines, the typed markup unpainted.
     void LoadLines(const std::string& divs) {
-        doc.Load("<HTML><HEAD><meta content=\"text/html; charset=utf-8\" "
-                 "http-equiv=\"Content-Type\"></HEAD><BODY>" +
-                 divs + "</BODY></HTML>");
+        doc.Load(
+            "<HTML><HEAD><meta content=\"text/html; charset=utf-8\" "
+            "http-equiv=\"Content-Type\"></HEAD><BODY>" +
+            divs + "</BODY></HTML>");
         doc.ClearUndo();
     }
     std::string BodyHtml() { return doc.Body()->InnerHtml(); }
@@ -55,12 +56,9 @@ TEST_F(Repaint, PaintingOfMarkup) {
         const char* in;
         const char* out;
     } cases[] = {
-        {1, "bold", "normal", "&lt;!-- c --&gt;x",
-         "<SPAN class=c>&lt;!-- c --&gt;</SPAN>x"},
-        {0, "bold", "normal", "&lt;!-- c --&gt;x",
-         "<SPAN class=c>&lt;!-- c --&gt;</SPAN>x"},
-        {1, "bold", "normal", "a--&lt;b&gt;",
-         "a--<SPAN class=t>&lt;b&gt;</SPAN>"},
+        {1, "bold", "normal", "&lt;!-- c --&gt;x", "<SPAN class=c>&lt;!-- c --&gt;</SPAN>x"},
+        {0, "bold", "normal", "&lt;!-- c --&gt;x", "<SPAN class=c>&lt;!-- c --&gt;</SPAN>x"},
+        {1, "bold", "normal", "a--&lt;b&gt;", "a--<SPAN class=t>&lt;b&gt;</SPAN>"},
         {0, "bold", "normal", "&lt;b&gt;x", "<B>&lt;b&gt;</B>x"},
         {0, "bold", "bold", "&lt;b&gt;x", "&lt;b&gt;x"},
         {0, "normal", "normal", "&lt;b&gt;x", "&lt;b&gt;x"},
@@ -100,7 +98,8 @@ TEST_F(Repaint, NodesPutBack) {
         kyr::RepaintSelectedNodes(doc, false, none);
         const std::string after = BodyHtml();
         for (const char* word : {"one</DIV>", "two</DIV>", "three</DIV>", "MARGIN-LEFT: 5px"})
-            EXPECT_NE(after.find(word), std::string::npos) << c.from << "-" << c.to << ": " << after;
+            EXPECT_NE(after.find(word), std::string::npos)
+                << c.from << "-" << c.to << ": " << after;
         EXPECT_EQ(after.find("<DIV></DIV>"), std::string::npos) << after;
         EXPECT_EQ(kyr::Kyr().Editor.UndoCount, 2);
         EXPECT_EQ(doc.UndoDepth(), 2u) << c.from << "-" << c.to;
@@ -141,7 +140,7 @@ TEST_F(EditorView, KeyTable) {
         {9, false, false, true, "", false},  // Shift+Tab
         {9, true, false, true, "", false},   // Ctrl+Shift+Tab
         {9, false, false, false, "ShiftNodesRight", true},
-        {9, true, false, false, "", false},  // ShiftNodesLeft not registered
+        {9, true, false, false, "", false},    // ShiftNodesLeft not registered
         {114, true, false, false, "", false},  // Ctrl+F3
         {114, false, false, false, "LoadNewFbFile_Dialog", false},
         {115, false, false, true, "SaveFb2File", false},
