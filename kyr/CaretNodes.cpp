@@ -58,6 +58,16 @@ int32_t FindNodeIndex(const html::TextRange& range, bool atEnd) {
     html::Document& doc = *range.Doc();
     html::TextRange r = CopyOf(range);
     for (int t = 0; t < NodeSearchTries; ++t) {
+        // The rectangle at the searched end decides most searches: ask for
+        // all of them only when it lies over the body.
+        html::Rect first, last;
+        if (!doc.Surface().RangeEndRects(doc, r.Start(), r.End(), first, last)) {
+            first = last = {};
+        } else {
+            const html::Rect& probe = atEnd ? last : first;
+            html::Element* e = doc.ElementFromPoint(probe.Left + 1, probe.Top + 1);
+            if (e && e->NodeName() != "BODY") return WalkToDiv(doc, e->SourceIndex(), -1);
+        }
         const std::vector<html::Rect> rects = r.GetClientRects();
         size_t at = 0;
         if (html::Element* e = ElementOverRects(doc, rects, atEnd, at)) {
@@ -240,18 +250,6 @@ CaretCodes CodesOfCharacter(html::Document& doc, const html::TextRange& r) {
     return codes;
 }
 
-int CaretColumn(html::TextRange r) {
-    int x = r.BoundingLeft(), col = 1;
-    for (;;) {
-        if (r.MoveStart("character", -1) == 0) break;
-        const int left = r.BoundingLeft();
-        if (left >= x) break;
-        x = left;
-        ++col;
-    }
-    return col;
-}
-
 // The shift level of the node under the caret; false when the caret is not
 // in a node or no shift step is set.
 bool CaretShift(html::Document& doc, int16_t& sh) {
@@ -278,13 +276,11 @@ std::string CaretPositionText(html::Document& doc) {
     r.MoveEnd("character", 1);
     const CaretCodes codes = CodesOfCharacter(doc, r);
     r.Collapse(true);
-    const int col = CaretColumn(r);
-    r.MoveStart("textedit", -1);
-    const size_t ln = r.GetClientRects().size();
+    const html::LayoutSurface::LineColumn lc = doc.Surface().CaretLineColumn(doc, r.Start());
     int16_t sh = 0;
     std::string text;
     if (CaretShift(doc, sh)) text = "sh:" + std::to_string(sh) + ", ";
-    text += "ln:" + std::to_string(ln) + ", col:" + std::to_string(col);
+    text += "ln:" + std::to_string(lc.Line) + ", col:" + std::to_string(lc.Column);
     if (!codes.Ansi.empty()) text += ", ansi:" + codes.Ansi + ", unicode:" + codes.Unicode;
     return text;
 }

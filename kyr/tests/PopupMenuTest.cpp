@@ -25,8 +25,9 @@ TEST_F(PopupMenu, EnablingTable) {
                  .replace(std::string(kyrtest::SmallBook).find("<p>abc</p>"), 10,
                           "<p>abc</p><image l:href=\"#img1\"/><p id=\"" + std::string(55, 'x') +
                               "\">long</p>"));
-    kyr::Kyr().BinaryPart = "<binary content-type=\"image/jpeg\" id=\"cover.jpg\">AAAA</binary>"
-                            "<binary content-type=\"image/png\" id=\"img10\">AAAA</binary>";
+    kyr::Kyr().BinaryPart =
+        "<binary content-type=\"image/jpeg\" id=\"cover.jpg\">AAAA</binary>"
+        "<binary content-type=\"image/png\" id=\"img10\">AAAA</binary>";
     using Items = kyr::PopupItems;
     struct Case {
         const char* at;
@@ -39,9 +40,9 @@ TEST_F(PopupMenu, EnablingTable) {
         {"<image l:href=\"#cover", 3, {.ShowImage = true, .RemoveImageResource = true}, "image"},
         // img1 is not img10: the picture is missing.
         {"<image l:href=\"#img1", 3, {.AddImageResource = true}, "image"},
-        {"<p>abc", 3, {}, ""},                  // right after ">"
-        {"xxxxxxxxxxxxxxxx\"", 14, {}, ""},     // "<" 52 characters away
-        {"<genre>", 3, {}, "genre"},            // a tag without link or id
+        {"<p>abc", 3, {}, ""},               // right after ">"
+        {"xxxxxxxxxxxxxxxx\"", 14, {}, ""},  // "<" 52 characters away
+        {"<genre>", 3, {}, "genre"},         // a tag without link or id
     };
     for (const Case& c : cases) {
         kyr::Kyr().Editor.CaretTagName = "(old)";
