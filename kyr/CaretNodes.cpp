@@ -84,12 +84,6 @@ int32_t FindNodeIndex(const html::TextRange& range, bool atEnd) {
     return -1;
 }
 
-void CancelCurrentEvent(html::Document& doc) {
-    html::Event* e = doc.CurrentEvent();
-    if (!e) e = doc.GetWindow().CurrentEventObject();
-    if (e) e->ReturnValue = false;
-}
-
 void RememberAnchor(const html::TextRange& r, bool remember) {
     EditorState& ed = Kyr().Editor;
     if (remember)
@@ -118,6 +112,12 @@ bool ScanForBracket(html::TextRange& r, bool leftward, const char* want, const c
 }
 
 }  // namespace
+
+void CancelCurrentEvent(html::Document& doc) {
+    html::Event* e = doc.CurrentEvent();
+    if (!e) e = doc.GetWindow().CurrentEventObject();
+    if (e) e->ReturnValue = false;
+}
 
 bool IsEditorEmpty(html::Document& doc) {
     html::Element* body = doc.Body();

@@ -35,6 +35,9 @@ void ShowCaretPosition(html::Document& doc, EditorWindow& window);
 // The text of panel 2 (also "" for a selection).
 std::string CaretPositionText(html::Document& doc);
 
+// The document's (or else the window's) current event is cancelled.
+void CancelCurrentEvent(html::Document& doc);
+
 // The tag around the caret, within 51 characters on each side: the range from
 // "<" to just after ">"; false when the caret is not inside one. Scans from a
 // copy of `at` (a collapsed range) or, given two ranges, from the left one's

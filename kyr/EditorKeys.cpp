@@ -210,11 +210,7 @@ bool HandleEditorShortcutKey(html::Document& doc, int keyCode, bool ctrl, bool a
     const EditorKeyBinding b = LookUpEditorKey(keyCode, ctrl, alt, shift);
     const EditorCommand* command = CommandOf(b);
     if (!command) return false;
-    if (b.Cancels) {
-        html::Event* e = doc.CurrentEvent();
-        if (!e) e = doc.GetWindow().CurrentEventObject();
-        if (e) e->ReturnValue = false;
-    }
+    if (b.Cancels) CancelCurrentEvent(doc);
     (*command)(doc, b.Argument);
     return b.Cancels;
 }

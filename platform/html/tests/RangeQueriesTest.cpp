@@ -30,9 +30,10 @@ TEST(RangeQueries, EqualTheStepwiseRules) {
     html::HeadlessSurface surface({200, 600});
     html::Document doc;
     doc.SetSurface(&surface);
-    doc.Load("<HTML><BODY><DIV>one</DIV><DIV style=\"MARGIN-LEFT: 10px\"><SPAN>&lt;p&gt;</SPAN>"
-             "two words that wrap over the narrow window</DIV><DIV><BR></DIV>"
-             "<DIV>x<IMG width=10 height=10>y</DIV><DIV>last</DIV></BODY></HTML>");
+    doc.Load(
+        "<HTML><BODY><DIV>one</DIV><DIV style=\"MARGIN-LEFT: 10px\"><SPAN>&lt;p&gt;</SPAN>"
+        "two words that wrap over the narrow window</DIV><DIV><BR></DIV>"
+        "<DIV>x<IMG width=10 height=10>y</DIV><DIV>last</DIV></BODY></HTML>");
     const int end = html::CreateTextRange(&doc).End();
     int lines = 0;
     for (int pos = 0; pos <= end; ++pos) {
