@@ -41,6 +41,8 @@ class EditorWindow {
     virtual void SetStatusPanel(int panel, const std::string& text) = 0;
     // The first panel of the message bar `StatusMsg`.
     virtual void SetMessage(const std::string& text) = 0;
+    // The main window's caption.
+    virtual void SetCaption(const std::string& text) = 0;
     // Shows `MnRightClick` at the mouse with the context items enabled as given.
     virtual void PopUpEditorMenu(const PopupItems& items) = 0;
 };

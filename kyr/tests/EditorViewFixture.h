@@ -17,6 +17,8 @@ struct RecordedWindow : kyr::EditorWindow {
     std::vector<kyr::PopupItems> Menus;
     void SetStatusPanel(int panel, const std::string& text) override { Panel[panel] = text; }
     void SetMessage(const std::string& text) override { Message = text; }
+    std::string Caption;
+    void SetCaption(const std::string& text) override { Caption = text; }
     void PopUpEditorMenu(const kyr::PopupItems& items) override { Menus.push_back(items); }
 };
 
