@@ -1,13 +1,12 @@
 #include "kyr/BookFile.h"
 
-#include <filesystem>
-
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
 #include "kyr/CaretNodes.h"
+#include "kyr/EditorPages.h"
 #include "kyr/KyrSettings.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
@@ -45,12 +44,6 @@ std::string ViewFileA() {
 
 std::string ViewFileB() {
     return core::JoinPath(Kyr().TempFolder, "Fb2SourceHtml1.htm");
-}
-
-void DeleteTemporaryFiles(bool recreate) {
-    std::error_code ec;
-    std::filesystem::remove_all(core::ToFsPath(Kyr().TempFolder), ec);
-    if (recreate) core::MakeDirWithParents(Kyr().TempFolder);
 }
 
 bool LoadFb2File(html::Browser& browser, EditorWindow& window, const std::string& path,
@@ -96,17 +89,19 @@ bool WriteViewBack(html::Browser& browser) {
     return core::WriteWholeFile(Kyr().CurrentViewFile, doc->DocumentElement()->OuterHtml());
 }
 
-std::string Fb2TextOfViewPage(std::string page) {
-    const std::string upper = core::UpperAscii(page);
-    const size_t head = upper.find("</HEAD>");
+void StripViewMarkup(std::string& page, const std::string& nbsp) {
+    const size_t head = core::UpperAscii(page).find("</HEAD>");
     if (head != std::string::npos) page.erase(0, head + 7);
     core::ReplaceAll(page, std::string(" ") + CrLf, " ");
     core::ReplaceAll(page, "&nbsp;", " ");
-    core::ReplaceAll(page, Kyr().MarkerChar.empty() ? "\x7F" : Kyr().MarkerChar,
-                     "\xC2\xA0");
+    core::ReplaceAll(page, Kyr().MarkerChar.empty() ? "\x7F" : Kyr().MarkerChar, nbsp);
     page = core::RegExpReplace(page, "<[^>]*>", "", false);
     core::ReplaceAll(page, "&lt;", "<");
     core::ReplaceAll(page, "&gt;", ">");
+}
+
+std::string Fb2TextOfViewPage(std::string page) {
+    StripViewMarkup(page, "\xC2\xA0");
     core::ReplaceAll(page, Utf8LeftAngle, "&lt;");
     core::ReplaceAll(page, Utf8RightAngle, "&gt;");
     return page;
@@ -218,8 +213,7 @@ std::string BuildBookText(std::string text, const SaveRequest& req, bool& treeSk
         text = html::Codec(req.CodePage).Encode(text, true);
     const std::string& binary = Kyr().BinaryPart;
     if (!binary.empty()) {
-        const std::string before =
-            req.Style == "tags tree" ? binary + CrLf : CrLf + binary + CrLf;
+        const std::string before = req.Style == "tags tree" ? binary + CrLf : CrLf + binary + CrLf;
         core::ReplaceAll(text, "</VuviderBook>", before + "</VuviderBook>");
     }
     CleanLines(text, req.CodePage);

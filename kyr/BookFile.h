@@ -33,7 +33,8 @@ void BuildXmlDeclaration(std::string& encoding, std::string& declaration, int32_
 // A line per block element; in-line tags and empty description leaves stay
 // on their line.
 void ArrangeXmlLineEnds(std::string& text);
-// Empties the view files' folder; recreate makes it again.
-void DeleteTemporaryFiles(bool recreate);
+// Steps the save and the validation share: the page's head, painting and
+// wrapping removed, the marker given as `nbsp`, the escaped tags as tags.
+void StripViewMarkup(std::string& page, const std::string& nbsp);
 
 }  // namespace kyr

@@ -3,6 +3,7 @@
 #include "core/FileOperations.h"
 #include "core/Paths.h"
 #include "kyr/BookFile.h"
+#include "kyr/EditorPages.h"
 #include "kyr/tests/EditorViewFixture.h"
 #include "platform/html/Browser.h"
 #include "platform/xml/XmlDom.h"
@@ -33,9 +34,8 @@ class BookFile : public KyrFixture {
         Define();
         kyr::Kyr().InLineTags = {"</emphasis>", "<emphasis>", "</strong>", "<strong>"};
         kyr::Hooks().ShowBlankPage = [this](const std::string&, const std::string& s,
-                                            const std::string&, bool, bool) {
-            blankPages.push_back(s);
-        };
+                                            const std::string&, bool,
+                                            bool) { blankPages.push_back(s); };
     }
     std::string Write(const std::string& name, const std::string& bytes) {
         const std::string path = folder / name;
@@ -135,10 +135,10 @@ TEST_F(BookFile, SaveLayoutsAndEncodings) {
         for (const Enc& e : encodings) {
             const std::string text = Save(style, e.setting);
             const std::string where = std::string(style) + " " + e.setting;
-            EXPECT_EQ(text.rfind(std::string("<?xml version=\"1.0\" encoding=\"") + e.declared +
-                                     "\"?>",
-                                 0),
-                      0u)
+            EXPECT_EQ(
+                text.rfind(std::string("<?xml version=\"1.0\" encoding=\"") + e.declared + "\"?>",
+                           0),
+                0u)
                 << where;
             EXPECT_NE(text.find("<book-title>" + e.title + "</book-title>"), std::string::npos)
                 << where << "\n"
@@ -220,7 +220,8 @@ TEST_F(BookFile, DeclarationAndLineEnds) {
         kyr::BuildXmlDeclaration(encoding, declaration, codePage);
         EXPECT_EQ(encoding, c.encoding);
         EXPECT_EQ(codePage, c.codePage);
-        EXPECT_EQ(declaration, std::string("<?xml version=\"1.0\" encoding=\"") + c.encoding + "\"?>");
+        EXPECT_EQ(declaration,
+                  std::string("<?xml version=\"1.0\" encoding=\"") + c.encoding + "\"?>");
     }
     kyr::Kyr().InLineTags = {"<emphasis>", "</emphasis>"};
     std::string text = "<a>\r\n<p>x <emphasis>y</emphasis> z</p><date>\r\n</date><b/>  <c>";
