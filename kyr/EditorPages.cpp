@@ -48,8 +48,9 @@ std::string WelcomePage() {
     std::string page = "<HTML><meta content=" + Quoted("text/html; charset=windows-1251") +
                        " http-equiv=" + Quoted("Content-Type") + ">";
     page += "<BODY STYLE=" +
-            Quoted("font-family: Tahoma; font-size:10pt; font-weight:bold; color:blue; "
-                   "margin-top:60px; margin-left:2px; margin-right:2px") +
+            Quoted(
+                "font-family: Tahoma; font-size:10pt; font-weight:bold; color:blue; "
+                "margin-top:60px; margin-left:2px; margin-right:2px") +
             ">" + CrLf;
     page += "<H2 align=center><FONT STYLE=" + Quoted("font-size:18pt; color:black") +
             ">Kyr</FONT></H2>";
@@ -60,8 +61,9 @@ std::string WelcomePage() {
             core::AnsiText("Если Вы знакомы с программой - загружайте файл и начинайте работать") +
             "</DIV><BR>";
     page += "<DIV align=center>" +
-            core::AnsiText("Если не знакомы - нажимайте F3, загружайте файлы в порядке их "
-                           "нумерации и следуйте инструкциям красного цвета") +
+            core::AnsiText(
+                "Если не знакомы - нажимайте F3, загружайте файлы в порядке их "
+                "нумерации и следуйте инструкциям красного цвета") +
             "</DIV>";
     return page + "</BODY></HTML>";
 }

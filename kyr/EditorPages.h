@@ -27,8 +27,7 @@ void DeleteTemporaryFiles(bool recreate);
 bool IsNavigationRejected(EditorWindow& window, const std::string& url);
 // The book's XML text of the edited view; the substitutes of escaped
 // brackets stay. In the system code page when asked, else in UTF-8.
-std::string GetFb2TextFromView(html::Browser& browser, EditorWindow& window,
-                               bool toSystemCodePage);
+std::string GetFb2TextFromView(html::Browser& browser, EditorWindow& window, bool toSystemCodePage);
 // Saves a copy into Temp and hands it to the program associated with it.
 void OpenBookInReader(html::Browser& browser, EditorWindow& window,
                       const std::function<void(const std::string& path)>& openWithShell);

@@ -2,6 +2,7 @@
 
 #include "core/StringHelpers.h"
 #include "kyr/CaretNodes.h"
+#include "kyr/ImageResources.h"
 #include "kyr/KyrStart.h"
 #include "kyr/KyrState.h"
 #include "kyr/KyrStrings.h"
@@ -29,7 +30,7 @@ bool ParseCaretTag(const std::string& tag) {
 
 bool BinaryPartHasId(const std::string& binaryPart, const std::string& id) {
     // The closing quote belongs to the search: img1 must not find img10.
-    return binaryPart.find("id=\"" + id + "\"") != std::string::npos;
+    return FindBinaryElementId(binaryPart, id) != std::string::npos;
 }
 
 PopupItems EnabledPopupItems(const std::string& binaryPart) {

@@ -137,9 +137,9 @@ void ValidateFb2Document(html::Browser& browser, EditorWindow& window,
     PlaySoundFile(clean ? "NoParseError.wav" : "ParseError.wav", !clean);
     if (message.find("'genre'") != std::string::npos) {
         SelectGenreValue(doc);
-        const std::string genres = core::JoinPath(
-            core::FileOperation(core::FaFolderPart, Kyr().Settings.SchemaPath),
-            "VuviderBookGenres.xsd");
+        const std::string genres =
+            core::JoinPath(core::FileOperation(core::FaFolderPart, Kyr().Settings.SchemaPath),
+                           "VuviderBookGenres.xsd");
         if (core::FileExists(genres) && showGenreSchema) showGenreSchema(genres);
     }
     ShowCaretPosition(doc, window);

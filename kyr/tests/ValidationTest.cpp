@@ -108,14 +108,14 @@ TEST_F(Validation, NavigationAndViewText) {
     struct Case {
         std::string url;
         bool rejected;
-    } cases[] = {{view, false},          {"\\\\server\\x.htm", true}, {"", true},
-                 {"about:blank", true},  {"res://x.dll/page", true},  {"c:\\a::{x}", true},
-                 {"http:///x", true},    {"http://example.org/", true},
-                 {"c:\\other.htm", true}};
+    } cases[] = {{view, false},         {"\\\\server\\x.htm", true},   {"", true},
+                 {"about:blank", true}, {"res://x.dll/page", true},    {"c:\\a::{x}", true},
+                 {"http:///x", true},   {"http://example.org/", true}, {"c:\\other.htm", true}};
     for (const Case& c : cases) {
         window.Message = "";
         EXPECT_EQ(kyr::IsNavigationRejected(window, c.url), c.rejected) << c.url;
-        EXPECT_EQ(window.Message, c.rejected ? "file loading error: not allowed file extension" : "")
+        EXPECT_EQ(window.Message,
+                  c.rejected ? "file loading error: not allowed file extension" : "")
             << c.url;
     }
     kyr::Kyr().CurrentViewFile = "\\\\share\\view.htm";
