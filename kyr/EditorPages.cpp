@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -107,6 +108,33 @@ std::string GetFb2TextFromView(html::Browser& browser, EditorWindow& window,
     if (declaration != std::string::npos) text.erase(0, declaration);
     window.SetMessage("");
     return text;
+}
+
+namespace {
+
+bool HaveEditor(const char* hook) {
+    const EditorState& ed = Kyr().Editor;
+    if (ed.View && ed.Window) return true;
+    core::WriteErrorLog(std::string(hook) + ": no editor window to show it");
+    return false;
+}
+
+}  // namespace
+
+void BindEditorHooks() {
+    Hooks().LoadFb2File = [](const std::string& path, bool clearTemp) {
+        if (!HaveEditor("LoadFb2File")) return false;
+        return LoadFb2File(*Kyr().Editor.View, *Kyr().Editor.Window, path, clearTemp);
+    };
+    Hooks().ShowBlankPage = [](const std::string& caption, const std::string& status,
+                               const std::string& sound, bool silent, bool preview) {
+        if (HaveEditor("ShowBlankPage"))
+            ShowBlankPage(*Kyr().Editor.View, *Kyr().Editor.Window, caption, status, sound, preview,
+                          silent);
+    };
+    Hooks().ShowStatus = [](const std::string& text) {
+        if (HaveEditor("ShowStatus")) Kyr().Editor.Window->SetMessage(text);
+    };
 }
 
 void OpenBookInReader(html::Browser& browser, EditorWindow& window,

@@ -28,6 +28,11 @@ bool IsNavigationRejected(EditorWindow& window, const std::string& url);
 // The book's XML text of the edited view; the substitutes of escaped
 // brackets stay. In the system code page when asked, else in UTF-8.
 std::string GetFb2TextFromView(html::Browser& browser, EditorWindow& window, bool toSystemCodePage);
+// Binds the loader's, the blank page's and the status hooks to the editor
+// the main window registers in Kyr().Editor (View and Window); until one is
+// registered they log that they have nowhere to go.
+void BindEditorHooks();
+
 // Saves a copy into Temp and hands it to the program associated with it.
 void OpenBookInReader(html::Browser& browser, EditorWindow& window,
                       const std::function<void(const std::string& path)>& openWithShell);

@@ -6,11 +6,18 @@
 #include <optional>
 #include <string>
 
+#include "platform/html/Browser.h"
 #include "platform/html/TextRange.h"
 
 namespace kyr {
 
+class EditorWindow;
+
 struct EditorState {
+    // The editor's browser and its window, registered by the main window; the
+    // loader's and the pages' hooks work on them.
+    html::Browser* View = nullptr;
+    EditorWindow* Window = nullptr;
     // Browser undo steps that one undo of the last command takes back.
     int16_t UndoCount = 0;
     // The selection taken shortly after a mouse-down in the view.

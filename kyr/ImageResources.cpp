@@ -128,8 +128,8 @@ void ShowImageResource(
     const std::function<void(const std::string& file, const std::string& startTag)>& showInViewer) {
     KyrState& k = Kyr();
     const std::string& target = k.Editor.CaretLinkTarget;
-    const size_t idAt = k.BinaryPart.empty() ? std::string::npos
-                                             : FindBinaryElementId(k.BinaryPart, target);
+    const size_t idAt =
+        k.BinaryPart.empty() ? std::string::npos : FindBinaryElementId(k.BinaryPart, target);
     BinaryElement element;
     if (idAt == std::string::npos || !TakeElementAt(k.BinaryPart, idAt, element)) {
         CannotFind();

@@ -41,17 +41,15 @@ class Images : public KyrFixture {
 };
 
 TEST_F(Images, ExtractAll) {
-    kyr::Kyr().BinaryPart =
-        Element("content-type=\"image/jpeg\" id=\"cover.jpg\"", Jpg) + "\r\n" +
-        Element("content-type=\"image/png\" id=\"pic.png\"", Png) + "\r\n" +
-        Element("content-type=\"application/x-font\" id=\"font.ttf\"", "font") + "\r\n" +
-        Element("content-type=\"image/png\"", Png);
+    kyr::Kyr().BinaryPart = Element("content-type=\"image/jpeg\" id=\"cover.jpg\"", Jpg) + "\r\n" +
+                            Element("content-type=\"image/png\" id=\"pic.png\"", Png) + "\r\n" +
+                            Element("content-type=\"application/x-font\" id=\"font.ttf\"", "font") +
+                            "\r\n" + Element("content-type=\"image/png\"", Png);
     kyr::ExtractAllImages(window);
     EXPECT_EQ(Extracted(), (std::vector<std::string>{"FbImage_3.png", "cover.jpg", "pic.png"}));
     EXPECT_EQ(core::ReadWholeFile(core::JoinPath(kyr::Kyr().ExtractedImagesFolder, "pic.png")),
               Png);
-    EXPECT_EQ(window.Message,
-              "images extracted: 3; saved to: " + kyr::Kyr().ExtractedImagesFolder);
+    EXPECT_EQ(window.Message, "images extracted: 3; saved to: " + kyr::Kyr().ExtractedImagesFolder);
     EXPECT_EQ(sounds, std::vector<std::string>{"FileSaved.wav"});
     kyr::DeleteExtractedImages(window);
     EXPECT_TRUE(Extracted().empty());
