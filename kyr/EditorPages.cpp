@@ -147,8 +147,8 @@ void OpenBookInReader(html::Browser& browser, EditorWindow& window,
     if (!core::FolderExists(k.TempFolder)) core::MakeDir(k.TempFolder);
     const std::string target =
         core::JoinPath(k.TempFolder, core::FileOperation(core::FaFileName, k.CurrentFile));
-    SaveFb2File(browser, window, target, true, false);
-    if (openWithShell) openWithShell(target);
+    // Only a copy that was written is handed on.
+    if (SaveFb2File(browser, window, target, true, false) && openWithShell) openWithShell(target);
 }
 
 }  // namespace kyr

@@ -117,7 +117,9 @@ TEST_F(BookFile, LoadRefusals) {
 
 // The three layouts in the four encodings of one book.
 TEST_F(BookFile, SaveLayoutsAndEncodings) {
+    kyr::Kyr().Settings.ShowNbsp = 1;  // the no-break space shows as the marker
     ASSERT_TRUE(Load(Write("book.fb2", Book)));
+    ASSERT_NE(browser.GetDocument()->Body()->InnerText().find("tag\x7Fhere"), std::string::npos);
     const std::string title1251 = "\xCF\xF0\xEE\xE1\xE0";
     const std::string titleUtf8 = "\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB1\xD0\xB0";
     struct Enc {

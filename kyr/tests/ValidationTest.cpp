@@ -154,3 +154,29 @@ TEST_F(Validation, HooksReachTheRegisteredEditor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Validation, WelcomePageAndReader) {
+    kyr::ShowWelcomePage(browser);
+    const std::string page = core::ReadWholeFile(kyr::Kyr().WelcomeFile);
+    EXPECT_NE(page.find("charset=windows-1251"), std::string::npos);
+    // The Russian lines are written in windows-1251: one byte a letter.
+    EXPECT_NE(page.find("\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0"), std::string::npos);
+    EXPECT_NE(browser.GetDocument()->Body()->InnerText().find("Kyr"), std::string::npos);
+
+    std::vector<std::string> opened;
+    auto shell = [&opened](const std::string& path) { opened.push_back(path); };
+    kyr::OpenBookInReader(browser, window, shell);
+    EXPECT_TRUE(opened.empty());  // no book: no copy written, nothing opened
+    browser.NavigateToText("blank", "<HTML><BODY></BODY></HTML>");
+    kyr::OpenBookInReader(browser, window, shell);
+    EXPECT_EQ(box.Messages.back(), "empty book - nothing to read");
+    LoadText(Valid());
+    kyr::OpenBookInReader(browser, window, shell);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], core::JoinPath(kyr::Kyr().TempFolder, "book.fb2"));
+    EXPECT_NE(core::ReadWholeFile(opened[0]).find("<VuviderBook"), std::string::npos);
+}
+
+}  // namespace
