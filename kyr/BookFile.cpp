@@ -117,6 +117,7 @@ void BuildXmlDeclaration(std::string& encoding, std::string& declaration, int32_
 }
 
 void ArrangeXmlLineEnds(std::string& text) {
+    KeepWordsApartAtLineEnds(text);
     std::erase(text, '\r');
     std::erase(text, '\n');
     Collapse(text, " ");

@@ -2,6 +2,8 @@
 
 #include "core/FileOperations.h"
 #include "core/Paths.h"
+#include "core/RegExpHelpers.h"
+#include "core/StringHelpers.h"
 #include "kyr/BookFile.h"
 #include "kyr/EditorPages.h"
 #include "kyr/tests/EditorViewFixture.h"
@@ -226,9 +228,9 @@ TEST_F(BookFile, DeclarationAndLineEnds) {
                   std::string("<?xml version=\"1.0\" encoding=\"") + c.encoding + "\"?>");
     }
     kyr::Kyr().InLineTags = {"<emphasis>", "</emphasis>"};
-    std::string text = "<a>\r\n<p>x <emphasis>y</emphasis> z</p><date>\r\n</date><b/>  <c>";
+    std::string text = "<a>\r\n<p>x <emphasis>y</emphasis> z\r\nw</p><date>\r\n</date><b/>  <c>";
     kyr::ArrangeXmlLineEnds(text);
-    EXPECT_EQ(text, "<a>\r\n<p>x <emphasis>y</emphasis> z</p>\r\n<date></date>\r\n<b/>\r\n <c>");
+    EXPECT_EQ(text, "<a>\r\n<p>x <emphasis>y</emphasis> z w</p>\r\n<date></date>\r\n<b/>\r\n <c>");
 }
 
 TEST_F(BookFile, DeleteTemporaryFiles) {
@@ -239,6 +241,68 @@ TEST_F(BookFile, DeleteTemporaryFiles) {
     EXPECT_FALSE(core::FileExists(kyr::ViewFileA()));
     kyr::DeleteTemporaryFiles(false);
     EXPECT_FALSE(core::FolderExists(kyr::Kyr().TempFolder));
+}
+
+}  // namespace
+
+namespace {
+
+// The words of an XML text, its tags counting as blanks.
+size_t WordCount(const std::string& xmlText) {
+    const std::string text = core::RegExpReplace(xmlText, "<[^>]*>", " ", false);
+    size_t words = 0;
+    bool inWord = false;
+    for (unsigned char c : text) {
+        const bool blank = c == ' ' || c == '\r' || c == '\n' || c == '\t';
+        if (!blank && !inWord) ++words;
+        inWord = !blank;
+    }
+    return words;
+}
+
+// A real novel as an FB2 book, one paragraph a block of its text: loaded,
+// edited in the view, saved in every layout and validated against the
+// schema; no word is lost and the book loads again to the same view.
+TEST_F(BookFile, RealBookRoundTrip) {
+    CopySchemas();
+    const std::string plain = core::ReadWholeFile("/work/shared/corpus/katrine.txt");
+    ASSERT_GT(plain.size(), 100000u);
+    std::string body;
+    size_t from = 0;
+    while (from < plain.size()) {
+        size_t end = plain.find("\r\n\r\n", from);
+        if (end == std::string::npos) end = plain.size();
+        std::string p = plain.substr(from, end - from);
+        from = end + 4;
+        if (p.find_first_not_of(" \r\n") == std::string::npos) continue;
+        core::ReplaceAll(p, "&", "&amp;");
+        core::ReplaceAll(p, "<", "&lt;");
+        core::ReplaceAll(p, ">", "&gt;");
+        body += "<p>" + p + "</p>\r\n";
+    }
+    const std::string book =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<VuviderBook "
+        "xmlns=\"http://www.vuviderbook.org/xml/2.0\" xmlns:l=\"http://www.w3.org/1999/xlink\">"
+        "\r\n<description><title-info><genre>sf_history</genre><author><first-name>Elinor"
+        "</first-name><last-name>Lane</last-name></author><book-title>Katrine</book-title>"
+        "<lang>en</lang></title-info></description>\r\n<body><section>\r\n" +
+        body + "</section></body>\r\n</VuviderBook>\r\n";
+    ASSERT_TRUE(Load(Write("katrine.fb2", book)));
+    html::TextRange r = html::CreateTextRange(browser.GetDocument());
+    ASSERT_TRUE(r.FindText("Katrine"));
+    r.SetText("Katrine Lane");
+    kyr::Kyr().Settings.ValidationMode = "schema";
+    const size_t words = WordCount(book);
+    for (const char* style : {"compact", "line ends", "tags tree"}) {
+        const std::string saved = Save(style, "utf-8");
+        // The description gains the program's entry: "Kyr" and "1.0".
+        EXPECT_EQ(WordCount(saved), words + 1 + 2) << style;
+        EXPECT_EQ(kyr::ValidateFb2File(folder / "out.fb2").ErrorCode, 0)
+            << style << ": " << kyr::ValidateFb2File(folder / "out.fb2").Reason;
+    }
+    const std::string view = browser.GetDocument()->Body()->InnerText();
+    ASSERT_TRUE(Load(folder / "out.fb2"));
+    EXPECT_EQ(browser.GetDocument()->Body()->InnerText(), view);
 }
 
 }  // namespace
