@@ -183,20 +183,22 @@ EditorKeyBinding LookUpEditorKey(int keyCode, bool ctrl, bool /*alt*/, bool shif
 }
 
 std::map<std::string, EditorCommand>& EditorCommands() {
-    static std::map<std::string, EditorCommand> commands{
-        {"RepaintSelectedNodes", [](html::Document& doc, const std::string&) {
-             std::string none;
-             RepaintSelectedNodes(doc, false, none);
-         }}};
-    return commands;
+    return Kyr().Editor.Commands;
 }
 
 namespace {
 
+void RepaintCommand(html::Document& doc, const std::string& /*argument*/) {
+    std::string none;
+    RepaintSelectedNodes(doc, false, none);
+}
+
 const EditorCommand* CommandOf(const EditorKeyBinding& b) {
+    static const EditorCommand builtInRepaint = RepaintCommand;
     if (b.Command.empty()) return nullptr;
     auto it = EditorCommands().find(b.Command);
-    return it != EditorCommands().end() && it->second ? &it->second : nullptr;
+    if (it != EditorCommands().end() && it->second) return &it->second;
+    return b.Command == "RepaintSelectedNodes" ? &builtInRepaint : nullptr;
 }
 
 }  // namespace

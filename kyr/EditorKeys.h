@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "kyr/EditorState.h"
 #include "platform/html/Dom.h"
 
 namespace kyr {
@@ -25,9 +26,8 @@ struct EditorKeyBinding {
 };
 EditorKeyBinding LookUpEditorKey(int keyCode, bool ctrl, bool alt, bool shift);
 
-// The editor's commands by name; the window and the editing commands
-// register theirs at start. "RepaintSelectedNodes" is always there.
-using EditorCommand = std::function<void(html::Document& doc, const std::string& argument)>;
+// The editor's commands by name (Kyr().Editor.Commands); a registered
+// "RepaintSelectedNodes" stands in for the built-in one.
 std::map<std::string, EditorCommand>& EditorCommands();
 // Whether the key runs a command and cancels the engine's handling, told to
 // the view before the key reaches the page.

@@ -3,6 +3,8 @@
 // main window keeps it up to date after clicks), and the window the routines
 // report through.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -13,7 +15,13 @@ namespace kyr {
 
 class EditorWindow;
 
+// An editor command that a key runs, with the key's argument.
+using EditorCommand = std::function<void(html::Document& doc, const std::string& argument)>;
+
 struct EditorState {
+    // The editor's commands by name; the window and the editing commands
+    // register theirs at start.
+    std::map<std::string, EditorCommand> Commands;
     // The editor's browser and its window, registered by the main window; the
     // loader's and the pages' hooks work on them.
     html::Browser* View = nullptr;

@@ -122,7 +122,6 @@ TEST_F(Repaint, NoNodeChangesNothing) {
 TEST_F(EditorView, KeyTable) {
     std::vector<std::string> ran;
     auto& commands = kyr::EditorCommands();
-    const auto saved = commands;
     for (const char* name : {"UndoEdits", "PasteClipboardText", "ShiftNodesRight", "SaveFb2File",
                              "CopySelectionHtml", "LoadNewFbFile_Dialog"})
         commands[name] = [&ran, name](html::Document&, const std::string& arg) {
@@ -168,7 +167,6 @@ TEST_F(EditorView, KeyTable) {
         EXPECT_EQ(e.Cancelled(), c.cancels) << c.key << " ctrl " << c.ctrl;
         EXPECT_EQ(ran.empty() ? "" : ran.front(), c.command) << c.key << " ctrl " << c.ctrl;
     }
-    commands = saved;
 }
 
 // Esc through the key table repaints with the built-in command.
