@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/Paths.h"
+#include "kyr/KyrSettings.h"
+#include "kyr/KyrState.h"
 
 namespace kyrbooks {
 
@@ -39,6 +41,15 @@ inline std::string MakeBook(int megabytes) {
         book += "<binary content-type=\"image/jpeg\" id=\"p" + std::to_string(i) + ".jpg\">" +
                 picture + "</binary>\r\n";
     return book + "</VuviderBook>\r\n";
+}
+
+// Kyr's definitions and default settings in a temporary program folder, with
+// the in-line tags of the generated books.
+inline void StartKyr(const std::string& programPath) {
+    kyr::ResetKyr();
+    kyr::InitKyrDefinitions(programPath);
+    kyr::RestoreKyrSettings(true);
+    kyr::Kyr().InLineTags = {"</a>", "</strong>", "</emphasis>", "<a>", "<strong>", "<emphasis>"};
 }
 
 }  // namespace kyrbooks

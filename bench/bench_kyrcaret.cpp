@@ -47,11 +47,7 @@ struct KyrView {
     CountingSurface surface;
     html::Document doc;
     explicit KyrView(int mb) {
-        kyr::ResetKyr();
-        kyr::InitKyrDefinitions(program.Path());
-        kyr::RestoreKyrSettings(true);
-        kyr::Kyr().InLineTags = {"</a>", "</strong>", "</emphasis>",
-                                 "<a>",  "<strong>",  "<emphasis>"};
+        kyrbooks::StartKyr(program.Path());
         std::string text = kyrbooks::MakeBook(mb);
         kyr::ConvertFb2XmlToHtml(text, false);
         doc.SetSurface(&surface);

@@ -32,14 +32,10 @@ struct LoadedBook {
     html::Browser browser;
     QuietWindow window;
     explicit LoadedBook(int mb) {
-        kyr::ResetKyr();
-        kyr::InitKyrDefinitions(program.Path());
-        kyr::RestoreKyrSettings(true);
-        kyr::Kyr().InLineTags = {"</a>", "</strong>", "</emphasis>",
-                                 "<a>",  "<strong>",  "<emphasis>"};
+        kyrbooks::StartKyr(program.Path());
         const auto schemas = core::ToFsPath(kyr::Kyr().SchemasFolder);
-        for (const auto& e : std::filesystem::directory_iterator(
-                 std::string(FC_SOURCE_DIR) + "/resources/Kyr Dozevi/Schemas"))
+        for (const auto& e : std::filesystem::directory_iterator(std::string(FC_SOURCE_DIR) +
+                                                                 "/resources/Kyr Dozevi/Schemas"))
             std::filesystem::copy_file(e.path(), schemas / e.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
         // A book the schema accepts, so that the whole book is checked.

@@ -18,10 +18,7 @@ namespace {
 void BM_KyrSourceView(benchmark::State& state) {
     const int mb = static_cast<int>(state.range(0));
     core::TempProgramFolder program;
-    kyr::ResetKyr();
-    kyr::InitKyrDefinitions(program.Path());
-    kyr::RestoreKyrSettings(true);
-    kyr::Kyr().InLineTags = {"</a>", "</strong>", "</emphasis>", "<a>", "<strong>", "<emphasis>"};
+    kyrbooks::StartKyr(program.Path());
     const std::string book = kyrbooks::MakeBook(mb);
     for (auto _ : state) {
         std::string text = book;
