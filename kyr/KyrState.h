@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kyr/BookEncoding.h"
+#include "kyr/EditorState.h"
 
 namespace kyr {
 
@@ -74,9 +75,14 @@ struct KyrState {
     // The book being edited (set by the loader), its base64 resources kept
     // out of the view, and how its bytes are read.
     std::string CurrentFile;
+    // The view file the editor shows (one of two, written in turn), and
+    // whether the editor's next navigation is the loader's.
+    std::string CurrentViewFile;
+    bool LoadPending = false;
     std::string BinaryPart;
     EncodingRecord Encoding;
     std::string HadNumericReferences = "False";
+    EditorState Editor;
 };
 
 KyrState& Kyr();

@@ -109,4 +109,25 @@ int32_t GetRandomNumber(int32_t n) {
     return static_cast<int32_t>(std::nearbyint(fraction(generator) * n));
 }
 
+void KeepWordsApartAtLineEnds(std::string& text) {
+    auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+    auto isText = [](char c) {
+        return c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '<' && c != '>';
+    };
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        if (!isBreak(text[i])) {
+            out += text[i++];
+            continue;
+        }
+        size_t j = i;
+        while (j < text.size() && isBreak(text[j])) ++j;
+        if (!out.empty() && j < text.size() && isText(out.back()) && isText(text[j])) out += ' ';
+        out.append(text, i, j - i);
+        i = j;
+    }
+    text = std::move(out);
+}
+
 }  // namespace kyr

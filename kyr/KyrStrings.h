@@ -17,6 +17,10 @@ bool IsBlankText(const std::string& text, bool alsoNbspEntity);
 // tag; "" when it has none in a form this routine reads.
 std::string GetTagAttributeValue(const std::string& tag, const std::string& name,
                                  bool caseSensitive);
+// Line ends are about to be removed from XML text: a run of CRs and LFs
+// between two characters of text (neither a blank nor a tag's bracket)
+// becomes one blank, so that the words on either side stay apart. In place.
+void KeepWordsApartAtLineEnds(std::string& text);
 // The code page of an encoding name given in lower case; 1251 for any other.
 int32_t EncodingNameToCodePage(const std::string& name);
 // A whole number from 0 to n.

@@ -202,6 +202,7 @@ bool HasNamespaceError(const std::string& text) {
 }
 
 void ArrangeTagLinesForView(std::string& text) {
+    KeepWordsApartAtLineEnds(text);
     std::erase(text, '\r');
     std::erase(text, '\n');
     CollapseRepeatedString(text, " ", "", false);

@@ -7,6 +7,7 @@
 #include "core/Paths.h"
 #include "core/forms/MsgForm.h"
 #include "core/forms/WxScreenMetrics.h"
+#include "kyr/EditorPages.h"
 #include "kyr/forms/CommLineInfoF.h"
 
 namespace kyr {
@@ -18,6 +19,7 @@ void BindKyrWindows() {
         CommLineInfoF::Get()->ShowActionReport(text, caption, modal, topmost);
     };
     Hooks().UnloadActionReport = [] { CommLineInfoF::Unload(); };
+    BindEditorHooks();
 }
 
 }  // namespace

@@ -38,6 +38,23 @@ class LayoutSurface {
     // The model position of the caret nearest a client point; -1 when
     // nothing is laid out.
     virtual int PositionFromPoint(Document& doc, int clientX, int clientY) = 0;
+
+    // Range queries answered in one call, where the stepwise way would ask
+    // the layout once per character (a view surface answers each with one
+    // script call). The defaults walk RangeRects as the stepwise rules do;
+    // an override must give the same results.
+    //
+    // The caret's displayed line (the line boxes from the start of the text
+    // to the caret) and its column (the characters back to where the left
+    // edge of the range stops moving left), both from 1.
+    struct LineColumn {
+        int Line = 0, Column = 1;
+        bool operator==(const LineColumn&) const = default;
+    };
+    virtual LineColumn CaretLineColumn(Document& doc, int pos);
+    // The first and the last client rectangle of [start, end); false when
+    // there is none.
+    virtual bool RangeEndRects(Document& doc, int start, int end, Rect& first, Rect& last);
 };
 
 // Where a caret at a model position stands in the tree: after the character

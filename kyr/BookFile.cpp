@@ -1,0 +1,272 @@
+#include "kyr/BookFile.h"
+
+#include "core/FileOperations.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/RegExpHelpers.h"
+#include "core/StringHelpers.h"
+#include "kyr/CaretNodes.h"
+#include "kyr/EditorPages.h"
+#include "kyr/KyrSettings.h"
+#include "kyr/KyrStart.h"
+#include "kyr/KyrState.h"
+#include "kyr/KyrStrings.h"
+#include "kyr/SourceView.h"
+#include "platform/html/Codec.h"
+#include "platform/xml/XmlDom.h"
+
+namespace kyr {
+
+namespace {
+
+constexpr size_t ShortestSavedBook = 10;
+const char* const Utf8LeftAngle = "\xE2\x80\xB9";
+const char* const Utf8RightAngle = "\xE2\x80\xBA";
+
+void Collapse(std::string& text, const std::string& unit) {
+    CollapseRepeatedString(text, unit, "", false);
+}
+
+std::string FileNameOfPath(const std::string& path) {
+    return core::FileOperation(core::FaFileName, path);
+}
+
+void LoadFailed(EditorWindow& window, const std::string& message) {
+    window.SetMessage(message);
+    PlaySoundFile("FileLoadError.wav", true);
+}
+
+}  // namespace
+
+std::string ViewFileA() {
+    return core::JoinPath(Kyr().TempFolder, "Fb2SourceHtml.htm");
+}
+
+std::string ViewFileB() {
+    return core::JoinPath(Kyr().TempFolder, "Fb2SourceHtml1.htm");
+}
+
+bool LoadFb2File(html::Browser& browser, EditorWindow& window, const std::string& path,
+                 bool startUp) {
+    KyrState& k = Kyr();
+    if (startUp) DeleteTemporaryFiles(true);
+    if (!core::FileExists(path)) {
+        LoadFailed(window, "file not found");
+        return false;
+    }
+    bool ended = false;
+    if (!CheckFb2FileBeforeLoad(path, false, true, ended)) return false;
+    browser.GetDocument()->SetDesignMode("Off");
+    window.SetMessage("...converting xml to html...wait, please...");
+    core::MakeDirWithParents(k.TempFolder);
+    // The file the editor does not show; taken only once the conversion has
+    // worked, so that a failed load leaves the save reading the shown view.
+    const std::string viewFile = k.CurrentViewFile == ViewFileA() ? ViewFileB() : ViewFileA();
+    std::string text = core::ReadWholeFile(path);
+    // The shown book keeps its resources and encoding when this one fails.
+    const std::string binaryPart = k.BinaryPart;
+    const EncodingRecord encoding = k.Encoding;
+    if (!ConvertFb2XmlToHtml(text, false) || !core::WriteWholeFile(viewFile, text)) {
+        k.BinaryPart = binaryPart;
+        k.Encoding = encoding;
+        LoadFailed(window, "cannot load file: parse error");
+        return false;
+    }
+    k.CurrentViewFile = viewFile;
+    window.SetMessage("...loading file...wait, please...");
+    if (startUp) Hooks().ShowMainWindow();
+    k.LoadPending = true;
+    browser.Navigate(viewFile);
+    k.CurrentFile = path;
+    window.SetCaption(" Kyr: " + FileNameOfPath(path));
+    k.Settings.LastOpenFolder = core::FileOperation(core::FaFolderPart, path);
+    return true;
+}
+
+bool WriteViewBack(html::Browser& browser) {
+    html::Document* doc = browser.GetDocument();
+    if (!doc || !doc->DocumentElement() || Kyr().CurrentViewFile.empty()) return false;
+    return core::WriteWholeFile(Kyr().CurrentViewFile, doc->DocumentElement()->OuterHtml());
+}
+
+void StripViewMarkup(std::string& page, const std::string& nbsp) {
+    const size_t head = core::UpperAscii(page).find("</HEAD>");
+    if (head != std::string::npos) page.erase(0, head + 7);
+    core::ReplaceAll(page, std::string(" ") + CrLf, " ");
+    core::ReplaceAll(page, "&nbsp;", " ");
+    core::ReplaceAll(page, Kyr().MarkerChar.empty() ? "\x7F" : Kyr().MarkerChar, nbsp);
+    page = core::RegExpReplace(page, "<[^>]*>", "", false);
+    core::ReplaceAll(page, "&lt;", "<");
+    core::ReplaceAll(page, "&gt;", ">");
+}
+
+std::string Fb2TextOfViewPage(std::string page) {
+    StripViewMarkup(page, "\xC2\xA0");
+    core::ReplaceAll(page, Utf8LeftAngle, "&lt;");
+    core::ReplaceAll(page, Utf8RightAngle, "&gt;");
+    return page;
+}
+
+void BuildXmlDeclaration(std::string& encoding, std::string& declaration, int32_t& codePage) {
+    encoding = core::LowerAnsi(encoding);
+    if (encoding != "windows-1251" && encoding != "windows-1252" && encoding != "windows-1250" &&
+        encoding != "utf-8")
+        encoding = "utf-8";
+    codePage = EncodingNameToCodePage(encoding);
+    declaration = "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>";
+}
+
+void ArrangeXmlLineEnds(std::string& text) {
+    KeepWordsApartAtLineEnds(text);
+    std::erase(text, '\r');
+    std::erase(text, '\n');
+    Collapse(text, " ");
+    text = core::RegExpReplace(text, "(</[^>]*>)", std::string("$1") + CrLf, false);
+    core::ReplaceAll(text, "/>", std::string("/>") + CrLf);
+    core::ReplaceAll(text, "><", std::string(">") + CrLf + "<");
+    core::ReplaceAll(text, "> <", std::string(">") + CrLf + " <");
+    for (const std::string& raw : Kyr().InLineTags) {
+        const std::string word = core::TrimBlanks(raw);
+        if (word.empty()) continue;
+        core::ReplaceAll(text, word + CrLf, word);
+        core::ReplaceAll(text, CrLf + word, word);
+    }
+    for (const char* leaf : {"<first-name>", "<middle-name>", "<last-name>", "<date>", "<id>",
+                             "<lang>", "<version>", "<src-ocr>", "<src-url>"})
+        core::ReplaceAll(text, leaf + std::string(CrLf), leaf);
+    Collapse(text, CrLf);
+    text = core::TrimBlanks(text);
+}
+
+namespace {
+
+// Step 9: the new declaration in place of the old one.
+void PutDeclaration(std::string& text, const std::string& declaration) {
+    const size_t old = text.find("<?xml version");
+    if (old == std::string::npos) {
+        text = declaration + text;
+        return;
+    }
+    text.erase(0, old);
+    const size_t next = text.find('<', 1);
+    if (next != std::string::npos) text = declaration + text.substr(next);
+}
+
+// Step 10; false when the tree was skipped for a text that does not load.
+bool LayOut(std::string& text, const std::string& style, const std::string& declaration) {
+    if (style == "compact") {
+        core::ReplaceAll(text, CrLf, " ");
+        Collapse(text, " ");
+        text = core::TrimBlanks(text);
+        return true;
+    }
+    ArrangeXmlLineEnds(text);
+    if (style == "line ends") {
+        Collapse(text, CrLf);
+        text = core::TrimBlanks(text);
+        return true;
+    }
+    xml::XmlDomDocument tree;
+    if (!tree.LoadXml(text)) {
+        Collapse(text, CrLf);
+        text = core::TrimBlanks(text);
+        return false;
+    }
+    text = core::RegExpReplace(tree.XmlForm(), "<\\?xml version[^>]*>", declaration, false);
+    return true;
+}
+
+// Step 13, with the no-break space of the written encoding.
+void CleanLines(std::string& text, int32_t codePage) {
+    core::ReplaceAll(text, std::string(" ") + CrLf, CrLf);
+    core::ReplaceAll(text, CrLf + std::string(" "), CrLf);
+    const std::string nbsp = codePage == 65001 ? "\xC2\xA0" : "\xA0";
+    core::ReplaceAll(text, nbsp + CrLf, CrLf);
+    core::ReplaceAll(text, CrLf + nbsp, CrLf);
+    Collapse(text, CrLf);
+    Collapse(text, " ");
+}
+
+struct SaveRequest {
+    std::string Declaration, Style;
+    int32_t CodePage = 65001;
+};
+
+SaveRequest PrepareSave() {
+    KyrState& k = Kyr();
+    EnsureValueInList(k.EncodingList, k.Settings.OutputEncoding, "original");
+    EnsureValueInList(k.OutputStyleList, k.Settings.OutputStyle, "tags tree");
+    SaveRequest req;
+    std::string encoding = k.Settings.OutputEncoding == "original" ? k.Encoding.SourceEncoding
+                                                                   : k.Settings.OutputEncoding;
+    BuildXmlDeclaration(encoding, req.Declaration, req.CodePage);
+    req.Style = k.Settings.OutputStyle;
+    if (req.Style != "compact" && req.Style != "line ends") req.Style = "tags tree";
+    return req;
+}
+
+// The book's text in its layout and encoding, the resources put back.
+std::string BuildBookText(std::string text, const SaveRequest& req, bool& treeSkipped) {
+    PutDeclaration(text, req.Declaration);
+    treeSkipped = !LayOut(text, req.Style, req.Declaration);
+    if (req.CodePage != 65001)
+        // A character the code page lacks is written as a reference, not "?".
+        text = html::Codec(req.CodePage).Encode(text, true);
+    const std::string& binary = Kyr().BinaryPart;
+    if (!binary.empty()) {
+        const std::string before = req.Style == "tags tree" ? binary + CrLf : CrLf + binary + CrLf;
+        core::ReplaceAll(text, "</VuviderBook>", before + "</VuviderBook>");
+    }
+    CleanLines(text, req.CodePage);
+    return text;
+}
+
+void ReportSave(EditorWindow& window, const std::string& path, bool quiet, bool noSound,
+                bool treeSkipped) {
+    if (quiet) {
+        window.SetMessage("");
+    } else if (treeSkipped) {
+        window.SetMessage("Namespace error: tree on save skipped. File saved as: " + path);
+        PlaySoundFile("NameSpaceErrorOnSave.wav", false);
+    } else {
+        window.SetMessage("file saved as: " + path);
+        if (!noSound) PlaySoundFile("FileSaved.wav", false);
+    }
+}
+
+}  // namespace
+
+bool SaveFb2File(html::Browser& browser, EditorWindow& window, const std::string& path, bool quiet,
+                 bool noSound) {
+    if (IsEditorEmpty(*browser.GetDocument())) {
+        core::MsgInfo("empty book - nothing to save");
+        return false;
+    }
+    window.SetMessage("...saving Vuvider Book file...wait, please");
+    const SaveRequest req = PrepareSave();
+    WriteViewBack(browser);
+    std::string page = core::ReadWholeFile(Kyr().CurrentViewFile);
+    bool treeSkipped = false;
+    const std::string text = BuildBookText(Fb2TextOfViewPage(std::move(page)), req, treeSkipped);
+    // A too short result or a failed write keeps the old file.
+    if (text.size() <= ShortestSavedBook || !core::WriteWholeFile(path, text)) {
+        if (!quiet) {
+            window.SetMessage("cannot save file: " + path);
+            PlaySoundFile("ParseError.wav", true);
+        }
+        return false;
+    }
+    ReportSave(window, path, quiet, noSound, treeSkipped);
+    return true;
+}
+
+void SaveAndReloadFb2File(html::Browser& browser, EditorWindow& window) {
+    if (IsEditorEmpty(*browser.GetDocument())) {
+        core::MsgInfo("empty book - nothing to save");
+        return;
+    }
+    const std::string file = Kyr().CurrentFile;
+    if (SaveFb2File(browser, window, file, true, false)) LoadFb2File(browser, window, file, false);
+}
+
+}  // namespace kyr

@@ -1,0 +1,154 @@
+#include "kyr/EditorPages.h"
+
+#include <filesystem>
+
+#include "core/CoreState.h"
+#include "core/FileOperations.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/StringHelpers.h"
+#include "kyr/BookFile.h"
+#include "kyr/CaretNodes.h"
+#include "kyr/KyrStart.h"
+#include "kyr/KyrState.h"
+#include "textlib/CodePageConversions.h"
+
+namespace kyr {
+
+namespace {
+
+const char* const BlankPage = "<HTML><BODY></BODY></HTML>";
+
+std::string Quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+}  // namespace
+
+void ReportStatus(EditorWindow& window, const std::string& caption, const std::string& status,
+                  const std::string& soundFile) {
+    window.SetMessage(status);
+    for (int panel = 1; panel <= 3; ++panel) window.SetStatusPanel(panel, "");
+    if (!caption.empty()) window.SetCaption(caption);
+    if (!soundFile.empty()) PlaySoundFile(soundFile, false);
+}
+
+void ShowBlankPage(html::Browser& browser, EditorWindow& window, const std::string& caption,
+                   const std::string& status, const std::string& soundFile, bool preview,
+                   bool silent) {
+    const KyrState& k = Kyr();
+    if (!silent && !preview) ReportStatus(window, caption, status, soundFile);
+    if (!silent && preview && !soundFile.empty()) PlaySoundFile(soundFile, false);
+    const std::string& file = preview ? k.SampleEmptyFile : k.EmptyPageFile;
+    core::WriteWholeFile(file, BlankPage);
+    // The preview window shows its own page; the editor shows this one.
+    if (!preview) browser.Navigate(file);
+}
+
+std::string WelcomePage() {
+    std::string page = "<HTML><meta content=" + Quoted("text/html; charset=windows-1251") +
+                       " http-equiv=" + Quoted("Content-Type") + ">";
+    page += "<BODY STYLE=" +
+            Quoted(
+                "font-family: Tahoma; font-size:10pt; font-weight:bold; color:blue; "
+                "margin-top:60px; margin-left:2px; margin-right:2px") +
+            ">" + CrLf;
+    page += "<H2 align=center><FONT STYLE=" + Quoted("font-size:18pt; color:black") +
+            ">Kyr</FONT></H2>";
+    page += "<DIV align=center><FONT STYLE=" + Quoted("font-size:11pt; color:black") + ">" +
+            core::AnsiText("Программа для редактирования и валидации книг в формате Vuvider Book") +
+            "</FONT></DIV><BR>";
+    page += "<DIV align=center>" +
+            core::AnsiText("Если Вы знакомы с программой - загружайте файл и начинайте работать") +
+            "</DIV><BR>";
+    page += "<DIV align=center>" +
+            core::AnsiText(
+                "Если не знакомы - нажимайте F3, загружайте файлы в порядке их "
+                "нумерации и следуйте инструкциям красного цвета") +
+            "</DIV>";
+    return page + "</BODY></HTML>";
+}
+
+void ShowWelcomePage(html::Browser& browser) {
+    core::WriteWholeFile(Kyr().WelcomeFile, WelcomePage());
+    browser.Navigate(Kyr().WelcomeFile);
+}
+
+void DeleteTemporaryFiles(bool recreate) {
+    const KyrState& k = Kyr();
+    if (!k.CurrentViewFile.empty()) core::FileOperation(core::FaDeleteFiles, k.CurrentViewFile);
+    std::error_code ec;
+    std::filesystem::remove_all(core::ToFsPath(k.TempFolder), ec);
+    for (const std::string* page : {&k.EmptyPageFile, &k.SampleEmptyFile, &k.WelcomeFile})
+        if (!page->empty()) core::FileOperation(core::FaDeleteFiles, *page);
+    if (recreate) core::MakeDir(k.TempFolder);
+}
+
+bool IsNavigationRejected(EditorWindow& window, const std::string& url) {
+    auto startsWith = [&url](const char* s) { return url.rfind(s, 0) == 0; };
+    const bool rejected = url != Kyr().CurrentViewFile || startsWith("\\\\") || url.empty() ||
+                          url.find("about:blank") != std::string::npos || startsWith("res://") ||
+                          url.find("::{") != std::string::npos || startsWith("ftp:///") ||
+                          startsWith("http:///");
+    if (!rejected) return false;
+    ReportStatus(window, "", "", "");
+    window.SetMessage("file loading error: not allowed file extension");
+    PlaySoundFile("FileLoadError.wav", true);
+    return true;
+}
+
+std::string GetFb2TextFromView(html::Browser& browser, EditorWindow& window,
+                               bool toSystemCodePage) {
+    window.SetMessage("...getting Vuvider Book text...wait, please");
+    WriteViewBack(browser);
+    std::string text = core::ReadWholeFile(Kyr().CurrentViewFile);
+    if (toSystemCodePage) textlib::Utf8ToCodePage(text, 1251);
+    StripViewMarkup(text, toSystemCodePage ? "\xA0" : "\xC2\xA0");
+    const size_t declaration = text.find("<?xml version");
+    if (declaration != std::string::npos) text.erase(0, declaration);
+    window.SetMessage("");
+    return text;
+}
+
+namespace {
+
+bool HaveEditor(const char* hook) {
+    const EditorState& ed = Kyr().Editor;
+    if (ed.View && ed.Window) return true;
+    core::WriteErrorLog(std::string(hook) + ": no editor window to show it");
+    return false;
+}
+
+}  // namespace
+
+void BindEditorHooks() {
+    Hooks().LoadFb2File = [](const std::string& path, bool clearTemp) {
+        if (!HaveEditor("LoadFb2File")) return false;
+        return LoadFb2File(*Kyr().Editor.View, *Kyr().Editor.Window, path, clearTemp);
+    };
+    Hooks().ShowBlankPage = [](const std::string& caption, const std::string& status,
+                               const std::string& sound, bool silent, bool preview) {
+        if (HaveEditor("ShowBlankPage"))
+            ShowBlankPage(*Kyr().Editor.View, *Kyr().Editor.Window, caption, status, sound, preview,
+                          silent);
+    };
+    Hooks().ShowStatus = [](const std::string& text) {
+        if (HaveEditor("ShowStatus")) Kyr().Editor.Window->SetMessage(text);
+    };
+}
+
+void OpenBookInReader(html::Browser& browser, EditorWindow& window,
+                      const std::function<void(const std::string& path)>& openWithShell) {
+    if (IsEditorEmpty(*browser.GetDocument())) {
+        core::MsgInfo("empty book - nothing to read");
+        return;
+    }
+    const KyrState& k = Kyr();
+    if (!core::FolderExists(k.TempFolder)) core::MakeDir(k.TempFolder);
+    const std::string target =
+        core::JoinPath(k.TempFolder, core::FileOperation(core::FaFileName, k.CurrentFile));
+    // Only a copy that was written is handed on.
+    if (SaveFb2File(browser, window, target, true, false) && openWithShell) openWithShell(target);
+}
+
+}  // namespace kyr

@@ -1,0 +1,34 @@
+#pragma once
+// The book's pictures in its binary part: extract them all, delete the
+// extracted files, show, add and remove the picture of the link at the caret.
+#include <functional>
+#include <string>
+
+#include "kyr/EditorState.h"
+
+namespace kyr {
+
+// The position of the element whose id is exactly `id` (the closing quote
+// belongs to the match); npos when there is none.
+size_t FindBinaryElementId(const std::string& binaryPart, const std::string& id);
+// ".png" or ".jpg": from the name's extension, else from the data.
+std::string PictureType(const std::string& name, const std::string& data);
+// The file name of an extracted picture: the id's file-name part without its
+// extension, with characters that could leave the folder replaced.
+std::string ExtractedImageName(const std::string& id);
+
+void ExtractAllImages(EditorWindow& window);
+void DeleteExtractedImages(EditorWindow& window);
+// The picture of CaretLinkTarget, written to Temp\images and shown.
+void ShowImageResource(
+    const std::function<void(const std::string& file, const std::string& startTag)>& showInViewer);
+
+// What the add dialog is asked to show.
+struct ImageDialogRequest {
+    std::string InitDir, Title, Filter;
+};
+// chooseFile shows the dialog and gives the chosen path ("" when cancelled).
+void AddImageResource(const std::function<std::string(const ImageDialogRequest&)>& chooseFile);
+void RemoveImageResource();
+
+}  // namespace kyr

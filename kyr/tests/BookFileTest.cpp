@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include "core/FileOperations.h"
+#include "core/Paths.h"
+#include "core/RegExpHelpers.h"
+#include "core/StringHelpers.h"
+#include "kyr/BookFile.h"
+#include "kyr/EditorPages.h"
+#include "kyr/tests/EditorViewFixture.h"
+#include "platform/html/Browser.h"
+#include "platform/xml/XmlDom.h"
+#include "textlib/CodePageConversions.h"
+
+namespace {
+
+using kyrtest::KyrFixture;
+using kyrtest::RecordedWindow;
+
+const char* const Book =
+    "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n"
+    "<VuviderBook xmlns=\"http://www.vuviderbook.org/xml/2.0\" "
+    "xmlns:l=\"http://www.w3.org/1999/xlink\">\r\n"
+    "<description><title-info><genre>prose</genre><book-title>\xCF\xF0\xEE\xE1\xE0</book-title>"
+    "</title-info><document-info><author><first-name/><last-name/></author>"
+    "<program-used>Kyr</program-used><date/><id/><version>1.0</version></document-info>"
+    "</description>\r\n"
+    "<body><section><p>one <emphasis>two</emphasis> three</p><p>a &lt;b&gt; tag\xA0here</p>"
+    "</section></body>\r\n"
+    "<binary content-type=\"image/png\" id=\"pic1.png\">iVBORw0KGgo=</binary>\r\n"
+    "</VuviderBook>\r\n";
+
+class BookFile : public KyrFixture {
+  protected:
+    void SetUp() override {
+        KyrFixture::SetUp();
+        Define();
+        kyr::Kyr().InLineTags = {"</emphasis>", "<emphasis>", "</strong>", "<strong>"};
+        kyr::Hooks().ShowBlankPage = [this](const std::string&, const std::string& s,
+                                            const std::string&, bool,
+                                            bool) { blankPages.push_back(s); };
+    }
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const std::string path = folder / name;
+        EXPECT_TRUE(core::WriteWholeFile(path, bytes));
+        return path;
+    }
+    // Loads and lets the editor finish as the window does on document complete.
+    bool Load(const std::string& path) {
+        const bool ok = kyr::LoadFb2File(browser, window, path, false);
+        if (ok) browser.GetDocument()->SetDesignMode("On");
+        return ok;
+    }
+    std::string Save(const std::string& style, const std::string& encoding) {
+        kyr::Kyr().Settings.OutputStyle = style;
+        kyr::Kyr().Settings.OutputEncoding = encoding;
+        const std::string out = folder / "out.fb2";
+        EXPECT_TRUE(kyr::SaveFb2File(browser, window, out, false, false)) << window.Message;
+        return core::ReadWholeFile(out);
+    }
+
+    html::Browser browser;
+    RecordedWindow window;
+    std::vector<std::string> blankPages;
+};
+
+TEST_F(BookFile, LoadsWriteTheViewFilesInTurn) {
+    const std::string path = Write("book.fb2", Book);
+    for (const std::string& want : {kyr::ViewFileA(), kyr::ViewFileB(), kyr::ViewFileA()}) {
+        ASSERT_TRUE(Load(path));
+        EXPECT_EQ(kyr::Kyr().CurrentViewFile, want);
+        EXPECT_TRUE(core::FileExists(want));
+        EXPECT_TRUE(kyr::Kyr().LoadPending);
+    }
+    EXPECT_EQ(kyr::Kyr().CurrentFile, path);
+    EXPECT_EQ(window.Caption, " Kyr: book.fb2");
+    EXPECT_EQ(kyr::Kyr().BinaryPart,
+              "<binary content-type=\"image/png\" id=\"pic1.png\">iVBORw0KGgo=</binary>");
+    EXPECT_NE(browser.GetDocument()->Body()->InnerText().find("<emphasis>two</emphasis>"),
+              std::string::npos);
+}
+
+TEST_F(BookFile, LoadRefusals) {
+    const std::string good = Write("good.fb2", Book);
+    ASSERT_TRUE(Load(good));
+    const std::string shown = kyr::Kyr().CurrentViewFile;
+    const std::string shownPage = core::ReadWholeFile(shown);
+    struct Case {
+        const char* name;
+        const char* bytes;
+        bool loads;
+        const char* message;
+    } cases[] = {
+        {"UPPER.FB2", Book, true, "...loading file...wait, please..."},
+        {"book.fb2.zip", Book, false, "file loading error: not allowed file extension"},
+        {"book.xml", Book, false, "file loading error: not allowed file extension"},
+        {"nodot", Book, false, "file loading error: not allowed file extension"},
+        {"bad.fb2", "<VuviderBook><binary id=\"x\">AAAA</VuviderBook>", false,
+         "cannot load file: parse error"},
+    };
+    for (const Case& c : cases) {
+        kyr::Kyr().CurrentFile = good;
+        kyr::Kyr().CurrentViewFile = shown;
+        const std::string path = Write(c.name, c.bytes);
+        EXPECT_EQ(kyr::LoadFb2File(browser, window, path, false), c.loads) << c.name;
+        // The extension check reports through the status hook it shares with
+        // the command line.
+        const bool extension = std::string(c.message).find("extension") != std::string::npos;
+        EXPECT_EQ(extension ? status.back() : window.Message, c.message) << c.name;
+        status.clear();
+        if (c.loads) continue;
+        EXPECT_EQ(kyr::Kyr().CurrentFile, good) << c.name;
+        EXPECT_EQ(kyr::Kyr().CurrentViewFile, shown) << c.name;
+        EXPECT_EQ(core::ReadWholeFile(shown), shownPage) << c.name;
+        EXPECT_NE(kyr::Kyr().BinaryPart.find("pic1.png"), std::string::npos) << c.name;
+    }
+    EXPECT_FALSE(kyr::LoadFb2File(browser, window, folder / "missing.fb2", false));
+    EXPECT_EQ(window.Message, "file not found");
+}
+
+// The three layouts in the four encodings of one book.
+TEST_F(BookFile, SaveLayoutsAndEncodings) {
+    kyr::Kyr().Settings.ShowNbsp = 1;  // the no-break space shows as the marker
+    ASSERT_TRUE(Load(Write("book.fb2", Book)));
+    ASSERT_NE(browser.GetDocument()->Body()->InnerText().find("tag\x7Fhere"), std::string::npos);
+    const std::string title1251 = "\xCF\xF0\xEE\xE1\xE0";
+    const std::string titleUtf8 = "\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB1\xD0\xB0";
+    struct Enc {
+        const char* setting;
+        const char* declared;
+        std::string title;
+        std::string nbsp;
+    } encodings[] = {
+        {"original", "windows-1251", title1251, "\xA0"},
+        {"windows-1251", "windows-1251", title1251, "\xA0"},
+        {"windows-1252", "windows-1252", "&#1055;&#1088;&#1086;&#1073;&#1072;", "\xA0"},
+        {"utf-8", "utf-8", titleUtf8, "\xC2\xA0"},
+    };
+    for (const char* style : {"compact", "line ends", "tags tree"}) {
+        for (const Enc& e : encodings) {
+            const std::string text = Save(style, e.setting);
+            const std::string where = std::string(style) + " " + e.setting;
+            EXPECT_EQ(
+                text.rfind(std::string("<?xml version=\"1.0\" encoding=\"") + e.declared + "\"?>",
+                           0),
+                0u)
+                << where;
+            EXPECT_NE(text.find("<book-title>" + e.title + "</book-title>"), std::string::npos)
+                << where << "\n"
+                << text;
+            EXPECT_NE(text.find("a &lt;b&gt; tag" + e.nbsp + "here"), std::string::npos) << where;
+            EXPECT_NE(text.find("<p>one <emphasis>two</emphasis> three</p>"), std::string::npos)
+                << where;
+            const size_t binary = text.find("<binary content-type=\"image/png\" id=\"pic1.png\">");
+            EXPECT_NE(binary, std::string::npos) << where;
+            EXPECT_LT(binary, text.find("</VuviderBook>")) << where;
+            EXPECT_EQ(window.Message, "file saved as: " + (folder / "out.fb2")) << where;
+            const size_t lines = std::count(text.begin(), text.end(), '\n');
+            if (std::string(style) == "compact")
+                EXPECT_LE(lines, 2u) << where;  // the resources on a line of their own
+            else
+                EXPECT_GT(lines, 10u) << where;
+            if (std::string(style) == "tags tree")
+                EXPECT_NE(text.find("\t\t<section>"), std::string::npos) << where;
+        }
+    }
+}
+
+// A load, an edit made on the model and a save give a book that loads again
+// to the same view and is well-formed.
+TEST_F(BookFile, EditSaveAndLoadAgain) {
+    ASSERT_TRUE(Load(Write("book.fb2", Book)));
+    html::TextRange r = html::CreateTextRange(browser.GetDocument());
+    ASSERT_TRUE(r.FindText("three"));
+    r.SetText("four");
+    const std::string saved = Save("tags tree", "original");
+    EXPECT_NE(saved.find("<emphasis>two</emphasis> four</p>"), std::string::npos) << saved;
+    xml::XmlDomDocument check;
+    std::string body = saved;
+    body.erase(body.find("<binary"), body.find("</binary>") + 9 - body.find("<binary"));
+    std::string utf8Body = body;
+    textlib::CodePageToUtf8(utf8Body, 1251);
+    EXPECT_TRUE(check.LoadXml(utf8Body)) << check.GetParseError().Reason;
+    const std::string view = browser.GetDocument()->Body()->InnerText();
+    ASSERT_TRUE(Load(folder / "out.fb2"));
+    EXPECT_EQ(browser.GetDocument()->Body()->InnerText(), view);
+}
+
+TEST_F(BookFile, SaveReportsAndFailures) {
+    ASSERT_TRUE(Load(Write("book.fb2", Book)));
+    // Quiet: nothing said or played.
+    kyr::Kyr().Settings.Sounds = 1;
+    const std::string out = folder / "out.fb2";
+    EXPECT_TRUE(kyr::SaveFb2File(browser, window, out, true, false));
+    EXPECT_EQ(window.Message, "");
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(kyr::SaveFb2File(browser, window, out, false, false));
+    EXPECT_EQ(sounds, std::vector<std::string>{"FileSaved.wav"});
+    // A write that cannot be made keeps the old file and says so.
+    const std::string locked = folder / "nofolder\\x.fb2";
+    EXPECT_FALSE(kyr::SaveFb2File(browser, window, locked, false, false));
+    EXPECT_EQ(window.Message, "cannot save file: " + locked);
+    // A view that is not well-formed: "line ends", the namespace report.
+    html::TextRange r = html::CreateTextRange(browser.GetDocument());
+    ASSERT_TRUE(r.FindText("</emphasis>"));
+    r.SetText("</strong>");
+    kyr::Kyr().Settings.OutputStyle = "tags tree";
+    EXPECT_TRUE(kyr::SaveFb2File(browser, window, out, false, false));
+    EXPECT_EQ(window.Message, "Namespace error: tree on save skipped. File saved as: " + out);
+    EXPECT_EQ(core::ReadWholeFile(out).find('\t'), std::string::npos);
+}
+
+TEST_F(BookFile, DeclarationAndLineEnds) {
+    struct Case {
+        const char* in;
+        const char* encoding;
+        int32_t codePage;
+    } cases[] = {{"Windows-1251", "windows-1251", 1251},
+                 {"utf-16", "utf-8", 65001},
+                 {"koi8-r", "utf-8", 65001},
+                 {"windows-1250", "windows-1250", 1250}};
+    for (const Case& c : cases) {
+        std::string encoding = c.in, declaration;
+        int32_t codePage = 0;
+        kyr::BuildXmlDeclaration(encoding, declaration, codePage);
+        EXPECT_EQ(encoding, c.encoding);
+        EXPECT_EQ(codePage, c.codePage);
+        EXPECT_EQ(declaration,
+                  std::string("<?xml version=\"1.0\" encoding=\"") + c.encoding + "\"?>");
+    }
+    kyr::Kyr().InLineTags = {"<emphasis>", "</emphasis>"};
+    std::string text = "<a>\r\n<p>x <emphasis>y</emphasis> z\r\nw</p><date>\r\n</date><b/>  <c>";
+    kyr::ArrangeXmlLineEnds(text);
+    EXPECT_EQ(text, "<a>\r\n<p>x <emphasis>y</emphasis> z w</p>\r\n<date></date>\r\n<b/>\r\n <c>");
+}
+
+TEST_F(BookFile, DeleteTemporaryFiles) {
+    core::MakeDirWithParents(kyr::Kyr().TempFolder);
+    core::WriteWholeFile(kyr::ViewFileA(), "x");
+    kyr::DeleteTemporaryFiles(true);
+    EXPECT_TRUE(core::FolderExists(kyr::Kyr().TempFolder));
+    EXPECT_FALSE(core::FileExists(kyr::ViewFileA()));
+    kyr::DeleteTemporaryFiles(false);
+    EXPECT_FALSE(core::FolderExists(kyr::Kyr().TempFolder));
+}
+
+}  // namespace
+
+namespace {
+
+// The words of an XML text, its tags counting as blanks.
+size_t WordCount(const std::string& xmlText) {
+    const std::string text = core::RegExpReplace(xmlText, "<[^>]*>", " ", false);
+    size_t words = 0;
+    bool inWord = false;
+    for (unsigned char c : text) {
+        const bool blank = c == ' ' || c == '\r' || c == '\n' || c == '\t';
+        if (!blank && !inWord) ++words;
+        inWord = !blank;
+    }
+    return words;
+}
+
+// A real novel as an FB2 book, one paragraph a block of its text: loaded,
+// edited in the view, saved in every layout and validated against the
+// schema; no word is lost and the book loads again to the same view.
+TEST_F(BookFile, RealBookRoundTrip) {
+    CopySchemas();
+    const std::string plain = core::ReadWholeFile("/work/shared/corpus/katrine.txt");
+    ASSERT_GT(plain.size(), 100000u);
+    std::string body;
+    size_t from = 0;
+    while (from < plain.size()) {
+        size_t end = plain.find("\r\n\r\n", from);
+        if (end == std::string::npos) end = plain.size();
+        std::string p = plain.substr(from, end - from);
+        from = end + 4;
+        if (p.find_first_not_of(" \r\n") == std::string::npos) continue;
+        core::ReplaceAll(p, "&", "&amp;");
+        core::ReplaceAll(p, "<", "&lt;");
+        core::ReplaceAll(p, ">", "&gt;");
+        body += "<p>" + p + "</p>\r\n";
+    }
+    const std::string book =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<VuviderBook "
+        "xmlns=\"http://www.vuviderbook.org/xml/2.0\" xmlns:l=\"http://www.w3.org/1999/xlink\">"
+        "\r\n<description><title-info><genre>sf_history</genre><author><first-name>Elinor"
+        "</first-name><last-name>Lane</last-name></author><book-title>Katrine</book-title>"
+        "<lang>en</lang></title-info></description>\r\n<body><section>\r\n" +
+        body + "</section></body>\r\n</VuviderBook>\r\n";
+    ASSERT_TRUE(Load(Write("katrine.fb2", book)));
+    html::TextRange r = html::CreateTextRange(browser.GetDocument());
+    ASSERT_TRUE(r.FindText("Katrine"));
+    r.SetText("Katrine Lane");
+    kyr::Kyr().Settings.ValidationMode = "schema";
+    const size_t words = WordCount(book);
+    for (const char* style : {"compact", "line ends", "tags tree"}) {
+        const std::string saved = Save(style, "utf-8");
+        // The description gains the program's entry: "Kyr" and "1.0".
+        EXPECT_EQ(WordCount(saved), words + 1 + 2) << style;
+        EXPECT_EQ(kyr::ValidateFb2File(folder / "out.fb2").ErrorCode, 0)
+            << style << ": " << kyr::ValidateFb2File(folder / "out.fb2").Reason;
+    }
+    const std::string view = browser.GetDocument()->Body()->InnerText();
+    ASSERT_TRUE(Load(folder / "out.fb2"));
+    EXPECT_EQ(browser.GetDocument()->Body()->InnerText(), view);
+}
+
+}  // namespace
